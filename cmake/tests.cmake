@@ -1,0 +1,12 @@
+enable_testing()
+
+include(GoogleTest)
+gtest_discover_tests(spa-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+
+# Each driver script is a test of its own, played on a fresh data folder.
+file(GLOB_RECURSE scripts CONFIGURE_DEPENDS tests/play/*.play)
+foreach(script IN LISTS scripts)
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME play.${name} COMMAND spa-drive ${script})
+  set_tests_properties(play.${name} PROPERTIES TIMEOUT 900)
+endforeach()

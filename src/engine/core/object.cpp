@@ -1,0 +1,1 @@
+#include "engine/core/not_built.h"
