@@ -1,0 +1,51 @@
+"""Reads .copy files and merges all copy texts into the "copy" bundle."""
+
+import re
+
+from .model import Asset, ContentError, CopyText, Origin
+from .payload import payload
+
+LANGUAGES = ("EN", "JA", "FR")
+_PLACE = re.compile(r"\{(\w+)(?:[:,][^{}]*)?\}")
+
+
+def copy_text(origin, key, texts):
+    if not key or not texts or not texts[0] or len(texts) > len(LANGUAGES):
+        raise ContentError(origin, "expected 'key | English | Japanese | French'")
+    places = set(_PLACE.findall(texts[0]))
+    for language, text in zip(LANGUAGES, texts):
+        if text and set(_PLACE.findall(text)) != places:
+            raise ContentError(origin, f"the {language} text of '{key}' has other {{places}} than the English one")
+    return CopyText(origin, key, (*texts, *[""] * (len(LANGUAGES) - len(texts))))
+
+
+def read(file, text):
+    rows = []
+    for number, line in enumerate(text.splitlines(), 1):
+        line = line.strip()
+        if not line or line.startswith("#"):
+            continue
+        first, *cells = (cell.strip() for cell in line.split("|"))
+        if first or not rows:
+            rows.append((Origin(file, number), first, cells))
+        else:
+            rows[-1][2].extend(cells)
+    return [copy_text(*row) for row in rows]
+
+
+def _combined(first, second):
+    if any(one and other and one != other for one, other in zip(first.texts, second.texts)):
+        raise ContentError(second.origin, f"the copy key '{second.key}' has another text at {first.origin}")
+    return first._replace(texts=tuple(one or other for one, other in zip(first.texts, second.texts)))
+
+
+def merge(entries):
+    by_key = {}
+    for entry in entries:
+        key = entry.key.lower()  # The game ignores letter case in keys.
+        by_key[key] = _combined(by_key[key], entry) if key in by_key else entry
+    languages = [
+        {"id": language, "data": [{"id": it.key, "val": it.texts[index] or it.texts[0]} for it in by_key.values()]}
+        for index, language in enumerate(LANGUAGES)
+    ]
+    return Asset(Origin(__file__), "copy", "TextAsset", "copy", payload({"languages": languages}).encode())
