@@ -1,0 +1,93 @@
+#include "platform/storage/database.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+
+// SQLite gives its journal files the permissions of the database, so those have to be right before it opens.
+void CreateOwnerOnly(const std::filesystem::path& file) {
+  std::error_code reportedOnOpening;
+  std::filesystem::create_directories(file.parent_path(), reportedOnOpening);
+  const int descriptor = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (descriptor >= 0) close(descriptor);
+}
+
+int Bind(sqlite3_stmt* statement, int place, const Database::Argument& argument) {
+  if (const auto* number = std::get_if<int64_t>(&argument)) return sqlite3_bind_int64(statement, place, *number);
+  const auto text = std::get<std::string_view>(argument);
+  // A null pointer would bind NULL instead of the empty text.
+  return sqlite3_bind_text64(statement, place, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                             SQLITE_UTF8);
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) : handle_(nullptr, sqlite3_close) {
+  if (!file.empty()) CreateOwnerOnly(file);
+  sqlite3* handle = nullptr;
+  const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &handle);
+  handle_.reset(handle);
+  Check(result);
+  sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+  RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
+}
+
+void Database::RunScript(const char* sql) { Check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr)); }
+
+int Database::Run(std::string_view sql, Arguments arguments) {
+  Query(sql, arguments);
+  return sqlite3_changes(handle_.get());
+}
+
+std::vector<Database::Row> Database::Query(std::string_view sql, Arguments arguments) {
+  sqlite3_stmt* statement = nullptr;
+  Check(sqlite3_prepare_v2(handle_.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr));
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+
+  int place = 0;
+  for (const Argument& argument : arguments) Check(Bind(statement, ++place, argument));
+
+  std::vector<Row> rows;
+  int result;
+  while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+    Row& row = rows.emplace_back();
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+      const int64_t number = sqlite3_column_int64(statement, column);
+      row.cells_.push_back({ColumnText(statement, column), number});
+    }
+  }
+  Check(result);
+  return rows;
+}
+
+std::optional<Database::Row> Database::QueryOne(std::string_view sql, Arguments arguments) {
+  std::vector<Row> rows = Query(sql, arguments);
+  if (rows.empty()) return std::nullopt;
+  return std::move(rows.front());
+}
+
+void Database::Transaction(const std::function<void()>& work) {
+  RunScript("SAVEPOINT work");
+  try {
+    work();
+    RunScript("RELEASE work");
+  } catch (...) {
+    // Unchecked, because after some errors SQLite has rolled back by itself.
+    sqlite3_exec(handle_.get(), "ROLLBACK TO work; RELEASE work", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void Database::Check(int result) const {
+  if (result != SQLITE_OK && result != SQLITE_DONE) throw DatabaseError(sqlite3_errmsg(handle_.get()));
+}

@@ -1,0 +1,63 @@
+// A SQLite file, set up so that a finished write survives a crash or a power cut.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+class DatabaseError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Database {
+ public:
+  // Fills a `?` of a statement.
+  using Argument = std::variant<int64_t, std::string_view>;
+  using Arguments = std::initializer_list<Argument>;
+
+  // NULL reads as the empty text and as 0.
+  class Row {
+   public:
+    const std::string& Text(size_t column) const { return cells_.at(column).text; }
+    int64_t Int64(size_t column) const { return cells_.at(column).number; }
+    int32_t Int(size_t column) const { return static_cast<int32_t>(Int64(column)); }
+
+   private:
+    friend Database;
+    struct Cell {
+      std::string text;
+      int64_t number;
+    };
+    std::vector<Cell> cells_;
+  };
+
+  // Creates the file, for its owner's eyes only, when it is missing. An empty path keeps everything in memory.
+  explicit Database(const std::filesystem::path& file);
+
+  // Runs several statements that take no arguments, such as a schema.
+  void RunScript(const char* sql);
+  // Returns the number of rows changed.
+  int Run(std::string_view sql, Arguments arguments = {});
+  std::vector<Row> Query(std::string_view sql, Arguments arguments = {});
+  std::optional<Row> QueryOne(std::string_view sql, Arguments arguments = {});
+
+  // Keeps all of the writes of `work`, or none when it throws. Transactions nest.
+  void Transaction(const std::function<void()>& work);
+
+ private:
+  void Check(int result) const;
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+};
