@@ -1,0 +1,59 @@
+// A zip of named assets, each read on first use; and the library of the bundles that ship with the game.
+#pragma once
+
+#include <filesystem>
+#include <map>
+
+#include "engine/content/asset.h"
+#include "engine/core/task.h"
+#include "engine/scene/scene_object.h"
+
+class Bundle : public Object {
+ public:
+  // Null for a missing or damaged file.
+  static Ref<Bundle> Open(const std::filesystem::path& file);
+  static Task<Ref<Bundle>> OpenAsync(std::filesystem::path file);
+  // Entry names and contents; for tests.
+  static Ref<Bundle> FromEntries(std::map<std::string, std::string> entries);
+  ~Bundle() override;
+
+  // T is an asset class, or SceneObject for a template. Null when there is none; faulty content is also logged.
+  template <class T>
+  Ref<T> Load(std::string_view name) {
+    return LoadObject(typeid(T), name).template As<T>();
+  }
+  Ref<Object> LoadObject(const std::type_info& type, std::string_view name);
+  // Of one kind ("Sprite", "Xml"), or of all.
+  std::vector<std::string> AssetNames(std::string_view kind = {}) const;
+  std::optional<std::string> ReadEntry(std::string_view entry) const;
+  bool HasEntry(std::string_view entry) const;
+  // What was taken from the bundle is either destroyed with it or stays usable.
+  void Unload(bool destroyLoadedAssets);
+
+ private:
+  friend class Ref<Bundle>;
+  struct Archive;
+
+  Bundle();
+  void Teardown() override;
+  Ref<Object> Decode(std::string_view kind, std::string_view name);
+
+  std::unique_ptr<Archive> archive_;
+  std::map<std::string, Ref<Object>, std::less<>> loaded_;
+};
+
+namespace Content {
+
+// The built content: "content" beside the program. It holds shipped/ and host/.
+const std::filesystem::path& Folder();
+// The shipped bundles, then the others that are open.
+std::vector<Ref<Bundle>> Bundles();
+Ref<Object> FindObject(const std::type_info& type, std::string_view name);
+
+// Searches Bundles(). Templates find what they name this way; game code asks the asset manager.
+template <class T>
+Ref<T> Find(std::string_view name) {
+  return FindObject(typeid(T), name).template As<T>();
+}
+
+}  // namespace Content

@@ -1,0 +1,77 @@
+// JSON: records through their field list, and a loose value for the few texts that have no record.
+#pragma once
+
+#include <stdexcept>
+
+#include "engine/core/field_types.h"
+
+struct JsonError : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+std::string WriteJson(const FieldType& type, const void* value);
+void ReadJson(std::string_view text, const FieldType& type, void* value);
+
+// Keys come in declared order, and enumerations as integers.
+template <class T>
+std::string ToJson(const T& value) {
+  return WriteJson(TypeOf<T>(), &value);
+}
+
+// Overwrites the fields that the text names and ignores unknown keys. A list or map in the text replaces the old one.
+// Throws JsonError for a malformed text or a value of the wrong kind.
+template <class T>
+void FromJsonOverwrite(std::string_view text, T& value) {
+  ReadJson(text, TypeOf<T>(), &value);
+}
+
+template <class T>
+std::optional<T> FromJson(std::string_view text) try {
+  std::optional<T> value(std::in_place);
+  FromJsonOverwrite(text, *value);
+  return value;
+} catch (const JsonError&) {
+  return std::nullopt;
+}
+
+// Reading never throws: a missing member is null, and a value of another kind reads as the fallback.
+class Json {
+ public:
+  using Items = std::vector<Json>;
+  using Members = std::vector<std::pair<std::string, Json>>;
+
+  Json() = default;
+  Json(bool value) : value_(value) {}
+  Json(std::integral auto value) : value_(static_cast<int64_t>(value)) {}
+  Json(double value) : value_(value) {}
+  Json(std::string value) : value_(std::move(value)) {}
+  Json(const char* value) : value_(std::string(value)) {}
+  static Json Array(Items items = {});
+  static Json Map(Members members = {});
+  static std::optional<Json> Parse(std::string_view text);
+  std::string Dump() const;
+
+  bool IsNull() const { return std::holds_alternative<std::monostate>(value_); }
+  bool IsBool() const { return std::holds_alternative<bool>(value_); }
+  bool IsNumber() const { return std::holds_alternative<int64_t>(value_) || std::holds_alternative<double>(value_); }
+  bool IsString() const { return std::holds_alternative<std::string>(value_); }
+  bool IsArray() const { return std::holds_alternative<Items>(value_); }
+  bool IsMap() const { return std::holds_alternative<Members>(value_); }
+
+  bool AsBool(bool fallback = false) const;
+  int64_t AsInteger(int64_t fallback = 0) const;  // Also of a quoted integer.
+  double AsNumber(double fallback = 0) const;
+  std::string AsString(std::string fallback = {}) const;
+  const Items& AsItems() const;
+  const Members& AsMembers() const;
+  const Json& operator[](std::string_view key) const;
+
+  // These make the value a map, or an array, if it is not one, and return what they stored.
+  Json& Set(std::string key, Json value);
+  Json& Append(Json value);
+
+  bool operator==(const Json&) const;
+
+ private:
+  std::variant<std::monostate, bool, int64_t, double, std::string, Items, Members> value_;
+};

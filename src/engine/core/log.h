@@ -1,0 +1,39 @@
+// The log, written to stderr and to a file. In tests and in the driver a logged error is a failure.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Log {
+
+enum class Level { Debug, Info, Warning, Error };
+
+void Write(Level level, std::string_view message);
+void OpenFile(const std::filesystem::path& file);
+void SetConsoleLevel(Level lowest);
+// The errors logged since the last call.
+std::vector<std::string> TakeErrors();
+
+template <class... Args>
+void Debug(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Debug, fmt::format(format, std::forward<Args>(args)...));
+}
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+// Trouble that the game is built to survive: a lost connection, a damaged file.
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+// A bug in code or content.
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+}  // namespace Log

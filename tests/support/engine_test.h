@@ -1,0 +1,31 @@
+// The fixture for tests that step frames: a fresh engine on virtual time, in which a logged error is a failure.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/scene/scene.h"
+
+class EngineTest : public testing::Test {
+ protected:
+  static constexpr float kFrameSeconds = 1.0f / 60;
+
+  EngineTest();
+  ~EngineTest() override;
+
+  static void StepFrames(int count = 1);
+  static void StepSeconds(float seconds);
+  // False if the condition does not come to hold within the time.
+  static bool StepUntil(const std::function<bool()>& condition, float seconds = 60);
+  template <class T>
+  static T Await(Task<T> task) {
+    if (!StepUntil([&] { return task.IsDone(); })) throw std::runtime_error("the task did not end");
+    return task.Result();
+  }
+  // Builds an element written as in a template and clones it into the scene.
+  static Ref<SceneObject> Spawn(std::string_view xml, Ref<SceneObject> parent = nullptr);
+
+  // Empty, and removed after the test.
+  const std::filesystem::path tempFolder;
+};

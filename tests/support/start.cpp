@@ -1,1 +1,0 @@
-#include "engine/core/not_built.h"
