@@ -1,0 +1,112 @@
+// What one view draws in a frame, recorded without GL. Triangles that share a texture, a clip and a mask are one call.
+#pragma once
+
+#include <span>
+
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/sprite.h"
+
+struct DrawVertex {
+  Vec3 position;
+  Vec2 uv;
+  Color color;  // Not premultiplied.
+};
+
+struct DrawStyle {
+  float opacity = 1;
+  float grayscale = 0;
+  bool additive = false;
+  bool behindSolids = false;  // Hidden by nearer meshes, as things in the world are.
+};
+
+struct DrawView {
+  // Pixels for units, looking along +z.
+  static DrawView Overlay(Vec2 pixelSize);
+
+  Mat4 viewProjection{1};
+  Quat rotation{1, 0, 0, 0};  // The camera's, for things that face it.
+  Vec2 pixelSize{1};
+};
+
+class DrawList {
+ public:
+  explicit DrawList(const DrawView& view);
+
+  const DrawView& View() const { return view_; }
+  // Both apply to all that is added afterwards.
+  Mat4 transform{1};
+  DrawStyle style;
+  // How many pixels one unit covers under the transform: the scale at which to rasterise text.
+  float PixelsPerUnit() const;
+
+  // A null texture draws the vertices' colours alone.
+  void AddTriangles(const Ref<Texture>& texture, std::span<const DrawVertex> vertices, std::span<const int> indices);
+  // The corners go round the quad, in either direction.
+  void AddQuad(const Ref<Texture>& texture, const std::array<DrawVertex, 4>& corners);
+  // An empty region draws a plain rectangle.
+  void AddRect(const Rect& rect, const TextureRegion& region, Color color);
+  void AddSprite(Sprite& sprite, const Rect& rect, Color color);
+  // The borders keep their size, times borderScale, and shrink together when the rectangle is too small for them.
+  void AddSlicedSprite(Sprite& sprite, const Rect& rect, Color color, float borderScale = 1);
+  // The sprite, sharp enough to be shown at that size under the transform; for fills and other shapes of one's own.
+  TextureRegion RegionFor(Sprite& sprite, Vec2 size) const;
+  // Meshes added one after another hide each other by depth, and cover whatever was added before them.
+  void AddMesh(const Ref<Mesh>& mesh, const SurfaceLook& look);
+
+  // Limits drawing to the screen box of the transformed rectangle. Clips nest.
+  void PushClip(const Rect& rect);
+  void PopClip();
+  // False when the transformed rectangle is wholly outside the clip or the view.
+  bool IsVisible(const Rect& rect) const;
+
+  // What is added between BeginMask and EndMask is not shown but gives a shape. From then to PopMask, drawing is
+  // limited to that shape, or to everything outside it. Masks nest eight deep.
+  void BeginMask();
+  void EndMask(bool inverted = false);
+  void PopMask();
+
+  // --- For the scene renderer and the device
+  struct Vertex {
+    Vec3 position;
+    Vec2 uv;
+    std::array<uint8_t, 4> color;  // Premultiplied.
+    float grayscale;
+  };
+  struct State {
+    Rect clip;
+    uint8_t maskBits = 0, maskValue = 0;  // Drawing passes where the stencil has this value in these bits.
+    uint8_t writtenMaskBit = 0;
+    bool behindSolids = false;
+    bool operator==(const State&) const = default;
+  };
+  enum class Operation { Triangles, SolidShapes, SeeThroughShapes, ClearDepth, ClearMask };
+  struct Command {
+    Operation operation;
+    State state;
+    Ref<Texture> texture;
+    int firstIndex = 0, indexCount = 0;
+    Ref<Mesh> mesh;
+    Mat4 transform;
+    SurfaceLook look;
+  };
+
+  // Set while the world's own renderers draw: their solid shapes then go before everything else.
+  bool inWorld = false;
+  const std::vector<Command>& WorldSolids() const { return worldSolids_; }
+  const std::vector<Command>& Commands() const { return commands_; }
+  const std::vector<Vertex>& Vertices() const { return vertices_; }
+  const std::vector<uint32_t>& Indices() const { return indices_; }
+
+ private:
+  Rect ScreenBox(const Rect& rect) const;
+  Vec2 ToScreen(Vec3 local) const;
+  Command& BatchFor(const Ref<Texture>& texture);
+
+  DrawView view_;
+  State state_;
+  std::vector<Rect> outerClips_;
+  std::vector<Command> worldSolids_, commands_;
+  std::vector<Vertex> vertices_;
+  std::vector<uint32_t> indices_;
+};

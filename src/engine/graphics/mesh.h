@@ -1,0 +1,24 @@
+// The shapes of one rigid part, shared by all clones. They become triangles only if they are ever drawn.
+#pragma once
+
+#include "engine/content/asset.h"
+#include "engine/graphics/device_resource.h"
+#include "engine/graphics/shape.h"
+
+class Mesh : public Asset {
+ public:
+  explicit Mesh(std::vector<Shape> shapes);
+
+  const std::vector<Shape>& Shapes() const { return shapes_; }
+  // Shadows do not count.
+  const Bounds& LocalBounds() const { return bounds_; }
+  bool HasSeeThroughShapes() const { return hasSeeThroughShapes_; }
+
+ private:
+  friend class Device;
+
+  std::vector<Shape> shapes_;
+  Bounds bounds_;
+  bool hasSeeThroughShapes_ = false;
+  std::unique_ptr<DeviceResource> resource_;
+};

@@ -1,0 +1,41 @@
+// An SVG picture, rasterised when it is first drawn and at the size it is drawn; and the named sets of them.
+#pragma once
+
+#include <map>
+
+#include "engine/graphics/texture.h"
+
+class Sprite : public Asset {
+ public:
+  // Throws std::runtime_error when the root element gives no size.
+  explicit Sprite(std::string svg);
+  explicit Sprite(Ref<Texture> texture);
+
+  // In the picture's own units.
+  Vec2 Size() const { return size_; }
+  // The nine-slice borders in the same units: left, bottom, right, top.
+  Vec4 Border() const { return border_; }
+  bool HasBorder() const { return border_ != Vec4(0); }
+  // The picture with about that many pixels to each of its units. For drawing only.
+  TextureRegion Region(float pixelsPerUnit);
+
+ private:
+  Bitmap Rasterise(float pixelsPerUnit) const;
+
+  std::string svg_;
+  Ref<Texture> texture_;
+  Vec2 size_{0};
+  Vec4 border_{0};
+  std::map<int, TextureRegion> rasters_;  // By step of scale.
+};
+
+class SpriteAtlas : public Asset {
+ public:
+  explicit SpriteAtlas(std::vector<Ref<Sprite>> sprites) : sprites_(std::move(sprites)) {}
+
+  const std::vector<Ref<Sprite>>& Sprites() const { return sprites_; }
+  Ref<Sprite> GetSprite(std::string_view spriteName) const;
+
+ private:
+  std::vector<Ref<Sprite>> sprites_;
+};

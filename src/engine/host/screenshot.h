@@ -1,0 +1,8 @@
+// Draws the scene without a display, for the driver and tests. GL is first touched here, on the first picture.
+#pragma once
+
+#include "engine/graphics/bitmap.h"
+
+// At the screen's size. Both throw std::runtime_error when there is no GL, or the file cannot be written.
+Bitmap TakeScreenshot();
+void SaveScreenshot(const std::filesystem::path& png);
