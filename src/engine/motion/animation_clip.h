@@ -1,0 +1,53 @@
+// Key frames for the properties of an object and its descendants. docs/motion.md gives the format.
+#pragma once
+
+#include "engine/content/asset.h"
+#include "engine/motion/ease.h"
+
+struct AnimationTrack {
+  struct Key {
+    float time = 0;
+    Vec4 value{0};
+    Ease ease = Ease::Linear;  // Of the way to this key.
+  };
+
+  std::string path;
+  std::string property;
+  std::string keys;
+  Ease ease = Ease::Linear;
+  bool relative = false;
+  FIELDS(path, property, keys, ease, relative)
+
+  // Fills `frames` from `keys`; throws on a mistake.
+  void Parse();
+  Vec4 Sample(float time) const;
+
+  std::vector<Key> frames;
+};
+
+struct AnimationEvent {
+  float time = 0;
+  std::string name;
+  std::string argument;
+  FIELDS(time, name, argument)
+};
+
+// Components beside an Animator or an AnimationPlayer implement this to hear its clips' events.
+class IAnimationEventReceiver {
+ public:
+  virtual void OnAnimationEvent(const AnimationEvent& event) = 0;
+
+ protected:
+  ~IAnimationEventReceiver() = default;
+};
+
+class AnimationClip : public Asset {
+ public:
+  float length = 0;  // Seconds; the last key or event, unless given.
+  bool loop = false;
+  std::vector<AnimationTrack> tracks;
+  std::vector<AnimationEvent> events;
+  FIELDS(length, loop, tracks, events)
+
+  void OnLoaded() override;
+};

@@ -1,0 +1,84 @@
+// Plays a controller's state machine on its object. States and parameters go by name, so nothing needs hashing.
+#pragma once
+
+#include "engine/motion/animator_controller.h"
+#include "engine/scene/component.h"
+
+class Pose;
+
+struct AnimatorStateInfo {
+  std::string name;
+  float length = 0;          // Seconds at the state's own speed.
+  float normalizedTime = 0;  // 1 at the end of the clip, and counting on.
+
+  bool IsName(std::string_view other) const { return name == other; }
+};
+
+// Disabling it freezes it. Deactivating its object drops pending triggers and sends it back to its first state.
+class Animator : public Component {
+ public:
+  Animator();
+  ~Animator() override;
+
+  float speed = 1;
+  bool realTime = false;  // Ignores the time scale.
+
+  Ref<AnimatorController> Controller() const { return controller; }
+  void SetController(Ref<AnimatorController> value);
+
+  // A trigger stays set until a transition uses it. A parameter that no transition tests is only stored.
+  void SetTrigger(std::string_view name);
+  void ResetTrigger(std::string_view name);
+  void SetBool(std::string_view name, bool value);
+  void SetInteger(std::string_view name, int value);
+  void SetFloat(std::string_view name, float value);
+  bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
+  int GetInteger(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
+  float GetFloat(std::string_view name) const;
+  bool HasParameter(std::string_view name) const;
+
+  AnimatorStateInfo CurrentState(int layer = 0) const;
+  bool IsInState(std::string_view name) const;
+  bool HasState(std::string_view name) const;
+  bool IsInTransition(int layer = 0) const;
+  // Seconds of the state, or the clip, of that name; 0 when there is none.
+  float LengthOf(std::string_view name) const;
+
+  // Jumps to a state; an unknown name is ignored.
+  void Play(std::string_view state, float normalizedTime = 0);
+  void Rebind();  // Back to the first state and the rest pose, with no parameter set.
+  void Advance(float seconds);
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  struct Parameter {
+    float value = 0;
+    bool isTrigger = false;
+  };
+  struct Layer {
+    int state = 0;
+    float time = 0;
+    bool fresh = true;  // No time has passed in the state yet.
+    bool posed = false;
+    float blend = 0;
+  };
+
+  Parameter& Slot(std::string_view name);
+  const AnimatorState& StateOf(const Layer& layer) const { return controller->states[layer.state]; }
+  void Begin();
+  void Rewind();
+  void Enter(size_t layer, int state, float blend);
+  bool TakeRoute(size_t layer);
+  void AdvanceLayer(size_t layer, float seconds);
+  void ApplyPose(float seconds);
+
+  OptionalRef<AnimatorController> controller;
+  FIELDS(controller, speed, realTime)
+
+  std::map<std::string, Parameter, std::less<>> parameters_;
+  std::vector<Layer> layers_;
+  std::unique_ptr<Pose> pose_;
+};
