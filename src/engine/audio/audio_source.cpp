@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 
+class Voice {};
 #include "engine/core/not_built.h"
 
 AudioSource::AudioSource() { NOT_BUILT(); }

@@ -1,5 +1,6 @@
 #include "engine/motion/animation_player.h"
 
+class Pose {};
 #include "engine/core/not_built.h"
 
 AnimationPlayer::AnimationPlayer() { NOT_BUILT(); }

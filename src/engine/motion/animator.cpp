@@ -1,5 +1,6 @@
 #include "engine/motion/animator.h"
 
+class Pose {};
 #include "engine/core/not_built.h"
 
 Animator::Animator() { NOT_BUILT(); }

@@ -1,5 +1,6 @@
 #include "engine/navigation/nav_mesh_surface.h"
 
+class NavMesh {};
 #include "engine/core/not_built.h"
 
 NavMeshSurface::NavMeshSurface() { NOT_BUILT(); }
