@@ -1,0 +1,15 @@
+// Fades, greys or switches off the input of everything on and below its object.
+#pragma once
+
+#include "engine/scene/component.h"
+
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1;
+  bool greyscale = false;
+  bool interactable = true;    // Off: the controls below ignore the pointer, but still catch it.
+  bool blocksRaycasts = true;  // Off: the pointer passes through.
+  bool ignoreParentGroups = false;
+
+  FIELDS(alpha, greyscale, interactable, blocksRaycasts, ignoreParentGroups)
+};

@@ -1,0 +1,8 @@
+#include "engine/ui/control.h"
+
+#include "engine/core/not_built.h"
+
+bool Control::IsInteractable() const {
+  NOT_BUILT();
+  return {};
+}

@@ -1,0 +1,47 @@
+// Sizes and places what texts and layout groups govern. Only what changed is laid out, at the end of the frame.
+#pragma once
+
+#include "engine/scene/component.h"
+
+ENUM(Alignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
+// As fractions of a rectangle, from its bottom left.
+Vec2 FractionOf(Alignment alignment);
+
+// The axes on which an object takes the size of its content. Auto picks those that its template leaves at 0.
+ENUM(Fit, Auto, None, Width, Height, Both);
+
+// What a parent asks of a child.
+struct LayoutLimits {
+  float maxWidth = std::numeric_limits<float>::infinity();
+  std::optional<float> width, height;  // Imposed, whatever the content.
+};
+
+// A component that works out its object's size or its children's places.
+class LayoutDriver {
+ public:
+  // Sizes its own object, and arranges what is in it.
+  virtual void Arrange(const LayoutLimits& limits) = 0;
+  // Whether sizes or children changed behind its back since then.
+  virtual bool IsOutdated() const = 0;
+
+ protected:
+  ~LayoutDriver() = default;
+};
+
+namespace Layout {
+
+// Lays out the object, the groups around it and everything below it now, so that sizes can be read.
+void Rebuild(const Ref<SceneObject>& object);
+// Asks for that at the end of the frame.
+void MarkDirty(const Ref<SceneObject>& object);
+void UpdateAll();
+
+// For drivers: each is listed while it runs.
+void Register(Component* driver);
+void Unregister(Component* driver);
+void Arrange(SceneObject& object, const LayoutLimits& limits);
+// Turns Auto into the axes on which the object has neither a size nor stretching anchors.
+Fit Resolve(Fit fit, const SceneObject& object);
+bool Fits(Fit fit, int axis);
+
+}  // namespace Layout

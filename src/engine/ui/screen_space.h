@@ -1,0 +1,21 @@
+// Conversions between interface rectangles and screen pixels, through whichever canvas and camera show the object.
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+namespace ScreenSpace {
+
+// A world point as it is seen along with that object.
+Vec2 ToScreen(const Ref<SceneObject>& object, Vec3 worldPoint);
+// The point under a pixel on the plane of the object's rectangle.
+Vec3 ToWorld(const Ref<SceneObject>& object, Vec2 screenPoint);
+Vec2 ToLocal(const Ref<SceneObject>& object, Vec2 screenPoint);
+bool Contains(const Ref<SceneObject>& object, Vec2 screenPoint);
+// Around the object's rectangle; for a world object, around its collider or else its renderers.
+Rect RectOf(const Ref<SceneObject>& object);
+// The part of that which is on the screen and inside its masks; none if it is inactive, faded out or scaled away.
+// What lies in front is not considered: ask EventSystem::RaycastAll.
+std::optional<Rect> VisibleRectOf(const Ref<SceneObject>& object);
+inline bool IsVisible(const Ref<SceneObject>& object) { return VisibleRectOf(object).has_value(); }
+
+}  // namespace ScreenSpace

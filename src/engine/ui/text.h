@@ -1,0 +1,96 @@
+// A label, on a canvas or in the world. It wraps, and either takes the size of its text or shrinks the text to fit.
+// Tags: <color=#F00>, <size=80%>, <b>, <i>, <u>, <s>, <br>, <sprite name=coin> and <mspace=0.6em>.
+#pragma once
+
+#include <span>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+
+struct TextBlock;
+
+// One drawn character, in the label's own space.
+struct CharacterQuad {
+  std::array<Vec2, 4> corners;  // Clockwise from bottom left.
+  float baseline;
+};
+
+class Text : public Graphic, public LayoutDriver {
+ public:
+  Text();
+
+  Color outlineColor{0, 0, 0, 0};
+  float outlineWidth = 0.09f;  // In font sizes.
+  Color shadowColor{0, 0, 0, 0};
+  // Multiply the colour at the top and at the bottom of each line.
+  Color gradientTop, gradientBottom;
+  int maxVisibleCharacters = std::numeric_limits<int>::max();
+  // May move each character whenever the label is drawn.
+  std::function<void(CharacterQuad&)> warp;
+
+  const std::string& GetText() const;
+  // Shown as it stands, also if it begins with "@".
+  void SetText(std::string value);
+  // Shows that copy text in whichever language is chosen, like text="@Key" in a template.
+  void SetCopyKey(std::string key);
+  // Without its tags.
+  std::string PlainText() const;
+  int CharacterCount() const;
+
+  float FontSize() const { return fontSize; }
+  void SetFontSize(float value);
+  Alignment GetAlignment() const { return align; }
+  void SetAlignment(Alignment value);
+  void SetWrap(bool value);
+  void SetAutoSize(bool value);
+  void SetRichText(bool value);
+
+  // At the full font size: on unwrapped lines, and wrapped to the present width.
+  float PreferredWidth() const;
+  float PreferredHeight() const;
+  // Where the characters are, in the label's own space.
+  Rect TextBounds() const;
+  // How far from the left of those bounds the first so many bytes of a one-line plain text end.
+  float OffsetOf(size_t bytes) const;
+
+  // The game supplies the copy texts, and says when the language has changed; a tag such as "ja" picks the glyph forms.
+  static void SetCopySource(std::function<std::string(const std::string& key)> source);
+  static void RefreshCopy(std::string language = {});
+
+  void Paint(DrawList& list) override;
+  bool HasContent() const override { return !GetText().empty(); }
+  void Arrange(const LayoutLimits& limits) override;
+  bool IsOutdated() const override;
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  template <class T>
+  void Change(T& setting, T value);
+  std::shared_ptr<const TextBlock> Shape(float size, float width) const;
+  const TextBlock& Block() const;
+  Vec2 BlockOrigin() const;
+
+  std::string text;
+  bool literal = false;  // Set by code, so never a copy key.
+  float fontSize = 44;
+  float minFontSize = 0;  // Unless set, half the font size.
+  bool autoSize = true;
+  bool wrap = true;
+  bool richText = true;
+  bool italic = false;
+  float lineSpacing = 1;
+  float maxWidth = 0;  // Where a label that fits its width wraps or shrinks.
+  Alignment align = Alignment::Center;
+  Fit fit = Fit::Auto;
+
+  mutable std::string copy_;
+  mutable int copyRevision_ = -1;
+  mutable std::shared_ptr<const TextBlock> block_;
+  mutable Vec2 blockRoom_{0};
+  Vec2 arrangedSize_{-1};
+  FIELDS(text, literal, fontSize, minFontSize, autoSize, wrap, richText, italic, lineSpacing, maxWidth, align, fit,
+         outlineColor, outlineWidth, shadowColor, gradientTop, gradientBottom)
+};
