@@ -1,8 +1,0 @@
-#include "engine/ui/canvas_scaler.h"
-
-#include "engine/core/not_built.h"
-
-float CanvasScaler::ScaleFor(Vec2 screenSize) const {
-  NOT_BUILT();
-  return {};
-}

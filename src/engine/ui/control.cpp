@@ -1,8 +1,0 @@
-#include "engine/ui/control.h"
-
-#include "engine/core/not_built.h"
-
-bool Control::IsInteractable() const {
-  NOT_BUILT();
-  return {};
-}
