@@ -1,0 +1,60 @@
+// The folders that hold bundles, and the CRC lists of what the device and the build have.
+#pragma once
+
+#include <filesystem>
+
+#include "assets/bundle_crc_list.h"
+#include "engine/core/task.h"
+
+class Bundle;
+
+class AssetUtil {
+ public:
+  using Path = std::filesystem::path;
+
+  static inline bool crcRead = false;
+  static inline BundleCRCList currentBundleCRC;    // The device list: every bundle in the version now in use.
+  static inline BundleCRCList streamingAssetsCRC;  // The build list: the bundles that ship with the game.
+
+  static void Init(bool firstTimePlaying);
+  static void Reset();
+  // Makes both lists the one that ships with the build; once, until Reset.
+  static Task<> ReadCRCList();
+  static void LoadCurrentBundleCRC();
+  static void SaveCurrentBundleCRC();
+
+  // Holds one download folder for each game version.
+  static Path GetVersionsPath();
+  static Path GetRootBundlePath();
+  static Path GetBundlePath(std::string_view bundleName);
+  static Path GetBundleStreamingAssetsPath(std::string_view bundleName);
+  static bool BundleExistPersistent(std::string_view bundleName);
+  static bool BundleExistStreaming(std::string_view bundleName);
+  // The downloaded file, else the shipped one, else the empty path.
+  static Path FindBundle(std::string_view bundleName);
+  // The downloaded bundle if it is sound, else the shipped one; null when neither opens.
+  static Ref<Bundle> OpenBundle(std::string_view bundleName);
+  // Moves a damaged download aside, so that it is fetched again. False when there is no such download.
+  static bool SetAsideDamagedBundle(std::string_view bundleName);
+  static void DeleteDownloadedBundles();
+
+  // These do nothing when the path already is as asked. They log a failure and go on.
+  static void CreateDirectory(const Path& path);
+  static void DeleteDirectory(const Path& path);
+  static void DeleteFile(const Path& path);
+
+  // These throw std::filesystem::filesystem_error when they fail.
+  static void WriteFile(std::string_view bytes, const Path& path);
+  static bool DirectoryExists(const Path& path);
+  static void DirectoryCreate(const Path& path);
+  static void DirectoryDelete(const Path& path, bool recursive);
+  static std::vector<Path> DirectoryGetFiles(const Path& path, const std::string& pattern = "*");
+  static bool FileExists(const Path& path);
+  static void FileCreate(const Path& path);
+  static void FileWriteText(const Path& path, std::string_view text);
+  static std::string FileReadText(const Path& path);
+  static void FileWriteBytes(const Path& path, const std::vector<uint8_t>& bytes);
+  static std::vector<uint8_t> FileReadBytes(const Path& path);
+  static void FileDelete(const Path& path);
+  static void FileMove(const Path& source, const Path& target);
+};
