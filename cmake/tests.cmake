@@ -10,3 +10,5 @@ foreach(script IN LISTS scripts)
   add_test(NAME play.${name} COMMAND spa-drive ${script})
   set_tests_properties(play.${name} PROPERTIES TIMEOUT 900)
 endforeach()
+
+add_test(NAME content_build COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/content_build/content_build_test.py)

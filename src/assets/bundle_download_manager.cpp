@@ -82,7 +82,7 @@ void BundleDownloadManager::OfferRetry(const HeaderData& headerData, const std::
   NOT_BUILT();
 }
 
-void BundleDownloadManager::EnqueueDownload(DownloadQueue& downloadQueue, DownloadHandlesPtr spec,
+void BundleDownloadManager::EnqueueDownload(DownloadQueue& downloadQueue, DownloadHandlesPtr handle,
                                             DownloadProgressCallback onProgressDownload) {
   NOT_BUILT();
 }

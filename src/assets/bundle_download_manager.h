@@ -66,7 +66,7 @@ class BundleDownloadManager {
   Batch PlanBatch(const Header& headerData, int32_t currentLevel);
   Task<bool> FetchBatch(Batch batch, TaskList* activeDownloads, DownloadProgressCallback onProgress);
   void OfferRetry(const HeaderData& headerData, const std::string& caller, std::function<void()> retry) const;
-  static void EnqueueDownload(DownloadQueue& downloadQueue, DownloadHandlesPtr spec,
+  static void EnqueueDownload(DownloadQueue& downloadQueue, DownloadHandlesPtr handle,
                               DownloadProgressCallback onProgressDownload);
   static Task<> ProcessDownloads(DownloadQueue downloadQueue, TaskList* activeDownloads);
 

@@ -20,12 +20,12 @@ Task<> DownloadManager::DownloadFile(DownloadHandlesPtr handle, DownloadProgress
   return {};
 }
 
-Task<> DownloadManager::CreateDownloadTask(DownloadHandlesPtr spec, DownloadProgressCallback onProgressDownload) {
+Task<> DownloadManager::CreateDownloadTask(DownloadHandlesPtr handle, DownloadProgressCallback onProgressDownload) {
   NOT_BUILT();
   return {};
 }
 
-Task<> DownloadManager::TryDownload(DownloadHandlesPtr spec, DownloadProgressCallback onProgressDownload) {
+Task<> DownloadManager::TryDownload(DownloadHandlesPtr handle, DownloadProgressCallback onProgressDownload) {
   NOT_BUILT();
   return {};
 }

@@ -40,9 +40,9 @@ class DownloadManager {
   // Only a complete file reaches `savePath`. A failure sets the status, calls onComplete and throws DownloadError.
   Task<> DownloadFile(DownloadHandlesPtr handle, DownloadProgressCallback onProgress, CompletionCallback onComplete);
   // DownloadFile, which also records a finished bundle's CRC.
-  Task<> CreateDownloadTask(DownloadHandlesPtr spec, DownloadProgressCallback onProgressDownload);
+  Task<> CreateDownloadTask(DownloadHandlesPtr handle, DownloadProgressCallback onProgressDownload);
   // CreateDownloadTask for callers that read the handle's status: a failure is logged and not thrown.
-  Task<> TryDownload(DownloadHandlesPtr spec, DownloadProgressCallback onProgressDownload);
+  Task<> TryDownload(DownloadHandlesPtr handle, DownloadProgressCallback onProgressDownload);
   // Appends the handles of the bundle and of its manifest, and returns their size in bytes.
   int64_t FillDownloadHandles(std::vector<DownloadHandlesPtr>& downloadHandles, const std::string& url,
                               const OnlineAsset& onlineAsset) const;

@@ -1,0 +1,146 @@
+"""Runs the content build on small source trees."""
+
+import base64
+import gzip
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+import wave
+import zipfile
+from io import BytesIO
+from pathlib import Path
+
+BUILD = Path(__file__).resolve().parents[2] / "tools/content/build.py"
+HOSTED = "host/spa/android/live/2.5.0/bundle/2.5.0.6.0/default"
+SVG = '<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>'
+RULES = "from art import *\nfrom rules import *\nfrom synth import *\n"
+
+
+class ContentBuildTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.output = self.folder / "out"
+
+    def run_build(self, sources):
+        for name, text in sources.items():
+            path = self.folder / "content" / name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text, encoding="utf-8")
+        environment = {**os.environ, "XDG_CACHE_HOME": str(self.output / "user-cache")}
+        command = [sys.executable, BUILD, self.folder / "content", self.output]
+        return subprocess.run(command, env=environment, capture_output=True, text=True)
+
+    def build(self, sources):
+        result = self.run_build(sources)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return result.stdout
+
+    def entry(self, bundle, name):
+        with zipfile.ZipFile(self.output / bundle) as archive:
+            return archive.read(name)
+
+    def document(self, bundle, name):
+        raw = base64.b64decode(self.entry(f"shipped/{bundle}", f"TextAsset/{name}"))
+        data = gzip.decompress(raw[4:])
+        self.assertEqual(int.from_bytes(raw[:4], "little"), len(data))
+        return json.loads(data)
+
+    def published(self):
+        files = [*self.output.glob("shipped/*"), *self.output.glob(f"{HOSTED}/*")]
+        return {path: path.read_bytes() for path in files}
+
+    def test_assets_reach_their_bundles_and_xml_keeps_its_text(self):
+        element = '<Template name="a" title="é > b">\n  <Node/>\n</Template>'
+        self.build({
+            "shop/a.xml": f'<Assets>\n{element}\n<Level name="b" bundle="core"/></Assets>',
+            "shop/tag.svg": SVG,
+            "spa/bundle.cfg": "bundle = location_3\natlas = asseticonspa3",
+            "spa/deep/bed.svg": SVG,
+            "spa/deep/c.xml": '<Assets><Template name="c"/></Assets>',
+        })
+        self.assertEqual(self.entry("shipped/prefab", "Xml/a").decode(), f"<!-- content/shop/a.xml:2 -->\n{element}")
+        self.assertTrue(self.entry("shipped/core", "Xml/b").endswith(b'\n<Level name="b" bundle="core"/>'))
+        self.assertEqual(self.entry("shipped/ui", "SpriteAtlas/common"), b"tag\n")
+        self.assertEqual(self.entry("shipped/icon_spa_3", "SpriteAtlas/asseticonspa3"), b"bed\n")
+        self.assertTrue(self.entry(f"{HOSTED}/location_3", "Xml/c"))
+        self.assertFalse((self.output / "shipped/location_3").exists())
+
+    def test_headers_match_the_files_and_the_crc_list(self):
+        self.build({"a.rules.py": RULES + 'text("note", "hello", bundle="lo_win_streak")'})
+        hosted = self.output / HOSTED
+        headers = {path.name: json.loads(path.read_text())["assets"] for path in hosted.glob("online*.txt")}
+        self.assertEqual(len(headers), 7)
+        self.assertEqual([it["assetName"] for it in headers["onlineLOAssets.txt"]], ["lo_win_streak"])
+        assets = {it["assetName"]: it for header in headers.values() for it in header}
+        for name, asset in assets.items():
+            self.assertEqual(asset["assetSize"], (hosted / name).stat().st_size)
+            self.assertEqual(asset["manifestSize"], (hosted / asset["manifestName"]).stat().st_size)
+        for shipped in json.loads((self.output / "shipped/crcList").read_text())["files"]:
+            if shipped["fileName"] != "core":
+                self.assertEqual(shipped["crc"], assets[shipped["fileName"]]["assetCRC"])
+
+    def test_copy_and_tables_are_merged(self):
+        self.build({
+            "a.copy": "Hello | Hi {0}\n  | やあ{0}\n",
+            "a.rules.py": RULES + 'table("taskDBs", [name_hash("abc")])',
+            "b.rules.py": RULES + 'table("taskDBs", [2]); copy("HELLO", "Hi {0}")',
+        })
+        texts = [(it["id"], [entry["val"] for entry in it["data"]]) for it in self.document("copy", "copy")["languages"]]
+        self.assertEqual(texts, [("EN", ["Hi {0}"]), ("JA", ["やあ{0}"]), ("FR", ["Hi {0}"])])
+        self.assertEqual(self.document("db", "db"), {"taskDBs": [0xF355C740, 2]})
+        self.assertEqual(self.document("db", "default_config"), {"configId": "default"})
+
+    def test_only_the_rules_whose_inputs_changed_run_again(self):
+        self.build({
+            "shared.py": 'WORD = "old"',
+            "a.rules.py": RULES + 'import shared; print("a", flush=True); text("word", shared.WORD)',
+            "b.rules.py": RULES + 'print("b", flush=True); text("note", "", bundle="hd_ui")',
+        })
+        self.assertEqual(self.build({"shared.py": 'WORD = "newer"'}), "a\n")
+        self.assertEqual(self.entry("shipped/prefab", "TextAsset/word"), b"newer")
+
+        (self.folder / "content/b.rules.py").unlink()
+        (self.output / "shipped/ui").write_text("damaged")
+        self.assertEqual(self.build({}), "")
+        self.assertFalse((self.output / HOSTED / "hd_ui").exists())
+        self.assertTrue(zipfile.is_zipfile(self.output / "shipped/ui"))
+
+    def test_emoji_and_sounds_come_out_the_same_every_time(self):
+        self.build({"a.rules.py": RULES + 'sprite("flag", icon("🇫🇷")); sound("hiss", puff(900).room().loop(0.5))'})
+        self.assertIn(b"data:image/png;base64,iVBORw0KGgo", self.entry("shipped/ui", "Sprite/flag"))
+        with wave.open(BytesIO(self.entry("shipped/audio", "AudioClip/hiss"))) as clip:
+            self.assertEqual((clip.getsampwidth(), clip.getnframes() / clip.getframerate()), (2, 0.5))
+        first = self.published()
+        shutil.rmtree(self.output)
+        self.build({})
+        self.assertEqual(self.published(), first)
+
+    def test_mistakes_name_their_file_and_line(self):
+        mistakes = [
+            ("a.xml", '<Assets>\n<Template name="a">\n</Assets>', 3),
+            ("a.xml", "<Assets>\n<Template/></Assets>", 2),
+            ("a.xml", '<Assets><Template name="a"/>\n<Level name="a"/></Assets>', 2),
+            ("a.svg", SVG.replace("/>", ' data-slice="1 2"/>'), 1),
+            ("a.copy", "Key | One\nkey | Two", 2),
+            ("a.copy", "# note\nKey | {0} gems | ジェム", 2),
+            ("bundle.cfg", "\nbundel = ui", 2),
+            ("a.rules.py", RULES + "1 / 0", 4),
+            ("a.rules.py", RULES + "def (", 4),
+            ("a.rules.py", RULES + 'sprite("a", icon("ab"))', 4),
+            ("a.rules.py", RULES + 'sprite("a", panel(), atlas="unheard_of")', 4),
+            ("a.rules.py", RULES + 'config("a", 1)\nconfig("a", 2)', 5),
+        ]
+        for name, text, line in mistakes:
+            with self.subTest(text):
+                result = self.run_build({name: text})
+                shutil.rmtree(self.folder / "content")
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn(f"content/{name}:{line}: error: ", result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
