@@ -1,5 +1,6 @@
 """Runs the *.rules.py files, each in a process of its own, and keeps their output until what they read changes."""
 
+import inspect
 import multiprocessing
 import random
 import runpy
@@ -37,7 +38,7 @@ class Run:
 
     def origin(self, frames=None):
         """The innermost line of content code among the frames, by default those of the call stack."""
-        frames = frames or traceback.walk_stack(None)
+        frames = frames or traceback.walk_stack(inspect.currentframe())
         for frame, line in frames:
             if frame.f_code.co_filename.startswith(f"{self.rule.root}/"):
                 return Origin(self.rule.name_of(frame.f_code.co_filename), line)
