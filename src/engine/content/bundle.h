@@ -40,6 +40,7 @@ class Bundle : public Object {
 
   std::unique_ptr<Archive> archive_;
   std::map<std::string, Ref<Object>, std::less<>> loaded_;
+  std::vector<Ref<Object>> released_;
 };
 
 namespace Content {

@@ -254,3 +254,5 @@ template <>
 const FieldType& TypeOf<Vec4>();
 template <>
 const FieldType& TypeOf<Color>();
+template <>
+const FieldType& TypeOf<uint32_t>();

@@ -11,7 +11,7 @@
 
 struct FieldAccess;
 
-// Inside a class, after the members. They may be private.
+// Inside a class, after the members. They may be private; a trailing underscore is no part of the name.
 #define FIELDS(...)                                   \
   friend struct FieldAccess;                          \
   void FieldListOwner();                              \

@@ -32,7 +32,8 @@ struct FrameHook {
 
 // At namespace scope, or as an inline static member, restores static state at shutdown, after the scene has gone.
 struct ResetHook {
-  explicit ResetHook(std::function<void()> reset);
+  enum class Stage { Scene, Statics };
+  explicit ResetHook(std::function<void()> reset, Stage stage = Stage::Statics);
   // Puts each variable back to its present value.
   template <class... T>
   static ResetHook For(T&... variables) {

@@ -45,14 +45,18 @@ class Component : public Object {
   virtual void OnDestroyed() {}
   virtual void OnApplicationPause(bool paused) {}
   virtual void OnApplicationQuit() {}
+  // Once on a template, children before parents, when its fields are bound: the place for work that clones can share.
+  virtual void OnTemplateLoaded() {}
 
  private:
   friend class SceneObject;
   friend class Scene;
   friend class Routine;
+  friend class TemplateBuilder;
 
   void Teardown() final;
   void RefreshActivity();
+  void NotifyDestroyed();
 
   Ref<SceneObject> owner_;
   bool enabled = true;

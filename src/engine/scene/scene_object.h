@@ -6,14 +6,9 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/scene/layer.h"
 
 class Component;
-
-using LayerMask = uint32_t;
-inline constexpr LayerMask kAllLayers = ~0u;
-// Templates may name these wherever a layer or a mask is set.
-enum class Layer { Default, UI, Floor, Customer, Station, Map, Showcase };
-constexpr LayerMask MaskOf(Layer layer) { return 1u << static_cast<int>(layer); }
 
 class SceneObject final : public Object {
  public:
@@ -135,7 +130,10 @@ class SceneObject final : public Object {
   void RefreshActivity();
   void MarkActivity(std::vector<Ref<Component>>& affected);
   void Invalidate();
+  template <class T>
+  void Change(T& member, const T& value);
   Vec2 AnchorPoint() const;
+  Vec2 AnchorSpan() const;
   template <class T>
   void CollectComponents(std::vector<Ref<T>>& all, bool includeInactive) const {
     for (const auto& component : components_) {

@@ -1,0 +1,184 @@
+#include "engine/content/bundle.h"
+
+#include <zip.h>
+
+#include <ranges>
+
+#include "engine/content/template_builder.h"
+#include "engine/core/class_registry.h"
+#include "engine/core/frame.h"
+#include "engine/core/log.h"
+
+namespace {
+
+constexpr std::string_view kXml = "Xml";
+// A damaged directory can claim any size.
+constexpr zip_uint64_t kMaxEntryBytes = 64 << 20;
+
+auto& Loaders() {
+  static std::map<std::string, AssetLoader::Load, std::less<>> loaders;
+  return loaders;
+}
+
+std::string EntryName(std::string_view kind, std::string_view name) { return fmt::format("{}/{}", kind, name); }
+
+// An open bundle is held here until it is unloaded, so that its templates are taken apart in the end.
+struct Library {
+  std::optional<std::vector<Ref<Bundle>>> shipped;
+  std::vector<Ref<Bundle>> open;
+} library;
+
+const ResetHook reset([] {
+  for (const auto& bundle : std::vector(library.open)) bundle->Unload(true);
+  library = {};
+});
+
+const AssetLoader textLoader("TextAsset", [](Bundle&, std::string bytes) -> Ref<Asset> {
+  const auto asset = New<TextAsset>();
+  asset->text = std::move(bytes);
+  return asset;
+});
+
+}  // namespace
+
+REGISTER_CLASS(Asset, Object);
+REGISTER_CLASS(TextAsset, Asset);
+
+AssetLoader::AssetLoader(std::string kind, Load load) { Loaders()[std::move(kind)] = load; }
+
+struct Bundle::Archive {
+  std::unique_ptr<zip_t, decltype(&zip_discard)> zip{nullptr, zip_discard};
+  // With a zip the values are unused: its entries are read on demand.
+  std::map<std::string, std::string, std::less<>> entries;
+};
+
+Bundle::Bundle() : archive_(std::make_unique<Archive>()) { library.open.push_back(this); }
+Bundle::~Bundle() = default;
+
+Ref<Bundle> Bundle::Open(const std::filesystem::path& file) {
+  zip_t* zip = zip_open(file.c_str(), ZIP_RDONLY, nullptr);
+  if (!zip) return nullptr;
+  const auto bundle = New<Bundle>();
+  bundle->archive_->zip.reset(zip);
+  for (zip_int64_t i = 0, count = zip_get_num_entries(zip, 0); i < count; ++i) {
+    if (const char* name = zip_get_name(zip, i, ZIP_FL_ENC_RAW)) bundle->archive_->entries[name];
+  }
+  return bundle;
+}
+
+Task<Ref<Bundle>> Bundle::OpenAsync(std::filesystem::path file) {
+  co_await NextFrame();
+  co_return Open(file);
+}
+
+Ref<Bundle> Bundle::FromEntries(std::map<std::string, std::string> entries) {
+  const auto bundle = New<Bundle>();
+  bundle->archive_->entries.insert(entries.begin(), entries.end());
+  return bundle;
+}
+
+bool Bundle::HasEntry(std::string_view entry) const { return archive_->entries.contains(entry); }
+
+std::optional<std::string> Bundle::ReadEntry(std::string_view entry) const {
+  const auto found = archive_->entries.find(entry);
+  if (found == archive_->entries.end()) return std::nullopt;
+  zip_t* zip = archive_->zip.get();
+  if (!zip) return found->second;
+
+  zip_stat_t stat;
+  if (zip_stat(zip, found->first.c_str(), ZIP_FL_ENC_RAW, &stat) == 0 && stat.size <= kMaxEntryBytes) {
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip, stat.index, 0), zip_fclose);
+    // Reading past the end makes the library verify the checksum.
+    std::string bytes(stat.size + 1, '\0');
+    if (file && zip_fread(file.get(), bytes.data(), bytes.size()) == stat.size &&
+        zip_fread(file.get(), &bytes.back(), 1) == 0) {
+      bytes.pop_back();
+      return bytes;
+    }
+  }
+  Log::Warning("The bundle entry {} is damaged", entry);
+  return std::nullopt;
+}
+
+std::vector<std::string> Bundle::AssetNames(std::string_view kind) const {
+  std::vector<std::string> names;
+  for (const auto& [entry, bytes] : archive_->entries) {
+    const size_t slash = entry.find('/');
+    if (kind.empty() || entry.substr(0, slash) == kind) names.push_back(entry.substr(slash + 1));
+  }
+  return names;
+}
+
+Ref<Object> Bundle::LoadObject(const std::type_info& type, std::string_view name) {
+  const ClassInfo* info = ClassInfo::Of(type);
+  if (info && Loaders().contains(info->name) && HasEntry(EntryName(info->name, name))) return Decode(info->name, name);
+
+  const Ref<Object> asset = Decode(kXml, name);
+  if (!asset) return nullptr;
+  const Object& loaded = *asset;
+  const ClassInfo* loadedInfo = ClassInfo::Of(typeid(loaded));
+  return type == typeid(Object) || type == typeid(loaded) || (loadedInfo && loadedInfo->IsA(type)) ? asset : nullptr;
+}
+
+Ref<Object> Bundle::Decode(std::string_view kind, std::string_view name) {
+  const std::string entry = EntryName(kind, name);
+  if (const auto found = loaded_.find(entry); found != loaded_.end()) return found->second;
+  auto bytes = ReadEntry(entry);
+  if (!bytes) return nullptr;
+
+  // The empty entry ends a circle of assets that name each other, and keeps a faulty one from being logged twice.
+  loaded_[entry] = nullptr;
+  try {
+    if (kind == kXml) return loaded_[entry] = TemplateBuilder::Build(*this, name);
+    const Ref<Asset> asset = Loaders().find(kind)->second(*this, std::move(*bytes));
+    if (asset) asset->name = name;
+    return loaded_[entry] = asset;
+  } catch (const std::exception& error) {
+    Log::Error("Cannot load {}: {}", name, error.what());
+    return nullptr;
+  }
+}
+
+void Bundle::Unload(bool destroyLoadedAssets) {
+  const Ref<Bundle> keep = this;
+  if (destroyLoadedAssets) return DestroyNow(this);
+  // The bundle stays in the library, with nothing to offer, to see its assets out.
+  archive_ = std::make_unique<Archive>();
+  std::ranges::move(std::exchange(loaded_, {}) | std::views::values, std::back_inserter(released_));
+}
+
+void Bundle::Teardown() {
+  Unload(false);
+  for (const auto& asset : std::exchange(released_, {})) DestroyNow(asset.Get());
+  std::erase(library.open, this);
+}
+
+namespace Content {
+
+const std::filesystem::path& Folder() {
+  static const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
+  return folder;
+}
+
+std::vector<Ref<Bundle>> Bundles() {
+  if (!library.shipped) {
+    std::error_code noFolder;
+    const std::filesystem::directory_iterator listing(Folder() / "shipped", noFolder);
+    library.shipped.emplace();
+    for (const auto& file : std::set<std::filesystem::path>(begin(listing), end(listing))) {
+      if (const auto bundle = Bundle::Open(file)) library.shipped->push_back(bundle);
+    }
+    std::ranges::stable_partition(library.open,
+                                  [](const auto& bundle) { return std::ranges::count(*library.shipped, bundle) > 0; });
+  }
+  return library.open;
+}
+
+Ref<Object> FindObject(const std::type_info& type, std::string_view name) {
+  for (const auto& bundle : Bundles()) {
+    if (auto found = bundle->LoadObject(type, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace Content

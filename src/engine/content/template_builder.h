@@ -1,0 +1,38 @@
+// Turns expanded markup into a template's objects, or into a data asset, and binds their fields.
+#pragma once
+
+#include "engine/content/markup.h"
+#include "engine/core/field_types.h"
+#include "engine/scene/component.h"
+
+class TemplateBuilder {
+ public:
+  // Throws MarkupError.
+  static Ref<Object> Build(Bundle& bundle, std::string_view name);
+
+ private:
+  using Fields = std::vector<FieldSlot>;
+  struct Node {
+    const Markup* markup;
+    Ref<SceneObject> object;
+    std::vector<const Markup*> fieldElements;
+  };
+
+  explicit TemplateBuilder(Bundle& bundle) : bundle_(bundle) {}
+  Ref<SceneObject> BuildTemplate(const Markup& root, std::string_view name);
+  Ref<Object> BuildData(const Markup& markup, std::string_view className, Ref<SceneObject> context);
+
+  void CreateNode(const Markup& markup, Ref<SceneObject> parent);
+  void SetAttributes(const Node& node);
+  void BindToOwner(const Node& node, const std::string& binding);
+  static void RequireBound(Object& object, const std::string& where);
+  static void FinishTree(Ref<SceneObject> object);
+
+  void SetFromText(const FieldSlot& slot, const Markup::Attribute& attribute, Ref<SceneObject> context);
+  void SetFromElement(const FieldSlot& slot, const Markup& element, Ref<SceneObject> context);
+  void FillRecord(const Fields& fields, const Markup& element, Ref<SceneObject> context);
+  Ref<Object> Resolve(const FieldType& type, const std::string& name, Ref<SceneObject> context);
+
+  Bundle& bundle_;
+  std::vector<Node> nodes_;
+};

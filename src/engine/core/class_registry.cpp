@@ -1,0 +1,50 @@
+#include "engine/core/class_registry.h"
+
+#include <typeindex>
+
+namespace {
+
+struct Registry {
+  std::unordered_map<std::type_index, ClassInfo> byType;
+  std::map<std::string, const ClassInfo*, std::less<>> byName;
+};
+
+Registry& Classes() {
+  static Registry registry;
+  return registry;
+}
+
+void AppendFields(const ClassInfo* info, Object& object, std::vector<FieldSlot>& slots) {
+  if (!info) return;
+  AppendFields(ClassInfo::Of(*info->baseType), object, slots);
+  if (info->ownFields) std::ranges::copy(info->ownFields().Fields(info->cast(&object)), std::back_inserter(slots));
+}
+
+}  // namespace
+
+bool ClassInfo::Register(ClassInfo info) {
+  const ClassInfo& stored = Classes().byType.emplace(*info.type, info).first->second;
+  return Classes().byName.emplace(stored.name, &stored).second;
+}
+
+const ClassInfo* ClassInfo::Named(std::string_view name) {
+  const auto found = Classes().byName.find(name);
+  return found == Classes().byName.end() ? nullptr : found->second;
+}
+
+const ClassInfo* ClassInfo::Of(const std::type_info& type) {
+  const auto found = Classes().byType.find(type);
+  return found == Classes().byType.end() ? nullptr : &found->second;
+}
+
+bool ClassInfo::IsA(const std::type_info& ancestor) const {
+  if (*type == ancestor || *baseType == ancestor) return true;
+  const ClassInfo* base = Of(*baseType);
+  return base && base->IsA(ancestor);
+}
+
+std::vector<FieldSlot> FieldsOf(Object& object) {
+  std::vector<FieldSlot> slots;
+  AppendFields(ClassInfo::Of(typeid(object)), object, slots);
+  return slots;
+}

@@ -1,0 +1,297 @@
+#include "engine/core/json.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/text.h"
+
+namespace {
+
+using Kind = FieldType::Kind;
+using Scalar = FieldType::Scalar;
+
+constexpr size_t kMaxDepth = 128;
+
+void WriteString(std::string& out, std::string_view text) {
+  const auto isPlain = [](char letter) { return letter >= ' ' && letter <= '~' && letter != '"' && letter != '\\'; };
+  if (std::ranges::all_of(text, isPlain)) {
+    out.append(1, '"').append(text).append(1, '"');
+  } else {
+    out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
+}
+
+// JSON has no infinities or NaN. As texts they still read back into a float field.
+void WriteScalar(std::string& out, const Scalar& scalar) {
+  std::visit(
+      [&]<class T>(const T& value) {
+        if constexpr (std::is_same_v<T, std::string>) {
+          WriteString(out, value);
+        } else if constexpr (std::is_floating_point_v<T>) {
+          const std::string text = fmt::to_string(value);
+          if (!std::isfinite(value)) return WriteString(out, text);
+          out += text.find_first_of(".e") == text.npos ? text + ".0" : text;
+        } else {
+          out += fmt::to_string(value);
+        }
+      },
+      scalar);
+}
+
+void WriteKey(std::string& out, std::string_view key) {
+  WriteString(out, key);
+  out += ':';
+}
+
+// Every element is followed by a comma; the closing bracket takes the place of the last.
+void Close(std::string& out, char bracket) {
+  if (out.back() == ',') out.pop_back();
+  out += bracket;
+}
+
+void WriteValue(std::string& out, const FieldType& type, void* value) {
+  switch (type.kind) {
+    case Kind::Scalar: return WriteScalar(out, type.Get(value));
+    case Kind::Record:
+      out += '{';
+      for (const FieldSlot& field : type.Fields(value)) {
+        WriteKey(out, field.name);
+        WriteValue(out, *field.type, field.value);
+        out += ',';
+      }
+      return Close(out, '}');
+    case Kind::List:
+    case Kind::Map:
+      out += type.kind == Kind::List ? '[' : '{';
+      type.ForEach(value, [&](const std::string& key, void* element) {
+        if (type.kind == Kind::Map) WriteKey(out, key);
+        WriteValue(out, type.Element(), element);
+        out += ',';
+      });
+      return Close(out, type.kind == Kind::List ? ']' : '}');
+    case Kind::Nullable:
+      if (type.Count(value) > 0) return WriteValue(out, type.Element(), type.Reach(value, 0, {}));
+      [[fallthrough]];
+    case Kind::Reference: out += "null";
+  }
+}
+
+// Narrows the library's events to the five that the two readers care about, and bounds the nesting.
+class Events : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  void Parse(std::string_view text) { nlohmann::json::sax_parse(text, this); }
+
+ protected:
+  virtual void OnNull() = 0;
+  virtual void OnScalar(Scalar scalar) = 0;
+  virtual void OnOpen(bool isArray) = 0;
+  virtual void OnClose() = 0;
+
+  std::string key_;
+
+ private:
+  bool null() override { return OnNull(), true; }
+  bool boolean(bool value) override { return OnScalar(value), true; }
+  bool number_integer(int64_t value) override { return OnScalar(value), true; }
+  bool number_unsigned(uint64_t value) override {
+    return OnScalar(std::in_range<int64_t>(value) ? Scalar(int64_t(value)) : Scalar(double(value))), true;
+  }
+  bool number_float(double value, const std::string&) override { return OnScalar(value), true; }
+  bool string(std::string& value) override { return OnScalar(std::move(value)), true; }
+  bool binary(binary_t&) override { return false; }
+  bool key(std::string& value) override { return key_.swap(value), true; }
+  bool start_object(size_t) override { return Open(false); }
+  bool start_array(size_t) override { return Open(true); }
+  bool end_object() override { return --depth_, OnClose(), true; }
+  bool end_array() override { return end_object(); }
+  bool parse_error(size_t position, const std::string&, const nlohmann::detail::exception&) override {
+    throw JsonError(fmt::format("malformed JSON at byte {}", position));
+  }
+  bool Open(bool isArray) {
+    if (++depth_ > kMaxDepth) throw JsonError("JSON is nested too deeply");
+    return OnOpen(isArray), true;
+  }
+
+  size_t depth_ = 0;
+};
+
+class RecordReader final : public Events {
+ public:
+  explicit RecordReader(FieldSlot root) : root_(root) {}
+
+ private:
+  // A slot without a type stands for a value that is being skipped.
+  struct Container {
+    FieldSlot slot;
+    std::vector<FieldSlot> fields;
+    size_t nextIndex = 0;
+  };
+
+  FieldSlot NextSlot() {
+    if (open_.empty()) return root_;
+    Container& container = open_.back();
+    const FieldType* type = container.slot.type;
+    if (!type) return {};
+    if (type->kind == Kind::Record) {
+      const auto found = std::ranges::find(container.fields, key_, &FieldSlot::name);
+      return found == container.fields.end() ? FieldSlot() : *found;
+    }
+    void* element = type->Reach(container.slot.value, container.nextIndex++, key_);
+    return element ? FieldSlot{container.slot.name, &type->Element(), element} : FieldSlot();
+  }
+
+  FieldSlot NextPresentSlot() {
+    FieldSlot slot = NextSlot();
+    while (slot.type && slot.type->kind == Kind::Nullable) {
+      slot = {slot.name, &slot.type->Element(), slot.type->Reach(slot.value, 0, {})};
+    }
+    return slot;
+  }
+
+  void OnNull() override {
+    const FieldSlot slot = NextSlot();
+    if (open_.empty() && slot.type->kind == Kind::Record) Refuse(slot);
+    if (slot.type) slot.type->Clear(slot.value);
+  }
+
+  void OnScalar(Scalar scalar) override {
+    const FieldSlot slot = NextPresentSlot();
+    if (slot.type && !slot.type->Set(slot.value, scalar)) Refuse(slot);
+  }
+
+  void OnOpen(bool isArray) override {
+    const FieldSlot slot = NextPresentSlot();
+    if (!slot.type) return open_.push_back({});
+    const Kind kind = slot.type->kind;
+    if (isArray ? kind != Kind::List : kind != Kind::Record && kind != Kind::Map) Refuse(slot);
+    slot.type->Clear(slot.value);
+    open_.push_back({slot, slot.type->Fields(slot.value)});
+  }
+
+  void OnClose() override { open_.pop_back(); }
+
+  [[noreturn]] static void Refuse(const FieldSlot& slot) {
+    throw JsonError(fmt::format("a JSON value does not fit \"{}\"", slot.name));
+  }
+
+  FieldSlot root_;
+  std::vector<Container> open_;
+};
+
+class ValueReader final : public Events {
+ public:
+  Json root;
+
+ private:
+  Json& Store(Json value) {
+    if (open_.empty()) return root = std::move(value);
+    Json& parent = *open_.back();
+    return parent.IsArray() ? parent.Append(std::move(value)) : parent.Set(key_, std::move(value));
+  }
+  void OnNull() override { Store({}); }
+  void OnScalar(Scalar scalar) override {
+    std::visit([this](auto& value) { Store(std::move(value)); }, scalar);
+  }
+  void OnOpen(bool isArray) override { open_.push_back(&Store(isArray ? Json::Array() : Json::Map())); }
+  void OnClose() override { open_.pop_back(); }
+
+  std::vector<Json*> open_;
+};
+
+template <class T, class Variant>
+const T& HeldOrEmpty(const Variant& value) {
+  static const T empty;
+  return std::holds_alternative<T>(value) ? std::get<T>(value) : empty;
+}
+
+}  // namespace
+
+std::string WriteJson(const FieldType& type, const void* value) {
+  std::string out;
+  WriteValue(out, type, const_cast<void*>(value));
+  return out;
+}
+
+void ReadJson(std::string_view text, const FieldType& type, void* value) {
+  RecordReader({"the record", &type, value}).Parse(text);
+}
+
+Json Json::Array(Items items) {
+  Json json;
+  json.value_ = std::move(items);
+  return json;
+}
+
+Json Json::Map(Members members) {
+  Json json;
+  json.value_ = std::move(members);
+  return json;
+}
+
+std::optional<Json> Json::Parse(std::string_view text) try {
+  ValueReader reader;
+  reader.Parse(text);
+  return std::move(reader.root);
+} catch (const JsonError&) {
+  return std::nullopt;
+}
+
+std::string Json::Dump() const {
+  std::string out;
+  std::visit(
+      [&]<class T>(const T& value) {
+        if constexpr (std::is_same_v<T, std::monostate>) {
+          out = "null";
+        } else if constexpr (std::is_same_v<T, Items>) {
+          out = "[";
+          for (const Json& item : value) out += item.Dump() + ',';
+          Close(out, ']');
+        } else if constexpr (std::is_same_v<T, Members>) {
+          out = "{";
+          for (const auto& [key, member] : value) {
+            WriteKey(out, key);
+            out += member.Dump() + ',';
+          }
+          Close(out, '}');
+        } else {
+          WriteScalar(out, value);
+        }
+      },
+      value_);
+  return out;
+}
+
+bool Json::AsBool(bool fallback) const { return IsBool() ? std::get<bool>(value_) : fallback; }
+
+int64_t Json::AsInteger(int64_t fallback) const {
+  if (const auto* integer = std::get_if<int64_t>(&value_)) return *integer;
+  if (const auto* number = std::get_if<double>(&value_)) return field_types::ToInteger(*number).value_or(fallback);
+  return ParseInteger(AsString()).value_or(fallback);
+}
+
+double Json::AsNumber(double fallback) const {
+  if (const auto* number = std::get_if<double>(&value_)) return *number;
+  return IsNumber() ? static_cast<double>(AsInteger()) : fallback;
+}
+
+std::string Json::AsString(std::string fallback) const { return IsString() ? std::get<std::string>(value_) : fallback; }
+const Json::Items& Json::AsItems() const { return HeldOrEmpty<Items>(value_); }
+const Json::Members& Json::AsMembers() const { return HeldOrEmpty<Members>(value_); }
+
+const Json& Json::operator[](std::string_view key) const {
+  static const Json null;
+  const auto found = std::ranges::find(AsMembers(), key, &Members::value_type::first);
+  return found == AsMembers().end() ? null : found->second;
+}
+
+Json& Json::Set(std::string key, Json value) {
+  Members& members = IsMap() ? std::get<Members>(value_) : value_.emplace<Members>();
+  const auto found = std::ranges::find(members, key, &Members::value_type::first);
+  if (found != members.end()) return found->second = std::move(value);
+  return members.emplace_back(std::move(key), std::move(value)).second;
+}
+
+Json& Json::Append(Json value) {
+  return (IsArray() ? std::get<Items>(value_) : value_.emplace<Items>()).emplace_back(std::move(value));
+}
+
+bool Json::operator==(const Json& other) const { return value_ == other.value_; }

@@ -1,0 +1,45 @@
+#include "engine/core/log.h"
+
+#include <fstream>
+#include <mutex>
+
+#include "engine/core/date_time.h"
+
+namespace Log {
+namespace {
+
+constexpr std::array kLevelNames = {"debug", "info", "warning", "error"};
+// Nobody collects the errors in a player's game, so their number is bounded.
+constexpr size_t kMaxKeptErrors = 100;
+
+std::mutex mutex;
+std::ofstream file;
+Level consoleLevel = Level::Warning;
+std::vector<std::string> errors;
+
+}  // namespace
+
+void Write(Level level, std::string_view message) {
+  const std::lock_guard lock(mutex);
+  const char* name = kLevelNames[static_cast<int>(level)];
+  if (level == Level::Error && errors.size() < kMaxKeptErrors) errors.emplace_back(message);
+  if (level >= consoleLevel) fmt::print(stderr, "{}: {}\n", name, message);
+  if (level >= Level::Info && file.is_open())
+    file << WallClock::Now().ToIso() << ' ' << name << ": " << message << std::endl;
+}
+
+void OpenFile(const std::filesystem::path& path) {
+  const std::lock_guard lock(mutex);
+  std::error_code ignored;
+  std::filesystem::rename(path, std::filesystem::path(path) += ".previous", ignored);
+  file = std::ofstream(path);
+}
+
+void SetConsoleLevel(Level lowest) { consoleLevel = lowest; }
+
+std::vector<std::string> TakeErrors() {
+  const std::lock_guard lock(mutex);
+  return std::exchange(errors, {});
+}
+
+}  // namespace Log

@@ -1,0 +1,47 @@
+#include "support/engine_test.h"
+
+#include <cstdlib>
+
+#include "engine/content/bundle.h"
+#include "engine/core/date_time.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+
+namespace {
+
+std::filesystem::path MakeTempFolder() {
+  std::string pattern = std::filesystem::temp_directory_path() / "spa-test-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+  return pattern;
+}
+
+}  // namespace
+
+EngineTest::EngineTest() : tempFolder(MakeTempFolder()) {
+  WallClock::UseVirtualTime(DateTime::FromDate(2026, 3, 2, 12));
+  Random::Seed(1);
+  Log::TakeErrors();
+}
+
+EngineTest::~EngineTest() {
+  Frame::Shutdown();
+  EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
+  std::error_code ignored;
+  std::filesystem::remove_all(tempFolder, ignored);
+}
+
+void EngineTest::StepFrames(int count) {
+  while (count-- > 0) Frame::Step(kFrameSeconds);
+}
+
+void EngineTest::StepSeconds(float seconds) { StepFrames(RoundToInt(seconds / kFrameSeconds)); }
+
+bool EngineTest::StepUntil(const std::function<bool()>& condition, float seconds) {
+  for (int frames = RoundToInt(seconds / kFrameSeconds); frames > 0 && !condition(); --frames) StepFrames();
+  return condition();
+}
+
+Ref<SceneObject> EngineTest::Spawn(std::string_view xml, Ref<SceneObject> parent) {
+  const auto bundle = Bundle::FromEntries({{"Xml/Test", fmt::format("<Template name='Test'>{}</Template>", xml)}});
+  return Clone(bundle->Load<SceneObject>("Test"), parent);
+}
