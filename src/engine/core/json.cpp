@@ -78,7 +78,7 @@ void WriteValue(std::string& out, const FieldType& type, void* value) {
 // Narrows the library's events to the five that the two readers care about, and bounds the nesting.
 class Events : public nlohmann::json_sax<nlohmann::json> {
  public:
-  void Parse(std::string_view text) { nlohmann::json::sax_parse(text, this); }
+  void Parse(std::string_view text) { nlohmann::json::sax_parse(text, static_cast<json_sax*>(this)); }
 
  protected:
   virtual void OnNull() = 0;
