@@ -1,0 +1,36 @@
+// The game's sounds, each named like its clip. AudioType_Count stands for silence.
+#pragma once
+
+#include "engine/core/fields.h"
+
+ENUM(AudioType, buy_btn, close_btn, play_btn, affirmative_btn, shop_btn, booster_effect, default_click, customer_sit,
+     gem_counting, single_gem, thumb_up, bubble_thinking, tick_tock, pop_sound, button_start_01, button_start_02,
+     button_start_03, patience_warning_01, patience_warning_02, patience_warning_03, patience_run_out_01,
+     patience_run_out_02, patience_run_out_03, patience_run_out_04, patience_run_out_05, patience_meter_up_01,
+     patience_meter_up_02, patience_meter_up_03, patience_meter_up_04, patience_meter_up_05, patience_meter_down_01,
+     patience_meter_down_02, patience_meter_down_03, patience_meter_down_04, customer_arrive_01, customer_arrive_02,
+     level_finished_success, level_finished_fails, pick_up_smoothie, pick_up_brush, making_coffee, making_haircut,
+     service_finished_alert_01, service_finished_alert_02, service_finished_alert_03, service_finished_alert_04,
+     service_finished_alert_05, SFX_cash_register_01_1, SFX_cash_register_01_2, SFX_cash_register_01_3,
+     SFX_cash_register_01_4, SFX_cash_register_02_1, SFX_cash_register_02_2, SFX_cash_register_02_3,
+     SFX_cash_register_02_4, SFX_cash_register_03_1, SFX_cash_register_03_2, SFX_cash_register_03_3,
+     SFX_cash_register_03_4, SFX_cash_register_04_1, SFX_cash_register_04_2, SFX_cash_register_04_3,
+     SFX_cash_register_04_4, dollardash_start_end, dollardash_milestone, dollardash_milestone_final, open_spa_map,
+     open_location, get_reward, SFX_Combox2, SFX_Combox3, SFX_Combox4, SFX_CurrencyGoesIntoHUD, chainedoffer_popup,
+     chainedoffer_check, chainedoffer_slide, chainedoffer_floatingreward, chainedoffer_unlock, chainedoffer_newitem,
+     chainedoffer_newitem_special, chainedoffer_allclaimed, managerbundle_popup, manager_join_single,
+     manager_join_bundle, lo_winstreak, lo_winstreak_intro, lo_winstreak_grandprize, lo_winstreakbuff_intro,
+     lo_winstreakbuff_open_lid, lo_winstreakbuff_milestone, lo_sparush_intro, scheduled_offer_popup,
+     homedecor_enter_room, homedecor_placing_decoration, homedecor_room_completed, homedecor_get_decoration,
+     prelevel_upgrade_reminder, SFX_card_swipe, SFX_finish_furniture_spawn, SFX_TLS_teaser, making_bath, making_uv,
+     SFX_TLS_levelup_bar, minigame_affirmation, SFX_home_decor_get_furniture, SFX_home_decor_ribbon_finish, open_shop,
+     SFX_whatsnew_popup, Station_Massage, Station_Facial, Station_HairWash, Station_HairWashBlowout,
+     Station_DeepCleaning, Male_Happy1, Male_Happy2, Female_Happy1, Female_Happy2, Male_Hmm1, Male_Hmm2, Female_Hmm1,
+     Female_Hmm2, Talvenia_Win, Talvenia_Lose, customerstatus_perfume, customerstatus_station_dirty,
+     customerstatus_dirt_cleaner, customerstatus_grumpy_warning, customerstatus_grumpy_cry, customerstatus_sleep,
+     customerstatus_indecisive_randomize, customerstatus_vip_enter, customerstatus_vip_buff, customerstatus_vip_perform,
+     VIP_Unlock, unlock_spa, unlock_spa_curtain, unlock_spa_reveal, unlock_spa_chest_open,
+     Station_TLS_General1_StationD, customerstatus_companion_exclamation, customerstatus_pet_barking,
+     customerstatus_pet_meowing, customerstatus_pet_owner_whistle, customerstatus_toddler_laughing,
+     customerstatus_toddler_hehe, endless_level_prelevel, ad_for_reward, station_upgrade, general_pop_sound,
+     daily_login_break, fireworks, applause, AudioType_Count);
