@@ -27,11 +27,6 @@ std::string Util::CompressSaveData(const CloudSaveData& save) {
   return {};
 }
 
-auto Util::DecompressUserData(std::string_view text) -> CloudSaveData {
-  NOT_BUILT();
-  return {};
-}
-
 std::string Util::ToBase64(std::string_view bytes) {
   NOT_BUILT();
   return {};
