@@ -9,9 +9,6 @@
 
 namespace Parameter {
 
-static const ResetHook kReset =
-    ResetHook::For(BYPASS_SERVER, BYPASS_DOWNLOAD, BYPASS_SATORI, COLOR_HOMEDECOR_STARS_INSUFFICIENT);
-
 const std::vector<std::string> bundlesIncludedInBuild{"location_0", "location_general", "audio",     "prefab",
                                                       "ui",         "liveops",          "map_1",     "icon_spa_0",
                                                       "icon_spa_1", "icon_spa_2",       "icon_spa_3"};
