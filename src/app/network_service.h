@@ -1,0 +1,6 @@
+// Probes the connection.
+#pragma once
+
+#include "engine/core/task.h"
+
+class NetworkService {};

@@ -1,0 +1,6 @@
+// Opens the shop.
+#pragma once
+
+#include "engine/core/task.h"
+
+class ShopHandler {};

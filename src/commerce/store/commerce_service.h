@@ -1,0 +1,6 @@
+// Takes a purchase from the request to its rewards.
+#pragma once
+
+#include "engine/core/task.h"
+
+class CommerceService {};

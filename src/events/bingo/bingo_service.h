@@ -1,0 +1,6 @@
+// The state of the team bingo event.
+#pragma once
+
+#include "engine/core/task.h"
+
+class BingoService {};

@@ -1,0 +1,6 @@
+// The cards that the player has drawn.
+#pragma once
+
+#include "engine/core/task.h"
+
+class CardCollectionService {};

@@ -1,0 +1,6 @@
+// The daily login rewards.
+#pragma once
+
+#include "engine/core/task.h"
+
+class DailyCalendarService {};

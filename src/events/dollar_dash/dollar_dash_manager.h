@@ -1,0 +1,6 @@
+// The dollar dash event.
+#pragma once
+
+#include "engine/core/task.h"
+
+class DollarDashManager {};

@@ -1,0 +1,6 @@
+// The endless level event.
+#pragma once
+
+#include "engine/core/task.h"
+
+class EndlessLevelManager {};

@@ -1,0 +1,6 @@
+// Opens the lottery wheel.
+#pragma once
+
+#include "engine/core/task.h"
+
+class LotteryWheelHandler {};

@@ -1,0 +1,6 @@
+// The spins and rewards of the lottery wheel.
+#pragma once
+
+#include "engine/core/task.h"
+
+class LotteryWheelService {};

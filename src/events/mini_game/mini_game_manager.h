@@ -1,0 +1,6 @@
+// The mini game event.
+#pragma once
+
+#include "engine/core/task.h"
+
+class MiniGameManager {};

@@ -1,0 +1,6 @@
+// Opens the spa pass.
+#pragma once
+
+#include "engine/core/task.h"
+
+class SpaPassHandler {};

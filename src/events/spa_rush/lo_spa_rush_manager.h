@@ -1,0 +1,6 @@
+// The spa rush event.
+#pragma once
+
+#include "engine/core/task.h"
+
+class LOSpaRushManager {};

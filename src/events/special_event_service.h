@@ -1,0 +1,6 @@
+// The list of special events.
+#pragma once
+
+#include "engine/core/task.h"
+
+class SpecialEventService {};

@@ -1,0 +1,6 @@
+// The time-limited spa event.
+#pragma once
+
+#include "engine/core/task.h"
+
+class TimeLimitedSpaManager {};

@@ -1,0 +1,6 @@
+// The win streak whose milestones are buffs.
+#pragma once
+
+#include "engine/core/task.h"
+
+class LOWinStreakBuffManager {};

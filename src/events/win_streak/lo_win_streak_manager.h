@@ -1,0 +1,6 @@
+// The win streak event.
+#pragma once
+
+#include "engine/core/task.h"
+
+class LOWinStreakManager {};

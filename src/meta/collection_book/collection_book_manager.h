@@ -1,0 +1,6 @@
+// The customers, managers and VIPs that the player has met.
+#pragma once
+
+#include "engine/core/task.h"
+
+class CollectionBookManager {};

@@ -1,0 +1,6 @@
+// The upgrade levels of the stations.
+#pragma once
+
+#include "engine/core/task.h"
+
+class UpgradeService {};

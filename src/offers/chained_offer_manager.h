@@ -1,0 +1,6 @@
+// The chained offer.
+#pragma once
+
+#include "engine/core/task.h"
+
+class ChainedOfferManager {};

@@ -1,0 +1,6 @@
+// Buys offers.
+#pragma once
+
+#include "engine/core/task.h"
+
+class OfferPurchaseService {};

@@ -1,0 +1,6 @@
+// What the piggy bank's windows show.
+#pragma once
+
+#include "engine/core/task.h"
+
+class PiggyUiHelper {};

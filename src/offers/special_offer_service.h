@@ -1,0 +1,6 @@
+// The special offers on sale.
+#pragma once
+
+#include "engine/core/task.h"
+
+class SpecialOfferService {};

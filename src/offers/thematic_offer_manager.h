@@ -1,0 +1,6 @@
+// The thematic offers.
+#pragma once
+
+#include "engine/core/task.h"
+
+class ThematicOfferManager {};

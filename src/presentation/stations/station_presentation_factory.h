@@ -1,0 +1,6 @@
+// Keeps the widgets above the stations.
+#pragma once
+
+#include "engine/scene/component.h"
+
+class StationPresentationFactory : public Component {};

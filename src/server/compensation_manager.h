@@ -1,0 +1,6 @@
+// Claims the rewards that the server has granted.
+#pragma once
+
+#include "engine/core/task.h"
+
+class CompensationManager {};

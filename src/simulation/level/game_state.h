@@ -1,0 +1,6 @@
+// Whether the level is running or paused.
+#pragma once
+
+#include "engine/core/task.h"
+
+class GameState {};

@@ -1,0 +1,6 @@
+// The level clock.
+#pragma once
+
+#include "engine/core/task.h"
+
+class GameTimeManager {};

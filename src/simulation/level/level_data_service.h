@@ -1,0 +1,6 @@
+// The design data of a level.
+#pragma once
+
+#include "engine/core/task.h"
+
+class LevelDataService {};

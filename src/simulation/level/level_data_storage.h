@@ -1,0 +1,6 @@
+// The level being played.
+#pragma once
+
+#include "engine/core/task.h"
+
+class LevelDataStorage {};

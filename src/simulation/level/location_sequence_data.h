@@ -1,0 +1,6 @@
+// The order of the spa locations.
+#pragma once
+
+#include "engine/content/asset.h"
+
+class LocationSequenceData : public Asset {};

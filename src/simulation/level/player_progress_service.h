@@ -1,0 +1,6 @@
+// The player's overall progress.
+#pragma once
+
+#include "engine/core/task.h"
+
+class PlayerProgressService {};

@@ -1,0 +1,6 @@
+// Objectives and constraints.
+#pragma once
+
+#include "engine/core/task.h"
+
+class WinService {};

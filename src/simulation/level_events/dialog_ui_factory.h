@@ -1,0 +1,6 @@
+// Makes the dialog boxes of a level.
+#pragma once
+
+#include "engine/scene/component.h"
+
+class DialogUIFactory : public Component {};

@@ -1,0 +1,6 @@
+// Finds the controller of each level event.
+#pragma once
+
+#include "engine/core/task.h"
+
+class LevelEventControllers {};

@@ -1,0 +1,6 @@
+// The roster of the heroine and her assistants.
+#pragma once
+
+#include "engine/core/task.h"
+
+class AssistantFactory {};

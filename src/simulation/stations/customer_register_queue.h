@@ -1,0 +1,6 @@
+// The queue at the cash register.
+#pragma once
+
+#include "engine/core/task.h"
+
+class CustomerRegisterQueue {};

@@ -1,0 +1,6 @@
+// Finds the interface elements that tutorials point at.
+#pragma once
+
+#include "engine/core/task.h"
+
+class TutorialAgentRegistry {};

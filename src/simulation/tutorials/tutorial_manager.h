@@ -1,0 +1,6 @@
+// Steps through the simple tutorials.
+#pragma once
+
+#include "engine/core/task.h"
+
+class TutorialManager {};

@@ -1,0 +1,6 @@
+// Invites friends.
+#pragma once
+
+#include "engine/core/task.h"
+
+class InviteFriendsHandler {};

@@ -1,0 +1,6 @@
+// What is known of the player's team.
+#pragma once
+
+#include "engine/core/task.h"
+
+class TeamDataStore {};

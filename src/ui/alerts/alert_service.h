@@ -1,0 +1,6 @@
+// Shows floating alerts.
+#pragma once
+
+#include "engine/core/task.h"
+
+class AlertService {};

@@ -1,0 +1,6 @@
+// Plays interface animations one after another.
+#pragma once
+
+#include "engine/core/task.h"
+
+class AnimationQueueService {};

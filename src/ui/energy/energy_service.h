@@ -1,0 +1,6 @@
+// Lives and their timed refill.
+#pragma once
+
+#include "engine/core/task.h"
+
+class EnergyService {};

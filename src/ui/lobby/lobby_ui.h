@@ -1,0 +1,6 @@
+// The lobby screen.
+#pragma once
+
+#include "engine/scene/component.h"
+
+class LobbyUI : public Component {};

@@ -1,0 +1,6 @@
+// Opens the window before a level.
+#pragma once
+
+#include "engine/core/task.h"
+
+class PreLevelHandler {};

@@ -1,0 +1,6 @@
+// The reward for a player who has been away.
+#pragma once
+
+#include "engine/core/task.h"
+
+class ReturningPlayerManager {};

@@ -1,0 +1,6 @@
+// Makes the result window.
+#pragma once
+
+#include "engine/scene/component.h"
+
+class LevelFinishedWindowFactory : public Component {};
