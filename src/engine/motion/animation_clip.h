@@ -18,11 +18,13 @@ struct AnimationTrack {
   bool relative = false;
   FIELDS(path, property, keys, ease, relative)
 
-  // Fills `frames` from `keys`; throws on a mistake.
+  // Fills the members below; throws on a mistake.
   void Parse();
   Vec4 Sample(float time) const;
 
   std::vector<Key> frames;
+  std::string target;  // The property without its part.
+  int part = -1;       // Which of its numbers; all when negative.
 };
 
 struct AnimationEvent {
@@ -41,6 +43,8 @@ class IAnimationEventReceiver {
   ~IAnimationEventReceiver() = default;
 };
 
+class SceneObject;
+
 class AnimationClip : public Asset {
  public:
   float length = 0;  // Seconds; the last key or event, unless given.
@@ -50,4 +54,8 @@ class AnimationClip : public Asset {
   FIELDS(length, loop, tracks, events)
 
   void OnLoaded() override;
+  // Where in the clip a playback is after that many seconds.
+  float Wrap(float elapsed) const;
+  // Sends the events after `from` and up to `to`, both in seconds since the playback began.
+  void SendEvents(const SceneObject& receivers, float from, float to) const;
 };

@@ -1,6 +1,8 @@
 // Plays a controller's state machine on its object. States and parameters go by name, so nothing needs hashing.
 #pragma once
 
+#include <map>
+
 #include "engine/motion/animator_controller.h"
 #include "engine/scene/component.h"
 
@@ -40,7 +42,7 @@ class Animator : public Component {
   AnimatorStateInfo CurrentState(int layer = 0) const;
   bool IsInState(std::string_view name) const;
   bool HasState(std::string_view name) const;
-  bool IsInTransition(int layer = 0) const;
+  bool IsInTransition() const;
   // Seconds of the state, or the clip, of that name; 0 when there is none.
   float LengthOf(std::string_view name) const;
 
@@ -62,16 +64,16 @@ class Animator : public Component {
     int state = 0;
     float time = 0;
     bool fresh = true;  // No time has passed in the state yet.
-    bool posed = false;
-    float blend = 0;
   };
 
   Parameter& Slot(std::string_view name);
   const AnimatorState& StateOf(const Layer& layer) const { return controller->states[layer.state]; }
   void Begin();
   void Rewind();
+  void DropTriggers();
   void Enter(size_t layer, int state, float blend);
-  bool TakeRoute(size_t layer);
+  void TakeRoute(size_t layer);
+  bool Holds(const AnimatorController::Condition& condition) const;
   void AdvanceLayer(size_t layer, float seconds);
   void ApplyPose(float seconds);
 
@@ -81,4 +83,5 @@ class Animator : public Component {
   std::map<std::string, Parameter, std::less<>> parameters_;
   std::vector<Layer> layers_;
   std::unique_ptr<Pose> pose_;
+  float blend_ = 0;  // Of the last change of state.
 };

@@ -1,7 +1,7 @@
 // The states of an Animator and the ways between them. docs/motion.md gives the format.
 #pragma once
 
-#include <map>
+#include <set>
 
 #include "engine/motion/animation_clip.h"
 
@@ -44,7 +44,7 @@ class AnimatorController : public Asset {
  public:
   struct Condition {
     enum class Test { Set, Unset, Equal, Above, Below };
-    int parameter = 0;
+    std::string parameter;
     Test test = Test::Set;
     float operand = 0;
   };
@@ -65,17 +65,19 @@ class AnimatorController : public Asset {
   void OnLoaded() override;
   // -1 for an unknown name.
   int StateIndex(std::string_view name) const;
-  int ParameterIndex(std::string_view name) const;
+  bool Tests(std::string_view parameter) const { return parameters_.contains(parameter); }
   const std::vector<int>& EntryStates() const { return entryStates_; }  // One for each layer.
   const std::vector<Route>& RoutesFrom(int state) const { return routes_.at(state); }
 
  private:
   void PrepareState(int index);
+  Route MakeRoute(const AnimatorTransition& transition);
   void AddRoutes(const AnimatorTransition& transition);
+  void AddShorthandRoutes(int index);
   int RequireState(const std::string& name) const;
   Condition ParseCondition(std::string_view text);
 
-  std::map<std::string, int, std::less<>> parameters_;
+  std::set<std::string, std::less<>> parameters_;
   std::vector<int> entryStates_;
   std::vector<std::vector<Route>> routes_;
 };

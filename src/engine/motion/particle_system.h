@@ -3,9 +3,8 @@
 
 #include <span>
 
-#include "engine/scene/component.h"
+#include "engine/graphics/renderer.h"
 
-class Material;
 class Sprite;
 
 struct Particle {
@@ -20,11 +19,10 @@ struct Particle {
 };
 
 // A Vec2 setting is a range to draw from. Lengths are in the object's own units.
-class ParticleSystem : public Component {
+class ParticleSystem : public Renderer {
  public:
-  OptionalRef<Sprite> sprite;      // A soft dot without one.
-  OptionalRef<Material> material;  // Its sprite and colour go over the system's.
-  int sortingOrder = 0;
+  OptionalRef<Sprite> sprite;  // A soft dot without one. A material's texture wins over it.
+  bool additive = false;
 
   float duration = 1;
   bool loop = false;
@@ -50,9 +48,9 @@ class ParticleSystem : public Component {
   float drag = 0;
   std::vector<float> sizeOverLife;  // Evenly spaced factors.
   std::vector<float> alphaOverLife{1, 1, 0};
-  FIELDS(sprite, material, sortingOrder, duration, loop, playOnEnable, destroyWhenDone, realTime, localSpace,
-         startDelay, rate, burst, maxParticles, area, direction, spread, lifetime, speed, startSize, startRotation,
-         spin, colors, gravity, drag, sizeOverLife, alphaOverLife)
+  FIELDS(sprite, additive, duration, loop, playOnEnable, destroyWhenDone, realTime, localSpace, startDelay, rate, burst,
+         maxParticles, area, direction, spread, lifetime, speed, startSize, startRotation, spin, colors, gravity, drag,
+         sizeOverLife, alphaOverLife)
 
   // These also reach the systems of its descendants. Play resumes a paused system, and starts one that is not emitting.
   void Play();
@@ -68,12 +66,27 @@ class ParticleSystem : public Component {
   int ParticleCount() const { return static_cast<int>(particles_.size()); }
   void Advance(float seconds);
 
+  Bounds LocalBounds() const override { return {area * -0.5f, area * 0.5f}; }
+  void Draw(DrawList& list) override;
+
  protected:
   void OnEnabled() override;
   void OnDisabled() override;
 
  private:
+  std::vector<Ref<ParticleSystem>> Family() const;
+  bool IsBusy() const { return emitting_ || !particles_.empty(); }
+  void Start();
+  void RunEmitter(float seconds);
+  void MoveParticles(float seconds);
+  Particle NewParticle(bool flat) const;
+  float UnitLength() const;
+
   std::vector<Particle> particles_;
+  float time_ = 0;  // In this run; negative during the start delay.
+  float owed_ = 0;  // The fraction of a particle that the rate has earned.
+  bool burstDue_ = false;
+  bool hasRun_ = false;
   bool emitting_ = false;
   bool paused_ = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/task.h"
 #include "engine/motion/ease.h"
 
+class SequencePlayback;
 class TweenPlayback;
 
 ENUM(LoopType, Restart, Yoyo, Incremental);
@@ -68,4 +69,7 @@ class Sequence : public Tween {
   Sequence PrependInterval(float seconds) const;
   Sequence AppendCallback(std::function<void()> callback) const;
   Sequence InsertCallback(float time, std::function<void()> callback) const;
+
+ private:
+  std::shared_ptr<SequencePlayback> TimeLine() const;
 };

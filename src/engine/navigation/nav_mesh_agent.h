@@ -15,7 +15,7 @@ class NavMeshAgent : public Component {
   bool isStopped = false;  // Holds it where it is, and keeps the path.
   FIELDS(speed, angularSpeed, acceleration, stoppingDistance, updateRotation, isStopped)
 
-  // At the agent's own height. False, and nothing happens, while it is disabled.
+  // The target is taken to the floor's height. False, and nothing happens, while it is disabled.
   bool SetDestination(Vec3 target);
   Vec3 Destination() const;  // Its own position when it has none.
   bool HasPath() const { return !corners_.empty(); }

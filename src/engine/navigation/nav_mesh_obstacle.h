@@ -9,6 +9,7 @@ class NavMeshObstacle : public Component {
   Vec2 extent{1};  // The whole width and depth.
   FIELDS(center, extent)
 
+  static std::vector<Ref<NavMeshObstacle>> All();
   std::array<Vec3, 4> Corners() const;
 
  protected:

@@ -20,6 +20,7 @@ class NavMeshSurface : public Component {
   // Call after moving an obstacle; enabling and disabling one does so itself.
   static void InvalidateAll();
 
+  Bounds Floor() const;
   std::optional<Vec3> NearestPoint(Vec3 point);
   // Corners from start to end, each first moved onto the mesh. It stops short where there is no way through.
   std::vector<Vec3> FindPath(Vec3 start, Vec3 end);
@@ -28,7 +29,6 @@ class NavMeshSurface : public Component {
   void OnEnabled() override;
 
  private:
-  Bounds Floor() const;
   const NavMesh& Baked();
 
   std::unique_ptr<NavMesh> mesh_;

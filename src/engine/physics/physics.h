@@ -17,4 +17,7 @@ std::optional<RaycastHit> Raycast(const Ray& ray, LayerMask layers = kAllLayers,
 // Nearest first.
 std::vector<RaycastHit> RaycastAll(const Ray& ray, LayerMask layers = kAllLayers, float maxDistance = kAnyDistance);
 
+// For colliders, as they are enabled.
+void Add(BoxCollider* collider);
+
 }  // namespace Physics

@@ -1,0 +1,198 @@
+#include "engine/motion/animator.h"
+
+#include "engine/core/class_registry.h"
+#include "engine/motion/pose.h"
+#include "engine/scene/active_list.h"
+
+REGISTER_CLASS(Animator, Component);
+
+namespace {
+
+ActiveList<Animator> animators;
+const FrameHook kHook(FramePhase::Motion, [] {
+  animators.ForEach(
+      [](Animator& animator) { animator.Advance(animator.realTime ? Frame::RealDeltaTime() : Frame::DeltaTime()); });
+});
+
+float SecondsOf(const AnimatorState& state) {
+  return state.speed == 0 ? 0 : state.clip->length / std::abs(state.speed);
+}
+
+// An empty state has played out as soon as it is entered.
+float FractionPlayed(const AnimatorState& state, float time) {
+  return state.clip->length > 0 ? time / state.clip->length : 1;
+}
+
+}  // namespace
+
+Animator::Animator() : pose_(std::make_unique<Pose>()) {}
+
+Animator::~Animator() = default;
+
+void Animator::SetController(Ref<AnimatorController> value) {
+  Rewind();
+  controller = value;
+  Begin();
+}
+
+Animator::Parameter& Animator::Slot(std::string_view name) {
+  const auto found = parameters_.find(name);
+  return found != parameters_.end() ? found->second : parameters_[std::string(name)];
+}
+
+void Animator::SetTrigger(std::string_view name) { Slot(name) = {1, true}; }
+
+void Animator::ResetTrigger(std::string_view name) { SetBool(name, false); }
+
+void Animator::SetBool(std::string_view name, bool value) { SetFloat(name, value); }
+
+void Animator::SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
+
+void Animator::SetFloat(std::string_view name, float value) { Slot(name) = {value, false}; }
+
+float Animator::GetFloat(std::string_view name) const {
+  const auto found = parameters_.find(name);
+  return found == parameters_.end() ? 0 : found->second.value;
+}
+
+bool Animator::HasParameter(std::string_view name) const { return controller && controller->Tests(name); }
+
+AnimatorStateInfo Animator::CurrentState(int layer) const {
+  if (!controller) return {};
+  const Layer current = layers_.empty() ? Layer{controller->EntryStates().at(layer)} : layers_.at(layer);
+  const AnimatorState& state = StateOf(current);
+  return {state.name, SecondsOf(state), FractionPlayed(state, current.time)};
+}
+
+bool Animator::IsInState(std::string_view name) const {
+  return HasState(name) && CurrentState(controller->states[controller->StateIndex(name)].layer).IsName(name);
+}
+
+bool Animator::HasState(std::string_view name) const { return controller && controller->StateIndex(name) >= 0; }
+
+bool Animator::IsInTransition() const { return pose_->IsBlending(); }
+
+float Animator::LengthOf(std::string_view name) const {
+  if (!controller) return 0;
+  for (const AnimatorState& state : controller->states) {
+    if (state.name == name || state.clip->name == name) return SecondsOf(state);
+  }
+  return 0;
+}
+
+void Animator::Play(std::string_view state, float normalizedTime) {
+  if (!HasState(state)) return;
+  Begin();
+  const int index = controller->StateIndex(state);
+  const size_t layer = controller->states[index].layer;
+  Enter(layer, index, 0);
+  if (normalizedTime <= 0 || layer >= layers_.size()) return;
+  layers_[layer].time = normalizedTime * StateOf(layers_[layer]).clip->length;
+}
+
+void Animator::Rebind() {
+  parameters_.clear();
+  Rewind();
+  Begin();
+}
+
+void Animator::OnEnabled() {
+  animators.Add(this);
+  Begin();
+  ApplyPose(0);
+}
+
+void Animator::OnDisabled() {
+  if (Owner()->ActiveInHierarchy()) return;
+  DropTriggers();
+  Rewind();
+}
+
+void Animator::Begin() {
+  if (!controller || !layers_.empty()) return;
+  for (const int state : controller->EntryStates()) layers_.push_back({state});
+  blend_ = 0;
+}
+
+void Animator::Rewind() {
+  layers_.clear();
+  pose_->Release();
+}
+
+void Animator::DropTriggers() {
+  std::erase_if(parameters_, [](const auto& entry) { return entry.second.isTrigger; });
+}
+
+// Behaviours and event receivers may deactivate the object and so empty the layers: hence the checks after each.
+void Animator::Advance(float seconds) {
+  if (!controller) return;
+  Begin();
+  for (size_t layer = 0; layer < layers_.size(); ++layer) {
+    TakeRoute(layer);
+    if (layer < layers_.size()) AdvanceLayer(layer, seconds * speed);
+  }
+  if (controller && controller->ranked) DropTriggers();
+  ApplyPose(seconds * speed);
+}
+
+bool Animator::Holds(const AnimatorController::Condition& condition) const {
+  using Test = AnimatorController::Condition::Test;
+  const float value = GetFloat(condition.parameter);
+  switch (condition.test) {
+    case Test::Set: return value != 0;
+    case Test::Unset: return value == 0;
+    case Test::Equal: return value == condition.operand;
+    case Test::Above: return value > condition.operand;
+    case Test::Below: return value < condition.operand;
+  }
+  return false;
+}
+
+void Animator::TakeRoute(size_t layer) {
+  const Layer current = layers_[layer];
+  const float played = FractionPlayed(StateOf(current), current.time);
+  for (const auto& route : controller->RoutesFrom(current.state)) {
+    if (route.exitTime > 0 && (current.fresh || played < route.exitTime)) continue;
+    if (!std::ranges::all_of(route.conditions, [this](const auto& condition) { return Holds(condition); })) continue;
+
+    bool triggered = false;
+    for (const auto& condition : route.conditions) {
+      Parameter& parameter = Slot(condition.parameter);
+      if (!parameter.isTrigger) continue;
+      parameter = {};
+      triggered = true;
+    }
+    if (route.to != current.state || triggered || route.exitTime > 0) return Enter(layer, route.to, route.blend);
+    if (controller->ranked) return;
+  }
+}
+
+void Animator::Enter(size_t layer, int state, float blend) {
+  const Layer left = std::exchange(layers_[layer], {state});
+  blend_ = blend;
+  if (left.fresh) return;
+  for (const auto& behaviour : StateOf(left).behaviours) behaviour->OnStateExit(*this);
+}
+
+void Animator::AdvanceLayer(size_t layer, float seconds) {
+  const Layer before = layers_[layer];
+  const AnimatorState& state = StateOf(before);
+  const float time = before.time + seconds * std::abs(state.speed);
+  layers_[layer] = {before.state, time, false};
+  if (before.fresh) {
+    for (const auto& behaviour : state.behaviours) behaviour->OnStateEnter(*this);
+  }
+  state.clip->SendEvents(*Owner(), before.fresh ? std::nextafter(before.time, -1.0f) : before.time, time);
+}
+
+void Animator::ApplyPose(float seconds) {
+  if (!controller || layers_.empty()) return;
+  bool hold = false;
+  for (const Layer& layer : layers_) {
+    const AnimatorState& state = StateOf(layer);
+    const float time = state.clip->Wrap(layer.time);
+    pose_->Add(Owner(), state.clip, state.speed < 0 ? state.clip->length - time : time);
+    hold |= state.hold;
+  }
+  pose_->Commit(seconds, blend_, hold);
+}

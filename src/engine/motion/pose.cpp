@@ -1,0 +1,177 @@
+#include "engine/motion/pose.h"
+
+#include "engine/core/class_registry.h"
+#include "engine/core/log.h"
+#include "engine/scene/component.h"
+
+namespace {
+
+using Property = Pose::Property;
+
+Property Switch(Ref<Object> owner, std::function<bool()> get, std::function<void(bool)> set) {
+  return {owner, [get] { return Vec4(get()); }, [set](Vec4 value) { set(value.x >= 0.5f); }, false};
+}
+
+Property ObjectProperty(SceneObject* object, std::string_view name) {
+  if (name == "position") {
+    return {object, [object] { return Vec4(object->AnchoredPosition(), object->LocalPosition().z, 0); },
+            [object](Vec4 value) {
+              object->SetLocalPosition({Vec2(object->LocalPosition()), value.z});
+              object->SetAnchoredPosition(value);
+            }};
+  }
+  if (name == "rotation") {
+    return {object, [object] { return Vec4(object->LocalEuler(), 0); },
+            [object](Vec4 value) { object->SetLocalEuler(value); }};
+  }
+  if (name == "scale") {
+    return {object, [object] { return Vec4(object->LocalScale(), 1); },
+            [object](Vec4 value) { object->SetLocalScale(value); }};
+  }
+  if (name == "size") {
+    return {object, [object] { return Vec4(object->SizeDelta(), 0, 0); },
+            [object](Vec4 value) { object->SetSizeDelta(value); }};
+  }
+  return Switch(object, [object] { return object->ActiveSelf(); }, [object](bool on) { object->SetActive(on); });
+}
+
+// A field that is nothing but floats.
+template <class T>
+std::optional<Property> FloatsField(Component* component, const FieldSlot& slot) {
+  if (slot.type != &TypeOf<T>()) return std::nullopt;
+  const auto get = [field = slot.value] {
+    Vec4 value(0);
+    std::memcpy(&value.x, field, sizeof(T));
+    return value;
+  };
+  return Property{component, get, [field = slot.value](Vec4 value) { std::memcpy(field, &value.x, sizeof(T)); }};
+}
+
+std::optional<Property> FieldProperty(Component* component, const FieldSlot& slot) {
+  if (slot.type == &TypeOf<bool>()) {
+    bool* field = static_cast<bool*>(slot.value);
+    if (slot.name != "enabled") return Switch(component, [field] { return *field; }, [field](bool on) { *field = on; });
+    return Switch(component, [field] { return *field; }, [component](bool on) { component->SetEnabled(on); });
+  }
+  if (slot.type == &TypeOf<int>()) {
+    int* field = static_cast<int*>(slot.value);
+    return Property{component, [field] { return Vec4(*field); }, [field](Vec4 value) { *field = RoundToInt(value.x); }};
+  }
+  for (const auto read :
+       {FloatsField<float>, FloatsField<Vec2>, FloatsField<Vec3>, FloatsField<Vec4>, FloatsField<Color>}) {
+    if (auto property = read(component, slot)) return property;
+  }
+  return std::nullopt;
+}
+
+std::optional<Property> FindProperty(SceneObject& object, std::string_view name) {
+  const size_t dot = name.find('.');
+  if (dot == std::string_view::npos) return ObjectProperty(&object, name);
+
+  const ClassInfo* wanted = ClassInfo::Named(name.substr(0, dot));
+  for (const auto& component : object.Components()) {
+    const Component& instance = *component;
+    const ClassInfo* actual = ClassInfo::Of(typeid(instance));
+    if (!component || !actual || !actual->IsA(*wanted->type)) continue;
+    const auto fields = FieldsOf(*component);
+    const auto field = std::ranges::find(fields, name.substr(dot + 1), &FieldSlot::name);
+    const auto property = field == fields.end() ? std::nullopt : FieldProperty(component.Get(), *field);
+    if (!property) Log::Error("{} of {} is no field that a clip can animate", name, object.Path());
+    return property;
+  }
+  return std::nullopt;
+}
+
+Ref<SceneObject> FindObject(const Ref<SceneObject>& root, std::string_view path) {
+  if (path.empty() || path == ".") return root;
+  if (auto child = root->Find(path)) return child;
+  return root->FindDescendant(path);
+}
+
+}  // namespace
+
+Pose::Channel* Pose::Bind(const Ref<SceneObject>& root, const AnimationTrack& track) {
+  const Ref<SceneObject> object = FindObject(root, track.path);
+  if (!object) return nullptr;
+  for (Channel& channel : channels_) {
+    if (channel.object == object && channel.name == track.target) return &channel;
+  }
+  auto property = FindProperty(*object, track.target);
+  return property ? &channels_.emplace_back(Channel{std::move(*property), object, track.target}) : nullptr;
+}
+
+void Pose::Add(const Ref<SceneObject>& root, const Ref<AnimationClip>& clip, float time) {
+  auto [binding, isNew] = bindings_.try_emplace(clip);
+  std::vector<Channel*>& channels = binding->second;
+  if (isNew) {
+    for (const AnimationTrack& track : clip->tracks) channels.push_back(Bind(root, track));
+  }
+  for (size_t index = 0; index < channels.size(); ++index) {
+    Channel* channel = channels[index];
+    if (!channel || !channel->property.owner) continue;
+    channel->Want(clip->tracks[index], time);
+    channel->nextDriver = clip.Get();
+  }
+}
+
+void Pose::Commit(float seconds, float blend, bool hold) {
+  // By index: activating an object runs its code, which may come back here.
+  for (size_t index = 0; index < channels_.size(); ++index) {
+    Channel& channel = channels_[index];
+    if (!channel.taken) continue;
+    const AnimationClip* driver = std::exchange(channel.nextDriver, nullptr);
+    if (!driver && hold) continue;
+    if (!driver) channel.wanted = channel.rest;
+    const bool changedHands = std::exchange(channel.driver, driver) != driver;
+    if (changedHands) channel.StartBlend(blend);
+
+    channel.blendTime += seconds;
+    const float weight = channel.blendTime < channel.blendLength ? channel.blendTime / channel.blendLength : 1;
+    const Vec4 value = glm::mix(channel.blendStart, channel.wanted, Eased(Ease::InOutSine, weight));
+    if (!driver && weight == 1) channel.taken = false;
+    if (changedHands || value != channel.shown) channel.Show(value);
+  }
+}
+
+void Pose::Release() {
+  for (size_t index = 0; index < channels_.size(); ++index) {
+    Channel& channel = channels_[index];
+    channel.driver = channel.nextDriver = nullptr;
+    if (std::exchange(channel.taken, false)) channel.Show(channel.rest);
+  }
+  bindings_.clear();  // The next showing may have other children.
+}
+
+bool Pose::IsBlending() const {
+  return std::ranges::any_of(channels_,
+                             [](const Channel& each) { return each.taken && each.blendTime < each.blendLength; });
+}
+
+void Pose::Channel::Want(const AnimationTrack& track, float time) {
+  if (!std::exchange(taken, true)) {
+    rest = shown = property.get();
+    parts = glm::bvec4(false);
+  }
+  if (!nextDriver) wanted = rest;
+  Vec4 value = track.Sample(time);
+  if (track.relative) value = name == "scale" ? rest * value : rest + value;
+  for (int part = 0; part < 4; ++part) {
+    if (track.part >= 0 && track.part != part) continue;
+    wanted[part] = value[part];
+    parts[part] = true;
+  }
+}
+
+void Pose::Channel::StartBlend(float length) {
+  blendTime = 0;
+  blendLength = property.blends ? length : 0;
+  blendStart = shown;
+  if (name == "rotation") blendStart += 360.0f * glm::round((wanted - shown) / 360.0f);
+}
+
+void Pose::Channel::Show(Vec4 value) {
+  shown = value;
+  if (!property.owner) return;
+  // Angles do not read back as they were written, so they go as a whole.
+  property.set(name == "rotation" || glm::all(parts) ? value : glm::mix(property.get(), value, parts));
+}

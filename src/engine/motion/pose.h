@@ -1,0 +1,49 @@
+// Applies clips to an object and its descendants, and remembers what they looked like at rest.
+#pragma once
+
+#include <deque>
+#include <unordered_map>
+
+#include "engine/motion/animation_clip.h"
+#include "engine/scene/scene_object.h"
+
+// Each frame: Add the playing clips, the strongest last, then Commit.
+class Pose {
+ public:
+  void Add(const Ref<SceneObject>& root, const Ref<AnimationClip>& clip, float time);
+  // A property that changed hands fades over `blend` seconds. One that no clip wants goes to rest, unless held.
+  void Commit(float seconds, float blend, bool hold);
+  // Puts everything back at once.
+  void Release();
+  bool IsBlending() const;
+
+  // One property of an object or a component, seen as four numbers.
+  struct Property {
+    Ref<Object> owner;
+    std::function<Vec4()> get;
+    std::function<void(Vec4)> set;
+    bool blends = true;
+  };
+
+ private:
+  struct Channel {
+    Property property;
+    Ref<SceneObject> object;
+    std::string name;
+    Vec4 rest{0}, shown{0}, wanted{0}, blendStart{0};
+    glm::bvec4 parts{false};  // Those that clips have touched; the others stay the code's.
+    float blendTime = 0, blendLength = 0;
+    const AnimationClip* driver = nullptr;
+    const AnimationClip* nextDriver = nullptr;
+    bool taken = false;
+
+    void Want(const AnimationTrack& track, float time);
+    void StartBlend(float length);
+    void Show(Vec4 value);
+  };
+
+  Channel* Bind(const Ref<SceneObject>& root, const AnimationTrack& track);
+
+  std::deque<Channel> channels_;
+  std::unordered_map<Ref<AnimationClip>, std::vector<Channel*>> bindings_;  // For each track; null without a target.
+};
