@@ -69,7 +69,7 @@ class DrawList {
   // --- For the scene renderer and the device
   struct Vertex {
     Vec3 position;
-    Vec2 uv;
+    Vec2 uv;                       // Negative for none.
     std::array<uint8_t, 4> color;  // Premultiplied.
     float grayscale;
   };
@@ -99,12 +99,15 @@ class DrawList {
   const std::vector<uint32_t>& Indices() const { return indices_; }
 
  private:
-  Rect ScreenBox(const Rect& rect) const;
+  Rect ScreenBox(const Bounds& bounds) const;
   Vec2 ToScreen(Vec3 local) const;
+  bool IsVisible(const Bounds& bounds) const;
   Command& BatchFor(const Ref<Texture>& texture);
+  void AddShadow(const Shape& shadow, float opacity);
 
   DrawView view_;
   State state_;
+  bool amongMeshes_ = false;
   std::vector<Rect> outerClips_;
   std::vector<Command> worldSolids_, commands_;
   std::vector<Vertex> vertices_;

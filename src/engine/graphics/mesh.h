@@ -9,16 +9,18 @@ class Mesh : public Asset {
  public:
   explicit Mesh(std::vector<Shape> shapes);
 
+  // Shadows are kept apart, and do not count towards the bounds.
   const std::vector<Shape>& Shapes() const { return shapes_; }
-  // Shadows do not count.
   const Bounds& LocalBounds() const { return bounds_; }
+  const std::vector<Shape>& Shadows() const { return shadows_; }
+  bool HasSolidShapes() const { return hasSolidShapes_; }
   bool HasSeeThroughShapes() const { return hasSeeThroughShapes_; }
 
  private:
   friend class Device;
 
-  std::vector<Shape> shapes_;
+  std::vector<Shape> shapes_, shadows_;
   Bounds bounds_;
-  bool hasSeeThroughShapes_ = false;
+  bool hasSolidShapes_ = false, hasSeeThroughShapes_ = false;
   std::unique_ptr<DeviceResource> resource_;
 };

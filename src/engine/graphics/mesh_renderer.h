@@ -6,7 +6,6 @@
 
 class MeshRenderer : public Renderer {
  public:
-  virtual Ref<Mesh> GetMesh() const { return mesh; }
   Bounds LocalBounds() const override;
   void Draw(DrawList& list) override;
 

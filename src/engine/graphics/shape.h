@@ -16,6 +16,9 @@ struct Shape {
   std::vector<float> profile;
   Mat4 placement{1};
 
+  // Takes a lathe's pairs of radius and height, and sizes and centres the shape to fit them. Throws if they are too
+  // few.
+  void SetProfile(std::vector<float> pairs);
   Bounds PlacedBounds() const { return Bounds{size * -0.5f, size * 0.5f}.Transformed(placement); }
   bool IsSeeThrough() const { return color.a < 1 || topColor.a < 1; }
 };

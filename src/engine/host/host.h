@@ -18,4 +18,7 @@ std::string Clipboard();
 // In the player's browser or mail program. Only http, https and mailto addresses are opened.
 void OpenUrl(const std::string& url);
 
+// For the game window.
+void SetHasWindow(bool has);
+
 }  // namespace Host

@@ -1,0 +1,42 @@
+// Plays draw lists with OpenGL ES 3, in the context that is current. Everything is drawn into textures, top row first.
+#pragma once
+
+#include "engine/graphics/draw_list.h"
+
+class Device {
+ public:
+  static constexpr int kSmoothSamples = 4;
+
+  // Samples is 0 for no multisampling. Throws std::runtime_error when the shaders are refused.
+  explicit Device(int samples);
+  ~Device();
+  // True when the processor does the drawing.
+  static bool IsSoftware();
+
+  // Between these two come the views of one picture. Without a colour, a view is drawn over what is there.
+  void BeginPicture(Texture& target);
+  void Draw(const DrawList& list, std::optional<Color> background);
+  void EndPicture(Texture& target);
+
+  Bitmap Read(Texture& picture);
+  void CopyToWindow(Texture& picture);
+  // Waits until all is drawn; for measurements.
+  static void Finish();
+  // The draw calls made since it was last asked.
+  int TakeDrawCallCount() { return std::exchange(drawCalls_, 0); }
+
+ private:
+  struct Pipeline;
+  struct TextureResource;
+  struct MeshResource;
+
+  static TextureResource& Upload(Texture& texture);
+  static MeshResource& Upload(Mesh& mesh);
+  void Run(const DrawList::Command& command, const DrawView& view);
+  void DrawTriangles(const DrawList::Command& command, const DrawView& view);
+  void DrawShapes(const DrawList::Command& command, const DrawView& view);
+
+  std::unique_ptr<Pipeline> pipeline_;
+  int samples_;
+  int drawCalls_ = 0;
+};

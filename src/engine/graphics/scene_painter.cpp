@@ -1,0 +1,100 @@
+#include "engine/graphics/scene_painter.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/texture_atlas.h"
+#include "engine/scene/scene.h"
+
+namespace {
+
+using Space = DrawPlacement::Space;
+
+// Shows where no camera clears the screen.
+constexpr Color kBackdrop{1, 0.965f, 0.925f};
+
+struct Entry {
+  Drawable* drawable;
+  DrawPlacement placement;
+  bool isRenderer;
+  float distance = 0;
+};
+
+// The scene is searched anew for each picture, so that a run which draws nothing pays nothing.
+void Collect(const SceneObject& object, bool belowCanvas, std::vector<Entry>& entries) {
+  if (!object.ActiveSelf()) return;
+  for (const auto& component : object.Components()) {
+    auto* drawable = dynamic_cast<Drawable*>(component.Get());
+    if (!drawable) continue;
+    belowCanvas |= drawable->DrawsRenderersBelow();
+    const bool isRenderer = dynamic_cast<Renderer*>(drawable);
+    if (drawable->Enabled() && !(isRenderer && belowCanvas)) {
+      entries.push_back({drawable, drawable->Placement(), isRenderer});
+    }
+  }
+  for (const auto& child : object.Children()) Collect(*child, belowCanvas, entries);
+}
+
+DrawList Record(const DrawView& view, std::vector<Entry> entries) {
+  std::ranges::stable_sort(entries, {}, [](const Entry& entry) {
+    return std::tuple(entry.placement.sortingOrder, entry.placement.space, !entry.isRenderer, -entry.distance);
+  });
+  DrawList list(view);
+  for (const Entry& entry : entries) {
+    list.transform = Mat4(1);
+    list.style = {};
+    list.inWorld = entry.isRenderer;
+    Guarded([&] { entry.drawable->Draw(list); });
+  }
+  return list;
+}
+
+DrawList RecordCamera(const Camera& camera, const std::vector<Entry>& entries) {
+  const Vec3 forward = camera.Owner()->Forward();
+  std::vector<Entry> seen;
+  for (Entry entry : entries) {
+    const Ref<SceneObject> owner = entry.drawable->Owner();
+    if (entry.placement.space == Space::World && camera.Sees(owner->layer)) {
+      entry.distance = glm::dot(owner->Position(), forward);
+      seen.push_back(entry);
+    } else if (entry.placement.space == Space::Camera && entry.placement.camera == &camera) {
+      seen.push_back(entry);
+    }
+  }
+  return Record({camera.Projection() * camera.View(), camera.Owner()->Rotation(), camera.PixelSize()}, std::move(seen));
+}
+
+DrawList RecordOverlays(std::vector<Entry> entries) {
+  std::erase_if(entries, [](const Entry& entry) { return entry.placement.space != Space::Overlay; });
+  return Record(DrawView::Overlay(Screen::Size()), std::move(entries));
+}
+
+}  // namespace
+
+Texture& ScenePainter::Paint() {
+  TextureAtlas::Trim();
+  std::vector<Entry> entries;
+  for (const auto& root : Scene::Roots()) Collect(*root, false, entries);
+
+  // Textures come first, whatever their camera's depth, so that the screen shows them as they are in this frame.
+  const auto cameras = Camera::All();
+  for (const auto& camera : cameras) {
+    if (!camera->targetTexture) continue;
+    device_.BeginPicture(*camera->targetTexture);
+    device_.Draw(RecordCamera(*camera, entries),
+                 camera->backgroundColor.WithAlpha(camera->clears ? camera->backgroundColor.a : 0));
+    device_.EndPicture(*camera->targetTexture);
+  }
+
+  if (!picture_ || picture_->Size() != Screen::Size()) picture_ = New<RenderTexture>(Screen::Width(), Screen::Height());
+  device_.BeginPicture(*picture_);
+  std::optional<Color> background = kBackdrop;
+  for (const auto& camera : cameras) {
+    if (camera->targetTexture) continue;
+    if (camera->clears) background = camera->backgroundColor.WithAlpha(1);
+    device_.Draw(RecordCamera(*camera, entries), std::exchange(background, std::nullopt));
+  }
+  device_.Draw(RecordOverlays(std::move(entries)), background);
+  device_.EndPicture(*picture_);
+  return *picture_;
+}

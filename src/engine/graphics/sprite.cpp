@@ -1,0 +1,101 @@
+#include "engine/graphics/sprite.h"
+
+#include <librsvg/rsvg.h>
+
+#include <pugixml.hpp>
+
+#include "engine/content/bundle.h"
+#include "engine/core/class_registry.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/graphics/cairo_surface.h"
+#include "engine/graphics/texture_atlas.h"
+
+REGISTER_CLASS(Sprite, Asset);
+REGISTER_CLASS(SpriteAtlas, Asset);
+
+namespace {
+
+// Scales come in steps, so that a sprite which grows on screen is rasterised only a few times.
+constexpr float kStepsPerDoubling = 3;
+constexpr int kSmallestStep = -18;
+constexpr int kLargerStepsAccepted = 2;
+constexpr float kLongestSide = 4096;
+
+const AssetLoader kSpriteLoader("Sprite",
+                                [](Bundle&, std::string svg) -> Ref<Asset> { return New<Sprite>(std::move(svg)); });
+
+const AssetLoader kAtlasLoader("SpriteAtlas", [](Bundle& bundle, std::string names) -> Ref<Asset> {
+  std::vector<Ref<Sprite>> sprites;
+  for (const std::string& name : Split(names, '\n')) {
+    if (name.empty()) continue;
+    if (auto sprite = bundle.Load<Sprite>(name)) sprites.push_back(sprite);
+  }
+  return New<SpriteAtlas>(std::move(sprites));
+});
+
+Vec4 FourNumbers(std::string_view text) {
+  Vec4 numbers(0);
+  const auto words = Words(text);
+  for (int i = 0; i < 4 && i < words.size(); ++i) numbers[i] = ParseNumber(words[i]).value_or(0);
+  return numbers;
+}
+
+// Thousands of sprites load at start-up, so only their first tag is parsed then.
+pugi::xml_document ParseRootTag(std::string_view svg) {
+  pugi::xml_document document;
+  const size_t start = svg.find("<svg"), end = svg.find('>', start);
+  if (end != svg.npos) document.load_buffer(svg.data() + start, end - start + 1);
+  return document;
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string svg) : svg_(std::move(svg)) {
+  const pugi::xml_document document = ParseRootTag(svg_);
+  const pugi::xml_node root = document.first_child();
+  const Vec4 viewBox = FourNumbers(root.attribute("viewBox").value());
+  size_ = {root.attribute("width").as_float(viewBox.z), root.attribute("height").as_float(viewBox.w)};
+  if (!(size_.x > 0 && size_.y > 0)) throw std::runtime_error("the picture has no width and height");
+  border_ = FourNumbers(root.attribute("data-slice").value());
+}
+
+Sprite::Sprite(Ref<Texture> texture) : texture_(texture), size_(texture->Size()) {}
+
+TextureRegion Sprite::Region(float pixelsPerUnit) {
+  if (svg_.empty()) return {texture_};
+
+  const float largestScale = kLongestSide / std::max(size_.x, size_.y);
+  const int largestStep = FloorToInt(std::log2(largestScale) * kStepsPerDoubling);
+  const int wanted = CeilToInt(std::log2(pixelsPerUnit) * kStepsPerDoubling - 0.1f);
+  const int step = std::min(std::max(wanted, kSmallestStep), largestStep);
+
+  for (auto raster = rasters_.lower_bound(step); raster != rasters_.end(); ++raster) {
+    if (raster->second && raster->first <= step + kLargerStepsAccepted) return raster->second;
+  }
+  return rasters_[step] = TextureAtlas::Add(Rasterise(std::exp2(step / kStepsPerDoubling)));
+}
+
+Bitmap Sprite::Rasterise(float pixelsPerUnit) const {
+  Bitmap bitmap(std::max(1, RoundToInt(size_.x * pixelsPerUnit)), std::max(1, RoundToInt(size_.y * pixelsPerUnit)));
+  GError* error = nullptr;
+  if (RsvgHandle* svg = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg_.data()), svg_.size(), &error)) {
+    const CairoContext context = PaintOn(bitmap);
+    cairo_scale(context.get(), bitmap.width / size_.x, bitmap.height / size_.y);
+    const RsvgRectangle viewport{0, 0, size_.x, size_.y};
+    rsvg_handle_render_document(svg, context.get(), &viewport, &error);
+    g_object_unref(svg);
+  }
+  if (error) {
+    Log::Error("The sprite {} cannot be drawn: {}", name, error->message);
+    g_error_free(error);
+  }
+  return bitmap;
+}
+
+Ref<Sprite> SpriteAtlas::GetSprite(std::string_view spriteName) const {
+  for (const auto& sprite : sprites_) {
+    if (sprite->name == spriteName) return sprite;
+  }
+  return nullptr;
+}

@@ -1,0 +1,91 @@
+#include "engine/graphics/texture_atlas.h"
+
+#include "engine/core/frame.h"
+#include "engine/graphics/screen.h"
+
+namespace {
+
+constexpr int kPageSize = 2048;
+constexpr int kLargestSharedArea = 640 * 640;
+constexpr int kShelfStep = 8;
+// The budget grows with the screen, so that what one frame shows always fits in it.
+constexpr int64_t kLeastBudget = 4 * kPageSize * kPageSize;
+constexpr int64_t kScreensInBudget = 10;
+
+struct Shelf {
+  Ref<Texture> page;
+  int y, height, used = 0;
+};
+
+struct Atlas {
+  std::vector<Ref<Texture>> textures;
+  std::vector<Shelf> shelves;
+  Ref<Texture> openPage;
+  int openPageUsed = 0;
+  int64_t pixels = 0;
+  TextureRegion white;
+} atlas;
+
+void DropAll() {
+  for (const auto& texture : std::exchange(atlas, {}).textures) DestroyNow(texture.Get());
+}
+
+const ResetHook kReset(DropAll);
+
+Ref<Texture> Track(Ref<Texture> texture) {
+  atlas.pixels += texture->Width() * texture->Height();
+  return atlas.textures.emplace_back(std::move(texture));
+}
+
+// Repeats the outermost pixels once more, so that filtering never reads a neighbour.
+Bitmap WithMargin(const Bitmap& picture) {
+  Bitmap padded(picture.width + 2, picture.height + 2);
+  for (int y = 0; y < padded.height; ++y) {
+    const uint32_t* row = &picture.pixels[std::clamp(y - 1, 0, picture.height - 1) * picture.width];
+    std::copy_n(row, picture.width, &padded.At(1, y));
+    padded.At(0, y) = row[0];
+    padded.At(padded.width - 1, y) = row[picture.width - 1];
+  }
+  return padded;
+}
+
+Shelf& ShelfFor(int width, int height) {
+  height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+  for (Shelf& shelf : atlas.shelves) {
+    const bool snug = shelf.height >= height && shelf.height <= height + height / 3;
+    if (snug && shelf.used + width <= kPageSize) return shelf;
+  }
+  if (!atlas.openPage || atlas.openPageUsed + height > kPageSize) {
+    atlas.openPage = Track(New<Texture>(kPageSize, kPageSize));
+    atlas.openPageUsed = 0;
+  }
+  atlas.shelves.push_back({atlas.openPage, atlas.openPageUsed, height});
+  atlas.openPageUsed += height;
+  return atlas.shelves.back();
+}
+
+}  // namespace
+
+TextureRegion TextureAtlas::Add(const Bitmap& picture) {
+  if (picture.pixels.empty()) return Add(Bitmap(1, 1));
+  if (picture.pixels.size() > kLargestSharedArea || std::max(picture.width, picture.height) > kPageSize / 2) {
+    return {Track(New<Texture>(picture))};
+  }
+
+  Bitmap padded = WithMargin(picture);
+  Shelf& shelf = ShelfFor(padded.width, padded.height);
+  const int x = std::exchange(shelf.used, shelf.used + padded.width);
+  shelf.page->Write(x, shelf.y, std::move(padded));
+
+  const Vec2 bottomLeft(x + 1, shelf.y + 1 + picture.height), topRight(x + 1 + picture.width, shelf.y + 1);
+  return {shelf.page, {bottomLeft / Vec2(kPageSize), topRight / Vec2(kPageSize)}};
+}
+
+TextureRegion TextureAtlas::White() {
+  if (!atlas.white) atlas.white = Add(Bitmap(2, 2, 0xFFFFFFFF));
+  return atlas.white;
+}
+
+void TextureAtlas::Trim() {
+  if (atlas.pixels > std::max(kLeastBudget, kScreensInBudget * Screen::Width() * Screen::Height())) DropAll();
+}

@@ -1,0 +1,54 @@
+#include "engine/host/gl_surface.h"
+
+namespace {
+
+[[noreturn]] void Fail(std::string_view trouble) {
+  throw std::runtime_error(fmt::format("{} ({})", trouble, SDL_GetError()));
+}
+
+SDL_Window* OpenWindow(GlSurface::Kind kind, int width, int height) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (kind == GlSurface::Kind::Offscreen) flags |= SDL_WINDOW_HIDDEN;
+  if (kind == GlSurface::Kind::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  auto* window = SDL_CreateWindow("Talvenia Spa", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (!window) Fail("cannot open a window with OpenGL ES 3");
+  return window;
+}
+
+SDL_GLContext CreateContext(SDL_Window* window) {
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) Fail("OpenGL ES 3 is not available");
+  return context;
+}
+
+// A software rasteriser cannot multisample at a playable rate, but it may take its time over a screenshot.
+int SamplesFor(GlSurface::Kind kind) {
+  return kind != GlSurface::Kind::Offscreen && Device::IsSoftware() ? 0 : Device::kSmoothSamples;
+}
+
+}  // namespace
+
+GlSurface::Video::Video(Kind kind) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Left to itself, SDL falls back on its offscreen driver, and the game would run unseen.
+  if (kind == Kind::Offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  } else {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+}
+
+GlSurface::GlSurface(Kind kind, int width, int height)
+    : video_(kind),
+      window_(OpenWindow(kind, width, height), SDL_DestroyWindow),
+      context_(CreateContext(window_.get()), SDL_GL_DeleteContext),
+      device_(SamplesFor(kind)) {}

@@ -1,0 +1,23 @@
+#include "engine/host/screenshot.h"
+
+#include "engine/host/gl_surface.h"
+
+// Pictures are painted into a texture, so the window's own size does not matter.
+static GlSurface& Offscreen() {
+  static GlSurface surface(GlSurface::Kind::Offscreen, 1, 1);
+  return surface;
+}
+
+Bitmap TakeScreenshot() { return Offscreen().GetDevice().Read(Offscreen().Paint()); }
+
+void SaveScreenshot(const std::filesystem::path& png) {
+  if (!TakeScreenshot().SavePng(png)) throw std::runtime_error(fmt::format("cannot write {}", png.string()));
+}
+
+int DrawOffscreen() {
+  Device& device = Offscreen().GetDevice();
+  device.TakeDrawCallCount();
+  Offscreen().Paint();
+  Device::Finish();
+  return device.TakeDrawCallCount();
+}

@@ -1,0 +1,130 @@
+// Draws through the offscreen context and looks at the pixels.
+#include "engine/graphics/camera.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/texture_atlas.h"
+#include "engine/host/screenshot.h"
+#include "support/engine_test.h"
+
+namespace {
+
+constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kBlack = 0xFF000000;
+
+struct Sketch : Drawable {
+  DrawPlacement Placement() const override { return {DrawPlacement::Space::Overlay}; }
+  void Draw(DrawList& list) override { draw(list); }
+  bool DrawsRenderersBelow() const override { return true; }
+
+  std::function<void(DrawList&)> draw;
+};
+
+// The screen is 100 pixels square, and the camera shows one metre as ten of them.
+class DrawingTest : public EngineTest {
+ protected:
+  DrawingTest() { Screen::Resize(100, 100); }
+  ~DrawingTest() override { Screen::Resize(formerSize_.x, formerSize_.y); }
+
+  static Ref<SceneObject> AddOverlay(std::function<void(DrawList&)> draw) {
+    const auto object = SceneObject::Create("Sketch");
+    object->AddComponent<Sketch>()->draw = std::move(draw);
+    return object;
+  }
+  static uint32_t PixelAt(int x, int y) { return TakeScreenshot().At(x, Screen::Height() - 1 - y); }
+
+  // Red above blue, with a green strip down the left side.
+  const Ref<Sprite> flag = New<Sprite>(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"
+      data-slice="5 0 0 10"><path d="M0 0h20v10H0z" fill="#f00"/><path d="M0 10h20v10H0z" fill="#00f"/>
+      <path d="M0 0h5v20H0z" fill="#0f0"/></svg>)");
+  const Ref<SceneObject> camera = Spawn(R"(<Camera position="5 5 -10" orthographic="true" backgroundColor="#000"/>)");
+
+ private:
+  const Vec2 formerSize_ = Screen::Size();
+};
+
+TEST_F(DrawingTest, NearerMeshesHideFartherOnesAndTheMaskPicksLayers) {
+  Spawn(R"(<Box position="3 7 0" size="2" color="#f00" glow="1"/>)");
+  Spawn(R"(<Sphere position="3 7 5" size="5" color="#0f0" glow="1" layer="Map"/>)");
+  EXPECT_EQ(PixelAt(30, 70), kRed);
+  EXPECT_EQ(PixelAt(30, 85), kGreen);
+  EXPECT_EQ(PixelAt(30, 30), kBlack);
+
+  camera->GetComponent<Camera>()->cullingMask = MaskOf(Layer::Default);
+  EXPECT_EQ(PixelAt(30, 85), kBlack);
+}
+
+TEST_F(DrawingTest, SlicedSpritesKeepTheirBordersAndShareADrawCall) {
+  AddOverlay([&](DrawList& list) {
+    list.AddSlicedSprite(*flag, {{0, 0}, {50, 100}}, {});
+    list.AddSprite(*flag, {{50, 0}, {100, 100}}, {});
+    list.AddRect({{90, 90}, {100, 100}}, {}, {0, 1, 0});
+  });
+  EXPECT_EQ(PixelAt(2, 50), kGreen);
+  EXPECT_EQ(PixelAt(10, 95), kRed);
+  EXPECT_EQ(PixelAt(10, 70), kBlue);
+  EXPECT_EQ(PixelAt(58, 70), kGreen);
+  EXPECT_EQ(PixelAt(80, 70), kRed);
+  EXPECT_EQ(PixelAt(95, 95), kGreen);
+  EXPECT_EQ(DrawOffscreen(), 1);
+}
+
+TEST_F(DrawingTest, ClipsAndMasksNestAndEnd) {
+  AddOverlay([](DrawList& list) {
+    const auto mask = [&](const Rect& shape, bool inverted) {
+      list.BeginMask();
+      list.AddRect(shape, TextureAtlas::White(), {});
+      list.EndMask(inverted);
+    };
+    const Rect all{{0, 0}, {100, 100}};
+    list.PushClip({{0, 0}, {100, 80}});
+    mask({{0, 0}, {60, 100}}, false);
+    mask({{20, 20}, {40, 40}}, true);
+    list.AddRect(all, {}, {1, 0, 0});
+    list.PopMask();
+    list.PopMask();
+    list.PopClip();
+    mask({{90, 90}, {100, 100}}, false);
+    list.AddRect(all, {}, {0, 0, 1});
+    list.PopMask();
+  });
+  EXPECT_EQ(PixelAt(10, 10), kRed);
+  EXPECT_EQ(PixelAt(30, 30), kBlack);
+  EXPECT_EQ(PixelAt(70, 10), kBlack);
+  EXPECT_EQ(PixelAt(10, 90), kBlack);
+  EXPECT_EQ(PixelAt(95, 95), kBlue);
+}
+
+TEST_F(DrawingTest, AModelInAWindowCoversWhatWasDrawnBeforeItWhateverItsDepth) {
+  const auto near = Spawn(R"(<Box position="50 50 -500" size="60" color="#f00" glow="1"/>)");
+  const auto far = Spawn(R"(<Box position="50 50 500" size="20" color="#0f0" glow="1"/>)");
+  const auto window = AddOverlay([&](DrawList& list) {
+    near->GetComponent<Renderer>()->Draw(list);
+    list.transform = Mat4(1);
+    list.AddRect({{0, 0}, {100, 50}}, {}, {0, 0, 1});
+    far->GetComponent<Renderer>()->Draw(list);
+  });
+  near->SetParent(window);
+  far->SetParent(window);
+  EXPECT_EQ(PixelAt(50, 70), kRed);
+  EXPECT_EQ(PixelAt(50, 30), kBlue);
+  EXPECT_EQ(PixelAt(50, 45), kGreen);
+}
+
+TEST_F(DrawingTest, ACamerasTextureShowsUprightInTheSameFrame) {
+  const auto texture = New<RenderTexture>(64, 64);
+  camera->GetComponent<Camera>()->targetTexture = texture;
+  Spawn(R"(<Box position="2 8 0" size="3" color="#f00" glow="1"/>)");
+  AddOverlay([&](DrawList& list) { list.AddRect({{0, 0}, {100, 100}}, {texture}, {}); });
+  EXPECT_EQ(PixelAt(20, 80), kRed);
+  EXPECT_EQ(PixelAt(20, 20), kBlack);
+}
+
+TEST_F(DrawingTest, ASpriteComesBackAfterTheAtlasOutgrewItsBudget) {
+  AddOverlay([&](DrawList& list) { list.AddSprite(*flag, {{0, 0}, {100, 100}}, {}); });
+  const TextureRegion before = flag->Region(5);
+  for (int i = 0; i < 5; ++i) TextureAtlas::Add(Bitmap(2048, 2048));
+  EXPECT_EQ(PixelAt(80, 80), kRed);
+  EXPECT_FALSE(before);
+}
+
+}  // namespace
