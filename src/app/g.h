@@ -278,6 +278,23 @@ class G {
   static Task<> RefreshOnlineDataAndLoadLobby(bool fromCloudSave);
   static void SetGameReady(bool val);
 
+  // --- The save record
+  static void Load();
+  // Writes it to the device, and to the cloud too if asked to and the player is signed in.
+  static void Save(bool uploadToServer);
+  // Unless oldDatas has `count` entries: initAction(count) rebuilds the table, and checkAction(old, j) is offered each
+  // old entry with each new index until it answers true.
+  template <class T>
+  static void MigrateOldData(std::vector<T> oldDatas, int count, auto initAction, auto checkAction) {
+    if (std::ssize(oldDatas) == count) return;
+    initAction(count);
+    for (const T& old : oldDatas) {
+      for (int index = 0; index < count; ++index) {
+        if (checkAction(old, index)) break;
+      }
+    }
+  }
+
   // --- Levels and small entry points
   static void StartLevelManager();
   static void StartTLSLevelManager();

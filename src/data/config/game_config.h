@@ -11,6 +11,7 @@
 #include "data/config/lobby_config.h"
 #include "data/config/side_mode_config.h"
 #include "data/config/special_event_config.h"
+#include "engine/core/field_types.h"
 #include "offers/config/offer_config.h"
 #include "offers/config/scheduled_offer_config.h"
 #include "offers/config/shop_priority_config.h"
@@ -60,9 +61,10 @@ struct GameConfig {
 
   // The built-in defaults, under a random id.
   GameConfig();
-  // The built-in defaults, overwritten with what the text holds. Nothing for a damaged text.
-  static std::optional<GameConfig> FromJsonText(std::string_view text);
   std::string ToString() const;
   // The records keep their addresses; what their lists held does not.
   void InitFromOtherData(const GameConfig& other);
 };
+
+// Its description is large, so it is compiled once.
+extern template const FieldType& TypeOf<GameConfig>();

@@ -1,7 +1,20 @@
 #include "data/save/progress.h"
 
-#include "engine/core/not_built.h"
+#include "data/save/copy_over.h"
 
-void Progress::VerifyAllStationsPresent() { NOT_BUILT(); }
+void Progress::VerifyAllStationsPresent() {
+  constexpr int kCount = ToInt(StationType::StationTypeCount);
+  for (int type = StationUpgrades.size(); type < kCount; ++type)
+    StationUpgrades.push_back({static_cast<StationType>(type)});
+  StationUpgrades.resize(kCount);
+}
 
-void Progress::MergeWithOtherData(const Progress& other) { NOT_BUILT(); }
+void Progress::MergeWithOtherData(const Progress& other) {
+  MaxUnlockedLevel = std::max(MaxUnlockedLevel, other.MaxUnlockedLevel);
+  CopyOver(StationUpgrades, other.StationUpgrades);
+  CopyOver(Levels, other.Levels);
+  CopyOver(Attempts, other.Attempts);
+  CopyOver(Targets, other.Targets);
+  CopyOver(FailedBoosters, other.FailedBoosters);
+  CopyOver(MapCash, other.MapCash);
+}

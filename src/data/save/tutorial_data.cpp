@@ -1,27 +1,32 @@
 #include "data/save/tutorial_data.h"
 
-#include "engine/core/not_built.h"
+#include "app/g.h"
+#include "simulation/level/location_sequence_data.h"
+
+using State = TutorialEntry::State;
 
 bool TutorialData::HasTutorial(TutorialType type, bool requireFinish) const {
-  NOT_BUILT();
-  return {};
+  return requireFinish ? GetCurrentState(type) == State::Finished : GetCurrentState(type) != State::None;
 }
 
-auto TutorialData::GetCurrentState(TutorialType type) const -> TutorialEntry::State {
-  NOT_BUILT();
-  return {};
-}
+State TutorialData::GetCurrentState(TutorialType type) const { return Entries.at(ToInt(type)).StateNow; }
 
 bool TutorialData::StartTutorial(TutorialType type) {
-  NOT_BUILT();
-  return {};
+  Entries.at(ToInt(type)).StateNow = State::Running;
+  return true;
 }
 
 bool TutorialData::FinishTutorial(TutorialType type) {
-  NOT_BUILT();
-  return {};
+  TutorialEntry& entry = Entries.at(ToInt(type));
+  if (entry.StateNow == State::None) return false;
+  entry.StateNow = State::Finished;
+  ++entry.TimesSeen;
+  return true;
 }
 
-void TutorialData::ResetTutorial(TutorialType type) { NOT_BUILT(); }
+void TutorialData::ResetTutorial(TutorialType type) { Entries.at(ToInt(type)).StateNow = State::None; }
 
-void TutorialData::VerifyAllTutorialData() { NOT_BUILT(); }
+void TutorialData::VerifyAllTutorialData() {
+  Entries.resize(ToInt(TutorialType::TutorialTypeCount));
+  EntriesPremiumManager.resize(G::locationSequenceData->Locations.size());
+}

@@ -1,32 +1,66 @@
 #include "data/save/user_data.h"
 
-#include "engine/core/not_built.h"
+#include "app/g.h"
 
-auto UserData::NewUserData() -> UserData {
-  NOT_BUILT();
-  return {};
+template const FieldType& TypeOf<UserData>();
+
+namespace {
+
+// These versions' downloads can still be used after an update.
+constexpr std::string_view kVersionsWithReusableBundles[] = {"1.1.16", "1.1.17", "1.1.18", "1.1.19", "1.1.20"};
+constexpr std::string_view kVersionWithVoidStars = "1.1.19";
+
+}  // namespace
+
+UserData UserData::NewUserData() { return {.Identity = {.PlayerId = "00000000-0000-0000-0000-000000000000"}}; }
+
+void UserData::Verify() {
+  Progress.VerifyAllStationsPresent();
+  Tutorial.VerifyAllTutorialData();
 }
 
-std::string UserData::ToJsonText() const {
-  NOT_BUILT();
-  return {};
+void UserData::Init(bool firstTimePlaying, const std::string& currentVersion) {
+  if (firstTimePlaying) {
+    adsRemoved = false;
+    playerPoint = guildID = playerValue = 0;
+    lastPlayedTime = qaBufferTime = 0;
+    currentLanguage = LangSupport::None;
+  }
+  if (firstTimePlaying || lastVersion == currentVersion) {
+    SetVersionStatus(false, currentVersion);
+    return;
+  }
+
+  if (std::ranges::count(kVersionsWithReusableBundles, lastVersion) > 0) assetBundleVersion = lastVersion;
+  if (lastVersion == kVersionWithVoidStars) Currencies.Stars = 0;
+  SetVersionStatus(true, currentVersion);
+  isWhatsNewTarget = true;
 }
 
-auto UserData::FromJsonText(std::string_view text) -> std::optional<UserData> {
-  NOT_BUILT();
-  return {};
+void UserData::SetVersionStatus(bool inUpdateUser, const std::string& currentVersion) {
+  G::lastCachedVersion = inUpdateUser ? lastVersion : currentVersion;
+  updateUser = inUpdateUser;
+  lastVersion = currentVersion;
 }
 
-void UserData::Verify() { NOT_BUILT(); }
+void UserData::InitFromOtherData(const UserData& other) { *this = other; }
 
-void UserData::Init(bool firstTimePlaying, const std::string& currentVersion) { NOT_BUILT(); }
+void UserData::MergeWithOtherData(const UserData& other) {
+  Progress.MergeWithOtherData(other.Progress);
+  Currencies.MergeWithOtherData(other.Currencies);
+  AdData.NoAds |= other.AdData.NoAds;
+}
 
-void UserData::SetVersionStatus(bool inUpdateUser, const std::string& currentVersion) { NOT_BUILT(); }
+void UserData::SnapshotLastCompletedLevel(LevelInfoData levelInfo) {
+  lastCompletedLevelLocation = levelInfo.Location + 1;
+  lastCompletedLevel = levelInfo.Level + 1;
+  lastCompletedSubLevel = levelInfo.SubLevel + 1;
+  G::Save(false);
+}
 
-void UserData::InitFromOtherData(const UserData& other) { NOT_BUILT(); }
-
-void UserData::MergeWithOtherData(const UserData& other) { NOT_BUILT(); }
-
-void UserData::SnapshotLastCompletedLevel(LevelInfoData levelInfo) { NOT_BUILT(); }
-
-void UserData::SnapshotLastFailedLevel(LevelInfoData levelInfo) { NOT_BUILT(); }
+void UserData::SnapshotLastFailedLevel(LevelInfoData levelInfo) {
+  lastFailedLevelLocation = levelInfo.Location + 1;
+  lastFailedLevel = levelInfo.Level + 1;
+  lastFailedSubLevel = levelInfo.SubLevel + 1;
+  G::Save(false);
+}

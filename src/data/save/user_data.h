@@ -12,6 +12,7 @@
 #include "data/save/player_special_events.h"
 #include "data/save/progress.h"
 #include "data/save/tutorial_data.h"
+#include "engine/core/field_types.h"
 #include "framework/lang_support.h"
 #include "meta/saga/level_info_data.h"
 
@@ -93,9 +94,6 @@ struct UserData {
          vipWinStreakData, endlessLevelData, thematicOfferData, assetBundleVersion, isWhatsNewTarget)
 
   static UserData NewUserData();
-  std::string ToJsonText() const;
-  // Nothing for a damaged text.
-  static std::optional<UserData> FromJsonText(std::string_view text);
 
   // Gives the fixed-size tables their sizes.
   void Verify();
@@ -111,3 +109,6 @@ struct UserData {
   void SnapshotLastCompletedLevel(LevelInfoData levelInfo);
   void SnapshotLastFailedLevel(LevelInfoData levelInfo);
 };
+
+// Its description is large, so it is compiled once.
+extern template const FieldType& TypeOf<UserData>();

@@ -3,4 +3,9 @@
 
 #include "engine/content/asset.h"
 
-class LocationSequenceData : public Asset {};
+class LocationLevelData;
+
+class LocationSequenceData : public Asset {
+ public:
+  std::vector<Ref<LocationLevelData>> Locations;
+};

@@ -1,0 +1,22 @@
+// The client of the game server and the live-ops service (Zoq::Social).
+#pragma once
+
+#include "server/live_ops_records.h"
+#include "server/account_user_data.h"
+#include "server/request_handle.h"
+#include "engine/core/task.h"
+
+class SocialManager {
+ public:
+  Task<> CheckAndInitializeSession(RequestHandlePtr handle, bool forceReauth);
+  std::string GetNakamaId() const;
+  Task<std::string> UploadCloudSave(RequestHandlePtr handle, std::string saveData, std::string previewData);
+  Task<std::string> DownloadCloudSave(RequestHandlePtr handle);
+  Task<std::vector<AccountUserData>> AccountFBSearch(RequestHandlePtr handle, std::string fbId);
+  Task<AccountUserData> LinkFacebookAccount(RequestHandlePtr handle, std::string userId, std::string token);
+  Task<> UnlinkFacebookAccount(RequestHandlePtr handle, std::string payload);
+  Task<std::optional<std::vector<ApiLiveEvent>>> GetActiveLiveEvents();
+  void SetSegmentName(const std::string& segmentName);
+  std::string authId;
+  std::optional<std::vector<ApiExperiment>> experiments;
+};

@@ -1,0 +1,11 @@
+// Sends the game's analytics events, and keeps their saved state.
+#pragma once
+
+#include "services/tracking/tracking_data.h"
+#include "engine/core/task.h"
+
+class TrackingHandler {
+ public:
+  void TrackABCohort(const std::string& experimentName, const std::string& experimentCohort);
+  std::shared_ptr<TrackingData> trackingData;
+};
