@@ -1,10 +1,10 @@
 // The client of the game server and the live-ops service (Zoq::Social).
 #pragma once
 
-#include "server/live_ops_records.h"
-#include "server/account_user_data.h"
-#include "server/request_handle.h"
 #include "engine/core/task.h"
+#include "server/account_user_data.h"
+#include "server/live_ops_records.h"
+#include "server/request_handle.h"
 
 class SocialManager {
  public:

@@ -1,8 +1,8 @@
 // Sends the game's analytics events, and keeps their saved state.
 #pragma once
 
-#include "services/tracking/tracking_data.h"
 #include "engine/core/task.h"
+#include "services/tracking/tracking_data.h"
 
 class TrackingHandler {
  public:
