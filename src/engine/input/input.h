@@ -40,4 +40,8 @@ Vec2 Wheel();
 // On this frame. Escape is the phone's back button. Keys that a text field took are not reported.
 bool KeyPressed(Key key);
 
+// For the event system, which calls the first at the start of each frame.
+void TakeInjected();
+bool PointerCancelled();
+
 }  // namespace Input

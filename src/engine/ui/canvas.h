@@ -1,14 +1,12 @@
 // The root of a piece of interface, which it sizes and places; or, nested in another, a layer with its own sort order.
 #pragma once
 
-#include "engine/scene/component.h"
-
-class Camera;
+#include "engine/graphics/drawable.h"
 
 // An overlay's world units are screen pixels. A camera canvas stands in front of its camera and fills its view.
 ENUM(RenderMode, Overlay, Camera, World);
 
-class Canvas : public Component {
+class Canvas : public Drawable {
  public:
   // A nested canvas takes these from its root.
   RenderMode renderMode = RenderMode::Overlay;
@@ -36,6 +34,12 @@ class Canvas : public Component {
   float ScaleFactor() const;
   void SetScaleFactor(float factor);
   Rect PixelRect() const;
+
+  // Whether it is drawn and hit as a layer of its own, not as a part of the canvas above.
+  bool IsLayer() const { return overrideSorting || IsRoot(); }
+  DrawPlacement Placement() const override;
+  void Draw(DrawList& list) override;
+  bool DrawsRenderersBelow() const override { return true; }
 
  protected:
   void OnEnabled() override;

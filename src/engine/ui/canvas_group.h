@@ -13,3 +13,15 @@ class CanvasGroup : public Component {
 
   FIELDS(alpha, greyscale, interactable, blocksRaycasts, ignoreParentGroups)
 };
+
+// What the groups on and above an object add up to.
+struct GroupEffect {
+  static GroupEffect At(const Ref<SceneObject>& object);
+  // With the object's own group added, given the effect at its parent.
+  GroupEffect Entering(const SceneObject& object) const;
+
+  float alpha = 1;
+  bool greyscale = false;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+};

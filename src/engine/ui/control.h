@@ -11,6 +11,7 @@ class Control : public Component, public IPointerDownHandler, public IPointerUpH
 
   // Also false below a group that is not.
   bool IsInteractable() const;
+  virtual bool CatchesPointer() const { return true; }
   void OnPointerDown(PointerEvent& event) override {}
   void OnPointerUp(PointerEvent& event) override {}
 

@@ -12,8 +12,10 @@ ENUM(Fit, Auto, None, Width, Height, Both);
 
 // What a parent asks of a child.
 struct LayoutLimits {
+  Vec2 SizeOr(Vec2 own) const { return {size[0].value_or(own.x), size[1].value_or(own.y)}; }
+
   float maxWidth = std::numeric_limits<float>::infinity();
-  std::optional<float> width, height;  // Imposed, whatever the content.
+  std::array<std::optional<float>, 2> size;  // Imposed on each axis, whatever the content.
 };
 
 // A component that works out its object's size or its children's places.
@@ -21,11 +23,15 @@ class LayoutDriver {
  public:
   // Sizes its own object, and arranges what is in it.
   virtual void Arrange(const LayoutLimits& limits) = 0;
-  // Whether sizes or children changed behind its back since then.
-  virtual bool IsOutdated() const = 0;
+  bool NeedsArranging() const { return dirty_ || IsOutdated(); }
+  void Invalidate() { dirty_ = true; }
 
  protected:
   ~LayoutDriver() = default;
+  // Whether sizes or children changed behind its back since it last arranged them.
+  virtual bool IsOutdated() const = 0;
+
+  bool dirty_ = true;
 };
 
 namespace Layout {
@@ -40,6 +46,9 @@ void UpdateAll();
 void Register(Component* driver);
 void Unregister(Component* driver);
 void Arrange(SceneObject& object, const LayoutLimits& limits);
+void Resize(SceneObject& object, Vec2 size);
+// Whether its anchors tie that side of the object to its parent's size.
+bool Stretches(const SceneObject& object, int axis);
 // Turns Auto into the axes on which the object has neither a size nor stretching anchors.
 Fit Resolve(Fit fit, const SceneObject& object);
 bool Fits(Fit fit, int axis);

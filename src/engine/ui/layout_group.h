@@ -1,4 +1,5 @@
 // Places its object's active children in a column, a row or a grid, and can take the size that they need.
+// A child anchored to fill the group is a background, and is left alone.
 #pragma once
 
 #include "engine/ui/layout.h"
@@ -15,18 +16,23 @@ class LayoutGroup : public Component, public LayoutDriver {
   Vec2 PreferredSize() const { return preferredSize_; }
 
   void Arrange(const LayoutLimits& limits) final;
-  bool IsOutdated() const final;
+  // Whether the object is one that a group would place.
+  static bool Governs(const SceneObject& child);
 
  protected:
   struct Item {
+    void Measure();
+
     SceneObject* object;
     float flexible = 0;
     LayoutLimits limits;
+    Vec2 size;
     Vec2 corner;  // Its top left, measured right and down from the top left of the content.
   };
 
   // Sizes the items and gives each its corner; returns the size of the content. `room` is inside the padding.
   virtual Vec2 Flow(std::vector<Item>& items, const LayoutLimits& room) = 0;
+  bool IsOutdated() const final;
   void OnEnabled() override;
   void OnDisabled() override;
 
@@ -53,6 +59,10 @@ class LinearLayout : public LayoutGroup {
   Vec2 Flow(std::vector<Item>& items, const LayoutLimits& room) override;
 
  private:
+  bool IsStretched(const Item& item) const;
+  float LengthOf(const std::vector<Item>& items) const;
+  void ShareLength(std::vector<Item>& items, const LayoutLimits& room) const;
+
   const int axis_;
   bool stretch = false;  // Makes the children as broad as the group.
   FIELDS(stretch)

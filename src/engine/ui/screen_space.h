@@ -7,6 +7,10 @@ namespace ScreenSpace {
 
 // A world point as it is seen along with that object.
 Vec2 ToScreen(const Ref<SceneObject>& object, Vec3 worldPoint);
+// Through a pixel, into the space in which the object is seen.
+Ray RayThrough(const Ref<SceneObject>& object, Vec2 screenPoint);
+// Where a ray meets the plane of the object's rectangle, in the object's own space.
+std::optional<Vec2> Intersect(const SceneObject& object, const Ray& ray);
 // The point under a pixel on the plane of the object's rectangle.
 Vec3 ToWorld(const Ref<SceneObject>& object, Vec2 screenPoint);
 Vec2 ToLocal(const Ref<SceneObject>& object, Vec2 screenPoint);

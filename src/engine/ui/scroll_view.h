@@ -56,6 +56,8 @@ class ScrollView : public Component,
   Rect ContentBounds() const;
   Vec2 Overshoot(Vec2 move) const;
   void ScrollAxisTo(int axis, float position);
+  bool HandOverDrag(PointerEvent& event);
+  void MoveContent(Vec2 move);
   void Coast(float seconds);
   void ReportChange();
 
@@ -64,7 +66,6 @@ class ScrollView : public Component,
   Vec2 wheelLeft_{0};
   Vec2 lastPosition_{0};
   Rect lastBounds_;
-  Ref<SceneObject> outerDrag_;  // The enclosing view that took a drag across this one's axis.
   FIELDS(content, viewport, horizontal, vertical, movementType, elasticity, inertia, decelerationRate,
          scrollSensitivity)
 };

@@ -20,6 +20,7 @@ class Slider : public Control, public IPotentialDragHandler, public IDragHandler
   void SetMaxValue(float limit);
   void SetWholeNumbers(bool whole);
 
+  bool CatchesPointer() const override { return static_cast<bool>(handle); }
   void OnPointerDown(PointerEvent& event) override;
   void OnPotentialDrag(PointerEvent& event) override;
   void OnDrag(PointerEvent& event) override;

@@ -2,12 +2,11 @@
 // Tags: <color=#F00>, <size=80%>, <b>, <i>, <u>, <s>, <br>, <sprite name=coin> and <mspace=0.6em>.
 #pragma once
 
-#include <span>
-
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 
 struct TextBlock;
+struct ShapedGlyph;
 
 // One drawn character, in the label's own space.
 struct CharacterQuad {
@@ -17,7 +16,7 @@ struct CharacterQuad {
 
 class Text : public Graphic, public LayoutDriver {
  public:
-  Text();
+  Text() { raycastTarget = false; }
 
   Color outlineColor{0, 0, 0, 0};
   float outlineWidth = 0.09f;  // In font sizes.
@@ -60,18 +59,30 @@ class Text : public Graphic, public LayoutDriver {
   void Paint(DrawList& list) override;
   bool HasContent() const override { return !GetText().empty(); }
   void Arrange(const LayoutLimits& limits) override;
-  bool IsOutdated() const override;
 
  protected:
+  bool IsOutdated() const override;
   void OnEnabled() override;
   void OnDisabled() override;
 
  private:
+  // The text, broken into lines at the font size that suits a room.
+  struct Setting {
+    Vec2 Size() const;
+
+    std::shared_ptr<const TextBlock> block;
+    float fontSize = 0;
+    Vec2 room{0};
+  };
+  enum class Pass { Shadow, Outline, Face };
+
   template <class T>
   void Change(T& setting, T value);
-  std::shared_ptr<const TextBlock> Shape(float size, float width) const;
-  const TextBlock& Block() const;
-  Vec2 BlockOrigin() const;
+  std::shared_ptr<const TextBlock> Shape(float widthInEms, bool breakWords = true) const;
+  Setting SetIn(Vec2 room) const;
+  const Setting& CurrentSetting() const;
+  void PaintPass(DrawList& list, Pass pass) const;
+  void PaintGlyph(DrawList& list, Pass pass, const ShapedGlyph& glyph, Vec2 lineOrigin, float pixelsPerUnit) const;
 
   std::string text;
   bool literal = false;  // Set by code, so never a copy key.
@@ -88,8 +99,8 @@ class Text : public Graphic, public LayoutDriver {
 
   mutable std::string copy_;
   mutable int copyRevision_ = -1;
-  mutable std::shared_ptr<const TextBlock> block_;
-  mutable Vec2 blockRoom_{0};
+  mutable Setting setting_;
+  int arrangedRevision_ = -1;
   Vec2 arrangedSize_{-1};
   FIELDS(text, literal, fontSize, minFontSize, autoSize, wrap, richText, italic, lineSpacing, maxWidth, align, fit,
          outlineColor, outlineWidth, shadowColor, gradientTop, gradientBottom)

@@ -30,6 +30,9 @@ class CustomButton : public Button {
   void OnPointerUp(PointerEvent& eventData) override;
   void OnPointerClick(PointerEvent& eventData) override;
 
+ protected:
+  void OnDisabled() override;
+
  private:
   void AnimateOnPointerDown();
   void AnimateOnPointerUp();

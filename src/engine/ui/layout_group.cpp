@@ -1,0 +1,200 @@
+#include "engine/ui/layout_group.h"
+
+#include <bit>
+
+#include "engine/core/class_registry.h"
+#include "engine/ui/layout_element.h"
+
+REGISTER_CLASS(LayoutGroup, Component);
+REGISTER_CLASS(LinearLayout, LayoutGroup);
+REGISTER_CLASS(HorizontalLayout, LinearLayout);
+REGISTER_CLASS(VerticalLayout, LinearLayout);
+REGISTER_CLASS(GridLayout, LayoutGroup);
+
+namespace {
+
+// Items are placed right and down from the top left.
+Vec2 FractionFromTopLeft(Alignment alignment) { return {FractionOf(alignment).x, 1 - FractionOf(alignment).y}; }
+
+}  // namespace
+
+void LayoutGroup::SetGap(float value) { dirty_ |= std::exchange(gap, value) != value; }
+void LayoutGroup::SetAlignment(Alignment value) { dirty_ |= std::exchange(align, value) != value; }
+
+Vec4 LayoutGroup::Padding() const {
+  if (padding.empty()) return Vec4(0);
+  const auto side = [this](size_t index) { return padding[index % padding.size()]; };
+  return {side(0), side(1), side(2), side(3)};
+}
+
+void LayoutGroup::SetPadding(Vec4 value) {
+  padding = {value.x, value.y, value.z, value.w};
+  Invalidate();
+}
+
+bool LayoutGroup::Governs(const SceneObject& child) {
+  if (!child.ActiveSelf() || (Layout::Stretches(child, 0) && Layout::Stretches(child, 1))) return false;
+  const auto element = child.GetComponent<LayoutElement>();
+  return !element || !element->IgnoreLayout();
+}
+
+void LayoutGroup::Item::Measure() {
+  Layout::Arrange(*object, limits);
+  size = object->Size();
+}
+
+std::vector<LayoutGroup::Item> LayoutGroup::CollectItems() const {
+  std::vector<Item> items;
+  for (const auto& child : Owner()->Children()) {
+    if (!child || !Governs(*child)) continue;
+    Item& item = items.emplace_back(Item{child.Get()});
+    if (const auto element = child->GetComponent<LayoutElement>()) {
+      item.flexible = element->Flexible();
+      if (element->PreferredWidth() >= 0) item.limits.size[0] = element->PreferredWidth();
+      if (element->PreferredHeight() >= 0) item.limits.size[1] = element->PreferredHeight();
+    }
+  }
+  if (reverse) std::ranges::reverse(items);
+  return items;
+}
+
+void LayoutGroup::Arrange(const LayoutLimits& limits) {
+  SceneObject& owner = *Owner();
+  fit = Layout::Resolve(fit, owner);
+  const Vec4 sides = Padding();
+  const Vec2 margins(sides.x + sides.z, sides.y + sides.w);
+
+  Vec2 size = limits.SizeOr(owner.Size());
+  LayoutLimits room;
+  for (const int axis : {0, 1}) {
+    if (limits.size[axis] || !Layout::Fits(fit, axis)) room.size[axis] = size[axis] - margins[axis];
+  }
+  room.maxWidth = room.size[0].value_or(limits.maxWidth - margins.x);
+
+  std::vector<Item> items = CollectItems();
+  const Vec2 content = Flow(items, room);
+  preferredSize_ = content + margins;
+  for (const int axis : {0, 1}) {
+    if (!room.size[axis]) size[axis] = std::max(preferredSize_[axis], minSize[axis]);
+  }
+  Layout::Resize(owner, size);
+
+  const Vec2 start = Vec2(sides.x, sides.w) + (size - preferredSize_) * FractionFromTopLeft(align);
+  const Rect rect = owner.LocalRect();
+  for (const Item& item : items) {
+    Layout::Resize(*item.object, item.size);  // One with stretching anchors has just changed with the group.
+    const Vec2 bottomLeft(rect.min.x + start.x + item.corner.x, rect.max.y - start.y - item.corner.y - item.size.y);
+    const Vec3 position(bottomLeft + item.size * item.object->Pivot(), item.object->LocalPosition().z);
+    if (position != item.object->LocalPosition()) item.object->SetLocalPosition(position);
+  }
+  fingerprint_ = Fingerprint();
+  dirty_ = false;
+}
+
+// Positions are left out, so a child may be tweened about until something else changes.
+size_t LayoutGroup::Fingerprint() const {
+  static constexpr size_t kPrime = 0x100000001B3;
+  size_t hash = 1;
+  const auto mix = [&hash](const SceneObject& object) {
+    hash = (hash ^ reinterpret_cast<size_t>(&object)) * kPrime;
+    for (const int axis : {0, 1}) hash = (hash ^ std::bit_cast<uint32_t>(object.Size()[axis])) * kPrime;
+    hash ^= hash >> 29;
+  };
+  const Ref<SceneObject> owner = Owner();
+  mix(*owner);
+  for (const auto& child : owner->Children()) {
+    if (child->ActiveSelf()) mix(*child);
+  }
+  return hash;
+}
+
+bool LayoutGroup::IsOutdated() const { return fingerprint_ != Fingerprint(); }
+
+void LayoutGroup::OnEnabled() {
+  fit = Layout::Resolve(fit, *Owner());
+  Invalidate();
+  Layout::Register(this);
+}
+
+void LayoutGroup::OnDisabled() { Layout::Unregister(this); }
+
+bool LinearLayout::IsStretched(const Item& item) const { return stretch || Layout::Stretches(*item.object, 1 - axis_); }
+
+float LinearLayout::LengthOf(const std::vector<Item>& items) const {
+  float length = items.empty() ? 0 : -gap;
+  for (const Item& item : items) length += item.size[axis_] + gap;
+  return length;
+}
+
+// Flexible items take up what is left. A row without any that is too long squeezes its widest label or group.
+void LinearLayout::ShareLength(std::vector<Item>& items, const LayoutLimits& room) const {
+  float shares = 0;
+  float spare = room.size[axis_].value_or(axis_ == 0 ? room.maxWidth : 0) - LengthOf(items);
+  for (const Item& item : items) {
+    shares += item.flexible;
+    if (item.flexible > 0) spare += item.size[axis_];
+  }
+  if (shares > 0 && room.size[axis_]) {
+    for (Item& item : items) {
+      if (item.flexible <= 0) continue;
+      item.limits.size[axis_] = std::max(spare, 0.0f) * item.flexible / shares;
+      item.Measure();
+    }
+  } else if (axis_ == 0 && spare < 0 && !items.empty()) {
+    Item& widest = *std::ranges::max_element(
+        items, {}, [](const Item& item) { return item.object->GetComponent<LayoutDriver>() ? item.size.x : 0; });
+    widest.limits.maxWidth = std::max(widest.size.x + spare, widest.size.x / 3);
+    widest.Measure();
+  }
+}
+
+Vec2 LinearLayout::Flow(std::vector<Item>& items, const LayoutLimits& room) {
+  const int across = 1 - axis_;
+  for (Item& item : items) {
+    if (Layout::Stretches(*item.object, axis_) && item.flexible <= 0) item.flexible = 1;
+    if (Layout::Stretches(*item.object, axis_)) item.limits.size[axis_] = 0;
+    if (Layout::Stretches(*item.object, across)) item.limits.size[across] = 0;
+    if (IsStretched(item) && room.size[across]) item.limits.size[across] = room.size[across];
+    item.limits.maxWidth = room.maxWidth;
+    item.Measure();
+  }
+  ShareLength(items, room);
+
+  float breadth = 0;
+  for (const Item& item : items) breadth = std::max(breadth, item.size[across]);
+  float along = 0;
+  for (Item& item : items) {
+    if (IsStretched(item) && !room.size[across]) {
+      item.limits.size[across] = breadth;
+      item.Measure();
+    }
+    item.corner[axis_] = along;
+    item.corner[across] = (breadth - item.size[across]) * FractionFromTopLeft(align)[across];
+    along += item.size[axis_] + gap;
+  }
+  return axis_ == 0 ? Vec2(LengthOf(items), breadth) : Vec2(breadth, LengthOf(items));
+}
+
+void GridLayout::SetCellSize(Vec2 value) { dirty_ |= std::exchange(cellSize, value) != value; }
+void GridLayout::SetColumns(int value) { dirty_ |= std::exchange(columns, value) != value; }
+
+Vec2 GridLayout::Flow(std::vector<Item>& items, const LayoutLimits& room) {
+  if (items.empty()) return Vec2(0);
+  Vec2 cell(0);
+  for (Item& item : items) {
+    if (cellSize != Vec2(0)) item.limits.size = {cellSize.x, cellSize.y};
+    item.Measure();
+    cell = glm::max(cell, item.size);
+  }
+
+  const int count = static_cast<int>(items.size());
+  const Vec2 pitch = cell + gap;
+  const int across = std::clamp(columns > 0 ? columns : FloorToInt((room.maxWidth + gap) / pitch.x), 1, count);
+  for (int index = 0; index < count; ++index) {
+    const int row = index / across;
+    const int missing = across - std::min(across, count - row * across);  // The last row is aligned like the grid.
+    const float column = index % across + missing * FractionOf(align).x;
+    items[index].corner = Vec2(column, row) * pitch + (cell - items[index].size) / 2.0f;
+  }
+  return Vec2(across, (count + across - 1) / across) * pitch - gap;
+}

@@ -1,0 +1,127 @@
+#include "engine/ui/text_shaper.h"
+
+#include <pango/pangocairo.h>
+
+#include "engine/core/text.h"
+
+namespace {
+
+constexpr const char* kFontFamilies = "Quicksand, Noto Sans, Noto Sans Thai, Noto Sans CJK JP";
+constexpr float kEm = 64 * PANGO_SCALE;
+// Every script gets the same lines, so that a translation does not change a window's height. Capitals are centred.
+constexpr float kLineHeight = 1.25f, kAscent = 0.975f;
+constexpr float kSpriteAdvance = 1.25f;
+constexpr size_t kRememberedBlocks = 4096;
+
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, decltype([](T* pointer) { Free(pointer); })>;
+using OwnedLayout = Owned<PangoLayout, g_object_unref>;
+
+PangoContext* Context() {
+  static PangoContext* const context = [] {
+    PangoContext* created = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(created, options.get());
+    pango_context_set_round_glyph_positions(created, false);
+
+    const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+    pango_font_description_set_family(font.get(), kFontFamilies);
+    pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
+    pango_font_description_set_absolute_size(font.get(), kEm);
+    pango_context_set_font_description(created, font.get());
+    return created;
+  }();
+  return context;
+}
+
+struct KnownFont {
+  FontFace* face;
+  bool isPicture;
+};
+
+KnownFont Describe(PangoFont* font) {
+  static auto& known = *new std::map<PangoFont*, KnownFont>;  // Holds its fonts until the process ends.
+  if (const auto found = known.find(font); found != known.end()) return found->second;
+  g_object_ref(font);
+  cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
+  const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_describe(font));
+  return known[font] = {reinterpret_cast<FontFace*>(cairo_font_face_reference(cairo_scaled_font_get_font_face(scaled))),
+                        Contains(pango_font_description_get_family(description.get()), "Emoji")};
+}
+
+OwnedLayout MakeLayout(const RichText& text, const ShapeRequest& request) {
+  const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+  const auto add = [&](PangoAttribute* attribute, const RichText::Span& span) {
+    attribute->start_index = span.begin;
+    attribute->end_index = span.end;
+    pango_attr_list_insert(attributes.get(), attribute);
+  };
+  for (const auto& span : text.spans) {
+    if (span.style.scale != 1) add(pango_attr_scale_new(span.style.scale), span);
+    if (!span.style.sprite.empty()) {
+      const PangoRectangle box{0, 0, RoundToInt(kSpriteAdvance * span.style.scale * kEm), 0};
+      add(pango_attr_shape_new(&box, &box), span);
+    }
+  }
+  pango_context_set_language(Context(),
+                             pango_language_from_string(request.language.empty() ? "en" : request.language.c_str()));
+  OwnedLayout layout(pango_layout_new(Context()));
+  pango_layout_set_text(layout.get(), text.plain.data(), text.plain.size());
+  pango_layout_set_attributes(layout.get(), attributes.get());
+  pango_layout_set_wrap(layout.get(), request.breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+  if (std::isfinite(request.width)) pango_layout_set_width(layout.get(), std::max(CeilToInt(request.width * kEm), 1));
+  return layout;
+}
+
+void AppendRun(const PangoGlyphItem& run, const RichText& text, TextBlock::Line& line) {
+  const KnownFont font = run.item->analysis.font ? Describe(run.item->analysis.font) : KnownFont();
+  for (int index = 0; index < run.glyphs->num_glyphs; ++index) {
+    const PangoGlyphInfo& info = run.glyphs->glyphs[index];
+    ShapedGlyph glyph{.id = info.glyph, .isPicture = font.isPicture};
+    glyph.byte = run.item->offset + run.glyphs->log_clusters[index];
+    glyph.character = g_utf8_strlen(text.plain.data(), glyph.byte);
+    glyph.style = &std::ranges::upper_bound(text.spans, glyph.byte, {}, &RichText::Span::end)->style;
+    const bool isBlank = info.glyph == PANGO_GLYPH_EMPTY || (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG);
+    if (!isBlank && glyph.style->sprite.empty()) glyph.face = font.face;
+
+    const float width = info.geometry.width / kEm;
+    glyph.advance = glyph.style->monospace > 0 && width > 0 ? glyph.style->monospace : width;
+    glyph.origin = {line.width + (glyph.advance - width) / 2 + info.geometry.x_offset / kEm,
+                    -info.geometry.y_offset / kEm};
+    line.width += glyph.advance;
+    line.glyphs.push_back(glyph);
+  }
+}
+
+std::shared_ptr<const TextBlock> Shape(const ShapeRequest& request) {
+  const Owned<char, g_free> valid(g_utf8_make_valid(request.text.data(), request.text.size()));
+  const auto block = std::make_shared<TextBlock>();
+  block->text = request.richText ? RichText::Parse(valid.get(), request.fontSize) : RichText::Plain(valid.get());
+  if (block->text.plain.empty()) return block;
+
+  const OwnedLayout layout = MakeLayout(block->text, request);
+  float top = 0;
+  for (GSList* node = pango_layout_get_lines_readonly(layout.get()); node; node = node->next) {
+    TextBlock::Line& line = block->lines.emplace_back();
+    for (GSList* run = static_cast<PangoLayoutLine*>(node->data)->runs; run; run = run->next) {
+      AppendRun(*static_cast<PangoGlyphItem*>(run->data), block->text, line);
+    }
+    float scale = line.glyphs.empty() ? 1 : 0;
+    for (const ShapedGlyph& glyph : line.glyphs) scale = std::max(scale, glyph.style->scale);
+    line.baseline = top + kAscent * scale;
+    block->size = {std::max(block->size.x, line.width), top + kLineHeight * scale};
+    top += kLineHeight * scale * request.lineSpacing;
+  }
+  return block;
+}
+
+}  // namespace
+
+std::shared_ptr<const TextBlock> ShapeText(const ShapeRequest& request) {
+  static std::map<ShapeRequest, std::shared_ptr<const TextBlock>> remembered;
+  if (const auto found = remembered.find(request); found != remembered.end()) return found->second;
+  if (remembered.size() >= kRememberedBlocks) remembered.clear();
+  return remembered[request] = Shape(request);
+}

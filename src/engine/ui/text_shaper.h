@@ -1,0 +1,48 @@
+// Shapes a text and breaks it into lines, falling back to other fonts for other scripts. All lengths are in ems, so
+// one result serves every font size.
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/rich_text.h"
+
+// Lives as long as the process.
+struct FontFace;
+
+struct ShapedGlyph {
+  FontFace* face = nullptr;  // Null for a blank or a sprite.
+  uint32_t id = 0;
+  const TextStyle* style = nullptr;
+  Vec2 origin{0};  // From the start of its line's baseline.
+  float advance = 0;
+  size_t byte = 0;
+  int character = 0;
+  bool isPicture = false;  // An emoji, which keeps its own colours.
+};
+
+struct TextBlock {
+  struct Line {
+    std::vector<ShapedGlyph> glyphs;
+    float width = 0;
+    float baseline = 0;  // Below the top of the block.
+  };
+
+  RichText text;
+  std::vector<Line> lines;
+  Vec2 size{0};
+};
+
+struct ShapeRequest {
+  std::string text;
+  bool richText = true;
+  float fontSize = 0;  // Only for tags that give sizes in units.
+  float width = std::numeric_limits<float>::infinity();
+  bool breakWords = true;  // Otherwise a word too long for the width sticks out.
+  float lineSpacing = 1;
+  std::string language;
+
+  auto operator<=>(const ShapeRequest&) const = default;
+};
+
+// Recent results are remembered.
+std::shared_ptr<const TextBlock> ShapeText(const ShapeRequest& request);

@@ -1,0 +1,64 @@
+#include "engine/ui/layout.h"
+
+#include "engine/ui/text.h"
+#include "support/interface_test.h"
+
+namespace {
+
+using LayoutTest = InterfaceTest;
+
+TEST_F(LayoutTest, NestedGroupsFitTheirActiveChildrenAndFollowChanges) {
+  const auto column = Show(R"(<Column gap="10" padding="5" align="Left">
+    <Image name="Back" anchor="fill"/>
+    <Image name="A" size="100 50"/>
+    <Row gap="20"><Image name="B" size="60"/><Image name="C" size="120 30"/></Row>
+  </Column>)");
+  EXPECT_EQ(column->Size(), Vec2(210, 130));
+  EXPECT_EQ(Named("Back")->Size(), column->Size());
+  EXPECT_EQ(RectOf("A").min - kCenter, Vec2(-100, 10));
+  EXPECT_EQ(RectOf("C").min - kCenter, Vec2(-20, -45));
+
+  Named("C")->SetActive(false);
+  Named("A")->SetSize({80, 100});
+  StepFrames();
+  EXPECT_EQ(column->Size(), Vec2(90, 180));
+}
+
+TEST_F(LayoutTest, AChildMayBeMovedWhileNothingElseChanges) {
+  Show(R"(<Row><Image name="A" size="100"/><Text text="Hello"/></Row>)");
+  Named("A")->SetAnchoredPosition({0, 77});
+  StepFrames(3);
+  EXPECT_EQ(Named("A")->AnchoredPosition(), Vec2(0, 77));
+}
+
+TEST_F(LayoutTest, SpareLengthIsSharedAndStretchingChildrenDoNotFeedBack) {
+  const auto row = Show(R"(<Row size="1000 0" gap="0" padding="0 10">
+    <Image size="100"/><Spacer name="S"/><Image name="Rule" anchor="fill-y" size="4 0"/><Image name="Wide" anchor="fill-x" size="0 20"/>
+  </Row>)");
+  StepFrames(3);
+  EXPECT_EQ(row->Size(), Vec2(1000, 120));
+  EXPECT_EQ(Named("S")->Size().x, 448);
+  EXPECT_EQ(Named("Wide")->Size().x, 448);
+  EXPECT_EQ(Named("Rule")->Size().y, 100);
+}
+
+TEST_F(LayoutTest, AGridWrapsAtItsWidthAndCentresItsLastRow) {
+  const auto grid =
+      Show(R"(<Grid size="350 0" gap="10"><Repeat count="4"><Image name="C$i" size="100"/></Repeat></Grid>)");
+  EXPECT_EQ(grid->Size().y, 210);
+  EXPECT_EQ(RectOf("C3").Center() - kCenter, Vec2(0, -55));
+}
+
+TEST_F(LayoutTest, AHiddenWindowCanBeMeasuredAndItsTextWrapsAtTheColumn) {
+  const auto column = Show(R"(<Column size="400 0" active="false"><Text name="T" fontSize="40"/></Column>)");
+  Named<Text>("T")->SetText("One");
+  Layout::Rebuild(column);
+  EXPECT_FLOAT_EQ(column->Size().y, 50);
+
+  Named<Text>("T")->SetText("A sentence that is far too long for one line");
+  Layout::Rebuild(column);
+  EXPECT_GE(column->Size().y, 100);
+  EXPECT_LE(Named("T")->Size().x, 401);
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "engine/ui/text.h"
+
+#include "engine/ui/rich_text.h"
+#include "engine/ui/text_shaper.h"
+#include "support/interface_test.h"
+
+namespace {
+
+using TextTest = InterfaceTest;
+
+TEST(RichText, KnownTagsGoAndEverythingElseStays) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"<b>a</b><br><s>b</s>", "a\nb"}, {"<sprite name=\"gems\">5", "\uFFFC5"},
+      {"1 < 2 > 0 <3", "1 < 2 > 0 <3"}, {"<color=nope>a<size=>", "<color=nope>a<size=>"},
+      {"a</color><></>", "a<></>"},     {"<<b>x", "<x"}};
+  for (const auto& [markup, plain] : kCases) EXPECT_EQ(RichText::Parse(markup, 40).plain, plain) << markup;
+}
+
+TEST(RichText, ClosingATagRestoresTheOuterOne) {
+  const auto spans = RichText::Parse("<size=80%><color=#F00>a<size=20>b</size>c</color>d", 40).spans;
+  ASSERT_EQ(spans.size(), 4);
+  EXPECT_FLOAT_EQ(spans[1].style.scale, 0.5f);
+  EXPECT_FLOAT_EQ(spans[2].style.scale, 0.8f);
+  EXPECT_EQ(spans[2].style.color, (Color{1, 0, 0}));
+  EXPECT_FALSE(spans[3].style.color);
+}
+
+TEST(TextShaper, EveryScriptFindsAFontAndBrokenBytesDoNoHarm) {
+  for (const char* text : {"Détente", "Отдых", "温泉へようこそ", "스파", "ยินดีต้อนรับ", "💎", "a\xFF\xC3"}) {
+    const auto block = ShapeText({text});
+    ASSERT_EQ(block->lines.size(), 1) << text;
+    for (const ShapedGlyph& glyph : block->lines[0].glyphs) EXPECT_TRUE(glyph.face) << text;
+  }
+}
+
+TEST(TextShaper, MonospacedDigitsKeepATimerStill) {
+  EXPECT_EQ(ShapeText({"<mspace=0.6em>11:11"})->size, ShapeText({"<mspace=0.6em>08:40"})->size);
+}
+
+TEST_F(TextTest, ALongTextShrinksIntoItsRectangle) {
+  const auto label =
+      Show(R"(<Text size="300 100" text="Unbeschreiblich entspannende Massage heute"/>)")->GetComponent<Text>();
+  EXPECT_GT(label->PreferredHeight(), 120);
+  EXPECT_LE(label->TextBounds().Width(), 301);
+  EXPECT_LE(label->TextBounds().Height(), 110);
+}
+
+TEST_F(TextTest, CopyKeysFollowTheLanguageButTextSetByCodeDoesNot) {
+  std::string greeting = "Hi";
+  Text::SetCopySource([&](const std::string& key) { return greeting + key; });
+  const auto label = Show(R"(<Text text="@!"/>)")->GetComponent<Text>();
+  const float width = label->Owner()->Size().x;
+  greeting = "Bonjour";
+  Text::RefreshCopy("fr");
+  StepFrames();
+  EXPECT_EQ(label->GetText(), "Bonjour!");
+  EXPECT_GT(label->Owner()->Size().x, width);
+
+  label->SetText("@player");
+  EXPECT_EQ(Clone(label, canvas)->GetText(), "@player");
+}
+
+}  // namespace
