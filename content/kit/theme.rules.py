@@ -86,7 +86,7 @@ SIGNS = dict(
     info="M32 30V52M32 13V13.5",
     help="M20 21C21 7 45 7 44 22C44 30 32 30 32 39M32 54V54.5",
     pause="M22 15V49M42 15V49",
-    play="M23 15V49L49 32ZM30 26V38",
+    play="M23 15V49L49 32ZM31 26V38L39 32Z",
 )
 for name, outline in SIGNS.items():
     sprite(f"kit_{name}", svg(64, 64, path(outline, stroke=WHITE, stroke_width=11)))

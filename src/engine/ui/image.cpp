@@ -56,11 +56,12 @@ void Image::Paint(DrawList& list) {
   const float amount = fillMethod == FillMethod::None ? 1 : Clamp01(fillAmount);
   Rect rect = Owner()->LocalRect();
   if (amount <= 0 || rect.Width() <= 0 || rect.Height() <= 0) return;
-  const Rect filled = BarFractions(fillMethod, amount, fillReversed);
 
-  // A sliced bar is shortened instead of cut, which keeps its rounded end.
+  // A sliced bar is shortened instead of cut, and never to less than its own thickness, which keeps its ends round.
   if (sprite && sprite->HasBorder() && fillMethod != FillMethod::Radial) {
-    return list.AddSlicedSprite(*sprite, Part(rect, filled), color, borderScale);
+    const float thickness = std::min(rect.Width(), rect.Height()) / std::max(rect.Width(), rect.Height());
+    const Rect bar = BarFractions(fillMethod, std::max(amount, thickness), fillReversed);
+    return list.AddSlicedSprite(*sprite, Part(rect, bar), color, borderScale);
   }
 
   TextureRegion region;
@@ -74,6 +75,7 @@ void Image::Paint(DrawList& list) {
     region.uv = Part(region.uv, Around(Vec2(0.5f), rect.Size() / size));
   }
   if (fillMethod == FillMethod::Radial) return PaintSector(list, rect, region, color, fillReversed ? -amount : amount);
+  const Rect filled = BarFractions(fillMethod, amount, fillReversed);
   region.uv = Part(region.uv, filled);
   list.AddRect(Part(rect, filled), region, color);
 }
