@@ -1,0 +1,98 @@
+#include "local_server/ledger.h"
+
+namespace local_server {
+namespace {
+
+using namespace gameServer;
+
+constexpr size_t kMaxIdLength = 256;
+
+Storage::Id CompensationOf(const std::string& userId) { return {"compensation", "compensationData", userId}; }
+Storage::Id ReferralsOf(const std::string& userId) { return {kReferrals, "data", userId}; }
+
+}  // namespace
+
+Ledger::Ledger(Context& context, Accounts& accounts, Storage& storage, Notifications& notifications)
+    : context_(context),
+      accounts_(accounts),
+      storage_(storage),
+      notifications_(notifications),
+      promos_(MessageFromJson<Promos>(context.content.promos)) {
+  Router& router = context.router;
+  router.AddProcedure("get_compensation", this, &Ledger::GetCompensation);
+  router.AddProcedure("claim_compensation", this, &Ledger::ClaimCompensation);
+  router.AddProcedure("add_referral", this, &Ledger::AddReferral);
+  router.AddProcedure("reset_referral", this, &Ledger::ResetReferral);
+  router.AddProcedure("claim_promocode", this, &Ledger::ClaimPromoCode);
+  router.AddProcedure("add_player_iap_history", this, &Ledger::AddPurchase);
+}
+
+CompensationCollection Ledger::GetCompensation(const Caller& caller, const RequestCompensation& request) {
+  RequireSelf(caller, request.userid());
+  return storage_.Load<CompensationCollection>(CompensationOf(caller.id));
+}
+
+// Claimed entries stay in the list, so an entry's place never changes.
+void Ledger::ClaimCompensation(const Caller& caller, const RequestCompensation& request) {
+  CompensationCollection list = GetCompensation(caller, request);
+  for (CompensationItem& item : *list.mutable_compensationlist()) item.set_claimed(true);
+  storage_.Save(CompensationOf(caller.id), list, Storage::kOwnerOnly);
+}
+
+ResponseAddReferral Ledger::AddReferral(const Caller& caller, const RequestAddReferral& request) {
+  RequireLength(request.installedid(), 1, kMaxIdLength);
+  const std::string inviterId = accounts_.Get(request.referralid()).id;
+  auto referrals = storage_.Load<ReferralData>(ReferralsOf(inviterId));
+
+  ResponseAddReferral response;
+  response.set_success(std::ranges::count(referrals.installedids(), request.installedid()) == 0);
+  if (response.success()) {
+    referrals.add_installedids(request.installedid());
+    storage_.Save(ReferralsOf(inviterId), referrals, Storage::kEveryone);
+    notifications_.Send(inviterId, Notice::NewReferral, caller.id);
+  }
+  *response.mutable_referredids() = referrals.installedids();
+  return response;
+}
+
+ResponseResetReferral Ledger::ResetReferral(const Caller& caller, const NoArguments&) {
+  storage_.Save(ReferralsOf(caller.id), ReferralData(), Storage::kEveryone);
+  ResponseResetReferral response;
+  response.set_success(true);
+  return response;
+}
+
+ResponseClaimPromocode Ledger::ClaimPromoCode(const Caller& caller, const RequestClaimPromocode& request) {
+  RequireSelf(caller, request.userid());
+  const Storage::Id claimedId{kClaimedPromos, "claimed", caller.id};
+  auto claimed = storage_.Load<ClaimedPromoCodes>(claimedId);
+  const auto promo = std::ranges::find(promos_.data(), request.promocodeid(), &PromoData::code);
+  const bool running =
+      promo != promos_.data().end() && (promo->endtime().empty() || context_.NowText() < promo->endtime());
+
+  ResponseClaimPromocode response;
+  if (!running || std::ranges::count(claimed.ids(), promo->code()) > 0) return response;
+  claimed.add_ids(promo->code());
+  storage_.Save(claimedId, claimed, Storage::kOwnerOnly);
+  response.set_success(true);
+  response.set_data(MessageToJson(*promo));
+  return response;
+}
+
+void Ledger::AddPurchase(const Caller& caller, const RequestUpdatePlayerIAPHistory& request) {
+  RequireLength(request.productid(), 1, kMaxIdLength);
+  const Storage::Id historyId{kPurchases, "history", caller.id};
+  auto history = storage_.Load<PlayerIAPHistory>(historyId);
+  const std::string& transaction = request.transactionid();
+  if (!transaction.empty() && std::ranges::count(history.iaphistory(), transaction, &IAPHistory::transactionid) > 0)
+    return;
+
+  // The record is the request, with the same field numbers, and a time.
+  IAPHistory& purchase = *history.add_iaphistory();
+  purchase.ParseFromString(request.SerializeAsString());
+  purchase.set_createtime(context_.NowText());
+  storage_.Save(historyId, history, Storage::kOwnerOnly);
+  accounts_.EditMetadata(caller.id, [](UserMetadata& metadata) { metadata.set_customer(true); });
+}
+
+}  // namespace local_server

@@ -1,0 +1,49 @@
+// What the local server publishes, as the content build wrote it to server/server.json.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/connection/records.h"
+
+namespace local_server {
+
+// An event that runs for `durationSec` from `startSec` on, and again every `periodSec` (0: only once).
+struct RepeatingEvent {
+  std::string name;
+  std::string value;
+  int64_t startSec = 0;
+  int64_t durationSec = 0;
+  int64_t periodSec = 0;
+  FIELDS(name, value, startSec, durationSec, periodSec)
+};
+
+// Players are spread evenly over the variants, and each stays with theirs.
+struct Experiment {
+  std::string name;
+  std::vector<std::string> variants;
+  FIELDS(name, variants)
+};
+
+struct RemoteConfig {
+  std::string configName;
+  std::string configId;
+  std::string value;
+  FIELDS(configName, configId, value)
+};
+
+struct ServerContent {
+  // Throws when the file is missing or damaged.
+  static ServerContent Load(const std::filesystem::path& contentFolder);
+
+  std::vector<RemoteConfig> configs;
+  std::vector<RepeatingEvent> liveEvents;
+  std::vector<Experiment> experiments;
+  std::vector<api::NamedValue> flags;
+  // The JSON texts of a gameServer::TournamentConfig, Promos and ServerSettings.
+  std::string tournaments = "{}";
+  std::string promos = "{}";
+  std::string settings = "{}";
+  FIELDS(configs, liveEvents, experiments, flags, tournaments, promos, settings)
+};
+
+}  // namespace local_server

@@ -1,0 +1,6 @@
+// A WebSocket over TCP, with TLS for an https address. It does its work when polled, on the caller's thread.
+#pragma once
+
+#include "platform/connection/transport.h"
+
+std::unique_ptr<SocketLink> DialWebSocket(const wire::Address& server, const wire::Request& request);
