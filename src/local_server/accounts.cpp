@@ -103,7 +103,7 @@ void Accounts::UpdateAccount(const Caller& caller, const gameServer::RequestUpda
 
 void Accounts::UpdateCloudSnapshot(const Caller& caller, const std::string& preview) {
   RequireLength(preview, 1, kMaxPreviewLength);
-  FromJson<api::Done>(preview);  // What it says is the game's business, but it has to be a JSON object.
+  wire::Parse<api::Done>(preview);  // What it says is the game's business, but it has to be a JSON object.
   EditMetadata(caller.id, [&](UserMetadata& metadata) { metadata.set_cloudsnapshot(preview); });
 }
 

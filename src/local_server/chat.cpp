@@ -118,7 +118,7 @@ api::ChannelMessageList Chat::History(const Caller& caller, const api::ListChann
 
   api::ChannelMessageList page{.prevCursor = CursorIfAny(call.channelId, back, rows.front().Int64(0)),
                                .nextCursor = CursorIfAny(call.channelId, onward, rows.back().Int64(0))};
-  for (const auto& row : rows) page.messages.push_back(FromJson<api::ChannelMessage>(row.Text(1)));
+  for (const auto& row : rows) page.messages.push_back(wire::Parse<api::ChannelMessage>(row.Text(1)));
   return page;
 }
 

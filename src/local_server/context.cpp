@@ -1,14 +1,13 @@
 #include "local_server/context.h"
 
-#include <fmt/chrono.h>
-
 #include <charconv>
 
+#include "engine/core/date_time.h"
 #include "platform/connection/secrets.h"
 
 namespace local_server {
 
-std::string Context::NowText() const { return fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", fmt::gmtime(Now())); }
+std::string Context::NowText() const { return DateTime::FromUnixSeconds(Now()).ToIso(); }
 
 void Require(bool condition, int status, const char* otherwise) {
   if (!condition) throw ApiError(status, otherwise);

@@ -1,5 +1,6 @@
 #include "local_server/local_server.h"
 
+#include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "local_server/clubs.h"
 #include "local_server/content_host.h"
@@ -8,6 +9,7 @@
 #include "local_server/live_ops.h"
 #include "local_server/status.h"
 #include "platform/connection/secrets.h"
+#include "platform/settings.h"
 
 namespace local_server {
 namespace {
@@ -37,6 +39,16 @@ Caller Identify(const wire::Request& request, Access access, const ServerKeys& k
 }
 
 }  // namespace
+
+ServerOptions ServerOptions::Standard(const std::filesystem::path& dataFolder) {
+  const std::filesystem::path content = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
+  const auto key = [](std::string_view name) { return Settings::Text(fmt::format("servers.Production.{}", name)); };
+  return {.databaseFile = dataFolder / "server.sqlite",
+          .hostedFolder = content / "host",
+          .content = ServerContent::Load(content),
+          .keys = {key("nakamaSocketKey"), key("satoriApiKey"), key("nakamaHttpKey"), key("nakamaConsoleAuth")},
+          .unixMilliseconds = [] { return WallClock::Now().UnixMilliseconds(); }};
+}
 
 // Each service makes its tables and adds its calls as it is built.
 struct LocalServer::Services {
@@ -86,17 +98,17 @@ LocalServer::SocketHandle LocalServer::Connect(const wire::Request& request, std
 }
 
 void LocalServer::Receive(Socket& socket, const std::string& text) {
-  wire::Frame call;
+  wire::Envelope call;
   const wire::Response response = Attempt([&] {
     Require(text.size() <= wire::kMaxBodyBytes, HttpStatus::kTooLarge, "The frame is too large");
-    call = FromJson<wire::Frame>(text);
+    call = wire::Parse<wire::Envelope>(text);
     Require(services_->sessions.Exists(socket.sessionId), HttpStatus::kUnauthorized, "The session has ended");
     const Router::Route& route = services_->context.router.Find(call.name);
     Require(route.access == Access::Player || route.access == Access::PlayerOnSocket, HttpStatus::kForbidden,
             "The call needs HTTP");
     return route.answer({socket.userId, &socket}, call.body);
   });
-  socket.send(ToJson(wire::Frame{.id = call.id, .status = response.status, .body = response.body}));
+  socket.send(ToJson(wire::Envelope{.id = call.id, .status = response.status, .body = response.body}));
   services_->context.sockets.Flush();
   // Hanging up sends the client back to signing in. A frame without an id would leave it waiting for nothing.
   if (response.status == HttpStatus::kUnauthorized || call.id == 0) socket.hangUp();

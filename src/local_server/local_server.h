@@ -22,6 +22,9 @@ struct ServerKeys {
 };
 
 struct ServerOptions {
+  // A server that keeps its state in `dataFolder`, with the built content, the keys of the settings and the wall clock.
+  static ServerOptions Standard(const std::filesystem::path& dataFolder);
+
   std::filesystem::path databaseFile;  // empty: nothing outlives the server
   std::filesystem::path hostedFolder;  // the content host's web root
   ServerContent content;

@@ -29,7 +29,7 @@ api::NotificationList Notifications::List(const Caller& caller, const api::ListN
   api::NotificationList list;
   for (const auto& row : context_.db.Query("SELECT json FROM notifications WHERE user_id = ? ORDER BY rowid LIMIT ?",
                                            {caller.id, PageSize(call.limit)})) {
-    list.notifications.push_back(FromJson<api::Notification>(row.Text(0)));
+    list.notifications.push_back(wire::Parse<api::Notification>(row.Text(0)));
   }
   return list;
 }

@@ -62,7 +62,7 @@ class Router {
     else if constexpr (std::is_base_of_v<google::protobuf::Message, T>)
       return MessageFromJson<T>(body);
     else
-      return FromJson<T>(body);
+      return wire::Parse<T>(body);
   }
 
   template <class T>

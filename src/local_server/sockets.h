@@ -42,7 +42,7 @@ class Sockets {
   // Events wait for Flush, so that nobody hears of a change that is then rolled back.
   template <class Event>
   void Push(const Filter& to, const Event& event) {
-    const std::string text = ToJson(wire::Frame{.name = Event::kName, .body = ToJson(event)});
+    const std::string text = ToJson(wire::Envelope{.name = Event::kName, .body = ToJson(event)});
     for (const Socket* socket : Where(to)) outbox_.emplace_back(socket, text);
   }
   void Flush();

@@ -1,13 +1,14 @@
 """What a *.rules.py file calls to emit content. Without `bundle` or `atlas`, its folder decides where things go."""
 
 import json
+from datetime import datetime, timezone
 
 from pipeline import catalog, copy_texts, database, markup
 from pipeline.model import Asset, Member
 from pipeline.payload import payload, to_json
 from pipeline.rule_files import Run
 
-__all__ = ["sprite", "xml", "text", "copy", "table", "config", "sound", "read", "payload", "name_hash"]
+__all__ = ["sprite", "xml", "text", "copy", "table", "config", "server", "live_event", "sound", "read", "payload", "name_hash"]
 
 
 def _destination(bundle, atlas=None):
@@ -49,6 +50,23 @@ def table(name, rows):
 def config(name, value):
     """A member of the default game configuration."""
     _add_member(database.CONFIG, name, value)
+
+
+def server(name, value):
+    """A member of the local server's content (see content/local_server). Lists of the same name are joined."""
+    _add_member(database.SERVER, name, value)
+
+
+def live_event(kind, type="", theme="", *, first, days, every_days=0):
+    """A live event that starts at `first` (UTC, such as "2024-01-01 08:00"), runs for `days` and comes back `every_days`."""
+    day = 24 * 60 * 60
+    server("liveEvents", [{
+        "name": "_".join(filter(None, (kind, type, theme))),
+        "value": to_json({"liveEventType": kind, "type": type, "themeId": theme}),
+        "startSec": int(datetime.fromisoformat(first).replace(tzinfo=timezone.utc).timestamp()),
+        "durationSec": round(days * day),
+        "periodSec": round(every_days * day),
+    }])
 
 
 def sound(name, recipe, *, bundle=None):

@@ -9,8 +9,7 @@
 namespace api {
 
 inline constexpr int32_t kAnyState = -1;
-enum class ChannelType { Room = 1, DirectMessage = 2, Group = 3 };
-ENUM(ChannelType, Room, DirectMessage, Group)
+ENUM(ChannelType, Room = 1, DirectMessage, Group);
 
 // ---- Signing in, with the service's key
 

@@ -196,18 +196,22 @@ struct PresenceChange {
 
 struct ChannelPresenceEvent : PresenceChange {
   static constexpr auto kName = "channel_presence";
+  FIELDS_EXTENDING(PresenceChange)
 };
 
 struct StatusPresenceEvent : PresenceChange {
   static constexpr auto kName = "status_presence";
+  FIELDS_EXTENDING(PresenceChange)
 };
 
 struct StreamPresenceEvent : PresenceChange {
   static constexpr auto kName = "stream_presence";
+  FIELDS_EXTENDING(PresenceChange)
 };
 
 struct MatchPresenceEvent : PresenceChange {
   static constexpr auto kName = "match_presence";
+  FIELDS_EXTENDING(PresenceChange)
 };
 
 struct StreamState {

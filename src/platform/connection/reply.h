@@ -12,7 +12,7 @@ template <class Reply>
 Task<Reply> ReadReply(Task<std::string> answer) {
   const std::string text = co_await answer;
   try {
-    co_return FromJson<Reply>(text);
+    co_return wire::Parse<Reply>(text);
   } catch (const JsonError&) {
     throw ConnectionError("The server's answer cannot be read");
   }

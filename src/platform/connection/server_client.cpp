@@ -1,7 +1,7 @@
 #include "platform/connection/server_client.h"
 
-#include "engine/core/waits.h"
 #include "platform/connection/server_socket.h"
+#include "platform/web/url.h"
 
 namespace {
 
@@ -29,14 +29,14 @@ Task<ServerSessionPtr> ServerClient::Refresh(ServerSessionPtr session) {
   co_return session;
 }
 
-Task<void> ServerClient::Logout(ServerSessionPtr session) {
+Task<> ServerClient::Logout(ServerSessionPtr session) {
   RequireSession(session);
   co_await Post(api::Logout::kName, wire::Basic(key_), ToJson(api::Logout{session->RefreshToken()}));
 }
 
 Task<std::string> ServerClient::Rpc(std::string httpKey, std::string id, std::string payload) {
-  return Post(fmt::format("{}{}?http_key={}&unwrap=true", wire::kProcedurePrefix, id, wire::EscapeQueryValue(httpKey)),
-              "", std::move(payload));
+  return Post(fmt::format("{}{}?http_key={}&unwrap=true", wire::kProcedurePrefix, id, Url::Escape(httpKey)), "",
+              std::move(payload));
 }
 
 Ref<ServerSocket> ServerClient::NewSocket() const { return New<ServerSocket>(transport_, origin_, timeoutSeconds); }
@@ -66,6 +66,6 @@ Task<std::string> ServerClient::Post(std::string name, std::string authorization
     } catch (const ConnectionError&) {
       if (lastTry) throw;
     }
-    co_await DelayRealtime((retry.baseDelayMs << retries) / 1000.0f);
+    co_await RealDelay((retry.baseDelayMs << retries) / 1000.0f);
   }
 }

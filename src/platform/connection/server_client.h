@@ -33,7 +33,7 @@ class ServerClient : public Object {
   }
   // Renews the session in place and returns it.
   Task<ServerSessionPtr> Refresh(ServerSessionPtr session);
-  Task<void> Logout(ServerSessionPtr session);
+  Task<> Logout(ServerSessionPtr session);
 
   // Renews a session that has run out on the way. Without a session it throws ConnectionError.
   template <class Call>

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "engine/core/clock.h"
 #include "platform/connection/wire.h"
 
 namespace {
@@ -40,6 +39,6 @@ ServerSession::ServerSession(api::SessionTokens tokens) : tokens_(std::move(toke
   refreshExpiry_ = ReadToken(tokens_.refreshToken).expiry;
 }
 
-bool ServerSession::IsExpired() const { return HasExpired(Clock::UtcNow()); }
+bool ServerSession::IsExpired() const { return HasExpired(WallClock::Now()); }
 
-bool ServerSession::IsRefreshExpired() const { return Clock::UtcNow() >= refreshExpiry_; }
+bool ServerSession::IsRefreshExpired() const { return WallClock::Now() >= refreshExpiry_; }

@@ -36,7 +36,7 @@ class ServerSocket : public Object {
   ServerSocket(std::shared_ptr<Transport> transport, std::string origin, int timeoutSeconds);
 
   // A connected socket lives until it is closed, whoever else holds it.
-  Task<void> Connect(ServerSessionPtr session, bool appearOnline, int connectTimeoutSeconds, std::string languageTag);
+  Task<> Connect(ServerSessionPtr session, bool appearOnline, int connectTimeoutSeconds, std::string languageTag);
   // Fails the calls in flight. Does nothing on a socket that is not connected.
   void Close();
   bool IsConnected() const { return connected_; }
@@ -55,9 +55,9 @@ class ServerSocket : public Object {
   using Link = std::shared_ptr<SocketLink>;
 
   Task<std::string> Exchange(std::string name, std::string body);
-  Task<void> Listen(std::weak_ptr<SocketLink> link);
+  Task<> Listen(std::weak_ptr<SocketLink> link);
   void OnText(const std::string& text);
-  void RaiseEvent(const wire::Frame& frame);
+  void RaiseEvent(const wire::Envelope& frame);
 
   std::shared_ptr<Transport> transport_;
   std::string origin_;
@@ -65,5 +65,5 @@ class ServerSocket : public Object {
   Link link_;
   bool connected_ = false;
   int64_t lastCallId_ = 0;
-  std::map<int64_t, std::optional<wire::Frame>> replies_;  // one entry for each call in flight
+  std::map<int64_t, std::optional<wire::Envelope>> replies_;  // one entry for each call in flight
 };

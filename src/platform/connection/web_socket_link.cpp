@@ -35,9 +35,9 @@ template <class Stream>
 class WebSocketLink final : public SocketLink {
  public:
   template <class... StreamArguments>
-  WebSocketLink(wire::Address server, wire::Request request, StreamArguments&... arguments)
+  WebSocketLink(Url server, wire::Request request, StreamArguments&... arguments)
       : server_(std::move(server)), request_(std::move(request)), socket_(io_, arguments...) {
-    resolver_.async_resolve(server_.host, server_.port,
+    resolver_.async_resolve(server_.host, std::to_string(server_.port),
                             [this](beast::error_code error, tcp::resolver::results_type found) {
                               if (error) return Fail();
                               beast::get_lowest_layer(socket_).async_connect(found, Then(&WebSocketLink::OnConnected));
@@ -89,7 +89,8 @@ class WebSocketLink final : public SocketLink {
     socket_.set_option(websocket::stream_base::decorator([this](websocket::request_type& upgrade) {
       upgrade.set(beast::http::field::authorization, request_.authorization);
     }));
-    socket_.async_handshake(server_.host + ":" + server_.port, request_.target, Then(&WebSocketLink::OnOpen));
+    socket_.async_handshake(fmt::format("{}:{}", server_.host, server_.port), request_.target,
+                            Then(&WebSocketLink::OnOpen));
   }
 
   void OnOpen() {
@@ -112,7 +113,7 @@ class WebSocketLink final : public SocketLink {
     if (!outbox_.empty()) WriteNext();
   }
 
-  wire::Address server_;
+  Url server_;
   wire::Request request_;
   State state_ = State::Connecting;
   std::deque<std::string> inbox_;
@@ -125,7 +126,7 @@ class WebSocketLink final : public SocketLink {
 
 }  // namespace
 
-std::unique_ptr<SocketLink> DialWebSocket(const wire::Address& server, const wire::Request& request) {
-  if (server.secure) return std::make_unique<WebSocketLink<TlsStream>>(server, request, TlsContext());
+std::unique_ptr<SocketLink> DialWebSocket(const Url& server, const wire::Request& request) {
+  if (server.scheme == "https") return std::make_unique<WebSocketLink<TlsStream>>(server, request, TlsContext());
   return std::make_unique<WebSocketLink<beast::tcp_stream>>(server, request);
 }

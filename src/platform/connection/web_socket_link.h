@@ -2,5 +2,6 @@
 #pragma once
 
 #include "platform/connection/transport.h"
+#include "platform/web/url.h"
 
-std::unique_ptr<SocketLink> DialWebSocket(const wire::Address& server, const wire::Request& request);
+std::unique_ptr<SocketLink> DialWebSocket(const Url& server, const wire::Request& request);

@@ -1,7 +1,7 @@
 // How calls are framed between the game and its servers, and how they fail.
 //
-// Over HTTP a call is a POST of its JSON to "/v2/<name>". Over the socket it is one Frame. A procedure is a call named
-// "rpc/<id>" whose body is the payload. An error's body is a sentence for the developer.
+// Over HTTP a call is a POST of its JSON to "/v2/<name>". Over the socket it is one Envelope. A procedure is a call
+// named "rpc/<id>" whose body is the payload. An error's body is a sentence for the developer.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/fields.h"
+#include "engine/core/json.h"
 
 namespace HttpStatus {
 inline constexpr int kOk = 200;
@@ -55,7 +55,7 @@ struct Response {
 };
 
 // A call, its reply (the same id, with a status) or an event (id 0).
-struct Frame {
+struct Envelope {
   int64_t id = 0;
   std::string name;
   int32_t status = HttpStatus::kOk;
@@ -63,24 +63,20 @@ struct Frame {
   FIELDS(id, name, status, body)
 };
 
+// Throws JsonError when the text is not a T.
+template <class T>
+T Parse(std::string_view json) {
+  T value;
+  FromJsonOverwrite(json, value);
+  return value;
+}
+
 // Values of the Authorization header.
 std::string Bearer(std::string_view token);
 std::string Basic(std::string_view login);
 
-std::string EscapeQueryValue(std::string_view value);
 // The value of one member of a target's query; empty when it has none.
 std::string QueryValue(std::string_view target, std::string_view name);
 std::string_view PathOf(std::string_view target);
-
-// The parts of "scheme://host[:port][/path][?query]".
-struct Address {
-  // Throws ConnectionError unless the scheme is http or https.
-  explicit Address(std::string_view url);
-
-  bool secure = false;
-  std::string host;
-  std::string port;
-  std::string target;
-};
 
 }  // namespace wire

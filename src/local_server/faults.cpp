@@ -1,0 +1,31 @@
+#include "local_server/faults.h"
+
+namespace local_server {
+
+void Faults::Add(std::string call, Fault fault, int times) {
+  rules_.push_back({std::move(call), fault, times, "<html>Welcome to the hotel's network</html>"});
+}
+
+void Faults::Answer(std::string call, std::string body, int times) {
+  rules_.push_back({std::move(call), Fault::Garbage, times, std::move(body)});
+}
+
+int Faults::CountOf(std::string_view call) const {
+  int total = 0;
+  for (const auto& [name, count] : counts_) {
+    if (name.find(call) != name.npos) total += count;
+  }
+  return total;
+}
+
+std::optional<Faults::Rule> Faults::Meet(std::string_view name) {
+  ++counts_[std::string(name)];
+  for (Rule& rule : rules_) {
+    if (rule.times == 0 || name.find(rule.call) == name.npos) continue;
+    --rule.times;
+    return rule;
+  }
+  return std::nullopt;
+}
+
+}  // namespace local_server

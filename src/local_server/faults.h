@@ -1,0 +1,51 @@
+// Trouble on the way to the embedded server, made to order for tests.
+#pragma once
+
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/fields.h"
+
+namespace local_server {
+
+ENUM(Fault,
+     Unreachable,  // the call fails at once; on the socket, the socket drops
+     Hang,         // the call never arrives
+     LoseReply,    // the server does the work, and the answer never arrives
+     Refuse,       // the answer is status 400
+     Crash,        // the answer is status 500
+     Garbage);     // the answer is a success with a wrong body
+
+class Faults {
+ public:
+  static constexpr int kAlways = std::numeric_limits<int>::max();
+
+  struct Rule {
+    std::string call;
+    Fault fault;
+    int times;
+    std::string body;
+  };
+
+  // `call` is any piece of a call's name or path: "get_time", "live_ops", "onlineDB.txt", "/ws" for connecting the
+  // socket. The empty text matches everything, so that Add("", Fault::Unreachable) switches the server off.
+  void Add(std::string call, Fault fault, int times = kAlways);
+  // Garbage of the test's own choosing.
+  void Answer(std::string call, std::string body, int times = kAlways);
+  void Clear() { rules_.clear(); }
+
+  // How many matching calls were sent so far, whatever became of them.
+  int CountOf(std::string_view call) const;
+
+  // Counts the call, and returns the first rule that applies to it.
+  std::optional<Rule> Meet(std::string_view name);
+
+ private:
+  std::vector<Rule> rules_;
+  std::map<std::string, int> counts_;
+};
+
+}  // namespace local_server
