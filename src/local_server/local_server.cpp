@@ -1,5 +1,6 @@
 #include "local_server/local_server.h"
 
+#include "engine/content/bundle.h"
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "local_server/clubs.h"
@@ -41,7 +42,7 @@ Caller Identify(const wire::Request& request, Access access, const ServerKeys& k
 }  // namespace
 
 ServerOptions ServerOptions::Standard(const std::filesystem::path& dataFolder) {
-  const std::filesystem::path content = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
+  const std::filesystem::path content = Content::Folder();
   const auto key = [](std::string_view name) { return Settings::Text(fmt::format("servers.Production.{}", name)); };
   return {.databaseFile = dataFolder / "server.sqlite",
           .hostedFolder = content / "host",

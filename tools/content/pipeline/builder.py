@@ -8,7 +8,7 @@ from .publisher import Publisher
 from .rule_files import TOOLS
 
 
-def _assets_of(items):
+def _assets_of(items, documents):
     def all_of(kind):
         return [item for item in items if isinstance(item, kind)]
 
@@ -16,7 +16,7 @@ def _assets_of(items):
         *(asset for asset in all_of(Asset) if asset.kind != "AudioClip"),
         *sounds.render([asset for asset in all_of(Asset) if asset.kind == "AudioClip"]),
         copy_texts.merge(all_of(CopyText)),
-        *database.merge(all_of(Member)),
+        *database.assets(documents),
     ]
 
 
@@ -29,5 +29,7 @@ def build(source, output, app_version):
         inputs = app_version, files.fingerprint(files.files_below(source) + files.files_below(TOOLS))
         if files.recall(cache / "stamp.pickle") == (inputs, files.fingerprint(publisher.outputs())):
             return
-        publisher.publish(bundles.group(_assets_of(sources.read_all(source, cache))))
+        items = sources.read_all(source, cache)
+        documents = database.merge([item for item in items if isinstance(item, Member)])
+        publisher.publish(bundles.group(_assets_of(items, documents)), database.server_content(documents))
         files.remember(cache / "stamp.pickle", (inputs, files.fingerprint(publisher.outputs())))

@@ -11,12 +11,13 @@ class Publisher:
     def __init__(self, output, app_version):
         self.shipped = output / "shipped"
         self.host = output / "host"
+        self.server = output / "server"
         self.hosted = self.host / "spa/android/live" / app_version / "bundle" / catalog.CONTENT_VERSION / "default"
         self.record = output / "cache" / "published.pickle"
         self.previous = files.recall(self.record, {})
         self.written = {}
 
-    def publish(self, all_bundles):
+    def publish(self, all_bundles, server_content):
         self.record.unlink(missing_ok=True)  # After an interruption it would vouch for the wrong files.
         crc_list = []
         headers = {name: [] for name in catalog.HEADERS}
@@ -32,11 +33,12 @@ class Publisher:
         for name, assets in headers.items():
             # The game resolves a url without a scheme against the header's own address, so any host can serve this.
             self._write_text(self.hosted / name, json.dumps({"assets": assets, "forceUpdate": False, "url": ""}, indent=1))
+        self._write_text(self.server / "server.json", server_content)
         self._remove_leftovers()
         files.remember(self.record, self.written)
 
     def outputs(self):
-        return files.files_below(self.shipped) + files.files_below(self.host)
+        return files.files_below(self.shipped) + files.files_below(self.host) + files.files_below(self.server)
 
     def _host_bundle(self, name, entries, crc):
         bundle, manifest = self.hosted / name, self.hosted / f"{name}.manifest"

@@ -1,0 +1,229 @@
+// What players do with each other: clubs, chat, friends and tournaments.
+#include "server/protocol/enums.pb.h"
+#include "support/server_test.h"
+
+namespace {
+
+using namespace HttpStatus;
+using namespace gameServer;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class ServerSocial : public ServerTest {
+ protected:
+  // Serves the procedures that name one member and those that name several.
+  static int ActOn(const Player& actor, const char* procedure, const std::string& clubId, const Player& member) {
+    return RpcStatus(actor, procedure,
+                     fmt::format(R"({{"clubId": "{0}", "userId": "{1}", "userIds": ["{1}"]}})", clubId, member.id));
+  }
+
+  static int RoleOf(const Player& player) {
+    const auto clubs = player.Send(api::ListUserGroups{player.id, 1}).userGroups;
+    return clubs.empty() ? -1 : clubs[0].state;
+  }
+
+  static int FriendState(const Player& player) {
+    const auto friends = player.Send(api::ListFriends{}).friends;
+    return friends.empty() ? NONE : friends[0].state;
+  }
+
+  static int Leave(const Player& player, const std::string& clubId) {
+    return StatusOf([&] { player.Send(api::LeaveGroup{clubId}); });
+  }
+
+  static std::string JoinTournament(const Player& player) {
+    return wire::Parse<api::Tournament>(player.Rpc("join_tournament")).id;
+  }
+
+  static int PostScore(const Player& player, const char* procedure, const std::string& board, int score) {
+    return RpcStatus(player, procedure, fmt::format(R"({{"id": "{}", "score": {}}})", board, score));
+  }
+
+  Player& ann = SignIn("ann");
+  Player& bob = SignIn("bob");
+  Player& cat = SignIn("cat");
+};
+
+TEST_F(ServerSocial, NobodyActsAboveTheirRole) {
+  const std::string club = CreateClub(ann);
+  JoinClub(bob, club);
+  EXPECT_EQ(ActOn(cat, "kick_club", club, bob), kForbidden);
+  JoinClub(cat, club);
+  for (const char* procedure :
+       {"kick_club", "accept_club", "promote_club", "demote_club", "update_club", "delete_club"}) {
+    EXPECT_EQ(ActOn(bob, procedure, club, bob), kForbidden) << procedure;
+  }
+
+  EXPECT_EQ(ActOn(ann, "promote_club", club, bob), kOk);
+  EXPECT_EQ(ActOn(bob, "update_club", club, bob), kOk);
+  EXPECT_EQ(ActOn(bob, "promote_club", club, cat), kOk);
+  for (const char* procedure : {"kick_club", "promote_club", "demote_club", "delete_club"}) {
+    for (const Player* target : {&ann, &bob, &cat})
+      EXPECT_EQ(ActOn(bob, procedure, club, *target), kForbidden) << procedure;
+  }
+
+  EXPECT_EQ(ActOn(ann, "demote_club", club, cat), kOk);
+  EXPECT_EQ(RoleOf(cat), MEMBER);
+  EXPECT_EQ(ActOn(ann, "delete_club", club, ann), kOk);
+  EXPECT_EQ(RoleOf(bob), -1);
+  EXPECT_NO_THROW(CreateClub(bob));
+}
+
+TEST_F(ServerSocial, APrivateClubTakesRequestsWhileItHasRoom) {
+  const std::string club = CreateClub(ann, R"("name": "Lotus", "clubType": "Private", "limit": 2)");
+  EXPECT_EQ(RpcStatus(bob, "create_club", R"({"name": "LOTUS"})"), kConflict);
+  EXPECT_EQ(RpcStatus(ann, "create_club", R"({"name": "Second"})"), kConflict);
+  EXPECT_EQ(ActOn(ann, "accept_club", club, bob), kConflict) << "nobody is drafted";
+
+  JoinClub(bob, club);
+  JoinClub(cat, club);
+  EXPECT_EQ(ann.Send(api::ListGroupUsers{club, JOIN_REQUEST}).groupUsers.size(), 2);
+  EXPECT_EQ(ann.notifications.at(0).senderId, bob.id);
+  EXPECT_EQ(StatusOf([&] { bob.SendOnSocket(api::JoinChat{club, api::ChannelType::Group}); }), kForbidden);
+
+  EXPECT_EQ(RpcStatus(ann, "accept_club",
+                      fmt::format(R"({{"clubId": "{}", "userIds": ["{}", "{}"]}})", club, bob.id, cat.id)),
+            kConflict);
+  EXPECT_EQ(cat.Send(api::ListGroups{"lot"}).groups.at(0).memberCount, 1);
+  EXPECT_EQ(bob.notifications.size() + cat.notifications.size(), 0) << "a call that fails is not heard of";
+
+  EXPECT_EQ(ActOn(ann, "accept_club", club, bob), kOk);
+  EXPECT_EQ(ActOn(ann, "kick_club", club, cat), kOk);
+  EXPECT_EQ(JoinClub(cat, club), kConflict);
+  EXPECT_THAT(bob.notifications, ElementsAre(Field(&api::Notification::content, R"({"name":"Lotus"})")));
+  EXPECT_THAT(cat.notifications, ElementsAre(Field(&api::Notification::code, 3)));
+}
+
+TEST_F(ServerSocial, AClubAlwaysHasALeader) {
+  const std::string club = CreateClub(ann);
+  JoinClub(bob, club);
+  JoinClub(cat, club);
+  ActOn(ann, "promote_club", club, cat);
+  EXPECT_EQ(Leave(ann, club), kConflict);
+  ActOn(ann, "promote_club", club, cat);
+  EXPECT_EQ(Leave(ann, club), kOk);
+  EXPECT_THAT(ann.Send(api::ListGroups{}).groups.at(0).metadata, HasSubstr(cat.id));
+
+  cat.Rpc("delete_account");
+  EXPECT_EQ(RoleOf(bob), SUPERADMIN);
+  EXPECT_EQ(Leave(bob, club), kOk);
+  EXPECT_THAT(ann.Send(api::ListGroups{}).groups, IsEmpty());
+}
+
+TEST_F(ServerSocial, AKickedMemberHearsOfItAndNothingAfter) {
+  const std::string club = CreateClub(ann);
+  JoinClub(bob, club);
+  const std::string channel = ann.SendOnSocket(api::JoinChat{club, api::ChannelType::Group}).id;
+  bob.SendOnSocket(api::JoinChat{club, api::ChannelType::Group});
+  ActOn(ann, "kick_club", club, bob);
+  ann.SendOnSocket(api::WriteChatMessage{channel, "{}"});
+
+  EXPECT_EQ(StatusOf([&] { bob.SendOnSocket(api::WriteChatMessage{channel, "{}"}); }), kForbidden);
+  EXPECT_EQ(StatusOf([&] { bob.Send(api::ListChannelMessages{channel}); }), kForbidden);
+  ASSERT_EQ(bob.messages.size(), 1);
+  EXPECT_EQ(std::tie(bob.messages[0].code, bob.messages[0].senderId, bob.messages[0].groupId),
+            std::tuple(int{GUILD_KICKED}, bob.id, club));
+}
+
+TEST_F(ServerSocial, HistoryPagesBothWays) {
+  const std::string channel = ann.SendOnSocket(api::JoinChat{"Global"}).id;
+  for (const char* text : {"1", "2", "3", "4", "5"}) ann.SendOnSocket(api::WriteChatMessage{channel, text});
+
+  api::ChannelMessageList page;
+  const auto turnTo = [&](std::string cursor) {
+    page = bob.Send(api::ListChannelMessages{.channelId = channel, .limit = 2, .cursor = cursor});
+    std::string texts;
+    for (const auto& message : page.messages) texts += message.content;
+    return texts;
+  };
+  EXPECT_EQ(turnTo(""), "54");
+  EXPECT_EQ(page.prevCursor, "");
+  EXPECT_EQ(turnTo(page.nextCursor), "32");
+  EXPECT_EQ(turnTo(page.nextCursor), "1");
+  EXPECT_EQ(page.nextCursor, "");
+  EXPECT_EQ(turnTo(page.prevCursor), "32");
+}
+
+TEST_F(ServerSocial, ADirectChatIsBetweenTwo) {
+  const std::string channel = ann.SendOnSocket(api::JoinChat{bob.id, api::ChannelType::DirectMessage}).id;
+  EXPECT_EQ(bob.SendOnSocket(api::JoinChat{ann.id, api::ChannelType::DirectMessage}).id, channel);
+  EXPECT_EQ(StatusOf([&] { cat.Send(api::ListChannelMessages{channel}); }), kForbidden);
+  EXPECT_THAT(bob.notifications, ElementsAre(Field(&api::Notification::code, -1)));
+  EXPECT_THAT(ann.notifications, IsEmpty());
+
+  const std::string id = bob.notifications.at(0).id;
+  cat.Send(api::DeleteNotifications{{id}});
+  EXPECT_EQ(bob.Send(api::ListNotifications{}).notifications.size(), 1);
+  bob.Send(api::DeleteNotifications{{id}});
+  EXPECT_THAT(bob.Send(api::ListNotifications{}).notifications, IsEmpty());
+
+  bob.Send(api::BlockFriends{{ann.id}});
+  EXPECT_EQ(StatusOf([&] { ann.SendOnSocket(api::WriteChatMessage{channel, "{}"}); }), kForbidden);
+}
+
+TEST_F(ServerSocial, FriendshipTakesBothAndABlockOnlyOne) {
+  ann.Send(api::AddFriends{.usernames = {bob.Send(api::GetAccount{}).user.username}});
+  EXPECT_EQ(std::pair(FriendState(ann), FriendState(bob)), std::pair(+INVITE_SENT, +INVITE_RECEIVED));
+  bob.Send(api::AddFriends{{ann.id}});
+  EXPECT_EQ(std::pair(FriendState(ann), FriendState(bob)), std::pair(+FRIEND, +FRIEND));
+  EXPECT_EQ(ann.notifications.at(0).code, -3);
+
+  bob.Send(api::BlockFriends{{ann.id}});
+  ann.Send(api::DeleteFriends{{bob.id}});
+  EXPECT_EQ(StatusOf([&] { ann.Send(api::AddFriends{{bob.id}}); }), kForbidden);
+  EXPECT_EQ(std::pair(FriendState(ann), FriendState(bob)), std::pair(+NONE, +BLOCKED));
+}
+
+TEST_F(ServerSocial, FollowersSeeAPlayerComeAndGo) {
+  std::vector<api::StatusPresenceEvent> seen;
+  ann.socket->events.statusPresence = [&](const auto& event) { seen.push_back(event); };
+  ann.SendOnSocket(api::FollowUsers{{bob.id}});
+  bob.SendOnSocket(api::UpdateStatus{"Log in"});
+  cat.SendOnSocket(api::UpdateStatus{"Log in"});
+  bob.socket->Close();
+  StepFrames(2);
+  ASSERT_EQ(seen.size(), 2);
+  EXPECT_EQ(seen[0].joins.at(0).status, "Log in");
+  EXPECT_EQ(seen[1].leaves.at(0).userId, bob.id);
+}
+
+TEST_F(ServerSocial, ScoresAddUpAndPage) {
+  const std::string board = "global_leaderboard";
+  for (const auto& [player, score] : {std::pair{&ann, 5}, {&bob, 8}, {&cat, 1}, {&ann, 5}})
+    PostScore(*player, "post_leaderboard", board, score);
+  EXPECT_EQ(PostScore(ann, "post_leaderboard", "other", 1), kNotFound);
+  EXPECT_EQ(RpcStatus(cat, "post_leaderboard", R"({"id": "global_leaderboard", "score": 99, "forceError": true})"),
+            kBadRequest);
+
+  const auto scoreIs = [](const char* score) { return Field(&api::LeaderboardRecord::score, score); };
+  const auto top = ann.Send(api::ListRecords{.boardId = board, .ownerIds = {cat.id}, .limit = 2});
+  EXPECT_THAT(top.records, ElementsAre(scoreIs("10"), scoreIs("8")));
+  EXPECT_EQ(top.ownerRecords.at(0).rank, "3");
+  EXPECT_THAT(ann.Send(api::ListRecords{.boardId = board, .cursor = top.nextCursor}).records,
+              ElementsAre(scoreIs("1")));
+  EXPECT_THAT(ann.Send(api::ListRecordsAroundOwner{board, cat.id, 2}).records, ElementsAre(scoreIs("8"), scoreIs("1")));
+}
+
+TEST_F(ServerSocial, TournamentsFillUpEndAndPromote) {
+  const std::string first = JoinTournament(ann);
+  EXPECT_EQ(JoinTournament(ann), first);
+  EXPECT_EQ(JoinTournament(bob), first);
+  EXPECT_NE(JoinTournament(cat), first);
+  EXPECT_EQ(PostScore(cat, "post_tournament", first, 9), kForbidden);
+  EXPECT_EQ(PostScore(bob, "post_tournament", first, 9), kOk);
+  const auto newest = ann.Send(api::ListTournaments{.categoryEnd = 7, .limit = 1});
+  const auto older = ann.Send(api::ListTournaments{.categoryEnd = 7, .limit = 1, .cursor = newest.cursor});
+  EXPECT_EQ(older.tournaments.at(0).id, first);
+  EXPECT_EQ(older.cursor, "");
+
+  WallClock::Skip(TimeSpan::FromDays(7));
+  EXPECT_EQ(PostScore(ann, "post_tournament", first, 99), kConflict);
+  EXPECT_THAT(JoinTournament(ann), HasSubstr("amateur"));
+  JoinTournament(bob);
+  EXPECT_THAT(ann.Rpc("get_player_profile", fmt::format(R"({{"userId": "{}"}})", bob.id)),
+              HasSubstr(R"("tournamentTier":"veteran")"));
+}
+
+}  // namespace
