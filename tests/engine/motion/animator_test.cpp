@@ -1,0 +1,134 @@
+#include "engine/motion/animator.h"
+
+#include "engine/content/bundle.h"
+#include "engine/core/log.h"
+#include "engine/motion/animation_player.h"
+#include "engine/ui/canvas_group.h"
+#include "support/engine_test.h"
+
+namespace {
+
+template <class T>
+Ref<T> Load(std::string xml) {
+  return Bundle::FromEntries({{"Xml/test", xml}})->Load<T>("test");
+}
+
+struct EventLog : Component, IAnimationEventReceiver {
+  void OnAnimationEvent(const AnimationEvent& event) override {
+    names += event.name;
+    if (event.name == "off") SetActive(false);
+  }
+  std::string names;
+};
+
+struct AnimatorTest : EngineTest {
+  void Use(std::string_view states, std::string_view attributes = "") {
+    animator->SetController(Load<AnimatorController>(
+        fmt::format("<AnimatorController name='test' {}>{}</AnimatorController>", attributes, states)));
+  }
+  std::string State() const { return animator->CurrentState().name; }
+
+  Ref<SceneObject> root = Spawn("<Node component='Animator CanvasGroup'><Node name='Icon' position='5 7'/></Node>");
+  Ref<SceneObject> icon = root->Child(0);
+  Ref<Animator> animator = root->GetComponent<Animator>();
+  Ref<EventLog> events = root->AddComponent<EventLog>();
+};
+
+constexpr std::string_view kWindow = R"(
+  <states name="Inactive"/>
+  <states name="Show" when="Show" next="Active">
+    <tracks property="CanvasGroup.alpha" keys="0: 0; 1: 1"/>
+    <tracks path="Icon" property="position.x" relative="true" keys="0: 100; 1: 50"/>
+    <tracks path="Absent" property="scale" keys="2"/>
+    <events time="0" name="a"/><events time="1" name="z"/>
+  </states>
+  <states name="Active"/>)";
+
+TEST_F(AnimatorTest, ATriggerPlaysThroughToTheNextStateAndTheRestPose) {
+  Use(kWindow);
+  animator->SetTrigger("Show");
+  StepSeconds(0.5f);
+  EXPECT_EQ(State(), "Show");
+  EXPECT_NEAR(root->GetComponent<CanvasGroup>()->alpha, 0.5f, 0.01f);
+  EXPECT_NEAR(icon->AnchoredPosition().x, 80, 0.1f);
+  icon->SetAnchoredPosition({0, 9});
+  StepSeconds(1);
+  EXPECT_EQ(State(), "Active");
+  EXPECT_EQ(icon->AnchoredPosition(), Vec2(5, 9));
+  EXPECT_EQ(events->names, "az");
+}
+
+TEST_F(AnimatorTest, DisablingFreezesAndDeactivatingRewinds) {
+  Use(kWindow);
+  animator->SetTrigger("Show");
+  StepSeconds(0.5f);
+  animator->SetEnabled(false);
+  StepSeconds(2);
+  animator->SetEnabled(true);
+  EXPECT_NEAR(animator->CurrentState().normalizedTime, 0.5f, 0.01f);
+
+  animator->SetTrigger("Show");
+  root->SetActive(false);
+  root->SetActive(true);
+  StepFrames(2);
+  EXPECT_EQ(State(), "Inactive");
+  EXPECT_EQ(icon->AnchoredPosition().x, 5);
+}
+
+TEST_F(AnimatorTest, AnEventMayDeactivateTheObject) {
+  Use("<states name='A'><events time='0.1' name='off'/></states><states name='B' layer='1'/>");
+  StepSeconds(1);
+  EXPECT_EQ(events->names, "off");
+}
+
+TEST_F(AnimatorTest, RankedStatesFollowTheirConditionsAndLaterLayersWin) {
+  Use(R"(<states name="Run" when="Moving Speed>2"/>
+         <states name="Walk" when="Moving"><tracks path="Icon" property="scale" keys="2"/></states>
+         <states name="Wave" when="Wave" length="1" next="Idle"/>
+         <states name="Idle"/>
+         <states name="Carry" layer="1" when="Item"><tracks path="Icon" property="scale" keys="3"/></states>
+         <states name="Free" layer="1"/>)",
+      "ranked='true' blend='0.2'");
+  EXPECT_EQ(State(), "Idle");
+  animator->SetBool("Moving", true);
+  animator->SetTrigger("Wave");
+  StepSeconds(0.1f);
+  EXPECT_EQ(State(), "Walk");
+  EXPECT_NEAR(icon->LocalScale().x, 1.5f, 0.01f);
+  animator->SetBool("Item", true);
+  StepSeconds(0.5f);
+  EXPECT_EQ(icon->LocalScale().x, 3);
+  animator->SetFloat("Speed", 3);
+  StepFrames();
+  EXPECT_EQ(State(), "Run");
+  animator->SetBool("Moving", false);
+  StepFrames();
+  EXPECT_EQ(State(), "Idle");
+}
+
+TEST_F(AnimatorTest, MistakesInAControllerRefuseIt) {
+  for (const char* state : {"<states name='A' next='B'/>", "<states name='A' when='X=y'/>",
+                            "<states name='A'><tracks property='girth' keys='1'/></states>",
+                            "<states name='A'><tracks property='scale' keys='1: 1; 0: 2'/></states>",
+                            "<states name='A'><tracks property='scale' keys='0 Wobbly: 1'/></states>",
+                            "<states name='A'><tracks property='scale' keys='0: 1 big'/></states>"}) {
+    Use(state);
+    EXPECT_FALSE(animator->Controller()) << state;
+    EXPECT_EQ(Log::TakeErrors().size(), 1u) << state;
+  }
+}
+
+TEST_F(AnimatorTest, APlayerKeepsTheLastPoseAndRepeatsEventsInALoop) {
+  const auto player = root->AddComponent<AnimationPlayer>();
+  player->clip = Load<AnimationClip>(R"(<AnimationClip name="test">
+    <tracks path="Icon" property="active" keys="0: true; 0.2: false"/><events time="0.1" name="e"/></AnimationClip>)");
+  EXPECT_FALSE(player->Play("other"));
+  Await(player->PlayToEnd("test"));
+  EXPECT_FALSE(icon->ActiveSelf());
+  player->clip->loop = true;
+  player->Play();
+  StepSeconds(0.6f);
+  EXPECT_EQ(events->names, "eeee");
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "engine/motion/tweens.h"
+#include "support/engine_test.h"
+
+namespace {
+
+struct TweenTest : EngineTest {
+  Ref<SceneObject> object = SceneObject::Create("Object");
+  float X() const { return object->LocalPosition().x; }
+  Tween Slide(float to, float seconds) const { return Tweens::LocalMoveX(object, to, seconds).SetEase(Ease::Linear); }
+};
+
+TEST(EaseTest, EveryEaseIsContinuousFromZeroToOne) {
+  for (const Ease ease : EnumValues<Ease>()) {
+    if (ease == Ease::Step) continue;
+    for (int step = 0; step < 1000; ++step) {
+      ASSERT_NEAR(Eased(ease, step / 1000.0f), Eased(ease, (step + 1) / 1000.0f), 0.05f) << EnumName(ease) << step;
+    }
+  }
+  EXPECT_FLOAT_EQ(Eased(Ease::OutQuad, 0.5f), 0.75f);
+  EXPECT_LT(Eased(Ease::InBack, 0.2f), 0);
+  EXPECT_FLOAT_EQ((AnimationCurve{{{0, 0}, {1, 2}, {2, 4}}}.Evaluate(0.25f)), 0.5f);
+}
+
+TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndCanBeAwaited) {
+  const Tween tween = Slide(20, 1).SetDelay(0.5f);
+  object->SetLocalPosition({10, 3, 0});
+  StepSeconds(1);
+  EXPECT_NEAR(X(), 15, 0.01f);
+  Await(tween);
+  EXPECT_EQ(object->LocalPosition(), Vec3(20, 3, 0));
+  EXPECT_FALSE(tween);
+}
+
+TEST_F(TweenTest, OnlyAKillThatCompletesReachesTheEnd) {
+  std::string calls;
+  const auto watched = [&] { return Slide(10, 1).OnComplete([&] { calls += 'c'; }).OnKill([&] { calls += 'k'; }); };
+  watched().Kill();
+  EXPECT_EQ(X(), 0);
+  watched();
+  Tweens::Kill(object, true);
+  StepSeconds(2);
+  EXPECT_EQ(X(), 10);
+  EXPECT_EQ(calls, "kck");
+}
+
+TEST_F(TweenTest, DiesSilentlyWithItsTargetAndFreesItsWaiters) {
+  const Tween sequence = Tweens::NewSequence().Append(Slide(1, 1)).AppendCallback([] { FAIL(); });
+  const Tween endless = Slide(1, 1).SetLoops(Tween::kForever).OnKill([] { FAIL(); });
+  Destroy(object);
+  StepSeconds(2);
+  EXPECT_TRUE(sequence.IsDone() && endless.IsDone());
+  EXPECT_FALSE(Slide(1, 1));
+}
+
+TEST_F(TweenTest, LoopsEndWhereTheirTypeSays) {
+  for (const auto& [type, end] : {std::pair{LoopType::Restart, 10}, {LoopType::Yoyo, 0}, {LoopType::Incremental, 20}}) {
+    object->SetLocalPosition(Vec3(0));
+    int steps = 0;
+    Await(Slide(10, 0.2f).SetLoops(2, type).OnStepComplete([&] { ++steps; }));
+    EXPECT_EQ(X(), end);
+    EXPECT_EQ(steps, 2);
+  }
+}
+
+TEST_F(TweenTest, ASequenceKeepsItsOrderInEveryLoopHoweverLongTheFrame) {
+  std::vector<float> seen;
+  const auto note = [&] { seen.push_back(X()); };
+  const Sequence sequence = Tweens::NewSequence().AppendCallback(note).Append(Slide(10, 0.1f));
+  sequence.Join(Tweens::Scale(object, 2, 0.05f)).AppendCallback(note).AppendInterval(0.1f).Append(Slide(4, 0.1f));
+  sequence.SetLoops(2).OnComplete(note);
+  EXPECT_FLOAT_EQ(sequence.Duration(), 0.6f);
+  Frame::Step(0.32f);
+  Frame::Step(0.32f);
+  EXPECT_THAT(seen, testing::ElementsAre(0, 10, 0, 10, 4));
+}
+
+TEST_F(TweenTest, ACallbackMayKillItsOwnSequence) {
+  const Sequence sequence = Tweens::NewSequence();
+  sequence.AppendCallback([sequence] { sequence.Kill(); }).Append(Slide(10, 0.1f));
+  StepSeconds(1);
+  EXPECT_EQ(X(), 0);
+}
+
+TEST_F(TweenTest, PunchesAndShakesLeaveNoTrace) {
+  const Tween punch = Tweens::PunchScale(object, Vec3(0.3f), 0.25f, 1);
+  Tweens::ShakePosition(object, 0.2f, Vec3(5));
+  StepFrames(7);
+  EXPECT_NEAR(object->LocalScale().x, 1.3f, 0.01f);
+  Await(punch);
+  EXPECT_EQ(object->LocalScale(), Vec3(1));
+  EXPECT_EQ(X(), 0);
+}
+
+TEST_F(TweenTest, RealTimeIgnoresTheScaleAndCancellingThrows) {
+  Frame::SetTimeScale(0);
+  const CancellationSource source;
+  const Tween frozen = Slide(10, 0.1f).SetCancellation(source.Token());
+  Await(Tweens::Scale(object, 2, 0.5f).SetRealTime());
+  EXPECT_EQ(X(), 0);
+  source.Cancel();
+  EXPECT_TRUE(Await(WasCancelled(frozen)));
+}
+
+}  // namespace
