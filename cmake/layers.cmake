@@ -1,6 +1,6 @@
 # Layers are object libraries, because components register themselves and an archive would drop them.
 add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers -Wno-sign-compare
-  -Wno-unused-private-field -ffp-contract=off -ferror-limit=12 "SHELL:-Xclang -fno-pch-timestamp")
+  -Wno-unused-private-field -Wno-mismatched-tags -ffp-contract=off -ferror-limit=12 "SHELL:-Xclang -fno-pch-timestamp")
 # libstdc++ 12 calls a function that it deprecates from std::stable_sort.
 add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)

@@ -1,5 +1,52 @@
 #include "ui/hub/ui_root.h"
 
+#include "engine/core/not_built.h"
+
 #include "engine/core/class_registry.h"
+#include "engine/ui/canvas.h"
+#include "framework/zoq.h"
+#include "presentation/hud/pause_menu_button.h"
+#include "ui/alerts/alert_ui.h"
+#include "ui/animation/lobby_animation_view.h"
+#include "ui/animation/ui_animation_view.h"
+#include "ui/hub/common_async_tasks.h"
+#include "ui/hub/touch_blocker_window.h"
+#include "ui/popups/force_update_popup.h"
+#include "ui/popups/location_loader_window.h"
+#include "ui/popups/no_internet_window.h"
 
 REGISTER_CLASS(UIRoot, Component);
+
+namespace {
+
+constexpr float kRetryDelaySeconds = 1;
+
+}  // namespace
+
+UIRoot::UIRoot() = default;
+
+void UIRoot::Init() { Zoq::BeginTiming("UIRoot Init"); }
+
+void UIRoot::OnBlockInput(bool block, bool showLoader) {
+  CommonAsyncTasks::BlockInput(TouchBlocker, block, showLoader);
+}
+
+void UIRoot::OnBlockInputPopup(bool block) { CommonAsyncTasks::BlockInput(TouchBlockerPopup, block); }
+
+void UIRoot::OpenNoInternetPopup(NoInternetReason reason, Action customAction) {
+  const auto window = NoInternetUI.GetWindow();
+  window->Setup(reason, std::move(customAction), kRetryDelaySeconds);
+  Detach(window->Show());
+}
+
+UIRoot::UIRoot() { NOT_BUILT(); }
+
+Task<> UIRoot::OnShowAlert(AlertType type, std::string title, float showTime) {
+  NOT_BUILT();
+  return {};
+}
+
+void UIRoot::AnimateCurrencies(const std::vector<PlayerCurrency>& currencies, bool showBoosterParticle,
+                               bool forceUseCurrenciesAmount, Action onFinishCallback) {
+  NOT_BUILT();
+}

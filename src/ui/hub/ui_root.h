@@ -1,6 +1,208 @@
-// The hub through which every window is opened.
+// The hub through which every window is reached. It only forward-declares, so include the window that you fetch.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "ui/hub/window_slot.h"
 
-class UIRoot : public Component {};
+struct PlayerCurrency;
+enum class AlertType : int32_t;
+enum class NoInternetReason : int32_t;
+
+class UIRoot : public Component {
+ public:
+  using Action = std::function<void()>;
+
+  UIRoot();
+  void Init();
+
+  // --- The root scene's own windows (ui_root.cpp)
+  void OnBlockInput(bool block, bool showLoader);
+  void OnBlockInputPopup(bool block);
+  Task<> OnShowAlert(AlertType type, std::string title, float showTime);
+  void OpenNoInternetPopup(NoInternetReason reason, Action customAction);
+  void AnimateCurrencies(const std::vector<PlayerCurrency>& currencies, bool showBoosterParticle,
+                         bool forceUseCurrenciesAmount, Action onFinishCallback);
+
+  // --- Shop and purchases (open_shop.cpp)
+
+  // --- Entering and playing a level (open_level_flow.cpp)
+
+  // --- Map, lobby and system windows (open_lobby.cpp)
+
+  // --- Upgrades and the collection book (open_upgrades.cpp)
+
+  // --- Offers, live events and home decoration (open_events.cpp)
+
+  Ref<class Canvas> canvas;
+  Ref<class PauseMenuButton> pauseMenuButton;
+  Ref<SceneObject> parent;
+  Ref<SceneObject> tlsParent;
+  DirectReferenceUI<class TouchBlockerWindow> TouchBlocker, TouchBlockerPopup, TouchBlockerTutorial;
+  DirectReferenceUI<class LocationLoaderWindow> LocationLoader;
+  DirectReferenceUI<class UIAnimationView> UIAnimationView;
+  DirectReferenceUI<class AlertUi> AlertUi;
+  DirectReferenceUI<class LobbyAnimationView> LobbyAnimationView;
+  DirectReferenceUI<class NoInternetWindow> NoInternetUI;
+  DirectReferenceUI<class ForceUpdatePopup> ForceUpdateUI;
+  FIELDS(canvas, pauseMenuButton, parent, tlsParent, TouchBlocker, TouchBlockerPopup, TouchBlockerTutorial,
+         LocationLoader, UIAnimationView, AlertUi, LobbyAnimationView, NoInternetUI, ForceUpdateUI)
+
+  AddressableUI<class EnergyInfoUI> EnergyInfoUI{"EnergyInfo", parent};
+  AddressableUI<class CardCollectionWindow> CardCollectionWindow{"CardCollectionWindow", parent};
+  AddressableUI<class CardsClaimWindow> CardsClaimWindow{"CardsClaimWindow", parent};
+  AddressableUI<class SingleCardCollectionWindow> SingleCollectionWindow{"SingleCollectionWindow", parent};
+  AddressableUI<class CardsChestWindow> CardsChestWindow{"CardsChestWindow", parent};
+  AddressableUI<class WildCardInfoWindow> WildCardInfoUi{"WildCardInfoWindow", parent};
+  AddressableUI<class SettingsUi> SettingsUI{"Settings", parent};
+  AddressableUI<class ChooseLanguagePopup> ChooseLanguagePopup{"ChooseLanguagePopup", parent};
+  AddressableUI<class UpgradeWindow> UpgradeUi{"UpgradeWindow", parent};
+  AddressableUI<class SagaWorldMapWindow> SagaWorldMapWindow{"SagaWorldMapWindow", parent};
+  AddressableUI<class PreLevelWindowAdapter> PreLevelAdapterUI{"PreLevelWindowAdapter", parent};
+  AddressableUI<class BoosterInfoUI> BoosterInfoUI{"BoosterInfo", parent};
+  AddressableUI<class ShopWindow> ShopUi{"ShopWindow", parent};
+  AddressableUI<class SpaPassWindow> SpaPassPopup{"SpaPassWindow", parent};
+  AddressableUI<class SpaPassConfirmWindow> SpaPassConfirmPopup{"SpaPassConfirmWindow", parent};
+  AddressableUI<class SpaPassAcquiredWindow> SpaPassAcquired{"SpaPassAcquiredWindow", parent};
+  AddressableUI<class SpaPassRewardClaimWindow> SpaPassRewardClaim{"SpaPassRewardClaimWindow", parent};
+  AddressableUI<class CurrencyExchangeWindow> CurrencyExchangeUi{"CurrencyExchange", parent};
+  AddressableUI<class PiggyWindow> PiggyMainWindow{"PiggyWindow", parent};
+  AddressableUI<class PiggyUnlocked> PiggyUnlockedPopup{"PiggyUnlockedPopup", parent};
+  AddressableUI<class PurchaseConfirmWindow> PurchaseConfirmationUi{"PurchaseConfirm", parent};
+  AddressableUI<class PurchaseSuccessWindow> PurchaseSuccessUi{"PurchaseSuccess", parent};
+  AddressableUI<class ChapterRewardWindow> ChapterRewardUi{"ChapterRewardWindow", parent};
+  AddressableUI<class ChapterUnlockWindow> ChapterUnlockUi{"ChapterUnlockWindow", parent};
+  AddressableUI<class RateUsWindow> RateUs{"RateUsWindow", parent};
+  AddressableUI<class GetMoreBoostersWindow> GetMoreBoosters{"GetMoreBoosters", parent};
+  AddressableUI<class ItemPartCompletedWindow> ItemPartCompletedUi{"ItemPartCompletedWindow", parent};
+  AddressableUI<class SpecialOfferUi> SpecialOfferUi{"SpecialOfferWindow", parent};
+  AddressableUI<class WinStreakInfoWindow> WinStreakInfo{"WinStreakInfo", parent};
+  AddressableUI<class TieredOfferWindow> TieredOfferWindow{"TieredOfferWindow", parent};
+  AddressableUI<class DailyCalendarWindow> DailyCalendarWindow{"DailyCalendarWindow", parent};
+  AddressableUI<class DailyCalendarWindow> DailyShortCalendarWindow{"DailyShortCalendarWindow", parent};
+  AddressableUI<class LotteryWheelWelcome> WheelWelcome{"WheelWelcome", parent};
+  AddressableUI<class LotteryWheelWindow> LotteryWheel{"LotteryWheel", parent};
+  AddressableUI<class AdForRewardWindow> AdForRewardWindow{"AdForReward", parent};
+  AddressableUI<class GenericRewardWindow> GenericRewardWindow{"GenericRewardWindow", parent};
+  AddressableUI<class SupportWindow> Support{"SupportWindow", parent};
+  AddressableUI<class MapChestWindow> MapChestWindow{"MapChestWindow", parent};
+  AddressableUI<class MapLevelDoneWindow> MapLevelDone{"MapLevelDoneWindow", parent};
+  AddressableUI<class SagaMapChestClaim> MapChestClaim{"MapChestClaim", parent};
+  AddressableUI<class CollectionCompletedWindow> CollectionClaimUi{"CollectionCompletedWindow", parent};
+  AddressableUI<class SagaMapSpaLocationLocked> SpaLocationLocked{"MapSpaLocationLocked", parent};
+  AddressableUI<class SagaMapSpaLocationClaim> SpaLocationClaim{"MapSpaLocationClaim", parent};
+  AddressableUI<class UnlockNewMapWindow> UnlockNewMap{"UnlockNewMapWindow", parent};
+  AddressableUI<class PreViewNewMapWindow> PreViewNewMap{"PreViewNewMapWindow", parent};
+  AddressableUI<class TeamsMainView> Teams{"TeamsWindow", parent};
+  AddressableUI<class BingoWindow> Bingo{"BingoWindow", parent};
+  AddressableUI<class BingoInfoWindow> BingoInfo{"BingoInfoWindow", parent};
+  AddressableUI<class SpaRushPopup> LOSpaRushPopup{"SpaRushPopup", parent, "lo_customer_frenzy"};
+  AddressableUI<class SpaRushRewardClaimWindow> LOSpaRushRewardPopup{"SpaRushRewardClaimWindow", parent};
+  AddressableUI<class SpaRushTeaserWindow> SpaRushTeaser{"SpaRushTeaser", parent, "lo_customer_frenzy"};
+  AddressableUI<class LOSpaRushGenericRewardPopup> LOSpaRushGenericRewardPopup{"SpaRushGenericRewardWindow", parent};
+  AddressableUI<class LOSpaRushRewardPopup> LOSpaRushGrandPrizePopup{"SpaRushRewardWindow", parent};
+  AddressableUI<class LOSpaRushInfoPopup> LOSpaRushInfoPopup{"SpaRushInfoPopup", parent};
+  AddressableUI<class AdsOfferWindow> NoAdsOfferUi{"AdsOfferWindow", parent};
+  AddressableUI<class SpaInfographicWindow> SpaInfographicWindow{"SpaInfographicWindow", parent};
+  AddressableUI<class InviteFriendsWindow> InviteFriendsUi{"InviteFriendsWindow", parent};
+  AddressableUI<class AboutToLoseWindow> AboutToLose{"AboutToLose", parent};
+  AddressableUI<class LevelIntroUI> LevelIntroUI{"LevelIntro", parent};
+  AddressableUI<class LevelRewardWindow> LevelRewardWindow{"LevelRewardWindow", parent};
+  AddressableUI<class LocationCompleteUI> LocationComplete{"LocationComplete", parent};
+  AddressableUI<class MoreCustomersSpecialOffer> MoreCustomersSpecialOffer{"MoreCustomersSpecialOffer", parent};
+  AddressableUI<class NearMissWindow> NearMiss{"NearMiss", parent};
+  AddressableUI<class OutOfHelperWindow> OutOfHelpersUi{"OutOfHelperWindow", parent};
+  AddressableUI<class GenericPopup> GenericPopup{"GenericPopup", parent};
+  AddressableUI<class LoadDataPopup> LoadDataPopup{"LoadDataPopup", parent};
+  AddressableUI<class SpecialOfferManagerPopup> specialOfferManagerPopup{"SpecialOffer_ManagerNonPack", parent};
+  AddressableUI<class SpecialOfferManagerPackPopup> specialOfferManagerPackPopup{"SpecialOffer_ManagerPack", parent};
+  AddressableUI<class DollarDashPopup> dollarDashPopup{"DollarDashPopup", parent, "lo_cash_frenzy"};
+  AddressableUI<class DollarDashTeaserPopup> dollarDashTeaserPopup{"DollarDashTeaserPopup", parent};
+  AddressableUI<class DollarDashInfoPopup> dollarDashInfoPopup{"DollarDashInfoPopup", parent};
+  AddressableUI<class DollarDashRewardClaimWindow> dollarDashRewardClaimWindow{"DollarDashRewardClaimWindow", parent,
+                                                                               "lo_cash_frenzy"};
+  AddressableUI<class DollarDashGenericRewardPopup> dollarDashGenericRewardPopup{"DollarDashGenericRewardWindow",
+                                                                                 parent, "lo_cash_frenzy"};
+  AddressableUI<class DollarDashRewardPopup> dollarDashRewardPopup{"DollarDashRewardWindow", parent, "lo_cash_frenzy"};
+  AddressableUI<class ChainedOfferPopup> chainedOfferPopup{"ChainedOfferPopup", parent};
+  AddressableUI<class ChainedOfferPurchasePopup> chainedOfferPurchasePopup{"ChainedOfferPurchase", parent};
+  AddressableUI<class SpecialOfferManagerBundlePopup> specialOfferManagerBundlePopup{"SpecialOffer_ManagerComboPack",
+                                                                                     parent};
+  AddressableUI<class ManagerObtainedPopup> managerObtainedPopup{"ManagerObtainedPopup", parent};
+  AddressableUI<class LOWinStreakStartEndPopup> loWinStreakStartEndPopup{"WinStreakTeaserPopup", parent};
+  AddressableUI<class LOWinStreakInfoPopup> loWinStreakInfoPopup{"WinStreakInfoPopup", parent};
+  AddressableUI<class LOWinStreakPopup> loWinStreakPopup{"WinStreakPopup", parent, "lo_win_streak"};
+  AddressableUI<class LOWinStreakMilestoneReachedPopup> loWinStreakMilestoneReachedPopup{"WinStreakChooseRewardPopup",
+                                                                                         parent, "lo_win_streak"};
+  AddressableUI<class LOWinStreakConfirmationPopup> lowWinStreakConfirmationPopup{"WinStreakConfirmationPopup", parent,
+                                                                                  "lo_win_streak"};
+  AddressableUI<class LOWinStreakGrandPrizePopup> loWinStreakGrandPrizePopup{"WinStreakRewardWindow", parent,
+                                                                             "lo_win_streak"};
+  AddressableUI<class LOWinStreakRegularPrizePopup> loWinStreakRegularPrizePopup{"WinStreakGenericRewardWindow", parent,
+                                                                                 "lo_win_streak"};
+  AddressableUI<class PiggyBankInfoPopup> piggyBankInfoPopup{"PiggyBankInfoPopup", parent};
+  AddressableUI<class LOWinStreakBuffPopup> loWinStreakBuffPopup{"LOWinStreakBuffPopup", parent, "lo_win_streak_buff"};
+  AddressableUI<class LOWinStreakBuffInfoPopup> LOWinStreakBuffInfoPopup{"LOWinStreakBuffInfoPopup", parent};
+  AddressableUI<class InGameBuffPopup> LOWinStreakBuffInGameBuffPopup{"InGameBuffPopup", parent, "lo_win_streak_buff"};
+  AddressableUI<class ScheduledOfferBuyOneGetTwoPopup> scheduledOfferBuyOneGetTwoPopup{
+      "ScheduledOfferBuyOneGetTwoPopup", parent};
+  AddressableUI<class ScheduledOfferBoosterPackPopup> scheduledOfferBoosterPackPopup{"ScheduledOfferBoosterPackPopup",
+                                                                                     parent};
+  AddressableUI<class ScheduledOfferFlashSalePopup> scheduledOfferFlashSalePopup{"ScheduledOfferFlashSalePopup",
+                                                                                 parent};
+  AddressableUI<class ScheduledOfferProgressiveSalePopup> scheduledOfferProgressiveSalePopup{
+      "ScheduledOfferProgressiveSalePopup", parent};
+  AddressableUI<class ScheduledOfferUpSellPopup> scheduledOfferUpSellPopup{"ScheduledOfferUpSellPopup", parent};
+  AddressableUI<class ScheduledOfferBuyAllPopup> scheduledOfferBuyAllPopup{"ScheduledOfferBuyAllPopup", parent};
+  AddressableUI<class ScheduledOfferPopcornSalePopup> scheduledOfferPopcornSalePopup{"ScheduledOfferPopcornSalePopup",
+                                                                                     parent};
+  AddressableUI<class ScheduledOfferPurchasePopup> scheduledOfferPurchasePopup{"ScheduledOfferPurchase", parent};
+  AddressableUI<class NewStarterOfferPopup> NewStarterOfferPopup{"NewStarterOfferPopup", parent};
+  AddressableUI<class HomeDecorShopPopup> homeDecorShopPopup{"HomeDecorShopPopup", parent, "hd_ui"};
+  AddressableUI<class HomeDecorGetDecorationPopup> homeDecorGetDecorationPopup{"HomeDecorGetDecorationPopup", parent};
+  AddressableUI<class TimeLimitedSpaIntroPopup> timeLimitedSpaIntroPopup{"TimeLimitedSpaIntroPopup", parent};
+  AddressableUI<class TimeLimitedSpaPreLevelPopup> timeLimitedSpaPreLevelPopup{"TimeLimitedSpaPreLevelPopup", parent};
+  AddressableUI<class TimeLimitedSpaInfoPopup> timeLimitedSpaInfoPopup{"TimeLimitedSpaInfoPopup", parent};
+  AddressableUI<class TimeLimitedSpaOutOfTimePopup> timeLimitedSpaOutOfTimePopup{"TimeLimitedSpaOutOfTimePopup",
+                                                                                 parent};
+  AddressableUI<class TimeLimitedSpaRetryPopup> timeLimitedSpaRetryPopup{"TimeLimitedSpaRetryPopup", parent};
+  AddressableUI<class TimeLimitedSpaDailyIncomePopup> timeLimitedSpaDailyIncomePopup{"TimeLimitedSpaDailyIncomePopup",
+                                                                                     parent};
+  AddressableUI<class TimeLimitedSpaConversionClaimPopup> timeLimitedSpaConversionClaimPopup{
+      "TimeLimitedSpaConversionClaimPopup", parent};
+  AddressableUI<class GemsPackSinglePopup> gemsPackSinglePopup{"GemsPackSinglePopup", parent};
+  AddressableUI<class EndLevelPopup> endLevelPopup{"EndLevelPopup", parent};
+  AddressableUI<class ForceQuitPopup> forceQuitPopup{"ForceQuitPopup", parent};
+  AddressableUI<class CompensationPopup> compensationPopup{"CompensationPopup", parent};
+  AddressableUI<class HomeDecorUnlockPopup> homeDecorUnlockPopup{"HomeDecorUnlockPopup", parent};
+  AddressableUI<class HomeDecorRoomCompletedPopup> homeDecorRoomCompletedPopup{"HomeDecorRoomCompletedPopup", parent};
+  AddressableUI<class HomeDecorRoomSelectionPopup> homeDecorRoomSelectionPopup{"HomeDecorRoomSelectionPopup", parent};
+  AddressableUI<class HomeDecorInfoPopup> homeDecorInfoPopup{"HomeDecorInfoPopup", parent};
+  AddressableUI<class MiniGameRewardPopup> miniGameRewardPopup{"MiniGameRewardWindow", parent};
+  AddressableUI<class MiniGameEntryPopup> miniGameEntryPopup{"MiniGamePopup", parent, "mg_ui"};
+  AddressableUI<class SpecialOfferManagerAllPackPopup> specialOfferManagerAllPackPopup{"SpecialOffer_ManagerAllPack",
+                                                                                       parent};
+  AddressableUI<class AdForGemsWindow> adForGemsWindow{"AdForGems", parent};
+  AddressableUI<class SpecialOfferTimeLimitedSpaPopup> tlsOfferPopup1{"SpecialOffer_TLS_1", parent};
+  AddressableUI<class SpecialOfferTimeLimitedSpaPopup> tlsOfferPopup2{"SpecialOffer_TLS_2", parent};
+  AddressableUI<class SpecialOfferTimeLimitedSpaPopup> tlsOfferPopup3{"SpecialOffer_TLS_3", parent};
+  AddressableUI<class WhatsNewPopup> whatsNewPopup{"WhatsNewPopup", parent};
+  AddressableUI<class UpgradeToolDescriptionPopup> upgradeToolDescriptionPopup{"UpgradeToolDescriptionPopup", parent};
+  AddressableUI<class CollectionBookPopup> collectionBookPopup{"CollectionBookPopup", parent, "collection_book"};
+  AddressableUI<class CollectionBookVIPInfoPopup> collectionBookVIPInfoPopup{"VipInfoPopup", parent, "collection_book"};
+  AddressableUI<class CollectionBookRegularDetailPopup> collectionBookRegularDetailPopup{"CustomerDetailPopup", parent,
+                                                                                         "collection_book"};
+  AddressableUI<class VIPUnlockedPopup> vipUnlockedPopup{"VIPUnlockedPopup", parent};
+  AddressableUI<class SpaRankPopup> spaRankPopup{"SpaRankPopup", parent};
+  AddressableUI<class SpaRankInfoPopup> spaRankInfoPopup{"SpaRankInfoPopup", parent};
+  AddressableUI<class EndlessLevelPreLevelPopup> endlessLevelPreLevelPopup{"EndlessLevelPreLevelPopup", parent};
+  AddressableUI<class EndlessLevelInfoPopup> endlessLevelInfoPopup{"EndlessLevelInfoPopup", parent};
+  AddressableUI<class EndlessLevelTeaserPopup> endlessLevelTeaserPopup{"EndlessLevelTeaserPopup", parent};
+  AddressableUI<class EndlessLevelChestClaim> endlessLevelChestClaimPopup{"EndlessLevelChestClaim", parent};
+  AddressableUI<class SmartUpgradeConfirmPopup> smartUpgradeConfirmPopup{"SmartUpgradeConfirmPopup", parent};
+  AddressableUI<class SpecialOfferManagerPackPopup> specialOfferManagerPackBlackFridayPopup{
+      "SpecialOffer_ManagerPack_BlackFriday", parent};
+  AddressableUI<class SpecialOfferManagerBundlePopup> specialOfferManagerBundleBlackFridayPopup{
+      "SpecialOffer_ManagerComboPack_BlackFriday", parent};
+  AddressableUI<class SpecialOfferManagerAllPackPopup> specialOfferManagerAllPackBlackFridayPopup{
+      "SpecialOffer_ManagerAllPack_BlackFriday", parent};
+  AddressableUI<class AdBreakPopup> adBreakPopup{"AdBreakPopup", parent};
+};

@@ -1,0 +1,6 @@
+// The layer of floating alerts.
+#pragma once
+
+#include "engine/scene/component.h"
+
+class AlertUi : public Component {};

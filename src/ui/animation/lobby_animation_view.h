@@ -1,0 +1,6 @@
+// Flies rewards out of the lobby's popups.
+#pragma once
+
+#include "engine/scene/component.h"
+
+class LobbyAnimationView : public Component {};
