@@ -15,7 +15,7 @@ Task<> ActionAfter(Task<> wait, Action action) {
 Task<> Delay(float time, CancellationToken token) { return ::Delay(std::trunc(time * 1000) / 1000, std::move(token)); }
 
 Task<> DelayAction(float delay, Action action, CancellationToken token) {
-  return ActionAfter(Delay(delay, std::move(token)), std::move(action));
+  return ActionAfter(CommonAsyncTasks::Delay(delay, std::move(token)), std::move(action));
 }
 
 Task<> DelayTask(float delay, std::function<Task<>()> task) {

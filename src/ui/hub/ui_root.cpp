@@ -39,8 +39,6 @@ void UIRoot::OpenNoInternetPopup(NoInternetReason reason, Action customAction) {
   Detach(window->Show());
 }
 
-UIRoot::UIRoot() { NOT_BUILT(); }
-
 Task<> UIRoot::OnShowAlert(AlertType type, std::string title, float showTime) {
   NOT_BUILT();
   return {};
