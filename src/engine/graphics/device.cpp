@@ -10,7 +10,7 @@ namespace {
 using Operation = DrawList::Operation;
 
 // The light follows the camera, so that models look the same in every room and inside windows.
-constexpr Vec3 kToLightInView(-0.45f, 0.62f, -0.64f);
+constexpr Vec3 kToLightInView(-0.38f, 0.4f, -0.83f);
 constexpr Vec3 kDirtColor(0.55f, 0.42f, 0.26f);
 
 // GL counts rows from the bottom. Drawing upside down gives textures their top row first, like bitmaps.

@@ -48,13 +48,14 @@ out vec4 shaded;
 out vec3 place;
 #endif
 
-const vec3 kGroundLight = vec3(0.60, 0.53, 0.60), kSkyLight = vec3(0.78, 0.78, 0.82), kSunLight = vec3(0.29, 0.27, 0.21);
+const vec3 kGroundLight = vec3(0.74, 0.64, 0.67), kSkyLight = vec3(0.80, 0.80, 0.83);
+const vec3 kSunLight = vec3(0.23, 0.23, 0.19);
 const vec3 kFlush = vec3(1.0, 0.2, 0.16), kIce = vec3(0.58, 0.85, 1.0);
 
 void main() {
   gl_Position = modelViewProjection * vec4(position, 1.0);
   vec3 facing = normalize(mat3(normalMatrix) * normal);
-  float sun = smoothstep(-0.25, 1.0, dot(facing, toLight));
+  float sun = smoothstep(-0.3, 0.85, dot(facing, toLight));
   vec3 light = mix(kGroundLight, kSkyLight, facing.y * 0.5 + 0.5) + kSunLight * sun;
   float highlight = pow(max(dot(facing, normalize(toLight + toEye)), 0.0), 14.0);
 
