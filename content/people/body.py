@@ -6,7 +6,7 @@ from people import heads
 from people.shapes import *
 
 HIP_HEIGHT = 0.52
-CARRY_ANGLE = -72  # How far an arm lifts to carry; its socket leans back by as much, and so stands upright.
+CARRY_ANGLE = -86  # How far an arm lifts to carry; its socket leans back by as much, and so stands upright.
 
 
 @dataclass
@@ -99,13 +99,14 @@ def _head(look, is_customer, scale):
     head = part(
         "Skull",
         heads.skull(look.skin),
-        heads.hair(look.hair, look.hair_color),
+        part("Hair", heads.hair(look.hair, look.hair_color)),
         whiskers,
         heads.faces(),
         part("Headwear", worn) if worn else "",
         heads.treatment_props() if is_customer else "",
         part("Before", heads.smudges()) + hidden("After", heads.HEADWEAR["flower"]("white")) if look.smudged else "",
         at=(0, 0.25 * scale, 0),
+        turn=(-9, 0, 0),  # Chin up, since the camera looks from above.
         scale=scale,
     )
     return node("Neck", node("Head", head), at=(0, 0.49, 0))

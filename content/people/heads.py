@@ -54,7 +54,7 @@ def faces():
 
 def skull(skin):
     return (
-        sphere(SKULL, (0, 0, 0), skin)
+        sphere(SKULL, (0, 0, 0), skin, glow=0.25)
         + on_face(0, -0.06, sphere((0.05, 0.04, 0.04), (0, 0, 0), skin, shade=0.93))
         + pair(lambda side: sphere((0.06, 0.11, 0.08), (side * 0.295, -0.04, 0), skin))
         + pair(lambda side: on_face(side * 0.18, -0.085, sphere((0.08, 0.05, 0.014), (0, 0, 0), BLUSH)))
@@ -111,8 +111,8 @@ def _flower(color):
     return element("Node", petals, sphere(0.055, (0, 0, 0.015), "gold"), position=(0.23, 0.21, 0.17), rotation=(-30, 45, 0))
 
 
-def turban(color):
-    return dome((0.69, 0.34, 0.66), (0, 0.19, -0.05), color, (-18, 0, 0)) + sphere((0.22, 0.2, 0.3), (0, 0.33, 0.06), color, shade=0.94)
+def _turban(color):
+    return _cap(color) + torus((0.66, 0.09), (0, 0.06, -0.03), color, (-28, 0, 0)) + sphere((0.22, 0.2, 0.3), (0, 0.33, 0.06), color, shade=0.94)
 
 
 def _lenses(lens):
@@ -122,7 +122,6 @@ def _lenses(lens):
 # These come off for treatments.
 HEADWEAR = {
     "flower": _flower,
-    "turban": turban,
     "headband": lambda c: torus((0.68, 0.07), (0, 0.14, -0.02), c, (-16, 0, 0)),
     "cap": lambda c: dome((0.67, 0.25, 0.65), (0, 0.24, -0.03), c, (-10, 0, 0)) + cylinder((0.4, 0.035, 0.36), (0, 0.17, 0.3), c, shade=0.85),
     "sunhat": lambda c: cylinder((0.92, 0.035), (0, 0.21, -0.05), c, (-18, 0, 0))
@@ -154,7 +153,7 @@ def smudges():
 
 def treatment_props():
     """What the clips put on the head during a service."""
-    mask = lambda color, **more: sphere((0.56, 0.5, 0.5), (0, -0.008, 0.031), color, **more)
+    mask = lambda color, **more: sphere((0.565, 0.51, 0.5), (0, -0.008, 0.033), color, **more)
     slice_ = cylinder((0.14, 0.025), (0, 0, 0), "#4E9A3C", (90, 0, 0)) + cylinder((0.11, 0.032), (0, 0, 0), "#D9F2B4", (90, 0, 0))
     cucumbers = pair(lambda side: on_face(side * EYE_X, EYE_Y, slice_, lift=0.02))
     return (
@@ -162,5 +161,5 @@ def treatment_props():
         + hidden("Mask1", mask("#A9DB9A"), cucumbers)
         + hidden("Mask2", mask("gold", gloss=1), cucumbers)
         + hidden("Foam", _ring(7, 0.2, 0.26, lambda at: sphere(0.21, at, "white"), z=-0.03), sphere(0.3, (0, 0.35, -0.03), "white"))
-        + hidden("HeadTowel", turban("white"))
+        + hidden("HeadTowel", _turban("white"))
     )

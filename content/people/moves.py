@@ -92,10 +92,11 @@ HOP = bob("Rig", 0, 0.14)
 LOOK_AROUND = turn("Head", (0, 0, 0), (0, 22, 3), (0, 22, 3), (2, 0, 0), (0, -18, -3), (0, -18, -3))
 HANDS_IN_LAP = both("Arm", (-42, -14, 4))
 UNDRESSED = hide("Clothes", "SleeveLeft", "SleeveRight", "Headwear") + show("Towel")
+TURBAN = hide("Hair") + show("HeadTowel")
 SIT = seated() + HANDS_IN_LAP
 SALON_CHAIR = SIT + hide("Headwear")
 RECLINE = seated(lean=-24, knees=(40, 46)) + both("Arm", (-18, 0, 16)) + turn("Head", (-6, 0, 0)) + hide("Headwear")
-SUPINE = lying((-90, 0, 0)) + turn("Head", (24, 0, 0)) + both("Leg", (4, 8, 2), (4, 16, 2))
+SUPINE = lying((-90, 0, 0)) + turn("Head", (32, 0, 0)) + both("Leg", (4, 8, 2), (4, 16, 2))
 PRONE = lying((90, 180, 0)) + UNDRESSED + turn("Head", (-48, 0, -4), (-48, 0, 4)) + both("Arm", (-8, 0, 140)) + both("Shin", *pitch(12, 60), alternate=True)
 SOAK = seated(lean=-12) + UNDRESSED + both("Arm", (12, 0, 68)) + turn("Head", (-6, 0, -5), (-6, 0, 5))
 
@@ -104,20 +105,20 @@ TREATMENT_POSES = {
     "StoneMassage": PRONE,
     "LavaStoneMassage": PRONE,
     "Massage": PRONE,
-    "Facial": RECLINE + show("HeadTowel"),
+    "Facial": RECLINE + TURBAN,
     "Haircut": SALON_CHAIR,
     "WashDry": RECLINE,
-    "DeepCleansing": RECLINE + show("HeadTowel"),
+    "DeepCleansing": RECLINE + TURBAN,
     "HeadMassage": SALON_CHAIR,
     "ManiPedi": seated(lean=-10, knees=(35, 42)) + both("Arm", (-62, 10, 8)),
     "Eyebrows": RECLINE,
     "ThermalTreatment": SUPINE + UNDRESSED,
     "HotTub": SOAK,
     "BodyScrub_L5": PRONE,
-    "BodyScrub_L6": SUPINE + UNDRESSED + show("HeadTowel"),
-    "Bath": seated(height=0.3, lean=-32, knees=(6, 14)) + UNDRESSED + show("HeadTowel") + both("Arm", (0, 0, 55)),
+    "BodyScrub_L6": SUPINE + UNDRESSED + TURBAN,
+    "Bath": seated(height=0.3, lean=-32, knees=(6, 14)) + UNDRESSED + TURBAN + both("Arm", (0, 0, 55)),
     "ColdShower": UNDRESSED + both("Arm", (-35, 0, 125), (-50, 0, 140), alternate=True) + turn("Head", (-12, 0, -6), (-12, 0, 6)),
-    "HotTowel": RECLINE + show("HeadTowel"),
+    "HotTowel": RECLINE + TURBAN,
     "SupineUndressed": SUPINE + UNDRESSED,
     "StationA": SOAK,
     "StationB": RECLINE,
@@ -171,7 +172,7 @@ def carrying(side, layer):
     name = side_name(side)
     lifted = (CARRY_ANGLE, side * 14, 0)
     return (
-        state(f"Grab{name}", f"Grab{name}", turn(f"Arm{name}", lifted, (-100, 0, 0)), 0.25, layer=layer, next=f"Carry{name}")
+        state(f"Grab{name}", f"Grab{name}", turn(f"Arm{name}", lifted, (-115, 0, 0)), 0.25, layer=layer, next=f"Carry{name}")
         + state(f"Carry{name}", f"Item{name}Hand !Interact !InteractToddler !Win !Lose", turn(f"Arm{name}", lifted), layer=layer)
         + state(f"Free{name}", layer=layer)
     )
