@@ -116,7 +116,7 @@ TREATMENT_POSES = {
     "HotTub": SOAK,
     "BodyScrub_L5": PRONE,
     "BodyScrub_L6": SUPINE + UNDRESSED + TURBAN,
-    "Bath": seated(height=0.3, lean=-32, knees=(6, 14)) + UNDRESSED + TURBAN + both("Arm", (0, 0, 55)),
+    "Bath": seated(height=0.3, lean=-32, knees=(6, 14)) + UNDRESSED + TURBAN + both("Arm", (-45, 20, 45)),
     "ColdShower": UNDRESSED + both("Arm", (-35, 0, 125), (-50, 0, 140), alternate=True) + turn("Head", (-12, 0, -6), (-12, 0, 6)),
     "HotTowel": RECLINE + TURBAN,
     "SupineUndressed": SUPINE + UNDRESSED,
