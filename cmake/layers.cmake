@@ -10,7 +10,10 @@ include_directories(src tools tests)
 set(SPA_PRECOMPILED
   <algorithm> <array> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <limits> <map> <memory> <numeric>
   <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <unordered_set> <utility> <variant> <vector>
-  <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+  <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
+  <engine/core/class_registry.h> <engine/core/log.h> <engine/core/text.h> <engine/scene/scene.h>)
+# Without the absolute path that CMake adds by default, so that ccache serves every checkout.
+set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 
 # spa_layer(name FOLDERS ... [OPTIONS ...] [USES ...]) compiles every .cpp below the folders, but for a main.cpp.
 function(spa_layer name)
