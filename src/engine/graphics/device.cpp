@@ -9,6 +9,12 @@ namespace {
 
 using Operation = DrawList::Operation;
 
+constexpr int kSamples = 4;
+// Meshes are tessellated for scales of 32 to 512 pixels a unit, in doublings.
+constexpr int kLeastDetail = 5, kMostDetail = 9;
+// Moving a mesh this small on the processor costs less than a draw call of its own.
+constexpr size_t kMostBatchedVertices = 600;
+
 // The light follows the camera, so that models look the same in every room and inside windows.
 constexpr Vec3 kToLightInView(-0.38f, 0.4f, -0.83f);
 constexpr Vec3 kDirtColor(0.55f, 0.42f, 0.26f);
@@ -36,6 +42,34 @@ void Apply(const DrawList::State& state, Vec2 pixelSize) {
   glStencilMask(state.writtenMaskBit);
 }
 
+bool IsSoftware() {
+  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return Contains(name, "llvmpipe") || Contains(name, "softpipe");
+}
+
+struct MeshGeometry : GlGeometry {
+  MeshGeometry()
+      : GlGeometry(sizeof(MeshVertex), {{3, GL_FLOAT, offsetof(MeshVertex, position)},
+                                        {3, GL_FLOAT, offsetof(MeshVertex, normal)},
+                                        {4, GL_FLOAT, offsetof(MeshVertex, color)},
+                                        {2, GL_FLOAT, offsetof(MeshVertex, glow)}}) {}
+};
+
+bool IsPlain(const SurfaceLook& look) {
+  return look.lit && look.tint == Color() && look.grayscale + look.impatience + look.frost + look.dirt == 0;
+}
+
+void AppendTransformed(const Triangles& part, int indexCount, const Mat4& transform, Triangles& batch) {
+  const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(transform)));
+  const uint32_t first = batch.vertices.size();
+  for (int i = 0; i < indexCount; ++i) batch.indices.push_back(first + part.indices[i]);
+  for (MeshVertex vertex : part.vertices) {
+    vertex.position = transform * Vec4(vertex.position, 1);
+    vertex.normal = forNormals * vertex.normal;
+    batch.vertices.push_back(vertex);
+  }
+}
+
 float FlushPulse() { return 0.33f + 0.17f * static_cast<float>(std::sin(Frame::Time() * 7)); }
 
 }  // namespace
@@ -53,6 +87,8 @@ struct Device::Pipeline {
                         {2, GL_FLOAT, offsetof(Vertex, uv)},
                         {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
                         {1, GL_FLOAT, offsetof(Vertex, grayscale)}}};
+  Triangles smallMeshes;
+  MeshGeometry smallMeshGeometry;
 };
 
 struct Device::TextureResource : DeviceResource {
@@ -60,16 +96,32 @@ struct Device::TextureResource : DeviceResource {
   std::optional<GlTarget> target;
 };
 
-struct Device::MeshResource : DeviceResource {
-  GlGeometry geometry{sizeof(MeshVertex),
-                      {{3, GL_FLOAT, offsetof(MeshVertex, position)},
-                       {3, GL_FLOAT, offsetof(MeshVertex, normal)},
-                       {4, GL_FLOAT, offsetof(MeshVertex, color)},
-                       {2, GL_FLOAT, offsetof(MeshVertex, glow)}}};
+// A mesh's triangles for one scale, the solid ones first.
+struct Device::Detail {
+  Detail(const Mesh& mesh, float pixelsPerUnit) {
+    const auto tessellate = [&](bool seeThrough) {
+      const size_t before = triangles.indices.size();
+      for (const Shape& shape : mesh.Shapes()) {
+        if (shape.IsSeeThrough() == seeThrough) Tessellate(shape, pixelsPerUnit, triangles);
+      }
+      return triangles.indices.size() - before;
+    };
+    solidIndices = tessellate(false);
+    seeThroughIndices = tessellate(true);
+    geometry.Fill(triangles.vertices, triangles.indices, GL_STATIC_DRAW);
+    if (triangles.vertices.size() > kMostBatchedVertices) triangles = {};
+  }
+
+  MeshGeometry geometry;
+  Triangles triangles;  // Kept only when small enough to batch.
   int solidIndices = 0, seeThroughIndices = 0;
 };
 
-Device::Device(int samples) : pipeline_(std::make_unique<Pipeline>()), samples_(samples) {
+struct Device::MeshResource : DeviceResource {
+  std::map<int, Detail> details;
+};
+
+Device::Device() : multisampled(!IsSoftware()), pipeline_(std::make_unique<Pipeline>()) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
@@ -79,11 +131,6 @@ Device::Device(int samples) : pipeline_(std::make_unique<Pipeline>()), samples_(
 Device::~Device() {
   pipeline_.reset();
   GlObject::ContextEnded();
-}
-
-bool Device::IsSoftware() {
-  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return Contains(name, "llvmpipe") || Contains(name, "softpipe");
 }
 
 void Device::Finish() { glFinish(); }
@@ -106,28 +153,24 @@ Device::TextureResource& Device::Upload(Texture& texture) {
   return resource;
 }
 
-Device::MeshResource& Device::Upload(Mesh& mesh) {
-  if (!mesh.resource_) {
-    auto resource = std::make_unique<MeshResource>();
-    Triangles triangles;
-    const auto tessellate = [&](bool seeThrough) {
-      const size_t before = triangles.indices.size();
-      for (const Shape& shape : mesh.Shapes()) {
-        if (shape.IsSeeThrough() == seeThrough) Tessellate(shape, triangles);
-      }
-      return triangles.indices.size() - before;
-    };
-    resource->solidIndices = tessellate(false);
-    resource->seeThroughIndices = tessellate(true);
-    resource->geometry.Fill(triangles.vertices, triangles.indices, GL_STATIC_DRAW);
-    mesh.resource_ = std::move(resource);
-  }
-  return static_cast<MeshResource&>(*mesh.resource_);
+Device::Detail& Device::DetailFor(const DrawList::Command& command, const DrawView& view) {
+  Mesh& mesh = *command.mesh;
+  const Vec4 centre = view.viewProjection * (command.transform * Vec4(mesh.LocalBounds().Center(), 1));
+  const Vec4 up = view.viewProjection * Vec4(view.rotation * kUp, 0);
+  const float pixelsPerUnit = std::abs(up.y / centre.w) * view.pixelSize.y / 2 * LargestScale(command.transform);
+  const int detail = std::clamp(RoundToInt(std::log2(pixelsPerUnit)), kLeastDetail, kMostDetail);
+
+  if (!mesh.resource_) mesh.resource_ = std::make_unique<MeshResource>();
+  auto& details = static_cast<MeshResource&>(*mesh.resource_).details;
+  return details.try_emplace(detail, mesh, static_cast<float>(1 << detail)).first->second;
 }
 
 void Device::BeginPicture(Texture& target) {
   TextureResource& resource = Upload(target);
-  if (!resource.target) resource.target.emplace(resource.texture, target.Width(), target.Height(), samples_);
+  const int samples = multisampled ? kSamples : 0;
+  if (!resource.target || resource.target->Samples() != samples) {
+    resource.target.emplace(resource.texture, target.Width(), target.Height(), samples);
+  }
   resource.target->BindForDrawing();
   glViewport(0, 0, target.Width(), target.Height());
 }
@@ -147,11 +190,33 @@ void Device::Draw(const DrawList& list, std::optional<Color> background) {
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (background ? GL_COLOR_BUFFER_BIT : 0));
 
   pipeline_->triangles.Fill(list.Vertices(), list.Indices(), GL_STREAM_DRAW);
-  // They were added farthest first; nearest first lets the depth test skip what is hidden.
-  const auto& solids = list.WorldSolids();
-  std::for_each(solids.rbegin(), solids.rend(), [&](const auto& command) { Run(command, view); });
+  DrawWorldSolids(list);
   for (const auto& command : list.Commands()) Run(command, view);
   Apply(unrestricted, view.pixelSize);
+}
+
+void Device::DrawWorldSolids(const DrawList& list) {
+  Triangles& batch = pipeline_->smallMeshes;
+  batch.vertices.clear();
+  batch.indices.clear();
+  // They were added farthest first; nearest first lets the depth test skip what is hidden.
+  for (auto solid = list.WorldSolids().rbegin(); solid != list.WorldSolids().rend(); ++solid) {
+    const Detail& detail = DetailFor(*solid, list.View());
+    const bool mirrored = glm::determinant(glm::mat3(solid->transform)) <= 0;
+    if (detail.triangles.vertices.empty() || mirrored || !IsPlain(solid->look)) {
+      Run(*solid, list.View());
+    } else {
+      AppendTransformed(detail.triangles, detail.solidIndices, solid->transform, batch);
+    }
+  }
+  if (batch.indices.empty()) return;
+
+  Apply(list.WorldSolids().front().state, list.View().pixelSize);
+  glDepthMask(GL_TRUE);
+  UseMeshProgram({.operation = Operation::SolidShapes, .transform = Mat4(1)}, list.View());
+  pipeline_->smallMeshGeometry.Fill(batch.vertices, batch.indices, GL_STREAM_DRAW);
+  pipeline_->smallMeshGeometry.Draw(0, batch.indices.size());
+  ++drawCalls_;
 }
 
 void Device::Run(const DrawList::Command& command, const DrawView& view) {
@@ -180,7 +245,7 @@ void Device::DrawTriangles(const DrawList::Command& command, const DrawView& vie
   pipeline_->triangles.Draw(command.firstIndex, command.indexCount);
 }
 
-void Device::DrawShapes(const DrawList::Command& command, const DrawView& view) {
+void Device::UseMeshProgram(const DrawList::Command& command, const DrawView& view) {
   const SurfaceLook& look = command.look;
   const GlProgram& program = look.dirt > 0 ? pipeline_->dirtyMesh : pipeline_->mesh;
   const glm::mat3 linear(command.transform);
@@ -197,7 +262,12 @@ void Device::DrawShapes(const DrawList::Command& command, const DrawView& view) 
   Enable(GL_BLEND, !solid || look.tint.a < 1);
   glEnable(GL_CULL_FACE);
   glFrontFace(glm::determinant(linear) < 0 ? GL_CW : GL_CCW);
-  const MeshResource& mesh = Upload(*command.mesh);
+}
+
+void Device::DrawShapes(const DrawList::Command& command, const DrawView& view) {
+  UseMeshProgram(command, view);
+  const bool solid = command.operation == Operation::SolidShapes;
+  const Detail& mesh = DetailFor(command, view);
   mesh.geometry.Draw(solid ? 0 : mesh.solidIndices, solid ? mesh.solidIndices : mesh.seeThroughIndices);
 }
 

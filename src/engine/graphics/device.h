@@ -5,13 +5,12 @@
 
 class Device {
  public:
-  static constexpr int kSmoothSamples = 4;
-
-  // Samples is 0 for no multisampling. Throws std::runtime_error when the shaders are refused.
-  explicit Device(int samples);
+  // Throws std::runtime_error when the shaders are refused.
+  Device();
   ~Device();
-  // True when the processor does the drawing.
-  static bool IsSoftware();
+
+  // Multisampling starts off on a software rasteriser, which cannot afford it at a playable rate.
+  bool multisampled;
 
   // Between these two come the views of one picture. Without a colour, a view is drawn over what is there.
   void BeginPicture(Texture& target);
@@ -28,15 +27,17 @@ class Device {
  private:
   struct Pipeline;
   struct TextureResource;
+  struct Detail;
   struct MeshResource;
 
   static TextureResource& Upload(Texture& texture);
-  static MeshResource& Upload(Mesh& mesh);
+  static Detail& DetailFor(const DrawList::Command& command, const DrawView& view);
+  void DrawWorldSolids(const DrawList& list);
+  void UseMeshProgram(const DrawList::Command& command, const DrawView& view);
   void Run(const DrawList::Command& command, const DrawView& view);
   void DrawTriangles(const DrawList::Command& command, const DrawView& view);
   void DrawShapes(const DrawList::Command& command, const DrawView& view);
 
   std::unique_ptr<Pipeline> pipeline_;
-  int samples_;
   int drawCalls_ = 0;
 };

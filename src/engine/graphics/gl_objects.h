@@ -74,6 +74,7 @@ class GlTarget {
  public:
   GlTarget(GLuint texture, int width, int height, int samples);
 
+  int Samples() const { return samples_; }
   void BindForDrawing() const { glBindFramebuffer(GL_FRAMEBUFFER, samples_ ? multisampled_ : plain_); }
   void BindForReading() const { glBindFramebuffer(GL_READ_FRAMEBUFFER, plain_); }
   // Brings what was drawn into the texture.

@@ -20,14 +20,11 @@ struct Sweep {
 
 class Profiler {
  public:
-  // Curves get just enough steps to look round at the size they have in the model.
-  explicit Profiler(const Shape& shape)
-      : shape_(shape),
-        scale_(std::max(
-            {glm::length(shape.placement[0]), glm::length(shape.placement[1]), glm::length(shape.placement[2])})) {}
+  Profiler(const Shape& shape, float pixelsPerUnit)
+      : shape_(shape), scale_(pixelsPerUnit * LargestScale(shape.placement)) {}
 
   int StepsPerQuarter(float radius) const {
-    return std::clamp(RoundToInt(std::sqrt(radius * scale_) * kStepsAtOneMetre), 1, kMostSteps);
+    return std::clamp(RoundToInt(std::sqrt(radius * scale_ * kFineness)), 1, kMostSteps);
   }
 
   Sweep Build() const {
@@ -50,7 +47,7 @@ class Profiler {
 
  private:
   using Profile = std::vector<ProfilePoint>;
-  static constexpr float kStepsAtOneMetre = 10;
+  static constexpr float kFineness = 0.6f;  // Keeps a chord within half a pixel of its arc.
   static constexpr int kMostSteps = 8;
   static constexpr float kAxis = 1e6f;
   static constexpr float kSmoothJointCosine = 0.6f;
@@ -211,11 +208,15 @@ void Shape::SetProfile(std::vector<float> pairs) {
   profile = std::move(pairs);
 }
 
-void Tessellate(const Shape& shape, Triangles& triangles) {
+float LargestScale(const Mat4& matrix) {
+  return std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
+}
+
+void Tessellate(const Shape& shape, float pixelsPerUnit, Triangles& triangles) {
   if (shape.kind == Shape::Kind::BlobShadow) return;
   if (shape.kind == Shape::Kind::Quad) return TessellateQuad(shape, triangles);
 
-  const Profiler profiler(shape);
+  const Profiler profiler(shape, pixelsPerUnit);
   const Sweep sweep = profiler.Build();
   const auto outline = Outline(shape, profiler.StepsPerQuarter(sweep.cornerRadius * std::max(1.0f, sweep.stretch.z)));
   std::vector<MeshVertex> grid;

@@ -34,5 +34,6 @@ struct Triangles {
   std::vector<uint32_t> indices;  // Clockwise, seen from outside.
 };
 
-// Appends the shape's surface. The larger the shape, the more sides its curves get.
-void Tessellate(const Shape& shape, Triangles& triangles);
+float LargestScale(const Mat4& matrix);
+// Appends the shape's surface, with just enough sides for its curves to look round at that scale.
+void Tessellate(const Shape& shape, float pixelsPerUnit, Triangles& triangles);

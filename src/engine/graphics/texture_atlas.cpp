@@ -23,7 +23,6 @@ struct Atlas {
   Ref<Texture> openPage;
   int openPageUsed = 0;
   int64_t pixels = 0;
-  TextureRegion white;
 } atlas;
 
 void DropAll() {
@@ -79,11 +78,6 @@ TextureRegion TextureAtlas::Add(const Bitmap& picture) {
 
   const Vec2 bottomLeft(x + 1, shelf.y + 1 + picture.height), topRight(x + 1 + picture.width, shelf.y + 1);
   return {shelf.page, {bottomLeft / Vec2(kPageSize), topRight / Vec2(kPageSize)}};
-}
-
-TextureRegion TextureAtlas::White() {
-  if (!atlas.white) atlas.white = Add(Bitmap(2, 2, 0xFFFFFFFF));
-  return atlas.white;
 }
 
 void TextureAtlas::Trim() {

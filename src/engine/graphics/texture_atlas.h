@@ -8,8 +8,6 @@ namespace TextureAtlas {
 // Call it while drawing, keep the region, and add the picture again when the region tests false.
 // A picture too large to share gets a texture of its own.
 TextureRegion Add(const Bitmap& picture);
-// Plain white, on a page that pictures share.
-TextureRegion White();
 // Between frames, drops every picture if they have outgrown the budget. Those still in use come back as they are drawn.
 void Trim();
 

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/graphics/screen.h"
 #include "engine/host/gl_surface.h"
 #include "engine/host/host.h"
@@ -29,10 +30,14 @@ GameWindow::GameWindow(int width, int height, bool fullscreen)
   SDL_StartTextInput();
   MeasureScreen();
   Host::SetHasWindow(true);
+  AudioMixer::OpenDevice();
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Host::RequestQuit(); });
 }
 
-GameWindow::~GameWindow() { Host::SetHasWindow(false); }
+GameWindow::~GameWindow() {
+  AudioMixer::CloseDevice();
+  Host::SetHasWindow(false);
+}
 
 void GameWindow::Run() {
   lastFrame_ = nextFrame_ = Clock::now();
@@ -102,6 +107,7 @@ void GameWindow::HandleKey(const SDL_Keysym& key) {
 
 void GameWindow::SetMinimised(bool minimised) {
   if (std::exchange(minimised_, minimised) == minimised) return;
+  AudioMixer::SetSuspended(minimised);
   Scene::Pause(minimised);
   lastFrame_ = Clock::now();
 }

@@ -27,11 +27,6 @@ SDL_GLContext CreateContext(SDL_Window* window) {
   return context;
 }
 
-// A software rasteriser cannot multisample at a playable rate, but it may take its time over a screenshot.
-int SamplesFor(GlSurface::Kind kind) {
-  return kind != GlSurface::Kind::Offscreen && Device::IsSoftware() ? 0 : Device::kSmoothSamples;
-}
-
 }  // namespace
 
 GlSurface::Video::Video(Kind kind) {
@@ -42,7 +37,8 @@ GlSurface::Video::Video(Kind kind) {
   if (kind == Kind::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   } else {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+    const char* drivers = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
   }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
 }
@@ -50,5 +46,4 @@ GlSurface::Video::Video(Kind kind) {
 GlSurface::GlSurface(Kind kind, int width, int height)
     : video_(kind),
       window_(OpenWindow(kind, width, height), SDL_DestroyWindow),
-      context_(CreateContext(window_.get()), SDL_GL_DeleteContext),
-      device_(SamplesFor(kind)) {}
+      context_(CreateContext(window_.get()), SDL_GL_DeleteContext) {}

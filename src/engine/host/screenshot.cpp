@@ -8,7 +8,14 @@ static GlSurface& Offscreen() {
   return surface;
 }
 
-Bitmap TakeScreenshot() { return Offscreen().GetDevice().Read(Offscreen().Paint()); }
+// A still picture may take its time, so it is always multisampled.
+Bitmap TakeScreenshot() {
+  Device& device = Offscreen().GetDevice();
+  const bool whenLive = std::exchange(device.multisampled, true);
+  Bitmap picture = device.Read(Offscreen().Paint());
+  device.multisampled = whenLive;
+  return picture;
+}
 
 void SaveScreenshot(const std::filesystem::path& png) {
   if (!TakeScreenshot().SavePng(png)) throw std::runtime_error(fmt::format("cannot write {}", png.string()));

@@ -6,5 +6,5 @@
 // At the screen's size. Both throw std::runtime_error when there is no GL, or the file cannot be written.
 Bitmap TakeScreenshot();
 void SaveScreenshot(const std::filesystem::path& png);
-// Draws a frame to its end without reading it back, and returns how many draw calls it took. For measurements.
+// Draws a frame as the window would, to its end, and returns how many draw calls it took. For measurements.
 int DrawOffscreen();

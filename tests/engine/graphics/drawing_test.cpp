@@ -72,7 +72,7 @@ TEST_F(DrawingTest, ClipsAndMasksNestAndEnd) {
   AddOverlay([](DrawList& list) {
     const auto mask = [&](const Rect& shape, bool inverted) {
       list.BeginMask();
-      list.AddRect(shape, TextureAtlas::White(), {});
+      list.AddRect(shape, TextureAtlas::Add(Bitmap(2, 2, kRed)), {});
       list.EndMask(inverted);
     };
     const Rect all{{0, 0}, {100, 100}};

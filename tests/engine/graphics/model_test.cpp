@@ -48,7 +48,7 @@ TEST_F(ModelTest, EverySolidFacesOutwardsAndFillsItsBounds) {
     SCOPED_TRACE(attributes);
     const Ref<Mesh> mesh = Spawn("<Model><" + attributes + "/></Model>")->GetComponent<Model>()->mesh;
     Triangles triangles;
-    Tessellate(mesh->Shapes().at(0), triangles);
+    Tessellate(mesh->Shapes().at(0), 256, triangles);
 
     Bounds reached{triangles.vertices.at(0).position, triangles.vertices.at(0).position};
     for (const MeshVertex& vertex : triangles.vertices) reached.Encapsulate(vertex.position);
