@@ -4,3 +4,6 @@ add_custom_target(content ALL
     ${PROJECT_SOURCE_DIR}/content ${PROJECT_BINARY_DIR}/content --app-version ${PROJECT_VERSION}
   COMMENT "Building the content"
   VERBATIM)
+
+# The programs look for the default settings beside themselves.
+configure_file(settings/default.json settings/default.json COPYONLY)

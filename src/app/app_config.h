@@ -5,7 +5,7 @@
 #include "engine/core/task.h"
 
 struct AppConfigData {
-  // Fills in everything below the field list.
+  // Reads the listed fields from the settings, and derives those below the list.
   void Init();
 
   std::string emailRecepient;
@@ -78,7 +78,4 @@ class AppConfig {
   bool isQADevice = false;
   bool isIAPSandbox = false;
   AppConfigData appConfigData;
-
- private:
-  void Init();
 };

@@ -6,12 +6,31 @@
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
+#include "services/tracking/adjust_tracking_type.h"
+#include "ui/prelevel/boost.h"
 
 namespace Parameter {
+
+static const ResetHook kReset =
+    ResetHook::For(BYPASS_SERVER, BYPASS_DOWNLOAD, BYPASS_SATORI, COLOR_HOMEDECOR_STARS_INSUFFICIENT);
 
 const std::vector<std::string> bundlesIncludedInBuild{"location_0", "location_general", "audio",     "prefab",
                                                       "ui",         "liveops",          "map_1",     "icon_spa_0",
                                                       "icon_spa_1", "icon_spa_2",       "icon_spa_3"};
+
+const std::map<int, AdjustTrackingType> ADJUST_SPA_COMPLETE_COUNTS{
+    {1, AdjustTrackingType::SpaComplete1}, {2, AdjustTrackingType::SpaComplete2},
+    {3, AdjustTrackingType::SpaComplete3}, {4, AdjustTrackingType::SpaComplete4},
+    {5, AdjustTrackingType::SpaComplete5}, {6, AdjustTrackingType::SpaComplete6},
+    {7, AdjustTrackingType::SpaComplete7}, {8, AdjustTrackingType::SpaComplete8},
+    {9, AdjustTrackingType::SpaComplete9}, {10, AdjustTrackingType::SpaComplete10},
+};
+
+const std::map<Boost, std::string> TRACKING_BOOSTER_POWERUP_NAMES{
+    {Boost::DoubleCoins, "double_cash"},
+    {Boost::AssistantSpeed, "quick_shoes"},
+    {Boost::StationSpeed, "premium_service"},
+};
 
 const std::vector<std::string> TRACKING_LOCATION_MISSION_NAMES{"sunny_hills", "harmony_haven", "noble_retreat",
                                                                "exotic_escape", "royal_recharge"};

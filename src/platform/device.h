@@ -1,6 +1,7 @@
 // What the game may ask about the application and the device that it runs on.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/signal.h"
@@ -17,13 +18,24 @@ inline const std::string kPlatformName = "android";
 void OpenURL(const std::string& url);
 // Every address that was asked for, opened or not.
 Signal<const std::string&>& UrlRequested();
+// The game wants to be shut down and started again, which is up to whoever started it.
+Signal<>& RestartRequested();
 
 }  // namespace Application
 
+class KeyValueStore;
+
 namespace Device {
+
+// What the device itself remembers, which wiping the game's preferences leaves alone.
+KeyValueStore& Storage();
+void OpenStorage(const std::filesystem::path& file);
+void CloseStorage();
 
 // Made once for each data folder.
 std::string UniqueIdentifier();
+// The same for one user of one computer, whatever the data folder.
+std::string UserIdentifier();
 std::string Model();
 std::string OperatingSystem();
 int MemoryMegabytes();

@@ -1,19 +1,77 @@
 #include "platform/platform.h"
 
-#include "engine/core/not_built.h"
+#include <cstdlib>
 
-void Platform::Boot(Options options) { NOT_BUILT(); }
+#include "engine/core/frame.h"
+#include "platform/device.h"
+#include "platform/settings.h"
+#include "platform/storage/preferences.h"
+#include "platform/web/url.h"
+#include "platform/web/web_request.h"
 
-void Platform::Shutdown() { NOT_BUILT(); }
+namespace fs = std::filesystem;
 
-auto Platform::DataFolder() -> const std::filesystem::path& {
-  NOT_BUILT();
-  static const std::filesystem::path none{};
-  return none;
+namespace Platform {
+namespace {
+
+constexpr const char* kFolderName = "talvenia-spa";
+
+fs::path dataFolder;
+bool dataFolderIsScratch = false;
+std::string serverUrl(kEmbeddedServerUrl);
+
+const ResetHook kReset(Shutdown);
+
+fs::path UserDataFolder() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / kFolderName;
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share" / kFolderName;
+  throw std::runtime_error("there is no home folder to keep the game's data in");
 }
 
-auto Platform::ServerUrl() -> const std::string& {
-  NOT_BUILT();
-  static const std::string none{};
-  return none;
+std::string OriginOf(const std::string& address) {
+  const std::optional<Url> url = Url::Parse(address);
+  if (!url) throw std::runtime_error("the server's address must look like http://host:port");
+  return url->Origin();
 }
+
+}  // namespace
+
+void Boot(Options options) {
+  if (dataFolderIsScratch) fs::remove_all(dataFolder);
+  dataFolderIsScratch = false;
+  dataFolder = fs::absolute(options.dataFolder.empty() ? UserDataFolder() : options.dataFolder);
+  if (fs::create_directories(dataFolder)) fs::permissions(dataFolder, fs::perms::owner_all);
+
+  Settings::Load(options.settingsFile);
+  const std::string address = options.serverUrl.empty() ? Settings::Text("serverUrl") : options.serverUrl;
+  serverUrl = address.empty() ? std::string(kEmbeddedServerUrl) : OriginOf(address);
+
+  Preferences::Open(dataFolder / "preferences.db");
+  Device::OpenStorage(dataFolder / "device.db");
+}
+
+void Shutdown() {
+  Web::Shutdown();
+  Device::CloseStorage();
+  Preferences::Close();
+  Settings::Clear();
+  serverUrl = kEmbeddedServerUrl;
+
+  std::error_code ignored;
+  if (std::exchange(dataFolderIsScratch, false)) fs::remove_all(dataFolder, ignored);
+  dataFolder.clear();
+}
+
+const fs::path& DataFolder() {
+  if (dataFolder.empty()) {
+    std::string pattern = fs::temp_directory_path() / "talvenia-spa-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
+    dataFolder = pattern;
+    dataFolderIsScratch = true;
+  }
+  return dataFolder;
+}
+
+const std::string& ServerUrl() { return serverUrl; }
+
+}  // namespace Platform

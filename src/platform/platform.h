@@ -17,10 +17,10 @@ struct Options {
 
 // Throws when the data folder or a settings file cannot be used.
 void Boot(Options options);
-// Drops the running web requests, closes the preferences and forgets the settings.
+// Drops the running web requests, closes the preferences and forgets the settings. The engine's shutdown calls it.
 void Shutdown();
 
-// Where the preferences, the downloads and the log are kept.
+// Where the preferences and the downloads are kept. Without a Boot, a scratch folder that Shutdown removes.
 const std::filesystem::path& DataFolder();
 // Without a closing slash. Every host that the settings leave empty stands for this one.
 const std::string& ServerUrl();

@@ -6,8 +6,14 @@
 #include "server/live_ops_records.h"
 #include "server/request_handle.h"
 
+class Main;
+
 class SocialManager {
  public:
+  void Init(Ref<Main> main);
+  void Update();
+  void OnApplicationQuit();
+  Task<> ReAuthenticateSatori();
   Task<> CheckAndInitializeSession(RequestHandlePtr handle, bool forceReauth);
   std::string GetNakamaId() const;
   Task<std::string> UploadCloudSave(RequestHandlePtr handle, std::string saveData, std::string previewData);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <map>
-#include <span>
 
 #include "engine/scene/component.h"
 #include "framework/audio/audio_type.h"
@@ -53,6 +52,7 @@ class AudioPlayer : public Component {
 
  private:
   Ref<AudioSource> AddEffectSource(const Ref<AudioClip>& clip, float overrideVolume, float overridePitch);
+  static Task<> DestroyAfter(Ref<AudioSource> source, float seconds);
 
   Ref<AudioSource> lobbyBgm;
   Ref<AudioSource> gameplayBgm;
@@ -61,5 +61,5 @@ class AudioPlayer : public Component {
   FIELDS(lobbyBgm, gameplayBgm, lobbyBgmDefault, gameplayBgmDefault)
 
   std::map<int, Ref<AudioSource>> loopingAudioSources;
-  std::span<const AudioType> cashRegisterAudioArr;
+  std::vector<AudioType> cashRegisterAudioArr;
 };

@@ -1,28 +1,34 @@
 #include "framework/audio/game_settings.h"
 
-#include "engine/core/not_built.h"
+#include "app/g.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/core/class_registry.h"
+#include "framework/audio/settings_service.h"
 
-void GameSettings::DoInitialize() { NOT_BUILT(); }
+REGISTER_CLASS(GameSettings, Component);
 
-void GameSettings::SetMusicMixer(bool state) { NOT_BUILT(); }
-
-void GameSettings::SetSoundMixer(bool state) { NOT_BUILT(); }
-
-bool GameSettings::IsMusicOn() const {
-  NOT_BUILT();
-  return {};
+void GameSettings::DoInitialize() {
+  SetSoundMixer(IsSoundOn());
+  SetMusicMixer(IsMusicOn());
 }
 
-bool GameSettings::IsSoundOn() const {
-  NOT_BUILT();
-  return {};
+void GameSettings::SetMusicMixer(bool state) {
+  AudioMixer::SetFloat(MusicVolumeMixerKey, DecibelsForPercentage(state ? 1 : 0));
 }
 
-void GameSettings::ToggleMusic() { NOT_BUILT(); }
+void GameSettings::SetSoundMixer(bool state) {
+  AudioMixer::SetFloat(SoundVolumeMixerKey, DecibelsForPercentage(state ? 1 : 0));
+}
 
-void GameSettings::ToggleSound() { NOT_BUILT(); }
+bool GameSettings::IsMusicOn() const { return G::settingsService->IsMusicEnabled(); }
+
+bool GameSettings::IsSoundOn() const { return G::settingsService->IsSoundEnabled(); }
+
+void GameSettings::ToggleMusic() { SetMusicMixer(G::settingsService->ToggleMusic()); }
+
+void GameSettings::ToggleSound() { SetSoundMixer(G::settingsService->ToggleSound()); }
 
 float GameSettings::DecibelsForPercentage(float percentage) {
-  NOT_BUILT();
-  return {};
+  constexpr float kSilence = 0.0001f;
+  return 20 * std::log10(std::max(percentage, kSilence));
 }

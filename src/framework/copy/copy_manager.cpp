@@ -1,67 +1,158 @@
 #include "framework/copy/copy_manager.h"
 
-#include "engine/core/not_built.h"
+#include "app/g.h"
+#include "assets/asset_util.h"
+#include "data/config/game_config.h"
+#include "data/db/db_service.h"
+#include "data/save/user_data.h"
+#include "engine/content/bundle.h"
+#include "engine/core/log.h"
+#include "engine/ui/text.h"
+#include "platform/device.h"
 
-void CopyManager::Init() { NOT_BUILT(); }
+namespace {
 
-void CopyManager::ReInit() { NOT_BUILT(); }
+using enum LangSupport;
 
-void CopyManager::SetInitialLanguage() { NOT_BUILT(); }
+constexpr std::string_view kCopyBundleName = "copy";
 
-void CopyManager::ChangeLanguage(LangSupport language, bool shouldSave) { NOT_BUILT(); }
+struct Language {
+  LangSupport id;
+  std::string_view tag;  // As a device names it.
+  std::string_view displayName;
+  std::vector<std::string_view> countryCodes;  // Either enables it in the remote configuration.
+};
 
-std::string CopyManager::GetCopy(std::string_view id) const {
-  NOT_BUILT();
-  return {};
+// The Chinese codes and names are crossed; published configurations and copy data count on that.
+const Language kLanguages[] = {
+    {EN, "en", "ENGLISH", {}},
+    {ID, "id", "INDONESIAN", {"ID", "IDN"}},
+    {FR, "fr", "FRENCH", {"FR", "FRA"}},
+    {DE, "de", "GERMAN", {"DE", "DEU"}},
+    {RU, "ru", "RUSSIAN", {"RU", "RUS"}},
+    {PT, "pt", "PORTUGUESE", {"PT", "PRT"}},
+    {ES, "es", "SPANISH", {"ES", "ESP"}},
+    {KO, "ko", "KOREAN", {"KR", "KOR"}},
+    {ZH_TW, "zh-tw", "CHINESE", {"CN", "CHN"}},
+    {JA, "ja", "JAPANESE", {"JP", "JPN"}},
+    {ZH_CN, "zh-cn", "CHINESE_TR", {"TW", "TWN"}},
+    {IT, "it", "ITALIAN", {"IT", "ITA"}},
+    {NL, "nl", "DUTCH", {"NL", "NLD"}},
+    {TH, "th", "THAI", {"TH", "THA"}},
+    {VI, "vi", "VIETNAMESE", {"VN", "VNM"}},
+    {TR, "tr", "TURKISH", {"TR", "TUR"}},
+};
+
+// English when none matches.
+const Language& FindLanguage(const auto& value, auto Language::* member) {
+  const auto* found = std::ranges::find(kLanguages, value, member);
+  return found == std::end(kLanguages) ? kLanguages[0] : *found;
 }
 
-std::string CopyManager::GetEnglishCopy(std::string_view id) const {
-  NOT_BUILT();
-  return {};
+bool Holds(const auto& list, const auto& item) { return std::find(list.begin(), list.end(), item) != list.end(); }
+
+void AddTexts(std::unordered_map<std::string, std::string>& table, const CopyEntryLanguage& language) {
+  for (const CopyEntry& entry : language.data) table[ToLower(entry.id)] = Replace(entry.val, "\\n", "\n");
 }
 
-bool CopyManager::HasCopy(std::string_view id) const {
-  NOT_BUILT();
-  return {};
+}  // namespace
+
+void CopyManager::Init() {
+  currentLanguage = EN;
+  Text::SetCopySource([](const std::string& key) { return Zoq::Copy()->GetCopy(key); });
+  ReInit();
+  isInited = true;
+}
+
+void CopyManager::ReInit() {
+  const bool loaded = LoadCopyData() || (AssetUtil::SetAsideDamagedBundle(kCopyBundleName) && LoadCopyData());
+  if (!loaded) Log::Error("The game's texts cannot be read");
+  RebuildTables();
+  shouldReInit = false;
+}
+
+bool CopyManager::LoadCopyData() try {
+  const Ref<Bundle> bundle = AssetUtil::OpenBundle(kCopyBundleName);
+  const Ref<TextAsset> asset = bundle ? bundle->Load<TextAsset>(kCopyBundleName) : nullptr;
+  CopyWrapper loaded = asset ? DBService::Decompress<CopyWrapper>(asset->text) : CopyWrapper();
+  if (loaded.languages.empty()) return false;
+  wrapper = std::move(loaded);
+  return true;
+} catch (const std::runtime_error& error) {
+  Log::Warning("The copy texts are damaged: {}", error.what());
+  return false;
+}
+
+// Always over English, so that a missing translation never shows the language before.
+void CopyManager::RebuildTables() {
+  englishCopyDictionary.clear();
+  if (!wrapper.languages.empty()) AddTexts(englishCopyDictionary, wrapper.languages.front());
+  copyDictionary = englishCopyDictionary;
+  const auto language = std::ranges::find(wrapper.languages, EnumName(currentLanguage), &CopyEntryLanguage::id);
+  if (language != wrapper.languages.end()) AddTexts(copyDictionary, *language);
+  Text::RefreshCopy(std::string(FindLanguage(currentLanguage, &Language::id).tag));
+}
+
+void CopyManager::SetInitialLanguage() {
+  EnableLanguages(G::gameConfig->localizationConfig.enabledLanguage);
+  const LangSupport saved = G::userData->currentLanguage;
+  const LangSupport wanted = saved == None ? GetDeviceSystemLanguage() : saved;
+  ChangeLanguage(Holds(enabledLangCode, wanted) ? wanted : EN);
+}
+
+void CopyManager::EnableLanguages(const std::vector<std::string>& countryCodes) {
+  enabledLangCode.clear();
+  for (const std::string& code : countryCodes) {
+    for (const Language& language : kLanguages) {
+      if (Holds(language.countryCodes, ToUpper(code)) && !Holds(enabledLangCode, language.id)) {
+        enabledLangCode.push_back(language.id);
+      }
+    }
+  }
+}
+
+void CopyManager::ChangeLanguage(LangSupport language, bool shouldSave) {
+  if (std::exchange(currentLanguage, language) == language) return;
+  RebuildTables();
+  if (!shouldSave) return;
+  G::userData->currentLanguage = language;
+  G::Save(false);
+}
+
+std::string CopyManager::LookUp(const Table& table, std::string_view id) {
+  const auto found = table.find(ToLower(id));
+  if (found != table.end()) return found->second;
+  Log::Error("There is no copy text \"{}\"", id);
+  return std::string(kUnregistered);
+}
+
+std::string CopyManager::GetCopy(std::string_view id) const { return LookUp(copyDictionary, id); }
+
+std::string CopyManager::GetEnglishCopy(std::string_view id) const { return LookUp(englishCopyDictionary, id); }
+
+bool CopyManager::HasCopy(std::string_view id) const { return copyDictionary.contains(ToLower(id)); }
+
+std::string CopyManager::GetVariant(std::string_view id, std::string_view suffix) const {
+  const std::string variant = fmt::format("{}_{}", id, suffix);
+  return GetCopy(HasCopy(variant) ? variant : id);
 }
 
 std::string CopyManager::TryGetLocationBaseCopy(std::string_view id, int locationIdx) const {
-  NOT_BUILT();
-  return {};
+  return GetVariant(id, std::to_string(locationIdx));
 }
 
 std::string CopyManager::TryGetTLSBaseCopy(std::string_view id) const {
-  NOT_BUILT();
-  return {};
+  return GetVariant(id, G::userData->timeLimitedSpaData.bundleId);
 }
 
 std::string CopyManager::GetCurrentLanguageName(LangSupport langEnum) const {
-  NOT_BUILT();
-  return {};
+  return GetCopy(
+      fmt::format("Popup_Settings_ChooseLanguage_Lang_{}", FindLanguage(langEnum, &Language::id).displayName));
 }
 
-auto CopyManager::GetDeviceSystemLanguage() -> LangSupport {
-  NOT_BUILT();
-  return {};
-}
-
-void CopyManager::LoadCopyData() { NOT_BUILT(); }
-
-bool CopyManager::TryLoadBundle(const std::filesystem::path& file) {
-  NOT_BUILT();
-  return {};
-}
-
-void CopyManager::RebuildTables() { NOT_BUILT(); }
-
-void CopyManager::EnableLanguages(const std::vector<std::string>& countryCodes) { NOT_BUILT(); }
-
-std::string CopyManager::GetVariant(std::string_view id, std::string_view suffix) const {
-  NOT_BUILT();
-  return {};
-}
-
-std::string CopyManager::LookUp(const Table& table, std::string_view id) const {
-  NOT_BUILT();
-  return {};
+LangSupport CopyManager::GetDeviceSystemLanguage() {
+  const std::string tag = Device::LanguageCode();
+  if (tag != "zh") return FindLanguage(tag, &Language::tag).id;
+  constexpr std::array kTraditionalRegions{"TW", "HK", "MO", "HANT"};
+  return Holds(kTraditionalRegions, Device::CountryCode()) ? ZH_TW : ZH_CN;
 }

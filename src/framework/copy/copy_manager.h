@@ -1,7 +1,6 @@
 // Every text that the player sees, by key, in the current language. Reached as Zoq::Copy().
 #pragma once
 
-#include <filesystem>
 #include <unordered_map>
 
 #include "framework/lang_support.h"
@@ -60,12 +59,11 @@ class CopyManager {
  private:
   using Table = std::unordered_map<std::string, std::string>;
 
-  void LoadCopyData();
-  bool TryLoadBundle(const std::filesystem::path& file);
+  bool LoadCopyData();
   void RebuildTables();
   void EnableLanguages(const std::vector<std::string>& countryCodes);
   std::string GetVariant(std::string_view id, std::string_view suffix) const;
-  std::string LookUp(const Table& table, std::string_view id) const;
+  static std::string LookUp(const Table& table, std::string_view id);
 
   LangSupport currentLanguage = LangSupport::None;
   std::vector<LangSupport> enabledLangCode;

@@ -1,17 +1,16 @@
 // The game's door to the device's own services: alerts, sharing, mail, notifications and the games service.
-// What the device answers later reaches the root object as a message (see NativeActivity).
+// What the device answers later reaches the root object as a message (see NativeMessages).
 #pragma once
 
 #include "engine/core/fields.h"
 #include "engine/core/object.h"
+#include "platform/native/games_service.h"
 
 class Component;
 
 ENUM(AppURLSchemeType, Facebook, CompanionAppA, CompanionAppB, AppURLSchemeType_Count);
 ENUM(ShareType, Instagram, Facebook, Twitter, Mail, Whatsapp, Message, LinkOnly);
 ENUM(HapticType, HapticType_Light, HapticType_Medium, HapticType_Hard);
-ENUM(GoogleCloudSaveResponseType, UploadFailNoAccount, UploadFailOpeningSnapshot, UploadSuccess, DownloadFailNoAccount,
-     DownloadFailOpeningSnapshot, DownloadFailNoData, DownloadSuccess);
 
 struct AppURLScheme {
   std::string iosScheme;
@@ -27,12 +26,6 @@ struct LocalNotificationWrapper {
   std::vector<double> delays;  // Seconds from now.
   std::string androidChannelId;
   std::string androidChannelName;
-};
-
-struct GoogleCloudSaveResponse {
-  GoogleCloudSaveResponseType type{};
-  std::string data;
-  FIELDS(type, data)
 };
 
 class NativeWrapper {

@@ -26,6 +26,8 @@ inline TimeSpan ZeroOrMore(TimeSpan span) { return std::max(span, TimeSpan()); }
 DateTime StartOfWeek(DateTime dateTime, DayOfWeek startOfWeek);
 // The first of days, hours, minutes and seconds that is at least 1.
 bool GetBiggestComponent(TimeSpan span, int& value, DateTimeComponent& component);
+// The zeros go in front of a minus sign too. Always true.
+bool AppendZeroPaddedInteger(int number, int len, std::string& builder);
 
 // The usual countdown, in its two largest units: "2d 3h", "01h 05m", or with a colon "01:05".
 // From 1 up, mspace is a fixed width for every character, so that ticking digits do not jiggle.

@@ -1,29 +1,23 @@
 #include "platform/sdk/sdks.h"
 
-#include "engine/core/not_built.h"
+#include "engine/core/frame.h"
+#include "engine/core/log.h"
+#include "platform/device.h"
+#include "platform/settings.h"
 
-bool PublisherSdk::IsInitialized() {
-  NOT_BUILT();
-  return {};
-}
+static CrashReporter crashReporter;
+static const ResetHook kReset = ResetHook::For(crashReporter);
 
-std::string PublisherSdk::CountryCode() {
-  NOT_BUILT();
-  return {};
-}
+bool PublisherSdk::IsInitialized() { return Settings::Find("sdks.publisherReady").AsBool(); }
 
-bool AdvertSdk::IsInitialized() {
-  NOT_BUILT();
-  return {};
-}
+std::string PublisherSdk::CountryCode() { return IsInitialized() ? Device::CountryCode() : ""; }
 
-auto CrashReporter::Default() -> CrashReporter& {
-  NOT_BUILT();
-  static CrashReporter none{};
-  return none;
-}
+bool AdvertSdk::IsInitialized() { return Settings::Find("sdks.advertsReady").AsBool(); }
+
+CrashReporter& CrashReporter::Default() { return crashReporter; }
 
 Task<bool> InAppReview::Request() {
-  NOT_BUILT();
-  return {};
+  Log::Info("A phone would show the store's review sheet now");
+  co_await NextFrame();
+  co_return true;
 }

@@ -89,5 +89,6 @@ void Database::Transaction(const std::function<void()>& work) {
 }
 
 void Database::Check(int result) const {
+  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw DamagedDatabaseError(sqlite3_errmsg(handle_.get()));
   if (result != SQLITE_OK && result != SQLITE_DONE) throw DatabaseError(sqlite3_errmsg(handle_.get()));
 }

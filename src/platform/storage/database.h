@@ -21,6 +21,12 @@ class DatabaseError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The file's content is at fault, not the disk or the statement.
+class DamagedDatabaseError : public DatabaseError {
+ public:
+  using DatabaseError::DatabaseError;
+};
+
 class Database {
  public:
   // Fills a `?` of a statement.

@@ -1,42 +1,38 @@
 #include "platform/storage/preferences.h"
 
-#include "engine/core/not_built.h"
+#include "engine/core/text.h"
+#include "platform/storage/key_value_store.h"
 
-void Preferences::Open(const std::filesystem::path& file) { NOT_BUILT(); }
+namespace Preferences {
+namespace {
 
-void Preferences::Close() { NOT_BUILT(); }
+std::optional<KeyValueStore> store;
 
-bool Preferences::HasKey(std::string_view key) {
-  NOT_BUILT();
-  return {};
+KeyValueStore& Store() { return store ? *store : store.emplace(); }
+
+}  // namespace
+
+void Open(const std::filesystem::path& file) { store.emplace(file); }
+
+void Close() { store.reset(); }
+
+bool HasKey(std::string_view key) { return Store().Get(key).has_value(); }
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+  return Store().Get(key).value_or(std::string(fallback));
 }
 
-std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
-  NOT_BUILT();
-  return {};
+int32_t GetInt(std::string_view key, int32_t fallback) {
+  const std::optional<int64_t> number = ParseInteger(GetString(key));
+  return number && std::in_range<int32_t>(*number) ? static_cast<int32_t>(*number) : fallback;
 }
 
-int32_t Preferences::GetInt(std::string_view key, int32_t fallback) {
-  NOT_BUILT();
-  return {};
-}
+bool SetString(std::string_view key, std::string_view value) { return Store().Set(key, value); }
 
-bool Preferences::SetString(std::string_view key, std::string_view value) {
-  NOT_BUILT();
-  return {};
-}
+bool SetInt(std::string_view key, int32_t value) { return Store().Set(key, std::to_string(value)); }
 
-bool Preferences::SetInt(std::string_view key, int32_t value) {
-  NOT_BUILT();
-  return {};
-}
+bool DeleteKey(std::string_view key) { return Store().Erase(key); }
 
-bool Preferences::DeleteKey(std::string_view key) {
-  NOT_BUILT();
-  return {};
-}
+bool DeleteAll() { return Store().Clear(); }
 
-bool Preferences::DeleteAll() {
-  NOT_BUILT();
-  return {};
-}
+}  // namespace Preferences

@@ -1,16 +1,21 @@
 #include "platform/web/network.h"
 
-#include "engine/core/not_built.h"
+#include "engine/core/frame.h"
+#include "engine/core/task.h"
 
-bool Network::IsAvailable() {
-  NOT_BUILT();
-  return {};
+static bool online = true;
+static const ResetHook kReset([] {
+  online = true;
+  Network::AvailabilityChanged().Clear();
+});
+
+bool Network::IsAvailable() { return online; }
+
+void Network::SetAvailable(bool available) {
+  if (std::exchange(online, available) != available) Post([available] { AvailabilityChanged()(available); });
 }
 
-void Network::SetAvailable(bool available) { NOT_BUILT(); }
-
-auto Network::AvailabilityChanged() -> Signal<bool>& {
-  NOT_BUILT();
-  static Signal<bool> none{};
-  return none;
+Signal<bool>& Network::AvailabilityChanged() {
+  static Signal<bool> signal;
+  return signal;
 }

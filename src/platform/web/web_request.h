@@ -36,6 +36,8 @@ struct WebResponse {
   std::string error;  // Safe to log: it never quotes the address, which may hold a key.
 
   static WebResponse FromStatus(int status, std::string body = {});
+  static WebResponse Failure(WebResult result, std::string error) { return {result, 0, {}, std::move(error)}; }
+  static WebResponse Unsaved() { return Failure(WebResult::FileError, "The download could not be saved"); }
   bool Ok() const { return result == WebResult::Success; }
 };
 

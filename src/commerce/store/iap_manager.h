@@ -1,0 +1,4 @@
+// The framework's side of store purchases (Zoq::IAP).
+#pragma once
+
+class IAPManager {};

@@ -1,0 +1,38 @@
+#include "app/g.h"
+#include "app/game_support.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/screen_space.h"
+#include "framework/native/native_wrapper.h"
+#include "framework/prefab_manager.h"
+#include "framework/util/util.h"
+#include "framework/zoq.h"
+#include "platform/native/web_view.h"
+#include "ui/hub/ui_manager.h"
+
+Ref<Canvas> Util::CreateCanvas(const std::string& name) {
+  const Ref<SceneObject> object = SceneObject::Create(name);
+  object->layer = Layer::UI;
+  object->AddComponent<CanvasScaler>()->referenceResolution = {600, 600};
+  const auto canvas = object->AddComponent<Canvas>();
+  canvas->sortingOrder = 10;
+  return canvas;
+}
+
+std::vector<Ref<SceneObject>> Util::GetChildren(const Ref<SceneObject>& parent, bool activeChildOnly) {
+  std::vector<Ref<SceneObject>> children = parent->Children();
+  if (activeChildOnly) std::erase_if(children, [](const auto& child) { return !child->ActiveSelf(); });
+  return children;
+}
+
+Vec2 Util::GetUIPosition(Vec3 worldPos, const Ref<SceneObject>& canvasRect) {
+  return (Vec2(G::mainCamera->WorldToViewportPoint(worldPos)) - 0.5f) * canvasRect->Size();
+}
+
+Vec3 Util::WorldToUISpace(const Ref<Canvas>& parentCanvas, Vec3 worldPos) {
+  return ScreenSpace::ToWorld(parentCanvas->Owner(), Vec2(Camera::Main()->WorldToScreenPoint(worldPos)));
+}
+
+void Util::ShowWebView(const Ref<Component>& main, const std::string& url) { NOT_BUILT(); }

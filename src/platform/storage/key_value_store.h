@@ -1,0 +1,29 @@
+// Texts by key in a SQLite file. Each write is atomic, and on disk before it returns.
+#pragma once
+
+#include <map>
+
+#include "platform/storage/database.h"
+
+class KeyValueStore {
+ public:
+  // A damaged file is moved aside, and what can still be read of it is kept. An empty path stays in memory.
+  // Throws DatabaseError when the file is sound but cannot be used.
+  explicit KeyValueStore(const std::filesystem::path& file = {});
+
+  std::optional<std::string> Get(std::string_view key) const;
+  // A write that fails is logged and returns false; the previous value stands.
+  bool Set(std::string_view key, std::string_view value);
+  bool Erase(std::string_view key);
+  bool Clear();
+
+ private:
+  void Open(const std::filesystem::path& file);
+  void ReadAll();
+  void Rebuild(const std::filesystem::path& file);
+  bool Write(std::string_view sql, Database::Arguments arguments);
+
+  std::optional<Database> database_;
+  // Everything, read once, so that a read never fails or waits for the disk.
+  std::map<std::string, std::string, std::less<>> values_;
+};

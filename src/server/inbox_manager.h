@@ -1,0 +1,7 @@
+// The server inbox (Zoq::Inbox).
+#pragma once
+
+class InboxManager {
+ public:
+  void Init() {}
+};

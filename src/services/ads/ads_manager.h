@@ -1,0 +1,7 @@
+// Loads and shows adverts (Zoq::Ads).
+#pragma once
+
+class AdsManager {
+ public:
+  void OnApplicationQuit() {}
+};

@@ -1,0 +1,4 @@
+// Local and push notifications (Zoq::Notif).
+#pragma once
+
+class NotificationManager {};

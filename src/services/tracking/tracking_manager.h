@@ -1,0 +1,4 @@
+// Sends analytics events (Zoq::Tracking).
+#pragma once
+
+class TrackingManager {};
