@@ -5,7 +5,7 @@
 
 Bounds TryGetBoundsRelative(const Ref<SceneObject>& rect, const Ref<SceneObject>& other) {
   Bounds box{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
-  for (const Vec3 corner : GetCorners(rect)) box.Encapsulate(other->InverseTransformPoint(corner));
+  for (const Vec3& corner : GetCorners(rect)) box.Encapsulate(other->InverseTransformPoint(corner));
   return box;
 }
 

@@ -1,6 +1,7 @@
 #include "framework/util/util.h"
 
 #include "data/db/spawn_rows.h"
+#include "data/db/tls_db_wrapper.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 
