@@ -3,11 +3,12 @@
 #include "app/g.h"
 #include "assets/asset_util.h"
 #include "data/config/game_config.h"
-#include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "engine/content/bundle.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
+#include "framework/util/payload.h"
 #include "platform/device.h"
 
 namespace {
@@ -74,7 +75,8 @@ void CopyManager::ReInit() {
 bool CopyManager::LoadCopyData() try {
   const Ref<Bundle> bundle = AssetUtil::OpenBundle(kCopyBundleName);
   const Ref<TextAsset> asset = bundle ? bundle->Load<TextAsset>(kCopyBundleName) : nullptr;
-  CopyWrapper loaded = asset ? DBService::Decompress<CopyWrapper>(asset->text) : CopyWrapper();
+  CopyWrapper loaded;
+  if (asset) FromJsonOverwrite(Util::DecompressData(asset->text), loaded);
   if (loaded.languages.empty()) return false;
   wrapper = std::move(loaded);
   return true;
