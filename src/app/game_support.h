@@ -3,4 +3,9 @@
 
 #include "engine/core/task.h"
 
-class GameSupport {};
+class GameSupport {
+ public:
+  std::shared_ptr<class NativeWrapper> nativeWrapper;
+  std::shared_ptr<class TrackingHandler> trackingHandler;
+  std::shared_ptr<class SocialHandler> socialHandler;
+};

@@ -3,4 +3,7 @@
 
 #include "engine/core/task.h"
 
-class ThematicOfferManager {};
+class ThematicOfferManager {
+ public:
+  Task<> CheckThematicOfferEvent();
+};

@@ -2,15 +2,11 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
-struct ApiUser {
-  std::string id;
-  std::string metadata;  // A UserMetadata as JSON.
-};
+#include "platform/connection/records.h"
 
 struct AccountUserData {
   std::string Metadata() const { return nk ? nk->metadata : ""; }
 
-  std::optional<ApiUser> nk;  // Absent after a failed request.
+  std::optional<api::User> nk;  // Absent after a failed request.
 };

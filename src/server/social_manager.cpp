@@ -2,17 +2,6 @@
 
 #include "engine/core/not_built.h"
 
-void SocialManager::Init(Ref<Main> main) { NOT_BUILT(); }
-
-void SocialManager::Update() { NOT_BUILT(); }
-
-void SocialManager::OnApplicationQuit() { NOT_BUILT(); }
-
-Task<> SocialManager::ReAuthenticateSatori() {
-  NOT_BUILT();
-  return {};
-}
-
 Task<> SocialManager::CheckAndInitializeSession(RequestHandlePtr handle, bool forceReauth) {
   NOT_BUILT();
   return {};
@@ -50,9 +39,17 @@ Task<> SocialManager::UnlinkFacebookAccount(RequestHandlePtr handle, std::string
   return {};
 }
 
-auto SocialManager::GetActiveLiveEvents() -> Task<std::optional<std::vector<ApiLiveEvent>>> {
+auto SocialManager::GetActiveLiveEvents() -> Task<std::optional<std::vector<api::LiveEvent>>> {
   NOT_BUILT();
   return {};
 }
 
 void SocialManager::SetSegmentName(const std::string& segmentName) { NOT_BUILT(); }
+
+void SocialManager::Init(Ref<Main> main) { NOT_BUILT(); }
+
+void SocialManager::Update() { NOT_BUILT(); }
+
+void SocialManager::OnApplicationQuit() { NOT_BUILT(); }
+
+Task<> SocialManager::ReAuthenticateSatori() { NOT_BUILT(); return {}; }

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/core/task.h"
+#include "platform/connection/records.h"
 #include "server/account_user_data.h"
-#include "server/live_ops_records.h"
 #include "server/request_handle.h"
 
 class Main;
@@ -21,8 +21,8 @@ class SocialManager {
   Task<std::vector<AccountUserData>> AccountFBSearch(RequestHandlePtr handle, std::string fbId);
   Task<AccountUserData> LinkFacebookAccount(RequestHandlePtr handle, std::string userId, std::string token);
   Task<> UnlinkFacebookAccount(RequestHandlePtr handle, std::string payload);
-  Task<std::optional<std::vector<ApiLiveEvent>>> GetActiveLiveEvents();
+  Task<std::optional<std::vector<api::LiveEvent>>> GetActiveLiveEvents();
   void SetSegmentName(const std::string& segmentName);
   std::string authId;
-  std::optional<std::vector<ApiExperiment>> experiments;
+  std::optional<std::vector<api::NamedValue>> experiments;
 };

@@ -1,6 +1,14 @@
 // Switches between the stages.
 #pragma once
 
+#include "app/scenes/stage_type.h"
 #include "engine/scene/component.h"
 
-class SceneLoader : public Component {};
+class Text;
+
+class SceneLoader : public Component {
+ public:
+  ::StageType StageType = ::StageType::Splash;
+  bool IsLoading = false;
+  OptionalRef<Text> configText;
+};

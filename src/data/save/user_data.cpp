@@ -25,9 +25,11 @@ void UserData::Init(bool firstTimePlaying, const std::string& currentVersion) {
     playerPoint = guildID = playerValue = 0;
     lastPlayedTime = qaBufferTime = 0;
     currentLanguage = LangSupport::None;
-  }
-  if (firstTimePlaying || lastVersion == currentVersion) {
     SetVersionStatus(false, currentVersion);
+  }
+  if (lastVersion == currentVersion) {
+    // updateUser stays as saved: if the updating run was killed during start-up, this one finishes its work.
+    G::lastCachedVersion = currentVersion;
     return;
   }
 

@@ -3,4 +3,8 @@
 
 #include "engine/core/task.h"
 
-class DollarDashManager {};
+class DollarDashManager {
+ public:
+  bool IsLiveOpsAvailable() const;
+  void DebugSetCurrentEventEnd(int64_t endTime);
+};

@@ -3,4 +3,7 @@
 
 #include "engine/core/task.h"
 
-class EndlessLevelManager {};
+class EndlessLevelManager {
+ public:
+  Task<> CheckEndlessLevelEvent();
+};

@@ -3,4 +3,7 @@
 
 #include "engine/core/task.h"
 
-class LOSpaRushManager {};
+class LOSpaRushManager {
+ public:
+  bool IsLiveOpsAvailable() const;
+};

@@ -3,4 +3,7 @@
 
 #include "engine/core/task.h"
 
-class TimeLimitedSpaManager {};
+class TimeLimitedSpaManager {
+ public:
+  Task<> CheckTimeLimitedSpaEvent();
+};

@@ -3,4 +3,7 @@
 
 #include "engine/core/task.h"
 
-class LOWinStreakBuffManager {};
+class LOWinStreakBuffManager {
+ public:
+  bool IsLiveOpsAvailable() const;
+};

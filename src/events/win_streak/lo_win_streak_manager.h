@@ -3,4 +3,8 @@
 
 #include "engine/core/task.h"
 
-class LOWinStreakManager {};
+class LOWinStreakManager {
+ public:
+  bool IsLiveOpsAvailable() const;
+  bool HasDoneFTUE() const;
+};

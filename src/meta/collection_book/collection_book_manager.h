@@ -3,4 +3,7 @@
 
 #include "engine/core/task.h"
 
-class CollectionBookManager {};
+class CollectionBookManager {
+ public:
+  void ResetSessionVIPInviteNotif();
+};

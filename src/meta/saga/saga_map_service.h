@@ -2,5 +2,11 @@
 #pragma once
 
 #include "engine/core/task.h"
+#include "meta/saga/level_info_data.h"
 
-class SagaMapService {};
+class SagaMapService {
+ public:
+  int ConvertToLevelIndex(LevelInfoData levelInfo) const;
+  int GetMaxTotalUnlockedLevel() const;
+  int64_t GetCurrentMapCash() const;
+};

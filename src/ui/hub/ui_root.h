@@ -3,6 +3,8 @@
 
 #include "ui/hub/window_slot.h"
 
+struct CloudSaveData;
+struct CloudSaveSnapshot;
 struct PlayerCurrency;
 enum class AlertType : int32_t;
 enum class NoInternetReason : int32_t;
@@ -27,6 +29,8 @@ class UIRoot : public Component {
   // --- Entering and playing a level (open_level_flow.cpp)
 
   // --- Map, lobby and system windows (open_lobby.cpp)
+  void OpenLoadDataPopup(const CloudSaveSnapshot& localSnapshot, const CloudSaveSnapshot& serverSnapshot,
+                         std::shared_ptr<CloudSaveData> serverData);
 
   // --- Upgrades and the collection book (open_upgrades.cpp)
 

@@ -3,4 +3,8 @@
 
 #include "engine/core/task.h"
 
-class LobbyQueue {};
+class LobbyQueue {
+ public:
+  Task<> RefreshLiveEvents(CancellationToken cancellation);
+  bool queueActive = false;
+};

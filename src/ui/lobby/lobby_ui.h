@@ -1,6 +1,12 @@
 // The lobby screen.
 #pragma once
 
+#include "data/liveevents/live_event_types.h"
 #include "engine/scene/component.h"
 
-class LobbyUI : public Component {};
+class LobbyUI : public Component {
+ public:
+  void RefreshLiveOpsBadge();
+  void RefreshScheduledOfferBadges();
+  void RefreshScheduledOfferBadge(ScheduledOfferType offerType);
+};

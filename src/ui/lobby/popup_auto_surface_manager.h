@@ -1,6 +1,14 @@
 // Decides which promotional popups open by themselves.
 #pragma once
 
+#include "engine/core/fields.h"
 #include "engine/core/task.h"
 
-class PopupAutoSurfaceManager {};
+ENUM(AutoSurfaceSource, SessionStart, Interstitial, WinLevel, LoseLevel, WinTLSLevel, LoseTLSLevel, Shop, OutOfGems,
+     BackFromTLS, BackFromHomeDecor, Count, FirstUnlock);
+
+class PopupAutoSurfaceManager {
+ public:
+  void ResetSessionLimit();
+  void SetTriggerAutoSurface(AutoSurfaceSource source);
+};

@@ -1,0 +1,173 @@
+// Loading, the experiments' overrides and the design assets. The table lookups are in db_lookups.cpp.
+#include "data/db/db_service.h"
+
+#include "app/g.h"
+#include "assets/asset_bundle_manager.h"
+#include "assets/asset_util.h"
+#include "data/config/game_config.h"
+#include "engine/content/bundle.h"
+#include "engine/core/class_registry.h"
+#include "engine/core/log.h"
+#include "framework/util/payload.h"
+#include "framework/zoq.h"
+#include "simulation/customers/customer_info.h"
+#include "simulation/staff/assistant_info.h"
+#include "simulation/stations/item_type_extensions.h"
+#include "simulation/stations/station_info.h"
+#include "simulation/tutorials/tutorial_actions.h"
+
+REGISTER_CLASS(DBService, Component);
+
+namespace {
+
+constexpr char kBundleName[] = "db";
+constexpr char kDatabaseAsset[] = "db";
+constexpr char kDefaultConfigAsset[] = "default_config";
+
+// Null for a missing or damaged asset.
+template <class T>
+std::unique_ptr<T> Decode(const Ref<TextAsset>& asset, std::string_view name) {
+  try {
+    if (asset) return std::make_unique<T>(DBService::Decompress<T>(asset->text));
+    Log::Warning("The design data \"{}\" is missing", name);
+  } catch (const std::runtime_error& error) {
+    Log::Warning("The design data \"{}\" is damaged: {}", name, error.what());
+  }
+  return nullptr;
+}
+
+// Several item stations share these types, and differ in what they make.
+std::optional<ItemType> ItemOfSharedStation(StationType stationType) {
+  switch (stationType) {
+    case StationType::Ice: return ItemTypeExtensions::GetIcedItemType();
+    case StationType::Cocktail: return ItemTypeExtensions::GetCocktailItemType();
+    case StationType::StationItemC: return ItemType::ItemBC;
+    case StationType::StationItemF: return ItemType::ItemEF;
+    default: return std::nullopt;
+  }
+}
+
+template <class T>
+Ref<T> FirstAsset(const std::vector<Ref<T>>& assets, auto matches) {
+  const auto found = std::ranges::find_if(assets, matches);
+  return found != assets.end() ? *found : nullptr;
+}
+
+template <class Kind>
+std::vector<Ref<Kind>> StationsOfKind(const std::vector<Ref<StationInfo>>& stations) {
+  std::vector<Ref<Kind>> found;
+  for (const auto& station : stations) {
+    if (auto ofKind = station.As<Kind>()) found.push_back(ofKind);
+  }
+  return found;
+}
+
+}  // namespace
+
+void DBService::Init() {
+  Zoq::BeginTiming("DBService Init");
+  if (TryLoad(AssetUtil::OpenBundle(kBundleName))) return;
+  AssetUtil::SetAsideDamagedBundle(kBundleName);
+  if (TryLoad(Bundle::Open(AssetUtil::GetBundleStreamingAssetsPath(kBundleName)))) return;
+  throw std::runtime_error("The design database cannot be read");
+}
+
+bool DBService::TryLoad(Ref<Bundle> bundle) {
+  if (!bundle) return false;
+  auto loaded = Decode<DBWrapper>(bundle->Load<TextAsset>(kDatabaseAsset), kDatabaseAsset);
+  if (!loaded) {
+    bundle->Unload(true);
+    return false;
+  }
+  db = std::move(loaded);
+  dbBundle = std::move(bundle);
+  return true;
+}
+
+void DBService::ReInit() {
+  if (dbBundle) std::exchange(dbBundle, nullptr)->Unload(true);
+  Init();
+  if (G::gameConfig->configId == GameConfig::kFallbackId) {
+    const auto config = LoadDefaultConfig();
+    if (config && config->configId == GameConfig::kFallbackId) G::gameConfig->InitFromOtherData(*config);
+  }
+  shouldReInit = false;
+}
+
+std::unique_ptr<GameConfig> DBService::LoadDefaultConfig() const {
+  return dbBundle ? Decode<GameConfig>(dbBundle->Load<TextAsset>(kDefaultConfigAsset), kDefaultConfigAsset) : nullptr;
+}
+
+bool DBService::LoadTLSDB(std::string_view bundleId) {
+  const std::string assetName = "db_" + ToLower(bundleId);
+  auto loaded = Decode<TLSDBWrapper>(Zoq::Asset()->GetText("tls_" + assetName, assetName), assetName);
+  if (!loaded) return false;
+  dbTls = std::move(loaded);
+  return true;
+}
+
+void DBService::DecompressInto(std::string_view compressed, const FieldType& type, void* record) {
+  ReadJson(Util::DecompressData(compressed), type, record);
+}
+
+uint32_t DBService::Hash(std::string_view text) { return Util::Hash(text); }
+
+void DBService::ApplyDBOverride() {
+  const ABTestConfig& abTest = G::gameConfig->abTestConfig;
+  for (const auto& customer : customers) {
+    const CustomerInfoOverride* values = GetCustomerInfoOverride(customer->customerName);
+    if (!values) continue;
+    if (abTest.customerPatienceDecay) customer->SetPatienceDecaySpeed(values->patienceDecaySpeeds);
+    if (abTest.customerTip) customer->SetTip(static_cast<float>(values->tip));
+  }
+
+  const std::vector<int32_t>& prices = abTest.overrideCoinPackPrice;
+  for (ShopCommerceDB& entry : db->shopCommerceDB.contents) {
+    const int pack = entry.target.target;
+    if (entry.target.type == ProductType::Coins && pack >= 1 && pack <= std::ssize(prices))
+      entry.price.count = prices[pack - 1];
+  }
+}
+
+const CustomerInfoOverride* DBService::GetCustomerInfoOverride(std::string_view customerName) const {
+  const auto& overrides = G::gameConfig->abTestConfig.customerInfoOverrides;
+  const auto found = std::ranges::find(overrides, customerName, &CustomerInfoOverride::customerName);
+  return found != overrides.end() ? &*found : nullptr;
+}
+
+void DBService::ApplyTLSCustomerDB() {
+  for (const TLSCustomerDB& row : Tls().tlsCustomerDB) {
+    if (const auto customer = GetCustomerInfoByName(row.customerName)) {
+      customer->OverrideTLSCustomerInfo(row.customerPatienceDecay, static_cast<float>(row.customerTip));
+    }
+  }
+}
+
+void DBService::RevertTLSCustomerDB() {
+  for (const auto& customer : customers) customer->SetCustomerInfoToDefault();
+}
+
+Ref<StationInfo> DBService::GetStationByType(StationType stationType) const {
+  const std::optional<ItemType> item = ItemOfSharedStation(stationType);
+  return FirstAsset(stations, [&](const Ref<StationInfo>& station) {
+    if (station->type != stationType) return false;
+    const auto itemStation = station.As<ItemStationInfo>();
+    return !item || (itemStation && itemStation->producedItemType == *item);
+  });
+}
+
+std::vector<Ref<CustomerStationInfo>> DBService::GetAllCustomerStations() const {
+  return StationsOfKind<CustomerStationInfo>(stations);
+}
+
+std::vector<Ref<ItemStationInfo>> DBService::GetAllItemStations() const {
+  return StationsOfKind<ItemStationInfo>(stations);
+}
+
+Ref<AssistantInfo> DBService::GetAssistantByName(std::string_view name) const {
+  return FirstAsset(assistants, [&](const auto& assistant) { return assistant->assistantName == name; });
+}
+
+Ref<CustomerInfo> DBService::GetCustomerInfoByName(std::string_view name) const {
+  return FirstAsset(customers, [&](const auto& customer) { return customer->name == name; });
+}

@@ -1,0 +1,241 @@
+// LiveEventManager's weekly sales: their contents, joining them, and the player's spending segment.
+#include "app/g.h"
+#include "assets/asset_manager.h"
+#include "data/config/entry_or_last.h"
+#include "data/config/game_config.h"
+#include "data/db/db_service.h"
+#include "data/liveevents/live_event_manager.h"
+#include "data/liveevents/schedule_rules.h"
+#include "data/save/user_data.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/time_manager.h"
+#include "framework/zoq.h"
+#include "meta/saga/saga_map_service.h"
+#include "ui/lobby/lobby_ui.h"
+
+using namespace ScheduleRules;
+
+namespace {
+
+struct TitlePrefixes {
+  const char* window = "";
+  const char* shop = "";
+};
+
+TitlePrefixes PrefixesOf(ScheduledOfferType type) {
+  using enum ScheduledOfferType;
+  switch (type) {
+    case BuyOneGetTwo: return {"Popup_IAP_Sales_BOGO_Title_", "IAP_StoreBanner_BOGO_Title_"};
+    case BoosterPack: return {"Popup_IAP_Sales_BoosterPack_Title_", "IAP_StoreBanner_BoosterPack_Title_"};
+    case FlashSale: return {"Popup_IAP_Sale_FlashSale_Title_", "IAP_StoreBanner_FlashSale_Title_"};
+    case ProgressiveSale: return {"Popup_IAP_Sale_ProgressiveSale_Title_", "IAP_StoreBanner_ProgressiveSale_Title_"};
+    case UpSell: return {"Popup_IAP_Sales_Upsale_Title_", "IAP_StoreBanner_Upsale_Title_"};
+    case BuyAll: return {"Popup_IAP_Sale_BuyOneorAll_Title_", "IAP_StoreBanner_BuyOneorAll_Title_"};
+    case PopcornSale: return {"Popup_IAP_Sale_PopcornSale_Title_", "IAP_StoreBanner_PopcornSale_Title_"};
+    default: return {};
+  }
+}
+
+std::shared_ptr<ScheduledOfferData> BuildVariant(const ScheduledOfferSegment& segment) {
+  auto offer = std::make_shared<ScheduledOfferData>();
+  static_cast<OfferExtraData&>(*offer) = FromJson<OfferExtraData>(segment.ExtraData).value_or(OfferExtraData());
+  offer->OfferId = segment.Id;
+  offer->Version = segment.Version;
+  offer->Tiers = OfferTierData::FromTiers(segment.Tiers);
+  offer->ScheduledOfferType = segment.ScheduledOfferType;
+  return offer;
+}
+
+int32_t& PurchaseCount(ScheduledOfferType type) {
+  return G::userData->IapData.scheduledOfferPurchasesCountArray.at(ToInt(type));
+}
+
+}  // namespace
+
+void LiveEventManager::InitializeScheduledOfferData() {
+  cachedScheduledOffers.clear();
+  const auto& wrappers = G::gameConfig->scheduledOfferConfig.scheduledOfferSegmentWrappers;
+  for (int type = 1; type < ToInt(ScheduledOfferType::COUNT) && type <= std::ssize(wrappers); ++type) {
+    for (const ScheduledOfferSegment& segment : wrappers[type - 1].scheduledOfferSegments) {
+      auto& variants = cachedScheduledOffers[segment.ScheduledOfferType];
+      const auto offer = BuildVariant(segment);
+      offer->startTimeInSec = Saved(static_cast<ScheduledOfferType>(type)).startTimeInSec;
+      offer->segment = static_cast<int32_t>(variants.size());
+      variants.push_back(offer);
+    }
+  }
+}
+
+Task<> LiveEventManager::CheckScheduledOffer(ScheduledOfferType offer) {
+  if (const Schedule entry = GetScheduledOfferConfig(offer); entry && !IsDownloading()) {
+    const std::string id = GetOfferId(offer);
+    const bool loaded = co_await G::asset->TryLoadAssetScheduledOffer(offer, entry->themeId);
+    if (loaded && CanJoin(Saved(offer), *entry, id)) {
+      JoinOffer(offer, *entry);
+      Saved(offer).segment = GetOfferSegmentation(Saved(offer).startTimeInSec, false);
+    }
+  }
+  G::lobbyUI->RefreshScheduledOfferBadge(offer);
+}
+
+void LiveEventManager::JoinOffer(ScheduledOfferType offer, const LiveEventScheduleConfig& entry) {
+  Join(Saved(offer), EnumName(offer), entry);
+  PurchaseCount(offer) = 0;
+  if (const auto variants = cachedScheduledOffers.find(offer); variants != cachedScheduledOffers.end()) {
+    for (const auto& variant : variants->second) variant->startTimeInSec = Saved(offer).startTimeInSec;
+  }
+}
+
+bool LiveEventManager::EndExpiredOffers() {
+  bool ended = false;
+  for (const ScheduledOfferType type : GetActiveOffers()) {
+    if (!EndIfExpired(Saved(type))) continue;
+    G::lobbyUI->RefreshScheduledOfferBadges();
+    TryToClosePopupOffer(type);
+    ended = true;
+  }
+  return ended;
+}
+
+// --- Queries
+
+bool LiveEventManager::IsScheduledOfferUnlocked() const {
+  return G::sagaMapService->GetMaxTotalUnlockedLevel() >= Config().unlockLevel;
+}
+
+std::shared_ptr<ScheduledOfferData> LiveEventManager::GetScheduledOfferData(ScheduledOfferType offerType) const {
+  const auto variants = cachedScheduledOffers.find(offerType);
+  return variants != cachedScheduledOffers.end() ? EntryOrLast(variants->second, Saved(offerType).segment) : nullptr;
+}
+
+ScheduledOfferProduct LiveEventManager::GetScheduledOfferData(std::string_view productId) const {
+  for (const auto& [type, variants] : cachedScheduledOffers) {
+    for (const auto& offer : variants) {
+      const auto tier = std::ranges::find(offer->Tiers, productId, &OfferTierData::ProductId);
+      if (tier != offer->Tiers.end()) return {offer, static_cast<int>(tier - offer->Tiers.begin())};
+    }
+  }
+  return {};
+}
+
+LiveEventManager::Schedule LiveEventManager::GetScheduledOfferConfig(ScheduledOfferType offerType) const {
+  return EntryOf(activeScheduledOffers, offerType);
+}
+
+std::string LiveEventManager::GetOfferId(ScheduledOfferType scheduledOffer) const {
+  return OccurrenceIdOf(activeScheduledOffers, scheduledOffer);
+}
+
+std::vector<ScheduledOfferType> LiveEventManager::GetActiveOffers() const { return TypesOf(activeScheduledOffers); }
+
+std::string LiveEventManager::GetScheduledOfferUniqueId(std::string_view productId) const {
+  const auto offer = GetScheduledOfferData(productId).offer;
+  return offer ? OccurrenceId(productId, offer->startTimeInSec) : "";
+}
+
+bool LiveEventManager::IsOfferActive(ScheduledOfferType scheduledOfferType) const {
+  return activeScheduledOffers.contains(scheduledOfferType) && Saved(scheduledOfferType).isActive;
+}
+
+bool LiveEventManager::IsOfferAvailable(ScheduledOfferType scheduledOfferType) const {
+  if (!cachedScheduledOffers.contains(scheduledOfferType) || !IsOfferActive(scheduledOfferType)) return false;
+  const int limit = EntryOrLast(Config().offerPurchaseLimit, ToInt(scheduledOfferType));
+  return limit == 0 || limit > PurchaseCount(scheduledOfferType);
+}
+
+bool LiveEventManager::IsOfferExpired(ScheduledOfferType scheduledOfferType) const {
+  return Saved(scheduledOfferType).endTimeInSec < Now();
+}
+
+DateTime LiveEventManager::GetScheduledOfferExpireTime(ScheduledOfferType offerType) const {
+  const int64_t end = Saved(offerType).endTimeInSec;
+  return end > 0 ? DateTime::FromUnixSeconds(end) : DateTime();
+}
+
+TimeSpan LiveEventManager::GetScheduledOfferTimeRemaining(ScheduledOfferType offerType) const {
+  return GetScheduledOfferExpireTime(offerType) - G::time->NowDateTime();
+}
+
+bool LiveEventManager::IsScheduledOfferProductAvailableToPurchase(std::string_view productId) const {
+  const auto& purchases = G::userData->IapData.ScheduledOfferPurchaseData;
+  return std::ranges::count(purchases, GetScheduledOfferUniqueId(productId), &ScheduledOfferPurchaseData::id) == 0;
+}
+
+std::string LiveEventManager::GetOfferTitle(ScheduledOfferType type, std::string_view theme) const {
+  return Zoq::Copy()->GetCopy(PrefixesOf(type).window + std::string(theme));
+}
+
+std::string LiveEventManager::GetShopOfferTitle(ScheduledOfferType type, std::string_view theme) const {
+  return Zoq::Copy()->GetCopy(PrefixesOf(type).shop + std::string(theme));
+}
+
+// --- The spending segment
+
+int LiveEventManager::GetOfferSegmentation(int64_t offerStartTimeinSec, bool forceUpdate) {
+  LiveEventData& saved = G::userData->liveEventData;
+  if (forceUpdate || Now() - saved.lastUpdateOfferSegmentation >= Config().offerSegmentDurationInSec) {
+    saved.offerSegmentation = SegmentOf(GetOfferSegmentationValue(offerStartTimeinSec), Config().offerSegmentValues);
+    saved.lastUpdateOfferSegmentation = Now();
+    G::Save(false);
+  }
+  return saved.offerSegmentation;
+}
+
+double LiveEventManager::GetOfferSegmentationValue(int64_t offerStartTimeinSec) const {
+  int transactions = 0;
+  const double spent =
+      GetPlayerSpendingInPeriod(offerStartTimeinSec - Config().offerSegmentDurationInSec, transactions);
+  return transactions > 0 ? spent / transactions : 0;
+}
+
+double LiveEventManager::GetPlayerSpendingInPeriod(int64_t timeToCheckFromSecs, int& totalTransactionCount) const {
+  const IAPData& iap = G::userData->IapData;
+  const auto isRecent = [&](int64_t timestamp) { return timestamp > timeToCheckFromSecs; };
+  double spent = 0;
+  totalTransactionCount = 0;
+  // Catalogue purchases from before the period add no dollars, but still count as transactions.
+  for (const auto* purchases : {&iap.OfferPurchaseData, &iap.BasicOfferPurchaseData}) {
+    for (const OfferPurchaseData& purchase : *purchases) {
+      const auto recent = std::ranges::count_if(purchase.purchaseTimestampList, isRecent);
+      spent += G::dbService->GetShopProductDollarValue(purchase.ProductId) * static_cast<double>(recent);
+      totalTransactionCount += static_cast<int>(purchase.purchaseTimestampList.size());
+    }
+  }
+  for (const ScheduledOfferPurchaseData& purchase : iap.ScheduledOfferPurchaseData) {
+    if (!isRecent(purchase.purchaseTimestamp)) continue;
+    spent += G::dbService->GetShopProductDollarValue(purchase.productId);
+    ++totalTransactionCount;
+  }
+  return spent;
+}
+
+// --- Buying
+
+bool LiveEventManager::TryPurchaseScheduledOffer(ScheduledOfferType scheduledOfferType, int tierIndex,
+                                                 const std::string& purchaseLocation) {
+  NOT_BUILT();
+  return false;
+}
+
+void LiveEventManager::OnScheduledOfferPurchaseHandled(const std::string& productId, const std::string& reasonSource) {
+  NOT_BUILT();
+}
+
+void LiveEventManager::TryToClosePopupOffer(ScheduledOfferType offerType) { NOT_BUILT(); }
+
+// --- For the developer tools
+
+Task<> LiveEventManager::DebugStartOffer(ScheduledOfferType offer, int64_t duration, std::string theme, int segment) {
+  const Schedule entry = activeScheduledOffers[offer] = DebugEntry(LIVE_EVENT_OFFER, EnumName(offer), duration, theme);
+  if (co_await G::asset->TryLoadAssetScheduledOffer(offer, theme)) {
+    JoinOffer(offer, *entry);
+    Saved(offer).segment = G::userData->liveEventData.offerSegmentation = segment;
+    G::userData->liveEventData.lastUpdateOfferSegmentation = Now();
+  }
+  if (IsInIdleLobby()) G::lobbyUI->RefreshScheduledOfferBadges();
+}
+
+void LiveEventManager::DebugFinishAllOffers() {
+  activeScheduledOffers.clear();
+  G::lobbyUI->RefreshScheduledOfferBadges();
+}

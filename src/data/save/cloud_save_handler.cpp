@@ -1,0 +1,163 @@
+#include "data/save/cloud_save_handler.h"
+
+#include "app/g.h"
+#include "app/game_support.h"
+#include "app/signals/f.h"
+#include "data/config/game_config.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "framework/time_manager.h"
+#include "framework/util/payload.h"
+#include "framework/zoq.h"
+#include "meta/collection_book/collection_book_manager.h"
+#include "meta/saga/saga_map_service.h"
+#include "platform/device.h"
+#include "server/social_manager.h"
+#include "services/tracking/tracking_handler.h"
+#include "social/social_handler.h"
+#include "ui/hub/ui_root.h"
+#include "ui/lobby/popup_auto_surface_manager.h"
+
+namespace {
+
+TrackingData& LiveTrackingData() { return *G::gameSupport->trackingHandler->trackingData; }
+
+// For a save whose upload broke off before its preview was stored.
+CloudSaveSnapshot EstimateSnapshot(const CloudSaveData& save) {
+  const UserData& user = save.userData;
+  const auto& mapCash = user.Progress.MapCash;
+  const size_t map = user.Progress.SageUnlockedMapId - 1;
+  const auto levelsWon =
+      std::ranges::count_if(user.Progress.Levels, [](int subLevelsDone) { return subLevelsDone > 0; });
+  return {.saveTime = user.lastPlayedTime,
+          .currentLastLevel = static_cast<int32_t>(levelsWon) + 1,
+          .currentGem = user.Currencies.Gems,
+          .currentMoney = map < mapCash.size() ? mapCash[map] : 0,
+          .totalPlayTime = save.trackingData.playTimeTotalInSeconds,
+          .savedAppVersion = user.lastVersion};
+}
+
+bool MayOverwrite(const RequestHandle& link, const std::optional<CloudSaveSnapshot>& snapshot) {
+  if (!snapshot) return true;
+  const bool sameDevice = snapshot->deviceId == Zoq::Social()->authId;
+  if (link.code == SocialStatusCode::Account_FacebookAlreadyLinked) return sameDevice;
+  return !link.Succeeded() || (sameDevice && snapshot->nakamaId == Zoq::Social()->GetNakamaId());
+}
+
+void StartPopupSession() {
+  G::popupAutoSurfaceManager->ResetSessionLimit();
+  G::popupAutoSurfaceManager->SetTriggerAutoSurface(AutoSurfaceSource::SessionStart);
+  G::collectionBookManager->ResetSessionVIPInviteNotif();
+}
+
+}  // namespace
+
+Task<> CloudSaveHandler::Init(Ref<Main> main, bool isLoggedIn, std::string fbId) {
+  appVersion = Application::kVersion;
+  uploadCloudSaveTime.clear();
+  if (!isLoggedIn) co_return;
+  const Handle handle = RequestHandle::New();
+  const auto accounts = co_await Zoq::Social()->AccountFBSearch(handle, fbId);
+  if (!accounts.empty()) GetCloudSaveSnapshot(handle, accounts.front().Metadata());
+}
+
+CloudSaveSnapshot CloudSaveHandler::CreateCloudSaveSnapshot(const TrackingData& trackingData) const {
+  return {.saveTime = G::time->NowUnixTimeStamp(),
+          .currentLastLevel = G::sagaMapService->GetMaxTotalUnlockedLevel(),
+          .currentGem = G::userData->Currencies.Gems,
+          .currentMoney = G::sagaMapService->GetCurrentMapCash(),
+          .totalPlayTime = trackingData.playTimeTotalInSeconds,
+          .deviceId = Zoq::Social()->authId,
+          .savedAppVersion = appVersion,
+          .nakamaId = Zoq::Social()->GetNakamaId()};
+}
+
+Task<bool> CloudSaveHandler::UploadCloudSave(const UserData& userData, const TrackingData& trackingData) const {
+  const Handle handle = RequestHandle::New();
+  std::string body = Util::CompressSaveData({userData, trackingData});
+  std::string preview = ToJson(CreateCloudSaveSnapshot(trackingData));
+  co_await Zoq::Social()->UploadCloudSave(handle, std::move(body), std::move(preview));
+  co_return handle->Succeeded();
+}
+
+Task<bool> CloudSaveHandler::UploadLiveSave() const { return UploadCloudSave(*G::userData, LiveTrackingData()); }
+
+Task<std::shared_ptr<CloudSaveData>> CloudSaveHandler::DownloadCloudSave(Handle handle) const {
+  const std::string text = co_await Zoq::Social()->DownloadCloudSave(handle);
+  if (!handle->Succeeded()) co_return nullptr;
+  try {
+    co_return std::make_shared<CloudSaveData>(Util::DecompressUserData(text));
+  } catch (const std::runtime_error& error) {
+    Log::Warning("The cloud save is damaged: {}", error.what());
+  }
+  handle->code = SocialStatusCode::Error;
+  co_return nullptr;
+}
+
+std::optional<CloudSaveSnapshot> CloudSaveHandler::GetCloudSaveSnapshot(const Handle& handle,
+                                                                        std::string_view metadata) const {
+  if (!handle->Succeeded()) return CloudSaveSnapshot();
+  std::optional<CloudSaveSnapshot> snapshot;
+  try {
+    snapshot = FromJson<CloudSaveSnapshot>(
+        G::gameSupport->socialHandler->GetUserMetadataFrom(handle, metadata).cloudsnapshot());
+  } catch (const MessageError& error) {
+    Log::Warning("The account's metadata is damaged: {}", error.what());
+  }
+  if (!snapshot) handle->code = SocialStatusCode::Error;
+  return snapshot;
+}
+
+// The save is asked for even without a preview, since only the storage read can show that there is none.
+Task<CloudSaveLookup> CloudSaveHandler::LookUpCloudSave(Handle handle, std::string metadata) const {
+  using enum CloudSaveLookup::Outcome;
+  if (!handle->Succeeded()) co_return CloudSaveLookup{Failed};
+  const auto data = co_await DownloadCloudSave(handle);
+  if (!data) co_return CloudSaveLookup{handle->notFound ? NotFound : Failed};
+  const auto snapshot = GetCloudSaveSnapshot(RequestHandle::New(), metadata);
+  co_return CloudSaveLookup{Found, snapshot ? *snapshot : EstimateSnapshot(*data), data};
+}
+
+void CloudSaveHandler::SetUserDataFromCloudSave(const CloudSaveData& newData) const {
+  const std::string restoredVersion = newData.userData.lastVersion;
+  G::userData->InitFromOtherData(newData.userData);
+  G::userData->SetVersionStatus(false, Application::kVersion);
+  G::userData->Verify();
+  LiveTrackingData().InitFromOtherData(newData.trackingData);
+
+  F::PlayerDataLoaded(true, restoredVersion);
+  F::ResetAfterCloudSave();
+  G::Save(false);
+
+  const int64_t secondsAway = G::time->NowUnixTimeStamp() - G::userData->lastPausedTimeStamp;
+  if (secondsAway > G::gameConfig->generalConfig.sessionResetInSeconds) StartPopupSession();
+}
+
+Task<> CloudSaveHandler::ForceLoadCloudSaveFromCompensation() const {
+  const CloudSaveSnapshot local = CreateCloudSaveSnapshot(LiveTrackingData());
+  const Handle handle = RequestHandle::New();
+  const AccountUserData account = co_await G::gameSupport->socialHandler->AccountGet(handle);
+  const CloudSaveLookup server = co_await LookUpCloudSave(handle, account.Metadata());
+  if (server.data) G::uiRoot->OpenLoadDataPopup(local, server.snapshot, server.data);
+}
+
+Task<> CloudSaveHandler::ProcessCloudSave(Handle handle, AccountUserData account) const {
+  const auto snapshot = handle->Failed() ? std::nullopt : GetCloudSaveSnapshot(handle, account.Metadata());
+  if (!MayOverwrite(*handle, snapshot)) co_return;
+  co_await Zoq::Social()->CheckAndInitializeSession(RequestHandle::New(), false);
+  co_await UploadLiveSave();
+}
+
+Task<> CloudSaveHandler::OnRefuseLoadCloudSaveData(std::optional<AccountUserData> fbData, std::string fbId,
+                                                   std::string token) const {
+  if (fbData && fbData->nk) {
+    gameServer::RequestUnlinkFacebook request;
+    request.set_userid(fbData->nk->id);
+    request.set_token(token);
+    const Handle handle = RequestHandle::New();
+    co_await Zoq::Social()->UnlinkFacebookAccount(handle, MessageToJson(request));
+    co_await Zoq::Social()->LinkFacebookAccount(handle, fbId, token);
+    co_await Zoq::Social()->CheckAndInitializeSession(handle, false);
+  }
+  co_await UploadLiveSave();
+}

@@ -1,0 +1,18 @@
+#include "meta/saga/saga_map_service.h"
+
+#include "engine/core/not_built.h"
+
+int SagaMapService::ConvertToLevelIndex(LevelInfoData levelInfo) const {
+  NOT_BUILT();
+  return {};
+}
+
+int SagaMapService::GetMaxTotalUnlockedLevel() const {
+  NOT_BUILT();
+  return {};
+}
+
+int64_t SagaMapService::GetCurrentMapCash() const {
+  NOT_BUILT();
+  return {};
+}

@@ -1,0 +1,7 @@
+#include "services/tracking/tracking_handler.h"
+
+#include "engine/core/not_built.h"
+
+void TrackingHandler::TrackABCohort(const std::string& experimentName, const std::string& experimentCohort) {
+  NOT_BUILT();
+}
