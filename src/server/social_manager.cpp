@@ -52,4 +52,7 @@ void SocialManager::Update() { NOT_BUILT(); }
 
 void SocialManager::OnApplicationQuit() { NOT_BUILT(); }
 
-Task<> SocialManager::ReAuthenticateSatori() { NOT_BUILT(); return {}; }
+Task<> SocialManager::ReAuthenticateSatori() {
+  NOT_BUILT();
+  return {};
+}
