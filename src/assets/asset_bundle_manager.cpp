@@ -1,118 +1,122 @@
 #include "assets/asset_bundle_manager.h"
 
-#include "engine/core/not_built.h"
+#include "assets/asset_util.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/content/bundle.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/sprite.h"
+#include "simulation/level/location_level_data.h"
 
 bool AssetBundleManager::LoadBundle(const std::string& bundleName, const std::filesystem::path& file) {
-  NOT_BUILT();
-  return {};
+  if (IsAssetLoaded(bundleName)) return false;
+  const auto bundle = Bundle::Open(file);
+  if (!bundle) return false;
+  AddAssetBundle(bundleName, bundle);
+  return true;
 }
 
 Task<> AssetBundleManager::LoadBundleAsync(std::string bundleName, std::filesystem::path file) {
-  NOT_BUILT();
-  return {};
+  if (!AssetUtil::FileExists(file) || IsAssetLoaded(bundleName)) co_return;
+  const auto bundle = co_await Bundle::OpenAsync(file);
+  if (bundle && !IsAssetLoaded(bundleName)) AddAssetBundle(bundleName, bundle);
 }
 
-void AssetBundleManager::AddAssetBundle(const std::string& bundleName, Ref<Bundle> bundle) { NOT_BUILT(); }
-
-bool AssetBundleManager::IsAssetLoaded(std::string_view bundleName) const {
-  NOT_BUILT();
-  return {};
+void AssetBundleManager::AddAssetBundle(const std::string& bundleName, Ref<Bundle> bundle) {
+  if (!bundleList.emplace(bundleName, std::move(bundle)).second) {
+    throw std::logic_error(fmt::format("The bundle '{}' is already registered", bundleName));
+  }
 }
+
+bool AssetBundleManager::IsAssetLoaded(std::string_view bundleName) const { return bundleList.contains(bundleName); }
 
 bool AssetBundleManager::UnloadBundle(std::string_view bundleName, bool unloadLoadedObjects) {
-  NOT_BUILT();
-  return {};
+  const auto entry = bundleList.find(bundleName);
+  if (entry == bundleList.end()) return false;
+  bundleList.extract(entry).mapped()->Unload(unloadLoadedObjects);
+  return true;
 }
 
-auto AssetBundleManager::GetAssetNamesInBundle(std::string_view bundleName) const
-    -> std::optional<std::vector<std::string>> {
-  NOT_BUILT();
-  return {};
+std::optional<std::vector<std::string>> AssetBundleManager::GetAssetNamesInBundle(std::string_view bundleName) const {
+  const auto bundle = Find(bundleName);
+  return bundle ? std::optional(bundle->AssetNames()) : std::nullopt;
 }
 
 bool AssetBundleManager::AssetBundleExists(const std::vector<std::string>& bundleNames) const {
-  NOT_BUILT();
-  return {};
+  return std::ranges::all_of(bundleNames, AssetUtil::BundleExistPersistent);
 }
 
-auto AssetBundleManager::GetPrefab(std::string_view bundleName, std::string_view assetName) const -> Ref<SceneObject> {
-  NOT_BUILT();
-  return {};
+Ref<Bundle> AssetBundleManager::Find(std::string_view bundleName) const {
+  const auto entry = bundleList.find(bundleName);
+  return entry == bundleList.end() ? nullptr : entry->second;
 }
 
-auto AssetBundleManager::GetAudioClip(std::string_view bundleName, std::string_view assetName) const -> Ref<AudioClip> {
-  NOT_BUILT();
-  return {};
+template <class T>
+Ref<T> AssetBundleManager::Load(std::string_view bundleName, std::string_view assetName) const {
+  const auto bundle = Find(bundleName);
+  return bundle ? bundle->Load<T>(assetName) : nullptr;
 }
 
-auto AssetBundleManager::GetSprite(std::string_view bundleName, std::string_view assetName) const -> Ref<Sprite> {
-  NOT_BUILT();
-  return {};
+Ref<SceneObject> AssetBundleManager::GetPrefab(std::string_view bundleName, std::string_view assetName) const {
+  return Load<SceneObject>(bundleName, assetName);
 }
 
-auto AssetBundleManager::GetSprites(std::string_view bundleName, std::string_view assetName) const
-    -> std::vector<Ref<Sprite>> {
-  NOT_BUILT();
-  return {};
+Ref<AudioClip> AssetBundleManager::GetAudioClip(std::string_view bundleName, std::string_view assetName) const {
+  return Load<AudioClip>(bundleName, assetName);
 }
 
-auto AssetBundleManager::GetSpriteAtlas(std::string_view bundleName, std::string_view assetName) const
-    -> Ref<SpriteAtlas> {
-  NOT_BUILT();
-  return {};
+Ref<Sprite> AssetBundleManager::GetSprite(std::string_view bundleName, std::string_view assetName) const {
+  return Load<Sprite>(bundleName, assetName);
 }
 
-auto AssetBundleManager::GetText(std::string_view bundleName, std::string_view assetName) const -> Ref<TextAsset> {
-  NOT_BUILT();
-  return {};
+Ref<SpriteAtlas> AssetBundleManager::GetSpriteAtlas(std::string_view bundleName, std::string_view assetName) const {
+  return Load<SpriteAtlas>(bundleName, assetName);
 }
 
-auto AssetBundleManager::GetMaterial(std::string_view bundleName, std::string_view assetName) const -> Ref<Material> {
-  NOT_BUILT();
-  return {};
+Ref<TextAsset> AssetBundleManager::GetText(std::string_view bundleName, std::string_view assetName) const {
+  return Load<TextAsset>(bundleName, assetName);
 }
 
-auto AssetBundleManager::GetMesh(std::string_view bundleName, std::string_view assetName) const -> Ref<Mesh> {
-  NOT_BUILT();
-  return {};
+Ref<Material> AssetBundleManager::GetMaterial(std::string_view bundleName, std::string_view assetName) const {
+  return Load<Material>(bundleName, assetName);
 }
 
-auto AssetBundleManager::GetTMPSpriteAsset(std::string_view bundleName, std::string_view assetName) const
-    -> Ref<SpriteAtlas> {
-  NOT_BUILT();
-  return {};
+Ref<Mesh> AssetBundleManager::GetMesh(std::string_view bundleName, std::string_view assetName) const {
+  return Load<Mesh>(bundleName, assetName);
 }
 
-auto AssetBundleManager::GetLocationLevelData(std::string_view bundleName, std::string_view assetName) const
-    -> Ref<LocationLevelData> {
-  NOT_BUILT();
-  return {};
+Ref<SpriteAtlas> AssetBundleManager::GetTMPSpriteAsset(std::string_view bundleName, std::string_view assetName) const {
+  return Load<SpriteAtlas>(bundleName, assetName);
 }
 
-auto AssetBundleManager::GetAudioClipAsync(std::string bundleName, std::string assetName) const
-    -> Task<Ref<AudioClip>> {
-  NOT_BUILT();
-  return {};
+Ref<LocationLevelData> AssetBundleManager::GetLocationLevelData(std::string_view bundleName,
+                                                                std::string_view assetName) const {
+  return Load<LocationLevelData>(bundleName, assetName);
 }
 
-auto AssetBundleManager::GetSpritesAsync(std::string bundleName, std::string assetName) const
-    -> Task<std::vector<Ref<Sprite>>> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetBundleManager::GetSpritesAtlasAsync(std::string bundleName, std::string assetName) const
-    -> Task<Ref<SpriteAtlas>> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetBundleManager::Find(std::string_view bundleName) const -> Ref<Bundle> {
-  NOT_BUILT();
+std::vector<Ref<Sprite>> AssetBundleManager::GetSprites(std::string_view bundleName, std::string_view assetName) const {
+  if (const auto atlas = GetSpriteAtlas(bundleName, assetName)) return atlas->Sprites();
+  if (const auto sprite = GetSprite(bundleName, assetName)) return {sprite};
   return {};
 }
 
 Task<> AssetBundleManager::StartRequest(const std::string& bundleName) const {
-  NOT_BUILT();
-  return {};
+  if (!IsAssetLoaded(bundleName)) throw std::logic_error(fmt::format("The bundle '{}' is not loaded", bundleName));
+  return NextFrame();
+}
+
+Task<Ref<AudioClip>> AssetBundleManager::GetAudioClipAsync(std::string bundleName, std::string assetName) const {
+  co_await StartRequest(bundleName);
+  co_return GetAudioClip(bundleName, assetName);
+}
+
+Task<std::vector<Ref<Sprite>>> AssetBundleManager::GetSpritesAsync(std::string bundleName,
+                                                                   std::string assetName) const {
+  co_await StartRequest(bundleName);
+  co_return GetSprites(bundleName, assetName);
+}
+
+Task<Ref<SpriteAtlas>> AssetBundleManager::GetSpritesAtlasAsync(std::string bundleName, std::string assetName) const {
+  co_await StartRequest(bundleName);
+  co_return GetSpriteAtlas(bundleName, assetName);
 }

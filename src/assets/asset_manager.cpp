@@ -1,320 +1,203 @@
 #include "assets/asset_manager.h"
 
-#include "engine/core/not_built.h"
+#include "app/g.h"
+#include "app/main.h"
+#include "app/scenes/scene_loader.h"
+#include "assets/asset_bundle_manager.h"
+#include "assets/asset_util.h"
+#include "assets/bundle_download_manager.h"
+#include "assets/bundle_names.h"
+#include "assets/download_manager.h"
+#include "engine/core/log.h"
+#include "engine/graphics/sprite.h"
+#include "events/mini_game/mini_game_manager.h"
+#include "framework/audio/audio_type.h"
+#include "framework/zoq.h"
 
-Task<> AssetManager::Init(bool firstTimePlaying) {
-  NOT_BUILT();
-  return {};
+using namespace BundleNames;
+
+namespace {
+
+constexpr std::array kInterfaceAtlases = {"teams",
+                                          "dialog_characters",
+                                          "common",
+                                          "icon",
+                                          "currencies",
+                                          "shop_currencies",
+                                          "station_icons_builtin",
+                                          "saga_map_cards",
+                                          "saga_map_icons",
+                                          "mood_emoji",
+                                          "chapter_chest",
+                                          "stats_icons",
+                                          "special_event",
+                                          "spa_location_icons_builtin",
+                                          "gameplayui",
+                                          "energy",
+                                          "lottery_wheel",
+                                          "pre_level",
+                                          "manager_builtin",
+                                          "calendar",
+                                          "map_chest",
+                                          "sagamap_levelentry",
+                                          "lobbyui_upper_hud",
+                                          "cash_frenzy_general",
+                                          "win_streak_general",
+                                          "piggy",
+                                          "shop",
+                                          "rays"};
+
+}  // namespace
+
+Task<> AssetManager::Init(bool firstTimePlaying) { return startUp = LoadBaseContent(firstTimePlaying); }
+
+// In three batches, so that the loading screen keeps moving.
+Task<> AssetManager::LoadBaseContent(bool firstTimePlaying) {
+  if (firstTimePlaying) co_await Until([] { return AssetUtil::crcRead; });
+  Zoq::BeginTiming("Asset Manager Init");
+
+  for (const char* bundle : {kAudio, kInterface, kLocationGeneral, kCustomerStatus}) LoadBundleAsync(bundle);
+  co_await WaitForLoads();
+
+  if (Zoq::Asset()->IsAssetLoaded(kAudio)) {
+    for (int32_t sound = 0; sound < ToInt(AudioType::AudioType_Count); ++sound)
+      LoadAudioAsync(kAudio, AudioType{sound});
+  }
+  OnLoadSpriteCompleted(G::main->inBuildSprites, true);
+  if (Zoq::Asset()->IsAssetLoaded(kInterface)) {
+    for (const char* atlas : kInterfaceAtlases) LoadSpritesAsync(true, kInterface, atlas);
+  }
+  co_await WaitForLoads();
+
+  LoadBundleAsync(kTemplates);
+  co_await WaitForLoads();
+
+  for (const auto& [name, callback] : std::exchange(pendingAtlasCallback, {})) {
+    if (playerRequested.contains(name) && FindAtlas(name)) callback(FindAtlas(name));
+  }
+  initialized = true;
 }
 
-void AssetManager::ReInit() { NOT_BUILT(); }
+void AssetManager::ReInit() {
+  shouldReinit = false;
+  startUp = ReloadBaseContent(startUp);
+}
 
-void AssetManager::Shutdown() { NOT_BUILT(); }
+Task<> AssetManager::ReloadBaseContent(Task<> previousLoad) {
+  // A load still under way would otherwise register the old bundles again.
+  co_await previousLoad;
+  initialized = false;
+  for (const char* name : {"cash_frenzy", "win_streak", "customer_frenzy", "win_streak_buff"}) RemoveWaitLoadList(name);
+  for (const char* bundle : {kAudio, kInterface, kTemplates, kLocationGeneral}) {
+    RemoveWaitLoadList(bundle);
+    UnloadBundle(bundle);
+  }
+  globalAudioMap.clear();
+  globalSpriteMap.clear();
+  locationSpriteMap.clear();
+  pendingAtlasCallback.clear();
+  co_await LoadBaseContent(false);
+}
+
+void AssetManager::Shutdown() { pendingAtlasCallback.clear(); }
 
 bool AssetManager::LoadBundle(const std::string& bundleName) {
-  NOT_BUILT();
-  return {};
+  const auto file = AssetUtil::FindBundle(bundleName);
+  if (file.empty() || Zoq::Asset()->IsAssetLoaded(bundleName) || waitLoadList.contains(bundleName)) return false;
+  if (Zoq::Asset()->LoadBundle(bundleName, file)) return true;
+  return AssetUtil::SetAsideDamagedBundle(bundleName) && LoadBundle(bundleName);
 }
 
 bool AssetManager::LoadBundleAsync(const std::string& bundleName) {
-  NOT_BUILT();
-  return {};
+  if (AssetUtil::FindBundle(bundleName).empty()) return false;
+  if (!Zoq::Asset()->IsAssetLoaded(bundleName) && !waitLoadList.contains(bundleName)) Detach(OpenBundle(bundleName));
+  return true;
 }
 
-void AssetManager::UnloadBundle(const std::string& bundleName) { NOT_BUILT(); }
+Task<> AssetManager::OpenBundle(std::string bundleName) {
+  AddWaitLoadList(bundleName);
+  do {
+    co_await Zoq::Asset()->LoadBundleAsync(bundleName, AssetUtil::FindBundle(bundleName));
+  } while (!Zoq::Asset()->IsAssetLoaded(bundleName) && AssetUtil::SetAsideDamagedBundle(bundleName));
+  RemoveWaitLoadList(bundleName);
+}
+
+void AssetManager::UnloadBundle(const std::string& bundleName) { Zoq::Asset()->UnloadBundle(bundleName, true); }
 
 Task<> AssetManager::WaitForLoads() const {
-  NOT_BUILT();
-  return {};
+  return Until([this] { return waitLoadList.empty(); });
+}
+
+// The name leaves the list even when the load fails, or every later wait would hang.
+template <class T>
+Task<> AssetManager::Track(std::string name, Task<T> request, std::function<void(T)> onLoaded) {
+  AddWaitLoadList(name);
+  try {
+    onLoaded(co_await request);
+  } catch (const std::exception& error) {
+    Log::Error("Cannot load {}: {}", name, error.what());
+  }
+  RemoveWaitLoadList(name);
 }
 
 void AssetManager::LoadSprites(bool global, const std::string& bundleName, const std::string& atlasName) {
-  NOT_BUILT();
+  AddAtlas(global, atlasName, Zoq::Asset()->GetSpriteAtlas(bundleName, atlasName));
 }
 
 void AssetManager::LoadSpritesAsync(bool global, const std::string& bundleName, const std::string& atlasName) {
-  NOT_BUILT();
+  playerRequested.insert(atlasName);
+  Detach(Track<Ref<SpriteAtlas>>(atlasName, Zoq::Asset()->GetSpritesAtlasAsync(bundleName, atlasName),
+                                 [=, this](Ref<SpriteAtlas> atlas) { AddAtlas(global, atlasName, atlas); }));
 }
 
-void AssetManager::LoadTLSSpritesAsync(const std::string& bundleId, const std::string& atlasName) { NOT_BUILT(); }
+void AssetManager::LoadTLSSpritesAsync(const std::string& bundleId, const std::string& atlasName) {
+  LoadSpritesAsync(false, TLS(bundleId), atlasName);
+}
 
-void AssetManager::LoadAudioAsync(const std::string& bundleName, AudioType type) { NOT_BUILT(); }
+void AssetManager::LoadAudioAsync(const std::string& bundleName, AudioType type) {
+  const std::string name = EnumName(type);
+  Detach(Track<Ref<AudioClip>>(name, Zoq::Asset()->GetAudioClipAsync(bundleName, name),
+                               [=, this](Ref<AudioClip> clip) { globalAudioMap[name] = clip; }));
+}
 
-void AssetManager::OnLoadSpriteCompleted(const std::vector<Ref<Sprite>>& sprites, bool global) { NOT_BUILT(); }
+void AssetManager::AddAtlas(bool global, const std::string& atlasName, const Ref<SpriteAtlas>& atlas) {
+  if (!atlas) return;
+  loadedAtlas[atlasName] = atlas;
+  OnLoadSpriteCompleted(atlas->Sprites(), global);
+}
 
-void AssetManager::AtlasRequested(const std::string& atlasName, AtlasCallback callback) { NOT_BUILT(); }
+Ref<SpriteAtlas> AssetManager::FindAtlas(const std::string& atlasName) const {
+  const auto entry = loadedAtlas.find(atlasName);
+  return entry == loadedAtlas.end() ? nullptr : entry->second;
+}
+
+void AssetManager::OnLoadSpriteCompleted(const std::vector<Ref<Sprite>>& sprites, bool global) {
+  auto& spriteMap = global ? globalSpriteMap : locationSpriteMap;
+  for (const auto& sprite : sprites) {
+    if (sprite) spriteMap[Replace(sprite->name, "(Clone)", "")] = sprite;
+  }
+}
+
+void AssetManager::AtlasRequested(const std::string& atlasName, AtlasCallback callback) {
+  if (const auto atlas = FindAtlas(atlasName)) {
+    callback(atlas);
+  } else {
+    pendingAtlasCallback[atlasName] = std::move(callback);
+  }
+}
 
 bool AssetManager::IsDownloadingAssets() const {
-  NOT_BUILT();
-  return {};
+  const DownloadManager& download = *Zoq::Download();
+  for (const auto& header :
+       {download.headerData, download.headerDataForLO, download.headerDataForTLS, download.headerDataForHomeDecor}) {
+    if (G::bundleDownloadManager->IsDownloading(header)) return true;
+  }
+  return G::miniGameManager->IsDownloading();
 }
 
 float AssetManager::GetDownloadProgress() const {
-  NOT_BUILT();
-  return {};
-}
-
-Task<> AssetManager::LoadLocationBundleAsync(int32_t location) {
-  NOT_BUILT();
-  return {};
-}
-
-Task<> AssetManager::LoadSagaMapBundleAsync(int32_t mapId) {
-  NOT_BUILT();
-  return {};
-}
-
-void AssetManager::LoadHomeDecorRoomBundle(const HouseInfoData& houseInfoData) { NOT_BUILT(); }
-
-void AssetManager::UnloadHomeDecorRoomBundle() { NOT_BUILT(); }
-
-void AssetManager::LoadHomeDecorFurnitureIconBundles(const std::string& shopCategory) { NOT_BUILT(); }
-
-void AssetManager::UnloadHomeDecorFurnitureIconBundles(const std::string& shopCategory) { NOT_BUILT(); }
-
-auto AssetManager::GetBingoSetItemSprite(const std::string& bingoSet, const std::string& spriteName) -> Ref<Sprite> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetSpaLocationID(int32_t mapId) const -> std::vector<int32_t> {
-  NOT_BUILT();
-  return {};
-}
-
-Task<> AssetManager::LoadSpaIconBundle(int32_t location) {
-  NOT_BUILT();
-  return {};
-}
-
-void AssetManager::UnloadSpaIconBundle(int32_t location) { NOT_BUILT(); }
-
-Task<> AssetManager::TryLoadSpaIcon(int32_t mapId) {
-  NOT_BUILT();
-  return {};
-}
-
-Task<> AssetManager::LoadSpaIconBundleOfMapId(int32_t mapId) {
-  NOT_BUILT();
-  return {};
-}
-
-void AssetManager::SpaIconConsistencyCheck() { NOT_BUILT(); }
-
-Task<bool> AssetManager::TryLoadAssetHomeDecor() {
-  NOT_BUILT();
-  return {};
-}
-
-Task<bool> AssetManager::TryLoadAssetHomeDecorSaga() {
-  NOT_BUILT();
-  return {};
-}
-
-Task<bool> AssetManager::TryLoadAssetLiveOps(LiveOpsType liveOps) {
-  NOT_BUILT();
-  return {};
-}
-
-Task<bool> AssetManager::TryLoadAssetScheduledOffer(ScheduledOfferType type, std::string theme) {
-  NOT_BUILT();
-  return {};
-}
-
-Task<bool> AssetManager::TryLoadMiniGameAssets(int32_t stageIndex) {
-  NOT_BUILT();
-  return {};
-}
-
-Task<> AssetManager::TryLoadDownloadedUI() {
-  NOT_BUILT();
-  return {};
-}
-
-Task<bool> AssetManager::TryLoadTLSBundleAsync(std::string bundleId) {
-  NOT_BUILT();
-  return {};
-}
-
-void AssetManager::TryToUnloadTLSBundle(const std::string& bundleId) { NOT_BUILT(); }
-
-bool AssetManager::IsLiveOpsBundleLoaded(LiveOpsType liveOps) const {
-  NOT_BUILT();
-  return {};
-}
-
-bool AssetManager::IsHomeDecorBundleLoaded() const {
-  NOT_BUILT();
-  return {};
-}
-
-bool AssetManager::IsCollectionBookBundleLoaded() const {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetSprite(const std::string& id, bool disableLog) const -> Ref<Sprite> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetWorldSprite(const std::string& id) const -> Ref<Sprite> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::TryGetStationSprite(const std::string& id) const -> Ref<Sprite> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::TryGetSprite(const std::string& id) const -> Ref<Sprite> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetStationSprite(const std::string& stationName, int32_t index, bool isTLS) const -> Ref<Sprite> {
-  NOT_BUILT();
-  return {};
-}
-
-std::string AssetManager::GetCoinsSpriteId(int32_t mapIndex, int32_t coinType, bool isTLS) {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetCoinsSprite(int32_t mapIndex, int32_t coinType, bool isTLS) const -> Ref<Sprite> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetCurrencySprite(CurrencyType type, int32_t sagaMapId, int32_t currencyId, int32_t currencyVersion,
-                                     bool checkIsTLS) const -> Ref<Sprite> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetPremiumManagerSprite(int32_t managerNumber, bool isTLS) const -> Ref<Sprite> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetSpriteHomeDecorFurnitureIcon(const std::string& furnitureId, bool isSaga) const -> Ref<Sprite> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetSpriteHomeDecorFurnitureIcon(int32_t furnitureIndex, bool isSaga) const -> Ref<Sprite> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetSpriteHomeDecorShopCategoryIcon(const std::string& shopCategory) const -> Ref<Sprite> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetSpriteScheduledLiveEvent(const std::string& id, const std::string& theme) const -> Ref<Sprite> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetSpriteScheduledOffer(ScheduledOfferType type, const std::string& theme) const -> Ref<Sprite> {
-  NOT_BUILT();
-  return {};
-}
-
-std::string AssetManager::GetScheduledOfferAssetName(ScheduledOfferType type, const std::string& theme) {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetAudio(AudioType type) const -> Ref<AudioClip> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetAudio(const std::string& key) const -> Ref<AudioClip> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetOriginalPrefab(const std::string& name, const std::string& bundleName) const -> Ref<SceneObject> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetOriginalPrefab(AssetPrefabType type, const std::string& name, const std::string& bundleName) const
-    -> Ref<SceneObject> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetClonePrefab(const std::string& name, Ref<SceneObject> parent, const std::string& bundleName) const
-    -> Ref<SceneObject> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetClonePrefab(AssetPrefabType type, const std::string& name, Ref<SceneObject> parent,
-                                  const std::string& bundleName) const -> Ref<SceneObject> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetOriginalLocationPrefab(AssetPrefabType type, const std::string& name, bool isLocationGeneral,
-                                             bool isEndlessLevel) const -> Ref<SceneObject> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetTLSLocationPrefab(AssetPrefabType type, const std::string& name,
-                                        const std::string& bundleId) const -> Ref<SceneObject> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetCloneLocationPrefab(AssetPrefabType type, const std::string& name, Ref<SceneObject> parent,
-                                          bool isLocationGeneral, bool isTimeLimitedSpa, bool isEndlessLevel) const
-    -> Ref<SceneObject> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetCloneSagaMapPrefab(const std::string& name, Ref<SceneObject> parent, bool isTLS) const
-    -> Ref<SagaMapLocationView> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetOriginalHomeDecorPrefab(AssetPrefabType type, const std::string& name, int32_t bundleIndex)
-    -> Ref<SceneObject> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetCloneHomeDecorPrefab(AssetPrefabType type, const std::string& name, Ref<SceneObject> parent,
-                                           int32_t bundleIndex) -> Ref<SceneObject> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetHomeDecorPaintMaterial(const std::string& materialName, int32_t bundleIndex) -> Ref<Material> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetCustomerStatusParticle(const std::string& name) const -> Ref<SceneObject> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetCustomerParticle(const std::string& name) const -> Ref<SceneObject> {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetManager::GetTLSLocationLevelData(const std::string& bundleId) const -> Ref<LocationLevelData> {
-  NOT_BUILT();
-  return {};
+  const BundleDownloadProgress startUpDownload = G::sceneLoader->DownloadProgress();
+  const int64_t done = startUpDownload.downloaded + G::bundleDownloadManager->GetTotalDownloaded();
+  const int64_t total = startUpDownload.totalSizeToDownload + G::bundleDownloadManager->GetTotalSizeToDownload();
+  return total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 1;
 }

@@ -167,6 +167,24 @@ class AssetManager {
   }
 
  private:
+  Task<> LoadBaseContent(bool firstTimePlaying);
+  Task<> ReloadBaseContent(Task<> previousLoad);
+  Task<> OpenBundle(std::string bundleName);
+  // Keeps the name on the wait list for as long as the request runs.
+  template <class T>
+  Task<> Track(std::string name, Task<T> request, std::function<void(T)> onLoaded);
+  void AddAtlas(bool global, const std::string& atlasName, const Ref<SpriteAtlas>& atlas);
+  Ref<SpriteAtlas> FindAtlas(const std::string& atlasName) const;
+
+  void SwitchSlot(std::string& slot, const std::string& bundleName);
+  // These end with false when the bundle is missing or unreadable.
+  Task<bool> EnsureBundle(std::string bundleName);
+  Task<bool> LoadFeature(std::string bundleName, std::vector<std::string> atlasNames);
+  Task<bool> LoadLiveFeature(std::string atlasName);
+  // Returns the bundle's name.
+  std::string LoadFurnitureBundle(int32_t bundleIndex);
+
+  void ReportMissing(std::string_view kind, std::string_view name) const;
   template <class T>
   static Ref<T> ComponentOrDestroy(const Ref<SceneObject>& clone) {
     const Ref<T> component = clone ? clone->GetComponent<T>() : nullptr;
@@ -180,6 +198,8 @@ class AssetManager {
   std::map<std::string, Ref<SpriteAtlas>> loadedAtlas;
   std::map<std::string, AtlasCallback> pendingAtlasCallback;
   std::set<std::string> playerRequested;  // Every atlas whose asynchronous load was ever started.
+  mutable std::set<std::string> reportedMissing;
+  Task<> startUp;
 
   // One bundle of each of these kinds is loaded at a time.
   std::string currentSagaMapBundle;

@@ -1,110 +1,207 @@
 #include "assets/asset_util.h"
 
-#include "engine/core/not_built.h"
+#include <fnmatch.h>
 
-void AssetUtil::Init(bool firstTimePlaying) { NOT_BUILT(); }
+#include <fstream>
 
-void AssetUtil::Reset() { NOT_BUILT(); }
+#include "app/g.h"
+#include "app/parameter.h"
+#include "data/save/save_data_manager.h"
+#include "data/save/user_data.h"
+#include "engine/content/bundle.h"
+#include "engine/core/frame.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "framework/zoq.h"
+#include "platform/platform.h"
 
+namespace fs = std::filesystem;
+
+namespace {
+
+const ResetHook kReset = ResetHook::For(AssetUtil::crcRead, AssetUtil::currentBundleCRC, AssetUtil::streamingAssetsCRC);
+
+fs::path ShippedFolder() { return Content::Folder() / "shipped"; }
+
+BundleCRCList LoadList(const std::string& key) {
+  return Zoq::Save()->GetData<BundleCRCList>(key).value_or(BundleCRCList());
+}
+
+void WarnOf(const std::error_code& error, std::string_view action, const fs::path& path) {
+  if (error) Log::Warning("Cannot {} {}: {}", action, path.string(), error.message());
+}
+
+[[noreturn]] void ThrowFileError(const std::string& what, const fs::path& path) {
+  throw fs::filesystem_error(what, path, std::error_code(errno, std::generic_category()));
+}
+
+void AdoptBuildList() {
+  try {
+    BundleCRCList list;
+    FromJsonOverwrite(AssetUtil::FileReadText(ShippedFolder() / Parameter::DEFAULT_CRC_LIST), list);
+    AssetUtil::currentBundleCRC = AssetUtil::streamingAssetsCRC = list;
+  } catch (const std::runtime_error& error) {
+    Log::Warning("The list of shipped bundles is unreadable: {}", error.what());
+    return;
+  }
+  AssetUtil::SaveCurrentBundleCRC();
+  Zoq::Save()->SetData(Parameter::STREAMING_ASSET_CRC_KEY, AssetUtil::streamingAssetsCRC);
+}
+
+// Null when there is no such download, or no longer.
+Ref<Bundle> OpenIntactDownload(std::string_view bundleName) {
+  const auto bundle = Bundle::Open(AssetUtil::GetBundlePath(bundleName));
+  if (bundle && bundle->IsIntact()) return bundle;
+  if (bundle) bundle->Unload(true);
+  AssetUtil::SetAsideDamagedBundle(bundleName);
+  return nullptr;
+}
+
+// Found now, a damaged bundle is simply fetched again. Found by a level that needs it, it would be too late.
+void SetAsideDamagedDownloads() {
+  for (const CRCData& entry : std::vector(AssetUtil::currentBundleCRC.files)) {
+    if (const auto bundle = OpenIntactDownload(entry.fileName)) bundle->Unload(true);
+  }
+}
+
+}  // namespace
+
+void AssetUtil::Init(bool firstTimePlaying) {
+  Reset();
+  streamingAssetsCRC = LoadList(Parameter::STREAMING_ASSET_CRC_KEY);
+  if (firstTimePlaying) DeleteDownloadedBundles();
+  CreateDirectory(GetRootBundlePath());
+  // Without a build list no shipped bundle would ever be found, so a lost one is read again too.
+  if (firstTimePlaying || G::userData->updateUser || streamingAssetsCRC.files.empty()) Detach(ReadCRCList());
+  SetAsideDamagedDownloads();
+}
+
+void AssetUtil::Reset() { crcRead = false; }
+
+// The list is a small local file, so the task has ended when it returns.
 Task<> AssetUtil::ReadCRCList() {
-  NOT_BUILT();
-  return {};
+  if (!std::exchange(crcRead, true)) AdoptBuildList();
+  co_return;
 }
 
-void AssetUtil::LoadCurrentBundleCRC() { NOT_BUILT(); }
+void AssetUtil::LoadCurrentBundleCRC() { currentBundleCRC = LoadList(Parameter::BUNDLE_CRC_KEY); }
 
-void AssetUtil::SaveCurrentBundleCRC() { NOT_BUILT(); }
+void AssetUtil::SaveCurrentBundleCRC() { Zoq::Save()->SetData(Parameter::BUNDLE_CRC_KEY, currentBundleCRC); }
 
-auto AssetUtil::GetVersionsPath() -> Path {
-  NOT_BUILT();
-  return {};
-}
+fs::path AssetUtil::GetVersionsPath() { return Platform::DataFolder().string() + Parameter::BUNDLE_FOLDER; }
 
-auto AssetUtil::GetRootBundlePath() -> Path {
-  NOT_BUILT();
-  return {};
-}
+fs::path AssetUtil::GetRootBundlePath() { return GetVersionsPath() / Parameter::GetFullAppVersion(); }
 
-auto AssetUtil::GetBundlePath(std::string_view bundleName) -> Path {
-  NOT_BUILT();
-  return {};
-}
+fs::path AssetUtil::GetBundlePath(std::string_view bundleName) { return GetRootBundlePath() / bundleName; }
 
-auto AssetUtil::GetBundleStreamingAssetsPath(std::string_view bundleName) -> Path {
-  NOT_BUILT();
-  return {};
-}
+fs::path AssetUtil::GetBundleStreamingAssetsPath(std::string_view bundleName) { return ShippedFolder() / bundleName; }
 
-bool AssetUtil::BundleExistPersistent(std::string_view bundleName) {
-  NOT_BUILT();
-  return {};
-}
+bool AssetUtil::BundleExistPersistent(std::string_view bundleName) { return FileExists(GetBundlePath(bundleName)); }
 
 bool AssetUtil::BundleExistStreaming(std::string_view bundleName) {
-  NOT_BUILT();
+  return streamingAssetsCRC.GetCRCData(bundleName) != nullptr;
+}
+
+fs::path AssetUtil::FindBundle(std::string_view bundleName) {
+  if (BundleExistPersistent(bundleName)) return GetBundlePath(bundleName);
+  if (BundleExistStreaming(bundleName)) return GetBundleStreamingAssetsPath(bundleName);
   return {};
 }
 
-auto AssetUtil::FindBundle(std::string_view bundleName) -> Path {
-  NOT_BUILT();
-  return {};
-}
-
-auto AssetUtil::OpenBundle(std::string_view bundleName) -> Ref<Bundle> {
-  NOT_BUILT();
-  return {};
+Ref<Bundle> AssetUtil::OpenBundle(std::string_view bundleName) {
+  if (auto bundle = OpenIntactDownload(bundleName)) return bundle;
+  return Bundle::Open(GetBundleStreamingAssetsPath(bundleName));
 }
 
 bool AssetUtil::SetAsideDamagedBundle(std::string_view bundleName) {
-  NOT_BUILT();
-  return {};
+  if (!BundleExistPersistent(bundleName)) return false;
+  const fs::path file = GetBundlePath(bundleName);
+  Log::Warning("The downloaded bundle '{}' is damaged; setting it aside", bundleName);
+  std::error_code error;
+  fs::rename(file, file.string() + ".damaged", error);
+  WarnOf(error, "move", file);
+
+  // The version in use is now the shipped one, if there is one.
+  currentBundleCRC.Remove(bundleName);
+  if (const CRCData* shipped = streamingAssetsCRC.GetCRCData(bundleName)) currentBundleCRC.files.push_back(*shipped);
+  SaveCurrentBundleCRC();
+  return !error;
 }
 
-void AssetUtil::DeleteDownloadedBundles() { NOT_BUILT(); }
+void AssetUtil::DeleteDownloadedBundles() { DeleteDirectory(GetRootBundlePath()); }
 
-void AssetUtil::CreateDirectory(const Path& path) { NOT_BUILT(); }
+void AssetUtil::CreateDirectory(const Path& path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  WarnOf(error, "create", path);
+}
 
-void AssetUtil::DeleteDirectory(const Path& path) { NOT_BUILT(); }
+void AssetUtil::DeleteDirectory(const Path& path) {
+  std::error_code error;
+  fs::remove_all(path, error);
+  WarnOf(error, "delete", path);
+}
 
-void AssetUtil::DeleteFile(const Path& path) { NOT_BUILT(); }
+void AssetUtil::DeleteFile(const Path& path) {
+  std::error_code error;
+  fs::remove(path, error);
+  WarnOf(error, "delete", path);
+}
 
-void AssetUtil::WriteFile(std::string_view bytes, const Path& path) { NOT_BUILT(); }
+void AssetUtil::WriteFile(std::string_view bytes, const Path& path) {
+  std::ofstream file(path, std::ios::binary);
+  if (!(file << bytes).flush()) ThrowFileError("cannot write", path);
+}
 
 bool AssetUtil::DirectoryExists(const Path& path) {
-  NOT_BUILT();
-  return {};
+  std::error_code ignored;
+  return fs::is_directory(path, ignored);
 }
 
-void AssetUtil::DirectoryCreate(const Path& path) { NOT_BUILT(); }
+void AssetUtil::DirectoryCreate(const Path& path) { fs::create_directories(path); }
 
-void AssetUtil::DirectoryDelete(const Path& path, bool recursive) { NOT_BUILT(); }
+void AssetUtil::DirectoryDelete(const Path& path, bool recursive) {
+  if (recursive) {
+    fs::remove_all(path);
+  } else {
+    fs::remove(path);
+  }
+}
 
-auto AssetUtil::DirectoryGetFiles(const Path& path, const std::string& pattern) -> std::vector<Path> {
-  NOT_BUILT();
-  return {};
+std::vector<fs::path> AssetUtil::DirectoryGetFiles(const Path& path, const std::string& pattern) {
+  std::vector<Path> files;
+  for (const auto& entry : fs::directory_iterator(path)) {
+    if (entry.is_regular_file() && fnmatch(pattern.c_str(), entry.path().filename().c_str(), 0) == 0)
+      files.push_back(entry);
+  }
+  std::ranges::sort(files);
+  return files;
 }
 
 bool AssetUtil::FileExists(const Path& path) {
-  NOT_BUILT();
-  return {};
+  std::error_code ignored;
+  return fs::is_regular_file(path, ignored);
 }
 
-void AssetUtil::FileCreate(const Path& path) { NOT_BUILT(); }
+void AssetUtil::FileCreate(const Path& path) { WriteFile("", path); }
 
-void AssetUtil::FileWriteText(const Path& path, std::string_view text) { NOT_BUILT(); }
+void AssetUtil::FileWriteText(const Path& path, std::string_view text) { WriteFile(text, path); }
 
 std::string AssetUtil::FileReadText(const Path& path) {
-  NOT_BUILT();
-  return {};
+  std::ifstream file(path, std::ios::binary);
+  if (!file) ThrowFileError("cannot read", path);
+  return {std::istreambuf_iterator(file), {}};
 }
 
-void AssetUtil::FileWriteBytes(const Path& path, const std::vector<uint8_t>& bytes) { NOT_BUILT(); }
-
-auto AssetUtil::FileReadBytes(const Path& path) -> std::vector<uint8_t> {
-  NOT_BUILT();
-  return {};
+void AssetUtil::FileWriteBytes(const Path& path, const std::vector<uint8_t>& bytes) {
+  WriteFile(std::string(bytes.begin(), bytes.end()), path);
 }
 
-void AssetUtil::FileDelete(const Path& path) { NOT_BUILT(); }
+std::vector<uint8_t> AssetUtil::FileReadBytes(const Path& path) {
+  const std::string bytes = FileReadText(path);
+  return {bytes.begin(), bytes.end()};
+}
 
-void AssetUtil::FileMove(const Path& source, const Path& target) { NOT_BUILT(); }
+void AssetUtil::FileDelete(const Path& path) { fs::remove(path); }
+
+void AssetUtil::FileMove(const Path& source, const Path& target) { fs::rename(source, target); }

@@ -43,7 +43,7 @@ class AssetUtil {
   static void DeleteDirectory(const Path& path);
   static void DeleteFile(const Path& path);
 
-  // These throw std::filesystem::filesystem_error when they fail.
+  // But for the two tests, these throw std::filesystem::filesystem_error when they fail.
   static void WriteFile(std::string_view bytes, const Path& path);
   static bool DirectoryExists(const Path& path);
   static void DirectoryCreate(const Path& path);

@@ -1,12 +1,18 @@
 #include "assets/bundle_crc_list.h"
 
-#include "engine/core/not_built.h"
-
-auto BundleCRCList::GetCRCData(std::string_view fileName) const -> const CRCData* {
-  NOT_BUILT();
-  return {};
+const CRCData* BundleCRCList::GetCRCData(std::string_view fileName) const {
+  const auto entry = std::ranges::find(files, fileName, &CRCData::fileName);
+  return entry == files.end() ? nullptr : &*entry;
 }
 
-void BundleCRCList::Set(const std::string& fileName, const std::string& crc) { NOT_BUILT(); }
+void BundleCRCList::Set(const std::string& fileName, const std::string& crc) {
+  if (const auto entry = std::ranges::find(files, fileName, &CRCData::fileName); entry != files.end()) {
+    entry->crc = crc;
+  } else {
+    files.push_back({fileName, crc});
+  }
+}
 
-void BundleCRCList::Remove(std::string_view fileName) { NOT_BUILT(); }
+void BundleCRCList::Remove(std::string_view fileName) {
+  std::erase_if(files, [&](const CRCData& entry) { return entry.fileName == fileName; });
+}

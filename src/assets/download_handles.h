@@ -4,12 +4,17 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/core/fields.h"
 
 class CustomWebClient;
 
 ENUM(DownloadStatus, IDLE, DOWNLOADING, ERROR, FINISHED);
+
+struct DownloadError : std::runtime_error {
+  using runtime_error::runtime_error;
+};
 
 struct DownloadHandles {
   bool HasEnded() const { return status == DownloadStatus::ERROR || status == DownloadStatus::FINISHED; }

@@ -1,8 +1,6 @@
 // Talks to the content host (Zoq::Download): fetches the header files, and the bundle files that others ask for.
 #pragma once
 
-#include <stdexcept>
-
 #include "assets/download_handles.h"
 #include "assets/header_data.h"
 #include "engine/core/task.h"
@@ -10,10 +8,6 @@
 struct DownloadStringResult {
   std::string data;
   bool status = false;
-};
-
-struct DownloadError : std::runtime_error {
-  using runtime_error::runtime_error;
 };
 
 class DownloadManager {

@@ -100,6 +100,11 @@ std::optional<std::string> Bundle::ReadEntry(std::string_view entry) const {
   return std::nullopt;
 }
 
+bool Bundle::IsIntact() const {
+  return std::ranges::all_of(archive_->entries,
+                             [this](const auto& entry) { return ReadEntry(entry.first).has_value(); });
+}
+
 std::vector<std::string> Bundle::AssetNames(std::string_view kind) const {
   std::vector<std::string> names;
   for (const auto& [entry, bytes] : archive_->entries) {

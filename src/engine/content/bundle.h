@@ -27,6 +27,8 @@ class Bundle : public Object {
   std::vector<std::string> AssetNames(std::string_view kind = {}) const;
   std::optional<std::string> ReadEntry(std::string_view entry) const;
   bool HasEntry(std::string_view entry) const;
+  // Reads every entry, to find the damage that opening the file does not show.
+  bool IsIntact() const;
   // What was taken from the bundle is either destroyed with it or stays usable.
   void Unload(bool destroyLoadedAssets);
 

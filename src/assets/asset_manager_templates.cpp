@@ -1,0 +1,109 @@
+#include "app/g.h"
+#include "assets/asset_bundle_manager.h"
+#include "assets/asset_manager.h"
+#include "assets/bundle_names.h"
+#include "data/save/user_data.h"
+#include "engine/scene/scene.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "framework/zoq.h"
+#include "meta/home_decor/home_decor_manager.h"
+#include "meta/saga/saga_map_location_view.h"
+#include "meta/saga/saga_map_service.h"
+
+using namespace BundleNames;
+
+namespace {
+
+Ref<SceneObject> CloneAs(const std::string& name, const Ref<SceneObject>& original, const Ref<SceneObject>& parent) {
+  if (!original) return nullptr;
+  const auto clone = Clone(original, parent);
+  clone->name = name;
+  return clone;
+}
+
+std::string CurrentEventId() { return G::timeLimitedSpaManager->currentEventBundleId(); }
+
+}  // namespace
+
+Ref<SceneObject> AssetManager::GetOriginalPrefab(const std::string& name, const std::string& bundleName) const {
+  const auto original = Zoq::Asset()->GetPrefab(bundleName, name);
+  if (!original) ReportMissing("template", fmt::format("{}/{}", bundleName, name));
+  return original;
+}
+
+Ref<SceneObject> AssetManager::GetOriginalPrefab(AssetPrefabType, const std::string& name,
+                                                 const std::string& bundleName) const {
+  return GetOriginalPrefab(name, bundleName);
+}
+
+Ref<SceneObject> AssetManager::GetClonePrefab(const std::string& name, Ref<SceneObject> parent,
+                                              const std::string& bundleName) const {
+  return CloneAs(name, GetOriginalPrefab(name, bundleName), parent);
+}
+
+Ref<SceneObject> AssetManager::GetClonePrefab(AssetPrefabType, const std::string& name, Ref<SceneObject> parent,
+                                              const std::string& bundleName) const {
+  return GetClonePrefab(name, parent, bundleName);
+}
+
+Ref<SceneObject> AssetManager::GetOriginalLocationPrefab(AssetPrefabType, const std::string& name,
+                                                         bool isLocationGeneral, bool isEndlessLevel) const {
+  if (isLocationGeneral) return GetOriginalPrefab(name, kLocationGeneral);
+  const int32_t location =
+      isEndlessLevel ? G::userData->endlessLevelData.currentSpaId : G::sagaMapService->levelInfoData.Location;
+  return GetOriginalPrefab(name, Location(location));
+}
+
+Ref<SceneObject> AssetManager::GetTLSLocationPrefab(AssetPrefabType, const std::string& name,
+                                                    const std::string& bundleId) const {
+  return GetOriginalPrefab(name, TLSLocation(bundleId));
+}
+
+Ref<SceneObject> AssetManager::GetCloneLocationPrefab(AssetPrefabType type, const std::string& name,
+                                                      Ref<SceneObject> parent, bool isLocationGeneral,
+                                                      bool isTimeLimitedSpa, bool isEndlessLevel) const {
+  const auto original = isTimeLimitedSpa ? GetTLSLocationPrefab(type, name, CurrentEventId())
+                                         : GetOriginalLocationPrefab(type, name, isLocationGeneral, isEndlessLevel);
+  return CloneAs(name, original, parent);
+}
+
+Ref<SagaMapLocationView> AssetManager::GetCloneSagaMapPrefab(const std::string& name, Ref<SceneObject> parent,
+                                                             bool isTLS) const {
+  return GetClonePrefab<SagaMapLocationView>(name, parent,
+                                             isTLS ? TLSLocation(CurrentEventId()) : currentSagaMapBundle);
+}
+
+std::string AssetManager::LoadFurnitureBundle(int32_t bundleIndex) {
+  const std::string bundle = fmt::format("hd_furniture_{}", bundleIndex);
+  if (LoadBundle(bundle)) loadedHomeDecorFurnitureBundle.push_back(bundle);
+  return bundle;
+}
+
+Ref<SceneObject> AssetManager::GetOriginalHomeDecorPrefab(AssetPrefabType type, const std::string& name,
+                                                          int32_t bundleIndex) {
+  if (type == AssetPrefabType::HomeDecorFurniture) return GetOriginalPrefab(name, LoadFurnitureBundle(bundleIndex));
+  if (type != AssetPrefabType::HomeDecorRoom) return nullptr;
+  const HouseInfoData& room = G::homeDecorManager->currentOpenedRoom;
+  return GetOriginalPrefab(name, Room(room.houseIndex, room.roomIndex));
+}
+
+Ref<SceneObject> AssetManager::GetCloneHomeDecorPrefab(AssetPrefabType type, const std::string& name,
+                                                       Ref<SceneObject> parent, int32_t bundleIndex) {
+  return CloneAs(name, GetOriginalHomeDecorPrefab(type, name, bundleIndex), parent);
+}
+
+Ref<Material> AssetManager::GetHomeDecorPaintMaterial(const std::string& materialName, int32_t bundleIndex) {
+  return Zoq::Asset()->GetMaterial(LoadFurnitureBundle(bundleIndex), materialName);
+}
+
+Ref<SceneObject> AssetManager::GetCustomerStatusParticle(const std::string& name) const {
+  return GetOriginalPrefab(name, kCustomerStatus);
+}
+
+Ref<SceneObject> AssetManager::GetCustomerParticle(const std::string& name) const {
+  return GetOriginalPrefab(name, kTemplates);
+}
+
+Ref<LocationLevelData> AssetManager::GetTLSLocationLevelData(const std::string& bundleId) const {
+  return Zoq::Asset()->GetLocationLevelData(TLS(bundleId), "LocationLevelData");
+}

@@ -1,0 +1,178 @@
+#include "app/parameter.h"
+#include "assets/assets_test.h"
+#include "assets/custom_web_client.h"
+#include "data/save/user_data.h"
+#include "engine/core/json.h"
+#include "engine/core/text.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class DownloadTest : public AssetsTest {
+ protected:
+  // The bundles that a location run at that level asks the host for.
+  std::vector<std::string> FetchAtLevel(int32_t level) {
+    requestedFiles.clear();
+    Await(G::bundleDownloadManager->DownloadLocationBundles(Zoq::Download()->headerData, level));
+    std::erase_if(requestedFiles, [](const std::string& file) { return file.ends_with(".manifest"); });
+    return requestedFiles;
+  }
+
+  static Task<bool> FetchAll() { return G::bundleDownloadManager->DownloadBundles(Zoq::Download()->headerData, "LO"); }
+  static bool IsDownloading() { return G::bundleDownloadManager->IsDownloading(Zoq::Download()->headerData); }
+  static std::string OnDisk(std::string_view bundleName) {
+    return AssetUtil::FileReadText(AssetUtil::GetBundlePath(bundleName));
+  }
+
+  static void Restart() {
+    AssetUtil::LoadCurrentBundleCRC();
+    AssetUtil::Init(false);
+  }
+};
+
+TEST(HeaderDataTest, RefusesNamesThatAreNotPlainFileNames) {
+  for (const std::string& name :
+       {std::string("../save"), {"/etc/passwd"}, {"a\\b"}, {".."}, {"."}, {}, std::string("a\0b", 3)}) {
+    EXPECT_FALSE(HeaderData::Parse(ToJson(HeaderData{{{name, "ok.manifest"}}}), "")) << name;
+    EXPECT_FALSE(HeaderData::Parse(ToJson(HeaderData{{{"ok", name}}}), "")) << name;
+  }
+  EXPECT_TRUE(HeaderData::Parse(ToJson(HeaderData{{{"ok", "ok.manifest"}}}), ""));
+}
+
+TEST(HeaderDataTest, ResolvesARelativeUrlAgainstItsOwnAddress) {
+  EXPECT_EQ(HeaderData::Parse(R"({"url":""})", "http://host/spa/header.txt")->url, "http://host/spa/");
+  EXPECT_EQ(HeaderData::Parse(R"({"url":"https://mirror/"})", "http://host/spa/header.txt")->url, "https://mirror/");
+}
+
+TEST_F(DownloadTest, AMissingOrMalformedHeaderKeepsTheEarlierOneAndStopsNoOther) {
+  Publish(Parameter::S3_FILENAME, {Host("location_1")});
+  hostedFiles[Parameter::S3_FILENAME] = R"({"assets":[{"assetName")";
+  Publish(Parameter::S3_MINIGAME_FILENAME, {});
+
+  const DownloadManager& download = *Zoq::Download();
+  EXPECT_TRUE(download.headerDataFinished);
+  EXPECT_EQ(download.headerData->assets.at(0).assetName, "location_1");
+  EXPECT_FALSE(download.headerDataForDB);
+  EXPECT_TRUE(download.headerDataForMiniGame);
+}
+
+TEST_F(DownloadTest, ABundleIsFetchedAtItsLevelAndAgainOnlyWhenItsCrcChanges) {
+  Publish(Parameter::S3_FILENAME, {Host("location_1"), Host("location_4"), Host("unlisted")});
+  EXPECT_THAT(FetchAtLevel(4), IsEmpty());
+  EXPECT_THAT(FetchAtLevel(64), ElementsAre("location_1", "unlisted"));
+  EXPECT_THAT(FetchAtLevel(65), ElementsAre("location_4"));
+  EXPECT_FALSE(AssetUtil::currentBundleCRC.GetCRCData("location_4.manifest"));
+
+  Restart();
+  EXPECT_THAT(FetchAtLevel(65), IsEmpty());
+  Publish(Parameter::S3_FILENAME, {Host("location_1"), Host("location_4", "A")});
+  EXPECT_THAT(FetchAtLevel(65), ElementsAre("location_4"));
+  EXPECT_EQ(OnDisk("location_4"), hostedFiles["location_4"]);
+}
+
+TEST_F(DownloadTest, AFailedFileKeepsItsOldVersionAndIsAllThatARetryFetches) {
+  Publish(Parameter::S3_FILENAME, {Host("first")});
+  ASSERT_TRUE(Await(FetchAll()));
+  const std::string oldVersion = OnDisk("first");
+
+  Publish(Parameter::S3_FILENAME, {Host("first", "b"), Host("second")});
+  hostedFiles.erase("first");
+  EXPECT_FALSE(Await(FetchAll()));
+  EXPECT_FALSE(IsDownloading());
+  EXPECT_EQ(OnDisk("first"), oldVersion);
+
+  Host("first", "b");
+  EXPECT_THAT(FetchAtLevel(5), ElementsAre("first"));
+}
+
+TEST_F(DownloadTest, CancellingLeavesNoFileInUse) {
+  Publish(Parameter::S3_FILENAME, {Host("bundle")});
+  const auto run = G::bundleDownloadManager->DownloadLocationBundles(Zoq::Download()->headerData, 5);
+  Zoq::Download()->CancelAllDownloads();
+  Await(run);
+  EXPECT_FALSE(G::bundleDownloadManager->BundleIsDownloaded("bundle"));
+  EXPECT_FALSE(AssetUtil::currentBundleCRC.GetCRCData("bundle"));
+}
+
+TEST_F(DownloadTest, ProgressCountsWhileTheRunLastsEvenIfTheHeaderMisstatesASize) {
+  OnlineAsset asset = Host("bundle");
+  asset.assetSize += 1000;
+  Publish(Parameter::S3_FILENAME, {asset});
+  EXPECT_EQ(G::asset->GetDownloadProgress(), 1);
+
+  const auto run = FetchAll();
+  EXPECT_TRUE(G::asset->IsDownloadingAssets());
+  EXPECT_EQ(G::asset->GetDownloadProgress(), 0);
+  EXPECT_TRUE(FetchAll().IsDone());
+  EXPECT_TRUE(StepUntil([] { return G::asset->GetDownloadProgress() > 0 && IsDownloading(); }));
+  EXPECT_TRUE(Await(run));
+  EXPECT_FALSE(G::asset->IsDownloadingAssets());
+  EXPECT_THAT(requestedFiles, ElementsAre("bundle", "bundle.manifest"));
+}
+
+TEST_F(DownloadTest, RunsOfOneKindShareTheLimitOfThreeFiles) {
+  Publish(Parameter::S3_FILENAME, {});
+  std::vector<AnyTask> runs;
+  for (const std::string name : {"a", "b", "c", "d", "e"}) {
+    runs.push_back(
+        G::bundleDownloadManager->DownloadBundles(std::make_shared<HeaderData>(HeaderData{{Host(name)}}), "LO"));
+  }
+  size_t requested = 0;
+  for (const auto all = WhenAll(runs); !all.IsDone(); requested += std::exchange(requestedFiles, {}).size()) {
+    StepFrames();
+    EXPECT_LE(requestedFiles.size(), 3);
+  }
+  EXPECT_EQ(requested, 10);
+}
+
+TEST_F(DownloadTest, WithoutInternetNothingIsFetchedOrWaitedFor) {
+  Publish(Parameter::S3_FILENAME, {Host("bundle")});
+  G::internetAvailable = false;
+  EXPECT_FALSE(Await(FetchAll()));
+  EXPECT_FALSE(IsDownloading());
+  EXPECT_THAT(requestedFiles, IsEmpty());
+}
+
+TEST_F(DownloadTest, ABundleDamagedOnDiskIsSetAsideAtStartAndFetchedAgain) {
+  Publish(Parameter::S3_FILENAME, {Host("truncated"), Host("scratched"), Host("sound")});
+  FetchAtLevel(5);
+  AssetUtil::WriteFile(OnDisk("truncated").substr(0, 20), AssetUtil::GetBundlePath("truncated"));
+  AssetUtil::WriteFile(Replace(OnDisk("scratched"), "version a", "version x"), AssetUtil::GetBundlePath("scratched"));
+
+  Restart();
+  EXPECT_TRUE(AssetUtil::BundleExistPersistent("scratched.damaged"));
+  EXPECT_THAT(FetchAtLevel(5), ElementsAre("truncated", "scratched"));
+}
+
+TEST_F(DownloadTest, AnUpdateTakesOverTheBundlesWhoseSizeStillMatches) {
+  Publish(Parameter::S3_FILENAME, {Host("kept"), Host("grown")});
+  FetchAtLevel(5);
+  AssetUtil::FileMove(AssetUtil::GetRootBundlePath(), AssetUtil::GetVersionsPath() / "2.4.0");
+  G::userData->assetBundleVersion = "2.4.0";
+
+  Restart();
+  Publish(Parameter::S3_FILENAME, {Host("kept"), Host("grown", "longer")});
+  G::bundleDownloadManager->CheckSimilarExistingBundles();
+  EXPECT_TRUE(Zoq::Asset()->AssetBundleExists({"kept", "kept.manifest"}));
+  EXPECT_FALSE(AssetUtil::BundleExistPersistent("grown"));
+  EXPECT_EQ(G::userData->assetBundleVersion, Parameter::GetFullAppVersion());
+}
+
+TEST_F(DownloadTest, FirstPlayStartsFromTheShippedBundlesAlone) {
+  Publish(Parameter::S3_FILENAME, {Host("leftover")});
+  FetchAtLevel(5);
+  AssetUtil::Init(true);
+  EXPECT_FALSE(G::bundleDownloadManager->BundleIsDownloaded("leftover"));
+  EXPECT_FALSE(AssetUtil::currentBundleCRC.GetCRCData("leftover"));
+  EXPECT_TRUE(G::bundleDownloadManager->BundleIsDownloaded("location_0"));
+}
+
+TEST_F(DownloadTest, AClientGivesUpAtItsTimeout) {
+  CustomWebClient client;
+  client.Timeout = 500;
+  const TaskSource<WebResponse> silence;
+  const auto download = client.RunWithTimeout(silence.GetTask());
+  StepSeconds(0.4f);
+  EXPECT_FALSE(download.IsDone());
+  EXPECT_THROW(Await(download), DownloadError);
+}
