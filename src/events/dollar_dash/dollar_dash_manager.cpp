@@ -8,3 +8,8 @@ bool DollarDashManager::IsLiveOpsAvailable() const {
 }
 
 void DollarDashManager::DebugSetCurrentEventEnd(int64_t endTime) { NOT_BUILT(); }
+
+Task<> DollarDashManager::OnFinishDownloadBundle() {
+  NOT_BUILT();
+  return {};
+}

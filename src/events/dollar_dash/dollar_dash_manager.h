@@ -5,6 +5,7 @@
 
 class DollarDashManager {
  public:
+  Task<> OnFinishDownloadBundle();
   bool IsLiveOpsAvailable() const;
   void DebugSetCurrentEventEnd(int64_t endTime);
 };

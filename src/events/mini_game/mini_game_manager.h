@@ -3,4 +3,7 @@
 
 #include "engine/core/task.h"
 
-class MiniGameManager {};
+class MiniGameManager {
+ public:
+  bool IsDownloading() const;
+};

@@ -6,3 +6,18 @@ Task<> TimeLimitedSpaManager::CheckTimeLimitedSpaEvent() {
   NOT_BUILT();
   return {};
 }
+
+bool TimeLimitedSpaManager::IsDownloading() const {
+  NOT_BUILT();
+  return {};
+}
+
+std::string TimeLimitedSpaManager::currentEventBundleId() const {
+  NOT_BUILT();
+  return {};
+}
+
+int32_t TimeLimitedSpaManager::GetTLSManagerIndexFrom(const std::string& bundleId) const {
+  NOT_BUILT();
+  return {};
+}

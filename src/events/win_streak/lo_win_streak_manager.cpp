@@ -11,3 +11,8 @@ bool LOWinStreakManager::HasDoneFTUE() const {
   NOT_BUILT();
   return {};
 }
+
+Task<> LOWinStreakManager::OnFinishDownloadBundle() {
+  NOT_BUILT();
+  return {};
+}

@@ -5,6 +5,7 @@
 
 class LOWinStreakManager {
  public:
+  Task<> OnFinishDownloadBundle();
   bool IsLiveOpsAvailable() const;
   bool HasDoneFTUE() const;
 };

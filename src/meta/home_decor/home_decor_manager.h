@@ -1,6 +1,11 @@
 // The player's houses and their furniture.
 #pragma once
 
+#include "data/save/home_decor_data.h"
 #include "engine/core/task.h"
 
-class HomeDecorManager {};
+class HomeDecorManager {
+ public:
+  HouseInfoData currentOpenedRoom;
+  std::string GetFurnitureId(int32_t furnitureIndex) const;
+};

@@ -16,3 +16,8 @@ int64_t SagaMapService::GetCurrentMapCash() const {
   NOT_BUILT();
   return {};
 }
+
+int32_t SagaMapService::GetSpaLocationMapId(int32_t location) const {
+  NOT_BUILT();
+  return {};
+}

@@ -6,6 +6,9 @@
 
 class SagaMapService {
  public:
+  int32_t sagaMapId = 1;        // The map shown in the lobby.
+  LevelInfoData levelInfoData;  // The level opened last.
+  int32_t GetSpaLocationMapId(int32_t location) const;
   int ConvertToLevelIndex(LevelInfoData levelInfo) const;
   int GetMaxTotalUnlockedLevel() const;
   int64_t GetCurrentMapCash() const;

@@ -5,3 +5,7 @@
 void TrackingHandler::TrackABCohort(const std::string& experimentName, const std::string& experimentCohort) {
   NOT_BUILT();
 }
+
+void TrackingHandler::TrackStartDownloadBundle() { NOT_BUILT(); }
+
+void TrackingHandler::TrackFinishDownloadBundle() { NOT_BUILT(); }

@@ -6,6 +6,8 @@
 
 class TrackingHandler {
  public:
+  void TrackStartDownloadBundle();
+  void TrackFinishDownloadBundle();
   void TrackABCohort(const std::string& experimentName, const std::string& experimentCohort);
   std::shared_ptr<TrackingData> trackingData;
 };

@@ -2,5 +2,10 @@
 #pragma once
 
 #include "engine/core/task.h"
+#include "meta/saga/level_info_data.h"
 
-class LevelDataStorage {};
+class LevelDataStorage {
+ public:
+  LevelInfoData LevelInfo;
+  bool isTLSSaga = false;
+};

@@ -7,5 +7,6 @@ class LocationLevelData;
 
 class LocationSequenceData : public Asset {
  public:
+  int32_t GetLocationMax() const;
   std::vector<Ref<LocationLevelData>> Locations;
 };

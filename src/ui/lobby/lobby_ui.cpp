@@ -11,3 +11,8 @@ void LobbyUI::RefreshLiveOpsBadge() { NOT_BUILT(); }
 void LobbyUI::RefreshScheduledOfferBadges() { NOT_BUILT(); }
 
 void LobbyUI::RefreshScheduledOfferBadge(ScheduledOfferType offerType) { NOT_BUILT(); }
+
+Task<> LobbyUI::CollectionBookHudSetupOnFinishDownloadBundle() {
+  NOT_BUILT();
+  return {};
+}

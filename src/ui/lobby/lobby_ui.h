@@ -6,6 +6,7 @@
 
 class LobbyUI : public Component {
  public:
+  Task<> CollectionBookHudSetupOnFinishDownloadBundle();
   void RefreshLiveOpsBadge();
   void RefreshScheduledOfferBadges();
   void RefreshScheduledOfferBadge(ScheduledOfferType offerType);

@@ -1,0 +1,11 @@
+// A speech bubble that pops in and fades out.
+#pragma once
+
+#include "engine/scene/component.h"
+
+class BaseTooltipView : public Component {
+ public:
+  void Init();
+  void ShowTooltip(std::function<void(Ref<BaseTooltipView>)> callback);
+  void HideTooltip(bool forceHide);
+};
