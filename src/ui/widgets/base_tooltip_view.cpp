@@ -3,6 +3,7 @@
 #include "engine/core/not_built.h"
 
 #include "engine/core/class_registry.h"
+#include "engine/ui/canvas_group.h"
 
 REGISTER_CLASS(BaseTooltipView, Component);
 
