@@ -11,10 +11,12 @@ class CloudSaveHandler;
 
 class SocialHandler {
  public:
+  virtual ~SocialHandler() = default;
+
   Task<AccountUserData> AccountGet(RequestHandlePtr handle);
   gameServer::UserMetadata GetUserMetadataFrom(const RequestHandlePtr& handle, std::string_view metadata) const;
-  Task<std::optional<gameServer::StorageData>> StorageReadObject(RequestHandlePtr handle, std::string collection,
-                                                                 std::string key);
+  virtual Task<std::optional<gameServer::StorageData>> StorageReadObject(RequestHandlePtr handle,
+                                                                         std::string collection, std::string key);
   Task<std::vector<gameServer::StorageData>> StorageListObjects(std::string collection, std::string owner, int limit);
   std::shared_ptr<CloudSaveHandler> cloudSaveHandler;
 };
