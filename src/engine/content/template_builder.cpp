@@ -221,7 +221,7 @@ void TemplateBuilder::SetAttributes(const Node& node) {
 }
 
 void TemplateBuilder::BindToOwner(const Node& node, const std::string& binding) {
-  FieldSlot slot;
+  FieldSlot slot{};
   for (auto owner = node.object->Parent(); owner && !slot.type; owner = owner->Parent())
     slot = FindField(*owner, binding);
   if (!slot.type) slot = FindField(*node.object, binding);
