@@ -35,4 +35,20 @@ Vec3 Util::WorldToUISpace(const Ref<Canvas>& parentCanvas, Vec3 worldPos) {
   return ScreenSpace::ToWorld(parentCanvas->Owner(), Vec2(Camera::Main()->WorldToScreenPoint(worldPos)));
 }
 
-void Util::ShowWebView(const Ref<Component>& main, const std::string& url) { NOT_BUILT(); }
+void Util::ShowWebView(const Ref<Component>& main, const std::string& url) {
+  constexpr int kFirstApiLevelWithWebView = 21;
+  constexpr float kTransitionSeconds = 0.4f;
+  if (!G::internetAvailable) return G::ui->QueuePopup(PopupState::NoInternet, {});
+  if (G::gameSupport->nativeWrapper->GetOSVersion() < kFirstApiLevelWithWebView) return;
+
+  const Ref<SceneObject> object = Zoq::Prefab()->GetClone(WebView::kPrefab, main->Owner());
+  const Ref<WebView> view = object->GetComponent<WebView>();
+  view->frame = {Vec2(0), Screen::Size()};
+  view->closeRequested.Add(view.Get(), [object] { Destroy(object); });
+  view->messageReceived.Add(view.Get(), [object](const std::string& path) {
+    if (path == "done-survey" || path == "exit-survey") Destroy(object);
+  });
+  object->SetActive(true);
+  view->Load(url);
+  view->Show(false, kTransitionSeconds);
+}

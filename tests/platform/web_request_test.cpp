@@ -1,0 +1,99 @@
+#include "platform/web/web_request.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <thread>
+
+#include "platform/platform.h"
+#include "platform/web/network.h"
+#include "support/engine_test.h"
+
+namespace {
+
+// Answers one request on the loopback with exactly these bytes, and hangs up.
+class OneAnswerServer {
+ public:
+  explicit OneAnswerServer(std::string answer) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
+    listen(listener_, 1);
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+    url = fmt::format("http://127.0.0.1:{}/bundle?key=secret", ntohs(address.sin_port));
+    thread_ = std::jthread([this, answer] {
+      const int client = accept(listener_, nullptr, nullptr);
+      char request[4096];
+      if (recv(client, request, sizeof request, 0) > 0) send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+      close(client);
+    });
+  }
+  ~OneAnswerServer() {
+    shutdown(listener_, SHUT_RDWR);
+    thread_.join();
+    close(listener_);
+  }
+
+  std::string url;
+
+ private:
+  const int listener_ = socket(AF_INET, SOCK_STREAM, 0);
+  std::jthread thread_;
+};
+
+class WebRequests : public EngineTest {
+ protected:
+  WebResponse Download(std::string answer) {
+    const OneAnswerServer server(std::move(answer));
+    const auto task =
+        Web::Send({.url = server.url, .downloadTo = file, .onProgress = [this](int64_t received, int64_t) {
+                     progress = received;
+                   }});
+    while (!task.IsDone()) StepFrames();
+    return task.Result();
+  }
+  std::string Downloaded() const {
+    std::string text;
+    std::ifstream(file) >> text;
+    return text;
+  }
+
+  const std::filesystem::path file = tempFolder / "bundles/map";
+  const std::string embedded = Platform::ServerUrl() + "/map";
+  int64_t progress = 0;
+};
+
+TEST_F(WebRequests, OnlyAWholeSuccessfulAnswerReplacesTheFile) {
+  EXPECT_TRUE(Download("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nwhole").Ok());
+  EXPECT_EQ(progress, 5);
+
+  const WebResponse cut = Download("HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nhalf");
+  EXPECT_EQ(cut.result, WebResult::ConnectionError);
+  EXPECT_THAT(cut.error, testing::Not(testing::HasSubstr("secret")));
+  EXPECT_EQ(Download("HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\ngone").status, 404);
+
+  EXPECT_EQ(Downloaded(), "whole");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+}
+
+TEST_F(WebRequests, TheResponderAnswersOnALaterFrameUnlessCancelledOrOffline) {
+  EXPECT_EQ(Await(Web::Get(embedded)).result, WebResult::ConnectionError);
+  Web::SetResponder([](const WebRequest&) { return WebResponse{.status = 200, .body = "local"}; });
+  const auto download = Web::Send({.url = embedded, .downloadTo = file});
+  EXPECT_FALSE(download.IsDone());
+  EXPECT_TRUE(Await(download).Ok());
+  EXPECT_EQ(Downloaded(), "local");
+  EXPECT_FALSE(Await(Web::Get("file://" + file.string())).Ok());
+
+  const CancellationSource source;
+  const auto cancelled = Web::Send({.url = embedded, .token = source.Token()});
+  source.Cancel();
+  EXPECT_EQ(Await(cancelled).result, WebResult::Cancelled);
+
+  Network::SetAvailable(false);
+  EXPECT_EQ(Await(Web::Get(embedded)).result, WebResult::ConnectionError);
+}
+
+}  // namespace
