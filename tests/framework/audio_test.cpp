@@ -1,5 +1,6 @@
 #include "app/g.h"
 #include "assets/asset_manager.h"
+#include "assets/asset_util.h"
 #include "data/save/user_data.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
@@ -21,7 +22,11 @@ class GameAudio : public EngineTest {
     G::settingsService = std::make_shared<SettingsService>();
     G::gameSettings = player->Owner()->AddComponent<GameSettings>();
     G::asset = std::make_shared<AssetManager>();
-    Await(G::asset->Init(true));
+    AssetUtil::Init(true);
+    G::asset->LoadBundle("audio");
+    for (int sound = 0; sound < ToInt(AudioType::AudioType_Count); ++sound)
+      G::asset->LoadAudioAsync("audio", AudioType{sound});
+    Await(G::asset->WaitForLoads());
   }
 
   std::vector<Ref<AudioSource>> Sources() const { return player->Owner()->GetComponentsInChildren<AudioSource>(); }

@@ -2,13 +2,13 @@
 
 #include "app/app_config.h"
 #include "app/g.h"
+#include "app/game_support.h"
 #include "app/parameter.h"
 #include "assets/asset_util.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
 #include "engine/core/log.h"
 #include "engine/graphics/screen.h"
-#include "engine/host/screenshot.h"
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
 #include "framework/consent/gdpr_manager.h"
@@ -16,11 +16,15 @@
 #include "framework/coroutine_cache.h"
 #include "framework/feature_manager.h"
 #include "framework/input/input_manager.h"
+#include "framework/native/native_wrapper.h"
 #include "framework/time_manager.h"
 #include "framework/util/payload.h"
 #include "framework/util/ui_extensions.h"
+#include "framework/util/util.h"
 #include "platform/device.h"
+#include "platform/native/web_view.h"
 #include "platform/platform.h"
+#include "services/tracking/tracking_handler.h"
 #include "support/engine_test.h"
 #include "ui/widgets/custom_button.h"
 
@@ -33,6 +37,8 @@ class Framework : public EngineTest {
   Framework() {
     G::userData = std::make_shared<UserData>();
     G::gameConfig = std::make_shared<GameConfig>();
+    G::gameSupport = std::make_shared<GameSupport>();
+    G::gameSupport->trackingHandler = std::make_shared<TrackingHandler>();
   }
 
   void BootWith(std::string_view settings) {
@@ -183,6 +189,18 @@ TEST_F(Framework, ASwayingObjectReachesItsEndPoseAndIsPutBack) {
   EXPECT_EQ(object->Position(), Vec3(1, 0, 0));
 }
 
+TEST_F(Framework, TheWebViewHandsItsPageToTheDesktopAndGoes) {
+  G::internetAvailable = true;
+  G::gameSupport->nativeWrapper = std::make_shared<NativeWrapper>();
+  std::string opened;
+  Application::UrlRequested().Add([&](const std::string& url) { opened = url; });
+  Util::ShowWebView(Zoq::Coroutine(), "https://survey.example");
+  EXPECT_EQ(opened, "https://survey.example");
+  EXPECT_TRUE(Scene::FindFirst<WebView>());
+  StepFrames(2);
+  EXPECT_FALSE(Scene::FindFirst<WebView>());
+}
+
 TEST_F(Framework, WithheldConsentIsConfirmedTwiceAndStored) {
   Zoq::Copy()->Init();
   const auto canvas = Spawn(R"(<Canvas component="CanvasScaler"/>)");
@@ -199,7 +217,6 @@ TEST_F(Framework, WithheldConsentIsConfirmedTwiceAndStored) {
     EXPECT_EQ(closes, 0);
     Click(canvas, button);
     StepSeconds(0.3f);
-    SaveScreenshot(fmt::format("/tmp/fw/{}.png", button));
   }
   EXPECT_EQ(closes, 1);
   EXPECT_EQ(starts, 2);
