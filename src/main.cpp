@@ -7,6 +7,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/host/data_folder_lock.h"
 #include "engine/host/game_window.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -44,18 +45,11 @@ void DescribeOptions(CLI::App& app, CommandLine& line) {
       ->option_text("FILE");
 }
 
-std::filesystem::path UserDataFolder() {
-  using std::filesystem::path;
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return path(data) / "talvenia-spa";
-  if (const char* home = std::getenv("HOME"); home && *home) return path(home) / ".local/share/talvenia-spa";
-  throw std::runtime_error("there is no home folder to keep the game's data in; name one with --data");
-}
-
 void Play(CommandLine line) {
   if (!std::filesystem::exists(Content::Folder() / "shipped" / "core")) {
     throw std::runtime_error(fmt::format("the game's content is missing from {}", Content::Folder().string()));
   }
-  if (line.game.dataFolder.empty()) line.game.dataFolder = UserDataFolder();
+  if (line.game.dataFolder.empty()) line.game.dataFolder = Platform::UserDataFolder();
   const DataFolderLock lock(line.game.dataFolder);
   GameWindow window(line.width, line.height, line.fullscreen);
   const Game game(line.game);

@@ -308,10 +308,15 @@ class G {
   static void OnReceiveURLScheme(const std::string& val);
 
   // --- Main loop
-  static void DoUpdate(float deltaTime);
+  static void DoUpdate(float dtSec);
   static void ApplicationPause(bool isPause);
   static void ApplicationQuit();
   static void OnInternetAvailabilityChanged(const std::string& val);
+  static void SuspendGame();
+  static Task<> ResyncTime();
+  static void CheckInternetStatus();
+  static bool HasSessionLapsed(int64_t pausedAt);
+  static void StartPopupSession();
   static void OnBackButtonPressed() {}
   static void AddOfflineTime();
 };

@@ -1,7 +1,30 @@
 #include "app/game.h"
 
-#include "engine/core/not_built.h"
+#include "engine/content/bundle.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "local_server/embedded_server.h"
+#include "platform/platform.h"
 
-Game::Game(const Options& options) { NOT_BUILT(); }
+Game::Game(const Options& options) try {
+  Platform::Boot({options.dataFolder, options.settingsFile, options.serverUrl});
+  Log::OpenFile(Platform::DataFolder() / "game.log");
+  if (Platform::UsesEmbeddedServer()) {
+    local_server::EmbeddedServer::Start(local_server::ServerOptions::Standard(Platform::DataFolder()));
+  }
+  const auto root = Content::Find<SceneObject>("Main");
+  if (!root) throw std::runtime_error("the game's content is missing or damaged in " + Content::Folder().string());
+  Clone(root);
+} catch (...) {
+  Shutdown();
+}
 
-Game::~Game() { NOT_BUILT(); }
+Game::~Game() {
+  Scene::Quit();
+  Shutdown();
+}
+
+void Game::Shutdown() {
+  Frame::Shutdown();
+  Platform::Shutdown();
+}

@@ -1,13 +1,23 @@
-// One run of the game: making it boots the game, and destroying it quits.
+// One run of the game, from boot to quit. Whoever makes it steps the frames: the window, the driver or a test.
 #pragma once
 
-#include "platform/platform.h"
+#include <filesystem>
+#include <string>
 
 class Game {
  public:
-  using Options = Platform::Options;
+  struct Options {
+    std::filesystem::path dataFolder;
+    std::string serverUrl;  // Empty for the embedded server.
+    std::filesystem::path settingsFile;
+  };
 
+  // Throws when the data folder, the settings or the content cannot be used.
   explicit Game(const Options& options);
-  Game(const Game&) = delete;
   ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+ private:
+  static void Shutdown();
 };

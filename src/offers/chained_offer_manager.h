@@ -3,4 +3,9 @@
 
 #include "engine/core/task.h"
 
-class ChainedOfferManager {};
+class ChainedOfferManager {
+ public:
+  void Init() { NOT_BUILT(); }
+  void DoUpdate(float dtSec) { NOT_BUILT(); }
+  void OnPlayerDataLoaded() { NOT_BUILT(); }
+};

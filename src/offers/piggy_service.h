@@ -3,4 +3,12 @@
 
 #include "engine/core/task.h"
 
-class PiggyService {};
+class PiggyService {
+ public:
+  bool IsPiggyActive(bool checkFull) const {
+    NOT_BUILT();
+    return {};
+  }
+  bool checkUpdateVersion = false;
+  void Reset() { NOT_BUILT(); }
+};

@@ -3,4 +3,12 @@
 
 #include "engine/core/task.h"
 
-class RawOfferDataProvider {};
+class RawOfferDataProvider {
+ public:
+  Task<> RefreshOccasionData() {
+    NOT_BUILT();
+    return {};
+  }
+  void DoTick(float dtSec) { NOT_BUILT(); }
+  void OnAppResume() { NOT_BUILT(); }
+};

@@ -6,4 +6,7 @@
 class ThematicOfferManager {
  public:
   Task<> CheckThematicOfferEvent();
+  void DoInitialized() { NOT_BUILT(); }
+  void DoUpdate(float dtSec) { NOT_BUILT(); }
+  void OnPlayerDataLoaded() { NOT_BUILT(); }
 };

@@ -22,12 +22,6 @@ std::string serverUrl(kEmbeddedServerUrl);
 
 const ResetHook kReset(Shutdown);
 
-fs::path UserDataFolder() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / kFolderName;
-  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share" / kFolderName;
-  throw std::runtime_error("there is no home folder to keep the game's data in");
-}
-
 std::string OriginOf(const std::string& address) {
   const std::optional<Url> url = Url::Parse(address);
   if (!url) throw std::runtime_error("the server's address must look like http://host:port");
@@ -35,6 +29,12 @@ std::string OriginOf(const std::string& address) {
 }
 
 }  // namespace
+
+fs::path UserDataFolder() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / kFolderName;
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share" / kFolderName;
+  throw std::runtime_error("there is no home folder to keep the game's data in");
+}
 
 void Boot(Options options) {
   if (dataFolderIsScratch) fs::remove_all(dataFolder);

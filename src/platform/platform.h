@@ -15,6 +15,9 @@ struct Options {
   std::string serverUrl;               // "http://host:port", or empty for the embedded server.
 };
 
+// $XDG_DATA_HOME/talvenia-spa.
+std::filesystem::path UserDataFolder();
+
 // Throws when the data folder or a settings file cannot be used.
 void Boot(Options options);
 // Drops the running web requests, closes the preferences and forgets the settings. The engine's shutdown calls it.

@@ -1,23 +1,11 @@
 #include "support/engine_test.h"
 
-#include <cstdlib>
-
 #include "engine/content/bundle.h"
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
-namespace {
-
-std::filesystem::path MakeTempFolder() {
-  std::string pattern = std::filesystem::temp_directory_path() / "spa-test-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  return pattern;
-}
-
-}  // namespace
-
-EngineTest::EngineTest() : tempFolder(MakeTempFolder()) {
+EngineTest::EngineTest() {
   WallClock::UseVirtualTime(DateTime::FromDate(2026, 3, 2, 12));
   Random::Seed(1);
   Log::TakeErrors();
@@ -26,8 +14,6 @@ EngineTest::EngineTest() : tempFolder(MakeTempFolder()) {
 EngineTest::~EngineTest() {
   Frame::Shutdown();
   EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
-  std::error_code ignored;
-  std::filesystem::remove_all(tempFolder, ignored);
 }
 
 void EngineTest::StepFrames(int count) {

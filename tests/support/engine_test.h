@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/scene/scene.h"
+#include "platform/storage/temporary_folder.h"
 
 class EngineTest : public testing::Test {
  protected:
@@ -26,6 +27,6 @@ class EngineTest : public testing::Test {
   // Builds an element written as in a template and clones it into the scene.
   static Ref<SceneObject> Spawn(std::string_view xml, Ref<SceneObject> parent = nullptr);
 
-  // Empty, and removed after the test.
-  const std::filesystem::path tempFolder;
+  const TemporaryFolder scratch;
+  const std::filesystem::path tempFolder = scratch.Path();
 };

@@ -1,18 +1,101 @@
-// Switches between the stages.
+// Takes the game from the splash to its first screen, and switches between the stages behind a cover.
 #pragma once
 
 #include "app/scenes/stage_type.h"
 #include "assets/bundle_download_manager.h"
 #include "engine/scene/component.h"
+#include "meta/saga/level_info_data.h"
+#include "ui/lobby/lobby_state.h"
 
+class Camera;
+class ContentCheck;
+class FadeScreen;
+class LevelDataStorage;
+class Slider;
+class SplashScreen;
 class Text;
+struct BundleDownloadProgress;
 
 class SceneLoader : public Component {
  public:
-  BundleDownloadProgress DownloadProgress() const;
-  Task<> ActionAfterDownload(std::function<void()> finishCallback);
-  void UpdateLoadingProgress(float progress);
   ::StageType StageType = ::StageType::Splash;
   bool IsLoading = false;
-  OptionalRef<Text> configText;
+  bool isSagaMapWindowLoaded = false;
+  bool exitingTLS = false;
+
+  // --- Start-up
+  Task<> CheckBundle(bool useBundle);
+  bool IsDownloadingBundles() const;
+  BundleDownloadProgress DownloadProgress() const;
+  Task<> ActionAfterDownload(std::function<void()> finishCallback);
+  // The lobby or, for a new player, a level.
+  virtual Task<> FirstLoad(bool showLogo);
+
+  // --- The lobby and levels. Each blocks input until it ends.
+  Task<> LoadLobbyFull(LobbyState lobbyState, bool showLogo, bool showLoadingScreen, bool showFadeScreen);
+  Task<> GoToLobby(bool showLoadingScreen, bool showFadeScreen);
+  Task<> GoToLobbyTLS(bool showLoadingScreen, bool showFadeScreen);
+  Task<> ReloadLobby();
+  Task<> LoadLevel(LevelInfoData levelInfo, bool firstLoad = false);
+  void RestartLevel(LevelInfoData levelInfo);
+  Task<> LoadEndlessLevel();
+
+  // --- The side modes (scene_loader_side_modes.cpp)
+  void UnloadHomeDecor();
+  void UnloadMiniGame();
+
+  // --- The progress bar, the splash and the camera (scene_loader_progress.cpp)
+  // One named run at a time; the bar glides toward the share of its steps that were counted.
+  void StartLoadingProgress(std::string inActionName, int inLoadCount, const std::string& title,
+                            bool replaceCurrentProgress = false);
+  // The two texts only tell the reader of the call what the step is.
+  void AddLoadingProgress(std::string_view whatThisDo = {}, std::string_view caller = {});
+  void FinishLoadingProgress(std::string_view inActionName);
+  // Downloads take the bar over with exact fractions.
+  void UpdateLoadingProgress(float progress);
+  void OnLoadProgressUpdate(float x);
+  void ShowLoading(bool showLogo, bool useTLSTheme, bool fadeIn);
+  Task<> FadeOutLoading();
+  void AdjustCameraSize(const Ref<Camera>& cam) const;
+  static bool IsiPad();
+
+  Ref<SceneObject> rootLobby, rootLevel, rootHomeDecor, rootTimeLimitedSpa, rootMiniGame;
+  Ref<SceneObject> locationObject, homeDecorObject, miniGameObject;
+  OptionalRef<Text> configText;  // Names the configuration in use.
+
+ protected:
+  void OnCreated() override;
+  void OnStart() override;
+
+ private:
+  friend class ContentCheck;
+
+  Task<> WaitForMapDownload(int mapId);
+  Task<> LoadLobby(LobbyState lobbyState);
+  Task<> UnloadLobby();
+  Task<> LeaveForLevel(std::string caller);
+  Task<> LoadLocationBundle(int location);
+  Task<> LoadLocationInternal(std::shared_ptr<LevelDataStorage> levelDataStorage, bool isEndlessLevel);
+  Task<> RevealLevel();
+  void UnloadLevel();
+  void UseCamera(Ref<Camera> camera);
+
+  void ShowProgressBar();
+  void UpdateLoadingView();
+  void TweenProgressBar(float progress);
+
+  Ref<Text> loadingTitle, loadingText;
+  Ref<Slider> progressBar;
+  Ref<SplashScreen> splashScreen;
+  Ref<FadeScreen> fadeScreen;
+  Vec2 referenceResolution{2436, 1125};
+  FIELDS(configText, rootLobby, rootLevel, rootHomeDecor, rootTimeLimitedSpa, rootMiniGame, loadingTitle, loadingText,
+         progressBar, splashScreen, fadeScreen, referenceResolution)
+
+  std::shared_ptr<ContentCheck> contentCheck;
+  CancellationToken cancellationToken;
+  std::string actionName;
+  int loadCount = 0;
+  int currentProgress = 0;
+  bool loadingInProgress = false;
 };

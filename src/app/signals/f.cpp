@@ -1,32 +1,10 @@
 #include "app/signals/f.h"
 
 #include "engine/core/not_built.h"
-
-void F::SetNewSession() { NOT_BUILT(); }
-
-void F::PlayerDataLoaded(bool shouldUpdate, const std::string& loadedDataAppVersion) { NOT_BUILT(); }
-
-void F::ResetAfterCloudSave() { NOT_BUILT(); }
-
-void F::BlockInput(bool block, bool showLoader, std::string_view memberName) { NOT_BUILT(); }
-
-void F::BlockInputPopup(bool block, std::string_view memberName) { NOT_BUILT(); }
-
-void F::ShowAlert(AlertType type, const std::string& title, float duration) { NOT_BUILT(); }
+#include "meta/saga/level_info_data.h"
+#include "simulation/level/level_reward.h"
 
 void F::HideUI(bool hide) { NOT_BUILT(); }
-
-void F::AnimateCurrencies(const std::vector<PlayerCurrency>& rewards, bool showBoosterParticle,
-                          bool forceUseCurrenciesAmount, Action onFinishCallback) {
-  NOT_BUILT();
-}
-
-void F::LobbyDequeue() { NOT_BUILT(); }
-
-void F::OpenNoInternet(NoInternetReason reason, const std::string& url, Action customAction,
-                       std::string_view memberName) {
-  NOT_BUILT();
-}
 
 void F::ShowCompensationPopup() { NOT_BUILT(); }
 
@@ -163,15 +141,15 @@ void F::LevelCompleted() { NOT_BUILT(); }
 
 void F::LevelAbandoned() { NOT_BUILT(); }
 
-Task<> F::LevelEnded(const LevelInfoData& levelInfo, bool levelPassed, int starsToShow,
-                     const std::vector<LevelReward>& rewards, const std::vector<LevelReward>& otherRewards,
-                     std::shared_ptr<LevelProgress> progress, int64_t spaPoints, int64_t spaRushPoints) {
+Task<> F::LevelEnded(LevelInfoData levelInfo, bool levelPassed, int starsToShow, std::vector<LevelReward> rewards,
+                     std::vector<LevelReward> otherRewards, std::shared_ptr<LevelProgress> progress, int64_t spaPoints,
+                     int64_t spaRushPoints) {
   NOT_BUILT();
   return {};
 }
 
-Task<> F::TLSLevelEnded(int level, bool levelPassed, int starsToShow, const std::vector<LevelReward>& rewards,
-                        const std::vector<LevelReward>& otherRewards, std::shared_ptr<LevelProgress> progress) {
+Task<> F::TLSLevelEnded(int level, bool levelPassed, int starsToShow, std::vector<LevelReward> rewards,
+                        std::vector<LevelReward> otherRewards, std::shared_ptr<LevelProgress> progress) {
   NOT_BUILT();
   return {};
 }

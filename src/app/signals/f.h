@@ -148,11 +148,11 @@ inline void TutorialFinished(const std::string& signal) {}
 // --- Level end and continue
 void LevelCompleted();
 void LevelAbandoned();
-Task<> LevelEnded(const LevelInfoData& levelInfo, bool levelPassed, int starsToShow,
-                  const std::vector<LevelReward>& rewards, const std::vector<LevelReward>& otherRewards,
-                  std::shared_ptr<LevelProgress> progress, int64_t spaPoints, int64_t spaRushPoints);
-Task<> TLSLevelEnded(int level, bool levelPassed, int starsToShow, const std::vector<LevelReward>& rewards,
-                     const std::vector<LevelReward>& otherRewards, std::shared_ptr<LevelProgress> progress);
+Task<> LevelEnded(LevelInfoData levelInfo, bool levelPassed, int starsToShow, std::vector<LevelReward> rewards,
+                  std::vector<LevelReward> otherRewards, std::shared_ptr<LevelProgress> progress, int64_t spaPoints,
+                  int64_t spaRushPoints);
+Task<> TLSLevelEnded(int level, bool levelPassed, int starsToShow, std::vector<LevelReward> rewards,
+                     std::vector<LevelReward> otherRewards, std::shared_ptr<LevelProgress> progress);
 void DebugEndGame(bool victory, bool withMoney);
 void DebugPerfectEndGame();
 void NearMissResolved(bool purchased, bool usedRV);

@@ -3,4 +3,7 @@
 
 #include "engine/core/task.h"
 
-class BingoService {};
+class BingoService {
+ public:
+  void OnPlayerDataLoaded() { NOT_BUILT(); }
+};

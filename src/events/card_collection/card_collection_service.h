@@ -3,4 +3,8 @@
 
 #include "engine/core/task.h"
 
-class CardCollectionService {};
+class CardCollectionService {
+ public:
+  void OnPlayerDataLoaded() { NOT_BUILT(); }
+  void Reset() { NOT_BUILT(); }
+};

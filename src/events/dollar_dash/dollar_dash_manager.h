@@ -8,4 +8,7 @@ class DollarDashManager {
   Task<> OnFinishDownloadBundle();
   bool IsLiveOpsAvailable() const;
   void DebugSetCurrentEventEnd(int64_t endTime);
+  void DoInitialize() { NOT_BUILT(); }
+  void DoUpdate(float dtSec) { NOT_BUILT(); }
+  void OnPlayerDataLoaded() { NOT_BUILT(); }
 };

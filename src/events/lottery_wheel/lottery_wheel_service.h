@@ -3,4 +3,7 @@
 
 #include "engine/core/task.h"
 
-class LotteryWheelService {};
+class LotteryWheelService {
+ public:
+  void OnPlayerDataLoaded() { NOT_BUILT(); }
+};

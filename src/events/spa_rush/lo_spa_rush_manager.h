@@ -6,4 +6,7 @@
 class LOSpaRushManager {
  public:
   bool IsLiveOpsAvailable() const;
+  void DoInitialize() { NOT_BUILT(); }
+  void DoUpdate(float dtSec) { NOT_BUILT(); }
+  void OnPlayerDataLoaded() { NOT_BUILT(); }
 };

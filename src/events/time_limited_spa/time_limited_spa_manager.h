@@ -17,4 +17,13 @@ class TimeLimitedSpaManager {
   std::string currentEventBundleId() const;
   int32_t GetTLSManagerIndexFrom(const std::string& bundleId) const;
   Task<> CheckTimeLimitedSpaEvent();
+  void DoInitialize() { NOT_BUILT(); }
+  void DoUpdate(float dtSec) { NOT_BUILT(); }
+  bool IsFTUECompleted(int level) const {
+    NOT_BUILT();
+    return {};
+  }
+  void CacheTLSLastProgress() { NOT_BUILT(); }
+  void OnPlayerDataLoaded() { NOT_BUILT(); }
+  void OnTLSLevelFail() { NOT_BUILT(); }
 };

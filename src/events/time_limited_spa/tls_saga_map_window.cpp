@@ -2,4 +2,4 @@
 
 #include "engine/core/class_registry.h"
 
-REGISTER_CLASS(TLSSagaMapWindow, Component);
+REGISTER_CLASS(TLSSagaMapWindow, UIView);

@@ -1,6 +1,10 @@
 // The map of the time-limited spa.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "ui/hub/ui_view.h"
 
-class TLSSagaMapWindow : public Component {};
+class TLSSagaMapWindow : public UIView {
+ public:
+  void ResetMap() { NOT_BUILT(); }
+  bool zoomToCurrentLevel = false;
+};

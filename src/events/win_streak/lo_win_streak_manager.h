@@ -8,4 +8,7 @@ class LOWinStreakManager {
   Task<> OnFinishDownloadBundle();
   bool IsLiveOpsAvailable() const;
   bool HasDoneFTUE() const;
+  void DoInitialize() { NOT_BUILT(); }
+  void DoUpdate(float dtSec) { NOT_BUILT(); }
+  void OnPlayerDataLoaded() { NOT_BUILT(); }
 };

@@ -6,4 +6,6 @@
 class CollectionBookManager {
  public:
   void ResetSessionVIPInviteNotif();
+  void DoInitialize() { NOT_BUILT(); }
+  void OnPlayerDataLoaded() { NOT_BUILT(); }
 };

@@ -8,4 +8,7 @@ class HomeDecorManager {
  public:
   HouseInfoData currentOpenedRoom;
   std::string GetFurnitureId(int32_t furnitureIndex) const;
+  void DoInitialize() { NOT_BUILT(); }
+  void OnPlayerDataLoaded(const std::string& loadedDataAppVersion) { NOT_BUILT(); }
+  bool starChanged = false;
 };

@@ -1,6 +1,7 @@
 // The order of levels and the progress through them.
 #pragma once
 
+#include "data/db/level_rows.h"
 #include "engine/core/task.h"
 #include "meta/saga/level_info_data.h"
 
@@ -12,4 +13,16 @@ class SagaMapService {
   int ConvertToLevelIndex(LevelInfoData levelInfo) const;
   int GetMaxTotalUnlockedLevel() const;
   int64_t GetCurrentMapCash() const;
+  float lastLocationOpenUpgradeIndex = 0;
+  LevelInfoData GetMaxCompletedLevel() const {
+    NOT_BUILT();
+    return {};
+  }
+  std::shared_ptr<const LevelDB> GetLevelData(LevelInfoData levelInfo) const {
+    NOT_BUILT();
+    return {};
+  }
+  void IncreaseLevelAttempts(LevelInfoData levelInfo) { NOT_BUILT(); }
+  void SetLastLevelInfo(LevelInfoData levelInfo) { NOT_BUILT(); }
+  void OnPlayerDataLoaded(bool shouldUpdate) { NOT_BUILT(); }
 };

@@ -2,4 +2,4 @@
 
 #include "engine/core/class_registry.h"
 
-REGISTER_CLASS(SagaMapWindow, Component);
+REGISTER_CLASS(SagaMapWindow, UIView);

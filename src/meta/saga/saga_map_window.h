@@ -1,6 +1,9 @@
 // The saga map.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "ui/hub/ui_view.h"
 
-class SagaMapWindow : public Component {};
+class SagaMapWindow : public UIView {
+ public:
+  void ResetMap() { NOT_BUILT(); }
+};

@@ -3,4 +3,7 @@
 
 #include "engine/core/task.h"
 
-class UpgradeService {};
+class UpgradeService {
+ public:
+  void OnPlayerDataLoaded() { NOT_BUILT(); }
+};

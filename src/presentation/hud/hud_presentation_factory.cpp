@@ -2,4 +2,4 @@
 
 #include "engine/core/class_registry.h"
 
-REGISTER_CLASS(HudPresentationFactory, Component);
+REGISTER_CLASS(HudPresentationFactory, UIView);

@@ -1,6 +1,9 @@
 // Keeps the level's HUD.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "ui/hub/ui_view.h"
 
-class HudPresentationFactory : public Component {};
+class HudPresentationFactory : public UIView {
+ public:
+  void OnAppPaused(bool paused) { NOT_BUILT(); }
+};

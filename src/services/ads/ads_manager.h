@@ -4,4 +4,5 @@
 class AdsManager {
  public:
   void OnApplicationQuit() {}
+  bool showingAds = false;
 };

@@ -3,4 +3,11 @@
 
 #include "engine/core/task.h"
 
-class InterstitialAdHandler {};
+class InterstitialAdHandler {
+ public:
+  void DoInitialize() { NOT_BUILT(); }
+  void DoTick(float dtSec) { NOT_BUILT(); }
+  void ResetOnNewSession() { NOT_BUILT(); }
+  void OnPlayerDataLoaded() { NOT_BUILT(); }
+  void OnLevelEnded(bool passed) { NOT_BUILT(); }
+};

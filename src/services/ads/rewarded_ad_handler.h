@@ -3,4 +3,8 @@
 
 #include "engine/core/task.h"
 
-class RewardedAdHandler {};
+class RewardedAdHandler {
+ public:
+  void OnAppResume() { NOT_BUILT(); }
+  void OnPlayerDataLoaded() { NOT_BUILT(); }
+};

@@ -1,8 +1,12 @@
 // Sends the game's analytics events, and keeps their saved state.
 #pragma once
 
+#include "commerce/currency/player_currency_container.h"
 #include "engine/core/task.h"
 #include "services/tracking/tracking_data.h"
+#include "ui/popups/no_internet_reason.h"
+
+class Main;
 
 class TrackingHandler {
  public:
@@ -10,4 +14,21 @@ class TrackingHandler {
   void TrackFinishDownloadBundle();
   void TrackABCohort(const std::string& experimentName, const std::string& experimentCohort);
   std::shared_ptr<TrackingData> trackingData;
+  void Init(Ref<Main> main) { NOT_BUILT(); }
+  void InitTracking() { NOT_BUILT(); }
+  void Update(float dtSec) { NOT_BUILT(); }
+  void TrackSessionBegin(bool fromNotification) { NOT_BUILT(); }
+  void TrackGameStart() { NOT_BUILT(); }
+  void TrackGameplayReady() { NOT_BUILT(); }
+  void TrackColdStartTime() { NOT_BUILT(); }
+  void TrackWarmStartTime() { NOT_BUILT(); }
+  void TrackFirstInteractionTime() { NOT_BUILT(); }
+  void TrackFTUEGameplay(const std::string& step) { NOT_BUILT(); }
+  void TrackUnlockNewSpa(int spa, const std::vector<PlayerCurrencyContainer>& rewards) { NOT_BUILT(); }
+  void TrackLevelStart(bool ignoreGameReady) { NOT_BUILT(); }
+  void TrackEndlessLevelStart() { NOT_BUILT(); }
+  void TrackLevelAbandoned() { NOT_BUILT(); }
+  void TrackEndlessLevelAbandoned() { NOT_BUILT(); }
+  void TrackLevelFail() { NOT_BUILT(); }
+  void TrackNoInternetPopup(NoInternetReason reason, const std::string& url) { NOT_BUILT(); }
 };

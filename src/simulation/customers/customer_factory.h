@@ -3,4 +3,8 @@
 
 #include "engine/core/task.h"
 
-class CustomerFactory {};
+class CustomerFactory {
+ public:
+  void DoStart() { NOT_BUILT(); }
+  void DoTick() { NOT_BUILT(); }
+};

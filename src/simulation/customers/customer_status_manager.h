@@ -8,4 +8,7 @@ class CustomerStatusManager {
  public:
   bool IsToolStation(StationType stationType) const;
   bool IsToolStationUnlocked(StationType stationType) const;
+  void Init() { NOT_BUILT(); }
+  void Reset() { NOT_BUILT(); }
+  void DoUpdate(float dtSec) { NOT_BUILT(); }
 };

@@ -3,4 +3,8 @@
 
 #include "engine/core/task.h"
 
-class GameTimeManager {};
+class GameTimeManager {
+ public:
+  void DoStart() { NOT_BUILT(); }
+  void DoTick(float dtSec) { NOT_BUILT(); }
+};

@@ -3,4 +3,7 @@
 
 #include "engine/core/task.h"
 
-class LevelDataService {};
+class LevelDataService {
+ public:
+  void Reset() { NOT_BUILT(); }
+};

@@ -3,4 +3,14 @@
 
 #include "engine/core/task.h"
 
-class LevelEventManager {};
+class LevelEventManager {
+ public:
+  Task<> StartAsync(CancellationToken token) {
+    NOT_BUILT();
+    return {};
+  }
+  Task<> StartTLSAsync(CancellationToken token) {
+    NOT_BUILT();
+    return {};
+  }
+};

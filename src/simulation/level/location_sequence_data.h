@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/content/asset.h"
+#include "engine/core/task.h"
 
 class LocationLevelData;
 

@@ -3,4 +3,11 @@
 
 #include "engine/core/task.h"
 
-class AssistantQueueUIManager {};
+class AssistantQueueUIManager {
+ public:
+  std::vector<Ref<class Assistant>> GetCancelableQueueAssistants() const {
+    NOT_BUILT();
+    return {};
+  }
+  void ClearQueueObjectsForAssistant(Ref<Assistant> assistant, bool forceStop) { NOT_BUILT(); }
+};

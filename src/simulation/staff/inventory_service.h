@@ -3,4 +3,7 @@
 
 #include "engine/core/task.h"
 
-class InventoryService {};
+class InventoryService {
+ public:
+  void DoInitialize() { NOT_BUILT(); }
+};

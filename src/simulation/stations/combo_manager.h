@@ -3,4 +3,8 @@
 
 #include "engine/core/task.h"
 
-class ComboManager {};
+class ComboManager {
+ public:
+  void Init() { NOT_BUILT(); }
+  void DoTickCombo(float dtSec) { NOT_BUILT(); }
+};

@@ -3,4 +3,7 @@
 
 #include "engine/core/task.h"
 
-class TutorialAgentRegistry {};
+class TutorialAgentRegistry {
+ public:
+  void Reset() { NOT_BUILT(); }
+};

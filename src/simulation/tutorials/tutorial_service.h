@@ -3,4 +3,7 @@
 
 #include "engine/core/task.h"
 
-class TutorialService {};
+class TutorialService {
+ public:
+  void Reset() { NOT_BUILT(); }
+};

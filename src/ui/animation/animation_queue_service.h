@@ -3,4 +3,7 @@
 
 #include "engine/core/task.h"
 
-class AnimationQueueService {};
+class AnimationQueueService {
+ public:
+  void DoInitialize() { NOT_BUILT(); }
+};

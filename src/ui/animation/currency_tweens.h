@@ -3,4 +3,9 @@
 
 #include "engine/core/task.h"
 
-class CurrencyTweens {};
+class CurrencyTweens {
+ public:
+  void DoInitialize() { NOT_BUILT(); }
+  void DoTick() { NOT_BUILT(); }
+  void ResetAllValues() { NOT_BUILT(); }
+};

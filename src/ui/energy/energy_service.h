@@ -3,4 +3,8 @@
 
 #include "engine/core/task.h"
 
-class EnergyService {};
+class EnergyService {
+ public:
+  void DoTick() { NOT_BUILT(); }
+  void Reset() { NOT_BUILT(); }
+};

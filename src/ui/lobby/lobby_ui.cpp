@@ -4,7 +4,7 @@
 
 #include "engine/core/class_registry.h"
 
-REGISTER_CLASS(LobbyUI, Component);
+REGISTER_CLASS(LobbyUI, UIView);
 
 void LobbyUI::RefreshLiveOpsBadge() { NOT_BUILT(); }
 

@@ -2,12 +2,20 @@
 #pragma once
 
 #include "data/liveevents/live_event_types.h"
-#include "engine/scene/component.h"
+#include "ui/hub/ui_view.h"
+#include "ui/lobby/lobby_state.h"
 
-class LobbyUI : public Component {
+class LobbyUI : public UIView {
  public:
   Task<> CollectionBookHudSetupOnFinishDownloadBundle();
   void RefreshLiveOpsBadge();
   void RefreshScheduledOfferBadges();
   void RefreshScheduledOfferBadge(ScheduledOfferType offerType);
+  LobbyState currState = LobbyState::Normal;
+  void DoTick(float dtSec) { NOT_BUILT(); }
+  using UIView::Show;
+  Task<bool> Show(LobbyState lobbyState) {
+    NOT_BUILT();
+    return {};
+  }
 };

@@ -11,4 +11,10 @@ class PopupAutoSurfaceManager {
  public:
   void ResetSessionLimit();
   void SetTriggerAutoSurface(AutoSurfaceSource source);
+  void Init() { NOT_BUILT(); }
+  Task<> CancelAutoSurface(std::string caller) {
+    NOT_BUILT();
+    return {};
+  }
+  void OnPlayerDataLoaded() { NOT_BUILT(); }
 };

@@ -3,4 +3,8 @@
 
 #include "engine/core/task.h"
 
-class NearMissService {};
+class NearMissService {
+ public:
+  void ResetRVCount() { NOT_BUILT(); }
+  void SetOufOfCustomerConfigSegment() { NOT_BUILT(); }
+};

@@ -2,5 +2,11 @@
 #pragma once
 
 #include "engine/core/task.h"
+#include "meta/saga/level_info_data.h"
 
-class BoosterService {};
+class BoosterService {
+ public:
+  void TrySetFirstPlayBoosters(LevelInfoData levelInfo) { NOT_BUILT(); }
+  void OnPlayerDataLoaded() { NOT_BUILT(); }
+  void Reset() { NOT_BUILT(); }
+};

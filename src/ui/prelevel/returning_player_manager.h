@@ -3,4 +3,7 @@
 
 #include "engine/core/task.h"
 
-class ReturningPlayerManager {};
+class ReturningPlayerManager {
+ public:
+  void CheckReturningPlayerEligibility() { NOT_BUILT(); }
+};

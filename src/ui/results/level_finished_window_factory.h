@@ -3,4 +3,7 @@
 
 #include "engine/scene/component.h"
 
-class LevelFinishedWindowFactory : public Component {};
+class LevelFinishedWindowFactory : public Component {
+ public:
+  void HideLiveWindow() { NOT_BUILT(); }
+};

@@ -1,0 +1,184 @@
+// The running game: the fixed-step loop with its autosave, and the reactions to pause, resume, network and quit.
+#include "app/g.h"
+#include "app/game_support.h"
+#include "app/parameter.h"
+#include "app/scenes/scene_loader.h"
+#include "app/scenes/stage_type.h"
+#include "app/signals/f.h"
+#include "assets/asset_manager.h"
+#include "data/liveevents/live_event_manager.h"
+#include "data/save/user_data.h"
+#include "events/dollar_dash/dollar_dash_manager.h"
+#include "events/endless_level/endless_level_manager.h"
+#include "events/spa_rush/lo_spa_rush_manager.h"
+#include "events/special_event_service.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "events/win_streak/lo_win_streak_buff_manager.h"
+#include "events/win_streak/lo_win_streak_manager.h"
+#include "framework/app_manager.h"
+#include "framework/native/native_wrapper.h"
+#include "framework/time_manager.h"
+#include "framework/util/util.h"
+#include "framework/zoq.h"
+#include "offers/chained_offer_manager.h"
+#include "offers/raw_offer_data_provider.h"
+#include "offers/thematic_offer_manager.h"
+#include "presentation/hud/hud_presentation_factory.h"
+#include "server/inbox_manager.h"
+#include "server/request_handle.h"
+#include "server/server_util.h"
+#include "services/ads/interstitial_ad_handler.h"
+#include "services/ads/rewarded_ad_handler.h"
+#include "services/notifications/notification_handler.h"
+#include "services/tracking/tracking_data.h"
+#include "services/tracking/tracking_handler.h"
+#include "simulation/customers/customer_factory.h"
+#include "simulation/customers/customer_status_manager.h"
+#include "simulation/level/game_time_manager.h"
+#include "simulation/stations/combo_manager.h"
+#include "social/social_handler.h"
+#include "ui/animation/currency_tweens.h"
+#include "ui/energy/energy_service.h"
+#include "ui/lobby/lobby_queue.h"
+#include "ui/lobby/lobby_ui.h"
+
+namespace {
+
+bool IsRunning() { return G::initialized && G::gameReady; }
+
+void RunFixedStep(float step) {
+  G::gameSupport->Update(step);
+  G::customerFactory->DoTick();
+  G::currencyTweens->DoTick();
+  G::energyService->DoTick();
+  G::specialEventService->DoTick(step);
+  G::rawOfferDataProvider->DoTick(step);
+  G::interstitialAdHandler->DoTick(step);
+  G::liveEventManager->DoTick();
+  G::lobbyUI->DoTick(step);
+  G::DollarDashManager->DoUpdate(step);
+  G::ChainedOfferManager->DoUpdate(step);
+  G::loWinStreakManager->DoUpdate(step);
+  G::loWinStreakBuffManager->DoUpdate(step);
+  G::loSpaRushManager->DoUpdate(step);
+  G::timeLimitedSpaManager->DoUpdate(step);
+  G::customerStatusManager->DoUpdate(step);
+  G::EndlessLevelManager->DoUpdate(step);
+  G::ThematicOfferManager->DoUpdate(step);
+  if (G::sceneLoader->StageType == StageType::Level) {
+    G::gameTimeManager->DoTick(step);
+    G::ComboManager->DoTickCombo(step);
+  }
+}
+
+Task<bool> TrySyncClock() {
+  const auto answer = co_await Util::ServerGetTime();
+  if (answer) G::time->SyncTime(answer->timestamp() / 1000, 0);
+  co_return answer.has_value();
+}
+
+Task<bool> TryRenewSession() {
+  const auto handle = RequestHandle::New();
+  co_await G::gameSupport->socialHandler->CheckAndInitializeSession(handle, true);
+  co_return handle->Succeeded();
+}
+
+void OnSuspended() {
+  if (!G::gameReady) return;
+  G::hudPresentationFactory->OnAppPaused(true);
+  G::gameSupport->trackingHandler->trackingData->pauseTimestamp = G::userData->lastPausedTimeStamp =
+      G::time->NowUnixTimeStamp();
+  // A purchase or an advert only borrows the screen, but the system may still end the game meanwhile.
+  G::gameSupport->HasAnyProcess() ? void(G::Save(false)) : G::SuspendGame();
+}
+
+void StartSessionsAfterLongPause() {
+  TrackingData& tracking = *G::gameSupport->trackingHandler->trackingData;
+  tracking.SetStartTime();
+  if (G::HasSessionLapsed(tracking.pauseTimestamp)) {
+    G::interstitialAdHandler->ResetOnNewSession();
+    tracking.GenerateNewSessionID();
+    F::SetNewSession();
+  }
+  if (G::HasSessionLapsed(G::userData->lastPausedTimeStamp)) G::StartPopupSession();
+}
+
+void OnResumed() {
+  if (G::gameSupport->nativeWrapper->IsFromBackground()) {
+    G::gameSupport->nativeWrapper->ClearFromBackgroundFlag();
+    Detach(Zoq::Inbox()->SyncInbox());
+  }
+  if (G::gameReady) {
+    if (!G::time->synced && !G::gameSupport->HasAnyProcess() && !Parameter::BYPASS_SERVER) Detach(G::ResyncTime());
+    G::hudPresentationFactory->OnAppPaused(false);
+    G::gameSupport->trackingHandler->TrackWarmStartTime();
+    StartSessionsAfterLongPause();
+  }
+  G::gameSupport->notificationHandler->CancelAllLocalNotification();
+}
+
+}  // namespace
+
+void G::DoUpdate(float dtSec) {
+  if (!IsRunning()) return;
+  dtBuff += dtSec;
+  while (dtBuff > fixedTimeStep) {
+    dtBuff -= fixedTimeStep;
+    RunFixedStep(fixedTimeStep);
+  }
+  dtSaveBuff += dtSec;
+  if (dtSaveBuff >= SAVE_FREQUENCY_SECONDS) {
+    dtSaveBuff -= SAVE_FREQUENCY_SECONDS;
+    Save(false);
+  }
+}
+
+void G::ApplicationPause(bool isPause) {
+  if (initialized) isPause ? OnSuspended() : OnResumed();
+}
+
+// Progress is always kept. Only what depends on a trustworthy clock needs one.
+void G::SuspendGame() {
+  if (!IsRunning()) return;
+  const bool synced = time->synced;
+  if (synced) time->SetLastCheck();
+  Save(synced);
+  if (synced) gameSupport->notificationHandler->ScheduleLocalNotification();
+}
+
+Task<> G::ResyncTime() {
+  if (std::exchange(resyncingTime, true)) co_return;
+  const bool answered = co_await TrySyncClock() || (co_await TryRenewSession() && co_await TrySyncClock());
+  resyncingTime = false;
+  if (!answered) hudPresentationFactory->OnAppPaused(true);
+  if (!time->synced) co_return;
+  lobbyQueue->OnAppResume();
+  rewardedAdHandler->OnAppResume();
+  specialEventService->TryRefreshSpecialEvents();
+  rawOfferDataProvider->OnAppResume();
+}
+
+void G::CheckInternetStatus() {
+  if (!IsRunning() || Parameter::BYPASS_SERVER) return;
+  time->SetLastCheck();
+  Detach(ResyncTime());
+}
+
+void G::OnInternetAvailabilityChanged(const std::string& val) {
+  if (!initialized) return;
+  internetAvailable = val == "1";
+  if (!internetAvailable) {
+    CheckInternetStatus();
+  } else if (sceneLoader->StageType == StageType::Lobby) {
+    lobbyQueue->CheckDownloadAdditionBundlesFlow();
+  }
+}
+
+void G::AddOfflineTime() { time->offlineDeltaTime = 0; }
+
+void G::ApplicationQuit() {
+  if (!initialized) return;
+  asset->Shutdown();
+  SuspendGame();
+  AppManager::Instance()->Shutdown();
+}

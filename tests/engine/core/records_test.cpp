@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/json.h"
+#include "engine/core/text.h"
+
+namespace {
+
+ENUM(Flavour, Mint, Rose = 5, Lime);
+
+struct Cup {
+  Flavour flavour = Flavour::Rose;
+  float warmth = 0.1f;
+  FIELDS(flavour, warmth)
+};
+
+struct Tray : Cup {
+  int64_t id = 7;
+  std::vector<Cup> cups{{}};
+  std::map<Flavour, std::string> notes;
+  std::shared_ptr<Cup> spare;
+  DateTime served;
+  FIELDS_EXTENDING(Cup, id, cups, notes, spare, served)
+};
+
+TEST(Json, WritesInDeclaredOrderAndReadsItBack) {
+  Tray tray;
+  tray.id = INT64_MAX;
+  tray.notes[Flavour::Lime] = "é\"\n";
+  tray.served = DateTime::FromDate(2024, 2, 29, 23, 59, 58).AddSeconds(0.25);
+  const std::string text = ToJson(tray);
+  EXPECT_EQ(text, R"({"flavour":5,"warmth":0.1,"id":9223372036854775807,"cups":[{"flavour":5,"warmth":0.1}],)"
+                  R"("notes":{"Lime":"é\"\n"},"spare":null,"served":"2024-02-29T23:59:58.25Z"})");
+  EXPECT_EQ(ToJson(FromJson<Tray>(text).value()), text);
+}
+
+TEST(Json, KeepsDefaultsIgnoresStrangersAndReplacesLists) {
+  const Tray tray = FromJson<Tray>(R"({"odd":{"id":[1]},"cups":[{"flavour":"Mint"},{}],"spare":{}})").value();
+  EXPECT_EQ(tray.id, 7);
+  ASSERT_EQ(tray.cups.size(), 2);
+  EXPECT_EQ(tray.cups[0].flavour, Flavour::Mint);
+  EXPECT_EQ(tray.spare->warmth, 0.1f);
+}
+
+TEST(Json, RefusesDamagedTexts) {
+  for (const std::string text :
+       {"", "null", "[]", R"({"id":1)", R"({"id":"x"})", R"({"cups":{}})", R"({"flavour":1e12})", "{} x"}) {
+    EXPECT_FALSE(FromJson<Tray>(text)) << text;
+  }
+  EXPECT_FALSE(Json::Parse(std::string(100'000, '[')));
+}
+
+TEST(DateTime, SaturatesAndParsesZones) {
+  EXPECT_EQ(DateTime::FromUnixSeconds(INT64_MAX), DateTime::Max());
+  EXPECT_EQ(DateTime().AddDays(-1), DateTime());
+  EXPECT_EQ(DateTime::Parse("1970-01-01T02:00:10+02:00")->UnixSeconds(), 10);
+  EXPECT_EQ(DateTime::Parse("2026-12-26")->DayOfWeek(), 6);
+  EXPECT_FALSE(DateTime::Parse("2026-02-30"));
+}
+
+TEST(Format, FillsNumberedPlaces) {
+  EXPECT_EQ(Format("{1} {0:D2} {0:00}:{2:N0} {3:0.##} {3:F1}", 7, Flavour::Mint, -1234567, 2.45f),
+            "Mint 07 07:-1,234,567 2.45 2.5");
+  EXPECT_EQ(Format("{{0}} {5} {name} {", 1), "{0} {5} {name} {");
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+// The fixture for tests of the whole game: it boots on an empty data folder, and is played by the driver's commands.
+#pragma once
+
+#include "app/g.h"
+#include "drive/driven_game.h"
+#include "support/engine_test.h"
+
+class GameTest : public EngineTest {
+ protected:
+  // Boots, or quits and boots, and waits for the first lobby or level.
+  void Boot();
+  // Driver commands, one a line. A failure throws.
+  void Play(const std::string& script);
+  // Whether something of that name, path or quoted text is on the screen.
+  static bool Sees(std::string_view name);
+
+  DrivenGame game{{.dataFolder = tempFolder / "data"}};
+};

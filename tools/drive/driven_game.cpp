@@ -1,0 +1,122 @@
+#include "drive/driven_game.h"
+
+#include <thread>
+
+#include "app/g.h"
+#include "app/scenes/scene_loader.h"
+#include "assets/asset_manager.h"
+#include "engine/content/bundle.h"
+#include "engine/core/frame.h"
+#include "engine/core/log.h"
+#include "engine/host/screenshot.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/screen_space.h"
+#include "ui/hub/ui_popup.h"
+#include "ui/hub/ui_root.h"
+#include "ui/hub/ui_window.h"
+
+namespace {
+
+constexpr float kStallSeconds = 60;
+constexpr int kDragFrames = 12;
+
+}  // namespace
+
+DrivenGame::DrivenGame(Game::Options options, std::filesystem::path shotsFolder)
+    : options_(std::move(options)), shotsFolder_(std::move(shotsFolder)) {}
+
+void DrivenGame::Boot() {
+  Quit();
+  blockedSeconds_ = 0;
+  game_.emplace(options_);
+  if (G::asset) G::asset->assetMissing.Add([](const std::string& what) { Log::Error("Missing {}", what); });
+}
+
+void DrivenGame::Step() {
+  // Answers from another process take real time, which virtual time must not outrun.
+  if (!options_.serverUrl.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  Frame::Step(kFrameSeconds);
+  if (const auto errors = Log::TakeErrors(); !errors.empty())
+    throw DriveError("the game logged an error: " + errors[0]);
+  WatchForStall();
+  if (!shotsFolder_.empty()) ShootNewWindows();
+}
+
+void DrivenGame::Wait(float seconds) {
+  WaitUntil([] { return false; }, seconds);
+}
+
+bool DrivenGame::WaitUntil(const std::function<bool()>& condition, float seconds) {
+  for (int frames = RoundToInt(seconds / kFrameSeconds); frames > 0; --frames) {
+    if (condition()) return true;
+    Step();
+  }
+  return condition();
+}
+
+void DrivenGame::WaitUntilReady() {
+  if (!WaitUntil([] { return G::gameReady; })) throw DriveError("the game did not finish starting");
+}
+
+// A popup that offers a retry stands above the splash, and is something to tap.
+bool DrivenGame::IsInputBlocked() const {
+  const UIRoot& ui = *G::uiRoot;
+  if (ui.NoInternetUI.IsOpen() || ui.ForceUpdateUI.IsOpen()) return false;
+  return !G::gameReady || G::sceneLoader->IsLoading || ui.TouchBlocker.IsOpen() || ui.TouchBlockerPopup.IsOpen() ||
+         ui.TouchBlockerTutorial.IsOpen();
+}
+
+void DrivenGame::WatchForStall() {
+  blockedSeconds_ = IsInputBlocked() ? blockedSeconds_ + kFrameSeconds : 0;
+  if (blockedSeconds_ > kStallSeconds) throw DriveError(fmt::format("input has been blocked for {} s", kStallSeconds));
+}
+
+void DrivenGame::Tap(Vec2 point) {
+  Input::InjectPointerDown(point);
+  Input::InjectPointerUp(point);
+  while (Input::HasPendingInput()) Step();
+}
+
+void DrivenGame::Drag(Vec2 from, Vec2 to) {
+  Input::InjectPointerDown(from);
+  Step();
+  for (int frame = 1; frame <= kDragFrames; ++frame) {
+    Input::InjectPointerMove(glm::mix(from, to, static_cast<float>(frame) / kDragFrames));
+    Step();
+  }
+  Input::InjectPointerUp(to);
+  while (Input::HasPendingInput()) Step();
+}
+
+void DrivenGame::Skip(double seconds) {
+  Scene::Pause(true);
+  Step();
+  WallClock::Skip(TimeSpan::FromSeconds(seconds));
+  Scene::Pause(false);
+  Step();
+}
+
+void DrivenGame::ShootNewWindows() {
+  for (const auto& window : Scene::FindAll<UIWindow>()) {
+    const std::string& name = window->Owner()->name;
+    if (window->isAnimating || windowsSeen_.contains(name) || (G::sceneLoader->IsLoading && !window.As<UIPopup>()))
+      continue;
+    windowsSeen_.insert(name);
+    std::filesystem::create_directories(shotsFolder_);
+    SaveScreenshot(shotsFolder_ / (name + ".png"));
+  }
+}
+
+std::vector<std::string> DrivenGame::WindowsNeverOpened() const {
+  std::set<std::string> names;
+  for (const auto& bundle : Content::Bundles()) {
+    for (const std::string& name : bundle->AssetNames("Xml")) {
+      // Templates with parameters are parts of others.
+      if (windowsSeen_.contains(name) || Contains(bundle->ReadEntry("Xml/" + name).value_or(""), "params=")) continue;
+      const auto root = bundle->Load<SceneObject>(name);
+      if (root && root->GetComponent<UIPopup>()) names.insert(name);
+    }
+  }
+  return {names.begin(), names.end()};
+}

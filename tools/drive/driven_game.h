@@ -1,0 +1,53 @@
+// The real game without a display, on virtual time, played through the pointer and watched for errors and stalls.
+#pragma once
+
+#include <set>
+
+#include "app/game.h"
+#include "engine/core/date_time.h"
+#include "engine/scene/scene_object.h"
+
+struct DriveError : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+class DrivenGame {
+ public:
+  static constexpr float kFrameSeconds = 1.0f / 60;
+  static constexpr float kLongestWaitSeconds = 120;
+
+  static DateTime FirstDay() { return DateTime::FromDate(2026, 3, 2, 12); }
+
+  // The game does not boot until asked to. With a folder for shots, each window's first opening is saved there.
+  explicit DrivenGame(Game::Options options, std::filesystem::path shotsFolder = {});
+
+  void Boot();
+  void Quit() { game_.reset(); }
+  bool IsRunning() const { return game_.has_value(); }
+  const Game::Options& Options() const { return options_; }
+
+  // Everything that steps throws DriveError on a logged error, a missing asset or a stall.
+  void Step();
+  void Wait(float seconds);
+  bool WaitUntil(const std::function<bool()>& condition, float seconds = kLongestWaitSeconds);
+  // Until the first lobby or level is on show.
+  void WaitUntilReady();
+  bool IsInputBlocked() const;
+
+  void Tap(Vec2 point);
+  void Drag(Vec2 from, Vec2 to);
+  // Suspends the game and resumes it that much later.
+  void Skip(double seconds);
+
+  std::vector<std::string> WindowsNeverOpened() const;
+
+ private:
+  void WatchForStall();
+  void ShootNewWindows();
+
+  Game::Options options_;
+  std::filesystem::path shotsFolder_;
+  std::optional<Game> game_;
+  std::set<std::string> windowsSeen_;
+  float blockedSeconds_ = 0;
+};

@@ -1,0 +1,19 @@
+// What a player could see: finds objects by name, path or text, and describes the screen.
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+namespace OnScreen {
+
+// A name, a path of names with any steps left out ("Settings/closeButton"), or a text in double quotes.
+// Of several matches, the last that nothing covers.
+Ref<SceneObject> Find(std::string_view query);
+// Visible itself or, being only a group, through something inside it.
+std::optional<Rect> RectOf(const Ref<SceneObject>& object);
+// The texts of the visible labels on and below an object.
+std::vector<std::string> TextsOf(const Ref<SceneObject>& object);
+// Everything visible that reacts to a tap or a drag, and that nothing covers.
+std::vector<Ref<SceneObject>> Touchables();
+std::string Describe();
+
+}  // namespace OnScreen

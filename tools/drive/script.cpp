@@ -1,0 +1,142 @@
+#include "drive/script.h"
+
+#include "app/g.h"
+#include "data/save/user_data.h"
+#include "drive/bot.h"
+#include "drive/on_screen.h"
+#include "drive/start_at.h"
+#include "engine/core/json.h"
+#include "engine/core/text.h"
+#include "engine/graphics/screen.h"
+#include "engine/host/screenshot.h"
+#include "engine/input/input.h"
+#include "platform/web/network.h"
+
+namespace {
+
+// How long a command looks for its target, which may be on its way in.
+constexpr float kPatienceSeconds = 5;
+
+// Quotes stay on their word: they tell a text from a name.
+std::vector<std::string> SplitLine(std::string_view line) {
+  std::vector<std::string> words;
+  for (line = Trim(line); !line.empty() && line[0] != '#';) {
+    const size_t closing = line[0] == '"' ? line.find('"', 1) : 0;
+    if (closing == line.npos) throw DriveError("a quote is not closed");
+    const size_t end = std::min(line.find(' ', closing), line.size());
+    words.push_back(Replace(line.substr(0, end), "\\n", "\n"));
+    line = Trim(line.substr(end));
+  }
+  return words;
+}
+
+std::string Unquoted(const std::string& word) { return word.starts_with('"') ? word.substr(1, word.size() - 2) : word; }
+
+double Number(const std::string& word) {
+  const auto number = ParseNumber(word);
+  if (!number || !(*number >= 0)) throw DriveError(word + " is not a count");
+  return *number;
+}
+
+void Print(const std::string& text) {
+  fmt::print("{}\n", text);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+const Script::Command Script::kCommands[] = {
+    {"wait", 1, [](Script& s, const Arguments& a) { s.game_.Wait(static_cast<float>(Number(a[0]))); }},
+    {"until", 1, [](Script& s, const Arguments& a) { s.UntilShown(a[0], true); }},
+    {"until-gone", 1, [](Script& s, const Arguments& a) { s.UntilShown(a[0], false); }},
+    {"tap", 1, [](Script& s, const Arguments& a) { s.game_.Tap(s.PointOf(a[0])); }},
+    {"drag", 2, [](Script& s, const Arguments& a) { s.game_.Drag(s.PointOf(a[0]), s.PointOf(a[1])); }},
+    {"type", 1, [](Script& s, const Arguments& a) { Input::InjectText(Unquoted(a[0])), s.game_.Step(); }},
+    {"expect", 2, [](Script& s, const Arguments& a) { s.Expect(a[0], Unquoted(a[1])); }},
+    {"tree", 0, [](Script& s, const Arguments& a) { Print(OnScreen::Describe()); }},
+    {"record", 0, [](Script& s, const Arguments& a) { Print(ToJson(*G::userData)); }},
+    {"shot", 1, [](Script& s, const Arguments& a) { SaveScreenshot(Unquoted(a[0])); }},
+    {"skip", 1, [](Script& s, const Arguments& a) { s.game_.Skip(Number(a[0])); }},
+    {"network", 1, [](Script& s, const Arguments& a) { s.SetNetwork(a[0]); }},
+    {"restart", 0, [](Script& s, const Arguments& a) { s.game_.Boot(); }},
+    {"start-at", 1, [](Script& s, const Arguments& a) { StartAt(s.game_, RoundToInt(Number(a[0]))); }},
+    {"play-to", 1, [](Script& s, const Arguments& a) { PlayTo(s.game_, RoundToInt(Number(a[0]))); }},
+    {"monkey", 1, [](Script& s, const Arguments& a) { s.Monkey(RoundToInt(Number(a[0]))); }},
+};
+
+void Script::Run(std::istream& lines, std::string_view source) {
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    try {
+      RunLine(line);
+    } catch (const std::exception& error) {
+      throw DriveError(fmt::format("{}:{}: {}: {}", source, number, Trim(line), error.what()));
+    }
+  }
+}
+
+void Script::RunLine(std::string_view line) {
+  const Arguments words = SplitLine(line);
+  if (words.empty()) return;
+  const auto command = std::ranges::find(kCommands, words[0], &Command::name);
+  if (command == std::end(kCommands)) throw DriveError("there is no such command");
+  if (words.size() != command->argumentCount + 1)
+    throw DriveError(fmt::format("it takes {} arguments", command->argumentCount));
+
+  if (command->name == "start-at" && game_.IsRunning()) throw DriveError("it must be the first command");
+  if (command->name != "start-at" && !game_.IsRunning()) game_.Boot();
+  command->run(*this, {words.begin() + 1, words.end()});
+}
+
+// Like a player, waits for the target to come to rest and for a blocker to lift, but not for long.
+Vec2 Script::PointOf(const std::string& name) {
+  std::optional<Rect> rect;
+  game_.WaitUntil(
+      [&] {
+        const auto before = std::exchange(rect, OnScreen::RectOf(OnScreen::Find(name)));
+        return rect && before && glm::distance(rect->Center(), before->Center()) < 1 && !game_.IsInputBlocked();
+      },
+      kPatienceSeconds);
+  if (!rect) throw DriveError(name + " is not on the screen");
+  return rect->Center();
+}
+
+void Script::UntilShown(const std::string& name, bool shown) {
+  if (!game_.WaitUntil([&] { return static_cast<bool>(OnScreen::Find(name)) == shown; })) {
+    throw DriveError(name + (shown ? " did not appear" : " did not go"));
+  }
+}
+
+void Script::Expect(const std::string& name, const std::string& text) {
+  std::vector<std::string> texts;
+  const auto showsIt = [&] {
+    const auto object = OnScreen::Find(name);
+    texts = object ? OnScreen::TextsOf(object) : std::vector<std::string>();
+    return std::ranges::count(texts, text) > 0;
+  };
+  if (game_.WaitUntil(showsIt, kPatienceSeconds)) return;
+  throw DriveError(texts.empty() ? name + " shows no text" : fmt::format("it shows \"{}\"", Join(texts, "\", \"")));
+}
+
+void Script::SetNetwork(const std::string& state) {
+  if (state != "on" && state != "off") throw DriveError("the network is either on or off");
+  Network::SetAvailable(state == "on");
+}
+
+void Script::Monkey(int count) {
+  constexpr float kAimedShare = 0.85f;
+  constexpr float kDragShare = 0.25f;
+  constexpr float kLongestPauseSeconds = 0.4f;
+  const auto roll = [this] { return std::uniform_real_distribution<float>()(chance_); };
+
+  while (count-- > 0) {
+    const auto targets = OnScreen::Touchables();
+    const auto pick = [&] {
+      if (targets.empty() || roll() > kAimedShare) return Vec2{roll(), roll()} * Screen::Size();
+      return OnScreen::RectOf(targets[chance_() % targets.size()])->Center();
+    };
+    const Vec2 point = pick();
+    roll() < kDragShare ? game_.Drag(point, pick()) : game_.Tap(point);
+    game_.Wait(roll() * kLongestPauseSeconds);
+  }
+}

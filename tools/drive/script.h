@@ -1,0 +1,34 @@
+// Runs the driver's commands, one a line; docs/testing.md lists them.
+#pragma once
+
+#include <istream>
+#include <random>
+
+#include "drive/driven_game.h"
+
+class Script {
+ public:
+  Script(DrivenGame& game, uint64_t seed) : game_(game), chance_(seed) {}
+
+  // Boots the game if need be. Throws DriveError, which names the line.
+  void Run(std::istream& lines, std::string_view source);
+
+ private:
+  using Arguments = std::vector<std::string>;
+  struct Command {
+    std::string_view name;
+    size_t argumentCount;
+    void (*run)(Script&, const Arguments&);
+  };
+  static const Command kCommands[];
+
+  void RunLine(std::string_view line);
+  Vec2 PointOf(const std::string& name);
+  void UntilShown(const std::string& name, bool shown);
+  void Expect(const std::string& name, const std::string& text);
+  void SetNetwork(const std::string& state);
+  void Monkey(int count);
+
+  DrivenGame& game_;
+  std::mt19937_64 chance_;  // The monkey's own, so that it does not change the game's dice.
+};
