@@ -3,4 +3,10 @@
 
 #include "engine/core/task.h"
 
-class CompensationManager {};
+class CompensationManager {
+ public:
+  Task<> TryClaimCompensation() {
+    NOT_BUILT();
+    return {};
+  }
+};

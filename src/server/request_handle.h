@@ -15,6 +15,7 @@ struct RequestHandle {
   static std::shared_ptr<RequestHandle> New() { return std::make_shared<RequestHandle>(); }
   bool Succeeded() const { return code == SocialStatusCode::Success; }
   bool Failed() const { return code == SocialStatusCode::Error; }
+  void Fail() { code = SocialStatusCode::Error; }
 
   SocialStatusCode code = SocialStatusCode::Success;
   bool notFound = false;  // Set with Error by a storage read that the server answered with no object.

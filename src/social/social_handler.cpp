@@ -1,26 +1,85 @@
 #include "social/social_handler.h"
 
+#include "data/save/cloud_save_handler.h"
 #include "engine/core/not_built.h"
+#include "framework/util/payload.h"
+#include "framework/zoq.h"
+#include "platform/storage/preferences.h"
+#include "server/social_manager.h"
 
-auto SocialHandler::AccountGet(RequestHandlePtr handle) -> Task<AccountUserData> {
+template <class T>
+Task<T> SocialHandler::WhileLoading(Task<T> operation) {
+  isLoading = true;
+  co_await WhenAny({operation});
+  isLoading = false;
+  co_return operation.Result();
+}
+
+void SocialHandler::Init(const Ref<Main>& inMain) {
+  cloudSaveHandler = std::make_shared<CloudSaveHandler>();
+  InitSocialFeatures(inMain);
+}
+
+void SocialHandler::InitSocialFeatures(const Ref<Main>& inMain) { NOT_BUILT(); }
+
+Task<> SocialHandler::CheckAndInitializeSession(RequestHandlePtr handle, bool forceCheck) {
+  if (!IsInitialized() && !forceCheck) co_return;
+  co_await Zoq::Social()->CheckAndInitializeSession(handle, /*forceReauth=*/false);
+  if (handle->Succeeded() && !retrievingSocialData) co_await PullSocialData();
+}
+
+Task<> SocialHandler::ReconnectWithPlatformService(RequestHandlePtr handle, std::string platformServiceId) {
+  return Zoq::Social()->ReconnectWithPlatformService(handle, platformServiceId);
+}
+
+Task<> SocialHandler::PullSocialData() {
   NOT_BUILT();
   return {};
 }
 
-auto SocialHandler::GetUserMetadataFrom(const RequestHandlePtr& handle, std::string_view metadata) const
-    -> gameServer::UserMetadata {
-  NOT_BUILT();
-  return {};
+bool SocialHandler::IsInitialized() const { return Zoq::Social()->IsInitialized(); }
+bool SocialHandler::IsSocketValid() const { return Zoq::Social()->IsSocketValid(); }
+std::string SocialHandler::GetNakamaId() const { return Zoq::Social()->GetNakamaId(); }
+std::string SocialHandler::GetSatoriId() const { return Zoq::Social()->GetSatoriId(); }
+std::string SocialHandler::GetTrackingId() const { return Zoq::Social()->GetTrackingId(); }
+
+Task<AccountUserData> SocialHandler::AccountGet(RequestHandlePtr handle) {
+  return WhileLoading(Zoq::Social()->AccountGet(handle));
 }
 
-auto SocialHandler::StorageReadObject(RequestHandlePtr handle, std::string collection, std::string key)
-    -> Task<std::optional<gameServer::StorageData>> {
-  NOT_BUILT();
-  return {};
+Task<> SocialHandler::PullUserMetadata(RequestHandlePtr handle) {
+  const AccountUserData account = co_await Zoq::Social()->AccountGet(handle);
+  if (!handle->Succeeded()) co_return;
+  player = account;
+  userMetadata = GetUserMetadataFrom(handle, account.Metadata());
 }
 
-auto SocialHandler::StorageListObjects(std::string collection, std::string owner, int limit)
-    -> Task<std::vector<gameServer::StorageData>> {
-  NOT_BUILT();
-  return {};
+gameServer::UserMetadata SocialHandler::GetUserMetadataFrom(const RequestHandlePtr& handle,
+                                                            std::string_view metadata) const {
+  return handle->Failed() ? gameServer::UserMetadata() : Util::FromJSON<gameServer::UserMetadata>(metadata);
+}
+
+void SocialHandler::SavePlatformId(const std::string& platformServiceId) const {
+  Zoq::Social()->SaveAuthId(platformServiceId);
+  Preferences::SetString(Parameter::PLATFORM_SERVICE_ID, platformServiceId);
+}
+
+Task<std::string> SocialHandler::SocketRPC(std::string rpcId, std::string payload) {
+  const auto handle = RequestHandle::New();
+  const std::string answer = co_await WhileLoading(Zoq::Social()->SocketRPC(handle, rpcId, payload));
+  co_return handle->Succeeded() ? answer : "";
+}
+
+Task<std::string> SocialHandler::ClientRPC(std::string rpcId, std::string payload) {
+  return Zoq::Social()->ClientRPC(RequestHandle::New(), rpcId, payload);
+}
+
+Task<std::optional<gameServer::StorageData>> SocialHandler::StorageReadObject(RequestHandlePtr handle,
+                                                                              std::string collection, std::string key) {
+  return WhileLoading(Zoq::Social()->StorageReadObject(handle, collection, key));
+}
+
+Task<std::vector<gameServer::StorageData>> SocialHandler::StorageListObjects(std::string collection, std::string owner,
+                                                                             int limit) {
+  return WhileLoading(Zoq::Social()->StorageListObjects(RequestHandle::New(), collection, owner, limit));
 }

@@ -9,7 +9,6 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/graphics/screen.h"
-#include "platform/line.h"
 #include "platform/storage/temporary_folder.h"
 
 namespace {
@@ -31,6 +30,7 @@ void Drive(CommandLine line) {
   // A server in another process lives in the real present; the embedded one shares the driver's calendar.
   WallClock::UseVirtualTime(line.game.serverUrl.empty() ? DrivenGame::FirstDay() : WallClock::Now());
   Random::Seed(line.seed);
+  setenv("LC_ALL", "C", 1);  // The same language on every machine; the setting "device.locale" chooses another.
   Screen::Resize(line.size.first, line.size.second);
 
   DrivenGame game(line.game, line.shots);

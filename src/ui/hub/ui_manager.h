@@ -10,4 +10,5 @@ ENUM(PopupState, Loading, NoInternet, General, PopupState_Count, Transitioning);
 class UIManager : public Component {
  public:
   void QueuePopup(PopupState state, std::vector<std::any> vals);
+  void Init(Ref<class Main> main) { NOT_BUILT(); }
 };

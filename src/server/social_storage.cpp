@@ -1,0 +1,102 @@
+#include "server/protocol/compensation.pb.h"
+#include "server/protocol/purchases.pb.h"
+#include "server/social_calls.h"
+
+namespace {
+
+gameServer::StorageData NewStorageData(const api::StorageObject& object) {
+  gameServer::StorageData data;
+  data.set_collection(object.collection);
+  data.set_key(object.key);
+  data.set_value(object.value);
+  return data;
+}
+
+std::string CompensationRequest(const std::string& userId) {
+  gameServer::RequestCompensation request;
+  request.set_userid(userId);
+  return MessageToJson(request);
+}
+
+}  // namespace
+
+Task<> SocialManager::StorageWriteObject(RequestHandlePtr handle, std::string collection, std::string key,
+                                         std::string value, int permissionRead) {
+  gameServer::RequestUpdateOnlineStorage request;
+  *request.mutable_data() = NewStorageData({.collection = collection, .key = key, .value = value});
+  request.set_userid(GetNakamaId());
+  request.set_permissionread(permissionRead);
+  co_await SocketRPC(handle, "write_storage", MessageToJson(request));
+}
+
+Task<std::optional<api::StorageObject>> SocialManager::ReadObject(RequestHandlePtr handle,
+                                                                  api::ReadStorageObject call) {
+  const auto reply = co_await Ask(handle, call);
+  if (!reply) co_return std::nullopt;
+  if (!reply->objects.empty()) co_return reply->objects.front();
+  handle->Fail();
+  handle->notFound = true;
+  co_return std::nullopt;
+}
+
+Task<std::string> SocialManager::StorageReadObject(RequestHandlePtr handle, std::string collection, std::string key,
+                                                   std::string userId) {
+  const auto object = co_await ReadObject(handle, {.collection = collection, .key = key, .userId = userId});
+  co_return object ? object->value : "";
+}
+
+Task<std::optional<gameServer::StorageData>> SocialManager::StorageReadObject(RequestHandlePtr handle,
+                                                                              std::string collection, std::string key) {
+  const auto object = co_await ReadObject(handle, {.collection = collection, .key = key});
+  if (!object) co_return std::nullopt;
+  co_return NewStorageData(*object);
+}
+
+Task<std::vector<gameServer::StorageData>> SocialManager::StorageListObjects(RequestHandlePtr handle,
+                                                                             std::string collection, std::string owner,
+                                                                             int limit) {
+  std::vector<gameServer::StorageData> objects;
+  const api::ListStorageObjects call{.collection = collection, .userId = owner, .limit = limit};
+  if (const auto reply = co_await Ask(handle, call)) {
+    for (const api::StorageObject& object : reply->objects) objects.push_back(NewStorageData(object));
+  }
+  co_return objects;
+}
+
+Task<std::string> SocialManager::UploadCloudSave(RequestHandlePtr handle, std::string saveData,
+                                                 std::string previewData) {
+  co_await StorageWriteObject(handle, Parameter::CLOUD_SAVE_COLLECTION, Parameter::CLOUD_SAVE_KEY, saveData,
+                              kOwnerReads);
+  co_return co_await SocketRPC(handle, "update_cloud_snapshot", previewData);
+}
+
+Task<std::string> SocialManager::DownloadCloudSave(RequestHandlePtr handle) {
+  return StorageReadObject(handle, Parameter::CLOUD_SAVE_COLLECTION, Parameter::CLOUD_SAVE_KEY, GetNakamaId());
+}
+
+Task<> SocialManager::UploadProfilePic(RequestHandlePtr handle, std::string profPicData) {
+  return StorageWriteObject(handle, Parameter::PROFILE_PICTURE_COLLECTION, GetNakamaId(), profPicData, kEveryoneReads);
+}
+
+Task<std::string> SocialManager::DownloadProfilePic(RequestHandlePtr handle, std::string nakamaId) {
+  return StorageReadObject(handle, Parameter::PROFILE_PICTURE_COLLECTION, nakamaId, nakamaId);
+}
+
+Task<std::string> SocialManager::GetPlayerCompensation(RequestHandlePtr handle) {
+  return SocketRPC(handle, "get_compensation", CompensationRequest(GetNakamaId()));
+}
+
+Task<> SocialManager::ClaimAllCompensation(RequestHandlePtr handle) {
+  co_await SocketRPC(handle, "claim_compensation", CompensationRequest(GetNakamaId()));
+}
+
+Task<> SocialManager::SendPlayerCompensation(RequestHandlePtr handle, std::string compensationData) {
+  return StorageWriteObject(handle, Parameter::PLAYER_COMPENSATION_COLLECTION,
+                            Parameter::PLAYER_COMPENSATION_COLLECTION_KEY, compensationData, kOwnerReads);
+}
+
+Task<> SocialManager::AddIAPHistory(const IAPTransaction& iapTransaction, std::string validationStatus,
+                                    bool rewardClaimed) {
+  NOT_BUILT();
+  return {};
+}
