@@ -14,7 +14,7 @@ class TrackingHandler {
   void TrackFinishDownloadBundle();
   void TrackABCohort(const std::string& experimentName, const std::string& experimentCohort);
   std::shared_ptr<TrackingData> trackingData;
-  void Init(Ref<Main> main) { NOT_BUILT(); }
+  void Init(Ref<Main> main);
   void InitTracking() { NOT_BUILT(); }
   void Update(float dtSec) { NOT_BUILT(); }
   void TrackSessionBegin(bool fromNotification) { NOT_BUILT(); }
