@@ -1,6 +1,11 @@
-// The player's overall progress.
+// Records the outcome of the level being played in the player's history and on the map.
 #pragma once
 
-#include "engine/core/task.h"
+#include "commerce/currency/player_currency.h"
 
-class PlayerProgressService {};
+class PlayerProgressService {
+ public:
+  void OnLevelCompleted(bool levelPassed, const std::vector<PlayerCurrency>& rewards = {});
+  void OnTLSLevelCompleted(bool levelPassed);
+  void OnLevelEnded(int starsToShow, bool levelPassed);
+};

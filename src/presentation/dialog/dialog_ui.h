@@ -1,0 +1,94 @@
+// The dialog box: a portrait and a speech box for each place on screen. Its controller fills it line by line.
+#pragma once
+
+#include "engine/input/pointer_event.h"
+#include "engine/scene/component.h"
+#include "simulation/level_events/dialog_sequence.h"
+
+class Button;
+class Image;
+class Text;
+
+// Marks the look of a speech box for one kind of line.
+class DialogTypeObject : public Component {
+ public:
+  DialogType dialogType{};
+  FIELDS(dialogType)
+};
+
+// One speaker's place.
+class DialogUIPositionData {
+ public:
+  DialogRelativePosition Position() const { return dialogPosition; }
+  void ToggleTextbox(bool isActive) const;
+  void ToggleCharacter(bool isActive) const;
+  // A key without a sprite leaves the portrait as it is.
+  void UpdateSprite(const std::string& spriteKey) const;
+  void SetHeading(const std::string& name) const;
+  void SetText(const std::string& line) const;
+  void SetDialogType(DialogType dialogType) const;
+  void SetOutlineColor(Color color) const;
+  void SetOutlineColorDefault() const { SetOutlineColor(defaultOutlineColor); }
+  // The line's own colour, if it has one.
+  void SetOutlineColorOf(const NewDialogItem& line) const;
+  void SetColor(Color color) const;
+  void SetScale(float scale) const;
+
+ private:
+  DialogRelativePosition dialogPosition{};
+  std::vector<Ref<DialogTypeObject>> dialogTypeObjects;
+  OptionalRef<Image> image;
+  Ref<Text> heading;
+  Ref<SceneObject> headingContainer;
+  Ref<Text> text;
+  Ref<SceneObject> parent;
+  bool isFlipped = false;
+  std::vector<Ref<Image>> outlineImages;
+  Color defaultOutlineColor;
+  FIELDS(dialogPosition, dialogTypeObjects, image, heading, headingContainer, text, parent, isFlipped, outlineImages,
+         defaultOutlineColor)
+};
+
+class DialogUI : public Component, public IPointerClickHandler {
+ public:
+  const std::vector<DialogUIPositionData>& DialogUIPositionDatas() const { return dialogUIPositionDatas; }
+  // The first slot stands in for a position that has none.
+  const DialogUIPositionData& SlotAt(DialogRelativePosition position) const;
+
+  // Shows that position's speech box, dims everyone but its speaker, and starts the hint's wait afresh.
+  void UpdateVisuals(DialogRelativePosition targetPosition, bool isSfx);
+  void SetSkipButton(bool haveSkip);
+  void SetDarkBg(bool state);
+  // Gets the box out of the player's way. False does not undo it.
+  void SetNoClick(bool state);
+  void SetDialogInfoOnly();
+  void CancelTapToContinueSource() { tapToContinueSource_.Cancel(); }
+
+  Signal<> PointerClickReceived;
+  Signal<> SkipButtonClicked;
+
+ private:
+  void OnCreated() override;
+  void OnUpdate() override;
+  void OnDestroyed() override { CancelTapToContinueSource(); }
+  void OnPointerClick(PointerEvent& event) override { PointerClickReceived(); }
+  Task<> WaitForTapToContinue(CancellationToken token);
+  void ShowHint(bool show);
+
+  Color inactiveColor{0.5f, 0.5f, 0.5f, 1};
+  float inactiveScale = 0.9f;
+  Ref<SceneObject> dialogContainerTransform;
+  Ref<SceneObject> noTapToContinueTransform;
+  Ref<SceneObject> tapToContinue;
+  Ref<SceneObject> tapToContinuePointer;
+  Ref<Button> skipButton;
+  Ref<SceneObject> darkBg;
+  Ref<SceneObject> tapArea;
+  Ref<Text> txtSkip;
+  Ref<Text> txtTapToContinue;
+  std::vector<DialogUIPositionData> dialogUIPositionDatas;
+  FIELDS(inactiveColor, inactiveScale, dialogContainerTransform, noTapToContinueTransform, tapToContinue,
+         tapToContinuePointer, skipButton, darkBg, tapArea, txtSkip, txtTapToContinue, dialogUIPositionDatas)
+
+  CancellationSource tapToContinueSource_;
+};
