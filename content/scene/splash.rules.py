@@ -61,7 +61,7 @@ sprite("splash_left", lake_half(False))
 sprite("splash_right", lake_half(True))
 sprite("splash_lotus", lotus())
 sprite("splash_heroine", bust(
-    "#FAD3B4", TEAL,
+    "#FAD3B4", CORAL,
     group(circle(280, 125, 88, HAIR), ellipse(280, 345, 208, 195, HAIR)),
     group(path("M92 360 Q95 175 280 175 T468 360 Q350 330 300 250 Q230 335 92 360Z", HAIR), emoji("🌸", 410, 225, 120)),
     open_eye))

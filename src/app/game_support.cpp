@@ -6,6 +6,7 @@
 #include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
 #include "assets/bundle_download_manager.h"
+#include "assets/download_manager.h"
 #include "commerce/store/iap_handler.h"
 #include "data/config/firebase_handler.h"
 #include "data/save/save_data_manager.h"
@@ -61,8 +62,7 @@ void GameSupport::Init(Ref<Main> inMain, std::function<void(const std::string&)>
 Task<> GameSupport::InitializeConnectServer() {
   Zoq::BeginTiming("InitializeConnectServer");
   if (!co_await Connect()) {
-    F::OpenNoInternet(
-        NoInternetReason::NoInternet, "", [this] { Detach(InitializeConnectServer()); }, "InitializeConnectServer");
+    F::OpenNoInternet(NoInternetReason::NoInternet, "", [this] { Retry(); }, "InitializeConnectServer");
     co_return;
   }
   CountStep("Finished Initialize Connect Server");
@@ -81,8 +81,15 @@ Task<> GameSupport::InitializeConnectServer() {
   G::Start();
 }
 
+// The content headers were asked for at the same time, and will have failed for the same reason.
+void GameSupport::Retry() {
+  DownloadManager* download = Zoq::Download();
+  if (download->headerDataFinished && !download->headerData) Detach(download->DownloadHeaderData());
+  Detach(InitializeConnectServer());
+}
+
 Task<bool> GameSupport::Connect() {
-  G::platformServiceId = Zoq::Save()->GetData<std::string>(Parameter::PLATFORM_SERVICE_ID).value_or("");
+  G::platformServiceId = Zoq::Save()->GetString(Parameter::PLATFORM_SERVICE_ID);
   const auto handle = RequestHandle::New();
   co_await Zoq::Social()->ConnectServer(handle, G::platformServiceId);
 

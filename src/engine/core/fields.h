@@ -83,7 +83,8 @@ std::vector<E> EnumValues() {
 
 template <NamedEnum E>
 struct fmt::formatter<E> : formatter<std::string> {
-  auto format(E value, format_context& context) const {
+  template <class Context>
+  auto format(E value, Context& context) const {
     return formatter<std::string>::format(EnumName(value), context);
   }
 };
