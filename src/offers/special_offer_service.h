@@ -3,4 +3,7 @@
 
 #include "engine/core/task.h"
 
-class SpecialOfferService {};
+class SpecialOfferService {
+ public:
+  std::string GetPremiumManagerName(int targetManager, bool isTLS) const;
+};

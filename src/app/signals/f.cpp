@@ -10,11 +10,6 @@ void F::ShowCompensationPopup() { NOT_BUILT(); }
 
 void F::OpenGenericRewardWindow(const std::vector<PlayerCurrencyContainer>& rewards, bool isAdReward) { NOT_BUILT(); }
 
-void F::CurrencyChanged(const CurrencyOperation& operation, const PlayerCurrency& afterOperation,
-                        OperationType operationType) {
-  NOT_BUILT();
-}
-
 void F::EnergyUpdated() { NOT_BUILT(); }
 
 void F::PiggyUpdated(bool gemsAdded) { NOT_BUILT(); }

@@ -1,5 +1,6 @@
 #include "commerce/currency/player_currency.h"
 
+#include "commerce/currency/currency_type.h"
 #include "engine/core/math.h"
 
 const std::map<CurrencyType, std::string> PlayerCurrency::AsString = {

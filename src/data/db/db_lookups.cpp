@@ -393,6 +393,10 @@ DBRow<HomeDecorFurnitureDB> DBService::GetFurnitureDB(int furnitureIndex) const 
   return Table(db, GetFurnitureDB()).First(&HomeDecorFurnitureDB::index, furnitureIndex);
 }
 
+DBRow<PremiumManagerDB> DBService::GetPremiumManagerDB(int index) const {
+  return Table(db, db->PremiumManagerDBs).At(index);
+}
+
 DBRow<HomeDecorFurnitureDB> DBService::GetHomeDecorFurnitureBasedOnIndex(int index) const {
   return Table(db, GetFurnitureDB()).At(index);
 }

@@ -64,6 +64,7 @@ class DBService : public Component {
   DBRow<DifficultyRatingDB> FindClosestByDifficultyAndMinRange(LevelDifficulty difficulty, int minRange) const;
   DBRow<UpgradeInfoDisableDB> TryFindUpgradeInfoDisableByLevel(int key) const;
   DBRow<LevelDB> GetEndlessLevelDB() const;
+  DBRow<PremiumManagerDB> GetPremiumManagerDB(int index) const;
   const std::vector<LevelCustomerSpawnConfig>& GetEndlessLevelCustomerSpawnConfig() const;
 
   // --- Tasks

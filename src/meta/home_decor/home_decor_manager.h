@@ -3,6 +3,9 @@
 
 #include "data/save/home_decor_data.h"
 #include "engine/core/task.h"
+#include "meta/home_decor/home_decor_shop_manager.h"
+
+ENUM(CheckFurnitureReminder, All, NewFurniture, Purchasable);
 
 class HomeDecorManager {
  public:
@@ -11,4 +14,11 @@ class HomeDecorManager {
   void DoInitialize() { NOT_BUILT(); }
   void OnPlayerDataLoaded(const std::string& loadedDataAppVersion) { NOT_BUILT(); }
   bool starChanged = false;
+  HomeDecorShopManager shopManager;
+  void CheckFurnitureReminderNotif(CheckFurnitureReminder kind) { NOT_BUILT(); }
+  std::string GetDecorationNameCopy(const std::string& furnitureId) const {
+    NOT_BUILT();
+    return {};
+  }
+  void WaitingHomeDecorAssetsReady(std::function<void()> onReady) { NOT_BUILT(); }
 };

@@ -25,4 +25,5 @@ class SagaMapService {
   void IncreaseLevelAttempts(LevelInfoData levelInfo) { NOT_BUILT(); }
   void SetLastLevelInfo(LevelInfoData levelInfo) { NOT_BUILT(); }
   void OnPlayerDataLoaded(bool shouldUpdate) { NOT_BUILT(); }
+  void SetCurrentMapCash(int64_t amount) { NOT_BUILT(); }
 };

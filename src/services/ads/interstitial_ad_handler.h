@@ -10,4 +10,6 @@ class InterstitialAdHandler {
   void ResetOnNewSession() { NOT_BUILT(); }
   void OnPlayerDataLoaded() { NOT_BUILT(); }
   void OnLevelEnded(bool passed) { NOT_BUILT(); }
+  void CheckInterstitialExclusion() { NOT_BUILT(); }
+  void ResetProgressiveOfferFlow() { NOT_BUILT(); }
 };

@@ -31,4 +31,5 @@ class TrackingHandler {
   void TrackEndlessLevelAbandoned() { NOT_BUILT(); }
   void TrackLevelFail() { NOT_BUILT(); }
   void TrackNoInternetPopup(NoInternetReason reason, const std::string& url) { NOT_BUILT(); }
+  void TrackManagerHired(int managerIndex, int currentLevel, int unlockLevel) { NOT_BUILT(); }
 };

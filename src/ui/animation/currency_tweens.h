@@ -1,6 +1,7 @@
 // Lets the currency displays lag behind the real balances.
 #pragma once
 
+#include "commerce/currency/currency_operation_context.h"
 #include "engine/core/task.h"
 
 class CurrencyTweens {
@@ -8,4 +9,5 @@ class CurrencyTweens {
   void DoInitialize() { NOT_BUILT(); }
   void DoTick() { NOT_BUILT(); }
   void ResetAllValues() { NOT_BUILT(); }
+  void OnCurrencyChanged(const CurrencyOperation& operation) { NOT_BUILT(); }
 };
