@@ -1,3 +1,4 @@
+#include "commerce/store/iap_transaction.h"
 #include "server/protocol/compensation.pb.h"
 #include "server/protocol/purchases.pb.h"
 #include "server/social_calls.h"
@@ -97,6 +98,12 @@ Task<> SocialManager::SendPlayerCompensation(RequestHandlePtr handle, std::strin
 
 Task<> SocialManager::AddIAPHistory(const IAPTransaction& iapTransaction, std::string validationStatus,
                                     bool rewardClaimed) {
-  NOT_BUILT();
-  return {};
+  gameServer::RequestUpdatePlayerIAPHistory request;
+  request.set_productid(iapTransaction.productID);
+  request.set_transactionid(iapTransaction.receiptData.TransactionID);
+  request.set_validationstatus(validationStatus);
+  request.set_rewardclaimed(rewardClaimed);
+  request.set_price(fmt::to_string(iapTransaction.productPrice));  // With a point, whatever the device's locale.
+  request.set_currency(iapTransaction.currency);
+  co_await SocketRPC(RequestHandle::New(), "add_player_iap_history", MessageToJson(request));
 }

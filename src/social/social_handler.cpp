@@ -64,6 +64,33 @@ void SocialHandler::SavePlatformId(const std::string& platformServiceId) const {
   Preferences::SetString(Parameter::PLATFORM_SERVICE_ID, platformServiceId);
 }
 
+Task<bool> SocialHandler::AccountDelete() {
+  const auto handle = RequestHandle::New();
+  co_await WhileLoading(Zoq::Social()->SocketRPC(handle, "delete_account", "{}"));
+  co_return handle->Succeeded();
+}
+
+void SocialHandler::LogoutPlatformServiceAndClearData() const {
+  NativeWrapper& native = *G::gameSupport->nativeWrapper;
+  if (native.IsPlatformServiceSignedIn()) {
+    native.SignOutPlatformService();
+    SavePlatformId("");
+  }
+  Preferences::DeleteAll();
+  AssetUtil::Reset();
+  Detach(AssetUtil::ReadCRCList());
+}
+
+Task<> SocialHandler::ResetAndForceQuit(ForceQuitPopupState forceQuitPopupState) const {
+  G::platformServiceId.clear();
+  co_await Zoq::Social()->ConnectServer(RequestHandle::New(), "");
+  G::SetGameReady(false);
+  cloudSaveHandler->SetUserDataFromCloudSave({UserData::NewUserData(), TrackingData::NewTrackingData()});
+  Zoq::Download()->CancelAllDownloads();
+  AssetUtil::DeleteDownloadedBundles();
+  G::uiRoot->ShowForceQuitPopup(forceQuitPopupState);
+}
+
 Task<std::string> SocialHandler::SocketRPC(std::string rpcId, std::string payload) {
   const auto handle = RequestHandle::New();
   const std::string answer = co_await WhileLoading(Zoq::Social()->SocketRPC(handle, rpcId, payload));

@@ -10,6 +10,7 @@
 
 class CloudSaveHandler;
 class Main;
+enum class ForceQuitPopupState : int32_t;
 
 class SocialHandler {
  public:
@@ -37,6 +38,13 @@ class SocialHandler {
   std::string GetNetworkCountryCode() const { return userMetadata.countryisocode(); }
   // Makes the games-service id the login from the next start on. An empty one unbinds it.
   void SavePlatformId(const std::string& platformServiceId) const;
+
+  // True when the server has confirmed it.
+  Task<bool> AccountDelete();
+  // Signs out of the games service, and wipes the preferences.
+  void LogoutPlatformServiceAndClearData() const;
+  // Puts a fresh player in place, and asks for the game to be closed.
+  Task<> ResetAndForceQuit(ForceQuitPopupState forceQuitPopupState) const;
 
   // --- Procedures and storage. A failure gives an empty result.
   Task<std::string> SocketRPC(std::string rpcId, std::string payload);

@@ -1,6 +1,7 @@
 #include "ui/hub/ui_root.h"
 
 #include "engine/core/not_built.h"
+#include "ui/animation/ui_animation_view.h"
 
 #include "engine/core/class_registry.h"
 #include "engine/ui/canvas.h"
@@ -46,5 +47,27 @@ Task<> UIRoot::OnShowAlert(AlertType type, std::string title, float showTime) {
 
 void UIRoot::AnimateCurrencies(const std::vector<PlayerCurrency>& currencies, bool showBoosterParticle,
                                bool forceUseCurrenciesAmount, Action onFinishCallback) {
-  NOT_BUILT();
+  constexpr float kSpeed = ::UIAnimationView::kDefaultSpeed;
+  constexpr float kGemsUnfreezeSeconds = 1;
+  using enum CurrencyType;
+  const auto view = UIAnimationView.GetWindow();
+  const CancellationToken token = view->SetCancellationToken();
+
+  bool bounce = false;  // Once raised, it holds for the rest of the list.
+  for (const auto& [type, count, id] : currencies) {
+    const bool isBooster = type == BoostAssistantSpeed || type == BoostStationSpeed || type == BoostCoins ||
+                           type == MoreTime || type == MoreCustomers;
+    float speed = kSpeed;
+    int amount = 0;
+    if (forceUseCurrenciesAmount && type != InfiniteEnergy && type != Coins) {
+      amount = static_cast<int>(count);
+      speed = 100 / std::max(static_cast<float>(amount) * amount, 1.0f) * kSpeed;
+    } else if (type == Stars || (isBooster && showBoosterParticle)) {
+      amount = static_cast<int>(count);
+      bounce = true;
+    }
+    const float unfreezeDelay = type == Gems ? kGemsUnfreezeSeconds : -1;
+    Detach(view->TryAnimateCurrency(type, token, nullptr, nullptr, speed, unfreezeDelay, amount, bounce,
+                                    onFinishCallback));
+  }
 }

@@ -7,6 +7,7 @@ struct CloudSaveData;
 struct CloudSaveSnapshot;
 struct PlayerCurrency;
 enum class AlertType : int32_t;
+enum class ForceQuitPopupState : int32_t;
 enum class NoInternetReason : int32_t;
 
 class UIRoot : public Component {
@@ -31,6 +32,10 @@ class UIRoot : public Component {
   // --- Map, lobby and system windows (open_lobby.cpp)
   void OpenLoadDataPopup(const CloudSaveSnapshot& localSnapshot, const CloudSaveSnapshot& serverSnapshot,
                          std::shared_ptr<CloudSaveData> serverData);
+  // Lay it out with SetState.
+  Ref<class GenericPopup> OpenGenericPopup();
+  void ShowForceQuitPopup(ForceQuitPopupState state);
+  void ShowCompensationPopup();
 
   // --- Upgrades and the collection book (open_upgrades.cpp)
 

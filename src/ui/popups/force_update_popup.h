@@ -3,7 +3,18 @@
 
 #include "ui/hub/ui_popup.h"
 
+class CustomButton;
+
 class ForceUpdatePopup : public UIPopup {
  public:
-  void Setup(std::function<void()> action) { NOT_BUILT(); }
+  void Setup(std::function<void()> action) { customAction = std::move(action); }
+
+ private:
+  void OnCreated() override;
+  void OnOpenUrl();
+
+  Ref<CustomButton> openUrlButton;
+  FIELDS(openUrlButton)
+
+  std::function<void()> customAction;
 };

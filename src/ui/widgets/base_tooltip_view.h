@@ -1,16 +1,45 @@
-// A speech bubble that pops in and fades out.
+// A speech bubble that pops in and fades out. Its owner places it, fills it and decides when it closes.
 #pragma once
 
+#include "engine/motion/tween.h"
 #include "engine/scene/component.h"
 
+class Animator;
 class CanvasGroup;
 
 class BaseTooltipView : public Component {
  public:
-  void Init();
-  void ShowTooltip(std::function<void(Ref<BaseTooltipView>)> callback);
-  void HideTooltip(bool forceHide);
+  using Callback = std::function<void(Ref<BaseTooltipView>)>;
 
-  Ref<CanvasGroup> tooltipCG;
-  FIELDS(tooltipCG)
+  // Takes the scale that it has now, the first time, as the one to grow to.
+  void Init();
+
+  // These switch the object on and off. The callback runs just before the bubble appears.
+  void ShowTooltip(const Callback& callback = {});
+  // Unless forced, it is ignored while the bubble is moving.
+  void HideTooltip(bool forceHide = false);
+  void HideTooltipImmediately();
+
+  // These leave the object active, and trigger the animator.
+  void ShowTooltipWithAnimator(const Callback& callback = {});
+  void HideTooltipWithAnimator(bool forceHide = false);
+
+  Ref<CanvasGroup> tooltipCG;  // The bubble.
+  bool isShowing = false;      // Kept by the animator's pair only.
+  bool tooltipAnimating = false;
+
+ protected:
+  void StopAnimating();
+
+ private:
+  void PopIn(const Callback& callback, std::function<void()> onShown);
+  void FadeOut(bool forceHide, std::function<void()> onHidden);
+
+  OptionalRef<Animator> animator;
+  float bounceHeight = 50;
+  FIELDS(animator, tooltipCG, bounceHeight)
+
+  Vec3 defaultScale{0};
+  Tween motion_;
+  Tween jump_;
 };

@@ -1,9 +1,14 @@
 #include "ui/widgets/ui_assets_gatherer.h"
 
-#include "engine/core/not_built.h"
-
-#include "engine/core/class_registry.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/image.h"
 
 REGISTER_CLASS(UIAssetsGatherer, Component);
 
-void UIAssetsGatherer::LoadAssets(BundleType bundleType) { NOT_BUILT(); }
+void UIAssetsGatherer::LoadAssets(BundleType bundleType) {
+  for (const auto& [image, spriteName] : assetCollections) {
+    image->sprite =
+        bundleType == BundleType::Global ? G::asset->GetSprite(spriteName) : G::asset->GetWorldSprite(spriteName);
+    if (!image->sprite && setImageTransparentIfSpriteIsNull) image->color.a = 0;
+  }
+}

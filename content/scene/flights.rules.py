@@ -1,0 +1,99 @@
+"""What flies to the counters: a picture and a particle template for each field of UIAnimationView."""
+
+from art import *
+from rules import *
+
+PICTURES = {
+    "gem": icon("💎"),
+    "heart": icon("❤️"),
+    "infinite_heart": icon("❤️", badge="∞"),
+    "no_ads": icon("📺", badge="🚫"),
+    "star": icon("⭐"),
+    "upgrade": icon("⬆️", tint=GREEN),
+    "spa_rush": icon("🌸"),
+    "spa_pass": icon("🎫"),
+    "streak": icon("🏆"),
+    "buff": icon("🔥"),
+    "buff_theme1": icon("🌺"),
+    "buff_theme2": icon("🌼"),
+    "item_buff": icon("🍵", disc=SKY),
+    "station_buff": icon("🛁", disc=SKY),
+    "item_buff_maxed": icon("🍵", disc=GOLD),
+    "station_buff_maxed": icon("🛁", disc=GOLD),
+    "patience": icon("🧁"),
+    "freeze": icon("❄️"),
+    "customers": icon("👥", disc=PINK),
+    "time": icon("⏰"),
+    "coin_boost": icon("💰", disc=TEAL),
+    "speed": icon("👟", disc=TEAL),
+    "station_speed": icon("⚡", disc=TEAL),
+    "vip": icon("👑"),
+    "coin": icon("🪙"),
+    "event_coin": icon("🪙", tint=LILAC),
+}
+for name, picture in PICTURES.items():
+    sprite(f"flight_{name}", picture)
+sprite("flight_sparkle", svg(64, 64, star(32, 32, 30, WHITE, points=4, inner=0.3)))
+
+# The picture, the most particles, and the pace: a flight speeds up sooner the lower that is. Each pace suits the speed
+# that the code gives the flight, so that all of them take about a second.
+FLIGHTS = {
+    "gemsPrefab": ("gem", 10, 1),
+    "homeDecorGems2d": ("gem", 5, 2),
+    "heartPrefab": ("heart", 5, 3),
+    "infiniteHeartPrefab": ("infinite_heart", 5, 3),
+    "temporaryNoAdsPrefab": ("no_ads", 1, 1.3),
+    "homeDecorStars": ("star", 10, 1),
+    "homeDecorStars2d": ("star", 10, 1),
+    "upgradePrefab": ("upgrade", 10, 1),
+    "spaRushPrefab": ("spa_rush", 10, 1),
+    "spaPassPrefab": ("spa_pass", 10, 1),
+    "loWinStreakPrefab": ("streak", 1, 2),
+    "loWinStreakBuffPrefab": ("buff", 1, 2),
+    "loWinStreakBuffPrefabTheme1": ("buff_theme1", 1, 2),
+    "loWinStreakBuffPrefabTheme2": ("buff_theme2", 1, 2),
+    "buffItemDuration": ("item_buff", 1, 2),
+    "buffStationDuration": ("station_buff", 1, 2),
+    "buffItemDurationMaxed": ("item_buff_maxed", 1, 2),
+    "buffStationDurationMaxed": ("station_buff_maxed", 1, 2),
+    "restorePatiencePrefab": ("patience", 10, 1),
+    "comboMilestonePatiencePrefab": ("patience", 1, 2),
+    "freezeTimerPrefab": ("freeze", 10, 1),
+    "moreCustomersPrefab": ("customers", 10, 1),
+    "moreTimePrefab": ("time", 10, 1),
+    "boostCoinPrefab": ("coin_boost", 10, 1),
+    "boostAssistantSpeedPrefab": ("speed", 10, 1),
+    "boostStationSpeedPrefab": ("station_speed", 10, 1),
+    "extraTimePrefab": ("time", 1, 0.3),
+    "extraCustomersPrefab": ("customers", 1, 0.3),
+    "extraTimeRVPrefab": ("time", 1, 0.3),
+    "extraCustomersRVPrefab": ("customers", 1, 0.3),
+    "extraTimePreLevelRVPrefab": ("time", 1, 1),
+    "extraCustomersPreLevelRVPrefab": ("customers", 1, 1),
+    "customerStatusVipProgressPrefab": ("vip", 1, 2),
+    "vipBuffPlayerBoostSpeedPrefab": ("speed", 1, 2),
+    "vipBuffFasterStationsServicePrefab": ("station_speed", 1, 2),
+    "endlessLevelCustomerPrefab": ("customers", 10, 1.5),
+}
+MAPS = 5
+EVENT_SPAS = 12
+
+
+def flight(name, picture, count, pace):
+    scatter, size = ("250 900", "84 104") if count > 1 else ("0 0", "130 130")
+    xml(f"""<Template name="flight_{name}">
+      <ParticleSystem sprite="flight_{picture}" burst="{count}" lifetime="{pace} {pace}" speed="{scatter}" drag="4"
+                      startSize="{size}" alphaOverLife="1 1" playOnEnable="false"/>
+    </Template>""")
+
+
+for field, settings in FLIGHTS.items():
+    flight(field, *settings)
+flight("coins", "coin", 10, 1)
+flight("event_coins", "event_coin", 10, 1)
+
+prefabs = " ".join(f'{field}="flight_{field}"' for field in FLIGHTS)
+xml(f"""<Template name="FlightView">
+  <UIAnimationView {prefabs}
+      coinsMapPrefabs="{" ".join(["flight_coins"] * MAPS)}" coinsTLSPrefabs="{" ".join(["flight_event_coins"] * EVENT_SPAS)}"/>
+</Template>""")

@@ -1,0 +1,57 @@
+#include "ui/animation/particle_animation_host.h"
+
+namespace {
+
+constexpr float kFlightUnit = 100;
+constexpr float kStartDelaySeconds = 0.1f;
+// Callers divide the speed by the amount, so a large reward would otherwise crawl.
+constexpr float kHurryAfterSeconds = 1.4f;
+constexpr float kHurriedSpeed = 30;
+
+}  // namespace
+
+void DirectedCurrencyParticleHost::Play() const {
+  PooledObject->SetActive(true);
+  if (System) System->Play();
+}
+
+void DirectedCurrencyParticleHost::Stop() const {
+  if (System) System->Stop(/*clear=*/true);
+}
+
+bool DirectedCurrencyParticleHost::IsFinished() const { return !System || !System->IsRunning(); }
+
+void DirectedCurrencyParticleHost::SetTarget(Vec3 target, std::function<void()> onFinishCallback) {
+  _target = target;
+  OnFinishCallback = std::move(onFinishCallback);
+  _time = _age = 0;
+}
+
+void DirectedCurrencyParticleHost::Update() {
+  if (!_target || !System) return;
+  const float seconds = Frame::DeltaTime();
+  _age += seconds;
+
+  int arrivals = 0;
+  for (Particle& particle : System->Particles()) {
+    if (particle.remainingLifetime <= 0) continue;
+    const bool arrived = _age > kStartDelaySeconds && Steer(particle, seconds);
+    // Its start lifetime only sets its pace: it lives until it arrives, however wide the screen is.
+    particle.remainingLifetime = arrived ? 0 : std::max(particle.startLifetime, 2 * Frame::kMaxDeltaTime);
+    arrivals += arrived;
+  }
+  // After the walk, since a callback may start or clear flights.
+  while (OnFinishCallback && arrivals-- > 0) OnFinishCallback();
+}
+
+bool DirectedCurrencyParticleHost::Steer(Particle& particle, float seconds) {
+  float speed = MaxSpeed * glm::smoothstep(0.0f, AccelerationTime * particle.startLifetime, _time);
+  if (_age > kHurryAfterSeconds) speed = std::max(speed, kHurriedSpeed);
+  _time += seconds;
+
+  const float step = speed * kFlightUnit * std::abs(PooledObject->WorldScale().y) * seconds;
+  const Vec3 way = *_target - particle.position;
+  const bool arrives = step >= glm::length(way);
+  particle.position = arrives ? *_target : particle.position + glm::normalize(way) * step;
+  return arrives;
+}

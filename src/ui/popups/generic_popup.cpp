@@ -1,0 +1,145 @@
+#include "ui/popups/generic_popup.h"
+
+#include "commerce/shop/shop_opening.h"
+#include "data/config/game_config.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/util/ui_extensions.h"
+#include "social/social_handler.h"
+#include "ui/popups/force_quit_popup.h"
+#include "ui/widgets/custom_button.h"
+
+REGISTER_CLASS(GenericPopup, UIPopup);
+
+namespace {
+
+constexpr float kErrorAlertSeconds = 3;
+
+// Copy keys. What has none is hidden, and without a no button there may be a close button.
+struct Page {
+  std::string illustration, title, header, description, subdescription, no, yes;
+  bool closable = false;
+};
+
+Page PageFor(GenericPopup::GenericPopupState state) {
+  using enum GenericPopup::GenericPopupState;
+  switch (state) {
+    case DisconnectAccount:
+      return {.illustration = "ui_common_image_cloudsave_disconnect",
+              .title = "Popup_DisconnectAcc_Title",
+              .description = "Popup_DisconnectAcc_Desc",
+              .subdescription = "Popup_DisconnectAcc_Disclaimer",
+              .no = "Popup_DisconnectAcc_Button_Cancel",
+              .yes = "Popup_DisconnectAcc_Button_Yes"};
+    case DeleteAccount:
+      return {.illustration = "ui_common_image_cloudsave_delete",
+              .title = "Popup_DeleteAcc_Title",
+              .description = "Popup_DeleteAcc_Desc",
+              .no = "Popup_DeleteAcc_Button_Cancel",
+              .yes = "Popup_DeleteAcc_Button_Yes"};
+    case DeleteAccountConfirmation:
+      return {.illustration = "ui_common_image_warning",
+              .title = "Popup_DeleteAcc_Confirmation_Title",
+              .header = "Popup_DeleteAcc_Confirmation_Subtitle",
+              .description = "Popup_DeleteAcc_Confirmation_Desc",
+              .no = "Popup_DeleteAcc_Confirmation_Button_Cancel",
+              .yes = "Popup_DeleteAcc_Confirmation_Button_Delete"};
+    case DeleteAccountSuccess:
+      return {.illustration = "ui_common_image_check",
+              .title = "Popup_DeleteAcc_Success_Title",
+              .description = "Popup_DeleteAcc_Success_Desc",
+              .yes = "Popup_DeleteAcc_Success_Button"};
+    case HomeDecorInsufficientStars:
+      return {.illustration = G::gameConfig->abTestConfig.removeSubLevels ? "ui_common_lo_image_howto_1_HideSubLevel"
+                                                                          : "ui_common_lo_image_howto_1",
+              .title = "Popup_Meta_NotEnoughStar_Title",
+              .description = "Popup_Meta_NotEnoughStar_Desc",
+              .yes = "Popup_Meta_NotEnoughStar_Button",
+              .closable = true};
+    case HomeDecorInsufficientGems:
+      return {.illustration = "home_decor_currency_insufficient_gems",
+              .title = "Popup_Meta_NotEnoughGems_Title",
+              .description = "Popup_Meta_NotEnoughGems_Desc",
+              .yes = "Popup_Meta_NotEnoughGems_Button",
+              .closable = true};
+  }
+  return {};
+}
+
+void Fill(const Component& part, Text& label, const std::string& copyKey) {
+  part.SetActive(!copyKey.empty());
+  if (!copyKey.empty()) label.SetCopyKey(copyKey);
+}
+
+// Input comes back however the operation ends.
+template <class T>
+Task<T> WithInputBlocked(Task<T> operation) {
+  F::BlockInput(true, /*showLoader=*/true, "OnYes");
+  co_await WhenAny({operation});
+  F::BlockInput(false, /*showLoader=*/false, "OnYes");
+  co_return operation.Result();
+}
+
+}  // namespace
+
+void GenericPopup::SetUp() {
+  for (const auto& button : {noButton, yesButton, closeButton}) button->onClick.Remove(this);
+  noButton->onClick.Add(this, &GenericPopup::OnNo);
+  closeButton->onClick.Add(this, &GenericPopup::OnNo);
+  yesButton->onClick.Add(this, &GenericPopup::OnYes);
+}
+
+void GenericPopup::SetState(GenericPopupState newState) {
+  state = newState;
+  const Page page = PageFor(state);
+  TrySetSprite(imgIllustration, G::asset->GetSprite(page.illustration));
+  txtTitle->SetCopyKey(page.title);
+  txtDescription->SetCopyKey(page.description);
+  yesButton->txt->SetCopyKey(page.yes);
+  Fill(*txtHeader, *txtHeader, page.header);
+  Fill(*txtSubdescription, *txtSubdescription, page.subdescription);
+  Fill(*noButton, *noButton->txt, page.no);
+  closeButton->SetActive(page.closable);
+}
+
+Task<> GenericPopup::OnYes() {
+  switch (state) {
+    case GenericPopupState::DisconnectAccount:
+      G::gameSupport->socialHandler->LogoutPlatformServiceAndClearData();
+      return ResetAndQuit(ForceQuitPopupState::DisconnectAccount);
+    case GenericPopupState::DeleteAccount: SetState(GenericPopupState::DeleteAccountConfirmation); break;
+    case GenericPopupState::DeleteAccountConfirmation: return DeleteAccount();
+    case GenericPopupState::DeleteAccountSuccess: return ResetAndQuit(ForceQuitPopupState::DeleteAccount);
+    case GenericPopupState::HomeDecorInsufficientStars: return GoEarnStars();
+    case GenericPopupState::HomeDecorInsufficientGems: GoBuyGems(); break;
+  }
+  return {};
+}
+
+// The device keeps its data, and its login, until the server has confirmed that the account is gone.
+Task<> GenericPopup::DeleteAccount() {
+  if (!co_await WithInputBlocked(G::gameSupport->socialHandler->AccountDelete())) {
+    co_return F::ShowAlert(AlertType::Error, Zoq::Copy()->GetCopy("Popup_DeleteAcc_Failed"), kErrorAlertSeconds);
+  }
+  G::gameSupport->socialHandler->LogoutPlatformServiceAndClearData();
+  SetState(GenericPopupState::DeleteAccountSuccess);
+}
+
+Task<> GenericPopup::ResetAndQuit(ForceQuitPopupState reason) {
+  co_await WithInputBlocked(G::gameSupport->socialHandler->ResetAndForceQuit(reason));
+  Detach(Hide());
+}
+
+Task<> GenericPopup::GoEarnStars() {
+  if (G::sceneLoader->StageType != StageType::HomeDecor) co_return;
+  Detach(Hide());
+  co_await G::sceneLoader->GoToLobby(/*showLoadingScreen=*/true, /*showFadeScreen=*/false);
+  G::lobbyUI->OnPlayButtonPressed();
+}
+
+void GenericPopup::GoBuyGems() {
+  F::OpenShop(ShopTab::Gems, ShopSource::Gem, TrackingShopOpenSource::out_of_gems_meta,
+              OpenShopReason::HomeDecorInsufficientGems,
+              /*afterShop=*/{}, /*parameter=*/{}, /*offersBefore=*/true, /*target=*/0, ShopType::PreShop);
+  Detach(Hide());
+}

@@ -1,0 +1,33 @@
+// Asks before an account is disconnected or deleted, and says what is lacking for a piece of furniture.
+#pragma once
+
+#include "ui/hub/ui_popup.h"
+
+class CustomButton;
+class Image;
+class Text;
+enum class ForceQuitPopupState : int32_t;
+
+class GenericPopup : public UIPopup {
+ public:
+  MEMBER_ENUM(GenericPopupState, DisconnectAccount, DeleteAccount, DeleteAccountConfirmation, DeleteAccountSuccess,
+              HomeDecorInsufficientStars, HomeDecorInsufficientGems);
+
+  void SetUp();
+  void SetState(GenericPopupState newState);
+
+ private:
+  void OnNo() { Detach(Hide()); }
+  Task<> OnYes();
+  Task<> DeleteAccount();
+  Task<> ResetAndQuit(ForceQuitPopupState reason);
+  Task<> GoEarnStars();
+  void GoBuyGems();
+
+  Ref<CustomButton> noButton, yesButton, closeButton;
+  Ref<Text> txtTitle, txtHeader, txtDescription, txtSubdescription;
+  Ref<Image> imgIllustration;
+  FIELDS(noButton, yesButton, closeButton, txtTitle, txtHeader, txtDescription, txtSubdescription, imgIllustration)
+
+  GenericPopupState state = GenericPopupState::DisconnectAccount;
+};

@@ -1,0 +1,53 @@
+#include "ui/popups/load_data_popup.h"
+
+#include "data/save/cloud_save_handler.h"
+#include "engine/ui/text.h"
+#include "social/social_handler.h"
+#include "ui/widgets/custom_button.h"
+
+REGISTER_CLASS(LoadDataPopup, UIPopup);
+
+void LoadDataPopup::Preview::Show(const CloudSaveSnapshot& snapshot) const {
+  const DateTime saved = DateTime::FromUnixSeconds(snapshot.saveTime);
+  const TimeSpan time = saved.TimeOfDay();
+  txtLevel->SetText(
+      CopyUtil::Format(Zoq::Copy()->GetCopy("Popup_CloudSave_LoadData_Level"), "0", snapshot.currentLastLevel));
+  txtDate->SetText(fmt::format("{}-{:02}-{:02}", saved.Year(), saved.Month(), saved.Day()));
+  txtTime->SetText(fmt::format("{:02}:{:02}:{:02}", time.Hours(), time.Minutes(), time.Seconds()));
+  txtGem->SetText(std::to_string(snapshot.currentGem));
+  txtMoney->SetText(std::to_string(snapshot.currentMoney));
+}
+
+void LoadDataPopup::OnCreated() {
+  localButton->onClick.Add(this, &LoadDataPopup::OnLocal);
+  serverButton->onClick.Add(this, &LoadDataPopup::OnServer);
+}
+
+void LoadDataPopup::SetUp(const CloudSaveSnapshot& localSnapshot, const CloudSaveSnapshot& serverSnapshot,
+                          std::shared_ptr<CloudSaveData> data) {
+  serverData = std::move(data);
+  local.Show(localSnapshot);
+  server.Show(serverSnapshot);
+  localButton->SetEnable(true);
+  serverButton->SetEnable(serverData != nullptr);
+}
+
+void LoadDataPopup::OnLocal() {
+  G::gameSupport->socialHandler->SavePlatformId(G::platformServiceId);
+  G::Save(/*uploadToServer=*/true);
+  Detach(Hide());
+}
+
+Task<> LoadDataPopup::OnServer() {
+  // The popup stays up while the lobby loads, and the choice is made.
+  localButton->SetEnable(false);
+  serverButton->SetEnable(false);
+
+  SocialHandler& social = *G::gameSupport->socialHandler;
+  social.SavePlatformId(G::platformServiceId);
+  G::SetGameReady(false);
+  social.cloudSaveHandler->SetUserDataFromCloudSave(*std::exchange(serverData, nullptr));
+  co_await G::RefreshOnlineDataAndLoadLobby(/*fromCloudSave=*/true);
+  G::SetGameReady(true);
+  Detach(Hide());
+}

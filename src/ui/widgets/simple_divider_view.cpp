@@ -1,0 +1,7 @@
+#include "ui/widgets/simple_divider_view.h"
+
+REGISTER_CLASS(SimpleDividerView, Component);
+
+void SimpleDividerView::SetUp(float percentage, float maxWidth) {
+  dividerPosition->SetAnchoredPosition({percentage * maxWidth, dividerPosition->AnchoredPosition().y});
+}

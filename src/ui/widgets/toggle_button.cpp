@@ -1,0 +1,10 @@
+#include "ui/widgets/toggle_button.h"
+
+#include "ui/widgets/custom_button.h"
+
+REGISTER_CLASS(ToggleButton, Component);
+
+void ToggleButton::SetState(bool active) {
+  toggleOnPanel->SetActive(active);
+  toggleOffPanel->SetActive(!active);
+}
