@@ -6,7 +6,7 @@ from rules import *
 PICTURES = {
     "gem": icon("💎"),
     "heart": icon("❤️"),
-    "infinite_heart": icon("❤️", badge="∞"),
+    "infinite_heart": icon("❤️", badge="♾️"),
     "no_ads": icon("📺", badge="🚫"),
     "star": icon("⭐"),
     "upgrade": icon("⬆️", tint=GREEN),

@@ -1,12 +1,28 @@
 #include "server/compensation_manager.h"
 
+#include "app/g.h"
+#include "app/game_support.h"
+#include "app/signals/f.h"
 #include "commerce/currency/currency_operation_context.h"
+#include "commerce/currency/currency_type.h"
+#include "commerce/currency/player_currency.h"
+#include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
+#include "data/db/db_service.h"
+#include "data/db/shop_rows.h"
 #include "data/save/cloud_save_handler.h"
 #include "data/save/user_data.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "events/spa_pass/spa_pass_service.h"
+#include "framework/util/util.h"
+#include "framework/zoq.h"
+#include "offers/config/offer.h"
 #include "platform/device.h"
 #include "platform/storage/preferences.h"
+#include "server/request_handle.h"
 #include "server/social_manager.h"
+#include "social/social_handler.h"
 
 namespace {
 

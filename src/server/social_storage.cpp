@@ -1,7 +1,10 @@
+#include "app/parameter.h"
 #include "commerce/store/iap_transaction.h"
 #include "server/protocol/compensation.pb.h"
 #include "server/protocol/purchases.pb.h"
+#include "server/request_handle.h"
 #include "server/social_calls.h"
+#include "server/social_manager.h"
 
 namespace {
 

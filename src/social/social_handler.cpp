@@ -1,11 +1,23 @@
 #include "social/social_handler.h"
 
+#include "app/g.h"
+#include "app/game_support.h"
+#include "app/main.h"
+#include "app/parameter.h"
+#include "assets/asset_util.h"
+#include "assets/download_manager.h"
 #include "data/save/cloud_save_handler.h"
+#include "data/save/user_data.h"
 #include "engine/core/not_built.h"
+#include "framework/native/native_wrapper.h"
 #include "framework/util/payload.h"
+#include "framework/util/util.h"
 #include "framework/zoq.h"
 #include "platform/storage/preferences.h"
 #include "server/social_manager.h"
+#include "services/tracking/tracking_data.h"
+#include "ui/hub/ui_root.h"
+#include "ui/popups/force_quit_popup.h"
 
 template <class T>
 Task<T> SocialHandler::WhileLoading(Task<T> operation) {

@@ -3,4 +3,11 @@
 
 #include "engine/core/task.h"
 
-class SpaPassService {};
+class SpaPassService {
+ public:
+  std::string GetSpaPassPremiumProductId() const {
+    NOT_BUILT();
+    return {};
+  }
+  void OnPurchaseHandled(const std::string& reasonSource) { NOT_BUILT(); }
+};

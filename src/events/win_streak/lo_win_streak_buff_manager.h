@@ -1,7 +1,19 @@
 // The win streak whose milestones are buffs.
 #pragma once
 
+
+
 #include "engine/core/task.h"
+
+enum class LOWinStreakBuffRewardType : int32_t;
+
+// The total of one kind of buff.
+struct LOWinStreakBuffInfo {
+  LOWinStreakBuffRewardType type{};
+  double value = 0;
+  int32_t durationSec = 0;
+  bool isDurationExtended = false;
+};
 
 class LOWinStreakBuffManager {
  public:
@@ -10,4 +22,8 @@ class LOWinStreakBuffManager {
   void DoUpdate(float dtSec) { NOT_BUILT(); }
   int milestoneIndexWhenEnterLevel = 0;
   void OnPlayerDataLoaded() { NOT_BUILT(); }
+  std::string GetBuffDescText(const LOWinStreakBuffInfo& buffInfo) const {
+    NOT_BUILT();
+    return {};
+  }
 };

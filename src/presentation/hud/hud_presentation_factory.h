@@ -6,4 +6,8 @@
 class HudPresentationFactory : public UIView {
  public:
   void OnAppPaused(bool paused) { NOT_BUILT(); }
+  Ref<SceneObject> ComboMilestoneIcon() const {
+    NOT_BUILT();
+    return {};
+  }
 };

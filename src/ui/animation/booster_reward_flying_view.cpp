@@ -1,6 +1,9 @@
 #include "ui/animation/booster_reward_flying_view.h"
 
+#include "app/g.h"
+#include "assets/asset_manager.h"
 #include "commerce/currency/player_currency.h"
+#include "engine/core/class_registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/util/formatted_amount.h"

@@ -1,8 +1,11 @@
 #include "ui/animation/flight_target.h"
 
+#include "app/g.h"
+#include "engine/core/class_registry.h"
 #include "engine/motion/animator.h"
 #include "ui/animation/lobby_animation_view.h"
 #include "ui/animation/ui_animation_view.h"
+#include "ui/hub/ui_root.h"
 
 REGISTER_CLASS(FlightTarget, Component);
 

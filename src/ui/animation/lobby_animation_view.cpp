@@ -1,6 +1,11 @@
 #include "ui/animation/lobby_animation_view.h"
 
+#include "commerce/currency/currency_type.h"
+#include "engine/core/class_registry.h"
 #include "engine/motion/animation_player.h"
+#include "engine/motion/animator.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
 #include "framework/util/ui_extensions.h"
 #include "ui/animation/booster_reward_flying_view.h"
 

@@ -1,5 +1,8 @@
 #include "ui/animation/particle_animation_host.h"
 
+#include "engine/core/frame.h"
+#include "framework/util/shared_pools.h"
+
 namespace {
 
 constexpr float kFlightUnit = 100;

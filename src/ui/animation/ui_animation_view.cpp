@@ -1,11 +1,30 @@
 #include "ui/animation/ui_animation_view.h"
 
+#include "app/g.h"
 #include "app/parameter.h"
+#include "commerce/currency/currency_type.h"
 #include "data/config/level_config.h"
+#include "data/liveevents/live_event_manager.h"
 #include "data/liveevents/live_event_types.h"
+#include "data/save/user_data.h"
+#include "engine/core/class_registry.h"
+#include "engine/graphics/material.h"
+#include "engine/host/host.h"
+#include "engine/motion/particle_system.h"
 #include "engine/motion/tweens.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "framework/util/ui_extensions.h"
+#include "meta/saga/saga_map_service.h"
+#include "presentation/customers/customer_ui.h"
+#include "presentation/hud/hud_presentation_factory.h"
+#include "services/ads/interstitial_ad_handler.h"
+#include "ui/animation/currency_tweens.h"
 #include "ui/animation/particle_animation_host.h"
+#include "ui/hub/popup_handler.h"
+#include "ui/lobby/lobby_state.h"
+#include "ui/lobby/lobby_ui.h"
 
 REGISTER_CLASS(UIAnimationView, Component);
 
@@ -95,7 +114,9 @@ auto UIAnimationView::RouteOf(CurrencyType type, const Ref<SceneObject>& target,
     case TemporaryNoAdsToken:
       return {temporaryNoAdsTargetTransform, temporaryNoAdsPrefab, speed, 5, true, tempNoAdsBounceTargetTransform};
     case Coins: return coins(AtOrNull(coinsMapPrefabs, G::sagaMapService->sagaMapId - 1));
-    case CoinsTLS: return coins(AtOrNull(coinsTLSPrefabs, G::timeLimitedSpaManager->GetCurrentEventIndex()));
+    case CoinsTLS:
+      return coins(AtOrNull(
+          coinsTLSPrefabs, G::timeLimitedSpaManager->GetTLSManagerIndexFrom(G::userData->timeLimitedSpaData.bundleId)));
     case BoostAssistantSpeed: return booster(boostAssistantSpeedPrefab);
     case BoostStationSpeed: return booster(boostStationSpeedPrefab);
     case BoostCoins: return booster(boostCoinPrefab);

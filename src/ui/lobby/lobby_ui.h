@@ -18,4 +18,11 @@ class LobbyUI : public UIView {
     NOT_BUILT();
     return {};
   }
+  Task<> OpenSettings() {
+    NOT_BUILT();
+    return {};
+  }
+  void OnPlayButtonPressed() { NOT_BUILT(); }
+  void AnimateTemporaryNoAdsHUD(const std::string& trigger) { NOT_BUILT(); }
+  OptionalRef<SceneObject> tlsBoosterParticleBounceTarget;
 };

@@ -1,6 +1,12 @@
 #include "ui/popups/choose_language_popup.h"
 
+#include "app/g.h"
+#include "app/scenes/scene_loader.h"
+#include "engine/core/class_registry.h"
 #include "engine/ui/text.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
+#include "ui/lobby/lobby_ui.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/toggle_button.h"
 

@@ -1,6 +1,10 @@
 #include "ui/popups/compensation_popup.h"
 
+#include "app/g.h"
+#include "engine/core/class_registry.h"
 #include "engine/ui/text.h"
+#include "framework/audio/audio_player.h"
+#include "framework/audio/audio_type.h"
 #include "ui/widgets/custom_button.h"
 
 REGISTER_CLASS(CompensationPopup, UIPopup);

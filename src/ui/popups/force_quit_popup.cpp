@@ -1,5 +1,6 @@
 #include "ui/popups/force_quit_popup.h"
 
+#include "engine/core/class_registry.h"
 #include "engine/host/host.h"
 #include "engine/ui/text.h"
 #include "ui/widgets/custom_button.h"

@@ -1,5 +1,7 @@
 #include "ui/popups/force_update_popup.h"
 
+#include "app/signals/f.h"
+#include "engine/core/class_registry.h"
 #include "ui/widgets/custom_button.h"
 
 REGISTER_CLASS(ForceUpdatePopup, UIPopup);

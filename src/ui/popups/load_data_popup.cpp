@@ -1,7 +1,15 @@
 #include "ui/popups/load_data_popup.h"
 
+#include "app/g.h"
+#include "app/game_support.h"
+#include "data/save/cloud_save_data.h"
 #include "data/save/cloud_save_handler.h"
+#include "engine/core/class_registry.h"
+#include "engine/core/date_time.h"
+#include "engine/core/text.h"
 #include "engine/ui/text.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "social/social_handler.h"
 #include "ui/widgets/custom_button.h"
 

@@ -1,6 +1,8 @@
 #include "ui/popups/location_loader_window.h"
 
+#include "engine/core/class_registry.h"
 #include "engine/motion/animator.h"
+#include "engine/scene/scene_object.h"
 
 REGISTER_CLASS(LocationLoaderWindow, Component);
 

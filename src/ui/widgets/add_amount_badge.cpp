@@ -1,5 +1,7 @@
 #include "ui/widgets/add_amount_badge.h"
 
+#include "engine/core/class_registry.h"
+#include "engine/graphics/sprite.h"
 #include "engine/motion/animation_player.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

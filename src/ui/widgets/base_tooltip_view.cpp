@@ -1,7 +1,9 @@
 #include "ui/widgets/base_tooltip_view.h"
 
+#include "engine/core/class_registry.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tweens.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/util/ui_extensions.h"
 

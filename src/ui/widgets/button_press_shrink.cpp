@@ -1,6 +1,8 @@
 #include "ui/widgets/button_press_shrink.h"
 
+#include "engine/core/class_registry.h"
 #include "engine/motion/tweens.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 
 REGISTER_CLASS(ZoqAssetSerializer_ButtonPressShrink, Component);

@@ -1,5 +1,8 @@
 #include "ui/widgets/flexible_grid_layout.h"
 
+#include "engine/core/class_registry.h"
+#include "engine/ui/layout.h"
+
 REGISTER_CLASS(ZoqAssetSerializer_FlexibleGridLayout, LayoutGroup);
 
 void ZoqAssetSerializer_FlexibleGridLayout::CountCells(int children) {

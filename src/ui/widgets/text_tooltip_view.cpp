@@ -1,6 +1,9 @@
 #include "ui/widgets/text_tooltip_view.h"
 
+#include "app/g.h"
+#include "engine/core/class_registry.h"
 #include "engine/ui/text.h"
+#include "events/win_streak/lo_win_streak_buff_manager.h"
 
 REGISTER_CLASS(TextTooltipView, BaseTooltipView);
 

@@ -1,5 +1,8 @@
 #include "ui/widgets/ui_assets_gatherer.h"
 
+#include "app/g.h"
+#include "assets/asset_manager.h"
+#include "engine/core/class_registry.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/image.h"
 

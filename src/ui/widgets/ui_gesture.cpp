@@ -1,5 +1,7 @@
 #include "ui/widgets/ui_gesture.h"
 
+#include "engine/core/class_registry.h"
+
 REGISTER_CLASS(UIGesture, Component);
 
 void UIGesture::OnPointerClick(PointerEvent& event) {

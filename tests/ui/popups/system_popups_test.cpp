@@ -1,0 +1,28 @@
+#include "local_server/embedded_server.h"
+#include "platform/storage/preferences.h"
+#include "support/game_test.h"
+#include "ui/hub/ui_root.h"
+#include "ui/popups/generic_popup.h"
+
+namespace {
+
+using SystemPopupsTest = GameTest;
+
+TEST_F(SystemPopupsTest, AFailedDeletionKeepsTheDataAndThePopupUsable) {
+  Boot();
+  const std::string login = Preferences::GetString("authId");
+  local_server::EmbeddedServer::Running()->faults.Add("delete_account", local_server::Fault::Crash, 1);
+  G::uiRoot->OpenGenericPopup()->SetState(GenericPopup::GenericPopupState::DeleteAccount);
+  Play(R"(tap yesButton
+          tap yesButton
+          until "Your account could not be deleted. Please try again.")");
+  EXPECT_EQ(Preferences::GetString("authId"), login);
+
+  Play(R"(tap yesButton
+          until "Account Deleted"
+          tap yesButton
+          until ForceQuitPopup)");
+  EXPECT_NE(Preferences::GetString("authId"), login);
+}
+
+}  // namespace
