@@ -1,8 +1,6 @@
 // The win streak whose milestones are buffs.
 #pragma once
 
-
-
 #include "engine/core/task.h"
 
 enum class LOWinStreakBuffRewardType : int32_t;

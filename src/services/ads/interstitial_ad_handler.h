@@ -12,4 +12,8 @@ class InterstitialAdHandler {
   void OnLevelEnded(bool passed) { NOT_BUILT(); }
   void CheckInterstitialExclusion() { NOT_BUILT(); }
   void ResetProgressiveOfferFlow() { NOT_BUILT(); }
+  bool IsInterstitialAdUnlocked() const {
+    NOT_BUILT();
+    return {};
+  }
 };

@@ -10,4 +10,5 @@ class CurrencyTweens {
   void DoTick() { NOT_BUILT(); }
   void ResetAllValues() { NOT_BUILT(); }
   void OnCurrencyChanged(const CurrencyOperation& operation) { NOT_BUILT(); }
+  void FreezeDisplayValue(CurrencyType currencyType, bool state) { NOT_BUILT(); }
 };

@@ -1,6 +1,5 @@
 #include "ui/popups/generic_popup.h"
 
-#include "ui/alerts/alert_type.h"
 #include "app/g.h"
 #include "app/game_support.h"
 #include "app/scenes/scene_loader.h"
@@ -17,6 +16,7 @@
 #include "framework/util/ui_extensions.h"
 #include "framework/zoq.h"
 #include "social/social_handler.h"
+#include "ui/alerts/alert_type.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/popups/force_quit_popup.h"
 #include "ui/widgets/custom_button.h"
