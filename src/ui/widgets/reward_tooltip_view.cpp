@@ -1,0 +1,44 @@
+#include "ui/widgets/reward_tooltip_view.h"
+
+#include "app/g.h"
+#include "commerce/currency/currency_display_data.h"
+#include "commerce/currency/currency_display_view.h"
+#include "commerce/currency/player_currency.h"
+#include "engine/core/class_registry.h"
+#include "engine/scene/scene_object.h"
+#include "meta/saga/saga_map_service.h"
+
+REGISTER_CLASS(RewardTooltipView, BaseTooltipView);
+
+namespace {
+
+constexpr Vec2 kIconSize{75, 70};
+constexpr float kFontSize = 30;
+constexpr Vec2 kTextOffset{0, -35};
+constexpr Vec2 kTextSize{75, 50};
+constexpr Vec2 kBottomCenter{0.5f, 0};
+
+}  // namespace
+
+void RewardTooltipView::Setup(const std::vector<PlayerCurrency>& rewards, bool useFurnitureNewText,
+                              bool hideAmountWhenCountIsOne, CurrencyDisplayShape currencyDisplayShape) {
+  Init();
+  for (const auto& icon : imagePool) icon->SetActive(false);
+  const CurrencyDisplayStyle style{.SagaMapId = G::sagaMapService->sagaMapId,
+                                   .displayShape = currencyDisplayShape,
+                                   .imageSize = kIconSize,
+                                   .fontSize = kFontSize,
+                                   .fontColor = Color(),
+                                   .fontOffset = kTextOffset,
+                                   .fontRectSize = kTextSize};
+  for (size_t index = 0; index < rewards.size(); ++index) {
+    const CurrencyDisplayData data = ConvertContainerToDisplay({.Items = {rewards[index]}}, style).value();
+    if (index == imagePool.size()) {
+      imagePool.push_back(LoadDisplay(rewardContainer, data));
+      imagePool.back()->Owner()->SetSize(kIconSize);
+      Owner()->SetPivot(kBottomCenter);
+    }
+    imagePool[index]->SetUp(data, /*simplifyAmount=*/false, useFurnitureNewText, hideAmountWhenCountIsOne);
+    imagePool[index]->SetActive(true);
+  }
+}
