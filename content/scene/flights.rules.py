@@ -28,7 +28,6 @@ PICTURES = {
     "speed": icon("👟", disc=TEAL),
     "station_speed": icon("⚡", disc=TEAL),
     "vip": icon("👑"),
-    "coin": icon("🪙"),
     "event_coin": icon("🪙", tint=LILAC),
 }
 for name, picture in PICTURES.items():
@@ -82,15 +81,15 @@ EVENT_SPAS = 12
 def flight(name, picture, count, pace):
     scatter, size = ("250 900", "84 104") if count > 1 else ("0 0", "130 130")
     xml(f"""<Template name="flight_{name}">
-      <ParticleSystem sprite="flight_{picture}" burst="{count}" lifetime="{pace} {pace}" speed="{scatter}" drag="4"
+      <ParticleSystem sprite="{picture}" burst="{count}" lifetime="{pace} {pace}" speed="{scatter}" drag="4"
                       startSize="{size}" alphaOverLife="1 1" playOnEnable="false"/>
     </Template>""")
 
 
-for field, settings in FLIGHTS.items():
-    flight(field, *settings)
-flight("coins", "coin", 10, 1)
-flight("event_coins", "event_coin", 10, 1)
+for field, (picture, count, pace) in FLIGHTS.items():
+    flight(field, f"flight_{picture}", count, pace)
+flight("coins", "inline_coin", 10, 1)
+flight("event_coins", "flight_event_coin", 10, 1)
 
 prefabs = " ".join(f'{field}="flight_{field}"' for field in FLIGHTS)
 xml(f"""<Template name="FlightView">

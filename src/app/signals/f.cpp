@@ -1,12 +1,34 @@
 #include "app/signals/f.h"
 
+#include "app/g.h"
+#include "commerce/currency/currency_display_data.h"
+#include "commerce/currency/player_currency.h"
+#include "commerce/currency/player_currency_container.h"
+#include "commerce/shop/commerce_target.h"
+#include "commerce/shop/shop_opening.h"
+#include "commerce/store/iap_transaction.h"
+#include "data/db/event_rows.h"
 #include "engine/core/not_built.h"
+#include "engine/input/pointer_event.h"
+#include "engine/scene/scene_object.h"
+#include "events/card_collection/collection_chest_type.h"
 #include "meta/saga/level_info_data.h"
+#include "offers/config/offer.h"
+#include "services/ads/rewarded_ad_type.h"
+#include "simulation/level/level_progress.h"
 #include "simulation/level/level_reward.h"
+#include "simulation/level/time_state.h"
+#include "simulation/staff/inventory_state.h"
+#include "simulation/stations/item_type.h"
+#include "simulation/stations/station_task_type.h"
+#include "simulation/stations/station_type.h"
+#include "ui/hub/ui_root.h"
+#include "ui/in_level/helper.h"
+#include "ui/prelevel/boost.h"
 
 void F::HideUI(bool hide) { NOT_BUILT(); }
 
-void F::ShowCompensationPopup() { NOT_BUILT(); }
+void F::ShowCompensationPopup() { G::uiRoot->ShowCompensationPopup(); }
 
 void F::OpenGenericRewardWindow(const std::vector<PlayerCurrencyContainer>& rewards, bool isAdReward) { NOT_BUILT(); }
 
