@@ -58,7 +58,7 @@ TEST_F(ServerClientTest, StartUpWaitsAtTheRetryPopupWhileTheServerIsOff) {
 
   Server().faults.Clear();
   Play("tap NoInternetWindow/closeButton");
-  ASSERT_TRUE(StepUntil([] { return G::initialized; }));
+  game.WaitUntilReady();
   EXPECT_EQ(Social().GetNakamaId(), account);
   EXPECT_EQ(Social().nakamaAuthCount, 0) << "the saved session is refreshed";
 }

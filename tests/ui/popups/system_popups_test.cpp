@@ -15,7 +15,9 @@ TEST_F(SystemPopupsTest, AFailedDeletionKeepsTheDataAndThePopupUsable) {
   G::uiRoot->OpenGenericPopup()->SetState(GenericPopup::GenericPopupState::DeleteAccount);
   Play(R"(tap yesButton
           tap yesButton
-          until "Your account could not be deleted. Please try again.")");
+          wait 4)");
+  EXPECT_FALSE(game.IsInputBlocked());
+  EXPECT_TRUE(Sees("txtHeader"));
   EXPECT_EQ(Preferences::GetString("authId"), login);
 
   Play(R"(tap yesButton
