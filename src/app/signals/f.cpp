@@ -253,7 +253,7 @@ void F::AvailableRequestedStationsUpdated(Ref<Customer> customer, StationType st
 
 void F::CustomerStationAssignmentChanged(Ref<Customer> customer, Ref<Station> station, bool assigned) { NOT_BUILT(); }
 
-void F::CustomerStatusEffectChanged(Ref<Customer> customer, std::shared_ptr<IStatusEffect> statusEffect, bool active) {
+void F::CustomerStatusEffectChanged(Ref<Customer> customer, Ref<IStatusEffect> statusEffect, bool active) {
   NOT_BUILT();
 }
 
@@ -294,7 +294,7 @@ void F::AssistantActionCompleted(Ref<Assistant> assistant) { NOT_BUILT(); }
 void F::UIQueueCleared(bool forceStop) { NOT_BUILT(); }
 
 void F::StationStatusEffectChanged(Ref<Station> sourceStation, StationType affectedStationType,
-                                   std::shared_ptr<IStatusEffect> statusEffect, bool active) {
+                                   Ref<IStatusEffect> statusEffect, bool active) {
   NOT_BUILT();
 }
 

@@ -194,7 +194,7 @@ void CustomerWaitingStateChanged(Ref<Customer> customer, bool show, const std::s
 void CustomerPatienceChanged(Ref<Customer> customer, int oldHearts, int newHearts, float maxPatience, float value);
 void AvailableRequestedStationsUpdated(Ref<Customer> customer, StationType station);
 void CustomerStationAssignmentChanged(Ref<Customer> customer, Ref<Station> station, bool assigned);
-void CustomerStatusEffectChanged(Ref<Customer> customer, std::shared_ptr<IStatusEffect> statusEffect, bool active);
+void CustomerStatusEffectChanged(Ref<Customer> customer, Ref<IStatusEffect> statusEffect, bool active);
 
 // --- Stations, items and assistants
 void StationClicked(Ref<Station> station, const PointerEvent* eventData, StationClickPurpose clickPurpose);
@@ -217,7 +217,7 @@ inline void AssistantTargetPointReset() {}
 inline void AssistantTargetPointSet(Vec3 targetPosition) {}
 void UIQueueCleared(bool forceStop);
 void StationStatusEffectChanged(Ref<Station> sourceStation, StationType affectedStationType,
-                                std::shared_ptr<IStatusEffect> statusEffect, bool active);
+                                Ref<IStatusEffect> statusEffect, bool active);
 inline void StationRegisterAssistantArrived(Ref<CustomerStation> station) {}
 void StationProgressOver(Ref<CustomerStation> station);
 void StationItemReady(Ref<ItemStation> itemStation);

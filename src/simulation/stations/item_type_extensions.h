@@ -2,11 +2,21 @@
 #pragma once
 
 #include "simulation/stations/item_type.h"
+#include "simulation/stations/station_type.h"
 
 namespace ItemTypeExtensions {
 
-// At the location of the running level.
+// These three throw std::out_of_range where there is no answer.
+std::string GetAddressableKey(ItemType type, int stationLevel);
+StationType GetStationType(ItemType type);
+ItemType GetItemType(StationType type);
+
+// What the ice and cocktail stations make depends on the spa's other drinks. Without a location: the running level's.
+ItemType GetIcedItemType(int location);
 ItemType GetIcedItemType();
+ItemType GetCocktailItemType(int location);
 ItemType GetCocktailItemType();
+ItemType CombineResultWithIce(StationType type);
+ItemType CombineResultWithCocktail(StationType type);
 
 }  // namespace ItemTypeExtensions
