@@ -2,6 +2,7 @@
 
 import inspect
 import multiprocessing
+import pickle
 import random
 import runpy
 import sys
@@ -63,7 +64,7 @@ def _execute(rule):
     except Exception as error:
         frames = list(traceback.walk_tb(error.__traceback__))[::-1]
         raise ContentError(run.origin(frames), f"{type(error).__name__}: {error}") from None
-    return rule, files.fingerprint(run.inputs | _imported_files(rule.root)), run.items
+    return pickle.dumps((rule, files.fingerprint(run.inputs | _imported_files(rule.root)), run.items))
 
 
 def run_all(rules, cache_folder):
@@ -81,7 +82,9 @@ def run_all(rules, cache_folder):
     if stale:
         workers = min(len(stale), multiprocessing.cpu_count())
         with multiprocessing.get_context("fork").Pool(workers, maxtasksperchild=1) as pool:
-            for rule, inputs, items in pool.imap(_execute, stale):
-                files.remember(cache_of(rule), (rule, inputs, items))
-                outputs[rule] = items
+            results = pool.map(_execute, stale, chunksize=1)
+        # Unpickling imports modules, and a worker forked in the middle of an import would wait for its lock for ever.
+        for rule, inputs, items in map(pickle.loads, results):
+            files.remember(cache_of(rule), (rule, inputs, items))
+            outputs[rule] = items
     return [item for rule in rules for item in outputs[rule]]

@@ -1,0 +1,95 @@
+"""The treatment stations: their furniture, how they are worked and what they are called."""
+
+from typing import NamedTuple
+
+
+class Pace(NamedTuple):
+    """Seconds before any upgrade: the heroine's work at the start, the unattended part, and her work at the end."""
+
+    start: float
+    soak: float
+    finish: float = 0
+
+
+HANDS_ON = Pace(2.5, 3)
+SOAK = Pace(1.5, 7)
+TWO_VISITS = Pace(1.5, 5, 1.5)
+
+
+class Treatment(NamedTuple):
+    station: str
+    tasks: tuple  # Those that have upgrade records of their own.
+    model: str
+    pace: Pace
+    glyph: str
+    names: tuple  # English, Japanese, French.
+    variations: tuple = ()  # Further tasks, which the endless level asks for. They share the first task's upgrades.
+    water: str = ""
+
+
+def _treatment(station, tasks, model, pace, glyph, names, variations="", water=""):
+    return Treatment(station, tuple((tasks or station).split()), model, pace, glyph, tuple(names.split("|")), tuple(variations.split()), water)
+
+
+TREATMENTS = {it.station: it for it in (
+    _treatment("Massage", "Massage LavaStoneMassage MukhaLepa SeaButterMassage", "massage_bed", HANDS_ON, "💆",
+               "Massage|マッサージ|Massage", "TulipMassage"),
+    _treatment("HairCut", "", "haircut", HANDS_ON, "✂️", "Haircut|ヘアカット|Coupe", "HairStyling"),
+    _treatment("Facial", "", "facial_chair", TWO_VISITS, "🥒", "Facial|フェイシャル|Soin du visage"),
+    _treatment("HairWash", "", "hair_wash", SOAK, "🧴", "Hair Wash|シャンプー|Shampooing", "HairDry ArganHairTreatment"),
+    _treatment("DeepCleansing", "", "facial_chair", TWO_VISITS, "🧼", "Deep Cleansing|ディープクレンジング|Nettoyage profond"),
+    _treatment("Reflexology", "", "mani_pedi", HANDS_ON, "👣", "Reflexology|リフレクソロジー|Réflexologie"),
+    _treatment("FacialScrub", "FacialScrub BlackSoapMask", "facial_chair", TWO_VISITS, "🧽", "Facial Scrub|フェイススクラブ|Gommage du visage"),
+    _treatment("PediMani", "Pedicure", "mani_pedi", SOAK, "💅", "Nail Care|ネイルケア|Soin des ongles", "Manicure Henna"),
+    _treatment("HeadMassage", "HeadMassage HeadOilMassage", "hair_wash", TWO_VISITS, "🌿", "Head Massage|ヘッドスパ|Massage crânien"),
+    _treatment("ThermalTreatment", "", "massage_bed", TWO_VISITS, "♨️", "Thermal Pack|温熱パック|Soin thermal"),
+    _treatment("Eyebrow", "EyebrowWaxing", "facial_chair", HANDS_ON, "👁️", "Brow Styling|アイブロウ|Sourcils", "EyebrowMicroblading"),
+    _treatment("HotTub", "BubbleBath", "hot_tub", SOAK, "🛁", "Bubble Bath|ジャグジー|Bain à remous"),
+    _treatment("BodyScrub", "", "massage_bed", HANDS_ON, "🧂", "Body Scrub|ボディスクラブ|Gommage du corps"),
+    _treatment("HairTreatment", "Keratin", "haircut", TWO_VISITS, "💇", "Hair Care|ヘアトリートメント|Soin capillaire", "Glossing"),
+    _treatment("BlueLight", "", "light_pod", SOAK, "💡", "Light Therapy|光セラピー|Luminothérapie", water="#7CC4FF"),
+    _treatment("BodyWrap", "", "massage_bed", HANDS_ON, "🍃", "Body Wrap|ボディラップ|Enveloppement"),
+    _treatment("VinoBath", "", "bath", SOAK, "🍷", "Vine Bath|ワイン風呂|Bain de vigne", water="#B8456F"),
+    _treatment("Sauna", "", "sauna", SOAK, "🧖", "Sauna|サウナ|Sauna", "HotStoneMassage"),
+    _treatment("HotTowel", "", "facial_chair", TWO_VISITS, "🧣", "Hot Towel|ホットタオル|Serviette chaude"),
+    _treatment("ColdWater", "", "shower", SOAK, "🚿", "Cold Shower|冷水シャワー|Douche froide"),
+    _treatment("Acupuncture", "", "massage_bed", HANDS_ON, "📍", "Acupuncture|鍼|Acupuncture"),
+    _treatment("ShellMassage", "", "massage_bed", HANDS_ON, "🐚", "Shell Massage|シェルマッサージ|Massage aux coquillages"),
+    _treatment("TropicalFruitFacial", "", "facial_chair", TWO_VISITS, "🥝", "Fruit Facial|フルーツパック|Masque aux fruits"),
+    _treatment("SandBathTherapy", "", "bath", SOAK, "🏖️", "Sand Bath|砂風呂|Bain de sable", water="#EFD199"),
+    _treatment("SantoriniHairCut", "", "haircut", TWO_VISITS, "✂️", "Island Haircut|アイランドカット|Coupe des îles"),
+    _treatment("SantoriniMassage", "", "massage_bed", HANDS_ON, "💆", "Olive Massage|オリーブマッサージ|Massage à l’olive"),
+    _treatment("FootMassage", "", "mani_pedi", HANDS_ON, "🦶", "Foot Massage|フットマッサージ|Massage des pieds", "NailTreatment"),
+    _treatment("Pool", "Pool SaltPool", "plunge_pool", SOAK, "🏊", "Plunge Pool|プール|Bassin", water="#5FD2F2"),
+    _treatment("VichyShower", "", "rain_bed", HANDS_ON, "🌧️", "Rain Massage|レインシャワー|Douche à affusion"),
+    _treatment("FloatTherapy", "FloatTherapy FloatAromaTherapy", "bath", TWO_VISITS, "🌊", "Float Bath|フロートバス|Bain flottant", water="#A9B4FF"),
+    _treatment("HeatBath", "HeatBath OasisFloat MudBath", "hot_tub", SOAK, "♨️", "Hot Spring|温泉|Source chaude"),
+    _treatment("Shirodara", "", "hair_wash", TWO_VISITS, "🏺", "Warm Oil Ritual|シロダーラ|Rituel à l’huile"),
+    _treatment("UvTanning", "", "light_pod", TWO_VISITS, "☀️", "Sun Bed|日焼けベッド|Solarium", water="#D9A0FF"),
+    _treatment("SteamSauna", "", "steam_cabin", SOAK, "💨", "Steam Cabin|スチームサウナ|Cabine de vapeur"),
+    _treatment("TherapyThrone", "", "throne", SOAK, "👑", "Massage Throne|マッサージチェア|Trône de massage"),
+    _treatment("LagerBath", "", "bath", TWO_VISITS, "🍺", "Hop Bath|ホップ風呂|Bain de houblon", water="#F2B33D"),
+    _treatment("HerbalSauna", "", "steam_cabin", SOAK, "🌿", "Herbal Steam|ハーブサウナ|Vapeur aux herbes", "LeafWrap"),
+    _treatment("RelaxingPod", "", "light_pod", SOAK, "🌙", "Dream Pod|リラックスポッド|Cocon de détente", water="#9CF0D2"),
+)}
+
+STATION_OF_TASK = {task: it.station for it in TREATMENTS.values() for task in it.tasks + it.variations}
+
+# Tasks that give their station a name and a look of its own, in a spa that offers them first.
+SPECIALITIES = {
+    "LavaStoneMassage": dict(glyph="🌋", names=("Lava Stone Massage", "溶岩石マッサージ", "Pierres de lave")),
+    "MukhaLepa": dict(glyph="🌼", names=("Herbal Massage", "ハーブマッサージ", "Massage aux plantes")),
+    "SeaButterMassage": dict(glyph="🧈", names=("Shea Massage", "シアバターマッサージ", "Massage au karité")),
+    "BlackSoapMask": dict(glyph="🧼", names=("Black Soap Mask", "黒石けんパック", "Masque au savon noir")),
+    "OasisFloat": dict(glyph="🌴", names=("Oasis Pool", "オアシスプール", "Bassin de l’oasis"), water="#4FDCCB"),
+    "MudBath": dict(glyph="🛁", names=("Mud Bath", "泥風呂", "Bain de boue"), water="#9A6B4A"),
+}
+
+# The game spawns these once, with every seat inside the one template.
+SHARED_STATIONS = ("HotTub", "Sauna", "HeatBath")
+
+
+def offered(tasks):
+    """The treatment as a spa offers it: `tasks` names its main task, then any others."""
+    tasks = tuple(tasks.split())
+    return TREATMENTS[STATION_OF_TASK[tasks[0]]]._replace(tasks=tasks, **SPECIALITIES.get(tasks[0], {}))

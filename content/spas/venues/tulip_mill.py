@@ -1,0 +1,17 @@
+"""A windmill in the tulip fields."""
+
+from spas.spa import Palette, Spa
+
+SPA = Spa(
+    names=("Tulip Mill", "チューリップの風車", "Moulin aux Tulipes"),
+    emblem="🌷",
+    level_count=60,
+    manager_level=786,
+    palette=Palette(main="#F2803D", accent="#4F8FDB", wood="#C9985F", wall="#E3EEFA", floor="#F7EAD2", outside="#9BD47A"),
+    plan="terrace",
+    flooring="mats",
+    decor=["flower_bush", "barrel", "floor_lamp"],
+    treatments=["LagerBath", "Massage", "HerbalSauna", "RelaxingPod"],
+    items=["CheesePlater", "Lemonade", "StroopWaffle", "IceLemonade"],
+    traits=["Sleepy", "Dirty", "Toddler", "Indecisive"],
+)
