@@ -61,6 +61,7 @@
 #include "simulation/level_events/dialog_ui_factory.h"
 #include "simulation/staff/inventory_service.h"
 #include "simulation/stations/combo_manager.h"
+#include "simulation/stations/status_effect_service.h"
 #include "simulation/tutorials/tutorial_ui_factory.h"
 #include "ui/animation/animation_queue_service.h"
 #include "ui/animation/currency_tweens.h"
@@ -148,6 +149,7 @@ void ResetLevelServices() {
   G::gameTimeManager->DoStart();
   G::nearMissService->ResetRVCount();
   G::customerStatusManager->Reset();
+  G::statusEffectService->Reset();
   G::cancellationToken = {};
 }
 

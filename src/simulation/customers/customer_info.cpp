@@ -1,11 +1,43 @@
 #include "simulation/customers/customer_info.h"
 
-#include "engine/core/not_built.h"
+#include "app/g.h"
+#include "data/config/game_config.h"
+#include "engine/core/class_registry.h"
+#include "engine/core/random.h"
 
-void CustomerInfo::SetPatienceDecaySpeed(std::vector<float> decaySpeeds) { NOT_BUILT(); }
+REGISTER_CLASS(CustomerStatusObject, Asset);
+REGISTER_CLASS(ICustomerInfo, Asset);
+REGISTER_CLASS(CustomerInfo, ICustomerInfo);
+REGISTER_CLASS(NewCustomerInfo, ICustomerInfo);
 
-void CustomerInfo::SetTip(float tip) { NOT_BUILT(); }
+float PatienceDecaySpeedAt(const std::vector<float>& decaySpeeds, float patience) {
+  constexpr int kGreenHearts = 3;
+  return decaySpeeds.at(kGreenHearts - std::clamp(CeilToInt(patience), 1, kGreenHearts));
+}
 
-void CustomerInfo::OverrideTLSCustomerInfo(std::vector<float> decaySpeeds, float tip) { NOT_BUILT(); }
+int32_t CustomerInfo::RequestCount() const { return Random::Range(minRequestCount, maxRequestCount + 1); }
 
-void CustomerInfo::SetCustomerInfoToDefault() { NOT_BUILT(); }
+const CustomerStatusList& CustomerInfo::CustomerStatusObjects() const {
+  const bool variant = !customerStatusObjectsA.empty() && G::gameConfig->abTestConfig.vipPowerAB == "A";
+  return variant ? customerStatusObjectsA : customerStatusObjects;
+}
+
+void CustomerInfo::OnLoaded() {
+  minRequestTime = std::min(minRequestTime, maxRequestTime);
+  minRequestCount = std::min(minRequestCount, maxRequestCount);
+}
+
+void CustomerInfo::OverrideTLSCustomerInfo(std::vector<float> decaySpeeds, float tip) {
+  if (!defaultPatienceDecaySpeeds) {
+    defaultPatienceDecaySpeeds = patienceDecaySpeeds;
+    defaultTip = patienceTip;
+  }
+  patienceDecaySpeeds = std::move(decaySpeeds);
+  patienceTip = tip;
+}
+
+void CustomerInfo::SetCustomerInfoToDefault() {
+  if (!defaultPatienceDecaySpeeds) return;
+  patienceDecaySpeeds = *std::exchange(defaultPatienceDecaySpeeds, std::nullopt);
+  patienceTip = defaultTip;
+}
