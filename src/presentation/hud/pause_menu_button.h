@@ -1,6 +1,21 @@
-// Opens the pause menu.
+// Opens the pause menu, and closes it when tapped again.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "presentation/hud/ui_element.h"
 
-class PauseMenuButton : public Component {};
+class CustomButton;
+
+class PauseMenuButton : public UIElement {
+ public:
+  void OnClick() override;
+  void OpenPauseMenu();
+  bool IsPauseMenuOpened() const { return static_cast<bool>(pauseMenuClone); }
+
+  OptionalRef<SceneObject> pauseMenuClone;
+  std::string pauseMenuPrefab;  // The name of its template.
+  Ref<CustomButton> button;
+  FIELDS()
+
+ private:
+  void OnStart() override;
+};

@@ -268,12 +268,12 @@ bool UIAnimationView::SpawnSpecialParticles(SpecialParticleType type, Ref<SceneO
 
 Task<bool> UIAnimationView::SpawnComboMilestoneParticle(ComboMilestoneRewardType rewardType, Ref<CustomerUI> customerUI,
                                                         float speed, bool isFlipped, int amount, Action callback) {
-  if (!customerUI || !customerUI->requestTransform) co_return false;
+  if (!customerUI || !customerUI->RequestTransform()) co_return false;
   if (rewardType != ComboMilestoneRewardType::RestorePatience || amount <= 0) co_return false;
   Spawn({.id = FirstFreeId(TemplateId(comboMilestonePatiencePrefab)),
          .prefab = comboMilestonePatiencePrefab,
          .source = LocalPositionOf(G::hudPresentationFactory->ComboMilestoneIcon()),
-         .target = customerUI->requestTransform->Position(),
+         .target = customerUI->RequestTransform()->Position(),
          .maxSpeed = OrDefault(speed, kDefaultComboSpeed) * 100 / amount,
          .accelerationTime = kObjectFlightAcceleration,
          .sortingOrder = SortingOrder(),

@@ -1,0 +1,49 @@
+// The heroine's two hands on the HUD, each with a button that throws its item away.
+#pragma once
+
+#include "simulation/staff/inventory_state.h"
+#include "simulation/tutorials/tutorial_agent_registry.h"
+#include "ui/hub/ui_view.h"
+
+class AnimationPlayer;
+class Animator;
+class Button;
+class Image;
+class Text;
+struct ItemData;
+enum class ItemModifyType : int32_t;
+
+class InventoryUI : public UIView, public ITutorialBindingAgent {
+ public:
+  Task<bool> Show() override;
+  Task<bool> Hide(bool forceHide = false, bool animate = true) override;
+  // Whether the level has anything to pick up.
+  static bool CanShowInventory();
+
+  void SetEmptyInventory();
+  void SetEmptyPickUpState(PickUpState state);
+  void OnPlayerItemsModified(const ItemData& itemData, ItemModifyType type);
+  void BounceInventory();
+
+  bool CanMatch(const std::string& address) const override;
+  Task<Ref<SceneObject>> GetTarget(std::string address) override;
+
+  struct Hand {
+    Ref<Image> icon;
+    Ref<SceneObject> emptyPanel, handPanel;
+    Ref<AnimationPlayer> animation;
+    Ref<Button> discard;
+    Ref<Text> txtEmpty;
+    FIELDS(icon, emptyPanel, handPanel, animation, discard, txtEmpty)
+  };
+
+  Ref<SceneObject> container;
+  Hand left, right;
+  Ref<Animator> bounceAnimator, highlightUI;
+  FIELDS(container, left, right, bounceAnimator, highlightUI)
+
+ private:
+  void OnStart() override;
+  Hand* HandOf(PickUpState state);
+  void UpdateVisuals(const ItemData& itemData);
+};
