@@ -97,7 +97,7 @@ void ExtendNoAds(int64_t seconds) {
 bool HireManager(const PlayerCurrency& manager) {
   if (!AddToEntry(Wallet().PremiumManager, manager, 1)) return false;
   const auto entry = G::collectionBookManager->GetManagerGeneralInfo(manager.id);
-  if (!entry || std::exchange(entry->isNew, true)) return true;
+  if (!entry || std::exchange(entry->data().isNew, true)) return true;
   const int level = G::sagaMapService->ConvertToLevelIndex(G::sagaMapService->GetMaxCompletedLevel()) + 1;
   const auto row = G::dbService->GetPremiumManagerDB(manager.id);
   G::gameSupport->trackingHandler->TrackManagerHired(manager.id, level, row ? row->unlockLevel : 0);
@@ -108,7 +108,7 @@ void HireEventManager(int64_t count) {
   Wallet().PremiumManagerTLS = static_cast<int32_t>(Added(Wallet().PremiumManagerTLS, count, 1));
   const int index = G::timeLimitedSpaManager->GetTLSManagerIndexFrom(G::userData->timeLimitedSpaData.bundleId);
   Util::SafeAdd(Wallet().TLSManagerPurchasedIndexList, index);
-  if (const auto entry = G::collectionBookManager->GetManagerTLSGeneralInfo(index)) entry->isNew = true;
+  if (const auto entry = G::collectionBookManager->GetManagerTLSGeneralInfo(index)) entry->data().isNew = true;
 }
 
 bool StoreFurniture(const PlayerCurrency& furniture) {

@@ -1,6 +1,10 @@
-// Chapters and their rewards.
+// Shows newly won item parts being assembled, then hands out the finished items.
 #pragma once
 
 #include "engine/core/task.h"
+#include "meta/saga/item_part_data.h"
 
-class ChapterService {};
+class ChapterService {
+ public:
+  Task<> TryShowItemPartsCompleted(std::vector<ItemPartData> itemParts, std::string source);
+};

@@ -1,14 +1,60 @@
-// Navigation on the saga map, and its claims.
+// Turns taps on the saga map into windows, map switches and the flows that claim chests, spas and gift boxes.
 #pragma once
 
 #include "engine/core/task.h"
-#include "meta/saga/level_info_data.h"
+#include "meta/saga/item_part_data.h"
+#include "meta/saga/saga_view_data.h"
+#include "meta/upgrades/opened_from.h"
+#include "ui/prelevel/boost.h"
+
+struct SagaLevelBoxDB;
 
 class SagaMapHandler {
  public:
-  void DoInitialize() { NOT_BUILT(); }
-  bool IsLevelProgressingWinStreakLO(LevelInfoData levelInfo) const {
-    NOT_BUILT();
-    return {};
-  }
+  // --- Tutorials
+  void DoInitialize();
+  bool Open(const std::string& address);
+
+  // --- Entering a level. With ignorePopup the window opens even over another popup.
+  void OnLevelClicked(LevelInfoData levelInfo, Boost booster = Boost::None, bool ignorePopup = false);
+  Task<> OpenPreLevelPopupFlow(LevelInfoData levelInfo, Boost booster, bool forceOpen);
+  void OpenLevelDone();
+  Task<> FindLevelWithKey();
+  Task<> FindLastLevel();
+  bool IsLevelProgressingWinStreakLO(LevelInfoData levelInfoData) const;
+
+  // --- Chests and spas
+  Task<> TryMapChestClaimFlow(int chestId);
+  Task<> TrySpaLocationClaimFlow(int spaId);
+  Task<> TryNewWorldSpaClaim();
+  Task<> TryAfterClaimOpenLevel();
+  Task<> OpenSagaChestClaim(int chestId);
+  void ClaimChest(int chestId);
+  Task<> OpenSpaLocationClaim(int spaId);
+  void ClaimSpaLocation(int spaId);
+  Task<> AnimateSpaUnlock(int spaId);
+  Task<> AnimateLevelNodes(int claimSpaId, float showDelay);
+  Task<> OpenMapChest(int chestId);
+  Task<> OpenSpaLockedPopup(int spaId);
+  Task<> OpenSpaLocationUpgrades(int spaId, OpenedFrom openedFrom);
+
+  // --- Gift boxes
+  Task<> TryShowLevelBoxClaim(LevelInfoData levelInfo, bool openLevel);
+  void ClaimBoxReward(const SagaLevelBoxDB& boxDB, std::vector<ItemPartData>& itemParts);
+  Task<> TryShowItemPartsCompleted(std::vector<ItemPartData> itemParts, std::string source);
+
+  // --- Maps
+  Task<> OpenSagaWorldMapPopup();
+  Task<> TryMapUnlockFlow(int mapId);
+  Task<> OpenWorldMap(int mapId);
+  MapSelectionResult OnMapClicked(int mapId);
+  Task<> OnNewMapClicked();
+  Task<> GoBackMap();
+  void SetMapProgress(int mapId);
+  void OpenMapPreViewPopup(int mapId);
+  void OpenNewMapUnlockPopup(int mapId);
+  void OpenMapEndLevelPopup();
+
+  bool isShowingMapChestClaimFlow = false;
+  bool isShowingSpaLocationClaimFlow = false;
 };
