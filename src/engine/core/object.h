@@ -113,7 +113,6 @@ template <class T>
 class OptionalRef : public Ref<T> {
  public:
   using Ref<T>::Ref;
-  using Ref<T>::operator=;
   OptionalRef(const Ref<T>& other) : Ref<T>(other) {}
 };
 

@@ -16,6 +16,8 @@ struct LOWinStreakBuffInfo {
 class LOWinStreakBuffManager {
  public:
   bool IsLiveOpsAvailable() const;
+  std::optional<LOWinStreakBuffInfo> GetBuffTotal(LOWinStreakBuffRewardType type) const { NOT_BUILT(); return {}; }
+  std::array<float, 2> buffTimeRemaining{};  // Seconds left of the item buff and the station buff.
   void DoInitialize() { NOT_BUILT(); }
   void DoUpdate(float dtSec) { NOT_BUILT(); }
   int milestoneIndexWhenEnterLevel = 0;

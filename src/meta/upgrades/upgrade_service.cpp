@@ -1,5 +1,7 @@
 #include "meta/upgrades/upgrade_service.h"
 
+#include "meta/upgrades/station_upgrade_info.h"
+
 #include "engine/core/not_built.h"
 
 void UpgradeService::TrySetDefaultTaskValues() { NOT_BUILT(); }

@@ -32,4 +32,5 @@ class TrackingHandler {
   void TrackLevelFail() { NOT_BUILT(); }
   void TrackNoInternetPopup(NoInternetReason reason, const std::string& url) { NOT_BUILT(); }
   void TrackManagerHired(int managerIndex, int currentLevel, int unlockLevel) { NOT_BUILT(); }
+  void TrackFTUE(const std::string& missionType, const std::string& ftueName) { NOT_BUILT(); }
 };

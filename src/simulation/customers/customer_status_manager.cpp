@@ -1,5 +1,7 @@
 #include "simulation/customers/customer_status_manager.h"
 
+#include "data/config/level_config.h"
+
 #include "engine/core/not_built.h"
 
 void CustomerStatusManager::Init() { NOT_BUILT(); }

@@ -51,6 +51,8 @@ class Assistant : public Component {
   bool IsForcedStop = false;  // Cancelled by the player, so she does not take up the register by herself.
   float speedBeforeComboBoost = 0;
 
+  // Of a template: a copy of it in the running level's room.
+  Ref<Assistant> SpawnAt(Ref<SceneObject> spot) const;
   Ref<IAssistantInfo> Info() const;
   bool CanAttend(StationType type) const;
   Ref<NavMeshAgent> GetAssistantNavMeshAgent() const { return navMeshAgent; }
@@ -104,6 +106,8 @@ class Assistant : public Component {
   bool IsHeadingHome() const;
   void SetOutFor(PlayerAction action);
   void DropFirstAction();
+  void ReportCurrentAction();
+  bool IsWaitingOutDelay() const;
   void UpdateComboBoost();
   void FaceWork();
   void Idle();
@@ -114,7 +118,7 @@ class Assistant : public Component {
   Arrival ArriveAt(CustomerStation& station);
   Arrival ArriveAt(WaitingStation& station);
   Arrival ArriveAt(ItemStation& station);
-  Arrival ArriveAt(InteractionStation& station);
+  static Arrival AssignedIf(bool assigned) { return assigned ? Arrival::Assigned : Arrival::Unassigned; }
   // Nothing when there is no dirt, pet or toddler to see to.
   std::optional<Arrival> StartChore(SeatStation& station);
   Arrival CalmCompanion(SeatStation& station, ItemType treat, std::string_view comboSource);
@@ -122,7 +126,7 @@ class Assistant : public Component {
   Arrival GiveUp();
   // Shrugs when the hands do not hold the item.
   bool Require(ItemType item);
-  void TakeItem(ItemStation& station, ItemType item);
+  bool TakeItem(ItemStation& station, ItemType item);
 
   // --- True while it must stay at the station
   bool MustStay(Ref<Station> station, bool wasAssigned);
@@ -137,5 +141,6 @@ class Assistant : public Component {
   float shrugTimer = 0;
   float comboBoostTimer = 0;
   bool hasAttemptedCurrentAction = false;  // It failed, and is dropped when the shrug is over.
+  bool isCurrentActionReported = false;
   bool gameEnded = false;
 };

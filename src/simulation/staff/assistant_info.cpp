@@ -1,8 +1,13 @@
 #include "simulation/staff/assistant_info.h"
 
-#include "engine/core/not_built.h"
+#include "app/g.h"
+#include "engine/core/class_registry.h"
+#include "simulation/level/level_data_storage.h"
+
+REGISTER_CLASS(AssistantInfo, Asset);
 
 bool AssistantInfo::CanAttend(StationType type) const {
-  NOT_BUILT();
-  return {};
+  const StationToAssistInSpecificSpa here{G::levelDataStorage->LevelInfo.Location, type};
+  if (std::ranges::count(stationsNotToAssistInSpecificSpas, here) > 0) return false;
+  return std::ranges::count(stationsToAssist, type) > 0 || std::ranges::count(stationsToAssistInSpecificSpas, here) > 0;
 }

@@ -1,5 +1,7 @@
 #include "simulation/stations/bounds_object.h"
 
-#include "engine/core/not_built.h"
+#include "engine/core/class_registry.h"
 
-void BoundsObject::OnCreated() { NOT_BUILT(); }
+REGISTER_CLASS(BoundsObject, Component);
+
+void BoundsObject::OnCreated() { bounds = {Owner()->Position() - extent * 0.5f, Owner()->Position() + extent * 0.5f}; }

@@ -29,6 +29,7 @@ class CustomerStation : public SeatStation, public SpeedBonusDisplay {
   ::StationType StationType() const override { return stationType; }
   Ref<ICustomerStationInfo> StationInfo() const { return Info().As<ICustomerStationInfo>(); }
   bool IsRegister() const;
+  bool HasLineWaiting() const;  // Only ever true of the register.
   bool WithinAssistanceDuration() const;
   bool AssistingStation() const;
   // 0 idle, 1 start assistance, 2 waiting for an item, 3 end assistance.
@@ -87,7 +88,7 @@ class CustomerStation : public SeatStation, public SpeedBonusDisplay {
   bool UpdateEndAssistance();
   // Starts the assist timer unless one shows already; true when it did.
   bool TryStartAssistTimer(float duration);
-  void BeginAssistedStep(float duration, std::optional<AudioType> sound);
+  void BeginAssistedStep(std::optional<AudioType> sound);
   void FinishAssistance(float duration);
   void ResetAssistance();
   void SetInProgressLook(float value);
@@ -97,10 +98,11 @@ class CustomerStation : public SeatStation, public SpeedBonusDisplay {
   void StopTimers();
   void DismissAssistant();
   void SendCompanionToDispenser(ItemType item);
-  void SetTaskAnimation(const Ref<::Animator>& animator, bool performing) const;
+  void SetTaskAnimation(bool performing);
   void ShowDirt(bool dirty);
   bool IgnoreVFX() const;
-  Ref<ParticleSystem> CurrentEffect() const;
+  Ref<IStatusEffect> CurrentStatusEffect() const;
+  const StationUpgradeInfo* CurrentTaskUpgrade() const;
   int ChooseParticleLevel() const;
   float CustomerDurationModifier() const;
 

@@ -1,5 +1,12 @@
 #include "simulation/stations/dirt_cleaner_station.h"
 
-#include "engine/core/not_built.h"
+#include "engine/core/class_registry.h"
+#include "simulation/staff/assistant.h"
 
-void DirtCleanerStation::OnCreated() { NOT_BUILT(); }
+REGISTER_CLASS(DirtCleanerStation, ApplianceStation);
+
+void DirtCleanerStation::OnCreated() {
+  if (!UpgradeInfo().AutoActivation) return;
+  dirtCleaner = dirtCleanerTemplate->SpawnAt(AssistantInteractionPosition());
+  dirtCleaner->AssignDirtCleanerStation(this);
+}

@@ -22,5 +22,7 @@ class InteractionStation : public SwitchStation {
   void UpdateUnattended() override;
 
  private:
+  // The effect turns against the player, until an assistant comes.
+  void Lapse();
   void SetEffect(bool active);
 };

@@ -10,6 +10,7 @@ namespace ItemTypeExtensions {
 std::string GetAddressableKey(ItemType type, int stationLevel);
 StationType GetStationType(ItemType type);
 ItemType GetItemType(StationType type);
+bool HasProduct(StationType type);
 
 // What the ice and cocktail stations make depends on the spa's other drinks. Without a location: the running level's.
 ItemType GetIcedItemType(int location);

@@ -24,9 +24,12 @@ class SeatStation : public Station {
   virtual bool AssistantArrived(Ref<::Assistant> assistant, bool ignoreInteractionStation) = 0;
   virtual void RequestItem() = 0;
   virtual void DeliverItemToCustomer() = 0;
+  // Hands over what the customer asks for, if it is carried.
+  bool TryDeliverCarriedItem();
 
  protected:
   static constexpr float kWakeUpSeconds = 0.5f;
+  static constexpr const char* kCleaningIcon = "icon_cleaning";
 
   void OnStart() override;
   virtual void ShowTag(const std::string& tag, bool shown);

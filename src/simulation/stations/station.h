@@ -11,6 +11,7 @@ class Animator;
 class Assistant;
 class CustomerCompanion;
 class CustomerStatusStationVisual;
+class CustomerStatusUI;
 
 class Station : public Component {
  public:
@@ -28,7 +29,7 @@ class Station : public Component {
   OptionalRef<SceneObject> tutorialPositionTransform;
   std::vector<Ref<SceneObject>> requestTransforms;
   OptionalRef<CustomerStatusStationVisual> customerStatusStationVisual;
-  OptionalRef<Component> customerStatusUi;
+  OptionalRef<CustomerStatusUI> customerStatusUi;
   OptionalRef<SceneObject> CompanionStandPosition;
   OptionalRef<SceneObject> PetStandPosition;
   OptionalRef<SceneObject> ToddlerStandPosition;

@@ -1,9 +1,13 @@
 // Chooses and plays tutorials.
 #pragma once
 
+#include "simulation/tutorials/tutorial_type.h"
 #include "engine/core/task.h"
 
 class TutorialService {
  public:
   void Reset() { NOT_BUILT(); }
+  bool IsRunning() const { NOT_BUILT(); return {}; }
+  Task<> TryStartSpecificTutorial(TutorialType type, CancellationToken token = {}) { NOT_BUILT(); return {}; }
+  std::string ActiveTutorial;
 };
