@@ -15,6 +15,12 @@ class EndlessLevelManager {
   }
   void IncrementLevelAttempt() { NOT_BUILT(); }
   void OnPlayerDataLoaded() { NOT_BUILT(); }
-  float GetAdjustedStationSpeed(float seconds) const { NOT_BUILT(); return {}; }
-  int GetAdjustedCashEarned(int price) const { NOT_BUILT(); return {}; }
+  float GetAdjustedStationSpeed(float seconds) const {
+    NOT_BUILT();
+    return {};
+  }
+  int GetAdjustedCashEarned(int price) const {
+    NOT_BUILT();
+    return {};
+  }
 };

@@ -16,7 +16,10 @@ struct LOWinStreakBuffInfo {
 class LOWinStreakBuffManager {
  public:
   bool IsLiveOpsAvailable() const;
-  std::optional<LOWinStreakBuffInfo> GetBuffTotal(LOWinStreakBuffRewardType type) const { NOT_BUILT(); return {}; }
+  std::optional<LOWinStreakBuffInfo> GetBuffTotal(LOWinStreakBuffRewardType type) const {
+    NOT_BUILT();
+    return {};
+  }
   std::array<float, 2> buffTimeRemaining{};  // Seconds left of the item buff and the station buff.
   void DoInitialize() { NOT_BUILT(); }
   void DoUpdate(float dtSec) { NOT_BUILT(); }

@@ -54,8 +54,7 @@ Vec3 PlayerAction::StationTargetPosition() const {
 }
 
 Ref<Assistant> Assistant::SpawnAt(Ref<SceneObject> spot) const {
-  return Clone(Owner(), spot->Position(), spot->Rotation(), G::sceneLoader->locationObject)
-      ->GetComponent<Assistant>();
+  return Clone(Owner(), spot->Position(), spot->Rotation(), G::sceneLoader->locationObject)->GetComponent<Assistant>();
 }
 
 Ref<IAssistantInfo> Assistant::Info() const { return G::dbService->GetAssistantByName(assistantName); }

@@ -60,7 +60,8 @@ Ref<Assistant> AssistantFactory::GetPlayer() const { return First(assistants, st
 
 void AssistantFactory::QueueActionForAssistant(Ref<Station> station, StationClickPurpose purpose) {
   const GameState& state = *G::gameState;
-  if (!state.TimeState.HasStarted || state.TimeState.GamePaused || G::levelProgress->LevelState == LevelState::Done) return;
+  if (!state.TimeState.HasStarted || state.TimeState.GamePaused || G::levelProgress->LevelState == LevelState::Done)
+    return;
   if (!station || !station->Tappable) return;
   const auto [assistant, item] = GetAssistantForStation(station, purpose);
   if (!assistant || (station->StationNeedsCleanUp() && hasDirtCleaner && assistant != dirtCleaner)) return;

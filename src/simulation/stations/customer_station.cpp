@@ -105,7 +105,9 @@ int CustomerStation::Stage() const {
 const std::vector<StationUpgradeInfo>& CustomerStation::UpgradeInfos() const {
   if (!upgradeInfos) {
     const LevelDataStorage& running = *G::levelDataStorage;
-upgradeInfos = running.isTLSSaga ? G::upgradeService->GetStationUpgradeInfos_TLS(stationType) : G::upgradeService->GetStationUpgradeInfos(running.LevelInfo.Location, stationType);
+    upgradeInfos = running.isTLSSaga
+                       ? G::upgradeService->GetStationUpgradeInfos_TLS(stationType)
+                       : G::upgradeService->GetStationUpgradeInfos(running.LevelInfo.Location, stationType);
   }
   return *upgradeInfos;
 }

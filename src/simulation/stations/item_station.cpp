@@ -107,7 +107,7 @@ std::string ItemStation::StationIconKey() const {
   if (const auto info = Info(); info && !info->StationIconKey().empty()) return info->StationIconKey();
   const auto& items = G::dbService->db->itemDBs;
   const size_t row = ToInt(ProducedItemType());
-return row < items.size() ? items[row].key : "";
+  return row < items.size() ? items[row].key : "";
 }
 
 Vec3 ItemStation::GetQueuePosition(Ref<IAssistantInfo> assistantInfo) const {

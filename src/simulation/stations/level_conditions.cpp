@@ -40,9 +40,9 @@ float AdjustedDuration(float seconds) {
 
 std::optional<float> WinStreakSaving(SpeedBuff buff) {
   if (!G::levelDataStorage->loWinStreakBuffActive) return std::nullopt;
-  const auto total = G::loWinStreakBuffManager->GetBuffTotal(buff == SpeedBuff::Items
-                                                                 ? LOWinStreakBuffRewardType::DecreaseItemsGenerationDuration
-                                                                 : LOWinStreakBuffRewardType::DecreaseStationsDuration);
+  const auto total = G::loWinStreakBuffManager->GetBuffTotal(
+      buff == SpeedBuff::Items ? LOWinStreakBuffRewardType::DecreaseItemsGenerationDuration
+                               : LOWinStreakBuffRewardType::DecreaseStationsDuration);
   return total ? std::optional(static_cast<float>(total->value)) : std::nullopt;
 }
 

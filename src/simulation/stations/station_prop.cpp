@@ -8,8 +8,6 @@
 #include "simulation/level/level_data_storage.h"
 #include "simulation/stations/station_factory.h"
 
-
-
 REGISTER_CLASS(StationProp, Component);
 
 void StationProp::OnStart() {

@@ -20,8 +20,8 @@ std::vector<StationType> TypesThatTheScriptReveals() {
   std::vector<StationType> types;
   if (running.isTLSSaga && running.skipTLSFtue) return types;
   const auto script = G::levelDataService->GetLevelActions(running.LevelInfo);
-if (!script) return types;
-for (const auto& action : *script) {
+  if (!script) return types;
+  for (const auto& action : *script) {
     if (const auto reveal = action.As<RevealStationWithAnimationEvent>()) types.push_back(reveal->station);
   }
   return types;

@@ -6,8 +6,6 @@
 
 namespace StationTemplates {
 
-
-
 Ref<SceneObject> CloneFor(StationType type, const std::string& name, Ref<SceneObject> parent);
 
 }  // namespace StationTemplates
