@@ -6,7 +6,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/sprite.h"
-#include "simulation/level/location_level_data.h"
+#include "simulation/level/location_sequence_data.h"
 
 bool AssetBundleManager::LoadBundle(const std::string& bundleName, const std::filesystem::path& file) {
   if (IsAssetLoaded(bundleName)) return false;

@@ -11,4 +11,6 @@ class PiggyService {
   }
   bool checkUpdateVersion = false;
   void Reset() { NOT_BUILT(); }
+  void AddVictory() { NOT_BUILT(); }
+  void TryCheckPiggyPopupCooldown() { NOT_BUILT(); }
 };

@@ -3,6 +3,7 @@
 
 #include "engine/core/task.h"
 #include "meta/saga/level_info_data.h"
+#include "simulation/level_events/level_event.h"
 
 class EndlessLevelManager {
  public:
@@ -23,4 +24,14 @@ class EndlessLevelManager {
     NOT_BUILT();
     return {};
   }
+  void AddMilestonePoints(int points) { NOT_BUILT(); }
+  std::optional<std::vector<Ref<LevelEvent>>> GetLevelActions() const {
+    NOT_BUILT();
+    return {};
+  }
+  LevelInfoData GetLevelInfoDataForDisplayReward() const {
+    NOT_BUILT();
+    return {};
+  }
+  void OnLevelEnded() { NOT_BUILT(); }
 };

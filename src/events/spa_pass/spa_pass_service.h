@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/task.h"
+#include "meta/saga/level_info_data.h"
 
 class SpaPassService {
  public:
@@ -10,4 +11,9 @@ class SpaPassService {
     return {};
   }
   void OnPurchaseHandled(const std::string& reasonSource) { NOT_BUILT(); }
+  int GetSpaPassPointsForLevel(LevelInfoData levelInfo) const {
+    NOT_BUILT();
+    return {};
+  }
+  void IncreaseProgress(int points) { NOT_BUILT(); }
 };

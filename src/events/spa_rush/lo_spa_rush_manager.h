@@ -9,4 +9,5 @@ class LOSpaRushManager {
   void DoInitialize() { NOT_BUILT(); }
   void DoUpdate(float dtSec) { NOT_BUILT(); }
   void OnPlayerDataLoaded() { NOT_BUILT(); }
+  void AddSpaRushPoints(int points) { NOT_BUILT(); }
 };

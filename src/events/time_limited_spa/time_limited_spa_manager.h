@@ -1,7 +1,9 @@
 // The time-limited spa event.
 #pragma once
 
+#include "data/db/level_rows.h"
 #include "engine/core/task.h"
+#include "simulation/level/level_data.h"
 
 class AudioClip;
 
@@ -26,4 +28,15 @@ class TimeLimitedSpaManager {
   void CacheTLSLastProgress() { NOT_BUILT(); }
   void OnPlayerDataLoaded() { NOT_BUILT(); }
   void OnTLSLevelFail() { NOT_BUILT(); }
+  std::shared_ptr<const LevelDB> GetTLSLevelData(int levelIndex, Ref<LevelData>* levelData = nullptr) const {
+    NOT_BUILT();
+    return {};
+  }
+  std::optional<std::vector<Ref<LevelEvent>>> GetLevelActions(int level) const {
+    NOT_BUILT();
+    return {};
+  }
+  void MarkFTUECompleted(int level) { NOT_BUILT(); }
+  void OnTLSLevelWin() { NOT_BUILT(); }
+  int loadedLevel = 0;
 };

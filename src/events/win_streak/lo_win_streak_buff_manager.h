@@ -29,4 +29,6 @@ class LOWinStreakBuffManager {
     NOT_BUILT();
     return {};
   }
+  void AddWinStreakBuffPoints(int points) { NOT_BUILT(); }
+  void RegisterBuffDuration() { NOT_BUILT(); }
 };

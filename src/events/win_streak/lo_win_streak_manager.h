@@ -11,4 +11,5 @@ class LOWinStreakManager {
   void DoInitialize() { NOT_BUILT(); }
   void DoUpdate(float dtSec) { NOT_BUILT(); }
   void OnPlayerDataLoaded() { NOT_BUILT(); }
+  void AddWinStreak() { NOT_BUILT(); }
 };

@@ -4,6 +4,7 @@
 #include "data/save/home_decor_data.h"
 #include "engine/core/task.h"
 #include "meta/home_decor/home_decor_shop_manager.h"
+#include "meta/saga/level_info_data.h"
 
 ENUM(CheckFurnitureReminder, All, NewFurniture, Purchasable);
 
@@ -21,4 +22,5 @@ class HomeDecorManager {
     return {};
   }
   void WaitingHomeDecorAssetsReady(std::function<void()> onReady) { NOT_BUILT(); }
+  void OnLevelCompleted(LevelInfoData levelInfo, bool isTLS) { NOT_BUILT(); }
 };

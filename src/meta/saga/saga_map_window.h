@@ -6,4 +6,5 @@
 class SagaMapWindow : public UIView {
  public:
   void ResetMap() { NOT_BUILT(); }
+  OptionalRef<class SagaMapScroller> mapScroller;
 };

@@ -1,50 +1,119 @@
 #include "presentation/dialog/dialog_ui.h"
 
-#include "engine/core/not_built.h"
+#include <algorithm>
 
-void DialogUIPositionData::ToggleTextbox(bool isActive) const { NOT_BUILT(); }
+#include "app/g.h"
+#include "assets/asset_manager.h"
+#include "engine/core/class_registry.h"
+#include "engine/graphics/sprite.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/util/dialog_position.h"
+#include "framework/util/ui_extensions.h"
+#include "simulation/level/level_data_storage.h"
 
-void DialogUIPositionData::ToggleCharacter(bool isActive) const { NOT_BUILT(); }
+REGISTER_CLASS(DialogTypeObject, Component);
+REGISTER_CLASS(DialogUI, Component);
 
-void DialogUIPositionData::UpdateSprite(const std::string& spriteKey) const { NOT_BUILT(); }
+namespace {
 
-void DialogUIPositionData::SetHeading(const std::string& name) const { NOT_BUILT(); }
+constexpr float kHintDelay = 2;
 
-void DialogUIPositionData::SetText(const std::string& line) const { NOT_BUILT(); }
+}  // namespace
 
-void DialogUIPositionData::SetDialogType(DialogType dialogType) const { NOT_BUILT(); }
+void DialogUIPositionData::ToggleTextbox(bool isActive) const { parent->SetActive(isActive); }
 
-void DialogUIPositionData::SetOutlineColor(Color color) const { NOT_BUILT(); }
-
-void DialogUIPositionData::SetOutlineColorOf(const NewDialogItem& line) const { NOT_BUILT(); }
-
-void DialogUIPositionData::SetColor(Color color) const { NOT_BUILT(); }
-
-void DialogUIPositionData::SetScale(float scale) const { NOT_BUILT(); }
-
-auto DialogUI::SlotAt(DialogRelativePosition position) const -> const DialogUIPositionData& {
-  NOT_BUILT();
-  static const DialogUIPositionData none{};
-  return none;
+void DialogUIPositionData::ToggleCharacter(bool isActive) const {
+  // A line without a speaker must not show an empty picture.
+  if (image) image->SetActive(isActive && image->sprite);
 }
 
-void DialogUI::UpdateVisuals(DialogRelativePosition targetPosition, bool isSfx) { NOT_BUILT(); }
+void DialogUIPositionData::UpdateSprite(const std::string& spriteKey) const {
+  if (!image || spriteKey.empty()) return;
+  const Ref<Sprite> sprite =
+      G::levelDataStorage->isTLSSaga ? G::asset->GetWorldSprite(spriteKey) : G::asset->GetSprite(spriteKey);
+  if (sprite) image->sprite = sprite;
+}
 
-void DialogUI::SetSkipButton(bool haveSkip) { NOT_BUILT(); }
+void DialogUIPositionData::SetHeading(const std::string& name) const {
+  heading->SetText(name);
+  headingContainer->SetActive(!name.empty());
+}
 
-void DialogUI::SetDarkBg(bool state) { NOT_BUILT(); }
+void DialogUIPositionData::SetText(const std::string& line) const { text->SetText(line); }
 
-void DialogUI::SetNoClick(bool state) { NOT_BUILT(); }
+void DialogUIPositionData::SetDialogType(DialogType dialogType) const {
+  for (const auto& look : dialogTypeObjects) look->SetActive(look->dialogType == dialogType);
+}
 
-void DialogUI::SetDialogInfoOnly() { NOT_BUILT(); }
+void DialogUIPositionData::SetOutlineColor(Color color) const {
+  for (const auto& outline : outlineImages) outline->color = color;
+}
 
-void DialogUI::OnCreated() { NOT_BUILT(); }
+void DialogUIPositionData::SetOutlineColorOf(const NewDialogItem& line) const {
+  line.ApplyOutlineColor ? SetOutlineColor(line.OutlineColor) : SetOutlineColorDefault();
+}
 
-void DialogUI::OnUpdate() { NOT_BUILT(); }
+void DialogUIPositionData::SetColor(Color color) const {
+  if (image) image->color = color;
+}
+
+void DialogUIPositionData::SetScale(float scale) const {
+  if (image) image->Owner()->SetLocalScale({isFlipped ? -scale : scale, scale, scale});
+}
+
+void DialogUI::OnCreated() {
+  txtSkip->SetCopyKey("HUD_Gameplay_Skip");
+  txtTapToContinue->SetCopyKey("HUD_Gameplay_TapToContinue");
+  skipButton->onClick.Add(this, [this] { SkipButtonClicked(); });
+}
+
+void DialogUI::OnUpdate() { Owner()->SetAsLastSibling(); }
+
+const DialogUIPositionData& DialogUI::SlotAt(DialogRelativePosition position) const {
+  const auto slot = std::ranges::find(dialogUIPositionDatas, position, &DialogUIPositionData::Position);
+  return slot != dialogUIPositionDatas.end() ? *slot : dialogUIPositionDatas.at(0);
+}
+
+void DialogUI::UpdateVisuals(DialogRelativePosition targetPosition, bool isSfx) {
+  for (const auto& slot : dialogUIPositionDatas) {
+    const bool isTarget = slot.Position() == targetPosition;
+    const bool speaks = isTarget && !isSfx;
+    slot.ToggleTextbox(isTarget);
+    slot.SetColor(speaks ? Color{1, 1, 1, 1} : inactiveColor);
+    slot.SetScale(speaks ? 1 : inactiveScale);
+  }
+  CancelTapToContinueSource();
+  tapToContinueSource_ = {};
+  Detach(WaitForTapToContinue(tapToContinueSource_.Token()));
+}
+
+void DialogUI::SetSkipButton(bool haveSkip) { skipButton->SetActive(haveSkip); }
+
+void DialogUI::SetDarkBg(bool state) { darkBg->SetActive(state); }
+
+void DialogUI::SetNoClick(bool state) {
+  if (!state) return;
+  SetDarkBg(false);
+  SetDialogInfoOnly();
+  dialogContainerTransform->SetLocalPosition(noTapToContinueTransform->LocalPosition());
+}
+
+void DialogUI::SetDialogInfoOnly() {
+  tapArea->SetActive(false);
+  SetSkipButton(false);
+  ShowHint(false);
+}
 
 Task<> DialogUI::WaitForTapToContinue(CancellationToken token) {
-  NOT_BUILT();
-  return {};
+  ShowHint(false);
+  co_await Delay(kHintDelay, token);
+  ShowHint(tapArea->ActiveSelf());  // A box that takes no taps must not ask for one.
 }
 
-void DialogUI::ShowHint(bool show) { NOT_BUILT(); }
+void DialogUI::ShowHint(bool show) {
+  tapToContinue->SetActive(show);
+  tapToContinuePointer->SetActive(show);
+}

@@ -3,6 +3,7 @@
 
 #include "commerce/currency/player_currency_container.h"
 #include "engine/core/task.h"
+#include "meta/saga/level_info_data.h"
 #include "services/tracking/tracking_data.h"
 #include "ui/popups/no_internet_reason.h"
 
@@ -33,4 +34,8 @@ class TrackingHandler {
   void TrackNoInternetPopup(NoInternetReason reason, const std::string& url) { NOT_BUILT(); }
   void TrackManagerHired(int managerIndex, int currentLevel, int unlockLevel) { NOT_BUILT(); }
   void TrackFTUE(const std::string& missionType, const std::string& ftueName) { NOT_BUILT(); }
+  void TrackFeatureUnlockedLevelComplete() { NOT_BUILT(); }
+  void TrackLevelComplete(LevelInfoData levelInfo, const std::vector<PlayerCurrency>& rewards) { NOT_BUILT(); }
+  void TrackLevelFailCanRevive() { NOT_BUILT(); }
+  void TrackEndlessLevelCompleted(const std::vector<PlayerCurrency>& rewards) { NOT_BUILT(); }
 };

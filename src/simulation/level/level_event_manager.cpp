@@ -1,22 +1,197 @@
 #include "simulation/level/level_event_manager.h"
 
-#include "engine/core/not_built.h"
+#include "app/g.h"
+#include "app/scenes/scene_loader.h"
+#include "app/scenes/stage_type.h"
+#include "app/signals/f.h"
+#include "commerce/shop/purchase_inventory_ui.h"
+#include "data/config/game_config.h"
+#include "data/db/spawn_rows.h"
+#include "events/endless_level/endless_level_manager.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "events/win_streak/lo_win_streak_buff_manager.h"
+#include "meta/saga/level_info_data.h"
+#include "meta/saga/saga_map_service.h"
+#include "presentation/hud/customer_tracker_ui.h"
+#include "presentation/hud/hud_presentation_factory.h"
+#include "simulation/level/game_state.h"
+#include "simulation/level/level_data.h"
+#include "simulation/level/level_data_service.h"
+#include "simulation/level/level_data_storage.h"
+#include "simulation/level/level_progress.h"
+#include "simulation/level/level_settlement.h"
+#include "simulation/level/player_progress_service.h"
+#include "simulation/level/win_condition.h"
+#include "simulation/level/win_service.h"
+#include "simulation/level_events/level_event_controllers.h"
+#include "simulation/tutorials/tutorial_service.h"
+#include "simulation/tutorials/tutorial_type.h"
+
+namespace {
+
+bool HasLeftLevel() { return G::sceneLoader->StageType != StageType::Level; }
+
+bool IsDone() { return G::levelProgress->LevelState == LevelState::Done; }
+
+bool HasClockStarted() { return G::gameState->TimeState.HasStarted; }
+
+void PrepareProgress(const std::optional<WinCondition>& winCondition, const DBRow<LevelCustomerSpawnConfig>& spawns) {
+  if (winCondition) G::levelProgress->InitFailSafeRequests(WinService::IsFailSafe(*winCondition));
+  if (spawns) G::levelProgress->TotalCustomers = std::ssize(spawns->customers);
+}
+
+bool SkipsScript(LevelInfoData levelInfo) {
+  Ref<LevelData> data;
+  G::sagaMapService->GetLevelData(levelInfo, &data);
+  return data && data->skipActionsIfAlreadyCompleted && G::sagaMapService->IsLevelFtueCompleted(levelInfo);
+}
+
+void ShowCancelQueueButton(bool show) { G::hudPresentationFactory->rootCancelQueueButton->SetActive(show); }
+
+Task<> UntilDone(CancellationToken run) {
+  if (!IsDone()) co_await Until(IsDone, run);
+  run.ThrowIfCancelled();
+}
+
+// Flies in the time or the customers that a video before the level has earned, once the clock runs.
+class PreLevelExtraAnimation : public Object {
+ public:
+  explicit PreLevelExtraAnimation(bool isTimed) : isTimed_(isTimed) {}
+
+  bool IsPending() const { return pending_; }
+  Task<> PlayIfDue() {
+    if (!pending_ || !HasClockStarted()) co_return;
+    pending_ = false;
+    if (IsDone()) co_return;
+    const auto hud = G::hudPresentationFactory;
+    hud->customerTrackerUI->SetTextForExtraRVAnimation();
+    if (hud->purchaseInventoryUI) co_await hud->purchaseInventoryUI->ShowPreLevelExtraParticle(isTimed_);
+    hud->customerTrackerUI->UpdateText();
+  }
+
+ private:
+  bool isTimed_;
+  bool pending_ = G::levelDataStorage->isLevelWithPreLevelExtraFromRV;
+};
+
+}  // namespace
 
 Task<> LevelEventManager::StartAsync(CancellationToken cancellation) {
-  NOT_BUILT();
-  return {};
+  const CancellationToken run = BeginRun(cancellation);
+  const LevelInfoData level = G::levelDataStorage->LevelInfo;
+  const bool isEndless = G::levelDataStorage->isEndlessLevel;
+  const auto& levels = *G::levelDataService;
+  ShowCancelQueueButton(false);
+
+  const bool winStreakBuffActive =
+      !isEndless && G::loWinStreakBuffManager->IsLiveOpsAvailable() && G::levelDataStorage->loWinStreakBuffActive;
+  if (winStreakBuffActive) G::loWinStreakBuffManager->RegisterBuffDuration();
+  PrepareProgress(levels.CurrentWinCondition(),
+                  isEndless ? levels.GetEndlessLevelSpawnConfigs() : levels.GetSpawnConfigs(level, true));
+  const auto script = isEndless ? G::EndlessLevelManager->GetLevelActions() : levels.GetLevelActions(level);
+  if (!script) co_return;
+
+  hasFtue = !script->empty() && !SkipsScript(level);
+  co_await PlayScript(hasFtue ? *script : Script(), run);
+  if (hasFtue) G::sagaMapService->RecordLevelFtueCompleted(level);
+  ShowCancelQueueButton(true);
+
+  if (levels.GetLevelTimeLimit(level) > 0) StartTutorial(TutorialType::HelperFreeze);
+  if (winStreakBuffActive) {
+    co_await Until(HasClockStarted, run);
+    if (!IsDone()) co_await G::hudPresentationFactory->SequenceActivateBuff();
+    run.ThrowIfCancelled();
+  }
+  const auto& experiments = G::gameConfig->abTestConfig;
+  StartTutorial(experiments.moveFtueLikes ? TutorialType::LikesLevel112 : TutorialType::LikesControl);
+  StartTutorial(experiments.moveFtueHappiness ? TutorialType::HappinessLevel117 : TutorialType::HappinessControl);
+
+  co_await UntilDone(run);
+  LevelSettlement::Settle();
 }
 
 Task<> LevelEventManager::StartTLSAsync(CancellationToken cancellation) {
-  NOT_BUILT();
-  return {};
+  const CancellationToken run = BeginRun(cancellation);
+  const LevelInfoData level = G::levelDataStorage->LevelInfo;
+  const auto& levels = *G::levelDataService;
+
+  PrepareProgress(levels.GetTLSWinCondition(level.Level), levels.GetTLSSpawnConfigs(level.Level));
+  const auto script = G::timeLimitedSpaManager->GetLevelActions(level.Level);
+  if (!script) co_return;
+
+  const bool isTimed = levels.GetLevelTimeLimit(level) > 0;
+  const auto extra = New<PreLevelExtraAnimation>(isTimed);
+  hasFtue = !script->empty();
+  co_await PlayScript(G::levelDataStorage->skipTLSFtue ? Script() : *script, run,
+                      [extra] { return extra->PlayIfDue(); });
+
+  if (isTimed && !IsDone()) {
+    co_await WasCancelled(G::tutorialService->TryStartSpecificTutorial(TutorialType::HelperFreeze, LevelToken()));
+  }
+  if (extra->IsPending()) {
+    co_await Until(HasClockStarted, run);
+    co_await extra->PlayIfDue();
+  }
+
+  co_await UntilDone(run);
+  LevelSettlement::SettleTLS(hasFtue);
 }
 
-void LevelEventManager::OnLevelAbandoned() { NOT_BUILT(); }
+void LevelEventManager::OnLevelAbandoned() {
+  runSource_.Cancel();
+  isRunningTutorial = false;
+}
 
-void LevelEventManager::OnDebugEndGame(bool victory, bool withMoney) { NOT_BUILT(); }
+void LevelEventManager::OnDebugEndGame(bool victory, bool withMoney) {
+  linkedTokenSource_.Cancel();
+  if (victory) {
+    OnLevelAbandoned();
+    LevelSettlement::SettleDebugVictory(withMoney);
+  } else if (G::levelDataStorage->isTLSSaga) {
+    G::playerProgressService->OnTLSLevelCompleted(false);
+  } else {
+    G::playerProgressService->OnLevelCompleted(false);
+  }
+}
 
-auto LevelEventManager::LevelToken() const -> CancellationToken {
-  NOT_BUILT();
-  return {};
+CancellationToken LevelEventManager::LevelToken() const {
+  return CancellationToken([source = runSource_] { return source.IsCancelled() || HasLeftLevel() || IsDone(); });
+}
+
+CancellationToken LevelEventManager::BeginRun(CancellationToken cancellation) {
+  // A restart keeps the stage, so the old run would wake at the end of this level and pay it out again.
+  OnLevelAbandoned();
+  runSource_ = {};
+  linkedTokenSource_ = {};
+  currentController = nullptr;
+  return CancellationToken([source = runSource_, cancellation] {
+    return source.IsCancelled() || cancellation.IsCancelled() || HasLeftLevel();
+  });
+}
+
+Task<> LevelEventManager::PlayScript(Script script, CancellationToken run, std::function<Task<>()> afterEachEvent) {
+  const CancellationSource source = runSource_;
+  // A won level plays its script to the end, for the sake of closing words.
+  const CancellationToken token([run, linked = linkedTokenSource_] {
+    return run.IsCancelled() || linked.IsCancelled() || (IsDone() && !G::levelProgress->LevelPassed);
+  });
+
+  isRunningTutorial = true;
+  bool levelStarted = false;
+  for (const auto& event : script) {
+    if (token.IsCancelled()) break;
+    const auto controller = currentController = G::levelEventControllers->GetController(event);
+    const Task<> step = controller->Run(token);
+    if (controller->StartsLevel() && !std::exchange(levelStarted, true)) F::GameReady();
+    co_await WasCancelled(step);
+    if (afterEachEvent && !run.IsCancelled()) co_await afterEachEvent();
+  }
+  if (!source.IsCancelled()) isRunningTutorial = false;  // Else the flag may be a later run's.
+  run.ThrowIfCancelled();
+  // A level that was lost before any event started it has no use for its intro.
+  if (!levelStarted && !IsDone()) F::GameReady();
+}
+
+void LevelEventManager::StartTutorial(TutorialType type) const {
+  if (!IsDone()) Detach(G::tutorialService->TryStartSpecificTutorial(type, LevelToken()));
 }

@@ -5,6 +5,7 @@
 
 class IEventController;
 class LevelEvent;
+enum class TutorialType : int32_t;
 
 class LevelEventManager {
  public:
@@ -21,4 +22,16 @@ class LevelEventManager {
   Ref<IEventController> currentController;  // Stays on the last one when the script has ended.
   bool isRunningTutorial = false;           // The script is playing.
   bool hasFtue = false;                     // This run plays a script.
+
+ private:
+  using Script = std::vector<Ref<LevelEvent>>;
+
+  // Answers the token of the new run.
+  CancellationToken BeginRun(CancellationToken cancellation);
+  // Throws Cancelled when the run has ended meanwhile. Else the ready signal has been raised, once.
+  Task<> PlayScript(Script script, CancellationToken run, std::function<Task<>()> afterEachEvent = {});
+  void StartTutorial(TutorialType type) const;
+
+  CancellationSource runSource_;
+  CancellationSource linkedTokenSource_;  // Stops the script alone.
 };

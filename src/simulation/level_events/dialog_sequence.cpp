@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/class_registry.h"
+#include "framework/util/dialog_position.h"
 
 REGISTER_CLASS(DialogCharacter, Asset);
 REGISTER_CLASS(IDialogSequence, Asset);

@@ -3,10 +3,9 @@
 
 #include "engine/content/asset.h"
 #include "engine/core/math.h"
+#include "framework/util/dialog_position.h"
 
 ENUM(DialogExpressionType, Default, Charming, Excited, Happy, Sad, Thinking, Tired);
-ENUM(DialogRelativePosition, None, Left, Right, LeftShort, RightShort, LeftShorter, RightShorter);
-ENUM(DialogType, Speech, Thought, SFX, Info);
 
 class DialogCharacter : public Asset {
  public:

@@ -23,7 +23,7 @@ class DialogUIFactory : public Component {
   bool NoClick = false;  // The latest dialog event's box takes no taps.
 
  private:
-  OptionalRef<DialogUI> dialogUIPrefab;
+  Ref<DialogUI> dialogUIPrefab;
   Ref<SceneObject> parent;
   FIELDS(dialogUIPrefab, parent)
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
+#include "engine/content/asset.h"
 
 REGISTER_CLASS(LevelEvent, Asset);
 

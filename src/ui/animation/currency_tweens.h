@@ -11,4 +11,5 @@ class CurrencyTweens {
   void ResetAllValues() { NOT_BUILT(); }
   void OnCurrencyChanged(const CurrencyOperation& operation) { NOT_BUILT(); }
   void FreezeDisplayValue(CurrencyType currencyType, bool state) { NOT_BUILT(); }
+  void FreezeAllDisplayValue(bool state) { NOT_BUILT(); }
 };

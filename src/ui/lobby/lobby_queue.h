@@ -24,4 +24,8 @@ class LobbyQueue {
     NOT_BUILT();
     return {};
   }
+  bool spawnCoinParticle = false;
+  bool spawnGemParticle = false;
+  int64_t cachedGemAmount = 0;
+  bool tlsAnimateCompletedLevelView = false;
 };

@@ -2,5 +2,14 @@
 #pragma once
 
 #include "engine/core/task.h"
+#include "meta/saga/level_info_data.h"
+#include "simulation/level/win_condition.h"
 
-class NearMissHandler {};
+class NearMissHandler {
+ public:
+  Task<bool> TryHandleNearMiss(LevelInfoData levelInfo, int levelIndex, WinType winType) {
+    NOT_BUILT();
+    return {};
+  }
+  bool isTryingToHandle = false;
+};

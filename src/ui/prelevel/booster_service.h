@@ -18,4 +18,5 @@ class BoosterService {
     NOT_BUILT();
     return {};
   }
+  void ClearActiveBoosters() { NOT_BUILT(); }
 };

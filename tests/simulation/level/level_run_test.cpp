@@ -1,0 +1,143 @@
+#include "data/config/game_config.h"
+#include "data/save/user_data.h"
+#include "simulation/level/game_time_manager.h"
+#include "simulation/level/level_data_service.h"
+#include "simulation/level/level_data_storage.h"
+#include "simulation/level/level_event_manager.h"
+#include "simulation/level/level_reward.h"
+#include "simulation/level/win_condition_manager.h"
+#include "simulation/level/win_service.h"
+#include "simulation/level_events/control_events.h"
+#include "simulation/level_events/wait_events.h"
+#include "support/level_test.h"
+
+namespace {
+
+using LevelRunTest = LevelTest;
+
+int64_t Cash() { return G::sagaMapService->GetCurrentMapCash(); }
+const std::vector<LevelPlayedHistory>& History() { return G::userData->Progress.LevelPlayedHistories; }
+
+void LoseCustomers(int count) {
+  for (int i = 0; i < count; ++i) {
+    G::levelProgress->ExitedCustomers.push_back({.patience = 0});
+    G::winConditionManager->CheckIfConstraintsFailed();
+  }
+}
+
+TEST_F(LevelRunTest, RestartsDoNotPayTheLevelOutAgain) {
+  Restart();
+  RestartAndBegin();
+  const int64_t cash = Cash();
+  const size_t played = History().size();
+  Tally().OnCustomerCheckOut(kGoal, 20);
+  G::winConditionManager->OnLastCustomerDespawned();
+  StepSeconds(0.5f);
+  EXPECT_EQ(Cash() - cash, kGoal + 20);
+  ASSERT_EQ(History().size(), played + 1);
+  EXPECT_TRUE(History().back().levelPassed);
+}
+
+TEST_F(LevelRunTest, ABrokenConstraintEndsTheLevelAndTheEarningsAreKept) {
+  Row().winConstraints = {{WinType::CustomersLeft, 3}};
+  Row().nearMissDisabled = true;
+  for (const int earned : {kGoal - 20, kGoal + 20}) {
+    RestartAndBegin();
+    const int64_t cash = Cash();
+    Tally().OnCustomerCheckOut(earned, 0);
+    LoseCustomers(2);
+    EXPECT_EQ(Tally().LevelState, LevelState::Running);
+    LoseCustomers(1);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Tally().LevelState, LevelState::Done);
+    EXPECT_EQ(Tally().LevelPassed, earned >= kGoal);
+    EXPECT_EQ(Cash() - cash, earned);
+  }
+}
+
+TEST_F(LevelRunTest, QuittingMidScriptLeavesNothingBehind) {
+  Script() = {New<ToggleTimeFreeze>(), New<ToggleGamePause>(), New<LikesReceivedEvent>()};
+  Restart();
+  ASSERT_TRUE(G::levelEventManager->isRunningTutorial);
+  ASSERT_EQ(Clock().PauseType, PauseType::Tutorial);
+  const std::string progress = ToJson(G::userData->Progress);
+  F::LevelAbandoned();
+  StepSeconds(1);
+  EXPECT_FALSE(G::levelEventManager->isRunningTutorial);
+  EXPECT_FALSE(Sees("LevelIntro"));
+  EXPECT_EQ(ToJson(G::userData->Progress), progress) << "the script must not count as played";
+
+  Script().clear();
+  RestartAndBegin();
+  G::gameTimeManager->PauseGameAction(true, PauseType::Regular);
+  G::gameTimeManager->PauseGameAction(false, PauseType::Regular);
+  StepSeconds(2);
+  EXPECT_GT(Clock().LevelTimer, 1.5f);
+}
+
+TEST_F(LevelRunTest, AFreezeLengthensTheLimitAndAPauseStopsTheClock) {
+  Row().winConstraints = {{WinType::TimeSpent, 6}};
+  RestartAndBegin();
+  G::gameTimeManager->AddFreezeTimeDuration(2);
+  G::gameTimeManager->PauseGameAction(true, PauseType::Tutorial);
+  G::gameTimeManager->PauseGameAction(false, PauseType::Regular);
+  StepSeconds(10);
+  EXPECT_LT(Clock().LevelTimer, 1);
+
+  G::gameTimeManager->PauseGameAction(false, PauseType::Tutorial);
+  ASSERT_TRUE(StepUntil([] { return Clock().TimeRanOut; }));
+  EXPECT_NEAR(Clock().LevelTimer, 8, 0.02);
+}
+
+TEST_F(LevelRunTest, RunningOutExactlyOnTheLimitIsAFailureOfTime) {
+  Row().winConstraints = {{WinType::TimeSpent, 6}};
+  RestartAndBegin();
+  Clock().LevelTimer = 5;
+  G::gameTimeManager->DoTick(1);
+  ASSERT_TRUE(Tally().FailedConstraint);
+  EXPECT_EQ(Tally().FailedConstraint->winType, WinType::TimeSpent);
+}
+
+TEST_F(LevelRunTest, AVideoBeforeTheLevelOnlyRaisesATimeLimitThatExists) {
+  G::levelDataStorage->isTLSSaga = G::levelDataStorage->isLevelWithPreLevelExtraFromRV = true;
+  G::gameConfig->adsConfig.rv.freePreLevelExtraTimeSecAmount = 10;
+  EXPECT_EQ(G::levelDataService->GetLevelTimeLimit({}), 0);
+  Row().winConstraints = {{WinType::CustomersLeft, 3}, {WinType::TimeSpent, 60}};
+  EXPECT_EQ(G::levelDataService->GetLevelTimeLimit({}), 70);
+  EXPECT_EQ(WinService::GetLocalizationWinConstraintValue(Row().winConstraints[0], true), "3");
+  EXPECT_EQ(WinService::GetLocalizationWinConstraintValue(Row().winConstraints[1], true), "70s");
+}
+
+TEST_F(LevelRunTest, ResultLinesBreakDownWhatIsPaid) {
+  Row().extraRewards = {PlayerCurrency::Coins(30), PlayerCurrency::Freeze(1)};
+  Row().winCondition.pityLevel = 1;
+  Row().winCondition.pityMultiplier = 2;
+  Restart();
+  Tally().OnCustomerCheckOut(101, 11);
+  Tally().OnVipRichBonusCollected(8);
+
+  const LevelPayout won = CalculateDisplayRewards(true);
+  EXPECT_EQ(won.lines.front().Currency, PlayerCurrency::Coins(50 + 5));
+  EXPECT_EQ(won.deposits,
+            (std::vector{PlayerCurrency::Coins(4), PlayerCurrency::Freeze(1), PlayerCurrency::Coins(150)}));
+  EXPECT_EQ(CalculateDisplayRewards(false).deposits,
+            (std::vector{PlayerCurrency::Coins(4), PlayerCurrency::Coins(120)}));
+}
+
+TEST_F(LevelRunTest, SpawnsFollowTheRatingAndFallBackToAnEarlierAttempt) {
+  auto& configs = const_cast<LevelCustomerSpawnDB&>(G::dbService->GetLevelCustomerSpawnDBs().at(1)).configs;
+  configs = {{1, 0, 0}, {1, 0, 100}, {1, 0, 300}, {1, 9, 7}};
+  for (const auto [rating, difficulty] : {std::pair{-5, 0}, {100, 100}, {250, 100}, {999, 300}}) {
+    G::userData->Progress.DifficultyRating = rating;
+    EXPECT_EQ(G::levelDataService->GetSpawnConfigs({}, false)->difficulty, difficulty) << rating;
+  }
+}
+
+TEST_F(LevelRunTest, OnlyCustomersServedAboveTheGivenPatienceCount) {
+  Tally().ServedCustomerPatience = {0.5f, 1, 1.2f, 3};
+  const WinCondition condition{.winType = WinType::Customers, .value = 1};
+  EXPECT_TRUE(WinService::CheckSuccess(condition, Tally(), 2));
+  EXPECT_FALSE(WinService::CheckSuccess(condition, Tally(), 3));
+}
+
+}  // namespace
