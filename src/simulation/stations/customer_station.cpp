@@ -324,9 +324,8 @@ void CustomerStation::CheckReadyState() {
     if (needsAssistant && HasAssistUI) SetReminderUI(false);
     return;
   }
-  // The register remembers who paid last, and must not charge them again.
   const bool isReady = RequestedItem() == ItemType::None && !hasCustomerWaitingToBeMoved &&
-                       !IsCustomerDistractedByToddler() && !Customer->IsSatisfied;
+                       !IsCustomerDistractedByToddler() && !IsCustomerLeaving();
   if (StationProgress < 0 && isReady) {
     Customer->SetPatienceActive(false);
     StationProgress = 0;
@@ -334,6 +333,9 @@ void CustomerStation::CheckReadyState() {
   }
   if (HasAssistUI) SetReminderUI(false);
 }
+
+// The register remembers its last customer, who must be neither reminded nor charged again.
+bool CustomerStation::IsCustomerLeaving() const { return Customer->IsSatisfied || Customer->IsMovingToExit; }
 
 void CustomerStation::SetAssistance(bool assistance) {
   needsAssistant = assistance;

@@ -101,6 +101,7 @@ class CustomerStation : public SeatStation, public SpeedBonusDisplay {
   void SetTaskAnimation(bool performing);
   void ShowDirt(bool dirty);
   bool IgnoreVFX() const;
+  bool IsCustomerLeaving() const;
   Ref<IStatusEffect> CurrentStatusEffect() const;
   const StationUpgradeInfo* CurrentTaskUpgrade() const;
   int ChooseParticleLevel() const;

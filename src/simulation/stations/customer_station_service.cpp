@@ -108,7 +108,8 @@ void CustomerStation::UpdateWakeUp() {
 }
 
 void CustomerStation::UpdateReminder() {
-  if (showingReminder || LevelConditions::Time() <= customerAddedTime + StationInfo()->ReminderTime()) return;
+  if (showingReminder || IsCustomerLeaving()) return;
+  if (LevelConditions::Time() <= customerAddedTime + StationInfo()->ReminderTime()) return;
   Customer->TimeSinceLastRequest = 0;
   SetReminderUI(true, currentStationTask->reminderIconStartKey);
 }
