@@ -1,6 +1,16 @@
-// The layer of floating alerts.
+// The layer of floating alerts. Any number may show at once.
 #pragma once
 
 #include "engine/scene/component.h"
+#include "ui/alerts/alert_type.h"
 
-class AlertUi : public Component {};
+class AlertUi : public Component {
+ public:
+  // Ends when the alert has gone.
+  Task<> CreateAlert(std::string text, AlertType type, float showTime);
+
+ private:
+  Ref<SceneObject> normalAlertObject;
+  Ref<SceneObject> errorAlertObject;
+  FIELDS(normalAlertObject, errorAlertObject)
+};

@@ -41,8 +41,7 @@ void UIRoot::OpenNoInternetPopup(NoInternetReason reason, Action customAction) {
 }
 
 Task<> UIRoot::OnShowAlert(AlertType type, std::string title, float showTime) {
-  NOT_BUILT();
-  return {};
+  return AlertUi.GetWindow()->CreateAlert(std::move(title), type, showTime);
 }
 
 void UIRoot::AnimateCurrencies(const std::vector<PlayerCurrency>& currencies, bool showBoosterParticle,
