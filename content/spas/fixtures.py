@@ -1,0 +1,22 @@
+"""The stations that are neither a treatment nor a counter: their pictures and their names."""
+
+FIXTURES = {
+    "Waiting": ("🛋️", ("Waiting Seats", "待合スペース", "Salle d’attente")),
+    "CashRegister": ("💵", ("Register", "レジ", "Caisse")),
+    "TrashCan": ("🗑️", ("Bin", "ごみ箱", "Poubelle")),
+    "Heater": ("🔥", ("Boiler", "ボイラー", "Chaudière")),
+    "ModernHeater": ("🔥", ("Water Heater", "給湯器", "Chauffe-eau")),
+    "WaterPump": ("🚰", ("Warm Water Pump", "温水ポンプ", "Pompe à eau chaude")),
+}
+
+# With a line on what the tool's upgrade does.
+TOOLS = {
+    "CustomerStatusPerfume": ("💐", ("Air Freshener", "芳香器", "Diffuseur"),
+                              ("Keeps the air fresh by itself.", "自動で空気をさわやかに保ちます。", "Parfume l’air tout seul.")),
+    "CustomerStatusDirtCleaner": ("🧹", ("Cleaner", "清掃スタッフ", "Agent d’entretien"),
+                                  ("A cleaner mops up the mud for you.", "スタッフが泥を掃除してくれます。", "Un agent nettoie la boue pour vous.")),
+    "CustomerStatusPetFood": ("🦴", ("Pet Feeder", "ペットフィーダー", "Gamelle"),
+                              ("Pets help themselves.", "ペットが自分でごはんを食べます。", "Les animaux se servent seuls.")),
+    "CustomerStatusBalloon": ("🎈", ("Balloon Stand", "風船スタンド", "Stand de ballons"),
+                              ("Toddlers fetch their own balloon.", "子どもが自分で風船を取ります。", "Les petits prennent leur ballon.")),
+}
