@@ -1,8 +1,82 @@
 #include "drive/bot.h"
 
+#include "app/g.h"
+#include "app/scenes/scene_loader.h"
+#include "data/save/user_data.h"
+#include "drive/bot_move.h"
 #include "drive/driven_game.h"
+#include "drive/on_screen.h"
+#include "engine/core/frame.h"
+#include "meta/saga/saga_map_service.h"
+#include "simulation/level/level_progress.h"
+
+namespace {
+
+constexpr float kSecondsBetweenMoves = 1.0f / 3;
+// A move that changed nothing leaves room for the next best meanwhile.
+constexpr double kSecondsBeforeRepeat = 1.5;
+constexpr double kSecondsWithoutResult = 600;
+constexpr float kSecondsForResultToSave = 2;
+constexpr int kLossesInARow = 5;
+
+class Bot {
+ public:
+  explicit Bot(DrivenGame& game) : game_(game) {}
+
+  void PlayTo(int level) {
+    while (G::sagaMapService->GetMaxTotalUnlockedLevel() < level) {
+      if (!game_.IsInputBlocked()) MakeMove();
+      game_.Wait(kSecondsBetweenMoves);
+      ReportResults();
+      if (Frame::RealTime() - lastResultTime_ > kSecondsWithoutResult) {
+        throw DriveError("the bot is stuck at this screen:\n" + OnScreen::Describe());
+      }
+    }
+  }
+
+ private:
+  static const std::vector<LevelPlayedHistory>& History() { return G::userData->Progress.LevelPlayedHistories; }
+
+  void MakeMove() {
+    const bool inLevel =
+        G::sceneLoader->StageType == StageType::Level && G::levelProgress->LevelState == LevelState::Running;
+    if (!inLevel || !TryFirstOf(LevelMoves())) TryFirstOf(MenuMoves(inLevel));
+  }
+
+  bool TryFirstOf(const std::vector<BotMove>& moves) {
+    std::erase_if(triedAt_, [](const auto& tried) { return Frame::RealTime() - tried.second > kSecondsBeforeRepeat; });
+    for (const BotMove& move : moves) {
+      if (!triedAt_.emplace(move.target, Frame::RealTime()).second) continue;
+      move.dragTo ? game_.Drag(move.point, *move.dragTo) : game_.Tap(move.point);
+      return true;
+    }
+    return false;
+  }
+
+  void ReportResults() {
+    if (History().size() <= reported_) return;
+    const LevelPlayedHistory result = History().back();
+    reported_ = History().size();
+    game_.Wait(kSecondsForResultToSave);
+    const int level = G::sagaMapService->ConvertToLevelIndex({result.location, result.level, result.subLevel}) + 1;
+    fmt::print("level {} {}\n", level, result.levelPassed ? "won" : "lost");
+    std::fflush(stdout);
+
+    lastResultTime_ = Frame::RealTime();
+    losses_ = result.levelPassed ? 0 : losses_ + 1;
+    if (losses_ >= kLossesInARow) throw DriveError(fmt::format("the bot cannot win level {}", level));
+  }
+
+  DrivenGame& game_;
+  std::unordered_map<Ref<SceneObject>, double> triedAt_;
+  size_t reported_ = History().size();
+  double lastResultTime_ = Frame::RealTime();
+  int losses_ = 0;
+};
+
+}  // namespace
 
 void PlayTo(DrivenGame& game, int level) {
-  NOT_BUILT();
-  throw DriveError("there is no bot yet");
+  game.WaitUntilReady();
+  Bot(game).PlayTo(level);
 }

@@ -1,8 +1,79 @@
 #include "drive/start_at.h"
 
+#include "app/g.h"
+#include "data/save/user_data.h"
 #include "drive/driven_game.h"
+#include "meta/saga/saga_map_service.h"
+#include "meta/upgrades/upgrade_service.h"
+#include "simulation/level/location_sequence_data.h"
+
+namespace {
+
+constexpr int64_t kBottomlessPurse = 1'000'000'000;
+
+void WinLevelsBefore(int levelIndex) {
+  SagaMapService& saga = *G::sagaMapService;
+  Progress& progress = G::userData->Progress;
+  for (int index = 0; index < levelIndex; ++index) {
+    const LevelInfoData won = saga.ConvertToLevelInfoData(index);
+    saga.CompleteLevel(won);
+    while (saga.IsLevelWithUnclaimedBox(won)) ++progress.SagaBoxClaimedId;
+  }
+  progress.MaxUnlockedLevel = levelIndex + 1;
+  progress.LatestLevelTutorialCompleted = levelIndex - 1;
+
+  // The first boot has opened level 1.
+  std::ranges::fill(progress.Attempts, 0);
+  progress.CurrentLevelAttempts = 0;
+  progress.LifeAtStake = false;
+}
+
+void ClaimTheWayTo(LevelInfoData level) {
+  SagaMapService& saga = *G::sagaMapService;
+  Progress& progress = G::userData->Progress;
+  progress.MaxUnlockedLocation = level.Location;
+  progress.SageLocationClaimedId = level.Location + 1;
+  progress.SageUnlockedMapId = saga.GetSpaLocationMapId(level.Location);
+  progress.SagaChestClaimedId = saga.GetLevelRequiredChest(level.Location + 1, level.Level + 1);
+  saga.SetSagaMapId(progress.SageUnlockedMapId);
+}
+
+// The recommended ones, in their order, until the level no longer finds the spa lacking.
+void BuyUpgradesFor(LevelInfoData level) {
+  const UpgradeService& upgrades = *G::upgradeService;
+  const int target = G::sagaMapService->GetLevelData(level)->upgradeTarget;
+  G::sagaMapService->SetCurrentMapCash(kBottomlessPurse);
+  for (const auto& step : upgrades.GetAffordableUpgradeList(level.Location, false)) {
+    if (upgrades.GetUpgradeIndex(level.Location) >= target) break;
+    GroupData* group = upgrades.GetStationGroupUpgrade(level.Location, step.Type, step.Task, step.GroupId, false);
+    if (group) group->Level = step.Level;
+    G::userData->Progress.UpgradedOnce = true;
+  }
+  G::sagaMapService->SetCurrentMapCash(0);
+}
+
+void FinishTutorials() {
+  TutorialData& tutorials = G::userData->Tutorial;
+  for (auto* entries : {&tutorials.Entries, &tutorials.EntriesPremiumManager}) {
+    for (TutorialEntry& entry : *entries) entry.StateNow = TutorialEntry::State::Finished;
+  }
+}
+
+}  // namespace
 
 void StartAt(DrivenGame& game, int level) {
-  NOT_BUILT();
-  throw DriveError("saves cannot be made up yet");
+  game.Boot();
+  game.WaitUntilReady();
+  if (level < 1 || level > G::locationSequenceData->GetMaxLevelAmount()) throw DriveError("there is no such level");
+  if (level == 1) return;
+
+  WinLevelsBefore(level - 1);
+  const LevelInfoData next = G::sagaMapService->ConvertToLevelInfoData(level - 1);
+  ClaimTheWayTo(next);
+  BuyUpgradesFor(next);
+  FinishTutorials();
+  G::Save(false);
+
+  game.Boot();
+  game.WaitUntilReady();
 }

@@ -1,4 +1,5 @@
-// Writes the save of a player who has won every level before the given one, and boots the game on it.
+// Writes the save of a player who has won every level before the given one, bought the upgrades that it asks for and
+// seen every tutorial, and boots the game on it.
 #pragma once
 
 class DrivenGame;

@@ -1,0 +1,15 @@
+// What the bot could do next, in a level and in the menus. Each list comes best first.
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+struct BotMove {
+  Ref<SceneObject> target;
+  Vec2 point;
+  std::optional<Vec2> dragTo;  // Without it, a tap.
+};
+
+// Only those that nothing covers, so a tutorial's mask leaves what it points at.
+std::vector<BotMove> LevelMoves();
+// Never one that spends gems or money, or that leaves a running level.
+std::vector<BotMove> MenuMoves(bool inLevel);
