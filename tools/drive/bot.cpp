@@ -24,7 +24,7 @@ class Bot {
   explicit Bot(DrivenGame& game) : game_(game) {}
 
   void PlayTo(int level) {
-    while (G::sagaMapService->GetMaxTotalUnlockedLevel() < level) {
+    while (!HasReached(level)) {
       if (!game_.IsInputBlocked()) MakeMove();
       game_.Wait(kSecondsBetweenMoves);
       ReportResults();
@@ -36,6 +36,12 @@ class Bot {
 
  private:
   static const std::vector<LevelPlayedHistory>& History() { return G::userData->Progress.LevelPlayedHistories; }
+
+  // With the last result dismissed: in the lobby, or where an early level has led straight on to the next.
+  bool HasReached(int level) const {
+    if (G::sagaMapService->GetMaxTotalUnlockedLevel() < level || game_.IsInputBlocked()) return false;
+    return G::sceneLoader->StageType != StageType::Level || G::levelProgress->LevelState != LevelState::Done;
+  }
 
   void MakeMove() {
     const bool inLevel =
