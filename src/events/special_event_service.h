@@ -1,12 +1,13 @@
 // The list of special events.
 #pragma once
 
-#include "engine/core/task.h"
+#include "app/signals/f.h"
 
 class SpecialEventService {
  public:
   Task<> RefreshSpecialEvents() {
     NOT_BUILT();
+    F::SpecialEventsRefreshed();
     return {};
   }
   void DoTick(float dtSec) { NOT_BUILT(); }

@@ -392,8 +392,6 @@ void F::OpenSpaPassClaimRewards(const std::vector<PlayerCurrencyContainer>& rewa
 
 void F::UpdateSpecialEventBadge(int eventType) { NOT_BUILT(); }
 
-void F::SpecialEventsRefreshed() { NOT_BUILT(); }
-
 void F::OpenLotteryWheel() { NOT_BUILT(); }
 
 void F::LotteryWheelStateChanged(LotteryWheelState state) { NOT_BUILT(); }

@@ -397,6 +397,8 @@ DBRow<PremiumManagerDB> DBService::GetPremiumManagerDB(int index) const {
   return Table(db, db->PremiumManagerDBs).At(index);
 }
 
+DBRow<BoosterDB> DBService::GetBoosterDB(Boost boost) const { return Table(db, db->boosterDBs).At(ToInt(boost)); }
+
 DBRow<HomeDecorFurnitureDB> DBService::GetHomeDecorFurnitureBasedOnIndex(int index) const {
   return Table(db, GetFurnitureDB()).At(index);
 }

@@ -65,6 +65,7 @@ class DBService : public Component {
   DBRow<UpgradeInfoDisableDB> TryFindUpgradeInfoDisableByLevel(int key) const;
   DBRow<LevelDB> GetEndlessLevelDB() const;
   DBRow<PremiumManagerDB> GetPremiumManagerDB(int index) const;
+  DBRow<BoosterDB> GetBoosterDB(Boost boost) const;
   const std::vector<LevelCustomerSpawnConfig>& GetEndlessLevelCustomerSpawnConfig() const;
 
   // --- Tasks

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/task.h"
+#include "simulation/level/level_reward.h"
 
 class DollarDashManager {
  public:
@@ -11,4 +12,5 @@ class DollarDashManager {
   void DoInitialize() { NOT_BUILT(); }
   void DoUpdate(float dtSec) { NOT_BUILT(); }
   void OnPlayerDataLoaded() { NOT_BUILT(); }
+  void OnLevelEnd(const std::vector<LevelReward>& rewards) { NOT_BUILT(); }
 };

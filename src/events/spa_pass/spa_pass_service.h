@@ -16,4 +16,10 @@ class SpaPassService {
     return {};
   }
   void IncreaseProgress(int points) { NOT_BUILT(); }
+  bool IsSpaPassPremiumRewardActive() const {
+    NOT_BUILT();
+    return {};
+  }
+  void OnSpecialEventsRefreshed() { NOT_BUILT(); }
+  void TryUpdateEventStatus() { NOT_BUILT(); }
 };

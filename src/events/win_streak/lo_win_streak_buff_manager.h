@@ -31,4 +31,5 @@ class LOWinStreakBuffManager {
   }
   void AddWinStreakBuffPoints(int points) { NOT_BUILT(); }
   void RegisterBuffDuration() { NOT_BUILT(); }
+  void LoseWinStreakBuff() { NOT_BUILT(); }
 };

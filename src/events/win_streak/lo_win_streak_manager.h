@@ -12,4 +12,5 @@ class LOWinStreakManager {
   void DoUpdate(float dtSec) { NOT_BUILT(); }
   void OnPlayerDataLoaded() { NOT_BUILT(); }
   void AddWinStreak() { NOT_BUILT(); }
+  void LoseWinStreak() { NOT_BUILT(); }
 };

@@ -6,6 +6,7 @@
 #include "meta/saga/level_info_data.h"
 #include "services/tracking/tracking_data.h"
 #include "ui/popups/no_internet_reason.h"
+#include "ui/prelevel/boost.h"
 
 class Main;
 
@@ -38,4 +39,9 @@ class TrackingHandler {
   void TrackLevelComplete(LevelInfoData levelInfo, const std::vector<PlayerCurrency>& rewards) { NOT_BUILT(); }
   void TrackLevelFailCanRevive() { NOT_BUILT(); }
   void TrackEndlessLevelCompleted(const std::vector<PlayerCurrency>& rewards) { NOT_BUILT(); }
+  void TrackBuyBoosters(int gemsSpent, int amount, Boost boost) { NOT_BUILT(); }
+  void TrackBuyEnergy(int amount, int gemsSpent) { NOT_BUILT(); }
+  void TrackBuyHelpers(int gemsSpent, int amount) { NOT_BUILT(); }
+  void TrackUseFreeze() { NOT_BUILT(); }
+  void TrackUseHelper() { NOT_BUILT(); }
 };

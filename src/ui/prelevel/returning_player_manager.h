@@ -1,9 +1,9 @@
-// The reward for a player who has been away.
+// A spell of unlimited energy for a player who comes back after a long absence.
 #pragma once
-
-#include "engine/core/task.h"
 
 class ReturningPlayerManager {
  public:
-  void CheckReturningPlayerEligibility() { NOT_BUILT(); }
+  // Also keeps the answer in the save.
+  bool CheckReturningPlayerEligibility();
+  void ClaimReturningPlayerReward();
 };
