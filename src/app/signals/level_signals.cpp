@@ -6,7 +6,11 @@
 #include "meta/saga/saga_map_service.h"
 #include "presentation/customers/customer_presentation_factory.h"
 #include "presentation/hud/hud_presentation_factory.h"
+#include "presentation/hud/inventory_ui.h"
+#include "presentation/hud/level_timer_ui.h"
+#include "presentation/stations/income_animation_view.h"
 #include "presentation/stations/station_presentation_factory.h"
+#include "simulation/customers/customer_companion.h"
 #include "simulation/customers/customer_factory.h"
 #include "simulation/level/game_time_manager.h"
 #include "simulation/level/level_data_storage.h"
@@ -14,6 +18,8 @@
 #include "simulation/level/level_progress.h"
 #include "simulation/level/time_state.h"
 #include "simulation/level/win_condition_manager.h"
+#include "simulation/level_events/event_controller.h"
+#include "simulation/staff/assistant.h"
 #include "simulation/staff/assistant_factory.h"
 #include "simulation/stations/garbage_bin_station.h"
 #include "simulation/stations/item_station.h"
@@ -60,7 +66,7 @@ void F::GamePaused(bool isGamePaused) {
     if (const auto bin = station.As<GarbageBinStation>()) bin->PauseGame(isGamePaused);
   }
   for (const auto& view : Living(G::stationPresentationFactory->incomeAnimationViews)) {
-    if (view->earningsUIVFX) view->earningsUIVFX->PauseGame(isGamePaused);
+    if (view->earningsUIVfx) view->earningsUIVfx->PauseGame(isGamePaused);
   }
   G::stationFactory->PauseCustomerStations(isGamePaused);
   G::hudPresentationFactory->levelTimerPrefab->OnGamePaused(isGamePaused);

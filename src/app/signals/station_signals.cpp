@@ -7,7 +7,12 @@
 #include "framework/audio/audio_type.h"
 #include "presentation/customers/customer_presentation_factory.h"
 #include "presentation/hud/hud_presentation_factory.h"
+#include "presentation/hud/inventory_ui.h"
+#include "presentation/staff/assistant_cancel_queue_view.h"
+#include "presentation/staff/assistant_thought_bubble.h"
 #include "presentation/staff/player_animation.h"
+#include "presentation/stations/income_animation_view.h"
+#include "presentation/stations/station_highlight_ui.h"
 #include "presentation/stations/station_presentation_factory.h"
 #include "presentation/stations/station_timer_ui.h"
 #include "simulation/customers/customer.h"
@@ -51,7 +56,7 @@ Ref<IEventController> RunningEventController() {
 }
 
 void RingUpCheckout() {
-  const int combo = G::customerRegisterQueue->currentCombo;
+  const int combo = G::customerRegisterQueue->GetCurrentCombo();
   combo == 0 ? G::audioPlayer->ReRollCashRegisterAudioPool() : G::levelProgress->IncrementComboEarnedDict(combo + 1);
   G::audioPlayer->PlayCashRegisterAudio(combo);
 }
@@ -131,13 +136,13 @@ void F::ShowCustomerStatusPerfumeSmellyWarning(bool flag) {
 
 void F::AssistantActionStarted(Ref<Assistant> assistant, Ref<Station> station) {
   G::stationPresentationFactory->CheckMultiStations();
-  if (!assistant->IsDirtCleaner) G::stationPresentationFactory->StartStationQueueUI(station, assistant->Info);
+  if (!assistant->IsDirtCleaner) G::stationPresentationFactory->StartStationQueueUI(station, assistant->Info());
 }
 
 void F::AssistantActionCompleted(Ref<Assistant> assistant) {
   G::stationPresentationFactory->CheckMultiStations();
-  G::stationPresentationFactory->RemoveStationQueueUI(assistant->Info);
-  const bool isManager = assistant->Info->Id > 0;
+  G::stationPresentationFactory->RemoveStationQueueUI(assistant->Info());
+  const bool isManager = assistant->Info()->Id() > 0;
   if (isManager) ++G::levelProgress->managerServedCustomerCount;
 }
 
@@ -154,9 +159,9 @@ void F::StationStatusEffectChanged(Ref<Station> sourceStation, StationType affec
 
 void F::StationProgressOver(Ref<CustomerStation> station) {
   G::customerPresentationFactory->OnStationProgressOver(station);
-  if (station->StationType == StationType::CashRegister) {
+  if (station->StationType() == StationType::CashRegister) {
     RingUpCheckout();
-  } else if (const auto sounds = AudioPlayer::GetAudioStationComplete(station->StationType); !sounds.empty()) {
+  } else if (const auto sounds = AudioPlayer::GetAudioStationComplete(station->StationType()); !sounds.empty()) {
     G::audioPlayer->PlayOneShot(sounds);
   }
   for (const auto& timer : PlainTimers()) timer->OnStationTimerUIDestroy(station);
@@ -172,7 +177,7 @@ void F::StationItemDelivered(Ref<Customer> customer, ItemType item) {
 }
 
 void F::StationItemCollected(Ref<ItemStation> station) {
-  const AudioType sound = AudioPlayer::GetAudioItemStationCollected(station->StationType);
+  const AudioType sound = AudioPlayer::GetAudioItemStationCollected(station->StationType());
   if (sound != AudioType::AudioType_Count) G::audioPlayer->PlayOneShot(sound);
   for (const auto& timer : AllTimers()) timer->OnItemCollected(station);
   ++G::levelProgress->itemCollected;
@@ -198,7 +203,7 @@ void F::StationAssistingOver(Ref<Station> station) { G::stationPresentationFacto
 
 void F::StationAssistanceEnded(Ref<CustomerStation> station) {
   for (const auto& view : Living(G::stationPresentationFactory->incomeAnimationViews)) {
-    if (view->earningsUIVFX) view->earningsUIVFX->OnAssistanceEnded(station);
+    if (view->earningsUIVfx) view->earningsUIVfx->OnAssistanceEnded(station);
   }
 }
 

@@ -1,8 +1,11 @@
 // Chooses and plays tutorials.
 #pragma once
 
+#include "engine/core/object.h"
 #include "engine/core/task.h"
 #include "simulation/tutorials/tutorial_type.h"
+
+class IEventController;
 
 class TutorialService {
  public:
@@ -16,4 +19,9 @@ class TutorialService {
     return {};
   }
   std::string ActiveTutorial;
+  Ref<IEventController> currEventController;
+  Task<bool> TryStartPremiumManagerTutorial(int location, CancellationToken token) {
+    NOT_BUILT();
+    return {};
+  }
 };

@@ -26,6 +26,7 @@
 #include "meta/saga/saga_map_service.h"
 #include "meta/upgrades/upgrade_service.h"
 #include "presentation/hud/hud_presentation_factory.h"
+#include "presentation/hud/level_objective_progress_ui.h"
 #include "simulation/level/game_state.h"
 #include "simulation/level/game_time_manager.h"
 #include "simulation/level/level_data_service.h"

@@ -2,5 +2,9 @@
 #pragma once
 
 #include "engine/core/task.h"
+#include "meta/saga/level_info_data.h"
 
-class LevelDifficultyService {};
+class LevelDifficultyService {
+ public:
+  void OnLevelEnded(LevelInfoData levelInfo, bool levelPassed) { NOT_BUILT(); }
+};
