@@ -8,6 +8,7 @@
 #include "presentation/hud/hud_presentation_factory.h"
 #include "presentation/hud/inventory_ui.h"
 #include "presentation/hud/level_timer_ui.h"
+#include "presentation/stations/earnings_ui_vfx.h"
 #include "presentation/stations/income_animation_view.h"
 #include "presentation/stations/station_presentation_factory.h"
 #include "simulation/customers/customer_companion.h"

@@ -11,6 +11,7 @@
 #include "presentation/staff/assistant_cancel_queue_view.h"
 #include "presentation/staff/assistant_thought_bubble.h"
 #include "presentation/staff/player_animation.h"
+#include "presentation/stations/earnings_ui_vfx.h"
 #include "presentation/stations/income_animation_view.h"
 #include "presentation/stations/station_highlight_ui.h"
 #include "presentation/stations/station_presentation_factory.h"
