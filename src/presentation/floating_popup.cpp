@@ -1,15 +1,23 @@
 #include "presentation/floating_popup.h"
 
-#include "engine/core/not_built.h"
+#include "engine/core/class_registry.h"
+#include "engine/motion/animator.h"
 
-void FloatingPopup::ResetAnimation() { NOT_BUILT(); }
+REGISTER_CLASS(FloatingPopup, Component);
+
+namespace {
+constexpr float kSecondsShown = 2;
+}
+
+void FloatingPopup::ResetAnimation() { animator->SetTrigger("Reset"); }
 
 Task<> FloatingPopup::Appear(std::string trigger) {
-  NOT_BUILT();
-  return {};
+  co_await Delay(kAppearDelay, DestroyToken());
+  animator->SetTrigger(trigger);
 }
 
 Task<> FloatingPopup::AppearThenVanish() {
-  NOT_BUILT();
-  return {};
+  co_await Appear();
+  co_await Delay(kSecondsShown, DestroyToken());
+  Destroy(Owner());
 }

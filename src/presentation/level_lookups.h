@@ -3,6 +3,7 @@
 
 #include "engine/core/object.h"
 
+class Image;
 class Sprite;
 enum class ItemType : int32_t;
 
@@ -13,3 +14,5 @@ Ref<Sprite> SpriteForKey(const std::string& key);
 // Null for an item that the design data does not know.
 Ref<Sprite> ItemSprite(ItemType item);
 Ref<Sprite> CoinSprite(int sagaMapId);
+// A missing sprite leaves the image empty.
+void ShowSprite(const Ref<Image>& image, const Ref<Sprite>& sprite);

@@ -1,10 +1,15 @@
 // The map of the time-limited spa.
 #pragma once
 
+#include "simulation/stations/station_type.h"
 #include "ui/hub/ui_view.h"
 
 class TLSSagaMapWindow : public UIView {
  public:
   void ResetMap() { NOT_BUILT(); }
   bool zoomToCurrentLevel = false;
+  std::map<StationType, std::string> StationCustomerAnimations() const {
+    NOT_BUILT();
+    return {};
+  }
 };

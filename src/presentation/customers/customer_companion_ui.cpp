@@ -1,27 +1,58 @@
 #include "presentation/customers/customer_companion_ui.h"
 
-#include "engine/core/not_built.h"
+#include "engine/core/class_registry.h"
+#include "engine/motion/tweens.h"
+#include "engine/scene/scene_object.h"
+#include "presentation/widget_placement.h"
+#include "simulation/customers/customer_companion.h"
 
-void CustomerCompanionUI::Setup(Ref<CustomerCompanion> shown) { NOT_BUILT(); }
+REGISTER_CLASS(CustomerCompanionUI, Component);
 
-void CustomerCompanionUI::HideAll() { NOT_BUILT(); }
+namespace {
 
-void CustomerCompanionUI::DestroySelf() { NOT_BUILT(); }
+void ShowBriefly(const Ref<SceneObject>& bubble, bool flag) {
+  constexpr float kSecondsShown = 1;
+  Tweens::Kill(bubble, true);
+  bubble->SetActive(flag);
+  if (flag) Tweens::DelayedCall(bubble, kSecondsShown, [bubble] { bubble->SetActive(false); }).SetRealTime();
+}
 
-void CustomerCompanionUI::ShowBubbleThinking(bool flag) { NOT_BUILT(); }
+}  // namespace
 
-void CustomerCompanionUI::ShowBubblePetRequest(bool flag) { NOT_BUILT(); }
+void CustomerCompanionUI::Setup(Ref<CustomerCompanion> shown) {
+  companion = shown;
+  positionOffset = shown->UiPositionOffset();
+  HideAll();
+}
 
-void CustomerCompanionUI::ShowBubbleToddler(bool flag, bool withExclamation) { NOT_BUILT(); }
+void CustomerCompanionUI::OnLateUpdate() {
+  if (companion) PlaceAbove(bubbleTransform, companion->Owner()->Position() + positionOffset);
+}
 
-void CustomerCompanionUI::ShowBubbleExclamation(bool flag) { NOT_BUILT(); }
+void CustomerCompanionUI::HideAll() {
+  for (const auto& bubble : bubbleTransform->Children()) bubble->SetActive(false);
+}
 
-void CustomerCompanionUI::ShowBubblePetHungry(bool flag) { NOT_BUILT(); }
+void CustomerCompanionUI::DestroySelf() {
+  SetActive(false);
+  Destroy(Owner());
+}
 
-void CustomerCompanionUI::ShowBubblePetHeart(bool flag) { NOT_BUILT(); }
+void CustomerCompanionUI::ShowBubbleThinking(bool flag) { rootBubbleThinking->SetActive(flag); }
 
-void CustomerCompanionUI::ShowBubbleToddlerNotice(bool flag) { NOT_BUILT(); }
+void CustomerCompanionUI::ShowBubblePetRequest(bool flag) { rootBubblePetRequest->SetActive(flag); }
 
-void CustomerCompanionUI::ShowBubbleToddlerSolved(bool flag) { NOT_BUILT(); }
+void CustomerCompanionUI::ShowBubbleToddler(bool flag, bool withExclamation) {
+  rootBubbleToddler->SetActive(flag);
+  rootBubbleToddlerExclamation->SetActive(withExclamation);
+}
 
-void CustomerCompanionUI::OnLateUpdate() { NOT_BUILT(); }
+void CustomerCompanionUI::ShowBubbleExclamation(bool flag) { ShowBriefly(rootBubbleExclamation, flag); }
+
+void CustomerCompanionUI::ShowBubblePetHungry(bool flag) { ShowBriefly(rootBubblePetHungry, flag); }
+
+void CustomerCompanionUI::ShowBubblePetHeart(bool flag) { ShowBriefly(rootBubblePetHeart, flag); }
+
+void CustomerCompanionUI::ShowBubbleToddlerNotice(bool flag) { ShowBriefly(rootBubbleToddlerNotice, flag); }
+
+void CustomerCompanionUI::ShowBubbleToddlerSolved(bool flag) { ShowBriefly(rootBubbleToddlerSolved, flag); }

@@ -105,7 +105,8 @@ class CustomerPresentationFactory : public Component {
   Ref<CustomerDragTooltip> customerDragTooltip;
   Ref<CustomerStatusSpawnWarningUI> customerStatusSpawnWarningUi;
   CustomerDragTooltipMode customerDragTooltipMode = CustomerDragTooltipMode::Hand;
-  FIELDS()
+  FIELDS(customerUIPrefab, customerCompanionUIPrefab, customerDragTooltip, customerStatusSpawnWarningUi,
+         customerDragTooltipMode)
 
  private:
   Ref<CustomerCompanionUI> WidgetOf(const Ref<CustomerCompanion>& companion) const;

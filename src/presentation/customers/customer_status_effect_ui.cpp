@@ -1,5 +1,10 @@
 #include "presentation/customers/customer_status_effect_ui.h"
 
-#include "engine/core/not_built.h"
+#include "engine/core/class_registry.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/image.h"
+#include "presentation/level_lookups.h"
 
-void CustomerStatusEffectUI::UpdateStatusEffectIcon(Ref<Sprite> sprite) { NOT_BUILT(); }
+REGISTER_CLASS(CustomerStatusEffectUI, Component);
+
+void CustomerStatusEffectUI::UpdateStatusEffectIcon(Ref<Sprite> sprite) { ShowSprite(statusEffectIcon, sprite); }

@@ -3,8 +3,8 @@
 
 #include "engine/motion/tween.h"
 #include "engine/scene/component.h"
+#include "simulation/customers/customer.h"
 
-class Customer;
 class Animator;
 class Button;
 class Canvas;
@@ -25,12 +25,12 @@ struct RequestInfo {
   std::string RequestedSpriteKey;
 };
 
-class CustomerUI : public Component {
+class CustomerUI : public Component, public ICustomerHolder {
  public:
   // Bubbles are sorted among themselves from here up, which keeps them behind the HUD and every window.
   static constexpr int kBaseSortingOrder = -1000;
 
-  Ref<Customer> GetCustomer() { return customer; }
+  Ref<Customer> GetCustomer() override { return customer; }
   Ref<SceneObject> RequestTransform() const { return requestTransform; }
   Ref<RequestedStateView> Bubble() const { return requestedStateView; }
 

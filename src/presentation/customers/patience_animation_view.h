@@ -39,6 +39,7 @@ class PatienceAnimationView : public Component {
   void OnEnabled() override;
   int maxHearts() const { return static_cast<int>(patienceHearts.size()); }
   void UpdateHeartState(int hearts, int previousHearts);
+  void RestoreHearts();
   void TriggerHearts(std::string_view trigger, int first, int end);
   void UpdatePatienceBackground(int hearts);
   void TryUpdateMoodState(int hearts);
@@ -57,7 +58,8 @@ class PatienceAnimationView : public Component {
          backgroundImageOutline, backgroundImageOutlineVip, emojiIcon, arrow, patienceColors, patienceColorFreeze)
 
   MoodStateType currentMoodState = MoodStateType::None;
-  int currentHearts = 0;
+  int currentHearts = 0;  // That the colours stand for.
+  int shownHearts = 0;
   float currentPercentage = 0;
   float prevPatienceValue = 0;
   float prevLowestPatienceValue = 1;  // Since the last animated refill.

@@ -80,7 +80,7 @@ class HudPresentationFactory : public UIView, public ITutorialBindingAgent {
   Ref<InventoryUI> inventory;
   Ref<HelperButton> patienceHelperButton, freezeHelperButton;
   Ref<CustomerTrackerUI> customerTrackerUI;
-  OptionalRef<PurchaseInventoryUI> purchaseInventoryUI;
+  Ref<PurchaseInventoryUI> purchaseInventoryUI;
   Ref<WinStreakBuffTimerUI> winStreakBuffItemDuration, winStreakBuffStationDuration;
   Ref<CustomerStatusBuffTimerUI> customerStatusPlayerBoostSpeedDuration, customerStatusReduceServiceTimeDuration;
   Ref<ComboInfoUI> comboInfoUI;
@@ -92,7 +92,12 @@ class HudPresentationFactory : public UIView, public ITutorialBindingAgent {
   Ref<SceneObject> patienceDecayBlockedEffect, rootEndlessLevel, rootCancelQueueButton;
   Ref<Text> txtEndlessLevel, txtEndlessLevelCustomerCount;
   OptionalRef<UIAssetsGatherer> uiAssetGatherer;
-  FIELDS()
+  FIELDS(levelObjectiveProgressUI, levelConstraintProgressUI, levelTimerPrefab, pauseMenuButtonPrefab, inventory,
+         patienceHelperButton, freezeHelperButton, customerTrackerUI, purchaseInventoryUI, winStreakBuffItemDuration,
+         winStreakBuffStationDuration, customerStatusPlayerBoostSpeedDuration, customerStatusReduceServiceTimeDuration,
+         comboInfoUI, comboMilestoneInfoUI, assistantCancelQueueView, canvasGroup, hudUiElements, rootObjective,
+         levelProgress, secondaryObjective, pause, patienceHelperObj, freezeHelperObj, patienceDecayBlockedEffect,
+         rootEndlessLevel, rootCancelQueueButton, txtEndlessLevel, txtEndlessLevelCustomerCount, uiAssetGatherer)
 
  private:
   void OnCreated() override;

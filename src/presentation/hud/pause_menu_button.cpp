@@ -1,13 +1,24 @@
 #include "presentation/hud/pause_menu_button.h"
 
-#include "engine/core/not_built.h"
-
+#include "app/g.h"
+#include "assets/asset_manager.h"
 #include "engine/core/class_registry.h"
+#include "engine/scene/scene_object.h"
+#include "simulation/level/level_progress.h"
+#include "ui/hub/ui_root.h"
+#include "ui/widgets/custom_button.h"
 
-REGISTER_CLASS(PauseMenuButton, UIView);
+REGISTER_CLASS(PauseMenuButton, UIElement);
 
-void PauseMenuButton::OnClick() { NOT_BUILT(); }
+void PauseMenuButton::OnStart() { button->onClick.Add(this, &PauseMenuButton::OnClick); }
 
-void PauseMenuButton::OpenPauseMenu() { NOT_BUILT(); }
+void PauseMenuButton::OnClick() {
+  UIElement::OnClick();
+  OpenPauseMenu();
+}
 
-void PauseMenuButton::OnStart() { NOT_BUILT(); }
+void PauseMenuButton::OpenPauseMenu() {
+  if (G::levelProgress->LevelState != LevelState::Running) return;
+  if (pauseMenuClone) return Destroy(std::exchange(pauseMenuClone, nullptr));
+  pauseMenuClone = G::asset->GetClonePrefab(pauseMenuPrefab, G::uiRoot->parent, "prefab");
+}

@@ -14,7 +14,7 @@ class PauseMenuButton : public UIElement {
   OptionalRef<SceneObject> pauseMenuClone;
   std::string pauseMenuPrefab;  // The name of its template.
   Ref<CustomButton> button;
-  FIELDS()
+  FIELDS(pauseMenuClone, pauseMenuPrefab, button)
 
  private:
   void OnStart() override;

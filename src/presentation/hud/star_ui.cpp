@@ -1,7 +1,17 @@
 #include "presentation/hud/star_ui.h"
 
-#include "engine/core/not_built.h"
+#include "engine/core/class_registry.h"
+#include "engine/scene/scene_object.h"
 
-void StarUI::SetUp(int32_t goal) { NOT_BUILT(); }
+REGISTER_CLASS(StarUI, Component);
 
-void StarUI::ActivateStar(bool isActive) { NOT_BUILT(); }
+void StarUI::SetUp(int32_t goal) {
+  Goal = goal;
+  ActivateStar(false);
+}
+
+void StarUI::ActivateStar(bool isActive) {
+  starFilled->SetActive(isActive);
+  starEmpty->SetActive(!isActive);
+  Activated = isActive;
+}

@@ -1,20 +1,60 @@
 #include "presentation/staff/assistant_thought_bubble.h"
 
-#include "engine/core/not_built.h"
+#include "app/g.h"
+#include "engine/core/class_registry.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/ease.h"
+#include "engine/motion/tweens.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
+#include "presentation/level_lookups.h"
+#include "simulation/staff/inventory_service.h"
+#include "simulation/stations/item_type.h"
 
-void AssistantThoughtBubble::OnItemRequestFailed(ItemType type) { NOT_BUILT(); }
+REGISTER_CLASS(AssistantThoughtBubble, PlayerFollower);
 
-void AssistantThoughtBubble::OnReceivedItem(ItemType type) { NOT_BUILT(); }
+void AssistantThoughtBubble::OnCreated() { ResetReceivedItem(false); }
 
-void AssistantThoughtBubble::OnCreated() { NOT_BUILT(); }
+void AssistantThoughtBubble::CancelThought() { std::exchange(cancellationSource, {}).Cancel(); }
 
-void AssistantThoughtBubble::CancelThought() { NOT_BUILT(); }
-
-Task<> AssistantThoughtBubble::ThinkOfMissingItem() {
-  NOT_BUILT();
-  return {};
+void AssistantThoughtBubble::OnItemRequestFailed(ItemType type) {
+  if (type == ItemType::None) return;
+  CancelThought();
+  if (G::inventoryService->IsItemBeingMade(type)) return HideThought();
+  ShowSprite(requestedItemImage, ItemSprite(type));
+  Detach(ThinkOfMissingItem());
 }
 
-void AssistantThoughtBubble::HideThought() { NOT_BUILT(); }
+Task<> AssistantThoughtBubble::ThinkOfMissingItem() {
+  if (!std::exchange(shown, true)) animator->SetTrigger("Show");
+  co_await Delay(popupHideAfter, CancellationToken::Either(cancellationSource.Token(), DestroyToken()));
+  HideThought();
+}
 
-void AssistantThoughtBubble::ResetReceivedItem(bool visible) { NOT_BUILT(); }
+void AssistantThoughtBubble::HideThought() {
+  if (std::exchange(shown, false)) animator->SetTrigger("Hide");
+}
+
+void AssistantThoughtBubble::OnReceivedItem(ItemType type) {
+  constexpr Vec3 PunchScale(0.1f);
+  constexpr float kPunch = 0.2f, kHold = 0.3f, kExit = 0.3f;
+  if (type == ItemType::None) return;
+  CancelThought();
+  HideThought();
+  ShowSprite(getItemImage, ItemSprite(type));
+
+  receiving.Kill();
+  ResetReceivedItem(true);
+  receiving = Tweens::NewSequence(this)
+                  .Append(Tweens::PunchScale(rootGetItem, PunchScale, kPunch, 2, 1))
+                  .AppendInterval(kHold)
+                  .Append(Tweens::AnchorMove(rootGetItem, GetItemEndPos, kExit).SetEase(Ease::InBack))
+                  .Join(Tweens::Scale(rootGetItem, 0.0f, kExit).SetEase(Ease::InBack))
+                  .OnComplete([this] { ResetReceivedItem(false); });
+}
+
+void AssistantThoughtBubble::ResetReceivedItem(bool visible) {
+  rootGetItem->SetActive(visible);
+  rootGetItem->SetLocalScale(Vec3(1));
+  rootGetItem->SetAnchoredPosition(GetItemStartPos);
+}

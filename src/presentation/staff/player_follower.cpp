@@ -1,7 +1,14 @@
 #include "presentation/staff/player_follower.h"
 
-#include "engine/core/not_built.h"
+#include "engine/core/class_registry.h"
+#include "engine/scene/scene_object.h"
+#include "presentation/widget_placement.h"
+#include "simulation/staff/assistant.h"
 
-void PlayerFollower::OnPlayerSpawned(Ref<Assistant> spawned) { NOT_BUILT(); }
+REGISTER_CLASS(PlayerFollower, Component);
 
-void PlayerFollower::OnLateUpdate() { NOT_BUILT(); }
+void PlayerFollower::OnPlayerSpawned(Ref<Assistant> spawned) { player = spawned->Owner(); }
+
+void PlayerFollower::OnLateUpdate() {
+  if (player) PlaceAbove(Owner(), player->Position());
+}

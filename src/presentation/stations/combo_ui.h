@@ -2,15 +2,10 @@
 #pragma once
 
 #include "presentation/floating_popup.h"
+#include "presentation/hud/combo_info_ui.h"
 
 class Image;
 class Text;
-
-struct ComboUIColorPreset {
-  int32_t comboMaxValue = 0;
-  Color top, bottom;
-  FIELDS(comboMaxValue, top, bottom)
-};
 
 class ComboUI : public FloatingPopup {
  public:

@@ -1,11 +1,31 @@
 #include "presentation/stations/earnings_ui_vfx.h"
 
-#include "engine/core/not_built.h"
+#include "app/g.h"
+#include "engine/core/class_registry.h"
+#include "engine/motion/particle_system.h"
+#include "engine/scene/scene_object.h"
+#include "presentation/widget_placement.h"
+#include "simulation/stations/customer_station.h"
+#include "simulation/stations/station_factory.h"
 
-void EarningsUIVFX::PauseGame(bool paused) { NOT_BUILT(); }
+REGISTER_CLASS(EarningsUIVFX, Component);
 
-void EarningsUIVFX::OnAssistanceEnded(Ref<CustomerStation> objStation) { NOT_BUILT(); }
+void EarningsUIVFX::OnStart() { customerStation = G::stationFactory->GetCashRegisterStation(); }
 
-void EarningsUIVFX::OnStart() { NOT_BUILT(); }
+void EarningsUIVFX::OnUpdate() {
+  if (customerStation) PlaceAbove(particleParent, customerStation->Owner()->Position());
+}
 
-void EarningsUIVFX::OnUpdate() { NOT_BUILT(); }
+void EarningsUIVFX::PauseGame(bool paused) {
+  if (!customerStation || !(customerStation->HasCustomer() || customerStation->IsRegister())) return;
+  if (!vfxParticleSystem->IsRunning()) return;
+  if (paused) {
+    vfxParticleSystem->Pause();
+  } else if (vfxParticleSystem->IsPaused()) {
+    vfxParticleSystem->Play();
+  }
+}
+
+void EarningsUIVFX::OnAssistanceEnded(Ref<CustomerStation> objStation) {
+  if (objStation == customerStation) vfxParticleSystem->Play();
+}

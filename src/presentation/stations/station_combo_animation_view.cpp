@@ -1,13 +1,23 @@
 #include "presentation/stations/station_combo_animation_view.h"
 
-#include "engine/core/not_built.h"
+#include "app/g.h"
+#include "engine/core/class_registry.h"
+#include "engine/ui/text.h"
+#include "presentation/stations/station_presentation_factory.h"
+
+REGISTER_CLASS(StationComboAnimationView, FloatingPopup);
 
 Task<> StationComboAnimationView::SetUp(ViewData viewData, int val) {
-  NOT_BUILT();
-  return {};
+  ResetAnimation();
+  txtCombo->SetText(viewData.ComboText);
+  Owner()->SetLocalScale(Vec3(GetScale(val)));
+  co_await AppearThenVanish();
+  std::erase(G::stationPresentationFactory->comboAnimationViews, this);
 }
 
 float StationComboAnimationView::GetScale(int val) const {
-  NOT_BUILT();
-  return {};
+  for (const auto& step : comboUIScales) {
+    if (step.comboMaxValue >= val) return step.scaleSize;
+  }
+  return 1;
 }

@@ -80,7 +80,11 @@ class StationPresentationFactory : public Component {
   Ref<CustomerStatusUI> customerStatusUiPrefab;
   Ref<SceneObject> highlightParent, stationIconParent, customerStatusUiContainer, popupParent;
   float stationIncomeFadeDuration = 1, stationComboFadeDuration = 1, tipDelay = 0.5f;
-  FIELDS()
+  FIELDS(assistantThoughtBubble, stationQueuePrefab, stationTimerPrefab, stationBoostedTimerPrefab, stationIconPrefab,
+         stationHighlightPrefab, assistTimerPrefab, assistBoostedTimerPrefab, stationIncomePrefab, tipPrefab,
+         stationComboPrefab, happinessPrefab, comboPrefab, vipBuffUiPrefab, customerStatusUiPrefab, highlightParent,
+         stationIconParent, customerStatusUiContainer, popupParent, stationIncomeFadeDuration, stationComboFadeDuration,
+         tipDelay)
 
  private:
   void OnUpdate() override;

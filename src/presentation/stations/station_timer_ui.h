@@ -60,6 +60,7 @@ class StationTimerUI : public StationWidget {
   FIELDS(outlineColorNotReady, outlineColorReady, outlineImage, stationTimerImage, stationItemImage,
          stationItemCountText, stationItemCountPanel, boostEffect, smellyWarning, animator, uiAssetGatherer)
 
+  std::string iconKey;
   bool additionalIcon = false;
   float lastRatio = 0;
 };

@@ -44,4 +44,5 @@ class TrackingHandler {
   void TrackBuyHelpers(int gemsSpent, int amount) { NOT_BUILT(); }
   void TrackUseFreeze() { NOT_BUILT(); }
   void TrackUseHelper() { NOT_BUILT(); }
+  void TrackTapStopButton() { NOT_BUILT(); }
 };

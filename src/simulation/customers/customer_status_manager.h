@@ -134,6 +134,7 @@ class CustomerStatusManager {
   void ApplyPlayerBoostSpeed(int customerId);
   void TryApplyLeftBonusPlayerBoostSpeed(int customerId, Ref<Station> station);
   void ApplyStationsReduceServiceTime(int customerId);
+  bool IsFasterStationsServiceActive() const { return isFasterStationsServiceActive; }
   static float GetVipCustomerEffectMultiplier(float patience, float maxPatience);
 
   // --- The spa rating and the choice of VIPs: customer_status_vips.cpp

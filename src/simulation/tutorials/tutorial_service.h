@@ -24,4 +24,5 @@ class TutorialService {
     NOT_BUILT();
     return {};
   }
+  void TryStartTutorialCustomer(Ref<class Customer> customer) { NOT_BUILT(); }
 };
