@@ -32,4 +32,9 @@ class LOWinStreakBuffManager {
   void AddWinStreakBuffPoints(int points) { NOT_BUILT(); }
   void RegisterBuffDuration() { NOT_BUILT(); }
   void LoseWinStreakBuff() { NOT_BUILT(); }
+  bool IsMilestoneCompleted() const {
+    NOT_BUILT();
+    return {};
+  }
+  bool buffTimerActive = false;
 };

@@ -26,8 +26,6 @@ namespace {
 
 constexpr float kCountdownStep = 0.2f;
 
-CurrencyType CurrencyOf(Helper helper) { return HelperExtensions::ToCurrency(helper, false); }
-
 }  // namespace
 
 void HelperButton::OnCreated() { button->onClick.Add(this, &HelperButton::OnClick); }
@@ -55,7 +53,7 @@ Task<> HelperButton::CountDownInfinite(DateTime endTime) {
 }
 
 void HelperButton::UpdateVisualState() {
-  const int64_t owned = G::playerCurrencyService->GetCount(CurrencyOf(HelperType));
+  const int64_t owned = G::playerCurrencyService->GetCount(ToCurrency(HelperType));
   count->SetText(std::to_string(owned));
   activatedCount->SetText(std::to_string(owned));
   infinitePanel->SetActive(infinite);
@@ -64,7 +62,7 @@ void HelperButton::UpdateVisualState() {
 }
 
 void HelperButton::OnCurrencyChanged(const PlayerCurrency& afterOperation) {
-  if (afterOperation.type == CurrencyOf(HelperType)) UpdateVisualState();
+  if (afterOperation.type == ToCurrency(HelperType)) UpdateVisualState();
 }
 
 bool HelperButton::HasTimedEffect() const { return HelperType == Helper::Freeze || isReworkHelperRestorePatience; }
