@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "simulation/level/level_progress.h"
 #include "ui/hub/ui_root.h"
+#include "ui/in_level/pause_menu.h"
 #include "ui/widgets/custom_button.h"
 
 REGISTER_CLASS(PauseMenuButton, UIElement);
@@ -19,6 +20,7 @@ void PauseMenuButton::OnClick() {
 
 void PauseMenuButton::OpenPauseMenu() {
   if (G::levelProgress->LevelState != LevelState::Running) return;
-  if (pauseMenuClone) return Destroy(std::exchange(pauseMenuClone, nullptr));
+  // Merely destroying the menu would leave the level paused.
+  if (pauseMenuClone) return Detach(std::exchange(pauseMenuClone, nullptr)->GetComponent<PauseMenu>()->OnClose());
   pauseMenuClone = G::asset->GetClonePrefab(pauseMenuPrefab, G::uiRoot->parent, "prefab");
 }
