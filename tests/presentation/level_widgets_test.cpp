@@ -1,0 +1,107 @@
+// The HUD and the widgets above stations, in the first level with nobody coming.
+#include "engine/ui/text.h"
+#include "framework/audio/audio_player.h"
+#include "presentation/hud/hud_presentation_factory.h"
+#include "presentation/hud/level_objective_progress_ui.h"
+#include "presentation/hud/level_timer_ui.h"
+#include "presentation/hud/pause_menu_button.h"
+#include "presentation/staff/assistant_thought_bubble.h"
+#include "presentation/stations/station_presentation_factory.h"
+#include "simulation/staff/assistant.h"
+#include "simulation/staff/assistant_factory.h"
+#include "simulation/staff/assistant_queue_ui_manager.h"
+#include "simulation/stations/customer_station.h"
+#include "simulation/stations/station_factory.h"
+#include "support/level_test.h"
+
+namespace {
+
+using LevelWidgetsTest = LevelTest;
+
+TEST_F(LevelWidgetsTest, TheClockWarnsAtNineteenTicksFromNineAndHoldsDuringAFreeze) {
+  using enum LevelTimerUI::TimerState;
+  RestartAndBegin();
+  const auto clock = G::hudPresentationFactory->levelTimerPrefab;
+  clock->SetUp(60);
+  for (const auto [time, state] : {std::pair(40.0f, Default), {41, Low}, {51, VeryLow}, {60, Low}, {35, Default}}) {
+    clock->UpdateTimer(time, 0);
+    EXPECT_EQ(clock->State(), state) << time;
+  }
+  clock->SetFreezeMaxTime(10);
+  clock->UpdateTimer(40, 5);
+  EXPECT_EQ(clock->Seconds(), 25);
+  EXPECT_TRUE(clock->rootFreezeIcon->ActiveSelf());
+  clock->UpdateTimer(45, 0);
+  EXPECT_EQ(clock->Seconds(), 15);
+  EXPECT_FALSE(clock->rootFreezeIcon->ActiveSelf());
+}
+
+TEST_F(LevelWidgetsTest, TheObjectiveRollsUpToTheEarningsAndStartsAfreshOnARestart) {
+  RestartAndBegin();
+  Tally().SetBaseRewardsEarned(120);
+  StepSeconds(0.3f);
+  Tally().SetTipsEarned(30);
+  Play("expect levelObjectiveProgressUI 150/500");
+
+  Tally().SetTipsEarned(90);
+  RestartAndBegin();
+  StepSeconds(1.5f);
+  EXPECT_EQ(G::hudPresentationFactory->levelObjectiveProgressUI->CurrentValue, 0);
+}
+
+TEST_F(LevelWidgetsTest, ThePauseButtonReportsOneClickAndItsSecondResumesTheLevel) {
+  RestartAndBegin();
+  RestartAndBegin();
+  int clicks = 0;
+  G::hudPresentationFactory->UIClicked.Add([&](Ref<SceneObject>) { ++clicks; });
+  Play("tap PauseButton\nwait 0.5");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(Clock().GamePaused);
+
+  G::hudPresentationFactory->pauseMenuButtonPrefab->OpenPauseMenu();
+  StepFrames(2);
+  EXPECT_FALSE(Clock().GamePaused);
+}
+
+TEST_F(LevelWidgetsTest, MarkersOfOneStationStandApartAndAreRenumbered) {
+  RestartAndBegin();
+  const auto heroine = G::assistantFactory->GetPlayer()->Info();
+  for (int tap = 0; tap < 2; ++tap)
+    G::stationPresentationFactory->StartStationQueueUI(G::stationFactory->GetCashRegisterStation(), heroine);
+  const auto& markers = G::assistantQueueUIManager->GetQueueObjectsForAssistant(heroine);
+  const auto first = markers.at(0).QueueObject, second = markers.at(1).QueueObject;
+  EXPECT_NEAR(second->LocalPosition().x - first->LocalPosition().x, 50, 0.01f);
+  EXPECT_EQ(second->GetComponentInChildren<Text>()->GetText(), "2");
+
+  G::stationPresentationFactory->RemoveStationQueueUI(heroine);
+  StepFrames();
+  EXPECT_FALSE(first);
+  EXPECT_EQ(second->GetComponentInChildren<Text>()->GetText(), "1");
+}
+
+TEST_F(LevelWidgetsTest, TheTipFollowsTheCashAfterASecondAndAHalf) {
+  RestartAndBegin();
+  Detach(G::stationPresentationFactory->StartStationIncomeUI(G::stationFactory->GetCashRegisterStation(), 40, 7, false,
+                                                             false));
+  StepSeconds(1.3f);
+  EXPECT_TRUE(Sees("\"+40\""));
+  EXPECT_FALSE(Sees("\"+7\""));
+  StepSeconds(0.6f);
+  EXPECT_TRUE(Sees("\"+7\""));
+  StepSeconds(2.5f);
+  EXPECT_TRUE(G::stationPresentationFactory->incomeAnimationViews.empty());
+}
+
+TEST_F(LevelWidgetsTest, AThoughtDoesNotStayUpOnceItsItemIsBeingMade) {
+  RestartAndBegin();
+  const auto thought = G::stationPresentationFactory->assistantThoughtBubble;
+  thought->OnItemRequestFailed(ItemType::Smoothie);
+  StepSeconds(1);
+  EXPECT_TRUE(Sees("requestedItemImage"));
+  G::gameState->Inventory.ItemBeingMade = ItemType::Smoothie;
+  thought->OnItemRequestFailed(ItemType::Smoothie);
+  StepSeconds(3);
+  EXPECT_FALSE(Sees("requestedItemImage"));
+}
+
+}  // namespace
