@@ -12,3 +12,4 @@ foreach(script IN LISTS scripts)
 endforeach()
 
 add_test(NAME content_build COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/content_build/content_build_test.py)
+add_test(NAME saga_checks COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/content_build/saga_test.py)

@@ -4,7 +4,7 @@ from functools import cache
 from typing import NamedTuple
 
 from spas.levels import levels_of
-from spas.spa import TOOL_OF_TRAIT
+from spas.spa import LOOKS
 
 UPGRADES_OPEN_AT = 8
 LOWEST_TIP = 20
@@ -14,7 +14,7 @@ SPEED, PRICE = 0, 1  # The upgrade groups.
 # By upgrade level.
 TIME_FACTORS = (1, 0.85, 0.75, 0.65, 0.5)
 PRICE_FACTORS = (1, 1.25, 1.5, 1.8, 2.2)
-LOOKS = (0, 1, 1, 2, 2)
+LOOK_BY_LEVEL = (0, 1, 1, 2, 2)
 COPIES = (1, 2, 2, 2, 2)
 COST_WEIGHTS = (0, 1, 2.2, 4, 6.5)
 
@@ -71,7 +71,7 @@ def _group(station, task, group, values_by_level, weight=1, looks=LOOKS):
 def _treatment_steps(spa, treatment, tiers):
     def speed(level):
         times = zip(("Duration", "StartDuration", "EndDuration"), (treatment.pace.soak, treatment.pace.start, treatment.pace.finish))
-        return {name: round(seconds * TIME_FACTORS[level], 1) for name, seconds in times if seconds} | {"CleanUptime": 1.5}
+        return {name: round(seconds * TIME_FACTORS[level], 1) for name, seconds in times if seconds}
 
     def price(level):
         return {"Price": round(treatment_price(spa, treatment) * PRICE_FACTORS[level])}
@@ -80,12 +80,11 @@ def _treatment_steps(spa, treatment, tiers):
         return {"StationAmount": COPIES[level]} if level == 0 or COPIES[level] > COPIES[level - 1] else {}
 
     main_task, *others = treatment.tasks
-    # Only the first row of a group lists the cleaning time, which would otherwise be shown as a second time bar.
-    speeds = [{name: value for name, value in speed(level).items() if level == 0 or name != "CleanUptime"} | copies(level)
-              for level in range(tiers)]
+    speeds = [speed(level) | copies(level) for level in range(tiers)]
+    looks = LOOK_BY_LEVEL if tiers > len(LOOKS) else LOOKS
     return [
-        *_group(treatment.station, main_task, SPEED, speeds, looks=LOOKS if tiers > 3 else range(3)),
-        *_group(treatment.station, main_task, PRICE, map(price, range(tiers)), 0.8, LOOKS if tiers > 3 else range(3)),
+        *_group(treatment.station, main_task, SPEED, speeds, looks=looks),
+        *_group(treatment.station, main_task, PRICE, map(price, range(tiers)), 0.8, looks),
         # A task with a single row has nothing to buy, so it is given middling values.
         *(Step(treatment.station, task, SPEED, 0, speed(2) | price(2)) for task in others),
     ]
@@ -95,24 +94,24 @@ def _item_steps(spa, item):
     seconds = (2, 1.5, 1) if item.base else (5, 4, 3)
     speeds = [{"Duration": duration, "ItemMaxCount": level + 1} for level, duration in enumerate(seconds)]
     prices = [{"Price": round(item_price(spa, item) * factor)} for factor in PRICE_FACTORS[::2]]
-    return _group(item.station, "None", SPEED, speeds, 0.8, range(3)) + _group(item.station, "None", PRICE, prices, 0.7, range(3))
+    return _group(item.station, "None", SPEED, speeds, 0.8) + _group(item.station, "None", PRICE, prices, 0.7)
 
 
 def _fixture_steps(spa):
     seats = [{"StationAmount": level + 1} for level in range(3)]
     tills = [{"StartDuration": seconds, "Duration": 0.1, "Price": REGISTER_FEE * (level + 1)} for level, seconds in enumerate((1, 0.8, 0.6))]
-    steps = _group("Waiting", "WaitingArea", SPEED, seats, looks=range(3)) + _group("CashRegister", "Register", SPEED, tills, looks=range(3))
+    steps = _group("Waiting", "WaitingArea", SPEED, seats) + _group("CashRegister", "Register", SPEED, tills)
     if spa.machine:
-        steps += _group(spa.machine, "None", SPEED, [{"Duration": seconds, "EndDuration": 1} for seconds in (30, 40, 55)], looks=range(3))
+        steps += _group(spa.machine, "None", SPEED, [{"Duration": seconds, "EndDuration": 1} for seconds in (30, 40, 55)])
     return steps
 
 
 def _tool_steps(spa):
     """A tool's one upgrade makes it work by itself. It is a comfort, which no level assumes."""
     steps = []
-    for tool in dict.fromkeys(TOOL_OF_TRAIT[trait] for trait in spa.traits if trait in TOOL_OF_TRAIT):
+    for tool in spa.tools:
         values = {"Duration": 20 if tool == "CustomerStatusPerfume" else 2, "EndDuration": 1, "ItemMaxCount": 1}
-        steps += _group(tool, "None", SPEED, [values | {"AutoActivation": level} for level in range(2)], looks=range(2))
+        steps += _group(tool, "None", SPEED, [values | {"AutoActivation": level} for level in range(2)])
     return steps
 
 

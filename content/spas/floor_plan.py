@@ -6,7 +6,6 @@ hide nothing. A to D are the spa's treatments. Seen from the camera, x runs to t
 
 from typing import NamedTuple
 
-from spas.spa import TOOL_OF_TRAIT
 from spas.treatments import SHARED_STATIONS
 
 
@@ -24,6 +23,8 @@ PLANS = {
     "baths": Plan("C B A seats door", "D items register", -20),
     "hall": Plan("A seats door B", "C register items D", -15),
     "terrace": Plan("B door seats A", "D items register C", 15, is_open_air=True),
+    "court": Plan("D A door seats B", "C items register", -20),
+    "cloister": Plan("B seats door A D", "register items C", 20, is_open_air=True),
 }
 
 DEPTH = 9
@@ -34,11 +35,11 @@ FACING_CAMERA = 180
 
 COPY_SPACING, COUNTER_SPACING, TOOL_SPACING = 2.1, 1.55, 1.7
 SEATS_BY_LOOK, SEAT_SPACING = (3, 4, 5), 1.15
-REGISTER_TURN = 55
+REGISTER_TURN = 40
 WIDTHS = {"door": 1.9, "seats": SEATS_BY_LOOK[-1] * SEAT_SPACING, "register": 4.6}
 SHARED_WIDTH = 3.4
 # The perspective leaves less room at the sides of the rows near the camera.
-BACK_MARGIN, MIDDLE_MARGIN = 0.3, 0.7
+BACK_MARGIN, MIDDLE_MARGIN = 0.3, 1.1
 
 
 class Spot(NamedTuple):
@@ -113,7 +114,6 @@ class FloorPlan:
         yield Spot("TrashCan", zone.x - self.line_side * (count / 2 * COUNTER_SPACING + 0.1), zone.z + 0.2)
 
     def _tool_spots(self):
-        tools = list(dict.fromkeys(TOOL_OF_TRAIT[trait] for trait in self.spa.traits if trait in TOOL_OF_TRAIT))
-        tools += [self.spa.machine] * bool(self.spa.machine)
+        tools = self.spa.tools + [self.spa.machine] * bool(self.spa.machine)
         for turn, tool in enumerate(tools):
             yield Spot(tool, self.stage[0] - self.line_side * (3.2 + turn * TOOL_SPACING), FRONT_ROW - 0.1)

@@ -12,8 +12,8 @@ from spas.scenery import decor_places, scenery
 FIELD_OF_VIEW = 22.6
 ASPECT = 2436 / 1125
 PITCH = 40
-NEAREST_DISTANCE = 22.5
-LOOK_AT = (0, 0, 1.55)
+NEAREST_DISTANCE = 23.3
+LOOK_AT = (0, 0, 1.4)
 AISLE = 0.9
 
 

@@ -35,7 +35,7 @@ def _lay_out_spas():
     for map_id, venues in enumerate(_VENUES, 1):
         for venue in venues:
             spa = import_module(f"spas.venues.{venue}").SPA
-            spa.index, spa.map_id = len(spas), map_id
+            spa.index, spa.map_id, spa.file = len(spas), map_id, f"content/spas/venues/{venue}.py"
             spa.first_level = spas[-1].last_level + 1 if spas else 1
             spas.append(spa)
     return spas

@@ -67,12 +67,12 @@ def _walls(floor):
 
 
 def _wall_hangings(floor):
-    hangings = itertools.cycle(("window", "wall_shelf", "window", "picture"))
+    hangings = itertools.cycle(("wall_shelf", "window", "picture", "window"))
     for name, zone in floor.zones.items():
         if zone.z == BACK_ROW and name != "door":
             count = round(zone.width / 2)
             for turn in range(count):
-                thing = ("picture", "window")[turn != 1] if name == "seats" else next(hangings)
+                thing = ("picture", "window")[turn == 1] if name == "seats" else next(hangings)
                 yield _model(thing, floor.spa.palette, zone.x + (turn + 0.5 - count / 2) * zone.width / count, BACK_WALL)
 
 

@@ -5,6 +5,7 @@ from typing import NamedTuple
 from spas.items import ITEMS
 from spas.treatments import offered
 
+LOOKS = range(3)  # A station looks finer as it is upgraded.
 LEVELS_BETWEEN_OPENINGS = 3
 
 # The level of the saga at which each kind of difficult customer first comes, and the tool that comes with it.
@@ -33,7 +34,7 @@ class Palette(NamedTuple):
 class Spa:
     """`treatments` and `items` are listed in the order in which they open. `opens` overrides a station's level."""
 
-    index = first_level = map_id = 0  # Set by the saga.
+    index = first_level = map_id = file = None  # Set by the saga.
 
     def __init__(self, *, names, emblem, level_count, manager_level, palette, plan, flooring, decor, treatments, items,
                  traits=(), machine="", opens=None):
@@ -51,6 +52,10 @@ class Spa:
     def trait_level(self, trait):
         """The level of this spa, from 1, at which the trait starts to come."""
         return max(TRAIT_DEBUTS[trait] - self.first_level + 1, 1)
+
+    @property
+    def tools(self):
+        return list(dict.fromkeys(TOOL_OF_TRAIT[trait] for trait in self.traits if trait in TOOL_OF_TRAIT))
 
     def openings(self):
         """Each station with the level of this spa, from 1, at which it appears."""

@@ -7,10 +7,10 @@ from spas.economy import COPIES
 from spas.floor_plan import SEAT_SPACING, SEATS_BY_LOOK
 from spas.markup import colours, tag, template
 from spas.saga import SPAS
+from spas.spa import LOOKS
 from spas.station_tables import icon_key
 from spas.treatments import SHARED_STATIONS
 
-LOOKS = range(3)
 MANAGER_LOOKS = 6
 MACHINE_MODELS = {"Heater": "heater", "ModernHeater": "heater", "WaterPump": "water_pump"}
 LONG_MODELS = ("massage_bed", "bath", "rain_bed", "steam_bed", "plunge_pool")

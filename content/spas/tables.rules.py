@@ -1,7 +1,7 @@
 """The saga's design tables."""
 
 from rules import table
-from spas import level_tables, reward_tables, station_tables
+from spas import checks, level_tables, reward_tables, station_tables
 from spas.enums import ITEM
 from spas.levels import SUB_LEVELS, levels_of
 from spas.saga import SPAS
@@ -29,5 +29,6 @@ TABLES = {
     "locationCompleteDBs": reward_tables.location_complete_rows(),
 }
 
+checks.check(TABLES)
 for name, rows in TABLES.items():
     table(name, rows)

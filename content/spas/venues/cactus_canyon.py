@@ -8,7 +8,7 @@ SPA = Spa(
     level_count=60,
     manager_level=603,
     palette=Palette(main="#3DB8A5", accent="#F2793D", wood="#B9794C", wall="#F5C9A0", floor="#F3D9B5", outside="#E6A56E"),
-    plan="baths",
+    plan="court",
     flooring="mats",
     decor=["cactus", "zen_stones", "lantern"],
     treatments=["DeepCleansing", "Sauna", "MudBath", "ColdWater"],

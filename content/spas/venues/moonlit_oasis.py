@@ -8,7 +8,7 @@ SPA = Spa(
     level_count=65,
     manager_level=662,
     palette=Palette(main="#5468D4", accent="#F5B942", wood="#C08850", wall="#F3CFA8", floor="#F7E6CB", outside="#EBCB8B"),
-    plan="terrace",
+    plan="cloister",
     flooring="tiles",
     decor=["lantern", "palm", "fountain"],
     treatments=["SeaButterMassage", "OasisFloat", "HairWash", "BlackSoapMask"],

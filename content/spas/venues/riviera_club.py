@@ -8,7 +8,7 @@ SPA = Spa(
     level_count=60,
     manager_level=422,
     palette=Palette(main="#FF9A7A", accent="#46B9C9", wood="#E0BC8A", wall="#FFEBD9", floor="#FDF3E3", outside="#7CD0D9"),
-    plan="baths",
+    plan="court",
     flooring="tiles",
     decor=["parasol", "palm", "fountain"],
     treatments=["Massage", "FootMassage", "Pool SaltPool", "HairCut"],

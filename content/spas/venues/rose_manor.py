@@ -8,7 +8,7 @@ SPA = Spa(
     level_count=60,
     manager_level=726,
     palette=Palette(main="#D9668A", accent="#5FA88A", wood="#A8744F", wall="#DDEBDA", floor="#F2E4D2", outside="#8CC47C"),
-    plan="hall",
+    plan="court",
     flooring="planks",
     decor=["flower_bush", "cypress", "column"],
     treatments=["FacialScrub", "HairCut", "SteamSauna", "TherapyThrone"],

@@ -8,7 +8,7 @@ SPA = Spa(
     level_count=50,
     manager_level=312,
     palette=Palette(main="#3F84DE", accent="#F277AE", wood="#E5D3B5", wall="#FFFFFF", floor="#EDEBE6", outside="#62B8EC"),
-    plan="terrace",
+    plan="cloister",
     flooring="tiles",
     decor=["column", "flower_bush", "parasol"],
     treatments=["SantoriniHairCut", "SantoriniMassage", "FootMassage", "Pool"],

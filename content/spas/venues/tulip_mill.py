@@ -8,7 +8,7 @@ SPA = Spa(
     level_count=60,
     manager_level=786,
     palette=Palette(main="#F2803D", accent="#4F8FDB", wood="#C9985F", wall="#E3EEFA", floor="#F7EAD2", outside="#9BD47A"),
-    plan="terrace",
+    plan="cloister",
     flooring="mats",
     decor=["flower_bush", "barrel", "floor_lamp"],
     treatments=["LagerBath", "Massage", "HerbalSauna", "RelaxingPod"],

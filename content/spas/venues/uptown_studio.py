@@ -7,7 +7,7 @@ SPA = Spa(
     emblem="🏙️",
     level_count=25,
     manager_level=26,
-    palette=Palette(main="#F08BB0", accent="#7C8CE8", wood="#E3C29B", wall="#FFE0EA", floor="#EFE9F5", outside="#B9C6DC"),
+    palette=Palette(main="#F08BB0", accent="#7C8CE8", wood="#E3C29B", wall="#E2E5FC", floor="#F6E7D6", outside="#B9C6DC"),
     plan="studio",
     flooring="planks",
     decor=["floor_lamp", "plant", "folding_screen"],

@@ -1,0 +1,51 @@
+"""The icons of requests, and the pictures of stations and their upgrades, by sprite name."""
+
+from art import CORAL, GOLD, GREY, LILAC, SKY, TEAL, icon, lighter
+from spas import pictures
+from spas.fixtures import FIXTURES, TOOLS
+from spas.items import ITEMS
+from spas.saga import SPAS
+from spas.station_tables import icon_key
+from spas.treatments import SPECIALITIES, TREATMENTS
+
+# A treatment's icon lies on a disc and an item's does not, which tells "take me there" from "bring me this".
+DISCS = [lighter(colour, 0.45) for colour in (TEAL, CORAL, LILAC, GOLD, SKY)]
+OTHER_REQUESTS = {"Attention": "🛎️", "Cold": "❄️", "WakeUp": "⏰", "PetFood": "🦴", "ToddlerBalloon": "🎈"}
+
+
+def shared_icons():
+    glyphs = OTHER_REQUESTS | {name: entry[0] for name, entry in (FIXTURES | TOOLS).items()}
+    icons = {icon_key(name): icon(glyph) for name, glyph in glyphs.items()}
+    icons[icon_key("CustomerStatusPerfume") + "_off"] = icon(glyphs["CustomerStatusPerfume"], tint=GREY)
+    icons |= {f"station_{tool}": icon(glyphs[tool], 256) for tool in TOOLS}
+    for item in ITEMS.values():
+        icons[icon_key(item.name)] = icon(ITEMS[item.base].glyph, badge=item.glyph) if item.base else icon(item.glyph)
+    for turn, treatment in enumerate(TREATMENTS.values()):
+        disc = DISCS[turn % len(DISCS)]
+        icons[icon_key(treatment.station)] = icon(treatment.glyph, disc=disc)
+        for task in treatment.tasks:
+            icons[icon_key(task)] = icon(SPECIALITIES.get(task, {}).get("glyph", treatment.glyph), disc=disc)
+    for spa in SPAS:
+        for treatment in spa.treatments:
+            if treatment.tasks[0] in SPECIALITIES:
+                icons[f"{icon_key(treatment.station)}-{spa.index}"] = icons[icon_key(treatment.tasks[0])]
+        # The manager's station, for the collection book and the offers.
+        managed = spa.treatments[0]
+        icons[f"{icon_key(managed.station)}-{spa.index}-icon"] = icons[icon_key(managed.tasks[0])]
+        icons[f"station_{managed.station}_1_{spa.index}"] = pictures.furniture(managed.model, managed.glyph, spa.palette, 1, managed.water)
+    return icons
+
+
+def upgrade_pictures(spa, look):
+    """By the name of an upgrade group: its station, its task if it has one, and "Item" for the price group."""
+    palette = spa.palette
+    yield "Waiting_WaitingArea", pictures.furniture("waiting_chair", "⏳", palette, look)
+    yield "CashRegister_Register", pictures.furniture("counter", FIXTURES["CashRegister"][0], palette, look)
+    for it in spa.treatments:
+        yield f"{it.station}_{it.tasks[0]}", pictures.furniture(it.model, it.glyph, palette, look, it.water)
+        yield f"{it.station}_{it.tasks[0]}_Item", pictures.goods(it.glyph, palette, look)
+    for it in spa.items:
+        yield it.station, pictures.furniture("counter", it.glyph, palette, look)
+        yield f"{it.name if it.station == 'Ice' else it.station}_Item", pictures.goods(it.glyph, palette, look)
+    if spa.machine:
+        yield spa.machine, pictures.goods(FIXTURES[spa.machine][0], palette, look)
