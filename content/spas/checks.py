@@ -119,6 +119,8 @@ def _check_spa(tables, spa, icons):
         _require(row["unlockLevel"] <= spa.level_count, spa, where, "it opens after the spa's last level")
         _require(not row["tooltipIcon"] or row["tooltipIcon"] in icons, spa, where, f"there is no sprite {row['tooltipIcon']}")
     _require(spa.first_level <= spa.manager_level <= spa.last_level, spa, "PremiumManagerDBs", "the manager comes outside the spa")
+    for requests in (spa.treatments, spa.items):
+        _require(len({it.glyph for it in requests}) == len(requests), spa, "itemDBs", "two requests look the same")
     if spa.machine:
         opens = spa.openings()
         _require(opens.get(HEATED_BY[spa.machine], spa.level_count) <= opens[spa.machine], spa, "stationUnlockDBs", "the machine heats nothing")

@@ -10,6 +10,7 @@ from spas.treatments import SPECIALITIES, TREATMENTS
 
 # A treatment's icon lies on a disc and an item's does not, which tells "take me there" from "bring me this".
 DISCS = [lighter(colour, 0.45) for colour in (TEAL, CORAL, LILAC, GOLD, SKY)]
+SUPPLIES = "🧴"
 OTHER_REQUESTS = {"Attention": "🛎️", "Cold": "❄️", "WakeUp": "⏰", "PetFood": "🦴", "ToddlerBalloon": "🎈"}
 
 
@@ -43,7 +44,7 @@ def upgrade_pictures(spa, look):
     yield "CashRegister_Register", pictures.furniture("counter", FIXTURES["CashRegister"][0], palette, look)
     for it in spa.treatments:
         yield f"{it.station}_{it.tasks[0]}", pictures.furniture(it.model, it.glyph, palette, look, it.water)
-        yield f"{it.station}_{it.tasks[0]}_Item", pictures.goods(it.glyph, palette, look)
+        yield f"{it.station}_{it.tasks[0]}_Item", pictures.goods(SUPPLIES, palette, look, badge=it.glyph)
     for it in spa.items:
         yield it.station, pictures.furniture("counter", it.glyph, palette, look)
         yield f"{it.name if it.station == 'Ice' else it.station}_Item", pictures.goods(it.glyph, palette, look)

@@ -19,7 +19,7 @@ def _item(name, shape, machine, fill, glyph, names, station="", base=""):
 
 
 ITEMS = {it.name: it for it in (
-    _item("Smoothie", "glass", "blender", "#FF8FB8", "🥤", "Smoothie|スムージー|Smoothie"),
+    _item("Smoothie", "glass", "blender", "#FF8FB8", "🍹", "Smoothie|スムージー|Smoothie"),
     _item("Coffee", "cup", "dispenser", "#8A5638", "☕", "Coffee|コーヒー|Café"),
     _item("Cream", "jar", "rack", "#FFD9E6", "🌸", "Blossom Cream|フラワークリーム|Crème florale"),
     _item("Collagen", "bottle", "rack", "#7FC8FF", "💧", "Collagen Drops|コラーゲン|Collagène"),

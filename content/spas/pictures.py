@@ -48,15 +48,18 @@ def _sparkles(look):
     return [star(x, y, radius, GOLD, points=4, inner=0.35) for x, y, radius in ((34, 62, 22), (226, 112, 15), (64, 26, 13))[:look + look // 2]]
 
 
+def _badge(glyph, palette):
+    return circle(196, 62, 46, CREAM, stroke=palette.accent, stroke_width=6) + emoji(glyph, 196, 62, 62)
+
+
 def furniture(model, glyph, palette, look, water=""):
     trim = (palette.wood, "#E9E2EE", GOLD)[look]
-    badge = [emoji(glyph, 128, 88, 104)] if model == "counter" else [
-        circle(196, 62, 46, CREAM, stroke=palette.accent, stroke_width=6), emoji(glyph, 196, 62, 62)]
-    return svg(SIZE, SIZE, ellipse(128, 226, 112, 14, PLUM, opacity=0.15), *_SHAPES.get(model, _chair)(palette, trim, water), *badge,
+    badge = emoji(glyph, 128, 88, 104) if model == "counter" else _badge(glyph, palette)
+    return svg(SIZE, SIZE, ellipse(128, 226, 112, 14, PLUM, opacity=0.15), *_SHAPES.get(model, _chair)(palette, trim, water), badge,
                *_sparkles(look))
 
 
-def goods(glyph, palette, look):
+def goods(glyph, palette, look, badge=""):
     tray = (palette.wood, lighter(palette.main), GOLD)[look]
     return svg(SIZE, SIZE, ellipse(128, 204, 104, 30, darker(tray, 0.2)), ellipse(128, 196, 104, 30, glossy(tray)), emoji(glyph, 128, 124, 160),
-               *_sparkles(look))
+               _badge(badge, palette) if badge else "", *_sparkles(look))

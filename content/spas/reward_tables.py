@@ -6,7 +6,7 @@ from spas.levels import levels_of
 from spas.saga import BOX_LEVELS, CHESTS, MAPS, SPAS
 
 BOX = 1  # PlayerCurrencyContainer::ContainerType
-MINUTE = 60
+MINUTE = 60  # Unlimited energy is counted in seconds.
 BOOSTERS = ("BoostAssistantSpeed", "BoostStationSpeed", "BoostCoins")
 HELPERS = ("RestorePatienceHelper", "Freeze")
 

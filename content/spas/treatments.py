@@ -35,7 +35,7 @@ TREATMENTS = {it.station: it for it in (
     _treatment("Massage", "Massage LavaStoneMassage MukhaLepa SeaButterMassage", "massage_bed", HANDS_ON, "💆",
                "Massage|マッサージ|Massage", "TulipMassage"),
     _treatment("HairCut", "", "haircut", HANDS_ON, "✂️", "Haircut|ヘアカット|Coupe", "HairStyling"),
-    _treatment("Facial", "", "facial_chair", TWO_VISITS, "🥒", "Facial|フェイシャル|Soin du visage"),
+    _treatment("Facial", "", "facial_chair", TWO_VISITS, "🧖", "Facial|フェイシャル|Soin du visage"),
     _treatment("HairWash", "", "hair_wash", SOAK, "🧴", "Hair Wash|シャンプー|Shampooing", "HairDry ArganHairTreatment"),
     _treatment("DeepCleansing", "", "facial_chair", TWO_VISITS, "🧼", "Deep Cleansing|ディープクレンジング|Nettoyage profond"),
     _treatment("Reflexology", "", "massage_bed", HANDS_ON, "👣", "Reflexology|リフレクソロジー|Réflexologie"),
