@@ -97,7 +97,7 @@ Ref<Material> AssetManager::GetHomeDecorPaintMaterial(const std::string& materia
 }
 
 Ref<SceneObject> AssetManager::GetCustomerStatusParticle(const std::string& name) const {
-  return GetOriginalPrefab(name, kCustomerStatus);
+  return Zoq::Asset()->GetPrefab(kCustomerStatus, name);  // Not every status has one, so a miss is no fault.
 }
 
 Ref<SceneObject> AssetManager::GetCustomerParticle(const std::string& name) const {

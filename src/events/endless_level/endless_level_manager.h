@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/task.h"
+#include "events/endless_level/endless_level_wave.h"
 #include "meta/saga/level_info_data.h"
 #include "simulation/level_events/level_event.h"
 
@@ -34,4 +35,12 @@ class EndlessLevelManager {
     return {};
   }
   void OnLevelEnded() { NOT_BUILT(); }
+  std::map<int32_t, EndlessLevelCustomerSpawnWaveData> GetEndlessLevelCustomerSpawnDict() const {
+    NOT_BUILT();
+    return {};
+  }
+  std::vector<CustomerTask> ConvertTaskByMapping(const std::vector<CustomerTask>& tasks) const {
+    NOT_BUILT();
+    return {};
+  }
 };

@@ -25,6 +25,7 @@ class Renderer;
 class SeatStation;
 class Station;
 class WaitingStation;
+struct StationUpgradeInfo;
 
 // Something that the player can hold, and that stands for a customer.
 class ICustomerHolder {
@@ -119,7 +120,9 @@ class Customer : public Component,
   Ref<Customer> GetCustomer() override { return this; }
   Ref<ICustomerInfo> CustomerInfo() const;  // Null when the database has no such name.
   Ref<::NavMeshAgent> NavMeshAgent() const;
-  bool HasCompanion() const { return bool(companion); }
+  bool HasEntered() const { return hasEntered; }
+  // Still true once its companion has run out ahead of it.
+  bool HasCompanion() const { return companion.Identity() != nullptr; }
   bool IsAtWaitingArea() const { return WaitingStation && !IsMovingToWaitingArea; }
   bool IsOccupyingStation() const { return bool(occupiedStation); }
   bool IsReceivingService() const;
@@ -227,17 +230,21 @@ class Customer : public Component,
   void UpdateTurning();
   void UpdateStandingUp();
   void UpdateSatisfiedAction();
+  // One frame at an action spot; true while it lasts.
+  bool Perform();
   void UpdateLeaving();
   void StartPerformance();
   void ReleaseWaitingSeat();
   void ReleaseToddler();
   void MoveToCashRegister(Ref<SceneObject> standUp, Ref<Station> prevStation);
-  bool PassesVipStage() const;
+  void LeaveRegisterQueue();
   void MoveTowardsExit(Ref<SceneObject> target);
 
   void SetCurrentTaskConfig();
   void UpdateTaskProgress();
+  const TaskStepConfig& CurrentStep() const;
   void UpdateTaskItems();
+  static StationUpgradeInfo UpgradeInfoOf(ItemType item);
   ItemType CheckForRequestedItem() const;
   bool ConsumeItemRequest();
   void UpdateDecision();
@@ -250,9 +257,10 @@ class Customer : public Component,
   bool UsesOneLayerHearts() const;
   float CelebrityInfluence() const;
   void OnPatienceRanOut();
+  void LoseStationRequest();
 
-  void Pay(Ref<Station> station, StationType stationType, float income);
-  void UpdateMoneyValue(StationType stationType, int addedMoney, bool affectedByRichVip);
+  void Pay(Ref<Station> station, float income, bool forceApplyVIP);
+  void UpdateMoneyValue(int addedMoney, bool affectedByRichVip);
   void AddAdditionalTask();
   bool ShouldAddSafeFailTask() const;
   std::optional<CustomerTask> GetRandomStationRequest() const;
@@ -274,6 +282,7 @@ class Customer : public Component,
   bool isBeingDropped = false;
   bool waitUntilDropped = false;  // It leaves once it has settled.
   bool wasPaused = false;
+  bool hasEntered = false;
   int32_t customerClickedCount = 0;
 
   float requestStartTime = std::numeric_limits<float>::infinity();  // On the level's clock.

@@ -33,7 +33,7 @@ class CustomerCompanion : public Component, public IPointerClickHandler {
   CustomerCompanionType CompanionType() const { return companionType; }
   bool IsPet() const;
   bool IsToddler() const { return companionType == CustomerCompanionType::Toddler; }
-  int CustomerId() const;  // Its owner's.
+  int CustomerId() const { return customerId; }  // Its owner's.
   Vec3 UiPositionOffset() const { return customerCompanionInfo->uiPositionOffset; }
   Ref<Station> RoamerTargetStation() const { return stationRoamerTarget; }
   Ref<Customer> RoamerTargetCustomer() const;
@@ -83,10 +83,12 @@ class CustomerCompanion : public Component, public IPointerClickHandler {
   void ClearDelayedAction() { delayedAction = nullptr; }
   void SetRun(bool run);
   void SetAnimation(std::string_view trigger);
+  void Stop();
   void StopAt(const Ref<SceneObject>& standPoint);
   void Face(Vec3 point);
   void StopMischief();
-  Ref<SceneObject> StandPoint(const Ref<Station>& station) const;
+  // The point, or the station itself when it has none.
+  static Ref<SceneObject> StandPoint(const Ref<Station>& station, const Ref<SceneObject>& point);
 
   bool TryHelpItself();
   void FeedItself(const Ref<ItemDispenserStation>& dispenser);
@@ -114,6 +116,7 @@ class CustomerCompanion : public Component, public IPointerClickHandler {
          navMeshAgent, customer, stationRoamerTarget)
 
   CustomerCompanionType companionType{};
+  int32_t customerId = 0;
   AgentPause agentPause;
   bool useRunSpeed = false;
   Vec3 currTargetPosition{0};

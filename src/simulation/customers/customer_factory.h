@@ -106,8 +106,8 @@ class CustomerFactory {
   int TakeSpawnIndex();
   bool TakeVipTurn();
   void ScheduleNextSpawn();
-  Task<> SpawnCustomer(int id, int spawnIndex, CustomerSpawnConfig config, Ref<WaitingStation> seat);
-  Task<> SpawnVip(int spawnIndex, Ref<WaitingStation> seat);
+  Task<> SpawnCustomer(int spawnIndex, CustomerSpawnConfig config, Ref<WaitingStation> seat);
+  Task<> SpawnVip(int spawnIndex, std::vector<CustomerTask> tasks, Ref<WaitingStation> seat);
   Task<> WaitWhileRareKindIsIn(std::string infoKey);
   Ref<Customer> Admit(Ref<SceneObject> prefab, int id, int spawnIndex, std::vector<CustomerTask> tasks,
                       Ref<WaitingStation> seat);

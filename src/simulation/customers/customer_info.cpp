@@ -2,6 +2,7 @@
 
 #include "app/g.h"
 #include "data/config/game_config.h"
+#include "engine/content/asset.h"
 #include "engine/core/class_registry.h"
 #include "engine/core/random.h"
 

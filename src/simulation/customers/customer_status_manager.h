@@ -168,8 +168,10 @@ class CustomerStatusManager {
   using ByCustomer = std::map<int32_t, T>;
 
   static bool IsVipEffect(EffectType type);
-  StatusPtr FindStatus(int customerId, std::string_view statusName) const;
-  std::vector<float> ActiveAmounts(EffectType type) const;
+  StatusPtr FindStatus(int customerId, auto matches) const;
+  StatusPtr StatusNamed(int customerId, std::string_view name) const;
+  float FoldActiveAmounts(EffectType type, float initial, auto combine) const;
+  bool IsParticleKnown(const std::string& name) const;
   void RefreshInEffectStatus(const CustomerStatusEffect& status, RefreshType refreshType);
   void RecordCustomerValues(const CustomerStatusEffect& status);
   void RefreshSmellSources(const CustomerStatusEffect& status, RefreshType refreshType);

@@ -1,7 +1,10 @@
 #include "simulation/customers/door_controller.h"
 
 #include "engine/core/class_registry.h"
+#include "engine/core/frame.h"
 #include "engine/motion/tweens.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 
 REGISTER_CLASS(DoorTrigger, Component);
 REGISTER_CLASS(DoorController, Component);

@@ -2,6 +2,7 @@
 
 #include "engine/core/class_registry.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
 #include "simulation/customers/customer_status_object.h"
 
 REGISTER_CLASS(CustomerEntry, Component);

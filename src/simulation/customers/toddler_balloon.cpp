@@ -1,7 +1,10 @@
 #include "simulation/customers/toddler_balloon.h"
 
 #include "engine/core/class_registry.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/renderer.h"
 #include "engine/motion/particle_system.h"
+#include "engine/scene/scene_object.h"
 #include "framework/util/list_extensions.h"
 
 REGISTER_CLASS(ToddlerBalloon, Component);

@@ -1,5 +1,6 @@
 #include "simulation/customers/walking.h"
 
+#include "engine/core/frame.h"
 #include "engine/navigation/nav_mesh_agent.h"
 
 bool IsNearOnGround(Vec3 position, Vec3 target, float distance) {
@@ -20,8 +21,7 @@ void SmoothRotateToAngle(SceneObject& figure, float angle) {
 }
 
 void AgentPause::Set(NavMeshAgent& agent, bool paused) {
-  // An agent that is switched off during the pause must not still be held when it next walks.
-  if (agent.isStopped == paused || (paused && !agent.Enabled())) return;
+  if (agent.isStopped == paused) return;
   agent.isStopped = paused;
   if (paused) velocityBeforePause = agent.Velocity();
   agent.SetVelocity(paused ? Vec3(0) : velocityBeforePause);
