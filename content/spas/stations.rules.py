@@ -70,7 +70,7 @@ def general_templates(look):
     for kind, model in (("CustomerStatusPetFood", "model_pet_food_station"), ("CustomerStatusBalloon", "model_balloon_stand")):
         yield station(kind, look, tag("ItemDispenser", tag(model), type=kind, shelf=0.55, shelfZ=0.16))
     yield item_templates("PetFood", look, "model_item_pet_food", count=1, fill="#A86B3C")
-    yield item_templates("ToddlerBalloon", look, "model_item_balloon", count=1, fill="#FF5C7A")
+    yield item_templates("ToddlerBalloon", look, "Balloon", count=1, fill="#FF5C7A")
 
 
 for look in LOOKS:

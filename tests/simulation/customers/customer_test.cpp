@@ -1,0 +1,150 @@
+// Customers in the first spa, on a schedule of the test's own.
+#include "simulation/customers/customer.h"
+
+#include "simulation/customers/customer_companion.h"
+#include "simulation/customers/customer_factory.h"
+#include "simulation/customers/customer_status_manager.h"
+#include "simulation/stations/customer_station.h"
+#include "simulation/stations/station_factory.h"
+#include "simulation/stations/status_effect_service.h"
+#include "simulation/stations/waiting_station.h"
+#include "support/level_test.h"
+
+namespace {
+
+class CustomerTest : public LevelTest {
+ protected:
+  void SetUp() override {
+    LevelTest::SetUp();
+    Row().patiencePercentage = 100;
+    RestartAndBegin();
+    const auto stations = G::stationFactory->StationsOfKind<CustomerStation>();
+    treatment = *std::ranges::find_if(stations, [](const auto& station) { return !station->IsRegister(); });
+  }
+
+  static CustomerFactory& Factory() { return *G::customerFactory; }
+  static CustomerStatusManager& Statuses() { return *G::customerStatusManager; }
+
+  // The next customer of the level's schedule, but of this kind.
+  static Ref<Customer> Enter(const std::string& kind) {
+    Factory().ResetSpawnCustomerIndex();
+    for (CustomerSpawnConfig& config : Factory().customerSpawnConfigs) {
+      config.customerInfoKey = kind;
+      config.customerPrefabKey = "customer_" + kind;
+    }
+    Await(Factory().SpawnAndAssignCustomer(StationType::None, false, 0));
+    return Factory().spawnedCustomers.back();
+  }
+  static Ref<Customer> Seated(const std::string& kind) {
+    const Ref<Customer> customer = Enter(kind);
+    EXPECT_TRUE(StepUntil([&] { return customer->CanBeDragged(); }));
+    return customer;
+  }
+  static void Carry(const Ref<Customer>& customer, const Ref<CustomerStation>& station) {
+    PointerEvent event;
+    customer->OnBeginDrag(event);
+    customer->PreAttachToStation(station);
+    EXPECT_TRUE(station->TryApplyCustomer(customer));
+    customer->EndDrag();
+  }
+  static void Tap(const Ref<Customer>& customer) { customer->CustomerClicked(nullptr); }
+
+  Ref<CustomerStation> treatment;
+};
+
+TEST_F(CustomerTest, IsTreatedPaysAndLeaves) {
+  const auto customer = Seated("SpaRegular");
+  Carry(customer, treatment);
+  EXPECT_EQ(customer->occupiedStation, treatment);
+  Tap(customer);
+  ASSERT_TRUE(StepUntil([&] { return customer->IsMovingToRegisterQueue; }));
+  EXPECT_EQ(Tally().BaseRewardsEarned(), treatment->MoneyReward());
+
+  ASSERT_TRUE(StepUntil([&] { return customer->IsOccupyingStation(); }));
+  Tap(customer);
+  ASSERT_TRUE(StepUntil([&] { return !customer; }));
+  EXPECT_EQ(Tally().ServedCustomers(), 1);
+  EXPECT_EQ(Tally().TipsEarned(), 27);
+}
+
+TEST_F(CustomerTest, OutOfPatienceItLeavesItsSeatButStaysAtAStation) {
+  const auto waiting = Seated("SpaRegular");
+  const Ref<WaitingStation> seat = waiting->WaitingStation;
+  waiting->AddPatience(-9.0f);
+  EXPECT_TRUE(waiting->IsMovingToExit);
+  EXPECT_FALSE(seat->IsOccupied);
+
+  const auto treated = Seated("Granny");
+  Carry(treated, treatment);
+  treated->AddPatience(-9.0f);
+  EXPECT_FALSE(treated->IsMovingToExit);
+  EXPECT_EQ(treated->CurrentPatience(), 1);
+  EXPECT_FALSE(treatment->HasCustomer());
+}
+
+TEST_F(CustomerTest, PaysLessTheLessPatientItWas) {
+  Row().patienceAffectIncome = true;
+  const auto customer = Enter("SpaRegular");
+  for (const auto [patience, factor] : {std::pair{2.01f, 1.0f}, {2.0f, 0.75f}, {1.0f, 0.5f}}) {
+    customer->SetPatience(patience);
+    EXPECT_EQ(customer->GetPatienceBasedStationPaymentModifier(), factor);
+  }
+}
+
+TEST_F(CustomerTest, WithOnlyDirtySeatsItWaitsBesideOneAndGivesUp) {
+  const auto seats = G::stationFactory->StationsOfKind<WaitingStation>();
+  for (const auto& seat : seats) seat->StationTags.Add(StationTag::DIRT_LEFT_BY_CUSTOMER_STATUS);
+  const auto customer = Enter("SpaRegular");
+  ASSERT_TRUE(StepUntil([&] { return customer->IsWaitingWaitingAreaToBeCleaned; }));
+  customer->SetPatience(0.01f);
+  ASSERT_TRUE(StepUntil([&] { return !customer; }));
+  for (const auto& seat : seats) EXPECT_FALSE(seat->IsOccupied);
+}
+
+TEST_F(CustomerTest, ASmellStopsCountingWhenItIsWashedOffOrPerfumed) {
+  const auto first = Enter("Smelly");
+  const auto second = Enter("Smelly");
+  EXPECT_FLOAT_EQ(Statuses().TryApplyIncreasePatienceDecaySpeed(first, 1), 2);
+  Statuses().TryRemoveInEffectStatus(second, CustomerStatusEffectSource::LastTask);
+  EXPECT_FLOAT_EQ(Statuses().TryApplyIncreasePatienceDecaySpeed(first, 1), 1.5f);
+  Statuses().SetActivatePerfume(true, false);
+  EXPECT_FLOAT_EQ(Statuses().TryApplyIncreasePatienceDecaySpeed(first, 1), 1);
+}
+
+TEST_F(CustomerTest, AVipsBonusStaysOnTheStationAfterTheVipHasGone) {
+  const auto vip = Enter("Royal");
+  Statuses().ApplyCustomerStatusLeftEffectOnStations(treatment, vip->CustomerId);
+  Statuses().TryRemoveInEffectStatus(vip, CustomerStatusEffectSource::Exit);
+  EXPECT_EQ(Statuses().TryApplyBonusMultiplyIncome(treatment, 10, false), 20);
+}
+
+TEST_F(CustomerTest, APetTakesAFreeStationAndLeavesWithItsOwner) {
+  const auto owner = Enter("PetOwnerA");
+  const Ref<CustomerCompanion> pet = owner->companion;
+  ASSERT_TRUE(StepUntil([&] { return pet->IsInteracting; }));
+  const Ref<Station> taken = pet->RoamerTargetStation();
+  EXPECT_TRUE(taken->IsOccupiedByPet());
+  owner->AddPatience(-9.0f);
+  ASSERT_TRUE(StepUntil([&] { return !owner && !pet; }));
+  EXPECT_FALSE(taken->IsOccupiedByPet());
+}
+
+TEST_F(CustomerTest, AToddlerSpeedsUpAnotherCustomersDrainUntilCalmed) {
+  const auto victim = Seated("SpaRegular");
+  const Ref<CustomerCompanion> toddler = Enter("Toddler")->companion;
+  ASSERT_TRUE(StepUntil([&] { return Statuses().IsAffectedByTargetedPatienceDecay(victim).has_value(); }));
+  EXPECT_FLOAT_EQ(Statuses().TryApplyIncreasePatienceDecaySpeed(victim, 1), 1.6f);
+  toddler->SetToddlerSolved(true);
+  EXPECT_FALSE(victim->IsDistractedByToddler);
+  EXPECT_FLOAT_EQ(Statuses().TryApplyIncreasePatienceDecaySpeed(victim, 1), 1);
+}
+
+TEST_F(CustomerTest, AFreezeEndsWithItsLevel) {
+  const StationType type = treatment->StationType();
+  G::statusEffectService->ApplyEffect(New<FreezeDebuff>(), type);
+  ASSERT_TRUE(G::statusEffectService->StationHasStatusEffects(type));
+  Restart();
+  EXPECT_FALSE(G::statusEffectService->StationHasStatusEffects(type));
+}
+
+}  // namespace
