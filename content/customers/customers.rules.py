@@ -2,22 +2,22 @@
 from art import *
 from customers.kinds import HEARTS, KINDS, STATUSES, TRAILS
 from rules import *
+from spas.markup import tag
 
 
-def tag(kind, *children, **attributes):
-    written = "".join(f' {key}="{value}"' for key, value in attributes.items() if value != "")
-    return f"<{kind}{written}>{''.join(children)}</{kind}>"
+def status(field, name):
+    if not name:
+        return ""
+    effect, amount, additional, flags = STATUSES[name]
+    return tag(field, name=name, effectType=effect, amount=amount, additionalAmount=additional, **flags,
+               **{"class": "CustomerStatusObject"})
 
-
-# The root scene's database lists the kinds, so they ship with it.
-for name, (effect, amount, additional, flags) in STATUSES.items():
-    xml(tag("CustomerStatusObject", name=name, effectType=effect, amount=amount, additionalAmount=additional, **flags),
-        bundle="core")
 
 for name, kind in KINDS.items():
-    xml(tag("CustomerInfo", name=name, customerName=name, gender=kind.gender, patienceTip=kind.tip,
-            startingPatience=HEARTS, maxPatience=HEARTS, patienceDecaySpeeds=" ".join(map(str, kind.decay)),
-            customerStatusObjects=kind.status, customerStatusObjectsA=TRAILS.get(name, ""), **kind.extra), bundle="core")
+    # The root scene's database lists the kinds, so they ship with it.
+    xml(tag("CustomerInfo", status("customerStatusObjects", kind.status), status("customerStatusObjectsA", TRAILS.get(name)),
+            name=name, customerName=name, gender=kind.gender, patienceTip=kind.tip, startingPatience=HEARTS,
+            maxPatience=HEARTS, patienceDecaySpeeds=kind.decay, **kind.extra), bundle="core")
     xml(tag("Template", tag("CustomerFigure", kind=name, look=kind.look, pace=kind.speed, muddy=int(name == "Dirty")),
             name=f"customer_{name}"))
 

@@ -19,6 +19,7 @@ inline constexpr const char* kPetOwner = "PetOwner";
 inline constexpr const char* kToddler = "Toddler";
 }  // namespace StatusName
 
+// Written inside its kind, since a trait and its kind often have the same name.
 class CustomerStatusObject : public Asset {
  public:
   CustomerStatusEffectType effectType{};
@@ -28,6 +29,6 @@ class CustomerStatusObject : public Asset {
   bool initialActiveState = true;
   bool isAffectingWaitingStation = false;
   bool hasSatisfiedAnimation = false;
-  FIELDS(effectType, amount, additionalAmount, isToggleEffect, initialActiveState, isAffectingWaitingStation,
+  FIELDS(name, effectType, amount, additionalAmount, isToggleEffect, initialActiveState, isAffectingWaitingStation,
          hasSatisfiedAnimation)
 };
