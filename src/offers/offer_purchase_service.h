@@ -3,4 +3,8 @@
 
 #include "engine/core/task.h"
 
-class OfferPurchaseService {};
+class OfferPurchaseService {
+ public:
+  void IncreaseOfferPurchaseAmount(int offerId, const std::string& productId) { NOT_BUILT(); }
+  void IncreaseBasicOfferPurchaseAmount(const std::string& productId) { NOT_BUILT(); }
+};

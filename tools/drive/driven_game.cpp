@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/screen_space.h"
+#include "platform/store/store.h"
 #include "ui/hub/ui_popup.h"
 #include "ui/hub/ui_root.h"
 #include "ui/hub/ui_window.h"
@@ -62,7 +63,7 @@ void DrivenGame::WaitUntilReady() {
 // A popup that offers a retry stands above the splash, and is something to tap.
 bool DrivenGame::IsInputBlocked() const {
   const UIRoot& ui = *G::uiRoot;
-  if (ui.NoInternetUI.IsOpen() || ui.ForceUpdateUI.IsOpen()) return false;
+  if (ui.NoInternetUI.IsOpen() || ui.ForceUpdateUI.IsOpen() || Store::IsAsking()) return false;
   return !G::gameReady || G::sceneLoader->IsLoading || ui.TouchBlocker.IsOpen() || ui.TouchBlockerPopup.IsOpen() ||
          ui.TouchBlockerTutorial.IsOpen();
 }

@@ -3,9 +3,14 @@
 #include "app/signals/f.h"
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency.h"
+#include "commerce/shop/shop_data.h"
+#include "commerce/shop/shop_handler.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/energy/energy_service.h"
+#include "app/game_support.h"
+#include "commerce/shop/commerce_target.h"
+#include "commerce/store/iap_transaction.h"
 
 void F::CurrencyChanged(const CurrencyOperation& operation, const PlayerCurrency& afterOperation,
                         OperationType operationType) {
@@ -14,4 +19,24 @@ void F::CurrencyChanged(const CurrencyOperation& operation, const PlayerCurrency
   G::Save(false);
   NOT_BUILT();  // The windows are not told yet.
   G::homeDecorManager->starChanged = true;
+}
+
+void F::ItemPurchased(const CommerceTarget& commerceTarget, const std::vector<PlayerCurrency>& playerCurrencies) {
+  G::shopHandler->OnItemPurchased(commerceTarget, playerCurrencies);
+}
+
+void F::PurchaseExecutedSuccess(const std::string& productId, const IAPTransaction& transaction) {
+  G::shopData->OnPurchaseExecutedSuccess(productId, transaction);
+}
+
+void F::PurchaseExecutedStoreFailure(const std::string& productId, const std::string& reason) {
+  G::shopData->OnPurchaseExecutedStoreFailure(productId, reason);
+}
+
+void F::PurchaseExecutedSaveValidationFailure(const std::string& productId) {
+  G::shopData->OnPurchaseExecutedSaveValidationFailure(productId);
+}
+
+void F::PurchaseExecutedConsumingError(const std::string& productId) {
+  G::shopData->OnPurchaseExecutedConsumingError(productId);
 }

@@ -25,6 +25,8 @@
 #include "ui/hub/ui_root.h"
 #include "ui/in_level/helper.h"
 #include "ui/prelevel/boost.h"
+#include "commerce/shop/shop_button_data.h"
+#include "meta/upgrades/opened_from.h"
 
 void F::HideUI(bool hide) { NOT_BUILT(); }
 
@@ -64,23 +66,11 @@ void F::OpenPurchaseSuccess(const std::vector<PlayerCurrency>& rewards, bool can
   NOT_BUILT();
 }
 
-void F::ItemPurchased(const CommerceTarget& commerceTarget, const std::vector<PlayerCurrency>& playerCurrencies) {
-  NOT_BUILT();
-}
-
 void F::FreeDailyGemsClaimed() { NOT_BUILT(); }
 
 void F::OpenChestCardWindow(const ShopButtonData& data, std::function<void(ShopButtonData)> action) { NOT_BUILT(); }
 
 void F::InAppsInitialized(bool success, const std::string& failureReason) { NOT_BUILT(); }
-
-void F::PurchaseExecutedSuccess(const std::string& productId, const IAPTransaction& transaction) { NOT_BUILT(); }
-
-void F::PurchaseExecutedStoreFailure(const std::string& productId, const std::string& reason) { NOT_BUILT(); }
-
-void F::PurchaseExecutedSaveValidationFailure(const std::string& productId) { NOT_BUILT(); }
-
-void F::PurchaseExecutedConsumingError(const std::string& productId) { NOT_BUILT(); }
 
 void F::PurchaseHandled(std::string productId, std::string reasonSource) { NOT_BUILT(); }
 

@@ -1,18 +1,64 @@
-// The game's side of store purchases.
+// The game's side of store purchases: prices, the hand-over of paid orders, and the saved records of those in flight.
 #pragma once
 
-#include "engine/core/task.h"
+#include <map>
+
+#include "commerce/store/iap_source_reason.h"
+#include "commerce/store/iap_transaction.h"
+#include "data/save/iap_data.h"
+#include "platform/store/store.h"
 
 class Main;
 
+// The prices are placeholders until the store has answered.
+struct IAPDataItem {
+  std::string tmpIdFix;  // The full product id.
+  double priceDecimal = 0;
+  std::string normalPrice = "$1.99";
+  std::string discountPrice = "$1.99";
+  std::string priceWithoutCurrency = "1.99";
+  std::string descriptionName;
+  std::string currencyISO;
+
+  const std::string& GetCurrentId() const { return tmpIdFix; }
+};
+
 class IAPHandler {
  public:
-  void Init(Ref<Main> main) { NOT_BUILT(); }
-  void InitIAP(bool restore) { NOT_BUILT(); }
-  void Update(float dtSec) { NOT_BUILT(); }
-  void CheckAdditionalIAP() { NOT_BUILT(); }
-  bool IsProcessingIAP() const {
-    NOT_BUILT();
-    return {};
-  }
+  void Init(Ref<Main> main);
+  void InitIAP(bool forceReinit);
+  // After a download may have added products to the design database.
+  void CheckAdditionalIAP();
+  void ReinitializeIAPHandler();
+  void Update(float dtSec);
+
+  // By full or short id; by full id only. Null for an unknown product.
+  const IAPDataItem* GetIAP(std::string_view checkName) const;
+  const IAPDataItem* FindBoughtItem(std::string_view productId) const;
+  std::string GetCurrencyCode(std::string_view iapID) const;
+
+  void PurchaseIAP(std::string productId);
+  void RestorePurchase();
+  bool IsProcessingIAP() const;
+
+  // What was promised for a product when its purchase began. False when it already has such a record.
+  bool AddIAPData(const std::string& productId, std::vector<SerializablePlayerCurrency> items, const IapSourceReason& context);
+  std::optional<Purchase> GetIAPData(std::string_view productId) const;
+  void RemoveIAPData(std::string_view productId);
+  bool HasPendingTransaction(std::string_view productId) const;
+
+  bool iapInitialized = false;
+
+ private:
+  static constexpr float pendingPurchaseTimeCheck = 1;
+
+  std::vector<std::string> InitIAPObjects();
+  void OnIAPInitializeSuccess(const std::vector<Store::Product>& products);
+  void OnIAPPurchaseFailure(const std::string& productID, PurchaseFailureReason reason);
+  void AddPendingTransactions(const IAPTransaction& transaction);
+  void FinishPurchase();
+
+  std::map<std::string, IAPDataItem, std::less<>> iapItems;
+  std::vector<IAPTransaction> pendingTransactions;
+  float dtBuff = 0;
 };

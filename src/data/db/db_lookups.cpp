@@ -8,6 +8,25 @@
 #include "meta/saga/saga_map_service.h"
 #include "platform/device.h"
 #include "simulation/customers/customer_status_manager.h"
+#include "commerce/currency/currency_type.h"
+#include "commerce/shop/commerce_target.h"
+#include "data/config/ab_test_config.h"
+#include "data/db/collection_book_rows.h"
+#include "data/db/event_rows.h"
+#include "data/db/home_decor_rows.h"
+#include "data/db/level_rows.h"
+#include "data/db/saga_rows.h"
+#include "data/db/shop_rows.h"
+#include "data/db/spawn_rows.h"
+#include "data/db/station_rows.h"
+#include "data/db/tls_db_wrapper.h"
+#include "meta/saga/level_info_data.h"
+#include "simulation/level/level_difficulty.h"
+#include "simulation/level/win_condition.h"
+#include "simulation/stations/item_type.h"
+#include "simulation/stations/station_task_type.h"
+#include "simulation/stations/station_type.h"
+#include "ui/prelevel/boost.h"
 
 namespace {
 
@@ -326,6 +345,14 @@ DBRow<ItemPartDB> DBService::GetItemPartFrom(CurrencyType type) const {
 }
 
 // --- The shop and the events
+
+const std::vector<ShopCommerceDB>& DBService::GetShopCommerceDBs() const { return db->shopCommerceDB.contents; }
+
+const std::vector<ShopProductDB>& DBService::GetShopProductDBs() const { return db->shopProductDBs; }
+
+const std::vector<CurrencyExchangeDB>& DBService::GetCurrencyExchangeDBs() const {
+  return G::gameConfig->abTestConfig.currencyExchange ? db->currencyExchangeDBsA : db->currencyExchangeDBs;
+}
 
 DBRow<ShopCommerceDB> DBService::TryFindShopCommerce(CommerceTarget target) const {
   return Table(db, db->shopCommerceDB.contents).First(&ShopCommerceDB::target, target);

@@ -128,6 +128,9 @@ class DBService : public Component {
   DBRow<ItemPartDB> GetItemPartFrom(CurrencyType type) const;
 
   // --- The shop and the events
+  const std::vector<ShopCommerceDB>& GetShopCommerceDBs() const;
+  const std::vector<ShopProductDB>& GetShopProductDBs() const;
+  const std::vector<CurrencyExchangeDB>& GetCurrencyExchangeDBs() const;
   DBRow<ShopCommerceDB> TryFindShopCommerce(CommerceTarget target) const;
   // With or without the store's prefix; 0 for an unknown product.
   double GetShopProductDollarValue(std::string_view productId) const;

@@ -2,6 +2,7 @@
 #include "app/g.h"
 #include "app/game_support.h"
 #include "app/parameter.h"
+#include "data/save/save_batch.h"
 #include "data/save/cloud_save_handler.h"
 #include "data/save/save_data_manager.h"
 #include "engine/core/log.h"
@@ -10,6 +11,7 @@
 #include "platform/device.h"
 #include "services/tracking/tracking_handler.h"
 #include "social/social_handler.h"
+#include "data/save/user_data.h"
 
 namespace {
 
@@ -43,6 +45,7 @@ void G::Load() {
 }
 
 void G::Save(bool uploadToServer) {
+  if (SaveBatch::Defer(uploadToServer)) return;
   Zoq::Save()->SetData(Parameter::USERDATA_KEY, *userData);
 
   const auto& trackingData = gameSupport->trackingHandler->trackingData;

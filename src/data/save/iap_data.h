@@ -52,7 +52,8 @@ struct IAPData {
   int32_t iapBoughtTotal = 0;
   std::vector<int32_t> scheduledOfferPurchasesCountArray;  // By ScheduledOfferType.
   double currentLTV = 0;                                   // Dollars spent so far.
+  std::string lastGrantedTransactionId;  // The store may deliver it again if the game ended before confirming it.
   FIELDS(Purchases, OfferPurchaseData, ScheduledOfferPurchaseData, BasicOfferPurchaseData, CurrentOfferPurchase,
          doubleGemsPurchased, doubleGemsPurchaseTime, highTierGemsUnlocked, iapBoughtTotal,
-         scheduledOfferPurchasesCountArray, currentLTV)
+         scheduledOfferPurchasesCountArray, currentLTV, lastGrantedTransactionId)
 };

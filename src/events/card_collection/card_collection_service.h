@@ -7,4 +7,5 @@ class CardCollectionService {
  public:
   void OnPlayerDataLoaded() { NOT_BUILT(); }
   void Reset() { NOT_BUILT(); }
+  void TryClaimChest() { NOT_BUILT(); }
 };

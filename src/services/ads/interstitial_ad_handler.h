@@ -16,4 +16,5 @@ class InterstitialAdHandler {
     NOT_BUILT();
     return {};
   }
+  void OnIAPPurchased() { NOT_BUILT(); }
 };

@@ -1,6 +1,7 @@
 // Sends the game's analytics events, and keeps their saved state.
 #pragma once
 
+#include "commerce/currency/player_currency.h"
 #include "commerce/currency/player_currency_container.h"
 #include "engine/core/task.h"
 #include "meta/saga/level_info_data.h"
@@ -45,4 +46,5 @@ class TrackingHandler {
   void TrackUseFreeze() { NOT_BUILT(); }
   void TrackUseHelper() { NOT_BUILT(); }
   void TrackTapStopButton() { NOT_BUILT(); }
+  void TrackBuyWithVirtualCurrency(const PlayerCurrency& price, const std::vector<PlayerCurrency>& items) { NOT_BUILT(); }
 };

@@ -1,6 +1,7 @@
 // The hub through which every window is reached. It only forward-declares, so include the window that you fetch.
 #pragma once
 
+#include "engine/core/task.h"
 #include "ui/hub/window_slot.h"
 
 struct CloudSaveData;
@@ -214,4 +215,5 @@ class UIRoot : public Component {
   AddressableUI<class SpecialOfferManagerAllPackPopup> specialOfferManagerAllPackBlackFridayPopup{
       "SpecialOffer_ManagerAllPack_BlackFriday", parent};
   AddressableUI<class AdBreakPopup> adBreakPopup{"AdBreakPopup", parent};
+  void OnPurchaseConfirmationSuccess() { NOT_BUILT(); }
 };

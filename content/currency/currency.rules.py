@@ -1,0 +1,90 @@
+"""The icon of every currency. A higher version of cash or gems is a bigger heap."""
+
+from art import *
+from rules import *
+
+VERSIONS = range(4)
+# Each map has its own coins.
+COINS = [(GOLD, 5), ("#FF9F5A", 6), ("#7FD6E8", 4), ("#F58FC2", 8), ("#B79CFF", 7)]
+# Centres and radii, back to front, in a 256 square.
+HEAPS = [
+    [(128, 128, 112)],
+    [(90, 112, 78), (162, 148, 78)],
+    [(128, 84, 66), (76, 164, 66), (180, 164, 66)],
+    [(92, 88, 54), (164, 88, 54), (58, 170, 54), (198, 170, 54), (128, 182, 58)],
+    [(128, 56, 48), (88, 120, 48), (168, 120, 48), (52, 190, 48), (204, 190, 48), (128, 196, 52)],
+]
+
+
+def coin(colour, points):
+    def draw(x, y, radius):
+        return group(
+            circle(x, y + radius * 0.1, radius, darker(colour, 0.25)),
+            circle(x, y, radius, glossy(colour)),
+            circle(x, y, radius * 0.73, darker(colour, 0.1)),
+            star(x, y, radius * 0.52, lighter(colour, 0.6), points=points))
+    return draw
+
+
+def gem(x, y, radius):
+    return emoji("💎", x, y, radius * 2.1)
+
+
+def heap(draw, size, box=None):
+    pieces = [draw(*place) for place in HEAPS[min(max(size - 1, 0), len(HEAPS) - 1)]]
+    if not box:
+        return svg(256, 256, *pieces)
+    return svg(256, 256, group(*pieces, transform="translate(26 -6) scale(0.8)"),
+               rect(20, 150, 216, 100, glossy(box), radius=22), rect(108, 150, 40, 58, glossy(GOLD), radius=12))
+
+
+def chest(colour):
+    return svg(256, 256, rect(24, 56, 208, 120, glossy(lighter(colour, 0.15)), radius=56), rect(24, 126, 208, 104, glossy(colour), radius=18),
+               rect(18, 118, 220, 22, glossy(GOLD), radius=10), rect(106, 104, 44, 60, glossy(GOLD), radius=14), circle(128, 134, 9, PLUM))
+
+
+def currency(key, picture):
+    sprite("currency_" + key, picture, atlas="currencies")
+
+
+ICONS = {
+    "energy": icon("❤️"),
+    "infinite_energy": svg(128, 128, emoji("❤️", 64, 64, 120), label("∞", 64, 54, 84, outline=PLUM)),
+    "boost_assistant_speed": icon("👟", disc=TEAL),
+    "boost_station_speed": icon("✨", disc="#9B7BE0"),
+    "boost_coins": icon("💰", disc=GREEN, badge="x2"),
+    "restore_patience_helper": icon("🧁", disc="#FF9EC0"),
+    "freeze_helper": icon("❄️", disc="#4A90E2"),
+    "more_time": icon("⏱️", badge="+", badge_colour=GREEN),
+    "extra_time": icon("⏱️", badge="+", badge_colour=GREEN),
+    "more_customers": icon("🧖", badge="+", badge_colour=GREEN),
+    "extra_customers": icon("🧖", badge="+", badge_colour=GREEN),
+    "item_part": icon("🧩"),
+    "no_ads": icon("📺", badge="🚫"),
+    "temporary_no_ads": icon("📺", badge="⏳"),
+    "wild_card": icon("🃏"),
+    "bingo_token": icon("🎟️"),
+    "stars": icon("⭐"),
+    "containers_box": icon("🎁"),
+}
+
+for name, picture in ICONS.items():
+    for version in VERSIONS:
+        currency(f"{name}_{version}", picture)
+currency("containers_parts_box", icon("📦", badge="🧩"))
+currency("home_decor_saga_furniture_icon_random", icon("🛋️", badge="?"))
+
+# The shop's packs use their number as the version.
+for version in range(9):
+    currency(f"gems_{version}", heap(gem, version, box={6: TEAL, 7: CORAL, 8: "#9B7BE0"}.get(version)))
+for map_index, look in enumerate(COINS):
+    sprite(f"inline_cash_{map_index}", heap(coin(*look), 1))
+    for version in range(6):
+        currency(f"coins_{map_index}_{version}", heap(coin(*look), version))
+
+for kind, colour in enumerate(["#B9835A", TEAL, "#9B7BE0", CORAL]):
+    for suffix in ["", *(f"_{version}" for version in VERSIONS)]:
+        currency(f"chest_{kind}{suffix}", chest(colour))
+
+for address, name in [("quickshoes", "boost_assistant_speed"), ("service", "boost_station_speed"), ("doublecash", "boost_coins")]:
+    sprite(f"icon_booster_{address}", ICONS[name])

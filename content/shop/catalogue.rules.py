@@ -1,0 +1,34 @@
+"""What the shop sells, what the store lists it at, and what gems are worth in cash."""
+
+import json
+
+from rules import *
+
+COINS, GEMS = 3, 4  # CurrencyType
+COIN_PACK, GEM_PACK = 1, 2  # ProductType
+MAPS = 5
+
+# Gems and dollars. The short shop shows those with the sub-target 1.
+GEM_PACKS = [(20, 0.99), (50, 1.99), (100, 3.99), (275, 9.99), (600, 19.99), (1300, 39.99), (2100, 59.99), (3750, 99.99)]
+IN_PRE_SHOP = {3, 4, 7, 8}
+# Cash and its price in gems.
+COIN_PACKS = [(500, 40), (1500, 100), (4500, 250)]
+# From which shortfall on, and the cash that one gem buys.
+RATES = [(0, 10), (1000, 12), (5000, 15)]
+
+packs = [(number, f"co.vornlab.spa.gem{number:02}", gems, dollars) for number, (gems, dollars) in enumerate(GEM_PACKS, 1)]
+
+table("shopProductDBs", [{"productId": sku, "dollarValue": dollars} for _, sku, _, dollars in packs])
+text("store_catalogue", json.dumps([
+    {"id": sku, "title": f"💎 {gems}", "price": dollars, "priceText": f"${dollars:.2f}", "currencyCode": "USD"}
+    for _, sku, gems, dollars in packs]), bundle="core")
+
+gem_rows = [{"target": {"type": GEM_PACK, "target": number, "subTarget": int(number in IN_PRE_SHOP)}, "title": f"gem{number:02}",
+             "sku": sku, "product": [{"type": GEMS, "count": gems}]} for number, sku, gems, _ in packs]
+coin_rows = [{"target": {"type": COIN_PACK, "target": number}, "title": f"cash{number:02}",
+              "price": {"type": GEMS, "count": price}, "product": [{"type": COINS, "count": cash}]}
+             for number, (cash, price) in enumerate(COIN_PACKS, 1)]
+table("shopCommerceDB", {"contents": gem_rows + coin_rows})
+
+table("currencyExchangeDBs", [{"map": map_id, "tier": tier, "type": COINS, "amountFrom": start, "rate": rate}
+                              for map_id in range(1, MAPS + 1) for tier, (start, rate) in enumerate(RATES, 1)])

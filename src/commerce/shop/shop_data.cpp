@@ -1,0 +1,68 @@
+#include "commerce/shop/shop_data.h"
+
+#include "app/g.h"
+#include "app/game_support.h"
+#include "app/signals/f.h"
+#include "commerce/currency/player_currency.h"
+#include "commerce/store/iap_handler.h"
+#include "commerce/store/iap_transaction.h"
+#include "commerce/store/purchase_handler.h"
+#include "data/save/user_data.h"
+#include "engine/core/log.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/util/util.h"
+#include "framework/zoq.h"
+#include "ui/alerts/alert_service.h"
+#include "ui/alerts/alert_type.h"
+
+namespace {
+
+constexpr float kAlertSeconds = 3;
+
+// A record that no paid order is waiting for would give its old items to the next purchase of the product.
+void DropUnpaidRecord(const std::string& productId) {
+  IAPHandler& store = *G::gameSupport->iapHandler;
+  if (!store.HasPendingTransaction(productId)) store.RemoveIAPData(productId);
+}
+
+}  // namespace
+
+std::string ShopData::ShortId(std::string_view productId) { return Replace(productId, TemplateId, ""); }
+
+void ShopData::PurchaseProduct(const std::string& productId, const IapSourceReason& context) {
+  IAPHandler& store = *G::gameSupport->iapHandler;
+  if (!store.iapInitialized) return Log::Warning("PURCHASE_START_ERROR: {}", productId);
+  if (std::exchange(purchaseInProgress, true)) return;
+
+  G::purchaseHandler->PurchaseInProcess = true;
+  DropUnpaidRecord(productId);
+  const auto contents = G::purchaseHandler->GetIapProducts(productId).Received.Currencies;
+  store.AddIAPData(productId, Util::ToArray(contents, &PlayerCurrency::ToSerializable), context);
+  F::BlockInput(true, true);
+  Log::Info("PURCHASE_START");
+  store.PurchaseIAP(productId);
+}
+
+void ShopData::OnPurchaseExecutedSuccess(const std::string& productId, const IAPTransaction& transaction) {
+  IAPTransactionDetails details = G::purchaseHandler->GetIapProducts(productId);
+  if (const auto record = G::gameSupport->iapHandler->GetIAPData(productId)) {
+    details.Reason.Source = record->Source;
+    if (!record->Items.empty()) details.Received.Currencies = PlayerCurrency::BatchConvert(record->Items);
+  }
+  purchaseInProgress = false;
+  G::purchaseHandler->HandlePurchase(productId, details);
+  ++G::userData->IapData.iapBoughtTotal;
+  G::Save(true);
+}
+
+void ShopData::OnPurchaseExecutedStoreFailure(const std::string& productId, const std::string& reason) {
+  Log::Info("The purchase of {} did not go through. {}", productId, reason);
+  OnPurchaseFailed(productId);
+}
+
+void ShopData::OnPurchaseFailed(const std::string& productId) {
+  purchaseInProgress = G::purchaseHandler->PurchaseInProcess = false;
+  DropUnpaidRecord(productId);
+  F::BlockInput(false);
+  G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy("FloatingText_Purchase_Failed"), AlertType::Normal, kAlertSeconds);
+}

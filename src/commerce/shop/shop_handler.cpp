@@ -1,0 +1,38 @@
+#include "commerce/shop/shop_handler.h"
+
+#include "app/g.h"
+#include "app/network_service.h"
+#include "app/signals/f.h"
+#include "commerce/currency/player_currency.h"
+#include "commerce/shop/commerce_target.h"
+#include "commerce/shop/shop_service.h"
+#include "commerce/store/purchase_handler.h"
+#include "data/save/user_data.h"
+#include "events/card_collection/card_collection_service.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
+#include "ui/hub/ui_root.h"
+#include "ui/popups/no_internet_reason.h"
+#include "commerce/shop/shop_window.h"
+
+void ShopHandler::TryPurchaseShopItem(const ShopButtonData& viewData) {
+  if (!G::networkService->HasConnection() || !G::internetAvailable) return F::OpenNoInternet(NoInternetReason::NoInternet, "", {}, "TryPurchaseShopItem");
+  currentShopItemView = viewData.shopButton;
+  const CommerceTarget target = viewData.ProductId;
+  const auto buy = [target] { Detach(G::shopService->PurchaseItem(target)); };
+  ShopService::IsPurchaseConfirmationNeeded(target) ? F::OpenPurchaseConfirmation(target, viewData.Currency, viewData.PriceData, buy) : buy();
+  if (target.type == ProductType::Chest) G::cardCollectionService->TryClaimChest();
+}
+
+void ShopHandler::OnItemPurchased(CommerceTarget target, const std::vector<PlayerCurrency>& items) {
+  if (!IsPurchaseSuccessNeeded(target.type)) return;
+  F::CloseShop();
+  F::OpenPurchaseSuccess(items, !G::userData->AdData.NoAds, G::purchaseHandler->GetExtraRewardList());
+}
+
+bool ShopHandler::ShowNotEnoughGemsAlert() {
+  const auto shop = G::uiRoot->ShopUi.IfOpen();
+  if (!shop || !currentShopItemView) return false;
+  shop->ShowAlert(currentShopItemView->Owner()->Position(), Zoq::Copy()->GetCopy("Popup_Store_SpaPass_Insufficient_Gems"));
+  return true;
+}

@@ -1,0 +1,143 @@
+#include "commerce/store/iap_handler.h"
+
+#include "app/g.h"
+#include "app/game_support.h"
+#include "app/main.h"
+#include "app/signals/f.h"
+#include "commerce/currency/serializable_player_currency.h"
+#include "commerce/shop/shop_data.h"
+#include "commerce/store/iap_manager.h"
+#include "data/db/db_service.h"
+#include "data/db/shop_rows.h"
+#include "data/save/save_batch.h"
+#include "data/save/user_data.h"
+#include "framework/zoq.h"
+#include "services/tracking/tracking_handler.h"
+#include "ui/hub/ui_manager.h"
+
+namespace {
+
+std::string ReasonText(PurchaseFailureReason reason) {
+  using enum PurchaseFailureReason;
+  return reason == PurchasingUnavailable || reason == DuplicateTransaction || reason == Unknown ? EnumName(reason) : "";
+}
+
+// The id goes into the same save as the goods, so a kill before the confirmation cannot grant them again.
+void Deliver(const IAPTransaction& transaction) {
+  const SaveBatch batch;
+  G::userData->IapData.lastGrantedTransactionId = transaction.receiptData.TransactionID;
+  ++G::gameSupport->trackingHandler->trackingData->iapOrder;
+  F::PurchaseExecutedSuccess(transaction.productID, transaction);
+  G::Save(false);
+}
+
+}  // namespace
+
+void IAPHandler::Init(Ref<Main> main) { *this = {}; }
+
+void IAPHandler::InitIAP(bool forceReinit) {
+  if (iapInitialized && !forceReinit) return;
+  const IAPManager::Listener listener{
+      .onIAPInitializeSuccess = [this](const auto& products) { OnIAPInitializeSuccess(products); },
+      .onIAPInitializeFailed = [](const std::string& message) { F::InAppsInitialized(false, message); },
+      .onIAPPurchasePending = [this](const auto& transaction) { AddPendingTransactions(transaction); },
+  };
+  Zoq::IAP()->Initialize(InitIAPObjects(), listener, forceReinit);
+}
+
+void IAPHandler::CheckAdditionalIAP() { Detach(Zoq::IAP()->InitAdditionalIAP(InitIAPObjects())); }
+
+void IAPHandler::ReinitializeIAPHandler() {
+  if (!Zoq::IAP()->IsInitialized()) InitIAP(true);
+}
+
+std::vector<std::string> IAPHandler::InitIAPObjects() {
+  std::vector<std::string> ids;
+  for (const ShopProductDB& row : G::dbService->GetShopProductDBs()) {
+    iapItems.try_emplace(row.productId, IAPDataItem{row.productId});
+    ids.push_back(row.productId);
+  }
+  return ids;
+}
+
+void IAPHandler::OnIAPInitializeSuccess(const std::vector<Store::Product>& products) {
+  for (const Store::Product& product : products) {
+    IAPDataItem& item = iapItems.at(product.id);
+    item.priceDecimal = product.price;
+    item.priceWithoutCurrency = fmt::to_string(product.price);
+    item.descriptionName = product.title;
+    item.currencyISO = product.currencyCode;
+    if (!product.priceText.empty()) item.normalPrice = product.priceText;
+  }
+  iapInitialized = true;
+  F::InAppsInitialized(true, "");
+}
+
+const IAPDataItem* IAPHandler::GetIAP(std::string_view checkName) const { return FindBoughtItem(ShopData::FullId(checkName)); }
+
+const IAPDataItem* IAPHandler::FindBoughtItem(std::string_view productId) const {
+  const auto found = iapItems.find(productId);
+  return found == iapItems.end() ? nullptr : &found->second;
+}
+
+std::string IAPHandler::GetCurrencyCode(std::string_view iapID) const { return Zoq::IAP()->GetCurrencyCode(iapID); }
+
+bool IAPHandler::IsProcessingIAP() const { return Zoq::IAP()->processingIAP; }
+
+void IAPHandler::PurchaseIAP(std::string productId) {
+  if (!G::internetAvailable) G::ui->QueuePopup(PopupState::NoInternet, {});
+  const IAPDataItem* item = GetIAP(productId);
+  if (!G::internetAvailable || !item) return OnIAPPurchaseFailure(productId, PurchaseFailureReason::PurchasingUnavailable);
+
+  G::Save(false);
+  Detach(Zoq::IAP()->PurchaseIAP(item->GetCurrentId(), std::bind_front(&IAPHandler::AddPendingTransactions, this), std::bind_front(&IAPHandler::OnIAPPurchaseFailure, this)));
+}
+
+void IAPHandler::OnIAPPurchaseFailure(const std::string& productID, PurchaseFailureReason reason) {
+  F::PurchaseExecutedStoreFailure(productID, ReasonText(reason));
+  F::BlockInput(false);
+}
+
+void IAPHandler::RestorePurchase() {
+  if (!G::internetAvailable) return G::ui->QueuePopup(PopupState::NoInternet, {});
+  Zoq::IAP()->RestorePurchase([](bool restored) {});
+}
+
+void IAPHandler::AddPendingTransactions(const IAPTransaction& transaction) {
+  const auto isSame = [&](const auto& other) { return other.receiptData.TransactionID == transaction.receiptData.TransactionID; };
+  if (std::ranges::none_of(pendingTransactions, isSame)) pendingTransactions.push_back(transaction);
+}
+
+bool IAPHandler::HasPendingTransaction(std::string_view productId) const { return std::ranges::count(pendingTransactions, productId, &IAPTransaction::productID) > 0; }
+
+void IAPHandler::Update(float dtSec) {
+  dtBuff += dtSec;
+  if (dtBuff < pendingPurchaseTimeCheck || !iapInitialized || !G::gameReady) return;
+  dtBuff = 0;
+  FinishPurchase();
+}
+
+// Delivering needs no network, and a player who has paid is waiting behind a blocker, so it does not wait for one.
+void IAPHandler::FinishPurchase() {
+  for (const IAPTransaction& transaction : std::exchange(pendingTransactions, {})) {
+    const bool delivered = Zoq::IAP()->WasConfirmed(transaction) || G::userData->IapData.lastGrantedTransactionId == transaction.receiptData.TransactionID;
+    if (!delivered) Deliver(transaction);
+    Zoq::IAP()->ConfirmPendingPurchase(transaction);
+  }
+}
+
+bool IAPHandler::AddIAPData(const std::string& productId, std::vector<SerializablePlayerCurrency> items, const IapSourceReason& context) {
+  if (productId.empty() || GetIAPData(productId)) return false;
+  G::userData->IapData.Purchases.push_back({productId, std::move(items), context.Source});
+  return true;
+}
+
+std::optional<Purchase> IAPHandler::GetIAPData(std::string_view productId) const {
+  const auto& records = G::userData->IapData.Purchases;
+  const auto found = std::ranges::find(records, productId, &Purchase::ProductId);
+  return found == records.end() ? std::nullopt : std::optional(*found);
+}
+
+void IAPHandler::RemoveIAPData(std::string_view productId) {
+  std::erase_if(G::userData->IapData.Purchases, [&](const Purchase& record) { return record.ProductId == productId; });
+}
