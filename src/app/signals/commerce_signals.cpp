@@ -1,16 +1,16 @@
 // Signals of currencies, the shop, purchases and upgrades.
 #include "app/g.h"
+#include "app/game_support.h"
 #include "app/signals/f.h"
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency.h"
+#include "commerce/shop/commerce_target.h"
 #include "commerce/shop/shop_data.h"
 #include "commerce/shop/shop_handler.h"
+#include "commerce/store/iap_transaction.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/energy/energy_service.h"
-#include "app/game_support.h"
-#include "commerce/shop/commerce_target.h"
-#include "commerce/store/iap_transaction.h"
 
 void F::CurrencyChanged(const CurrencyOperation& operation, const PlayerCurrency& afterOperation,
                         OperationType operationType) {

@@ -5,6 +5,7 @@
 #include "commerce/currency/player_currency.h"
 #include "commerce/currency/player_currency_container.h"
 #include "commerce/shop/commerce_target.h"
+#include "commerce/shop/shop_button_data.h"
 #include "commerce/shop/shop_opening.h"
 #include "commerce/store/iap_transaction.h"
 #include "data/db/event_rows.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/scene_object.h"
 #include "events/card_collection/collection_chest_type.h"
 #include "meta/saga/level_info_data.h"
+#include "meta/upgrades/opened_from.h"
 #include "offers/config/offer.h"
 #include "services/ads/rewarded_ad_type.h"
 #include "simulation/level/level_progress.h"
@@ -25,8 +27,6 @@
 #include "ui/hub/ui_root.h"
 #include "ui/in_level/helper.h"
 #include "ui/prelevel/boost.h"
-#include "commerce/shop/shop_button_data.h"
-#include "meta/upgrades/opened_from.h"
 
 void F::HideUI(bool hide) { NOT_BUILT(); }
 

@@ -20,12 +20,16 @@ std::optional<int> CurrencyExchangeService::GetRate(CurrencyType currencyType, i
   return best && best->rate > 0 ? std::optional(best->rate) : std::nullopt;
 }
 
-void CurrencyExchangeService::TryExchange(PlayerCurrency currencyIn, PlayerCurrency currencyOut, std::function<void(PlayerCurrency)> afterExchange, TrackingShopOpenSource shopOpenSource, OpenShopReason shopOpenReason, OpenedFrom openedFrom, int openTarget) {
+void CurrencyExchangeService::TryExchange(PlayerCurrency currencyIn, PlayerCurrency currencyOut,
+                                          std::function<void(PlayerCurrency)> afterExchange,
+                                          TrackingShopOpenSource shopOpenSource, OpenShopReason shopOpenReason,
+                                          OpenedFrom openedFrom, int openTarget) {
   if (currencyIn.count < 1) return;
   const SaveBatch batch;
   const auto reason = CurrencyOperationContext::CurrencyExchange(currencyOut.id);
   if (!G::playerCurrencyService->TryWithdraw({reason, currencyIn})) {
-    return F::OpenShop(ShopTab::Gems, ShopSource::Gem, shopOpenSource, shopOpenReason, {}, openedFrom, true, openTarget, ShopType::PreShop);
+    return F::OpenShop(ShopTab::Gems, ShopSource::Gem, shopOpenSource, shopOpenReason, {}, openedFrom, true, openTarget,
+                       ShopType::PreShop);
   }
   G::playerCurrencyService->TryDeposit(currencyOut, reason);
   if (afterExchange) afterExchange(currencyIn);

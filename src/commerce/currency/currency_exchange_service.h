@@ -14,5 +14,7 @@ class CurrencyExchangeService {
   std::optional<int> GetRate(CurrencyType currencyType, int64_t count) const;
   static int64_t GetCountNeeded(int64_t count, int rate) { return (count + rate - 1) / rate; }
   // Opens the shop instead when the player lacks the gems.
-  void TryExchange(PlayerCurrency currencyIn, PlayerCurrency currencyOut, std::function<void(PlayerCurrency)> afterExchange, TrackingShopOpenSource shopOpenSource, OpenShopReason shopOpenReason, OpenedFrom openedFrom, int openTarget);
+  void TryExchange(PlayerCurrency currencyIn, PlayerCurrency currencyOut,
+                   std::function<void(PlayerCurrency)> afterExchange, TrackingShopOpenSource shopOpenSource,
+                   OpenShopReason shopOpenReason, OpenedFrom openedFrom, int openTarget);
 };

@@ -6,6 +6,7 @@
 #include "commerce/currency/player_currency.h"
 #include "commerce/shop/commerce_target.h"
 #include "commerce/shop/shop_service.h"
+#include "commerce/shop/shop_window.h"
 #include "commerce/store/purchase_handler.h"
 #include "data/save/user_data.h"
 #include "events/card_collection/card_collection_service.h"
@@ -13,14 +14,16 @@
 #include "framework/zoq.h"
 #include "ui/hub/ui_root.h"
 #include "ui/popups/no_internet_reason.h"
-#include "commerce/shop/shop_window.h"
 
 void ShopHandler::TryPurchaseShopItem(const ShopButtonData& viewData) {
-  if (!G::networkService->HasConnection() || !G::internetAvailable) return F::OpenNoInternet(NoInternetReason::NoInternet, "", {}, "TryPurchaseShopItem");
+  if (!G::networkService->HasConnection() || !G::internetAvailable)
+    return F::OpenNoInternet(NoInternetReason::NoInternet, "", {}, "TryPurchaseShopItem");
   currentShopItemView = viewData.shopButton;
   const CommerceTarget target = viewData.ProductId;
   const auto buy = [target] { Detach(G::shopService->PurchaseItem(target)); };
-  ShopService::IsPurchaseConfirmationNeeded(target) ? F::OpenPurchaseConfirmation(target, viewData.Currency, viewData.PriceData, buy) : buy();
+  ShopService::IsPurchaseConfirmationNeeded(target)
+      ? F::OpenPurchaseConfirmation(target, viewData.Currency, viewData.PriceData, buy)
+      : buy();
   if (target.type == ProductType::Chest) G::cardCollectionService->TryClaimChest();
 }
 
@@ -33,6 +36,7 @@ void ShopHandler::OnItemPurchased(CommerceTarget target, const std::vector<Playe
 bool ShopHandler::ShowNotEnoughGemsAlert() {
   const auto shop = G::uiRoot->ShopUi.IfOpen();
   if (!shop || !currentShopItemView) return false;
-  shop->ShowAlert(currentShopItemView->Owner()->Position(), Zoq::Copy()->GetCopy("Popup_Store_SpaPass_Insufficient_Gems"));
+  shop->ShowAlert(currentShopItemView->Owner()->Position(),
+                  Zoq::Copy()->GetCopy("Popup_Store_SpaPass_Insufficient_Gems"));
   return true;
 }

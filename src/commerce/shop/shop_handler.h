@@ -7,7 +7,9 @@ class ShopHandler {
  public:
   void TryPurchaseShopItem(const ShopButtonData& viewData);
   void OnItemPurchased(CommerceTarget target, const std::vector<PlayerCurrency>& items);
-  static bool IsPurchaseSuccessNeeded(ProductType type) { return type != ProductType::Coins && type != ProductType::Chest; }
+  static bool IsPurchaseSuccessNeeded(ProductType type) {
+    return type != ProductType::Coins && type != ProductType::Chest;
+  }
   // Over the button last tapped; false when the shop is not open.
   bool ShowNotEnoughGemsAlert();
 

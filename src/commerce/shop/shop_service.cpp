@@ -24,9 +24,16 @@ void FillData(std::vector<ShopButtonData>& rows, ProductType type, const std::ve
   for (const CommerceTarget& target : targets) {
     const auto row = commerce.GetShopDataConfig(target);
     if (!row || row->product.empty()) continue;
-    const auto storePrice = G::gameSupport->iapHandler->iapInitialized ? commerce.GetLocalizedCost(target) : std::nullopt;
-    const PriceViewData price{storePrice.value_or("-"), G::sagaMapService->sagaMapId, !storePrice, commerce.GetCost(target).value_or(PlayerCurrency::Empty())};
-    rows.push_back({.Title = row->title, .ProductId = target, .Currency = row->product.front(), .PriceData = price, .productType = type, .skuId = row->sku});
+    const auto storePrice =
+        G::gameSupport->iapHandler->iapInitialized ? commerce.GetLocalizedCost(target) : std::nullopt;
+    const PriceViewData price{storePrice.value_or("-"), G::sagaMapService->sagaMapId, !storePrice,
+                              commerce.GetCost(target).value_or(PlayerCurrency::Empty())};
+    rows.push_back({.Title = row->title,
+                    .ProductId = target,
+                    .Currency = row->product.front(),
+                    .PriceData = price,
+                    .productType = type,
+                    .skuId = row->sku});
   }
 }
 
@@ -38,9 +45,13 @@ void ShopService::SetShopOpenReason(OpenShopReason reason, std::any parameter, i
   openShopTarget = target;
 }
 
-void ShopService::FillShopData(std::vector<ShopButtonData>& rows, ProductType type) const { FillData(rows, type, G::commerceService->GetShopTargets(type)); }
+void ShopService::FillShopData(std::vector<ShopButtonData>& rows, ProductType type) const {
+  FillData(rows, type, G::commerceService->GetShopTargets(type));
+}
 
-void ShopService::FillPreShopData(std::vector<ShopButtonData>& rows, ProductType type) const { FillData(rows, type, G::commerceService->GetShopTargets(type, PRE_SHOP_SUB_TARGET)); }
+void ShopService::FillPreShopData(std::vector<ShopButtonData>& rows, ProductType type) const {
+  FillData(rows, type, G::commerceService->GetShopTargets(type, PRE_SHOP_SUB_TARGET));
+}
 
 std::optional<ShopButtonData> ShopService::GetGemsPopupViewData(std::string_view gemsPackId) const {
   std::vector<ShopButtonData> rows;
@@ -65,13 +76,16 @@ Task<> ShopService::PurchaseItem(CommerceTarget target) {
   return {};
 }
 
-DateTime ShopService::GetFreeDailyGemsClaimTime() const { return G::userData->ClaimData.LastDailyGemClaimTime.AddDays(1); }
+DateTime ShopService::GetFreeDailyGemsClaimTime() const {
+  return G::userData->ClaimData.LastDailyGemClaimTime.AddDays(1);
+}
 
 void ShopService::ClaimFreeDailyGems() {
   if (G::time->NowDateTime() < GetFreeDailyGemsClaimTime()) return;
   auto& claims = G::userData->ClaimData;
   claims.LastDailyGemClaimTime = G::time->NowDateTime();
   const int earlierClaims = claims.TimesDailyGemClaimed++;
-  G::playerCurrencyService->TryDeposit(PlayerCurrency::Gems(FreeGemsClaimAmount()), CurrencyOperationContext::FreeDailyGems(earlierClaims));
+  G::playerCurrencyService->TryDeposit(PlayerCurrency::Gems(FreeGemsClaimAmount()),
+                                       CurrencyOperationContext::FreeDailyGems(earlierClaims));
   F::FreeDailyGemsClaimed();
 }

@@ -19,7 +19,8 @@ namespace {
 bool IsGemPackOnSale(int target, bool inPreShop) {
   const auto& lists = G::gameConfig->shopPriorityConfig;
   const bool highTier = G::userData->IapData.highTierGemsUnlocked;
-  const auto& onSale = inPreShop ? (highTier ? lists.preShopGemPackTier2Config : lists.preShopGemPackTier1Config) : (highTier ? lists.shopGemPackTier2Config : lists.shopGemPackTier1Config);
+  const auto& onSale = inPreShop ? (highTier ? lists.preShopGemPackTier2Config : lists.preShopGemPackTier1Config)
+                                 : (highTier ? lists.shopGemPackTier2Config : lists.shopGemPackTier1Config);
   return std::ranges::count(onSale, target) > 0;
 }
 
@@ -45,7 +46,9 @@ bool CommerceService::TryPurchase(const CommerceActionContext& ctx, const IapSou
   return G::playerCurrencyService->TryWithdraw({ctx.Context, *price});
 }
 
-std::shared_ptr<const ShopCommerceDB> CommerceService::GetShopDataConfig(CommerceTarget target) const { return G::dbService->TryFindShopCommerce(target); }
+std::shared_ptr<const ShopCommerceDB> CommerceService::GetShopDataConfig(CommerceTarget target) const {
+  return G::dbService->TryFindShopCommerce(target);
+}
 
 std::vector<PlayerCurrency> CommerceService::GetPurchaseItems(CommerceTarget target) const {
   const auto row = GetShopDataConfig(target);
@@ -73,7 +76,8 @@ std::vector<CommerceTarget> CommerceService::GetShopTargets(ProductType type, st
   std::vector<CommerceTarget> targets;
   for (const ShopCommerceDB& row : G::dbService->GetShopCommerceDBs()) {
     if (row.target.type != type || (subTarget && row.target.subTarget != *subTarget)) continue;
-    if (type != ProductType::Gems || IsGemPackOnSale(row.target.target, subTarget == ShopService::PRE_SHOP_SUB_TARGET)) targets.push_back(row.target);
+    if (type != ProductType::Gems || IsGemPackOnSale(row.target.target, subTarget == ShopService::PRE_SHOP_SUB_TARGET))
+      targets.push_back(row.target);
   }
   return targets;
 }

@@ -73,7 +73,9 @@ void IAPHandler::OnIAPInitializeSuccess(const std::vector<Store::Product>& produ
   F::InAppsInitialized(true, "");
 }
 
-const IAPDataItem* IAPHandler::GetIAP(std::string_view checkName) const { return FindBoughtItem(ShopData::FullId(checkName)); }
+const IAPDataItem* IAPHandler::GetIAP(std::string_view checkName) const {
+  return FindBoughtItem(ShopData::FullId(checkName));
+}
 
 const IAPDataItem* IAPHandler::FindBoughtItem(std::string_view productId) const {
   const auto found = iapItems.find(productId);
@@ -87,10 +89,12 @@ bool IAPHandler::IsProcessingIAP() const { return Zoq::IAP()->processingIAP; }
 void IAPHandler::PurchaseIAP(std::string productId) {
   if (!G::internetAvailable) G::ui->QueuePopup(PopupState::NoInternet, {});
   const IAPDataItem* item = GetIAP(productId);
-  if (!G::internetAvailable || !item) return OnIAPPurchaseFailure(productId, PurchaseFailureReason::PurchasingUnavailable);
+  if (!G::internetAvailable || !item)
+    return OnIAPPurchaseFailure(productId, PurchaseFailureReason::PurchasingUnavailable);
 
   G::Save(false);
-  Detach(Zoq::IAP()->PurchaseIAP(item->GetCurrentId(), std::bind_front(&IAPHandler::AddPendingTransactions, this), std::bind_front(&IAPHandler::OnIAPPurchaseFailure, this)));
+  Detach(Zoq::IAP()->PurchaseIAP(item->GetCurrentId(), std::bind_front(&IAPHandler::AddPendingTransactions, this),
+                                 std::bind_front(&IAPHandler::OnIAPPurchaseFailure, this)));
 }
 
 void IAPHandler::OnIAPPurchaseFailure(const std::string& productID, PurchaseFailureReason reason) {
@@ -104,11 +108,15 @@ void IAPHandler::RestorePurchase() {
 }
 
 void IAPHandler::AddPendingTransactions(const IAPTransaction& transaction) {
-  const auto isSame = [&](const auto& other) { return other.receiptData.TransactionID == transaction.receiptData.TransactionID; };
+  const auto isSame = [&](const auto& other) {
+    return other.receiptData.TransactionID == transaction.receiptData.TransactionID;
+  };
   if (std::ranges::none_of(pendingTransactions, isSame)) pendingTransactions.push_back(transaction);
 }
 
-bool IAPHandler::HasPendingTransaction(std::string_view productId) const { return std::ranges::count(pendingTransactions, productId, &IAPTransaction::productID) > 0; }
+bool IAPHandler::HasPendingTransaction(std::string_view productId) const {
+  return std::ranges::count(pendingTransactions, productId, &IAPTransaction::productID) > 0;
+}
 
 void IAPHandler::Update(float dtSec) {
   dtBuff += dtSec;
@@ -120,13 +128,15 @@ void IAPHandler::Update(float dtSec) {
 // Delivering needs no network, and a player who has paid is waiting behind a blocker, so it does not wait for one.
 void IAPHandler::FinishPurchase() {
   for (const IAPTransaction& transaction : std::exchange(pendingTransactions, {})) {
-    const bool delivered = Zoq::IAP()->WasConfirmed(transaction) || G::userData->IapData.lastGrantedTransactionId == transaction.receiptData.TransactionID;
+    const bool delivered = Zoq::IAP()->WasConfirmed(transaction) ||
+                           G::userData->IapData.lastGrantedTransactionId == transaction.receiptData.TransactionID;
     if (!delivered) Deliver(transaction);
     Zoq::IAP()->ConfirmPendingPurchase(transaction);
   }
 }
 
-bool IAPHandler::AddIAPData(const std::string& productId, std::vector<SerializablePlayerCurrency> items, const IapSourceReason& context) {
+bool IAPHandler::AddIAPData(const std::string& productId, std::vector<SerializablePlayerCurrency> items,
+                            const IapSourceReason& context) {
   if (productId.empty() || GetIAPData(productId)) return false;
   G::userData->IapData.Purchases.push_back({productId, std::move(items), context.Source});
   return true;

@@ -42,7 +42,8 @@ class IAPHandler {
   bool IsProcessingIAP() const;
 
   // What was promised for a product when its purchase began. False when it already has such a record.
-  bool AddIAPData(const std::string& productId, std::vector<SerializablePlayerCurrency> items, const IapSourceReason& context);
+  bool AddIAPData(const std::string& productId, std::vector<SerializablePlayerCurrency> items,
+                  const IapSourceReason& context);
   std::optional<Purchase> GetIAPData(std::string_view productId) const;
   void RemoveIAPData(std::string_view productId);
   bool HasPendingTransaction(std::string_view productId) const;

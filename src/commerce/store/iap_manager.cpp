@@ -20,14 +20,16 @@ const char* Explain(InitializationFailureReason reason) {
 void IAPManager::Initialize(std::vector<std::string> productIds, Listener inListener, bool forceInit) {
   if (forceInit) initialized = false;
   processedProducts = std::move(productIds);
-  receivedTransactions = Zoq::Save()->GetData<ReceivedTransactions>(receivedTransactionsKey).value_or(ReceivedTransactions());
+  receivedTransactions =
+      Zoq::Save()->GetData<ReceivedTransactions>(receivedTransactionsKey).value_or(ReceivedTransactions());
   listener = std::move(inListener);
   ReInitialize();
 }
 
 Task<> IAPManager::FetchCatalogue() {
   const auto answer = co_await Store::FetchProducts(processedProducts);
-  if (const auto* reason = std::get_if<InitializationFailureReason>(&answer)) co_return listener.onIAPInitializeFailed(Explain(*reason));
+  if (const auto* reason = std::get_if<InitializationFailureReason>(&answer))
+    co_return listener.onIAPInitializeFailed(Explain(*reason));
   products = std::get<std::vector<Store::Product>>(answer);
   initialized = true;
   listener.onIAPInitializeSuccess(products);
@@ -53,7 +55,8 @@ std::string IAPManager::GetCurrencyCode(std::string_view iapID) const {
   return product && !product->currencyCode.empty() ? product->currencyCode : "null";
 }
 
-Task<> IAPManager::PurchaseIAP(std::string productID, TransactionCallback onIAPPurchaseSuccess, FailureCallback onIAPPurchaseFailed) {
+Task<> IAPManager::PurchaseIAP(std::string productID, TransactionCallback onIAPPurchaseSuccess,
+                               FailureCallback onIAPPurchaseFailed) {
   if (!initialized) {
     ReInitialize();
     co_return onIAPPurchaseFailed(productID, PurchaseFailureReason::PurchasingUnavailable);
@@ -64,12 +67,17 @@ Task<> IAPManager::PurchaseIAP(std::string productID, TransactionCallback onIAPP
   processingIAP = true;
   const auto outcome = co_await Store::Purchase(*GetProduct(productID));
   processingIAP = false;
-  if (const auto* reason = std::get_if<PurchaseFailureReason>(&outcome)) co_return onIAPPurchaseFailed(productID, *reason);
+  if (const auto* reason = std::get_if<PurchaseFailureReason>(&outcome))
+    co_return onIAPPurchaseFailed(productID, *reason);
   onIAPPurchaseSuccess(ProcessPurchase(std::get<Store::Order>(outcome), false));
 }
 
 const IAPTransaction& IAPManager::ProcessPurchase(const Store::Order& order, bool fromPending) {
-  lastTransaction = {.productID = order.productId, .receiptData = FromJson<ReceiptData>(order.receipt).value_or(ReceiptData{.TransactionID = order.transactionId}), .receiptPayload = order.receipt, .fromPending = fromPending};
+  lastTransaction = {
+      .productID = order.productId,
+      .receiptData = FromJson<ReceiptData>(order.receipt).value_or(ReceiptData{.TransactionID = order.transactionId}),
+      .receiptPayload = order.receipt,
+      .fromPending = fromPending};
   if (const Store::Product* product = GetProduct(order.productId)) {
     lastTransaction.productPrice = product->price;
     lastTransaction.currency = product->currencyCode;
@@ -84,4 +92,6 @@ void IAPManager::ConfirmPendingPurchase(const IAPTransaction& transaction) {
   Store::Confirm(transaction.receiptData.TransactionID);
 }
 
-bool IAPManager::WasConfirmed(const IAPTransaction& transaction) const { return std::ranges::count(receivedTransactions.data, transaction.receiptData.TransactionID) > 0; }
+bool IAPManager::WasConfirmed(const IAPTransaction& transaction) const {
+  return std::ranges::count(receivedTransactions.data, transaction.receiptData.TransactionID) > 0;
+}

@@ -21,7 +21,8 @@ class IAPManager {
   const Store::Product* GetProduct(std::string_view productID) const;
   std::string GetCurrencyCode(std::string_view iapID) const;
 
-  Task<> PurchaseIAP(std::string productID, TransactionCallback onIAPPurchaseSuccess, FailureCallback onIAPPurchaseFailed);
+  Task<> PurchaseIAP(std::string productID, TransactionCallback onIAPPurchaseSuccess,
+                     FailureCallback onIAPPurchaseFailed);
   // Everything on sale is consumed, so there is never anything to restore.
   void RestorePurchase(const std::function<void(bool)>& onRestored) const { onRestored(false); }
   // Once it has been delivered and saved: until then the store reports it again at each start.

@@ -12,7 +12,9 @@ struct StoreProductInfo {
   std::string ProductID;
   std::string Name;
 
-  const char* GetStore() const { return Provider == IapProvider::Google ? "GOOGLE" : Provider == IapProvider::Apple ? "APPLE" : "VALVE"; }
+  const char* GetStore() const {
+    return Provider == IapProvider::Google ? "GOOGLE" : Provider == IapProvider::Apple ? "APPLE" : "VALVE";
+  }
 };
 
 struct ReceiptData {

@@ -26,17 +26,21 @@ using enum ProductType;
 
 void RecordScheduledOffer(const std::string& productId, const std::string& shortId) {
   IAPData& records = G::userData->IapData;
-  records.ScheduledOfferPurchaseData.push_back({G::liveEventManager->GetScheduledOfferUniqueId(shortId), productId, G::time->NowUnixTimeStamp()});
+  records.ScheduledOfferPurchaseData.push_back(
+      {G::liveEventManager->GetScheduledOfferUniqueId(shortId), productId, G::time->NowUnixTimeStamp()});
   const auto offer = G::liveEventManager->GetScheduledOfferData(shortId).offer;
-  if (offer && ToInt(offer->ScheduledOfferType) < std::ssize(records.scheduledOfferPurchasesCountArray)) ++records.scheduledOfferPurchasesCountArray[ToInt(offer->ScheduledOfferType)];
+  if (offer && ToInt(offer->ScheduledOfferType) < std::ssize(records.scheduledOfferPurchasesCountArray))
+    ++records.scheduledOfferPurchasesCountArray[ToInt(offer->ScheduledOfferType)];
 }
 
 void RecordPurchase(ProductType type, const std::string& productId, const std::string& shortId) {
   if (type == ScheduledOffer) return RecordScheduledOffer(productId, shortId);
-  if (type != SpecialOffer && type != TieredOffer) return G::offerPurchaseService->IncreaseBasicOfferPurchaseAmount(shortId);
+  if (type != SpecialOffer && type != TieredOffer)
+    return G::offerPurchaseService->IncreaseBasicOfferPurchaseAmount(shortId);
 
   const auto offer = std::exchange(G::userData->IapData.CurrentOfferPurchase, {});
-  if (offer.OfferId != 0) G::offerPurchaseService->IncreaseOfferPurchaseAmount(offer.OfferId, type == SpecialOffer ? offer.ProductId : "");
+  if (offer.OfferId != 0)
+    G::offerPurchaseService->IncreaseOfferPurchaseAmount(offer.OfferId, type == SpecialOffer ? offer.ProductId : "");
   if (type == TieredOffer) F::TieredSpecialOfferPurchased(offer.OfferId, offer.Tier);
 }
 
@@ -90,8 +94,10 @@ IAPTransactionDetails PurchaseHandler::GetIapProducts(std::string_view productId
   const auto target = G::commerceService->GetIapCommerceTarget(productId);
   if (!target) return {};
   IAPTransactionDetails details{.ProductType = target->type};
-  if (target->type == SpecialOffer || target->type == TieredOffer || target->type == ChainedOffer || target->type == ScheduledOffer) {
-    for (const CurrencyItems& item : G::userData->IapData.CurrentOfferPurchase.Items) details.Received.Currencies.emplace_back(item.Type, item.Count, item.ID);
+  if (target->type == SpecialOffer || target->type == TieredOffer || target->type == ChainedOffer ||
+      target->type == ScheduledOffer) {
+    for (const CurrencyItems& item : G::userData->IapData.CurrentOfferPurchase.Items)
+      details.Received.Currencies.emplace_back(item.Type, item.Count, item.ID);
   } else {
     details.Received.Currencies = G::commerceService->GetPurchaseItems(*target);
   }
@@ -99,5 +105,6 @@ IAPTransactionDetails PurchaseHandler::GetIapProducts(std::string_view productId
 }
 
 bool PurchaseHandler::IsPurchaseSuccessNeeded(ProductType productType, const std::vector<PlayerCurrency>& rewards) {
-  return !rewards.empty() && (productType == Gems || productType == SpecialOffer || productType == BingoToken || productType == GoldenCurrency);
+  return !rewards.empty() && (productType == Gems || productType == SpecialOffer || productType == BingoToken ||
+                              productType == GoldenCurrency);
 }

@@ -2,16 +2,16 @@
 #include "app/g.h"
 #include "app/game_support.h"
 #include "app/parameter.h"
-#include "data/save/save_batch.h"
 #include "data/save/cloud_save_handler.h"
+#include "data/save/save_batch.h"
 #include "data/save/save_data_manager.h"
+#include "data/save/user_data.h"
 #include "engine/core/log.h"
 #include "framework/native/native_wrapper.h"
 #include "framework/zoq.h"
 #include "platform/device.h"
 #include "services/tracking/tracking_handler.h"
 #include "social/social_handler.h"
-#include "data/save/user_data.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 #include "platform/store/store.h"
 
+#include "engine/content/asset.h"
 #include "engine/content/bundle.h"
 #include "engine/core/class_registry.h"
+#include "engine/core/frame.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
+#include "engine/scene/component.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "platform/settings.h"
 #include "platform/storage/preferences.h"
 #include "platform/web/network.h"
-#include "engine/content/asset.h"
-#include "engine/core/frame.h"
-#include "engine/scene/component.h"
-#include "engine/scene/scene_object.h"
 
 namespace {
 
@@ -76,7 +76,9 @@ Task<std::variant<Order, PurchaseFailureReason>> Purchase(Product product) {
 
 bool IsAsking() { return static_cast<bool>(sheet); }
 
-std::vector<Order> PendingOrders() { return FromJson<std::vector<Order>>(Preferences::GetString(kPendingKey)).value_or(std::vector<Order>()); }
+std::vector<Order> PendingOrders() {
+  return FromJson<std::vector<Order>>(Preferences::GetString(kPendingKey)).value_or(std::vector<Order>());
+}
 
 void Confirm(const std::string& transactionId) {
   auto pending = PendingOrders();

@@ -4,7 +4,8 @@
 #include "engine/core/fields.h"
 #include "engine/core/task.h"
 
-ENUM(PurchaseFailureReason, PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, UserCancelled, DuplicateTransaction, Unknown);
+ENUM(PurchaseFailureReason, PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, UserCancelled,
+     DuplicateTransaction, Unknown);
 ENUM(InitializationFailureReason, PurchasingUnavailable, NoProductsAvailable, AppNotKnown);
 
 namespace Store {

@@ -47,4 +47,7 @@ class TrackingHandler {
   void TrackUseHelper() { NOT_BUILT(); }
   void TrackTapStopButton() { NOT_BUILT(); }
   void TrackBuyWithVirtualCurrency(const PlayerCurrency& price, const std::vector<PlayerCurrency>& items) { NOT_BUILT(); }
+  void TrackBuyWithVirtualCurrency(const PlayerCurrency& price, const std::vector<PlayerCurrency>& items) {
+    NOT_BUILT();
+  }
 };
