@@ -64,6 +64,6 @@ void ShopData::OnPurchaseFailed(const std::string& productId) {
   purchaseInProgress = G::purchaseHandler->PurchaseInProcess = false;
   DropUnpaidRecord(productId);
   F::BlockInput(false);
-  G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy("FloatingText_Purchase_Failed"), AlertType::Normal,
-                                 kAlertSeconds);
+  Detach(G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy("FloatingText_Purchase_Failed"), AlertType::Normal,
+                                        kAlertSeconds));
 }
