@@ -46,7 +46,6 @@ class TrackingHandler {
   void TrackUseFreeze() { NOT_BUILT(); }
   void TrackUseHelper() { NOT_BUILT(); }
   void TrackTapStopButton() { NOT_BUILT(); }
-  void TrackBuyWithVirtualCurrency(const PlayerCurrency& price, const std::vector<PlayerCurrency>& items) { NOT_BUILT(); }
   void TrackBuyWithVirtualCurrency(const PlayerCurrency& price, const std::vector<PlayerCurrency>& items) {
     NOT_BUILT();
   }
