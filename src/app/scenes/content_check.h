@@ -8,8 +8,11 @@ class SceneLoader;
 
 class ContentCheck {
  public:
+  enum class BundleState { Current, Changed, Unlisted, Missing };
+
   explicit ContentCheck(SceneLoader& loader) : loader(loader) {}
 
+  static BundleState StateOf(const OnlineAsset& asset);
   Task<> WaitHeaderData();
   // Hands over to the managers' start-up.
   Task<> Finish();
@@ -17,9 +20,7 @@ class ContentCheck {
 
  private:
   using Handles = std::vector<DownloadHandlesPtr>;
-  enum class BundleState { Current, Changed, Unlisted, Missing };
 
-  static BundleState StateOf(const OnlineAsset& asset);
   void RetryDownloadHeaderData();
   Task<> DownloadBundles();
   Handles PlanDataAndCopy();

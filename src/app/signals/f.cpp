@@ -32,8 +32,6 @@ void F::HideUI(bool hide) { NOT_BUILT(); }
 
 void F::ShowCompensationPopup() { G::uiRoot->ShowCompensationPopup(); }
 
-void F::OpenGenericRewardWindow(const std::vector<PlayerCurrencyContainer>& rewards, bool isAdReward) { NOT_BUILT(); }
-
 void F::EnergyUpdated() { NOT_BUILT(); }
 
 void F::PiggyUpdated(bool gemsAdded) { NOT_BUILT(); }

@@ -37,6 +37,9 @@
 #include "ui/lobby/popup_auto_surface_manager.h"
 #include "ui/popups/no_internet_reason.h"
 #include "ui/prelevel/booster_service.h"
+#include "commerce/currency/player_currency_container.h"
+#include "ui/alerts/alert_type.h"
+#include "ui/popups/generic_reward_handler.h"
 
 void F::SetNewSession() { ++G::gameSupport->trackingHandler->trackingData->sessionNumberByTime; }
 
@@ -102,4 +105,8 @@ void F::OpenNoInternet(NoInternetReason reason, const std::string& url, Action c
                        std::string_view memberName) {
   G::uiRoot->OpenNoInternetPopup(reason, std::move(customAction));
   G::gameSupport->trackingHandler->TrackNoInternetPopup(reason, url);
+}
+
+void F::OpenGenericRewardWindow(const std::vector<PlayerCurrencyContainer>& rewards, bool isAdReward) {
+  G::genericRewardHandler->OpenWindowSignal(rewards, isAdReward);
 }

@@ -97,9 +97,12 @@ void Canvas::Place() {
   Quat rotation(1, 0, 0, 0);
   Vec3 scale(scaleFactor);
   if (const auto camera = ViewCamera()) {
-    position = camera->Owner()->Position() + camera->Owner()->Forward() * planeDistance;
+    // On or before the near plane the canvas would be clipped away.
+    constexpr float kNearPlaneMargin = 1.2f;
+    const float distance = std::max(planeDistance, camera->nearClip * kNearPlaneMargin);
+    position = camera->Owner()->Position() + camera->Owner()->Forward() * distance;
     rotation = camera->Owner()->Rotation();
-    scale = Vec3(2 * camera->HalfHeightAt(planeDistance) / size.y);
+    scale = Vec3(2 * camera->HalfHeightAt(distance) / size.y);
   }
 
   // Each write makes every descendant work out its matrix again.

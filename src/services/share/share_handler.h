@@ -10,5 +10,6 @@ class ShareHandler {
   void Init(Ref<Main> main) { NOT_BUILT(); }
   void OnShareSuccess(const std::string& val) { NOT_BUILT(); }
   void OnShareFailed(const std::string& val) { NOT_BUILT(); }
+  void SendSupportMail(const std::string& message) { NOT_BUILT(); }
   bool processingShare = false;
 };

@@ -1,0 +1,85 @@
+#include "app/signals/f.h"
+#include "commerce/currency/currency_display_view.h"
+#include "data/save/user_data.h"
+#include "support/game_test.h"
+#include "ui/alerts/alert_service.h"
+#include "ui/alerts/alert_view.h"
+#include "ui/hub/ui_root.h"
+#include "ui/popups/generic_reward_window.h"
+#include "ui/popups/rate_us_window.h"
+#include "ui/popups/support_window.h"
+
+namespace {
+
+class SharedPopupsTest : public GameTest {
+ protected:
+  void SetUp() override { Boot(); }
+  template <class Window>
+  static void Open(AddressableUI<Window>& slot) {
+    slot.GetWindow()->Setup();
+    Await(slot.GetWindow()->Show());
+  }
+};
+
+TEST_F(SharedPopupsTest, ATextIsAlertedOnceAtATime) {
+  const auto showing = [] { return Scene::FindAll<AlertView>().size(); };
+  Detach(G::alertService->ShowGameAlert("Not enough gems", AlertType::Error));
+  EXPECT_TRUE(G::alertService->ShowGameAlert("Not enough gems", AlertType::Error).IsDone());
+  Detach(G::alertService->ShowGameAlert("Saved", AlertType::Normal));
+  StepSeconds(2.9f);
+  EXPECT_EQ(showing(), 2);
+  StepSeconds(0.2f);
+  EXPECT_EQ(showing(), 0);
+  Detach(G::alertService->ShowGameAlert("Saved", AlertType::Normal));
+  EXPECT_EQ(showing(), 1);
+}
+
+TEST_F(SharedPopupsTest, TheRewardWindowShowsOnlyItsLatestRewards) {
+  F::OpenGenericRewardWindow({{.Items = {{CurrencyType::Gems, 10}, {CurrencyType::Coins, 1500}}}}, true);
+  Play("until GenericRewardWindow/Ribbon\ntap claimButton\nuntil-gone GenericRewardWindow");
+  F::OpenGenericRewardWindow({{.Items = {{CurrencyType::Gems, 25}}}}, false);
+  Play("until claimButton");
+  EXPECT_FALSE(Sees("GenericRewardWindow/Ribbon"));
+  const auto views =
+      G::uiRoot->GenericRewardWindow.GetWindow()->Owner()->GetComponentsInChildren<CurrencyDisplayView>();
+  ASSERT_EQ(views.size(), 1);
+  EXPECT_EQ(views[0]->currency.count, 25);
+}
+
+TEST_F(SharedPopupsTest, OnlyAGoodRatingClosesAtOnceAndEachOpeningStartsAfresh) {
+  Open(G::uiRoot->RateUs);
+  Play("tap Star4\ntap _rate");
+  EXPECT_FALSE(G::uiRoot->RateUs.IsOpen());
+  EXPECT_TRUE(G::userData->Stats.RateUsSubmitted);
+
+  Open(G::uiRoot->RateUs);
+  Play("tap _rate\nwait 1.5");
+  EXPECT_TRUE(G::uiRoot->RateUs.IsOpen());
+  StepSeconds(0.7f);
+  EXPECT_FALSE(G::uiRoot->RateUs.IsOpen());
+
+  Open(G::uiRoot->RateUs);
+  Play("tap Star2\ntap _rate\ntap _later");
+  Open(G::uiRoot->RateUs);
+  StepSeconds(3);
+  EXPECT_TRUE(G::uiRoot->RateUs.IsOpen());
+}
+
+TEST_F(SharedPopupsTest, TheSupportFormNeedsTenCharacters) {
+  Open(G::uiRoot->Support);
+  Play("tap send\nuntil \"Please write a message.\"\nwait 3.5");
+  Play(
+      "tap messageInput\ntype たすけてくださいね\ntap send\nuntil \"Please write at least 10 characters.\"\nwait "
+      "1");
+  Play("tap messageInput\ntype !\ntap send");
+  EXPECT_FALSE(G::uiRoot->Support.IsOpen());
+}
+
+TEST(SupportWindowTest, ChecksTheAddress) {
+  for (const char* good : {"", "ann@spa.example", "a.b+c@spa", "Ann Lee <ann@spa.example>", " ann@spa.example "})
+    EXPECT_TRUE(SupportWindow::IsEmailsValid(good)) << good;
+  for (const char* bad : {"ann", " ", "@spa.example", "ann@", "a@b@c", "ann@spa..example", "ann@spa.example>"})
+    EXPECT_FALSE(SupportWindow::IsEmailsValid(bad)) << bad;
+}
+
+}  // namespace
