@@ -4,6 +4,7 @@
 #include "app/signals/f.h"
 #include "assets/bundle_download_manager.h"
 #include "commerce/currency/player_currency.h"
+#include "commerce/currency/player_currency_container.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
 #include "events/bingo/bingo_service.h"
@@ -31,15 +32,14 @@
 #include "simulation/level/location_sequence_data.h"
 #include "simulation/tutorials/tutorial_agent_registry.h"
 #include "simulation/tutorials/tutorial_service.h"
+#include "ui/alerts/alert_type.h"
 #include "ui/energy/energy_service.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_queue.h"
 #include "ui/lobby/popup_auto_surface_manager.h"
+#include "ui/popups/generic_reward_handler.h"
 #include "ui/popups/no_internet_reason.h"
 #include "ui/prelevel/booster_service.h"
-#include "commerce/currency/player_currency_container.h"
-#include "ui/alerts/alert_type.h"
-#include "ui/popups/generic_reward_handler.h"
 
 void F::SetNewSession() { ++G::gameSupport->trackingHandler->trackingData->sessionNumberByTime; }
 
