@@ -19,7 +19,7 @@ class LevelTest : public GameTest {
   void SetUp() override {
     Boot();
     Script().clear();
-    Row() = {.winCondition = {.winType = WinType::Money, .goal = kGoal, .goalA = kGoal}};
+    Row() = {.winCondition = {.winType = WinType::Tips, .goal = kGoal, .goalA = kGoal}};
   }
 
   static LevelDB& Row() { return const_cast<LevelDB&>(*G::sagaMapService->GetLevelData({})); }

@@ -132,7 +132,10 @@ bool NeedsHelp(const Ref<SeatStation>& seat) {
   if (seat->StationNeedsCleanUp()) return !G::assistantFactory->hasDirtCleaner;
   if (seat->RequestedItem() == ItemType::WakeUp) return true;
   const auto station = seat.As<CustomerStation>();
-  return station && !station->Assistant && (station->AssistingStation() || station->HasLineWaiting());
+  if (!station || station->Assistant) return false;
+  if (station->IsRegister()) return station->HasLineWaiting() || station->HasCustomer();
+  return station->Customer && !station->InUse && !station->hasCustomerWaitingToBeMoved &&
+         !station->Customer->IsThinking && !station->Customer->IsMovingToRegisterQueue;
 }
 
 bool NeedsSwitching(const Ref<Station>& station) {

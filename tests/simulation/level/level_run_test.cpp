@@ -30,7 +30,7 @@ TEST_F(LevelRunTest, RestartsDoNotPayTheLevelOutAgain) {
   RestartAndBegin();
   const int64_t cash = Cash();
   const size_t played = History().size();
-  Tally().OnCustomerCheckOut(kGoal, 20);
+  Tally().OnCustomerCheckOut(20, kGoal);
   G::winConditionManager->OnLastCustomerDespawned();
   StepSeconds(0.5f);
   EXPECT_EQ(Cash() - cash, kGoal + 20);
@@ -44,7 +44,7 @@ TEST_F(LevelRunTest, ABrokenConstraintEndsTheLevelAndTheEarningsAreKept) {
   for (const int earned : {kGoal - 20, kGoal + 20}) {
     RestartAndBegin();
     const int64_t cash = Cash();
-    Tally().OnCustomerCheckOut(earned, 0);
+    Tally().OnCustomerCheckOut(0, earned);
     LoseCustomers(2);
     EXPECT_EQ(Tally().LevelState, LevelState::Running);
     LoseCustomers(1);
@@ -56,6 +56,7 @@ TEST_F(LevelRunTest, ABrokenConstraintEndsTheLevelAndTheEarningsAreKept) {
 }
 
 TEST_F(LevelRunTest, QuittingMidScriptLeavesNothingBehind) {
+  RestartAndBegin();
   Script() = {New<ToggleTimeFreeze>(), New<ToggleGamePause>(), New<LikesReceivedEvent>()};
   Restart();
   ASSERT_TRUE(G::levelEventManager->isRunningTutorial);
