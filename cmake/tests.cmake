@@ -13,3 +13,4 @@ endforeach()
 
 add_test(NAME content_build COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/content_build/content_build_test.py)
 add_test(NAME saga_checks COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/content_build/saga_test.py)
+add_test(NAME kill COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/faults/kill_test.py $<TARGET_FILE:spa-drive>)

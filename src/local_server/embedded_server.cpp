@@ -130,6 +130,7 @@ ServerOptions EmbeddedServer::WithClockLead(ServerOptions options) {
 }
 
 std::optional<wire::Response> EmbeddedServer::Deliver(const wire::Request& request) {
+  requestSent(request);
   const auto rule = faults.Meet(wire::PathOf(request.target));
   if (!rule) return server_.Handle(request);
   if (rule->fault == Fault::Unreachable) throw ConnectionError("The server cannot be reached");

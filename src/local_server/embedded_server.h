@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/date_time.h"
+#include "engine/core/signal.h"
 #include "local_server/faults.h"
 #include "local_server/local_server.h"
 #include "platform/connection/transport.h"
@@ -34,6 +35,9 @@ class EmbeddedServer final : public Transport, public std::enable_shared_from_th
   }
   void PushText(const std::string& text);
 
+  LocalServer& Server() { return server_; }
+
+  Signal<const wire::Request&> requestSent;
   Faults faults;
   // How far the server's clock is ahead of the device's.
   TimeSpan clockLead;

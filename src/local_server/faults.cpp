@@ -18,6 +18,12 @@ int Faults::CountOf(std::string_view call) const {
   return total;
 }
 
+std::vector<std::string> Faults::CallsMet() const {
+  std::vector<std::string> names;
+  for (const auto& [name, count] : counts_) names.push_back(name);
+  return names;
+}
+
 std::optional<Faults::Rule> Faults::Meet(std::string_view name) {
   ++counts_[std::string(name)];
   for (Rule& rule : rules_) {

@@ -40,6 +40,8 @@ class Faults {
   // How many matching calls were sent so far, whatever became of them.
   int CountOf(std::string_view call) const;
 
+  std::vector<std::string> CallsMet() const;
+
   // Counts the call, and returns the first rule that applies to it.
   std::optional<Rule> Meet(std::string_view name);
 

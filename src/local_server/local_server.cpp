@@ -115,6 +115,12 @@ void LocalServer::Receive(Socket& socket, const std::string& text) {
   if (response.status == HttpStatus::kUnauthorized || call.id == 0) socket.hangUp();
 }
 
+std::vector<std::string> LocalServer::CallNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, route] : services_->context.router.Routes()) names.push_back(name);
+  return names;
+}
+
 std::string LocalServer::Route(const wire::Request& request) {
   const std::string_view path = wire::PathOf(request.target);
   Require(request.method == "POST" && path.starts_with(wire::kCallPath), HttpStatus::kNotFound,

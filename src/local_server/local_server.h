@@ -40,6 +40,8 @@ class LocalServer {
   // Every failure becomes an error status.
   wire::Response Handle(const wire::Request& request);
 
+  std::vector<std::string> CallNames() const;
+
   // The server's end of a socket. It disconnects when it goes, which must be before the server does.
   using SocketHandle = std::shared_ptr<Socket>;
   // Null when the request has no valid session. `send` and `hangUp` must not call back into the server.

@@ -51,6 +51,7 @@ class Router {
     if (found == routes_.end()) throw ApiError(HttpStatus::kNotFound, "There is no such call");
     return found->second;
   }
+  const std::map<std::string, Route>& Routes() const { return routes_; }
 
  private:
   template <class T>

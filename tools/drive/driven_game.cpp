@@ -8,6 +8,7 @@
 #include "engine/content/bundle.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/host/screenshot.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
@@ -27,6 +28,12 @@ constexpr int kDragFrames = 12;
 DrivenGame::DrivenGame(Game::Options options, std::filesystem::path shotsFolder)
     : options_(std::move(options)), shotsFolder_(std::move(shotsFolder)) {}
 
+void DrivenGame::MakeRepeatable(uint64_t seed, DateTime start) {
+  WallClock::UseVirtualTime(start);
+  Random::Seed(seed);
+  setenv("LC_ALL", "C", 1);
+}
+
 void DrivenGame::Boot() {
   Quit();
   blockedSeconds_ = 0;
@@ -37,7 +44,9 @@ void DrivenGame::Boot() {
 void DrivenGame::Step() {
   // Answers from another process take real time, which virtual time must not outrun.
   if (!options_.serverUrl.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  beforeFrame();
   Frame::Step(kFrameSeconds);
+  afterFrame();
   if (const auto errors = Log::TakeErrors(); !errors.empty())
     throw DriveError("the game logged an error: " + errors[0]);
   WatchForStall();

@@ -5,6 +5,7 @@
 
 #include "app/game.h"
 #include "engine/core/date_time.h"
+#include "engine/core/signal.h"
 #include "engine/scene/scene_object.h"
 
 struct DriveError : std::runtime_error {
@@ -17,6 +18,9 @@ class DrivenGame {
   static constexpr float kLongestWaitSeconds = 120;
 
   static DateTime FirstDay() { return DateTime::FromDate(2026, 3, 2, 12); }
+
+  // Virtual time, fixed dice and the same language on every machine; the setting "device.locale" chooses another.
+  static void MakeRepeatable(uint64_t seed, DateTime start = FirstDay());
 
   // The game does not boot until asked to. With a folder for shots, each window's first opening is saved there.
   explicit DrivenGame(Game::Options options, std::filesystem::path shotsFolder = {});
@@ -40,6 +44,8 @@ class DrivenGame {
   void Skip(double seconds);
 
   std::vector<std::string> WindowsNeverOpened() const;
+
+  Signal<> beforeFrame, afterFrame;
 
  private:
   void WatchForStall();

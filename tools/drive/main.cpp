@@ -7,7 +7,6 @@
 #include "drive/script.h"
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/graphics/screen.h"
 #include "platform/storage/temporary_folder.h"
 
@@ -28,9 +27,7 @@ void Drive(CommandLine line) {
   if (line.game.dataFolder.empty()) line.game.dataFolder = scratch.Path();
 
   // A server in another process lives in the real present; the embedded one shares the driver's calendar.
-  WallClock::UseVirtualTime(line.game.serverUrl.empty() ? DrivenGame::FirstDay() : WallClock::Now());
-  Random::Seed(line.seed);
-  setenv("LC_ALL", "C", 1);  // The same language on every machine; the setting "device.locale" chooses another.
+  DrivenGame::MakeRepeatable(line.seed, line.game.serverUrl.empty() ? DrivenGame::FirstDay() : WallClock::Now());
   Screen::Resize(line.size.first, line.size.second);
 
   DrivenGame game(line.game, line.shots);

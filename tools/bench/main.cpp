@@ -1,0 +1,34 @@
+// spa-bench: measures the real game, and prints one "name value" line for each figure.
+#include <CLI/CLI.hpp>
+
+#include "bench/measures.h"
+#include "drive/driven_game.h"
+
+int main(int argc, char** argv) try {
+  // Memory comes first, while nothing else has grown the process.
+  const std::vector<std::pair<std::string, void (*)()>> scenes = {{"memory", MeasureMemory},
+                                                                  {"level", MeasureCrowdedLevel},
+                                                                  {"windows", MeasureWindows},
+                                                                  {"late", MeasureLateGame}};
+  std::string only;
+  std::filesystem::path bootFolder;
+  CLI::App options("Measures Talvenia Spa. Use the release build, on a quiet machine.");
+  options.add_option("scene", only, "Only this one")->check(CLI::IsMember(scenes));
+  options.add_option("--boot", bootFolder, "Only boot, on this data folder");
+  CLI11_PARSE(options, argc, argv);
+
+  DrivenGame::MakeRepeatable(1);
+  if (!bootFolder.empty()) {
+    MeasureBoot(bootFolder);
+    return 0;
+  }
+  for (const auto& [name, measure] : scenes) {
+    if (!only.empty() && name != only) continue;
+    DrivenGame::MakeRepeatable(1);
+    measure();
+  }
+  return 0;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "spa-bench: {}\n", error.what());
+  return 1;
+}

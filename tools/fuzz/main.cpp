@@ -1,0 +1,36 @@
+// spa-fuzz TARGET CORPUS [libFuzzer's options]: feeds damaged data to one reader. The corpus folder is seeded first.
+#include <fstream>
+
+#include "drive/driven_game.h"
+#include "fuzz/targets.h"
+#include "platform/storage/temporary_folder.h"
+
+extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv, int (*callback)(const uint8_t* data, size_t size));
+
+int main(int argc, char** argv) {
+  DrivenGame::MakeRepeatable(1);
+  const TemporaryFolder data;
+  DrivenGame game({.dataFolder = data.Path()});
+  const std::vector<FuzzTarget> targets = FuzzTargets(game);
+  static const auto target = std::ranges::find(targets, argc > 2 ? argv[1] : "", &FuzzTarget::name);
+  if (target == targets.end()) {
+    fmt::print(stderr, "usage: spa-fuzz TARGET CORPUS [OPTIONS], where TARGET is one of:\n");
+    for (const FuzzTarget& known : targets) fmt::print(stderr, "  {}\n", known.name);
+    return 2;
+  }
+
+  // A file in place of the folder replays a finding.
+  if (const std::filesystem::path corpus = argv[2]; !is_regular_file(corpus)) {
+    create_directories(corpus);
+    for (int index = 0; const std::string& seed : target->seeds)
+      std::ofstream(corpus / fmt::format("seed-{}", index++)) << seed;
+  }
+
+  argv[1] = argv[0];
+  --argc;
+  ++argv;
+  return LLVMFuzzerRunDriver(&argc, &argv, [](const uint8_t* bytes, size_t size) {
+    target->read({reinterpret_cast<const char*>(bytes), size});
+    return 0;
+  });
+}

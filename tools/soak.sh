@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The long forms of the fault tests, which take hours: tools/soak.sh [kill] [server] [monkey] [fuzz]; all by default.
+# KILLS, INPUTS (the monkey's, for each save) and FUZZ_SECONDS (for each reader) shorten them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+soak_kill() {
+  tools/build.sh release spa-drive
+  python3 tests/faults/kill_test.py build/release/spa-drive "${KILLS:-200}"
+}
+
+soak_server() {
+  tools/build.sh release spa-tests
+  LONG_RUN=1 build/release/spa-tests --gtest_filter='ServerFaults*'
+}
+
+soak_monkey() {
+  tools/build.sh sanitize spa-drive
+  for level in 1 8 30 230 780; do
+    {
+      echo "start-at $level"
+      for ((round = 0; round < ${INPUTS:-100000} / 500; ++round)); do
+        printf 'monkey 300\nnetwork off\nmonkey 100\nnetwork on\nskip %d\nmonkey 100\n' $((round % 7 * 15000 + 60))
+      done
+    } | build/sanitize/spa-drive --seed "$level"
+    echo "the monkey found nothing from level $level"
+  done
+}
+
+soak_fuzz() {
+  tools/build.sh sanitize spa-fuzz
+  for reader in payload save config header template server; do
+    build/sanitize/spa-fuzz $reader build/sanitize/corpus/$reader -max_total_time="${FUZZ_SECONDS:-600}" \
+      -artifact_prefix=build/sanitize/
+  done
+}
+
+(($#)) || set -- kill server monkey fuzz
+for kind; do "soak_$kind"; done
