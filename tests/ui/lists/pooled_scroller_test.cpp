@@ -1,5 +1,7 @@
 #include "ui/lists/pooled_scroller.h"
 
+#include "engine/graphics/screen.h"
+#include "engine/input/input.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -124,5 +126,50 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PooledScrollerTest,
                                          Shape{"Columns", DirectionType::Horizontal, 1, 300, 24},
                                          Shape{"HorizontalGrid", DirectionType::Horizontal, 2, 400, 10}),
                          [](const auto& info) { return info.param.name; });
+
+struct ManyItems final : IPooledScrollDataSource {
+  int GetItemCount() const override { return 200; }
+  void SetCell(Ref<ICell> cell, int index) override { cell.As<ListCell>()->index = index; }
+};
+
+using PooledScrollerDragTest = EngineTest;
+
+TEST_F(PooledScrollerDragTest, CellsAndHeaderStayUnderTheFingerAndAReloadReusesThem) {
+  const auto list = Spawn(R"(<Canvas>
+      <PooledScroller size="400" viewport="#Viewport" content="#Content" PrototypeCell="#Prototype"
+                      PooledItemStore="#Store" TopPadding="10" Spacing="5">
+        <Graphic name="Viewport" anchor="fill">
+          <ICellSticky name="Header" anchor="top" size="400 40"/>
+          <Node name="Content" anchor="fill-top"><ListCell name="Prototype" size="400 45"/></Node>
+        </Graphic>
+        <Node name="Store"/>
+      </PooledScroller></Canvas>)")
+                        ->GetComponentInChildren<PooledScroller>();
+  ManyItems items;
+  Await(list->Initialize(&items));
+  const auto topOf = [](const Ref<SceneObject>& object) { return object->WorldCorners()[1].y; };
+  const auto topOfItem = [&](int item) { return topOf(list->TryGetCellByIndex(item).As<ListCell>()->Owner()); };
+  const auto header = list->viewport->Find("Header");
+  EXPECT_FLOAT_EQ(topOf(header) - topOfItem(0), 50);
+
+  const float start = topOfItem(8);
+  Vec2 finger = Screen::Size() / 2.0f - Vec2(0, 180);
+  Input::InjectPointerDown(finger);
+  for (int move = 0; move < 12; ++move) {
+    StepFrames();
+    Input::InjectPointerMove(finger += Vec2(0, 30));
+  }
+  StepFrames(2);
+  EXPECT_FALSE(list->TryGetCellByIndex(0));
+  EXPECT_NEAR(topOfItem(8) - start, 360, 0.5f);
+  EXPECT_NEAR(topOf(header) - topOfItem(8), 450, 0.5f);
+  Input::InjectPointerUp(finger);
+  StepFrames();
+
+  const auto cells = list->GetActiveCells();
+  Await(list->ReloadData());
+  EXPECT_THAT(list->GetActiveCells(), testing::UnorderedElementsAreArray(cells));
+  EXPECT_FLOAT_EQ(topOfItem(8), start);
+}
 
 }  // namespace
