@@ -1,5 +1,4 @@
 // The customers' design records, the spa rating and the choice of VIPs.
-#include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "simulation/customers/customer_info.h"
@@ -49,6 +48,14 @@ TEST_F(SpaRatingTest, WinsRaiseTheRankAtEachMilestone) {
   rating.CalculateWinStreakPoint(11);
   EXPECT_EQ(G::userData->vipWinStreakData.currentWinStreakMilestoneIndex, 4);
   EXPECT_EQ(rating.GetVipWinStreakRequiredPointProgressValue(), 1);
+}
+
+TEST_F(SpaRatingTest, NoVipIsPlannedWhenNoneOfTheUnlockedOnesSuitsTheLevel) {
+  Boot();
+  G::userData->collectionBookData.vips.push_back({.infoKey = "Retired", .isUnlocked = true, .hasSpawnedOnce = true});
+  G::customerStatusManager->CalculateWinStreakPoint(15);
+  ASSERT_TRUE(G::customerStatusManager->IsVipWinStreakUnlocked());
+  EXPECT_EQ(G::customerStatusManager->GetVipSpawnDataList(WinType::Money).vipAmountToBeSpawned, 0);
 }
 
 }  // namespace
