@@ -1,6 +1,7 @@
 // The customers' design records, the spa rating and the choice of VIPs.
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
+#include "meta/collection_book/collection_book_manager.h"
 #include "simulation/customers/customer_info.h"
 #include "simulation/customers/customer_status_manager.h"
 #include "support/game_test.h"
@@ -52,10 +53,15 @@ TEST_F(SpaRatingTest, WinsRaiseTheRankAtEachMilestone) {
 
 TEST_F(SpaRatingTest, NoVipIsPlannedWhenNoneOfTheUnlockedOnesSuitsTheLevel) {
   Boot();
-  G::userData->collectionBookData.vips.push_back({.infoKey = "Retired", .isUnlocked = true, .hasSpawnedOnce = true});
+  G::dbService->db->collectionBookVipDBs = {{.infoKey = "Rich", .winTypeEligible = {WinType::Money}},
+                                            {.index = 1, .infoKey = "Star", .winTypeEligible = {WinType::Likes}}};
+  G::userData->collectionBookData.vips = {{.infoKey = "Rich"},
+                                          {.infoKey = "Star", .isUnlocked = true, .hasSpawnedOnce = true}};
+  G::collectionBookManager->OnPlayerDataLoaded();
   G::customerStatusManager->CalculateWinStreakPoint(15);
   ASSERT_TRUE(G::customerStatusManager->IsVipWinStreakUnlocked());
   EXPECT_EQ(G::customerStatusManager->GetVipSpawnDataList(WinType::Money).vipAmountToBeSpawned, 0);
+  EXPECT_EQ(G::customerStatusManager->GetVipSpawnDataList(WinType::Likes).vipAmountToBeSpawned, 2);
 }
 
 }  // namespace
