@@ -1,4 +1,5 @@
 // One customer who does nothing by herself, and what is shown of her.
+#include "app/signals/f.h"
 #include "assets/asset_manager.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/image.h"
