@@ -8,4 +8,5 @@ class CardCollectionService {
   void OnPlayerDataLoaded() { NOT_BUILT(); }
   void Reset() { NOT_BUILT(); }
   void TryClaimChest() { NOT_BUILT(); }
+  bool ChestClaimInProgress = false;
 };

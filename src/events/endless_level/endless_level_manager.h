@@ -1,9 +1,11 @@
 // The endless level event.
 #pragma once
 
+#include "data/db/level_rows.h"
 #include "engine/core/task.h"
 #include "events/endless_level/endless_level_wave.h"
 #include "meta/saga/level_info_data.h"
+#include "simulation/level/level_data.h"
 #include "simulation/level_events/level_event.h"
 
 class EndlessLevelManager {
@@ -40,6 +42,10 @@ class EndlessLevelManager {
     return {};
   }
   std::vector<CustomerTask> ConvertTaskByMapping(const std::vector<CustomerTask>& tasks) const {
+    NOT_BUILT();
+    return {};
+  }
+  std::shared_ptr<const LevelDB> GetLevelData(Ref<LevelData>* levelData = nullptr) const {
     NOT_BUILT();
     return {};
   }

@@ -6,4 +6,8 @@
 class MiniGameManager {
  public:
   bool IsDownloading() const;
+  bool CanShowMiniGame(int levelIndex, bool ignoreProgression, bool ignoreDownloading) const {
+    NOT_BUILT();
+    return {};
+  }
 };

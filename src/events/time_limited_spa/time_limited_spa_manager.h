@@ -4,6 +4,7 @@
 #include "data/db/level_rows.h"
 #include "engine/core/task.h"
 #include "simulation/level/level_data.h"
+#include "simulation/stations/station_type.h"
 
 class AudioClip;
 
@@ -39,4 +40,9 @@ class TimeLimitedSpaManager {
   void MarkFTUECompleted(int level) { NOT_BUILT(); }
   void OnTLSLevelWin() { NOT_BUILT(); }
   int loadedLevel = 0;
+  int GetNextMilestoneLevel(int level) const {
+    NOT_BUILT();
+    return {};
+  }
+  std::map<StationType, int> tlsStationUpgradeLevel;
 };

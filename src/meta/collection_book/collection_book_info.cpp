@@ -1,21 +1,15 @@
 #include "meta/collection_book/collection_book_info.h"
 
-#include "engine/core/not_built.h"
+#include "app/g.h"
+#include "data/save/user_data.h"
 
-auto VIPGeneralInfo::data() const -> CollectionBookVIPData& {
-  NOT_BUILT();
-  static CollectionBookVIPData none{};
-  return none;
+CollectionBookVIPData& VIPGeneralInfo::data() const { return G::userData->collectionBookData.vips.at(position); }
+
+CollectionBookCustomerData& CustomerGeneralInfo::data() const {
+  return G::userData->collectionBookData.customers.at(position);
 }
 
-auto CustomerGeneralInfo::data() const -> CollectionBookCustomerData& {
-  NOT_BUILT();
-  static CollectionBookCustomerData none{};
-  return none;
-}
-
-auto ManagerGeneralInfo::data() const -> CollectionBookManagerData& {
-  NOT_BUILT();
-  static CollectionBookManagerData none{};
-  return none;
+CollectionBookManagerData& ManagerGeneralInfo::data() const {
+  CollectionBookData& book = G::userData->collectionBookData;
+  return (isTLS ? book.managersTLS : book.managers).at(position);
 }

@@ -7,4 +7,6 @@
 class ChapterService {
  public:
   Task<> TryShowItemPartsCompleted(std::vector<ItemPartData> itemParts, std::string source);
+  // The same, for a caller that has opened the window itself.
+  Task<> AssembleItems(std::vector<ItemPartData> itemParts, std::string source);
 };

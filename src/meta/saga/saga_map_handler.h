@@ -5,15 +5,17 @@
 #include "meta/saga/item_part_data.h"
 #include "meta/saga/saga_view_data.h"
 #include "meta/upgrades/opened_from.h"
+#include "simulation/tutorials/tutorial_agent_registry.h"
 #include "ui/prelevel/boost.h"
 
+class SagaMapSpaView;
 struct SagaLevelBoxDB;
 
-class SagaMapHandler {
+class SagaMapHandler final : public IOpenUiAgent {
  public:
   // --- Tutorials
   void DoInitialize();
-  bool Open(const std::string& address);
+  bool Open(const std::string& address) override;
 
   // --- Entering a level. With ignorePopup the window opens even over another popup.
   void OnLevelClicked(LevelInfoData levelInfo, Boost booster = Boost::None, bool ignorePopup = false);
@@ -57,4 +59,14 @@ class SagaMapHandler {
 
   bool isShowingMapChestClaimFlow = false;
   bool isShowingSpaLocationClaimFlow = false;
+
+ private:
+  Task<> FocusAndTap(std::optional<LevelInfoData> level);
+  Task<> ChestFlow(int chestId);
+  Task<> SpaFlow(int spaId);
+  Task<bool> UnlockSpa(int spaId);
+  Task<> CelebrateSpa(int spaId, Ref<SagaMapSpaView> pin);
+  Task<> IntroduceSpa(int spaId, int chestClaimed);
+  Task<> BoxFlow(LevelInfoData level, std::shared_ptr<const SagaLevelBoxDB> box);
+  Task<> MapUnlockFlow(int mapId);
 };

@@ -2,5 +2,9 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "meta/saga/saga_map_spa_view.h"
 
-class SagaMapLocationView : public Component {};
+class SagaMapLocationView : public Component {
+ public:
+  std::vector<Ref<SagaMapSpaView>> sagaMapSpaViews;
+};

@@ -1,392 +1,261 @@
+// Positions, completion, the per-level records and the focus.
 #include "meta/saga/saga_map_service.h"
 
-#include "engine/core/not_built.h"
+#include "app/g.h"
+#include "app/game_support.h"
+#include "data/config/game_config.h"
+#include "data/db/db_service.h"
+#include "data/db/station_rows.h"
+#include "data/save/user_data.h"
+#include "events/endless_level/endless_level_manager.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "framework/util/list_extensions.h"
+#include "meta/saga/level_info_data.h"
+#include "meta/saga/saga_design.h"
+#include "meta/upgrades/upgrade_service.h"
+#include "services/tracking/tracking_data.h"
+#include "services/tracking/tracking_handler.h"
+#include "simulation/level/level_data.h"
+#include "simulation/level/level_data_storage.h"
+#include "simulation/level/location_sequence_data.h"
+#include "simulation/level/win_condition.h"
+#include "ui/lobby/lobby_state.h"
+#include "ui/lobby/lobby_ui.h"
 
-void SagaMapService::OnPlayerDataLoaded(bool shouldUpdate) { NOT_BUILT(); }
+using namespace saga_design;
 
-void SagaMapService::InitializeLevelProgress() { NOT_BUILT(); }
+namespace {
 
-void SagaMapService::TryModifiedSubLevelsCompletion() { NOT_BUILT(); }
-
-int SagaMapService::ConvertToLevelIndex(LevelInfoData levelInfo) const {
-  NOT_BUILT();
-  return {};
+template <class T>
+T* Find(std::vector<T>& entries, int index) {
+  return index >= 0 && index < std::ssize(entries) ? &entries[index] : nullptr;
 }
 
-auto SagaMapService::ConvertToLevelInfoData(int index) const -> LevelInfoData {
-  NOT_BUILT();
-  return {};
+bool InEventSpa() {
+  return G::levelDataStorage && G::levelDataStorage->isTLSSaga && G::lobbyUI &&
+         G::lobbyUI->currState == LobbyState::TimeLimitedSpa;
+}
+
+}  // namespace
+
+int SagaMapService::ConvertToLevelIndex(LevelInfoData levelInfo) const {
+  int index = levelInfo.Level;
+  const int before = std::min<int>(levelInfo.Location, Sequence().GetLocationMax());
+  for (int location = 0; location < before; ++location) index += LevelCount(location);
+  return index;
+}
+
+LevelInfoData SagaMapService::ConvertToLevelInfoData(int index) const {
+  const int total = Sequence().GetMaxLevelAmount();
+  int location = 0;
+  for (int first = 0; first < total; first += LevelCount(location++)) {
+    if (index < first + LevelCount(location)) return AtCurrentSubLevel(location, index - first);
+  }
+  return AtCurrentSubLevel(location, 0);
+}
+
+LevelInfoData SagaMapService::AtCurrentSubLevel(int location, int level) const {
+  return {location, level, GetLevelCurrentSubLevel({location, level})};
 }
 
 int SagaMapService::GetMaxTotalUnlockedLevel() const {
-  NOT_BUILT();
-  return {};
+  const auto& levels = Saved().Levels;
+  return static_cast<int>(std::ranges::find(levels, 0) - levels.begin()) + 1;
 }
 
 int SagaMapService::GetMaxTotalUnlockedLevelWithSublevel() const {
-  NOT_BUILT();
-  return {};
+  const auto& levels = Saved().Levels;
+  return std::accumulate(levels.begin(), std::ranges::find(levels, 0), 0);
 }
 
-auto SagaMapService::GetMaxCompletedLevel() const -> LevelInfoData {
-  NOT_BUILT();
-  return {};
+LevelInfoData SagaMapService::GetMaxCompletedLevel() const {
+  const int location = std::min<int>(Saved().SageLocationClaimedId, Sequence().GetLocationMax()) - 1;
+  int candidate = 0;
+  for (int level = 0; level < LevelCount(location); ++level) {
+    if (IsLevelLocked({location, candidate})) return AtCurrentSubLevel(location, std::max(candidate - 1, 0));
+    candidate = level;
+    if (!IsLevelCompleted({location, level})) break;
+  }
+  return AtCurrentSubLevel(location, candidate);
 }
 
-auto SagaMapService::GetNextLevelInfoData(LevelInfoData currentInfoData) const -> LevelInfoData {
-  NOT_BUILT();
-  return {};
+LevelInfoData SagaMapService::GetNextLevelInfoData(LevelInfoData current) const {
+  const bool endsLocation = current.Level + 1 == LevelCount(current.Location);
+  if (endsLocation && current.Location + 1 < Sequence().GetLocationMax()) return {current.Location + 1, 0};
+  return {current.Location, current.Level + 1};
 }
 
 bool SagaMapService::HasReachedMaxLevel() const {
-  NOT_BUILT();
-  return {};
+  const LevelInfoData reached = GetMaxCompletedLevel();
+  return kSubLevelsPerLevel * ConvertToLevelIndex(reached) + reached.SubLevel >= std::ssize(ControlLevels());
 }
 
-auto SagaMapService::GetLevelData(LevelInfoData levelInfo, Ref<LevelData>* levelData) const
-    -> std::shared_ptr<const LevelDB> {
-  NOT_BUILT();
-  return {};
+std::shared_ptr<const LevelDB> SagaMapService::GetLevelData(LevelInfoData levelInfo, Ref<LevelData>* levelData) const {
+  if (InEventSpa()) return G::timeLimitedSpaManager->GetTLSLevelData(levelInfo.Level, levelData);
+  if (IsEndlessLevel()) return G::EndlessLevelManager->GetLevelData(levelData);
+  const auto design = Sequence().GetLevelData(levelInfo).value_or(LocationSequenceData::LevelDesign{});
+  if (levelData) *levelData = design.levelData;
+  return design.levelDB;
 }
 
 bool SagaMapService::IsSubLevelCompleted(LevelInfoData levelInfo) const {
-  NOT_BUILT();
-  return {};
+  const uint8_t* done = Find(Saved().Levels, ConvertToLevelIndex(levelInfo));
+  return done && levelInfo.SubLevel < *done;
 }
 
 int SagaMapService::GetLevelCurrentSubLevel(LevelInfoData levelInfo) const {
-  NOT_BUILT();
-  return {};
+  return GetByIndex(Saved().Levels, ConvertToLevelIndex(levelInfo)).value_or(0);
 }
 
-int SagaMapService::GetSubLevelAmount(LevelInfoData levelInfo) const {
-  NOT_BUILT();
-  return {};
-}
+int SagaMapService::GetSubLevelAmount(LevelInfoData levelInfo) const { return Sequence().GetSubLevelAmount(levelInfo); }
 
 bool SagaMapService::IsLevelLocked(LevelInfoData levelInfo) const {
-  NOT_BUILT();
-  return {};
+  const int spaId = levelInfo.Location + 1;
+  return !IsSpaLocationClaimed(spaId) || !IsChestClaimed(GetLevelRequiredChest(spaId, levelInfo.Level + 1));
 }
 
 int SagaMapService::GetLevelRequiredChest(int location, int level) const {
-  NOT_BUILT();
-  return {};
+  const auto row = G::dbService->GetSagaLevelChestRequirementDBFrom(location, level);
+  return row ? row->requiredChest : std::numeric_limits<int>::max();
 }
 
-bool SagaMapService::IsChestClaimed(int chestId) const {
-  NOT_BUILT();
-  return {};
+bool SagaMapService::IsChestClaimed(int chestId) const { return chestId == 0 || Saved().SagaChestClaimedId >= chestId; }
+
+bool SagaMapService::IsSpaLocationClaimed(int spaId) const { return Saved().SageLocationClaimedId >= spaId; }
+
+void SagaMapService::CompleteLevel(LevelInfoData levelInfo) {
+  uint8_t* done = Find(Saved().Levels, ConvertToLevelIndex(levelInfo));
+  if (!done) return;
+  const int step = G::gameConfig->abTestConfig.removeSubLevels ? kSubLevelsPerLevel : 1;
+  *done = static_cast<uint8_t>(std::min(*done + step, GetSubLevelAmount(levelInfo)));
 }
 
-bool SagaMapService::IsSpaLocationClaimed(int spaId) const {
-  NOT_BUILT();
-  return {};
+// The expected level moves the map on; a replay brings the map back to where it was played.
+void SagaMapService::OnLevelCompleted(bool victory, LevelInfoData levelInfo) {
+  const bool wasExpected = levelInfo == focusData.SequenceLevel;
+  focusData.AutoOpen = wasExpected;
+  if (!wasExpected) focusData.FocusLevel = levelInfo;
+  if (!victory) return;
+  CompleteLevel(levelInfo);
+  if (wasExpected) CalculateFocusLevel();
 }
 
-void SagaMapService::CompleteLevel(LevelInfoData levelInfo) { NOT_BUILT(); }
-
-void SagaMapService::OnLevelCompleted(bool victory, LevelInfoData levelInfo) { NOT_BUILT(); }
-
-void SagaMapService::OnLevelEnded(LevelInfoData level, bool levelPassed) { NOT_BUILT(); }
+void SagaMapService::OnLevelEnded(LevelInfoData level, bool levelPassed) {
+  if (levelPassed) {
+    LastLevelCompleted = level;
+    G::userData->SnapshotLastCompletedLevel(level);
+    if (IsLevelWithChestKey(level)) ShouldClaimKey = true;
+  } else {
+    G::userData->SnapshotLastFailedLevel(level);
+  }
+  G::userData->justFailedLevel = !levelPassed;
+}
 
 int SagaMapService::GetLevelAttemptAmount(LevelInfoData levelInfo) const {
-  NOT_BUILT();
-  return {};
+  return GetByIndex(Saved().Attempts, ConvertToLevelIndex(levelInfo)).value_or(1);
 }
 
-void SagaMapService::IncreaseLevelAttempts(LevelInfoData levelInfo) { NOT_BUILT(); }
+void SagaMapService::IncreaseLevelAttempts(LevelInfoData levelInfo) {
+  int32_t* attempts = Find(Saved().Attempts, ConvertToLevelIndex(levelInfo));
+  if (!attempts) return;
+  ++*attempts;
+  if (const auto& tracking = G::gameSupport->trackingHandler->trackingData) tracking->lastLevelAttempt = *attempts;
+}
 
-void SagaMapService::ResetLevelAttemptAmount(LevelInfoData levelInfo) { NOT_BUILT(); }
+void SagaMapService::ResetLevelAttemptAmount(LevelInfoData levelInfo) {
+  if (int32_t* attempts = Find(Saved().Attempts, ConvertToLevelIndex(levelInfo))) *attempts = 0;
+}
 
 int SagaMapService::GetLevelDynamicTarget(LevelInfoData levelInfo) const {
-  NOT_BUILT();
-  return {};
+  return GetByIndex(Saved().Targets, ConvertToLevelIndex(levelInfo)).value_or(0);
 }
 
-void SagaMapService::SetLevelDynamicTarget(LevelInfoData levelInfo, int amount) { NOT_BUILT(); }
+void SagaMapService::SetLevelDynamicTarget(LevelInfoData levelInfo, int amount) {
+  if (int32_t* target = Find(Saved().Targets, ConvertToLevelIndex(levelInfo))) *target = amount;
+}
 
 int SagaMapService::GetLevelFailedBooster(LevelInfoData levelInfo) const {
-  NOT_BUILT();
-  return {};
+  return GetByIndex(Saved().FailedBoosters, ConvertToLevelIndex(levelInfo)).value_or(0);
 }
 
-void SagaMapService::IncreaseLevelFailedBooster(LevelInfoData levelInfo) { NOT_BUILT(); }
+void SagaMapService::IncreaseLevelFailedBooster(LevelInfoData levelInfo) {
+  if (int32_t* failures = Find(Saved().FailedBoosters, ConvertToLevelIndex(levelInfo))) ++*failures;
+}
 
-void SagaMapService::ResetLevelFailedBoosters(LevelInfoData levelInfo) { NOT_BUILT(); }
+void SagaMapService::ResetLevelFailedBoosters(LevelInfoData levelInfo) {
+  if (int32_t* failures = Find(Saved().FailedBoosters, ConvertToLevelIndex(levelInfo))) *failures = 0;
+}
 
 bool SagaMapService::IsLevelFtueCompleted(LevelInfoData levelInfo) const {
-  NOT_BUILT();
-  return {};
+  const int index = ConvertToLevelIndex(levelInfo);
+  return Find(Saved().Levels, index) && Saved().LatestLevelTutorialCompleted >= index;
 }
 
 bool SagaMapService::RecordLevelFtueCompleted(LevelInfoData levelInfo) {
-  NOT_BUILT();
-  return {};
+  const int index = ConvertToLevelIndex(levelInfo);
+  if (!Find(Saved().Levels, index) || Saved().LatestLevelTutorialCompleted >= index) return false;
+  Saved().LatestLevelTutorialCompleted = index;
+  return true;
 }
 
-void SagaMapService::SetLastLevelInfo(LevelInfoData levelInfo) { NOT_BUILT(); }
-
-void SagaMapService::UpdateLastLocationUpgradeIndex(int locationId) { NOT_BUILT(); }
-
-void SagaMapService::UpdateLastLocationUpgradeIndex_TLS() { NOT_BUILT(); }
-
-void SagaMapService::CalculateFocusLevel() { NOT_BUILT(); }
-
-auto SagaMapService::ShouldOpenPreLevelPopup() const -> std::optional<LevelInfoData> {
-  NOT_BUILT();
-  return {};
+// Only a later level can have unlocked a station, so going back within a location keeps the index.
+void SagaMapService::SetLastLevelInfo(LevelInfoData levelInfo) {
+  const LevelInfoData previous = std::exchange(levelInfoData, levelInfo);
+  const bool indexHolds =
+      previous.Location == levelInfo.Location && previous.Level >= levelInfo.Level && lastLocationOpenUpgradeIndex >= 0;
+  if (!indexHolds) UpdateLastLocationUpgradeIndex(levelInfo.Location);
 }
 
-bool SagaMapService::IsMapAvailable(int mapId) const {
-  NOT_BUILT();
-  return {};
+void SagaMapService::UpdateLastLocationUpgradeIndex(int locationId) {
+  lastLocationOpenUpgradeIndex = G::upgradeService->GetUpgradeIndex(locationId);
 }
 
-bool SagaMapService::IsSpaInCurrentMap(int spaId) const {
-  NOT_BUILT();
-  return {};
+void SagaMapService::UpdateLastLocationUpgradeIndex_TLS() {
+  lastTLSUpgradeIndex = G::upgradeService->GetUpgradeIndex_TLS();
 }
 
-bool SagaMapService::IsCurrentMapsFirstSpaId(int spaId) const {
-  NOT_BUILT();
-  return {};
+void SagaMapService::CalculateFocusLevel() {
+  if (const auto map = Map(sagaMapId); map && !IsSpaLocationClaimed(map->startSpaId)) {
+    focusData.FocusLevel = {map->startSpaId - 1, 0};
+    return;
+  }
+
+  const LevelInfoData reached = GetMaxCompletedLevel();
+  focusData.SequenceLevel = focusData.FocusLevel = reached;
+  if (!IsLevelInCurrentMap(reached)) {
+    focusData.FocusLevel = GetSagaMapLastLevel(sagaMapId);
+  } else if (const auto keyLevel = FindLevelWithChestKey()) {
+    focusData.SequenceLevel = focusData.FocusLevel = *keyLevel;
+  } else if (IsCurrentChestClaimable()) {
+    focusData.AutoOpen = false;
+  }
 }
 
-bool SagaMapService::IsCurrentMapsLastSpaId(int spaId) const {
-  NOT_BUILT();
-  return {};
+std::optional<LevelInfoData> SagaMapService::ShouldOpenPreLevelPopup() const {
+  const bool withinLimit = GetMaxTotalUnlockedLevel() < G::gameConfig->generalConfig.preLevelPopupLevelLimit;
+  if (focusData.AutoOpen && (withinLimit || focusData.ignoreLimit)) return focusData.SequenceLevel;
+  return std::nullopt;
 }
 
-bool SagaMapService::IsMapsFirstSpaClaimed(int mapId) const {
-  NOT_BUILT();
-  return {};
-}
+int64_t SagaMapService::GetMapCash(int mapId) const { return GetByIndex(Saved().MapCash, mapId - 1).value_or(0); }
 
-auto SagaMapService::GetSagaMapLastLevel(int mapId) const -> LevelInfoData {
-  NOT_BUILT();
-  return {};
-}
-
-bool SagaMapService::IsCurrentMapLastLevel(LevelInfoData levelInfo) const {
-  NOT_BUILT();
-  return {};
-}
-
-int SagaMapService::GetLevelIndexInMap(LevelInfoData levelInfo) const {
-  NOT_BUILT();
-  return {};
-}
-
-int SagaMapService::GetMapId(int spaId) const {
-  NOT_BUILT();
-  return {};
-}
-
-int SagaMapService::GetSpaLocationMapId(int location) const {
-  NOT_BUILT();
-  return {};
-}
-
-int SagaMapService::GetLocationIndexFromSpaId(int spaId) const {
-  NOT_BUILT();
-  return {};
-}
-
-int SagaMapService::GetMaxSpaId() const {
-  NOT_BUILT();
-  return {};
-}
-
-int SagaMapService::GetMapTotalLevels(int mapId) const {
-  NOT_BUILT();
-  return {};
-}
-
-int SagaMapService::GetMapTotalSubLevels(int mapId) const {
-  NOT_BUILT();
-  return {};
-}
-
-int SagaMapService::GetMapTotalCompletedLevels(int mapId) const {
-  NOT_BUILT();
-  return {};
-}
-
-int SagaMapService::GetMapTotalCompletedSubLevels(int mapId) const {
-  NOT_BUILT();
-  return {};
-}
-
-int64_t SagaMapService::GetMapCash(int mapId) const {
-  NOT_BUILT();
-  return {};
-}
-
-void SagaMapService::SetMapCash(int mapId, int64_t amount) { NOT_BUILT(); }
-
-bool SagaMapService::IsLevelWithChestKey(LevelInfoData levelInfo) const {
-  NOT_BUILT();
-  return {};
-}
-
-bool SagaMapService::IsLevelWithAnyUnclaimedChestKey(LevelInfoData levelInfo) const {
-  NOT_BUILT();
-  return {};
-}
-
-int SagaMapService::GetTotalChestKeysEarned() const {
-  NOT_BUILT();
-  return {};
-}
-
-int SagaMapService::GetLocationCumulativeKeys(int location) const {
-  NOT_BUILT();
-  return {};
-}
-
-int SagaMapService::GetMapCumulativeKeys(int mapId) const {
-  NOT_BUILT();
-  return {};
-}
-
-auto SagaMapService::FindLevelWithChestKey() const -> std::optional<LevelInfoData> {
-  NOT_BUILT();
-  return {};
-}
-
-auto SagaMapService::FindClosestLevelWithChestKey() const -> std::optional<LevelInfoData> {
-  NOT_BUILT();
-  return {};
-}
-
-auto SagaMapService::FindEarliestLevelWithChestKey() const -> std::optional<LevelInfoData> {
-  NOT_BUILT();
-  return {};
-}
-
-void SagaMapService::MigrateKeyRewards() { NOT_BUILT(); }
-
-int SagaMapService::OldLevelToNewLevel(int level) {
-  NOT_BUILT();
-  return {};
-}
-
-int SagaMapService::GetSagaMapChestTarget(int chestId) const {
-  NOT_BUILT();
-  return {};
-}
-
-int SagaMapService::GetCurrentChestKeyAmount() const {
-  NOT_BUILT();
-  return {};
-}
-
-bool SagaMapService::HasKeysForChest(int chestId) const {
-  NOT_BUILT();
-  return {};
-}
-
-bool SagaMapService::IsCurrentChestClaimable() const {
-  NOT_BUILT();
-  return {};
-}
-
-auto SagaMapService::GetSagaMapChestRewards(int chestId) const -> std::vector<PlayerCurrencyContainer> {
-  NOT_BUILT();
-  return {};
-}
-
-auto SagaMapService::GetMapSpaLocationRewards(int spaId) const -> std::vector<PlayerCurrencyContainer> {
-  NOT_BUILT();
-  return {};
-}
-
-bool SagaMapService::IsSpaLocationCurrent(int spaId) const {
-  NOT_BUILT();
-  return {};
-}
-
-bool SagaMapService::IsBoxClaimed(int id) const {
-  NOT_BUILT();
-  return {};
-}
-
-bool SagaMapService::IsLevelWithUnclaimedBox(LevelInfoData levelInfo) const {
-  NOT_BUILT();
-  return {};
-}
-
-auto SagaMapService::IsLastCompletedLevelWithBox() const -> std::optional<LevelInfoData> {
-  NOT_BUILT();
-  return {};
-}
-
-auto SagaMapService::GetSubLevelRewards(LevelInfoData levelInfo) const -> std::optional<PlayerCurrency> {
-  NOT_BUILT();
-  return {};
-}
-
-auto SagaMapService::GetSagaMapChestVisuals(int chestId, int requiredSpaId) const -> SagaMapChestViewData {
-  NOT_BUILT();
-  return {};
-}
-
-auto SagaMapService::GetSagaSpaVisuals(int spaId) const -> SagaMapSpaViewData {
-  NOT_BUILT();
-  return {};
-}
-
-auto SagaMapService::GetSagaMapLevelVisuals(int location, int level) const -> SagaMapLevelViewData {
-  NOT_BUILT();
-  return {};
-}
-
-auto SagaMapService::GetTLSSagaMapLevelVisuals(int level) const -> SagaMapLevelViewData {
-  NOT_BUILT();
-  return {};
-}
-
-auto SagaMapService::GetPreLevelStarPanelView(LevelInfoData levelInfo) const -> PreLevelStarPanelViewData {
-  NOT_BUILT();
-  return {};
-}
-
-auto SagaMapService::GetMapsViewDataEntries() const -> std::vector<SagaMapWorldEntryViewData> {
-  NOT_BUILT();
-  return {};
-}
-
-auto SagaMapService::GetCurrentMapLocationVisual() const -> std::optional<SagaMapLocationVisual> {
-  NOT_BUILT();
-  return {};
-}
-
-auto SagaMapService::GetSpaButton(int spaId) const -> Ref<SagaMapSpaView> {
-  NOT_BUILT();
-  return {};
+void SagaMapService::SetMapCash(int mapId, int64_t amount) {
+  if (int64_t* cash = Find(Saved().MapCash, mapId - 1)) *cash = amount;
 }
 
 int SagaMapService::GetUnlockLevelPremiumManager(bool checkPurchasable) const {
-  NOT_BUILT();
-  return {};
+  for (const PremiumManagerDB& manager : G::dbService->db->PremiumManagerDBs) {
+    if (manager.unlockLevel <= 0) continue;
+    const int teaserEnd = G::gameConfig->generalConfig.showPremiumManagerTeaserUntilLevel;
+    return checkPurchasable ? std::max(manager.unlockLevel, teaserEnd) : manager.unlockLevel;
+  }
+  return 0;
 }
 
 int SagaMapService::GetUnlockLevelForWinTypeGoal(WinType winType) const {
-  NOT_BUILT();
-  return {};
+  int id = 0;
+  for (const LevelDB& row : ControlLevels()) {
+    if (row.winCondition.winType == winType) id = row.id;
+  }
+  return id;
 }
-
-auto SagaMapService::AtCurrentSubLevel(int location, int level) const -> LevelInfoData {
-  NOT_BUILT();
-  return {};
-}
-
-auto SagaMapService::OpenKeyLevels(int location) const -> std::vector<LevelInfoData> {
-  NOT_BUILT();
-  return {};
-}
-
-void SagaMapService::RecountClaimedChests() { NOT_BUILT(); }
-
-void SagaMapService::LowerUnearnedMap() { NOT_BUILT(); }

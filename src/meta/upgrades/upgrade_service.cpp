@@ -1,268 +1,143 @@
+// The saved levels: creating, repairing and finding them.
 #include "meta/upgrades/upgrade_service.h"
 
-#include "meta/upgrades/station_upgrade_info.h"
+#include "app/g.h"
+#include "data/db/db_service.h"
+#include "data/save/user_data.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "meta/upgrades/upgrade_tables.h"
+#include "simulation/stations/station_task_type.h"
+#include "simulation/stations/station_type.h"
 
-#include "engine/core/not_built.h"
+namespace {
 
-void UpgradeService::TrySetDefaultTaskValues() { NOT_BUILT(); }
+void AddMissingGroups(StationUpgrade& station, const std::vector<StationUpgradeConfig>& rows, bool isTLS) {
+  for (const StationUpgradeConfig& row : rows) {
+    if (row.stationType != station.Type || row.upgradeLevel != 0) continue;
+    const auto task = std::ranges::find(station.Upgrades, row.task, &TaskUpgrade::Type);
+    if (task == station.Upgrades.end()) continue;
+
+    std::vector<GroupData>& groups = UpgradeTables{.isTLS = isTLS}.AllGroups(*task);
+    const bool known = std::ranges::any_of(groups, [&](const GroupData& group) {
+      return group.LocationId == row.location && group.GroupId == row.upgradeGroup;
+    });
+    if (!known) groups.push_back({.GroupId = row.upgradeGroup, .LocationId = row.location});
+  }
+}
+
+void ClampToPricedLevels(StationUpgrade& station, bool isTLS) {
+  for (TaskUpgrade& task : station.Upgrades) {
+    for (GroupData& group : UpgradeTables{.isTLS = isTLS}.AllGroups(task)) {
+      const int maxLevel = UpgradeTables{group.LocationId, isTLS}.MaxLevel(station.Type, task.Type, group.GroupId);
+      if (maxLevel >= 0) group.Level = std::min(group.Level, maxLevel);
+    }
+  }
+}
+
+}  // namespace
+
+void UpgradeService::TrySetDefaultTaskValues() {
+  if (!G::userData) return;
+  std::vector<StationUpgrade>& stations = G::userData->Progress.StationUpgrades;
+  for (int index = 0; index < std::ssize(stations); ++index) {
+    DefaultTaskUpgradeValues(static_cast<StationType>(index), stations[index].Upgrades);
+    ValidateStationUpgrades(stations[index]);
+  }
+}
 
 void UpgradeService::DefaultTaskUpgradeValues(StationType stationType, std::vector<TaskUpgrade>& buffer) const {
-  NOT_BUILT();
+  for (const StationTaskType task : GetAllStationTasks(0, stationType, false, false)) {
+    if (std::ranges::find(buffer, task, &TaskUpgrade::Type) == buffer.end()) buffer.push_back({.Type = task});
+  }
 }
 
-void UpgradeService::ValidateStationUpgrades(StationUpgrade& upgrades) const { NOT_BUILT(); }
-
-void UpgradeService::ValidateStationUpgrades_TLS(StationUpgrade& upgrades) const { NOT_BUILT(); }
-
-void UpgradeService::ValidateStationUpgrade_TLS(const std::vector<StationType>& tlsStationTypes) { NOT_BUILT(); }
-
-void UpgradeService::ResetTLSStationUpgradeLevel() { NOT_BUILT(); }
-
-auto UpgradeService::GetAllStationTasks(int location, StationType stationType, bool checkUpgrades, bool isTLS) const
-    -> std::vector<StationTaskType> {
-  NOT_BUILT();
-  return {};
+void UpgradeService::ValidateStationUpgrades(StationUpgrade& upgrades) const {
+  for (const StationUpgradeDB& spa : G::dbService->GetStationUpgradeDBs())
+    AddMissingGroups(upgrades, spa.configs, false);
+  ClampToPricedLevels(upgrades, false);
 }
 
-auto UpgradeService::GetStationBaseTask(StationType type) -> StationTaskType {
-  NOT_BUILT();
-  return {};
+void UpgradeService::ValidateStationUpgrades_TLS(StationUpgrade& upgrades) const {
+  AddMissingGroups(upgrades, UpgradeTables::TLS().Rows(), true);
+  ClampToPricedLevels(upgrades, true);
 }
 
-auto UpgradeService::GetStationBaseTaskByLocation(int location, StationType type, bool isTLS) const -> StationTaskType {
-  NOT_BUILT();
-  return {};
+void UpgradeService::ValidateStationUpgrade_TLS(const std::vector<StationType>& tlsStationTypes) {
+  for (const StationType type : tlsStationTypes) {
+    StationUpgrade* station = GetStationUpgrades(type);
+    if (!station) return;
+    ValidateStationUpgrades_TLS(*station);
+  }
 }
 
-auto UpgradeService::GetStationUpgrades(StationType station) const -> StationUpgrade* {
-  NOT_BUILT();
-  return {};
+void UpgradeService::ResetTLSStationUpgradeLevel() {
+  for (StationUpgrade& station : G::userData->Progress.StationUpgrades) {
+    for (TaskUpgrade& task : station.Upgrades) {
+      for (GroupData& group : task.TLSGroups) group.Level = 0;
+    }
+  }
 }
 
-auto UpgradeService::GetStationGroupUpgrade(int location, StationType stationType, StationTaskType task, int groupId,
-                                            bool isTLS) const -> GroupData* {
-  NOT_BUILT();
-  return {};
+StationUpgrade* UpgradeService::GetStationUpgrades(StationType station) const {
+  std::vector<StationUpgrade>& stations = G::userData->Progress.StationUpgrades;
+  const int index = ToInt(station);
+  return index >= 0 && index < std::ssize(stations) ? &stations[index] : nullptr;
 }
 
-auto UpgradeService::GetStationGroupUpgradeOrClosest(LevelInfoData levelInfo, StationType stationType,
-                                                     StationTaskType task, int groupId) const -> GroupData* {
-  NOT_BUILT();
-  return {};
+GroupData* UpgradeService::GetStationGroupUpgrade(int location, StationType stationType, StationTaskType task,
+                                                  int groupId, bool isTLS) const {
+  return UpgradeTables{location, isTLS}.Group(stationType, task, groupId);
+}
+
+GroupData* UpgradeService::GetStationGroupUpgradeOrClosest(LevelInfoData levelInfo, StationType stationType,
+                                                           StationTaskType task, int groupId) const {
+  GroupData* closest = nullptr;
+  for (GroupData* group : UpgradeTables::Running(levelInfo.Location).Groups(stationType, task)) {
+    if (group->GroupId > groupId) break;
+    closest = group;
+    if (group->GroupId == groupId) break;
+  }
+  return closest;
 }
 
 int UpgradeService::GetCurrentUpgradeStationLevel(int location, StationType station, StationTaskType task, int groupId,
                                                   bool isTLS) const {
-  NOT_BUILT();
-  return {};
+  const GroupData* group = GetStationGroupUpgrade(location, station, task, groupId, isTLS);
+  return group ? group->Level : 0;
 }
 
 int UpgradeService::GetTlsStationUpgradeLevel(int tlsLevel, StationType station, StationTaskType task, int groupId,
                                               bool& showUpgradeAnimation) const {
-  NOT_BUILT();
-  return {};
+  showUpgradeAnimation = false;
+  int level = 0;
+  for (const StationUpgradeConfig& row : UpgradeTables::TLS().Rows()) {
+    if (row.stationType != station || row.task != task || row.upgradeGroup != groupId) continue;
+    if (row.recommendedLevel <= 0 || row.recommendedLevel > tlsLevel) continue;
+    ++level;
+    showUpgradeAnimation |= row.recommendedLevel == tlsLevel;
+  }
+  return level;
 }
 
 void UpgradeService::ResetUpgradeStation_TLS(int tlsLevel, const std::vector<StationType>& tlsStationTypes) {
-  NOT_BUILT();
+  for (const StationType type : tlsStationTypes) {
+    StationUpgrade* station = GetStationUpgrades(type);
+    if (!station) continue;
+    station->UpgradeAnim = false;
+    for (TaskUpgrade& task : station->Upgrades) {
+      for (GroupData& group : task.TLSGroups) {
+        bool justRaised = false;
+        group.Level = GetTlsStationUpgradeLevel(tlsLevel, type, task.Type, group.GroupId, justRaised);
+        G::timeLimitedSpaManager->tlsStationUpgradeLevel[type] = group.Level;
+        station->UpgradeAnim |= justRaised;
+      }
+    }
+  }
 }
 
-void UpgradeService::AutoUpgradeStation_TLS(StationType station, StationTaskType task, int groupId) { NOT_BUILT(); }
-
-void UpgradeService::AddDataToStationUpgradeInfo(const StationUpgradeData& data, StationUpgradeInfo& upgradeInfo,
-                                                 bool addAll) {
-  NOT_BUILT();
+void UpgradeService::AutoUpgradeStation_TLS(StationType station, StationTaskType task, int groupId) {
+  GroupData* group = UpgradeTables::TLS().Group(station, task, groupId);
+  if (!group) return;
+  ++group->Level;
+  GetStationUpgrades(station)->UpgradeAnim = true;
 }
-
-void UpgradeService::GetTaskStationUpgradeInfo(int location, StationType type, StationTaskType taskType,
-                                               StationUpgradeInfo& upgradeInfo) const {
-  NOT_BUILT();
-}
-
-void UpgradeService::GetTaskStationUpgradeInfo_TLS(StationType type, StationTaskType taskType,
-                                                   StationUpgradeInfo& upgradeInfo) const {
-  NOT_BUILT();
-}
-
-void UpgradeService::GetStationUpgradeInfoFromItem(int location, ItemType type, StationUpgradeInfo& upgradeInfo) const {
-  NOT_BUILT();
-}
-
-auto UpgradeService::GetStationUpgradeInfos(int location, StationType type) const -> std::vector<StationUpgradeInfo> {
-  NOT_BUILT();
-  return {};
-}
-
-auto UpgradeService::GetStationUpgradeInfos_TLS(StationType type) const -> std::vector<StationUpgradeInfo> {
-  NOT_BUILT();
-  return {};
-}
-
-void UpgradeService::GetTaskStationUpgradeInfoCurrentBaseAndMax(int location, StationType type,
-                                                                StationTaskType taskType,
-                                                                StationUpgradeInfo& upgradeInfo,
-                                                                StationUpgradeInfo& baseInfo,
-                                                                StationUpgradeInfo& maxInfo) const {
-  NOT_BUILT();
-}
-
-void UpgradeService::GetTaskStationUpgradeInfoCurrentBaseAndMax_TLS(StationType type, StationTaskType taskType,
-                                                                    StationUpgradeInfo& upgradeInfo,
-                                                                    StationUpgradeInfo& baseInfo,
-                                                                    StationUpgradeInfo& maxInfo) const {
-  NOT_BUILT();
-}
-
-int UpgradeService::GetStationCount(StationType station, int location, int level) const {
-  NOT_BUILT();
-  return {};
-}
-
-int UpgradeService::GetStationCount_TLS(StationType station) const {
-  NOT_BUILT();
-  return {};
-}
-
-auto UpgradeService::TryStationCountOverride(int location, int level, StationType type) const -> std::optional<int> {
-  NOT_BUILT();
-  return {};
-}
-
-auto UpgradeService::TryGetStationOverrideConfig(int location, int level, StationType type) const
-    -> std::optional<StationOverrideDB> {
-  NOT_BUILT();
-  return {};
-}
-
-int UpgradeService::GetStationVisualLevel(LevelInfoData levelInfo, StationType station) const {
-  NOT_BUILT();
-  return {};
-}
-
-int UpgradeService::GetStationVisualLevel(StationType station, const LevelDataStorage& levelData) const {
-  NOT_BUILT();
-  return {};
-}
-
-int UpgradeService::GetStationVisualLevel_TLS(StationType station, const LevelDataStorage& levelData) const {
-  NOT_BUILT();
-  return {};
-}
-
-int UpgradeService::GetStationVisualLevel_TLS(int tlsLevel, StationType stationType, StationTaskType task,
-                                              int groupId) const {
-  NOT_BUILT();
-  return {};
-}
-
-int UpgradeService::GetStationVisualLevel_TLS(int tlsLevel, StationType stationType) const {
-  NOT_BUILT();
-  return {};
-}
-
-bool UpgradeService::TryUpgradeStation(int currentLocation, bool isRecomended, StationType station,
-                                       StationTaskType task, int groupId, std::function<void(bool)> purchaseSuccess,
-                                       OpenedFrom openedFrom, bool recursive, bool isBulkUpgrade) {
-  NOT_BUILT();
-  return {};
-}
-
-void UpgradeService::UpgradeStationFromList(UpgradeList upgradeDataList,
-                                            std::function<void(const UpgradeList&)> purchaseSuccess,
-                                            OpenedFrom openedFrom) {
-  NOT_BUILT();
-}
-
-int64_t UpgradeService::GetUpgradeListPriceCoinsTotal(const UpgradeList& upgradeDataList, bool isTLS) const {
-  NOT_BUILT();
-  return {};
-}
-
-bool UpgradeService::CanAffordUpgrades(int canAffordCount, int location, bool withExchange, int minGem) const {
-  NOT_BUILT();
-  return {};
-}
-
-bool UpgradeService::CanAffordUpgrades_TLS(int canAffordCount, bool withExchange, int minGem) const {
-  NOT_BUILT();
-  return {};
-}
-
-bool UpgradeService::CanAffordCurrentRecommendedUpgrade(int location) const {
-  NOT_BUILT();
-  return {};
-}
-
-auto UpgradeService::GetAffordableUpgradeList(int location, bool isTLS) const -> UpgradeList {
-  NOT_BUILT();
-  return {};
-}
-
-bool UpgradeService::IsUpgradePurchased(const StationUpgradeConfig& upgradeConfig, bool isTLS) const {
-  NOT_BUILT();
-  return {};
-}
-
-bool UpgradeService::IsAnyStationUpgradeNeeded(int location) const {
-  NOT_BUILT();
-  return {};
-}
-
-void UpgradeService::FillStationUpgradeEntryViews(UpgradeEntries& viewDatas, int& focus, int location,
-                                                  bool isTLS) const {
-  NOT_BUILT();
-}
-
-auto UpgradeService::GetUpgradeEntryViewData(const StationUpgradeAddress& upgradeAddress, bool isTLS) const
-    -> std::shared_ptr<UpgradeEntryViewData> {
-  NOT_BUILT();
-  return {};
-}
-
-auto UpgradeService::GetUpgradeStatsView(const StationUpgradeInfo& currentData,
-                                         const std::vector<StationUpgradeData>& currentUpgrades,
-                                         const StationUpgradeInfo& maxData) -> std::vector<StatsViewData> {
-  NOT_BUILT();
-  return {};
-}
-
-auto UpgradeService::GetStatsType(const StationUpgradeData& upgradeData) -> StatsType {
-  NOT_BUILT();
-  return {};
-}
-
-bool UpgradeService::HasUpgradableStations(int location) const {
-  NOT_BUILT();
-  return {};
-}
-
-int UpgradeService::GetUpgradeIndex(int locationId) const {
-  NOT_BUILT();
-  return {};
-}
-
-int UpgradeService::GetUpgradeIndex_TLS() const {
-  NOT_BUILT();
-  return {};
-}
-
-float UpgradeService::GetDebuffModifierValue(DebuffType type) const {
-  NOT_BUILT();
-  return {};
-}
-
-void UpgradeService::OnLevelEnded(LevelInfoData levelInfo, bool levelPassed) { NOT_BUILT(); }
-
-bool UpgradeService::IsUpgradeNowNotificationActive(LevelInfoData levelInfoData) const {
-  NOT_BUILT();
-  return {};
-}
-
-void UpgradeService::SetLevelDynamicTarget(LevelInfoData levelInfoData) { NOT_BUILT(); }
-
-int UpgradeService::CalculateLevelMaxTarget(LevelInfoData levelInfoData, int customersForCalculation) const {
-  NOT_BUILT();
-  return {};
-}
-
-void UpgradeService::SilencePrompt() { NOT_BUILT(); }

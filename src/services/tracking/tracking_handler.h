@@ -11,6 +11,11 @@
 
 class Main;
 
+struct CustomerGeneralInfo;
+struct VIPGeneralInfo;
+enum class OpenedFrom : int32_t;
+enum class StationType : int32_t;
+
 class TrackingHandler {
  public:
   void TrackStartDownloadBundle();
@@ -49,4 +54,22 @@ class TrackingHandler {
   void TrackBuyWithVirtualCurrency(const PlayerCurrency& price, const std::vector<PlayerCurrency>& items) {
     NOT_BUILT();
   }
+  void TrackCompleteSpa(int spaId) { NOT_BUILT(); }
+  void TrackClaimMapChestReward(bool isKeyChest, const std::vector<PlayerCurrencyContainer>& rewards) { NOT_BUILT(); }
+  void TrackItemPartsConverted(const std::vector<PlayerCurrency>& cost, const std::vector<PlayerCurrency>& rewards,
+                               const std::string& source) {
+    NOT_BUILT();
+  }
+  void TrackUpgradeEconomyEvent(int targetLevel, StationType stationType, int groupId, OpenedFrom source,
+                                bool isRecommended, const std::vector<PlayerCurrency>& prices) {
+    NOT_BUILT();
+  }
+  void TrackVipUnlocked(const VIPGeneralInfo& vip) { NOT_BUILT(); }
+  void TrackVipStep(const VIPGeneralInfo& vip) { NOT_BUILT(); }
+  void TrackVipInvited(const VIPGeneralInfo& vip) { NOT_BUILT(); }
+  void TrackCustomerUnlocked(const CustomerGeneralInfo& customer) { NOT_BUILT(); }
+  void TrackCustomerStep(const CustomerGeneralInfo& customer) { NOT_BUILT(); }
+  void TrackCustomerUpgraded(const CustomerGeneralInfo& customer) { NOT_BUILT(); }
+  void TrackManagerUnlocked(int managerIndex, int currentLevel, int unlockLevel) { NOT_BUILT(); }
+  void TrackManagerStep(int managerIndex, int currentLevel, int unlockLevel) { NOT_BUILT(); }
 };

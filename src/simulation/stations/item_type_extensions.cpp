@@ -89,6 +89,8 @@ std::string GetAddressableKey(ItemType type, int stationLevel) {
   return fmt::format("{}_{}", HandKey(type), stationLevel);
 }
 
+std::optional<StationType> FindStationType(ItemType type) { return ProducerOf(type); }
+
 StationType GetStationType(ItemType type) {
   if (const auto station = ProducerOf(type)) return *station;
   throw std::out_of_range(fmt::format("type: no station makes {}", type));

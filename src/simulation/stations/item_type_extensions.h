@@ -6,6 +6,7 @@
 
 namespace ItemTypeExtensions {
 
+std::optional<StationType> FindStationType(ItemType type);
 // These three throw std::out_of_range where there is no answer.
 std::string GetAddressableKey(ItemType type, int stationLevel);
 StationType GetStationType(ItemType type);

@@ -16,8 +16,20 @@ class ITutorialBindingAgent {
   ~ITutorialBindingAgent() = default;
 };
 
+// Opens the windows at some addresses.
+class IOpenUiAgent {
+ public:
+  // False for an address that it does not know.
+  virtual bool Open(const std::string& address) = 0;
+
+ protected:
+  ~IOpenUiAgent() = default;
+};
+
 class TutorialAgentRegistry {
  public:
+  // For a service, which outlives the registry's use.
+  void Register(IOpenUiAgent* agent) { NOT_BUILT(); }
   void Register(Ref<Object> agent) { NOT_BUILT(); }
   void Unregister(Ref<Object> agent) { NOT_BUILT(); }
   void Reset() { NOT_BUILT(); }

@@ -1,4 +1,5 @@
 // Opens the map, lobby and system windows.
+#include "meta/saga/end_level_popup.h"
 #include "ui/hub/ui_root.h"
 #include "ui/popups/compensation_popup.h"
 #include "ui/popups/force_quit_popup.h"
@@ -29,4 +30,10 @@ void UIRoot::ShowCompensationPopup() {
   const auto popup = compensationPopup.GetWindow();
   popup->Setup();
   Detach(popup->Show());
+}
+
+void UIRoot::ShowEndLevelPopup() {
+  const auto window = endLevelPopup.GetWindow();
+  window->Setup();
+  Detach(window->Show());
 }

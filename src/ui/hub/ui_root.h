@@ -7,9 +7,12 @@
 struct CloudSaveData;
 struct CloudSaveSnapshot;
 struct PlayerCurrency;
+struct PrelevelViewData;
 enum class AlertType : int32_t;
 enum class ForceQuitPopupState : int32_t;
 enum class NoInternetReason : int32_t;
+enum class OpenedFrom : int32_t;
+enum class SpaRankOpenSource : int32_t;
 
 class UIRoot : public Component {
  public:
@@ -29,8 +32,16 @@ class UIRoot : public Component {
   // --- Shop and purchases (open_shop.cpp)
 
   // --- Entering and playing a level (open_level_flow.cpp)
+  Task<> OpenPreLevelPopup(const PrelevelViewData& viewData, bool hasEnergy, bool isRetryLevel, Action onPlayCallback,
+                           Action onCloseCallback) {
+    NOT_BUILT();
+    return {};
+  }
 
   // --- Map, lobby and system windows (open_lobby.cpp)
+  void ShowSpaRankPopup(SpaRankOpenSource source) { NOT_BUILT(); }
+  void ShowSpaRankInfoPopup() { NOT_BUILT(); }
+  void ShowEndLevelPopup();
   void OpenLoadDataPopup(const CloudSaveSnapshot& localSnapshot, const CloudSaveSnapshot& serverSnapshot,
                          std::shared_ptr<CloudSaveData> serverData);
   // Lay it out with SetState.
@@ -39,8 +50,21 @@ class UIRoot : public Component {
   void ShowCompensationPopup();
 
   // --- Upgrades and the collection book (open_upgrades.cpp)
+  Task<> OpenUpgradePopup(OpenedFrom opened, int location) {
+    NOT_BUILT();
+    return {};
+  }
+  void ShowCollectionBookPopup() { NOT_BUILT(); }
+  void ShowVIPUnlockedPopup(const std::string& vipInfoKey) { NOT_BUILT(); }
 
   // --- Offers, live events and home decoration (open_events.cpp)
+  Task<> OpenTLSPreLevelPopup(const PrelevelViewData& viewData, Action onPlayCallback, Action onCloseCallback) {
+    NOT_BUILT();
+    return {};
+  }
+  void ShowHomeDecorUnlockPopup() { NOT_BUILT(); }
+  void ShowEndlessLevelInfoPopup() { NOT_BUILT(); }
+  void ShowMiniGameEntryPopup(int level) {}
 
   Ref<class Canvas> canvas;
   Ref<class PauseMenuButton> pauseMenuButton;

@@ -1,0 +1,105 @@
+// Fits a loaded save to today's saga, which an update may have lengthened, shortened or rearranged.
+#include "meta/saga/saga_map_service.h"
+
+#include "app/g.h"
+#include "data/config/game_config.h"
+#include "data/save/progress.h"
+#include "data/save/user_data.h"
+#include "meta/saga/level_info_data.h"
+#include "meta/saga/saga_design.h"
+
+using namespace saga_design;
+
+namespace {
+
+// The number of levels of each location.
+using Lengths = std::vector<int32_t>;
+
+Lengths CurrentLengths() {
+  Lengths counts;
+  for (int location = 0; location < Sequence().GetLocationMax(); ++location) counts.push_back(LevelCount(location));
+  return counts;
+}
+
+// Every entry stays with its location and level. Levels that are new start blank.
+template <class T>
+void Rearrange(std::vector<T>& entries, const Lengths& from, const Lengths& to) {
+  std::vector<T> arranged;
+  int oldFirst = 0;
+  for (int location = 0; location < std::ssize(to); ++location) {
+    const int oldCount = location < std::ssize(from) ? std::max(from[location], 0) : 0;
+    for (int level = 0; level < to[location]; ++level) {
+      const bool existed = level < oldCount && oldFirst + level < std::ssize(entries);
+      arranged.push_back(existed ? std::move(entries[oldFirst + level]) : T{});
+    }
+    oldFirst += oldCount;
+  }
+  entries = std::move(arranged);
+}
+
+// A level added to a spa that the player has left behind must not hold back the gate or the key count.
+void WinLevelsAddedBehindPlayer(const Lengths& from, const Lengths& to) {
+  const int passed = std::min<int>(Saved().SageLocationClaimedId - 1, std::min(std::ssize(from), std::ssize(to)));
+  int first = 0;
+  for (int location = 0; location < passed; first += to[location++]) {
+    for (int level = std::max(from[location], 0); level < to[location]; ++level) {
+      Saved().Levels[first + level] = static_cast<uint8_t>(NextKeySubLevel({location, level}).value_or(0) + 1);
+    }
+  }
+}
+
+}  // namespace
+
+void SagaMapService::OnPlayerDataLoaded(bool) {
+  InitializeLevelProgress();
+  if (G::userData->updateUser) TryModifiedSubLevelsCompletion();
+
+  const LevelInfoData reached = GetMaxCompletedLevel();
+  lastLocationOpenUpgradeIndex = -1;  // It belongs to the save that was replaced.
+  SetLastLevelInfo(reached);
+  LowerUnearnedMap();
+  sagaMapId = Saved().SageUnlockedMapId;
+  LastLevelCompleted = reached;
+  CalculateFocusLevel();
+}
+
+void SagaMapService::InitializeLevelProgress() {
+  Progress& saved = Saved();
+  const Lengths to = CurrentLengths();
+  const size_t oldTotal = saved.Levels.size();
+  const bool layoutUnknown = saved.LevelCounts.empty() || oldTotal == 0;
+  const Lengths from = layoutUnknown ? to : saved.LevelCounts;
+
+  Rearrange(saved.Levels, from, to);
+  Rearrange(saved.Attempts, from, to);
+  Rearrange(saved.Targets, from, to);
+  Rearrange(saved.FailedBoosters, from, to);
+  Rearrange(saved.LevelPlayedStats, from, to);
+  saved.LevelCounts = to;
+  saved.MapCash.resize(Maps().size());
+
+  WinLevelsAddedBehindPlayer(from, to);
+  if (oldTotal != 0 && oldTotal != saved.Levels.size()) RecountClaimedChests();
+}
+
+// Every chest that the keys pay for counts as claimed. None of them pays out.
+void SagaMapService::RecountClaimedChests() {
+  constexpr int kMostChests = 100;
+  Saved().SagaChestClaimedId = 0;
+  while (Saved().SagaChestClaimedId < kMostChests && IsCurrentChestClaimable()) ++Saved().SagaChestClaimedId;
+}
+
+void SagaMapService::TryModifiedSubLevelsCompletion() {
+  if (!G::gameConfig->abTestConfig.removeSubLevels) return;
+  for (uint8_t& done : Saved().Levels) {
+    if (done != 0) done = kSubLevelsPerLevel;
+  }
+}
+
+void SagaMapService::LowerUnearnedMap() {
+  int32_t& mapId = Saved().SageUnlockedMapId;
+  const int keys = GetTotalChestKeysEarned();
+  if (mapId <= 1 || keys >= GetMapCumulativeKeys(mapId - 1)) return;
+  --mapId;
+  while (mapId > 1 && keys <= GetMapCumulativeKeys(mapId - 1)) --mapId;
+}

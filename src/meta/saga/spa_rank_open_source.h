@@ -1,0 +1,6 @@
+// The pre-level window from which the spa rank was opened.
+#pragma once
+
+#include "engine/core/fields.h"
+
+ENUM(SpaRankOpenSource, PreLevel, TimeLimitedSpa, EndlessLevel);

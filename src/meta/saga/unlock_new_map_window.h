@@ -1,0 +1,15 @@
+// Offers to unlock the next map.
+#pragma once
+
+#include "ui/hub/ui_popup.h"
+
+class UnlockNewMapWindow : public UIPopup {
+ public:
+  struct ViewData {
+    int MapId = 0;
+    int CurrentKey = 0;
+    int MaxKey = 0;
+  };
+
+  void SetUp(ViewData viewData) { NOT_BUILT(); }
+};
