@@ -7,6 +7,9 @@ class CardCollectionService {
  public:
   void OnPlayerDataLoaded() { NOT_BUILT(); }
   void Reset() { NOT_BUILT(); }
-  void TryClaimChest() { NOT_BUILT(); }
+  bool TryClaimChest() {
+    NOT_BUILT();
+    return false;
+  }
   bool ChestClaimInProgress = false;
 };
