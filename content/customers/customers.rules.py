@@ -27,3 +27,5 @@ for name, glyph in {"drop": "💧", "anger": "💢", "blossom": "🌸", "bubble"
 
 sprite("status_freeze", icon("❄️"))
 sprite("status_warmth", icon("♨️"))
+sprite("icon_cleaning", icon("🧹"))
+sprite("icon_pet", icon("🐾"))
