@@ -21,7 +21,7 @@ def arm(shoulder, elbow, hand):
 
 def body(*features):
     return (
-        stroke("M174 450V530M226 450V530", CREAM, 42), ellipse(168, 540, 32, 15, CORAL), ellipse(232, 540, 32, 15, CORAL),
+        stroke("M174 450V530M226 450V530", lighter(TEAL, 0.65), 42), ellipse(168, 540, 32, 15, CORAL), ellipse(232, 540, 32, 15, CORAL),
         path("M152 285Q200 262 248 285L270 455Q200 478 130 455Z", glossy(TEAL)),
         path("M176 274L200 318L224 274Z", SKIN), stroke("M172 278L200 322L228 278", WHITE, 9), stroke("M146 378Q200 392 254 378", WHITE, 14),
         ellipse(200, 160, 112, 108, glossy(HAIR)), ellipse(200, 182, 96, 92, SKIN),

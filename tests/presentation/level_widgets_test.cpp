@@ -37,6 +37,7 @@ TEST_F(LevelWidgetsTest, TheClockWarnsAtNineteenTicksFromNineAndHoldsDuringAFree
 }
 
 TEST_F(LevelWidgetsTest, TheObjectiveRollsUpToTheEarningsAndStartsAfreshOnARestart) {
+  Row().winCondition.winType = WinType::Money;
   RestartAndBegin();
   Tally().SetBaseRewardsEarned(120);
   StepSeconds(0.3f);
