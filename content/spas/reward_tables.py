@@ -5,14 +5,14 @@ from spas.enums import currency
 from spas.levels import levels_of
 from spas.saga import BOX_LEVELS, CHESTS, MAPS, SPAS
 
-BOX = 1  # PlayerCurrencyContainer::ContainerType
+LOOSE = 0  # PlayerCurrencyContainer::ContainerType. A box would be shown closed, in place of its items.
 MINUTE = 60  # Unlimited energy is counted in seconds.
 BOOSTERS = ("BoostAssistantSpeed", "BoostStationSpeed", "BoostCoins")
 HELPERS = ("RestorePatienceHelper", "Freeze")
 
 
-def _box(*items):
-    return [{"Type": BOX, "Items": list(items)}]
+def _loose(*items):
+    return [{"Type": LOOSE, "Items": list(items)}]
 
 
 def _coins(spa, levels):
@@ -29,8 +29,8 @@ def chest_rows():
     def rewards(chest):
         spa = SPAS[chest.location]
         if chest.last_level == spa.last_level and spa is not SPAS[-1]:
-            return _box(currency("NextSpaIcon", 1))
-        return _box(_coins(spa, 1), currency("Gems", 10), currency(BOOSTERS[(chest.id - 1) % len(BOOSTERS)], 1))
+            return _loose(currency("NextSpaIcon", 1))
+        return _loose(_coins(spa, 1), currency("Gems", 10), currency(BOOSTERS[(chest.id - 1) % len(BOOSTERS)], 1))
 
     return [{"target": chest.keys, "rewards": rewards(chest)} for chest in CHESTS]
 
@@ -42,7 +42,7 @@ def chest_requirement_rows():
 
 def box_rows():
     gifts = (*BOOSTERS, *HELPERS)
-    return [{"id": turn + 1, "level": level, "rewards": _box(currency("Gems", 5), currency(gifts[turn % len(gifts)], 1))}
+    return [{"id": turn + 1, "level": level, "rewards": _loose(currency("Gems", 5), currency(gifts[turn % len(gifts)], 1))}
             for turn, level in enumerate(BOX_LEVELS)]
 
 
@@ -51,7 +51,7 @@ def _spa_gifts(spa):
 
 
 def spa_reward_rows():
-    return [{"rewards": _box(*_spa_gifts(spa))} for spa in SPAS]
+    return [{"rewards": _loose(*_spa_gifts(spa))} for spa in SPAS]
 
 
 def location_complete_rows():

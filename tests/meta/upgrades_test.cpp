@@ -1,0 +1,76 @@
+#include "data/db/db_service.h"
+#include "data/save/user_data.h"
+#include "meta/saga/saga_map_service.h"
+#include "meta/upgrades/station_upgrade_info.h"
+#include "meta/upgrades/upgrade_service.h"
+#include "support/game_test.h"
+
+// The first spa has only the massage table, with the steps that each test gives it.
+class UpgradesTest : public GameTest {
+ protected:
+  static constexpr StationType kTable = StationType::Massage;
+  static constexpr StationTaskType kMassage = StationTaskType::Massage;
+  struct Step {
+    int group, level, priority;
+    PlayerCurrency price;
+  };
+
+  static UpgradeService& Upgrades() { return *G::upgradeService; }
+
+  void Design(std::vector<Step> steps, int64_t coins) {
+    Boot();
+    DBWrapper& db = *G::dbService->db;
+    db.stationUnlockDBs[0].unlockConfigs = {{kTable, 0}};
+    auto& rows = db.stationUpgradeDBs[0].configs = {};
+    auto& prices = db.stationUpgradePriceDBs[0].configs = {};
+    for (const int group : {2, 1, 0}) steps.insert(steps.begin(), {group, 0, 0, PlayerCurrency::Coins(0)});
+    for (const auto& [group, level, priority, price] : steps) {
+      rows.push_back({0, kTable, kMassage, group, level, {}, priority});
+      if (group == 0) rows.back().upgrades = {{StationUpgradeType::Duration, 10.0f - 2 * level}};
+      prices.push_back({kTable, kMassage, group, level, {price}});
+    }
+    Upgrades().OnPlayerDataLoaded();
+    G::sagaMapService->SetCurrentMapCash(coins);
+  }
+
+  static std::vector<std::pair<int, int>> BulkSteps() {
+    std::vector<std::pair<int, int>> steps;
+    for (const auto& step : Upgrades().GetAffordableUpgradeList(0, false)) steps.emplace_back(step.GroupId, step.Level);
+    return steps;
+  }
+};
+
+TEST_F(UpgradesTest, APurchaseDoesWhatItsCardShowedAndSurvivesARestart) {
+  Design({{0, 1, 1, PlayerCurrency::Coins(100)}, {0, 2, 2, PlayerCurrency::Coins(500)}}, 150);
+  UpgradeEntries entries;
+  int focus = -1;
+  Upgrades().FillStationUpgradeEntryViews(entries, focus, 0, false);
+  const StatsViewData bar = entries.at(focus)->StatsViewData.at(0);
+  EXPECT_EQ(bar.PercentageStat, "+20%");
+  EXPECT_EQ(bar.AfterUpgradeStat, "8s");
+
+  EXPECT_TRUE(Upgrades().TryUpgradeStation(0, false, kTable, kMassage, 0, [](bool) {}, OpenedFrom::Lobby));
+  EXPECT_FALSE(Upgrades().TryUpgradeStation(0, false, kTable, kMassage, 0, [](bool) {}, OpenedFrom::Lobby, true));
+  EXPECT_EQ(G::sagaMapService->GetCurrentMapCash(), 50);
+  EXPECT_EQ(Upgrades().GetStationUpgradeInfos(0, kTable).at(0).Duration, 8);
+
+  G::Load();  // Only what the purchase itself saved.
+  EXPECT_EQ(Upgrades().GetCurrentUpgradeStationLevel(0, kTable, kMassage, 0, false), 1);
+}
+
+TEST_F(UpgradesTest, TheBulkListStopsAtTheFirstStepThatCoinsDoNotCover) {
+  Design({{0, 1, 1, PlayerCurrency::Coins(400)},
+          {1, 1, 2, PlayerCurrency::Coins(700)},
+          {2, 1, 3, PlayerCurrency::Coins(100)}},
+         1000);
+  EXPECT_EQ(BulkSteps(), (std::vector{std::pair(0, 1)}));
+  Upgrades().UpgradeStationFromList(Upgrades().GetAffordableUpgradeList(0, false), {}, OpenedFrom::Lobby);
+  EXPECT_EQ(G::sagaMapService->GetCurrentMapCash(), 600);
+}
+
+TEST_F(UpgradesTest, TheBulkListNeitherSkipsALevelNorRepeatsOne) {
+  const PlayerCurrency coins = PlayerCurrency::Coins(10);
+  Design({{0, 1, 1, PlayerCurrency::Gems(5)}, {0, 2, 2, coins}, {1, 1, -1, coins}, {2, 1, 3, coins}, {2, 2, 0, coins}},
+         1000);
+  EXPECT_EQ(BulkSteps(), (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {2, 2}}));
+}
