@@ -42,7 +42,7 @@ def station_infos():
         info("ActivationStationInfo", "CustomerStatusDirtCleaner", startAssistant=HEROINE),
         counter_info("CustomerStatusPetFood", "PetFood"),
         counter_info("CustomerStatusBalloon", "ToddlerBalloon"),
-        *(info("InteractionStationInfo", machine, statusEffect="chill", affectedStation=heated,
+        *(info("InteractionStationInfo", machine, statusEffect="FreezeDebuff", affectedStation=heated,
                activeStatusIconKey=icon_key("Cold"), inactiveStatusIconKey=icon_key(machine)) for machine, heated in HEATED_BY.items()),
         *map(treatment_info, TREATMENTS.values()),
         *(counter_info(item.station, item.name, item.base) for item in ITEMS.values()),
@@ -75,7 +75,6 @@ def location(spa):
 infos = station_infos()
 managers = " ".join(f"assistant_manager_{spa.index}" for spa in SPAS)
 xml("".join([
-    tag("FreezeDebuff", tag("config", IconKey=icon_key("Cold")), name="chill"),
     *infos.values(),
     *map(manager_info, SPAS),
     *map(location, SPAS),

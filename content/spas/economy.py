@@ -22,7 +22,7 @@ COST_WEIGHTS = (0, 1, 2.2, 4, 6.5)
 UPGRADE_BUDGET = 0.85
 # A level's upgrade target trails the recommended purchases by this many levels, and asks for this share of them.
 TARGET_GRACE_LEVELS = 3
-TARGET_SHARE = 0.6
+TARGET_SHARE = 0.75
 COINS_PER_SCORE = 10
 
 

@@ -10,7 +10,7 @@ from spas.treatments import STATION_OF_TASK
 
 LAST_GENTLE_LEVEL = 5  # Up to here nobody runs out of patience at the first star, and no continue is offered.
 INCOME_FOLLOWS_PATIENCE_FROM = 13
-HAPPINESS_SHARE = 0.7  # Of the usual share: one long wait is enough to lose a customer's smile.
+HAPPINESS_SHARE = 0.8  # Of the usual share: one long wait is enough to lose a customer's smile.
 PITY_ATTEMPTS, PITY_MULTIPLIER = 3, 1.2
 STAR_REWARDS = (("SagaKey", 1), ("Gems", 1), ("Gems", 2))
 BONUS_SHARE = {"Hard": 0.25, "SuperHard": 0.5}
@@ -87,7 +87,7 @@ def spawn_row(level):
 def cap_row(level):
     def cap(star):
         least = 1 if level.number <= LAST_GENTLE_LEVEL and star == 0 else 2 + (star == SUB_LEVELS - 1)
-        limits = {"spawnCap": level.tuning.crowd + (star > 0), "minSpawn": least}
+        limits = {"spawnCap": level.tuning.crowd + (star == SUB_LEVELS - 1), "minSpawn": least}
         return {"subLevel": star + 1} | {name + variant: value for name, value in limits.items() for variant in ("", "A", "B", "C")}
 
     return {"level": level.number, "subLevels": [cap(star) for star in range(SUB_LEVELS)]}

@@ -36,14 +36,15 @@ class Tuning(NamedTuple):
 
 
 TUNING = {
-    "Easy": Tuning(slack=1.0, share=0.6, patience=110, crowd=3, extra_customers=-1),
-    "Regular": Tuning(slack=0.85, share=0.7, patience=100, crowd=4, extra_customers=0),
-    "Hard": Tuning(slack=0.7, share=0.8, patience=80, crowd=5, extra_customers=1),
-    "SuperHard": Tuning(slack=0.6, share=0.86, patience=65, crowd=6, extra_customers=2),
+    "Easy": Tuning(slack=1.0, share=0.6, patience=115, crowd=3, extra_customers=-1),
+    "Regular": Tuning(slack=0.92, share=0.68, patience=105, crowd=4, extra_customers=0),
+    "Hard": Tuning(slack=0.82, share=0.76, patience=95, crowd=4, extra_customers=1),
+    "SuperHard": Tuning(slack=0.8, share=0.8, patience=90, crowd=5, extra_customers=2),
 }
 # The second and third stars of a level ask for more of the same customers.
 SHARE_PER_STAR = 0.05
-PATIENCE_PER_STAR = -10
+PATIENCE_PER_STAR = -5
+LOSSES_THAT_END_A_LEVEL = (3, 3, 2)
 
 
 class Visit(NamedTuple):
@@ -63,8 +64,8 @@ class Guest(NamedTuple):
 
     @property
     def likes(self):
-        """One for each seating, each piece of work, each item and the checkout."""
-        return sum(2 + bool(visit.treatment.pace.finish) for visit in self.visits) + len(self.items) + 1
+        """One for each seating, each piece of work, each item, and two at the register."""
+        return sum(2 + bool(visit.treatment.pace.finish) for visit in self.visits) + len(self.items) + 2
 
     @property
     def work_seconds(self):
@@ -105,7 +106,7 @@ class Level(NamedTuple):
             return 5 * math.ceil((sum(guest.work_seconds for guest in self.guests) + LAST_VISIT_SECONDS) / 5)
         if self.constraint == "ItemDiscard":
             return 1
-        return max(3 - star - (self.difficulty == "SuperHard"), 1)
+        return LOSSES_THAT_END_A_LEVEL[star]
 
 
 def _written_guests(spa, number, words):

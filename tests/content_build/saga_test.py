@@ -16,7 +16,7 @@ FAULTS = [
     ("level_tables.py", '("SagaKey", 1)', '("Gems", 1)', "levelDBs, level 1: a level must give exactly one key"),
     ("reward_tables.py", '"target": chest.keys', '"target": chest.keys + 1', "level 8 can never be opened"),
     ("economy.py", "COPIES = (1, 2, 2", "COPIES = (1, 2, 3", "too few spots"),
-    ("economy.py", "TARGET_SHARE = 0.6", "TARGET_SHARE = 3", "the upgrade target is out of reach"),
+    ("economy.py", "TARGET_SHARE = 0.75", "TARGET_SHARE = 3", "the upgrade target is out of reach"),
     ("venues/bamboo_grove.py", "manager_level=48", "manager_level=70", "bamboo_grove.py:1: error: PremiumManagerDBs"),
 ]
 
