@@ -40,6 +40,7 @@ WIDTHS = {"door": 1.9, "seats": SEATS_BY_LOOK[-1] * SEAT_SPACING, "register": 4.
 SHARED_WIDTH = 3.4
 # The perspective leaves less room at the sides of the rows near the camera.
 BACK_MARGIN, MIDDLE_MARGIN = 0.3, 1.1
+CLEAR_OF_HUD = 0.42  # The share of the front row that lies between the buttons in the screen's corners.
 
 
 class Spot(NamedTuple):
@@ -90,7 +91,8 @@ class FloorPlan:
 
     @property
     def stage(self):
-        return self.zones["register"].x + self.line_side * 0.4, FRONT_ROW - 0.2
+        reach = self.width * CLEAR_OF_HUD / 2
+        return min(max(self.zones["register"].x, -reach), reach), FRONT_ROW - 0.2
 
     def spots(self):
         """A place for every copy of every station."""
