@@ -5,7 +5,7 @@ from art import *
 HAIR = "#7A4630"
 
 
-def bust(skin, robe, hair_behind, hair_in_front, eyes):
+def bust(skin, robe, hair_behind, hair_in_front, eyes, mouth=None):
     return svg(
         560, 800,
         hair_behind,
@@ -16,7 +16,7 @@ def bust(skin, robe, hair_behind, hair_in_front, eyes):
         hair_in_front,
         *(eyes(x) for x in (205, 355)),
         *(ellipse(x, 445, 34, 20, CORAL, opacity=0.35) for x in (160, 400)),
-        path("M240 455 Q280 500 320 455", stroke=PLUM, stroke_width=11, stroke_linecap="round"),
+        mouth or path("M240 455 Q280 500 320 455", stroke=PLUM, stroke_width=11, stroke_linecap="round"),
     )
 
 
@@ -28,12 +28,12 @@ def cucumber(x):
     return group(circle(x, 385, 48, GREEN), circle(x, 385, 39, "#DDF3C2"), star(x, 385, 24, "#B6DF93", points=6))
 
 
-def heroine():
+def heroine(mouth=None):
     return bust(
         "#FAD3B4", CORAL,
         group(circle(280, 125, 88, HAIR), ellipse(280, 345, 208, 195, HAIR)),
         group(path("M92 360 Q95 175 280 175 T468 360 Q350 330 300 250 Q230 335 92 360Z", HAIR), emoji("🌸", 410, 225, 120)),
-        open_eye)
+        open_eye, mouth)
 
 
 def guest():

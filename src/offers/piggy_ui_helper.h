@@ -2,5 +2,12 @@
 #pragma once
 
 #include "engine/core/task.h"
+#include "offers/piggy_post_game_view.h"
 
-class PiggyUiHelper {};
+class PiggyUiHelper {
+ public:
+  std::optional<PiggyPostGameView::Data> PiggyPostGameData() const {
+    NOT_BUILT();
+    return {};
+  }
+};

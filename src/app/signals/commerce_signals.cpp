@@ -11,12 +11,15 @@
 #include "meta/home_decor/home_decor_manager.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/energy/energy_service.h"
+#include "ui/results/level_finished_window.h"
+#include "ui/results/level_finished_window_factory.h"
 
 void F::CurrencyChanged(const CurrencyOperation& operation, const PlayerCurrency& afterOperation,
                         OperationType operationType) {
   G::currencyTweens->OnCurrencyChanged(operation);
   G::energyService->OnCurrencyChanged(operation);
   G::Save(false);
+  if (const auto result = G::levelFinishedWindowFactory->window) result->OnCurrencyChanged(operation);
   NOT_BUILT();  // The windows are not told yet.
   G::homeDecorManager->starChanged = true;
 }

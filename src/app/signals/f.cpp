@@ -27,6 +27,9 @@
 #include "ui/hub/ui_root.h"
 #include "ui/in_level/helper.h"
 #include "ui/prelevel/boost.h"
+#include "ui/prelevel/prelevel_view_data.h"
+#include "ui/results/level_finished_window.h"
+#include "ui/results/level_finished_window_factory.h"
 
 void F::HideUI(bool hide) { NOT_BUILT(); }
 
@@ -34,7 +37,10 @@ void F::ShowCompensationPopup() { G::uiRoot->ShowCompensationPopup(); }
 
 void F::EnergyUpdated() { NOT_BUILT(); }
 
-void F::PiggyUpdated(bool gemsAdded) { NOT_BUILT(); }
+void F::PiggyUpdated(bool gemsAdded) {
+  NOT_BUILT();  // The lobby is not told yet.
+  if (const auto result = G::levelFinishedWindowFactory->window) result->OnPiggyUpdated(gemsAdded);
+}
 
 void F::BoosterPurchased(Boost boost) { NOT_BUILT(); }
 
@@ -114,10 +120,6 @@ void F::OpenAdsOfferPopup(const AdsOfferViewData& viewData) { NOT_BUILT(); }
 void F::DebugEndGame(bool victory, bool withMoney) { NOT_BUILT(); }
 
 void F::DebugPerfectEndGame() { NOT_BUILT(); }
-
-void F::NearMissResolved(bool purchased, bool usedRV) { NOT_BUILT(); }
-
-void F::HideNearMiss(bool hide) { NOT_BUILT(); }
 
 void F::SagaMapUpdated(int spaIdClaimed, int chestIdClaimed) { NOT_BUILT(); }
 

@@ -38,7 +38,10 @@
 #include "simulation/stations/customer_register_queue.h"
 #include "simulation/stations/station.h"
 #include "simulation/stations/station_factory.h"
+#include "ui/hub/ui_root.h"
 #include "ui/lobby/popup_auto_surface_manager.h"
+#include "ui/near_miss/near_miss_handler.h"
+#include "ui/near_miss/near_miss_window.h"
 #include "ui/results/level_difficulty_service.h"
 #include "ui/results/level_finished_window_factory.h"
 
@@ -148,6 +151,13 @@ Task<> F::TLSLevelEnded(int level, bool levelPassed, int starsToShow, std::vecto
   G::userData->justFailedLevel = !levelPassed;
   if (!levelPassed) G::gameSupport->trackingHandler->TrackLevelFail();
   G::Save(true);
+}
+
+void F::NearMissResolved(bool purchased, bool usedRV) { G::nearMissHandler->OnNearMissResolved(purchased, usedRV); }
+
+void F::HideNearMiss(bool hide) {
+  const auto window = G::uiRoot->NearMiss.IfLoaded();
+  if (window) hide ? Detach(window->Hide()) : Detach(window->Reshow());
 }
 
 void F::AddAdditionalCustomers(int additionalCustomers) {

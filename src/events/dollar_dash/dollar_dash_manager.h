@@ -1,6 +1,7 @@
 // The dollar dash event.
 #pragma once
 
+#include "commerce/currency/player_currency.h"
 #include "engine/core/task.h"
 #include "simulation/level/level_reward.h"
 
@@ -13,4 +14,5 @@ class DollarDashManager {
   void DoUpdate(float dtSec) { NOT_BUILT(); }
   void OnPlayerDataLoaded() { NOT_BUILT(); }
   void OnLevelEnd(const std::vector<LevelReward>& rewards) { NOT_BUILT(); }
+  void OnDoubleLevelReward(PlayerCurrency currency) { NOT_BUILT(); }
 };

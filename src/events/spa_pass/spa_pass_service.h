@@ -22,4 +22,8 @@ class SpaPassService {
   }
   void OnSpecialEventsRefreshed() { NOT_BUILT(); }
   void TryUpdateEventStatus() { NOT_BUILT(); }
+  bool IsSpaPassActive() const {
+    NOT_BUILT();
+    return {};
+  }
 };

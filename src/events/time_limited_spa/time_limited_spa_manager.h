@@ -45,4 +45,6 @@ class TimeLimitedSpaManager {
     return {};
   }
   std::map<StationType, int> tlsStationUpgradeLevel;
+  void OnPlayOnUsed() { NOT_BUILT(); }
+  int cacheLastLevelProgress = 0;
 };

@@ -23,4 +23,9 @@ class HomeDecorManager {
   }
   void WaitingHomeDecorAssetsReady(std::function<void()> onReady) { NOT_BUILT(); }
   void OnLevelCompleted(LevelInfoData levelInfo, bool isTLS) { NOT_BUILT(); }
+  bool ShouldShowVictoryStar() const {
+    NOT_BUILT();
+    return {};
+  }
+  std::vector<std::string> unlockedFurnitureOnThisLevel = {};
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "commerce/currency/player_currency.h"
+#include "data/save/offer_records.h"
 #include "engine/core/task.h"
 #include "services/ads/rewarded_ad_type.h"
 
@@ -14,4 +15,29 @@ class RewardedAdHandler {
     NOT_BUILT();
     return {};
   }
+  AdTypeData GetAdTypeData(RewardedAdType type) {
+    NOT_BUILT();
+    return {};
+  }
+  bool LimitReached(const AdTypeData& data) const {
+    NOT_BUILT();
+    return {};
+  }
+  bool DailyLimitReached(const AdTypeData& data) const {
+    NOT_BUILT();
+    return {};
+  }
+  bool IsRVFeatureUnlocked(RewardedAdType type) const {
+    NOT_BUILT();
+    return {};
+  }
+  bool IsAdTypeAvailable(RewardedAdType type) {
+    NOT_BUILT();
+    return {};
+  }
+  DateTime GetCooldownTime(RewardedAdType type) {
+    NOT_BUILT();
+    return {};
+  }
+  void CheckAdCooldown() { NOT_BUILT(); }
 };

@@ -6,6 +6,7 @@
 #include "engine/core/task.h"
 #include "meta/saga/level_info_data.h"
 #include "services/tracking/tracking_data.h"
+#include "simulation/level/win_condition.h"
 #include "ui/popups/no_internet_reason.h"
 #include "ui/prelevel/boost.h"
 
@@ -72,4 +73,8 @@ class TrackingHandler {
   void TrackCustomerUpgraded(const CustomerGeneralInfo& customer) { NOT_BUILT(); }
   void TrackManagerUnlocked(int managerIndex, int currentLevel, int unlockLevel) { NOT_BUILT(); }
   void TrackManagerStep(int managerIndex, int currentLevel, int unlockLevel) { NOT_BUILT(); }
+  void TrackBuyExtraCustomer(int currencySpent, WinType winType) { NOT_BUILT(); }
+  void TrackUseExtraCustomer(WinType winType) { NOT_BUILT(); }
+  void TrackRevive() { NOT_BUILT(); }
+  void TrackFTUEPiggyBankStart() { NOT_BUILT(); }
 };

@@ -26,6 +26,16 @@ class IOpenUiAgent {
   ~IOpenUiAgent() = default;
 };
 
+// Knows some addresses, and tells whether the window at each is open.
+class IIsUiOpenAgent {
+ public:
+  virtual bool IsOpen(const std::string& address) const = 0;
+  virtual bool CanMatch(const std::string& address) const = 0;
+
+ protected:
+  ~IIsUiOpenAgent() = default;
+};
+
 class TutorialAgentRegistry {
  public:
   // For a service, which outlives the registry's use.

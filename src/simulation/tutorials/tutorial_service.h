@@ -3,6 +3,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/task.h"
+#include "simulation/level/win_service.h"
 #include "simulation/tutorials/tutorial_type.h"
 
 class IEventController;
@@ -25,4 +26,12 @@ class TutorialService {
     return {};
   }
   void TryStartTutorialCustomer(Ref<class Customer> customer) { NOT_BUILT(); }
+  bool CanShowNearMissTutorial(GoalFixType goalFixType) const {
+    NOT_BUILT();
+    return {};
+  }
+  Task<> ShowNearMissTutorial(GoalFixType goalFixType, CancellationToken token) {
+    NOT_BUILT();
+    return {};
+  }
 };

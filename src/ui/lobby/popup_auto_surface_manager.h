@@ -3,6 +3,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/task.h"
+#include "ui/lobby/auto_surfacing_popup_type.h"
 
 ENUM(AutoSurfaceSource, SessionStart, Interstitial, WinLevel, LoseLevel, WinTLSLevel, LoseTLSLevel, Shop, OutOfGems,
      BackFromTLS, BackFromHomeDecor, Count, FirstUnlock);
@@ -17,4 +18,5 @@ class PopupAutoSurfaceManager {
     return {};
   }
   void OnPlayerDataLoaded() { NOT_BUILT(); }
+  void ExtendCooldown(AutoSurfacingPopupType popup, int amount) { NOT_BUILT(); }
 };

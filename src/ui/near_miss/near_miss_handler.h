@@ -1,4 +1,4 @@
-// Offers to continue a level that was nearly won.
+// Offers to continue a level whose goal has just failed, and waits for the player's answer.
 #pragma once
 
 #include "engine/core/task.h"
@@ -7,9 +7,17 @@
 
 class NearMissHandler {
  public:
-  Task<bool> TryHandleNearMiss(LevelInfoData levelInfo, int levelIndex, WinType winType) {
-    NOT_BUILT();
-    return {};
-  }
+  // True when the level goes on, with the continue applied.
+  Task<bool> TryHandleNearMiss(LevelInfoData levelInfo, int levelIndex, WinType winType);
+  void OnNearMissResolved(bool isPurchased, bool isRV);
+
   bool isTryingToHandle = false;
+
+ private:
+  // False when there is nothing left to offer.
+  static Task<bool> OpenOffer(LevelInfoData levelInfo, int levelIndex, WinType winType);
+
+  bool nearMissResolved = false;
+  bool purchased = false;
+  bool usedRV = false;
 };

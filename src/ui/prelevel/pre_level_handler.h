@@ -3,4 +3,8 @@
 
 #include "engine/core/task.h"
 
-class PreLevelHandler {};
+class PreLevelHandler {
+ public:
+  void SetLevelRestart() { NOT_BUILT(); }
+  bool TryShowAfterLevelAd = false;
+};

@@ -1,5 +1,39 @@
 #include "ui/results/level_finished_window_factory.h"
 
+#include "app/g.h"
+#include "assets/asset_manager.h"
 #include "engine/core/class_registry.h"
+#include "engine/core/log.h"
+#include "simulation/level/level_progress.h"
+#include "ui/results/level_finished_window.h"
 
 REGISTER_CLASS(LevelFinishedWindowFactory, Component);
+
+void LevelFinishedWindowFactory::OnLevelEnded(LevelInfoData levelInfo, bool levelPassed, int starsToShow,
+                                              const Rewards& rewards, const Rewards& otherRewards,
+                                              std::shared_ptr<LevelProgress> progress, int64_t spaPoints,
+                                              int64_t spaRushPoints) {
+  // The level's progress is still to be saved, whatever becomes of its window.
+  try {
+    ReplaceWindow(levelPassed);
+    window->OnLevelEnded({levelInfo, levelPassed, rewards, otherRewards, spaPoints, spaRushPoints});
+  } catch (const std::exception& error) {
+    Log::Error("The result window failed: {}", error.what());
+  }
+}
+
+void LevelFinishedWindowFactory::OnTLSLevelEnded(int level, bool levelPassed, int starsToShow, const Rewards& rewards,
+                                                 const Rewards& otherRewards, std::shared_ptr<LevelProgress> progress) {
+  ReplaceWindow(levelPassed);
+  window->OnTLSLevelEnded(levelPassed, rewards, otherRewards);
+}
+
+void LevelFinishedWindowFactory::HideLiveWindow() {
+  if (window) Detach(window->HidePopup());
+}
+
+void LevelFinishedWindowFactory::ReplaceWindow(bool levelPassed) {
+  if (window) Destroy(window->Owner());
+  window =
+      G::asset->GetClonePrefab<LevelFinishedWindow>(levelPassed ? victoryTemplate : defeatTemplate, Owner(), "prefab");
+}

@@ -1,22 +1,31 @@
-// Makes the result window.
+// Clones a fresh result window, the victory or the defeat one, for each level that ends.
 #pragma once
 
 #include "engine/scene/component.h"
 #include "meta/saga/level_info_data.h"
 #include "simulation/level/level_reward.h"
 
+class LevelFinishedWindow;
 class LevelProgress;
 
 class LevelFinishedWindowFactory : public Component {
  public:
-  void HideLiveWindow() { NOT_BUILT(); }
-  void OnLevelEnded(LevelInfoData levelInfo, bool levelPassed, int starsToShow, std::vector<LevelReward> rewards,
-                    std::vector<LevelReward> otherRewards, std::shared_ptr<LevelProgress> progress, int64_t spaPoints,
-                    int64_t spaRushPoints) {
-    NOT_BUILT();
-  }
-  void OnTLSLevelEnded(int level, bool levelPassed, int starsToShow, std::vector<LevelReward> rewards,
-                       std::vector<LevelReward> otherRewards, std::shared_ptr<LevelProgress> progress) {
-    NOT_BUILT();
-  }
+  using Rewards = std::vector<LevelReward>;
+
+  void OnLevelEnded(LevelInfoData levelInfo, bool levelPassed, int starsToShow, const Rewards& rewards,
+                    const Rewards& otherRewards, std::shared_ptr<LevelProgress> progress, int64_t spaPoints,
+                    int64_t spaRushPoints);
+  void OnTLSLevelEnded(int level, bool levelPassed, int starsToShow, const Rewards& rewards,
+                       const Rewards& otherRewards, std::shared_ptr<LevelProgress> progress);
+  // A level or the lobby can be loaded from windows that know nothing of the result behind them.
+  void HideLiveWindow();
+
+  OptionalRef<LevelFinishedWindow> window;  // Of the level that ended last.
+
+ private:
+  void ReplaceWindow(bool levelPassed);
+
+  // By name, because a content update replaces the templates while the game runs.
+  std::string victoryTemplate, defeatTemplate;
+  FIELDS(window, victoryTemplate, defeatTemplate)
 };

@@ -1,0 +1,19 @@
+"""The result window's icons, and the table that moves the difficulty rating."""
+
+from art import *
+from rules import *
+
+for name, glyph in {"key": "🔑", "hard": "🔥", "spa_pass": "🎫", "spa_rush": "🌸"}.items():
+    sprite(f"result_{name}", icon(glyph))
+for win_type, glyph in {"Money": "💰", "DynamicMoney": "💰", "Happiness": "😊", "Customers": "🧖", "Likes": "👍"}.items():
+    sprite(f"result_tip_{win_type}", icon(glyph, 160, badge="💡", badge_colour=TEAL))
+sprite("result_confetti", svg(32, 32, rect(2, 8, 28, 16, WHITE, radius=5)))
+
+sprite("ad_video", icon("🎬"))
+for name, colour in {"blue": "#5B9BE8", "grey": "#B5AAB3"}.items():
+    sprite(f"ui_common_button_{name}_ad", panel(glossy(colour), radius=38, lip=10, lip_colour=darker(colour, 0.28)))
+
+# The row is chosen by the sum of difficulty (0 to 3) and missed likes (-1 for a loss), so each sum is listed once, as
+# an easy level. The sums 1 and 2 are both a lost hard level and a flawless win, so they leave the rating alone.
+table("difficultyRatingDBs", [{"Difficulty": 0, "MinRange": missed, "RatingChange": change}
+                              for missed, change in [(-1, -6), (0, -4), (1, 0), (2, 0), (3, 4), (6, 2), (10, 0), (16, -2), (24, -4)]])

@@ -1,0 +1,54 @@
+// The small parts of the result window: the hint after a defeat, a reward's icon, and a line of the coin tooltip.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "simulation/level/win_condition.h"
+
+class Image;
+class Sprite;
+class Text;
+
+class LevelFinishedTipTooltip : public Component {
+ public:
+  struct IconViewWrapper {
+    WinType winType{};
+    Ref<SceneObject> rootIcon;
+    FIELDS(winType, rootIcon)
+  };
+
+  void Setup(WinType winType);
+  void Show(bool flag) const { SetActive(flag); }
+
+ private:
+  std::vector<IconViewWrapper> iconViews;
+  Ref<Text> tooltipHeader, tooltipDesc;
+  FIELDS(iconViews, tooltipHeader, tooltipDesc)
+};
+
+class VictoryRewardItem : public Component {
+ public:
+  void Setup(std::string_view textValue);
+  void Setup(std::string_view textValue, Ref<Sprite> sprite);
+  // Without a sprite it shows that one is on its way.
+  void SetupHomeDecorFurnitureUnlocked(Ref<Sprite> sprite);
+  void Show(bool flag) const { SetActive(flag); }
+
+ private:
+  Ref<Image> imgIcon;
+  OptionalRef<Text> txtValue;
+  OptionalRef<SceneObject> loadingIndicator;
+  FIELDS(imgIcon, txtValue, loadingIndicator)
+};
+
+class VictoryTooltipReward : public Component {
+ public:
+  void Setup(std::string_view textReward, std::string_view textValue);
+  void Show(bool flag) const { SetActive(flag); }
+
+ private:
+  Ref<Text> txtReward, txtValue;
+  FIELDS(txtReward, txtValue)
+};
+
+// Whether combos count as one long streak, which changes what the result says about them.
+bool UsesComboStreak();

@@ -1,0 +1,137 @@
+// The ways out of a level: its result, the offer to continue, and the quit warning.
+#include "commerce/currency/player_currency_service.h"
+#include "data/config/game_config.h"
+#include "data/save/user_data.h"
+#include "framework/time_manager.h"
+#include "simulation/level/level_data_storage.h"
+#include "simulation/level/win_condition_manager.h"
+#include "support/level_test.h"
+#include "ui/hub/ui_root.h"
+#include "ui/near_miss/about_to_lose_window.h"
+#include "ui/near_miss/near_miss_handler.h"
+#include "ui/near_miss/near_miss_service.h"
+#include "ui/results/level_difficulty_service.h"
+#include "ui/results/level_finished_window.h"
+#include "ui/results/level_finished_window_factory.h"
+#include "ui/widgets/custom_button.h"
+
+namespace {
+
+class LevelEndTest : public LevelTest {
+ protected:
+  void SetUp() override {
+    LevelTest::SetUp();
+    Row().winCondition.winType = WinType::Money;
+    RestartAndBegin();
+  }
+
+  static void ShowResult(bool won, std::vector<LevelReward> coins = {}, std::vector<LevelReward> others = {}) {
+    G::levelFinishedWindowFactory->OnLevelEnded({}, won, 1, coins, others, G::levelProgress, 0, 0);
+  }
+  static LevelReward Coins(LevelRewardSource source, int count) { return {PlayerCurrency::Coins(count), source}; }
+
+  static int64_t Count(CurrencyType type) { return G::playerCurrencyService->GetCount(type); }
+  static void Give(PlayerCurrency currency) { G::playerCurrencyService->TryDeposit(currency, {"test"}); }
+
+  static Task<bool> Fail(WinType goal) { return G::nearMissHandler->TryHandleNearMiss({}, 0, goal); }
+  static void WarnOfQuitting(std::function<void()> quit) {
+    const auto warning = G::uiRoot->AboutToLose.GetWindow();
+    Await(warning->SetUp(AboutToLoseWindow::LoseAction::Quit, std::move(quit)));
+    Await(warning->Show());
+  }
+};
+
+TEST_F(LevelEndTest, TheTotalCountsUpBonusByBonus) {
+  using enum LevelRewardSource;
+  ShowResult(true,
+             {Coins(BaseAndTips, 340), Coins(ComboBonus, 120), Coins(VipRichBonus, 40), Coins(DoubleRewards, 500),
+              Coins(TotalRewards, 1160)},
+             {{{CurrencyType::SagaKey, 1}, SagaKey}});
+  Play("expect totalText 500\nexpect totalText 1000\nexpect totalText 1120\nexpect totalText 1160");
+  Play("wait 2\ntap tooltipButton\nuntil \"VIP tip\"\nuntil-gone \"VIP tip\"");
+}
+
+TEST_F(LevelEndTest, ALoadFromElsewhereTakesTheDefeatWindowAway) {
+  ShowResult(false, {Coins(LevelRewardSource::TotalRewards, 70)});
+  Play("expect totalText 70");
+  Restart();
+  Play("until-gone Defeat\ntap LevelIntro");
+}
+
+TEST_F(LevelEndTest, AContinueTakesAnItemBeforeGems) {
+  Give(PlayerCurrency::Gems(100));
+  G::playerCurrencyService->WithdrawCurrency({CurrencyType::MoreTime, Count(CurrencyType::MoreTime)});
+  Give({CurrencyType::MoreTime, 1});
+  const int64_t gems = Count(CurrencyType::Gems);
+
+  for (const char* tap : {"tap buyTokens", "tap buyGems"}) {
+    const auto offer = Fail(WinType::TimeSpent);
+    EXPECT_TRUE(Clock().GamePaused);
+    Play(tap);
+    EXPECT_TRUE(Await(offer));
+    EXPECT_FALSE(Clock().GamePaused);
+  }
+  EXPECT_EQ(Count(CurrencyType::MoreTime), 0);
+  EXPECT_EQ(Count(CurrencyType::Gems), gems - 60);
+  EXPECT_EQ(Clock().ExtraLevelTime, 60);
+}
+
+TEST_F(LevelEndTest, DecliningPassesTheLastChanceAndCostsALife) {
+  const int64_t lives = Count(CurrencyType::Energy);
+  Detach(G::winConditionManager->TryEndLevel());
+  Play("tap NearMiss/closeButton\nuntil currenciesLosePop\ntap NearMiss/closeButton\nuntil retryButton");
+  EXPECT_EQ(Count(CurrencyType::Energy), lives - 1);
+}
+
+TEST_F(LevelEndTest, TheQuitWarningQuitsOnceHoweverOftenItIsTapped) {
+  int quits = 0;
+  WarnOfQuitting([&] { ++quits; });
+  const auto button = G::uiRoot->AboutToLose.GetWindow()->Owner()->GetComponentsInChildren<CustomButton>().front();
+  button->onClick();
+  button->onClick();
+  Play("until-gone AboutToLose\nwait 1");
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(LevelEndTest, TheCurrenciesPageIsReadAfreshEachTime) {
+  const auto warning = G::uiRoot->AboutToLose.GetWindow();
+  WarnOfQuitting({});
+  EXPECT_TRUE(Sees("AboutToLose/energyRoot"));
+
+  Give(PlayerCurrency::InfiniteEnergy(TimeSpan::FromSeconds(600)));
+  Await(warning->Hide());
+  Await(warning->Show());
+  EXPECT_TRUE(Sees("AboutToLose/currenciesLosePop"));
+  EXPECT_FALSE(Sees("AboutToLose/energyRoot"));
+}
+
+TEST_F(LevelEndTest, TheVideoFollowsCountryTenureAndCount) {
+  auto& segments = G::gameConfig->levelConfig.outOfCustomerSegments;
+  G::gameConfig->levelConfig.unlockLevelShowOutOfCustomerIAPAndRV = 1;
+  segments.at(1).tenures.front().rvEnabled = true;
+  NearMissService& rules = *G::nearMissService;
+  EXPECT_FALSE(rules.ShouldShowRV());
+
+  G::userData->AdData.networkCountryCode = "ID";
+  rules.SetOufOfCustomerConfigSegment();
+  EXPECT_TRUE(rules.ShouldShowRV());
+  Detach(Fail(WinType::TimeSpent));
+  Play("until watchRV");
+  rules.AddWatchRVCount();
+  EXPECT_FALSE(rules.ShouldShowRV());
+
+  rules.ResetRVCount();
+  G::time->offsetTime += segments[1].tenures.front().maxTenureInSeconds + 1;
+  EXPECT_FALSE(rules.ShouldShowRV());
+}
+
+TEST_F(LevelEndTest, LossesLowerTheRatingButNotBelowZero) {
+  int64_t& rating = G::userData->Progress.DifficultyRating;
+  G::levelDifficultyService->OnLevelEnded({}, false);
+  EXPECT_LT(rating, 50);
+  rating = 2;
+  G::levelDifficultyService->OnLevelEnded({}, false);
+  EXPECT_EQ(rating, 0);
+}
+
+}  // namespace
