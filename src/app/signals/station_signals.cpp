@@ -53,7 +53,7 @@ bool RunsByItself(const Ref<Station>& station) {
 
 Ref<IEventController> RunningEventController() {
   if (G::levelEventManager->currentController) return G::levelEventManager->currentController;
-  return G::tutorialService->IsRunning() ? G::tutorialService->currEventController : nullptr;
+  return G::tutorialService->IsRunning() ? G::tutorialService->ActiveEventController() : nullptr;
 }
 
 void RingUpCheckout() {

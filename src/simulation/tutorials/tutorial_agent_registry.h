@@ -36,11 +36,26 @@ class IIsUiOpenAgent {
   ~IIsUiOpenAgent() = default;
 };
 
+// The agent that registered first answers for an address. A destroyed one is passed over.
 class TutorialAgentRegistry {
  public:
-  // For a service, which outlives the registry's use.
-  void Register(IOpenUiAgent* agent) { NOT_BUILT(); }
-  void Register(Ref<Object> agent) { NOT_BUILT(); }
-  void Unregister(Ref<Object> agent) { NOT_BUILT(); }
-  void Reset() { NOT_BUILT(); }
+  // Lists a window under each contract that it implements, once.
+  void Register(Ref<Object> agent);
+  void Unregister(Ref<Object> agent);
+  // Windows are opened by services, which outlive the registry's use.
+  void Register(IOpenUiAgent* agent);
+  void Unregister(IOpenUiAgent* agent);
+  void Reset();
+
+  Ref<ITutorialBindingAgent> BindingAgentOf(const std::string& address) const;
+  // None when no agent knows the address.
+  std::optional<bool> IsOpen(const std::string& address) const;
+  // Asks every agent, whether or not it knows the address.
+  bool IsOpenForAny(const std::string& address) const;
+  bool Open(const std::string& address) const;
+
+ private:
+  std::vector<Ref<ITutorialBindingAgent>> bindingAgents;
+  std::vector<Ref<IIsUiOpenAgent>> isUiOpenAgents;
+  std::vector<IOpenUiAgent*> uiOpenAgents;
 };

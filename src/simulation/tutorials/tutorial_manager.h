@@ -3,4 +3,7 @@
 
 #include "engine/core/task.h"
 
-class TutorialManager {};
+class TutorialManager {
+ public:
+  bool running = false;
+};

@@ -1,0 +1,25 @@
+// Reads the numbers out of the addresses by which tutorials name interface elements.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace TutorialAddress {
+
+inline constexpr std::string_view kUpgradeWindow = "ui/upgrade_window";
+inline constexpr std::string_view kPreLevel = "ui/pre_level_ui";
+inline constexpr std::string_view kMapLevel = "ui/lobby/map/location";
+
+struct UpgradeEntry {
+  bool isAssistant = false;  // Else a station.
+  bool isCount = false;      // Else a level.
+  int entityType = 0;
+  int level = 0;
+};
+
+// Of "<window>/station/level/4/0".
+std::optional<UpgradeEntry> UpgradeEntryOf(const std::string& address, std::string_view window);
+// The Boost of "ui/pre_level_ui/3".
+std::optional<int> BoosterOf(const std::string& address);
+
+}  // namespace TutorialAddress
