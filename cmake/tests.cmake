@@ -1,7 +1,7 @@
 enable_testing()
 
 include(GoogleTest)
-gtest_discover_tests(spa-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+gtest_discover_tests(spa-tests NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 
 # Each driver script is a test of its own, played on a fresh data folder.
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS tests/play/*.play)

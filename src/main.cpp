@@ -7,6 +7,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/host/data_folder_lock.h"
 #include "engine/host/game_window.h"
+#include "platform/device.h"
 #include "platform/platform.h"
 
 namespace {
@@ -52,8 +53,11 @@ void Play(CommandLine line) {
   if (line.game.dataFolder.empty()) line.game.dataFolder = Platform::UserDataFolder();
   const DataFolderLock lock(line.game.dataFolder);
   GameWindow window(line.width, line.height, line.fullscreen);
-  const Game game(line.game);
-  window.Run();
+  for (bool restart = true; std::exchange(restart, false);) {
+    const Game game(line.game);
+    Application::RestartRequested().Add([&restart] { restart = true; });
+    window.Run(restart);
+  }
 }
 
 int Complain(const std::exception& error, int status) {

@@ -14,6 +14,7 @@ enum class ForceQuitPopupState : int32_t;
 
 class SocialHandler {
  public:
+  virtual ~SocialHandler() = default;
   void Init(const Ref<Main>& inMain);
 
   // --- The session
@@ -49,8 +50,8 @@ class SocialHandler {
   // --- Procedures and storage. A failure gives an empty result.
   Task<std::string> SocketRPC(std::string rpcId, std::string payload);
   Task<std::string> ClientRPC(std::string rpcId, std::string payload);
-  Task<std::optional<gameServer::StorageData>> StorageReadObject(RequestHandlePtr handle, std::string collection,
-                                                                 std::string key);
+  virtual Task<std::optional<gameServer::StorageData>> StorageReadObject(RequestHandlePtr handle,
+                                                                         std::string collection, std::string key);
   Task<std::vector<gameServer::StorageData>> StorageListObjects(std::string collection, std::string owner, int limit);
 
   std::shared_ptr<CloudSaveHandler> cloudSaveHandler;

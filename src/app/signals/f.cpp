@@ -117,10 +117,6 @@ void F::ReshowSpecialOfferManagerAllPackBlackFridayPopup(bool flag) { NOT_BUILT(
 
 void F::OpenAdsOfferPopup(const AdsOfferViewData& viewData) { NOT_BUILT(); }
 
-void F::DebugEndGame(bool victory, bool withMoney) { NOT_BUILT(); }
-
-void F::DebugPerfectEndGame() { NOT_BUILT(); }
-
 void F::SagaMapUpdated(int spaIdClaimed, int chestIdClaimed) { NOT_BUILT(); }
 
 void F::RefreshChestViews() { NOT_BUILT(); }

@@ -19,6 +19,7 @@
 #include "presentation/hud/inventory_ui.h"
 #include "presentation/hud/level_constraint_progress_ui.h"
 #include "presentation/hud/level_timer_ui.h"
+#include "presentation/hud/pause_menu_button.h"
 #include "presentation/stations/station_presentation_factory.h"
 #include "services/ads/interstitial_ad_handler.h"
 #include "services/tracking/tracking_handler.h"
@@ -29,8 +30,10 @@
 #include "simulation/level/level_event_manager.h"
 #include "simulation/level/level_progress.h"
 #include "simulation/level/level_reward.h"
+#include "simulation/level/level_settlement.h"
 #include "simulation/level/player_progress_service.h"
 #include "simulation/level/win_condition.h"
+#include "simulation/level/win_condition_manager.h"
 #include "simulation/staff/assistant.h"
 #include "simulation/staff/assistant_factory.h"
 #include "simulation/staff/inventory_service.h"
@@ -39,6 +42,7 @@
 #include "simulation/stations/station.h"
 #include "simulation/stations/station_factory.h"
 #include "ui/hub/ui_root.h"
+#include "ui/in_level/pause_menu.h"
 #include "ui/lobby/popup_auto_surface_manager.h"
 #include "ui/near_miss/near_miss_handler.h"
 #include "ui/near_miss/near_miss_window.h"
@@ -158,6 +162,20 @@ void F::NearMissResolved(bool purchased, bool usedRV) { G::nearMissHandler->OnNe
 void F::HideNearMiss(bool hide) {
   const auto window = G::uiRoot->NearMiss.IfLoaded();
   if (window) hide ? Detach(window->Hide()) : Detach(window->Reshow());
+}
+
+void F::DebugEndGame(bool victory, bool withMoney) {
+  G::customerFactory->OnDebugEndGameSignal(victory);
+  G::levelEventManager->OnDebugEndGame(victory, withMoney);
+  G::winConditionManager->OnDebugVictory(victory);
+  if (const auto menu = G::hudPresentationFactory->pauseMenuButtonPrefab->pauseMenuClone) {
+    Detach(menu->GetComponent<PauseMenu>()->OnClose());
+  }
+}
+
+void F::DebugPerfectEndGame() {
+  LevelSettlement::SimulatePerfectPlay();
+  LastCustomerDespawned();
 }
 
 void F::AddAdditionalCustomers(int additionalCustomers) {

@@ -39,9 +39,9 @@ GameWindow::~GameWindow() {
   Host::SetHasWindow(false);
 }
 
-void GameWindow::Run() {
+void GameWindow::Run(const bool& done) {
   lastFrame_ = nextFrame_ = Clock::now();
-  while (!Host::IsQuitRequested()) {
+  while (!done && !Host::IsQuitRequested()) {
     if (minimised_) SDL_WaitEventTimeout(nullptr, kMinimisedPollMilliseconds);
     for (SDL_Event event; SDL_PollEvent(&event);) Guarded([&] { Handle(event); });
     if (minimised_) continue;

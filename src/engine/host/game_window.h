@@ -17,8 +17,8 @@ class GameWindow {
   GameWindow(int width, int height, bool fullscreen);
   ~GameWindow();
 
-  // Returns when the window is closed, the game asks to quit, or SIGINT or SIGTERM arrives.
-  void Run();
+  // Returns when the window is closed, the game asks to quit, SIGINT or SIGTERM arrives, or `done` is set.
+  void Run(const bool& done = false);
 
  private:
   using Clock = std::chrono::steady_clock;

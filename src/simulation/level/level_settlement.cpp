@@ -20,8 +20,10 @@
 #include "meta/collection_book/collection_book_manager.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "meta/saga/saga_map_service.h"
+#include "meta/upgrades/upgrade_service.h"
 #include "offers/piggy_service.h"
 #include "services/tracking/tracking_handler.h"
+#include "simulation/customers/customer_factory.h"
 #include "simulation/customers/customer_info.h"
 #include "simulation/customers/customer_status_manager.h"
 #include "simulation/level/level_data_service.h"
@@ -136,6 +138,66 @@ int TipOf(const CustomerSpawnConfig& customer) {
   return entry ? entry->db->tipsAtLevel.at(entry->data().level) : static_cast<int>(info->PatienceTip());
 }
 
+int PriceOfItem(int location, std::string_view name) {
+  const ItemType item = ParseEnum<ItemType>(name).value_or(ItemType::None);
+  auto info = StationUpgradeInfo::Empty();
+  if (item != ItemType::None) G::upgradeService->GetStationUpgradeInfoFromItem(location, item, info);
+  return info.Price;
+}
+
+int PriceOfStep(int location, StationType station, const TaskStepConfig& step) {
+  auto info = StationUpgradeInfo::Empty();
+  const auto task = ParseEnum<StationTaskType>(step.procedureName).value_or(StationTaskType{});
+  G::upgradeService->GetTaskStationUpgradeInfo(location, station, task, info);
+  if (info.Price == 0) {
+    G::upgradeService->GetTaskStationUpgradeInfo(location, station, UpgradeService::GetStationBaseTask(station), info);
+  }
+  return info.Price + PriceOfItem(location, step.requiredItem);
+}
+
+void SimulatePerfectCheckout(const CustomerSpawnConfig& customer, int spawnIndex) {
+  int tip = TipOf(customer);
+  if (G::boosterService->IsBoosterActive(Boost::DoubleCoins)) {
+    tip = RoundToInt(tip * G::boosterService->GetBoosterEffectMultiplier(Boost::DoubleCoins));
+  }
+  tip = RoundToInt(tip * G::levelDataService->TryGetPityMultiplier(Level().LevelInfo).value_or(1));
+
+  LevelProgress& tally = *G::levelProgress;
+  ++tally.Likes;
+  tally.SetHappinessEarned(tally.HappinessEarned() + 1);
+  const float patience = G::dbService->GetCustomerInfoByName(customer.customerInfoKey)->MaxPatience();
+  G::customerFactory->AddCustomerExited(patience, spawnIndex, spawnIndex);
+  tally.OnCustomerCheckOut(0, tip);
+}
+
+void SimulatePerfectTask(const CustomerSpawnConfig& customer, const CustomerTask& task, int spawnIndex) {
+  const int location = G::sagaMapService->GetLevelData(Level().LevelInfo)->location;
+  int likes = 0, cash = 0;
+  for (const std::string& item : task.additionalItem) {
+    likes += ParseEnum<ItemType>(item).has_value();
+    cash += PriceOfItem(location, item);
+  }
+  if (task.taskHashed == DBService::Hash("waiting")) {
+    G::levelProgress->Likes += likes;
+    return;
+  }
+
+  ++likes;
+  std::string_view previousStation;
+  for (const TaskStepConfig& step : G::dbService->GetTaskFrom(task.taskHashed)->steps) {
+    const auto station = ParseEnum<StationType>(step.stationName).value_or(StationType{});
+    likes += std::exchange(previousStation, step.stationName) != step.stationName;
+    likes += !step.requiredItem.empty() && step.requiredItem != "0";
+    cash += PriceOfStep(location, station, step);
+    if (station == StationType::CashRegister) {
+      SimulatePerfectCheckout(customer, spawnIndex);
+    } else {
+      G::levelProgress->Likes += likes;
+      G::levelProgress->OnCustomerPaid(cash, 0);
+    }
+  }
+}
+
 // One service at every station, and a tip from every customer.
 void SimulateEarnings() {
   LevelProgress& progress = *G::levelProgress;
@@ -214,4 +276,13 @@ void LevelSettlement::SettleDebugVictory(bool withMoney) {
   G::piggyService->TryCheckPiggyPopupCooldown();
   G::energyService->OnLevelEnded(Level().LevelInfo, true);
   Announce(result);
+}
+
+void LevelSettlement::SimulatePerfectPlay() {
+  const auto schedule = G::levelDataService->GetSpawnConfigs(Level().LevelInfo, true);
+  if (!schedule) return;
+  int spawnIndex = 0;
+  for (const CustomerSpawnConfig& customer : schedule->customers) {
+    for (const CustomerTask& task : customer.tasks) SimulatePerfectTask(customer, task, spawnIndex++);
+  }
 }

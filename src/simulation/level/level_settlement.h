@@ -8,5 +8,7 @@ void Settle();
 void SettleTLS(bool playedIntroduction);
 // Any kind of level, as if it had been won; withMoney makes up its earnings first.
 void SettleDebugVictory(bool withMoney);
+// Books the level's whole schedule as if every request were served at once.
+void SimulatePerfectPlay();
 
 }  // namespace LevelSettlement
