@@ -30,8 +30,13 @@
 #include "ui/prelevel/prelevel_view_data.h"
 #include "ui/results/level_finished_window.h"
 #include "ui/results/level_finished_window_factory.h"
+#include "meta/saga/saga_map_spa_view.h"
+#include "presentation/hud/hud_presentation_factory.h"
 
-void F::HideUI(bool hide) { NOT_BUILT(); }
+void F::HideUI(bool hide) {
+  NOT_BUILT();  // Only the level's HUD is told yet.
+  G::hudPresentationFactory->OnHideUi(hide);
+}
 
 void F::ShowCompensationPopup() { G::uiRoot->ShowCompensationPopup(); }
 
