@@ -14,8 +14,10 @@
 #include "engine/scene/scene_object.h"
 #include "events/card_collection/collection_chest_type.h"
 #include "meta/saga/level_info_data.h"
+#include "meta/saga/saga_map_spa_view.h"
 #include "meta/upgrades/opened_from.h"
 #include "offers/config/offer.h"
+#include "presentation/hud/hud_presentation_factory.h"
 #include "services/ads/rewarded_ad_type.h"
 #include "simulation/level/level_progress.h"
 #include "simulation/level/level_reward.h"
@@ -30,8 +32,6 @@
 #include "ui/prelevel/prelevel_view_data.h"
 #include "ui/results/level_finished_window.h"
 #include "ui/results/level_finished_window_factory.h"
-#include "meta/saga/saga_map_spa_view.h"
-#include "presentation/hud/hud_presentation_factory.h"
 
 void F::HideUI(bool hide) {
   NOT_BUILT();  // Only the level's HUD is told yet.

@@ -230,7 +230,7 @@ void LevelFinishedWindow::SetUpDefeat() {
 
 void LevelFinishedWindow::ShowMissedObjective(const WinCondition& winCondition) {
   tipTooltip->Setup(winCondition.winType);
-  tipTooltip->Show(true);
+  tipTooltip->Show(LevelFinishedTipTooltip::HasTip(winCondition.winType));
 
   const auto [reached, goal] = G::levelProgress->GetObjectiveResultAndGoal(winCondition);
   objectiveAmountText->SetText(PrettyString(reached));

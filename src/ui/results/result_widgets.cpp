@@ -43,6 +43,8 @@ bool UsesComboStreak() {
   return tests.useNewCombo && !tests.useComboMilestone;
 }
 
+bool LevelFinishedTipTooltip::HasTip(WinType winType) { return TipFor(winType).has_value(); }
+
 void LevelFinishedTipTooltip::Setup(WinType winType) {
   for (const IconViewWrapper& view : iconViews) view.rootIcon->SetActive(view.winType == winType);
   const auto tip = TipFor(winType);

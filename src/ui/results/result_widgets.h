@@ -16,6 +16,7 @@ class LevelFinishedTipTooltip : public Component {
     FIELDS(winType, rootIcon)
   };
 
+  static bool HasTip(WinType winType);
   void Setup(WinType winType);
   void Show(bool flag) const { SetActive(flag); }
 
