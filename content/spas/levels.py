@@ -24,7 +24,7 @@ WALK_SECONDS = 2.0
 FETCH_SECONDS = 3.5
 CHECKOUT_SECONDS = 2.5
 FIRST_ARRIVAL_SECONDS = 1
-LAST_VISIT_SECONDS = 25
+LAST_VISIT_SECONDS = 35
 
 
 class Tuning(NamedTuple):
@@ -123,7 +123,7 @@ def _written_guests(spa, number, words):
         yield Guest(kind or PLAIN_KINDS[(number - 1 + turn) % len(PLAIN_KINDS)], items(re.match("[a-z]*", order)[0]), visits)
 
 
-def _drawn_guests(spa, number, difficulty, news):
+def _drawn_guests(spa, number, difficulty, news, traits):
     chance = random.Random(number)
     in_spa = number - spa.first_level + 1
     progress = in_spa / spa.level_count
@@ -132,7 +132,7 @@ def _drawn_guests(spa, number, difficulty, news):
     items = [it for it in spa.items if it.station in opened]
 
     count = 7 + round(3 * progress + spa.index / 9) + TUNING[difficulty].extra_customers
-    kinds = _drawn_kinds(spa, number, count, news, chance)
+    kinds = _drawn_kinds(traits, number, count, news, chance)
     for turn, kind in enumerate(kinds):
         # Every third customer, from the first, shows off whatever is new.
         def featured(choices):
@@ -150,14 +150,14 @@ def _drawn_guests(spa, number, difficulty, news):
         yield Guest(kind, tuple(places[0]), visits)
 
 
-def _drawn_kinds(spa, number, count, news, chance):
+def _drawn_kinds(traits, number, count, news, chance):
     order = chance.sample(PLAIN_KINDS, len(PLAIN_KINDS))
     kinds = [order[turn % len(order)] for turn in range(count)]
-    debut = [trait for trait in spa.traits if trait in news]
+    debut = [trait for trait in traits if trait in news]
     if debut:
         kinds[0] = kinds[count // 2] = debut[0]
     elif not news:
-        known = [trait for trait in spa.traits if TRAIT_DEBUTS[trait] < number]
+        known = [trait for trait in traits if TRAIT_DEBUTS[trait] < number]
         special = chance.sample(known, min(len(known), chance.randint(1, 2)))
         if number >= RARE_KINDS_LEVEL and chance.random() < 0.5:
             special.append(chance.choice(RARE_KINDS))
@@ -187,10 +187,15 @@ def _design(spa, number):
     is_lesson = bool(news) or number in LESSON_OBJECTIVES
     difficulty = _difficulty(spa, in_spa, is_lesson)
     objective = LESSON_OBJECTIVES.get(number) or OBJECTIVE_CYCLE[number % len(OBJECTIVE_CYCLE)]
-    if objective == "Happiness" and difficulty in ("Hard", "SuperHard"):
-        objective = "DynamicMoney"  # In a rush nobody stays perfectly happy.
     constraint = "" if is_lesson else CONSTRAINT_CYCLE[number % len(CONSTRAINT_CYCLE)]
-    return Level(spa, number, objective, difficulty, constraint, tuple(_drawn_guests(spa, number, difficulty, news)), news)
+    # In a rush nobody stays perfectly happy, and some request is bound to be missed.
+    if difficulty in ("Hard", "SuperHard"):
+        objective = "DynamicMoney" if objective == "Happiness" else objective
+        constraint = "" if constraint == "LostRequest" else constraint
+    # A toddler wears down whoever he picks, which is no fair test where one lapse counts.
+    lapses_count = constraint == "LostRequest" or objective == "Happiness"
+    traits = [trait for trait in spa.traits if trait in news or not (lapses_count and trait == "Toddler")]
+    return Level(spa, number, objective, difficulty, constraint, tuple(_drawn_guests(spa, number, difficulty, news, traits)), news)
 
 
 @cache
