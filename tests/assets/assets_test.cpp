@@ -9,7 +9,10 @@
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
 #include "debug/debug_handler.h"
+#include "engine/core/class_registry.h"
 #include "engine/core/json.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
 #include "events/mini_game/mini_game_manager.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
@@ -40,6 +43,11 @@ AssetsTest::AssetsTest() {
   Create(G::gameSupport->trackingHandler);
   G::main = New<Main>();
   G::sceneLoader = New<SceneLoader>();
+  // A location download moves the loader's bar, which the root scene gives it in the game.
+  for (const FieldSlot& slot : FieldsOf(*G::sceneLoader)) {
+    if (slot.name == "progressBar") slot.type->Bind(slot.value, Spawn("<Slider/>")->GetComponent<Slider>().Get());
+    if (slot.name == "loadingText") slot.type->Bind(slot.value, Spawn("<Text/>")->GetComponent<Text>().Get());
+  }
   G::internetAvailable = G::gameReady = true;
 
   StepUntil([] { return Zoq::Download()->headerDataFinished; });

@@ -92,10 +92,10 @@ std::shared_ptr<LevelDataStorage> PrepareSagaLevel(const LevelInfoData& levelInf
 
 }  // namespace
 
-void SceneLoader::OnCreated() {
-  contentCheck = std::make_shared<ContentCheck>(*this);
-  UpdateLoadingProgress(0);
-}
+// The start-up's progress is read before the loader is first shown, so it exists with the loader.
+SceneLoader::SceneLoader() : contentCheck(std::make_shared<ContentCheck>(*this)) {}
+
+void SceneLoader::OnCreated() { UpdateLoadingProgress(0); }
 
 void SceneLoader::OnStart() { splashScreen->Setup(); }
 

@@ -18,6 +18,8 @@ struct BundleDownloadProgress;
 
 class SceneLoader : public Component {
  public:
+  SceneLoader();
+
   ::StageType StageType = ::StageType::Splash;
   bool IsLoading = false;
   bool isSagaMapWindowLoaded = false;
