@@ -21,7 +21,10 @@ TEST_F(StartUpTest, OkRetriesForAsLongAsTheServerIsDown) {
   game.Boot();
   Faults().Add("", Fault::Unreachable);
   for (int attempt = 0; attempt < 2; ++attempt) {
-    Play("until NoInternetWindow\nexpect NoInternetWindow/titleText \"No internet connection!\"");
+    Play(
+        "until NoInternetWindow\nexpect NoInternetWindow/Title \"No internet connection!\"\n"
+        "expect NoInternetWindow/descText \"Please enable your internet connection.\"\n"
+        "expect NoInternetWindow/closeButton \"Ok\"");
     Play("tap NoInternetWindow/closeButton\nwait 0.5");
   }
   Play("until NoInternetWindow");
