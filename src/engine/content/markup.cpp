@@ -150,7 +150,8 @@ class Expander {
     if (!definition) throw MarkupError(std::string(name), "cannot be read");
     Markup result{definition->tag, definition->where};
     if (definition->tag == "Template") {
-      result.children.push_back(Instantiate(*definition, Markup{std::string(name), definition->where}));
+      // An asset has no user, so its root keeps its own line.
+      result.children.push_back(Instantiate(*definition, Markup{std::string(name)}));
     } else {
       result.attributes = definition->attributes;
       ExpandChildren(*definition, {}, result.children);
@@ -243,7 +244,7 @@ class Expander {
     if (roots.size() != 1) throw MarkupError(definition.where, "a template has exactly one root element");
     Markup root = std::move(roots[0]);
     root.defaultName = user.tag;
-    root.where = user.where;
+    if (!user.where.empty()) root.where = user.where;
     for (auto& attribute : user.attributes) {
       if (!scope.variables.contains(attribute.name)) Override(root, std::move(attribute));
     }
