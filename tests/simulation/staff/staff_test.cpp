@@ -35,6 +35,8 @@ class StaffTest : public GameTest {
     info->itemPickUpAssistant = kind;
     G::dbService->stations.insert(G::dbService->stations.begin(), info);
 
+    // Its own floor, so that no path leads through the level's room.
+    Spawn(R"(<NavMeshSurface position="50 0 0" extent="14 14"/>)");
     heroine = Spawn(R"(<Staff kind="Tester" person="person_heroine" IsPlayer="true" position="50 0 3"/>)")
                   ->GetComponent<Assistant>();
     counter = Spawn(R"(<ItemCounter type="Smoothie" position="52 0 0"/>)")->GetComponent<ItemStation>();
@@ -76,8 +78,8 @@ TEST_F(StaffTest, TwoPickUpsFillTheHandsTheThirdShrugsAndTheBinEmptiesThem) {
 TEST_F(StaffTest, AnActionIsReportedOnceEvenWhenItWaitsAndThenFails) {
   kind->id = 1;
   kind->actionDelay = 0.5f;
-  G::inventoryService->AddItemAction(ItemType::Coffee);
-  G::inventoryService->AddItemAction(ItemType::Coffee);
+  G::inventoryService->AddItemAction(ItemType::PetFood);
+  G::inventoryService->AddItemAction(ItemType::PetFood);
   counter->ItemsProduced = 1;
   const int before = G::levelProgress->managerServedCustomerCount;
   Tap(counter);
@@ -96,13 +98,14 @@ TEST_F(StaffTest, ATapAfterACancelOnTheWayIsNotLost) {
   EXPECT_EQ(Hands().size(), 1);
 }
 
+// Only the opening spa's items can be shown in hand here, and a merge does not care which items it joins.
 TEST_F(StaffTest, AMergeKeepsItsHandAndNeedsItsIngredient) {
   InventoryService& inventory = *G::inventoryService;
-  inventory.AddItemAction(ItemType::Coffee);
-  EXPECT_FALSE(inventory.TryAddItem(ItemType::Lemonade, ItemType::IceLemonade));
+  inventory.AddItemAction(ItemType::PetFood);
+  EXPECT_FALSE(inventory.TryAddItem(ItemType::Smoothie, ItemType::ToddlerBalloon));
   inventory.AddItemAction(ItemType::Smoothie);
-  EXPECT_TRUE(inventory.TryAddItem(ItemType::Coffee, ItemType::Latte));
-  EXPECT_EQ(Hands().back().Item, ItemType::Latte);
+  EXPECT_TRUE(inventory.TryAddItem(ItemType::PetFood, ItemType::ToddlerBalloon));
+  EXPECT_EQ(Hands().back().Item, ItemType::ToddlerBalloon);
   EXPECT_EQ(Hands().back().State, PickUpState::RightHand);
 }
 
