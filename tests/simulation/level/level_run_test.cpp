@@ -40,7 +40,6 @@ TEST_F(LevelRunTest, RestartsDoNotPayTheLevelOutAgain) {
 
 TEST_F(LevelRunTest, ABrokenConstraintEndsTheLevelAndTheEarningsAreKept) {
   Row().winConstraints = {{WinType::CustomersLeft, 3}};
-  Row().nearMissDisabled = true;
   for (const int earned : {kGoal - 20, kGoal + 20}) {
     RestartAndBegin();
     const int64_t cash = Cash();
@@ -48,6 +47,9 @@ TEST_F(LevelRunTest, ABrokenConstraintEndsTheLevelAndTheEarningsAreKept) {
     LoseCustomers(2);
     EXPECT_EQ(Tally().LevelState, LevelState::Running);
     LoseCustomers(1);
+    // Short of the goal the player is offered to go on, and declines; with the goal reached nothing is offered.
+    if (earned < kGoal) Play("tap NearMiss/closeButton\nuntil currenciesLosePop\ntap NearMiss/closeButton");
+    EXPECT_FALSE(Sees("NearMiss"));
     StepSeconds(0.5f);
     EXPECT_EQ(Tally().LevelState, LevelState::Done);
     EXPECT_EQ(Tally().LevelPassed, earned >= kGoal);
