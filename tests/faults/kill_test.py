@@ -45,7 +45,11 @@ class Player:
             # A level may have been won after the last record was printed.
             assert level_of(first) - level_of(self.known) in (0, 1), 'progress was lost, or made up'
         assert level_of(second) == level_of(first), 'a start changed the progress'
-        assert first['Currencies'] == second['Currencies'], 'a start granted something again'
+        # Closing the game mid-level costs the life at stake, and a start changes nothing else.
+        expected = dict(first['Currencies'])
+        if first['Progress']['LifeAtStake'] and expected['Energy'] > 0:
+            expected['Energy'] -= 1
+        assert second['Currencies'] == expected, 'a start granted or took something'
         self.known = second
 
 
