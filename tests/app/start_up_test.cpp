@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "app/parameter.h"
 #include "data/save/save_data_manager.h"
 #include "data/save/user_data.h"
@@ -5,6 +7,7 @@
 #include "framework/zoq.h"
 #include "local_server/embedded_server.h"
 #include "support/game_test.h"
+#include "ui/hub/ui_manager.h"
 #include "ui/hub/ui_root.h"
 
 namespace {
@@ -51,6 +54,30 @@ TEST_F(StartUpTest, SuspendingSavesEvenWithoutATrustedClock) {
   G::userData->playerPoint = 77;
   Scene::Pause(true);
   EXPECT_EQ(Stored().playerPoint, 77);
+}
+
+// An advert kit that never comes up costs the first start ten seconds on the splash, and no more.
+TEST_F(StartUpTest, TheSplashWaitsForTheAdvertKitTenSecondsAtMost) {
+  const auto settings = tempFolder / "settings.json";
+  std::ofstream(settings) << R"({"sdks": {"advertsReady": false}})";
+  DrivenGame patient{{.dataFolder = tempFolder / "patient", .settingsFile = settings}};
+  const double start = Frame::RealTime();
+  patient.Boot();
+  patient.WaitUntilReady();
+  EXPECT_GE(Frame::RealTime() - start, 10);
+  EXPECT_LT(Frame::RealTime() - start, 15);
+}
+
+// After a lost connection or an offline purchase the loading popup sets the clock again, from the server's
+// milliseconds.
+TEST_F(StartUpTest, TheLoadingPopupPutsTheClockRight) {
+  Boot();
+  G::time->SyncTime(0);
+  G::ui->QueuePopup(PopupState::Loading);
+  const auto isRight = [] { return std::abs((G::time->NowDateTime() - WallClock::Now()).TotalSeconds()) < 60; };
+  EXPECT_TRUE(StepUntil(isRight, 10));
+  StepSeconds(1);
+  EXPECT_TRUE(isRight());
 }
 
 }  // namespace
