@@ -11,6 +11,7 @@
 #include "meta/home_decor/home_decor_manager.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/energy/energy_service.h"
+#include "ui/lobby/lobby_ui.h"
 #include "ui/results/level_finished_window.h"
 #include "ui/results/level_finished_window_factory.h"
 
@@ -20,7 +21,8 @@ void F::CurrencyChanged(const CurrencyOperation& operation, const PlayerCurrency
   G::energyService->OnCurrencyChanged(operation);
   G::Save(false);
   if (const auto result = G::levelFinishedWindowFactory->window) result->OnCurrencyChanged(operation);
-  NOT_BUILT();  // The windows are not told yet.
+  G::lobbyUI->OnCurrencyChanged(operation, operationType);
+  NOT_BUILT();  // The other windows are not told yet.
   G::homeDecorManager->starChanged = true;
 }
 

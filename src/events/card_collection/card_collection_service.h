@@ -11,5 +11,9 @@ class CardCollectionService {
     NOT_BUILT();
     return false;
   }
+  bool TryClaimCollection() {
+    NOT_BUILT();
+    return false;
+  }
   bool ChestClaimInProgress = false;
 };

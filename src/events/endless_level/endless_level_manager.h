@@ -11,6 +11,10 @@
 class EndlessLevelManager {
  public:
   Task<> CheckEndlessLevelEvent();
+  bool IsMilestoneReached() const {
+    NOT_BUILT();
+    return false;
+  }
   void DoInitialized() { NOT_BUILT(); }
   void DoUpdate(float dtSec) { NOT_BUILT(); }
   LevelInfoData GetLevelInfoData() const {

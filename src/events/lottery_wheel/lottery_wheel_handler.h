@@ -3,4 +3,12 @@
 
 #include "engine/core/task.h"
 
-class LotteryWheelHandler {};
+class LotteryWheelHandler {
+ public:
+  void CheckFirstTimeLotteryWheelUnlock() { NOT_BUILT(); }
+  bool TryOpenLotteryWheelWelcome() const {
+    NOT_BUILT();
+    return false;
+  }
+  void OpenLotteryWheelWelcome() { NOT_BUILT(); }
+};

@@ -6,6 +6,7 @@
 class MiniGameManager {
  public:
   bool IsDownloading() const;
+  bool minigameCompletedFlow = false;  // A mini game ended, and its rewards still have to fly in the lobby.
   bool CanShowMiniGame(int levelIndex, bool ignoreProgression, bool ignoreDownloading) const {
     NOT_BUILT();
     return {};

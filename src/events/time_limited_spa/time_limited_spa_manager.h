@@ -20,6 +20,7 @@ class TimeLimitedSpaManager {
   std::string currentEventBundleId() const;
   int32_t GetTLSManagerIndexFrom(const std::string& bundleId) const;
   Task<> CheckTimeLimitedSpaEvent();
+  void TryDownloadAdditionalBundles() { NOT_BUILT(); }
   void DoInitialize() { NOT_BUILT(); }
   void DoUpdate(float dtSec) { NOT_BUILT(); }
   bool IsFTUECompleted(int level) const {

@@ -8,6 +8,10 @@ class TLSSagaMapWindow : public UIView {
  public:
   void ResetMap() { NOT_BUILT(); }
   bool zoomToCurrentLevel = false;
+  Task<> AnimateTLSCompletedLevelView() {
+    NOT_BUILT();
+    return {};
+  }
   std::map<StationType, std::string> StationCustomerAnimations() const {
     NOT_BUILT();
     return {};

@@ -15,6 +15,9 @@ class HomeDecorManager {
   void DoInitialize() { NOT_BUILT(); }
   void OnPlayerDataLoaded(const std::string& loadedDataAppVersion) { NOT_BUILT(); }
   bool starChanged = false;
+  bool showStarParticle = false;  // Stars were won, and have still to fly to the lobby's button.
+  void CheckHomeDecorFurnitureUnlocked() { NOT_BUILT(); }
+  void TryDownloadAdditionalBundles() { NOT_BUILT(); }
   HomeDecorShopManager shopManager;
   void CheckFurnitureReminderNotif(CheckFurnitureReminder kind) { NOT_BUILT(); }
   std::string GetDecorationNameCopy(const std::string& furnitureId) const {

@@ -11,4 +11,5 @@ class AdsHandler {
   void Init(Ref<Main> main) { NOT_BUILT(); }
   void InitAds() { NOT_BUILT(); }
   bool IsMaxInitialized() const { return AdvertSdk::IsInitialized(); }
+  void ShowPrivacySettings() { NOT_BUILT(); }
 };

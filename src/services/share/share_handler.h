@@ -11,5 +11,7 @@ class ShareHandler {
   void OnShareSuccess(const std::string& val) { NOT_BUILT(); }
   void OnShareFailed(const std::string& val) { NOT_BUILT(); }
   void SendSupportMail(const std::string& message) { NOT_BUILT(); }
+  void ShowSupportFAQs() { NOT_BUILT(); }
+  void ShowSupportConversations() { NOT_BUILT(); }
   bool processingShare = false;
 };

@@ -13,6 +13,8 @@ class EnergyDisplayUI : public Component {
   };
 
   void SetUp(const Data& data) { NOT_BUILT(); }
+  // One of the triggers "Decrease", "Increase" and "InfiniteEnergy".
+  void PlayAnimation(const std::string& trigger) { NOT_BUILT(); }
 
   Ref<class CustomButton> infoButton;
   FIELDS(infoButton)

@@ -1,6 +1,10 @@
 // Opens the map, lobby and system windows.
+#include "app/g.h"
+#include "framework/audio/audio_player.h"
+#include "framework/audio/audio_type.h"
 #include "meta/saga/end_level_popup.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/whats_new_popup.h"
 #include "ui/popups/compensation_popup.h"
 #include "ui/popups/force_quit_popup.h"
 #include "ui/popups/generic_popup.h"
@@ -29,6 +33,13 @@ void UIRoot::ShowForceQuitPopup(ForceQuitPopupState state) {
 void UIRoot::ShowCompensationPopup() {
   const auto popup = compensationPopup.GetWindow();
   popup->Setup();
+  Detach(popup->Show());
+}
+
+void UIRoot::ShowWhatsNewPopup() {
+  const auto popup = whatsNewPopup.GetWindow();
+  popup->SetUp();
+  G::audioPlayer->PlayClip(AudioType::SFX_whatsnew_popup);
   Detach(popup->Show());
 }
 

@@ -48,6 +48,7 @@ class UIRoot : public Component {
   Ref<class GenericPopup> OpenGenericPopup();
   void ShowForceQuitPopup(ForceQuitPopupState state);
   void ShowCompensationPopup();
+  void ShowWhatsNewPopup();
 
   // --- Upgrades and the collection book (open_upgrades.cpp)
   Task<> OpenUpgradePopup(OpenedFrom opened, int location) {
@@ -64,6 +65,10 @@ class UIRoot : public Component {
   }
   void ShowHomeDecorUnlockPopup() { NOT_BUILT(); }
   void ShowEndlessLevelInfoPopup() { NOT_BUILT(); }
+  Task<> ShowEndlessLevelPreLevelPopup(Action onPlayCallback, Action onCloseCallback) {
+    NOT_BUILT();
+    return {};
+  }
   void ShowMiniGameEntryPopup(int level) {}
 
   Ref<class Canvas> canvas;

@@ -1,18 +1,485 @@
 #include "ui/lobby/lobby_ui.h"
 
-#include "engine/core/not_built.h"
-
+#include "app/g.h"
+#include "app/signals/f.h"
+#include "assets/asset_manager.h"
+#include "assets/download_indicator.h"
+#include "commerce/currency/currency_operation_context.h"
+#include "commerce/currency/player_currency_service.h"
+#include "commerce/shop/shop_handler.h"
+#include "commerce/shop/shop_opening.h"
+#include "data/config/game_config.h"
+#include "data/db/level_rows.h"
+#include "data/save/user_data.h"
 #include "engine/core/class_registry.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "events/endless_level/endless_level_hud.h"
+#include "events/mini_game/mini_game_manager.h"
+#include "framework/time_manager.h"
+#include "meta/collection_book/collection_book_hud.h"
+#include "meta/collection_book/collection_book_manager.h"
+#include "meta/home_decor/home_decor_lobby_hud.h"
+#include "meta/saga/saga_map_handler.h"
+#include "meta/saga/saga_map_service.h"
+#include "meta/upgrades/opened_from.h"
+#include "meta/upgrades/upgrade_service.h"
+#include "services/ads/rewarded_ad_handler.h"
+#include "simulation/level/level_data_service.h"
+#include "simulation/level/level_data_storage.h"
+#include "simulation/level/level_difficulty.h"
+#include "simulation/level/location_sequence_data.h"
+#include "simulation/tutorials/tutorial_service.h"
+#include "ui/animation/currency_tweens.h"
+#include "ui/energy/energy_display_ui.h"
+#include "ui/energy/energy_service.h"
+#include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_queue.h"
+#include "ui/lobby/settings_ui.h"
+#include "ui/widgets/currency_visual_setter.h"
+#include "ui/widgets/custom_button.h"
 
 REGISTER_CLASS(LobbyUI, UIView);
 
-void LobbyUI::RefreshLiveOpsBadge() { NOT_BUILT(); }
+namespace {
 
-void LobbyUI::RefreshScheduledOfferBadges() { NOT_BUILT(); }
+constexpr float kShowSettleSeconds = 0.1f;
+constexpr int kLastSubLevelForHardLook = 2;
 
-void LobbyUI::RefreshScheduledOfferBadge(ScheduledOfferType offerType) { NOT_BUILT(); }
+void OpenShopAt(ShopTab tab, ShopSource source, TrackingShopOpenSource openSource) {
+  F::OpenShop(tab, source, openSource, OpenShopReason::None, {}, {}, false, 0, ShopType::PreShop, false);
+}
+
+}  // namespace
+
+void LobbyUI::OnCreated() {
+  upgradeButton->onClick.Add(this, &LobbyUI::OnUpgradeClicked);
+  shopButton->onClick.Add([] { OpenShopAt(ShopTab::Coins, ShopSource::Cart, TrackingShopOpenSource::shop_icon); });
+  addGemsButton->onClick.Add([] { OpenShopAt(ShopTab::Gems, ShopSource::Gem, TrackingShopOpenSource::top_bar); });
+  sagaMapButton->onClick.Add(this, &LobbyUI::OnSagaMapClicked);
+  settingsButton->onClick.Add(this, &LobbyUI::OnSettingsClicked);
+  if (friendsButton) friendsButton->onClick.Add(this, &LobbyUI::OnFriendsClicked);
+  if (energyDisplayUI->infoButton) energyDisplayUI->infoButton->onClick.Add([] { F::OpenEnergyInfo(); });
+  if (freeGemsButton) freeGemsButton->onClick.Add(this, &LobbyUI::OnFreeGemsClicked);
+  playButton->onClick.Add(this, &LobbyUI::OnPlayButtonPressed);
+
+  // The slot count is fixed from here on, whatever the configuration says later.
+  const auto& priorities = G::gameConfig->hudPriorityConfig;
+  rightBadgesSortingLists.assign(priorities.rightSideHUDPriorities.size(), {});
+  leftBadgesSortingLists.assign(priorities.leftSideHUDPriorities.size(), {});
+  slotListsMade = true;
+
+  coinsText->SetText(std::to_string(G::playerCurrencyService->GetCount(CurrencyType::Coins)));
+  gemsText->SetText(std::to_string(G::playerCurrencyService->GetCount(CurrencyType::Gems)));
+  CheckShowTemporaryNoAdsExpiredReminderTooltip();
+}
+
+void LobbyUI::SetShown(const OptionalRef<SceneObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+// --- Showing
+
+Task<bool> LobbyUI::Show(LobbyState state) {
+  const int nextLevelIndex = G::sagaMapService->GetMaxTotalUnlockedLevel() - 1;
+  currentLevelHasMiniGame = G::miniGameManager->CanShowMiniGame(nextLevelIndex, false, false);
+  SetShown(playButtonMiniGameRibbon, currentLevelHasMiniGame);
+
+  if (!defaultPanelCurrencyBGSprite) {
+    defaultPanelCurrencyBGSprite = panelCurrencyBG->sprite;
+    defaultCurrencyBGSprites.clear();
+    for (const auto& background : currencyBGs) defaultCurrencyBGSprites.push_back(background->sprite);
+  }
+  currState = state;
+  if (state == LobbyState::TimeLimitedSpa) {
+    panelCurrencyBG->sprite = G::asset->GetWorldSprite(panelCurrencyBGSpriteName);
+    for (const auto& background : currencyBGs) background->sprite = G::asset->GetWorldSprite(currencyBGSpriteName);
+    if (eventDecor) eventDecor->sprite = G::asset->GetWorldSprite(tlsDecorSpriteName);
+    if (tlsPlayButtonDecor) tlsPlayButtonDecor->sprite = G::asset->GetWorldSprite(tlsPlayButtonDecorSpriteName);
+    SetShown(timeLimitedSpaDecor, true);
+    SetShown(timeLimitedSpaVignetteRoot, G::userData->timeLimitedSpaData.bundleId != "General1");
+  } else {
+    panelCurrencyBG->sprite = defaultPanelCurrencyBGSprite;
+    for (size_t i = 0; i < currencyBGs.size() && i < defaultCurrencyBGSprites.size(); ++i) {
+      currencyBGs[i]->sprite = defaultCurrencyBGSprites[i];
+    }
+    SetShown(timeLimitedSpaDecor, false);
+  }
+  co_return co_await Show();
+}
+
+Task<bool> LobbyUI::Show() {
+  if (!co_await UIView::Show()) co_return false;
+  G::tutorialAgentRegistry->Register(this);
+  UpdateEnergyDisplay();
+  if (currencyVisualSetter) currencyVisualSetter->UpdateCashVisuals(true);
+
+  const bool tls = currState == LobbyState::TimeLimitedSpa;
+  sagaMapButtonRoot->SetActive(!tls);
+  currencyEnergyRoot->SetActive(!tls);
+  SetShown(timeLimitedSpaTimerRoot, tls);
+  SetShown(timeLimitedSpaBackButtonRoot, tls);
+
+  if (downloadIndicator) {
+    if (G::asset->IsDownloadingAssets()) {
+      downloadIndicator->Setup();
+      Detach(downloadIndicator->Show());
+    } else {
+      Detach(downloadIndicator->Hide(true, false));
+    }
+  }
+  SetupBadges();
+  if (timeLimitedSpaBackButton) {
+    timeLimitedSpaBackButton->onClick.Clear();
+    timeLimitedSpaBackButton->onClick.Add(this, &LobbyUI::OnTLSBackButtonClicked);
+  }
+
+  LevelInfoData focus;
+  GetFocusLevel(focus);
+  const LevelDifficulty difficulty = G::levelDataService->GetLevelDifficulty(focus).value_or(LevelDifficulty::Easy);
+  const bool hardLevel = !G::sagaMapService->IsLevelLocked(focus) && focus.SubLevel <= kLastSubLevelForHardLook &&
+                         (difficulty == LevelDifficulty::Hard || difficulty == LevelDifficulty::SuperHard);
+  playButtonImgHard->Owner()->SetActive(hardLevel);
+  playButtonImg->Owner()->SetActive(!hardLevel);
+
+  // One live watch per counter: a later showing replaces it, as the coins may now be the event spa's.
+  coinsWatch.Dispose();
+  gemsWatch.Dispose();
+  coinsWatch = G::currencyTweens->Watch(tls ? CurrencyType::CoinsTLS : CurrencyType::Coins, this,
+                                        [this](int64_t) { RenderCoins(); });
+  gemsWatch = G::currencyTweens->Watch(CurrencyType::Gems, this, [this](int64_t) { RenderGems(); });
+  // While rewards wait to fly in, the counters keep their old values so that the flight counts them up.
+  if (!G::lobbyQueue->spawnCoinParticle && !G::lobbyQueue->spawnGemParticle) G::currencyTweens->ResetAllValues();
+
+  SetCollectionsBadge();
+  SetTeamBadge();
+  SetUpgradeButton();
+  SetUpNextSpaUnlockView();
+  RefreshShopNotif();
+  RefreshUpgradeNotif();
+  RefreshTemporaryNoAdsHUD();
+  if (homeDecorHUD) homeDecorHUD->Setup();
+  if (collectionBookHud) collectionBookHud->Setup();
+  Detach(G::lobbyQueue->CheckCollectionBookProgress());
+  if (endlessLevelHUD) endlessLevelHUD->Setup();
+  co_return true;
+}
+
+Task<> LobbyUI::OnShow() {
+  co_await Delay(kShowSettleSeconds);
+  SetupTemporaryNoAdsHUD();
+}
+
+Task<bool> LobbyUI::Hide(bool, bool) {
+  if (!co_await UIView::Hide(false, true)) co_return false;
+  co_await NextFrame();
+  G::tutorialAgentRegistry->Unregister(this);
+  co_return true;
+}
+
+void LobbyUI::OnHideUi(bool hideUi) {
+  if (hideUi) {
+    Detach(Hide(true, true));
+  } else {
+    Detach(Show(currState));
+  }
+}
+
+// --- Ticking
+
+void LobbyUI::DoTick(float dtSec) {
+  if (!Owner()->ActiveInHierarchy()) return;
+  if (updateBuffer <= 0) {
+    if (!shopButtonNotification->ActiveSelf()) RefreshShopNotif();
+    StepTapToPlayReminder();
+    updateBuffer += 1;
+  }
+  RefreshTemporaryNoAdsHUD();
+  if (homeDecorHUD && currState == LobbyState::Normal) homeDecorHUD->DoTick();
+  if (downloadIndicator && downloadIndicator->Owner()->ActiveSelf()) {
+    if (G::asset->IsDownloadingAssets()) {
+      downloadIndicator->DoTick();
+    } else {
+      Detach(downloadIndicator->Hide(true, true));
+    }
+  }
+  if (endlessLevelHUD) endlessLevelHUD->DoTick();
+  updateBuffer -= dtSec;
+}
+
+// --- The tap-to-play reminder
+
+void LobbyUI::CheckTapToPlayReminder() {
+  const auto& general = G::gameConfig->generalConfig;
+  playButtonReminder->SetActive(false);
+  playButtonReminderShown = false;
+  playButtonReminderMaxTimerSec = playButtonReminderTimerSec = general.tapToPlayReminderIdleInSec;
+  playButtonReminderDisappearAfterSec = general.tapToPlayReminderDisappearInSec;
+  if (G::levelDataStorage && G::levelDataStorage->isTLSSaga) {
+    shouldShowPlayButtonReminder = G::userData->timeLimitedSpaData.currentLevel < general.tapToPlayReminderLevelLimit;
+  } else {
+    const int unlocked = G::sagaMapService->GetMaxTotalUnlockedLevel();
+    shouldShowPlayButtonReminder = unlocked >= general.preLevelPopupLevelLimit &&
+                                   unlocked < general.tapToPlayReminderLevelLimit &&
+                                   !G::sagaMapService->IsCurrentChestClaimable();
+  }
+}
+
+void LobbyUI::TurnOffTapToPlayReminder() {
+  playButtonReminder->SetActive(false);
+  playButtonReminderShown = false;
+  playButtonReminderTimerSec = playButtonReminderMaxTimerSec;
+}
+
+void LobbyUI::StepTapToPlayReminder() {
+  if (!shouldShowPlayButtonReminder) return;
+  // A tutorial has the player's attention: the countdown stands still.
+  if (G::tutorialService->IsRunning()) {
+    if (playButtonReminderShown) TurnOffTapToPlayReminder();
+    return;
+  }
+  playButtonReminderTimerSec -= 1;
+  if (playButtonReminderTimerSec > 0) return;
+  if (!playButtonReminderShown) {
+    playButtonReminder->SetActive(true);
+    playButtonReminderShown = true;
+    playButtonReminderTimerSec = playButtonReminderDisappearAfterSec;
+  } else {
+    TurnOffTapToPlayReminder();
+  }
+}
+
+// --- The play and upgrade buttons
+
+void LobbyUI::OnPlayButtonPressed() { Detach(RunPlayButton()); }
+
+bool LobbyUI::GetFocusLevel(LevelInfoData& focusLevel) const {
+  const SagaMapService& saga = *G::sagaMapService;
+  focusLevel = saga.GetMaxCompletedLevel();
+  if (!saga.IsLevelLocked(focusLevel) && !saga.IsSubLevelCompleted(focusLevel) &&
+      saga.IsLevelWithAnyUnclaimedChestKey(focusLevel) && focusLevel.SubLevel < 1) {
+    return true;
+  }
+  if (const auto withKey = saga.FindEarliestLevelWithChestKey()) {
+    focusLevel = *withKey;
+    return true;
+  }
+  return false;
+}
+
+Task<> LobbyUI::RunPlayButton() {
+  SagaMapService& saga = *G::sagaMapService;
+  if (currState == LobbyState::TimeLimitedSpa) {
+    NOT_BUILT();  // The event spa's levels open with the event.
+    co_return;
+  }
+  if (currentLevelHasMiniGame) {
+    const int level = saga.GetMaxTotalUnlockedLevel();
+    co_await F::SagaMapFocusOnLevelAsync(saga.GetMaxCompletedLevel());
+    G::uiRoot->ShowMiniGameEntryPopup(level);
+    co_return;
+  }
+  const int unlockedMap = G::userData->Progress.SageUnlockedMapId;
+  if (saga.sagaMapId != unlockedMap) co_await G::sagaMapHandler->OpenWorldMap(unlockedMap);
+
+  const LevelInfoData focus = saga.GetMaxCompletedLevel();
+  // A full chest comes first: Play only shows it.
+  if (saga.IsCurrentChestClaimable()) {
+    co_await F::SagaMapFocusOnLevelAsync(focus);
+    co_return;
+  }
+  LevelInfoData target = focus;
+  const bool focusIsPlayable = !saga.IsLevelLocked(focus) && !saga.IsSubLevelCompleted(focus) &&
+                               saga.IsLevelWithAnyUnclaimedChestKey(focus) && focus.SubLevel < 1;
+  if (!focusIsPlayable) {
+    const auto withKey = saga.FindEarliestLevelWithChestKey();
+    if (!withKey) {
+      Detach(G::sagaMapHandler->OnNewMapClicked());
+      co_return;
+    }
+    target = *withKey;
+  }
+  co_await F::SagaMapFocusOnLevelAsync(target);
+  G::sagaMapHandler->OnLevelClicked(target, Boost::None, false);
+}
+
+void LobbyUI::OnUpgradeClicked() { Detach(RunUpgradeButton()); }
+
+Task<> LobbyUI::RunUpgradeButton() {
+  SagaMapService& saga = *G::sagaMapService;
+  const int unlockedMap = G::userData->Progress.SageUnlockedMapId;
+  if (saga.sagaMapId != unlockedMap) co_await G::sagaMapHandler->OpenWorldMap(unlockedMap);
+  LevelInfoData focus = saga.GetMaxCompletedLevel();
+  if (!saga.IsLevelWithAnyUnclaimedChestKey(focus)) {
+    if (const auto withKey = saga.FindEarliestLevelWithChestKey()) focus = *withKey;
+  }
+  co_await F::SagaMapFocusOnLevelAsync(focus);
+  Detach(G::sagaMapHandler->OpenSpaLocationUpgrades(G::userData->Progress.SageLocationClaimedId, OpenedFrom::Lobby));
+}
+
+// --- Counters and energy
+
+void LobbyUI::RenderCoins() {
+  const auto type = currState == LobbyState::TimeLimitedSpa ? CurrencyType::CoinsTLS : CurrencyType::Coins;
+  const std::string text = std::to_string(G::currencyTweens->GetOrCreateDisplayValue(type).Value.Value());
+  if (coinsText->GetText() != text) coinsText->SetText(text);
+}
+
+void LobbyUI::RenderGems() {
+  const std::string text = std::to_string(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value());
+  if (gemsText->GetText() != text) gemsText->SetText(text);
+}
+
+void LobbyUI::OnCurrencyChanged(const CurrencyOperation& operation, F::OperationType operationType) {
+  if (operation.Currency.type == CurrencyType::InfiniteEnergy) return UpdateEnergyDisplay();
+  if (operation.Currency.type == CurrencyType::Energy) Detach(WaitToRefreshEnergy(operation, operationType));
+}
+
+Task<> LobbyUI::WaitToRefreshEnergy(CurrencyOperation operation, F::OperationType operationType) {
+  co_await Until([this] { return Owner()->ActiveInHierarchy(); });
+  UpdateEnergyDisplay();
+  PlayEnergyAnimation(operation, operationType);
+}
+
+void LobbyUI::UpdateEnergyDisplay() {
+  const EnergyService& energy = *G::energyService;
+  energyDisplayUI->SetUp({.Energy = G::playerCurrencyService->GetCount(CurrencyType::Energy),
+                          .MaxEnergy = energy.GetMaxEnergy(),
+                          .RefillTime = energy.GetEnergyRefillTime().value_or(DateTime{}),
+                          .InfiniteEnergy = energy.GetInfiniteEnergyTime().value_or(DateTime{})});
+}
+
+void LobbyUI::PlayEnergyAnimation(const CurrencyOperation& operation, F::OperationType operationType) {
+  if (operation.Currency.count == 0) return;
+  energyDisplayUI->PlayAnimation(operationType == F::OperationType::Withdraw ? "Decrease" : "Increase");
+}
+
+// --- Dots, the upgrade button and the next spa
+
+void LobbyUI::RefreshShopNotif() {
+  const AdTypeData freeCash = G::rewardedAdHandler->GetAdTypeData(RewardedAdType::FreeCash);
+  const bool freeCashDue = G::time->NowUnixTimeStamp() > G::userData->nextClaimFreeCashTime;
+  const bool advertLeft =
+      !G::rewardedAdHandler->LimitReached(freeCash) && !G::rewardedAdHandler->DailyLimitReached(freeCash);
+  shopButtonNotification->SetActive((freeCashDue || advertLeft) && !G::shopHandler->hideSeeMorePopup);
+}
+
+void LobbyUI::RefreshUpgradeNotif() {
+  const LevelInfoData next = G::sagaMapService->GetNextLevelInfoData();
+  bool shown = G::upgradeService->HasUpgradableStations(next.Location);
+  const bool byPrice = G::gameConfig->abTestConfig.activateUpgradeNowShowConditionImprovement ||
+                       (G::levelDataStorage && G::levelDataStorage->isTLSSaga);
+  if (byPrice) {
+    shown = shown && G::upgradeService->CanAffordCurrentRecommendedUpgrade(next.Location);
+  } else {
+    const auto level = G::sagaMapService->GetLevelData(next);
+    shown = shown && G::sagaMapService->GetLastLocationUpgradeIndex() < (level ? level->upgradeTarget : 0);
+  }
+  upgradeButtonNotification->SetActive(shown);
+}
+
+void LobbyUI::SetUpgradeButton() {
+  rootUpgradeButton->SetActive(G::gameConfig->abTestConfig.showUpgradeButtonInSagaMap &&
+                               G::sagaMapService->IsUpgradesUnlocked());
+}
+
+// The widget that counts the keys to the next spa comes with the saga's map windows.
+void LobbyUI::SetUpNextSpaUnlockView() {
+  if (G::gameConfig->abTestConfig.removeKeys) return SetShown(nextSpaUnlock, false);
+  const bool another = G::locationSequenceData->GetLocationMax() >= G::userData->Progress.SageLocationClaimedId + 1;
+  SetShown(nextSpaUnlock, another && currState == LobbyState::Normal);
+  NOT_BUILT();
+}
 
 Task<> LobbyUI::CollectionBookHudSetupOnFinishDownloadBundle() {
+  co_await Until([] { return G::collectionBookManager->IsAssetsReady(); });
+  if (collectionBookHud) collectionBookHud->Setup();
+}
+
+void LobbyUI::ShowTLSHomeDecorHUD(bool getFurniture) { NOT_BUILT(); }
+
+bool LobbyUI::AreTeamsLocked() const {
+  NOT_BUILT();  // Teams come with the social features; until then they stay locked.
+  return true;
+}
+
+void LobbyUI::SetCollectionsBadge() { NOT_BUILT(); }
+
+void LobbyUI::SetTeamBadge() { AreTeamsLocked(); }
+
+// --- Windows and buttons
+
+Task<> LobbyUI::OpenSettings() {
+  const auto settings = G::uiRoot->SettingsUI.GetWindow();
+  settings->SetUp();
+  Detach(settings->Show());
+  co_return;
+}
+
+void LobbyUI::OnSettingsClicked() { Detach(OpenSettings()); }
+
+void LobbyUI::OnSagaMapClicked() { Detach(G::sagaMapHandler->OpenSagaWorldMapPopup()); }
+
+Task<> LobbyUI::OpenSpaInfographic() {
   NOT_BUILT();
-  return {};
+  co_return;
+}
+
+Task<> LobbyUI::OpenTeams() {
+  NOT_BUILT();
+  co_return;
+}
+
+Task<> LobbyUI::OnBingoPressed() {
+  NOT_BUILT();
+  co_return;
+}
+
+void LobbyUI::OnFriendsClicked() { NOT_BUILT(); }
+
+void LobbyUI::OnFreeGemsClicked() { NOT_BUILT(); }
+
+void LobbyUI::OnTeamClicked() {
+  if (AreTeamsLocked()) return;
+  NOT_BUILT();
+}
+
+void LobbyUI::OnCardsClicked() { NOT_BUILT(); }
+
+void LobbyUI::OnTLSBackButtonClicked() { NOT_BUILT(); }
+
+void LobbyUI::OnEndlessLevelButtonClicked() { Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {})); }
+
+// --- The temporary no-ads widget comes with the no-ads offer.
+
+void LobbyUI::RefreshTemporaryNoAdsHUD() { NOT_BUILT(); }
+
+void LobbyUI::SetupTemporaryNoAdsHUD() {
+  NOT_BUILT();
+  SetShown(temporaryNoAdsDurationRoot, false);
+}
+
+void LobbyUI::AnimateTemporaryNoAdsHUD(const std::string& trigger) { NOT_BUILT(); }
+
+void LobbyUI::CheckShowTemporaryNoAdsReminderTooltip() { NOT_BUILT(); }
+
+void LobbyUI::CheckShowTemporaryNoAdsExpiredReminderTooltip() { NOT_BUILT(); }
+
+// --- Tutorials
+
+bool LobbyUI::CanMatch(const std::string& address) const {
+  for (const char* known : {chapterProgressBar, lotteryWheelBadge, mapCashCurrencyName, playButtonName,
+                            upgradeButtonName, homeDecorButtonName, collectionBookButtonName, endlessLevelButtonName}) {
+    if (address == known) return true;
+  }
+  return false;
+}
+
+Task<Ref<SceneObject>> LobbyUI::GetTarget(std::string address) {
+  if (address == mapCashCurrencyName && mapCashTutorialHighlight) co_return mapCashTutorialHighlight;
+  if (address == homeDecorButtonName && homeDecorHUD) co_return homeDecorHUD->Owner();
+  if (address == collectionBookButtonName && collectionBookHud) co_return collectionBookHud->Owner();
+  if (address == endlessLevelButtonName && endlessLevelHUD) co_return endlessLevelHUD->Owner();
+  co_return nullptr;
 }

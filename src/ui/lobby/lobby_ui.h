@@ -1,28 +1,208 @@
-// The lobby screen.
+// The lobby screen over the saga map: currencies, energy, the play button with its reminder, the upgrade, shop,
+// map and settings buttons, and the two columns of badge slots. It lives as long as the game.
 #pragma once
 
 #include "data/liveevents/live_event_types.h"
+#include "meta/saga/level_info_data.h"
+#include "simulation/tutorials/tutorial_agent_registry.h"
 #include "ui/hub/ui_view.h"
 #include "ui/lobby/lobby_state.h"
+#include "ui/widgets/reactive_value.h"
 
-class LobbyUI : public UIView {
+class CollectionBookHUD;
+class CurrencyVisualSetter;
+class CustomButton;
+class DownloadIndicator;
+class EndlessLevelHUD;
+class EnergyDisplayUI;
+class HomeDecorLobbyHUD;
+class HUDView;
+class Image;
+class Sprite;
+class Text;
+enum class CurrencyType : int32_t;
+struct CurrencyOperation;
+namespace F {
+enum class OperationType;
+}
+
+class LobbyUI : public UIView, public ITutorialBindingAgent {
  public:
+  static constexpr const char* chapterProgressBar = "ui/lobby/chapter-bar";
+  static constexpr const char* lotteryWheelBadge = "ui/lobby/lottery";
+  static constexpr const char* mapCashCurrencyName = "ui/lobby/currency-cash";
+  static constexpr const char* playButtonName = "ui/lobby/play";
+  static constexpr const char* upgradeButtonName = "ui/lobby/upgrade";
+  static constexpr const char* homeDecorButtonName = "ui/lobby/home-decor";
+  static constexpr const char* collectionBookButtonName = "ui/lobby/collection-book";
+  static constexpr const char* endlessLevelButtonName = "ui/lobby/endless_level";
+  static constexpr const char* panelCurrencyBGSpriteName = "TLS_lobby_currencies_bg";
+  static constexpr const char* currencyBGSpriteName = "TLS_lobby_currency";
+  static constexpr const char* tlsDecorSpriteName = "TLS_event_decor";
+  static constexpr const char* tlsPlayButtonDecorSpriteName = "TLS_play_decor";
+
+  using UIView::Show;
+  Task<bool> Show(LobbyState state);
+  Task<bool> Show() override;
+  Task<bool> Hide(bool forceHide = false, bool animate = true) override;
+  void OnHideUi(bool hideUi);
+  void DoTick(float dtSec);
+
+  // --- The play button and its reminder
+  void CheckTapToPlayReminder();
+  void TurnOffTapToPlayReminder();
+  void OnPlayButtonPressed();
+  bool GetFocusLevel(LevelInfoData& focusLevel) const;
+  bool IsPlayButtonReminderShown() const { return playButtonReminderShown; }
+
+  // --- Counters, energy, dots
+  void OnCurrencyChanged(const CurrencyOperation& operation, F::OperationType operationType);
+  void UpdateEnergyDisplay();
+  void PlayEnergyAnimation(const CurrencyOperation& operation, F::OperationType operationType);
+  void RenderCoins();
+  void RenderGems();
+  void RefreshShopNotif();
+  void RefreshUpgradeNotif();
+  void SetUpgradeButton();
+  void SetUpNextSpaUnlockView();
   Task<> CollectionBookHudSetupOnFinishDownloadBundle();
+  void ShowTLSHomeDecorHUD(bool getFurniture);
+  bool AreTeamsLocked() const;
+  void SetCollectionsBadge();
+  void SetTeamBadge();
+
+  // --- Windows and buttons
+  Task<> OpenSettings();
+  Task<> OpenSpaInfographic();
+  Task<> OpenTeams();
+  Task<> OnBingoPressed();
+  void OnUpgradeClicked();
+  void OnSagaMapClicked();
+  void OnSettingsClicked();
+  void OnFriendsClicked();
+  void OnFreeGemsClicked();
+  void OnTeamClicked();
+  void OnCardsClicked();
+  void OnTLSBackButtonClicked();
+  void OnEndlessLevelButtonClicked();
+
+  // --- Badge slots
+  void AddToLeftBadgesSortingList(Ref<HUDView> badge);
+  void AddToRightBadgesSortingList(Ref<HUDView> badge);
+  void RemoveFromLeftBadgesSortingList(Ref<HUDView> badge);
+  void RemoveFromRightBadgesSortingList(Ref<HUDView> badge);
+  void SortLeftBadges();
+  void SortRightBadges();
+  void SortBadges();
+  void SetupBadges();
+  // The badges of the live events, set up again when their schedules change.
+  void SetupEventBadges();
+  void OnSpecialOfferUpdated();
   void RefreshLiveOpsBadge();
   void RefreshScheduledOfferBadges();
   void RefreshScheduledOfferBadge(ScheduledOfferType offerType);
+  const std::vector<Ref<HUDView>>& ActiveLeftBadges() const { return activeLeftBadgesList; }
+  const std::vector<Ref<HUDView>>& ActiveRightBadges() const { return activeRightBadgesList; }
+
+  // --- The temporary no-ads widget
+  void RefreshTemporaryNoAdsHUD();
+  void SetupTemporaryNoAdsHUD();
+  void AnimateTemporaryNoAdsHUD(const std::string& trigger);
+  void CheckShowTemporaryNoAdsReminderTooltip();
+  void CheckShowTemporaryNoAdsExpiredReminderTooltip();
+
+  // --- Tutorials
+  bool CanMatch(const std::string& address) const override;
+  Task<Ref<SceneObject>> GetTarget(std::string address) override;
+
   LobbyState currState = LobbyState::Normal;
-  void DoTick(float dtSec) { NOT_BUILT(); }
-  using UIView::Show;
-  Task<bool> Show(LobbyState lobbyState) {
-    NOT_BUILT();
-    return {};
-  }
-  Task<> OpenSettings() {
-    NOT_BUILT();
-    return {};
-  }
-  void OnPlayButtonPressed() { NOT_BUILT(); }
-  void AnimateTemporaryNoAdsHUD(const std::string& trigger) { NOT_BUILT(); }
   OptionalRef<SceneObject> tlsBoosterParticleBounceTarget;
+  // Widgets of features still to come; the screen goes on without them.
+  Ref<HomeDecorLobbyHUD> homeDecorHUD;
+  Ref<CollectionBookHUD> collectionBookHud;
+  Ref<EndlessLevelHUD> endlessLevelHUD;
+
+ protected:
+  void OnCreated() override;
+  Task<> OnShow() override;
+
+ private:
+  struct SlotLists {
+    std::vector<std::vector<Ref<HUDView>>> slots;
+    std::vector<Ref<HUDView>> active;
+  };
+  void AddToSortingList(std::vector<std::vector<Ref<HUDView>>>& lists, const Ref<HUDView>& badge);
+  void SortSide(std::vector<std::vector<Ref<HUDView>>>& lists, std::vector<Ref<HUDView>>& active,
+                const OptionalRef<SceneObject>& row, const OptionalRef<SceneObject>& column);
+  Task<> RunPlayButton();
+  Task<> RunUpgradeButton();
+  Task<> WaitToRefreshEnergy(CurrencyOperation operation, F::OperationType operationType);
+  void StepTapToPlayReminder();
+  void SetShown(const OptionalRef<SceneObject>& object, bool shown);
+
+  Ref<SceneObject> sagaMapButtonRoot;
+  Ref<SceneObject> currencyEnergyRoot;
+  Ref<CustomButton> upgradeButton;
+  Ref<SceneObject> rootUpgradeButton;
+  Ref<SceneObject> upgradeButtonNotification;
+  Ref<CustomButton> shopButton;
+  Ref<SceneObject> shopButtonNotification;
+  Ref<CustomButton> sagaMapButton;
+  Ref<CustomButton> settingsButton;
+  OptionalRef<CustomButton> friendsButton;
+  Ref<CustomButton> addGemsButton;
+  Ref<Text> gemsText;
+  Ref<Text> coinsText;
+  Ref<EnergyDisplayUI> energyDisplayUI;
+  OptionalRef<CustomButton> freeGemsButton;
+  OptionalRef<CurrencyVisualSetter> currencyVisualSetter;
+  OptionalRef<SceneObject> mapCashTutorialHighlight;
+  OptionalRef<SceneObject> nextSpaUnlock;
+  Ref<CustomButton> playButton;
+  Ref<Image> playButtonImg;
+  Ref<Image> playButtonImgHard;
+  Ref<SceneObject> playButtonReminder;
+  OptionalRef<SceneObject> playButtonMiniGameRibbon;
+  OptionalRef<DownloadIndicator> downloadIndicator;
+  OptionalRef<SceneObject> timeLimitedSpaTimerRoot;
+  OptionalRef<SceneObject> timeLimitedSpaBackButtonRoot;
+  OptionalRef<Text> timeLimitedSpaTimerText;
+  OptionalRef<CustomButton> timeLimitedSpaBackButton;
+  OptionalRef<SceneObject> timeLimitedSpaDecor;
+  OptionalRef<SceneObject> timeLimitedSpaVignetteRoot;
+  Ref<Image> panelCurrencyBG;
+  std::vector<Ref<Image>> currencyBGs;
+  OptionalRef<Image> eventDecor;
+  OptionalRef<Image> tlsPlayButtonDecor;
+  OptionalRef<SceneObject> rightSideHorizontalPanel;
+  OptionalRef<SceneObject> rightSideVerticalPanel;
+  OptionalRef<SceneObject> leftSideHorizontalPanel;
+  OptionalRef<SceneObject> leftSideVerticalPanel;
+  OptionalRef<SceneObject> temporaryNoAdsDurationRoot;
+  FIELDS(tlsBoosterParticleBounceTarget, sagaMapButtonRoot, currencyEnergyRoot, upgradeButton, rootUpgradeButton,
+         upgradeButtonNotification, shopButton, shopButtonNotification, sagaMapButton, settingsButton, friendsButton,
+         addGemsButton, gemsText, coinsText, energyDisplayUI, freeGemsButton, currencyVisualSetter,
+         mapCashTutorialHighlight, nextSpaUnlock, playButton, playButtonImg, playButtonImgHard, playButtonReminder,
+         playButtonMiniGameRibbon, downloadIndicator, timeLimitedSpaTimerRoot, timeLimitedSpaBackButtonRoot,
+         timeLimitedSpaTimerText, timeLimitedSpaBackButton, timeLimitedSpaDecor, timeLimitedSpaVignetteRoot,
+         panelCurrencyBG, currencyBGs, eventDecor, tlsPlayButtonDecor, rightSideHorizontalPanel, rightSideVerticalPanel,
+         leftSideHorizontalPanel, leftSideVerticalPanel, temporaryNoAdsDurationRoot)
+
+  float updateBuffer = 0;
+  float playButtonReminderTimerSec = 0;
+  float playButtonReminderMaxTimerSec = 0;
+  float playButtonReminderDisappearAfterSec = 0;
+  bool shouldShowPlayButtonReminder = false;
+  bool playButtonReminderShown = false;
+  bool currentLevelHasMiniGame = false;
+  Ref<Sprite> defaultPanelCurrencyBGSprite;
+  std::vector<Ref<Sprite>> defaultCurrencyBGSprites;
+  ReactiveValue<int64_t>::Unsubscriber coinsWatch;
+  ReactiveValue<int64_t>::Unsubscriber gemsWatch;
+
+  std::vector<std::vector<Ref<HUDView>>> rightBadgesSortingLists;
+  std::vector<Ref<HUDView>> activeRightBadgesList;
+  std::vector<std::vector<Ref<HUDView>>> leftBadgesSortingLists;
+  std::vector<Ref<HUDView>> activeLeftBadgesList;
+  bool slotListsMade = false;
 };

@@ -1,6 +1,9 @@
-// Decides which promotional popups open by themselves.
+// Decides which promotional popups open by themselves in the lobby: the newest trigger source that yields anything
+// fills its configured slots, each popup type within its own show limit and cooldown.
 #pragma once
 
+#include "data/config/lobby_config.h"
+#include "engine/core/date_time.h"
 #include "engine/core/fields.h"
 #include "engine/core/task.h"
 #include "ui/lobby/auto_surfacing_popup_type.h"
@@ -10,13 +13,41 @@ ENUM(AutoSurfaceSource, SessionStart, Interstitial, WinLevel, LoseLevel, WinTLSL
 
 class PopupAutoSurfaceManager {
  public:
-  void ResetSessionLimit();
+  void Init();
+  void OnPlayerDataLoaded() { Init(); }
+
   void SetTriggerAutoSurface(AutoSurfaceSource source);
-  void Init() { NOT_BUILT(); }
-  Task<> CancelAutoSurface(std::string caller) {
-    NOT_BUILT();
-    return {};
-  }
-  void OnPlayerDataLoaded() { NOT_BUILT(); }
-  void ExtendCooldown(AutoSurfacingPopupType popup, int amount) { NOT_BUILT(); }
+  Task<> StartAutoSurface(CancellationToken token);
+  Task<> StartFirstUnlockedAutoSurface(CancellationToken token);
+  Task<bool> ShowPopup(AutoSurfacingPopupType popup, AutoSurfaceSource source, CancellationToken token);
+
+  bool CanShowPopup(AutoSurfacingPopupType popup) const;
+  std::optional<PopupAutoSurfaceSetting> GetPopupSetting(AutoSurfacingPopupType popup) const;
+  const std::vector<PopupAutoSurfaceLocationConfig>* GetLocationConfig(AutoSurfaceSource source) const;
+  void SetPopupAsShown(AutoSurfacingPopupType popup);
+  void ExtendCooldown(AutoSurfacingPopupType popup, int amount);
+  void ResetDailyLimit(bool forceReset);
+  void ResetSessionLimit();
+  // Ends when the pass that runs has ended; several callers may wait together.
+  Task<> CancelAutoSurface(std::string memberName);
+
+  const std::vector<AutoSurfaceSource>& PendingSources() const { return currentTriggerSource; }
+  bool IsInProgress() const { return autoSurfaceInProgress; }
+
+ private:
+  // Opens the popup of that type, and answers whether it opened.
+  Task<bool> RunPopupAction(AutoSurfacingPopupType popup, AutoSurfaceSource source, CancellationToken token);
+  Task<> WaitForQuietStage();
+  void EndSlotPass();
+
+  PopupAutoSurfaceConfig config;
+  std::vector<AutoSurfaceSource> currentTriggerSource;
+  int32_t normalLevelWinCounter = 0;
+  int32_t tlsLevelWinCounter = 0;
+  bool autoSurfaceInProgress = false;
+  bool cancelAutoSurface = false;
+  bool autoSurfaceCanceled = false;
+  // Each finished pass counts, so that every waiting cancel sees its own pass end, not only the first.
+  int passesEnded = 0;
+  DateTime lastResetDailyLimit;
 };

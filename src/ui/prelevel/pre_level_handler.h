@@ -5,6 +5,8 @@
 
 class PreLevelHandler {
  public:
-  void SetLevelRestart() { NOT_BUILT(); }
+  // The player left a level result for the lobby, whose level-end flows then have something to show.
+  void SetLevelRestart() { LevelCompletedFlow = true; }
+  bool LevelCompletedFlow = false;
   bool TryShowAfterLevelAd = false;
 };

@@ -1,0 +1,25 @@
+"""The pictures of the lobby screen: its round buttons, the play button's faces and the reminder's hand."""
+from art import *
+from rules import *
+
+
+def named(name, picture):
+    """A sprite of the lobby screen, which lives in the shipped scene."""
+    sprite(name, picture, bundle="ui", atlas="common")
+
+
+named("lobby_settings", icon("⚙️", disc=TEAL))
+named("lobby_map", icon("🗺️", disc=SKY))
+named("lobby_upgrade", icon("🔨", disc=GOLD))
+named("lobby_shop", icon("🛒", disc=CORAL))
+named("lobby_tap_hand", icon("👆"))
+named("lobby_currency_bar", panel("#5A355048", radius=40))
+named("lobby_play", panel(GREEN, radius=56, outline=WHITE, outline_width=6, lip=12, soft_shadow=True))
+named("lobby_play_hard", panel(CORAL, radius=56, outline=WHITE, outline_width=6, lip=12, soft_shadow=True))
+named("lobby_hard_flame", icon("🔥"))
+# The games-service link of the settings, and its button.
+named("ui_common_icon_google", icon("🎮"))
+named("settings_music", icon("🎵", disc=TEAL))
+named("settings_sound", icon("🔊", disc=TEAL))
+named("whats_new_banner", icon("🎉", 256, disc=GOLD))
+named("location_complete_banner", icon("🏆", 256, disc=GOLD))

@@ -1,0 +1,303 @@
+// The flows of the lobby queue: what a level's end leaves to show, the prompts and checks, and the steps of the
+// events and offers that arrive with those features.
+#include "app/g.h"
+#include "app/network_service.h"
+#include "app/rate_us_handler.h"
+#include "app/signals/f.h"
+#include "commerce/currency/player_currency_service.h"
+#include "data/config/game_config.h"
+#include "data/liveevents/live_event_manager.h"
+#include "data/save/user_data.h"
+#include "events/card_collection/card_collection_service.h"
+#include "events/endless_level/endless_level_manager.h"
+#include "events/lottery_wheel/lottery_wheel_handler.h"
+#include "events/mini_game/mini_game_manager.h"
+#include "events/time_limited_spa/tls_saga_map_window.h"
+#include "events/win_streak/lo_win_streak_buff_manager.h"
+#include "events/win_streak/lo_win_streak_manager.h"
+#include "framework/time_manager.h"
+#include "meta/collection_book/collection_book_hud.h"
+#include "meta/collection_book/collection_book_manager.h"
+#include "meta/home_decor/home_decor_lobby_hud.h"
+#include "meta/home_decor/home_decor_manager.h"
+#include "meta/saga/saga_map_handler.h"
+#include "meta/saga/saga_map_service.h"
+#include "simulation/customers/customer_status_manager.h"
+#include "simulation/tutorials/tutorial_service.h"
+#include "ui/animation/currency_tweens.h"
+#include "ui/animation/ui_animation_view.h"
+#include "ui/hub/popup_handler.h"
+#include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_queue.h"
+#include "ui/lobby/lobby_ui.h"
+#include "ui/lobby/popup_auto_surface_manager.h"
+#include "ui/popups/location_loader_window.h"
+#include "ui/popups/no_internet_reason.h"
+#include "ui/prelevel/pre_level_handler.h"
+
+namespace {
+
+constexpr float kBeforeLevelRewardsFly = 0.3f;
+constexpr float kAfterThirdSubLevel = 1.5f;
+constexpr float kGemFlightSpeed = 15000;
+constexpr float kBeforeWhatsNew = 2;
+constexpr float kAfterWhatsNew = 0.1f;
+constexpr float kAfterSpaClaim = 2;
+constexpr int64_t kSecondsBetweenNoInternetPopups = 10 * 60;
+constexpr int kThirdSubLevel = 2;
+
+// Holds the touch blocker up for as long as it lives, so that a flow that fails still lets go of the lobby.
+class BlockedInput {
+ public:
+  explicit BlockedInput(std::string_view caller) : caller_(caller) { F::BlockInput(true, false, caller_); }
+  BlockedInput(const BlockedInput&) = delete;
+  BlockedInput& operator=(const BlockedInput&) = delete;
+  ~BlockedInput() {
+    if (G::uiRoot && G::uiRoot->TouchBlocker.window) F::BlockInput(false, false, caller_);
+  }
+
+ private:
+  std::string_view caller_;
+};
+
+Task<> UntilNoPopupIsOpen() {
+  return Until([] { return !G::popupHandler->HasAnyOpenPopups(); });
+}
+
+}  // namespace
+
+// --- Level ends
+
+Task<bool> LobbyQueue::LevelCompletedFlow(CancellationToken token) {
+  if (!G::preLevelHandler->LevelCompletedFlow) co_return true;
+  G::liveEventManager->hasPlayedLevel = true;
+  // A won level takes each streak off stake at its end, so these strike only after a lost or abandoned one.
+  if (G::userData->loWinStreakData.winStreakAtStake) G::loWinStreakManager->LoseWinStreak();
+  if (G::userData->loWinStreakBuffData.winStreakAtStake) G::loWinStreakBuffManager->LoseWinStreakBuff();
+  if (G::customerStatusManager->IsVipWinStreakUnlocked() &&
+      G::customerStatusManager->vipWinStreakData->winStreakAtStake) {
+    G::customerStatusManager->ResetWinStreak();
+  }
+
+  const BlockedInput blocked("LevelCompletedFlow");
+  co_await Delay(kBeforeLevelRewardsFly, token);
+  const auto flights = G::uiRoot->UIAnimationView.window;
+  if (spawnCoinParticle) {
+    if (G::sagaMapService->LastLevelCompleted.SubLevel >= kThirdSubLevel) co_await Delay(kAfterThirdSubLevel, token);
+    co_await flights->TryAnimateCurrency(CurrencyType::Coins, {});
+  }
+  if (spawnGemParticle) {
+    co_await flights->TryAnimateCurrency(CurrencyType::Gems, {}, nullptr, nullptr, kGemFlightSpeed, -1,
+                                         static_cast<int>(cachedGemAmount));
+  }
+  G::currencyTweens->FreezeAllDisplayValue(false);
+  spawnCoinParticle = spawnGemParticle = false;
+  AnimateEventBadgesAfterLevel();
+  co_return true;
+}
+
+// The dollar dash and win streak badges show their new points; they arrive with their events.
+void LobbyQueue::AnimateEventBadgesAfterLevel() { NOT_BUILT(); }
+
+Task<bool> LobbyQueue::LevelCompletedFlow_TLS() {
+  if (!G::preLevelHandler->LevelCompletedFlow) co_return true;
+  if (std::exchange(tlsAnimateCompletedLevelView, false)) Detach(G::tlsSagaMapWindow->AnimateTLSCompletedLevelView());
+  if (G::customerStatusManager->IsVipWinStreakUnlocked() &&
+      G::customerStatusManager->vipWinStreakData->winStreakAtStake) {
+    G::customerStatusManager->ResetWinStreak();
+  }
+  G::currencyTweens->FreezeAllDisplayValue(false);
+  // The gems of an event level fly later, from the event's own claim.
+  spawnCoinParticle = false;
+  if (std::exchange(G::homeDecorManager->showStarParticle, false) && G::lobbyUI->homeDecorHUD) {
+    G::lobbyUI->homeDecorHUD->TryAnimateProgress();
+  }
+  co_return true;
+}
+
+Task<bool> LobbyQueue::MiniGameCompletedFlow(CancellationToken token) {
+  if (!G::miniGameManager->minigameCompletedFlow) co_return true;
+  const auto flights = G::uiRoot->UIAnimationView.window;
+  if (spawnCoinParticle) co_await flights->TryAnimateCurrency(CurrencyType::Coins, token);
+  G::currencyTweens->FreezeDisplayValue(CurrencyType::Coins, false);
+  if (spawnGemParticle) co_await flights->TryAnimateCurrency(CurrencyType::Gems, token);
+  G::currencyTweens->FreezeDisplayValue(CurrencyType::Gems, false);
+  spawnCoinParticle = spawnGemParticle = false;
+  co_return true;
+}
+
+// The claim windows of cards resume the queue themselves once nothing is left to claim.
+Task<bool> LobbyQueue::ClaimChestFlow() { co_return !G::cardCollectionService->TryClaimChest(); }
+
+Task<bool> LobbyQueue::ClaimCollectionFlow() { co_return !G::cardCollectionService->TryClaimCollection(); }
+
+Task<bool> LobbyQueue::LevelChestClaimFlow() {
+  SagaMapService& saga = *G::sagaMapService;
+  if (const auto withBox = saga.IsLastCompletedLevelWithBox()) {
+    co_await G::sagaMapHandler->TryShowLevelBoxClaim(*withBox, false);
+  }
+  co_await G::sagaMapHandler->TryNewWorldSpaClaim();
+  // A claimable chest comes first; its spa is claimed on a later visit.
+  if (!saga.IsCurrentChestClaimable()) {
+    const int claimed = G::userData->Progress.SageLocationClaimedId;
+    const int next = claimed + 1;
+    const bool exists = next <= saga.GetMaxSpaId();
+    const bool earned = saga.GetTotalChestKeysEarned() >= saga.GetLocationCumulativeKeys(claimed - 1);
+    const bool onThisMap = saga.IsSpaInCurrentMap(next);
+    if (exists && earned && onThisMap) {
+      co_await G::sagaMapHandler->TrySpaLocationClaimFlow(next);
+      co_await Delay(kAfterSpaClaim);
+    }
+  }
+  allowClickChest = true;
+  co_return true;
+}
+
+Task<bool> LobbyQueue::RefreshChestView() {
+  F::RefreshChestViews();
+  co_return true;
+}
+
+Task<> LobbyQueue::TryAnimateSagaMapKeyClaim() {
+  if (!std::exchange(G::sagaMapService->ShouldClaimKey, false)) co_return;
+  co_await F::SagaMapClaimKey(G::sagaMapService->LastLevelCompleted);
+}
+
+// --- Events, offers and adverts
+
+// The events' claims arrive with the events; what the saga owes the player is flown in the meantime.
+Task<bool> LobbyQueue::EventClaimFlow(CancellationToken token) {
+  NOT_BUILT();
+  co_await TryAnimateSagaMapKeyClaim();
+  co_return true;
+}
+
+Task<bool> LobbyQueue::CheckScheduleFlow(CancellationToken token) {
+  NOT_BUILT();
+  co_return true;
+}
+
+Task<bool> LobbyQueue::ProgressiveNoAdsOfferFlow(CancellationToken token) {
+  NOT_BUILT();
+  co_return true;
+}
+
+Task<bool> LobbyQueue::CheckChainOffer() {
+  NOT_BUILT();
+  co_return true;
+}
+
+Task<bool> LobbyQueue::PopupAutoSurfaceFlow(CancellationToken token) {
+  PopupAutoSurfaceManager& surfacing = *G::popupAutoSurfaceManager;
+  surfacing.ResetDailyLimit(false);
+  if (G::lobbyUI->currState == LobbyState::Normal) co_await surfacing.StartFirstUnlockedAutoSurface(token);
+  co_await surfacing.StartAutoSurface(token);
+  co_return true;
+}
+
+Task<bool> LobbyQueue::InterstitialAdsOfferUnlockFlow(CancellationToken token) {
+  NOT_BUILT();
+  co_return true;
+}
+
+Task<bool> LobbyQueue::CheckAdCooldown() {
+  NOT_BUILT();
+  co_await NextFrame();
+  co_return true;
+}
+
+// --- Prompts and checks
+
+Task<bool> LobbyQueue::WhatsNewFlow(CancellationToken token) {
+  if (G::gameConfig->generalConfig.showWhatsNewForThisVersion && G::userData->isWhatsNewTarget) {
+    {
+      const BlockedInput blocked("WhatsNewFlow");
+      co_await Delay(kBeforeWhatsNew);
+      G::uiRoot->ShowWhatsNewPopup();
+    }
+    co_await G::uiRoot->whatsNewPopup.WaitForWindowClose();
+  }
+  // Also when it could not be shown: it is offered once per target.
+  G::userData->isWhatsNewTarget = false;
+  co_await Delay(kAfterWhatsNew);
+  co_return true;
+}
+
+Task<bool> LobbyQueue::RateUsFlow(CancellationToken token) {
+  if (!G::rateUsHandler->CanShowRateUsPrompt()) co_return true;
+  co_await G::rateUsHandler->ShowRateUsPrompt();
+  co_await G::uiRoot->RateUs.WaitForWindowClose(token);
+  co_return true;
+}
+
+Task<bool> LobbyQueue::LotteryWheelFlow(CancellationToken token) {
+  G::lotteryWheelHandler->CheckFirstTimeLotteryWheelUnlock();
+  if (!G::lotteryWheelHandler->TryOpenLotteryWheelWelcome()) co_return true;
+  {
+    const BlockedInput blocked("LotteryWheelFlow");
+    G::lotteryWheelHandler->OpenLotteryWheelWelcome();
+  }
+  co_await G::uiRoot->LotteryWheel.WaitForWindowClose(token);
+  co_return true;
+}
+
+Task<bool> LobbyQueue::CheckCollectionBookProgress() {
+  const bool unlocked = G::collectionBookManager->IsCollectionBookFeatureUnlocked();
+  const bool ready = G::collectionBookManager->IsAssetsReady();
+  if (!unlocked || !ready) co_return true;
+  const auto loader = G::uiRoot->LocationLoader.window;
+  while (loader && loader->IsLoaderActive()) co_await NextFrame();
+  if (const Ref<CollectionBookHUD> hud = G::lobbyUI->collectionBookHud) {
+    co_await hud->CheckProgress();
+    co_await hud->CheckUnlockable();
+  }
+  co_await NextFrame();
+  co_return true;
+}
+
+Task<bool> LobbyQueue::TutorialFlow(CancellationToken token) {
+  co_await G::tutorialService->StartTutorial(token);
+  co_await UntilNoPopupIsOpen();
+  co_return true;
+}
+
+Task<bool> LobbyQueue::PreLevelFlow(CancellationToken token) {
+  co_await UntilNoPopupIsOpen();
+  preLevelFlowTriggered = true;
+  if (G::sagaMapService->ShouldOpenPreLevelPopup()) G::lobbyUI->OnPlayButtonPressed();
+  G::sagaMapService->ResetFocusOpen();
+  co_return true;
+}
+
+// Whether the last level was the endless one is taken at the lobby's entry.
+Task<bool> LobbyQueue::EndlessLevelPreLevelFlow(CancellationToken token, bool afterEndlessLevel) {
+  co_await UntilNoPopupIsOpen();
+  if (afterEndlessLevel && G::EndlessLevelManager->IsMilestoneReached()) {
+    Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {}));
+  }
+  co_return true;
+}
+
+Task<bool> LobbyQueue::NoInternetFlow(CancellationToken token) {
+  co_await NextFrame();
+  const bool offline = !G::networkService->HasConnection() || !G::internetAvailable;
+  int64_t& poppedAt = G::userData->Stats.NoInternetPoppedTime;
+  const int64_t now = G::time->NowUnixTimeStamp();
+  if (!offline || poppedAt + kSecondsBetweenNoInternetPopups >= now) co_return true;
+  F::OpenNoInternet(NoInternetReason::NoInternet, {}, {}, "NoInternetFlow");
+  poppedAt = now;
+  co_return false;
+}
+
+Task<bool> LobbyQueue::CheckHomeDecor() {
+  if (G::lobbyUI->currState != LobbyState::Normal) co_return true;
+  const auto& config = G::gameConfig->homeDecorConfig;
+  const int64_t stars = G::playerCurrencyService->GetCount(CurrencyType::Stars);
+  const bool nearUnlock = stars == config.minStarToUnlock - config.reminderStarDifferential;
+  if (!G::userData->homeDecorData.unlocked && nearUnlock && G::lobbyUI->homeDecorHUD) {
+    co_await G::lobbyUI->homeDecorHUD->ShowReminderTooltip(false);
+  }
+  G::homeDecorManager->CheckHomeDecorFurnitureUnlocked();
+  co_await NextFrame();
+  co_return true;
+}
