@@ -98,6 +98,7 @@ void F::LevelCompleted() {
 
 void F::LevelAbandoned() {
   G::levelEventManager->OnLevelAbandoned();
+  G::nearMissHandler->OnLevelAbandoned();
   G::stationFactory->OnLevelEnded();
   G::customerRegisterQueue->OnLevelEnded();
   ClearCustomerWidgets();

@@ -14,7 +14,11 @@
 Task<bool> NearMissHandler::TryHandleNearMiss(LevelInfoData levelInfo, int levelIndex, WinType winType) {
   isTryingToHandle = true;
   nearMissResolved = purchased = usedRV = false;
-  if (co_await OpenOffer(levelInfo, levelIndex, winType)) co_await Until([this] { return nearMissResolved; });
+  offerLifetime = {};
+  const CancellationToken abandoned = offerLifetime.Token();
+  if (co_await OpenOffer(levelInfo, levelIndex, winType)) {
+    co_await Until([this] { return nearMissResolved; }, abandoned);
+  }
 
   const bool continues = purchased || usedRV;
   if (continues) {
@@ -23,6 +27,12 @@ Task<bool> NearMissHandler::TryHandleNearMiss(LevelInfoData levelInfo, int level
   }
   isTryingToHandle = false;
   co_return continues;
+}
+
+void NearMissHandler::OnLevelAbandoned() {
+  // The answer would belong to a level that is gone, and the next one must be free to end.
+  offerLifetime.Cancel();
+  isTryingToHandle = false;
 }
 
 void NearMissHandler::OnNearMissResolved(bool isPurchased, bool isRV) {

@@ -10,6 +10,8 @@ class NearMissHandler {
   // True when the level goes on, with the continue applied.
   Task<bool> TryHandleNearMiss(LevelInfoData levelInfo, int levelIndex, WinType winType);
   void OnNearMissResolved(bool isPurchased, bool isRV);
+  // An offer still open is dropped unanswered.
+  void OnLevelAbandoned();
 
   bool isTryingToHandle = false;
 
@@ -17,6 +19,7 @@ class NearMissHandler {
   // False when there is nothing left to offer.
   static Task<bool> OpenOffer(LevelInfoData levelInfo, int levelIndex, WinType winType);
 
+  CancellationSource offerLifetime;
   bool nearMissResolved = false;
   bool purchased = false;
   bool usedRV = false;

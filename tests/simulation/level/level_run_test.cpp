@@ -57,6 +57,22 @@ TEST_F(LevelRunTest, ABrokenConstraintEndsTheLevelAndTheEarningsAreKept) {
   }
 }
 
+// An offer left open when the level is quit must not keep the next level from ending.
+TEST_F(LevelRunTest, AnOfferLeftOpenByAQuitDoesNotHoldUpTheNextLevel) {
+  Row().winConstraints = {{WinType::CustomersLeft, 1}};
+  RestartAndBegin();
+  LoseCustomers(1);
+  StepSeconds(0.5f);
+  ASSERT_EQ(Tally().LevelState, LevelState::WaitingForFailureResolve);
+
+  RestartAndBegin();
+  Tally().OnCustomerCheckOut(0, kGoal);
+  G::winConditionManager->OnLastCustomerDespawned();
+  StepSeconds(0.5f);
+  EXPECT_EQ(Tally().LevelState, LevelState::Done);
+  EXPECT_TRUE(Tally().LevelPassed);
+}
+
 TEST_F(LevelRunTest, QuittingMidScriptLeavesNothingBehind) {
   RestartAndBegin();
   Script() = {New<ToggleTimeFreeze>(), New<ToggleGamePause>(), New<LikesReceivedEvent>()};
@@ -104,6 +120,7 @@ TEST_F(LevelRunTest, RunningOutExactlyOnTheLimitIsAFailureOfTime) {
 TEST_F(LevelRunTest, AVideoBeforeTheLevelOnlyRaisesATimeLimitThatExists) {
   G::levelDataStorage->isTLSSaga = G::levelDataStorage->isLevelWithPreLevelExtraFromRV = true;
   G::gameConfig->adsConfig.rv.freePreLevelExtraTimeSecAmount = 10;
+  G::gameConfig->adsConfig.rv.freePreLevelExtraCustomerAmount = 2;
   EXPECT_EQ(G::levelDataService->GetLevelTimeLimit({}), 0);
   Row().winConstraints = {{WinType::CustomersLeft, 3}, {WinType::TimeSpent, 60}};
   EXPECT_EQ(G::levelDataService->GetLevelTimeLimit({}), 70);
