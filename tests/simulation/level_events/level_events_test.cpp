@@ -1,0 +1,225 @@
+// The level events that watch and steer a level, played in the first level's own room.
+#include "commerce/currency/player_currency_service.h"
+#include "engine/input/pointer_event.h"
+#include "simulation/customers/customer.h"
+#include "simulation/customers/customer_factory.h"
+#include "simulation/level/game_time_manager.h"
+#include "simulation/level/level_event_manager.h"
+#include "simulation/level/win_condition_manager.h"
+#include "simulation/level_events/control_events.h"
+#include "simulation/level_events/customer_events.h"
+#include "simulation/level_events/item_events.h"
+#include "simulation/level_events/level_event_controllers.h"
+#include "simulation/level_events/wait_events.h"
+#include "simulation/stations/customer_station.h"
+#include "simulation/stations/station_factory.h"
+#include "support/level_test.h"
+#include "ui/hub/touch_blocker_window.h"
+#include "ui/hub/ui_root.h"
+
+namespace {
+
+using LevelEventsTest = LevelTest;
+
+template <class Event>
+Ref<LevelEvent> Make(std::function<void(Event&)> set = {}) {
+  const auto event = New<Event>();
+  if (set) set(*event);
+  return event;
+}
+
+// Runs one event's controller from now on; done once the returned task is.
+struct Running {
+  explicit Running(const Ref<LevelEvent>& event)
+      : controller(G::levelEventControllers->GetController(event)), run(controller->Run(source.Token())) {}
+  ~Running() {
+    source.Cancel();
+    controller->Dispose();
+  }
+  bool Done() const { return run.IsDone(); }
+
+  CancellationSource source;
+  Ref<IEventController> controller;
+  Task<> run;
+};
+
+Ref<CustomerStation> Treatment() {
+  for (const auto& station : G::stationFactory->StationsOfKind<CustomerStation>()) {
+    if (!station->IsRegister()) return station;
+  }
+  return nullptr;
+}
+
+TEST_F(LevelEventsTest, EveryKindHasItsOwnControllerAndTheKindsThatWaitOnTheSpaStartTheLevel) {
+  const std::pair<Ref<LevelEvent>, bool> kinds[]{
+      {Make<CustomerAtRegisterEvent>(), true},
+      {Make<CustomerAtStationEvent>(), true},
+      {Make<CustomerHasRequestEvent>(), true},
+      {Make<CustomerHasRequestedSpecificItemEvent>(), true},
+      {Make<CustomerInWaitingAreaEvent>(), true},
+      {Make<CustomerSatisfiedEvent>(), true},
+      {Make<CustomerPatienceReachedEvent>(), true},
+      {Make<CustomerCompanionIsInteractingEvent>(), true},
+      {Make<ItemRequestedEvent>(), false},
+      {Make<ItemAddedEvent>(), false},
+      {Make<ItemAcquiredEvent>(), true},
+      {Make<ItemSpawnedLevelAction>(), true},
+      {Make<ItemCreatedLevelAction>(), true},
+      {Make<StartGameAction>(), true},
+      {Make<LevelEndLevelAction>(), true},
+      {Make<WaitLevelAction>(), true},
+      {Make<StationAtStageLevelAction>(), true},
+      {Make<DelayAction>(), false},
+      {Make<LikesReceivedEvent>(), false},
+      {Make<WaitForStatusEffectChangeEvent>(), false},
+      {Make<SpawnNextCustomer>(), false},
+      {Make<SpawnAndAssignNextCustomer>(), false},
+      {Make<ToggleCustomerSpawning>(), false},
+      {Make<SetTappableLevelAction>(), false},
+      {Make<ToggleGamePause>(), false},
+      {Make<ToggleInfinitePatience>(), false},
+      {Make<ToggleTimeFreeze>(), false},
+      {Make<ToggleInputBlocker>(), false},
+      {Make<TrackTutorialEvent>(), false},
+      {Make<AddHelperLevelAction>(), false},
+      {Make<InteractionStationToggleEvent>(), false},
+  };
+  for (const auto& [event, startsLevel] : kinds) {
+    const LevelEvent& kind = *event;
+    const auto first = G::levelEventControllers->GetController(event);
+    EXPECT_EQ(first->StartsLevel(), startsLevel) << typeid(kind).name();
+    EXPECT_NE(first, G::levelEventControllers->GetController(event)) << "a controller serves one run";
+  }
+}
+
+TEST_F(LevelEventsTest, AScriptSeatsItsFirstCustomerAndHoldsUntilTheLevelIsOver) {
+  Script() = {
+      Make<ToggleCustomerSpawning>([](auto& e) { e.enableSpawning = false; }),
+      Make<SpawnAndAssignNextCustomer>([](auto& e) { e.assignStation = Treatment()->StationType(); }),
+      Make<CustomerAtStationEvent>(),
+      Make<StartGameAction>(),
+      Make<AddHelperLevelAction>([](auto& e) {
+        e.helperType = Helper::Freeze;
+        e.amount = 3;
+      }),
+  };
+  const int64_t freezes = G::playerCurrencyService->GetCount(CurrencyType::Freeze);
+  RestartAndBegin();
+  auto& spawned = G::customerFactory->spawnedCustomers;
+  ASSERT_EQ(spawned.size(), 1u);
+  ASSERT_TRUE(StepUntil([&] { return Treatment()->Customer == spawned.front(); }));
+
+  StepSeconds(20);
+  EXPECT_EQ(spawned.size(), 1u) << "spawning stays off";
+  EXPECT_TRUE(G::levelEventManager->isRunningTutorial);
+  EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Freeze), freezes);
+
+  Tally().OnCustomerCheckOut(0, kGoal);
+  G::winConditionManager->OnLastCustomerDespawned();
+  ASSERT_TRUE(StepUntil([] { return !G::levelEventManager->isRunningTutorial; }));
+  EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Freeze), freezes + 3) << "a won level plays on to the end";
+}
+
+TEST_F(LevelEventsTest, SwitchesStayAsTheyWereSetAndTheLevelEndClearsTheClockFreeze) {
+  RestartAndBegin();
+  for (const bool on : {true, false}) {
+    Running pause(Make<ToggleGamePause>([on](auto& e) { e.pause = on; }));
+    Running freeze(Make<ToggleTimeFreeze>([on](auto& e) { e.freezeTimer = on; }));
+    Running blocker(Make<ToggleInputBlocker>([on](auto& e) { e.blockInput = on; }));
+    StepFrames();
+    EXPECT_TRUE(pause.Done() && freeze.Done() && blocker.Done());
+    EXPECT_EQ(Clock().GamePaused, on);
+    EXPECT_EQ(Clock().PauseType, on ? PauseType::Tutorial : PauseType::None);
+    EXPECT_EQ(G::gameState->TutorialState.FreezeTimer, on);
+    EXPECT_EQ(G::uiRoot->TouchBlockerTutorial.window->Owner()->ActiveSelf(), on);
+  }
+
+  Running freeze(Make<ToggleTimeFreeze>());
+  const float frozenAt = Clock().LevelTimer;
+  StepSeconds(2);
+  EXPECT_EQ(Clock().LevelTimer, frozenAt);
+  RestartAndBegin();
+  StepSeconds(2);
+  EXPECT_GT(Clock().LevelTimer, 1.5f) << "a freeze left by the last level stops this one's clock";
+}
+
+TEST_F(LevelEventsTest, WaitsOnTheLevelClockOnlyOnceItRunsAndStrictlyPastTheWait) {
+  Restart();
+  Running wait(Make<WaitLevelAction>([](auto& e) { e.waitTime = 1; }));
+  StepSeconds(3);
+  EXPECT_FALSE(wait.Done()) << "the intro is still up";
+  Play("tap LevelIntro");
+  ASSERT_TRUE(StepUntil([] { return Clock().LevelTimer > 0.9f; }));
+  EXPECT_FALSE(wait.Done());
+  ASSERT_TRUE(StepUntil([&] { return wait.Done(); }, 1));
+  EXPECT_GT(Clock().LevelTimer, 1);
+}
+
+TEST_F(LevelEventsTest, CustomerEventsWaitForTheirCustomerAndARequestIsSeenAFrameLate) {
+  RestartAndBegin();
+  G::customerFactory->ToggleSpawning(false);
+  auto& spawned = G::customerFactory->spawnedCustomers;
+  const int index = static_cast<int>(spawned.size());
+  Running request(Make<CustomerHasRequestEvent>([index](auto& e) { e.customerIndex = index; }));
+  Running low(Make<CustomerPatienceReachedEvent>([index](auto& e) {
+    e.customerIndex = index;
+    e.patience = 100;
+  }));
+  StepFrames(3);
+  EXPECT_FALSE(request.Done() || low.Done()) << "nobody has come yet";
+
+  Await(G::customerFactory->SpawnAndAssignCustomer(StationType::None, false, 0));
+  ASSERT_EQ(std::ssize(spawned), index + 1);
+  const Ref<Customer> customer = spawned.back();
+  ASSERT_TRUE(StepUntil([&] { return customer->IsAtWaitingArea(); }));
+  StepFrames();
+  EXPECT_TRUE(low.Done());
+  const std::string& kind = customer->CustomerInfo()->customerName;
+  Running byName(Make<CustomerAtStationEvent>([&](auto& e) {
+    e.findWithName = true;
+    e.customerName = kind.substr(0, kind.size() - 1);  // A name is matched by its start.
+  }));
+  StepFrames(2);
+  EXPECT_FALSE(byName.Done()) << "a seat in the waiting area is no station";
+
+  ASSERT_TRUE(StepUntil([&] { return customer->RequestCount > 0 || request.Done(); }));
+  EXPECT_FALSE(request.Done()) << "the bubble gets a frame to appear";
+  StepFrames(2);
+  EXPECT_TRUE(request.Done());
+
+  PointerEvent drag;
+  customer->OnBeginDrag(drag);
+  customer->PreAttachToStation(Treatment());
+  ASSERT_TRUE(Treatment()->TryApplyCustomer(customer));
+  customer->EndDrag();
+  ASSERT_TRUE(StepUntil([&] { return byName.Done(); }, 1));
+  EXPECT_EQ(Treatment()->Customer, customer);
+}
+
+TEST_F(LevelEventsTest, AStageWaitHoldsPatienceAndAnItemRequestIsHeardOnlyWhileRunning) {
+  RestartAndBegin();
+  Running stage(Make<StationAtStageLevelAction>([](auto& e) {
+    e.customerIndex = 99;
+    e.pauseGame = true;
+  }));
+  StepFrames();
+  EXPECT_TRUE(G::gameState->TutorialState.ShowingFloatingFinger);
+  stage.controller->Dispose();
+  EXPECT_FALSE(G::gameState->TutorialState.ShowingFloatingFinger);
+
+  const auto station = Treatment();
+  station->Tappable = true;
+  Running untap(Make<SetTappableLevelAction>([](auto& e) { e.stationTypes = {}; }));
+  StepFrames();
+  EXPECT_TRUE(station->Tappable) << "no kind named, nothing changed";
+
+  F::StationRequestedItem(station, ItemType::None, "");
+  Running reminder(Make<ItemRequestedEvent>());
+  StepFrames(2);
+  EXPECT_FALSE(reminder.Done()) << "a request made before it ran";
+  reminder.controller->OnItemRequested(station, ItemType::None, "");
+  StepFrames();
+  EXPECT_TRUE(reminder.Done());
+}
+
+}  // namespace
