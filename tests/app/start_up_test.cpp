@@ -3,6 +3,8 @@
 #include "app/parameter.h"
 #include "data/save/save_data_manager.h"
 #include "data/save/user_data.h"
+#include "drive/start_at.h"
+#include "framework/audio/settings_service.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
 #include "local_server/embedded_server.h"
@@ -78,6 +80,20 @@ TEST_F(StartUpTest, TheLoadingPopupPutsTheClockRight) {
   EXPECT_TRUE(StepUntil(isRight, 10));
   StepSeconds(1);
   EXPECT_TRUE(isRight());
+}
+
+// The autosave runs every 20 seconds, so a kill costs no switch that was set longer ago than that.
+TEST_F(StartUpTest, TheMusicStaysOffAfterAKill) {
+  StartAt(game, 3);
+  Play("tap LevelIntro\ntap PauseButton\ntap musicButton\nexpect PauseMenu \"Music: Off\"\ntap closeButton\nwait 21");
+  const auto killed = tempFolder / "killed";
+  std::filesystem::copy(game.Options().dataFolder, killed, std::filesystem::copy_options::recursive);
+  game.Quit();
+
+  DrivenGame next{{.dataFolder = killed}};
+  next.Boot();
+  next.WaitUntilReady();
+  EXPECT_FALSE(G::settingsService->IsMusicEnabled());
 }
 
 }  // namespace
