@@ -1,6 +1,7 @@
 #include "app/signals/f.h"
 
 #include "app/g.h"
+#include "app/scenes/scene_loader.h"
 #include "commerce/currency/currency_display_data.h"
 #include "commerce/currency/player_currency.h"
 #include "commerce/currency/player_currency_container.h"
@@ -28,19 +29,23 @@
 #include "simulation/stations/station_type.h"
 #include "ui/hub/ui_root.h"
 #include "ui/in_level/helper.h"
+#include "ui/lobby/lobby_ui.h"
 #include "ui/prelevel/boost.h"
 #include "ui/prelevel/prelevel_view_data.h"
 #include "ui/results/level_finished_window.h"
 #include "ui/results/level_finished_window_factory.h"
 
 void F::HideUI(bool hide) {
-  NOT_BUILT();  // Only the level's HUD is told yet.
+  NOT_BUILT();  // The collection, lottery, bingo and home windows and the map's locations are not told yet.
   G::hudPresentationFactory->OnHideUi(hide);
+  if (G::sceneLoader->StageType == StageType::Lobby && G::lobbyUI) G::lobbyUI->OnHideUi(hide);
 }
 
 void F::ShowCompensationPopup() { G::uiRoot->ShowCompensationPopup(); }
 
-void F::EnergyUpdated() { NOT_BUILT(); }
+void F::EnergyUpdated() {
+  if (G::lobbyUI) G::lobbyUI->UpdateEnergyDisplay();
+}
 
 void F::PiggyUpdated(bool gemsAdded) {
   NOT_BUILT();  // The lobby is not told yet.
