@@ -15,6 +15,8 @@ PITCH = 40
 NEAREST_DISTANCE = 23.3
 LOOK_AT = (0, 0, 1.4)
 AISLE = 0.9
+# The heroine waits in the open floor before the counters, where no station hides her and she hides none.
+HOME_BEFORE_COUNTERS = 1.2
 
 
 def camera(floor):
@@ -46,7 +48,7 @@ def room(floor):
         placed("SpaDoor", door, BACK_WALL, **colours(spa.palette)),
         tag("StationSpawner", *(placed("StationSpot", spot.x, spot.z, spot.yaw, type=spot.station) for spot in floor.spots())),
         register_line(floor),
-        placed("StaffSpot", 0, AISLE, staff="staff_heroine"),
+        placed("StaffSpot", floor.zones["items"].x, floor.zones["items"].z - HOME_BEFORE_COUNTERS, staff="staff_heroine"),
         placed("StaffSpot", floor.zones["A"].x, AISLE, staff=f"staff_manager_{spa.index}"),
         placed("VIPStage", *floor.stage, radius=0.3),
         *(placed("NavMeshObstacle", x, z, extent=(0.8, 0.6)) for _, x, z in decor_places(floor)),
