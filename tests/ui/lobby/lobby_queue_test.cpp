@@ -1,0 +1,111 @@
+// The queue of lobby flows: one at a time, in a quiet lobby, halted by a window and resumed by it, and never left
+// dead by a flow that fails or by a lobby entry that replaced it.
+#include "ui/lobby/lobby_queue.h"
+#include "app/g.h"
+#include "app/signals/f.h"
+#include "engine/core/log.h"
+#include "simulation/tutorials/tutorial_service.h"
+#include "support/game_test.h"
+#include "ui/hub/popup_handler.h"
+#include "ui/hub/touch_blocker_window.h"
+#include "ui/hub/ui_root.h"
+#include "ui/popups/generic_popup.h"
+
+namespace {
+
+Task<bool> BreakWithInputBlocked() {
+  F::BlockInput(true, false, "test");
+  co_await NextFrame();
+  throw std::runtime_error("broken on purpose");
+}
+
+class LobbyQueueTest : public GameTest {
+ protected:
+  void SetUp() override {
+    Boot();
+    G::tutorialService->Reset();
+    G::popupHandler->ClearPopups();
+  }
+
+  // A flow that notes its start, then waits for its gate and answers.
+  LobbyQueue::QueueItem Flow(std::string name, bool answer = true, std::shared_ptr<bool> gate = nullptr) {
+    return {name, [this, name, answer, gate] { return Run(name, answer, gate); }};
+  }
+  Task<bool> Run(std::string name, bool answer, std::shared_ptr<bool> gate) {
+    started.push_back(name);
+    if (gate) co_await Until([gate] { return *gate; });
+    finished.push_back(name);
+    co_return answer;
+  }
+
+  LobbyQueue queue;
+  std::vector<std::string> started;
+  std::vector<std::string> finished;
+};
+
+TEST_F(LobbyQueueTest, FlowsRunOneAtATimeAndOnlyInAQuietLobby) {
+  const auto gate = std::make_shared<bool>(false);
+  queue.queue = {Flow("first", true, gate), Flow("second")};
+  const auto popup = G::uiRoot->OpenGenericPopup();
+  StepFrames(2);
+
+  Detach(queue.DequeueItem());
+  StepFrames(5);
+  EXPECT_TRUE(started.empty()) << "an open popup holds even the first flow back";
+  EXPECT_TRUE(queue.queueActive);
+
+  Await(popup->Hide());
+  StepFrames(2);
+  EXPECT_THAT(started, testing::ElementsAre("first"));
+  *gate = true;
+  StepFrames(3);
+  EXPECT_THAT(finished, testing::ElementsAre("first", "second"));
+  EXPECT_FALSE(queue.queueActive);
+  EXPECT_TRUE(queue.queueFinishedOnce);
+}
+
+TEST_F(LobbyQueueTest, AWindowThatHaltsTheRunResumesItWithTheRest) {
+  queue.queue = {Flow("claim", false), Flow("after")};
+  Await(queue.DequeueItem());
+  EXPECT_THAT(finished, testing::ElementsAre("claim"));
+  EXPECT_FALSE(queue.queueActive);
+  EXPECT_EQ(queue.QueuedNames(), std::vector<std::string>{"after"});
+
+  Await(queue.DequeueItem());
+  EXPECT_THAT(finished, testing::ElementsAre("claim", "after"));
+  EXPECT_TRUE(queue.queueFinishedOnce);
+}
+
+TEST_F(LobbyQueueTest, ARunStoppedInsideAFlowLeavesTheNextEntrysRunAlone) {
+  const auto gate = std::make_shared<bool>(false);
+  queue.queue = {Flow("old", true, gate), Flow("old-next")};
+  Detach(queue.DequeueItem());
+  StepFrames(2);
+
+  queue.StopQueue();
+  const auto newGate = std::make_shared<bool>(false);
+  queue.queue = {Flow("new", true, newGate), Flow("new-next")};
+  Detach(queue.DequeueItem());
+  StepFrames(2);
+  *gate = true;
+  StepFrames(3);
+  // The old run must neither take "new-next" nor mark the new run as over.
+  EXPECT_THAT(started, testing::ElementsAre("old", "new"));
+  EXPECT_TRUE(queue.queueActive);
+
+  *newGate = true;
+  StepFrames(3);
+  EXPECT_THAT(finished, testing::ElementsAre("old", "new", "new-next"));
+  EXPECT_FALSE(queue.queueActive);
+}
+
+TEST_F(LobbyQueueTest, AFailingFlowLetsGoOfTheLobbyAndTheRunGoesOn) {
+  queue.queue = {{"broken", BreakWithInputBlocked}, Flow("after")};
+  Await(queue.DequeueItem());
+  EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken on purpose")));
+  EXPECT_THAT(finished, testing::ElementsAre("after"));
+  EXPECT_FALSE(queue.queueActive);
+  EXPECT_FALSE(G::uiRoot->TouchBlocker.IsOpen());
+}
+
+}  // namespace

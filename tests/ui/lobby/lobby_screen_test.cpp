@@ -1,0 +1,117 @@
+// The lobby screen: its badge slots, the play reminder, and the settings and what's-new windows that it opens.
+#include "app/g.h"
+#include "commerce/currency/player_currency_service.h"
+#include "data/config/game_config.h"
+#include "data/save/user_data.h"
+#include "engine/scene/scene_object.h"
+#include "framework/audio/game_settings.h"
+#include "simulation/tutorials/tutorial_service.h"
+#include "support/game_test.h"
+#include "ui/hub/hud_view.h"
+#include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_ui.h"
+#include "ui/lobby/settings_ui.h"
+#include "ui/lobby/whats_new_popup.h"
+#include "ui/popups/generic_reward_window.h"
+
+namespace {
+
+struct EventBadge : HUDView {
+  bool CheckAllowShow(LobbyState state) override { return state == LobbyState::Normal; }
+};
+
+class LobbyScreenTest : public GameTest {
+ protected:
+  void SetUp() override {
+    Boot();
+    G::tutorialService->Reset();
+    // The screen binds itself when first shown.
+    G::lobbyUI->Owner()->SetActive(true);
+  }
+  template <class Badge = HUDView>
+  static Ref<HUDView> MakeBadge(const char* name, std::vector<int> priorities) {
+    const auto badge = SceneObject::Create(name)->AddComponent<Badge>();
+    badge->priorities = std::move(priorities);
+    G::lobbyUI->AddToRightBadgesSortingList(badge);
+    return badge;
+  }
+};
+
+TEST_F(LobbyScreenTest, EachSlotShowsItsBestBadgeAndNoBadgeTwice) {
+  // The default right side has four slots.
+  const auto wellness = MakeBadge("wellness", {1, 0, 0, 0});
+  const auto noAds = MakeBadge("noAds", {4, 2, 0, 0});
+  const auto manager = MakeBadge("manager", {0, 1, 0, 0});
+  const auto scheduled = MakeBadge("scheduled", {3, 0, 1, 0});
+  const auto event = MakeBadge<EventBadge>("event", {0, 0, 0, 5});
+  G::lobbyUI->SortRightBadges();
+  EXPECT_THAT(G::lobbyUI->ActiveRightBadges(), testing::ElementsAre(wellness, manager, scheduled, event));
+  EXPECT_FALSE(noAds->Owner()->ActiveSelf()) << "both of its slots went to better badges";
+
+  // In the event spa's lobby a badge that may not show there leaves its slot empty.
+  G::lobbyUI->currState = LobbyState::TimeLimitedSpa;
+  G::lobbyUI->SortRightBadges();
+  G::lobbyUI->currState = LobbyState::Normal;
+  EXPECT_THAT(G::lobbyUI->ActiveRightBadges(), testing::ElementsAre(wellness, manager, scheduled));
+  EXPECT_FALSE(event->Owner()->ActiveSelf());
+
+  // A badge that hid itself gives its slot to the next one at the next sort.
+  manager->Owner()->SetActive(false);
+  G::lobbyUI->SortRightBadges();
+  G::lobbyUI->SortRightBadges();
+  EXPECT_THAT(G::lobbyUI->ActiveRightBadges(), testing::ElementsAre(wellness, noAds, scheduled, event));
+}
+
+TEST_F(LobbyScreenTest, ThePlayReminderComesAfterTheIdleTimeAndGoesAfterItsOwn) {
+  // The first of the 15 idle steps is the first tick.
+  G::gameConfig->generalConfig.preLevelPopupLevelLimit = 1;
+  G::lobbyUI->CheckTapToPlayReminder();
+  StepSeconds(13.5f);
+  EXPECT_FALSE(G::lobbyUI->IsPlayButtonReminderShown());
+  StepSeconds(1);
+  EXPECT_TRUE(G::lobbyUI->IsPlayButtonReminderShown());
+  StepSeconds(4.5f);
+  EXPECT_TRUE(G::lobbyUI->IsPlayButtonReminderShown());
+  StepSeconds(1);
+  EXPECT_FALSE(G::lobbyUI->IsPlayButtonReminderShown());
+
+  // With the built-in limits it never shows on the regular map.
+  G::gameConfig->generalConfig.preLevelPopupLevelLimit = 9999;
+  G::lobbyUI->CheckTapToPlayReminder();
+  StepSeconds(40);
+  EXPECT_FALSE(G::lobbyUI->IsPlayButtonReminderShown());
+}
+
+TEST_F(LobbyScreenTest, TheSwitchesOfTheSettingsSurviveARestart) {
+  Await(G::lobbyUI->OpenSettings());
+  Play("tap musicButton\ntap closeButton\nuntil-gone Settings");
+  EXPECT_FALSE(G::gameSettings->IsMusicOn());
+  Boot();
+  EXPECT_EQ(G::userData->Settings.Music, 0);
+  EXPECT_EQ(G::userData->Settings.Effects, 1);
+  EXPECT_FALSE(G::gameSettings->IsMusicOn());
+
+  Await(G::lobbyUI->OpenSettings());
+  Play("expect musicButton \"Music: Off\"\ntap soundButton\ntap musicButton\ntap closeButton\nuntil-gone Settings");
+  Boot();
+  EXPECT_EQ(G::userData->Settings.Music, 1);
+  EXPECT_EQ(G::userData->Settings.Effects, 0);
+}
+
+TEST_F(LobbyScreenTest, TheWhatsNewGiftIsPaidOnceHoweverOftenTheWindowIsSetUp) {
+  auto& general = G::gameConfig->generalConfig;
+  general.showWhatsNewForThisVersion = true;
+  general.whatsNewReward = {CurrencyType::Gems, 50};
+  G::userData->isWhatsNewTarget = true;
+  const int64_t gems = G::playerCurrencyService->GetCount(CurrencyType::Gems);
+
+  G::uiRoot->ShowWhatsNewPopup();
+  G::uiRoot->whatsNewPopup.GetWindow()->SetUp();
+  Play("until claimButton\ntap claimButton");
+  G::uiRoot->whatsNewPopup.GetWindow()->OnButtonClaimPressed();
+  Play("until-gone WhatsNewPopup\nuntil GenericRewardWindow");
+  EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), gems + 50);
+  EXPECT_FALSE(G::userData->isWhatsNewTarget) << "the gift is in the save, and so must be its claim";
+}
+
+}  // namespace
