@@ -10,6 +10,7 @@
 #include "simulation/level_events/control_events.h"
 #include "simulation/level_events/wait_events.h"
 #include "support/level_test.h"
+#include "ui/results/level_finished_window_factory.h"
 
 namespace {
 
@@ -71,6 +72,24 @@ TEST_F(LevelRunTest, AnOfferLeftOpenByAQuitDoesNotHoldUpTheNextLevel) {
   StepSeconds(0.5f);
   EXPECT_EQ(Tally().LevelState, LevelState::Done);
   EXPECT_TRUE(Tally().LevelPassed);
+}
+
+// The ending's sound and the staff's last act play out before the result covers the room.
+TEST_F(LevelRunTest, TheResultOpensAMomentAfterTheLevelEnds) {
+  for (const int earned : {kGoal, 0}) {
+    RestartAndBegin();
+    Tally().OnCustomerCheckOut(0, earned);
+    G::winConditionManager->OnLastCustomerDespawned();
+    if (earned < kGoal) Play("tap NearMiss/closeButton\nuntil currenciesLosePop\ntap NearMiss/closeButton");
+    const auto earlier = G::levelFinishedWindowFactory->window.Get();
+    ASSERT_TRUE(StepUntil([] { return Tally().LevelState == LevelState::Done; }));
+    const double ended = Frame::Time();
+    ASSERT_TRUE(StepUntil([&] {
+      const auto& window = G::levelFinishedWindowFactory->window;
+      return window && window.Get() != earlier;
+    }));
+    EXPECT_NEAR(Frame::Time() - ended, G::animationDelay / 1000.0, 0.05) << earned;
+  }
 }
 
 TEST_F(LevelRunTest, QuittingMidScriptLeavesNothingBehind) {
