@@ -1,7 +1,10 @@
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "local_server/embedded_server.h"
 #include "platform/storage/preferences.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
+#include "ui/popups/choose_language_popup.h"
 #include "ui/popups/generic_popup.h"
 
 namespace {
@@ -25,6 +28,22 @@ TEST_F(SystemPopupsTest, AFailedDeletionKeepsTheDataAndThePopupUsable) {
           tap yesButton
           until ForceQuitPopup)");
   EXPECT_NE(Preferences::GetString("authId"), login);
+}
+
+// The default configuration enables three languages; the one chosen is the next start's too.
+TEST_F(SystemPopupsTest, TheLanguageWindowOffersTheEnabledLanguagesAndTheChoiceLasts) {
+  Boot();
+  const auto window = G::uiRoot->ChooseLanguagePopup.GetWindow();
+  window->SetUp();
+  Detach(window->Show());
+  Play("until ChooseLanguagePopup");
+  for (const std::string language : {"EN", "FR", "JA"}) EXPECT_TRUE(Sees("ChooseLanguagePopup/" + language));
+  for (const std::string language : {"DE", "ES", "KO", "ZH_CN", "TH"})
+    EXPECT_FALSE(Sees("ChooseLanguagePopup/" + language));
+
+  Play("tap \"Français\"");
+  Boot();
+  EXPECT_EQ(Zoq::Copy()->GetCurrentLanguageEnum(), LangSupport::FR);
 }
 
 }  // namespace
