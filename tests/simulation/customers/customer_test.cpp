@@ -1,6 +1,9 @@
 // Customers in the first spa, on a schedule of the test's own.
 #include "simulation/customers/customer.h"
 
+#include "engine/input/event_system.h"
+#include "engine/ui/screen_space.h"
+
 #include "simulation/customers/customer_companion.h"
 #include "simulation/customers/customer_factory.h"
 #include "simulation/customers/customer_status_manager.h"
@@ -137,6 +140,26 @@ TEST_F(CustomerTest, AToddlerSpeedsUpAnotherCustomersDrainUntilCalmed) {
   toddler->SetToddlerSolved(true);
   EXPECT_FALSE(victim->IsDistractedByToddler);
   EXPECT_FLOAT_EQ(Statuses().TryApplyIncreasePatienceDecaySpeed(victim, 1), 1);
+}
+
+TEST_F(CustomerTest, ADropOnBareFloorGlidesBackToTheSeat) {
+  const auto customer = Seated("SpaRegular");
+  const Vec3 seat = customer->Owner()->Position();
+  std::optional<Vec2> grip;
+  for (const float height : {0.8f, 1.1f, 0.5f, 1.4f}) {
+    const Vec2 point = ScreenSpace::ToScreen(customer->Owner(), seat + Vec3(0, height, 0));
+    const auto hits = EventSystem::RaycastAll(point);
+    if (!hits.empty() && hits[0].object->GetComponentInParent<Customer>() == customer) grip = grip.value_or(point);
+  }
+  ASSERT_TRUE(grip);
+  const Vec3 floor(seat.x, 0, seat.z - 2.5f);  // The open aisle before the seats.
+  game.Drag(*grip, ScreenSpace::ToScreen(customer->Owner(), floor));
+  EXPECT_GT(glm::distance(customer->Owner()->Position(), seat), 1) << "she follows the finger";
+  StepFrames();
+  EXPECT_GT(glm::distance(customer->Owner()->Position(), seat), 0.3f) << "and glides back, without a jump";
+  EXPECT_TRUE(StepUntil([&] { return glm::distance(customer->Owner()->Position(), seat) < 0.05f; }, 2));
+  EXPECT_TRUE(customer->IsAtWaitingArea());
+  EXPECT_FALSE(customer->IsOccupyingStation());
 }
 
 TEST_F(CustomerTest, AFreezeEndsWithItsLevel) {
