@@ -1,5 +1,6 @@
 // The heroine at work in a small room of the test's own.
 #include "data/db/db_service.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "simulation/level/game_state.h"
 #include "simulation/level/level_data_storage.h"
 #include "simulation/level/level_progress.h"
@@ -139,8 +140,12 @@ TEST_F(StaffTest, QuickCheckoutsChainUntilTheLingerRunsOut) {
     StepSeconds(1);
     EXPECT_EQ(queue.GetComboIncome(), bonus);
   }
+  const float walking = heroine->navMeshAgent->speed;
   StepSeconds(0.3f);
   EXPECT_EQ(queue.GetCurrentCombo(), 0);
+  EXPECT_FLOAT_EQ(heroine->navMeshAgent->speed, walking * 1.5f) << "the payout hurries her on";
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(heroine->navMeshAgent->speed, walking);
 }
 
 TEST_F(StaffTest, EveryKindOfStationBuilds) {
