@@ -16,6 +16,8 @@
 #include "events/card_collection/collection_chest_type.h"
 #include "meta/saga/level_info_data.h"
 #include "meta/saga/saga_map_spa_view.h"
+#include "meta/saga/saga_map_scroller.h"
+#include "meta/saga/saga_map_window.h"
 #include "meta/upgrades/opened_from.h"
 #include "offers/config/offer.h"
 #include "presentation/hud/hud_presentation_factory.h"
@@ -29,6 +31,7 @@
 #include "simulation/stations/station_type.h"
 #include "ui/hub/ui_root.h"
 #include "ui/in_level/helper.h"
+#include "ui/lobby/lobby_queue.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/prelevel/boost.h"
 #include "ui/prelevel/prelevel_view_data.h"
@@ -36,9 +39,14 @@
 #include "ui/results/level_finished_window_factory.h"
 
 void F::HideUI(bool hide) {
-  NOT_BUILT();  // The collection, lottery, bingo and home windows and the map's locations are not told yet.
+  NOT_BUILT();  // The collection, lottery, bingo and home windows are not told yet.
   G::hudPresentationFactory->OnHideUi(hide);
   if (G::sceneLoader->StageType == StageType::Lobby && G::lobbyUI) G::lobbyUI->OnHideUi(hide);
+  if (G::sagaMapWindow && G::sagaMapWindow->mapScroller) {
+    for (const auto& page : std::vector(G::sagaMapWindow->mapScroller->views)) {
+      if (page) page->OnHideUi(hide);
+    }
+  }
 }
 
 void F::ShowCompensationPopup() { G::uiRoot->ShowCompensationPopup(); }
@@ -127,34 +135,26 @@ void F::ReshowSpecialOfferManagerAllPackBlackFridayPopup(bool flag) { NOT_BUILT(
 
 void F::OpenAdsOfferPopup(const AdsOfferViewData& viewData) { NOT_BUILT(); }
 
-void F::SagaMapUpdated(int spaIdClaimed, int chestIdClaimed) { NOT_BUILT(); }
-
-void F::RefreshChestViews() { NOT_BUILT(); }
-
-Task<> F::SagaMapClaimBoxAsync(const LevelInfoData& levelInfo) {
-  NOT_BUILT();
-  return {};
+void F::SagaMapUpdated(int spaIdClaimed, int chestIdClaimed) {
+  if (G::sagaMapWindow) G::sagaMapWindow->RefreshAllPins(spaIdClaimed, chestIdClaimed);
+  if (G::lobbyUI) G::lobbyUI->SetUpNextSpaUnlockView();
 }
 
-Task<> F::SagaMapClaimKey(const LevelInfoData& levelInfo) {
-  NOT_BUILT();
-  return {};
+void F::RefreshChestViews() {
+  if (G::sagaMapWindow) G::sagaMapWindow->RefreshChestViews();
 }
+
+Task<> F::SagaMapClaimBoxAsync(const LevelInfoData& levelInfo) { return G::sagaMapWindow->OnClaimGiftBox(levelInfo); }
+
+Task<> F::SagaMapClaimKey(const LevelInfoData& levelInfo) { return G::sagaMapWindow->OnClaimKey(levelInfo); }
 
 Task<> F::SagaMapClaimSpa(const LevelInfoData& levelInfo, Ref<SagaMapSpaView> spaView) {
-  NOT_BUILT();
-  return {};
+  return G::sagaMapWindow->OnClaimSpa(levelInfo, std::move(spaView));
 }
 
-Task<> F::SagaMapClaimLocation(const LevelInfoData& levelInfo) {
-  NOT_BUILT();
-  return {};
-}
+Task<> F::SagaMapClaimLocation(const LevelInfoData& levelInfo) { return G::sagaMapWindow->OnClaimLocation(levelInfo); }
 
-Task<> F::SagaMapFocusOnLevelAsync(const LevelInfoData& levelInfo) {
-  NOT_BUILT();
-  return {};
-}
+Task<> F::SagaMapFocusOnLevelAsync(const LevelInfoData& levelInfo) { return G::sagaMapWindow->FocusOnLevel(levelInfo); }
 
 Task<> F::TLSSagaMapFocusOnLevelAsync(const LevelInfoData& levelInfo) {
   NOT_BUILT();
@@ -162,8 +162,9 @@ Task<> F::TLSSagaMapFocusOnLevelAsync(const LevelInfoData& levelInfo) {
 }
 
 Task<> F::SagaMapWindowLoaded() {
-  NOT_BUILT();
-  return {};
+  G::sceneLoader->isSagaMapWindowLoaded = true;
+  G::lobbyQueue->isSagaMapWindowLoaded = true;
+  co_return;
 }
 
 void F::MoveSagaMapToSaferLocation(bool shouldMove) { NOT_BUILT(); }

@@ -23,6 +23,11 @@ class TimeLimitedSpaManager {
   void TryDownloadAdditionalBundles() { NOT_BUILT(); }
   void DoInitialize() { NOT_BUILT(); }
   void DoUpdate(float dtSec) { NOT_BUILT(); }
+  // Every level of the event is won.
+  bool AllLevelCleared() const {
+    NOT_BUILT();
+    return false;
+  }
   bool IsFTUECompleted(int level) const {
     NOT_BUILT();
     return {};

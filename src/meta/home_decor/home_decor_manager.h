@@ -11,6 +11,7 @@ ENUM(CheckFurnitureReminder, All, NewFurniture, Purchasable);
 class HomeDecorManager {
  public:
   HouseInfoData currentOpenedRoom;
+  bool assetsReady = false;  // The home decoration content is loaded.
   std::string GetFurnitureId(int32_t furnitureIndex) const;
   void DoInitialize() { NOT_BUILT(); }
   void OnPlayerDataLoaded(const std::string& loadedDataAppVersion) { NOT_BUILT(); }

@@ -1,13 +1,61 @@
-// Opens a claimed chest and shows its rewards.
+// Opens a claimed chest and lists its rewards; the claim button flies them to the lobby's counters, and furniture to
+// the home decoration button. The time-limited spa opens its milestone chests here too, in its own look.
 #pragma once
 
 #include "commerce/currency/currency_display_data.h"
+#include "engine/motion/animation_clip.h"
+#include "simulation/tutorials/tutorial_agent_registry.h"
 #include "ui/hub/ui_popup.h"
 
-class SagaMapChestClaim : public UIPopup {
+class Animator;
+class CurrencyDisplayView;
+class CustomButton;
+class Image;
+class Text;
+
+class SagaMapChestClaim : public UIPopup, public IIsUiOpenAgent, public IAnimationEventReceiver {
  public:
-  Task<> SetUp(std::vector<CurrencyDisplayData> currencies, bool isTLS) {
-    NOT_BUILT();
-    return {};
-  }
+  static constexpr const char* windowAddress = "map-chest/claim";
+  static constexpr const char* Skip = "Skip";
+  static constexpr float kFurnitureFlight = 1.5f;
+  static constexpr float kFurnitureShrink = 0.5f;
+  static constexpr float kFurnitureStagger = 0.2f;
+
+  Task<> SetUp(std::vector<CurrencyDisplayData> currencies, bool isTLS);
+  Task<> SetChestType(int chestType);
+  static CurrencyDisplayData SetCurrencyDisplayShape(const CurrencyDisplayData& displayData);
+  Task<> OnClose();
+  void OnSkip();
+  void PlaySfx();
+
+  void OnAnimationEvent(const AnimationEvent& event) override;
+  bool IsOpen(const std::string& address) const override;
+  bool CanMatch(const std::string& address) const override { return address == windowAddress; }
+
+ protected:
+  void OnCreated() override;
+  void OnEnabled() override;
+  void OnDestroyed() override;
+
+ private:
+  Ref<CustomButton> claimButton;
+  Ref<SceneObject> rewardContainer;
+  Ref<SceneObject> rewardFurnitureContainer;
+  Ref<Animator> animator;
+  Ref<CustomButton> skipAnim;
+  Ref<Text> txtTitle;
+  Ref<Text> txtDesc;
+  Ref<Image> imgChestClosed;
+  Ref<Image> imgChestOpen;
+  Ref<Image> imgChestBottom;
+  Ref<Image> imgChestTop;
+  Ref<SceneObject> rootGrandPrize;
+  Ref<SceneObject> rootRewardFurnitureContainer;
+  FIELDS(claimButton, rewardContainer, rewardFurnitureContainer, animator, skipAnim, txtTitle, txtDesc, imgChestClosed,
+         imgChestOpen, imgChestBottom, imgChestTop, rootGrandPrize, rootRewardFurnitureContainer)
+
+  std::vector<CurrencyDisplayData> rewardsData;
+  std::vector<Ref<CurrencyDisplayView>> homeDecorRewardViews;
+  bool isTLSGrandPrize = false;
+  bool registered = false;
 };

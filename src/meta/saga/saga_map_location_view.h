@@ -1,10 +1,50 @@
-// One spa location on the saga map.
+// One spa's page of the saga map: its level pins, its chest and spa pins among the scenery, and the buttons to the
+// next and the previous map. The map scroller places pages edge to edge by their root rectangle.
 #pragma once
 
 #include "engine/scene/component.h"
+#include "meta/saga/saga_map_chest_view.h"
+#include "meta/saga/saga_map_level_view.h"
 #include "meta/saga/saga_map_spa_view.h"
+#include "simulation/stations/station_type.h"
+
+class CustomButton;
 
 class SagaMapLocationView : public Component {
  public:
+  // What a customer on a time-limited spa map does at each station.
+  struct TimeLimitedSpaAnimatorMap {
+    ::StationType stationType{};
+    std::string animationTrigger;
+    FIELDS(stationType, animationTrigger)
+  };
+
+  int LocationIndex = 0;
+  Ref<SceneObject> LocationTransform;
+  OptionalRef<CustomButton> newWorldButton;
+  OptionalRef<CustomButton> goBackWorldButton;
+  OptionalRef<SceneObject> NewWorldTutorialHighlight;
+  std::vector<Ref<SagaMapLevelView>> LevelViews;
+  OptionalRef<SceneObject> gamePlayObjects;
   std::vector<Ref<SagaMapSpaView>> sagaMapSpaViews;
+  OptionalRef<SceneObject> tooltipContainerTarget;
+  bool isTLS = false;
+  std::vector<Ref<SagaMapChestView>> ChestViews;
+  std::vector<TimeLimitedSpaAnimatorMap> tlsAnimatorMaps;
+
+  std::map<::StationType, std::string> tlsStationCustomerAnimationMap;
+
+  void OnNewMapClicked();
+  void OnGoBackMapClicked();
+  void OnHideUi(bool hideUi);
+  Task<> SetGameplayObjectsActive(bool flag);
+  // An authoring aid: numbers the pins in their order.
+  void AutoFillLevelIndex();
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  FIELDS(LocationIndex, LocationTransform, newWorldButton, goBackWorldButton, NewWorldTutorialHighlight, LevelViews,
+         gamePlayObjects, sagaMapSpaViews, tooltipContainerTarget, isTLS, ChestViews, tlsAnimatorMaps)
 };

@@ -1,18 +1,49 @@
-// Hands a newly unlocked spa and its rewards to the player.
+// Presents a spa whose keys are all gathered, with its opening gifts; its button opens the spa and flies the gifts in.
 #pragma once
 
 #include "commerce/currency/currency_display_data.h"
+#include "engine/motion/animation_clip.h"
+#include "simulation/tutorials/tutorial_agent_registry.h"
 #include "ui/hub/ui_popup.h"
 
-class SagaMapSpaLocationClaim : public UIPopup {
+class CustomButton;
+class Image;
+class Text;
+
+class SagaMapSpaLocationClaim : public UIPopup, public IIsUiOpenAgent, public IAnimationEventReceiver {
  public:
+  static constexpr const char* windowAddress = "spa_location/claim";
+
   struct ViewData {
     int SpaId = 0;
     std::vector<CurrencyDisplayData> Currencies;
   };
 
-  Task<> SetUp(ViewData viewData) {
-    NOT_BUILT();
-    return {};
-  }
+  Task<> SetUp(ViewData viewData);
+  Task<bool> Show() override;
+  Task<bool> Hide() override;
+  void OnClaimClicked();
+  void ClosePopup() { Detach(Hide()); }
+  void PlayCurtainSFX();
+  void PlayRevealSFX();
+
+  void OnAnimationEvent(const AnimationEvent& event) override;
+  bool IsOpen(const std::string& address) const override;
+  bool CanMatch(const std::string& address) const override { return address == windowAddress; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  Ref<CustomButton> claimBtn;
+  Ref<SceneObject> rewardArea;
+  Ref<Text> txtWindowTitle;
+  Ref<Text> txtSpaLocationTitle;
+  Ref<Text> txtRewards;
+  Ref<Image> spaLocationIcon;
+  FIELDS(claimBtn, rewardArea, txtWindowTitle, txtSpaLocationTitle, txtRewards, spaLocationIcon)
+
+  std::vector<CurrencyDisplayData> rewardsData;
+  int currentSpaId = 0;
+  bool isShow = false;  // Taps count only between the end of the opening and the start of the closing.
 };

@@ -1,8 +1,12 @@
-// Shows a locked spa and the keys that it needs.
+// Shows a spa that still lacks keys: the keys gathered and needed, the gifts waiting, and a way to a level with a key.
 #pragma once
 
 #include "commerce/currency/currency_display_data.h"
 #include "ui/hub/ui_popup.h"
+
+class CustomButton;
+class Image;
+class Text;
 
 class SagaMapSpaLocationLocked : public UIPopup {
  public:
@@ -13,8 +17,29 @@ class SagaMapSpaLocationLocked : public UIPopup {
     std::vector<CurrencyDisplayData> Currencies;
   };
 
-  Task<> SetUp(ViewData viewData) {
-    NOT_BUILT();
-    return {};
-  }
+  Task<> SetUp(ViewData viewData);
+  void OnFindClicked();
+  void OnCloseClicked() { ClosePopup(); }
+  void ClosePopup() { Detach(Hide()); }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  Ref<SceneObject> rootShowKey;
+  Ref<SceneObject> rootHideKey;
+  Ref<CustomButton> findBtn;
+  Ref<CustomButton> playBtn;
+  Ref<CustomButton> closeBtn;
+  Ref<Image> spaLocationIcon;
+  Ref<SceneObject> rewardArea;
+  Ref<SceneObject> rewardAreaRootHideKey;
+  Ref<Text> txtTitle;
+  Ref<Text> txtSpaLocationTitle;
+  Ref<Text> txtRewards;
+  Ref<Text> txtRewardsRootHideKey;
+  Ref<Text> txtRequirements;
+  Ref<Text> keyAmount;
+  FIELDS(rootShowKey, rootHideKey, findBtn, playBtn, closeBtn, spaLocationIcon, rewardArea, rewardAreaRootHideKey,
+         txtTitle, txtSpaLocationTitle, txtRewards, txtRewardsRootHideKey, txtRequirements, keyAmount)
 };

@@ -1,17 +1,59 @@
-// A spa's pin on the saga map.
+// A spa's building on the saga map: closed with the keys it still needs, ready to open, or open, when it becomes the
+// button to that spa's station upgrades. The heroine celebrates beside it when it opens.
 #pragma once
 
 #include "engine/core/task.h"
-#include "engine/scene/component.h"
+#include "meta/saga/saga_map_unlock_spa_character.h"
+#include "meta/saga/saga_view_data.h"
+#include "ui/hub/ui_view.h"
 
-class SagaMapSpaView : public Component {
+class AnimationPlayer;
+class CustomButton;
+class Image;
+class Text;
+
+class SagaMapSpaView : public UIView {
  public:
-  Task<> AnimateSpaUnlocked() {
-    NOT_BUILT();
-    return {};
-  }
-  void ShowUnlockSpaCharacter(bool show) { NOT_BUILT(); }
-  void ShowUnlockedSpaView() { NOT_BUILT(); }
+  static constexpr const char* UnlockAnimClip = "SagaMap_NewSpaUnlock";
 
-  int spaId = 0;
+  int spaId = 0;  // The location, from 1.
+  Ref<SceneObject> panel;
+  Ref<SceneObject> unlockedPanel;
+  Ref<SceneObject> lockedPanel;
+  OptionalRef<SceneObject> amountPanel;
+  OptionalRef<SceneObject> levelRequirementPanel;
+  OptionalRef<Text> spaLocationTitle;
+  OptionalRef<Text> sapLocationAmount;
+  OptionalRef<Text> levelRequirementText;
+  OptionalRef<AnimationPlayer> spaUnlockAnim;
+  Ref<CustomButton> button;
+  OptionalRef<Image> upgradeButtonBg;
+  OptionalRef<Image> upgradeButtonArrow;
+  OptionalRef<SceneObject> talvenia;
+  std::vector<Vec3> talveniaSpots;
+  std::vector<int> talveniaLevelBreaks;
+  OptionalRef<SceneObject> lockedSpaView;
+  OptionalRef<SceneObject> unlockedSpaView;
+  OptionalRef<SagaMapUnlockSpaCharacter> unlockSpaCharacter;
+  OptionalRef<Animator> upgradeIconAnim;
+
+  SagaMapSpaViewData viewData;
+
+  void SetUp();
+  void OnSagaMapUpdate() { SetUp(); }
+  void SetLocalizedText();
+  void RefreshIconUpgradeAnimation();
+  void OnSpaClicked();
+  Task<> AnimateSpaUnlocked();
+  void ShowUnlockSpaCharacter(bool flag);
+  void ShowUnlockedSpaView();
+
+ protected:
+  void OnCreated() override;
+  void OnStart() override { SetUp(); }
+
+ private:
+  FIELDS(spaId, panel, unlockedPanel, lockedPanel, amountPanel, levelRequirementPanel, spaLocationTitle,
+         sapLocationAmount, levelRequirementText, spaUnlockAnim, button, upgradeButtonBg, upgradeButtonArrow, talvenia,
+         talveniaSpots, talveniaLevelBreaks, lockedSpaView, unlockedSpaView, unlockSpaCharacter, upgradeIconAnim)
 };

@@ -73,3 +73,8 @@ struct SagaMapLocationVisual {
   int Min = 0;
   int Max = 0;
 };
+
+// Where the saga map opens: a location, from 0.
+struct SagaMapWindowViewData {
+  int Location = 0;
+};

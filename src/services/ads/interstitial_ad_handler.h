@@ -17,4 +17,9 @@ class InterstitialAdHandler {
     return {};
   }
   void OnIAPPurchased() { NOT_BUILT(); }
+  // True when an advert was shown at the placement.
+  bool TryStartInterstitialFlow(const std::string& placement, std::function<void()> callback) {
+    NOT_BUILT();
+    return false;
+  }
 };

@@ -77,4 +77,7 @@ class TrackingHandler {
   void TrackUseExtraCustomer(WinType winType) { NOT_BUILT(); }
   void TrackRevive() { NOT_BUILT(); }
   void TrackFTUEPiggyBankStart() { NOT_BUILT(); }
+  void TrackOpenUpgradePopup(const std::string& uiName, const std::string& uiLocation) { NOT_BUILT(); }
+  // Sends nothing in this build.
+  void TrackOpenWorldMap() {}
 };

@@ -1,0 +1,307 @@
+#include "meta/saga/saga_map_level_view.h"
+
+#include "app/g.h"
+#include "assets/asset_manager.h"
+#include "data/config/game_config.h"
+#include "data/db/db_service.h"
+#include "data/save/user_data.h"
+#include "engine/core/class_registry.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "events/mini_game/mini_game_manager.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "framework/audio/audio_player.h"
+#include "framework/audio/audio_type.h"
+#include "framework/util/ui_extensions.h"
+#include "meta/home_decor/home_decor_manager.h"
+#include "meta/saga/saga_map_handler.h"
+#include "meta/saga/saga_map_service.h"
+#include "simulation/level/level_data_service.h"
+#include "ui/lobby/lobby_ui.h"
+#include "ui/widgets/custom_button.h"
+
+REGISTER_CLASS(SagaMapLevelView, Component);
+
+namespace {
+
+const ABTestConfig& AbTest() { return G::gameConfig->abTestConfig; }
+
+Ref<Sprite> StationIcon(const std::string& name) {
+  if (const auto sprite = G::asset->GetWorldSprite(name)) return sprite;
+  return G::asset->GetSprite(name);
+}
+
+void TrySetSprite(const OptionalRef<Image>& image, const OptionalRef<Sprite>& sprite) {
+  ::TrySetSprite(Ref<Image>(image), Ref<Sprite>(sprite));
+}
+
+}  // namespace
+
+void SagaMapLevelView::OnCreated() { button->onClick.Add(this, &SagaMapLevelView::OnLevelClicked); }
+
+void SagaMapLevelView::OnEnabled() {
+  SetTooltipAnimation();
+  AnimateSubLevel();
+}
+
+// The badge swap would be lost with the pin, and the level would show as unfinished when it comes back.
+void SagaMapLevelView::OnDestroyed() {
+  if (const auto pending = std::exchange(tweenDelayCallAnimateSubLevel, nullptr)) pending->Complete();
+}
+
+bool SagaMapLevelView::IsOnTimeLimitedSpaMap() const {
+  return G::lobbyUI && G::lobbyUI->currState == LobbyState::TimeLimitedSpa;
+}
+
+bool SagaMapLevelView::IsComplete() const {
+  return AbTest().removeSubLevels ? viewData.Stars >= 0 : viewData.Stars >= SagaMapService::kSubLevelsPerLevel - 1;
+}
+
+void SagaMapLevelView::SetUp() {
+  const bool tls = IsOnTimeLimitedSpaMap();
+  const auto& event = G::userData->timeLimitedSpaData;
+  const int playing = tls ? event.currentLevel : G::sagaMapService->GetMaxTotalUnlockedLevel();
+
+  viewData = {};
+  if (tls) {
+    viewData = G::sagaMapService->GetTLSSagaMapLevelVisuals(Level);
+    const auto decorate = [](const OptionalRef<Image>& image, const char* name) {
+      ::TrySetSprite(Ref<Image>(image), G::asset->GetWorldSprite(name));
+    };
+    decorate(imgTLSDecorTop, "TLS_SagaMap_pin_decor_top");
+    decorate(imgTLSLeafCenter, "TLS_SagaMap_pin_leaf_center");
+    decorate(imgTLSLeafLeft, "TLS_SagaMap_pin_leaf_left");
+    decorate(imgTLSDecorBottom, "TLS_SagaMap_pin_decor_bottom");
+    decorate(imgTLSOverlappingObject, "TLS_SagaMap_pin_overlapping_object");
+  } else {
+    viewData = G::sagaMapService->GetSagaMapLevelVisuals(Location, Level);
+  }
+
+  currentLevelInfo = viewData.LevelInfo;
+  title->SetText(std::to_string(viewData.VisualLevel));
+  if (!keepTextInObject && title->Owner()->Parent() != Owner()->Parent()) {
+    // Above the neighbouring pins, wherever they are drawn.
+    title->Owner()->SetParent(Owner()->Parent(), true);
+    title->Owner()->SetAsLastSibling();
+  }
+
+  const int levelIndex = G::sagaMapService->ConvertToLevelIndex(currentLevelInfo);
+  const int number = levelIndex + 1;
+  const bool ahead = number >= playing;
+
+  const auto& managers =
+      tls && G::dbService->dbTls ? G::dbService->dbTls->tlsPremiumManagerDBs : G::dbService->db->PremiumManagerDBs;
+  const int managerRow = tls ? static_cast<int>(managers.size()) - 1 : Location - 1;
+  showPremiumManagerTooltip = managerRow >= 0 && managerRow < static_cast<int>(managers.size()) &&
+                              managers[managerRow].unlockLevel == number && ahead;
+
+  showNewStationTooltip = showHomeDecorTooltip = hasMiniGame = showVipTooltip = false;
+  currentShowFurnitureSpritesIndex = 0;
+  homeDecorFurnitureSprites.clear();
+
+  if (ahead && viewData.DisplayType != LevelDisplayType::Hidden) {
+    std::string stationIcon;
+    if (!tls) {
+      stationIcon = G::dbService->GetStationTooltipIconName(currentLevelInfo);
+    } else if (playing >= event.maxReachedLevel) {
+      stationIcon = G::dbService->GetStationTooltipIconName_TLS(currentLevelInfo);
+    }
+    ShowStationTooltip(stationIcon);
+
+    if (!tls) {
+      unlockedFurnitureDbs = G::homeDecorManager->shopManager.GetFurnitureUnlockedOnLevel(number);
+      showHomeDecorTooltip = !showNewStationTooltip && !showPremiumManagerTooltip && !unlockedFurnitureDbs.empty() &&
+                             G::homeDecorManager->assetsReady;
+      if (showHomeDecorTooltip) {
+        for (const auto& furniture : unlockedFurnitureDbs) {
+          homeDecorFurnitureSprites.push_back(G::asset->GetSpriteHomeDecorFurnitureIcon(furniture.furnitureId, true));
+        }
+      }
+      hasMiniGame = G::miniGameManager->CanShowMiniGame(levelIndex, playing < number, false);
+    }
+    showVipTooltip = number == G::gameConfig->collectionBookConfig.vipCustomerUnlockLevel;
+    if (hasMiniGame) showPremiumManagerTooltip = showNewStationTooltip = false;
+  }
+
+  const bool passedOrCurrent =
+      viewData.DisplayType == LevelDisplayType::Active || viewData.DisplayType == LevelDisplayType::Current;
+  const bool key = !AbTest().removeKeys && !hasMiniGame && viewData.HaveKey && passedOrCurrent;
+  const bool busy = showPremiumManagerTooltip || showNewStationTooltip || showHomeDecorTooltip;
+  TrySetActive(chestKeyIcon, key && !busy && !showVipTooltip);
+  TrySetActive(chestKeyIconAlt, key && (busy || showVipTooltip));
+
+  TrySetActive(tooltipPremiumManager, showPremiumManagerTooltip);
+  TrySetActive(tooltipNewStation, showNewStationTooltip);
+  if (showPremiumManagerTooltip) {
+    const int manager = tls ? G::timeLimitedSpaManager->GetTLSManagerIndexFrom(event.bundleId) : Location - 1;
+    ::TrySetSprite(Ref<Image>(imagePremiumManager), G::asset->GetPremiumManagerSprite(manager, tls));
+  }
+  TrySetActive(tooltipHomeDecor, showHomeDecorTooltip);
+  if (showHomeDecorTooltip) ::TrySetSprite(Ref<Image>(imageHomeDecor), homeDecorFurnitureSprites.front());
+  TrySetActive(tooltipVIP, showVipTooltip && !tls);
+  SetTooltipAnimation();
+
+  const auto difficulty = G::levelDataService->GetLevelDifficulty(currentLevelInfo).value_or(LevelDifficulty::Easy);
+  const bool hard = difficulty == LevelDifficulty::Hard || difficulty == LevelDifficulty::SuperHard;
+  TrySetSprite(imgActive, hard ? nodeActiveHard : nodeActiveNormal);
+  TrySetSprite(imgInactive, hard ? nodeInactiveHard : nodeInactiveNormal);
+  TrySetSprite(imgPassed, hard && !IsComplete() ? nodePassedHard : nodePassedNormal);
+
+  const LevelDisplayType type = viewData.DisplayType;
+  const bool hidden = type == LevelDisplayType::Hidden;
+  active->SetActive(type == LevelDisplayType::Active && !hasMiniGame);
+  current->SetActive(type == LevelDisplayType::Current && !hasMiniGame);
+  panel->SetActive(!hidden);
+  inactive->SetActive(type == LevelDisplayType::Inactive && !hasMiniGame);
+  title->Owner()->SetActive(!hidden && !hasMiniGame);
+  TrySetActive(miniGameCurrent, type == LevelDisplayType::Current && hasMiniGame);
+  TrySetActive(miniGameNext, type == LevelDisplayType::Inactive && hasMiniGame);
+  rootTooltip->SetActive(!hidden);
+
+  SetBoxActive(viewData.HasBox && !hasMiniGame);
+
+  TrySetActive(starPanel, false);
+  for (const auto& star : stars) TrySetActive(star, false);
+  if (subLevelAnimator) subLevelAnimator->Owner()->SetActive(false);
+  if (levelCompleteAnimator) levelCompleteAnimator->Owner()->SetActive(false);
+  AnimateSubLevel();
+
+  // A passed level of the event cannot be played again.
+  if (tls) button->SetEnable(type != LevelDisplayType::Active);
+}
+
+void SagaMapLevelView::ShowStationTooltip(const std::string& iconName) {
+  showNewStationTooltip = !iconName.empty();
+  if (showNewStationTooltip) ::TrySetSprite(Ref<Image>(imageNewStation), StationIcon(iconName));
+}
+
+// The level just won shows its new mark arriving once; if that win completed it, the three marks then give way to
+// the completed badge. Later set-ups show the settled state.
+void SagaMapLevelView::AnimateSubLevel() {
+  const LevelDisplayType type = viewData.DisplayType;
+  if (hasMiniGame || (type != LevelDisplayType::Active && type != LevelDisplayType::Current)) return;
+
+  const bool tls = IsOnTimeLimitedSpaMap();
+  bool showMarks = false;
+  bool complete = false;
+  int count = 1;
+  if (tls) {
+    complete = viewData.VisualLevel < G::userData->timeLimitedSpaData.currentLevel;
+    count = complete ? 2 : 1;
+  } else {
+    showMarks = !AbTest().removeSubLevels;
+    complete = IsComplete();
+    count = viewData.Stars + 1;
+  }
+  if (subLevelAnimator) subLevelAnimator->Owner()->SetActive(showMarks);
+  if (levelCompleteAnimator) levelCompleteAnimator->Owner()->SetActive(complete);
+
+  const LevelInfoData won = G::sagaMapService->LastLevelCompleted;
+  const bool fresh = tls || (won.Location + 1 == Location && won.Level + 1 == Level);
+  const auto fire = [this](const std::string& trigger) { TrySetTrigger(Ref<Animator>(subLevelAnimator), trigger); };
+
+  if (fresh && !complete) {
+    const std::string show = fmt::format("SubShow{}", count);
+    if (show != lastAnimationTrigger) {
+      lastAnimationTrigger = show;
+      fire(show);
+    } else {
+      fire(fmt::format("SubActive{}", count));
+    }
+    return;
+  }
+  if (fresh && lastAnimationTrigger != "SubShow3") {
+    lastAnimationTrigger = "SubShow3";
+    if (isAnimatingSubLevel) return;
+    fire("SubShow3");
+    isAnimatingSubLevel = true;
+    tweenDelayCallAnimateSubLevel =
+        std::make_shared<Tween>(Tweens::DelayedCall(nullptr, kCompleteSwapDelay, [self = Ref<SagaMapLevelView>(this)] {
+                                  self->SwapToCompleteBadge();
+                                }).SetRealTime());
+    return;
+  }
+  if (!complete) {
+    fire(fmt::format("SubActive{}", count));
+    return;
+  }
+  if (subLevelAnimator) subLevelAnimator->Owner()->SetActive(false);
+  TrySetTrigger(Ref<Animator>(levelCompleteAnimator), "CompleteActive");
+}
+
+void SagaMapLevelView::SwapToCompleteBadge() {
+  TrySetTrigger(Ref<Animator>(subLevelAnimator), "Hide");
+  TrySetTrigger(Ref<Animator>(levelCompleteAnimator), "Show");
+  isAnimatingSubLevel = false;
+  if (!IsOnTimeLimitedSpaMap() && G::audioPlayer) G::audioPlayer->PlayClip(AudioType::minigame_affirmation);
+  tweenDelayCallAnimateSubLevel = nullptr;
+}
+
+void SagaMapLevelView::OnSagaMapUpdate(int spaIdClaimed, int chestIdClaimed) {
+  if (chestIdClaimed == 0 || chestIdClaimed == G::sagaMapService->GetLevelRequiredChest(Location, Level) ||
+      spaIdClaimed == Location) {
+    SetUp();
+  }
+}
+
+void SagaMapLevelView::OnSagaBoxClaimed(int location, int level) {
+  if (location + 1 == Location || level + 1 == Level) SetUp();
+}
+
+// The number and the tooltips may live outside the pin, so they go with it.
+void SagaMapLevelView::SetActive(bool flag) {
+  Owner()->SetActive(flag);
+  rootTooltip->SetActive(flag);
+  title->Owner()->SetActive(flag);
+}
+
+Ref<SceneObject> SagaMapLevelView::GetKeyTransform() const {
+  return chestKeyIcon ? Ref<SceneObject>(chestKeyIcon) : Owner();
+}
+
+void SagaMapLevelView::SetBoxActive(bool state) {
+  TrySetActive(boxPanel, state);
+  if (subLevelCanvasGroup) subLevelCanvasGroup->alpha = state ? 0 : 1;
+}
+
+void SagaMapLevelView::SetTooltipContainer(Ref<SceneObject> container) {
+  if (container) rootTooltip->SetParent(container, true);
+}
+
+void SagaMapLevelView::SetAsEventLevel() {
+  TrySetSprite(imgActive, nodeActiveWinStreakEvent);
+  TrySetSprite(imgPassed, nodePassedWinStreakEvent);
+}
+
+void SagaMapLevelView::AnimateShow() {
+  Owner()->SetLocalScale(Vec3(0));
+  Tweens::NewSequence(Owner())
+      .Append(Tweens::Scale(Owner(), Vec3(0.5f), 0.05f))
+      .Append(Tweens::Scale(Owner(), PUNCH_SCALE, 0.4f))
+      .Append(Tweens::Scale(Owner(), Vec3(1), 0.1f));
+  if (G::audioPlayer) G::audioPlayer->PlayClip(AudioType::close_btn);
+}
+
+void SagaMapLevelView::OnLevelClicked() { G::sagaMapHandler->OnLevelClicked(currentLevelInfo, Boost::None, false); }
+
+void SagaMapLevelView::SetTooltipAnimation() {
+  TrySetBool(Ref<Animator>(tooltipAnim), "Switch", showPremiumManagerTooltip && showNewStationTooltip);
+  TrySetBool(Ref<Animator>(tooltipAnim), "SwitchFurniture",
+             showHomeDecorTooltip && homeDecorFurnitureSprites.size() > 1);
+}
+
+void SagaMapLevelView::SwitchHomeDecorFurnitureSprite() {
+  if (homeDecorFurnitureSprites.empty()) return;
+  currentShowFurnitureSpritesIndex =
+      (currentShowFurnitureSpritesIndex + 1) % static_cast<int>(homeDecorFurnitureSprites.size());
+  ::TrySetSprite(Ref<Image>(imageHomeDecor), homeDecorFurnitureSprites[currentShowFurnitureSpritesIndex]);
+}
+
+void SagaMapLevelView::DEBUGShowStationUnlockTooltip() {
+  ShowStationTooltip(IsOnTimeLimitedSpaMap() ? G::dbService->GetStationTooltipIconName_TLS(currentLevelInfo)
+                                             : G::dbService->GetStationTooltipIconName(currentLevelInfo));
+  TrySetActive(tooltipNewStation, showNewStationTooltip);
+}

@@ -1,0 +1,26 @@
+#include "meta/saga/saga_reward_icons.h"
+
+#include "commerce/currency/currency_display_view.h"
+#include "engine/ui/layout.h"
+
+namespace SagaRewardIcons {
+
+std::vector<Ref<CurrencyDisplayView>> Fill(const Ref<SceneObject>& row, const std::vector<CurrencyDisplayData>& rewards,
+                                           bool useFurnitureNewText, bool setupDataOnly, const Ref<SceneObject>& keep) {
+  std::vector<Ref<CurrencyDisplayView>> views;
+  if (!row) return views;
+  for (const auto& child : std::vector(row->Children())) {
+    // Detached at once, so that the layout below no longer counts it.
+    if (child && child != keep) {
+      child->SetParent(nullptr, false);
+      Destroy(child);
+    }
+  }
+  for (const auto& reward : rewards) {
+    if (auto view = LoadDisplay(row, reward, useFurnitureNewText, setupDataOnly)) views.push_back(view);
+  }
+  Layout::Rebuild(row);
+  return views;
+}
+
+}  // namespace SagaRewardIcons
