@@ -1,6 +1,8 @@
 #include <fstream>
 
 #include "app/parameter.h"
+#include "commerce/currency/currency_operation_context.h"
+#include "commerce/currency/player_currency_service.h"
 #include "data/save/save_data_manager.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
@@ -80,6 +82,22 @@ TEST_F(StartUpTest, TheLoadingPopupPutsTheClockRight) {
   EXPECT_TRUE(StepUntil(isRight, 10));
   StepSeconds(1);
   EXPECT_TRUE(isRight());
+}
+
+// Every change of a balance is saved at once, so a kill right after a purchase keeps what it cost.
+TEST_F(StartUpTest, SpentGemsStaySpentAfterAKill) {
+  Boot();
+  PlayerCurrencyService& purse = *G::playerCurrencyService;
+  ASSERT_TRUE(purse.TryDeposit(PlayerCurrency::Gems(100), CurrencyOperationContext::FreeDailyGems(0)));
+  ASSERT_TRUE(purse.TryWithdraw(CurrencyOperationContext::NearMissPurchase(), {PlayerCurrency::Gems(60)}));
+  const auto killed = tempFolder / "killed";
+  std::filesystem::copy(game.Options().dataFolder, killed, std::filesystem::copy_options::recursive);
+  game.Quit();
+
+  DrivenGame next{{.dataFolder = killed}};
+  next.Boot();
+  next.WaitUntilReady();
+  EXPECT_EQ(G::userData->Currencies.Gems, 40);
 }
 
 // The autosave runs every 20 seconds, so a kill costs no switch that was set longer ago than that.
