@@ -4,9 +4,16 @@
 #include "engine/core/task.h"
 #include "offers/config/shop_priority_config.h"
 
+struct SpecialOfferData;
+
 class SpecialOfferService {
  public:
   std::string GetPremiumManagerName(int targetManager, bool isTLS) const;
+  // Whether an offer of that manager is on sale.
+  bool GetAvailableManagerByIndex(int index, bool isTLS, SpecialOfferData& offer, int overrideWorldIndex) const {
+    NOT_BUILT();
+    return false;
+  }
   std::string GetProductIdFromShopPriority(ShopPriorityEnum priority) const {
     NOT_BUILT();
     return {};

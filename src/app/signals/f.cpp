@@ -9,6 +9,7 @@
 #include "commerce/shop/shop_button_data.h"
 #include "commerce/shop/shop_opening.h"
 #include "commerce/store/iap_transaction.h"
+#include "data/config/game_config.h"
 #include "data/db/event_rows.h"
 #include "engine/core/not_built.h"
 #include "engine/input/pointer_event.h"
@@ -19,6 +20,7 @@
 #include "meta/saga/saga_map_spa_view.h"
 #include "meta/saga/saga_map_window.h"
 #include "meta/upgrades/opened_from.h"
+#include "meta/upgrades/upgrade_window.h"
 #include "offers/config/offer.h"
 #include "presentation/hud/hud_presentation_factory.h"
 #include "services/ads/rewarded_ad_type.h"
@@ -34,7 +36,10 @@
 #include "ui/lobby/lobby_queue.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/prelevel/boost.h"
+#include "ui/prelevel/pre_level_upgrade_popup.h"
+#include "ui/prelevel/pre_level_window_adapter.h"
 #include "ui/prelevel/prelevel_view_data.h"
+#include "ui/prelevel/prelevel_window.h"
 #include "ui/results/level_finished_window.h"
 #include "ui/results/level_finished_window_factory.h"
 
@@ -60,7 +65,13 @@ void F::PiggyUpdated(bool gemsAdded) {
   if (const auto result = G::levelFinishedWindowFactory->window) result->OnPiggyUpdated(gemsAdded);
 }
 
-void F::BoosterPurchased(Boost boost) { NOT_BUILT(); }
+void F::BoosterPurchased(Boost boost) {
+  if (const auto adapter = G::uiRoot->PreLevelAdapterUI.IfOpen()) {
+    if (adapter->preLevelWindow->Owner()->ActiveInHierarchy()) adapter->preLevelWindow->OnBoosterPurchased(boost);
+    if (G::gameConfig->abTestConfig.preLevelUpgradeFlag) adapter->preLevelUpgradePopup->OnBoosterPurchased(boost);
+  }
+  NOT_BUILT();  // The event spa's and the endless level's pre-level popups are not told yet.
+}
 
 void F::OpenShop(ShopTab shopTab, ShopSource shopSource, TrackingShopOpenSource shopOpenSource,
                  OpenShopReason openShopReason, Action afterShop, std::any parameter, bool offersBefore, int target,
@@ -98,12 +109,21 @@ void F::PurchaseHandled(std::string productId, std::string reasonSource) { NOT_B
 
 void F::UpgradePurchaseFinalize(StationType station, StationTaskType task, int groupId,
                                 std::function<void(bool)> purchaseSuccess, int location, bool isBulkUpgrade) {
-  NOT_BUILT();
+  if (const auto window = G::uiRoot->UpgradeUi.IfOpen()) {
+    window->TryFinalizePurchase(location, station, task, groupId, purchaseSuccess, isBulkUpgrade);
+  }
+  if (const auto adapter = G::uiRoot->PreLevelAdapterUI.IfOpen();
+      adapter && G::gameConfig->abTestConfig.preLevelUpgradeFlag) {
+    adapter->preLevelUpgradePopup->TryFinalizePurchase(location, station, task, groupId, purchaseSuccess);
+  }
+  NOT_BUILT();  // The endless level's pre-level popup is not told yet.
 }
 
-void F::UpgradeClose() { NOT_BUILT(); }
+void F::UpgradeClose() {
+  if (G::lobbyUI) G::lobbyUI->RefreshUpgradeNotif();
+}
 
-void F::OpenUpgrade(OpenedFrom openedFrom, int location) { NOT_BUILT(); }
+void F::OpenUpgrade(OpenedFrom openedFrom, int location) { Detach(G::uiRoot->OpenUpgradePopup(openedFrom, location)); }
 
 Task<> F::OpenSpecialOffers(const std::vector<OfferViewData>& offerViewData) {
   NOT_BUILT();
@@ -171,7 +191,8 @@ void F::MoveSagaMapToSaferLocation(bool shouldMove) { NOT_BUILT(); }
 
 void F::OpenPreLevel(const PrelevelViewData& viewData, bool hasEnergy, bool isRetryLevel, Action onPlayCallback,
                      Action onCloseCallback) {
-  NOT_BUILT();
+  Detach(G::uiRoot->TryOpenPreLevelPopup(viewData, hasEnergy, isRetryLevel, std::move(onPlayCallback),
+                                         std::move(onCloseCallback)));
 }
 
 void F::OpenPreLevelPopupFlow(const LevelInfoData& levelInfoData, Boost boost) { NOT_BUILT(); }

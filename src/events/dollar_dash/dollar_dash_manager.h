@@ -9,6 +9,7 @@ class DollarDashManager {
  public:
   Task<> OnFinishDownloadBundle();
   bool IsLiveOpsAvailable() const;
+  bool isEventAvailable = false;
   void DebugSetCurrentEventEnd(int64_t endTime);
   void DoInitialize() { NOT_BUILT(); }
   void DoUpdate(float dtSec) { NOT_BUILT(); }

@@ -13,6 +13,8 @@ enum class ForceQuitPopupState : int32_t;
 enum class NoInternetReason : int32_t;
 enum class OpenedFrom : int32_t;
 enum class SpaRankOpenSource : int32_t;
+enum class StationType : int32_t;
+struct StationUpgradeAddress;
 
 class UIRoot : public Component {
  public:
@@ -32,8 +34,12 @@ class UIRoot : public Component {
   // --- Shop and purchases (open_shop.cpp)
 
   // --- Entering and playing a level (open_level_flow.cpp)
-  Task<> OpenPreLevelPopup(const PrelevelViewData& viewData, bool hasEnergy, bool isRetryLevel, Action onPlayCallback,
-                           Action onCloseCallback) {
+  // Without energy the energy window opens instead. The Try form does nothing while another popup is open.
+  Task<> OpenPreLevelPopup(PrelevelViewData viewData, bool hasEnergy, bool isRetryLevel, Action onPlayCallback,
+                           Action onCloseCallback);
+  Task<> TryOpenPreLevelPopup(PrelevelViewData viewData, bool hasEnergy, bool isRetryLevel, Action onPlayCallback,
+                              Action onCloseCallback);
+  Task<> OpenEnergyInfoPopup() {
     NOT_BUILT();
     return {};
   }
@@ -51,10 +57,9 @@ class UIRoot : public Component {
   void ShowWhatsNewPopup();
 
   // --- Upgrades and the collection book (open_upgrades.cpp)
-  Task<> OpenUpgradePopup(OpenedFrom opened, int location) {
-    NOT_BUILT();
-    return {};
-  }
+  Task<> OpenUpgradePopup(OpenedFrom opened, int location);
+  void ShowUpgradeToolDescriptionPopup(StationType stationType);
+  void ShowSmartUpgradeConfirmPopup(std::vector<StationUpgradeAddress> upgradeList, Action onConfirm);
   void ShowCollectionBookPopup() { NOT_BUILT(); }
   void ShowVIPUnlockedPopup(const std::string& vipInfoKey) { NOT_BUILT(); }
 
@@ -64,6 +69,9 @@ class UIRoot : public Component {
     return {};
   }
   void ShowHomeDecorUnlockPopup() { NOT_BUILT(); }
+  void ShowPremiumManagerOfferAllPackPopup(int index, bool isTLS, int overrideWorldIndex, bool fromCollectionBook) {
+    NOT_BUILT();
+  }
   void ShowEndlessLevelInfoPopup() { NOT_BUILT(); }
   Task<> ShowEndlessLevelPreLevelPopup(Action onPlayCallback, Action onCloseCallback) {
     NOT_BUILT();

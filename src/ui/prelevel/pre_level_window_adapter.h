@@ -1,6 +1,33 @@
-// The window that leads into a level.
+// The popup in which both pre-level screens live. It chooses the classic window or the upgrade screen by the A/B flag,
+// sets them up, and carries the animation that both use to open and close.
 #pragma once
 
 #include "ui/hub/ui_popup.h"
+#include "ui/prelevel/prelevel_view_data.h"
 
-class PreLevelWindowAdapter : public UIPopup {};
+class Animator;
+class PrelevelWindow;
+class PreLevelUpgradePopup;
+enum class OpenedFrom : int32_t;
+enum class PreLevelUpgradeTab : int32_t;
+
+class PreLevelWindowAdapter : public UIPopup {
+ public:
+  using Action = std::function<void()>;
+
+  static constexpr const char* WINDOW_CLOSE = "PreLevel_Popup-Close";
+  static constexpr const char* WINDOW_OPEN_DEFAULT = "PreLevel_Popup-Done";
+
+  Task<> SetUp(PrelevelViewData viewData, bool isRetryLevel, Action onPlayCallback, Action onCloseCallback);
+  Task<> SetupUpgradePopup(int location, PreLevelUpgradeTab upgradeTab, OpenedFrom opened);
+  Task<> CloseAnimation();
+  void SetDefaultAnim();
+  bool IsWindowAnimating() const;
+
+  Ref<PrelevelWindow> preLevelWindow;
+  Ref<PreLevelUpgradePopup> preLevelUpgradePopup;
+
+ private:
+  Ref<Animator> windowAnimation;
+  FIELDS(windowAnimation, preLevelWindow, preLevelUpgradePopup)
+};

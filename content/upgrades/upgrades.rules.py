@@ -1,0 +1,16 @@
+"""The upgrade window's cards and statistic icons."""
+
+from art import *
+from rules import *
+from spas.saga import MAPS
+
+sprite("upgrade_card_normal", panel(WHITE, radius=36, outline="#F3D2C6", lip=10, lip_colour="#EBC8BA"))
+sprite("upgrade_card_tool", panel("#EAF6FF", radius=36, outline="#BFDDF2", lip=10, lip_colour="#A9CFE8"))
+sprite("upgrade_points", icon("⭐", disc=GOLD))
+sprite("upgrade_boost", icon("🚀", disc=TEAL))
+sprite("upgrade_add_station", icon("➕", disc=GREEN))
+sprite("locked", icon("🔒", 256))
+sprite("stats_Duration_upgrade_icon", icon("⏱️", disc=SKY))
+sprite("stats_Patience", icon("💗", disc=CORAL))
+for index, _ in enumerate(MAPS):
+    sprite(f"stats_Money_{index}", icon("💰", disc=GOLD))

@@ -1,0 +1,104 @@
+#include "meta/upgrades/upgrade_progress_view.h"
+
+#include "app/g.h"
+#include "assets/asset_manager.h"
+#include "data/config/game_config.h"
+#include "data/db/db_service.h"
+#include "data/db/station_rows.h"
+#include "engine/core/class_registry.h"
+#include "engine/core/text.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
+#include "meta/upgrades/station_upgrade_type.h"
+#include "meta/upgrades/upgrade_service.h"
+#include "simulation/level/level_data_storage.h"
+
+REGISTER_CLASS(UpgradeProgressView, Component);
+
+namespace {
+
+std::string IconName(StatsType type, int sagaMapId) {
+  switch (type) {
+    case StatsType::Duration: return fmt::format("stats_{}_upgrade_icon", EnumName(type));
+    case StatsType::Money:
+      return G::levelDataStorage->isTLSSaga ? fmt::format("TLS_currency_coins_{}_1", sagaMapId - 1)
+                                            : fmt::format("stats_{}_{}", EnumName(type), sagaMapId - 1);
+    default: return fmt::format("stats_{}", EnumName(type));
+  }
+}
+
+Ref<Sprite> FindIcon(const std::string& name) {
+  if (const auto sprite = G::asset->GetSprite(name, true)) return sprite;
+  return G::asset->GetWorldSprite(name);
+}
+
+}  // namespace
+
+std::string UpgradeProgressView::DescriptionOf(const StationUpgradeAddress& address, int id, bool isTLS) {
+  const int level = UpgradeService::StationVisualMax(address.Level + 1);
+  const auto row =
+      isTLS ? G::dbService->GetStationUpgradeConfigFrom_TLS(address.Type, address.Task, address.GroupId, level)
+            : G::dbService->GetStationUpgradeConfigFrom(address.Location, address.Type, address.Task, address.GroupId,
+                                                        level);
+  if (!row) return {};
+  std::string joined;
+  for (size_t i = 0; i < row->upgrades.size(); ++i) {
+    if (i > 0 && !joined.empty()) joined += '|';
+    switch (row->upgrades[i].stationUpgradeType) {
+      case StationUpgradeType::Duration:
+      case StationUpgradeType::StartDuration:
+      case StationUpgradeType::EndDuration: joined += Zoq::Copy()->GetCopy("Upgrade_Station_Time"); break;
+      case StationUpgradeType::Price: joined += Zoq::Copy()->GetCopy("Upgrade_Station_Price"); break;
+      case StationUpgradeType::Patience: joined += Zoq::Copy()->GetCopy("Upgrade_Station_Patience"); break;
+      default: break;
+    }
+  }
+  const auto pieces = Split(joined, '|');
+  return id >= 0 && id < std::ssize(pieces) ? std::string(pieces[id]) : std::string();
+}
+
+Task<> UpgradeProgressView::SetUp(StatsViewData data, UpgradeType upgradeType, bool maxLevel,
+                                  StationUpgradeAddress address, int id, int sagaMapId, CancellationToken token,
+                                  bool showDescText, bool isTLS) {
+  durationPanel->SetActive(false);
+  amountPanel->SetActive(false);
+  durationInfoRoot->SetActive(false);
+  if (data.StatsType == StatsType::Duration || data.StatsType == StatsType::Patience) {
+    durationPanel->SetActive(true);
+    durationInfoRoot->SetActive(!maxLevel);
+    durationMaxRoot->SetActive(maxLevel);
+    durationBeforeText->SetText(data.PreUpgradeStat);
+    durationAfterText->SetText(data.AfterUpgradeStat);
+    durationMaxText->SetText(data.AfterUpgradeStat);
+  } else {
+    amountPanel->SetActive(true);
+    if (fullUpgradeText) fullUpgradeText->SetActive(!maxLevel);
+    amountInfoRoot->SetActive(!maxLevel);
+    amountMaxRoot->SetActive(maxLevel);
+    currentLevelFill->fillAmount = maxLevel ? 1 : data.CurrentStatsProgress;
+    nextLevelFill->fillAmount = maxLevel ? 0 : data.NextStatsProgress;
+    if (fullUpgradeText) fullUpgradeText->SetText(data.FullUpgradeStat);
+    amountBeforeText->SetText(data.PreUpgradeStat);
+    amountAfterText->SetText(data.AfterUpgradeStat);
+    amountMaxText->SetText(data.AfterUpgradeStat);
+  }
+  descriptionText->SetActive(showDescText && upgradeType == UpgradeType::IncreaseLevel && !maxLevel);
+
+  const auto icon = FindIcon(IconName(data.StatsType, sagaMapId));
+  if (!token.IsCancelled()) statIcon->sprite = icon;
+  std::string description;
+  if (G::gameConfig->abTestConfig.showUpgradePopupImprovement) {
+    description = data.PercentageStat;
+  } else if (!maxLevel) {
+    description = DescriptionOf(address, id, isTLS);
+  }
+  if (!token.IsCancelled()) descriptionText->SetText(description);
+  SetRootBarBgColor(isTLS);
+  co_return;
+}
+
+void UpgradeProgressView::SetRootBarBgColor(bool isTLS) {
+  durationBar->color = *Color::Parse(isTLS ? "#7c3552" : "#FFFFFF");
+}

@@ -1,0 +1,150 @@
+#include "ui/prelevel/booster_selection_item.h"
+
+#include "app/g.h"
+#include "data/config/game_config.h"
+#include "engine/core/class_registry.h"
+#include "engine/motion/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/time_manager.h"
+#include "framework/util/time_texts.h"
+#include "framework/zoq.h"
+#include "ui/widgets/custom_button.h"
+
+REGISTER_CLASS(BoosterSelectionItem, Component);
+REGISTER_CLASS(BoosterActiveItem, Component);
+
+namespace {
+
+constexpr float kPopupHeight = 111;
+constexpr float kPopupSeconds = 2;
+constexpr float kPopupFold = 0.2f;
+constexpr float kInfiniteTick = 0.2f;
+
+}  // namespace
+
+void BoosterSelectionItem::OnCreated() { button->onClick.Add(this, &BoosterSelectionItem::OnClick); }
+
+// A popup that was showing when the screen closed must not come back half shown.
+void BoosterSelectionItem::OnDisabled() {
+  std::exchange(cancellationSource, {}).Cancel();
+  Tweens::Kill(lockedPopup->Owner());
+  Tweens::Kill(lockedPopup);
+  lockedPopup->Owner()->SetActive(false);
+  activePopup = false;
+}
+
+void BoosterSelectionItem::SetUp(Data data) {
+  OnBoosterClicked = std::move(data.OnClick);
+  status = data.Status;
+  count = data.Count;
+  amountText->SetText(std::to_string(count));
+
+  const bool recommended = data.Recommended && status != BoosterStatus::Locked;
+  recommendedTag->SetActive(recommended);
+  if (recommendedFrame) recommendedFrame->SetActive(recommended);
+
+  lockedPopupText->SetText(BoosterService::GetBoosterDescription(BoosterType, true, data.UnlockLevel));
+  lockedPopup->Owner()->SetActive(false);
+  activePopup = false;
+  if (infoText) {
+    infoText->SetText(
+        BoosterService::GetBoosterDescription(BoosterType, status == BoosterStatus::Locked, data.UnlockLevel));
+  }
+  if (recommendedLabel) recommendedLabel->SetText(Zoq::Copy()->GetCopy("Start_Screen_Booster_Tag_Recommended"));
+
+  ShowCorrectContainer();
+  if (status == BoosterStatus::Infinite) TryUpdateInfiniteTimer(data.InfiniteTime);
+  button->ButtonSound = status == BoosterStatus::Available ? "booster_effect" : "default_click";
+}
+
+void BoosterSelectionItem::ShowCorrectContainer() {
+  Owner()->SetActive(!G::gameConfig->abTestConfig.removeSpeedBoosters || BoosterType == Boost::DoubleCoins);
+  lockedContainer->SetActive(status == BoosterStatus::Locked);
+  availableContainer->SetActive(status == BoosterStatus::Available);
+  unavailableContainer->SetActive(status == BoosterStatus::Unavailable);
+  selectedContainer->SetActive(status == BoosterStatus::Selected || status == BoosterStatus::Infinite);
+  infiniteTimePanel->SetActive(status == BoosterStatus::Infinite);
+  amountText->Owner()->SetActive(status == BoosterStatus::Available || status == BoosterStatus::Unavailable);
+}
+
+void BoosterSelectionItem::SetBackgroundColor(const std::string& hexColor) {
+  if (const auto colour = Color::Parse(hexColor); colour && background) background->color = *colour;
+}
+
+void BoosterSelectionItem::SetInfoPopup(bool show) {
+  if (infoPopup) infoPopup->SetActive(show);
+}
+
+void BoosterSelectionItem::OnClick() {
+  if (status == BoosterStatus::Available) {
+    status = BoosterStatus::Selected;
+  } else if (status == BoosterStatus::Selected) {
+    status = BoosterStatus::Available;
+  } else if (status == BoosterStatus::Locked) {
+    ToggleInfoPopup();
+  }
+  ShowCorrectContainer();
+  if (OnBoosterClicked) OnBoosterClicked(BoosterType, status);
+}
+
+void BoosterSelectionItem::ToggleInfoPopup() {
+  std::exchange(cancellationSource, {}).Cancel();
+  Tweens::Kill(lockedPopup->Owner());
+  Tweens::Kill(lockedPopup);
+  if (!activePopup) {
+    activePopup = true;
+    Detach(ShowLockedPopup(cancellationSource.Token()));
+  } else {
+    HideLockedPopup(kPopupFold);
+  }
+}
+
+void BoosterSelectionItem::HideLockedPopup(float seconds) {
+  const Ref<SceneObject> popup = lockedPopup->Owner();
+  Tweens::Scale(popup, 0.5f, seconds);
+  Tweens::Fade(lockedPopup, 0, seconds).OnComplete([popup] { popup->SetActive(false); });
+  activePopup = false;
+}
+
+Task<> BoosterSelectionItem::ShowLockedPopup(CancellationToken token) {
+  const Ref<SceneObject> popup = lockedPopup->Owner();
+  lockedPopup->alpha = 0;
+  popup->SetLocalPosition(Vec3(0, kPopupHeight, 0));
+  popup->SetLocalScale(Vec3(0.5f));
+  popup->SetActive(true);
+  Tweens::Fade(lockedPopup, 1, 0.01f);
+  Tweens::LocalJump(popup, popup->LocalPosition(), 50, 1, kPopupFold);
+  Tweens::Scale(popup, 1.1f, 0.15f).OnComplete([popup] { Tweens::Scale(popup, 1, 0.05f); });
+  try {
+    co_await Delay(kPopupSeconds, token);
+  } catch (const Cancelled&) {
+    // A tap hid it early, or the slot went away; both fold it themselves.
+    co_return;
+  }
+  if (IsAlive()) HideLockedPopup(kPopupFold);
+}
+
+void BoosterSelectionItem::TryUpdateInfiniteTimer(DateTime end) {
+  std::exchange(infiniteTimerCancellationToken, {}).Cancel();
+  Detach(RunInfiniteTimer(end, infiniteTimerCancellationToken.Token()));
+}
+
+Task<> BoosterSelectionItem::RunInfiniteTimer(DateTime end, CancellationToken token) {
+  timeLeft = end - G::time->NowDateTime();
+  while (timeLeft.TotalSeconds() > 0 && !token.IsCancelled()) {
+    infiniteTimeTitle->SetText(ToPrettySimpleTime(timeLeft));
+    try {
+      co_await Delay(kInfiniteTick, token);
+    } catch (const Cancelled&) {
+      co_return;
+    }
+    if (!IsAlive()) co_return;
+    timeLeft = end - G::time->NowDateTime();
+  }
+  if (token.IsCancelled()) co_return;
+  status = count < 1 ? BoosterStatus::Unavailable : BoosterStatus::Available;
+  ShowCorrectContainer();
+}

@@ -1,0 +1,81 @@
+// A booster's slot on a pre-level screen: tapped to choose it for the coming level, to buy more, or to learn when it
+// opens. The screen decides the status; the slot toggles between chosen and not chosen by itself.
+#pragma once
+
+#include "engine/core/date_time.h"
+#include "engine/scene/component.h"
+#include "ui/prelevel/booster_service.h"
+
+class CanvasGroup;
+class CustomButton;
+class Image;
+class Text;
+
+class BoosterSelectionItem : public Component {
+ public:
+  struct Data {
+    BoosterStatus Status = BoosterStatus::Locked;
+    int64_t Count = 0;
+    bool Recommended = false;
+    int UnlockLevel = 0;
+    std::function<void(Boost, BoosterStatus)> OnClick;
+    Boost BoostType = Boost::None;
+    DateTime InfiniteTime;
+  };
+
+  void SetUp(Data data);
+  void OnClick();
+  void ShowCorrectContainer();
+  void SetBackgroundColor(const std::string& hexColor);
+  void SetInfoPopup(bool show);
+  void ToggleInfoPopup();
+  void TryUpdateInfiniteTimer(DateTime end);
+  void CancelInfiniteTimer() { infiniteTimerCancellationToken.Cancel(); }
+
+  BoosterStatus Status() const { return status; }
+  Ref<SceneObject> TutorialHighlight() const { return tutorialHighlight ? tutorialHighlight.Get() : Owner(); }
+
+  Boost BoosterType = Boost::None;
+
+ private:
+  void OnCreated() override;
+  void OnDisabled() override;
+  Task<> ShowLockedPopup(CancellationToken token);
+  void HideLockedPopup(float seconds);
+  Task<> RunInfiniteTimer(DateTime end, CancellationToken token);
+
+  Ref<SceneObject> lockedContainer, availableContainer, unavailableContainer, selectedContainer;
+  Ref<Text> amountText;
+  OptionalRef<Image> background;
+  Ref<SceneObject> recommendedTag;
+  OptionalRef<SceneObject> recommendedFrame;
+  Ref<CustomButton> button;
+  Ref<Text> infiniteTimeTitle;
+  Ref<SceneObject> infiniteTimePanel;
+  Ref<CanvasGroup> lockedPopup;
+  Ref<Text> lockedPopupText;
+  OptionalRef<SceneObject> infoPopup;
+  OptionalRef<Text> infoText;
+  OptionalRef<Text> recommendedLabel;
+  OptionalRef<SceneObject> tutorialHighlight;
+  FIELDS(BoosterType, lockedContainer, availableContainer, unavailableContainer, selectedContainer, amountText,
+         background, recommendedTag, recommendedFrame, button, infiniteTimeTitle, infiniteTimePanel, lockedPopup,
+         lockedPopupText, infoPopup, infoText, recommendedLabel, tutorialHighlight)
+
+  BoosterStatus status = BoosterStatus::Locked;
+  std::function<void(Boost, BoosterStatus)> OnBoosterClicked;
+  bool activePopup = false;
+  CancellationSource cancellationSource;
+  int64_t count = 0;
+  CancellationSource infiniteTimerCancellationToken;
+  TimeSpan timeLeft;
+};
+
+// Marks a booster that is active; the screens leave it alone.
+class BoosterActiveItem : public Component {
+ public:
+  void SetUp(bool active) { Owner()->SetActive(active); }
+
+  Boost Type = Boost::None;
+  FIELDS(Type)
+};

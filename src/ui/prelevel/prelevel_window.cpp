@@ -1,0 +1,495 @@
+#include "ui/prelevel/prelevel_window.h"
+
+#include <regex>
+
+#include "app/g.h"
+#include "app/game_support.h"
+#include "app/scenes/scene_loader.h"
+#include "app/signals/f.h"
+#include "assets/asset_manager.h"
+#include "commerce/currency/player_currency_service.h"
+#include "data/config/game_config.h"
+#include "data/db/db_service.h"
+#include "data/db/db_wrapper.h"
+#include "data/db/station_rows.h"
+#include "data/save/user_data.h"
+#include "engine/core/class_registry.h"
+#include "engine/motion/animator.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "events/dollar_dash/dollar_dash_manager.h"
+#include "events/spa_rush/lo_spa_rush_manager.h"
+#include "events/win_streak/lo_win_streak_buff_manager.h"
+#include "events/win_streak/lo_win_streak_manager.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
+#include "meta/saga/saga_map_handler.h"
+#include "meta/saga/saga_map_service.h"
+#include "meta/saga/spa_rank_open_source.h"
+#include "meta/upgrades/opened_from.h"
+#include "meta/upgrades/upgrade_service.h"
+#include "meta/upgrades/upgrade_window.h"
+#include "offers/special_offer_data.h"
+#include "offers/special_offer_service.h"
+#include "services/tracking/tracking_handler.h"
+#include "simulation/customers/customer_status_manager.h"
+#include "simulation/level/level_data_service.h"
+#include "simulation/level/win_service.h"
+#include "simulation/tutorials/tutorial_service.h"
+#include "simulation/tutorials/tutorial_type.h"
+#include "ui/hub/common_async_tasks.h"
+#include "ui/hub/ui_root.h"
+#include "ui/hub/ui_view.h"
+#include "ui/in_level/level_goal_items.h"
+#include "ui/prelevel/booster_extensions.h"
+#include "ui/prelevel/booster_hint_view.h"
+#include "ui/prelevel/booster_info_ui.h"
+#include "ui/prelevel/booster_selection_item.h"
+#include "ui/prelevel/get_more_boosters_window.h"
+#include "ui/prelevel/pre_level_star_panel_view.h"
+#include "ui/prelevel/pre_level_window_adapter.h"
+#include "ui/widgets/custom_button.h"
+#include "ui/widgets/simple_currency_item.h"
+
+REGISTER_CLASS(PrelevelWindow, Component);
+
+namespace {
+
+const std::regex& BoosterMatch() {
+  static const std::regex match(R"(ui\/pre_level_ui\/(\d))");
+  return match;
+}
+
+constexpr float kSelectionDelay = 0.1f;
+constexpr const char* kAddress = "ui/pre_level_ui";
+
+bool IsHard(LevelDifficulty difficulty) {
+  return difficulty == LevelDifficulty::Hard || difficulty == LevelDifficulty::SuperHard;
+}
+
+void Paint(Graphic& graphic, const char* hex) {
+  if (const auto colour = Color::Parse(hex)) graphic.color = *colour;
+}
+
+std::string Copy(std::string_view key) { return Zoq::Copy()->GetCopy(key); }
+
+Ref<Sprite> SpriteOrNull(const std::string& name) { return G::asset->GetSprite(name); }
+
+void SetSprite(Image& image, const std::string& name) {
+  if (const auto sprite = SpriteOrNull(name)) image.sprite = sprite;
+}
+
+}  // namespace
+
+void PrelevelWindow::OnCreated() {
+  playButton->onClick.Add(this, &PrelevelWindow::OnPlayButton);
+  closeButton->onClick.Add(this, &PrelevelWindow::OnCloseButton);
+  boosterInfoButton->onClick.Add(this, &PrelevelWindow::OnBoosterInfo);
+  upgradeButton->onClick.Add(this, &PrelevelWindow::OnUpgrade);
+  boosterHint->UpgradeButton->onClick.Add(this, [this] {
+    boosterHint->HideHint();
+    Detach(OnUpgrade());
+  });
+  // The hint's Play starts the level without the opener's callback.
+  boosterHint->PlayButton->onClick.Add(this, [this] {
+    boosterHint->HideHint();
+    Detach(OnPlayClicked());
+  });
+  boosterHint->BoostHintClicked = [this](Boost boost) {
+    boosterHint->HideHint();
+    ClickSlotsOf(boost);
+  };
+  managerPurchaseButton->onClick.Add(
+      this, [this] { G::uiRoot->ShowPremiumManagerOfferAllPackPopup(managerOfferTargetIndex, false, -1, false); });
+  spaRankMedal->onClick.Add(this, &PrelevelWindow::OnSpaRankMedal);
+}
+
+void PrelevelWindow::OnDestroyed() { G::tutorialAgentRegistry->Unregister(Ref<Object>(this)); }
+
+Task<> PrelevelWindow::SetUp(PrelevelViewData data, Ref<PreLevelWindowAdapter> adapter, LevelDifficulty difficulty,
+                             bool isRetryLevel, Action onPlayCallback, Action onCloseCallback) {
+  G::tutorialAgentRegistry->Register(Ref<Object>(this));
+  viewData = data;
+  _loadingScene = false;
+  container = adapter;
+  OnPlayCallback = std::move(onPlayCallback);
+  OnCloseCallback = std::move(onCloseCallback);
+  this->isRetryLevel = isRetryLevel;
+  this->difficulty = difficulty;
+
+  std::string look;
+  if (difficulty == LevelDifficulty::Hard) look = "-hard";
+  if (difficulty == LevelDifficulty::SuperHard) look = "-superhard";
+  SetSprite(*backgroundImage, "prelevel-background" + look);
+  SetSprite(*titleBackgroundImage, "prelevel-title-background" + look);
+  glowObject->SetActive(difficulty == LevelDifficulty::SuperHard);
+
+  boosterTitleText->SetText(Copy("Start_Screen_Booster"));
+  playButtonText->SetText(Copy("Start_Screen_Button_Play"));
+  upgradeButtonText->SetText(Copy("Start_Screen_Button_Upgrade"));
+  objectiveTitleText->SetText(Copy("Start_Screen_Objective"));
+  hardLevelRibbonText->SetText(Copy("Start_Screen_Ribbon_Hardlevel"));
+  bonusRewardRibbonText->SetText(Copy("Start_Screen_Bonus_Reward_Ribbon"));
+  upgradeTooltipText->SetText(Copy("Start_Screen_Button_Upgrade_Reminder"));
+  boosterHint->HideHint();
+  _selectedBoosters = std::exchange(cachedSelectedBoosters, {});
+
+  const std::string& tutorial = G::tutorialService->ActiveTutorial;
+  tutorialDialogue->SetActive(tutorial.starts_with("booster_"));
+  if (tutorial.starts_with("booster_")) tutorialDialogueText->SetText(Copy(tutorial));
+
+  SetRewards();
+  SetGoals();
+  starPanel->SetActive(!G::gameConfig->abTestConfig.removeSubLevels);
+  if (!G::gameConfig->abTestConfig.removeSubLevels) {
+    starPanel->SetUp(G::sagaMapService->GetPreLevelStarPanelView(viewData.LevelInfoData));
+  }
+  SetUpgradeButtonData();
+  SetUpBoosters();
+  SetUpLiveEventPanels();
+  Detach(OnBoosterSelection(viewData.BoosterType));
+
+  if (const auto hint = G::boosterService->CanShowBoosterHint(viewData.LevelInfoData)) {
+    boosterHint->ShowHint(*hint);
+    G::boosterService->BoosterHintShown();
+  }
+  SetupManagerOffer();
+  SetLevelDifficulty();
+
+  const bool medal = G::customerStatusManager->IsVipWinStreakUnlocked();
+  spaRankMedal->SetActive(medal);
+  if (medal) Detach(AnimateMedal());
+  Detach(G::tutorialService->TryStartSpecificTutorial(TutorialType::UpgradeReminder));
+  co_return;
+}
+
+void PrelevelWindow::SetRewards() {
+  _rewardsData = G::levelDataService->GetLevelExtraRewards(viewData.LevelInfoData);
+  for (size_t i = 0; i < rewardItems.size(); ++i) {
+    rewardItems[i]->SetActive(i < _rewardsData.size());
+    if (i < _rewardsData.size()) rewardItems[i]->SetUp(_rewardsData[i], false);
+  }
+  rewardsContainer->SetActive(!_rewardsData.empty());
+}
+
+// Always the constraints of the level shown, even when the last level played was an endless one.
+void PrelevelWindow::SetGoals() {
+  const LevelInfoData level = viewData.LevelInfoData;
+  if (const auto condition = G::levelDataService->GetWinCondition(level); condition && !goalItems.empty()) {
+    const std::string icon = WinService::GetIconKey(condition->winType, G::sagaMapService->sagaMapId);
+    const std::string goal =
+        condition->winType == WinType::DynamicMoney
+            ? std::to_string(G::sagaMapService->GetLevelDynamicTarget(level))
+            : WinService::ShortGoal(
+                  condition->winType,
+                  WinService::CalculateGoal(*condition, G::playerCurrencyService->GetCount(CurrencyType::Gems),
+                                            G::userData->Progress.DifficultyRating));
+    goalItems[0]->SetUp(icon, goal);
+    goalItems[0]->SetActive(true);
+  }
+  const auto constraints = G::levelDataService->GetWinConstraints(level);
+  for (size_t k = 1; k < goalItems.size(); ++k) {
+    goalItems[k]->SetActive(k - 1 < constraints.size());
+    if (k - 1 < constraints.size()) {
+      goalItems[k]->SetUp(WinService::GetIconKey(constraints[k - 1].winType),
+                          WinService::ShortGoal(constraints[k - 1]));
+    }
+  }
+}
+
+void PrelevelWindow::SetUpgradeButtonData() {
+  const UpgradeService& upgrades = *G::upgradeService;
+  const LevelInfoData level = viewData.LevelInfoData;
+  const bool upgradable = upgrades.HasUpgradableStations(level.Location);
+  upgradeNowBadge->SetActive(upgradable && level == upgrades.forceAdvertiseUpgradeOnLevel &&
+                             std::ranges::count(upgrades.currentSessionUpgrade, level) == 0);
+  bool badge = false;
+  if (upgradable) {
+    if (G::gameConfig->abTestConfig.activateUpgradeNowShowConditionImprovement) {
+      badge = upgrades.CanAffordCurrentRecommendedUpgrade(level.Location);
+    } else {
+      const auto row = G::sagaMapService->GetLevelData(level);
+      badge = G::sagaMapService->lastLocationOpenUpgradeIndex < (row ? row->upgradeTarget : 0);
+    }
+  }
+  upgradeBadge->SetActive(badge);
+  upgradeButton->SetActive(G::sagaMapService->IsUpgradesUnlocked());
+}
+
+void PrelevelWindow::SetUpBoosters() {
+  for (const Ref<BoosterSelectionItem>& slot : boosterSlots) SetUpBooster(*slot);
+}
+
+void PrelevelWindow::SetUpBooster(BoosterSelectionItem& slot) {
+  const BoosterService& boosters = *G::boosterService;
+  const Boost type = slot.BoosterType;
+  const int64_t count = G::playerCurrencyService->GetCount(ToCurrency(type, false));
+  BoosterSelectionItem::Data data;
+  if (!boosters.IsBoosterUnlocked(type)) {
+    data.Status = BoosterStatus::Locked;
+  } else if (boosters.HasInfiniteBooster(type)) {
+    data.Status = BoosterStatus::Infinite;
+    data.InfiniteTime = boosters.GetInfiniteBoosterEnd(type);
+  } else if (count < 1) {
+    data.Status = BoosterStatus::Unavailable;
+  } else {
+    data.Status = std::ranges::count(_selectedBoosters, type) ? BoosterStatus::Selected : BoosterStatus::Available;
+  }
+  data.Count = count;
+  data.Recommended = type == boosters.GetRecommendedBooster(viewData.LevelInfoData);
+  data.UnlockLevel = boosters.GetUnlockLevel(type);
+  data.BoostType = type;
+  data.OnClick = [this](Boost boost, BoosterStatus status) { OnBoosterClicked(boost, status); };
+  slot.SetUp(std::move(data));
+}
+
+void PrelevelWindow::SetLevelDifficulty() {
+  titleText->SetText(G::levelDataService->GetLevelTitle(viewData.LevelInfoData));
+  const bool hard =
+      IsHard(G::levelDataService->GetLevelDifficulty(viewData.LevelInfoData).value_or(LevelDifficulty::Easy));
+  hardLevelRibbon->SetActive(hard);
+  SetSprite(*backgroundImage, hard ? "prelevel-background-hard" : "prelevel-background");
+  SetSprite(*innerBackgroundImage, hard ? "ui_prelevel_background_hardlevel" : "prelevel-backround-lighter");
+  Paint(*objectiveTitleText, hard ? OBJECTIVE_TITLE_COLOR_HARD : OBJECTIVE_TITLE_COLOR_NORMAL);
+  Paint(*boosterTitleText, hard ? BOOSTER_TITLE_COLOR_HARD : BOOSTER_TITLE_COLOR_NORMAL);
+  for (const Ref<LevelGoalMinimalisticItem>& goal : goalItems) {
+    if (const auto amount = goal->GetComponentInChildren<Text>()) {
+      Paint(*amount, hard ? OBJECTIVE_CONTENT_COLOR_HARD : OBJECTIVE_CONTENT_COLOR_NORMAL);
+    }
+  }
+  Paint(*objectivePanelBackground, hard ? OBJECTIVE_BACKGROUND_COLOR_HARD : OBJECTIVE_BACKGROUND_COLOR_NORMAL);
+}
+
+// At most one of the first three shows: each claims the slot before its first wait.
+void PrelevelWindow::SetUpLiveEventPanels() {
+  loContainerActive = false;
+  const LevelInfoData level = viewData.LevelInfoData;
+  const AssetManager& assets = *G::asset;
+  const bool progressing = G::sagaMapHandler->IsLevelProgressingWinStreakLO(level);
+  const auto decide = [&](const OptionalRef<UIView>& panel, bool show, bool claimsSlot) {
+    if (!panel) return;
+    if (show && (!claimsSlot || !loContainerActive)) {
+      if (claimsSlot) loContainerActive = true;
+      Detach(ShowEventPanel(panel.Get(), claimsSlot));
+    } else {
+      Detach(panel->Hide(true, true));
+    }
+  };
+  decide(winStreakLO,
+         G::loWinStreakManager->IsLiveOpsAvailable() && progressing &&
+             assets.IsLiveOpsBundleLoaded(LiveOpsType::WinStreak),
+         true);
+  decide(spaRushLO,
+         G::loSpaRushManager->IsLiveOpsAvailable() && assets.IsLiveOpsBundleLoaded(LiveOpsType::CustomerFrenzy), true);
+  decide(dollarDashLO,
+         G::DollarDashManager->IsLiveOpsAvailable() && G::DollarDashManager->isEventAvailable &&
+             assets.IsLiveOpsBundleLoaded(LiveOpsType::CashFrenzy),
+         true);
+  decide(winStreakBuffLO,
+         G::loWinStreakBuffManager->IsLiveOpsAvailable() && progressing &&
+             assets.IsLiveOpsBundleLoaded(LiveOpsType::WinStreakBuff),
+         false);
+}
+
+Task<> PrelevelWindow::ShowEventPanel(Ref<UIView> panel, bool claimsSlot) {
+  co_await Until([self = Ref<PrelevelWindow>(this)] { return !self || self->Owner()->ActiveInHierarchy(); });
+  if (!IsAlive() || !panel) co_return;
+  co_await panel->Hide(true, true);
+  if (panel) co_await panel->Show();
+}
+
+Task<> PrelevelWindow::OnBoosterSelection(Boost type) {
+  co_await CommonAsyncTasks::Delay(kSelectionDelay);
+  if (IsAlive()) ClickSlotsOf(type);
+}
+
+void PrelevelWindow::ClickSlotsOf(Boost boost) {
+  if (boost == Boost::None) return;
+  for (const Ref<BoosterSelectionItem>& slot : std::vector(boosterSlots)) {
+    if (slot->BoosterType == boost) slot->OnClick();
+  }
+}
+
+void PrelevelWindow::OnBoosterClicked(Boost boost, BoosterStatus status) {
+  tutorialDialogue->SetActive(false);
+  if (status == BoosterStatus::Selected && std::ranges::count(_selectedBoosters, boost) == 0) {
+    _selectedBoosters.push_back(boost);
+  } else if (status == BoosterStatus::Unavailable) {
+    Detach(OpenOutOfBoosters(boost));
+  } else if (status == BoosterStatus::Available) {
+    std::erase(_selectedBoosters, boost);
+  }
+}
+
+Task<> PrelevelWindow::OpenOutOfBoosters(Boost boost) {
+  const auto& config = G::gameConfig->boosterConfig;
+  const auto index = static_cast<size_t>(boost);
+  if (index >= config.boosterGemCost.size() || index >= config.boosterGetAmount.size()) co_return;
+  const auto window = G::uiRoot->GetMoreBoosters.GetWindow();
+  co_await window->SetUp({PlayerCurrency::Gems(config.boosterGemCost[index]), boost, config.boosterGetAmount[index]});
+  Detach(window->Show());
+}
+
+void PrelevelWindow::OnBoosterPurchased(Boost boost) {
+  for (const Ref<BoosterSelectionItem>& slot : boosterSlots) {
+    if (slot->BoosterType == boost) SetUpBooster(*slot);
+  }
+  Detach(OnBoosterSelection(boost));
+}
+
+// Entry 0 of the managers' table is never offered. An unowned manager without an offer shows neither button nor label.
+void PrelevelWindow::SetupManagerOffer() {
+  const int levelNumber = G::sagaMapService->ConvertToLevelIndex(viewData.LevelInfoData) + 1;
+  const auto& managers = G::dbService->db->PremiumManagerDBs;
+  managerOfferTargetIndex = 0;
+  for (int i = 0; i < std::ssize(managers); ++i) {
+    if (managers[i].unlockLevel <= levelNumber && levelNumber <= managers[i].endLevel) managerOfferTargetIndex = i;
+  }
+  managerRoot->SetActive(managerOfferTargetIndex >= 1);
+  if (managerOfferTargetIndex < 1) return;
+
+  const PremiumManagerDB& manager = managers[managerOfferTargetIndex];
+  if (const auto sprite = G::asset->GetPremiumManagerSprite(managerOfferTargetIndex)) managerImage->sprite = sprite;
+  if (const auto sprite = G::asset->GetStationSprite(manager.stationName, managerOfferTargetIndex)) {
+    managerStationImage->sprite = sprite;
+  }
+  managerTitleText->SetText(G::specialOfferService->GetPremiumManagerName(managerOfferTargetIndex, false));
+  managerDescText->SetText(Copy("Start_Screen_PremiumManager_Desc"));
+  if (managerPurchaseButton->txt) managerPurchaseButton->txt->SetText(Copy("Start_Screen_PremiumManager_Button_Get"));
+  managerStatusText->SetText(Copy("Start_Screen_PremiumManager_Status_Active"));
+  managerPurchaseButton->SetActive(false);
+
+  const auto& owned = G::userData->Currencies.PremiumManager;
+  const bool isOwned = managerOfferTargetIndex < std::ssize(owned) && owned[managerOfferTargetIndex] > 0;
+  SpecialOfferData offer;
+  const bool available = G::specialOfferService->GetAvailableManagerByIndex(managerOfferTargetIndex, false, offer, -1);
+  if (!isOwned &&
+      G::sagaMapService->GetMaxTotalUnlockedLevel() >=
+          G::gameConfig->generalConfig.showPremiumManagerTeaserUntilLevel &&
+      available) {
+    managerPurchaseButton->SetActive(true);
+    managerStatusText->SetActive(false);
+  } else {
+    managerStatusText->SetActive(isOwned);
+  }
+}
+
+Task<> PrelevelWindow::AnimateMedal() {
+  CustomerStatusManager& status = *G::customerStatusManager;
+  if (status.hasShownMedalAnimationInPreLevelWindow || !status.justReachedWinStreakMilestone) co_return;
+  co_await EndOfFrame();
+  if (!IsAlive()) co_return;
+  if (spaRankMedalAnimator) spaRankMedalAnimator->SetTrigger("Show");
+  status.hasShownMedalAnimationInPreLevelWindow = true;
+}
+
+void PrelevelWindow::OnPlayButton() {
+  Detach(OnPlayClicked());
+  if (OnPlayCallback) OnPlayCallback();
+}
+
+Task<> PrelevelWindow::OnPlayClicked() {
+  playButton->interactable = false;
+  boosterHint->PlayButton->interactable = false;
+  co_await OnPlay();
+  if (!IsAlive()) co_return;
+  playButton->interactable = true;
+  boosterHint->PlayButton->interactable = true;
+}
+
+Task<> PrelevelWindow::OnPlay() {
+  if (_loadingScene) co_return;
+  _loadingScene = true;
+  G::boosterService->TryActivateBoosters(_selectedBoosters);
+  if (G::upgradeService->CanAffordUpgrades(1, viewData.LevelInfoData.Location, true,
+                                           UpgradeService::MIN_GEM_UPGRADE_NOTIF)) {
+    ++G::userData->Stats.UpgradeReminderIgnored;
+  }
+  G::tutorialAgentRegistry->Unregister(Ref<Object>(this));
+  co_await G::sceneLoader->LoadLevel(viewData.LevelInfoData, false);
+  _loadingScene = false;
+}
+
+void PrelevelWindow::OnCloseButton() {
+  Detach(OnClose(true));
+  if (OnCloseCallback) OnCloseCallback();
+}
+
+Task<> PrelevelWindow::OnClose(bool dequeueLobby) {
+  if (_loadingScene || !container) co_return;
+  if (dequeueLobby) F::LobbyDequeue();
+  G::tutorialAgentRegistry->Unregister(Ref<Object>(this));
+  Detach(container->Hide());
+}
+
+Task<> PrelevelWindow::OnUpgrade() {
+  cachedSelectedBoosters.insert(cachedSelectedBoosters.end(), _selectedBoosters.begin(), _selectedBoosters.end());
+  co_await OpenUpgradePopup();
+  co_await OnClose(false);
+}
+
+Task<> PrelevelWindow::OpenUpgradePopup() {
+  const auto window = G::uiRoot->UpgradeUi.GetWindow();
+  co_await window->SetUp(viewData.LevelInfoData.Location, UpgradeTab::Stations,
+                         isRetryLevel ? OpenedFrom::LevelRetry : OpenedFrom::Level);
+  Detach(window->Show());
+  G::gameSupport->trackingHandler->TrackOpenUpgradePopup("pre_level_upgrade", "pre_level_popup");
+}
+
+void PrelevelWindow::OnBoosterInfo() {
+  const auto window = G::uiRoot->BoosterInfoUI.GetWindow();
+  window->SetUp(G::sagaMapService->GetMaxTotalUnlockedLevel());
+  Detach(window->Show());
+}
+
+void PrelevelWindow::OnSpaRankMedal() {
+  Detach(OnClose(false));
+  G::uiRoot->ShowSpaRankPopup(SpaRankOpenSource::PreLevel);
+}
+
+// The points badges come with the events' own templates, which the window's look may call on.
+void PrelevelWindow::SetSpaPassPoints() { NOT_BUILT(); }
+void PrelevelWindow::SetSpaRushPoints() { NOT_BUILT(); }
+
+bool PrelevelWindow::CanMatch(const std::string& address) const { return address.starts_with(kAddress); }
+
+bool PrelevelWindow::IsOpen(const std::string& address) const {
+  return address == kAddress && Owner()->ActiveInHierarchy();
+}
+
+bool PrelevelWindow::GetTutorialBoostType(const std::string& address, Boost& boost) {
+  boost = Boost::None;
+  std::smatch match;
+  if (!std::regex_search(address, match, BoosterMatch())) return false;
+  boost = static_cast<Boost>(std::stoi(match[1].str()));
+  return true;
+}
+
+Task<Ref<SceneObject>> PrelevelWindow::GetTarget(std::string address) {
+  if (container && container->IsWindowAnimating()) {
+    container->SetDefaultAnim();
+    co_await Until([self = Ref<PrelevelWindow>(this)] {
+      return !self || !self->container || !self->container->IsWindowAnimating();
+    });
+  }
+  if (!IsAlive()) co_return nullptr;
+  const std::string star = std::string(kAddress) + "/star/";
+  if (address == std::string(kAddress) + "/play") co_return playButton->Owner()->Parent();
+  if (address.starts_with(star)) {
+    const std::string rest = address.substr(star.size());
+    if (rest.empty() || !std::ranges::all_of(rest, [](char c) { return std::isdigit(c); }) || rest.size() > 6) {
+      co_return nullptr;
+    }
+    co_return starPanel->GetStarSceneObject(std::stoi(rest) - 1);
+  }
+  if (address == std::string(kAddress) + "/upgrade") co_return upgradeHighlight;
+  if (address == std::string(kAddress) + "/root_manager") co_return managerSpotlight;
+  if (address == std::string(kAddress) + "/spa_rank") co_return spaRankMedal->Owner();
+  Boost boost = Boost::None;
+  if (GetTutorialBoostType(address, boost)) {
+    for (const Ref<BoosterSelectionItem>& slot : boosterSlots) {
+      if (slot->BoosterType == boost) co_return slot->TutorialHighlight();
+    }
+  }
+  co_return nullptr;
+}
