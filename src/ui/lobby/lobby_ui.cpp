@@ -24,6 +24,8 @@
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/upgrades/opened_from.h"
+#include "meta/upgrades/spa_infographic_window.h"
+#include "meta/upgrades/spa_infographic_window.h"
 #include "meta/upgrades/upgrade_service.h"
 #include "services/ads/rewarded_ad_handler.h"
 #include "simulation/level/level_data_service.h"
@@ -422,7 +424,9 @@ void LobbyUI::OnSettingsClicked() { Detach(OpenSettings()); }
 void LobbyUI::OnSagaMapClicked() { Detach(G::sagaMapHandler->OpenSagaWorldMapPopup()); }
 
 Task<> LobbyUI::OpenSpaInfographic() {
-  NOT_BUILT();
+  const auto window = G::uiRoot->SpaInfographicWindow.GetWindow();
+  window->SetUp();
+  Detach(window->Show());
   co_return;
 }
 
