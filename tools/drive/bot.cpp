@@ -46,6 +46,7 @@ class Bot {
   void MakeMove() {
     const bool inLevel =
         G::sceneLoader->StageType == StageType::Level && G::levelProgress->LevelState == LevelState::Running;
+    if (!inLevel && TryFirstOf(UpgradeMoves())) return;
     if (!inLevel || !TryFirstOf(LevelMoves())) TryFirstOf(MenuMoves(inLevel));
   }
 

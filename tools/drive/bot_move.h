@@ -11,5 +11,7 @@ struct BotMove {
 
 // Only those that nothing covers, so a tutorial's mask leaves what it points at.
 std::vector<BotMove> LevelMoves();
+// Buys, with coins only, the upgrades that the next level assumes.
+std::vector<BotMove> UpgradeMoves();
 // Never one that spends gems or money, or that leaves a running level.
 std::vector<BotMove> MenuMoves(bool inLevel);
