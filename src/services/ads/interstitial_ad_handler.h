@@ -11,8 +11,6 @@ class InterstitialAdHandler {
   void OnPlayerDataLoaded() { NOT_BUILT(); }
   void OnLevelEnded(bool passed) { NOT_BUILT(); }
   void CheckInterstitialExclusion() { NOT_BUILT(); }
-  // An advert break at a placement, after which the action runs.
-  void TryStartInterstitialFlow(const std::string& placement, std::function<void()> onDone) { NOT_BUILT(); }
   void ResetProgressiveOfferFlow() { NOT_BUILT(); }
   bool IsInterstitialAdUnlocked() const {
     NOT_BUILT();

@@ -65,7 +65,6 @@ class TrackingHandler {
                                 bool isRecommended, const std::vector<PlayerCurrency>& prices) {
     NOT_BUILT();
   }
-  void TrackOpenUpgradePopup(const std::string& source, const std::string& placement) { NOT_BUILT(); }
   void TrackUpgradeClicked(bool isBulk) { NOT_BUILT(); }
   void TrackVipUnlocked(const VIPGeneralInfo& vip) { NOT_BUILT(); }
   void TrackVipStep(const VIPGeneralInfo& vip) { NOT_BUILT(); }
