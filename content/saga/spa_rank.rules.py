@@ -1,0 +1,13 @@
+"""The spa rating's medals, one for each rank, and the ring that their bar fills."""
+
+from art import *
+from rules import *
+
+# From the lowest rank up: a hidden gem, bronze, silver, gold and diamond.
+RANKS = (("#B58AD8", "💎"), ("#D9925A", "🥉"), ("#B9C3CF", "🥈"), (GOLD, "🥇"), ("#7FD6F2", "👑"))
+
+for rank, (colour, glyph) in enumerate(RANKS):
+    sprite(f"spa_rank_medal_{rank}", svg(200, 200, circle(100, 106, 78, PLUM, opacity=0.2), star(100, 100, 80, glossy(colour), points=8, inner=0.82),
+                                         circle(100, 100, 58, lighter(colour, 0.35)), emoji(glyph, 100, 100, 74)))
+sprite("spa_rank_ring", svg(240, 240, circle(120, 120, 112, WHITE)))
+sprite("spa_rank_separator", svg(12, 40, rect(0, 0, 12, 40, PLUM, radius=6)))

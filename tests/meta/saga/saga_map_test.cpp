@@ -1,0 +1,141 @@
+// The lobby's saga map, played through the driver on a player who has reached level 12 of the first spa.
+#include "app/signals/f.h"
+#include "data/save/user_data.h"
+#include "drive/start_at.h"
+#include "engine/input/pointer_event.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "meta/saga/map_level_done_window.h"
+#include "meta/saga/saga_map_chest_view.h"
+#include "meta/saga/saga_map_handler.h"
+#include "meta/saga/saga_map_location_view.h"
+#include "meta/saga/saga_map_scroller.h"
+#include "meta/saga/saga_map_service.h"
+#include "meta/saga/saga_map_window.h"
+#include "support/game_test.h"
+#include "ui/hub/ui_root.h"
+
+namespace {
+
+constexpr int kReachedLevel = 12;
+constexpr int kFirstMapSpas = 4;
+
+class SagaMapTest : public GameTest {
+ protected:
+  void SetUp() override {
+    StartAt(game, kReachedLevel);
+    Play("until playButton");
+  }
+  static SagaMapService& Saga() { return *G::sagaMapService; }
+  static SagaMapWindow& Map() { return *G::sagaMapWindow; }
+  static SagaMapScroller& Strip() { return *G::sagaMapWindow->mapScroller; }
+  static float FirstPageX() { return Strip().items.front().Item->AnchoredPosition().x; }
+  // A drag of so many screen pixels, as one event.
+  static void DragBy(float pixels) {
+    PointerEvent event;
+    event.delta = {pixels, 0};
+    Strip().OnBeginDrag(event);
+    Strip().OnDrag(event);
+    Strip().OnEndDrag(event);
+  }
+  static std::string ChestCount(int chestId) { return Map().GetChestView(chestId)->amount->GetText(); }
+};
+
+TEST_F(SagaMapTest, ADragMovesAtMostItsClampGlidesToRestAndStopsAtBothEnds) {
+  const float before = FirstPageX();
+  const float pixelsPerUnit = Canvas::RootOf(Strip().Owner())->ScaleFactor();
+  DragBy(-60 * pixelsPerUnit);
+  EXPECT_FLOAT_EQ(FirstPageX(), before - Strip().speedClampFactor) << "one event moves at most the clamp";
+
+  const float released = FirstPageX();
+  StepFrames();
+  EXPECT_LT(FirstPageX(), released) << "it glides on after the release";
+  StepSeconds(3);
+  const float rested = FirstPageX();
+  StepFrames(10);
+  EXPECT_FLOAT_EQ(FirstPageX(), rested);
+
+  // Leftwards until refused: every page of the map is loaded on the way, and the last one stays flush at the edge.
+  for (int drag = 0; drag < 2000 && Strip().CheckIfCanMove({-Strip().speedClampFactor, 0}); ++drag) {
+    DragBy(-60 * pixelsPerUnit);
+    Strip().movementDelta = {};
+  }
+  EXPECT_EQ(std::ssize(Strip().views), kFirstMapSpas);
+  const Ref<SceneObject> last = Strip().items.back().Item;
+  const float rightEdge = (last->AnchoredPosition().x + last->Size().x / 2) * Strip().viewport->LocalScale().x;
+  EXPECT_GT(rightEdge, Strip().viewport->Size().x / 2);
+  EXPECT_FALSE(Strip().Move({-Strip().speedClampFactor, 0}, true));
+
+  // And back to the start, where the first page's left edge stops at the view's.
+  for (int drag = 0; drag < 2000 && Strip().CheckIfCanMove({Strip().speedClampFactor, 0}); ++drag) {
+    DragBy(60 * pixelsPerUnit);
+    Strip().movementDelta = {};
+  }
+  EXPECT_LT(FirstPageX() - Strip().items.front().Item->Size().x / 2, -Strip().viewport->Size().x / 2);
+  EXPECT_FALSE(Strip().Move({Strip().speedClampFactor, 0}, true));
+}
+
+TEST_F(SagaMapTest, AFrozenMapNeitherDragsNorGlidesToAFocus) {
+  Strip().Freeze = true;
+  const float before = FirstPageX();
+  DragBy(-500);
+  Await(Strip().FocusOnElement(Map().GetLevelView(1, 2)->Owner(), 0.2f, 0, false));
+  EXPECT_FLOAT_EQ(FirstPageX(), before);
+  Strip().Freeze = false;
+}
+
+TEST_F(SagaMapTest, ALevelWithAllItsStarsTellsSoAndALevelPastTheGateStaysQuiet) {
+  G::userData->Progress.Levels.at(6) = SagaMapService::kSubLevelsPerLevel;
+  F::SagaMapUpdated(0, 0);
+  Play(
+      "tap Level7/button\nuntil MapLevelDoneWindow\nexpect MapLevelDoneWindow \"Level Complete\"\ntap "
+      "closeBtn\nuntil-gone MapLevelDoneWindow");
+
+  // Level 14 lies beyond the level to play: a tap opens nothing.
+  Play("tap Level14/button\nwait 1");
+  EXPECT_FALSE(G::uiRoot->MapLevelDone.IsOpen());
+  EXPECT_FALSE(Sees("PreLevel"));
+}
+
+TEST_F(SagaMapTest, AWonKeyFliesToItsChestWhichCountsItOnlyOnLanding) {
+  const LevelInfoData won = Saga().GetMaxCompletedLevel();
+  const int chestId = Saga().GetLevelRequiredChest(won.Location + 1, won.Level + 1) + 1;
+  const std::string before = ChestCount(chestId);
+  Saga().OnLevelStart();
+  Saga().OnLevelEnded(won, true);
+  Saga().OnLevelCompleted(true, won);
+  ASSERT_TRUE(Saga().ShouldClaimKey);
+  Map().GetChestView(chestId)->SetUp();
+  EXPECT_EQ(ChestCount(chestId), before) << "the key has not arrived yet";
+
+  Saga().ShouldClaimKey = false;
+  auto flight = F::SagaMapClaimKey(won);
+  StepFrames(3);
+  EXPECT_TRUE(Map().levelKey->ActiveSelf());
+  EXPECT_TRUE(Strip().Freeze);
+  EXPECT_EQ(ChestCount(chestId), before);
+  Await(std::move(flight));
+  EXPECT_FALSE(Map().levelKey->ActiveSelf());
+  EXPECT_FALSE(Strip().Freeze);
+  const int target = Saga().GetSagaMapChestTarget(chestId);
+  EXPECT_EQ(ChestCount(chestId), fmt::format("{}/{}", Saga().GetCurrentChestKeyAmount(), target));
+  EXPECT_NE(ChestCount(chestId), before);
+}
+
+TEST_F(SagaMapTest, TheNextMapPreviewCountsTheKeysEarnedAgainstThoseNeeded) {
+  G::sagaMapHandler->OpenMapPreViewPopup(1);
+  const std::string keys = fmt::format("{}/{}", Saga().GetTotalChestKeysEarned(), Saga().GetMapCumulativeKeys(1));
+  Play("until PreViewNewMapWindow\nexpect PreViewNewMapWindow \"" + keys +
+       "\"\nexpect findBtn \"Find Keys\"\ntap closeBtn");
+}
+
+TEST_F(SagaMapTest, TheMapTellsTutorialsWhereItsChestsAre) {
+  EXPECT_TRUE(Map().IsOpen("saga-map"));
+  EXPECT_TRUE(Map().CanMatch("ui/lobby/map/chest/2"));
+  EXPECT_EQ(Await(Map().GetTarget("ui/lobby/map/chest/2")), Map().GetChestView(2)->TutorialHighlight.Get());
+  EXPECT_FALSE(Await(Map().GetTarget("ui/lobby/map/chest/x")));
+  Map().ResetMap();
+  EXPECT_FALSE(Map().IsOpen("saga-map"));
+}
+
+}  // namespace
