@@ -69,7 +69,7 @@ def page(spa):
     parts = [f'<Image name="Ground" sprite="saga_ground" color="{palette.outside}" anchor="fill" raycastTarget="false"/>']
 
     # Rolling hills along the top and the bottom, two shades of the spa's own green.
-    for band, base_y, shade in ((0, 700, darker(palette.outside, 0.12)), (1, -700, mix(palette.outside, palette.floor, 0.45))):
+    for band, base_y, shade in ((0, 780, darker(palette.outside, 0.12)), (1, -780, mix(palette.outside, palette.floor, 0.45))):
         x = left - 120
         while x < -left + 200:
             size = rng.randint(520, 760)

@@ -1,0 +1,76 @@
+// Claiming a full chest and the spa that its keys open, through the map's own windows.
+#include "app/signals/f.h"
+#include "commerce/currency/player_currency_service.h"
+#include "data/save/user_data.h"
+#include "drive/start_at.h"
+#include "meta/saga/saga_map_service.h"
+#include "meta/saga/saga_map_spa_view.h"
+#include "meta/saga/saga_map_window.h"
+#include "support/game_test.h"
+#include "ui/hub/ui_root.h"
+
+namespace {
+
+constexpr int kFirstChestKeys = 7;  // One from each of the first seven levels.
+constexpr int kLastLevelOfFirstSpa = 15;
+constexpr int kSpaChest = 2;  // The first spa's last chest, whose keys open the second spa.
+
+class SagaClaimsTest : public GameTest {
+ protected:
+  // The player has just won the level that fills a chest, and has not opened it.
+  void Reach(int lastLevelOfChest) {
+    StartAt(game, lastLevelOfChest);
+    Play("until playButton\nwait 4");
+    G::sagaMapService->CompleteLevel(G::sagaMapService->GetMaxCompletedLevel());
+    F::SagaMapUpdated(0, 0);
+  }
+  static Progress& Saved() { return G::userData->Progress; }
+  static int64_t Gems() { return G::playerCurrencyService->GetCount(CurrencyType::Gems); }
+};
+
+TEST_F(SagaClaimsTest, AFullChestPaysOnceThenShowsTheLevelsItOpens) {
+  Reach(kFirstChestKeys);
+  ASSERT_TRUE(G::sagaMapService->IsCurrentChestClaimable());
+  const int64_t before = Gems();
+  Play(
+      "tap Chest1/button\nuntil MapChestClaim\nwait 2\nshot /tmp/saga/MapChestClaim.png\ntap claimButton\nuntil-gone "
+      "MapChestClaim");
+  const int64_t paid = Gems();
+  EXPECT_GT(paid, before);
+  EXPECT_EQ(Saved().SagaChestClaimedId, 1);
+
+  // The levels behind the chest appear one by one.
+  const auto first = G::sagaMapWindow->GetLevelView(1, kFirstChestKeys + 1);
+  ASSERT_TRUE(first);
+  Play("wait 3");
+  EXPECT_TRUE(first->Owner()->ActiveSelf());
+  EXPECT_EQ(G::sagaMapWindow->GetChestView(1)->viewData.DisplayType, ChestDisplayType::Claimed);
+
+  Play("wait 4\nrestart\nuntil playButton");
+  EXPECT_EQ(G::userData->Progress.SagaChestClaimedId, 1);
+  EXPECT_EQ(Gems(), paid) << "nothing is paid twice";
+}
+
+TEST_F(SagaClaimsTest, TheLastChestOfASpaOpensTheNextSpaWhichPaysOnceAndIsKept) {
+  Reach(kLastLevelOfFirstSpa);
+  ASSERT_TRUE(G::sagaMapService->IsCurrentChestClaimable());
+  // A chest that stands for the next spa opens on the map, without a window of its own. Its key rests on it, flies to
+  // the spa, the heroine cheers, and the spa's claim window opens.
+  Play("tap Chest2/button\nuntil MapSpaLocationClaim\nwait 2");
+  EXPECT_EQ(Saved().SagaChestClaimedId, kSpaChest);
+  const Ref<SagaMapSpaView> spa = G::sagaMapService->GetSpaButton(2);
+  ASSERT_TRUE(spa);
+  EXPECT_FALSE(spa->lockedPanel->ActiveSelf());
+  const int64_t before = Gems();
+  Play("tap claimBtn\nuntil-gone MapSpaLocationClaim");
+  EXPECT_EQ(Saved().SageLocationClaimedId, 2);
+  const int64_t paid = Gems();
+  EXPECT_GT(paid, before);
+
+  Play("wait 6\nrestart\nuntil playButton");
+  EXPECT_EQ(G::userData->Progress.SageLocationClaimedId, 2);
+  EXPECT_EQ(G::userData->Progress.SagaChestClaimedId, kSpaChest);
+  EXPECT_EQ(Gems(), paid) << "nothing is paid twice";
+}
+
+}  // namespace
