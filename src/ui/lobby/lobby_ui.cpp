@@ -21,10 +21,10 @@
 #include "meta/collection_book/collection_book_hud.h"
 #include "meta/collection_book/collection_book_manager.h"
 #include "meta/home_decor/home_decor_lobby_hud.h"
+#include "meta/saga/next_spa_to_unlock_view.h"
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/upgrades/opened_from.h"
-#include "meta/upgrades/spa_infographic_window.h"
 #include "meta/upgrades/spa_infographic_window.h"
 #include "meta/upgrades/upgrade_service.h"
 #include "services/ads/rewarded_ad_handler.h"
@@ -391,7 +391,8 @@ void LobbyUI::SetUpNextSpaUnlockView() {
   if (G::gameConfig->abTestConfig.removeKeys) return SetShown(nextSpaUnlock, false);
   const bool another = G::locationSequenceData->GetLocationMax() >= G::userData->Progress.SageLocationClaimedId + 1;
   SetShown(nextSpaUnlock, another && currState == LobbyState::Normal);
-  NOT_BUILT();
+  if (!another || !nextSpaUnlock) return;
+  if (const auto view = nextSpaUnlock->GetComponent<NextSpaToUnlockView>()) view->UpdateView();
 }
 
 Task<> LobbyUI::CollectionBookHudSetupOnFinishDownloadBundle() {
