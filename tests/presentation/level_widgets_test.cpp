@@ -1,4 +1,8 @@
 // The HUD and the widgets above stations, in the first level with nobody coming.
+#include "commerce/currency/currency_operation_context.h"
+#include "commerce/currency/player_currency.h"
+#include "commerce/currency/player_currency_service.h"
+#include "data/config/game_config.h"
 #include "engine/ui/text.h"
 #include "framework/audio/audio_player.h"
 #include "presentation/hud/hud_presentation_factory.h"
@@ -34,6 +38,38 @@ TEST_F(LevelWidgetsTest, TheClockWarnsAtNineteenTicksFromNineAndHoldsDuringAFree
   clock->UpdateTimer(45, 0);
   EXPECT_EQ(clock->Seconds(), 15);
   EXPECT_FALSE(clock->rootFreezeIcon->ActiveSelf());
+}
+
+TEST_F(LevelWidgetsTest, EachFreezeHoldsTheClockAndPutsTheEndOffAndThePauseMenuStopsIt) {
+  Row().winConstraints = {{WinType::TimeSpent, 60}};
+  G::gameConfig->boosterConfig.freezeHelperDuration = 10;
+  G::gameConfig->boosterConfig.unlockFreezeHelper = 0;
+  G::playerCurrencyService->TryDeposit(PlayerCurrency::Freeze(2), CurrencyOperationContext::FTUE());
+  RestartAndBegin();
+  const auto clock = G::hudPresentationFactory->levelTimerPrefab;
+  StepSeconds(20);
+  const int shown = clock->Seconds();
+  EXPECT_NEAR(shown, 40, 1);
+
+  const auto freezes = [] { return G::playerCurrencyService->GetCount(CurrencyType::Freeze); };
+  const int64_t owned = freezes();
+  Play("tap FreezeHelper\nwait 1\ntap FreezeHelper");
+  EXPECT_EQ(freezes(), owned - 1) << "a second tap while frozen is ignored";
+  StepSeconds(8);
+  EXPECT_EQ(clock->Seconds(), shown) << "the number holds while frozen";
+  StepSeconds(3);
+  EXPECT_LT(clock->Seconds(), shown);
+  Play("tap FreezeHelper");
+  EXPECT_EQ(freezes(), owned - 2) << "and once it has thawed the button works again";
+
+  Play("tap PauseButton");
+  const float paused = Clock().LevelTimer;
+  StepSeconds(5);
+  EXPECT_EQ(Clock().LevelTimer, paused);
+  G::hudPresentationFactory->pauseMenuButtonPrefab->OpenPauseMenu();
+
+  ASSERT_TRUE(StepUntil([] { return Clock().TimeRanOut; }, 60));
+  EXPECT_NEAR(Clock().LevelTimer, 80, 0.1f) << "60 s and two freezes of 10 s";
 }
 
 TEST_F(LevelWidgetsTest, TheObjectiveRollsUpToTheEarningsAndStartsAfreshOnARestart) {
