@@ -28,6 +28,7 @@ class UpgradeWindowTest : public GameTest {
     for (int level = 0; level < 3; ++level) {
       rows.push_back({0, kTable, kMassage, 0, level, {{StationUpgradeType::Duration, 10.0f - 2 * level}}, level});
       rows.back().upgradeScoreIncrease = 5;
+      rows.back().upgradeScore = 5 * level;
       prices.push_back({kTable, kMassage, 0, level, {PlayerCurrency::Coins(price[level])}});
     }
     G::upgradeService->OnPlayerDataLoaded();
@@ -52,3 +53,76 @@ TEST_P(UpgradeWindowShots, Shots) {
   }
 }
 INSTANTIATE_TEST_SUITE_P(Layouts, UpgradeWindowShots, testing::Bool());
+
+TEST_F(UpgradeWindowTest, ABuyShowsTheNextPriceAtOnceWhicheverTabIsShown) {
+  Design(1000);
+  Open();
+  Play("tap UpgradeWindow/Tab1\ntap BuyUpgradeButton\nwait 0.5");
+  EXPECT_EQ(Level(), 1);
+  EXPECT_EQ(G::sagaMapService->GetCurrentMapCash(), 900);
+  Play("expect BuyUpgradeButton 500\nexpect upgradeIndexText 5");
+
+  // The last level holds its card, and ignores taps, until the list settles.
+  Play("tap BuyUpgradeButton\nwait 0.5");
+  EXPECT_EQ(Level(), 2);
+  const auto window = G::uiRoot->UpgradeUi.IfOpen();
+  window->TryFinalizePurchase(0, kTable, kMassage, 0, {}, false);  // Harmless while it settles.
+  Play("wait 2");
+  EXPECT_TRUE(Sees("maxLevelPanel"));
+}
+
+TEST_F(UpgradeWindowTest, TheBulkButtonBuysWhatTheCoinsCoverInTheDesignsOrder) {
+  Design(0, true);
+  DBWrapper& db = *G::dbService->db;
+  auto& rows = db.stationUpgradeDBs[0].configs = {};
+  auto& prices = db.stationUpgradePriceDBs[0].configs = {};
+  const std::pair<int64_t, int> steps[] = {{400, 1}, {700, 2}, {100, 3}};
+  for (int group = 0; group < 3; ++group) {
+    for (int level = 0; level < 2; ++level) {
+      rows.push_back({0,
+                      kTable,
+                      kMassage,
+                      group,
+                      level,
+                      {{StationUpgradeType::Price, 10.0f + 5 * level}},
+                      level ? steps[group].second : 0});
+      prices.push_back({kTable, kMassage, group, level, {PlayerCurrency::Coins(level ? steps[group].first : 0)}});
+    }
+  }
+  G::upgradeService->OnPlayerDataLoaded();
+  G::sagaMapService->SetCurrentMapCash(1000);
+  Open();
+  Play(
+      "expect bulkCountBadge 1\nexpect bulkPriceText 400\ntap BulkUpgradeButton\nuntil ConfirmBulkButton\n"
+      "expect ConfirmBulkButton 400\nwait 1\nshot /tmp/upgrades/bulk_confirm.png\ntap ConfirmBulkButton\nwait 1");
+  EXPECT_EQ(G::sagaMapService->GetCurrentMapCash(), 600);
+  EXPECT_EQ(G::upgradeService->GetCurrentUpgradeStationLevel(0, kTable, kMassage, 0, false), 1);
+  EXPECT_EQ(G::upgradeService->GetCurrentUpgradeStationLevel(0, kTable, kMassage, 2, false), 0);
+}
+
+TEST(UpgradeWindowTarget, AddressesNameATabAnEntryAndALevel) {
+  using Target = UpgradeWindow::UpgradeWindowTarget;
+  struct Case {
+    const char* address;
+    bool parsed;
+    UpgradeTab tab;
+    UpgradeType type;
+    int entity, level;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"ui/upgrade_window/station/level/4/2", true, UpgradeTab::Stations, UpgradeType::IncreaseLevel, 4, 2},
+           {"tutorial:ui/upgrade_window/assistant/count/7/0", true, UpgradeTab::Assistant, UpgradeType::IncreaseCount,
+            7, 0},
+           {"ui/upgrade_window/station/level/4/2/more", false, UpgradeTab::Stations, UpgradeType::None, 0, 0},
+           {"ui/upgrade_window/station/level/99999999999/2", false, UpgradeTab::Stations, UpgradeType::None, 0, 0},
+           {"ui/upgrade_window/bulk", false, UpgradeTab::Stations, UpgradeType::None, 0, 0}}) {
+    SCOPED_TRACE(c.address);
+    Target target;
+    target.Level = -1;
+    EXPECT_EQ(Target::GetKey(c.address, target), c.parsed);
+    EXPECT_EQ(target.Tab, c.tab);
+    EXPECT_EQ(target.UpgradeType, c.type);
+    EXPECT_EQ(target.EntityType, c.entity);
+    EXPECT_EQ(target.Level, c.level);
+  }
+}

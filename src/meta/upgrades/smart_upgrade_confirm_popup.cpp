@@ -16,6 +16,7 @@
 #include "ui/hub/common_async_tasks.h"
 #include "ui/widgets/currency_visual_setter.h"
 #include "ui/widgets/custom_button.h"
+#include "ui/widgets/loader_image.h"
 
 REGISTER_CLASS(SmartUpgradeItemPreview, Component);
 REGISTER_CLASS(SmartUpgradeConfirmPopup, UIPopup);
@@ -110,14 +111,10 @@ void SmartUpgradeItemPreview::Setup(std::shared_ptr<UpgradeEntryViewData> data, 
   if (isTLS) {
     if (const auto sprite = G::asset->GetWorldSprite("card_pink_tls")) background->sprite = sprite;
   }
+  // The location's own picture first; the event spa has only plain ones.
   const std::string name = UpgradeEntryCard::PictureName(address, address.Level, false);
-  Ref<Sprite> sprite;
-  if (!isTLS && address.Location >= 0) {
-    const std::string local = fmt::format("{}_{}", name, address.Location);
-    sprite = G::asset->GetSprite(local, true);
-  }
-  if (!sprite) sprite = G::asset->GetSprite(name);
-  if (sprite) picture->sprite = sprite;
+  picture->SetImage(name, CommonAsyncTasks::OnDisableToken(Owner()),
+                    isTLS ? LoaderImage::kNoLocation : address.Location);
 
   const int saved = G::upgradeService->GetCurrentUpgradeStationLevel(address.Location, address.Type, address.Task,
                                                                      address.GroupId, isTLS);

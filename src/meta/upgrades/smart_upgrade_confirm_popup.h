@@ -7,6 +7,7 @@
 class CurrencyVisualSetter;
 class CustomButton;
 class Image;
+class LoaderImage;
 class MultiLoaderImage;
 class Text;
 class UpgradeProgressView;
@@ -17,7 +18,8 @@ class SmartUpgradeItemPreview : public Component {
 
  private:
   Ref<Text> titleText;
-  Ref<Image> background, picture, beforeLevelBar, afterLevelBar;
+  Ref<Image> background, beforeLevelBar, afterLevelBar;
+  Ref<LoaderImage> picture;
   std::vector<Ref<SceneObject>> levelBarDividers;
   Ref<SceneObject> addStationBadge;
   std::vector<Ref<UpgradeProgressView>> progressViews;
