@@ -3,4 +3,7 @@
 
 #include "engine/core/task.h"
 
-class InviteFriendsHandler {};
+class InviteFriendsHandler {
+ public:
+  void OpenFriendsInviteUI() { NOT_BUILT(); }
+};

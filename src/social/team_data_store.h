@@ -3,4 +3,11 @@
 
 #include "engine/core/task.h"
 
-class TeamDataStore {};
+class TeamDataStore {
+ public:
+  // The team that the player is in; none until teams are in the game.
+  bool HasTeam() const {
+    NOT_BUILT();
+    return false;
+  }
+};

@@ -37,6 +37,10 @@ class SceneLoader : public Component {
   Task<> LoadLobbyFull(LobbyState lobbyState, bool showLogo, bool showLoadingScreen, bool showFadeScreen);
   Task<> GoToLobby(bool showLoadingScreen, bool showFadeScreen);
   Task<> GoToLobbyTLS(bool showLoadingScreen, bool showFadeScreen);
+  Task<> ExitFromTimeLimitedSpa() {
+    NOT_BUILT();
+    return {};
+  }
   Task<> ReloadLobby();
   Task<> LoadLevel(LevelInfoData levelInfo, bool firstLoad = false);
   void RestartLevel(LevelInfoData levelInfo);

@@ -3,4 +3,10 @@
 
 #include "engine/core/task.h"
 
-class BingoHandler {};
+class BingoHandler {
+ public:
+  Task<> OpenBingoPopup() {
+    NOT_BUILT();
+    return {};
+  }
+};

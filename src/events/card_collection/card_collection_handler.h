@@ -3,4 +3,12 @@
 
 #include "engine/core/task.h"
 
-class CardCollectionHandler {};
+class CardCollectionHandler {
+ public:
+  void OpenCards() { NOT_BUILT(); }
+  // Whether the lobby's card badge has news to show.
+  bool GetLobbyBadge() const {
+    NOT_BUILT();
+    return false;
+  }
+};

@@ -3,4 +3,7 @@
 
 #include "engine/core/task.h"
 
-class DailyCalendarService {};
+class DailyCalendarService {
+ public:
+  void InitialCheck() { NOT_BUILT(); }
+};

@@ -17,6 +17,18 @@ class TimeLimitedSpaManager {
   Ref<AudioClip> tlsBGMGameplay;
   Ref<AudioClip> tlsSFXPopup;
   bool IsDownloading() const;
+  TimeSpan GetTimeRemaining() const {
+    NOT_BUILT();
+    return {};
+  }
+  bool AllLevelCleared() const {
+    NOT_BUILT();
+    return false;
+  }
+  bool IsCurrentChestClaimable() const {
+    NOT_BUILT();
+    return false;
+  }
   std::string currentEventBundleId() const;
   int32_t GetTLSManagerIndexFrom(const std::string& bundleId) const;
   Task<> CheckTimeLimitedSpaEvent();

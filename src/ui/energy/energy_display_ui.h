@@ -1,7 +1,11 @@
-// The small widget that shows the player's lives.
+// The small widget that shows the player's lives: their number, the time to the next one or to the end of
+// unlimited lives, and whether more can be had now.
 #pragma once
 
 #include "engine/scene/component.h"
+
+class Animator;
+class Text;
 
 class EnergyDisplayUI : public Component {
  public:
@@ -11,11 +15,32 @@ class EnergyDisplayUI : public Component {
     DateTime RefillTime;
     DateTime InfiniteEnergy;
   };
+  enum class EnergyState { None, Full, Partial, Infinite };
 
-  void SetUp(const Data& data) { NOT_BUILT(); }
+  void SetUp(const Data& data);
   // One of the triggers "Decrease", "Increase" and "InfiniteEnergy".
-  void PlayAnimation(const std::string& trigger) { NOT_BUILT(); }
+  void PlayAnimation(const std::string& trigger);
+  EnergyState State() const { return state; }
 
   Ref<class CustomButton> infoButton;
-  FIELDS(infoButton)
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  Task<> SetInfiniteLookNextFrame();
+
+  OptionalRef<Text> countText;
+  OptionalRef<Text> timerText;
+  OptionalRef<SceneObject> addButton;
+  OptionalRef<SceneObject> emptyLook;
+  OptionalRef<SceneObject> fullLook;
+  OptionalRef<SceneObject> infiniteLook;
+  OptionalRef<Animator> animator;
+  FIELDS(infoButton, countText, timerText, addButton, emptyLook, fullLook, infiniteLook, animator)
+
+  EnergyState state = EnergyState::Full;
+  DateTime refillTime;
+  DateTime infiniteEnd;
+  TimeSpan lastRemaining;
 };

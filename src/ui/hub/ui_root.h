@@ -78,6 +78,7 @@ class UIRoot : public Component {
     return {};
   }
   void ShowMiniGameEntryPopup(int level) {}
+  void ShowAdForGemsWindow() { NOT_BUILT(); }
 
   Ref<class Canvas> canvas;
   Ref<class PauseMenuButton> pauseMenuButton;

@@ -1,6 +1,7 @@
 #include "ui/lobby/lobby_ui.h"
 
 #include "app/g.h"
+#include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
 #include "assets/asset_manager.h"
 #include "assets/download_indicator.h"
@@ -9,15 +10,22 @@
 #include "commerce/shop/shop_handler.h"
 #include "commerce/shop/shop_opening.h"
 #include "data/config/game_config.h"
+#include "data/db/db_service.h"
+#include "data/db/db_wrapper.h"
 #include "data/db/level_rows.h"
 #include "data/save/user_data.h"
 #include "engine/core/class_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "events/bingo/bingo_handler.h"
+#include "events/card_collection/card_collection_handler.h"
+#include "events/daily_calendar/daily_calendar_service.h"
 #include "events/endless_level/endless_level_hud.h"
 #include "events/mini_game/mini_game_manager.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "framework/time_manager.h"
+#include "framework/util/time_texts.h"
 #include "meta/collection_book/collection_book_hud.h"
 #include "meta/collection_book/collection_book_manager.h"
 #include "meta/home_decor/home_decor_lobby_hud.h"
@@ -33,6 +41,8 @@
 #include "simulation/level/level_difficulty.h"
 #include "simulation/level/location_sequence_data.h"
 #include "simulation/tutorials/tutorial_service.h"
+#include "social/invite_friends_handler.h"
+#include "social/team_data_store.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/energy/energy_display_ui.h"
 #include "ui/energy/energy_service.h"
@@ -153,6 +163,7 @@ Task<bool> LobbyUI::Show() {
   gemsWatch = G::currencyTweens->Watch(CurrencyType::Gems, this, [this](int64_t) { RenderGems(); });
   // While rewards wait to fly in, the counters keep their old values so that the flight counts them up.
   if (!G::lobbyQueue->spawnCoinParticle && !G::lobbyQueue->spawnGemParticle) G::currencyTweens->ResetAllValues();
+  G::dailyCalendarService->InitialCheck();
 
   SetCollectionsBadge();
   SetTeamBadge();
@@ -195,6 +206,9 @@ void LobbyUI::DoTick(float dtSec) {
   if (updateBuffer <= 0) {
     if (!shopButtonNotification->ActiveSelf()) RefreshShopNotif();
     StepTapToPlayReminder();
+    if (timeLimitedSpaTimerRoot && timeLimitedSpaTimerRoot->ActiveSelf() && timeLimitedSpaTimerText) {
+      timeLimitedSpaTimerText->SetText(ToPrettySimpleTime(G::timeLimitedSpaManager->GetTimeRemaining()));
+    }
     updateBuffer += 1;
   }
   RefreshTemporaryNoAdsHUD();
@@ -273,7 +287,14 @@ bool LobbyUI::GetFocusLevel(LevelInfoData& focusLevel) const {
 Task<> LobbyUI::RunPlayButton() {
   SagaMapService& saga = *G::sagaMapService;
   if (currState == LobbyState::TimeLimitedSpa) {
-    NOT_BUILT();  // The event spa's levels open with the event.
+    const TimeLimitedSpaManager& eventSpa = *G::timeLimitedSpaManager;
+    if (eventSpa.AllLevelCleared()) {
+      NOT_BUILT();  // The event's intro popup, in its completed state, comes with the event.
+      co_return;
+    }
+    const LevelInfoData target(0, G::userData->timeLimitedSpaData.currentLevel - 1, 0);
+    co_await F::TLSSagaMapFocusOnLevelAsync(target);
+    if (!eventSpa.IsCurrentChestClaimable()) G::sagaMapHandler->OnLevelClicked(target, Boost::None, false);
     co_return;
   }
   if (currentLevelHasMiniGame) {
@@ -403,11 +424,11 @@ Task<> LobbyUI::CollectionBookHudSetupOnFinishDownloadBundle() {
 void LobbyUI::ShowTLSHomeDecorHUD(bool getFurniture) { NOT_BUILT(); }
 
 bool LobbyUI::AreTeamsLocked() const {
-  NOT_BUILT();  // Teams come with the social features; until then they stay locked.
-  return true;
+  return G::sagaMapService->GetMaxTotalUnlockedLevel() < G::dbService->db->bingoGeneralDB.unlocksAt;
 }
 
-void LobbyUI::SetCollectionsBadge() { NOT_BUILT(); }
+// The lobby has no card badge yet: the answer is asked for, and shows nothing.
+void LobbyUI::SetCollectionsBadge() { G::cardCollectionHandler->GetLobbyBadge(); }
 
 void LobbyUI::SetTeamBadge() { AreTeamsLocked(); }
 
@@ -441,18 +462,19 @@ Task<> LobbyUI::OnBingoPressed() {
   co_return;
 }
 
-void LobbyUI::OnFriendsClicked() { NOT_BUILT(); }
+void LobbyUI::OnFriendsClicked() { G::inviteFriendsHandler->OpenFriendsInviteUI(); }
 
-void LobbyUI::OnFreeGemsClicked() { NOT_BUILT(); }
+void LobbyUI::OnFreeGemsClicked() { G::uiRoot->ShowAdForGemsWindow(); }
 
 void LobbyUI::OnTeamClicked() {
   if (AreTeamsLocked()) return;
-  NOT_BUILT();
+  if (G::teamDataStore->HasTeam()) return Detach(G::bingoHandler->OpenBingoPopup());
+  Detach(OpenTeams());
 }
 
-void LobbyUI::OnCardsClicked() { NOT_BUILT(); }
+void LobbyUI::OnCardsClicked() { G::cardCollectionHandler->OpenCards(); }
 
-void LobbyUI::OnTLSBackButtonClicked() { NOT_BUILT(); }
+void LobbyUI::OnTLSBackButtonClicked() { Detach(G::sceneLoader->ExitFromTimeLimitedSpa()); }
 
 void LobbyUI::OnEndlessLevelButtonClicked() { Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {})); }
 
