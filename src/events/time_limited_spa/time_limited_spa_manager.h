@@ -21,14 +21,6 @@ class TimeLimitedSpaManager {
     NOT_BUILT();
     return {};
   }
-  bool AllLevelCleared() const {
-    NOT_BUILT();
-    return false;
-  }
-  bool IsCurrentChestClaimable() const {
-    NOT_BUILT();
-    return false;
-  }
   std::string currentEventBundleId() const;
   int32_t GetTLSManagerIndexFrom(const std::string& bundleId) const;
   Task<> CheckTimeLimitedSpaEvent();
@@ -37,6 +29,10 @@ class TimeLimitedSpaManager {
   void DoUpdate(float dtSec) { NOT_BUILT(); }
   // Every level of the event is won.
   bool AllLevelCleared() const {
+    NOT_BUILT();
+    return false;
+  }
+  bool IsCurrentChestClaimable() const {
     NOT_BUILT();
     return false;
   }
