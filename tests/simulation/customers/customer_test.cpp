@@ -162,6 +162,13 @@ TEST_F(CustomerTest, ADropOnBareFloorGlidesBackToTheSeat) {
   EXPECT_FALSE(customer->IsOccupyingStation());
 }
 
+// The player aims at the middle of what she sees, where the box that takes taps stands above the one that takes drops.
+TEST_F(CustomerTest, ACustomerCarriedOntoTheMiddleOfAStationIsTaken) {
+  const auto customer = Seated("SpaRegular");
+  Play(fmt::format("drag {} {}", customer->Owner()->name, treatment->Owner()->name));
+  EXPECT_EQ(treatment->Customer, customer);
+}
+
 TEST_F(CustomerTest, AFreezeEndsWithItsLevel) {
   const StationType type = treatment->StationType();
   G::statusEffectService->ApplyEffect(New<FreezeDebuff>(), type);
