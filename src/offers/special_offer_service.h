@@ -8,6 +8,15 @@ struct SpecialOfferData;
 
 class SpecialOfferService {
  public:
+  // The premium managers that the shop offers next: as a bundle, or one alone. False when none is due.
+  bool GetNextManagerBundleToOffer(bool isTLS, int overrideWorldIndex) const {
+    NOT_BUILT();
+    return false;
+  }
+  bool GetNextManagerToOffer(bool isTLS) const {
+    NOT_BUILT();
+    return false;
+  }
   std::string GetPremiumManagerName(int targetManager, bool isTLS) const;
   // Whether an offer of that manager is on sale.
   bool GetAvailableManagerByIndex(int index, bool isTLS, SpecialOfferData& offer, int overrideWorldIndex) const {

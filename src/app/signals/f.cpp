@@ -73,39 +73,9 @@ void F::BoosterPurchased(Boost boost) {
   NOT_BUILT();  // The event spa's and the endless level's pre-level popups are not told yet.
 }
 
-void F::OpenShop(ShopTab shopTab, ShopSource shopSource, TrackingShopOpenSource shopOpenSource,
-                 OpenShopReason openShopReason, Action afterShop, std::any parameter, bool offersBefore, int target,
-                 ShopType shopType, bool hasRecomended) {
-  NOT_BUILT();
-}
-
-void F::CloseShop() { NOT_BUILT(); }
-
 void F::ShopClosed(OpenShopReason openShopReason) { NOT_BUILT(); }
 
-void F::OpenExchange(int64_t count, std::function<void(PlayerCurrency)> afterExchange,
-                     TrackingShopOpenSource shopOpenSource, OpenShopReason shopOpenReason, OpenedFrom openedFrom,
-                     bool isRecommended, int openTarget) {
-  NOT_BUILT();
-}
-
-void F::OpenPurchaseConfirmation(const CommerceTarget& commerceTarget, const PlayerCurrency& currency,
-                                 const PriceViewData& priceViewData, Action callback) {
-  NOT_BUILT();
-}
-
-void F::OpenPurchaseSuccess(const std::vector<PlayerCurrency>& rewards, bool canShowNoAdsToken,
-                            const std::vector<PlayerCurrency>& extraRewards) {
-  NOT_BUILT();
-}
-
-void F::FreeDailyGemsClaimed() { NOT_BUILT(); }
-
 void F::OpenChestCardWindow(const ShopButtonData& data, std::function<void(ShopButtonData)> action) { NOT_BUILT(); }
-
-void F::InAppsInitialized(bool success, const std::string& failureReason) { NOT_BUILT(); }
-
-void F::PurchaseHandled(std::string productId, std::string reasonSource) { NOT_BUILT(); }
 
 void F::UpgradePurchaseFinalize(StationType station, StationTaskType task, int groupId,
                                 std::function<void(bool)> purchaseSuccess, int location, bool isBulkUpgrade) {

@@ -6,6 +6,10 @@
 
 class PurchaseInventoryUI : public Component {
  public:
+  bool IsAnimating() const {
+    NOT_BUILT();
+    return false;
+  }
   Task<> ShowPreLevelExtraParticle(bool isLevelWithTimer) {
     NOT_BUILT();
     return {};

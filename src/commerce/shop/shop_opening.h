@@ -4,7 +4,7 @@
 #include "engine/core/fields.h"
 
 ENUM(ShopType, Shop, PreShop, ShopMeta);
-ENUM(ShopTab, Coins, Gems);
+ENUM(ShopTab, Coins, Gems, Chests, GoldenCurrency, BingoToken);
 ENUM(ShopSource, Gem, Cart, Extended);
 
 // Decides what happens after the shop closes.

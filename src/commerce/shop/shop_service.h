@@ -12,6 +12,8 @@ class ShopService {
  public:
   static constexpr int PRE_SHOP_SUB_TARGET = 1;
 
+  bool ShopFlow = false;  // Set at each opening; an offer bought on the way there clears it.
+
   void SetShopOpenReason(OpenShopReason reason, std::any parameter = {}, int target = 0);
   OpenShopReason GetShopOpenReason() const { return openShopReason; }
   const std::any& GetShopOpenParameter() const { return openShopParameter; }

@@ -15,5 +15,9 @@ class CardCollectionService {
     NOT_BUILT();
     return false;
   }
+  int GetChestItemCount(int chestType) const {
+    NOT_BUILT();
+    return 0;
+  }
   bool ChestClaimInProgress = false;
 };

@@ -10,6 +10,11 @@ class SpaPassService {
     NOT_BUILT();
     return {};
   }
+  // Its premium pass, while the pass runs and is not yet paid for.
+  std::optional<std::string> TryGetSpaPassShopBundle() const {
+    NOT_BUILT();
+    return std::nullopt;
+  }
   void OnPurchaseHandled(const std::string& reasonSource) { NOT_BUILT(); }
   int GetSpaPassPointsForLevel(LevelInfoData levelInfo) const {
     NOT_BUILT();

@@ -15,7 +15,10 @@ class Main;
 struct CustomerGeneralInfo;
 struct VIPGeneralInfo;
 enum class OpenedFrom : int32_t;
+enum class ScheduledOfferType : int32_t;
+enum class ShopType : int32_t;
 enum class StationType : int32_t;
+enum class TrackingShopOpenSource : int32_t;
 
 class TrackingHandler {
  public:
@@ -52,6 +55,22 @@ class TrackingHandler {
   void TrackUseFreeze() { NOT_BUILT(); }
   void TrackUseHelper() { NOT_BUILT(); }
   void TrackTapStopButton() { NOT_BUILT(); }
+  void TrackEnterShop(ShopType shopType, TrackingShopOpenSource shopOpenSource) { NOT_BUILT(); }
+  void TrackProductViewed(const std::string& skuId, const std::string& trigger, const std::string& placement) {
+    NOT_BUILT();
+  }
+  void TrackProductViewedShopShort(const std::vector<std::string>& shown) { NOT_BUILT(); }
+  void TrackScheduledOfferFailed(ScheduledOfferType type, const std::string& source, int step) { NOT_BUILT(); }
+  void TrackClaimFreeCashStore(const PlayerCurrency& reward) { NOT_BUILT(); }
+  void TrackCurrencyExchangeEconomyEvent(const PlayerCurrency& currencyIn, const PlayerCurrency& currencyOut,
+                                         OpenedFrom openedFrom) {
+    NOT_BUILT();
+  }
+  void TrackGemOfferPopup() { NOT_BUILT(); }
+  void TrackCollectionBookUIInteraction(const std::string& action, const std::string& element,
+                                        const std::string& detail) {
+    NOT_BUILT();
+  }
   void TrackBuyWithVirtualCurrency(const PlayerCurrency& price, const std::vector<PlayerCurrency>& items) {
     NOT_BUILT();
   }

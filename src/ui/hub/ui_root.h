@@ -1,6 +1,8 @@
 // The hub through which every window is reached. It only forward-declares, so include the window that you fetch.
 #pragma once
 
+#include <any>
+
 #include "engine/core/task.h"
 #include "ui/hub/window_slot.h"
 
@@ -8,10 +10,19 @@ struct CloudSaveData;
 struct CloudSaveSnapshot;
 struct PlayerCurrency;
 struct PrelevelViewData;
+struct PriceViewData;
+struct CommerceTarget;
+struct ShopButtonData;
 enum class AlertType : int32_t;
 enum class ForceQuitPopupState : int32_t;
 enum class NoInternetReason : int32_t;
 enum class OpenedFrom : int32_t;
+enum class OpenShopReason : int32_t;
+enum class ShopSource : int32_t;
+enum class ShopTab : int32_t;
+enum class ShopType : int32_t;
+enum class TrackingShopOpenSource : int32_t;
+enum class CollectionBookRegularViewMode : int32_t;
 enum class SpaRankOpenSource : int32_t;
 enum class StationType : int32_t;
 struct StationUpgradeAddress;
@@ -31,7 +42,29 @@ class UIRoot : public Component {
   void AnimateCurrencies(const std::vector<PlayerCurrency>& currencies, bool showBoosterParticle,
                          bool forceUseCurrenciesAmount, Action onFinishCallback);
 
-  // --- Shop and purchases (open_shop.cpp)
+  // --- Shop and purchases (commerce/shop/open_shop.cpp)
+  // Every opening starts in the short view.
+  Task<> OpenShopPopup(ShopTab tab, OpenShopReason reason, Action afterShop, std::any parameter, bool offersBefore,
+                       ShopSource shopSource, TrackingShopOpenSource shopOpenSource, int target, bool hasRecommended,
+                       ShopType shopType);
+  Task<> OpenOutOfGemsPrioritizedPopup(TrackingShopOpenSource shopOpenSource) {
+    NOT_BUILT();
+    return {};
+  }
+  void OpenPurchaseConfirmation(const CommerceTarget& commerceTarget, const PlayerCurrency& currency,
+                                const PriceViewData& priceViewData, Action callback);
+  void OnPurchaseConfirmationSuccess();
+  void OpenPurchaseSuccess(const std::vector<PlayerCurrency>& rewards, bool canShowNoAdsToken,
+                           const std::vector<PlayerCurrency>& extraRewards);
+  // Only where the table gives a rate for the shortfall.
+  void OpenExchangePopup(int64_t count, bool isRecommended, std::function<void(PlayerCurrency)> afterExchange,
+                         TrackingShopOpenSource shopOpenSource, OpenShopReason shopOpenReason, OpenedFrom openedFrom,
+                         int openTarget);
+  Task<> ShowGemsPackSinglePopup(ShopButtonData viewData);
+  // Claimable exactly when the next claim time has come.
+  void SetFreeDailyGemsView();
+  void ShowManagerObtainedPopupSingle(const std::vector<PlayerCurrency>& rewards) { NOT_BUILT(); }
+  void ShowManagerObtainedPopupBundle(const std::vector<PlayerCurrency>& rewards) { NOT_BUILT(); }
 
   // --- Entering and playing a level (open_level_flow.cpp)
   // Without energy the energy window opens instead. The Try form does nothing while another popup is open.
@@ -60,8 +93,11 @@ class UIRoot : public Component {
   Task<> OpenUpgradePopup(OpenedFrom opened, int location);
   void ShowUpgradeToolDescriptionPopup(StationType stationType);
   void ShowSmartUpgradeConfirmPopup(std::vector<StationUpgradeAddress> upgradeList, Action onConfirm);
-  void ShowCollectionBookPopup() { NOT_BUILT(); }
-  void ShowVIPUnlockedPopup(const std::string& vipInfoKey) { NOT_BUILT(); }
+  // (meta/collection_book/open_collection_book.cpp)
+  void ShowCollectionBookPopup();
+  void ShowCollectionBookVIPInfoPopup();
+  void ShowCollectionBookRegularDetailPopup(CollectionBookRegularViewMode mode, const std::string& key, bool isTLS);
+  void ShowVIPUnlockedPopup(const std::string& vipInfoKey);
 
   // --- Offers, live events and home decoration (open_events.cpp)
   Task<> OpenTLSPreLevelPopup(const PrelevelViewData& viewData, Action onPlayCallback, Action onCloseCallback) {
@@ -253,5 +289,4 @@ class UIRoot : public Component {
   AddressableUI<class SpecialOfferManagerAllPackPopup> specialOfferManagerAllPackBlackFridayPopup{
       "SpecialOffer_ManagerAllPack_BlackFriday", parent};
   AddressableUI<class AdBreakPopup> adBreakPopup{"AdBreakPopup", parent};
-  void OnPurchaseConfirmationSuccess() { NOT_BUILT(); }
 };

@@ -1,0 +1,141 @@
+#include "commerce/shop/purchase_success_window.h"
+
+#include "app/g.h"
+#include "app/game_support.h"
+#include "app/signals/f.h"
+#include "commerce/currency/currency_display_data.h"
+#include "commerce/currency/currency_display_view.h"
+#include "commerce/currency/currency_extensions.h"
+#include "commerce/shop/purchase_inventory_ui.h"
+#include "commerce/shop/shop_service.h"
+#include "engine/core/class_registry.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "events/card_collection/card_collection_service.h"
+#include "framework/audio/audio_player.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
+#include "meta/saga/saga_map_service.h"
+#include "meta/upgrades/opened_from.h"
+#include "presentation/hud/hud_presentation_factory.h"
+#include "services/tracking/tracking_handler.h"
+#include "ui/animation/currency_tweens.h"
+#include "ui/hub/ui_root.h"
+#include "ui/in_level/helper.h"
+#include "ui/prelevel/boost.h"
+#include "ui/widgets/currency_visual_setter.h"
+#include "ui/widgets/custom_button.h"
+
+REGISTER_CLASS(PurchaseSuccessWindow, UIPopup);
+
+namespace {
+
+bool IsManager(const PlayerCurrency& reward) {
+  return reward.type == CurrencyType::PremiumManager || reward.type == CurrencyType::PremiumManagerTLS;
+}
+
+void ResumeOpener(OpenShopReason reason, const std::any& parameter, int target) {
+  switch (reason) {
+    case OpenShopReason::Upgrade: {
+      const auto* openedFrom = std::any_cast<OpenedFrom>(&parameter);
+      F::OpenUpgrade(openedFrom ? *openedFrom : OpenedFrom::Building, target);
+      G::gameSupport->trackingHandler->TrackOpenUpgradePopup("purchase_iap_upgrade", "purchase_iap");
+      break;
+    }
+    case OpenShopReason::OutOfHelpers:
+      if (const auto* helper = std::any_cast<Helper>(&parameter)) F::OpenOutOfHelper(*helper);
+      break;
+    case OpenShopReason::OutOfBoosters:
+      if (const auto* boost = std::any_cast<Boost>(&parameter))
+        F::OpenPreLevelPopupFlow(G::sagaMapService->GetMaxCompletedLevel(), *boost);
+      break;
+    case OpenShopReason::OutOfLives: F::OpenEnergyInfo(); break;
+    case OpenShopReason::Wheel: F::OpenLotteryWheel(); break;
+    case OpenShopReason::NearMiss: F::HideNearMiss(false); break;
+    case OpenShopReason::TimeLimitedSpaOutOfTime: F::ShowTimeLimitedSpaOutOfTimePopup(true); break;
+    case OpenShopReason::TimeLimitedSpaRetry: F::ShowTimeLimitedSpaRetryPopup(true); break;
+    case OpenShopReason::PremiumManagerOffer: F::ReshowSpecialOfferManagerAllPackPopup(true); break;
+    case OpenShopReason::PremiumManagerOfferBlackFriday:
+      F::ReshowSpecialOfferManagerAllPackBlackFridayPopup(true);
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void PurchaseSuccessWindow::OnCreated() {
+  closeButton->onClick.Add(this, [this] { Detach(OnClose()); });
+}
+
+Task<> PurchaseSuccessWindow::ShowPurchases(std::vector<PlayerCurrency> rewards, bool canShowNoAdsTokenIn,
+                                            std::vector<PlayerCurrency> extraRewards) {
+  closing = false;
+  txtTitle->SetText(Zoq::Copy()->GetCopy("Popup_IAP_Purchase_Success_Title"));
+  txtDesc->SetText(Zoq::Copy()->GetCopy("Popup_IAP_Purchase_Success_Desc"));
+  txtButton->SetText(Zoq::Copy()->GetCopy("Popup_IAP_Purchase_Success_Button"));
+  if (currencyVisualSetter) currencyVisualSetter->UpdateCashVisuals(false);
+  rewardsData = std::move(rewards);
+  extraRewardsData = std::move(extraRewards);
+  canShowNoAdsToken = canShowNoAdsTokenIn;
+  rewardContainer->SetActive(false);
+  _coinsText->SetText(std::to_string(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Coins).Value.Value()));
+  _gemsText->SetText(std::to_string(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value()));
+  for (const auto& child : std::vector(rewardContainer->Children())) Destroy(child);
+  closeButtonObject->SetActive(false);
+  SetRewards(rewardsData);
+  rewardContainer->SetActive(true);
+  closeButtonObject->SetActive(true);
+  G::audioPlayer->PlayClip(AudioType::get_reward);
+  co_return;
+}
+
+void PurchaseSuccessWindow::SetRewards(const std::vector<PlayerCurrency>& rewards) {
+  for (const PlayerCurrency& reward : rewards) {
+    const bool noAds = reward.type == CurrencyType::NoAdsToken || reward.type == CurrencyType::TemporaryNoAdsToken;
+    if (noAds && !canShowNoAdsToken) continue;
+    CurrencyDisplayStyle style{.SagaMapId = G::sagaMapService->sagaMapId, .CurrencyVersion = DefaultCurrencyVersion};
+    if (IsManager(reward)) {
+      style.displayShape = CurrencyDisplayShape::BelowGlowPremiumManager;
+      style.imageSize = Vec2(302, 634);
+      style.fontOffset = Vec2(0, 0);
+      style.fontRectSize = Vec2(270, 70);
+    } else {
+      style.displayShape = CurrencyDisplayShape::BelowGlow;
+      style.imageSize = Vec2(260, 210);
+      style.fontOffset = Vec2(260, 50);
+      style.fontRectSize = Vec2(0, 0);
+    }
+    style.fontSize = 63;
+    style.fontColor = Color(1, 1, 1, 1);
+    LoadDisplay(rewardContainer, CurrencyDisplayData::AsCurrency(reward, style));
+  }
+}
+
+void PurchaseSuccessWindow::LoadDisplay(Ref<SceneObject> parent, const CurrencyDisplayData& displayData) {
+  if (const auto view = ::LoadDisplay(parent, displayData)) display = view;
+}
+
+Task<> PurchaseSuccessWindow::OnClose() {
+  if (closing) co_return;
+  closing = true;
+  if (G::cardCollectionService->TryClaimChest())
+    co_await Until([] { return !G::cardCollectionService->ChestClaimInProgress; });
+
+  const OpenShopReason reason = G::shopService->GetShopOpenReason();
+  const std::any parameter = G::shopService->GetShopOpenParameter();
+  const int target = G::shopService->GetShopOpenTarget();
+  G::shopService->SetShopOpenReason(OpenShopReason::None, {}, 0);
+  Detach(Hide());
+  ResumeOpener(reason, parameter, target);
+  F::LobbyDequeue();
+
+  const auto managers = std::ranges::count_if(rewardsData, IsManager);
+  if (managers == 1) G::uiRoot->ShowManagerObtainedPopupSingle(rewardsData);
+  if (managers > 1) G::uiRoot->ShowManagerObtainedPopupBundle(rewardsData);
+
+  const auto hud = G::hudPresentationFactory;
+  const auto inventory = hud && hud->Owner()->ActiveInHierarchy() ? hud->purchaseInventoryUI : nullptr;
+  if (inventory) Detach(inventory->OnAfterPurchase(rewardsData, extraRewardsData, false, -1, false));
+  if (!inventory || !inventory->IsAnimating()) F::AnimateCurrencies(rewardsData, false, false, {});
+}

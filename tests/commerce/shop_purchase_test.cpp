@@ -1,0 +1,143 @@
+// The shop sells through the stand-in store: each paid order is granted once, however the game is stopped.
+#include "app/signals/f.h"
+#include "commerce/currency/currency_exchange_service.h"
+#include "commerce/currency/player_currency_service.h"
+#include "commerce/shop/shop_opening.h"
+#include "commerce/shop/shop_service.h"
+#include "data/save/user_data.h"
+#include "framework/time_manager.h"
+#include "meta/upgrades/opened_from.h"
+#include "platform/store/store.h"
+#include "support/game_test.h"
+#include "ui/hub/ui_root.h"
+
+namespace {
+
+class ShopPurchaseTest : public GameTest {
+ protected:
+  void OpenShop() {
+    F::OpenShop(ShopTab::Gems, ShopSource::Gem, TrackingShopOpenSource::top_bar, OpenShopReason::None);
+    Play("until ShopWindow");
+  }
+  static int64_t Gems() { return G::userData->Currencies.Gems; }
+
+  // Keeps only what is on disk at this moment, as a killed process would, and starts again on it.
+  void KillAndBoot() {
+    namespace fs = std::filesystem;
+    const fs::path data = game.Options().dataFolder, copy = data.string() + ".killed";
+    fs::remove_all(copy);
+    fs::copy(data, copy, fs::copy_options::recursive);
+    game.Quit();
+    fs::remove_all(data);
+    fs::rename(copy, data);
+    Boot();
+  }
+};
+
+// The short shop's first pack is gem03: 100 gems, doubled on a first purchase.
+TEST_F(ShopPurchaseTest, APackIsGrantedOnceDoubledTheFirstTimeAndKeptAfterARestart) {
+  Boot();
+  const int64_t before = Gems();
+  OpenShop();
+  Play(R"(tap FirstPack
+          tap buyButton
+          until PurchaseSuccess
+          expect rewardContainer "200")");
+  EXPECT_EQ(Gems(), before + 200);
+  EXPECT_FALSE(Sees("ShopWindow"));
+  EXPECT_TRUE(G::userData->IapData.Purchases.empty());
+
+  Play(R"(tap closeButton
+          until-gone PurchaseSuccess)");
+  OpenShop();
+  Play(R"(tap FirstPack
+          tap buyButton
+          until PurchaseSuccess
+          expect rewardContainer "100"
+          restart
+          wait 5)");
+  EXPECT_EQ(Gems(), before + 300);
+  EXPECT_TRUE(Store::PendingOrders().empty());
+}
+
+TEST_F(ShopPurchaseTest, CancellingTellsThePlayerAndLeavesNothingBehind) {
+  Boot();
+  const int64_t before = Gems();
+  OpenShop();
+  Play(R"(tap FirstPack
+          tap cancelButton
+          until "The purchase did not go through."
+          wait 4)");
+  EXPECT_EQ(Gems(), before);
+  EXPECT_FALSE(game.IsInputBlocked());
+  EXPECT_TRUE(G::userData->IapData.Purchases.empty());
+  EXPECT_TRUE(Sees("ShopWindow"));
+}
+
+// Stopped between the store's answer and the hand-over, or just after it, the next start settles the order once.
+TEST_F(ShopPurchaseTest, StoppingAtAnyMomentOfAPurchaseGrantsItExactlyOnce) {
+  for (const float secondsAfterPaying : {0.02f, 0.1f, 0.5f, 1.0f, 1.2f, 3.0f}) {
+    SCOPED_TRACE(secondsAfterPaying);
+    Boot();
+    const int64_t before = Gems();
+    G::userData->IapData.doubleGemsPurchased = true;
+    OpenShop();
+    Play(fmt::format("tap FirstPack\ntap buyButton\nwait {}", secondsAfterPaying));
+    ASSERT_TRUE(Gems() == before || Gems() == before + 100);
+    KillAndBoot();
+    Play("wait 5");
+    EXPECT_EQ(Gems(), before + 100);
+    EXPECT_TRUE(Store::PendingOrders().empty());
+    Play("restart\nwait 5");
+    EXPECT_EQ(Gems(), before + 100);
+    game.Quit();
+    std::filesystem::remove_all(game.Options().dataFolder);
+  }
+}
+
+// A shortfall of 150 cash at 10 cash a gem costs 15 gems; too few gems open the shop instead and change nothing.
+TEST_F(ShopPurchaseTest, TheExchangeCoversAShortPriceOrSendsThePlayerToTheShop) {
+  Boot();
+  G::userData->Currencies.Gems = 20;
+  const int64_t cash = G::playerCurrencyService->GetCount(CurrencyType::Coins, 0, 0);
+  int64_t paidGems = 0;
+  F::OpenExchange(
+      150, [&](PlayerCurrency gems) { paidGems = gems.count; }, TrackingShopOpenSource::others, OpenShopReason::Upgrade,
+      OpenedFrom::Building, false, 1);
+  Play(R"(until CurrencyExchange
+          expect _currencyItemIn "15"
+          tap _confirmButton
+          until-gone CurrencyExchange)");
+  EXPECT_EQ(paidGems, 15);
+  EXPECT_EQ(G::userData->Currencies.Gems, 5);
+  EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Coins, 0, 0), cash + 150);
+
+  F::OpenExchange(150, {}, TrackingShopOpenSource::others, OpenShopReason::Upgrade, OpenedFrom::Building, false, 1);
+  Play(R"(tap _confirmButton
+          until ShopWindow)");
+  EXPECT_EQ(G::userData->Currencies.Gems, 5);
+  EXPECT_EQ(G::shopService->GetShopOpenReason(), OpenShopReason::Upgrade);
+}
+
+TEST_F(ShopPurchaseTest, NoRateForAShortfallOpensNothing) {
+  Boot();
+  EXPECT_FALSE(G::currencyExchangeService->GetRate(CurrencyType::Stars, 150));
+  EXPECT_FALSE(G::currencyExchangeService->GetRate(CurrencyType::Coins, -5));
+}
+
+TEST_F(ShopPurchaseTest, DailyGemsWaitADayAndTheViewFollowsTheClock) {
+  Boot();
+  const int64_t before = Gems();
+  G::shopService->ClaimFreeDailyGems();
+  EXPECT_EQ(Gems(), before) << "a new player's first day has not passed";
+  OpenShop();
+  Play("tap seeMore\nwait 1");
+  EXPECT_FALSE(Sees("_freeDailyGemsView/_claimButton"));
+  Play("skip 86400\nwait 2\ntap _freeDailyGemsView/_claimButton\nwait 1");
+  EXPECT_EQ(Gems(), before + 10);
+  EXPECT_TRUE(Sees("_freeDailyGemsView/_timerArea"));
+  G::shopService->ClaimFreeDailyGems();
+  EXPECT_EQ(Gems(), before + 10);
+}
+
+}  // namespace
