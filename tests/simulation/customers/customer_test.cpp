@@ -2,8 +2,10 @@
 #include "simulation/customers/customer.h"
 
 #include "engine/input/event_system.h"
+#include "engine/motion/animator.h"
 #include "engine/ui/screen_space.h"
-
+#include "presentation/stations/station_presentation_factory.h"
+#include "presentation/stations/station_timer_ui.h"
 #include "simulation/customers/customer_companion.h"
 #include "simulation/customers/customer_factory.h"
 #include "simulation/customers/customer_status_manager.h"
@@ -112,6 +114,38 @@ TEST_F(CustomerTest, ASmellStopsCountingWhenItIsWashedOffOrPerfumed) {
   EXPECT_FLOAT_EQ(Statuses().TryApplyIncreasePatienceDecaySpeed(first, 1), 1.5f);
   Statuses().SetActivatePerfume(true, false);
   EXPECT_FLOAT_EQ(Statuses().TryApplyIncreasePatienceDecaySpeed(first, 1), 1);
+}
+
+TEST_F(CustomerTest, ASmellWithCompanyCallsForThePerfumeAfterThreeSecondsAndThenEveryEleven) {
+  const auto perfume = Spawn(R"(<ActivationTool type="CustomerStatusPerfume" position="-2 0 -3"/>)");
+  G::stationFactory->RegisterStation(perfume->GetComponent<Station>());
+  StepFrames(2);
+  Ref<Animator> timer;
+  for (const auto& candidate : G::stationPresentationFactory->stationTimers) {
+    if (candidate->IsCorrectStation(perfume->GetComponent<Station>()))
+      timer = candidate->GetComponentInChildren<Animator>();
+  }
+  ASSERT_TRUE(timer);
+  const auto remindedAt = [&](float seconds) {
+    std::vector<float> starts;
+    bool was = false;
+    for (float time = 0; time < seconds; time += 0.1f) {
+      StepSeconds(0.1f);
+      const bool now = timer->IsInState("Highlight");
+      if (now && !was) starts.push_back(time);
+      was = now;
+    }
+    return starts;
+  };
+
+  Enter("Smelly");
+  EXPECT_TRUE(remindedAt(8).empty()) << "alone, the smell bothers nobody";
+  Enter("SpaRegular");
+  const auto reminders = remindedAt(27);
+  ASSERT_EQ(reminders.size(), 3u);
+  EXPECT_NEAR(reminders[0], 3, 1);
+  EXPECT_NEAR(reminders[1] - reminders[0], 11, 0.3f);
+  EXPECT_NEAR(reminders[2] - reminders[1], 11, 0.3f);
 }
 
 TEST_F(CustomerTest, AVipsBonusStaysOnTheStationAfterTheVipHasGone) {
