@@ -1,0 +1,124 @@
+// The saga's windows that count: item parts assembling, the spa rating's medal and the world map's cards.
+#include "app/signals/f.h"
+#include "commerce/currency/currency_type.h"
+#include "data/config/game_config.h"
+#include "data/save/user_data.h"
+#include "engine/motion/particle_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "meta/saga/chapter_service.h"
+#include "meta/saga/item_part_assemble.h"
+#include "meta/saga/item_part_completed_window.h"
+#include "meta/saga/saga_map_handler.h"
+#include "meta/saga/saga_map_service.h"
+#include "meta/saga/saga_map_world_entry_view.h"
+#include "meta/saga/saga_world_map_window.h"
+#include "meta/saga/sequential_particle_guider.h"
+#include "meta/saga/spa_rank_medal.h"
+#include "simulation/customers/customer_status_manager.h"
+#include "support/game_test.h"
+#include "ui/hub/ui_root.h"
+#include "ui/lists/pooled_scroller.h"
+#include "ui/widgets/custom_button.h"
+
+namespace {
+
+constexpr CurrencyType kPart = CurrencyType::BoostCoins;  // Three parts make one.
+
+class SagaWindowsTest : public GameTest {
+ protected:
+  void SetUp() override { Boot(); }
+  static ItemPartData Parts(int64_t held, int64_t gained) {
+    return {PlayerCurrency(CurrencyType::ItemPart, held, ToInt(kPart)),
+            PlayerCurrency(CurrencyType::ItemPart, gained, ToInt(kPart))};
+  }
+  static std::string Label(const Ref<SceneObject>& root, std::string_view name) {
+    return root->FindDescendant(name)->GetComponent<Text>()->GetText();
+  }
+};
+
+// Parts held before the reward may already fill a bar, as chests leave them unassembled; the run must not wait for
+// parts that never fly.
+TEST_F(SagaWindowsTest, PartsAssembleToTheirFinalCountsEvenWhenHeldPartsFillABar) {
+  struct Case {
+    int64_t held, gained;
+    std::string bar, items;  // No items: none made.
+  };
+  for (const Case& c : {Case{2, 5, "1/3", "+2"}, Case{4, 2, "0/3", "+2"}, Case{0, 2, "2/3", ""}}) {
+    const auto window = G::uiRoot->ItemPartCompletedUi.GetWindow();
+    Await(window->SetUp({Parts(c.held, c.gained)}));
+    Await(window->Show());
+    auto run = window->PlayItemAssembles({Parts(c.held, c.gained)});
+    ASSERT_TRUE(StepUntil([&] { return run.IsDone(); }, 30)) << c.held << " held, " << c.gained << " gained";
+    EXPECT_EQ(Label(window->Owner(), "progressCount"), c.bar);
+    const bool made = !c.items.empty();
+    EXPECT_EQ(window->Owner()->FindDescendant("itemCountContainer")->ActiveSelf(), made);
+    if (made) EXPECT_EQ(Label(window->Owner(), "itemCount"), c.items);
+    EXPECT_EQ(window->partAmount, 0);
+    EXPECT_TRUE(window->Owner()->FindDescendant("closeButtonContainer")->ActiveSelf());
+    Await(window->Hide());
+  }
+}
+
+TEST_F(SagaWindowsTest, ASkipJumpsToTheEndOnce) {
+  const auto window = G::uiRoot->ItemPartCompletedUi.GetWindow();
+  Await(window->SetUp({Parts(1, 7)}));
+  Await(window->Show());
+  auto run = window->PlayItemAssembles({Parts(1, 7)});
+  StepFrames(5);
+  window->OnSkip();
+  window->OnSkip();
+  ASSERT_TRUE(StepUntil([&] { return run.IsDone(); }, 2));
+  EXPECT_EQ(Label(window->Owner(), "progressCount"), "2/3");
+  EXPECT_EQ(Label(window->Owner(), "itemCount"), "+2");
+  EXPECT_EQ(window->partAmount, 0);
+}
+
+TEST_F(SagaWindowsTest, APartThatLandsExactlyOnTheEndHasArrived) {
+  const auto guider =
+      Spawn(R"(<SequentialParticleGuider particleSpawner="#Parts" startPosition="#End" endPosition="#End">
+                                 <Node name="End"/><ParticleSystem name="Parts" speed="0 0" playOnEnable="false"/>
+                               </SequentialParticleGuider>)")
+          ->GetComponent<SequentialParticleGuider>();
+  auto flight = guider->EmitParticles(2, 0, CancellationToken{});
+  ASSERT_TRUE(StepUntil([&] { return flight.IsDone(); }, 2)) << "parts that start on the end arrive at once";
+}
+
+TEST_F(SagaWindowsTest, TheTopRankShowsAFullBarAndATapRunsTheLastHandlerOnce) {
+  auto& status = *G::customerStatusManager;
+  const auto medal = Spawn("<SpaRankMedal/>")->GetComponent<SpaRankMedal>();
+  const auto& milestones = G::gameConfig->customerStatusConfig.streakMilestoneConfig;
+  ASSERT_FALSE(milestones.empty());
+  status.vipWinStreakData->winStreakPoint = milestones.back().requiredPoint + 4;
+  status.vipWinStreakData->currentWinStreakMilestoneIndex = static_cast<int>(milestones.size()) - 1;
+
+  int first = 0, second = 0;
+  medal->Setup([&] { ++first; });
+  medal->Setup([&] { ++second; });
+  EXPECT_FLOAT_EQ(medal->Owner()->FindDescendant("fillBar")->GetComponent<Image>()->fillAmount, 1);
+  EXPECT_EQ(medal->requiredPoint, 0) << "no separators at the top";
+  medal->Owner()->FindDescendant("button")->GetComponent<CustomButton>()->onClick();
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+}
+
+TEST_F(SagaWindowsTest, AReusedCardTakesItsOwnMapsFaceAndSize) {
+  G::userData->Progress.SageUnlockedMapId = 1;
+  Await(G::sagaMapHandler->OpenSagaWorldMapPopup());
+  Play("until SagaWorldMapWindow\nwait 1");
+  const auto window = G::uiRoot->SagaWorldMapWindow.GetWindow();
+  const auto pool = window->Owner()->FindDescendant("pooledScroller")->GetComponent<PooledScroller>();
+  const auto first = pool->TryGetCellByIndex(0).As<SagaMapWorldEntryView>();
+  ASSERT_TRUE(first);
+  const Ref<SceneObject> holder = first->Owner()->FindDescendant("elementsHolder");
+  EXPECT_GT(holder->LocalScale().x, 1) << "the map in play stands out";
+
+  // The same card bound to a locked map.
+  window->SetCell(first, 2);
+  Play("wait 0.5");
+  EXPECT_FLOAT_EQ(holder->LocalScale().x, 1);
+  EXPECT_TRUE(first->Owner()->FindDescendant("LockedFace")->ActiveInHierarchy());
+  EXPECT_FALSE(first->Owner()->FindDescendant("ProgressFace")->ActiveInHierarchy());
+}
+
+}  // namespace
