@@ -15,7 +15,9 @@ def records_in(output):
 
 
 def level_of(record):
-    return record['Progress']['MaxUnlockedLevel']
+    # One past the levels won in a row, as the saga counts; the record's own high mark only grows on a merge.
+    levels = record['Progress']['Levels'] + [0]
+    return levels.index(0) + 1
 
 
 class Player:

@@ -4,6 +4,7 @@
 #include "drive/bot.h"
 #include "drive/start_at.h"
 #include "local_server/embedded_server.h"
+#include "meta/saga/saga_map_service.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 
@@ -16,7 +17,8 @@ class ServerFaultsTest : public GameTest, public testing::WithParamInterface<Fau
  protected:
   static constexpr int kLevel = 12;
 
-  static int Reached() { return G::userData->Progress.MaxUnlockedLevel; }
+  // The saga counts the levels won; the record's own high mark only ever grows when a backup is merged.
+  static int Reached() { return G::sagaMapService->GetMaxTotalUnlockedLevel(); }
   static bool OffersRetry() { return G::uiRoot->NoInternetUI.IsOpen(); }
 
   // The server keeps its records in the same folder, so they go back too.

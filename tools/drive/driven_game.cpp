@@ -20,7 +20,9 @@
 
 namespace {
 
-constexpr float kStallSeconds = 60;
+// Longer than the slowest wait that the game makes by design: a server call that hangs is tried four times, for
+// 15 s each, with pauses of 1, 2 and 4 s between the tries, before the player is offered to retry.
+constexpr float kStallSeconds = 90;
 constexpr int kDragFrames = 12;
 
 }  // namespace
