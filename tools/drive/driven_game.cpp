@@ -9,6 +9,7 @@
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/host/host.h"
 #include "engine/host/screenshot.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
@@ -49,6 +50,8 @@ void DrivenGame::Step() {
   beforeFrame();
   Frame::Step(kFrameSeconds);
   afterFrame();
+  // A game that asks to be closed, as after the player has left their account, is opened again as a player would.
+  if (Host::IsQuitRequested()) Boot();
   if (const auto errors = Log::TakeErrors(); !errors.empty())
     throw DriveError("the game logged an error: " + errors[0]);
   WatchForStall();
@@ -74,7 +77,8 @@ void DrivenGame::WaitUntilReady() {
 // A popup that offers a retry stands above the splash, and is something to tap.
 bool DrivenGame::IsInputBlocked() const {
   const UIRoot& ui = *G::uiRoot;
-  if (ui.NoInternetUI.IsOpen() || ui.ForceUpdateUI.IsOpen() || Store::IsAsking()) return false;
+  const bool asksToQuit = ui.forceQuitPopup.IsOpen();
+  if (ui.NoInternetUI.IsOpen() || ui.ForceUpdateUI.IsOpen() || asksToQuit || Store::IsAsking()) return false;
   return !G::gameReady || G::sceneLoader->IsLoading || ui.TouchBlocker.IsOpen() || ui.TouchBlockerPopup.IsOpen() ||
          ui.TouchBlockerTutorial.IsOpen();
 }
