@@ -12,6 +12,7 @@
 #include "simulation/level_events/level_event_controllers.h"
 #include "simulation/level_events/wait_events.h"
 #include "simulation/stations/customer_station.h"
+#include "simulation/stations/interaction_station.h"
 #include "simulation/stations/station_factory.h"
 #include "support/level_test.h"
 #include "ui/hub/touch_blocker_window.h"
@@ -220,6 +221,36 @@ TEST_F(LevelEventsTest, AStageWaitHoldsPatienceAndAnItemRequestIsHeardOnlyWhileR
   reminder.controller->OnItemRequested(station, ItemType::None, "");
   StepFrames();
   EXPECT_TRUE(reminder.Done());
+}
+
+TEST_F(LevelEventsTest, AStopTouchesTheFirstHeaterOnlyAndARestartForcesThemAll) {
+  RestartAndBegin();
+  std::vector<Ref<InteractionStation>> heaters;
+  for (const char* at : {"-3 0 -3", "3 0 -3"}) {
+    const auto heater = Spawn(fmt::format(R"(<InteractionTool type="Heater" position="{}"/>)", at));
+    heaters.push_back(heater->GetComponent<InteractionStation>());
+    G::stationFactory->RegisterStation(heaters.back());
+  }
+  StepFrames(2);
+  const auto toggle = [](bool stop, bool active) {
+    return Make<InteractionStationToggleEvent>([=](auto& e) {
+      e.stationType = StationType::Heater;
+      e.stopFunction = stop;
+      e.active = active;
+    });
+  };
+
+  Running stop(toggle(true, false));
+  StepFrames();
+  EXPECT_TRUE(heaters[0]->StopFunction);
+  EXPECT_FALSE(heaters[1]->StopFunction);
+
+  Running restart(toggle(false, true));
+  StepFrames();
+  for (const auto& heater : heaters) {
+    EXPECT_FALSE(heater->StopFunction);
+    EXPECT_TRUE(heater->NeedsAssistant) << "with its debuff forced on, each heater waits to be tended";
+  }
 }
 
 }  // namespace
