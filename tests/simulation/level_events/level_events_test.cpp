@@ -11,8 +11,10 @@
 #include "simulation/level_events/item_events.h"
 #include "simulation/level_events/level_event_controllers.h"
 #include "simulation/level_events/wait_events.h"
+#include "simulation/staff/inventory_state.h"
 #include "simulation/stations/customer_station.h"
 #include "simulation/stations/interaction_station.h"
+#include "simulation/stations/item_station.h"
 #include "simulation/stations/station_factory.h"
 #include "support/level_test.h"
 #include "ui/hub/touch_blocker_window.h"
@@ -251,6 +253,31 @@ TEST_F(LevelEventsTest, AStopTouchesTheFirstHeaterOnlyAndARestartForcesThemAll) 
     EXPECT_FALSE(heater->StopFunction);
     EXPECT_TRUE(heater->NeedsAssistant) << "with its debuff forced on, each heater waits to be tended";
   }
+}
+
+TEST_F(LevelEventsTest, ItemEventsMakeHandOverAndWaitForItems) {
+  RestartAndBegin();
+  const auto counter = Spawn(R"(<ItemCounter type="Smoothie" position="2 0 -2"/>)")->GetComponent<ItemStation>();
+  G::stationFactory->RegisterStation(counter);
+  StepFrames(2);
+  const auto smoothie = [](auto& e) { e.itemType = ItemType::Smoothie; };
+
+  Running created(Make<ItemCreatedLevelAction>(smoothie));
+  Running anything(Make<ItemAcquiredEvent>());
+  StepFrames(2);
+  EXPECT_FALSE(created.Done() || anything.Done());
+  Running made(Make<ItemSpawnedLevelAction>(smoothie));
+  StepFrames(2);
+  EXPECT_EQ(counter->ItemsProduced, 1);
+  EXPECT_TRUE(created.Done());
+
+  for (int given = 0; given < 3; ++given) {
+    Running hand(Make<ItemAddedEvent>(smoothie));
+    StepFrames();
+    EXPECT_TRUE(hand.Done()) << "also with both hands full";
+  }
+  EXPECT_EQ(G::gameState->Inventory.Items.size(), 2u);
+  EXPECT_TRUE(anything.Done());
 }
 
 }  // namespace
