@@ -32,3 +32,21 @@ sprite("prelevel_star_hard_off", svg(128, 128, star(64, 66, 60, "#CBBCE6")))
 sprite("prelevel_reward", icon("🎁", 96))
 sprite("prelevel_booster_frame", sliced(160, 160, 60, rect(6, 6, 148, 148, "none", 44, stroke=GOLD, stroke_width=10)))
 sprite("prelevel_hint_ring", svg(256, 256, circle(128, 128, 118, "none", stroke=GOLD, stroke_width=14)))
+
+# The upgrade variant's screen, its tabs and its cards.
+for suffix, (paper, edge) in {"": LOOKS[""], "-hard": LOOKS["-hard"]}.items():
+    sprite(f"ui_prelevel_image_bg{suffix}", sliced(
+        240, 240, 100,
+        rect(20, 28, 200, 200, darker(edge, 0.35), 64, filter=shadow(blur=12, drop=8, opacity=0.5)),
+        rect(20, 20, 200, 200, gradient(lighter(edge, 0.2), edge), 64),
+        rect(36, 36, 168, 168, paper, 50),
+    ))
+    sprite(f"ui_prelevel_image_container_bg{suffix}", panel(lighter(paper, 0.5), radius=40, outline=darker(paper, 0.08)))
+    sprite(f"ui_prelevel_image_mission_bg{suffix}", panel(darker(paper, 0.05), radius=36))
+    sprite(f"ui_prelevel_image_tab{suffix}", panel(darker(paper, 0.2), radius=40, lip=8, lip_colour=darker(paper, 0.35)))
+for colour, fill in {"blue": SKY, "orange": GOLD}.items():
+    sprite(f"ui_upgrade_image_{colour}_filled", svg(40, 22, rect(0, 0, 40, 22, glossy(fill), 10)))
+    sprite(f"ui_upgrade_image_{colour}_empty", svg(40, 22, rect(0, 0, 40, 22, "#5A355030", 10)))
+for kind, tint in {"speed": "#EAF6FF", "revenue": "#FFF4DD"}.items():
+    sprite(f"ui_upgrade_image_{kind}_bg", panel(tint, radius=36, outline=darker(tint, 0.1), lip=10, lip_colour=darker(tint, 0.16)))
+    sprite(f"ui_upgrade_image_{kind}_bg_max", panel(tint, radius=36, outline=GOLD, outline_width=8, lip=10, lip_colour=darker(GOLD, 0.2)))

@@ -1,33 +1,770 @@
 #include "ui/prelevel/pre_level_upgrade_popup.h"
 
+#include <regex>
+
+#include "app/g.h"
+#include "app/scenes/scene_loader.h"
+#include "app/signals/f.h"
+#include "assets/asset_manager.h"
+#include "commerce/currency/player_currency_service.h"
+#include "commerce/shop/shop_opening.h"
+#include "data/config/game_config.h"
+#include "data/db/db_service.h"
+#include "data/db/db_wrapper.h"
+#include "data/db/station_rows.h"
+#include "data/save/user_data.h"
 #include "engine/core/class_registry.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/tweens.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/screen_space.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "events/dollar_dash/dollar_dash_manager.h"
+#include "events/spa_rush/lo_spa_rush_manager.h"
+#include "events/win_streak/lo_win_streak_buff_manager.h"
+#include "events/win_streak/lo_win_streak_manager.h"
+#include "framework/audio/audio_player.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
+#include "meta/saga/saga_map_handler.h"
+#include "meta/saga/saga_map_service.h"
+#include "meta/upgrades/opened_from.h"
+#include "meta/upgrades/upgrade_service.h"
+#include "meta/upgrades/upgrade_view_data_comparer.h"
+#include "offers/special_offer_data.h"
+#include "offers/special_offer_service.h"
+#include "services/ads/interstitial_ad_handler.h"
+#include "simulation/level/level_data_service.h"
+#include "simulation/level/level_data_storage.h"
+#include "simulation/level/win_service.h"
+#include "simulation/tutorials/tutorial_service.h"
+#include "ui/animation/currency_tweens.h"
+#include "ui/hub/common_async_tasks.h"
+#include "ui/hub/ui_root.h"
+#include "ui/in_level/level_goal_items.h"
+#include "ui/prelevel/booster_extensions.h"
+#include "ui/prelevel/booster_hint_view.h"
+#include "ui/prelevel/booster_info_ui.h"
+#include "ui/prelevel/booster_selection_item.h"
+#include "ui/prelevel/get_more_boosters_window.h"
+#include "ui/prelevel/pre_level_star_panel_view.h"
+#include "ui/prelevel/pre_level_upgrade_entry_view.h"
 #include "ui/prelevel/pre_level_window_adapter.h"
+#include "ui/widgets/currency_visual_setter.h"
+#include "ui/widgets/custom_button.h"
+#include "ui/widgets/simple_currency_item.h"
 
 REGISTER_CLASS(PreLevelUpgradePopup, Component);
+
+namespace {
+
+constexpr const char* kAddress = "ui/pre_level_ui";
+constexpr float kSelectionDelay = 0.1f;
+constexpr float kReminderDelay = 0.1f;
+constexpr float kSnapSeconds = 1;
+constexpr float kUnlockPause = 0.5f;
+constexpr float kCascadeStep = 0.04f;
+constexpr float kTabLeftEdge = 0.15f;
+
+const std::regex& DefinedMatcher() {
+  static const std::regex matcher(R"(ui\/pre_level_ui\/(station|assistant)\/(level|count)\/(\d+)\/(\d+)$)");
+  return matcher;
+}
+
+const std::regex& BoosterMatch() {
+  static const std::regex match(R"(ui\/pre_level_ui\/(\d))");
+  return match;
+}
+
+std::optional<int> ParseInt(const std::string& text) {
+  if (text.empty() || text.size() > 9 || !std::ranges::all_of(text, [](char c) { return std::isdigit(c); })) {
+    return std::nullopt;
+  }
+  return std::stoi(text);
+}
+
+std::string Copy(std::string_view key) { return Zoq::Copy()->GetCopy(key); }
+
+void Paint(Graphic& graphic, const char* hex) {
+  if (const auto colour = Color::Parse(hex)) graphic.color = *colour;
+}
+
+void SetSprite(Image& image, const std::string& name) {
+  if (const auto sprite = G::asset->GetSprite(name)) image.sprite = sprite;
+}
+
+bool IsSpeed(const UpgradeEntryViewData& data) {
+  return data.MaxStatsViewData.empty() || data.MaxStatsViewData.front().StatsType != StatsType::Money;
+}
+
+}  // namespace
+
+bool PreLevelUpgradePopup::UpgradeWindowTarget::GetKey(const std::string& address, UpgradeWindowTarget& key) {
+  key = {};
+  std::smatch match;
+  if (!std::regex_search(address, match, DefinedMatcher())) return false;
+  const auto entity = ParseInt(match[3].str());
+  const auto level = ParseInt(match[4].str());
+  if (!entity || !level) return false;
+  key.Tab = match[1].str() == "station" ? PreLevelUpgradeTab::Station : PreLevelUpgradeTab::Item;
+  key.Selection = SelectionType::Defined;
+  key.EntityType = *entity;
+  key.Level = *level;
+  key.UpgradeType = match[2].str() == "level" ? UpgradeType::IncreaseLevel : UpgradeType::IncreaseCount;
+  return true;
+}
+
+bool PreLevelUpgradePopup::GetTutorialBoostType(const std::string& key, Boost& boost) {
+  boost = Boost::None;
+  std::smatch match;
+  if (!std::regex_search(key, match, BoosterMatch())) return false;
+  boost = static_cast<Boost>(std::stoi(match[1].str()));
+  return true;
+}
+
+void PreLevelUpgradePopup::OnCreated() {
+  playButton->onClick.Add(this, &PreLevelUpgradePopup::OnPlayButton);
+  closeButton->onClick.Add(this, &PreLevelUpgradePopup::OnCloseClicked);
+  boosterInfoButton->onClick.Add(this, &PreLevelUpgradePopup::OnBoosterInfo);
+  managerPurchaseButton->onClick.Add(this, [this] {
+    G::uiRoot->ShowPremiumManagerOfferAllPackPopup(managerOfferTargetIndex, false, -1, false);
+    ShowCurrencyHUD(false);
+  });
+  addGemsButton->onClick.Add(this, [this] {
+    Detach(OnClose(true));
+    OnShopClicked(ShopTab::Gems);
+  });
+  stationTabButton->onClick.Add(this, [this] { OnTabClicked(PreLevelUpgradeTab::Station); });
+  itemTabButton->onClick.Add(this, [this] { OnTabClicked(PreLevelUpgradeTab::Item); });
+  leftTooltipButton->onClick.Add(this, [this] {
+    if (recommendedItemLeft) Detach(SnapToRecommended(recommendedItemLeft.Get()));
+  });
+  rightTooltipButton->onClick.Add(this, [this] {
+    if (recommendedItemRight) Detach(SnapToRecommended(recommendedItemRight.Get()));
+  });
+  boosterHint->PlayButton->onClick.Add(this, [this] {
+    boosterHint->HideHint();
+    Detach(OnPlayClicked());
+  });
+  boosterHint->UpgradeButton->onClick.Add(this, [this] { boosterHint->HideHint(); });
+  stationEntryTemplate->SetActive(false);
+  itemEntryTemplate->SetActive(false);
+}
+
+void PreLevelUpgradePopup::OnStart() {
+  G::currencyTweens->Watch(CurrencyType::Coins, this, [this](int64_t) { RefreshCurrencyTexts(); });
+  G::currencyTweens->Watch(CurrencyType::Gems, this, [this](int64_t) { RefreshCurrencyTexts(); });
+  G::currencyTweens->ResetAllValues();
+}
+
+void PreLevelUpgradePopup::OnDestroyed() { G::tutorialAgentRegistry->Unregister(Ref<Object>(this)); }
+
+void PreLevelUpgradePopup::OnUpdate() {
+  CheckTabsState();
+  CheckRecommendedTooltip();
+}
+
+void PreLevelUpgradePopup::RefreshCurrencyTexts() {
+  coinsText->SetText(std::to_string(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Coins).Value.Value()));
+  gemsText->SetText(std::to_string(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value()));
+}
+
+void PreLevelUpgradePopup::ShowCurrencyHUD(bool show) { currencyBar->SetActive(show); }
+
+void PreLevelUpgradePopup::PrepareLocation(int location) {
+  if (location == windowLocation) return;
+  for (const auto& view : std::exchange(preLevelUpgradeEntryViewList, {})) Destroy(view->Owner());
+  upgradeEntryDatas.clear();
+  firstStationEntryView = nullptr;
+  firstItemEntryView = nullptr;
+  lastAnimatedUnlockedTargetView = nullptr;
+}
+
+void PreLevelUpgradePopup::SetBothTexts() {
+  upgradeTitleText->SetText(Copy("Popup_Upgrade_Title"));
+  upgradeDescText->SetText(Copy("Popup Upgrade Desc Use Gems"));
+  upgradeReminderTooltipText->SetText(Copy("Start_Screen_Button_Upgrade_Reminder"));
+  stationTabText->SetText(Copy("Start_Screen_Upgrade_Speed"));
+  leftTooltipText->SetText(Copy("Popup Ugrade Tag Recommended"));
+  rightTooltipText->SetText(Copy("Popup Ugrade Tag Recommended"));
+  itemTabText->SetText(Copy("Start_Screen_Upgrade_Revenue"));
+}
+
+Task<> PreLevelUpgradePopup::BuildEntries() {
+  const bool create = upgradeEntryDatas.empty();
+  hasRecommended = UpdateEntries();
+  co_await SetEntries(create);
+}
 
 Task<> PreLevelUpgradePopup::SetUp(PrelevelViewData data, Ref<PreLevelWindowAdapter> adapter,
                                    LevelDifficulty difficulty, bool isRetryLevel, int location,
                                    PreLevelUpgradeTab upgradeTab, OpenedFrom opened, Action onPlayCallback,
                                    Action onCloseCallback) {
-  NOT_BUILT();
-  co_return;
+  if (coinImage) coinImage->UpdateCashVisuals(false);
+  G::tutorialAgentRegistry->Register(Ref<Object>(this));
+  PrepareLocation(location);
+  levelTitleBlock->SetActive(true);
+  footer->SetActive(true);
+  upgradeTitleBlock->SetActive(false);
+  upgradeInfoBlock->SetActive(false);
+
+  viewData = data;
+  hasLevel = true;
+  preLevelWindowAdapter = adapter;
+  OnPlayCallback = std::move(onPlayCallback);
+  OnCloseCallback = std::move(onCloseCallback);
+  isLoadingScene = false;
+  isHardLevel = difficulty == LevelDifficulty::Hard || difficulty == LevelDifficulty::SuperHard;
+  windowLocation = location;
+  currentTab = upgradeTab;
+  purchaseInProgress = false;
+  openedFrom = opened;
+  RefreshCurrencyTexts();
+  scrollView->SetNormalizedPosition(Vec2(0));
+  recommendedItemLeft = recommendedItemRight = nullptr;
+  isShowingLeftRecommendedTooltip = isShowingRightRecommendedTooltip = false;
+  glowObject->SetActive(difficulty == LevelDifficulty::SuperHard);
+
+  boosterCaptionText->SetText(Copy("Start_Screen_Booster"));
+  playButtonText->SetText(Copy("Start_Screen_Button_Play"));
+  objectiveTitleText->SetText(Copy("Start_Screen_Objective"));
+  hardLevelRibbonText->SetText(Copy("Start_Screen_Ribbon_Hardlevel"));
+  bonusRewardRibbonText->SetText(Copy("Start_Screen_Bonus_Reward_Ribbon"));
+  SetBothTexts();
+  boosterHint->HideHint();
+  selectedBoosters.clear();
+
+  co_await BuildEntries();
+  if (!IsAlive()) co_return;
+  const std::string& tutorial = G::tutorialService->ActiveTutorial;
+  tutorialDialogue->SetActive(tutorial.starts_with("booster_"));
+  if (tutorial.starts_with("booster_")) tutorialDialogueText->SetText(Copy(tutorial));
+  SetRewards();
+  co_await SetGoals();
+  boughtUpgrade = false;
+  TryShowUpgradeReminder();
+  starPanel->SetUp(G::sagaMapService->GetPreLevelStarPanelView(viewData.LevelInfoData));
+  starPanel->SetBackgroundColor(isHardLevel ? STAR_PANEL_BACKGROUND_COLOR_HARD : STAR_PANEL_BACKGROUND_COLOR_NORMAL);
+  for (const Ref<BoosterSelectionItem>& slot : boosterSlots) SetUpBooster(*slot);
+  SetLiveEventBadges();
+  Detach(OnBoosterSelection(viewData.BoosterType));
+  if (const auto hint = G::boosterService->CanShowBoosterHint(viewData.LevelInfoData)) {
+    boosterHint->ShowHint(*hint);
+    G::boosterService->BoosterHintShown();
+  }
+  SetupManagerOffer();
+  SetDifficultyLook(false);
 }
 
+// What the last level set up stays: the goals, the boosters and the kept level.
 Task<> PreLevelUpgradePopup::SetUp(Ref<PreLevelWindowAdapter> adapter, int location, PreLevelUpgradeTab upgradeTab,
                                    OpenedFrom opened) {
-  NOT_BUILT();
-  co_return;
+  if (coinImage) coinImage->UpdateCashVisuals(false);
+  PrepareLocation(location);
+  upgradeTitleBlock->SetActive(true);
+  upgradeInfoBlock->SetActive(true);
+  levelTitleBlock->SetActive(false);
+  footer->SetActive(false);
+  preLevelWindowAdapter = adapter;
+  windowLocation = location;
+  currentTab = upgradeTab;
+  openedFrom = opened;
+  purchaseInProgress = false;
+  RefreshCurrencyTexts();
+  scrollView->SetNormalizedPosition(Vec2(0));
+  recommendedItemLeft = recommendedItemRight = nullptr;
+  isShowingLeftRecommendedTooltip = isShowingRightRecommendedTooltip = false;
+  glowObject->SetActive(false);
+  SetBothTexts();
+  co_await BuildEntries();
+  if (!IsAlive()) co_return;
+  boughtUpgrade = false;
+  TryShowUpgradeReminder();
+  SetDifficultyLook(true);
 }
 
-void PreLevelUpgradePopup::OnBoosterPurchased(Boost boost) { NOT_BUILT(); }
+bool PreLevelUpgradePopup::UpdateEntries() {
+  UpgradeEntries fresh;
+  focusIndex = 0;
+  int focus = 0;
+  G::upgradeService->FillStationUpgradeEntryViews(fresh, focus, windowLocation, false);
+  const auto focused = focus >= 0 && focus < std::ssize(fresh) ? fresh[focus] : nullptr;
+  UpgradeViewDataComparer::Instance().Sort(fresh);
+  upgradeEntryDatas = std::move(fresh);
+  for (int i = 0; i < std::ssize(upgradeEntryDatas); ++i) {
+    const auto& entry = upgradeEntryDatas[i];
+    if (focused && entry->SortId == focused->SortId && entry->Address.Task == focused->Address.Task &&
+        entry->Address.GroupId == focused->Address.GroupId) {
+      focusIndex = i;
+    }
+  }
+  return std::ranges::any_of(upgradeEntryDatas, &UpgradeEntryViewData::Recommended);
+}
 
-void PreLevelUpgradePopup::RefreshCurrencyTexts() { NOT_BUILT(); }
+Task<> PreLevelUpgradePopup::SetEntries(bool needsInitialize) {
+  const Ref<PreLevelUpgradePopup> self = this;
+  const auto click = [self](int index, bool recommended, std::function<void(bool)> success) {
+    if (self) self->OnUpgradeClicked(index, recommended, std::move(success));
+  };
+  if (needsInitialize) {
+    preLevelUpgradeEntryViewList.clear();
+    for (int i = 0; i < std::ssize(upgradeEntryDatas); ++i) {
+      const bool speed = IsSpeed(*upgradeEntryDatas[i]);
+      const auto view =
+          Clone(speed ? stationEntryTemplate : itemEntryTemplate, speed ? stationContainer : itemContainer);
+      view->SetActive(true);
+      co_await view->SetState(upgradeEntryDatas[i], click, i, false, isHardLevel);
+      if (!IsAlive()) co_return;
+      preLevelUpgradeEntryViewList.push_back(view);
+      auto& first = speed ? firstStationEntryView : firstItemEntryView;
+      if (!first) first = view;
+    }
+    itemContainer->SetAsLastSibling();
+  } else {
+    for (size_t i = 0; i < preLevelUpgradeEntryViewList.size() && i < upgradeEntryDatas.size(); ++i) {
+      Detach(preLevelUpgradeEntryViewList[i]->Refresh(upgradeEntryDatas[i], isHardLevel));
+    }
+  }
+  Detach(TryAnimateUnlock());
+}
 
-void PreLevelUpgradePopup::SetupManagerOffer() { NOT_BUILT(); }
-
-void PreLevelUpgradePopup::ShowCurrencyHUD(bool show) { NOT_BUILT(); }
+void PreLevelUpgradePopup::OnUpgradeClicked(int index, bool isRecommended, std::function<void(bool)> purchaseSuccess) {
+  if (index < 0 || index >= std::ssize(upgradeEntryDatas)) return;
+  const auto entry = upgradeEntryDatas[index];
+  if (purchaseInProgress || entry->Locked || !G::sagaMapService->IsUpgradesUnlocked() ||
+      entry->UpgradeType != UpgradeType::IncreaseLevel) {
+    return;
+  }
+  const StationUpgradeAddress& address = entry->Address;
+  G::upgradeService->TryUpgradeStation(address.Location, isRecommended, address.Type, address.Task, address.GroupId,
+                                       std::move(purchaseSuccess), openedFrom, false, false);
+}
 
 void PreLevelUpgradePopup::TryFinalizePurchase(int location, StationType station, StationTaskType task, int groupId,
                                                std::function<void(bool)> purchaseSuccess) {
-  NOT_BUILT();
+  purchaseInProgress = true;
+  const GroupData* group = G::upgradeService->GetStationGroupUpgrade(location, station, task, groupId, false);
+  const bool max =
+      !group || !G::dbService->GetStationUpgradeConfigFrom(location, station, task, groupId, group->Level + 1);
+  if (purchaseSuccess) purchaseSuccess(max);
+  G::sagaMapService->UpdateLastLocationUpgradeIndex(location);
+  UpdateEntries();
+  RefreshCurrencyTexts();
+  for (size_t i = 0; i < preLevelUpgradeEntryViewList.size() && i < upgradeEntryDatas.size(); ++i) {
+    Detach(preLevelUpgradeEntryViewList[i]->SetUp(upgradeEntryDatas[i]));
+  }
+  purchaseInProgress = false;
+  boughtUpgrade = true;
+}
+
+void PreLevelUpgradePopup::SetRewards() {
+  rewardDataList = G::levelDataService->GetLevelExtraRewards(viewData.LevelInfoData);
+  for (size_t i = 0; i < rewardItems.size(); ++i) {
+    rewardItems[i]->SetActive(i < rewardDataList.size());
+    if (i < rewardDataList.size()) rewardItems[i]->SetUp(rewardDataList[i], false);
+  }
+  // The ribbon says nothing without rewards beside it.
+  bonusRewardRibbonText->SetActive(!rewardDataList.empty());
+}
+
+// The constraints are those of the level shown, never those of an endless level played before.
+Task<> PreLevelUpgradePopup::SetGoals() {
+  const LevelInfoData level = viewData.LevelInfoData;
+  if (const auto condition = G::levelDataService->GetWinCondition(level); condition && !goalItems.empty()) {
+    const std::string goal =
+        condition->winType == WinType::DynamicMoney
+            ? std::to_string(G::sagaMapService->GetLevelDynamicTarget(level))
+            : WinService::ShortGoal(
+                  condition->winType,
+                  WinService::CalculateGoal(*condition, G::playerCurrencyService->GetCount(CurrencyType::Gems),
+                                            G::userData->Progress.DifficultyRating));
+    goalItems[0]->SetUp(WinService::GetIconKey(condition->winType, G::sagaMapService->sagaMapId), goal);
+    goalItems[0]->SetActive(true);
+  }
+  const auto constraints = G::levelDataService->GetWinConstraints(level);
+  for (size_t k = 1; k < goalItems.size(); ++k) {
+    goalItems[k]->SetActive(k - 1 < constraints.size());
+    if (k - 1 < constraints.size()) {
+      goalItems[k]->SetUp(WinService::GetIconKey(constraints[k - 1].winType),
+                          WinService::ShortGoal(constraints[k - 1]));
+    }
+  }
+  co_return;
+}
+
+void PreLevelUpgradePopup::SetUpBooster(BoosterSelectionItem& slot) {
+  const BoosterService& boosters = *G::boosterService;
+  const Boost type = slot.BoosterType;
+  const int64_t count = G::playerCurrencyService->GetCount(ToCurrency(type, false));
+  BoosterSelectionItem::Data data;
+  if (!boosters.IsBoosterUnlocked(type)) {
+    data.Status = BoosterStatus::Locked;
+  } else if (boosters.HasInfiniteBooster(type)) {
+    data.Status = BoosterStatus::Infinite;
+    data.InfiniteTime = boosters.GetInfiniteBoosterEnd(type);
+  } else if (count < 1) {
+    data.Status = BoosterStatus::Unavailable;
+  } else {
+    data.Status = std::ranges::count(selectedBoosters, type) ? BoosterStatus::Selected : BoosterStatus::Available;
+  }
+  data.Count = count;
+  data.Recommended = type == boosters.GetRecommendedBooster(viewData.LevelInfoData);
+  data.UnlockLevel = boosters.GetUnlockLevel(type);
+  data.BoostType = type;
+  data.OnClick = [this](Boost boost, BoosterStatus status) { OnBoosterClicked(boost, status); };
+  slot.SetUp(std::move(data));
+  slot.SetBackgroundColor(isHardLevel ? BOOSTER_BACKGROUND_COLOR_HARD : BOOSTER_BACKGROUND_COLOR_NORMAL);
+}
+
+void PreLevelUpgradePopup::SetLiveEventBadges() {
+  const AssetManager& assets = *G::asset;
+  const bool progressing = G::sagaMapHandler->IsLevelProgressingWinStreakLO(viewData.LevelInfoData);
+  const auto show = [](const OptionalRef<SceneObject>& badge, bool shown) {
+    if (badge) badge->SetActive(shown);
+  };
+  show(winStreakBadge, G::loWinStreakManager->IsLiveOpsAvailable() && progressing &&
+                           assets.IsLiveOpsBundleLoaded(LiveOpsType::WinStreak));
+  show(spaRushBadge,
+       G::loSpaRushManager->IsLiveOpsAvailable() && assets.IsLiveOpsBundleLoaded(LiveOpsType::CustomerFrenzy));
+  show(dollarDashBadge, G::DollarDashManager->IsLiveOpsAvailable() && G::DollarDashManager->isEventAvailable &&
+                            assets.IsLiveOpsBundleLoaded(LiveOpsType::CashFrenzy));
+  show(winStreakBuffBadge, G::loWinStreakBuffManager->IsLiveOpsAvailable() && progressing &&
+                               assets.IsLiveOpsBundleLoaded(LiveOpsType::WinStreakBuff));
+}
+
+Task<> PreLevelUpgradePopup::OnBoosterSelection(Boost type) {
+  co_await CommonAsyncTasks::Delay(kSelectionDelay);
+  if (IsAlive()) ClickSlotsOf(type);
+}
+
+void PreLevelUpgradePopup::ClickSlotsOf(Boost boost) {
+  if (boost == Boost::None) return;
+  for (const Ref<BoosterSelectionItem>& slot : std::vector(boosterSlots)) {
+    if (slot->BoosterType == boost) slot->OnClick();
+  }
+}
+
+void PreLevelUpgradePopup::OnBoosterHintClicked(Boost type) {
+  boosterHint->HideHint();
+  ClickSlotsOf(type);
+}
+
+void PreLevelUpgradePopup::OnBoosterClicked(Boost boost, BoosterStatus status) {
+  tutorialDialogue->SetActive(false);
+  if (status == BoosterStatus::Selected && std::ranges::count(selectedBoosters, boost) == 0) {
+    selectedBoosters.push_back(boost);
+  } else if (status == BoosterStatus::Unavailable) {
+    Detach(OpenOutOfBoosters(boost));
+  } else if (status == BoosterStatus::Available) {
+    std::erase(selectedBoosters, boost);
+  }
+}
+
+Task<> PreLevelUpgradePopup::OpenOutOfBoosters(Boost boost) {
+  const auto& config = G::gameConfig->boosterConfig;
+  const auto index = static_cast<size_t>(boost);
+  if (index >= config.boosterGemCost.size() || index >= config.boosterGetAmount.size()) co_return;
+  const auto window = G::uiRoot->GetMoreBoosters.GetWindow();
+  co_await window->SetUp({PlayerCurrency::Gems(config.boosterGemCost[index]), boost, config.boosterGetAmount[index]});
+  Detach(window->Show());
+}
+
+void PreLevelUpgradePopup::OnBoosterPurchased(Boost boost) {
+  for (const Ref<BoosterSelectionItem>& slot : boosterSlots) {
+    if (slot->BoosterType == boost) SetUpBooster(*slot);
+  }
+  Detach(OnBoosterSelection(boost));
+  RefreshCurrencyTexts();
+}
+
+// An unowned manager without an offer shows neither the button nor the label.
+void PreLevelUpgradePopup::SetupManagerOffer() {
+  const int levelNumber = G::sagaMapService->ConvertToLevelIndex(viewData.LevelInfoData) + 1;
+  const auto& managers = G::dbService->db->PremiumManagerDBs;
+  managerOfferTargetIndex = 0;
+  for (int i = 0; i < std::ssize(managers); ++i) {
+    if (managers[i].unlockLevel <= levelNumber && levelNumber <= managers[i].endLevel) managerOfferTargetIndex = i;
+  }
+  managerRoot->SetActive(managerOfferTargetIndex >= 1);
+  if (managerOfferTargetIndex < 1) return;
+  const PremiumManagerDB& manager = managers[managerOfferTargetIndex];
+  if (const auto sprite = G::asset->GetPremiumManagerSprite(managerOfferTargetIndex, false))
+    managerImage->sprite = sprite;
+  if (const auto sprite = G::asset->GetStationSprite(manager.stationName, manager.index, false)) {
+    managerStationImage->sprite = sprite;
+  }
+  managerTitleText->SetText(G::specialOfferService->GetPremiumManagerName(managerOfferTargetIndex, false));
+  managerDescText->SetText(Copy("Start_Screen_PremiumManager_Desc"));
+  if (managerPurchaseButton->txt) managerPurchaseButton->txt->SetText(Copy("Start_Screen_PremiumManager_Button_Get"));
+  managerStatusText->SetText(Copy("Start_Screen_PremiumManager_Status_Active"));
+  managerPurchaseButton->SetActive(false);
+  const auto& owned = G::userData->Currencies.PremiumManager;
+  const bool isOwned = managerOfferTargetIndex < std::ssize(owned) && owned[managerOfferTargetIndex] > 0;
+  SpecialOfferData offer;
+  const bool available = G::specialOfferService->GetAvailableManagerByIndex(managerOfferTargetIndex, false, offer, -1);
+  const bool teaserOver =
+      G::sagaMapService->GetMaxTotalUnlockedLevel() >= G::gameConfig->generalConfig.showPremiumManagerTeaserUntilLevel;
+  managerPurchaseButton->SetActive(!isOwned && teaserOver && available);
+  managerStatusText->SetActive(isOwned);
+}
+
+void PreLevelUpgradePopup::TryShowUpgradeReminder() {
+  const UpgradeService& upgrades = *G::upgradeService;
+  const LevelInfoData level = viewData.LevelInfoData;
+  // Opened for upgrades before any level, there is no level to remind of.
+  if (!hasLevel) return;
+  if (upgrades.HasUpgradableStations(level.Location) && level == upgrades.forceAdvertiseUpgradeOnLevel &&
+      std::ranges::count(upgrades.currentSessionUpgrade, level) == 0) {
+    Detach(ShowUpgradeReminder());
+  }
+}
+
+Task<> PreLevelUpgradePopup::ShowUpgradeReminder() {
+  co_await CommonAsyncTasks::Delay(kReminderDelay);
+  if (!IsAlive()) co_return;
+  if (reminderAnimator->Owner()->ActiveInHierarchy()) reminderAnimator->SetTrigger("Show");
+  if (G::audioPlayer) G::audioPlayer->PlayClip(AudioType::prelevel_upgrade_reminder);
+}
+
+void PreLevelUpgradePopup::SetDifficultyLook(bool normalLookOnly) {
+  const bool hard = !normalLookOnly && isHardLevel;
+  const std::string suffix = hard ? "-hard" : "";
+  SetSprite(*backgroundImage, "ui_prelevel_image_bg" + suffix);
+  SetSprite(*innerContainerBackground, "ui_prelevel_image_container_bg" + suffix);
+  SetSprite(*stationTabImage, "ui_prelevel_image_tab" + suffix);
+  SetSprite(*itemTabImage, "ui_prelevel_image_tab" + suffix);
+  if (normalLookOnly) return;
+  titleText->SetText(G::levelDataService->GetLevelTitle(viewData.LevelInfoData));
+  hardLevelRibbon->SetActive(isHardLevel);
+  SetSprite(*missionPanelBackground, "ui_prelevel_image_mission_bg" + suffix);
+  Paint(*closeButtonImage, hard ? CLOSE_BUTTON_COLOR_HARD : CLOSE_BUTTON_COLOR_NORMAL);
+}
+
+void PreLevelUpgradePopup::OnPlayButton() {
+  Detach(OnPlayClicked());
+  if (OnPlayCallback) OnPlayCallback();
+}
+
+Task<> PreLevelUpgradePopup::OnPlayClicked() {
+  playButton->interactable = false;
+  boosterHint->PlayButton->interactable = false;
+  co_await OnPlay();
+  if (!IsAlive()) co_return;
+  playButton->interactable = true;
+  boosterHint->PlayButton->interactable = true;
+}
+
+Task<> PreLevelUpgradePopup::OnPlay() {
+  if (isLoadingScene) co_return;
+  isLoadingScene = true;
+  G::boosterService->TryActivateBoosters(selectedBoosters);
+  if (G::upgradeService->CanAffordUpgrades(1, viewData.LevelInfoData.Location, true,
+                                           UpgradeService::MIN_GEM_UPGRADE_NOTIF)) {
+    ++G::userData->Stats.UpgradeReminderIgnored;
+  }
+  co_await G::sceneLoader->LoadLevel(viewData.LevelInfoData, false);
+  isLoadingScene = false;
+}
+
+void PreLevelUpgradePopup::OnCloseClicked() {
+  Detach(OnClose(true));
+  if (OnCloseCallback) OnCloseCallback();
+}
+
+Task<> PreLevelUpgradePopup::OnClose(bool dequeueLobby) {
+  if (boughtUpgrade) G::interstitialAdHandler->TryStartInterstitialFlow("CloseUpgradeMenu", [] {});
+  if (isLoadingScene || !preLevelWindowAdapter) co_return;
+  co_await preLevelWindowAdapter->CloseAnimation();
+  if (!IsAlive() || !preLevelWindowAdapter) co_return;
+  if (dequeueLobby) F::LobbyDequeue();
+  Detach(preLevelWindowAdapter->Hide());
+}
+
+void PreLevelUpgradePopup::OnShopClicked(ShopTab shopTab) {
+  F::OpenShop(shopTab, ShopSource::Gem, TrackingShopOpenSource::prelevel_top_bar, OpenShopReason::Upgrade, {},
+              openedFrom, false, windowLocation, ShopType::PreShop, hasRecommended);
+}
+
+void PreLevelUpgradePopup::OnBoosterInfo() {
+  const auto window = G::uiRoot->BoosterInfoUI.GetWindow();
+  window->SetUp(G::sagaMapService->GetMaxTotalUnlockedLevel());
+  Detach(window->Show());
+}
+
+// --- Navigation
+
+Ref<SceneObject> PreLevelUpgradePopup::ContainerOf(PreLevelUpgradeTab tab) const {
+  return tab == PreLevelUpgradeTab::Item ? itemContainer : stationContainer;
+}
+
+void PreLevelUpgradePopup::UpdateTabsState(PreLevelUpgradeTab upgradeTab) {
+  currentUpgradeTab = upgradeTab;
+  stationTabActive->SetActive(upgradeTab == PreLevelUpgradeTab::Station);
+  itemTabActive->SetActive(upgradeTab == PreLevelUpgradeTab::Item);
+}
+
+void PreLevelUpgradePopup::OnTabClicked(PreLevelUpgradeTab upgradeTab) {
+  UpdateTabsState(upgradeTab);
+  const auto& first = upgradeTab == PreLevelUpgradeTab::Item ? firstItemEntryView : firstStationEntryView;
+  if (first) Detach(SnapTo(first->Owner(), true, false));
+}
+
+void PreLevelUpgradePopup::CheckTabsState() {
+  // The revenue section leads once its start has passed the middle of the screen.
+  const float start = itemContainer->WorldCorners()[0].x;
+  const auto wanted = start < 0 ? PreLevelUpgradeTab::Item : PreLevelUpgradeTab::Station;
+  if (wanted != currentUpgradeTab) UpdateTabsState(wanted);
+}
+
+void PreLevelUpgradePopup::CheckRecommendedTooltip() {
+  bool left = false, right = false;
+  const float body = screenBody->Position().x;
+  for (const Ref<PreLevelUpgradeEntryView>& view : preLevelUpgradeEntryViewList) {
+    if (!view || !view->isRecommended) continue;
+    const Vec3 point = view->Owner()->Position();
+    const bool inView = ScreenSpace::Contains(scrollView->viewport, ScreenSpace::ToScreen(view->Owner(), point));
+    left = left || (!inView && point.x < body);
+    if (left && !inView && point.x < body) recommendedItemLeft = view;
+    right = right || (!inView && point.x > body);
+    if (right && !inView && point.x > body) recommendedItemRight = view;
+  }
+  const auto follow = [](bool wanted, bool& showing, Animator& animator,
+                         OptionalRef<PreLevelUpgradeEntryView>& target) {
+    if (wanted == showing) return;
+    showing = wanted;
+    if (animator.Owner()->ActiveInHierarchy()) animator.SetTrigger(wanted ? "Show" : "Hide");
+    if (!wanted) target = nullptr;
+  };
+  follow(left, isShowingLeftRecommendedTooltip, *leftTooltipAnimator, recommendedItemLeft);
+  follow(right, isShowingRightRecommendedTooltip, *rightTooltipAnimator, recommendedItemRight);
+}
+
+Task<> PreLevelUpgradePopup::SnapToRecommended(Ref<PreLevelUpgradeEntryView> targetView) {
+  co_await SnapTo(targetView->Owner(), true, true);
+  if (targetView) targetView->ShowRecommendedAnimation();
+}
+
+Task<> PreLevelUpgradePopup::SnapTo(Ref<SceneObject> target, bool animate, bool toCenter) {
+  Layout::Rebuild(scrollView->Owner());
+  if (animate) {
+    const Vec2 from = scrollView->NormalizedPosition();
+    const Vec2 to = CalculateFocusedScrollPosition(target, toCenter);
+    const Ref<ScrollView> view = scrollView;
+    co_await Tweens::Value(this, 0, 1, kSnapSeconds, [view, from, to](float t) {
+      if (view) view->SetNormalizedPosition(from + (to - from) * t);
+    }).SetEase(Ease::OutExpo);
+    co_return;
+  }
+  const Ref<PreLevelUpgradePopup> self = this;
+  co_await Until([self] { return !self || self->Owner()->ActiveInHierarchy(); });
+  if (IsAlive() && target) scrollView->SetNormalizedPosition(CalculateFocusedScrollPosition(target, toCenter));
+}
+
+Vec2 PreLevelUpgradePopup::CalculateFocusedScrollPosition(const Ref<SceneObject>& item, bool toCenter) const {
+  const SceneObject& content = *scrollView->content;
+  const Vec2 centre = item->LocalRect().Center();
+  const Vec3 world = item->TransformPoint(Vec3(centre, 0));
+  const Vec3 local = content.InverseTransformPoint(world);
+  const Vec2 size = content.Size();
+  return CalculateFocusedScrollPosition(Vec2(local) + size * content.Pivot(), toCenter);
+}
+
+Vec2 PreLevelUpgradePopup::CalculateFocusedScrollPosition(Vec2 focusPoint, bool toCenter) const {
+  const SceneObject& content = *scrollView->content;
+  const Vec3 scale = content.LocalScale();
+  const Vec2 contentSize = content.Size() * Vec2(scale);
+  const Vec2 viewport = content.Parent()->Size();
+  Vec2 position = scrollView->NormalizedPosition();
+  if (contentSize.x > viewport.x && scrollView->horizontal) {
+    const float k = toCenter ? 0.5f : kTabLeftEdge;
+    position.x = std::clamp((focusPoint.x * scale.x - k * viewport.x) / (contentSize.x - viewport.x), 0.0f, 1.0f);
+  }
+  if (contentSize.y > viewport.y && scrollView->vertical) {
+    position.y = std::clamp((focusPoint.y * scale.y - 0.5f * viewport.y) / (contentSize.y - viewport.y), 0.0f, 1.0f);
+  }
+  return position;
+}
+
+Task<> PreLevelUpgradePopup::TryAnimateUnlock() {
+  Ref<PreLevelUpgradeEntryView> target;
+  for (const auto& view : preLevelUpgradeEntryViewList) {
+    if (view && view->isRecentlyUnlocked) {
+      target = view;
+      break;
+    }
+  }
+  if (!target || target == lastAnimatedUnlockedTargetView.Get()) co_return;
+  lastAnimatedUnlockedTargetView = target;
+  target->SetLocked(true);
+  co_await CommonAsyncTasks::Delay(kUnlockPause);
+  if (!target || !IsAlive()) co_return;
+  co_await SnapTo(target->Owner(), true, true);
+  if (!target) co_return;
+  target->SetLocked(false);
+  target->PlayAppearAnimation();
+}
+
+Task<> PreLevelUpgradePopup::TryAnimateUpgradeEntries(CancellationToken token) {
+  co_await CommonAsyncTasks::Delay(kCascadeStep, token);
+  std::vector<Ref<PreLevelUpgradeEntryView>> views;
+  for (const auto& container : {stationContainer, itemContainer}) {
+    for (const auto& view : container->GetComponentsInChildren<PreLevelUpgradeEntryView>()) views.push_back(view);
+  }
+  std::ranges::stable_sort(views, {}, [](const Ref<PreLevelUpgradeEntryView>& view) { return view->GetIndex(); });
+  for (const Ref<PreLevelUpgradeEntryView>& view : views) {
+    if (view) view->PlayAppearAnimation();
+    co_await CommonAsyncTasks::Delay(kCascadeStep, token);
+  }
+}
+
+// --- Tutorials
+
+bool PreLevelUpgradePopup::CanMatch(const std::string& address) const { return address.starts_with(kAddress); }
+
+bool PreLevelUpgradePopup::IsOpen(const std::string& address) const {
+  return address == kAddress && Owner()->ActiveInHierarchy();
+}
+
+Task<Ref<SceneObject>> PreLevelUpgradePopup::GetTarget(std::string address) {
+  const std::string root(kAddress);
+  // A target asked for while the window opens is given where the window comes to rest.
+  const auto settle = [this] {
+    if (preLevelWindowAdapter && preLevelWindowAdapter->IsWindowAnimating()) preLevelWindowAdapter->SetDefaultAnim();
+  };
+  if (address == root + "/play") {
+    settle();
+    co_return playButton->Owner()->Parent();
+  }
+  if (address.starts_with(root + "/star/")) {
+    settle();
+    const auto star = ParseInt(address.substr(root.size() + 6));
+    co_return star ? starPanel->GetStarSceneObject(*star - 1) : nullptr;
+  }
+  if (address == root + "/root_manager") {
+    settle();
+    co_return managerSpotlight;
+  }
+  if (address == root + "/close") co_return closeButton->Owner()->Parent();
+  if (address == root + "/station/focus") {
+    for (const auto& view : ContainerOf(currentTab)->GetComponentsInChildren<PreLevelUpgradeEntryView>()) {
+      if (view->GetIndex() == focusIndex) co_return view->TutorialHighlight();
+    }
+    co_return nullptr;
+  }
+  UpgradeWindowTarget target;
+  if (UpgradeWindowTarget::GetKey(address, target)) {
+    for (const auto& view : ContainerOf(target.Tab)->GetComponentsInChildren<PreLevelUpgradeEntryView>()) {
+      if (view->IsTarget(target.UpgradeType, target.Level, target.EntityType)) co_return view->TutorialHighlight();
+    }
+  }
+  Boost boost = Boost::None;
+  if (GetTutorialBoostType(address, boost)) {
+    settle();
+    for (const Ref<BoosterSelectionItem>& slot : boosterSlots) {
+      if (slot->BoosterType == boost) co_return slot->TutorialHighlight();
+    }
+  }
+  co_return nullptr;
 }

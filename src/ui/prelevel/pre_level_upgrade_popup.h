@@ -2,20 +2,56 @@
 // that the player can upgrade right before playing. Opened for upgrades only, it stands in for the upgrade window.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "commerce/currency/player_currency.h"
+#include "meta/upgrades/upgrade_entry_view_data.h"
 #include "simulation/level/level_difficulty.h"
 #include "simulation/stations/station_task_type.h"
 #include "simulation/stations/station_type.h"
+#include "simulation/tutorials/tutorial_agent_registry.h"
+#include "ui/prelevel/booster_service.h"
 #include "ui/prelevel/prelevel_view_data.h"
 
+class Animator;
+class BoosterHintView;
+class BoosterSelectionItem;
+class CurrencyVisualSetter;
+class CustomButton;
+class Image;
+class LevelGoalMinimalisticItem;
+class PreLevelStarPanelView;
+class PreLevelUpgradeEntryView;
 class PreLevelWindowAdapter;
+class ScrollView;
+class SimpleCurrencyItem;
+class Text;
 enum class OpenedFrom : int32_t;
+enum class ShopTab : int32_t;
 
 ENUM(PreLevelUpgradeTab, Station, Item);
 
-class PreLevelUpgradePopup : public Component {
+class PreLevelUpgradePopup : public Component, public ITutorialBindingAgent, public IIsUiOpenAgent {
  public:
   using Action = std::function<void()>;
+
+  static constexpr const char* STAR_PANEL_BACKGROUND_COLOR_NORMAL = "F1C9B8";
+  static constexpr const char* STAR_PANEL_BACKGROUND_COLOR_HARD = "CAB8F1";
+  static constexpr const char* BOOSTER_BACKGROUND_COLOR_NORMAL = "FF8DA0";
+  static constexpr const char* BOOSTER_BACKGROUND_COLOR_HARD = "C88FFF";
+  static constexpr const char* CLOSE_BUTTON_COLOR_NORMAL = "B35D65";
+  static constexpr const char* CLOSE_BUTTON_COLOR_HARD = "995098";
+
+  // What a tutorial's address names: an entry of a section.
+  struct UpgradeWindowTarget {
+    ENUM(SelectionType, Defined, Cheapest, MostExpensive);
+
+    int EntityType = 0;
+    int Level = 0;
+    PreLevelUpgradeTab Tab = PreLevelUpgradeTab::Station;
+    SelectionType Selection = SelectionType::Defined;
+    ::UpgradeType UpgradeType = ::UpgradeType::None;
+
+    static bool GetKey(const std::string& address, UpgradeWindowTarget& key);
+  };
 
   Task<> SetUp(PrelevelViewData data, Ref<PreLevelWindowAdapter> adapter, LevelDifficulty difficulty, bool isRetryLevel,
                int location, PreLevelUpgradeTab upgradeTab, OpenedFrom opened, Action onPlayCallback,
@@ -28,4 +64,120 @@ class PreLevelUpgradePopup : public Component {
   void ShowCurrencyHUD(bool show);
   void TryFinalizePurchase(int location, StationType station, StationTaskType task, int groupId,
                            std::function<void(bool)> purchaseSuccess);
+  void OnBoosterHintClicked(Boost type);
+  int GetItemCount() const { return static_cast<int>(upgradeEntryDatas.size()); }
+
+  bool CanMatch(const std::string& address) const override;
+  Task<Ref<SceneObject>> GetTarget(std::string address) override;
+  bool IsOpen(const std::string& address) const override;
+  static bool GetTutorialBoostType(const std::string& key, Boost& boost);
+
+  void OnTabClicked(PreLevelUpgradeTab upgradeTab);
+  void UpdateTabsState(PreLevelUpgradeTab upgradeTab);
+  Task<> SnapTo(Ref<SceneObject> target, bool animate, bool toCenter);
+  Vec2 CalculateFocusedScrollPosition(const Ref<SceneObject>& item, bool toCenter) const;
+  Vec2 CalculateFocusedScrollPosition(Vec2 focusPoint, bool toCenter) const;
+  Task<> TryAnimateUpgradeEntries(CancellationToken token);
+  const std::vector<Ref<PreLevelUpgradeEntryView>>& EntryViews() const { return preLevelUpgradeEntryViewList; }
+  PreLevelUpgradeTab CurrentUpgradeTab() const { return currentUpgradeTab; }
+
+ private:
+  void OnCreated() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDestroyed() override;
+
+  void PrepareLocation(int location);
+  void SetBothTexts();
+  Task<> BuildEntries();
+  bool UpdateEntries();
+  Task<> SetEntries(bool needsInitialize);
+  void OnUpgradeClicked(int index, bool isRecommended, std::function<void(bool)> purchaseSuccess);
+  void SetRewards();
+  Task<> SetGoals();
+  void SetUpBooster(BoosterSelectionItem& slot);
+  void SetLiveEventBadges();
+  Task<> OnBoosterSelection(Boost type);
+  void OnBoosterClicked(Boost boost, BoosterStatus status);
+  Task<> OpenOutOfBoosters(Boost boost);
+  void ClickSlotsOf(Boost boost);
+  void TryShowUpgradeReminder();
+  Task<> ShowUpgradeReminder();
+  void SetDifficultyLook(bool normalLookOnly);
+  void OnPlayButton();
+  Task<> OnPlayClicked();
+  Task<> OnPlay();
+  void OnCloseClicked();
+  Task<> OnClose(bool dequeueLobby);
+  void OnShopClicked(ShopTab shopTab);
+  void OnBoosterInfo();
+  void CheckTabsState();
+  void CheckRecommendedTooltip();
+  Task<> SnapToRecommended(Ref<PreLevelUpgradeEntryView> targetView);
+  Task<> TryAnimateUnlock();
+  Ref<SceneObject> ContainerOf(PreLevelUpgradeTab tab) const;
+
+  Ref<SceneObject> levelTitleBlock, footer, upgradeTitleBlock, upgradeInfoBlock, glowObject, hardLevelRibbon;
+  Ref<Text> titleText, hardLevelRibbonText, boosterCaptionText, playButtonText, objectiveTitleText,
+      bonusRewardRibbonText, upgradeTitleText, upgradeDescText, upgradeReminderTooltipText, stationTabText, itemTabText,
+      leftTooltipText, rightTooltipText;
+  std::vector<Ref<LevelGoalMinimalisticItem>> goalItems;
+  std::vector<Ref<SimpleCurrencyItem>> rewardItems;
+  std::vector<Ref<BoosterSelectionItem>> boosterSlots;
+  Ref<BoosterHintView> boosterHint;
+  Ref<PreLevelStarPanelView> starPanel;
+  Ref<SceneObject> managerRoot, managerSpotlight;
+  Ref<Image> managerImage, managerStationImage;
+  Ref<Text> managerTitleText, managerDescText, managerStatusText;
+  Ref<CustomButton> managerPurchaseButton;
+  OptionalRef<SceneObject> winStreakBadge, spaRushBadge, dollarDashBadge, winStreakBuffBadge;
+  Ref<SceneObject> tutorialDialogue;
+  Ref<Text> tutorialDialogueText;
+  Ref<SceneObject> currencyBar;
+  Ref<Text> coinsText, gemsText;
+  OptionalRef<CurrencyVisualSetter> coinImage;
+  Ref<CustomButton> playButton, closeButton, boosterInfoButton, addGemsButton, stationTabButton, itemTabButton,
+      leftTooltipButton, rightTooltipButton;
+  Ref<Image> closeButtonImage, stationTabImage, itemTabImage;
+  Ref<SceneObject> stationTabActive, itemTabActive;
+  Ref<Animator> leftTooltipAnimator, rightTooltipAnimator, reminderAnimator;
+  Ref<ScrollView> scrollView;
+  Ref<SceneObject> stationContainer, itemContainer, screenBody;
+  Ref<PreLevelUpgradeEntryView> stationEntryTemplate, itemEntryTemplate;
+  Ref<Image> backgroundImage, innerContainerBackground, missionPanelBackground;
+  FIELDS(levelTitleBlock, footer, upgradeTitleBlock, upgradeInfoBlock, glowObject, hardLevelRibbon, titleText,
+         hardLevelRibbonText, boosterCaptionText, playButtonText, objectiveTitleText, bonusRewardRibbonText,
+         upgradeTitleText, upgradeDescText, upgradeReminderTooltipText, stationTabText, itemTabText, leftTooltipText,
+         rightTooltipText, goalItems, rewardItems, boosterSlots, boosterHint, starPanel, managerRoot, managerSpotlight,
+         managerImage, managerStationImage, managerTitleText, managerDescText, managerStatusText, managerPurchaseButton,
+         winStreakBadge, spaRushBadge, dollarDashBadge, winStreakBuffBadge, tutorialDialogue, tutorialDialogueText,
+         currencyBar, coinsText, gemsText, coinImage, playButton, closeButton, boosterInfoButton, addGemsButton,
+         stationTabButton, itemTabButton, leftTooltipButton, rightTooltipButton, closeButtonImage, stationTabImage,
+         itemTabImage, stationTabActive, itemTabActive, leftTooltipAnimator, rightTooltipAnimator, reminderAnimator,
+         scrollView, stationContainer, itemContainer, screenBody, stationEntryTemplate, itemEntryTemplate,
+         backgroundImage, innerContainerBackground, missionPanelBackground)
+
+  PrelevelViewData viewData;
+  bool hasLevel = false;
+  OptionalRef<PreLevelWindowAdapter> preLevelWindowAdapter;
+  int windowLocation = -1;
+  OpenedFrom openedFrom{};
+  PreLevelUpgradeTab currentTab = PreLevelUpgradeTab::Station;
+  PreLevelUpgradeTab currentUpgradeTab = PreLevelUpgradeTab::Station;
+  bool isHardLevel = false;
+  bool isLoadingScene = false;
+  bool purchaseInProgress = false;
+  bool boughtUpgrade = false;
+  bool hasRecommended = false;
+  std::vector<Boost> selectedBoosters;
+  std::vector<PlayerCurrency> rewardDataList;
+  int managerOfferTargetIndex = 0;
+  Action OnPlayCallback, OnCloseCallback;
+
+  UpgradeEntries upgradeEntryDatas;
+  std::vector<Ref<PreLevelUpgradeEntryView>> preLevelUpgradeEntryViewList;
+  int focusIndex = 0;
+  OptionalRef<PreLevelUpgradeEntryView> firstStationEntryView, firstItemEntryView;
+  OptionalRef<PreLevelUpgradeEntryView> recommendedItemLeft, recommendedItemRight, lastAnimatedUnlockedTargetView;
+  bool isShowingLeftRecommendedTooltip = false, isShowingRightRecommendedTooltip = false;
 };

@@ -1,15 +1,19 @@
 #include "ui/prelevel/prelevel_window.h"
 #include "app/g.h"
 #include "commerce/currency/player_currency_service.h"
+#include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "engine/graphics/screen.h"
 #include "framework/time_manager.h"
 #include "meta/saga/saga_map_service.h"
+#include "meta/upgrades/opened_from.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 #include "ui/prelevel/booster_selection_item.h"
 #include "ui/prelevel/booster_service.h"
+#include "ui/prelevel/pre_level_upgrade_entry_view.h"
+#include "ui/prelevel/pre_level_upgrade_popup.h"
 #include "ui/prelevel/pre_level_window_adapter.h"
 #include "ui/prelevel/prelevel_view_data.h"
 
@@ -105,6 +109,101 @@ TEST_F(PrelevelWindowTest, Shots) {
                     "tap Classic/closeButton\nwait 1",
                     width));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The variant whose pre-level screen carries the spa's upgrades.
+class PreLevelUpgradeScreenTest : public PrelevelWindowTest {
+ protected:
+  void SetUp() override {
+    PrelevelWindowTest::SetUp();
+    G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
+    SagaMapService& saga = *G::sagaMapService;
+    for (int index = 0; index < 11; ++index) saga.CompleteLevel(saga.ConvertToLevelInfoData(index));
+    saga.SetCurrentMapCash(5000);
+  }
+  void OpenScreen() {
+    Detach(G::uiRoot->OpenPreLevelPopup({kLevel, Boost::None}, true, false, {}, {}));
+    Play("until UpgradeScreen/playButton\nwait 1.5");
+  }
+  static Ref<PreLevelUpgradePopup> Screen() { return G::uiRoot->PreLevelAdapterUI.IfOpen()->preLevelUpgradePopup; }
+};
+
+TEST_F(PreLevelUpgradeScreenTest, ABuyRedrawsEveryCardWithItsNewPrice) {
+  OpenScreen();
+  const auto screen = Screen();
+  ASSERT_GT(screen->GetItemCount(), 0);
+  const auto view = screen->EntryViews().at(0);
+  const auto before = view->ViewData();
+  const int64_t coins = G::sagaMapService->GetCurrentMapCash();
+  Play("tap UpgradeScreen/BuyUpgradeButton\nwait 1.5");
+  EXPECT_LT(G::sagaMapService->GetCurrentMapCash(), coins);
+  const auto after = screen->EntryViews().at(0)->ViewData();
+  EXPECT_NE(after, before);  // Each card now shows the data at its index, built afresh.
+
+  // Reopened for the same spa, the cards stay and are drawn again in full.
+  Play("tap UpgradeScreen/closeButton\nwait 1");
+  OpenScreen();
+  EXPECT_EQ(Screen()->EntryViews().at(0), view);
+}
+
+TEST_F(PreLevelUpgradeScreenTest, AddressesNameEntriesOfASection) {
+  using Target = PreLevelUpgradePopup::UpgradeWindowTarget;
+  Target target;
+  EXPECT_TRUE(Target::GetKey("ui/pre_level_ui/station/level/2/3", target));
+  EXPECT_EQ(target.Tab, PreLevelUpgradeTab::Station);
+  EXPECT_EQ(target.EntityType, 2);
+  EXPECT_EQ(target.Level, 3);
+  EXPECT_EQ(target.UpgradeType, UpgradeType::IncreaseLevel);
+  EXPECT_TRUE(Target::GetKey("ui/pre_level_ui/assistant/count/5/0", target));
+  EXPECT_EQ(target.Tab, PreLevelUpgradeTab::Item);
+  EXPECT_EQ(target.UpgradeType, UpgradeType::IncreaseCount);
+  EXPECT_FALSE(Target::GetKey("ui/pre_level_ui/station/level/2/x", target));
+  EXPECT_EQ(target.UpgradeType, UpgradeType::None);
+
+  OpenScreen();
+  EXPECT_TRUE(Screen()->IsOpen("ui/pre_level_ui"));
+  EXPECT_FALSE(Await(Screen()->GetTarget("ui/pre_level_ui")));
+  EXPECT_TRUE(Await(Screen()->GetTarget("ui/pre_level_ui/close")));
+}
+
+TEST_F(PreLevelUpgradeScreenTest, Shots) {
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    OpenScreen();
+    Play(
+        fmt::format("shot /tmp/upgrades/upgrade_screen_{}.png\ntap UpgradeScreen/itemTabButton\nwait 1.5\n"
+                    "shot /tmp/upgrades/upgrade_screen_items_{}.png\ntap UpgradeScreen/closeButton\nwait 1",
+                    width, width));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PreLevelUpgradeScreenTest, TheTabsFollowTheListAndLeadToTheirSections) {
+  OpenScreen();
+  EXPECT_EQ(Screen()->CurrentUpgradeTab(), PreLevelUpgradeTab::Station);
+  Play("tap UpgradeScreen/itemTabButton\nwait 1.5");
+  EXPECT_EQ(Screen()->CurrentUpgradeTab(), PreLevelUpgradeTab::Item);
+  Play("tap UpgradeScreen/stationTabButton\nwait 1.5");
+  EXPECT_EQ(Screen()->CurrentUpgradeTab(), PreLevelUpgradeTab::Station);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PreLevelUpgradeScreenTest, OpenedForUpgradesItShowsTheListAlone) {
+  Screen::Resize(2436, 1125);
+  Detach(G::uiRoot->OpenUpgradePopup(OpenedFrom::Lobby, 0));
+  Play("until UpgradeScreen/BuyUpgradeButton\nwait 1.5\nshot /tmp/upgrades/upgrade_screen_only.png");
+  EXPECT_FALSE(Sees("UpgradeScreen/playButton"));
+  EXPECT_TRUE(Sees("UpgradeScreen/upgradeTitleText"));
 }
 
 }  // namespace
