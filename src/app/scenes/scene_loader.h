@@ -47,6 +47,10 @@ class SceneLoader : public Component {
   Task<> LoadEndlessLevel();
 
   // --- The side modes (scene_loader_side_modes.cpp)
+  Task<> LoadHomeDecor(const struct HouseInfoData& houseInfo) {
+    NOT_BUILT();
+    return {};
+  }
   void UnloadHomeDecor();
   void UnloadMiniGame();
 

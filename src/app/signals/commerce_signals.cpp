@@ -12,6 +12,7 @@
 #include "commerce/shop/shop_opening.h"
 #include "commerce/shop/shop_window.h"
 #include "commerce/store/iap_transaction.h"
+#include "meta/collection_book/collection_book_regular_detail_popup.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/energy/energy_service.h"
@@ -90,5 +91,6 @@ void F::InAppsInitialized(bool success, const std::string& failureReason) {
 
 void F::PurchaseHandled(std::string productId, std::string reasonSource) {
   if (const auto popup = G::uiRoot->gemsPackSinglePopup.IfOpen()) popup->OnPurchaseHandled(reasonSource);
+  if (const auto detail = G::uiRoot->collectionBookRegularDetailPopup.IfOpen()) detail->OnPurchasePremiumManager();
   NOT_BUILT();  // The offers, the piggy bank, the spa pass and the live events are not told yet.
 }

@@ -6,6 +6,7 @@
 
 class PurchaseInventoryUI : public Component {
  public:
+  void RefreshValue() { NOT_BUILT(); }
   bool IsAnimating() const {
     NOT_BUILT();
     return false;

@@ -119,7 +119,7 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   OptionalRef<SceneObject> tlsBoosterParticleBounceTarget;
   // Widgets of features still to come; the screen goes on without them.
   Ref<HomeDecorLobbyHUD> homeDecorHUD;
-  Ref<CollectionBookHUD> collectionBookHud;
+  OptionalRef<CollectionBookHUD> collectionBookHud;
   Ref<EndlessLevelHUD> endlessLevelHUD;
 
  protected:
@@ -186,7 +186,7 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
          playButtonMiniGameRibbon, downloadIndicator, timeLimitedSpaTimerRoot, timeLimitedSpaBackButtonRoot,
          timeLimitedSpaTimerText, timeLimitedSpaBackButton, timeLimitedSpaDecor, timeLimitedSpaVignetteRoot,
          panelCurrencyBG, currencyBGs, eventDecor, tlsPlayButtonDecor, rightSideHorizontalPanel, rightSideVerticalPanel,
-         leftSideHorizontalPanel, leftSideVerticalPanel, temporaryNoAdsDurationRoot)
+         leftSideHorizontalPanel, leftSideVerticalPanel, temporaryNoAdsDurationRoot, collectionBookHud)
 
   float updateBuffer = 0;
   float playButtonReminderTimerSec = 0;

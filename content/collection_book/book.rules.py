@@ -1,0 +1,159 @@
+"""The collection book: its tables of VIPs and customers, its pictures, and the VIPs' figures."""
+
+from art import *
+from customers.kinds import KINDS, STATUSES, VIPS
+from rules import *
+from spas.saga import SPAS
+
+# Encounters needed for each level, and what a level does to the tip and to patience.
+THRESHOLDS = [0, 5, 12, 25, 45]
+TIP_STEPS = [0, 2, 4, 7, 10]
+PATIENCE_FACTORS = [1.0, 0.95, 0.9, 0.85, 0.8]
+GROUP_SIZE = 4
+# Each VIP's mission: what it asks, and how much.
+MISSIONS = {"Rich": ("SpendCash", 5000), "Politician": ("WinLevel", 10), "Trainer": ("ReachLevel", 30),
+            "Star": ("SpendGem", 100), "Royal": ("UseSpinWheel", 5)}
+MISSION_TYPES = ["SpendCash", "ReachLevel", "SpendStar", "ReachSpa", "SpendGem", "UseSpinWheel", "WinLevel"]
+LEVEL_COLOURS = ["#C9B8A8", "#8FD3A0", "#7FB8F0", "#C39BF0", "#F5C451"]
+
+regulars = [name for name in KINDS if name not in VIPS]
+table("collectionBookCustomerDBs", [
+    {"index": index, "infoKey": name, "prefabKey": f"customer_{name}", "expRequirementForLevel": THRESHOLDS,
+     "tipsAtLevel": [KINDS[name].tip + step for step in TIP_STEPS],
+     "patienceGreenAtLevel": [round(KINDS[name].decay[0] * factor, 4) for factor in PATIENCE_FACTORS],
+     "patienceYellowAtLevel": [round(KINDS[name].decay[1] * factor, 4) for factor in PATIENCE_FACTORS],
+     "patienceRedAtLevel": [round(KINDS[name].decay[2] * factor, 4) for factor in PATIENCE_FACTORS],
+     "groupId": index // GROUP_SIZE, "tlsBundleId": ""} for index, name in enumerate(regulars)])
+table("collectionBookVipDBs", [
+    {"index": index, "infoKey": name, "prefabKey": name.lower(), "unlockType": MISSION_TYPES.index(MISSIONS[name][0]),
+     "unlockRequirement": MISSIONS[name][1], "winTypeEligible": []} for index, name in enumerate(VIPS)])
+
+# --- Pictures. Everything the book shows is drawn here, in its own atlas.
+
+FACES = {"SpaRegular": "👩", "OfficeWorker": "👨‍💼", "Granny": "👵", "GamerGirl": "👧", "Karen": "💁‍♀️", "Athlete": "🏃‍♀️",
+         "Influencer": "🤳", "Actor": "🕴️", "Dirty": "🧑‍🌾", "Smelly": "🤢", "Sleepy": "😴", "Grumpy": "😠",
+         "Indecisive": "🤔", "PetOwnerA": "🐕", "PetOwnerB": "🐈", "Toddler": "👶",
+         "Rich": "🤑", "Politician": "🎩", "Trainer": "🏋️‍♀️", "Star": "🌟", "Royal": "👑"}
+
+
+def portrait(glyph, colour):
+    return svg(256, 256, circle(128, 128, 120, radial(lighter(colour, 0.5), colour)), emoji(glyph, 128, 132, 170))
+
+
+def frame(colour, size):
+    return svg(size, size, rect(4, 4, size - 8, size - 8, "none", radius=size * 0.16, stroke=colour, stroke_width=size * 0.05),
+               rect(size * 0.06, size * 0.06, size * 0.88, size * 0.88, "none", radius=size * 0.13, stroke=lighter(colour, 0.5),
+                    stroke_width=size * 0.015))
+
+
+for name in regulars:
+    sprite(f"ui_collectionbook_image_customer_{name}", portrait(FACES[name], "#F3C6D4"))
+sprite("ui_collectionbook_image_customer_ComingSoon", svg(256, 256, circle(128, 128, 120, GREY), label("?", 128, 128, 150)))
+for level, colour in enumerate(LEVEL_COLOURS, 1):
+    sprite(f"ui_collectionbook_image_frame_small_{level}", frame(colour, 256))
+    sprite(f"ui_collectionbook_image_frame_big_{level}", frame(colour, 512))
+    sprite(f"ui_collectionbook_image_badge_level_{level}", svg(128, 128, star(64, 64, 60, glossy(colour)), label(str(level), 64, 66, 52)))
+sprite("ui_collectionbook_image_frame_small_manager", frame(SKY, 256))
+sprite("ui_collectionbook_image_frame_big_manager", frame(SKY, 512))
+for colour, tint in (("pink", PINK), ("blue", SKY)):
+    sprite(f"ui_collectionbook_container_title_{colour}", panel(tint, radius=28, lip=8))
+    sprite(f"ui_collectionbook_image_cover_{colour}", panel(lighter(tint, 0.55), radius=40, outline=tint, outline_width=10))
+    sprite(f"ui_collectionbook_button_close_{colour}", svg(128, 128, circle(64, 64, 58, glossy(tint)), label("✕", 64, 66, 60)))
+sprite("ui_collectionbook_container_list", panel(WHITE, radius=32, outline=lighter(SKY, 0.4)))
+sprite("ui_collectionbook_container_detail", panel(WHITE, radius=32, outline=lighter(PINK, 0.4)))
+sprite("ui_collectionbook_container_outline_rectangle", panel(WHITE, radius=36, outline=GOLD, outline_width=6))
+# The lotus behind the managers; the name keeps its space.
+sprite("ui_collectionbook_image_lotus_pattern 1", svg(256, 256, *[emoji("🪷", x, y, 64, tint=lighter(SKY, 0.6))
+                                                                   for x in (48, 176) for y in (56, 184)]))
+for pattern, glyph in (("General", "🌸"), ("Smelly", "💨"), ("Sleepy", "💤"), ("Dirty", "🫧"), ("Grumpy", "💢"),
+                       ("Indecisive", "❓"), ("Platinum", "💎")):
+    sprite(f"ui_collectionbook_image_pattern_{pattern}", svg(256, 256, *[emoji(glyph, x, y, 56, tint=lighter(PINK, 0.5))
+                                                                         for x in (56, 192) for y in (64, 192)]))
+sprite("ui_collectionbook_image_holo", svg(256, 256, circle(128, 128, 124, radial("#FFFFFF00", "#B9F3FF90"))))
+sprite("ui_collectionbook_image_claimed", icon("✅"))
+sprite("ui_collectionbook_image_upgrade", icon("⬆️", disc=GREEN))
+sprite("ui_collectionbook_image_book", icon("📖"))
+sprite("ui_collectionbook_backdrop", svg(1024, 512, rect(0, 0, 1024, 512, gradient(mix(CREAM, PINK, 0.3), mix(CREAM, SKY, 0.25))),
+                                          *[emoji("🌸", 80 + 170 * i, 60 + 90 * (i % 3), 48, tint=lighter(PINK, 0.6)) for i in range(6)]))
+sprite("ui_collectionbook_image_spotlight", svg(256, 512, path("M98 0 L158 0 L256 512 L0 512 Z", gradient("#FFF6C080", "#FFF6C000"))))
+sprite("ui_collectionbook_image_stand", svg(256, 96, ellipse(128, 56, 124, 36, glossy(mix(PINK, GOLD, 0.4)))), bundle="ui", atlas="common")
+sprite("ui_collectionbook_image_favorite", icon("❤️"))
+sprite("ui_collectionbook_image_letter", icon("💌"))
+sprite("rezazu-neutral", portrait("👩‍💼", lighter(TEAL, 0.3)))
+for vip in VIPS:
+    sprite(f"ui_collectionbook_hud_image_vip_{vip}", portrait(FACES[vip], lighter(GOLD, 0.3)), bundle="ui", atlas="common")
+for mission, glyph in (("WinLevel", "🏆"), ("WinLevel_HideSubLevel", "🏆"), ("ReachLevel", "🗺️"), ("SpendStar", "⭐"),
+                       ("ReachSpa", "🏯"), ("SpendGem", "💎"), ("UseSpinWheel", "🎡")):
+    sprite(f"ui_vip_image_mission_{mission}", icon(glyph))
+SKILLS = {"BonusTipsOnExit": "💰", "RestoreAllPatienceOnExit": "💖", "GivePlayerBoostSpeedOnExit": "👟",
+          "GiveFasterStationsServicePercentageOnExit": "⚡", "LeftBonusMultiplyIncome": "✖️",
+          "LeftBonusSlowerPatienceDecayPercentage": "🐢", "LeftBonusFasterServicePercentage": "⏩",
+          "LeftBonusPlayerBoostSpeedSec": "💨"}
+for effect, glyph in SKILLS.items():
+    sprite(f"ui_vip_icon_skill_{effect}", icon(glyph, disc=LILAC))
+sprite("ui_collectionbook_button_book", icon("📖", disc=PINK), bundle="ui", atlas="common")
+
+# --- The VIPs' figures: the customers' own, on a turntable that idles and acts.
+for vip, kind in VIPS.items():
+    xml(f'''<Template name="collection_vip_{vip.lower()}">
+  <Node component="CollectionBookVIPModel Animator" controller="collection_vip_moves" Animator.realTime="true" uiAnim="." size="300 460">
+    <Node name="Turn" anchor="bottom" position="0 230"><person_{kind.look} scale="200" rotation="0 180 0"/></Node>
+  </Node>
+</Template>''', bundle="prefab")
+
+# --- Copy texts of every VIP, customer and manager.
+NAMES = {"SpaRegular": ("Regular", "常連さん", "Habituée"), "OfficeWorker": ("Office Worker", "会社員", "Employé"),
+         "Granny": ("Granny", "おばあちゃん", "Mamie"), "GamerGirl": ("Gamer", "ゲーマー", "Gameuse"),
+         "Karen": ("Demanding Guest", "気難しい客", "Cliente exigeante"), "Athlete": ("Athlete", "アスリート", "Athlète"),
+         "Influencer": ("Influencer", "インフルエンサー", "Influenceuse"), "Actor": ("Actor", "俳優", "Acteur"),
+         "Dirty": ("Gardener", "庭師", "Jardinier"), "Smelly": ("Smelly Guest", "におう客", "Client qui sent"),
+         "Sleepy": ("Sleepyhead", "ねぼすけ", "Endormie"), "Grumpy": ("Grump", "不機嫌な客", "Grincheux"),
+         "Indecisive": ("Ditherer", "優柔不断な客", "Indécise"), "PetOwnerA": ("Dog Owner", "犬の飼い主", "Maîtresse de chien"),
+         "PetOwnerB": ("Cat Owner", "猫の飼い主", "Maîtresse de chat"), "Toddler": ("Young Parent", "子連れの親", "Jeune parent")}
+VIP_NAMES = {"Rich": ("Mr. Moneybags", "大富豪さん", "M. Richissime"), "Politician": ("The Senator", "議員さん", "La Sénatrice"),
+             "Trainer": ("Coach Flex", "コーチ・フレックス", "Coach Flex"), "Star": ("Stella Star", "ステラ・スター", "Stella Star"),
+             "Royal": ("Her Highness", "王女様", "Son Altesse")}
+REQUIREMENTS = {
+    "SpendCash": ("Spend <sprite name=cash_{0}>{1}", "<sprite name=cash_{0}>{1}を使う", "Dépensez <sprite name=cash_{0}>{1}"),
+    "ReachLevel": ("Reach level {0}", "レベル{0}に到達", "Atteignez le niveau {0}"),
+    "SpendStar": ("Spend {0} stars", "スターを{0}個使う", "Dépensez {0} étoiles"),
+    "ReachSpa": ("Open spa {0}", "スパ{0}を開く", "Ouvrez le spa {0}"),
+    "SpendGem": ("Spend {0} gems", "ジェムを{0}個使う", "Dépensez {0} gemmes"),
+    "UseSpinWheel": ("Spin the wheel {0} times", "ルーレットを{0}回まわす", "Tournez la roue {0} fois"),
+    "WinLevel": ("Win {0} levels", "レベルを{0}回クリア", "Gagnez {0} niveaux")}
+for mission, texts in REQUIREMENTS.items():
+    copy(f"Popup_VIPBook_Invitation_Detail_Requirement_{mission}", *texts)
+    copy(f"Popup_VIPBook_Requirement_{mission}", *texts)
+for name, (english, japanese, french) in NAMES.items():
+    key = f"customer_{name}"
+    copy(f"Customer_Name_{key}", english, japanese, french)
+    copy(f"Popup_CustomerBook_Customer_Detail_{key}_Bio", f"{english} loves a calm afternoon at the spa.",
+         f"{japanese}はスパでの静かな午後が大好き。", f"{french} adore un après-midi tranquille au spa.")
+POWERS = {"Rich": ("Leaves a big tip: +{0}%.", "Doubles the takings of the stations he used."),
+          "Politician": ("Calms everyone: {0} hearts back.", "Patience drains {0}% slower for a while."),
+          "Trainer": ("Speeds the heroine up x{0} for {1} s.", "The heroine moves faster for {1} s."),
+          "Star": ("Stations work {0}% faster for {1} s.", "Services run {0}% faster after her visit."),
+          "Royal": ("Her presence raises every tip.", "Stations she used pay x{0}.")}
+for vip, (english, japanese, french) in VIP_NAMES.items():
+    performance, buff = POWERS[vip]
+    copy(f"vip_name_{vip}", english, japanese, french)
+    copy(f"Popup_VIPBook_Detail_{vip}_Bio_Desc", f"{english} only visits the finest spas in Talvenia.",
+         f"{japanese}はタルヴェニアで最高のスパだけを訪れます。", f"{french} ne visite que les plus beaux spas de Talvenia.")
+    copy(f"Popup_VIPBook_Detail_{vip}_Title", "Grand exit", "華麗な退場", "Sortie remarquée")
+    copy(f"Popup_VIPBook_Detail_{vip}_Tooltip_Performance", performance)
+    copy(f"Popup_VIPBook_Detail_{vip}_Tooltip_Buff_Title", "Lasting charm", "余韻", "Charme durable")
+    copy(f"Popup_VIPBook_Detail_{vip}_Tooltip_Buff", buff)
+    copy(f"Popup_VIPBook_Invite_{vip}_Title", f"Dear {english},", f"{japanese}様", f"Cher·e {french},")
+    copy(f"Popup_VIPBook_Invite_{vip}_Desc", "Our spa would be honoured by your visit. A treatment is waiting for you!",
+         "当スパへお越しいただけたら光栄です。特別なトリートメントをご用意しています！",
+         "Notre spa serait honoré de votre visite. Un soin vous attend !")
+    copy(f"Popup_Unlocked_VIP_{vip}_Footer", "May visit your spa and boost it by {0}!", "スパに来店し、{0}の効果をもたらします！",
+         "Peut visiter votre spa et le booster de {0} !")
+for spa in SPAS:
+    copy(f"PremiumManager_Name_{spa.index}", f"Manager {spa.index + 1}", f"マネージャー{spa.index + 1}", f"Gérante {spa.index + 1}")
+    copy(f"Popup_Manager_Book_Manager_Detail_{spa.index}", "Keeps the busiest station running all day.",
+         "一番忙しいステーションを一日中支えます。", "Fait tourner le poste le plus chargé toute la journée.")
+
+# The event spa's managers, as the book shows them; the event brings its own offers.
+for index in range(12):
+    sprite(f"ui_manager_image_full_tls_{index}", icon(("👩‍🔧", "👨‍🍳", "🧑‍🎨")[index % 3], disc=LILAC), bundle="ui", atlas="common")
