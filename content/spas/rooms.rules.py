@@ -16,7 +16,7 @@ NEAREST_DISTANCE = 23.3
 LOOK_AT = (0, 0, 1.4)
 AISLE = 0.9
 # The heroine waits in the open floor before the counters, where no station hides her and she hides none.
-HOME_BEFORE_COUNTERS = 1.2
+HOME_BEFORE_COUNTERS = 1.5
 
 
 def camera(floor):
