@@ -11,3 +11,6 @@ for rank, (colour, glyph) in enumerate(RANKS):
                                          circle(100, 100, 58, lighter(colour, 0.35)), emoji(glyph, 100, 100, 74)))
 sprite("spa_rank_ring", svg(240, 240, circle(120, 120, 112, WHITE)))
 sprite("spa_rank_separator", svg(12, 40, rect(0, 0, 12, 40, PLUM, radius=6)))
+sprite("spa_rank_vip_rich", icon("🎩", disc=LILAC))
+sprite("spa_rank_vip_politician", icon("🎤", disc=SKY))
+sprite("spa_rank_vip_trainer", icon("🏋", disc=CORAL))

@@ -78,8 +78,8 @@ class UIRoot : public Component {
   }
 
   // --- Map, lobby and system windows (open_lobby.cpp)
-  void ShowSpaRankPopup(SpaRankOpenSource source) { NOT_BUILT(); }
-  void ShowSpaRankInfoPopup() { NOT_BUILT(); }
+  void ShowSpaRankPopup(SpaRankOpenSource source);
+  void ShowSpaRankInfoPopup();
   void ShowEndLevelPopup();
   void OpenLoadDataPopup(const CloudSaveSnapshot& localSnapshot, const CloudSaveSnapshot& serverSnapshot,
                          std::shared_ptr<CloudSaveData> serverData);

@@ -12,6 +12,7 @@
 #include "meta/saga/saga_map_scroller.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_window.h"
+#include "meta/saga/spa_rank_open_source.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 
@@ -136,6 +137,12 @@ TEST_F(SagaMapTest, TheMapTellsTutorialsWhereItsChestsAre) {
   EXPECT_FALSE(Await(Map().GetTarget("ui/lobby/map/chest/x")));
   Map().ResetMap();
   EXPECT_FALSE(Map().IsOpen("saga-map"));
+}
+
+TEST_F(SagaMapTest, TheRatingPopupReopensThePreLevelWindowOfTheLevelTappedLast) {
+  Play("tap playButton\nuntil PreLevelWindowAdapter\ntap closeButton\nuntil-gone PreLevelWindowAdapter");
+  G::uiRoot->ShowSpaRankPopup(SpaRankOpenSource::PreLevel);
+  Play("until SpaRankPopup\ntap btnClose\nuntil-gone SpaRankPopup\nuntil PreLevelWindowAdapter");
 }
 
 }  // namespace
