@@ -15,6 +15,7 @@
 #include "meta/collection_book/collection_book_regular_detail_popup.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "ui/animation/currency_tweens.h"
+#include "ui/energy/energy_info_ui.h"
 #include "ui/energy/energy_service.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
@@ -28,6 +29,7 @@ void F::CurrencyChanged(const CurrencyOperation& operation, const PlayerCurrency
   G::Save(false);
   if (const auto result = G::levelFinishedWindowFactory->window) result->OnCurrencyChanged(operation);
   G::lobbyUI->OnCurrencyChanged(operation, operationType);
+  if (const auto energyInfo = G::uiRoot->EnergyInfoUI.IfOpen()) energyInfo->CurrencyChanged(operation);
   NOT_BUILT();  // The other windows are not told yet.
   G::homeDecorManager->starChanged = true;
 }

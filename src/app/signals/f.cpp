@@ -171,9 +171,9 @@ void F::OpenTLSPreLevel(Action onPlayCallback, Action onCloseCallback) { NOT_BUI
 
 void F::ReshowTLSPreLevel() { NOT_BUILT(); }
 
-void F::OpenEnergyInfo() { NOT_BUILT(); }
+void F::OpenEnergyInfo() { Detach(G::uiRoot->OpenEnergyInfoPopup()); }
 
-void F::OpenOutOfHelper(Helper helper) { NOT_BUILT(); }
+void F::OpenOutOfHelper(Helper helper) { G::uiRoot->OpenOutOfHelperPopup(helper); }
 
 void F::SpaPassUpdated() { NOT_BUILT(); }
 

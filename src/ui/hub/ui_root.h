@@ -15,6 +15,7 @@ struct CommerceTarget;
 struct ShopButtonData;
 enum class AlertType : int32_t;
 enum class ForceQuitPopupState : int32_t;
+enum class Helper : int32_t;
 enum class NoInternetReason : int32_t;
 enum class OpenedFrom : int32_t;
 enum class OpenShopReason : int32_t;
@@ -72,10 +73,9 @@ class UIRoot : public Component {
                            Action onCloseCallback);
   Task<> TryOpenPreLevelPopup(PrelevelViewData viewData, bool hasEnergy, bool isRetryLevel, Action onPlayCallback,
                               Action onCloseCallback);
-  Task<> OpenEnergyInfoPopup() {
-    NOT_BUILT();
-    return {};
-  }
+  // Ends once the window has started to open.
+  Task<> OpenEnergyInfoPopup();
+  void OpenOutOfHelperPopup(Helper helper);
 
   // --- Map, lobby and system windows (open_lobby.cpp)
   void ShowSpaRankPopup(SpaRankOpenSource source);

@@ -1,0 +1,10 @@
+"""The pictures of the energy window."""
+
+from art import *
+from rules import *
+
+sprite("energy_heart_big", icon("❤️", 256))
+sprite("energy_heart_big_empty", icon("💔", 256))
+sprite("energy_heart_big_infinite", icon("❤️", 256, badge="♾️"))
+sprite("energy_heart_big_full", icon("💖", 256))
+sprite("energy_clock", icon("⏰"))
