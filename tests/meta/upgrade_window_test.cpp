@@ -126,3 +126,20 @@ TEST(UpgradeWindowTarget, AddressesNameATabAnEntryAndALevel) {
     EXPECT_EQ(target.Level, c.level);
   }
 }
+
+TEST_F(UpgradeWindowTest, CoinsShortOfThePriceAreExchangedForGemsAndThePurchaseCompletes) {
+  Design(450);
+  G::userData->Currencies.Gems = 1000;
+  Open();
+  Play("tap BuyUpgradeButton\nwait 0.5\nexpect BuyUpgradeButton 500\ntap BuyUpgradeButton\nuntil CurrencyExchange\n"
+       "expect _currencyItemOut 150\ntap CurrencyExchange/_confirmButton\nwait 1");
+  EXPECT_EQ(Level(), 2);
+  EXPECT_EQ(G::sagaMapService->GetCurrentMapCash(), 0);
+  EXPECT_LT(G::userData->Currencies.Gems, 1000);
+}
+
+TEST_F(UpgradeWindowTest, TheImprovedCardShowsTheChangeAsAPercentage) {
+  Design(1000, true);
+  Open();
+  Play("expect UpgradeWindow/List +20%");
+}

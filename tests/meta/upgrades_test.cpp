@@ -74,3 +74,12 @@ TEST_F(UpgradesTest, TheBulkListNeitherSkipsALevelNorRepeatsOne) {
          1000);
   EXPECT_EQ(BulkSteps(), (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {2, 2}}));
 }
+
+TEST_F(UpgradesTest, ABulkStepOnlyBuysTheLevelThatItNames) {
+  const PlayerCurrency coins = PlayerCurrency::Coins(10);
+  Design({{0, 1, 1, coins}, {0, 2, 2, PlayerCurrency::Gems(5)}, {1, 1, 3, coins}}, 1000);
+  // A stale list names the first group at its second level: buying the group's next level instead would be wrong.
+  Upgrades().UpgradeStationFromList({{0, 2, 0, kMassage, kTable}, {1, 1, 0, kMassage, kTable}}, {}, OpenedFrom::Lobby);
+  EXPECT_EQ(Upgrades().GetCurrentUpgradeStationLevel(0, kTable, kMassage, 0, false), 0);
+  EXPECT_EQ(Upgrades().GetCurrentUpgradeStationLevel(0, kTable, kMassage, 1, false), 1);
+}

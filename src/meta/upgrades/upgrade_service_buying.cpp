@@ -126,6 +126,9 @@ void UpgradeService::UpgradeStationFromList(UpgradeList upgradeDataList,
                                             OpenedFrom openedFrom) {
   if (upgradeDataList.empty()) return;
   for (const StationUpgradeAddress& step : upgradeDataList) {
+    // Each purchase buys its group's next level, so a step that names another would spend what was never shown.
+    const GroupData* group = UpgradeTables::Running(step.Location).Group(step.Type, step.Task, step.GroupId);
+    if (!group || step.Level != group->Level + 1) continue;
     TryUpgradeStation(step.Location, true, step.Type, step.Task, step.GroupId, [](bool) {}, openedFrom, false, true);
   }
   if (purchaseSuccess) purchaseSuccess(upgradeDataList);

@@ -207,3 +207,20 @@ TEST_F(PreLevelUpgradeScreenTest, OpenedForUpgradesItShowsTheListAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrelevelWindowTest, ABoosterBoughtForGemsIsSelectedAndOneGoesWithPlay) {
+  G::userData->Currencies.BoostCoins = 0;
+  G::userData->Currencies.Gems = 150;
+  Screen::Resize(2436, 1125);
+  Open();
+  Play("tap SlotDoubleCoins/BoosterButton\nuntil BuyBoosterButton\nexpect amountText x3\nwait 1\n"
+       "shot /tmp/upgrades/get_more_boosters.png\ntap BuyBoosterButton\nwait 1");
+  EXPECT_EQ(Count(CurrencyType::Gems), 50);
+  EXPECT_EQ(Slot(Boost::DoubleCoins)->Status(), BoosterStatus::Selected);
+  Play("tap Classic/playButton\nuntil LevelIntro");
+  EXPECT_EQ(Count(CurrencyType::BoostCoins), 2);
+}
+
+}  // namespace
