@@ -131,8 +131,9 @@ TEST_F(UpgradeWindowTest, CoinsShortOfThePriceAreExchangedForGemsAndThePurchaseC
   Design(450);
   G::userData->Currencies.Gems = 1000;
   Open();
-  Play("tap BuyUpgradeButton\nwait 0.5\nexpect BuyUpgradeButton 500\ntap BuyUpgradeButton\nuntil CurrencyExchange\n"
-       "expect _currencyItemOut 150\ntap CurrencyExchange/_confirmButton\nwait 1");
+  Play(
+      "tap BuyUpgradeButton\nwait 0.5\nexpect BuyUpgradeButton 500\ntap BuyUpgradeButton\nuntil CurrencyExchange\n"
+      "expect _currencyItemOut 150\ntap CurrencyExchange/_confirmButton\nwait 1");
   EXPECT_EQ(Level(), 2);
   EXPECT_EQ(G::sagaMapService->GetCurrentMapCash(), 0);
   EXPECT_LT(G::userData->Currencies.Gems, 1000);

@@ -6,6 +6,7 @@
 #include "app/game_support.h"
 #include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
+#include "commerce/currency/player_currency_service.h"
 #include "commerce/shop/shop_opening.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
@@ -19,6 +20,7 @@
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_service.h"
+#include "meta/saga/saga_map_window.h"
 #include "meta/upgrades/upgrade_entry_view.h"
 #include "meta/upgrades/upgrade_service.h"
 #include "meta/upgrades/upgrade_view_data_comparer.h"
@@ -30,6 +32,7 @@
 #include "ui/animation/special_particle_type.h"
 #include "ui/animation/ui_animation_view.h"
 #include "ui/energy/energy_display_ui.h"
+#include "ui/energy/energy_service.h"
 #include "ui/hub/common_async_tasks.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lists/pooled_scroller.h"
@@ -123,7 +126,13 @@ void UpgradeWindow::OnStart() {
   G::currencyTweens->Watch(CurrencyType::CoinsTLS, this, coinsOfMap(CurrencyType::CoinsTLS));
   G::currencyTweens->Watch(CurrencyType::Gems, this, [this](int64_t gems) { RenderGems(gems); });
   G::currencyTweens->ResetAllValues();
-  if (energyDisplay) NOT_BUILT();  // The energy widget fills itself once it is built.
+  if (energyDisplay) {
+    const EnergyService& energy = *G::energyService;
+    energyDisplay->SetUp({.Energy = G::playerCurrencyService->GetCount(CurrencyType::Energy),
+                          .MaxEnergy = energy.GetMaxEnergy(),
+                          .RefillTime = energy.GetEnergyRefillTime().value_or(DateTime{}),
+                          .InfiniteEnergy = energy.GetInfiniteEnergyTime().value_or(DateTime{})});
+  }
   bulkCaptionText->SetText(Zoq::Copy()->GetCopy("Test_Start_Screen_Bulk_Upgrade_Button"));
 }
 
@@ -275,7 +284,8 @@ Task<bool> UpgradeWindow::Hide() {
   if (freezeStateOnEnter) {
     G::currencyTweens->FreezeDisplayValue(isTLS ? CurrencyType::CoinsTLS : CurrencyType::Coins, true);
   }
-  if (G::sceneLoader->StageType == StageType::Lobby) NOT_BUILT();  // The spa pins' upgrade icons are not told yet.
+  if (G::sceneLoader->StageType == StageType::Lobby && G::sagaMapWindow)
+    G::sagaMapWindow->RefreshSpaButtonUpgradeIconsAnimation();
   co_return hidden;
 }
 
