@@ -1,5 +1,7 @@
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
+#include "presentation/hud/hud_presentation_factory.h"
+#include "presentation/hud/pause_menu_button.h"
 #include "simulation/level/game_time_manager.h"
 #include "simulation/level/level_data_service.h"
 #include "simulation/level/level_data_storage.h"
@@ -65,6 +67,9 @@ TEST_F(LevelRunTest, AnOfferLeftOpenByAQuitDoesNotHoldUpTheNextLevel) {
   LoseCustomers(1);
   StepSeconds(0.5f);
   ASSERT_EQ(Tally().LevelState, LevelState::WaitingForFailureResolve);
+  const auto pause = G::hudPresentationFactory->pauseMenuButtonPrefab;
+  pause->OpenPauseMenu();
+  EXPECT_FALSE(pause->IsPauseMenuOpened()) << "no pause menu over the offer";
 
   RestartAndBegin();
   Tally().OnCustomerCheckOut(0, kGoal);
