@@ -61,6 +61,23 @@ TEST_F(CustomerWidgetsTest, EveryPoseEndsWhenSheLeavesTheStation) {
   }
 }
 
+TEST_F(CustomerWidgetsTest, CarriedOverABedSheHangsAndLiesDownOnlyOnceItTakesHer) {
+  const auto animator = customer->GetComponentInChildren<Animator>();
+  const auto station =
+      Spawn(R"(<TreatmentStation type="Massage" position="50 0 0"/>)")->GetComponent<CustomerStation>();
+  station->SetEnabled(false);
+  customer->occupiedStation = station;
+  customer->IsBeingDragged = true;
+  for (const bool taken : {false, true}) {
+    customer->IsPreAttachedToStation = taken;
+    StepFrames();
+    EXPECT_EQ(animator->GetBool("Dragged"), !taken) << taken;
+    EXPECT_EQ(animator->GetBool("Massage"), taken) << taken;
+  }
+  customer->IsBeingDragged = customer->IsPreAttachedToStation = false;
+  customer->occupiedStation = nullptr;
+}
+
 TEST_F(CustomerWidgetsTest, HeartsAndMoodFollowPatienceAcrossJumpsAndWhileHidden) {
   const auto patience = widget->Bubble()->Patience();
   Report(0, 3, 2.4f);
