@@ -18,7 +18,10 @@
 
 namespace {
 
-bool IsLobbyQuiet() { return !G::popupHandler->HasAnyOpenPopups() && !G::tutorialService->IsRunning(); }
+// The lobby's load lowers the touch blocker when it ends, so a flow that blocked input before would be left bare.
+bool IsLobbyQuiet() {
+  return !G::sceneLoader->IsLoading && !G::popupHandler->HasAnyOpenPopups() && !G::tutorialService->IsRunning();
+}
 
 }  // namespace
 

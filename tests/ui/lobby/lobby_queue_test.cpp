@@ -2,6 +2,7 @@
 // dead by a flow that fails or by a lobby entry that replaced it.
 #include "ui/lobby/lobby_queue.h"
 #include "app/g.h"
+#include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
 #include "engine/core/log.h"
 #include "simulation/tutorials/tutorial_service.h"
@@ -54,7 +55,12 @@ TEST_F(LobbyQueueTest, FlowsRunOneAtATimeAndOnlyInAQuietLobby) {
   EXPECT_TRUE(started.empty()) << "an open popup holds even the first flow back";
   EXPECT_TRUE(queue.queueActive);
 
+  // The end of a load lowers the touch blocker, which a flow started before it would lose.
+  G::sceneLoader->IsLoading = true;
   Await(popup->Hide());
+  StepFrames(5);
+  EXPECT_TRUE(started.empty()) << "the lobby is still loading";
+  G::sceneLoader->IsLoading = false;
   StepFrames(2);
   EXPECT_THAT(started, testing::ElementsAre("first"));
   *gate = true;

@@ -5,9 +5,11 @@
 #include "data/save/user_data.h"
 #include "engine/scene/scene_object.h"
 #include "framework/audio/game_settings.h"
+#include "local_server/embedded_server.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "support/game_test.h"
 #include "ui/hub/hud_view.h"
+#include "ui/hub/touch_blocker_window.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/lobby/settings_ui.h"
@@ -112,6 +114,21 @@ TEST_F(LobbyScreenTest, TheWhatsNewGiftIsPaidOnceHoweverOftenTheWindowIsSetUp) {
   Play("until-gone WhatsNewPopup\nuntil GenericRewardWindow");
   EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), gems + 50);
   EXPECT_FALSE(G::userData->isWhatsNewTarget) << "the gift is in the save, and so must be its claim";
+}
+
+TEST_F(LobbyScreenTest, SigningInKeepsTheDevicesProgressOffAnAccountWhoseSaveCouldNotBeRead) {
+  auto& faults = local_server::EmbeddedServer::Running()->faults;
+  faults.Add("storage/read", local_server::Fault::Crash);
+  const int readsBefore = faults.CountOf("storage/read");
+  Await(G::lobbyUI->OpenSettings());
+  Play("tap connectButton");
+  // The read is tried again a few times before it counts as failed.
+  EXPECT_TRUE(StepUntil([] { return !G::uiRoot->TouchBlocker.IsOpen(); }, 60));
+  ASSERT_TRUE(G::platformServiceSignedIn);
+  ASSERT_GT(faults.CountOf("storage/read"), readsBefore) << "the account's save was asked for";
+  // A save that could not be read may well exist: uploading would overwrite it.
+  EXPECT_EQ(faults.CountOf("update_cloud_snapshot"), 0);
+  EXPECT_EQ(faults.CountOf("write_storage"), 0);
 }
 
 }  // namespace
