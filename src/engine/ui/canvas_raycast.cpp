@@ -38,7 +38,7 @@ class CanvasRaycast {
     const bool catches =
         (node.control && node.control->CatchesPointer()) || (node.graphic && node.graphic->raycastTarget);
     if (catches && effect.blocksRaycasts && !maskedOut) {
-      if (const auto point = Hit(*object, node.graphic ? node.graphic->raycastPadding : 0)) {
+      if (const auto point = Hit(*object, node.graphic ? node.graphic->raycastPadding : 0, node.graphic)) {
         hits_.push_back({{depth_, order}, {object, *point, true}});
       }
     }
@@ -49,10 +49,11 @@ class CanvasRaycast {
   }
 
  private:
-  std::optional<Vec3> Hit(const SceneObject& object, float padding) const {
+  std::optional<Vec3> Hit(const SceneObject& object, float padding, const Graphic* graphic = nullptr) const {
     const auto point = ScreenSpace::Intersect(object, ray_);
     const Rect rect = object.LocalRect();
     if (!point || !Rect{rect.min - padding, rect.max + padding}.Contains(*point)) return std::nullopt;
+    if (graphic && !graphic->IsRaycastLocationValid(*point)) return std::nullopt;
     return object.TransformPoint(Vec3(*point, 0));
   }
 

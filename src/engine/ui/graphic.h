@@ -16,6 +16,8 @@ class Graphic : public Component {
   virtual void Paint(DrawList& list) {}
   // False when it would leave no mark, whatever its colour.
   virtual bool HasContent() const { return false; }
+  // Lets a graphic that catches the pointer leave holes, at a point of its own space.
+  virtual bool IsRaycastLocationValid(Vec2 localPoint) const { return true; }
 
   FIELDS(color, greyscale, raycastTarget, raycastPadding)
 };

@@ -10,6 +10,10 @@
 
 class EndlessLevelManager {
  public:
+  bool IsUnlocked() const {
+    NOT_BUILT();
+    return {};
+  }
   Task<> CheckEndlessLevelEvent();
   bool IsMilestoneReached() const {
     NOT_BUILT();

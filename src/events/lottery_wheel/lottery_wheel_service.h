@@ -5,5 +5,13 @@
 
 class LotteryWheelService {
  public:
+  bool IsLotteryWheelUnlocked() const {
+    NOT_BUILT();
+    return {};
+  }
+  bool HaveFreeSpin() const {
+    NOT_BUILT();
+    return {};
+  }
   void OnPlayerDataLoaded() { NOT_BUILT(); }
 };

@@ -4,8 +4,14 @@
 #include "engine/core/task.h"
 #include "meta/saga/level_info_data.h"
 
+enum class PassType : int32_t;
+
 class SpaPassService {
  public:
+  bool IsRewardClaimed(int index, PassType passType) const {
+    NOT_BUILT();
+    return {};
+  }
   std::string GetSpaPassPremiumProductId() const {
     NOT_BUILT();
     return {};

@@ -6,10 +6,22 @@
 #include "meta/home_decor/home_decor_shop_manager.h"
 #include "meta/saga/level_info_data.h"
 
+class HomeDecorRoomView;
+
 ENUM(CheckFurnitureReminder, All, NewFurniture, Purchasable);
 
 class HomeDecorManager {
  public:
+  Ref<HomeDecorRoomView> homeDecorRoomView;  // While the room is on screen.
+  // A switched-off feature counts as still downloading, which holds its tutorials back.
+  bool IsDownloading() const {
+    NOT_BUILT();
+    return true;
+  }
+  bool IsRoomMandatoryCompleted(int houseIndex, int roomIndex) const {
+    NOT_BUILT();
+    return {};
+  }
   HouseInfoData currentOpenedRoom;
   bool assetsReady = false;  // The home decoration content is loaded.
   std::string GetFurnitureId(int32_t furnitureIndex) const;

@@ -7,6 +7,7 @@
 #include "meta/saga/level_info_data.h"
 #include "services/tracking/tracking_data.h"
 #include "simulation/level/win_condition.h"
+#include "simulation/tutorials/tutorial_type.h"
 #include "ui/popups/no_internet_reason.h"
 #include "ui/prelevel/boost.h"
 
@@ -46,6 +47,7 @@ class TrackingHandler {
   void TrackManagerHired(int managerIndex, int currentLevel, int unlockLevel) { NOT_BUILT(); }
   void TrackFTUE(const std::string& missionType, const std::string& ftueName) { NOT_BUILT(); }
   void TrackFeatureUnlockedLevelComplete() { NOT_BUILT(); }
+  void TrackFeatureUnlockedOnFTUE(TutorialType tutorialType) { NOT_BUILT(); }
   void TrackLevelComplete(LevelInfoData levelInfo, const std::vector<PlayerCurrency>& rewards) { NOT_BUILT(); }
   void TrackLevelFailCanRevive() { NOT_BUILT(); }
   void TrackEndlessLevelCompleted(const std::vector<PlayerCurrency>& rewards) { NOT_BUILT(); }

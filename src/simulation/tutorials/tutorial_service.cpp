@@ -1,65 +1,200 @@
 #include "simulation/tutorials/tutorial_service.h"
 
-#include "engine/core/not_built.h"
+#include <charconv>
 
+#include "app/g.h"
+#include "app/game_support.h"
+#include "app/scenes/scene_loader.h"
+#include "app/scenes/stage_type.h"
+#include "app/signals/f.h"
+#include "data/config/game_config.h"
+#include "data/db/db_service.h"
+#include "data/save/user_data.h"
 #include "engine/core/class_registry.h"
+#include "engine/core/text.h"
+#include "meta/saga/saga_map_service.h"
+#include "services/tracking/tracking_handler.h"
+#include "simulation/customers/customer.h"
+#include "simulation/customers/customer_info.h"
+#include "simulation/level/level_event_manager.h"
+#include "simulation/level/level_progress.h"
+#include "simulation/level_events/level_event_controllers.h"
+#include "simulation/stations/station_task_type.h"
+#include "simulation/stations/station_type.h"
 #include "simulation/tutorials/tutorial_actions.h"
 
 REGISTER_CLASS(TutorialActions, Asset);
 
+namespace {
+
+TutorialData& Saved() { return G::userData->Tutorial; }
+
+const std::vector<Ref<TutorialActions>>& Tutorials() { return G::dbService->tutorialActions; }
+
+std::string PremiumManagerName(int location) { return Format("premium_manager_{0}", location); }
+
+// A tutorial that starts while a level is being played belongs to it, and must not point at a level that has gone.
+CancellationToken BoundToLevel(CancellationToken token) {
+  const bool inLevel = G::sceneLoader->StageType == StageType::Level && G::levelProgress &&
+                       G::levelProgress->LevelState != LevelState::Done;
+  return inLevel ? CancellationToken::Either(token, G::levelEventManager->LevelToken()) : token;
+}
+
+}  // namespace
+
 Task<bool> TutorialService::StartTutorial(CancellationToken token) {
-  NOT_BUILT();
-  return {};
+  bool anyRan = false;
+  // The list is walked by index: a tutorial may reload the design data as it plays.
+  for (size_t i = 0; i < Tutorials().size(); ++i) {
+    const Ref<TutorialActions> record = Tutorials()[i];
+    if (!record) continue;
+    const bool unseen = record->multipleSurfacing || !Saved().HasTutorial(record->type, record->repeatUntilFinished);
+    if (!unseen || !CanStartTutorial(record->tutorial, record, false)) continue;
+    co_await PlayAsActive(record, token);
+    anyRan = true;
+  }
+  co_return anyRan;
 }
 
 Task<bool> TutorialService::TryStartSpecificTutorial(TutorialType type, CancellationToken token) {
-  NOT_BUILT();
-  return {};
+  const auto found =
+      std::ranges::find_if(Tutorials(), [&](const auto& record) { return record && record->type == type; });
+  if (found == Tutorials().end()) co_return false;
+  const Ref<TutorialActions> record = *found;
+  if (Saved().HasTutorial(type, record->repeatUntilFinished) || !CanStartTutorial(record->tutorial, record, true)) {
+    co_return false;
+  }
+  G::gameSupport->trackingHandler->TrackFeatureUnlockedOnFTUE(type);
+  co_await PlayAsActive(record, BoundToLevel(token));
+  co_return true;
 }
 
 Task<bool> TutorialService::TryStartPremiumManagerTutorial(int location, CancellationToken token) {
-  NOT_BUILT();
-  return {};
+  auto& entries = Saved().EntriesPremiumManager;
+  if (location < 0 || location >= std::ssize(entries) || entries[location].StateNow != TutorialEntry::State::None) {
+    co_return false;
+  }
+  const std::string name = PremiumManagerName(location);
+  const auto& records = G::dbService->tutorialActionsPremiumManager;
+  const auto found =
+      std::ranges::find_if(records, [&](const auto& record) { return record && record->tutorial == name; });
+  if (found == records.end() || !CanStartPremiumManagerTutorial(name)) co_return false;
+  const Ref<TutorialActions> record = *found;
+  if (location == 1) G::gameSupport->trackingHandler->TrackFTUEGameplay("Gameplay_PremiumManager");
+
+  Saved().EntriesPremiumManager.at(location).StateNow = TutorialEntry::State::Running;
+  co_await PlayAsActive(record, BoundToLevel(token));
+  Saved().EntriesPremiumManager.at(location).StateNow = TutorialEntry::State::Finished;
+  co_return true;
 }
 
-void TutorialService::TryStartTutorialCustomer(Ref<Customer> customer) { NOT_BUILT(); }
+void TutorialService::TryStartTutorialCustomer(Ref<Customer> customer) {
+  static const std::unordered_map<std::string_view, TutorialType> kByName = {
+      {"Dirty", TutorialType::CustomerTraitsDirty},
+      {"Smelly", TutorialType::CustomerTraitsSmelly},
+      {"Sleepy", TutorialType::CustomerTraitsSleepy},
+      {"Grumpy", TutorialType::CustomerTraitsGrumpy},
+      {"Indecisive", TutorialType::CustomerTraitsIndecisive},
+      {"Rich", TutorialType::VIPRich},
+      {"Politician", TutorialType::VIPPolitician},
+      {"Trainer", TutorialType::VIPTrainer},
+      {"PetOwnerA", TutorialType::CustomerTraitsPetOwnerIntro},
+      {"PetOwnerB", TutorialType::CustomerTraitsPetOwnerIntro},
+      {"Toddler", TutorialType::CustomerTraitsToddlerIntro},
+  };
+  if (!customer) return;
+  const auto info = customer->CustomerInfo();
+  if (!info) return;
+  const auto found = kByName.find(info->CustomerName());
+  if (found != kByName.end()) Detach(TryStartSpecificTutorial(found->second));
+}
 
 bool TutorialService::CanShowNearMissTutorial(GoalFixType goalFixType) const {
-  NOT_BUILT();
-  return {};
+  if (WinService::GetTutorialKey(goalFixType).empty()) return false;
+  return !std::ranges::any_of(
+      std::array{TutorialType::NearMissCustomers, TutorialType::NearMissDefault, TutorialType::NearMissTime},
+      [](TutorialType type) { return Saved().HasTutorial(type, false); });
 }
 
 Task<> TutorialService::ShowNearMissTutorial(GoalFixType goalFixType, CancellationToken token) {
-  NOT_BUILT();
-  return {};
+  const std::string key = WinService::GetTutorialKey(goalFixType);
+  const auto records = Tutorials();
+  for (const auto& record : records) {
+    if (record && record->tutorial == key) co_await PlayAsActive(record, token);
+  }
 }
 
-auto TutorialService::ShowTutorial(Ref<TutorialActions> tutorialActions, CancellationToken token) -> Task<int> {
-  NOT_BUILT();
-  return {};
-}
-
-bool TutorialService::IsChestTutorialActive() const {
-  NOT_BUILT();
-  return {};
-}
-
-auto TutorialService::GetLevelInfoFromTutorialAddress(const std::string& address) -> LevelInfoData {
-  NOT_BUILT();
-  return {};
-}
-
-auto TutorialService::GetDefaultTaskType(StationType stationType) -> StationTaskType {
-  NOT_BUILT();
-  return {};
-}
-
-auto TutorialService::GetCustomerTraitTutorialType(const std::string& customerName) -> TutorialType {
-  NOT_BUILT();
-  return {};
+Task<int> TutorialService::ShowTutorial(Ref<TutorialActions> tutorialActions, CancellationToken token) {
+  Saved().StartTutorial(tutorialActions->type);
+  F::TutorialStarted(tutorialActions->tutorial);
+  int steps = 0;
+  try {
+    for (const auto& event : tutorialActions->events) {
+      if (currEventController) currEventController->Dispose();
+      currEventController = G::levelEventControllers->GetController(event);
+      co_await currEventController->Run(token);
+      ++steps;
+    }
+  } catch (...) {
+    // The saved entry stays Running, so that a tutorial that must be finished is offered again.
+    if (const auto controller = std::exchange(currEventController, nullptr)) controller->Dispose();
+    throw;
+  }
+  F::TutorialFinished(tutorialActions->tutorial);
+  Saved().FinishTutorial(tutorialActions->type);
+  if (const auto controller = std::exchange(currEventController, nullptr)) controller->Dispose();
+  co_return steps;
 }
 
 Task<> TutorialService::PlayAsActive(Ref<TutorialActions> tutorialActions, CancellationToken token) {
-  NOT_BUILT();
-  return {};
+  ActiveTutorial = tutorialActions->tutorial;
+  try {
+    co_await ShowTutorial(tutorialActions, token);
+  } catch (...) {
+    // Else the lobby, which waits for no tutorial to run, would wait for good.
+    ActiveTutorial.clear();
+    throw;
+  }
+  ActiveTutorial.clear();
+}
+
+bool TutorialService::IsChestTutorialActive() const {
+  if (!Saved().HasTutorial(TutorialType::MapChest, false) && CanShowMapChestTutorial()) return true;
+  return !Saved().HasTutorial(TutorialType::NextMap, true) &&
+         CanShowNextMapTutorial(G::gameConfig->abTestConfig.removeKeys);
+}
+
+LevelInfoData TutorialService::GetLevelInfoFromTutorialAddress(const std::string& address) {
+  const auto segments = Split(address, '/');
+  int location = 0, level = 0, subLevel = 0;
+  for (size_t i = 0; i < segments.size(); ++i) {
+    int* part = segments[i] == "location"   ? &location
+                : segments[i] == "level"    ? &level
+                : segments[i] == "sublevel" ? &subLevel
+                                            : nullptr;
+    if (!part) continue;
+    const std::string& next = segments.at(i + 1);
+    int number = 0;
+    const auto [end, error] = std::from_chars(next.data(), next.data() + next.size(), number);
+    *part = error == std::errc() && end == next.data() + next.size() ? number - 1 : 0;
+  }
+  return LevelInfoData{location, level, subLevel};
+}
+
+StationTaskType TutorialService::GetDefaultTaskType(StationType stationType) {
+  switch (stationType) {
+    case StationType::HairCut: return StationTaskType::HairCut;
+    case StationType::Massage: return StationTaskType::Massage;
+    default: return StationTaskType::None;
+  }
+}
+
+TutorialType TutorialService::GetCustomerTraitTutorialType(const std::string& customerName) {
+  static const std::unordered_map<std::string_view, TutorialType> kByName = {
+      {"Dirty", TutorialType::CustomerTraitsDirty},           {"Grumpy", TutorialType::CustomerTraitsGrumpy},
+      {"Indecisive", TutorialType::CustomerTraitsIndecisive}, {"Sleepy", TutorialType::CustomerTraitsSleepy},
+      {"Smelly", TutorialType::CustomerTraitsSmelly},
+  };
+  const auto found = kByName.find(customerName);
+  return found == kByName.end() ? TutorialType::TutorialTypeCount : found->second;
 }

@@ -13,7 +13,8 @@ class TutorialActions;
 enum class StationTaskType : int32_t;
 enum class StationType : int32_t;
 
-// A tutorial that is cancelled throws Cancelled. One that starts in a running level also ends with that level.
+// A tutorial that is cancelled or fails throws to its starter, and still leaves nothing running. One that starts in a
+// running level also ends with that level.
 class TutorialService {
  public:
   // The lobby's pass: plays every tutorial that is due, in order. True when any ran.
@@ -21,6 +22,7 @@ class TutorialService {
   // True when it was due, and has run to its end.
   Task<bool> TryStartSpecificTutorial(TutorialType type, CancellationToken token = {});
   Task<bool> TryStartPremiumManagerTutorial(int location, CancellationToken token = {});
+  // Starts the tutorial of a trait or a VIP that has just come in, and does not wait for it.
   void TryStartTutorialCustomer(Ref<Customer> customer);
   bool CanShowNearMissTutorial(GoalFixType goalFixType) const;
   Task<> ShowNearMissTutorial(GoalFixType goalFixType, CancellationToken token = {});
@@ -33,15 +35,54 @@ class TutorialService {
   bool IsChestTutorialActive() const;
   Ref<IEventController> ActiveEventController() const { return currEventController; }
 
-  // Addresses count from 1, and the result from 0.
+  // Addresses count from 1, and the result from 0. Throws std::out_of_range for an address that ends in a keyword.
   static LevelInfoData GetLevelInfoFromTutorialAddress(const std::string& address);
   static StationTaskType GetDefaultTaskType(StationType stationType);
   // TutorialTypeCount for a customer without such a trait.
   static TutorialType GetCustomerTraitTutorialType(const std::string& customerName);
 
+  // --- Start rules, by the tutorial's name
+  bool CanStartTutorial(const std::string& tutorial, const Ref<TutorialActions>& tutorialActions,
+                        bool specificTutorial) const;
+  bool CanStartUpgradeTutorial(const Ref<TutorialActions>& actions, bool stateUpgradePopupImprovement) const;
+  bool CanStartPreLevelUpgradeTutorial(const Ref<TutorialActions>& actions) const;
+  bool CanStartBoosterTutorial(const Ref<TutorialActions>& actions) const;
+  bool CanStartTimeToUpgradeTutorial() const;
+  bool CanShowUpgradeReminder() const;
+  bool CanStartWinStreakTutorial() const;
+  bool CanShowLotteryWheelTutorial() const { return false; }
+  bool CanShowLotteryWheelReminder() const;
+  bool CanStartReplayLevelTutorial(const Ref<TutorialActions>& actions) const;
+  bool CanStartPrelevelTutorial() const;
+  bool CanShowMapChestTutorial() const;
+  bool CanShowNextMapTutorial(bool stateRemoveKeys) const;
+  bool CanShowNewCurrencyTutorial() const;
+  bool CanStartPurchasePremiumManagerTutorial() const;
+  bool CanStartKeyIntroTutorial(bool stateRemoveKeys) const;
+  bool CanStartNewSpaIntroTutorial() const;
+  // Opens the spa pass when it holds.
+  bool CanStartSpaPassTutorial(const Ref<TutorialActions>& actions) const;
+  // Refreshes the lobby's home button when it holds.
+  bool CanStartHomeDecorUnlockTutorial() const;
+  bool CanStartHomeDecorTeaserTutorial() const;
+  bool CanStartHomeDecorNewRoomTutorial() const;
+  bool CanStartHelperFreezeTutorial() const;
+  bool CanStartCollectionBookVIPIntroTutorial() const;
+  bool CanStartCollectionBookVIPInviteTutorial() const;
+  bool CanStartVIPShowInLevelTutorial() const;
+  bool CanStartSpaRankTutorial() const;
+  bool CanStartComboUnlimitedTutorial() const;
+  bool CanStartComboMilestoneTutorial() const;
+  bool CanStartLikesTutorial(bool isVariant) const;
+  bool CanStartHappinessTutorial(bool isVariant) const;
+  bool CanStartEndlessLevelUnlocked() const;
+  // Throws std::invalid_argument for a name whose end is no number.
+  bool CanStartPremiumManagerTutorial(const std::string& tutorialName) const;
+
   std::string ActiveTutorial;
 
  private:
+  // Holds ActiveTutorial for the record while it plays, and clears it however the play ends.
   Task<> PlayAsActive(Ref<TutorialActions> tutorialActions, CancellationToken token);
 
   Ref<IEventController> currEventController;

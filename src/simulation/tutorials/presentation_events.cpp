@@ -1,0 +1,319 @@
+#include "simulation/tutorials/presentation_events.h"
+
+#include "app/g.h"
+#include "app/signals/f.h"
+#include "assets/asset_manager.h"
+#include "data/config/game_config.h"
+#include "data/save/user_data.h"
+#include "engine/core/class_registry.h"
+#include "engine/core/frame.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/tweens.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/screen_space.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/util/scene_object_extensions.h"
+#include "framework/zoq.h"
+#include "meta/home_decor/home_decor_manager.h"
+#include "meta/home_decor/home_decor_room_view.h"
+#include "meta/saga/saga_map_service.h"
+#include "meta/saga/saga_map_window.h"
+#include "presentation/hud/hud_presentation_factory.h"
+#include "presentation/hud/level_objective_progress_ui.h"
+#include "simulation/customers/customer.h"
+#include "simulation/customers/customer_companion.h"
+#include "simulation/customers/customer_factory.h"
+#include "simulation/level/game_state.h"
+#include "simulation/level/game_time_manager.h"
+#include "simulation/level_events/level_event_controllers.h"
+#include "simulation/staff/assistant.h"
+#include "simulation/staff/assistant_factory.h"
+#include "simulation/staff/assistant_info.h"
+#include "simulation/stations/station.h"
+#include "simulation/stations/station_factory.h"
+#include "simulation/stations/station_info.h"
+#include "simulation/tutorials/reveal_station_with_animation_event.h"
+#include "simulation/tutorials/tutorial_highlight_ui.h"
+#include "simulation/tutorials/tutorial_service.h"
+#include "simulation/tutorials/tutorial_ui_factory.h"
+#include "ui/animation/ui_animation_view.h"
+#include "ui/hub/ui_root.h"
+
+namespace {
+
+constexpr int kObjectivePanel = 2;  // Of the HUD's elements.
+
+void PauseForTutorial(bool paused) { G::gameTimeManager->PauseGameAction(paused, PauseType::Tutorial); }
+
+Vec2 LocalTo(const Ref<SceneObject>& space, const Ref<SceneObject>& seenWith, Vec3 worldPoint) {
+  return ScreenSpace::ToLocal(space, ScreenSpace::ToScreen(seenWith, worldPoint));
+}
+
+void ShowTexts(const Ref<TutorialHighlightUI>& overlay, const std::string& bottomText, const std::string& topText) {
+  if (!bottomText.empty()) overlay->UpdateBottomText(bottomText);
+  if (!topText.empty()) overlay->UpdateTopText(topText);
+}
+
+class FtueHighlightEventController : public LevelEventController<FTUEHighlightEvent> {
+ public:
+  using LevelEventController::LevelEventController;
+  using HighlightType = FTUEHighlightEvent::HighlightType;
+
+  void OnPointerClick() { isComplete = true; }
+  void CheckUIHighlightEnd(Ref<SceneObject> button) { isComplete = button == highlightedObject; }
+
+ protected:
+  void StartAction() override {
+    const auto& event = *levelEvent;
+    const HighlightType type = event.highlightType;
+    if (type != HighlightType::UI && type != HighlightType::CustomerCompanion) PauseForTutorial(true);
+    highlightUI = G::tutorialUIFactory->CreateHighlightUI();
+    highlightUI->SetBlockRaycasts(true);
+    highlightUI->UpdateBottomText(Zoq::Copy()->GetCopy("Popup_WinStreakNew_HowItWorks_Continue"));
+    if (type == HighlightType::UI && event.needToClickUI) {
+      G::hudPresentationFactory->UIClicked.Add(this, &FtueHighlightEventController::CheckUIHighlightEnd);
+    } else {
+      highlightUI->TapAnywhere.Add(this, &FtueHighlightEventController::OnPointerClick);
+      highlightUI->TryFadeInTapToContinue();
+    }
+    if (type == HighlightType::CustomerCompanion) {
+      for (const auto& customer : G::customerFactory->spawnedCustomers) {
+        if (!customer || !customer->CustomerInfo()->IsCustomerWithName(event.companionCustomerName)) continue;
+        customerCompanion = customer->companion.Get();
+        customerCompanionStation = customerCompanion ? customerCompanion->RoamerTargetStation() : nullptr;
+      }
+    }
+    highlightedObject = Target();
+    const Vec3 offset(event.highlightPositionOffset.x, event.highlightPositionOffset.y, 0);
+    highlightUI->AddHighlightedObject(event.highlightSizeOffset, offset, {highlightedObject});
+  }
+
+  bool UpdateAction() override {
+    const auto& event = *levelEvent;
+    if (event.highlightType == HighlightType::CustomerCompanion && event.needCheckCompanionIsStillInteracting) {
+      const auto player = G::assistantFactory->GetPlayer();
+      if (customerCompanionStation && player &&
+          G::assistantFactory->CheckAllQueuesForAssistantAndStation(customerCompanionStation, player->Info()->Id())) {
+        return true;
+      }
+      return !customerCompanion || !customerCompanion->IsInteracting;
+    }
+    return isComplete;
+  }
+
+  void EndAction() override {
+    if (highlightUI) Destroy(highlightUI->Owner());
+    G::hudPresentationFactory->UIClicked.Remove(this);
+    PauseForTutorial(false);
+  }
+
+ private:
+  Ref<SceneObject> Target() const {
+    const auto& event = *levelEvent;
+    switch (event.highlightType) {
+      case HighlightType::Customer: {
+        const auto& spawned = G::customerFactory->spawnedCustomers;
+        const bool exists = event.customerIndex >= 0 && event.customerIndex < std::ssize(spawned);
+        return exists && spawned[event.customerIndex] ? spawned[event.customerIndex]->Owner() : nullptr;
+      }
+      case HighlightType::Station: {
+        int index = 0;
+        for (const auto& station : G::stationFactory->Stations) {
+          if (station && event.station && station->StationType() == event.station->type &&
+              index++ == event.stationIndex) {
+            return station->Owner();
+          }
+        }
+        return nullptr;
+      }
+      case HighlightType::UI: {
+        const auto& elements = G::hudPresentationFactory->HudUiElements();
+        return event.uiIndex >= 0 && event.uiIndex < std::ssize(elements) ? elements[event.uiIndex] : nullptr;
+      }
+      case HighlightType::CustomerCompanion:
+        return customerCompanionStation ? customerCompanionStation->Owner() : nullptr;
+      case HighlightType::None: break;
+    }
+    return nullptr;
+  }
+
+  Ref<SceneObject> highlightedObject;
+  Ref<TutorialHighlightUI> highlightUI;
+  Ref<CustomerCompanion> customerCompanion;
+  Ref<Station> customerCompanionStation;
+  bool isComplete = false;
+};
+
+class LikesObjectiveTutorialEventController : public LevelEventController<LikesObjectiveTutorialEvent> {
+ public:
+  using LevelEventController::LevelEventController;
+
+ protected:
+  void StartAction() override { Detach(Begin()); }
+  bool UpdateAction() override {
+    return tapped || (startedAt > 0 && Frame::RealTime() - startedAt > levelEvent->autoContinueDelay);
+  }
+  void EndAction() override {
+    if (highlightUI) Destroy(highlightUI->Owner());
+    Destroy(likeIcon);
+    PauseForTutorial(false);
+  }
+
+ private:
+  // Its waits take no cancellation: they run out even after the step has ended.
+  Task<> Begin() {
+    const Ref<LikesObjectiveTutorialEventController> keep(this);
+    const auto& event = *levelEvent;
+    PauseForTutorial(true);
+    G::gameState->TutorialState.ShowingFloatingFinger = false;
+    highlightUI = G::tutorialUIFactory->CreateHighlightUI();
+    highlightUI->SetBlockRaycasts(true);
+    const auto& elements = G::hudPresentationFactory->HudUiElements();
+    const auto target = elements.size() > kObjectivePanel ? elements[kObjectivePanel] : nullptr;
+    const auto overlay = highlightUI->Owner();
+    Vec2 start{0}, end{0}, endSize{0};
+    if (target) {
+      highlightUI->AddHighlightedObjectUi(target, {}, {}, {}, {}, 0, false, false, false);
+      if (const auto panel = target->GetComponentInChildren<LevelObjectiveProgressUI>()) {
+        const auto icon = panel->IconImageTransform();
+        end = LocalTo(overlay, icon, icon->Position());
+        endSize = icon->Size();
+      }
+    }
+    if (const auto liker = G::gameState->TutorialState.LatestLike) {
+      start = LocalTo(overlay, liker->Owner(), GetCenter(liker->Owner(), true));
+    }
+    likeIcon = G::asset->GetClonePrefab(AssetPrefabType::Tutorial, "tutorial_like_icon_prefab", overlay, "prefab");
+    if (likeIcon) likeIcon->SetLocalPosition(Vec3(start + Vec2(event.likeIconOffset), 0));
+    ShowTexts(highlightUI, event.bottomText, event.topText);
+    highlightUI->TapAnywhere.Add(this, [this] { tapped = true; });
+    startedAt = Frame::RealTime();
+    co_await Delay(event.animationDelay);
+    if (!likeIcon || !likeIcon->IsAlive()) co_return;
+    Tweens::LocalMove(likeIcon, Vec3(end, 0), event.animationDuration).SetEase(Ease::InOutExpo);
+    Tweens::SizeDelta(likeIcon, endSize, event.animationDuration).SetEase(Ease::InOutExpo);
+  }
+
+  Ref<TutorialHighlightUI> highlightUI;
+  Ref<SceneObject> likeIcon;
+  double startedAt = 0;
+  bool tapped = false;
+};
+
+// Explains the upgrade score once the upgrade window has shown it.
+class UpgradeIndexTutorialEventController : public LevelEventController<UpgradeIndexTutorialEvent> {
+ public:
+  using LevelEventController::LevelEventController;
+
+ protected:
+  void StartAction() override { Detach(Begin()); }
+  bool UpdateAction() override { return finished; }
+  void EndAction() override {
+    if (highlightUI) Destroy(highlightUI->Owner());
+  }
+
+ private:
+  Task<> Begin() {
+    const Ref<UpgradeIndexTutorialEventController> keep(this);
+    G::gameState->TutorialState.ShowingFloatingFinger = false;
+    highlightUI = G::tutorialUIFactory->CreateHighlightUI();
+    highlightUI->SetBlockRaycasts(true);
+    // The upgrade window lends its score panel to the overlay once it has one to lend.
+    NOT_BUILT();
+    ShowTexts(highlightUI, levelEvent->bottomText, levelEvent->topText);
+    highlightUI->Owner()->SetAsLastSibling();
+    co_await Delay(1);
+    G::tutorialService->Reset();
+    finished = true;
+  }
+
+  Ref<TutorialHighlightUI> highlightUI;
+  bool finished = false;
+};
+
+struct RevealStationWithAnimationEventController : LevelEventController<RevealStationWithAnimationEvent> {
+  using LevelEventController::LevelEventController;
+  void StartAction() override {
+    for (const auto& station : std::vector(G::stationFactory->Stations)) {
+      if (!station || station->StationType() != levelEvent->station) continue;
+      station->Owner()->SetActive(levelEvent->show);
+      if (!levelEvent->show) continue;
+      if (const auto animator = station->Owner()->GetComponentInChildren<Animator>()) animator->SetTrigger("appear");
+    }
+  }
+};
+
+struct StationAnimateLevelActionController : LevelEventController<StationAnimateLevelAction> {
+  using LevelEventController::LevelEventController;
+};
+
+class AnimateHomeDecorStarParticleEventController : public LevelEventController<AnimateHomeDecorStarParticleEvent> {
+ public:
+  using LevelEventController::LevelEventController;
+
+ protected:
+  void StartAction() override { Detach(ShowParticles()); }
+  bool UpdateAction() override { return finished; }
+
+ private:
+  Task<> ShowParticles() {
+    const Ref<AnimateHomeDecorStarParticleEventController> keep(this);
+    const auto room = G::homeDecorManager->homeDecorRoomView;
+    if (room) room->SetTriggerUIAnim("ShowStar");
+    co_await Delay(0.5f);
+    // The room's star flight and counter come with the room screen.
+    NOT_BUILT();
+    co_await Delay(3);
+    finished = true;
+  }
+
+  bool finished = false;
+};
+
+class ShowParticleEventController : public LevelEventController<ShowParticleEvent> {
+ public:
+  using LevelEventController::LevelEventController;
+
+ protected:
+  void StartAction() override { Detach(ShowParticles()); }
+  bool UpdateAction() override { return finished; }
+
+ private:
+  Task<> ShowParticles() {
+    const Ref<ShowParticleEventController> keep(this);
+    F::BlockInput(true, false, "ShowParticleEventController");
+    const auto& event = *levelEvent;
+    if (const auto view = G::uiRoot->UIAnimationView.GetWindow()) {
+      co_await view->SpawnParticles(event.currencyType, nullptr, nullptr, -1, false, event.amount, true);
+    }
+    co_await Delay(event.delayAfterFinishedSec);
+    finished = true;
+    F::BlockInput(false, false, "ShowParticleEventController");
+  }
+
+  bool finished = false;
+};
+
+struct ScrollToMaxCompletedLevelEventController : EventController<ScrollToMaxCompletedLevelEvent> {
+  using EventController::EventController;
+  Task<> RunInternal(CancellationToken token) override {
+    return G::sagaMapWindow->FocusOnLevel(G::sagaMapService->GetMaxCompletedLevel());
+  }
+};
+
+struct SetCompleteOtherTutorialController : LevelEventController<SetCompleteOtherTutorialEvent> {
+  using LevelEventController::LevelEventController;
+  void StartAction() override { G::userData->Tutorial.FinishTutorial(levelEvent->tutorial); }
+};
+
+}  // namespace
+
+REGISTER_LEVEL_EVENT(FTUEHighlightEvent, FtueHighlightEventController);
+REGISTER_LEVEL_EVENT(LikesObjectiveTutorialEvent, LikesObjectiveTutorialEventController);
+REGISTER_LEVEL_EVENT(UpgradeIndexTutorialEvent, UpgradeIndexTutorialEventController);
+REGISTER_LEVEL_EVENT(RevealStationWithAnimationEvent, RevealStationWithAnimationEventController);
+REGISTER_LEVEL_EVENT(StationAnimateLevelAction, StationAnimateLevelActionController);
+REGISTER_LEVEL_EVENT(AnimateHomeDecorStarParticleEvent, AnimateHomeDecorStarParticleEventController);
+REGISTER_LEVEL_EVENT(ShowParticleEvent, ShowParticleEventController);
+REGISTER_LEVEL_EVENT(ScrollToMaxCompletedLevelEvent, ScrollToMaxCompletedLevelEventController);
+REGISTER_LEVEL_EVENT(SetCompleteOtherTutorialEvent, SetCompleteOtherTutorialController);

@@ -1,0 +1,72 @@
+// The darkened screen of a tutorial step, with holes around what the player should look at, a pointing finger, a
+// caption above and below, and a tap-to-continue hint. Taps are reported to the step that made it.
+#pragma once
+
+#include "engine/core/signal.h"
+#include "engine/core/task.h"
+#include "engine/input/pointer_event.h"
+#include "engine/scene/component.h"
+
+class CanvasGroup;
+class Text;
+
+class TutorialHighlightUI : public Component, public IPointerClickHandler {
+ public:
+  // A part of a world object by this name bounds the cut-out alone.
+  static constexpr std::string_view TutorialHighlight = "TutorialHighlight";
+
+  // Cuts the element out at once, and points the finger at it a second later, once no dialog box is on screen.
+  void AddHighlightedObjectUi(Ref<SceneObject> target, CancellationToken cancellationToken, Vec2 sizeOffset,
+                              Vec2 fingerOffset, Vec2 positionOffset, float fingerRotation, bool showTheFinger,
+                              bool fingerMirrored, bool fingerUseAnchoredPosition);
+  // One cut-out around all the world objects.
+  void AddHighlightedObject(Vec2 sizeOffset, Vec3 positionOffset, const std::vector<Ref<SceneObject>>& targets);
+  // A cut-out of that size where the object stands.
+  void AddHighlightedObject(Vec2 sizeDelta, Ref<SceneObject> target, Vec3 positionOffset);
+  void SetBlockRaycasts(bool state);
+  // The texts are shown as they stand.
+  void UpdateTopText(const std::string& text);
+  void UpdateBottomText(const std::string& text);
+  void ToggleTopText(bool isActive);
+  void ToggleBottomText(bool isActive);
+  void ToggleMask(bool isActive);
+  void ToggleTransparentOverlay(bool transparent);
+  void TryFadeInTapToContinue();
+
+  // Whether a screen point lies in one of the cut-outs.
+  bool IsInCutOut(Vec2 screenPoint) const;
+  const std::vector<Ref<SceneObject>>& Highlights() const { return highlights; }
+  Ref<SceneObject> Finger() const { return finger; }
+
+  void OnPointerClick(PointerEvent& event) override;
+
+  Signal<> TapAnywhere;
+  Signal<> TapOnHighlight;  // After the tap went on to what lies in a cut-out.
+
+ protected:
+  void OnCreated() override;
+  void OnUpdate() override;
+  void OnDestroyed() override;
+
+ private:
+  Ref<SceneObject> NewCutOut(Vec2 localPosition, Vec2 size);
+  Task<> PlaceFinger(Ref<SceneObject> cutOut, CancellationToken token, Vec2 fingerOffset, float fingerRotation,
+                     bool showTheFinger, bool fingerMirrored, bool fingerUseAnchoredPosition);
+  Task<> FadeInTapToContinue();
+
+  Vec2 padding{5, 5};
+  Ref<SceneObject> highlightPrefab;
+  Ref<SceneObject> topTextObject, botTextObject;
+  Ref<Text> topText, bottomText;
+  Ref<SceneObject> maskParent;
+  Ref<SceneObject> blackFill;
+  Ref<SceneObject> tapToContinue;
+  Ref<CanvasGroup> canvasGroup;
+  Ref<SceneObject> finger;
+  FIELDS(padding, highlightPrefab, topTextObject, botTextObject, topText, bottomText, maskParent, blackFill,
+         tapToContinue, canvasGroup, finger)
+
+  CancellationSource cancellationTokenSource;
+  std::vector<Ref<SceneObject>> highlights;  // In the order made.
+  bool pressStartedInCutOut_ = false;
+};
