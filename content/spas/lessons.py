@@ -1,6 +1,136 @@
-"""Hand-written level scripts. A script plays on the first star of its level, until that has been won once."""
+"""Hand-written level scripts. A script plays on the first star of its level, until that has been won once.
+
+The first levels teach by doing, one thing at a time, with the spawning held back until the lesson is learnt: the first
+guest is dragged to a bed, the bed is tapped, the register is tapped; then a new station, a guest with two wishes, an item
+and the bin, and patience. Each lesson ends by letting the customers come, so that the rest of the level plays freely.
+"""
+
+from spas.markup import tag
+
+MENTOR, HEROINE = "character_mentor", "character_heroine"
+
+# name: (story, [(character, expression, dialog type, copy key)]). Lines are looked up by key in content/tutorials.
+DIALOGS = {
+    "story_welcome": (True, [(MENTOR, "Happy", "Speech", "Story_Welcome_1"),
+                             (HEROINE, "Excited", "Speech", "Story_Welcome_2"),
+                             (MENTOR, "Default", "Speech", "Story_Welcome_3")]),
+    "lesson_drag": (False, [(HEROINE, "Happy", "Thought", "Lesson_Drag")]),
+    "lesson_tap_station": (False, [(HEROINE, "Default", "Thought", "Lesson_TapStation")]),
+    "lesson_checkout": (False, [(HEROINE, "Happy", "Thought", "Lesson_Checkout")]),
+    "lesson_new_station": (False, [(HEROINE, "Excited", "Thought", "Lesson_NewStation")]),
+    "lesson_drag_new_station": (False, [(HEROINE, "Default", "Thought", "Lesson_DragNewStation")]),
+    "story_two_wishes": (True, [(MENTOR, "Charming", "Speech", "Story_TwoWishes_1"),
+                                (HEROINE, "Thinking", "Thought", "Story_TwoWishes_2")]),
+    "lesson_combo": (False, [(MENTOR, "Excited", "Speech", "Lesson_Combo")]),
+    "lesson_item": (False, [(HEROINE, "Thinking", "Thought", "Lesson_Item")]),
+    "lesson_give_item": (False, [(HEROINE, "Happy", "Thought", "Lesson_GiveItem")]),
+    "lesson_bin": (False, [(HEROINE, "Default", "Thought", "Lesson_Bin")]),
+    "story_patience": (True, [(MENTOR, "Default", "Speech", "Story_Patience_1"),
+                              (HEROINE, "Happy", "Speech", "Story_Patience_2")]),
+}
+
+
+def dialog_sequence(name, lines):
+    cast = {character: ("Left" if character == MENTOR else "Right") for character, *_ in lines}
+    characters = "".join(tag("characters", character=who, position=where) for who, where in cast.items())
+    items = "".join(tag("dialogItems", character=who, expressionType=face, dialogType=kind, copyKey=key)
+                    for who, face, kind, key in lines)
+    return tag("DialogSequence", characters, items, name=name)
+
+
+def _event(kind, **fields):
+    return tag("levelActions", **{"class": kind}, **fields)
+
+
+def _tell(sequence, tutorial=False):
+    return _event("DialogEvent", dialogSequence=sequence, isTutorialDialog=tutorial or None)
+
+
+def _hold_spawning():
+    return _event("ToggleCustomerSpawning", enableSpawning=False)
+
+
+def _let_them_come():
+    return _event("ToggleCustomerSpawning")
+
+
+def _first_guest_seated(level, station, lesson):
+    """The first guest comes alone and waits; a hand shows how she is dragged, then, once she has settled, where to tap."""
+    kind = level.guests[0].kind
+    return [
+        _event("SpawnNextCustomer"),
+        _event("CustomerInWaitingAreaEvent", customerIndex=0),
+        # The hand waits until she has made up her mind, for only then can she be moved.
+        _event("CustomerHasRequestEvent", customerIndex=0),
+        _event("DragCustomerToStationTutorialEvent", customerIndex=0, station=f"info_{station}",
+               bottomDelayedTextDialog=lesson),
+        _event("CustomerFinishThinkingTutorialEvent", customerName=kind),
+        _event("MovePlayerToStationTutorialEvent", station=f"info_{station}", bottomTextDialog="lesson_tap_station"),
+    ]
+
+
+def _start():
+    """The intro opens, and the lesson begins half a second after the player has started the level."""
+    return _event("WaitLevelAction", waitTime=0.5)
+
+
+def _level_1(level):
+    return [
+        _hold_spawning(),
+        _start(),
+        _tell("story_welcome"),
+        *_first_guest_seated(level, "Massage", "lesson_drag"),
+        _event("CustomerAtRegisterEvent", customerIndex=0),
+        _event("MovePlayerToStationTutorialEvent", station="info_CashRegister", bottomTextDialog="lesson_checkout"),
+        _let_them_come(),
+    ]
+
+
+def _level_2(level):
+    return [
+        _hold_spawning(),
+        _start(),
+        _event("StationHighlightEvent", station="HairCut", requirement="TapAnywhere", hideHand=True,
+               highlightSize=(420, 420), bottomTextDialog="lesson_new_station"),
+        *_first_guest_seated(level, "HairCut", "lesson_drag_new_station"),
+        _let_them_come(),
+    ]
+
+
+def _level_3(level):
+    return [
+        _start(),
+        _tell("story_two_wishes"),
+        _event("CustomerAtRegisterEvent", customerIndex=0),
+        _tell("lesson_combo", tutorial=True),
+    ]
+
+
+def _level_4(level):
+    return [
+        _hold_spawning(),
+        _start(),
+        _event("SpawnNextCustomer"),
+        _event("CustomerInWaitingAreaEvent", customerIndex=0),
+        _event("CustomerHasRequestedSpecificItemEvent", customerIndex=0, requestedItem="info_Smoothie"),
+        _event("MovePlayerToStationTutorialEvent", station="info_Smoothie", bottomTextDialog="lesson_item"),
+        _event("ItemAcquiredEvent", itemType="Smoothie"),
+        _event("MovePlayerToStationTutorialEvent", useCustomerIndex=True, customerIndex=0, station="info_Waiting",
+               bottomTextDialog="lesson_give_item"),
+        _event("StationHighlightEvent", station="TrashCan", requirement="TapAnywhere", hideHand=True,
+               highlightSize=(300, 300), bottomTextDialog="lesson_bin"),
+        _let_them_come(),
+    ]
+
+
+def _level_5(level):
+    return [_start(), _event("CustomerInWaitingAreaEvent", customerIndex=0), _tell("story_patience")]
+
+
+LESSONS = {1: _level_1, 2: _level_2, 3: _level_3, 4: _level_4, 5: _level_5}
 
 
 def script(level):
     """The <levelActions> elements of a levels.Level, or nothing for a plain level. `level.news` says what it brings in."""
-    return ""
+    lesson = LESSONS.get(level.number)
+    return "".join(lesson(level)) if lesson else ""

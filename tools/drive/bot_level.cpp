@@ -18,6 +18,8 @@
 #include "simulation/stations/station_click_area.h"
 #include "simulation/stations/station_factory.h"
 #include "simulation/stations/station_info_interfaces.h"
+#include "simulation/tutorials/tutorial_highlight_ui.h"
+#include "simulation/tutorials/tutorial_ui_factory.h"
 
 namespace {
 
@@ -171,10 +173,24 @@ void AddWork(Moves& moves, const Assistant& heroine) {
   for (const ItemType item : missing) AddTap(moves, SourceOf(item));
 }
 
+// --- Tutorials
+
+// A player does what the dark screen leaves open: taps the station in its hole, or else taps to go on.
+void AddTutorialTaps(Moves& moves) {
+  for (const auto& overlay : G::tutorialUIFactory->Owner()->GetComponentsInChildren<TutorialHighlightUI>()) {
+    if (!overlay->Owner()->ActiveInHierarchy() || overlay->Highlights().empty()) continue;
+    for (const auto& station : G::stationFactory->Stations) {
+      const auto point = station && station->Tappable ? PointOn(station) : std::nullopt;
+      if (point && overlay->IsInCutOut(*point)) moves.push_back({station->Owner(), *point});
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<BotMove> LevelMoves() {
   Moves moves;
+  AddTutorialTaps(moves);
   AddDrags(moves);
   const auto heroine = G::assistantFactory->GetPlayer();
   if (heroine && heroine->ActionQueueCount() < kLongestQueue) AddWork(moves, *heroine);

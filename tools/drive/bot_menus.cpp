@@ -4,13 +4,16 @@
 #include "engine/core/text.h"
 #include "engine/input/pointer_event.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "presentation/hud/hud_presentation_factory.h"
 
 namespace {
 
 // The bot reads a button's name the way a player reads its caption. Earlier words win.
-constexpr std::string_view kWanted[] = {"claim", "collect",  "taparea", "levelintro", "resume", "play",  "next",
-                                        "retry", "continue", "ok",      "close",      "tap",    "giveup"};
+// A tutorial's dark screen and a dialog box go on with a tap anywhere on them.
+constexpr std::string_view kWanted[] = {"claim",      "collect", "taparea", "dialog", "tutorialhighlight",
+                                        "levelintro", "resume",  "play",    "next",   "retry",
+                                        "continue",   "ok",      "close",   "tap",    "giveup"};
 constexpr std::string_view kShunned[] = {"buy", "purchase", "price", "gem",  "shop",    "video",    "playon",
                                          "rv",  "adbutton", "pause", "quit", "restart", "settings", "booster"};
 
@@ -23,8 +26,10 @@ std::optional<int> RankOf(const Ref<SceneObject>& object) {
   return std::ranges::find_if(kWanted, isInName) - std::begin(kWanted);
 }
 
+// What is cloned into the interface at run time keeps its template's layer, so the canvas above it tells.
 bool IsPartOfPlay(const Ref<SceneObject>& object) {
-  return object->layer != Layer::UI || object->IsChildOf(G::hudPresentationFactory->Owner());
+  const bool inInterface = object->layer == Layer::UI || object->GetComponentInParent<Canvas>();
+  return !inInterface || object->IsChildOf(G::hudPresentationFactory->Owner());
 }
 
 }  // namespace

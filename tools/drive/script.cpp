@@ -9,7 +9,10 @@
 #include "engine/core/text.h"
 #include "engine/graphics/screen.h"
 #include "engine/host/screenshot.h"
+#include "engine/input/event_system.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/screen_space.h"
 #include "platform/web/network.h"
 
 namespace {
@@ -97,8 +100,25 @@ Vec2 Script::PointOf(const std::string& name) {
         return rect && before && glm::distance(rect->Center(), before->Center()) < 1 && !game_.IsInputBlocked();
       },
       kPatienceSeconds);
+  const auto object = OnScreen::Find(name);
+  // A bare point of the scene, such as where a customer sits, is reached where it shows.
+  if (!rect && object && object->ActiveInHierarchy() && !object->GetComponentInParent<Canvas>()) {
+    return ScreenSpace::ToScreen(object, object->Position());
+  }
   if (!rect) throw DriveError(name + " is not on the screen");
-  return rect->Center();
+  return Reachable(object, *rect);
+}
+
+// A finger lands on the object itself, not on what stands in front of part of it, such as a seat under a customer.
+Vec2 Script::Reachable(const Ref<SceneObject>& object, const Rect& rect) {
+  for (const float y : {0.5f, 0.65f, 0.35f, 0.8f, 0.2f}) {
+    for (const float x : {0.5f, 0.35f, 0.65f}) {
+      const Vec2 point = glm::mix(rect.min, rect.max, Vec2(x, y));
+      const auto hits = EventSystem::RaycastAll(point);
+      if (!hits.empty() && object && (hits[0].object == object || hits[0].object->IsChildOf(object))) return point;
+    }
+  }
+  return rect.Center();
 }
 
 void Script::UntilShown(const std::string& name, bool shown) {

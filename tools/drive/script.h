@@ -24,6 +24,7 @@ class Script {
 
   void RunLine(std::string_view line);
   Vec2 PointOf(const std::string& name);
+  static Vec2 Reachable(const Ref<SceneObject>& object, const Rect& rect);
   void UntilShown(const std::string& name, bool shown);
   void Expect(const std::string& name, const std::string& text);
   void SetNetwork(const std::string& state);

@@ -154,9 +154,9 @@ class MovePlayerToStationTutorialEventController : public LevelEventController<M
     handIcon = NewHand(highlightUI, false, true);
     SetUpHand(highlightUI, event.topText, event.bottomTextDialog);
   }
+  // A step whose station could not be chosen would hold the level for good, so it gives way.
   bool UpdateAction() override {
-    if (!station) return false;
-    if (G::assistantFactory->CheckAllQueuesForStation(station)) return true;
+    if (!station || G::assistantFactory->CheckAllQueuesForStation(station)) return true;
     const auto& event = *levelEvent;
     if (station->TutorialPositionTransform()) {
       PointAtStation();
@@ -233,7 +233,7 @@ class MovePlayerToStationWithCustomerTutorialEventController
     SetUpHand(highlightUI, event.topText, event.bottomTextDialog);
   }
   bool UpdateAction() override {
-    if (!station || !customer) return false;
+    if (!station || !customer) return true;
     if (customer->IsAtWaitingArea() || G::assistantFactory->CheckAllQueuesForStation(station)) return true;
     PointAtStation();
     UpdateTopCaption(highlightUI, levelEvent->topTextTimer, Frame::RealTime() - startTime);
