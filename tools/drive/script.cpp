@@ -106,10 +106,11 @@ Vec2 Script::PointOf(const std::string& name) {
     return ScreenSpace::ToScreen(object, object->Position());
   }
   if (!rect) throw DriveError(name + " is not on the screen");
-  return Reachable(object, *rect);
+  return object->GetComponentInParent<Canvas>() ? rect->Center() : Reachable(object, *rect);
 }
 
-// A finger lands on the object itself, not on what stands in front of part of it, such as a seat under a customer.
+// In the scene, a finger lands on the object itself, not on what stands in front of part of it, such as the seat of a
+// customer.
 Vec2 Script::Reachable(const Ref<SceneObject>& object, const Rect& rect) {
   for (const float y : {0.5f, 0.65f, 0.35f, 0.8f, 0.2f}) {
     for (const float x : {0.5f, 0.35f, 0.65f}) {
