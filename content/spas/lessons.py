@@ -8,6 +8,7 @@ and the bin, and patience. Each lesson ends by letting the customers come, so th
 from spas.markup import tag
 
 MENTOR, HEROINE = "character_mentor", "character_heroine"
+ROOM = (70, 70)  # Around what a finger points at, so that it stands clear of the dark.
 
 # name: (story, [(character, expression, dialog type, copy key)]). Lines are looked up by key in content/tutorials.
 DIALOGS = {
@@ -65,7 +66,8 @@ def _first_guest_seated(level, station, lesson):
         _event("DragCustomerToStationTutorialEvent", customerIndex=0, station=f"info_{station}",
                bottomDelayedTextDialog=lesson),
         _event("CustomerFinishThinkingTutorialEvent", customerName=kind),
-        _event("MovePlayerToStationTutorialEvent", station=f"info_{station}", bottomTextDialog="lesson_tap_station"),
+        _event("MovePlayerToStationTutorialEvent", station=f"info_{station}", bottomTextDialog="lesson_tap_station",
+               highlightSizeOffset=ROOM),
     ]
 
 
@@ -81,7 +83,8 @@ def _level_1(level):
         _tell("story_welcome"),
         *_first_guest_seated(level, "Massage", "lesson_drag"),
         _event("CustomerAtRegisterEvent", customerIndex=0),
-        _event("MovePlayerToStationTutorialEvent", station="info_CashRegister", bottomTextDialog="lesson_checkout"),
+        _event("MovePlayerToStationTutorialEvent", station="info_CashRegister", bottomTextDialog="lesson_checkout",
+               highlightSizeOffset=ROOM),
         _let_them_come(),
     ]
 
@@ -98,12 +101,7 @@ def _level_2(level):
 
 
 def _level_3(level):
-    return [
-        _start(),
-        _tell("story_two_wishes"),
-        _event("CustomerAtRegisterEvent", customerIndex=0),
-        _tell("lesson_combo", tutorial=True),
-    ]
+    return [_start(), _tell("story_two_wishes")]
 
 
 def _level_4(level):
@@ -113,10 +111,10 @@ def _level_4(level):
         _event("SpawnNextCustomer"),
         _event("CustomerInWaitingAreaEvent", customerIndex=0),
         _event("CustomerHasRequestedSpecificItemEvent", customerIndex=0, requestedItem="info_Smoothie"),
-        _event("MovePlayerToStationTutorialEvent", station="info_Smoothie", bottomTextDialog="lesson_item"),
+        _event("MovePlayerToStationTutorialEvent", station="info_Smoothie", bottomTextDialog="lesson_item", highlightSizeOffset=ROOM),
         _event("ItemAcquiredEvent", itemType="Smoothie"),
         _event("MovePlayerToStationTutorialEvent", useCustomerIndex=True, customerIndex=0, station="info_Waiting",
-               bottomTextDialog="lesson_give_item"),
+               bottomTextDialog="lesson_give_item", highlightSizeOffset=ROOM),
         _event("StationHighlightEvent", station="TrashCan", requirement="TapAnywhere", hideHand=True,
                highlightSize=(300, 300), bottomTextDialog="lesson_bin"),
         _let_them_come(),

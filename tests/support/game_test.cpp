@@ -2,10 +2,36 @@
 
 #include <sstream>
 
+#include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "drive/script.h"
+#include "simulation/level/level_event_manager.h"
+
+namespace {
+
+constexpr int kLastLessonIndex = 4;
+
+// The first levels teach a new player by hand, and tutorials point at whatever is new. Both would stand in the way of
+// tests about anything else, which set up whatever tutorial they need.
+void HaveTheLessons() {
+  G::userData->Progress.LatestLevelTutorialCompleted = kLastLessonIndex;
+  TutorialData& tutorials = G::userData->Tutorial;
+  for (auto* entries : {&tutorials.Entries, &tutorials.EntriesPremiumManager}) {
+    for (TutorialEntry& entry : *entries) entry.StateNow = TutorialEntry::State::Finished;
+  }
+}
+
+}  // namespace
 
 void GameTest::Boot() {
+  game.Boot();
+  game.WaitUntilReady();
+  const bool inLesson = G::levelEventManager->isRunningTutorial;
+  HaveTheLessons();
+  if (!inLesson) return;
+  // Nothing has been played yet, so starting again costs no life.
+  G::userData->Progress.LifeAtStake = false;
+  G::Save(false);
   game.Boot();
   game.WaitUntilReady();
 }

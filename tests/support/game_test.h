@@ -7,7 +7,7 @@
 
 class GameTest : public EngineTest {
  protected:
-  // Boots, or quits and boots, and waits for the first lobby or level.
+  // Boots, or quits and boots, and waits for the first lobby or level, as a player who has had the first lessons.
   void Boot();
   // Driver commands, one a line. A failure throws.
   void Play(const std::string& script);

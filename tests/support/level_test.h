@@ -4,6 +4,7 @@
 #include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
 #include "data/db/db_service.h"
+#include "data/save/user_data.h"
 #include "meta/saga/saga_map_service.h"
 #include "simulation/level/game_state.h"
 #include "simulation/level/level_data.h"
@@ -18,6 +19,8 @@ class LevelTest : public GameTest {
   // Nobody comes, and nothing is scripted, limited or awarded.
   void SetUp() override {
     Boot();
+    // The scripts that a test writes play, whatever lessons the player has had.
+    G::userData->Progress.LatestLevelTutorialCompleted = -1;
     Script().clear();
     Row() = {.winCondition = {.winType = WinType::Tips, .goal = kGoal, .goalA = kGoal}};
   }

@@ -20,7 +20,7 @@ void WinLevelsBefore(int levelIndex) {
     while (saga.IsLevelWithUnclaimedBox(won)) ++progress.SagaBoxClaimedId;
   }
   progress.MaxUnlockedLevel = levelIndex + 1;
-  progress.LatestLevelTutorialCompleted = levelIndex - 1;
+  progress.LatestLevelTutorialCompleted = levelIndex;  // Its own lesson too, as every tutorial has been seen.
 
   // The first boot has opened level 1.
   std::ranges::fill(progress.Attempts, 0);

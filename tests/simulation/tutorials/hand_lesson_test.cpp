@@ -91,6 +91,7 @@ TEST_F(HandLessonTest, QuittingMidLessonLeavesTheNextLevelFree) {
   never->address = "ui/nowhere";
   waits->events = {never};
   G::dbService->tutorialActions = {waits};
+  G::userData->Tutorial.ResetTutorial(TutorialType::CustomerTraitsDirty);
   const Task<bool> started = G::tutorialService->TryStartSpecificTutorial(TutorialType::CustomerTraitsDirty);
   EXPECT_TRUE(G::tutorialService->IsRunning());
 
