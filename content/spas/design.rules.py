@@ -9,6 +9,7 @@ from spas.saga import SPAS
 from spas.spa import HEATED_BY
 from spas.station_tables import icon_key
 from spas.treatments import TREATMENTS
+from tutorials.catalogue import TUTORIALS, premium_manager
 
 HEROINE = "assistant_heroine"
 REMINDER_SECONDS = 0.3
@@ -79,5 +80,7 @@ xml("".join([
     *map(manager_info, SPAS),
     *map(location, SPAS),
     tag("LocationSequenceData", name="LocationSequenceData", Locations=" ".join(f"levels_of_spa_{spa.index}" for spa in SPAS)),
-    template("SpaDesigns", tag("DBService", stations=" ".join(infos), assistants=f"{HEROINE} assistant_cleaner {managers}")),
+    template("SpaDesigns", tag("DBService", stations=" ".join(infos), assistants=f"{HEROINE} assistant_cleaner {managers}",
+                               tutorialActions=" ".join(f"steps_{name}" for _, name, *_ in TUTORIALS),
+                               tutorialActionsPremiumManager=" ".join(f"steps_{premium_manager(spa.index)[0]}" for spa in SPAS))),
 ]), bundle="core")
