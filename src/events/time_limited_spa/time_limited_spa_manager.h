@@ -12,10 +12,6 @@ class SpriteAtlas;
 
 class TimeLimitedSpaManager {
  public:
-  bool IsCurrentChestClaimable() const {
-    NOT_BUILT();
-    return {};
-  }
   Ref<SpriteAtlas> tlsSpriteAsset;
   Ref<AudioClip> tlsBGMLobby;
   Ref<AudioClip> tlsBGMGameplay;
