@@ -17,4 +17,6 @@ std::optional<int> BoosterOf(const std::string& address) {
   return std::regex_search(address, match, kPattern) ? std::optional(std::stoi(match[1])) : std::nullopt;
 }
 
+bool IsSpaRankPopup(std::string_view address) { return address == "ui/spa_rank" || address == "ui/spa_rank_popup"; }
+
 }  // namespace TutorialAddress

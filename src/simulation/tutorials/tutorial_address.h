@@ -21,5 +21,8 @@ struct UpgradeEntry {
 std::optional<UpgradeEntry> UpgradeEntryOf(const std::string& address, std::string_view window);
 // The Boost of "ui/pre_level_ui/3".
 std::optional<int> BoosterOf(const std::string& address);
+// The spa rank popup is asked to open at the one name and asked whether it is open at the other: it answers to both,
+// so that a step waiting for it to open or to close ends when it should.
+bool IsSpaRankPopup(std::string_view address);
 
 }  // namespace TutorialAddress

@@ -1,0 +1,141 @@
+#include "simulation/tutorials/tutorial_service.h"
+#include "data/db/db_service.h"
+#include "data/save/user_data.h"
+#include "simulation/level_events/wait_events.h"
+#include "simulation/stations/station_task_type.h"
+#include "simulation/tutorials/interface_events.h"
+#include "simulation/tutorials/tutorial_actions.h"
+#include "support/level_test.h"
+
+namespace {
+
+using State = TutorialEntry::State;
+
+// Tutorials of the test's own, none of them seen.
+class TutorialServiceTest : public LevelTest {
+ protected:
+  void SetUp() override {
+    LevelTest::SetUp();
+    for (auto& entry : G::userData->Tutorial.Entries) entry = {};
+    G::dbService->tutorialActions.clear();
+  }
+
+  static Ref<TutorialActions> Add(TutorialType type, std::string name, std::vector<Ref<LevelEvent>> steps = {}) {
+    const auto record = New<TutorialActions>();
+    record->type = type;
+    record->tutorial = std::move(name);
+    record->events = std::move(steps);
+    G::dbService->tutorialActions.push_back(record);
+    return record;
+  }
+  static Ref<LevelEvent> Pause(float seconds) {
+    const auto delay = New<DelayAction>();
+    delay->waitTime = seconds;
+    return delay;
+  }
+  static TutorialEntry Entry(TutorialType type) { return G::userData->Tutorial.Entries.at(ToInt(type)); }
+  static TutorialService& Tutorials() { return *G::tutorialService; }
+};
+
+TEST_F(TutorialServiceTest, TheLobbyPassPlaysWhatIsDueInOrderAndLeavesFeatureTutorialsToTheirFeatures) {
+  G::userData->Progress.MaxUnlockedLocation = 1;
+  Add(TutorialType::WinStreak, "win_streak");
+  const auto location = Add(TutorialType::Location2Unlocked, "location_2_unlocked", {Pause(1)});
+  Add(TutorialType::LotteryTutorial, "lottery_tutorial");
+  Add(TutorialType::SpaRushIntro, "a_name_without_a_rule");
+
+  const Task<bool> pass = Tutorials().StartTutorial();
+  EXPECT_EQ(Tutorials().ActiveTutorial, "location_2_unlocked");
+  EXPECT_TRUE(Await(pass));
+  EXPECT_FALSE(Tutorials().IsRunning());
+  EXPECT_EQ(Entry(TutorialType::Location2Unlocked).StateNow, State::Finished);
+  for (const auto type : {TutorialType::WinStreak, TutorialType::LotteryTutorial, TutorialType::SpaRushIntro}) {
+    EXPECT_EQ(Entry(type).StateNow, State::None) << EnumName(type);
+  }
+
+  EXPECT_FALSE(Await(Tutorials().StartTutorial())) << "once seen is enough";
+  location->multipleSurfacing = true;
+  EXPECT_TRUE(Await(Tutorials().StartTutorial()));
+  EXPECT_EQ(Entry(TutorialType::Location2Unlocked).TimesSeen, 2);
+
+  EXPECT_TRUE(Await(Tutorials().TryStartSpecificTutorial(TutorialType::WinStreak)));
+  EXPECT_FALSE(Await(Tutorials().TryStartSpecificTutorial(TutorialType::LotteryTutorial)));
+}
+
+TEST_F(TutorialServiceTest, OnlyTheFirstRecordOfATypeIsAskedAndAnUnfinishedOneMayComeBack) {
+  // Level 1 is no likes level, so the first record's rule fails, whatever the second's says.
+  Add(TutorialType::LikesControl, "likes_control");
+  Add(TutorialType::LikesControl, "customer_traits_dirty");
+  EXPECT_FALSE(Await(Tutorials().TryStartSpecificTutorial(TutorialType::LikesControl)));
+
+  // A step that cannot be made fails the tutorial, which stays started in the save but holds nothing up.
+  const auto broken = Add(TutorialType::CustomerTraitsSmelly, "customer_traits_smelly", {Pause(0.1f), nullptr});
+  EXPECT_THROW(Await(Tutorials().TryStartSpecificTutorial(TutorialType::CustomerTraitsSmelly)), std::invalid_argument);
+  EXPECT_FALSE(Tutorials().IsRunning());
+  EXPECT_FALSE(Tutorials().ActiveEventController());
+  EXPECT_EQ(Entry(TutorialType::CustomerTraitsSmelly).StateNow, State::Running);
+  EXPECT_FALSE(Await(Tutorials().TryStartSpecificTutorial(TutorialType::CustomerTraitsSmelly)));
+  broken->repeatUntilFinished = true;
+  broken->events.pop_back();
+  EXPECT_TRUE(Await(Tutorials().TryStartSpecificTutorial(TutorialType::CustomerTraitsSmelly)));
+  EXPECT_EQ(Entry(TutorialType::CustomerTraitsSmelly).StateNow, State::Finished);
+}
+
+TEST_F(TutorialServiceTest, WhicheverNearMissTutorialCameFirstBlocksAllThree) {
+  EXPECT_FALSE(Tutorials().CanShowNearMissTutorial(GoalFixType::None));
+  EXPECT_TRUE(Tutorials().CanShowNearMissTutorial(GoalFixType::TimeReset));
+  Add(TutorialType::NearMissCustomers, "near_miss_customers", {Pause(0.1f)});
+  Await(Tutorials().ShowNearMissTutorial(GoalFixType::DontLoseCustomers));
+  EXPECT_EQ(Entry(TutorialType::NearMissCustomers).StateNow, State::Finished);
+  for (const auto fix :
+       {GoalFixType::TimeReset, GoalFixType::RestorePatience, GoalFixType::ReturnAdditionalCustomers}) {
+    EXPECT_FALSE(Tutorials().CanShowNearMissTutorial(fix)) << EnumName(fix);
+  }
+}
+
+TEST_F(TutorialServiceTest, AnEmptyRecordIsStartedAndFinishedWithNoStep) {
+  const auto record = Add(TutorialType::NewSpaIntro, "new_spa_intro");
+  EXPECT_EQ(Await(Tutorials().ShowTutorial(record)), 0);
+  EXPECT_EQ(Entry(TutorialType::NewSpaIntro).StateNow, State::Finished);
+  EXPECT_EQ(Entry(TutorialType::NewSpaIntro).TimesSeen, 1);
+}
+
+TEST(TutorialAddressTest, CountsFromOneAndEndsNotInAKeyword) {
+  const struct {
+    std::string address;
+    LevelInfoData level;
+  } cases[] = {
+      {"ui/lobby/map/location/3/level/12", {2, 11, 0}},
+      {"ui/lobby/map/location/1/level/3/sublevel/2", {0, 2, 1}},
+      {"ui/lobby/map/location/x/level/4", {0, 3, 0}},
+      {"ui/lobby/play", {0, 0, 0}},
+  };
+  for (const auto& [address, level] : cases) {
+    EXPECT_EQ(TutorialService::GetLevelInfoFromTutorialAddress(address), level) << address;
+  }
+  EXPECT_THROW(TutorialService::GetLevelInfoFromTutorialAddress("ui/lobby/map/location"), std::out_of_range);
+  EXPECT_EQ(TutorialService::GetDefaultTaskType(StationType::HairCut), StationTaskType::HairCut);
+  EXPECT_EQ(TutorialService::GetDefaultTaskType(StationType::Massage), StationTaskType::Massage);
+  EXPECT_EQ(TutorialService::GetDefaultTaskType(StationType::Facial), StationTaskType::None);
+}
+
+TEST_F(TutorialServiceTest, TheRulesGoByExactNameAndSomeOnlyForTheirFeature) {
+  const auto record = New<TutorialActions>();
+  const struct {
+    std::string name;
+    bool inLobby, forFeature;
+  } cases[] = {
+      {"customer_traits_pet_owner_solve", false, true},
+      {"mini_game_outro", false, true},
+      {"lottery_tutorial", false, false},
+      {"likes_control", false, false},  // Not at level 1.
+      {"Customer_traits_dirty", false, false},
+      {"", false, false},
+  };
+  for (const auto& [name, inLobby, forFeature] : cases) {
+    EXPECT_EQ(Tutorials().CanStartTutorial(name, record, false), inLobby) << name;
+    EXPECT_EQ(Tutorials().CanStartTutorial(name, record, true), forFeature) << name;
+  }
+}
+
+}  // namespace
