@@ -2,6 +2,8 @@
 
 #include "app/g.h"
 #include "engine/core/class_registry.h"
+#include "engine/motion/animator.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "meta/saga/saga_map_handler.h"
 #include "ui/widgets/custom_button.h"
@@ -19,6 +21,7 @@ void SagaMapLocationView::OnCreated() {
   }
   // A later entry for the same station wins.
   for (const auto& entry : tlsAnimatorMaps) tlsStationCustomerAnimationMap[entry.stationType] = entry.animationTrigger;
+  if (isTLS && tlsDailyIncome) tlsDailyIncome->Setup();
 }
 
 void SagaMapLocationView::OnNewMapClicked() { Detach(G::sagaMapHandler->OnNewMapClicked()); }

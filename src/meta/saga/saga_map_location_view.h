@@ -2,13 +2,18 @@
 // next and the previous map. The map scroller places pages edge to edge by their root rectangle.
 #pragma once
 
+#include "engine/graphics/sprite.h"
 #include "engine/scene/component.h"
+#include "events/time_limited_spa/time_limited_spa_daily_income_view.h"
+#include "events/time_limited_spa/tls_saga_map_chest_view.h"
 #include "meta/saga/saga_map_chest_view.h"
 #include "meta/saga/saga_map_level_view.h"
 #include "meta/saga/saga_map_spa_view.h"
 #include "simulation/stations/station_type.h"
 
+class Animator;
 class CustomButton;
+class Image;
 
 class SagaMapLocationView : public Component {
  public:
@@ -30,7 +35,16 @@ class SagaMapLocationView : public Component {
   OptionalRef<SceneObject> tooltipContainerTarget;
   bool isTLS = false;
   std::vector<Ref<SagaMapChestView>> ChestViews;
+  // The time-limited spa's map: its chests, its progress marks and the decoration at its end.
+  std::vector<Ref<TLSSagaMapChestView>> TLSChestViews;
+  std::vector<Ref<SceneObject>> visualProgress;
+  OptionalRef<Image> imgEnding;
+  OptionalRef<Sprite> endingSprite1;
+  OptionalRef<Sprite> endingSprite2;
+  OptionalRef<SceneObject> rtEndingZoomReference;
+  OptionalRef<Animator> animRootEnding;
   std::vector<TimeLimitedSpaAnimatorMap> tlsAnimatorMaps;
+  OptionalRef<TimeLimitedSpaDailyIncomeView> tlsDailyIncome;
 
   std::map<::StationType, std::string> tlsStationCustomerAnimationMap;
 
@@ -46,5 +60,7 @@ class SagaMapLocationView : public Component {
 
  private:
   FIELDS(LocationIndex, LocationTransform, newWorldButton, goBackWorldButton, NewWorldTutorialHighlight, LevelViews,
-         gamePlayObjects, sagaMapSpaViews, tooltipContainerTarget, isTLS, ChestViews, tlsAnimatorMaps)
+         gamePlayObjects, sagaMapSpaViews, tooltipContainerTarget, isTLS, ChestViews, TLSChestViews, visualProgress,
+         imgEnding, endingSprite1, endingSprite2, rtEndingZoomReference, animRootEnding, tlsAnimatorMaps,
+         tlsDailyIncome)
 };
