@@ -14,3 +14,11 @@ sprite("stats_Duration_upgrade_icon", icon("⏱️", disc=SKY))
 sprite("stats_Patience", icon("💗", disc=CORAL))
 for index, _ in enumerate(MAPS):
     sprite(f"stats_Money_{index}", icon("💰", disc=GOLD))
+
+# What each tool station does, for its description popup.
+from spas.fixtures import TOOLS
+
+for tool, (glyph, names, lines) in TOOLS.items():
+    sprite(f"image_description_{tool}", icon(glyph, 256, disc=SKY, badge="✨", badge_colour=GOLD))
+    copy(f"Popup_{tool}_Infographic_Title", *names)
+    copy(f"Popup_{tool}_Infographic_Desc", *lines)

@@ -144,3 +144,21 @@ TEST_F(UpgradeWindowTest, TheImprovedCardShowsTheChangeAsAPercentage) {
   Open();
   Play("expect UpgradeWindow/List +20%");
 }
+
+TEST_F(UpgradeWindowTest, TheExplanationsOpenAndCloseOnce) {
+  Design(1000);
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Open();
+    Play(fmt::format("tap UpgradeIndexInfoButton\nuntil SpaInfographicWindow/closeButton\nwait 1\n"
+                     "shot /tmp/upgrades/infographic_{}.png\ntap SpaInfographicWindow/closeButton\nwait 1",
+                     width));
+    EXPECT_FALSE(Sees("SpaInfographicWindow/closeButton"));
+    for (int time = 0; time < 3; ++time) G::uiRoot->ShowUpgradeToolDescriptionPopup(StationType::CustomerStatusPerfume);
+    Play(fmt::format("until UpgradeToolDescriptionPopup/closeButton\nwait 1\nexpect UpgradeToolDescriptionPopup/Title \"Air Freshener\"\n"
+                     "shot /tmp/upgrades/tool_{}.png\ntap UpgradeToolDescriptionPopup/closeButton\nwait 1",
+                     width));
+    EXPECT_FALSE(Sees("UpgradeToolDescriptionPopup/closeButton"));
+    Play("tap UpgradeWindow/BackButton\nwait 1");
+  }
+}
