@@ -11,6 +11,7 @@
 #include "framework/time_manager.h"
 #include "framework/util/time_texts.h"
 #include "framework/zoq.h"
+#include "ui/prelevel/hex_color.h"
 #include "ui/widgets/custom_button.h"
 
 REGISTER_CLASS(BoosterSelectionItem, Component);
@@ -71,7 +72,7 @@ void BoosterSelectionItem::ShowCorrectContainer() {
 }
 
 void BoosterSelectionItem::SetBackgroundColor(const std::string& hexColor) {
-  if (const auto colour = Color::Parse(hexColor); colour && background) background->color = *colour;
+  if (const auto colour = ParseHexColor(hexColor); colour && background) background->color = *colour;
 }
 
 void BoosterSelectionItem::SetInfoPopup(bool show) {

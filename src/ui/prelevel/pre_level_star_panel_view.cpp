@@ -3,6 +3,7 @@
 #include "engine/core/class_registry.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/image.h"
+#include "ui/prelevel/hex_color.h"
 
 REGISTER_CLASS(PreLevelStarView, Component);
 REGISTER_CLASS(PreLevelStarPanelView, Component);
@@ -42,7 +43,7 @@ void PreLevelStarPanelView::SetUp(const PreLevelStarPanelViewData& data) {
 }
 
 void PreLevelStarPanelView::SetBackgroundColor(const std::string& hexColor) {
-  if (const auto colour = Color::Parse(hexColor); colour && background) background->color = *colour;
+  if (const auto colour = ParseHexColor(hexColor); colour && background) background->color = *colour;
 }
 
 Ref<SceneObject> PreLevelStarPanelView::GetStarSceneObject(int index) const {

@@ -17,6 +17,7 @@
 #include "simulation/stations/station_type_extensions.h"
 #include "ui/hub/common_async_tasks.h"
 #include "ui/hub/ui_root.h"
+#include "ui/prelevel/hex_color.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/loader_image.h"
 #include "ui/widgets/simple_currency_item.h"
@@ -205,7 +206,9 @@ void PreLevelUpgradeEntryView::ShowRecommendedAnimation() {
 }
 
 void PreLevelUpgradeEntryView::SetDifficultyState(bool isHardLevel) {
-  lockedBackground->color = *Color::Parse(isHardLevel ? LOCKED_BACKGROUND_COLOR_HARD : LOCKED_BACKGROUND_COLOR_NORMAL);
+  if (const auto colour = ParseHexColor(isHardLevel ? LOCKED_BACKGROUND_COLOR_HARD : LOCKED_BACKGROUND_COLOR_NORMAL)) {
+    lockedBackground->color = *colour;
+  }
 }
 
 void PreLevelUpgradeEntryView::SetLocked(bool flag) {

@@ -49,6 +49,7 @@
 #include "ui/prelevel/booster_info_ui.h"
 #include "ui/prelevel/booster_selection_item.h"
 #include "ui/prelevel/get_more_boosters_window.h"
+#include "ui/prelevel/hex_color.h"
 #include "ui/prelevel/pre_level_star_panel_view.h"
 #include "ui/prelevel/pre_level_upgrade_entry_view.h"
 #include "ui/prelevel/pre_level_window_adapter.h"
@@ -88,7 +89,7 @@ std::optional<int> ParseInt(const std::string& text) {
 std::string Copy(std::string_view key) { return Zoq::Copy()->GetCopy(key); }
 
 void Paint(Graphic& graphic, const char* hex) {
-  if (const auto colour = Color::Parse(hex)) graphic.color = *colour;
+  if (const auto colour = ParseHexColor(hex)) graphic.color = *colour;
 }
 
 void SetSprite(Image& image, const std::string& name) {

@@ -46,6 +46,7 @@
 #include "ui/prelevel/booster_info_ui.h"
 #include "ui/prelevel/booster_selection_item.h"
 #include "ui/prelevel/get_more_boosters_window.h"
+#include "ui/prelevel/hex_color.h"
 #include "ui/prelevel/pre_level_star_panel_view.h"
 #include "ui/prelevel/pre_level_window_adapter.h"
 #include "ui/widgets/custom_button.h"
@@ -68,7 +69,7 @@ bool IsHard(LevelDifficulty difficulty) {
 }
 
 void Paint(Graphic& graphic, const char* hex) {
-  if (const auto colour = Color::Parse(hex)) graphic.color = *colour;
+  if (const auto colour = ParseHexColor(hex)) graphic.color = *colour;
 }
 
 std::string Copy(std::string_view key) { return Zoq::Copy()->GetCopy(key); }

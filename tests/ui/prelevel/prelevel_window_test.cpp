@@ -3,6 +3,7 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
+#include "data/db/level_rows.h"
 #include "data/save/user_data.h"
 #include "engine/graphics/screen.h"
 #include "framework/time_manager.h"
@@ -108,6 +109,22 @@ TEST_F(PrelevelWindowTest, Shots) {
                     "shot /tmp/upgrades/booster_info_{0}.png\ntap BoosterInfo/closeButton\nwait 1\n"
                     "tap Classic/closeButton\nwait 1",
                     width));
+  }
+  // The first hard and the first super hard sub-levels of the first spa.
+  for (const LevelDifficulty wanted : {LevelDifficulty::Hard, LevelDifficulty::SuperHard}) {
+    std::optional<LevelInfoData> found;
+    for (int level = 0; level < 40 && !found; ++level) {
+      for (int sub = 0; sub < 3 && !found; ++sub) {
+        const auto row = G::sagaMapService->GetLevelData({0, level, sub});
+        if (row && row->levelDifficulty == wanted) found = LevelInfoData{0, level, sub};
+      }
+    }
+    if (!found) continue;
+    Detach(G::uiRoot->OpenPreLevelPopup({*found, Boost::None}, true, false, {}, {}));
+    Play(
+        fmt::format("wait 1\nuntil Classic/playButton\nwait 1\nshot /tmp/upgrades/prelevel_{}.png\n"
+                    "tap Classic/closeButton\nwait 1",
+                    EnumName(wanted)));
   }
 }
 
@@ -215,8 +232,9 @@ TEST_F(PrelevelWindowTest, ABoosterBoughtForGemsIsSelectedAndOneGoesWithPlay) {
   G::userData->Currencies.Gems = 150;
   Screen::Resize(2436, 1125);
   Open();
-  Play("tap SlotDoubleCoins/BoosterButton\nuntil BuyBoosterButton\nexpect amountText x3\nwait 1\n"
-       "shot /tmp/upgrades/get_more_boosters.png\ntap BuyBoosterButton\nwait 1");
+  Play(
+      "tap SlotDoubleCoins/BoosterButton\nuntil BuyBoosterButton\nexpect amountText x3\nwait 1\n"
+      "shot /tmp/upgrades/get_more_boosters.png\ntap BuyBoosterButton\nwait 1");
   EXPECT_EQ(Count(CurrencyType::Gems), 50);
   EXPECT_EQ(Slot(Boost::DoubleCoins)->Status(), BoosterStatus::Selected);
   Play("tap Classic/playButton\nuntil LevelIntro");
