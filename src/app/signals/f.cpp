@@ -11,11 +11,14 @@
 #include "commerce/store/iap_transaction.h"
 #include "data/config/game_config.h"
 #include "data/db/event_rows.h"
+#include "data/save/user_data.h"
 #include "engine/core/not_built.h"
 #include "engine/input/pointer_event.h"
 #include "engine/scene/scene_object.h"
 #include "events/card_collection/collection_chest_type.h"
+#include "events/time_limited_spa/tls_saga_map_window.h"
 #include "meta/saga/level_info_data.h"
+#include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_scroller.h"
 #include "meta/saga/saga_map_spa_view.h"
 #include "meta/saga/saga_map_window.h"
@@ -147,8 +150,7 @@ Task<> F::SagaMapClaimLocation(const LevelInfoData& levelInfo) { return G::sagaM
 Task<> F::SagaMapFocusOnLevelAsync(const LevelInfoData& levelInfo) { return G::sagaMapWindow->FocusOnLevel(levelInfo); }
 
 Task<> F::TLSSagaMapFocusOnLevelAsync(const LevelInfoData& levelInfo) {
-  NOT_BUILT();
-  return {};
+  return G::tlsSagaMapWindow->FocusOnLevel(levelInfo, /*zoom=*/true);
 }
 
 Task<> F::SagaMapWindowLoaded() {
@@ -157,7 +159,14 @@ Task<> F::SagaMapWindowLoaded() {
   co_return;
 }
 
-void F::MoveSagaMapToSaferLocation(bool shouldMove) { NOT_BUILT(); }
+// The collection book opens over the map, which steps back meanwhile so that nothing of it shows through.
+void F::MoveSagaMapToSaferLocation(bool shouldMove) {
+  constexpr float kBehindDepth = 2000;
+  constexpr float kUsualDepth = 500;
+  const Ref<SceneObject> map = G::sagaMapWindow->Owner();
+  const Vec3 position = map->LocalPosition();
+  map->SetLocalPosition({position.x, position.y, shouldMove ? kBehindDepth : kUsualDepth});
+}
 
 void F::OpenPreLevel(const PrelevelViewData& viewData, bool hasEnergy, bool isRetryLevel, Action onPlayCallback,
                      Action onCloseCallback) {
@@ -165,11 +174,18 @@ void F::OpenPreLevel(const PrelevelViewData& viewData, bool hasEnergy, bool isRe
                                          std::move(onCloseCallback)));
 }
 
-void F::OpenPreLevelPopupFlow(const LevelInfoData& levelInfoData, Boost boost) { NOT_BUILT(); }
+void F::OpenPreLevelPopupFlow(const LevelInfoData& levelInfoData, Boost boost) {
+  Detach(G::sagaMapHandler->OpenPreLevelPopupFlow(levelInfoData, boost, /*forceOpen=*/false));
+}
 
-void F::OpenTLSPreLevel(Action onPlayCallback, Action onCloseCallback) { NOT_BUILT(); }
+// The event spa is addressed as location 0, and its saved level counts from 1.
+void F::OpenTLSPreLevel(Action onPlayCallback, Action onCloseCallback) {
+  const int level = G::userData->timeLimitedSpaData.currentLevel - 1;
+  const PrelevelViewData viewData{.LevelInfoData = {.Location = 0, .Level = level, .SubLevel = 0}};
+  Detach(G::uiRoot->OpenTLSPreLevelPopup(viewData, std::move(onPlayCallback), std::move(onCloseCallback)));
+}
 
-void F::ReshowTLSPreLevel() { NOT_BUILT(); }
+void F::ReshowTLSPreLevel() { Detach(G::uiRoot->ReopenTLSPreLevelPopup()); }
 
 void F::OpenEnergyInfo() { Detach(G::uiRoot->OpenEnergyInfoPopup()); }
 

@@ -104,6 +104,11 @@ class UIRoot : public Component {
     NOT_BUILT();
     return {};
   }
+  // Brings back the event spa's pre-level window that a window over it had hidden.
+  Task<> ReopenTLSPreLevelPopup() {
+    NOT_BUILT();
+    return {};
+  }
   void ShowHomeDecorUnlockPopup() { NOT_BUILT(); }
   void ShowPremiumManagerOfferAllPackPopup(int index, bool isTLS, int overrideWorldIndex, bool fromCollectionBook) {
     NOT_BUILT();
