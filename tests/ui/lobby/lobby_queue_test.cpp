@@ -4,7 +4,9 @@
 #include "app/g.h"
 #include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
+#include "drive/start_at.h"
 #include "engine/core/log.h"
+#include "simulation/level/level_data_storage.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "support/game_test.h"
 #include "ui/hub/popup_handler.h"
@@ -112,6 +114,26 @@ TEST_F(LobbyQueueTest, AFailingFlowLetsGoOfTheLobbyAndTheRunGoesOn) {
   EXPECT_THAT(finished, testing::ElementsAre("after"));
   EXPECT_FALSE(queue.queueActive);
   EXPECT_FALSE(G::uiRoot->TouchBlocker.IsOpen());
+}
+
+}  // namespace
+
+namespace {
+
+class LobbyEntryTest : public GameTest {
+ protected:
+  void SetUp() override { StartAt(game, 12); }
+};
+
+TEST_F(LobbyEntryTest, ALevelOpenedFromTheLobbyAfterAnEndlessRunIsASagaLevel) {
+  // Only the endless level's own flow may read the mark; a saga level opened before it must not see it.
+  G::levelDataStorage->isEndlessLevel = true;
+  Await(G::sceneLoader->ReloadLobby());
+  EXPECT_FALSE(G::levelDataStorage->isEndlessLevel);
+  EXPECT_TRUE(StepUntil([] { return G::lobbyQueue->queueFinishedOnce && !G::lobbyQueue->queueActive; }));
+  EXPECT_THAT(G::lobbyQueue->QueuedNames(), testing::IsEmpty());
+  EXPECT_FALSE(G::lobbyQueue->queueActive);
+  EXPECT_TRUE(G::lobbyQueue->allowClickChest);
 }
 
 }  // namespace
