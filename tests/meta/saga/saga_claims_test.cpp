@@ -46,7 +46,7 @@ TEST_F(SagaClaimsTest, AFullChestPaysOnceThenShowsTheLevelsItOpens) {
   EXPECT_TRUE(first->Owner()->ActiveSelf());
   EXPECT_EQ(G::sagaMapWindow->GetChestView(1)->viewData.DisplayType, ChestDisplayType::Claimed);
 
-  Play("wait 4\nrestart\nuntil playButton");
+  Play("until PreLevelWindowAdapter\nexpect PreLevelWindowAdapter \"Level 8-1\"\nwait 1\nrestart\nuntil playButton");
   EXPECT_EQ(G::userData->Progress.SagaChestClaimedId, 1);
   EXPECT_EQ(Gems(), paid) << "nothing is paid twice";
 }
@@ -64,6 +64,10 @@ TEST_F(SagaClaimsTest, TheLastChestOfASpaOpensTheNextSpaWhichPaysOnceAndIsKept) 
   const int64_t before = Gems();
   Play("tap claimBtn\nuntil-gone MapSpaLocationClaim");
   EXPECT_EQ(Saved().SageLocationClaimedId, 2);
+  // The lobby's note moves on to the spa after, and the first level of the new spa opens.
+  Play(
+      "expect nextSpaUnlock \"Next: Bamboo Grove\"\nuntil PreLevelWindowAdapter\nexpect PreLevelWindowAdapter \"Level "
+      "16-1\"");
   const int64_t paid = Gems();
   EXPECT_GT(paid, before);
 
