@@ -4,6 +4,7 @@
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/db/level_rows.h"
+#include "data/db/station_rows.h"
 #include "data/save/user_data.h"
 #include "engine/graphics/screen.h"
 #include "framework/time_manager.h"
@@ -239,6 +240,35 @@ TEST_F(PrelevelWindowTest, ABoosterBoughtForGemsIsSelectedAndOneGoesWithPlay) {
   EXPECT_EQ(Slot(Boost::DoubleCoins)->Status(), BoosterStatus::Selected);
   Play("tap Classic/playButton\nuntil LevelIntro");
   EXPECT_EQ(Count(CurrencyType::BoostCoins), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrelevelWindowTest, AManagerIsCalledActiveOnlyWhenOwned) {
+  // The second spa's manager, moved to cover level 12.
+  auto& managers = G::dbService->db->PremiumManagerDBs;
+  ASSERT_GE(managers.size(), 2);
+  for (PremiumManagerDB& manager : managers) manager.unlockLevel = manager.endLevel = 0;
+  managers[1].unlockLevel = 1;
+  managers[1].endLevel = 100;
+  auto& owned = G::userData->Currencies.PremiumManager;
+  owned.assign(2, 0);
+  Open();
+  EXPECT_TRUE(Sees("managerRoot"));
+  EXPECT_FALSE(Sees("managerStatusText"));  // Nothing is on sale, and nothing is owned.
+  EXPECT_FALSE(Sees("managerPurchaseButton"));
+  Play("tap Classic/closeButton\nwait 1");
+
+  owned[1] = 1;
+  Open();
+  Play("expect managerStatusText Active");
+
+  managers[1].unlockLevel = 20;  // Level 12 now falls in the first range, which is never offered.
+  Play("tap Classic/closeButton\nwait 1");
+  Open();
+  EXPECT_FALSE(Sees("managerRoot"));
 }
 
 }  // namespace
