@@ -142,6 +142,9 @@ void CollectionBookVIPDetail::SetSelectedVIPIndex(int vipDataIndex, bool skipMod
   const auto performance = LastStatus(currentVIPInfo, false), buff = LastStatus(currentVIPInfo, true);
   skill1Title->SetText(Copy("Popup_VIPBook_Detail_" + key + "_Title"));
   skill1Desc->SetText(WithAmounts(Copy("Popup_VIPBook_Detail_" + key + "_Tooltip_Performance"), performance));
+  // A VIP without one of the two powers shows only the other.
+  skill1Icon->Owner()->Parent()->SetActive(static_cast<bool>(performance));
+  skill2Icon->Owner()->Parent()->SetActive(static_cast<bool>(buff));
   if (performance) SetSprite(skill1Icon, "ui_vip_icon_skill_" + EnumName(performance->effectType));
   skill2Title->SetText(Copy("Popup_VIPBook_Detail_" + key + "_Tooltip_Buff_Title"));
   skill2Desc->SetText(WithAmounts(Copy("Popup_VIPBook_Detail_" + key + "_Tooltip_Buff"), buff));
