@@ -38,6 +38,7 @@
 #include "ui/in_level/helper.h"
 #include "ui/lobby/lobby_queue.h"
 #include "ui/lobby/lobby_ui.h"
+#include "ui/lobby/popup_auto_surface_manager.h"
 #include "ui/prelevel/boost.h"
 #include "ui/prelevel/pre_level_upgrade_popup.h"
 #include "ui/prelevel/pre_level_window_adapter.h"
@@ -76,7 +77,14 @@ void F::BoosterPurchased(Boost boost) {
   NOT_BUILT();  // The event spa's and the endless level's pre-level popups are not told yet.
 }
 
-void F::ShopClosed(OpenShopReason openShopReason) { NOT_BUILT(); }
+void F::ShopClosed(OpenShopReason openShopReason) {
+  if (G::lobbyUI) G::lobbyUI->RefreshShopNotif();
+  // A shop the player opened themselves may be followed by a popup, unless the lobby is busy with its own.
+  const bool idleLobby = G::sceneLoader->StageType == StageType::Lobby && !G::lobbyQueue->queueActive;
+  if (openShopReason != OpenShopReason::None || !idleLobby) return;
+  G::popupAutoSurfaceManager->SetTriggerAutoSurface(AutoSurfaceSource::Shop);
+  Detach(G::popupAutoSurfaceManager->StartAutoSurface(G::lobbyQueue->MasterToken()));
+}
 
 void F::OpenChestCardWindow(const ShopButtonData& data, std::function<void(ShopButtonData)> action) { NOT_BUILT(); }
 

@@ -45,6 +45,8 @@ class LobbyQueue {
   Task<bool> CheckCollectionBookProgress();
   Task<> TryAnimateSagaMapKeyClaim();
 
+  // The token of the present lobby visit. A flow is given the one of the moment it starts, not when it is queued.
+  CancellationToken MasterToken() const { return masterToken; }
   // The names of the flows still to run, first to run first.
   std::vector<std::string> QueuedNames() const;
 
@@ -64,8 +66,6 @@ class LobbyQueue {
   bool TryAddToQueue(QueueItem item);
   Task<> TryFetchLiveEventSchedule();
   void RenewMasterToken(CancellationToken cancellation);
-  // Given when the flow starts, not when it is queued.
-  CancellationToken MasterToken() const { return masterToken; }
   // Queues a flow that takes the master token of the moment it starts.
   void Queue(const char* name, Task<bool> (LobbyQueue::*flow)(CancellationToken));
   void Queue(const char* name, Task<bool> (LobbyQueue::*flow)());
