@@ -93,7 +93,7 @@ def _level_2(level):
     return [
         _hold_spawning(),
         _start(),
-        _event("StationHighlightEvent", station="HairCut", requirement="TapAnywhere", hideHand=True,
+        _event("StationHighlightEvent", station="HairCut", requirement="TapAnywhere", hideHand=True, highlightPositionOffset=(0, 0.6),
                highlightSize=(420, 420), bottomTextDialog="lesson_new_station"),
         *_first_guest_seated(level, "HairCut", "lesson_drag_new_station"),
         _let_them_come(),
@@ -111,18 +111,23 @@ def _level_4(level):
         _event("SpawnNextCustomer"),
         _event("CustomerInWaitingAreaEvent", customerIndex=0),
         _event("CustomerHasRequestedSpecificItemEvent", customerIndex=0, requestedItem="info_Smoothie"),
+        # The blender makes the first one by itself; the finger points once it is there to take.
+        _event("ItemCreatedLevelAction", itemType="Smoothie"),
         _event("MovePlayerToStationTutorialEvent", station="info_Smoothie", bottomTextDialog="lesson_item", highlightSizeOffset=ROOM),
         _event("ItemAcquiredEvent", itemType="Smoothie"),
         _event("MovePlayerToStationTutorialEvent", useCustomerIndex=True, customerIndex=0, station="info_Waiting",
                bottomTextDialog="lesson_give_item", highlightSizeOffset=ROOM),
-        _event("StationHighlightEvent", station="TrashCan", requirement="TapAnywhere", hideHand=True,
+        _event("StationHighlightEvent", station="TrashCan", requirement="TapAnywhere", hideHand=True, highlightPositionOffset=(0, 0.4),
                highlightSize=(300, 300), bottomTextDialog="lesson_bin"),
         _let_them_come(),
     ]
 
 
 def _level_5(level):
-    return [_start(), _event("CustomerInWaitingAreaEvent", customerIndex=0), _tell("story_patience")]
+    # Her hearts show once she knows what she wants; the cut-out reaches up to take them in.
+    return [_start(), _event("CustomerHasRequestEvent", customerIndex=0), _tell("story_patience"),
+            _event("FTUEHighlightEvent", highlightType="Customer", customerIndex=0, highlightSizeOffset=(90, 90),
+                   highlightPositionOffset=(0, 0.45, 0))]
 
 
 LESSONS = {1: _level_1, 2: _level_2, 3: _level_3, 4: _level_4, 5: _level_5}
