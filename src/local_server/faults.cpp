@@ -18,6 +18,11 @@ int Faults::CountOf(std::string_view call) const {
   return total;
 }
 
+int Faults::CountOfExactly(std::string_view call) const {
+  const auto found = counts_.find(std::string(call));
+  return found == counts_.end() ? 0 : found->second;
+}
+
 std::vector<std::string> Faults::CallsMet() const {
   std::vector<std::string> names;
   for (const auto& [name, count] : counts_) names.push_back(name);

@@ -39,6 +39,8 @@ class Faults {
 
   // How many matching calls were sent so far, whatever became of them.
   int CountOf(std::string_view call) const;
+  // The same for calls of exactly that name or path, which tells "location_1" from "location_10".
+  int CountOfExactly(std::string_view call) const;
 
   std::vector<std::string> CallsMet() const;
 
