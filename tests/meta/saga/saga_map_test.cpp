@@ -3,6 +3,7 @@
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "engine/input/pointer_event.h"
+#include "engine/motion/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "meta/saga/map_level_done_window.h"
@@ -43,6 +44,7 @@ class SagaMapTest : public GameTest {
 };
 
 TEST_F(SagaMapTest, ADragMovesAtMostItsClampGlidesToRestAndStopsAtBothEnds) {
+  EXPECT_EQ(std::ssize(Strip().views), 2) << "the first page and its one neighbour";
   const float before = FirstPageX();
   const float pixelsPerUnit = Canvas::RootOf(Strip().Owner())->ScaleFactor();
   DragBy(-60 * pixelsPerUnit);
@@ -96,6 +98,28 @@ TEST_F(SagaMapTest, ALevelWithAllItsStarsTellsSoAndALevelPastTheGateStaysQuiet) 
   Play("tap Level14/button\nwait 1");
   EXPECT_FALSE(G::uiRoot->MapLevelDone.IsOpen());
   EXPECT_FALSE(Sees("PreLevel"));
+}
+
+// The level just won shows its new mark once; a win that completes it shows all three, then the badge.
+TEST_F(SagaMapTest, TheLevelJustWonPlaysItsMarksOnceAndThenItsBadge) {
+  const LevelInfoData won = Saga().GetMaxCompletedLevel();
+  const auto pin = Map().GetLevelView(won.Location + 1, won.Level + 1);
+  Saga().CompleteLevel(won);
+  Saga().LastLevelCompleted = won;
+  pin->SetUp();
+  EXPECT_EQ(pin->lastAnimationTrigger, "SubShow1");
+  pin->SetUp();
+  EXPECT_EQ(pin->lastAnimationTrigger, "SubShow1") << "a refresh settles instead of playing again";
+
+  G::userData->Progress.Levels.at(Saga().ConvertToLevelIndex(won)) = SagaMapService::kSubLevelsPerLevel;
+  pin->SetUp();
+  EXPECT_EQ(pin->lastAnimationTrigger, "SubShow3");
+  EXPECT_TRUE(pin->isAnimatingSubLevel);
+  pin->SetUp();
+  EXPECT_TRUE(pin->isAnimatingSubLevel);
+  StepSeconds(0.6f);
+  EXPECT_FALSE(pin->isAnimatingSubLevel);
+  EXPECT_TRUE(pin->levelCompleteAnimator->Owner()->ActiveSelf());
 }
 
 TEST_F(SagaMapTest, AWonKeyFliesToItsChestWhichCountsItOnlyOnLanding) {
