@@ -104,10 +104,15 @@ std::string BoosterService::GetBoosterDescription(Boost boost, bool locked, int 
   return locked ? Format(Zoq::Copy()->GetCopy("Start_Screen_Booster_Desc_Locked"), unlocksAt) : GetDescription(boost);
 }
 
+// The records are made as levels are first played, so a level may have none yet.
 bool BoosterService::TrySetFirstPlayBoosters(LevelInfoData level) {
-  const int32_t* attempts = EntryOf(G::userData->Progress.Attempts, level);
-  LevelPlayedStats* stats = EntryOf(G::userData->Progress.LevelPlayedStats, level);
-  if (!attempts || !stats || *attempts != 0) return false;
+  Progress& progress = G::userData->Progress;
+  const int32_t* attempts = EntryOf(progress.Attempts, level);
+  if (!attempts) return false;
+  const auto index = static_cast<size_t>(G::sagaMapService->ConvertToLevelIndex(level));
+  if (progress.LevelPlayedStats.size() <= index) progress.LevelPlayedStats.resize(index + 1);
+  LevelPlayedStats* stats = &progress.LevelPlayedStats[index];
+  if (*attempts != 0) return false;
   stats->FirstPlayBoosters = Util::ToArray(activeBooster, ToInt<Boost>);
   return true;
 }

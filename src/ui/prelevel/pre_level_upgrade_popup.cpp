@@ -129,22 +129,15 @@ void PreLevelUpgradePopup::OnCreated() {
   playButton->onClick.Add(this, &PreLevelUpgradePopup::OnPlayButton);
   closeButton->onClick.Add(this, &PreLevelUpgradePopup::OnCloseClicked);
   boosterInfoButton->onClick.Add(this, &PreLevelUpgradePopup::OnBoosterInfo);
-  managerPurchaseButton->onClick.Add(this, [this] {
-    G::uiRoot->ShowPremiumManagerOfferAllPackPopup(managerOfferTargetIndex, false, -1, false);
-    ShowCurrencyHUD(false);
-  });
+  managerPurchaseButton->onClick.Add(this, &PreLevelUpgradePopup::OnBuyManagerClicked);
   addGemsButton->onClick.Add(this, [this] {
     Detach(OnClose(true));
     OnShopClicked(ShopTab::Gems);
   });
   stationTabButton->onClick.Add(this, [this] { OnTabClicked(PreLevelUpgradeTab::Station); });
   itemTabButton->onClick.Add(this, [this] { OnTabClicked(PreLevelUpgradeTab::Item); });
-  leftTooltipButton->onClick.Add(this, [this] {
-    if (recommendedItemLeft) Detach(SnapToRecommended(recommendedItemLeft.Get()));
-  });
-  rightTooltipButton->onClick.Add(this, [this] {
-    if (recommendedItemRight) Detach(SnapToRecommended(recommendedItemRight.Get()));
-  });
+  leftTooltipButton->onClick.Add(this, [this] { OnRecommendedTooltipClicked(recommendedItemLeft.Get()); });
+  rightTooltipButton->onClick.Add(this, [this] { OnRecommendedTooltipClicked(recommendedItemRight.Get()); });
   boosterHint->PlayButton->onClick.Add(this, [this] {
     boosterHint->HideHint();
     Detach(OnPlayClicked());
@@ -640,6 +633,15 @@ void PreLevelUpgradePopup::CheckRecommendedTooltip() {
   };
   follow(left, isShowingLeftRecommendedTooltip, *leftTooltipAnimator, recommendedItemLeft);
   follow(right, isShowingRightRecommendedTooltip, *rightTooltipAnimator, recommendedItemRight);
+}
+
+void PreLevelUpgradePopup::OnRecommendedTooltipClicked(Ref<PreLevelUpgradeEntryView> targetView) {
+  if (targetView) Detach(SnapToRecommended(targetView));
+}
+
+void PreLevelUpgradePopup::OnBuyManagerClicked() {
+  G::uiRoot->ShowPremiumManagerOfferAllPackPopup(managerOfferTargetIndex, false, -1, false);
+  ShowCurrencyHUD(false);
 }
 
 Task<> PreLevelUpgradePopup::SnapToRecommended(Ref<PreLevelUpgradeEntryView> targetView) {

@@ -73,6 +73,7 @@ class PreLevelUpgradePopup : public Component, public ITutorialBindingAgent, pub
   static bool GetTutorialBoostType(const std::string& key, Boost& boost);
 
   void OnTabClicked(PreLevelUpgradeTab upgradeTab);
+  void OnRecommendedTooltipClicked(Ref<PreLevelUpgradeEntryView> targetView);
   void UpdateTabsState(PreLevelUpgradeTab upgradeTab);
   Task<> SnapTo(Ref<SceneObject> target, bool animate, bool toCenter);
   Vec2 CalculateFocusedScrollPosition(const Ref<SceneObject>& item, bool toCenter) const;
@@ -111,6 +112,7 @@ class PreLevelUpgradePopup : public Component, public ITutorialBindingAgent, pub
   Task<> OnClose(bool dequeueLobby);
   void OnShopClicked(ShopTab shopTab);
   void OnBoosterInfo();
+  void OnBuyManagerClicked();
   void CheckTabsState();
   void CheckRecommendedTooltip();
   Task<> SnapToRecommended(Ref<PreLevelUpgradeEntryView> targetView);
