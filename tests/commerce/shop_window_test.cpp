@@ -1,0 +1,57 @@
+// The shop's own buttons: cash bought with gems after a confirmation, and the free cash with its cooldown.
+#include "app/signals/f.h"
+#include "commerce/currency/player_currency_service.h"
+#include "commerce/shop/shop_handler.h"
+#include "commerce/shop/shop_opening.h"
+#include "data/config/game_config.h"
+#include "data/save/user_data.h"
+#include "framework/time_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+class ShopWindowTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Boot();
+    F::OpenShop(ShopTab::Coins, ShopSource::Cart, TrackingShopOpenSource::shop_icon, OpenShopReason::None);
+    Play("until ShopWindow\ntap seeMore\nwait 1\ntap TabCash\nwait 1");
+  }
+  static int64_t Cash() { return G::playerCurrencyService->GetCount(CurrencyType::Coins); }
+};
+
+// The first cash pack is 500 for 40 gems.
+TEST_F(ShopWindowTest, CashIsBoughtWithGemsOnlyAfterTheConfirmationAndTooFewGemsSayWhy) {
+  G::userData->Currencies.Gems = 50;
+  const int64_t cash = Cash();
+  Play("tap _coinsGroup/Pack0\nuntil PurchaseConfirm\nexpect _currencyAmount \"500\"\ntap _closeButton\nwait 1");
+  EXPECT_EQ(Cash(), cash);
+  Play("tap _coinsGroup/Pack0\nuntil PurchaseConfirm\ntap _confirmButton\nwait 1");
+  EXPECT_EQ(Cash(), cash + 500);
+  EXPECT_EQ(G::userData->Currencies.Gems, 10);
+  EXPECT_TRUE(Sees("ShopWindow")) << "cash leaves the shop open";
+
+  Play("tap _coinsGroup/Pack0\nuntil PurchaseConfirm\ntap _confirmButton\nuntil \"Not enough gems!\"");
+  EXPECT_EQ(Cash(), cash + 500);
+  EXPECT_EQ(G::userData->Currencies.Gems, 10);
+}
+
+TEST_F(ShopWindowTest, FreeCashComesBackAfterItsCooldownAndHidesTheBadgeForGood) {
+  const int64_t cash = Cash();
+  const auto& offers = G::gameConfig->offerConfig;
+  EXPECT_TRUE(Sees("freeCashButton/rootNotif"));
+  Play("tap freeCashButton/button\nwait 2");
+  EXPECT_EQ(Cash(), cash + offers.freeMoneyShop);
+  EXPECT_NEAR(G::userData->nextClaimFreeCashTime, G::time->NowUnixTimeStamp() + offers.freeMoneyCooldownInSeconds, 3);
+  EXPECT_TRUE(G::shopHandler->hideSeeMorePopup);
+  EXPECT_FALSE(Sees("freeCashButton/rootNotif"));
+  EXPECT_FALSE(Sees("freeCashButton/buttonVisual"));
+
+  Play(fmt::format("skip {}\nwait 2", offers.freeMoneyCooldownInSeconds));
+  EXPECT_TRUE(Sees("freeCashButton/buttonVisual"));
+  Play("tap freeCashButton/button\nwait 2");
+  EXPECT_EQ(Cash(), cash + 2 * offers.freeMoneyShop);
+}
+
+}  // namespace
