@@ -118,6 +118,22 @@ TEST_P(PooledScrollerTest, FollowsTheItemCountWhereverItIsScrolled) {
   EXPECT_NEAR(Scrolled(), 0, 0.5f);
 }
 
+// A jump of the position by many lines within one frame, past the end of the short content, is recycled in one call.
+TEST_P(PooledScrollerTest, AJumpOfManyLinesLandsOnWholeLines) {
+  Open(500);
+  const int objects = list->content->ChildCount();
+  const float sign = Vertical() ? 1 : -1;
+  for (const int lines : {40, 100}) {
+    Vec2 position = list->content->AnchoredPosition();
+    position[Vertical()] += sign * Pitch() * lines;
+    list->content->SetAnchoredPosition(position);
+    StepFrames();
+    ASSERT_NO_FATAL_FAILURE(ExpectWholeView()) << "after " << lines << " lines";
+  }
+  EXPECT_GE(list->GetActiveCells().at(0)->GetIndex() / GetParam().segments, 130);
+  EXPECT_EQ(list->content->ChildCount(), objects);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, PooledScrollerTest,
                          testing::Values(Shape{"TallRows", DirectionType::Vertical, 1, 200, 0},
                                          Shape{"ShortSpacedRows", DirectionType::Vertical, 1, 80, 20},
