@@ -216,6 +216,8 @@ Task<> PreLevelUpgradePopup::SetUp(PrelevelViewData data, Ref<PreLevelWindowAdap
   purchaseInProgress = false;
   openedFrom = opened;
   RefreshCurrencyTexts();
+  // The manager offer hides the bar and does not always bring it back.
+  ShowCurrencyHUD(true);
   scrollView->SetNormalizedPosition(Vec2(0));
   recommendedItemLeft = recommendedItemRight = nullptr;
   isShowingLeftRecommendedTooltip = isShowingRightRecommendedTooltip = false;
@@ -267,6 +269,8 @@ Task<> PreLevelUpgradePopup::SetUp(Ref<PreLevelWindowAdapter> adapter, int locat
   openedFrom = opened;
   purchaseInProgress = false;
   RefreshCurrencyTexts();
+  // The manager offer hides the bar and does not always bring it back.
+  ShowCurrencyHUD(true);
   scrollView->SetNormalizedPosition(Vec2(0));
   recommendedItemLeft = recommendedItemRight = nullptr;
   isShowingLeftRecommendedTooltip = isShowingRightRecommendedTooltip = false;
