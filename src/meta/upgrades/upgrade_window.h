@@ -63,6 +63,9 @@ class UpgradeWindow : public UIPopup,
   const UpgradeEntries& Entries() const { return upgradeEntryDatas; }
   int FocusIndex() const { return focusIndex; }
   UpgradeTab CurrentTab() const { return currentTab; }
+  // A tutorial borrows the score panel to explain it, once the icons flying into it have landed.
+  Ref<SceneObject> UpgradeScoreRoot() const { return upgradeIndexRoot; }
+  const std::vector<Ref<SceneObject>>& FloatingUpgradeIcons() const { return floatingUpgradeIconPool; }
 
  private:
   void OnCreated() override;

@@ -48,6 +48,8 @@ class TrackingHandler {
   void TrackFTUE(const std::string& missionType, const std::string& ftueName) { NOT_BUILT(); }
   void TrackFeatureUnlockedLevelComplete() { NOT_BUILT(); }
   void TrackFeatureUnlockedOnFTUE(TutorialType tutorialType) { NOT_BUILT(); }
+  void TrackTutorialStart(int tutorialEvent, const std::string& tutorialName, int seconds) { NOT_BUILT(); }
+  void TrackTutorialEnd(int tutorialEvent, const std::string& tutorialName, int seconds) { NOT_BUILT(); }
   void TrackLevelComplete(LevelInfoData levelInfo, const std::vector<PlayerCurrency>& rewards) { NOT_BUILT(); }
   void TrackLevelFailCanRevive() { NOT_BUILT(); }
   void TrackEndlessLevelCompleted(const std::vector<PlayerCurrency>& rewards) { NOT_BUILT(); }

@@ -18,6 +18,7 @@
 #include "meta/home_decor/home_decor_room_view.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_window.h"
+#include "meta/upgrades/upgrade_window.h"
 #include "presentation/hud/hud_presentation_factory.h"
 #include "presentation/hud/level_objective_progress_ui.h"
 #include "simulation/customers/customer.h"
@@ -38,6 +39,7 @@
 #include "simulation/tutorials/tutorial_ui_factory.h"
 #include "ui/animation/ui_animation_view.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_ui.h"
 
 namespace {
 
@@ -200,7 +202,7 @@ class LikesObjectiveTutorialEventController : public LevelEventController<LikesO
   bool tapped = false;
 };
 
-// Explains the upgrade score once the upgrade window has shown it.
+// Explains the upgrade score with the window's own panel, lifted above the dark while the step lasts.
 class UpgradeIndexTutorialEventController : public LevelEventController<UpgradeIndexTutorialEvent> {
  public:
   using LevelEventController::LevelEventController;
@@ -210,24 +212,49 @@ class UpgradeIndexTutorialEventController : public LevelEventController<UpgradeI
   bool UpdateAction() override { return finished; }
   void EndAction() override {
     if (highlightUI) Destroy(highlightUI->Owner());
+    if (upgradeRoot && upgradeRoot->IsAlive() && upgradeRootDefaultParent)
+      upgradeRoot->SetParent(upgradeRootDefaultParent);
   }
 
  private:
+  // Its waits take no cancellation, as the window's own flights do not.
   Task<> Begin() {
     const Ref<UpgradeIndexTutorialEventController> keep(this);
     G::gameState->TutorialState.ShowingFloatingFinger = false;
     highlightUI = G::tutorialUIFactory->CreateHighlightUI();
     highlightUI->SetBlockRaycasts(true);
-    // The upgrade window lends its score panel to the overlay once it has one to lend.
-    NOT_BUILT();
+    const auto window = G::uiRoot->UpgradeUi.GetWindow();
+    upgradeRoot = window ? window->UpgradeScoreRoot() : nullptr;
+    Ref<SceneObject> upgradeIcon;
+    if (window) {
+      for (const auto& icon : window->FloatingUpgradeIcons()) {
+        if (icon && icon->ActiveInHierarchy()) {
+          upgradeIcon = icon;
+          break;
+        }
+      }
+    }
+    if (upgradeRoot) {
+      upgradeRootDefaultParent = upgradeRoot->Parent();
+      upgradeRoot->SetParent(highlightUI->Owner());
+      highlightUI->AddHighlightedObjectUi(upgradeRoot, {}, {}, {}, {}, 0, false, false, false);
+    }
     ShowTexts(highlightUI, levelEvent->bottomText, levelEvent->topText);
     highlightUI->Owner()->SetAsLastSibling();
+    if (upgradeIcon)
+      co_await Until([upgradeIcon] { return !upgradeIcon->IsAlive() || !upgradeIcon->ActiveInHierarchy(); });
     co_await Delay(1);
+    if (!G::gameConfig->abTestConfig.showUpgradePopupImprovement) {
+      co_await G::lobbyUI->OpenSpaInfographic();
+      co_await G::uiRoot->SpaInfographicWindow.WaitForWindowClose();
+    }
     G::tutorialService->Reset();
     finished = true;
   }
 
   Ref<TutorialHighlightUI> highlightUI;
+  Ref<SceneObject> upgradeRoot;
+  Ref<SceneObject> upgradeRootDefaultParent;
   bool finished = false;
 };
 

@@ -5,6 +5,7 @@
 #include "simulation/stations/station_task_type.h"
 #include "simulation/tutorials/interface_events.h"
 #include "simulation/tutorials/tutorial_actions.h"
+#include "simulation/tutorials/tutorial_manager.h"
 #include "support/level_test.h"
 
 namespace {
@@ -136,6 +137,30 @@ TEST_F(TutorialServiceTest, TheRulesGoByExactNameAndSomeOnlyForTheirFeature) {
     EXPECT_EQ(Tutorials().CanStartTutorial(name, record, false), inLobby) << name;
     EXPECT_EQ(Tutorials().CanStartTutorial(name, record, true), forFeature) << name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The developer's older runner plays its two introductions one after the other, each finished once.
+TEST_F(TutorialServiceTest, TheOlderRunnerPlaysEachIntroductionOnceInTurn) {
+  TutorialManager runner;
+  EXPECT_FALSE(runner.running);
+  runner.Init();
+  runner.DoUpdate(0.1f);
+  EXPECT_TRUE(runner.running);
+  EXPECT_EQ(runner.currTutorial, TutorialEvent::Intro);
+  StepSeconds(2.2f);
+  EXPECT_TRUE(runner.IsDone(TutorialEvent::Intro));
+  EXPECT_FALSE(runner.running);
+  runner.DoUpdate(0.1f);
+  EXPECT_EQ(runner.currTutorial, TutorialEvent::Intro2);
+  runner.SkipAllTutorial();
+  EXPECT_TRUE(runner.IsDone(TutorialEvent::Intro2));
+  EXPECT_FALSE(runner.running);
+  runner.DoUpdate(0.1f);
+  EXPECT_FALSE(runner.running);
 }
 
 }  // namespace
