@@ -28,7 +28,10 @@ SCENERY = {
     5: ("🌹", "🌷", "🌾", "🌳", "🌹", "🦋"),
 }
 
-sprite("saga_ground", svg(32, 32, rect(0, 0, 32, 32, WHITE)))
+# Each map's own ground, blended into its spas' own green.
+GROUND = {1: (None, 0), 2: ("#D3DE92", 0.35), 3: ("#F6E7BD", 0.8), 4: ("#F2C98A", 0.75), 5: ("#F7D1DA", 0.35)}
+
+sprite("saga_ground", svg(64, 64, rect(0, 0, 64, 64, WHITE), slice=16))
 sprite("saga_hill", svg(640, 300, ellipse(320, 300, 318, 290, WHITE), ellipse(320, 300, 300, 272, "#F7F7F7")))
 sprite("saga_pond", svg(420, 200, ellipse(210, 104, 206, 94, lighter(SKY, 0.55)), ellipse(210, 100, 190, 82, gradient(lighter(SKY, 0.2), SKY)),
                         ellipse(150, 80, 60, 14, WHITE, opacity=0.45)))
@@ -66,10 +69,12 @@ def page(spa):
     pin_x = [left + START + i * LEVEL_STEP for i in range(spa.level_count)]
     pin_y = [way(x) for x in pin_x]
     palette = spa.palette
-    parts = [f'<Image name="Ground" sprite="saga_ground" color="{palette.outside}" anchor="fill" raycastTarget="false"/>']
+    tone, share = GROUND[spa.map_id]
+    ground = mix(palette.outside, tone, share) if tone else palette.outside
+    parts = [f'<Image name="Ground" sprite="saga_ground" color="{ground}" size="{width:.0f} {HEIGHT}" raycastTarget="false"/>']
 
     # Rolling hills along the top and the bottom, two shades of the spa's own green.
-    for band, base_y, shade in ((0, 780, darker(palette.outside, 0.12)), (1, -780, mix(palette.outside, palette.floor, 0.45))):
+    for band, base_y, shade in ((0, 780, darker(ground, 0.12)), (1, -780, mix(ground, palette.floor, 0.45))):
         x = left - 120
         while x < -left + 200:
             size = rng.randint(520, 760)
