@@ -16,6 +16,10 @@ struct LOWinStreakBuffInfo {
 class LOWinStreakBuffManager {
  public:
   bool IsLiveOpsAvailable() const;
+  bool ShouldShowEventStartPopup() const {
+    NOT_BUILT();
+    return false;
+  }
   std::optional<LOWinStreakBuffInfo> GetBuffTotal(LOWinStreakBuffRewardType type) const {
     NOT_BUILT();
     return {};

@@ -120,6 +120,21 @@ class UIRoot : public Component {
   }
   void ShowMiniGameEntryPopup(int level) {}
   void ShowAdForGemsWindow() { NOT_BUILT(); }
+  Task<> OpenSpaPassPopup() {
+    NOT_BUILT();
+    return {};
+  }
+  Task<> ShowLOWinStreakBuffPopup(bool showIntro, bool showPlayButton) {
+    NOT_BUILT();
+    return {};
+  }
+  void ShowScheduledOfferBuyOneGetTwoPopup() { NOT_BUILT(); }
+  void ShowScheduledOfferBoosterPackPopup() { NOT_BUILT(); }
+  void ShowScheduledOfferFlashSalePopup() { NOT_BUILT(); }
+  void ShowScheduledOfferProgressiveSalePopup() { NOT_BUILT(); }
+  void ShowScheduledOfferUpSellPopup() { NOT_BUILT(); }
+  void ShowScheduledOfferBuyAllPopup() { NOT_BUILT(); }
+  void ShowScheduledOfferPopcornSalePopup() { NOT_BUILT(); }
 
   Ref<class Canvas> canvas;
   Ref<class PauseMenuButton> pauseMenuButton;

@@ -3,10 +3,19 @@
 #include "app/g.h"
 #include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
+#include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
+#include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
+#include "events/daily_calendar/daily_calendar_handler.h"
+#include "events/spa_pass/spa_pass_service.h"
+#include "events/win_streak/lo_win_streak_buff_manager.h"
 #include "framework/time_manager.h"
+#include "meta/home_decor/home_decor_manager.h"
+#include "services/ads/rewarded_ad_handler.h"
+#include "simulation/tutorials/tutorial_type.h"
 #include "ui/hub/popup_handler.h"
+#include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
 
 namespace {
@@ -217,11 +226,75 @@ Task<bool> PopupAutoSurfaceManager::ShowPopup(AutoSurfacingPopupType popup, Auto
   co_return success;
 }
 
-// Every one of these popups sells an offer or announces an event; each opens once its feature is in the game.
 Task<bool> PopupAutoSurfaceManager::RunPopupAction(AutoSurfacingPopupType popup, AutoSurfaceSource source,
                                                    CancellationToken token) {
-  NOT_BUILT();
-  co_return false;
+  using enum AutoSurfacingPopupType;
+  UserData& save = *G::userData;
+  const bool firstUnlock = source == AutoSurfaceSource::FirstUnlock;
+  switch (popup) {
+    case SpaPass: {
+      const bool introduced = save.Tutorial.HasTutorial(TutorialType::SpaPassIntro, false);
+      if (firstUnlock || !introduced || !G::spaPassService->IsSpaPassActive()) co_return false;
+      co_await G::uiRoot->OpenSpaPassPopup();
+      co_return true;
+    }
+    case WeeklySales: co_return ShowScheduledOffers();
+    case DailyLogin:
+      if (!G::dailyCalendarHandler->CanShowInitial()) co_return false;
+      co_await G::dailyCalendarHandler->OpenShortDailyCalendar();
+      co_return true;
+    case HomeDecorReminder: {
+      const auto& homeDecor = G::gameConfig->homeDecorConfig;
+      const bool teased = save.Tutorial.HasTutorial(TutorialType::HomeDecorTeaser, false);
+      const bool short_of_stars = G::playerCurrencyService->GetCount(CurrencyType::Stars) < homeDecor.minStarToUnlock;
+      if (save.homeDecorData.unlocked || G::homeDecorManager->IsDownloading() || !teased || !short_of_stars) {
+        co_return false;
+      }
+      G::uiRoot->ShowHomeDecorUnlockPopup();
+      co_return true;
+    }
+    case FreeCashRV:
+      if (firstUnlock || !G::rewardedAdHandler->IsAdTypeAvailable(RewardedAdType::LevelReward)) co_return false;
+      NOT_BUILT();  // The advert-for-reward window comes with the adverts.
+      co_return false;
+    case FreeGemsRV: co_return false;  // It never surfaces by itself.
+    case StaticWinStreakBuff: {
+      LOWinStreakBuffManager& buff = *G::loWinStreakBuffManager;
+      const bool configured = G::gameConfig->abTestConfig.useStaticWinStreakBuff;
+      if (G::liveEventManager->IsDownloading() || !configured || !buff.IsLiveOpsAvailable()) co_return false;
+      co_await G::uiRoot->ShowLOWinStreakBuffPopup(buff.ShouldShowEventStartPopup(), true);
+      save.loWinStreakBuffData.hasShowEventStartPopup = true;
+      co_return true;
+    }
+    default:
+      // The packs, the piggy bank, the managers, the chained offer, the event spa and the live events each sell
+      // or announce something that arrives with its own feature.
+      NOT_BUILT();
+      co_return false;
+  }
+}
+
+// Every scheduled offer on sale opens, one after another, and together they count as one showing.
+bool PopupAutoSurfaceManager::ShowScheduledOffers() {
+  const LiveEventManager& events = *G::liveEventManager;
+  if (!events.IsScheduledOfferUnlocked() || events.IsDownloading()) return false;
+  UIRoot& windows = *G::uiRoot;
+  const std::pair<ScheduledOfferType, void (UIRoot::*)()> openers[] = {
+      {ScheduledOfferType::BuyOneGetTwo, &UIRoot::ShowScheduledOfferBuyOneGetTwoPopup},
+      {ScheduledOfferType::BoosterPack, &UIRoot::ShowScheduledOfferBoosterPackPopup},
+      {ScheduledOfferType::FlashSale, &UIRoot::ShowScheduledOfferFlashSalePopup},
+      {ScheduledOfferType::ProgressiveSale, &UIRoot::ShowScheduledOfferProgressiveSalePopup},
+      {ScheduledOfferType::UpSell, &UIRoot::ShowScheduledOfferUpSellPopup},
+      {ScheduledOfferType::BuyAll, &UIRoot::ShowScheduledOfferBuyAllPopup},
+      {ScheduledOfferType::PopcornSale, &UIRoot::ShowScheduledOfferPopcornSalePopup},
+  };
+  bool opened = false;
+  for (const auto& [type, open] : openers) {
+    if (!events.IsOfferAvailable(type)) continue;
+    (windows.*open)();
+    opened = true;
+  }
+  return opened;
 }
 
 Task<> PopupAutoSurfaceManager::CancelAutoSurface(std::string memberName) {

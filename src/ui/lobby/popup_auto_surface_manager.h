@@ -37,6 +37,7 @@ class PopupAutoSurfaceManager {
  private:
   // Opens the popup of that type, and answers whether it opened.
   Task<bool> RunPopupAction(AutoSurfacingPopupType popup, AutoSurfaceSource source, CancellationToken token);
+  static bool ShowScheduledOffers();
   Task<> WaitForQuietStage();
   void EndSlotPass();
 
