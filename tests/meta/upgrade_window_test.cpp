@@ -150,15 +150,44 @@ TEST_F(UpgradeWindowTest, TheExplanationsOpenAndCloseOnce) {
   for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
     Screen::Resize(width, height);
     Open();
-    Play(fmt::format("tap UpgradeIndexInfoButton\nuntil SpaInfographicWindow/closeButton\nwait 1\n"
-                     "shot /tmp/upgrades/infographic_{}.png\ntap SpaInfographicWindow/closeButton\nwait 1",
-                     width));
+    Play(
+        fmt::format("tap UpgradeIndexInfoButton\nuntil SpaInfographicWindow/closeButton\nwait 1\n"
+                    "shot /tmp/upgrades/infographic_{}.png\ntap SpaInfographicWindow/closeButton\nwait 1",
+                    width));
     EXPECT_FALSE(Sees("SpaInfographicWindow/closeButton"));
     for (int time = 0; time < 3; ++time) G::uiRoot->ShowUpgradeToolDescriptionPopup(StationType::CustomerStatusPerfume);
-    Play(fmt::format("until UpgradeToolDescriptionPopup/closeButton\nwait 1\nexpect UpgradeToolDescriptionPopup/Title \"Air Freshener\"\n"
-                     "shot /tmp/upgrades/tool_{}.png\ntap UpgradeToolDescriptionPopup/closeButton\nwait 1",
-                     width));
+    Play(
+        fmt::format("until UpgradeToolDescriptionPopup/closeButton\nwait 1\nexpect UpgradeToolDescriptionPopup/Title "
+                    "\"Air Freshener\"\n"
+                    "shot /tmp/upgrades/tool_{}.png\ntap UpgradeToolDescriptionPopup/closeButton\nwait 1",
+                    width));
     EXPECT_FALSE(Sees("UpgradeToolDescriptionPopup/closeButton"));
     Play("tap UpgradeWindow/BackButton\nwait 1");
   }
+}
+
+TEST_F(UpgradeWindowTest, AMaxedCardStaysPutForAMomentBeforeTheListResorts) {
+  Design(0, true);
+  DBWrapper& db = *G::dbService->db;
+  auto& rows = db.stationUpgradeDBs[0].configs = {};
+  auto& prices = db.stationUpgradePriceDBs[0].configs = {};
+  for (int group = 0; group < 2; ++group) {
+    for (int level = 0; level < 3; ++level) {
+      rows.push_back({0, kTable, kMassage, group, level, {{StationUpgradeType::Duration, 10.0f - level}}, 1});
+      prices.push_back({kTable, kMassage, group, level, {PlayerCurrency::Coins(level ? 10 : 0)}});
+    }
+  }
+  G::upgradeService->OnPlayerDataLoaded();
+  G::upgradeService->GetStationGroupUpgrade(0, kTable, kMassage, 0, false)->Level = 1;
+  G::sagaMapService->SetCurrentMapCash(100);
+  Open();
+  const auto window = G::uiRoot->UpgradeUi.IfOpen();
+  const auto firstGroup = [&] { return window->Entries().at(0)->Address.GroupId; };
+  ASSERT_EQ(firstGroup(), 0);
+
+  Play("tap Cell_0/BuyUpgradeButton\nwait 1");
+  EXPECT_EQ(G::upgradeService->GetCurrentUpgradeStationLevel(0, kTable, kMassage, 0, false), 2);
+  EXPECT_EQ(firstGroup(), 0);  // Still where it was tapped.
+  Play("wait 1");
+  EXPECT_EQ(firstGroup(), 1);  // Then the maxed group goes last.
 }
