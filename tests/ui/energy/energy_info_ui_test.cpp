@@ -6,7 +6,10 @@
 #include "engine/ui/text.h"
 #include "framework/time_manager.h"
 #include "support/game_test.h"
+#include "ui/energy/energy_service.h"
 #include "ui/hub/ui_root.h"
+#include "ui/prelevel/pre_level_window_adapter.h"
+#include "ui/prelevel/prelevel_view_data.h"
 
 namespace {
 
@@ -72,6 +75,18 @@ TEST_F(EnergyInfoUITest, TheWindowFollowsLivesWhileOpenAndGemsBuyAFullSet) {
   Play("tap MissingEnergyGemButton\nuntil-gone EnergyInfo");
   EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Energy), 7);
   EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), 50);
+}
+
+TEST_F(EnergyInfoUITest, WithoutLivesPlayLeadsHereAndAShortPurseThroughTheShopBack) {
+  SetLives(0, true);
+  G::userData->Currencies.Gems = 40;
+  Detach(G::uiRoot->OpenPreLevelPopup({}, G::energyService->HasEnergyToPlay(), false, {}, {}));
+  Play("until NoEnergyGemButton");
+  EXPECT_FALSE(G::uiRoot->PreLevelAdapterUI.IsOpen());
+
+  Play("tap NoEnergyGemButton\nuntil ShopWindow\ntap ShopWindow/closeButton\nuntil NoEnergyGemButton");
+  EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Energy), 0);
+  EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), 40);
 }
 
 }  // namespace
