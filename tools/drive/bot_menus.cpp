@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "presentation/hud/hud_presentation_factory.h"
+#include "simulation/tutorials/tutorial_highlight_ui.h"
 
 namespace {
 
@@ -32,6 +33,16 @@ bool IsPartOfPlay(const Ref<SceneObject>& object) {
   return !inInterface || object->IsChildOf(G::hudPresentationFactory->Owner());
 }
 
+// A tutorial's dark screen is tapped where it points, which reaches what it shows and also goes on.
+Vec2 PointFor(const Ref<SceneObject>& object) {
+  if (const auto overlay = object->GetComponent<TutorialHighlightUI>()) {
+    for (const auto& cutOut : overlay->Highlights()) {
+      if (const auto rect = OnScreen::RectOf(cutOut)) return rect->Center();
+    }
+  }
+  return OnScreen::RectOf(object)->Center();
+}
+
 }  // namespace
 
 std::vector<BotMove> MenuMoves(bool inLevel) {
@@ -39,7 +50,7 @@ std::vector<BotMove> MenuMoves(bool inLevel) {
   for (const auto& object : OnScreen::Touchables()) {
     const auto rank = RankOf(object);
     if (!rank || (inLevel && (IsPartOfPlay(object) || *rank == std::ssize(kWanted)))) continue;
-    ranked.emplace(*rank, BotMove{object, OnScreen::RectOf(object)->Center()});
+    ranked.emplace(*rank, BotMove{object, PointFor(object)});
   }
   std::vector<BotMove> moves;
   for (const auto& [rank, move] : ranked) moves.push_back(move);
