@@ -14,6 +14,7 @@
 #include "commerce/store/iap_transaction.h"
 #include "meta/collection_book/collection_book_regular_detail_popup.h"
 #include "meta/home_decor/home_decor_manager.h"
+#include "meta/upgrades/upgrade_window.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/energy/energy_info_ui.h"
 #include "ui/energy/energy_service.h"
@@ -60,7 +61,8 @@ void F::OpenShop(ShopTab shopTab, ShopSource shopSource, TrackingShopOpenSource 
                  ShopType shopType, bool hasRecomended) {
   Detach(G::uiRoot->OpenShopPopup(shopTab, openShopReason, std::move(afterShop), std::move(parameter), offersBefore,
                                   shopSource, shopOpenSource, target, hasRecomended, ShopType::PreShop));
-  NOT_BUILT();  // The lottery wheel and the upgrade window are not closed yet.
+  if (const auto upgrades = G::uiRoot->UpgradeUi.IfOpen()) Detach(upgrades->Hide());
+  NOT_BUILT();  // The lottery wheel is not closed yet.
 }
 
 void F::CloseShop() {

@@ -33,6 +33,8 @@ class CollectionBookVIPDetail : public UIView, public IAnimationEventReceiver {
   void OnFavoriteButtonPressed();
   void OnAnimationEvent(const AnimationEvent& event) override;
   Task<> OnGoButtonPressed();
+  void OnSkill1TooltipButtonPressed() { OnSkillTooltipButtonPressed(1); }
+  void OnSkill2TooltipButtonPressed() { OnSkillTooltipButtonPressed(2); }
 
   bool isActive = false;
   Ref<CustomButton> invitationButton, goButton;
