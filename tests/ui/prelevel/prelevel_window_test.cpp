@@ -263,7 +263,7 @@ TEST_F(PrelevelWindowTest, AManagerIsCalledActiveOnlyWhenOwned) {
 
   owned[1] = 1;
   Open();
-  Play("expect managerStatusText Active");
+  Play("expect managerStatusText Active\nshot /tmp/upgrades/prelevel_manager.png");
 
   managers[1].unlockLevel = 20;  // Level 12 now falls in the first range, which is never offered.
   Play("tap Classic/closeButton\nwait 1");
