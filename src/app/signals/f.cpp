@@ -128,7 +128,10 @@ void F::OnOccassionDataRefreshed(const std::vector<std::shared_ptr<Offer>>& offe
   NOT_BUILT();
 }
 
-void F::SpecialOfferUpdated() { NOT_BUILT(); }
+void F::SpecialOfferUpdated() {
+  NOT_BUILT();  // The shop and the special offer window are not told yet.
+  if (G::lobbyUI) G::lobbyUI->OnSpecialOfferUpdated();
+}
 
 void F::ReshowSpecialOfferManagerAllPackPopup(bool flag) { NOT_BUILT(); }
 
@@ -221,11 +224,20 @@ void F::RewardedCompleted(RewardedAdType type) { NOT_BUILT(); }
 
 void F::BingoCallSignal(int64_t chipsCalled) { NOT_BUILT(); }
 
-void F::TeamJoined() { NOT_BUILT(); }
+void F::TeamJoined() {
+  NOT_BUILT();  // The bingo service is not told yet.
+  if (G::lobbyUI) G::lobbyUI->SetTeamBadge();
+}
 
-void F::TeamLeave() { NOT_BUILT(); }
+void F::TeamLeave() {
+  NOT_BUILT();  // The bingo service is not told yet.
+  if (G::lobbyUI) G::lobbyUI->SetTeamBadge();
+}
 
-void F::CollectionUpdated(UpdateType type, int target) { NOT_BUILT(); }
+void F::CollectionUpdated(UpdateType type, int target) {
+  NOT_BUILT();  // The card collection handler is not told yet.
+  if (G::lobbyUI) G::lobbyUI->OnCollectionUpdated(type, target);
+}
 
 void F::SetCollectionBadge(const CollectionBadgeData& data) { NOT_BUILT(); }
 

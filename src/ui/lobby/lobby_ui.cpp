@@ -1,6 +1,7 @@
 #include "ui/lobby/lobby_ui.h"
 
 #include "app/g.h"
+#include "app/game_support.h"
 #include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
 #include "assets/asset_manager.h"
@@ -36,6 +37,7 @@
 #include "meta/upgrades/spa_infographic_window.h"
 #include "meta/upgrades/upgrade_service.h"
 #include "services/ads/rewarded_ad_handler.h"
+#include "services/tracking/tracking_handler.h"
 #include "simulation/level/level_data_service.h"
 #include "simulation/level/level_data_storage.h"
 #include "simulation/level/level_difficulty.h"
@@ -339,6 +341,7 @@ Task<> LobbyUI::RunUpgradeButton() {
   }
   co_await F::SagaMapFocusOnLevelAsync(focus);
   Detach(G::sagaMapHandler->OpenSpaLocationUpgrades(G::userData->Progress.SageLocationClaimedId, OpenedFrom::Lobby));
+  G::gameSupport->trackingHandler->TrackOpenUpgradePopup("hud_upgrade", "hud");
 }
 
 // --- Counters and energy
@@ -431,6 +434,8 @@ bool LobbyUI::AreTeamsLocked() const {
 void LobbyUI::SetCollectionsBadge() { G::cardCollectionHandler->GetLobbyBadge(); }
 
 void LobbyUI::SetTeamBadge() { AreTeamsLocked(); }
+
+void LobbyUI::OnCollectionUpdated(UpdateType update, int target) { SetCollectionsBadge(); }
 
 // --- Windows and buttons
 

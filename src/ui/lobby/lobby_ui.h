@@ -21,6 +21,7 @@ class Image;
 class Sprite;
 class Text;
 enum class CurrencyType : int32_t;
+enum class UpdateType : int32_t;
 struct CurrencyOperation;
 namespace F {
 enum class OperationType;
@@ -69,6 +70,7 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   void ShowTLSHomeDecorHUD(bool getFurniture);
   bool AreTeamsLocked() const;
   void SetCollectionsBadge();
+  void OnCollectionUpdated(UpdateType update, int target);
   void SetTeamBadge();
 
   // --- Windows and buttons
