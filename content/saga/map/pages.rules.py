@@ -57,6 +57,13 @@ def map_offset(spa):
     return sum(page_width(other) for other in MAPS[spa.map_id] if other.index < spa.index)
 
 
+def ground_of(spa):
+    """One ground for the whole map, from its first spa, so that the pages run on without a seam."""
+    first = MAPS[spa.map_id][0]
+    tone, share = GROUND[spa.map_id]
+    return mix(first.palette.outside, tone, share) if tone else first.palette.outside
+
+
 def page(spa):
     rng = random.Random(spa.index)
     width = page_width(spa)
@@ -69,8 +76,7 @@ def page(spa):
     pin_x = [left + START + i * LEVEL_STEP for i in range(spa.level_count)]
     pin_y = [way(x) for x in pin_x]
     palette = spa.palette
-    tone, share = GROUND[spa.map_id]
-    ground = mix(palette.outside, tone, share) if tone else palette.outside
+    ground = ground_of(spa)
     parts = [f'<Image name="Ground" sprite="saga_ground" color="{ground}" size="{width:.0f} {HEIGHT}" raycastTarget="false"/>']
 
     # Rolling hills along the top and the bottom, two shades of the spa's own green.

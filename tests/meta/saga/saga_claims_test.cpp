@@ -33,7 +33,7 @@ TEST_F(SagaClaimsTest, AFullChestPaysOnceThenShowsTheLevelsItOpens) {
   ASSERT_TRUE(G::sagaMapService->IsCurrentChestClaimable());
   const int64_t before = Gems();
   Play(
-      "tap Chest1/button\nuntil MapChestClaim\nwait 2\nshot /tmp/saga/MapChestClaim.png\ntap claimButton\nuntil-gone "
+      "tap Chest1/button\nuntil MapChestClaim\nwait 2\ntap claimButton\nuntil-gone "
       "MapChestClaim");
   const int64_t paid = Gems();
   EXPECT_GT(paid, before);
