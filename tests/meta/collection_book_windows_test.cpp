@@ -3,9 +3,14 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "meta/collection_book/collection_book_hud.h"
 #include "meta/collection_book/collection_book_manager.h"
+#include "meta/collection_book/collection_book_regular_detail_popup.h"
+#include "meta/collection_book/collection_book_regular_view.h"
 #include "support/game_test.h"
+#include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
 
 namespace {
@@ -86,6 +91,62 @@ TEST_F(CollectionBookWindowsTest, AFullGroupOfCustomersShowsItsRedDotAndPaysOnce
   EXPECT_TRUE(Sees("rewardClaimedSign"));
   EXPECT_FALSE(Book().TryClaimCustomerGroupReward(0));
   EXPECT_FALSE(Sees("redDotNotifCustomer"));
+}
+
+// Spend 5000 cash, at 3000 of which 1200 are new: the bar moves from 0.36 to 0.6, and the VIP can then be invited.
+TEST_F(CollectionBookWindowsTest, AVipsMissionFillsTheBarFromWhereItWasAndItsInvitationLightsItUp) {
+  StartAt(25);
+  const VIPGeneralInfo rich = Book().vipCachedInfo.at(0);
+  ASSERT_EQ(rich.db->unlockType, VIPUnlockType::SpendCash);
+  rich.data().unlockProgress = 3000;
+  rich.data().recentAddedProgress = 1200;
+  Detach(G::lobbyUI->collectionBookHud->CheckProgress());
+  Play("wait 0.1");
+  const auto bar = G::lobbyUI->collectionBookHud->Owner()->FindDescendant("missionProgressBar")->GetComponent<Image>();
+  EXPECT_NEAR(bar->fillAmount, 0.36f, 0.001f);
+  Play("wait 1");
+  EXPECT_NEAR(bar->fillAmount, 0.6f, 0.001f);
+  EXPECT_TRUE(Sees("\"3,000/5,000\""));
+  Play("wait 3");
+
+  rich.data().unlockProgress = 5000;
+  Play(R"(tap bookButton
+          until CollectionBookPopup
+          wait 1
+          tap Vip0/inviteButton
+          tap invitationButton
+          wait 4)");
+  EXPECT_TRUE(Book().IsVIPUnlocked("Rich"));
+  EXPECT_TRUE(Sees("rootSkill"));
+  Play(R"(tap buttonClose
+          until-gone invitationButton
+          tap Vip0/favoriteButton
+          tap buttonClose
+          until-gone CollectionBookPopup)");
+  EXPECT_TRUE(Book().IsVIPFavorite("Rich"));
+}
+
+// Thresholds 0, 5, 12: the fifth encounter lets the player raise the customer, whose tip then rises.
+TEST_F(CollectionBookWindowsTest, ACustomerIsLevelledUpFromItsDetailAndTipsMore) {
+  StartAt(6);
+  const CustomerGeneralInfo first = Book().GetGroupedCustomers().at(0).front();
+  first.data().encounterExp = 5;
+  const std::string tipBefore = std::to_string(first.db->tipsAtLevel.at(0));
+  Play(R"(tap bookButton
+          until CollectionBookPopup
+          wait 1)");
+  G::uiRoot->ShowCollectionBookRegularDetailPopup(CollectionBookRegularViewMode::Customer, first.db->prefabKey, false);
+  Play("until CustomerDetailPopup\nwait 1");
+  const auto tip = [] {
+    const auto popup = G::uiRoot->collectionBookRegularDetailPopup.IfOpen();
+    return popup ? popup->Owner()->FindDescendant("customerCurrentTipText")->GetComponent<Text>()->GetText() : "";
+  };
+  EXPECT_TRUE(tip().ends_with(tipBefore)) << tip();
+  Play("tap buttonActive\nwait 2");
+  EXPECT_EQ(first.data().level, 1);
+  EXPECT_FALSE(Book().CustomerCanLevelUp(first.db->prefabKey));
+  EXPECT_TRUE(Sees("buttonInactive"));
+  EXPECT_TRUE(tip().ends_with(std::to_string(first.db->tipsAtLevel.at(1)))) << tip();
 }
 
 }  // namespace
