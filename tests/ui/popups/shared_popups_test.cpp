@@ -6,6 +6,8 @@
 #include "ui/alerts/alert_view.h"
 #include "ui/hub/ui_root.h"
 #include "ui/popups/generic_reward_window.h"
+#include "ui/popups/no_internet_reason.h"
+#include "ui/popups/no_internet_window.h"
 #include "ui/popups/rate_us_window.h"
 #include "ui/popups/support_window.h"
 
@@ -73,6 +75,21 @@ TEST_F(SharedPopupsTest, TheSupportFormNeedsTenCharacters) {
       "1");
   Play("tap messageInput\ntype !\ntap send");
   EXPECT_FALSE(G::uiRoot->Support.IsOpen());
+}
+
+// A retry that fails at once opens the window again from inside the call; the new retry must not be lost with the old.
+TEST_F(SharedPopupsTest, ARetryThatFailsAtOnceAsksAgainAndRetriesAgain) {
+  auto retries = std::make_shared<int>(0);
+  std::function<void()> retry;
+  retry = [retries, &retry] {
+    if (++*retries < 3) G::uiRoot->OpenNoInternetPopup(NoInternetReason::NoInternet, retry);
+  };
+  G::uiRoot->OpenNoInternetPopup(NoInternetReason::NoInternet, retry);
+  for (const int expected : {1, 2, 3}) {
+    Play("until NoInternetWindow/closeButton\nwait 0.5\ntap NoInternetWindow/closeButton\nwait 2");
+    EXPECT_EQ(*retries, expected);
+  }
+  EXPECT_FALSE(G::uiRoot->NoInternetUI.IsOpen());
 }
 
 TEST(SupportWindowTest, ChecksTheAddress) {
