@@ -23,3 +23,6 @@ named("settings_music", icon("🎵", disc=TEAL))
 named("settings_sound", icon("🔊", disc=TEAL))
 named("whats_new_banner", icon("🎉", 256, disc=GOLD))
 named("location_complete_banner", icon("🏆", 256, disc=GOLD))
+# The event spa's lobby replaces these with its own pictures while it is shown.
+named("lobby_event_decor", icon("🌺"))
+named("lobby_event_timer", icon("⏳"))
