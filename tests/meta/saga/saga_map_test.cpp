@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kReachedLevel = 12;
 constexpr int kFirstMapSpas = 4;
+constexpr int kFirstBoxLevel = 11;  // Halfway through the first spa's second chest.
 
 class SagaMapTest : public GameTest {
  protected:
@@ -145,6 +146,20 @@ TEST_F(SagaMapTest, AWonKeyFliesToItsChestWhichCountsItOnlyOnLanding) {
   const int target = Saga().GetSagaMapChestTarget(chestId);
   EXPECT_EQ(ChestCount(chestId), fmt::format("{}/{}", Saga().GetCurrentChestKeyAmount(), target));
   EXPECT_NE(ChestCount(chestId), before);
+}
+
+TEST_F(SagaMapTest, AMissedGiftBoxFliesOffItsPinAndOpens) {
+  G::userData->Progress.SagaBoxClaimedId = 0;
+  F::SagaMapUpdated(0, 0);
+  const auto pin = Map().GetLevelView(1, kFirstBoxLevel);
+  ASSERT_TRUE(pin->boxPanel->ActiveSelf());
+  Play("tap Level" + std::to_string(kFirstBoxLevel) + "/button\nwait 0.5");
+  EXPECT_TRUE(Map().levelBox->ActiveSelf());
+  EXPECT_TRUE(Strip().Freeze);
+  Play("until ChapterRewardWindow");
+  EXPECT_FALSE(pin->boxPanel->ActiveSelf());
+  EXPECT_FALSE(Strip().Freeze);
+  EXPECT_EQ(G::userData->Progress.SagaBoxClaimedId, 1);
 }
 
 TEST_F(SagaMapTest, TheNextMapPreviewCountsTheKeysEarnedAgainstThoseNeeded) {
