@@ -5,8 +5,10 @@
 #include "commerce/shop/shop_opening.h"
 #include "commerce/shop/shop_service.h"
 #include "data/save/user_data.h"
+#include "engine/core/json.h"
 #include "framework/time_manager.h"
 #include "meta/upgrades/opened_from.h"
+#include "platform/storage/preferences.h"
 #include "platform/store/store.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
@@ -93,6 +95,23 @@ TEST_F(ShopPurchaseTest, StoppingAtAnyMomentOfAPurchaseGrantsItExactlyOnce) {
     game.Quit();
     std::filesystem::remove_all(game.Options().dataFolder);
   }
+}
+
+// Two paid orders of one pack left by an earlier run are two purchases: each is granted, once.
+TEST_F(ShopPurchaseTest, TwoWaitingOrdersOfOnePackAreBothGrantedOnce) {
+  Boot();
+  G::userData->IapData.doubleGemsPurchased = true;
+  G::Save(false);
+  const int64_t before = Gems();
+  const auto order = [](const char* id) {
+    return Store::Order{"co.vornlab.spa.gem03", id, fmt::format(R"({{"Store":"Local","TransactionID":"{}"}})", id)};
+  };
+  Preferences::SetString("store.pendingOrders", ToJson(std::vector{order("first"), order("second")}));
+  Play("restart\nwait 5");
+  EXPECT_EQ(Gems(), before + 200);
+  EXPECT_TRUE(Store::PendingOrders().empty());
+  Play("restart\nwait 5");
+  EXPECT_EQ(Gems(), before + 200);
 }
 
 // A shortfall of 150 cash at 10 cash a gem costs 15 gems; too few gems open the shop instead and change nothing.
