@@ -16,4 +16,6 @@ class HomeDecorLobbyHUD : public UIView {
     return {};
   }
   void TryAnimateProgress() { NOT_BUILT(); }
+  // Reads the stars again, for a teaser that shows how close the home is.
+  void ForceRefreshTeaserProgress() { NOT_BUILT(); }
 };

@@ -18,6 +18,7 @@
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "framework/time_manager.h"
 #include "meta/collection_book/collection_book_manager.h"
+#include "meta/home_decor/home_decor_lobby_hud.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/upgrades/upgrade_service.h"
@@ -31,6 +32,7 @@
 #include "simulation/tutorials/tutorial_address.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "ui/in_level/helper_service.h"
+#include "ui/lobby/lobby_ui.h"
 
 namespace {
 
@@ -298,7 +300,9 @@ bool TutorialService::CanStartHomeDecorUnlockTutorial() const {
       G::homeDecorManager->IsDownloading() || G::userData->homeDecorData.unlocked) {
     return false;
   }
-  return ActiveTutorial != "home_decor_unlock";
+  if (ActiveTutorial == "home_decor_unlock") return false;
+  if (G::lobbyUI && G::lobbyUI->homeDecorHUD) G::lobbyUI->homeDecorHUD->ForceRefreshTeaserProgress();
+  return true;
 }
 
 bool TutorialService::CanStartHomeDecorTeaserTutorial() const {
