@@ -1,5 +1,8 @@
 // The level events that watch and steer a level, played in the first level's own room.
+#include <ranges>
+
 #include "commerce/currency/player_currency_service.h"
+#include "engine/core/class_registry.h"
 #include "engine/input/pointer_event.h"
 #include "simulation/customers/customer.h"
 #include "simulation/customers/customer_factory.h"
@@ -8,6 +11,7 @@
 #include "simulation/level/win_condition_manager.h"
 #include "simulation/level_events/control_events.h"
 #include "simulation/level_events/customer_events.h"
+#include "simulation/level_events/dialog_event.h"
 #include "simulation/level_events/item_events.h"
 #include "simulation/level_events/level_event_controllers.h"
 #include "simulation/level_events/wait_events.h"
@@ -53,45 +57,43 @@ Ref<CustomerStation> Treatment() {
   return nullptr;
 }
 
+// Every kind that a script may name, by the name it is written with.
 TEST_F(LevelEventsTest, EveryKindHasItsOwnControllerAndTheKindsThatWaitOnTheSpaStartTheLevel) {
-  const std::pair<Ref<LevelEvent>, bool> kinds[]{
-      {Make<CustomerAtRegisterEvent>(), true},
-      {Make<CustomerAtStationEvent>(), true},
-      {Make<CustomerHasRequestEvent>(), true},
-      {Make<CustomerHasRequestedSpecificItemEvent>(), true},
-      {Make<CustomerInWaitingAreaEvent>(), true},
-      {Make<CustomerSatisfiedEvent>(), true},
-      {Make<CustomerPatienceReachedEvent>(), true},
-      {Make<CustomerCompanionIsInteractingEvent>(), true},
-      {Make<ItemRequestedEvent>(), false},
-      {Make<ItemAddedEvent>(), false},
-      {Make<ItemAcquiredEvent>(), true},
-      {Make<ItemSpawnedLevelAction>(), true},
-      {Make<ItemCreatedLevelAction>(), true},
-      {Make<StartGameAction>(), true},
-      {Make<LevelEndLevelAction>(), true},
-      {Make<WaitLevelAction>(), true},
-      {Make<StationAtStageLevelAction>(), true},
-      {Make<DelayAction>(), false},
-      {Make<LikesReceivedEvent>(), false},
-      {Make<WaitForStatusEffectChangeEvent>(), false},
-      {Make<SpawnNextCustomer>(), false},
-      {Make<SpawnAndAssignNextCustomer>(), false},
-      {Make<ToggleCustomerSpawning>(), false},
-      {Make<SetTappableLevelAction>(), false},
-      {Make<ToggleGamePause>(), false},
-      {Make<ToggleInfinitePatience>(), false},
-      {Make<ToggleTimeFreeze>(), false},
-      {Make<ToggleInputBlocker>(), false},
-      {Make<TrackTutorialEvent>(), false},
-      {Make<AddHelperLevelAction>(), false},
-      {Make<InteractionStationToggleEvent>(), false},
-  };
-  for (const auto& [event, startsLevel] : kinds) {
-    const LevelEvent& kind = *event;
-    const auto first = G::levelEventControllers->GetController(event);
-    EXPECT_EQ(first->StartsLevel(), startsLevel) << typeid(kind).name();
-    EXPECT_NE(first, G::levelEventControllers->GetController(event)) << "a controller serves one run";
+  const std::string starting =
+      "CustomerAtRegisterEvent CustomerAtStationEvent CustomerHasRequestEvent "
+      "CustomerInWaitingAreaEvent CustomerSatisfiedEvent ItemAcquiredEvent "
+      "ItemSpawnedLevelAction ItemCreatedLevelAction LevelEndLevelAction StartGameAction "
+      "StationAtStageLevelAction WaitLevelAction CustomerPatienceReachedEvent "
+      "CustomerHasRequestedSpecificItemEvent CustomerCompanionIsInteractingEvent";
+  const std::string others =
+      "ItemAddedEvent ItemRequestedEvent LikesReceivedEvent LikesObjectiveTutorialEvent "
+      "SetTappableLevelAction SpawnNextCustomer ToggleCustomerSpawning DialogEvent "
+      "FTUEHighlightEvent StationAnimateLevelAction RevealStationWithAnimationEvent "
+      "DragCustomerToStationTutorialEvent MovePlayerToStationTutorialEvent StationHighlightEvent "
+      "WaitUiOpenEvent WaitUiCloseEvent HighlightObjectEvent HighlightMultipleObjectsEvent "
+      "GroupEvent WaitForStageTypeLoaded SpawnAndAssignNextCustomer ToggleInfinitePatience "
+      "ToggleGamePause InteractionStationToggleEvent TrackTutorialEvent "
+      "WaitForStatusEffectChangeEvent OpenUiEvent DelayAction ToggleInputBlocker CustomEvent "
+      "UpgradeIndexTutorialEvent AnimateHomeDecorStarParticleEvent ToggleHomeDecorUIEvent "
+      "ToggleTimeFreeze AddHelperLevelAction SetActiveSceneObjectEvent "
+      "MovePlayerToStationWithCustomerTutorialEvent SetCompleteOtherTutorialEvent "
+      "CustomerItemRequestAcquiredTutorialEvent TriggerIndecisiveCustomerRerollTutorialEvent "
+      "CustomerFinishThinkingTutorialEvent ToggleSettingButtonTutorialEvent ShowParticleEvent "
+      "ScrollToMaxCompletedLevelEvent ToggleCancelQueueButtonTutorialEvent";
+  for (const auto& [names, startsLevel] : {std::pair{&starting, true}, {&others, false}}) {
+    for (const auto word : std::views::split(*names, ' ')) {
+      const std::string name(word.begin(), word.end());
+      SCOPED_TRACE(name);
+      const ClassInfo* kind = ClassInfo::Named(name);
+      ASSERT_TRUE(kind && kind->create) << name;
+      const Ref<LevelEvent> event = kind->create().As<LevelEvent>();
+      ASSERT_TRUE(event) << name;
+      // The one kind that cannot be written without what it plays.
+      if (const auto dialog = event.As<DialogEvent>()) dialog->dialogSequence = New<DialogSequence>();
+      const auto first = G::levelEventControllers->GetController(event);
+      EXPECT_EQ(first->StartsLevel(), startsLevel) << name;
+      EXPECT_NE(first, G::levelEventControllers->GetController(event)) << "a controller serves one run";
+    }
   }
 }
 
