@@ -73,7 +73,7 @@ class UIRoot : public Component {
                            Action onCloseCallback);
   Task<> TryOpenPreLevelPopup(PrelevelViewData viewData, bool hasEnergy, bool isRetryLevel, Action onPlayCallback,
                               Action onCloseCallback);
-  // Ends once the window has started to open.
+  // Lives and helpers (open_energy.cpp). The energy window's task ends once the window has started to open.
   Task<> OpenEnergyInfoPopup();
   void OpenOutOfHelperPopup(Helper helper);
 
