@@ -9,6 +9,7 @@
 #include "meta/collection_book/collection_book_manager.h"
 #include "meta/collection_book/collection_book_regular_detail_popup.h"
 #include "meta/collection_book/collection_book_regular_view.h"
+#include "meta/collection_book/vip_unlocked_popup.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
@@ -147,6 +148,17 @@ TEST_F(CollectionBookWindowsTest, ACustomerIsLevelledUpFromItsDetailAndTipsMore)
   EXPECT_FALSE(Book().CustomerCanLevelUp(first.db->prefabKey));
   EXPECT_TRUE(Sees("buttonInactive"));
   EXPECT_TRUE(tip().ends_with(std::to_string(first.db->tipsAtLevel.at(1)))) << tip();
+}
+
+TEST_F(CollectionBookWindowsTest, TheUnlockedPopupShowsOnlyTheVipOfItsLatestOpening) {
+  StartAt(25);
+  G::uiRoot->ShowVIPUnlockedPopup("Rich");
+  Play("until VIPUnlockedPopup\ntap continueButton\nuntil-gone VIPUnlockedPopup");
+  G::uiRoot->ShowVIPUnlockedPopup("Star");
+  Play("until VIPUnlockedPopup\nwait 1");
+  const auto stage = G::uiRoot->vipUnlockedPopup.IfOpen()->Owner()->FindDescendant("vipModelContainer");
+  ASSERT_EQ(stage->Children().size(), 1u);
+  EXPECT_TRUE(Sees("\"Stella Star is here!\""));
 }
 
 }  // namespace
