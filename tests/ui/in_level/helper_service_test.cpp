@@ -1,0 +1,67 @@
+#include "ui/in_level/helper_service.h"
+
+#include "commerce/currency/player_currency_service.h"
+#include "data/save/user_data.h"
+#include "framework/time_manager.h"
+#include "simulation/level/game_state.h"
+#include "support/level_test.h"
+
+namespace {
+
+// The first level, running, with one helper of each kind as a new player holds.
+class HelperServiceTest : public LevelTest {
+ protected:
+  void SetUp() override {
+    LevelTest::SetUp();
+    RestartAndBegin();
+  }
+  static int64_t Count(CurrencyType type) { return G::playerCurrencyService->GetCount(type); }
+  static float FreezeLeft() { return G::gameState->TimeState.LevelFreezeTime; }
+};
+
+TEST_F(HelperServiceTest, EachUseCostsOneAndFreezesAddUp) {
+  G::userData->Currencies.Freeze = 2;
+  ASSERT_EQ(G::helperService->TryUseHelper(Helper::Freeze), HelperResult::Success);
+  ASSERT_EQ(G::helperService->TryUseHelper(Helper::Freeze), HelperResult::Success);
+  EXPECT_FLOAT_EQ(FreezeLeft(), 40);
+  EXPECT_EQ(Count(CurrencyType::Freeze), 0);
+  EXPECT_TRUE(G::userData->Stats.HasUsedHelperFreezeOnce);
+
+  EXPECT_EQ(G::helperService->TryUseHelper(Helper::Freeze), HelperResult::NotEnough);
+  EXPECT_FLOAT_EQ(FreezeLeft(), 40);
+  EXPECT_EQ(Count(CurrencyType::Freeze), 0);
+}
+
+TEST_F(HelperServiceTest, UnlimitedPatienceCostsNothingButTheFreezeHasNoUnlimitedForm) {
+  G::userData->Currencies.RestorePatienceHelper = 0;
+  G::userData->Currencies.InfinitePatienceHelper = G::time->NowUnixTimeStamp() + 600;
+  for (int use = 0; use < 3; ++use)
+    EXPECT_EQ(G::helperService->TryUseHelper(Helper::RestorePatience), HelperResult::Success);
+  EXPECT_EQ(Count(CurrencyType::RestorePatienceHelper), 0);
+
+  G::userData->Currencies.Freeze = 0;
+  EXPECT_EQ(G::helperService->TryUseHelper(Helper::Freeze), HelperResult::NotEnough);
+}
+
+TEST_F(HelperServiceTest, APackCostsItsGemsOrNothingAtAll) {
+  struct Case {
+    Helper helper;
+    int64_t gems;
+    HelperResult result;
+    int64_t gemsAfter, helpersAfter;
+  };
+  for (const auto& [helper, gems, result, gemsAfter, helpersAfter] : {
+           Case{Helper::RestorePatience, 100, HelperResult::Success, 0, 4},
+           Case{Helper::RestorePatience, 99, HelperResult::NotEnough, 99, 1},
+           Case{Helper::Freeze, 75, HelperResult::Success, 15, 4},
+           Case{Helper::Freeze, 59, HelperResult::NotEnough, 59, 1},
+       }) {
+    G::userData->Currencies.Gems = gems;
+    G::userData->Currencies.RestorePatienceHelper = G::userData->Currencies.Freeze = 1;
+    EXPECT_EQ(G::helperService->TryBuyHelper(helper), result) << EnumName(helper) << " with " << gems;
+    EXPECT_EQ(Count(CurrencyType::Gems), gemsAfter);
+    EXPECT_EQ(Count(ToCurrency(helper)), helpersAfter);
+  }
+}
+
+}  // namespace
