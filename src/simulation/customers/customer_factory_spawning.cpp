@@ -77,9 +77,11 @@ void CountSpecialCustomer(const std::string& kindName) {
   ++G::levelDataStorage->specialCustomerCounter[ToLower(kindName)];
 }
 
-// As if the player had carried the customer there.
+// As if the player had carried the customer there. A treatment whose every copy is taken cannot take her, and she is
+// left to find a seat as any customer does: set down on a busy station, she would stand there for good.
 void PlaceAt(const Ref<Customer>& customer, StationType type) {
-  const Ref<Station> station = G::stationFactory->GetStationFromType(type);
+  Ref<Station> station = G::stationFactory->GetStationFromType(type);
+  if (station.As<CustomerStation>()) station = G::stationFactory->GetUnOccupiedCustomerStations(type, false);
   if (!station) return;
   customer->Owner()->SetPosition(station->PlayerInteractionPosition()->Position());
   customer->Owner()->SetRotation(station->PlayerInteractionPosition()->Rotation());

@@ -125,6 +125,23 @@ TEST_F(LevelEventsTest, AScriptSeatsItsFirstCustomerAndHoldsUntilTheLevelIsOver)
   EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Freeze), freezes + 3) << "a won level plays on to the end";
 }
 
+TEST_F(LevelEventsTest, ACustomerSentToATakenStationFindsASeatInstead) {
+  RestartAndBegin();
+  G::customerFactory->ToggleSpawning(false);
+  const auto send = Make<SpawnAndAssignNextCustomer>([](auto& e) { e.assignStation = Treatment()->StationType(); });
+  auto& spawned = G::customerFactory->spawnedCustomers;
+  for (int customer = 0; customer < 2; ++customer) {
+    Running seat(send);
+    ASSERT_TRUE(StepUntil([&] { return std::ssize(spawned) == customer + 1 && spawned.back()->HasEntered(); }));
+    StepFrames(2);
+  }
+  EXPECT_EQ(Treatment()->Customer, spawned.front());
+  const Ref<Customer> second = spawned.back();
+  const Vec3 workplace = Treatment()->PlayerInteractionPosition()->Position();
+  EXPECT_GT(glm::distance(second->Owner()->Position(), workplace), 1) << "not set down at the busy station";
+  EXPECT_TRUE(StepUntil([&] { return second->CanBeDragged(); })) << "she waits to be carried, as anyone";
+}
+
 TEST_F(LevelEventsTest, SwitchesStayAsTheyWereSetAndTheLevelEndClearsTheClockFreeze) {
   RestartAndBegin();
   for (const bool on : {true, false}) {
