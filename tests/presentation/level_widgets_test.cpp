@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "framework/audio/audio_player.h"
 #include "presentation/hud/hud_presentation_factory.h"
+#include "presentation/hud/inventory_ui.h"
 #include "presentation/hud/level_objective_progress_ui.h"
 #include "presentation/hud/level_timer_ui.h"
 #include "presentation/hud/pause_menu_button.h"
@@ -14,6 +15,7 @@
 #include "simulation/staff/assistant.h"
 #include "simulation/staff/assistant_factory.h"
 #include "simulation/staff/assistant_queue_ui_manager.h"
+#include "simulation/staff/inventory_service.h"
 #include "simulation/stations/customer_station.h"
 #include "simulation/stations/station_factory.h"
 #include "support/level_test.h"
@@ -70,6 +72,25 @@ TEST_F(LevelWidgetsTest, EachFreezeHoldsTheClockAndPutsTheEndOffAndThePauseMenuS
 
   ASSERT_TRUE(StepUntil([] { return Clock().TimeRanOut; }, 60));
   EXPECT_NEAR(Clock().LevelTimer, 80, 0.1f) << "60 s and two freezes of 10 s";
+}
+
+TEST_F(LevelWidgetsTest, TheHandsShowWhatSheCarriesAndStayAwayWhereNothingCanBeCarried) {
+  RestartAndBegin();
+  const auto hands = G::hudPresentationFactory->inventory;
+  EXPECT_FALSE(hands->container->ActiveInHierarchy()) << "the first level has nothing to pick up";
+
+  const auto holds = [](const InventoryUI::Hand& hand) {
+    EXPECT_NE(hand.handPanel->ActiveSelf(), hand.emptyPanel->ActiveSelf());
+    return hand.handPanel->ActiveSelf();
+  };
+  ASSERT_TRUE(G::inventoryService->AddItemAction(ItemType::Smoothie));
+  EXPECT_TRUE(holds(hands->right) && !holds(hands->left)) << "the right hand first";
+  ASSERT_TRUE(G::inventoryService->AddItemAction(ItemType::Smoothie));
+  EXPECT_TRUE(holds(hands->left));
+  ASSERT_TRUE(G::inventoryService->TryRemoveItem(PickUpState::RightHand, ItemModifyType::Discard));
+  EXPECT_TRUE(!holds(hands->right) && holds(hands->left));
+  Restart();
+  EXPECT_FALSE(holds(hands->left)) << "a new level starts empty-handed";
 }
 
 TEST_F(LevelWidgetsTest, TheObjectiveRollsUpToTheEarningsAndStartsAfreshOnARestart) {
