@@ -8,4 +8,5 @@ class ChainedOfferManager {
   void Init() { NOT_BUILT(); }
   void DoUpdate(float dtSec) { NOT_BUILT(); }
   void OnPlayerDataLoaded() { NOT_BUILT(); }
+  void OnPurchaseHandled(const std::string& reasonSource) { NOT_BUILT(); }
 };

@@ -11,6 +11,7 @@ class PiggyService {
   }
   bool checkUpdateVersion = false;
   void Reset() { NOT_BUILT(); }
+  void OnPurchaseHandled(const std::string& reasonSource) { NOT_BUILT(); }
   void AddVictory() { NOT_BUILT(); }
   void TryCheckPiggyPopupCooldown() { NOT_BUILT(); }
 };

@@ -2,21 +2,24 @@
 
 #include "app/g.h"
 #include "app/scenes/scene_loader.h"
-#include "commerce/currency/currency_display_data.h"
 #include "commerce/currency/player_currency.h"
-#include "commerce/currency/player_currency_container.h"
 #include "commerce/shop/commerce_target.h"
 #include "commerce/shop/shop_button_data.h"
 #include "commerce/shop/shop_opening.h"
 #include "commerce/store/iap_transaction.h"
 #include "data/config/game_config.h"
-#include "data/db/event_rows.h"
 #include "data/save/user_data.h"
 #include "engine/core/not_built.h"
 #include "engine/input/pointer_event.h"
 #include "engine/scene/scene_object.h"
-#include "events/card_collection/collection_chest_type.h"
+#include "events/bingo/bingo_window.h"
+#include "events/card_collection/card_collection_window.h"
+#include "events/endless_level/endless_level_pre_level_popup.h"
+#include "events/lottery_wheel/lottery_wheel_window.h"
+#include "events/time_limited_spa/time_limited_spa_pre_level_popup.h"
 #include "events/time_limited_spa/tls_saga_map_window.h"
+#include "meta/home_decor/home_decor_manager.h"
+#include "meta/home_decor/home_decor_room_view.h"
 #include "meta/saga/level_info_data.h"
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_scroller.h"
@@ -25,8 +28,9 @@
 #include "meta/upgrades/opened_from.h"
 #include "meta/upgrades/upgrade_window.h"
 #include "offers/config/offer.h"
+#include "offers/piggy_lobby_badge.h"
 #include "presentation/hud/hud_presentation_factory.h"
-#include "services/ads/rewarded_ad_type.h"
+#include "simulation/level/level_data_storage.h"
 #include "simulation/level/level_progress.h"
 #include "simulation/level/level_reward.h"
 #include "simulation/level/time_state.h"
@@ -47,14 +51,23 @@
 #include "ui/results/level_finished_window.h"
 #include "ui/results/level_finished_window_factory.h"
 
+// The event spa's map has views of its own, so the saga map's stay as they are while it shows.
 void F::HideUI(bool hide) {
-  NOT_BUILT();  // The collection, lottery, bingo and home windows are not told yet.
-  G::hudPresentationFactory->OnHideUi(hide);
-  if (G::sceneLoader->StageType == StageType::Lobby && G::lobbyUI) G::lobbyUI->OnHideUi(hide);
-  if (G::sagaMapWindow && G::sagaMapWindow->mapScroller) {
+  if (const auto collections = G::uiRoot->CardCollectionWindow.IfOpen()) collections->OnHideUi(hide);
+  if (!G::levelDataStorage->isTLSSaga && G::sagaMapWindow && G::sagaMapWindow->mapScroller) {
     for (const auto& page : std::vector(G::sagaMapWindow->mapScroller->views)) {
       if (page) page->OnHideUi(hide);
     }
+  }
+  if (const auto wheel = G::uiRoot->LotteryWheel.IfOpen()) wheel->OnHideUi(hide);
+  if (const auto bingo = G::uiRoot->Bingo.IfOpen()) bingo->OnHideUi(hide);
+  G::hudPresentationFactory->OnHideUi(hide);
+  if (G::sceneLoader->StageType == StageType::Lobby) {
+    if (G::lobbyUI) G::lobbyUI->OnHideUi(hide);
+    return;
+  }
+  if (G::sceneLoader->StageType == StageType::HomeDecor) {
+    if (const auto room = G::homeDecorManager->homeDecorRoomView) room->OnHideUi(hide);
   }
 }
 
@@ -65,8 +78,9 @@ void F::EnergyUpdated() {
 }
 
 void F::PiggyUpdated(bool gemsAdded) {
-  NOT_BUILT();  // The lobby is not told yet.
   if (const auto result = G::levelFinishedWindowFactory->window) result->OnPiggyUpdated(gemsAdded);
+  // The lobby shows the piggy bank's badge only while there is a piggy offer.
+  if (const Ref<PiggyLobbyBadge> badge = G::lobbyUI ? G::lobbyUI->piggyBadge : nullptr) Detach(badge->OnPiggyUpdated());
 }
 
 void F::BoosterPurchased(Boost boost) {
@@ -74,7 +88,12 @@ void F::BoosterPurchased(Boost boost) {
     if (adapter->preLevelWindow->Owner()->ActiveInHierarchy()) adapter->preLevelWindow->OnBoosterPurchased(boost);
     if (G::gameConfig->abTestConfig.preLevelUpgradeFlag) adapter->preLevelUpgradePopup->OnBoosterPurchased(boost);
   }
-  NOT_BUILT();  // The event spa's and the endless level's pre-level popups are not told yet.
+  if (G::uiRoot->timeLimitedSpaPreLevelPopup.IsOpen()) {
+    G::uiRoot->timeLimitedSpaPreLevelPopup.GetWindow()->OnBoosterPurchased(boost);
+  }
+  if (G::uiRoot->endlessLevelPreLevelPopup.IsOpen()) {
+    G::uiRoot->endlessLevelPreLevelPopup.GetWindow()->OnBoosterPurchased(boost);
+  }
 }
 
 void F::ShopClosed(OpenShopReason openShopReason) {
@@ -86,7 +105,9 @@ void F::ShopClosed(OpenShopReason openShopReason) {
   Detach(G::popupAutoSurfaceManager->StartAutoSurface(G::lobbyQueue->MasterToken()));
 }
 
-void F::OpenChestCardWindow(const ShopButtonData& data, std::function<void(ShopButtonData)> action) { NOT_BUILT(); }
+void F::OpenChestCardWindow(const ShopButtonData& data, std::function<void(ShopButtonData)> action) {
+  Detach(G::uiRoot->OpenCardChestsPopup(data, action));
+}
 
 void F::UpgradePurchaseFinalize(StationType station, StationTaskType task, int groupId,
                                 std::function<void(bool)> purchaseSuccess, int location, bool isBulkUpgrade) {
@@ -97,7 +118,8 @@ void F::UpgradePurchaseFinalize(StationType station, StationTaskType task, int g
       adapter && G::gameConfig->abTestConfig.preLevelUpgradeFlag) {
     adapter->preLevelUpgradePopup->TryFinalizePurchase(location, station, task, groupId, purchaseSuccess);
   }
-  NOT_BUILT();  // The endless level's pre-level popup is not told yet.
+  // The endless level's pre-level window upgrades nothing itself, so the payment alone is the success.
+  if (G::uiRoot->endlessLevelPreLevelPopup.IsOpen()) purchaseSuccess(true);
 }
 
 void F::UpgradeClose() {
@@ -201,56 +223,3 @@ void F::ReshowTLSPreLevel() { Detach(G::uiRoot->ReopenTLSPreLevelPopup()); }
 void F::OpenEnergyInfo() { Detach(G::uiRoot->OpenEnergyInfoPopup()); }
 
 void F::OpenOutOfHelper(Helper helper) { G::uiRoot->OpenOutOfHelperPopup(helper); }
-
-void F::SpaPassUpdated() { NOT_BUILT(); }
-
-void F::SpaPassRewardClaimed(int index, PassType type) { NOT_BUILT(); }
-
-void F::EventBundlePurchased() { NOT_BUILT(); }
-
-void F::OpenSpaPass() { NOT_BUILT(); }
-
-void F::OpenSpaPassConfirmation(const SpaPassConfirmViewData& viewData) { NOT_BUILT(); }
-
-void F::OpenSpaPassClaimRewards(const std::vector<PlayerCurrencyContainer>& rewards) { NOT_BUILT(); }
-
-void F::UpdateSpecialEventBadge(int eventType) { NOT_BUILT(); }
-
-void F::OpenLotteryWheel() { NOT_BUILT(); }
-
-void F::LotteryWheelStateChanged(LotteryWheelState state) { NOT_BUILT(); }
-
-void F::RewardedCompleted(RewardedAdType type) { NOT_BUILT(); }
-
-void F::BingoCallSignal(int64_t chipsCalled) { NOT_BUILT(); }
-
-void F::TeamJoined() {
-  NOT_BUILT();  // The bingo service is not told yet.
-  if (G::lobbyUI) G::lobbyUI->SetTeamBadge();
-}
-
-void F::TeamLeave() {
-  NOT_BUILT();  // The bingo service is not told yet.
-  if (G::lobbyUI) G::lobbyUI->SetTeamBadge();
-}
-
-void F::CollectionUpdated(UpdateType type, int target) {
-  NOT_BUILT();  // The card collection handler is not told yet.
-  if (G::lobbyUI) G::lobbyUI->OnCollectionUpdated(type, target);
-}
-
-void F::SetCollectionBadge(const CollectionBadgeData& data) { NOT_BUILT(); }
-
-void F::SetCollections(const std::vector<CollectionBadgeData>& data) { NOT_BUILT(); }
-
-void F::OpenCardsClaimPopupWindow(CollectionChestType type, const std::vector<CardDB>& cards) { NOT_BUILT(); }
-
-void F::OpenCollectionClaim(const std::string& collectionKey, const std::vector<CurrencyDisplayData>& currencies) {
-  NOT_BUILT();
-}
-
-void F::OpenInviteFriendsUI() { NOT_BUILT(); }
-
-void F::ShowTimeLimitedSpaOutOfTimePopup(bool flag) { NOT_BUILT(); }
-
-void F::ShowTimeLimitedSpaRetryPopup(bool flag) { NOT_BUILT(); }

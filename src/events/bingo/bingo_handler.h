@@ -9,4 +9,5 @@ class BingoHandler {
     NOT_BUILT();
     return {};
   }
+  void OnBingoCall(int64_t chipsCalled) { NOT_BUILT(); }
 };

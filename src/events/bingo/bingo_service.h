@@ -6,4 +6,5 @@
 class BingoService {
  public:
   void OnPlayerDataLoaded() { NOT_BUILT(); }
+  void OnTeamJoined() { NOT_BUILT(); }
 };

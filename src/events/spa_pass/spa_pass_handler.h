@@ -3,4 +3,8 @@
 
 #include "engine/core/task.h"
 
-class SpaPassHandler {};
+class SpaPassHandler {
+ public:
+  // Has the lobby set the spa pass's special-event badge up again.
+  void UpdateBadge() { NOT_BUILT(); }
+};

@@ -42,6 +42,8 @@ class TimeLimitedSpaManager {
   }
   void CacheTLSLastProgress() { NOT_BUILT(); }
   void OnPlayerDataLoaded() { NOT_BUILT(); }
+  // Counts a bought product of the event spa's offer, and moves on to the next tier once this one is sold out.
+  void OnOfferPurchased(const std::string& productId) { NOT_BUILT(); }
   void OnTLSLevelFail() { NOT_BUILT(); }
   std::shared_ptr<const LevelDB> GetTLSLevelData(int levelIndex, Ref<LevelData>* levelData = nullptr) const {
     NOT_BUILT();

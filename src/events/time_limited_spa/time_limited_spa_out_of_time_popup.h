@@ -11,4 +11,10 @@ class TimeLimitedSpaOutOfTimePopup : public UIPopup {
     NOT_BUILT();
     return {};
   }
+  // Shows the popup and its offer again after the shop covered it.
+  Task<> Reshow() {
+    NOT_BUILT();
+    return {};
+  }
+  void OnPurchaseSuccess() { NOT_BUILT(); }
 };

@@ -6,13 +6,18 @@
 #include "engine/core/task.h"
 #include "ui/hub/window_slot.h"
 
+struct CardDB;
 struct CloudSaveData;
 struct CloudSaveSnapshot;
+struct CurrencyDisplayData;
 struct PlayerCurrency;
+struct PlayerCurrencyContainer;
 struct PrelevelViewData;
 struct PriceViewData;
 struct CommerceTarget;
 struct ShopButtonData;
+struct SpaPassConfirmViewData;
+enum class CollectionChestType : int32_t;
 enum class AlertType : int32_t;
 enum class ForceQuitPopupState : int32_t;
 enum class Helper : int32_t;
@@ -121,6 +126,31 @@ class UIRoot : public Component {
   void ShowMiniGameEntryPopup(int level) {}
   void ShowAdForGemsWindow() { NOT_BUILT(); }
   Task<> OpenSpaPassPopup() {
+    NOT_BUILT();
+    return {};
+  }
+  Task<> OpenSpaPassConfirmPopup(const SpaPassConfirmViewData& viewData) {
+    NOT_BUILT();
+    return {};
+  }
+  // Only a purchase of the spa pass itself opens the window.
+  Task<> OpenSpaPassAcquired(const std::string& reasonSource) {
+    NOT_BUILT();
+    return {};
+  }
+  Task<> OpenSpaPassClaimRewardsPopup(const std::vector<PlayerCurrencyContainer>& rewards) {
+    NOT_BUILT();
+    return {};
+  }
+  Task<> OpenCardChestsPopup(const ShopButtonData& data, const std::function<void(ShopButtonData)>& action) {
+    NOT_BUILT();
+    return {};
+  }
+  void OpenCardsClaimPopup(CollectionChestType type, const std::vector<CardDB>& cards) { NOT_BUILT(); }
+  void OpenCollectionClaimPopup(const std::string& collectionKey, const std::vector<CurrencyDisplayData>& currencies) {
+    NOT_BUILT();
+  }
+  Task<> OpenInviteFriendsPopup() {
     NOT_BUILT();
     return {};
   }

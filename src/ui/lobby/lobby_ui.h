@@ -18,9 +18,12 @@ class EnergyDisplayUI;
 class HomeDecorLobbyHUD;
 class HUDView;
 class Image;
+class PiggyLobbyBadge;
+class SpecialEventBadgePanel;
 class Sprite;
 class Text;
 enum class CurrencyType : int32_t;
+enum class LotteryWheelState : int32_t;
 enum class UpdateType : int32_t;
 struct CurrencyOperation;
 namespace F {
@@ -72,6 +75,8 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   void SetCollectionsBadge();
   void OnCollectionUpdated(UpdateType update, int target);
   void SetTeamBadge();
+  // Refreshes the lottery wheel's badge once a spin is done.
+  void OnWheelStateChange(LotteryWheelState state) { NOT_BUILT(); }
 
   // --- Windows and buttons
   Task<> OpenSettings();
@@ -123,6 +128,8 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   Ref<HomeDecorLobbyHUD> homeDecorHUD;
   OptionalRef<CollectionBookHUD> collectionBookHud;
   Ref<EndlessLevelHUD> endlessLevelHUD;
+  OptionalRef<PiggyLobbyBadge> piggyBadge;
+  OptionalRef<SpecialEventBadgePanel> specialEventBadgePanel;
 
  protected:
   void OnCreated() override;

@@ -1,0 +1,9 @@
+// What the event spa earned today, with its premium manager offer.
+#pragma once
+
+#include "ui/hub/ui_popup.h"
+
+class TimeLimitedSpaDailyIncomePopup : public UIPopup {
+ public:
+  void OnManagerPurchased() { NOT_BUILT(); }
+};
