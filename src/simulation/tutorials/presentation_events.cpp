@@ -288,9 +288,9 @@ class AnimateHomeDecorStarParticleEventController : public LevelEventController<
     const auto room = G::homeDecorManager->homeDecorRoomView;
     if (room) room->SetTriggerUIAnim("ShowStar");
     co_await Delay(0.5f);
-    // The room's star flight and counter come with the room screen.
-    NOT_BUILT();
+    if (room) room->ShowStarsParticle(levelEvent->amount);
     co_await Delay(3);
+    if (room && room->starCurrencyHUDItem) room->starCurrencyHUDItem->Refresh();
     finished = true;
   }
 
