@@ -1,10 +1,13 @@
 #include "drive/driven_game.h"
 
+#include "drive/template_parts.h"
+
 #include <thread>
 
 #include "app/g.h"
 #include "app/scenes/scene_loader.h"
 #include "assets/asset_manager.h"
+#include "drive/template_parts.h"
 #include "engine/content/bundle.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
@@ -125,11 +128,15 @@ void DrivenGame::ShootNewWindows() {
 }
 
 std::vector<std::string> DrivenGame::WindowsNeverOpened() const {
+  TemplateParts parts;
+  for (const auto& bundle : Content::Bundles()) {
+    for (const std::string& name : bundle->AssetNames("Xml"))
+      parts.Collect(bundle->ReadEntry("Xml/" + name).value_or(""));
+  }
   std::set<std::string> names;
   for (const auto& bundle : Content::Bundles()) {
     for (const std::string& name : bundle->AssetNames("Xml")) {
-      // Templates with parameters are parts of others.
-      if (windowsSeen_.contains(name) || Contains(bundle->ReadEntry("Xml/" + name).value_or(""), "params=")) continue;
+      if (windowsSeen_.contains(name) || parts.IsPart(name)) continue;
       const auto root = bundle->Load<SceneObject>(name);
       if (root && root->GetComponent<UIPopup>()) names.insert(name);
     }

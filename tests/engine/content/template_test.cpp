@@ -1,6 +1,6 @@
-#include <regex>
 #include <set>
 
+#include "drive/template_parts.h"
 #include "engine/content/bundle.h"
 #include "engine/core/class_registry.h"
 #include "engine/core/log.h"
@@ -82,35 +82,6 @@ TEST_F(TemplateTest, RectanglesFollowTheirParentAndKeepTheirPlaceWhenMoved) {
   EXPECT_EQ(corner->WorldCorners()[0], Vec3(180, 30, 0));
 }
 
-// What the templates of the game name: the tags of their elements, and the words of their other attributes.
-struct Mentions {
-  std::set<std::string, std::less<>> tags, words;
-
-  void Collect(std::string_view text) {
-    static const std::regex attribute(R"re(([\w.:-]+)\s*=\s*("([^"]*)"|'([^']*)'))re");
-    for (size_t open = text.find('<'); open != text.npos; open = text.find('<', open + 1)) {
-      if (text.substr(open, 4) == "<!--") {
-        open = text.find("-->", open);
-        if (open == text.npos) return;
-        continue;
-      }
-      const size_t nameEnd = text.find_first_of(" \t\r\n/>", open + 1);
-      const std::string_view tag = text.substr(open + 1, nameEnd - open - 1);
-      if (tag.empty() || !std::isalpha(static_cast<unsigned char>(tag[0]))) continue;
-      tags.emplace(tag);
-      const std::string element(text.substr(nameEnd, text.find('>', nameEnd) - nameEnd));
-      for (std::sregex_iterator it(element.begin(), element.end(), attribute), end; it != end; ++it) {
-        const std::string name = (*it)[1];
-        const std::string value = (*it)[3].matched ? (*it)[3] : (*it)[4];
-        // <Use template="X"/> is an element of type X.
-        if (name == "template") tags.insert(value);
-        if (name == "name" || name == "field" || name == "template") continue;
-        for (const std::string& word : Words(value)) words.insert(word);
-      }
-    }
-  }
-};
-
 // The shipped bundles, then each hosted one in turn, as a location is only ever loaded on its own.
 void ForEachBundle(const std::function<void(Bundle&)>& visit) {
   for (const auto& bundle : Content::Bundles()) visit(*bundle);
@@ -127,14 +98,14 @@ void ForEachBundle(const std::function<void(Bundle&)>& visit) {
 // A part, which another template uses as an element, may bind to the fields of its user and so loads through it.
 // A template that code or a reference loads by its name must load on its own.
 TEST_F(TemplateTest, EveryAssetOfTheGameLoads) {
-  Mentions mentions;
+  TemplateParts parts;
   ForEachBundle([&](Bundle& bundle) {
-    for (const std::string& name : bundle.AssetNames("Xml")) mentions.Collect(bundle.ReadEntry("Xml/" + name).value());
+    for (const std::string& name : bundle.AssetNames("Xml")) parts.Collect(bundle.ReadEntry("Xml/" + name).value());
   });
   size_t roots = 0;
   ForEachBundle([&](Bundle& bundle) {
     for (const std::string& name : bundle.AssetNames("Xml")) {
-      if (mentions.tags.contains(name) && !mentions.words.contains(name)) continue;
+      if (parts.IsPart(name)) continue;
       EXPECT_TRUE(bundle.Load<Object>(name)) << name;
       ++roots;
     }
