@@ -132,7 +132,7 @@ void F::OpenPurchaseSuccess(const std::vector<PlayerCurrency>& rewards, bool can
   G::uiRoot->OpenPurchaseSuccess(rewards, canShowNoAdsToken, extraRewards);
 }
 
-void F::FreeDailyGemsClaimed() { G::uiRoot->SetFreeDailyGemsView(); }
+void F::FreeDailyGemsClaimed() { G::uiRoot->OnFreeDailyGemsClaimed(); }
 
 void F::InAppsInitialized(bool success, const std::string& failureReason) {
   if (const auto shop = G::uiRoot->ShopUi.IfOpen()) shop->OnIapInitialized();

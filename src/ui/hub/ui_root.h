@@ -69,6 +69,7 @@ class UIRoot : public Component {
   Task<> ShowGemsPackSinglePopup(ShopButtonData viewData);
   // Claimable exactly when the next claim time has come.
   void SetFreeDailyGemsView();
+  void OnFreeDailyGemsClaimed() { SetFreeDailyGemsView(); }
   void ShowManagerObtainedPopupSingle(const std::vector<PlayerCurrency>& rewards) { NOT_BUILT(); }
   void ShowManagerObtainedPopupBundle(const std::vector<PlayerCurrency>& rewards) { NOT_BUILT(); }
 
