@@ -319,6 +319,11 @@ Task<> LobbyUI::RunPlayButton() {
                                saga.IsLevelWithAnyUnclaimedChestKey(focus) && focus.SubLevel < 1;
   if (!focusIsPlayable) {
     const auto withKey = saga.FindEarliestLevelWithChestKey();
+    // Just arrived on a new map: its first spa is still to open, and Play opens it rather than show the next map.
+    if (!withKey && !saga.IsCurrentMapFirstSpaClaimed()) {
+      co_await G::sagaMapHandler->TryNewWorldSpaClaim();
+      co_return;
+    }
     if (!withKey) {
       Detach(G::sagaMapHandler->OnNewMapClicked());
       co_return;
