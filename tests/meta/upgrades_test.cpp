@@ -1,9 +1,15 @@
+#include <algorithm>
+
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
+#include "engine/motion/animator.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/upgrades/station_upgrade_info.h"
 #include "meta/upgrades/upgrade_service.h"
+#include "simulation/stations/station.h"
+#include "simulation/stations/station_factory.h"
 #include "support/game_test.h"
+#include "support/level_test.h"
 
 // The first spa has only the massage table, with the steps that each test gives it.
 class UpgradesTest : public GameTest {
@@ -82,4 +88,30 @@ TEST_F(UpgradesTest, ABulkStepOnlyBuysTheLevelThatItNames) {
   Upgrades().UpgradeStationFromList({{0, 2, 0, kMassage, kTable}, {1, 1, 0, kMassage, kTable}}, {}, OpenedFrom::Lobby);
   EXPECT_EQ(Upgrades().GetCurrentUpgradeStationLevel(0, kTable, kMassage, 0, false), 0);
   EXPECT_EQ(Upgrades().GetCurrentUpgradeStationLevel(0, kTable, kMassage, 1, false), 1);
+}
+
+// The level after a purchase shows it: the bought station plays its upgrade when the level starts, and only then.
+class UpgradeAnimationTest : public LevelTest {
+ protected:
+  bool StartsWithTheUpgrade() {
+    Restart();
+    Play("tap LevelIntro");
+    return StepUntil(
+        [] {
+          return std::ranges::any_of(G::stationFactory->Stations, [](const Ref<Station>& station) {
+            return station->StationType() == StationType::Massage && station->Animator &&
+                   station->Animator->IsInState("Upgrade");
+          });
+        },
+        10);
+  }
+};
+
+TEST_F(UpgradeAnimationTest, TheStationPlaysItsUpgradeOnceInTheNextLevel) {
+  EXPECT_FALSE(StartsWithTheUpgrade());
+  G::sagaMapService->SetCurrentMapCash(1'000'000);
+  ASSERT_TRUE(G::upgradeService->TryUpgradeStation(
+      0, false, StationType::Massage, StationTaskType::Massage, 0, [](bool) {}, OpenedFrom::Lobby));
+  EXPECT_TRUE(StartsWithTheUpgrade());
+  EXPECT_FALSE(StartsWithTheUpgrade());
 }

@@ -201,6 +201,7 @@ Task<> PreLevelUpgradePopup::SetUp(PrelevelViewData data, Ref<PreLevelWindowAdap
   PrepareLocation(location);
   levelTitleBlock->SetActive(true);
   footer->SetActive(true);
+  FitBody(true);
   upgradeTitleBlock->SetActive(false);
   upgradeInfoBlock->SetActive(false);
 
@@ -263,6 +264,7 @@ Task<> PreLevelUpgradePopup::SetUp(Ref<PreLevelWindowAdapter> adapter, int locat
   upgradeInfoBlock->SetActive(true);
   levelTitleBlock->SetActive(false);
   footer->SetActive(false);
+  FitBody(false);
   preLevelWindowAdapter = adapter;
   windowLocation = location;
   currentTab = upgradeTab;
@@ -607,6 +609,14 @@ void PreLevelUpgradePopup::OnTabClicked(PreLevelUpgradeTab upgradeTab) {
   UpdateTabsState(upgradeTab);
   const auto& first = upgradeTab == PreLevelUpgradeTab::Item ? firstItemEntryView : firstStationEntryView;
   if (first) Detach(SnapTo(first->Owner(), true, false));
+}
+
+// Beside a level's goals the cards keep to the right; on their own they take the whole card, with even margins.
+void PreLevelUpgradePopup::FitBody(bool besideLevel) {
+  const Vec2 min = screenBody->OffsetMin();
+  const Vec2 max = screenBody->OffsetMax();
+  if (!bodyLeftBesideLevel) bodyLeftBesideLevel = min.x;  // As the template placed it, before the first fit.
+  screenBody->SetOffsets({besideLevel ? *bodyLeftBesideLevel : -max.x, min.y}, max);
 }
 
 void PreLevelUpgradePopup::CheckTabsState() {

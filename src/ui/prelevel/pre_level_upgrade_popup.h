@@ -2,6 +2,8 @@
 // that the player can upgrade right before playing. Opened for upgrades only, it stands in for the upgrade window.
 #pragma once
 
+#include <optional>
+
 #include "commerce/currency/player_currency.h"
 #include "meta/upgrades/upgrade_entry_view_data.h"
 #include "simulation/level/level_difficulty.h"
@@ -89,6 +91,7 @@ class PreLevelUpgradePopup : public Component, public ITutorialBindingAgent, pub
   void OnDestroyed() override;
 
   void PrepareLocation(int location);
+  void FitBody(bool besideLevel);
   void SetBothTexts();
   Task<> BuildEntries();
   bool UpdateEntries();
@@ -169,6 +172,7 @@ class PreLevelUpgradePopup : public Component, public ITutorialBindingAgent, pub
   bool isHardLevel = false;
   bool isLoadingScene = false;
   bool purchaseInProgress = false;
+  std::optional<float> bodyLeftBesideLevel;  // The template's left edge of the cards, clear of the level's goals.
   bool boughtUpgrade = false;
   bool hasRecommended = false;
   std::vector<Boost> selectedBoosters;

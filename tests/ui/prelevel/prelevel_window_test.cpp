@@ -6,6 +6,7 @@
 #include "data/db/level_rows.h"
 #include "data/db/station_rows.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
 #include "framework/time_manager.h"
 #include "meta/saga/saga_map_service.h"
@@ -222,6 +223,10 @@ TEST_F(PreLevelUpgradeScreenTest, OpenedForUpgradesItShowsTheListAlone) {
   Play("until UpgradeScreen/BuyUpgradeButton\nwait 1.5\nshot /tmp/upgrades/upgrade_screen_only.png");
   EXPECT_FALSE(Sees("UpgradeScreen/playButton"));
   EXPECT_TRUE(Sees("UpgradeScreen/upgradeTitleText"));
+  // Without the level's goals beside it, the list takes their place too.
+  const auto list = OnScreen::RectOf(OnScreen::Find("UpgradeScreen/List"));
+  ASSERT_TRUE(list);
+  EXPECT_GT(list->Width(), 0.8f * Screen::Width());
 }
 
 }  // namespace
