@@ -4,6 +4,9 @@
 #include "app/g.h"
 #include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
+#include "commerce/currency/player_currency_service.h"
+#include "data/config/game_config.h"
+#include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "engine/core/log.h"
 #include "simulation/level/level_data_storage.h"
@@ -134,6 +137,26 @@ TEST_F(LobbyEntryTest, ALevelOpenedFromTheLobbyAfterAnEndlessRunIsASagaLevel) {
   EXPECT_THAT(G::lobbyQueue->QueuedNames(), testing::IsEmpty());
   EXPECT_FALSE(G::lobbyQueue->queueActive);
   EXPECT_TRUE(G::lobbyQueue->allowClickChest);
+}
+
+// After an update the lobby opens the what's-new window by itself, pays its gift once, and then lets the player on.
+TEST_F(LobbyEntryTest, AnUpdatedGameGreetsThePlayerOnceAndThenLetsPlayLeadOn) {
+  auto& general = G::gameConfig->generalConfig;
+  general.showWhatsNewForThisVersion = true;
+  general.whatsNewReward = {CurrencyType::Gems, 50};
+  G::userData->isWhatsNewTarget = true;
+  const int64_t gems = G::playerCurrencyService->GetCount(CurrencyType::Gems);
+
+  Await(G::sceneLoader->ReloadLobby());
+  Play(
+      "until WhatsNewPopup/claimButton\nwait 1\ntap WhatsNewPopup/claimButton\nuntil-gone WhatsNewPopup\n"
+      "until GenericRewardWindow/claimButton\ntap GenericRewardWindow/claimButton\nuntil-gone GenericRewardWindow");
+  EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), gems + 50);
+
+  Await(G::sceneLoader->ReloadLobby());
+  Play("tap playButton\nuntil PreLevelWindowAdapter");
+  EXPECT_FALSE(Sees("WhatsNewPopup"));
+  EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), gems + 50);
 }
 
 }  // namespace
