@@ -127,11 +127,14 @@ class Assistant : public Component {
   // Shrugs when the hands do not hold the item.
   bool Require(ItemType item);
   bool TakeItem(ItemStation& station, ItemType item);
+  bool WillWaitForItem(const ItemStation& station) const;
 
   // --- True while it must stay at the station
   bool MustStay(Ref<Station> station, bool wasAssigned);
   bool CustomerStationAction(CustomerStation& station, bool wasAssigned);
   bool ItemStationAction(ItemStation& station, bool wasAssigned);
+  // Takes the item once it is ready.
+  bool AwaitItem(ItemStation& station, bool wasAssigned);
   bool InteractionStationAction(InteractionStation& station, bool wasAssigned);
   bool WaitingStationAction(WaitingStation& station, bool wasAssigned);
   bool ActivationStationAction(ActivationStation& station, bool wasAssigned);

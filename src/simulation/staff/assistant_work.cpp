@@ -85,6 +85,7 @@ Assistant::Arrival Assistant::ArriveAt(ItemStation& station) {
       if (TakeItem(station, *item)) StationReset(nullptr);
       return Arrival::EndsFrame;
     }
+    if (WillWaitForItem(station)) return Arrival::Assigned;
     F::ItemRequestFailedAnimation(info->ProducedItemType(), false, 0, StationClickPurpose::PickUp);
   }
   if (Info() != info->ItemMakingAssistant()) return Arrival::Unassigned;
@@ -179,9 +180,25 @@ bool Assistant::CustomerStationAction(CustomerStation& station, bool wasAssigned
   return station.Customer && (station.AssistingStation() || !station.IsRegister() || station.HasLineWaiting());
 }
 
+// A counter that makes its items by itself: with nothing else to do she waits for the one on its way.
+bool Assistant::WillWaitForItem(const ItemStation& station) const {
+  return !station.Station()->NeedsAssistant() && station.IsItemBeingMade() && ActionQueueCount() == 1;
+}
+
+bool Assistant::AwaitItem(ItemStation& station, bool wasAssigned) {
+  if (wasAssigned) IsAttending = true;
+  if (!IsAttending) return false;
+  if (const auto item = station.TryGetItem()) {
+    TakeItem(station, *item);
+    return false;
+  }
+  return WillWaitForItem(station);
+}
+
 bool Assistant::ItemStationAction(ItemStation& station, bool wasAssigned) {
   const auto info = station.Station();
-  if (!info || !info->NeedsAssistant()) return false;
+  if (!info) return false;
+  if (!info->NeedsAssistant()) return Info() == info->ItemPickUpAssistant() && AwaitItem(station, wasAssigned);
   if (station.IsItemBeingMade() && (wasAssigned || IsAttending)) return IsAttending = true;
   if (station.AutoTakeItem()) {
     if (const auto item = station.TryGetItem()) TakeItem(station, *item);
