@@ -60,8 +60,10 @@ std::string UpgradeEntryCard::PictureName(const StationUpgradeAddress& address, 
   return Picture(address, level, false);
 }
 
+// A tool has one picture, whatever its level, so its badge repeats it.
 std::string UpgradeEntryCard::BadgeName(const StationUpgradeAddress& address, int level, bool locked) {
-  return locked ? "locked" : Picture(address, level, true);
+  if (locked || IsTool(address.Type)) return PictureName(address, level, locked);
+  return Picture(address, level, true);
 }
 
 std::string UpgradeEntryCard::TitleOf(const StationUpgradeAddress& address, bool isTLS) {

@@ -127,4 +127,12 @@ TEST_F(DrawingTest, ASpriteComesBackAfterTheAtlasOutgrewItsBudget) {
   EXPECT_FALSE(before);
 }
 
+TEST_F(DrawingTest, ASmallSpriteStretchedOverAPageFillsIt) {
+  Screen::Resize(2436, 1125);
+  const Ref<Sprite> white = New<Sprite>(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32"><path d="M0 0h32v32H0z" fill="#fff"/></svg>)");
+  AddOverlay([&](DrawList& list) { list.AddSprite(*white, {{0, 0}, Screen::Size()}, {}); });
+  for (const auto [x, y] : {std::pair(2, 2), std::pair(609, 281), std::pair(2433, 1122)})
+    EXPECT_EQ(PixelAt(x, y), 0xFFFFFFFFu) << x;
+}
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/prelevel/prelevel_window.h"
 #include "app/g.h"
+#include "assets/asset_manager.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
@@ -11,6 +12,7 @@
 #include "framework/time_manager.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/upgrades/opened_from.h"
+#include "meta/upgrades/upgrade_entry_view.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 #include "ui/prelevel/booster_selection_item.h"
@@ -167,6 +169,18 @@ TEST_F(PreLevelUpgradeScreenTest, ABuyRedrawsEveryCardWithItsNewPrice) {
   Play("tap UpgradeScreen/closeButton\nwait 1");
   OpenScreen();
   EXPECT_EQ(Screen()->EntryViews().at(0), view);
+}
+
+TEST_F(PreLevelUpgradeScreenTest, EveryToolsCardNamesPicturesThatExist) {
+  using enum StationType;
+  for (const StationType tool :
+       {CustomerStatusPerfume, CustomerStatusDirtCleaner, CustomerStatusPetFood, CustomerStatusBalloon}) {
+    const StationUpgradeAddress address{.Location = 2, .Type = tool};
+    for (const int level : {1, 3}) {
+      EXPECT_TRUE(G::asset->GetSprite(UpgradeEntryCard::PictureName(address, level, false), true)) << EnumName(tool);
+      EXPECT_TRUE(G::asset->GetSprite(UpgradeEntryCard::BadgeName(address, level, false), true)) << EnumName(tool);
+    }
+  }
 }
 
 TEST_F(PreLevelUpgradeScreenTest, AddressesNameEntriesOfASection) {
