@@ -60,6 +60,8 @@ class CustomerFactory {
   void ShowPatienceFilledParticle();
   void OnDebugEndGameSignal(bool victory);
 
+  // The template of a VIP's figure, which is that of its customer kind.
+  static std::string VipTemplate(std::string_view infoKey);
   // A name matches every kind that begins with it. A miss gives null.
   int CurrentCustomerCount() const { return static_cast<int>(customers.size()); }
   const std::vector<Ref<Customer>>& SpawnedCustomers() const { return spawnedCustomers; }

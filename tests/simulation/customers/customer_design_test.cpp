@@ -1,7 +1,9 @@
 // The customers' design records, the spa rating and the choice of VIPs.
+#include "assets/asset_manager.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "meta/collection_book/collection_book_manager.h"
+#include "simulation/customers/customer_factory.h"
 #include "simulation/customers/customer_info.h"
 #include "simulation/customers/customer_status_manager.h"
 #include "support/game_test.h"
@@ -62,6 +64,14 @@ TEST_F(SpaRatingTest, NoVipIsPlannedWhenNoneOfTheUnlockedOnesSuitsTheLevel) {
   ASSERT_TRUE(G::customerStatusManager->IsVipWinStreakUnlocked());
   EXPECT_EQ(G::customerStatusManager->GetVipSpawnDataList(WinType::Money).vipAmountToBeSpawned, 0);
   EXPECT_EQ(G::customerStatusManager->GetVipSpawnDataList(WinType::Likes).vipAmountToBeSpawned, 2);
+}
+
+TEST_F(SpaRatingTest, EveryVipHasAFigureToWalkIn) {
+  Boot();
+  ASSERT_FALSE(G::dbService->db->collectionBookVipDBs.empty());
+  for (const auto& vip : G::dbService->db->collectionBookVipDBs) {
+    EXPECT_TRUE(G::asset->GetOriginalPrefab(CustomerFactory::VipTemplate(vip.infoKey), "prefab")) << vip.infoKey;
+  }
 }
 
 }  // namespace
