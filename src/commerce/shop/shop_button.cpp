@@ -40,15 +40,18 @@ std::string Shortened(int64_t count) { return count == 0 ? "Loading" : PrettyStr
 
 void ShopButton::OnCreated() { button->onClick.Add(this, &ShopButton::OnClick); }
 
+// A row names its button only once pressed: kept in the button's own record, it would hold the button forever.
 void ShopButton::OnClick() {
-  if (TargetAction) TargetAction(_data);
+  if (!TargetAction) return;
+  ShopButtonData pressed = _data;
+  pressed.shopButton = Ref<Component>(this);
+  TargetAction(pressed);
 }
 
 void ShopButton::SetVisuals(const ShopButtonData& record) {
   cancellationTokenSource.Cancel();
   cancellationTokenSource = {};
   _data = record;
-  _data.shopButton = Ref<Component>(this);
 
   const PlayerCurrency& currency = record.Currency;
   amount->SetText(currency.type == CurrencyType::Chest

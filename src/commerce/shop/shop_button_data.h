@@ -19,7 +19,7 @@ struct ShopButtonData {
   CommerceTarget ProductId;
   PlayerCurrency Currency;  // The first thing that it gives.
   PriceViewData PriceData;
-  Ref<Component> shopButton;  // Set by the window that shows the row.
+  Ref<Component> shopButton;  // Set by the row's button when it is pressed.
   ProductType productType{};
   std::string skuId;
 };

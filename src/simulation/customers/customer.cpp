@@ -97,6 +97,8 @@ void Customer::OnStart() {
 }
 
 void Customer::OnDestroyed() {
+  // One that goes any other way than out of the door, with its room or otherwise, must not stay listed as in the spa.
+  if (G::customerFactory) G::customerFactory->Forget(this);
   if (!hasEntered) return;
   Ref<Customer>& latestLike = G::gameState->TutorialState.LatestLike;
   if (latestLike == this) latestLike = nullptr;

@@ -60,6 +60,8 @@ class CustomerFactory {
   void ShowPatienceFilledParticle();
   void OnDebugEndGameSignal(bool victory);
 
+  // Unlists one that is gone without walking out, which ends nothing.
+  void Forget(const Ref<Customer>& customer) { std::erase(customers, customer); }
   // The template of a VIP's figure, which is that of its customer kind.
   static std::string VipTemplate(std::string_view infoKey);
   // A name matches every kind that begins with it. A miss gives null.
