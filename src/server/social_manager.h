@@ -93,7 +93,7 @@ class SocialManager {
   Task<std::string> GetPlayerCompensation(RequestHandlePtr handle);
   Task<> ClaimAllCompensation(RequestHandlePtr handle);
   Task<> SendPlayerCompensation(RequestHandlePtr handle, std::string compensationData);
-  Task<> AddIAPHistory(const IAPTransaction& iapTransaction, std::string validationStatus, bool rewardClaimed);
+  Task<> AddIAPHistory(IAPTransaction iapTransaction, std::string validationStatus, bool rewardClaimed);
 
   // --- Live-ops. These answer with nothing while the service is off, and throw when a query fails.
   const std::optional<std::vector<api::NamedValue>>& GetExperiments() const { return experiments; }

@@ -99,8 +99,7 @@ Task<> SocialManager::SendPlayerCompensation(RequestHandlePtr handle, std::strin
                             Parameter::PLAYER_COMPENSATION_COLLECTION_KEY, compensationData, kOwnerReads);
 }
 
-Task<> SocialManager::AddIAPHistory(const IAPTransaction& iapTransaction, std::string validationStatus,
-                                    bool rewardClaimed) {
+Task<> SocialManager::AddIAPHistory(IAPTransaction iapTransaction, std::string validationStatus, bool rewardClaimed) {
   gameServer::RequestUpdatePlayerIAPHistory request;
   request.set_productid(iapTransaction.productID);
   request.set_transactionid(iapTransaction.receiptData.TransactionID);

@@ -72,12 +72,13 @@ CloudSaveSnapshot CloudSaveHandler::CreateCloudSaveSnapshot(const TrackingData& 
           .nakamaId = Zoq::Social()->GetNakamaId()};
 }
 
+// The record is packed before anything waits, so that the caller's copy may change or go at once.
 Task<bool> CloudSaveHandler::UploadCloudSave(const UserData& userData, const TrackingData& trackingData) const {
-  const Handle handle = RequestHandle::New();
-  std::string body = Util::CompressSaveData({userData, trackingData});
-  std::string preview = ToJson(CreateCloudSaveSnapshot(trackingData));
-  co_await Zoq::Social()->UploadCloudSave(handle, std::move(body), std::move(preview));
-  co_return handle->Succeeded();
+  return [](std::string body, std::string preview) -> Task<bool> {
+    const Handle handle = RequestHandle::New();
+    co_await Zoq::Social()->UploadCloudSave(handle, std::move(body), std::move(preview));
+    co_return handle->Succeeded();
+  }(Util::CompressSaveData({userData, trackingData}), ToJson(CreateCloudSaveSnapshot(trackingData)));
 }
 
 Task<bool> CloudSaveHandler::UploadLiveSave() const { return UploadCloudSave(*G::userData, LiveTrackingData()); }

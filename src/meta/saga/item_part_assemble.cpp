@@ -71,7 +71,7 @@ Task<> ItemPartAssemble::Step(int64_t parts, float fromFill, float toFill, int64
     co_await WhenAll(
         {particleGuider->EmitParticles(
              parts, particleDelay, [self] { self->OnParticleSpawn(); }, [self] { self->OnParticleArrive(); }, token),
-         std::move(fill)});
+         fill});
   } else {
     co_await std::move(fill);
   }

@@ -313,8 +313,8 @@ Task<> SagaMapWindow::PlayBoxFlyAnimation(LevelInfoData claim) {
   Task<> grow = Tweens::Value(box, 0, 1, settings.BoxScaleDuration, [box, scale, scalePath, scaleEase](float fraction) {
                   box->SetLocalScale(scale * scalePath.Evaluate(Eased(scaleEase, fraction)));
                 }).SetEase(Ease::Linear);
-  co_await WhenAll({Fly(box, kBoxLanding, settings.BoxFlyDuration, settings.BoxFlyEase, settings.BoxFlyPath),
-                    std::move(grow), SetUpClaimWindow(claim)});
+  co_await WhenAll({Fly(box, kBoxLanding, settings.BoxFlyDuration, settings.BoxFlyEase, settings.BoxFlyPath), grow,
+                    SetUpClaimWindow(claim)});
   levelBox->SetActive(false);
   mapScroller->Freeze = false;
 }

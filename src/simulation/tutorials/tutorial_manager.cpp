@@ -25,8 +25,11 @@ std::shared_ptr<StepTutorials::BaseTutorial> TutorialNamed(std::string_view name
 
 namespace StepTutorials {
 
+// The runner owns each handle for as long as its tutorial runs, so these coroutines may take it by reference.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task<> BaseTutorial::Run(TutorialHandle& handle) { co_await NextFrame(); }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task<> BaseTutorial::Next(TutorialHandle& handle) { co_await NextFrame(); }
 
 void BaseTutorial::ShowUI(const Ref<TutorialUI>& tutorialUI, const std::vector<TutorialStepData>& steps, int index) {
@@ -38,6 +41,7 @@ void BaseTutorial::ShowUI(const Ref<TutorialUI>& tutorialUI, const std::vector<T
   }
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task<> TUT_Intro::Run(TutorialHandle& handle) {
   co_await Delay(kIntroDelaySeconds);
   ShowUI(G::ui ? G::ui->tutorialUI.Get() : nullptr, handle.uiSteps, 0);
