@@ -1,5 +1,9 @@
 // A level with its treatments taken, a customer waiting and an item in hand, as a player would see it.
 #include "drive/on_screen.h"
+#include "engine/graphics/screen.h"
+#include "engine/scene/scene_object.h"
+#include "presentation/customers/customer_presentation_factory.h"
+#include "presentation/customers/customer_ui.h"
 #include "presentation/stations/station_presentation_factory.h"
 #include "presentation/stations/station_timer_ui.h"
 #include "simulation/level_events/control_events.h"
@@ -9,6 +13,7 @@
 #include "simulation/staff/assistant_factory.h"
 #include "simulation/stations/customer_station.h"
 #include "simulation/stations/station_factory.h"
+#include "simulation/stations/waiting_station.h"
 #include "support/game_test.h"
 
 namespace {
@@ -51,6 +56,41 @@ TEST_F(CrowdedLevelTest, TheHeroineWaitsWhereNoStationsWidgetCoversHer) {
     EXPECT_TRUE(apart) << timer->Owner()->name;
   }
   EXPECT_GT(widgets, 0);
+}
+
+bool Apart(const Rect& a, const Rect& b) {
+  return a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y;
+}
+
+constexpr const char* kIcons[] = {"customerStatusEffectUI", "customerStatusWarning", "warningIcon"};
+
+// Three customers wait side by side, each with a trait, a status and a warning shown.
+TEST_F(CrowdedLevelTest, TheIconsBesideABubbleOnTheWaitingSeatsKeepClearOfTheNextBubble) {
+  Play("start-at 15\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton\nwait 20");
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    const std::string size = fmt::format("{}x{}", width, height);
+    std::vector<Ref<CustomerUI>> widgets;
+    for (const auto& seat : G::stationFactory->StationsOfKind<WaitingStation>())
+      if (seat->Customer) widgets.push_back(G::customerPresentationFactory->WidgetOf(seat->Customer));
+    ASSERT_GE(widgets.size(), 2) << size;
+    for (const auto& widget : widgets)
+      for (const char* icon : kIcons) widget->Owner()->FindDescendant(icon)->SetActive(true);
+    StepFrames(2);
+    for (const auto& widget : widgets) {
+      for (const auto& other : widgets) {
+        if (other == widget) continue;
+        const auto bubble = OnScreen::RectOf(other->Owner()->FindDescendant("defaultLook"));
+        ASSERT_TRUE(bubble);
+        for (const char* icon : kIcons) {
+          const auto rect = OnScreen::RectOf(widget->Owner()->FindDescendant(icon));
+          ASSERT_TRUE(rect) << icon;
+          EXPECT_TRUE(Apart(*rect, *bubble)) << size << ": " << icon;
+        }
+      }
+    }
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
 }  // namespace
