@@ -16,7 +16,7 @@ constexpr int kFadeSteps = 10;
 }  // namespace
 
 void AudioManager::Init(Ref<Component> inCarrier) {
-  carrier = inCarrier;
+  carrier = inCarrier->Owner();
   setting = Zoq::Save()->GetData<AudioSetting>(audioSettingKey).value_or(AudioSetting());
   currentBGM = GetAudioSource(GameAudioType::BGM);
 }
@@ -43,7 +43,7 @@ void AudioManager::ToggleAudio() {
 void AudioManager::SaveSetting() const { Zoq::Save()->SetData(audioSettingKey, setting); }
 
 Ref<AudioSource> AudioManager::GetAudioSource(GameAudioType type) const {
-  const auto source = carrier->Owner()->AddComponent<AudioSource>();
+  const auto source = carrier->AddComponent<AudioSource>();
   source->mute = !IsAudioEnabled(type);
   source->loop = type == GameAudioType::BGM;
   return source;

@@ -64,7 +64,8 @@ class AudioManager {
   Routine FadeInBGM(float duration);
   Routine FadeOutBGM(Ref<AudioSource> bgm, float duration);
 
-  Ref<Component> carrier;
+  // The carrier's object, not the carrier, which owns this manager: destroying the object lets the carrier go.
+  Ref<SceneObject> carrier;
   AudioSetting setting;
 
   std::map<std::string, Ref<AudioSource>> bgmList;

@@ -28,8 +28,16 @@ void LevelFinishedWindowFactory::OnTLSLevelEnded(int level, bool levelPassed, in
   window->OnTLSLevelEnded(levelPassed, rewards, otherRewards);
 }
 
+// The result is over once a level or the lobby loads. Kept, its window would still hear of currencies and retries
+// meant for a level that has gone, and hold its whole tree until another level ends.
 void LevelFinishedWindowFactory::HideLiveWindow() {
-  if (window) Detach(window->HidePopup());
+  if (const auto ended = std::exchange(window, nullptr)) Detach(HideThenDestroy(ended));
+}
+
+Task<> LevelFinishedWindowFactory::HideThenDestroy(Ref<LevelFinishedWindow> ended) {
+  Detach(ended->HidePopup());
+  co_await Until([ended] { return !ended || !ended->Owner()->ActiveSelf(); });
+  Destroy(ended->Owner());
 }
 
 void LevelFinishedWindowFactory::ReplaceWindow(bool levelPassed) {

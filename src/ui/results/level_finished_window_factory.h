@@ -17,13 +17,15 @@ class LevelFinishedWindowFactory : public Component {
                     int64_t spaRushPoints);
   void OnTLSLevelEnded(int level, bool levelPassed, int starsToShow, const Rewards& rewards,
                        const Rewards& otherRewards, std::shared_ptr<LevelProgress> progress);
-  // A level or the lobby can be loaded from windows that know nothing of the result behind them.
+  // A level or the lobby can be loaded from windows that know nothing of the result behind them. The window goes
+  // once it has hidden.
   void HideLiveWindow();
 
   OptionalRef<LevelFinishedWindow> window;  // Of the level that ended last.
 
  private:
   void ReplaceWindow(bool levelPassed);
+  static Task<> HideThenDestroy(Ref<LevelFinishedWindow> ended);
 
   // By name, because a content update replaces the templates while the game runs.
   std::string victoryTemplate, defeatTemplate;

@@ -97,6 +97,18 @@ TEST_F(LevelRunTest, TheResultOpensAMomentAfterTheLevelEnds) {
   }
 }
 
+// The result of a level that is gone must not answer currency changes or retries, nor stay in the scene.
+TEST_F(LevelRunTest, ARestartTakesTheLastResultWindowAway) {
+  RestartAndBegin();
+  Tally().OnCustomerCheckOut(0, kGoal);
+  G::winConditionManager->OnLastCustomerDespawned();
+  ASSERT_TRUE(StepUntil([] { return static_cast<bool>(G::levelFinishedWindowFactory->window); }));
+  const auto ended = G::levelFinishedWindowFactory->window;
+  Restart();
+  EXPECT_EQ(G::levelFinishedWindowFactory->window, nullptr);
+  EXPECT_TRUE(StepUntil([&] { return !ended; }, 5));
+}
+
 TEST_F(LevelRunTest, QuittingMidScriptLeavesNothingBehind) {
   RestartAndBegin();
   Script() = {New<ToggleTimeFreeze>(), New<ToggleGamePause>(), New<LikesReceivedEvent>()};
