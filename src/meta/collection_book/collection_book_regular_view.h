@@ -34,9 +34,11 @@ class CollectionBookRegularItem : public Component {
   Ref<CustomButton> itemButton;
   Ref<SceneObject> rootHolo;
   std::string lockedColor = "404040";
-  FIELDS(frameImage, characterImage, expBar, expProgressText, upgradeSign, itemButton, rootHolo, lockedColor)
-
+  // Set in Setup, and declared so that destruction lets go of the view that holds this item.
   OptionalRef<CollectionBookRegularView> regularView;
+  FIELDS(frameImage, characterImage, expBar, expProgressText, upgradeSign, itemButton, rootHolo, lockedColor,
+         regularView)
+
   CollectionBookRegularViewMode currentMode{};
   std::string currentKey;
   bool currentIsEmpty = true;
@@ -70,10 +72,12 @@ class CollectionBookRegularGroup : public Component {
   Ref<SceneObject> claimButtonInactiveBg;
   Ref<Text> claimButtonInactiveText;
   Ref<SceneObject> rewardClaimedSign;
-  FIELDS(imgBg, imgPinDecor, titleText, items, rootReward, rewardHeaderText, rewardView, claimButton,
-         claimButtonActiveBg, claimButtonActiveText, claimButtonInactiveBg, claimButtonInactiveText, rewardClaimedSign)
-
+  // Set in Setup, and declared so that destruction lets go of the view that holds this card.
   OptionalRef<CollectionBookRegularView> regularView;
+  FIELDS(imgBg, imgPinDecor, titleText, items, rootReward, rewardHeaderText, rewardView, claimButton,
+         claimButtonActiveBg, claimButtonActiveText, claimButtonInactiveBg, claimButtonInactiveText, rewardClaimedSign,
+         regularView)
+
   CollectionBookRegularViewMode currentMode{};
   int currentGroupId = 0;
   bool currentIsTLS = false;
