@@ -37,6 +37,8 @@ class FontLibrary {
     if (!context_) return;
     g_object_unref(context_);
     pango_cairo_font_map_set_default(nullptr);
+    // Cairo keeps faces cached after their last user, and fontconfig may only be closed once none is left.
+    cairo_debug_reset_static_data();
     FcFini();
   }
 
