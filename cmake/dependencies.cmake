@@ -1,7 +1,7 @@
 # Everything here is a Debian 12 package; tools/packages.txt lists them.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET
-  sdl2 epoxy pangocairo fontconfig librsvg-2.0 openal pugixml libzip zlib)
+  sdl2 epoxy pangocairo librsvg-2.0 openal pugixml libzip zlib)
 pkg_check_modules(platform_libraries REQUIRED IMPORTED_TARGET sqlite3 libcurl openssl)
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)

@@ -1,6 +1,5 @@
 #include "engine/ui/text_shaper.h"
 
-#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include "engine/core/text.h"
@@ -18,47 +17,8 @@ template <class T, auto Free>
 using Owned = std::unique_ptr<T, decltype([](T* pointer) { Free(pointer); })>;
 using OwnedLayout = Owned<PangoLayout, g_object_unref>;
 
-struct KnownFont {
-  FontFace* face;
-  bool isPicture;
-};
-
-// Fonts are loaded once for the whole process, and let go of when it ends, so that the leak checker finds nothing
-// behind: pango's font map holds fontconfig's, which only FcFini frees.
-class FontLibrary {
- public:
-  FontLibrary() = default;
-  FontLibrary(const FontLibrary&) = delete;
-  ~FontLibrary() {
-    for (const auto& [font, known] : fonts_) {
-      cairo_font_face_destroy(reinterpret_cast<cairo_font_face_t*>(known.face));
-      g_object_unref(font);
-    }
-    if (!context_) return;
-    g_object_unref(context_);
-    pango_cairo_font_map_set_default(nullptr);
-    // Cairo keeps faces cached after their last user, and fontconfig may only be closed once none is left.
-    cairo_debug_reset_static_data();
-    FcFini();
-  }
-
-  PangoContext* Context() {
-    if (!context_) context_ = MakeContext();
-    return context_;
-  }
-
-  KnownFont Describe(PangoFont* font) {
-    if (const auto found = fonts_.find(font); found != fonts_.end()) return found->second;
-    g_object_ref(font);
-    cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
-    const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_describe(font));
-    return fonts_[font] = {
-               reinterpret_cast<FontFace*>(cairo_font_face_reference(cairo_scaled_font_get_font_face(scaled))),
-               Contains(pango_font_description_get_family(description.get()), "Emoji")};
-  }
-
- private:
-  static PangoContext* MakeContext() {
+PangoContext* Context() {
+  static PangoContext* const context = [] {
     PangoContext* created = pango_font_map_create_context(pango_cairo_font_map_get_default());
     const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
@@ -72,14 +32,24 @@ class FontLibrary {
     pango_font_description_set_absolute_size(font.get(), kEm);
     pango_context_set_font_description(created, font.get());
     return created;
-  }
+  }();
+  return context;
+}
 
-  PangoContext* context_ = nullptr;
-  std::map<PangoFont*, KnownFont> fonts_;
+struct KnownFont {
+  FontFace* face;
+  bool isPicture;
 };
 
-// Made before any cache of shaped text, and so destroyed after them all.
-FontLibrary fontLibrary;
+KnownFont Describe(PangoFont* font) {
+  static auto& known = *new std::map<PangoFont*, KnownFont>;  // Holds its fonts until the process ends.
+  if (const auto found = known.find(font); found != known.end()) return found->second;
+  g_object_ref(font);
+  cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
+  const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_describe(font));
+  return known[font] = {reinterpret_cast<FontFace*>(cairo_font_face_reference(cairo_scaled_font_get_font_face(scaled))),
+                        Contains(pango_font_description_get_family(description.get()), "Emoji")};
+}
 
 OwnedLayout MakeLayout(const RichText& text, const ShapeRequest& request) {
   const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
@@ -95,9 +65,9 @@ OwnedLayout MakeLayout(const RichText& text, const ShapeRequest& request) {
       add(pango_attr_shape_new(&box, &box), span);
     }
   }
-  pango_context_set_language(fontLibrary.Context(),
+  pango_context_set_language(Context(),
                              pango_language_from_string(request.language.empty() ? "en" : request.language.c_str()));
-  OwnedLayout layout(pango_layout_new(fontLibrary.Context()));
+  OwnedLayout layout(pango_layout_new(Context()));
   pango_layout_set_text(layout.get(), text.plain.data(), text.plain.size());
   pango_layout_set_attributes(layout.get(), attributes.get());
   pango_layout_set_wrap(layout.get(), request.breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
@@ -106,7 +76,7 @@ OwnedLayout MakeLayout(const RichText& text, const ShapeRequest& request) {
 }
 
 void AppendRun(const PangoGlyphItem& run, const RichText& text, TextBlock::Line& line) {
-  const KnownFont font = run.item->analysis.font ? fontLibrary.Describe(run.item->analysis.font) : KnownFont();
+  const KnownFont font = run.item->analysis.font ? Describe(run.item->analysis.font) : KnownFont();
   for (int index = 0; index < run.glyphs->num_glyphs; ++index) {
     const PangoGlyphInfo& info = run.glyphs->glyphs[index];
     ShapedGlyph glyph{.id = info.glyph, .isPicture = font.isPicture};
