@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "presentation/customers/customer_presentation_factory.h"
 #include "presentation/customers/customer_ui.h"
+#include "presentation/stations/income_animation_view.h"
 #include "presentation/stations/station_presentation_factory.h"
 #include "presentation/stations/station_timer_ui.h"
 #include "simulation/level_events/control_events.h"
@@ -89,6 +90,34 @@ TEST_F(CrowdedLevelTest, TheIconsBesideABubbleOnTheWaitingSeatsKeepClearOfTheNex
         }
       }
     }
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+// The twenty-fifth level's register stands at the front, with the heroine behind it.
+TEST_F(CrowdedLevelTest, TheCashAndTipOfACheckoutRiseClearOfTheHeroineAtTheRegisterOfABusyLevel) {
+  Play(
+      "start-at 25\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton\nwait 1\n"
+      "tap station_cash_register_0\nwait 4");
+  const auto heroine = G::assistantFactory->GetPlayer();
+  const auto register_ = G::stationFactory->GetCashRegisterStation();
+  ASSERT_EQ(heroine->currentStation.Get(), register_.Get());
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Detach(G::stationPresentationFactory->StartStationIncomeUI(register_, 40, 7, false, false));
+    int seen = 0;
+    for (float time = 0; time < 3.5f; time += 0.1f) {
+      StepSeconds(0.1f);
+      const auto her = OnScreen::RectOf(heroine->Owner());
+      ASSERT_TRUE(her);
+      for (const auto& popup : G::stationPresentationFactory->incomeAnimationViews) {
+        const auto rect = popup ? OnScreen::RectOf(popup->Owner()) : std::nullopt;
+        if (!rect) continue;
+        ++seen;
+        EXPECT_TRUE(Apart(*rect, *her)) << width << "x" << height << " at " << time << " s";
+      }
+    }
+    EXPECT_GT(seen, 10);
   }
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }

@@ -3,7 +3,6 @@
 #include "commerce/currency/player_currency.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
-#include "drive/on_screen.h"
 #include "engine/ui/text.h"
 #include "framework/audio/audio_player.h"
 #include "presentation/hud/hud_presentation_factory.h"
@@ -12,7 +11,6 @@
 #include "presentation/hud/level_timer_ui.h"
 #include "presentation/hud/pause_menu_button.h"
 #include "presentation/staff/assistant_thought_bubble.h"
-#include "presentation/stations/income_animation_view.h"
 #include "presentation/stations/station_presentation_factory.h"
 #include "simulation/staff/assistant.h"
 #include "simulation/staff/assistant_factory.h"
@@ -150,32 +148,6 @@ TEST_F(LevelWidgetsTest, TheTipFollowsTheCashAfterASecondAndAHalf) {
   EXPECT_TRUE(Sees("\"+7\""));
   StepSeconds(2.5f);
   EXPECT_TRUE(G::stationPresentationFactory->incomeAnimationViews.empty());
-}
-
-bool Apart(const Rect& a, const Rect& b) {
-  return a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y;
-}
-
-TEST_F(LevelWidgetsTest, TheCashAndTipOfACheckoutRiseClearOfTheHeroineAtTheRegister) {
-  RestartAndBegin();
-  const auto heroine = G::assistantFactory->GetPlayer();
-  const auto register_ = G::stationFactory->GetCashRegisterStation();
-  G::assistantFactory->QueueActionForAssistant(register_, StationClickPurpose::Interact);
-  ASSERT_TRUE(StepUntil([&] { return !heroine->IsMoving; }, 10));
-  Detach(G::stationPresentationFactory->StartStationIncomeUI(register_, 40, 7, false, false));
-  int seen = 0;
-  for (float time = 0; time < 3.5f; time += 0.1f) {
-    StepSeconds(0.1f);
-    const auto her = OnScreen::RectOf(heroine->Owner());
-    ASSERT_TRUE(her);
-    for (const auto& popup : G::stationPresentationFactory->incomeAnimationViews) {
-      const auto rect = popup ? OnScreen::RectOf(popup->Owner()) : std::nullopt;
-      if (!rect) continue;
-      ++seen;
-      EXPECT_TRUE(Apart(*rect, *her)) << "at " << time << " s";
-    }
-  }
-  EXPECT_GT(seen, 10);
 }
 
 TEST_F(LevelWidgetsTest, AThoughtDoesNotStayUpOnceItsItemIsBeingMade) {
