@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
-"""Has the driver's bot play whole spas, several at once, and prints how each went. Fails if a level is not won."""
+"""Has the driver's bot play whole spas, several at once, and prints how each went. Fails if a level is not won.
+
+Attempts count the tries of each level; "reach" is how far past its goal a win got, on average, for the spa's regular
+levels and for its hard and super-hard ones. The last spa goes on to the coming-soon notice.
+"""
 
 import argparse
 import os
 import re
 import subprocess
 import sys
+import tempfile
 from collections import Counter
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
@@ -14,31 +19,49 @@ sys.dont_write_bytecode = True
 ROOT = Path(__file__).resolve().parents[1]
 sys.path.append(str(ROOT / "content"))
 
-from spas.saga import SPAS
+from spas.levels import levels_of
+from spas.saga import CHESTS, SPAS
 
-ROW = "{:<22}{:>10}{:>6}{:>8}{:>15}{:>15}  {}"
+ROW = "{:<18}{:>9}{:>6}{:>8}{:>10}{:>10}{:>12}{:>12}{:>12}  {}"
+HARD = ("Hard", "SuperHard")
+
+
+def script(spa):
+    lines = [f"start-at {spa.first_level}", f"play-to {spa.last_level + 1}"]
+    if spa is SPAS[-1]:
+        lines += [f"tap Chest{len(CHESTS)}/button", "tap claimButton", "until-gone MapChestClaim", "tap playButton",
+                  'expect EndLevelPopup "Coming Soon"']
+    return "".join(line + "\n" for line in lines)
+
+
+def mean(values):
+    return f"{sum(values) / len(values):.2f}" if values else "-"
 
 
 def play(driver, spa):
-    script = f"start-at {spa.first_level}\nplay-to {spa.last_level + 1}\n"
-    run = subprocess.run([driver], input=script, capture_output=True, text=True)
-    results = re.findall(r"^level (\d+) (won|lost)$", run.stdout, re.MULTILINE)
-    won = {level for level, result in results if result == "won"}
-    losses = Counter(level for level, result in results if result == "lost")
+    with tempfile.TemporaryDirectory() as data:
+        run = subprocess.run([driver, "--data", data], input=script(spa), capture_output=True, text=True)
+    results = re.findall(r"^level (\d+) (won|lost)(?: ([\d.]+))?$", run.stdout, re.MULTILINE)
+    won = {int(level): float(reach or 0) for level, result, reach in results if result == "won"}
+    losses = Counter(int(level) for level, result, _ in results if result == "lost")
+    hard = {level.number for level in levels_of(spa) if level.difficulty in HARD}
     trouble = next((line for line in run.stderr.splitlines() if line.startswith("spa-drive:")), "crashed") if run.returncode else ""
-    row = ROW.format(spa.names[0], f"{spa.first_level}-{spa.last_level}", len(won), losses.total(), len(won - losses.keys()),
-                     1 + max(losses.values(), default=0), trouble)
-    return row, not trouble
+    row = ROW.format(spa.names[0], f"{spa.first_level}-{spa.last_level}", len(won), losses.total(), len(won.keys() - losses.keys()),
+                     1 + max(losses.values(), default=0),
+                     mean([1 + losses[level] for level in hard]) + " / " + mean([1 + losses[level] for level in won.keys() - hard]),
+                     mean([reach for level, reach in won.items() if level in hard]),
+                     mean([reach for level, reach in won.items() if level not in hard]), trouble)
+    return row, not trouble and len(won) == spa.level_count and max(losses.values(), default=0) < 5
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("spas", type=int, nargs="*", help="which, from 0; all when left out")
     parser.add_argument("--driver", type=Path, default=ROOT / "build/release/spa-drive")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--jobs", type=int, default=min(4, os.cpu_count()), help="at most 4 on a shared machine")
     options = parser.parse_args()
 
-    print(ROW.format("spa", "levels", "wins", "losses", "at first try", "most attempts", ""))
+    print(ROW.format("spa", "levels", "wins", "losses", "1st try", "most", "tries h/r", "reach hard", "reach rest", ""))
     all_won = True
     with ThreadPoolExecutor(options.jobs) as pool:
         for row, succeeded in pool.map(lambda spa: play(options.driver, spa), [SPAS[index] for index in options.spas] or SPAS):

@@ -5,6 +5,7 @@ from spas import pictures
 from spas.fixtures import FIXTURES, TOOLS
 from spas.items import ITEMS
 from spas.saga import SPAS
+from spas.spa import LOOKS
 from spas.station_tables import icon_key
 from spas.treatments import SPECIALITIES, TREATMENTS
 
@@ -19,6 +20,8 @@ def shared_icons():
     icons = {icon_key(name): icon(glyph) for name, glyph in glyphs.items()}
     icons[icon_key("CustomerStatusPerfume") + "_off"] = icon(glyphs["CustomerStatusPerfume"], tint=GREY)
     icons |= {f"station_{tool}": icon(glyphs[tool], 256) for tool in TOOLS}
+    # An upgrade card's badge names a tool by its look, like any station; a tool looks the same at every level.
+    icons |= {f"station_{tool}_{look}": icons[f"station_{tool}"] for tool in TOOLS for look in LOOKS}
     for item in ITEMS.values():
         icons[icon_key(item.name)] = icon(ITEMS[item.base].glyph, badge=item.glyph) if item.base else icon(item.glyph)
     for turn, treatment in enumerate(TREATMENTS.values()):

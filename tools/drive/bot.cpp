@@ -8,6 +8,7 @@
 #include "drive/on_screen.h"
 #include "engine/core/frame.h"
 #include "meta/saga/saga_map_service.h"
+#include "simulation/level/level_data_service.h"
 #include "simulation/level/level_progress.h"
 
 namespace {
@@ -60,13 +61,22 @@ class Bot {
     return false;
   }
 
+  // How far past its goal the level got, which tells an easy win from a close one.
+  static std::string Reach() {
+    const auto winCondition = G::levelProgress ? G::levelDataService->CurrentWinCondition() : std::nullopt;
+    if (!winCondition) return "";
+    const auto [reached, goal] = G::levelProgress->GetObjectiveResultAndGoal(*winCondition);
+    return goal > 0 ? fmt::format(" {:.2f}", static_cast<double>(reached) / goal) : "";
+  }
+
   void ReportResults() {
     if (History().size() <= reported_) return;
     const LevelPlayedHistory result = History().back();
     reported_ = History().size();
+    const std::string reach = Reach();
     game_.Wait(kSecondsForResultToSave);
     const int level = G::sagaMapService->ConvertToLevelIndex({result.location, result.level, result.subLevel}) + 1;
-    fmt::print("level {} {}\n", level, result.levelPassed ? "won" : "lost");
+    fmt::print("level {} {}{}\n", level, result.levelPassed ? "won" : "lost", reach);
     std::fflush(stdout);
 
     lastResultTime_ = Frame::RealTime();

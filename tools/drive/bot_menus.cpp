@@ -1,10 +1,17 @@
 #include "app/g.h"
+#include "app/scenes/scene_loader.h"
+#include "data/save/user_data.h"
 #include "drive/bot_move.h"
 #include "drive/on_screen.h"
 #include "engine/core/text.h"
 #include "engine/input/pointer_event.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/screen_space.h"
+#include "meta/saga/saga_map_chest_view.h"
+#include "meta/saga/saga_map_level_view.h"
+#include "meta/saga/saga_map_service.h"
+#include "meta/saga/saga_map_window.h"
 #include "presentation/hud/hud_presentation_factory.h"
 #include "simulation/tutorials/tutorial_highlight_ui.h"
 
@@ -12,16 +19,33 @@ namespace {
 
 // The bot reads a button's name the way a player reads its caption. Earlier words win.
 // A tutorial's dark screen and a dialog box go on with a tap anywhere on them.
-constexpr std::string_view kWanted[] = {"claim",      "collect", "taparea", "dialog", "tutorialhighlight",
-                                        "levelintro", "resume",  "play",    "next",   "retry",
-                                        "continue",   "ok",      "close",   "tap",    "giveup"};
+// Asked for a rating, the bot answers later, as most players do.
+constexpr std::string_view kWanted[] = {"claim",  "collect", "taparea", "dialog", "tutorialhighlight", "levelintro",
+                                        "resume", "play",    "next",    "retry",  "continue",          "ok",
+                                        "close",  "later",   "tap",     "giveup"};
 constexpr std::string_view kShunned[] = {"buy", "purchase", "price", "gem",  "shop",    "video",    "playon",
                                          "rv",  "adbutton", "pause", "quit", "restart", "settings", "booster"};
+
+// A player going on through the saga taps the pin of the next level, never one already won.
+bool IsPinBehind(const Ref<SceneObject>& object) {
+  const auto pin = object->GetComponentInParent<SagaMapLevelView>();
+  if (!pin) return false;
+  const int level = G::sagaMapService->ConvertToLevelIndex({pin->Location - 1, pin->Level - 1, 0}) + 1;
+  return level < G::sagaMapService->GetMaxTotalUnlockedLevel();
+}
+
+// A full chest on the map bars the next level, and the play button only points at it: a player opens it.
+bool IsFullChest(const Ref<SceneObject>& object) {
+  const auto chest = object->GetComponentInParent<SagaMapChestView>();
+  return chest && chest->viewData.DisplayType == ChestDisplayType::Claimable;
+}
 
 // What is neither wanted nor shunned comes last: it may be all that a tutorial leaves uncovered.
 std::optional<int> RankOf(const Ref<SceneObject>& object) {
   const auto button = object->GetComponent<Button>();
   if (!object->GetComponent<IPointerClickHandler>() || (button && !button->interactable)) return std::nullopt;
+  if (IsPinBehind(object)) return std::nullopt;
+  if (IsFullChest(object)) return 0;
   const auto isInName = [name = ToLower(object->name)](std::string_view word) { return Contains(name, word); };
   if (std::ranges::any_of(kShunned, isInName)) return std::nullopt;
   return std::ranges::find_if(kWanted, isInName) - std::begin(kWanted);
@@ -43,10 +67,28 @@ Vec2 PointFor(const Ref<SceneObject>& object) {
   return OnScreen::RectOf(object)->Center();
 }
 
+// A full chest that lies off the screen is brought into view with a drag of the map, as a player looks for it.
+std::optional<BotMove> ScrollToFullChest() {
+  if (G::sceneLoader->StageType != StageType::Lobby || !G::sagaMapWindow ||
+      !G::sagaMapService->IsCurrentChestClaimable()) {
+    return std::nullopt;
+  }
+  const auto chest = G::sagaMapWindow->GetChestView(G::userData->Progress.SagaChestClaimedId + 1);
+  const auto map = OnScreen::Find("sagaMapWindow/Strip");
+  const auto mapRect = map ? OnScreen::RectOf(map) : std::nullopt;
+  if (!chest || !chest->Owner()->ActiveInHierarchy() || OnScreen::RectOf(chest->Owner()) || !mapRect)
+    return std::nullopt;
+  const Vec2 from = mapRect->Center();
+  const Vec2 reach = 0.4f * (mapRect->max - mapRect->min);
+  const Vec2 shift = glm::clamp(from - ScreenSpace::RectOf(chest->Owner()).Center(), -reach, reach);
+  return BotMove{map, from, from + shift};
+}
+
 }  // namespace
 
 std::vector<BotMove> MenuMoves(bool inLevel) {
   std::multimap<int, BotMove> ranked;
+  if (const auto scroll = inLevel ? std::nullopt : ScrollToFullChest()) ranked.emplace(-1, *scroll);
   for (const auto& object : OnScreen::Touchables()) {
     const auto rank = RankOf(object);
     if (!rank || (inLevel && (IsPartOfPlay(object) || *rank == std::ssize(kWanted)))) continue;
@@ -54,5 +96,7 @@ std::vector<BotMove> MenuMoves(bool inLevel) {
   }
   std::vector<BotMove> moves;
   for (const auto& [rank, move] : ranked) moves.push_back(move);
+  // Play only swings the map over to a full chest, and a tap while the map still moves is lost: the chest alone.
+  if (!moves.empty() && IsFullChest(moves.front().target)) moves.resize(1);
   return moves;
 }

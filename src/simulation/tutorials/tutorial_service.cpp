@@ -125,7 +125,9 @@ Task<> TutorialService::ShowNearMissTutorial(GoalFixType goalFixType, Cancellati
 }
 
 Task<int> TutorialService::ShowTutorial(Ref<TutorialActions> tutorialActions, CancellationToken token) {
-  Saved().StartTutorial(tutorialActions->type);
+  // A premium manager's tutorial has no type of its own: its state is kept by location.
+  const bool typed = tutorialActions->type != TutorialType::TutorialTypeCount;
+  if (typed) Saved().StartTutorial(tutorialActions->type);
   F::TutorialStarted(tutorialActions->tutorial);
   int steps = 0;
   try {
@@ -141,7 +143,7 @@ Task<int> TutorialService::ShowTutorial(Ref<TutorialActions> tutorialActions, Ca
     throw;
   }
   F::TutorialFinished(tutorialActions->tutorial);
-  Saved().FinishTutorial(tutorialActions->type);
+  if (typed) Saved().FinishTutorial(tutorialActions->type);
   if (const auto controller = std::exchange(currEventController, nullptr)) controller->Dispose();
   co_return steps;
 }
