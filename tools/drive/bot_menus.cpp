@@ -4,6 +4,7 @@
 #include "drive/bot_move.h"
 #include "drive/on_screen.h"
 #include "engine/core/text.h"
+#include "engine/input/event_system.h"
 #include "engine/input/pointer_event.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -14,6 +15,8 @@
 #include "meta/saga/saga_map_window.h"
 #include "presentation/hud/hud_presentation_factory.h"
 #include "simulation/tutorials/tutorial_highlight_ui.h"
+#include "ui/lobby/lobby_queue.h"
+#include "ui/widgets/custom_button.h"
 
 namespace {
 
@@ -34,18 +37,11 @@ bool IsPinBehind(const Ref<SceneObject>& object) {
   return level < G::sagaMapService->GetMaxTotalUnlockedLevel();
 }
 
-// A full chest on the map bars the next level, and the play button only points at it: a player opens it.
-bool IsFullChest(const Ref<SceneObject>& object) {
-  const auto chest = object->GetComponentInParent<SagaMapChestView>();
-  return chest && chest->viewData.DisplayType == ChestDisplayType::Claimable;
-}
-
 // What is neither wanted nor shunned comes last: it may be all that a tutorial leaves uncovered.
 std::optional<int> RankOf(const Ref<SceneObject>& object) {
   const auto button = object->GetComponent<Button>();
   if (!object->GetComponent<IPointerClickHandler>() || (button && !button->interactable)) return std::nullopt;
   if (IsPinBehind(object)) return std::nullopt;
-  if (IsFullChest(object)) return 0;
   const auto isInName = [name = ToLower(object->name)](std::string_view word) { return Contains(name, word); };
   if (std::ranges::any_of(kShunned, isInName)) return std::nullopt;
   return std::ranges::find_if(kWanted, isInName) - std::begin(kWanted);
@@ -67,28 +63,40 @@ Vec2 PointFor(const Ref<SceneObject>& object) {
   return OnScreen::RectOf(object)->Center();
 }
 
-// A full chest that lies off the screen is brought into view with a drag of the map, as a player looks for it.
-std::optional<BotMove> ScrollToFullChest() {
-  if (G::sceneLoader->StageType != StageType::Lobby || !G::sagaMapWindow ||
-      !G::sagaMapService->IsCurrentChestClaimable()) {
+// A full chest on the map bars the next level, and Play only swings the map over to it: a player opens it, once the
+// lobby has shown all that it had queued. One off the screen is looked for with a drag of the map. What merely lies
+// over the chest, such as its pointing hand, does not stop the tap; a window does, and is dealt with first.
+std::optional<BotMove> OpenFullChest() {
+  const SagaMapService& saga = *G::sagaMapService;
+  if (G::sceneLoader->StageType != StageType::Lobby || !G::sagaMapWindow || !G::lobbyQueue->allowClickChest ||
+      !saga.IsCurrentChestClaimable()) {
     return std::nullopt;
   }
   const auto chest = G::sagaMapWindow->GetChestView(G::userData->Progress.SagaChestClaimedId + 1);
-  const auto map = OnScreen::Find("sagaMapWindow/Strip");
-  const auto mapRect = map ? OnScreen::RectOf(map) : std::nullopt;
-  if (!chest || !chest->Owner()->ActiveInHierarchy() || OnScreen::RectOf(chest->Owner()) || !mapRect)
-    return std::nullopt;
-  const Vec2 from = mapRect->Center();
-  const Vec2 reach = 0.4f * (mapRect->max - mapRect->min);
+  if (!chest) return std::nullopt;
+  const Ref<SceneObject> button = chest->button->Owner();
+  if (const auto rect = OnScreen::RectOf(button)) {
+    const auto hits = EventSystem::RaycastAll(rect->Center());
+    if (hits.empty() || !(hits[0].object == chest->Owner() || hits[0].object->IsChildOf(chest->Owner())))
+      return std::nullopt;
+    return BotMove{button, rect->Center()};
+  }
+  const auto touchables = OnScreen::Touchables();
+  const auto map = std::ranges::find(touchables, "Strip", &SceneObject::name);
+  if (map == touchables.end()) return std::nullopt;
+  const Rect mapRect = *OnScreen::RectOf(*map);
+  const Vec2 from = mapRect.Center();
+  const Vec2 reach = 0.4f * (mapRect.max - mapRect.min);
+  // The map hides what lies far off, so the chest's own place is the guide.
   const Vec2 shift = glm::clamp(from - ScreenSpace::RectOf(chest->Owner()).Center(), -reach, reach);
-  return BotMove{map, from, from + shift};
+  return BotMove{*map, from, from + shift};
 }
 
 }  // namespace
 
 std::vector<BotMove> MenuMoves(bool inLevel) {
   std::multimap<int, BotMove> ranked;
-  if (const auto scroll = inLevel ? std::nullopt : ScrollToFullChest()) ranked.emplace(-1, *scroll);
+  if (const auto chest = inLevel ? std::nullopt : OpenFullChest()) return {*chest};
   for (const auto& object : OnScreen::Touchables()) {
     const auto rank = RankOf(object);
     if (!rank || (inLevel && (IsPartOfPlay(object) || *rank == std::ssize(kWanted)))) continue;
@@ -96,7 +104,5 @@ std::vector<BotMove> MenuMoves(bool inLevel) {
   }
   std::vector<BotMove> moves;
   for (const auto& [rank, move] : ranked) moves.push_back(move);
-  // Play only swings the map over to a full chest, and a tap while the map still moves is lost: the chest alone.
-  if (!moves.empty() && IsFullChest(moves.front().target)) moves.resize(1);
   return moves;
 }
