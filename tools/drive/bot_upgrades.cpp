@@ -13,14 +13,16 @@
 
 namespace {
 
-// The level that the pre-level window shows, when the spa falls short of what it asks and coins could mend that.
+// Whenever coins could buy an upgrade for the spa of the level that the pre-level window shows. A player who has the
+// coins spends them on the spa, and not only up to what the level asks: a super-hard level assumes a little more.
+// A visit that found nothing to buy is not repeated before the same level.
+std::optional<LevelInfoData> boughtOutAt;
+
 bool WantsUpgrades() {
   const SagaMapService& saga = *G::sagaMapService;
   const LevelInfoData level = saga.levelInfoData;
-  const auto row = saga.GetLevelData(level);
-  const UpgradeService& upgrades = *G::upgradeService;
-  return row && saga.IsUpgradesUnlocked() && upgrades.GetUpgradeIndex(level.Location) < row->upgradeTarget &&
-         upgrades.CanAffordUpgrades(1, level.Location, false, 0);
+  return saga.GetLevelData(level) && saga.IsUpgradesUnlocked() && boughtOutAt != level &&
+         G::upgradeService->CanAffordUpgrades(1, level.Location, false, 0);
 }
 
 std::optional<BotMove> TapOn(const Ref<SceneObject>& object) {
@@ -55,7 +57,10 @@ std::vector<BotMove> UpgradeMoves() {
   std::optional<BotMove> move;
   if (G::uiRoot->UpgradeUi.IfOpen()) {
     if (WantsUpgrades()) move = BestBuy();
-    if (!move) move = TapOn(OnScreen::Find("UpgradeWindow/BackButton"));
+    if (!move) {
+      boughtOutAt = G::sagaMapService->levelInfoData;
+      move = TapOn(OnScreen::Find("UpgradeWindow/BackButton"));
+    }
   } else if (G::uiRoot->PreLevelAdapterUI.IfOpen() && WantsUpgrades()) {
     move = TapOn(OnScreen::Find("Classic/upgradeButton"));
   }
