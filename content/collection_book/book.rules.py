@@ -129,20 +129,31 @@ for name, (english, japanese, french) in NAMES.items():
     copy(f"Customer_Name_{key}", english, japanese, french)
     copy(f"Popup_CustomerBook_Customer_Detail_{key}_Bio", f"{english} loves a calm afternoon at the spa.",
          f"{japanese}はスパでの静かな午後が大好き。", f"{french} adore un après-midi tranquille au spa.")
-POWERS = {"Rich": ("Leaves a big tip: +{0}%.", "Doubles the takings of the stations he used."),
-          "Politician": ("Calms everyone: {0} hearts back.", "Patience drains {0}% slower for a while."),
-          "Trainer": ("Speeds the heroine up x{0} for {1} s.", "The heroine moves faster for {1} s."),
-          "Star": ("Stations work {0}% faster for {1} s.", "Services run {0}% faster after her visit."),
-          "Royal": ("Her presence raises every tip.", "Stations she used pay x{0}.")}
+# What each VIP does on leaving, and after: (English, Japanese, French) for each.
+POWERS = {
+    "Rich": (("Leaves a big tip: +{0}%.", "大きなチップを残します：+{0}%。", "Laisse un gros pourboire : +{0} %."),
+             ("Doubles the takings of the stations he used.", "使ったステーションの売上が2倍になります。",
+              "Double les recettes des postes qu'il a utilisés.")),
+    "Politician": (("Calms everyone: {0} hearts back.", "みんなを落ち着かせます：ハートが{0}個回復。", "Calme tout le monde : {0} cœurs rendus."),
+                   ("Patience drains {0}% slower for a while.", "しばらくの間、忍耐が{0}%ゆっくり減ります。",
+                    "La patience baisse {0} % moins vite pendant un moment.")),
+    "Trainer": (("Speeds the heroine up x{0} for {1} s.", "ヒロインが{1}秒間x{0}速くなります。", "Accélère l'héroïne x{0} pendant {1} s."),
+                ("The heroine moves faster for {1} s.", "ヒロインが{1}秒間速く動きます。", "L'héroïne se déplace plus vite pendant {1} s.")),
+    "Star": (("Stations work {0}% faster for {1} s.", "ステーションが{1}秒間{0}%速く動きます。", "Les postes travaillent {0} % plus vite pendant {1} s."),
+             ("Services run {0}% faster after her visit.", "彼女の来店後、サービスが{0}%速くなります。",
+              "Les soins vont {0} % plus vite après sa visite.")),
+    "Royal": (("Her presence raises every tip.", "彼女がいるだけで、すべてのチップが増えます。", "Sa présence augmente chaque pourboire."),
+              ("Stations she used pay x{0}.", "彼女が使ったステーションの売上がx{0}になります。", "Les postes qu'elle a utilisés rapportent x{0}.")),
+}
 for vip, (english, japanese, french) in VIP_NAMES.items():
     performance, buff = POWERS[vip]
     copy(f"vip_name_{vip}", english, japanese, french)
     copy(f"Popup_VIPBook_Detail_{vip}_Bio_Desc", f"{english} only visits the finest spas in Talvenia.",
          f"{japanese}はタルヴェニアで最高のスパだけを訪れます。", f"{french} ne visite que les plus beaux spas de Talvenia.")
     copy(f"Popup_VIPBook_Detail_{vip}_Title", "Grand exit", "華麗な退場", "Sortie remarquée")
-    copy(f"Popup_VIPBook_Detail_{vip}_Tooltip_Performance", performance)
+    copy(f"Popup_VIPBook_Detail_{vip}_Tooltip_Performance", *performance)
     copy(f"Popup_VIPBook_Detail_{vip}_Tooltip_Buff_Title", "Lasting charm", "余韻", "Charme durable")
-    copy(f"Popup_VIPBook_Detail_{vip}_Tooltip_Buff", buff)
+    copy(f"Popup_VIPBook_Detail_{vip}_Tooltip_Buff", *buff)
     copy(f"Popup_VIPBook_Invite_{vip}_Title", f"Dear {english},", f"{japanese}様", f"Cher·e {french},")
     copy(f"Popup_VIPBook_Invite_{vip}_Desc", "Our spa would be honoured by your visit. A treatment is waiting for you!",
          "当スパへお越しいただけたら光栄です。特別なトリートメントをご用意しています！",

@@ -87,10 +87,10 @@ class ContentBuildTest(unittest.TestCase):
         self.build({
             "a.copy": "Hello | Hi {0}\n  | やあ{0}\n",
             "a.rules.py": RULES + 'table("taskDBs", [name_hash("abc")])',
-            "b.rules.py": RULES + 'table("taskDBs", [2]); copy("HELLO", "Hi {0}")',
+            "b.rules.py": RULES + 'table("taskDBs", [2]); copy("HELLO", "Hi {0}", "", "Salut {0}"); copy("Of", "{0}/{1}")',
         })
         texts = [(it["id"], [entry["val"] for entry in it["data"]]) for it in self.document("copy", "copy")["languages"]]
-        self.assertEqual(texts, [("EN", ["Hi {0}"]), ("JA", ["やあ{0}"]), ("FR", ["Hi {0}"])])
+        self.assertEqual(texts, [("EN", ["Hi {0}", "{0}/{1}"]), ("JA", ["やあ{0}", "{0}/{1}"]), ("FR", ["Salut {0}", "{0}/{1}"])])
         self.assertEqual(self.document("db", "db"), {"taskDBs": [0xF355C740, 2]})
         self.assertEqual(self.document("db", "default_config"), {"configId": "default"})
 
@@ -127,6 +127,7 @@ class ContentBuildTest(unittest.TestCase):
             ("a.svg", SVG.replace("/>", ' data-slice="1 2"/>'), 1),
             ("a.copy", "Key | One\nkey | Two", 2),
             ("a.copy", "# note\nKey | {0} gems | ジェム", 2),
+            ("a.copy", "# note\nKey | {0} gems | {0}ジェム", 2),
             ("bundle.cfg", "\nbundel = ui", 2),
             ("a.rules.py", RULES + "1 / 0", 4),
             ("a.rules.py", RULES + "def (", 4),

@@ -7,6 +7,7 @@ from .payload import payload
 
 LANGUAGES = ("EN", "JA", "FR")
 _PLACE = re.compile(r"\{(\w+)(?:[:,][^{}]*)?\}")
+_WORD = re.compile(r"[^\W\d_]{2,}")
 
 
 def copy_text(origin, key, texts):
@@ -17,6 +18,14 @@ def copy_text(origin, key, texts):
         if text and set(_PLACE.findall(text)) != places:
             raise ContentError(origin, f"the {language} text of '{key}' has other {{places}} than the English one")
     return CopyText(origin, key, (*texts, *[""] * (len(LANGUAGES) - len(texts))))
+
+
+def _check_translated(entry):
+    """Only a text with nothing to translate, such as "{0}/{1}" or "<sprite name=coin> x{0}", may leave the other
+    languages to the English one."""
+    untranslated = [language for language, text in zip(LANGUAGES, entry.texts) if not text]
+    if untranslated and _WORD.search(re.sub(r"\{[^{}]*\}|<[^<>]*>", "", entry.texts[0])):
+        raise ContentError(entry.origin, f"'{entry.key}' has no {' or '.join(untranslated)} text")
 
 
 def read(file, text):
@@ -44,6 +53,8 @@ def merge(entries):
     for entry in entries:
         key = entry.key.lower()  # The game ignores letter case in keys.
         by_key[key] = _combined(by_key[key], entry) if key in by_key else entry
+    for entry in by_key.values():
+        _check_translated(entry)
     languages = [
         {"id": language, "data": [{"id": it.key, "val": it.texts[index] or it.texts[0]} for it in by_key.values()]}
         for index, language in enumerate(LANGUAGES)
