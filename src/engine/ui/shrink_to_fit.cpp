@@ -8,6 +8,6 @@ void ShrinkToFit::OnLateUpdate() {
   const auto parent = Owner()->Parent();
   if (!parent || parent->Size().x <= 0 || parent->Size().y <= 0) return;
   const Vec2 ratio = parent->Size() / glm::max(Owner()->Size(), 1.0f);
-  const Vec3 scale(std::min({ratio.x, ratio.y, 1.0f}));
+  const Vec3 scale(std::min({ratio.x, ratio.y, maxScale}));
   if (Owner()->LocalScale() != scale) Owner()->SetLocalScale(scale);
 }

@@ -61,4 +61,20 @@ TEST_F(LayoutTest, AHiddenWindowCanBeMeasuredAndItsTextWrapsAtTheColumn) {
   EXPECT_LE(Named("T")->Size().x, 401);
 }
 
+TEST_F(LayoutTest, AShrinkingGroupFitsItsParentAndGrowsOnlyAsFarAsAllowed) {
+  const auto room = Show(R"(<Node size="1000 400">
+    <Row name="Cards" component="ShrinkToFit" gap="0"><Image size="500 100"/><Image size="500 100"/></Row>
+    <Row name="Roomy" component="ShrinkToFit" maxScale="1.5" gap="0"><Image size="200 100"/></Row>
+    <Row name="Wide" component="ShrinkToFit" maxScale="3" gap="0"><Image size="400 100"/></Row>
+  </Node>)");
+  StepFrames(2);
+  EXPECT_EQ(Named("Cards")->LocalScale().x, 1);
+  EXPECT_EQ(Named("Roomy")->LocalScale().x, 1.5f);
+  EXPECT_EQ(Named("Wide")->LocalScale(), Vec3(2.5f));
+
+  room->SetSize({500, 400});
+  StepFrames(2);
+  EXPECT_EQ(Named("Cards")->LocalScale().x, 0.5f);
+}
+
 }  // namespace
