@@ -62,6 +62,20 @@ TEST_F(ShopPurchaseTest, APackIsGrantedOnceDoubledTheFirstTimeAndKeptAfterAResta
   EXPECT_TRUE(Store::PendingOrders().empty());
 }
 
+// The opener keeps its own copy of the rewards, and is done once the window opens, not when the player closes it.
+TEST_F(ShopPurchaseTest, TheSuccessWindowOpensOnItsOwnCopyAndDoesNotHoldItsCaller) {
+  Boot();
+  Task<> opening = [] {
+    std::vector rewards{PlayerCurrency::Gems(70)};
+    return G::uiRoot->OpenPurchaseSuccessPopup(rewards, false, {});
+  }();
+  Play("until PurchaseSuccess");
+  EXPECT_TRUE(opening.IsDone());
+  Play(R"(expect rewardContainer "70")");
+  Play(R"(tap closeButton
+          until-gone PurchaseSuccess)");
+}
+
 TEST_F(ShopPurchaseTest, CancellingTellsThePlayerAndLeavesNothingBehind) {
   Boot();
   const int64_t before = Gems();

@@ -129,7 +129,7 @@ void F::OpenPurchaseConfirmation(const CommerceTarget& commerceTarget, const Pla
 
 void F::OpenPurchaseSuccess(const std::vector<PlayerCurrency>& rewards, bool canShowNoAdsToken,
                             const std::vector<PlayerCurrency>& extraRewards) {
-  G::uiRoot->OpenPurchaseSuccess(rewards, canShowNoAdsToken, extraRewards);
+  Detach(G::uiRoot->OpenPurchaseSuccessPopup(rewards, canShowNoAdsToken, extraRewards));
 }
 
 void F::FreeDailyGemsClaimed() { G::uiRoot->OnFreeDailyGemsClaimed(); }

@@ -15,16 +15,6 @@
 #include "simulation/level/level_data_storage.h"
 #include "ui/hub/ui_root.h"
 
-namespace {
-
-Task<> ShowSuccess(Ref<PurchaseSuccessWindow> window, std::vector<PlayerCurrency> rewards, bool canShowNoAdsToken,
-                   std::vector<PlayerCurrency> extraRewards) {
-  co_await window->ShowPurchases(std::move(rewards), canShowNoAdsToken, std::move(extraRewards));
-  if (window) co_await window->Show();
-}
-
-}  // namespace
-
 Task<> UIRoot::OpenShopPopup(ShopTab tab, OpenShopReason reason, Action afterShop, std::any parameter,
                              bool offersBefore, ShopSource shopSource, TrackingShopOpenSource shopOpenSource,
                              int target, bool hasRecommended, ShopType shopType) {
@@ -48,9 +38,12 @@ void UIRoot::OnPurchaseConfirmationSuccess() {
   if (const auto popup = PurchaseConfirmationUi.IfLoaded()) popup->PurchaseValid();
 }
 
-void UIRoot::OpenPurchaseSuccess(const std::vector<PlayerCurrency>& rewards, bool canShowNoAdsToken,
-                                 const std::vector<PlayerCurrency>& extraRewards) {
-  Detach(ShowSuccess(PurchaseSuccessUi.GetWindow(), rewards, canShowNoAdsToken, extraRewards));
+// Done once the rewards are laid out and the window has begun to open, so a caller never waits for the player.
+Task<> UIRoot::OpenPurchaseSuccessPopup(std::vector<PlayerCurrency> rewards, bool canShowNoAdsToken,
+                                        std::vector<PlayerCurrency> extraRewards) {
+  const Ref<PurchaseSuccessWindow> window = PurchaseSuccessUi.GetWindow();
+  co_await window->ShowPurchases(std::move(rewards), canShowNoAdsToken, std::move(extraRewards));
+  if (window) Detach(window->Show());
 }
 
 void UIRoot::OpenExchangePopup(int64_t count, bool isRecommended, std::function<void(PlayerCurrency)> afterExchange,

@@ -60,8 +60,8 @@ class UIRoot : public Component {
   void OpenPurchaseConfirmation(const CommerceTarget& commerceTarget, const PlayerCurrency& currency,
                                 const PriceViewData& priceViewData, Action callback);
   void OnPurchaseConfirmationSuccess();
-  void OpenPurchaseSuccess(const std::vector<PlayerCurrency>& rewards, bool canShowNoAdsToken,
-                           const std::vector<PlayerCurrency>& extraRewards);
+  Task<> OpenPurchaseSuccessPopup(std::vector<PlayerCurrency> rewards, bool canShowNoAdsToken,
+                                  std::vector<PlayerCurrency> extraRewards);
   // Only where the table gives a rate for the shortfall.
   void OpenExchangePopup(int64_t count, bool isRecommended, std::function<void(PlayerCurrency)> afterExchange,
                          TrackingShopOpenSource shopOpenSource, OpenShopReason shopOpenReason, OpenedFrom openedFrom,
