@@ -1,0 +1,25 @@
+// A small header with the player's cash and gems, whose gem button opens the shop.
+#pragma once
+
+#include "commerce/shop/shop_opening.h"
+#include "engine/scene/component.h"
+
+class CustomButton;
+class Text;
+
+class SimpleCurrencyHUDView : public Component {
+ public:
+  void OnShopClicked(ShopTab tab);
+  void RenderCoins();
+  void RenderGems();
+
+  OptionalRef<Text> gemsText, coinsText;
+  OptionalRef<CustomButton> gemsButton;
+  OpenShopReason openShopReason = OpenShopReason::None;
+  bool ignoreFirst = true;
+  FIELDS(gemsText, coinsText, gemsButton, openShopReason, ignoreFirst)
+
+ protected:
+  void OnCreated() override;
+  void OnEnabled() override;
+};
