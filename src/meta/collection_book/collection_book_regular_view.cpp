@@ -272,7 +272,8 @@ Task<> CollectionBookRegularGroup::OnClaimButtonPressed() {
     rewardClaimedSign->SetActive(true);
     if (inventory) {
       inventory->Owner()->SetAsLastSibling();
-      co_await inventory->OnAfterPurchase(rewards, {}, false, 3, true);
+      // The bar lets the displays go itself; the book goes on meanwhile.
+      Detach(inventory->OnAfterPurchase(rewards, {}, false, 3, true));
     }
     // Without the bar the rewards fly to the counters, which lets the displays go.
     if (!inventory || !inventory->IsAnimating()) F::AnimateCurrencies(rewards, false, false, {});
@@ -280,6 +281,7 @@ Task<> CollectionBookRegularGroup::OnClaimButtonPressed() {
     G::currencyTweens->FreezeAllDisplayValue(false);
   }
   if (self && regularView && regularView->book) regularView->book->RefreshRedDotNotif();
+  co_return;
 }
 
 // --- The page
