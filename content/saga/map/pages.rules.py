@@ -13,6 +13,9 @@ HEIGHT = 2000            # Taller than the tallest screen, 2436 x 1827.
 LEVEL_STEP = 210         # Between two pins along the path.
 START = 760              # From the page's left edge to the first pin: room for the spa's house.
 END = 620                # From the last pin to the right edge: room for the way to the next map.
+GATE_FROM_RIGHT = 330    # The centre of the gate to the next map, from the last page's right edge.
+GATE_SIZE = 300
+CHEST_REACH = 140        # Half a chest pin with its key counter, which must keep clear of the gate.
 MIN_WIDTH = 4400         # Wider than the widest view and its loading margin, or the next page would never load.
 PATH_SWING = 190
 PATH_WAVE = 0.62
@@ -112,11 +115,15 @@ def page(spa):
                        f'raycastTarget="false"/>')
     scenery.append(f'<SagaMapSpaPin name="Spa{spa.index + 1}" field="sagaMapSpaViews" spaId="{spa.index + 1}" building="saga_spa_building_{spa.index}" '
                    f'position="{left + 330:.0f} 140"/>')
+    spas_of_map = MAPS[spa.map_id]
+    gate_x = -left - GATE_FROM_RIGHT
     for chest in CHESTS:
         if chest.location != spa.index:
             continue
         step = chest.last_level - spa.first_level + 0.5
         x = left + START + step * LEVEL_STEP
+        if spa is spas_of_map[-1]:
+            x = min(x, gate_x - GATE_SIZE / 2 - CHEST_REACH)
         y = way(x)
         y = y + 300 if y < PATH_MIDDLE else y - 300
         scenery.append(f'<SagaMapChestPin name="Chest{chest.id}" field="ChestViews" chestId="{chest.id}" requiredSpaId="{spa.index + 1}" '
@@ -127,11 +134,9 @@ def page(spa):
                    f'position="{pin_x[i]:.0f} {pin_y[i]:.0f}"/>' for i in range(spa.level_count))
     parts.append(f'<Node name="Pins" anchor="fill">{pins}</Node>')
 
-    spas_of_map = MAPS[spa.map_id]
     buttons = ""
     if spa is spas_of_map[-1]:
-        gate_x = -left - 330
-        parts.append(f'<Image sprite="saga_gate" size="300" position="{gate_x:.0f} 60" raycastTarget="false"/>')
+        parts.append(f'<Image sprite="saga_gate" size="{GATE_SIZE}" position="{gate_x:.0f} 60" raycastTarget="false"/>')
         buttons += (f'<Button field="newWorldButton NewWorldTutorialHighlight" style="gold" size="400 116" '
                     f'position="{gate_x:.0f} -160"/>')
     if spa is spas_of_map[0] and spa.map_id > 1:
