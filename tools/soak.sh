@@ -3,7 +3,7 @@
 # KILLS, INPUTS (the monkey's, for each save) and FUZZ_SECONDS (for each reader) shorten them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitize/leak_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 soak_kill() {
   tools/build.sh release spa-drive
