@@ -11,6 +11,8 @@
 #include "framework/time_manager.h"
 #include "framework/util/time_texts.h"
 #include "framework/zoq.h"
+#include "ui/hub/ui_root.h"
+#include "ui/prelevel/get_more_boosters_window.h"
 #include "ui/prelevel/hex_color.h"
 #include "ui/widgets/custom_button.h"
 
@@ -148,4 +150,19 @@ Task<> BoosterSelectionItem::RunInfiniteTimer(DateTime end, CancellationToken to
   if (token.IsCancelled()) co_return;
   status = count < 1 ? BoosterStatus::Unavailable : BoosterStatus::Available;
   ShowCorrectContainer();
+}
+
+bool BoosterChoice::ApplyClick(std::vector<Boost>& chosen, Boost boost, BoosterStatus status) {
+  if (status == BoosterStatus::Selected && std::ranges::count(chosen, boost) == 0) chosen.push_back(boost);
+  if (status == BoosterStatus::Available) std::erase(chosen, boost);
+  return status == BoosterStatus::Unavailable;
+}
+
+Task<> BoosterChoice::OfferMore(Boost boost) {
+  const auto& config = G::gameConfig->boosterConfig;
+  const auto index = static_cast<size_t>(boost);
+  if (index >= config.boosterGemCost.size() || index >= config.boosterGetAmount.size()) co_return;
+  const auto window = G::uiRoot->GetMoreBoosters.GetWindow();
+  co_await window->SetUp({PlayerCurrency::Gems(config.boosterGemCost[index]), boost, config.boosterGetAmount[index]});
+  Detach(window->Show());
 }

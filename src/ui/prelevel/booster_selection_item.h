@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/date_time.h"
+#include "engine/core/task.h"
 #include "engine/scene/component.h"
 #include "ui/prelevel/booster_service.h"
 
@@ -79,3 +80,11 @@ class BoosterActiveItem : public Component {
   Boost Type = Boost::None;
   FIELDS(Type)
 };
+
+// Both pre-level screens keep the boosters chosen for the coming level the same way: a tap on a slot chooses or
+// drops its booster, and a booster that has run out offers more for gems.
+namespace BoosterChoice {
+// Returns whether the booster has run out, so that the screen offers more.
+bool ApplyClick(std::vector<Boost>& chosen, Boost boost, BoosterStatus status);
+Task<> OfferMore(Boost boost);
+}  // namespace BoosterChoice

@@ -453,23 +453,10 @@ void PreLevelUpgradePopup::OnBoosterHintClicked(Boost type) {
 
 void PreLevelUpgradePopup::OnBoosterClicked(Boost boost, BoosterStatus status) {
   tutorialDialogue->SetActive(false);
-  if (status == BoosterStatus::Selected && std::ranges::count(selectedBoosters, boost) == 0) {
-    selectedBoosters.push_back(boost);
-  } else if (status == BoosterStatus::Unavailable) {
-    Detach(OpenOutOfBoosters(boost));
-  } else if (status == BoosterStatus::Available) {
-    std::erase(selectedBoosters, boost);
-  }
+  if (BoosterChoice::ApplyClick(selectedBoosters, boost, status)) Detach(OpenOutOfBoosters(boost));
 }
 
-Task<> PreLevelUpgradePopup::OpenOutOfBoosters(Boost boost) {
-  const auto& config = G::gameConfig->boosterConfig;
-  const auto index = static_cast<size_t>(boost);
-  if (index >= config.boosterGemCost.size() || index >= config.boosterGetAmount.size()) co_return;
-  const auto window = G::uiRoot->GetMoreBoosters.GetWindow();
-  co_await window->SetUp({PlayerCurrency::Gems(config.boosterGemCost[index]), boost, config.boosterGetAmount[index]});
-  Detach(window->Show());
-}
+Task<> PreLevelUpgradePopup::OpenOutOfBoosters(Boost boost) { return BoosterChoice::OfferMore(boost); }
 
 void PreLevelUpgradePopup::OnBoosterPurchased(Boost boost) {
   for (const Ref<BoosterSelectionItem>& slot : boosterSlots) {

@@ -313,23 +313,10 @@ void PrelevelWindow::ClickSlotsOf(Boost boost) {
 
 void PrelevelWindow::OnBoosterClicked(Boost boost, BoosterStatus status) {
   tutorialDialogue->SetActive(false);
-  if (status == BoosterStatus::Selected && std::ranges::count(_selectedBoosters, boost) == 0) {
-    _selectedBoosters.push_back(boost);
-  } else if (status == BoosterStatus::Unavailable) {
-    Detach(OpenOutOfBoosters(boost));
-  } else if (status == BoosterStatus::Available) {
-    std::erase(_selectedBoosters, boost);
-  }
+  if (BoosterChoice::ApplyClick(_selectedBoosters, boost, status)) Detach(OpenOutOfBoosters(boost));
 }
 
-Task<> PrelevelWindow::OpenOutOfBoosters(Boost boost) {
-  const auto& config = G::gameConfig->boosterConfig;
-  const auto index = static_cast<size_t>(boost);
-  if (index >= config.boosterGemCost.size() || index >= config.boosterGetAmount.size()) co_return;
-  const auto window = G::uiRoot->GetMoreBoosters.GetWindow();
-  co_await window->SetUp({PlayerCurrency::Gems(config.boosterGemCost[index]), boost, config.boosterGetAmount[index]});
-  Detach(window->Show());
-}
+Task<> PrelevelWindow::OpenOutOfBoosters(Boost boost) { return BoosterChoice::OfferMore(boost); }
 
 void PrelevelWindow::OnBoosterPurchased(Boost boost) {
   for (const Ref<BoosterSelectionItem>& slot : boosterSlots) {
