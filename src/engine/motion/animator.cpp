@@ -57,11 +57,18 @@ float Animator::GetFloat(std::string_view name) const {
 
 bool Animator::HasParameter(std::string_view name) const { return controller && controller->Tests(name); }
 
+int32_t Animator::StringToHash(std::string_view name) {
+  // FNV-1a: short, and the same on every machine.
+  uint32_t hash = 2166136261u;
+  for (const char c : name) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+  return static_cast<int32_t>(hash);
+}
+
 AnimatorStateInfo Animator::CurrentState(int layer) const {
   if (!controller) return {};
   const Layer current = layers_.empty() ? Layer{controller->EntryStates().at(layer)} : layers_.at(layer);
   const AnimatorState& state = StateOf(current);
-  return {state.name, SecondsOf(state), FractionPlayed(state, current.time)};
+  return {state.name, SecondsOf(state), FractionPlayed(state, current.time), StringToHash(state.name)};
 }
 
 bool Animator::IsInState(std::string_view name) const {

@@ -1,4 +1,5 @@
-// Plays a controller's state machine on its object. States and parameters go by name, so nothing needs hashing.
+// Plays a controller's state machine on its object. States and parameters go by name; a state's hash is offered for
+// windows that keep the states they wait for as numbers.
 #pragma once
 
 #include <map>
@@ -10,8 +11,9 @@ class Pose;
 
 struct AnimatorStateInfo {
   std::string name;
-  float length = 0;          // Seconds at the state's own speed.
-  float normalizedTime = 0;  // 1 at the end of the clip, and counting on.
+  float length = 0;           // Seconds at the state's own speed.
+  float normalizedTime = 0;   // 1 at the end of the clip, and counting on.
+  int32_t shortNameHash = 0;  // StringToHash of the name.
 
   bool IsName(std::string_view other) const { return name == other; }
 };
@@ -38,6 +40,9 @@ class Animator : public Component {
   int GetInteger(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
   float GetFloat(std::string_view name) const;
   bool HasParameter(std::string_view name) const;
+
+  // The same for the same name in every run, so a hash may be kept across loads.
+  static int32_t StringToHash(std::string_view name);
 
   AnimatorStateInfo CurrentState(int layer = 0) const;
   bool IsInState(std::string_view name) const;

@@ -13,6 +13,7 @@ class UIPopup : public UIWindow {
   void OnPopupClosed(std::function<void()> callback) { onPopupCloseListener.push_back(std::move(callback)); }
 
   void SetTriggerPopupAnim(std::string trigger) { SetTrigger(popupAnim, std::move(trigger)); }
+  void AddPopupAnimState(const std::string& state) { AddAnimState(state); }
   bool IsPopupAnimStateCorrect(std::string_view state) const { return IsInState(popupAnim, state); }
   Task<> WaitPopupAnimStateCorrect(std::string state) { return WaitForState(popupAnim, std::move(state)); }
 

@@ -12,6 +12,7 @@ class UIView : public UIWindow {
   bool IsShow() const { return Owner()->ActiveInHierarchy(); }
 
   void SetTriggerUIAnim(std::string trigger) { SetTrigger(uiAnim, std::move(trigger)); }
+  void AddUIAnimState(const std::string& state) { AddAnimState(state); }
   bool IsUIAnimStateCorrect(std::string_view state) const { return IsInState(uiAnim, state); }
   Task<> WaitUIAnimStateCorrect(std::string state) { return WaitForState(uiAnim, std::move(state)); }
 

@@ -14,12 +14,14 @@ bool UIWindow::TryBeginShow() {
 }
 
 Task<> UIWindow::PlayOpening(Ref<Animator> animator) {
+  AddAnimState(ANIM_STATE_SHOW);
   SetTrigger(animator, ANIM_TRIGGER_SHOW);
   co_await OnShow();
   if (animator) co_await WaitWhileActive(animator, ANIM_STATE_SHOW);
 }
 
 Task<> UIWindow::PlayClosing(Ref<Animator> animator) {
+  AddAnimState(ANIM_STATE_HIDE);
   SetTrigger(animator, ANIM_TRIGGER_HIDE);
   return animator ? WaitWhileActive(animator, ANIM_STATE_HIDE) : Task<>();
 }
@@ -31,15 +33,26 @@ void UIWindow::SetTrigger(const Ref<Animator>& animator, std::string trigger) {
   animator->SetTrigger(currentAnimTrigger);
 }
 
-bool UIWindow::IsInState(const Ref<Animator>& animator, std::string_view state) {
-  return !animator || animator->CurrentState().IsName(state);
+void UIWindow::AddAnimState(const std::string& state) {
+  if (!animHash.contains(state)) animHash.emplace(state, Animator::StringToHash(state));
+}
+
+// A state asked about before it was added is hashed on the spot, which gives the same answer.
+bool UIWindow::IsInState(const Ref<Animator>& animator, std::string_view state) const {
+  if (!animator) return true;
+  const auto found = animHash.find(std::string(state));
+  const int32_t hash = found != animHash.end() ? found->second : Animator::StringToHash(state);
+  return animator->CurrentState().shortNameHash == hash;
 }
 
 Task<> UIWindow::WaitForState(Ref<Animator> animator, std::string state) {
-  return Until([animator, state] { return IsInState(animator, state); }, DestroyToken());
+  AddAnimState(state);
+  return Until([self = Ref<UIWindow>(this), animator, state] { return self->IsInState(animator, state); },
+               DestroyToken());
 }
 
 Task<> UIWindow::WaitWhileActive(Ref<Animator> animator, std::string state) {
-  return Until(
-      [animator, state, owner = Owner()] { return IsInState(animator, state) || !owner->ActiveInHierarchy(); });
+  return Until([self = Ref<UIWindow>(this), animator, state, owner = Owner()] {
+    return self->IsInState(animator, state) || !owner->ActiveInHierarchy();
+  });
 }

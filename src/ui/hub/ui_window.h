@@ -1,6 +1,8 @@
 // What popups and views share: an optional animator that is triggered to show or hide, and reports when it has.
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/scene/component.h"
 
 class Animator;
@@ -26,10 +28,13 @@ class UIWindow : public Component {
   // Ends early if the window is deactivated.
   Task<> PlayClosing(Ref<Animator> animator);
   void SetTrigger(const Ref<Animator>& animator, std::string trigger);
-  static bool IsInState(const Ref<Animator>& animator, std::string_view state);
+  // Remembers the hash of a state that the window waits for.
+  void AddAnimState(const std::string& state);
+  bool IsInState(const Ref<Animator>& animator, std::string_view state) const;
   Task<> WaitForState(Ref<Animator> animator, std::string state);
 
   bool firstTimeShow = true;
+  std::unordered_map<std::string, int32_t> animHash;
 
  private:
   Task<> WaitWhileActive(Ref<Animator> animator, std::string state);
