@@ -1,13 +1,18 @@
 // The shop sells through the stand-in store: each paid order is granted once, however the game is stopped.
+#include <fstream>
+
 #include "app/signals/f.h"
 #include "commerce/currency/currency_exchange_service.h"
 #include "commerce/currency/player_currency_service.h"
+#include "commerce/shop/shop_data.h"
 #include "commerce/shop/shop_opening.h"
 #include "commerce/shop/shop_service.h"
+#include "commerce/store/purchase_handler.h"
 #include "data/save/user_data.h"
 #include "engine/core/json.h"
 #include "framework/time_manager.h"
 #include "meta/upgrades/opened_from.h"
+#include "platform/settings.h"
 #include "platform/storage/preferences.h"
 #include "platform/store/store.h"
 #include "support/game_test.h"
@@ -126,6 +131,61 @@ TEST_F(ShopPurchaseTest, TwoWaitingOrdersOfOnePackAreBothGrantedOnce) {
   EXPECT_TRUE(Store::PendingOrders().empty());
   Play("restart\nwait 5");
   EXPECT_EQ(Gems(), before + 200);
+}
+
+// Where a parent approves purchases, the request ends at once, and the order comes with a later start, as asked for.
+TEST_F(ShopPurchaseTest, APurchaseAwaitingApprovalFreesThePlayerAndArrivesOnceApproved) {
+  Boot();
+  G::userData->IapData.doubleGemsPurchased = true;
+  const int64_t before = Gems();
+  std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true}})";
+  Settings::Load(tempFolder / "ask.json");
+  OpenShop();
+  Play(R"(tap FirstPack
+          tap buyButton
+          until "Your purchase is waiting for approval. It will arrive once approved."
+          wait 4)");
+  EXPECT_EQ(Gems(), before);
+  EXPECT_FALSE(game.IsInputBlocked());
+  EXPECT_FALSE(G::shopData->IsPurchaseInProgress());
+  ASSERT_EQ(G::userData->IapData.Purchases.size(), 1u);
+  EXPECT_EQ(G::userData->IapData.Purchases[0].Source, IapSourceReason::SHOP);
+
+  Settings::Load({});
+  Play("restart\nwait 5");
+  EXPECT_EQ(Gems(), before + 100);
+  EXPECT_TRUE(G::userData->IapData.Purchases.empty());
+  Play("restart\nwait 5");
+  EXPECT_EQ(Gems(), before + 100);
+}
+
+// An order of a product that the store no longer sells is kept for the day it is sold again, and grants nothing.
+TEST_F(ShopPurchaseTest, AnOrderOfAProductNoLongerOnSaleWaitsUngranted) {
+  Boot();
+  const int64_t before = Gems();
+  const Store::Order order{"co.vornlab.spa.gem99", "gone", R"({"Store":"Local","TransactionID":"gone"})"};
+  Preferences::SetString("store.pendingOrders", ToJson(std::vector{order}));
+  Play("restart\nwait 5");
+  EXPECT_EQ(Gems(), before);
+  ASSERT_EQ(Store::PendingOrders().size(), 1u);
+  EXPECT_EQ(Store::PendingOrders()[0].transactionId, "gone");
+}
+
+// A pack holds its row's contents; an id that the table lacks holds nothing and is no kind of product.
+TEST_F(ShopPurchaseTest, TheContentsOfAProductComeFromItsRow) {
+  Boot();
+  PurchaseAdditionalData additional{.ProductType = ProductType::Coins, .SpecialOffer = true};
+  std::vector<PlayerCurrency> contents{PlayerCurrency::Stars(1)};
+  EXPECT_TRUE(G::purchaseHandler->GetIapProductsMultiplied("co.vornlab.spa.gem03", contents, additional));
+  EXPECT_EQ(contents, (std::vector{PlayerCurrency::Stars(1), PlayerCurrency::Gems(100)}));
+  EXPECT_EQ(additional.ProductType, ProductType::Gems);
+  EXPECT_FALSE(additional.SpecialOffer || additional.TieredOffer || additional.ScheduledOffer);
+
+  EXPECT_FALSE(G::purchaseHandler->GetIapProductsMultiplied("gem03", additional)) << "rows name full ids";
+  EXPECT_FALSE(G::purchaseHandler->GetIapProductsMultiplied("co.vornlab.spa.gem99", contents, additional));
+  EXPECT_EQ(contents.size(), 2u);
+  EXPECT_EQ(additional.ProductType, ProductType::None);
+  EXPECT_TRUE(PurchaseAdditionalData::Of(ProductType::TieredOffer).TieredOffer);
 }
 
 // A shortfall of 150 cash at 10 cash a gem costs 15 gems; too few gems open the shop instead and change nothing.

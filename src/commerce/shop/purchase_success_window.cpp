@@ -16,13 +16,9 @@
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_service.h"
-#include "meta/upgrades/opened_from.h"
 #include "presentation/hud/hud_presentation_factory.h"
-#include "services/tracking/tracking_handler.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/hub/ui_root.h"
-#include "ui/in_level/helper.h"
-#include "ui/prelevel/boost.h"
 #include "ui/widgets/currency_visual_setter.h"
 #include "ui/widgets/custom_button.h"
 
@@ -32,34 +28,6 @@ namespace {
 
 bool IsManager(const PlayerCurrency& reward) {
   return reward.type == CurrencyType::PremiumManager || reward.type == CurrencyType::PremiumManagerTLS;
-}
-
-void ResumeOpener(OpenShopReason reason, const std::any& parameter, int target) {
-  switch (reason) {
-    case OpenShopReason::Upgrade: {
-      const auto* openedFrom = std::any_cast<OpenedFrom>(&parameter);
-      F::OpenUpgrade(openedFrom ? *openedFrom : OpenedFrom::Building, target);
-      G::gameSupport->trackingHandler->TrackOpenUpgradePopup("purchase_iap_upgrade", "purchase_iap");
-      break;
-    }
-    case OpenShopReason::OutOfHelpers:
-      if (const auto* helper = std::any_cast<Helper>(&parameter)) F::OpenOutOfHelper(*helper);
-      break;
-    case OpenShopReason::OutOfBoosters:
-      if (const auto* boost = std::any_cast<Boost>(&parameter))
-        F::OpenPreLevelPopupFlow(G::sagaMapService->GetMaxCompletedLevel(), *boost);
-      break;
-    case OpenShopReason::OutOfLives: F::OpenEnergyInfo(); break;
-    case OpenShopReason::Wheel: F::OpenLotteryWheel(); break;
-    case OpenShopReason::NearMiss: F::HideNearMiss(false); break;
-    case OpenShopReason::TimeLimitedSpaOutOfTime: F::ShowTimeLimitedSpaOutOfTimePopup(true); break;
-    case OpenShopReason::TimeLimitedSpaRetry: F::ShowTimeLimitedSpaRetryPopup(true); break;
-    case OpenShopReason::PremiumManagerOffer: F::ReshowSpecialOfferManagerAllPackPopup(true); break;
-    case OpenShopReason::PremiumManagerOfferBlackFriday:
-      F::ReshowSpecialOfferManagerAllPackBlackFridayPopup(true);
-      break;
-    default: break;
-  }
 }
 
 }  // namespace
@@ -127,7 +95,7 @@ Task<> PurchaseSuccessWindow::OnClose() {
   const int target = G::shopService->GetShopOpenTarget();
   G::shopService->SetShopOpenReason(OpenShopReason::None, {}, 0);
   Detach(Hide());
-  ResumeOpener(reason, parameter, target);
+  ShopService::ReturnToOpener(reason, parameter, target, "purchase_iap");
   F::LobbyDequeue();
 
   const auto managers = std::ranges::count_if(rewardsData, IsManager);

@@ -1,13 +1,18 @@
 // Runs one store purchase at a time, from the request to its grant or its failure.
 #pragma once
 
+#include <atomic>
+
 #include "commerce/store/iap_source_reason.h"
 
 struct IAPTransaction;
+struct PurchaseData;
 
 class ShopData {
  public:
   static constexpr std::string_view TemplateId = "co.vornlab.spa.";
+  static constexpr int64_t False = 0;
+  static constexpr int64_t True = 1;
   // Tables and the store use full ids; analytics, offers and signals short ones. Each takes either.
   static std::string ShortId(std::string_view productId);
   static std::string FullId(std::string_view productId) { return std::string(TemplateId) + ShortId(productId); }
@@ -17,11 +22,16 @@ class ShopData {
 
   void OnPurchaseExecutedSuccess(const std::string& productId, const IAPTransaction& transaction);
   void OnPurchaseExecutedStoreFailure(const std::string& productId, const std::string& reason);
-  void OnPurchaseExecutedConsumingError(const std::string& productId) { OnPurchaseFailed(productId); }
-  void OnPurchaseExecutedSaveValidationFailure(const std::string& productId) { OnPurchaseFailed(productId); }
+  void OnPurchaseExecutedConsumingError(const std::string& productId);
+  void OnPurchaseExecutedSaveValidationFailure(const std::string& productId);
+  void OnPurchaseExecuted(const PurchaseData& purchaseData, const IAPTransaction* transaction);
+  // A purchase that waits for approval ends the request; its order is granted when it comes.
+  void OnPurchasePostponed(const std::string& productId);
+
+  bool IsPurchaseInProgress() const { return purchaseInProgress.load() == True; }
 
  private:
   void OnPurchaseFailed(const std::string& productId);
 
-  bool purchaseInProgress = false;
+  std::atomic<int64_t> purchaseInProgress = False;
 };

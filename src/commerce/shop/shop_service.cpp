@@ -14,8 +14,11 @@
 #include "data/save/user_data.h"
 #include "framework/time_manager.h"
 #include "meta/saga/saga_map_service.h"
+#include "meta/upgrades/opened_from.h"
 #include "services/tracking/tracking_handler.h"
 #include "ui/hub/ui_root.h"
+#include "ui/in_level/helper.h"
+#include "ui/prelevel/boost.h"
 
 namespace {
 
@@ -88,4 +91,33 @@ void ShopService::ClaimFreeDailyGems() {
   G::playerCurrencyService->TryDeposit(PlayerCurrency::Gems(FreeGemsClaimAmount()),
                                        CurrencyOperationContext::FreeDailyGems(earlierClaims));
   F::FreeDailyGemsClaimed();
+}
+
+void ShopService::ReturnToOpener(OpenShopReason reason, const std::any& parameter, int target,
+                                 std::string_view source) {
+  switch (reason) {
+    case OpenShopReason::Upgrade: {
+      const auto* openedFrom = std::any_cast<OpenedFrom>(&parameter);
+      F::OpenUpgrade(openedFrom ? *openedFrom : OpenedFrom::Building, target);
+      G::gameSupport->trackingHandler->TrackOpenUpgradePopup(fmt::format("{}_upgrade", source), std::string(source));
+      break;
+    }
+    case OpenShopReason::OutOfHelpers:
+      if (const auto* helper = std::any_cast<Helper>(&parameter)) F::OpenOutOfHelper(*helper);
+      break;
+    case OpenShopReason::OutOfBoosters:
+      if (const auto* boost = std::any_cast<Boost>(&parameter))
+        F::OpenPreLevelPopupFlow(G::sagaMapService->GetMaxCompletedLevel(), *boost);
+      break;
+    case OpenShopReason::OutOfLives: F::OpenEnergyInfo(); break;
+    case OpenShopReason::Wheel: F::OpenLotteryWheel(); break;
+    case OpenShopReason::NearMiss: F::HideNearMiss(false); break;
+    case OpenShopReason::TimeLimitedSpaOutOfTime: F::ShowTimeLimitedSpaOutOfTimePopup(true); break;
+    case OpenShopReason::TimeLimitedSpaRetry: F::ShowTimeLimitedSpaRetryPopup(true); break;
+    case OpenShopReason::PremiumManagerOffer: F::ReshowSpecialOfferManagerAllPackPopup(true); break;
+    case OpenShopReason::PremiumManagerOfferBlackFriday:
+      F::ReshowSpecialOfferManagerAllPackBlackFridayPopup(true);
+      break;
+    default: break;
+  }
 }

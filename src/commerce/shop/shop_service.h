@@ -18,6 +18,9 @@ class ShopService {
   OpenShopReason GetShopOpenReason() const { return openShopReason; }
   const std::any& GetShopOpenParameter() const { return openShopParameter; }
   int GetShopOpenTarget() const { return openShopTarget; }
+  // Takes the player back to what sent them to the shop, once it or the purchase that it led to is over. The source
+  // names, for analytics, which of the two it was.
+  static void ReturnToOpener(OpenShopReason reason, const std::any& parameter, int target, std::string_view source);
 
   // Both append.
   void FillShopData(std::vector<ShopButtonData>& rows, ProductType type) const;

@@ -50,11 +50,6 @@ REGISTER_CLASS(ShopPanelSlot, Component);
 
 namespace {
 
-template <class T>
-const T* ParameterAs(const std::any& parameter) {
-  return std::any_cast<T>(&parameter);
-}
-
 Ref<CanvasGroup> FadeOf(const Ref<SceneObject>& item) {
   const auto group = item->GetComponent<CanvasGroup>();
   return group ? group : item->AddComponent<CanvasGroup>();
@@ -433,31 +428,7 @@ void ShopWindow::OnClose() {
   F::ShopClosed(reason);
   if (afterShop) afterShop();
 
-  switch (reason) {
-    case OpenShopReason::Upgrade: {
-      const auto* openedFrom = ParameterAs<OpenedFrom>(parameter);
-      F::OpenUpgrade(openedFrom ? *openedFrom : OpenedFrom::Building, target);
-      G::gameSupport->trackingHandler->TrackOpenUpgradePopup("shop_upgrade", "shop");
-      break;
-    }
-    case OpenShopReason::OutOfHelpers:
-      if (const auto* helper = ParameterAs<Helper>(parameter)) F::OpenOutOfHelper(*helper);
-      break;
-    case OpenShopReason::OutOfBoosters:
-      if (const auto* boost = ParameterAs<Boost>(parameter))
-        F::OpenPreLevelPopupFlow(G::sagaMapService->GetMaxCompletedLevel(), *boost);
-      break;
-    case OpenShopReason::OutOfLives: F::OpenEnergyInfo(); break;
-    case OpenShopReason::Wheel: F::OpenLotteryWheel(); break;
-    case OpenShopReason::NearMiss: F::HideNearMiss(false); break;
-    case OpenShopReason::TimeLimitedSpaOutOfTime: F::ShowTimeLimitedSpaOutOfTimePopup(true); break;
-    case OpenShopReason::TimeLimitedSpaRetry: F::ShowTimeLimitedSpaRetryPopup(true); break;
-    case OpenShopReason::PremiumManagerOffer: F::ReshowSpecialOfferManagerAllPackPopup(true); break;
-    case OpenShopReason::PremiumManagerOfferBlackFriday:
-      F::ReshowSpecialOfferManagerAllPackBlackFridayPopup(true);
-      break;
-    default: break;
-  }
+  ShopService::ReturnToOpener(reason, parameter, target, "shop");
 
   if (claimedFreeCash) {
     if (const auto flights = G::uiRoot->UIAnimationView.GetWindow()) flights->StopAnimation();

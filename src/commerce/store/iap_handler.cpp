@@ -36,33 +36,46 @@ void Deliver(const IAPTransaction& transaction) {
 void IAPHandler::Init(Ref<Main> main) { *this = {}; }
 
 void IAPHandler::InitIAP(bool forceReinit) {
+  InitIAPObjects(forceReinit);
   if (iapInitialized && !forceReinit) return;
-  const IAPManager::Listener listener{
-      .onIAPInitializeSuccess = [this](const auto& products) { OnIAPInitializeSuccess(products); },
-      .onIAPInitializeFailed = [](const std::string& message) { F::InAppsInitialized(false, message); },
-      .onIAPPurchasePending = [this](const auto& transaction) { AddPendingTransactions(transaction); },
-  };
-  Zoq::IAP()->Initialize(InitIAPObjects(), listener, forceReinit);
+  Zoq::IAP()->Initialize(
+      iapProducts, [this](const auto& products) { OnIAPInitializeSuccess(products); },
+      [this](const std::string& reason) { OnIAPInitializeFailed(reason); },
+      [this](const IAPTransaction& transaction) { OnIAPPurchasePending(transaction); }, forceReinit);
 }
 
-void IAPHandler::CheckAdditionalIAP() { Detach(Zoq::IAP()->InitAdditionalIAP(InitIAPObjects())); }
+void IAPHandler::CheckAdditionalIAP() {
+  InitAdditionalIAPObjects();
+  Detach(Zoq::IAP()->InitAdditionalIAP(iapProducts));
+}
 
 void IAPHandler::ReinitializeIAPHandler() {
   if (!Zoq::IAP()->IsInitialized()) InitIAP(true);
 }
 
-std::vector<std::string> IAPHandler::InitIAPObjects() {
-  std::vector<std::string> ids;
+void IAPHandler::InitIAPObjects(bool forceInit) {
+  if (initialized && !forceInit) return;
+  for (const ShopProductDB& row : G::dbService->GetShopProductDBs()) iapItems[row.productId] = {row.productId};
+  iapProducts.clear();
+  for (const ShopProductDB& row : G::dbService->GetShopProductDBs()) iapProducts.push_back({row.productId});
+  initialized = true;
+}
+
+// Keeps the store's prices of the products it knows already.
+void IAPHandler::InitAdditionalIAPObjects() {
+  iapProducts.clear();
   for (const ShopProductDB& row : G::dbService->GetShopProductDBs()) {
     iapItems.try_emplace(row.productId, IAPDataItem{row.productId});
-    ids.push_back(row.productId);
+    iapProducts.push_back({row.productId});
   }
-  return ids;
 }
 
 void IAPHandler::OnIAPInitializeSuccess(const std::vector<Store::Product>& products) {
+  storeProducts = products;
   for (const Store::Product& product : products) {
-    IAPDataItem& item = iapItems.at(product.id);
+    const auto found = iapItems.find(product.id);
+    if (found == iapItems.end()) continue;
+    IAPDataItem& item = found->second;
     item.priceDecimal = product.price;
     item.priceWithoutCurrency = fmt::to_string(product.price);
     item.descriptionName = product.title;
@@ -72,6 +85,8 @@ void IAPHandler::OnIAPInitializeSuccess(const std::vector<Store::Product>& produ
   iapInitialized = true;
   F::InAppsInitialized(true, "");
 }
+
+void IAPHandler::OnIAPInitializeFailed(const std::string& reason) { F::InAppsInitialized(false, reason); }
 
 const IAPDataItem* IAPHandler::GetIAP(std::string_view checkName) const {
   return FindBoughtItem(ShopData::FullId(checkName));
@@ -93,14 +108,19 @@ void IAPHandler::PurchaseIAP(std::string productId) {
     return OnIAPPurchaseFailure(productId, PurchaseFailureReason::PurchasingUnavailable);
 
   G::Save(false);
-  Detach(Zoq::IAP()->PurchaseIAP(item->GetCurrentId(), std::bind_front(&IAPHandler::AddPendingTransactions, this),
-                                 std::bind_front(&IAPHandler::OnIAPPurchaseFailure, this)));
+  Zoq::IAP()->PurchaseIAP(
+      item->GetCurrentId(), [this](const IAPTransaction& transaction) { OnIAPPurchaseSuccess(transaction); },
+      [this](const std::string& id, PurchaseFailureReason reason) { OnIAPPurchaseFailure(id, reason); },
+      [this](const std::string& id) { OnIAPPurchasePostponed(id); });
 }
 
 void IAPHandler::OnIAPPurchaseFailure(const std::string& productID, PurchaseFailureReason reason) {
   F::PurchaseExecutedStoreFailure(productID, ReasonText(reason));
   F::BlockInput(false);
 }
+
+// The order comes with a later start, once approved; the player is not kept waiting for it.
+void IAPHandler::OnIAPPurchasePostponed(const std::string& productID) { G::shopData->OnPurchasePostponed(productID); }
 
 void IAPHandler::RestorePurchase() {
   if (!G::internetAvailable) return G::ui->QueuePopup(PopupState::NoInternet, {});
@@ -127,12 +147,19 @@ void IAPHandler::Update(float dtSec) {
 
 // Delivering needs no network, and a player who has paid is waiting behind a blocker, so it does not wait for one.
 void IAPHandler::FinishPurchase() {
-  for (const IAPTransaction& transaction : std::exchange(pendingTransactions, {})) {
+  for (IAPTransaction transaction : std::vector(pendingTransactions)) {
+    if (!transaction.validated) continue;
     const bool delivered = Zoq::IAP()->WasConfirmed(transaction) ||
                            G::userData->IapData.lastGrantedTransactionId == transaction.receiptData.TransactionID;
     if (!delivered) Deliver(transaction);
     Zoq::IAP()->ConfirmPendingPurchase(transaction);
+    toRemovedTransactions.push_back(transaction);
   }
+  std::erase_if(pendingTransactions, [this](const IAPTransaction& transaction) {
+    return std::ranges::count(toRemovedTransactions, transaction.receiptData.TransactionID,
+                              [](const IAPTransaction& removed) { return removed.receiptData.TransactionID; }) > 0;
+  });
+  toRemovedTransactions.clear();
 }
 
 bool IAPHandler::AddIAPData(const std::string& productId, std::vector<SerializablePlayerCurrency> items,

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "commerce/store/iap_manager.h"
 #include "commerce/store/iap_source_reason.h"
 #include "commerce/store/iap_transaction.h"
 #include "data/save/iap_data.h"
@@ -53,13 +54,22 @@ class IAPHandler {
  private:
   static constexpr float pendingPurchaseTimeCheck = 1;
 
-  std::vector<std::string> InitIAPObjects();
+  void InitIAPObjects(bool forceInit);
+  void InitAdditionalIAPObjects();
   void OnIAPInitializeSuccess(const std::vector<Store::Product>& products);
+  void OnIAPInitializeFailed(const std::string& reason);
+  void OnIAPPurchasePending(const IAPTransaction& transaction) { AddPendingTransactions(transaction); }
+  void OnIAPPurchaseSuccess(const IAPTransaction& transaction) { AddPendingTransactions(transaction); }
   void OnIAPPurchaseFailure(const std::string& productID, PurchaseFailureReason reason);
+  void OnIAPPurchasePostponed(const std::string& productID);
   void AddPendingTransactions(const IAPTransaction& transaction);
   void FinishPurchase();
 
+  std::vector<IAPProduct> iapProducts;
   std::map<std::string, IAPDataItem, std::less<>> iapItems;
-  std::vector<IAPTransaction> pendingTransactions;
+  std::vector<Store::Product> storeProducts;
+  bool initialized = false;  // The catalogue is built.
   float dtBuff = 0;
+  std::vector<IAPTransaction> pendingTransactions;
+  std::vector<IAPTransaction> toRemovedTransactions;
 };

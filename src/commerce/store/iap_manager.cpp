@@ -2,7 +2,6 @@
 
 #include "data/save/save_data_manager.h"
 #include "engine/core/json.h"
-#include "framework/util/util.h"
 #include "framework/zoq.h"
 
 namespace {
@@ -15,39 +14,68 @@ const char* Explain(InitializationFailureReason reason) {
   }
 }
 
+bool Contains(const std::vector<std::string>& list, const std::string& value) {
+  return std::ranges::find(list, value) != list.end();
+}
+
+std::vector<Store::ProductDefinition> Definitions(const std::vector<IAPProduct>& products) {
+  std::vector<Store::ProductDefinition> definitions;
+  for (const IAPProduct& product : products) definitions.push_back({product.name, product.type});
+  return definitions;
+}
+
 }  // namespace
 
-void IAPManager::Initialize(std::vector<std::string> productIds, Listener inListener, bool forceInit) {
-  if (forceInit) initialized = false;
-  processedProducts = std::move(productIds);
+void IAPManager::Initialize(const std::vector<IAPProduct>& products, ProductsCallback onInitializeSuccess,
+                            std::function<void(const std::string&)> onInitializeFailed,
+                            TransactionCallback onPurchasePending, bool forceInit) {
+  if (forceInit) {
+    initialized = false;
+    builder.clear();
+  }
+  processedProducts.clear();
   receivedTransactions =
       Zoq::Save()->GetData<ReceivedTransactions>(receivedTransactionsKey).value_or(ReceivedTransactions());
-  listener = std::move(inListener);
+  onIAPInitializeSuccess = std::move(onInitializeSuccess);
+  onIAPInitializeFailed = std::move(onInitializeFailed);
+  onIAPPurchasePending = std::move(onPurchasePending);
+  if (builder.empty()) {
+    builder = Definitions(products);
+    for (const IAPProduct& product : products) processedProducts.push_back(product.name);
+  }
   ReInitialize();
 }
 
-Task<> IAPManager::FetchCatalogue() {
-  const auto answer = co_await Store::FetchProducts(processedProducts);
-  if (const auto* reason = std::get_if<InitializationFailureReason>(&answer))
-    co_return listener.onIAPInitializeFailed(Explain(*reason));
-  products = std::get<std::vector<Store::Product>>(answer);
+void IAPManager::ReInitialize() { Store::Initialize(*this, builder); }
+
+void IAPManager::OnInitialized(Store::Controller& controller, Store::Extensions& extensions) {
+  storeController = &controller;
+  extensions.onDeferred = [this](const Store::Product& product) { OnPostponedPurchase(product); };
   initialized = true;
-  listener.onIAPInitializeSuccess(products);
-  for (const Store::Order& order : Store::PendingOrders()) {
-    if (GetProduct(order.productId)) listener.onIAPPurchasePending(ProcessPurchase(order, true));
-  }
+  if (onIAPInitializeSuccess) onIAPInitializeSuccess(controller.Products());
 }
 
-Task<> IAPManager::InitAdditionalIAP(std::vector<std::string> productIds) {
+void IAPManager::OnInitializeFailed(InitializationFailureReason error, const std::string& message) {
+  if (onIAPInitializeFailed) onIAPInitializeFailed(message.empty() ? Explain(error) : message);
+}
+
+Task<> IAPManager::InitAdditionalIAP(std::vector<IAPProduct> products) {
   co_await Until([this] { return initialized; });
-  const size_t known = processedProducts.size();
-  for (const std::string& id : productIds) Util::SafeAdd(processedProducts, id);
-  if (processedProducts.size() > known) co_await FetchCatalogue();
+  std::vector<Store::ProductDefinition> added;
+  for (const IAPProduct& product : products) {
+    if (!Contains(processedProducts, product.name)) added.push_back({product.name, product.type});
+  }
+  if (added.empty() || !storeController) co_return;
+  storeController->FetchAdditionalProducts(
+      added,
+      [this] {
+        if (onIAPInitializeSuccess && storeController) onIAPInitializeSuccess(storeController->Products());
+      },
+      [](InitializationFailureReason) {});
 }
 
 const Store::Product* IAPManager::GetProduct(std::string_view productID) const {
-  const auto found = std::ranges::find(products, productID, &Store::Product::id);
-  return initialized && found != products.end() ? &*found : nullptr;
+  return initialized && storeController ? storeController->FindProduct(productID) : nullptr;
 }
 
 std::string IAPManager::GetCurrencyCode(std::string_view iapID) const {
@@ -55,43 +83,82 @@ std::string IAPManager::GetCurrencyCode(std::string_view iapID) const {
   return product && !product->currencyCode.empty() ? product->currencyCode : "null";
 }
 
-Task<> IAPManager::PurchaseIAP(std::string productID, TransactionCallback onIAPPurchaseSuccess,
-                               FailureCallback onIAPPurchaseFailed) {
+void IAPManager::PurchaseIAP(const std::string& productID, TransactionCallback onPurchaseSuccess,
+                             FailureCallback onPurchaseFailed, ProductCallback onPurchasePostponed) {
+  onIAPPurchaseSuccess = std::move(onPurchaseSuccess);
+  onIAPPurchaseFailed = std::move(onPurchaseFailed);
+  onIAPPurchasePostponed = std::move(onPurchasePostponed);
   if (!initialized) {
     ReInitialize();
-    co_return onIAPPurchaseFailed(productID, PurchaseFailureReason::PurchasingUnavailable);
+    return ReportFailure(productID, PurchaseFailureReason::PurchasingUnavailable);
   }
-  if (processingIAP) co_return onIAPPurchaseFailed(productID, PurchaseFailureReason::ExistingPurchasePending);
-  if (!GetProduct(productID)) co_return onIAPPurchaseFailed(productID, PurchaseFailureReason::ProductUnavailable);
-
+  if (processingIAP) return ReportFailure(productID, PurchaseFailureReason::ExistingPurchasePending);
+  if (!storeController) return ReportFailure(productID, PurchaseFailureReason::PurchasingUnavailable);
+  const Store::Product* product = GetProduct(productID);
+  if (!product) return ReportFailure(productID, PurchaseFailureReason::ProductUnavailable);
   processingIAP = true;
-  const auto outcome = co_await Store::Purchase(*GetProduct(productID));
-  processingIAP = false;
-  if (const auto* reason = std::get_if<PurchaseFailureReason>(&outcome))
-    co_return onIAPPurchaseFailed(productID, *reason);
-  onIAPPurchaseSuccess(ProcessPurchase(std::get<Store::Order>(outcome), false));
+  storeController->InitiatePurchase(*product);
 }
 
-const IAPTransaction& IAPManager::ProcessPurchase(const Store::Order& order, bool fromPending) {
+void IAPManager::ReportFailure(const std::string& productId, PurchaseFailureReason reason) {
+  if (onIAPPurchaseFailed) onIAPPurchaseFailed(productId, reason);
+}
+
+void IAPManager::ProcessPurchase(const Store::Order& args) {
+  const Store::Product* product = GetProduct(args.productId);
   lastTransaction = {
-      .productID = order.productId,
-      .receiptData = FromJson<ReceiptData>(order.receipt).value_or(ReceiptData{.TransactionID = order.transactionId}),
-      .receiptPayload = order.receipt,
-      .fromPending = fromPending};
-  if (const Store::Product* product = GetProduct(order.productId)) {
+      .productID = args.productId,
+      .receiptData = FromJson<ReceiptData>(args.receipt).value_or(ReceiptData{.TransactionID = args.transactionId}),
+      .receiptPayload = args.receipt,
+      // An order of a product that is no longer on sale waits, undelivered, for the day it is sold again.
+      .validated = product != nullptr};
+  if (product) {
     lastTransaction.productPrice = product->price;
     lastTransaction.currency = product->currencyCode;
     lastTransaction.productTitle = product->title;
   }
-  return lastTransaction;
+  lastTransaction.fromPending = !onIAPPurchaseSuccess;
+  if (onIAPPurchaseSuccess) {
+    onIAPPurchaseSuccess(lastTransaction);
+  } else if (onIAPPurchasePending) {
+    onIAPPurchasePending(lastTransaction);
+  }
+  processingIAP = false;
 }
 
-void IAPManager::ConfirmPendingPurchase(const IAPTransaction& transaction) {
-  Util::SafeAdd(receivedTransactions.data, transaction.receiptData.TransactionID);
-  Zoq::Save()->SetData(receivedTransactionsKey, receivedTransactions);
-  Store::Confirm(transaction.receiptData.TransactionID);
+void IAPManager::OnPurchaseFailed(const Store::Product& product, PurchaseFailureReason reason) {
+  ReportFailure(product.id, reason);
+  processingIAP = false;
+}
+
+void IAPManager::OnPurchaseFailed(const Store::Product& product, const Store::FailureDescription& failureDescription) {
+  OnPurchaseFailed(product, failureDescription.reason);
+}
+
+void IAPManager::OnPostponedPurchase(const Store::Product& product) {
+  processingIAP = false;
+  if (onIAPPurchasePostponed) onIAPPurchasePostponed(product.id);
+}
+
+// Everything on sale is consumed, so there is never anything to restore: the store is not asked.
+void IAPManager::RestorePurchase(std::function<void(bool)> onRestored) {
+  onIAPRestored = std::move(onRestored);
+  OnTransactionsRestored(false);
+}
+
+void IAPManager::OnTransactionsRestored(bool success) {
+  if (onIAPRestored) onIAPRestored(success);
+}
+
+void IAPManager::ConfirmPendingPurchase(IAPTransaction& transaction) {
+  const std::string& id = transaction.receiptData.TransactionID;
+  if (!Contains(receivedTransactions.data, id)) {
+    receivedTransactions.data.push_back(id);
+    Zoq::Save()->SetData(receivedTransactionsKey, receivedTransactions);
+  }
+  if (storeController) storeController->ConfirmPendingPurchase({transaction.productID, id, transaction.receiptPayload});
 }
 
 bool IAPManager::WasConfirmed(const IAPTransaction& transaction) const {
-  return std::ranges::count(receivedTransactions.data, transaction.receiptData.TransactionID) > 0;
+  return Contains(receivedTransactions.data, transaction.receiptData.TransactionID);
 }

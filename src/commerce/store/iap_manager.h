@@ -4,31 +4,45 @@
 #include "commerce/store/iap_transaction.h"
 #include "platform/store/store.h"
 
-class IAPManager {
+// Every product here is consumed on delivery.
+struct IAPProduct {
+  std::string name;  // The full product id.
+  StoreProductType type = StoreProductType::Consumable;
+};
+
+class IAPManager : public Store::Listener {
  public:
+  using ProductsCallback = std::function<void(const std::vector<Store::Product>&)>;
   using TransactionCallback = std::function<void(const IAPTransaction&)>;
   using FailureCallback = std::function<void(const std::string& productId, PurchaseFailureReason)>;
-  struct Listener {
-    std::function<void(const std::vector<Store::Product>&)> onIAPInitializeSuccess;
-    std::function<void(const std::string& message)> onIAPInitializeFailed;
-    TransactionCallback onIAPPurchasePending;  // For each order that an earlier run left undelivered.
-  };
+  using ProductCallback = std::function<void(const std::string& productId)>;
 
-  void Initialize(std::vector<std::string> productIds, Listener inListener, bool forceInit);
-  void ReInitialize() { Detach(FetchCatalogue()); }
-  Task<> InitAdditionalIAP(std::vector<std::string> productIds);
+  void Initialize(const std::vector<IAPProduct>& products, ProductsCallback onInitializeSuccess,
+                  std::function<void(const std::string&)> onInitializeFailed, TransactionCallback onPurchasePending,
+                  bool forceInit);
+  void ReInitialize();
+  Task<> InitAdditionalIAP(std::vector<IAPProduct> products);
   bool IsInitialized() const { return initialized; }
   const Store::Product* GetProduct(std::string_view productID) const;
   std::string GetCurrencyCode(std::string_view iapID) const;
 
-  Task<> PurchaseIAP(std::string productID, TransactionCallback onIAPPurchaseSuccess,
-                     FailureCallback onIAPPurchaseFailed);
-  // Everything on sale is consumed, so there is never anything to restore.
-  void RestorePurchase(const std::function<void(bool)>& onRestored) const { onRestored(false); }
+  void PurchaseIAP(const std::string& productID, TransactionCallback onPurchaseSuccess,
+                   FailureCallback onPurchaseFailed, ProductCallback onPurchasePostponed);
+  void RestorePurchase(std::function<void(bool)> onRestored);
   // Once it has been delivered and saved: until then the store reports it again at each start.
-  void ConfirmPendingPurchase(const IAPTransaction& transaction);
+  void ConfirmPendingPurchase(IAPTransaction& transaction);
   bool WasConfirmed(const IAPTransaction& transaction) const;
   std::string GetLastTransactionId() const { return lastTransaction.receiptData.TransactionID; }
+
+  // What the store tells.
+  void OnInitialized(Store::Controller& controller, Store::Extensions& extensions) override;
+  void OnInitializeFailed(InitializationFailureReason error) { OnInitializeFailed(error, ""); }
+  void OnInitializeFailed(InitializationFailureReason error, const std::string& message) override;
+  void ProcessPurchase(const Store::Order& args) override;
+  void OnPurchaseFailed(const Store::Product& product, PurchaseFailureReason reason);
+  void OnPurchaseFailed(const Store::Product& product, const Store::FailureDescription& failureDescription) override;
+  void OnTransactionsRestored(bool success);
+  void OnPostponedPurchase(const Store::Product& product);
 
   bool processingIAP = false;
 
@@ -39,13 +53,18 @@ class IAPManager {
   };
   static constexpr std::string_view receivedTransactionsKey = "receivedTransactions";
 
-  Task<> FetchCatalogue();
-  const IAPTransaction& ProcessPurchase(const Store::Order& order, bool fromPending);
+  void ReportFailure(const std::string& productId, PurchaseFailureReason reason);
 
-  Listener listener;
+  ProductsCallback onIAPInitializeSuccess;
+  std::function<void(const std::string&)> onIAPInitializeFailed;
+  TransactionCallback onIAPPurchasePending, onIAPPurchaseSuccess;
+  FailureCallback onIAPPurchaseFailed;
+  ProductCallback onIAPPurchasePostponed;
+  std::function<void(bool)> onIAPRestored;
   bool initialized = false;
+  Store::Controller* storeController = nullptr;
+  std::vector<Store::ProductDefinition> builder;  // What the store was asked to sell.
   std::vector<std::string> processedProducts;
-  std::vector<Store::Product> products;
   ReceivedTransactions receivedTransactions;
   IAPTransaction lastTransaction;
 };

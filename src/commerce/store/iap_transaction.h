@@ -1,7 +1,7 @@
 // One purchase, as the store reports it.
 #pragma once
 
-#include "engine/core/fields.h"
+#include "platform/store/store.h"
 
 ENUM(IapProvider, Editor, Google, Apple);
 ENUM(IapType, None, Purchase, Subscription);
@@ -32,5 +32,7 @@ struct IAPTransaction {
   std::string productTitle;
   ReceiptData receiptData;
   std::string receiptPayload;
-  bool fromPending = false;  // Left over from an earlier run.
+  StoreProductType productType = StoreProductType::Consumable;
+  bool fromPending = false;  // Reported before this run had started a purchase.
+  bool validated = false;    // Its product is on sale and its receipt was read: it may be granted.
 };

@@ -33,15 +33,25 @@ void RecordScheduledOffer(const std::string& productId, const std::string& short
     ++records.scheduledOfferPurchasesCountArray[ToInt(offer->ScheduledOfferType)];
 }
 
-void RecordPurchase(ProductType type, const std::string& productId, const std::string& shortId) {
-  if (type == ScheduledOffer) return RecordScheduledOffer(productId, shortId);
-  if (type != SpecialOffer && type != TieredOffer)
+bool HasOfferPurchase(const CurrentOfferPurchase& offer) {
+  return offer.OfferId != 0 || !offer.ProductId.empty() || !offer.Items.empty();
+}
+
+void RecordPurchase(const PurchaseAdditionalData& additional, const std::string& productId,
+                    const std::string& shortId) {
+  if (!additional.SpecialOffer && !additional.TieredOffer && !additional.ScheduledOffer)
     return G::offerPurchaseService->IncreaseBasicOfferPurchaseAmount(shortId);
+  if (additional.ScheduledOffer) return RecordScheduledOffer(productId, shortId);
 
   const auto offer = std::exchange(G::userData->IapData.CurrentOfferPurchase, {});
-  if (offer.OfferId != 0)
-    G::offerPurchaseService->IncreaseOfferPurchaseAmount(offer.OfferId, type == SpecialOffer ? offer.ProductId : "");
-  if (type == TieredOffer) F::TieredSpecialOfferPurchased(offer.OfferId, offer.Tier);
+  if (HasOfferPurchase(offer)) {
+    G::offerPurchaseService->IncreaseOfferPurchaseAmount(offer.OfferId, additional.SpecialOffer ? offer.ProductId : "");
+  }
+  if (additional.TieredOffer) F::TieredSpecialOfferPurchased(offer.OfferId, offer.Tier);
+}
+
+bool IsOffer(ProductType type) {
+  return type == SpecialOffer || type == TieredOffer || type == ChainedOffer || type == ScheduledOffer;
 }
 
 void ApplyGemPackPerks(const std::string& productId, double dollarValue, std::vector<PlayerCurrency>& rewards) {
@@ -59,16 +69,16 @@ void ApplyGemPackPerks(const std::string& productId, double dollarValue, std::ve
 
 void PurchaseHandler::HandlePurchase(const std::string& productId, const IAPTransactionDetails& details) {
   PurchaseInProcess = true;
-  const ProductType type = details.ProductType;
+  const ProductType type = details.AdditionalData.ProductType;
   const std::string shortId = ShopData::ShortId(productId);
   const bool hadNoAds = G::userData->AdData.NoAds;
   const double dollarValue = G::dbService->GetShopProductDollarValue(productId);
   std::vector<PlayerCurrency> rewards = details.Received.Currencies;
   const bool showSuccess = details.Reason.Source != IapSourceReason::NO_ADS && IsPurchaseSuccessNeeded(type, rewards);
-  RecordPurchase(type, productId, shortId);
+  RecordPurchase(details.AdditionalData, productId, shortId);
 
   // The counters rise when the window's rewards fly to them.
-  if (showSuccess || type == ScheduledOffer || type == ChainedOffer) {
+  if (showSuccess || details.AdditionalData.ScheduledOffer || type == ChainedOffer) {
     for (const PlayerCurrency& reward : rewards) G::currencyTweens->FreezeDisplayValue(reward.type, true);
   }
   if (!rewards.empty()) {
@@ -78,7 +88,7 @@ void PurchaseHandler::HandlePurchase(const std::string& productId, const IAPTran
   }
   G::gameSupport->iapHandler->RemoveIAPData(productId);
 
-  if (type == SpecialOffer) F::SpecialOfferUpdated();
+  if (details.AdditionalData.SpecialOffer) F::SpecialOfferUpdated();
   if (showSuccess) {
     F::CloseShop();
     F::OpenPurchaseSuccess(rewards, !hadNoAds, GetExtraRewardList());
@@ -90,18 +100,57 @@ void PurchaseHandler::HandlePurchase(const std::string& productId, const IAPTran
   PurchaseInProcess = false;
 }
 
-IAPTransactionDetails PurchaseHandler::GetIapProducts(std::string_view productId) const {
-  const auto target = G::commerceService->GetIapCommerceTarget(productId);
-  if (!target) return {};
-  IAPTransactionDetails details{.ProductType = target->type};
-  if (target->type == SpecialOffer || target->type == TieredOffer || target->type == ChainedOffer ||
-      target->type == ScheduledOffer) {
-    for (const CurrencyItems& item : G::userData->IapData.CurrentOfferPurchase.Items)
-      details.Received.Currencies.emplace_back(item.Type, item.Count, item.ID);
-  } else {
-    details.Received.Currencies = G::commerceService->GetPurchaseItems(*target);
+PurchaseAdditionalData PurchaseAdditionalData::Of(::ProductType type) {
+  return {.ProductType = type,
+          .SpecialOffer = type == ::ProductType::SpecialOffer,
+          .TieredOffer = type == ::ProductType::TieredOffer,
+          .ScheduledOffer = type == ::ProductType::ScheduledOffer};
+}
+
+std::optional<CommerceTarget> PurchaseHandler::GetIapCommerceTarget(std::string_view productID) const {
+  return G::commerceService->GetIapCommerceTarget(productID);
+}
+
+bool PurchaseHandler::GetIapProductsBaseNew(std::string_view productId, std::vector<PlayerCurrency>& buffer,
+                                            PurchaseAdditionalData& additional) const {
+  additional = {};
+  const auto target = GetIapCommerceTarget(productId);
+  if (!target) return false;
+  additional = PurchaseAdditionalData::Of(target->type);
+  return GetPurchaseItems(*target, buffer);
+}
+
+bool PurchaseHandler::GetIapProductsMultiplied(std::string_view productId, std::vector<PlayerCurrency>& buffer,
+                                               PurchaseAdditionalData& additional) const {
+  std::vector<PlayerCurrency> contents;
+  if (!GetIapProductsBaseNew(productId, contents, additional)) return false;
+  buffer.insert(buffer.end(), contents.begin(), contents.end());
+  return true;
+}
+
+std::optional<PlayerCurrencyCollection> PurchaseHandler::GetIapProductsMultiplied(
+    std::string_view productId, PurchaseAdditionalData& additional) const {
+  PlayerCurrencyCollection collection;
+  if (!GetIapProductsMultiplied(productId, collection.Currencies, additional)) return std::nullopt;
+  return collection;
+}
+
+bool PurchaseHandler::GetPurchaseItems(CommerceTarget target, std::vector<PlayerCurrency>& items) const {
+  if (!IsOffer(target.type)) {
+    if (!G::commerceService->GetShopDataConfig(target)) return false;
+    const auto contents = G::commerceService->GetPurchaseItems(target);
+    items.insert(items.end(), contents.begin(), contents.end());
+    return true;
   }
-  return details;
+  const CurrentOfferPurchase& offer = G::userData->IapData.CurrentOfferPurchase;
+  if (!HasOfferPurchase(offer)) return false;
+  ConvertToCurrencies(offer.Items, items);
+  return true;
+}
+
+void PurchaseHandler::ConvertToCurrencies(const std::vector<CurrencyItems>& items,
+                                          std::vector<PlayerCurrency>& buffer) {
+  for (const CurrencyItems& item : items) buffer.emplace_back(item.Type, item.Count, item.ID);
 }
 
 bool PurchaseHandler::IsPurchaseSuccessNeeded(ProductType productType, const std::vector<PlayerCurrency>& rewards) {

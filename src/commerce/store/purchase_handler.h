@@ -5,22 +5,44 @@
 #include "commerce/shop/commerce_target.h"
 #include "commerce/store/iap_source_reason.h"
 
+struct CurrencyItems;
+
+// What kind of product was bought, for the records that each kind keeps.
+struct PurchaseAdditionalData {
+  ::ProductType ProductType = ::ProductType::None;  // None for a product that the shop's table lacks.
+  bool SpecialOffer = false;
+  bool TieredOffer = false;
+  bool ScheduledOffer = false;
+
+  static PurchaseAdditionalData Of(::ProductType type);
+};
+
 struct IAPTransactionDetails {
   PlayerCurrencyCollection Received;
-  ::ProductType ProductType = ::ProductType::None;  // None for a product that the shop's table lacks.
+  PurchaseAdditionalData AdditionalData;
   IapSourceReason Reason;
 };
 
 class PurchaseHandler {
  public:
   void HandlePurchase(const std::string& productId, const IAPTransactionDetails& details);
-  // What a product holds now: for an offer, the items of the offer purchase in progress.
-  IAPTransactionDetails GetIapProducts(std::string_view productId) const;
   static bool IsPurchaseSuccessNeeded(ProductType productType, const std::vector<PlayerCurrency>& rewards);
 
   // Bonuses to show beside the next purchase. Getting them takes them.
   void FillExtraRewardList(PlayerCurrency extraReward) { extraRewardList.push_back(extraReward); }
   std::vector<PlayerCurrency> GetExtraRewardList() { return std::exchange(extraRewardList, {}); }
+
+  // What a product holds now, by its full id: for an offer, the items of the offer purchase in progress.
+  // Each is false, and appends nothing, for a product that the shop's table lacks or an offer with none in progress.
+  std::optional<CommerceTarget> GetIapCommerceTarget(std::string_view productID) const;
+  bool GetIapProductsBaseNew(std::string_view productId, std::vector<PlayerCurrency>& buffer,
+                             PurchaseAdditionalData& additional) const;
+  bool GetIapProductsMultiplied(std::string_view productId, std::vector<PlayerCurrency>& buffer,
+                                PurchaseAdditionalData& additional) const;
+  std::optional<PlayerCurrencyCollection> GetIapProductsMultiplied(std::string_view productId,
+                                                                   PurchaseAdditionalData& additional) const;
+  bool GetPurchaseItems(CommerceTarget target, std::vector<PlayerCurrency>& items) const;
+  static void ConvertToCurrencies(const std::vector<CurrencyItems>& items, std::vector<PlayerCurrency>& buffer);
 
   bool PurchaseInProcess = false;
 

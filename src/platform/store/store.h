@@ -7,8 +7,14 @@
 ENUM(PurchaseFailureReason, PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, UserCancelled,
      DuplicateTransaction, Unknown);
 ENUM(InitializationFailureReason, PurchasingUnavailable, NoProductsAvailable, AppNotKnown);
+ENUM(StoreProductType, Consumable, NonConsumable, Subscription);
 
 namespace Store {
+
+struct ProductDefinition {
+  std::string id;
+  StoreProductType type = StoreProductType::Consumable;
+};
 
 struct Product {
   std::string id;
@@ -26,13 +32,55 @@ struct Order {
   FIELDS(productId, transactionId, receipt)
 };
 
-// Those of the products that are on sale. The setting "store.available" set to false plays a device without billing.
-Task<std::variant<std::vector<Product>, InitializationFailureReason>> FetchProducts(std::vector<std::string> ids);
-// Asks the player in a sheet above everything else.
-Task<std::variant<Order, PurchaseFailureReason>> Purchase(Product product);
+struct FailureDescription {
+  std::string productId;
+  PurchaseFailureReason reason = PurchaseFailureReason::Unknown;
+  std::string message;
+};
+
+// What the game does with the store, once it has come up.
+class Controller {
+ public:
+  const std::vector<Product>& Products() const { return products; }
+  const Product* FindProduct(std::string_view id) const;
+  // Asks the player in a sheet above everything else. The answer comes to the listener.
+  void InitiatePurchase(const Product& product);
+  // Once the order has been delivered and saved: until then the store reports it again at each start.
+  void ConfirmPendingPurchase(const Order& order);
+  // Adds products that were not on sale when the store came up.
+  void FetchAdditionalProducts(std::vector<ProductDefinition> definitions, std::function<void()> onSuccess,
+                               std::function<void(InitializationFailureReason)> onFailure);
+
+ private:
+  friend struct StoreState;
+  std::vector<Product> products;
+};
+
+// What some stores offer on top.
+class Extensions {
+ public:
+  // Where parents approve a child's purchases, the store answers a purchase with this, and the order itself comes
+  // with a later start of the game. The setting "store.askToBuy" plays such a device.
+  std::function<void(const Product&)> onDeferred;
+  // Everything on sale is consumed, so there is never anything to restore.
+  void RestoreTransactions(std::function<void(bool)> onRestored) const;
+};
+
+// The store answers on a later frame, always through these.
+class Listener {
+ public:
+  virtual ~Listener() = default;
+  virtual void OnInitialized(Controller& controller, Extensions& extensions) = 0;
+  virtual void OnInitializeFailed(InitializationFailureReason error, const std::string& message) = 0;
+  // An order that has been paid and not yet confirmed: one just bought, or one that an earlier run left.
+  virtual void ProcessPurchase(const Order& order) = 0;
+  virtual void OnPurchaseFailed(const Product& product, const FailureDescription& failureDescription) = 0;
+};
+
+// Brings the store up with those of the products that are on sale. The setting "store.available" set to false plays
+// a device without billing. Asking again offers the pending orders again.
+void Initialize(Listener& listener, std::vector<ProductDefinition> definitions);
 bool IsAsking();
-// An order stays pending, also across restarts, until the game confirms that it has delivered it.
 std::vector<Order> PendingOrders();
-void Confirm(const std::string& transactionId);
 
 }  // namespace Store
