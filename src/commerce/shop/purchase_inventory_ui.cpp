@@ -9,6 +9,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "presentation/hud/hud_presentation_factory.h"
 #include "simulation/level/game_time_manager.h"
 #include "simulation/level/level_progress.h"
 #include "simulation/level/time_state.h"
@@ -44,6 +45,11 @@ void Pause(bool paused) {
 }
 
 }  // namespace
+
+Ref<PurchaseInventoryUI> PurchaseInventoryUI::OnScreen() {
+  const auto hud = G::hudPresentationFactory;
+  return hud && hud->Owner()->ActiveInHierarchy() ? hud->purchaseInventoryUI : nullptr;
+}
 
 void PurchaseInventoryUI::OnCreated() {
   if (G::uiRoot && !uiAnimationView) uiAnimationView = G::uiRoot->UIAnimationView.GetWindow();

@@ -16,6 +16,9 @@ class UIAnimationView;
 
 class PurchaseInventoryUI : public Component {
  public:
+  // The HUD's bar while a level is on screen. Null in the lobby, whose own counters take the flights.
+  static Ref<PurchaseInventoryUI> OnScreen();
+
   void RefreshValue();
   void RenderCoins();
   void RenderGems();

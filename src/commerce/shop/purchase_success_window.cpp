@@ -102,8 +102,7 @@ Task<> PurchaseSuccessWindow::OnClose() {
   if (managers == 1) G::uiRoot->ShowManagerObtainedPopupSingle(rewardsData);
   if (managers > 1) G::uiRoot->ShowManagerObtainedPopupBundle(rewardsData);
 
-  const auto hud = G::hudPresentationFactory;
-  const auto inventory = hud && hud->Owner()->ActiveInHierarchy() ? hud->purchaseInventoryUI : nullptr;
+  const auto inventory = PurchaseInventoryUI::OnScreen();
   if (inventory) Detach(inventory->OnAfterPurchase(rewardsData, extraRewardsData, false, -1, false));
   if (!inventory || !inventory->IsAnimating()) F::AnimateCurrencies(rewardsData, false, false, {});
 }

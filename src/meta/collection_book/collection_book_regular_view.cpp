@@ -259,8 +259,7 @@ void CollectionBookRegularGroup::RefreshReward() {
 Task<> CollectionBookRegularGroup::OnClaimButtonPressed() {
   const Ref<CollectionBookRegularGroup> self(this);
   G::currencyTweens->FreezeAllDisplayValue(true);
-  const auto hud = G::hudPresentationFactory;
-  const auto inventory = hud ? hud->purchaseInventoryUI : nullptr;
+  const auto inventory = PurchaseInventoryUI::OnScreen();
   if (inventory) inventory->RefreshValue();
   const bool claimed = currentMode == Mode::Customer ? Book().TryClaimCustomerGroupReward(currentGroupId)
                                                      : Book().TryClaimManagerGroupReward(currentGroupId, currentIsTLS);
@@ -275,8 +274,12 @@ Task<> CollectionBookRegularGroup::OnClaimButtonPressed() {
       // The bar lets the displays go itself; the book goes on meanwhile.
       Detach(inventory->OnAfterPurchase(rewards, {}, false, 3, true));
     }
-    // Without the bar the rewards fly to the counters, which lets the displays go.
-    if (!inventory || !inventory->IsAnimating()) F::AnimateCurrencies(rewards, false, false, {});
+    // In the lobby the rewards fly to its counters, and each landing lets its display go; the others go at once.
+    if (!inventory || !inventory->IsAnimating()) {
+      G::currencyTweens->FreezeAllDisplayValue(false);
+      for (const PlayerCurrency& reward : rewards) G::currencyTweens->FreezeDisplayValue(reward.type, true);
+      F::AnimateCurrencies(rewards, false, false, {});
+    }
   } else {
     G::currencyTweens->FreezeAllDisplayValue(false);
   }
