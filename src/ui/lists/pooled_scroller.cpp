@@ -1,6 +1,8 @@
 #include "ui/lists/pooled_scroller.h"
 
 #include "engine/core/class_registry.h"
+#include "ui/lists/horizontal_pool_system.h"
+#include "ui/lists/vertical_pool_system.h"
 
 REGISTER_CLASS(PooledScroller, ScrollView);
 
@@ -11,44 +13,38 @@ Task<> PooledScroller::Initialize(IPooledScrollDataSource* dataSource) {
 
 Task<> PooledScroller::Initialize() {
   if (_poolingSystem) _poolingSystem->Discard();
-  _poolingSystem = New<ScrollPoolSystem>(Settings(), DataSource);
+  if (Direction == DirectionType::Vertical) {
+    _poolingSystem =
+        New<VerticalPoolSystem>(PrototypeCell, viewport, content, DataSource, IsGrid, _segments, Spacing, BottomPadding,
+                                TopPadding, CustomSize, CustomWidth, CustomHeight, PooledItemStore);
+  } else {
+    _poolingSystem = New<HorizontalPoolSystem>(PrototypeCell, viewport, content, DataSource, IsGrid, _segments, Spacing,
+                                               CustomSize, CustomWidth, CustomHeight);
+  }
   vertical = Direction == DirectionType::Vertical;
   horizontal = !vertical;
-  return BuildPool();
-}
-
-PoolSettings PooledScroller::Settings() const {
-  PoolSettings settings{.Direction = Direction,
-                        .PrototypeCell = PrototypeCell,
-                        .Viewport = viewport,
-                        .Content = content,
-                        .IsGrid = IsGrid,
-                        .Segments = IsGrid ? std::max(_segments, 1) : 1,
-                        .Spacing = Spacing};
-  if (IsGrid && CustomSize) settings.CellSize = Vec2(CustomWidth, CustomHeight);
-  if (Direction == DirectionType::Vertical) {
-    settings.TopPadding = TopPadding;
-    settings.BottomPadding = BottomPadding;
-    settings.PooledItemStore = PooledItemStore;
-  }
-  return settings;
+  StopMovement();
+  _prevAnchoredPos = content->AnchoredPosition();
+  listening_.Disconnect();
+  return _poolingSystem->InitTask([self = Ref<PooledScroller>(this)] { self->Listen(); });
 }
 
 Task<> PooledScroller::ReloadData(IPooledScrollDataSource* dataSource) {
-  if (!_poolingSystem) return {};
-  _poolingSystem->DataSource = dataSource;
-  return BuildPool();
-}
-
-Task<> PooledScroller::BuildPool() {
+  if (!_poolingSystem) co_return;
   StopMovement();
   listening_.Disconnect();
+  _poolingSystem->DataSource = dataSource;
   co_await _poolingSystem->InitTask();
+  Listen();
+}
+
+void PooledScroller::Listen() {
   listening_.Disconnect();  // Two builds may overlap.
   listening_ = onValueChanged.Add(this, &PooledScroller::OnValueChangedListener);
   _prevAnchoredPos = content->AnchoredPosition();
 }
 
+// The pool shifts the content back under the finger, and a drag in progress must not jump.
 void PooledScroller::OnValueChangedListener(Vec2 normalizedPos) {
   contentStartPosition += _poolingSystem->OnValueChangedListener(content->AnchoredPosition() - _prevAnchoredPos);
   _prevAnchoredPos = content->AnchoredPosition();
@@ -64,10 +60,20 @@ void PooledScroller::RefreshData() {
   _prevAnchoredPos += shift;
 }
 
+// The pool shows the items around that one, and the view centres its cell. Counting the cells that the pool really
+// has keeps the two agreeing when short cells make it hold more than the least pool.
 void PooledScroller::Focus(int index) {
-  const auto cell = _poolingSystem->Focus(index);
-  if (!cell) return;
-  SetNormalizedPosition(CalculateFocusedScrollPosition(cell));
+  if (!_poolingSystem) return;
+  const int count = DataSource->GetItemCount();
+  const int elements = std::min(_poolingSystem->GetElementCount(), count);
+  const int low = elements / 2, high = elements - low;
+  int target = count;
+  if (index < count - low) target = index >= low ? index + high : elements;
+  _poolingSystem->Focus(target);
+
+  const int element = index - _poolingSystem->FirstItem();
+  if (element < 0 || element >= _poolingSystem->GetElementCount()) return;
+  SetNormalizedPosition(CalculateFocusedScrollPosition(_poolingSystem->TryGetRectByElementIndex(element)));
   OnValueChangedListener(NormalizedPosition());
 }
 

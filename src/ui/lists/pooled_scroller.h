@@ -42,8 +42,7 @@ class PooledScroller : public ScrollView {
  private:
   static constexpr int kLeastSegments = 2;
 
-  PoolSettings Settings() const;
-  Task<> BuildPool();
+  void Listen();
   void OnValueChangedListener(Vec2 normalizedPos);
 
   int _segments = kLeastSegments;

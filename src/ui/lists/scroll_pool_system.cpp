@@ -6,237 +6,348 @@
 
 namespace {
 
+// Edges closer than this count as touching, so that rounding never leaves a gap open for a frame.
 constexpr float kTolerance = 0.5f;
-
-// Pins an object to one point of its parent, at the size that it is given.
-void Pin(SceneObject& object, Vec2 point, Vec2 size) {
-  object.SetAnchors(point, point);
-  object.SetPivot(point);
-  object.SetSizeDelta(size);
-}
 
 }  // namespace
 
-Task<> ScrollPoolSystem::InitTask() {
-  _built = false;
-  AnchorContent();
-  if (!settings_.PrototypeCell->IsTemplate()) settings_.PrototypeCell->SetActive(false);
-  co_await NextFrame(CancellationToken::OnDestroy(settings_.Content));
+Task<> ScrollPoolSystem::Build(std::function<void()> onInitialized) {
+  built_ = false;
+  // The prototype stands in the content, and must not show as a cell of its own.
+  if (!PrototypeCell->IsTemplate()) PrototypeCell->SetActive(false);
+  co_await NextFrame(CancellationToken::OnDestroy(Content));
   if (!IsAlive()) co_return;
 
-  Layout::Rebuild(settings_.Viewport);
-  MeasureHeaders();
-  MeasureCell();
-  ResizePool(0);
-  ResizePool(WantedPoolSize());
-  _firstItem = 0;
+  Layout::Rebuild(Viewport);
+  SetPoolingBounds();
   _previousDataCount = DataSource->GetItemCount();
-  _built = true;
-  settings_.Content->SetAnchoredPosition(Vec2(0));
-  Arrange();
-  BindAll();
+  CreateCellPool();
+  currentItemCount = GetElementCount();
+  firstCellIndex = 0;
+  lastCellIndex = GetElementCount() - 1;
+  built_ = true;
+  FitContent();
+  if (onInitialized) onInitialized();
 }
 
-void ScrollPoolSystem::AnchorContent() const {
-  SceneObject& content = *settings_.Content;
-  const int across = 1 - Axis();
-  const bool fillsView = Layout::Stretches(content, across) || content.Size()[across] == 0;
-  const Vec2 start = IsVertical() ? Vec2(0.5f, 1) : Vec2(0, settings_.IsGrid ? 1 : 0.5f);
-  Pin(content, start, fillsView ? Vec2(0) : content.Size());
-  if (fillsView) {
-    Vec2 min = start, max = start;
-    min[across] = 0;
-    max[across] = 1;
-    content.SetAnchors(min, max);
+void ScrollPoolSystem::SetPoolingBounds() {
+  Rect view = Viewport->LocalRect();
+  const float threshold = PoolingThreshold * ViewLength();
+  view.min[Axis()] -= threshold;
+  view.max[Axis()] += threshold;
+  _pooledViewBounds = view;
+}
+
+PoolSystemDataChange ScrollPoolSystem::GetDataDifference() const {
+  if (!built_) return PoolSystemDataChange::Error;
+  const int count = DataSource->GetItemCount();
+  const int pool = GetElementCount();
+  if (count == _previousDataCount) return PoolSystemDataChange::NotChanged;
+  if (count < _previousDataCount) {
+    return count < pool ? PoolSystemDataChange::DecreaseAndTooManyCells : PoolSystemDataChange::Decrease;
   }
-  content.SetAnchoredPosition(Vec2(0));
+  return pool < count && CanCreateCell() ? PoolSystemDataChange::IncreaseAndOutOfCells : PoolSystemDataChange::Increase;
 }
 
-void ScrollPoolSystem::MeasureHeaders() {
-  if (IsVertical()) _stickyCells = settings_.Viewport->GetComponentsInChildren<ICellSticky>();
-  _stickyTopSize = 0;
-  for (const auto& header : _stickyCells) _stickyTopSize += header->GetRect()->Size().y;
+void ScrollPoolSystem::CreateCellPool() {
+  for (const auto& cell : std::exchange(_cellPool, {})) ReturnCell(cell);
+  _cachedCells.clear();
+
+  if (!PrototypeCell->IsTemplate()) Layout::Rebuild(PrototypeCell);
+  const Vec2 size = CustomSize && IsGrid ? Vec2(CustomWidth, CustomHeight) : PrototypeCell->Size();
+  _cellWidth = size.x;
+  _cellHeight = size.y;
+  if (Pitch() <= 0) throw std::runtime_error(fmt::format("The list cell {} has no size", PrototypeCell->name));
+
+  currentItemCount = 0;
+  firstCellIndex = 0;
+  lastCellIndex = -1;
+  while (CanCreateCell()) CreateCell();
 }
 
-void ScrollPoolSystem::MeasureCell() {
-  const Ref<SceneObject>& prototype = settings_.PrototypeCell;
-  if (!prototype->IsTemplate()) Layout::Rebuild(prototype);
-  _cellSize = settings_.CellSize.value_or(prototype->Size());
-  if (Pitch() <= 0) throw std::runtime_error(fmt::format("The list cell {} has no size", prototype->name));
+// Short of the coverage or of the least pool, a pool takes one more cell while there are items for it.
+// A line counts once it is whole, so a grid's unfinished last line adds nothing.
+bool ScrollPoolSystem::CanCreateCell() const {
+  const int count = DataSource->GetItemCount();
+  const int cells = GetElementCount();
+  const bool short_ = Coverage() < MinPoolCoverage * ViewLength() || cells < std::min(MinPoolSize, count);
+  return short_ && cells < count;
 }
 
-int ScrollPoolSystem::WantedPoolSize() const {
-  const int lines = CeilToInt(MinPoolCoverage * ViewLength() / Pitch());
-  return std::min(std::max(MinPoolSize, lines * settings_.Segments), DataSource->GetItemCount());
+float ScrollPoolSystem::Coverage() const { return static_cast<float>(GetElementCount() / Segments()) * Pitch(); }
+
+// Only a pool that shows every item is ever short of cells, so the new one takes the next item at the end.
+void ScrollPoolSystem::CreateCell() {
+  if (!CanCreateCell()) return;
+  StraightenRing();
+  const int item = currentItemCount;
+  const Ref<SceneObject> cell = AcquireCell();
+  cell->name = CellName(item);
+  AnchorCell(*cell);
+  cell->SetSizeDelta(Vec2(_cellWidth, _cellHeight));
+  cell->SetParent(Content, false);
+  cell->SetActive(true);
+  cell->SetAnchoredPosition(CellPosition(item));
+  _cellPool.push_back(cell);
+  _cachedCells.push_back(cell->GetComponent<ICell>());
+  if (!_cachedCells.back()) throw std::runtime_error(fmt::format("The list cell {} has no ICell", cell->name));
+  DataSource->SetCell(_cachedCells.back(), item);
+  lastCellIndex = GetElementCount() - 1;
+  ++currentItemCount;
 }
 
-void ScrollPoolSystem::ResizePool(int size) {
-  for (; GetElementCount() > size; _cellPool.pop_back()) ReturnCell(_cellPool.back());
-  while (GetElementCount() < size) _cellPool.push_back(AcquireCell());
+void ScrollPoolSystem::DestroyLastCell() {
+  if (_cellPool.empty()) return;
+  StraightenRing();
+  ReturnCell(_cellPool.back());
+  _cellPool.pop_back();
+  _cachedCells.pop_back();
+  lastCellIndex = GetElementCount() - 1;
+  --currentItemCount;
 }
 
-ScrollPoolSystem::PooledCell ScrollPoolSystem::AcquireCell() {
-  Ref<SceneObject> rect;
-  if (_entryPool.empty()) {
-    rect = Clone(settings_.PrototypeCell, settings_.Content);
-  } else {
-    rect = _entryPool.back().rect;
-    _entryPool.pop_back();
-    rect->SetParent(settings_.Content, false);
+Ref<SceneObject> ScrollPoolSystem::AcquireCell() {
+  const Ref<SceneObject> cell = Clone(PrototypeCell, Content);
+  cell->SetActive(true);
+  return cell;
+}
+
+void ScrollPoolSystem::ReturnCell(const Ref<SceneObject>& cell) {
+  cell->SetActive(false);
+  Destroy(cell);
+}
+
+Vec2 ScrollPoolSystem::CellPosition(int item) const {
+  const float along = LeadingSpace() + static_cast<float>(LineOf(item) - LineOf(FirstItem())) * Pitch();
+  Vec2 position = Forward() * along;
+  if (IsGrid) {
+    const float across = static_cast<float>(SegmentOf(item));
+    position += Axis() == 1 ? Vec2(_cellWidth * across, 0) : Vec2(0, -_cellHeight * across);
   }
-  rect->name = IsVertical() ? "Cell" : fmt::format("Cell_{}", EndItem());
-  Pin(*rect, settings_.IsGrid ? Vec2(0, 1) : settings_.Content->Pivot(), _cellSize);
-  rect->SetActive(true);
-  return {rect, rect->GetComponent<ICell>()};
+  return position;
 }
 
-void ScrollPoolSystem::ReturnCell(const PooledCell& spare) {
-  spare.rect->SetActive(false);
-  if (!settings_.PooledItemStore) return Destroy(spare.rect);
-  spare.rect->SetParent(settings_.PooledItemStore, false);
-  _entryPool.push_back(spare);
+// From local values, because a window that is scaling in has no inverse matrix yet.
+ScrollPoolSystem::Span ScrollPoolSystem::SpanOf(const Ref<SceneObject>& object) const {
+  Rect rect = object->LocalRect();
+  for (auto step = object; step && step != Viewport; step = step->Parent()) {
+    const Vec2 offset(step->LocalPosition()), scale(step->LocalScale());
+    rect = {offset + rect.min * scale, offset + rect.max * scale};
+  }
+  return SpanOf(rect);
 }
 
-float ScrollPoolSystem::StartOf(int item) const {
-  return _stickyTopSize + settings_.TopPadding + (LineOf(item) - LineOf(_firstItem)) * Pitch();
+ScrollPoolSystem::Span ScrollPoolSystem::SpanOf(const Rect& rect) const {
+  if (Axis() == 1) return {-rect.max.y, -rect.min.y};
+  return {rect.min.x, rect.max.x};
 }
 
-void ScrollPoolSystem::ScrollBy(float distance) const {
-  settings_.Content->SetAnchoredPosition(settings_.Content->AnchoredPosition() - Forward() * distance);
+float ScrollPoolSystem::LineStart(int line) const {
+  return SpanOf(_cellPool.at(firstCellIndex)).start + static_cast<float>(line - LineOf(FirstItem())) * Pitch();
 }
+
+float ScrollPoolSystem::Scrolled() const { return -glm::dot(Content->AnchoredPosition(), Forward()); }
 
 Vec2 ScrollPoolSystem::OnValueChangedListener(Vec2 direction) {
-  PlaceHeaders();
-  if (!_built || _cellPool.empty() || std::exchange(_pooling, true)) return Vec2(0);
-
-  const Vec2 before = settings_.Content->AnchoredPosition();
-  const int firstItem = _firstItem;
+  MoveStickyCells(direction);
+  if (_pooling || _cellPool.empty()) return Vec2(0);
+  SetPoolingBounds();
   const float advance = -glm::dot(direction, Forward());
-  Guarded([&] {
-    while (advance > 0 && CanRecycleForward()) RecycleForward();
-    while (advance < 0 && CanRecycleBackward()) RecycleBackward();
-  });
-  if (_firstItem != firstItem) Arrange();
+  const Span bounds = SpanOf(_pooledViewBounds);
+  if (advance > 0 && SpanOf(_cellPool.at(lastCellIndex)).start < bounds.end) return RecycleForward();
+  if (advance < 0 && SpanOf(_cellPool.at(firstCellIndex)).end > bounds.start) return RecycleBackward();
+  return Vec2(0);
+}
+
+// The first cell goes after the last while it lies wholly before the stretched view. A pool of few long lines cannot
+// always afford that margin: once the place of the next item has come into the view itself, a cell goes as soon as
+// it has left the view.
+Vec2 ScrollPoolSystem::RecycleForward() {
+  _pooling = true;
+  const int firstItem = FirstItem();
+  const float margin = PoolingThreshold * ViewLength();
+  const int count = DataSource->GetItemCount();
+  while (currentItemCount < count) {
+    const Span view = SpanOf(Viewport->LocalRect());
+    const bool runsOut = LineStart(LineOf(currentItemCount)) < view.end + kTolerance;
+    if (SpanOf(_cellPool.at(firstCellIndex)).end >= view.start - (runsOut ? -kTolerance : margin)) break;
+    MoveForwardOnce();
+    _cachedCells.at(lastCellIndex)->OnScrollRefresh();
+  }
+  ShiftBackBy(LineOf(FirstItem()) - LineOf(firstItem));
   _pooling = false;
-  return settings_.Content->AnchoredPosition() - before;
+  return Forward() * (static_cast<float>(LineOf(FirstItem()) - LineOf(firstItem)) * Pitch());
 }
 
-// A pool of few long lines cannot always afford the margin: it gives that up when its other end comes into view.
-bool ScrollPoolSystem::CanRecycleForward() const {
-  if (EndItem() >= DataSource->GetItemCount()) return false;
-  const bool runsOut = StartOf(EndItem()) < Scrolled() + ViewLength() + kTolerance;
-  return EndOf(_firstItem) < Scrolled() - (runsOut ? -kTolerance : PoolingThreshold * ViewLength());
+Vec2 ScrollPoolSystem::RecycleBackward() {
+  _pooling = true;
+  const int firstItem = FirstItem();
+  const float margin = PoolingThreshold * ViewLength();
+  while (FirstItem() > 0) {
+    const Span view = SpanOf(Viewport->LocalRect());
+    const bool runsOut = LineStart(LineOf(FirstItem() - 1)) + Pitch() > view.start - kTolerance;
+    if (SpanOf(_cellPool.at(lastCellIndex)).start <= view.end + (runsOut ? -kTolerance : margin)) break;
+    MoveBackwardOnce();
+    DataSource->SetCell(_cachedCells.at(firstCellIndex), FirstItem());
+    _cachedCells.at(firstCellIndex)->OnScrollRefresh();
+  }
+  ShiftBackBy(LineOf(FirstItem()) - LineOf(firstItem));
+  _pooling = false;
+  return Forward() * (static_cast<float>(LineOf(FirstItem()) - LineOf(firstItem)) * Pitch());
 }
 
-bool ScrollPoolSystem::CanRecycleBackward() const {
-  if (_firstItem == 0) return false;
-  const bool runsOut = EndOf(_firstItem - 1) + settings_.Spacing > Scrolled() - kTolerance;
-  return StartOf(EndItem() - 1) > Scrolled() + ViewLength() + (runsOut ? -kTolerance : PoolingThreshold * ViewLength());
+// The cell of the first item shows the next item after the last, right behind it or on a new line. Moving back
+// binds nothing: a shrinking list moves its pool back over items that are gone, and the caller binds what is left.
+void ScrollPoolSystem::MoveForwardOnce() {
+  const int item = currentItemCount;
+  const Ref<SceneObject>& moved = _cellPool.at(firstCellIndex);
+  const Vec2 last = _cellPool.at(lastCellIndex)->AnchoredPosition();
+  moved->SetAnchoredPosition(last + (CellPosition(item) - CellPosition(item - 1)));
+  DataSource->SetCell(_cachedCells.at(firstCellIndex), item);
+  lastCellIndex = firstCellIndex;
+  firstCellIndex = (firstCellIndex + 1) % GetElementCount();
+  ++currentItemCount;
 }
 
-void ScrollPoolSystem::RecycleForward() {
-  const PooledCell moved = _cellPool.front();
-  _cellPool.pop_front();
-  _cellPool.push_back(moved);
-  SetFirstItem(_firstItem + 1);
-  DataSource->SetCell(moved.cell, EndItem() - 1);
-  moved.cell->OnScrollRefresh();
+void ScrollPoolSystem::MoveBackwardOnce() {
+  const int item = FirstItem() - 1;
+  const Ref<SceneObject>& moved = _cellPool.at(lastCellIndex);
+  const Vec2 first = _cellPool.at(firstCellIndex)->AnchoredPosition();
+  moved->SetAnchoredPosition(first - (CellPosition(item + 1) - CellPosition(item)));
+  --currentItemCount;
+  firstCellIndex = lastCellIndex;
+  lastCellIndex = (lastCellIndex - 1 + GetElementCount()) % GetElementCount();
 }
 
-void ScrollPoolSystem::RecycleBackward() {
-  const PooledCell moved = _cellPool.back();
-  _cellPool.pop_back();
-  _cellPool.push_front(moved);
-  SetFirstItem(_firstItem - 1);
-  DataSource->SetCell(moved.cell, _firstItem);
-  moved.cell->OnScrollRefresh();
+// Cells and content move opposite ways by whole lines, so that nothing moves on the screen and the first line of
+// the pool is back at the start of the content.
+void ScrollPoolSystem::ShiftBackBy(int lines) {
+  if (lines != 0) {
+    const Vec2 shift = Forward() * (static_cast<float>(lines) * Pitch());
+    for (const auto& cell : _cellPool) cell->SetAnchoredPosition(cell->AnchoredPosition() - shift);
+    Content->SetAnchoredPosition(Content->AnchoredPosition() + shift);
+  }
+  FitContent();
 }
 
-void ScrollPoolSystem::SetFirstItem(int item) {
-  ScrollBy((LineOf(_firstItem) - LineOf(item)) * Pitch());
-  _firstItem = item;
+void ScrollPoolSystem::FitContent() const {
+  const int lines = _cellPool.empty() ? 0 : LineOf(currentItemCount - 1) - LineOf(FirstItem()) + 1;
+  Vec2 size = Content->SizeDelta();
+  size[Axis()] = LeadingSpace() + static_cast<float>(lines) * Pitch() + TrailingSpace();
+  Content->SetSizeDelta(size);
+}
+
+// After the list has lost items, the view may stand past its new end.
+void ScrollPoolSystem::ClampToEnd() {
+  const float farthest = std::max(Content->Size()[Axis()] - ViewLength(), 0.0f);
+  const float past = Scrolled() - farthest;
+  if (past <= 0) return;
+  const Vec2 move = Forward() * past;
+  Content->SetAnchoredPosition(Content->AnchoredPosition() + move);
+  MoveStickyCells(move);
 }
 
 void ScrollPoolSystem::RefreshData() {
-  if (!_built) return Log::Warning("Cell Pool Is null when it shouldn't be couldn't get data difference");
-  FollowItemCount(DataSource->GetItemCount());
-  BindAll();
-}
-
-void ScrollPoolSystem::FollowItemCount(int count) {
-  const int previousCount = std::exchange(_previousDataCount, count);
-  if (count == previousCount) return;
-  const bool wasAtEnd = EndItem() == previousCount;
-  ResizePool(WantedPoolSize());
-  SetFirstItem(std::min(_firstItem, count - GetElementCount()));
-  // A list that was scrolled to its end has nowhere to scroll to, unless the new items come into the pool now.
-  while (wasAtEnd && EndItem() < count && Scrolled() >= EndOf(_firstItem)) SetFirstItem(_firstItem + 1);
-  Arrange();
-
-  if (count > previousCount) return;
-  const float farthest = std::max(settings_.Content->Size()[Axis()] - ViewLength(), 0.0f);
-  ScrollBy(std::min(farthest - Scrolled(), 0.0f));
-  PlaceHeaders();
-}
-
-Ref<SceneObject> ScrollPoolSystem::Focus(int index) {
-  if (!_built) return nullptr;
   const int count = DataSource->GetItemCount();
-  FollowItemCount(count);
-  if (_cellPool.empty()) return nullptr;
-
-  const int item = std::clamp(index, 0, count - 1);
-  // From the start of a line, so that a grid shows no gap before its first cell.
-  const int first = LineOf(std::max(item - GetElementCount() / 2 + settings_.Segments / 2, 0)) * settings_.Segments;
-  _firstItem = std::min({first, item, count - GetElementCount()});
-  const Ref<SceneObject> rect = _cellPool.at(item - _firstItem).rect;
-  Arrange();
+  switch (GetDataDifference()) {
+    case PoolSystemDataChange::Error:
+      return Log::Warning("Cell Pool Is null when it shouldn't be couldn't get data difference");
+    case PoolSystemDataChange::NotChanged: break;
+    case PoolSystemDataChange::Increase:
+      // A list that stood at its end takes in the new items now; elsewhere they arrive by scrolling.
+      if (currentItemCount < count && currentItemCount == _previousDataCount) {
+        _pooling = true;
+        while (currentItemCount < count && Scrolled() >= Pitch()) {
+          const int firstItem = FirstItem();
+          MoveForwardOnce();
+          ShiftBackBy(LineOf(FirstItem()) - LineOf(firstItem));
+        }
+        _pooling = false;
+      }
+      FitContent();
+      break;
+    case PoolSystemDataChange::Decrease:
+      _pooling = true;
+      while (count < currentItemCount) {
+        const int firstItem = FirstItem();
+        MoveBackwardOnce();
+        ShiftBackBy(LineOf(FirstItem()) - LineOf(firstItem));
+      }
+      _pooling = false;
+      ClampToEnd();
+      break;
+    case PoolSystemDataChange::IncreaseAndOutOfCells:
+      while (currentItemCount < count && CanCreateCell()) CreateCell();
+      FitContent();
+      break;
+    case PoolSystemDataChange::DecreaseAndTooManyCells: ShrinkTo(count); break;
+  }
   BindAll();
-  return rect;
+  _previousDataCount = count;
 }
 
-void ScrollPoolSystem::Discard() {
-  ResizePool(0);
-  for (const PooledCell& spare : std::exchange(_entryPool, {})) Destroy(spare.rect);
-  DestroyNow(this);
-}
-
-void ScrollPoolSystem::Arrange() const {
-  const Vec2 across = IsVertical() ? Vec2(_cellSize.x, 0) : Vec2(0, -_cellSize.y);
-  int item = _firstItem;
-  for (const PooledCell& pooled : _cellPool) {
-    pooled.rect->SetAnchoredPosition(Forward() * StartOf(item) +
-                                     across * static_cast<float>(item % settings_.Segments));
-    ++item;
+// The pool goes back to the first item before it gives up cells, wherever the list was scrolled.
+void ScrollPoolSystem::ShrinkTo(int count) {
+  _pooling = true;
+  while (FirstItem() > 0) {
+    const int firstItem = FirstItem();
+    MoveBackwardOnce();
+    ShiftBackBy(LineOf(FirstItem()) - LineOf(firstItem));
   }
-
-  Vec2 size = settings_.Content->SizeDelta();
-  size[Axis()] = (_cellPool.empty() ? StartOf(0) : StartOf(EndItem() - 1) + Pitch()) + settings_.BottomPadding;
-  settings_.Content->SetSizeDelta(size);
-  PlaceHeaders();
+  _pooling = false;
+  while (GetElementCount() > count) DestroyLastCell();
+  FitContent();
+  ClampToEnd();
 }
 
-void ScrollPoolSystem::PlaceHeaders() const {
-  float y = Scrolled() + LineOf(_firstItem) * Pitch();
-  for (const auto& header : _stickyCells) {
-    const auto rect = header->GetRect();
-    rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
-    y += rect->Size().y;
+bool ScrollPoolSystem::Focus(int index) {
+  RefreshData();
+  if (!built_ || _cellPool.empty()) return true;
+  const int count = DataSource->GetItemCount();
+  int first = std::clamp(index - GetElementCount(), 0, count - GetElementCount());
+  // A grid fills whole lines around the view, except at the end of the list, where the last item must stay in.
+  if (first < count - GetElementCount()) first -= SegmentOf(first);
+  StraightenRing();
+  currentItemCount = first + GetElementCount();
+  // Each cell goes to its item's line and column.
+  for (int place = 0; place < GetElementCount(); ++place) {
+    _cellPool.at(place)->SetAnchoredPosition(CellPosition(first + place));
   }
+  FitContent();
+  BindAll();
+  return true;
+}
+
+void ScrollPoolSystem::StraightenRing() {
+  if (firstCellIndex <= 0 || firstCellIndex >= GetElementCount()) return;
+  std::rotate(_cellPool.begin(), _cellPool.begin() + firstCellIndex, _cellPool.end());
+  std::rotate(_cachedCells.begin(), _cachedCells.begin() + firstCellIndex, _cachedCells.end());
+  firstCellIndex = 0;
+  lastCellIndex = GetElementCount() - 1;
 }
 
 void ScrollPoolSystem::BindAll() {
-  int item = _firstItem;
-  for (const auto& cell : GetActiveCells()) DataSource->SetCell(cell, item++);
+  const int pool = GetElementCount();
+  for (int step = 0; step < pool; ++step) {
+    DataSource->SetCell(_cachedCells.at((firstCellIndex + step) % pool), std::max(FirstItem(), 0) + step);
+  }
 }
 
 Ref<ICell> ScrollPoolSystem::TryGetCellByIndex(int index) const {
-  const auto found = std::ranges::find(_cellPool, index, [](const auto& pooled) { return pooled.cell->GetIndex(); });
-  return found == _cellPool.end() ? nullptr : found->cell;
+  const auto found = std::ranges::find(_cachedCells, index, [](const Ref<ICell>& cell) { return cell->GetIndex(); });
+  return found == _cachedCells.end() ? nullptr : *found;
 }
 
-std::vector<Ref<ICell>> ScrollPoolSystem::GetActiveCells() const {
-  std::vector<Ref<ICell>> cells;
-  for (const PooledCell& pooled : _cellPool) cells.push_back(pooled.cell);
-  return cells;
+Ref<SceneObject> ScrollPoolSystem::TryGetRectByElementIndex(int index) const {
+  const int elements = GetElementCount();
+  if (elements <= 0) return nullptr;
+  const int steps = index < 0 || index > elements ? elements : index;
+  return _cellPool.at((firstCellIndex + steps) % elements);
+}
+
+void ScrollPoolSystem::Discard() {
+  for (const auto& cell : std::exchange(_cellPool, {})) ReturnCell(cell);
+  _cachedCells.clear();
+  built_ = false;
+  DestroyNow(this);
 }

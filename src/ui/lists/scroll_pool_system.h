@@ -1,100 +1,123 @@
 // Shows a list of any length with a few cells, which move from one end to the other as the player scrolls.
-// The content is only as long as the pool: whenever a line is recycled, cells and content shift back by its length.
-// A line is a row of a vertical list or a column of a horizontal one, and distances run from the list's start.
+// The content is only as long as the pool: whenever a line is recycled, cells and content shift back by its length,
+// so the first line of the pool always sits at the start of the content. A line is a row of a vertical list or a
+// column of a horizontal one. The cells form a ring: which of them shows the first item moves, the list does not.
 #pragma once
 
-#include <deque>
+#include <functional>
 
 #include "ui/lists/cell.h"
 
 ENUM(DirectionType, Vertical, Horizontal);
-
-struct PoolSettings {
-  DirectionType Direction = DirectionType::Vertical;
-  Ref<SceneObject> PrototypeCell, Viewport, Content;
-  bool IsGrid = false;
-  int Segments = 1;              // Cells in a line.
-  std::optional<Vec2> CellSize;  // In place of the prototype's.
-  float Spacing = 0;             // Between lines.
-  float TopPadding = 0, BottomPadding = 0;
-  Ref<SceneObject> PooledItemStore;  // Parks spare cells. Without it they are destroyed.
-};
+// How the item count differs from the one that the pool last followed.
+ENUM(PoolSystemDataChange, NotChanged, Increase, Decrease, IncreaseAndOutOfCells, DecreaseAndTooManyCells, Error);
 
 class ScrollPoolSystem : public Object {
  public:
-  static constexpr int MinPoolSize = 9;
-  // Both in viewport lengths: what the cells cover together, and how far outside the view one is recycled.
-  static constexpr float MinPoolCoverage = 1.5f;
-  static constexpr float PoolingThreshold = 0.2f;
-
-  ScrollPoolSystem(PoolSettings settings, IPooledScrollDataSource* dataSource)
-      : DataSource(dataSource), settings_(std::move(settings)) {}
+  IPooledScrollDataSource* DataSource = nullptr;
+  float BottomPadding = 0;  // Below the last line of a vertical list.
+  float CustomHeight = 0;
+  bool CustomSize = false;  // For grids: CustomWidth and CustomHeight replace the prototype's size.
+  float CustomWidth = 0;
+  bool IsGrid = false;
+  // In viewport lengths: what the cells cover together, and how far outside the view one is recycled.
+  float MinPoolCoverage = 1.5f;
+  int MinPoolSize = 9;
+  float PoolingThreshold = 0.2f;
+  Ref<SceneObject> PrototypeCell;  // Carries an ICell.
+  float Spacing = 0;               // Between lines.
+  float TopPadding = 0;            // Above the first line of a vertical list.
+  Ref<SceneObject> Viewport, Content;
 
   // Builds the pool afresh from the first item, a frame later, when a newly shown window has been laid out.
-  Task<> InitTask();
-  // Recycles after the content has moved that way, and returns how far it shifted the content back.
-  Vec2 OnValueChangedListener(Vec2 direction);
+  virtual Task<> InitTask(std::function<void()> onInitialized = {}) = 0;
+  // Recycles after the content has moved by that much, and returns how far it shifted the content back.
+  virtual Vec2 OnValueChangedListener(Vec2 direction);
+  // Null unless that item is in the pool.
+  virtual Ref<ICell> TryGetCellByIndex(int index) const;
+  // Gives the cells the items that end before that one, without scrolling.
+  virtual bool Focus(int index);
+  // The cells in the pool.
+  virtual int GetElementCount() const { return static_cast<int>(_cellPool.size()); }
+  // The cell that many places after the one showing the first bound item. Null for an empty pool.
+  virtual Ref<SceneObject> TryGetRectByElementIndex(int index) const;
   // Follows a change of the item count, and binds every cell again.
-  void RefreshData();
-  // Gives the cells the items around that one, without scrolling, and returns its cell. Null for an empty list.
-  Ref<SceneObject> Focus(int index);
+  virtual void RefreshData();
+  virtual std::vector<Ref<ICell>> GetActiveCells() const { return _cachedCells; }
+
   // Lets go of the cells for good, when another pool takes over the content.
   void Discard();
+  // The first item that the pool shows.
+  int FirstItem() const { return currentItemCount - GetElementCount(); }
 
-  int GetElementCount() const { return static_cast<int>(_cellPool.size()); }
-  // Null unless that item is in the pool.
-  Ref<ICell> TryGetCellByIndex(int index) const;
-  std::vector<Ref<ICell>> GetActiveCells() const;
-
-  IPooledScrollDataSource* DataSource;
-
- private:
-  struct PooledCell {
-    Ref<SceneObject> rect;
-    Ref<ICell> cell;
+ protected:
+  // Where along the list an object lies, in the viewport's units from its start: the nearer and the farther edge.
+  struct Span {
+    float start = 0, end = 0;
   };
 
-  bool IsVertical() const { return settings_.Direction == DirectionType::Vertical; }
-  int Axis() const { return IsVertical() ? 1 : 0; }
+  explicit ScrollPoolSystem(DirectionType direction) : direction_(direction) {}
+
+  // What the two directions do differently.
+  virtual int Segments() const = 0;
+  virtual float LeadingSpace() const { return 0; }  // Before the first line.
+  virtual float TrailingSpace() const { return 0; }
+  virtual void AnchorCell(SceneObject& cell) const = 0;
+  virtual std::string CellName(int item) const = 0;
+  virtual Ref<SceneObject> AcquireCell();
+  virtual void ReturnCell(const Ref<SceneObject>& cell);
+  virtual void MoveStickyCells(Vec2 direction) {}
+
+  // The shared steps.
+  Task<> Build(std::function<void()> onInitialized);
+  void SetPoolingBounds();
+  PoolSystemDataChange GetDataDifference() const;
+  void CreateCellPool();
+  bool CanCreateCell() const;
+  void CreateCell();
+  void DestroyLastCell();
+  Vec2 RecycleForward();
+  Vec2 RecycleBackward();
+  void MoveForwardOnce();
+  void MoveBackwardOnce();
+  void ShrinkTo(int count);
+
+  // Geometry along the list.
+  int Axis() const { return direction_ == DirectionType::Vertical ? 1 : 0; }
   // The way in which later items lie.
-  Vec2 Forward() const { return IsVertical() ? Vec2(0, -1) : Vec2(1, 0); }
-  float ViewLength() const { return settings_.Viewport->Size()[Axis()]; }
-  float Pitch() const { return _cellSize[Axis()] + settings_.Spacing; }
-  int EndItem() const { return _firstItem + GetElementCount(); }
-  int LineOf(int item) const { return item / settings_.Segments; }
-  // From the start of the content, as it is now shifted.
-  float StartOf(int item) const;
-  float EndOf(int item) const { return StartOf(item) + _cellSize[Axis()]; }
-  float Scrolled() const { return -glm::dot(settings_.Content->AnchoredPosition(), Forward()); }
-  void ScrollBy(float distance) const;
-
-  void AnchorContent() const;
-  void MeasureHeaders();
-  void MeasureCell();
-  int WantedPoolSize() const;
-  void ResizePool(int size);
-  PooledCell AcquireCell();
-  void ReturnCell(const PooledCell& spare);
-
-  bool CanRecycleForward() const;
-  bool CanRecycleBackward() const;
-  void RecycleForward();
-  void RecycleBackward();
-  // Shifts the content so that nothing moves on the screen.
-  void SetFirstItem(int item);
-  void FollowItemCount(int count);
-  void Arrange() const;
-  void PlaceHeaders() const;
+  Vec2 Forward() const { return direction_ == DirectionType::Vertical ? Vec2(0, -1) : Vec2(1, 0); }
+  float CellLength() const { return Axis() == 1 ? _cellHeight : _cellWidth; }
+  float Pitch() const { return CellLength() + Spacing; }
+  float ViewLength() const { return Viewport->Size()[Axis()]; }
+  int LineOf(int item) const { return item / Segments(); }
+  int SegmentOf(int item) const { return item % Segments(); }
+  Vec2 CellPosition(int item) const;
+  Span SpanOf(const Ref<SceneObject>& object) const;
+  Span SpanOf(const Rect& rectInViewport) const;
+  // Where a line of items starts or would start, in the viewport's units.
+  float LineStart(int line) const;
+  // How far the content is scrolled from its start.
+  float Scrolled() const;
+  void ShiftBackBy(int lines);
+  void FitContent() const;
+  void ClampToEnd();
   void BindAll();
+  // Puts the cell that shows the first item at the front of the lists, so that their order is the items' order.
+  void StraightenRing();
+  float Coverage() const;
 
-  PoolSettings settings_;
-  std::deque<PooledCell> _cellPool;    // In the order of their items.
-  std::vector<PooledCell> _entryPool;  // Spare cells.
-  std::vector<Ref<ICellSticky>> _stickyCells;
-  float _stickyTopSize = 0;
-  Vec2 _cellSize{0};
-  int _firstItem = 0;
+  std::vector<Ref<SceneObject>> _cellPool;
+  std::vector<Ref<ICell>> _cachedCells;  // The ICell of each pooled cell.
+  float _cellHeight = 0, _cellWidth = 0;
+  Rect _pooledViewBounds;  // The view, stretched along the list by the threshold, in the viewport's units.
+  bool _pooling = false;
   int _previousDataCount = 0;
-  bool _built = false;
-  bool _pooling = false;  // A cell that is being bound may move the content.
+  // One past the last item shown; the pool shows the items before it.
+  int currentItemCount = 0;
+  // Where in the pool the cells of the first and the last item are.
+  int firstCellIndex = 0, lastCellIndex = -1;
+  bool built_ = false;
+
+ private:
+  DirectionType direction_;
 };

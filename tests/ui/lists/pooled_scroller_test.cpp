@@ -16,6 +16,7 @@ struct Shape {
 class PooledScrollerTest : public EngineTest, public testing::WithParamInterface<Shape>, IPooledScrollDataSource {
  protected:
   static constexpr float kView = 1000;
+  static constexpr int kLeastPool = 9;
 
   int GetItemCount() const override { return count; }
   void SetCell(Ref<ICell> cell, int index) override {
@@ -105,7 +106,7 @@ TEST_P(PooledScrollerTest, FollowsTheItemCountWhereverItIsScrolled) {
     count = items;
     list->RefreshData();
     StepFrames(2);
-    if (items < ScrollPoolSystem::MinPoolSize) {
+    if (items < kLeastPool) {
       EXPECT_EQ(std::ssize(list->GetActiveCells()), items);
     }
     if (items == 0) continue;
@@ -142,6 +143,130 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PooledScrollerTest,
                                          Shape{"Columns", DirectionType::Horizontal, 1, 300, 24},
                                          Shape{"HorizontalGrid", DirectionType::Horizontal, 2, 400, 10}),
                          [](const auto& info) { return info.param.name; });
+
+// A vertical list in a viewport 1000 high, whose cells can be counted and found.
+class PoolSystemTest : public EngineTest, IPooledScrollDataSource {
+ protected:
+  int GetItemCount() const override { return count; }
+  void SetCell(Ref<ICell> cell, int index) override {
+    EXPECT_TRUE(index >= 0 && index < count) << index;
+    cell.As<ListCell>()->index = index;
+  }
+
+  void Open(int items, float cell, int columns = 1) {
+    count = items;
+    list = Spawn(R"(<PooledScroller size="1000" viewport="#Viewport" content="#Content" PrototypeCell="#Prototype">
+                      <Node name="Viewport" anchor="fill">
+                        <Node name="Content" anchor="fill-top"><ListCell name="Prototype"/></Node>
+                      </Node>
+                    </PooledScroller>)")
+               ->GetComponent<PooledScroller>();
+    list->PrototypeCell->SetSizeDelta(Vec2(columns > 1 ? 300 : 1000, cell));
+    list->IsGrid = columns > 1;
+    list->SetSegments(columns);
+    Await(list->Initialize(this));
+  }
+  int Cells() const { return std::ssize(list->GetActiveCells()); }
+  std::vector<int> Shown() const {
+    std::vector<int> items;
+    for (const auto& cell : list->GetActiveCells()) items.push_back(cell->GetIndex());
+    std::ranges::sort(items);
+    return items;
+  }
+  void ScrollToEnd() {
+    for (int frame = 0; frame < 200; ++frame) {
+      list->content->SetAnchoredPosition(list->content->AnchoredPosition() + Vec2(0, 90));
+      StepFrames();
+    }
+    StepFrames(60);  // The elastic end springs back.
+  }
+
+  int count = 0;
+  Ref<PooledScroller> list;
+};
+
+// The pool covers one and a half views, holds at least nine cells, and never more cells than items. A grid's
+// unfinished last row covers nothing.
+TEST_F(PoolSystemTest, ThePoolTakesAsManyCellsAsItsCoverageAndItsItemsAsk) {
+  struct Case {
+    int items;
+    float cell;
+    int columns, cells;
+  };
+  for (const Case& shape : {Case{100, 200, 1, 9}, Case{200, 100, 1, 15}, Case{9, 100, 1, 9}, Case{4, 200, 1, 4},
+                            Case{10, 150, 3, 10}, Case{10, 500, 3, 9}, Case{0, 100, 1, 0}}) {
+    SCOPED_TRACE(testing::Message() << shape.items << " items of " << shape.cell << " in " << shape.columns);
+    Open(shape.items, shape.cell, shape.columns);
+    EXPECT_EQ(Cells(), shape.cells);
+    const int rows = (shape.cells + shape.columns - 1) / shape.columns;
+    EXPECT_FLOAT_EQ(list->content->Size().y, static_cast<float>(rows) * shape.cell);
+  }
+}
+
+TEST_F(PoolSystemTest, TheRingOfCellsStartsAtTheFirstItemShown) {
+  Open(100, 200);
+  list->content->SetAnchoredPosition(Vec2(0, 1450));
+  StepFrames();
+  const std::vector<int> shown = Shown();
+  const int first = shown.front();
+  EXPECT_GT(first, 0);
+  for (const int element : {0, 4, 8}) {
+    const auto rect = list->GetComponent<PooledScroller>()->TryGetCellByIndex(first + element);
+    ASSERT_TRUE(rect);
+  }
+  EXPECT_FALSE(list->TryGetCellByIndex(first + 9));
+  EXPECT_FALSE(list->TryGetCellByIndex(first - 1));
+}
+
+// Items added while the list stands at its end come into the pool at once; elsewhere they wait to be scrolled to.
+TEST_F(PoolSystemTest, AppendedItemsJoinAListThatStandsAtItsEnd) {
+  Open(20, 200);
+  count = 25;
+  list->RefreshData();
+  EXPECT_EQ(Shown().back(), 8);
+
+  count = 20;
+  list->RefreshData();
+  ScrollToEnd();
+  EXPECT_EQ(Shown().back(), 19);
+  const auto lastCell = list->TryGetCellByIndex(19).As<ListCell>()->Owner();
+  const float lastTop = lastCell->WorldCorners()[1].y;
+  count = 24;
+  list->RefreshData();
+  EXPECT_EQ(Shown().back(), 23);
+  ASSERT_TRUE(list->TryGetCellByIndex(19));
+  EXPECT_FLOAT_EQ(list->TryGetCellByIndex(19).As<ListCell>()->Owner()->WorldCorners()[1].y, lastTop);
+}
+
+// However far it was scrolled, a list that shrinks below its pool keeps one cell per item, from the first.
+TEST_F(PoolSystemTest, AListThatShrinksBelowItsPoolKeepsOneCellPerItem) {
+  for (const int columns : {1, 3}) {
+    Open(60, 200, columns);
+    ScrollToEnd();
+    count = 4;
+    list->RefreshData();
+    StepFrames(60);
+    EXPECT_EQ(Shown(), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_NEAR(list->content->AnchoredPosition().y, 0, 0.5f);
+    count = 30;
+    list->RefreshData();
+    // Nine rows of one, or eight rows of three to cover one and a half views.
+    EXPECT_EQ(Cells(), columns > 1 ? 24 : 9);
+    EXPECT_FLOAT_EQ(list->content->Size().y, (columns > 1 ? 8 : 9) * 200.0f);
+  }
+}
+
+TEST_F(PoolSystemTest, NothingHappensBeforeTheListIsInitialized) {
+  const auto scroller =
+      Spawn(R"(<PooledScroller size="1000" viewport="#Viewport" content="#Content" PrototypeCell="#Prototype">
+                      <Node name="Viewport" anchor="fill"><Node name="Content"><ListCell name="Prototype"/></Node></Node>
+                    </PooledScroller>)")
+          ->GetComponent<PooledScroller>();
+  scroller->RefreshData();
+  Await(scroller->ReloadData());
+  EXPECT_TRUE(scroller->GetActiveCells().empty());
+  EXPECT_FALSE(scroller->TryGetCellByIndex(0));
+}
 
 struct ManyItems final : IPooledScrollDataSource {
   int GetItemCount() const override { return 200; }
