@@ -330,7 +330,7 @@ void UIAnimationView::Spawn(Flight flight) {
     for (const CurrencyMaterial& entry : currencyMaterials) {
       if (entry.Type == flight.currencyType) system->SetMaterial(entry.Material);
     }
-    host->System = system;
+    host->ParticleSystems = {system};
   }
   host->Play();
 }
@@ -338,7 +338,7 @@ void UIAnimationView::Spawn(Flight flight) {
 void UIAnimationView::OnUpdate() {
   for (const Host& host : std::vector(AnimationPool)) {
     host->Update();
-    if (host->IsFinished() && std::erase(AnimationPool, host)) TrySetActive(host->PooledObject, false);
+    if (host->Dispose() && std::erase(AnimationPool, host)) TrySetActive(host->PooledObject, false);
   }
 }
 

@@ -15,15 +15,16 @@
 
 REGISTER_CLASS(LoadDataPopup, UIPopup);
 
-void LoadDataPopup::Preview::Show(const CloudSaveSnapshot& snapshot) const {
+// The time of a save is shown as the server wrote it, in UTC.
+void LoadDataPopup::Fill(const Column& column, const CloudSaveSnapshot& snapshot) {
   const DateTime saved = DateTime::FromUnixSeconds(snapshot.saveTime);
   const TimeSpan time = saved.TimeOfDay();
-  txtLevel->SetText(
+  column.level->SetText(
       CopyUtil::Format(Zoq::Copy()->GetCopy("Popup_CloudSave_LoadData_Level"), "0", snapshot.currentLastLevel));
-  txtDate->SetText(fmt::format("{}-{:02}-{:02}", saved.Year(), saved.Month(), saved.Day()));
-  txtTime->SetText(fmt::format("{:02}:{:02}:{:02}", time.Hours(), time.Minutes(), time.Seconds()));
-  txtGem->SetText(std::to_string(snapshot.currentGem));
-  txtMoney->SetText(std::to_string(snapshot.currentMoney));
+  column.date->SetText(fmt::format("{}-{:02}-{:02}", saved.Year(), saved.Month(), saved.Day()));
+  column.time->SetText(fmt::format("{:02}:{:02}:{:02}", time.Hours(), time.Minutes(), time.Seconds()));
+  column.gem->SetText(std::to_string(snapshot.currentGem));
+  column.money->SetText(std::to_string(snapshot.currentMoney));
 }
 
 void LoadDataPopup::OnCreated() {
@@ -34,8 +35,15 @@ void LoadDataPopup::OnCreated() {
 void LoadDataPopup::SetUp(const CloudSaveSnapshot& localSnapshot, const CloudSaveSnapshot& serverSnapshot,
                           std::shared_ptr<CloudSaveData> data) {
   serverData = std::move(data);
-  local.Show(localSnapshot);
-  server.Show(serverSnapshot);
+  txtTitle->SetCopyKey("Popup_CloudSave_LoadData_Title");
+  txtDescription->SetCopyKey("Popup_CloudSave_LoadData_Desc");
+  txtTitleLocationLocal->SetCopyKey("Popup_CloudSave_LoadData_Local_Title");
+  txtTitleLocationServer->SetCopyKey("Popup_CloudSave_LoadData_Cloud_Title");
+  localButton->txt->SetCopyKey("Popup_CloudSave_LoadData_Button_Local");
+  serverButton->txt->SetCopyKey("Popup_CloudSave_LoadData_Button_Cloud");
+  Fill({txtTitleLocationLocal, txtLevelLocal, txtDateLocal, txtTimeLocal, txtGemLocal, txtMoneyLocal}, localSnapshot);
+  Fill({txtTitleLocationServer, txtLevelServer, txtDateServer, txtTimeServer, txtGemServer, txtMoneyServer},
+       serverSnapshot);
   localButton->SetEnable(true);
   serverButton->SetEnable(serverData != nullptr);
 }

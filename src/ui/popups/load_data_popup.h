@@ -14,20 +14,23 @@ class LoadDataPopup : public UIPopup {
              std::shared_ptr<CloudSaveData> data);
 
  private:
-  struct Preview {
-    void Show(const CloudSaveSnapshot& snapshot) const;
-
-    Ref<Text> txtLevel, txtDate, txtTime, txtGem, txtMoney;
-    FIELDS(txtLevel, txtDate, txtTime, txtGem, txtMoney)
+  // The labels of one save.
+  struct Column {
+    Ref<Text> title, level, date, time, gem, money;
   };
+  static void Fill(const Column& column, const CloudSaveSnapshot& snapshot);
 
   void OnCreated() override;
   void OnLocal();
   Task<> OnServer();
 
   Ref<CustomButton> localButton, serverButton;
-  Preview local, server;
-  FIELDS(localButton, serverButton, local, server)
+  Ref<Text> txtTitle, txtDescription;
+  Ref<Text> txtTitleLocationLocal, txtLevelLocal, txtDateLocal, txtTimeLocal, txtGemLocal, txtMoneyLocal;
+  Ref<Text> txtTitleLocationServer, txtLevelServer, txtDateServer, txtTimeServer, txtGemServer, txtMoneyServer;
+  FIELDS(localButton, serverButton, txtTitle, txtDescription, txtTitleLocationLocal, txtLevelLocal, txtDateLocal,
+         txtTimeLocal, txtGemLocal, txtMoneyLocal, txtTitleLocationServer, txtLevelServer, txtDateServer, txtTimeServer,
+         txtGemServer, txtMoneyServer)
 
   std::shared_ptr<CloudSaveData> serverData;
 };

@@ -11,8 +11,9 @@ REGISTER_CLASS(CanvasReference, Component);
 
 namespace {
 
-double lastDiff = 1;
-const ResetHook kReset = ResetHook::For(lastDiff, CanvasReference::Instance);
+// 1 until a main camera has been seen, so that the sections keep the reference width.
+double _diff = 1;
+const ResetHook kReset = ResetHook::For(_diff, CanvasReference::Instance);
 
 float CustomRound(double value) {
   constexpr double kFourDecimals = 1e4;
@@ -42,7 +43,6 @@ float WZKCanvasScaler::GetScale() const {
 }
 
 double WZKCanvasScaler::GetDiff() {
-  if (const auto camera = Camera::Main())
-    lastDiff = std::min(CustomRound(Asp19V9 / CustomRound(camera->Aspect())), 1.0f);
-  return lastDiff;
+  if (const auto camera = Camera::Main()) _diff = std::min(CustomRound(Asp19V9 / CustomRound(camera->Aspect())), 1.0f);
+  return _diff;
 }

@@ -19,15 +19,15 @@ Ref<Sprite> FindSprite(const std::string& name, bool mayBeMissing) {
   return G::asset->GetSprite(name, mayBeMissing);
 }
 
-void SetLoaderObjectSameSizeAsImage(SceneObject& loader, const SceneObject& image) {
-  loader.SetAnchors(image.AnchorMin(), image.AnchorMax());
-  loader.SetPivot(image.Pivot());
-  loader.SetSizeDelta(image.SizeDelta());
-  loader.SetAnchoredPosition(image.AnchoredPosition());
-  loader.SetLocalRotation(image.LocalRotation());
-}
-
 }  // namespace
+
+void LoaderImageBase::SetLoaderObjectSameSizeAsImage(SceneObject& loaderRect, const SceneObject& imageRect) {
+  loaderRect.SetAnchors(imageRect.AnchorMin(), imageRect.AnchorMax());
+  loaderRect.SetPivot(imageRect.Pivot());
+  loaderRect.SetSizeDelta(imageRect.SizeDelta());
+  loaderRect.SetAnchoredPosition(imageRect.AnchoredPosition());
+  loaderRect.SetLocalRotation(imageRect.LocalRotation());
+}
 
 void LoaderImageBase::Load(const std::string& spriteName, const CancellationToken& token, int location) {
   ResetCancellationToken();
@@ -40,8 +40,12 @@ void LoaderImageBase::Load(const std::string& spriteName, const CancellationToke
   CancelLoader();
   Detach(SetLoader(false, loaderCancel.Token()));
   if (!sprite || token.IsCancelled()) return;
-  for (const auto& image : Images()) TrySetSprite(image, sprite);
+  SetImagesSprite(sprite);
   SetImagesActive(true);
+}
+
+void LoaderImageBase::SetImagesSprite(const Ref<Sprite>& sprite) const {
+  for (const auto& image : Images()) TrySetSprite(image, sprite);
 }
 
 void LoaderImageBase::ResetCancellationToken() { std::exchange(loaderCancel, {}).Cancel(); }

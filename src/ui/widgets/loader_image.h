@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 
 class Image;
+class Sprite;
 
 class LoaderImageBase : public Component {
  public:
@@ -14,6 +15,10 @@ class LoaderImageBase : public Component {
   Task<> SetLoader(bool active, CancellationToken token);
   void CancelLoader() { loaderCancel.Cancel(); }
   void ResetCancellationToken();
+  void SetImagesActive(bool active) const;
+  void SetImagesSprite(const Ref<Sprite>& sprite) const;
+  // The spinner takes the image's place and size.
+  static void SetLoaderObjectSameSizeAsImage(SceneObject& loaderRect, const SceneObject& imageRect);
 
  protected:
   // Prefers the location's own variant, "<name>_<location>". Without a sprite the images stay disabled.
@@ -25,7 +30,6 @@ class LoaderImageBase : public Component {
   virtual void KeepLoader(Ref<SceneObject> loader) = 0;
 
   void OnDestroyed() override { CancelLoader(); }
-  void SetImagesActive(bool active) const;
   Task<> SpawnLoader(CancellationToken token);
 
   CancellationSource loaderCancel;
@@ -55,6 +59,7 @@ class MultiLoaderImage : public LoaderImageBase {
   void SetImages_TLS(const std::string& spriteName, const CancellationToken& token = {}) {
     Load(spriteName, token, kNoLocation);
   }
+  Task<> SetLoaders(bool active, CancellationToken token) { return SetLoader(active, std::move(token)); }
 
   std::vector<Ref<Image>> images;
   std::vector<Ref<SceneObject>> loaderObjects;

@@ -70,7 +70,9 @@ class ReactiveValue {
     if (newValue == _value) return;
     _value = newValue;
     const uint64_t change = ++changes_;
-    for (const Subscription& entry : Subscriptions(*observers)) {
+    // A snapshot of each announcement's own, so that one announced from inside an observer leaves it whole.
+    const Subscriptions observersBackup = *observers;
+    for (const Subscription& entry : observersBackup) {
       // An observer that set the value again has already given everyone the newer one.
       if (change != changes_) return;
       if (!entry.OwnerIsGone()) entry.observer->OnNext(newValue);

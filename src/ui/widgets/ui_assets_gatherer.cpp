@@ -9,9 +9,10 @@
 REGISTER_CLASS(UIAssetsGatherer, Component);
 
 void UIAssetsGatherer::LoadAssets(BundleType bundleType) {
-  for (const auto& [image, spriteName] : assetCollections) {
-    image->sprite =
-        bundleType == BundleType::Global ? G::asset->GetSprite(spriteName) : G::asset->GetWorldSprite(spriteName);
+  for (const AssetPair& pair : assetCollections) {
+    const Ref<Image>& image = pair.image;
+    image->sprite = bundleType == BundleType::Global ? G::asset->GetSprite(pair.spriteName)
+                                                     : G::asset->GetWorldSprite(pair.spriteName);
     if (!image->sprite && setImageTransparentIfSpriteIsNull) image->color.a = 0;
   }
 }

@@ -8,16 +8,21 @@ class Image;
 class UIAssetsGatherer : public Component {
  public:
   MEMBER_ENUM(BundleType, Global, World);
+  // How the list was gathered from the sprites when it was written. Only the authoring reads these.
+  MEMBER_ENUM(FilterMode, None, Contains, StartWith, EndWith, Exclude);
   struct AssetPair {
     Ref<Image> image;
     std::string spriteName;
-    FIELDS(image, spriteName)
+    std::string spritePath;
+    FIELDS(image, spriteName, spritePath)
   };
 
   void LoadAssets(BundleType bundleType);
 
  private:
+  FilterMode filterMode = FilterMode::None;
+  std::string filterKeyWord;
   std::vector<AssetPair> assetCollections;
   bool setImageTransparentIfSpriteIsNull = false;
-  FIELDS(assetCollections, setImageTransparentIfSpriteIsNull)
+  FIELDS(filterMode, filterKeyWord, assetCollections, setImageTransparentIfSpriteIsNull)
 };
