@@ -20,10 +20,6 @@ class HorizontalPoolSystem : public ScrollPoolSystem {
   void AnchorCell(SceneObject& cell) const override { SetLeftAnchor(cell); }
   std::string CellName(int item) const override { return fmt::format("Cell_{}", item); }
 
-  // Later items come in from the right as the content moves left.
-  Vec2 MoveLeftToRight() { return RecycleForward(); }
-  Vec2 MoveRightToLeft() { return RecycleBackward(); }
-
  private:
   int _rows = 1;
 };

@@ -27,10 +27,6 @@ class VerticalPoolSystem : public ScrollPoolSystem {
   void ReturnCell(const Ref<SceneObject>& cell) override;
   void MoveStickyCells(Vec2 direction) override;
 
-  // Later items come up from below as the content moves up.
-  Vec2 MoveTopToBottom() { return RecycleForward(); }
-  Vec2 MoveBottomToTop() { return RecycleBackward(); }
-
  private:
   int _columns = 1;
   std::vector<Ref<ICellSticky>> _stickyCells;
