@@ -1,6 +1,6 @@
 """The icons of requests, and the pictures of stations and their upgrades, by sprite name."""
 
-from art import CORAL, GOLD, GREY, LILAC, SKY, TEAL, icon, lighter
+from art import CORAL, GOLD, GREY, LILAC, SKY, TEAL, WHITE, circle, emoji, icon, lighter, svg
 from spas import pictures
 from spas.fixtures import FIXTURES, TOOLS
 from spas.items import ITEMS
@@ -15,6 +15,15 @@ SUPPLIES = "🧴"
 OTHER_REQUESTS = {"Attention": "🛎️", "Cold": "❄️", "WakeUp": "⏰", "PetFood": "🦴", "ToddlerBalloon": "🎈"}
 
 
+def combined_item(base, extra, size=128):
+    """An item made from another: the base, with what was added on a white token, big enough to tell the two apart
+    in a request bubble."""
+    centre, corner = size * 0.44, size * 0.72
+    return svg(size, size, emoji(base, centre, centre, size * 0.82),
+               circle(corner, corner, size * 0.27, WHITE, stroke=SKY, stroke_width=size * 0.035),
+               emoji(extra, corner, corner, size * 0.38))
+
+
 def shared_icons():
     glyphs = OTHER_REQUESTS | {name: entry[0] for name, entry in (FIXTURES | TOOLS).items()}
     icons = {icon_key(name): icon(glyph) for name, glyph in glyphs.items()}
@@ -23,7 +32,7 @@ def shared_icons():
     # An upgrade card's badge names a tool by its look, like any station; a tool looks the same at every level.
     icons |= {f"station_{tool}_{look}": icons[f"station_{tool}"] for tool in TOOLS for look in LOOKS}
     for item in ITEMS.values():
-        icons[icon_key(item.name)] = icon(ITEMS[item.base].glyph, badge=item.glyph) if item.base else icon(item.glyph)
+        icons[icon_key(item.name)] = combined_item(ITEMS[item.base].glyph, item.glyph) if item.base else icon(item.glyph)
     for turn, treatment in enumerate(TREATMENTS.values()):
         disc = DISCS[turn % len(DISCS)]
         icons[icon_key(treatment.station)] = icon(treatment.glyph, disc=disc)

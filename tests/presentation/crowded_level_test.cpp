@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "presentation/customers/customer_presentation_factory.h"
 #include "presentation/customers/customer_ui.h"
+#include "presentation/stations/combo_ui.h"
 #include "presentation/stations/income_animation_view.h"
 #include "presentation/stations/station_presentation_factory.h"
 #include "presentation/stations/station_timer_ui.h"
@@ -123,3 +124,86 @@ TEST_F(CrowdedLevelTest, TheCashAndTipOfACheckoutRiseClearOfTheHeroineAtTheRegis
 }
 
 }  // namespace
+
+Rect RectIn(const Ref<SceneObject>& root, const char* part) {
+  const auto rect = OnScreen::RectOf(root->FindDescendant(part));
+  return rect ? *rect : Rect{};
+}
+
+// The twenty-fifth level's register stands at the front, so its combo and its checkouts rise into open floor.
+TEST_F(CrowdedLevelTest, TheComboOfTheRegisterStandsBesideTheCashAndTipOfItsCheckouts) {
+  Play(
+      "start-at 25\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton\nwait 1\n"
+      "tap station_cash_register_0\nwait 4");
+  const auto register_ = G::stationFactory->GetCashRegisterStation();
+  const auto& popups = *G::stationPresentationFactory;
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Detach(G::stationPresentationFactory->StartStationIncomeUI(register_, 40, 7, false, false));
+    G::stationPresentationFactory->OnComboIncomeCollected(register_, 3, 30, 1);
+    int seen = 0;
+    for (float time = 0; time < 3.5f; time += 0.1f) {
+      StepSeconds(0.1f);
+      const auto combo = popups.popupParent->GetComponentInChildren<ComboUI>();
+      const auto comboRect = combo ? OnScreen::RectOf(combo->Owner()->FindDescendant("Float")) : std::nullopt;
+      if (!comboRect) continue;
+      for (const auto& popup : popups.incomeAnimationViews) {
+        const auto rect = popup ? OnScreen::RectOf(popup->Owner()->FindDescendant("Float")) : std::nullopt;
+        if (!rect) continue;
+        ++seen;
+        EXPECT_TRUE(Apart(*rect, *comboRect)) << width << "x" << height << " at " << time << " s";
+      }
+    }
+    EXPECT_GT(seen, 10);
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+// The hot tub seats two side by side, closer than two bubbles are wide; the heroine is to serve both.
+TEST_F(CrowdedLevelTest, TwoInTheTubAskApartAndNeitherFaceIsCoveredByTheHeroinesMarksOrWork) {
+  Play("start-at 122\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton\nwait 1");
+  const auto tub = New<SpawnAndAssignNextCustomer>();
+  tub->assignStation = StationType::HotTub;
+  Perform(tub);
+  StepSeconds(1);
+  Perform(tub);
+  StepSeconds(8);
+
+  auto& factory = *G::stationPresentationFactory;
+  std::vector<Ref<CustomerStation>> seats;
+  for (const auto& seat : G::stationFactory->StationsOfKind<CustomerStation>())
+    if (seat->StationType() == StationType::HotTub && seat->Customer) seats.push_back(seat);
+  ASSERT_EQ(seats.size(), 2);
+  for (const auto& seat : seats) {
+    // Both ask for something at once.
+    G::customerPresentationFactory->WidgetOf(seat->Customer)->ShowPatience(true);
+    factory.StartStationQueueUI(seat, G::assistantFactory->GetPlayer()->Info());
+    factory.CreateAssistTimer(seat->Owner(), 5, *seat);
+  }
+  StepFrames(2);
+
+  const auto marks = factory.stationIconParent->Children();
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    StepFrames(2);
+    const std::string size = fmt::format("{}x{}", width, height);
+    const auto bubbleOf = [](const Ref<CustomerStation>& seat) {
+      return RectIn(G::customerPresentationFactory->WidgetOf(seat->Customer)->Owner(), "defaultLook");
+    };
+    EXPECT_TRUE(Apart(bubbleOf(seats[0]), bubbleOf(seats[1]))) << size;
+    int checked = 0;
+    for (const auto& seat : seats) {
+      const Rect face = RectIn(seat->Customer->Owner(), "Skull");
+      for (const auto& mark : marks) {
+        if (mark->name.find("QueueMarker") == std::string::npos && mark->name.find("AssistTimer") == std::string::npos)
+          continue;
+        const auto rect = OnScreen::RectOf(mark);
+        if (!rect) continue;
+        ++checked;
+        EXPECT_TRUE(Apart(*rect, face)) << size << ": " << mark->name;
+      }
+    }
+    EXPECT_GE(checked, 8) << size;
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}

@@ -25,17 +25,23 @@ class Bot {
   explicit Bot(DrivenGame& game) : game_(game) {}
 
   void PlayTo(int level) {
-    while (!HasReached(level)) {
-      if (!game_.IsInputBlocked()) MakeMove();
-      game_.Wait(kSecondsBetweenMoves);
-      ReportResults();
-      if (Frame::RealTime() - lastResultTime_ > kSecondsWithoutResult) {
-        throw DriveError("the bot is stuck at this screen:\n" + OnScreen::Describe());
-      }
-    }
+    while (!HasReached(level)) PlayOneMove();
+  }
+
+  void PlayFor(float seconds) {
+    for (float played = 0; played < seconds; played += kSecondsBetweenMoves) PlayOneMove();
   }
 
  private:
+  void PlayOneMove() {
+    if (!game_.IsInputBlocked()) MakeMove();
+    game_.Wait(kSecondsBetweenMoves);
+    ReportResults();
+    if (Frame::RealTime() - lastResultTime_ > kSecondsWithoutResult) {
+      throw DriveError("the bot is stuck at this screen:\n" + OnScreen::Describe());
+    }
+  }
+
   static const std::vector<LevelPlayedHistory>& History() { return G::userData->Progress.LevelPlayedHistories; }
 
   // With the last result dismissed: in the lobby, or where an early level has led straight on to the next.
@@ -96,4 +102,9 @@ class Bot {
 void PlayTo(DrivenGame& game, int level) {
   game.WaitUntilReady();
   Bot(game).PlayTo(level);
+}
+
+void PlayFor(DrivenGame& game, float seconds) {
+  game.WaitUntilReady();
+  Bot(game).PlayFor(seconds);
 }

@@ -64,6 +64,7 @@ const Script::Command Script::kCommands[] = {
     {"restart", 0, [](Script& s, const Arguments& a) { s.game_.Boot(); }},
     {"start-at", 1, [](Script& s, const Arguments& a) { StartAt(s.game_, RoundToInt(Number(a[0]))); }},
     {"play-to", 1, [](Script& s, const Arguments& a) { PlayTo(s.game_, RoundToInt(Number(a[0]))); }},
+    {"play-for", 1, [](Script& s, const Arguments& a) { PlayFor(s.game_, static_cast<float>(Number(a[0]))); }},
     {"monkey", 1, [](Script& s, const Arguments& a) { s.Monkey(RoundToInt(Number(a[0]))); }},
 };
 

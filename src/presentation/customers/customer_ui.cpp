@@ -65,6 +65,7 @@ void CustomerUI::SetUp(Ref<Customer> shown) {
   if (assetsGatherer) assetsGatherer->LoadAssets(UIAssetsGatherer::BundleType::Global);
   incomeAnimationView->ResetAnimation();
   customer = shown;
+  genericDeliveredSprite = GenericParticleDeliveredVFX->sprite;
   requestedStateView->SetActive(false);
   customerStatusEffectUI->SetActive(false);
   customerStatusWarning->SetActive(false);
@@ -293,11 +294,33 @@ Task<> CustomerUI::EndPatienceBoost() {
 
 void CustomerUI::PlayItemDeliveredVFX(Ref<Customer> about, ItemType item) {
   if (about != customer) return;
-  const auto own =
-      std::ranges::find(itemDeliveredVFX, EnumName(item), [](const auto& effect) { return effect->Owner()->name; });
-  (own != itemDeliveredVFX.end() ? *own : GenericParticleDeliveredVFX)->Play();
+  DeliveredVFXOf(item)->Play();
   Tweens::Kill(Owner(), true);
   Tweens::PunchScale(Owner(), PunchScale, 0.3f, 2, 1);
+}
+
+Ref<ParticleSystem> CustomerUI::DeliveredVFXOf(ItemType item) {
+  using enum ItemType;
+  switch (item) {
+    case Smoothie: return SmoothieDeliveredVFX;
+    case HairDye: return HairDyeDeliveredVFX;
+    case EssentialOil: return EssentialOilDeliveredVFX;
+    case Coffee: return CoffeeDeliveredVFX;
+    case Latte: return LatteDeliveredVFX;
+    case Cookie: return CookieDeliveredVFX;
+    case Cream: return CreamDeliveredVFX;
+    case Collagen: return CollagenDeliveredVFX;
+    case Papaya: return PapayaDeliveredVFX;
+    case PapayaSalad: return PapayaSaladDeliveredVFX;
+    case PapayaJuice: return PapayaJuiceDeliveredVFX;
+    case HerbalTea: return HerbalTeaDeliveredVFX;
+    case SpiceTea: return SpiceTeaDeliveredVFX;
+    case HandFan: return HandFanDeliveredVFX;
+    default: break;
+  }
+  const Ref<Sprite> icon = ItemSprite(item);
+  GenericParticleDeliveredVFX->sprite = icon ? icon : Ref<Sprite>(genericDeliveredSprite);
+  return GenericParticleDeliveredVFX;
 }
 
 void CustomerUI::PlayLikeReceivedVFX() {

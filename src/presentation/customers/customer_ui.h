@@ -14,6 +14,7 @@ class CustomerTaskCountUI;
 class IStatusEffect;
 class ParticleSystem;
 class RequestedStateView;
+class Sprite;
 class Station;
 class UIAssetsGatherer;
 enum class ItemType : int32_t;
@@ -93,6 +94,7 @@ class CustomerUI : public Component, public ICustomerHolder {
   BubbleAnchor FindAnchor() const;
   void FollowDecayBlock();
   Task<> EndPatienceBoost();
+  Ref<ParticleSystem> DeliveredVFXOf(ItemType item);
   Sequence NewScaleEffect();
   Tween ScaleTo(float extra, float seconds);
 
@@ -103,7 +105,11 @@ class CustomerUI : public Component, public ICustomerHolder {
   Ref<SceneObject> thinkingIcon, waitingIcon, warningIcon, patienceDecayBlockEffect;
   Ref<Animator> thinkingAnimator, ellipsisAnimator, PatienceBoostAnimator;
   Ref<ParticleSystem> requestBubblePop, LikeDeceivedVFX, GenericParticleDeliveredVFX;
-  std::vector<Ref<ParticleSystem>> itemDeliveredVFX;  // Each is named after its item.
+  // Items with an effect of their own. Any other bursts into its own icon, so that one sees what was brought.
+  Ref<ParticleSystem> SmoothieDeliveredVFX, CoffeeDeliveredVFX, HairDyeDeliveredVFX, LatteDeliveredVFX,
+      CookieDeliveredVFX, CollagenDeliveredVFX, CreamDeliveredVFX, PapayaDeliveredVFX, PapayaJuiceDeliveredVFX,
+      PapayaSaladDeliveredVFX, HerbalTeaDeliveredVFX, SpiceTeaDeliveredVFX, HandFanDeliveredVFX,
+      EssentialOilDeliveredVFX;
   Vec3 offset{0}, waitingOffset{0}, incomeOffset{0};
   float arrowRotation = 0.7f;
   Ref<Canvas> canvas;
@@ -114,10 +120,14 @@ class CustomerUI : public Component, public ICustomerHolder {
   FIELDS(requestedStateView, customerStatusEffectUI, customerStatusWarning, incomeAnimationView, customerTaskCountUI,
          customerVipTaskCountUI, thinkingIcon, waitingIcon, warningIcon, patienceDecayBlockEffect, thinkingAnimator,
          ellipsisAnimator, PatienceBoostAnimator, requestBubblePop, LikeDeceivedVFX, GenericParticleDeliveredVFX,
-         itemDeliveredVFX, offset, waitingOffset, incomeOffset, arrowRotation, canvas, requestTransform,
-         thinkingTransform, waitingTransform, incomeTransform, button, assetsGatherer, customer)
+         SmoothieDeliveredVFX, CoffeeDeliveredVFX, HairDyeDeliveredVFX, LatteDeliveredVFX, CookieDeliveredVFX,
+         CollagenDeliveredVFX, CreamDeliveredVFX, PapayaDeliveredVFX, PapayaJuiceDeliveredVFX, PapayaSaladDeliveredVFX,
+         HerbalTeaDeliveredVFX, SpiceTeaDeliveredVFX, HandFanDeliveredVFX, EssentialOilDeliveredVFX, offset,
+         waitingOffset, incomeOffset, arrowRotation, canvas, requestTransform, thinkingTransform, waitingTransform,
+         incomeTransform, button, assetsGatherer, customer)
 
   RequestInfo imageInfo;
+  OptionalRef<Sprite> genericDeliveredSprite;  // As authored, for an item without an icon.
   bool initialized = false;
   bool isVip = false;
   bool happinessActive = false;

@@ -117,8 +117,8 @@ void PatienceAnimationView::HideMoodRestore() {
 }
 
 void PatienceAnimationView::Paint(const PatienceColors& colors) {
-  backgroundImage->color = colors.backgroundColor;
-  foregroundImage->color = colors.foregroundColor;
+  backgroundImage->color = colors.BackgroundColor();
+  foregroundImage->color = colors.ForegroundColor();
 }
 
 void PatienceAnimationView::SetFill(float fill) { foregroundImage->fillAmount = Clamp01(fill); }

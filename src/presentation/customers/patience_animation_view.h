@@ -10,6 +10,9 @@ class Image;
 ENUM(MoodStateType, None, SuperHappy, Happy, Worried, Sad, Angry, Mad, Leaving);
 
 struct PatienceColors {
+  Color BackgroundColor() const { return backgroundColor; }
+  Color ForegroundColor() const { return foregroundColor; }
+
   Color backgroundColor, foregroundColor;
   FIELDS(backgroundColor, foregroundColor)
 };

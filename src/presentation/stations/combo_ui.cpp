@@ -15,8 +15,9 @@ REGISTER_CLASS(ComboUI, FloatingPopup);
 Task<> ComboUI::SetUp(ViewData viewData) {
   Owner()->SetLocalPosition(viewData.Position);
   ResetAnimation();
-  comboTitle->SetCopyKey("Floatingtxt_Combo_Txt");
-  comboAmountTitle->SetText(fmt::format("x{}", viewData.Combo));
+  for (const auto& title : {comboTitle, comboTitleOutline}) title->SetCopyKey("Floatingtxt_Combo_Txt");
+  const std::string amount = fmt::format("x{}", viewData.Combo);
+  for (const auto& label : {comboAmountTitle, comboAmountTitle2}) label->SetText(amount);
   rewardAmountTitle->SetText(fmt::format("+{}", viewData.Income));
   const auto coins = InTimeLimitedSpa()
                          ? SpriteForKey("TLS_currency_coins_0_1")
@@ -35,7 +36,7 @@ void ComboUI::ApplyColorPreset(int combo) {
   const auto preset =
       std::ranges::find_if(colorPresets, [combo](const auto& entry) { return entry.comboMaxValue >= combo; });
   if (preset == colorPresets.end()) return;
-  for (const auto& label : {comboTitle, comboAmountTitle}) {
+  for (const auto& label : {comboTitle, comboTitleOutline, comboAmountTitle, comboAmountTitle2}) {
     label->gradientTop = preset->preset[0];
     label->gradientBottom = preset->preset[1];
   }

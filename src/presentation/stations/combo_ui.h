@@ -22,8 +22,10 @@ class ComboUI : public FloatingPopup {
   void ApplyColorPreset(int combo);
 
   std::vector<Ref<Image>> icons;
-  Ref<Text> comboTitle, comboAmountTitle, rewardAmountTitle;
+  // Each title and amount is drawn twice: the second, behind, carries the rim.
+  Ref<Text> comboTitle, comboTitleOutline, comboAmountTitle, comboAmountTitle2, rewardAmountTitle;
   Ref<SceneObject> rootReward;
   std::vector<ComboUIColorPreset> colorPresets;
-  FIELDS(icons, comboTitle, comboAmountTitle, rewardAmountTitle, rootReward, colorPresets)
+  FIELDS(icons, comboTitle, comboTitleOutline, comboAmountTitle, comboAmountTitle2, rewardAmountTitle, rootReward,
+         colorPresets)
 };

@@ -130,6 +130,10 @@ Task<> WaitUnpaused(float seconds) {
 
 }  // namespace
 
+Task<> StationPresentationFactory::UpdateStationIncomeUI(float duration) { return WaitUnpaused(duration); }
+
+Task<> StationPresentationFactory::UpdateStationComboUI(float duration) { return WaitUnpaused(duration); }
+
 std::vector<Ref<StationTimerUI>> StationPresentationFactory::AllTimers() const {
   auto timers = stationTimers;
   timers.insert(timers.end(), boostedStationTimers.begin(), boostedStationTimers.end());
@@ -355,7 +359,7 @@ Task<> StationPresentationFactory::ShowIncome(Ref<IncomeAnimationView> prefab, V
   PlaceAbove(popup->Owner(), worldPosition);
   Detach(popup->SetUp({boosted, fmt::format("+{}", amount), sagaMapId}));
   incomeAnimationViews.push_back(popup);
-  return WaitUnpaused(stationIncomeFadeDuration);
+  return UpdateStationIncomeUI(stationIncomeFadeDuration);
 }
 
 Task<> StationPresentationFactory::StartStationComboUI(Ref<Station> station, int count) {
@@ -364,7 +368,7 @@ Task<> StationPresentationFactory::StartStationComboUI(Ref<Station> station, int
   PlaceAbove(popup->Owner(), station->Owner()->Position() + stationComboOffset);
   Detach(popup->SetUp({fmt::format("x{}", count)}, count));
   comboAnimationViews.push_back(popup);
-  return WaitUnpaused(stationComboFadeDuration);
+  return UpdateStationComboUI(stationComboFadeDuration);
 }
 
 void StationPresentationFactory::OnComboIncomeCollected(Ref<Station> station, int comboAmount, int income,

@@ -47,6 +47,9 @@ class StationPresentationFactory : public Component {
   Task<> StartStationIncomeUI(Ref<CustomerStation> station, int cashEarned, int tipEarned, bool incomeBoosted,
                               bool happinessEarned);
   Task<> StartStationComboUI(Ref<Station> station, int count);
+  // How long a checkout's or a combo's popup holds its task: seconds of unpaused play.
+  static Task<> UpdateStationIncomeUI(float duration);
+  static Task<> UpdateStationComboUI(float duration);
   void OnComboIncomeCollected(Ref<Station> station, int comboAmount, int income, int sagaMapId);
   void ShowVipBuffUi(Ref<Customer> customer, CustomerStatusEffectType type);
 
