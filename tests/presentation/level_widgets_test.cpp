@@ -79,18 +79,20 @@ TEST_F(LevelWidgetsTest, TheHandsShowWhatSheCarriesAndStayAwayWhereNothingCanBeC
   const auto hands = G::hudPresentationFactory->inventory;
   EXPECT_FALSE(hands->container->ActiveInHierarchy()) << "the first level has nothing to pick up";
 
-  const auto holds = [](const InventoryUI::Hand& hand) {
-    EXPECT_NE(hand.handPanel->ActiveSelf(), hand.emptyPanel->ActiveSelf());
-    return hand.handPanel->ActiveSelf();
+  const auto holds = [&hands](PickUpState state) {
+    const auto hand = hands->HandOf(state);
+    EXPECT_NE(hand->handPanel->ActiveSelf(), hand->emptyPanel->ActiveSelf());
+    return hand->handPanel->ActiveSelf();
   };
+  constexpr auto left = PickUpState::LeftHand, right = PickUpState::RightHand;
   ASSERT_TRUE(G::inventoryService->AddItemAction(ItemType::Smoothie));
-  EXPECT_TRUE(holds(hands->right) && !holds(hands->left)) << "the right hand first";
+  EXPECT_TRUE(holds(right) && !holds(left)) << "the right hand first";
   ASSERT_TRUE(G::inventoryService->AddItemAction(ItemType::Smoothie));
-  EXPECT_TRUE(holds(hands->left));
-  ASSERT_TRUE(G::inventoryService->TryRemoveItem(PickUpState::RightHand, ItemModifyType::Discard));
-  EXPECT_TRUE(!holds(hands->right) && holds(hands->left));
+  EXPECT_TRUE(holds(left));
+  ASSERT_TRUE(G::inventoryService->TryRemoveItem(right, ItemModifyType::Discard));
+  EXPECT_TRUE(!holds(right) && holds(left));
   Restart();
-  EXPECT_FALSE(holds(hands->left)) << "a new level starts empty-handed";
+  EXPECT_FALSE(holds(left)) << "a new level starts empty-handed";
 }
 
 TEST_F(LevelWidgetsTest, TheObjectiveRollsUpToTheEarningsAndStartsAfreshOnARestart) {

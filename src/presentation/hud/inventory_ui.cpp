@@ -46,8 +46,8 @@ void InventoryUI::OnStart() {
 
 Task<bool> InventoryUI::Show() {
   if (!co_await UIView::Show()) co_return false;
-  left.txtEmpty->SetCopyKey("HUD_Hand_Empty");
-  right.txtEmpty->SetCopyKey("HUD_Hand_Empty");
+  txtLeftEmpty->SetCopyKey("HUD_Hand_Empty");
+  txtRightEmpty->SetCopyKey("HUD_Hand_Empty");
   G::tutorialAgentRegistry->Register(this);
 
   const bool needed = CanShowInventory();
@@ -75,18 +75,21 @@ bool InventoryUI::CanShowInventory() {
          });
 }
 
-InventoryUI::Hand* InventoryUI::HandOf(PickUpState state) {
-  if (state == PickUpState::LeftHand) return &left;
-  return state == PickUpState::RightHand ? &right : nullptr;
+std::optional<InventoryUI::Hand> InventoryUI::HandOf(PickUpState state) const {
+  if (state == PickUpState::LeftHand)
+    return Hand{leftIcon, leftEmptyPanel, leftHandPanel, leftAnimation, leftDiscard, txtLeftEmpty};
+  if (state == PickUpState::RightHand)
+    return Hand{rightIcon, rightEmptyPanel, rightHandPanel, rightAnimation, rightDiscard, txtRightEmpty};
+  return std::nullopt;
 }
 
 void InventoryUI::SetEmptyInventory() {
-  ShowHolding(left, false);
-  ShowHolding(right, false);
+  SetEmptyPickUpState(PickUpState::LeftHand);
+  SetEmptyPickUpState(PickUpState::RightHand);
 }
 
 void InventoryUI::SetEmptyPickUpState(PickUpState state) {
-  if (const Hand* hand = HandOf(state)) ShowHolding(*hand, false);
+  if (const auto hand = HandOf(state)) ShowHolding(*hand, false);
 }
 
 void InventoryUI::OnPlayerItemsModified(const ItemData& itemData, ItemModifyType type) {
@@ -101,7 +104,7 @@ void InventoryUI::OnPlayerItemsModified(const ItemData& itemData, ItemModifyType
 }
 
 void InventoryUI::UpdateVisuals(const ItemData& itemData) {
-  const Hand* hand = HandOf(itemData.State);
+  const auto hand = HandOf(itemData.State);
   if (!hand) return;
   if (itemData.Item != ItemType::None) ShowSprite(hand->icon, ItemSprite(itemData.Item));
   ShowHolding(*hand, true);
@@ -117,6 +120,6 @@ bool InventoryUI::CanMatch(const std::string& address) const { return HandNumber
 
 Task<Ref<SceneObject>> InventoryUI::GetTarget(std::string address) {
   const auto number = HandNumberIn(address);
-  if (number == 0) co_return left.handPanel;
-  co_return number == 1 ? right.handPanel : nullptr;
+  if (number == 0) co_return leftHandPanel;
+  co_return number == 1 ? rightHandPanel : nullptr;
 }

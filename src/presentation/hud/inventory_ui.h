@@ -28,22 +28,28 @@ class InventoryUI : public UIView, public ITutorialBindingAgent {
   bool CanMatch(const std::string& address) const override;
   Task<Ref<SceneObject>> GetTarget(std::string address) override;
 
+  // What stands for one hand, left or right.
   struct Hand {
     Ref<Image> icon;
     Ref<SceneObject> emptyPanel, handPanel;
     Ref<AnimationPlayer> animation;
     Ref<Button> discard;
     Ref<Text> txtEmpty;
-    FIELDS(icon, emptyPanel, handPanel, animation, discard, txtEmpty)
   };
+  // None for a state that is no hand.
+  std::optional<Hand> HandOf(PickUpState state) const;
 
   Ref<SceneObject> container;
-  Hand left, right;
+  Ref<Image> leftIcon, rightIcon;
+  Ref<SceneObject> leftEmptyPanel, rightEmptyPanel, leftHandPanel, rightHandPanel;
+  Ref<AnimationPlayer> leftAnimation, rightAnimation;
+  Ref<Button> leftDiscard, rightDiscard;
+  Ref<Text> txtLeftEmpty, txtRightEmpty;
   Ref<Animator> bounceAnimator, highlightUI;
-  FIELDS(container, left, right, bounceAnimator, highlightUI)
+  FIELDS(container, leftIcon, rightIcon, leftEmptyPanel, rightEmptyPanel, leftHandPanel, rightHandPanel, leftAnimation,
+         rightAnimation, leftDiscard, rightDiscard, txtLeftEmpty, txtRightEmpty, bounceAnimator, highlightUI)
 
  private:
   void OnStart() override;
-  Hand* HandOf(PickUpState state);
   void UpdateVisuals(const ItemData& itemData);
 };
