@@ -22,6 +22,8 @@ class DialogUIPositionData {
   DialogRelativePosition Position() const { return dialogPosition; }
   void ToggleTextbox(bool isActive) const;
   void ToggleCharacter(bool isActive) const;
+  // The same, for a caller that thinks of the portrait rather than the speaker.
+  void ToggleSprite(bool on) const { ToggleCharacter(on); }
   // A key without a sprite leaves the portrait as it is.
   void UpdateSprite(const std::string& spriteKey) const;
   void SetHeading(const std::string& name) const;

@@ -106,9 +106,13 @@ void InventoryUI::OnPlayerItemsModified(const ItemData& itemData, ItemModifyType
 void InventoryUI::UpdateVisuals(const ItemData& itemData) {
   const auto hand = HandOf(itemData.State);
   if (!hand) return;
-  if (itemData.Item != ItemType::None) ShowSprite(hand->icon, ItemSprite(itemData.Item));
+  SetItem(hand->icon, itemData.Item);
   ShowHolding(*hand, true);
   hand->animation->Play();
+}
+
+void InventoryUI::SetItem(const Ref<Image>& image, ItemType itemType) {
+  if (itemType != ItemType::None) ShowSprite(image, ItemSprite(itemType));
 }
 
 void InventoryUI::BounceInventory() {

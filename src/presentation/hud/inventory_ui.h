@@ -12,6 +12,7 @@ class Image;
 class Text;
 struct ItemData;
 enum class ItemModifyType : int32_t;
+enum class ItemType : int32_t;
 
 class InventoryUI : public UIView, public ITutorialBindingAgent {
  public:
@@ -52,4 +53,6 @@ class InventoryUI : public UIView, public ITutorialBindingAgent {
  private:
   void OnStart() override;
   void UpdateVisuals(const ItemData& itemData);
+  // Nothing for no item.
+  static void SetItem(const Ref<Image>& image, ItemType itemType);
 };
