@@ -3,6 +3,7 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
+#include "engine/motion/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "meta/collection_book/collection_book_hud.h"
@@ -11,6 +12,8 @@
 #include "meta/collection_book/collection_book_regular_view.h"
 #include "meta/collection_book/vip_unlocked_popup.h"
 #include "support/game_test.h"
+#include "ui/animation/currency_tweens.h"
+#include "ui/animation/ui_animation_view.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
 
@@ -92,6 +95,23 @@ TEST_F(CollectionBookWindowsTest, AFullGroupOfCustomersShowsItsRedDotAndPaysOnce
   EXPECT_TRUE(Sees("rewardClaimedSign"));
   EXPECT_FALSE(Book().TryClaimCustomerGroupReward(0));
   EXPECT_FALSE(Sees("redDotNotifCustomer"));
+}
+
+// In the lobby the rewards fly to its own counters, which count up as they land, and no other counter stays frozen.
+TEST_F(CollectionBookWindowsTest, RewardsClaimedInTheLobbyFlyToItsCountersAndFreezeNoOther) {
+  StartAt(6);
+  for (const auto& customer : Book().GetGroupedCustomers().at(0)) customer.data().encounterExp = 1;
+  const auto shown = [](CurrencyType type) { return G::currencyTweens->GetOrCreateDisplayValue(type).Value.Value(); };
+  const int64_t gems = G::userData->Currencies.Gems;
+  Play("tap bookButton\nuntil CollectionBookPopup\nwait 3");
+  Play("tap claimButtonActiveBg\nwait 0.3");
+  EXPECT_EQ(shown(CurrencyType::Gems), gems) << "held until the gems land";
+  const auto flights = G::uiRoot->UIAnimationView.GetWindow()->Owner()->GetComponentsInChildren<ParticleSystem>();
+  EXPECT_TRUE(std::ranges::any_of(flights, &ParticleSystem::IsRunning));
+  Play("wait 5");
+  EXPECT_EQ(shown(CurrencyType::Gems), gems + 3);
+  for (const CurrencyType type : {CurrencyType::Gems, CurrencyType::Coins, CurrencyType::Stars})
+    EXPECT_FALSE(G::currencyTweens->GetOrCreateDisplayValue(type).DisplayFrozen.Value()) << EnumName(type);
 }
 
 // Spend 5000 cash, at 3000 of which 1200 are new: the bar moves from 0.36 to 0.6, and the VIP can then be invited.

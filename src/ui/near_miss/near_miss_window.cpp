@@ -16,7 +16,6 @@
 #include "framework/util/ui_extensions.h"
 #include "framework/zoq.h"
 #include "offers/offer_handler.h"
-#include "presentation/hud/hud_presentation_factory.h"
 #include "simulation/level/game_time_manager.h"
 #include "simulation/level/time_state.h"
 #include "simulation/level/win_service.h"
@@ -138,11 +137,16 @@ void NearMissWindow::ClosePopup(bool unpause) {
   ResetTutorial();
 }
 
+// The level goes on whether or not the bar can show the gain: a bar still busy with the flight of a purchase is
+// waited for, and without one nothing is shown.
 Task<> NearMissWindow::Grant(bool usedRV) {
   ClosePopup(/*unpause=*/true);
-  co_await G::hudPresentationFactory->purchaseInventoryUI->OnAfterPurchase(
-      {ShownReward(usedRV)}, {}, usedRV, /*overrideHideDelay=*/0,
-      /*unfreezeDisplayAfterParticleSpawned=*/false);
+  const Ref<PurchaseInventoryUI> bar = PurchaseInventoryUI::OnScreen();
+  if (bar) co_await Until([bar] { return !bar || !bar->IsAnimating(); });
+  if (bar) {
+    co_await bar->OnAfterPurchase({ShownReward(usedRV)}, {}, usedRV, /*overrideHideDelay=*/0,
+                                  /*unfreezeDisplayAfterParticleSpawned=*/false);
+  }
   F::NearMissResolved(/*purchased=*/!usedRV, usedRV);
 }
 
