@@ -3,6 +3,8 @@
 #include "commerce/currency/currency_type.h"
 #include "data/save/currencies.h"
 
+const std::vector<CurrencyType> PlayerCurrencyCollection::AllCurrencyTypes = EnumValues<CurrencyType>();
+
 bool QuickCurrencyCollection::Contains(CurrencyType type) const {
   return std::ranges::count(Currencies, type, &PlayerCurrency::type) > 0;
 }
@@ -30,7 +32,7 @@ bool PlayerCurrencyCollection::GetCurrencies(std::vector<PlayerCurrency>& buffer
 PlayerCurrencyCollection PlayerCurrencyCollection::Compare(const PlayerCurrencyCollection& first,
                                                            const PlayerCurrencyCollection& second) {
   PlayerCurrencyCollection difference;
-  for (const CurrencyType type : EnumValues<CurrencyType>()) {
+  for (const CurrencyType type : AllCurrencyTypes) {
     if (const int64_t gap = first.GetCount(type) - second.GetCount(type)) difference.Add({type, gap});
   }
   return difference;

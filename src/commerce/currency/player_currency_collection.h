@@ -14,6 +14,9 @@ struct QuickCurrencyCollection {
 };
 
 struct PlayerCurrencyCollection {
+  // Every kind, in the order of its numbers, which is the order in which a comparison lists its differences.
+  static const std::vector<CurrencyType> AllCurrencyTypes;
+
   std::vector<PlayerCurrency> Currencies;
 
   int64_t GetCount(CurrencyType type) const { return QuickCurrencyCollection{Currencies}.GetCount(type); }
