@@ -256,6 +256,21 @@ TEST_F(PoolSystemTest, AListThatShrinksBelowItsPoolKeepsOneCellPerItem) {
   }
 }
 
+// A list shorter than its view shows every item wherever it is asked to focus, and does not scroll.
+TEST_F(PoolSystemTest, FocusOnAShortListKeepsEveryItemInPlace) {
+  Open(0, 200);
+  list->Focus(0);
+  EXPECT_TRUE(list->GetActiveCells().empty());
+
+  Open(5, 100);
+  for (const int item : {0, 1, 2, 3, 4}) {
+    list->Focus(item);
+    StepFrames();
+    EXPECT_EQ(Shown(), (std::vector<int>{0, 1, 2, 3, 4})) << item;
+    EXPECT_NEAR(list->content->AnchoredPosition().y, 0, 0.5f) << item;
+  }
+}
+
 TEST_F(PoolSystemTest, NothingHappensBeforeTheListIsInitialized) {
   const auto scroller =
       Spawn(R"(<PooledScroller size="1000" viewport="#Viewport" content="#Content" PrototypeCell="#Prototype">
@@ -269,8 +284,9 @@ TEST_F(PoolSystemTest, NothingHappensBeforeTheListIsInitialized) {
 }
 
 struct ManyItems final : IPooledScrollDataSource {
-  int GetItemCount() const override { return 200; }
+  int GetItemCount() const override { return count; }
   void SetCell(Ref<ICell> cell, int index) override { cell.As<ListCell>()->index = index; }
+  int count = 200;
 };
 
 using PooledScrollerDragTest = EngineTest;
@@ -311,6 +327,33 @@ TEST_F(PooledScrollerDragTest, CellsAndHeaderStayUnderTheFingerAndAReloadReusesT
   Await(list->ReloadData());
   EXPECT_THAT(list->GetActiveCells(), testing::UnorderedElementsAreArray(cells));
   EXPECT_FLOAT_EQ(topOfItem(8), start);
+}
+
+// The header stands outside the content and follows it by hand, also when a shrinking list pulls the view back.
+TEST_F(PooledScrollerDragTest, TheHeaderComesBackAboveTheFirstItemWhenTheListShrinks) {
+  const auto list = Spawn(R"(<Canvas>
+      <PooledScroller size="400" viewport="#Viewport" content="#Content" PrototypeCell="#Prototype" TopPadding="10">
+        <Graphic name="Viewport" anchor="fill">
+          <ICellSticky name="Header" anchor="top" size="400 40"/>
+          <Node name="Content" anchor="fill-top"><ListCell name="Prototype" size="400 50"/></Node>
+        </Graphic>
+      </PooledScroller></Canvas>)")
+                        ->GetComponentInChildren<PooledScroller>();
+  ManyItems items;
+  Await(list->Initialize(&items));
+  for (int frame = 0; frame < 100; ++frame) {
+    list->content->SetAnchoredPosition(list->content->AnchoredPosition() + Vec2(0, 60));
+    StepFrames();
+  }
+  const auto header = list->viewport->Find("Header");
+  EXPECT_GT(header->WorldCorners()[1].y, list->viewport->WorldCorners()[1].y + 1000);
+
+  items.count = 3;
+  list->RefreshData();
+  StepFrames(2);
+  const auto first = list->TryGetCellByIndex(0).As<ListCell>()->Owner();
+  EXPECT_NEAR(header->WorldCorners()[1].y - first->WorldCorners()[1].y, 50, 0.5f);
+  EXPECT_NEAR(header->WorldCorners()[1].y, list->viewport->WorldCorners()[1].y, 0.5f);
 }
 
 }  // namespace
