@@ -5,14 +5,12 @@
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency.h"
 #include "commerce/currency/player_currency_service.h"
-#include "engine/core/class_registry.h"
 #include "services/tracking/tracking_handler.h"
 #include "simulation/customers/customer_factory.h"
 #include "simulation/level/game_state.h"
 #include "simulation/level/game_time_manager.h"
 #include "simulation/level/level_data_service.h"
 #include "simulation/level/time_state.h"
-#include "simulation/level_events/event_controller.h"
 #include "simulation/level_events/level_event_controllers.h"
 #include "simulation/stations/interaction_station.h"
 #include "simulation/stations/station_factory.h"
@@ -20,71 +18,152 @@
 #include "ui/hub/common_async_tasks.h"
 #include "ui/hub/ui_root.h"
 
-namespace {
+std::set<StationType> SetTappableLevelAction::StationTypes() const {
+  std::set<StationType> kinds;
+  for (const auto& info : stationTypes) {
+    if (info) kinds.insert(info->type);
+  }
+  return kinds;
+}
 
-struct InstantEventController : LevelEventController<InstantEvent> {
+// Each acts as it starts, and is done in that frame.
+
+class LevelEventControllers::SpawnNextCustomerController : public LevelEventController<ISpawnNextCustomer> {
+ public:
   using LevelEventController::LevelEventController;
-  void StartAction() override { levelEvent->Apply(); }
+
+ protected:
+  void StartAction() override { G::customerFactory->SpawnCustomer(); }
 };
 
-}  // namespace
+class LevelEventControllers::SpawnAndAssignNextCustomerController
+    : public LevelEventController<ISpawnAndAssignNextCustomer> {
+ public:
+  using LevelEventController::LevelEventController;
 
-REGISTER_CLASS(InstantEvent, LevelEvent);
-REGISTER_DERIVED_LEVEL_EVENT(SpawnNextCustomer, InstantEvent, InstantEventController);
-REGISTER_DERIVED_LEVEL_EVENT(SpawnAndAssignNextCustomer, InstantEvent, InstantEventController);
-REGISTER_DERIVED_LEVEL_EVENT(ToggleCustomerSpawning, InstantEvent, InstantEventController);
-REGISTER_DERIVED_LEVEL_EVENT(SetTappableLevelAction, InstantEvent, InstantEventController);
-REGISTER_DERIVED_LEVEL_EVENT(ToggleGamePause, InstantEvent, InstantEventController);
-REGISTER_DERIVED_LEVEL_EVENT(ToggleInfinitePatience, InstantEvent, InstantEventController);
-REGISTER_DERIVED_LEVEL_EVENT(ToggleTimeFreeze, InstantEvent, InstantEventController);
-REGISTER_DERIVED_LEVEL_EVENT(ToggleInputBlocker, InstantEvent, InstantEventController);
-REGISTER_DERIVED_LEVEL_EVENT(TrackTutorialEvent, InstantEvent, InstantEventController);
-REGISTER_DERIVED_LEVEL_EVENT(AddHelperLevelAction, InstantEvent, InstantEventController);
-REGISTER_DERIVED_LEVEL_EVENT(InteractionStationToggleEvent, InstantEvent, InstantEventController);
+ protected:
+  // The customer comes a few frames later; the step does not wait for her.
+  void StartAction() override {
+    Detach(G::customerFactory->SpawnAndAssignCustomer(levelEvent->AssignStation(), levelEvent->SetPatience(),
+                                                      levelEvent->Patience()));
+  }
+};
 
-void SpawnNextCustomer::Apply() const { G::customerFactory->SpawnCustomer(); }
+class LevelEventControllers::ToggleCustomerSpawningController : public LevelEventController<IToggleCustomerSpawning> {
+ public:
+  using LevelEventController::LevelEventController;
 
-void SpawnAndAssignNextCustomer::Apply() const {
-  Detach(G::customerFactory->SpawnAndAssignCustomer(assignStation, setPatience, patience));
-}
+ protected:
+  void StartAction() override { G::customerFactory->ToggleSpawning(levelEvent->EnableSpawning()); }
+};
 
-void ToggleCustomerSpawning::Apply() const { G::customerFactory->ToggleSpawning(enableSpawning); }
+class LevelEventControllers::SetTappableLevelActionController : public LevelEventController<ISetTappableLevelAction> {
+ public:
+  using LevelEventController::LevelEventController;
 
-void SetTappableLevelAction::Apply() const {
-  for (const auto& station : G::stationFactory->Stations) {
-    for (const auto& info : stationTypes) {
-      if (station->StationType() == info->type) station->Tappable = tappable;
+ protected:
+  void StartAction() override {
+    const auto kinds = levelEvent->StationTypes();
+    for (const auto& station : G::stationFactory->Stations) {
+      if (station && kinds.contains(station->StationType())) station->Tappable = levelEvent->Tappable();
     }
   }
-}
+};
 
-void ToggleGamePause::Apply() const { G::gameTimeManager->PauseGameAction(pause, PauseType::Tutorial); }
+class LevelEventControllers::ToggleGamePauseController : public LevelEventController<IToggleGamePause> {
+ public:
+  using LevelEventController::LevelEventController;
 
-void ToggleInfinitePatience::Apply() const {
-  G::levelDataService->ToggleInfinitePatience(infinitePatience);
-  G::gameState->TutorialState.FreezePatience = freezePatience;
-}
+ protected:
+  void StartAction() override { G::gameTimeManager->PauseGameAction(levelEvent->Pause(), PauseType::Tutorial); }
+};
 
-void ToggleTimeFreeze::Apply() const { G::gameState->TutorialState.FreezeTimer = freezeTimer; }
+class LevelEventControllers::ToggleInfinitePatienceController : public LevelEventController<IToggleInfinitePatience> {
+ public:
+  using LevelEventController::LevelEventController;
 
-void ToggleInputBlocker::Apply() const { CommonAsyncTasks::BlockInput(G::uiRoot->TouchBlockerTutorial, blockInput); }
-
-void TrackTutorialEvent::Apply() const {
-  if (!missionType.empty()) G::gameSupport->trackingHandler->TrackFTUE(missionType, stepName);
-}
-
-void AddHelperLevelAction::Apply() const {
-  const PlayerCurrency helpers =
-      helperType == Helper::Freeze ? PlayerCurrency::Freeze(amount) : PlayerCurrency::RestorePatienceHelper(amount);
-  G::playerCurrencyService->TryDeposit(helpers, CurrencyOperationContext::FTUE());
-}
-
-void InteractionStationToggleEvent::Apply() const {
-  for (const auto& candidate : std::vector(G::stationFactory->Stations)) {
-    const auto station = candidate.As<InteractionStation>();
-    if (!station || station->StationType() != stationType) continue;
-    station->SetFunctionState(stopFunction);
-    if (stopFunction) return;
-    station->ForceState(active);
+ protected:
+  void StartAction() override {
+    G::levelDataService->ToggleInfinitePatience(levelEvent->InfinitePatience());
+    G::gameState->TutorialState.FreezePatience = levelEvent->FreezePatience();
   }
-}
+};
+
+class LevelEventControllers::ToggleTimeFreezeController : public LevelEventController<IToggleTimeFreeze> {
+ public:
+  using LevelEventController::LevelEventController;
+
+ protected:
+  void StartAction() override { G::gameState->TutorialState.FreezeTimer = levelEvent->FreezeTimer(); }
+};
+
+class LevelEventControllers::ToggleInputBlockerController : public LevelEventController<IToggleInputBlocker> {
+ public:
+  using LevelEventController::LevelEventController;
+
+ protected:
+  void StartAction() override {
+    CommonAsyncTasks::BlockInput(G::uiRoot->TouchBlockerTutorial, levelEvent->BlockInput());
+  }
+};
+
+class LevelEventControllers::TrackTutorialEventController : public LevelEventController<ITrackTutorialEvent> {
+ public:
+  using LevelEventController::LevelEventController;
+
+ protected:
+  void StartAction() override {
+    if (!levelEvent->MissionType().empty()) {
+      G::gameSupport->trackingHandler->TrackFTUE(levelEvent->MissionType(), levelEvent->StepName());
+    }
+  }
+};
+
+class LevelEventControllers::AddHelperController : public LevelEventController<IAddHelperLevelAction> {
+ public:
+  using LevelEventController::LevelEventController;
+
+ protected:
+  void StartAction() override {
+    const int32_t amount = levelEvent->Amount();
+    switch (levelEvent->Helper()) {
+      case Helper::RestorePatience: return Deposit(PlayerCurrency::RestorePatienceHelper(amount));
+      case Helper::Freeze: return Deposit(PlayerCurrency::Freeze(amount));
+    }
+  }
+
+ private:
+  // A deposit that fails gives nothing, and the step is done all the same.
+  static void Deposit(const PlayerCurrency& helpers) {
+    G::playerCurrencyService->TryDeposit(helpers, CurrencyOperationContext::FTUE());
+  }
+};
+
+class LevelEventControllers::InteractionStationToggleController
+    : public LevelEventController<IInteractionStationToggleEvent> {
+ public:
+  using LevelEventController::LevelEventController;
+
+ protected:
+  void StartAction() override {
+    for (const auto& candidate : std::vector(G::stationFactory->Stations)) {
+      const auto station = candidate.As<InteractionStation>();
+      if (!station || station->StationType() != levelEvent->StationType()) continue;
+      station->SetFunctionState(levelEvent->StopFunction());
+      if (levelEvent->StopFunction()) return;
+      station->ForceState(levelEvent->Active());
+    }
+  }
+};
+
+REGISTER_LEVEL_EVENT(SpawnNextCustomer, ISpawnNextCustomer, SpawnNextCustomerController);
+REGISTER_LEVEL_EVENT(SpawnAndAssignNextCustomer, ISpawnAndAssignNextCustomer, SpawnAndAssignNextCustomerController);
+REGISTER_LEVEL_EVENT(ToggleCustomerSpawning, IToggleCustomerSpawning, ToggleCustomerSpawningController);
+REGISTER_LEVEL_EVENT(SetTappableLevelAction, ISetTappableLevelAction, SetTappableLevelActionController);
+REGISTER_LEVEL_EVENT(ToggleGamePause, IToggleGamePause, ToggleGamePauseController);
+REGISTER_LEVEL_EVENT(ToggleInfinitePatience, IToggleInfinitePatience, ToggleInfinitePatienceController);
+REGISTER_LEVEL_EVENT(ToggleTimeFreeze, IToggleTimeFreeze, ToggleTimeFreezeController);
+REGISTER_LEVEL_EVENT(ToggleInputBlocker, IToggleInputBlocker, ToggleInputBlockerController);
+REGISTER_LEVEL_EVENT(TrackTutorialEvent, ITrackTutorialEvent, TrackTutorialEventController);
+REGISTER_LEVEL_EVENT(AddHelperLevelAction, IAddHelperLevelAction, AddHelperController);
+REGISTER_LEVEL_EVENT(InteractionStationToggleEvent, IInteractionStationToggleEvent, InteractionStationToggleController);

@@ -1,80 +1,225 @@
-// Level events that wait for a customer. Each needs the level to run, so each starts it.
+// Level events that wait for a customer, found by the index of its spawn or by the start of its kind's name. Each
+// needs the level to run, so each starts it.
 #pragma once
 
 #include "simulation/level_events/level_event.h"
+#include "simulation/stations/station_type.h"
 
 class Customer;
 class ItemStationInfo;
 class StationInfo;
 
-class CustomerEvent : public LevelEvent {
- public:
-  // Null until that customer has spawned.
-  virtual Ref<Customer> FindCustomer() const;
-  virtual bool IsMetBy(const Customer& customer) const = 0;
+// --- What the controllers read
 
-  int32_t customerIndex = 0;  // In spawn order, from 0.
-  bool findWithName = false;
-  std::string customerName;  // The start of a kind's name.
-  FIELDS(customerIndex, findWithName, customerName)
+// Until the customer heads for the register.
+class ICustomerAtRegisterEvent : public virtual ILevelEvent {
+ public:
+  virtual int32_t CustomerIndex() const = 0;
 };
 
-class CustomerAtRegisterEvent : public CustomerEvent {
+// Until the customer occupies a station, whichever: the station fields only say which one the script means.
+class ICustomerAtStationEvent : public virtual ILevelEvent {
  public:
-  bool IsMetBy(const Customer& customer) const override;
+  virtual int32_t CustomerIndex() const = 0;
+  virtual int32_t StationIndex() const = 0;
+  virtual ::StationType StationType() const = 0;
+  virtual bool UseStationIndex() const = 0;
+  virtual bool FindWithName() const = 0;
+  virtual const std::string& CustomerName() const = 0;
 };
 
-// Any station counts: the fields only say which one the script means.
-class CustomerAtStationEvent : public CustomerEvent {
+// Until the customer has made more requests than RequestIndex.
+class ICustomerHasRequestEvent : public virtual ILevelEvent {
  public:
-  bool IsMetBy(const Customer& customer) const override;
+  virtual int32_t CustomerIndex() const = 0;
+  virtual int32_t RequestIndex() const = 0;
+  virtual const std::string& CustomerName() const = 0;
+  virtual bool FindWithName() const = 0;
+};
 
+class ICustomerHasRequestedSpecificItemEvent : public virtual ILevelEvent {
+ public:
+  virtual Ref<ItemStationInfo> RequestedItem() const = 0;
+  virtual int32_t CustomerIndex() const = 0;
+  virtual const std::string& CustomerName() const = 0;
+  virtual bool FindWithName() const = 0;
+};
+
+// Until the customer has reached the waiting area. Its Name, when it has one, is the customer's.
+class ICustomerInWaitingAreaEvent : public virtual ILevelEvent {
+ public:
+  virtual int32_t CustomerIndex() const = 0;
+  virtual bool FindWithName() const = 0;
+};
+
+class ICustomerSatisfiedEvent : public virtual ILevelEvent {
+ public:
+  virtual int32_t CustomerIndex() const = 0;
+};
+
+// Until the customer's patience is at least Patience, or below it.
+class ICustomerPatienceReachedEvent : public virtual ILevelEvent {
+ public:
+  virtual int32_t CustomerIndex() const = 0;
+  virtual bool Greater() const = 0;
+  virtual int32_t Patience() const = 0;
+};
+
+// Until the companion of the customer that Name names is busy.
+class ICustomerCompanionIsInteractingEvent : public virtual ILevelEvent {};
+
+// --- As scripts write them
+
+class CustomerAtRegisterEvent : public LevelEvent, public ICustomerAtRegisterEvent {
+ public:
+  int32_t CustomerIndex() const override { return customerIndex; }
+
+  int32_t customerIndex = 0;
+  FIELDS(customerIndex)
+};
+
+class CustomerAtStationEvent : public LevelEvent, public ICustomerAtStationEvent {
+ public:
+  int32_t CustomerIndex() const override { return customerIndex; }
+  int32_t StationIndex() const override { return stationIndex; }
+  ::StationType StationType() const override;
+  bool UseStationIndex() const override { return useStationIndex; }
+  bool FindWithName() const override { return findWithName; }
+  const std::string& CustomerName() const override { return customerName; }
+
+  int32_t customerIndex = 0;
   OptionalRef<StationInfo> stationType;
   bool useStationIndex = false;
   int32_t stationIndex = 0;
-  FIELDS(stationType, useStationIndex, stationIndex)
+  bool findWithName = false;
+  std::string customerName;
+  FIELDS(customerIndex, stationType, useStationIndex, stationIndex, findWithName, customerName)
 };
 
-class CustomerHasRequestEvent : public CustomerEvent {
+class CustomerHasRequestEvent : public LevelEvent, public ICustomerHasRequestEvent {
  public:
-  bool IsMetBy(const Customer& customer) const override;
+  int32_t CustomerIndex() const override { return customerIndex; }
+  int32_t RequestIndex() const override { return requestIndex; }
+  const std::string& CustomerName() const override { return customerName; }
+  bool FindWithName() const override { return findWithName; }
 
+  int32_t customerIndex = 0;
+  bool findWithName = false;
+  std::string customerName;
   int32_t requestIndex = 0;
-  FIELDS(requestIndex)
+  FIELDS(customerIndex, findWithName, customerName, requestIndex)
 };
 
-class CustomerHasRequestedSpecificItemEvent : public CustomerEvent {
+class CustomerHasRequestedSpecificItemEvent : public LevelEvent, public ICustomerHasRequestedSpecificItemEvent {
  public:
-  bool IsMetBy(const Customer& customer) const override;
+  Ref<ItemStationInfo> RequestedItem() const override { return requestedItem; }
+  int32_t CustomerIndex() const override { return customerIndex; }
+  const std::string& CustomerName() const override { return customerName; }
+  bool FindWithName() const override { return findWithName; }
 
   Ref<ItemStationInfo> requestedItem;
-  FIELDS(requestedItem)
+  int32_t customerIndex = 0;
+  std::string customerName;
+  bool findWithName = false;
+  FIELDS(requestedItem, customerIndex, customerName, findWithName)
 };
 
-// Goes by name whenever it has one.
-class CustomerInWaitingAreaEvent : public CustomerEvent {
+// Its name attribute is the customer's.
+class CustomerInWaitingAreaEvent : public LevelEvent, public ICustomerInWaitingAreaEvent {
  public:
-  Ref<Customer> FindCustomer() const override;
-  bool IsMetBy(const Customer& customer) const override;
+  int32_t CustomerIndex() const override { return customerIndex; }
+  bool FindWithName() const override { return findWithName; }
+
+  int32_t customerIndex = 0;
+  bool findWithName = false;
+  FIELDS(customerIndex, findWithName)
 };
 
-class CustomerSatisfiedEvent : public CustomerEvent {
+class CustomerSatisfiedEvent : public LevelEvent, public ICustomerSatisfiedEvent {
  public:
-  bool IsMetBy(const Customer& customer) const override;
+  int32_t CustomerIndex() const override { return customerIndex; }
+
+  int32_t customerIndex = 0;
+  FIELDS(customerIndex)
 };
 
-class CustomerPatienceReachedEvent : public CustomerEvent {
+class CustomerPatienceReachedEvent : public LevelEvent, public ICustomerPatienceReachedEvent {
  public:
-  bool IsMetBy(const Customer& customer) const override;
+  int32_t CustomerIndex() const override { return customerIndex; }
+  bool Greater() const override { return greater; }
+  int32_t Patience() const override { return patience; }
 
+  int32_t customerIndex = 0;
   int32_t patience = 0;
-  bool greater = false;  // At least that much, instead of less.
-  FIELDS(patience, greater)
+  bool greater = false;
+  FIELDS(customerIndex, patience, greater)
 };
 
-// Always goes by name. A customer without a companion has nothing to wait for.
-class CustomerCompanionIsInteractingEvent : public CustomerEvent {
+// Its name attribute is the customer's.
+class CustomerCompanionIsInteractingEvent : public LevelEvent, public ICustomerCompanionIsInteractingEvent {};
+
+// --- Made in code
+
+class NewCustomerAtRegisterEvent : public PlainLevelEvent, public ICustomerAtRegisterEvent {
  public:
-  Ref<Customer> FindCustomer() const override;
-  bool IsMetBy(const Customer& customer) const override;
+  int32_t CustomerIndex() const override { return customerIndex; }
+
+  int32_t customerIndex = 0;
+};
+
+class NewCustomerAtStationEvent : public PlainLevelEvent, public ICustomerAtStationEvent {
+ public:
+  int32_t CustomerIndex() const override { return customerIndex; }
+  int32_t StationIndex() const override { return stationIndex; }
+  ::StationType StationType() const override { return stationType; }
+  bool UseStationIndex() const override { return useStationIndex; }
+  bool FindWithName() const override { return findWithName; }
+  const std::string& CustomerName() const override { return customerName; }
+
+  int32_t customerIndex = 0;
+  bool useStationIndex = false;
+  int32_t stationIndex = 0;
+  ::StationType stationType{};
+  bool findWithName = false;
+  std::string customerName;
+};
+
+class NewCustomerHasRequestEvent : public PlainLevelEvent, public ICustomerHasRequestEvent {
+ public:
+  int32_t CustomerIndex() const override { return customerIndex; }
+  int32_t RequestIndex() const override { return requestIndex; }
+  const std::string& CustomerName() const override { return customerName; }
+  bool FindWithName() const override { return findWithName; }
+
+  int32_t customerIndex = 0;
+  int32_t requestIndex = 0;
+  std::string customerName;
+  bool findWithName = false;
+};
+
+class NewCustomerInWaitingAreaEvent : public PlainLevelEvent, public ICustomerInWaitingAreaEvent {
+ public:
+  int32_t CustomerIndex() const override { return customerIndex; }
+  bool FindWithName() const override { return findWithName; }
+
+  bool findWithName = false;
+  int32_t customerIndex = 0;
+};
+
+class NewCustomerSatisfiedEvent : public PlainLevelEvent, public ICustomerSatisfiedEvent {
+ public:
+  int32_t CustomerIndex() const override { return customerIndex; }
+
+  int32_t customerIndex = 0;
+};
+
+class NewCustomerPatienceReachedEvent : public PlainLevelEvent, public ICustomerPatienceReachedEvent {
+ public:
+  int32_t CustomerIndex() const override { return customerIndex; }
+  bool Greater() const override { return greater; }
+  int32_t Patience() const override { return patience; }
+
+  int32_t customerIndex = 0;
+  int32_t patience = 0;
+  bool greater = false;
 };

@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kAttemptThatSkipsStory = 2;
 
-class DialogEventController : public LevelEventController<DialogEvent> {
+}  // namespace
+
+class LevelEventControllers::DialogEventController : public LevelEventController<IDialogEvent> {
  public:
   using LevelEventController::LevelEventController;
 
@@ -26,36 +28,37 @@ class DialogEventController : public LevelEventController<DialogEvent> {
   void ShowCurrentDialogLine();
   void OnPointerClick();
   void OnSkipButtonClick() { isComplete = true; }
-  bool Intrudes() const { return !levelEvent->nonIntrusiveDialogue; }
+  bool Intrudes() const { return !levelEvent->NonIntrusiveDialogue(); }
 
-  const std::vector<NewDialogItem> dialogItems = levelEvent->dialogSequence->DialogItems();
+  const Ref<IDialogSequence> sequence = levelEvent->DialogSequence();
+  const std::vector<NewDialogItem> dialogItems = sequence->DialogItems();
   size_t current = 0;
   Ref<DialogUI> dialogUI;
   bool isComplete = false;
 };
 
-void DialogEventController::StartAction() {
-  const bool isTutorial = levelEvent->isTutorialDialog;
+void LevelEventControllers::DialogEventController::StartAction() {
+  const bool isTutorial = levelEvent->IsTutorialDialog();
   const bool heardBefore = G::userData->Progress.CurrentLevelAttempts >= kAttemptThatSkipsStory;
   isComplete = dialogItems.empty() || (heardBefore && !isTutorial);
   if (isComplete) return;
 
   if (Intrudes()) F::PauseGame(true, PauseType::Tutorial);
-  dialogUI = G::dialogUiFactory->CreateDialogUI({.DialogSequence = levelEvent->dialogSequence,
-                                                 .LevelStepName = levelEvent->dialogSequence->name,
+  dialogUI = G::dialogUiFactory->CreateDialogUI({.DialogSequence = sequence,
+                                                 .LevelStepName = sequence->name,
                                                  .LevelStepType = isTutorial ? "Tutorial" : "Dialogue"},
                                                 Intrudes());
   dialogUI->SetSkipButton(!isTutorial);
-  dialogUI->SetNoClick(levelEvent->noClick);
-  G::dialogUiFactory->NoClick = levelEvent->noClick;
-  if (!levelEvent->noClick) {
-    dialogUI->PointerClickReceived.Add(this, &DialogEventController::OnPointerClick);
-    dialogUI->SkipButtonClicked.Add(this, &DialogEventController::OnSkipButtonClick);
+  dialogUI->SetNoClick(levelEvent->NoClick());
+  G::dialogUiFactory->NoClick = levelEvent->NoClick();
+  if (!levelEvent->NoClick()) {
+    dialogUI->PointerClickReceived.Add(this, &LevelEventControllers::DialogEventController::OnPointerClick);
+    dialogUI->SkipButtonClicked.Add(this, &LevelEventControllers::DialogEventController::OnSkipButtonClick);
   }
   ShowCurrentDialogLine();
 }
 
-void DialogEventController::EndAction() {
+void LevelEventControllers::DialogEventController::EndAction() {
   if (dialogUI) {
     dialogUI->PointerClickReceived.Remove(this);
     dialogUI->SkipButtonClicked.Remove(this);
@@ -64,7 +67,7 @@ void DialogEventController::EndAction() {
   if (Intrudes()) F::PauseGame(false, PauseType::Tutorial);
 }
 
-void DialogEventController::ShowCurrentDialogLine() {
+void LevelEventControllers::DialogEventController::ShowCurrentDialogLine() {
   const NewDialogItem& line = dialogItems.at(current);
   const DialogUIPositionData& slot = dialogUI->SlotAt(line.Position);
   slot.SetText(line.CopyKey.empty() ? line.Dialog : Zoq::Copy()->GetCopy(line.CopyKey));
@@ -79,14 +82,12 @@ void DialogEventController::ShowCurrentDialogLine() {
     for (const auto& other : dialogUI->DialogUIPositionDatas()) other.ToggleCharacter(false);
   }
   dialogUI->UpdateVisuals(slot.Position(), line.DialogType == DialogType::SFX || line.DialogType == DialogType::Info);
-  dialogUI->SetDarkBg(levelEvent->darkenedTutorial);
+  dialogUI->SetDarkBg(levelEvent->DarkenedBackground());
 }
 
-void DialogEventController::OnPointerClick() {
+void LevelEventControllers::DialogEventController::OnPointerClick() {
   if (++current < dialogItems.size()) return ShowCurrentDialogLine();
   isComplete = true;
 }
 
-}  // namespace
-
-REGISTER_LEVEL_EVENT(DialogEvent, DialogEventController);
+REGISTER_LEVEL_EVENT(DialogEvent, IDialogEvent, DialogEventController);

@@ -1,9 +1,7 @@
 #include "simulation/level_events/item_events.h"
 
 #include "app/g.h"
-#include "engine/core/class_registry.h"
 #include "simulation/level/game_state.h"
-#include "simulation/level_events/event_controller.h"
 #include "simulation/level_events/level_event_controllers.h"
 #include "simulation/staff/inventory_service.h"
 #include "simulation/staff/inventory_state.h"
@@ -22,50 +20,77 @@ std::vector<Ref<ItemStation>> StationsThatMake(ItemType item) {
   return makers;
 }
 
-struct ItemRequestedEventController : LevelEventController<ItemRequestedEvent> {
+}  // namespace
+
+class LevelEventControllers::ItemRequestedEventController : public LevelEventController<IItemRequestedEvent> {
+ public:
   using LevelEventController::LevelEventController;
+
   void OnItemRequested(Ref<Station>, ItemType item, const std::string&) override {
-    if (item == levelEvent->item) finished = true;
+    if (item == levelEvent->ItemType()) finished = true;
   }
+
+ protected:
   bool UpdateAction() override { return finished; }
 
+ private:
   bool finished = false;
 };
 
-struct ItemAddedEventController : LevelEventController<ItemAddedEvent> {
+class LevelEventControllers::ItemAddedEventController : public LevelEventController<IItemAddedEvent> {
+ public:
   using LevelEventController::LevelEventController;
-  void StartAction() override { G::inventoryService->AddItemAction(levelEvent->itemType); }
+
+ protected:
+  void StartAction() override { G::inventoryService->AddItemAction(levelEvent->ItemType()); }
 };
 
-struct ItemAcquiredEventController : ResumeGameController<ItemAcquiredEvent> {
-  using ResumeGameController::ResumeGameController;
+class LevelEventControllers::ItemAcquiredEventController : public LevelEventController<IItemAcquiredEvent> {
+ public:
+  using LevelEventController::LevelEventController;
+  bool StartsLevel() const override { return true; }
+
+ protected:
   bool UpdateAction() override {
     const InventoryState& hands = G::gameState->Inventory;
-    return levelEvent->itemType == ItemType::None ? !hands.Items.empty() : hands.HasItem(levelEvent->itemType);
+    const ItemType item = levelEvent->ItemType();
+    return item == ItemType::None ? !hands.Items.empty() : hands.HasItem(item);
   }
 };
 
-struct ItemSpawnedLevelActionController : ResumeGameController<ItemSpawnedLevelAction> {
-  using ResumeGameController::ResumeGameController;
+class LevelEventControllers::ItemSpawnedLevelActionController : public LevelEventController<IItemSpawnedLevelAction> {
+ public:
+  using LevelEventController::LevelEventController;
+  bool StartsLevel() const override { return true; }
+
+ protected:
   void StartAction() override {
-    for (const auto& station : StationsThatMake(levelEvent->itemType)) station->ForceSpawnItem();
+    for (const auto& station : StationsThatMake(levelEvent->ItemType())) station->ForceSpawnItem();
   }
 };
 
-struct ItemCreatedLevelActionController : ResumeGameController<ItemCreatedLevelAction> {
-  using ResumeGameController::ResumeGameController;
-  // Looked up each frame, since stations register only after the script has begun.
+class LevelEventControllers::ItemCreatedLevelActionController : public LevelEventController<IItemCreatedLevelAction> {
+ public:
+  using LevelEventController::LevelEventController;
+  bool StartsLevel() const override { return true; }
+
+ protected:
+  void StartAction() override {
+    const auto makers = StationsThatMake(levelEvent->ItemType());
+    if (!makers.empty()) station = makers.back();
+  }
+  // Stations register only after a level's script has begun, so a step that found none looks again.
   bool UpdateAction() override {
-    const auto makers = StationsThatMake(levelEvent->itemType);
-    return !makers.empty() && makers.back()->ItemsProduced > 0;
+    if (!station) StartAction();
+    return station && station->ItemsProduced > 0;
   }
+
+ private:
+  Ref<ItemStation> station;  // The last one that makes the item.
 };
 
-}  // namespace
-
-REGISTER_LEVEL_EVENT(ItemRequestedEvent, ItemRequestedEventController);
-REGISTER_CLASS(ItemEvent, LevelEvent);
-REGISTER_DERIVED_LEVEL_EVENT(ItemAddedEvent, ItemEvent, ItemAddedEventController);
-REGISTER_DERIVED_LEVEL_EVENT(ItemAcquiredEvent, ItemEvent, ItemAcquiredEventController);
-REGISTER_DERIVED_LEVEL_EVENT(ItemSpawnedLevelAction, ItemEvent, ItemSpawnedLevelActionController);
-REGISTER_DERIVED_LEVEL_EVENT(ItemCreatedLevelAction, ItemEvent, ItemCreatedLevelActionController);
+REGISTER_LEVEL_EVENT(ItemRequestedEvent, IItemRequestedEvent, ItemRequestedEventController);
+REGISTER_LEVEL_EVENT(ItemAddedEvent, IItemAddedEvent, ItemAddedEventController);
+REGISTER_LEVEL_EVENT(ItemAcquiredEvent, IItemAcquiredEvent, ItemAcquiredEventController);
+REGISTER_LEVEL_EVENT(ItemSpawnedLevelAction, IItemSpawnedLevelAction, ItemSpawnedLevelActionController);
+REGISTER_LEVEL_EVENT(ItemCreatedLevelAction, IItemCreatedLevelAction, ItemCreatedLevelActionController);

@@ -42,11 +42,21 @@ StationType DragCustomerToStationTutorialEvent::StationType() const {
   return station ? station->type : ::StationType{};
 }
 
+Ref<IDialogSequence> MovePlayerToStationTutorialEvent::BottomTextDialog() const { return bottomTextDialog; }
+
+Ref<IDialogSequence> MovePlayerToStationWithCustomerTutorialEvent::BottomTextDialog() const { return bottomTextDialog; }
+
+Ref<IDialogSequence> DragCustomerToStationTutorialEvent::BottomDelayedTextDialog() const {
+  return bottomDelayedTextDialog;
+}
+
+Ref<IDialogSequence> StationHighlightEvent::BottomTextDialog() const { return bottomTextDialog; }
+
 namespace {
 
 constexpr std::string_view kOnboarding = "ftue_onboarding";
 
-std::string FirstLine(const Ref<DialogSequence>& sequence) {
+std::string FirstLine(const Ref<IDialogSequence>& sequence) {
   const auto lines = sequence->DialogItems();
   if (lines.empty()) return "";
   const NewDialogItem& line = lines.front();
@@ -104,7 +114,7 @@ void UpdateTopCaption(const Ref<TutorialHighlightUI>& overlay, float timer, doub
 class MovePlayerControllerBase {
  protected:
   void SetUpHand(const Ref<TutorialHighlightUI>& overlay, const std::string& topText,
-                 const OptionalRef<DialogSequence>& bottomText) {
+                 const Ref<IDialogSequence>& bottomText) {
     startTime = Frame::RealTime();
     overlay->UpdateTopText(topText);
     if (bottomText) overlay->UpdateBottomText(FirstLine(bottomText));
@@ -135,8 +145,11 @@ class MovePlayerControllerBase {
   Ref<Customer> customer;
 };
 
-class MovePlayerToStationTutorialEventController : public LevelEventController<MovePlayerToStationTutorialEvent>,
-                                                   MovePlayerControllerBase {
+}  // namespace
+
+class LevelEventControllers::MovePlayerToStationTutorialEventController
+    : public LevelEventController<IMovePlayerToStationTutorialEvent>,
+      MovePlayerControllerBase {
  public:
   using LevelEventController::LevelEventController;
   void OnPauseMenuOpened(bool opened) override { SetHandSpeed(animator, opened); }
@@ -148,11 +161,11 @@ class MovePlayerToStationTutorialEventController : public LevelEventController<M
     highlightUI = G::tutorialUIFactory->CreateHighlightUI();
     station = ChooseStation();
     if (!station) return;
-    const Vec3 offset(event.highlightPositionOffset.x, event.highlightPositionOffset.y, 0);
-    highlightUI->AddHighlightedObject(event.highlightSizeOffset, offset,
+    const Vec3 offset(event.HighlightPositionOffset().x, event.HighlightPositionOffset().y, 0);
+    highlightUI->AddHighlightedObject(event.HighlightSizeOffset(), offset,
                                       {station->Owner(), customer ? customer->Owner() : nullptr});
     handIcon = NewHand(highlightUI, false, true);
-    SetUpHand(highlightUI, event.topText, event.bottomTextDialog);
+    SetUpHand(highlightUI, event.TopText(), event.BottomTextDialog());
   }
   // A step whose station could not be chosen would hold the level for good, so it gives way.
   bool UpdateAction() override {
@@ -160,14 +173,14 @@ class MovePlayerToStationTutorialEventController : public LevelEventController<M
     const auto& event = *levelEvent;
     if (station->TutorialPositionTransform()) {
       PointAtStation();
-    } else if (event.useCustomerName && customer) {
+    } else if (event.UseCustomerName() && customer) {
       PlaceHand(handIcon, highlightUI, customer->Owner(), customer->Owner()->Position());
     } else if (event.StationType() != StationType::Waiting) {
       PlaceHand(handIcon, highlightUI, station->Owner(), GetCenter(station->Owner(), true));
     } else {
       PlaceHand(handIcon, highlightUI, station->Owner(), station->Owner()->Position());
     }
-    UpdateTopCaption(highlightUI, event.topTextTimer, Frame::RealTime() - startTime);
+    UpdateTopCaption(highlightUI, event.TopTextTimer(), Frame::RealTime() - startTime);
     return false;
   }
   void EndAction() override { TearDown("player_to_station"); }
@@ -176,7 +189,7 @@ class MovePlayerToStationTutorialEventController : public LevelEventController<M
   Ref<Station> ChooseStation() {
     const auto& event = *levelEvent;
     const StationType type = event.StationType();
-    if (event.cleanDirt) {
+    if (event.CleanDirt()) {
       for (const auto& candidate : StationsOf(type)) {
         const bool isRightKind =
             type == StationType::Waiting ? bool(candidate.As<WaitingStation>()) : bool(candidate.As<CustomerStation>());
@@ -184,14 +197,14 @@ class MovePlayerToStationTutorialEventController : public LevelEventController<M
       }
       return nullptr;
     }
-    if (event.useCustomerIndex) {
-      customer = SpawnedAt(event.customerIndex);
+    if (event.UseCustomerIndex()) {
+      customer = SpawnedAt(event.CustomerIndex());
       if (!customer) return nullptr;
       if (customer->occupiedStation) return customer->occupiedStation.Get();
       return customer->IsAtWaitingArea() ? Ref<Station>(customer->WaitingStation.Get()) : nullptr;
     }
-    if (event.useCustomerName) {
-      customer = G::customerFactory->GetSpawnedCustomerWithName(event.customerName);
+    if (event.UseCustomerName()) {
+      customer = G::customerFactory->GetSpawnedCustomerWithName(event.CustomerName());
       if (!customer) return nullptr;
       if (customer->IsAtWaitingArea()) return customer->WaitingStation.Get();
       return customer->occupiedStation.Get();
@@ -200,7 +213,7 @@ class MovePlayerToStationTutorialEventController : public LevelEventController<M
     const bool byIndex = IsItemStation(type) || IsItemDispenserStation(type) || IsInteractionStation(type) ||
                          type == StationType::CashRegister || type == StationType::Waiting ||
                          type == StationType::CustomerStatusPerfume;
-    if (byIndex) return StationAt(type, event.stationIndex);
+    if (byIndex) return StationAt(type, event.StationIndex());
     for (const auto& candidate : StationsOf(type)) {
       const auto seat = candidate.As<CustomerStation>();
       if (seat && seat->HasCustomer()) return candidate;
@@ -209,8 +222,8 @@ class MovePlayerToStationTutorialEventController : public LevelEventController<M
   }
 };
 
-class MovePlayerToStationWithCustomerTutorialEventController
-    : public LevelEventController<MovePlayerToStationWithCustomerTutorialEvent>,
+class LevelEventControllers::MovePlayerToStationWithCustomerTutorialEventController
+    : public LevelEventController<IMovePlayerToStationWithCustomerTutorialEvent>,
       MovePlayerControllerBase {
  public:
   using LevelEventController::LevelEventController;
@@ -220,29 +233,30 @@ class MovePlayerToStationWithCustomerTutorialEventController
   void StartAction() override {
     const auto& event = *levelEvent;
     G::gameTimeManager->SetIncrementTime(false);
-    customer = G::customerFactory->GetSpawnedCustomerWithName(event.customerName);
+    customer = G::customerFactory->GetSpawnedCustomerWithName(event.CustomerName());
     highlightUI = G::tutorialUIFactory->CreateHighlightUI();
     handIcon = G::tutorialUIFactory->CreateHandTapIcon();
     if (!customer || !customer->occupiedStation) return;
     station = customer->occupiedStation.Get();
-    const Vec3 offset(event.highlightPositionOffset.x, event.highlightPositionOffset.y, 0);
-    highlightUI->AddHighlightedObject(event.highlightSizeOffset, offset, {station->Owner(), customer->Owner()});
+    const Vec3 offset(event.HighlightPositionOffset().x, event.HighlightPositionOffset().y, 0);
+    highlightUI->AddHighlightedObject(event.HighlightSizeOffset(), offset, {station->Owner(), customer->Owner()});
     handIcon->SetParent(highlightUI->Owner(), false);
     handIcon->SetAsFirstSibling();
     PlaceHand(handIcon, highlightUI, station->Owner(), GetCenter(station->Owner(), true));
-    SetUpHand(highlightUI, event.topText, event.bottomTextDialog);
+    SetUpHand(highlightUI, event.TopText(), event.BottomTextDialog());
   }
   bool UpdateAction() override {
     if (!station || !customer) return true;
     if (customer->IsAtWaitingArea() || G::assistantFactory->CheckAllQueuesForStation(station)) return true;
     PointAtStation();
-    UpdateTopCaption(highlightUI, levelEvent->topTextTimer, Frame::RealTime() - startTime);
+    UpdateTopCaption(highlightUI, levelEvent->TopTextTimer(), Frame::RealTime() - startTime);
     return false;
   }
   void EndAction() override { TearDown("player_to_station"); }
 };
 
-class DragCustomerToStationTutorialEventController : public LevelEventController<DragCustomerToStationTutorialEvent> {
+class LevelEventControllers::DragCustomerToStationTutorialEventController
+    : public LevelEventController<IDragCustomerToStationTutorialEvent> {
  public:
   using LevelEventController::LevelEventController;
 
@@ -264,15 +278,15 @@ class DragCustomerToStationTutorialEventController : public LevelEventController
     // The player must be free to drag anywhere.
     highlightUI->SetBlockRaycasts(false);
     highlightUI->ToggleMask(false);
-    customer = SpawnedAt(event.customerIndex);
-    station = StationAt(event.StationType(), event.stationIndex);
+    customer = SpawnedAt(event.CustomerIndex());
+    station = StationAt(event.StationType(), event.StationIndex());
     startTime = Frame::RealTime();
     pauseMenuOpened = -1;
     handIcon = NewHand(highlightUI, true, true);
-    highlightUI->UpdateTopText(event.topText);
-    if (event.bottomDelayedTextDialog) {
-      highlightUI->UpdateBottomText(FirstLine(event.bottomDelayedTextDialog));
-      const auto lines = New<NewDialogSequence>("Drag tutorial", event.bottomDelayedTextDialog->DialogItems());
+    highlightUI->UpdateTopText(event.TopText());
+    if (event.BottomDelayedTextDialog()) {
+      highlightUI->UpdateBottomText(FirstLine(event.BottomDelayedTextDialog()));
+      const auto lines = New<NewDialogSequence>("Drag tutorial", event.BottomDelayedTextDialog()->DialogItems());
       dialogUI = G::dialogUiFactory->CreateDialogUI({.DialogSequence = lines, .DisplayText = false}, true);
       dialogUI->SetDarkBg(false);
       dialogUI->SetDialogInfoOnly();
@@ -284,7 +298,7 @@ class DragCustomerToStationTutorialEventController : public LevelEventController
   bool UpdateAction() override {
     const auto& event = *levelEvent;
     if (G::sceneLoader->StageType != StageType::Level) return true;
-    const auto dragged = SpawnedAt(event.customerIndex);
+    const auto dragged = SpawnedAt(event.CustomerIndex());
     for (const auto& candidate : StationsOf(event.StationType())) {
       const auto seat = candidate.As<CustomerStation>();
       if (dragged && seat && seat->Customer == dragged) return true;
@@ -292,7 +306,7 @@ class DragCustomerToStationTutorialEventController : public LevelEventController
     const double now = pauseMenuOpened > 0 ? pauseMenuOpened : Frame::RealTime();
     const double elapsed = now - startTime;
     if (customer && station) MoveHand(static_cast<float>(elapsed));
-    UpdateTopCaption(highlightUI, event.topTextTimer, elapsed);
+    UpdateTopCaption(highlightUI, event.TopTextTimer(), elapsed);
     return false;
   }
 
@@ -309,9 +323,9 @@ class DragCustomerToStationTutorialEventController : public LevelEventController
   // Rests on the customer, glides to the station with an eased start and stop, rests there, and starts again.
   void MoveHand(float elapsed) {
     const auto& event = *levelEvent;
-    const float period = event.handSpeed + 2 * event.handDelay;
+    const float period = event.HandSpeed() + 2 * event.HandDelay();
     const float phase = std::clamp(elapsed - period * std::floor(elapsed / period), 0.0f, period);
-    const float p = std::clamp((phase - event.handDelay) / event.handSpeed, 0.0f, 1.0f);
+    const float p = std::clamp((phase - event.HandDelay()) / event.HandSpeed(), 0.0f, 1.0f);
     const float s = 3 * p * p - 2 * p * p * p;
     const auto overlay = highlightUI->Owner();
     const auto localOf = [&](const Ref<SceneObject>& object) {
@@ -331,7 +345,7 @@ class DragCustomerToStationTutorialEventController : public LevelEventController
   Ref<Station> station;
 };
 
-class StationHighlightEventController : public LevelEventController<StationHighlightEvent> {
+class LevelEventControllers::StationHighlightEventController : public LevelEventController<IStationHighlightEvent> {
  public:
   using LevelEventController::LevelEventController;
 
@@ -362,19 +376,19 @@ class StationHighlightEventController : public LevelEventController<StationHighl
     const auto& event = *levelEvent;
     G::gameTimeManager->SetIncrementTime(false);
     highlightUI = G::tutorialUIFactory->CreateHighlightUI();
-    station = StationAt(event.station, event.stationIndex);
+    station = StationAt(event.StationType(), event.StationIndex());
     if (!station) return;
     Ref<SceneObject> target = station->Owner();
-    if (const auto part = FindInHierarchy(target, event.highlightSceneObject, true)) target = part;
-    highlightUI->AddHighlightedObject(event.highlightSize, target,
-                                      Vec3(event.highlightPositionOffset.x, event.highlightPositionOffset.y, 0));
-    if (event.requirement == EventRequirement::TapAnywhere) {
+    if (const auto part = FindInHierarchy(target, event.HighlightSceneObject(), true)) target = part;
+    highlightUI->AddHighlightedObject(event.HighlightSize(), target,
+                                      Vec3(event.HighlightPositionOffset().x, event.HighlightPositionOffset().y, 0));
+    if (event.Requirement() == EventRequirement::TapAnywhere) {
       highlightUI->TapAnywhere.Add(this, [this] { clickReceived = true; });
     }
     startTime = Frame::RealTime();
-    showHand = !event.hideHand;
+    showHand = !event.HideHand();
     if (showHand) handIcon = NewHand(highlightUI, false, false);
-    if (event.bottomTextDialog) highlightUI->UpdateBottomText(FirstLine(event.bottomTextDialog));
+    if (event.BottomTextDialog()) highlightUI->UpdateBottomText(FirstLine(event.BottomTextDialog()));
     if (showHand) {
       animator = handIcon->GetComponent<Animator>();
       SetFloatingFinger(true);
@@ -385,11 +399,11 @@ class StationHighlightEventController : public LevelEventController<StationHighl
   bool UpdateAction() override {
     if (!station) return true;
     const auto& event = *levelEvent;
-    switch (event.requirement) {
+    switch (event.Requirement()) {
       case EventRequirement::StationQueued: return G::assistantFactory->CheckAllQueuesForStation(station);
       case EventRequirement::StationAndAssistantQueued:
-        return event.assistantRequirement &&
-               G::assistantFactory->CheckAllQueuesForAssistantAndStation(station, event.assistantRequirement->id);
+        return event.AssistantRequirement() &&
+               G::assistantFactory->CheckAllQueuesForAssistantAndStation(station, event.AssistantRequirement()->id);
       case EventRequirement::TapAnywhere: return clickReceived;
     }
     return true;
@@ -397,10 +411,10 @@ class StationHighlightEventController : public LevelEventController<StationHighl
 
   void EndAction() override {
     if (highlightUI) Destroy(highlightUI->Owner());
-    if (!levelEvent->hideHand) Destroy(handIcon);
+    if (!levelEvent->HideHand()) Destroy(handIcon);
     G::gameTimeManager->SetIncrementTime(true);
     ReleaseTutorialPause();
-    if (!levelEvent->hideHand) SetFloatingFinger(false);
+    if (!levelEvent->HideHand()) SetFloatingFinger(false);
   }
 
  private:
@@ -413,31 +427,32 @@ class StationHighlightEventController : public LevelEventController<StationHighl
   bool showHand = false;
 };
 
-class CustomerFinishThinkingTutorialEventController : public LevelEventController<CustomerFinishThinkingTutorialEvent> {
+class LevelEventControllers::CustomerFinishThinkingTutorialEventController
+    : public LevelEventController<ICustomerFinishThinkingTutorialEvent> {
  public:
   using LevelEventController::LevelEventController;
 
  protected:
-  void StartAction() override { customer = G::customerFactory->GetSpawnedCustomerWithName(levelEvent->customerName); }
+  void StartAction() override { customer = G::customerFactory->GetSpawnedCustomerWithName(levelEvent->CustomerName()); }
   // Waits for good for a customer who had not come when it began.
-  bool UpdateAction() override { return customer && customer->IsThinking == levelEvent->isThinking; }
+  bool UpdateAction() override { return customer && customer->IsThinking == levelEvent->IsThinking(); }
 
  private:
   Ref<Customer> customer;
 };
 
-class CustomerItemRequestAcquiredTutorialEventController
-    : public LevelEventController<CustomerItemRequestAcquiredTutorialEvent> {
+class LevelEventControllers::CustomerItemRequestAcquiredTutorialEventController
+    : public LevelEventController<ICustomerItemRequestAcquiredTutorialEvent> {
  public:
   using LevelEventController::LevelEventController;
 
  protected:
   void StartAction() override {
-    customer = G::customerFactory->GetSpawnedCustomerWithName(levelEvent->customerName);
+    customer = G::customerFactory->GetSpawnedCustomerWithName(levelEvent->CustomerName());
     player = G::assistantFactory->GetPlayer();
   }
   bool UpdateAction() override {
-    if (!customer) customer = G::customerFactory->GetSpawnedCustomerWithName(levelEvent->customerName);
+    if (!customer) customer = G::customerFactory->GetSpawnedCustomerWithName(levelEvent->CustomerName());
     if (!player) player = G::assistantFactory->GetPlayer();
     if (!customer || !player) return false;
     // The wish is remembered after it was granted.
@@ -455,18 +470,18 @@ class CustomerItemRequestAcquiredTutorialEventController
   ItemType requestedItem = ItemType::None;
 };
 
-class TriggerIndecisiveCustomerRerollTutorialEventController
-    : public LevelEventController<TriggerIndecisiveCustomerRerollTutorialEvent> {
+class LevelEventControllers::TriggerIndecisiveCustomerRerollTutorialEventController
+    : public LevelEventController<ITriggerIndecisiveCustomerRerollTutorialEvent> {
  public:
   using LevelEventController::LevelEventController;
 
  protected:
-  void StartAction() override { customer = G::customerFactory->GetSpawnedCustomerWithName(levelEvent->customerName); }
+  void StartAction() override { customer = G::customerFactory->GetSpawnedCustomerWithName(levelEvent->CustomerName()); }
   bool UpdateAction() override {
     if (!customer) return false;
     auto& statuses = *G::customerStatusManager;
     const auto effect =
-        statuses.IsCustomerContainsStatusEffectType(customer->CustomerId, levelEvent->customerStatusEffectType);
+        statuses.IsCustomerContainsStatusEffectType(customer->CustomerId, levelEvent->CustomerEffectType());
     if (!effect) return false;
     statuses.TrySetActiveToggleableStatusEffectType(customer, effect->statusName, true);
     statuses.CheckActivateToggleableStatusEffectType(customer, "Indecisive", true);
@@ -477,28 +492,34 @@ class TriggerIndecisiveCustomerRerollTutorialEventController
   Ref<Customer> customer;
 };
 
-struct ToggleCancelQueueButtonTutorialEventController : LevelEventController<ToggleCancelQueueButtonTutorialEvent> {
+class LevelEventControllers::ToggleCancelQueueButtonTutorialEventController
+    : public LevelEventController<IToggleCancelQueueButtonTutorialEvent> {
   using LevelEventController::LevelEventController;
   void StartAction() override {
-    G::hudPresentationFactory->rootCancelQueueButton->SetActive(levelEvent->enableCancelQueueButton);
+    G::hudPresentationFactory->rootCancelQueueButton->SetActive(levelEvent->EnableCancelQueueButton());
   }
 };
 
-struct ToggleSettingButtonTutorialEventController : LevelEventController<ToggleSettingButtonTutorialEvent> {
+class LevelEventControllers::ToggleSettingButtonTutorialEventController
+    : public LevelEventController<IToggleSettingButtonTutorialEvent> {
   using LevelEventController::LevelEventController;
-  void StartAction() override { G::hudPresentationFactory->SettingButtonEnabled(levelEvent->enableSettingButton); }
+  void StartAction() override { G::hudPresentationFactory->SettingButtonEnabled(levelEvent->EnableSettingButton()); }
 };
 
-}  // namespace
-
-REGISTER_LEVEL_EVENT(MovePlayerToStationTutorialEvent, MovePlayerToStationTutorialEventController);
-REGISTER_LEVEL_EVENT(MovePlayerToStationWithCustomerTutorialEvent,
+REGISTER_LEVEL_EVENT(MovePlayerToStationTutorialEvent, IMovePlayerToStationTutorialEvent,
+                     MovePlayerToStationTutorialEventController);
+REGISTER_LEVEL_EVENT(MovePlayerToStationWithCustomerTutorialEvent, IMovePlayerToStationWithCustomerTutorialEvent,
                      MovePlayerToStationWithCustomerTutorialEventController);
-REGISTER_LEVEL_EVENT(DragCustomerToStationTutorialEvent, DragCustomerToStationTutorialEventController);
-REGISTER_LEVEL_EVENT(StationHighlightEvent, StationHighlightEventController);
-REGISTER_LEVEL_EVENT(CustomerFinishThinkingTutorialEvent, CustomerFinishThinkingTutorialEventController);
-REGISTER_LEVEL_EVENT(CustomerItemRequestAcquiredTutorialEvent, CustomerItemRequestAcquiredTutorialEventController);
-REGISTER_LEVEL_EVENT(TriggerIndecisiveCustomerRerollTutorialEvent,
+REGISTER_LEVEL_EVENT(DragCustomerToStationTutorialEvent, IDragCustomerToStationTutorialEvent,
+                     DragCustomerToStationTutorialEventController);
+REGISTER_LEVEL_EVENT(StationHighlightEvent, IStationHighlightEvent, StationHighlightEventController);
+REGISTER_LEVEL_EVENT(CustomerFinishThinkingTutorialEvent, ICustomerFinishThinkingTutorialEvent,
+                     CustomerFinishThinkingTutorialEventController);
+REGISTER_LEVEL_EVENT(CustomerItemRequestAcquiredTutorialEvent, ICustomerItemRequestAcquiredTutorialEvent,
+                     CustomerItemRequestAcquiredTutorialEventController);
+REGISTER_LEVEL_EVENT(TriggerIndecisiveCustomerRerollTutorialEvent, ITriggerIndecisiveCustomerRerollTutorialEvent,
                      TriggerIndecisiveCustomerRerollTutorialEventController);
-REGISTER_LEVEL_EVENT(ToggleCancelQueueButtonTutorialEvent, ToggleCancelQueueButtonTutorialEventController);
-REGISTER_LEVEL_EVENT(ToggleSettingButtonTutorialEvent, ToggleSettingButtonTutorialEventController);
+REGISTER_LEVEL_EVENT(ToggleCancelQueueButtonTutorialEvent, IToggleCancelQueueButtonTutorialEvent,
+                     ToggleCancelQueueButtonTutorialEventController);
+REGISTER_LEVEL_EVENT(ToggleSettingButtonTutorialEvent, IToggleSettingButtonTutorialEvent,
+                     ToggleSettingButtonTutorialEventController);

@@ -8,6 +8,7 @@
 #include "meta/home_decor/home_decor_room_view.h"
 #include "meta/saga/saga_map_handler.h"
 #include "simulation/level_events/level_event_controllers.h"
+#include "simulation/tutorials/group_event_controller.h"
 #include "simulation/tutorials/tutorial_agent_registry.h"
 #include "simulation/tutorials/tutorial_highlight_ui.h"
 #include "simulation/tutorials/tutorial_ui_factory.h"
@@ -35,7 +36,9 @@ Task<std::vector<Ref<SceneObject>>> FindWithin(std::string address, Cancellation
   }
 }
 
-class HighlightTutorialAgentController : public EventController<HighlightObjectEvent> {
+}  // namespace
+
+class LevelEventControllers::HighlightTutorialAgentController : public EventController<IHighlightObjectEvent> {
  public:
   using EventController::EventController;
 
@@ -51,8 +54,8 @@ class HighlightTutorialAgentController : public EventController<HighlightObjectE
     bool matched = false;
     const double deadline = Frame::RealTime() + kSecondsToFindElement;
     while (true) {
-      if (const auto agent = Agents().BindingAgentOf(event.address)) {
-        if (const auto target = co_await agent->GetTarget(event.address)) {
+      if (const auto agent = Agents().BindingAgentOf(event.Address())) {
+        if (const auto target = co_await agent->GetTarget(event.Address())) {
           matched = true;
           co_await Highlight(target, token);
         }
@@ -60,7 +63,7 @@ class HighlightTutorialAgentController : public EventController<HighlightObjectE
       co_await NextFrame(token);
       if (matched || Frame::RealTime() >= deadline) break;
     }
-    if (!matched || !(event.removeOnTapAnywhere || event.removeOnTapHighlight)) co_return;
+    if (!matched || !(event.RemoveOnTapAnywhere() || event.RemoveOnTapHighlight())) co_return;
     co_await Until([this] { return clickReceived; }, token);
     Destroy();
   }
@@ -69,25 +72,26 @@ class HighlightTutorialAgentController : public EventController<HighlightObjectE
   Task<> Highlight(Ref<SceneObject> target, CancellationToken token) {
     const auto& event = *levelEvent;
     highlight = G::tutorialUIFactory->CreateHighlightUI();
-    if (event.waitExtraFrame) co_await EndOfFrame(token);
-    highlight->AddHighlightedObjectUi(target, token, event.sizeOffset, event.fingerOffset, event.positionOffset,
-                                      event.fingerRotation, true, event.fingerMirrored,
-                                      event.fingerUseAnchoredPosition);
+    if (event.WaitExtraFrame()) co_await EndOfFrame(token);
+    highlight->AddHighlightedObjectUi(target, token, event.SizeOffset(), event.FingerOffset(), event.PositionOffset(),
+                                      event.FingerRotation(), true, event.FingerMirrored(),
+                                      event.FingerUseAnchoredPosition());
     const auto onClick = [this] { clickReceived = true; };
-    if (event.removeOnTapAnywhere) highlight->TapAnywhere.Add(this, onClick);
-    if (event.removeOnTapHighlight) highlight->TapOnHighlight.Add(this, onClick);
-    if (event.fingerOnly) highlight->ToggleMask(false);
-    if (event.transparentOverlay) highlight->ToggleTransparentOverlay(true);
+    if (event.RemoveOnTapAnywhere()) highlight->TapAnywhere.Add(this, onClick);
+    if (event.RemoveOnTapHighlight()) highlight->TapOnHighlight.Add(this, onClick);
+    if (event.FingerOnly()) highlight->ToggleMask(false);
+    if (event.TransparentOverlay()) highlight->ToggleTransparentOverlay(true);
   }
 
   Ref<TutorialHighlightUI> highlight;
   bool clickReceived = false;
 };
 
-class HighlightMultipleTutorialAgentController : public EventController<HighlightMultipleObjectsEvent> {
+class LevelEventControllers::HighlightMultipleTutorialAgentController
+    : public EventController<IHighlightMultipleObjectsEvent> {
  public:
-  explicit HighlightMultipleTutorialAgentController(Ref<HighlightMultipleObjectsEvent> event)
-      : EventController(event), targets(event->addresses) {}
+  explicit HighlightMultipleTutorialAgentController(Ref<IHighlightMultipleObjectsEvent> event)
+      : EventController(event), targets(event->Addresses()) {}
 
   void Dispose() override {
     for (const auto& highlight : std::exchange(highlights, {})) {
@@ -116,10 +120,10 @@ class HighlightMultipleTutorialAgentController : public EventController<Highligh
   std::vector<Ref<TutorialHighlightUI>> highlights;
 };
 
-class TutorialIsUiOpenEventController : public EventController<WaitUiOpenEvent> {
+class LevelEventControllers::TutorialIsUiOpenEventController : public EventController<IWaitUiOpenEvent> {
  public:
   using EventController::EventController;
-  bool IsOpen() const { return Agents().IsOpen(levelEvent->address).value_or(false); }
+  bool IsOpen() const { return Agents().IsOpen(levelEvent->Address()).value_or(false); }
 
  protected:
   Task<> RunInternal(CancellationToken token) override {
@@ -127,11 +131,11 @@ class TutorialIsUiOpenEventController : public EventController<WaitUiOpenEvent> 
   }
 };
 
-class TutorialIsUiClosedEventController : public EventController<WaitUiCloseEvent> {
+class LevelEventControllers::TutorialIsUiClosedEventController : public EventController<IWaitUiCloseEvent> {
  public:
   using EventController::EventController;
   // An address that nobody knows is not closed: it may be a window yet to come.
-  bool IsOpen() const { return !Agents().IsOpen(levelEvent->address).value_or(true); }
+  bool IsOpen() const { return !Agents().IsOpen(levelEvent->Address()).value_or(true); }
 
  protected:
   Task<> RunInternal(CancellationToken token) override {
@@ -139,10 +143,10 @@ class TutorialIsUiClosedEventController : public EventController<WaitUiCloseEven
   }
 };
 
-class TutorialUiOpenEventController : public EventController<OpenUiEvent> {
+class LevelEventControllers::TutorialUiOpenEventController : public EventController<IOpenUiEvent> {
  public:
   using EventController::EventController;
-  bool IsOpen() const { return Agents().IsOpenForAny(levelEvent->address); }
+  bool IsOpen() const { return Agents().IsOpenForAny(levelEvent->Address()); }
   static Task<> OpenUi(std::string address, CancellationToken token) {
     bool opened = false;
     while (!opened) {
@@ -152,20 +156,21 @@ class TutorialUiOpenEventController : public EventController<OpenUiEvent> {
   }
 
  protected:
-  Task<> RunInternal(CancellationToken token) override { return OpenUi(levelEvent->address, token); }
+  Task<> RunInternal(CancellationToken token) override { return OpenUi(levelEvent->Address(), token); }
 };
 
-class SetActiveSceneObjectEventController : public EventController<SetActiveSceneObjectEvent> {
+class LevelEventControllers::SetActiveSceneObjectEventController : public EventController<ISetActiveSceneObjectEvent> {
  public:
   using EventController::EventController;
 
  protected:
   Task<> RunInternal(CancellationToken token) override {
-    for (const auto& target : co_await FindWithin(levelEvent->address, token)) target->SetActive(levelEvent->active);
+    for (const auto& target : co_await FindWithin(levelEvent->Address(), token))
+      target->SetActive(levelEvent->Active());
   }
 };
 
-class ToggleHomeDecorUIEventController : public LevelEventController<ToggleHomeDecorUIEvent> {
+class LevelEventControllers::ToggleHomeDecorUIEventController : public LevelEventController<IToggleHomeDecorUIEvent> {
  public:
   using LevelEventController::LevelEventController;
 
@@ -173,9 +178,9 @@ class ToggleHomeDecorUIEventController : public LevelEventController<ToggleHomeD
   void StartAction() override {
     const auto view = G::homeDecorManager->homeDecorRoomView;
     if (!view) return;
-    const bool show = levelEvent->show;
+    const bool show = levelEvent->Show();
     if (view->IsUIAnimStateCorrect(show ? "Active" : "Inactive")) return;
-    if (levelEvent->affectSlotsUI) {
+    if (levelEvent->AffectSlotsUI()) {
       view->OnHideUi(!show);
     } else {
       view->SetTriggerUIAnim(show ? "Show" : "Hide");
@@ -183,53 +188,60 @@ class ToggleHomeDecorUIEventController : public LevelEventController<ToggleHomeD
   }
 };
 
-class GroupEventController : public EventController<GroupEvent> {
- public:
-  explicit GroupEventController(Ref<GroupEvent> event) : EventController(event) {
-    for (const auto& member : event->events) Controllers.push_back(G::levelEventControllers->GetController(member));
-  }
+namespace {
 
-  void Dispose() override {
-    for (const auto& controller : Controllers) controller->Dispose();
-  }
-  void OnPauseMenuOpened(bool opened) override {
-    for (const auto& controller : std::vector(Controllers)) controller->OnPauseMenuOpened(opened);
-  }
+// The members' controllers are all made before the group's own, so a member of no known kind fails the group before
+// anything runs.
+Ref<IEventController> MakeGroup(const Ref<ILevelEvent>& event) {
+  const auto group = event.As<IGroupEvent>();
+  const auto data = New<GroupEventControllerData>();
+  for (const auto& member : group->Events())
+    data->Controllers.push_back(G::levelEventControllers->GetController(member));
+  data->Strategy = group->Strategy();
+  return New<LevelEventControllers::GroupEventController>(data);
+}
 
-  std::vector<Ref<IEventController>> Controllers;
+}  // namespace
 
- protected:
-  Task<> RunInternal(CancellationToken token) override {
-    std::vector<AnyTask> runs;
-    for (const auto& controller : Controllers) runs.emplace_back(controller->Run(token));
-    if (levelEvent->strategy == GroupEventStrategy::WhenAll) {
-      co_await WhenAll(runs);
-    } else if (levelEvent->strategy == GroupEventStrategy::WhenAny) {
-      co_await WhenAny(runs);
-    }
-    Dispose();
-  }
-};
-
-class CustomEventController : public LevelEventController<CustomEvent> {
+class LevelEventControllers::CustomEventController : public LevelEventController<ICustomEvent> {
  public:
   using LevelEventController::LevelEventController;
 
  protected:
   void StartAction() override {
-    if (levelEvent->eventName == "TryNewWorldSpaClaim") Detach(G::sagaMapHandler->TryNewWorldSpaClaim());
-    if (levelEvent->eventName == "OpenNextLevel") G::lobbyUI->OnPlayButtonPressed();
+    if (levelEvent->Event() == "TryNewWorldSpaClaim") Detach(G::sagaMapHandler->TryNewWorldSpaClaim());
+    if (levelEvent->Event() == "OpenNextLevel") G::lobbyUI->OnPlayButtonPressed();
   }
 };
 
-}  // namespace
+REGISTER_LEVEL_EVENT(HighlightObjectEvent, IHighlightObjectEvent, HighlightTutorialAgentController);
+REGISTER_LEVEL_EVENT(HighlightMultipleObjectsEvent, IHighlightMultipleObjectsEvent,
+                     HighlightMultipleTutorialAgentController);
+REGISTER_LEVEL_EVENT(WaitUiOpenEvent, IWaitUiOpenEvent, TutorialIsUiOpenEventController);
+REGISTER_LEVEL_EVENT(WaitUiCloseEvent, IWaitUiCloseEvent, TutorialIsUiClosedEventController);
+REGISTER_LEVEL_EVENT(OpenUiEvent, IOpenUiEvent, TutorialUiOpenEventController);
+REGISTER_LEVEL_EVENT(SetActiveSceneObjectEvent, ISetActiveSceneObjectEvent, SetActiveSceneObjectEventController);
+REGISTER_LEVEL_EVENT(ToggleHomeDecorUIEvent, IToggleHomeDecorUIEvent, ToggleHomeDecorUIEventController);
+REGISTER_CLASS(GroupEvent, LevelEvent);
+[[maybe_unused]] static const bool kControlsGroupEvent =
+    LevelEventControllers::Register(typeid(IGroupEvent), MakeGroup);
+REGISTER_LEVEL_EVENT(CustomEvent, ICustomEvent, CustomEventController);
 
-REGISTER_LEVEL_EVENT(HighlightObjectEvent, HighlightTutorialAgentController);
-REGISTER_LEVEL_EVENT(HighlightMultipleObjectsEvent, HighlightMultipleTutorialAgentController);
-REGISTER_LEVEL_EVENT(WaitUiOpenEvent, TutorialIsUiOpenEventController);
-REGISTER_LEVEL_EVENT(WaitUiCloseEvent, TutorialIsUiClosedEventController);
-REGISTER_LEVEL_EVENT(OpenUiEvent, TutorialUiOpenEventController);
-REGISTER_LEVEL_EVENT(SetActiveSceneObjectEvent, SetActiveSceneObjectEventController);
-REGISTER_LEVEL_EVENT(ToggleHomeDecorUIEvent, ToggleHomeDecorUIEventController);
-REGISTER_LEVEL_EVENT(GroupEvent, GroupEventController);
-REGISTER_LEVEL_EVENT(CustomEvent, CustomEventController);
+Task<> LevelEventControllers::GroupEventController::RunInternal(CancellationToken token) {
+  std::vector<AnyTask> runs;
+  for (const auto& controller : levelEvent->Controllers) runs.emplace_back(controller->Run(token));
+  if (levelEvent->Strategy == GroupEventStrategy::WhenAll) {
+    co_await WhenAll(runs);
+  } else if (levelEvent->Strategy == GroupEventStrategy::WhenAny) {
+    co_await WhenAny(runs);
+  }
+  Dispose();
+}
+
+void LevelEventControllers::GroupEventController::Dispose() {
+  for (const auto& controller : std::vector(levelEvent->Controllers)) controller->Dispose();
+}
+
+void LevelEventControllers::GroupEventController::OnPauseMenuOpened(bool opened) {
+  for (const auto& controller : std::vector(levelEvent->Controllers)) controller->OnPauseMenuOpened(opened);
+}

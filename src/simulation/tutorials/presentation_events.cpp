@@ -56,10 +56,14 @@ void ShowTexts(const Ref<TutorialHighlightUI>& overlay, const std::string& botto
   if (!topText.empty()) overlay->UpdateTopText(topText);
 }
 
-class FtueHighlightEventController : public LevelEventController<FTUEHighlightEvent> {
+}  // namespace
+
+StationType FTUEHighlightEvent::StationType() const { return station ? station->type : ::StationType{}; }
+
+class LevelEventControllers::FtueHighlightEventController : public LevelEventController<IFTUEHighlightEvent> {
  public:
   using LevelEventController::LevelEventController;
-  using HighlightType = FTUEHighlightEvent::HighlightType;
+  using HighlightType = IFTUEHighlightEvent::HighlightType;
 
   void OnPointerClick() { isComplete = true; }
   void CheckUIHighlightEnd(Ref<SceneObject> button) { isComplete = button == highlightedObject; }
@@ -67,12 +71,12 @@ class FtueHighlightEventController : public LevelEventController<FTUEHighlightEv
  protected:
   void StartAction() override {
     const auto& event = *levelEvent;
-    const HighlightType type = event.highlightType;
+    const HighlightType type = event.HighlightingType();
     if (type != HighlightType::UI && type != HighlightType::CustomerCompanion) PauseForTutorial(true);
     highlightUI = G::tutorialUIFactory->CreateHighlightUI();
     highlightUI->SetBlockRaycasts(true);
     highlightUI->UpdateBottomText(Zoq::Copy()->GetCopy("Popup_WinStreakNew_HowItWorks_Continue"));
-    if (type == HighlightType::UI && event.needToClickUI) {
+    if (type == HighlightType::UI && event.NeedToClickUi()) {
       G::hudPresentationFactory->UIClicked.Add(this, &FtueHighlightEventController::CheckUIHighlightEnd);
     } else {
       highlightUI->TapAnywhere.Add(this, &FtueHighlightEventController::OnPointerClick);
@@ -80,19 +84,19 @@ class FtueHighlightEventController : public LevelEventController<FTUEHighlightEv
     }
     if (type == HighlightType::CustomerCompanion) {
       for (const auto& customer : G::customerFactory->spawnedCustomers) {
-        if (!customer || !customer->CustomerInfo()->IsCustomerWithName(event.companionCustomerName)) continue;
+        if (!customer || !customer->CustomerInfo()->IsCustomerWithName(event.CompanionCustomerName())) continue;
         customerCompanion = customer->companion.Get();
         customerCompanionStation = customerCompanion ? customerCompanion->RoamerTargetStation() : nullptr;
       }
     }
     highlightedObject = Target();
-    const Vec3 offset(event.highlightPositionOffset.x, event.highlightPositionOffset.y, 0);
-    highlightUI->AddHighlightedObject(event.highlightSizeOffset, offset, {highlightedObject});
+    const Vec3 offset(event.HighlightPositionOffset().x, event.HighlightPositionOffset().y, 0);
+    highlightUI->AddHighlightedObject(event.HighlightSizeOffset(), offset, {highlightedObject});
   }
 
   bool UpdateAction() override {
     const auto& event = *levelEvent;
-    if (event.highlightType == HighlightType::CustomerCompanion && event.needCheckCompanionIsStillInteracting) {
+    if (event.HighlightingType() == HighlightType::CustomerCompanion && event.NeedCheckCompanionIsStillInteracting()) {
       const auto player = G::assistantFactory->GetPlayer();
       if (customerCompanionStation && player &&
           G::assistantFactory->CheckAllQueuesForAssistantAndStation(customerCompanionStation, player->Info()->Id())) {
@@ -112,17 +116,16 @@ class FtueHighlightEventController : public LevelEventController<FTUEHighlightEv
  private:
   Ref<SceneObject> Target() const {
     const auto& event = *levelEvent;
-    switch (event.highlightType) {
+    switch (event.HighlightingType()) {
       case HighlightType::Customer: {
         const auto& spawned = G::customerFactory->spawnedCustomers;
-        const bool exists = event.customerIndex >= 0 && event.customerIndex < std::ssize(spawned);
-        return exists && spawned[event.customerIndex] ? spawned[event.customerIndex]->Owner() : nullptr;
+        const bool exists = event.CustomerIndex() >= 0 && event.CustomerIndex() < std::ssize(spawned);
+        return exists && spawned[event.CustomerIndex()] ? spawned[event.CustomerIndex()]->Owner() : nullptr;
       }
       case HighlightType::Station: {
         int index = 0;
         for (const auto& station : G::stationFactory->Stations) {
-          if (station && event.station && station->StationType() == event.station->type &&
-              index++ == event.stationIndex) {
+          if (station && station->StationType() == event.StationType() && index++ == event.StationIndex()) {
             return station->Owner();
           }
         }
@@ -130,7 +133,7 @@ class FtueHighlightEventController : public LevelEventController<FTUEHighlightEv
       }
       case HighlightType::UI: {
         const auto& elements = G::hudPresentationFactory->HudUiElements();
-        return event.uiIndex >= 0 && event.uiIndex < std::ssize(elements) ? elements[event.uiIndex] : nullptr;
+        return event.UiIndex() >= 0 && event.UiIndex() < std::ssize(elements) ? elements[event.UiIndex()] : nullptr;
       }
       case HighlightType::CustomerCompanion:
         return customerCompanionStation ? customerCompanionStation->Owner() : nullptr;
@@ -146,14 +149,15 @@ class FtueHighlightEventController : public LevelEventController<FTUEHighlightEv
   bool isComplete = false;
 };
 
-class LikesObjectiveTutorialEventController : public LevelEventController<LikesObjectiveTutorialEvent> {
+class LevelEventControllers::LikesObjectiveTutorialEventController
+    : public LevelEventController<ILikesObjectiveTutorialEvent> {
  public:
   using LevelEventController::LevelEventController;
 
  protected:
   void StartAction() override { Detach(Begin()); }
   bool UpdateAction() override {
-    return tapped || (startedAt > 0 && Frame::RealTime() - startedAt > levelEvent->autoContinueDelay);
+    return tapped || (startedAt > 0 && Frame::RealTime() - startedAt > levelEvent->AutoContinueDelay());
   }
   void EndAction() override {
     if (highlightUI) Destroy(highlightUI->Owner());
@@ -164,7 +168,7 @@ class LikesObjectiveTutorialEventController : public LevelEventController<LikesO
  private:
   // Its waits take no cancellation: they run out even after the step has ended.
   Task<> Begin() {
-    const Ref<LikesObjectiveTutorialEventController> keep(this);
+    const Ref<LevelEventControllers::LikesObjectiveTutorialEventController> keep(this);
     const auto& event = *levelEvent;
     PauseForTutorial(true);
     G::gameState->TutorialState.ShowingFloatingFinger = false;
@@ -186,14 +190,14 @@ class LikesObjectiveTutorialEventController : public LevelEventController<LikesO
       start = LocalTo(overlay, liker->Owner(), GetCenter(liker->Owner(), true));
     }
     likeIcon = G::asset->GetClonePrefab(AssetPrefabType::Tutorial, "tutorial_like_icon_prefab", overlay, "prefab");
-    if (likeIcon) likeIcon->SetLocalPosition(Vec3(start + Vec2(event.likeIconOffset), 0));
-    ShowTexts(highlightUI, event.bottomText, event.topText);
+    if (likeIcon) likeIcon->SetLocalPosition(Vec3(start + Vec2(event.LikeIconOffset()), 0));
+    ShowTexts(highlightUI, event.BottomText(), event.TopText());
     highlightUI->TapAnywhere.Add(this, [this] { tapped = true; });
     startedAt = Frame::RealTime();
-    co_await Delay(event.animationDelay);
+    co_await Delay(event.AnimationDelay());
     if (!likeIcon || !likeIcon->IsAlive()) co_return;
-    Tweens::LocalMove(likeIcon, Vec3(end, 0), event.animationDuration).SetEase(Ease::InOutExpo);
-    Tweens::SizeDelta(likeIcon, endSize, event.animationDuration).SetEase(Ease::InOutExpo);
+    Tweens::LocalMove(likeIcon, Vec3(end, 0), event.AnimationDuration()).SetEase(Ease::InOutExpo);
+    Tweens::SizeDelta(likeIcon, endSize, event.AnimationDuration()).SetEase(Ease::InOutExpo);
   }
 
   Ref<TutorialHighlightUI> highlightUI;
@@ -203,7 +207,8 @@ class LikesObjectiveTutorialEventController : public LevelEventController<LikesO
 };
 
 // Explains the upgrade score with the window's own panel, lifted above the dark while the step lasts.
-class UpgradeIndexTutorialEventController : public LevelEventController<UpgradeIndexTutorialEvent> {
+class LevelEventControllers::UpgradeIndexTutorialEventController
+    : public LevelEventController<IUpgradeIndexTutorialEvent> {
  public:
   using LevelEventController::LevelEventController;
 
@@ -219,7 +224,7 @@ class UpgradeIndexTutorialEventController : public LevelEventController<UpgradeI
  private:
   // Its waits take no cancellation, as the window's own flights do not.
   Task<> Begin() {
-    const Ref<UpgradeIndexTutorialEventController> keep(this);
+    const Ref<LevelEventControllers::UpgradeIndexTutorialEventController> keep(this);
     G::gameState->TutorialState.ShowingFloatingFinger = false;
     highlightUI = G::tutorialUIFactory->CreateHighlightUI();
     highlightUI->SetBlockRaycasts(true);
@@ -239,7 +244,7 @@ class UpgradeIndexTutorialEventController : public LevelEventController<UpgradeI
       upgradeRoot->SetParent(highlightUI->Owner());
       highlightUI->AddHighlightedObjectUi(upgradeRoot, {}, {}, {}, {}, 0, false, false, false);
     }
-    ShowTexts(highlightUI, levelEvent->bottomText, levelEvent->topText);
+    ShowTexts(highlightUI, levelEvent->BottomText(), levelEvent->TopText());
     highlightUI->Owner()->SetAsLastSibling();
     if (upgradeIcon)
       co_await Until([upgradeIcon] { return !upgradeIcon->IsAlive() || !upgradeIcon->ActiveInHierarchy(); });
@@ -258,23 +263,32 @@ class UpgradeIndexTutorialEventController : public LevelEventController<UpgradeI
   bool finished = false;
 };
 
-struct RevealStationWithAnimationEventController : LevelEventController<RevealStationWithAnimationEvent> {
+class LevelEventControllers::RevealStationWithAnimationEventController
+    : public LevelEventController<IRevealStationWithAnimationEvent> {
   using LevelEventController::LevelEventController;
   void StartAction() override {
     for (const auto& station : std::vector(G::stationFactory->Stations)) {
-      if (!station || station->StationType() != levelEvent->station) continue;
-      station->Owner()->SetActive(levelEvent->show);
-      if (!levelEvent->show) continue;
+      if (!station || station->StationType() != levelEvent->Station()) continue;
+      station->Owner()->SetActive(levelEvent->Show());
+      if (!levelEvent->Show()) continue;
       if (const auto animator = station->Owner()->GetComponentInChildren<Animator>()) animator->SetTrigger("appear");
     }
   }
 };
 
-struct StationAnimateLevelActionController : LevelEventController<StationAnimateLevelAction> {
+class LevelEventControllers::StationAnimateLevelActionController
+    : public LevelEventController<IStationAnimateLevelAction> {
+ public:
   using LevelEventController::LevelEventController;
+
+ protected:
+  bool UpdateAction() override { return true; }
 };
 
-class AnimateHomeDecorStarParticleEventController : public LevelEventController<AnimateHomeDecorStarParticleEvent> {
+class LevelEventControllers::GenericHighlightEventController : public SteppedEventController {};
+
+class LevelEventControllers::AnimateHomeDecorStarParticleEventController
+    : public LevelEventController<IAnimateHomeDecorStarParticleEvent> {
  public:
   using LevelEventController::LevelEventController;
 
@@ -284,11 +298,11 @@ class AnimateHomeDecorStarParticleEventController : public LevelEventController<
 
  private:
   Task<> ShowParticles() {
-    const Ref<AnimateHomeDecorStarParticleEventController> keep(this);
+    const Ref<LevelEventControllers::AnimateHomeDecorStarParticleEventController> keep(this);
     const auto room = G::homeDecorManager->homeDecorRoomView;
     if (room) room->SetTriggerUIAnim("ShowStar");
     co_await Delay(0.5f);
-    if (room) room->ShowStarsParticle(levelEvent->amount);
+    if (room) room->ShowStarsParticle(levelEvent->Amount());
     co_await Delay(3);
     if (room && room->starCurrencyHUDItem) room->starCurrencyHUDItem->Refresh();
     finished = true;
@@ -297,7 +311,7 @@ class AnimateHomeDecorStarParticleEventController : public LevelEventController<
   bool finished = false;
 };
 
-class ShowParticleEventController : public LevelEventController<ShowParticleEvent> {
+class LevelEventControllers::ShowParticleEventController : public LevelEventController<IShowParticleEvent> {
  public:
   using LevelEventController::LevelEventController;
 
@@ -307,13 +321,13 @@ class ShowParticleEventController : public LevelEventController<ShowParticleEven
 
  private:
   Task<> ShowParticles() {
-    const Ref<ShowParticleEventController> keep(this);
+    const Ref<LevelEventControllers::ShowParticleEventController> keep(this);
     F::BlockInput(true, false, "ShowParticleEventController");
     const auto& event = *levelEvent;
     if (const auto view = G::uiRoot->UIAnimationView.GetWindow()) {
-      co_await view->SpawnParticles(event.currencyType, nullptr, nullptr, -1, false, event.amount, true);
+      co_await view->SpawnParticles(event.CurrencyType(), nullptr, nullptr, -1, false, event.Amount(), true);
     }
-    co_await Delay(event.delayAfterFinishedSec);
+    co_await Delay(event.DelayAfterFinishedSec());
     finished = true;
     F::BlockInput(false, false, "ShowParticleEventController");
   }
@@ -321,26 +335,29 @@ class ShowParticleEventController : public LevelEventController<ShowParticleEven
   bool finished = false;
 };
 
-struct ScrollToMaxCompletedLevelEventController : EventController<ScrollToMaxCompletedLevelEvent> {
+class LevelEventControllers::ScrollToMaxCompletedLevelEventController
+    : public EventController<IScrollToMaxCompletedLevelEvent> {
   using EventController::EventController;
   Task<> RunInternal(CancellationToken token) override {
     return G::sagaMapWindow->FocusOnLevel(G::sagaMapService->GetMaxCompletedLevel());
   }
 };
 
-struct SetCompleteOtherTutorialController : LevelEventController<SetCompleteOtherTutorialEvent> {
+class LevelEventControllers::SetCompleteOtherTutorialController
+    : public LevelEventController<ISetCompleteOtherTutorialEvent> {
   using LevelEventController::LevelEventController;
-  void StartAction() override { G::userData->Tutorial.FinishTutorial(levelEvent->tutorial); }
+  void StartAction() override { G::userData->Tutorial.FinishTutorial(levelEvent->Tutorial()); }
 };
 
-}  // namespace
-
-REGISTER_LEVEL_EVENT(FTUEHighlightEvent, FtueHighlightEventController);
-REGISTER_LEVEL_EVENT(LikesObjectiveTutorialEvent, LikesObjectiveTutorialEventController);
-REGISTER_LEVEL_EVENT(UpgradeIndexTutorialEvent, UpgradeIndexTutorialEventController);
-REGISTER_LEVEL_EVENT(RevealStationWithAnimationEvent, RevealStationWithAnimationEventController);
-REGISTER_LEVEL_EVENT(StationAnimateLevelAction, StationAnimateLevelActionController);
-REGISTER_LEVEL_EVENT(AnimateHomeDecorStarParticleEvent, AnimateHomeDecorStarParticleEventController);
-REGISTER_LEVEL_EVENT(ShowParticleEvent, ShowParticleEventController);
-REGISTER_LEVEL_EVENT(ScrollToMaxCompletedLevelEvent, ScrollToMaxCompletedLevelEventController);
-REGISTER_LEVEL_EVENT(SetCompleteOtherTutorialEvent, SetCompleteOtherTutorialController);
+REGISTER_LEVEL_EVENT(FTUEHighlightEvent, IFTUEHighlightEvent, FtueHighlightEventController);
+REGISTER_LEVEL_EVENT(LikesObjectiveTutorialEvent, ILikesObjectiveTutorialEvent, LikesObjectiveTutorialEventController);
+REGISTER_LEVEL_EVENT(UpgradeIndexTutorialEvent, IUpgradeIndexTutorialEvent, UpgradeIndexTutorialEventController);
+REGISTER_LEVEL_EVENT(RevealStationWithAnimationEvent, IRevealStationWithAnimationEvent,
+                     RevealStationWithAnimationEventController);
+REGISTER_LEVEL_EVENT(StationAnimateLevelAction, IStationAnimateLevelAction, StationAnimateLevelActionController);
+REGISTER_LEVEL_EVENT(AnimateHomeDecorStarParticleEvent, IAnimateHomeDecorStarParticleEvent,
+                     AnimateHomeDecorStarParticleEventController);
+REGISTER_LEVEL_EVENT(ShowParticleEvent, IShowParticleEvent, ShowParticleEventController);
+REGISTER_LEVEL_EVENT(ScrollToMaxCompletedLevelEvent, IScrollToMaxCompletedLevelEvent,
+                     ScrollToMaxCompletedLevelEventController);
+REGISTER_LEVEL_EVENT(SetCompleteOtherTutorialEvent, ISetCompleteOtherTutorialEvent, SetCompleteOtherTutorialController);

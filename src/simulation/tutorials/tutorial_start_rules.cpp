@@ -56,14 +56,14 @@ int MaxUnlockedLevel() { return G::sagaMapService->GetMaxTotalUnlockedLevel(); }
 bool HasStarted(TutorialType type) { return G::userData->Tutorial.HasTutorial(type, false); }
 
 // The highlights of a record's steps, the first of each group standing for it.
-std::vector<Ref<HighlightObjectEvent>> Highlights(const Ref<TutorialActions>& actions) {
-  std::vector<Ref<HighlightObjectEvent>> highlights;
+std::vector<Ref<IHighlightObjectEvent>> Highlights(const Ref<TutorialActions>& actions) {
+  std::vector<Ref<IHighlightObjectEvent>> highlights;
   for (const auto& event : actions->events) {
-    if (const auto highlight = event.As<HighlightObjectEvent>()) {
+    if (const auto highlight = event.As<IHighlightObjectEvent>()) {
       highlights.push_back(highlight);
-    } else if (const auto group = event.As<GroupEvent>()) {
-      for (const auto& member : group->events) {
-        if (const auto first = member.As<HighlightObjectEvent>()) {
+    } else if (const auto group = event.As<IGroupEvent>()) {
+      for (const auto& member : group->Events()) {
+        if (const auto first = member.As<IHighlightObjectEvent>()) {
           highlights.push_back(first);
           break;
         }
@@ -76,7 +76,7 @@ std::vector<Ref<HighlightObjectEvent>> Highlights(const Ref<TutorialActions>& ac
 // The first station upgrade that the record points at, when the player can pay for it.
 bool PointsAtAffordableUpgrade(const Ref<TutorialActions>& actions, std::string_view window) {
   for (const auto& highlight : Highlights(actions)) {
-    const auto entry = TutorialAddress::UpgradeEntryOf(highlight->address, window);
+    const auto entry = TutorialAddress::UpgradeEntryOf(highlight->Address(), window);
     if (!entry) continue;
     const auto station = static_cast<StationType>(entry->entityType);
     const auto price = G::dbService->GetStationUpgradePriceConfigFrom(
@@ -188,7 +188,7 @@ bool TutorialService::CanStartBoosterTutorial(const Ref<TutorialActions>& action
   constexpr int kDoubleCoins = 3;
   const auto& boosters = G::dbService->db->boosterDBs;
   for (const auto& highlight : Highlights(actions)) {
-    const auto booster = TutorialAddress::BoosterOf(highlight->address);
+    const auto booster = TutorialAddress::BoosterOf(highlight->Address());
     if (!booster) continue;
     if (Experiments().removeSpeedBoosters && *booster != kDoubleCoins) continue;
     if (*booster >= std::ssize(boosters) || MaxUnlockedLevel() != boosters[*booster].unlocksAfterLevel) continue;
@@ -238,13 +238,13 @@ bool TutorialService::CanShowLotteryWheelReminder() const {
 
 bool TutorialService::CanStartReplayLevelTutorial(const Ref<TutorialActions>& actions) const {
   if (Experiments().removeSubLevels) return false;
-  Ref<HighlightObjectEvent> last;
+  Ref<IHighlightObjectEvent> last;
   for (const auto& event : actions->events) {
-    const auto highlight = event.As<HighlightObjectEvent>();
-    if (highlight && highlight->address.starts_with(TutorialAddress::kMapLevel)) last = highlight;
+    const auto highlight = event.As<IHighlightObjectEvent>();
+    if (highlight && highlight->Address().starts_with(TutorialAddress::kMapLevel)) last = highlight;
   }
   if (!last) return false;
-  const LevelInfoData level = GetLevelInfoFromTutorialAddress(last->address);
+  const LevelInfoData level = GetLevelInfoFromTutorialAddress(last->Address());
   const int index = G::sagaMapService->ConvertToLevelIndex(level);
   const auto& levels = G::userData->Progress.Levels;
   if (index < 0 || index >= std::ssize(levels) || index >= MaxUnlockedLevel()) return false;
