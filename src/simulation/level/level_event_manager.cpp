@@ -56,22 +56,23 @@ Task<> UntilDone(CancellationToken run) {
 // Flies in the time or the customers that a video before the level has earned, once the clock runs.
 class PreLevelExtraAnimation : public Object {
  public:
-  explicit PreLevelExtraAnimation(bool isTimed) : isTimed_(isTimed) {}
+  explicit PreLevelExtraAnimation(float timeLimit) : timeLimit(timeLimit) {}
 
-  bool IsPending() const { return pending_; }
+  bool IsPending() const { return !shownPreLevelExtraRVAnimation; }
   Task<> PlayIfDue() {
-    if (!pending_ || !HasClockStarted()) co_return;
-    pending_ = false;
+    if (shownPreLevelExtraRVAnimation || !HasClockStarted()) co_return;
+    shownPreLevelExtraRVAnimation = true;
     if (IsDone()) co_return;
     const auto hud = G::hudPresentationFactory;
     hud->customerTrackerUI->SetTextForExtraRVAnimation();
-    if (hud->purchaseInventoryUI) co_await hud->purchaseInventoryUI->ShowPreLevelExtraParticle(isTimed_);
+    // Time on a timed level, customers on the others.
+    if (hud->purchaseInventoryUI) co_await hud->purchaseInventoryUI->ShowPreLevelExtraParticle(timeLimit > 0);
     hud->customerTrackerUI->UpdateText();
   }
 
  private:
-  bool isTimed_;
-  bool pending_ = G::levelDataStorage->isLevelWithPreLevelExtraFromRV;
+  float timeLimit;
+  bool shownPreLevelExtraRVAnimation = !G::levelDataStorage->isLevelWithPreLevelExtraFromRV;
 };
 
 }  // namespace
@@ -107,7 +108,7 @@ Task<> LevelEventManager::StartAsync(CancellationToken cancellation) {
   StartTutorial(experiments.moveFtueHappiness ? TutorialType::HappinessLevel117 : TutorialType::HappinessControl);
 
   co_await UntilDone(run);
-  LevelSettlement::Settle();
+  if (!debugEndGame) LevelSettlement::Settle();
 }
 
 Task<> LevelEventManager::StartTLSAsync(CancellationToken cancellation) {
@@ -119,13 +120,13 @@ Task<> LevelEventManager::StartTLSAsync(CancellationToken cancellation) {
   const auto script = G::timeLimitedSpaManager->GetLevelActions(level.Level);
   if (!script) co_return;
 
-  const bool isTimed = levels.GetLevelTimeLimit(level) > 0;
-  const auto extra = New<PreLevelExtraAnimation>(isTimed);
+  const float timeLimit = levels.GetLevelTimeLimit(level);
+  const auto extra = New<PreLevelExtraAnimation>(timeLimit);
   hasFtue = !script->empty();
   co_await PlayScript(G::levelDataStorage->skipTLSFtue ? Script() : *script, run,
                       [extra] { return extra->PlayIfDue(); });
 
-  if (isTimed && !IsDone()) {
+  if (timeLimit > 0 && !IsDone()) {
     co_await WasCancelled(G::tutorialService->TryStartSpecificTutorial(TutorialType::HelperFreeze, LevelToken()));
   }
   if (extra->IsPending()) {
@@ -134,18 +135,19 @@ Task<> LevelEventManager::StartTLSAsync(CancellationToken cancellation) {
   }
 
   co_await UntilDone(run);
-  LevelSettlement::SettleTLS(hasFtue);
+  if (!debugEndGame) LevelSettlement::SettleTLS(hasFtue);
 }
 
 void LevelEventManager::OnLevelAbandoned() {
-  runSource_.Cancel();
-  isRunningTutorial = false;
+  linkedTokenSource.Cancel();
+  EndRun();
 }
 
 void LevelEventManager::OnDebugEndGame(bool victory, bool withMoney) {
-  linkedTokenSource_.Cancel();
+  linkedTokenSource.Cancel();
   if (victory) {
-    OnLevelAbandoned();
+    // The run goes on to the level's end and leaves the paying to this.
+    debugEndGame = true;
     LevelSettlement::SettleDebugVictory(withMoney);
   } else if (G::levelDataStorage->isTLSSaga) {
     G::playerProgressService->OnTLSLevelCompleted(false);
@@ -158,12 +160,31 @@ CancellationToken LevelEventManager::LevelToken() const {
   return CancellationToken([source = runSource_] { return source.IsCancelled() || HasLeftLevel() || IsDone(); });
 }
 
+std::vector<LevelReward> LevelEventManager::CalculateDisplayRewards(std::vector<PlayerCurrency>& actualRewardCurrencies,
+                                                                    bool victory) const {
+  LevelPayout payout = ::CalculateDisplayRewards(victory);
+  actualRewardCurrencies = std::move(payout.deposits);
+  return std::move(payout.lines);
+}
+
+std::vector<LevelReward> LevelEventManager::GetOtherRewards(std::vector<PlayerCurrency>& actualRewards,
+                                                            bool victory) const {
+  LevelPayout payout = ::GetOtherRewards(victory);
+  actualRewards = std::move(payout.deposits);
+  return std::move(payout.lines);
+}
+
+void LevelEventManager::EndRun() {
+  runSource_.Cancel();
+  isRunningTutorial = false;
+}
+
 CancellationToken LevelEventManager::BeginRun(CancellationToken cancellation) {
-  // A restart keeps the stage, so the old run would wake at the end of this level and pay it out again.
-  OnLevelAbandoned();
+  EndRun();
   runSource_ = {};
-  linkedTokenSource_ = {};
+  linkedTokenSource = {};
   currentController = nullptr;
+  debugEndGame = false;
   return CancellationToken([source = runSource_, cancellation] {
     return source.IsCancelled() || cancellation.IsCancelled() || HasLeftLevel();
   });
@@ -172,7 +193,7 @@ CancellationToken LevelEventManager::BeginRun(CancellationToken cancellation) {
 Task<> LevelEventManager::PlayScript(Script script, CancellationToken run, std::function<Task<>()> afterEachEvent) {
   const CancellationSource source = runSource_;
   // A won level plays its script to the end, for the sake of closing words.
-  const CancellationToken token([run, linked = linkedTokenSource_] {
+  const CancellationToken token([run, linked = linkedTokenSource] {
     return run.IsCancelled() || linked.IsCancelled() || (IsDone() && !G::levelProgress->LevelPassed);
   });
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/task.h"
+#include "simulation/level/level_reward.h"
 
 class IEventController;
 class LevelEvent;
@@ -12,9 +13,14 @@ class LevelEventManager {
   // Either one ends the run before it.
   Task<> StartAsync(CancellationToken cancellation);
   Task<> StartTLSAsync(CancellationToken cancellation);
-  // Ends the run without a result.
+  // The player has left the level: its script stops, and its run ends without a result.
   void OnLevelAbandoned();
   void OnDebugEndGame(bool victory, bool withMoney);
+
+  // The result lines of the level being played, and into actualRewardCurrencies what is really paid.
+  std::vector<LevelReward> CalculateDisplayRewards(std::vector<PlayerCurrency>& actualRewardCurrencies,
+                                                   bool victory) const;
+  std::vector<LevelReward> GetOtherRewards(std::vector<PlayerCurrency>& actualRewards, bool victory) const;
 
   // Fires when the level being played is done, abandoned, restarted or left: for whatever must not outlive it.
   CancellationToken LevelToken() const;
@@ -28,10 +34,13 @@ class LevelEventManager {
 
   // Answers the token of the new run.
   CancellationToken BeginRun(CancellationToken cancellation);
+  // A restart keeps the stage, so a run that is not ended would wake at the end of the next level and pay it out.
+  void EndRun();
   // Throws Cancelled when the run has ended meanwhile. Else the ready signal has been raised, once.
   Task<> PlayScript(Script script, CancellationToken run, std::function<Task<>()> afterEachEvent = {});
   void StartTutorial(TutorialType type) const;
 
   CancellationSource runSource_;
-  CancellationSource linkedTokenSource_;  // Stops the script alone.
+  CancellationSource linkedTokenSource;  // Stops the script alone.
+  bool debugEndGame = false;             // The debug end pays the level out instead of the run.
 };

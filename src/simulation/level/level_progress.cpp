@@ -15,52 +15,52 @@ constexpr int kFailSafeRequests = 2;
 }  // namespace
 
 int32_t LevelProgress::TotalEarnings() const {
-  return baseRewardsEarned_ + tipsEarned_ + winningStreakEarned_ + comboBonusEarned_ + vipRichBonusEarned_;
+  return baseRewardsEarned + tipsEarned + winningStreakEarned + comboBonusEarned + vipRichBonusEarned;
 }
 
 void LevelProgress::SetBaseRewardsEarned(int32_t value) {
-  baseRewardsEarned_ = value;
+  baseRewardsEarned = value;
   F::MoneyChanged(value);
 }
 
 void LevelProgress::SetTipsEarned(int32_t value) {
-  tipsEarned_ = value;
+  tipsEarned = value;
   F::TipsChanged(value);
 }
 
 void LevelProgress::SetHappinessEarned(int32_t value) {
-  happinessEarned_ = value;
+  happinessEarned = value;
   F::HappinessChanged(value);
 }
 
 void LevelProgress::SetComboBonusEarned(int32_t value) {
-  comboBonusEarned_ = value;
+  comboBonusEarned = value;
   F::ComboBonusEarnedChanged(value);
 }
 
 void LevelProgress::SetVipRichBonusEarned(int32_t value) {
-  vipRichBonusEarned_ = value;
+  vipRichBonusEarned = value;
   F::VipRichBonusEarnedChanged(value);
 }
 
 void LevelProgress::SetWinningStreakEarned(int32_t value) {
-  winningStreakEarned_ = value;
+  winningStreakEarned = value;
   F::WinningStreakEarnedChanged(value);
 }
 
 int64_t LevelProgress::MaxTarget() const {
-  if (!maxTarget_) maxTarget_ = G::sagaMapService->GetLevelDynamicTarget(G::levelDataStorage->LevelInfo);
-  return *maxTarget_;
+  if (maxTarget == kTargetNotRead) maxTarget = G::sagaMapService->GetLevelDynamicTarget(G::levelDataStorage->LevelInfo);
+  return maxTarget;
 }
 
 ObjectiveResult LevelProgress::GetObjectiveResultAndGoal(const WinCondition& winCondition) const {
   const int goal =
       WinService::CalculateGoal(winCondition, G::playerCurrencyService->GetCount(CurrencyType::Gems, 0, 0));
   switch (winCondition.winType) {
-    case WinType::Tips: return {tipsEarned_, goal};
+    case WinType::Tips: return {tipsEarned, goal};
     case WinType::Money: return {TotalEarnings(), goal};
     case WinType::DynamicMoney: return {TotalEarnings(), MaxTarget()};
-    case WinType::Happiness: return {happinessEarned_, goal};
+    case WinType::Happiness: return {happinessEarned, goal};
     case WinType::Customers: return {ServedCustomers(), goal};
     case WinType::Likes: return {Likes, goal};
     default: return {0, goal};
@@ -68,18 +68,18 @@ ObjectiveResult LevelProgress::GetObjectiveResultAndGoal(const WinCondition& win
 }
 
 void LevelProgress::OnCustomerCheckOut(int cashEarned, int tipEarned) {
-  SetBaseRewardsEarned(baseRewardsEarned_ + cashEarned);
-  SetTipsEarned(tipsEarned_ + tipEarned);
+  SetBaseRewardsEarned(baseRewardsEarned + cashEarned);
+  SetTipsEarned(tipsEarned + tipEarned);
 }
 
 void LevelProgress::OnCustomerPaid(int cashEarned, int winStreakCashEarned) {
-  SetBaseRewardsEarned(baseRewardsEarned_ + cashEarned);
-  SetWinningStreakEarned(winningStreakEarned_ + winStreakCashEarned);
+  SetBaseRewardsEarned(baseRewardsEarned + cashEarned);
+  SetWinningStreakEarned(winningStreakEarned + winStreakCashEarned);
 }
 
-void LevelProgress::OnComboIncomeCollected(int income) { SetComboBonusEarned(comboBonusEarned_ + income); }
+void LevelProgress::OnComboIncomeCollected(int income) { SetComboBonusEarned(comboBonusEarned + income); }
 
-void LevelProgress::OnVipRichBonusCollected(int income) { SetVipRichBonusEarned(vipRichBonusEarned_ + income); }
+void LevelProgress::OnVipRichBonusCollected(int income) { SetVipRichBonusEarned(vipRichBonusEarned + income); }
 
 void LevelProgress::OnIncrementComboStreak(int currentCombo) {
   comboStreakMaxCombo = std::max(comboStreakMaxCombo, currentCombo);

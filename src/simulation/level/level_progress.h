@@ -21,12 +21,12 @@ struct ObjectiveResult {
 class LevelProgress {
  public:
   // --- Earnings. Each change raises its signal with the new total.
-  int32_t BaseRewardsEarned() const { return baseRewardsEarned_; }
-  int32_t TipsEarned() const { return tipsEarned_; }
-  int32_t HappinessEarned() const { return happinessEarned_; }
-  int32_t ComboBonusEarned() const { return comboBonusEarned_; }
-  int32_t VipRichBonusEarned() const { return vipRichBonusEarned_; }
-  int32_t WinningStreakEarned() const { return winningStreakEarned_; }
+  int32_t BaseRewardsEarned() const { return baseRewardsEarned; }
+  int32_t TipsEarned() const { return tipsEarned; }
+  int32_t HappinessEarned() const { return happinessEarned; }
+  int32_t ComboBonusEarned() const { return comboBonusEarned; }
+  int32_t VipRichBonusEarned() const { return vipRichBonusEarned; }
+  int32_t WinningStreakEarned() const { return winningStreakEarned; }
   int32_t TotalEarnings() const;
   void SetBaseRewardsEarned(int32_t value);
   void SetTipsEarned(int32_t value);
@@ -80,11 +80,12 @@ class LevelProgress {
   int32_t itemDiscarded = 0;
 
  private:
-  int32_t baseRewardsEarned_ = 0;
-  int32_t tipsEarned_ = 0;
-  int32_t happinessEarned_ = 0;
-  int32_t comboBonusEarned_ = 0;
-  int32_t vipRichBonusEarned_ = 0;
-  int32_t winningStreakEarned_ = 0;
-  mutable std::optional<int64_t> maxTarget_;
+  int32_t baseRewardsEarned = 0;
+  int32_t tipsEarned = 0;
+  int32_t happinessEarned = 0;
+  int32_t comboBonusEarned = 0;
+  int32_t vipRichBonusEarned = 0;
+  int32_t winningStreakEarned = 0;
+  static constexpr int64_t kTargetNotRead = -1;
+  mutable int64_t maxTarget = kTargetNotRead;
 };

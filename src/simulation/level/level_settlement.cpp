@@ -28,6 +28,7 @@
 #include "simulation/customers/customer_status_manager.h"
 #include "simulation/level/level_data_service.h"
 #include "simulation/level/level_data_storage.h"
+#include "simulation/level/level_event_manager.h"
 #include "simulation/level/level_progress.h"
 #include "simulation/level/level_reward.h"
 #include "simulation/level/player_progress_service.h"
@@ -45,8 +46,10 @@ constexpr int kDebugStars = 3;
 constexpr int kDebugSpaRushPoints = 10;
 
 struct Result {
-  explicit Result(bool passed)
-      : passed(passed), display(CalculateDisplayRewards(passed)), other(GetOtherRewards(passed)) {}
+  explicit Result(bool passed) : passed(passed) {
+    display.lines = G::levelEventManager->CalculateDisplayRewards(display.deposits, passed);
+    other.lines = G::levelEventManager->GetOtherRewards(other.deposits, passed);
+  }
 
   bool passed;
   LevelPayout display;

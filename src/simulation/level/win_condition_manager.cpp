@@ -49,6 +49,12 @@ void WinConditionManager::OnDebugVictory(bool victory) {
 }
 
 bool WinConditionManager::CheckIfWinConditionComplete() {
+  std::optional<WinCondition> failedWinCondition;
+  return CheckIfWinConditionComplete(failedWinCondition);
+}
+
+bool WinConditionManager::CheckIfWinConditionComplete(std::optional<WinCondition>& failedWinCondition) {
+  failedWinCondition.reset();
   const auto winCondition = G::levelDataService->CurrentWinCondition();
   if (!winCondition) return false;
 
@@ -59,10 +65,19 @@ bool WinConditionManager::CheckIfWinConditionComplete() {
   if (stars != progress.StarsToShow) F::StarsChanged(stars);
   progress.StarsToShow = std::max(progress.StarsToShow, stars);
 
-  if (success && G::levelDataService->GetLevelTimeLimit(G::levelDataStorage->LevelInfo) > 0) {
+  if (!success) {
+    failedWinCondition = winCondition;
+    return false;
+  }
+  if (G::levelDataService->GetLevelTimeLimit(G::levelDataStorage->LevelInfo) > 0) {
     G::hudPresentationFactory->levelTimerPrefab->OnObjectiveAchieved();
   }
-  return success;
+  return true;
+}
+
+bool WinConditionManager::CheckIfWinConstraintsComplete(std::optional<WinConstraints>& failedWinConstraint) const {
+  failedWinConstraint = FindBrokenConstraint();
+  return !failedWinConstraint;
 }
 
 std::optional<WinConstraints> WinConditionManager::FindBrokenConstraint() const {
@@ -81,13 +96,16 @@ Task<> WinConditionManager::TryEndLevel() {
   if (G::nearMissHandler->isTryingToHandle || G::levelProgress->LevelState == LevelState::Done) co_return;
 
   ChangeLevelEndState(true);
-  const bool reached = CheckIfWinConditionComplete();
-  const auto broken = G::levelProgress->FailedConstraint = FindBrokenConstraint();
-  const auto objective = G::levelDataService->CurrentWinCondition();
-  if (reached || !objective) co_return EndLevel(!reached);
+  std::optional<WinCondition> failedWinCondition;
+  std::optional<WinConstraints> failedWinConstraint;
+  const bool conditionFailed = !CheckIfWinConditionComplete(failedWinCondition);
+  CheckIfWinConstraintsComplete(failedWinConstraint);
+  G::levelProgress->FailedConstraint = failedWinConstraint;
+  // A reached objective passes the level, whatever broke; a level without one has nothing to offer a continue for.
+  if (!conditionFailed || (!failedWinConstraint && !failedWinCondition)) co_return EndLevel(conditionFailed);
 
   G::gameSupport->trackingHandler->TrackLevelFailCanRevive();
-  co_await ContinueOrFail(broken ? broken->winType : objective->winType);
+  co_await ContinueOrFail(failedWinConstraint ? failedWinConstraint->winType : failedWinCondition->winType);
 }
 
 Task<> WinConditionManager::DebugEndLevel() {

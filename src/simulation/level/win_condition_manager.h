@@ -17,8 +17,11 @@ class WinConditionManager : public Component {
   void OnInventoryItemModified(const ItemData& itemData, ItemModifyType type);
   void OnDebugVictory(bool victory);
 
-  // Also awards the stars, and tells the timer that the objective is reached.
+  // Also awards the stars, and tells the timer that the objective is reached. Else gives the objective that failed.
+  bool CheckIfWinConditionComplete(std::optional<WinCondition>& failedWinCondition);
   bool CheckIfWinConditionComplete();
+  // Else gives the first constraint that is broken.
+  bool CheckIfWinConstraintsComplete(std::optional<WinConstraints>& failedWinConstraint) const;
   bool CheckIfWinConstraintsComplete() const { return !FindBrokenConstraint(); }
   std::optional<WinConstraints> FindBrokenConstraint() const;
   bool CheckIfLevelHasTargetCondition(WinType winType) const;

@@ -195,8 +195,8 @@ namespace {
 Ref<IEventController> MakeGroup(const Ref<ILevelEvent>& event) {
   const auto group = event.As<IGroupEvent>();
   const auto data = New<GroupEventControllerData>();
-  for (const auto& member : group->Events())
-    data->Controllers.push_back(G::levelEventControllers->GetController(member));
+  const LevelEventControllers factory;
+  for (const auto& member : group->Events()) data->Controllers.push_back(factory.GetController(member));
   data->Strategy = group->Strategy();
   return New<LevelEventControllers::GroupEventController>(data);
 }

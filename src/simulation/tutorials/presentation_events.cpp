@@ -285,8 +285,6 @@ class LevelEventControllers::StationAnimateLevelActionController
   bool UpdateAction() override { return true; }
 };
 
-class LevelEventControllers::GenericHighlightEventController : public SteppedEventController {};
-
 class LevelEventControllers::AnimateHomeDecorStarParticleEventController
     : public LevelEventController<IAnimateHomeDecorStarParticleEvent> {
  public:

@@ -130,6 +130,34 @@ TEST_F(LevelRunTest, QuittingMidScriptLeavesNothingBehind) {
   EXPECT_GT(Clock().LevelTimer, 1.5f);
 }
 
+// The debug win stops the script where it is and pays the level itself; the run, which goes on to the level's end,
+// must not pay it again.
+TEST_F(LevelRunTest, ADebugWinStopsTheScriptAndPaysTheLevelOnce) {
+  const auto helpers = New<AddHelperLevelAction>();
+  helpers->helperType = Helper::Freeze;
+  helpers->amount = 2;
+  Script() = {New<StartGameAction>(), helpers};
+  RestartAndBegin();
+  ASSERT_TRUE(G::levelEventManager->isRunningTutorial);
+  const int64_t cash = Cash();
+  const int64_t freezes = G::userData->Currencies.Freeze;
+  const size_t played = History().size();
+  Tally().OnCustomerCheckOut(20, kGoal);
+  F::DebugEndGame(true, false);
+  StepSeconds(3);
+  EXPECT_FALSE(G::levelEventManager->isRunningTutorial);
+  EXPECT_EQ(Cash() - cash, kGoal + 20);
+  EXPECT_EQ(History().size(), played + 1);
+  EXPECT_EQ(G::userData->Currencies.Freeze, freezes) << "the rest of the script was passed over";
+
+  Script().clear();
+  RestartAndBegin();
+  Tally().OnCustomerCheckOut(0, kGoal);
+  G::winConditionManager->OnLastCustomerDespawned();
+  StepSeconds(1);
+  EXPECT_EQ(History().size(), played + 2) << "the next level is paid out by its own run";
+}
+
 TEST_F(LevelRunTest, AFreezeLengthensTheLimitAndAPauseStopsTheClock) {
   Row().winConstraints = {{WinType::TimeSpent, 6}};
   RestartAndBegin();

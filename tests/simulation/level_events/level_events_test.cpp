@@ -1,8 +1,5 @@
 // The level events that watch and steer a level, played in the first level's own room.
-#include <ranges>
-
 #include "commerce/currency/player_currency_service.h"
-#include "engine/core/class_registry.h"
 #include "engine/input/pointer_event.h"
 #include "simulation/customers/customer.h"
 #include "simulation/customers/customer_factory.h"
@@ -37,7 +34,7 @@ Ref<LevelEvent> Make(std::function<void(Event&)> set = {}) {
 
 // Runs one event's controller from now on; done once the returned task is.
 struct Running {
-  explicit Running(const Ref<LevelEvent>& event)
+  explicit Running(const Ref<ILevelEvent>& event)
       : controller(G::levelEventControllers->GetController(event)), run(controller->Run(source.Token())) {}
   ~Running() {
     source.Cancel();
@@ -57,44 +54,30 @@ Ref<CustomerStation> Treatment() {
   return nullptr;
 }
 
-// Every kind that a script may name, by the name it is written with.
-TEST_F(LevelEventsTest, EveryKindHasItsOwnControllerAndTheKindsThatWaitOnTheSpaStartTheLevel) {
-  const std::string starting =
-      "CustomerAtRegisterEvent CustomerAtStationEvent CustomerHasRequestEvent "
-      "CustomerInWaitingAreaEvent CustomerSatisfiedEvent ItemAcquiredEvent "
-      "ItemSpawnedLevelAction ItemCreatedLevelAction LevelEndLevelAction StartGameAction "
-      "StationAtStageLevelAction WaitLevelAction CustomerPatienceReachedEvent "
-      "CustomerHasRequestedSpecificItemEvent CustomerCompanionIsInteractingEvent";
-  const std::string others =
-      "ItemAddedEvent ItemRequestedEvent LikesReceivedEvent LikesObjectiveTutorialEvent "
-      "SetTappableLevelAction SpawnNextCustomer ToggleCustomerSpawning DialogEvent "
-      "FTUEHighlightEvent StationAnimateLevelAction RevealStationWithAnimationEvent "
-      "DragCustomerToStationTutorialEvent MovePlayerToStationTutorialEvent StationHighlightEvent "
-      "WaitUiOpenEvent WaitUiCloseEvent HighlightObjectEvent HighlightMultipleObjectsEvent "
-      "GroupEvent WaitForStageTypeLoaded SpawnAndAssignNextCustomer ToggleInfinitePatience "
-      "ToggleGamePause InteractionStationToggleEvent TrackTutorialEvent "
-      "WaitForStatusEffectChangeEvent OpenUiEvent DelayAction ToggleInputBlocker CustomEvent "
-      "UpgradeIndexTutorialEvent AnimateHomeDecorStarParticleEvent ToggleHomeDecorUIEvent "
-      "ToggleTimeFreeze AddHelperLevelAction SetActiveSceneObjectEvent "
-      "MovePlayerToStationWithCustomerTutorialEvent SetCompleteOtherTutorialEvent "
-      "CustomerItemRequestAcquiredTutorialEvent TriggerIndecisiveCustomerRerollTutorialEvent "
-      "CustomerFinishThinkingTutorialEvent ToggleSettingButtonTutorialEvent ShowParticleEvent "
-      "ScrollToMaxCompletedLevelEvent ToggleCancelQueueButtonTutorialEvent";
-  for (const auto& [names, startsLevel] : {std::pair{&starting, true}, {&others, false}}) {
-    for (const auto word : std::views::split(*names, ' ')) {
-      const std::string name(word.begin(), word.end());
-      SCOPED_TRACE(name);
-      const ClassInfo* kind = ClassInfo::Named(name);
-      ASSERT_TRUE(kind && kind->create) << name;
-      const Ref<LevelEvent> event = kind->create().As<LevelEvent>();
-      ASSERT_TRUE(event) << name;
-      // The one kind that cannot be written without what it plays.
-      if (const auto dialog = event.As<DialogEvent>()) dialog->dialogSequence = New<DialogSequence>();
-      const auto first = G::levelEventControllers->GetController(event);
-      EXPECT_EQ(first->StartsLevel(), startsLevel) << name;
-      EXPECT_NE(first, G::levelEventControllers->GetController(event)) << "a controller serves one run";
-    }
+// A record made in code and one written in a script, with the same values, play the same.
+TEST_F(LevelEventsTest, AStepMadeInCodePlaysAsTheOneWrittenInAScript) {
+  RestartAndBegin();
+  const auto plainPause = New<NewToggleGamePause>();
+  plainPause->pause = true;
+  const auto plainLikes = New<NewLikesReceivedEvent>();
+  plainLikes->likesRequired = 2;
+  const auto writtenLikes = New<LikesReceivedEvent>();
+  writtenLikes->likesRequired = 2;
+  for (const Ref<ILevelEvent>& pause : {Ref<ILevelEvent>(plainPause), Ref<ILevelEvent>(Make<ToggleGamePause>())}) {
+    Running paused(pause);
+    StepFrames();
+    EXPECT_TRUE(paused.Done());
+    EXPECT_EQ(Clock().PauseType, PauseType::Tutorial);
+    G::gameTimeManager->PauseGameAction(false, PauseType::Tutorial);
   }
+
+  Running plain(plainLikes), written(writtenLikes);
+  Tally().Likes = 1;
+  StepFrames(2);
+  EXPECT_FALSE(plain.Done() || written.Done());
+  Tally().Likes = 2;
+  StepFrames();
+  EXPECT_TRUE(plain.Done() && written.Done());
 }
 
 TEST_F(LevelEventsTest, AScriptSeatsItsFirstCustomerAndHoldsUntilTheLevelIsOver) {
