@@ -52,8 +52,8 @@ void DialogUIPositionData::SetOutlineColor(Color color) const {
   for (const auto& outline : outlineImages) outline->color = color;
 }
 
-void DialogUIPositionData::SetOutlineColorOf(const NewDialogItem& line) const {
-  line.ApplyOutlineColor ? SetOutlineColor(line.OutlineColor) : SetOutlineColorDefault();
+void DialogUIPositionData::SetOutlineColorOf(const IDialogItem& line) const {
+  line.ApplyOutlineColor() ? SetOutlineColor(line.OutlineColor()) : SetOutlineColorDefault();
 }
 
 void DialogUIPositionData::SetColor(Color color) const {

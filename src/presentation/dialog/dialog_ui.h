@@ -32,7 +32,7 @@ class DialogUIPositionData {
   void SetOutlineColor(Color color) const;
   void SetOutlineColorDefault() const { SetOutlineColor(defaultOutlineColor); }
   // The line's own colour, if it has one.
-  void SetOutlineColorOf(const NewDialogItem& line) const;
+  void SetOutlineColorOf(const IDialogItem& line) const;
   void SetColor(Color color) const;
   void SetScale(float scale) const;
 

@@ -5,6 +5,7 @@
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency.h"
 #include "commerce/currency/player_currency_service.h"
+#include "engine/core/log.h"
 #include "services/tracking/tracking_handler.h"
 #include "simulation/customers/customer_factory.h"
 #include "simulation/level/game_state.h"
@@ -102,8 +103,13 @@ class LevelEventControllers::ToggleInputBlockerController : public LevelEventCon
   using LevelEventController::LevelEventController;
 
  protected:
+  // A blocker that cannot be shown must not stop the lesson.
   void StartAction() override {
-    CommonAsyncTasks::BlockInput(G::uiRoot->TouchBlockerTutorial, levelEvent->BlockInput());
+    try {
+      CommonAsyncTasks::BlockInput(G::uiRoot->TouchBlockerTutorial, levelEvent->BlockInput());
+    } catch (const std::exception& error) {
+      Log::Warning("The tutorial's touch blocker could not be switched: {}", error.what());
+    }
   }
 };
 

@@ -69,19 +69,20 @@ void LevelEventControllers::DialogEventController::EndAction() {
 
 void LevelEventControllers::DialogEventController::ShowCurrentDialogLine() {
   const NewDialogItem& line = dialogItems.at(current);
-  const DialogUIPositionData& slot = dialogUI->SlotAt(line.Position);
-  slot.SetText(line.CopyKey.empty() ? line.Dialog : Zoq::Copy()->GetCopy(line.CopyKey));
-  slot.SetHeading(line.IsUnknown ? "???" : line.DisplayName);
-  slot.SetDialogType(line.DialogType);
+  const DialogUIPositionData& slot = dialogUI->SlotAt(line.Position());
+  slot.SetText(line.CopyKey().empty() ? line.Dialog() : Zoq::Copy()->GetCopy(line.CopyKey()));
+  slot.SetHeading(line.IsUnknown() ? "???" : line.DisplayName());
+  slot.SetDialogType(line.DialogType());
   slot.SetOutlineColorOf(line);
 
-  const bool isPlaced = line.Position != DialogRelativePosition::None;
-  if (isPlaced) slot.UpdateSprite(line.SpriteKey);
-  if (line.DialogType != DialogType::SFX) slot.ToggleCharacter(isPlaced);
-  if (line.DialogType == DialogType::Info) {
+  const bool isPlaced = line.Position() != DialogRelativePosition::None;
+  if (isPlaced) slot.UpdateSprite(line.SpriteKey());
+  if (line.DialogType() != DialogType::SFX) slot.ToggleCharacter(isPlaced);
+  if (line.DialogType() == DialogType::Info) {
     for (const auto& other : dialogUI->DialogUIPositionDatas()) other.ToggleCharacter(false);
   }
-  dialogUI->UpdateVisuals(slot.Position(), line.DialogType == DialogType::SFX || line.DialogType == DialogType::Info);
+  dialogUI->UpdateVisuals(slot.Position(),
+                          line.DialogType() == DialogType::SFX || line.DialogType() == DialogType::Info);
   dialogUI->SetDarkBg(levelEvent->DarkenedBackground());
 }
 

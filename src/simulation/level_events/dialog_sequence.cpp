@@ -18,15 +18,15 @@ std::string DialogCharacter::GetExpressionKey(DialogExpressionType expression) c
 std::vector<NewDialogItem> DialogSequence::DialogItems() const {
   std::vector<NewDialogItem> lines;
   for (const DialogItem& item : dialogItems) {
-    lines.push_back({.Dialog = item.dialog,
-                     .DialogType = item.dialogType,
-                     .DisplayName = item.character ? item.character->displayName : "",
-                     .IsUnknown = item.isUnknown,
-                     .Position = GetPosition(item.character),
-                     .SpriteKey = item.character ? item.character->GetExpressionKey(item.expressionType) : "",
-                     .ApplyOutlineColor = item.applyOutlineColor,
-                     .OutlineColor = item.outlineColor,
-                     .CopyKey = item.copyKey});
+    lines.emplace_back(NewDialogItem::Values{.Dialog = item.Dialog(),
+                                             .DialogType = item.DialogType(),
+                                             .DisplayName = item.DisplayName(),
+                                             .IsUnknown = item.IsUnknown(),
+                                             .Position = GetPosition(item.Character()),
+                                             .SpriteKey = item.SpriteKey(),
+                                             .ApplyOutlineColor = item.ApplyOutlineColor(),
+                                             .OutlineColor = item.OutlineColor(),
+                                             .CopyKey = item.CopyKey()});
   }
   return lines;
 }

@@ -20,9 +20,9 @@ void PlaceCast(const DialogUI& box, const std::vector<NewDialogItem>& lines) {
   }
   std::set<std::string> seen;
   for (const NewDialogItem& line : lines) {
-    if (!seen.insert(line.DisplayName).second || line.SpriteKey.empty()) continue;
-    const DialogUIPositionData& slot = box.SlotAt(line.Position);
-    slot.UpdateSprite(line.SpriteKey);
+    if (!seen.insert(line.DisplayName()).second || line.SpriteKey().empty()) continue;
+    const DialogUIPositionData& slot = box.SlotAt(line.Position());
+    slot.UpdateSprite(line.SpriteKey());
     slot.ToggleCharacter(true);
     slot.SetOutlineColorOf(line);
   }

@@ -1,13 +1,14 @@
 #include "simulation/level_events/event_controller.h"
 
-Task<> SteppedEventController::Run(CancellationToken token) {
-  if (token.IsCancelled()) co_return;
+Task<> SteppedEventController::RunEvent(CancellationToken cancellationToken) {
+  if (cancellationToken.IsCancelled()) co_return;
   StartAction();
-  started_ = true;
-  while (!disposed_ && !token.IsCancelled() && !UpdateAction()) co_await NextFrame();
+  started = true;
+  while (!disposed && !cancellationToken.IsCancelled() && !UpdateAction()) co_await NextFrame();
   Dispose();
 }
 
+// Also ends a run whose loop is still going, which then ends without another EndAction.
 void SteppedEventController::Dispose() {
-  if (!std::exchange(disposed_, true) && started_) EndAction();
+  if (!std::exchange(disposed, true) && started) EndAction();
 }

@@ -23,7 +23,7 @@ class IEventController : public Object {
 // by finishing, by cancellation or by Dispose.
 class SteppedEventController : public IEventController {
  public:
-  Task<> Run(CancellationToken token) final;
+  Task<> Run(CancellationToken token) final { return RunEvent(std::move(token)); }
   void Dispose() final;
 
  protected:
@@ -33,8 +33,10 @@ class SteppedEventController : public IEventController {
   virtual void EndAction() {}
 
  private:
-  bool started_ = false;
-  bool disposed_ = false;
+  Task<> RunEvent(CancellationToken cancellationToken);
+
+  bool started = false;
+  bool disposed = false;  // Ended, or never to start.
 };
 
 template <class Event>

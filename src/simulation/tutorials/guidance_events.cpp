@@ -60,7 +60,7 @@ std::string FirstLine(const Ref<IDialogSequence>& sequence) {
   const auto lines = sequence->DialogItems();
   if (lines.empty()) return "";
   const NewDialogItem& line = lines.front();
-  return line.CopyKey.empty() ? line.Dialog : Zoq::Copy()->GetCopy(line.CopyKey);
+  return line.CopyKey().empty() ? line.Dialog() : Zoq::Copy()->GetCopy(line.CopyKey());
 }
 
 std::vector<Ref<Station>> StationsOf(StationType type) {

@@ -335,9 +335,13 @@ class LevelEventControllers::ShowParticleEventController : public LevelEventCont
 
 class LevelEventControllers::ScrollToMaxCompletedLevelEventController
     : public EventController<IScrollToMaxCompletedLevelEvent> {
+ public:
   using EventController::EventController;
+
+ protected:
   Task<> RunInternal(CancellationToken token) override {
-    return G::sagaMapWindow->FocusOnLevel(G::sagaMapService->GetMaxCompletedLevel());
+    const LevelInfoData furthest = G::sagaMapService->GetMaxCompletedLevel();
+    return G::sagaMapWindow->FocusOnLevel(furthest.Location, furthest.Level, levelEvent->Animate());
   }
 };
 

@@ -13,15 +13,18 @@ class DialogTest : public LevelTest {
     RestartAndBegin();
     G::userData->Progress.CurrentLevelAttempts = 1;
     using enum DialogRelativePosition;
+    using Line = NewDialogItem::Values;
     story->dialogSequence = New<NewDialogSequence>(
-        "story", std::vector<NewDialogItem>{
-                     {.Dialog = "One", .DisplayName = "Talia", .Position = Left, .SpriteKey = "dialog_heroine_happy"},
-                     {.Dialog = "Two",
-                      .DisplayName = "Mira",
-                      .IsUnknown = true,
-                      .Position = Right,
-                      .SpriteKey = "dialog_guest_sad"},
-                     {.Dialog = "Three", .DialogType = DialogType::Info}});
+        "story",
+        std::vector{
+            NewDialogItem(
+                Line{.Dialog = "One", .DisplayName = "Talia", .Position = Left, .SpriteKey = "dialog_heroine_happy"}),
+            NewDialogItem(Line{.Dialog = "Two",
+                               .DisplayName = "Mira",
+                               .IsUnknown = true,
+                               .Position = Right,
+                               .SpriteKey = "dialog_guest_sad"}),
+            NewDialogItem(Line{.Dialog = "Three", .DialogType = DialogType::Info})});
   }
   Task<> Tell() {
     controller = G::levelEventControllers->GetController(story);
@@ -74,6 +77,36 @@ TEST_F(DialogTest, ABoxThatTakesNoTapsGoesOnceWhenDisposed) {
   StepFrames(2);
   EXPECT_EQ(G::dialogUiFactory->DialogCountNow(), 0);
   EXPECT_FALSE(Sees("Dialog"));
+}
+
+// A written line takes its speaker's name and face from the character, and its place from the cast.
+TEST(DialogSequenceTest, ALineIsSeenWithItsSpeakersNameFaceAndPlace) {
+  const auto mentor = New<DialogCharacter>(), stranger = New<DialogCharacter>();
+  mentor->displayName = "Mira";
+  mentor->expressionTypes = {{DialogExpressionType::Default, "mentor_plain"},
+                             {DialogExpressionType::Sad, "mentor_sad"}};
+  stranger->displayName = "Guest";
+  const auto sequence = New<DialogSequence>();
+  sequence->characters = {{mentor, DialogRelativePosition::Right}};
+  sequence->dialogItems.resize(3);
+  sequence->dialogItems[0].character = mentor;
+  sequence->dialogItems[0].expressionType = DialogExpressionType::Sad;
+  sequence->dialogItems[1].character = stranger;
+  sequence->dialogItems[1].isUnknown = true;
+  sequence->dialogItems[2].dialog = "Splash!";
+  sequence->SetDialogCopyKey(2, "Story_Splash");
+
+  const auto lines = sequence->DialogItems();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].DisplayName(), "Mira");
+  EXPECT_EQ(lines[0].SpriteKey(), "mentor_sad");
+  EXPECT_EQ(lines[0].Position(), DialogRelativePosition::Right);
+  EXPECT_EQ(lines[1].Position(), DialogRelativePosition::Left) << "one not in the cast stands on the left";
+  EXPECT_TRUE(lines[1].IsUnknown());
+  EXPECT_EQ(lines[2].DisplayName(), "");
+  EXPECT_EQ(lines[2].SpriteKey(), "");
+  EXPECT_EQ(lines[2].CopyKey(), "Story_Splash");
+  EXPECT_EQ(sequence->dialogItems[0].Position(), DialogRelativePosition::None) << "the written line has no place";
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class HandLessonTest : public LevelTest {
     start->waitTime = 0.5f;
     drag->station = G::dbService->GetStationByType(StationType::Massage);
     drag->bottomDelayedTextDialog = New<DialogSequence>();
-    drag->bottomDelayedTextDialog->dialogItems.push_back({.dialog = "Drag her over."});
+    drag->bottomDelayedTextDialog->dialogItems.emplace_back().dialog = "Drag her over.";
     Script() = {hold, start, New<SpawnNextCustomer>(), New<CustomerHasRequestEvent>(), drag};
   }
 
