@@ -179,7 +179,9 @@ class LevelEventControllers::ToggleHomeDecorUIEventController : public LevelEven
     const auto view = G::homeDecorManager->homeDecorRoomView;
     if (!view) return;
     const bool show = levelEvent->Show();
-    if (view->IsUIAnimStateCorrect(show ? "Active" : "Inactive")) return;
+    const std::string state = show ? "Active" : "Inactive";
+    view->AddUIAnimState(state);
+    if (view->IsUIAnimStateCorrect(state)) return;
     if (levelEvent->AffectSlotsUI()) {
       view->OnHideUi(!show);
     } else {
