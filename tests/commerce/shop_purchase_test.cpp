@@ -16,6 +16,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/store/store.h"
 #include "support/game_test.h"
+#include "ui/animation/currency_tweens.h"
 #include "ui/hub/ui_root.h"
 
 namespace {
@@ -65,6 +66,17 @@ TEST_F(ShopPurchaseTest, APackIsGrantedOnceDoubledTheFirstTimeAndKeptAfterAResta
           wait 5)");
   EXPECT_EQ(Gems(), before + 300);
   EXPECT_TRUE(Store::PendingOrders().empty());
+}
+
+// The lobby comes back as the shop closes on a purchase, and its counter waits for the gems to fly in.
+TEST_F(ShopPurchaseTest, TheLobbyKeepsItsCountUntilTheGemsFlyIn) {
+  Play("start-at 23\nuntil shopButton");
+  const int64_t before = Gems();
+  const auto shown = [] { return G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value(); };
+  Play("tap shopButton\nuntil ShopWindow\ntap FirstPack\ntap buyButton\nuntil PurchaseSuccess\nwait 1");
+  EXPECT_EQ(shown(), before);
+  Play("tap closeButton\nuntil-gone PurchaseSuccess\nwait 4");
+  EXPECT_EQ(shown(), before + 200);
 }
 
 // The opener keeps its own copy of the rewards, and is done once the window opens, not when the player closes it.

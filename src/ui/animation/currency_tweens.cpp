@@ -96,8 +96,13 @@ std::optional<int64_t> CurrencyTweens::IsInSequence(CurrencyType type) const {
 
 int64_t CurrencyTweens::TargetOf(CurrencyType type) const { return IsInSequence(type).value_or(BalanceOf(type)); }
 
+// A display that a claim holds keeps its value: a window that opens meanwhile, as the lobby does when the shop closes
+// on a purchase, must not count it up before the claim's icons land.
 void CurrencyTweens::ResetAllValues() {
-  for (const CurrencyType type : kCountedCurrencies) ResetValues(type);
+  for (const CurrencyType type : kCountedCurrencies) {
+    CurrencyDisplayValue& displayValue = GetOrCreateDisplayValue(type);
+    if (!displayValue.DisplayFrozen.Value()) ResetValues(displayValue);
+  }
 }
 
 void CurrencyTweens::ResetValues(CurrencyDisplayValue& displayValue) const {

@@ -47,6 +47,8 @@ TEST_F(CurrencyTweensTest, HoldsWhileFrozenAndReleasesSnapshotsInOrder) {
   tweens.FreezeDisplayValue(CurrencyType::Gems, true);
   Give(5);
   EXPECT_EQ(settled(), 0);
+  tweens.ResetAllValues();
+  EXPECT_EQ(settled(), 0) << "a window that opens meanwhile leaves the held value";
   tweens.FreezeDisplayValue(CurrencyType::Gems, false);
   EXPECT_EQ(settled(), 5);
 
