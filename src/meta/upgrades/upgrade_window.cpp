@@ -365,7 +365,7 @@ int UpgradeWindow::StoredUpgradeIndex() const {
 }
 
 void UpgradeWindow::UpdateUpgradeIndexDisplay() {
-  upgradeIndexRoot->SetActive(!Improved());
+  upgradeScoreRoot->SetActive(!Improved());
   if (Improved()) return;
   currentUpgradeScore = StoredUpgradeIndex();
   upgradeIndexText->SetText(std::to_string(currentUpgradeScore));

@@ -64,7 +64,7 @@ class UpgradeWindow : public UIPopup,
   int FocusIndex() const { return focusIndex; }
   UpgradeTab CurrentTab() const { return currentTab; }
   // A tutorial borrows the score panel to explain it, once the icons flying into it have landed.
-  Ref<SceneObject> UpgradeScoreRoot() const { return upgradeIndexRoot; }
+  Ref<SceneObject> UpgradeScoreRoot() const { return upgradeScoreRoot; }
   const std::vector<Ref<SceneObject>>& FloatingUpgradeIcons() const { return floatingUpgradeIconPool; }
 
  private:
@@ -99,7 +99,7 @@ class UpgradeWindow : public UIPopup,
   OptionalRef<EnergyDisplayUI> energyDisplay;
   Ref<Text> coinsText, gemsText;
   OptionalRef<CurrencyVisualSetter> coinImage, bulkCoinImage;
-  Ref<SceneObject> upgradeIndexRoot;
+  Ref<SceneObject> upgradeScoreRoot;
   Ref<Text> upgradeIndexText;
   Ref<BaseTooltipView> upgradeIndexTooltip;
   Ref<Text> upgradeIndexTooltipText;
@@ -109,7 +109,7 @@ class UpgradeWindow : public UIPopup,
   Ref<CustomButton> bulkButton;
   Ref<Text> bulkPriceText, bulkCountText, bulkCaptionText, tipText;
   FIELDS(classicEntryTemplate, simplifiedEntryTemplate, pooledList, listContainer, tabButtons, closeButton,
-         addGemsButton, closeButtonText, energyDisplay, coinsText, gemsText, coinImage, bulkCoinImage, upgradeIndexRoot,
+         addGemsButton, closeButtonText, energyDisplay, coinsText, gemsText, coinImage, bulkCoinImage, upgradeScoreRoot,
          upgradeIndexText, upgradeIndexTooltip, upgradeIndexTooltipText, upgradeIndexInfoButton, scoreIconTarget,
          bulkRoot, bulkInactiveLook, bulkCountBadge, bulkButton, bulkPriceText, bulkCountText, bulkCaptionText, tipText)
 

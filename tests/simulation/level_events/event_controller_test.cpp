@@ -34,6 +34,25 @@ TEST_F(EventControllerTest, CancellationEndsItWithoutAnotherUpdate) {
   EXPECT_EQ(late->steps, "");
 }
 
+// A task that notes whether it ran.
+struct TaskRecorder : EventController<ILevelEvent> {
+  using EventController::EventController;
+  Task<> RunInternal(CancellationToken token) override {
+    ran = true;
+    return Delay(1, token);
+  }
+  bool ran = false;
+};
+
+TEST_F(EventControllerTest, ATaskIsNotBegunOnceItsTokenHasFired) {
+  const CancellationSource source;
+  source.Cancel();
+  const auto task = New<TaskRecorder>(nullptr);
+  EXPECT_TRUE(task->Run(source.Token()).IsDone());
+  EXPECT_FALSE(task->ran);
+  EXPECT_FALSE(task->StartsLevel());
+}
+
 TEST_F(EventControllerTest, DisposingARunningOneEndsItOnce) {
   const auto controller = New<Recorder>();
   const Task<> run = controller->Run({});

@@ -176,10 +176,22 @@ TEST_F(LevelEventsTest, CustomerEventsWaitForTheirCustomerAndARequestIsSeenAFram
   Await(G::customerFactory->SpawnAndAssignCustomer(StationType::None, false, 0));
   ASSERT_EQ(std::ssize(spawned), index + 1);
   const Ref<Customer> customer = spawned.back();
+  const std::string& kind = customer->CustomerInfo()->customerName;
+  // A waiting-area step goes by its own name when it has one, and by its index only without.
+  const auto arrival = [&](std::string name) {
+    return Make<CustomerInWaitingAreaEvent>([&](auto& e) {
+      e.name = name;
+      e.customerIndex = 99;
+    });
+  };
+  Running named(arrival(kind.substr(0, 4))), unnamed(arrival(""));
+  StepFrames();
+  EXPECT_FALSE(named.Done()) << "she is still on her way";
   ASSERT_TRUE(StepUntil([&] { return customer->IsAtWaitingArea(); }));
   StepFrames();
   EXPECT_TRUE(low.Done());
-  const std::string& kind = customer->CustomerInfo()->customerName;
+  EXPECT_TRUE(named.Done());
+  EXPECT_FALSE(unnamed.Done()) << "nobody has the 100th place";
   Running byName(Make<CustomerAtStationEvent>([&](auto& e) {
     e.findWithName = true;
     e.customerName = kind.substr(0, kind.size() - 1);  // A name is matched by its start.
