@@ -1,13 +1,17 @@
 // The collection book as the player meets it: its lobby button, its tabs, and the claims and announcements on its
 // pages.
+#include <gmock/gmock.h>
+
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "engine/motion/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "meta/collection_book/collection_book_hud.h"
 #include "meta/collection_book/collection_book_manager.h"
+#include "meta/collection_book/collection_book_popup.h"
 #include "meta/collection_book/collection_book_regular_detail_popup.h"
 #include "meta/collection_book/collection_book_regular_view.h"
 #include "meta/collection_book/vip_unlocked_popup.h"
@@ -97,8 +101,9 @@ TEST_F(CollectionBookWindowsTest, AFullGroupOfCustomersShowsItsRedDotAndPaysOnce
   EXPECT_FALSE(Sees("redDotNotifCustomer"));
 }
 
-// In the lobby the rewards fly to its own counters, which count up as they land, and no other counter stays frozen.
-TEST_F(CollectionBookWindowsTest, RewardsClaimedInTheLobbyFlyToItsCountersAndFreezeNoOther) {
+// The book covers the lobby's counters, so it shows its own, to which what it pays flies and which count up as it
+// lands; no other counter stays frozen, and once the book closes the lobby's counters take the flights again.
+TEST_F(CollectionBookWindowsTest, RewardsClaimedInTheLobbyFlyToTheBooksCountersAndFreezeNoOther) {
   StartAt(6);
   for (const auto& customer : Book().GetGroupedCustomers().at(0)) customer.data().encounterExp = 1;
   const auto shown = [](CurrencyType type) { return G::currencyTweens->GetOrCreateDisplayValue(type).Value.Value(); };
@@ -106,10 +111,21 @@ TEST_F(CollectionBookWindowsTest, RewardsClaimedInTheLobbyFlyToItsCountersAndFre
   Play("tap bookButton\nuntil CollectionBookPopup\nwait 3");
   Play("tap claimButtonActiveBg\nwait 0.3");
   EXPECT_EQ(shown(CurrencyType::Gems), gems) << "held until the gems land";
-  const auto flights = G::uiRoot->UIAnimationView.GetWindow()->Owner()->GetComponentsInChildren<ParticleSystem>();
+  const auto view = G::uiRoot->UIAnimationView.GetWindow();
+  const auto flights = view->Owner()->GetComponentsInChildren<ParticleSystem>();
   EXPECT_TRUE(std::ranges::any_of(flights, &ParticleSystem::IsRunning));
+  const auto book = G::uiRoot->collectionBookPopup.IfOpen();
+  ASSERT_TRUE(book);
+  EXPECT_TRUE(view->gemsTargetTransform->IsChildOf(book->Owner()));
+  EXPECT_THAT(OnScreen::TextsOf(OnScreen::Find("CollectionBookPopup/gemsText")),
+              testing::ElementsAre(std::to_string(gems)));
   Play("wait 5");
   EXPECT_EQ(shown(CurrencyType::Gems), gems + 3);
+  EXPECT_THAT(OnScreen::TextsOf(OnScreen::Find("CollectionBookPopup/gemsText")),
+              testing::ElementsAre(std::to_string(gems + 3)));
+  Play("tap buttonClose\nuntil-gone CollectionBookPopup");
+  ASSERT_TRUE(view->gemsTargetTransform);
+  EXPECT_TRUE(view->gemsTargetTransform->IsChildOf(G::lobbyUI->Owner()));
   for (const CurrencyType type : {CurrencyType::Gems, CurrencyType::Coins, CurrencyType::Stars})
     EXPECT_FALSE(G::currencyTweens->GetOrCreateDisplayValue(type).DisplayFrozen.Value()) << EnumName(type);
 }

@@ -24,8 +24,10 @@ void SimpleCurrencyHUDView::OnEnabled() {
     ignoreFirst = false;
     return;
   }
-  G::currencyTweens->Watch(CurrencyType::Coins, this, [this](int64_t) { RenderCoins(); });
-  G::currencyTweens->Watch(CurrencyType::Gems, this, [this](int64_t) { RenderGems(); });
+  coinsWatch.Dispose();
+  gemsWatch.Dispose();
+  coinsWatch = G::currencyTweens->Watch(CurrencyType::Coins, this, [this](int64_t) { RenderCoins(); });
+  gemsWatch = G::currencyTweens->Watch(CurrencyType::Gems, this, [this](int64_t) { RenderGems(); });
   RenderCoins();
   RenderGems();
 }

@@ -3,6 +3,7 @@
 
 #include "commerce/shop/shop_opening.h"
 #include "engine/scene/component.h"
+#include "ui/widgets/reactive_value.h"
 
 class CustomButton;
 class Text;
@@ -22,4 +23,8 @@ class SimpleCurrencyHUDView : public Component {
  protected:
   void OnCreated() override;
   void OnEnabled() override;
+
+ private:
+  // One pair, however often the header is shown again.
+  ReactiveValue<int64_t>::Unsubscriber coinsWatch, gemsWatch;
 };
