@@ -133,19 +133,36 @@ TEST_F(StaffTest, ADirtySeatIsHandedOutLastAndCanBeCleaned) {
   EXPECT_FALSE(seats[0]->StationNeedsCleanUp());
 }
 
+// Checkouts of 15 cash and 5 tip, a second apart: the chain pays 1.2 s after its last checkout, nothing for one, half
+// again for two and three quarters for three or more, and hurries her on for a second whenever it pays.
 TEST_F(StaffTest, QuickCheckoutsChainUntilTheLingerRunsOut) {
   CustomerRegisterQueue& queue = *G::customerRegisterQueue;
-  for (const int bonus : {0, 20, 45}) {
-    queue.OnCustomerCheckOut(15, 5, false);
-    StepSeconds(1);
-    EXPECT_EQ(queue.GetComboIncome(), bonus);
-  }
   const float walking = heroine->navMeshAgent->speed;
-  StepSeconds(0.3f);
-  EXPECT_EQ(queue.GetCurrentCombo(), 0);
-  EXPECT_FLOAT_EQ(heroine->navMeshAgent->speed, walking * 1.5f) << "the payout hurries her on";
-  StepSeconds(1);
-  EXPECT_FLOAT_EQ(heroine->navMeshAgent->speed, walking);
+  const auto earned = [] { return G::levelProgress->ComboBonusEarned(); };
+  for (const auto [checkouts, bonus] : {std::pair{1, 0}, {2, 20}, {3, 45}, {4, 60}}) {
+    const int before = earned();
+    for (int checkout = 0; checkout < checkouts; ++checkout) {
+      if (checkout > 0) StepSeconds(1);
+      queue.OnCustomerCheckOut(15, 5, false);
+    }
+    StepSeconds(1.1f);
+    EXPECT_EQ(queue.GetCurrentCombo(), checkouts) << "the chain still lingers";
+    EXPECT_EQ(earned(), before);
+    StepSeconds(0.2f);
+    EXPECT_EQ(queue.GetCurrentCombo(), 0);
+    EXPECT_EQ(earned() - before, bonus) << checkouts;
+    EXPECT_FLOAT_EQ(heroine->navMeshAgent->speed, bonus > 0 ? walking * 1.5f : walking) << checkouts;
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(heroine->navMeshAgent->speed, walking);
+  }
+
+  const int before = earned();
+  queue.OnCustomerCheckOut(15, 5, false);
+  StepSeconds(0.5f);
+  queue.OnCustomerCheckOut(15, 5, true);
+  EXPECT_EQ(earned() - before, 20) << "the last customer of the level pays the chain at once";
+  StepSeconds(1.5f);
+  EXPECT_EQ(earned() - before, 20) << "and only once";
 }
 
 TEST_F(StaffTest, EveryKindOfStationBuilds) {
