@@ -90,9 +90,13 @@ TEST_F(CustomerTest, OutOfPatienceItLeavesItsSeatButStaysAtAStation) {
 TEST_F(CustomerTest, PaysLessTheLessPatientItWas) {
   Row().patienceAffectIncome = true;
   const auto customer = Enter("SpaRegular");
-  for (const auto [patience, factor] : {std::pair{2.01f, 1.0f}, {2.0f, 0.75f}, {1.0f, 0.5f}}) {
+  ASSERT_EQ(treatment->MoneyReward(), 20);
+  // A treatment of 20 pays 20 at green, 15 at yellow and 10 at red.
+  for (const auto [patience, paid] : {std::pair{2.01f, 20}, {2.0f, 15}, {1.0f, 10}}) {
     customer->SetPatience(patience);
-    EXPECT_EQ(customer->GetPatienceBasedStationPaymentModifier(), factor);
+    const int before = Tally().BaseRewardsEarned();
+    customer->OnStationCompletedSuccessfully(treatment);
+    EXPECT_EQ(Tally().BaseRewardsEarned() - before, paid) << patience;
   }
 }
 
