@@ -17,11 +17,11 @@ OTHER_REQUESTS = {"Attention": "🛎️", "Cold": "❄️", "WakeUp": "⏰", "Pe
 
 def combined_item(base, extra, size=128):
     """An item made from another: the base, with what was added on a white token, big enough to tell the two apart
-    in a request bubble."""
-    centre, corner = size * 0.44, size * 0.72
-    return svg(size, size, emoji(base, centre, centre, size * 0.82),
-               circle(corner, corner, size * 0.27, WHITE, stroke=SKY, stroke_width=size * 0.035),
-               emoji(extra, corner, corner, size * 0.38))
+    in a request bubble. The token takes the upper corner, as the lower ones carry a counter's number and a mood."""
+    x, y, token_x, token_y = size * 0.44, size * 0.56, size * 0.72, size * 0.28
+    return svg(size, size, emoji(base, x, y, size * 0.82),
+               circle(token_x, token_y, size * 0.27, WHITE, stroke=SKY, stroke_width=size * 0.035),
+               emoji(extra, token_x, token_y, size * 0.38))
 
 
 def shared_icons():
