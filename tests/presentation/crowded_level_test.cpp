@@ -2,12 +2,16 @@
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "presentation/customers/customer_companion_ui.h"
 #include "presentation/customers/customer_presentation_factory.h"
 #include "presentation/customers/customer_ui.h"
 #include "presentation/stations/combo_ui.h"
 #include "presentation/stations/income_animation_view.h"
 #include "presentation/stations/station_presentation_factory.h"
 #include "presentation/stations/station_timer_ui.h"
+#include "simulation/customers/customer.h"
+#include "simulation/customers/customer_companion.h"
 #include "simulation/level_events/control_events.h"
 #include "simulation/level_events/item_events.h"
 #include "simulation/level_events/level_event_controllers.h"
@@ -204,6 +208,38 @@ TEST_F(CrowdedLevelTest, TwoInTheTubAskApartAndNeitherFaceIsCoveredByTheHeroines
       }
     }
     EXPECT_GE(checked, 8) << size;
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+// Children first come to Grand Thermae with the level that brings them in; each stands at the front of its parent's
+// seat.
+TEST_F(CrowdedLevelTest, AChildsBubbleLeavesTheFaceOfItsWaitingParentClear) {
+  Play("start-at 122\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton");
+  Ref<Customer> parent;
+  ASSERT_TRUE(StepUntil([&parent] {
+    for (const auto& seat : G::stationFactory->StationsOfKind<WaitingStation>()) {
+      if (seat->Customer && seat->Customer->HasCompanion() && seat->Customer->IsAtWaitingArea())
+        parent = seat->Customer;
+    }
+    return parent != nullptr;
+  }));
+  StepSeconds(3);
+  const Ref<CustomerCompanion> child = parent->companion;
+  G::customerPresentationFactory->ShowCustomerCompanionBubbleToddler(child, true, false);
+  Ref<SceneObject> bubble;
+  for (const auto& widget : G::canvas->Owner()->GetComponentsInChildren<CustomerCompanionUI>()) {
+    if (const auto found = widget->Owner()->FindDescendant("rootBubbleToddler"); found && found->ActiveInHierarchy())
+      bubble = found;
+  }
+  ASSERT_TRUE(bubble);
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    StepSeconds(0.5f);                                     // The bubble pops up.
+    const auto rect = OnScreen::RectOf(bubble->Child(0));  // Its disc.
+    ASSERT_TRUE(rect);
+    const Rect face = RectIn(parent->Owner(), "Skull");
+    EXPECT_TRUE(Apart(*rect, face)) << width << "x" << height;
   }
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }

@@ -4,6 +4,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/scene/scene_object.h"
 #include "presentation/widget_placement.h"
+#include "simulation/customers/customer.h"
 #include "simulation/customers/customer_companion.h"
 
 REGISTER_CLASS(CustomerCompanionUI, Component);
@@ -25,8 +26,20 @@ void CustomerCompanionUI::Setup(Ref<CustomerCompanion> shown) {
   HideAll();
 }
 
+// A child stands at the front of a seat, where a bubble over its own head would cover the face of whoever sits there:
+// a sideways offset puts the bubble on the side away from that customer.
 void CustomerCompanionUI::OnLateUpdate() {
-  if (companion) PlaceAbove(bubbleTransform, companion->Owner()->Position() + positionOffset);
+  if (!companion) return;
+  const Vec3 at = companion->Owner()->Position();
+  Vec3 offset = positionOffset;
+  Ref<Customer> beside = companion->RoamerTargetCustomer();
+  if (!beside) beside = companion->GetCustomer();
+  if (offset.x != 0 && beside) {
+    const float ownX = LocalPointOf(bubbleTransform->Parent(), at).x;
+    const float theirX = LocalPointOf(bubbleTransform->Parent(), beside->Owner()->Position()).x;
+    offset.x = ownX >= theirX ? std::abs(offset.x) : -std::abs(offset.x);
+  }
+  PlaceAbove(bubbleTransform, at + offset);
 }
 
 void CustomerCompanionUI::HideAll() {

@@ -37,6 +37,7 @@ class CustomerCompanion : public Component, public IPointerClickHandler {
   Vec3 UiPositionOffset() const { return customerCompanionInfo->uiPositionOffset; }
   Ref<Station> RoamerTargetStation() const { return stationRoamerTarget; }
   Ref<Customer> RoamerTargetCustomer() const;
+  Ref<Customer> GetCustomer() const { return customer; }  // Its owner.
   bool IsWalking() const { return IsUnderWay() && !useRunSpeed; }
   bool IsRunning() const { return IsUnderWay() && useRunSpeed; }
   bool IsWaiting() const;
