@@ -2,8 +2,11 @@
 #include "app/signals/f.h"
 #include "assets/asset_manager.h"
 #include "engine/motion/animator.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "framework/audio/audio_player.h"
+#include "presentation/customers/customer_companion_ui.h"
 #include "presentation/customers/customer_drag_tooltip.h"
 #include "presentation/customers/customer_presentation_factory.h"
 #include "presentation/customers/customer_ui.h"
@@ -141,3 +144,21 @@ TEST_F(CustomerWidgetsTest, AHintOutlastsTheFadingOfTheOneBefore) {
 }
 
 }  // namespace
+
+TEST_F(CustomerWidgetsTest, ABriefCompanionBubbleShownAgainHidesASecondAfterTheLatestShowing) {
+  const auto bubbles = Clone(widgets->customerCompanionUIPrefab, G::canvas->Owner());
+  ASSERT_TRUE(bubbles);
+  const auto hungry = bubbles->Owner()->FindDescendant("rootBubblePetHungry");
+  bubbles->ShowBubblePetHungry(true);
+  StepSeconds(0.6f);
+  bubbles->ShowBubblePetHungry(true);
+  StepSeconds(0.6f);
+  EXPECT_TRUE(hungry->ActiveSelf()) << "1.2 s after the first showing";
+  StepSeconds(0.6f);
+  EXPECT_FALSE(hungry->ActiveSelf()) << "1.2 s after the second";
+
+  const auto heart = bubbles->Owner()->FindDescendant("rootBubblePetHeart");
+  bubbles->ShowBubblePetHeart(true);
+  bubbles->DestroySelf();
+  EXPECT_FALSE(heart->ActiveSelf()) << "its hiding is not left to run on";
+}

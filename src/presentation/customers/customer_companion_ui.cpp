@@ -11,11 +11,14 @@ REGISTER_CLASS(CustomerCompanionUI, Component);
 
 namespace {
 
-void ShowBriefly(const Ref<SceneObject>& bubble, bool flag) {
+// A second showing hides a second after itself, not after the first.
+void ShowBriefly(const Ref<SceneObject>& bubble, bool flag, Tween& hiding) {
   constexpr float kSecondsShown = 1;
-  Tweens::Kill(bubble, true);
   bubble->SetActive(flag);
-  if (flag) Tweens::DelayedCall(bubble, kSecondsShown, [bubble] { bubble->SetActive(false); }).SetRealTime();
+  if (!flag) return;
+  hiding.Complete();
+  bubble->SetActive(true);
+  hiding = Tweens::DelayedCall(bubble, kSecondsShown, [bubble] { bubble->SetActive(false); }).SetRealTime();
 }
 
 }  // namespace
@@ -47,6 +50,10 @@ void CustomerCompanionUI::HideAll() {
 }
 
 void CustomerCompanionUI::DestroySelf() {
+  for (const Tween& hiding : {tweenHideBubblePetHungry, tweenHideBubblePetHeart, tweenHideBubbleToddlerNotice,
+                              tweenHideBubbleToddlerSolved, tweenHideBubbleExclamation}) {
+    hiding.Complete();
+  }
   SetActive(false);
   Destroy(Owner());
 }
@@ -60,12 +67,22 @@ void CustomerCompanionUI::ShowBubbleToddler(bool flag, bool withExclamation) {
   rootBubbleToddlerExclamation->SetActive(withExclamation);
 }
 
-void CustomerCompanionUI::ShowBubbleExclamation(bool flag) { ShowBriefly(rootBubbleExclamation, flag); }
+void CustomerCompanionUI::ShowBubbleExclamation(bool flag) {
+  ShowBriefly(rootBubbleExclamation, flag, tweenHideBubbleExclamation);
+}
 
-void CustomerCompanionUI::ShowBubblePetHungry(bool flag) { ShowBriefly(rootBubblePetHungry, flag); }
+void CustomerCompanionUI::ShowBubblePetHungry(bool flag) {
+  ShowBriefly(rootBubblePetHungry, flag, tweenHideBubblePetHungry);
+}
 
-void CustomerCompanionUI::ShowBubblePetHeart(bool flag) { ShowBriefly(rootBubblePetHeart, flag); }
+void CustomerCompanionUI::ShowBubblePetHeart(bool flag) {
+  ShowBriefly(rootBubblePetHeart, flag, tweenHideBubblePetHeart);
+}
 
-void CustomerCompanionUI::ShowBubbleToddlerNotice(bool flag) { ShowBriefly(rootBubbleToddlerNotice, flag); }
+void CustomerCompanionUI::ShowBubbleToddlerNotice(bool flag) {
+  ShowBriefly(rootBubbleToddlerNotice, flag, tweenHideBubbleToddlerNotice);
+}
 
-void CustomerCompanionUI::ShowBubbleToddlerSolved(bool flag) { ShowBriefly(rootBubbleToddlerSolved, flag); }
+void CustomerCompanionUI::ShowBubbleToddlerSolved(bool flag) {
+  ShowBriefly(rootBubbleToddlerSolved, flag, tweenHideBubbleToddlerSolved);
+}

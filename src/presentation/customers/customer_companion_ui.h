@@ -1,6 +1,7 @@
 // The bubbles above a pet or a toddler.
 #pragma once
 
+#include "engine/motion/tween.h"
 #include "engine/scene/component.h"
 
 class CustomerCompanion;
@@ -34,4 +35,7 @@ class CustomerCompanionUI : public Component {
          rootBubbleToddlerSolved, companion)
 
   Vec3 positionOffset{0};
+  // The pending hiding of each bubble that hides itself.
+  Tween tweenHideBubblePetHungry, tweenHideBubblePetHeart, tweenHideBubbleToddlerNotice, tweenHideBubbleToddlerSolved,
+      tweenHideBubbleExclamation;
 };
