@@ -71,7 +71,8 @@ TEST_F(PurchaseInventoryTest, ARewardWithNowhereToFlyStillWaitsAndAnOpenWindowKe
 }
 
 TEST_F(PurchaseInventoryTest, TheHeaderRendersTheDisplayedBalancesOnlyFromItsSecondEnabling) {
-  const auto object = New<SceneObject>();
+  // In the scene, so that the scene's end breaks the header's reference to its own text.
+  const auto object = SceneObject::Create("Header");
   object->SetActive(false);
   const auto coins = object->AddComponent<Text>();
   const auto header = object->AddComponent<SimpleCurrencyHUDView>();

@@ -78,17 +78,26 @@ void DrivenGame::WaitUntilReady() {
 }
 
 // A popup that offers a retry stands above the splash, and is something to tap.
-bool DrivenGame::IsInputBlocked() const {
+const char* DrivenGame::WhatBlocksInput() const {
   const UIRoot& ui = *G::uiRoot;
   const bool asksToQuit = ui.forceQuitPopup.IsOpen();
-  if (ui.NoInternetUI.IsOpen() || ui.ForceUpdateUI.IsOpen() || asksToQuit || Store::IsAsking()) return false;
-  return !G::gameReady || G::sceneLoader->IsLoading || ui.TouchBlocker.IsOpen() || ui.TouchBlockerPopup.IsOpen() ||
-         ui.TouchBlockerTutorial.IsOpen();
+  if (ui.NoInternetUI.IsOpen() || ui.ForceUpdateUI.IsOpen() || asksToQuit || Store::IsAsking()) return nullptr;
+  if (!G::gameReady) return "the start-up";
+  if (G::sceneLoader->IsLoading) return "a scene load";
+  if (ui.TouchBlocker.IsOpen()) return "the touch blocker";
+  if (ui.TouchBlockerPopup.IsOpen()) return "the popup touch blocker";
+  if (ui.TouchBlockerTutorial.IsOpen()) return "the tutorial touch blocker";
+  return nullptr;
 }
 
+bool DrivenGame::IsInputBlocked() const { return WhatBlocksInput() != nullptr; }
+
+// Names what held the input, which is where a search for the cause starts.
 void DrivenGame::WatchForStall() {
-  blockedSeconds_ = IsInputBlocked() ? blockedSeconds_ + kFrameSeconds : 0;
-  if (blockedSeconds_ > kStallSeconds) throw DriveError(fmt::format("input has been blocked for {} s", kStallSeconds));
+  const char* blocker = WhatBlocksInput();
+  blockedSeconds_ = blocker ? blockedSeconds_ + kFrameSeconds : 0;
+  if (blockedSeconds_ > kStallSeconds)
+    throw DriveError(fmt::format("input has been blocked for {} s by {}", kStallSeconds, blocker));
 }
 
 void DrivenGame::Tap(Vec2 point) {

@@ -37,6 +37,8 @@ class DrivenGame {
   // Until the first lobby or level is on show.
   void WaitUntilReady();
   bool IsInputBlocked() const;
+  // What keeps the player from touching anything, or null.
+  const char* WhatBlocksInput() const;
 
   void Tap(Vec2 point);
   void Drag(Vec2 from, Vec2 to);

@@ -144,13 +144,15 @@ Task<> SceneLoader::ReloadLobby() {
   co_await LoadLobbyFull(G::lobbyUI->currState, false, true, false);
 }
 
+// Input is blocked before the cover fades in: a level being left stays live under the fade, and a second pause
+// menu opened there could quit it once more and start a second lobby load over the first.
 Task<> SceneLoader::LoadLobbyFull(LobbyState lobbyState, bool showLogo, bool showLoadingScreen, bool showFadeScreen) {
+  F::BlockInput(true, false, "LoadLobbyFull");
   if (showLoadingScreen) {
     ShowLoading(showLogo, lobbyState == LobbyState::TimeLimitedSpa || exitingTLS, false);
   } else if (showFadeScreen) {
     co_await fadeScreen->Show(true);
   }
-  F::BlockInput(true, false, "LoadLobbyFull");
   StageType = StageType::Lobby;
   IsLoading = true;
   co_await G::uiRoot->adBreakPopup.WaitForWindowClose();

@@ -1,3 +1,5 @@
+#include "commerce/currency/player_currency_service.h"
+#include "drive/on_screen.h"
 #include "presentation/hud/hud_presentation_factory.h"
 #include "presentation/hud/pause_menu_button.h"
 #include "simulation/level/level_data_storage.h"
@@ -37,6 +39,22 @@ TEST_F(PauseMenuTest, OnlyASagaLevelCanBeRestarted) {
 TEST_F(PauseMenuTest, LosingTheNetworkPausesTheLevel) {
   Play("network off\nuntil continueButton");
   EXPECT_TRUE(Clock().GamePaused);
+}
+
+// The level stays on the screen while the fade to the lobby comes down over it: a pause menu opened there could
+// quit once more, charge a second life and leave the lobby loading forever.
+TEST_F(PauseMenuTest, ALevelBeingLeftTakesNoMoreTaps) {
+  const auto lives = [] { return G::playerCurrencyService->GetCount(CurrencyType::Energy); };
+  const int64_t before = lives();
+  const Vec2 pause = OnScreen::RectOf(G::hudPresentationFactory->pauseMenuButtonPrefab->Owner())->Center();
+  Play("tap PauseButton/button\ntap lobbyButton");
+  // The warning has a page for each thing at stake, and takes the life once it has closed.
+  Play("tap AboutToLose/actionButton");
+  while (!game.WaitUntil([&] { return lives() < before; }, 1)) Play("tap AboutToLose/actionButton");
+  game.Tap(pause);
+  EXPECT_FALSE(G::hudPresentationFactory->pauseMenuButtonPrefab->IsPauseMenuOpened());
+  Play("until playButton");
+  EXPECT_EQ(lives(), before - 1);
 }
 
 }  // namespace
