@@ -1,5 +1,8 @@
 #include "engine/host/gl_surface.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 namespace {
 
 [[noreturn]] void Fail(std::string_view trouble) {
@@ -27,6 +30,23 @@ SDL_GLContext CreateContext(SDL_Window* window) {
   return context;
 }
 
+// Mesa's driver sets up a little state once a process and never frees it, and is unloaded when SDL closes the
+// display. Kept loaded, that state stays memory in use; unloaded, it turns into a leak that the leak checker cannot
+// even pin on the driver, since by then no library holds those addresses.
+void KeepGlDriverLoaded() {
+  std::vector<std::string> drivers;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void* found) {
+        const std::string_view path = library->dlpi_name;
+        if (path.ends_with("_dri.so") || path.find("libgallium") != std::string_view::npos) {
+          static_cast<std::vector<std::string>*>(found)->emplace_back(path);
+        }
+        return 0;
+      },
+      &drivers);
+  for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 }  // namespace
 
 GlSurface::Video::Video(Kind kind) {
@@ -46,4 +66,6 @@ GlSurface::Video::Video(Kind kind) {
 GlSurface::GlSurface(Kind kind, int width, int height)
     : video_(kind),
       window_(OpenWindow(kind, width, height), SDL_DestroyWindow),
-      context_(CreateContext(window_.get()), SDL_GL_DeleteContext) {}
+      context_(CreateContext(window_.get()), SDL_GL_DeleteContext) {
+  KeepGlDriverLoaded();
+}
