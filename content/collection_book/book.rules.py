@@ -168,3 +168,32 @@ for spa in SPAS:
 # The event spa's managers, as the book shows them; the event brings its own offers.
 for index in range(12):
     sprite(f"ui_manager_image_full_tls_{index}", icon(("👩‍🔧", "👨‍🍳", "🧑‍🎨")[index % 3], disc=LILAC), bundle="ui", atlas="common")
+
+# The event spas whose managers the configuration lists, in its order: a manager's detail names the spa and its
+# manager, and dresses the page in the spa's colours.
+EVENT_SPAS = [
+    ("Halloween", "🎃", CORAL, ("Pumpkin Hollow", "パンプキン・ホロウ", "Creux-des-Citrouilles"),
+     ("Mina", "ミナ", "Mina"), ("Lights a lantern at every station before the first guest arrives.",
+                               "最初のお客様が来る前に、すべてのステーションにランタンを灯します。",
+                               "Allume une lanterne à chaque poste avant l'arrivée du premier client.")),
+    ("Thanksgiving", "🦃", GOLD, ("Harvest Lodge", "ハーベスト・ロッジ", "Pavillon des Moissons"),
+     ("Otto", "オットー", "Otto"), ("Keeps the tea warm and the towels folded through the busiest feast.",
+                                "一番忙しい宴の間も、お茶を温かく、タオルをきちんと保ちます。",
+                                "Garde le thé chaud et les serviettes pliées pendant les plus grands festins.")),
+    ("Christmas", "🎄", GREEN, ("Snowglobe Springs", "スノードーム・スプリングス", "Sources de la Boule à Neige"),
+     ("Noelle", "ノエル", "Noëlle"), ("Wraps every treatment like a present, and never runs late.",
+                                   "どのトリートメントも贈り物のように仕上げ、決して遅れません。",
+                                   "Emballe chaque soin comme un cadeau, et n'est jamais en retard.")),
+    ("General1", "🎪", LILAC, ("Carnival Baths", "カーニバル・バス", "Bains du Carnaval"),
+     ("Rafa", "ラファ", "Rafa"), ("Turns a long queue into a parade that nobody wants to leave.",
+                                "長い行列を、誰も離れたくないパレードに変えます。",
+                                "Change une longue file en un défilé que personne ne veut quitter.")),
+]
+for index, (bundle, glyph, colour, spa_name, manager, detail) in enumerate(EVENT_SPAS):
+    copy(f"Popup_TLS_{bundle}_Title", *spa_name)
+    copy(f"PremiumManager_Name_TLS_{bundle}", *manager)
+    copy(f"Popup_Manager_Book_Manager_Detail_{bundle}", *detail)
+    sprite(f"ui_spa_thumbnail_icon_tls_{index}", icon(glyph, disc=colour))
+    sprite(f"ui_collectionbook_image_frame_big_manager_tls_{bundle.lower()}", frame(colour, 512))
+    sprite(f"ui_collectionbook_image_tls_{bundle}_pattern", svg(256, 256, *[emoji(glyph, x, y, 56, tint=lighter(colour, 0.6))
+                                                                           for x in (56, 192) for y in (64, 192)]))

@@ -186,6 +186,25 @@ TEST_F(CollectionBookWindowsTest, ACustomerIsLevelledUpFromItsDetailAndTipsMore)
   EXPECT_TRUE(tip().ends_with(std::to_string(first.db->tipsAtLevel.at(1)))) << tip();
 }
 
+// The book lists the event spa's managers that the configuration names, event or not, so each needs its texts and
+// pictures: a missing one is a logged error.
+TEST_F(CollectionBookWindowsTest, EveryManagerInTheBookOpensItsDetail) {
+  StartAt(6);
+  Play("tap bookButton\nuntil CollectionBookPopup\nwait 1");
+  for (const bool isTLS : {false, true}) {
+    const auto& groups = isTLS ? Book().GetGroupedManagerTLS() : Book().GetGroupedManager();
+    ASSERT_FALSE(groups.empty());
+    for (const auto& [groupId, managers] : groups) {
+      for (const ManagerGeneralInfo& manager : managers) {
+        SCOPED_TRACE(fmt::format("manager {} of the {} book", manager.id, isTLS ? "event" : "saga"));
+        G::uiRoot->ShowCollectionBookRegularDetailPopup(CollectionBookRegularViewMode::Manager,
+                                                        std::to_string(manager.id), isTLS);
+        Play("wait 1");
+      }
+    }
+  }
+}
+
 TEST_F(CollectionBookWindowsTest, TheUnlockedPopupShowsOnlyTheVipOfItsLatestOpening) {
   StartAt(25);
   G::uiRoot->ShowVIPUnlockedPopup("Rich");
