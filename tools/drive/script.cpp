@@ -1,6 +1,7 @@
 #include "drive/script.h"
 
 #include "app/g.h"
+#include "commerce/currency/player_currency_service.h"
 #include "data/save/user_data.h"
 #include "drive/bot.h"
 #include "drive/on_screen.h"
@@ -19,6 +20,15 @@ namespace {
 
 // How long a command looks for its target, which may be on its way in.
 constexpr float kPatienceSeconds = 5;
+
+// Whatever is tapped, nothing that the player owns is spent below nothing.
+void CheckBalances() {
+  for (const CurrencyType type : EnumValues<CurrencyType>()) {
+    if (const int64_t count = G::playerCurrencyService->GetCount(type); count < 0) {
+      throw DriveError(fmt::format("the balance of {} went down to {}", type, count));
+    }
+  }
+}
 
 // Quotes stay on their word: they tell a text from a name.
 std::vector<std::string> SplitLine(std::string_view line) {
@@ -160,5 +170,6 @@ void Script::Monkey(int count) {
     const Vec2 point = pick();
     roll() < kDragShare ? game_.Drag(point, pick()) : game_.Tap(point);
     game_.Wait(roll() * kLongestPauseSeconds);
+    CheckBalances();
   }
 }
