@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The long forms of the fault tests, which take hours: tools/soak.sh [kill] [server] [monkey] [fuzz]; all by default.
-# KILLS, INPUTS (the monkey's, for each save) and FUZZ_SECONDS (for each reader) shorten them.
+# KILLS, INPUTS (the monkey's, for each save) and FUZZ_SECONDS (for each reader) shorten them; SAVES and READERS pick
+# which of the monkey's saves and which readers run, to go on from where a finding stopped a run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitize/leak_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
@@ -17,7 +18,7 @@ soak_server() {
 
 soak_monkey() {
   tools/build.sh sanitize spa-drive
-  for level in 1 8 30 230 780; do
+  for level in ${SAVES:-1 8 30 230 780}; do
     {
       echo "start-at $level"
       for ((round = 0; round < ${INPUTS:-100000} / 500; ++round)); do
@@ -30,7 +31,7 @@ soak_monkey() {
 
 soak_fuzz() {
   tools/build.sh sanitize spa-fuzz
-  for reader in payload save config header template server; do
+  for reader in ${READERS:-payload save config header template server}; do
     build/sanitize/spa-fuzz $reader build/sanitize/corpus/$reader -max_total_time="${FUZZ_SECONDS:-600}" \
       -artifact_prefix=build/sanitize/
   done
