@@ -7,11 +7,24 @@
 
 extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv, int (*callback)(const uint8_t* data, size_t size));
 
+namespace {
+
+struct Session {
+  TemporaryFolder data;
+  DrivenGame game{{.dataFolder = data.Path()}};
+};
+std::unique_ptr<Session> session;
+
+}  // namespace
+
 int main(int argc, char** argv) {
   DrivenGame::MakeRepeatable(1);
-  const TemporaryFolder data;
-  DrivenGame game({.dataFolder = data.Path()});
-  const std::vector<FuzzTarget> targets = FuzzTargets(game);
+  session = std::make_unique<Session>();
+  const std::vector<FuzzTarget> targets = FuzzTargets(session->game);
+  // libFuzzer ends the process with exit(), past main's locals. The game is quit before that, so that what it holds
+  // is freed rather than left to the leak checker as cycles, and its data folder goes with it. Registered once the
+  // game has started, this runs before the libraries that it started tidy themselves away.
+  std::atexit([] { session.reset(); });
   static const auto target = std::ranges::find(targets, argc > 2 ? argv[1] : "", &FuzzTarget::name);
   if (target == targets.end()) {
     fmt::print(stderr, "usage: spa-fuzz TARGET CORPUS [OPTIONS], where TARGET is one of:\n");
