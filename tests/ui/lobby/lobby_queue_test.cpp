@@ -9,13 +9,16 @@
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "engine/core/log.h"
+#include "meta/saga/saga_map_service.h"
 #include "simulation/level/level_data_storage.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "support/game_test.h"
+#include "ui/animation/ui_animation_view.h"
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/touch_blocker_window.h"
 #include "ui/hub/ui_root.h"
 #include "ui/popups/generic_popup.h"
+#include "ui/prelevel/pre_level_handler.h"
 
 namespace {
 
@@ -126,7 +129,47 @@ namespace {
 class LobbyEntryTest : public GameTest {
  protected:
   void SetUp() override { StartAt(game, 12); }
+
+  static bool CoinsInTheAir() {
+    for (const auto& flight : G::uiRoot->UIAnimationView.window->Owner()->Children()) {
+      if (flight->ActiveSelf() && flight->name == "flight_coins") return true;
+    }
+    return false;
+  }
+
+  static bool LevelFlowQueued() {
+    const auto names = G::lobbyQueue->QueuedNames();
+    return std::ranges::find(names, LobbyQueue::LevelCompletedFlowKey) != names.end();
+  }
+
+  // Seconds from the start of the lobby's level flow after a won sub-level until that level's coins take off.
+  static float SecondsUntilCoinsFly(int subLevel) {
+    G::preLevelHandler->LevelCompletedFlow = true;
+    G::lobbyQueue->spawnCoinParticle = true;
+    G::sagaMapService->LastLevelCompleted.SubLevel = subLevel;
+    Detach(G::sceneLoader->ReloadLobby());
+    EXPECT_TRUE(StepUntil(LevelFlowQueued));
+    EXPECT_TRUE(StepUntil([] { return !LevelFlowQueued(); }));
+    float seconds = 0;
+    while (!CoinsInTheAir() && seconds < 10) {
+      StepFrames();
+      seconds += kFrameSeconds;
+    }
+    EXPECT_TRUE(StepUntil([] { return !G::lobbyQueue->queueActive && !CoinsInTheAir(); }));
+    return seconds;
+  }
 };
+
+// The coins of a won level wait for the lobby to settle, and the longer after a third sub-level, whose own end shows
+// more.
+TEST_F(LobbyEntryTest, AWonLevelsCoinsFlyAfterAPauseThatAThirdSubLevelLengthens) {
+  // The flight itself takes a few frames to put its first coins in the air.
+  const float first = SecondsUntilCoinsFly(0);
+  EXPECT_GE(first, 0.3f);
+  EXPECT_LT(first, 0.5f);
+  EXPECT_NEAR(SecondsUntilCoinsFly(2) - first, 1.5f, 0.05f);
+  EXPECT_NEAR(SecondsUntilCoinsFly(1), first, 0.05f);
+}
 
 TEST_F(LobbyEntryTest, ALevelOpenedFromTheLobbyAfterAnEndlessRunIsASagaLevel) {
   // Only the endless level's own flow may read the mark; a saga level opened before it must not see it.
