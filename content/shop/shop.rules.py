@@ -16,7 +16,7 @@ def coin(x, y, radius, colour):
 stripes = [rect(-200 + 140 * step, -100, 56, 900, mix(CREAM, PINK, 0.16), transform=f"rotate(24 {140 * step} 300)")
            for step in range(12)]
 sprite("shop_backdrop", svg(1024, 512, rect(0, 0, 1024, 512, gradient(mix(CREAM, SKY, 0.12), mix(CREAM, PINK, 0.25))),
-                            *stripes, rect(0, 380, 1024, 132, mix(CREAM, GOLD, 0.18))))
+                            *stripes, rect(0, 476, 1024, 36, mix(CREAM, GOLD, 0.18))))
 sprite("shop_more", icon("🛍️"))
 sprite("shop_tv", icon("📺"))
 sprite("shop_sparkle", icon("✨"))

@@ -10,6 +10,7 @@
 #include "engine/core/class_registry.h"
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/click_call.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/audio/game_settings.h"
@@ -32,6 +33,7 @@
 #include "ui/widgets/toggle_button.h"
 
 REGISTER_CLASS(SettingsUi, UIPopup);
+REGISTER_CALL(SettingsUi, OnSupportButtonClicked);
 
 void SettingsUi::OnCreated() {
   innerBgSpriteDefault = innerBgImg->sprite;
