@@ -243,3 +243,28 @@ TEST_F(CrowdedLevelTest, AChildsBubbleLeavesTheFaceOfItsWaitingParentClear) {
   }
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
+
+// A chain of checkouts pays faster than a popup rises out of the way.
+TEST_F(CrowdedLevelTest, TheCashOfCheckoutsInQuickSuccessionStacksRatherThanOverlaps) {
+  Play(
+      "start-at 25\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton\nwait 1\n"
+      "tap station_cash_register_0\nwait 4");
+  const auto register_ = G::stationFactory->GetCashRegisterStation();
+  const auto& popups = G::stationPresentationFactory->incomeAnimationViews;
+  Detach(G::stationPresentationFactory->StartStationIncomeUI(register_, 40, 0, false, false));
+  StepSeconds(0.3f);
+  Detach(G::stationPresentationFactory->StartStationIncomeUI(register_, 25, 0, false, false));
+  int seen = 0;
+  for (float time = 0; time < 0.8f; time += 0.1f) {
+    StepSeconds(0.1f);
+    std::vector<Rect> shown;
+    for (const auto& popup : popups) {
+      if (const auto rect = popup ? OnScreen::RectOf(popup->Owner()->FindDescendant("Float")) : std::nullopt)
+        shown.push_back(*rect);
+    }
+    if (shown.size() < 2) continue;
+    ++seen;
+    EXPECT_TRUE(Apart(shown[0], shown[1])) << "at " << time << " s";
+  }
+  EXPECT_GT(seen, 3);
+}

@@ -353,10 +353,22 @@ Task<> StationPresentationFactory::ShowHappiness(Vec3 worldPosition) {
   effect->SetActive(false);
 }
 
+// Checkouts in a chain come faster than a popup rises out of the way: each popup that follows closely starts a step
+// below the one before, so that the amounts stack instead of covering each other.
+Vec2 StationPresentationFactory::NextIncomeOffset() {
+  constexpr double kSecondsToRiseClear = 1;
+  constexpr float kStep = 56;
+  constexpr int kSteps = 3;
+  const double now = Frame::Time();
+  incomeStack = now - lastIncomeShownAt < kSecondsToRiseClear ? (incomeStack + 1) % kSteps : 0;
+  lastIncomeShownAt = now;
+  return {0, -kStep * static_cast<float>(incomeStack)};
+}
+
 Task<> StationPresentationFactory::ShowIncome(Ref<IncomeAnimationView> prefab, Vec3 worldPosition, int amount,
                                               bool boosted, int sagaMapId) {
   const auto popup = Clone(prefab, popupParent);
-  PlaceAbove(popup->Owner(), worldPosition);
+  PlaceAbove(popup->Owner(), worldPosition, NextIncomeOffset());
   Detach(popup->SetUp({boosted, fmt::format("+{}", amount), sagaMapId}));
   incomeAnimationViews.push_back(popup);
   return UpdateStationIncomeUI(stationIncomeFadeDuration);

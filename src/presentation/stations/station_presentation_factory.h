@@ -100,6 +100,7 @@ class StationPresentationFactory : public Component {
   Task<> ShowRequiredItems(std::vector<ItemType> items);
   Task<> ShowHappiness(Vec3 worldPosition);
   Task<> ShowIncome(Ref<IncomeAnimationView> prefab, Vec3 worldPosition, int amount, bool boosted, int sagaMapId);
+  Vec2 NextIncomeOffset();
 
   std::vector<Ref<StationTimerUI>> availableTimers, availableBoostedTimers;
   std::vector<Ref<StationHighlightUI>> availableStationHighlights;
@@ -109,4 +110,6 @@ class StationPresentationFactory : public Component {
   std::vector<Ref<CustomerStatusUI>> customerStatusUis;
   Ref<ComboUI> comboInstance;
   Ref<VIPBuffUI> vipBuffUi;
+  double lastIncomeShownAt = -1e9;
+  int incomeStack = 0;  // Steps below the first of a close run of popups.
 };
