@@ -32,16 +32,25 @@ TEST_F(SagaClaimsTest, AFullChestPaysOnceThenShowsTheLevelsItOpens) {
   Reach(kFirstChestKeys);
   ASSERT_TRUE(G::sagaMapService->IsCurrentChestClaimable());
   const int64_t before = Gems();
-  Play(
-      "tap Chest1/button\nuntil MapChestClaim\nwait 2\ntap claimButton\nuntil-gone "
-      "MapChestClaim");
+  const auto first = G::sagaMapWindow->GetLevelView(1, kFirstChestKeys + 1);
+  const auto second = G::sagaMapWindow->GetLevelView(1, kFirstChestKeys + 2);
+  ASSERT_TRUE(first && second);
+  Play("tap Chest1/button\nuntil MapChestClaim\nwait 2\ntap claimButton");
+  // The levels behind the chest hide, then appear one by one, a fifth of a second apart.
+  int firstShown = -1, secondShown = -1;
+  bool hidden = false;
+  for (int frame = 0; frame < 600 && secondShown < 0; ++frame, StepFrames()) {
+    hidden = hidden || !first->Owner()->ActiveInHierarchy();
+    if (hidden && firstShown < 0 && first->Owner()->ActiveInHierarchy()) firstShown = frame;
+    if (firstShown >= 0 && second->Owner()->ActiveInHierarchy()) secondShown = frame;
+  }
+  ASSERT_GE(firstShown, 0) << "the levels behind the chest never appeared";
+  ASSERT_GE(secondShown, 0);
+  EXPECT_NEAR((secondShown - firstShown) * kFrameSeconds, 0.2f, 0.02f);
+  Play("until-gone MapChestClaim");
   const int64_t paid = Gems();
   EXPECT_GT(paid, before);
   EXPECT_EQ(Saved().SagaChestClaimedId, 1);
-
-  // The levels behind the chest appear one by one.
-  const auto first = G::sagaMapWindow->GetLevelView(1, kFirstChestKeys + 1);
-  ASSERT_TRUE(first);
   Play("wait 3");
   EXPECT_TRUE(first->Owner()->ActiveSelf());
   EXPECT_EQ(G::sagaMapWindow->GetChestView(1)->viewData.DisplayType, ChestDisplayType::Claimed);
