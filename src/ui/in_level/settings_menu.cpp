@@ -103,6 +103,9 @@ void SettingsMenu::OnRestart() {
   if (!G::energyService->HasEnergyToPlay()) return OpenEnergyInfo();
   isClosing = true;
   PayForLosing(G::levelDataStorage->LevelInfo);
+  // The run being left ends as an abandoned one, so that its customers, queue places and stations go with its room
+  // rather than stay listed in the services that the next run uses.
+  F::LevelAbandoned();
   G::sceneLoader->RestartLevel(G::levelDataStorage->LevelInfo);
   Detach(pauseMenu->CloseAction());
 }

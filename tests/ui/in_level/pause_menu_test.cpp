@@ -3,6 +3,7 @@
 #include "presentation/hud/hud_presentation_factory.h"
 #include "presentation/hud/pause_menu_button.h"
 #include "simulation/level/level_data_storage.h"
+#include "simulation/stations/customer_register_queue.h"
 #include "support/level_test.h"
 
 namespace {
@@ -55,6 +56,17 @@ TEST_F(PauseMenuTest, ALevelBeingLeftTakesNoMoreTaps) {
   EXPECT_FALSE(G::hudPresentationFactory->pauseMenuButtonPrefab->IsPauseMenuOpened());
   Play("until playButton");
   EXPECT_EQ(lives(), before - 1);
+}
+
+// A restart loads the room again: what the old room held must not stay listed, or the next customer to reach the
+// register walks the line of customers who are gone.
+TEST_F(PauseMenuTest, ARestartLeavesNothingOfTheOldRoomInTheRegistersLine) {
+  const size_t places = G::customerRegisterQueue->queuePositions.size();
+  ASSERT_GT(places, 0);
+  PressPause();
+  Play("tap restartButton\nuntil LevelIntro");
+  EXPECT_EQ(G::customerRegisterQueue->queuePositions.size(), places);
+  for (const auto& place : G::customerRegisterQueue->queuePositions) EXPECT_TRUE(place);
 }
 
 }  // namespace
