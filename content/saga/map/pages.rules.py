@@ -1,9 +1,11 @@
-"""The pages of the saga map, one per spa, in the bundle of its map: a landscape in the spa's colours with a path of
-stepping stones through it, a pin on the path for every level, the spa's house at the start and its chests beside the
-way. Everything is placed by rule from the spa's level count, so a page grows with its spa."""
+"""The pages of the saga map, one per spa, in the bundle of its map: a landscape of its own map (meadows, vineyards under
+mountains, a coast, dunes, rose gardens) with a path of stepping stones through it, a pin on the path for every level,
+the spa's house at the start and its chests beside the way. Everything is placed by rule from the spa's level count, so
+a page grows with its spa."""
 
 import math
 import random
+from typing import NamedTuple
 
 from art import *
 from rules import *
@@ -32,7 +34,7 @@ SCENERY = {
 }
 
 # Each map's own ground, blended into its spas' own green.
-GROUND = {1: (None, 0), 2: ("#D3DE92", 0.35), 3: ("#F6E7BD", 0.8), 4: ("#F2C98A", 0.75), 5: ("#F7D1DA", 0.35)}
+GROUND = {1: (None, 0), 2: ("#D3DE92", 0.35), 3: ("#F8E9C2", 0.92), 4: ("#F2C98A", 0.75), 5: ("#F7D1DA", 0.35)}
 
 sprite("saga_ground", svg(64, 64, rect(0, 0, 64, 64, WHITE), slice=16))
 sprite("saga_hill", svg(640, 300, ellipse(320, 300, 318, 290, WHITE), ellipse(320, 300, 300, 272, "#F7F7F7")))
@@ -44,6 +46,107 @@ sprite("saga_gate", svg(300, 300, rect(40, 60, 40, 220, glossy(CORAL), radius=10
                         emoji("✨", 150, 170, 90)))
 for index, glyph in enumerate(sorted({glyph for glyphs in SCENERY.values() for glyph in glyphs})):
     sprite(f"saga_scenery_{ord(glyph):x}", icon(glyph, size=128))
+
+
+# --- The land of each map: broad shapes under the path, pale enough that pins and stones stay the first thing seen.
+
+def _dots(rng, count, width, height, colours, radius, margin=0.15):
+    """Blossoms or fruit strewn over an ellipse."""
+    dots = []
+    for _ in range(count):
+        angle, reach = rng.uniform(0, math.tau), math.sqrt(rng.random()) * (1 - margin)
+        x, y = width / 2 + math.cos(angle) * reach * width / 2, height / 2 + math.sin(angle) * reach * height / 2
+        dots.append(circle(round(x), round(y), radius * rng.uniform(0.7, 1.2), rng.choice(colours)))
+    return "".join(dots)
+
+
+def _meadow_sprites():
+    rng = random.Random("meadow")
+    sprite("saga_land_meadow_hill", svg(1000, 300, path("M0 300 C180 90 380 20 500 20 C640 20 820 90 1000 300 Z",
+                                                         gradient("#C9EBA0", "#9DD47A")),
+                                        path("M180 150 C300 60 420 40 520 44", stroke=WHITE, stroke_width=14, opacity=0.35)))
+    sprite("saga_land_meadow_flowers", svg(360, 170, ellipse(180, 85, 178, 83, "#B5E38C", opacity=0.8),
+                                           _dots(rng, 46, 360, 170, (WHITE, "#FFD6E7", "#FF9EC4", "#FFE066"), 7)))
+
+
+def _vineyard_sprites():
+    rng = random.Random("vineyard")
+    peaks = "M0 420 L170 150 L260 230 L420 40 L560 210 L650 120 L820 300 L900 240 L1000 420 Z"
+    snow = ("M372 100 L420 40 L468 100 L448 92 L430 112 L410 92 L392 108 Z "
+            "M627 150 L650 120 L676 158 L660 154 L648 168 L638 152 Z M147 187 L170 150 L195 190 L180 186 L170 198 L160 186 Z")
+    sprite("saga_land_mountains", svg(1000, 420, path(peaks, gradient("#A9B7D6", "#C8D3E6")),
+                                      path("M420 40 L470 420 L560 210 Z M170 150 L210 420 L260 230 Z", "#8E9EC4", opacity=0.45),
+                                      path(snow, WHITE)))
+    rows = []
+    for row in range(5):
+        y = 40 + row * 36
+        rows.append(path(f"M{30 + row * 14} {y} L{430 - row * 14} {y}", stroke="#7FA85A", stroke_width=22))
+        rows.append("".join(circle(50 + row * 14 + step * 38 + rng.uniform(-6, 6), y + 10, 7, "#8E4F9E") for step in range(10 - row // 2)))
+    sprite("saga_land_vines", svg(460, 230, ellipse(230, 112, 228, 110, "#C8D98A", opacity=0.9), *rows))
+
+
+def _coast_sprites():
+    # The top edge rises and falls a whole number of times, so that tiles of any width join without a step.
+    waves = " ".join(f"L{x} {30 + 14 * math.sin(x / 1200 * math.tau * 4):.1f}" for x in range(0, 1201, 20))
+    sea = path(f"M0 30 {waves} L1200 460 L0 460 Z", gradient("#7FD3F0", "#3FA6DE"))
+    foam = path(f"M0 30 {waves}", stroke=WHITE, stroke_width=12, opacity=0.85)
+    crests = "".join(path(f"M{x} {y} q26 -14 52 0", stroke=WHITE, stroke_width=6, opacity=0.55)
+                     for x, y in ((90, 150), (400, 120), (700, 190), (980, 140), (250, 280), (560, 330), (880, 300)))
+    sprite("saga_land_sea", svg(1200, 460, sea, foam, crests, slice=(0, 0, 0, 0)))
+    sprite("saga_land_rocks", svg(260, 130, ellipse(130, 108, 124, 20, WHITE, opacity=0.6), ellipse(90, 80, 70, 44, gradient("#C9C2BA", "#9C938C")),
+                                  ellipse(175, 90, 56, 32, gradient("#D6CFC7", "#A59C94"))))
+    grass = "".join(path(f"M{x} 120 Q{x - 14 + 28 * (x % 3 == 0)} 60 {x + (x % 2) * 24 - 12} {20 + x % 30}", stroke="#9BBF6A", stroke_width=7)
+                    for x in range(30, 260, 22))
+    sprite("saga_land_dune_grass", svg(300, 130, ellipse(150, 116, 146, 14, "#EAD7A4"), grass))
+
+
+def _desert_sprites():
+    sprite("saga_land_dune", svg(1000, 300, path("M0 300 C200 140 380 40 560 40 C700 40 860 150 1000 300 Z", "#F6D9A2"),
+                                 path("M560 40 C520 130 430 220 300 300 L1000 300 C860 150 700 40 560 40 Z", "#E7BD78", opacity=0.8),
+                                 path("M140 240 C260 190 360 180 440 184 M620 120 C700 150 780 200 840 250", stroke=WHITE, stroke_width=6,
+                                      opacity=0.35)))
+    fronds = "".join(path(f"M0 0 Q{dx / 2} {dy - 30} {dx} {dy}", stroke="#4E9E48", stroke_width=16) for dx, dy in
+                     ((-70, 20), (-55, -30), (0, -45), (55, -30), (70, 20)))
+    palm = group(path("M0 0 Q-8 70 6 130", stroke="#B07A48", stroke_width=12), fronds)
+    sprite("saga_land_oasis", svg(520, 260, ellipse(260, 190, 250, 64, "#A9D77A"), ellipse(260, 192, 200, 46, gradient("#8FD8F2", "#4FB3E4")),
+                                  ellipse(210, 180, 70, 10, WHITE, opacity=0.5), group(palm, transform="translate(110 70)"),
+                                  group(palm, transform="translate(420 60) scale(-0.9 0.9)")))
+
+
+def _garden_sprites():
+    rng = random.Random("garden")
+    sprite("saga_land_hedge", svg(640, 170, rect(10, 40, 620, 120, gradient("#6FB060", "#4E8F47"), radius=60),
+                                  rect(30, 50, 580, 30, WHITE, radius=15, opacity=0.18),
+                                  _dots(rng, 34, 640, 170, ("#FF5C7A", "#FF9EC4", "#FFFFFF", "#E8336B"), 11, margin=0.3)))
+    bush = group(rect(-9, 40, 18, 60, "#9C6B43", radius=6), circle(0, 0, 58, gradient("#7CC06B", "#4E8F47")),
+                 ellipse(-16, -24, 26, 14, WHITE, opacity=0.2), path("M-34 100 L34 100 L26 140 L-26 140 Z", gradient("#F08A7E", "#C95F5A")))
+    sprite("saga_land_topiary", svg(420, 250, ellipse(210, 232, 200, 16, PLUM, opacity=0.12),
+                                    *(group(bush, transform=f"translate({x} {y}) scale({k})") for x, y, k in ((90, 120, 0.8), (210, 92, 1), (330, 120, 0.8)))))
+
+
+_meadow_sprites()
+_vineyard_sprites()
+_coast_sprites()
+_desert_sprites()
+_garden_sprites()
+
+
+class Feature(NamedTuple):
+    sprite: str
+    size: tuple
+    heights: tuple  # The bands, below and above the path, that its centre may take.
+    every: int  # A page has one for each this many units of its width.
+
+
+# What each map's land is made of, from the back.
+LAND = {
+    1: [Feature("saga_land_meadow_hill", (1000, 300), (440, 520), 700), Feature("saga_land_meadow_flowers", (360, 170), (-420, 330), 600)],
+    2: [Feature("saga_land_mountains", (1000, 420), (460, 520), 900), Feature("saga_land_vines", (460, 230), (-430, 360), 650)],
+    3: [Feature("saga_land_dune_grass", (300, 130), (380, 520), 500), Feature("saga_land_rocks", (260, 130), (-430, -480), 1200)],
+    4: [Feature("saga_land_dune", (1000, 300), (-500, 480), 550), Feature("saga_land_oasis", (520, 260), (-440, 420), 2200)],
+    5: [Feature("saga_land_hedge", (640, 170), (-480, 470), 600), Feature("saga_land_topiary", (420, 250), (-400, 420), 1100)],
+}
+SEA_TILE = 1200
 
 
 def path_y(x):
@@ -65,6 +168,25 @@ def ground_of(spa):
     first = MAPS[spa.map_id][0]
     tone, share = GROUND[spa.map_id]
     return mix(first.palette.outside, tone, share) if tone else first.palette.outside
+
+
+def land(spa, rng, left, width):
+    """The map's own landscape, scattered at random along the page, with the coast's sea running the page's whole width."""
+    shapes = []
+    if spa.map_id == 3:
+        count = math.ceil(width / SEA_TILE)
+        for tile in range(count):
+            x = left + (tile + 0.5) * width / count
+            shapes.append(f'<Image sprite="saga_land_sea" size="{width / count + 2:.0f} 460" position="{x:.0f} -610" raycastTarget="false"/>')
+    for feature in LAND[spa.map_id]:
+        for _ in range(max(1, round(width / feature.every))):
+            x = rng.uniform(left + feature.size[0] / 2, -left - feature.size[0] / 2)
+            y = rng.choice(feature.heights) + rng.uniform(-30, 30)
+            scale = rng.uniform(0.85, 1.15)
+            mirror = rng.choice((1, -1))
+            shapes.append(f'<Image sprite="{feature.sprite}" size="{feature.size[0] * scale:.0f} {feature.size[1] * scale:.0f}" '
+                          f'position="{x:.0f} {y:.0f}" scale="{mirror} 1" raycastTarget="false"/>')
+    return shapes
 
 
 def page(spa):
@@ -91,6 +213,8 @@ def page(spa):
             parts.append(f'<Image sprite="saga_hill" color="{shade}" size="{size} {size * 0.7:.0f}" position="{x:.0f} {base_y}" '
                          f'scale="1 {scale_y}" raycastTarget="false"/>')
             x += size * 0.62
+
+    parts.append(f'<Node name="Land" anchor="fill">{"".join(land(spa, rng, left, width))}</Node>')
 
     # The way: stones between pins, and a few before the first and after the last.
     stones = []
