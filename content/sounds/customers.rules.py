@@ -15,7 +15,8 @@ for speaker, octave in (("Male", 3), ("Female", 4)):
         return " ".join(f"{letter}{octave}" for letter in letters)
 
     dry(SOFT, **{
-        f"{speaker}_Happy1": voice("a", tune("EAGD"), 0.5),
+        # Glad voices end higher than they start; a fall would sound let down.
+        f"{speaker}_Happy1": voice("a", tune("CEAG"), 0.5),
         f"{speaker}_Happy2": voice("m", tune("DD"), 0.15) + voice("m", tune("EAG"), 0.3).at(0.19),
         f"{speaker}_Hmm1": voice("m", tune("DCDG"), 0.45),
         f"{speaker}_Hmm2": voice("m", tune("FGDC"), 0.5),

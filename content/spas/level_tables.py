@@ -10,7 +10,8 @@ from spas.treatments import STATION_OF_TASK
 
 LAST_GENTLE_LEVEL = 5  # Up to here nobody runs out of patience at the first star, and no continue is offered.
 INCOME_FOLLOWS_PATIENCE_FROM = 13
-HAPPINESS_SHARE = 0.8  # Of the usual share: one long wait is enough to lose a customer's smile.
+HAPPINESS_SHARE = 0.7  # Of the usual share: one long wait is enough to lose a customer's smile.
+LIKES_SHARE = 0.95  # Likes come near all that can be had, and unlike takings they are not eased after a few tries.
 USUAL_TIP = 24
 PITY_ATTEMPTS, PITY_MULTIPLIER = 3, 1.2
 STAR_REWARDS = (("SagaKey", 1), ("Gems", 1), ("Gems", 2))
@@ -27,7 +28,7 @@ def _goal(level, star):
     return {
         "Customers": min(math.ceil(count * share + 0.5), count),
         "Happiness": round(count * share * HAPPINESS_SHARE),
-        "Likes": round(sum(guest.likes for guest in level.guests) * share),
+        "Likes": round(sum(guest.likes for guest in level.guests) * share * LIKES_SHARE),
         "Tips": int(count * USUAL_TIP * share) // 10 * 10,
         "Money": int(economy.takings(level) * (share + 0.2)) // 10 * 10,
         "DynamicMoney": round(100 * share),  # A percentage of what the customers could pay at the player's prices.

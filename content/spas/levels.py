@@ -38,9 +38,18 @@ class Tuning(NamedTuple):
 TUNING = {
     "Easy": Tuning(slack=1.0, share=0.6, patience=115, crowd=3, extra_customers=-1),
     "Regular": Tuning(slack=0.92, share=0.68, patience=105, crowd=4, extra_customers=0),
+    "Hard": Tuning(slack=0.78, share=0.84, patience=90, crowd=5, extra_customers=1),
+    "SuperHard": Tuning(slack=0.76, share=0.87, patience=86, crowd=5, extra_customers=2),
+}
+# The peaks grow with the player: the first ones ask only a little more than a regular level, and they reach their
+# full height over the first map.
+FIRST_PEAKS = {
     "Hard": Tuning(slack=0.82, share=0.76, patience=95, crowd=4, extra_customers=1),
     "SuperHard": Tuning(slack=0.8, share=0.8, patience=90, crowd=5, extra_customers=2),
 }
+PEAKS_FULL_FROM = 100
+# A level won by smiles spaces its customers out: in a rush nobody stays perfectly happy.
+HAPPINESS_SLACK = 0.1
 # The second and third stars of a level ask for more of the same customers.
 SHARE_PER_STAR = 0.05
 PATIENCE_PER_STAR = -5
@@ -89,7 +98,14 @@ class Level(NamedTuple):
 
     @property
     def tuning(self):
-        return TUNING[self.difficulty]
+        full = TUNING[self.difficulty]
+        if self.difficulty in FIRST_PEAKS and self.number < PEAKS_FULL_FROM:
+            along = self.number / PEAKS_FULL_FROM
+            full = Tuning(*(round(first + (it - first) * along, 3 if isinstance(it, float) else None)
+                            for first, it in zip(FIRST_PEAKS[self.difficulty], full)))
+        if self.objective == "Happiness":
+            full = full._replace(slack=full.slack + HAPPINESS_SLACK)
+        return full
 
     def arrival_gaps(self):
         """The seconds before each customer, who comes when the one before is mostly dealt with."""

@@ -26,6 +26,7 @@
 #include "events/win_streak/lo_win_streak_buff_manager.h"
 #include "events/win_streak/lo_win_streak_manager.h"
 #include "framework/audio/audio_player.h"
+#include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_service.h"
@@ -52,6 +53,12 @@ namespace {
 // A new player goes straight from level to level, up to this one of the first spa.
 constexpr int kLastLevelWithoutLobby = 4;
 constexpr int kFramesForOldLocationToGo = 3;
+
+// The loading screen's title, in the player's language once the copy texts are in.
+std::string LoadingTitle() {
+  constexpr std::string_view kKey = "Loading_Title";
+  return Zoq::Copy()->HasCopy(kKey) ? Zoq::Copy()->GetCopy(kKey) : "Loading";
+}
 
 bool IsMainContentDownloading() {
   const auto progress = G::bundleDownloadManager->GetBundleDownloadProgress(Zoq::Download()->headerData);
@@ -160,7 +167,7 @@ Task<> SceneLoader::LoadLobbyFull(LobbyState lobbyState, bool showLogo, bool sho
   G::levelFinishedWindowFactory->HideLiveWindow();
   if (G::sagaMapService->sagaMapId > 1) co_await WaitForMapDownload(G::sagaMapService->sagaMapId);
 
-  StartLoadingProgress("Load Lobby", 2, "Loading");
+  StartLoadingProgress("Load Lobby", 2, LoadingTitle());
   UseCamera(G::sagaMapCamera);
   co_await LoadLobby(lobbyState);
   FinishLoadingProgress("Load Lobby");
@@ -280,7 +287,7 @@ Task<> SceneLoader::LeaveForLevel(std::string caller) {
   co_await UnloadLobby();
   UnloadHomeDecor();
   UnloadMiniGame();
-  StartLoadingProgress("Load level", 3, "Loading");
+  StartLoadingProgress("Load level", 3, LoadingTitle());
   AddLoadingProgress("Finished unloading unneeded bundles");
 }
 
