@@ -10,7 +10,7 @@ from spas.treatments import STATION_OF_TASK
 
 LAST_GENTLE_LEVEL = 5  # Up to here nobody runs out of patience at the first star, and no continue is offered.
 INCOME_FOLLOWS_PATIENCE_FROM = 13
-HAPPINESS_SHARE = 0.7  # Of the usual share: one long wait is enough to lose a customer's smile.
+HAPPINESS_SHARE = 0.6  # Of the usual share: one long wait is enough to lose a customer's smile.
 LIKES_SHARE = 0.95  # Likes come near all that can be had, and unlike takings they are not eased after a few tries.
 USUAL_TIP = 24
 PITY_ATTEMPTS, PITY_MULTIPLIER = 3, 1.2

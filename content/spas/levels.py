@@ -38,8 +38,8 @@ class Tuning(NamedTuple):
 TUNING = {
     "Easy": Tuning(slack=1.0, share=0.6, patience=115, crowd=3, extra_customers=-1),
     "Regular": Tuning(slack=0.92, share=0.68, patience=105, crowd=4, extra_customers=0),
-    "Hard": Tuning(slack=0.78, share=0.84, patience=90, crowd=5, extra_customers=1),
-    "SuperHard": Tuning(slack=0.76, share=0.87, patience=86, crowd=5, extra_customers=2),
+    "Hard": Tuning(slack=0.8, share=0.8, patience=92, crowd=4, extra_customers=1),
+    "SuperHard": Tuning(slack=0.78, share=0.84, patience=88, crowd=5, extra_customers=2),
 }
 # The peaks grow with the player: the first ones ask only a little more than a regular level, and they reach their
 # full height over the first map.
@@ -48,8 +48,9 @@ FIRST_PEAKS = {
     "SuperHard": Tuning(slack=0.8, share=0.8, patience=90, crowd=5, extra_customers=2),
 }
 PEAKS_FULL_FROM = 100
-# A level won by smiles spaces its customers out: in a rush nobody stays perfectly happy.
+# A level won by smiles spaces its customers out and makes them calmer: in a rush nobody stays perfectly happy.
 HAPPINESS_SLACK = 0.1
+HAPPINESS_PATIENCE = 15
 # The second and third stars of a level ask for more of the same customers.
 SHARE_PER_STAR = 0.05
 PATIENCE_PER_STAR = -5
@@ -104,7 +105,7 @@ class Level(NamedTuple):
             full = Tuning(*(round(first + (it - first) * along, 3 if isinstance(it, float) else None)
                             for first, it in zip(FIRST_PEAKS[self.difficulty], full)))
         if self.objective == "Happiness":
-            full = full._replace(slack=full.slack + HAPPINESS_SLACK)
+            full = full._replace(slack=full.slack + HAPPINESS_SLACK, patience=full.patience + HAPPINESS_PATIENCE)
         return full
 
     def arrival_gaps(self):
@@ -119,7 +120,9 @@ class Level(NamedTuple):
 
     def constraint_limit(self, star):
         if self.constraint == "TimeSpent":
-            return 5 * math.ceil((sum(guest.work_seconds for guest in self.guests) + LAST_VISIT_SECONDS) / 5)
+            # Time for all the work, or for the last customer to come and be seen to, where they come further apart.
+            seconds = max(sum(guest.work_seconds for guest in self.guests), sum(self.arrival_gaps()) + self.guests[-1].work_seconds)
+            return 5 * math.ceil((seconds + LAST_VISIT_SECONDS) / 5)
         if self.constraint == "ItemDiscard":
             return 1
         return LOSSES_THAT_END_A_LEVEL[star]
@@ -204,9 +207,9 @@ def _design(spa, number):
     difficulty = _difficulty(spa, in_spa, is_lesson)
     objective = LESSON_OBJECTIVES.get(number) or OBJECTIVE_CYCLE[number % len(OBJECTIVE_CYCLE)]
     constraint = "" if is_lesson else CONSTRAINT_CYCLE[number % len(CONSTRAINT_CYCLE)]
-    # In a rush nobody stays perfectly happy, and some request is bound to be missed.
+    # In a rush nobody stays perfectly happy, tips run thin, and some request is bound to be missed.
     if difficulty in ("Hard", "SuperHard"):
-        objective = "DynamicMoney" if objective == "Happiness" else objective
+        objective = "DynamicMoney" if objective in ("Happiness", "Tips") else objective
         constraint = "" if constraint == "LostRequest" else constraint
     # A toddler wears down whoever he picks, which is no fair test where one lapse counts.
     lapses_count = constraint == "LostRequest" or objective == "Happiness"
