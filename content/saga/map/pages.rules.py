@@ -227,7 +227,7 @@ def page(spa):
     parts.append(f'<Node name="Path" anchor="fill">{"".join(stones)}</Node>')
 
     scenery = []
-    if spa.level_count > 12:
+    if spa.level_count > 12 and spa.map_id != 3:  # The coast has its sea.
         pond_x = pin_x[len(pin_x) // 2] + LEVEL_STEP / 2
         scenery.append(f'<Image sprite="saga_pond" size="420 200" position="{pond_x:.0f} -420" raycastTarget="false"/>')
     glyphs = SCENERY[spa.map_id]
