@@ -13,7 +13,8 @@ INCOME_FOLLOWS_PATIENCE_FROM = 13
 HAPPINESS_SHARE = 0.6  # Of the usual share: one long wait is enough to lose a customer's smile.
 LIKES_SHARE = 0.95  # Likes come near all that can be had, and unlike takings they are not eased after a few tries.
 USUAL_TIP = 24
-PITY_ATTEMPTS, PITY_MULTIPLIER = 3, 1.2
+# From the third try of a goal of takings, what customers pay counts for more: enough to win a peak that was narrowly lost.
+PITY_ATTEMPTS, PITY_MULTIPLIER = 3, 1.6
 STAR_REWARDS = (("SagaKey", 1), ("Gems", 1), ("Gems", 2))
 BONUS_SHARE = {"Hard": 0.25, "SuperHard": 0.5}
 RECOMMENDED_BOOSTER = {"DynamicMoney": "DoubleCoins", "Tips": "DoubleCoins", "Customers": "StationSpeed"}

@@ -38,8 +38,8 @@ class Tuning(NamedTuple):
 TUNING = {
     "Easy": Tuning(slack=1.0, share=0.6, patience=115, crowd=3, extra_customers=-1),
     "Regular": Tuning(slack=0.92, share=0.68, patience=105, crowd=4, extra_customers=0),
-    "Hard": Tuning(slack=0.82, share=0.82, patience=95, crowd=4, extra_customers=1),
-    "SuperHard": Tuning(slack=0.8, share=0.85, patience=90, crowd=5, extra_customers=2),
+    "Hard": Tuning(slack=0.82, share=0.8, patience=95, crowd=4, extra_customers=1),
+    "SuperHard": Tuning(slack=0.8, share=0.82, patience=90, crowd=5, extra_customers=2),
 }
 # The peaks grow with the player: the first ones ask only a little more than a regular level, and their goals reach their
 # full height over the first map. Peaks rise by their goals alone: a faster or less patient crowd tips a level with a busy
