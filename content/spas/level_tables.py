@@ -17,6 +17,7 @@ USUAL_TIP = 24
 PITY_ATTEMPTS, PITY_MULTIPLIER = 3, 1.6
 STAR_REWARDS = (("SagaKey", 1), ("Gems", 1), ("Gems", 2))
 BONUS_SHARE = {"Hard": 0.25, "SuperHard": 0.5}
+PEAK_WALKOUTS = 2
 RECOMMENDED_BOOSTER = {"DynamicMoney": "DoubleCoins", "Tips": "DoubleCoins", "Customers": "StationSpeed"}
 
 
@@ -26,8 +27,10 @@ def _task_name(task):
 
 def _goal(level, star):
     share, count = level.share(star), len(level.guests)
+    # A peak lets two customers walk out: its rush makes that likely, and one more would end the level at once.
+    most_served = count - PEAK_WALKOUTS if level.difficulty in BONUS_SHARE else count
     return {
-        "Customers": min(math.ceil(count * share + 0.5), count),
+        "Customers": min(math.ceil(count * share + 0.5), most_served),
         "Happiness": round(count * share * HAPPINESS_SHARE),
         "Likes": round(sum(guest.likes for guest in level.guests) * share * LIKES_SHARE),
         "Tips": int(count * USUAL_TIP * share) // 10 * 10,
