@@ -1,5 +1,6 @@
 #include "engine/core/class_registry.h"
 
+#include <mutex>
 #include <typeindex>
 
 namespace {
@@ -18,6 +19,18 @@ void AppendFields(const ClassInfo* info, Object& object, std::vector<FieldSlot>&
   if (!info) return;
   AppendFields(ClassInfo::Of(*info->baseType), object, slots);
   if (info->ownFields) std::ranges::copy(info->ownFields().Fields(info->cast(&object)), std::back_inserter(slots));
+}
+
+// Every object of one class keeps its fields at the same places, so each class's list is read once. Templates ask
+// for it at every attribute, and clones for every component.
+struct Layouts {
+  std::mutex mutex;
+  std::unordered_map<const std::type_info*, field_types::FieldOffsets> byType;
+};
+
+Layouts& CachedLayouts() {
+  static Layouts layouts;
+  return layouts;
 }
 
 }  // namespace
@@ -44,7 +57,19 @@ bool ClassInfo::IsA(const std::type_info& ancestor) const {
 }
 
 std::vector<FieldSlot> FieldsOf(Object& object) {
+  const std::type_info& type = typeid(object);
+  void* const start = dynamic_cast<void*>(&object);
+  Layouts& layouts = CachedLayouts();
+  std::unique_lock lock(layouts.mutex);
+  if (const auto found = layouts.byType.find(&type); found != layouts.byType.end() && found->second.IsValid()) {
+    return found->second.At(start);
+  }
+  lock.unlock();
+
   std::vector<FieldSlot> slots;
-  AppendFields(ClassInfo::Of(typeid(object)), object, slots);
+  const ClassInfo* info = ClassInfo::Of(type);
+  AppendFields(info, object, slots);
+  lock.lock();
+  layouts.byType.try_emplace(&type, field_types::FieldOffsets::Of(slots, start, info ? info->size : 0));
   return slots;
 }

@@ -11,6 +11,7 @@ struct ClassInfo {
   Ref<Object> (*create)();          // Null for an abstract class.
   const FieldType& (*ownFields)();  // Null for a class that declares none.
   void* (*cast)(Object*);
+  size_t size = 0;
 
   static const ClassInfo* Named(std::string_view name);
   static const ClassInfo* Of(const std::type_info& type);
@@ -21,6 +22,7 @@ struct ClassInfo {
   static ClassInfo Describe(std::string name) {
     static_assert(std::derived_from<T, Base>);
     ClassInfo info{std::move(name), &typeid(T), &typeid(Base)};
+    info.size = sizeof(T);
     if constexpr (std::is_default_constructible_v<T>) info.create = [] { return Ref<Object>(New<T>()); };
     if constexpr (FieldAccess::kDeclaresFields<T>) info.ownFields = []() -> auto& { return TypeOf<T>(); };
     info.cast = [](Object* object) -> void* { return static_cast<T*>(object); };

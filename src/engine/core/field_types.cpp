@@ -118,6 +118,25 @@ void FieldCollector::Add(std::string_view& names, const FieldType& type, void* v
   names.remove_prefix(std::min(comma + 1, names.size()));
 }
 
+FieldOffsets FieldOffsets::Of(const std::vector<FieldSlot>& slots, const void* record, size_t size) {
+  FieldOffsets offsets;
+  offsets.entries_.reserve(slots.size());
+  for (const FieldSlot& slot : slots) {
+    const ptrdiff_t offset = static_cast<const char*>(slot.value) - static_cast<const char*>(record);
+    if (offset < 0 || static_cast<size_t>(offset) >= size) return {};
+    offsets.entries_.push_back({slot.name, slot.type, offset});
+  }
+  offsets.valid_ = true;
+  return offsets;
+}
+
+std::vector<FieldSlot> FieldOffsets::At(void* record) const {
+  std::vector<FieldSlot> slots;
+  slots.reserve(entries_.size());
+  for (const auto& [name, type, offset] : entries_) slots.push_back({name, type, static_cast<char*>(record) + offset});
+  return slots;
+}
+
 }  // namespace field_types
 
 void ForEachReference(const FieldSlot& slot, const std::function<void(const FieldSlot&)>& visit) {

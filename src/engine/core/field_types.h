@@ -103,11 +103,38 @@ struct Typed : FieldType {
   }
 };
 
+// Where each field lies from the start of its record. Every record of one type keeps its fields at the same places,
+// so a field list's names need to be read only once for each type.
+class FieldOffsets {
+ public:
+  // Of none, when a field lies outside the record's size bytes from its start.
+  static FieldOffsets Of(const std::vector<FieldSlot>& slots, const void* record, size_t size);
+  bool IsValid() const { return valid_; }
+  std::vector<FieldSlot> At(void* record) const;
+
+ private:
+  struct Entry {
+    std::string_view name;
+    const FieldType* type;
+    ptrdiff_t offset;
+  };
+  std::vector<Entry> entries_;
+  bool valid_ = false;
+};
+
 template <class T>
 struct Description : Typed<T, Kind::Record> {
   std::vector<FieldSlot> Fields(void* value) const override {
+    // Classes are placed by their registered class instead, which knows the whole object.
+    if constexpr (!std::is_polymorphic_v<T>) {
+      static const FieldOffsets offsets = FieldOffsets::Of(Visit(value), value, sizeof(T));
+      if (offsets.IsValid()) return offsets.At(value);
+    }
+    return Visit(value);
+  }
+  static std::vector<FieldSlot> Visit(void* value) {
     FieldCollector collector;
-    FieldAccess::Visit(this->Of(value), collector);
+    FieldAccess::Visit(Typed<T, Kind::Record>::Of(value), collector);
     return std::move(collector.slots);
   }
 };
