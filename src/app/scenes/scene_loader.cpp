@@ -320,7 +320,11 @@ Task<> SceneLoader::LoadLocationInternal(std::shared_ptr<LevelDataStorage> level
   fit();
   Screen::resized.Add(G::mainCamera.Get(), fit);
 
-  co_await Frames(kFramesForOldLocationToGo);
+  // Reading the room's template is the heaviest step of a level's start. It is done in a frame of its own while the old
+  // room goes, so that the frame in which the level begins, and its intro opens, only copies it.
+  co_await NextFrame();
+  G::asset->GetOriginalLocationPrefab(AssetPrefabType::Environment, "main_location", false, isEndlessLevel);
+  co_await Frames(kFramesForOldLocationToGo - 1);
   locationObject = clone("main_location");
   cameraRig->SetParent(locationObject);
   F::LocationLoaded();

@@ -173,6 +173,12 @@ void PlaceAndJoin(const Shape& shape, std::vector<MeshVertex> grid, uint32_t col
   const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(shape.placement)));
   const bool mirrored = glm::determinant(forNormals) < 0;
   const uint32_t first = triangles.vertices.size();
+  // A mesh is made of many shapes: grow by doubling, for the sake of a room's first picture.
+  const auto makeRoom = [](auto& list, size_t more) {
+    if (list.capacity() < list.size() + more) list.reserve(std::max(list.size() + more, 2 * list.capacity()));
+  };
+  makeRoom(triangles.vertices, grid.size());
+  makeRoom(triangles.indices, 6 * grid.size());
   for (MeshVertex& vertex : grid) {
     vertex.position = shape.placement * Vec4(vertex.position, 1);
     vertex.normal = glm::normalize(forNormals * vertex.normal);
@@ -220,6 +226,7 @@ void Tessellate(const Shape& shape, float pixelsPerUnit, Triangles& triangles) {
   const Sweep sweep = profiler.Build();
   const auto outline = Outline(shape, profiler.StepsPerQuarter(sweep.cornerRadius * std::max(1.0f, sweep.stretch.z)));
   std::vector<MeshVertex> grid;
+  grid.reserve(sweep.profile.size() * outline.size());
   for (const ProfilePoint& point : sweep.profile) {
     for (const OutlinePoint& around : outline) grid.push_back(SweptVertex(shape, sweep, point, around));
   }
