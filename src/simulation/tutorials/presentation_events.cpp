@@ -56,6 +56,27 @@ void ShowTexts(const Ref<TutorialHighlightUI>& overlay, const std::string& botto
   if (!topText.empty()) overlay->UpdateTopText(topText);
 }
 
+// A step that plays one task of its own, and ends when that has played through. The task's waits take no
+// cancellation, as the windows' own flights do not.
+template <class Event>
+class PlayedEventController : public LevelEventController<Event> {
+ public:
+  using LevelEventController<Event>::LevelEventController;
+
+ protected:
+  virtual Task<> Play() = 0;
+  void StartAction() final { Detach(PlayThrough()); }
+  bool UpdateAction() final { return finished_; }
+
+ private:
+  Task<> PlayThrough() {
+    co_await Play();
+    finished_ = true;
+  }
+
+  bool finished_ = false;
+};
+
 }  // namespace
 
 StationType FTUEHighlightEvent::StationType() const { return station ? station->type : ::StationType{}; }
@@ -208,23 +229,18 @@ class LevelEventControllers::LikesObjectiveTutorialEventController
 
 // Explains the upgrade score with the window's own panel, lifted above the dark while the step lasts.
 class LevelEventControllers::UpgradeIndexTutorialEventController
-    : public LevelEventController<IUpgradeIndexTutorialEvent> {
+    : public PlayedEventController<IUpgradeIndexTutorialEvent> {
  public:
-  using LevelEventController::LevelEventController;
+  using PlayedEventController::PlayedEventController;
 
  protected:
-  void StartAction() override { Detach(Begin()); }
-  bool UpdateAction() override { return finished; }
   void EndAction() override {
     if (highlightUI) Destroy(highlightUI->Owner());
     if (upgradeRoot && upgradeRoot->IsAlive() && upgradeRootDefaultParent)
       upgradeRoot->SetParent(upgradeRootDefaultParent);
   }
 
- private:
-  // Its waits take no cancellation, as the window's own flights do not.
-  Task<> Begin() {
-    const Ref<LevelEventControllers::UpgradeIndexTutorialEventController> keep(this);
+  Task<> Play() override {
     G::gameState->TutorialState.ShowingFloatingFinger = false;
     highlightUI = G::tutorialUIFactory->CreateHighlightUI();
     highlightUI->SetBlockRaycasts(true);
@@ -254,13 +270,12 @@ class LevelEventControllers::UpgradeIndexTutorialEventController
       co_await G::uiRoot->SpaInfographicWindow.WaitForWindowClose();
     }
     G::tutorialService->Reset();
-    finished = true;
   }
 
+ private:
   Ref<TutorialHighlightUI> highlightUI;
   Ref<SceneObject> upgradeRoot;
   Ref<SceneObject> upgradeRootDefaultParent;
-  bool finished = false;
 };
 
 class LevelEventControllers::RevealStationWithAnimationEventController
@@ -286,51 +301,35 @@ class LevelEventControllers::StationAnimateLevelActionController
 };
 
 class LevelEventControllers::AnimateHomeDecorStarParticleEventController
-    : public LevelEventController<IAnimateHomeDecorStarParticleEvent> {
+    : public PlayedEventController<IAnimateHomeDecorStarParticleEvent> {
  public:
-  using LevelEventController::LevelEventController;
+  using PlayedEventController::PlayedEventController;
 
  protected:
-  void StartAction() override { Detach(ShowParticles()); }
-  bool UpdateAction() override { return finished; }
-
- private:
-  Task<> ShowParticles() {
-    const Ref<LevelEventControllers::AnimateHomeDecorStarParticleEventController> keep(this);
+  Task<> Play() override {
     const auto room = G::homeDecorManager->homeDecorRoomView;
     if (room) room->SetTriggerUIAnim("ShowStar");
     co_await Delay(0.5f);
     if (room) room->ShowStarsParticle(levelEvent->Amount());
     co_await Delay(3);
     if (room && room->starCurrencyHUDItem) room->starCurrencyHUDItem->Refresh();
-    finished = true;
   }
-
-  bool finished = false;
 };
 
-class LevelEventControllers::ShowParticleEventController : public LevelEventController<IShowParticleEvent> {
+class LevelEventControllers::ShowParticleEventController : public PlayedEventController<IShowParticleEvent> {
  public:
-  using LevelEventController::LevelEventController;
+  using PlayedEventController::PlayedEventController;
 
  protected:
-  void StartAction() override { Detach(ShowParticles()); }
-  bool UpdateAction() override { return finished; }
-
- private:
-  Task<> ShowParticles() {
-    const Ref<LevelEventControllers::ShowParticleEventController> keep(this);
+  Task<> Play() override {
     F::BlockInput(true, false, "ShowParticleEventController");
     const auto& event = *levelEvent;
     if (const auto view = G::uiRoot->UIAnimationView.GetWindow()) {
       co_await view->SpawnParticles(event.CurrencyType(), nullptr, nullptr, -1, false, event.Amount(), true);
     }
     co_await Delay(event.DelayAfterFinishedSec());
-    finished = true;
     F::BlockInput(false, false, "ShowParticleEventController");
   }
-
-  bool finished = false;
 };
 
 class LevelEventControllers::ScrollToMaxCompletedLevelEventController
