@@ -1,10 +1,9 @@
 // The server and the client over real sockets.
 #include "local_server/http_listener.h"
 
-#include <thread>
-
 #include "platform/connection/network_transport.h"
 #include "platform/web/web_request.h"
+#include "support/listened_server.h"
 #include "support/server_test.h"
 
 namespace {
@@ -16,36 +15,24 @@ class OverTheNetwork : public ServerTest {
   OverTheNetwork() {
     Transport::SetCurrent(std::make_shared<NetworkTransport>());
     Restart();
-    Detach(Serve());
   }
 
   void Restart() {
-    listener_.reset();
     local_server::ServerOptions options = Options();
     options.databaseFile = tempFolder / "server.sqlite";
-    server_.emplace(std::move(options));
-    listener_.emplace(*server_, 0);
+    server_.Start(std::move(options));
   }
 
   Ref<ServerClient> NewClient(std::string key) override {
-    return New<ServerClient>("http", "127.0.0.1", listener_->Port(), std::move(key));
+    return New<ServerClient>("http", "127.0.0.1", server_.Port(), std::move(key));
   }
 
   std::string Address(std::string_view scheme) const {
-    return fmt::format("{}://127.0.0.1:{}", scheme, listener_->Port());
+    return fmt::format("{}://127.0.0.1:{}", scheme, server_.Port());
   }
 
  private:
-  Task<> Serve() {
-    for (;; co_await NextFrame()) {
-      listener_->Poll();
-      // Virtual time would otherwise reach every time-out before the network has had its turn.
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-  }
-
-  std::optional<local_server::LocalServer> server_;
-  std::optional<local_server::HttpListener> listener_;
+  ListenedServer server_;
 };
 
 TEST_F(OverTheNetwork, TwoPlayersMeetAndItAllSurvivesARestart) {

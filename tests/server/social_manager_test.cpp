@@ -1,17 +1,15 @@
 // The game-server client inside the running game, against the embedded server and over real sockets.
 #include "server/social_manager.h"
 
-#include <thread>
-
 #include "app/app_config.h"
 #include "framework/zoq.h"
 #include "local_server/embedded_server.h"
-#include "local_server/http_listener.h"
 #include "platform/connection/network_transport.h"
 #include "platform/storage/preferences.h"
 #include "server/protocol/notifications.pb.h"
 #include "server/server_util.h"
 #include "support/game_test.h"
+#include "support/listened_server.h"
 
 namespace {
 
@@ -162,30 +160,18 @@ class TwoClientsTest : public ServerClientTest {
   void SetUp() override {
     ServerClientTest::SetUp();
     Restart();
-    Detach(Serve());
   }
 
   void Restart() {
-    listener_.reset();
     std::filesystem::create_directories(tempFolder / "server");
-    server_.emplace(local_server::ServerOptions::Standard(tempFolder / "server"));
-    listener_.emplace(*server_, 0);
+    server_.Start(local_server::ServerOptions::Standard(tempFolder / "server"));
     HeroicServerSettings& settings = AppConfig::Instance()->appConfigData.heroicServerSettings;
-    settings.nakama = settings.satori = {"127.0.0.1", "http", listener_->Port()};
+    settings.nakama = settings.satori = {"127.0.0.1", "http", server_.Port()};
     Transport::SetCurrent(std::make_shared<NetworkTransport>());
   }
 
  private:
-  Task<> Serve() {
-    for (;; co_await NextFrame()) {
-      listener_->Poll();
-      // Virtual time would otherwise reach every time-out before the network has had its turn.
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-  }
-
-  std::optional<local_server::LocalServer> server_;
-  std::optional<local_server::HttpListener> listener_;
+  ListenedServer server_;
 };
 
 TEST_F(TwoClientsTest, MeetOverRealSocketsAndOutliveARestart) {
