@@ -337,9 +337,19 @@ Task<> SceneLoader::RevealLevel() {
   Detach(G::hudPresentationFactory->Show());
   IsLoading = false;
   F::BlockInput(false);
+  for (const auto& action : std::exchange(whenRevealed_, {})) action();
+}
+
+void SceneLoader::WhenLevelRevealed(std::function<void()> action) {
+  if (StageType == StageType::Level && IsLoading) {
+    whenRevealed_.push_back(std::move(action));
+  } else {
+    action();
+  }
 }
 
 void SceneLoader::UnloadLevel() {
+  whenRevealed_.clear();
   Destroy(locationObject);
   Detach(G::hudPresentationFactory->Hide(false, true));
   rootLevel->SetActive(false);

@@ -33,6 +33,9 @@ class SceneLoader : public Component {
   // The lobby or, for a new player, a level.
   virtual Task<> FirstLoad(bool showLogo);
 
+  // Runs the action in the frame in which a level's loading screen goes, or at once when no level is loading.
+  void WhenLevelRevealed(std::function<void()> action);
+
   // --- The lobby and levels. Each blocks input until it ends.
   Task<> LoadLobbyFull(LobbyState lobbyState, bool showLogo, bool showLoadingScreen, bool showFadeScreen);
   Task<> GoToLobby(bool showLoadingScreen, bool showFadeScreen);
@@ -94,6 +97,7 @@ class SceneLoader : public Component {
   void UpdateLoadingView();
   void TweenProgressBar(float progress);
 
+  std::vector<std::function<void()>> whenRevealed_;
   Ref<Text> loadingTitle, loadingText;
   Ref<Slider> progressBar;
   Ref<SplashScreen> splashScreen;

@@ -1,5 +1,6 @@
 // Signals of a level's start, pause and clock.
 #include "app/g.h"
+#include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
 #include "app/signals/living.h"
 #include "meta/saga/level_info_data.h"
@@ -44,7 +45,11 @@ void F::LocationLoaded() {
   G::stationPresentationFactory->OnLocationLoaded();
 }
 
-void F::GameReady() { Detach(G::uiRoot->LevelIntroUI.GetWindow()->Show()); }
+// The intro opens as the loading screen goes, so that the player sees it come, and not in the frame that builds the
+// room.
+void F::GameReady() {
+  G::sceneLoader->WhenLevelRevealed([] { Detach(G::uiRoot->LevelIntroUI.GetWindow()->Show()); });
+}
 
 Task<> F::GameStarted() {
   G::assistantFactory->OnGameStarted();
