@@ -18,6 +18,7 @@
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/spa_rank_medal.h"
 #include "simulation/customers/customer_status_manager.h"
+#include "simulation/tutorials/tutorial_address.h"
 #include "ui/hub/ui_root.h"
 #include "ui/hub/window_slot.h"
 #include "ui/widgets/custom_button.h"
@@ -27,7 +28,6 @@ REGISTER_CLASS(SpaRankPopup, UIPopup);
 
 namespace {
 
-constexpr std::string_view kOpenAddress = "ui/spa_rank";
 constexpr std::string_view kPopupAddress = "ui/spa_rank_popup";
 
 CustomerStatusManager& Status() { return *G::customerStatusManager; }
@@ -136,8 +136,9 @@ void SpaRankPopup::OnBtnCloseClicked() {
 
 bool SpaRankPopup::CanMatch(const std::string& address) const { return address.starts_with(kPopupAddress); }
 
+// A lesson may wait for the popup under the address that it is matched by as well as under its own.
 bool SpaRankPopup::IsOpen(const std::string& address) const {
-  return address == kOpenAddress && Owner()->ActiveInHierarchy();
+  return TutorialAddress::IsSpaRankPopup(address) && Owner()->ActiveInHierarchy();
 }
 
 Task<Ref<SceneObject>> SpaRankPopup::GetTarget(std::string) { co_return nullptr; }

@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
+#include "meta/saga/spa_rank_popup.h"
 #include "simulation/level_events/level_event_controllers.h"
 #include "simulation/level_events/wait_events.h"
 #include "simulation/tutorials/interface_events.h"
@@ -9,6 +10,7 @@
 #include "simulation/tutorials/tutorial_highlight_ui.h"
 #include "simulation/tutorials/tutorial_ui_factory.h"
 #include "support/level_test.h"
+#include "ui/hub/ui_root.h"
 
 namespace {
 
@@ -157,10 +159,18 @@ TEST_F(TutorialAgentsTest, AWindowThatIsNotKnownNeverCountsAsClosed) {
   EXPECT_TRUE(closed.IsDone());
 }
 
-TEST(SpaRankAddressTest, ThePopupIsOpenUnderBothOfItsNames) {
-  EXPECT_TRUE(TutorialAddress::IsSpaRankPopup("ui/spa_rank"));
-  EXPECT_TRUE(TutorialAddress::IsSpaRankPopup("ui/spa_rank_popup"));
-  EXPECT_FALSE(TutorialAddress::IsSpaRankPopup("ui/spa_rank_info_popup"));
+// A lesson may wait for the spa rank popup under the address that finds it as well as under its own: were either
+// refused, waiting for it to open would hang and waiting for it to close would pass at once.
+TEST_F(TutorialAgentsTest, TheSpaRankPopupIsOpenUnderBothOfItsNames) {
+  const auto& agents = *G::tutorialAgentRegistry;
+  G::uiRoot->ShowSpaRankPopup(SpaRankOpenSource::PreLevel);
+  ASSERT_TRUE(StepUntil([&] { return agents.IsOpenForAny("ui/spa_rank"); }, 5));
+  EXPECT_EQ(agents.IsOpen("ui/spa_rank_popup"), true);
+  EXPECT_EQ(agents.IsOpen("ui/spa_rank_popup/medal"), false);
+
+  Detach(G::uiRoot->spaRankPopup.GetWindow()->Hide());
+  EXPECT_TRUE(StepUntil([&] { return !agents.IsOpen("ui/spa_rank_popup").value_or(false); }, 5));
+  EXPECT_FALSE(agents.IsOpenForAny("ui/spa_rank"));
 }
 
 }  // namespace
