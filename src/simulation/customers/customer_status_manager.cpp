@@ -47,6 +47,15 @@ const std::map<StationType, TutorialType> STATION_TOOL_LIST{
     {StationType::CustomerStatusPetFood, TutorialType::CustomerTraitsPetOwnerSolve},
     {StationType::CustomerStatusBalloon, TutorialType::CustomerTraitsToddlerSolve}};
 
+// Traits that show their warning icon and blink red from the moment they start; none does so far.
+const std::vector<std::string_view> SHOW_CUSTOMER_UI_EFFECT_AS_DEFAULT_STATUS_NAME_LIST{};
+// Traits that the player is warned of before their customer comes in.
+const std::vector<std::string_view> SHOW_SPAWN_WARNING_STATUS_NAME_LIST{StatusName::kSmelly};
+
+bool Lists(const std::vector<std::string_view>& list, std::string_view name) {
+  return std::ranges::find(list, name) != list.end();
+}
+
 constexpr const char* kVipAura = "PS_CustomerTrait_VIPAura";
 constexpr int kGreenHearts = 3;
 constexpr float kFirstReminderSteps = 2;
@@ -119,7 +128,8 @@ void CustomerStatusManager::AddInEffectStatus(Ref<Customer> customer, const Cust
     inEffectStatusList.push_back(std::make_shared<CustomerStatusEffect>(status));
     RefreshInEffectStatus(status, RefreshType::Add);
     if (status.isActive) {
-      SetCustomerUiEffect(customer, status.statusName, false);
+      SetCustomerUiEffect(customer, status.statusName,
+                          Lists(SHOW_CUSTOMER_UI_EFFECT_AS_DEFAULT_STATUS_NAME_LIST, status.statusName));
       SetParticle(customer, status.statusName, true);
     }
     if (status.statusName == StatusName::kDirty) customer->customerAppearance->allowFootprints = true;
@@ -350,9 +360,13 @@ void CustomerStatusManager::UpdatePerfumeReminder() {
 std::optional<CustomerStatusSpawnWarningWrapper> CustomerStatusManager::CheckForSpawnWarning(
     const CustomerSpawnConfig& customerData) const {
   const auto kind = G::dbService->GetCustomerInfoByName(customerData.customerInfoKey);
-  const auto isSmell = [](const auto& design) { return design->name == StatusName::kSmelly; };
-  if (!kind || isPerfumeAuto || std::ranges::none_of(kind->CustomerStatusObjects(), isSmell)) return std::nullopt;
-  return CustomerStatusSpawnWarningWrapper{CustomerStatusSpawnWarningType::UI, StatusName::kSmelly};
+  if (!kind || isPerfumeAuto) return std::nullopt;
+  std::optional<CustomerStatusSpawnWarningWrapper> warning;
+  for (const auto& design : kind->CustomerStatusObjects()) {
+    if (Lists(SHOW_SPAWN_WARNING_STATUS_NAME_LIST, design->name))
+      warning = CustomerStatusSpawnWarningWrapper{CustomerStatusSpawnWarningType::UI, design->name};
+  }
+  return warning;
 }
 
 bool CustomerStatusManager::IsToolStation(StationType stationType) const {

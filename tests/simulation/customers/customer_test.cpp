@@ -152,6 +152,19 @@ TEST_F(CustomerTest, ASmellWithCompanyCallsForThePerfumeAfterThreeSecondsAndThen
   EXPECT_NEAR(reminders[2] - reminders[1], 11, 0.3f);
 }
 
+// The player is warned of a smell on its way in, unless the perfume sprays by itself.
+TEST_F(CustomerTest, OnlyASmellIsAnnouncedBeforeItComesIn) {
+  const auto warning = [](const std::string& kind) {
+    return Statuses().CheckForSpawnWarning({.customerInfoKey = kind});
+  };
+  ASSERT_TRUE(warning("Smelly"));
+  EXPECT_EQ(warning("Smelly")->type, CustomerStatusSpawnWarningType::UI);
+  EXPECT_EQ(warning("Smelly")->statusName, "Smelly");
+  for (const char* kind : {"SpaRegular", "Dirty", "Toddler", "nobody"}) EXPECT_FALSE(warning(kind)) << kind;
+  Statuses().SetActivatePerfume(true, true);
+  EXPECT_FALSE(warning("Smelly"));
+}
+
 TEST_F(CustomerTest, AVipsBonusStaysOnTheStationAfterTheVipHasGone) {
   const auto vip = Enter("Royal");
   Statuses().ApplyCustomerStatusLeftEffectOnStations(treatment, vip->CustomerId);
