@@ -1,14 +1,18 @@
 // Customers in the first spa, on a schedule of the test's own.
 #include "simulation/customers/customer.h"
 
+#include "data/db/db_service.h"
 #include "engine/input/event_system.h"
 #include "engine/motion/animator.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/screen_space.h"
 #include "presentation/stations/station_presentation_factory.h"
 #include "presentation/stations/station_timer_ui.h"
 #include "simulation/customers/customer_companion.h"
 #include "simulation/customers/customer_factory.h"
 #include "simulation/customers/customer_status_manager.h"
+#include "simulation/staff/assistant.h"
+#include "simulation/staff/assistant_factory.h"
 #include "simulation/stations/customer_station.h"
 #include "simulation/stations/station_factory.h"
 #include "simulation/stations/status_effect_service.h"
@@ -218,6 +222,25 @@ TEST_F(CustomerTest, ACustomerCarriedOntoTheMiddleOfAStationIsTaken) {
   const auto customer = Seated("SpaRegular");
   Play(fmt::format("drag {} {}", customer->Owner()->name, treatment->Owner()->name));
   EXPECT_EQ(treatment->Customer, customer);
+}
+
+// Customers are numbered afresh in every level, so a gift kept from an earlier level would go to a newcomer.
+TEST_F(CustomerTest, AGiftOfSpeedIsTheOneOfItsOwnLevel) {
+  const auto& gift = *G::dbService->GetCustomerInfoByName("Trainer")->CustomerStatusObjects().at(0);
+  ASSERT_EQ(gift.effectType, CustomerStatusEffectType::GivePlayerBoostSpeedOnExit);
+  const int earlier = Enter("Trainer")->CustomerId;
+
+  RestartAndBegin();
+  const auto heroine = G::assistantFactory->GetPlayer();
+  const float walking = heroine->navMeshAgent->speed;
+  const float factor = gift.amount;
+  const_cast<CustomerStatusObject&>(gift).amount = factor + 0.5f;
+  const int id = Enter("Trainer")->CustomerId;
+  ASSERT_EQ(id, earlier);
+  Statuses().ApplyPlayerBoostSpeed(id);
+  const_cast<CustomerStatusObject&>(gift).amount = factor;
+  StepFrames();
+  EXPECT_FLOAT_EQ(heroine->navMeshAgent->speed, walking * (factor + 0.5f));
 }
 
 TEST_F(CustomerTest, AFreezeEndsWithItsLevel) {
