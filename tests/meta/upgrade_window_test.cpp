@@ -35,8 +35,8 @@ class UpgradeWindowTest : public GameTest {
     saga.SetCurrentMapCash(coins);
   }
 
-  void Open() {
-    Detach(G::uiRoot->OpenUpgradePopup(OpenedFrom::Lobby, 0));
+  void Open(OpenedFrom from = OpenedFrom::Lobby) {
+    Detach(G::uiRoot->OpenUpgradePopup(from, 0));
     Play("until BuyUpgradeButton\nwait 1");
   }
   static int Level() { return G::upgradeService->GetCurrentUpgradeStationLevel(0, kTable, kMassage, 0, false); }
@@ -44,11 +44,21 @@ class UpgradeWindowTest : public GameTest {
 
 class UpgradeWindowShots : public UpgradeWindowTest, public testing::WithParamInterface<bool> {};
 
+// Opened before a level that asks for a higher spa score than the player has, so that the classic layout says so.
 TEST_P(UpgradeWindowShots, Shots) {
   Design(1000, GetParam());
+  G::sagaMapService->levelInfoData = G::sagaMapService->ConvertToLevelInfoData(11);
   for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
     Screen::Resize(width, height);
-    Open();
+    Open(OpenedFrom::Level);
+    if (!GetParam()) {
+      // The bubble stands beside the score, and hides neither it nor a card.
+      ASSERT_TRUE(Sees("upgradeIndexTooltip"));
+      EXPECT_FALSE(Overlap("upgradeIndexTooltip", "upgradeIndexText"));
+      EXPECT_FALSE(Overlap("upgradeIndexTooltip", "scoreIconTarget"));
+      EXPECT_FALSE(Overlap("upgradeIndexTooltip", "UpgradeWindow/Tabs"));
+      EXPECT_FALSE(Overlap("upgradeIndexTooltip", "Cell_0"));
+    }
     Play(fmt::format("shot /tmp/upgrades/upgrade_{}_{}.png\ntap BackButton\nwait 1", GetParam(), width));
   }
 }

@@ -42,3 +42,9 @@ void GameTest::Play(const std::string& script) {
 }
 
 bool GameTest::Sees(std::string_view name) { return static_cast<bool>(OnScreen::Find(name)); }
+
+bool GameTest::Overlap(std::string_view first, std::string_view second) {
+  const auto a = OnScreen::RectOf(OnScreen::Find(first));
+  const auto b = OnScreen::RectOf(OnScreen::Find(second));
+  return a && b && a->min.x < b->max.x && b->min.x < a->max.x && a->min.y < b->max.y && b->min.y < a->max.y;
+}

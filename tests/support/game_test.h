@@ -13,6 +13,8 @@ class GameTest : public EngineTest {
   void Play(const std::string& script);
   // Whether something of that name, path or quoted text is on the screen.
   static bool Sees(std::string_view name);
+  // Whether the visible rectangles of two things on the screen meet; false when either is not seen.
+  static bool Overlap(std::string_view first, std::string_view second);
 
   DrivenGame game{{.dataFolder = tempFolder / "data"}};
 };

@@ -15,9 +15,19 @@ HEIGHT = 2000            # Taller than the tallest screen, 2436 x 1827.
 LEVEL_STEP = 210         # Between two pins along the path.
 START = 760              # From the page's left edge to the first pin: room for the spa's house.
 END = 620                # From the last pin to the right edge: room for the way to the next map.
+# On a map's last page the scroll stops at the page's end, and the last pin must still come to rest clear of the lobby's
+# Play button, so this much room follows it: the gate, and the map's last offset, which keeps the pin left of Play.
+END_OF_MAP = 1000
 GATE_FROM_RIGHT = 330    # The centre of the gate to the next map, from the last page's right edge.
 GATE_SIZE = 300
+NEXT_MAP_BUTTON = (400, 116)
+NEXT_MAP_BUTTON_Y = -160
 CHEST_REACH = 140        # Half a chest pin with its key counter, which must keep clear of the gate.
+CHEST_HALF = 115         # Half a chest pin, across.
+BUBBLE_HALF = 75         # Half a pin's bubble (a new station, a manager), across.
+BUBBLE_Y = 225           # From the pin to its bubble.
+POINTER_TOP = 185        # From a pin to the top of the hand that points at the level to play.
+COUNTER_BOTTOM = -153    # From a chest pin to the bottom of its key counter.
 MIN_WIDTH = 4400         # Wider than the widest view and its loading margin, or the next page would never load.
 PATH_SWING = 190
 PATH_WAVE = 0.62
@@ -154,8 +164,23 @@ def path_y(x):
     return PATH_SWING * math.sin(x / LEVEL_STEP * PATH_WAVE) + PATH_MIDDLE
 
 
+def is_last_of_map(spa):
+    return spa is MAPS[spa.map_id][-1]
+
+
 def page_width(spa):
-    return max(MIN_WIDTH, START + (spa.level_count - 1) * LEVEL_STEP + END)
+    end = END_OF_MAP if is_last_of_map(spa) else END
+    return max(MIN_WIDTH, START + (spa.level_count - 1) * LEVEL_STEP + end)
+
+
+def bubble_clear_of(chests, pin_x):
+    """How far a pin's bubble moves aside so that no chest standing over the way beside the pin hides it."""
+    for chest_x in chests:
+        apart = pin_x - chest_x
+        room = CHEST_HALF + BUBBLE_HALF + 10 - abs(apart)
+        if room > 0:
+            return math.copysign(room, apart if apart else 1)
+    return 0
 
 
 def map_offset(spa):
@@ -200,6 +225,25 @@ def page(spa):
 
     pin_x = [left + START + i * LEVEL_STEP for i in range(spa.level_count)]
     pin_y = [way(x) for x in pin_x]
+    gate_x = -left - GATE_FROM_RIGHT
+    # The way runs on to the page's end, except on a map's last page, where it ends short of the next-map button.
+    way_end = gate_x - NEXT_MAP_BUTTON[0] / 2 - 30 if is_last_of_map(spa) else -left
+    chests = []
+    for chest in CHESTS:
+        if chest.location != spa.index:
+            continue
+        step = chest.last_level - spa.first_level + 0.5
+        x = left + START + step * LEVEL_STEP
+        if is_last_of_map(spa):
+            x = min(x, gate_x - GATE_SIZE / 2 - CHEST_REACH)
+        y = way(x)
+        if y < PATH_MIDDLE:
+            # Over the way, high enough that the key counter clears the pointing hand of either pin beside it.
+            beside = [py for px, py in zip(pin_x, pin_y) if abs(px - x) < LEVEL_STEP]
+            chests.append((chest, x, max([y + 300] + [py + POINTER_TOP - COUNTER_BOTTOM + 8 for py in beside])))
+        else:
+            chests.append((chest, x, y - 300))
+    chests_over_way = [x for _, x, y in chests if y > way(x)]
     palette = spa.palette
     ground = ground_of(spa)
     parts = [f'<Image name="Ground" sprite="saga_ground" color="{ground}" size="{width:.0f} {HEIGHT}" raycastTarget="false"/>']
@@ -220,7 +264,7 @@ def page(spa):
     stones = []
     spacing = LEVEL_STEP / (STONES_BETWEEN + 1)
     x = left + spacing / 2
-    while x < -left:
+    while x < way_end:
         if all(abs(x - pin) > LEVEL_STEP / 3 for pin in pin_x):
             stones.append(f'<Image sprite="saga_stone" size="54 36" position="{x:.0f} {way(x):.0f}" raycastTarget="false"/>')
         x += spacing
@@ -240,29 +284,21 @@ def page(spa):
     scenery.append(f'<SagaMapSpaPin name="Spa{spa.index + 1}" field="sagaMapSpaViews" spaId="{spa.index + 1}" building="saga_spa_building_{spa.index}" '
                    f'position="{left + 330:.0f} 140"/>')
     spas_of_map = MAPS[spa.map_id]
-    gate_x = -left - GATE_FROM_RIGHT
-    for chest in CHESTS:
-        if chest.location != spa.index:
-            continue
-        step = chest.last_level - spa.first_level + 0.5
-        x = left + START + step * LEVEL_STEP
-        if spa is spas_of_map[-1]:
-            x = min(x, gate_x - GATE_SIZE / 2 - CHEST_REACH)
-        y = way(x)
-        y = y + 300 if y < PATH_MIDDLE else y - 300
+    for chest, x, y in chests:
         scenery.append(f'<SagaMapChestPin name="Chest{chest.id}" field="ChestViews" chestId="{chest.id}" requiredSpaId="{spa.index + 1}" '
                        f'position="{x:.0f} {y:.0f}"/>')
     parts.append(f'<Node name="Scenery" anchor="fill">{"".join(scenery)}</Node>')
 
     pins = "".join(f'<SagaMapLevelPin name="Level{spa.first_level + i}" field="LevelViews" Location="{spa.index + 1}" Level="{i + 1}" '
+                   f'bubble="{bubble_clear_of(chests_over_way, pin_x[i]):.0f} {BUBBLE_Y}" '
                    f'position="{pin_x[i]:.0f} {pin_y[i]:.0f}"/>' for i in range(spa.level_count))
     parts.append(f'<Node name="Pins" anchor="fill">{pins}</Node>')
 
     buttons = ""
     if spa is spas_of_map[-1]:
         parts.append(f'<Image sprite="saga_gate" size="{GATE_SIZE}" position="{gate_x:.0f} 60" raycastTarget="false"/>')
-        buttons += (f'<Button field="newWorldButton NewWorldTutorialHighlight" style="gold" size="400 116" '
-                    f'position="{gate_x:.0f} -160"/>')
+        buttons += (f'<Button field="newWorldButton NewWorldTutorialHighlight" style="gold" '
+                    f'size="{NEXT_MAP_BUTTON[0]} {NEXT_MAP_BUTTON[1]}" position="{gate_x:.0f} {NEXT_MAP_BUTTON_Y}"/>')
     if spa is spas_of_map[0] and spa.map_id > 1:
         buttons += f'<Button field="goBackWorldButton" style="secondary" size="360 110" position="{left + 330:.0f} -230"/>'
     parts.append(buttons)

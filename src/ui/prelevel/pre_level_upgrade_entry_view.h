@@ -46,6 +46,8 @@ class PreLevelUpgradeEntryView : public Component {
  private:
   void OnCreated() override;
   void OnEnabled() override { holdSetup = false; }
+  // The purchase callback holds the window that made this card.
+  void OnDestroyed() override { OnPurchase = {}; }
   void ShowRoots(const UpgradeEntryViewData& data);
   Task<> SetLocalizedText(std::shared_ptr<UpgradeEntryViewData> data, CancellationToken token);
   Task<> SetProgressBars(std::shared_ptr<UpgradeEntryViewData> data, bool maxLevel, CancellationToken token);

@@ -160,7 +160,9 @@ class PreLevelUpgradePopup : public Component, public ITutorialBindingAgent, pub
          stationTabButton, itemTabButton, leftTooltipButton, rightTooltipButton, closeButtonImage, stationTabImage,
          itemTabImage, stationTabActive, itemTabActive, leftTooltipAnimator, rightTooltipAnimator, reminderAnimator,
          scrollView, stationContainer, itemContainer, screenBody, stationEntryTemplate, itemEntryTemplate,
-         backgroundImage, innerContainerBackground, missionPanelBackground)
+         backgroundImage, innerContainerBackground, missionPanelBackground, preLevelUpgradeEntryViewList,
+         firstStationEntryView, firstItemEntryView, recommendedItemLeft, recommendedItemRight,
+         lastAnimatedUnlockedTargetView)
 
   PrelevelViewData viewData;
   bool hasLevel = false;
@@ -181,6 +183,7 @@ class PreLevelUpgradePopup : public Component, public ITutorialBindingAgent, pub
   Action OnPlayCallback, OnCloseCallback;
 
   UpgradeEntries upgradeEntryDatas;
+  // The cards keep a callback into this window, so these are declared above: destroying the window lets go of them.
   std::vector<Ref<PreLevelUpgradeEntryView>> preLevelUpgradeEntryViewList;
   int focusIndex = 0;
   OptionalRef<PreLevelUpgradeEntryView> firstStationEntryView, firstItemEntryView;
