@@ -5,6 +5,7 @@
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "drive/script.h"
+#include "engine/ui/screen_space.h"
 #include "simulation/level/level_event_manager.h"
 
 namespace {
@@ -42,6 +43,16 @@ void GameTest::Play(const std::string& script) {
 }
 
 bool GameTest::Sees(std::string_view name) { return static_cast<bool>(OnScreen::Find(name)); }
+
+bool GameTest::SeesWhole(std::string_view name) {
+  const auto object = OnScreen::Find(name);
+  const auto seen = object ? ScreenSpace::VisibleRectOf(object) : std::nullopt;
+  if (!seen) return false;
+  const Rect whole = ScreenSpace::RectOf(object);
+  constexpr float kPixel = 1;
+  return glm::all(glm::lessThanEqual(glm::abs(seen->min - whole.min), Vec2(kPixel))) &&
+         glm::all(glm::lessThanEqual(glm::abs(seen->max - whole.max), Vec2(kPixel)));
+}
 
 bool GameTest::Overlap(std::string_view first, std::string_view second) {
   const auto a = OnScreen::RectOf(OnScreen::Find(first));

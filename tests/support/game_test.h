@@ -15,6 +15,8 @@ class GameTest : public EngineTest {
   static bool Sees(std::string_view name);
   // Whether the visible rectangles of two things on the screen meet; false when either is not seen.
   static bool Overlap(std::string_view first, std::string_view second);
+  // Whether something is on the screen whole: neither the screen's edge nor a mask cuts any of it off.
+  static bool SeesWhole(std::string_view name);
 
   DrivenGame game{{.dataFolder = tempFolder / "data"}};
 };

@@ -39,6 +39,7 @@
 #include "simulation/tutorials/tutorial_service.h"
 #include "simulation/tutorials/tutorial_type.h"
 #include "ui/animation/currency_tweens.h"
+#include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_root.h"
 #include "ui/hub/window_slot.h"
 
@@ -47,6 +48,7 @@ namespace {
 using Rewards = std::vector<PlayerCurrencyContainer>;
 
 constexpr int kNothingClaimed = -1;
+constexpr std::string_view kSpaFlow = "Spa claim flow";
 
 // Pauses, in seconds.
 constexpr float kKeyFlightLead = 1;
@@ -103,6 +105,15 @@ void FreezeCounters(const Rewards& rewards) {
 // A chest that stands for the next spa is claimed without a window.
 bool StandsForSpa(const Rewards& rewards) {
   return std::ranges::count(ItemsOf(rewards), CurrencyType::NextSpaIcon, &PlayerCurrency::type) > 0;
+}
+
+// The blocker is a switch that a map change or a window lowers as well, so the player may have opened a window of their
+// own meanwhile. A claim waits for the player to close it, with the map free to do so, and then blocks the map again.
+Task<> AfterThePlayersWindows(std::string_view label) {
+  if (!G::popupHandler->HasAnyOpenPopups()) co_return;
+  F::BlockInput(false, false, label);
+  co_await Until([] { return !G::popupHandler->HasAnyOpenPopups(); });
+  F::BlockInput(true, false, label);
 }
 
 // Runs the flow unless it is running already. However it ends, the player gets the map back.
@@ -172,7 +183,7 @@ Task<> SagaMapHandler::ChestFlow(int chestId) {
 }
 
 Task<> SagaMapHandler::TrySpaLocationClaimFlow(int spaId) {
-  return RunAlone(&isShowingSpaLocationClaimFlow, "Spa claim flow", [=, this] { return SpaFlow(spaId); });
+  return RunAlone(&isShowingSpaLocationClaimFlow, kSpaFlow, [=, this] { return SpaFlow(spaId); });
 }
 
 Task<> SagaMapHandler::SpaFlow(int spaId) {
@@ -180,6 +191,7 @@ Task<> SagaMapHandler::SpaFlow(int spaId) {
   if (Saga().IsCurrentChestClaimable()) {
     chestClaimed = G::userData->Progress.SagaChestClaimedId + 1;
     co_await Delay(kBeforePendingChest);
+    co_await AfterThePlayersWindows(kSpaFlow);
     co_await OpenSagaChestClaim(chestClaimed);
     co_await LetPlayerClose(&G::uiRoot->MapChestClaim);
     F::SagaMapUpdated(kNothingClaimed, chestClaimed);
@@ -198,7 +210,9 @@ Task<> SagaMapHandler::SpaFlow(int spaId) {
 Task<bool> SagaMapHandler::UnlockSpa(int spaId) {
   const Ref<SagaMapSpaView> pin = Saga().GetSpaButton(spaId);
   const bool celebrates = static_cast<bool>(pin);
+  co_await AfterThePlayersWindows(kSpaFlow);
   if (celebrates) co_await CelebrateSpa(spaId, pin);
+  co_await AfterThePlayersWindows(kSpaFlow);
   co_await OpenSpaLocationClaim(spaId);
   F::BlockInput(false);
   co_await G::uiRoot->SpaLocationClaim.WaitForWindowClose();

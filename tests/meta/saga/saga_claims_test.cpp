@@ -3,6 +3,7 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
+#include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_spa_view.h"
 #include "meta/saga/saga_map_window.h"
@@ -84,6 +85,20 @@ TEST_F(SagaClaimsTest, TheLastChestOfASpaOpensTheNextSpaWhichPaysOnceAndIsKept) 
   EXPECT_EQ(G::userData->Progress.SageLocationClaimedId, 2);
   EXPECT_EQ(G::userData->Progress.SagaChestClaimedId, kSpaChest);
   EXPECT_EQ(Gems(), paid) << "nothing is paid twice";
+}
+
+// The map may be let go while a claim is on its way, by a change of map for one. A window that the player opens then
+// stays on top until the player closes it; only then does the spa's claim window come up.
+TEST_F(SagaClaimsTest, AClaimWaitsForAWindowThatThePlayerOpened) {
+  Reach(kLastLevelOfFirstSpa);
+  G::sagaMapHandler->ClaimChest(kSpaChest);
+  Play("tap settingsButton\nuntil Settings/closeButton");
+  Detach(G::sagaMapHandler->TrySpaLocationClaimFlow(2));
+  Play("wait 8");
+  EXPECT_TRUE(Sees("Settings/closeButton"));
+  EXPECT_FALSE(Sees("MapSpaLocationClaim"));
+  Play("tap Settings/closeButton\nuntil MapSpaLocationClaim\nwait 2\ntap claimBtn\nuntil-gone MapSpaLocationClaim");
+  EXPECT_EQ(Saved().SageLocationClaimedId, 2);
 }
 
 }  // namespace

@@ -105,9 +105,10 @@ TEST_F(PrelevelWindowTest, TutorialAddressesNameTheWindowsParts) {
 TEST_F(PrelevelWindowTest, Shots) {
   G::userData->Currencies.BoostAssistantSpeed = 0;
   G::userData->Currencies.InfiniteCoins = G::time->NowUnixTimeStamp() + 3600;
-  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}, std::pair{900, 415}}) {
     Screen::Resize(width, height);
     Open(Boost::StationSpeed);
+    EXPECT_TRUE(SeesWhole("Classic/playButton")) << width << "x" << height;
     Play(
         fmt::format("shot /tmp/upgrades/prelevel_{0}.png\ntap BoosterInfoButton\nwait 1\n"
                     "shot /tmp/upgrades/booster_info_{0}.png\ntap BoosterInfo/closeButton\nwait 1\n"
@@ -204,9 +205,10 @@ TEST_F(PreLevelUpgradeScreenTest, AddressesNameEntriesOfASection) {
 }
 
 TEST_F(PreLevelUpgradeScreenTest, Shots) {
-  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}, std::pair{900, 415}}) {
     Screen::Resize(width, height);
     OpenScreen();
+    EXPECT_TRUE(SeesWhole("UpgradeScreen/playButton")) << width << "x" << height;
     Play(
         fmt::format("shot /tmp/upgrades/upgrade_screen_{}.png\ntap UpgradeScreen/itemTabButton\nwait 1.5\n"
                     "shot /tmp/upgrades/upgrade_screen_items_{}.png\ntap UpgradeScreen/closeButton\nwait 1",
