@@ -7,9 +7,7 @@
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "engine/core/class_registry.h"
-#include "engine/core/frame.h"
 #include "engine/core/text.h"
-#include "engine/input/input.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -25,6 +23,7 @@
 #include "simulation/stations/station_info.h"
 #include "ui/hub/ui_root.h"
 #include "ui/hub/ui_view.h"
+#include "ui/widgets/base_tooltip_view.h"
 #include "ui/widgets/custom_button.h"
 
 REGISTER_CLASS(CollectionBookRegularDetailPopup, UIPopup);
@@ -32,8 +31,6 @@ REGISTER_CLASS(CollectionBookRegularDetailPopup, UIPopup);
 using Mode = CollectionBookRegularViewMode;
 
 namespace {
-
-constexpr float kTooltipSeconds = 5, kTooltipLinger = 0.25f;
 
 CollectionBookManager& Book() { return *G::collectionBookManager; }
 std::string Copy(const std::string& key) { return Zoq::Copy()->GetCopy(key); }
@@ -285,18 +282,8 @@ void CollectionBookRegularDetailPopup::OnInfoButtonPressed() {
 
 // Until the player touches the screen and lets go, or five seconds have passed.
 Task<> CollectionBookRegularDetailPopup::TouchAnywhereToHideTooltip() {
-  const CancellationToken token = tooltipCancel.Token();
   const Ref<CollectionBookRegularDetailPopup> self(this);
-  float timer = kTooltipSeconds;
-  while (timer > 0 && !Input::PointerPressed()) {
-    co_await NextFrame(token);
-    timer -= Frame::DeltaTime();
-  }
-  while (timer > 0 && Input::PointerHeld()) {
-    co_await NextFrame(token);
-    timer -= Frame::DeltaTime();
-  }
-  co_await Delay(kTooltipLinger, token);
+  co_await BaseTooltipView::UntilTouchedAnywhere(tooltipCancel.Token());
   if (!self) co_return;
   infoTooltip->SetActive(false);
   infoButton->interactable = true;

@@ -10,7 +10,6 @@
 #include "engine/core/class_registry.h"
 #include "engine/core/frame.h"
 #include "engine/core/text.h"
-#include "engine/input/input.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -34,13 +33,14 @@
 #include "ui/lobby/auto_surfacing_popup_type.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/lobby/popup_auto_surface_manager.h"
+#include "ui/widgets/base_tooltip_view.h"
 #include "ui/widgets/custom_button.h"
 
 REGISTER_CLASS(CollectionBookVIPDetail, UIView);
 
 namespace {
 
-constexpr float kTooltipSeconds = 5, kTooltipLinger = 0.25f, kFloatingSeconds = 2;
+constexpr float kFloatingSeconds = 2;
 
 CollectionBookManager& Book() { return *G::collectionBookManager; }
 std::string Copy(const std::string& key) { return Zoq::Copy()->GetCopy(key); }
@@ -306,16 +306,7 @@ void CollectionBookVIPDetail::OnSkillTooltipButtonPressed(int skill) {
 
 Task<> CollectionBookVIPDetail::TouchAnywhereToHideTooltip(CancellationToken token) {
   const Ref<CollectionBookVIPDetail> self(this);
-  float timer = kTooltipSeconds;
-  while (timer > 0 && !Input::PointerPressed()) {
-    co_await NextFrame(token);
-    timer -= Frame::DeltaTime();
-  }
-  while (timer > 0 && Input::PointerHeld()) {
-    co_await NextFrame(token);
-    timer -= Frame::DeltaTime();
-  }
-  co_await Delay(kTooltipLinger, token);
+  co_await BaseTooltipView::UntilTouchedAnywhere(token);
   if (!self) co_return;
   skill1Tooltip->SetActive(false);
   skill2Tooltip->SetActive(false);

@@ -15,20 +15,17 @@
 #include "meta/upgrades/upgrade_window.h"
 #include "simulation/customers/customer_status_manager.h"
 #include "simulation/stations/item_type_extensions.h"
-#include "simulation/stations/station_type_extensions.h"
-#include "ui/hub/common_async_tasks.h"
 #include "ui/hub/ui_root.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/loader_image.h"
 #include "ui/widgets/simple_currency_item.h"
 
-REGISTER_CLASS(UpgradeEntryCard, ListCell);
+REGISTER_CLASS(UpgradeEntryCard, UpgradeCard);
 REGISTER_CLASS(UpgradeEntryView, UpgradeEntryCard);
 REGISTER_CLASS(UpgradeEntrySimplifiedView, UpgradeEntryCard);
 
 namespace {
 
-constexpr float kHoldAfterMaxing = 1;
 constexpr float kAppearSeconds = 0.2f;
 
 std::string Copy(std::string_view key) { return Zoq::Copy()->GetCopy(key); }
@@ -80,20 +77,12 @@ std::string UpgradeEntryCard::TitleOf(const StationUpgradeAddress& address, bool
 }
 
 void UpgradeEntryCard::OnCreated() {
-  buyButton->onClick.Add(this, &UpgradeEntryCard::OnBuy);
+  UpgradeCard::OnCreated();
   toolInfoButton->onClick.Add(this, [this] {
     if (viewData) G::uiRoot->ShowUpgradeToolDescriptionPopup(viewData->Address.Type);
   });
   spriteDefaultNormalBg = normalBackground->sprite;
   spriteDefaultToolBg = toolBackground->sprite;
-}
-
-void UpgradeEntryCard::OnBuy() {
-  if (!OnPurchase) return;
-  const Ref<UpgradeEntryCard> self = this;
-  OnPurchase(index, isRecomended, [self](bool max) {
-    if (self) self->OnPurchaseSuccess(max);
-  });
 }
 
 void UpgradeEntryCard::SetState(std::shared_ptr<UpgradeEntryViewData> data, Purchase click, int viewIndex, bool hidden,
@@ -107,15 +96,6 @@ void UpgradeEntryCard::SetState(std::shared_ptr<UpgradeEntryViewData> data, Purc
   Detach(SetUp(std::move(data)));
 }
 
-bool UpgradeEntryCard::IsTarget(UpgradeType upgradeType, int level, int entityType) const {
-  return viewData && viewData->UpgradeType == upgradeType && viewData->Address.Level == level &&
-         static_cast<int>(viewData->Address.Type) == entityType;
-}
-
-void UpgradeEntryCard::SetTrigger(const char* trigger) {
-  if (animator->Owner()->ActiveInHierarchy()) animator->SetTrigger(trigger);
-}
-
 // A card bound while the window set up is clear until it appears.
 void UpgradeEntryCard::PlayAppearAnimation() {
   SetTrigger("Appear");
@@ -126,26 +106,13 @@ void UpgradeEntryCard::OnPurchaseSuccess(bool max) {
   SetTrigger(max ? "Clicked_Max" : "Clicked_Normal");
   OnPurchased(max);
   if (const auto window = G::uiRoot->UpgradeUi.IfLoaded()) window->UpdateBulkUpgradeButtonVisual();
-  if (!max) return;
-  // The old content stays for the maxing animation; the pending set-up waits for this.
-  holdSetup = true;
-  const Ref<UpgradeEntryCard> self = this;
-  Detach(CommonAsyncTasks::DelayAction(kHoldAfterMaxing, [self] {
-    if (self) self->holdSetup = false;
-  }));
+  if (max) HoldAfterMaxing();
 }
 
 Task<> UpgradeEntryCard::SetUp(std::shared_ptr<UpgradeEntryViewData> data) {
-  std::exchange(cancellationTokenSource, {}).Cancel();
-  const CancellationToken token = cancellationTokenSource.Token();
   const bool maxedAnimationDue = IsSimplified() && holdSetup;
-  const Ref<UpgradeEntryCard> self = this;
-  try {
-    co_await Until([self] { return !self || !self->holdSetup; }, token);
-  } catch (const Cancelled&) {
-    co_return;
-  }
-  if (!IsAlive()) co_return;
+  const CancellationToken token = NewDrawing();
+  if (!co_await WaitWhileHeld(token)) co_return;
 
   const UpgradeEntryViewData& entry = *data;
   const bool maxed = entry.Address.Level == entry.MaxLevel;
@@ -175,10 +142,7 @@ Task<> UpgradeEntryCard::SetUp(std::shared_ptr<UpgradeEntryViewData> data) {
     normalBackground->sprite = spriteDefaultNormalBg;
     toolBackground->sprite = spriteDefaultToolBg;
   }
-  for (size_t i = 0; i < costItems.size(); ++i) {
-    costItems[i]->SetActive(i < entry.Costs.size());
-    if (i < entry.Costs.size()) costItems[i]->SetUp(entry.Costs[i], token, false);
-  }
+  ShowCosts(entry, token);
 
   const int level = std::min(entry.visualLevel, entry.MaxLevel);
   const StationUpgradeAddress& address = entry.Address;
@@ -187,39 +151,21 @@ Task<> UpgradeEntryCard::SetUp(std::shared_ptr<UpgradeEntryViewData> data) {
   } else {
     picture->SetImages(PictureName(address, level, entry.Locked), token, address.Location);
   }
-  const bool item = StationTypeExtensions::IsItemStation(address.Type);
-  StationUpgradeAddress badgeAddress = address;
-  if (item) badgeAddress.GroupId = 1;
-  badge->SetImage(BadgeName(badgeAddress, item ? 1 : level, entry.Locked), token, address.Location);
+  ShowBadge(entry, level, token);
   const std::string title = TitleOf(address, isTLS);
   if (!token.IsCancelled()) {
     for (const Ref<Text>& text : titleTexts) text->SetText(title);
     if (tool) toolDescriptionText->SetText(Copy(fmt::format("desc_{}_Station", EnumName(address.Type))));
   }
-  co_await SetStats(data, maxed, token);
-  if (!IsAlive() || token.IsCancelled()) co_return;
+  if (!co_await ShowStats(data, maxed, false, true, isTLS, token) || !IsAlive()) co_return;
   ShowLevelBar(entry, token);
-  isRecomended = entry.Recommended;
+  isRecommended = entry.Recommended;
   if (IsSimplified()) {
     if (maxedAnimationDue) {
       SetTrigger("Maxed");
     } else if (entry.ForceAnimateAppeared) {
       SetTrigger("Appeared");
     }
-  }
-}
-
-Task<> UpgradeEntryCard::SetStats(std::shared_ptr<UpgradeEntryViewData> data, bool maxed, CancellationToken token) {
-  const Ref<UpgradeEntryCard> self = this;
-  for (size_t i = 0; i < progressViews.size(); ++i) {
-    if (i >= data->StatsViewData.size()) {
-      progressViews[i]->SetActive(false);
-      continue;
-    }
-    co_await progressViews[i]->SetUp(data->StatsViewData[i], data->UpgradeType, maxed, data->Address,
-                                     static_cast<int>(i), data->SagaMapId, token, true, isTLS);
-    if (!self || token.IsCancelled()) co_return;
-    progressViews[i]->SetActive(true);
   }
 }
 

@@ -1,7 +1,5 @@
 #include "meta/upgrades/upgrade_window.h"
 
-#include <regex>
-
 #include "app/g.h"
 #include "app/game_support.h"
 #include "app/scenes/scene_loader.h"
@@ -21,6 +19,7 @@
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_window.h"
+#include "meta/upgrades/upgrade_entry_address.h"
 #include "meta/upgrades/upgrade_entry_view.h"
 #include "meta/upgrades/upgrade_service.h"
 #include "meta/upgrades/upgrade_view_data_comparer.h"
@@ -53,24 +52,6 @@ constexpr float kResortDelay = 1.5f;
 constexpr float kBulkStep = 0.2f;
 constexpr float kScorePerPoint = 0.2f;
 
-const std::regex& TargetPattern() {
-  static const std::regex pattern(R"(ui\/upgrade_window\/(station|assistant)\/(level|count)\/(\d+)\/(\d+)$)");
-  return pattern;
-}
-
-std::optional<int> ParseInt(const std::string& text) {
-  try {
-    size_t used = 0;
-    const long long value = std::stoll(text, &used);
-    if (used != text.size() || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-      return std::nullopt;
-    }
-    return static_cast<int>(value);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-}
-
 bool SameGroup(const StationUpgradeAddress& a, const StationUpgradeAddress& b) {
   return a.Type == b.Type && a.Task == b.Task && a.GroupId == b.GroupId;
 }
@@ -85,15 +66,12 @@ bool IsMaxedAfter(const StationUpgradeAddress& address, int level, bool isTLS) {
 
 bool UpgradeWindow::UpgradeWindowTarget::GetKey(const std::string& address, UpgradeWindowTarget& target) {
   target = {};
-  std::smatch match;
-  if (!std::regex_search(address, match, TargetPattern())) return false;
-  const auto entity = ParseInt(match[3].str());
-  const auto level = ParseInt(match[4].str());
-  if (!entity || !level) return false;
-  target.Tab = match[1].str() == "station" ? UpgradeTab::Stations : UpgradeTab::Assistant;
-  target.UpgradeType = match[2].str() == "level" ? UpgradeType::IncreaseLevel : UpgradeType::IncreaseCount;
-  target.EntityType = *entity;
-  target.Level = *level;
+  const auto entry = UpgradeEntryAddress::Parse(kAddress, address);
+  if (!entry) return false;
+  target.Tab = entry->station ? UpgradeTab::Stations : UpgradeTab::Assistant;
+  target.UpgradeType = entry->UpgradeType;
+  target.EntityType = entry->EntityType;
+  target.Level = entry->Level;
   target.Selection = SelectionType::Defined;
   return true;
 }

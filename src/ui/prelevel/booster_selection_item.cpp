@@ -1,6 +1,7 @@
 #include "ui/prelevel/booster_selection_item.h"
 
 #include "app/g.h"
+#include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "engine/core/class_registry.h"
 #include "engine/motion/tweens.h"
@@ -12,6 +13,7 @@
 #include "framework/util/time_texts.h"
 #include "framework/zoq.h"
 #include "ui/hub/ui_root.h"
+#include "ui/prelevel/booster_extensions.h"
 #include "ui/prelevel/get_more_boosters_window.h"
 #include "ui/prelevel/hex_color.h"
 #include "ui/widgets/custom_button.h"
@@ -150,6 +152,34 @@ Task<> BoosterSelectionItem::RunInfiniteTimer(DateTime end, CancellationToken to
   if (token.IsCancelled()) co_return;
   status = count < 1 ? BoosterStatus::Unavailable : BoosterStatus::Available;
   ShowCorrectContainer();
+}
+
+BoosterSelectionItem::Data BoosterChoice::SlotData(Boost boost, const std::vector<Boost>& chosen, LevelInfoData level) {
+  const BoosterService& boosters = *G::boosterService;
+  const int64_t count = G::playerCurrencyService->GetCount(ToCurrency(boost, false));
+  BoosterSelectionItem::Data data;
+  if (!boosters.IsBoosterUnlocked(boost)) {
+    data.Status = BoosterStatus::Locked;
+  } else if (boosters.HasInfiniteBooster(boost)) {
+    data.Status = BoosterStatus::Infinite;
+    data.InfiniteTime = boosters.GetInfiniteBoosterEnd(boost);
+  } else if (count < 1) {
+    data.Status = BoosterStatus::Unavailable;
+  } else {
+    data.Status = std::ranges::count(chosen, boost) ? BoosterStatus::Selected : BoosterStatus::Available;
+  }
+  data.Count = count;
+  data.Recommended = boost == boosters.GetRecommendedBooster(level);
+  data.UnlockLevel = boosters.GetUnlockLevel(boost);
+  data.BoostType = boost;
+  return data;
+}
+
+void BoosterChoice::ClickSlotsOf(const std::vector<Ref<BoosterSelectionItem>>& slots, Boost boost) {
+  if (boost == Boost::None) return;
+  for (const Ref<BoosterSelectionItem>& slot : std::vector(slots)) {
+    if (slot->BoosterType == boost) slot->OnClick();
+  }
 }
 
 bool BoosterChoice::ApplyClick(std::vector<Boost>& chosen, Boost boost, BoosterStatus status) {

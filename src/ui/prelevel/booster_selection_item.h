@@ -84,7 +84,11 @@ class BoosterActiveItem : public Component {
 // Both pre-level screens keep the boosters chosen for the coming level the same way: a tap on a slot chooses or
 // drops its booster, and a booster that has run out offers more for gems.
 namespace BoosterChoice {
+// What a slot shows of its booster before this level, with what is chosen so far; the screen adds the click.
+BoosterSelectionItem::Data SlotData(Boost boost, const std::vector<Boost>& chosen, LevelInfoData level);
 // Returns whether the booster has run out, so that the screen offers more.
 bool ApplyClick(std::vector<Boost>& chosen, Boost boost, BoosterStatus status);
+// As if the player tapped each slot of that booster: how a booster chosen elsewhere, or just bought, gets chosen.
+void ClickSlotsOf(const std::vector<Ref<BoosterSelectionItem>>& slots, Boost boost);
 Task<> OfferMore(Boost boost);
 }  // namespace BoosterChoice

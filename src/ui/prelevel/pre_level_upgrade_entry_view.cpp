@@ -22,12 +22,11 @@
 #include "ui/widgets/loader_image.h"
 #include "ui/widgets/simple_currency_item.h"
 
-REGISTER_CLASS(PreLevelUpgradeEntryView, Component);
+REGISTER_CLASS(PreLevelUpgradeEntryView, UpgradeCard);
 REGISTER_CLASS(PreLevelUpgradeView, Component);
 
 namespace {
 
-constexpr float kHoldAfterMaxing = 1;
 constexpr float kBadgeDelay = 0.1f;
 constexpr int kFirstUpgradeLevel = 8;
 
@@ -40,10 +39,6 @@ bool IsSpeed(const UpgradeEntryViewData& data) {
 bool IsLocked(const UpgradeEntryViewData& data) { return data.Locked || !G::sagaMapService->IsUpgradesUnlocked(); }
 
 }  // namespace
-
-void PreLevelUpgradeEntryView::OnCreated() {
-  buyButton->onClick.Add(this, &PreLevelUpgradeEntryView::OnPurchaseClicked);
-}
 
 Task<> PreLevelUpgradeEntryView::SetState(std::shared_ptr<UpgradeEntryViewData> data, Purchase click, int viewIndex,
                                           bool hidden, bool isHardLevel) {
@@ -66,16 +61,9 @@ void PreLevelUpgradeEntryView::ShowRoots(const UpgradeEntryViewData& data) {
 }
 
 Task<> PreLevelUpgradeEntryView::SetUp(std::shared_ptr<UpgradeEntryViewData> data) {
-  std::exchange(cancellation, {}).Cancel();
-  const CancellationToken token = cancellation.Token();
+  const CancellationToken token = NewDrawing();
   viewData = data;
-  const Ref<PreLevelUpgradeEntryView> self = this;
-  try {
-    co_await Until([self] { return !self || !self->holdSetup; }, token);
-  } catch (const Cancelled&) {
-    co_return;
-  }
-  if (!IsAlive()) co_return;
+  if (!co_await WaitWhileHeld(token)) co_return;
 
   const UpgradeEntryViewData& entry = *data;
   const bool speed = IsSpeed(entry);
@@ -103,54 +91,28 @@ Task<> PreLevelUpgradeEntryView::SetUp(std::shared_ptr<UpgradeEntryViewData> dat
   upgradeLevelTextBackground->SetActive(!isMax);
   upgradeScoreLabel->SetActive(!isMax);
   if (!isMax) upgradeScoreLabel->SetText(fmt::format("+{}", entry.upgradeScoreIncrease));
-  for (size_t i = 0; i < costSlots.size(); ++i) {
-    costSlots[i]->SetActive(i < entry.Costs.size());
-    if (i < entry.Costs.size()) costSlots[i]->SetUp(entry.Costs[i], token, false);
-  }
-  SetPictures(entry, token, false);
-  co_await SetLocalizedText(data, token);
-  if (!IsAlive() || token.IsCancelled()) co_return;
-  co_await SetProgressBars(data, isMax, token);
-}
-
-void PreLevelUpgradeEntryView::SetPictures(const UpgradeEntryViewData& entry, const CancellationToken& token,
-                                           bool badgeOnly) {
-  const int level = std::min(entry.visualLevel, entry.MaxLevel);
-  const StationUpgradeAddress& address = entry.Address;
-  if (!badgeOnly) picture->SetImages(UpgradeEntryCard::PictureName(address, level, false), token, address.Location);
-  const bool item = StationTypeExtensions::IsItemStation(address.Type);
-  StationUpgradeAddress badge = address;
-  if (item) badge.GroupId = 1;
-  badgeImage->SetImage(UpgradeEntryCard::BadgeName(badge, item ? 1 : level, entry.Locked), token, address.Location);
-}
-
-Task<> PreLevelUpgradeEntryView::SetLocalizedText(std::shared_ptr<UpgradeEntryViewData> data, CancellationToken token) {
-  const std::string title = UpgradeEntryCard::TitleOf(data->Address, false);
+  ShowCosts(entry, token);
+  SetPictures(entry, token);
+  SetLocalizedText(entry, token);
   if (token.IsCancelled()) co_return;
+  co_await ShowStats(data, isMax, true, false, false, token);
+}
+
+void PreLevelUpgradeEntryView::SetPictures(const UpgradeEntryViewData& entry, const CancellationToken& token) {
+  const int level = std::min(entry.visualLevel, entry.MaxLevel);
+  picture->SetImages(UpgradeEntryCard::PictureName(entry.Address, level, false), token, entry.Address.Location);
+  ShowBadge(entry, level, token);
+}
+
+void PreLevelUpgradeEntryView::SetLocalizedText(const UpgradeEntryViewData& data, const CancellationToken& token) {
+  const std::string title = UpgradeEntryCard::TitleOf(data.Address, false);
+  if (token.IsCancelled()) return;
   for (const Ref<Text>& label : titleLabels) label->SetText(title);
   recommendedLabel->SetText(Copy("Popup Ugrade Tag Recommended"));
   addStationLabel->SetText(Copy("Popup_Upgrade_Item_Add_Station"));
-  nextUpgradeUnlockLabel->SetText(Format(Copy("Popup_Upgrade_Item_NextUpgrade_Unlock"), data->UnlockUpgradeLevel));
-  unlockLabel->SetText(Format(Copy("Popup_Upgrade_Station_Unlock"), std::max(kFirstUpgradeLevel, data->UnlockLevel)));
+  nextUpgradeUnlockLabel->SetText(Format(Copy("Popup_Upgrade_Item_NextUpgrade_Unlock"), data.UnlockUpgradeLevel));
+  unlockLabel->SetText(Format(Copy("Popup_Upgrade_Station_Unlock"), std::max(kFirstUpgradeLevel, data.UnlockLevel)));
   maxLevelLabel->SetText(Copy("Popup_Upgrade_Item_MaxLevel"));
-}
-
-Task<> PreLevelUpgradeEntryView::SetProgressBars(std::shared_ptr<UpgradeEntryViewData> data, bool maxLevel,
-                                                 CancellationToken token) {
-  const Ref<PreLevelUpgradeEntryView> self = this;
-  for (size_t i = 0; i < progressViews.size(); ++i) {
-    const StatsViewData* stats = i < data->StatsViewData.size()      ? &data->StatsViewData[i]
-                                 : i < data->MaxStatsViewData.size() ? &data->MaxStatsViewData[i]
-                                                                     : nullptr;
-    if (!stats) {
-      for (size_t rest = i; rest < progressViews.size(); ++rest) progressViews[rest]->SetActive(false);
-      break;
-    }
-    co_await progressViews[i]->SetUp(*stats, data->UpgradeType, maxLevel, data->Address, static_cast<int>(i),
-                                     data->SagaMapId, token, false, false);
-    if (!self || token.IsCancelled()) co_return;
-    progressViews[i]->SetActive(true);
-  }
 }
 
 // Every opening draws the whole card: a light redraw would leave the price of the last opening.
@@ -166,26 +128,13 @@ Task<> PreLevelUpgradeEntryView::Refresh(std::shared_ptr<UpgradeEntryViewData> d
   SetDifficultyState(isHardLevel);
 }
 
-void PreLevelUpgradeEntryView::OnPurchaseClicked() {
-  if (!OnPurchase) return;
-  const Ref<PreLevelUpgradeEntryView> self = this;
-  OnPurchase(index, isRecommended, [self](bool max) {
-    if (self) self->OnPurchaseSuccess(max);
-  });
-}
-
 void PreLevelUpgradeEntryView::OnPurchaseSuccess(bool max) {
-  if (animator->Owner()->ActiveInHierarchy()) animator->SetTrigger(max ? "Clicked_Max" : "Clicked_Normal");
-  if (!max) return;
-  holdSetup = true;
-  const Ref<PreLevelUpgradeEntryView> self = this;
-  Detach(CommonAsyncTasks::DelayAction(kHoldAfterMaxing, [self] {
-    if (self) self->holdSetup = false;
-  }));
+  SetTrigger(max ? "Clicked_Max" : "Clicked_Normal");
+  if (max) HoldAfterMaxing();
 }
 
 void PreLevelUpgradeEntryView::PlayAppearAnimation() {
-  if (animator->Owner()->ActiveInHierarchy()) animator->SetTrigger("Appear");
+  SetTrigger("Appear");
   canvasGroup->alpha = 1;
 }
 
@@ -214,11 +163,6 @@ void PreLevelUpgradeEntryView::SetDifficultyState(bool isHardLevel) {
 void PreLevelUpgradeEntryView::SetLocked(bool flag) {
   lockedRoot->SetActive(flag);
   unlockedRoot->SetActive(!flag);
-}
-
-bool PreLevelUpgradeEntryView::IsTarget(UpgradeType upgradeType, int level, int entityType) const {
-  return viewData && viewData->UpgradeType == upgradeType && viewData->Address.Level == level &&
-         static_cast<int>(viewData->Address.Type) == entityType;
 }
 
 void PreLevelUpgradeView::OnCreated() {

@@ -31,6 +31,7 @@
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/upgrades/opened_from.h"
+#include "meta/upgrades/upgrade_entry_address.h"
 #include "meta/upgrades/upgrade_service.h"
 #include "meta/upgrades/upgrade_view_data_comparer.h"
 #include "offers/special_offer_data.h"
@@ -50,6 +51,7 @@
 #include "ui/prelevel/booster_selection_item.h"
 #include "ui/prelevel/get_more_boosters_window.h"
 #include "ui/prelevel/hex_color.h"
+#include "ui/prelevel/pre_level_screens.h"
 #include "ui/prelevel/pre_level_star_panel_view.h"
 #include "ui/prelevel/pre_level_upgrade_entry_view.h"
 #include "ui/prelevel/pre_level_window_adapter.h"
@@ -68,11 +70,6 @@ constexpr float kSnapSeconds = 1;
 constexpr float kUnlockPause = 0.5f;
 constexpr float kCascadeStep = 0.04f;
 constexpr float kTabLeftEdge = 0.15f;
-
-const std::regex& DefinedMatcher() {
-  static const std::regex matcher(R"(ui\/pre_level_ui\/(station|assistant)\/(level|count)\/(\d+)\/(\d+)$)");
-  return matcher;
-}
 
 const std::regex& BoosterMatch() {
   static const std::regex match(R"(ui\/pre_level_ui\/(\d))");
@@ -104,16 +101,13 @@ bool IsSpeed(const UpgradeEntryViewData& data) {
 
 bool PreLevelUpgradePopup::UpgradeWindowTarget::GetKey(const std::string& address, UpgradeWindowTarget& key) {
   key = {};
-  std::smatch match;
-  if (!std::regex_search(address, match, DefinedMatcher())) return false;
-  const auto entity = ParseInt(match[3].str());
-  const auto level = ParseInt(match[4].str());
-  if (!entity || !level) return false;
-  key.Tab = match[1].str() == "station" ? PreLevelUpgradeTab::Station : PreLevelUpgradeTab::Item;
+  const auto entry = UpgradeEntryAddress::Parse(kAddress, address);
+  if (!entry) return false;
+  key.Tab = entry->station ? PreLevelUpgradeTab::Station : PreLevelUpgradeTab::Item;
   key.Selection = SelectionType::Defined;
-  key.EntityType = *entity;
-  key.Level = *level;
-  key.UpgradeType = match[2].str() == "level" ? UpgradeType::IncreaseLevel : UpgradeType::IncreaseCount;
+  key.EntityType = entry->EntityType;
+  key.Level = entry->Level;
+  key.UpgradeType = entry->UpgradeType;
   return true;
 }
 
@@ -369,50 +363,13 @@ void PreLevelUpgradePopup::SetRewards() {
   bonusRewardRibbonText->SetActive(!rewardDataList.empty());
 }
 
-// The constraints are those of the level shown, never those of an endless level played before.
 Task<> PreLevelUpgradePopup::SetGoals() {
-  const LevelInfoData level = viewData.LevelInfoData;
-  if (const auto condition = G::levelDataService->GetWinCondition(level); condition && !goalItems.empty()) {
-    const std::string goal =
-        condition->winType == WinType::DynamicMoney
-            ? std::to_string(G::sagaMapService->GetLevelDynamicTarget(level))
-            : WinService::ShortGoal(
-                  condition->winType,
-                  WinService::CalculateGoal(*condition, G::playerCurrencyService->GetCount(CurrencyType::Gems),
-                                            G::userData->Progress.DifficultyRating));
-    goalItems[0]->SetUp(WinService::GetIconKey(condition->winType, G::sagaMapService->sagaMapId), goal);
-    goalItems[0]->SetActive(true);
-  }
-  const auto constraints = G::levelDataService->GetWinConstraints(level);
-  for (size_t k = 1; k < goalItems.size(); ++k) {
-    goalItems[k]->SetActive(k - 1 < constraints.size());
-    if (k - 1 < constraints.size()) {
-      goalItems[k]->SetUp(WinService::GetIconKey(constraints[k - 1].winType),
-                          WinService::ShortGoal(constraints[k - 1]));
-    }
-  }
+  PreLevelScreens::ShowGoals(viewData.LevelInfoData, goalItems);
   co_return;
 }
 
 void PreLevelUpgradePopup::SetUpBooster(BoosterSelectionItem& slot) {
-  const BoosterService& boosters = *G::boosterService;
-  const Boost type = slot.BoosterType;
-  const int64_t count = G::playerCurrencyService->GetCount(ToCurrency(type, false));
-  BoosterSelectionItem::Data data;
-  if (!boosters.IsBoosterUnlocked(type)) {
-    data.Status = BoosterStatus::Locked;
-  } else if (boosters.HasInfiniteBooster(type)) {
-    data.Status = BoosterStatus::Infinite;
-    data.InfiniteTime = boosters.GetInfiniteBoosterEnd(type);
-  } else if (count < 1) {
-    data.Status = BoosterStatus::Unavailable;
-  } else {
-    data.Status = std::ranges::count(selectedBoosters, type) ? BoosterStatus::Selected : BoosterStatus::Available;
-  }
-  data.Count = count;
-  data.Recommended = type == boosters.GetRecommendedBooster(viewData.LevelInfoData);
-  data.UnlockLevel = boosters.GetUnlockLevel(type);
-  data.BoostType = type;
+  BoosterSelectionItem::Data data = BoosterChoice::SlotData(slot.BoosterType, selectedBoosters, viewData.LevelInfoData);
   data.OnClick = [this](Boost boost, BoosterStatus status) { OnBoosterClicked(boost, status); };
   slot.SetUp(std::move(data));
   slot.SetBackgroundColor(isHardLevel ? BOOSTER_BACKGROUND_COLOR_HARD : BOOSTER_BACKGROUND_COLOR_NORMAL);
@@ -439,12 +396,7 @@ Task<> PreLevelUpgradePopup::OnBoosterSelection(Boost type) {
   if (IsAlive()) ClickSlotsOf(type);
 }
 
-void PreLevelUpgradePopup::ClickSlotsOf(Boost boost) {
-  if (boost == Boost::None) return;
-  for (const Ref<BoosterSelectionItem>& slot : std::vector(boosterSlots)) {
-    if (slot->BoosterType == boost) slot->OnClick();
-  }
-}
+void PreLevelUpgradePopup::ClickSlotsOf(Boost boost) { BoosterChoice::ClickSlotsOf(boosterSlots, boost); }
 
 void PreLevelUpgradePopup::OnBoosterHintClicked(Boost type) {
   boosterHint->HideHint();
@@ -466,35 +418,10 @@ void PreLevelUpgradePopup::OnBoosterPurchased(Boost boost) {
   RefreshCurrencyTexts();
 }
 
-// An unowned manager without an offer shows neither the button nor the label.
 void PreLevelUpgradePopup::SetupManagerOffer() {
-  const int levelNumber = G::sagaMapService->ConvertToLevelIndex(viewData.LevelInfoData) + 1;
-  const auto& managers = G::dbService->db->PremiumManagerDBs;
-  managerOfferTargetIndex = 0;
-  for (int i = 0; i < std::ssize(managers); ++i) {
-    if (managers[i].unlockLevel <= levelNumber && levelNumber <= managers[i].endLevel) managerOfferTargetIndex = i;
-  }
-  managerRoot->SetActive(managerOfferTargetIndex >= 1);
-  if (managerOfferTargetIndex < 1) return;
-  const PremiumManagerDB& manager = managers[managerOfferTargetIndex];
-  if (const auto sprite = G::asset->GetPremiumManagerSprite(managerOfferTargetIndex, false))
-    managerImage->sprite = sprite;
-  if (const auto sprite = G::asset->GetStationSprite(manager.stationName, manager.index, false)) {
-    managerStationImage->sprite = sprite;
-  }
-  managerTitleText->SetText(G::specialOfferService->GetPremiumManagerName(managerOfferTargetIndex, false));
-  managerDescText->SetText(Copy("Start_Screen_PremiumManager_Desc"));
-  if (managerPurchaseButton->txt) managerPurchaseButton->txt->SetText(Copy("Start_Screen_PremiumManager_Button_Get"));
-  managerStatusText->SetText(Copy("Start_Screen_PremiumManager_Status_Active"));
-  managerPurchaseButton->SetActive(false);
-  const auto& owned = G::userData->Currencies.PremiumManager;
-  const bool isOwned = managerOfferTargetIndex < std::ssize(owned) && owned[managerOfferTargetIndex] > 0;
-  SpecialOfferData offer;
-  const bool available = G::specialOfferService->GetAvailableManagerByIndex(managerOfferTargetIndex, false, offer, -1);
-  const bool teaserOver =
-      G::sagaMapService->GetMaxTotalUnlockedLevel() >= G::gameConfig->generalConfig.showPremiumManagerTeaserUntilLevel;
-  managerPurchaseButton->SetActive(!isOwned && teaserOver && available);
-  managerStatusText->SetActive(isOwned);
+  managerOfferTargetIndex = PreLevelScreens::ShowManagerOffer(
+      viewData.LevelInfoData, {managerRoot, managerImage, managerStationImage, managerTitleText, managerDescText,
+                               managerStatusText, managerPurchaseButton});
 }
 
 void PreLevelUpgradePopup::TryShowUpgradeReminder() {
@@ -546,12 +473,7 @@ Task<> PreLevelUpgradePopup::OnPlayClicked() {
 Task<> PreLevelUpgradePopup::OnPlay() {
   if (isLoadingScene) co_return;
   isLoadingScene = true;
-  G::boosterService->TryActivateBoosters(selectedBoosters);
-  if (G::upgradeService->CanAffordUpgrades(1, viewData.LevelInfoData.Location, true,
-                                           UpgradeService::MIN_GEM_UPGRADE_NOTIF)) {
-    ++G::userData->Stats.UpgradeReminderIgnored;
-  }
-  co_await G::sceneLoader->LoadLevel(viewData.LevelInfoData, false);
+  co_await PreLevelScreens::StartLevel(viewData.LevelInfoData, selectedBoosters);
   isLoadingScene = false;
 }
 
@@ -617,7 +539,7 @@ void PreLevelUpgradePopup::CheckRecommendedTooltip() {
   bool left = false, right = false;
   const float body = screenBody->Position().x;
   for (const Ref<PreLevelUpgradeEntryView>& view : preLevelUpgradeEntryViewList) {
-    if (!view || !view->isRecommended) continue;
+    if (!view || !view->IsRecommended()) continue;
     const Vec3 point = view->Owner()->Position();
     const bool inView = ScreenSpace::Contains(scrollView->viewport, ScreenSpace::ToScreen(view->Owner(), point));
     left = left || (!inView && point.x < body);

@@ -47,6 +47,7 @@
 #include "ui/prelevel/booster_selection_item.h"
 #include "ui/prelevel/get_more_boosters_window.h"
 #include "ui/prelevel/hex_color.h"
+#include "ui/prelevel/pre_level_screens.h"
 #include "ui/prelevel/pre_level_star_panel_view.h"
 #include "ui/prelevel/pre_level_window_adapter.h"
 #include "ui/widgets/custom_button.h"
@@ -173,30 +174,7 @@ void PrelevelWindow::SetRewards() {
   rewardsContainer->SetActive(!_rewardsData.empty());
 }
 
-// Always the constraints of the level shown, even when the last level played was an endless one.
-void PrelevelWindow::SetGoals() {
-  const LevelInfoData level = viewData.LevelInfoData;
-  if (const auto condition = G::levelDataService->GetWinCondition(level); condition && !goalItems.empty()) {
-    const std::string icon = WinService::GetIconKey(condition->winType, G::sagaMapService->sagaMapId);
-    const std::string goal =
-        condition->winType == WinType::DynamicMoney
-            ? std::to_string(G::sagaMapService->GetLevelDynamicTarget(level))
-            : WinService::ShortGoal(
-                  condition->winType,
-                  WinService::CalculateGoal(*condition, G::playerCurrencyService->GetCount(CurrencyType::Gems),
-                                            G::userData->Progress.DifficultyRating));
-    goalItems[0]->SetUp(icon, goal);
-    goalItems[0]->SetActive(true);
-  }
-  const auto constraints = G::levelDataService->GetWinConstraints(level);
-  for (size_t k = 1; k < goalItems.size(); ++k) {
-    goalItems[k]->SetActive(k - 1 < constraints.size());
-    if (k - 1 < constraints.size()) {
-      goalItems[k]->SetUp(WinService::GetIconKey(constraints[k - 1].winType),
-                          WinService::ShortGoal(constraints[k - 1]));
-    }
-  }
-}
+void PrelevelWindow::SetGoals() { PreLevelScreens::ShowGoals(viewData.LevelInfoData, goalItems); }
 
 void PrelevelWindow::SetUpgradeButtonData() {
   const UpgradeService& upgrades = *G::upgradeService;
@@ -222,24 +200,8 @@ void PrelevelWindow::SetUpBoosters() {
 }
 
 void PrelevelWindow::SetUpBooster(BoosterSelectionItem& slot) {
-  const BoosterService& boosters = *G::boosterService;
-  const Boost type = slot.BoosterType;
-  const int64_t count = G::playerCurrencyService->GetCount(ToCurrency(type, false));
-  BoosterSelectionItem::Data data;
-  if (!boosters.IsBoosterUnlocked(type)) {
-    data.Status = BoosterStatus::Locked;
-  } else if (boosters.HasInfiniteBooster(type)) {
-    data.Status = BoosterStatus::Infinite;
-    data.InfiniteTime = boosters.GetInfiniteBoosterEnd(type);
-  } else if (count < 1) {
-    data.Status = BoosterStatus::Unavailable;
-  } else {
-    data.Status = std::ranges::count(_selectedBoosters, type) ? BoosterStatus::Selected : BoosterStatus::Available;
-  }
-  data.Count = count;
-  data.Recommended = type == boosters.GetRecommendedBooster(viewData.LevelInfoData);
-  data.UnlockLevel = boosters.GetUnlockLevel(type);
-  data.BoostType = type;
+  BoosterSelectionItem::Data data =
+      BoosterChoice::SlotData(slot.BoosterType, _selectedBoosters, viewData.LevelInfoData);
   data.OnClick = [this](Boost boost, BoosterStatus status) { OnBoosterClicked(boost, status); };
   slot.SetUp(std::move(data));
 }
@@ -304,12 +266,7 @@ Task<> PrelevelWindow::OnBoosterSelection(Boost type) {
   if (IsAlive()) ClickSlotsOf(type);
 }
 
-void PrelevelWindow::ClickSlotsOf(Boost boost) {
-  if (boost == Boost::None) return;
-  for (const Ref<BoosterSelectionItem>& slot : std::vector(boosterSlots)) {
-    if (slot->BoosterType == boost) slot->OnClick();
-  }
-}
+void PrelevelWindow::ClickSlotsOf(Boost boost) { BoosterChoice::ClickSlotsOf(boosterSlots, boost); }
 
 void PrelevelWindow::OnBoosterClicked(Boost boost, BoosterStatus status) {
   tutorialDialogue->SetActive(false);
@@ -325,41 +282,10 @@ void PrelevelWindow::OnBoosterPurchased(Boost boost) {
   Detach(OnBoosterSelection(boost));
 }
 
-// Entry 0 of the managers' table is never offered. An unowned manager without an offer shows neither button nor label.
 void PrelevelWindow::SetupManagerOffer() {
-  const int levelNumber = G::sagaMapService->ConvertToLevelIndex(viewData.LevelInfoData) + 1;
-  const auto& managers = G::dbService->db->PremiumManagerDBs;
-  managerOfferTargetIndex = 0;
-  for (int i = 0; i < std::ssize(managers); ++i) {
-    if (managers[i].unlockLevel <= levelNumber && levelNumber <= managers[i].endLevel) managerOfferTargetIndex = i;
-  }
-  managerRoot->SetActive(managerOfferTargetIndex >= 1);
-  if (managerOfferTargetIndex < 1) return;
-
-  const PremiumManagerDB& manager = managers[managerOfferTargetIndex];
-  if (const auto sprite = G::asset->GetPremiumManagerSprite(managerOfferTargetIndex)) managerImage->sprite = sprite;
-  if (const auto sprite = G::asset->GetStationSprite(manager.stationName, managerOfferTargetIndex)) {
-    managerStationImage->sprite = sprite;
-  }
-  managerTitleText->SetText(G::specialOfferService->GetPremiumManagerName(managerOfferTargetIndex, false));
-  managerDescText->SetText(Copy("Start_Screen_PremiumManager_Desc"));
-  if (managerPurchaseButton->txt) managerPurchaseButton->txt->SetText(Copy("Start_Screen_PremiumManager_Button_Get"));
-  managerStatusText->SetText(Copy("Start_Screen_PremiumManager_Status_Active"));
-  managerPurchaseButton->SetActive(false);
-
-  const auto& owned = G::userData->Currencies.PremiumManager;
-  const bool isOwned = managerOfferTargetIndex < std::ssize(owned) && owned[managerOfferTargetIndex] > 0;
-  SpecialOfferData offer;
-  const bool available = G::specialOfferService->GetAvailableManagerByIndex(managerOfferTargetIndex, false, offer, -1);
-  if (!isOwned &&
-      G::sagaMapService->GetMaxTotalUnlockedLevel() >=
-          G::gameConfig->generalConfig.showPremiumManagerTeaserUntilLevel &&
-      available) {
-    managerPurchaseButton->SetActive(true);
-    managerStatusText->SetActive(false);
-  } else {
-    managerStatusText->SetActive(isOwned);
-  }
+  managerOfferTargetIndex = PreLevelScreens::ShowManagerOffer(
+      viewData.LevelInfoData, {managerRoot, managerImage, managerStationImage, managerTitleText, managerDescText,
+                               managerStatusText, managerPurchaseButton});
 }
 
 Task<> PrelevelWindow::AnimateMedal() {
@@ -388,13 +314,8 @@ Task<> PrelevelWindow::OnPlayClicked() {
 Task<> PrelevelWindow::OnPlay() {
   if (_loadingScene) co_return;
   _loadingScene = true;
-  G::boosterService->TryActivateBoosters(_selectedBoosters);
-  if (G::upgradeService->CanAffordUpgrades(1, viewData.LevelInfoData.Location, true,
-                                           UpgradeService::MIN_GEM_UPGRADE_NOTIF)) {
-    ++G::userData->Stats.UpgradeReminderIgnored;
-  }
   G::tutorialAgentRegistry->Unregister(Ref<Object>(this));
-  co_await G::sceneLoader->LoadLevel(viewData.LevelInfoData, false);
+  co_await PreLevelScreens::StartLevel(viewData.LevelInfoData, _selectedBoosters);
   _loadingScene = false;
 }
 

@@ -1,6 +1,8 @@
 #include "ui/widgets/base_tooltip_view.h"
 
 #include "engine/core/class_registry.h"
+#include "engine/core/frame.h"
+#include "engine/input/input.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/scene_object.h"
@@ -16,6 +18,8 @@ constexpr float kFadeInSeconds = 0.01f;
 constexpr float kSettleSeconds = 0.05f;
 constexpr float kSmallScale = 0.5f;
 constexpr float kOvershootScale = 1.1f;
+constexpr float kUntouchedSeconds = 5;
+constexpr float kLingerAfterTouch = 0.25f;
 
 }  // namespace
 
@@ -89,4 +93,17 @@ void BaseTooltipView::FadeOut(bool forceHide, std::function<void()> onHidden) {
                   tooltipAnimating = false;
                   onHidden();
                 });
+}
+
+Task<> BaseTooltipView::UntilTouchedAnywhere(CancellationToken token) {
+  float timer = kUntouchedSeconds;
+  while (timer > 0 && !Input::PointerPressed()) {
+    co_await NextFrame(token);
+    timer -= Frame::DeltaTime();
+  }
+  while (timer > 0 && Input::PointerHeld()) {
+    co_await NextFrame(token);
+    timer -= Frame::DeltaTime();
+  }
+  co_await Delay(kLingerAfterTouch, token);
 }
