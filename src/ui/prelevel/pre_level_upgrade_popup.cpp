@@ -59,22 +59,16 @@
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/simple_currency_item.h"
 
-REGISTER_CLASS(PreLevelUpgradePopup, Component);
+REGISTER_CLASS(PreLevelUpgradePopup, PreLevelScreen);
 
 namespace {
 
 constexpr const char* kAddress = "ui/pre_level_ui";
-constexpr float kSelectionDelay = 0.1f;
 constexpr float kReminderDelay = 0.1f;
 constexpr float kSnapSeconds = 1;
 constexpr float kUnlockPause = 0.5f;
 constexpr float kCascadeStep = 0.04f;
 constexpr float kTabLeftEdge = 0.15f;
-
-const std::regex& BoosterMatch() {
-  static const std::regex match(R"(ui\/pre_level_ui\/(\d))");
-  return match;
-}
 
 std::optional<int> ParseInt(const std::string& text) {
   if (text.empty() || text.size() > 9 || !std::ranges::all_of(text, [](char c) { return std::isdigit(c); })) {
@@ -111,19 +105,9 @@ bool PreLevelUpgradePopup::UpgradeWindowTarget::GetKey(const std::string& addres
   return true;
 }
 
-bool PreLevelUpgradePopup::GetTutorialBoostType(const std::string& key, Boost& boost) {
-  boost = Boost::None;
-  std::smatch match;
-  if (!std::regex_search(key, match, BoosterMatch())) return false;
-  boost = static_cast<Boost>(std::stoi(match[1].str()));
-  return true;
-}
-
 void PreLevelUpgradePopup::OnCreated() {
-  playButton->onClick.Add(this, &PreLevelUpgradePopup::OnPlayButton);
+  PreLevelScreen::OnCreated();
   closeButton->onClick.Add(this, &PreLevelUpgradePopup::OnCloseClicked);
-  boosterInfoButton->onClick.Add(this, &PreLevelUpgradePopup::OnBoosterInfo);
-  managerPurchaseButton->onClick.Add(this, &PreLevelUpgradePopup::OnBuyManagerClicked);
   addGemsButton->onClick.Add(this, [this] {
     Detach(OnClose(true));
     OnShopClicked(ShopTab::Gems);
@@ -132,10 +116,6 @@ void PreLevelUpgradePopup::OnCreated() {
   itemTabButton->onClick.Add(this, [this] { OnTabClicked(PreLevelUpgradeTab::Item); });
   leftTooltipButton->onClick.Add(this, [this] { OnRecommendedTooltipClicked(recommendedItemLeft.Get()); });
   rightTooltipButton->onClick.Add(this, [this] { OnRecommendedTooltipClicked(recommendedItemRight.Get()); });
-  boosterHint->PlayButton->onClick.Add(this, [this] {
-    boosterHint->HideHint();
-    Detach(OnPlayClicked());
-  });
   boosterHint->UpgradeButton->onClick.Add(this, [this] { boosterHint->HideHint(); });
   stationEntryTemplate->SetActive(false);
   itemEntryTemplate->SetActive(false);
@@ -233,7 +213,7 @@ Task<> PreLevelUpgradePopup::SetUp(PrelevelViewData data, Ref<PreLevelWindowAdap
   tutorialDialogue->SetActive(tutorial.starts_with("booster_"));
   if (tutorial.starts_with("booster_")) tutorialDialogueText->SetText(Copy(tutorial));
   SetRewards();
-  co_await SetGoals();
+  ShowGoals();
   boughtUpgrade = false;
   TryShowUpgradeReminder();
   starPanel->SetUp(G::sagaMapService->GetPreLevelStarPanelView(viewData.LevelInfoData));
@@ -363,15 +343,7 @@ void PreLevelUpgradePopup::SetRewards() {
   bonusRewardRibbonText->SetActive(!rewardDataList.empty());
 }
 
-Task<> PreLevelUpgradePopup::SetGoals() {
-  PreLevelScreens::ShowGoals(viewData.LevelInfoData, goalItems);
-  co_return;
-}
-
-void PreLevelUpgradePopup::SetUpBooster(BoosterSelectionItem& slot) {
-  BoosterSelectionItem::Data data = BoosterChoice::SlotData(slot.BoosterType, selectedBoosters, viewData.LevelInfoData);
-  data.OnClick = [this](Boost boost, BoosterStatus status) { OnBoosterClicked(boost, status); };
-  slot.SetUp(std::move(data));
+void PreLevelUpgradePopup::DecorateBoosterSlot(BoosterSelectionItem& slot) {
   slot.SetBackgroundColor(isHardLevel ? BOOSTER_BACKGROUND_COLOR_HARD : BOOSTER_BACKGROUND_COLOR_NORMAL);
 }
 
@@ -391,37 +363,14 @@ void PreLevelUpgradePopup::SetLiveEventBadges() {
                                assets.IsLiveOpsBundleLoaded(LiveOpsType::WinStreakBuff));
 }
 
-Task<> PreLevelUpgradePopup::OnBoosterSelection(Boost type) {
-  co_await CommonAsyncTasks::Delay(kSelectionDelay);
-  if (IsAlive()) ClickSlotsOf(type);
-}
-
-void PreLevelUpgradePopup::ClickSlotsOf(Boost boost) { BoosterChoice::ClickSlotsOf(boosterSlots, boost); }
-
 void PreLevelUpgradePopup::OnBoosterHintClicked(Boost type) {
   boosterHint->HideHint();
   ClickSlotsOf(type);
 }
 
-void PreLevelUpgradePopup::OnBoosterClicked(Boost boost, BoosterStatus status) {
-  tutorialDialogue->SetActive(false);
-  if (BoosterChoice::ApplyClick(selectedBoosters, boost, status)) Detach(OpenOutOfBoosters(boost));
-}
-
-Task<> PreLevelUpgradePopup::OpenOutOfBoosters(Boost boost) { return BoosterChoice::OfferMore(boost); }
-
 void PreLevelUpgradePopup::OnBoosterPurchased(Boost boost) {
-  for (const Ref<BoosterSelectionItem>& slot : boosterSlots) {
-    if (slot->BoosterType == boost) SetUpBooster(*slot);
-  }
-  Detach(OnBoosterSelection(boost));
+  PreLevelScreen::OnBoosterPurchased(boost);
   RefreshCurrencyTexts();
-}
-
-void PreLevelUpgradePopup::SetupManagerOffer() {
-  managerOfferTargetIndex = PreLevelScreens::ShowManagerOffer(
-      viewData.LevelInfoData, {managerRoot, managerImage, managerStationImage, managerTitleText, managerDescText,
-                               managerStatusText, managerPurchaseButton});
 }
 
 void PreLevelUpgradePopup::TryShowUpgradeReminder() {
@@ -456,27 +405,6 @@ void PreLevelUpgradePopup::SetDifficultyLook(bool normalLookOnly) {
   Paint(*closeButtonImage, hard ? CLOSE_BUTTON_COLOR_HARD : CLOSE_BUTTON_COLOR_NORMAL);
 }
 
-void PreLevelUpgradePopup::OnPlayButton() {
-  Detach(OnPlayClicked());
-  if (OnPlayCallback) OnPlayCallback();
-}
-
-Task<> PreLevelUpgradePopup::OnPlayClicked() {
-  playButton->interactable = false;
-  boosterHint->PlayButton->interactable = false;
-  co_await OnPlay();
-  if (!IsAlive()) co_return;
-  playButton->interactable = true;
-  boosterHint->PlayButton->interactable = true;
-}
-
-Task<> PreLevelUpgradePopup::OnPlay() {
-  if (isLoadingScene) co_return;
-  isLoadingScene = true;
-  co_await PreLevelScreens::StartLevel(viewData.LevelInfoData, selectedBoosters);
-  isLoadingScene = false;
-}
-
 void PreLevelUpgradePopup::OnCloseClicked() {
   Detach(OnClose(true));
   if (OnCloseCallback) OnCloseCallback();
@@ -494,12 +422,6 @@ Task<> PreLevelUpgradePopup::OnClose(bool dequeueLobby) {
 void PreLevelUpgradePopup::OnShopClicked(ShopTab shopTab) {
   F::OpenShop(shopTab, ShopSource::Gem, TrackingShopOpenSource::prelevel_top_bar, OpenShopReason::Upgrade, {},
               openedFrom, false, windowLocation, ShopType::PreShop, hasRecommended);
-}
-
-void PreLevelUpgradePopup::OnBoosterInfo() {
-  const auto window = G::uiRoot->BoosterInfoUI.GetWindow();
-  window->SetUp(G::sagaMapService->GetMaxTotalUnlockedLevel());
-  Detach(window->Show());
 }
 
 // --- Navigation

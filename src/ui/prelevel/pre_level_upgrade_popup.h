@@ -10,31 +10,20 @@
 #include "simulation/stations/station_task_type.h"
 #include "simulation/stations/station_type.h"
 #include "simulation/tutorials/tutorial_agent_registry.h"
-#include "ui/prelevel/booster_service.h"
-#include "ui/prelevel/prelevel_view_data.h"
+#include "ui/prelevel/pre_level_screen.h"
 
 class Animator;
-class BoosterHintView;
-class BoosterSelectionItem;
 class CurrencyVisualSetter;
-class CustomButton;
-class Image;
-class LevelGoalMinimalisticItem;
-class PreLevelStarPanelView;
 class PreLevelUpgradeEntryView;
 class PreLevelWindowAdapter;
 class ScrollView;
-class SimpleCurrencyItem;
-class Text;
 enum class OpenedFrom : int32_t;
 enum class ShopTab : int32_t;
 
 ENUM(PreLevelUpgradeTab, Station, Item);
 
-class PreLevelUpgradePopup : public Component, public ITutorialBindingAgent, public IIsUiOpenAgent {
+class PreLevelUpgradePopup : public PreLevelScreen, public ITutorialBindingAgent, public IIsUiOpenAgent {
  public:
-  using Action = std::function<void()>;
-
   static constexpr const char* STAR_PANEL_BACKGROUND_COLOR_NORMAL = "F1C9B8";
   static constexpr const char* STAR_PANEL_BACKGROUND_COLOR_HARD = "CAB8F1";
   static constexpr const char* BOOSTER_BACKGROUND_COLOR_NORMAL = "FF8DA0";
@@ -60,9 +49,8 @@ class PreLevelUpgradePopup : public Component, public ITutorialBindingAgent, pub
                Action onCloseCallback);
   Task<> SetUp(Ref<PreLevelWindowAdapter> adapter, int location, PreLevelUpgradeTab upgradeTab, OpenedFrom opened);
   bool IsOpen() const { return Owner()->ActiveInHierarchy(); }
-  void OnBoosterPurchased(Boost boost);
+  void OnBoosterPurchased(Boost boost) override;
   void RefreshCurrencyTexts();
-  void SetupManagerOffer();
   void ShowCurrencyHUD(bool show);
   void TryFinalizePurchase(int location, StationType station, StationTaskType task, int groupId,
                            std::function<void(bool)> purchaseSuccess);
@@ -72,7 +60,6 @@ class PreLevelUpgradePopup : public Component, public ITutorialBindingAgent, pub
   bool CanMatch(const std::string& address) const override;
   Task<Ref<SceneObject>> GetTarget(std::string address) override;
   bool IsOpen(const std::string& address) const override;
-  static bool GetTutorialBoostType(const std::string& key, Boost& boost);
 
   void OnTabClicked(PreLevelUpgradeTab upgradeTab);
   void OnRecommendedTooltipClicked(Ref<PreLevelUpgradeEntryView> targetView);
@@ -98,73 +85,46 @@ class PreLevelUpgradePopup : public Component, public ITutorialBindingAgent, pub
   Task<> SetEntries(bool needsInitialize);
   void OnUpgradeClicked(int index, bool isRecommended, std::function<void(bool)> purchaseSuccess);
   void SetRewards();
-  Task<> SetGoals();
-  void SetUpBooster(BoosterSelectionItem& slot);
+  void DecorateBoosterSlot(BoosterSelectionItem& slot) override;
   void SetLiveEventBadges();
-  Task<> OnBoosterSelection(Boost type);
-  void OnBoosterClicked(Boost boost, BoosterStatus status);
-  Task<> OpenOutOfBoosters(Boost boost);
-  void ClickSlotsOf(Boost boost);
   void TryShowUpgradeReminder();
   Task<> ShowUpgradeReminder();
   void SetDifficultyLook(bool normalLookOnly);
-  void OnPlayButton();
-  Task<> OnPlayClicked();
-  Task<> OnPlay();
   void OnCloseClicked();
   Task<> OnClose(bool dequeueLobby);
   void OnShopClicked(ShopTab shopTab);
-  void OnBoosterInfo();
-  void OnBuyManagerClicked();
+  void OnBuyManagerClicked() override;
   void CheckTabsState();
   void CheckRecommendedTooltip();
   Task<> SnapToRecommended(Ref<PreLevelUpgradeEntryView> targetView);
   Task<> TryAnimateUnlock();
   Ref<SceneObject> ContainerOf(PreLevelUpgradeTab tab) const;
 
-  Ref<SceneObject> levelTitleBlock, footer, upgradeTitleBlock, upgradeInfoBlock, glowObject, hardLevelRibbon;
-  Ref<Text> titleText, hardLevelRibbonText, boosterCaptionText, playButtonText, objectiveTitleText,
-      bonusRewardRibbonText, upgradeTitleText, upgradeDescText, upgradeReminderTooltipText, stationTabText, itemTabText,
-      leftTooltipText, rightTooltipText;
-  std::vector<Ref<LevelGoalMinimalisticItem>> goalItems;
-  std::vector<Ref<SimpleCurrencyItem>> rewardItems;
-  std::vector<Ref<BoosterSelectionItem>> boosterSlots;
-  Ref<BoosterHintView> boosterHint;
-  Ref<PreLevelStarPanelView> starPanel;
-  Ref<SceneObject> managerRoot, managerSpotlight;
-  Ref<Image> managerImage, managerStationImage;
-  Ref<Text> managerTitleText, managerDescText, managerStatusText;
-  Ref<CustomButton> managerPurchaseButton;
+  Ref<SceneObject> levelTitleBlock, footer, upgradeTitleBlock, upgradeInfoBlock;
+  Ref<Text> boosterCaptionText, upgradeTitleText, upgradeDescText, upgradeReminderTooltipText, stationTabText,
+      itemTabText, leftTooltipText, rightTooltipText;
   OptionalRef<SceneObject> winStreakBadge, spaRushBadge, dollarDashBadge, winStreakBuffBadge;
-  Ref<SceneObject> tutorialDialogue;
-  Ref<Text> tutorialDialogueText;
   Ref<SceneObject> currencyBar;
   Ref<Text> coinsText, gemsText;
   OptionalRef<CurrencyVisualSetter> coinImage;
-  Ref<CustomButton> playButton, closeButton, boosterInfoButton, addGemsButton, stationTabButton, itemTabButton,
-      leftTooltipButton, rightTooltipButton;
+  Ref<CustomButton> addGemsButton, stationTabButton, itemTabButton, leftTooltipButton, rightTooltipButton;
   Ref<Image> closeButtonImage, stationTabImage, itemTabImage;
   Ref<SceneObject> stationTabActive, itemTabActive;
   Ref<Animator> leftTooltipAnimator, rightTooltipAnimator, reminderAnimator;
   Ref<ScrollView> scrollView;
   Ref<SceneObject> stationContainer, itemContainer, screenBody;
   Ref<PreLevelUpgradeEntryView> stationEntryTemplate, itemEntryTemplate;
-  Ref<Image> backgroundImage, innerContainerBackground, missionPanelBackground;
-  FIELDS(levelTitleBlock, footer, upgradeTitleBlock, upgradeInfoBlock, glowObject, hardLevelRibbon, titleText,
-         hardLevelRibbonText, boosterCaptionText, playButtonText, objectiveTitleText, bonusRewardRibbonText,
-         upgradeTitleText, upgradeDescText, upgradeReminderTooltipText, stationTabText, itemTabText, leftTooltipText,
-         rightTooltipText, goalItems, rewardItems, boosterSlots, boosterHint, starPanel, managerRoot, managerSpotlight,
-         managerImage, managerStationImage, managerTitleText, managerDescText, managerStatusText, managerPurchaseButton,
-         winStreakBadge, spaRushBadge, dollarDashBadge, winStreakBuffBadge, tutorialDialogue, tutorialDialogueText,
-         currencyBar, coinsText, gemsText, coinImage, playButton, closeButton, boosterInfoButton, addGemsButton,
-         stationTabButton, itemTabButton, leftTooltipButton, rightTooltipButton, closeButtonImage, stationTabImage,
-         itemTabImage, stationTabActive, itemTabActive, leftTooltipAnimator, rightTooltipAnimator, reminderAnimator,
-         scrollView, stationContainer, itemContainer, screenBody, stationEntryTemplate, itemEntryTemplate,
-         backgroundImage, innerContainerBackground, missionPanelBackground, preLevelUpgradeEntryViewList,
+  Ref<Image> innerContainerBackground, missionPanelBackground;
+  FIELDS(levelTitleBlock, footer, upgradeTitleBlock, upgradeInfoBlock, boosterCaptionText, upgradeTitleText,
+         upgradeDescText, upgradeReminderTooltipText, stationTabText, itemTabText, leftTooltipText, rightTooltipText,
+         winStreakBadge, spaRushBadge, dollarDashBadge, winStreakBuffBadge, currencyBar, coinsText, gemsText, coinImage,
+         addGemsButton, stationTabButton, itemTabButton, leftTooltipButton, rightTooltipButton, closeButtonImage,
+         stationTabImage, itemTabImage, stationTabActive, itemTabActive, leftTooltipAnimator, rightTooltipAnimator,
+         reminderAnimator, scrollView, stationContainer, itemContainer, screenBody, stationEntryTemplate,
+         itemEntryTemplate, innerContainerBackground, missionPanelBackground, preLevelUpgradeEntryViewList,
          firstStationEntryView, firstItemEntryView, recommendedItemLeft, recommendedItemRight,
          lastAnimatedUnlockedTargetView)
 
-  PrelevelViewData viewData;
   bool hasLevel = false;
   OptionalRef<PreLevelWindowAdapter> preLevelWindowAdapter;
   int windowLocation = -1;
@@ -172,15 +132,11 @@ class PreLevelUpgradePopup : public Component, public ITutorialBindingAgent, pub
   PreLevelUpgradeTab currentTab = PreLevelUpgradeTab::Station;
   PreLevelUpgradeTab currentUpgradeTab = PreLevelUpgradeTab::Station;
   bool isHardLevel = false;
-  bool isLoadingScene = false;
   bool purchaseInProgress = false;
   std::optional<float> bodyLeftBesideLevel;  // The template's left edge of the cards, clear of the level's goals.
   bool boughtUpgrade = false;
   bool hasRecommended = false;
-  std::vector<Boost> selectedBoosters;
   std::vector<PlayerCurrency> rewardDataList;
-  int managerOfferTargetIndex = 0;
-  Action OnPlayCallback, OnCloseCallback;
 
   UpgradeEntries upgradeEntryDatas;
   // The cards keep a callback into this window, so these are declared above: destroying the window lets go of them.

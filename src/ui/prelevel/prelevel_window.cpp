@@ -1,7 +1,5 @@
 #include "ui/prelevel/prelevel_window.h"
 
-#include <regex>
-
 #include "app/g.h"
 #include "app/game_support.h"
 #include "app/scenes/scene_loader.h"
@@ -53,16 +51,10 @@
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/simple_currency_item.h"
 
-REGISTER_CLASS(PrelevelWindow, Component);
+REGISTER_CLASS(PrelevelWindow, PreLevelScreen);
 
 namespace {
 
-const std::regex& BoosterMatch() {
-  static const std::regex match(R"(ui\/pre_level_ui\/(\d))");
-  return match;
-}
-
-constexpr float kSelectionDelay = 0.1f;
 constexpr const char* kAddress = "ui/pre_level_ui";
 
 bool IsHard(LevelDifficulty difficulty) {
@@ -84,35 +76,33 @@ void SetSprite(Image& image, const std::string& name) {
 }  // namespace
 
 void PrelevelWindow::OnCreated() {
-  playButton->onClick.Add(this, &PrelevelWindow::OnPlayButton);
+  PreLevelScreen::OnCreated();
   closeButton->onClick.Add(this, &PrelevelWindow::OnCloseButton);
-  boosterInfoButton->onClick.Add(this, &PrelevelWindow::OnBoosterInfo);
   upgradeButton->onClick.Add(this, &PrelevelWindow::OnUpgrade);
   boosterHint->UpgradeButton->onClick.Add(this, [this] {
     boosterHint->HideHint();
     Detach(OnUpgrade());
   });
-  // The hint's Play starts the level without the opener's callback.
-  boosterHint->PlayButton->onClick.Add(this, [this] {
-    boosterHint->HideHint();
-    Detach(OnPlayClicked());
-  });
   boosterHint->BoostHintClicked = [this](Boost boost) {
     boosterHint->HideHint();
     ClickSlotsOf(boost);
   };
-  managerPurchaseButton->onClick.Add(
-      this, [this] { G::uiRoot->ShowPremiumManagerOfferAllPackPopup(managerOfferTargetIndex, false, -1, false); });
   spaRankMedal->onClick.Add(this, &PrelevelWindow::OnSpaRankMedal);
 }
 
 void PrelevelWindow::OnDestroyed() { G::tutorialAgentRegistry->Unregister(Ref<Object>(this)); }
 
+void PrelevelWindow::BeforeLevelLoads() { G::tutorialAgentRegistry->Unregister(Ref<Object>(this)); }
+
+void PrelevelWindow::OnBuyManagerClicked() {
+  G::uiRoot->ShowPremiumManagerOfferAllPackPopup(managerOfferTargetIndex, false, -1, false);
+}
+
 Task<> PrelevelWindow::SetUp(PrelevelViewData data, Ref<PreLevelWindowAdapter> adapter, LevelDifficulty difficulty,
                              bool isRetryLevel, Action onPlayCallback, Action onCloseCallback) {
   G::tutorialAgentRegistry->Register(Ref<Object>(this));
   viewData = data;
-  _loadingScene = false;
+  isLoadingScene = false;
   container = adapter;
   OnPlayCallback = std::move(onPlayCallback);
   OnCloseCallback = std::move(onCloseCallback);
@@ -134,14 +124,14 @@ Task<> PrelevelWindow::SetUp(PrelevelViewData data, Ref<PreLevelWindowAdapter> a
   bonusRewardRibbonText->SetText(Copy("Start_Screen_Bonus_Reward_Ribbon"));
   upgradeTooltipText->SetText(Copy("Start_Screen_Button_Upgrade_Reminder"));
   boosterHint->HideHint();
-  _selectedBoosters = std::exchange(cachedSelectedBoosters, {});
+  selectedBoosters = std::exchange(cachedSelectedBoosters, {});
 
   const std::string& tutorial = G::tutorialService->ActiveTutorial;
   tutorialDialogue->SetActive(tutorial.starts_with("booster_"));
   if (tutorial.starts_with("booster_")) tutorialDialogueText->SetText(Copy(tutorial));
 
   SetRewards();
-  SetGoals();
+  ShowGoals();
   starPanel->SetActive(!G::gameConfig->abTestConfig.removeSubLevels);
   if (!G::gameConfig->abTestConfig.removeSubLevels) {
     starPanel->SetUp(G::sagaMapService->GetPreLevelStarPanelView(viewData.LevelInfoData));
@@ -174,8 +164,6 @@ void PrelevelWindow::SetRewards() {
   rewardsContainer->SetActive(!_rewardsData.empty());
 }
 
-void PrelevelWindow::SetGoals() { PreLevelScreens::ShowGoals(viewData.LevelInfoData, goalItems); }
-
 void PrelevelWindow::SetUpgradeButtonData() {
   const UpgradeService& upgrades = *G::upgradeService;
   const LevelInfoData level = viewData.LevelInfoData;
@@ -197,13 +185,6 @@ void PrelevelWindow::SetUpgradeButtonData() {
 
 void PrelevelWindow::SetUpBoosters() {
   for (const Ref<BoosterSelectionItem>& slot : boosterSlots) SetUpBooster(*slot);
-}
-
-void PrelevelWindow::SetUpBooster(BoosterSelectionItem& slot) {
-  BoosterSelectionItem::Data data =
-      BoosterChoice::SlotData(slot.BoosterType, _selectedBoosters, viewData.LevelInfoData);
-  data.OnClick = [this](Boost boost, BoosterStatus status) { OnBoosterClicked(boost, status); };
-  slot.SetUp(std::move(data));
 }
 
 void PrelevelWindow::SetLevelDifficulty() {
@@ -261,33 +242,6 @@ Task<> PrelevelWindow::ShowEventPanel(Ref<UIView> panel, bool claimsSlot) {
   if (panel) co_await panel->Show();
 }
 
-Task<> PrelevelWindow::OnBoosterSelection(Boost type) {
-  co_await CommonAsyncTasks::Delay(kSelectionDelay);
-  if (IsAlive()) ClickSlotsOf(type);
-}
-
-void PrelevelWindow::ClickSlotsOf(Boost boost) { BoosterChoice::ClickSlotsOf(boosterSlots, boost); }
-
-void PrelevelWindow::OnBoosterClicked(Boost boost, BoosterStatus status) {
-  tutorialDialogue->SetActive(false);
-  if (BoosterChoice::ApplyClick(_selectedBoosters, boost, status)) Detach(OpenOutOfBoosters(boost));
-}
-
-Task<> PrelevelWindow::OpenOutOfBoosters(Boost boost) { return BoosterChoice::OfferMore(boost); }
-
-void PrelevelWindow::OnBoosterPurchased(Boost boost) {
-  for (const Ref<BoosterSelectionItem>& slot : boosterSlots) {
-    if (slot->BoosterType == boost) SetUpBooster(*slot);
-  }
-  Detach(OnBoosterSelection(boost));
-}
-
-void PrelevelWindow::SetupManagerOffer() {
-  managerOfferTargetIndex = PreLevelScreens::ShowManagerOffer(
-      viewData.LevelInfoData, {managerRoot, managerImage, managerStationImage, managerTitleText, managerDescText,
-                               managerStatusText, managerPurchaseButton});
-}
-
 Task<> PrelevelWindow::AnimateMedal() {
   CustomerStatusManager& status = *G::customerStatusManager;
   if (status.hasShownMedalAnimationInPreLevelWindow || !status.justReachedWinStreakMilestone) co_return;
@@ -297,42 +251,20 @@ Task<> PrelevelWindow::AnimateMedal() {
   status.hasShownMedalAnimationInPreLevelWindow = true;
 }
 
-void PrelevelWindow::OnPlayButton() {
-  Detach(OnPlayClicked());
-  if (OnPlayCallback) OnPlayCallback();
-}
-
-Task<> PrelevelWindow::OnPlayClicked() {
-  playButton->interactable = false;
-  boosterHint->PlayButton->interactable = false;
-  co_await OnPlay();
-  if (!IsAlive()) co_return;
-  playButton->interactable = true;
-  boosterHint->PlayButton->interactable = true;
-}
-
-Task<> PrelevelWindow::OnPlay() {
-  if (_loadingScene) co_return;
-  _loadingScene = true;
-  G::tutorialAgentRegistry->Unregister(Ref<Object>(this));
-  co_await PreLevelScreens::StartLevel(viewData.LevelInfoData, _selectedBoosters);
-  _loadingScene = false;
-}
-
 void PrelevelWindow::OnCloseButton() {
   Detach(OnClose(true));
   if (OnCloseCallback) OnCloseCallback();
 }
 
 Task<> PrelevelWindow::OnClose(bool dequeueLobby) {
-  if (_loadingScene || !container) co_return;
+  if (isLoadingScene || !container) co_return;
   if (dequeueLobby) F::LobbyDequeue();
   G::tutorialAgentRegistry->Unregister(Ref<Object>(this));
   Detach(container->Hide());
 }
 
 Task<> PrelevelWindow::OnUpgrade() {
-  cachedSelectedBoosters.insert(cachedSelectedBoosters.end(), _selectedBoosters.begin(), _selectedBoosters.end());
+  cachedSelectedBoosters.insert(cachedSelectedBoosters.end(), selectedBoosters.begin(), selectedBoosters.end());
   co_await OpenUpgradePopup();
   co_await OnClose(false);
 }
@@ -343,12 +275,6 @@ Task<> PrelevelWindow::OpenUpgradePopup() {
                          isRetryLevel ? OpenedFrom::LevelRetry : OpenedFrom::Level);
   Detach(window->Show());
   G::gameSupport->trackingHandler->TrackOpenUpgradePopup("pre_level_upgrade", "pre_level_popup");
-}
-
-void PrelevelWindow::OnBoosterInfo() {
-  const auto window = G::uiRoot->BoosterInfoUI.GetWindow();
-  window->SetUp(G::sagaMapService->GetMaxTotalUnlockedLevel());
-  Detach(window->Show());
 }
 
 void PrelevelWindow::OnSpaRankMedal() {
@@ -364,14 +290,6 @@ bool PrelevelWindow::CanMatch(const std::string& address) const { return address
 
 bool PrelevelWindow::IsOpen(const std::string& address) const {
   return address == kAddress && Owner()->ActiveInHierarchy();
-}
-
-bool PrelevelWindow::GetTutorialBoostType(const std::string& address, Boost& boost) {
-  boost = Boost::None;
-  std::smatch match;
-  if (!std::regex_search(address, match, BoosterMatch())) return false;
-  boost = static_cast<Boost>(std::stoi(match[1].str()));
-  return true;
 }
 
 Task<Ref<SceneObject>> PrelevelWindow::GetTarget(std::string address) {
