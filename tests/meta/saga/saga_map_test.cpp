@@ -184,4 +184,23 @@ TEST_F(SagaMapTest, TheRatingPopupReopensThePreLevelWindowOfTheLevelTappedLast) 
   Play("until SpaRankPopup\ntap btnClose\nuntil-gone SpaRankPopup\nuntil PreLevelWindowAdapter");
 }
 
+// At the end of a map the strip stops at its last page. The last level, the one to play, must still come to rest clear
+// of Play, and the way to the next map clear of both.
+class SagaMapEndTest : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SagaMapEndTest, TheLastLevelOfAMapAndTheNextMapButtonRestClearOfPlay) {
+  const int level = GetParam();
+  StartAt(game, level);
+  Play("until playButton\nwait 3");
+  const std::string pin = fmt::format("Level{}", level);
+  ASSERT_TRUE(Sees(pin));
+  for (const std::string& part : {pin, pin + "/Marks", pin + "/starPanel"}) {
+    EXPECT_FALSE(Overlap(part, "playButton")) << part;
+  }
+  ASSERT_TRUE(Sees("newWorldButton"));
+  EXPECT_FALSE(Overlap("newWorldButton", "playButton"));
+  EXPECT_FALSE(Overlap("newWorldButton", pin));
+}
+INSTANTIATE_TEST_SUITE_P(FirstAndLastMap, SagaMapEndTest, testing::Values(100, 835));
+
 }  // namespace
