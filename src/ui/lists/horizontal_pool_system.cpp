@@ -5,15 +5,8 @@ HorizontalPoolSystem::HorizontalPoolSystem(Ref<SceneObject> prototypeCell, Ref<S
                                            int rows, float spacing, bool customSize, float customWidth,
                                            float customHeight)
     : ScrollPoolSystem(DirectionType::Horizontal), _rows(isGrid ? std::max(rows, 1) : 1) {
-  PrototypeCell = std::move(prototypeCell);
-  Viewport = std::move(viewport);
-  Content = std::move(content);
-  DataSource = dataSource;
-  IsGrid = isGrid;
-  Spacing = spacing;
-  CustomSize = customSize;
-  CustomWidth = customWidth;
-  CustomHeight = customHeight;
+  SetUpCells(std::move(prototypeCell), std::move(viewport), std::move(content), dataSource, isGrid, spacing, customSize,
+             customWidth, customHeight);
 }
 
 Task<> HorizontalPoolSystem::InitTask(std::function<void()> onInitialized) {

@@ -4,6 +4,20 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/layout.h"
 
+void ScrollPoolSystem::SetUpCells(Ref<SceneObject> prototypeCell, Ref<SceneObject> viewport, Ref<SceneObject> content,
+                                  IPooledScrollDataSource* dataSource, bool isGrid, float spacing, bool customSize,
+                                  float customWidth, float customHeight) {
+  PrototypeCell = std::move(prototypeCell);
+  Viewport = std::move(viewport);
+  Content = std::move(content);
+  DataSource = dataSource;
+  IsGrid = isGrid;
+  Spacing = spacing;
+  CustomSize = customSize;
+  CustomWidth = customWidth;
+  CustomHeight = customHeight;
+}
+
 namespace {
 
 // Edges closer than this count as touching, so that rounding never leaves a gap open for a frame.

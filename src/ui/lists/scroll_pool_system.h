@@ -57,6 +57,10 @@ class ScrollPoolSystem : public Object {
   };
 
   explicit ScrollPoolSystem(DirectionType direction) : direction_(direction) {}
+  // What both directions are built from: the cell to copy, where the cells go, and how they are sized and spaced.
+  void SetUpCells(Ref<SceneObject> prototypeCell, Ref<SceneObject> viewport, Ref<SceneObject> content,
+                  IPooledScrollDataSource* dataSource, bool isGrid, float spacing, bool customSize, float customWidth,
+                  float customHeight);
 
   // What the two directions do differently.
   virtual int Segments() const = 0;

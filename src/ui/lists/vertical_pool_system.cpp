@@ -10,17 +10,10 @@ VerticalPoolSystem::VerticalPoolSystem(Ref<SceneObject> prototypeCell, Ref<Scene
     : ScrollPoolSystem(DirectionType::Vertical),
       _columns(isGrid ? std::max(columns, 1) : 1),
       _pooledItemStore(std::move(pooledItemStore)) {
-  PrototypeCell = std::move(prototypeCell);
-  Viewport = std::move(viewport);
-  Content = std::move(content);
-  DataSource = dataSource;
-  IsGrid = isGrid;
-  Spacing = spacing;
+  SetUpCells(std::move(prototypeCell), std::move(viewport), std::move(content), dataSource, isGrid, spacing, customSize,
+             customWidth, customHeight);
   BottomPadding = bottomPadding;
   TopPadding = topPadding;
-  CustomSize = customSize;
-  CustomWidth = customWidth;
-  CustomHeight = customHeight;
 }
 
 // The headers stack from the top of the viewport, and the first row starts below them.
