@@ -18,6 +18,8 @@ Bitmap TakeScreenshot() {
 }
 
 void SaveScreenshot(const std::filesystem::path& png) {
+  std::error_code ignored;  // A folder that cannot be made shows as the failure to write below.
+  if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ignored);
   if (!TakeScreenshot().SavePng(png)) throw std::runtime_error(fmt::format("cannot write {}", png.string()));
 }
 
