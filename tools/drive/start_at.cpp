@@ -1,8 +1,11 @@
 #include "drive/start_at.h"
 
 #include "app/g.h"
+#include "app/parameter.h"
+#include "data/save/save_data_manager.h"
 #include "data/save/user_data.h"
 #include "drive/driven_game.h"
+#include "framework/zoq.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/upgrades/upgrade_service.h"
 #include "simulation/level/location_sequence_data.h"
@@ -52,6 +55,23 @@ void BuyUpgradesFor(LevelInfoData level) {
   G::sagaMapService->SetCurrentMapCash(0);
 }
 
+// The player's own records; what belongs to the device, as its downloads and settings, stays.
+void ForgetThePlayer() {
+  for (const std::string& key :
+       {Parameter::USERDATA_KEY, Parameter::USERDATA_BACKUP_KEY, Parameter::TRACKINGDATA_KEY}) {
+    Zoq::Save()->Remove(key);
+  }
+}
+
+// A folder that holds a save starts over, or its progress would mix with the one written here.
+void BootAsNewPlayer(DrivenGame& game) {
+  game.Boot();
+  if (G::firstTimePlaying) return;
+  ForgetThePlayer();
+  game.Boot();
+  if (!G::firstTimePlaying) throw DriveError("the save in the data folder could not be replaced");
+}
+
 void FinishTutorials() {
   TutorialData& tutorials = G::userData->Tutorial;
   for (auto* entries : {&tutorials.Entries, &tutorials.EntriesPremiumManager}) {
@@ -62,7 +82,7 @@ void FinishTutorials() {
 }  // namespace
 
 void StartAt(DrivenGame& game, int level) {
-  game.Boot();
+  BootAsNewPlayer(game);
   game.WaitUntilReady();
   if (level < 1 || level > G::locationSequenceData->GetMaxLevelAmount()) throw DriveError("there is no such level");
   if (level == 1) return;
