@@ -1,4 +1,6 @@
 #include "meta/upgrades/upgrade_window.h"
+#include <functional>
+
 #include "app/g.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
@@ -15,11 +17,11 @@ class UpgradeWindowTest : public GameTest {
   static constexpr StationType kTable = StationType::Massage;
   static constexpr StationTaskType kMassage = StationTaskType::Massage;
 
-  void Design(int64_t coins, bool improved = false) {
+  void Design(int64_t coins, bool improved = false, int won = 11) {
     Boot();
     G::gameConfig->abTestConfig.showUpgradePopupImprovement = improved;
     SagaMapService& saga = *G::sagaMapService;
-    for (int index = 0; index < 11; ++index) saga.CompleteLevel(saga.ConvertToLevelInfoData(index));
+    for (int index = 0; index < won; ++index) saga.CompleteLevel(saga.ConvertToLevelInfoData(index));
     DBWrapper& db = *G::dbService->db;
     db.stationUnlockDBs[0].unlockConfigs = {{kTable, 0}};
     auto& rows = db.stationUpgradeDBs[0].configs = {};
@@ -200,4 +202,51 @@ TEST_F(UpgradeWindowTest, AMaxedCardStaysPutForAMomentBeforeTheListResorts) {
   EXPECT_EQ(firstGroup(), 0);  // Still where it was tapped.
   Play("wait 1");
   EXPECT_EQ(firstGroup(), 1);  // Then the maxed group goes last.
+}
+
+// The classic card explains each bar by its own statistic: a till that is quicker and takes more, a machine that runs
+// longer between refills.
+TEST_F(UpgradeWindowTest, EachBarSaysWhatItsOwnStatisticGains) {
+  using Values = std::vector<StationUpgradeData>;
+  struct Case {
+    std::function<Values(int)> values;
+    std::vector<const char*> seen, unseen;
+  };
+  const Case cases[] = {
+      {[](int level) {
+         return Values{{StationUpgradeType::StartDuration, 1 - 0.2f * level},
+                       {StationUpgradeType::Duration, 0.1f},
+                       {StationUpgradeType::Price, 5.0f * (level + 1)}};
+       },
+       {"\"Faster service\"", "\"Higher prices\""},
+       {"\"Runs longer\""}},
+      {[](int level) {
+         return Values{{StationUpgradeType::Duration, 30.0f + 10 * level}, {StationUpgradeType::EndDuration, 1}};
+       },
+       {"\"Runs longer\""},
+       {"\"Faster service\"", "\"Higher prices\""}},
+  };
+  for (const Case& c : cases) {
+    Design(0);
+    auto& rows = G::dbService->db->stationUpgradeDBs[0].configs = {};
+    for (int level = 0; level < 3; ++level) rows.push_back({0, kTable, kMassage, 0, level, c.values(level), level});
+    G::upgradeService->OnPlayerDataLoaded();
+    Open();
+    for (const char* text : c.seen) EXPECT_TRUE(Sees(text)) << text;
+    for (const char* text : c.unseen) EXPECT_FALSE(Sees(text)) << text;
+  }
+}
+
+// A station that opens with the 5th level is shut to a player who is to play the 4th, and says so.
+TEST_F(UpgradeWindowTest, ALockedStationNamesTheLevelThatOpensItAsPlayersCountIt) {
+  Design(0, false, 3);
+  ASSERT_EQ(G::sagaMapService->GetMaxCompletedLevel().Location, 0);
+  ASSERT_EQ(G::sagaMapService->GetMaxCompletedLevel().Level, 3);
+  G::dbService->db->stationUnlockDBs[0].unlockConfigs = {{kTable, 4}};
+  Detach(G::uiRoot->OpenUpgradePopup(OpenedFrom::Lobby, 0));
+  Play("until lockedLook\nexpect UpgradeWindow/List \"Opens at level 5\"");
+  G::dbService->db->stationUnlockDBs[0].unlockConfigs = {{kTable, 3}};
+  Play("tap BackButton\nwait 1");
+  Open();
+  EXPECT_FALSE(Sees("lockedLook"));
 }

@@ -134,7 +134,7 @@ Task<> UpgradeEntryCard::SetUp(std::shared_ptr<UpgradeEntryViewData> data) {
   buyButton->ButtonSound = maxed ? "" : "buy_btn";
 
   nextUpgradeUnlockText->SetText(Format(Copy("Popup_Upgrade_Item_NextUpgrade_Unlock"), entry.UnlockUpgradeLevel));
-  unlockLevelText->SetText(Format(Copy("Popup_Upgrade_Item_Unlock"), entry.UnlockLevel));
+  unlockLevelText->SetText(Format(Copy("Popup_Upgrade_Item_Unlock"), entry.UnlockLevel + 1));
   if (isTLS) {
     if (const auto sprite = G::asset->GetWorldSprite("card_pink_tls")) normalBackground->sprite = sprite;
     if (const auto sprite = G::asset->GetWorldSprite("card_blue_tls")) toolBackground->sprite = sprite;

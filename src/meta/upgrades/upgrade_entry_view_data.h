@@ -40,7 +40,7 @@ struct UpgradeEntryViewData {
   int SortId = 0;
   std::vector<::StatsViewData> StatsViewData;
   std::vector<::StatsViewData> MaxStatsViewData;
-  int UnlockLevel = 0;
+  int UnlockLevel = 0;  // The level that opens it, counted from 0 across the saga: players see its number, one more.
   int UnlockUpgradeLevel = 0;
   bool UpgradeLocked = false;
   ::UpgradeType UpgradeType = ::UpgradeType::IncreaseLevel;

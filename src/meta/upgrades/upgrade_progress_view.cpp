@@ -3,16 +3,12 @@
 #include "app/g.h"
 #include "assets/asset_manager.h"
 #include "data/config/game_config.h"
-#include "data/db/db_service.h"
-#include "data/db/station_rows.h"
 #include "engine/core/class_registry.h"
 #include "engine/core/text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
-#include "meta/upgrades/station_upgrade_type.h"
-#include "meta/upgrades/upgrade_service.h"
 #include "simulation/level/level_data_storage.h"
 
 REGISTER_CLASS(UpgradeProgressView, Component);
@@ -36,27 +32,17 @@ Ref<Sprite> FindIcon(const std::string& name) {
 
 }  // namespace
 
-std::string UpgradeProgressView::DescriptionOf(const StationUpgradeAddress& address, int id, bool isTLS) {
-  const int level = UpgradeService::StationVisualMax(address.Level + 1);
-  const auto row =
-      isTLS ? G::dbService->GetStationUpgradeConfigFrom_TLS(address.Type, address.Task, address.GroupId, level)
-            : G::dbService->GetStationUpgradeConfigFrom(address.Location, address.Type, address.Task, address.GroupId,
-                                                        level);
-  if (!row) return {};
-  std::string joined;
-  for (size_t i = 0; i < row->upgrades.size(); ++i) {
-    if (i > 0 && !joined.empty()) joined += '|';
-    switch (row->upgrades[i].stationUpgradeType) {
-      case StationUpgradeType::Duration:
-      case StationUpgradeType::StartDuration:
-      case StationUpgradeType::EndDuration: joined += Zoq::Copy()->GetCopy("Upgrade_Station_Time"); break;
-      case StationUpgradeType::Price: joined += Zoq::Copy()->GetCopy("Upgrade_Station_Price"); break;
-      case StationUpgradeType::Patience: joined += Zoq::Copy()->GetCopy("Upgrade_Station_Patience"); break;
-      default: break;
-    }
+// Each bar says what its own statistic does. A duration that grows is a machine that runs longer between refills; one
+// that shrinks is quicker service.
+std::string UpgradeProgressView::DescriptionOf(const StatsViewData& data) {
+  switch (data.StatsType) {
+    case StatsType::Money: return Zoq::Copy()->GetCopy("Upgrade_Station_Price");
+    case StatsType::Patience: return Zoq::Copy()->GetCopy("Upgrade_Station_Patience");
+    case StatsType::Duration:
+      return Zoq::Copy()->GetCopy(data.NextStatsProgress > data.CurrentStatsProgress ? "Upgrade_Station_Uptime"
+                                                                                     : "Upgrade_Station_Time");
   }
-  const auto pieces = Split(joined, '|');
-  return id >= 0 && id < std::ssize(pieces) ? std::string(pieces[id]) : std::string();
+  return {};
 }
 
 Task<> UpgradeProgressView::SetUp(StatsViewData data, UpgradeType upgradeType, bool maxLevel,
@@ -92,7 +78,7 @@ Task<> UpgradeProgressView::SetUp(StatsViewData data, UpgradeType upgradeType, b
   if (G::gameConfig->abTestConfig.showUpgradePopupImprovement) {
     description = data.PercentageStat;
   } else if (!maxLevel) {
-    description = DescriptionOf(address, id, isTLS);
+    description = DescriptionOf(data);
   }
   if (!token.IsCancelled()) descriptionText->SetText(description);
   SetRootBarBgColor(isTLS);

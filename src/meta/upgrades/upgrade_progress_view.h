@@ -12,8 +12,8 @@ class UpgradeProgressView : public Component {
   Task<> SetUp(StatsViewData data, UpgradeType upgradeType, bool maxLevel, StationUpgradeAddress address, int id,
                int sagaMapId, CancellationToken token, bool showDescText, bool isTLS);
   void SetRootBarBgColor(bool isTLS);
-  // The text under bar id when the description comes from the level's upgrades.
-  static std::string DescriptionOf(const StationUpgradeAddress& address, int id, bool isTLS);
+  // The text under a bar in the classic layout: what its statistic gains by the next level.
+  static std::string DescriptionOf(const StatsViewData& data);
 
  private:
   Ref<Image> statIcon;

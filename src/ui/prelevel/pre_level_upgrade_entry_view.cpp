@@ -111,7 +111,8 @@ void PreLevelUpgradeEntryView::SetLocalizedText(const UpgradeEntryViewData& data
   recommendedLabel->SetText(Copy("Popup Ugrade Tag Recommended"));
   addStationLabel->SetText(Copy("Popup_Upgrade_Item_Add_Station"));
   nextUpgradeUnlockLabel->SetText(Format(Copy("Popup_Upgrade_Item_NextUpgrade_Unlock"), data.UnlockUpgradeLevel));
-  unlockLabel->SetText(Format(Copy("Popup_Upgrade_Station_Unlock"), std::max(kFirstUpgradeLevel, data.UnlockLevel)));
+  unlockLabel->SetText(
+      Format(Copy("Popup_Upgrade_Station_Unlock"), std::max(kFirstUpgradeLevel, data.UnlockLevel + 1)));
   maxLevelLabel->SetText(Copy("Popup_Upgrade_Item_MaxLevel"));
 }
 
