@@ -15,12 +15,14 @@
 #include "engine/host/host.h"
 #include "engine/host/screenshot.h"
 #include "engine/input/input.h"
+#include "engine/motion/animator.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/screen_space.h"
 #include "platform/store/store.h"
 #include "ui/hub/ui_popup.h"
 #include "ui/hub/ui_root.h"
 #include "ui/hub/ui_window.h"
+#include "ui/results/level_finished_window.h"
 
 namespace {
 
@@ -101,12 +103,14 @@ void DrivenGame::WatchForStall() {
 }
 
 void DrivenGame::Tap(Vec2 point) {
+  ShootBeforeInput();
   Input::InjectPointerDown(point);
   Input::InjectPointerUp(point);
   while (Input::HasPendingInput()) Step();
 }
 
 void DrivenGame::Drag(Vec2 from, Vec2 to) {
+  ShootBeforeInput();
   Input::InjectPointerDown(from);
   Step();
   for (int frame = 1; frame <= kDragFrames; ++frame) {
@@ -125,14 +129,55 @@ void DrivenGame::Skip(double seconds) {
   Step();
 }
 
-void DrivenGame::ShootNewWindows() {
+// A window is open once its animator rests in its open state, or, without one, once its opening has ended. The result
+// windows and the store's sheet are windows to the player without being UIWindows.
+std::vector<DrivenGame::OpenWindow> DrivenGame::WindowsOnShow() const {
+  std::vector<OpenWindow> windows;
+  const auto restsOpen = [](const SceneObject& root, bool opening) {
+    const auto animator = root.GetComponent<Animator>();
+    if (animator && animator->Controller() && animator->HasState("Active"))
+      return animator->IsInState("Active") && !animator->IsInTransition();
+    return !opening;
+  };
   for (const auto& window : Scene::FindAll<UIWindow>()) {
-    const std::string& name = window->Owner()->name;
-    if (window->isAnimating || windowsSeen_.contains(name) || (G::sceneLoader->IsLoading && !window.As<UIPopup>()))
+    // A view of a scene that is still loading is not yet on show; a popup over the loading screen is.
+    if (G::sceneLoader->IsLoading && !window.As<UIPopup>()) continue;
+    const SceneObject& root = *window->Owner();
+    windows.push_back({root.name, window->isAnimating || !restsOpen(root, window->isAnimating)});
+  }
+  for (const auto& result : Scene::FindAll<LevelFinishedWindow>()) {
+    const SceneObject& root = *result->Owner();
+    windows.push_back({root.name, !restsOpen(root, true)});
+  }
+  if (Store::IsAsking()) windows.push_back({"StoreSheet", false});
+  return windows;
+}
+
+bool DrivenGame::ShootNewWindows() {
+  bool opening = false;
+  for (const auto& [name, stillOpening] : WindowsOnShow()) {
+    if (windowsSeen_.contains(name)) continue;
+    if (stillOpening) {
+      opening = true;
       continue;
+    }
     windowsSeen_.insert(name);
     std::filesystem::create_directories(shotsFolder_);
     SaveScreenshot(shotsFolder_ / (name + ".png"));
+  }
+  return opening;
+}
+
+// A tap may close a window in the frame that it appears in. With shots to take, the tap waits for a window that is
+// still opening, for at most the time a window takes to open.
+void DrivenGame::ShootBeforeInput() {
+  if (shotsFolder_.empty()) return;
+  constexpr float kOpeningSeconds = 2;
+  WaitUntil([this] { return !ShootNewWindows(); }, kOpeningSeconds);
+  for (const auto& window : WindowsOnShow()) {
+    if (!windowsSeen_.insert(window.name).second) continue;
+    std::filesystem::create_directories(shotsFolder_);
+    SaveScreenshot(shotsFolder_ / (window.name + ".png"));
   }
 }
 

@@ -51,7 +51,14 @@ class DrivenGame {
 
  private:
   void WatchForStall();
-  void ShootNewWindows();
+  struct OpenWindow {
+    std::string name;
+    bool opening = false;
+  };
+  std::vector<OpenWindow> WindowsOnShow() const;
+  // True while a window not yet shot is still opening.
+  bool ShootNewWindows();
+  void ShootBeforeInput();
 
   Game::Options options_;
   std::filesystem::path shotsFolder_;
