@@ -169,16 +169,20 @@ bool TutorialHighlightUI::IsInCutOut(Vec2 screenPoint) const {
 
 void TutorialHighlightUI::OnPointerClick(PointerEvent& event) { TapAnywhere(); }
 
-// A tap in a cut-out goes straight through to what lies there; this only hears of it.
+// A tap in a cut-out goes straight through to what lies there; this only hears of it. What lay there is seen as the
+// press begins, for by the release its click may already have opened a window over it.
 void TutorialHighlightUI::OnUpdate() {
   if (!canvasGroup->blocksRaycasts) return;
   const Vec2 pointer = Input::PointerPosition();
-  if (Input::PointerPressed()) pressStartedInCutOut_ = IsInCutOut(pointer);
+  if (Input::PointerPressed()) {
+    pressStartedInCutOut_ = IsInCutOut(pointer);
+    const auto hits = pressStartedInCutOut_ ? EventSystem::RaycastAll(pointer) : std::vector<PointerHit>{};
+    pressStartedOnHandler_ = !hits.empty() && EventSystem::FindHandler<IPointerClickHandler>(hits[0].object);
+  }
   if (!Input::PointerReleased() || !std::exchange(pressStartedInCutOut_, false) || !IsInCutOut(pointer)) return;
   const Ref<TutorialHighlightUI> keep(this);
   TapAnywhere();
-  const auto hits = EventSystem::RaycastAll(pointer);
-  if (!hits.empty() && EventSystem::FindHandler<IPointerClickHandler>(hits[0].object)) TapOnHighlight();
+  if (std::exchange(pressStartedOnHandler_, false)) TapOnHighlight();
 }
 
 bool HighlightMask::IsRaycastLocationValid(Vec2 localPoint) const {

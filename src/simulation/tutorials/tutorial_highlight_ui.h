@@ -69,4 +69,5 @@ class TutorialHighlightUI : public Component, public IPointerClickHandler {
   CancellationSource cancellationTokenSource;
   std::vector<Ref<SceneObject>> highlights;  // In the order made.
   bool pressStartedInCutOut_ = false;
+  bool pressStartedOnHandler_ = false;
 };
