@@ -15,6 +15,8 @@ from io import BytesIO
 from pathlib import Path
 
 BUILD = Path(__file__).resolve().parents[2] / "tools/content/build.py"
+sys.path.insert(0, str(BUILD.parent))
+from pipeline import emoji_tint  # noqa: E402
 HOSTED = "host/spa/android/live/2.5.0/bundle/2.5.0.6.0/default"
 SVG = '<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>'
 RULES = "from art import *\nfrom rules import *\nfrom synth import *\n"
@@ -118,6 +120,47 @@ class ContentBuildTest(unittest.TestCase):
         shutil.rmtree(self.output)
         self.build({})
         self.assertEqual(self.published(), first)
+
+    def test_a_tinted_emoji_is_repainted_once_here_not_filtered_in_the_game(self):
+        self.build({"a.rules.py": RULES + 'sprite("plain", icon("🌸")); sprite("blue", icon("🌸", tint="#2050F0"))'})
+        plain, blue = (self.entry("shipped/ui", f"Sprite/{name}").decode() for name in ("plain", "blue"))
+        self.assertNotIn("<filter", blue)
+        palette = dict(emoji_tint._chunks(base64.b64decode(blue.split("base64,")[1].split('"')[0])))[b"PLTE"]
+        colours = [tuple(palette[at:at + 3]) for at in range(0, len(palette), 3)]
+        self.assertGreater(len(colours), 4)
+        self.assertTrue(all(blue >= red and blue >= green for red, green, blue in colours), colours)
+        self.assertNotEqual(plain, blue)
+
+    def test_tinting_reads_every_row_filter_of_a_full_colour_picture(self):
+        width, ramp = 3, ("#000000", "#808080", "#FFFFFF")
+        pixels = [[(200, 40, 40, 255), (10, 200, 10, 128), (0, 0, 250, 0)], [(90, 90, 90, 255), (255, 255, 255, 255), (0, 0, 0, 255)],
+                  [(1, 2, 3, 4), (50, 60, 70, 80), (250, 240, 230, 220)], [(9, 8, 7, 6), (100, 0, 200, 255), (30, 30, 30, 30)],
+                  [(0, 255, 0, 255), (255, 0, 255, 10), (128, 128, 128, 128)]]
+        raw = [bytes(channel for pixel in row for channel in pixel) for row in pixels]
+
+        def paeth(left, up, up_left):
+            return min((left, up, up_left), key=lambda it: abs(left + up - up_left - it))
+
+        def filtered(kind, row, previous):
+            def predictor(x):
+                left = row[x - 4] if x >= 4 else 0
+                up_left = previous[x - 4] if x >= 4 else 0
+                return [0, left, previous[x], (left + previous[x]) // 2, paeth(left, previous[x], up_left)][kind]
+            return bytes([kind]) + bytes((row[x] - predictor(x)) & 0xFF for x in range(len(row)))
+
+        data = b"".join(filtered(kind, row, raw[kind - 1] if kind else bytes(len(row))) for kind, row in enumerate(raw))
+        header = emoji_tint.struct.pack(">IIBBBBB", width, len(pixels), 8, 6, 0, 0, 0)
+        png = emoji_tint._SIGNATURE + emoji_tint._chunk(b"IHDR", header) + \
+            emoji_tint._chunk(b"IDAT", emoji_tint.zlib.compress(data)) + emoji_tint._chunk(b"IEND", b"")
+
+        chunks = dict(emoji_tint._chunks(emoji_tint.tinted(png, *ramp)))
+        rows = emoji_tint._unfiltered_rows(emoji_tint.zlib.decompress(chunks[b"IDAT"]), width, len(pixels), 4)
+        for row, expected in zip(rows, pixels):
+            for x, (red, green, blue, alpha) in enumerate(expected):
+                grey = 0.213 * red + 0.715 * green + 0.072 * blue  # The ramp runs through grey, within a rounding.
+                *colour, kept_alpha = row[4 * x:4 * x + 4]
+                self.assertEqual(kept_alpha, alpha)
+                self.assertTrue(all(abs(channel - grey) <= 1 for channel in colour), (colour, grey))
 
     def test_mistakes_name_their_file_and_line(self):
         mistakes = [

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <map>
 #include <sstream>
 
 #include "app/g.h"
@@ -105,11 +106,11 @@ void MeasureCrowdedLevel() {
   Report("floor_ms", MeasureFloorMs(Screen::kDefaultWidth, Screen::kDefaultHeight));
 }
 
-// The monkey finds the windows.
+// The monkey finds the windows. The slowest one is named, so that the figure can be traced.
 void MeasureWindows() {
   Session session(kLateLevel);
   DrawOffscreen();
-  Series frames;
+  std::map<std::string, double> slowestFrame;
   std::set<std::string> opened;
   double frameStart = 0;
   session.game.beforeFrame.Add([&] { frameStart = ThreadMs(); });
@@ -120,13 +121,19 @@ void MeasureWindows() {
       if (opened.contains(name)) continue;
       const double drawingStart = ThreadMs();
       DrawOffscreen();
-      frames.Add(logicMs + ThreadMs() - drawingStart);
+      double& slowest = slowestFrame[name];
+      slowest = std::max(slowest, logicMs + ThreadMs() - drawingStart);
       if (!window->isAnimating) opened.insert(name);
     }
   });
   std::istringstream script("monkey 2000");
   Script(session.game, 1).Run(script, "windows");
-  Report("window_open_ms_max", frames.Max());
+  if (slowestFrame.empty()) throw DriveError("no window opened");
+  std::vector<std::pair<std::string, double>> windows(slowestFrame.begin(), slowestFrame.end());
+  std::ranges::sort(windows, std::greater{}, [](const auto& window) { return window.second; });
+  for (const auto& [name, ms] : windows) fmt::print(stderr, "  {:.4g} ms  {}\n", ms, name);
+  Report("window_open_ms_max", windows.front().second);
+  fmt::print("window_open_slowest {}\n", windows.front().first);
 }
 
 void MeasureLateGame() {

@@ -82,11 +82,9 @@ def shadow(blur=4, drop=4, opacity=0.3):
     )
 
 
-def tinted(colour):
-    """A `filter` that repaints in one colour and keeps the light and shade."""
-    ramps = zip("RGB", _channels(darker(colour, 0.7)), _channels(colour), _channels(lighter(colour, 0.85)))
-    curves = (element(f"feFunc{name}", type="table", tableValues=" ".join(f"{it / 255:.3f}" for it in ramp)) for name, *ramp in ramps)
-    return _filter(element("feColorMatrix", type="saturate", values=0) + element("feComponentTransfer", *curves))
+def tint_ramp(colour):
+    """The three colours, dark, `colour` and light, along which a tinted picture's greys are repainted."""
+    return darker(colour, 0.7), colour, lighter(colour, 0.85)
 
 
 def element(tag, *children, **attributes):
@@ -135,10 +133,10 @@ def label(text, x, y, size, fill=WHITE, outline=None):
 
 
 def emoji(glyph, x, y, size, tint=None, **attributes):
-    """A colour emoji that fills a square of that size around the point."""
+    """A colour emoji that fills a square of that size around the point, repainted in `tint` by the content build."""
     width = size * 136 / 128  # The font's pictures have a narrow margin on either side.
-    image = element("image", href=f"emoji:{glyph}", x=x - width / 2, y=y - size / 2, width=width, height=size)
-    return group(group(image, filter=tint and tinted(tint)), **attributes)
+    link = f"emoji:{glyph}" + (f"?tint={','.join(tint_ramp(tint))}" if tint else "")
+    return group(element("image", href=link, x=x - width / 2, y=y - size / 2, width=width, height=size), **attributes)
 
 
 def svg(width, height, *children, slice=None):

@@ -4,11 +4,12 @@ import base64
 import re
 from xml.parsers import expat
 
-from . import emoji_font
+from . import emoji_font, emoji_tint
 from .model import Asset, ContentError, Origin
 
 _TAG = re.compile(rb"""<(?:[^>"']|"[^"]*"|'[^']*')*>""")
 _EMOJI_LINK = re.compile(rb'(?<=href=")emoji:([^"]*)')
+_COLOUR = re.compile(r"#[0-9A-Fa-f]{6}")
 _SLICE = re.compile(r"\s*(\d+(\.\d+)?\s+){3}\d+(\.\d+)?\s*")
 
 
@@ -20,13 +21,20 @@ def _parse(parser, data, origin_of_line):
 
 
 def _with_emoji_pictures(data, origin_of_line):
+    """Puts each linked emoji's picture in place, repainted when the link asks for a tint ("emoji:G?tint=#dark,#mid,#light")."""
     def picture(link):
         origin = origin_of_line(data.count(b"\n", 0, link.start()) + 1)
         if not emoji_font.FONT_FILE.exists():
             raise ContentError(origin, "emoji need the package fonts-noto-color-emoji")
-        png = emoji_font.installed().png(link[1].decode())
+        glyph, _, tint = link[1].decode().partition("?tint=")
+        png = emoji_font.installed().png(glyph)
         if not png:
-            raise ContentError(origin, f"the emoji font has no '{link[1].decode()}'")
+            raise ContentError(origin, f"the emoji font has no '{glyph}'")
+        if tint:
+            ramp = tint.split(",")
+            if len(ramp) != 3 or not all(_COLOUR.fullmatch(it) for it in ramp):
+                raise ContentError(origin, f"the tint of '{glyph}' must be three colours #RRGGBB, not '{tint}'")
+            png = emoji_tint.tinted(png, *ramp)
         return b"data:image/png;base64," + base64.b64encode(png)
 
     return _EMOJI_LINK.sub(picture, data)
