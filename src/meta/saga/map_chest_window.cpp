@@ -1,6 +1,7 @@
 #include "meta/saga/map_chest_window.h"
 
 #include "app/g.h"
+#include "commerce/currency/currency_display_view.h"
 #include "engine/core/class_registry.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
@@ -21,7 +22,10 @@ Task<> MapChestWindow::SetUp(ViewData viewData, int chestId) {
   if (findBtn->txt) findBtn->txt->SetCopyKey("Popup_Chest_Prize_Locked_Button");
   keyAmount->SetText(fmt::format("{}/{}", viewData.CurrentKey, viewData.MaxKey));
   if (chestId != previousChestId) {
-    SagaRewardIcons::Fill(rewardArea, viewData.Currencies, false, false, rewardAreaTail);
+    // The next spa is one of a kind: a count under its picture would only hide part of it.
+    for (const auto& view : SagaRewardIcons::Fill(rewardArea, viewData.Currencies, false, false, rewardAreaTail)) {
+      if (view->currency.type == CurrencyType::NextSpaIcon) view->amount->SetActive(false);
+    }
   }
   Layout::Rebuild(rewardArea);
   previousChestId = chestId;

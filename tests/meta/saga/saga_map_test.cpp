@@ -101,6 +101,13 @@ TEST_F(SagaMapTest, ALevelWithAllItsStarsTellsSoAndALevelPastTheGateStaysQuiet) 
   EXPECT_FALSE(Sees("PreLevel"));
 }
 
+// The first spa's last chest holds the next spa, which is one of a kind: its picture shows with no count over it.
+TEST_F(SagaMapTest, TheChestOfTheNextSpaShowsItsPictureWithoutACount) {
+  Play("wait 3\ntap Chest2/button\nuntil MapChestWindow\nwait 1");
+  EXPECT_TRUE(Sees("MapChestWindow/rewardArea/image"));
+  EXPECT_FALSE(Sees("MapChestWindow/rewardArea/amount"));
+}
+
 // The level just won shows its new mark once; a win that completes it shows all three, then the badge.
 TEST_F(SagaMapTest, TheLevelJustWonPlaysItsMarksOnceAndThenItsBadge) {
   const LevelInfoData won = Saga().GetMaxCompletedLevel();
