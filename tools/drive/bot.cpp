@@ -53,7 +53,7 @@ class Bot {
   void MakeMove() {
     const bool inLevel =
         G::sceneLoader->StageType == StageType::Level && G::levelProgress->LevelState == LevelState::Running;
-    if (!inLevel && TryFirstOf(UpgradeMoves())) return;
+    if (!inLevel && (TryFirstOf(UpgradeMoves()) || IsHeldByUpgrades())) return;
     if (!inLevel || !TryFirstOf(LevelMoves())) TryFirstOf(MenuMoves(inLevel));
   }
 

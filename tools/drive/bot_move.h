@@ -13,5 +13,7 @@ struct BotMove {
 std::vector<BotMove> LevelMoves();
 // Buys, with coins only, the upgrades that the next level assumes.
 std::vector<BotMove> UpgradeMoves();
+// Whether the last UpgradeMoves() is waiting for the card that it means to buy, so that no other move is made.
+bool IsHeldByUpgrades();
 // Never one that spends gems or money, or that leaves a running level.
 std::vector<BotMove> MenuMoves(bool inLevel);
