@@ -30,7 +30,8 @@ sprite("kit_bar_header", svg(
     32, 132, rect(0, 0, 32, 132, darker(TEAL, 0.18)), rect(0, 0, 32, 123, gradient(lighter(TEAL, 0.22), TEAL)),
     slice=(8, 12, 8, 8),
 ))
-sprite("kit_page", svg(64, 64, rect(0, 0, 64, 64, gradient(CREAM, mix(CREAM, PINK, 0.22)))))
+# A gradient behind whole screens: a few pixels stretched show it as well as a screenful.
+sprite("kit_page", svg(64, 64, rect(0, 0, 64, 64, gradient(CREAM, mix(CREAM, PINK, 0.22))), sharpest=1))
 sprite("kit_round", panel(WHITE, radius=32))
 sprite("kit_pill", sliced(104, 50, rect(0, 0, 104, 104, WHITE, 50)))
 sprite("kit_circle", svg(128, 128, circle(64, 64, 63, WHITE)))

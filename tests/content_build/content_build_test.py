@@ -168,6 +168,7 @@ class ContentBuildTest(unittest.TestCase):
             ("a.xml", "<Assets>\n<Template/></Assets>", 2),
             ("a.xml", '<Assets><Template name="a"/>\n<Level name="a"/></Assets>', 2),
             ("a.svg", SVG.replace("/>", ' data-slice="1 2"/>'), 1),
+            ("a.svg", SVG.replace("/>", ' data-sharpest="0"/>'), 1),
             ("a.copy", "Key | One\nkey | Two", 2),
             ("a.copy", "# note\nKey | {0} gems | ジェム", 2),
             ("a.copy", "# note\nKey | {0} gems | {0}ジェム", 2),

@@ -139,11 +139,12 @@ def emoji(glyph, x, y, size, tint=None, **attributes):
     return group(element("image", href=link, x=x - width / 2, y=y - size / 2, width=width, height=size), **attributes)
 
 
-def svg(width, height, *children, slice=None):
-    """A whole sprite. `slice` is its nine-slice border: one number, or (left, bottom, right, top)."""
+def svg(width, height, *children, slice=None, sharpest=None):
+    """A whole sprite. `slice` is its nine-slice border: one number, or (left, bottom, right, top). A picture without fine
+    detail, a gradient say, gives `sharpest`: the most pixels to a unit worth drawing it at, beyond which the game stretches it."""
     borders = (slice,) * 4 if isinstance(slice, (int, float)) else slice
     return element("svg", *children, xmlns="http://www.w3.org/2000/svg", width=width, height=height,
-                   viewBox=f"0 0 {width} {height}", data_slice=borders and " ".join(map(str, borders)))
+                   viewBox=f"0 0 {width} {height}", data_slice=borders and " ".join(map(str, borders)), data_sharpest=sharpest)
 
 
 def panel(fill=CREAM, radius=32, outline=None, outline_width=4, lip=0, lip_colour=None, soft_shadow=False):

@@ -58,6 +58,7 @@ Sprite::Sprite(std::string svg) : svg_(std::move(svg)) {
   size_ = {root.attribute("width").as_float(viewBox.z), root.attribute("height").as_float(viewBox.w)};
   if (!(size_.x > 0 && size_.y > 0)) throw std::runtime_error("the picture has no width and height");
   border_ = FourNumbers(root.attribute("data-slice").value());
+  sharpest_ = root.attribute("data-sharpest").as_float(0);
 }
 
 Sprite::Sprite(Ref<Texture> texture) : texture_(texture), size_(texture->Size()) {}
@@ -65,7 +66,8 @@ Sprite::Sprite(Ref<Texture> texture) : texture_(texture), size_(texture->Size())
 TextureRegion Sprite::Region(float pixelsPerUnit) {
   if (svg_.empty()) return {texture_};
 
-  const float largestScale = kLongestSide / std::max(size_.x, size_.y);
+  float largestScale = kLongestSide / std::max(size_.x, size_.y);
+  if (sharpest_ > 0) largestScale = std::min(largestScale, sharpest_);
   const int largestStep = FloorToInt(std::log2(largestScale) * kStepsPerDoubling);
   const int wanted = CeilToInt(std::log2(pixelsPerUnit) * kStepsPerDoubling - 0.1f);
   const int step = std::min(std::max(wanted, kSmallestStep), largestStep);

@@ -1,4 +1,6 @@
 // An SVG picture, rasterised when it is first drawn and at the size it is drawn; and the named sets of them.
+// A picture without fine detail, such as a gradient, may say on its root how many pixels to a unit are worth having
+// (data-sharpest="1"): drawn larger, it is stretched, which looks the same and spares a screen-sized raster.
 #pragma once
 
 #include <map>
@@ -26,6 +28,7 @@ class Sprite : public Asset {
   Ref<Texture> texture_;
   Vec2 size_{0};
   Vec4 border_{0};
+  float sharpest_ = 0;                    // Pixels to a unit, or none.
   std::map<int, TextureRegion> rasters_;  // By step of scale.
 };
 

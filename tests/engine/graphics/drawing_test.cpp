@@ -135,4 +135,23 @@ TEST_F(DrawingTest, ASmallSpriteStretchedOverAPageFillsIt) {
   for (const auto [x, y] : {std::pair(2, 2), std::pair(609, 281), std::pair(2433, 1122)})
     EXPECT_EQ(PixelAt(x, y), 0xFFFFFFFFu) << x;
 }
+
+TEST_F(DrawingTest, AGradientThatAsksForFewPixelsIsStretchedOverTheScreen) {
+  const Ref<Sprite> fade = New<Sprite>(R"xml(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"
+      data-sharpest="2"><defs><linearGradient id="g" x2="0" y2="1"><stop offset="0" stop-color="#f00"/>
+      <stop offset="1" stop-color="#00f"/></linearGradient></defs><path d="M0 0h10v10H0z" fill="url(#g)"/></svg>)xml");
+  const TextureRegion region = fade->Region(10);
+  EXPECT_EQ(glm::abs(region.uv.Size() * region.texture->Size()), Vec2(20));
+
+  AddOverlay([&](DrawList& list) { list.AddSprite(*fade, {{0, 0}, Screen::Size()}, {}); });
+  const auto redAndBlue = [](uint32_t pixel) { return std::pair(pixel >> 16 & 0xFF, pixel & 0xFF); };
+  const auto [topRed, topBlue] = redAndBlue(PixelAt(50, 97));
+  const auto [middleRed, middleBlue] = redAndBlue(PixelAt(50, 50));
+  const auto [bottomRed, bottomBlue] = redAndBlue(PixelAt(50, 2));
+  EXPECT_GT(topRed, 230u);
+  EXPECT_LT(topBlue, 25u);
+  EXPECT_NEAR(middleRed, middleBlue, 16);
+  EXPECT_LT(bottomRed, 25u);
+  EXPECT_GT(bottomBlue, 230u);
+}
 }  // namespace

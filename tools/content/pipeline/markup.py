@@ -10,6 +10,7 @@ from .model import Asset, ContentError, Origin
 _TAG = re.compile(rb"""<(?:[^>"']|"[^"]*"|'[^']*')*>""")
 _EMOJI_LINK = re.compile(rb'(?<=href=")emoji:([^"]*)')
 _COLOUR = re.compile(r"#[0-9A-Fa-f]{6}")
+_NUMBER = re.compile(r"\d+(\.\d+)?")
 _SLICE = re.compile(r"\s*(\d+(\.\d+)?\s+){3}\d+(\.\d+)?\s*")
 
 
@@ -52,6 +53,9 @@ def sprite_asset(name, data, destination, origin_of_line):
         raise ContentError(origin, f"the sprite '{name}' needs an <svg> root with a size")
     if not _SLICE.fullmatch(attributes.get("data-slice", "0 0 0 0")):
         raise ContentError(origin, f"data-slice of '{name}' must be four numbers: left bottom right top")
+    sharpest = attributes.get("data-sharpest")
+    if sharpest is not None and not (_NUMBER.fullmatch(sharpest) and float(sharpest) > 0):
+        raise ContentError(origin, f"data-sharpest of '{name}' must be a number of pixels to a unit above 0")
     if any(tag == "feDropShadow" for tag, _ in elements):
         raise ContentError(origin, f"librsvg draws nothing through the feDropShadow of '{name}'; see art.shadow")
     bundle, atlas = destination.for_sprite(origin)
