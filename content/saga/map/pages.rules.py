@@ -29,9 +29,9 @@ BUBBLE_Y = 225           # From the pin to its bubble.
 POINTER_TOP = 185        # From a pin to the top of the hand that points at the level to play.
 COUNTER_BOTTOM = -153    # From a chest pin to the bottom of its key counter.
 MIN_WIDTH = 4400         # Wider than the widest view and its loading margin, or the next page would never load.
-PATH_SWING = 190
+PATH_SWING = 160
 PATH_WAVE = 0.62
-PATH_MIDDLE = -60
+PATH_MIDDLE = -35
 STONES_BETWEEN = 3
 
 # Each map its own landscape.

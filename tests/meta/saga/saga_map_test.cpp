@@ -1,7 +1,9 @@
 // The lobby's saga map, played through the driver on a player who has reached level 12 of the first spa.
 #include "app/signals/f.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "drive/start_at.h"
+#include "engine/graphics/screen.h"
 #include "engine/input/pointer_event.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/canvas.h"
@@ -209,5 +211,54 @@ TEST_P(SagaMapEndTest, TheLastLevelOfAMapAndTheNextMapButtonRestClearOfPlay) {
   EXPECT_FALSE(Overlap("newWorldButton", pin));
 }
 INSTANTIATE_TEST_SUITE_P(FirstAndLastMap, SagaMapEndTest, testing::Values(100, 835));
+
+}  // namespace
+
+namespace {
+
+// On the shortest screen, wherever the map comes to rest on the first map, every pin with its marks stands clear of
+// Play, the book and its notice, the map button and the bar of counters.
+class SagaMapRestTest : public GameTest {};
+
+TEST_F(SagaMapRestTest, EveryPinRestsClearOfTheLobbysButtons) {
+  Screen::Resize(2436, 1125);
+  constexpr int kLastOfFirstMap = 100;
+  StartAt(game, kLastOfFirstMap);
+  Play("until playButton\nwait 3");
+  SagaMapScroller& strip = *G::sagaMapWindow->mapScroller;
+  while (strip.Move({strip.speedClampFactor * 40, 0}, true)) {
+  }
+  std::vector<std::pair<std::string, Rect>> buttons;
+  for (const char* name : {"playButton", "bookButton", "collectionBookHud/Announcement", "sagaMapButton",
+                           "nextSpaUnlock", "TopBar", "settingsButton"}) {
+    if (const auto rect = OnScreen::RectOf(OnScreen::Find(name))) buttons.emplace_back(name, *rect);
+  }
+  ASSERT_GE(std::ssize(buttons), 5);
+  const auto meet = [](const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  int rests = 0;
+  do {
+    ++rests;
+    StepFrames(1);
+    for (const auto& page : strip.views) {
+      for (const auto& pin : page->LevelViews) {
+        const std::pair<const char*, Ref<SceneObject>> parts[] = {
+            {"pin", pin->Owner()},
+            {"stars", Ref<SceneObject>(pin->starPanel)},
+            {"marks", pin->subLevelAnimator ? pin->subLevelAnimator->Owner() : Ref<SceneObject>()}};
+        for (const auto& [what, part] : parts) {
+          const auto rect = part ? OnScreen::RectOf(part) : std::nullopt;
+          if (!rect) continue;
+          for (const auto& [name, button] : buttons) {
+            EXPECT_FALSE(meet(*rect, button)) << "the " << what << " of level " << pin->Level << " of spa "
+                                              << page->LocationIndex + 1 << " under " << name << " at rest " << rests;
+          }
+        }
+      }
+    }
+  } while (strip.Move({-70, 0}, true));
+  EXPECT_GT(rests, 100) << "the whole map went by";
+}
 
 }  // namespace
