@@ -139,16 +139,27 @@ TEST(UpgradeWindowTarget, AddressesNameATabAnEntryAndALevel) {
   }
 }
 
+// Short of 150 coins for a price of 500, on the widest and on the squarest screen: the exchange shows whole, and then
+// the purchase completes.
 TEST_F(UpgradeWindowTest, CoinsShortOfThePriceAreExchangedForGemsAndThePurchaseCompletes) {
-  Design(450);
-  G::userData->Currencies.Gems = 1000;
-  Open();
-  Play(
-      "tap BuyUpgradeButton\nwait 0.5\nexpect BuyUpgradeButton 500\ntap BuyUpgradeButton\nuntil CurrencyExchange\n"
-      "expect _currencyItemOut 150\ntap CurrencyExchange/_confirmButton\nwait 1");
-  EXPECT_EQ(Level(), 2);
-  EXPECT_EQ(G::sagaMapService->GetCurrentMapCash(), 0);
-  EXPECT_LT(G::userData->Currencies.Gems, 1000);
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Design(350);
+    G::upgradeService->GetStationGroupUpgrade(0, kTable, kMassage, 0, false)->Level = 1;
+    G::userData->Currencies.Gems = 1000;
+    Screen::Resize(width, height);
+    Open();
+    Play(
+        fmt::format("expect BuyUpgradeButton 500\ntap BuyUpgradeButton\nuntil CurrencyExchange\nwait 1\n"
+                    "shot /tmp/upgrades/exchange_{}.png\nexpect _currencyItemOut 150",
+                    width));
+    for (const char* part : {"CurrencyExchange/_currencyItemOut", "CurrencyExchange/_confirmButton"}) {
+      EXPECT_TRUE(SeesWhole(part)) << part << " at " << width;
+    }
+    Play("tap CurrencyExchange/_confirmButton\nwait 1");
+    EXPECT_EQ(Level(), 2);
+    EXPECT_EQ(G::sagaMapService->GetCurrentMapCash(), 0);
+    EXPECT_LT(G::userData->Currencies.Gems, 1000);
+  }
 }
 
 TEST_F(UpgradeWindowTest, TheImprovedCardShowsTheChangeAsAPercentage) {

@@ -93,9 +93,18 @@ TEST_F(SagaMapTest, AFrozenMapNeitherDragsNorGlidesToAFocus) {
 TEST_F(SagaMapTest, ALevelWithAllItsStarsTellsSoAndALevelPastTheGateStaysQuiet) {
   G::userData->Progress.Levels.at(6) = SagaMapService::kSubLevelsPerLevel;
   F::SagaMapUpdated(0, 0);
-  Play(
-      "tap Level7/button\nuntil MapLevelDoneWindow\nexpect MapLevelDoneWindow \"Level Complete\"\ntap "
-      "closeBtn\nuntil-gone MapLevelDoneWindow");
+  // It stands whole on the widest and on the squarest screen, its texts clear of its button.
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Play("wait 1\ntap Level7/button\nuntil MapLevelDoneWindow\nwait 1\nexpect MapLevelDoneWindow \"Level Complete\"");
+    Play(fmt::format("shot /tmp/saga/level_done_{}.png", width));
+    for (const char* part :
+         {"MapLevelDoneWindow/txtDesc", "MapLevelDoneWindow/findBtn", "MapLevelDoneWindow/closeBtn"}) {
+      EXPECT_TRUE(SeesWhole(part)) << part << " at " << width;
+    }
+    EXPECT_FALSE(Overlap("MapLevelDoneWindow/txtDesc", "MapLevelDoneWindow/findBtn"));
+    Play("tap closeBtn\nuntil-gone MapLevelDoneWindow");
+  }
 
   // Level 14 lies beyond the level to play: a tap opens nothing.
   Play("tap Level14/button\nwait 1");

@@ -3,6 +3,7 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/scene_object.h"
 #include "framework/audio/game_settings.h"
 #include "local_server/embedded_server.h"
@@ -114,6 +115,26 @@ TEST_F(LobbyScreenTest, TheWhatsNewGiftIsPaidOnceHoweverOftenTheWindowIsSetUp) {
   Play("until-gone WhatsNewPopup\nuntil GenericRewardWindow");
   EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), gems + 50);
   EXPECT_FALSE(G::userData->isWhatsNewTarget) << "the gift is in the save, and so must be its claim";
+}
+
+// On the widest and on the squarest screen the gift stands whole between the news and the button.
+TEST_F(LobbyScreenTest, TheWhatsNewPopupShowsItsNewsGiftAndButtonWhole) {
+  auto& general = G::gameConfig->generalConfig;
+  general.showWhatsNewForThisVersion = true;
+  general.whatsNewReward = {CurrencyType::Gems, 50};
+  G::userData->isWhatsNewTarget = true;
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    G::uiRoot->ShowWhatsNewPopup();
+    Play(fmt::format("until claimButton\nwait 1\nshot /tmp/lobby/whats_new_{}.png", width));
+    for (const char* part : {"WhatsNewPopup/textContent", "WhatsNewPopup/rewardView", "WhatsNewPopup/claimButton"}) {
+      EXPECT_TRUE(SeesWhole(part)) << part << " at " << width;
+    }
+    EXPECT_FALSE(Overlap("WhatsNewPopup/textContent", "WhatsNewPopup/rewardView"));
+    EXPECT_FALSE(Overlap("WhatsNewPopup/rewardView", "WhatsNewPopup/claimButton"));
+    Await(G::uiRoot->whatsNewPopup.GetWindow()->Hide());
+    Play("until-gone WhatsNewPopup");
+  }
 }
 
 TEST_F(LobbyScreenTest, SigningInKeepsTheDevicesProgressOffAnAccountWhoseSaveCouldNotBeRead) {
