@@ -31,4 +31,24 @@ TEST_F(DamagedDataTest, EveryReaderRefusesOrCopes) {
   }
 }
 
+// What the fuzzer has found, as the reader and the input that it was given.
+struct Finding {
+  std::string_view reader;
+  std::string_view input;
+};
+constexpr Finding kFindings[] = {
+    // The empty input, which every fuzzing run gives each reader first, and under whose name the leaks of the
+    // program's own exit were once filed.
+    {"payload", ""}, {"save", ""}, {"config", ""}, {"header", ""}, {"template", ""}, {"server", ""},
+};
+
+TEST_F(DamagedDataTest, WhatTheFuzzerFoundIsRefusedOrCopedWith) {
+  const std::vector<FuzzTarget> targets = FuzzTargets(game);
+  for (const auto& [reader, input] : kFindings) {
+    const auto target = std::ranges::find(targets, reader, &FuzzTarget::name);
+    ASSERT_NE(target, targets.end()) << reader;
+    EXPECT_NO_THROW(target->read(input)) << reader << ": " << input;
+  }
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 // spa-fuzz TARGET CORPUS [libFuzzer's options]: feeds damaged data to one reader. The corpus folder is seeded first.
+// What it finds goes to fuzz-findings/TARGET/ beside the program, unless -artifact_prefix says otherwise.
 #include <fstream>
 
 #include "drive/driven_game.h"
@@ -39,10 +40,21 @@ int main(int argc, char** argv) {
       std::ofstream(corpus / fmt::format("seed-{}", index++)) << seed;
   }
 
-  argv[1] = argv[0];
-  --argc;
-  ++argv;
-  return LLVMFuzzerRunDriver(&argc, &argv, [](const uint8_t* bytes, size_t size) {
+  // libFuzzer writes its findings into the working folder by default, which is often the checkout.
+  std::vector<std::string> options(argv + 2, argv + argc);
+  if (std::ranges::none_of(options,
+                           [](const std::string& option) { return option.starts_with("-artifact_prefix="); })) {
+    const std::filesystem::path findings =
+        std::filesystem::path(argv[0]).parent_path() / "fuzz-findings" / target->name;
+    create_directories(findings);
+    options.push_back("-artifact_prefix=" + (findings / "").string());
+  }
+  std::vector<char*> arguments{argv[0]};
+  for (std::string& option : options) arguments.push_back(option.data());
+  arguments.push_back(nullptr);
+  int count = static_cast<int>(arguments.size()) - 1;
+  char** values = arguments.data();
+  return LLVMFuzzerRunDriver(&count, &values, [](const uint8_t* bytes, size_t size) {
     target->read({reinterpret_cast<const char*>(bytes), size});
     return 0;
   });

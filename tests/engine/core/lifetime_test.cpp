@@ -44,8 +44,8 @@ TEST_F(LifetimeTest, ATaskOutlivesItsObjectAndThenFreesIt) {
   EXPECT_EQ(Object::InstanceCount(), objectsBefore);
 }
 
-TEST_F(LifetimeTest, ACancelledWaitEndsItsTaskQuietly) {
-  const auto waiter = MakeWaiter();
+TEST_F(LifetimeTest, ACancelledWaitEndsItsTaskQuietlyAndLetsItsObjectGo) {
+  auto waiter = MakeWaiter();
   const CancellationSource source;
   const auto cancelled = WasCancelled(waiter->CountAfter(1, source.Token()));
   Detach(waiter->CountAfter(1, source.Token()));
@@ -53,6 +53,11 @@ TEST_F(LifetimeTest, ACancelledWaitEndsItsTaskQuietly) {
   EXPECT_TRUE(Await(cancelled));
   StepSeconds(2);
   EXPECT_EQ(waiter->count, 0);
+
+  Destroy(waiter->Owner());
+  waiter = nullptr;
+  StepFrames();
+  EXPECT_EQ(Object::InstanceCount(), objectsBefore);
 }
 
 TEST_F(LifetimeTest, ShutdownFreesTasksThatStillWait) {
