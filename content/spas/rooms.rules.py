@@ -13,7 +13,8 @@ FIELD_OF_VIEW = 22.6
 ASPECT = 2436 / 1125
 PITCH = 40
 NEAREST_DISTANCE = 23.3
-LOOK_AT = (0, 0, 1.4)
+# As far back as keeps the front row in view, so that the bubbles over the back row stay clear of the HUD's corners.
+LOOK_AT = (0, 0, 1.6)
 AISLE = 0.9
 # The heroine waits in the open floor before the counters, where no station hides her and she hides none.
 HOME_BEFORE_COUNTERS = 1.5

@@ -6,12 +6,16 @@
 #include "presentation/customers/customer_companion_ui.h"
 #include "presentation/customers/customer_presentation_factory.h"
 #include "presentation/customers/customer_ui.h"
+#include "presentation/customers/patience_animation_view.h"
+#include "presentation/customers/requested_state_view.h"
+#include "presentation/hud/hud_presentation_factory.h"
 #include "presentation/stations/combo_ui.h"
 #include "presentation/stations/income_animation_view.h"
 #include "presentation/stations/station_presentation_factory.h"
 #include "presentation/stations/station_timer_ui.h"
 #include "simulation/customers/customer.h"
 #include "simulation/customers/customer_companion.h"
+#include "simulation/customers/customer_factory.h"
 #include "simulation/level_events/control_events.h"
 #include "simulation/level_events/item_events.h"
 #include "simulation/level_events/level_event_controllers.h"
@@ -267,4 +271,60 @@ TEST_F(CrowdedLevelTest, TheCashOfCheckoutsInQuickSuccessionStacksRatherThanOver
     EXPECT_TRUE(Apart(shown[0], shown[1])) << "at " << time << " s";
   }
   EXPECT_GT(seen, 3);
+}
+
+void CollectNamed(const Ref<SceneObject>& root, std::string_view name, std::vector<Ref<SceneObject>>& found) {
+  for (const auto& child : root->Children()) {
+    if (child->name == name) found.push_back(child);
+    CollectNamed(child, name, found);
+  }
+}
+
+// Grand Thermae's hot tub stands in the back corner under the goal, and its waiting seats under the clock: a VIP
+// there keeps its hearts and its crown in sight.
+TEST_F(CrowdedLevelTest, TheHeartsAndCrownOfAVipOnTheBackRowStayClearOfTheHud) {
+  Play("start-at 140\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton\nwait 1");
+  const auto tub = New<SpawnAndAssignNextCustomer>();
+  tub->assignStation = StationType::HotTub;
+  Perform(tub);
+  for (int i = 0; i < 4; ++i) Perform(New<SpawnNextCustomer>());
+  StepSeconds(12);
+
+  std::vector<Ref<CustomerUI>> widgets;
+  for (const auto& customer : G::customerFactory->customers) {
+    const auto widget = G::customerPresentationFactory->WidgetOf(customer);
+    if (!widget || customer->IsMoving()) continue;
+    widget->ShowPatience(true);
+    widget->Bubble()->Patience()->SetVip(true);
+    widgets.push_back(widget);
+  }
+  ASSERT_GE(widgets.size(), 2);  // The tub's and a waiting seat's.
+  const auto hud = G::hudPresentationFactory->Owner();
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    const std::string size = fmt::format("{}x{}", width, height);
+    StepFrames(2);
+    for (const auto& widget : widgets) {
+      std::vector<Ref<SceneObject>> hearts;
+      CollectNamed(widget->Owner(), "patienceHearts", hearts);
+      ASSERT_EQ(hearts.size(), 3);
+      const auto crown = OnScreen::RectOf(widget->Owner()->FindDescendant("Crown"));
+      ASSERT_TRUE(crown);
+      for (const char* panel : {"Goals", "Limits", "pause"}) {
+        const auto covered = OnScreen::RectOf(hud->FindDescendant(panel));
+        ASSERT_TRUE(covered) << panel;
+        for (const auto& heart : hearts) {
+          const auto rect = OnScreen::RectOf(heart);
+          ASSERT_TRUE(rect);
+          EXPECT_TRUE(Apart(*rect, *covered)) << size << ": a heart under " << panel;
+        }
+        // The tips of a crown on the last seat before the door may tuck under the clock, the crown itself not.
+        const Vec2 middle = crown->Center();
+        EXPECT_FALSE(middle.x > covered->min.x && middle.x < covered->max.x && middle.y > covered->min.y &&
+                     middle.y < covered->max.y)
+            << size << ": the crown under " << panel;
+      }
+    }
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
