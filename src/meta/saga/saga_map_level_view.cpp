@@ -161,7 +161,8 @@ void SagaMapLevelView::SetUp() {
   TrySetActive(miniGameNext, type == LevelDisplayType::Inactive && hasMiniGame);
   rootTooltip->SetActive(!hidden);
 
-  SetBoxActive(viewData.HasBox && !hasMiniGame);
+  // The box stands on the pin: where the pin is hidden, it would float over an empty way.
+  SetBoxActive(viewData.HasBox && !hasMiniGame && !hidden);
 
   TrySetActive(starPanel, false);
   for (const auto& star : stars) TrySetActive(star, false);

@@ -166,6 +166,19 @@ TEST_F(SagaMapTest, AWonKeyFliesToItsChestWhichCountsItOnlyOnLanding) {
   EXPECT_NE(ChestCount(chestId), before);
 }
 
+// A level beyond a chest still shut shows no pin, and so no gift box floating over the way either.
+TEST_F(SagaMapTest, AHiddenLevelShowsNoGiftBox) {
+  int hiddenBoxes = 0;
+  for (const auto& page : Strip().views) {
+    for (const auto& pin : page->LevelViews) {
+      if (pin->viewData.DisplayType != LevelDisplayType::Hidden) continue;
+      hiddenBoxes += pin->viewData.HasBox;
+      EXPECT_FALSE(pin->boxPanel->ActiveSelf()) << "level " << pin->Level << " of spa " << page->LocationIndex + 1;
+    }
+  }
+  EXPECT_GT(hiddenBoxes, 0);
+}
+
 TEST_F(SagaMapTest, AMissedGiftBoxFliesOffItsPinAndOpens) {
   G::userData->Progress.SagaBoxClaimedId = 0;
   F::SagaMapUpdated(0, 0);
