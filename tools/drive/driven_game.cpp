@@ -153,19 +153,30 @@ std::vector<DrivenGame::OpenWindow> DrivenGame::WindowsOnShow() const {
   return windows;
 }
 
+// Parts of a window may still fade in after the window itself has opened, and a list may still settle: a window is
+// pictured once it has been open for a moment.
 bool DrivenGame::ShootNewWindows() {
+  constexpr int kSettleFrames = 20;
   bool opening = false;
+  std::map<std::string, int> stillOpen;
   for (const auto& [name, stillOpening] : WindowsOnShow()) {
     if (windowsSeen_.contains(name)) continue;
-    if (stillOpening) {
+    const int frames = stillOpening ? 0 : framesOpen_[name] + 1;
+    stillOpen[name] = frames;
+    if (frames < kSettleFrames) {
       opening = true;
       continue;
     }
-    windowsSeen_.insert(name);
-    std::filesystem::create_directories(shotsFolder_);
-    SaveScreenshot(shotsFolder_ / (name + ".png"));
+    Shoot(name);
   }
+  framesOpen_ = std::move(stillOpen);
   return opening;
+}
+
+void DrivenGame::Shoot(const std::string& window) {
+  windowsSeen_.insert(window);
+  std::filesystem::create_directories(shotsFolder_);
+  SaveScreenshot(shotsFolder_ / (window + ".png"));
 }
 
 // A tap may close a window in the frame that it appears in. With shots to take, the tap waits for a window that is
@@ -175,9 +186,7 @@ void DrivenGame::ShootBeforeInput() {
   constexpr float kOpeningSeconds = 2;
   WaitUntil([this] { return !ShootNewWindows(); }, kOpeningSeconds);
   for (const auto& window : WindowsOnShow()) {
-    if (!windowsSeen_.insert(window.name).second) continue;
-    std::filesystem::create_directories(shotsFolder_);
-    SaveScreenshot(shotsFolder_ / (window.name + ".png"));
+    if (!windowsSeen_.contains(window.name)) Shoot(window.name);
   }
 }
 

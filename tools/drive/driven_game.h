@@ -1,6 +1,7 @@
 // The real game without a display, on virtual time, played through the pointer and watched for errors and stalls.
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "app/game.h"
@@ -59,10 +60,12 @@ class DrivenGame {
   // True while a window not yet shot is still opening.
   bool ShootNewWindows();
   void ShootBeforeInput();
+  void Shoot(const std::string& window);
 
   Game::Options options_;
   std::filesystem::path shotsFolder_;
   std::optional<Game> game_;
   std::set<std::string> windowsSeen_;
+  std::map<std::string, int> framesOpen_;  // Of the windows not yet pictured.
   float blockedSeconds_ = 0;
 };
