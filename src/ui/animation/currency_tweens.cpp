@@ -80,7 +80,12 @@ void CurrencyTweens::FreezeAllDisplayValue(bool state) {
 void CurrencyTweens::FreezeDisplayValueSequence(const std::string& sequenceId, CurrencyType currencyType) {
   auto sequence = std::ranges::find(TweenQueueEntities, sequenceId, &SequenceDisplayValue::SequenceId);
   if (sequence == TweenQueueEntities.end()) sequence = TweenQueueEntities.insert(sequence, {sequenceId});
-  sequence->DisplayValues[currencyType] = BalanceOf(currencyType);
+  auto& snapshots = sequence->DisplayValues;
+  const auto snapshot = std::ranges::find(snapshots, currencyType, &SequencedValue::Type);
+  if (snapshot == snapshots.end())
+    snapshots.push_back({currencyType, BalanceOf(currencyType)});
+  else
+    snapshot->Value = BalanceOf(currencyType);
 }
 
 void CurrencyTweens::UnFreezeDisplayValueSequence(const std::string& sequenceId) {
@@ -90,8 +95,8 @@ void CurrencyTweens::UnFreezeDisplayValueSequence(const std::string& sequenceId)
 std::optional<int64_t> CurrencyTweens::IsInSequence(CurrencyType type) const {
   if (TweenQueueEntities.empty()) return std::nullopt;
   const auto& snapshots = TweenQueueEntities.front().DisplayValues;
-  const auto snapshot = snapshots.find(type);
-  return snapshot == snapshots.end() ? std::nullopt : std::optional(snapshot->second);
+  const auto snapshot = std::ranges::find(snapshots, type, &SequencedValue::Type);
+  return snapshot == snapshots.end() ? std::nullopt : std::optional(snapshot->Value);
 }
 
 int64_t CurrencyTweens::TargetOf(CurrencyType type) const { return IsInSequence(type).value_or(BalanceOf(type)); }

@@ -49,9 +49,14 @@ class CurrencyTweens {
   static bool IsCounted(CurrencyType type);
 
  private:
+  // A snapshot of one currency's balance.
+  struct SequencedValue {
+    CurrencyType Type;
+    int64_t Value = 0;
+  };
   struct SequenceDisplayValue {
     std::string SequenceId;
-    std::map<CurrencyType, int64_t> DisplayValues;
+    std::vector<SequencedValue> DisplayValues;  // At most one of each currency.
   };
 
   int64_t TargetOf(CurrencyType type) const;

@@ -155,6 +155,8 @@ class UIRoot : public Component {
     NOT_BUILT();
     return {};
   }
+  // Without the event the task ends at once.
+  Task<> ShowLOSpaRushPopup(bool showIntro);
   Task<> ShowLOWinStreakBuffPopup(bool showIntro, bool showPlayButton) {
     NOT_BUILT();
     return {};

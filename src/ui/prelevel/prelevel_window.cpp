@@ -16,7 +16,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
+#include "events/spa_pass/spa_pass_service.h"
 #include "events/spa_rush/lo_spa_rush_manager.h"
+#include "events/spa_rush/special_event_point_view.h"
 #include "events/win_streak/lo_win_streak_buff_manager.h"
 #include "events/win_streak/lo_win_streak_manager.h"
 #include "framework/copy/copy_manager.h"
@@ -282,9 +284,43 @@ void PrelevelWindow::OnSpaRankMedal() {
   G::uiRoot->ShowSpaRankPopup(SpaRankOpenSource::PreLevel);
 }
 
-// The points badges come with the events' own templates, which the window's look may call on.
-void PrelevelWindow::SetSpaPassPoints() { NOT_BUILT(); }
-void PrelevelWindow::SetSpaRushPoints() { NOT_BUILT(); }
+// No flow of the window shows the points badges: its look may call on these.
+void PrelevelWindow::SetSpaPassPoints() {
+  const int points = G::spaPassService->GetSpaPassPointsForLevel(viewData.LevelInfoData);
+  if (points > 0) {
+    if (!spaPassEventPointView) {
+      spaPassEventPointView = MakePointsBadge("spa_pass_points_badge", [this] {
+        F::OpenSpaPass();
+        Detach(OnClose(false));
+      });
+    }
+    if (spaPassEventPointView) spaPassEventPointView->SetUp(fmt::format("{}", points), true);
+  } else if (spaPassEventPointView) {
+    spaPassEventPointView->SetUp("", false);
+  }
+}
+
+void PrelevelWindow::SetSpaRushPoints() {
+  if (G::loSpaRushManager->IsLiveOpsAvailable()) {
+    if (!spaRushEventPointView) {
+      spaRushEventPointView = MakePointsBadge("spa_rush_points_badge", [this] {
+        Detach(G::uiRoot->ShowLOSpaRushPopup(false));
+        Detach(OnClose(false));
+      });
+    }
+    if (spaRushEventPointView) spaRushEventPointView->SetUp("", true);
+  } else if (spaRushEventPointView) {
+    spaRushEventPointView->SetUp("", false);
+  }
+}
+
+Ref<SpecialEventPointView> PrelevelWindow::MakePointsBadge(const std::string& templateName,
+                                                           std::function<void()> onTap) {
+  const auto badge =
+      G::asset->GetClonePrefab<SpecialEventPointView>(AssetPrefabType::PopupItem, templateName, eventPanel, "prefab");
+  if (badge) badge->button->onClick.Add(this, std::move(onTap));
+  return badge;
+}
 
 bool PrelevelWindow::CanMatch(const std::string& address) const { return address.starts_with(kAddress); }
 

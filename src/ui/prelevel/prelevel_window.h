@@ -8,6 +8,7 @@
 #include "ui/prelevel/pre_level_screen.h"
 
 class PreLevelWindowAdapter;
+class SpecialEventPointView;
 class UIView;
 
 class PrelevelWindow : public PreLevelScreen, public ITutorialBindingAgent, public IIsUiOpenAgent {
@@ -51,6 +52,8 @@ class PrelevelWindow : public PreLevelScreen, public ITutorialBindingAgent, publ
   Task<> OnUpgrade();
   Task<> OpenUpgradePopup();
   void OnSpaRankMedal();
+  // A badge of event points on the event panel, made on first use; null without its template.
+  Ref<SpecialEventPointView> MakePointsBadge(const std::string& templateName, std::function<void()> onTap);
 
   Ref<Text> boosterTitleText, upgradeTooltipText;
   Ref<CustomButton> upgradeButton;
@@ -69,6 +72,7 @@ class PrelevelWindow : public PreLevelScreen, public ITutorialBindingAgent, publ
   std::vector<Boost> cachedSelectedBoosters;
   std::vector<PlayerCurrency> _rewardsData;
   OptionalRef<PreLevelWindowAdapter> container;
+  OptionalRef<SpecialEventPointView> spaPassEventPointView, spaRushEventPointView;
   bool loContainerActive = false;
   bool isRetryLevel = false;
   LevelDifficulty difficulty = LevelDifficulty::Easy;

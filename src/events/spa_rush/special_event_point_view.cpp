@@ -1,0 +1,7 @@
+#include "events/spa_rush/special_event_point_view.h"
+
+#include "engine/core/class_registry.h"
+#include "engine/ui/text.h"
+#include "ui/widgets/custom_button.h"
+
+REGISTER_CLASS(SpecialEventPointView, Component);

@@ -1,0 +1,18 @@
+// The tag that tells how many event points a level is worth, on the event panel of the window before a level.
+#pragma once
+
+#include "engine/core/not_built.h"
+#include "engine/scene/component.h"
+
+class CustomButton;
+class Text;
+
+class SpecialEventPointView : public Component {
+ public:
+  void SetUp(const std::string& pointString, bool active) { NOT_BUILT(); }
+
+  Ref<SceneObject> panel;
+  Ref<Text> amountText;
+  Ref<CustomButton> button;
+  FIELDS(panel, amountText, button)
+};
