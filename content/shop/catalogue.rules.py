@@ -20,7 +20,7 @@ packs = [(number, f"co.vornlab.spa.gem{number:02}", gems, dollars) for number, (
 
 table("shopProductDBs", [{"productId": sku, "dollarValue": dollars} for _, sku, _, dollars in packs])
 text("store_catalogue", json.dumps([
-    {"id": sku, "title": f"💎 {gems}", "price": dollars, "priceText": f"${dollars:.2f}", "currencyCode": "USD"}
+    {"id": sku, "title": f"💎 {gems:,}", "price": dollars, "priceText": f"${dollars:.2f}", "currencyCode": "USD"}
     for _, sku, gems, dollars in packs]), bundle="core")
 
 gem_rows = [{"target": {"type": GEM_PACK, "target": number, "subTarget": int(number in IN_PRE_SHOP)}, "title": f"gem{number:02}",

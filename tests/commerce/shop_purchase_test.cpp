@@ -10,6 +10,7 @@
 #include "commerce/store/purchase_handler.h"
 #include "data/save/user_data.h"
 #include "engine/core/json.h"
+#include "engine/graphics/screen.h"
 #include "framework/time_manager.h"
 #include "meta/upgrades/opened_from.h"
 #include "platform/settings.h"
@@ -243,6 +244,21 @@ TEST_F(ShopPurchaseTest, DailyGemsWaitADayAndTheViewFollowsTheClock) {
   EXPECT_TRUE(Sees("_freeDailyGemsView/_timerArea"));
   G::shopService->ClaimFreeDailyGems();
   EXPECT_EQ(Gems(), before + 10);
+}
+
+// The offer of one pack, as running out of gems brings it, shows its whole frame and buttons on any screen.
+TEST_F(ShopPurchaseTest, TheGemPackOfferFitsTheScreen) {
+  Boot();
+  const auto pack = G::shopService->GetGemsPopupViewData("gem03");
+  ASSERT_TRUE(pack);
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Detach(G::uiRoot->ShowGemsPackSinglePopup(*pack));
+    Play("until btnBuy\nwait 1");
+    for (const char* part : {"GemsPackSinglePopup/Window", "btnBuy", "btnClose", "txtGemsAmount"})
+      EXPECT_TRUE(SeesWhole(part)) << part << " " << width;
+    Play("tap btnClose\nuntil-gone GemsPackSinglePopup");
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/signals/f.h"
 #include "commerce/currency/currency_display_view.h"
 #include "data/save/user_data.h"
+#include "engine/graphics/screen.h"
 #include "support/game_test.h"
 #include "ui/alerts/alert_service.h"
 #include "ui/alerts/alert_view.h"
@@ -90,6 +91,29 @@ TEST_F(SharedPopupsTest, ARetryThatFailsAtOnceAsksAgainAndRetriesAgain) {
     EXPECT_EQ(*retries, expected);
   }
   EXPECT_FALSE(G::uiRoot->NoInternetUI.IsOpen());
+}
+
+// On the widest and the squarest screen alike, each window shows its whole frame and its buttons.
+TEST_F(SharedPopupsTest, EachWindowFitsTheScreen) {
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    F::OpenGenericRewardWindow({{.Items = {{CurrencyType::Gems, 10}, {CurrencyType::Coins, 1500}}}}, true);
+    Play("until claimButton\nwait 1");
+    EXPECT_TRUE(SeesWhole("rewardContainer")) << width;
+    EXPECT_TRUE(SeesWhole("claimButton")) << width;
+    Play("tap claimButton\nuntil-gone GenericRewardWindow");
+
+    Open(G::uiRoot->RateUs);
+    Play("wait 1");
+    for (const char* part : {"RateUsWindow/Window", "Star1", "Star5", "_later", "_rate"})
+      EXPECT_TRUE(SeesWhole(part)) << part << " " << width;
+    Play("tap Star5\ntap _rate\nuntil-gone RateUsWindow");
+
+    G::uiRoot->OpenNoInternetPopup(NoInternetReason::NoInternet, [] {});
+    Play("until NoInternetWindow/closeButton\nwait 1");
+    EXPECT_TRUE(SeesWhole("NoInternetWindow/closeButton")) << width;
+    Play("tap NoInternetWindow/closeButton\nuntil-gone NoInternetWindow");
+  }
 }
 
 TEST(SupportWindowTest, ChecksTheAddress) {
