@@ -9,6 +9,11 @@ enum class OperationType;
 
 class BingoWindow : public UIPopup {
  public:
+  // Fills the board with the team's current card.
+  Task<> SetUp() {
+    NOT_BUILT();
+    co_return;
+  }
   void OnHideUi(bool hide) { NOT_BUILT(); }
   void OnCurrencyChanged(F::OperationType operationType) { NOT_BUILT(); }
   void Close() { NOT_BUILT(); }

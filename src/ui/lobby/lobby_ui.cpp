@@ -20,11 +20,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "events/bingo/bingo_handler.h"
+#include "events/bingo/bingo_window.h"
 #include "events/card_collection/card_collection_handler.h"
 #include "events/daily_calendar/daily_calendar_service.h"
 #include "events/endless_level/endless_level_hud.h"
 #include "events/mini_game/mini_game_manager.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "framework/audio/audio_player.h"
 #include "framework/time_manager.h"
 #include "framework/util/time_texts.h"
 #include "meta/collection_book/collection_book_hud.h"
@@ -45,6 +47,7 @@
 #include "simulation/tutorials/tutorial_service.h"
 #include "social/invite_friends_handler.h"
 #include "social/team_data_store.h"
+#include "social/teams_main_view.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/energy/energy_display_ui.h"
 #include "ui/energy/energy_service.h"
@@ -178,6 +181,7 @@ Task<bool> LobbyUI::Show() {
   if (collectionBookHud) collectionBookHud->Setup();
   Detach(G::lobbyQueue->CheckCollectionBookProgress());
   if (endlessLevelHUD) endlessLevelHUD->Setup();
+  if (tlsHomeDecorHUDTooltipText) tlsHomeDecorHUDTooltipText->SetCopyKey("Popup_TLS_Reward_Button_Claim");
   co_return true;
 }
 
@@ -429,7 +433,12 @@ Task<> LobbyUI::CollectionBookHudSetupOnFinishDownloadBundle() {
   if (collectionBookHud) collectionBookHud->Setup();
 }
 
-void LobbyUI::ShowTLSHomeDecorHUD(bool getFurniture) { NOT_BUILT(); }
+// The event spa's furniture reward: its widget pops, and says so when a piece of furniture was won.
+void LobbyUI::ShowTLSHomeDecorHUD(bool getFurniture) {
+  SetShown(tlsHomeDecorHUDTooltip, getFurniture);
+  if (tlsHomeDecorHUD) tlsHomeDecorHUD->SetTriggerUIAnim("Show");
+  if (getFurniture) G::audioPlayer->PlayClip(AudioType::SFX_home_decor_get_furniture);
+}
 
 bool LobbyUI::AreTeamsLocked() const {
   return G::sagaMapService->GetMaxTotalUnlockedLevel() < G::dbService->db->bingoGeneralDB.unlocksAt;
@@ -463,13 +472,15 @@ Task<> LobbyUI::OpenSpaInfographic() {
 }
 
 Task<> LobbyUI::OpenTeams() {
-  NOT_BUILT();
-  co_return;
+  const auto teams = G::uiRoot->Teams.GetWindow();
+  if (teams) co_await teams->Open();
 }
 
 Task<> LobbyUI::OnBingoPressed() {
-  NOT_BUILT();
-  co_return;
+  const auto bingo = G::uiRoot->Bingo.GetWindow();
+  if (!bingo) co_return;
+  co_await bingo->SetUp();
+  Detach(bingo->Show());
 }
 
 void LobbyUI::OnFriendsClicked() { G::inviteFriendsHandler->OpenFriendsInviteUI(); }

@@ -127,6 +127,10 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   // Widgets of features still to come; the screen goes on without them.
   Ref<HomeDecorLobbyHUD> homeDecorHUD;
   OptionalRef<CollectionBookHUD> collectionBookHud;
+  // The event spa's furniture reward widget and its tooltip, in the lobby of the event spa.
+  OptionalRef<UIView> tlsHomeDecorHUD;
+  OptionalRef<SceneObject> tlsHomeDecorHUDTooltip;
+  OptionalRef<Text> tlsHomeDecorHUDTooltipText;
   Ref<EndlessLevelHUD> endlessLevelHUD;
   OptionalRef<PiggyLobbyBadge> piggyBadge;
   OptionalRef<SpecialEventBadgePanel> specialEventBadgePanel;
@@ -195,7 +199,8 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
          playButtonMiniGameRibbon, downloadIndicator, timeLimitedSpaTimerRoot, timeLimitedSpaBackButtonRoot,
          timeLimitedSpaTimerText, timeLimitedSpaBackButton, timeLimitedSpaDecor, timeLimitedSpaVignetteRoot,
          panelCurrencyBG, currencyBGs, eventDecor, tlsPlayButtonDecor, rightSideHorizontalPanel, rightSideVerticalPanel,
-         leftSideHorizontalPanel, leftSideVerticalPanel, temporaryNoAdsDurationRoot, collectionBookHud)
+         leftSideHorizontalPanel, leftSideVerticalPanel, temporaryNoAdsDurationRoot, collectionBookHud, tlsHomeDecorHUD,
+         tlsHomeDecorHUDTooltip, tlsHomeDecorHUDTooltipText)
 
   float updateBuffer = 0;
   float playButtonReminderTimerSec = 0;
