@@ -90,6 +90,24 @@ TEST_F(UpgradesTest, ABulkStepOnlyBuysTheLevelThatItNames) {
   EXPECT_EQ(Upgrades().GetCurrentUpgradeStationLevel(0, kTable, kMassage, 1, false), 1);
 }
 
+// A station's card, the bulk list and the count of what coins can buy agree: a station that first stands in the third
+// level can be upgraded once that level has been won.
+TEST_F(UpgradesTest, AStationOpensToUpgradesWithTheLevelAfterItsFirst) {
+  Design({{0, 1, 1, PlayerCurrency::Coins(100)}}, 1000);
+  G::dbService->db->stationUnlockDBs[0].unlockConfigs = {{kTable, 3}};
+  for (int won = 0; won <= 3; ++won) {
+    if (won > 0) G::sagaMapService->CompleteLevel({0, won - 1});
+    ASSERT_EQ(G::sagaMapService->GetMaxCompletedLevel().Level, won);
+    UpgradeEntries entries;
+    int focus = -1;
+    Upgrades().FillStationUpgradeEntryViews(entries, focus, 0, false);
+    const bool open = won == 3;
+    EXPECT_EQ(entries.at(0)->Locked, !open) << won << " levels won";
+    EXPECT_EQ(Upgrades().CanAffordUpgrades(1, 0, false, 0), open) << won << " levels won";
+    EXPECT_EQ(BulkSteps().empty(), !open) << won << " levels won";
+  }
+}
+
 // The level after a purchase shows it: the bought station plays its upgrade when the level starts, and only then.
 class UpgradeAnimationTest : public LevelTest {
  protected:
