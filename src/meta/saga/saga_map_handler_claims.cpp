@@ -102,6 +102,20 @@ void FreezeCounters(const Rewards& rewards) {
   }
 }
 
+// Each map keeps a purse of its own, and coins are paid into the one shown. A spa's claim window may still be open when
+// the player has gone back to the map before: its coins go straight into its own map's purse, and the rest as usual.
+Rewards CoinsPaidToOwnMap(Rewards rewards, int mapId) {
+  if (mapId == Saga().sagaMapId) return rewards;
+  for (PlayerCurrencyContainer& container : rewards) {
+    std::erase_if(container.Items, [mapId](const PlayerCurrency& item) {
+      if (item.type != CurrencyType::Coins) return false;
+      Saga().SetMapCash(mapId, Saga().GetMapCash(mapId) + item.count);
+      return true;
+    });
+  }
+  return rewards;
+}
+
 // A chest that stands for the next spa is claimed without a window.
 bool StandsForSpa(const Rewards& rewards) {
   return std::ranges::count(ItemsOf(rewards), CurrencyType::NextSpaIcon, &PlayerCurrency::type) > 0;
@@ -285,7 +299,8 @@ void SagaMapHandler::ClaimSpaLocation(int spaId) {
   G::userData->Progress.SageLocationClaimedId = spaId;
   G::collectionBookManager->UpdateVIPUnlockProgress(VIPUnlockType::ReachSpa, spaId, true);
   const Rewards rewards = Saga().GetMapSpaLocationRewards(spaId);
-  G::playerCurrencyService->TryDeposit(rewards, CurrencyOperationContext::SagaMapClaim(spaId));
+  G::playerCurrencyService->TryDeposit(CoinsPaidToOwnMap(rewards, Saga().GetMapId(spaId)),
+                                       CurrencyOperationContext::SagaMapClaim(spaId));
   Tracking().TrackUnlockNewSpa(spaId, rewards);
   G::Save(true);
   Saga().CalculateFocusLevel();

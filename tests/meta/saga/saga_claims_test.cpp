@@ -102,3 +102,33 @@ TEST_F(SagaClaimsTest, AClaimWaitsForAWindowThatThePlayerOpened) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first spa of the second map is claimed in a window that may outlast a trip back to the first map: its opening
+// coins still go into the second map's purse.
+TEST_F(SagaClaimsTest, ASpaPaysItsCoinsIntoItsOwnMapsPurseWhicheverMapIsShown) {
+  constexpr int kFirstOfSecondMap = 101;
+  StartAt(game, kFirstOfSecondMap);
+  Play("until playButton\nwait 3");
+  SagaMapService& saga = *G::sagaMapService;
+  const int spaId = saga.GetMaxCompletedLevel().Location + 1;
+  ASSERT_EQ(saga.GetMapId(spaId), 2);
+  int64_t coins = 0;
+  for (const PlayerCurrencyContainer& container : saga.GetMapSpaLocationRewards(spaId)) {
+    for (const PlayerCurrency& item : container.Items) coins += item.type == CurrencyType::Coins ? item.count : 0;
+  }
+  ASSERT_GT(coins, 0);
+  Saved().SageLocationClaimedId = spaId - 1;
+  saga.SetSagaMapId(1);
+  const int64_t firstMap = saga.GetMapCash(1), secondMap = saga.GetMapCash(2);
+  const int64_t gems = Gems();
+
+  G::sagaMapHandler->ClaimSpaLocation(spaId);
+  EXPECT_EQ(saga.GetMapCash(1), firstMap);
+  EXPECT_EQ(saga.GetMapCash(2), secondMap + coins);
+  EXPECT_GT(Gems(), gems) << "the other gifts are paid as ever";
+  EXPECT_EQ(Saved().SageLocationClaimedId, spaId);
+}
+
+}  // namespace
