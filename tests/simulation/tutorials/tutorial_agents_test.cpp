@@ -123,6 +123,26 @@ TEST_F(TutorialAgentsTest, AnElementIsWaitedForUpToThreeSecondsCutOutAndLetThrou
   EXPECT_TRUE(Overlays().empty());
 }
 
+// As a map pin does: the click opens a window over the element before the finger is lifted.
+TEST_F(TutorialAgentsTest, ATapOnTheElementEndsTheStepAlsoWhenItsClickCoversTheElementAtOnce) {
+  Window("ui/lobby");
+  element->GetComponent<Button>()->onClick.Add([] {
+    const auto cover = SceneObject::Create("Cover", G::tutorialUIFactory->Owner());
+    cover->SetSizeDelta({4000, 4000});
+    cover->AddComponent<Image>();
+  });
+  const auto event = PointAt("ui/lobby/play");
+  event->removeOnTapHighlight = true;
+  Task<> step;
+  const auto controller = Run(event, &step);
+  StepSeconds(1.2f);
+  ASSERT_EQ(Overlays().size(), 1u);
+  game.Tap(ScreenSpace::RectOf(element).Center());
+  StepFrames(2);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(step.IsDone());
+}
+
 TEST_F(TutorialAgentsTest, AGroupOfAnyEndsWithItsFirstMemberAndTakesTheOthersWithIt) {
   Window("ui/shop");
   const auto tapWait = PointAt("ui/shop/gems");
