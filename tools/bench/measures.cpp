@@ -106,24 +106,33 @@ void MeasureCrowdedLevel() {
   Report("floor_ms", MeasureFloorMs(Screen::kDefaultWidth, Screen::kDefaultHeight));
 }
 
-// The monkey finds the windows. The slowest one is named, so that the figure can be traced.
+// The monkey finds the windows. A frame counts for each window that is opening in it, and the slowest window is named,
+// so that the figure can be traced. Between openings every few frames are drawn too, as the game draws them all, so
+// that an opening is not charged with what the screens before it left to rasterise; drawing every one would take ten
+// minutes.
 void MeasureWindows() {
+  constexpr int kFramesPerPictureBetweenOpenings = 8;
   Session session(kLateLevel);
   DrawOffscreen();
   std::map<std::string, double> slowestFrame;
   std::set<std::string> opened;
+  int frames = 0;
   double frameStart = 0;
   session.game.beforeFrame.Add([&] { frameStart = ThreadMs(); });
   session.game.afterFrame.Add([&] {
     const double logicMs = ThreadMs() - frameStart;
+    std::vector<Ref<UIPopup>> opening;
     for (const auto& window : Scene::FindAll<UIPopup>()) {
-      const std::string& name = window->Owner()->name;
-      if (opened.contains(name)) continue;
-      const double drawingStart = ThreadMs();
-      DrawOffscreen();
-      double& slowest = slowestFrame[name];
-      slowest = std::max(slowest, logicMs + ThreadMs() - drawingStart);
-      if (!window->isAnimating) opened.insert(name);
+      if (!opened.contains(window->Owner()->name)) opening.push_back(window);
+    }
+    if (opening.empty() && ++frames % kFramesPerPictureBetweenOpenings != 0) return;
+    const double drawingStart = ThreadMs();
+    DrawOffscreen();
+    const double frameMs = logicMs + ThreadMs() - drawingStart;
+    for (const auto& window : opening) {
+      double& slowest = slowestFrame[window->Owner()->name];
+      slowest = std::max(slowest, frameMs);
+      if (!window->isAnimating) opened.insert(window->Owner()->name);
     }
   });
   std::istringstream script("monkey 2000");

@@ -67,6 +67,8 @@ Rect DrawList::ScreenBox(const Bounds& bounds) const {
 }
 
 bool DrawList::IsVisible(const Bounds& bounds) const {
+  // Clips that do not overlap leave an empty one, through which nothing shows, however near it lies.
+  if (!glm::all(glm::lessThan(state_.clip.min, state_.clip.max))) return false;
   const Rect box = ScreenBox(bounds);
   return glm::all(glm::lessThan(box.min, state_.clip.max)) && glm::all(glm::greaterThan(box.max, state_.clip.min));
 }

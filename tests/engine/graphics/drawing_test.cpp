@@ -119,6 +119,22 @@ TEST_F(DrawingTest, ACamerasTextureShowsUprightInTheSameFrame) {
   EXPECT_EQ(PixelAt(20, 20), kBlack);
 }
 
+// A scrolled list clips each of its cells again: a cell beyond the list's edge must not count as seen.
+TEST_F(DrawingTest, NothingIsVisibleThroughClipsThatDoNotOverlap) {
+  std::vector<bool> seen;
+  AddOverlay([&](DrawList& list) {
+    list.PushClip({{0, 0}, {50, 100}});
+    seen.push_back(list.IsVisible({{40, 0}, {70, 100}}));
+    list.PushClip({{60, 0}, {100, 100}});
+    seen.push_back(list.IsVisible({{40, 0}, {70, 100}}));
+    list.PopClip();
+    seen.push_back(list.IsVisible({{40, 0}, {70, 100}}));
+    list.PopClip();
+  });
+  TakeScreenshot();
+  EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));
+}
+
 TEST_F(DrawingTest, ASpriteComesBackAfterTheAtlasOutgrewItsBudget) {
   AddOverlay([&](DrawList& list) { list.AddSprite(*flag, {{0, 0}, {100, 100}}, {}); });
   const TextureRegion before = flag->Region(5);
