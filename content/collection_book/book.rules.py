@@ -158,8 +158,9 @@ for vip, (english, japanese, french) in VIP_NAMES.items():
     copy(f"Popup_VIPBook_Invite_{vip}_Desc", "Our spa would be honoured by your visit. A treatment is waiting for you!",
          "当スパへお越しいただけたら光栄です。特別なトリートメントをご用意しています！",
          "Notre spa serait honoré de votre visite. Un soin vous attend !")
-    copy(f"Popup_Unlocked_VIP_{vip}_Footer", "May visit your spa and boost it by {0}!", "スパに来店し、{0}の効果をもたらします！",
-         "Peut visiter votre spa et le booster de {0} !")
+    # The footer's number is the amount of the VIP's power on leaving, so it says that power.
+    copy(f"Popup_Unlocked_VIP_{vip}_Footer", f"May visit your spa. {performance[0]}", f"スパに来店します。{performance[1]}",
+         f"Peut visiter votre spa. {performance[2]}")
 for spa in SPAS:
     copy(f"PremiumManager_Name_{spa.index}", f"Manager {spa.index + 1}", f"マネージャー{spa.index + 1}", f"Gérante {spa.index + 1}")
     copy(f"Popup_Manager_Book_Manager_Detail_{spa.index}", "Keeps the busiest station running all day.",
