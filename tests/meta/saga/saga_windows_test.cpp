@@ -56,6 +56,10 @@ TEST_F(SagaWindowsTest, PartsAssembleToTheirFinalCountsEvenWhenHeldPartsFillABar
     if (made) EXPECT_EQ(Label(window->Owner(), "itemCount"), c.items);
     EXPECT_EQ(window->partAmount, 0);
     EXPECT_TRUE(window->Owner()->FindDescendant("closeButtonContainer")->ActiveSelf());
+    StepFrames(2);
+    ASSERT_TRUE(Sees("ItemPartCompletedWindow/PartsHeld"));
+    EXPECT_FALSE(Overlap("ItemPartCompletedWindow/PartsHeld", "ItemPartCompletedWindow/closeButton"))
+        << "the count of parts held stands clear of the button";
     Await(window->Hide());
   }
 }
