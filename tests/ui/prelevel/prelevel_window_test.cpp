@@ -13,6 +13,7 @@
 #include "meta/saga/saga_map_service.h"
 #include "meta/upgrades/opened_from.h"
 #include "meta/upgrades/upgrade_entry_view.h"
+#include "meta/upgrades/upgrade_service.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 #include "ui/prelevel/booster_selection_item.h"
@@ -100,6 +101,25 @@ TEST_F(PrelevelWindowTest, TutorialAddressesNameTheWindowsParts) {
   EXPECT_TRUE(Await(window->GetTarget("ui/pre_level_ui/star/1")));
   EXPECT_FALSE(Await(window->GetTarget("ui/pre_level_ui/star/x")));
   EXPECT_FALSE(Await(window->GetTarget("ui/pre_level_ui/unknown")));
+}
+
+// After a loss the hint to upgrade points at the Upgrade button from beside it, and hides none of the window's parts.
+TEST_F(PrelevelWindowTest, TheUpgradeHintLeavesEveryPartClear) {
+  SagaMapService& saga = *G::sagaMapService;
+  for (int index = 0; index < 39; ++index) saga.CompleteLevel(saga.ConvertToLevelInfoData(index));
+  for (const LevelInfoData level : {kLevel, LevelInfoData{0, 39, 0}}) {
+    for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+      Screen::Resize(width, height);
+      G::upgradeService->forceAdvertiseUpgradeOnLevel = level;
+      Detach(G::uiRoot->OpenPreLevelPopup({level, Boost::None}, true, false, {}, {}));
+      Play("until Classic/playButton\nwait 1");
+      ASSERT_TRUE(Sees("UpgradeHint")) << level.Level;
+      EXPECT_TRUE(SeesWhole("UpgradeHint")) << level.Level << " " << width;
+      for (const char* part : {"upgradeButton", "Classic/playButton", "Boosters", "rewardsContainer", "managerRoot"})
+        EXPECT_FALSE(Overlap("UpgradeHint", part)) << part << " " << level.Level << " " << width;
+      Play("tap Classic/closeButton\nuntil-gone PreLevelWindowAdapter");
+    }
+  }
 }
 
 TEST_F(PrelevelWindowTest, Shots) {
