@@ -6,9 +6,12 @@
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
+#include "engine/graphics/screen.h"
 #include "engine/motion/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "meta/collection_book/collection_book_hud.h"
 #include "meta/collection_book/collection_book_manager.h"
 #include "meta/collection_book/collection_book_popup.h"
@@ -184,6 +187,38 @@ TEST_F(CollectionBookWindowsTest, ACustomerIsLevelledUpFromItsDetailAndTipsMore)
   EXPECT_FALSE(Book().CustomerCanLevelUp(first.db->prefabKey));
   EXPECT_TRUE(Sees("buttonInactive"));
   EXPECT_TRUE(tip().ends_with(std::to_string(first.db->tipsAtLevel.at(1)))) << tip();
+}
+
+// A customer that can be raised shows its tip and its patience now and after the level up; the patience names its
+// unit, which is long in French, and neither value may be shrunk out of reading or run into another.
+TEST_F(CollectionBookWindowsTest, TheDetailShowsTipAndPatienceAtTheirFullSizeOnAnyScreen) {
+  StartAt(6);
+  const CustomerGeneralInfo first = Book().GetGroupedCustomers().at(0).front();
+  first.data().encounterExp = 5;
+  const auto fullSize = [](std::string_view name) {
+    const auto text = OnScreen::Find(name)->GetComponent<Text>();
+    return text->PreferredWidth() <= text->Owner()->Size().x + 1;
+  };
+  for (const LangSupport language : {LangSupport::EN, LangSupport::FR, LangSupport::JA}) {
+    Zoq::Copy()->ChangeLanguage(language, false);
+    for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+      Screen::Resize(width, height);
+      G::uiRoot->ShowCollectionBookRegularDetailPopup(CollectionBookRegularViewMode::Customer, first.db->prefabKey,
+                                                      false);
+      Play("until CustomerDetailPopup\nwait 1");
+      const std::string where = fmt::format("{} at {}x{}", EnumName(language), width, height);
+      for (const char* value : {"customerCurrentTipText", "customerNextTipText", "customerCurrentPatienceText",
+                                "customerNextPatienceText"}) {
+        EXPECT_TRUE(SeesWhole(value)) << value << " " << where;
+        EXPECT_TRUE(fullSize(value)) << value << " " << where;
+      }
+      EXPECT_FALSE(Overlap("customerCurrentPatienceText", "customerNextPatienceText")) << where;
+      EXPECT_FALSE(Overlap("customerPatienceTitleText", "customerCurrentPatienceText")) << where;
+      EXPECT_FALSE(Overlap("customerTipTitleText", "customerCurrentTipText")) << where;
+      EXPECT_FALSE(Overlap("CustomerDetailPopup/Tip", "rootExpProgressBar")) << where;
+      Play("tap CustomerDetailPopup/closeButton\nuntil-gone CustomerDetailPopup");
+    }
+  }
 }
 
 // The book lists the event spa's managers that the configuration names, event or not, so each needs its texts and

@@ -1,5 +1,7 @@
 #include "commerce/currency/player_currency_service.h"
 #include "drive/on_screen.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "presentation/hud/hud_presentation_factory.h"
 #include "presentation/hud/pause_menu_button.h"
 #include "simulation/level/level_data_storage.h"
@@ -28,6 +30,23 @@ TEST_F(PauseMenuTest, ASecondPressResumesTheLevel) {
   PressPause();
   EXPECT_FALSE(Sees("restartButton"));
   EXPECT_FALSE(Clock().GamePaused);
+}
+
+// The switches say their state in the player's language: no English word is left in a French or Japanese menu.
+TEST_F(PauseMenuTest, TheSwitchesSpeakThePlayersLanguage) {
+  const struct {
+    LangSupport language;
+    const char *music, *musicOff;
+  } cases[] = {{LangSupport::EN, "Music: On", "Music: Off"},
+               {LangSupport::FR, "Musique : oui", "Musique : non"},
+               {LangSupport::JA, "音楽：オン", "音楽：オフ"}};
+  for (const auto& test : cases) {
+    Zoq::Copy()->ChangeLanguage(test.language, false);
+    PressPause();
+    Play(fmt::format("expect PauseMenu \"{}\"\ntap musicButton\nexpect PauseMenu \"{}\"\ntap musicButton", test.music,
+                     test.musicOff));
+    PressPause();
+  }
 }
 
 TEST_F(PauseMenuTest, OnlyASagaLevelCanBeRestarted) {
