@@ -245,6 +245,12 @@ TEST_F(UpgradeWindowTest, EachBarSaysWhatItsOwnStatisticGains) {
     Open();
     for (const char* text : c.seen) EXPECT_TRUE(Sees(text)) << text;
     for (const char* text : c.unseen) EXPECT_FALSE(Sees(text)) << text;
+    // An amount's numbers stand under its bars, and left of the sum in small.
+    for (const char* numbers : {"amountBeforeText", "amountAfterText"}) {
+      for (const char* other : {"currentLevelFill", "nextLevelFill", "fullUpgradeText"}) {
+        EXPECT_FALSE(Overlap(numbers, other)) << numbers << " and " << other;
+      }
+    }
   }
 }
 
