@@ -9,11 +9,11 @@ struct SpecialOfferData;
 class SpecialOfferService {
  public:
   // The premium managers that the shop offers next: as a bundle, or one alone. False when none is due.
-  bool GetNextManagerBundleToOffer(bool isTLS, int overrideWorldIndex) const {
+  bool GetNextManagerBundleToOffer(bool isTLS, SpecialOfferData& offer, int& tier, int overrideWorldIndex) const {
     NOT_BUILT();
     return false;
   }
-  bool GetNextManagerToOffer(bool isTLS) const {
+  bool GetNextManagerToOffer(bool isTLS, SpecialOfferData& offer) const {
     NOT_BUILT();
     return false;
   }

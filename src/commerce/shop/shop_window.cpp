@@ -31,6 +31,8 @@
 #include "meta/saga/saga_map_service.h"
 #include "meta/upgrades/opened_from.h"
 #include "offers/offer_handler.h"
+#include "offers/offer_view_data.h"
+#include "offers/special_offer_data.h"
 #include "offers/special_offer_service.h"
 #include "services/ads/interstitial_ad_handler.h"
 #include "services/ads/rewarded_ad_handler.h"
@@ -49,6 +51,9 @@ REGISTER_CLASS(ShopWindow, UIPopup);
 REGISTER_CLASS(ShopPanelSlot, Component);
 
 namespace {
+
+// A single premium manager is offered at this tier of its offer.
+constexpr int kManagerOfferTier = 2;
 
 Ref<CanvasGroup> FadeOf(const Ref<SceneObject>& item) {
   const auto group = item->GetComponent<CanvasGroup>();
@@ -174,9 +179,21 @@ Task<> ShopWindow::SetShopBundleOffers() {
   if (G::sagaMapService->GetMaxTotalUnlockedLevel() >=
       G::gameConfig->generalConfig.showPremiumManagerTeaserUntilLevel) {
     const bool isTLS = G::levelDataStorage->isTLSSaga;
-    // The view data of a manager offer comes with the offers.
-    if (G::specialOfferService->GetNextManagerBundleToOffer(isTLS, -1)) NOT_BUILT();
-    if (G::specialOfferService->GetNextManagerToOffer(isTLS)) NOT_BUILT();
+    SpecialOfferData offer;
+    int tier = 0;
+    OfferViewData view;
+    if (G::specialOfferService->GetNextManagerBundleToOffer(isTLS, offer, tier, -1) &&
+        G::offerHandler->GetSpecialOfferViewData(offer, tier, view, false)) {
+      shopBundlePanel->SetupManagerBundle(view);
+    }
+    if (G::specialOfferService->GetNextManagerToOffer(isTLS, offer)) {
+      if (G::offerHandler->GetSpecialOfferViewData(offer, kManagerOfferTier, view, true)) {
+        shopBundlePanel->SetupManager(0, view);
+        shopBundlePanel->HideOtherManagerPopup(1, false);
+      } else {
+        shopBundlePanel->HideOtherManagerPopup(0, false);
+      }
+    }
   }
   ArrangeShopPacks();
 }
@@ -194,10 +211,17 @@ Task<> ShopWindow::SetPreShopBundleOffers() {
   if (G::sagaMapService->GetMaxTotalUnlockedLevel() >=
       G::gameConfig->generalConfig.showPremiumManagerTeaserUntilLevel) {
     const bool isTLS = G::levelDataStorage->isTLSSaga;
-    if (G::specialOfferService->GetNextManagerBundleToOffer(isTLS, -1))
-      NOT_BUILT();
-    else if (G::specialOfferService->GetNextManagerToOffer(isTLS))
-      NOT_BUILT();
+    SpecialOfferData offer;
+    int tier = 0;
+    OfferViewData view;
+    if (G::specialOfferService->GetNextManagerBundleToOffer(isTLS, offer, tier, -1)) {
+      if (G::offerHandler->GetSpecialOfferViewData(offer, tier, view, false))
+        preShopBundlePanel->SetupManagerBundle(view);
+    } else if (G::specialOfferService->GetNextManagerToOffer(isTLS, offer) &&
+               G::offerHandler->GetSpecialOfferViewData(offer, kManagerOfferTier, view, true)) {
+      preShopBundlePanel->SetupManager(0, view);
+      preShopBundlePanel->HideOtherManagerPopup(1, false);
+    }
   }
   ArrangePreShopPacks();
 }
