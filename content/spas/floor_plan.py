@@ -36,6 +36,7 @@ FACING_CAMERA = 180
 COPY_SPACING, COUNTER_SPACING, TOOL_SPACING = 2.1, 1.55, 1.7
 SEATS_BY_LOOK, SEAT_SPACING = (3, 4, 5), 1.15
 REGISTER_TURN = 40
+LINE_PLACES, LINE_SPACING = 8, 0.45  # The line at the register.
 WIDTHS = {"door": 1.9, "seats": SEATS_BY_LOOK[-1] * SEAT_SPACING, "register": 4.6}
 SHARED_WIDTH = 3.4
 # The perspective leaves less room at the sides of the rows near the camera.

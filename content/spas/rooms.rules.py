@@ -3,7 +3,7 @@
 import math
 
 from rules import xml
-from spas.floor_plan import BACK_WALL, DEPTH, FACING_CAMERA, FloorPlan
+from spas.floor_plan import BACK_WALL, DEPTH, FACING_CAMERA, LINE_PLACES, LINE_SPACING, FloorPlan
 from spas.markup import colours, tag, template
 from spas.saga import SPAS
 from spas.scenery import decor_places, scenery
@@ -38,7 +38,7 @@ def register_line(floor):
     register = floor.register
     yaw = math.radians(register.yaw)
     return placed("RegisterLine", register.x + 0.9 * math.sin(yaw), register.z + 0.9 * math.cos(yaw), floor.line_side * 90,
-                  count=8, spacing=0.45)
+                  count=LINE_PLACES, spacing=LINE_SPACING)
 
 
 def room(floor):

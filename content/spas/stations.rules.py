@@ -4,7 +4,7 @@ import re
 
 from rules import xml
 from spas.economy import COPIES
-from spas.floor_plan import SEAT_SPACING, SEATS_BY_LOOK
+from spas.floor_plan import LINE_PLACES, LINE_SPACING, REGISTER_TURN, SEAT_SPACING, SEATS_BY_LOOK, FloorPlan
 from spas.markup import colours, tag, template
 from spas.saga import SPAS
 from spas.spa import LOOKS
@@ -52,7 +52,9 @@ def treatment_station(spa, treatment, look):
 def spa_templates(spa, look):
     palette = colours(spa.palette)
     yield station("Waiting", look, tag("WaitingSeats", count=SEATS_BY_LOOK[look], spacing=SEAT_SPACING, level=look, **palette))
-    yield station("CashRegister", look, tag("RegisterStation", tag("model_register_desk", level=look, **palette)))
+    line = {"line": FloorPlan(spa).line_side, "turn": REGISTER_TURN, "places": LINE_PLACES, "spacing": LINE_SPACING,
+            "arrows": " ".join(["0.5"] * LINE_PLACES)}
+    yield station("CashRegister", look, tag("RegisterStation", tag("model_register_desk", level=look, **palette), **line))
     for treatment in spa.treatments:
         yield station(treatment.station, look, treatment_station(spa, treatment, look))
     for item in spa.items:

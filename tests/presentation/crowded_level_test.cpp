@@ -21,6 +21,7 @@
 #include "simulation/level_events/level_event_controllers.h"
 #include "simulation/staff/assistant.h"
 #include "simulation/staff/assistant_factory.h"
+#include "simulation/stations/customer_register_queue.h"
 #include "simulation/stations/customer_station.h"
 #include "simulation/stations/station_factory.h"
 #include "simulation/stations/waiting_station.h"
@@ -328,3 +329,82 @@ TEST_F(CrowdedLevelTest, TheHeartsAndCrownOfAVipOnTheBackRowStayClearOfTheHud) {
   }
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
+
+void Unite(const Ref<SceneObject>& root, std::optional<Rect>& all) {
+  for (const auto& child : root->Children()) {
+    if (!child->ActiveInHierarchy()) continue;
+    if (const auto rect = OnScreen::RectOf(child); rect && rect->Width() > 0 && rect->Height() > 0)
+      all = all ? Rect{glm::min(all->min, rect->min), glm::max(all->max, rect->max)} : *rect;
+    Unite(child, all);
+  }
+}
+
+// Whatever is shown of a customer's request: the bubble, its hearts and its crown.
+Rect BubbleOf(const Ref<Customer>& customer) {
+  std::optional<Rect> all;
+  Unite(G::customerPresentationFactory->WidgetOf(customer)->Bubble()->Owner(), all);
+  return all.value_or(Rect{});
+}
+
+class RegisterLineTest : public CrowdedLevelTest, public testing::WithParamInterface<int> {};
+
+// The line at the register stands closer together than a bubble is wide, and reaches from the counter towards a wall.
+TEST_P(RegisterLineTest, TheBubblesOfALineAtTheRegisterStayApartAndInSight) {
+  const int level = GetParam();
+  Play(fmt::format("start-at {}\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton\nwait 1",
+                   level));
+  const auto calm = New<ToggleInfinitePatience>();
+  calm->freezePatience = true;
+  Perform(calm);
+  // Everybody who sits down without wanting something brought wants only to pay.
+  const auto toTheRegister = [] {
+    for (const auto& customer : G::customerFactory->customers) {
+      if (!customer->IsAtWaitingArea() || customer->IsMovingToRegisterQueue || !customer->requestedStations.empty())
+        continue;
+      customer->requestedStations = {StationType::CashRegister};
+    }
+  };
+  StepUntil(
+      [&] {
+        G::customerFactory->SpawnCustomer();
+        toTheRegister();
+        return G::customerRegisterQueue->NumberInQueue() >= 4;
+      },
+      60);
+  StepSeconds(3);  // The last come to rest.
+  const auto line = G::customerRegisterQueue->customersInQueue;
+  ASSERT_GE(line.size(), 3) << level;
+  // The one who pays may be a VIP, whose bubble is the widest.
+  G::customerPresentationFactory->WidgetOf(line[0])->Bubble()->Patience()->SetVip(true);
+
+  const auto hud = G::hudPresentationFactory->Owner();
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    StepFrames(2);
+    const std::string size = fmt::format("level {} at {}x{}", level, width, height);
+    const Rect screen{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
+    for (const auto& customer : line) {
+      const Rect bubble = BubbleOf(customer);
+      ASSERT_GT(bubble.Width(), 0) << size;
+      EXPECT_TRUE(bubble.min.x >= 0 && bubble.min.y >= 0 && bubble.max.x <= screen.max.x &&
+                  bubble.max.y <= screen.max.y)
+          << size;
+      for (const auto& other : G::customerFactory->customers) {
+        const auto widget = G::customerPresentationFactory->WidgetOf(other);
+        if (other == customer || !widget || !widget->Bubble()->Owner()->ActiveInHierarchy()) continue;
+        EXPECT_TRUE(Apart(bubble, BubbleOf(other)))
+            << size << ": the bubbles of places " << std::ranges::find(line, customer) - line.begin() << " and "
+            << std::ranges::find(line, other) - line.begin() << " of the line";
+      }
+      for (const char* panel : {"Goals", "Limits", "pause"}) {
+        const auto covered = OnScreen::RectOf(hud->FindDescendant(panel));
+        if (covered) EXPECT_TRUE(Apart(bubble, *covered)) << size << ": under " << panel;
+      }
+    }
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+// Seen from the camera the line of the first of these spas runs to the left of its counter, that of Grand Thermae to
+// the right.
+INSTANTIATE_TEST_SUITE_P(Spas, RegisterLineTest, testing::Values(60, 140));

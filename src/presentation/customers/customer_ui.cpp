@@ -118,6 +118,7 @@ void CustomerUI::OnLateUpdate() {
   const BubbleAnchor anchor = FindAnchor();
 
   PlaceAbove(requestTransform, anchor.position);
+  requestTransform->SetLocalScale(Vec3(anchor.scale));
   PlaceAbove(thinkingTransform, position + offset);
   PlaceAbove(waitingTransform, position + waitingOffset);
   PlaceAbove(incomeTransform, position + incomeOffset);
@@ -127,6 +128,7 @@ void CustomerUI::OnLateUpdate() {
   // Without its bubble the button would only swallow taps meant for what is behind it.
   button->SetActive(!customer->IsBeingDragged && requestedStateView->Owner()->ActiveSelf());
   button->Owner()->SetPosition(requestTransform->Position());
+  button->Owner()->SetLocalScale(Vec3(anchor.scale));
 
   FollowDecayBlock();
   initialized = true;
@@ -141,6 +143,7 @@ CustomerUI::BubbleAnchor CustomerUI::FindAnchor() const {
     if (!place || !arrow) return;
     anchor.position = place->Position();
     anchor.arrow = *arrow;
+    anchor.scale = place->LocalScale().x;
   };
 
   if (customer->IsMovingToRegisterQueue) {

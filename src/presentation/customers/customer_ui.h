@@ -86,6 +86,7 @@ class CustomerUI : public Component, public ICustomerHolder {
     Vec3 position;
     float arrow;
     int sortingOrder;
+    float scale = 1;  // A place that is crowded by its neighbours asks for a smaller bubble.
   };
 
   void OnLateUpdate() override;
