@@ -8,16 +8,20 @@
 #include "engine/motion/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "meta/saga/map_level_done_window.h"
 #include "meta/saga/saga_map_chest_view.h"
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_location_view.h"
 #include "meta/saga/saga_map_scroller.h"
 #include "meta/saga/saga_map_service.h"
+#include "meta/saga/saga_map_spa_view.h"
 #include "meta/saga/saga_map_window.h"
 #include "meta/saga/spa_rank_open_source.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
+#include "ui/widgets/custom_button.h"
 
 namespace {
 
@@ -281,6 +285,33 @@ TEST_F(SagaMapRestTest, EveryPinRestsClearOfTheLobbysButtons) {
     }
   } while (strip.Move({-70, 0}, true));
   EXPECT_GT(rests, 100) << "the whole map went by";
+}
+
+}  // namespace
+
+namespace {
+
+// A spa's name stands on a ribbon over its building, and its upgrade button below. In every language, the longest name
+// and the button's word must still read at a glance: either may shrink a little, never to a whisper.
+TEST_F(SagaMapTest, EverySpasNameReadsOnItsRibbonInEveryLanguage) {
+  // The first spa is open by now, so its upgrade button shows.
+  const Ref<SagaMapSpaView> spa = G::sagaMapService->GetSpaButton(1);
+  ASSERT_TRUE(spa && spa->spaLocationTitle);
+  Text& title = *spa->spaLocationTitle;
+  constexpr float kLeastScale = 0.8f;
+  constexpr int kSpas = 18;
+  for (const LangSupport language : {LangSupport::EN, LangSupport::FR, LangSupport::JA}) {
+    Zoq::Copy()->ChangeLanguage(language, false);
+    for (int index = 0; index < kSpas; ++index) {
+      title.SetCopyKey(fmt::format("name_chapter_{}", index));
+      StepFrames(1);
+      const float scale = title.Owner()->Size().x / title.PreferredWidth();
+      EXPECT_GE(scale, kLeastScale) << title.GetText() << " " << title.PreferredWidth();
+    }
+    StepFrames(1);
+    const Text& upgrade = *spa->button->txt;
+    EXPECT_GE(upgrade.Owner()->Size().x / upgrade.PreferredWidth(), kLeastScale) << upgrade.GetText();
+  }
 }
 
 }  // namespace
