@@ -56,7 +56,8 @@ CAST = {
     "heroine": ("Talia", "#FAD3B4", TEAL, CORAL,
                 group(ellipse(88, 400, 62, 170, AUBURN, transform="rotate(12 88 400)"), ellipse(280, 345, 208, 195, AUBURN)),
                 group(path("M92 360 Q95 175 280 175 T468 360 Q350 330 300 250 Q230 335 92 360Z", AUBURN), emoji("🌸", 410, 225, 120))),
-    "mentor": ("Aunt Venia", "#EFC29E", LILAC, CREAM,
+    # A name alone heads her lines: a title such as "Aunt" would stay English in every language.
+    "mentor": ("Venia", "#EFC29E", LILAC, CREAM,
                group(circle(280, 125, 88, SILVER), ellipse(280, 335, 205, 185, SILVER)),
                group(path("M92 365 Q95 175 280 175 T468 365 Q400 320 280 240 Q160 320 92 365Z", SILVER),
                      *(circle(x, 390, 54, "#FFFFFF40", stroke=GOLD, stroke_width=9) for x in EYES),

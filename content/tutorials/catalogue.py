@@ -1,6 +1,6 @@
 """Every tutorial the game can play, in the order of their priority: its saved entry, its name, and its steps.
 
-A tutorial explains first, with a line from Aunt Venia, and then points, so that the darkened screen never hides the words.
+A tutorial explains first, with a line from Venia, the heroine's aunt, and then points, so that the darkened screen never hides the words.
 Steps that wait for a window give up after a while, for a window that never opens must not hold up the lobby.
 """
 
@@ -41,7 +41,7 @@ def highlight(kind, **fields):
     return step("FTUEHighlightEvent", highlightType=kind, **fields)
 
 
-# (type, name, steps, flags). The lines of `tell` are the copy keys Tutorial_<sequence>, spoken by Aunt Venia.
+# (type, name, steps, flags). The lines of `tell` are the copy keys Tutorial_<sequence>, spoken by Venia.
 TUTORIALS = [
     ("BoosterDoubleCash", "booster_double_cash", [tell("DoubleCash"), point("ui/pre_level_ui/3")], {}),
     ("BoosterReminder", "booster_reminder", [point("ui/pre_level_ui/1")], {}),
