@@ -161,8 +161,16 @@ for vip, (english, japanese, french) in VIP_NAMES.items():
     # The footer's number is the amount of the VIP's power on leaving, so it says that power.
     copy(f"Popup_Unlocked_VIP_{vip}_Footer", f"May visit your spa. {performance[0]}", f"スパに来店します。{performance[1]}",
          f"Peut visiter votre spa. {performance[2]}")
+# Each spa's manager has a name of her or his own, which reads alike in every language; the faces of the map's pins
+# (woman, man, either) take turns in the same order.
+MANAGER_NAMES = [("Rosa", "ロサ"), ("Kenji", "ケンジ"), ("Sam", "サム"), ("Lena", "レナ"), ("Marco", "マルコ"),
+                 ("Alex", "アレックス"), ("Hana", "ハナ"), ("Omar", "オマール"), ("Robin", "ロビン"), ("Clara", "クララ"),
+                 ("Diego", "ディエゴ"), ("Kai", "カイ"), ("Yuki", "ユキ"), ("Felix", "フェリックス"), ("Jules", "ジュール"),
+                 ("Amara", "アマラ"), ("Tomas", "トマス"), ("Noor", "ヌール")]
+assert len(MANAGER_NAMES) >= len(SPAS)
 for spa in SPAS:
-    copy(f"PremiumManager_Name_{spa.index}", f"Manager {spa.index + 1}", f"マネージャー{spa.index + 1}", f"Gérante {spa.index + 1}")
+    latin, japanese = MANAGER_NAMES[spa.index]
+    copy(f"PremiumManager_Name_{spa.index}", latin, japanese, latin)
     copy(f"Popup_Manager_Book_Manager_Detail_{spa.index}", "Keeps the busiest station running all day.",
          "一番忙しいステーションを一日中支えます。", "Fait tourner le poste le plus chargé toute la journée.")
 
