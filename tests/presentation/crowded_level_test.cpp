@@ -3,11 +3,13 @@
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "events/win_streak/win_streak_buff_timer_ui.h"
 #include "presentation/customers/customer_companion_ui.h"
 #include "presentation/customers/customer_presentation_factory.h"
 #include "presentation/customers/customer_ui.h"
 #include "presentation/customers/patience_animation_view.h"
 #include "presentation/customers/requested_state_view.h"
+#include "presentation/hud/customer_status_buff_timer_ui.h"
 #include "presentation/hud/hud_presentation_factory.h"
 #include "presentation/stations/combo_ui.h"
 #include "presentation/stations/income_animation_view.h"
@@ -408,3 +410,42 @@ TEST_P(RegisterLineTest, TheBubblesOfALineAtTheRegisterStayApartAndInSight) {
 // Seen from the camera the line of the first of these spas runs to the left of its counter, that of Grand Thermae to
 // the right.
 INSTANTIATE_TEST_SUITE_P(Spas, RegisterLineTest, testing::Values(60, 140));
+
+// Grand Thermae's hot tub stands in the back corner on the left, where a room's bubbles come nearest the HUD's corner.
+TEST_F(CrowdedLevelTest, TheBuffTimersOfTheHudLeaveTheBubblesInTheBackCornerClear) {
+  Play("start-at 140\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton\nwait 1");
+  const auto tub = New<SpawnAndAssignNextCustomer>();
+  tub->assignStation = StationType::HotTub;
+  Perform(tub);
+  StepSeconds(1);
+  Perform(tub);
+  StepSeconds(8);
+  std::vector<Ref<Customer>> bathers;
+  for (const auto& seat : G::stationFactory->StationsOfKind<CustomerStation>()) {
+    if (seat->StationType() != StationType::HotTub || !seat->Customer) continue;
+    bathers.push_back(seat->Customer);
+    G::customerPresentationFactory->WidgetOf(seat->Customer)->ShowPatience(true);
+  }
+  ASSERT_EQ(bathers.size(), 2);
+  // A win streak's two buffs and both of a VIP's at once.
+  const auto& hud = *G::hudPresentationFactory;
+  const std::vector<Ref<SceneObject>> buffs = {
+      hud.winStreakBuffItemDuration->Owner(), hud.winStreakBuffStationDuration->Owner(),
+      hud.customerStatusPlayerBoostSpeedDuration->Owner(), hud.customerStatusReduceServiceTimeDuration->Owner()};
+  for (const auto& buff : buffs) buff->SetActive(true);
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    StepFrames(3);
+    const std::string size = fmt::format("{}x{}", width, height);
+    for (const auto& buff : buffs) {
+      const auto ring = OnScreen::RectOf(buff);
+      ASSERT_TRUE(ring) << size;
+      for (const auto& bather : bathers) EXPECT_TRUE(Apart(*ring, BubbleOf(bather))) << size << ": " << buff->name;
+      for (const char* panel : {"levelProgress", "Limits", "pause"}) {
+        const auto beside = OnScreen::RectOf(hud.Owner()->FindDescendant(panel));
+        if (beside) EXPECT_TRUE(Apart(*ring, *beside)) << size << ": " << buff->name << " on " << panel;
+      }
+    }
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
