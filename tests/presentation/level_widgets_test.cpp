@@ -29,9 +29,18 @@ TEST_F(LevelWidgetsTest, TheClockWarnsAtNineteenTicksFromNineAndHoldsDuringAFree
   RestartAndBegin();
   const auto clock = G::hudPresentationFactory->levelTimerPrefab;
   clock->SetUp(60);
-  for (const auto [time, state] : {std::pair(40.0f, Default), {41, Low}, {51, VeryLow}, {60, Low}, {35, Default}}) {
+  // The ticking is the one loop that the clock plays, under a key that no customer's id can take.
+  const auto ticking = [] { return G::audioPlayer->IsLooping(-1); };
+  const struct {
+    float time;
+    LevelTimerUI::TimerState state;
+    bool ticks;
+  } steps[] = {{40, Default, false}, {41, Low, false}, {50, Low, false},
+               {51, VeryLow, true},  {60, Low, true},  {35, Default, false}};
+  for (const auto& [time, state, ticks] : steps) {
     clock->UpdateTimer(time, 0);
     EXPECT_EQ(clock->State(), state) << time;
+    EXPECT_EQ(ticking(), ticks) << time;
   }
   clock->SetFreezeMaxTime(10);
   clock->UpdateTimer(40, 5);

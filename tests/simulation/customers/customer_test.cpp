@@ -6,6 +6,9 @@
 #include "engine/motion/animator.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/screen_space.h"
+#include "meta/collection_book/collection_book_manager.h"
+#include "meta/upgrades/opened_from.h"
+#include "meta/upgrades/upgrade_service.h"
 #include "presentation/stations/station_presentation_factory.h"
 #include "presentation/stations/station_timer_ui.h"
 #include "simulation/customers/customer_companion.h"
@@ -249,6 +252,69 @@ TEST_F(CustomerTest, AFreezeEndsWithItsLevel) {
   ASSERT_TRUE(G::statusEffectService->StationHasStatusEffects(type));
   Restart();
   EXPECT_FALSE(G::statusEffectService->StationHasStatusEffects(type));
+}
+
+// Treatments of 10, 8 and 6 s by level: the level bought in the lobby is the one that the next level's bed takes.
+TEST_F(CustomerTest, ABoughtLevelShortensTheTreatmentOfTheNextLevel) {
+  const StationType bed = treatment->StationType();
+  ASSERT_EQ(bed, StationType::Massage);
+  DBWrapper& db = *G::dbService->db;
+  auto& rows = db.stationUpgradeDBs[0].configs = {};
+  auto& prices = db.stationUpgradePriceDBs[0].configs = {};
+  for (int level = 0; level < 3; ++level) {
+    rows.push_back(
+        {0, bed, StationTaskType::Massage, 0, level, {{StationUpgradeType::Duration, 10.0f - 2 * level}}, 1});
+    prices.push_back({bed, StationTaskType::Massage, 0, level, {PlayerCurrency::Coins(level ? 100 : 0)}});
+  }
+  G::upgradeService->OnPlayerDataLoaded();
+
+  const auto treatmentSeconds = [&] {
+    RestartAndBegin();
+    treatment = G::stationFactory->GetStationFromType(bed).As<CustomerStation>();
+    const auto customer = Seated("SpaRegular");
+    Carry(customer, treatment);
+    Tap(customer);
+    float seconds = 0;
+    for (int frame = 0; frame < 60 * 30 && !customer->IsMovingToRegisterQueue; ++frame) {
+      StepFrames();
+      if (treatment->InUse) seconds += kFrameSeconds;
+    }
+    EXPECT_TRUE(customer->IsMovingToRegisterQueue);
+    return seconds;
+  };
+  EXPECT_NEAR(treatmentSeconds(), 10, 0.1f);
+  G::sagaMapService->SetCurrentMapCash(1000);
+  ASSERT_TRUE(
+      G::upgradeService->TryUpgradeStation(0, false, bed, StationTaskType::Massage, 0, [](bool) {}, OpenedFrom::Lobby));
+  EXPECT_NEAR(treatmentSeconds(), 8, 0.1f);
+}
+
+// Every customer who comes in counts as met in the book: four of a group fill its page, and the fifth meeting of one
+// lets her be raised, after which she tips as her new level says.
+TEST_F(CustomerTest, MeetingCustomersInALevelFillsTheirBookPageAndRaisesTheirTip) {
+  CollectionBookManager& book = *G::collectionBookManager;
+  G::userData->collectionBookData = {};
+  book.OnPlayerDataLoaded();
+  const auto& group = book.GetGroupedCustomers().at(0);
+  ASSERT_EQ(group.size(), 4u);
+  const CustomerGeneralInfo& first = group.front();
+  ASSERT_EQ(first.db->expRequirementForLevel.at(1), 5);
+  // One a level, as a level takes only so many.
+  const auto meet = [&](const CustomerGeneralInfo& member) {
+    RestartAndBegin();
+    return Seated(member.db->prefabKey.substr(std::string_view("customer_").size()));
+  };
+
+  for (size_t member = 1; member < group.size(); ++member) meet(group[member]);
+  EXPECT_FALSE(book.HasClaimableCustomerGroupRewards()) << "one of the group has not come yet";
+  for (int meeting = 1; meeting <= 5; ++meeting) {
+    const auto customer = meet(first);
+    EXPECT_TRUE(book.HasClaimableCustomerGroupRewards()) << meeting;
+    EXPECT_EQ(book.CustomerCanLevelUp(first.db->prefabKey), meeting >= 5) << meeting;
+    EXPECT_EQ(customer->GetTips(), first.db->tipsAtLevel.at(0)) << meeting;
+  }
+  ASSERT_TRUE(book.TryLevelUpCustomer(first.db->prefabKey));
+  EXPECT_EQ(meet(first)->GetTips(), first.db->tipsAtLevel.at(1));
 }
 
 }  // namespace
