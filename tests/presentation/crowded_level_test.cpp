@@ -449,3 +449,83 @@ TEST_F(CrowdedLevelTest, TheBuffTimersOfTheHudLeaveTheBubblesInTheBackCornerClea
   }
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
+
+// The thought cloud of a customer, or its bubble: whichever shows.
+Rect HeadWidgetOf(const Ref<Customer>& customer) {
+  const auto widget = G::customerPresentationFactory->WidgetOf(customer);
+  if (const auto cloud = widget->Owner()->FindDescendant("thinkingIcon"); cloud->ActiveInHierarchy())
+    return OnScreen::RectOf(cloud).value_or(Rect{});
+  return BubbleOf(customer);
+}
+
+// Two copies of a treatment stand side by side, and the waiting seats closer still. A customer pays as it starts to
+// think of its next wish.
+TEST_F(CrowdedLevelTest, TheCashThatACustomerPaysRisesClearOfTheThoughtsAndBubblesBesideIt) {
+  Play("start-at 140\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton\nwait 1");
+  const auto calm = New<ToggleInfinitePatience>();
+  calm->freezePatience = true;
+  Perform(calm);
+  std::map<StationType, int> copies;
+  for (const auto& seat : G::stationFactory->StationsOfKind<CustomerStation>())
+    if (!seat->IsRegister()) ++copies[seat->StationType()];
+  std::vector<Ref<CustomerStation>> pair;
+  for (const auto& seat : G::stationFactory->StationsOfKind<CustomerStation>()) {
+    if (seat->IsRegister() || copies[seat->StationType()] != 2 || seat->StationType() == StationType::HotTub) continue;
+    if (pair.empty() || pair[0]->StationType() == seat->StationType()) pair.push_back(seat);
+  }
+  ASSERT_EQ(pair.size(), 2);
+  const auto treated = New<SpawnAndAssignNextCustomer>();
+  treated->assignStation = pair[0]->StationType();
+  Perform(treated);
+  StepSeconds(1);
+  Perform(treated);
+  for (int i = 0; i < 3; ++i) {
+    Perform(New<SpawnNextCustomer>());
+    StepSeconds(1);
+  }
+  StepSeconds(10);
+  ASSERT_TRUE(pair[0]->Customer && pair[1]->Customer);
+  const std::vector<Ref<Customer>> treatments = {pair[0]->Customer, pair[1]->Customer};
+  std::vector<Ref<Customer>> seated;
+  for (const auto& seat : G::stationFactory->StationsOfKind<WaitingStation>())
+    if (seat->Customer && seat->Customer->IsAtWaitingArea() && !seat->Customer->IsMoving())
+      seated.push_back(seat->Customer);
+  ASSERT_GE(seated.size(), 2);
+
+  // Pays one customer of a row, while it and its neighbours think or ask, and follows the cash as it rises.
+  const auto expectTheCashClearOfTheRow = [](const std::vector<Ref<Customer>>& row, size_t payer,
+                                             bool neighboursThink) {
+    for (size_t i = 0; i < row.size(); ++i) {
+      const auto widget = G::customerPresentationFactory->WidgetOf(row[i]);
+      widget->ShowThinking(i == payer || neighboursThink);
+      if (i != payer && !neighboursThink) widget->ShowPatience(true);
+    }
+    const auto paying = G::customerPresentationFactory->WidgetOf(row[payer]);
+    for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}}) {
+      Screen::Resize(width, height);
+      StepFrames(2);
+      const std::string size =
+          fmt::format("{}x{}, customer {} pays{}", width, height, payer, neighboursThink ? " among thinkers" : "");
+      paying->ShowIncome(120, 0, false, 1, false);
+      int seen = 0;
+      for (float time = 0; time < 1.5f; time += 0.1f) {
+        StepSeconds(0.1f);
+        const auto cash = OnScreen::RectOf(paying->Owner()->FindDescendant("Float"));
+        if (!cash) continue;
+        ++seen;
+        for (const auto& customer : row) {
+          const Rect head = HeadWidgetOf(customer);
+          ASSERT_GT(head.Width(), 0) << size;
+          EXPECT_TRUE(Apart(*cash, head))
+              << size << " at " << time << " s, beside customer " << std::ranges::find(row, customer) - row.begin();
+        }
+      }
+      EXPECT_GT(seen, 8) << size;
+    }
+    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  };
+  for (const bool think : {false, true}) {
+    for (size_t payer = 0; payer < 2; ++payer) expectTheCashClearOfTheRow(treatments, payer, think);
+    for (size_t payer = 0; payer < seated.size(); ++payer) expectTheCashClearOfTheRow(seated, payer, think);
+  }
+}
