@@ -111,7 +111,7 @@ NAMES = {"SpaRegular": ("Regular", "常連さん", "Habituée"), "OfficeWorker":
          "Indecisive": ("Ditherer", "優柔不断な客", "Indécise"), "PetOwnerA": ("Dog Owner", "犬の飼い主", "Maîtresse de chien"),
          "PetOwnerB": ("Cat Owner", "猫の飼い主", "Maîtresse de chat"), "Toddler": ("Young Parent", "子連れの親", "Jeune parent")}
 VIP_NAMES = {"Rich": ("Mr. Moneybags", "大富豪さん", "M. Richissime"), "Politician": ("The Senator", "議員さん", "La Sénatrice"),
-             "Trainer": ("Coach Flex", "コーチ・フレックス", "Coach Flex"), "Star": ("Stella Star", "ステラ・スター", "Stella Star"),
+             "Trainer": ("Coach Flex", "フレックスコーチ", "Coach Flex"), "Star": ("Stella Star", "ステラ・スター", "Stella Star"),
              "Royal": ("Her Highness", "王女様", "Son Altesse")}
 REQUIREMENTS = {
     "SpendCash": ("Spend <sprite name=cash_{0}>{1}", "<sprite name=cash_{0}>{1}を使う", "Dépensez <sprite name=cash_{0}>{1}"),

@@ -221,6 +221,29 @@ TEST_F(CollectionBookWindowsTest, TheDetailShowsTipAndPatienceAtTheirFullSizeOnA
   }
 }
 
+// The VIP page stands five names side by side. In every language each reads at nearly its full size, and none runs
+// into its neighbour.
+TEST_F(CollectionBookWindowsTest, EveryVipsNameReadsBesideTheNextOnAnyScreen) {
+  StartAt(25);
+  constexpr float kLeastScale = 0.8f;
+  constexpr int kSlots = 5;
+  for (const LangSupport language : {LangSupport::EN, LangSupport::FR, LangSupport::JA}) {
+    Zoq::Copy()->ChangeLanguage(language, false);
+    for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+      Screen::Resize(width, height);
+      Play("tap bookButton\nuntil CollectionBookPopup\nwait 2");
+      const std::string where = fmt::format("{} at {}x{}", EnumName(language), width, height);
+      for (int slot = 0; slot < kSlots; ++slot) {
+        const std::string name = fmt::format("Vip{}/vipNameText", slot);
+        const auto text = OnScreen::Find(name)->GetComponent<Text>();
+        EXPECT_GE(text->TextBounds().Width() / text->PreferredWidth(), kLeastScale) << text->GetText() << " " << where;
+        if (slot > 0) EXPECT_FALSE(Overlap(fmt::format("Vip{}/vipNameText", slot - 1), name)) << name << " " << where;
+      }
+      Play("tap buttonClose\nuntil-gone CollectionBookPopup");
+    }
+  }
+}
+
 // The book lists the event spa's managers that the configuration names, event or not, so each needs its texts and
 // pictures: a missing one is a logged error.
 TEST_F(CollectionBookWindowsTest, EveryManagerInTheBookOpensItsDetail) {
