@@ -40,12 +40,14 @@ sprite("kit_field", panel(WHITE, radius=28, outline=darker(SAND, 0.12)))
 sprite("kit_bubble", panel(WHITE, radius=32, soft_shadow=True))
 sprite("kit_bubble_tail", svg(56, 30, path("M0 0H56L33 26Q28 31 23 26Z", WHITE)))
 sprite("kit_glow", svg(256, 256, circle(128, 128, 128, radial("#FFFFFFFF", "#FFFFFF70", "#FFFFFF00"))))
+# Glows behind whole windows are drawn a screen across: two pixels to a unit keep the rays' edges, and a full-size
+# raster would cost a frame of its own.
 sprite("kit_rays", svg(512, 512, path(
     "".join(f"M256 256L{256 + 256 * math.sin(a):.1f} {256 + 256 * math.cos(a):.1f}"
             f"L{256 + 256 * math.sin(a + 0.26):.1f} {256 + 256 * math.cos(a + 0.26):.1f}Z"
             for a in (math.tau * ray / 12 for ray in range(12))),
     radial("#FFFFFFFF", "#FFFFFF90", "#FFFFFF00"),
-)))
+), sharpest=2))
 
 # --- One button, round button, ribbon and bar for each colour.
 for style, colour in BUTTONS.items():
