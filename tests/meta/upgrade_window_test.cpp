@@ -1,13 +1,19 @@
 #include "meta/upgrades/upgrade_window.h"
+
+#include <gmock/gmock.h>
+
 #include <functional>
 
 #include "app/g.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
 #include "meta/saga/saga_map_service.h"
+#include "meta/upgrades/upgrade_entry_view.h"
 #include "meta/upgrades/upgrade_service.h"
+#include "support/card_parts.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 
@@ -44,6 +50,11 @@ class UpgradeWindowTest : public GameTest {
   static int Level() { return G::upgradeService->GetCurrentUpgradeStationLevel(0, kTable, kMassage, 0, false); }
 };
 
+// The parts of a card, each in its own band from top to foot.
+const std::vector<std::string_view> kCardBands = {
+    "recommendedPanel", "LevelCaption",          "pointsRoot",    "PictureFrame", "titleTexts", "progressBarPanel",
+    "progressViews",    "nextUpgradeUnlockText", "maxLevelPanel", "costPanel"};
+
 class UpgradeWindowShots : public UpgradeWindowTest, public testing::WithParamInterface<bool> {};
 
 // Opened before a level that asks for a higher spa score than the player has, so that the classic layout says so.
@@ -60,6 +71,17 @@ TEST_P(UpgradeWindowShots, Shots) {
       EXPECT_FALSE(Overlap("upgradeIndexTooltip", "scoreIconTarget"));
       EXPECT_FALSE(Overlap("upgradeIndexTooltip", "UpgradeWindow/Tabs"));
       EXPECT_FALSE(Overlap("upgradeIndexTooltip", "Cell_0"));
+    }
+    for (const auto& card : OnScreen::Find("UpgradeWindow")->GetComponentsInChildren<UpgradeCard>()) {
+      if (!card->Owner()->ActiveInHierarchy()) continue;
+      EXPECT_THAT(CardParts::Meeting(card->Owner(), kCardBands), testing::IsEmpty()) << width;
+      EXPECT_THAT(CardParts::Outside(card->Owner(), kCardBands), testing::IsEmpty()) << width;
+      // And the list runs below the tabs and the buttons above it.
+      const auto rect = OnScreen::RectOf(card->Owner());
+      for (const char* above : {"UpgradeWindow/Tabs", "upgradeScoreRoot", "bulkRoot"}) {
+        const auto other = OnScreen::RectOf(OnScreen::Find(above));
+        if (rect && other) EXPECT_LE(rect->max.y, other->min.y + 1) << above << " at " << width;
+      }
     }
     Play(fmt::format("shot /tmp/upgrades/upgrade_{}_{}.png\ntap BackButton\nwait 1", GetParam(), width));
   }

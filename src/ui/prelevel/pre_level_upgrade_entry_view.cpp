@@ -145,8 +145,17 @@ void PreLevelUpgradeEntryView::ShowRecommendedBadge(bool show) {
   isRecommendedBadgeShowing = show;
   if (recommendedAnimator && recommendedAnimator->Owner()->ActiveInHierarchy()) {
     recommendedAnimator->SetTrigger(show ? "Show" : "Hide");
-  } else {
-    recommendedPanel->SetActive(show);
+    return;
+  }
+  recommendedPanel->SetActive(show);
+  // A card drawn before its window shows starts its ribbon from the folded first state: the waiting trigger unfolds it
+  // once the card is seen.
+  if (recommendedAnimator) {
+    if (show) {
+      recommendedAnimator->SetTrigger("Show");
+    } else {
+      recommendedAnimator->ResetTrigger("Show");
+    }
   }
 }
 

@@ -1,4 +1,7 @@
 #include "ui/prelevel/prelevel_window.h"
+
+#include <gmock/gmock.h>
+
 #include "app/g.h"
 #include "assets/asset_manager.h"
 #include "commerce/currency/player_currency_service.h"
@@ -14,6 +17,7 @@
 #include "meta/upgrades/opened_from.h"
 #include "meta/upgrades/upgrade_entry_view.h"
 #include "meta/upgrades/upgrade_service.h"
+#include "support/card_parts.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 #include "ui/prelevel/booster_selection_item.h"
@@ -222,6 +226,53 @@ TEST_F(PreLevelUpgradeScreenTest, AddressesNameEntriesOfASection) {
   EXPECT_TRUE(Screen()->IsOpen("ui/pre_level_ui"));
   EXPECT_FALSE(Await(Screen()->GetTarget("ui/pre_level_ui")));
   EXPECT_TRUE(Await(Screen()->GetTarget("ui/pre_level_ui/close")));
+}
+
+// Each band of a card holds its own parts: the ribbon hides no chip, and no statistic runs into the price.
+TEST_F(PreLevelUpgradeScreenTest, EveryCardKeepsItsPartsApart) {
+  const std::vector<std::string_view> bands = {"recommendedPanel",      "addStationBadge", "upgradeLevelTextBackground",
+                                               "PictureFrame",          "titleLabels",     "progressBarPanel",
+                                               "progressViews",         "costPanel",       "maxLevelPanel",
+                                               "nextUpgradeUnlockLabel"};
+  const std::vector<std::string_view> statistic = {"statIcon",        "durationInfoRoot", "amountBeforeText",
+                                                   "amountAfterText", "nextLevelFill",    "fullUpgradeText"};
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    OpenScreen();
+    const auto views = Screen()->EntryViews();
+    ASSERT_GT(views.size(), 3);
+    int recommended = 0;
+    for (const auto& view : views) {
+      const auto card = view->Owner();
+      const int index = view->GetIndex();
+      EXPECT_THAT(CardParts::Meeting(card, bands), testing::IsEmpty()) << "card " << index << " at " << width;
+      EXPECT_THAT(CardParts::Meeting(card, statistic), testing::IsEmpty()) << "card " << index << " at " << width;
+      EXPECT_THAT(CardParts::Outside(card, bands), testing::IsEmpty()) << "card " << index << " at " << width;
+      recommended += view->IsRecommended();
+    }
+    // Shown on the first opening as on the next.
+    ASSERT_GT(recommended, 0);
+    EXPECT_TRUE(Sees("recommendedPanel")) << width;
+
+    // The foot of a card that has no price: its last level, with a station more still shown, or a next level shut.
+    const auto view = views.at(1);
+    auto maxed = std::make_shared<UpgradeEntryViewData>(*view->ViewData());
+    maxed->Address.Level = maxed->MaxLevel;
+    maxed->UpgradeType = UpgradeType::IncreaseCount;
+    maxed->IncreaseAmount = true;
+    maxed->Costs.clear();
+    auto shut = std::make_shared<UpgradeEntryViewData>(*view->ViewData());
+    shut->UpgradeLocked = true;
+    shut->UnlockUpgradeLevel = 40;
+    for (const auto& data : {maxed, shut}) {
+      Await(view->SetUp(data));
+      Play("wait 0.5");
+      EXPECT_TRUE(Sees(data == maxed ? "maxLevelPanel" : "nextUpgradeUnlockLabel"));
+      EXPECT_THAT(CardParts::Meeting(view->Owner(), bands), testing::IsEmpty()) << width;
+      EXPECT_THAT(CardParts::Outside(view->Owner(), bands), testing::IsEmpty()) << width;
+    }
+    Play("tap UpgradeScreen/closeButton\nwait 1");
+  }
 }
 
 TEST_F(PreLevelUpgradeScreenTest, Shots) {

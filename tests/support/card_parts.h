@@ -1,0 +1,19 @@
+// Checks on the layout of a card of a list: which of its parts meet, and which stick out of it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+
+namespace CardParts {
+
+// The pairs of the card's named parts that meet, as "first and second". A part is every active object of that name
+// below the card, with whatever it draws inside it, on the screen or off it; two parts of one name are checked against
+// each other too.
+std::vector<std::string> Meeting(const Ref<SceneObject>& card, const std::vector<std::string_view>& names);
+// The named parts that reach outside the card's own rectangle.
+std::vector<std::string> Outside(const Ref<SceneObject>& card, const std::vector<std::string_view>& names);
+
+}  // namespace CardParts
