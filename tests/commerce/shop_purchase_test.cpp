@@ -48,10 +48,12 @@ TEST_F(ShopPurchaseTest, APackIsGrantedOnceDoubledTheFirstTimeAndKeptAfterAResta
   Boot();
   const int64_t before = Gems();
   OpenShop();
-  Play(R"(tap FirstPack
-          tap buyButton
-          until PurchaseSuccess
-          expect rewardContainer "200")");
+  Play("tap FirstPack\ntap buyButton");
+  // The gems and their window come about a second after Buy.
+  const double bought = Frame::Time();
+  ASSERT_TRUE(StepUntil([] { return Sees("PurchaseSuccess/rewardContainer"); }, 3));
+  EXPECT_LT(Frame::Time() - bought, 1.5);
+  Play(R"(expect rewardContainer "200")");
   EXPECT_EQ(Gems(), before + 200);
   EXPECT_FALSE(Sees("ShopWindow"));
   EXPECT_TRUE(G::userData->IapData.Purchases.empty());

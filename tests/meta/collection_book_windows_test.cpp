@@ -6,6 +6,8 @@
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/motion/particle_system.h"
 #include "engine/ui/image.h"
@@ -154,8 +156,21 @@ TEST_F(CollectionBookWindowsTest, AVipsMissionFillsTheBarFromWhereItWasAndItsInv
           until CollectionBookPopup
           wait 1
           tap Vip0/inviteButton
-          tap invitationButton
-          wait 4)");
+          until invitationButton)");
+  const auto figure = OnScreen::Find("collection_vip_rich");
+  ASSERT_TRUE(figure);
+  const auto look = figure->GetComponentInChildren<Renderer>();
+  ASSERT_TRUE(look);
+  const auto brightness = [&look] { return look->properties.GetColor(MaterialProperty::kColor).r; };
+  EXPECT_NEAR(brightness(), 0x3D / 255.0f, 0.01f) << "drawn dark while locked";
+  Play("tap invitationButton");
+  // From dark to its own colours in a second, once the invitation has been opened.
+  float lit = 0;
+  for (int frame = 0; frame < 600 && brightness() < 1; ++frame, StepFrames()) {
+    if (brightness() > 0x3D / 255.0f + 0.01f) lit += kFrameSeconds;
+  }
+  EXPECT_NEAR(lit, 1, 0.1f);
+  Play("wait 3");
   EXPECT_TRUE(Book().IsVIPUnlocked("Rich"));
   EXPECT_TRUE(Sees("rootSkill"));
   Play(R"(tap buttonClose

@@ -36,7 +36,12 @@ TEST_F(SagaClaimsTest, AFullChestPaysOnceThenShowsTheLevelsItOpens) {
   const auto first = G::sagaMapWindow->GetLevelView(1, kFirstChestKeys + 1);
   const auto second = G::sagaMapWindow->GetLevelView(1, kFirstChestKeys + 2);
   ASSERT_TRUE(first && second);
+  // Until the chest is opened, Play and the map button only show the way to it.
+  Play("tap playButton\nwait 2\ntap sagaMapButton\nwait 2");
+  EXPECT_FALSE(Sees("PreLevelWindowAdapter"));
+  EXPECT_FALSE(Sees("SagaWorldMapWindow"));
   Play("tap Chest1/button\nuntil MapChestClaim\nwait 2\ntap claimButton");
+  const double claimed = Frame::Time();
   // The levels behind the chest hide, then appear one by one, a fifth of a second apart.
   int firstShown = -1, secondShown = -1;
   bool hidden = false;
@@ -52,11 +57,16 @@ TEST_F(SagaClaimsTest, AFullChestPaysOnceThenShowsTheLevelsItOpens) {
   const int64_t paid = Gems();
   EXPECT_GT(paid, before);
   EXPECT_EQ(Saved().SagaChestClaimedId, 1);
-  Play("wait 3");
+  // The next level's window follows 1.5 s after the claim, a scroll to that level (from a tenth of a second to the
+  // window's focus time), and half a second more.
+  ASSERT_TRUE(StepUntil([] { return Sees("PreLevelWindowAdapter"); }, 10));
+  const double opened = Frame::Time() - claimed;
+  EXPECT_GE(opened, 1.5 + 0.1 + 0.5 - 0.02);
+  EXPECT_LE(opened, 1.5 + G::sagaMapWindow->focusTime + 0.5 + 0.02);
   EXPECT_TRUE(first->Owner()->ActiveSelf());
   EXPECT_EQ(G::sagaMapWindow->GetChestView(1)->viewData.DisplayType, ChestDisplayType::Claimed);
 
-  Play("until PreLevelWindowAdapter\nexpect PreLevelWindowAdapter \"Level 8-1\"\nwait 1\nrestart\nuntil playButton");
+  Play("expect PreLevelWindowAdapter \"Level 8-1\"\nwait 1\nrestart\nuntil playButton");
   EXPECT_EQ(G::userData->Progress.SagaChestClaimedId, 1);
   EXPECT_EQ(Gems(), paid) << "nothing is paid twice";
 }
@@ -66,10 +76,17 @@ TEST_F(SagaClaimsTest, TheLastChestOfASpaOpensTheNextSpaWhichPaysOnceAndIsKept) 
   ASSERT_TRUE(G::sagaMapService->IsCurrentChestClaimable());
   // A chest that stands for the next spa opens on the map, without a window of its own. Its key rests on it, flies to
   // the spa, the heroine cheers, and the spa's claim window opens.
-  Play("tap Chest2/button\nuntil MapSpaLocationClaim\nwait 2");
-  EXPECT_EQ(Saved().SagaChestClaimedId, kSpaChest);
   const Ref<SagaMapSpaView> spa = G::sagaMapService->GetSpaButton(2);
-  ASSERT_TRUE(spa);
+  ASSERT_TRUE(spa && spa->unlockSpaCharacter);
+  Play("tap Chest2/button");
+  const auto heroine = spa->unlockSpaCharacter->Owner();
+  ASSERT_TRUE(StepUntil([&] { return heroine->ActiveInHierarchy(); }, 10));
+  const double cheering = Frame::Time();
+  ASSERT_TRUE(StepUntil([] { return Sees("MapSpaLocationClaim"); }, 10));
+  EXPECT_NEAR(Frame::Time() - cheering, 3, 0.1) << "she cheers for three seconds before the window opens";
+  EXPECT_TRUE(heroine->ActiveInHierarchy());
+  Play("wait 2");
+  EXPECT_EQ(Saved().SagaChestClaimedId, kSpaChest);
   EXPECT_FALSE(spa->lockedPanel->ActiveSelf());
   const int64_t before = Gems();
   Play("tap claimBtn\nuntil-gone MapSpaLocationClaim");

@@ -130,12 +130,13 @@ class LobbyEntryTest : public GameTest {
  protected:
   void SetUp() override { StartAt(game, 12); }
 
-  static bool CoinsInTheAir() {
+  static bool InTheAir(std::string_view flightName) {
     for (const auto& flight : G::uiRoot->UIAnimationView.window->Owner()->Children()) {
-      if (flight->ActiveSelf() && flight->name == "flight_coins") return true;
+      if (flight->ActiveSelf() && flight->name == flightName) return true;
     }
     return false;
   }
+  static bool CoinsInTheAir() { return InTheAir("flight_coins"); }
 
   static bool LevelFlowQueued() {
     const auto names = G::lobbyQueue->QueuedNames();
@@ -169,6 +170,25 @@ TEST_F(LobbyEntryTest, AWonLevelsCoinsFlyAfterAPauseThatAThirdSubLevelLengthens)
   EXPECT_LT(first, 0.5f);
   EXPECT_NEAR(SecondsUntilCoinsFly(2) - first, 1.5f, 0.05f);
   EXPECT_NEAR(SecondsUntilCoinsFly(1), first, 0.05f);
+}
+
+// The gems of the level follow its coins once those have landed, and neither flies twice.
+TEST_F(LobbyEntryTest, AWonLevelsGemsFlyAfterItsCoins) {
+  ASSERT_TRUE(StepUntil([] { return G::lobbyQueue->queueFinishedOnce && !G::lobbyQueue->queueActive; }));
+  G::preLevelHandler->LevelCompletedFlow = true;
+  G::lobbyQueue->spawnCoinParticle = G::lobbyQueue->spawnGemParticle = true;
+  G::lobbyQueue->cachedGemAmount = 5;
+  G::sagaMapService->LastLevelCompleted.SubLevel = 0;
+  Detach(G::sceneLoader->ReloadLobby());
+  std::vector<std::string> order;
+  for (int frame = 0; frame < 60 * 15 && (order.size() < 4 || G::lobbyQueue->queueActive); ++frame, StepFrames()) {
+    for (const char* kind : {"flight_coins", "flight_gemsPrefab"}) {
+      const bool flying = InTheAir(kind);
+      const bool wasFlying = std::ranges::count(order, kind) % 2 == 1;
+      if (flying != wasFlying) order.emplace_back(kind);
+    }
+  }
+  EXPECT_THAT(order, testing::ElementsAre("flight_coins", "flight_coins", "flight_gemsPrefab", "flight_gemsPrefab"));
 }
 
 TEST_F(LobbyEntryTest, ALevelOpenedFromTheLobbyAfterAnEndlessRunIsASagaLevel) {
