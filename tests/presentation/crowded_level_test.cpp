@@ -351,7 +351,7 @@ Rect BubbleOf(const Ref<Customer>& customer) {
 class RegisterLineTest : public CrowdedLevelTest, public testing::WithParamInterface<int> {};
 
 // The line at the register stands closer together than a bubble is wide, and reaches from the counter towards a wall.
-TEST_P(RegisterLineTest, TheBubblesOfALineAtTheRegisterStayApartAndInSight) {
+TEST_P(RegisterLineTest, TheBubblesOfALineAtTheRegisterStayApartInSightAndClearOfItsCash) {
   const int level = GetParam();
   Play(fmt::format("start-at {}\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton\nwait 1",
                    level));
@@ -401,6 +401,20 @@ TEST_P(RegisterLineTest, TheBubblesOfALineAtTheRegisterStayApartAndInSight) {
       for (const char* panel : {"Goals", "Limits", "pause"}) {
         const auto covered = OnScreen::RectOf(hud->FindDescendant(panel));
         if (covered) EXPECT_TRUE(Apart(bubble, *covered)) << size << ": under " << panel;
+      }
+    }
+    // The one at the counter pays: its cash and tip rise beside the register, away from the line.
+    Detach(G::stationPresentationFactory->StartStationIncomeUI(G::stationFactory->GetCashRegisterStation(), 40, 7,
+                                                               false, false));
+    for (float time = 0; time < 3.5f; time += 0.1f) {
+      StepSeconds(0.1f);
+      for (const auto& popup : G::stationPresentationFactory->incomeAnimationViews) {
+        const auto rect = popup ? OnScreen::RectOf(popup->Owner()->FindDescendant("Float")) : std::nullopt;
+        if (!rect) continue;
+        for (const auto& customer : line)
+          EXPECT_TRUE(Apart(*rect, BubbleOf(customer)))
+              << size << " at " << time << " s: cash over the bubble of place "
+              << std::ranges::find(line, customer) - line.begin();
       }
     }
   }

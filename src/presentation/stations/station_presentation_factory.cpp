@@ -41,6 +41,7 @@
 #include "simulation/staff/assistant_queue_ui_manager.h"
 #include "simulation/staff/inventory_service.h"
 #include "simulation/stations/activation_station.h"
+#include "simulation/stations/customer_register_queue.h"
 #include "simulation/stations/customer_station.h"
 #include "simulation/stations/interaction_station.h"
 #include "simulation/stations/item_dispenser_station.h"
@@ -334,12 +335,20 @@ Task<> StationPresentationFactory::StartStationIncomeUI(Ref<CustomerStation> sta
     co_await ShowHappiness(position);
 
   const int sagaMapId = G::sagaMapService->sagaMapId;
+  // The amounts rise beside the register, on the side away from the bubbles of the line.
+  const bool toTheLeft = station->IsRegister() && RegisterLineRunsRight();
   if (cashEarned >= 1 && station) {
-    co_await ShowIncome(stationIncomePrefab, position, cashEarned, incomeBoosted, sagaMapId);
+    co_await ShowIncome(stationIncomePrefab, position, cashEarned, incomeBoosted, sagaMapId, toTheLeft);
     co_await Delay(tipDelay);
   }
   // With the room gone, the tip would float over the lobby.
-  if (station) co_await ShowIncome(tipPrefab, position, tipEarned, incomeBoosted, sagaMapId);
+  if (station) co_await ShowIncome(tipPrefab, position, tipEarned, incomeBoosted, sagaMapId, toTheLeft);
+}
+
+bool StationPresentationFactory::RegisterLineRunsRight() const {
+  const auto& line = G::customerRegisterQueue->queuePositions;
+  if (line.size() < 2 || !line.front() || !line.back()) return false;
+  return LocalPointOf(popupParent, line.back()->Position()).x > LocalPointOf(popupParent, line.front()->Position()).x;
 }
 
 Task<> StationPresentationFactory::ShowHappiness(Vec3 worldPosition) {
@@ -366,9 +375,16 @@ Vec2 StationPresentationFactory::NextIncomeOffset() {
 }
 
 Task<> StationPresentationFactory::ShowIncome(Ref<IncomeAnimationView> prefab, Vec3 worldPosition, int amount,
-                                              bool boosted, int sagaMapId) {
+                                              bool boosted, int sagaMapId, bool toTheLeft) {
   const auto popup = Clone(prefab, popupParent);
   PlaceAbove(popup->Owner(), worldPosition, NextIncomeOffset());
+  // The template sets the amount off to the right, clear of the bubble of the one who pays. Where the line runs to
+  // the right it stands on the left instead, just short of the middle: further out is the register's combo.
+  if (const auto row = popup->Owner()->FindDescendant("Float"); toTheLeft && row) {
+    constexpr float kLeftOfTheMiddle = 20;
+    row->SetLocalPosition({-kLeftOfTheMiddle, row->LocalPosition().y, 0});
+    row->SetPivot({1 - row->Pivot().x, row->Pivot().y});
+  }
   Detach(popup->SetUp({boosted, fmt::format("+{}", amount), sagaMapId}));
   incomeAnimationViews.push_back(popup);
   return UpdateStationIncomeUI(stationIncomeFadeDuration);
@@ -388,9 +404,14 @@ void StationPresentationFactory::OnComboIncomeCollected(Ref<Station> station, in
   const Ref<Assistant> player = G::gameConfig->abTestConfig.useNewCombo ? G::assistantFactory->GetPlayer() : nullptr;
   if (!player && !station) return;
   const Vec3 anchor = player ? player->Owner()->Position() : station->CashRegisterComboPosition();
+  // Where the line runs to the right, the last checkout's cash and tip rise left of the register, where the combo
+  // stands: it steps further out.
+  constexpr float kRoomForTheCash = 140;
+  Vec3 at = LocalPointOf(popupParent, anchor);
+  if (RegisterLineRunsRight()) at.x -= kRoomForTheCash;
   if (comboInstance) Destroy(comboInstance->Owner());
   comboInstance = Clone(comboPrefab, popupParent);
-  Detach(comboInstance->SetUp({comboAmount, income, LocalPointOf(popupParent, anchor), sagaMapId}));
+  Detach(comboInstance->SetUp({comboAmount, income, at, sagaMapId}));
 }
 
 void StationPresentationFactory::ShowVipBuffUi(Ref<Customer> customer, CustomerStatusEffectType type) {

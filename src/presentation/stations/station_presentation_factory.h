@@ -99,8 +99,10 @@ class StationPresentationFactory : public Component {
   void AddAssistTimer(Station& station, Vec3 worldPosition, float duration);
   Task<> ShowRequiredItems(std::vector<ItemType> items);
   Task<> ShowHappiness(Vec3 worldPosition);
-  Task<> ShowIncome(Ref<IncomeAnimationView> prefab, Vec3 worldPosition, int amount, bool boosted, int sagaMapId);
+  Task<> ShowIncome(Ref<IncomeAnimationView> prefab, Vec3 worldPosition, int amount, bool boosted, int sagaMapId,
+                    bool toTheLeft);
   Vec2 NextIncomeOffset();
+  bool RegisterLineRunsRight() const;
 
   std::vector<Ref<StationTimerUI>> availableTimers, availableBoostedTimers;
   std::vector<Ref<StationHighlightUI>> availableStationHighlights;
