@@ -6,6 +6,8 @@
 #include "data/save/save_data_manager.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text.h"
 #include "framework/audio/settings_service.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
@@ -58,6 +60,23 @@ TEST_F(StartUpTest, SuspendingSavesEvenWithoutATrustedClock) {
   G::userData->playerPoint = 77;
   Scene::Pause(true);
   EXPECT_EQ(Stored().playerPoint, 77);
+}
+
+// The very first loading screen starts before the copy texts are read; a French player still reads it in French, not
+// the English word that the run was started with.
+TEST_F(StartUpTest, TheFirstLoadingScreenSpeaksThePlayersLanguage) {
+  const auto settings = tempFolder / "settings.json";
+  std::ofstream(settings) << R"({"device": {"locale": "fr_FR"}})";
+  DrivenGame french{{.dataFolder = tempFolder / "french", .settingsFile = settings}};
+  french.Boot();
+  french.WaitUntilReady();
+  std::string title;
+  for (const auto& root : Scene::Roots()) {
+    for (const auto& label : root->GetComponentsInChildren<Text>(true)) {
+      if (label->Owner()->name == "loadingTitle") title = label->GetText();
+    }
+  }
+  EXPECT_EQ(title, "Chargement...");
 }
 
 // An advert kit that never comes up costs the first start ten seconds on the splash, and no more.

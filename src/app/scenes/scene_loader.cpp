@@ -54,12 +54,6 @@ namespace {
 constexpr int kLastLevelWithoutLobby = 4;
 constexpr int kFramesForOldLocationToGo = 3;
 
-// The loading screen's title, in the player's language once the copy texts are in.
-std::string LoadingTitle() {
-  constexpr std::string_view kKey = "Loading_Title";
-  return Zoq::Copy()->HasCopy(kKey) ? Zoq::Copy()->GetCopy(kKey) : "Loading";
-}
-
 bool IsMainContentDownloading() {
   const auto progress = G::bundleDownloadManager->GetBundleDownloadProgress(Zoq::Download()->headerData);
   return progress && !progress->IsComplete();
@@ -167,7 +161,7 @@ Task<> SceneLoader::LoadLobbyFull(LobbyState lobbyState, bool showLogo, bool sho
   G::levelFinishedWindowFactory->HideLiveWindow();
   if (G::sagaMapService->sagaMapId > 1) co_await WaitForMapDownload(G::sagaMapService->sagaMapId);
 
-  StartLoadingProgress("Load Lobby", 2, LoadingTitle());
+  StartLoadingProgress("Load Lobby", 2, "Loading");
   UseCamera(G::sagaMapCamera);
   co_await LoadLobby(lobbyState);
   FinishLoadingProgress("Load Lobby");
@@ -287,7 +281,7 @@ Task<> SceneLoader::LeaveForLevel(std::string caller) {
   co_await UnloadLobby();
   UnloadHomeDecor();
   UnloadMiniGame();
-  StartLoadingProgress("Load level", 3, LoadingTitle());
+  StartLoadingProgress("Load level", 3, "Loading");
   AddLoadingProgress("Finished unloading unneeded bundles");
 }
 

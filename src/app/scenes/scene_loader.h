@@ -95,6 +95,8 @@ class SceneLoader : public Component {
 
   void ShowProgressBar();
   void UpdateLoadingView();
+  // The run's title in the player's language, once the copy texts are in.
+  void ShowLoadingTitle();
   void TweenProgressBar(float progress);
 
   std::vector<std::function<void()>> whenRevealed_;
@@ -109,6 +111,7 @@ class SceneLoader : public Component {
   std::shared_ptr<ContentCheck> contentCheck;
   CancellationToken cancellationToken;
   std::string actionName;
+  std::string loadingTitleWord;  // As the run was started, in English.
   int loadCount = 0;
   int currentProgress = 0;
   bool loadingInProgress = false;

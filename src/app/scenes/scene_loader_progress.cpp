@@ -6,7 +6,9 @@
 #include "engine/motion/tweens.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "framework/copy/copy_manager.h"
 #include "framework/util/util.h"
+#include "framework/zoq.h"
 
 namespace {
 
@@ -15,6 +17,15 @@ constexpr float kDriftShare = 0.7f;
 constexpr float kDriftSeconds = 15;
 constexpr float kFinishSeconds = 0.3f;
 constexpr float kTabletFieldOfView = 36;
+
+// The start-up run begins before the copy texts are read, so its English word is looked up again at every step.
+std::string Localised(const std::string& word) {
+  static const std::map<std::string, std::string, std::less<>> kKeys = {{"Loading", "Loading_Title"},
+                                                                        {"Downloading", "Loading_Title_Download"}};
+  const auto key = kKeys.find(word);
+  if (key == kKeys.end() || !Zoq::Copy() || !Zoq::Copy()->HasCopy(key->second)) return word;
+  return Zoq::Copy()->GetCopy(key->second);
+}
 
 }  // namespace
 
@@ -25,7 +36,8 @@ void SceneLoader::StartLoadingProgress(std::string inActionName, int inLoadCount
   loadCount = inLoadCount;
   currentProgress = 0;
   loadingInProgress = true;
-  loadingTitle->SetText(title + "...");
+  loadingTitleWord = title;
+  ShowLoadingTitle();
   progressBar->SetValue(0);
   UpdateLoadingView();
 }
@@ -33,8 +45,11 @@ void SceneLoader::StartLoadingProgress(std::string inActionName, int inLoadCount
 void SceneLoader::AddLoadingProgress(std::string_view whatThisDo, std::string_view caller) {
   if (!loadingInProgress) return;
   ++currentProgress;
+  ShowLoadingTitle();
   UpdateLoadingView();
 }
+
+void SceneLoader::ShowLoadingTitle() { loadingTitle->SetText(Localised(loadingTitleWord) + "..."); }
 
 void SceneLoader::FinishLoadingProgress(std::string_view inActionName) {
   if (actionName != inActionName) return;
