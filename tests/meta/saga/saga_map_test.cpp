@@ -166,8 +166,9 @@ TEST_F(SagaMapTest, AWonKeyFliesToItsChestWhichCountsItOnlyOnLanding) {
   EXPECT_FALSE(Map().levelKey->ActiveSelf());
   EXPECT_FALSE(Strip().Freeze);
   const int target = Saga().GetSagaMapChestTarget(chestId);
-  EXPECT_EQ(ChestCount(chestId), fmt::format("{}/{}", Saga().GetCurrentChestKeyAmount(), target));
-  EXPECT_NE(ChestCount(chestId), before);
+  const int held = std::stoi(before.substr(0, before.find('/')));
+  EXPECT_EQ(before, fmt::format("{}/{}", held, target));
+  EXPECT_EQ(ChestCount(chestId), fmt::format("{}/{}", held + 1, target)) << "one key more, once it has landed";
 }
 
 // A level beyond a chest still shut shows no pin, and so no gift box floating over the way either.

@@ -327,8 +327,14 @@ TEST_F(PrelevelWindowTest, ABoosterBoughtForGemsIsSelectedAndOneGoesWithPlay) {
   Open();
   Play(
       "tap SlotDoubleCoins/BoosterButton\nuntil BuyBoosterButton\nexpect amountText x3\nwait 1\n"
-      "shot /tmp/upgrades/get_more_boosters.png\ntap BuyBoosterButton\nwait 1");
+      "shot /tmp/upgrades/get_more_boosters.png\ntap BuyBoosterButton");
   EXPECT_EQ(Count(CurrencyType::Gems), 50);
+  // Bought, it is taken along a tenth of a second later.
+  StepSeconds(0.07f);
+  EXPECT_NE(Slot(Boost::DoubleCoins)->Status(), BoosterStatus::Selected);
+  StepSeconds(0.06f);
+  EXPECT_EQ(Slot(Boost::DoubleCoins)->Status(), BoosterStatus::Selected);
+  Play("wait 1");
   EXPECT_EQ(Slot(Boost::DoubleCoins)->Status(), BoosterStatus::Selected);
   Play("tap Classic/playButton\nuntil LevelIntro");
   EXPECT_EQ(Count(CurrencyType::BoostCoins), 2);
