@@ -1,6 +1,9 @@
 // The heroine at work in a small room of the test's own.
 #include "data/db/db_service.h"
+#include "engine/motion/animator.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "presentation/hud/hud_presentation_factory.h"
+#include "presentation/hud/inventory_ui.h"
 #include "simulation/level/game_state.h"
 #include "simulation/level/level_data_storage.h"
 #include "simulation/level/level_progress.h"
@@ -63,7 +66,11 @@ TEST_F(StaffTest, TwoPickUpsFillTheHandsTheThirdShrugsAndTheBinEmptiesThem) {
   counter->ItemsProduced = 3;
   for (int tap = 0; tap < 4; ++tap) Tap(counter);
   EXPECT_EQ(heroine->ActionQueueCount(), 3);
+  // The HUD is not up under this room, so its hands keep the flash they were asked for.
+  const auto hands = G::hudPresentationFactory->inventory;
+  EXPECT_FALSE(hands->highlightUI->GetBool("Highlight"));
   ASSERT_TRUE(StepUntil([&] { return heroine->IsShrugging(); }, 10));
+  EXPECT_TRUE(hands->highlightUI->GetBool("Highlight")) << "the full hands on the HUD light up";
   ASSERT_EQ(Hands().size(), 2);
   EXPECT_EQ(Hands()[0].State, PickUpState::RightHand);
   EXPECT_EQ(Hands()[1].State, PickUpState::LeftHand);
