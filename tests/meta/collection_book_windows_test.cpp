@@ -237,7 +237,7 @@ TEST_F(CollectionBookWindowsTest, TheDetailShowsTipAndPatienceAtTheirFullSizeOnA
 }
 
 // The VIP page stands five names side by side. In every language each reads at nearly its full size, and none runs
-// into its neighbour.
+// into its neighbour; each mission below them keeps to one line.
 TEST_F(CollectionBookWindowsTest, EveryVipsNameReadsBesideTheNextOnAnyScreen) {
   StartAt(25);
   constexpr float kLeastScale = 0.8f;
@@ -253,6 +253,9 @@ TEST_F(CollectionBookWindowsTest, EveryVipsNameReadsBesideTheNextOnAnyScreen) {
         const auto text = OnScreen::Find(name)->GetComponent<Text>();
         EXPECT_GE(text->TextBounds().Width() / text->PreferredWidth(), kLeastScale) << text->GetText() << " " << where;
         if (slot > 0) EXPECT_FALSE(Overlap(fmt::format("Vip{}/vipNameText", slot - 1), name)) << name << " " << where;
+        // A mission on two lines would reach down to the page's closing line.
+        const auto mission = OnScreen::Find(fmt::format("Vip{}/unlockMissionText", slot))->GetComponent<Text>();
+        EXPECT_LT(mission->TextBounds().Height(), 1.6f * mission->FontSize()) << mission->GetText() << " " << where;
       }
       Play("tap buttonClose\nuntil-gone CollectionBookPopup");
     }
