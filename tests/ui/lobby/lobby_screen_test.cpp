@@ -3,6 +3,7 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene_object.h"
 #include "framework/audio/game_settings.h"
@@ -87,18 +88,26 @@ TEST_F(LobbyScreenTest, ThePlayReminderComesAfterTheIdleTimeAndGoesAfterItsOwn) 
 
 TEST_F(LobbyScreenTest, TheSwitchesOfTheSettingsSurviveARestart) {
   Await(G::lobbyUI->OpenSettings());
+  // What the player hears: the mixer's two channels, silent at -80 dB.
+  const auto decibels = [](std::string_view channel) { return *AudioMixer::GetFloat(channel); };
+  EXPECT_GT(decibels("MusicVolume"), -80);
   Play("tap musicButton\ntap closeButton\nuntil-gone Settings");
   EXPECT_FALSE(G::gameSettings->IsMusicOn());
+  EXPECT_FLOAT_EQ(decibels("MusicVolume"), -80);
+  EXPECT_GT(decibels("SoundEffectsVolume"), -80);
   Boot();
   EXPECT_EQ(G::userData->Settings.Music, 0);
   EXPECT_EQ(G::userData->Settings.Effects, 1);
   EXPECT_FALSE(G::gameSettings->IsMusicOn());
+  EXPECT_FLOAT_EQ(decibels("MusicVolume"), -80);
 
   Await(G::lobbyUI->OpenSettings());
   Play("expect musicButton \"Music: Off\"\ntap soundButton\ntap musicButton\ntap closeButton\nuntil-gone Settings");
   Boot();
   EXPECT_EQ(G::userData->Settings.Music, 1);
   EXPECT_EQ(G::userData->Settings.Effects, 0);
+  EXPECT_GT(decibels("MusicVolume"), -80);
+  EXPECT_FLOAT_EQ(decibels("SoundEffectsVolume"), -80);
 }
 
 TEST_F(LobbyScreenTest, TheWhatsNewGiftIsPaidOnceHoweverOftenTheWindowIsSetUp) {
