@@ -79,6 +79,15 @@ TEST_F(SagaClaimsTest, TheLastChestOfASpaOpensTheNextSpaWhichPaysOnceAndIsKept) 
   const Ref<SagaMapSpaView> spa = G::sagaMapService->GetSpaButton(2);
   ASSERT_TRUE(spa && spa->unlockSpaCharacter);
   Play("tap Chest2/button");
+  // The key sits on the chest, following it as the map scrolls, for two seconds, and then flies.
+  SagaMapWindow& map = *G::sagaMapWindow;
+  const auto chest = map.GetChestView(kSpaChest)->KeyTarget;
+  ASSERT_TRUE(StepUntil([&] { return map.levelKey->ActiveInHierarchy(); }, 10));
+  const double rested = Frame::Time();
+  ASSERT_TRUE(StepUntil([&] { return map.levelKeyPosRef != chest; }, 5));
+  EXPECT_NEAR(Frame::Time() - rested, 2, 0.05);
+  StepFrames(10);
+  EXPECT_GT(glm::distance(map.levelKey->Position(), chest->Position()), 0.1f) << "on its way to the spa";
   const auto heroine = spa->unlockSpaCharacter->Owner();
   ASSERT_TRUE(StepUntil([&] { return heroine->ActiveInHierarchy(); }, 10));
   const double cheering = Frame::Time();
