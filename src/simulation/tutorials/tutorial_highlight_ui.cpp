@@ -128,14 +128,27 @@ void TutorialHighlightUI::SetBlockRaycasts(bool state) {
   canvasGroup->interactable = canvasGroup->blocksRaycasts = state;
 }
 
+namespace {
+
+// A caption written as "@Key" names a copy text, as in a template, and follows the player's language.
+void ShowCaption(Text& label, const std::string& text) {
+  if (text.starts_with('@')) {
+    label.SetCopyKey(text.substr(1));
+  } else {
+    label.SetText(text);
+  }
+}
+
+}  // namespace
+
 void TutorialHighlightUI::UpdateTopText(const std::string& text) {
   topTextObject->SetActive(true);
-  topText->SetText(text);
+  ShowCaption(*topText, text);
 }
 
 void TutorialHighlightUI::UpdateBottomText(const std::string& text) {
   botTextObject->SetActive(true);
-  bottomText->SetText(text);
+  ShowCaption(*bottomText, text);
 }
 
 void TutorialHighlightUI::ToggleTopText(bool isActive) { topTextObject->SetActive(isActive); }

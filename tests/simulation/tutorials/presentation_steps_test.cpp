@@ -1,4 +1,6 @@
 #include "engine/ui/screen_space.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "simulation/level/game_state.h"
 #include "simulation/level_events/level_event_controllers.h"
 #include "simulation/tutorials/guidance_events.h"
@@ -46,6 +48,24 @@ TEST_F(PresentationStepsTest, TheLikesGoalIsExplainedUntilATapOrItsTimeRunsOut) 
   EXPECT_TRUE(tapped.IsDone());
   StepFrames(2);
   EXPECT_FALSE(Overlay());
+}
+
+// The likes lesson of the game's own script names its captions by copy key, so a French player reads them in French;
+// a caption given as plain words still shows as it stands.
+TEST_F(PresentationStepsTest, TheLikesCaptionsFollowThePlayersLanguage) {
+  const auto likes = New<LikesObjectiveTutorialEvent>();
+  likes->bottomText = "@Tutorial_Likes";
+  likes->topText = "@Tutorial_Likes_Title";
+  likes->autoContinueDelay = 2;
+  Zoq::Copy()->ChangeLanguage(LangSupport::FR, false);
+  const Task<> french = Run(likes);
+  StepFrames(2);
+  EXPECT_TRUE(Sees("\"Chaque moment de bonheur rapporte un j'aime. Il t'en faut assez !\""));
+  EXPECT_TRUE(Sees("\"J'aime\""));
+  StepSeconds(2.5f);
+  EXPECT_TRUE(french.IsDone());
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+  EXPECT_FALSE(Overlay()) << "the lesson has ended";
 }
 
 TEST_F(PresentationStepsTest, AStationShownWithoutAHandWaitsForATapAndLeavesPatienceToRun) {
