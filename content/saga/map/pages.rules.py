@@ -1,7 +1,7 @@
 """The pages of the saga map, one per spa, in the bundle of its map: a landscape of its own map (meadows, vineyards under
 mountains, a coast, dunes, rose gardens) with a path of stepping stones through it, a pin on the path for every level,
-the spa's house at the start and its chests beside the way. Everything is placed by rule from the spa's level count, so
-a page grows with its spa."""
+the spa's house at the start and its chests on the way, each a stop of its own after the levels whose keys it takes.
+Everything is placed by rule from the spa's level count, so a page grows with its spa."""
 
 import math
 import random
@@ -24,10 +24,17 @@ NEXT_MAP_BUTTON = (400, 116)
 NEXT_MAP_BUTTON_Y = -160
 CHEST_REACH = 140        # Half a chest pin with its key counter, which must keep clear of the gate.
 CHEST_HALF = 115         # Half a chest pin, across.
-BUBBLE_HALF = 75         # Half a pin's bubble (a new station, a manager), across.
-BUBBLE_Y = 225           # From the pin to its bubble.
-POINTER_TOP = 185        # From a pin to the top of the hand that points at the level to play.
+# A chest stands on the way between two pins, this far from each: clear of their marks, keys and bubbles.
+CHEST_GAP = 250
+CHEST_TOP = 195          # From a chest pin to the top of the hand that points at it when it can be opened.
 COUNTER_BOTTOM = -153    # From a chest pin to the bottom of its key counter.
+# The map scrolls sideways under the lobby's fixed buttons, so whatever stands above or below the way passes under one of
+# them. On the shortest screen (2436 x 1125 units) the bar of counters and the settings take the top 200 units, and the
+# round buttons and Play the bottom 240: a chest with its hand and its count keeps to the band between.
+FREE_TOP = 1125 / 2 - 200
+FREE_BOTTOM = -1125 / 2 + 240
+CHEST_LOWEST = FREE_BOTTOM - COUNTER_BOTTOM + 10
+CHEST_HIGHEST = FREE_TOP - CHEST_TOP - 10
 MIN_WIDTH = 4400         # Wider than the widest view and its loading margin, or the next page would never load.
 PATH_SWING = 160
 PATH_WAVE = 0.62
@@ -168,19 +175,26 @@ def is_last_of_map(spa):
     return spa is MAPS[spa.map_id][-1]
 
 
+def stops(spa):
+    """The places of the page's pins, a level each, and of its chests, from the page's left edge: each chest is a stop of
+    the way after the last level whose key it takes."""
+    chest_after = {chest.last_level: chest for chest in CHESTS if chest.location == spa.index}
+    pins, chests = [], []
+    x = START
+    for level in range(spa.first_level, spa.first_level + spa.level_count):
+        pins.append(x)
+        if level in chest_after:
+            chests.append((chest_after[level], x + CHEST_GAP))
+            x += 2 * CHEST_GAP
+        else:
+            x += LEVEL_STEP
+    return pins, chests
+
+
 def page_width(spa):
+    pins, chests = stops(spa)
     end = END_OF_MAP if is_last_of_map(spa) else END
-    return max(MIN_WIDTH, START + (spa.level_count - 1) * LEVEL_STEP + end)
-
-
-def bubble_clear_of(chests, pin_x):
-    """How far a pin's bubble moves aside so that no chest standing over the way beside the pin hides it."""
-    for chest_x in chests:
-        apart = pin_x - chest_x
-        room = CHEST_HALF + BUBBLE_HALF + 10 - abs(apart)
-        if room > 0:
-            return math.copysign(room, apart if apart else 1)
-    return 0
+    return max(MIN_WIDTH, max(pins + [x for _, x in chests]) + end)
 
 
 def map_offset(spa):
@@ -223,27 +237,19 @@ def page(spa):
     def way(x):
         return path_y(x + offset)
 
-    pin_x = [left + START + i * LEVEL_STEP for i in range(spa.level_count)]
+    pin_stops, chest_stops = stops(spa)
+    pin_x = [left + x for x in pin_stops]
     pin_y = [way(x) for x in pin_x]
     gate_x = -left - GATE_FROM_RIGHT
     # The way runs on to the page's end, except on a map's last page, where it ends short of the next-map button.
     way_end = gate_x - NEXT_MAP_BUTTON[0] / 2 - 30 if is_last_of_map(spa) else -left
     chests = []
-    for chest in CHESTS:
-        if chest.location != spa.index:
-            continue
-        step = chest.last_level - spa.first_level + 0.5
-        x = left + START + step * LEVEL_STEP
+    for chest, x in chest_stops:
+        x = left + x
         if is_last_of_map(spa):
             x = min(x, gate_x - GATE_SIZE / 2 - CHEST_REACH)
-        y = way(x)
-        if y < PATH_MIDDLE:
-            # Over the way, high enough that the key counter clears the pointing hand of either pin beside it.
-            beside = [py for px, py in zip(pin_x, pin_y) if abs(px - x) < LEVEL_STEP]
-            chests.append((chest, x, max([y + 300] + [py + POINTER_TOP - COUNTER_BOTTOM + 8 for py in beside])))
-        else:
-            chests.append((chest, x, y - 300))
-    chests_over_way = [x for _, x, y in chests if y > way(x)]
+        # On the way, lifted or lowered where the way runs too near the lobby's buttons.
+        chests.append((chest, x, min(max(way(x), CHEST_LOWEST), CHEST_HIGHEST)))
     palette = spa.palette
     ground = ground_of(spa)
     parts = [f'<Image name="Ground" sprite="saga_ground" color="{ground}" size="{width:.0f} {HEIGHT}" raycastTarget="false"/>']
@@ -265,7 +271,7 @@ def page(spa):
     spacing = LEVEL_STEP / (STONES_BETWEEN + 1)
     x = left + spacing / 2
     while x < way_end:
-        if all(abs(x - pin) > LEVEL_STEP / 3 for pin in pin_x):
+        if all(abs(x - pin) > LEVEL_STEP / 3 for pin in pin_x) and all(abs(x - c) > CHEST_HALF for _, c, _ in chests):
             stones.append(f'<Image sprite="saga_stone" size="54 36" position="{x:.0f} {way(x):.0f}" raycastTarget="false"/>')
         x += spacing
     parts.append(f'<Node name="Path" anchor="fill">{"".join(stones)}</Node>')
@@ -290,7 +296,6 @@ def page(spa):
     parts.append(f'<Node name="Scenery" anchor="fill">{"".join(scenery)}</Node>')
 
     pins = "".join(f'<SagaMapLevelPin name="Level{spa.first_level + i}" field="LevelViews" Location="{spa.index + 1}" Level="{i + 1}" '
-                   f'bubble="{bubble_clear_of(chests_over_way, pin_x[i]):.0f} {BUBBLE_Y}" '
                    f'position="{pin_x[i]:.0f} {pin_y[i]:.0f}"/>' for i in range(spa.level_count))
     parts.append(f'<Node name="Pins" anchor="fill">{pins}</Node>')
 

@@ -1,4 +1,6 @@
 // The lobby's saga map, played through the driver on a player who has reached level 12 of the first spa.
+#include <set>
+
 #include "app/signals/f.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
@@ -95,12 +97,12 @@ TEST_F(SagaMapTest, AFrozenMapNeitherDragsNorGlidesToAFocus) {
 }
 
 TEST_F(SagaMapTest, ALevelWithAllItsStarsTellsSoAndALevelPastTheGateStaysQuiet) {
-  G::userData->Progress.Levels.at(6) = SagaMapService::kSubLevelsPerLevel;
+  G::userData->Progress.Levels.at(7) = SagaMapService::kSubLevelsPerLevel;
   F::SagaMapUpdated(0, 0);
   // It stands whole on the widest and on the squarest screen, its texts clear of its button.
   for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
     Screen::Resize(width, height);
-    Play("wait 1\ntap Level7/button\nuntil MapLevelDoneWindow\nwait 1\nexpect MapLevelDoneWindow \"Level Complete\"");
+    Play("wait 1\ntap Level8/button\nuntil MapLevelDoneWindow\nwait 1\nexpect MapLevelDoneWindow \"Level Complete\"");
     Play(fmt::format("shot /tmp/saga/level_done_{}.png", width));
     for (const char* part :
          {"MapLevelDoneWindow/txtDesc", "MapLevelDoneWindow/findBtn", "MapLevelDoneWindow/closeBtn"}) {
@@ -243,14 +245,20 @@ INSTANTIATE_TEST_SUITE_P(FirstAndLastMap, SagaMapEndTest, testing::Values(100, 8
 
 namespace {
 
-// On the shortest screen, wherever the map comes to rest on the first map, every pin with its marks stands clear of
-// Play, the book and its notice, the map button and the bar of counters.
-class SagaMapRestTest : public GameTest {};
+// Wherever a map comes to rest, every pin with its marks, and every chest with its key count and its pointing hand,
+// stands clear of Play, the book and its notice, the map button, the next spa, the bar of counters and the settings.
+// The widest screens are the shortest, and a tall one shows more of the map above and below.
+struct Rest {
+  int lastLevelOfMap;
+  int width, height;
+};
 
-TEST_F(SagaMapRestTest, EveryPinRestsClearOfTheLobbysButtons) {
-  Screen::Resize(2436, 1125);
-  constexpr int kLastOfFirstMap = 100;
-  StartAt(game, kLastOfFirstMap);
+class SagaMapRestTest : public GameTest, public testing::WithParamInterface<Rest> {};
+
+TEST_P(SagaMapRestTest, EveryPinAndChestRestsClearOfTheLobbysButtons) {
+  const Rest rest = GetParam();
+  Screen::Resize(rest.width, rest.height);
+  StartAt(game, rest.lastLevelOfMap);
   Play("until playButton\nwait 3");
   SagaMapScroller& strip = *G::sagaMapWindow->mapScroller;
   while (strip.Move({strip.speedClampFactor * 40, 0}, true)) {
@@ -264,29 +272,45 @@ TEST_F(SagaMapRestTest, EveryPinRestsClearOfTheLobbysButtons) {
   const auto meet = [](const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
   };
+  const auto check = [&](const char* what, const Ref<SceneObject>& part, const std::string& whose, int rests) {
+    const auto rect = part ? OnScreen::RectOf(part) : std::nullopt;
+    if (!rect) return false;
+    for (const auto& [name, button] : buttons) {
+      EXPECT_FALSE(meet(*rect, button)) << "the " << what << " of " << whose << " under " << name << " at rest "
+                                        << rests;
+    }
+    return true;
+  };
   int rests = 0;
+  std::set<int> chestsSeen;
   do {
     ++rests;
     StepFrames(1);
     for (const auto& page : strip.views) {
+      const std::string spa = fmt::format(" of spa {}", page->LocationIndex + 1);
       for (const auto& pin : page->LevelViews) {
-        const std::pair<const char*, Ref<SceneObject>> parts[] = {
-            {"pin", pin->Owner()},
-            {"stars", Ref<SceneObject>(pin->starPanel)},
-            {"marks", pin->subLevelAnimator ? pin->subLevelAnimator->Owner() : Ref<SceneObject>()}};
-        for (const auto& [what, part] : parts) {
-          const auto rect = part ? OnScreen::RectOf(part) : std::nullopt;
-          if (!rect) continue;
-          for (const auto& [name, button] : buttons) {
-            EXPECT_FALSE(meet(*rect, button)) << "the " << what << " of level " << pin->Level << " of spa "
-                                              << page->LocationIndex + 1 << " under " << name << " at rest " << rests;
-          }
-        }
+        const std::string whose = fmt::format("level {}{}", pin->Level, spa);
+        check("pin", pin->Owner(), whose, rests);
+        check("stars", pin->starPanel, whose, rests);
+        check("marks", pin->subLevelAnimator ? pin->subLevelAnimator->Owner() : Ref<SceneObject>(), whose, rests);
+      }
+      for (const auto& chest : page->ChestViews) {
+        const std::string whose = fmt::format("chest {}{}", chest->chestId, spa);
+        if (check("chest", chest->Owner(), whose, rests)) chestsSeen.insert(chest->chestId);
+        check("count", chest->amountPanel, whose, rests);
+        check("hand", chest->pointerObject, whose, rests);
       }
     }
   } while (strip.Move({-70, 0}, true));
   EXPECT_GT(rests, 100) << "the whole map went by";
+  EXPECT_GE(chestsSeen.size(), 8) << "and its chests";
 }
+INSTANTIATE_TEST_SUITE_P(EveryMap, SagaMapRestTest,
+                         testing::Values(Rest{100, 2436, 1125}, Rest{100, 1218, 562}, Rest{100, 1024, 768},
+                                         Rest{260, 2436, 1125}, Rest{260, 1218, 562}, Rest{260, 1024, 768},
+                                         Rest{470, 2436, 1125}, Rest{470, 1218, 562}, Rest{470, 1024, 768},
+                                         Rest{715, 2436, 1125}, Rest{715, 1218, 562}, Rest{715, 1024, 768},
+                                         Rest{835, 2436, 1125}, Rest{835, 1218, 562}, Rest{835, 1024, 768}));
 
 }  // namespace
 
