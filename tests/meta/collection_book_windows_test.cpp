@@ -262,6 +262,30 @@ TEST_F(CollectionBookWindowsTest, EveryVipsNameReadsBesideTheNextOnAnyScreen) {
   }
 }
 
+// After a win, the book's button announces a VIP's mission for a moment. On the squarest screen too, and with the
+// longer French notice of the next spa in the same row, the note stands clear of Play and of the other buttons.
+TEST_F(CollectionBookWindowsTest, TheMissionNoteStandsClearOfPlay) {
+  for (const LangSupport language : {LangSupport::EN, LangSupport::FR}) {
+    for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+      Screen::Resize(width, height);
+      StartAt(25);
+      Zoq::Copy()->ChangeLanguage(language, true);
+      Play("restart\nuntil playButton\nwait 3");
+      const VIPGeneralInfo rich = Book().vipCachedInfo.at(0);
+      rich.data().unlockProgress = 3000;
+      rich.data().recentAddedProgress = 1200;
+      Detach(G::lobbyUI->collectionBookHud->CheckProgress());
+      Play("wait 1");
+      const std::string where = fmt::format("{} at {}x{}", EnumName(language), width, height);
+      ASSERT_TRUE(Sees("collectionBookHud/Announcement")) << where;
+      for (const char* other : {"playButton", "bookButton", "nextSpaUnlock", "sagaMapButton", "TopBar"})
+        EXPECT_FALSE(Overlap("collectionBookHud/Announcement", other)) << other << " " << where;
+      EXPECT_TRUE(SeesWhole("collectionBookHud/Announcement")) << where;
+      Play("wait 3");
+    }
+  }
+}
+
 // The book lists the event spa's managers that the configuration names, event or not, so each needs its texts and
 // pictures: a missing one is a logged error.
 TEST_F(CollectionBookWindowsTest, EveryManagerInTheBookOpensItsDetail) {
