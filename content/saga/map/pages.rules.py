@@ -271,7 +271,8 @@ def page(spa):
     spacing = LEVEL_STEP / (STONES_BETWEEN + 1)
     x = left + spacing / 2
     while x < way_end:
-        if all(abs(x - pin) > LEVEL_STEP / 3 for pin in pin_x) and all(abs(x - c) > CHEST_HALF for _, c, _ in chests):
+        # A chest stands over its stones, which go on when it has been opened and is gone.
+        if all(abs(x - pin) > LEVEL_STEP / 3 for pin in pin_x):
             stones.append(f'<Image sprite="saga_stone" size="54 36" position="{x:.0f} {way(x):.0f}" raycastTarget="false"/>')
         x += spacing
     parts.append(f'<Node name="Path" anchor="fill">{"".join(stones)}</Node>')
