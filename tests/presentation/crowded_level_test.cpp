@@ -3,6 +3,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/screen_space.h"
 #include "events/win_streak/win_streak_buff_timer_ui.h"
 #include "presentation/customers/customer_companion_ui.h"
 #include "presentation/customers/customer_presentation_factory.h"
@@ -543,3 +544,55 @@ TEST_F(CrowdedLevelTest, TheCashThatACustomerPaysRisesClearOfTheThoughtsAndBubbl
     for (size_t payer = 0; payer < seated.size(); ++payer) expectTheCashClearOfTheRow(seated, payer, think);
   }
 }
+
+namespace {
+
+Rect ExtentOf(const Ref<SceneObject>& root) {
+  std::optional<Rect> all;
+  Unite(root, all);
+  return all.value_or(Rect{});
+}
+
+class RegisterComboTest : public CrowdedLevelTest, public testing::WithParamInterface<int> {};
+
+// The register of the twenty-fifth level stands to the right of two counters, that of the seven hundred and eightieth
+// near the room's left wall: a combo set off to one side of it covers a counter's timer or leaves the screen.
+TEST_P(RegisterComboTest, TheComboOfTheRegisterStaysOnTheScreenAndOffTheTimersOfTheStations) {
+  const int level = GetParam();
+  Play(fmt::format("start-at {}\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton\nwait 4",
+                   level));
+  const auto register_ = G::stationFactory->GetCashRegisterStation();
+  auto& factory = *G::stationPresentationFactory;
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    StepFrames(2);
+    const std::string size = fmt::format("level {} at {}x{}", level, width, height);
+    std::vector<std::pair<std::string, Rect>> timers;
+    for (const auto& timer : factory.stationTimers) {
+      if (!timer || !timer->Owner()->ActiveInHierarchy()) continue;
+      if (const Rect ring = ExtentOf(timer->Owner()); ring.Width() > 0) timers.emplace_back(timer->Owner()->name, ring);
+    }
+    ASSERT_GE(timers.size(), 2) << size;
+    factory.OnComboIncomeCollected(register_, 3, 30, 1);
+    int seen = 0;
+    for (float time = 0; time < 1.5f; time += 0.1f) {
+      StepSeconds(0.1f);
+      const auto combo = factory.popupParent->GetComponentInChildren<ComboUI>();
+      const auto rect = combo ? OnScreen::RectOf(combo->Owner()->FindDescendant("Float")) : std::nullopt;
+      if (!rect) continue;
+      ++seen;
+      // What the screen's edge cuts off is not in the visible rectangle.
+      const Rect whole = ScreenSpace::RectOf(combo->Owner()->FindDescendant("Float"));
+      EXPECT_TRUE(whole.min.x >= 0 && whole.min.y >= 0 && whole.max.x <= width && whole.max.y <= height)
+          << size << " at " << time << " s: the combo leaves the screen";
+      for (const auto& [name, ring] : timers)
+        EXPECT_TRUE(Apart(*rect, ring)) << size << " at " << time << " s: " << name;
+    }
+    EXPECT_GT(seen, 8) << size;
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RegisterComboTest, testing::Values(25, 780));
+
+}  // namespace

@@ -8,14 +8,21 @@
 #include "data/save/user_data.h"
 #include "engine/core/class_registry.h"
 #include "engine/core/frame.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/motion/animation_player.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "framework/util/ui_extensions.h"
 #include "meta/saga/saga_map_service.h"
+#include "presentation/clear_placement.h"
+#include "presentation/customers/customer_presentation_factory.h"
+#include "presentation/customers/customer_ui.h"
+#include "presentation/hud/hud_presentation_factory.h"
 #include "presentation/staff/assist_timer_ui.h"
 #include "presentation/staff/assistant_thought_bubble.h"
 #include "presentation/stations/combo_ui.h"
@@ -404,14 +411,66 @@ void StationPresentationFactory::OnComboIncomeCollected(Ref<Station> station, in
   const Ref<Assistant> player = G::gameConfig->abTestConfig.useNewCombo ? G::assistantFactory->GetPlayer() : nullptr;
   if (!player && !station) return;
   const Vec3 anchor = player ? player->Owner()->Position() : station->CashRegisterComboPosition();
-  // Where the line runs to the right, the last checkout's cash and tip rise left of the register, where the combo
-  // stands: it steps further out.
-  constexpr float kRoomForTheCash = 140;
-  Vec3 at = LocalPointOf(popupParent, anchor);
-  if (RegisterLineRunsRight()) at.x -= kRoomForTheCash;
   if (comboInstance) Destroy(comboInstance->Owner());
   comboInstance = Clone(comboPrefab, popupParent);
-  Detach(comboInstance->SetUp({comboAmount, income, at, sagaMapId}));
+  Detach(comboInstance->SetUp({comboAmount, income, LocalPointOf(popupParent, anchor), sagaMapId}));
+  MoveClearOfWhatIsRead(comboInstance->Owner());
+}
+
+namespace {
+
+// How far a floating popup rises while it shows, in canvas units (the clip "popup_rise").
+constexpr float kPopupRise = 90;
+
+// Where a popup's moving part stands at its full size, and all the way up that it rises.
+std::optional<Rect> SweptRectOf(const Ref<SceneObject>& popup) {
+  const auto part = popup ? popup->FindDescendant("Float") : nullptr;
+  if (!part || !part->ActiveInHierarchy()) return std::nullopt;
+  Layout::Rebuild(part);
+  const Vec3 scale = part->LocalScale();
+  part->SetLocalScale(Vec3(1));
+  Rect rect = ScreenSpace::RectOf(part);
+  part->SetLocalScale(scale);
+  if (part->Size().x <= 0 || rect.Width() <= 0) return std::nullopt;
+  rect.max.y += kPopupRise * rect.Width() / part->Size().x;
+  return rect;
+}
+
+}  // namespace
+
+std::vector<Rect> StationPresentationFactory::ReadableRects() const {
+  std::vector<Rect> readable;
+  const auto add = [&readable](const Ref<SceneObject>& object) {
+    if (const auto rect = ClearPlacement::VisibleExtentOf(object)) readable.push_back(*rect);
+  };
+  for (const auto& widget : stationIconParent->Children()) add(widget);
+  for (const auto& [customer, widget] : G::customerPresentationFactory->customerUIs) {
+    if (!widget) continue;
+    for (const auto& part : widget->Owner()->Children()) add(part);
+  }
+  for (const auto& popup : incomeAnimationViews) {
+    if (const auto rect = popup ? SweptRectOf(popup->Owner()) : std::nullopt) readable.push_back(*rect);
+  }
+  // The HUD's panels; not its tint, which covers the whole screen.
+  const float screenArea = static_cast<float>(Screen::Width()) * static_cast<float>(Screen::Height());
+  for (const auto& panel : G::hudPresentationFactory->Owner()->Children()) {
+    const auto rect = ClearPlacement::VisibleExtentOf(panel);
+    if (rect && rect->Width() * rect->Height() < screenArea / 2) readable.push_back(*rect);
+  }
+  return readable;
+}
+
+// The register's combo is wide and stays a while, and each room stands something else beside its register: the combo
+// takes the first of these places that covers nothing a player reads, the template's own first.
+void StationPresentationFactory::MoveClearOfWhatIsRead(const Ref<SceneObject>& popup) {
+  static const std::vector<Vec2> kShifts = {{0, 0},   {800, 0},  {150, 230},  {650, 230},  {400, 260}, {-150, 0},
+                                            {950, 0}, {0, -250}, {800, -250}, {400, -300}, {150, 420}, {650, 420}};
+  const auto part = popup->FindDescendant("Float");
+  const auto rect = SweptRectOf(popup);
+  if (!rect || !part) return;
+  const float unit = (rect->Width()) / part->Size().x;
+  const Vec2 shift = ClearPlacement::BestShift(*rect, unit, kShifts, ReadableRects());
+  popup->SetLocalPosition(popup->LocalPosition() + Vec3(shift, 0));
 }
 
 void StationPresentationFactory::ShowVipBuffUi(Ref<Customer> customer, CustomerStatusEffectType type) {

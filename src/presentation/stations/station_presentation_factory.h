@@ -103,6 +103,9 @@ class StationPresentationFactory : public Component {
                     bool toTheLeft);
   Vec2 NextIncomeOffset();
   bool RegisterLineRunsRight() const;
+  // What a player reads on the screen now: timers, markers, customers' bubbles, popups and the HUD, in pixels.
+  std::vector<Rect> ReadableRects() const;
+  void MoveClearOfWhatIsRead(const Ref<SceneObject>& popup);
 
   std::vector<Ref<StationTimerUI>> availableTimers, availableBoostedTimers;
   std::vector<Ref<StationHighlightUI>> availableStationHighlights;
