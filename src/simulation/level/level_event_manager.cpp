@@ -97,7 +97,7 @@ Task<> LevelEventManager::StartAsync(CancellationToken cancellation) {
   if (hasFtue) G::sagaMapService->RecordLevelFtueCompleted(level);
   ShowCancelQueueButton(true);
 
-  if (levels.GetLevelTimeLimit(level) > 0) StartTutorial(TutorialType::HelperFreeze);
+  if (levels.GetLevelTimeLimit(level) > 0) Detach(StartTutorialOnceTheClockRuns(TutorialType::HelperFreeze, run));
   if (winStreakBuffActive) {
     co_await Until(HasClockStarted, run);
     if (!IsDone()) co_await G::hudPresentationFactory->SequenceActivateBuff();
@@ -215,4 +215,9 @@ Task<> LevelEventManager::PlayScript(Script script, CancellationToken run, std::
 
 void LevelEventManager::StartTutorial(TutorialType type) const {
   if (!IsDone()) Detach(G::tutorialService->TryStartSpecificTutorial(type, LevelToken()));
+}
+
+Task<> LevelEventManager::StartTutorialOnceTheClockRuns(TutorialType type, CancellationToken run) {
+  co_await Until(HasClockStarted, run);
+  StartTutorial(type);
 }

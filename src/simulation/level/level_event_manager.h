@@ -39,6 +39,8 @@ class LevelEventManager {
   // Throws Cancelled when the run has ended meanwhile. Else the ready signal has been raised, once.
   Task<> PlayScript(Script script, CancellationToken run, std::function<Task<>()> afterEachEvent = {});
   void StartTutorial(TutorialType type) const;
+  // For a lesson that speaks at once: the level's intro asks for a tap of its own, so it waits until that has come.
+  Task<> StartTutorialOnceTheClockRuns(TutorialType type, CancellationToken run);
 
   CancellationSource runSource_;
   CancellationSource linkedTokenSource;  // Stops the script alone.

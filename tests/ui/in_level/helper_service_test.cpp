@@ -4,6 +4,7 @@
 #include "data/save/user_data.h"
 #include "framework/time_manager.h"
 #include "simulation/level/game_state.h"
+#include "support/game_test.h"
 #include "support/level_test.h"
 
 namespace {
@@ -62,6 +63,31 @@ TEST_F(HelperServiceTest, APackCostsItsGemsOrNothingAtAll) {
     EXPECT_EQ(Count(CurrencyType::Gems), gemsAfter);
     EXPECT_EQ(Count(ToCurrency(helper)), helpersAfter);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class FreezeLessonTest : public GameTest {};
+
+// The freeze helper's lesson comes in the first timed level that has the helper. The level's intro asks for a tap of
+// its own, so the lesson waits for it: the player never meets two prompts at once.
+TEST_F(FreezeLessonTest, TheLessonWaitsForTheLevelsIntroToBeTapped) {
+  constexpr int kFirstLevelWithTheFreeze = 27;
+  constexpr const char* kLesson = "\"Running out of time? Freeze the clock with this helper.\"";
+  Play(fmt::format("start-at {}\nuntil playButton\nwait 2", kFirstLevelWithTheFreeze));
+  G::userData->Tutorial.ResetTutorial(TutorialType::HelperFreeze);
+  G::userData->Stats.HasUsedHelperFreezeOnce = false;
+  Play(R"(tap playButton
+          until PreLevelWindowAdapter
+          tap PreLevelWindowAdapter/playButton
+          until LevelIntro
+          wait 2)");
+  EXPECT_TRUE(Sees("LevelIntro"));
+  EXPECT_FALSE(Sees(kLesson));
+  Play("tap LevelIntro\nwait 2");
+  EXPECT_TRUE(Sees(kLesson));
 }
 
 }  // namespace
