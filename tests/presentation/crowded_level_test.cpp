@@ -596,3 +596,59 @@ TEST_P(RegisterComboTest, TheComboOfTheRegisterStaysOnTheScreenAndOffTheTimersOf
 INSTANTIATE_TEST_SUITE_P(Rooms, RegisterComboTest, testing::Values(25, 780));
 
 }  // namespace
+
+namespace {
+
+class QueueMarkerTest : public CrowdedLevelTest, public testing::WithParamInterface<int> {};
+
+// The register of the seven hundred and eightieth level stands just in front of a massage bed of the back row. The
+// heroine is to go to every treatment while a line waits at the register: the number of each of her stops stays clear
+// of the bubbles of the line.
+TEST_P(QueueMarkerTest, TheNumbersOfTheHeroinesStopsLeaveTheBubblesOfTheLineAtTheRegisterClear) {
+  const int level = GetParam();
+  Play(fmt::format("start-at {}\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton\nwait 1",
+                   level));
+  const auto calm = New<ToggleInfinitePatience>();
+  calm->freezePatience = true;
+  Perform(calm);
+  std::vector<Ref<CustomerStation>> treatments;
+  for (const auto& station : G::stationFactory->StationsOfKind<CustomerStation>())
+    if (!station->IsRegister()) treatments.push_back(station);
+  // Everybody who sits down without wanting something brought wants only to pay.
+  StepUntil(
+      [&] {
+        G::customerFactory->SpawnCustomer();
+        for (const auto& customer : G::customerFactory->customers) {
+          if (customer->IsAtWaitingArea() && !customer->IsMovingToRegisterQueue && customer->requestedStations.empty())
+            customer->requestedStations = {StationType::CashRegister};
+        }
+        return G::customerRegisterQueue->NumberInQueue() >= 2;
+      },
+      60);
+  StepSeconds(3);  // The line comes to rest.
+  auto& factory = *G::stationPresentationFactory;
+  for (const auto& station : treatments) factory.StartStationQueueUI(station, G::assistantFactory->GetPlayer()->Info());
+  const auto line = G::customerRegisterQueue->customersInQueue;
+  ASSERT_GE(line.size(), 2);
+
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    StepSeconds(0.5f);  // The markers pop up.
+    const std::string size = fmt::format("level {} at {}x{}", level, width, height);
+    int markers = 0;
+    for (const auto& mark : factory.stationIconParent->Children()) {
+      if (mark->name != "QueueMarker") continue;
+      const auto rect = OnScreen::RectOf(mark);
+      if (!rect) continue;
+      ++markers;
+      for (const auto& customer : line)
+        EXPECT_TRUE(Apart(*rect, BubbleOf(customer))) << size << ": a bubble of the line";
+    }
+    EXPECT_EQ(markers, treatments.size()) << size;
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, QueueMarkerTest, testing::Values(780, 140));
+
+}  // namespace
