@@ -105,7 +105,8 @@ Task<> LevelEventManager::StartAsync(CancellationToken cancellation) {
   }
   const auto& experiments = G::gameConfig->abTestConfig;
   StartTutorial(experiments.moveFtueLikes ? TutorialType::LikesLevel112 : TutorialType::LikesControl);
-  StartTutorial(experiments.moveFtueHappiness ? TutorialType::HappinessLevel117 : TutorialType::HappinessControl);
+  Detach(StartTutorialOnceTheClockRuns(
+      experiments.moveFtueHappiness ? TutorialType::HappinessLevel117 : TutorialType::HappinessControl, run));
 
   co_await UntilDone(run);
   if (!debugEndGame) LevelSettlement::Settle();

@@ -69,25 +69,38 @@ TEST_F(HelperServiceTest, APackCostsItsGemsOrNothingAtAll) {
 
 namespace {
 
-class FreezeLessonTest : public GameTest {};
+class LevelLessonTest : public GameTest {};
 
-// The freeze helper's lesson comes in the first timed level that has the helper. The level's intro asks for a tap of
-// its own, so the lesson waits for it: the player never meets two prompts at once.
-TEST_F(FreezeLessonTest, TheLessonWaitsForTheLevelsIntroToBeTapped) {
-  constexpr int kFirstLevelWithTheFreeze = 27;
-  constexpr const char* kLesson = "\"Running out of time? Freeze the clock with this helper.\"";
-  Play(fmt::format("start-at {}\nuntil playButton\nwait 2", kFirstLevelWithTheFreeze));
-  G::userData->Tutorial.ResetTutorial(TutorialType::HelperFreeze);
-  G::userData->Stats.HasUsedHelperFreezeOnce = false;
-  Play(R"(tap playButton
-          until PreLevelWindowAdapter
-          tap PreLevelWindowAdapter/playButton
-          until LevelIntro
-          wait 2)");
-  EXPECT_TRUE(Sees("LevelIntro"));
-  EXPECT_FALSE(Sees(kLesson));
-  Play("tap LevelIntro\nwait 2");
-  EXPECT_TRUE(Sees(kLesson));
+// Two lessons speak as soon as their level begins: the freeze helper's in the first timed level that has it, and the
+// happiness goal's. The level's intro asks for a tap of its own, so each lesson waits for it: the player never meets
+// two prompts at once, and the tap on the intro is not taken by the lesson.
+TEST_F(LevelLessonTest, ALessonOfTheLevelsStartWaitsForItsIntroToBeTapped) {
+  const struct {
+    int level;
+    TutorialType lesson;
+    const char* caption;
+  } lessons[] = {
+      {27, TutorialType::HelperFreeze, "\"Running out of time? Freeze the clock with this helper.\""},
+      {32, TutorialType::HappinessControl, "\"Today counts how happy your guests leave. Keep their hearts full!\""},
+  };
+  for (const auto& lesson : lessons) {
+    if (game.IsRunning()) {
+      game.Quit();
+      std::filesystem::remove_all(game.Options().dataFolder);
+    }
+    Play(fmt::format("start-at {}\nuntil playButton\nwait 2", lesson.level));
+    G::userData->Tutorial.ResetTutorial(lesson.lesson);
+    G::userData->Stats.HasUsedHelperFreezeOnce = false;
+    Play(R"(tap playButton
+            until PreLevelWindowAdapter
+            tap PreLevelWindowAdapter/playButton
+            until LevelIntro
+            wait 2)");
+    EXPECT_TRUE(Sees("LevelIntro")) << lesson.level;
+    EXPECT_FALSE(Sees(lesson.caption)) << lesson.level;
+    Play("tap LevelIntro\nwait 2");
+    EXPECT_TRUE(Sees(lesson.caption)) << lesson.level;
+  }
 }
 
 }  // namespace
