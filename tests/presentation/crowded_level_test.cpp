@@ -1,6 +1,8 @@
 // A level with its treatments taken, a customer waiting and an item in hand, as a player would see it.
 #include "drive/on_screen.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen_space.h"
@@ -508,8 +510,13 @@ TEST_F(CrowdedLevelTest, TheCashThatACustomerPaysRisesClearOfTheThoughtsAndBubbl
   ASSERT_GE(seated.size(), 2);
 
   // Pays one customer of a row, while it and its neighbours think or ask, and follows the cash as it rises.
-  const auto expectTheCashClearOfTheRow = [](const std::vector<Ref<Customer>>& row, size_t payer,
-                                             bool neighboursThink) {
+  // The signs beside the treatments, which show what each is for.
+  std::vector<Ref<SceneObject>> signs;
+  for (const auto& seat : pair)
+    for (const auto& sign : seat->Owner()->GetComponentsInChildren<SpriteRenderer>()) signs.push_back(sign->Owner());
+  ASSERT_EQ(signs.size(), 2);
+  const auto expectTheCashClearOfTheRow = [&signs](const std::vector<Ref<Customer>>& row, size_t payer,
+                                                   bool neighboursThink) {
     for (size_t i = 0; i < row.size(); ++i) {
       const auto widget = G::customerPresentationFactory->WidgetOf(row[i]);
       widget->ShowThinking(i == payer || neighboursThink);
@@ -533,6 +540,12 @@ TEST_F(CrowdedLevelTest, TheCashThatACustomerPaysRisesClearOfTheThoughtsAndBubbl
           ASSERT_GT(head.Width(), 0) << size;
           EXPECT_TRUE(Apart(*cash, head))
               << size << " at " << time << " s, beside customer " << std::ranges::find(row, customer) - row.begin();
+        }
+        // The payer's own treatment is still taken while it pays; the sign of the next one is for a customer to go to.
+        for (const auto& sign : signs) {
+          const Ref<CustomerStation> own = row[payer]->occupiedStation;
+          if (own && sign->IsChildOf(own->Owner())) continue;
+          EXPECT_TRUE(Apart(*cash, ScreenSpace::RectOf(sign))) << size << " at " << time << " s: a neighbour's sign";
         }
       }
       EXPECT_GT(seen, 8) << size;
@@ -652,3 +665,50 @@ TEST_P(QueueMarkerTest, TheNumbersOfTheHeroinesStopsLeaveTheBubblesOfTheLineAtTh
 INSTANTIATE_TEST_SUITE_P(Rooms, QueueMarkerTest, testing::Values(780, 140));
 
 }  // namespace
+
+// Coral Cove's last bath stands at the right wall, where what its customer pays at its right would leave the screen.
+TEST_F(CrowdedLevelTest, WhatACustomerPaysAtTheEdgeOfTheScreenIsSeenWhole) {
+  Play("start-at 298\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton\nwait 1");
+  const auto calm = New<ToggleInfinitePatience>();
+  calm->freezePatience = true;
+  Perform(calm);
+  Ref<CustomerStation> rightmost;
+  float right = 0;
+  for (const auto& seat : G::stationFactory->StationsOfKind<CustomerStation>()) {
+    const float x = Camera::Main()->WorldToScreenPoint(seat->Owner()->Position()).x;
+    if (!seat->IsRegister() && x > right) right = x, rightmost = seat;
+  }
+  ASSERT_TRUE(rightmost);
+  const auto bather = New<SpawnAndAssignNextCustomer>();
+  bather->assignStation = rightmost->StationType();
+  for (int i = 0; i < 2 && !rightmost->Customer; ++i) {
+    Perform(bather);
+    StepSeconds(10);
+  }
+  ASSERT_TRUE(rightmost->Customer);
+  const auto widget = G::customerPresentationFactory->WidgetOf(rightmost->Customer);
+  const auto body = rightmost->Customer->Owner();
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    // It has stood up beside the bath, as near the edge as one comes.
+    Vec3 place = rightmost->Owner()->Position();
+    while (Camera::Main()->WorldToScreenPoint(place).x < width * 0.96f) place.x += 0.05f;
+    body->SetPosition(place);
+    StepFrames(2);
+    widget->ShowIncome(90, 0, false, 1, false);
+    int seen = 0;
+    // The seat would draw it back.
+    for (int frame = 0; frame < 84; ++frame) {
+      body->SetPosition(place);
+      StepFrames(1);
+      const auto cash = widget->Owner()->FindDescendant("Float");
+      if (!ScreenSpace::IsVisible(cash)) continue;
+      ++seen;
+      // What the screen's edge cuts off is not in the visible rectangle.
+      const Rect whole = ScreenSpace::RectOf(cash);
+      EXPECT_TRUE(whole.min.x >= 0 && whole.max.x <= width) << width << "x" << height << " at frame " << frame;
+    }
+    EXPECT_GT(seen, 50) << width << "x" << height;
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}

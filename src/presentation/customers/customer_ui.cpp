@@ -6,12 +6,14 @@
 #include "data/db/db_service.h"
 #include "engine/core/class_registry.h"
 #include "engine/core/text.h"
+#include "engine/graphics/screen.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/particle_system.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/screen_space.h"
 #include "framework/audio/audio_player.h"
 #include "framework/audio/audio_type.h"
 #include "presentation/customers/customer_appearance.h"
@@ -112,6 +114,19 @@ void CustomerUI::OnButtonPressed() {
 
 // --- Following the customer
 
+// What a customer pays stands at its side; where the screen's edge would cut the amount off, at its other side.
+void CustomerUI::PlaceIncome(Vec3 position) {
+  PlaceAbove(incomeTransform, position + incomeOffset);
+  if (!incomeFloat) incomeFloat = incomeAnimationView->Owner()->FindDescendant("Float");
+  if (!incomeFloat || !ScreenSpace::IsVisible(incomeFloat)) return;
+  // As wide as it grows, not as it is while it pops up.
+  const Rect rect = ScreenSpace::RectOf(incomeFloat);
+  const float halfWidth = rect.Width() / 2 / std::max(incomeFloat->LocalScale().x, 0.1f);
+  const float middle = rect.Center().x;
+  if (middle - halfWidth >= 0 && middle + halfWidth <= static_cast<float>(Screen::Width())) return;
+  PlaceAbove(incomeTransform, position + Vec3(-incomeOffset.x, incomeOffset.y, incomeOffset.z));
+}
+
 void CustomerUI::OnLateUpdate() {
   if (!customer) return;
   const Vec3 position = customer->Owner()->Position();
@@ -121,7 +136,7 @@ void CustomerUI::OnLateUpdate() {
   requestTransform->SetLocalScale(Vec3(anchor.scale));
   PlaceAbove(thinkingTransform, position + offset);
   PlaceAbove(waitingTransform, position + waitingOffset);
-  PlaceAbove(incomeTransform, position + incomeOffset);
+  PlaceIncome(position);
   requestedStateView->Patience()->SetArrowPosition(anchor.arrow);
   canvas->sortingOrder = kBaseSortingOrder + anchor.sortingOrder;
 

@@ -94,6 +94,7 @@ class CustomerUI : public Component, public ICustomerHolder {
   void OnButtonPressed();
   BubbleAnchor FindAnchor() const;
   void FollowDecayBlock();
+  void PlaceIncome(Vec3 position);
   Task<> EndPatienceBoost();
   Ref<ParticleSystem> DeliveredVFXOf(ItemType item);
   Sequence NewScaleEffect();
@@ -129,6 +130,7 @@ class CustomerUI : public Component, public ICustomerHolder {
 
   RequestInfo imageInfo;
   OptionalRef<Sprite> genericDeliveredSprite;  // As authored, for an item without an icon.
+  OptionalRef<SceneObject> incomeFloat;        // What rises of the income popup.
   bool initialized = false;
   bool isVip = false;
   bool happinessActive = false;
