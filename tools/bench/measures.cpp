@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/g.h"
+#include "app/rate_us_handler.h"
 #include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
 #include "bench/floor.h"
@@ -16,14 +17,25 @@
 #include "drive/bot.h"
 #include "drive/script.h"
 #include "drive/start_at.h"
+#include "drive/template_parts.h"
+#include "engine/content/bundle.h"
 #include "engine/graphics/screen.h"
 #include "engine/host/screenshot.h"
+#include "engine/motion/animator.h"
+#include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_service.h"
+#include "meta/saga/spa_rank_open_source.h"
+#include "meta/upgrades/opened_from.h"
 #include "platform/storage/temporary_folder.h"
 #include "simulation/level/level_data_service.h"
 #include "simulation/level/level_progress.h"
 #include "simulation/level/location_sequence_data.h"
+#include "simulation/stations/station_type.h"
+#include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_popup.h"
+#include "ui/hub/ui_root.h"
+#include "ui/popups/force_quit_popup.h"
+#include "ui/results/level_finished_window.h"
 
 namespace {
 
@@ -106,43 +118,229 @@ void MeasureCrowdedLevel() {
   Report("floor_ms", MeasureFloorMs(Screen::kDefaultWidth, Screen::kDefaultHeight));
 }
 
-// The monkey finds the windows. A frame counts for each window that is opening in it, and the slowest window is named,
-// so that the figure can be traced. Between openings every few frames are drawn too, as the game draws them all, so
-// that an opening is not charged with what the screens before it left to rasterise; drawing every one would take ten
-// minutes.
-void MeasureWindows() {
-  constexpr int kFramesPerPictureBetweenOpenings = 8;
-  Session session(kLateLevel);
-  DrawOffscreen();
-  std::map<std::string, double> slowestFrame;
-  std::set<std::string> opened;
-  int frames = 0;
-  double frameStart = 0;
-  session.game.beforeFrame.Add([&] { frameStart = ThreadMs(); });
-  session.game.afterFrame.Add([&] {
-    const double logicMs = ThreadMs() - frameStart;
-    std::vector<Ref<UIPopup>> opening;
-    for (const auto& window : Scene::FindAll<UIPopup>()) {
-      if (!opened.contains(window->Owner()->name)) opening.push_back(window);
+// A frame counts for each window that is opening in it, and the slowest window is named, so that the figure can be
+// traced. Between openings every few frames are drawn too, as the game draws them all, so that an opening is not
+// charged with what the screens before it left to rasterise; drawing every one would take ten minutes.
+class WindowWatch {
+ public:
+  void Follow(DrivenGame& game) {
+    DrawOffscreen();
+    game.beforeFrame.Add([this] { frameStart_ = ThreadMs(); });
+    game.afterFrame.Add([this] { AfterFrame(); });
+  }
+  bool HasOpened(const std::string& window) const { return opened_.contains(window); }
+  const std::map<std::string, double>& SlowestFrames() const { return slowestFrame_; }
+
+ private:
+  struct Opening {
+    std::string name;
+    bool opening = false;
+  };
+
+  // The result windows are windows to the player without being popups; each rests open once its animator does.
+  static std::vector<Opening> WindowsOnShow() {
+    std::vector<Opening> windows;
+    for (const auto& window : Scene::FindAll<UIPopup>())
+      windows.push_back({window->Owner()->name, window->isAnimating});
+    for (const auto& result : Scene::FindAll<LevelFinishedWindow>()) {
+      const auto animator = result->Owner()->GetComponent<Animator>();
+      const bool rests =
+          !animator || !animator->HasState("Active") || (animator->IsInState("Active") && !animator->IsInTransition());
+      windows.push_back({result->Owner()->name, !rests});
     }
-    if (opening.empty() && ++frames % kFramesPerPictureBetweenOpenings != 0) return;
+    return windows;
+  }
+
+  void AfterFrame() {
+    constexpr int kFramesPerPictureBetweenOpenings = 8;
+    const double logicMs = ThreadMs() - frameStart_;
+    std::vector<Opening> opening;
+    for (auto& window : WindowsOnShow()) {
+      if (!opened_.contains(window.name)) opening.push_back(std::move(window));
+    }
+    if (opening.empty() && ++frames_ % kFramesPerPictureBetweenOpenings != 0) return;
     const double drawingStart = ThreadMs();
     DrawOffscreen();
     const double frameMs = logicMs + ThreadMs() - drawingStart;
     for (const auto& window : opening) {
-      double& slowest = slowestFrame[window->Owner()->name];
+      double& slowest = slowestFrame_[window.name];
       slowest = std::max(slowest, frameMs);
-      if (!window->isAnimating) opened.insert(window->Owner()->name);
+      if (!window.opening) opened_.insert(window.name);
     }
-  });
-  std::istringstream script("monkey 2000");
-  Script(session.game, 1).Run(script, "windows");
+  }
+
+  std::map<std::string, double> slowestFrame_;
+  std::set<std::string> opened_;
+  int frames_ = 0;
+  double frameStart_ = 0;
+};
+
+// Closes every popup at once, as the game does when a level ends.
+void CloseWindows(DrivenGame& game) {
+  constexpr float kClosingSeconds = 5;
+  std::vector<Ref<UIPopup>> popups = G::popupHandler->OpenPopups();
+  for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup) Detach((*popup)->Hide());
+  game.WaitUntil([] { return !G::popupHandler->HasAnyOpenPopups(); }, kClosingSeconds);
+  game.Wait(1);
+}
+
+// What a player does to reach windows, in the driver's commands; each runs on a fresh lobby at the late level.
+constexpr std::string_view kPaths[] = {
+    R"(until playButton
+tap settingsButton
+until Settings
+wait 1
+tap changeLangButton
+until ChooseLanguagePopup
+wait 1
+tap ChooseLanguagePopup/closeButton
+until-gone ChooseLanguagePopup
+tap supportButton
+until SupportWindow
+wait 1
+tap SupportWindow/close
+until-gone SupportWindow
+tap deleteAccountButton
+until GenericPopup
+wait 1
+tap GenericPopup/noButton
+until-gone GenericPopup
+tap Settings/closeButton
+until-gone Settings
+tap infoButton
+until EnergyInfo
+wait 1
+tap EnergyInfo/closeButton
+until-gone EnergyInfo
+tap shopButton
+until ShopWindow
+wait 2
+tap seeMore
+wait 2
+tap TabGems
+wait 1
+tap _shopButtons
+wait 1
+tap "Buy"
+until PurchaseSuccess
+wait 2
+tap PurchaseSuccess/closeButton
+until-gone PurchaseSuccess
+)",
+};
+
+// The windows that the game opens at moments that a script cannot bring about quickly, opened by the calls that the
+// game makes at those moments. A locked spa and a map still to come need an early player.
+struct DirectOpening {
+  int lobbyLevel;
+  const char* window;
+  std::function<void()> open;
+};
+
+std::vector<DirectOpening> DirectOpenings() {
+  const auto spa = [](int level) { return G::sagaMapService->ConvertToLevelInfoData(level - 1).Location + 1; };
+  const auto nextMap = [] { return G::sagaMapService->GetCurrentMapId() + 1; };
+  const int late = kLateLevel, early = kEarlyLevel;
+  return {
+      {late, "SagaWorldMapWindow", [] { Detach(G::sagaMapHandler->OpenSagaWorldMapPopup()); }},
+      {late, "UpgradeWindow",
+       [=] { Detach(G::sagaMapHandler->OpenSpaLocationUpgrades(spa(late), OpenedFrom::Building)); }},
+      {late, "UpgradeToolDescriptionPopup",
+       [] { G::uiRoot->ShowUpgradeToolDescriptionPopup(StationType::CustomerStatusPerfume); }},
+      {late, "MapChestWindow", [=] { Detach(G::sagaMapHandler->OpenMapChest(spa(late) * 5)); }},
+      {late, "MapChestClaim", [=] { Detach(G::sagaMapHandler->OpenSagaChestClaim(spa(late) * 5)); }},
+      {late, "MapSpaLocationClaim", [=] { Detach(G::sagaMapHandler->OpenSpaLocationClaim(spa(late))); }},
+      {late, "MapLevelDoneWindow", [] { G::sagaMapHandler->OpenLevelDone(); }},
+      {late, "EndLevelPopup", [] { G::uiRoot->ShowEndLevelPopup(); }},
+      {late, "SpaRankPopup", [] { G::uiRoot->ShowSpaRankPopup(SpaRankOpenSource::PreLevel); }},
+      {late, "SpaRankInfoPopup", [] { G::uiRoot->ShowSpaRankInfoPopup(); }},
+      {late, "CollectionBookPopup", [] { G::uiRoot->ShowCollectionBookPopup(); }},
+      {late, "VipInfoPopup", [] { G::uiRoot->ShowCollectionBookVIPInfoPopup(); }},
+      {late, "CompensationPopup", [] { G::uiRoot->ShowCompensationPopup(); }},
+      {late, "WhatsNewPopup", [] { G::uiRoot->ShowWhatsNewPopup(); }},
+      {late, "RateUsWindow", [] { Detach(G::rateUsHandler->ShowRateUsPrompt()); }},
+      {late, "ForceQuitPopup", [] { G::uiRoot->ShowForceQuitPopup(ForceQuitPopupState::MultipleSession); }},
+      {late, "PreLevelWindowAdapter",
+       [=] { G::sagaMapHandler->OnLevelClicked(G::sagaMapService->ConvertToLevelInfoData(late - 1)); }},
+      {early, "MapSpaLocationLocked", [=] { Detach(G::sagaMapHandler->OpenSpaLockedPopup(spa(early) + 1)); }},
+      {early, "PreViewNewMapWindow", [=] { G::sagaMapHandler->OpenMapPreViewPopup(nextMap()); }},
+      {early, "UnlockNewMapWindow", [=] { G::sagaMapHandler->OpenNewMapUnlockPopup(nextMap()); }},
+  };
+}
+
+// The window templates of the game's content that are not among those given.
+std::vector<std::string> WindowTemplatesNotIn(const std::map<std::string, double>& windows) {
+  TemplateParts parts;
+  for (const auto& bundle : Content::Bundles()) {
+    for (const std::string& name : bundle->AssetNames("Xml"))
+      parts.Collect(bundle->ReadEntry("Xml/" + name).value_or(""));
+  }
+  std::set<std::string> names;
+  for (const auto& bundle : Content::Bundles()) {
+    for (const std::string& name : bundle->AssetNames("Xml")) {
+      if (windows.contains(name) || parts.IsPart(name)) continue;
+      const auto root = bundle->Load<SceneObject>(name);
+      if (root && root->GetComponent<UIPopup>()) names.insert(name);
+    }
+  }
+  return {names.begin(), names.end()};
+}
+
+// The monkey finds some windows, and then the paths and the direct openings the rest. Those that still did not open
+// are listed, as the templates of features that this build leaves out are.
+void MeasureWindows() {
+  WindowWatch watch;
+  std::optional<Session> session;
+  int lobbyLevel = kLateLevel;
+  const auto freshLobby = [&] {
+    session.reset();
+    session.emplace(lobbyLevel);
+    watch.Follow(session->game);
+  };
+  freshLobby();
+  std::istringstream monkey("monkey 2000");
+  Script(session->game, 1).Run(monkey, "windows");
+
+  for (const std::string_view path : kPaths) {
+    freshLobby();
+    std::istringstream script{std::string(path)};
+    Script(session->game, 1).Run(script, "window path");
+  }
+
+  // A bot wins the late level, for the result windows.
+  freshLobby();
+  PlayTo(session->game, kLateLevel + 1);
+
+  freshLobby();
+  std::vector<std::string> missed;
+  for (const auto& [level, window, open] : DirectOpenings()) {
+    if (watch.HasOpened(window)) continue;
+    if (level != lobbyLevel) {
+      lobbyLevel = level;
+      freshLobby();
+    }
+    try {
+      open();
+      constexpr float kOpeningSeconds = 10;
+      session->game.WaitUntil([&] { return watch.HasOpened(window); }, kOpeningSeconds);
+      CloseWindows(session->game);
+    } catch (const DriveError& error) {
+      fmt::print(stderr, "  {} did not open cleanly: {}\n", window, error.what());
+      freshLobby();
+    }
+    if (!watch.HasOpened(window)) missed.emplace_back(window);
+  }
+
+  const auto& slowestFrame = watch.SlowestFrames();
   if (slowestFrame.empty()) throw DriveError("no window opened");
   std::vector<std::pair<std::string, double>> windows(slowestFrame.begin(), slowestFrame.end());
   std::ranges::sort(windows, std::greater{}, [](const auto& window) { return window.second; });
   for (const auto& [name, ms] : windows) fmt::print(stderr, "  {:.4g} ms  {}\n", ms, name);
+  if (!missed.empty()) fmt::print(stderr, "  did not open: {}\n", fmt::join(missed, " "));
+  fmt::print(stderr, "  never opened: {}\n", fmt::join(WindowTemplatesNotIn(slowestFrame), " "));
   Report("window_open_ms_max", windows.front().second);
   fmt::print("window_open_slowest {}\n", windows.front().first);
+  fmt::print("window_open_count {}\n", windows.size());
 }
 
 void MeasureLateGame() {
