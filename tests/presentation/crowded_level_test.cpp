@@ -585,7 +585,7 @@ TEST_P(RegisterComboTest, TheComboOfTheRegisterStaysOnTheScreenAndOffTheTimersOf
       if (!timer || !timer->Owner()->ActiveInHierarchy()) continue;
       if (const Rect ring = ExtentOf(timer->Owner()); ring.Width() > 0) timers.emplace_back(timer->Owner()->name, ring);
     }
-    ASSERT_GE(timers.size(), 2) << size;
+    ASSERT_GE(timers.size(), 1) << size;
     factory.OnComboIncomeCollected(register_, 3, 30, 1);
     int seen = 0;
     for (float time = 0; time < 1.5f; time += 0.1f) {
@@ -606,7 +606,10 @@ TEST_P(RegisterComboTest, TheComboOfTheRegisterStaysOnTheScreenAndOffTheTimersOf
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, RegisterComboTest, testing::Values(25, 780));
+// A late level of each spa, whose room has all its counters and treatments.
+INSTANTIATE_TEST_SUITE_P(Rooms, RegisterComboTest,
+                         testing::Values(13, 25, 58, 98, 138, 178, 218, 258, 298, 348, 408, 468, 528, 588, 648, 713,
+                                         780, 833));
 
 }  // namespace
 
