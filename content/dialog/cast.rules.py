@@ -53,16 +53,16 @@ def bust(skin, clothes, collar, behind, in_front, face):
 
 AUBURN, SILVER = "#7A4630", "#D9D3E0"
 CAST = {
-    "heroine": ("Talia", "#FAD3B4", TEAL, CORAL,
+    "heroine": ("@Dialog_Speaker_Heroine", "#FAD3B4", TEAL, CORAL,
                 group(ellipse(88, 400, 62, 170, AUBURN, transform="rotate(12 88 400)"), ellipse(280, 345, 208, 195, AUBURN)),
                 group(path("M92 360 Q95 175 280 175 T468 360 Q350 330 300 250 Q230 335 92 360Z", AUBURN), emoji("🌸", 410, 225, 120))),
     # A name alone heads her lines: a title such as "Aunt" would stay English in every language.
-    "mentor": ("Venia", "#EFC29E", LILAC, CREAM,
+    "mentor": ("@Dialog_Speaker_Mentor", "#EFC29E", LILAC, CREAM,
                group(circle(280, 125, 88, SILVER), ellipse(280, 335, 205, 185, SILVER)),
                group(path("M92 365 Q95 175 280 175 T468 365 Q400 320 280 240 Q160 320 92 365Z", SILVER),
                      *(circle(x, 390, 54, "#FFFFFF40", stroke=GOLD, stroke_width=9) for x in EYES),
                      stroke("M259 385 Q280 372 301 385", GOLD, 9))),
-    "guest": ("Mira", "#D9A077", CREAM, PINK,
+    "guest": ("@Dialog_Speaker_Guest", "#D9A077", CREAM, PINK,
               ellipse(280, 150, 120, 100, glossy("#FFB0C4")),
               path("M88 345 Q85 160 280 160 T472 345 Q280 250 88 345Z", glossy("#FFC4D2"))),
 }

@@ -37,8 +37,13 @@ void DialogUIPositionData::UpdateSprite(const std::string& spriteKey) const {
   if (sprite) image->sprite = sprite;
 }
 
+// A name written as "@Key" is a copy text, so that a speaker is called as the player's language calls her.
 void DialogUIPositionData::SetHeading(const std::string& name) const {
-  heading->SetText(name);
+  if (name.starts_with('@')) {
+    heading->SetCopyKey(name.substr(1));
+  } else {
+    heading->SetText(name);
+  }
   headingContainer->SetActive(!name.empty());
 }
 

@@ -1,4 +1,6 @@
 #include "data/save/user_data.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "simulation/level_events/dialog_event.h"
 #include "simulation/level_events/dialog_ui_factory.h"
 #include "simulation/level_events/level_event_controllers.h"
@@ -65,6 +67,25 @@ TEST_F(DialogTest, AStoryCanBeSkippedAndIsNotToldTwice) {
   story->isTutorialDialog = true;
   EXPECT_FALSE(Tell().IsDone());
   EXPECT_FALSE(Sees("Dialog/skipButton"));
+}
+
+// The game's own speakers are named by copy key, so a Japanese player reads her name in Japanese letters.
+TEST_F(DialogTest, ASpeakerNamedByCopyKeyIsHeadedInThePlayersLanguage) {
+  using Line = NewDialogItem::Values;
+  story->dialogSequence =
+      New<NewDialogSequence>("story", std::vector{NewDialogItem(Line{.Dialog = "One",
+                                                                     .DisplayName = "@Dialog_Speaker_Heroine",
+                                                                     .Position = DialogRelativePosition::Left,
+                                                                     .SpriteKey = "dialog_heroine_happy"})});
+  Zoq::Copy()->ChangeLanguage(LangSupport::JA, false);
+  Detach(Tell());
+  StepSeconds(1);
+  EXPECT_TRUE(Sees("\"タリア\""));
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+  StepFrames(2);
+  EXPECT_TRUE(Sees("\"Talia\""));
+  EXPECT_FALSE(Sees("\"@Dialog_Speaker_Heroine\""));
+  controller->Dispose();
 }
 
 TEST_F(DialogTest, ABoxThatTakesNoTapsGoesOnceWhenDisposed) {
