@@ -13,6 +13,10 @@
 #include "app/signals/f.h"
 #include "bench/floor.h"
 #include "bench/measuring.h"
+#include "commerce/currency/player_currency_container.h"
+#include "commerce/shop/shop_opening.h"
+#include "data/db/db_service.h"
+#include "data/db/saga_rows.h"
 #include "data/db/spawn_rows.h"
 #include "drive/bot.h"
 #include "drive/script.h"
@@ -22,10 +26,13 @@
 #include "engine/graphics/screen.h"
 #include "engine/host/screenshot.h"
 #include "engine/motion/animator.h"
+#include "meta/collection_book/collection_book_regular_view.h"
+#include "meta/saga/chapter_reward_window.h"
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/spa_rank_open_source.h"
 #include "meta/upgrades/opened_from.h"
+#include "meta/upgrades/upgrade_service.h"
 #include "platform/storage/temporary_folder.h"
 #include "simulation/level/level_data_service.h"
 #include "simulation/level/level_progress.h"
@@ -34,7 +41,10 @@
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_popup.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_ui.h"
 #include "ui/popups/force_quit_popup.h"
+#include "ui/popups/generic_reward_handler.h"
+#include "ui/prelevel/booster_selection_item.h"
 #include "ui/results/level_finished_window.h"
 
 namespace {
@@ -227,6 +237,25 @@ wait 2
 tap PurchaseSuccess/closeButton
 until-gone PurchaseSuccess
 )",
+    R"(until playButton
+tap playButton
+until PreLevelWindowAdapter
+wait 1
+tap BoosterInfoButton
+until BoosterInfo
+wait 1
+tap BoosterInfo/closeButton
+until-gone BoosterInfo
+tap PreLevelWindowAdapter/playButton
+until LevelIntro
+tap LevelIntro
+wait 5
+tap PauseButton/button
+wait 2
+tap lobbyButton
+until AboutToLose
+wait 2
+)",
 };
 
 // The windows that the game opens at moments that a script cannot bring about quickly, opened by the calls that the
@@ -236,6 +265,15 @@ struct DirectOpening {
   const char* window;
   std::function<void()> open;
 };
+
+// As a gift box on the map shows what it holds.
+Task<> OpenChapterReward() {
+  const auto box = G::dbService->GetSagaLevelBoxFrom(kLateLevel);
+  if (!box) co_return;
+  const auto window = G::uiRoot->ChapterRewardUi.GetWindow();
+  co_await window->SetUp(box->rewards);
+  co_await window->Show();
+}
 
 std::vector<DirectOpening> DirectOpenings() {
   const auto spa = [](int level) { return G::sagaMapService->ConvertToLevelInfoData(level - 1).Location + 1; };
@@ -260,6 +298,29 @@ std::vector<DirectOpening> DirectOpenings() {
       {late, "WhatsNewPopup", [] { G::uiRoot->ShowWhatsNewPopup(); }},
       {late, "RateUsWindow", [] { Detach(G::rateUsHandler->ShowRateUsPrompt()); }},
       {late, "ForceQuitPopup", [] { G::uiRoot->ShowForceQuitPopup(ForceQuitPopupState::MultipleSession); }},
+      {late, "SpaInfographicWindow", [] { Detach(Scene::FindAll<LobbyUI>().front()->OpenSpaInfographic()); }},
+      {late, "CustomerDetailPopup",
+       [] {
+         G::uiRoot->ShowCollectionBookRegularDetailPopup(CollectionBookRegularViewMode::Customer, "Granny", false);
+       }},
+      {late, "VIPUnlockedPopup", [] { G::uiRoot->ShowVIPUnlockedPopup("Rich"); }},
+      {late, "CurrencyExchange",
+       [] {
+         G::uiRoot->OpenExchangePopup(
+             1000, false, [](PlayerCurrency) {}, TrackingShopOpenSource::shop_icon, OpenShopReason::Upgrade,
+             OpenedFrom::Building, 0);
+       }},
+      {late, "GenericRewardWindow",
+       [] {
+         Detach(G::genericRewardHandler->OpenGenericRewardWindow({{.Items = {PlayerCurrency::Gems(10)}}}, false));
+       }},
+      {late, "ChapterRewardWindow", [] { Detach(OpenChapterReward()); }},
+      {late, "GetMoreBoosters", [] { Detach(BoosterChoice::OfferMore(Boost::AssistantSpeed)); }},
+      {late, "SmartUpgradeConfirmPopup",
+       [=] {
+         G::uiRoot->ShowSmartUpgradeConfirmPopup(G::upgradeService->GetAffordableUpgradeList(spa(late) - 1, false),
+                                                 [] {});
+       }},
       {late, "PreLevelWindowAdapter",
        [=] { G::sagaMapHandler->OnLevelClicked(G::sagaMapService->ConvertToLevelInfoData(late - 1)); }},
       {early, "MapSpaLocationLocked", [=] { Detach(G::sagaMapHandler->OpenSpaLockedPopup(spa(early) + 1)); }},
