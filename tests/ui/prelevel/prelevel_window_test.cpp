@@ -133,6 +133,10 @@ TEST_F(PrelevelWindowTest, Shots) {
     Screen::Resize(width, height);
     Open(Boost::StationSpeed);
     EXPECT_TRUE(SeesWhole("Classic/playButton")) << width << "x" << height;
+    // The timed double coins' chip leaves its picture, and the x2 on it, clear.
+    ASSERT_TRUE(Sees("SlotDoubleCoins/infiniteTimePanel"));
+    EXPECT_FALSE(Overlap("SlotDoubleCoins/infiniteTimePanel", "SlotDoubleCoins/BoosterPicture"))
+        << width << "x" << height;
     Play(
         fmt::format("shot /tmp/upgrades/prelevel_{0}.png\ntap BoosterInfoButton\nwait 1\n"
                     "shot /tmp/upgrades/booster_info_{0}.png\ntap BoosterInfo/closeButton\nwait 1\n"
