@@ -185,7 +185,7 @@ class WindowWatch {
   double frameStart_ = 0;
 };
 
-// Closes every popup at once, as the game does when a level ends.
+// Closes every open popup at once, without the steps of its own close button.
 void CloseWindows(DrivenGame& game) {
   constexpr float kClosingSeconds = 5;
   std::vector<Ref<UIPopup>> popups = G::popupHandler->OpenPopups();
@@ -278,6 +278,7 @@ Task<> OpenChapterReward() {
 std::vector<DirectOpening> DirectOpenings() {
   const auto spa = [](int level) { return G::sagaMapService->ConvertToLevelInfoData(level - 1).Location + 1; };
   const auto nextMap = [] { return G::sagaMapService->GetCurrentMapId() + 1; };
+  const auto lastChest = [] { return static_cast<int>(G::dbService->GetSagaChestRewardDBs().size()); };
   const int late = kLateLevel, early = kEarlyLevel;
   return {
       {late, "SagaWorldMapWindow", [] { Detach(G::sagaMapHandler->OpenSagaWorldMapPopup()); }},
@@ -285,8 +286,8 @@ std::vector<DirectOpening> DirectOpenings() {
        [=] { Detach(G::sagaMapHandler->OpenSpaLocationUpgrades(spa(late), OpenedFrom::Building)); }},
       {late, "UpgradeToolDescriptionPopup",
        [] { G::uiRoot->ShowUpgradeToolDescriptionPopup(StationType::CustomerStatusPerfume); }},
-      {late, "MapChestWindow", [=] { Detach(G::sagaMapHandler->OpenMapChest(spa(late) * 5)); }},
-      {late, "MapChestClaim", [=] { Detach(G::sagaMapHandler->OpenSagaChestClaim(spa(late) * 5)); }},
+      {late, "MapChestWindow", [=] { Detach(G::sagaMapHandler->OpenMapChest(lastChest())); }},
+      {late, "MapChestClaim", [=] { Detach(G::sagaMapHandler->OpenSagaChestClaim(lastChest())); }},
       {late, "MapSpaLocationClaim", [=] { Detach(G::sagaMapHandler->OpenSpaLocationClaim(spa(late))); }},
       {late, "MapLevelDoneWindow", [] { G::sagaMapHandler->OpenLevelDone(); }},
       {late, "EndLevelPopup", [] { G::uiRoot->ShowEndLevelPopup(); }},
