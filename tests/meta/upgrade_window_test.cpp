@@ -10,6 +10,7 @@
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
+#include "engine/ui/text.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/upgrades/upgrade_entry_view.h"
 #include "meta/upgrades/upgrade_service.h"
@@ -87,6 +88,27 @@ TEST_P(UpgradeWindowShots, Shots) {
   }
 }
 INSTANTIATE_TEST_SUITE_P(Layouts, UpgradeWindowShots, testing::Bool());
+
+// A title too long for one line of its card, as many are in French, takes a second line and keeps nearly its full size.
+TEST_F(UpgradeWindowTest, ALongTitleTakesTwoLinesRatherThanShrinking) {
+  Design(1000);
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Open();
+    const auto title = OnScreen::Find("unlockedRoot/titleTexts")->GetComponent<Text>();
+    const auto heightOf = [&](const char* words) {
+      title->SetText(words);
+      Play("wait 0.1");
+      return title->TextBounds().Size().y;
+    };
+    const float oneLine = heightOf("Café");
+    EXPECT_GT(heightOf("Produits : Shampooing"), 1.7f * oneLine) << width;
+    EXPECT_GT(heightOf("Comptoir : Smoothie"), 1.7f * oneLine) << width;
+    EXPECT_FALSE(Overlap("titleTexts", "PictureFrame")) << width;
+    EXPECT_FALSE(Overlap("titleTexts", "progressBarPanel")) << width;
+    Play("tap BackButton\nwait 1");
+  }
+}
 
 TEST_F(UpgradeWindowTest, ABuyShowsTheNextPriceAtOnceWhicheverTabIsShown) {
   Design(1000);
