@@ -28,6 +28,7 @@
 #include "engine/motion/animator.h"
 #include "meta/collection_book/collection_book_regular_view.h"
 #include "meta/saga/chapter_reward_window.h"
+#include "meta/saga/chapter_service.h"
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/spa_rank_open_source.h"
@@ -316,6 +317,12 @@ std::vector<DirectOpening> DirectOpenings() {
          Detach(G::genericRewardHandler->OpenGenericRewardWindow({{.Items = {PlayerCurrency::Gems(10)}}}, false));
        }},
       {late, "ChapterRewardWindow", [] { Detach(OpenChapterReward()); }},
+      {late, "ItemPartCompletedWindow",
+       [] {
+         const CurrencyType booster = CurrencyType::BoostAssistantSpeed;
+         const ItemPartData part{PlayerCurrency::ItemPart(0, booster), PlayerCurrency::ItemPart(1, booster)};
+         Detach(G::chapterService->TryShowItemPartsCompleted({part}, "level_box"));
+       }},
       {late, "GetMoreBoosters", [] { Detach(BoosterChoice::OfferMore(Boost::AssistantSpeed)); }},
       {late, "SmartUpgradeConfirmPopup",
        [=] {
