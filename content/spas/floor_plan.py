@@ -37,6 +37,9 @@ COPY_SPACING, COUNTER_SPACING, TOOL_SPACING = 2.1, 1.55, 1.7
 SEATS_BY_LOOK, SEAT_SPACING = (3, 4, 5), 1.15
 REGISTER_TURN = 40
 LINE_PLACES, LINE_SPACING = 8, 0.45  # The line at the register.
+# Where the line would run on to the side wall beneath a treatment of the back row, the raised bubbles of its trail would
+# stand just where the numbers of the heroine's stops stand over that treatment's foot; there it bends towards the camera.
+LINE_BEND = 35
 WIDTHS = {"door": 1.9, "seats": SEATS_BY_LOOK[-1] * SEAT_SPACING, "register": 4.6}
 SHARED_WIDTH = 3.4
 # The perspective leaves less room at the sides of the rows near the camera.
@@ -69,6 +72,16 @@ class FloorPlan:
         self.zones = {zone.name: zone for zone in zones}
         # The line at the register runs away from the counters, which stay within the cashier's reach.
         self.line_side = 1 if self.zones["register"].x > self.zones["items"].x else -1
+        self.line_bend = LINE_BEND if self._line_runs_beneath_the_back_row() else 0
+
+    def _line_runs_beneath_the_back_row(self):
+        start = self.zones["register"].x - self.line_side * 1.1 + self.line_side * 0.6
+        end = start + self.line_side * (LINE_PLACES * LINE_SPACING + 0.6)
+        low, high = sorted((start, end))
+        if high < self.width / 2 - 1 and low > 1 - self.width / 2:
+            return False  # The line ends in the open floor, short of the wall.
+        return any(zone.z == BACK_ROW and zone.name in self.treatments and zone.x + zone.width / 2 > low
+                   and zone.x - zone.width / 2 < high for zone in self.zones.values())
 
     def _width_of(self, name):
         if name in self.treatments:

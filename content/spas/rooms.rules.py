@@ -37,7 +37,7 @@ def placed(kind, x, z, yaw=FACING_CAMERA, **attributes):
 def register_line(floor):
     register = floor.register
     yaw = math.radians(register.yaw)
-    return placed("RegisterLine", register.x + 0.9 * math.sin(yaw), register.z + 0.9 * math.cos(yaw), floor.line_side * 90,
+    return placed("RegisterLine", register.x + 0.9 * math.sin(yaw), register.z + 0.9 * math.cos(yaw), floor.line_side * (90 + floor.line_bend),
                   count=LINE_PLACES, spacing=LINE_SPACING)
 
 

@@ -45,14 +45,20 @@ def treatment_station(spa, treatment, look):
     is_shared = treatment.station in SHARED_STATIONS
     sign = tag("StationSign", sprite=icon_key(treatment.tasks[0]), wood=spa.palette.wood, position=(-1.35 if is_shared else -0.72, 0, 0.7))
     if is_shared:
-        return tag("MultiSeatStation", model, sign, type=treatment.station, count=COPIES[look], depth=2.2, effect=effect)
+        # The numbers of the heroine's stops stand at the side of each seat that looks away from the register, so that a
+        # shared bath beside the register leaves the bubble of the one who pays clear, and near enough to the seat to keep
+        # off the bath's sign. Its seats face the camera.
+        mark = -0.3 * FloorPlan(spa).line_side
+        return tag("MultiSeatStation", model, sign, type=treatment.station, count=COPIES[look], depth=2.2, effect=effect,
+                   markX=mark)
     return tag("TreatmentStation", model, sign, type=treatment.station, depth=1.9 if treatment.model in LONG_MODELS else 1.4, effect=effect)
 
 
 def spa_templates(spa, look):
     palette = colours(spa.palette)
     yield station("Waiting", look, tag("WaitingSeats", count=SEATS_BY_LOOK[look], spacing=SEAT_SPACING, level=look, **palette))
-    line = {"line": FloorPlan(spa).line_side, "turn": REGISTER_TURN, "places": LINE_PLACES, "spacing": LINE_SPACING,
+    floor = FloorPlan(spa)
+    line = {"line": floor.line_side, "turn": REGISTER_TURN + floor.line_bend, "places": LINE_PLACES, "spacing": LINE_SPACING,
             "arrows": " ".join(["0.5"] * LINE_PLACES)}
     yield station("CashRegister", look, tag("RegisterStation", tag("model_register_desk", level=look, **palette), **line))
     for treatment in spa.treatments:

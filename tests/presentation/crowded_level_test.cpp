@@ -638,7 +638,7 @@ TEST_P(QueueMarkerTest, TheNumbersOfTheHeroinesStopsLeaveTheBubblesOfTheLineAtTh
           if (customer->IsAtWaitingArea() && !customer->IsMovingToRegisterQueue && customer->requestedStations.empty())
             customer->requestedStations = {StationType::CashRegister};
         }
-        return G::customerRegisterQueue->NumberInQueue() >= 2;
+        return G::customerRegisterQueue->NumberInQueue() >= 5;
       },
       60);
   StepSeconds(3);  // The line comes to rest.
@@ -657,15 +657,19 @@ TEST_P(QueueMarkerTest, TheNumbersOfTheHeroinesStopsLeaveTheBubblesOfTheLineAtTh
       const auto rect = OnScreen::RectOf(mark);
       if (!rect) continue;
       ++markers;
-      for (const auto& customer : line)
-        EXPECT_TRUE(Apart(*rect, BubbleOf(customer))) << size << ": a bubble of the line";
+      for (std::size_t place = 0; place < line.size(); ++place)
+        EXPECT_TRUE(Apart(*rect, BubbleOf(line[place]))) << size << ": the bubble of place " << place << " of the line";
     }
     EXPECT_EQ(markers, treatments.size()) << size;
   }
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, QueueMarkerTest, testing::Values(780, 140));
+// A late level of each spa, whose room has all its treatments; in some of them the line at the register runs towards a
+// treatment of the back row.
+INSTANTIATE_TEST_SUITE_P(Rooms, QueueMarkerTest,
+                         testing::Values(13, 25, 58, 98, 138, 178, 218, 258, 298, 348, 408, 468, 528, 588, 648, 713,
+                                         780, 833));
 
 }  // namespace
 
