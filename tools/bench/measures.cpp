@@ -337,24 +337,6 @@ std::vector<DirectOpening> DirectOpenings() {
   };
 }
 
-// The window templates of the game's content that are not among those given.
-std::vector<std::string> WindowTemplatesNotIn(const std::map<std::string, double>& windows) {
-  TemplateParts parts;
-  for (const auto& bundle : Content::Bundles()) {
-    for (const std::string& name : bundle->AssetNames("Xml"))
-      parts.Collect(bundle->ReadEntry("Xml/" + name).value_or(""));
-  }
-  std::set<std::string> names;
-  for (const auto& bundle : Content::Bundles()) {
-    for (const std::string& name : bundle->AssetNames("Xml")) {
-      if (windows.contains(name) || parts.IsPart(name)) continue;
-      const auto root = bundle->Load<SceneObject>(name);
-      if (root && root->GetComponent<UIPopup>()) names.insert(name);
-    }
-  }
-  return {names.begin(), names.end()};
-}
-
 // The monkey finds some windows, and then the paths and the direct openings the rest. Those that still did not open
 // are listed, as the templates of features that this build leaves out are.
 void MeasureWindows() {
@@ -406,7 +388,8 @@ void MeasureWindows() {
   std::ranges::sort(windows, std::greater{}, [](const auto& window) { return window.second; });
   for (const auto& [name, ms] : windows) fmt::print(stderr, "  {:.4g} ms  {}\n", ms, name);
   if (!missed.empty()) fmt::print(stderr, "  did not open: {}\n", fmt::join(missed, " "));
-  fmt::print(stderr, "  never opened: {}\n", fmt::join(WindowTemplatesNotIn(slowestFrame), " "));
+  fmt::print(stderr, "  never opened: {}\n",
+             fmt::join(WindowTemplatesNot([&](const std::string& name) { return slowestFrame.contains(name); }), " "));
   Report("window_open_ms_max", windows.front().second);
   fmt::print("window_open_slowest {}\n", windows.front().first);
   fmt::print("window_open_count {}\n", windows.size());

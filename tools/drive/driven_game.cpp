@@ -1,7 +1,5 @@
 #include "drive/driven_game.h"
 
-#include "drive/template_parts.h"
-
 #include <thread>
 
 #include "app/g.h"
@@ -191,18 +189,5 @@ void DrivenGame::ShootBeforeInput() {
 }
 
 std::vector<std::string> DrivenGame::WindowsNeverOpened() const {
-  TemplateParts parts;
-  for (const auto& bundle : Content::Bundles()) {
-    for (const std::string& name : bundle->AssetNames("Xml"))
-      parts.Collect(bundle->ReadEntry("Xml/" + name).value_or(""));
-  }
-  std::set<std::string> names;
-  for (const auto& bundle : Content::Bundles()) {
-    for (const std::string& name : bundle->AssetNames("Xml")) {
-      if (windowsSeen_.contains(name) || parts.IsPart(name)) continue;
-      const auto root = bundle->Load<SceneObject>(name);
-      if (root && root->GetComponent<UIPopup>()) names.insert(name);
-    }
-  }
-  return {names.begin(), names.end()};
+  return WindowTemplatesNot([this](const std::string& name) { return windowsSeen_.contains(name); });
 }

@@ -2,7 +2,9 @@
 
 #include <regex>
 
+#include "engine/content/bundle.h"
 #include "engine/core/text.h"
+#include "ui/hub/ui_popup.h"
 
 void TemplateParts::Collect(std::string_view text) {
   static const std::regex attribute(R"re(([\w.:-]+)\s*=\s*("([^"]*)"|'([^']*)'))re");
@@ -26,4 +28,21 @@ void TemplateParts::Collect(std::string_view text) {
       for (const std::string& word : Words(value)) words_.insert(word);
     }
   }
+}
+
+std::vector<std::string> WindowTemplatesNot(const std::function<bool(const std::string&)>& opened) {
+  TemplateParts parts;
+  for (const auto& bundle : Content::Bundles()) {
+    for (const std::string& name : bundle->AssetNames("Xml"))
+      parts.Collect(bundle->ReadEntry("Xml/" + name).value_or(""));
+  }
+  std::set<std::string> names;
+  for (const auto& bundle : Content::Bundles()) {
+    for (const std::string& name : bundle->AssetNames("Xml")) {
+      if (opened(name) || parts.IsPart(name)) continue;
+      const auto root = bundle->Load<SceneObject>(name);
+      if (root && root->GetComponent<UIPopup>()) names.insert(name);
+    }
+  }
+  return {names.begin(), names.end()};
 }

@@ -2,9 +2,11 @@
 // A part may bind to the fields of its user, so it loads only through that user.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TemplateParts {
  public:
@@ -16,3 +18,6 @@ class TemplateParts {
  private:
   std::set<std::string, std::less<>> tags_, words_;
 };
+
+// The window templates of the game's content that load on their own and of which opened says no, by name.
+std::vector<std::string> WindowTemplatesNot(const std::function<bool(const std::string&)>& opened);
