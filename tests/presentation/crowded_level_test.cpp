@@ -38,6 +38,13 @@ class CrowdedLevelTest : public GameTest {
  protected:
   static void Perform(const Ref<LevelEvent>& event) { Detach(G::levelEventControllers->GetController(event)->Run({})); }
 
+  // Starts that level from the lobby past its intro, and lets it run that many seconds.
+  void OpenLevel(int level, int seconds) {
+    Play(
+        fmt::format("start-at {}\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton", level));
+    if (seconds > 0) Play(fmt::format("wait {}", seconds));
+  }
+
   // The fifth level has two treatments and a counter.
   void Crowd() {
     Play("play-to 5\ntap LevelIntro\nwait 2");
@@ -82,7 +89,7 @@ constexpr const char* kIcons[] = {"customerStatusEffectUI", "customerStatusWarni
 
 // Three customers wait side by side, each with a trait, a status and a warning shown.
 TEST_F(CrowdedLevelTest, TheIconsBesideABubbleOnTheWaitingSeatsKeepClearOfTheNextBubble) {
-  Play("start-at 15\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton\nwait 20");
+  OpenLevel(15, 20);
   for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
     Screen::Resize(width, height);
     const std::string size = fmt::format("{}x{}", width, height);
@@ -111,9 +118,8 @@ TEST_F(CrowdedLevelTest, TheIconsBesideABubbleOnTheWaitingSeatsKeepClearOfTheNex
 
 // The twenty-fifth level's register stands at the front, with the heroine behind it.
 TEST_F(CrowdedLevelTest, TheCashAndTipOfACheckoutRiseClearOfTheHeroineAtTheRegisterOfABusyLevel) {
-  Play(
-      "start-at 25\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton\nwait 1\n"
-      "tap station_cash_register_0\nwait 4");
+  OpenLevel(25, 1);
+  Play("tap station_cash_register_0\nwait 4");
   const auto heroine = G::assistantFactory->GetPlayer();
   const auto register_ = G::stationFactory->GetCashRegisterStation();
   ASSERT_EQ(heroine->currentStation.Get(), register_.Get());
@@ -146,9 +152,8 @@ Rect RectIn(const Ref<SceneObject>& root, const char* part) {
 
 // The twenty-fifth level's register stands at the front, so its combo and its checkouts rise into open floor.
 TEST_F(CrowdedLevelTest, TheComboOfTheRegisterStandsBesideTheCashAndTipOfItsCheckouts) {
-  Play(
-      "start-at 25\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton\nwait 1\n"
-      "tap station_cash_register_0\nwait 4");
+  OpenLevel(25, 1);
+  Play("tap station_cash_register_0\nwait 4");
   const auto register_ = G::stationFactory->GetCashRegisterStation();
   const auto& popups = *G::stationPresentationFactory;
   for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
@@ -175,7 +180,7 @@ TEST_F(CrowdedLevelTest, TheComboOfTheRegisterStandsBesideTheCashAndTipOfItsChec
 
 // The hot tub seats two side by side, closer than two bubbles are wide; the heroine is to serve both.
 TEST_F(CrowdedLevelTest, TwoInTheTubAskApartAndNeitherFaceIsCoveredByTheHeroinesMarksOrWork) {
-  Play("start-at 122\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton\nwait 1");
+  OpenLevel(122, 1);
   const auto tub = New<SpawnAndAssignNextCustomer>();
   tub->assignStation = StationType::HotTub;
   Perform(tub);
@@ -225,7 +230,7 @@ TEST_F(CrowdedLevelTest, TwoInTheTubAskApartAndNeitherFaceIsCoveredByTheHeroines
 // Children first come to Grand Thermae with the level that brings them in; each stands at the front of its parent's
 // seat.
 TEST_F(CrowdedLevelTest, AChildsBubbleLeavesTheFaceOfItsWaitingParentClear) {
-  Play("start-at 122\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton");
+  OpenLevel(122, 0);
   Ref<Customer> parent;
   ASSERT_TRUE(StepUntil([&parent] {
     for (const auto& seat : G::stationFactory->StationsOfKind<WaitingStation>()) {
@@ -256,9 +261,8 @@ TEST_F(CrowdedLevelTest, AChildsBubbleLeavesTheFaceOfItsWaitingParentClear) {
 
 // A chain of checkouts pays faster than a popup rises out of the way.
 TEST_F(CrowdedLevelTest, TheCashOfCheckoutsInQuickSuccessionStacksRatherThanOverlaps) {
-  Play(
-      "start-at 25\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton\nwait 1\n"
-      "tap station_cash_register_0\nwait 4");
+  OpenLevel(25, 1);
+  Play("tap station_cash_register_0\nwait 4");
   const auto register_ = G::stationFactory->GetCashRegisterStation();
   const auto& popups = G::stationPresentationFactory->incomeAnimationViews;
   Detach(G::stationPresentationFactory->StartStationIncomeUI(register_, 40, 0, false, false));
@@ -289,7 +293,7 @@ void CollectNamed(const Ref<SceneObject>& root, std::string_view name, std::vect
 // Grand Thermae's hot tub stands in the back corner under the goal, and its waiting seats under the clock: a VIP
 // there keeps its hearts and its crown in sight.
 TEST_F(CrowdedLevelTest, TheHeartsAndCrownOfAVipOnTheBackRowStayClearOfTheHud) {
-  Play("start-at 140\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton\nwait 1");
+  OpenLevel(140, 1);
   const auto tub = New<SpawnAndAssignNextCustomer>();
   tub->assignStation = StationType::HotTub;
   Perform(tub);
@@ -356,8 +360,7 @@ class RegisterLineTest : public CrowdedLevelTest, public testing::WithParamInter
 // The line at the register stands closer together than a bubble is wide, and reaches from the counter towards a wall.
 TEST_P(RegisterLineTest, TheBubblesOfALineAtTheRegisterStayApartInSightAndClearOfItsCash) {
   const int level = GetParam();
-  Play(fmt::format("start-at {}\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton\nwait 1",
-                   level));
+  OpenLevel(level, 1);
   const auto calm = New<ToggleInfinitePatience>();
   calm->freezePatience = true;
   Perform(calm);
@@ -430,7 +433,7 @@ INSTANTIATE_TEST_SUITE_P(Spas, RegisterLineTest, testing::Values(60, 140));
 
 // Grand Thermae's hot tub stands in the back corner on the left, where a room's bubbles come nearest the HUD's corner.
 TEST_F(CrowdedLevelTest, TheBuffTimersOfTheHudLeaveTheBubblesInTheBackCornerClear) {
-  Play("start-at 140\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton\nwait 1");
+  OpenLevel(140, 1);
   const auto tub = New<SpawnAndAssignNextCustomer>();
   tub->assignStation = StationType::HotTub;
   Perform(tub);
@@ -478,7 +481,7 @@ Rect HeadWidgetOf(const Ref<Customer>& customer) {
 // Two copies of a treatment stand side by side, and the waiting seats closer still. A customer pays as it starts to
 // think of its next wish.
 TEST_F(CrowdedLevelTest, TheCashThatACustomerPaysRisesClearOfTheThoughtsAndBubblesBesideIt) {
-  Play("start-at 140\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton\nwait 1");
+  OpenLevel(140, 1);
   const auto calm = New<ToggleInfinitePatience>();
   calm->freezePatience = true;
   Perform(calm);
@@ -572,8 +575,7 @@ class RegisterComboTest : public CrowdedLevelTest, public testing::WithParamInte
 // near the room's left wall: a combo set off to one side of it covers a counter's timer or leaves the screen.
 TEST_P(RegisterComboTest, TheComboOfTheRegisterStaysOnTheScreenAndOffTheTimersOfTheStations) {
   const int level = GetParam();
-  Play(fmt::format("start-at {}\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton\nwait 4",
-                   level));
+  OpenLevel(level, 4);
   const auto register_ = G::stationFactory->GetCashRegisterStation();
   auto& factory = *G::stationPresentationFactory;
   for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}}) {
@@ -622,8 +624,7 @@ class QueueMarkerTest : public CrowdedLevelTest, public testing::WithParamInterf
 // of the bubbles of the line.
 TEST_P(QueueMarkerTest, TheNumbersOfTheHeroinesStopsLeaveTheBubblesOfTheLineAtTheRegisterClear) {
   const int level = GetParam();
-  Play(fmt::format("start-at {}\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton\nwait 1",
-                   level));
+  OpenLevel(level, 1);
   const auto calm = New<ToggleInfinitePatience>();
   calm->freezePatience = true;
   Perform(calm);
@@ -675,7 +676,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, QueueMarkerTest,
 
 // Coral Cove's last bath stands at the right wall, where what its customer pays at its right would leave the screen.
 TEST_F(CrowdedLevelTest, WhatACustomerPaysAtTheEdgeOfTheScreenIsSeenWhole) {
-  Play("start-at 298\nuntil playButton\ntap playButton\nwait 2\ntap playButton\nuntil PauseButton\nwait 1");
+  OpenLevel(298, 1);
   const auto calm = New<ToggleInfinitePatience>();
   calm->freezePatience = true;
   Perform(calm);
