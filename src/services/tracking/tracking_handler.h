@@ -20,6 +20,7 @@ enum class ScheduledOfferType : int32_t;
 enum class ShopType : int32_t;
 enum class StationType : int32_t;
 enum class TrackingShopOpenSource : int32_t;
+struct HomeDecorFurnitureDB;
 
 class TrackingHandler {
  public:
@@ -79,6 +80,18 @@ class TrackingHandler {
     NOT_BUILT();
   }
   void TrackCompleteSpa(int spaId) { NOT_BUILT(); }
+  void TrackHomeDecorDecorationPlaced(const std::string& roomName, int roomNum, bool isOptional, int decorSpot,
+                                      int decorOption) {
+    NOT_BUILT();
+  }
+  void TrackHomeDecorEconomyEvent(const PlayerCurrency& furnitureItem, const HomeDecorFurnitureDB& furnitureDB,
+                                  int slotIndex) {
+    NOT_BUILT();
+  }
+  void TrackHomeDecorNewRoomStarted(const std::string& roomName, int roomNum) { NOT_BUILT(); }
+  void TrackHomeDecorRoomFinished(const std::string& roomName, int roomNum) { NOT_BUILT(); }
+  void TrackHomeDecorSlotPressedUiInteraction(int slotIndex) { NOT_BUILT(); }
+  void TrackHomeDecorUiPressed(const std::string& location) { NOT_BUILT(); }
   void TrackClaimMapChestReward(bool isKeyChest, const std::vector<PlayerCurrencyContainer>& rewards) { NOT_BUILT(); }
   void TrackItemPartsConverted(const std::vector<PlayerCurrency>& cost, const std::vector<PlayerCurrency>& rewards,
                                const std::string& source) {
