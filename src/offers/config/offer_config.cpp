@@ -365,10 +365,7 @@ Offer OfferConfig::GeneratePremiumManagerBundleOfferConfig(int64_t id, int64_t v
 }
 
 void OfferConfig::RefreshOffers() {
-  for (Offer& offer : offers) {
-    offer.ValidUntil.reset();
-    offer.RefreshOfferType();
-  }
+  for (Offer& offer : offers) offer.RefreshOfferType();
 }
 
 void OfferConfig::SetOfferToCopy() { offersToCopy = DiscountedManagerOffers(); }
