@@ -51,6 +51,16 @@ TEST_F(LevelEndTest, TheTotalCountsUpBonusByBonus) {
   Play("wait 2\ntap tooltipButton\nuntil \"VIP tip\"\nuntil-gone \"VIP tip\"");
 }
 
+// A coin goal of the level's own is a share of what its customers could pay: the window states the coins that the
+// level asked for, not the share.
+TEST_F(LevelEndTest, TheResultStatesTheCoinGoalTheLevelWasPlayedFor) {
+  Row().winCondition = {.winType = WinType::DynamicMoney, .goal = 81, .goalA = 81};
+  G::sagaMapService->SetLevelDynamicTarget({}, 760);
+  RestartAndBegin();
+  ShowResult(true, {Coins(LevelRewardSource::TotalRewards, 800)});
+  Play("expect Victory \"Earn 760 coins\"");
+}
+
 TEST_F(LevelEndTest, ALoadFromElsewhereTakesTheDefeatWindowAway) {
   ShowResult(false, {Coins(LevelRewardSource::TotalRewards, 70)});
   Play("expect totalText 70");

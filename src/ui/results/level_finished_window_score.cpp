@@ -91,12 +91,13 @@ Task<> LevelFinishedWindow::CreateScoreUI(LevelOutcome outcome, CancellationToke
 
 void LevelFinishedWindow::ShowGoals(const WinCondition& winCondition) {
   if (goalItems.empty()) return;
-  const int goal = WinService::CalculateGoal(winCondition, G::playerCurrencyService->GetCount(CurrencyType::Gems),
-                                             G::userData->Progress.DifficultyRating);
+  // The goal the level was played for: a coin goal of its own is a share of what its customers could pay, fixed
+  // when the level began, so the design figure alone would state a percentage as coins.
+  const int64_t goal = G::levelProgress->GetObjectiveResultAndGoal(winCondition).goalAmount;
   const WinType winType = winCondition.winType;
-  goalItems[0]->SetupGoalItem(
-      WinService::GetIconKey(winType, G::sagaMapService->sagaMapId), "",
-      victory ? WinService::GoalDescription(winType, goal) : WinService::FailMessage(winType, std::nullopt));
+  goalItems[0]->SetupGoalItem(WinService::GetIconKey(winType, G::sagaMapService->sagaMapId), "",
+                              victory ? WinService::GoalDescription(winType, static_cast<int>(goal))
+                                      : WinService::FailMessage(winType, std::nullopt));
   goalItems[0]->SetActive(true);
 
   const auto constraints = G::levelDataService->CurrentWinConstraints();
