@@ -41,7 +41,11 @@ def portrait(glyph, colour):
 
 
 def frame(colour, size):
-    return svg(size, size, rect(4, 4, size - 8, size - 8, "none", radius=size * 0.16, stroke=colour, stroke_width=size * 0.05),
+    # The stroke is centred on its outline, which therefore stands in by half its width, or the picture's edge would
+    # cut the outer rim flat and square its corners off.
+    edge = size * 0.025 + 2
+    return svg(size, size, rect(edge, edge, size - 2 * edge, size - 2 * edge, "none", radius=size * 0.16, stroke=colour,
+                                stroke_width=size * 0.05),
                rect(size * 0.06, size * 0.06, size * 0.88, size * 0.88, "none", radius=size * 0.13, stroke=lighter(colour, 0.5),
                     stroke_width=size * 0.015))
 
@@ -171,8 +175,13 @@ assert len(MANAGER_NAMES) >= len(SPAS)
 for spa in SPAS:
     latin, japanese = MANAGER_NAMES[spa.index]
     copy(f"PremiumManager_Name_{spa.index}", latin, japanese, latin)
-    copy(f"Popup_Manager_Book_Manager_Detail_{spa.index}", "Keeps the busiest station running all day.",
-         "一番忙しいステーションを一日中支えます。", "Fait tourner le poste le plus chargé toute la journée.")
+    if spa.index == 0:
+        # The first spa's manager is Rezazu, who comes with the story and is no offer: her page is all about her.
+        copy("Popup_Manager_Book_Manager_Detail_0", "Your very first manager, who joined you in your first spa.",
+             "最初のスパで仲間になった、はじめてのマネージャー。", "Ta toute première manager, arrivée avec ton premier spa.")
+    else:
+        copy(f"Popup_Manager_Book_Manager_Detail_{spa.index}", "Keeps the busiest station running all day.",
+             "一番忙しいステーションを一日中支えます。", "Fait tourner le poste le plus chargé toute la journée.")
 
 # The event spa's managers, as the book shows them; the event brings its own offers.
 for index in range(12):

@@ -317,3 +317,50 @@ TEST_F(CollectionBookWindowsTest, TheUnlockedPopupShowsOnlyTheVipOfItsLatestOpen
 }
 
 }  // namespace
+
+namespace {
+
+// Where a test leaves the pictures that a person looks at.
+std::filesystem::path PictureFolder(const std::filesystem::path& fallback) {
+  const char* folder = std::getenv("SPA_TEST_PICTURES");
+  return folder && *folder ? std::filesystem::path(folder) : fallback;
+}
+
+// A customer met more often than its next level asks shows a full count, and the managers' page, which shares the
+// cards, shows none of the customers' counts.
+TEST_F(CollectionBookWindowsTest, ACountStopsAtItsLevelAndTheManagersPageShowsNoCustomerCounts) {
+  StartAt(30);
+  const CustomerGeneralInfo first = Book().GetGroupedCustomers().at(0).front();
+  const int next = first.db->expRequirementForLevel.at(1);
+  first.data().encounterExp = next * 7 + 2;
+  const std::string full = fmt::format("\"{0}/{0}\"", next);
+  Play("tap bookButton\nuntil CollectionBookPopup\nwait 1\ntap buttonTabCustomer\nwait 2");
+  EXPECT_TRUE(Sees(full));
+  EXPECT_FALSE(Sees(fmt::format("\"{}/{}\"", next * 7 + 2, next)));
+  Play("tap buttonTabManager\nwait 2");
+  Play("shot " + (PictureFolder(tempFolder) / "book_managers.png").string());
+  EXPECT_FALSE(Sees(full));
+  for (const auto& text : OnScreen::TextsOf(OnScreen::Find("CollectionBookPopup")))
+    EXPECT_EQ(text.find('/'), std::string::npos) << text;
+}
+
+// A manager who works for the player tells who she is as fully as one still to be hired, the first one too.
+TEST_F(CollectionBookWindowsTest, AHiredManagersDetailTellsWhoSheIs) {
+  StartAt(140);
+  Screen::Resize(2436, 1125);
+  G::playerCurrencyService->TryDeposit({CurrencyType::PremiumManager, 1, 1}, {"test"});
+  ASSERT_TRUE(Book().IsManagerHired(0, false));
+  ASSERT_TRUE(Book().IsManagerHired(1, false));
+  Play("tap bookButton\nuntil CollectionBookPopup\nwait 1\ntap buttonTabManager\nwait 1");
+  for (const char* key : {"0", "1"}) {
+    SCOPED_TRACE(key);
+    G::uiRoot->ShowCollectionBookRegularDetailPopup(CollectionBookRegularViewMode::Manager, key, false);
+    Play("until CustomerDetailPopup\nwait 1");
+    Play(fmt::format("shot {}", (PictureFolder(tempFolder) / fmt::format("book_manager_{}.png", key)).string()));
+    EXPECT_TRUE(SeesWhole("managerDescText"));
+    EXPECT_TRUE(SeesWhole("managerImage"));
+    Play("tap closeButton\nuntil-gone CustomerDetailPopup");
+  }
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "framework/zoq.h"
 #include "meta/collection_book/collection_book_manager.h"
 #include "meta/collection_book/collection_book_popup.h"
+#include "meta/collection_book/collection_book_regular_view.h"
 #include "meta/saga/saga_map_service.h"
 #include "services/tracking/tracking_handler.h"
 #include "simulation/staff/assistant_info.h"
@@ -47,6 +48,8 @@ void CollectionBookRegularDetailPopup::Setup(Mode mode, std::string key, bool is
   const bool customer = mode == Mode::Customer;
   for (const auto& part : {rootCustomer, rootCustomerImage, rootExpProgressBar, rootArrow}) part->SetActive(customer);
   rootManager->SetActive(!customer);
+  // A manager's description stands apart from her job desk, so that the first one, who has none, still has a page.
+  managerDescText->Owner()->SetActive(!customer);
   rootJobDesk->SetActive(false);
   infoTooltip->SetActive(false);
   tooltipCancel.Cancel();
@@ -150,16 +153,11 @@ void CollectionBookRegularDetailPopup::SetupCustomer() {
 
   const int nextThreshold =
       level + 1 < std::ssize(row.expRequirementForLevel) ? row.expRequirementForLevel[level + 1] : 0;
-  if (level < top && nextThreshold > 0) {
-    expBar->fillAmount = std::min(1.0f, static_cast<float>(data.encounterExp) / static_cast<float>(nextThreshold));
-    expProgressText->SetText(Replace(
-        Replace(Copy("Popup_CustomerBook_Customer_Detail_Encounter_Level"), "{0}", std::to_string(data.encounterExp)),
-        "{1}", std::to_string(nextThreshold)));
-  } else {
-    expBar->fillAmount = 1;
-    expProgressText->SetText(Replace(Copy("Popup_CustomerBook_Customer_Detail_Encounter_Level_Max"), "{0}",
-                                     std::to_string(data.encounterExp)));
-  }
+  const bool below = level < top && nextThreshold > 0;
+  expBar->fillAmount =
+      below ? std::min(1.0f, static_cast<float>(data.encounterExp) / static_cast<float>(nextThreshold)) : 1;
+  expProgressText->SetText(CollectionBookRegularItem::ExperienceText(
+      data.encounterExp, below ? std::optional<int>(nextThreshold) : std::nullopt));
 }
 
 void CollectionBookRegularDetailPopup::SetupManager() {

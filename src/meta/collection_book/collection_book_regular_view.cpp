@@ -51,14 +51,8 @@ std::optional<int> NextThreshold(const CustomerGeneralInfo& customer) {
   return thresholds[level + 1];
 }
 
-std::string ExperienceText(const CustomerGeneralInfo& customer) {
-  const int experience = customer.data().encounterExp;
-  if (const auto next = NextThreshold(customer)) {
-    const std::string copy = Zoq::Copy()->GetCopy("Popup_CustomerBook_Customer_Detail_Encounter_Level");
-    return Replace(Replace(copy, "{0}", std::to_string(experience)), "{1}", std::to_string(*next));
-  }
-  return Replace(Zoq::Copy()->GetCopy("Popup_CustomerBook_Customer_Detail_Encounter_Level_Max"), "{0}",
-                 std::to_string(experience));
+std::string CustomerExperienceText(const CustomerGeneralInfo& customer) {
+  return CollectionBookRegularItem::ExperienceText(customer.data().encounterExp, NextThreshold(customer));
 }
 
 const ManagerGeneralInfo* ManagerOf(int id, bool isTLS) {
@@ -68,6 +62,18 @@ const ManagerGeneralInfo* ManagerOf(int id, bool isTLS) {
 }  // namespace
 
 // --- A member
+
+// Visits past the next level's need wait for the level-up, which the sign beside the count offers: the count stops
+// at the need, as the bar does, rather than read "37/5".
+std::string CollectionBookRegularItem::ExperienceText(int experience, std::optional<int> nextThreshold) {
+  if (nextThreshold) {
+    const std::string copy = Zoq::Copy()->GetCopy("Popup_CustomerBook_Customer_Detail_Encounter_Level");
+    return Replace(Replace(copy, "{0}", std::to_string(std::min(experience, *nextThreshold))), "{1}",
+                   std::to_string(*nextThreshold));
+  }
+  return Replace(Zoq::Copy()->GetCopy("Popup_CustomerBook_Customer_Detail_Encounter_Level_Max"), "{0}",
+                 std::to_string(experience));
+}
 
 Color CollectionBookRegularItem::LockedColor() const { return Util::ParseHexColor(lockedColor); }
 
@@ -79,6 +85,8 @@ void CollectionBookRegularItem::Setup(Ref<CollectionBookRegularView> view, Mode 
   currentIsEmpty = isEmpty;
   currentIsTLS = isTLS;
   expBar->Owner()->Parent()->SetActive(false);
+  // The cards are shared by both pages, and a manager has no visits to count.
+  expProgressText->SetText("");
   upgradeSign->SetActive(false);
   rootHolo->SetActive(false);
   itemButton->interactable = !isEmpty;
@@ -146,7 +154,7 @@ void CollectionBookRegularItem::ShowCustomerProgress(bool atSetup) {
   const auto next = NextThreshold(*customer);
   expBar->Owner()->Parent()->SetActive(next.has_value());
   if (next) expBar->fillAmount = std::min(1.0f, static_cast<float>(customer->data().encounterExp) / std::max(1, *next));
-  expProgressText->SetText(ExperienceText(*customer));
+  expProgressText->SetText(CustomerExperienceText(*customer));
   upgradeSign->SetActive(next && Book().CustomerCanLevelUp(currentKey));
   rootHolo->SetActive(!next);
 }

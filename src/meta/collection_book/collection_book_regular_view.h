@@ -21,6 +21,8 @@ class CollectionBookRegularItem : public Component {
   // After the detail popup closes.
   void RefreshView();
   void OnItemButtonPressed();
+  // A customer's visits against the next level's need, or the visits alone at the top level.
+  static std::string ExperienceText(int experience, std::optional<int> nextThreshold);
 
  private:
   void ShowCustomerProgress(bool atSetup);
