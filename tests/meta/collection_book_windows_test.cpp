@@ -363,4 +363,22 @@ TEST_F(CollectionBookWindowsTest, AHiredManagersDetailTellsWhoSheIs) {
   }
 }
 
+// A VIP who asks for a level long since passed shows its mission done, not "140/30"; and no VIP asks for what the game
+// does not have.
+TEST_F(CollectionBookWindowsTest, AMissionPassedLongAgoShowsItsNeedMet) {
+  StartAt(140);
+  const auto& vips = Book().vipCachedInfo;
+  for (const auto& vip : vips) EXPECT_NE(vip.db->unlockType, VIPUnlockType::UseSpinWheel) << vip.db->infoKey;
+  const auto trainer =
+      std::ranges::find(vips, VIPUnlockType::ReachLevel, [](const auto& vip) { return vip.db->unlockType; });
+  ASSERT_NE(trainer, vips.end());
+  const int index = static_cast<int>(trainer - vips.begin());
+  const std::string need = std::to_string(trainer->db->unlockRequirement);
+  Play(fmt::format(
+      "tap bookButton\nuntil CollectionBookPopup\nwait 1\ntap Vip{}/detailButton\nuntil invitationButton\nwait 1",
+      index));
+  EXPECT_TRUE(Sees(fmt::format("\"{0}/{0}\"", need)));
+  EXPECT_FALSE(Sees(fmt::format("\"140/{}\"", need)));
+}
+
 }  // namespace

@@ -16,9 +16,11 @@ std::string Requirement(std::string_view prefix, const CollectionBookVIPDB& row)
   return Replace(Replace(copy, "{0}", std::to_string(G::sagaMapService->sagaMapId - 1)), "{1}", requirement);
 }
 
+// A mission that follows a level or a spa takes its figure as it stands, which may have passed the need long before
+// the VIP came out: the count stops at the need.
 std::string Progress(int64_t progress, int64_t requirement) {
   const std::string copy = Zoq::Copy()->GetCopy("Popup_VIPBook_Invitation_Detail_Progress");
-  return Replace(Replace(copy, "{0}", PrettyString(progress, 1000, false)), "{1}",
+  return Replace(Replace(copy, "{0}", PrettyString(std::min(progress, requirement), 1000, false)), "{1}",
                  PrettyString(requirement, 1000, false));
 }
 
