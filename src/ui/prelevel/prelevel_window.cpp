@@ -169,7 +169,10 @@ void PrelevelWindow::SetRewards() {
 void PrelevelWindow::SetUpgradeButtonData() {
   const UpgradeService& upgrades = *G::upgradeService;
   const LevelInfoData level = viewData.LevelInfoData;
-  const bool upgradable = upgrades.HasUpgradableStations(level.Location);
+  const bool unlocked = G::sagaMapService->IsUpgradesUnlocked();
+  // A lost level is marked for the prompt even before upgrades open, and the prompt would point at a button that
+  // is not there.
+  const bool upgradable = unlocked && upgrades.HasUpgradableStations(level.Location);
   upgradeNowBadge->SetActive(upgradable && level == upgrades.forceAdvertiseUpgradeOnLevel &&
                              std::ranges::count(upgrades.currentSessionUpgrade, level) == 0);
   bool badge = false;
@@ -182,7 +185,7 @@ void PrelevelWindow::SetUpgradeButtonData() {
     }
   }
   upgradeBadge->SetActive(badge);
-  upgradeButton->SetActive(G::sagaMapService->IsUpgradesUnlocked());
+  upgradeButton->SetActive(unlocked);
 }
 
 void PrelevelWindow::SetUpBoosters() {

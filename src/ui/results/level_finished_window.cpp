@@ -333,6 +333,8 @@ void LevelFinishedWindow::OpenPreLevelPopup(bool levelPassed) {
     G::interstitialAdHandler->OnLevelEnded(levelPassed);
   };
   const auto onCloseCallback = [self] {
+    // The loss asked the lobby to open this level's window by itself, and the player has just seen and closed it.
+    G::sagaMapService->ResetFocusOpen();
     F::HideUI(false);
     if (self) self->OnContinueFlow(/*toLobby=*/true, /*loadLevel=*/false);
   };
