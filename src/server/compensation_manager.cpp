@@ -11,6 +11,7 @@
 #include "data/db/db_service.h"
 #include "data/db/shop_rows.h"
 #include "data/save/cloud_save_handler.h"
+#include "data/save/grant_notes.h"
 #include "data/save/user_data.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -19,7 +20,6 @@
 #include "framework/zoq.h"
 #include "offers/config/offer.h"
 #include "platform/device.h"
-#include "platform/storage/preferences.h"
 #include "server/request_handle.h"
 #include "server/social_manager.h"
 #include "social/social_handler.h"
@@ -27,34 +27,26 @@
 namespace {
 
 constexpr float kClaimRetrySeconds = 30;
+constexpr float kSaveRetrySeconds = 5;
 
-// The entries that were granted but which the server may not know to be claimed. They are kept beside the save, not in
-// it, since loading a cloud save must not make them due again.
-class GrantedEntries {
- public:
-  GrantedEntries()
-      : key_("grantedCompensation." + Zoq::Social()->GetNakamaId()),
-        ids_(FromJson<std::vector<std::string>>(Preferences::GetString(key_)).value_or(std::vector<std::string>())) {}
-
-  bool Has(const std::string& id) const { return std::ranges::find(ids_, id) != ids_.end(); }
-  // False when it could not be written down.
-  bool Add(const std::string& id) {
-    ids_.push_back(id);
-    return Preferences::SetString(key_, ToJson(ids_));
-  }
-  void Clear() {
-    if (!std::exchange(ids_, {}).empty()) Preferences::DeleteKey(key_);
-  }
-
- private:
-  std::string key_;
-  std::vector<std::string> ids_;
-};
+// The notes of what was granted are the account's, since another account has entries of its own.
+std::string NotesBook() { return "compensation." + Zoq::Social()->GetNakamaId(); }
 
 struct OpenEntry {
-  std::string id;  // The server gives entries none, but never moves one in the list.
+  std::string id;
   CompensationData data;
 };
+
+// The server's id of an entry, or for an entry without one its contents and how many alike come before it, which hold
+// wherever the server moves it.
+std::string IdOf(const CompensationData& entry, const std::vector<CompensationData>& list) {
+  if (!entry.id.empty()) return entry.id;
+  const auto alike = [&](const CompensationData& other) {
+    return other.id.empty() && other.type == entry.type && other.value == entry.value;
+  };
+  const auto before = std::ranges::count_if(list.begin(), list.begin() + (&entry - list.data()), alike);
+  return fmt::format("{}:{}:{}", entry.type, entry.value, before);
+}
 
 std::optional<CompensationType> TypeOfEntry(const CompensationData& entry) {
   for (const CompensationType type : EnumValues<CompensationType>()) {
@@ -75,11 +67,10 @@ Task<std::optional<std::vector<OpenEntry>>> FetchOpenEntries() {
   }
 
   std::vector<OpenEntry> open;
-  for (size_t place = 0; place < wrapper->compensationList.size(); ++place) {
-    const CompensationData& entry = wrapper->compensationList[place];
+  for (const CompensationData& entry : wrapper->compensationList) {
     if (entry.claimed) continue;
     if (TypeOfEntry(entry)) {
-      open.push_back({fmt::format("{}:{}:{}", place, entry.type, entry.value), entry});
+      open.push_back({IdOf(entry, wrapper->compensationList), entry});
     } else {
       Log::Warning("Skipped a compensation of the unknown type \"{}\"", entry.type);
     }
@@ -103,28 +94,30 @@ const OfferTier* FindTier(const std::vector<OfferTier>& tiers, std::string_view 
 Task<> CompensationManager::TryClaimCompensation() {
   const auto open = co_await FetchOpenEntries();
   if (!open) co_return;
-  GrantedEntries granted;
-  if (open->empty()) co_return granted.Clear();
+  const std::string book = NotesBook();
+  if (open->empty()) co_return GrantNotes::ForgetBook(book);
 
   bool grantedAny = false;
-  bool grantedAll = true;
   for (const OpenEntry& entry : *open) {
-    if (granted.Has(entry.id)) continue;
-    grantedAll = granted.Add(entry.id);
-    if (!grantedAll) break;
-    ClaimCompensation(entry.data);
+    if (GrantNotes::Has(book, entry.id)) continue;
+    GrantNotes::Grant(book, entry.id, [&] { ClaimCompensation(entry.data); });
     grantedAny = true;
   }
-  if (grantedAll) Detach(SetAllCompensationClaimed());
+  Detach(SetAllCompensationClaimed());
   if (grantedAny) F::ShowCompensationPopup();
 }
 
+// Only once the grants are on disk: a claim heard before then would lose them to a kill.
 Task<> CompensationManager::SetAllCompensationClaimed() const {
-  GrantedEntries granted;
+  const std::string book = NotesBook();
+  while (!GrantNotes::Durable()) {
+    co_await RealDelay(kSaveRetrySeconds);
+    G::Save(false);
+  }
   for (;;) {
     const auto handle = RequestHandle::New();
     co_await Zoq::Social()->ClaimAllCompensation(handle);
-    if (handle->Succeeded()) co_return granted.Clear();
+    if (handle->Succeeded()) co_return GrantNotes::ForgetBook(book);
 
     std::optional<std::vector<OpenEntry>> open;
     while (!open) {
@@ -132,7 +125,7 @@ Task<> CompensationManager::SetAllCompensationClaimed() const {
       open = co_await FetchOpenEntries();
     }
     // A claim covers the whole list, so with something new in it the claim is left to the next start.
-    if (!std::ranges::all_of(*open, [&](const OpenEntry& entry) { return granted.Has(entry.id); })) co_return;
+    if (!std::ranges::all_of(*open, [&](const OpenEntry& entry) { return GrantNotes::Has(book, entry.id); })) co_return;
   }
 }
 

@@ -13,7 +13,8 @@ struct CompensationData {
   std::string type;   // The name of a CompensationType.
   std::string value;  // An amount, a manager's id or a product id.
   bool claimed = false;
-  FIELDS(type, value, claimed)
+  std::string id;  // Given by the server, which may move or drop entries; empty from a server that gives none.
+  FIELDS(type, value, claimed, id)
 };
 
 struct CompensationDataWrapper {

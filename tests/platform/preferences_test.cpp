@@ -1,7 +1,5 @@
 #include "platform/storage/preferences.h"
 
-#include <sys/resource.h>
-
 #include <csignal>
 #include <fstream>
 
@@ -10,6 +8,7 @@
 #include "platform/platform.h"
 #include "platform/web/network.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 
 namespace {
 
@@ -43,14 +42,11 @@ TEST_F(DeviceStorage, AWriteSurvivesBeingKilledAndIsForTheOwnersEyesOnly) {
 
 TEST_F(DeviceStorage, OnAFullDiskThePreviousValueStands) {
   Preferences::SetString("save", "good");
-  rlimit normal{};
-  getrlimit(RLIMIT_FSIZE, &normal);
-  const rlimit full{200'000, normal.rlim_max};
-  const auto handler = signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &full);
-  const bool written = Preferences::SetString("save", std::string(1'000'000, 'x'));
-  setrlimit(RLIMIT_FSIZE, &normal);
-  signal(SIGXFSZ, handler);
+  bool written = false;
+  {
+    const FullDisk full(200'000);
+    written = Preferences::SetString("save", std::string(1'000'000, 'x'));
+  }
 
   EXPECT_FALSE(written);
   EXPECT_TRUE(Preferences::GetString("save") == "good");

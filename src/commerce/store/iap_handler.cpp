@@ -9,7 +9,7 @@
 #include "commerce/store/iap_manager.h"
 #include "data/db/db_service.h"
 #include "data/db/shop_rows.h"
-#include "data/save/save_batch.h"
+#include "data/save/grant_notes.h"
 #include "data/save/user_data.h"
 #include "framework/zoq.h"
 #include "services/tracking/tracking_handler.h"
@@ -22,13 +22,19 @@ std::string ReasonText(PurchaseFailureReason reason) {
   return reason == PurchasingUnavailable || reason == DuplicateTransaction || reason == Unknown ? EnumName(reason) : "";
 }
 
-// The id goes into the same save as the goods, so a kill before the confirmation cannot grant them again.
+// Orders that were delivered and that the store may report again until it has been told.
+constexpr std::string_view kDeliveredOrders = "store";
+
 void Deliver(const IAPTransaction& transaction) {
-  const SaveBatch batch;
-  G::userData->IapData.lastGrantedTransactionId = transaction.receiptData.TransactionID;
   ++G::gameSupport->trackingHandler->trackingData->iapOrder;
   F::PurchaseExecutedSuccess(transaction.productID, transaction);
-  G::Save(false);
+}
+
+bool WasDelivered(const IAPTransaction& transaction) {
+  const std::string& id = transaction.receiptData.TransactionID;
+  // Earlier versions noted the last order in the record itself.
+  return Zoq::IAP()->WasConfirmed(transaction) || G::userData->IapData.lastGrantedTransactionId == id ||
+         GrantNotes::Has(kDeliveredOrders, id);
 }
 
 }  // namespace
@@ -146,13 +152,18 @@ void IAPHandler::Update(float dtSec) {
 }
 
 // Delivering needs no network, and a player who has paid is waiting behind a blocker, so it does not wait for one.
+// The store is told only once the goods are on disk: it reports an order again at each start until then.
 void IAPHandler::FinishPurchase() {
   for (IAPTransaction transaction : std::vector(pendingTransactions)) {
     if (!transaction.validated) continue;
-    const bool delivered = Zoq::IAP()->WasConfirmed(transaction) ||
-                           G::userData->IapData.lastGrantedTransactionId == transaction.receiptData.TransactionID;
-    if (!delivered) Deliver(transaction);
+    const std::string& id = transaction.receiptData.TransactionID;
+    if (!WasDelivered(transaction)) GrantNotes::Grant(kDeliveredOrders, id, [&] { Deliver(transaction); });
+    if (!GrantNotes::Durable()) {
+      G::Save(false);
+      continue;
+    }
     Zoq::IAP()->ConfirmPendingPurchase(transaction);
+    GrantNotes::Forget(kDeliveredOrders, id);
     toRemovedTransactions.push_back(transaction);
   }
   std::erase_if(pendingTransactions, [this](const IAPTransaction& transaction) {

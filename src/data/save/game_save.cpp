@@ -3,6 +3,7 @@
 #include "app/game_support.h"
 #include "app/parameter.h"
 #include "data/save/cloud_save_handler.h"
+#include "data/save/grant_notes.h"
 #include "data/save/save_batch.h"
 #include "data/save/save_data_manager.h"
 #include "data/save/user_data.h"
@@ -37,6 +38,7 @@ std::optional<UserData> ReadStoredRecord() {
 }  // namespace
 
 void G::Load() {
+  GrantNotes::Load();
   std::optional<UserData> stored = ReadStoredRecord();
   firstTimePlaying = !stored;
   userData = std::make_shared<UserData>(stored ? std::move(*stored) : UserData::NewUserData());
@@ -46,11 +48,13 @@ void G::Load() {
 
 void G::Save(bool uploadToServer) {
   if (SaveBatch::Defer(uploadToServer)) return;
-  Zoq::Save()->SetData(Parameter::USERDATA_KEY, *userData);
-
+  // One write, so that a grant noted beside the record is on disk exactly when the record that holds it is.
+  std::vector<std::pair<std::string, std::string>> entries{{Parameter::USERDATA_KEY, ToJson(*userData)},
+                                                           GrantNotes::Entry()};
   const auto& trackingData = gameSupport->trackingHandler->trackingData;
+  if (trackingData) entries.emplace_back(Parameter::TRACKINGDATA_KEY, ToJson(*trackingData));
+  GrantNotes::Saved(Zoq::Save()->SetStrings(entries));
   if (!trackingData) return;
-  Zoq::Save()->SetData(Parameter::TRACKINGDATA_KEY, *trackingData);
 
   const auto& cloud = gameSupport->socialHandler->cloudSaveHandler;
   if (uploadToServer && cloud && gameSupport->nativeWrapper->IsPlatformServiceSignedIn()) {

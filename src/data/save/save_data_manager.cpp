@@ -11,6 +11,10 @@ bool SaveDataManager::SetString(std::string_view key, std::string_view value) {
   return Preferences::SetString(key, value);
 }
 
+bool SaveDataManager::SetStrings(const std::vector<std::pair<std::string, std::string>>& entries) {
+  return Preferences::SetAll(entries);
+}
+
 std::string SaveDataManager::GetString(std::string_view key) const { return Preferences::GetString(key); }
 
 bool SaveDataManager::HasKey(std::string_view key) const { return Preferences::HasKey(key); }

@@ -10,6 +10,8 @@ class SaveDataManager {
   int32_t GetInteger(std::string_view key) const;  // 0 when absent.
   bool SetString(std::string_view key, std::string_view value);
   std::string GetString(std::string_view key) const;  // Empty when absent.
+  // All of them or none, in one write.
+  bool SetStrings(const std::vector<std::pair<std::string, std::string>>& entries);
   bool HasKey(std::string_view key) const;
   bool IsDataExist(std::string_view key) const { return HasKey(key); }
 

@@ -75,6 +75,17 @@ bool KeyValueStore::Set(std::string_view key, std::string_view value) {
   return true;
 }
 
+bool KeyValueStore::SetAll(const std::vector<std::pair<std::string, std::string>>& entries) try {
+  database_->Transaction([&] {
+    for (const auto& [key, value] : entries) database_->Run(kUpsert, {key, value});
+  });
+  for (const auto& [key, value] : entries) values_[key] = value;
+  return true;
+} catch (const DatabaseError& error) {
+  Log::Warning("Could not save: {}. What was saved before stands.", error.what());
+  return false;
+}
+
 bool KeyValueStore::Erase(std::string_view key) {
   if (!values_.contains(key)) return true;
   if (!Write("DELETE FROM entries WHERE key = ?", {key})) return false;

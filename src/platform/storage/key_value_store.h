@@ -14,6 +14,8 @@ class KeyValueStore {
   std::optional<std::string> Get(std::string_view key) const;
   // A write that fails is logged and returns false; the previous value stands.
   bool Set(std::string_view key, std::string_view value);
+  // All of them or none, in one write: for values that only make sense together.
+  bool SetAll(const std::vector<std::pair<std::string, std::string>>& entries);
   bool Erase(std::string_view key);
   bool Clear();
 

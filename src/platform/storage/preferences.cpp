@@ -29,6 +29,8 @@ int32_t GetInt(std::string_view key, int32_t fallback) {
 
 bool SetString(std::string_view key, std::string_view value) { return Store().Set(key, value); }
 
+bool SetAll(const std::vector<std::pair<std::string, std::string>>& entries) { return Store().SetAll(entries); }
+
 bool SetInt(std::string_view key, int32_t value) { return Store().Set(key, std::to_string(value)); }
 
 bool DeleteKey(std::string_view key) { return Store().Erase(key); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Preferences {
 
@@ -17,6 +18,8 @@ int32_t GetInt(std::string_view key, int32_t fallback = 0);
 
 // A write that fails is logged and returns false; the previous value stands.
 bool SetString(std::string_view key, std::string_view value);
+// All of them or none, in one write.
+bool SetAll(const std::vector<std::pair<std::string, std::string>>& entries);
 bool SetInt(std::string_view key, int32_t value);
 bool DeleteKey(std::string_view key);
 bool DeleteAll();
