@@ -1,8 +1,9 @@
-// The struck-through old price and the discount tag of an offer.
+// The struck-through old price and the discount tag of an offer. Either part may be left out of a template.
 #pragma once
 
-#include "engine/core/not_built.h"
 #include "engine/scene/component.h"
+
+class Text;
 
 class OfferOldPriceView : public Component {
  public:
@@ -12,5 +13,13 @@ class OfferOldPriceView : public Component {
     bool HideTagDiscount = false;  // Keeps the old price but hides the tag.
   };
 
-  void Setup(const ViewData& viewData, const std::string& discountFormatCopy) { NOT_BUILT(); }
+  // An empty format shows "-{0}%".
+  void Setup(const ViewData& viewData, const std::string& discountFormatCopy);
+
+ private:
+  OptionalRef<SceneObject> discountPanel;
+  OptionalRef<SceneObject> oldPricePanel;
+  OptionalRef<Text> oldPriceText;
+  OptionalRef<Text> discountText;
+  FIELDS(discountPanel, oldPricePanel, oldPriceText, discountText)
 };

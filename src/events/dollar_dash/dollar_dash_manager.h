@@ -7,6 +7,11 @@
 
 class DollarDashManager {
  public:
+  // Starts, goes on with or ends the event by the live-event schedule.
+  Task<> CheckSchedule() {
+    NOT_BUILT();
+    return {};
+  }
   Task<> OnFinishDownloadBundle();
   bool IsLiveOpsAvailable() const;
   bool isEventAvailable = false;

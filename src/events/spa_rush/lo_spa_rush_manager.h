@@ -5,6 +5,11 @@
 
 class LOSpaRushManager {
  public:
+  // Starts, goes on with or ends the event by the live-event schedule.
+  Task<> CheckSchedule() {
+    NOT_BUILT();
+    return {};
+  }
   bool IsLiveOpsAvailable() const;
   void DoInitialize() { NOT_BUILT(); }
   void DoUpdate(float dtSec) { NOT_BUILT(); }

@@ -15,6 +15,11 @@ struct LOWinStreakBuffInfo {
 
 class LOWinStreakBuffManager {
  public:
+  // Starts, goes on with or ends the event by the live-event schedule.
+  Task<> CheckSchedule() {
+    NOT_BUILT();
+    return {};
+  }
   bool IsLiveOpsAvailable() const;
   bool ShouldShowEventStartPopup() const {
     NOT_BUILT();

@@ -5,6 +5,11 @@
 
 class LOWinStreakManager {
  public:
+  // Starts, goes on with or ends the event by the live-event schedule.
+  Task<> CheckSchedule() {
+    NOT_BUILT();
+    return {};
+  }
   Task<> OnFinishDownloadBundle();
   bool IsLiveOpsAvailable() const;
   bool HasDoneFTUE() const;

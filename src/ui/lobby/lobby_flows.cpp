@@ -9,9 +9,12 @@
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
 #include "events/card_collection/card_collection_service.h"
+#include "events/dollar_dash/dollar_dash_manager.h"
 #include "events/endless_level/endless_level_manager.h"
 #include "events/lottery_wheel/lottery_wheel_handler.h"
 #include "events/mini_game/mini_game_manager.h"
+#include "events/spa_rush/lo_spa_rush_manager.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "events/time_limited_spa/tls_saga_map_window.h"
 #include "events/win_streak/lo_win_streak_buff_manager.h"
 #include "events/win_streak/lo_win_streak_manager.h"
@@ -22,6 +25,7 @@
 #include "meta/home_decor/home_decor_manager.h"
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_service.h"
+#include "offers/thematic_offer_manager.h"
 #include "simulation/customers/customer_status_manager.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "ui/animation/currency_tweens.h"
@@ -172,8 +176,17 @@ Task<bool> LobbyQueue::EventClaimFlow(CancellationToken token) {
   co_return true;
 }
 
+// The events ask the server for their schedules: a slow answer holds up neither the other events nor the queue.
 Task<bool> LobbyQueue::CheckScheduleFlow(CancellationToken token) {
-  NOT_BUILT();
+  G::liveEventManager->CheckScheduledLiveEvents();
+  Detach(G::DollarDashManager->CheckSchedule());
+  Detach(G::loWinStreakManager->CheckSchedule());
+  Detach(G::loSpaRushManager->CheckSchedule());
+  Detach(G::loWinStreakBuffManager->CheckSchedule());
+  Detach(G::timeLimitedSpaManager->CheckTimeLimitedSpaEvent());
+  Detach(G::EndlessLevelManager->CheckEndlessLevelEvent());
+  Detach(G::ThematicOfferManager->CheckThematicOfferEvent());
+  G::lobbyUI->SortLeftBadges();
   co_return true;
 }
 

@@ -108,6 +108,8 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   void RefreshLiveOpsBadge();
   void RefreshScheduledOfferBadges();
   void RefreshScheduledOfferBadge(ScheduledOfferType offerType);
+  // Shows the badge of the next manager bundle, else of the next manager, in the look of a running sales theme.
+  void SetupManagerBadge() { NOT_BUILT(); }
   const std::vector<Ref<HUDView>>& ActiveLeftBadges() const { return activeLeftBadgesList; }
   const std::vector<Ref<HUDView>>& ActiveRightBadges() const { return activeRightBadgesList; }
 

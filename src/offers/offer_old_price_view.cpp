@@ -1,0 +1,17 @@
+#include "offers/offer_old_price_view.h"
+
+#include "engine/core/class_registry.h"
+#include "engine/core/text.h"
+#include "engine/ui/text.h"
+#include "framework/util/ui_extensions.h"
+
+REGISTER_CLASS(OfferOldPriceView, Component);
+
+void OfferOldPriceView::Setup(const ViewData& viewData, const std::string& discountFormatCopy) {
+  // The discount keeps its fraction: a tag reads -66.6%, never a rounded -67%.
+  TrySetText(discountText, Format(discountFormatCopy.empty() ? "-{0}%" : discountFormatCopy, viewData.Discount));
+  TrySetText(oldPriceText, viewData.OldPrice);
+  const bool discounted = viewData.Discount != 0;
+  TrySetActive(discountPanel, discounted && !viewData.HideTagDiscount);
+  TrySetActive(oldPricePanel, discounted);
+}
