@@ -125,7 +125,7 @@ class UIRoot : public Component {
     return {};
   }
   void ShowMiniGameEntryPopup(int level) {}
-  void ShowAdForGemsWindow() { NOT_BUILT(); }
+  void ShowAdForGemsWindow();
   Task<> OpenSpaPassPopup() {
     NOT_BUILT();
     return {};
