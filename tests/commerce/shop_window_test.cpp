@@ -47,6 +47,9 @@ TEST_F(ShopWindowTest, FreeCashComesBackAfterItsCooldownAndHidesTheBadgeForGood)
   EXPECT_TRUE(G::shopHandler->hideSeeMorePopup);
   EXPECT_FALSE(Sees("freeCashButton/rootNotif"));
   EXPECT_FALSE(Sees("freeCashButton/buttonVisual"));
+  // With no advert to show, the cooldown is shown, not an advert button that does nothing.
+  EXPECT_FALSE(Sees("freeCashButton/rootFreebieAds"));
+  EXPECT_TRUE(Sees("freeCashButton/rootCooldown"));
 
   Play(fmt::format("skip {}\nwait 2", offers.freeMoneyCooldownInSeconds));
   EXPECT_TRUE(Sees("freeCashButton/buttonVisual"));

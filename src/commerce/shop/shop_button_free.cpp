@@ -42,6 +42,13 @@ AdTypeData* SavedFreeCashRecord() {
 
 std::string CashTag() { return Format("<sprite name=\"cash_{0}\">", G::sagaMapService->sagaMapId - 1); }
 
+// The advert look is offered only while an advert can be shown: a game without adverts, or without one ready,
+// shows the countdown to the next free claim rather than a button that does nothing.
+bool AdvertOnOffer(const AdTypeData& record) {
+  return !G::rewardedAdHandler->LimitReached(record) &&
+         G::rewardedAdHandler->IsAdTypeAvailable(RewardedAdType::FreeCash);
+}
+
 }  // namespace
 
 void ShopButtonFree::OnCreated() { button->onClick.Add(this, &ShopButtonFree::OnClick); }
@@ -50,7 +57,7 @@ void ShopButtonFree::SetVisuals(Ref<ShopWindow> window) {
   shopWindow = window;
   canClaimFree = G::time->NowUnixTimeStamp() >= G::userData->nextClaimFreeCashTime;
   freeCashData = G::rewardedAdHandler->GetAdTypeData(RewardedAdType::FreeCash);
-  canClaimAds = !G::rewardedAdHandler->LimitReached(freeCashData);
+  canClaimAds = AdvertOnOffer(freeCashData);
   TrySetSprite(icon, G::asset->GetSprite(Format("coins_free_{0}", G::sagaMapService->sagaMapId - 1)));
   buttonText->SetText(Zoq::Copy()->GetCopy("Popup_Store_Cash_Free"));
   dtBuffer = 0;
@@ -104,7 +111,7 @@ void ShopButtonFree::OnClick() {
     freeCashData.AdsWatched = freeCashData.adsWatchedToday = 0;
     if (AdTypeData* saved = SavedFreeCashRecord()) saved->AdsWatched = saved->adsWatchedToday = 0;
     WriteRemainingTime();
-    canClaimAds = true;
+    canClaimAds = AdvertOnOffer(freeCashData);
     canClaimFree = false;
     TrackClaimFreebies(reward);
     if (shopWindow) shopWindow->claimedFreeCash = true;
@@ -124,7 +131,7 @@ void ShopButtonFree::OnClick() {
 void ShopButtonFree::AfterAdWatched(const PlayerCurrency& reward) {
   AnimateReward();
   freeCashData = G::rewardedAdHandler->GetAdTypeData(RewardedAdType::FreeCash);
-  canClaimAds = !G::rewardedAdHandler->LimitReached(freeCashData);
+  canClaimAds = AdvertOnOffer(freeCashData);
   TrackClaimFreebies(reward);
   if (shopWindow) shopWindow->claimedFreeCash = true;
   RefreshUI();

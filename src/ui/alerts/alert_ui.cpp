@@ -10,5 +10,11 @@ Task<> AlertUi::CreateAlert(std::string text, AlertType type, float showTime) {
   const auto alert = Clone(type == AlertType::Error ? errorAlertObject : normalAlertObject, Owner());
   alert->GetComponent<AlertView>()->SetTitle(std::move(text));
   co_await Delay(showTime);
-  Destroy(alert);
+  if (alert) Destroy(alert);
+}
+
+void AlertUi::RemoveAlert(const std::string& text) {
+  for (const auto& alert : Owner()->GetComponentsInChildren<AlertView>()) {
+    if (alert->Title() == text) Destroy(alert->Owner());
+  }
 }

@@ -8,6 +8,8 @@ class AlertUi : public Component {
  public:
   // Ends when the alert has gone.
   Task<> CreateAlert(std::string text, AlertType type, float showTime);
+  // Takes the alerts of that text away before their time.
+  void RemoveAlert(const std::string& text);
 
  private:
   Ref<SceneObject> normalAlertObject;

@@ -15,6 +15,8 @@ constexpr float kFloatingSeconds = 2;
 
 void AlertView::SetTitle(std::string text) { title->SetText(std::move(text)); }
 
+const std::string& AlertView::Title() const { return title->GetText(); }
+
 void AlertView::ShowFloatingText() {
   floatingTextRoutine.Stop();
   SetActive(true);

@@ -8,6 +8,7 @@ class Text;
 class AlertView : public Component {
  public:
   void SetTitle(std::string text);
+  const std::string& Title() const;
   // Shows it for two seconds from now, with a sound.
   void ShowFloatingText();
 

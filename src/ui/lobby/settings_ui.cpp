@@ -5,7 +5,6 @@
 #include "app/game_version.h"
 #include "app/signals/f.h"
 #include "assets/asset_manager.h"
-#include "data/config/game_config.h"
 #include "data/save/cloud_save_handler.h"
 #include "engine/core/class_registry.h"
 #include "engine/core/text.h"
@@ -34,6 +33,13 @@
 
 REGISTER_CLASS(SettingsUi, UIPopup);
 REGISTER_CALL(SettingsUi, OnSupportButtonClicked);
+
+namespace {
+
+// Whether the support desk's questions and its live chat can be opened.
+constexpr bool kSupportDeskScreens = false;
+
+}  // namespace
 
 void SettingsUi::OnCreated() {
   innerBgSpriteDefault = innerBgImg->sprite;
@@ -68,9 +74,18 @@ void SettingsUi::SetUp() {
   changeLangButton->txt->SetCopyKey("Popup_Settings_ChooseLanguage_Title");
   deleteAccountButton->txt->SetCopyKey("Popup_Settings_Button_DeleteAcc");
 
+  // Help and live chat open the support desk's screens, which the game does not have yet: until it does, the
+  // settings offer no button that does nothing.
+  for (const auto& help : {faqButton, liveChatButton}) {
+    help->Owner()->SetActive(kSupportDeskScreens);
+    help->Owner()->Parent()->SetActive(kSupportDeskScreens);  // Their row, which would leave a gap.
+  }
+
+  // What a player reads out to support: who they are and which build they play. The name of the configuration is
+  // the server's business, and changes under the player whenever the server sends another.
   const std::string userId = G::gameSupport->socialHandler->GetNakamaId();
   const std::string playerId = Format(Zoq::Copy()->GetCopy("Popup_Settings_Button_PlayerID"), userId);
-  txtPlayerId->SetText(fmt::format("{}:{}:v{}", playerId, G::gameConfig->configId, GameVersion::bundleVersion));
+  txtPlayerId->SetText(fmt::format("{}  ·  v{}", playerId, GameVersion::bundleVersion));
 
   imgButtonConnectBG->sprite = G::asset->GetSprite("ui_common_button_blue_ad");
   imgIconConnect->sprite = G::asset->GetSprite("ui_common_icon_google");

@@ -27,10 +27,12 @@ namespace {
 
 constexpr float kErrorAlertSeconds = 3;
 
-// Copy keys. What has none is hidden, and without a no button there may be a close button.
+// Copy keys. What has none is hidden, and without a no button there may be a close button. A yes that cannot be
+// undone takes the warning colour, not the green of the way forward.
 struct Page {
   std::string illustration, title, header, description, subdescription, no, yes;
   bool closable = false;
+  bool destructive = false;
 };
 
 Page PageFor(GenericPopup::GenericPopupState state) {
@@ -48,14 +50,16 @@ Page PageFor(GenericPopup::GenericPopupState state) {
               .title = "Popup_DeleteAcc_Title",
               .description = "Popup_DeleteAcc_Desc",
               .no = "Popup_DeleteAcc_Button_Cancel",
-              .yes = "Popup_DeleteAcc_Button_Yes"};
+              .yes = "Popup_DeleteAcc_Button_Yes",
+              .destructive = true};
     case DeleteAccountConfirmation:
       return {.illustration = "ui_common_image_warning",
               .title = "Popup_DeleteAcc_Confirmation_Title",
               .header = "Popup_DeleteAcc_Confirmation_Subtitle",
               .description = "Popup_DeleteAcc_Confirmation_Desc",
               .no = "Popup_DeleteAcc_Confirmation_Button_Cancel",
-              .yes = "Popup_DeleteAcc_Confirmation_Button_Delete"};
+              .yes = "Popup_DeleteAcc_Confirmation_Button_Delete",
+              .destructive = true};
     case DeleteAccountSuccess:
       return {.illustration = "ui_common_image_check",
               .title = "Popup_DeleteAcc_Success_Title",
@@ -95,10 +99,11 @@ Task<T> WithInputBlocked(Task<T> operation) {
 }  // namespace
 
 void GenericPopup::SetUp() {
-  for (const auto& button : {noButton, yesButton, closeButton}) button->onClick.Remove(this);
+  for (const auto& button : {noButton, yesButton, dangerButton, closeButton}) button->onClick.Remove(this);
   noButton->onClick.Add(this, &GenericPopup::OnNo);
   closeButton->onClick.Add(this, &GenericPopup::OnNo);
   yesButton->onClick.Add(this, &GenericPopup::OnYes);
+  dangerButton->onClick.Add(this, &GenericPopup::OnYes);
 }
 
 void GenericPopup::SetState(GenericPopupState newState) {
@@ -107,7 +112,9 @@ void GenericPopup::SetState(GenericPopupState newState) {
   TrySetSprite(imgIllustration, G::asset->GetSprite(page.illustration));
   txtTitle->SetCopyKey(page.title);
   txtDescription->SetCopyKey(page.description);
-  yesButton->txt->SetCopyKey(page.yes);
+  yesButton->SetActive(!page.destructive);
+  dangerButton->SetActive(page.destructive);
+  (page.destructive ? dangerButton : yesButton)->txt->SetCopyKey(page.yes);
   Fill(*txtHeader, *txtHeader, page.header);
   Fill(*txtSubdescription, *txtSubdescription, page.subdescription);
   Fill(*noButton, *noButton->txt, page.no);

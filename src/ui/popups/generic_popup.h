@@ -25,9 +25,11 @@ class GenericPopup : public UIPopup {
   void GoBuyGems();
 
   Ref<CustomButton> noButton, yesButton, closeButton;
+  Ref<CustomButton> dangerButton;  // The yes button's look for what cannot be undone.
   Ref<Text> txtTitle, txtHeader, txtDescription, txtSubdescription;
   Ref<Image> imgIllustration;
-  FIELDS(noButton, yesButton, closeButton, txtTitle, txtHeader, txtDescription, txtSubdescription, imgIllustration)
+  FIELDS(noButton, yesButton, closeButton, dangerButton, txtTitle, txtHeader, txtDescription, txtSubdescription,
+         imgIllustration)
 
   GenericPopupState state = GenericPopupState::DisconnectAccount;
 };

@@ -41,6 +41,8 @@ bool IsDottedName(std::string_view name) {
 void SupportWindow::OnCreated() {
   send->onClick.Add(this, &SupportWindow::OnSend);
   close->onClick.Add(this, &SupportWindow::OnClose);
+  for (const auto& input : {messageInput, emailInput})
+    input->onValueChanged.Add(this, [this](const std::string&) { WithdrawObjection(); });
 }
 
 void SupportWindow::Setup() {
@@ -66,14 +68,24 @@ const char* SupportWindow::Objection() const {
   return nullptr;
 }
 
+// One objection at a time: a second press replaces the first rather than piling another on it.
 Task<> SupportWindow::OnSend() {
-  if (const char* objection = Objection())
-    return G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy(objection), AlertType::Error);
+  WithdrawObjection();
+  if (const char* objection = Objection()) {
+    shownObjection = Zoq::Copy()->GetCopy(objection);
+    return G::alertService->ShowGameAlert(shownObjection, AlertType::Error);
+  }
   G::gameSupport->shareHandler->SendSupportMail(messageInput->GetText());
   return OnClose();
 }
 
+void SupportWindow::WithdrawObjection() {
+  if (shownObjection.empty()) return;
+  G::alertService->WithdrawGameAlert(std::exchange(shownObjection, {}));
+}
+
 Task<> SupportWindow::OnClose() {
+  WithdrawObjection();
   messageInput->SetText("");
   emailInput->SetText("");
   Detach(Hide());

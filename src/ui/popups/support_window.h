@@ -19,9 +19,13 @@ class SupportWindow : public UIPopup {
   const char* Objection() const;
   Task<> OnSend();
   Task<> OnClose();
+  // The form's objection stays only while it holds: once the player types or leaves, it goes.
+  void WithdrawObjection();
 
   Ref<Text> txtTitle, txtInputMessageHeader, txtInputEmailHeader;
   Ref<CustomButton> send, close;
   Ref<TextInput> emailInput, messageInput;
   FIELDS(txtTitle, txtInputMessageHeader, txtInputEmailHeader, send, close, emailInput, messageInput)
+
+  std::string shownObjection;  // The text of the objection on the screen, if any.
 };

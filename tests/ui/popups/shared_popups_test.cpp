@@ -78,6 +78,19 @@ TEST_F(SharedPopupsTest, TheSupportFormNeedsTenCharacters) {
   EXPECT_FALSE(G::uiRoot->Support.IsOpen());
 }
 
+// The form's objection is one at a time, goes once the player types, and does not outlast the form.
+TEST_F(SharedPopupsTest, TheSupportFormsObjectionGoesOnceItNoLongerHolds) {
+  Open(G::uiRoot->Support);
+  const char* empty = "\"Please write a message.\"";
+  const char* badAddress = "\"That email address does not look right.\"";
+  Play("tap send\nuntil " + std::string(empty) + "\ntap emailInput\ntype abc\nwait 0.2");
+  EXPECT_FALSE(Sees(empty)) << "typing answers it";
+  Play("tap send\nuntil " + std::string(badAddress) + "\ntap send\nwait 0.2");
+  EXPECT_TRUE(Sees(badAddress)) << "the same objection, shown again at once";
+  Play("tap close\nuntil-gone SupportWindow\nwait 0.2");
+  EXPECT_FALSE(Sees(badAddress)) << "it goes with the form";
+}
+
 // A retry that fails at once opens the window again from inside the call; the new retry must not be lost with the old.
 TEST_F(SharedPopupsTest, ARetryThatFailsAtOnceAsksAgainAndRetriesAgain) {
   auto retries = std::make_shared<int>(0);
