@@ -18,6 +18,9 @@ add_test(NAME start_at COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/
 add_test(NAME cloud_save COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/data/cloud_save_test.py
                                  $<TARGET_FILE:spa-server> $<TARGET_FILE:spa-drive>)
 
+add_test(NAME takeover COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/local_server/takeover_test.py
+                                 $<TARGET_FILE:spa-server> $<TARGET_FILE:spa-drive>)
+
 # A short fuzzing run, so that the fuzzer's own start and end stay free of findings.
 if(TARGET spa-fuzz)
   add_test(NAME fuzz_run COMMAND spa-fuzz payload ${CMAKE_CURRENT_BINARY_DIR}/fuzz-run-corpus -runs=300 -seed=1)

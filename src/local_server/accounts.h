@@ -11,11 +11,12 @@ class Accounts {
  public:
   Accounts(Context& context, Sessions& sessions);
 
+  // What others may see of a player: their metadata holds only its public fields.
   std::optional<api::User> Find(const std::string& userId);
   // Refuses the call when there is no such player.
   api::User Get(const std::string& userId);
-  // Each player once; ids and names that nobody has are skipped.
-  std::vector<api::User> FindAll(const api::GetUsers& keys);
+  // Each player once; ids and names that nobody has are skipped. The viewer sees the whole of their own account.
+  std::vector<api::User> FindAll(const api::GetUsers& keys, const std::string& viewerId = {});
 
   gameServer::UserMetadata Metadata(const std::string& userId);
   void EditMetadata(const std::string& userId, const std::function<void(gameServer::UserMetadata&)>& edit);
@@ -35,7 +36,10 @@ class Accounts {
   void UnlinkFacebook(const Caller&, const gameServer::RequestUnlinkFacebook& request);
   void DeleteAccount(const Caller& caller, const NoArguments&);
 
-  std::optional<api::User> FindWhere(std::string_view condition, const std::string& value);
+  enum class View { Public, Whole };
+  std::optional<api::User> FindWhere(std::string_view condition, const std::string& value, View view = View::Public);
+  // Earlier versions of the game put the player's login into the cloud save's preview, where it has no place.
+  void ForgetLoginsInPreviews();
 
   Context& context_;
   Sessions& sessions_;

@@ -6,8 +6,10 @@ namespace {
 using namespace gameServer;
 
 constexpr size_t kMaxIdLength = 256;
+// More than support would leave a player, and few enough to claim in one start.
+constexpr int kMaxCompensationEntries = 100;
 
-Storage::Id CompensationOf(const std::string& userId) { return {"compensation", "compensationData", userId}; }
+Storage::Id CompensationOf(const std::string& userId) { return {kCompensation, "compensationData", userId}; }
 Storage::Id ReferralsOf(const std::string& userId) { return {kReferrals, "data", userId}; }
 
 }  // namespace
@@ -21,6 +23,7 @@ Ledger::Ledger(Context& context, Accounts& accounts, Storage& storage, Notificat
   Router& router = context.router;
   router.AddProcedure("get_compensation", this, &Ledger::GetCompensation);
   router.AddProcedure("claim_compensation", this, &Ledger::ClaimCompensation);
+  router.AddProcedure("add_compensation", this, &Ledger::AddCompensation, Access::ConsoleLogin);
   router.AddProcedure("add_referral", this, &Ledger::AddReferral);
   router.AddProcedure("reset_referral", this, &Ledger::ResetReferral);
   router.AddProcedure("claim_promocode", this, &Ledger::ClaimPromoCode);
@@ -37,6 +40,25 @@ void Ledger::ClaimCompensation(const Caller& caller, const RequestCompensation& 
   CompensationCollection list = GetCompensation(caller, request);
   for (CompensationItem& item : *list.mutable_compensationlist()) item.set_claimed(true);
   storage_.Save(CompensationOf(caller.id), list, Storage::kOwnerOnly);
+}
+
+// Each entry gets an id of its own, by which the game knows it whatever happens to the list around it.
+ResponseAddCompensation Ledger::AddCompensation(const Caller&, const RequestAddCompensation& request) {
+  const std::string userId = accounts_.Get(request.userid()).id;
+  CompensationCollection list = storage_.Load<CompensationCollection>(CompensationOf(userId));
+  Require(list.compensationlist_size() + request.compensationlist_size() <= kMaxCompensationEntries,
+          HttpStatus::kBadRequest, "The player is owed too many entries");
+  for (const CompensationItem& entry : request.compensationlist()) {
+    RequireLength(entry.type(), 1, kMaxIdLength);
+    RequireLength(entry.value(), 0, kMaxIdLength);
+    CompensationItem& added = *list.add_compensationlist();
+    added = entry;
+    added.set_id(NewId());
+  }
+  storage_.Save(CompensationOf(userId), list, Storage::kOwnerOnly);
+  ResponseAddCompensation response;
+  response.set_success(true);
+  return response;
 }
 
 ResponseAddReferral Ledger::AddReferral(const Caller& caller, const RequestAddReferral& request) {

@@ -16,6 +16,7 @@ class Ledger {
  private:
   gameServer::CompensationCollection GetCompensation(const Caller& caller,
                                                      const gameServer::RequestCompensation& request);
+  gameServer::ResponseAddCompensation AddCompensation(const Caller&, const gameServer::RequestAddCompensation& request);
   void ClaimCompensation(const Caller& caller, const gameServer::RequestCompensation& request);
   gameServer::ResponseAddReferral AddReferral(const Caller& caller, const gameServer::RequestAddReferral& request);
   gameServer::ResponseResetReferral ResetReferral(const Caller& caller, const NoArguments&);

@@ -21,6 +21,20 @@ bool ShowsLogin(const wire::Request& request, const std::string& login) {
   return !login.empty() && SameSecret(request.authorization, wire::Basic(login));
 }
 
+// Not found and conflict are answers that a sound game meets every day.
+bool IsRefusal(int status) {
+  return status == HttpStatus::kBadRequest || status == HttpStatus::kUnauthorized || status == HttpStatus::kForbidden ||
+         status == HttpStatus::kTooLarge;
+}
+
+// A call's name without its query, which may hold a key, and cut short.
+std::string SafeToShow(std::string_view call) {
+  constexpr size_t kLongest = 80;
+  std::string shown(call.substr(0, std::min(call.find('?'), kLongest)));
+  std::ranges::replace_if(shown, [](char c) { return c < ' ' || c > '~'; }, '?');
+  return shown;
+}
+
 Caller Identify(const wire::Request& request, Access access, const ServerKeys& keys, Sessions& sessions) {
   const auto withKey = [](bool shown) {
     Require(shown, HttpStatus::kUnauthorized, "The key is wrong");
@@ -30,6 +44,7 @@ Caller Identify(const wire::Request& request, Access access, const ServerKeys& k
     case Access::ServerKey: return withKey(ShowsLogin(request, keys.server));
     case Access::LiveOpsKey: return withKey(ShowsLogin(request, keys.liveOps));
     case Access::EitherKey: return withKey(ShowsLogin(request, keys.server) || ShowsLogin(request, keys.liveOps));
+    case Access::ConsoleLogin: return withKey(ShowsLogin(request, keys.consoleLogin));
     case Access::HttpKey:
       return withKey(!keys.http.empty() && SameSecret(wire::QueryValue(request.target, "http_key"), keys.http));
     case Access::Player: return {sessions.Authorize(Sessions::kGameServer, request.authorization).subject};
@@ -76,7 +91,8 @@ LocalServer::LocalServer(ServerOptions options)
 LocalServer::~LocalServer() = default;
 
 wire::Response LocalServer::Handle(const wire::Request& request) {
-  wire::Response response = Attempt([&] { return request.method == "GET" ? Get(request) : Route(request); });
+  wire::Response response = Attempt(std::string(wire::PathOf(request.target)), "",
+                                    [&] { return request.method == "GET" ? Get(request) : Route(request); });
   services_->context.sockets.Flush();
   return response;
 }
@@ -84,7 +100,7 @@ wire::Response LocalServer::Handle(const wire::Request& request) {
 LocalServer::SocketHandle LocalServer::Connect(const wire::Request& request, std::function<void(std::string)> send,
                                                std::function<void()> hangUp) {
   SocketHandle handle;
-  Attempt([&] {
+  Attempt(std::string(wire::kSocketPath), "", [&] {
     Require(wire::PathOf(request.target) == wire::kSocketPath, HttpStatus::kNotFound, "There is no socket here");
     const Sessions::Session session = services_->sessions.Authorize(Sessions::kGameServer, request.authorization);
     Socket& socket = services_->context.sockets.Add({session.subject, services_->accounts.Get(session.subject).username,
@@ -100,9 +116,11 @@ LocalServer::SocketHandle LocalServer::Connect(const wire::Request& request, std
 
 void LocalServer::Receive(Socket& socket, const std::string& text) {
   wire::Envelope call;
-  const wire::Response response = Attempt([&] {
+  std::string name = "a socket frame";
+  const wire::Response response = Attempt(name, socket.userId, [&] {
     Require(text.size() <= wire::kMaxBodyBytes, HttpStatus::kTooLarge, "The frame is too large");
     call = wire::Parse<wire::Envelope>(text);
+    name = call.name;
     Require(services_->sessions.Exists(socket.sessionId), HttpStatus::kUnauthorized, "The session has ended");
     const Router::Route& route = services_->context.router.Find(call.name);
     Require(route.access == Access::Player || route.access == Access::PlayerOnSocket, HttpStatus::kForbidden,
@@ -142,8 +160,10 @@ std::string LocalServer::Get(const wire::Request& request) {
   return std::move(*file);
 }
 
-// A call that fails leaves nothing behind, neither rows nor events.
-wire::Response LocalServer::Attempt(const std::function<std::string()>& work) {
+// A call that fails leaves nothing behind, neither rows nor events. Refusals are noted, so that an attempt on somebody
+// else's account can be seen; a note names the call and the player, never a token, a key or a body.
+wire::Response LocalServer::Attempt(const std::string& call, const std::string& playerId,
+                                    const std::function<std::string()>& work) {
   wire::Response response;
   try {
     services_->context.db.Transaction([&] { response.body = work(); });
@@ -159,6 +179,10 @@ wire::Response LocalServer::Attempt(const std::function<std::string()>& work) {
     response = {HttpStatus::kServerError, "The server failed"};
   }
   services_->context.sockets.Discard();
+  if (IsRefusal(response.status)) {
+    Log::Warning("The server refused {}{}{}: {} {}", SafeToShow(call), playerId.empty() ? "" : " by ", playerId,
+                 response.status, response.body);
+  }
   return response;
 }
 

@@ -54,7 +54,8 @@ class LocalServer {
 
   std::string Route(const wire::Request& request);
   std::string Get(const wire::Request& request);
-  wire::Response Attempt(const std::function<std::string()>& work);
+  wire::Response Attempt(const std::string& call, const std::string& playerId,
+                         const std::function<std::string()>& work);
   void Disconnect(Socket& socket);
 
   std::filesystem::path hostedFolder_;

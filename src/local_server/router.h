@@ -15,7 +15,8 @@ enum class Access {
   HttpKey,
   Player,  // a game-server session, over HTTP or the socket
   PlayerOnSocket,
-  Identity,  // a live-ops session
+  Identity,      // a live-ops session
+  ConsoleLogin,  // the developers' console
 };
 
 struct Caller {

@@ -4,7 +4,7 @@ namespace local_server {
 namespace {
 
 constexpr size_t kMaxNameLength = 128;
-constexpr std::string_view kServerKept[] = {kReferrals, kClaimedPromos, kPurchases, kTournaments};
+constexpr std::string_view kServerKept[] = {kReferrals, kClaimedPromos, kPurchases, kTournaments, kCompensation};
 // Followed by the game's version. Every version gets the same configurations.
 constexpr std::string_view kConfigCollectionPrefix = "config_";
 constexpr std::string_view kConsoleSystemOwner = "00000000-0000-0000-0000-000000000000";

@@ -11,6 +11,8 @@ inline constexpr std::string_view kReferrals = "referrals";
 inline constexpr std::string_view kClaimedPromos = "promos";
 inline constexpr std::string_view kPurchases = "purchases";
 inline constexpr std::string_view kTournaments = "tournaments";
+// Rewards owed to a player, which the developers' console writes and the player's game claims.
+inline constexpr std::string_view kCompensation = "compensation";
 
 class Storage {
  public:

@@ -1,3 +1,4 @@
+#include "app/app_config.h"
 #include "app/parameter.h"
 #include "commerce/store/iap_transaction.h"
 #include "server/protocol/compensation.pb.h"
@@ -94,9 +95,22 @@ Task<> SocialManager::ClaimAllCompensation(RequestHandlePtr handle) {
   co_await SocketRPC(handle, "claim_compensation", CompensationRequest(GetNakamaId()));
 }
 
+// Only the console writes what a player is owed, or a player could owe themselves anything. Without its login, which
+// developers set in their settings, nothing is sent.
 Task<> SocialManager::SendPlayerCompensation(RequestHandlePtr handle, std::string compensationData) {
-  return StorageWriteObject(handle, Parameter::PLAYER_COMPENSATION_COLLECTION,
-                            Parameter::PLAYER_COMPENSATION_COLLECTION_KEY, compensationData, kOwnerReads);
+  const std::string login = AppConfig::Instance()->GetNakamaSettings().nakamaConsoleAuth;
+  if (login.empty() || GetNakamaId().empty()) handle->Fail();
+  if (handle->Failed()) co_return;
+  gameServer::RequestAddCompensation request;
+  try {
+    *request.mutable_compensationlist() =
+        MessageFromJson<gameServer::CompensationCollection>(compensationData).compensationlist();
+  } catch (const MessageError&) {
+    handle->Fail();
+    co_return;
+  }
+  request.set_userid(GetNakamaId());
+  co_await ReplyOrFail(handle, nakamaClient->ConsoleRpc(login, "add_compensation", MessageToJson(request)));
 }
 
 Task<> SocialManager::AddIAPHistory(IAPTransaction iapTransaction, std::string validationStatus, bool rewardClaimed) {

@@ -13,6 +13,7 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 using testing::Not;
 
 class LocalServerTest : public ServerTest {
@@ -97,6 +98,24 @@ TEST_F(LocalServerTest, AGamesServiceIdFindsItsCloudSaveOnAnotherDevice) {
   EXPECT_EQ(afresh.Rpc("get_accounts", fmt::format(R"({{"userIds": ["{}"]}})", tablet.id)), "[]");
 }
 
+TEST_F(LocalServerTest, OthersSeeOnlyThePublicPartOfAnAccountAndNoPreviewKeepsALogin) {
+  Player& ann = SignIn("ann's login");
+  Player& eve = SignIn("eve");
+  // As earlier versions of the game wrote it.
+  ann.Rpc("update_cloud_snapshot", R"({"currentGem": 40, "deviceId": "ann's login"})");
+  ann.Rpc("update_account", R"({"displayName": "Ann", "avatarId": 3})");
+  const Json own = *Json::Parse(ann.Send(api::GetAccount{}).user.metadata);
+  EXPECT_EQ((*Json::Parse(own["cloudSnapshot"].AsString()))["deviceId"].AsString(), DeviceMark("ann's login"));
+
+  const std::string byId = fmt::format(R"({{"userIds": ["{}"]}})", ann.id);
+  for (const std::string& seen :
+       {eve.Send(api::GetUsers{.ids = {ann.id}}).users.at(0).metadata, eve.Rpc("get_accounts", byId),
+        eve.Rpc("get_player_profile", fmt::format(R"({{"userId": "{}"}})", ann.id))}) {
+    EXPECT_THAT(seen, AllOf(Not(HasSubstr("cloudSnapshot")), Not(HasSubstr("login")), HasSubstr("avatarId")));
+  }
+  EXPECT_THAT(ann.Rpc("get_accounts", byId), HasSubstr("cloudSnapshot"));
+}
+
 TEST_F(LocalServerTest, PrivateObjectsStayPrivate) {
   Player& ann = SignIn("ann");
   Player& eve = SignIn("eve");
@@ -146,9 +165,19 @@ TEST_F(LocalServerTest, ASocialLoginBelongsToOneAccountAndMovesWithItsToken) {
 TEST_F(LocalServerTest, CompensationPromosReferralsAndPurchasesCountOnce) {
   Player& ann = SignIn("ann");
   EXPECT_EQ(ann.Rpc("get_compensation"), "{}");
-  ann.Rpc("write_storage", R"({"data": {"collection": "compensation", "key": "compensationData",
-                               "value": "{\"compensationList\": [{\"type\": \"Gems\", \"value\": \"5\"}]}"}})");
-  EXPECT_EQ(ann.Rpc("get_compensation"), R"({"compensationList":[{"type":"Gems","value":"5"}]})");
+  // A player who could write this would owe themselves anything; only the console may.
+  EXPECT_EQ(RpcStatus(ann, "write_storage", R"({"data": {"collection": "compensation", "key": "compensationData",
+                               "value": "{\"compensationList\": [{\"type\": \"Gems\", \"value\": \"5\"}]}"}})"),
+            kForbidden);
+  const auto owe = [&](const char* login) {
+    const std::string entries =
+        fmt::format(R"({{"userId": "{}", "compensationList": [{{"type": "Gems", "value": "5"}}]}})", ann.id);
+    return StatusOf([&] { Await(ann.client->ConsoleRpc(login, "add_compensation", entries)); });
+  };
+  EXPECT_EQ(owe("root:guess"), kUnauthorized);
+  EXPECT_EQ(owe("root:console"), kOk);
+  EXPECT_THAT(ann.Rpc("get_compensation"),
+              MatchesRegex(R"(\{"compensationList":\[\{"type":"Gems","value":"5","id":"[-0-9a-f]{36}"\}\]\})"));
   ann.Rpc("claim_compensation");
   EXPECT_THAT(ann.Rpc("get_compensation"), HasSubstr(R"("claimed":true)"));
 

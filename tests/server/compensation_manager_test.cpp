@@ -53,4 +53,32 @@ TEST_F(CompensationTest, TheClaimIsSentAgainUntilTheServerHearsIt) {
   EXPECT_TRUE(ServerHasHeard());
 }
 
+// A server may drop the entries that it has seen claimed, which moves the rest up the list.
+TEST_F(CompensationTest, AnEntryIsKnownByItsIdWhereverItMoves) {
+  Start();
+  const int64_t before = Gems();
+  Faults().Add("claim_compensation", Fault::Hang);
+  const auto answer = [](std::vector<CompensationData> entries) {
+    Faults().Answer("get_compensation", ToJson(CompensationDataWrapper{std::move(entries)}), 1);
+    Await(G::compensationManager->TryClaimCompensation());
+  };
+  answer(
+      {{"Coins", "9", true, "a"}, {"Gems", "7", false, "b"}, {"Gems", "5", false, "c"}, {"Gems", "1"}, {"Gems", "1"}});
+  EXPECT_EQ(Gems(), before + 14);
+  // Entries without an id are told apart by how many alike come before them.
+  answer({{"Gems", "7", false, "b"}, {"Gems", "5", false, "c"}, {"Gems", "1"}, {"Gems", "1"}, {"Gems", "1"}});
+  EXPECT_EQ(Gems(), before + 15);
+}
+
+// Only the console may owe a player anything; a player's own session may not.
+TEST_F(CompensationTest, APlayerCannotOweThemselves) {
+  Start();
+  const auto handle = RequestHandle::New();
+  Await(Zoq::Social()->StorageWriteObject(handle, "compensation", "compensationData",
+                                          ToJson(CompensationDataWrapper{{{"Gems", "500"}}}), 1));
+  EXPECT_TRUE(handle->Failed());
+  EXPECT_FALSE(ServerHasHeard());
+  EXPECT_EQ(Await(Zoq::Social()->GetPlayerCompensation(RequestHandle::New())), "{}");
+}
+
 }  // namespace

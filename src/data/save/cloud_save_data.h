@@ -10,7 +10,7 @@ struct CloudSaveSnapshot {
   int64_t currentGem = 0;
   int64_t currentMoney = 0;
   int32_t totalPlayTime = 0;  // Seconds.
-  std::string deviceId;
+  std::string deviceId;       // The mark of the device's login, which others may read: never the login itself.
   std::string savedAppVersion;
   std::string nakamaId;
   FIELDS(saveTime, currentLastLevel, currentGem, currentMoney, totalPlayTime, deviceId, savedAppVersion, nakamaId)

@@ -11,6 +11,7 @@
 #include "framework/zoq.h"
 #include "meta/collection_book/collection_book_manager.h"
 #include "meta/saga/saga_map_service.h"
+#include "platform/connection/secrets.h"
 #include "platform/device.h"
 #include "server/social_manager.h"
 #include "services/tracking/tracking_handler.h"
@@ -39,7 +40,7 @@ CloudSaveSnapshot EstimateSnapshot(const CloudSaveData& save) {
 
 bool MayOverwrite(const RequestHandle& link, const std::optional<CloudSaveSnapshot>& snapshot) {
   if (!snapshot) return true;
-  const bool sameDevice = snapshot->deviceId == Zoq::Social()->authId;
+  const bool sameDevice = snapshot->deviceId == DeviceMark(Zoq::Social()->authId);
   if (link.code == SocialStatusCode::Account_FacebookAlreadyLinked) return sameDevice;
   return !link.Succeeded() || (sameDevice && snapshot->nakamaId == Zoq::Social()->GetNakamaId());
 }
@@ -67,7 +68,7 @@ CloudSaveSnapshot CloudSaveHandler::CreateCloudSaveSnapshot(const TrackingData& 
           .currentGem = G::userData->Currencies.Gems,
           .currentMoney = G::sagaMapService->GetCurrentMapCash(),
           .totalPlayTime = trackingData.playTimeTotalInSeconds,
-          .deviceId = Zoq::Social()->authId,
+          .deviceId = DeviceMark(Zoq::Social()->authId),
           .savedAppVersion = appVersion,
           .nakamaId = Zoq::Social()->GetNakamaId()};
 }

@@ -33,6 +33,9 @@ void OpenFile(const std::filesystem::path& path) {
   std::error_code ignored;
   std::filesystem::rename(path, std::filesystem::path(path) += ".previous", ignored);
   file = std::ofstream(path);
+  // The one place left to say so; the game goes on without its log.
+  if (!file.is_open())
+    fmt::print(stderr, "warning: The log {} cannot be written; nothing is logged to a file\n", path.string());
 }
 
 void SetConsoleLevel(Level lowest) { consoleLevel = lowest; }

@@ -21,6 +21,8 @@ std::string Digest(std::string_view secret) {
   return fmt::format("{:02x}", fmt::join(bytes, ""));
 }
 
+std::string DeviceMark(std::string_view login) { return Digest(fmt::format("device:{}", login)); }
+
 bool SameSecret(std::string_view a, std::string_view b) {
   return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }

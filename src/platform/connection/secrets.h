@@ -8,6 +8,9 @@
 std::string NewSecret();
 // SHA-256, in hexadecimal: what a server stores in place of a secret.
 std::string Digest(std::string_view secret);
+// Names a device's login where others could read it, such as the cloud save's preview, without being a login, or the
+// digest by which the server finds its account.
+std::string DeviceMark(std::string_view login);
 // Takes the same time wherever the two differ.
 bool SameSecret(std::string_view a, std::string_view b);
 

@@ -39,6 +39,10 @@ Task<std::string> ServerClient::Rpc(std::string httpKey, std::string id, std::st
               std::move(payload));
 }
 
+Task<std::string> ServerClient::ConsoleRpc(std::string login, std::string id, std::string payload) {
+  return Post(fmt::format("{}{}", wire::kProcedurePrefix, id), wire::Basic(login), std::move(payload));
+}
+
 Ref<ServerSocket> ServerClient::NewSocket() const { return New<ServerSocket>(transport_, origin_, timeoutSeconds); }
 
 // The server decides whether a token has run out, since the device's clock may be wrong.

@@ -43,6 +43,8 @@ class ServerClient : public Object {
 
   // A procedure called with the HTTP key instead of a session. Returns the answer's text.
   Task<std::string> Rpc(std::string httpKey, std::string id, std::string payload);
+  // A procedure of the developers' console, called with its login ("user:password").
+  Task<std::string> ConsoleRpc(std::string login, std::string id, std::string payload);
 
   Ref<ServerSocket> NewSocket() const;
 
