@@ -3,8 +3,14 @@
 
 #include "engine/core/task.h"
 
+struct Offer;
+
 class PiggyService {
  public:
+  void OnOccasionDataRefreshed(const std::vector<std::shared_ptr<Offer>>& offers, std::shared_ptr<Offer> piggy,
+                               std::shared_ptr<Offer> chainedOffer) {
+    NOT_BUILT();
+  }
   bool IsPiggyActive(bool checkFull) const {
     NOT_BUILT();
     return {};

@@ -16,3 +16,23 @@ std::vector<OfferTierData> OfferTierData::FromTiers(const std::vector<OfferTier>
   }
   return result;
 }
+
+const std::vector<PlayerCurrency>& OfferTierData::FirstItems() const {
+  static const std::vector<PlayerCurrency> kNone;
+  return Containers.empty() ? kNone : Containers.front().Items;
+}
+
+SpecialOfferData SpecialOfferData::From(const Offer& offer, const OfferExtraData& extra) {
+  SpecialOfferData data;
+  static_cast<OfferExtraData&>(data) = extra;
+  data.Version = offer.Version;
+  data.Tiers = OfferTierData::FromTiers(offer.Tiers);
+  data.Duration =
+      offer.durationSecond < 1 ? TimeSpan() : TimeSpan::FromSeconds(static_cast<double>(offer.durationSecond));
+  data.ExpireTime = offer.ValidUntil.value_or(DateTime());
+  data.OfferId = offer.Id;
+  data.unlockLevel = offer.unlockLevel;
+  data.productNameCopy = offer.productNameCopy;
+  data.tagCopy = offer.tagCopy;
+  return data;
+}

@@ -1,30 +1,70 @@
-// The special offers on sale.
+// The special offers on sale: which are active for this player now, by kind, place, theme or id, which premium
+// manager to propose next, and the one offer of extra customers sold around a near miss.
 #pragma once
 
 #include "engine/core/task.h"
 #include "offers/config/shop_priority_config.h"
+#include "offers/out_of_customers.h"
+#include "offers/special_offer_data.h"
 
-struct SpecialOfferData;
+enum class CurrencyType : int32_t;
 
 class SpecialOfferService {
  public:
-  // The premium managers that the shop offers next: as a bundle, or one alone. False when none is due.
-  bool GetNextManagerBundleToOffer(bool isTLS, SpecialOfferData& offer, int& tier, int overrideWorldIndex) const {
-    NOT_BUILT();
-    return false;
-  }
-  bool GetNextManagerToOffer(bool isTLS, SpecialOfferData& offer) const {
-    NOT_BUILT();
-    return false;
-  }
+  // --- The hand-over and the personal timers
+  void OnOccasionDataRefreshed(const std::vector<std::shared_ptr<Offer>>& offers, std::shared_ptr<Offer> piggy,
+                               std::shared_ptr<Offer> chainedOffer);
+  void ProcessOffer(const OfferExtraData& extraData, const Offer& offer);
+  bool ProcessCustomersOffer(const OfferExtraData& extraData, const Offer& offer);
+  static std::vector<OfferTierData> GetTiers(const Offer& offer) { return OfferTierData::FromTiers(offer.Tiers); }
+  void ClearStore() { outOfCustomers = nullptr; }
+  DateTime GetOfferExpireTime(const ISpecialOffer& offer) const;
+  // Starts the offer's personal time the first time it is shown; false when it had started.
+  bool TryObserveOffer(const ISpecialOffer& offer);
+  // Forgets a personal time that has run out, so that the next showing starts a new one.
+  void IfExpiredReset(const ISpecialOffer& offer);
+  void Resort(std::vector<SpecialOfferData>& offers) const;
+  static int64_t StarterPackSort(const SpecialOfferData& offer) { return offer.OfferId; }
+
+  // --- Queries. Lists are appended to; the answer says whether the list holds anything afterwards.
+  bool GetAllActiveOffers(std::vector<SpecialOfferData>& list) const;
+  bool GetActiveOffersByDisplayType(DisplayType mask, std::vector<SpecialOfferData>& list) const;
+  // Besides those shown there, every starter offer, and no tiered one.
+  bool GetActiveRegularOffersByDisplayType(DisplayType mask, std::vector<SpecialOfferData>& list) const;
+  bool GetActiveOffersByOfferType(OccasionType type, std::vector<SpecialOfferData>& list) const;
+  bool GetActiveOffersByTypeAndDisplay(OccasionType type, DisplayType mask, std::vector<SpecialOfferData>& list) const;
+  bool GetActiveOfferByOfferType(OccasionType type, SpecialOfferData& offer) const;
+  bool GetActiveOfferByOfferTypeAndTheme(OccasionType type, std::string_view theme, SpecialOfferData& offer) const;
+  bool GetActiveOfferById(int64_t id, SpecialOfferData& offer) const;
+  // The empty theme matches every offer.
+  bool HasActiveOfferByType(OccasionType type, std::string_view theme) const;
+  bool HasActivePopupOfferByType(OccasionType type, std::string_view theme) const;
+  bool HaveActiveSpecialOffers() const;
+  // In any state, or the customers offer; null when neither has the id.
+  std::shared_ptr<const ISpecialOffer> GetSpecialOfferById(int64_t id) const;
+  std::string GetSpecialOfferProductID(OccasionType type, std::string_view theme) const;
+  std::string GetActiveSpecialOfferProductID(OccasionType type, std::string_view theme) const;
+  std::string GetProductIdFromShopPriority(ShopPriorityEnum priority) const;
+
+  // --- Premium managers. A world override below 0 means none.
+  bool GetActiveManagerOffers(std::vector<SpecialOfferData>& list, bool isTLS, int overrideWorldIndex) const;
+  // The manager that the shop offers next alone; false when none is due or it is owned.
+  bool GetNextManagerToOffer(bool isTLS, SpecialOfferData& offer) const;
+  // Whether an offer of that manager is on sale; ownership is not asked.
+  bool GetAvailableManagerByIndex(int targetIndex, bool isTLS, SpecialOfferData& offer, int overrideWorldIndex) const;
+  // A bundle of managers, once few single managers are left to sell.
+  bool GetNextManagerBundleToOffer(bool isTLS, SpecialOfferData& offer, int& tier, int overrideWorldIndex) const;
+  bool IsCorrectManagerBundleTier(const OfferTierData& tier, const std::vector<std::pair<CurrencyType, int>>& missing,
+                                  bool isTLS) const;
+  // Whether the manager on offer is the newest that the player's progress has reached.
+  bool IsManagerBundleDoubleOffer() const;
   std::string GetPremiumManagerName(int targetManager, bool isTLS) const;
-  // Whether an offer of that manager is on sale.
-  bool GetAvailableManagerByIndex(int index, bool isTLS, SpecialOfferData& offer, int overrideWorldIndex) const {
-    NOT_BUILT();
-    return false;
-  }
-  std::string GetProductIdFromShopPriority(ShopPriorityEnum priority) const {
-    NOT_BUILT();
-    return {};
-  }
+
+  std::shared_ptr<OutOfCustomers> outOfCustomers;
+  std::vector<SpecialOfferData> cachedOffers;  // By expire time, whatever their state.
+
+ private:
+  bool IsActive(const SpecialOfferData& offer, int level, DateTime now) const;
+  template <class Keep>
+  bool AppendActive(std::vector<SpecialOfferData>& list, Keep keep) const;
 };

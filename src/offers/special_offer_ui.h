@@ -7,4 +7,5 @@ class SpecialOfferUi : public UIPopup {
  public:
   void OnIapInitialized() { NOT_BUILT(); }
   void OnPurchaseHandled(const std::string& reasonSource) { NOT_BUILT(); }
+  void OnSpecialOfferUpdated() { NOT_BUILT(); }
 };

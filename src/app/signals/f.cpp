@@ -128,39 +128,6 @@ void F::UpgradeClose() {
 
 void F::OpenUpgrade(OpenedFrom openedFrom, int location) { Detach(G::uiRoot->OpenUpgradePopup(openedFrom, location)); }
 
-Task<> F::OpenSpecialOffers(const std::vector<OfferViewData>& offerViewData) {
-  NOT_BUILT();
-  return {};
-}
-
-Task<> F::OpenTieredOffers(const TieredOfferViewData& offerViewData) {
-  NOT_BUILT();
-  return {};
-}
-
-Task<> F::OpenNewStarterOffer(const OfferViewData& offerViewData) {
-  NOT_BUILT();
-  return {};
-}
-
-void F::TieredSpecialOfferPurchased(int64_t offerId, int tierId) { NOT_BUILT(); }
-
-void F::OnOccassionDataRefreshed(const std::vector<std::shared_ptr<Offer>>& offers, std::shared_ptr<Offer> piggy,
-                                 std::shared_ptr<Offer> chainedOffer) {
-  NOT_BUILT();
-}
-
-void F::SpecialOfferUpdated() {
-  NOT_BUILT();  // The shop and the special offer window are not told yet.
-  if (G::lobbyUI) G::lobbyUI->OnSpecialOfferUpdated();
-}
-
-void F::ReshowSpecialOfferManagerAllPackPopup(bool flag) { NOT_BUILT(); }
-
-void F::ReshowSpecialOfferManagerAllPackBlackFridayPopup(bool flag) { NOT_BUILT(); }
-
-void F::OpenAdsOfferPopup(const AdsOfferViewData& viewData) { NOT_BUILT(); }
-
 void F::SagaMapUpdated(int spaIdClaimed, int chestIdClaimed) {
   if (G::sagaMapWindow) G::sagaMapWindow->RefreshAllPins(spaIdClaimed, chestIdClaimed);
   if (G::lobbyUI) G::lobbyUI->SetUpNextSpaUnlockView();

@@ -173,7 +173,7 @@ void ShopWindow::OnCloseShopSignal() {
 Task<> ShopWindow::SetShopBundleOffers() {
   shopBundlePanel->HideOtherManagerPopup(0, true);
   std::vector<ShopBundleView::Data> list;
-  G::offerHandler->FillShopBundles(list, false);
+  G::offerHandler->FillShopBundles(list, ShopBundlePanel::ShopBundleArea::Shop);
   co_await shopBundlePanel->SetUp(this, list, {}, false);
   if (!IsAlive()) co_return;
   if (G::sagaMapService->GetMaxTotalUnlockedLevel() >=
@@ -201,7 +201,7 @@ Task<> ShopWindow::SetShopBundleOffers() {
 Task<> ShopWindow::SetPreShopBundleOffers() {
   preShopPackDictionary.clear();
   std::vector<ShopBundleView::Data> list;
-  G::offerHandler->FillShopBundles(list, true);
+  G::offerHandler->FillShopBundles(list, ShopBundlePanel::ShopBundleArea::PreShop);
   if (const auto pack = std::ranges::find(list, "pack02", &ShopBundleView::Data::Theme); pack != list.end())
     std::rotate(pack, pack + 1, list.end());
   eventPreShopBundlePanel->Owner()->SetActive(list.size() < 2);

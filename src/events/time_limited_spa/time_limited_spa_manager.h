@@ -17,6 +17,11 @@ class TimeLimitedSpaManager {
   Ref<AudioClip> tlsBGMGameplay;
   Ref<AudioClip> tlsSFXPopup;
   bool IsDownloading() const;
+  // Whether the event spa's purchase offer is on sale now.
+  bool IsTlsOfferActive() const {
+    NOT_BUILT();
+    return false;
+  }
   TimeSpan GetTimeRemaining() const {
     NOT_BUILT();
     return {};

@@ -15,6 +15,7 @@ class Main;
 
 struct CustomerGeneralInfo;
 struct VIPGeneralInfo;
+enum class OccasionType : int32_t;
 enum class OpenedFrom : int32_t;
 enum class ScheduledOfferType : int32_t;
 enum class ShopType : int32_t;
@@ -65,6 +66,7 @@ class TrackingHandler {
     NOT_BUILT();
   }
   void TrackProductViewedShopShort(const std::vector<std::string>& shown) { NOT_BUILT(); }
+  void TrackViewSpecialOfferMenu(OccasionType offer) { NOT_BUILT(); }
   void TrackScheduledOfferFailed(ScheduledOfferType type, const std::string& source, int step) { NOT_BUILT(); }
   void TrackClaimFreeCashStore(const PlayerCurrency& reward) { NOT_BUILT(); }
   void TrackCurrencyExchangeEconomyEvent(const PlayerCurrency& currencyIn, const PlayerCurrency& currencyOut,

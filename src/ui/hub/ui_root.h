@@ -9,7 +9,10 @@
 struct CardDB;
 struct CloudSaveData;
 struct CloudSaveSnapshot;
+struct AdsOfferViewData;
 struct CurrencyDisplayData;
+struct OfferViewData;
+struct TieredOfferViewData;
 struct PlayerCurrency;
 struct PlayerCurrencyContainer;
 struct PrelevelViewData;
@@ -116,6 +119,16 @@ class UIRoot : public Component {
     return {};
   }
   void ShowHomeDecorUnlockPopup() { NOT_BUILT(); }
+  // (offers/open_offers.cpp) Nothing opens over the level's pause menu.
+  Task<> OpenSpecialOffersPopup(const std::vector<OfferViewData>& offerViewData) {
+    NOT_BUILT();
+    return {};
+  }
+  void OpenTieredOffersPopup(const TieredOfferViewData& offerViewData) { NOT_BUILT(); }
+  void OpenNewStarterOfferPopup(const OfferViewData& offerViewData) { NOT_BUILT(); }
+  void OpenAdsOfferPopup(const AdsOfferViewData& viewData) { NOT_BUILT(); }
+  // What a store purchase of the chained offer gave, to be claimed.
+  Task<> ShowChainedOfferPurchasePopup(std::vector<CurrencyDisplayData> rewards);
   void ShowPremiumManagerOfferAllPackPopup(int index, bool isTLS, int overrideWorldIndex, bool fromCollectionBook) {
     NOT_BUILT();
   }

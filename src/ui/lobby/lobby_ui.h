@@ -18,6 +18,7 @@ class EnergyDisplayUI;
 class HomeDecorLobbyHUD;
 class HUDView;
 class Image;
+class ChainedOfferBadge;
 class PiggyLobbyBadge;
 class SpecialEventBadgePanel;
 class Sprite;
@@ -135,6 +136,7 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   OptionalRef<Text> tlsHomeDecorHUDTooltipText;
   Ref<EndlessLevelHUD> endlessLevelHUD;
   OptionalRef<PiggyLobbyBadge> piggyBadge;
+  OptionalRef<ChainedOfferBadge> chainedOfferBadge;
   OptionalRef<SpecialEventBadgePanel> specialEventBadgePanel;
 
  protected:
