@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kGlideStopLength = 0.5f;
 constexpr float kGlideMaxSpeed = 100;
+constexpr float kWheelFollowRate = 12;  // The share of the wheel's move taken each second, as in a scroll list.
 constexpr float kShortFocusDistance = 100;
 constexpr float kShortestFocus = 0.1f;
 
@@ -238,8 +239,19 @@ void SagaMapScroller::OnDrag(PointerEvent& event) {
 
 void SagaMapScroller::OnEndDrag(PointerEvent&) { isDragging = false; }
 
+void SagaMapScroller::OnScroll(PointerEvent& event) {
+  if (Freeze) return;
+  movementDelta = velocity = Vec2(0);
+  wheelLeft += (event.scrollDelta.y - event.scrollDelta.x) * wheelStep;
+}
+
 // The glide after a release: one smoothed step a frame, not scaled by the frame time.
 void SagaMapScroller::OnLateUpdate() {
+  if (wheelLeft != 0 && !isDragging && !Freeze) {
+    const float share =
+        std::abs(wheelLeft) < 1 ? wheelLeft : wheelLeft * Clamp01(Frame::RealDeltaTime() * kWheelFollowRate);
+    wheelLeft = Move({share, 0}, true) ? wheelLeft - share : 0;
+  }
   if (isDragging || glm::length(movementDelta) <= kGlideStopLength) return;
   movementDelta.x = SmoothDamp(movementDelta.x, 0, velocity.x, decelerationTime, Frame::RealDeltaTime());
   movementDelta.x = std::clamp(movementDelta.x, -kGlideMaxSpeed, kGlideMaxSpeed);

@@ -1,5 +1,6 @@
-// Carries the saga map's pages side by side, scrolls them by drag with a glide, loads a neighbour whenever an end of
-// the strip comes near, and stops drawing pages far outside the view. It moves along x only.
+// Carries the saga map's pages side by side, scrolls them by drag with a glide or by the mouse wheel, loads a
+// neighbour whenever an end of the strip comes near, and stops drawing pages far outside the view. It moves along x
+// only.
 #pragma once
 
 #include "engine/input/pointer_event.h"
@@ -10,7 +11,11 @@
 
 class Canvas;
 
-class SagaMapScroller : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class SagaMapScroller : public Component,
+                        public IBeginDragHandler,
+                        public IDragHandler,
+                        public IEndDragHandler,
+                        public IScrollHandler {
  public:
   static constexpr int LocationStepDown = 1;
   static constexpr int LocationStepUp = 1;
@@ -26,6 +31,7 @@ class SagaMapScroller : public Component, public IBeginDragHandler, public IDrag
   };
 
   float speedClampFactor = 25;
+  float wheelStep = 300;  // Map units for a notch of the wheel.
   float decelerationTime = 0.25f;
   OptionalRef<SceneObject> viewport;
   Ease focusEase = Ease::OutQuad;
@@ -63,6 +69,8 @@ class SagaMapScroller : public Component, public IBeginDragHandler, public IDrag
   void OnBeginDrag(PointerEvent& event) override;
   void OnDrag(PointerEvent& event) override;
   void OnEndDrag(PointerEvent& event) override;
+  // Down, or right on a wheel that tilts, goes on along the saga.
+  void OnScroll(PointerEvent& event) override;
 
  protected:
   void OnLateUpdate() override;
@@ -75,5 +83,7 @@ class SagaMapScroller : public Component, public IBeginDragHandler, public IDrag
   float ViewportWidth() const;
   float ViewportScale() const;
 
-  FIELDS(speedClampFactor, decelerationTime, viewport, focusEase)
+  float wheelLeft = 0;  // What the notches so far still have to move, taken a share at a time.
+
+  FIELDS(speedClampFactor, wheelStep, decelerationTime, viewport, focusEase)
 };

@@ -6,6 +6,7 @@
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/input.h"
 #include "engine/input/pointer_event.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/canvas.h"
@@ -85,6 +86,19 @@ TEST_F(SagaMapTest, ADragMovesAtMostItsClampGlidesToRestAndStopsAtBothEnds) {
   }
   EXPECT_LT(FirstPageX() - Strip().items.front().Item->Size().x / 2, -Strip().viewport->Size().x / 2);
   EXPECT_FALSE(Strip().Move({Strip().speedClampFactor, 0}, true));
+}
+
+// The wheel, over the map, as a mouse gives it: down goes on along the saga, up comes back.
+TEST_F(SagaMapTest, TheWheelScrollsTheMap) {
+  const Vec2 middle = Vec2(Screen::Width(), Screen::Height()) / 2.0f;
+  const float before = FirstPageX();
+  Input::InjectWheel(middle, {0, -1});
+  StepSeconds(1);
+  const float down = FirstPageX();
+  EXPECT_NEAR(down, before - Strip().wheelStep, 1) << "one notch, all of it, within a second";
+  Input::InjectWheel(middle, {0, 1});
+  StepSeconds(1);
+  EXPECT_NEAR(FirstPageX(), before, 1);
 }
 
 TEST_F(SagaMapTest, AFrozenMapNeitherDragsNorGlidesToAFocus) {
