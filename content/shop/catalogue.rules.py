@@ -2,6 +2,7 @@
 
 import json
 
+from offers.store_products import products as offer_products
 from rules import *
 
 COINS, GEMS = 3, 4  # CurrencyType
@@ -16,19 +17,29 @@ COIN_PACKS = [(500, 40), (1500, 100), (4500, 250)]
 # From which shortfall on, and the cash that one gem buys.
 RATES = [(0, 10), (1000, 12), (5000, 15)]
 
-packs = [(number, f"co.vornlab.spa.gem{number:02}", gems, dollars) for number, (gems, dollars) in enumerate(GEM_PACKS, 1)]
+PREFIX = "co.vornlab.spa."
+packs = [(number, f"{PREFIX}gem{number:02}", gems, dollars) for number, (gems, dollars) in enumerate(GEM_PACKS, 1)]
+# What an offer grants is written down when its purchase starts, so its row names only the product and its kind.
+offers = [(f"{PREFIX}{short_id}", dollars, kind, title) for short_id, dollars, kind, title in offer_products()]
 
-table("shopProductDBs", [{"productId": sku, "dollarValue": dollars} for _, sku, _, dollars in packs])
-text("store_catalogue", json.dumps([
-    {"id": sku, "title": f"💎 {gems:,}", "price": dollars, "priceText": f"${dollars:.2f}", "currencyCode": "USD"}
-    for _, sku, gems, dollars in packs]), bundle="core")
+
+def listing(sku, title, dollars):
+    return {"id": sku, "title": title, "price": dollars, "priceText": f"${dollars:.2f}", "currencyCode": "USD"}
+
+
+table("shopProductDBs", [{"productId": sku, "dollarValue": dollars} for _, sku, _, dollars in packs] +
+      [{"productId": sku, "dollarValue": dollars} for sku, dollars, _, _ in offers])
+text("store_catalogue", json.dumps([listing(sku, f"💎 {gems:,}", dollars) for _, sku, gems, dollars in packs] +
+                                   [listing(sku, title, dollars) for sku, dollars, _, title in offers]), bundle="core")
 
 gem_rows = [{"target": {"type": GEM_PACK, "target": number, "subTarget": int(number in IN_PRE_SHOP)}, "title": f"gem{number:02}",
              "sku": sku, "product": [{"type": GEMS, "count": gems}]} for number, sku, gems, _ in packs]
 coin_rows = [{"target": {"type": COIN_PACK, "target": number}, "title": f"cash{number:02}",
               "price": {"type": GEMS, "count": price}, "product": [{"type": COINS, "count": cash}]}
              for number, (cash, price) in enumerate(COIN_PACKS, 1)]
-table("shopCommerceDB", {"contents": gem_rows + coin_rows})
+offer_rows = [{"target": {"type": kind, "target": number}, "title": sku.removeprefix(PREFIX), "sku": sku}
+              for number, (sku, _, kind, _) in enumerate(offers, 1)]
+table("shopCommerceDB", {"contents": gem_rows + coin_rows + offer_rows})
 
 table("currencyExchangeDBs", [{"map": map_id, "tier": tier, "type": COINS, "amountFrom": start, "rate": rate}
                               for map_id in range(1, MAPS + 1) for tier, (start, rate) in enumerate(RATES, 1)])

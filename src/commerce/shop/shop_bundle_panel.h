@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 
 class ShopWindow;
+enum class ScheduledOfferType : int32_t;
 struct OfferViewData;
 
 class ShopBundlePanel : public Component {
@@ -22,6 +23,7 @@ class ShopBundlePanel : public Component {
   void SetupManager(int index, const OfferViewData& offer) { NOT_BUILT(); }
   void SetupManagerBundle(const OfferViewData& offer) { NOT_BUILT(); }
   void HideOtherManagerPopup(int index, bool includeBundle) { NOT_BUILT(); }
+  void HideScheduledOfferBanner(ScheduledOfferType scheduledOfferType) { NOT_BUILT(); }
 
   // Where its banners are created.
   Ref<SceneObject> entryArea;

@@ -66,6 +66,7 @@ class ShopWindow : public UIPopup {
   Task<> SetShop(ShopType type);
 
   Ref<SceneObject> CoinCounter() const { return particleTargetCoins; }
+  Ref<ShopBundlePanel> BundlePanel() const { return shopBundlePanel; }
   ShopType CurrentShopType() const { return shopType; }
   ShopTab CurrentTab() const { return currentTab; }
   bool claimedFreeCash = false;

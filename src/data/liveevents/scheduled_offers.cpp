@@ -1,6 +1,15 @@
 // LiveEventManager's weekly sales: their contents, joining them, and the player's spending segment.
 #include "app/g.h"
+#include "app/game_support.h"
+#include "app/network_service.h"
+#include "app/signals/f.h"
 #include "assets/asset_manager.h"
+#include "commerce/currency/currency_operation_context.h"
+#include "commerce/shop/shop_bundle_panel.h"
+#include "commerce/shop/shop_window.h"
+#include "commerce/store/commerce_service.h"
+#include "commerce/store/iap_manager.h"
+#include "commerce/store/iap_source_reason.h"
 #include "data/config/entry_or_last.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
@@ -11,7 +20,18 @@
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_service.h"
+#include "offers/offer_handler.h"
+#include "offers/scheduled_offer_booster_pack_popup.h"
+#include "offers/scheduled_offer_buy_all_popup.h"
+#include "offers/scheduled_offer_buy_one_get_two_popup.h"
+#include "offers/scheduled_offer_flash_sale_popup.h"
+#include "offers/scheduled_offer_popcorn_sale_popup.h"
+#include "offers/scheduled_offer_progressive_sale_popup.h"
+#include "offers/scheduled_offer_up_sell_popup.h"
+#include "services/tracking/tracking_handler.h"
+#include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
+#include "ui/popups/no_internet_reason.h"
 
 using namespace ScheduleRules;
 
@@ -193,12 +213,12 @@ double LiveEventManager::GetPlayerSpendingInPeriod(int64_t timeToCheckFromSecs, 
   const auto isRecent = [&](int64_t timestamp) { return timestamp > timeToCheckFromSecs; };
   double spent = 0;
   totalTransactionCount = 0;
-  // Catalogue purchases from before the period add no dollars, but still count as transactions.
+  // Only the period's purchases count, so that an old purchase does not lower the average of a recent spender.
   for (const auto* purchases : {&iap.OfferPurchaseData, &iap.BasicOfferPurchaseData}) {
     for (const OfferPurchaseData& purchase : *purchases) {
       const auto recent = std::ranges::count_if(purchase.purchaseTimestampList, isRecent);
       spent += G::dbService->GetShopProductDollarValue(purchase.ProductId) * static_cast<double>(recent);
-      totalTransactionCount += static_cast<int>(purchase.purchaseTimestampList.size());
+      totalTransactionCount += static_cast<int>(recent);
     }
   }
   for (const ScheduledOfferPurchaseData& purchase : iap.ScheduledOfferPurchaseData) {
@@ -213,15 +233,67 @@ double LiveEventManager::GetPlayerSpendingInPeriod(int64_t timeToCheckFromSecs, 
 
 bool LiveEventManager::TryPurchaseScheduledOffer(ScheduledOfferType scheduledOfferType, int tierIndex,
                                                  const std::string& purchaseLocation) {
-  NOT_BUILT();
-  return false;
+  if (!G::networkService->HasConnection() || !G::internetAvailable) {
+    F::OpenNoInternet(NoInternetReason::NoInternet, "", {}, "TryPurchaseScheduledOffer");
+    return false;
+  }
+  const auto offer = GetScheduledOfferData(scheduledOfferType);
+  if (!offer || tierIndex < 0 || tierIndex >= std::ssize(offer->Tiers)) return false;
+  const OfferTierData& tier = offer->Tiers[tierIndex];
+  const CommerceActionContext action{
+      .Target = G::commerceService->GetCommerceTarget(tier.ProductId).value_or(CommerceTarget::None()),
+      .Context = CurrencyOperationContext::Iap(tier.ProductId)};
+  CurrentOfferPurchase pending{.OfferId = offer->OfferId, .ProductId = tier.ProductId, .Tier = tierIndex};
+  for (const PlayerCurrency& item : tier.FirstItems()) pending.Items.push_back({item.type, item.count, item.id});
+  G::userData->IapData.CurrentOfferPurchase = std::move(pending);
+  lastOfferPurchaseLocation = purchaseLocation;
+  return G::commerceService->TryPurchase(action, IapSourceReason::ScheduledOffer());
 }
 
 void LiveEventManager::OnScheduledOfferPurchaseHandled(const std::string& productId, const std::string& reasonSource) {
-  NOT_BUILT();
+  if (reasonSource != IapSourceReason::SCHEDULED_OFFER) return;
+  const ScheduledOfferProduct bought = GetScheduledOfferData(productId);
+  if (!bought.offer) return;
+  const ScheduledOfferType type = bought.offer->ScheduledOfferType;
+  const std::vector<PlayerCurrency>& rewards = bought.offer->Tiers.at(bought.tierIndex).FirstItems();
+
+  TrackingHandler& tracking = *G::gameSupport->trackingHandler;
+  const std::string transactionId = Zoq::IAP()->GetLastTransactionId();
+  constexpr int kLastProgressiveStep = 2;
+  if (type == ScheduledOfferType::ProgressiveSale && bought.tierIndex < kLastProgressiveStep) {
+    tracking.TrackProgressiveSaleStepIncrement("Popup", transactionId, rewards, bought.tierIndex);
+  } else if (type == ScheduledOfferType::ProgressiveSale) {
+    tracking.TrackProgressiveSaleCompleted("Popup", rewards, bought.tierIndex);
+  } else {
+    tracking.TrackScheduledOfferCompleted(type, lastOfferPurchaseLocation, transactionId, -1);
+  }
+
+  const Ref<ShopWindow> shop = G::uiRoot->ShopUi.IfOpen();
+  if (lastOfferPurchaseLocation == "Shop") {
+    if (const Ref<ShopWindow> loaded = G::uiRoot->ShopUi.IfLoaded()) loaded->scheduledOfferBought = true;
+  }
+  OfferViewData view;
+  if (G::offerHandler->GetSpecialOfferViewData(*bought.offer, bought.tierIndex, view, false))
+    Detach(G::uiRoot->ShowScheduledOfferPurchasePopup(type, view.Rewards));
+  if (shop && shop->BundlePanel() && !IsOfferAvailable(type)) shop->BundlePanel()->HideScheduledOfferBanner(type);
 }
 
-void LiveEventManager::TryToClosePopupOffer(ScheduledOfferType offerType) { NOT_BUILT(); }
+void LiveEventManager::TryToClosePopupOffer(ScheduledOfferType offerType) {
+  UIRoot& ui = *G::uiRoot;
+  const auto hide = [](const auto& slot) {
+    if (const auto popup = slot.IfOpen()) Detach(popup->Hide());
+  };
+  switch (offerType) {
+    case ScheduledOfferType::BuyOneGetTwo: return hide(ui.scheduledOfferBuyOneGetTwoPopup);
+    case ScheduledOfferType::BoosterPack: return hide(ui.scheduledOfferBoosterPackPopup);
+    case ScheduledOfferType::FlashSale: return hide(ui.scheduledOfferFlashSalePopup);
+    case ScheduledOfferType::ProgressiveSale: return hide(ui.scheduledOfferProgressiveSalePopup);
+    case ScheduledOfferType::UpSell: return hide(ui.scheduledOfferUpSellPopup);
+    case ScheduledOfferType::BuyAll: return hide(ui.scheduledOfferBuyAllPopup);
+    case ScheduledOfferType::PopcornSale: return hide(ui.scheduledOfferPopcornSalePopup);
+    default: return;
+  }
+}
 
 // --- For the developer tools
 

@@ -67,6 +67,17 @@ class TrackingHandler {
   }
   void TrackProductViewedShopShort(const std::vector<std::string>& shown) { NOT_BUILT(); }
   void TrackViewSpecialOfferMenu(OccasionType offer) { NOT_BUILT(); }
+  void TrackScheduledOfferCompleted(ScheduledOfferType offerType, const std::string& source,
+                                    const std::string& transactionId, int step) {
+    NOT_BUILT();
+  }
+  void TrackProgressiveSaleStepIncrement(const std::string& source, const std::string& transactionId,
+                                         const std::vector<PlayerCurrency>& rewards, int step) {
+    NOT_BUILT();
+  }
+  void TrackProgressiveSaleCompleted(const std::string& source, const std::vector<PlayerCurrency>& rewards, int step) {
+    NOT_BUILT();
+  }
   void TrackScheduledOfferFailed(ScheduledOfferType type, const std::string& source, int step) { NOT_BUILT(); }
   void TrackClaimFreeCashStore(const PlayerCurrency& reward) { NOT_BUILT(); }
   void TrackCurrencyExchangeEconomyEvent(const PlayerCurrency& currencyIn, const PlayerCurrency& currencyOut,

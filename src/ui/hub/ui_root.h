@@ -27,6 +27,7 @@ enum class Helper : int32_t;
 enum class NoInternetReason : int32_t;
 enum class OpenedFrom : int32_t;
 enum class OpenShopReason : int32_t;
+enum class ScheduledOfferType : int32_t;
 enum class ShopSource : int32_t;
 enum class ShopTab : int32_t;
 enum class ShopType : int32_t;
@@ -171,6 +172,12 @@ class UIRoot : public Component {
   // Without the event the task ends at once.
   Task<> ShowLOSpaRushPopup(bool showIntro);
   Task<> ShowLOWinStreakBuffPopup(bool showIntro, bool showPlayButton) {
+    NOT_BUILT();
+    return {};
+  }
+  // What a weekly sale's purchase gave.
+  Task<> ShowScheduledOfferPurchasePopup(ScheduledOfferType scheduledOfferType,
+                                         std::vector<CurrencyDisplayData> rewards) {
     NOT_BUILT();
     return {};
   }
