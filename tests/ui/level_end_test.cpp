@@ -47,7 +47,7 @@ TEST_F(LevelEndTest, TheTotalCountsUpBonusByBonus) {
              {Coins(BaseAndTips, 340), Coins(ComboBonus, 120), Coins(VipRichBonus, 40), Coins(DoubleRewards, 500),
               Coins(TotalRewards, 1160)},
              {{{CurrencyType::SagaKey, 1}, SagaKey}});
-  Play("expect totalText 500\nexpect totalText 1000\nexpect totalText 1120\nexpect totalText 1160");
+  Play("expect totalText 500\nexpect totalText 1,000\nexpect totalText 1,120\nexpect totalText 1,160");
   Play("wait 2\ntap tooltipButton\nuntil \"VIP tip\"\nuntil-gone \"VIP tip\"");
 }
 

@@ -1,4 +1,5 @@
 #include "simulation/level/win_service.h"
+#include "framework/util/number_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,8 +122,9 @@ GoalFixData WinService::GetGoalFixData(WinType winType) { return goalFixMapping.
 
 std::string WinService::Goal(WinType winType) { return CopyOf("WIN_GOAL_", winType); }
 
+// Goals are amounts like any other, written as the rest of their window writes amounts: "1,940", not "1940".
 std::string WinService::ShortGoal(WinType winType, int goal) {
-  return Format(CopyOf("WIN_SHORT_GOAL_", winType), goal);
+  return Format(CopyOf("WIN_SHORT_GOAL_", winType), PrettyString(goal, 1000, false));
 }
 
 std::string WinService::ShortGoal(const WinConstraints& constraint) {
@@ -130,7 +132,7 @@ std::string WinService::ShortGoal(const WinConstraints& constraint) {
 }
 
 std::string WinService::GoalDescription(WinType winType, int goal) {
-  return Format(CopyOf("WIN_GOAL_DESC_", winType), goal);
+  return Format(CopyOf("WIN_GOAL_DESC_", winType), PrettyString(goal, 1000, false));
 }
 
 std::string WinService::GoalDescription(const WinConstraints& constraint) {
@@ -161,7 +163,8 @@ std::string WinService::GetLocalizationWinConstraintValue(const WinConstraints& 
       const bool withExtra = G::userData->AdData.hasWatchedPreLevelExtraRV ||
                              (isInLevel && G::levelDataStorage->isLevelWithPreLevelExtraFromRV);
       const int extra = withExtra ? G::gameConfig->adsConfig.rv.freePreLevelExtraTimeSecAmount : 0;
-      return fmt::format("{}s", constraint.value + extra);
+      // In the language's own unit, as every other time in the game: "220秒", not "220s".
+      return Format(Zoq::Copy()->GetCopy("Timer_General_Second"), constraint.value + extra);
     }
     default: return {};
   }

@@ -1,4 +1,5 @@
 #include "ui/prelevel/pre_level_screens.h"
+#include "framework/util/number_texts.h"
 
 #include "app/g.h"
 #include "app/scenes/scene_loader.h"
@@ -33,7 +34,7 @@ void PreLevelScreens::ShowGoals(LevelInfoData level, const std::vector<Ref<Level
   if (const auto condition = G::levelDataService->GetWinCondition(level); condition && !goals.empty()) {
     const std::string goal =
         condition->winType == WinType::DynamicMoney
-            ? std::to_string(G::sagaMapService->GetLevelDynamicTarget(level))
+            ? PrettyString(G::sagaMapService->GetLevelDynamicTarget(level), 1000, false)
             : WinService::ShortGoal(
                   condition->winType,
                   WinService::CalculateGoal(*condition, G::playerCurrencyService->GetCount(CurrencyType::Gems),

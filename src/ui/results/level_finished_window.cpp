@@ -99,7 +99,7 @@ void LevelFinishedWindow::OnStart() {
   if (assetsGatherer) assetsGatherer->LoadAssets(UIAssetsGatherer::BundleType::Global);
   G::tutorialAgentRegistry->Register(this);
   G::currencyTweens->Watch(CurrencyType::CoinsTLS, this,
-                           [this](int64_t coins) { TrySetText(coinCounterText, std::to_string(coins)); });
+                           [this](int64_t coins) { TrySetText(coinCounterText, PrettyString(coins, 1000, false)); });
   if (energyDisplay) energyDisplay->infoButton->onClick.Add(this, &LevelFinishedWindow::OpenEnergyInfo);
 
   isTLS = G::levelDataStorage->isTLSSaga;

@@ -17,6 +17,7 @@
 #include "framework/audio/audio_type.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
+#include "framework/util/number_texts.h"
 #include "framework/util/time_texts.h"
 #include "framework/util/ui_extensions.h"
 #include "framework/zoq.h"
@@ -157,7 +158,8 @@ void LevelFinishedWindow::AfterAdWatched(PlayerCurrency adReward) {
 void LevelFinishedWindow::SetupMoneyTooltip(const Ref<VictoryTooltipReward>& tooltipReward,
                                             const std::optional<LevelReward>& rewardData) {
   if (!rewardData) return tooltipReward->Show(false);
-  tooltipReward->Setup(Zoq::Copy()->GetCopy(LabelKey(rewardData->Source)), std::to_string(rewardData->Currency.count));
+  tooltipReward->Setup(Zoq::Copy()->GetCopy(LabelKey(rewardData->Source)),
+                       PrettyString(rewardData->Currency.count, 1000, false));
 }
 
 void LevelFinishedWindow::AddTooltipLine(const LevelReward& reward, bool visible) {

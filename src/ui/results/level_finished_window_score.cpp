@@ -17,6 +17,7 @@
 #include "framework/audio/audio_player.h"
 #include "framework/audio/audio_type.h"
 #include "framework/copy/copy_manager.h"
+#include "framework/util/number_texts.h"
 #include "framework/util/ui_extensions.h"
 #include "framework/zoq.h"
 #include "meta/home_decor/home_decor_manager.h"
@@ -49,11 +50,11 @@ constexpr float kBoosterFlightSpeed = 2000;
 constexpr const char* kBoostedTotalColor = "#ffda00";
 constexpr int kFirstSpaId = 1;
 
-std::string Plus(int64_t amount) { return Format("+{0}", amount); }
+std::string Plus(int64_t amount) { return "+" + PrettyString(amount, 1000, false); }
 
 void ShowPoints(const Ref<VictoryRewardItem>& item, int64_t points) {
   item->Show(points > 0);
-  item->Setup(std::to_string(points));
+  item->Setup(PrettyString(points, 1000, false));
 }
 
 void PopIn(const Ref<CanvasGroup>& item, float delay) {
@@ -275,7 +276,7 @@ Task<> LevelFinishedWindow::CountTotal(int64_t startValue, int64_t endValue, Can
 
 // The video can be watched in the middle of the count, which must not take its coins off the screen again.
 void LevelFinishedWindow::ShowTotal(int64_t value) {
-  CurrentLayout().totalText->SetText(std::to_string(value + rewardFromVideo));
+  CurrentLayout().totalText->SetText(PrettyString(value + rewardFromVideo, 1000, false));
 }
 
 Task<> LevelFinishedWindow::AnimatePiggyBadge(CancellationToken cancellationToken) {

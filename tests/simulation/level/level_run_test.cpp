@@ -1,5 +1,7 @@
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "presentation/hud/hud_presentation_factory.h"
 #include "presentation/hud/pause_menu_button.h"
 #include "simulation/level/game_time_manager.h"
@@ -190,6 +192,10 @@ TEST_F(LevelRunTest, AVideoBeforeTheLevelOnlyRaisesATimeLimitThatExists) {
   EXPECT_EQ(G::levelDataService->GetLevelTimeLimit({}), 70);
   EXPECT_EQ(WinService::GetLocalizationWinConstraintValue(Row().winConstraints[0], true), "3");
   EXPECT_EQ(WinService::GetLocalizationWinConstraintValue(Row().winConstraints[1], true), "70s");
+  // In the player's language, as the game's other times are.
+  Zoq::Copy()->ChangeLanguage(LangSupport::JA, false);
+  EXPECT_EQ(WinService::GetLocalizationWinConstraintValue(Row().winConstraints[1], true), "70秒");
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
 }
 
 TEST_F(LevelRunTest, ResultLinesBreakDownWhatIsPaid) {
