@@ -1,6 +1,7 @@
 """The collection book: its tables of VIPs and customers, its pictures, and the VIPs' figures."""
 
 from art import *
+from kit.drawn_icons import *
 from customers.kinds import KINDS, STATUSES, VIPS
 from rules import *
 from spas.saga import SPAS
@@ -84,7 +85,7 @@ sprite("ui_collectionbook_image_spotlight", svg(256, 512, path("M98 0 L158 0 L25
 sprite("ui_collectionbook_image_stand", svg(256, 96, ellipse(128, 56, 124, 36, glossy(mix(PINK, GOLD, 0.4)))), bundle="ui", atlas="common")
 sprite("ui_collectionbook_image_favorite", icon("❤️"))
 sprite("ui_collectionbook_image_letter", icon("💌"))
-sprite("rezazu-neutral", portrait("👩‍💼", lighter(TEAL, 0.3)))
+sprite("rezazu-neutral", framed(manager(TEAL), disc=lighter(TEAL, 0.3), size=256))
 for vip in VIPS:
     sprite(f"ui_collectionbook_hud_image_vip_{vip}", portrait(FACES[vip], lighter(GOLD, 0.3)), bundle="ui", atlas="common")
 for mission, glyph in (("WinLevel", "🏆"), ("WinLevel_HideSubLevel", "🏆"), ("ReachLevel", "🗺️"), ("SpendStar", "⭐"),
@@ -186,7 +187,8 @@ for spa in SPAS:
 
 # The event spa's managers, as the book shows them; the event brings its own offers.
 for index in range(12):
-    sprite(f"ui_manager_image_full_tls_{index}", icon(("👩‍🔧", "👨‍🍳", "🧑‍🎨")[index % 3], disc=LILAC), bundle="ui", atlas="common")
+    sprite(f"ui_manager_image_full_tls_{index}", framed(manager((CORAL, GOLD, GREEN)[index % 3], ("#7A4632", "#2E2A2A", "#C98A3C")[index % 3]),
+                                                        disc=LILAC), bundle="ui", atlas="common")
 
 # The event spas whose managers the configuration lists, in its order: a manager's detail names the spa and its
 # manager, and dresses the page in the spa's colours.

@@ -1,6 +1,7 @@
 """The icon of every currency. A higher version of cash or gems is a bigger heap."""
 
 from art import *
+from kit.drawn_icons import *
 from rules import *
 
 VERSIONS = range(4)
@@ -50,15 +51,16 @@ def currency(key, picture):
 ICONS = {
     "energy": icon("❤️"),
     "infinite_energy": svg(128, 128, emoji("❤️", 64, 64, 120), label("∞", 64, 54, 84, outline=PLUM)),
-    "boost_assistant_speed": icon("👟", disc=TEAL),
-    "boost_station_speed": icon("✨", disc="#9B7BE0"),
-    "boost_coins": icon("💰", disc=GREEN, badge="x2"),
+    # The boosters and the guests are the game's own things, and are drawn in the kit's style.
+    "boost_assistant_speed": framed(sneaker(), disc=TEAL),
+    "boost_station_speed": framed(bolt(), disc="#9B7BE0"),
+    "boost_coins": framed(coin_pair(), disc=GREEN, badge="x2"),
     "restore_patience_helper": icon("🧁", disc="#FF9EC0"),
     "freeze_helper": icon("❄️", disc="#4A90E2"),
     "more_time": icon("⏱️", badge="+", badge_colour=GREEN),
     "extra_time": icon("⏱️", badge="+", badge_colour=GREEN),
-    "more_customers": icon("🧖", badge="+", badge_colour=GREEN),
-    "extra_customers": icon("🧖", badge="+", badge_colour=GREEN),
+    "more_customers": framed(guest(), badge="+", badge_colour=GREEN),
+    "extra_customers": framed(guest(), badge="+", badge_colour=GREEN),
     "item_part": icon("🧩"),
     "no_ads": icon("📺", badge="🚫"),
     "temporary_no_ads": icon("📺", badge="⏳"),

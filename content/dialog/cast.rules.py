@@ -2,6 +2,7 @@
 
 from art import *
 from rules import *
+from scene.portraits import HEROINE_BEHIND, HEROINE_DRESS, HEROINE_IN_FRONT, HEROINE_SKIN
 
 EYES = (205, 355)
 
@@ -51,11 +52,10 @@ def bust(skin, clothes, collar, behind, in_front, face):
     )
 
 
-AUBURN, SILVER = "#7A4630", "#D9D3E0"
+SILVER = "#D9D3E0"
 CAST = {
-    "heroine": ("@Dialog_Speaker_Heroine", "#FAD3B4", TEAL, CORAL,
-                group(ellipse(88, 400, 62, 170, AUBURN, transform="rotate(12 88 400)"), ellipse(280, 345, 208, 195, AUBURN)),
-                group(path("M92 360 Q95 175 280 175 T468 360 Q350 330 300 250 Q230 335 92 360Z", AUBURN), emoji("🌸", 410, 225, 120))),
+    # She looks as she does everywhere else.
+    "heroine": ("@Dialog_Speaker_Heroine", HEROINE_SKIN, HEROINE_DRESS, WHITE, HEROINE_BEHIND, HEROINE_IN_FRONT),
     # A name alone heads her lines: a title such as "Aunt" would stay English in every language.
     "mentor": ("@Dialog_Speaker_Mentor", "#EFC29E", LILAC, CREAM,
                group(circle(280, 125, 88, SILVER), ellipse(280, 335, 205, 185, SILVER)),

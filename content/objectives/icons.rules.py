@@ -1,24 +1,34 @@
 """The icons of objectives and constraints, and of the offers that mend a near miss."""
 
 from art import *
+from kit.drawn_icons import *
 from rules import *
 
-OBJECTIVES = {"tips": "💰", "customer": "👩", "likes": "👍"}
-FORBIDDEN = {"customers_dontlose": "🚪", "requests_dontlose": "💔"}
-# The glyph and the badge. Each has a twin for the offer that a video pays for.
+# Goals that stand for the game's own things are drawn; a clock or a bin is a sign like any other, and stays a glyph.
+DRAWN_OBJECTIVES = {"tips": tip_jar, "customer": guest, "likes": heart_bubble}
+FORBIDDEN = {"requests_dontlose": "💔"}
+# The glyph or the drawing, and the badge. Each has a twin for the offer that a video pays for.
 FIXES = {
     "timer": ("⏰", "+"),
-    "happiness": ("😊", None),
-    "customers": ("👭", None),
-    "customers_detailed": ("👭", "+"),
+    "happiness": (smile, None),
+    "customers": (two_guests, None),
+    "customers_detailed": (two_guests, "+"),
     "item_dontdiscard": ("🗑️", "🚫"),
 }
 
+
+def picture(glyph_or_drawing, **frame):
+    if callable(glyph_or_drawing):
+        return framed(glyph_or_drawing(), **frame)
+    return icon(glyph_or_drawing, **frame)
+
+
 sprite("timer-large", icon("⏰"))
-for name, glyph in OBJECTIVES.items():
-    sprite(f"objective_{name}", icon(glyph))
+for name, drawing in DRAWN_OBJECTIVES.items():
+    sprite(f"objective_{name}", framed(drawing()))
+sprite("objective_customers_dontlose", framed(door(), badge="🚫"))
 for name, glyph in FORBIDDEN.items():
     sprite(f"objective_{name}", icon(glyph, badge="🚫"))
 for name, (glyph, badge) in FIXES.items():
-    sprite(f"objective_{name}", icon(glyph, badge=badge, badge_colour=GREEN))
-    sprite(f"objective_{name}_rv", icon(glyph, badge="🎬"))
+    sprite(f"objective_{name}", picture(glyph, badge=badge, badge_colour=GREEN))
+    sprite(f"objective_{name}_rv", picture(glyph, badge="🎬"))

@@ -1,12 +1,14 @@
 """The result window's icons, and the table that moves the difficulty rating."""
 
 from art import *
+from kit.drawn_icons import *
 from rules import *
 
 for name, glyph in {"key": "🔑", "hard": "🔥", "spa_pass": "🎫", "spa_rush": "🌸"}.items():
     sprite(f"result_{name}", icon(glyph))
-for win_type, glyph in {"Money": "💰", "DynamicMoney": "💰", "Happiness": "😊", "Customers": "🧖", "Likes": "👍"}.items():
-    sprite(f"result_tip_{win_type}", icon(glyph, 160, badge="💡", badge_colour=TEAL))
+for win_type, drawing in {"Money": coin_pair, "DynamicMoney": coin_pair, "Happiness": smile, "Customers": guest,
+                          "Likes": heart_bubble}.items():
+    sprite(f"result_tip_{win_type}", framed(drawing(), size=160, badge="💡", badge_colour=TEAL))
 sprite("result_confetti", svg(32, 32, rect(2, 8, 28, 16, WHITE, radius=5)))
 
 sprite("ad_video", icon("🎬"))

@@ -1,6 +1,7 @@
 """What flies to the counters: a picture and a particle template for each field of UIAnimationView."""
 
 from art import *
+from kit.drawn_icons import *
 from rules import *
 
 PICTURES = {
@@ -24,8 +25,8 @@ PICTURES = {
     "freeze": icon("❄️"),
     "customers": icon("👥", disc=PINK),
     "time": icon("⏰"),
-    "coin_boost": icon("💰", disc=TEAL),
-    "speed": icon("👟", disc=TEAL),
+    "coin_boost": framed(coin_pair(), disc=TEAL),
+    "speed": framed(sneaker(), disc=TEAL),
     "station_speed": icon("⚡", disc=TEAL),
     "vip": icon("👑"),
     "event_coin": icon("🪙", tint=LILAC),

@@ -2,6 +2,7 @@
 
 from art import *
 from rules import *
+from scene.portraits import heroine_head
 from spas.saga import SPAS
 
 SUB_LEVELS = 3
@@ -30,7 +31,7 @@ sprite("saga_badge_done", svg(96, 96, circle(48, 50, 42, PLUM, opacity=0.2), cir
                                    stroke_linejoin="round")))
 sprite("saga_pointer", icon("👇", size=110))
 sprite("saga_bubble", panel(WHITE, radius=36, outline=lighter(TEAL, 0.3), soft_shadow=True))
-sprite("saga_heroine", icon("🙋", size=128))
+sprite("saga_heroine", heroine_head())
 sprite("saga_sparkles", icon("✨", size=128))
 for colour, suffix in ((GREEN, ""), (GOLD, "_yellow")):
     sprite(f"btn_upgrade_lobby{suffix}", svg(120, 120, circle(60, 64, 52, PLUM, opacity=0.2), circle(60, 60, 52, glossy(colour)),

@@ -1,0 +1,100 @@
+"""Icons of the game's own things, drawn in the kit's style: flat shapes with a gloss and a plum outline, on a 128 sheet.
+An emoji stays for a small generic sign, such as a badge; a guest, a booster or a goal is drawn here."""
+
+from art import *
+
+__all__ = ["framed", "guest", "two_guests", "manager", "sneaker", "bolt", "coin_pair", "tip_jar", "heart_bubble", "smile", "door"]
+
+SIZE = 128
+OUTLINE = dict(stroke=PLUM, stroke_width=5, stroke_linejoin="round")
+SKIN, HAIR = "#F6C9A4", "#7A4632"
+
+
+def framed(*shapes, disc=None, badge=None, badge_colour=CORAL, size=SIZE):
+    """The shapes of a 128 sheet, on a disc and with a corner badge as `icon` gives an emoji."""
+    centre, corner = size / 2, size * 0.77
+    parts = []
+    if disc:
+        parts.append(circle(centre, centre, size * 0.47, glossy(disc), stroke=WHITE, stroke_width=size * 0.04))
+    scale = size / SIZE * (0.7 if disc else 1)
+    offset = centre - SIZE / 2 * scale
+    parts.append(group(*shapes, transform=f"translate({offset:.1f} {offset:.1f}) scale({scale:.3f})"))
+    if badge and max(badge) > "\u2000":
+        parts.append(emoji(badge, corner, corner, size * 0.44))
+    elif badge:
+        parts.append(circle(corner, corner, size * 0.2, glossy(badge_colour), stroke=WHITE, stroke_width=size * 0.03))
+        parts.append(label(badge, corner, corner, size * min(0.28, 0.5 / len(badge))))
+    return svg(size, size, *parts)
+
+
+def guest(clothes=CORAL, hair=HAIR, x=64, scale=1.0):
+    """A guest from the shoulders up."""
+    def at(value, base):
+        return base + (value - base) * scale
+    head_y, head_r = at(48, 64), 25 * scale
+    return group(
+        rect(x - 36 * scale, at(76, 64), 72 * scale, 52 * scale, glossy(clothes), radius=30 * scale, **OUTLINE),
+        circle(x, head_y, head_r, SKIN, **OUTLINE),
+        path(f"M{x - head_r:.1f} {head_y + 2:.1f} Q{x - head_r:.1f} {head_y - head_r - 4:.1f} {x:.1f} {head_y - head_r - 4:.1f} "
+             f"Q{x + head_r:.1f} {head_y - head_r - 4:.1f} {x + head_r:.1f} {head_y + 2:.1f} "
+             f"Q{x + 8 * scale:.1f} {head_y - 12 * scale:.1f} {x - 6 * scale:.1f} {head_y - 10 * scale:.1f} "
+             f"Q{x - 16 * scale:.1f} {head_y - 6 * scale:.1f} {x - head_r:.1f} {head_y + 2:.1f}Z", glossy(hair), **OUTLINE),
+        circle(x - 9 * scale, head_y + 4 * scale, 3.5 * scale, PLUM),
+        circle(x + 9 * scale, head_y + 4 * scale, 3.5 * scale, PLUM),
+        path(f"M{x - 8 * scale:.1f} {head_y + 13 * scale:.1f} Q{x:.1f} {head_y + 19 * scale:.1f} {x + 8 * scale:.1f} "
+             f"{head_y + 13 * scale:.1f}", stroke=PLUM, stroke_width=3.5 * scale, stroke_linecap="round"))
+
+
+def manager(clothes, hair=HAIR):
+    """A guest's likeness, in the spa's colours, with the name badge of one who works there."""
+    return group(guest(clothes, hair), rect(70, 90, 22, 12, WHITE, radius=3, **{**OUTLINE, "stroke_width": 3}),
+                 circle(81, 96, 3, GOLD))
+
+
+def two_guests():
+    return group(guest(TEAL, "#3B2A2A", x=44, scale=0.8), guest(CORAL, HAIR, x=84, scale=0.8))
+
+
+def sneaker():
+    return group(
+        *(path(f"M{x} {y} H{x + 18}", stroke=WHITE, stroke_width=7, stroke_linecap="round") for x, y in ((6, 58), (2, 74), (8, 90))),
+        path("M30 94 L30 58 Q30 46 42 48 L62 52 Q70 68 90 70 L108 74 Q120 77 120 90 L120 94Z", glossy(WHITE), **OUTLINE),
+        rect(28, 92, 94, 14, glossy(CORAL), radius=7, **OUTLINE),
+        *(path(f"M{x} {y} l10 -4", stroke=CORAL, stroke_width=5, stroke_linecap="round") for x, y in ((58, 62), (66, 68), (74, 72))))
+
+
+def bolt():
+    return path("M74 10 L30 70 L60 70 L48 118 L98 50 L68 50 L84 10Z", glossy(GOLD), **OUTLINE)
+
+
+def coin_pair(colour=GOLD):
+    def one(x, y):
+        return group(circle(x, y + 4, 30, darker(colour, 0.25), **OUTLINE), circle(x, y, 30, glossy(colour), **OUTLINE),
+                     star(x, y, 15, lighter(colour, 0.6)))
+    return group(one(48, 74), one(80, 54))
+
+
+def tip_jar():
+    return group(
+        rect(30, 40, 68, 78, lighter(SKY, 0.7), radius=20, opacity=0.9, **OUTLINE),
+        circle(52, 92, 14, glossy(GOLD), **OUTLINE), circle(74, 86, 14, glossy(GOLD), **OUTLINE),
+        circle(62, 66, 14, glossy(GOLD), **OUTLINE),
+        rect(26, 28, 76, 16, glossy(CORAL), radius=8, **OUTLINE))
+
+
+def heart_bubble():
+    return group(
+        path("M16 24 Q16 12 28 12 H100 Q112 12 112 24 V84 Q112 96 100 96 H58 L38 116 L40 96 H28 Q16 96 16 84Z",
+             glossy(WHITE), **OUTLINE),
+        path("M64 84 C30 60 34 34 52 34 C60 34 64 42 64 46 C64 42 68 34 76 34 C94 34 98 60 64 84Z", glossy(CORAL)))
+
+
+def smile():
+    return group(circle(64, 64, 52, glossy(GOLD), **OUTLINE), ellipse(46, 54, 7, 10, PLUM), ellipse(82, 54, 7, 10, PLUM),
+                 path("M38 74 Q64 102 90 74", stroke=PLUM, stroke_width=7, stroke_linecap="round"),
+                 *(ellipse(x, 76, 9, 6, CORAL, opacity=0.5) for x in (30, 98)))
+
+
+def door():
+    return group(rect(30, 12, 68, 108, glossy("#C99B6D"), radius=10, **OUTLINE), rect(40, 24, 48, 36, lighter("#C99B6D", 0.3), radius=6),
+                 circle(84, 72, 6, GOLD, **OUTLINE))
