@@ -54,6 +54,25 @@ Caller Identify(const wire::Request& request, Access access, const ServerKeys& k
   throw ApiError(HttpStatus::kBadRequest, "The call needs the socket");
 }
 
+// The players' progress is in their games' own saves, and an account is found again by its login, so a damaged
+// database is kept aside, for support to look into, and the server starts afresh.
+Database OpenDatabase(const std::filesystem::path& file) {
+  if (file.empty()) return Database(file);
+  try {
+    Database database(file);
+    const auto verdict = database.QueryOne("PRAGMA quick_check(1)");
+    if (verdict && verdict->Text(0) == "ok") return database;
+    throw DamagedDatabaseError(verdict ? verdict->Text(0) : "it cannot be checked");
+  } catch (const DamagedDatabaseError& error) {
+    std::string_view reason = error.what();
+    if (reason.starts_with(file.string() + ": ")) reason.remove_prefix(file.string().size() + 2);
+    const std::filesystem::path aside = Database::KeepAside(file);
+    Log::Warning("{} is damaged ({}); it is kept as {} and the server starts afresh", file.string(), reason,
+                 aside.filename().string());
+    return Database(file);
+  }
+}
+
 }  // namespace
 
 ServerOptions ServerOptions::Standard(const std::filesystem::path& dataFolder) {
@@ -86,7 +105,7 @@ LocalServer::LocalServer(ServerOptions options)
     : hostedFolder_(std::move(options.hostedFolder)),
       keys_(std::move(options.keys)),
       services_(new Services{
-          {Database(options.databaseFile), std::move(options.content), std::move(options.unixMilliseconds)}}) {}
+          {OpenDatabase(options.databaseFile), std::move(options.content), std::move(options.unixMilliseconds)}}) {}
 
 LocalServer::~LocalServer() = default;
 
@@ -174,6 +193,10 @@ wire::Response LocalServer::Attempt(const std::string& call, const std::string& 
     response = {HttpStatus::kBadRequest, error.what()};
   } catch (const JsonError&) {
     response = {HttpStatus::kBadRequest, "The body is not what the call takes"};
+  } catch (const DatabaseError& failure) {
+    // Such as a full disk: nothing was written, and the game asks again later.
+    Log::Warning("The server could not keep what {} asked for: {}", SafeToShow(call), failure.what());
+    response = {HttpStatus::kServerError, "The server cannot write just now"};
   } catch (const std::exception& failure) {
     Log::Error("The local server failed: {}", failure.what());
     response = {HttpStatus::kServerError, "The server failed"};

@@ -70,15 +70,53 @@ TEST_F(SaveTest, TheRepairCarriesProgressAndBalancesIntoTheBackup) {
   EXPECT_TRUE(user.AdData.NoAds);
 }
 
-TEST_F(SaveTest, EachDamagedSaveIsKeptAsideAndANewRecordStarts) {
+// A field that does not read starts anew and the rest stands; a text that holds no record at all starts a new one.
+// Either way the text is kept aside.
+TEST_F(SaveTest, ADamagedSaveKeepsWhatCanBeReadAndIsKeptAside) {
+  struct Case {
+    std::string text;
+    int64_t gems;
+    int64_t energy;
+    bool anew;
+  };
+  const Case cases[] = {
+      {R"({"Currencies":{"Energy":2,"Gems":80)", 80, 2, false},
+      {R"({"Currencies":{"Gems":"many","Energy":3}})", 0, 3, false},
+      {R"({"Progress":7,"Currencies":{"Gems":5,"Energy":1}})", 5, 1, false},
+      {R"({"Currencies":[1],"Progress":{"Levels":{}}})", 0, 5, false},
+      {"", 0, 5, true},
+      {"[]", 0, 5, true},
+      {"null", 0, 5, true},
+      {"{}", 0, 5, true},
+  };
   int number = 0;
-  for (const std::string text : {R"({"Currencies":{"Gems":80)", "", "[]", "null", R"({"Progress":7})"}) {
+  for (const auto& [text, gems, energy, anew] : cases) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(LoadText(text).Currencies.Gems, 0);
-    EXPECT_TRUE(G::firstTimePlaying);
+    const UserData& user = LoadText(text);
+    EXPECT_EQ(user.Currencies.Gems, gems);
+    EXPECT_EQ(user.Currencies.Energy, energy);
+    EXPECT_EQ(G::firstTimePlaying, anew);
     G::Save(false);
     EXPECT_EQ(Preferences::GetString(SaveDataManager::DamagedKey("userData", ++number), "absent"), text);
   }
+}
+
+TEST_F(SaveTest, TheCopyLastReadWholeStandsInForASaveThatCannotBeReadWhole) {
+  LoadText(R"({"Currencies":{"Gems":60}})");
+  for (const std::string text : {"null", R"({"Currencies":{"Gems":9)"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(LoadText(text).Currencies.Gems, 60);
+    EXPECT_FALSE(G::firstTimePlaying);
+  }
+  // Wrong in one field only, the save itself stands.
+  EXPECT_EQ(LoadText(R"({"Currencies":{"Gems":7,"Energy":"full"}})").Currencies.Gems, 7);
+}
+
+TEST_F(SaveTest, ABalanceBelowNothingIsReadAsNothing) {
+  const UserData& user = LoadText(R"({"Currencies":{"Gems":-40,"Energy":-1,"BoostCoins":3}})");
+  EXPECT_EQ(user.Currencies.Gems, 0);
+  EXPECT_EQ(user.Currencies.Energy, 0);
+  EXPECT_EQ(user.Currencies.BoostCoins, 3);
 }
 
 TEST_F(SaveTest, ASoundBackupStandsInForADamagedSave) {

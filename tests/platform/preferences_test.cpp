@@ -1,11 +1,15 @@
 #include "platform/storage/preferences.h"
 
+#include <map>
+#include <sstream>
+
 #include <csignal>
 #include <fstream>
 
 #include "platform/device.h"
 #include "platform/native/games_service.h"
 #include "platform/platform.h"
+#include "platform/storage/database.h"
 #include "platform/web/network.h"
 #include "support/engine_test.h"
 #include "support/full_disk.h"
@@ -13,6 +17,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing::HasSubstr;
 
 class DeviceStorage : public EngineTest {
  protected:
@@ -66,6 +71,55 @@ TEST_F(DeviceStorage, ADamagedFileIsKeptAsideAndItsSoundValuesRecovered) {
   EXPECT_TRUE(Preferences::SetString("save", "new"));
   EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
   EXPECT_TRUE(fs::exists(file.string() + ".damaged2"));
+}
+
+// Each page of the file damaged in turn: the store opens, what it reads back is what was written, the damaged file is
+// kept, and one line says what was recovered. Past its key's index and past one page of its table, the rows are had.
+TEST_F(DeviceStorage, EachDamagedPageCostsNoMoreThanTheValuesOnIt) {
+  constexpr int kPage = 4096;
+  std::map<std::string, std::string> written;
+  for (int number = 0; number < 15; ++number) {
+    written[fmt::format("key{}", number)] =
+        std::string(number == 7 ? 5 * kPage : 1500, static_cast<char>('a' + number));
+  }
+  for (const auto& [key, value] : written) Preferences::SetString(key, value);
+  Platform::Shutdown();
+  const int indexRoot = Database(file).QueryOne("SELECT rootpage FROM sqlite_master WHERE type = 'index'")->Int(0);
+  const int tableRoot = Database(file).QueryOne("SELECT rootpage FROM sqlite_master WHERE name = 'entries'")->Int(0);
+  Platform::Shutdown();
+  std::stringstream pristine;
+  pristine << std::ifstream(file, std::ios::binary).rdbuf();
+  const int pages = static_cast<int>(pristine.str().size() / kPage);
+  ASSERT_GT(pages, 12);
+
+  for (int page = 1; page <= pages; ++page) {
+    SCOPED_TRACE(fmt::format("page {} of {}", page, pages));
+    for (const auto& entry : fs::directory_iterator(tempFolder)) fs::remove_all(entry.path());
+    std::string damaged = pristine.str();
+    std::fill_n(damaged.begin() + (page - 1) * kPage, kPage, '\xAB');
+    std::ofstream(file, std::ios::binary) << damaged;
+
+    testing::internal::CaptureStderr();
+    Restart();
+    const std::string said = testing::internal::GetCapturedStderr();
+    int recovered = 0;
+    for (const auto& [key, value] : written) {
+      if (!Preferences::HasKey(key)) continue;
+      // SQLite cannot tell a damaged page of a long value's overflow from a sound one: the save's own reader meets
+      // that.
+      const std::string read = Preferences::GetString(key);
+      EXPECT_TRUE(key == "key7" ? read.size() == value.size() : read == value) << key;
+      ++recovered;
+    }
+    EXPECT_TRUE(Preferences::SetString("after", "written"));
+    EXPECT_THAT(said,
+                HasSubstr(fmt::format("preferences.db is damaged and was kept as preferences.db.damaged; {} values "
+                                      "were recovered",
+                                      recovered)));
+    EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
+    if (page == 1 || page == tableRoot) continue;
+    EXPECT_GE(recovered, page == indexRoot ? 15 : 12);
+  }
 }
 
 TEST_F(DeviceStorage, TheDeviceKeepsItsIdAndSignInWhileTheAccountSpansDataFolders) {

@@ -42,6 +42,6 @@ class SaveDataManager {
   bool RemoveAll();
   bool ResetAllData() { return RemoveAll(); }
 
- private:
+  // Keeps the key's text under DamagedKey, for support to recover.
   void KeepAside(std::string_view key);
 };

@@ -15,6 +15,7 @@ constexpr std::string_view kVersionWithVoidStars = "1.1.19";
 UserData UserData::NewUserData() { return {.Identity = {.PlayerId = "00000000-0000-0000-0000-000000000000"}}; }
 
 void UserData::Verify() {
+  Currencies.ClampNegativeBalances();
   Progress.VerifyAllStationsPresent();
   Tutorial.VerifyAllTutorialData();
 }

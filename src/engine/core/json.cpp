@@ -116,7 +116,8 @@ class Events : public nlohmann::json_sax<nlohmann::json> {
 
 class RecordReader final : public Events {
  public:
-  explicit RecordReader(FieldSlot root) : root_(root) {}
+  // With leftovers, a value that does not fit its field is skipped and noted, except at the top.
+  explicit RecordReader(FieldSlot root, JsonLeftovers* leftovers = nullptr) : root_(root), leftovers_(leftovers) {}
 
  private:
   // A slot without a type stands for a value that is being skipped.
@@ -155,16 +156,24 @@ class RecordReader final : public Events {
 
   void OnScalar(Scalar scalar) override {
     const FieldSlot slot = NextPresentSlot();
-    if (slot.type && !slot.type->Set(slot.value, scalar)) Refuse(slot);
+    if (slot.type && !slot.type->Set(slot.value, scalar)) RefuseOrSkip(slot);
   }
 
   void OnOpen(bool isArray) override {
     const FieldSlot slot = NextPresentSlot();
     if (!slot.type) return open_.push_back({});
     const Kind kind = slot.type->kind;
-    if (isArray ? kind != Kind::List : kind != Kind::Record && kind != Kind::Map) Refuse(slot);
+    if (isArray ? kind != Kind::List : kind != Kind::Record && kind != Kind::Map) {
+      RefuseOrSkip(slot);
+      return open_.push_back({});
+    }
     slot.type->Clear(slot.value);
     open_.push_back({slot, slot.type->Fields(slot.value)});
+  }
+
+  void RefuseOrSkip(const FieldSlot& slot) {
+    if (!leftovers_ || open_.empty()) Refuse(slot);
+    leftovers_->fields.emplace_back(slot.name);
   }
 
   void OnClose() override { open_.pop_back(); }
@@ -174,6 +183,7 @@ class RecordReader final : public Events {
   }
 
   FieldSlot root_;
+  JsonLeftovers* leftovers_;
   std::vector<Container> open_;
 };
 
@@ -213,6 +223,20 @@ std::string WriteJson(const FieldType& type, const void* value) {
 
 void ReadJson(std::string_view text, const FieldType& type, void* value) {
   RecordReader({"the record", &type, value}).Parse(text);
+}
+
+JsonLeftovers ReadJsonLeniently(std::string_view text, const FieldType& type, void* value) {
+  JsonLeftovers leftovers;
+  const size_t start = text.find_first_not_of(" \t\r\n");
+  const bool begun = start != std::string_view::npos && text[start] == '{';
+  try {
+    RecordReader({"the record", &type, value}, &leftovers).Parse(text);
+  } catch (const JsonError&) {
+    // A record that began and broke off is kept as far as it goes; anything else holds none.
+    if (!begun) throw;
+    leftovers.cut = true;
+  }
+  return leftovers;
 }
 
 Json Json::Array(Items items) {

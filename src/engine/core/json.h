@@ -12,6 +12,16 @@ struct JsonError : std::runtime_error {
 std::string WriteJson(const FieldType& type, const void* value);
 void ReadJson(std::string_view text, const FieldType& type, void* value);
 
+// What a lenient reading could not take: the fields whose values did not fit, which kept what they held, and whether
+// the text was cut short, in which case what came before the cut was read.
+struct JsonLeftovers {
+  std::vector<std::string> fields;
+  bool cut = false;
+  bool Whole() const { return fields.empty() && !cut; }
+};
+// Throws JsonError only when the text holds no record at all, such as an empty text, null or an array.
+JsonLeftovers ReadJsonLeniently(std::string_view text, const FieldType& type, void* value);
+
 // Keys come in declared order, and enumerations as integers.
 template <class T>
 std::string ToJson(const T& value) {
@@ -23,6 +33,11 @@ std::string ToJson(const T& value) {
 template <class T>
 void FromJsonOverwrite(std::string_view text, T& value) {
   ReadJson(text, TypeOf<T>(), &value);
+}
+
+template <class T>
+JsonLeftovers FromJsonLeniently(std::string_view text, T& value) {
+  return ReadJsonLeniently(text, TypeOf<T>(), &value);
 }
 
 template <class T>

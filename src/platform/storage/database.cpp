@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/log.h"
+
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
@@ -33,13 +35,39 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) : handle_(nullptr, sqlite3_close) {
+  namespace fs = std::filesystem;
+  std::error_code unknown;
+  if (!file.empty() && fs::exists(file, unknown) && !fs::is_regular_file(file, unknown)) {
+    Log::Warning("{} is not a file; it is kept as {} and a new one is started", file.string(),
+                 KeepAside(file).filename().string());
+  }
   if (!file.empty()) CreateOwnerOnly(file);
-  sqlite3* handle = nullptr;
-  const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &handle);
-  handle_.reset(handle);
-  Check(result);
-  sqlite3_busy_timeout(handle, kBusyTimeoutMs);
-  RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
+  try {
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &handle);
+    handle_.reset(handle);
+    Check(result);
+    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
+  } catch (const DamagedDatabaseError& error) {
+    throw DamagedDatabaseError(fmt::format("{}: {}", file.string(), error.what()));
+  } catch (const DatabaseError& error) {
+    throw DatabaseError(fmt::format("{} cannot be opened: {}", file.string(), error.what()));
+  }
+}
+
+std::filesystem::path Database::KeepAside(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  fs::path aside = file.string() + ".damaged";
+  for (int number = 2; fs::exists(aside); ++number) aside = fmt::format("{}.damaged{}", file.string(), number);
+  std::error_code failure;
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside.string() + suffix, failure);
+    if (failure) {
+      throw DatabaseError(fmt::format("{} cannot be used, nor moved aside: {}", file.string(), failure.message()));
+    }
+  }
+  return aside;
 }
 
 void Database::RunScript(const char* sql) { Check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr)); }
@@ -50,6 +78,12 @@ int Database::Run(std::string_view sql, Arguments arguments) {
 }
 
 std::vector<Database::Row> Database::Query(std::string_view sql, Arguments arguments) {
+  std::vector<Row> rows;
+  ForEach(sql, arguments, [&](const Row& row) { rows.push_back(row); });
+  return rows;
+}
+
+void Database::ForEach(std::string_view sql, Arguments arguments, const std::function<void(const Row&)>& each) {
   sqlite3_stmt* statement = nullptr;
   Check(sqlite3_prepare_v2(handle_.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr));
   const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
@@ -57,17 +91,16 @@ std::vector<Database::Row> Database::Query(std::string_view sql, Arguments argum
   int place = 0;
   for (const Argument& argument : arguments) Check(Bind(statement, ++place, argument));
 
-  std::vector<Row> rows;
   int result;
   while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-    Row& row = rows.emplace_back();
+    Row row;
     for (int column = 0; column < sqlite3_column_count(statement); ++column) {
       const int64_t number = sqlite3_column_int64(statement, column);
       row.cells_.push_back({ColumnText(statement, column), number});
     }
+    each(row);
   }
   Check(result);
-  return rows;
 }
 
 std::optional<Database::Row> Database::QueryOne(std::string_view sql, Arguments arguments) {

@@ -50,7 +50,13 @@ class Database {
   };
 
   // Creates the file, for its owner's eyes only, when it is missing. An empty path keeps everything in memory.
+  // What stands in the file's place and cannot be a database, such as a folder, is kept aside first. The errors of
+  // opening name the file.
   explicit Database(const std::filesystem::path& file);
+
+  // Moves a file that cannot be used, with its journals, to the first free name of "<file>.damaged", "<file>.damaged2",
+  // and so on, so that an earlier casualty, which may be the better one, is never overwritten. Returns that name.
+  static std::filesystem::path KeepAside(const std::filesystem::path& file);
 
   // Runs several statements that take no arguments, such as a schema.
   void RunScript(const char* sql);
@@ -58,6 +64,8 @@ class Database {
   int Run(std::string_view sql, Arguments arguments = {});
   std::vector<Row> Query(std::string_view sql, Arguments arguments = {});
   std::optional<Row> QueryOne(std::string_view sql, Arguments arguments = {});
+  // Row by row, so that the rows before a damaged one are had.
+  void ForEach(std::string_view sql, Arguments arguments, const std::function<void(const Row&)>& each);
 
   // Keeps all of the writes of `work`, or none when it throws. Transactions nest.
   void Transaction(const std::function<void()>& work);

@@ -7,16 +7,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kUpsert = "INSERT OR REPLACE INTO entries (key, value) VALUES (?, ?)";
-
-// Never over an earlier casualty, which may be the better one.
-fs::path MoveAside(const fs::path& file) {
-  fs::path aside = file.string() + ".damaged";
-  for (int number = 2; fs::exists(aside); ++number) aside = fmt::format("{}.damaged{}", file.string(), number);
-  for (const char* suffix : {"", "-wal", "-shm"}) {
-    if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside.string() + suffix);
-  }
-  return aside;
-}
+// Lookups one row at a time past damage cost a few microseconds each; beyond this many, the rest is given up.
+constexpr int64_t kMostRowsLookedUp = 1'000'000;
 
 }  // namespace
 
@@ -25,6 +17,7 @@ KeyValueStore::KeyValueStore(const fs::path& file) {
     Open(file);
     ReadAll();
   } catch (const DamagedDatabaseError&) {
+    Recover();
     Rebuild(file);
   }
 }
@@ -52,9 +45,38 @@ void KeyValueStore::ReadAll() {
   if (verdict && verdict->Text(0) != "ok") throw DamagedDatabaseError(verdict->Text(0));
 }
 
+// What the key's index no longer finds, the table may still hold: first read in the table's own order, and past a
+// damaged page of it, row by row.
+void KeyValueStore::Recover() {
+  if (!database_) return;
+  int64_t last = 0;
+  const auto keep = [&](const Database::Row& row) {
+    last = row.Int64(0);
+    values_.try_emplace(row.Text(1), row.Text(2));
+  };
+  try {
+    database_->ForEach("SELECT rowid, key, value FROM entries NOT INDEXED ORDER BY rowid", {}, keep);
+    return;
+  } catch (const DatabaseError&) {
+  }
+  int64_t highest = 0;
+  try {
+    highest =
+        std::min(database_->QueryOne("SELECT max(rowid) FROM entries NOT INDEXED")->Int64(0), last + kMostRowsLookedUp);
+  } catch (const DatabaseError&) {
+    highest = last + kMostRowsLookedUp / 100;
+  }
+  for (int64_t rowid = last + 1; rowid <= highest; ++rowid) {
+    try {
+      database_->ForEach("SELECT rowid, key, value FROM entries NOT INDEXED WHERE rowid = ?", {rowid}, keep);
+    } catch (const DatabaseError&) {
+    }
+  }
+}
+
 void KeyValueStore::Rebuild(const fs::path& file) {
   database_.reset();
-  const fs::path aside = MoveAside(file);
+  const fs::path aside = Database::KeepAside(file);
   Log::Warning("{} is damaged and was kept as {}; {} values were recovered", file.filename().string(),
                aside.filename().string(), values_.size());
   Open(file);
@@ -75,15 +97,16 @@ bool KeyValueStore::Set(std::string_view key, std::string_view value) {
   return true;
 }
 
-bool KeyValueStore::SetAll(const std::vector<std::pair<std::string, std::string>>& entries) try {
-  database_->Transaction([&] {
-    for (const auto& [key, value] : entries) database_->Run(kUpsert, {key, value});
+bool KeyValueStore::SetAll(const std::vector<std::pair<std::string, std::string>>& entries) {
+  const bool written = Attempt([&] {
+    database_->Transaction([&] {
+      for (const auto& [key, value] : entries) database_->Run(kUpsert, {key, value});
+    });
   });
-  for (const auto& [key, value] : entries) values_[key] = value;
-  return true;
-} catch (const DatabaseError& error) {
-  Log::Warning("Could not save: {}. What was saved before stands.", error.what());
-  return false;
+  if (written) {
+    for (const auto& [key, value] : entries) values_[key] = value;
+  }
+  return written;
 }
 
 bool KeyValueStore::Erase(std::string_view key) {
@@ -99,10 +122,20 @@ bool KeyValueStore::Clear() {
   return true;
 }
 
-bool KeyValueStore::Write(std::string_view sql, Database::Arguments arguments) try {
-  database_->Run(sql, arguments);
+bool KeyValueStore::Write(std::string_view sql, Database::Arguments arguments) {
+  return Attempt([&] { database_->Run(sql, arguments); });
+}
+
+// A full disk fails every write until there is room, so only the first failure and the recovery are logged.
+bool KeyValueStore::Attempt(const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const DatabaseError& error) {
+    if (!std::exchange(failing_, true)) {
+      Log::Warning("Could not save: {}. What was saved before stands, and saving goes on when it can.", error.what());
+    }
+    return false;
+  }
+  if (std::exchange(failing_, false)) Log::Info("Saving works again");
   return true;
-} catch (const DatabaseError& error) {
-  Log::Warning("Could not save: {}. What was saved before stands.", error.what());
-  return false;
 }

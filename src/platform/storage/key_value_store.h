@@ -22,10 +22,13 @@ class KeyValueStore {
  private:
   void Open(const std::filesystem::path& file);
   void ReadAll();
+  void Recover();
   void Rebuild(const std::filesystem::path& file);
   bool Write(std::string_view sql, Database::Arguments arguments);
+  bool Attempt(const std::function<void()>& write);
 
   std::optional<Database> database_;
   // Everything, read once, so that a read never fails or waits for the disk.
   std::map<std::string, std::string, std::less<>> values_;
+  bool failing_ = false;
 };
