@@ -175,16 +175,8 @@ void IAPHandler::FinishPurchase() {
 
 bool IAPHandler::AddIAPData(const std::string& productId, std::vector<SerializablePlayerCurrency> items,
                             const IapSourceReason& context) {
-  if (productId.empty()) return false;
-  // Managers and piggy tiers share product ids, so a retry after a cancel may promise other goods than the first try.
-  auto& records = G::userData->IapData.Purchases;
-  const auto found = std::ranges::find(records, productId, &Purchase::ProductId);
-  if (found == records.end()) {
-    records.push_back({productId, std::move(items), context.Source});
-  } else {
-    found->Items = std::move(items);
-    found->Source = context.Source;
-  }
+  if (productId.empty() || GetIAPData(productId)) return false;
+  G::userData->IapData.Purchases.push_back({productId, std::move(items), context.Source});
   return true;
 }
 

@@ -42,8 +42,7 @@ class IAPHandler {
   void RestorePurchase();
   bool IsProcessingIAP() const;
 
-  // What was promised for a product when its purchase began; a newer request of the same product replaces it. False
-  // for no product.
+  // What was promised for a product when its purchase began. False when it already has such a record.
   bool AddIAPData(const std::string& productId, std::vector<SerializablePlayerCurrency> items,
                   const IapSourceReason& context);
   std::optional<Purchase> GetIAPData(std::string_view productId) const;

@@ -1,0 +1,162 @@
+// An offer's tier is bought free, for game currency or through the stand-in store, and counted.
+#include "app/game_support.h"
+#include "commerce/currency/player_currency_service.h"
+#include "commerce/store/commerce_service.h"
+#include "commerce/store/iap_handler.h"
+#include "data/config/game_config.h"
+#include "data/save/user_data.h"
+#include "drive/start_at.h"
+#include "offers/config/offer.h"
+#include "offers/config/offer_config.h"
+#include "offers/config/scheduled_offer_config.h"
+#include "offers/offer_handler.h"
+#include "offers/offer_price_format.h"
+#include "offers/offer_purchase_service.h"
+#include "offers/raw_offer_data_provider.h"
+#include "offers/special_offer_service.h"
+#include "services/tracking/tracking_handler.h"
+#include "support/game_test.h"
+#include "ui/hub/ui_root.h"
+
+namespace {
+
+using enum CurrencyType;
+
+// The plain offers of the first two managers: tier 0 for 300 gems, tier 1 alone from the store, tier 2 in a pack.
+constexpr int64_t kManager1Offer = 901, kManager2Offer = 902;
+constexpr int kGemTier = 0, kStoreTier = 1;
+
+class OfferPurchaseTest : public GameTest {
+ protected:
+  void SetUp() override {
+    StartAt(game, 60);
+    Play("until playButton\nwait 1");
+  }
+
+  static int64_t Count(CurrencyType type) { return G::playerCurrencyService->GetCount(type); }
+  static int32_t Manager(int id) { return G::userData->Currencies.PremiumManager.at(id); }
+  static void SetGems(int64_t gems) { G::userData->Currencies.Gems = gems; }
+  static OfferHandler& Handler() { return *G::offerHandler; }
+  static void Refresh(std::vector<Offer> offers) {
+    G::gameConfig->offerConfig.offers = std::move(offers);
+    Await(G::rawOfferDataProvider->RefreshOccasionData());
+  }
+};
+
+// Managers share one product, so a retry after a cancel once granted the manager of the cancelled try.
+TEST_F(OfferPurchaseTest, ACancelledManagerThenAnotherBoughtGrantsTheOneBought) {
+  ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false));
+  Play(R"(tap cancelButton
+          until "The purchase did not go through."
+          wait 4)");
+  // A run that ended in the middle of a purchase leaves its record, with the goods of that try; no paid order waits
+  // for it, so the new request replaces it.
+  G::userData->IapData.Purchases = {
+      {"co.vornlab.spa.premium_manager_a", {{PremiumManager, 1, 1}}, IapSourceReason::PREMIUM_MANAGER_OFFER}};
+  ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
+  Play("tap buyButton\nwait 3");
+  EXPECT_EQ(Manager(1), 0);
+  EXPECT_EQ(Manager(2), 1);
+  EXPECT_TRUE(G::userData->IapData.Purchases.empty());
+  // Bought for money, a manager counts as sold in each of its tiers.
+  for (const char* product : {"", "premium_manager_a", "manager_pack_a"}) {
+    EXPECT_EQ(G::offerPurchaseService->GetSpecialOfferPurchaseCount(kManager2Offer, product), 1) << product;
+  }
+}
+
+TEST_F(OfferPurchaseTest, AManagerForGemsIsPaidAndMarkedOrSendsAShortPlayerToTheShop) {
+  SetGems(299);
+  EXPECT_TRUE(Handler().TryPurchaseSpecialOffer(kManager1Offer, kGemTier, false));
+  Play("until ShopWindow");
+  EXPECT_EQ(Count(Gems), 299);
+  EXPECT_EQ(Manager(1), 0);
+  Play("tap ShopWindow/closeButton\nuntil-gone ShopWindow");
+
+  SetGems(300);
+  EXPECT_TRUE(Handler().TryPurchaseSpecialOffer(kManager1Offer, kGemTier, false));
+  EXPECT_EQ(Count(Gems), 0);
+  EXPECT_EQ(Manager(1), 1);
+  EXPECT_TRUE(G::gameSupport->trackingHandler->trackingData->PremiumManagerBuyWithGems.at(1));
+  EXPECT_EQ(G::offerPurchaseService->GetSpecialOfferPurchaseCount(kManager1Offer, "premium_manager_a"), 1);
+  SpecialOfferData next;
+  EXPECT_FALSE(G::specialOfferService->GetAvailableManagerByIndex(1, false, next, -1) &&
+               G::specialOfferService->GetNextManagerToOffer(false, next) && next.OfferId == kManager1Offer);
+}
+
+TEST_F(OfferPurchaseTest, AFreeTierIsGivenAndCountedButNotOffline) {
+  Offer gift{.Id = 77,
+             .validUntilDate = "9999-12-31T00:00:00.000Z",
+             .Tiers = {{"", {{Coins, 500}}, R"({"MaxPurchases":1})"}},
+             .ExtraData = R"({"Type": 1, "Theme": "pack01", "DisplayType": 2})"};
+  Refresh({gift});
+  // A tier with no product and no cost is free: the tier rule prices it in gems only when it has a TierCost.
+  G::specialOfferService->cachedOffers[0].Tiers[0].Cost = {};
+  const int64_t coins = Count(Coins);
+
+  G::internetAvailable = false;
+  EXPECT_FALSE(Handler().TryPurchaseSpecialOffer(77, 0, false));
+  Play("until NoInternetWindow\ntap NoInternetWindow/closeButton\nuntil-gone NoInternetWindow");
+  G::internetAvailable = true;
+
+  EXPECT_TRUE(Handler().TryPurchaseSpecialOffer(77, 0, false));
+  EXPECT_EQ(Count(Coins), coins + 500);
+  EXPECT_EQ(G::offerPurchaseService->GetSpecialOfferPurchaseCount(77, ""), 1);
+  EXPECT_FALSE(Handler().TryPurchaseSpecialOffer(77, 1, false)) << "no such tier";
+  EXPECT_FALSE(Handler().TryPurchaseSpecialOffer(78, 0, false)) << "no such offer";
+}
+
+// A tier without rewards has no entry, and each entry still buys its own tier.
+TEST_F(OfferPurchaseTest, TieredEntriesKeepTheirTiersIndexPastATierWithoutRewards) {
+  SpecialOfferData tiered;
+  tiered.OfferId = 5;
+  tiered.Tiers = {{.Containers = {{.Items = {{Gems, 10}}}}, .ProductId = "offer01"},
+                  {.Containers = {{}}, .ProductId = "offer02"},
+                  {.Containers = {{.Items = {{Coins, 99}}}}, .ProductId = "offer03"}};
+  TieredOfferViewData view;
+  ASSERT_TRUE(Handler().GetTieredOfferViewData(tiered, view));
+  ASSERT_EQ(view.Tiers.size(), 2u);
+  EXPECT_EQ(view.Tiers[0].TierIndex, 0);
+  EXPECT_EQ(view.Tiers[1].TierIndex, 2);
+}
+
+TEST_F(OfferPurchaseTest, TheOldPriceStandsWhereTheDiscountPutsIt) {
+  struct Case {
+    double price, discount;
+    const char* shown;
+  };
+  // 4.99 / 0.8 is 6.2375, which rounds to 6; 2.25 / 0.5 is 4.5, which rounds to the even 4.
+  const Case cases[] = {{4.99, 50, "$9.99"},  {4.99, 20, "$5.99"},  {4.99, 0, "$4.99"},  {4.99, 100, "$4.99"},
+                        {4.99, 150, "$4.99"}, {4.99, -10, "$4.99"}, {2.25, 50, "$3.99"}, {999.99, 50, "$1,999.99"}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(fmt::format("{} at {}", each.price, each.discount));
+    const double old = OfferPriceFormat::OldPrice(each.price, each.discount);
+    EXPECT_EQ(OfferPriceFormat::InCurrency("USD", old), each.shown);
+  }
+  // A currency of no known country keeps the store's own sign.
+  EXPECT_EQ(OfferPriceFormat::WithStorePrefix("R$ 4,99", OfferPriceFormat::OldPrice(4.99, 50)), "R$ 9.99");
+  // Through the store's text of a product.
+  EXPECT_EQ(Handler().GetOldPriceView("offer02", 60, false).OldPrice, "$11.99");
+  EXPECT_EQ(Handler().GetOldPriceView("no_such_product", 60, false).OldPrice, "");
+}
+
+// Nothing that an offer or a weekly sale sells may reach the store without a price.
+TEST_F(OfferPurchaseTest, EveryOfferProductHasAStoreProductAndACommerceRow) {
+  std::set<std::string> products;
+  for (const Offer& offer : OfferConfig::GetDefault().offers) {
+    for (const OfferTier& tier : offer.Tiers) products.insert(tier.ProductId);
+  }
+  for (const auto& sale : ScheduledOfferConfig::GetDefault().scheduledOfferSegmentWrappers) {
+    for (const auto& segment : sale.scheduledOfferSegments) {
+      for (const OfferTier& tier : segment.Tiers) products.insert(tier.ProductId);
+    }
+  }
+  products.erase("");
+  for (const std::string& product : products) {
+    SCOPED_TRACE(product);
+    EXPECT_NE(G::gameSupport->iapHandler->GetIAP(product), nullptr);
+    EXPECT_TRUE(G::commerceService->GetCommerceTarget(product).has_value());
+  }
+  EXPECT_GT(products.size(), 150u);
+}
+
+}  // namespace
