@@ -1,7 +1,8 @@
 """The collection book: its tables of VIPs and customers, its pictures, and the VIPs' figures."""
 
 from art import *
-from kit.drawn_icons import *
+from kit.drawn_icons import framed, manager
+from kit.drawn_icons import vip as vip_figure
 from customers.kinds import KINDS, STATUSES, VIPS
 from rules import *
 from spas.saga import SPAS
@@ -86,8 +87,11 @@ sprite("ui_collectionbook_image_stand", svg(256, 96, ellipse(128, 56, 124, 36, g
 sprite("ui_collectionbook_image_favorite", icon("❤️"))
 sprite("ui_collectionbook_image_letter", icon("💌"))
 sprite("rezazu-neutral", framed(manager(TEAL), disc=lighter(TEAL, 0.3), size=256))
+# A VIP's badge is drawn, in the colours of its figure's clothes.
+VIP_CLOTHES = {"Rich": GOLD, "Politician": "#3D5A99", "Trainer": GREEN, "Star": PINK, "Royal": LILAC}
 for vip in VIPS:
-    sprite(f"ui_collectionbook_hud_image_vip_{vip}", portrait(FACES[vip], lighter(GOLD, 0.3)), bundle="ui", atlas="common")
+    sprite(f"ui_collectionbook_hud_image_vip_{vip}", framed(vip_figure(VIP_CLOTHES.get(vip, CORAL)), disc=lighter(GOLD, 0.3),
+                                                            size=256), bundle="ui", atlas="common")
 for mission, glyph in (("WinLevel", "🏆"), ("WinLevel_HideSubLevel", "🏆"), ("ReachLevel", "🗺️"), ("SpendStar", "⭐"),
                        ("ReachSpa", "🏯"), ("SpendGem", "💎"), ("UseSpinWheel", "🎡")):
     sprite(f"ui_vip_image_mission_{mission}", icon(glyph))
@@ -105,6 +109,12 @@ for vip, kind in VIPS.items():
   <Node component="CollectionBookVIPModel Animator" controller="collection_vip_moves" Animator.realTime="true" uiAnim="." size="300 460">
     <Node name="Turn" anchor="bottom" position="0 230"><person_{kind.look} scale="200" rotation="0 180 0"/></Node>
   </Node>
+</Template>''', bundle="prefab")
+
+# --- The customers' portraits: each as the level draws them, from the shoulders up in a frame of 220.
+for name in regulars:
+    xml(f'''<Template name="book_figure_customer_{name}">
+  <Node position="0 -300"><person_{KINDS[name].look} scale="235" rotation="0 165 0"/></Node>
 </Template>''', bundle="prefab")
 
 # --- Copy texts of every VIP, customer and manager.

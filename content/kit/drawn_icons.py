@@ -3,7 +3,7 @@ An emoji stays for a small generic sign, such as a badge; a guest, a booster or 
 
 from art import *
 
-__all__ = ["framed", "guest", "two_guests", "manager", "sneaker", "bolt", "coin_pair", "tip_jar", "heart_bubble", "smile", "door"]
+__all__ = ["framed", "guest", "two_guests", "manager", "vip", "sneaker", "bolt", "coin_pair", "tip_jar", "heart_bubble", "smile", "door"]
 
 SIZE = 128
 OUTLINE = dict(stroke=PLUM, stroke_width=5, stroke_linejoin="round")
@@ -49,6 +49,12 @@ def manager(clothes, hair=HAIR):
     """A guest's likeness, in the spa's colours, with the name badge of one who works there."""
     return group(guest(clothes, hair), rect(70, 90, 22, 12, WHITE, radius=3, **{**OUTLINE, "stroke_width": 3}),
                  circle(81, 96, 3, GOLD))
+
+
+def vip(clothes, hair=HAIR):
+    """A guest's likeness with the VIP's crown over the head, as the crown floats over a VIP in the level."""
+    return group(guest(clothes, hair),
+                 path("M42 20 L48 2 L58 14 L64 0 L70 14 L80 2 L86 20Z", glossy(GOLD), **{**OUTLINE, "stroke_width": 4}))
 
 
 def two_guests():

@@ -25,6 +25,7 @@
 #include "ui/animation/ui_animation_view.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
+#include "ui/widgets/figure_portrait.h"
 
 namespace {
 
@@ -379,6 +380,33 @@ TEST_F(CollectionBookWindowsTest, AMissionPassedLongAgoShowsItsNeedMet) {
       index));
   EXPECT_TRUE(Sees(fmt::format("\"{0}/{0}\"", need)));
   EXPECT_FALSE(Sees(fmt::format("\"140/{}\"", need)));
+}
+
+// A customer in the book is the figure that the level walks about, drawn dark until the player has met them; the
+// detail shows the same figure, larger.
+TEST_F(CollectionBookWindowsTest, CustomersAreTheirOwnFiguresInTheBook) {
+  StartAt(6);
+  const auto& group = Book().GetGroupedCustomers().at(0);
+  group.at(0).data().encounterExp = 1;
+  group.at(0).data().isNew = false;
+  Play("tap bookButton\nuntil CollectionBookPopup\nwait 1\ntap buttonTabCustomer\nwait 2");
+  Play("shot " + (PictureFolder(tempFolder) / "book_customers.png").string());
+  const auto figures = OnScreen::Find("CollectionBookPopup")->GetComponentsInChildren<FigurePortrait>();
+  ASSERT_GE(figures.size(), 2u);
+  const auto colourOf = [](const Ref<FigurePortrait>& figure) {
+    const auto renderers = figure->Owner()->GetComponentsInChildren<Renderer>();
+    EXPECT_FALSE(renderers.empty()) << "a figure, not a picture";
+    return renderers.empty() ? Color() : renderers.front()->properties.GetColor(MaterialProperty::kColor);
+  };
+  EXPECT_FLOAT_EQ(colourOf(figures[0]).r, 1) << "met";
+  EXPECT_LT(colourOf(figures[1]).r, 0.5f) << "not met yet";
+
+  G::uiRoot->ShowCollectionBookRegularDetailPopup(CollectionBookRegularViewMode::Customer, group.at(0).db->prefabKey,
+                                                  false);
+  Play("until CustomerDetailPopup\nwait 1");
+  Play("shot " + (PictureFolder(tempFolder) / "book_customer_detail.png").string());
+  EXPECT_TRUE(Sees("customerFigure"));
+  EXPECT_FALSE(Sees("customerImage"));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "ui/hub/ui_view.h"
 #include "ui/widgets/base_tooltip_view.h"
 #include "ui/widgets/custom_button.h"
+#include "ui/widgets/figure_portrait.h"
 
 REGISTER_CLASS(CollectionBookRegularDetailPopup, UIPopup);
 
@@ -108,6 +109,7 @@ void CollectionBookRegularDetailPopup::SetupCustomer() {
 
   characterNameText->SetText(Copy("Customer_Name_" + baseKey));
   SetSprite(customerImage, "ui_collectionbook_image_" + currentKey);
+  CollectionBookRegularItem::ShowCustomerFigure(*customerFigure, *customerImage, currentKey);
   const std::string frame = Format("ui_collectionbook_image_frame_big_{0}", level + 1);
   SetSprite(customerFrameImage, frame);
   SetSprite(customerFrameTransitionImage, frame);

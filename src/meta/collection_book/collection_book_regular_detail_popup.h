@@ -5,6 +5,7 @@
 #include "ui/hub/ui_popup.h"
 
 class CustomButton;
+class FigurePortrait;
 class Image;
 class Text;
 
@@ -45,6 +46,7 @@ class CollectionBookRegularDetailPopup : public UIPopup {
 
   Ref<SceneObject> rootCustomer, rootCustomerImage;
   Ref<Image> customerImage, customerPinDecorImage, customerFrameImage, customerFrameTransitionImage;
+  Ref<FigurePortrait> customerFigure;
   Ref<Image> customerBgPatternTLSImage;
   Ref<SceneObject> customerBgPatternGeneral, customerBgPatternSmelly, customerBgPatternSleepy, customerBgPatternDirty,
       customerBgPatternGrumpy, customerBgPatternIndecisive, customerBgPatterPlatinum, customerBgPatternTLS;
@@ -78,7 +80,7 @@ class CollectionBookRegularDetailPopup : public UIPopup {
   Ref<Image> titleBG, imageBGInner, rooBG, closeButtonBG;
   FIELDS(characterNameText, button, buttonTextActive, buttonActive, buttonTextInactive, buttonInactive, buttonDisabled,
          buttonDisabledText, closeButton, rootLocked, buttonLockedText, rootArrow, arrowLeftButton, arrowRightButton,
-         rootCustomer, rootCustomerImage, customerImage, customerPinDecorImage, customerFrameImage,
+         rootCustomer, rootCustomerImage, customerImage, customerFigure, customerPinDecorImage, customerFrameImage,
          customerFrameTransitionImage, customerBgPatternTLSImage, customerBgPatternGeneral, customerBgPatternSmelly,
          customerBgPatternSleepy, customerBgPatternDirty, customerBgPatternGrumpy, customerBgPatternIndecisive,
          customerBgPatterPlatinum, customerBgPatternTLS, levelUpAnim, customerLevelBadge, customerLevelUpSign,

@@ -28,6 +28,7 @@
 #include "ui/animation/currency_tweens.h"
 #include "ui/hub/ui_root.h"
 #include "ui/widgets/custom_button.h"
+#include "ui/widgets/figure_portrait.h"
 
 REGISTER_CLASS(CollectionBookRegularItem, Component);
 REGISTER_CLASS(CollectionBookRegularGroup, Component);
@@ -38,6 +39,8 @@ using Mode = CollectionBookRegularViewMode;
 namespace {
 
 constexpr float kNewFadeDelay = 1, kNewFadeSeconds = 1;
+// A customer's figure is the template of this name and the customer's key.
+constexpr const char* kFigurePrefix = "book_figure_";
 
 CollectionBookManager& Book() { return *G::collectionBookManager; }
 
@@ -77,6 +80,29 @@ std::string CollectionBookRegularItem::ExperienceText(int experience, std::optio
 
 Color CollectionBookRegularItem::LockedColor() const { return Util::ParseHexColor(lockedColor); }
 
+void CollectionBookRegularItem::ShowCustomerFigure(FigurePortrait& figure, Image& picture,
+                                                   const std::string& customerKey) {
+  const bool drawn = figure.Show(customerKey.empty() ? "" : kFigurePrefix + customerKey);
+  picture.Owner()->SetActive(!drawn);
+}
+
+void CollectionBookRegularItem::PaintPortrait(Color colour, bool fade) {
+  Tweens::Kill(characterImage);
+  Tweens::Kill(Ref<Object>(figurePortrait));
+  if (!fade) {
+    characterImage->color = colour;
+    figurePortrait->SetTint(colour);
+    return;
+  }
+  Tweens::Tint(characterImage, colour, kNewFadeSeconds).SetDelay(kNewFadeDelay);
+  const Color from = figurePortrait->Tint();
+  Tweens::Value(Ref<Object>(figurePortrait), 0, 1, kNewFadeSeconds, [portrait = figurePortrait, from, colour](float t) {
+    const auto mix = [t](float a, float b) { return a + (b - a) * t; };
+    if (portrait)
+      portrait->SetTint({mix(from.r, colour.r), mix(from.g, colour.g), mix(from.b, colour.b), mix(from.a, colour.a)});
+  }).SetDelay(kNewFadeDelay);
+}
+
 void CollectionBookRegularItem::Setup(Ref<CollectionBookRegularView> view, Mode mode, std::string key, bool isEmpty,
                                       bool isTLS) {
   regularView = view;
@@ -91,14 +117,14 @@ void CollectionBookRegularItem::Setup(Ref<CollectionBookRegularView> view, Mode 
   rootHolo->SetActive(false);
   itemButton->interactable = !isEmpty;
   characterImage->Owner()->SetSize({220, 220});
-  Tweens::Kill(characterImage);
-  characterImage->color = Color(1, 1, 1, 1);
+  ShowCustomerFigure(*figurePortrait, *characterImage, "");
+  PaintPortrait(Color(1, 1, 1, 1));
 
   if (mode == Mode::Manager) {
     SetSprite(frameImage, "ui_collectionbook_image_frame_small_manager");
     if (isEmpty) {
       SetSprite(characterImage, "ui_collectionbook_image_customer_ComingSoon");
-      characterImage->color = LockedColor();
+      PaintPortrait(LockedColor());
     } else {
       const int id = std::stoi(currentKey);
       // The first manager comes with the story, and has a picture of her own.
@@ -114,16 +140,17 @@ void CollectionBookRegularItem::Setup(Ref<CollectionBookRegularView> view, Mode 
   } else if (isEmpty) {
     SetSprite(characterImage, "ui_collectionbook_image_customer_ComingSoon");
     SetSprite(frameImage, "ui_collectionbook_image_frame_small_1");
-    characterImage->color = LockedColor();
+    PaintPortrait(LockedColor());
   } else if (const CustomerGeneralInfo* customer = Book().GetCustomerGeneralInfo(currentKey)) {
     SetSprite(characterImage, "ui_collectionbook_image_" + currentKey);
+    ShowCustomerFigure(*figurePortrait, *characterImage, currentKey);
     CollectionBookCustomerData& data = customer->data();
     if (data.encounterExp < 1) {
-      characterImage->color = LockedColor();
+      PaintPortrait(LockedColor());
     } else if (data.isNew) {
       // Met for the first time: it comes out of the dark once, when the page first shows it.
-      characterImage->color = LockedColor();
-      Tweens::Tint(characterImage, Color(1, 1, 1, 1), kNewFadeSeconds).SetDelay(kNewFadeDelay);
+      PaintPortrait(LockedColor());
+      PaintPortrait(Color(1, 1, 1, 1), /*fade=*/true);
       data.isNew = false;
     }
     ShowCustomerProgress(true);
@@ -136,13 +163,13 @@ void CollectionBookRegularItem::ShowManagerColour(bool fadeWhenNew) {
   const ManagerGeneralInfo* manager = ManagerOf(std::stoi(currentKey), currentIsTLS);
   const bool hired = manager && Book().IsManagerHired(manager->id, currentIsTLS);
   if (!hired) {
-    characterImage->color = LockedColor();
+    PaintPortrait(LockedColor());
   } else if (fadeWhenNew && manager->data().isNew) {
-    characterImage->color = LockedColor();
-    Tweens::Tint(characterImage, Color(1, 1, 1, 1), kNewFadeSeconds).SetDelay(kNewFadeDelay);
+    PaintPortrait(LockedColor());
+    PaintPortrait(Color(1, 1, 1, 1), /*fade=*/true);
     manager->data().isNew = false;
   } else {
-    characterImage->color = Color(1, 1, 1, 1);
+    PaintPortrait(Color(1, 1, 1, 1));
   }
 }
 

@@ -6,6 +6,7 @@
 class CollectionBookRegularView;
 class CurrencyDisplayView;
 class CustomButton;
+class FigurePortrait;
 class Image;
 class Text;
 struct CustomerGeneralInfo;
@@ -23,11 +24,15 @@ class CollectionBookRegularItem : public Component {
   void OnItemButtonPressed();
   // A customer's visits against the next level's need, or the visits alone at the top level.
   static std::string ExperienceText(int experience, std::optional<int> nextThreshold);
+  // A customer as the level draws them, in place of the picture, which stays for what has no figure.
+  static void ShowCustomerFigure(FigurePortrait& figure, Image& picture, const std::string& customerKey);
 
  private:
   void ShowCustomerProgress(bool atSetup);
   void ShowManagerColour(bool fadeWhenNew);
   Color LockedColor() const;
+  // The portrait's colour, on its picture and its figure alike; `fade` brings it there over a second.
+  void PaintPortrait(Color colour, bool fade = false);
 
   Ref<Image> frameImage, characterImage;
   Ref<Image> expBar;
@@ -35,11 +40,12 @@ class CollectionBookRegularItem : public Component {
   Ref<SceneObject> upgradeSign;
   Ref<CustomButton> itemButton;
   Ref<SceneObject> rootHolo;
+  Ref<FigurePortrait> figurePortrait;
   std::string lockedColor = "404040";
   // Set in Setup, and declared so that destruction lets go of the view that holds this item.
   OptionalRef<CollectionBookRegularView> regularView;
-  FIELDS(frameImage, characterImage, expBar, expProgressText, upgradeSign, itemButton, rootHolo, lockedColor,
-         regularView)
+  FIELDS(frameImage, characterImage, expBar, expProgressText, upgradeSign, itemButton, rootHolo, figurePortrait,
+         lockedColor, regularView)
 
   CollectionBookRegularViewMode currentMode{};
   std::string currentKey;

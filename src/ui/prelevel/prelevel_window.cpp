@@ -25,6 +25,7 @@
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_service.h"
+#include "meta/saga/spa_rank_medal.h"
 #include "meta/saga/spa_rank_open_source.h"
 #include "meta/upgrades/opened_from.h"
 #include "meta/upgrades/upgrade_service.h"
@@ -89,7 +90,6 @@ void PrelevelWindow::OnCreated() {
     boosterHint->HideHint();
     ClickSlotsOf(boost);
   };
-  spaRankMedal->onClick.Add(this, &PrelevelWindow::OnSpaRankMedal);
 }
 
 void PrelevelWindow::OnDestroyed() { G::tutorialAgentRegistry->Unregister(Ref<Object>(this)); }
@@ -152,7 +152,13 @@ Task<> PrelevelWindow::SetUp(PrelevelViewData data, Ref<PreLevelWindowAdapter> a
 
   const bool medal = G::customerStatusManager->IsVipWinStreakUnlocked();
   spaRankMedal->SetActive(medal);
-  if (medal) Detach(AnimateMedal());
+  if (medal) {
+    // The medal is the spa rating's own, with its rank, ring and fill; a tap on it opens the rating.
+    spaRankMedal->Setup([weak = Ref<PrelevelWindow>(this)] {
+      if (weak) weak->OnSpaRankMedal();
+    });
+    Detach(AnimateMedal());
+  }
   Detach(G::tutorialService->TryStartSpecificTutorial(TutorialType::UpgradeReminder));
   co_return;
 }
@@ -252,7 +258,7 @@ Task<> PrelevelWindow::AnimateMedal() {
   if (status.hasShownMedalAnimationInPreLevelWindow || !status.justReachedWinStreakMilestone) co_return;
   co_await EndOfFrame();
   if (!IsAlive()) co_return;
-  if (spaRankMedalAnimator) spaRankMedalAnimator->SetTrigger("Show");
+  spaRankMedal->SetAnimation("Show");
   status.hasShownMedalAnimationInPreLevelWindow = true;
 }
 

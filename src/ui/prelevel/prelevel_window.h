@@ -62,12 +62,11 @@ class PrelevelWindow : public PreLevelScreen, public ITutorialBindingAgent, publ
   Ref<SceneObject> upgradeNowBadge, upgradeBadge, upgradeHighlight;
   Ref<SceneObject> eventPanel;
   OptionalRef<UIView> winStreakLO, spaRushLO, dollarDashLO, winStreakBuffLO;
-  Ref<CustomButton> spaRankMedal;
-  OptionalRef<class Animator> spaRankMedalAnimator;
+  Ref<class SpaRankMedal> spaRankMedal;
   Ref<Image> titleBackgroundImage, innerBackgroundImage, objectivePanelBackground;
   FIELDS(boosterTitleText, upgradeTooltipText, upgradeButton, upgradeButtonText, rewardsContainer, upgradeNowBadge,
          upgradeBadge, upgradeHighlight, eventPanel, winStreakLO, spaRushLO, dollarDashLO, winStreakBuffLO,
-         spaRankMedal, spaRankMedalAnimator, titleBackgroundImage, innerBackgroundImage, objectivePanelBackground)
+         spaRankMedal, titleBackgroundImage, innerBackgroundImage, objectivePanelBackground)
 
   std::vector<Boost> cachedSelectedBoosters;
   std::vector<PlayerCurrency> _rewardsData;

@@ -14,9 +14,11 @@
 #include "engine/graphics/screen.h"
 #include "framework/time_manager.h"
 #include "meta/saga/saga_map_service.h"
+#include "meta/saga/spa_rank_medal.h"
 #include "meta/upgrades/opened_from.h"
 #include "meta/upgrades/upgrade_entry_view.h"
 #include "meta/upgrades/upgrade_service.h"
+#include "simulation/customers/customer_status_manager.h"
 #include "support/card_parts.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
@@ -371,6 +373,24 @@ TEST_F(PrelevelWindowTest, AManagerIsCalledActiveOnlyWhenOwned) {
   Play("tap Classic/closeButton\nwait 1");
   Open();
   EXPECT_FALSE(Sees("managerRoot"));
+}
+
+// Once the spa rating is open, the window shows its medal as the rating shows it, the rank's picture in its ring, and
+// a tap on it opens the rating.
+TEST_F(PrelevelWindowTest, TheSpaRatingMedalShowsItsRankAndOpensTheRating) {
+  auto& vips = G::userData->collectionBookData.vips;
+  ASSERT_FALSE(vips.empty());
+  vips.front().isUnlocked = vips.front().hasSpawnedOnce = true;
+  G::customerStatusManager->CalculateWinStreakPoint(4);
+  Open();
+  const char* folder = std::getenv("SPA_TEST_PICTURES");
+  Play(fmt::format("shot {}",
+                   ((folder && *folder ? std::filesystem::path(folder) : tempFolder) / "prelevel_medal.png").string()));
+  const auto medal = OnScreen::Find("spaRankMedal");
+  ASSERT_TRUE(medal);
+  EXPECT_TRUE(medal->GetComponent<SpaRankMedal>());
+  EXPECT_TRUE(Sees("spaRankMedal/rootMedals"));
+  Play("tap spaRankMedal/button\nuntil SpaRankPopup");
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "ui/widgets/figure_portrait.h"
+
+#include "app/g.h"
+#include "assets/asset_manager.h"
+#include "engine/core/class_registry.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+
+REGISTER_CLASS(FigurePortrait, Component);
+
+namespace {
+
+// The people's figures are in the bundle of everything that the game clones from code.
+constexpr const char* kFigureBundle = "prefab";
+
+}  // namespace
+
+bool FigurePortrait::Show(const std::string& templateName) {
+  if (figure && templateName == shown) return true;
+  if (figure) Destroy(figure);
+  figure = nullptr;
+  renderers.clear();
+  shown = templateName;
+  if (templateName.empty()) return false;
+  const Ref<SceneObject> clone = G::asset->GetClonePrefab(templateName, Owner(), kFigureBundle);
+  if (!clone) return false;
+  figure = clone;
+  renderers = clone->GetComponentsInChildren<Renderer>(true);
+  SetTint(tint);
+  return true;
+}
+
+void FigurePortrait::SetTint(Color colour) {
+  tint = colour;
+  for (const auto& renderer : renderers) {
+    if (renderer) renderer->properties.SetColor(MaterialProperty::kColor, colour);
+  }
+}
