@@ -15,3 +15,5 @@ void OfferOldPriceView::Setup(const ViewData& viewData, const std::string& disco
   TrySetActive(discountPanel, discounted && !viewData.HideTagDiscount);
   TrySetActive(oldPricePanel, discounted);
 }
+
+void OfferOldPriceView::SetDiscountText(const std::string& text) { TrySetText(discountText, text); }

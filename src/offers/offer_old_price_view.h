@@ -15,6 +15,8 @@ class OfferOldPriceView : public Component {
 
   // An empty format shows "-{0}%".
   void Setup(const ViewData& viewData, const std::string& discountFormatCopy);
+  // A tag of the offer's own in place of the discount.
+  void SetDiscountText(const std::string& text);
 
  private:
   OptionalRef<SceneObject> discountPanel;

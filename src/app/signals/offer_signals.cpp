@@ -5,23 +5,11 @@
 #include "offers/offer_purchase_service.h"
 #include "offers/offer_view_data.h"
 #include "offers/piggy_service.h"
-#include "offers/special_offer_manager_all_pack_popup.h"
 #include "offers/special_offer_service.h"
 #include "offers/special_offer_ui.h"
 #include "offers/tiered_offer_window.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
-
-namespace {
-
-// The popup is loaded even to be hidden, so that the shop's closing finds it.
-void Reshow(AddressableUI<SpecialOfferManagerAllPackPopup>& slot, bool flag) {
-  const Ref<SpecialOfferManagerAllPackPopup> popup = slot.GetWindow();
-  if (!popup) return;
-  Detach(flag ? popup->Show() : popup->Hide());
-}
-
-}  // namespace
 
 Task<> F::OpenSpecialOffers(const std::vector<OfferViewData>& offerViewData) {
   return G::uiRoot->OpenSpecialOffersPopup(offerViewData);
@@ -56,10 +44,12 @@ void F::SpecialOfferUpdated() {
   if (G::lobbyUI) G::lobbyUI->OnSpecialOfferUpdated();
 }
 
-void F::ReshowSpecialOfferManagerAllPackPopup(bool flag) { Reshow(G::uiRoot->specialOfferManagerAllPackPopup, flag); }
+void F::ReshowSpecialOfferManagerAllPackPopup(bool flag) {
+  G::uiRoot->ReshowPremiumManagerOfferAllPackPopup(false, flag);
+}
 
 void F::ReshowSpecialOfferManagerAllPackBlackFridayPopup(bool flag) {
-  Reshow(G::uiRoot->specialOfferManagerAllPackBlackFridayPopup, flag);
+  G::uiRoot->ReshowPremiumManagerOfferAllPackPopup(true, flag);
 }
 
 void F::OpenAdsOfferPopup(const AdsOfferViewData& viewData) { G::uiRoot->OpenAdsOfferPopup(viewData); }

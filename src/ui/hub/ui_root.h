@@ -12,6 +12,7 @@ struct CloudSaveSnapshot;
 struct AdsOfferViewData;
 struct CurrencyDisplayData;
 struct OfferViewData;
+struct SpecialOfferData;
 struct TieredOfferViewData;
 struct PlayerCurrency;
 struct PlayerCurrencyContainer;
@@ -74,8 +75,14 @@ class UIRoot : public Component {
   // Claimable exactly when the next claim time has come.
   void SetFreeDailyGemsView();
   void OnFreeDailyGemsClaimed() { SetFreeDailyGemsView(); }
-  void ShowManagerObtainedPopupSingle(const std::vector<PlayerCurrency>& rewards) { NOT_BUILT(); }
-  void ShowManagerObtainedPopupBundle(const std::vector<PlayerCurrency>& rewards) { NOT_BUILT(); }
+  // The new player's starter offer (offers/new_starter_offer_popup.cpp) and the piggy bank's help
+  // (offers/piggy_bank_info_popup.cpp).
+  void OpenNewStarterOfferPopup(const OfferViewData& offerViewData);
+  void ShowPiggyBankInfoPopup();
+  // The splash of obtained managers (offers/open_premium_manager_offers.cpp).
+  void ShowManagerObtainedPopupSingle(const std::vector<PlayerCurrency>& rewards);
+  void ShowManagerObtainedPopupSingle(int managerId, bool isTLS);
+  void ShowManagerObtainedPopupBundle(const std::vector<PlayerCurrency>& rewards);
 
   // --- Entering and playing a level (open_level_flow.cpp)
   // Without energy the energy window opens instead. The Try form does nothing while another popup is open.
@@ -126,13 +133,19 @@ class UIRoot : public Component {
     return {};
   }
   void OpenTieredOffersPopup(const TieredOfferViewData& offerViewData) { NOT_BUILT(); }
-  void OpenNewStarterOfferPopup(const OfferViewData& offerViewData) { NOT_BUILT(); }
   void OpenAdsOfferPopup(const AdsOfferViewData& viewData) { NOT_BUILT(); }
   // What a store purchase of the chained offer gave, to be claimed.
   Task<> ShowChainedOfferPurchasePopup(std::vector<CurrencyDisplayData> rewards);
-  void ShowPremiumManagerOfferAllPackPopup(int index, bool isTLS, int overrideWorldIndex, bool fromCollectionBook) {
-    NOT_BUILT();
-  }
+  // The premium-manager offers, in the look of a running sales theme (offers/open_premium_manager_offers.cpp).
+  // The all-pack popup opens even when no offer of that manager is found.
+  void ShowPremiumManagerOfferAllPackPopup(int index, bool isTLS, int overrideWorldIndex, bool fromCollectionBook);
+  // Hides the all-pack popup for a visit to the shop, and brings it back afterwards.
+  void ReshowPremiumManagerOfferAllPackPopup(bool blackFriday, bool show);
+  void ShowPremiumManagerOfferBundlePopup(const OfferViewData& offerBundle);
+  void ShowPremiumManagerOfferBundlePopup(const OfferViewData& offerBundle, const OfferViewData& offerPack);
+  void ShowPremiumManagerOfferPackPopup(const OfferViewData& offer, bool isTLS);
+  // False when the manager's offer has no gems tier.
+  bool ShowPremiumManagerOfferPopup(const SpecialOfferData& specialOfferData, bool isTLS);
   void ShowEndlessLevelInfoPopup() { NOT_BUILT(); }
   Task<> ShowEndlessLevelPreLevelPopup(Action onPlayCallback, Action onCloseCallback) {
     NOT_BUILT();

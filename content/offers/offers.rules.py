@@ -1,0 +1,31 @@
+from art import *
+from rules import *
+
+NIGHT = "#2B2040"
+SAND = "#F3E2D0"
+
+# The dark card and ribbon of the "BlackFriday" look, gold-edged so that the sale stands out from the cream windows.
+sprite("offers_card_BlackFriday", panel(NIGHT, radius=32, outline=GOLD, outline_width=6, lip=8, lip_colour=darker(NIGHT, 0.3)))
+sprite("offers_tag_BlackFriday", panel("#141020", radius=26, outline=GOLD, outline_width=4))
+# The line through an old price.
+sprite("offers_strike", svg(64, 12, rect(0, 2, 64, 8, CORAL, 4), slice=(6, 0, 6, 0)))
+
+# The piggy bank filling with gems, and broken open for them.
+sprite("offers_piggy_howto_fill", icon("🐷", 256, disc=PINK, badge="💎"))
+sprite("offers_piggy_howto_claim", icon("🐷", 256, disc=GOLD, badge="🔨"))
+
+# The single manager's window: a blue sky behind the face, a lighter well, and stars of their rank.
+sprite("ui_offers_manager_image_bg_blue", panel(SKY, radius=40, outline=WHITE, outline_width=6))
+sprite("ui_offers_manager_image_inner_blue", panel(lighter(SKY, 0.55), radius=32))
+sprite("ui_offers_manager_icon_close_blue", svg(104, 104, circle(52, 52, 50, glossy(SKY)),
+                                                path("M34 34 L70 70 M70 34 L34 70", stroke=WHITE, stroke_width=12, stroke_linecap="round")))
+sprite("ui_offers_manager_image_star", icon("⭐", 96))
+
+# The chained offer: a cream card for a free tier, a gold one for a paid tier, a green-edged one for the tier to take.
+sprite("ui_chainedoffer_image_bg_item_normal", panel(CREAM, radius=30, outline=SAND, outline_width=6, lip=8, lip_colour=darker(SAND, 0.1)))
+sprite("ui_chainedoffer_image_bg_item_special", panel(lighter(GOLD, 0.55), radius=30, outline=GOLD, outline_width=6, lip=8, lip_colour=darker(GOLD, 0.2)))
+sprite("ui_chainedoffer_image_bg_item_selected", panel(WHITE, radius=30, outline=GREEN, outline_width=10, lip=8, lip_colour=darker(GREEN, 0.2)))
+sprite("ui_chainedoffer_check", icon("✅", 200))
+sprite("ui_chainedoffer_arrow", icon("➡️", 96))
+sprite("ui_chainedoffer_all_claimed", icon("🎉", 256, disc=GOLD))
+sprite("ui_chainedoffer_badge", icon("🔗", 170, disc=TEAL, badge="🎁"))
