@@ -29,3 +29,6 @@ sprite("ui_chainedoffer_check", icon("✅", 200))
 sprite("ui_chainedoffer_arrow", icon("➡️", 96))
 sprite("ui_chainedoffer_all_claimed", icon("🎉", 256, disc=GOLD))
 sprite("ui_chainedoffer_badge", icon("🔗", 170, disc=TEAL, badge="🎁"))
+
+# The round badge of a manager offer in the "BlackFriday" look.
+sprite("offers_badge_BlackFriday", svg(170, 170, circle(85, 85, 82, NIGHT), circle(85, 85, 78, "none", stroke=GOLD, stroke_width=6)))

@@ -3,8 +3,22 @@
 
 #include "ui/hub/hud_view.h"
 
+class CustomButton;
+class Text;
+
 class ChainedOfferBadge : public HUDView {
  public:
   // Shows the badge while the offer runs, and hides it otherwise.
-  void Setup() { NOT_BUILT(); }
+  void Setup();
+  void OnClick();
+
+ private:
+  void OnUpdate() override;
+
+  Ref<CustomButton> btn;
+  Ref<Text> txtTitle;
+  Ref<Text> txtTimer;
+  FIELDS(btn, txtTitle, txtTimer)
+
+  float dtBuffer = 0;  // Frame time towards the next refresh of the timer.
 };

@@ -14,6 +14,7 @@
 #include "framework/zoq.h"
 #include "offers/chained_offer_manager.h"
 #include "offers/chained_offer_popup_item.h"
+#include "offers/offer_handler.h"
 #include "ui/hub/ui_root.h"
 #include "ui/widgets/custom_button.h"
 
@@ -113,8 +114,8 @@ Task<> ChainedOfferPopup::AnimateRefreshItems() {
   Sequence slide = Tweens::NewSequence(Ref<Object>(this));
   for (size_t i = 1; i < items.size(); ++i) {
     if (items[i]->isEmpty) continue;
-    Tween move = Tweens::Move(items[i]->Owner(), items[i - 1]->Owner()->Position(),
-                              i == 1 ? kFirstSlideSeconds : kSlideSeconds);
+    Tween move =
+        Tweens::Move(items[i]->Owner(), items[i - 1]->Owner()->Position(), i == 1 ? kFirstSlideSeconds : kSlideSeconds);
     if (i + 1 < items.size()) move = move.SetDelay(kSlideDelaySeconds);
     slide = i == 1 ? slide.Append(move) : slide.Join(move);
   }
@@ -147,4 +148,15 @@ void ChainedOfferPopup::OnClickClose() {
 
 void ChainedOfferPopup::OnPurchaseHandled(const std::string& reasonSource) {
   if (reasonSource == IapSourceReason::CHAINED_OFFER) Detach(AnimateRefreshItems());
+}
+
+void UIRoot::ShowChainedOfferPopup() {
+  ChainedOfferData chain;
+  TieredOfferViewData view;
+  if (!G::ChainedOfferManager->GetChainedOfferData(chain) || !G::offerHandler->GetTieredOfferViewData(chain, view)) {
+    return;
+  }
+  const auto popup = chainedOfferPopup.GetWindow();
+  popup->Setup(view);
+  Detach(popup->Show());
 }

@@ -38,8 +38,8 @@ void ChainedOfferPopupItem::SetItem(const TieredOfferEntryData& viewData, OnBtnB
 
   // Only the first two rewards have a place.
   const auto& rewards = viewData.Currencies;
-  for (const auto& [index, display, floating] : {std::tuple(size_t{0}, display1, floatingItem1),
-                                                 std::tuple(size_t{1}, display2, floatingItem2)}) {
+  for (const auto& [index, display, floating] :
+       {std::tuple(size_t{0}, display1, floatingItem1), std::tuple(size_t{1}, display2, floatingItem2)}) {
     const bool shown = index < rewards.size();
     display->SetActive(shown);
     floating->SetActive(shown);

@@ -27,6 +27,11 @@ class TimeLimitedSpaManager {
     return {};
   }
   std::string currentEventBundleId() const;
+  // The event spa's level from which its premium manager is offered; past every level while the event is off.
+  int GetLevelUnlockPremiumManagerTLS() const {
+    NOT_BUILT();
+    return std::numeric_limits<int>::max();
+  }
   int32_t GetTLSManagerIndexFrom(const std::string& bundleId) const;
   Task<> CheckTimeLimitedSpaEvent();
   void TryDownloadAdditionalBundles() { NOT_BUILT(); }

@@ -67,6 +67,7 @@ class TrackingHandler {
   }
   void TrackBuyPremiumManagerWithGem(CurrencyType type, int64_t gems, int id) { NOT_BUILT(); }
   void TrackViewPremiumManagerOfferPopup(bool isNonPack, int mapId) { NOT_BUILT(); }
+  void TrackProductViewedChainedOffer(const std::string& trigger, const std::string& placement) { NOT_BUILT(); }
   void TrackProductViewedShopShort(const std::vector<std::string>& shown) { NOT_BUILT(); }
   void TrackViewSpecialOfferMenu(OccasionType offer) { NOT_BUILT(); }
   void TrackScheduledOfferCompleted(ScheduledOfferType offerType, const std::string& source,

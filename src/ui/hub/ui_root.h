@@ -134,6 +134,8 @@ class UIRoot : public Component {
   }
   void OpenTieredOffersPopup(const TieredOfferViewData& offerViewData) { NOT_BUILT(); }
   void OpenAdsOfferPopup(const AdsOfferViewData& viewData) { NOT_BUILT(); }
+  // Opens nothing while the chain has no data (offers/chained_offer_popup.cpp).
+  void ShowChainedOfferPopup();
   // What a store purchase of the chained offer gave, to be claimed.
   Task<> ShowChainedOfferPurchasePopup(std::vector<CurrencyDisplayData> rewards);
   // The premium-manager offers, in the look of a running sales theme (offers/open_premium_manager_offers.cpp).
@@ -188,12 +190,9 @@ class UIRoot : public Component {
     NOT_BUILT();
     return {};
   }
-  // What a weekly sale's purchase gave.
+  // What a bought weekly sale gave (offers/scheduled_offer_purchase_popup.cpp).
   Task<> ShowScheduledOfferPurchasePopup(ScheduledOfferType scheduledOfferType,
-                                         std::vector<CurrencyDisplayData> rewards) {
-    NOT_BUILT();
-    return {};
-  }
+                                         std::vector<CurrencyDisplayData> rewards);
   void ShowScheduledOfferBuyOneGetTwoPopup() { NOT_BUILT(); }
   void ShowScheduledOfferBoosterPackPopup() { NOT_BUILT(); }
   void ShowScheduledOfferFlashSalePopup() { NOT_BUILT(); }

@@ -92,6 +92,8 @@ void LobbyUI::SetupBadges() {
   for (auto& list : rightBadgesSortingLists) list.clear();
   for (auto& list : leftBadgesSortingLists) list.clear();
   OnSpecialOfferUpdated();
+  SetupManagerBadge();
+  SetupChainedOfferBadge();
   SetupEventBadges();
   SortRightBadges();
   SortLeftBadges();

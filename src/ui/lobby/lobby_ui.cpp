@@ -38,6 +38,8 @@
 #include "meta/upgrades/opened_from.h"
 #include "meta/upgrades/spa_infographic_window.h"
 #include "meta/upgrades/upgrade_service.h"
+#include "offers/chained_offer_badge.h"
+#include "offers/manager_offer_badges.h"
 #include "services/ads/rewarded_ad_handler.h"
 #include "services/tracking/tracking_handler.h"
 #include "simulation/level/level_data_service.h"

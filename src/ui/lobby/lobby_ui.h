@@ -19,6 +19,8 @@ class HomeDecorLobbyHUD;
 class HUDView;
 class Image;
 class ChainedOfferBadge;
+class ManagerBundleOfferBadgeUI;
+class ManagerOfferBadgeUI;
 class PiggyLobbyBadge;
 class SpecialEventBadgePanel;
 class Sprite;
@@ -109,8 +111,10 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   void RefreshLiveOpsBadge();
   void RefreshScheduledOfferBadges();
   void RefreshScheduledOfferBadge(ScheduledOfferType offerType);
-  // Shows the badge of the next manager bundle, else of the next manager, in the look of a running sales theme.
-  void SetupManagerBadge() { NOT_BUILT(); }
+  // Shows the badge of the next manager bundle, else of the next manager, in the look of a running sales theme
+  // (offers/lobby_offer_badges.cpp).
+  void SetupManagerBadge();
+  void SetupChainedOfferBadge();
   const std::vector<Ref<HUDView>>& ActiveLeftBadges() const { return activeLeftBadgesList; }
   const std::vector<Ref<HUDView>>& ActiveRightBadges() const { return activeRightBadgesList; }
 
@@ -137,6 +141,9 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   Ref<EndlessLevelHUD> endlessLevelHUD;
   OptionalRef<PiggyLobbyBadge> piggyBadge;
   OptionalRef<ChainedOfferBadge> chainedOfferBadge;
+  // Plain, and in the "BlackFriday" look.
+  OptionalRef<ManagerOfferBadgeUI> managerOfferBadge, managerOfferBadgeBlackFriday;
+  OptionalRef<ManagerBundleOfferBadgeUI> managerBundleBadge, managerBundleBadgeBlackFriday;
   OptionalRef<SpecialEventBadgePanel> specialEventBadgePanel;
 
  protected:
@@ -204,7 +211,8 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
          timeLimitedSpaTimerText, timeLimitedSpaBackButton, timeLimitedSpaDecor, timeLimitedSpaVignetteRoot,
          panelCurrencyBG, currencyBGs, eventDecor, tlsPlayButtonDecor, rightSideHorizontalPanel, rightSideVerticalPanel,
          leftSideHorizontalPanel, leftSideVerticalPanel, temporaryNoAdsDurationRoot, collectionBookHud, tlsHomeDecorHUD,
-         tlsHomeDecorHUDTooltip, tlsHomeDecorHUDTooltipText)
+         tlsHomeDecorHUDTooltip, tlsHomeDecorHUDTooltipText, chainedOfferBadge, managerOfferBadge,
+         managerOfferBadgeBlackFriday, managerBundleBadge, managerBundleBadgeBlackFriday)
 
   float updateBuffer = 0;
   float playButtonReminderTimerSec = 0;

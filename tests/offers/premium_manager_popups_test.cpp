@@ -1,0 +1,94 @@
+#include "data/save/user_data.h"
+#include "drive/start_at.h"
+#include "offers/manager_obtained_popup.h"
+#include "offers/offer_handler.h"
+#include "offers/offer_view_data.h"
+#include "offers/special_offer_manager_all_pack_popup.h"
+#include "offers/special_offer_manager_bundle_popup.h"
+#include "offers/special_offer_service.h"
+#include "support/game_test.h"
+#include "ui/hub/ui_root.h"
+
+namespace {
+
+constexpr int kFirstManager = 1;
+
+class PremiumManagerPopupsTest : public GameTest {
+ protected:
+  void SetUp() override {
+    StartAt(game, 31);
+    Play("until playButton\nwait 3");
+  }
+  static Currencies& Wallet() { return G::userData->Currencies; }
+  static int Owned(int manager) {
+    const auto& owned = Wallet().PremiumManager;
+    return manager < std::ssize(owned) ? owned[manager] : 0;
+  }
+  static Ref<SpecialOfferManagerAllPackPopup> AllPack() {
+    return G::uiRoot->specialOfferManagerAllPackPopup.IfLoaded();
+  }
+  void OpenAllPack() {
+    G::uiRoot->ShowPremiumManagerOfferAllPackPopup(kFirstManager, false, -1, false);
+    Play("until SpecialOffer_ManagerAllPack/singleGemsButton\nwait 1");
+  }
+};
+
+TEST_F(PremiumManagerPopupsTest, GemsHireTheManagerAndTheSplashNamesThem) {
+  Wallet().Gems = 300;
+  OpenAllPack();
+  EXPECT_TRUE(AllPack()->ShowsSingle() && AllPack()->ShowsPack() && AllPack()->ShowsBundle());
+  Play("tap singleGemsButton\nuntil ManagerObtainedPopup/singleName\nexpect singleName \"Kenji\"");
+  EXPECT_EQ(Owned(kFirstManager), 1);
+  EXPECT_EQ(Wallet().Gems, 0);
+  EXPECT_FALSE(G::uiRoot->specialOfferManagerAllPackPopup.IsOpen());
+}
+
+// The gem attempt that lacked gems opens the shop; neither it nor a later purchase for money is taken for a gem
+// purchase, and the popup that comes back after the shop knows the manager was bought there.
+TEST_F(PremiumManagerPopupsTest, AShortGemAttemptBuysNothingAndLeavesNoMarkOnTheNextPurchase) {
+  Wallet().Gems = 299;
+  OpenAllPack();
+  Play("tap singleGemsButton\nuntil ShopWindow\nwait 1");
+  EXPECT_EQ(Owned(kFirstManager), 0);
+  EXPECT_EQ(Wallet().Gems, 299);
+
+  Play("tap ShopWindow/closeButton\nuntil SpecialOffer_ManagerAllPack/singleMoneyButton\nwait 1");
+  Play("tap singleMoneyButton\nuntil StoreSheet\ntap buyButton\nuntil PurchaseSuccess\nwait 1");
+  EXPECT_EQ(Owned(kFirstManager), 1);
+  EXPECT_EQ(Wallet().Gems, 299);
+  EXPECT_FALSE(Sees("ManagerObtainedPopup")) << "the gem splash opened for a purchase for money";
+}
+
+TEST_F(PremiumManagerPopupsTest, BackFromTheShopThePopupStaysClosedOnceTheManagerIsOwned) {
+  Wallet().Gems = 0;
+  OpenAllPack();
+  Play("tap addGemsButton\nuntil ShopWindow\nwait 1");
+  EXPECT_FALSE(G::uiRoot->specialOfferManagerAllPackPopup.IsOpen());
+  Wallet().PremiumManager.resize(kFirstManager + 1);
+  Wallet().PremiumManager[kFirstManager] = 1;
+  Play("tap ShopWindow/closeButton\nwait 2");
+  EXPECT_FALSE(G::uiRoot->specialOfferManagerAllPackPopup.IsOpen());
+}
+
+TEST_F(PremiumManagerPopupsTest, TheFirstBundleSellsThreeManagersAtAThirdOfTheirPrice) {
+  SpecialOfferData bundle;
+  int tier = -1;
+  ASSERT_TRUE(G::specialOfferService->GetNextManagerBundleToOffer(false, bundle, tier, -1));
+  OfferViewData view;
+  ASSERT_TRUE(G::offerHandler->GetSpecialOfferViewData(bundle, tier, view, false));
+  G::uiRoot->ShowPremiumManagerOfferBundlePopup(view);
+  Play("until SpecialOffer_ManagerComboPack/bundleSide\nwait 1");
+  EXPECT_FALSE(G::uiRoot->specialOfferManagerBundlePopup.IfLoaded()->ShowsPack());
+  Play("expect bundleSide/discountText \"-66%\"\nexpect bundleSide \"400\"");
+
+  G::uiRoot->ShowManagerObtainedPopupBundle({{CurrencyType::PremiumManager, 1, 1},
+                                             {CurrencyType::PremiumManager, 1, 2},
+                                             {CurrencyType::PremiumManager, 1, 3},
+                                             {CurrencyType::Coins, 400},
+                                             {CurrencyType::Gems, 400}});
+  Play("until ManagerObtainedPopup/comboNames\nwait 1");
+  EXPECT_TRUE(Sees("ManagerObtainedPopup/comboSlots"));
+  EXPECT_FALSE(Sees("ManagerObtainedPopup/singleName"));
+}
+
+}  // namespace
