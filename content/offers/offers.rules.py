@@ -26,7 +26,6 @@ sprite("ui_chainedoffer_image_bg_item_normal", panel(CREAM, radius=30, outline=S
 sprite("ui_chainedoffer_image_bg_item_special", panel(lighter(GOLD, 0.55), radius=30, outline=GOLD, outline_width=6, lip=8, lip_colour=darker(GOLD, 0.2)))
 sprite("ui_chainedoffer_image_bg_item_selected", panel(WHITE, radius=30, outline=GREEN, outline_width=10, lip=8, lip_colour=darker(GREEN, 0.2)))
 sprite("ui_chainedoffer_check", icon("✅", 200))
-sprite("ui_chainedoffer_arrow", icon("➡️", 96))
 sprite("ui_chainedoffer_all_claimed", icon("🎉", 256, disc=GOLD))
 sprite("ui_chainedoffer_badge", icon("🔗", 170, disc=TEAL, badge="🎁"))
 

@@ -111,6 +111,8 @@ Task<> ChainedOfferPopup::AnimateRefreshItems() {
   G::audioPlayer->PlayClip(AudioType::chainedoffer_floatingreward);
   co_await Delay(kFloatingRewardSeconds);
 
+  // The slots were set up before the window's first layout placed them.
+  for (const auto& item : items) item->RememberPosition();
   Sequence slide = Tweens::NewSequence(Ref<Object>(this));
   for (size_t i = 1; i < items.size(); ++i) {
     if (items[i]->isEmpty) continue;

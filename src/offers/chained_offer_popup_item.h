@@ -20,6 +20,8 @@ class ChainedOfferPopupItem : public Component {
   void SetAnimTrigger(const std::string& trigger);
   Task<> AnimateUnlocked();
   void ResetPosition();
+  // Where the slot stands now, to go back to after it slid.
+  void RememberPosition() { startPosition = Owner()->LocalPosition(); }
 
   bool isIap = false;
   bool isEmpty = false;

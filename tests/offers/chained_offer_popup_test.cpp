@@ -1,0 +1,51 @@
+#include "offers/chained_offer_popup.h"
+#include "data/save/user_data.h"
+#include "drive/start_at.h"
+#include "support/game_test.h"
+#include "ui/hub/ui_root.h"
+
+namespace {
+
+class ChainedOfferPopupTest : public GameTest {
+ protected:
+  void SetUp() override {
+    StartAt(game, 42);
+    Play("until chainedOfferBadge\nwait 2\ntap chainedOfferBadge\nuntil ChainedOfferPopup/Slot0\nwait 1");
+  }
+  static ChainedOfferUserData& Chain() { return G::userData->chainedOfferUserData; }
+  static Ref<ChainedOfferPopup> Popup() { return G::uiRoot->chainedOfferPopup.IfLoaded(); }
+  // A tap on the current tier, and the slide that follows it.
+  void TakeCurrentTier() { Play("tap Slot0/btnBuy\nwait 2.5"); }
+};
+
+TEST_F(ChainedOfferPopupTest, FreeTiersAreTakenInOrderUpToTheFirstStoreStep) {
+  const int64_t boosters = G::userData->Currencies.BoostAssistantSpeed;
+  TakeCurrentTier();
+  EXPECT_EQ(Chain().currTierIdx, 1);
+  EXPECT_EQ(G::userData->Currencies.BoostAssistantSpeed, boosters + 1);
+  TakeCurrentTier();
+  EXPECT_EQ(Chain().currTierIdx, 2);
+  Play("tap Slot0/btnBuy\nuntil StoreSheet");
+  EXPECT_EQ(Chain().lastPurchasedTierIdx, 2);
+}
+
+TEST_F(ChainedOfferPopupTest, ALockedTierShowsItsAlertForThreeSecondsAgainAtEachTap) {
+  Play("tap Slot2/btnBuy\nwait 2");
+  EXPECT_TRUE(Popup()->IsAlertShown());
+  Play("tap Slot3/btnBuy\nwait 2");
+  EXPECT_TRUE(Popup()->IsAlertShown()) << "the second tap starts the three seconds again";
+  Play("wait 1.2");
+  EXPECT_FALSE(Popup()->IsAlertShown());
+  EXPECT_EQ(Chain().currTierIdx, 0);
+}
+
+// A chain that ended while its window stayed open gives and sells nothing more.
+TEST_F(ChainedOfferPopupTest, AChainThatEndedIgnoresTaps) {
+  Chain().isEnded = true;
+  const int64_t boosters = G::userData->Currencies.BoostAssistantSpeed;
+  TakeCurrentTier();
+  EXPECT_EQ(Chain().currTierIdx, 0);
+  EXPECT_EQ(G::userData->Currencies.BoostAssistantSpeed, boosters);
+}
+
+}  // namespace
