@@ -161,31 +161,25 @@ bool SpecialOfferService::IsActive(const SpecialOfferData& offer, int level, Dat
 }
 
 bool SpecialOfferService::GetAllActiveOffers(std::vector<SpecialOfferData>& list) const {
+  return AppendActive(list, [](const SpecialOfferData&) { return true; });
+}
+
+// Only the offers that the caller keeps are copied: the lobby's badges ask several times a second.
+template <class Keep>
+bool SpecialOfferService::AppendActive(std::vector<SpecialOfferData>& list, Keep keep) const {
   const int level = G::sagaMapService->GetMaxTotalUnlockedLevel();
   const DateTime now = G::time->NowDateTime();
-  std::vector<const SpecialOfferData*> starters;
+  const SpecialOfferData* starter = nullptr;
   for (const SpecialOfferData& offer : cachedOffers) {
     if (!IsActive(offer, level, now)) continue;
     if (offer.Type == Starter) {
-      starters.push_back(&offer);
-    } else {
+      // One starter offer at a time: the lowest id, after all the others.
+      if (!starter || StarterPackSort(offer) < StarterPackSort(*starter)) starter = &offer;
+    } else if (keep(offer)) {
       list.push_back(offer);
     }
   }
-  // One starter offer at a time: the lowest id, after all the others.
-  if (!starters.empty())
-    list.push_back(**std::ranges::min_element(starters, {},
-                                              [](const SpecialOfferData* offer) { return StarterPackSort(*offer); }));
-  return !list.empty();
-}
-
-template <class Keep>
-bool SpecialOfferService::AppendActive(std::vector<SpecialOfferData>& list, Keep keep) const {
-  std::vector<SpecialOfferData> active;
-  GetAllActiveOffers(active);
-  for (SpecialOfferData& offer : active) {
-    if (keep(offer)) list.push_back(std::move(offer));
-  }
+  if (starter && keep(*starter)) list.push_back(*starter);
   return !list.empty();
 }
 

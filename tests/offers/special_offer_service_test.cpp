@@ -1,0 +1,159 @@
+// Which offers are active for the player, which manager comes next, and how purchases are counted.
+#include "offers/special_offer_service.h"
+#include "data/config/game_config.h"
+#include "data/save/user_data.h"
+#include "drive/start_at.h"
+#include "framework/time_manager.h"
+#include "offers/config/offer.h"
+#include "offers/offer_purchase_service.h"
+#include "offers/raw_offer_data_provider.h"
+#include "support/game_test.h"
+
+namespace {
+
+using enum CurrencyType;
+
+struct Spec {
+  int64_t id;
+  OccasionType type;
+  std::string theme = "pack01";
+  std::string tierExtra = "{}";
+  std::vector<SerializablePlayerCurrency> items = {{Gems, 100}};
+  int unlockLevel = 1;
+  int displayType = 2;
+  std::string product = "offer01";
+};
+
+Offer MakeOffer(const Spec& spec) {
+  Offer offer{.Id = spec.id,
+              .validUntilDate = "9999-12-31T00:00:00.000Z",
+              .Tiers = {{spec.product, spec.items, spec.tierExtra}},
+              .ExtraData = fmt::format(R"({{"Type": {}, "Theme": "{}", "DisplayType": {}}})", ToInt(spec.type),
+                                       spec.theme, spec.displayType),
+              .unlockLevel = spec.unlockLevel};
+  offer.RefreshOfferType();
+  return offer;
+}
+
+class SpecialOfferServiceTest : public GameTest {
+ protected:
+  void SetUp() override {
+    StartAt(game, 30);
+    Play("until playButton");
+  }
+
+  static void Refresh(const std::vector<Spec>& specs) {
+    auto& offers = G::gameConfig->offerConfig.offers;
+    offers.clear();
+    for (const Spec& spec : specs) offers.push_back(MakeOffer(spec));
+    Await(G::rawOfferDataProvider->RefreshOccasionData());
+  }
+  static std::vector<int64_t> ActiveIds() {
+    std::vector<SpecialOfferData> active;
+    G::specialOfferService->GetAllActiveOffers(active);
+    std::vector<int64_t> ids;
+    for (const auto& offer : active) ids.push_back(offer.OfferId);
+    return ids;
+  }
+  static SpecialOfferService& Service() { return *G::specialOfferService; }
+  static OfferPurchaseService& Purchases() { return *G::offerPurchaseService; }
+};
+
+TEST_F(SpecialOfferServiceTest, OneStarterAtATimeTheLowestIdAfterTheRest) {
+  Refresh({{181, OccasionType::Starter, "luxury"},
+           {180, OccasionType::Starter, "luxury"},
+           {140, OccasionType::Regular},
+           {150, OccasionType::Regular, "pack02", "{}", {{Gems, 1}}, 99}});
+  EXPECT_THAT(ActiveIds(), testing::ElementsAre(140, 180));
+  // The empty theme matches any starter offer when asking whether one runs, but only an empty theme for its product.
+  EXPECT_TRUE(Service().HasActiveOfferByType(OccasionType::Starter, ""));
+  EXPECT_EQ(Service().GetActiveSpecialOfferProductID(OccasionType::Starter, ""), "");
+  EXPECT_EQ(Service().GetActiveSpecialOfferProductID(OccasionType::Starter, "luxury"), "offer01");
+}
+
+TEST_F(SpecialOfferServiceTest, TheWellnessAndNoAdsOffersWaitForTheFirstInterstitial) {
+  Refresh({{1, OccasionType::Starter, "wellness"}, {2, OccasionType::NoAds, "ads"}, {3, OccasionType::Regular}});
+  G::userData->AdData.InterstitialAdsTotal = 0;
+  EXPECT_THAT(ActiveIds(), testing::ElementsAre(3));
+  G::userData->AdData.InterstitialAdsTotal = 1;
+  EXPECT_THAT(ActiveIds(), testing::ElementsAre(2, 3, 1));
+}
+
+TEST_F(SpecialOfferServiceTest, OnlyOneKindOfTimedNoAdsOfferIsEverSold) {
+  G::userData->AdData.InterstitialAdsTotal = 1;
+  Refresh({{1, OccasionType::TemporaryNoAds, "ads"}, {2, OccasionType::ProgressiveNoAds, "ads"}});
+  auto& progressive = G::gameConfig->progressiveNoAdsConfig.useProgressiveSystem;
+  progressive = true;
+  EXPECT_THAT(ActiveIds(), testing::ElementsAre(2));
+  progressive = false;
+  EXPECT_THAT(ActiveIds(), testing::ElementsAre(1));
+}
+
+TEST_F(SpecialOfferServiceTest, ALimitedTierStopsTheOfferOnceBought) {
+  Refresh({{7, OccasionType::Regular, "pack01", R"({"MaxPurchases":1})"},
+           {8, OccasionType::Regular, "pack01", R"({"MaxPurchases":0})"}});
+  Purchases().IncreaseOfferPurchaseAmount(7, "offer01");
+  Purchases().IncreaseOfferPurchaseAmount(8, "offer01");
+  Purchases().IncreaseOfferPurchaseAmount(8, "offer01");
+  EXPECT_THAT(ActiveIds(), testing::ElementsAre(8));
+  EXPECT_TRUE(Service().HaveActiveSpecialOffers());
+}
+
+TEST_F(SpecialOfferServiceTest, AnOwnedManagerStaysOnSaleButIsNoLongerProposed) {
+  Refresh(
+      {{901, OccasionType::PremiumManager, "premiumManager", R"({"MaxPurchases":999})", {{PremiumManager, 1, 1}}, 26},
+       {902, OccasionType::PremiumManager, "premiumManager", R"({"MaxPurchases":999})", {{PremiumManager, 1, 2}}, 26}});
+  SpecialOfferData next;
+  ASSERT_TRUE(Service().GetNextManagerToOffer(false, next));
+  EXPECT_EQ(next.OfferId, 901) << "of two managers of one level, the first";
+
+  G::userData->Currencies.PremiumManager.at(1) = 1;
+  EXPECT_THAT(ActiveIds(), testing::ElementsAre(901, 902));
+  EXPECT_FALSE(Service().GetNextManagerToOffer(false, next));
+  EXPECT_TRUE(Service().GetAvailableManagerByIndex(2, false, next, -1));
+  EXPECT_EQ(next.OfferId, 902);
+}
+
+TEST_F(SpecialOfferServiceTest, TheCustomersOfferNeedsOneTierAndRunsHalfAnHourWithoutADuration) {
+  Refresh({{60, OccasionType::Customers, "", R"({"Discount":40})", {{Gems, 1}}}});
+  ASSERT_NE(Service().outOfCustomers, nullptr);
+  EXPECT_EQ(Service().outOfCustomers->CustomerCount, 3);
+  EXPECT_EQ(Service().outOfCustomers->Discount, 40);
+  EXPECT_EQ(Service().outOfCustomers->Duration, TimeSpan::FromMinutes(30));
+  EXPECT_TRUE(ActiveIds().empty()) << "it is never among the active offers";
+  EXPECT_NE(Service().GetSpecialOfferById(60), nullptr);
+
+  Offer twoTiers = MakeOffer({61, OccasionType::Customers, "", "{}", {{MoreCustomers, 5}}});
+  twoTiers.Tiers.push_back(twoTiers.Tiers[0]);
+  G::gameConfig->offerConfig.offers = {twoTiers};
+  Await(G::rawOfferDataProvider->RefreshOccasionData());
+  EXPECT_EQ(Service().outOfCustomers, nullptr);
+}
+
+TEST_F(SpecialOfferServiceTest, PurchasesAreCountedByOfferAndProductAndPrunedWithTheirOffer) {
+  Refresh({{7, OccasionType::Regular},
+           {814, OccasionType::PiggyBank, "piggy", "{}", {{Gems, 1}, {Gems, 2}}},
+           {909, OccasionType::ChainedOffer}});
+  Purchases().IncreaseOfferPurchaseAmount(7, "A");
+  Purchases().IncreaseOfferPurchaseAmount(7, "A");
+  Purchases().IncreaseOfferPurchaseAmount(7, "");
+  Purchases().IncreaseOfferPurchaseAmount(814, "piggybank.dt1.199");
+  Purchases().IncreaseOfferPurchaseAmount(909, "chain_offer_1");
+  EXPECT_EQ(Purchases().GetSpecialOfferPurchaseCount(7, "A"), 2);
+  EXPECT_EQ(Purchases().GetSpecialOfferPurchaseCount(7, ""), 1);
+  EXPECT_EQ(Purchases().GetSpecialOfferPurchaseCount(7), 2) << "without a product, the first entry";
+  EXPECT_EQ(Purchases().GetAllSpecialOfferPurchaseCount(7), 3);
+  EXPECT_EQ(G::userData->IapData.OfferPurchaseData[0].purchaseTimestampList.size(), 2u);
+
+  for (int i = 0; i < 3; ++i) Purchases().IncreaseBasicOfferPurchaseAmount("gem03");
+  ASSERT_EQ(G::userData->IapData.BasicOfferPurchaseData.size(), 1u);
+  EXPECT_EQ(G::userData->IapData.BasicOfferPurchaseData[0].Amount, 3);
+
+  Refresh({{814, OccasionType::PiggyBank, "piggy", "{}", {{Gems, 1}, {Gems, 2}}}, {909, OccasionType::ChainedOffer}});
+  EXPECT_EQ(Purchases().GetAllSpecialOfferPurchaseCount(7), 0);
+  EXPECT_EQ(Purchases().GetAllSpecialOfferPurchaseCount(814), 1);
+  EXPECT_EQ(Purchases().GetAllSpecialOfferPurchaseCount(909), 1);
+  EXPECT_EQ(G::userData->IapData.BasicOfferPurchaseData[0].Amount, 3);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// A weekly sale is sold to the player's spending segment and bought through the stand-in store.
+#include "commerce/currency/player_currency_service.h"
+#include "data/liveevents/live_event_manager.h"
+#include "data/save/user_data.h"
+#include "drive/start_at.h"
+#include "framework/time_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+using enum CurrencyType;
+
+class WeeklySaleTest : public GameTest {
+ protected:
+  void SetUp() override {
+    StartAt(game, 30);
+    Play("until playButton");
+  }
+  static LiveEventManager& Sales() { return *G::liveEventManager; }
+  static ScheduledLiveEventData& Saved(ScheduledOfferType type) {
+    return G::userData->liveEventData.scheduledOfferDatas.at(ToInt(type));
+  }
+};
+
+// Purchases from before the window once counted in the average's divisor, pulling a recent spender down a segment.
+TEST_F(WeeklySaleTest, TheSpendingAverageCountsOnlyTheWindowsPurchases) {
+  const int64_t now = G::time->NowUnixTimeStamp();
+  constexpr int64_t kLongAgo = 1;
+  G::userData->IapData.OfferPurchaseData = {{140, "offer02", 2, {kLongAgo, now - 60}}};
+  G::userData->IapData.BasicOfferPurchaseData = {{0, "gem04", 3, {kLongAgo, kLongAgo, now - 30}}};
+  int transactions = 0;
+  EXPECT_NEAR(Sales().GetPlayerSpendingInPeriod(now - 3600, transactions), 4.99 + 9.99, 1e-9);
+  EXPECT_EQ(transactions, 2);
+  // The window before a sale starts now holds both recent purchases: two at 7.49 on average, not five at 2.99.
+  EXPECT_NEAR(Sales().GetOfferSegmentationValue(now), (4.99 + 9.99) / 2, 1e-9);
+}
+
+TEST_F(WeeklySaleTest, ASaleIsBoughtOnceForTheSegmentAndCounted) {
+  Saved(ScheduledOfferType::FlashSale).segment = 4;
+  Saved(ScheduledOfferType::FlashSale).startTimeInSec = 1000;
+  const auto sale = Sales().GetScheduledOfferData(ScheduledOfferType::FlashSale);
+  ASSERT_NE(sale, nullptr);
+  EXPECT_EQ(sale->OfferId, 923);
+  ASSERT_EQ(sale->Tiers[0].ProductId, "weeklysales.fs.05.1499");
+  const int64_t gems = G::playerCurrencyService->GetCount(Gems);
+
+  ASSERT_TRUE(Sales().TryPurchaseScheduledOffer(ScheduledOfferType::FlashSale, 0, "Shop"));
+  Play("tap buyButton\nwait 3");
+  EXPECT_EQ(G::playerCurrencyService->GetCount(Gems), gems + 300);
+  EXPECT_EQ(G::userData->IapData.scheduledOfferPurchasesCountArray.at(ToInt(ScheduledOfferType::FlashSale)), 1);
+  ASSERT_EQ(G::userData->IapData.ScheduledOfferPurchaseData.size(), 1u);
+  EXPECT_FALSE(Sales().IsScheduledOfferProductAvailableToPurchase("weeklysales.fs.05.1499"));
+  EXPECT_FALSE(Sales().TryPurchaseScheduledOffer(ScheduledOfferType::FlashSale, 1, "Shop")) << "no second tier";
+}
+
+// Fewer variants than segments: the last one stands in.
+TEST_F(WeeklySaleTest, ASegmentPastTheVariantsTakesTheLast) {
+  Saved(ScheduledOfferType::BuyAll).segment = 40;
+  const auto sale = Sales().GetScheduledOfferData(ScheduledOfferType::BuyAll);
+  ASSERT_NE(sale, nullptr);
+  EXPECT_EQ(sale->OfferId, 941);
+}
+
+}  // namespace
