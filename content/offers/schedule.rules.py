@@ -8,7 +8,7 @@ from rules import live_event
 
 MONDAY = "2024-01-01"  # The weeks start on a Monday, when tournaments also reset.
 SALES = ["BuyOneGetTwo", "BoosterPack", "FlashSale", "ProgressiveSale", "UpSell", "BuyAll", "PopcornSale"]
-SALE_THEME = "spa"
+SALE_THEME = "theme1"  # The theme that the sale windows fall back on, too.
 
 for day, sale in enumerate(SALES):
     live_event("Offer", sale, SALE_THEME, first=f"2024-01-{day + 1:02} 08:00", days=2, every_days=7)

@@ -25,6 +25,7 @@
 #include "meta/home_decor/home_decor_manager.h"
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_service.h"
+#include "offers/chained_offer_manager.h"
 #include "offers/thematic_offer_manager.h"
 #include "simulation/customers/customer_status_manager.h"
 #include "simulation/tutorials/tutorial_service.h"
@@ -195,8 +196,9 @@ Task<bool> LobbyQueue::ProgressiveNoAdsOfferFlow(CancellationToken token) {
   co_return true;
 }
 
+// A chain still locked at start-up may open once the player reaches its level in this run.
 Task<bool> LobbyQueue::CheckChainOffer() {
-  NOT_BUILT();
+  G::ChainedOfferManager->CheckForReappear();
   co_return true;
 }
 
