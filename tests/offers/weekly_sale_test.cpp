@@ -4,6 +4,7 @@
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "framework/time_manager.h"
+#include "offers/thematic_offer_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -51,6 +52,23 @@ TEST_F(WeeklySaleTest, ASaleIsBoughtOnceForTheSegmentAndCounted) {
   ASSERT_EQ(G::userData->IapData.ScheduledOfferPurchaseData.size(), 1u);
   EXPECT_FALSE(Sales().IsScheduledOfferProductAvailableToPurchase("weeklysales.fs.05.1499"));
   EXPECT_FALSE(Sales().TryPurchaseScheduledOffer(ScheduledOfferType::FlashSale, 1, "Shop")) << "no second tier";
+}
+
+// The local live-ops service runs one sale a day and the BlackFriday theme at the weekend.
+TEST_F(WeeklySaleTest, APlayerMeetsEverySaleAndTheSalesThemeWithinAWeek) {
+  StartAt(game, 70);
+  Play("until playButton\nwait 5");
+  std::set<ScheduledOfferType> met;
+  bool themed = false;
+  for (int day = 0; day < 7; ++day) {
+    Play("skip 86400\nwait 10");
+    for (const ScheduledOfferType type : Sales().GetActiveOffers()) {
+      if (Sales().IsOfferActive(type)) met.insert(type);
+    }
+    themed |= G::ThematicOfferManager->IsOfferActive("BlackFriday");
+  }
+  EXPECT_EQ(met.size(), 7u);
+  EXPECT_TRUE(themed);
 }
 
 // Fewer variants than segments: the last one stands in.
