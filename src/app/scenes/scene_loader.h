@@ -50,10 +50,9 @@ class SceneLoader : public Component {
   Task<> LoadEndlessLevel();
 
   // --- The side modes (scene_loader_side_modes.cpp)
-  Task<> LoadHomeDecor(const struct HouseInfoData& houseInfo) {
-    NOT_BUILT();
-    return {};
-  }
+  // Into a room of the home, or into the choice of rooms when that one cannot be entered yet. It refuses while
+  // another switch runs. The action runs once the cover is up, so that the window which asked can close behind it.
+  Task<> LoadHomeDecor(struct HouseInfoData houseInfo, std::function<void()> onLoaderAnimation = {});
   void UnloadHomeDecor();
   void UnloadMiniGame();
 

@@ -11,6 +11,7 @@ struct CloudSaveData;
 struct CloudSaveSnapshot;
 struct AdsOfferViewData;
 struct CurrencyDisplayData;
+struct HouseInfoData;
 struct OfferViewData;
 struct SpecialOfferData;
 struct TieredOfferViewData;
@@ -126,7 +127,16 @@ class UIRoot : public Component {
     NOT_BUILT();
     return {};
   }
-  void ShowHomeDecorUnlockPopup() { NOT_BUILT(); }
+  // (meta/home_decor/ui/open_home_decor.cpp)
+  void ShowHomeDecorUnlockPopup();
+  // Ends once the popup is filled; its opening goes on.
+  Task<> ShowHomeDecorRoomCompletedPopup(HouseInfoData infoData, std::vector<CurrencyDisplayData> rewards);
+  void ShowHomeDecorRoomSelectionPopup();
+  void ShowHomeDecorInfoPopup(HouseInfoData infoData);
+  void ShowHomeDecorShopPopup();
+  Task<> ShowHomeDecorGetDecorationPopup(std::vector<CurrencyDisplayData> rewards, bool fromGacha);
+  // Random furniture, shown as decorations. A caller that must wait for the player awaits the window's closing.
+  Task<> ShowHomeDecorGetDecorationPopup(std::vector<PlayerCurrency> rewards, bool fromGacha);
   // (offers/open_offers.cpp) Nothing opens over the level's pause menu.
   Task<> OpenSpecialOffersPopup(const std::vector<OfferViewData>& offerViewData) {
     NOT_BUILT();

@@ -312,7 +312,7 @@ Task<bool> LobbyQueue::CheckHomeDecor() {
   if (!G::userData->homeDecorData.unlocked && nearUnlock && G::lobbyUI->homeDecorHUD) {
     co_await G::lobbyUI->homeDecorHUD->ShowReminderTooltip(false);
   }
-  G::homeDecorManager->CheckHomeDecorFurnitureUnlocked();
+  Detach(G::homeDecorManager->CheckHomeDecorFurnitureUnlocked());
   co_await NextFrame();
   co_return true;
 }

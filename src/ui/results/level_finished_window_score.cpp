@@ -194,7 +194,8 @@ void LevelFinishedWindow::ShowUnlockedFurniture() {
   TrySetActive(otherRewardsRoot, !unlocked.empty());
   if (!furnitureItemTemplate) return;
 
-  for (const std::string& furnitureId : unlocked) {
+  for (const HomeDecorFurnitureDB& furniture : unlocked) {
+    const std::string furnitureId = furniture.furnitureId;
     const Ref<VictoryRewardItem> item = Clone(Ref<VictoryRewardItem>(furnitureItemTemplate), furnitureRoot);
     const auto showIcon = [item, furnitureId] {
       const auto icon = G::asset->GetSpriteHomeDecorFurnitureIcon(furnitureId, /*isSaga=*/true);
