@@ -17,12 +17,17 @@ TimeLimitedSpaConfig TimeLimitedSpaConfig::GetDefault() {
           }};
 }
 
+// Every house of the content has five rooms, each with its reward row, and earns the same rent once finished.
 HomeDecorConfig HomeDecorConfig::GetDefault() {
+  constexpr int kHouseCount = 3;
   constexpr int kRoomCount = 5;
   const HomeDecorRewards roomReward{{{Coins, 20000}, {Gems, 1250}}};
-  return {.roomRewardConfig = {{0, std::vector(kRoomCount, roomReward)}},
-          .optionalSlotRewardConfig = {Gems, 3},
-          .locationEarningConfigs = {{0.003, 10}}};
+  HomeDecorConfig config{.optionalSlotRewardConfig = {Gems, 3}};
+  for (int house = 0; house < kHouseCount; ++house) {
+    config.roomRewardConfig.push_back({house, std::vector(kRoomCount, roomReward)});
+    config.locationEarningConfigs.push_back({0.003, 10});
+  }
+  return config;
 }
 
 MiniGameConfig MiniGameConfig::GetDefault() {

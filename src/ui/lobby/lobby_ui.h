@@ -212,7 +212,7 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
          panelCurrencyBG, currencyBGs, eventDecor, tlsPlayButtonDecor, rightSideHorizontalPanel, rightSideVerticalPanel,
          leftSideHorizontalPanel, leftSideVerticalPanel, temporaryNoAdsDurationRoot, collectionBookHud, tlsHomeDecorHUD,
          tlsHomeDecorHUDTooltip, tlsHomeDecorHUDTooltipText, chainedOfferBadge, managerOfferBadge,
-         managerOfferBadgeBlackFriday, managerBundleBadge, managerBundleBadgeBlackFriday)
+         managerOfferBadgeBlackFriday, managerBundleBadge, managerBundleBadgeBlackFriday, homeDecorHUD)
 
   float updateBuffer = 0;
   float playButtonReminderTimerSec = 0;

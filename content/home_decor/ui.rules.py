@@ -1,0 +1,70 @@
+"""The home's pictures for its windows: the lobby's door, the room and house cards, the slot marks and the buttons."""
+
+from art import CORAL, CREAM, GOLD, GREEN, TEAL, WHITE, circle, darker, emoji, glossy, group, icon, label, lighter, path, rect, star, svg
+from rules import sprite
+
+from home_decor.home import HOUSES, KINDS, ROOM_ORDER, ROOM_SLOTS
+
+GREY = "#B9AEB6"
+
+sprite("home_decor_lobby_button", icon("🏡", 256, disc="#FFD36B"))
+sprite("home_decor_star", icon("⭐", 160))
+sprite("home_decor_icon_lock", icon("🔒", 160))
+sprite("home_decor_icon_construction", icon("🚧", 160))
+sprite("home_decor_icon_hide", icon("👁️", 160, disc=TEAL))
+sprite("home_decor_icon_hide_2", icon("👁️", 160, disc=GOLD, badge="+"))
+sprite("home_decor_icon_hide_3", icon("🙈", 160, disc=GREY))
+sprite("home_decor_icon_shop", icon("🛍️", 200, disc=CORAL))
+sprite("home_decor_icon_rooms", icon("🚪", 200, disc=TEAL))
+sprite("home_decor_icon_back", icon("🗺️", 200, disc=GREEN))
+sprite("home_decor_button_check", icon("✅", 200))
+sprite("home_decor_button_check_disabled", icon("✖️", 200, disc=GREY))
+sprite("home_decor_tap_hand", icon("👆", 200))
+for category in ROOM_ORDER:
+    main = next(s.category for s in ROOM_SLOTS[category] if s.mandatory and s.category in KINDS and not s.category.endswith("paint"))
+    sprite(f"home_decor_icon_homedecor_{category}", icon(KINDS[main][4], 160, disc="#FFE1B5", badge="ℹ️"))
+
+
+def pill(fill):
+    return svg(240, 96, rect(4, 8, 232, 84, glossy(fill), radius=42, stroke=WHITE, stroke_width=4), slice=(44, 44, 44, 44))
+
+
+sprite("home_decor_button_green_gradient", pill(GREEN))
+sprite("ui_common_button_grey_primary", pill(GREY))
+
+
+def room_picture(house, category, done):
+    """A room seen from its door: its walls, its floor and its furniture, all placed once it is finished."""
+    wall, floor, accent = house["wall"], house["floor"], house["accent"]
+    pieces = [s.category for s in ROOM_SLOTS[category] if s.category in KINDS and not s.category.endswith("paint")]
+    shown = pieces if done else pieces[:1]
+    parts = [rect(0, 0, 480, 320, lighter(wall, 0.05) if not done else wall, radius=28),
+             path("M0 210 L480 210 L480 292 Q480 320 452 320 L28 320 Q0 320 0 292 Z", floor),
+             rect(300, 50, 120, 90, "#BFE7F7", radius=10, stroke=WHITE, stroke_width=8)]
+    for index, piece in enumerate(shown[:5]):
+        x = 90 + index * 80 if done else 240
+        size = 120 if index == 0 or not done else 80
+        parts.append(emoji(KINDS[piece][4], x, 232 - size * 0.2, size))
+    if done:
+        parts += [star(430, 40, 26, glossy(GOLD)), star(46, 60, 18, glossy(GOLD))]
+    else:
+        parts.append(group(rect(0, 0, 480, 320, "#FFFFFF55", radius=28)))
+    return svg(480, 320, *parts)
+
+
+for h, house in enumerate(HOUSES):
+    sprite(f"home_decor_image_home_{h + 1}", svg(
+        640, 360,
+        rect(0, 0, 640, 360, glossy(house["outside"]), radius=36),
+        path("M120 190 L320 70 L520 190 Z", darker(house["accent"], 0.1)),
+        rect(150, 185, 340, 150, house["wall"], radius=12),
+        rect(290, 235, 60, 100, darker(house["floor"], 0.2), radius=10),
+        rect(180, 215, 70, 60, "#BFE7F7", radius=8, stroke=WHITE, stroke_width=6),
+        rect(390, 215, 70, 60, "#BFE7F7", radius=8, stroke=WHITE, stroke_width=6),
+        emoji("🌳", 70, 270, 110), emoji("🌷", 560, 300, 70)))
+    for r, category in enumerate(ROOM_ORDER):
+        sprite(f"home_decor_image_room_{h + 1}_{r + 1}_empty", room_picture(house, category, False))
+        sprite(f"home_decor_image_room_{h + 1}_{r + 1}_completed", room_picture(house, category, True))
+sprite("home_decor_image_room_comingsoon", svg(480, 320, rect(0, 0, 480, 320, "#E8E0E6", radius=28),
+                                               emoji("🚧", 240, 160, 150)))
+sprite("home_decor_icon_reward", icon("🎁", 200, disc=GOLD))
