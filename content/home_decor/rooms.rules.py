@@ -14,8 +14,8 @@ WIDTH, DEPTH, HEIGHT = 8.4, 6.4, 3.0
 BACK, LEFT = DEPTH / 2, -WIDTH / 2
 FIELD_OF_VIEW = 34
 PITCH, YAW = 33, 14
-DISTANCE = 15.5
-LOOK_AT = (0.3, 0.9, 0.6)
+DISTANCE = 14.5
+LOOK_AT = (0.1, 0.5, -0.1)
 ZOOM_DISTANCE = 7.5
 TRIM = {"cosy": "#E9C79B", "breeze": "#FFFFFF", "royal": "#E8B93A"}
 
@@ -106,8 +106,6 @@ def shell(house, room_category):
             f'<Box size="0.06 0.14 {DEPTH}" position="{LEFT + 0.03} 0.07 0" round="0" color="{trim}"/>'
             f'<Box size="{WIDTH + 0.2} 0.16 0.3" position="0 {HEIGHT} {BACK + 0.1}" round="0.04" color="{trim}"/>'
             f'<Box size="0.3 0.16 {DEPTH + 0.2}" position="{LEFT - 0.1} {HEIGHT} 0" round="0.04" color="{trim}"/>'
-            f'<Cylinder size="0.5 0.05" position="-1.8 {HEIGHT - 0.4} 0.4" color="{trim}"/>'
-            f'<Cylinder size="0.02 0.35" position="-1.8 {HEIGHT - 0.2} 0.4" color="{trim}"/>'
             f'</Model>')
 
 
@@ -163,7 +161,7 @@ def furniture_slot(index, slot, house):
                      BoxCollider__extent=vec(width, height, depth))
     requirements = ""
     return (f'<HomeDecorFurnitureSlot name="Slot{index}" field="slots" position="{vec(slot.x, 0, slot.z)}" '
-            f'rotation="0 {slot.yaw} 0" {collider} uiViewPosition="#Mark{index}" '
+            f'rotation="0 {180 + slot.yaw} 0" {collider} uiViewPosition="#Mark{index}" '
             f'cameraZoomInPosition="{vec(*look)}" cameraZoomInRotation="{vec(PITCH - 5, YAW, 0)}">'
             f'<Node name="Mark{index}" position="{vec(0, centre[1] + height / 2 + 0.1 if not hung else 2.4, 0)}"/>'
             f'{outline}{props}{requirements}</HomeDecorFurnitureSlot>')

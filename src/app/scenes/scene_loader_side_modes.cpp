@@ -35,6 +35,8 @@ Task<> SceneLoader::LoadHomeDecor(HouseInfoData houseInfo, std::function<void()>
   StartLoadingProgress("Load home decor", 2, "Loading");
   HomeDecorManager& manager = *G::homeDecorManager;
   manager.currentOpenedRoom = houseInfo;
+  // From here on the lobby is being left: a window that closes now must not bring the lobby's screen back.
+  StageType = StageType::HomeDecor;
   if (onLoaderAnimation) onLoaderAnimation();
   co_await G::popupAutoSurfaceManager->CancelAutoSurface("LoadHomeDecor");
 

@@ -287,7 +287,7 @@ std::vector<PlayerCurrency> HomeDecorManager::GetGachaRewards(int amount) const 
 // --- Names
 
 std::string HomeDecorManager::GetHouseName(int houseIndex) const {
-  return CopyUtil::Format(Zoq::Copy()->GetCopy("Meta_Home_Title_Name_{0}"), "0", houseIndex);
+  return Zoq::Copy()->GetCopy(fmt::format("Meta_Home_Title_Name_{}", houseIndex));
 }
 
 std::string HomeDecorManager::GetRoomCategory(const HouseInfoData& infoData) const {
@@ -300,7 +300,7 @@ std::string HomeDecorManager::GetRoomName(const HouseInfoData& infoData) const {
 }
 
 std::string HomeDecorManager::GetRoomCategoryNameCopy(int roomCategoryIndex) const {
-  return CopyUtil::Format(Zoq::Copy()->GetCopy("Popup_Meta_Shop_Room_Category_Tab_{0}"), "0", roomCategoryIndex);
+  return Zoq::Copy()->GetCopy(fmt::format("Popup_Meta_Shop_Room_Category_Tab_{}", roomCategoryIndex));
 }
 
 std::string HomeDecorManager::GetCurrentOpenedRoomCategory() const {

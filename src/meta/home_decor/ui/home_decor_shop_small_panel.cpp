@@ -108,6 +108,7 @@ void HomeDecorShopSmallPanel::Setup(int slotIndex, std::string slotCategory, boo
       shopSmallFurnitureUIItems.push_back(item);
     }
     const auto item = shopSmallFurnitureUIItems[listed];
+    item->Owner()->name = fmt::format("Item{}", listed);
     item->panel = this;
     item->Setup(data);
     const int divider = rootDivider->SiblingIndex();
