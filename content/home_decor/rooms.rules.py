@@ -128,7 +128,12 @@ def paint_slot(index, kind, house):
     particles = (f'<ParticleSystem field="placementParticle" active="false" playOnEnable="false" burst="24" '
                  f'lifetime="0.6 1.1" area="{WIDTH - 1} 0.5 0.5" position="0 1.4 {BACK - 0.3}" speed="0.4 1" startSize="0.12 0.22" '
                  f'drag="2" colors="#FFD36B; #FFFFFF" sprite="kit_glow"/>')
-    return (f'<HomeDecorPaintSlot name="Slot{index}" field="slots" paintable="#Paint{index}" '
+    # The painted surface takes the player's tap, like a piece of furniture.
+    if kind == "wall_paint":
+        collider = attrs(BoxCollider__center=vec(0, HEIGHT / 2, BACK + 0.05), BoxCollider__extent=vec(WIDTH, HEIGHT, 0.1))
+    else:
+        collider = attrs(BoxCollider__center=vec(0, -0.05, 0), BoxCollider__extent=vec(WIDTH, 0.1, DEPTH))
+    return (f'<HomeDecorPaintSlot name="Slot{index}" field="slots" paintable="#Paint{index}" component="BoxCollider" {collider} '
             f'uiViewPosition="#Mark{index}">'
             f'<Node name="Mark{index}" position="{vec(*marker)}"/>'
             f'<HomeDecorPaintable name="Paint{index}" animationDuration="1.5">{surfaces}{particles}</HomeDecorPaintable>'

@@ -68,3 +68,6 @@ for h, house in enumerate(HOUSES):
 sprite("home_decor_image_room_comingsoon", svg(480, 320, rect(0, 0, 480, 320, "#E8E0E6", radius=28),
                                                emoji("🚧", 240, 160, 150)))
 sprite("home_decor_icon_reward", icon("🎁", 200, disc=GOLD))
+sprite(f"home_decor_image_home_{len(HOUSES) + 1}", svg(
+    640, 360, rect(0, 0, 640, 360, glossy("#DDE3EA"), radius=36), rect(150, 185, 340, 150, "#F1E8DC", radius=12),
+    path("M120 190 L320 70 L520 190 Z", "#C9BDB0"), emoji("🚧", 320, 250, 150), emoji("🏗️", 110, 260, 120)))

@@ -9,7 +9,8 @@ int main(int argc, char** argv) try {
   const std::vector<std::pair<std::string, void (*)()>> scenes = {{"memory", MeasureMemory},
                                                                   {"level", MeasureCrowdedLevel},
                                                                   {"windows", MeasureWindows},
-                                                                  {"late", MeasureLateGame}};
+                                                                  {"late", MeasureLateGame},
+                                                                  {"home", MeasureHomeDecor}};
   std::string only;
   std::filesystem::path bootFolder;
   CLI::App options("Measures Talvenia Spa. Use the release build, on a quiet machine.");

@@ -27,6 +27,7 @@
 #include "engine/host/screenshot.h"
 #include "engine/motion/animator.h"
 #include "meta/collection_book/collection_book_regular_view.h"
+#include "meta/home_decor/home_decor_manager.h"
 #include "meta/saga/chapter_reward_window.h"
 #include "meta/saga/chapter_service.h"
 #include "meta/saga/saga_map_handler.h"
@@ -439,4 +440,33 @@ void MeasureMemory() {
   }
   Report("rss_mb", ResidentMegabytes());
   Report("rss_growth_percent", (ResidentMegabytes() / warmMegabytes - 1) * 100);
+}
+
+// Into the home's newest room and back to the lobby, the first time and then as a round trip that must not grow.
+void MeasureHomeDecor() {
+  constexpr int kWarmRounds = 2, kRounds = 20;
+  Session session(kLateLevel);
+  HomeDecorManager::Data().unlocked = true;
+  HomeDecorManager::Data().freeStarsGiven = true;
+  if (!session.game.WaitUntil([] { return G::homeDecorManager->assetsReady; })) throw DriveError("no home content");
+  const auto enter = [&] {
+    session.Finish(G::sceneLoader->LoadHomeDecor(HomeDecorManager::Data().lastUnlockedHouseInfo));
+  };
+  const auto leave = [&] { session.Finish(G::sceneLoader->GoToLobby(true, false)); };
+  double start = ProcessMs();
+  enter();
+  Report("home_enter_ms", ProcessMs() - start);
+  session.game.Wait(kSecondsToSettle);
+  start = ProcessMs();
+  leave();
+  Report("home_leave_ms", ProcessMs() - start);
+  double warmMegabytes = 0;
+  for (int round = 1; round <= kRounds; ++round) {
+    enter();
+    DrawOffscreen();
+    leave();
+    DrawOffscreen();
+    if (round == kWarmRounds) warmMegabytes = ResidentMegabytes();
+  }
+  Report("home_rss_growth_percent", (ResidentMegabytes() / warmMegabytes - 1) * 100);
 }

@@ -7,6 +7,7 @@ void MeasureCrowdedLevel();
 void MeasureWindows();
 void MeasureLateGame();
 void MeasureMemory();
+void MeasureHomeDecor();
 
 // For a process of its own, since the figure counts from the process's start.
 void MeasureBoot(const std::filesystem::path& dataFolder);

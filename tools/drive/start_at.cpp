@@ -77,6 +77,9 @@ void FinishTutorials() {
   for (auto* entries : {&tutorials.Entries, &tutorials.EntriesPremiumManager}) {
     for (TutorialEntry& entry : *entries) entry.StateNow = TutorialEntry::State::Finished;
   }
+  // The home's teaser only runs once the stars of its unlock are in sight, which a made-up save has not gathered; as
+  // seen, it would have the lobby remind the player of the unlock at every visit.
+  tutorials.ResetTutorial(TutorialType::HomeDecorTeaser);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "meta/home_decor/home_decor_room_view.h"
 
 #include "app/g.h"
+#include "app/game_support.h"
 #include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
 #include "assets/asset_manager.h"
@@ -19,7 +20,6 @@
 #include "framework/audio/audio_player.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
-#include "app/game_support.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "meta/home_decor/room/home_decor_furniture_slot.h"
 #include "meta/home_decor/room/home_decor_room_manager.h"
@@ -144,7 +144,7 @@ void HomeDecorRoomView::RegisterSlotView(Ref<HomeDecorFurnitureSlot> slotObj, in
     view = slotViews[slotIndex];
   } else {
     view = Clone(slotViewPrefab, slotViewContainer);
-    view->Owner()->name = fmt::format("Slot{}", slotIndex);
+    view->Owner()->name = fmt::format("SlotMark{}", slotIndex);
     slotViews.push_back(view);
   }
   view->Setup(std::move(slotObj), slotIndex, isMandatory);
@@ -274,8 +274,8 @@ Task<> HomeDecorRoomView::ShowFirstTimeVisitRoomDialog() {
   const bool firstRoom = room.houseIndex == 0 && room.roomIndex == 0;
   if (firstRoom || !room.IsEquals(home.lastUnlockedHouseInfo) || home.hasVisitRoomOnce) co_return;
   home.hasVisitRoomOnce = true;
-  co_await RunDialog(
-      fmt::format("Tutorial_Meta_Home_Intro_NewRoom_{}", Manager().GetGlobalRoomIndex(room.houseIndex, room.roomIndex)));
+  co_await RunDialog(fmt::format("Tutorial_Meta_Home_Intro_NewRoom_{}",
+                                 Manager().GetGlobalRoomIndex(room.houseIndex, room.roomIndex)));
 }
 
 Task<> HomeDecorRoomView::ShowRoomCompletedDialog() {
@@ -341,7 +341,8 @@ void HomeDecorRoomView::OnHideUi(bool hideUi) {
 }
 
 void HomeDecorRoomView::OnRoomLoaded() {
-  infoButtonImage->sprite = G::asset->GetSprite("home_decor_icon_homedecor_" + Manager().GetRoomCategory(houseInfoData));
+  infoButtonImage->sprite =
+      G::asset->GetSprite("home_decor_icon_homedecor_" + Manager().GetRoomCategory(houseInfoData));
 }
 
 void HomeDecorRoomView::PlayMainBGM() {

@@ -44,3 +44,64 @@ TEST_F(MainRoad, APreviewThenCancelRestoresTheSlotAndAConfirmChargesOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a placement paid and saved is there again after the game is killed and started anew.
+TEST_F(MainRoad, AConfirmedPieceSurvivesAKillAndItsPriceIsNotTakenAgain) {
+  StartAt(45);
+  EnterLatestRoom();
+  DecorateSlot(1);
+  ASSERT_EQ(Stars(), 0);
+  game.Quit();
+  game.Boot();
+  Play("until playButton\nwait 2");
+  const auto& home = HomeDecorManager::Data();
+  ASSERT_EQ(home.appliedDecorationData.size(), 1u);
+  EXPECT_EQ(home.appliedDecorationData[0].slotIndex, 1);
+  EXPECT_EQ(Stars(), 0);
+  EXPECT_TRUE(home.freeStarsGiven);
+}
+
+// An extra slot pays its gems the first time it is filled, and nothing when its piece is changed.
+TEST_F(MainRoad, AnOptionalSlotPaysThreeGemsOnce) {
+  StartAt(60);
+  EnterLatestRoom();
+  SetStars(50);
+  const int64_t gems = G::userData->Currencies.Gems;
+  DecorateSlot(5);  // the plant, an extra
+  EXPECT_EQ(G::userData->Currencies.Gems, gems + 3);
+  DecorateSlot(5, true, 1);
+  EXPECT_EQ(G::userData->Currencies.Gems, gems + 3);
+}
+
+// Filling the last mandatory slot plays the cut-in, pays the room's row once and opens the next room.
+TEST_F(MainRoad, TheLastMandatorySlotFinishesTheRoomPaysItsRewardAndOpensTheNextRoom) {
+  StartAt(45);
+  EnterLatestRoom();
+  SetStars(50);
+  const int64_t gems = G::userData->Currencies.Gems;
+  const int64_t coins = G::playerCurrencyService->GetCount(CurrencyType::Coins);
+  for (const int slot : {0, 1, 2}) DecorateSlot(slot);
+  Picture("room_half_done");
+  EXPECT_FALSE(G::homeDecorManager->IsRoomMandatoryCompleted(0, 0));
+  DecorateSlot(3);
+  Play("wait 1");
+  Picture("placement_dialog");
+  Play("tap Dialog\nwait 1");
+  EXPECT_TRUE(G::homeDecorManager->IsRoomMandatoryCompleted(0, 0));
+  EXPECT_EQ(G::userData->Currencies.Gems, gems + 1250);
+  EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Coins), coins + 20000);
+  EXPECT_TRUE(HomeDecorManager::Data().lastUnlockedHouseInfo.IsEquals({0, 1}));
+  Play("wait 4");
+  Picture("room_cut_in");
+  Play("tap roomFinishedCutInTapAnywhereText\nuntil HomeDecorRoomCompletedPopup\nwait 1");
+  Picture("room_completed_popup");
+  Play("tap claimRoomRewardButton\nuntil-gone HomeDecorRoomCompletedPopup\nwait 3");
+  Picture("room_finished");
+  // Nothing is paid twice, whatever is placed in the finished room afterwards.
+  G::homeDecorManager->UpdateRoomMandatoryProgress(0, 0);
+  EXPECT_EQ(G::userData->Currencies.Gems, gems + 1250);
+}
+
+}  // namespace

@@ -22,6 +22,7 @@ int64_t HomeDecorTest::Stars() { return G::playerCurrencyService->GetCount(Curre
 
 void HomeDecorTest::EnterLatestRoom() {
   SetStars(std::max<int64_t>(Stars(), 40));
+  G::userData->Tutorial.StartTutorial(TutorialType::HomeDecorTeaser);
   G::userData->Tutorial.FinishTutorial(TutorialType::HomeDecorTeaser);
   Play("wait 1");
   G::uiRoot->ShowHomeDecorUnlockPopup();
@@ -29,7 +30,10 @@ void HomeDecorTest::EnterLatestRoom() {
 }
 
 void HomeDecorTest::DecorateSlot(int slot, bool confirm, int item) {
-  Play(fmt::format("tap Slot{}/touchArea\nuntil homeDecorShopSmallPanel\nwait 1.5", slot));
+  // A filled slot shows no mark: the player taps what stands in it.
+  const std::string mark = fmt::format("SlotMark{}", slot);
+  const std::string target = Sees(mark) ? mark : fmt::format("Slot{}", slot);
+  Play(fmt::format("tap {}\nuntil homeDecorShopSmallPanel\nwait 1.5", target));
   Play(fmt::format("tap Item{}\nwait 1.5", item));
   if (confirm) Play("tap confirmButton\nwait 3");
 }

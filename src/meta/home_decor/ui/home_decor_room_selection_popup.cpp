@@ -81,8 +81,8 @@ void HomeDecorRoomSelectionRoomView::Setup(HouseInfoData infoData, State state) 
       txtLockedDesc->SetText(Copy("Popup_Meta_Home_Soon_room_Info"));
       break;
     case State::Progressing:
-      txtRoomProgress->SetText(
-          fmt::format("{}/{}", Manager().GetAppliedRoomSlotCount(infoData, true), Manager().GetRoomSlotCount(infoData, true)));
+      txtRoomProgress->SetText(fmt::format("{}/{}", Manager().GetAppliedRoomSlotCount(infoData, true),
+                                           Manager().GetRoomSlotCount(infoData, true)));
       txtDecorate->SetText(Copy("Popup_Meta_Home_Button_Decorate"));
       if (HomeDecorManager::Data().waitingForNewRoom) {
         txtNewRoomTag->SetText(Copy("Popup_Meta_Home_Soon_room_Tag_New"));
@@ -158,10 +158,12 @@ void HomeDecorRoomSelectionHouseView::Setup(const HomeDecorHouseDB& houseDB, Sta
   rootRentUnlocked->SetActive(state == State::Completed);
   rootRentLocked->SetActive(state == State::Progressing);
   txtHouseName->Owner()->SetActive(state != State::ComingSoon);
-  const std::string previous = CopyUtil::Format(Copy("Popup_Meta_Home_NextHome_Locked"), "0",
-                                                Manager().GetHouseName(houseIndex - 1));
-  txtLockedDesc->SetText(CopyUtil::Format(previous, "1", Manager().GetHouseName(houseIndex)));
-  txtHouseName->SetText(Manager().GetHouseName(houseIndex));
+  if (state == State::Locked) {
+    const std::string previous =
+        CopyUtil::Format(Copy("Popup_Meta_Home_NextHome_Locked"), "0", Manager().GetHouseName(houseIndex - 1));
+    txtLockedDesc->SetText(CopyUtil::Format(previous, "1", Manager().GetHouseName(houseIndex)));
+  }
+  if (state != State::ComingSoon) txtHouseName->SetText(Manager().GetHouseName(houseIndex));
   txtComingSoon->SetText(Copy("Popup_Meta_Home_Soon"));
   txtComingSoonDesc->SetText(Copy("Popup_Meta_Home_Soon_Desc"));
   SetHouseSprite();
@@ -218,7 +220,8 @@ void HomeDecorRoomSelectionHouseView::RefreshRent() {
   if (claimable) {
     rentStarAmountText->SetText(std::to_string(static_cast<int64_t>(Manager().GetClaimableStars(houseIndex))));
   } else {
-    rentTimerText->SetText(ToPrettySimpleTime(Manager().GetTimerToMinimumClaimableAmountInSecs(houseIndex) * 1000, 0, false));
+    rentTimerText->SetText(
+        ToPrettySimpleTime(Manager().GetTimerToMinimumClaimableAmountInSecs(houseIndex) * 1000, 0, false));
   }
   if (claimable != rentClaimable) {
     rentCollectButtonImg->sprite =
@@ -337,8 +340,8 @@ Vec2 HomeDecorRoomSelectionPopup::CalculateFocusedScrollPosition(Vec2 focusPoint
   Vec2 result = scrollRect->NormalizedPosition();
   for (int axis = 0; axis < 2; ++axis) {
     if (content[axis] > viewport[axis] && (axis == 0 ? scrollRect->horizontal : scrollRect->vertical)) {
-      result[axis] =
-          std::clamp((focusPoint[axis] * scale[axis] - viewport[axis] / 2) / (content[axis] - viewport[axis]), 0.0f, 1.0f);
+      result[axis] = std::clamp(
+          (focusPoint[axis] * scale[axis] - viewport[axis] / 2) / (content[axis] - viewport[axis]), 0.0f, 1.0f);
     }
   }
   return result;
