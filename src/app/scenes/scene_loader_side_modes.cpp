@@ -73,7 +73,8 @@ Task<> SceneLoader::LoadHomeDecor(HouseInfoData houseInfo, std::function<void()>
   }
 
   // The window stands among the other windows, so that the popups that it opens cover it.
-  const auto view = G::asset->GetClonePrefab<HomeDecorRoomView>(kRoomWindow, G::uiRoot->parent, BundleNames::kHomeDecor);
+  const auto view =
+      G::asset->GetClonePrefab<HomeDecorRoomView>(kRoomWindow, G::uiRoot->parent, BundleNames::kHomeDecor);
   manager.homeDecorRoomView = view;
   view->homeDecorBGMSource = rootHomeDecor->GetComponentInChildren<AudioSource>(true);
   view->Setup();

@@ -2,6 +2,7 @@
 
 #include "app/g.h"
 #include "app/scenes/scene_loader.h"
+#include "assets/asset_manager.h"
 #include "assets/bundle_download_manager.h"
 #include "assets/download_manager.h"
 #include "commerce/currency/player_currency_service.h"
@@ -16,7 +17,6 @@
 #include "framework/audio/audio_player.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
-#include "assets/asset_manager.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "simulation/level/level_data_storage.h"
 #include "simulation/tutorials/tutorial_service.h"
@@ -71,8 +71,8 @@ void HomeDecorLobbyHUD::Setup() {
     RefreshTeaserProgress(false);
   }
   if (!isShowingTooltip) {
-    for (const auto& part : {rootTooltip, rootNewDecor->Owner(), rootLoading->Owner(), rootReminder->Owner(),
-                             rootNewRoom->Owner()}) {
+    for (const auto& part :
+         {rootTooltip, rootNewDecor->Owner(), rootLoading->Owner(), rootReminder->Owner(), rootNewRoom->Owner()}) {
       part->SetActive(false);
     }
   }
@@ -140,7 +140,7 @@ Task<> HomeDecorLobbyHUD::TryAnimateReceiveStar(int amount) {
   cacheCurrentStarsCount = Stars();
   cacheInited = true;
   G::uiRoot->UIAnimationView.GetWindow()->SpawnSpecialParticles(SpecialParticleType::HomeDecorStars, amount, Vec3(0),
-                                                                 Owner()->Position(), Owner());
+                                                                Owner()->Position(), Owner());
   co_await Delay(kStarFlightWait, DestroyToken());
   co_await Press();
 }
@@ -210,9 +210,10 @@ void HomeDecorLobbyHUD::DoTick() {
   const auto& header = Zoq::Download()->headerDataForHomeDecor;
   if (header && G::bundleDownloadManager->IsDownloading(header)) {
     if (const auto progress = G::bundleDownloadManager->GetBundleDownloadProgress(header)) {
-      downloadBar->fillAmount = progress->totalSizeToDownload > 0 ? static_cast<float>(progress->downloaded) /
-                                                                      static_cast<float>(progress->totalSizeToDownload)
-                                                                : 0;
+      downloadBar->fillAmount =
+          progress->totalSizeToDownload > 0
+              ? static_cast<float>(progress->downloaded) / static_cast<float>(progress->totalSizeToDownload)
+              : 0;
       txtLoadingValue->SetText(progress->downloadProgressStr);
     }
     return;

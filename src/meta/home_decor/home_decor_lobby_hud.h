@@ -47,9 +47,9 @@ class HomeDecorLobbyHUD : public UIView {
   Ref<Text> txtReminder;
   Ref<UIView> rootNewRoom;
   Ref<Text> txtNewRoom;
-  FIELDS(rootTextStars, txtStars, button, rootProgressBar, imgProgressBar, textFeatureUnlockProgress,
-         downloadIndicator, normalVisual, rootNotif, rootTooltip, rootNewDecor, imgDecors, txtUnlocked, rootLoading,
-         txtLoadingValue, txtLoading, downloadBar, rootReminder, txtReminder, rootNewRoom, txtNewRoom)
+  FIELDS(rootTextStars, txtStars, button, rootProgressBar, imgProgressBar, textFeatureUnlockProgress, downloadIndicator,
+         normalVisual, rootNotif, rootTooltip, rootNewDecor, imgDecors, txtUnlocked, rootLoading, txtLoadingValue,
+         txtLoading, downloadBar, rootReminder, txtReminder, rootNewRoom, txtNewRoom)
 
   bool isDownloading = false;
   int64_t cacheCurrentStarsCount = 0;

@@ -1,11 +1,14 @@
 #include "meta/home_decor/home_decor_manager.h"
 
 #include "app/g.h"
+#include "app/game_support.h"
 #include "app/parameter.h"
+#include "assets/asset_bundle_manager.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
+#include "engine/graphics/material.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/util/list_extensions.h"
 #include "framework/util/util.h"
@@ -14,9 +17,6 @@
 #include "meta/home_decor/room/home_decor_room_manager.h"
 #include "meta/saga/saga_map_service.h"
 #include "services/tracking/tracking_handler.h"
-#include "app/game_support.h"
-#include "assets/asset_bundle_manager.h"
-#include "engine/graphics/material.h"
 
 namespace {
 
@@ -72,9 +72,8 @@ void HomeDecorManager::MigrateStarsOfVersion(const std::string& version) {
   const auto& config = Config();
   if (G::sagaMapService->GetMaxTotalUnlockedLevel() < config.levelToGetInitialStar) return;
   G::playerCurrencyService->ResetStars();
-  G::playerCurrencyService->TryDeposit(
-      PlayerCurrency::Stars(config.minStarToUnlock - config.minStarVisuallyToUnlock),
-      CurrencyOperationContext::LevelCompletedReward());
+  G::playerCurrencyService->TryDeposit(PlayerCurrency::Stars(config.minStarToUnlock - config.minStarVisuallyToUnlock),
+                                       CurrencyOperationContext::LevelCompletedReward());
 }
 
 // --- Houses and rooms
@@ -177,9 +176,8 @@ bool HomeDecorManager::AppliedDecorationDataIsEqual(const AppliedDecorationData&
 
 bool HomeDecorManager::RemoveAppliedDecorationData(const AppliedDecorationData& toRemove) {
   auto& applied = Data().appliedDecorationData;
-  return std::erase_if(applied, [&](const auto& entry) {
-           return AppliedDecorationDataIsEqual(entry, toRemove, false);
-         }) > 0;
+  return std::erase_if(applied,
+                       [&](const auto& entry) { return AppliedDecorationDataIsEqual(entry, toRemove, false); }) > 0;
 }
 
 const HomeDecorRoomProgressionSetting* HomeDecorManager::SlotSetting(int houseIndex, int roomIndex,
@@ -216,8 +214,8 @@ std::optional<AppliedDecorationData> HomeDecorManager::GetAppliedDecorationInSlo
 int HomeDecorManager::GetAvailableFurnitureCount(int furnitureIndex) const {
   const auto& owned = Data().furnitureInventoryArray;
   const int count = furnitureIndex >= 0 && furnitureIndex < static_cast<int>(owned.size()) ? owned[furnitureIndex] : 0;
-  const auto placed = std::ranges::count(Data().appliedDecorationData, furnitureIndex,
-                                         &AppliedDecorationData::furnitureIndex);
+  const auto placed =
+      std::ranges::count(Data().appliedDecorationData, furnitureIndex, &AppliedDecorationData::furnitureIndex);
   return count - static_cast<int>(placed);
 }
 
@@ -236,9 +234,9 @@ void HomeDecorManager::ApplyDecoration(const AppliedDecorationData& data) {
     }
   }
   if (slot) RemoveNewApplicableFurnitureNotif(slot->slotCategory);
-  G::gameSupport->trackingHandler->TrackHomeDecorDecorationPlaced(
-      GetHouseName(currentOpenedRoom.houseIndex), currentOpenedRoom.roomIndex + 1, !mandatory, data.slotIndex,
-      data.furnitureIndex);
+  G::gameSupport->trackingHandler->TrackHomeDecorDecorationPlaced(GetHouseName(currentOpenedRoom.houseIndex),
+                                                                  currentOpenedRoom.roomIndex + 1, !mandatory,
+                                                                  data.slotIndex, data.furnitureIndex);
   G::Save(false);
 }
 

@@ -36,8 +36,8 @@ bool HomeDecorManager::IsOfflineEarningClaimable(int locationIndex) const {
 int64_t HomeDecorManager::GetTimerToMinimumClaimableAmountInSecs(int locationIndex) const {
   const LocationEarningConfig* earning = EarningOf(locationIndex);
   if (!HasClock(locationIndex) || !earning) return 0;
-  const float perMinimum = static_cast<float>(G::gameConfig->homeDecorConfig.minStarToClaim) /
-                           static_cast<float>(earning->starAmountInSec);
+  const float perMinimum =
+      static_cast<float>(G::gameConfig->homeDecorConfig.minStarToClaim) / static_cast<float>(earning->starAmountInSec);
   return Data().locationLastClaimOfflineEarning[locationIndex] + RoundToInt(perMinimum) - G::time->NowUnixTimeStamp();
 }
 

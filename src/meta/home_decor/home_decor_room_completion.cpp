@@ -5,6 +5,7 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
+#include "engine/input/input.h"
 #include "framework/audio/audio_player.h"
 #include "framework/time_manager.h"
 #include "meta/home_decor/home_decor_manager.h"
@@ -13,7 +14,6 @@
 #include "meta/saga/saga_map_service.h"
 #include "services/tracking/tracking_handler.h"
 #include "simulation/tutorials/tutorial_service.h"
-#include "engine/input/input.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/hub/ui_root.h"
 
@@ -103,8 +103,7 @@ std::vector<PlayerCurrency> HomeDecorManager::GetRoomMandatoryRewards(
   return rewards;
 }
 
-bool HomeDecorManager::TryClaimRoomMandatoryRewards(const HouseInfoData& infoData,
-                                                    std::vector<PlayerCurrency>& rewards,
+bool HomeDecorManager::TryClaimRoomMandatoryRewards(const HouseInfoData& infoData, std::vector<PlayerCurrency>& rewards,
                                                     std::vector<PlayerCurrencyContainer>& containers) {
   rewards = GetRoomMandatoryRewards(infoData, containers);
   if (containers.empty()) return false;

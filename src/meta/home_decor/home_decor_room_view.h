@@ -115,15 +115,15 @@ class HomeDecorRoomView : public UIView, public ITutorialBindingAgent {
   Ref<HomeDecorSlotUIView> slotViewPrefab;
   Ref<SceneObject> handTapReminder;
   Ref<DialogSequence> dialogSequence;
-  FIELDS(rootCurrencies, starCurrencyHUDItem, starAnim, gemAnim, starParticleTarget, starIconTarget,
-         gemParticleTarget, gemIconTarget, gemsText, buttonGems, rootHomeDecorShopButton, homeDecorShopButton,
-         homeDecorShopButtonNotif, roomProgressBar, roomProgressText, rootRoomProgressCompleted,
-         roomProgressCompletedText, sagaMapButton, changeRoomButton, hideUiButton, infoButton, hideUIButtonIcon,
-         infoButtonImage, changeRoomTooltipAnim, changeRoomTooltipText, changeRoomNotif, homeDecorShopSmallPanel,
-         homeDecorShopSmallClosePanel, exteriorTransitionCanvasGroup, roomFinishedCutInTitleText,
-         roomFinishedCutInDescText, roomFinishedCutInTapAnywhereText, roomFinishedAnimSkipText,
-         roomFinishedAnimSkipButton, touchBlocker, homeDecorBGMClip, homeDecorCompletedBGMClip, slotViewContainer,
-         slotViewPrefab, handTapReminder, dialogSequence)
+  FIELDS(rootCurrencies, starCurrencyHUDItem, starAnim, gemAnim, starParticleTarget, starIconTarget, gemParticleTarget,
+         gemIconTarget, gemsText, buttonGems, rootHomeDecorShopButton, homeDecorShopButton, homeDecorShopButtonNotif,
+         roomProgressBar, roomProgressText, rootRoomProgressCompleted, roomProgressCompletedText, sagaMapButton,
+         changeRoomButton, hideUiButton, infoButton, hideUIButtonIcon, infoButtonImage, changeRoomTooltipAnim,
+         changeRoomTooltipText, changeRoomNotif, homeDecorShopSmallPanel, homeDecorShopSmallClosePanel,
+         exteriorTransitionCanvasGroup, roomFinishedCutInTitleText, roomFinishedCutInDescText,
+         roomFinishedCutInTapAnywhereText, roomFinishedAnimSkipText, roomFinishedAnimSkipButton, touchBlocker,
+         homeDecorBGMClip, homeDecorCompletedBGMClip, slotViewContainer, slotViewPrefab, handTapReminder,
+         dialogSequence)
 
  protected:
   void OnUpdate() override;

@@ -40,8 +40,8 @@ bool HomeDecorShopManager::TryPurchaseFurniture(int furnitureIndex, int slotInde
     return false;
   }
   if (!G::playerCurrencyService->TryWithdraw({CurrencyOperationContext::FurnitureBuy(), PriceOf(*row)})) {
-    furniturePurchaseResult = PaysInStars(*row) ? FurniturePurchaseResult::InsufficientStars
-                                                : FurniturePurchaseResult::InsufficientGems;
+    furniturePurchaseResult =
+        PaysInStars(*row) ? FurniturePurchaseResult::InsufficientStars : FurniturePurchaseResult::InsufficientGems;
     return false;
   }
   HomeDecorData& home = HomeDecorManager::Data();

@@ -146,7 +146,8 @@ void HomeDecorShopPopup::RefreshDecorationItems() {
   size_t kept = 0;
   for (const auto& row : G::dbService->GetFurnitureDBsForShopCategory(category)) {
     const int remaining = shop.GetFurnitureRemainingStock(row->index);
-    if (remaining <= 0 || !Manager().IsSlotCategoryExistsInRoom(Manager().currentOpenedRoom, row->slotCategory)) continue;
+    if (remaining <= 0 || !Manager().IsSlotCategoryExistsInRoom(Manager().currentOpenedRoom, row->slotCategory))
+      continue;
     auto data = std::make_shared<HomeDecorShopDecorationViewData>();
     data->showNotification = std::ranges::find(fresh, row->index) != fresh.end();
     std::erase(fresh, row->index);
@@ -333,7 +334,8 @@ void HomeDecorShopCategoryTabItem::Setup(int inIndex, std::string inShopCategory
   Owner()->SetActive(true);
   index = inIndex;
   shopCategory = std::move(inShopCategory);
-  activeCategoryImage->sprite = inactiveCategoryImage->sprite = G::asset->GetSpriteHomeDecorShopCategoryIcon(shopCategory);
+  activeCategoryImage->sprite = inactiveCategoryImage->sprite =
+      G::asset->GetSpriteHomeDecorShopCategoryIcon(shopCategory);
   categoryNameText->SetText(Copy("Popup_Meta_Shop_Shop_Category_Tab_" + shopCategory));
   tabButton->onClick.Clear();
   tabButton->onClick.Add(this, &HomeDecorShopCategoryTabItem::OnTabButtonPressed);

@@ -72,9 +72,7 @@ Task<> HomeDecorFurniture::AnimatePlacement() {
   }
 }
 
-Task<> HomeDecorFurniture::AnimateSelect() {
-  co_await Tweens::PunchScale(Owner(), Vec3(-0.15f), 0.25f, 1, 1);
-}
+Task<> HomeDecorFurniture::AnimateSelect() { co_await Tweens::PunchScale(Owner(), Vec3(-0.15f), 0.25f, 1, 1); }
 
 void HomeDecorFurniture::DeSpawn() {
   Tweens::Kill(Owner());

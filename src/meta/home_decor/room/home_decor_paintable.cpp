@@ -61,22 +61,19 @@ Task<> HomeDecorPaintable::AnimatePaint() {
     const Ref<MeshRenderer> renderer = renderers[i];
     renderer->SetMaterial(blend);
     const bool last = i + 1 == renderers.size();
-    animationTween.push_back(
-        Tweens::Value(renderer, 1, -1, animationDuration,
-                      [blend](float effect) {
-                        blend->SetFloat(PaintProperty::kEffect, effect);
-                        blend->SetColor(MaterialProperty::kColor,
-                                        Blend(blend->GetColor(PaintProperty::kOldColor),
-                                              blend->GetColor(PaintProperty::kNewColor), effect));
-                      })
-            .OnComplete([renderer, target, last, particles = placementParticle] {
-              renderer->SetMaterial(target);
-              if (!last) return;
-              for (const auto& particle : particles) {
-                particle->Owner()->SetActive(true);
-                particle->Play();
-              }
-            }));
+    animationTween.push_back(Tweens::Value(renderer, 1, -1, animationDuration, [blend](float effect) {
+                               blend->SetFloat(PaintProperty::kEffect, effect);
+                               blend->SetColor(MaterialProperty::kColor,
+                                               Blend(blend->GetColor(PaintProperty::kOldColor),
+                                                     blend->GetColor(PaintProperty::kNewColor), effect));
+                             }).OnComplete([renderer, target, last, particles = placementParticle] {
+      renderer->SetMaterial(target);
+      if (!last) return;
+      for (const auto& particle : particles) {
+        particle->Owner()->SetActive(true);
+        particle->Play();
+      }
+    }));
   }
   co_await Delay(animationDuration, DestroyToken());
 }

@@ -197,7 +197,8 @@ void HomeDecorRoomManager::RevertFurniture(int slotIndex) {
     if (!applied) slot->spawnNothingIsOccupied = false;
   } else {
     const auto row = applied ? G::dbService->GetFurnitureDB(applied->furnitureIndex) : DBRow<HomeDecorFurnitureDB>();
-    const bool wrong = !applied || !slot->furnitureObj || !row || slot->furnitureObj->GetFurnitureId() != row->furnitureId;
+    const bool wrong =
+        !applied || !slot->furnitureObj || !row || slot->furnitureObj->GetFurnitureId() != row->furnitureId;
     if (wrong && slot->furnitureObj) {
       slot->furnitureObj->DeSpawn();
       slot->furnitureObj = nullptr;

@@ -1,8 +1,8 @@
 #include "meta/home_decor/ui/home_decor_room_completed_popup.h"
 
 #include "app/g.h"
-#include "commerce/currency/currency_display_view.h"
 #include "app/game_support.h"
+#include "commerce/currency/currency_display_view.h"
 #include "engine/core/class_registry.h"
 #include "engine/ui/text.h"
 #include "framework/audio/audio_player.h"
@@ -22,8 +22,8 @@ Task<> HomeDecorRoomCompletedPopup::Setup(HouseInfoData infoData, std::vector<Cu
   btnClaim->onClick.Clear();
   btnClaim->onClick.Add(this, &HomeDecorRoomCompletedPopup::OnClose);
   const auto copy = [](std::string_view key) { return Zoq::Copy()->GetCopy(key); };
-  txtTitle->SetText(CopyUtil::Format(copy("Popup_Meta_Complete_ClaimReward_Title"), "0",
-                                     G::homeDecorManager->GetRoomName(infoData)));
+  txtTitle->SetText(
+      CopyUtil::Format(copy("Popup_Meta_Complete_ClaimReward_Title"), "0", G::homeDecorManager->GetRoomName(infoData)));
   txtDesc->SetText(copy("Popup_Meta_Complete_ClaimReward_Desc"));
   if (btnClaim->txt) btnClaim->txt->SetText(copy("Popup_Meta_Complete_ClaimReward_Claim"));
   rootBtnClaim->SetActive(false);

@@ -74,9 +74,9 @@ class HomeDecorRoomSelectionHouseView : public Component {
   Ref<Text> rentLockedProgressText;
   Ref<Animator> anim;
   FIELDS(roomContainer, rootLocked, rootUnlocked, rootComingSoon, prefabRoomView, txtHouseName, txtLockedDesc,
-         txtComingSoon, txtComingSoonDesc, imgHouse, rootRentUnlocked, rootRentTimer, rentTimerText,
-         rootRentStarAmount, rentStarAmountText, rentCollectButtonText, rentCollectButtonImg, btnCollectStars,
-         txtRented, rootRentLocked, rentLockedFillAmountImg, rentLockedProgressText, anim)
+         txtComingSoon, txtComingSoonDesc, imgHouse, rootRentUnlocked, rootRentTimer, rentTimerText, rootRentStarAmount,
+         rentStarAmountText, rentCollectButtonText, rentCollectButtonImg, btnCollectStars, txtRented, rootRentLocked,
+         rentLockedFillAmountImg, rentLockedProgressText, anim)
 
   int houseIndex = 0;
   std::vector<Ref<HomeDecorRoomSelectionRoomView>> roomList;
@@ -113,8 +113,8 @@ class HomeDecorRoomSelectionPopup : public UIPopup, public ITutorialBindingAgent
   float showDurationInSec = 0.3f;
   float showPerItemDelayInSec = 0.05f;
   float itemsScaleUpValue = 1.025f;
-  FIELDS(houseContainer, prefabHouseView, txtTitle, btnClose, textStars, starsParticleTarget, scrollRect,
-         contentPanel, showDurationInSec, showPerItemDelayInSec, itemsScaleUpValue)
+  FIELDS(houseContainer, prefabHouseView, txtTitle, btnClose, textStars, starsParticleTarget, scrollRect, contentPanel,
+         showDurationInSec, showPerItemDelayInSec, itemsScaleUpValue)
 
   std::vector<Ref<HomeDecorRoomSelectionHouseView>> houseList;
 

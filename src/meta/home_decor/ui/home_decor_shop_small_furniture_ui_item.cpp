@@ -43,7 +43,8 @@ void HomeDecorShopSmallFurnitureUIItem::Refresh() {
   rootPreviewed->SetActive(data->isPreviewed);
   rootPreviewedCheck->SetActive(false);
   rootAvailable->SetActive(data->availableCount > 0);
-  txtAvailableCount->SetText(CopyUtil::Format(copy("Popup_Meta_Shop_Furniture_Stock_Remain"), "0", data->availableCount));
+  txtAvailableCount->SetText(
+      CopyUtil::Format(copy("Popup_Meta_Shop_Furniture_Stock_Remain"), "0", data->availableCount));
   rootUnavailable->SetActive(unavailable);
   txtUnavailable->SetText(copy("Popup_Meta_Shop_Furniture_Stock_Used"));
   rootStarCost->SetActive(data->isUnlocked && data->starCost > 0 && data->availableCount == 0);
@@ -92,5 +93,7 @@ void HomeDecorShopSmallFurnitureUIItem::OnDeselected() { Detach(rootFurnitureNam
 void HomeDecorShopSmallFurnitureUIItem::AnimateShow() {
   const Ref<SceneObject> self = Owner();
   self->SetLocalScale(Vec3(0));
-  Tweens::NewSequence(self).Append(Tweens::Scale(self, 1.0f, 0.1f)).Append(Tweens::PunchScale(self, Vec3(0.1f), 0.15f, 10, 1));
+  Tweens::NewSequence(self)
+      .Append(Tweens::Scale(self, 1.0f, 0.1f))
+      .Append(Tweens::PunchScale(self, Vec3(0.1f), 0.15f, 10, 1));
 }

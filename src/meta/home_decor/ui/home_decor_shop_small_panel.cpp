@@ -82,8 +82,8 @@ void HomeDecorShopSmallPanel::Setup(int slotIndex, std::string slotCategory, boo
     const bool owned = shop.GetFurnitureOwnedCount(index) > 0;
     if (nextToUnlock != index && !owned && !(row->stock > 0 && row->unlockLevel - unlocked <= ahead)) continue;
     auto data = std::make_shared<HomeDecorShopSmallFurnitureViewData>();
-    data->showNotification = std::ranges::find(home.recentlyUnlockedFurnitureIndexes, index) !=
-                             home.recentlyUnlockedFurnitureIndexes.end();
+    data->showNotification =
+        std::ranges::find(home.recentlyUnlockedFurnitureIndexes, index) != home.recentlyUnlockedFurnitureIndexes.end();
     std::erase(home.recentlyUnlockedFurnitureIndexes, index);
     std::erase(Manager().purchasableFurnitureIndexes, index);
 
@@ -119,7 +119,8 @@ void HomeDecorShopSmallPanel::Setup(int slotIndex, std::string slotCategory, boo
   for (const auto& item : shopSmallFurnitureUIItems) {
     item->Owner()->SetActive(false);
     const auto& data = item->cachedViewData;
-    if (data && data->isUnlocked && data->stockCount == 0 && data->availableCount == 0) item->Owner()->SetAsLastSibling();
+    if (data && data->isUnlocked && data->stockCount == 0 && data->availableCount == 0)
+      item->Owner()->SetAsLastSibling();
   }
   view->SetUIVisible(false);
   imageConfirm->sprite = G::asset->GetSprite("home_decor_button_check_disabled");
@@ -163,10 +164,9 @@ void HomeDecorShopSmallPanel::SelectFurniture(Ref<HomeDecorShopSmallFurnitureUII
   for (const auto& item : shopSmallFurnitureUIItems) {
     if (item->Owner()->ActiveSelf()) item->Refresh();
   }
-  const bool blocked = !viewData->isUnlocked || viewData->currentlyUsed ||
-                       (viewData->stockCount == 0 && viewData->availableCount == 0);
-  imageConfirm->sprite =
-      G::asset->GetSprite(blocked ? "home_decor_button_check_disabled" : "home_decor_button_check");
+  const bool blocked =
+      !viewData->isUnlocked || viewData->currentlyUsed || (viewData->stockCount == 0 && viewData->availableCount == 0);
+  imageConfirm->sprite = G::asset->GetSprite(blocked ? "home_decor_button_check_disabled" : "home_decor_button_check");
   const Ref<SceneObject> face = imageConfirm->Owner();
   Tweens::Kill(face);
   face->SetLocalScale(Vec3(1));

@@ -1,4 +1,5 @@
 // Opens the windows of the home.
+#include "app/g.h"
 #include "commerce/currency/currency_display_data.h"
 #include "data/save/home_decor_data.h"
 #include "meta/home_decor/home_decor_shop_popup.h"
@@ -7,7 +8,6 @@
 #include "meta/home_decor/ui/home_decor_room_completed_popup.h"
 #include "meta/home_decor/ui/home_decor_room_selection_popup.h"
 #include "meta/home_decor/ui/home_decor_unlock_popup.h"
-#include "app/g.h"
 #include "meta/saga/saga_map_service.h"
 #include "ui/hub/ui_root.h"
 
