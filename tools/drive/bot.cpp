@@ -54,6 +54,7 @@ class Bot {
     const bool inLevel =
         G::sceneLoader->StageType == StageType::Level && G::levelProgress->LevelState == LevelState::Running;
     if (!inLevel && (TryFirstOf(UpgradeMoves()) || IsHeldByUpgrades())) return;
+    if (!inLevel && TryFirstOf(HomeMoves())) return;
     if (!inLevel || !TryFirstOf(LevelMoves())) TryFirstOf(MenuMoves(inLevel));
   }
 

@@ -15,5 +15,7 @@ std::vector<BotMove> LevelMoves();
 std::vector<BotMove> UpgradeMoves();
 // Whether the last UpgradeMoves() is waiting for the card that it means to buy, so that no other move is made.
 bool IsHeldByUpgrades();
+// Into the home when the stars open it or buy a piece for its newest room, and there a piece at a time; out when done.
+std::vector<BotMove> HomeMoves();
 // Never one that spends gems or money, or that leaves a running level.
 std::vector<BotMove> MenuMoves(bool inLevel);

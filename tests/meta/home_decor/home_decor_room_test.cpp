@@ -118,3 +118,15 @@ TEST_F(RoomTest, TheHouseChoiceOfASaveBeyondItsCardsSnapsToTheLastCardAndFreesIn
 }
 
 }  // namespace
+
+namespace {
+
+// Random taps and drags in a room, with stars to spend, leave no error, no stall and no balance below nothing.
+TEST_F(RoomTest, FiveThousandRandomInputsInARoomLeaveItWhole) {
+  StartAt(60);
+  EnterLatestRoom();
+  SetStars(60);
+  Play("monkey 5000");
+}
+
+}  // namespace
