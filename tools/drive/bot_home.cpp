@@ -12,10 +12,13 @@
 #include "meta/home_decor/room/home_decor_furniture_slot.h"
 #include "meta/home_decor/room/home_decor_room_manager.h"
 #include "meta/home_decor/ui/home_decor_shop_small_furniture_ui_item.h"
+#include "meta/home_decor/ui/home_decor_room_selection_popup.h"
 #include "meta/home_decor/ui/home_decor_slot_ui_view.h"
 #include "meta/saga/saga_map_service.h"
 #include "ui/hub/popup_handler.h"
+#include "engine/ui/text.h"
 #include "ui/hub/ui_root.h"
+#include "ui/widgets/custom_button.h"
 
 namespace {
 
