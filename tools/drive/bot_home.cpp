@@ -7,16 +7,16 @@
 #include "data/db/db_service.h"
 #include "drive/bot_move.h"
 #include "drive/on_screen.h"
+#include "engine/ui/text.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "meta/home_decor/home_decor_room_view.h"
 #include "meta/home_decor/room/home_decor_furniture_slot.h"
 #include "meta/home_decor/room/home_decor_room_manager.h"
-#include "meta/home_decor/ui/home_decor_shop_small_furniture_ui_item.h"
 #include "meta/home_decor/ui/home_decor_room_selection_popup.h"
+#include "meta/home_decor/ui/home_decor_shop_small_furniture_ui_item.h"
 #include "meta/home_decor/ui/home_decor_slot_ui_view.h"
 #include "meta/saga/saga_map_service.h"
 #include "ui/hub/popup_handler.h"
-#include "engine/ui/text.h"
 #include "ui/hub/ui_root.h"
 #include "ui/widgets/custom_button.h"
 
@@ -92,7 +92,8 @@ std::vector<BotMove> RoomMoves() {
   const auto panel = view->homeDecorShopSmallPanel;
   if (panel->Owner()->ActiveInHierarchy()) {
     const auto& previewed = panel->previewedFurnitureViewData;
-    const auto wanted = CheapestFor(G::homeDecorManager->currentRoomManager->slotDB[panel->selectedSlotIndex].slotCategory);
+    const auto wanted =
+        CheapestFor(G::homeDecorManager->currentRoomManager->slotDB[panel->selectedSlotIndex].slotCategory);
     if (previewed && wanted && previewed->furnitureIndex == *wanted && !previewed->currentlyUsed) {
       Add(moves, panel->btnConfirm->Owner());
     }

@@ -2,14 +2,14 @@
 #include <gmock/gmock.h>
 
 #include "app/g.h"
+#include "app/scenes/scene_loader.h"
+#include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "engine/graphics/screen.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "meta/home_decor/home_decor_test.h"
 #include "meta/home_decor/room/home_decor_furniture_slot.h"
 #include "meta/home_decor/room/home_decor_room_manager.h"
-#include "app/scenes/scene_loader.h"
-#include "data/db/db_service.h"
 #include "ui/hub/ui_root.h"
 
 namespace {
