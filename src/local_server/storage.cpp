@@ -4,6 +4,10 @@ namespace local_server {
 namespace {
 
 constexpr size_t kMaxNameLength = 128;
+// What one player's game keeps is a cloud save, a picture and a few records; this is many times that, and still keeps a
+// stranger from filling the server's disk.
+constexpr int64_t kMostObjectsPerPlayer = 64;
+constexpr int64_t kMostBytesPerPlayer = 2 << 20;
 constexpr std::string_view kServerKept[] = {kReferrals, kClaimedPromos, kPurchases, kTournaments, kCompensation};
 // Followed by the game's version. Every version gets the same configurations.
 constexpr std::string_view kConfigCollectionPrefix = "config_";
@@ -93,8 +97,19 @@ void Storage::Write(const Caller& caller, const gameServer::RequestUpdateOnlineS
   RequireSelf(caller, request.userid());
   Require(std::ranges::count(kServerKept, data.collection()) == 0, HttpStatus::kForbidden,
           "Only the server writes this collection");
+  RequireRoom({data.collection(), data.key(), caller.id}, data.value().size());
   Put({data.collection(), data.key(), caller.id}, data.value(),
       request.permissionread() == kEveryone ? kEveryone : kOwnerOnly);
+}
+
+void Storage::RequireRoom(const Id& id, size_t bytes) {
+  const auto others = context_.db.QueryOne(
+      "SELECT count(*), coalesce(sum(length(value)), 0) FROM objects WHERE owner = ? AND NOT (collection = ? AND key = "
+      "?)",
+      {id.owner, id.collection, id.key});
+  Require(others->Int64(0) < kMostObjectsPerPlayer, HttpStatus::kTooLarge, "The player keeps too many objects");
+  Require(others->Int64(1) + static_cast<int64_t>(bytes) <= kMostBytesPerPlayer, HttpStatus::kTooLarge,
+          "The player's storage is full");
 }
 
 // The HTTP key ships with the game too, and so opens nothing private.
@@ -112,6 +127,7 @@ void Storage::WriteWithKey(const Caller&, const gameServer::RequestUpdateOnlineS
       context_.db.Query("SELECT 1 FROM objects WHERE owner = ? AND collection = ? AND key = ? AND readers = ?",
                         {request.userid(), kTestSaves, data.key(), kOwnerOnly}));
   Require(privateObjects == 0, HttpStatus::kForbidden, "The object is private");
+  RequireRoom({kTestSaves, data.key(), request.userid()}, data.value().size());
   Put({kTestSaves, data.key(), request.userid()}, data.value(), kEveryone);
 }
 

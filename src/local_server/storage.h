@@ -46,6 +46,8 @@ class Storage {
 
   std::optional<api::StorageObject> Find(const Id& id, const std::string& reader);
   std::vector<api::StorageObject> PublishedIn(const std::string& collection) const;
+  // Refuses a write that would take the owner past their share of the server.
+  void RequireRoom(const Id& id, size_t bytes);
   void Put(const Id& id, std::string_view value, Readers readers);
 
   Context& context_;

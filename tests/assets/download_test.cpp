@@ -1,6 +1,7 @@
 #include "app/parameter.h"
 #include "assets/assets_test.h"
 #include "assets/custom_web_client.h"
+#include "data/config/game_config.h"
 #include "data/save/user_data.h"
 #include "engine/core/json.h"
 #include "engine/core/text.h"
@@ -175,4 +176,15 @@ TEST_F(DownloadTest, AClientGivesUpAtItsTimeout) {
   StepSeconds(0.4f);
   EXPECT_FALSE(download.IsDone());
   EXPECT_THROW(Await(download), DownloadError);
+}
+
+// The group of the first spa never ends the search, so a bundle that it shares with a later group waits for that one.
+TEST_F(DownloadTest, ABundleTakesTheTriggerOfItsFirstGroupButTheFirstSpas) {
+  G::gameConfig->bundleDownloadConfig.bundleGroups = {
+      {5, {"shared", "early"}}, {65, {"shared", "late"}}, {225, {"late", "latest"}}};
+  G::bundleDownloadManager->RefreshConfig();
+  for (const auto& [bundle, trigger] :
+       {std::pair("shared", 65), {"early", 5}, {"late", 65}, {"latest", 225}, {"unlisted", 5}}) {
+    EXPECT_EQ(G::bundleDownloadManager->GetLevelTrigger(bundle), trigger) << bundle;
+  }
 }

@@ -93,3 +93,21 @@ TEST_F(LiveEventTest, SalesSurviveASegmentOrATypeWithoutContents) {
   EXPECT_EQ(product.tierIndex, 2);
   EXPECT_EQ(product.offer->Tiers[2].Discount, 100);
 }
+
+// An entry of limited duration gives each player a window of their own, from when they join, and only a player who
+// has played a level this run joins it.
+TEST_F(LiveEventTest, ALimitedDurationEntryWaitsForAPlayedLevelAndRunsFromTheJoin) {
+  manager.RegisterLiveEvent(
+      R"({"liveEventType":"LiveOps","type":"WinStreak","isLimitedDuration":true,"limitDurationInSec":7200})",
+      std::to_string(now - 100), std::to_string(now + 86400));
+  manager.hasPlayedLevel = false;
+  manager.CheckScheduledLiveEvents();
+  EXPECT_FALSE(manager.GetScheduledLiveOpsData(WinStreak).isActive);
+
+  manager.hasPlayedLevel = true;
+  manager.CheckScheduledLiveEvents();
+  const auto& joined = manager.GetScheduledLiveOpsData(WinStreak);
+  EXPECT_TRUE(joined.isActive);
+  EXPECT_EQ(joined.startTimeInSec, now);
+  EXPECT_EQ(joined.endTimeInSec, now + 7200);
+}

@@ -147,6 +147,25 @@ TEST_F(LocalServerTest, PrivateObjectsStayPrivate) {
   EXPECT_EQ(Read(ann, "cloudSave", "k", ann.id), "secret");
 }
 
+// A player's objects, by number and by size, have a limit; rewriting one in its place stays within it.
+TEST_F(LocalServerTest, APlayersStorageHasALimit) {
+  Player& ann = SignIn("ann");
+  Player& bob = SignIn("bob");
+  const auto write = [&](const Player& player, const std::string& collection, size_t bytes) {
+    return RpcStatus(player, "write_storage", Write(collection, std::string(bytes, 'x'), 1));
+  };
+  const size_t large = 900 << 10;
+  EXPECT_EQ(write(ann, "first", large), kOk);
+  EXPECT_EQ(write(ann, "second", large), kOk);
+  EXPECT_EQ(write(ann, "third", large), kTooLarge);
+  EXPECT_EQ(write(ann, "first", large + 1000), kOk) << "a rewrite only counts its growth";
+  EXPECT_EQ(write(bob, "third", large), kOk) << "the limit is each player's own";
+
+  for (int number = 1; number < 64; ++number) ASSERT_EQ(write(bob, fmt::format("small{}", number), 10), kOk);
+  EXPECT_EQ(write(bob, "one too many", 10), kTooLarge);
+  EXPECT_EQ(write(bob, "small2", 20), kOk);
+}
+
 TEST_F(LocalServerTest, ASocialLoginBelongsToOneAccountAndMovesWithItsToken) {
   Player& ann = SignIn("ann");
   Player& bob = SignIn("bob");

@@ -76,6 +76,37 @@ TEST_F(ServerClientTest, CallsShareOneReconnectionAndOutliveTheirTokens) {
   }
 }
 
+// A session in hand that runs out within a minute is not worth refreshing: the check signs in anew.
+TEST_F(ServerClientTest, ASessionThatRunsOutWithinAMinuteIsReplacedByTheNextCheck) {
+  constexpr int64_t kAuthTokenSeconds = 2 * 60 * 60;
+  for (const auto& [secondsLeft, replaced] : {std::pair(30, true), {90, false}}) {
+    SCOPED_TRACE(secondsLeft);
+    // The server's clock is behind, so the token that it gives runs out that soon by the device's.
+    Server().clockLead = TimeSpan::FromSeconds(static_cast<double>(secondsLeft - kAuthTokenSeconds));
+    Await(Social().CheckAndInitializeSession(RequestHandle::New(), true));
+    const int signIns = Social().nakamaAuthCount;
+    Await(Social().CheckAndInitializeSession(RequestHandle::New(), false));
+    EXPECT_EQ(Social().nakamaAuthCount, signIns + (replaced ? 1 : 0));
+  }
+}
+
+// Without the internet a procedure fails at once, without waiting on a connection that cannot come.
+TEST_F(ServerClientTest, AProcedureFailsAtOnceWithoutTheInternet) {
+  const int calls = Server().faults.CountOf("get_time");
+  G::internetAvailable = false;
+  const auto offline = RequestHandle::New();
+  const auto answer = Social().SocketRPC(offline, "get_time", "{}");
+  EXPECT_TRUE(offline->Failed());
+  Await(answer);
+  G::internetAvailable = true;
+  EXPECT_EQ(Server().faults.CountOf("get_time"), calls);
+
+  const auto online = RequestHandle::New();
+  Await(Social().SocketRPC(online, "get_time", "{}"));
+  EXPECT_TRUE(online->Succeeded());
+  EXPECT_EQ(Server().faults.CountOf("get_time"), calls + 1);
+}
+
 TEST_F(ServerClientTest, AnAnswerWithoutATimeIsAFailedCall) {
   for (const char* answer : {"{}", "not json", R"({"timestamp": true})"}) {
     Server().faults.Answer("get_time", answer, 1);

@@ -1,5 +1,7 @@
 #include "drive/script.h"
 
+#include <csignal>
+
 #include "app/g.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/save/user_data.h"
@@ -51,6 +53,13 @@ double Number(const std::string& word) {
   return *number;
 }
 
+// As a power cut would: nothing is saved or closed on the way out.
+Task<> KillAfter(float seconds) {
+  co_await RealDelay(seconds);
+  std::fflush(stdout);
+  std::raise(SIGKILL);
+}
+
 void Print(const std::string& text) {
   fmt::print("{}\n", text);
   std::fflush(stdout);
@@ -76,6 +85,7 @@ const Script::Command Script::kCommands[] = {
     {"play-to", 1, [](Script& s, const Arguments& a) { PlayTo(s.game_, RoundToInt(Number(a[0]))); }},
     {"play-for", 1, [](Script& s, const Arguments& a) { PlayFor(s.game_, static_cast<float>(Number(a[0]))); }},
     {"monkey", 1, [](Script& s, const Arguments& a) { s.Monkey(RoundToInt(Number(a[0]))); }},
+    {"kill-in", 1, [](Script& s, const Arguments& a) { Detach(KillAfter(static_cast<float>(Number(a[0])))); }},
 };
 
 void Script::Run(std::istream& lines, std::string_view source) {

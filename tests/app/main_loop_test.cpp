@@ -1,0 +1,39 @@
+// The main loop's fixed steps, and the pause after which a return starts a new session.
+#include "app/game_support.h"
+#include "services/tracking/tracking_data.h"
+#include "services/tracking/tracking_handler.h"
+#include "support/game_test.h"
+
+namespace {
+
+using MainLoopTest = GameTest;
+
+// The remainder only runs a step once it is longer than one: a frame of exactly one step's length waits for the next.
+TEST_F(MainLoopTest, AStepRunsOnlyWhenMoreThanAStepHasGathered) {
+  Boot();
+  const float step = G::fixedTimeStep;
+  struct Frame {
+    float seconds;
+    float left;
+  };
+  G::dtBuff = 0;
+  for (const auto& [seconds, left] : {Frame{step, step}, Frame{step, step}, Frame{0.05f - step, 0.002f}}) {
+    G::DoUpdate(seconds);
+    EXPECT_NEAR(G::dtBuff, left, 1e-5) << seconds;
+  }
+  G::dtBuff = 0;
+  G::DoUpdate(0.3f);
+  EXPECT_NEAR(G::dtBuff, 0.012f, 1e-5);
+}
+
+TEST_F(MainLoopTest, AReturnAfterMoreThanHalfAnHourStartsANewSession) {
+  Boot();
+  const auto session = [] { return G::gameSupport->trackingHandler->trackingData->sessionID; };
+  const std::string before = session();
+  Play("skip 1800");
+  EXPECT_EQ(session(), before) << "half an hour away is the same session";
+  Play("skip 1801");
+  EXPECT_NE(session(), before);
+}
+
+}  // namespace
