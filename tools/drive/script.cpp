@@ -16,6 +16,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen_space.h"
+#include "platform/storage/key_value_store.h"
 #include "platform/web/network.h"
 
 namespace {
@@ -53,11 +54,27 @@ double Number(const std::string& word) {
   return *number;
 }
 
-// As a power cut would: nothing is saved or closed on the way out.
-Task<> KillAfter(float seconds) {
-  co_await RealDelay(seconds);
+// As a power cut would: nothing is saved or closed on the way out. A step is the start of a frame or a write asked of
+// the device's stores, so that a kill can fall between two writes of one frame as well as between frames.
+int stepsLeft = -1;
+
+void Step() {
+  if (stepsLeft < 0 || stepsLeft-- > 0) return;
   std::fflush(stdout);
   std::raise(SIGKILL);
+}
+
+Task<> CountFrames() {
+  for (;;) {
+    co_await NextFrame();
+    Step();
+  }
+}
+
+void KillAtStep(int count) {
+  stepsLeft = count;
+  KeyValueStore::beforeWrite = Step;
+  Detach(CountFrames());
 }
 
 void Print(const std::string& text) {
@@ -85,7 +102,7 @@ const Script::Command Script::kCommands[] = {
     {"play-to", 1, [](Script& s, const Arguments& a) { PlayTo(s.game_, RoundToInt(Number(a[0]))); }},
     {"play-for", 1, [](Script& s, const Arguments& a) { PlayFor(s.game_, static_cast<float>(Number(a[0]))); }},
     {"monkey", 1, [](Script& s, const Arguments& a) { s.Monkey(RoundToInt(Number(a[0]))); }},
-    {"kill-in", 1, [](Script& s, const Arguments& a) { Detach(KillAfter(static_cast<float>(Number(a[0])))); }},
+    {"kill-at-step", 1, [](Script& s, const Arguments& a) { KillAtStep(RoundToInt(Number(a[0]))); }},
 };
 
 void Script::Run(std::istream& lines, std::string_view source) {

@@ -1,5 +1,6 @@
 #include "platform/storage/key_value_store.h"
 
+#include "engine/core/frame.h"
 #include "engine/core/log.h"
 
 namespace fs = std::filesystem;
@@ -9,6 +10,8 @@ namespace {
 constexpr std::string_view kUpsert = "INSERT OR REPLACE INTO entries (key, value) VALUES (?, ?)";
 // Lookups one row at a time past damage cost a few microseconds each; beyond this many, the rest is given up.
 constexpr int64_t kMostRowsLookedUp = 1'000'000;
+
+const ResetHook kReset([] { KeyValueStore::beforeWrite = nullptr; });
 
 }  // namespace
 
@@ -91,6 +94,7 @@ std::optional<std::string> KeyValueStore::Get(std::string_view key) const {
 }
 
 bool KeyValueStore::Set(std::string_view key, std::string_view value) {
+  if (beforeWrite) beforeWrite();
   if (const auto found = values_.find(key); found != values_.end() && found->second == value) return true;
   if (!Write(kUpsert, {key, value})) return false;
   values_[std::string(key)] = value;
@@ -98,6 +102,7 @@ bool KeyValueStore::Set(std::string_view key, std::string_view value) {
 }
 
 bool KeyValueStore::SetAll(const std::vector<std::pair<std::string, std::string>>& entries) {
+  if (beforeWrite) beforeWrite();
   const bool written = Attempt([&] {
     database_->Transaction([&] {
       for (const auto& [key, value] : entries) database_->Run(kUpsert, {key, value});
@@ -110,6 +115,7 @@ bool KeyValueStore::SetAll(const std::vector<std::pair<std::string, std::string>
 }
 
 bool KeyValueStore::Erase(std::string_view key) {
+  if (beforeWrite) beforeWrite();
   if (!values_.contains(key)) return true;
   if (!Write("DELETE FROM entries WHERE key = ?", {key})) return false;
   values_.erase(std::string(key));

@@ -1,6 +1,7 @@
 // Texts by key in a SQLite file. Each write is atomic, and on disk before it returns.
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "platform/storage/database.h"
@@ -18,6 +19,10 @@ class KeyValueStore {
   bool SetAll(const std::vector<std::pair<std::string, std::string>>& entries);
   bool Erase(std::string_view key);
   bool Clear();
+
+  // Called as each write is asked for, whether or not it changes anything: the driver's kill tests end the game
+  // there, as a power cut would.
+  static inline std::function<void()> beforeWrite;
 
  private:
   void Open(const std::filesystem::path& file);

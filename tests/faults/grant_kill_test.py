@@ -1,0 +1,190 @@
+"""grant_kill_test.py SPA_DRIVE: kills the game at 40 moments across the start-up's compensation claim and at 40 across
+the grant of a store purchase, and checks that every entry and every paid order is granted exactly once.
+
+A moment is a step of the game: the start of a frame, or a write asked of its stores, so that a kill falls between two
+writes of one frame as well as between frames. On virtual time the steps come in the same order in every run, so the
+moments are found once, by halving, around the first step before which a kill finds the grant on disk. Four players
+play side by side, each in a folder of its own."""
+import json
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+import uuid
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+MOMENTS = 40
+PLAYERS = 4
+KILLED = -9
+# The store takes some four seconds to come up and report again the orders that an earlier run left.
+SETTLE = 'wait 8\nrecord\n'
+BUY = 'until shopButton\ntap shopButton\nuntil ShopWindow\ntap FirstPack\nuntil StoreSheet\ntap buyButton\n'
+
+
+def run(driver, folder, script):
+    return subprocess.run([driver, '--data', str(folder), '-'], input=script, capture_output=True, text=True,
+                          timeout=300)
+
+
+def play(driver, folder, script):
+    done = run(driver, folder, script)
+    assert done.returncode == 0, f'the game failed:\n{done.stdout[-1500:]}\n{done.stderr[-1500:]}'
+    return [json.loads(line) for line in done.stdout.splitlines() if line.startswith('{')]
+
+
+def kill_at(driver, folder, before, steps):
+    """Runs the script, then kills the game so many steps later. Returns what it printed."""
+    done = run(driver, folder, f'{before}kill-at-step {steps}\nwait 60\n')
+    assert done.returncode == KILLED, f'the game was not killed at step {steps}:\n{done.stderr[-1500:]}'
+    return [json.loads(line) for line in done.stdout.splitlines() if line.startswith('{')]
+
+
+def stored(folder, key):
+    with sqlite3.connect(folder / 'preferences.db') as store:
+        row = store.execute('SELECT value FROM entries WHERE key = ?', (key,)).fetchone()
+    return row[0] if row else None
+
+
+def gems_on_disk(folder):
+    return json.loads(stored(folder, 'userData'))['Currencies']['Gems']
+
+
+def first_granting_moment(granted_after):
+    """The first step before which a kill finds the grant on disk."""
+    early, late = 0, 16
+    while not granted_after(late):
+        early, late = late, late * 2
+        assert late < 100_000, 'nothing was granted'
+    while late - early > 1:
+        middle = (early + late) // 2
+        early, late = (early, middle) if granted_after(middle) else (middle, late)
+    return late
+
+
+def moments_around(moment):
+    return [max(0, moment + index - MOMENTS // 2) for index in range(MOMENTS)]
+
+
+# ---- Compensation, owed as the developers' console would, straight into the embedded server's database.
+
+def owe(folder, gems):
+    with sqlite3.connect(folder / 'server.sqlite') as server:
+        player = server.execute('SELECT id FROM users').fetchone()[0]
+        row = server.execute("SELECT value FROM objects WHERE owner = ? AND collection = 'compensation'",
+                             (player,)).fetchone()
+        owed = json.loads(row[0]) if row else {}
+        owed.setdefault('compensationList', []).append({'type': 'Gems', 'value': str(gems), 'id': str(uuid.uuid4())})
+        server.execute("INSERT INTO objects VALUES ('compensation', 'compensationData', ?, ?, 1, 1, '', '') "
+                       "ON CONFLICT DO UPDATE SET value = excluded.value", (player, json.dumps(owed)))
+
+
+def all_claimed(folder):
+    with sqlite3.connect(folder / 'server.sqlite') as server:
+        owed = json.loads(server.execute("SELECT value FROM objects WHERE collection = 'compensation'").fetchone()[0])
+    return all(entry.get('claimed') for entry in owed['compensationList'])
+
+
+def base3(number):
+    digits = []
+    while number:
+        number, digit = divmod(number, 3)
+        digits.append(str(digit))
+    return ' '.join(digits) or '0'
+
+
+def compensation_player(driver, scratch, name, moments):
+    folder = scratch / name
+    base = play(driver, folder, 'wait 5\nrecord\n')[-1]['Currencies']['Gems']
+    owed, states = 0, set()
+    for round, moment in enumerate(moments):
+        # A power of three for each entry, so that the total tells how often each was granted.
+        owe(folder, 3 ** round)
+        owed += 3 ** round
+        kill_at(driver, folder, '', moment)
+        states.add(gems_on_disk(folder) - base == owed)
+    granted = play(driver, folder, 'wait 10\nrecord\n')[-1]['Currencies']['Gems'] - base
+    assert granted == owed, f'{name}: granted {granted} for entries owed {owed}; by entry, {base3(granted)} times'
+    assert all_claimed(folder), f'{name}: the server still owes something'
+    return states
+
+
+def compensation(driver, scratch):
+    probe = scratch / 'compensation-probe'
+    play(driver, probe, 'wait 5\n')
+
+    def granted_after(steps):
+        before = gems_on_disk(probe)
+        owe(probe, 1)
+        run(driver, probe, f'kill-at-step {steps}\nwait 60\n')
+        settled = gems_on_disk(probe) > before
+        play(driver, probe, 'wait 10\n')
+        return settled
+
+    moments = moments_around(first_granting_moment(granted_after))
+    with ThreadPoolExecutor(PLAYERS) as pool:
+        states = set().union(*pool.map(lambda p: compensation_player(driver, scratch, f'compensation{p}',
+                                                                     moments[p::PLAYERS]), range(PLAYERS)))
+    assert states == {True, False}, 'the kills did not fall both before and after the grant'
+    print(f'{MOMENTS} kills across the compensation claim, each entry granted once')
+
+
+# ---- A store purchase, whose paid order the store reports again at each start until the game confirms it.
+
+def orders_paid(folder):
+    """The orders that the store has charged: those it still reports, and those that the game has confirmed."""
+    pending = {order['transactionId'] for order in json.loads(stored(folder, 'store.pendingOrders') or '[]')}
+    confirmed = set(json.loads(stored(folder, 'receivedTransactions') or '{}').get('data', []))
+    return len(pending | confirmed)
+
+
+def store_player(driver, scratch, name, moments, worth):
+    folder = scratch / name
+    base = play(driver, folder, 'start-at 23\nwait 3\nrecord\n')[-1]['Currencies']['Gems']
+    states = set()
+    for moment in moments:
+        before = gems_on_disk(folder)
+        kill_at(driver, folder, BUY, moment)
+        states.add(gems_on_disk(folder) > before)
+        # The next start settles what the killed one left.
+        paid = orders_paid(folder)
+        gems = play(driver, folder, SETTLE)[-1]['Currencies']['Gems']
+        assert gems - base == worth(paid), f'{name}: {gems - base} gems for {paid} paid orders'
+    assert json.loads(stored(folder, 'store.pendingOrders') or '[]') == [], f'{name}: an order is left unconfirmed'
+    return states
+
+
+def store(driver, scratch):
+    probe = scratch / 'store-probe'
+    base = play(driver, probe, 'start-at 23\nwait 3\nrecord\n')[-1]['Currencies']['Gems']
+    first = play(driver, probe, f'{BUY}until PurchaseSuccess\nwait 3\nrecord\n')[-1]['Currencies']['Gems'] - base
+    later = play(driver, probe, f'{BUY}until PurchaseSuccess\nwait 3\nrecord\n')[-1]['Currencies']['Gems'] - base - first
+
+    def granted_after(steps):
+        before = gems_on_disk(probe)
+        run(driver, probe, f'{BUY}kill-at-step {steps}\nwait 60\n')
+        settled = gems_on_disk(probe) > before
+        play(driver, probe, SETTLE)
+        return settled
+
+    moments = moments_around(first_granting_moment(granted_after))
+    # The first pack bought arrives doubled.
+    worth = lambda orders: 0 if orders == 0 else first + (orders - 1) * later
+    with ThreadPoolExecutor(PLAYERS) as pool:
+        states = set().union(*pool.map(lambda p: store_player(driver, scratch, f'store{p}', moments[p::PLAYERS], worth),
+                                       range(PLAYERS)))
+    assert states == {True, False}, 'the kills did not fall both before and after the grant'
+    print(f'{MOMENTS} kills across a store purchase, each paid order granted once')
+
+
+def main(driver):
+    with tempfile.TemporaryDirectory() as scratch:
+        for part in (compensation, store):
+            began = time.monotonic()
+            part(driver, Path(scratch))
+            print(f'  in {time.monotonic() - began:.0f} s')
+
+
+if __name__ == '__main__':
+    main(*sys.argv[1:])
