@@ -13,7 +13,8 @@ bool NotificationHandler::OnReceiveData(const PushNotifData& data) {
   return {};
 }
 
-NotificationHandler::DeepLink NotificationHandler::ParseDeepLinkData(const std::string& url, bool fromPushNotification) {
+NotificationHandler::DeepLink NotificationHandler::ParseDeepLinkData(const std::string& url,
+                                                                     bool fromPushNotification) {
   NOT_BUILT();
   return {};
 }

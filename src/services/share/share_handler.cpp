@@ -32,4 +32,3 @@ void ShareHandler::ShowSupportConversations() { NOT_BUILT(); }
 void ShareHandler::OnShareResult(const std::string& val) { NOT_BUILT(); }
 
 void ShareHandler::SetMetaData(const std::string& key, std::string value) { NOT_BUILT(); }
-
