@@ -3,7 +3,7 @@ An emoji stays for a small generic sign, such as a badge; a guest, a booster or 
 
 from art import *
 
-__all__ = ["framed", "guest", "two_guests", "manager", "vip", "sneaker", "bolt", "coin_pair", "tip_jar", "heart_bubble", "smile", "door"]
+__all__ = ["framed", "guest", "two_guests", "manager", "vip", "sneaker", "bolt", "coin_pair", "tip_jar", "heart_bubble", "smile", "door", "score_star"]
 
 SIZE = 128
 OUTLINE = dict(stroke=PLUM, stroke_width=5, stroke_linejoin="round")
@@ -104,3 +104,8 @@ def smile():
 def door():
     return group(rect(30, 12, 68, 108, glossy("#C99B6D"), radius=10, **OUTLINE), rect(40, 24, 48, 36, lighter("#C99B6D", 0.3), radius=6),
                  circle(84, 72, 6, GOLD, **OUTLINE))
+
+
+def score_star():
+    """The spa's score: a star, which no coin of the game has the shape of."""
+    return star(64, 68, 58, glossy(GOLD), **OUTLINE)

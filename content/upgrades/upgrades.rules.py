@@ -1,12 +1,14 @@
 """The upgrade window's cards and statistic icons."""
 
 from art import *
+from kit.drawn_icons import framed, score_star
 from rules import *
 from spas.saga import MAPS
 
 sprite("upgrade_card_normal", panel(WHITE, radius=36, outline="#F3D2C6", lip=10, lip_colour="#EBC8BA"))
 sprite("upgrade_card_tool", panel("#EAF6FF", radius=36, outline="#BFDDF2", lip=10, lip_colour="#A9CFE8"))
-sprite("upgrade_points", icon("⭐", disc=GOLD))
+# The spa score is a star on lilac: on gold it read as one more coin beside a price.
+sprite("upgrade_points", framed(score_star(), disc=LILAC))
 sprite("upgrade_boost", icon("🚀", disc=TEAL))
 sprite("upgrade_add_station", icon("➕", disc=GREEN))
 sprite("locked", icon("🔒", 256))

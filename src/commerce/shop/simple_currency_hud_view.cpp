@@ -5,6 +5,7 @@
 #include "engine/core/class_registry.h"
 #include "engine/ui/text.h"
 #include "ui/animation/currency_tweens.h"
+#include "ui/widgets/currency_visual_setter.h"
 #include "ui/widgets/custom_button.h"
 
 REGISTER_CLASS(SimpleCurrencyHUDView, Component);
@@ -19,6 +20,7 @@ void SimpleCurrencyHUDView::OnShopClicked(ShopTab tab) {
 }
 
 void SimpleCurrencyHUDView::OnEnabled() {
+  if (coinsVisual) coinsVisual->UpdateCashVisuals(false);
   // The first enabling is the one that comes with the clone, before anything has been paid for.
   if (ignoreFirst) {
     ignoreFirst = false;

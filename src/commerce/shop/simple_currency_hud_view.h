@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "ui/widgets/reactive_value.h"
 
+class CurrencyVisualSetter;
 class CustomButton;
 class Text;
 
@@ -16,9 +17,10 @@ class SimpleCurrencyHUDView : public Component {
 
   OptionalRef<Text> gemsText, coinsText;
   OptionalRef<CustomButton> gemsButton;
+  OptionalRef<CurrencyVisualSetter> coinsVisual;
   OpenShopReason openShopReason = OpenShopReason::None;
   bool ignoreFirst = true;
-  FIELDS(gemsText, coinsText, gemsButton, openShopReason, ignoreFirst)
+  FIELDS(gemsText, coinsText, gemsButton, coinsVisual, openShopReason, ignoreFirst)
 
  protected:
   void OnCreated() override;
