@@ -7,13 +7,14 @@
 #include "engine/graphics/screen.h"
 #include "engine/host/data_folder_lock.h"
 #include "engine/host/game_window.h"
+#include "engine/host/window_limits.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 
 namespace {
 
 constexpr int kBadUsage = 2;
-constexpr int kLeastSide = 200, kLargestSide = 8192;
+constexpr int kLargestSide = 8192;
 
 struct CommandLine {
   Game::Options game;
@@ -26,9 +27,13 @@ void ReadSize(const std::string& text, CommandLine& line) {
   if (std::regex_match(text, match, std::regex(R"((\d{1,4})x(\d{1,4}))"))) {
     line.width = std::stoi(match[1]);
     line.height = std::stoi(match[2]);
-    if (std::min(line.width, line.height) >= kLeastSide && std::max(line.width, line.height) <= kLargestSide) return;
+    if (line.width >= WindowLimits::kLeastWidth && line.height >= WindowLimits::kLeastHeight &&
+        std::max(line.width, line.height) <= kLargestSide)
+      return;
   }
-  throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}", kLeastSide, kLargestSide));
+  throw CLI::ValidationError("--size",
+                             fmt::format("expected WxH, at least {}x{} and each at most {}", WindowLimits::kLeastWidth,
+                                         WindowLimits::kLeastHeight, kLargestSide));
 }
 
 void DescribeOptions(CLI::App& app, CommandLine& line) {

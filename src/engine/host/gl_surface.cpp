@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include "engine/host/window_limits.h"
+
 namespace {
 
 [[noreturn]] void Fail(std::string_view trouble) {
@@ -21,6 +23,9 @@ SDL_Window* OpenWindow(GlSurface::Kind kind, int width, int height) {
   if (kind == GlSurface::Kind::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   auto* window = SDL_CreateWindow("Talvenia Spa", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window) Fail("cannot open a window with OpenGL ES 3");
+  // A player's window is never made smaller than the game is laid out for; a picture drawn off the screen may be.
+  if (kind != GlSurface::Kind::Offscreen)
+    SDL_SetWindowMinimumSize(window, WindowLimits::kLeastWidth, WindowLimits::kLeastHeight);
   return window;
 }
 

@@ -37,6 +37,8 @@ class Text : public Graphic, public LayoutDriver {
   int CharacterCount() const;
 
   float FontSize() const { return fontSize; }
+  // The size that the text is drawn at, after any shrinking to fit its room.
+  float DrawnFontSize() const { return CurrentSetting().fontSize; }
   void SetFontSize(float value);
   Alignment GetAlignment() const { return align; }
   void SetAlignment(Alignment value);

@@ -51,6 +51,36 @@ KnownFont Describe(PangoFont* font) {
                         Contains(pango_font_description_get_family(description.get()), "Emoji")};
 }
 
+// Katakana, with its long-vowel mark, and the half-width forms.
+bool IsKatakana(gunichar character) {
+  return (character >= 0x30A0 && character <= 0x30FF) || (character >= 0x31F0 && character <= 0x31FF) ||
+         (character >= 0xFF66 && character <= 0xFF9F);
+}
+
+// Japanese may break between any two characters, but a word written in katakana, such as a borrowed word, reads as
+// one word: broken, "トリート" and "メント" on two lines read as two. Its byte ranges of two characters or more.
+std::vector<std::pair<int, int>> KatakanaWords(std::string_view text) {
+  std::vector<std::pair<int, int>> words;
+  const char* const start = text.data();
+  const char* const end = start + text.size();
+  std::optional<int> wordStart;
+  int length = 0;
+  for (const char* at = start; at < end;) {
+    const gunichar character = g_utf8_get_char_validated(at, end - at);
+    const char* next = character >= 0x80000000 ? at + 1 : g_utf8_next_char(at);
+    if (character < 0x80000000 && IsKatakana(character)) {
+      if (!wordStart) wordStart = static_cast<int>(at - start), length = 0;
+      ++length;
+    } else if (wordStart) {
+      if (length >= 2) words.emplace_back(*wordStart, static_cast<int>(at - start));
+      wordStart.reset();
+    }
+    at = next;
+  }
+  if (wordStart && length >= 2) words.emplace_back(*wordStart, static_cast<int>(text.size()));
+  return words;
+}
+
 OwnedLayout MakeLayout(const RichText& text, const ShapeRequest& request) {
   const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
   const auto add = [&](PangoAttribute* attribute, const RichText::Span& span) {
@@ -64,6 +94,12 @@ OwnedLayout MakeLayout(const RichText& text, const ShapeRequest& request) {
       const PangoRectangle box{0, 0, RoundToInt(kSpriteAdvance * span.style.scale * kEm), 0};
       add(pango_attr_shape_new(&box, &box), span);
     }
+  }
+  for (const auto& [begin, end] : KatakanaWords(text.plain)) {
+    PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+    whole->start_index = begin;
+    whole->end_index = end;
+    pango_attr_list_insert(attributes.get(), whole);
   }
   pango_context_set_language(Context(),
                              pango_language_from_string(request.language.empty() ? "en" : request.language.c_str()));

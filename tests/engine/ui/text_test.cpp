@@ -33,6 +33,24 @@ TEST(TextShaper, EveryScriptFindsAFontAndBrokenBytesDoNoHarm) {
   }
 }
 
+// Japanese wraps between any two characters, except inside a word written in katakana, at any width that leaves
+// room for the word.
+TEST(TextShaper, AKatakanaWordIsNeverBrokenAcrossLines) {
+  const std::string text = "温泉のトリートメントです";
+  const std::string word = "トリートメント";
+  const size_t begin = text.find(word), end = begin + word.size();
+  const float wordWidth = ShapeText({word})->size.x;
+  for (const float extra : {0.1f, 0.3f, 0.5f}) {
+    const auto block = ShapeText({.text = text, .width = wordWidth * (1 + extra)});
+    ASSERT_GE(block->lines.size(), 2u) << extra;
+    for (const auto& line : block->lines) {
+      if (line.glyphs.empty()) continue;
+      const size_t first = line.glyphs.front().byte;
+      EXPECT_FALSE(first > begin && first < end) << "a line starts inside the word at " << extra;
+    }
+  }
+}
+
 TEST(TextShaper, MonospacedDigitsKeepATimerStill) {
   EXPECT_EQ(ShapeText({"<mspace=0.6em>11:11"})->size, ShapeText({"<mspace=0.6em>08:40"})->size);
 }

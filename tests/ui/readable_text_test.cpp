@@ -1,0 +1,72 @@
+// Every word the player is meant to read stays readable on the smallest window the game allows: on the narrowest
+// canvas, whatever a window shrinks or scales, no visible text is drawn less than 12 pixels tall.
+#include "drive/on_screen.h"
+#include "engine/graphics/screen.h"
+#include "engine/host/window_limits.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr float kLeastPixels = 12;
+
+class ReadableTextTest : public GameTest {
+ protected:
+  // What on the screen is drawn too small to read, as "text (pixels) in path".
+  static std::vector<std::string> TooSmall() {
+    std::vector<std::string> found;
+    for (const auto& root : Scene::Roots()) {
+      for (const auto& label : root->GetComponentsInChildren<Text>()) {
+        const Ref<SceneObject> object = label->Owner();
+        if (label->PlainText().empty() || !ScreenSpace::IsVisible(object) || object->Size().y <= 0) continue;
+        const float pixelsPerUnit = ScreenSpace::RectOf(object).Height() / object->Size().y;
+        const float pixels = label->DrawnFontSize() * pixelsPerUnit;
+        if (pixels + 0.05f < kLeastPixels)
+          found.push_back(fmt::format("\"{}\" ({:.1f}) in {}", label->PlainText(), pixels, object->Path()));
+      }
+    }
+    return found;
+  }
+  void Check(const std::string& where) {
+    const auto small = TooSmall();
+    EXPECT_TRUE(small.empty()) << where << ":\n  " << fmt::format("{}", fmt::join(small, "\n  "));
+  }
+};
+
+class ReadableTextInEachLanguage : public ReadableTextTest, public testing::WithParamInterface<LangSupport> {};
+
+TEST_P(ReadableTextInEachLanguage, EveryTextIsReadableOnTheSmallestWindow) {
+  Screen::Resize(WindowLimits::kLeastWidth, 768);
+  Play("start-at 140\nuntil playButton\nwait 2");
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  Play("wait 1");
+  Check("the lobby");
+  Play("tap settingsButton\nuntil Settings\nwait 1");
+  Check("the settings");
+  Play("tap Settings/closeButton\nuntil-gone Settings\ntap bookButton\nuntil CollectionBookPopup\nwait 1");
+  Check("the book's VIPs");
+  Play("tap buttonTabCustomer\nwait 1");
+  Check("the book's customers");
+  Play("tap buttonClose\nuntil-gone CollectionBookPopup\ntap shopButton\nuntil ShopWindow\nwait 1");
+  Check("the shop");
+  Play("tap ShopWindow/closeButton\nuntil-gone ShopWindow\ntap playButton\nuntil Classic/playButton\nwait 1");
+  Check("the window before a level");
+  Play("tap Classic/upgradeButton\nuntil UpgradeWindow/BackButton\nwait 1");
+  Check("the upgrades");
+  Play("tap UpgradeWindow/BackButton\nuntil Classic/playButton\ntap Classic/playButton\nuntil LevelIntro\nwait 1");
+  Check("the level's intro");
+  Play("tap LevelIntro\nuntil-gone LevelIntro\nplay-for 20");
+  Check("a level under way");
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReadableTextInEachLanguage,
+                         testing::Values(LangSupport::EN, LangSupport::FR, LangSupport::JA),
+                         [](const auto& language) { return std::string(EnumName(language.param)); });
+
+}  // namespace
