@@ -3,7 +3,7 @@ An emoji stays for a small generic sign, such as a badge; a guest, a booster or 
 
 from art import *
 
-__all__ = ["framed", "guest", "two_guests", "manager", "vip", "sneaker", "bolt", "coin_pair", "tip_jar", "heart_bubble", "smile", "door", "score_star"]
+__all__ = ["framed", "guest", "two_guests", "manager", "vip", "sneaker", "bolt", "coin_pair", "tip_jar", "heart_bubble", "smile", "door", "score_star", "gear"]
 
 SIZE = 128
 OUTLINE = dict(stroke=PLUM, stroke_width=5, stroke_linejoin="round")
@@ -109,3 +109,9 @@ def door():
 def score_star():
     """The spa's score: a star, which no coin of the game has the shape of."""
     return star(64, 68, 58, glossy(GOLD), **OUTLINE)
+
+
+def gear(hole=TEAL):
+    """The settings' cog, white so that it stands out on any disc."""
+    return group(star(64, 64, 54, WHITE, points=8, inner=0.74, stroke=PLUM, stroke_width=6, stroke_linejoin="round"),
+                 circle(64, 64, 20, hole, stroke=PLUM, stroke_width=6))

@@ -1,5 +1,6 @@
 """The pictures of the lobby screen: its round buttons, the play button's faces and the reminder's hand."""
 from art import *
+from kit.drawn_icons import framed, gear
 from rules import *
 
 
@@ -8,7 +9,8 @@ def named(name, picture):
     sprite(name, picture, bundle="ui", atlas="common")
 
 
-named("lobby_settings", icon("⚙️", disc=TEAL))
+# A white cog: the grey of a glyph's cog all but vanished into the teal.
+named("lobby_settings", framed(gear(), disc=TEAL))
 named("lobby_map", icon("🗺️", disc=SKY))
 named("lobby_upgrade", icon("🔨", disc=GOLD))
 named("lobby_shop", icon("🛒", disc=CORAL))

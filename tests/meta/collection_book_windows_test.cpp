@@ -10,7 +10,9 @@
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/motion/particle_system.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
@@ -20,6 +22,7 @@
 #include "meta/collection_book/collection_book_regular_detail_popup.h"
 #include "meta/collection_book/collection_book_regular_view.h"
 #include "meta/collection_book/vip_unlocked_popup.h"
+#include "meta/saga/saga_map_level_view.h"
 #include "support/game_test.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/animation/ui_animation_view.h"
@@ -281,6 +284,15 @@ TEST_F(CollectionBookWindowsTest, TheMissionNoteStandsClearOfPlay) {
       ASSERT_TRUE(Sees("collectionBookHud/Announcement")) << where;
       for (const char* other : {"playButton", "bookButton", "nextSpaUnlock", "sagaMapButton", "TopBar"})
         EXPECT_FALSE(Overlap("collectionBookHud/Announcement", other)) << other << " " << where;
+      // Nor does it cover a level of the map, the one to play least of all.
+      const auto note = ScreenSpace::VisibleRectOf(OnScreen::Find("collectionBookHud/Announcement"));
+      ASSERT_TRUE(note) << where;
+      for (const auto& pin : Scene::FindAll<SagaMapLevelView>()) {
+        const auto rect = ScreenSpace::VisibleRectOf(pin->Owner());
+        const bool meets = rect && rect->min.x < note->max.x && note->min.x < rect->max.x &&
+                           rect->min.y < note->max.y && note->min.y < rect->max.y;
+        EXPECT_FALSE(meets) << pin->Owner()->Path() << " " << where;
+      }
       EXPECT_TRUE(SeesWhole("collectionBookHud/Announcement")) << where;
       Play("wait 3");
     }

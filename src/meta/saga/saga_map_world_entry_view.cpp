@@ -6,12 +6,14 @@
 #include "data/save/user_data.h"
 #include "engine/core/class_registry.h"
 #include "engine/motion/animator.h"
+#include "engine/motion/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/util/ui_extensions.h"
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_world_entry_setter.h"
+#include "ui/alerts/alert_service.h"
 #include "ui/widgets/custom_button.h"
 
 REGISTER_CLASS(SagaMapWorldEntryView, ListCell);
@@ -105,6 +107,22 @@ Task<> SagaMapWorldEntryView::PlayShowTargetAnimation(int id, SagaMapWorldEntryA
   co_return;
 }
 
+void SagaMapWorldEntryView::RefuseTap() {
+  constexpr float kShakeSeconds = 0.4f;
+  constexpr float kShakeUnits = 18;
+  Tweens::Kill(elementsHolder);
+  Detach(Tweens::ShakePosition(elementsHolder, kShakeSeconds, Vec3(kShakeUnits, 0, 0)));
+  const bool comingSoon = viewData.DisplayType == WorldDisplayType::ComingSoon;
+  const auto& reason = comingSoon                               ? txtComingSoonCaption
+                       : G::gameConfig->abTestConfig.removeKeys ? txtHideKeyLockedCaption
+                                                                : txtLockedCaption;
+  Detach(G::alertService->ShowGameAlert(reason->GetText(), AlertType::Normal));
+}
+
 void SagaMapWorldEntryView::OnMapClicked() {
   if (onSelect) onSelect(index);
+  // A map still locked opens nothing: the card says why, rather than leave the tap unanswered.
+  if (viewData.DisplayType == WorldDisplayType::Locked || viewData.DisplayType == WorldDisplayType::ComingSoon) {
+    RefuseTap();
+  }
 }

@@ -19,6 +19,8 @@ class SagaMapWorldEntryView : public ListCell {
   Task<> PlayUnlockAnimation(int id, SagaMapWorldEntryAnimationViewData data);
   Task<> PlayShowTargetAnimation(int id, SagaMapWorldEntryAnimationViewData data);
   void OnMapClicked();
+  // A tap on a map that cannot be opened yet: the card shakes and says what opens it.
+  void RefuseTap();
 
   int mapId = 0;
   std::function<void(int)> onSelect;

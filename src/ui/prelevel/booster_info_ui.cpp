@@ -3,6 +3,7 @@
 #include "app/g.h"
 #include "data/config/game_config.h"
 #include "engine/core/class_registry.h"
+#include "engine/core/text.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
@@ -30,7 +31,9 @@ void BoosterInfoUI::SetUp(int unlockedLevel) {
   for (const Ref<BoosterInfoItem>& line : boosters) {
     const int unlocksAt = G::boosterService->GetUnlockLevel(line->Type);
     const bool locked = unlockedLevel < unlocksAt;
+    // A locked booster keeps its name, so that the player knows what is coming, and says that it is locked.
+    const std::string name = GetString(line->Type);
     line->SetUp({locked, BoosterService::GetBoosterDescription(line->Type, locked, unlocksAt),
-                 locked ? Zoq::Copy()->GetCopy("Start_Screen_Booster_Title_Locked") : GetString(line->Type)});
+                 locked ? Format(Zoq::Copy()->GetCopy("Start_Screen_Booster_Title_Locked"), name) : name});
   }
 }

@@ -22,6 +22,7 @@
 #include "support/card_parts.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
+#include "ui/prelevel/booster_extensions.h"
 #include "ui/prelevel/booster_selection_item.h"
 #include "ui/prelevel/booster_service.h"
 #include "ui/prelevel/pre_level_upgrade_entry_view.h"
@@ -391,6 +392,18 @@ TEST_F(PrelevelWindowTest, TheSpaRatingMedalShowsItsRankAndOpensTheRating) {
   EXPECT_TRUE(medal->GetComponent<SpaRankMedal>());
   EXPECT_TRUE(Sees("spaRankMedal/rootMedals"));
   Play("tap spaRankMedal/button\nuntil SpaRankPopup");
+}
+
+// A booster that the player cannot use yet is still named in the boosters' list, with the level that opens it.
+TEST_F(PrelevelWindowTest, ALockedBoosterKeepsItsNameInTheList) {
+  for (BoosterDB& row : G::dbService->db->boosterDBs) row.unlocksAfterLevel = 500;
+  Open();
+  Play("tap BoosterInfoButton\nuntil BoosterInfo\nwait 1");
+  for (const Boost boost : {Boost::AssistantSpeed, Boost::StationSpeed, Boost::DoubleCoins}) {
+    const std::string title = fmt::format("\"{} (locked)\"", GetString(boost));
+    EXPECT_TRUE(Sees(title)) << title;
+  }
+  Play("tap BoosterInfo/closeButton\nuntil-gone BoosterInfo");
 }
 
 }  // namespace
