@@ -226,6 +226,8 @@ TEST_F(CollectionBookWindowsTest, TheDetailShowsTipAndPatienceAtTheirFullSizeOnA
                                                       false);
       Play("until CustomerDetailPopup\nwait 1");
       const std::string where = fmt::format("{} at {}x{}", EnumName(language), width, height);
+      if (const char* folder = std::getenv("SPA_TEST_PICTURES"))
+        Play(fmt::format("shot {}/note_{}_{}.png", folder, EnumName(language), width));
       for (const char* value : {"customerCurrentTipText", "customerNextTipText", "customerCurrentPatienceText",
                                 "customerNextPatienceText"}) {
         EXPECT_TRUE(SeesWhole(value)) << value << " " << where;
@@ -252,6 +254,8 @@ TEST_F(CollectionBookWindowsTest, EveryVipsNameReadsBesideTheNextOnAnyScreen) {
       Screen::Resize(width, height);
       Play("tap bookButton\nuntil CollectionBookPopup\nwait 2");
       const std::string where = fmt::format("{} at {}x{}", EnumName(language), width, height);
+      if (const char* folder = std::getenv("SPA_TEST_PICTURES"))
+        Play(fmt::format("shot {}/note_{}_{}.png", folder, EnumName(language), width));
       for (int slot = 0; slot < kSlots; ++slot) {
         const std::string name = fmt::format("Vip{}/vipNameText", slot);
         const auto text = OnScreen::Find(name)->GetComponent<Text>();
@@ -281,6 +285,8 @@ TEST_F(CollectionBookWindowsTest, TheMissionNoteStandsClearOfPlay) {
       Detach(G::lobbyUI->collectionBookHud->CheckProgress());
       Play("wait 1");
       const std::string where = fmt::format("{} at {}x{}", EnumName(language), width, height);
+      if (const char* folder = std::getenv("SPA_TEST_PICTURES"))
+        Play(fmt::format("shot {}/note_{}_{}.png", folder, EnumName(language), width));
       ASSERT_TRUE(Sees("collectionBookHud/Announcement")) << where;
       for (const char* other : {"playButton", "bookButton", "nextSpaUnlock", "sagaMapButton", "TopBar"})
         EXPECT_FALSE(Overlap("collectionBookHud/Announcement", other)) << other << " " << where;
