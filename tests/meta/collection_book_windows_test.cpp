@@ -407,6 +407,8 @@ TEST_F(CollectionBookWindowsTest, CustomersAreTheirOwnFiguresInTheBook) {
   const auto& group = Book().GetGroupedCustomers().at(0);
   group.at(0).data().encounterExp = 1;
   group.at(0).data().isNew = false;
+  group.at(2).data().encounterExp = 1;
+  group.at(2).data().isNew = true;
   Play("tap bookButton\nuntil CollectionBookPopup\nwait 1\ntap buttonTabCustomer\nwait 2");
   Play("shot " + (PictureFolder(tempFolder) / "book_customers.png").string());
   const auto figures = OnScreen::Find("CollectionBookPopup")->GetComponentsInChildren<FigurePortrait>();
@@ -418,6 +420,7 @@ TEST_F(CollectionBookWindowsTest, CustomersAreTheirOwnFiguresInTheBook) {
   };
   EXPECT_FLOAT_EQ(colourOf(figures[0]).r, 1) << "met";
   EXPECT_LT(colourOf(figures[1]).r, 0.5f) << "not met yet";
+  EXPECT_FLOAT_EQ(colourOf(figures[2]).r, 1) << "met for the first time, and out of the dark once the page shows";
 
   G::uiRoot->ShowCollectionBookRegularDetailPopup(CollectionBookRegularViewMode::Customer, group.at(0).db->prefabKey,
                                                   false);
