@@ -95,6 +95,10 @@ TEST_F(SagaClaimsTest, TheLastChestOfASpaOpensTheNextSpaWhichPaysOnceAndIsKept) 
   EXPECT_NEAR(Frame::Time() - cheering, 3, 0.1) << "she cheers for three seconds before the window opens";
   EXPECT_TRUE(heroine->ActiveInHierarchy());
   Play("wait 2");
+  if (const char* folder = std::getenv("SPA_TEST_PICTURES")) Play(fmt::format("shot {}/new_spa.png", folder));
+  // Once open, the curtains have parted on the spa and its gifts.
+  EXPECT_TRUE(SeesWhole("MapSpaLocationClaim/spaLocationIcon"));
+  EXPECT_TRUE(Sees("MapSpaLocationClaim/rewardArea"));
   EXPECT_EQ(Saved().SagaChestClaimedId, kSpaChest);
   EXPECT_FALSE(spa->lockedPanel->ActiveSelf());
   const int64_t before = Gems();
