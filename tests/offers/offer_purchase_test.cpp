@@ -37,6 +37,17 @@ class OfferPurchaseTest : public GameTest {
   static int32_t Manager(int id) { return G::userData->Currencies.PremiumManager.at(id); }
   static void SetGems(int64_t gems) { G::userData->Currencies.Gems = gems; }
   static OfferHandler& Handler() { return *G::offerHandler; }
+  // Keeps only what is on disk at this moment, as a killed process would, and starts again on it.
+  void KillAndBoot() {
+    namespace fs = std::filesystem;
+    const fs::path data = game.Options().dataFolder, copy = data.string() + ".killed";
+    fs::remove_all(copy);
+    fs::copy(data, copy, fs::copy_options::recursive);
+    game.Quit();
+    fs::remove_all(data);
+    fs::rename(copy, data);
+    Boot();
+  }
   static void Refresh(std::vector<Offer> offers) {
     G::gameConfig->offerConfig.offers = std::move(offers);
     Await(G::rawOfferDataProvider->RefreshOccasionData());
@@ -61,6 +72,21 @@ TEST_F(OfferPurchaseTest, ACancelledManagerThenAnotherBoughtGrantsTheOneBought) 
   // Bought for money, a manager counts as sold in each of its tiers.
   for (const char* product : {"", "premium_manager_a", "manager_pack_a"}) {
     EXPECT_EQ(G::offerPurchaseService->GetSpecialOfferPurchaseCount(kManager2Offer, product), 1) << product;
+  }
+}
+
+// The goods promised at the request are in the save, so an order settled after a kill still gives this manager.
+TEST_F(OfferPurchaseTest, AManagerBoughtAtAnyMomentOfAKillIsGrantedExactlyOnce) {
+  for (const float secondsAfterPaying : {0.05f, 0.5f, 1.2f, 3.0f}) {
+    SCOPED_TRACE(secondsAfterPaying);
+    StartAt(game, 60);
+    Play("until playButton\nwait 1");
+    ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
+    Play(fmt::format("tap buyButton\nwait {}", secondsAfterPaying));
+    KillAndBoot();
+    Play("wait 5\nrestart\nwait 5");
+    EXPECT_EQ(Manager(2), 1);
+    EXPECT_EQ(Manager(1), 0);
   }
 }
 
