@@ -29,18 +29,6 @@ class ShopPurchaseTest : public GameTest {
     Play("until ShopWindow");
   }
   static int64_t Gems() { return G::userData->Currencies.Gems; }
-
-  // Keeps only what is on disk at this moment, as a killed process would, and starts again on it.
-  void KillAndBoot() {
-    namespace fs = std::filesystem;
-    const fs::path data = game.Options().dataFolder, copy = data.string() + ".killed";
-    fs::remove_all(copy);
-    fs::copy(data, copy, fs::copy_options::recursive);
-    game.Quit();
-    fs::remove_all(data);
-    fs::rename(copy, data);
-    Boot();
-  }
 };
 
 // The short shop's first pack is gem03: 100 gems, doubled on a first purchase.

@@ -37,17 +37,6 @@ class OfferPurchaseTest : public GameTest {
   static int32_t Manager(int id) { return G::userData->Currencies.PremiumManager.at(id); }
   static void SetGems(int64_t gems) { G::userData->Currencies.Gems = gems; }
   static OfferHandler& Handler() { return *G::offerHandler; }
-  // Keeps only what is on disk at this moment, as a killed process would, and starts again on it.
-  void KillAndBoot() {
-    namespace fs = std::filesystem;
-    const fs::path data = game.Options().dataFolder, copy = data.string() + ".killed";
-    fs::remove_all(copy);
-    fs::copy(data, copy, fs::copy_options::recursive);
-    game.Quit();
-    fs::remove_all(data);
-    fs::rename(copy, data);
-    Boot();
-  }
   static void Refresh(std::vector<Offer> offers) {
     G::gameConfig->offerConfig.offers = std::move(offers);
     Await(G::rawOfferDataProvider->RefreshOccasionData());

@@ -37,6 +37,17 @@ void GameTest::Boot() {
   game.WaitUntilReady();
 }
 
+void GameTest::KillAndBoot() {
+  namespace fs = std::filesystem;
+  const fs::path data = game.Options().dataFolder, copy = data.string() + ".killed";
+  fs::remove_all(copy);
+  fs::copy(data, copy, fs::copy_options::recursive);
+  game.Quit();
+  fs::remove_all(data);
+  fs::rename(copy, data);
+  Boot();
+}
+
 void GameTest::Play(const std::string& script) {
   std::istringstream lines(script);
   Script(game, 1).Run(lines, "script");

@@ -9,6 +9,8 @@ class GameTest : public EngineTest {
  protected:
   // Boots, or quits and boots, and waits for the first lobby or level, as a player who has had the first lessons.
   void Boot();
+  // Keeps only what is on disk at this moment, as a killed process would, and boots again on it.
+  void KillAndBoot();
   // Driver commands, one a line. A failure throws.
   void Play(const std::string& script);
   // Whether something of that name, path or quoted text is on the screen.
