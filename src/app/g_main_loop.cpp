@@ -32,6 +32,7 @@
 #include "services/notifications/notification_handler.h"
 #include "services/tracking/tracking_data.h"
 #include "services/tracking/tracking_handler.h"
+#include "services/tracking/tracking_manager.h"
 #include "simulation/customers/customer_factory.h"
 #include "simulation/customers/customer_status_manager.h"
 #include "simulation/level/game_time_manager.h"
@@ -84,6 +85,8 @@ Task<bool> TryRenewSession() {
 }
 
 void OnSuspended() {
+  // A phone may end a game in the background without a word, so what it has to report goes now.
+  Zoq::Tracking()->OnSuspended();
   if (!G::gameReady) return;
   G::hudPresentationFactory->OnAppPaused(true);
   G::gameSupport->trackingHandler->trackingData->pauseTimestamp = G::userData->lastPausedTimeStamp =

@@ -26,6 +26,7 @@
 #include "services/notifications/notification_handler.h"
 #include "services/share/share_handler.h"
 #include "services/tracking/tracking_handler.h"
+#include "services/tracking/tracking_manager.h"
 #include "social/facebook_manager.h"
 #include "social/fb_handler.h"
 #include "social/social_handler.h"
@@ -139,6 +140,7 @@ void GameSupport::StartHandlers() {
 void GameSupport::Update(float dtSec) {
   notificationHandler->Update(dtSec);
   trackingHandler->Update(dtSec);
+  Zoq::Tracking()->Update(dtSec);
   iapHandler->Update(dtSec);
 }
 

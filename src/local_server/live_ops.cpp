@@ -1,11 +1,15 @@
 #include "local_server/live_ops.h"
 
+#include "engine/core/json.h"
 #include "platform/connection/secrets.h"
 
 namespace local_server {
 namespace {
 
 constexpr size_t kMaxTextLength = 128;
+// A game sends its events in batches of at most a few hundred; a bigger one is not a game's.
+constexpr size_t kMaxEventsPerCall = 500;
+constexpr size_t kMaxMetadataEntries = 64;
 
 bool IsAskedFor(const std::vector<std::string>& names, const std::string& name) {
   return names.empty() || std::ranges::count(names, name) > 0;
@@ -23,6 +27,7 @@ size_t VariantOf(const Experiment& experiment, const std::string& identityId) {
 LiveOps::LiveOps(Context& context, Sessions& sessions) : context_(context), sessions_(sessions) {
   context.db.RunScript(R"(
     CREATE TABLE IF NOT EXISTS properties (identity_id TEXT, name TEXT, value TEXT, PRIMARY KEY (identity_id, name));
+    CREATE TABLE IF NOT EXISTS events (identity_id TEXT, name TEXT, time_sec INTEGER, metadata TEXT);
   )");
   Router& router = context.router;
   router.Add(this, &LiveOps::Authenticate, Access::LiveOpsKey);
@@ -30,6 +35,7 @@ LiveOps::LiveOps(Context& context, Sessions& sessions) : context_(context), sess
   router.Add(this, &LiveOps::GetExperiments, Access::Identity);
   router.Add(this, &LiveOps::GetFlags, Access::Identity);
   router.Add(this, &LiveOps::GetLiveEvents, Access::Identity);
+  router.Add(this, &LiveOps::PublishEvents, Access::Identity);
 }
 
 api::SessionTokens LiveOps::Authenticate(const Caller&, const api::AuthenticateIdentity& call) {
@@ -73,6 +79,25 @@ api::LiveEventList LiveOps::GetLiveEvents(const Caller&, const api::GetLiveEvent
     if (now < end) list.liveEvents.push_back({event.name, event.value, std::to_string(start), std::to_string(end)});
   }
   return list;
+}
+
+void LiveOps::PublishEvents(const Caller& caller, const api::PublishEvents& call) {
+  Require(call.events.size() <= kMaxEventsPerCall, 400, "too many events in one call");
+  for (const api::PublishedEvent& event : call.events) {
+    RequireLength(event.name, 1, kMaxTextLength);
+    Require(event.metadata.size() <= kMaxMetadataEntries, 400, "too many values in one event");
+    for (const auto& [key, value] : event.metadata) {
+      RequireLength(key, 1, kMaxTextLength);
+      RequireLength(value, 0, kMaxTextLength);
+    }
+  }
+  // All or nothing, so that a client that retries a failed batch stores no event twice.
+  context_.db.Transaction([&] {
+    for (const api::PublishedEvent& event : call.events) {
+      context_.db.Run("INSERT INTO events VALUES (?, ?, ?, ?)",
+                      {caller.id, event.name, event.timestampSec, ToJson(event.metadata)});
+    }
+  });
 }
 
 }  // namespace local_server

@@ -15,6 +15,7 @@ class LiveOps {
   api::ExperimentList GetExperiments(const Caller& caller, const api::GetExperiments& call);
   api::FlagList GetFlags(const Caller&, const api::GetFlags& call);
   api::LiveEventList GetLiveEvents(const Caller&, const api::GetLiveEvents& call);
+  void PublishEvents(const Caller& caller, const api::PublishEvents& call);
 
   Context& context_;
   Sessions& sessions_;

@@ -4,6 +4,7 @@
 
 #include "engine/core/frame.h"
 #include "platform/device.h"
+#include "platform/sdk/analytics_sink.h"
 #include "platform/settings.h"
 #include "platform/storage/preferences.h"
 #include "platform/web/url.h"
@@ -51,6 +52,7 @@ void Boot(Options options) {
 }
 
 void Shutdown() {
+  if (!dataFolder.empty()) AnalyticsSink::Flush();
   Web::Shutdown();
   Device::CloseStorage();
   Preferences::Close();

@@ -19,3 +19,19 @@ void SocialManager::SetSegmentName(const std::string& segmentName) {
   const api::UpdateProperties update{.customProperties = {{"segmentName", segmentName}}};
   Detach(ReplyOrFail(RequestHandle::New(), satoriClient->Send(satoriSession, update)));
 }
+
+Task<bool> SocialManager::PublishEvents(std::vector<api::PublishedEvent> events) {
+  if (!satoriClient || !satoriSession || Parameter::BYPASS_SATORI) co_return false;
+  const size_t count = events.size();
+  try {
+    if (satoriSession->IsExpired() || satoriSession->IsRefreshExpired()) co_await ReAuthenticateSatori();
+    if (!satoriClient) co_return false;
+    co_await satoriClient->Send(satoriSession, api::PublishEvents{.events = std::move(events)});
+    co_return true;
+  } catch (const ApiError& error) {
+    Log::Warning("The live-ops service refused {} events: {}", count, error.what());
+    co_return true;
+  } catch (const ConnectionError&) {
+    co_return false;
+  }
+}

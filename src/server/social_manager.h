@@ -105,6 +105,9 @@ class SocialManager {
     co_return flag;
   }
   void SetSegmentName(const std::string& segmentName);
+  // Stores the game's named events with the service. True once it has answered, also when it refused the batch (which
+  // it would refuse again); false, with nothing stored, when it could not be reached, so that they can be sent later.
+  Task<bool> PublishEvents(std::vector<api::PublishedEvent> events);
 
   // --- Accounts
   Task<AccountUserData> AccountGet(RequestHandlePtr handle);

@@ -9,6 +9,7 @@
 #include "commerce/shop/shop_service.h"
 #include "commerce/shop/shop_window.h"
 #include "commerce/shop/timed_claim_view.h"
+#include "meta/upgrades/opened_from.h"
 #include "framework/time_manager.h"
 #include "meta/upgrades/opened_from.h"
 #include "services/tracking/tracking_handler.h"
@@ -59,7 +60,8 @@ void UIRoot::OpenExchangePopup(int64_t count, bool isRecommended, std::function<
     G::currencyExchangeService->TryExchange(in, out, std::move(after), source, reason, from, target);
   };
   window->SetUp(gems, cash, exchange, openedFrom, std::move(afterExchange), shopOpenSource, shopOpenReason, openTarget);
-  G::gameSupport->trackingHandler->TrackGemOfferPopup();
+  G::gameSupport->trackingHandler->TrackGemUpgradeOfferPopup(EnumName(openedFrom), isRecommended,
+                                                              static_cast<int>(count), static_cast<int>(gems.count));
   Detach(window->Show());
 }
 

@@ -145,5 +145,5 @@ void ShopButtonFree::AnimateReward() {
 }
 
 void ShopButtonFree::TrackClaimFreebies(const PlayerCurrency& reward) {
-  G::gameSupport->trackingHandler->TrackClaimFreeCashStore(reward);
+  G::gameSupport->trackingHandler->TrackClaimFreeCashStore({reward});
 }

@@ -16,16 +16,29 @@ std::mutex mutex;
 std::ofstream file;
 Level consoleLevel = Level::Warning;
 std::vector<std::string> errors;
+// Shared, so that a message written while the hook is replaced still runs a whole hook.
+std::shared_ptr<const Hook> hook;
 
 }  // namespace
 
 void Write(Level level, std::string_view message) {
+  std::shared_ptr<const Hook> current;
+  {
+    const std::lock_guard lock(mutex);
+    const char* name = kLevelNames[static_cast<int>(level)];
+    if (level == Level::Error && errors.size() < kMaxKeptErrors) errors.emplace_back(message);
+    if (level >= consoleLevel) fmt::print(stderr, "{}: {}\n", name, message);
+    if (level >= Level::Info && file.is_open())
+      file << WallClock::Now().ToIso() << ' ' << name << ": " << message << std::endl;
+    current = hook;
+  }
+  // Outside the lock, so that a hook may log in its turn.
+  if (current) (*current)(level, message);
+}
+
+void SetHook(Hook newHook) {
   const std::lock_guard lock(mutex);
-  const char* name = kLevelNames[static_cast<int>(level)];
-  if (level == Level::Error && errors.size() < kMaxKeptErrors) errors.emplace_back(message);
-  if (level >= consoleLevel) fmt::print(stderr, "{}: {}\n", name, message);
-  if (level >= Level::Info && file.is_open())
-    file << WallClock::Now().ToIso() << ' ' << name << ": " << message << std::endl;
+  hook = newHook ? std::make_shared<const Hook>(std::move(newHook)) : nullptr;
 }
 
 void OpenFile(const std::filesystem::path& path) {

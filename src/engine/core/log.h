@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ void OpenFile(const std::filesystem::path& file);
 void SetConsoleLevel(Level lowest);
 // The errors logged since the last call.
 std::vector<std::string> TakeErrors();
+// Sees every message as it is written, on the thread that wrote it, after the log's own lock is released. One hook at
+// a time; an empty function removes it.
+using Hook = std::function<void(Level level, std::string_view message)>;
+void SetHook(Hook hook);
 
 template <class... Args>
 void Debug(fmt::format_string<Args...> format, Args&&... args) {

@@ -15,6 +15,11 @@ class DollarDashManager {
   Task<> OnFinishDownloadBundle();
   bool IsLiveOpsAvailable() const;
   bool isEventAvailable = false;
+  int32_t currentDollarDashTier = 0;
+  bool IsFeatureUnlocked() const {
+    NOT_BUILT();
+    return false;
+  }
   void DebugSetCurrentEventEnd(int64_t endTime);
   void DoInitialize() { NOT_BUILT(); }
   void DoUpdate(float dtSec) { NOT_BUILT(); }

@@ -25,6 +25,23 @@ class EndlessLevelManager {
     NOT_BUILT();
     return {};
   }
+  // The current milestone's required points for -1; 0 once every milestone is reached.
+  int GetMilestoneRequiredPoint(int milestoneIndex) const {
+    NOT_BUILT();
+    return 0;
+  }
+  int GetCurrentMilestoneIndex() const {
+    NOT_BUILT();
+    return 0;
+  }
+  int GetCurrentMilestonePoint() const {
+    NOT_BUILT();
+    return 0;
+  }
+  int GetLevelAttempt() const {
+    NOT_BUILT();
+    return 0;
+  }
   void IncrementLevelAttempt() { NOT_BUILT(); }
   void OnPlayerDataLoaded() { NOT_BUILT(); }
   float GetAdjustedStationSpeed(float seconds) const {

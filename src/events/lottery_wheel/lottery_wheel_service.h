@@ -1,10 +1,13 @@
 // The spins and rewards of the lottery wheel.
 #pragma once
 
+#include "data/db/event_rows.h"
 #include "engine/core/task.h"
 
 class LotteryWheelService {
  public:
+  MEMBER_ENUM(SpinType, None, Free, Paid, Ad);
+
   bool IsLotteryWheelUnlocked() const {
     NOT_BUILT();
     return {};
@@ -14,4 +17,12 @@ class LotteryWheelService {
     return {};
   }
   void OnPlayerDataLoaded() { NOT_BUILT(); }
+  DateTime GetNextFreeSpinTime() const {
+    NOT_BUILT();
+    return {};
+  }
+  LotteryWheelGeneralDB GetLotterySettings() const {
+    NOT_BUILT();
+    return {};
+  }
 };

@@ -8,6 +8,29 @@ enum class PassType : int32_t;
 
 class SpaPassService {
  public:
+  // 0 without a pass.
+  int GetCurrentExperience() const {
+    NOT_BUILT();
+    return 0;
+  }
+  bool IsSpaPassPaid() const {
+    NOT_BUILT();
+    return false;
+  }
+  // Unix seconds of the active pass's start, else 0.
+  int64_t GetSpaPassStartTime() const {
+    NOT_BUILT();
+    return 0;
+  }
+  // The smallest date without an active pass.
+  DateTime GetSpaPassEndTime() const {
+    NOT_BUILT();
+    return {};
+  }
+  TimeSpan GetSpaPassRemainingTime() const {
+    NOT_BUILT();
+    return {};
+  }
   bool IsRewardClaimed(int index, PassType passType) const {
     NOT_BUILT();
     return {};

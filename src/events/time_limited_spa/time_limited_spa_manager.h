@@ -17,6 +17,15 @@ class TimeLimitedSpaManager {
   Ref<AudioClip> tlsBGMGameplay;
   Ref<AudioClip> tlsSFXPopup;
   bool IsDownloading() const;
+  // The saved attempts of the level, counted from 1; 0 beyond those saved.
+  int GetLevelAttempt(int level) const {
+    NOT_BUILT();
+    return 0;
+  }
+  bool IsTimeLimitedSpaUnlocked() const {
+    NOT_BUILT();
+    return false;
+  }
   // Whether the event spa's purchase offer is on sale now.
   bool IsTlsOfferActive() const {
     NOT_BUILT();

@@ -297,7 +297,7 @@ void UpgradeWindow::OnUpgradeClicked(int index, bool isRecommended, std::functio
   const StationUpgradeAddress& address = entry->Address;
   if (G::upgradeService->TryUpgradeStation(windowLocation, isRecommended, address.Type, address.Task, address.GroupId,
                                            std::move(purchaseSuccess), openedFrom, false, false)) {
-    G::gameSupport->trackingHandler->TrackUpgradeClicked(false);
+    G::gameSupport->trackingHandler->TrackClickUpgrade(false);
   }
 }
 
@@ -409,7 +409,7 @@ void UpgradeWindow::OnBulkConfirmed() {
       },
       openedFrom);
   UpdateBulkUpgradeButtonVisual();
-  G::gameSupport->trackingHandler->TrackUpgradeClicked(true);
+  G::gameSupport->trackingHandler->TrackClickUpgrade(true);
 }
 
 void UpgradeWindow::OnBulkDone(const std::vector<StationUpgradeAddress>& list) {

@@ -303,4 +303,12 @@ struct UpdateProperties {
   FIELDS(defaultProperties, customProperties)
 };
 
+// The game's named events, which the service stores for its reports.
+struct PublishEvents {
+  static constexpr auto kName = "live_ops/publish_events";
+  using Reply = Done;
+  std::vector<PublishedEvent> events;
+  FIELDS(events)
+};
+
 }  // namespace api

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -256,6 +257,14 @@ struct LiveEvent {
   std::string activeStartTimeSec;  // decimal
   std::string activeEndTimeSec;    // decimal
   FIELDS(name, value, activeStartTimeSec, activeEndTimeSec)
+};
+
+// One named event of the game, kept by the live-ops service.
+struct PublishedEvent {
+  std::string name;
+  int64_t timestampSec = 0;
+  std::map<std::string, std::string> metadata;
+  FIELDS(name, timestampSec, metadata)
 };
 
 struct LiveEventList {

@@ -16,7 +16,7 @@ int64_t TrackingData::GetCurrentTime() { return WallClock::Now().UnixSeconds(); 
 
 void TrackingData::GenerateNewSessionID() {
   pauseTimestamp = GetCurrentTime();
-  sessionID = Random::Guid();
+  sessionID = Random::ReportGuid();
   ++sessionNumber;
 }
 
