@@ -316,7 +316,7 @@ class TrackingHandler {
   void RecordTutorialStep(const std::string& name);
   void InitAdjustTrackingItem(AdjustTrackingType type, std::string eventName, std::string token);
   PublisherAnalytics::Mission LevelMission(const MissionParameters& parameters) const;
-  AdditionalData LevelOutcomePayload(bool isSoftFail, bool isRevive) const;
+  AdditionalData LevelOutcomePayload(bool isSoftFail, bool isRevive, bool withPerformance) const;
   AdditionalData StartTimePayload(const std::string& key, double seconds) const;
   void SendEconomyEvent(const std::string& purchaseName, const Product& spent, const Product& received,
                         const std::string& location, const std::optional<std::string>& productId,
