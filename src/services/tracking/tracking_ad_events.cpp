@@ -1,30 +1,112 @@
 #include "services/tracking/tracking_handler.h"
 
+#include "app/g.h"
+#include "commerce/currency/player_currency_service.h"
+#include "data/db/level_rows.h"
+#include "events/dollar_dash/dollar_dash_manager.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
+#include "meta/saga/saga_map_service.h"
+#include "services/ads/ads_handler.h"
+#include "services/ads/rewarded_ad_type.h"
+#include "simulation/level/level_data_storage.h"
+
+namespace {
+
+// The attribution milestones of rewarded videos, by the number watched before this one.
+const std::map<int32_t, AdjustTrackingType> kWatchedMilestones = {
+    {0, AdjustTrackingType::WatchRewarded1},   {1, AdjustTrackingType::WatchRewarded2},
+    {2, AdjustTrackingType::WatchRewarded3},   {4, AdjustTrackingType::WatchRewarded5},
+    {14, AdjustTrackingType::WatchRewarded15}, {19, AdjustTrackingType::WatchRewarded20},
+    {29, AdjustTrackingType::WatchRewarded30}, {39, AdjustTrackingType::WatchRewarded40},
+    {49, AdjustTrackingType::WatchRewarded50}};
+
+const std::string kInterstitialTrigger = EnumName(TrackingProductTrigger::auto_popup);
+const std::string kRewardedTrigger = EnumName(TrackingProductTrigger::icon);
+
+}  // namespace
+
 AdditionalData TrackingHandler::GetInterstitialAdditionalData(const std::string& source) const {
-  NOT_BUILT();
-  return {};
+  return PlacementPayload(kInterstitialTrigger, source);
 }
 
 AdditionalData TrackingHandler::GetRewardedVideoAdditionalData(const std::string& source) const {
-  NOT_BUILT();
-  return {};
+  return PlacementPayload(kRewardedTrigger, source);
 }
 
 AdditionalData TrackingHandler::GetAdsAdditionalData() const {
-  NOT_BUILT();
-  return {};
+  AdditionalData payload;
+  FillAdsAdditionalData(payload);
+  return payload;
 }
 
-void TrackingHandler::FillAdsAdditionalData(AdditionalData& payload) const { NOT_BUILT(); }
+void TrackingHandler::FillAdsAdditionalData(AdditionalData& payload) const {
+  const DollarDashManager& dash = *G::DollarDashManager;
+  const bool cashFrenzy = dash.IsFeatureUnlocked() && dash.isEventAvailable;
+  const std::string missionType = cashFrenzy ? "cash_frenzy" : "main";
+  const LevelInfoData last = G::LastLevelInfoData();
+  const int levelIndex = G::levelDataStorage ? G::levelDataStorage->LevelIndex : 0;
+  const auto record = G::sagaMapService->GetLevelData(last);
+  payload.Set(
+      "mission_data",
+      AdditionalData()
+          .Set("mission_type", missionType)
+          .Set("mission_name", fmt::format("{}_{}", missionType, levelIndex + 1))
+          .Set("mission_id", std::to_string(last.Level + 1))
+          .Set("mission_attempt", trackingData->lastLevelAttempt)
+          .Set("level_collection1", std::to_string(last.SubLevel + 1))
+          .Set("level_collection2", cashFrenzy ? std::to_string(dash.currentDollarDashTier) : "")
+          .Set("difficulty", record ? EnumName(record->levelDifficulty) : "")
+          .Set("spa_name", Zoq::Copy()->GetCopy(fmt::format("name_chapter_{}", last.Location)))
+          .Set("location",
+               Zoq::Copy()->GetCopy(fmt::format("Popup_MapLocation_Name_{}", G::sagaMapService->GetCurrentMapId()))));
+  payload.Set("gameplay_data",
+              AdditionalData().Set("hearts_count", G::playerCurrencyService->GetCount(CurrencyType::Energy)));
+  payload.Set("economy_data", AdditionalData()
+                                  .Set("coins_balance", G::sagaMapService->GetCurrentMapCash())
+                                  .Set("gems_balance", G::playerCurrencyService->GetCount(CurrencyType::Gems)));
+}
 
-void TrackingHandler::TrackInterstitialClick(const std::string& interstitialPlacement, const std::string& networkName) { NOT_BUILT(); }
+void TrackingHandler::TrackInterstitialClick(const std::string& interstitialPlacement, const std::string& networkName) {
+  if (!TrackingOn()) return;
+  PublisherAnalytics::Advert(PublisherAnalytics::AdvertEvent::InterstitialClicked, interstitialPlacement, networkName,
+                             std::nullopt, GetAdsAdditionalData());
+}
 
-void TrackingHandler::TrackRewardVideoStart(const std::string& source, const std::string& networkName) { NOT_BUILT(); }
+void TrackingHandler::TrackRewardVideoStart(const std::string& source, const std::string& networkName) {
+  if (!TrackingOn()) return;
+  PublisherAnalytics::Advert(PublisherAnalytics::AdvertEvent::RewardedStarted, source, networkName, std::nullopt,
+                             GetAdsAdditionalData());
+}
 
-void TrackingHandler::TrackRewardVideoClick(const std::string& source, const std::string& networkName) { NOT_BUILT(); }
+void TrackingHandler::TrackRewardVideoClick(const std::string& source, const std::string& networkName) {
+  if (!TrackingOn()) return;
+  PublisherAnalytics::Advert(PublisherAnalytics::AdvertEvent::RewardedClicked, source, networkName, std::nullopt,
+                             GetAdsAdditionalData());
+}
 
-void TrackingHandler::TrackInterstitialShow(const std::string& source, const std::string& networkName) { NOT_BUILT(); }
+void TrackingHandler::TrackInterstitialShow(const std::string& source, const std::string& networkName) {
+  if (!TrackingOn()) return;
+  PublisherAnalytics::Advert(PublisherAnalytics::AdvertEvent::InterstitialShown, source, networkName, std::nullopt,
+                             GetInterstitialAdditionalData(source));
+}
 
-void TrackingHandler::TrackRewardVideoShow(const std::string& source, const std::string& networkName) { NOT_BUILT(); }
+void TrackingHandler::TrackRewardVideoShow(const std::string& source, const std::string& networkName) {
+  if (!TrackingOn()) return;
+  PublisherAnalytics::Advert(PublisherAnalytics::AdvertEvent::RewardedShown, source, networkName,
+                             G::LastLevelInfoData().Level + 1, GetRewardedVideoAdditionalData(source));
+}
 
-void TrackingHandler::TrackRewardVideoCollect(RewardedAdType rewardedAdType, const std::vector<PlayerCurrency>& rewards) { NOT_BUILT(); }
+void TrackingHandler::TrackRewardVideoCollect(RewardedAdType rewardedAdType,
+                                              const std::vector<PlayerCurrency>& rewards) {
+  if (!TrackingOn()) return;
+  const std::string placement = AdsHandler::GetRewardedAdTypePlacement(rewardedAdType);
+  PublisherAnalytics::Reward reward{.name = placement};
+  ParseCurrenciesToProductEconomyObjects(reward.product, rewards);
+  PublisherAnalytics::RewardedCollected(placement, reward, std::nullopt, GetRewardedVideoAdditionalData(placement));
+
+  const int32_t watchedBefore = trackingData->watchVideoCount++;
+  if (const auto milestone = kWatchedMilestones.find(watchedBefore); milestone != kWatchedMilestones.end()) {
+    TrackAdjustEvent(milestone->second, "");
+  }
+}

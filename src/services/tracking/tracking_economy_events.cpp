@@ -69,8 +69,7 @@ void TrackingHandler::TrackClaimFreeDailyReward(int day, const std::vector<Playe
 
 void TrackingHandler::TrackUnlockNewSpa(int spaId, const std::vector<PlayerCurrencyContainer>& playerCurrencyContainers) {
   if (!TrackingAndGameReady()) return;
-  AdditionalData global;
-  FillPayloadGlobal(global);
+  RefreshGlobalValues();
   if (playerCurrencyContainers.empty()) return;
   Product received;
   ParseCurrenciesToProductEconomyObjects(received, playerCurrencyContainers);
@@ -79,8 +78,7 @@ void TrackingHandler::TrackUnlockNewSpa(int spaId, const std::vector<PlayerCurre
 
 void TrackingHandler::TrackCompleteSpa(int spaId) {
   if (!TrackingOn()) return;
-  AdditionalData global;
-  FillPayloadGlobal(global);
+  RefreshGlobalValues();
   if (const auto event = kSpaCompleteEvents.find(spaId); event != kSpaCompleteEvents.end()) {
     TrackUniqueAdjustEvent(event->second);
   }

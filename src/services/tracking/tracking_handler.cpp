@@ -59,6 +59,12 @@ bool TrackingHandler::TrackingOn() { return AppConfig::Instance()->isTrackingEna
 
 bool TrackingHandler::TrackingAndGameReady() { return TrackingOn() && G::gameReady; }
 
+void TrackingHandler::RefreshGlobalValues() const {
+  if (!TrackingOn()) return;
+  AdditionalData global;
+  FillPayloadGlobal(global);
+}
+
 void TrackingHandler::Init(Ref<Main> inMain) {
   main = inMain;
   gameSupport = G::gameSupport.get();

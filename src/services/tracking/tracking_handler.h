@@ -314,6 +314,8 @@ class TrackingHandler {
   static bool TrackingOn();
   static bool TrackingAndGameReady();
   void RecordTutorialStep(const std::string& name);
+  // Builds the global values, which hands the kit the balances and the build version, with tracking on.
+  void RefreshGlobalValues() const;
   void InitAdjustTrackingItem(AdjustTrackingType type, std::string eventName, std::string token);
   PublisherAnalytics::Mission LevelMission(const MissionParameters& parameters) const;
   AdditionalData LevelOutcomePayload(bool isSoftFail, bool isRevive, bool withPerformance) const;

@@ -136,7 +136,8 @@ void TrackingHandler::TrackLevelFail() {
   const auto& failed = G::levelProgress ? G::levelProgress->FailedConstraint : std::nullopt;
   AdditionalData d;
   d.Set("fail_reason", failed && WinService::IsWinCondition(failed->winType) ? "out_of_customers" : "out_of_time");
-  for (const auto& [key, value] : LevelOutcomePayload(false, false, false).Entries()) d.Set(key, value);
+  const AdditionalData outcome = LevelOutcomePayload(false, false, false);
+  for (const auto& [key, value] : outcome.Entries()) d.Set(key, value);
   PublisherAnalytics::MissionFailed(mission, kNoScore, attempt, d, std::nullopt);
 }
 
@@ -206,9 +207,8 @@ void TrackingHandler::RecordTutorialStep(const std::string& name) {
   std::vector<uint32_t>& recorded = trackingData->tutorialEventSent;
   const uint32_t hash = Util::Hash(name);
   if (std::ranges::find(recorded, hash) != recorded.end()) return;
-  // Building the global values refreshes the kit's balances, which is all that a step does beside being kept.
-  AdditionalData global;
-  FillPayloadGlobal(global);
+  // Refreshing the kit's global values is all that a step does beside being kept.
+  RefreshGlobalValues();
   recorded.push_back(hash);
 }
 
@@ -249,8 +249,7 @@ void TrackingHandler::TrackFTUEStation(StationType type) {
   constexpr int kBitsPerSet = 32;
   constexpr StationType kLastStation = StationType::HandBalm;
   RecordTutorialStep("StationStart");
-  AdditionalData global;
-  FillPayloadGlobal(global);
+  RefreshGlobalValues();
   const int value = ToInt(type);
   // Two shifted left by (type - 1) modulo 32; unsigned, as the top bit is in use.
   const uint32_t mask = uint32_t{2} << static_cast<uint32_t>(((value - 1) % kBitsPerSet + kBitsPerSet) % kBitsPerSet);
