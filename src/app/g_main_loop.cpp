@@ -101,6 +101,7 @@ void StartSessionsAfterLongPause() {
   if (G::HasSessionLapsed(tracking.pauseTimestamp)) {
     G::interstitialAdHandler->ResetOnNewSession();
     tracking.GenerateNewSessionID();
+    G::gameSupport->trackingHandler->ReportSession();
     F::SetNewSession();
   }
   if (G::HasSessionLapsed(G::userData->lastPausedTimeStamp)) G::StartPopupSession();

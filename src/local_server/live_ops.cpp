@@ -36,6 +36,7 @@ LiveOps::LiveOps(Context& context, Sessions& sessions) : context_(context), sess
   router.Add(this, &LiveOps::GetFlags, Access::Identity);
   router.Add(this, &LiveOps::GetLiveEvents, Access::Identity);
   router.Add(this, &LiveOps::PublishEvents, Access::Identity);
+  router.Add(this, &LiveOps::ListPublishedEvents, Access::Identity);
 }
 
 api::SessionTokens LiveOps::Authenticate(const Caller&, const api::AuthenticateIdentity& call) {
@@ -98,6 +99,18 @@ void LiveOps::PublishEvents(const Caller& caller, const api::PublishEvents& call
                       {caller.id, event.name, event.timestampSec, ToJson(event.metadata)});
     }
   });
+}
+
+api::PublishedEventList LiveOps::ListPublishedEvents(const Caller& caller, const api::ListPublishedEvents&) {
+  api::PublishedEventList list;
+  const auto rows =
+      context_.db.Query("SELECT name, time_sec, metadata FROM events WHERE identity_id = ? ORDER BY rowid LIMIT ?",
+                        {caller.id, static_cast<int64_t>(kMaxEventsPerCall)});
+  for (const Database::Row& row : rows) {
+    api::PublishedEvent& event = list.events.emplace_back(api::PublishedEvent{row.Text(0), row.Int64(1), {}});
+    FromJsonOverwrite(row.Text(2), event.metadata);
+  }
+  return list;
 }
 
 }  // namespace local_server

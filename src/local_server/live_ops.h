@@ -16,6 +16,7 @@ class LiveOps {
   api::FlagList GetFlags(const Caller&, const api::GetFlags& call);
   api::LiveEventList GetLiveEvents(const Caller&, const api::GetLiveEvents& call);
   void PublishEvents(const Caller& caller, const api::PublishEvents& call);
+  api::PublishedEventList ListPublishedEvents(const Caller& caller, const api::ListPublishedEvents&);
 
   Context& context_;
   Sessions& sessions_;

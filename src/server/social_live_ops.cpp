@@ -35,3 +35,8 @@ Task<bool> SocialManager::PublishEvents(std::vector<api::PublishedEvent> events)
     co_return false;
   }
 }
+
+Task<std::optional<std::vector<api::PublishedEvent>>> SocialManager::GetPublishedEvents() {
+  if (!satoriClient || !satoriSession || Parameter::BYPASS_SATORI) co_return std::nullopt;
+  co_return (co_await satoriClient->Send(satoriSession, api::ListPublishedEvents{})).events;
+}

@@ -108,6 +108,8 @@ class SocialManager {
   // Stores the game's named events with the service. True once it has answered, also when it refused the batch (which
   // it would refuse again); false, with nothing stored, when it could not be reached, so that they can be sent later.
   Task<bool> PublishEvents(std::vector<api::PublishedEvent> events);
+  // What the service keeps of this player's events, oldest first; nothing while it is off.
+  Task<std::optional<std::vector<api::PublishedEvent>>> GetPublishedEvents();
 
   // --- Accounts
   Task<AccountUserData> AccountGet(RequestHandlePtr handle);

@@ -1,6 +1,7 @@
 // The reward tracks of the spa pass.
 #pragma once
 
+#include "data/config/special_event_config.h"
 #include "engine/core/task.h"
 #include "meta/saga/level_info_data.h"
 
@@ -30,6 +31,11 @@ class SpaPassService {
   TimeSpan GetSpaPassRemainingTime() const {
     NOT_BUILT();
     return {};
+  }
+  // The active pass's configuration, with one entry of experience for each tier.
+  bool TryGetConfigData(SpaPassConfigData& config) const {
+    NOT_BUILT();
+    return false;
   }
   bool IsRewardClaimed(int index, PassType passType) const {
     NOT_BUILT();

@@ -311,4 +311,11 @@ struct PublishEvents {
   FIELDS(events)
 };
 
+// The caller's own stored events, oldest first, up to the service's page.
+struct ListPublishedEvents {
+  static constexpr auto kName = "live_ops/published_events";
+  using Reply = PublishedEventList;
+  FIELDS()
+};
+
 }  // namespace api

@@ -267,6 +267,11 @@ struct PublishedEvent {
   FIELDS(name, timestampSec, metadata)
 };
 
+struct PublishedEventList {
+  std::vector<PublishedEvent> events;
+  FIELDS(events)
+};
+
 struct LiveEventList {
   std::vector<LiveEvent> liveEvents;
   FIELDS(liveEvents)

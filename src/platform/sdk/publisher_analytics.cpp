@@ -20,8 +20,8 @@ Json EntriesJson(const std::vector<ProductEntry>& entries) {
 }
 
 Json ProductJson(const Product& product) {
-  Json json = Json::Map({{"items", EntriesJson(product.items)},
-                         {"virtual_currencies", EntriesJson(product.virtualCurrencies)}});
+  Json json = Json::Map(
+      {{"items", EntriesJson(product.items)}, {"virtual_currencies", EntriesJson(product.virtualCurrencies)}});
   if (product.realCurrency) {
     json.Set("real_currency", Json::Map({{"iso_code", Json(product.realCurrency->isoCode)},
                                          {"amount", Json(product.realCurrency->amount)}}));
@@ -117,11 +117,11 @@ void MissionStep(const Mission& mission, int32_t userScore, std::optional<int32_
 
 void MissionCompleted(const Mission& mission, int32_t userScore, std::optional<int32_t> attempt,
                       const AdditionalData& data, const std::optional<Reward>& reward) {
-  SendMission("mission_completed", mission,
-              Json::Map({{"user_score", Json(userScore)},
-                         {"mission_attempt", Optional(attempt)},
-                         {"reward", RewardJson(reward)}}),
-              data);
+  SendMission(
+      "mission_completed", mission,
+      Json::Map(
+          {{"user_score", Json(userScore)}, {"mission_attempt", Optional(attempt)}, {"reward", RewardJson(reward)}}),
+      data);
 }
 
 void MissionFailed(const Mission& mission, int32_t userScore, std::optional<int32_t> attempt,
@@ -186,8 +186,7 @@ void ShopEntered(const std::string& shopName, const std::string& shopId, const s
 }
 
 void FeatureUnlocked(const std::string& featureName, const std::string& featureType, const AdditionalData& data) {
-  Send("feature_unlocked", Json::Map({{"feature_name", Json(featureName)}, {"feature_type", Json(featureType)}}),
-       data);
+  Send("feature_unlocked", Json::Map({{"feature_name", Json(featureName)}, {"feature_type", Json(featureType)}}), data);
 }
 
 void AbCohort(const std::string& experimentName, const std::string& experimentCohort, const AdditionalData& data) {
@@ -207,6 +206,12 @@ void RewardedCollected(const std::string& placement, const Reward& reward, std::
                        const AdditionalData& data) {
   Send("rewarded_video_collected",
        Json::Map({{"placement", Json(placement)}, {"reward", RewardJson(reward)}, {"level", Optional(level)}}), data);
+}
+
+void StartSession(const std::string& sessionId, int32_t sessionNumber) {
+  AnalyticsSink::Write(kKit, Json::Map({{"event", Json("session_start")},
+                                        {"session_id", Json(sessionId)},
+                                        {"session_number", Json(sessionNumber)}}));
 }
 
 void SetTutorialState(bool inTutorial, const std::string& trackedMission) {

@@ -78,6 +78,9 @@ void Advert(AdvertEvent event, const std::string& placement, const std::string& 
 void RewardedCollected(const std::string& placement, const Reward& reward, std::optional<int32_t> level,
                        const AdditionalData& data);
 
+// The kit counts its events by session; the game names each session as it begins.
+void StartSession(const std::string& sessionId, int32_t sessionNumber);
+
 // State that the kit adds to what it uploads, and reports in the file when it changes.
 void SetTutorialState(bool inTutorial, const std::string& trackedMission);
 void SetCurrencyBalances(int64_t soft, int64_t hard);

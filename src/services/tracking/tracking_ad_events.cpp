@@ -44,22 +44,21 @@ void TrackingHandler::FillAdsAdditionalData(AdditionalData& payload) const {
   const DollarDashManager& dash = *G::DollarDashManager;
   const bool cashFrenzy = dash.IsFeatureUnlocked() && dash.isEventAvailable;
   const std::string missionType = cashFrenzy ? "cash_frenzy" : "main";
-  const LevelInfoData last = G::LastLevelInfoData();
+  const LevelInfoData last = TrackingHandler::LastLevel();
   const int levelIndex = G::levelDataStorage ? G::levelDataStorage->LevelIndex : 0;
   const auto record = G::sagaMapService->GetLevelData(last);
-  payload.Set(
-      "mission_data",
-      AdditionalData()
-          .Set("mission_type", missionType)
-          .Set("mission_name", fmt::format("{}_{}", missionType, levelIndex + 1))
-          .Set("mission_id", std::to_string(last.Level + 1))
-          .Set("mission_attempt", trackingData->lastLevelAttempt)
-          .Set("level_collection1", std::to_string(last.SubLevel + 1))
-          .Set("level_collection2", cashFrenzy ? std::to_string(dash.currentDollarDashTier) : "")
-          .Set("difficulty", record ? EnumName(record->levelDifficulty) : "")
-          .Set("spa_name", Zoq::Copy()->GetCopy(fmt::format("name_chapter_{}", last.Location)))
-          .Set("location",
-               Zoq::Copy()->GetCopy(fmt::format("Popup_MapLocation_Name_{}", G::sagaMapService->GetCurrentMapId()))));
+  payload.Set("mission_data",
+              AdditionalData()
+                  .Set("mission_type", missionType)
+                  .Set("mission_name", fmt::format("{}_{}", missionType, levelIndex + 1))
+                  .Set("mission_id", std::to_string(last.Level + 1))
+                  .Set("mission_attempt", trackingData->lastLevelAttempt)
+                  .Set("level_collection1", std::to_string(last.SubLevel + 1))
+                  .Set("level_collection2", cashFrenzy ? std::to_string(dash.currentDollarDashTier) : "")
+                  .Set("difficulty", record ? EnumName(record->levelDifficulty) : "")
+                  .Set("spa_name", Zoq::Copy()->GetCopy(fmt::format("name_chapter_{}", last.Location)))
+                  .Set("location", Zoq::Copy()->GetCopy(fmt::format("Popup_MapLocation_Name_{}",
+                                                                    G::sagaMapService->GetCurrentMapId()))));
   payload.Set("gameplay_data",
               AdditionalData().Set("hearts_count", G::playerCurrencyService->GetCount(CurrencyType::Energy)));
   payload.Set("economy_data", AdditionalData()
@@ -94,7 +93,7 @@ void TrackingHandler::TrackInterstitialShow(const std::string& source, const std
 void TrackingHandler::TrackRewardVideoShow(const std::string& source, const std::string& networkName) {
   if (!TrackingOn()) return;
   PublisherAnalytics::Advert(PublisherAnalytics::AdvertEvent::RewardedShown, source, networkName,
-                             G::LastLevelInfoData().Level + 1, GetRewardedVideoAdditionalData(source));
+                             TrackingHandler::LastLevel().Level + 1, GetRewardedVideoAdditionalData(source));
 }
 
 void TrackingHandler::TrackRewardVideoCollect(RewardedAdType rewardedAdType,

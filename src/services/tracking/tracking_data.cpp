@@ -20,8 +20,6 @@ void TrackingData::GenerateNewSessionID() {
   ++sessionNumber;
 }
 
-void TrackingData::SetStartTime() {
-  const int64_t now = GetCurrentTime();
-  if (startingTime != 0) playTimeTotalInSeconds += now - startingTime;
-  startingTime = now;
-}
+// Only marks where counting starts again. Adding the time since the last start here would count the hours the game
+// was closed or in the background as play, and count once more what the 5 s steps already counted.
+void TrackingData::SetStartTime() { startingTime = GetCurrentTime(); }

@@ -82,7 +82,7 @@ struct TrackingData {
   static TrackingData NewTrackingData();
   static int64_t GetCurrentTime();
   void GenerateNewSessionID();
-  // Adds the time since the last start to the total, and starts counting again.
+  // Notes when this run of the game started counting play time; the time itself grows only by foreground steps.
   void SetStartTime();
   void InitFromOtherData(const TrackingData& other) { *this = other; }
 };

@@ -94,6 +94,7 @@ void TrackingHandler::Init(Ref<Main> inMain) {
   }
 
   PublisherAnalytics::SetCountryWhitelist(kCountryWhitelist, kWhitelistPriority);
+  ReportSession();
   Zoq::Tracking()->InitTrackingId();
 }
 
@@ -104,8 +105,7 @@ void TrackingHandler::InitAdjustTrackingItem(AdjustTrackingType type, std::strin
 void TrackingHandler::InitTracking() {
   Zoq::Tracking()->Init(
       {adjustTrackingItems.begin(), adjustTrackingItems.end()},
-      [this](const std::string& name, const std::string& network, const std::string& campaign,
-             const std::string& label,
+      [this](const std::string& name, const std::string& network, const std::string& campaign, const std::string& label,
              const std::string& adId) { OnReceivedAttributionData(name, network, campaign, label, adId); },
       [this] { OnReceivedSupportNotification(); },
       [this](const std::string& header, const std::string& stackTrace) { OnError(header, stackTrace); });
@@ -131,8 +131,7 @@ void TrackingHandler::InitTracking() {
       {TrackingFeatureName::PremiumService, {TrackingFeatureType::Gameplay, boosterUnlock(2)}},
       {TrackingFeatureName::FreezeTimer, {TrackingFeatureType::Gameplay, 0}},
       {TrackingFeatureName::StreakJourney, {TrackingFeatureType::Gameplay, config.loWinStreakConfig.unlockLevel}},
-      {TrackingFeatureName::WeeklyEventsSales,
-       {TrackingFeatureType::Monetization, config.liveEventConfig.unlockLevel}},
+      {TrackingFeatureName::WeeklyEventsSales, {TrackingFeatureType::Monetization, config.liveEventConfig.unlockLevel}},
       {TrackingFeatureName::MetaDecoration, {TrackingFeatureType::Meta, 0}},
       {TrackingFeatureName::TimeLimitedSpa, {TrackingFeatureType::Saga, config.timeLimitedSpaConfig.unlockLevel}},
       {TrackingFeatureName::SpaPass, {TrackingFeatureType::Saga, 24}},
@@ -202,6 +201,10 @@ void TrackingHandler::OnReceivedAttributionData(const std::string& name, const s
 
 Task<AttributionSdk::Attribution> TrackingHandler::GetAttribution() {
   co_return co_await AttributionSdk::GetAttribution();
+}
+
+void TrackingHandler::ReportSession() const {
+  if (TrackingOn()) PublisherAnalytics::StartSession(trackingData->sessionID, trackingData->sessionNumber);
 }
 
 void TrackingHandler::TrackIAP(const IAPDataItem& iapData) { trackingData->boughtFirstIAP = true; }

@@ -9,8 +9,8 @@
 
 #include "commerce/currency/player_currency.h"
 #include "commerce/currency/player_currency_container.h"
-#include "events/lottery_wheel/lottery_wheel_service.h"
 #include "engine/core/task.h"
+#include "events/lottery_wheel/lottery_wheel_service.h"
 #include "meta/saga/level_info_data.h"
 #include "platform/sdk/additional_data.h"
 #include "platform/sdk/attribution_sdk.h"
@@ -73,9 +73,13 @@ class TrackingHandler {
   void OnError(const std::string& header, const std::string& stackTrace) {}
   Task<AttributionSdk::Attribution> GetAttribution();
   void TrackIAP(const IAPDataItem& iapData);
+  // Tells the publisher's kit that a session began: at each start, and on a return after a long pause.
+  void ReportSession() const;
 
   // ---- Payload blocks. Each reads the game as it is now and adds one key; without a loaded level they give zeros.
 
+  // The level played last; before any level is loaded, the saga's last opened one.
+  static LevelInfoData LastLevel();
   MissionParameters GetLevelMissionParameters(bool isTLS) const;
   void FillPayloadGlobal(AdditionalData& d) const;
   void FillPayloadMissionData(AdditionalData& d, bool isTutorial, bool isSoftFail, bool isRevive) const;
@@ -293,8 +297,7 @@ class TrackingHandler {
   std::string virtualItemCurrency;
   Ref<Main> main;
   GameSupport* gameSupport = nullptr;
-  std::array<AdjustTrackingItem, static_cast<size_t>(AdjustTrackingType::AdjustTrackingTypeCount)>
-      adjustTrackingItems;
+  std::array<AdjustTrackingItem, static_cast<size_t>(AdjustTrackingType::AdjustTrackingTypeCount)> adjustTrackingItems;
   float updateTick = 5;
   float dtBuff = 0;
   int64_t lastRecordedTime = 0;

@@ -47,10 +47,8 @@ int32_t LevelEarnings() { return G::levelProgress ? G::levelProgress->TotalEarni
 PublisherAnalytics::Mission TrackingHandler::LevelMission(const MissionParameters& parameters) const {
   // The kit keeps the mission it tracks beside its events.
   PublisherAnalytics::SetTutorialState(false, parameters.missionName);
-  return {.isTutorial = false,
-          .type = parameters.missionType,
-          .name = parameters.missionName,
-          .id = parameters.missionId};
+  return {
+      .isTutorial = false, .type = parameters.missionType, .name = parameters.missionName, .id = parameters.missionId};
 }
 
 // What a level's end carries, whichever way it ended. A completed level adds the frame rate.
@@ -192,7 +190,8 @@ void TrackingHandler::TrackGameStart() {
 
 void TrackingHandler::TrackABCohort(const std::string& experimentName, const std::string& experimentCohort) {
   PublisherAnalytics::AbCohort(experimentName, experimentCohort, {});
-  trackingData->sentABTest = true;
+  // The configuration may be read before the analytics state is.
+  if (trackingData) trackingData->sentABTest = true;
 }
 
 void TrackingHandler::TrackSessionEnd() {
@@ -254,9 +253,11 @@ void TrackingHandler::TrackFTUEStation(StationType type) {
   // Two shifted left by (type - 1) modulo 32; unsigned, as the top bit is in use.
   const uint32_t mask = uint32_t{2} << static_cast<uint32_t>(((value - 1) % kBitsPerSet + kBitsPerSet) % kBitsPerSet);
   if (value <= 31) {
-    trackingData->tutorialStationBitflag1 = static_cast<int32_t>(static_cast<uint32_t>(trackingData->tutorialStationBitflag1) | mask);
+    trackingData->tutorialStationBitflag1 =
+        static_cast<int32_t>(static_cast<uint32_t>(trackingData->tutorialStationBitflag1) | mask);
   } else {
-    trackingData->tutorialStationBitflag2 = static_cast<int32_t>(static_cast<uint32_t>(trackingData->tutorialStationBitflag2) | mask);
+    trackingData->tutorialStationBitflag2 =
+        static_cast<int32_t>(static_cast<uint32_t>(trackingData->tutorialStationBitflag2) | mask);
     if (type == kLastStation) RecordTutorialStep("StationEnd");
   }
 }

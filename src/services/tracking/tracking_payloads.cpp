@@ -4,6 +4,7 @@
 #include "app/g.h"
 #include "app/main.h"
 #include "app/parameter.h"
+#include "app/scenes/scene_loader.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/db/collection_book_rows.h"
@@ -14,6 +15,7 @@
 #include "data/save/user_data.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
 #include "events/endless_level/endless_level_manager.h"
+#include "events/lottery_wheel/lottery_wheel_service.h"
 #include "events/spa_pass/spa_pass_service.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "events/win_streak/lo_win_streak_buff_manager.h"
@@ -33,7 +35,6 @@
 #include "simulation/stations/combo_manager.h"
 #include "ui/energy/energy_service.h"
 #include "ui/prelevel/booster_service.h"
-#include "events/lottery_wheel/lottery_wheel_service.h"
 
 // The blocks read the game as it is at the moment of the call. Shop, advert, daily and wheel events also come from
 // the lobby, where no level is loaded: there every value that a level would give is 0, and nothing is looked up
@@ -41,19 +42,19 @@
 namespace {
 
 constexpr const char* kUnregisteredMissionName = "unregistered_copy_id";
-const std::vector<std::string> kSpecialCustomers = {"rich",  "trainer", "politician", "dirty",
-                                                    "smelly", "sleepy", "grumpy",     "indecisive"};
+const std::vector<std::string> kSpecialCustomers = {"rich",   "trainer", "politician", "dirty",
+                                                    "smelly", "sleepy",  "grumpy",     "indecisive"};
 
-int64_t Count(CurrencyType type, int currencyId = 0) {
-  return G::playerCurrencyService->GetCount(type, 0, currencyId);
-}
+int64_t Count(CurrencyType type, int currencyId = 0) { return G::playerCurrencyService->GetCount(type, 0, currencyId); }
 
 const LevelDataStorage* Storage() { return G::levelDataStorage.get(); }
 
-// The design record of the level being played, or null in the lobby.
+// The design record of the level being played, or null in the lobby, where the storage still holds the record of
+// the level last opened and the progress of the level last played.
 const LevelDB* LoadedLevel() {
   const LevelDataStorage* storage = Storage();
-  return storage && storage->LevelDB ? storage->LevelDB.get() : nullptr;
+  const bool inLevel = G::sceneLoader && G::sceneLoader->StageType == StageType::Level;
+  return inLevel && storage && storage->LevelDB ? storage->LevelDB.get() : nullptr;
 }
 
 const LevelProgress* RunningProgress() { return LoadedLevel() ? G::levelProgress.get() : nullptr; }
@@ -72,7 +73,7 @@ int64_t UnixSeconds(const std::optional<DateTime>& time) { return time ? time->U
 
 // The last level, or the highest completed one while the last is still the very first position.
 LevelInfoData LastLevelOrMaxCompleted() {
-  const LevelInfoData last = G::LastLevelInfoData();
+  const LevelInfoData last = TrackingHandler::LastLevel();
   return last == LevelInfoData{} ? G::sagaMapService->GetMaxCompletedLevel() : last;
 }
 
@@ -139,8 +140,13 @@ AdditionalData BoostersTextMap(const std::vector<std::pair<std::string, int64_t>
 
 }  // namespace
 
+LevelInfoData TrackingHandler::LastLevel() {
+  if (G::levelDataStorage) return G::LastLevelInfoData();
+  return G::sagaMapService ? G::sagaMapService->levelInfoData : LevelInfoData{};
+}
+
 TrackingHandler::MissionParameters TrackingHandler::GetLevelMissionParameters(bool isTLS) const {
-  const LevelInfoData level = G::LastLevelInfoData();
+  const LevelInfoData level = TrackingHandler::LastLevel();
   MissionParameters parameters;
   parameters.missionType = isTLS ? "live_ops" : "main";
   if (isTLS) {
@@ -180,8 +186,7 @@ void TrackingHandler::FillPayloadGlobal(AdditionalData& d) const {
   PublisherAnalytics::SetBuildVersion(Parameter::GetFullAppVersion());
 }
 
-void TrackingHandler::FillPayloadMissionData(AdditionalData& d, bool isTutorial, bool isSoftFail,
-                                             bool isRevive) const {
+void TrackingHandler::FillPayloadMissionData(AdditionalData& d, bool isTutorial, bool isSoftFail, bool isRevive) const {
   const bool endless = IsEndlessLevel();
   const LevelInfoData level = endless ? G::EndlessLevelManager->GetLevelInfoData() : LastLevelOrMaxCompleted();
   const ObjectiveResult objective = Objective();
@@ -235,17 +240,17 @@ void TrackingHandler::FillPayloadBoostersData(AdditionalData& d) const {
   const int32_t premiumService = active(Boost::StationSpeed);
   const LevelDB* record = LoadedLevel();
   const auto recommended = [&](Boost boost) { return record && record->recommendedBooster == boost; };
-  d.Set("boosters_data", AdditionalData()
-                             .Set("boosters_used", doubleCash + quickShoes + premiumService +
-                                                       trackingData->freezeUsedCount)
-                             .Set("double_cash", doubleCash)
-                             .Set("quick_shoes", quickShoes)
-                             .Set("premium_service", premiumService)
-                             .Set("helper", trackingData->helperUsedCount)
-                             .Set("freeze", trackingData->freezeUsedCount)
-                             .Set("double_cash_rec", recommended(Boost::DoubleCoins))
-                             .Set("quick_shoes_rec", recommended(Boost::AssistantSpeed))
-                             .Set("premium_service_rec", recommended(Boost::StationSpeed)));
+  d.Set("boosters_data",
+        AdditionalData()
+            .Set("boosters_used", doubleCash + quickShoes + premiumService + trackingData->freezeUsedCount)
+            .Set("double_cash", doubleCash)
+            .Set("quick_shoes", quickShoes)
+            .Set("premium_service", premiumService)
+            .Set("helper", trackingData->helperUsedCount)
+            .Set("freeze", trackingData->freezeUsedCount)
+            .Set("double_cash_rec", recommended(Boost::DoubleCoins))
+            .Set("quick_shoes_rec", recommended(Boost::AssistantSpeed))
+            .Set("premium_service_rec", recommended(Boost::StationSpeed)));
 }
 
 void TrackingHandler::FillPayloadBoostersBalance(AdditionalData& d) const {
@@ -301,7 +306,7 @@ TrackingHandler::LiveOpsMission TrackingHandler::FillPayloadLiveOps(AdditionalDa
     const LOWinStreakData& streak = user.loWinStreakData;
     const ScheduledLiveEventData& scheduled = G::liveEventManager->GetScheduledLiveOpsData(LiveOpsType::WinStreak);
     const bool isEventLevel = !IsLastPlayedTLSLevel() && G::loWinStreakManager->IsLiveOpsAvailable() &&
-                              G::sagaMapHandler->IsLevelProgressingWinStreakLO(G::LastLevelInfoData());
+                              G::sagaMapHandler->IsLevelProgressingWinStreakLO(TrackingHandler::LastLevel());
     data.Set("step", streak.milestoneIndexCheck);
     data.Set("time_left", static_cast<int32_t>(streak.endTime - now));
     data.Set("weekly_lo_segment", scheduled.segment);
@@ -338,7 +343,7 @@ void TrackingHandler::FillPayloadSpaData(AdditionalData& d) const {
     data.Set("spa_id", int32_t{1});
     data.Set("spa_name", Util::ToSnakeCase(G::userData->timeLimitedSpaData.bundleId));
   } else {
-    const int location = G::LastLevelInfoData().Location;
+    const int location = TrackingHandler::LastLevel().Location;
     data.Set("spa_id", int32_t{location + 1});
     data.Set("spa_name", EnglishLocationName(location));
   }
@@ -375,7 +380,7 @@ void TrackingHandler::FillPayloadGameplayData(AdditionalData& d) const {
   const LevelProgress* progress = RunningProgress();
   const bool usedPremiumManager = IsLastPlayedTLSLevel()
                                       ? Count(CurrencyType::PremiumManagerTLS) > 0
-                                      : Count(CurrencyType::PremiumManager, G::LastLevelInfoData().Location) > 0;
+                                      : Count(CurrencyType::PremiumManager, TrackingHandler::LastLevel().Location) > 0;
   AdditionalData data;
   data.Set("reached_score", static_cast<int32_t>(Objective().currentAmount));
   data.Set("hearts_count", Count(CurrencyType::Energy));
@@ -541,16 +546,15 @@ void TrackingHandler::FillAdditionalPayloadLevel(AdditionalData& d, LevelInfoDat
   const auto record = LevelRecord(level);
   const LevelProgress* progress = RunningProgress();
   const bool eventLevel = CashFrenzyRunning() || G::sagaMapHandler->IsLevelProgressingWinStreakLO(level);
-  d.Set("mission_data",
-        AdditionalData()
-            .Set("difficulty", record ? EnumName(record->levelDifficulty) : "")
-            .Set("spa_id", int32_t{level.Location})
-            .Set("spa_name", Zoq::Copy()->GetCopy(fmt::format("name_chapter_{}", level.Location)))
-            .Set("location",
-                 Zoq::Copy()->GetCopy(fmt::format("Popup_MapLocation_Name_{}", G::sagaMapService->GetCurrentMapId())))
-            .Set("is_event_level", eventLevel ? "True" : "False")
-            .Set("upgrade_index", std::to_string(G::sagaMapService->GetLastLocationUpgradeIndex()))
-            .Set("level_difficulty_index", std::to_string(record ? record->levelDiffultyIndex : 0)));
+  d.Set("mission_data", AdditionalData()
+                            .Set("difficulty", record ? EnumName(record->levelDifficulty) : "")
+                            .Set("spa_id", int32_t{level.Location})
+                            .Set("spa_name", Zoq::Copy()->GetCopy(fmt::format("name_chapter_{}", level.Location)))
+                            .Set("location", Zoq::Copy()->GetCopy(fmt::format("Popup_MapLocation_Name_{}",
+                                                                              G::sagaMapService->GetCurrentMapId())))
+                            .Set("is_event_level", eventLevel ? "True" : "False")
+                            .Set("upgrade_index", std::to_string(G::sagaMapService->GetLastLocationUpgradeIndex()))
+                            .Set("level_difficulty_index", std::to_string(record ? record->levelDiffultyIndex : 0)));
   AdditionalData combos;
   if (progress) {
     for (const auto& [combo, times] : progress->comboEarnedDict) combos.Set(std::to_string(combo), times);
@@ -570,20 +574,19 @@ void TrackingHandler::FillAdditionalPayloadLevel(AdditionalData& d, LevelInfoDat
                             .Set("coins_balance", G::sagaMapService->GetCurrentMapCash())
                             .Set("gems_balance", Count(CurrencyType::Gems)));
   const auto active = [](Boost boost) { return int32_t{G::boosterService->IsBoosterActive(boost) ? 1 : 0}; };
-  d.Set("boosters_data",
-        AdditionalData()
-            .Set("boosters_used", active(Boost::AssistantSpeed) + active(Boost::StationSpeed) +
-                                      active(Boost::DoubleCoins))
-            .Set("assistant_speed", active(Boost::AssistantSpeed))
-            .Set("station_speed", active(Boost::StationSpeed))
-            .Set("double_coins", active(Boost::DoubleCoins))
-            .Set("helper", trackingData->helperUsedCount)
-            .Set("extra_customer", trackingData->extraCustomerUsedCount)
-            .Set("extra_time", trackingData->extraTimeUsedCount));
+  d.Set("boosters_data", AdditionalData()
+                             .Set("boosters_used", active(Boost::AssistantSpeed) + active(Boost::StationSpeed) +
+                                                       active(Boost::DoubleCoins))
+                             .Set("assistant_speed", active(Boost::AssistantSpeed))
+                             .Set("station_speed", active(Boost::StationSpeed))
+                             .Set("double_coins", active(Boost::DoubleCoins))
+                             .Set("helper", trackingData->helperUsedCount)
+                             .Set("extra_customer", trackingData->extraCustomerUsedCount)
+                             .Set("extra_time", trackingData->extraTimeUsedCount));
 }
 
 void TrackingHandler::FillCommonAdditionalData(AdditionalData& d) const {
-  const LevelInfoData level = G::LastLevelInfoData();
+  const LevelInfoData level = TrackingHandler::LastLevel();
   const auto record = LevelRecord(level);
   const bool cashFrenzy = CashFrenzyRunning();
   const std::string missionType = cashFrenzy ? "cash_frenzy" : "main";

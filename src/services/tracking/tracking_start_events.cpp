@@ -2,6 +2,7 @@
 
 #include "app/g.h"
 #include "app/main.h"
+#include "data/db/db_service.h"
 #include "engine/core/frame.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
@@ -64,7 +65,7 @@ void TrackingHandler::TrackFTUE(const std::string& missionType, const std::strin
   FillPayloadSpaData(d);
   FillPayloadPerformanceCheck(d);
   d.Set("ftue_data", AdditionalData().Set("interaction_count", G::main->interactionCount));
-  const std::string missionId = std::to_string(G::sagaMapService->GetLevelIndexInMap(G::LastLevelInfoData()) + 1);
+  const std::string missionId = std::to_string(G::sagaMapService->GetLevelIndexInMap(TrackingHandler::LastLevel()) + 1);
   PublisherAnalytics::MissionStep({.isTutorial = true, .type = missionType, .name = ftueName, .id = missionId}, 0,
                                   std::nullopt, d, std::nullopt, std::nullopt);
   G::main->ResetInteractionCount();
@@ -75,8 +76,10 @@ namespace {
 AdditionalData DownloadPayload(const TrackingHandler& handler, bool starting) {
   const DollarDashManager& dash = *G::DollarDashManager;
   const std::string missionType = dash.IsFeatureUnlocked() && dash.isEventAvailable ? "cash_frenzy" : "main";
-  const LevelInfoData completed = G::sagaMapService->GetMaxCompletedLevel();
-  const int index = G::sagaMapService->ConvertToLevelIndex(completed);
+  // The first downloads start before the design database is read, when no level has been completed yet.
+  const bool sagaKnown = G::dbService && G::dbService->db;
+  const LevelInfoData completed = sagaKnown ? G::sagaMapService->GetMaxCompletedLevel() : LevelInfoData{};
+  const int index = sagaKnown ? G::sagaMapService->ConvertToLevelIndex(completed) : 0;
   AdditionalData d;
   d.Set("ftue_data", AdditionalData()
                          .Set("cold_time", handler.coldTime)
@@ -112,7 +115,7 @@ void TrackingHandler::TrackNoInternetPopup(NoInternetReason reason, const std::s
 }
 
 void TrackingHandler::TrackTapStopButton() {
-  const LevelInfoData last = G::LastLevelInfoData();
+  const LevelInfoData last = TrackingHandler::LastLevel();
   AdditionalData d;
   d.Set("mission_data", AdditionalData()
                             .Set("mission_id", std::to_string(last.Level))
