@@ -1,15 +1,8 @@
 #include "services/tracking/tracking_handler.h"
 
 #include "app/g.h"
-#include "commerce/currency/player_currency_service.h"
-#include "data/db/level_rows.h"
-#include "events/dollar_dash/dollar_dash_manager.h"
-#include "framework/copy/copy_manager.h"
-#include "framework/zoq.h"
-#include "meta/saga/saga_map_service.h"
 #include "services/ads/ads_handler.h"
 #include "services/ads/rewarded_ad_type.h"
-#include "simulation/level/level_data_storage.h"
 
 namespace {
 
@@ -38,32 +31,6 @@ AdditionalData TrackingHandler::GetAdsAdditionalData() const {
   AdditionalData payload;
   FillAdsAdditionalData(payload);
   return payload;
-}
-
-void TrackingHandler::FillAdsAdditionalData(AdditionalData& payload) const {
-  const DollarDashManager& dash = *G::DollarDashManager;
-  const bool cashFrenzy = dash.IsFeatureUnlocked() && dash.isEventAvailable;
-  const std::string missionType = cashFrenzy ? "cash_frenzy" : "main";
-  const LevelInfoData last = TrackingHandler::LastLevel();
-  const int levelIndex = G::levelDataStorage ? G::levelDataStorage->LevelIndex : 0;
-  const auto record = G::sagaMapService->GetLevelData(last);
-  payload.Set("mission_data",
-              AdditionalData()
-                  .Set("mission_type", missionType)
-                  .Set("mission_name", fmt::format("{}_{}", missionType, levelIndex + 1))
-                  .Set("mission_id", std::to_string(last.Level + 1))
-                  .Set("mission_attempt", trackingData->lastLevelAttempt)
-                  .Set("level_collection1", std::to_string(last.SubLevel + 1))
-                  .Set("level_collection2", cashFrenzy ? std::to_string(dash.currentDollarDashTier) : "")
-                  .Set("difficulty", record ? EnumName(record->levelDifficulty) : "")
-                  .Set("spa_name", Zoq::Copy()->GetCopy(fmt::format("name_chapter_{}", last.Location)))
-                  .Set("location", Zoq::Copy()->GetCopy(fmt::format("Popup_MapLocation_Name_{}",
-                                                                    G::sagaMapService->GetCurrentMapId()))));
-  payload.Set("gameplay_data",
-              AdditionalData().Set("hearts_count", G::playerCurrencyService->GetCount(CurrencyType::Energy)));
-  payload.Set("economy_data", AdditionalData()
-                                  .Set("coins_balance", G::sagaMapService->GetCurrentMapCash())
-                                  .Set("gems_balance", G::playerCurrencyService->GetCount(CurrencyType::Gems)));
 }
 
 void TrackingHandler::TrackInterstitialClick(const std::string& interstitialPlacement, const std::string& networkName) {

@@ -585,28 +585,36 @@ void TrackingHandler::FillAdditionalPayloadLevel(AdditionalData& d, LevelInfoDat
                              .Set("extra_time", trackingData->extraTimeUsedCount));
 }
 
-void TrackingHandler::FillCommonAdditionalData(AdditionalData& d) const {
-  const LevelInfoData level = TrackingHandler::LastLevel();
-  const auto record = LevelRecord(level);
+// The advert payload describes the last level as the reports of adverts have always read it; the common level
+// payload is the same with the build's version beside the hearts.
+void TrackingHandler::FillAdsAdditionalData(AdditionalData& payload) const {
+  const LevelInfoData last = TrackingHandler::LastLevel();
+  const auto record = G::sagaMapService->GetLevelData(last);
   const bool cashFrenzy = CashFrenzyRunning();
   const std::string missionType = cashFrenzy ? "cash_frenzy" : "main";
   const int levelIndex = Storage() ? Storage()->LevelIndex : 0;
-  d.Set("mission_data",
-        AdditionalData()
-            .Set("mission_type", missionType)
-            .Set("mission_name", fmt::format("{}_{}", missionType, levelIndex + 1))
-            .Set("mission_id", std::to_string(level.Level + 1))
-            .Set("mission_attempt", trackingData->lastLevelAttempt)
-            .Set("level_collection1", std::to_string(level.SubLevel + 1))
-            .Set("level_collection2", cashFrenzy ? std::to_string(G::DollarDashManager->currentDollarDashTier) : "")
-            .Set("difficulty", record ? EnumName(record->levelDifficulty) : "")
-            .Set("spa_name", Zoq::Copy()->GetCopy(fmt::format("name_chapter_{}", level.Location)))
-            .Set("location",
-                 Zoq::Copy()->GetCopy(fmt::format("Popup_MapLocation_Name_{}", G::sagaMapService->GetCurrentMapId()))));
+  payload.Set(
+      "mission_data",
+      AdditionalData()
+          .Set("mission_type", missionType)
+          .Set("mission_name", fmt::format("{}_{}", missionType, levelIndex + 1))
+          .Set("mission_id", std::to_string(last.Level + 1))
+          .Set("mission_attempt", trackingData->lastLevelAttempt)
+          .Set("level_collection1", std::to_string(last.SubLevel + 1))
+          .Set("level_collection2", cashFrenzy ? std::to_string(G::DollarDashManager->currentDollarDashTier) : "")
+          .Set("difficulty", record ? EnumName(record->levelDifficulty) : "")
+          .Set("spa_name", Zoq::Copy()->GetCopy(fmt::format("name_chapter_{}", last.Location)))
+          .Set("location",
+               Zoq::Copy()->GetCopy(fmt::format("Popup_MapLocation_Name_{}", G::sagaMapService->GetCurrentMapId()))));
+  payload.Set("gameplay_data", AdditionalData().Set("hearts_count", Count(CurrencyType::Energy)));
+  payload.Set("economy_data", AdditionalData()
+                                  .Set("coins_balance", G::sagaMapService->GetCurrentMapCash())
+                                  .Set("gems_balance", Count(CurrencyType::Gems)));
+}
+
+void TrackingHandler::FillCommonAdditionalData(AdditionalData& d) const {
+  FillAdsAdditionalData(d);
   d.Set("gameplay_data", AdditionalData()
                              .Set("hearts_count", Count(CurrencyType::Energy))
                              .Set("build_version", Parameter::GetFullAppVersion()));
-  d.Set("economy_data", AdditionalData()
-                            .Set("coins_balance", G::sagaMapService->GetCurrentMapCash())
-                            .Set("gems_balance", Count(CurrencyType::Gems)));
 }
