@@ -9,7 +9,6 @@
 #include "commerce/shop/shop_service.h"
 #include "commerce/shop/shop_window.h"
 #include "commerce/shop/timed_claim_view.h"
-#include "meta/upgrades/opened_from.h"
 #include "framework/time_manager.h"
 #include "meta/upgrades/opened_from.h"
 #include "services/tracking/tracking_handler.h"
@@ -61,7 +60,7 @@ void UIRoot::OpenExchangePopup(int64_t count, bool isRecommended, std::function<
   };
   window->SetUp(gems, cash, exchange, openedFrom, std::move(afterExchange), shopOpenSource, shopOpenReason, openTarget);
   G::gameSupport->trackingHandler->TrackGemUpgradeOfferPopup(EnumName(openedFrom), isRecommended,
-                                                              static_cast<int>(count), static_cast<int>(gems.count));
+                                                             static_cast<int>(count), static_cast<int>(gems.count));
   Detach(window->Show());
 }
 
