@@ -36,8 +36,9 @@ void TrackingHandler::TrackClaimMapChestReward(bool isKeyChest, const std::vecto
   Product received;
   ParseCurrenciesToProductEconomyObjects(received, rewards);
   // The level part is the last completed level's stored number with a 1 after it, which the reports have always read.
-  const std::string name = fmt::format("{}_world{}_lvl{}1", isKeyChest ? "key_chest" : "saga_box",
-                                       G::sagaMapService->GetCurrentMapId(), G::sagaMapService->LastLevelCompleted.Level);
+  const std::string name =
+      fmt::format("{}_world{}_lvl{}1", isKeyChest ? "key_chest" : "saga_box", G::sagaMapService->GetCurrentMapId(),
+                  G::sagaMapService->LastLevelCompleted.Level);
   SendEconomyEvent(name, {}, received, "after_level_flow", "", StandardEconomyPayload(false));
 }
 
@@ -67,7 +68,8 @@ void TrackingHandler::TrackClaimFreeDailyReward(int day, const std::vector<Playe
                    StandardEconomyPayload(false));
 }
 
-void TrackingHandler::TrackUnlockNewSpa(int spaId, const std::vector<PlayerCurrencyContainer>& playerCurrencyContainers) {
+void TrackingHandler::TrackUnlockNewSpa(int spaId,
+                                        const std::vector<PlayerCurrencyContainer>& playerCurrencyContainers) {
   if (!TrackingAndGameReady()) return;
   RefreshGlobalValues();
   if (playerCurrencyContainers.empty()) return;
@@ -200,9 +202,9 @@ void TrackingHandler::TrackRevive() {
   if (!TrackingAndGameReady()) return;
   const MissionParameters parameters = GetLevelMissionParameters(IsLastPlayedTLS());
   Product earned;
-  ParseCurrenciesToProductEconomyObjects(earned,
-                                         PlayerCurrency::Coins(G::levelProgress ? G::levelProgress->TotalEarnings() : 0));
+  ParseCurrenciesToProductEconomyObjects(
+      earned, PlayerCurrency::Coins(G::levelProgress ? G::levelProgress->TotalEarnings() : 0));
   PublisherAnalytics::MissionStep(LevelMission(parameters), 0, parameters.missionAttempt,
-                                  LevelOutcomePayload(false, true, false), PublisherAnalytics::Reward{.product = earned},
-                                  "revive");
+                                  LevelOutcomePayload(false, true, false),
+                                  PublisherAnalytics::Reward{.product = earned}, "revive");
 }

@@ -23,9 +23,9 @@ enum class TrackingLogType { Log, Warning, Error, Exception };
 
 class TrackingManager {
  public:
-  using OnReceivedAttributionData = std::function<void(const std::string& name, const std::string& network,
-                                                       const std::string& campaign, const std::string& label,
-                                                       const std::string& adId)>;
+  using OnReceivedAttributionData =
+      std::function<void(const std::string& name, const std::string& network, const std::string& campaign,
+                         const std::string& label, const std::string& adId)>;
   using OnReceivedSupportNotification = std::function<void()>;
   using OnError = std::function<void(const std::string& header, const std::string& stackTrace)>;
 

@@ -38,7 +38,7 @@ void TrackingHandler::TrackEnterShop(ShopType shopType, TrackingShopOpenSource t
     type = highTier ? "shop_main_short_2" : "shop_main_short_1";
   }
   const std::string trigger = EnumName(OpensByItself(trackingShopOpenSource) ? TrackingProductTrigger::auto_popup
-                                                                              : TrackingProductTrigger::icon);
+                                                                             : TrackingProductTrigger::icon);
   PublisherAnalytics::ShopEntered(EnumName(trackingShopOpenSource), "shop_main", type,
                                   PlacementPayload(trigger, placement));
 }
@@ -51,8 +51,8 @@ void TrackingHandler::TrackProductViewed(const std::string& viewedProductId, con
 
 void TrackingHandler::TrackProductViewedShopShort(const std::vector<std::string>& shownProductIds) {
   if (!TrackingAndGameReady() || shownProductIds.empty()) return;
-  const AdditionalData payload = PlacementPayload(EnumName(TrackingProductTrigger::icon),
-                                                  EnumName(TrackingProductPlacement::shop_short));
+  const AdditionalData payload =
+      PlacementPayload(EnumName(TrackingProductTrigger::icon), EnumName(TrackingProductPlacement::shop_short));
   for (const std::string& id : shownProductIds) PublisherAnalytics::ProductViewed(id, id, payload);
 }
 
@@ -108,7 +108,6 @@ void TrackingHandler::TrackViewRVOfferPopup() { RefreshGlobalValues(); }
 
 void TrackingHandler::TrackViewPremiumManagerOfferPopup(bool withGem, int spaLocation) { RefreshGlobalValues(); }
 
-void TrackingHandler::TrackGemUpgradeOfferPopup(const std::string& source, bool isRecomended, int cashReq,
-                                                int gemReq) {
+void TrackingHandler::TrackGemUpgradeOfferPopup(const std::string& source, bool isRecomended, int cashReq, int gemReq) {
   RefreshGlobalValues();
 }
