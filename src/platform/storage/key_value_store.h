@@ -27,7 +27,8 @@ class KeyValueStore {
  private:
   void Open(const std::filesystem::path& file);
   void ReadAll();
-  void Recover();
+  void Recover(const std::filesystem::path& file);
+  void RecoverThroughSqlite();
   void Rebuild(const std::filesystem::path& file);
   bool Write(std::string_view sql, Database::Arguments arguments);
   bool Attempt(const std::function<void()>& write);
