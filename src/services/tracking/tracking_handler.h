@@ -276,6 +276,8 @@ class TrackingHandler {
   void TrackFeatureUnlocked(TrackingFeatureName featureName);
   void TrackFeatureUnlockedOnFTUE(TutorialType tutorialType);
   void FillPayloadFeatureData(AdditionalData& additionalData, const std::string& featureType) const;
+  void FillPayloadMissionDataHomeDecor(AdditionalData& d, int decorSpot, int decorOption) const;
+  void FillPayloadGameplayDataHomeDecor(AdditionalData& d, std::optional<bool> isOptional) const;
 
   // ---- Start times, onboarding, downloads and connectivity.
 

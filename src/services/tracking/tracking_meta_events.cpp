@@ -1,12 +1,17 @@
 #include "services/tracking/tracking_handler.h"
 
 #include "app/g.h"
+#include "commerce/currency/player_currency_service.h"
 #include "data/db/collection_book_rows.h"
+#include "data/db/db_service.h"
+#include "data/db/home_decor_rows.h"
+#include "data/save/home_decor_data.h"
 #include "events/mini_game/mini_game_manager.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/util/util.h"
 #include "framework/zoq.h"
 #include "meta/collection_book/collection_book_info.h"
+#include "meta/home_decor/home_decor_manager.h"
 #include "meta/saga/saga_map_service.h"
 #include "simulation/customers/customer_info.h"
 
@@ -209,22 +214,111 @@ void TrackingHandler::FillPayloadFeatureData(AdditionalData& additionalData, con
   additionalData.Set("feature_data", AdditionalData().Set("feature_type", featureType));
 }
 
-// ---- The home decoration, whose rooms report through the home's own manager.
+// ---- The home decoration: each room is a mission whose steps are its decorations.
 
-void TrackingHandler::TrackHomeDecorNewRoomStarted(const std::string& roomName, int roomNum) { NOT_BUILT(); }
+void TrackingHandler::FillPayloadMissionDataHomeDecor(AdditionalData& d, int decorSpot, int decorOption) const {
+  const HomeDecorManager& home = *G::homeDecorManager;
+  const HouseInfoData& room = home.currentOpenedRoom;
+  AdditionalData mission;
+  mission.Set("mission_name_id", int32_t{room.roomIndex + 1});
+  mission.Set("target_score", int32_t{home.GetRoomSlotCount(room, true)});
+  if (decorSpot >= 0) mission.Set("decoration_spot", decorSpot);
+  if (decorOption >= 0) mission.Set("decoration_option", decorOption);
+  d.Set("mission_data", std::move(mission));
+}
+
+void TrackingHandler::FillPayloadGameplayDataHomeDecor(AdditionalData& d, std::optional<bool> isOptional) const {
+  const HomeDecorManager& home = *G::homeDecorManager;
+  AdditionalData gameplay;
+  gameplay.Set("reached_score", int32_t{home.GetAppliedRoomSlotCount(home.currentOpenedRoom, true)});
+  if (isOptional) gameplay.Set("is_optional", *isOptional);
+  d.Set("gameplay_data", std::move(gameplay));
+}
+
+AdditionalData TrackingHandler::HomeDecorMissionPayload(int decorSpot, int decorOption, std::optional<bool> isOptional,
+                                                        bool withMoves) const {
+  AdditionalData d;
+  FillPayloadMissionDataHomeDecor(d, decorSpot, decorOption);
+  FillPayloadGameplayDataHomeDecor(d, isOptional);
+  if (withMoves) FillPayloadMovesData(d);
+  FillPayloadVirtualCurrencyBalance(d);
+  // A room belongs to no live event; the block then holds the win-streak buff alone.
+  FillPayloadLiveOps(d, "", false);
+  return d;
+}
+
+namespace {
+
+Mission RoomMission(const std::string& roomName, int roomNum) {
+  return {.type = "meta", .name = roomName, .id = std::to_string(roomNum)};
+}
+
+PublisherAnalytics::Reward StarsHeld() {
+  PublisherAnalytics::Reward reward;
+  reward.product.items.push_back(
+      {.name = PlayerCurrency::AsStringTrackingNew.at(CurrencyType::Stars),
+       .type = "progression",
+       .amount = static_cast<int32_t>(G::playerCurrencyService->GetCount(CurrencyType::Stars))});
+  return reward;
+}
+
+}  // namespace
+
+void TrackingHandler::TrackHomeDecorNewRoomStarted(const std::string& roomName, int roomNum) {
+  if (!TrackingAndGameReady()) return;
+  PublisherAnalytics::MissionStarted(RoomMission(roomName, roomNum), kFirstAttempt,
+                                     HomeDecorMissionPayload(-1, -1, std::nullopt, false));
+}
 
 void TrackingHandler::TrackHomeDecorDecorationPlaced(const std::string& roomName, int roomNum, bool isOptional,
                                                      int decorSpot, int decorOption) {
-  NOT_BUILT();
+  if (!TrackingAndGameReady()) return;
+  PublisherAnalytics::MissionStep(RoomMission(roomName, roomNum), kNoScore, kFirstAttempt,
+                                  HomeDecorMissionPayload(decorSpot, decorOption, isOptional, false), StarsHeld(),
+                                  std::nullopt);
 }
 
-void TrackingHandler::TrackHomeDecorRoomFinished(const std::string& roomName, int roomNum) { NOT_BUILT(); }
+void TrackingHandler::TrackHomeDecorRoomFinished(const std::string& roomName, int roomNum) {
+  if (!TrackingAndGameReady()) return;
+  PublisherAnalytics::MissionCompleted(RoomMission(roomName, roomNum), kNoScore, kFirstAttempt,
+                                       HomeDecorMissionPayload(-1, -1, std::nullopt, true), StarsHeld());
+}
 
 void TrackingHandler::TrackHomeDecorEconomyEvent(const PlayerCurrency& furnitureItem,
                                                  const HomeDecorFurnitureDB& furnitureDB, int slotIndex) {
-  NOT_BUILT();
+  if (!TrackingAndGameReady()) return;
+  const HomeDecorManager& home = *G::homeDecorManager;
+  const HouseInfoData& room = home.currentOpenedRoom;
+  const auto slot = G::dbService->GetSlotDB(room.houseIndex, room.roomIndex, slotIndex);
+  AdditionalData ordered;
+  FillPayloadMissionDataHomeDecor(ordered, -1, -1);
+  FillPayloadVirtualCurrencyBalance(ordered);
+  FillPayloadBoostersBalance(ordered);
+  FillPayloadItemsBalance(ordered);
+  FillPayloadMonetizationData(ordered, "");
+  FillPayloadLiveOps(ordered, "spa_pass", false);
+  // The slot's mandatory flag goes out as "is_optional", as the reports have always read it.
+  FillPayloadGameplayDataHomeDecor(ordered, slot && slot->isMandatory);
+  Product received;
+  ParseCurrenciesToProductEconomyObjects(received, furnitureItem);
+  SendEconomyEvent(home.GetDecorationNameCopy(furnitureDB.furnitureId), {}, received, "meta", std::nullopt, ordered);
 }
 
-void TrackingHandler::TrackHomeDecorSlotPressedUiInteraction(int slotIndex) { NOT_BUILT(); }
+void TrackingHandler::TrackHomeDecorSlotPressedUiInteraction(int slotIndex) {
+  if (!TrackingAndGameReady()) return;
+  const HouseInfoData& room = G::homeDecorManager->currentOpenedRoom;
+  AdditionalData d;
+  FillPayloadVirtualCurrencyBalance(d);
+  FillPayloadLiveOps(d, "spa_pass", false);
+  PublisherAnalytics::UiInteraction(
+      "open", fmt::format("meta_slot_clicked_house_{}_room_{}_slot_{}", room.houseIndex, room.roomIndex, slotIndex),
+      std::nullopt, std::nullopt, d);
+}
 
-void TrackingHandler::TrackHomeDecorUiPressed(const std::string& location) { NOT_BUILT(); }
+void TrackingHandler::TrackHomeDecorUiPressed(const std::string& location) {
+  if (!TrackingAndGameReady()) return;
+  AdditionalData d;
+  FillPayloadVirtualCurrencyBalance(d);
+  FillPayloadLiveOps(d, "spa_pass", false);
+  PublisherAnalytics::UiInteraction("open", "meta_click_" + location, std::nullopt, std::nullopt, d);
+}

@@ -261,6 +261,27 @@ TEST_F(TrackingHandlerTest, FirstTimeStepsAreKeptOnceAndSentNowhere) {
   EXPECT_NE(Data().tutorialStationBitflag1, 0);
 }
 
+TEST_F(TrackingHandlerTest, ARoomsStartNamesNoSpotAndItsStepsNameTheirs) {
+  Forget();
+  Handler().TrackHomeDecorNewRoomStarted("cottage", 1);
+  Handler().TrackHomeDecorDecorationPlaced("cottage", 1, true, 2, 0);
+  const auto started = NewEvents("publisher", "mission_started");
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0]["mission_type"].AsString(), "meta");
+  EXPECT_EQ(started[0]["mission_id"].AsString(), "1");
+  const Json& data = started[0]["data"];
+  EXPECT_TRUE(data["mission_data"]["decoration_spot"].IsNull());
+  EXPECT_TRUE(data["gameplay_data"]["is_optional"].IsNull());
+  EXPECT_EQ(data["live_ops_data"].AsMembers().size(), 1);
+  const auto steps = EventsNamed(ReadAnalytics(), "publisher", "mission_step");
+  ASSERT_FALSE(steps.empty());
+  const Json& step = steps.back();
+  EXPECT_EQ(step["data"]["mission_data"]["decoration_spot"]["i32"].AsInteger(), 2);
+  EXPECT_EQ(step["data"]["mission_data"]["decoration_option"]["i32"].AsInteger(-1), 0);
+  EXPECT_TRUE(step["data"]["gameplay_data"]["is_optional"].AsBool());
+  EXPECT_EQ(step["reward"]["product"]["items"].AsItems().at(0)["type"].AsString(), "progression");
+}
+
 // The stand-in kits' events for the live-ops service wait until they are delivered, and the service keeps them.
 TEST_F(TrackingHandlerTest, NamedEventsReachTheLiveOpsService) {
   Handler().TrackFirebaseEvent_("ad_impression_test", {{"value", "0.5"}, {"currency", "USD"}});
