@@ -163,6 +163,9 @@ void IAPHandler::FinishPurchase() {
       continue;
     }
     Zoq::IAP()->ConfirmPendingPurchase(transaction);
+    if (const IAPDataItem* item = FindBoughtItem(transaction.productID)) {
+      G::gameSupport->trackingHandler->TrackIAP(*item);
+    }
     GrantNotes::Forget(kDeliveredOrders, id);
     toRemovedTransactions.push_back(transaction);
   }
