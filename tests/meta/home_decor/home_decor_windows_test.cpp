@@ -41,6 +41,12 @@ TEST_F(HomeWindows, TheShopTheHouseChoiceAndTheInfographicOpenOverARoomOnEverySc
     EXPECT_TRUE(Sees("House0/Room0"));
     Play("tap HomeDecorRoomSelectionPopup/btnClose\nuntil-gone HomeDecorRoomSelectionPopup\nwait 1");
 
+    DecorateSlot(1, false);
+    Picture("panel_over_slot_" + size);
+    EXPECT_TRUE(SeesWhole("confirmButton"));
+    EXPECT_FALSE(Overlap("confirmButton", "Item0"));
+    Play("tap closeStripButton\nwait 3");
+
     Play("tap infoButton\nuntil HomeDecorInfoPopup\nwait 1");
     Picture("infographic_" + size);
     Play("tap HomeDecorInfoPopup/btnClose\nuntil-gone HomeDecorInfoPopup");
