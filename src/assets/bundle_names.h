@@ -21,5 +21,6 @@ inline std::string Room(int32_t house, int32_t room) { return fmt::format("hd_ho
 inline std::string TLS(std::string_view bundleId) { return "tls_" + ToLower(bundleId); }
 inline std::string TLSDatabase(std::string_view bundleId) { return "tls_db_" + ToLower(bundleId); }
 inline std::string TLSLocation(std::string_view bundleId) { return "tls_location_" + ToLower(bundleId); }
+inline std::string MiniGameStage(int32_t stage) { return fmt::format("mg_stage_{}", stage); }
 
 }  // namespace BundleNames

@@ -22,6 +22,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "events/endless_level/endless_level_manager.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "events/time_limited_spa/tls_saga_map_window.h"
 #include "events/win_streak/lo_win_streak_buff_manager.h"
 #include "events/win_streak/lo_win_streak_manager.h"
@@ -33,6 +34,7 @@
 #include "meta/saga/saga_map_window.h"
 #include "offers/piggy_service.h"
 #include "presentation/hud/hud_presentation_factory.h"
+#include "presentation/hud/inventory_ui.h"
 #include "services/tracking/tracking_handler.h"
 #include "simulation/level/level_data_storage.h"
 #include "simulation/staff/assistant_queue_ui_manager.h"
@@ -267,6 +269,40 @@ Task<> SceneLoader::LoadEndlessLevel() {
   co_await RevealLevel();
 }
 
+Task<> SceneLoader::LoadLevelTimeLimitedSpa(int level) {
+  F::BlockInput(true, false, "LoadLevelTimeLimitedSpa");
+  G::lobbyQueue->StopQueue();
+  co_await G::popupAutoSurfaceManager->CancelAutoSurface("LoadLevelTimeLimitedSpa");
+  G::lobbyQueue->CheckDownloadAdditionBundlesFlow();
+  StageType = StageType::Level;
+  IsLoading = true;
+  ShowLoading(false, true, false);
+  G::popupHandler->ClearPopups();
+  co_await UnloadLobby();
+  UnloadHomeDecor();
+  StartLoadingProgress("Load level", 2, "Loading");
+  AddLoadingProgress("Finished unload unneeded bundles");
+  G::userData->vipWinStreakData.winStreakAtStake = true;
+  const auto storage = std::make_shared<LevelDataStorage>(level, G::dbService->GetTLSLevelDBFrom(level - 1));
+  ClearAssistantQueues();
+  co_await LoadTLSLocation(storage);
+  AddLoadingProgress("Finished load TLS scene");
+  G::StartTLSLevelManager();
+  G::hudPresentationFactory->inventory->SetEmptyInventory();
+  FinishLoadingProgress("Load level");
+  G::gameSupport->trackingHandler->TrackLevelStart(false);
+  co_await FadeOutLoading();
+  rootLevel->SetActive(true);
+  G::audioPlayer->SetGameplayBgm(true, G::timeLimitedSpaManager->tlsBGMGameplay);
+  Detach(G::hudPresentationFactory->Show());
+  IsLoading = false;
+  F::BlockInput(false, false, "LoadLevelTimeLimitedSpa");
+}
+
+Task<> SceneLoader::LoadTLSLocation(std::shared_ptr<LevelDataStorage> levelDataStorage) {
+  co_await LoadLocationInternal(std::move(levelDataStorage), false, true);
+}
+
 Task<> SceneLoader::LeaveForLevel(std::string caller) {
   F::BlockInput(true, false, caller);
   G::lobbyQueue->StopQueue();
@@ -294,9 +330,11 @@ Task<> SceneLoader::LoadLocationBundle(int location) {
   AddLoadingProgress("Finished load location bundle");
 }
 
-Task<> SceneLoader::LoadLocationInternal(std::shared_ptr<LevelDataStorage> levelDataStorage, bool isEndlessLevel) {
-  const auto clone = [isEndlessLevel](const std::string& name) {
-    return G::asset->GetCloneLocationPrefab(AssetPrefabType::Environment, name, nullptr, false, false, isEndlessLevel);
+Task<> SceneLoader::LoadLocationInternal(std::shared_ptr<LevelDataStorage> levelDataStorage, bool isEndlessLevel,
+                                         bool isTimeLimitedSpa) {
+  const auto clone = [isEndlessLevel, isTimeLimitedSpa](const std::string& name) {
+    return G::asset->GetCloneLocationPrefab(AssetPrefabType::Environment, name, nullptr, false, isTimeLimitedSpa,
+                                            isEndlessLevel);
   };
   UnloadLevel();
   const Ref<SceneObject> cameraRig = clone("camera_location");
@@ -317,7 +355,9 @@ Task<> SceneLoader::LoadLocationInternal(std::shared_ptr<LevelDataStorage> level
   // Reading the room's template is the heaviest step of a level's start. It is done in a frame of its own while the old
   // room goes, so that the frame in which the level begins, and its intro opens, only copies it.
   co_await NextFrame();
-  G::asset->GetOriginalLocationPrefab(AssetPrefabType::Environment, "main_location", false, isEndlessLevel);
+  if (!isTimeLimitedSpa) {
+    G::asset->GetOriginalLocationPrefab(AssetPrefabType::Environment, "main_location", false, isEndlessLevel);
+  }
   co_await Frames(kFramesForOldLocationToGo - 1);
   locationObject = clone("main_location");
   cameraRig->SetParent(locationObject);

@@ -40,10 +40,11 @@ class SceneLoader : public Component {
   Task<> LoadLobbyFull(LobbyState lobbyState, bool showLogo, bool showLoadingScreen, bool showFadeScreen);
   Task<> GoToLobby(bool showLoadingScreen, bool showFadeScreen);
   Task<> GoToLobbyTLS(bool showLoadingScreen, bool showFadeScreen);
-  Task<> ExitFromTimeLimitedSpa() {
-    NOT_BUILT();
-    return {};
-  }
+  // Into the event spa's own lobby and its map, and back: a lobby state, not a stage, so nothing waits for a load.
+  Task<> GoToTimeLimitedSpa();
+  Task<> ExitFromTimeLimitedSpa();
+  // A level of the event spa, numbered from 1.
+  Task<> LoadLevelTimeLimitedSpa(int level);
   Task<> ReloadLobby();
   Task<> LoadLevel(LevelInfoData levelInfo, bool firstLoad = false);
   void RestartLevel(LevelInfoData levelInfo);
@@ -54,6 +55,8 @@ class SceneLoader : public Component {
   // another switch runs. The action runs once the cover is up, so that the window which asked can close behind it.
   Task<> LoadHomeDecor(struct HouseInfoData houseInfo, std::function<void()> onLoaderAnimation = {});
   void UnloadHomeDecor();
+  // The mini game's stage, behind the location cover.
+  Task<> LoadMiniGame(int stageIndex);
   void UnloadMiniGame();
 
   // --- The progress bar, the splash and the camera (scene_loader_progress.cpp)
@@ -87,7 +90,9 @@ class SceneLoader : public Component {
   Task<> UnloadLobby();
   Task<> LeaveForLevel(std::string caller);
   Task<> LoadLocationBundle(int location);
-  Task<> LoadLocationInternal(std::shared_ptr<LevelDataStorage> levelDataStorage, bool isEndlessLevel);
+  Task<> LoadLocationInternal(std::shared_ptr<LevelDataStorage> levelDataStorage, bool isEndlessLevel,
+                              bool isTimeLimitedSpa = false);
+  Task<> LoadTLSLocation(std::shared_ptr<LevelDataStorage> levelDataStorage);
   Task<> RevealLevel();
   void UnloadLevel();
   void UseCamera(Ref<Camera> camera);

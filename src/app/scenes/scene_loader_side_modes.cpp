@@ -1,18 +1,26 @@
-// The switches into the side stages: a room of the home, and the mini game's stage.
+// The switches into the side stages: a room of the home, the event spa's lobby, and the mini game's stage.
 #include "app/g.h"
 #include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
 #include "assets/asset_manager.h"
 #include "assets/bundle_names.h"
+#include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
+#include "events/mini_game/mini_game_manager.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "events/time_limited_spa/tls_saga_map_window.h"
 #include "framework/audio/audio_player.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "meta/home_decor/home_decor_room_view.h"
 #include "meta/home_decor/room/home_decor_room_manager.h"
+#include "meta/saga/saga_map_service.h"
+#include "meta/saga/saga_map_window.h"
+#include "simulation/level/level_data_storage.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_ui.h"
 #include "ui/lobby/popup_auto_surface_manager.h"
 #include "ui/popups/location_loader_window.h"
 
@@ -104,4 +112,76 @@ void SceneLoader::UnloadHomeDecor() {
   G::asset->UnloadHomeDecorRoomBundle();
 }
 
-void SceneLoader::UnloadMiniGame() { NOT_BUILT(); }
+// --- The event spa's lobby
+
+Task<> SceneLoader::GoToTimeLimitedSpa() {
+  G::audioPlayer->StopLobbyBgm();
+  ShowLoading(false, true, false);
+  UnloadLevel();
+  UnloadHomeDecor();
+  UnloadMiniGame();
+  if (G::levelDataStorage) G::levelDataStorage->isTLSSaga = true;
+  G::dbService->ApplyTLSCustomerDB();
+  G::sagaMapService->UpdateLastLocationUpgradeIndex_TLS();
+  co_await WhenAll({G::lobbyUI->Hide(false, true), G::sagaMapWindow->Hide(false, true)});
+  rootTimeLimitedSpa->SetActive(true);
+  F::BlockInput(true, false, "GoToTimeLimitedSpa");
+  G::tlsSagaMapWindow->ResetMap();
+  co_await G::tlsSagaMapWindow->Hide(true, true);
+  Detach(G::lobbyUI->Show(LobbyState::TimeLimitedSpa));
+  G::tlsSagaMapWindow->zoomToCurrentLevel = true;
+  Detach(G::tlsSagaMapWindow->Show());
+  F::BlockInput(false, false, "GoToTimeLimitedSpa");
+  G::audioPlayer->SetLobbyBgm(true, G::timeLimitedSpaManager->tlsBGMLobby);
+  co_await FadeOutLoading();
+}
+
+Task<> SceneLoader::ExitFromTimeLimitedSpa() {
+  exitingTLS = true;
+  G::audioPlayer->StopLobbyBgm();
+  ShowLoading(false, true, false);
+  if (G::levelDataStorage) G::levelDataStorage->isTLSSaga = false;
+  G::dbService->RevertTLSCustomerDB();
+  G::popupAutoSurfaceManager->SetTriggerAutoSurface(AutoSurfaceSource::BackFromTLS);
+  F::BlockInput(true, false, "ExitFromTimeLimitedSpa");
+  co_await WhenAll({G::lobbyUI->Hide(false, true), G::tlsSagaMapWindow->Hide(false, true)});
+  rootTimeLimitedSpa->SetActive(false);
+  Detach(G::lobbyUI->Show(LobbyState::Normal));
+  G::sagaMapService->CalculateFocusLevel();
+  G::audioPlayer->SetLobbyBgm(false);
+  co_await ReloadLobby();
+  F::BlockInput(false, false, "ExitFromTimeLimitedSpa");
+  exitingTLS = false;
+}
+
+// --- The mini game
+
+Task<> SceneLoader::LoadMiniGame(int stageIndex) {
+  F::BlockInput(true, false, "LoadMiniGame");
+  if (stageIndex == 0) G::userData->Tutorial.ResetTutorial(TutorialType::MiniGameIntro);
+  const auto loader = G::uiRoot->LocationLoader.GetWindow();
+  co_await loader->ActivateAnimation(true);
+  const Task<> fade = FadeOutLoading();
+  co_await G::popupAutoSurfaceManager->CancelAutoSurface("LoadMiniGame");
+  UnloadLevel();
+  UnloadHomeDecor();
+  co_await UnloadLobby();
+  UnloadMiniGame();
+  co_await G::asset->TryLoadMiniGameAssets(stageIndex);
+  // The first stage ships with the game; the others come with the mini game's own header.
+  const std::string bundle = (stageIndex == 0 ? "builtin_" : "") + BundleNames::MiniGameStage(stageIndex);
+  rootMiniGame->SetActive(true);
+  miniGameObject = G::asset->GetClonePrefab(fmt::format("mini_game_stage_{}", stageIndex), rootMiniGame, bundle);
+  const auto window = G::asset->GetClonePrefab("MiniGameRoomView", miniGameObject, BundleNames::kTemplates);
+  G::miniGameManager->OnMiniGameLoaded(stageIndex, miniGameObject, window);
+  StageType = StageType::MiniGame;
+  co_await fade;
+  co_await loader->ActivateAnimation(false);
+  F::BlockInput(false, false, "LoadMiniGame");
+}
+
+void SceneLoader::UnloadMiniGame() {
+  Destroy(std::exchange(miniGameObject, nullptr));
+  G::asset->UnloadBundle(BundleNames::MiniGameStage(G::miniGameManager->currentStageIndex));
+  rootMiniGame->SetActive(false);
+}
