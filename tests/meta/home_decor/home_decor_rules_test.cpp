@@ -12,6 +12,7 @@
 #include "meta/home_decor/home_decor_test.h"
 #include "meta/saga/level_info_data.h"
 #include "simulation/tutorials/tutorial_type.h"
+#include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
 
 namespace {
@@ -170,6 +171,28 @@ TEST_F(HomeRules, WaitingActionsRunOnceAndNotForAWindowThatClosed) {
   Detach(Manager().DownloadBundles(true));
   Play("wait 5");
   EXPECT_EQ(kept, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The rent of a finished house is collected from its card in the house choice.
+TEST_F(HomeRules, TheRentOfAFinishedHouseIsCollectedFromItsCard) {
+  StartAt(100);
+  EnterLatestRoom();
+  auto& home = HomeDecorManager::Data();
+  home.HouseProgressDatas.clear();
+  for (int room = 0; room < 5; ++room) home.HouseProgressDatas.push_back({{0, room}, true});
+  home.lastUnlockedHouseInfo = {1, 0};
+  home.locationLastClaimOfflineEarning = {G::time->NowUnixTimeStamp() - 400};
+  SetStars(0);
+  G::uiRoot->ShowHomeDecorRoomSelectionPopup();
+  Play("until HomeDecorRoomSelectionPopup\nwait 2");
+  Picture("house_selection_rent");
+  Play("tap House0/collectRentButton\nwait 2");
+  EXPECT_EQ(Stars(), 1);
+  EXPECT_FALSE(Manager().IsOfflineEarningClaimable(0));
 }
 
 }  // namespace
