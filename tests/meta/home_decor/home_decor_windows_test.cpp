@@ -114,3 +114,22 @@ TEST_F(HomeWindows, EveryHousesRoomShowsItsSavedPiecesEmptyHalfDoneAndFinished) 
 }
 
 }  // namespace
+
+namespace {
+
+// A piece bought in the shop is paid once, lands among the owned pieces and is shown in the decoration popup.
+TEST_F(HomeWindows, APieceBoughtInTheShopIsPaidOnceAndShown) {
+  StartAt(45);
+  EnterLatestRoom();
+  SetStars(10);
+  Play(
+      "tap homeDecorShopButton\nuntil HomeDecorShopPopup\nwait 2\ntap buyButton\nuntil "
+      "HomeDecorGetDecorationPopup\nwait 1");
+  Picture("get_decoration");
+  EXPECT_EQ(Stars(), 7);
+  EXPECT_EQ(HomeDecorManager::Data().furnitureInventoryArray[0], 1);
+  Play("tap claimDecorationButton\nuntil-gone HomeDecorGetDecorationPopup");
+  EXPECT_EQ(Stars(), 7);
+}
+
+}  // namespace
