@@ -8,6 +8,7 @@
 #include "drive/on_screen.h"
 #include "engine/core/frame.h"
 #include "meta/saga/saga_map_service.h"
+#include "platform/sdk/advert_kit.h"
 #include "simulation/level/level_data_service.h"
 #include "simulation/level/level_progress.h"
 
@@ -44,9 +45,11 @@ class Bot {
 
   static const std::vector<LevelPlayedHistory>& History() { return G::userData->Progress.LevelPlayedHistories; }
 
-  // With the last result dismissed: in the lobby, or where an early level has led straight on to the next.
+  // With the last result dismissed, and any advert after it closed: in the lobby, or where an early level has led
+  // straight on to the next.
   bool HasReached(int level) const {
-    if (G::sagaMapService->GetMaxTotalUnlockedLevel() < level || game_.IsInputBlocked()) return false;
+    if (G::sagaMapService->GetMaxTotalUnlockedLevel() < level || game_.IsInputBlocked() || AdvertKit::IsShowing())
+      return false;
     return G::sceneLoader->StageType != StageType::Level || G::levelProgress->LevelState != LevelState::Done;
   }
 

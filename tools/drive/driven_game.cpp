@@ -16,6 +16,7 @@
 #include "engine/motion/animator.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/screen_space.h"
+#include "platform/sdk/advert_kit.h"
 #include "platform/store/store.h"
 #include "ui/hub/ui_popup.h"
 #include "ui/hub/ui_root.h"
@@ -81,7 +82,10 @@ void DrivenGame::WaitUntilReady() {
 const char* DrivenGame::WhatBlocksInput() const {
   const UIRoot& ui = *G::uiRoot;
   const bool asksToQuit = ui.forceQuitPopup.IsOpen();
-  if (ui.NoInternetUI.IsOpen() || ui.ForceUpdateUI.IsOpen() || asksToQuit || Store::IsAsking()) return nullptr;
+  // The store's sheet and an advert stand above whatever the game blocked, as a phone's do.
+  if (ui.NoInternetUI.IsOpen() || ui.ForceUpdateUI.IsOpen() || asksToQuit || Store::IsAsking() ||
+      AdvertKit::IsShowing())
+    return nullptr;
   if (!G::gameReady) return "the start-up";
   if (G::sceneLoader->IsLoading) return "a scene load";
   if (ui.TouchBlocker.IsOpen()) return "the touch blocker";

@@ -55,7 +55,9 @@ struct AdTypeData {
   int32_t AdsWatched = 0;
   int32_t adsWatchedToday = 0;
   int64_t AdLimitReachedTimestamp = 0;  // Unix seconds.
-  FIELDS(AdType, AdsWatched, adsWatchedToday, AdLimitReachedTimestamp)
+  // The day that adsWatchedToday counts, in days since 1970 on the server's clock; 0 before the first video.
+  int32_t adsWatchedTodayDay = 0;
+  FIELDS(AdType, AdsWatched, adsWatchedToday, AdLimitReachedTimestamp, adsWatchedTodayDay)
 };
 
 struct AdData {

@@ -1,7 +1,8 @@
 // The desktop's stand-in for the advert mediator and for the advert part of the publisher's kit. Units load after a
 // fill delay, and never while the network is off. A shown advert is a full-screen picture of one of the game's spas
-// with a countdown and a close button; a rewarded one closed before its countdown ends pays nothing. Every answer
-// comes on a later frame. The settings "sdks.advertFillSeconds" and "sdks.advertSeconds" time them.
+// with a countdown and a close button; a rewarded one pays as it closes, and nothing when closed before its
+// countdown ended. Every answer comes on a later frame. The settings "sdks.advertFillSeconds" and
+// "sdks.advertSeconds" time them.
 #pragma once
 
 #include <functional>
@@ -76,5 +77,7 @@ bool ShowInterstitial(const std::string& placement, std::function<void()> onClos
 
 // The advert on the screen, if any: the driver and the tests look at it.
 bool IsShowing();
+// How often a unit was asked to load since the kit started.
+int LoadCount(Unit unit);
 
 }  // namespace AdvertKit

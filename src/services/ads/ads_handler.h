@@ -11,7 +11,6 @@
 
 class DebugHandler;
 class GameConfig;
-class GameSupport;
 class Main;
 class TrackingHandler;
 
@@ -44,8 +43,8 @@ class AdsHandler {
   void OnRewardedVideoFailedToPlay();
   void PlayInterstitial(const std::string& source);
 
+  // GameSupport, which owns this handler, is reached through G: holding it here would keep both alive for ever.
   std::shared_ptr<DebugHandler> debugHandler;
-  std::shared_ptr<GameSupport> gameSupport;
   std::shared_ptr<GameConfig> gameConfig;
   std::shared_ptr<TrackingHandler> trackingHandler;
   Action onInterstitialCallback;

@@ -10,7 +10,8 @@
 
 namespace AdvertKit {
 struct AdInfo;
-}
+struct UnitEvents;
+}  // namespace AdvertKit
 
 struct AdsObject {
   std::string id;        // The mediator's unit id.
@@ -55,6 +56,7 @@ class AdsManager {
  private:
   void OnMaxSdkInitialized();
   void RegisterEvents();
+  AdvertKit::UnitEvents CommonEvents(AdsType type, const char* format);
   void OnLoadFailed(AdsType type);
   void RetryLoadLater(AdsType type);
   void RequestBids(bool withBanner, bool withInterstitial, bool withRewardedVideo);

@@ -1,142 +1,190 @@
 #include "services/ads/interstitial_ad_handler.h"
 
-#include "offers/ads_offer_view_data.h"
+#include "app/g.h"
+#include "app/game_support.h"
+#include "data/config/game_config.h"
+#include "data/save/user_data.h"
+#include "framework/time_manager.h"
+#include "meta/saga/saga_map_service.h"
+#include "services/ads/ads_handler.h"
+#include "services/tracking/tracking_handler.h"
+#include "simulation/level/level_data_storage.h"
+#include "ui/lobby/popup_auto_surface_manager.h"
 
-void InterstitialAdHandler::DoInitialize() { NOT_BUILT(); }
+namespace {
 
-void InterstitialAdHandler::ResetOnNewSession() { NOT_BUILT(); }
+const InterstitialConfig& Config() { return G::gameConfig->adsConfig.interstitial(); }
 
-void InterstitialAdHandler::DoTick(float dtTime) { NOT_BUILT(); }
+AdData& Ads() { return G::userData->AdData; }
 
-void InterstitialAdHandler::OnLevelEnded(bool victory) { NOT_BUILT(); }
+int MaxUnlockedLevel() { return G::sagaMapService->GetMaxTotalUnlockedLevel(); }
 
-bool InterstitialAdHandler::TryStartInterstitialFlow(const std::string& placement, std::function<void()> callback) {
-  NOT_BUILT();
-  return {};
+}  // namespace
+
+// One step a second, however many frames it took; the rolling day is looked at in every state.
+void InterstitialAdHandler::DoTick(float dtTime) {
+  dtBuff += dtTime;
+  if (dtBuff < 1) return;
+  dtBuff -= 1;
+  if (state == WaitingForLevels || state == CoolingDown) TickCooldown();
+  CheckAdsReset();
 }
 
-void InterstitialAdHandler::AddInterstitialCooldown() { NOT_BUILT(); }
+void InterstitialAdHandler::TickCooldown() {
+  dtCooldown -= 1;
+  if (dtCooldown <= 0) state = Ready;
+  rvExtraCooldown = std::max(0.0f, rvExtraCooldown - 1);
+  iapExtraCooldown = std::max(0.0f, iapExtraCooldown - 1);
+}
 
-void InterstitialAdHandler::AddIAPInterstitialCooldown() { NOT_BUILT(); }
+void InterstitialAdHandler::ResetOnNewSession() {
+  levelAttempt = 0;
+  dtCooldown = 0;
+  AdData& ads = Ads();
+  // Saves from before the fourth day of the ring hold three.
+  if (ads.RewardedAdsIn3Day.size() == 3) ads.RewardedAdsIn3Day.push_back(0);
+  ++ads.InterstitialSessionNumber;
+  CheckAdsReset();
 
-void InterstitialAdHandler::OnIAPPurchased() { NOT_BUILT(); }
+  state = Inactive;
+  tenure = GetInterstitialTenureConfig();
+  if (!IsInterstitialAdUnlocked()) return;
+  state = WaitingForLevels;
+  ads.InterstitialUnlocked = true;
+  SetAdOfferLevelCooldown();
+  CheckInterstitialExclusion();
+  if (tenure)
+    dtCooldown = static_cast<float>(ads.InterstitialSessionNumber == 1 ? tenure->toShowS1TimeInSeconds
+                                                                       : tenure->toShowSXTimeInSeconds);
+}
 
-void InterstitialAdHandler::CheckInterstitialExclusion() { NOT_BUILT(); }
+// A player away for many days comes back to the next day only: one call moves the ring one slot.
+void InterstitialAdHandler::CheckAdsReset() {
+  AdData& ads = Ads();
+  const int64_t now = G::time->NowUnixTimeStamp();
+  nextReset = ads.InterstitialCycleStart + G::gameConfig->generalConfig.rollingDayInSeconds;
+  if (ads.InterstitialCycleStart != 0 && nextReset >= now) return;
+  ads.InterstitialCycleStart = now;
+  ads.RewardedAdsInDay = 0;
+  ads.InterstitialSessionNumber = 1;
+  ads.InterstitialExtraCooldown = 0;
+  const int days = static_cast<int>(ads.RewardedAdsIn3Day.size());
+  if (days == 0) return CheckInterstitialExclusion();
+  ads.RewardedAdsDayIndex = (ads.RewardedAdsDayIndex + 1) % days;
+  ads.RewardedAdsIn3Day.at((ads.RewardedAdsDayIndex + 1) % days) = 0;
+  CheckInterstitialExclusion();
+}
+
+void InterstitialAdHandler::OnLevelEnded(bool victory) {
+  --offerLevelCooldown;
+  AdData& ads = Ads();
+  if (ads.InterstitialUnlocked && tenure) {
+    if (state == WaitingForLevels) {
+      ++levelAttempt;
+      const int needed =
+          ads.InterstitialSessionNumber == 1 ? tenure->toShowS1LevelAttempt : tenure->toShowSXLevelAttempt;
+      if (levelAttempt >= needed) state = Ready;
+    } else if (state == CoolingDown && !victory) {
+      CalculateInterstitialCooldown(true);
+    }
+  }
+  if (IsInterstitialAdUnlocked()) {
+    if (!ads.InterstitialUnlocked || state == Inactive) {
+      state = dtCooldown > 0 ? CoolingDown : Ready;
+      ads.InterstitialUnlocked = true;
+    }
+    CheckInterstitialExclusion();
+  }
+  if (victory) TryStartInterstitialFlow("CompleteLevel", [] {});
+}
+
+bool InterstitialAdHandler::TryStartInterstitialFlow(const std::string& placement, std::function<void()> callback) {
+  AdData& ads = Ads();
+  if (!ads.InterstitialUnlocked || IsTemporaryNoAdsActive() || interstitialExcluded || !tenure) return false;
+  if (G::levelDataStorage && G::levelDataStorage->isTLSSaga &&
+      G::userData->timeLimitedSpaData.currentLevel < G::gameConfig->adsConfig.timeLimitedSpaShowInterstitialMinLevel)
+    return false;
+  if (!G::gameSupport->adsHandler->IsAdsAvailable(AdsType::Interstitial) || state != Ready) return false;
+  if (ShouldShowTemporaryNoAdsOfferExpired()) return false;
+
+  G::gameSupport->adsHandler->ShowInterstitial(placement, std::move(callback));
+  state = CoolingDown;
+  ++ads.InterstitialAdsTotal;
+  ads.InterstitialExtraCooldown =
+      std::min(ads.InterstitialExtraCooldown + tenure->cooldownIncrementInSeconds, tenure->cooldownIncrementMax);
+  CalculateInterstitialCooldown(false);
+  G::popupAutoSurfaceManager->SetTriggerAutoSurface(AutoSurfaceSource::Interstitial);
+  return true;
+}
+
+// Rewarded videos push the next interstitial back, up to a point.
+void InterstitialAdHandler::AddInterstitialCooldown() {
+  if (tenure && dtCooldown <= static_cast<float>(tenure->rvExtraMax)) {
+    rvExtraCooldown += static_cast<float>(tenure->rvExtraCooldownAfterRVInSeconds);
+    dtCooldown += static_cast<float>(tenure->rvExtraCooldownAfterRVInSeconds);
+  }
+  if (Ads().InterstitialUnlocked && state == Ready) state = CoolingDown;
+}
+
+// So do purchases.
+void InterstitialAdHandler::AddIAPInterstitialCooldown() {
+  if (tenure && dtCooldown <= static_cast<float>(tenure->iapExtraMax)) {
+    iapExtraCooldown += static_cast<float>(tenure->iapExtraCooldownInSeconds);
+    dtCooldown += static_cast<float>(tenure->iapExtraCooldownInSeconds);
+  }
+  if (Ads().InterstitialUnlocked && state == Ready) state = CoolingDown;
+}
+
+void InterstitialAdHandler::OnIAPPurchased() {
+  AddIAPInterstitialCooldown();
+  CheckInterstitialExclusion();
+}
+
+// Worked out afresh each time, so that a new rolling day can lift it.
+void InterstitialAdHandler::CheckInterstitialExclusion() {
+  const AdData& ads = Ads();
+  const auto rules = tenure ? tenure : GetInterstitialTenureConfig();
+  int threeDays = 0;
+  for (const int32_t count : ads.RewardedAdsIn3Day) threeDays += count;
+  const bool whale = rules && (ads.RewardedAdsInDay >= rules->rvWhaleCount1Day || threeDays >= rules->rvWhaleCount3Day);
+  const bool spent = rules && G::userData->IapData.currentLTV >= rules->ltvStop;
+  interstitialExcluded = whale || ads.NoAds || spent;
+}
 
 std::optional<InterstitialTenureConfig> InterstitialAdHandler::GetInterstitialTenureConfig() const {
-  NOT_BUILT();
-  return {};
+  const int64_t age = G::time->NowUnixTimeStamp() - G::gameSupport->trackingHandler->trackingData->installTime;
+  for (const InterstitialTenureConfig& candidate : Config().tenures) {
+    if (candidate.maxTenureInSeconds >= age) return candidate;
+  }
+  return std::nullopt;
 }
 
 bool InterstitialAdHandler::IsInterstitialAdUnlocked() const {
-  NOT_BUILT();
-  return {};
+  const InterstitialConfig& config = Config();
+  return G::gameSupport->trackingHandler->trackingData->sessionNumberByTime >= config.unlockSessionNumber &&
+         MaxUnlockedLevel() >= config.unlockLevel;
 }
 
-void InterstitialAdHandler::SetAdOfferLevelCooldown() { NOT_BUILT(); }
-
-void InterstitialAdHandler::SetInterstitialConfigSegment() { NOT_BUILT(); }
-
-void InterstitialAdHandler::CheckAdsReset() { NOT_BUILT(); }
-
-void InterstitialAdHandler::CalculateInterstitialCooldown(bool afterLoseLevel) { NOT_BUILT(); }
-
-bool InterstitialAdHandler::IsTemporaryNoAdsActive() const {
-  NOT_BUILT();
-  return {};
+void InterstitialAdHandler::SetAdOfferLevelCooldown() {
+  const InterstitialConfig& config = Config();
+  offerLevelCooldown =
+      MaxUnlockedLevel() < config.adsOfferMarginLevel ? config.adsOfferLevelBefore : config.adsOfferLevelAfter;
 }
 
-double InterstitialAdHandler::GetTemporaryNoAdsTimeLeftSec() const {
-  NOT_BUILT();
-  return {};
+void InterstitialAdHandler::SetInterstitialConfigSegment() {
+  AdData& ads = Ads();
+  ads.interstitialSegment = 0;
+  for (const InterstitialCountryConfig& country : G::gameConfig->adsConfig.interstitialCountryConfigs) {
+    if (std::ranges::count(country.countries, ads.networkCountryCode) > 0)
+      ads.interstitialSegment = country.interstitialSegmentIndex;
+  }
 }
 
-bool InterstitialAdHandler::ShouldShowTemporaryNoAdsOffer() const {
-  NOT_BUILT();
-  return {};
+void InterstitialAdHandler::CalculateInterstitialCooldown(bool afterLoseLevel) {
+  if (state != CoolingDown || !tenure) return;
+  const AdData& ads = Ads();
+  const int32_t base = afterLoseLevel ? tenure->loseCooldownInSeconds : tenure->winCooldownInSeconds;
+  const int32_t engager =
+      ads.RewardedAdsInDay >= tenure->rvEngagerCount ? tenure->rvEngagerExtraCooldownAfterWinLoseInSeconds : 0;
+  dtCooldown = static_cast<float>(base + ads.InterstitialExtraCooldown + engager) + rvExtraCooldown + iapExtraCooldown;
 }
-
-bool InterstitialAdHandler::ShouldShowTemporaryNoAdsOfferExpired() const {
-  NOT_BUILT();
-  return {};
-}
-
-std::string InterstitialAdHandler::GetTemporaryNoAdsStatusText() const {
-  NOT_BUILT();
-  return {};
-}
-
-bool InterstitialAdHandler::IsInterstitialAdOfferUnlocked() const {
-  NOT_BUILT();
-  return {};
-}
-
-bool InterstitialAdHandler::IsAdsOfferActive() const {
-  NOT_BUILT();
-  return {};
-}
-
-bool InterstitialAdHandler::CanShowAdsOffer() const {
-  NOT_BUILT();
-  return {};
-}
-
-void InterstitialAdHandler::SetAdsOfferSeen() { NOT_BUILT(); }
-
-bool InterstitialAdHandler::ShouldShowCloseConfirmation() const {
-  NOT_BUILT();
-  return {};
-}
-
-void InterstitialAdHandler::SetCloseConfirmationCooldown() { NOT_BUILT(); }
-
-std::optional<AdsOfferViewData> InterstitialAdHandler::GetAdsOfferViewData(bool autoOpen) const {
-  NOT_BUILT();
-  return {};
-}
-
-std::string InterstitialAdHandler::GetAdsOfferPrice(const std::string& productId) const {
-  NOT_BUILT();
-  return {};
-}
-
-OfferOldPriceView::ViewData InterstitialAdHandler::GetOldPriceView(const std::string& productId,
-                                                                   double discount) const {
-  NOT_BUILT();
-  return {};
-}
-
-void InterstitialAdHandler::TryAdsOfferPurchase(int64_t offerId, int tier) { NOT_BUILT(); }
-
-void InterstitialAdHandler::CheckProgressiveOfferTimer() { NOT_BUILT(); }
-
-void InterstitialAdHandler::ResetProgressiveOfferFlow() { NOT_BUILT(); }
-
-void InterstitialAdHandler::OnProgressiveOfferExpired() { NOT_BUILT(); }
-
-std::optional<NoAdsProgressionViewConfig> InterstitialAdHandler::GetProgressiveOfferProgressionConfig() const {
-  NOT_BUILT();
-  return {};
-}
-
-bool InterstitialAdHandler::ShouldShowProgressiveOfferRenewalReminder() const {
-  NOT_BUILT();
-  return {};
-}
-
-double InterstitialAdHandler::GetProgressiveOfferTimeLeftSec() const {
-  NOT_BUILT();
-  return {};
-}
-
-std::string InterstitialAdHandler::GetProgressiveOfferTimerText() const {
-  NOT_BUILT();
-  return {};
-}
-
-std::string InterstitialAdHandler::GetProgressiveRenewalOfferDurationAmountText(const PlayerCurrency& currency) const {
-  NOT_BUILT();
-  return {};
-}
-
-void InterstitialAdHandler::TickCooldown() { NOT_BUILT(); }

@@ -95,6 +95,7 @@ void LobbyUI::SetupBadges() {
   SetupManagerBadge();
   SetupChainedOfferBadge();
   SetupEventBadges();
+  SetFreeGemsBadge();
   SortRightBadges();
   SortLeftBadges();
 }

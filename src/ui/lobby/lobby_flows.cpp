@@ -27,6 +27,8 @@
 #include "meta/saga/saga_map_service.h"
 #include "offers/chained_offer_manager.h"
 #include "offers/thematic_offer_manager.h"
+#include "services/ads/interstitial_ad_handler.h"
+#include "services/ads/rewarded_ad_handler.h"
 #include "simulation/customers/customer_status_manager.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "ui/animation/currency_tweens.h"
@@ -192,7 +194,7 @@ Task<bool> LobbyQueue::CheckScheduleFlow(CancellationToken token) {
 }
 
 Task<bool> LobbyQueue::ProgressiveNoAdsOfferFlow(CancellationToken token) {
-  NOT_BUILT();
+  if (G::interstitialAdHandler->IsInterstitialAdUnlocked()) G::interstitialAdHandler->CheckProgressiveOfferTimer();
   co_return true;
 }
 
@@ -210,13 +212,23 @@ Task<bool> LobbyQueue::PopupAutoSurfaceFlow(CancellationToken token) {
   co_return true;
 }
 
+// The no-ads display shows how it unlocked once per saved game, on the first lobby where the offer or a running
+// temporary no-ads period is there to see.
 Task<bool> LobbyQueue::InterstitialAdsOfferUnlockFlow(CancellationToken token) {
-  NOT_BUILT();
+  const InterstitialAdHandler& interstitials = *G::interstitialAdHandler;
+  AdData& ads = G::userData->AdData;
+  const bool unlocked = interstitials.IsInterstitialAdUnlocked() || ads.InterstitialAdsTotal > 0;
+  const bool offer = interstitials.IsInterstitialAdOfferUnlocked();
+  const bool temporary = interstitials.IsTemporaryNoAdsActive();
+  if ((temporary || (unlocked && offer)) && !ads.hasShownUnlockNoAdsHUDAnimation) {
+    G::lobbyUI->AnimateTemporaryNoAdsHUD("Unlock");
+    ads.hasShownUnlockNoAdsHUDAnimation = true;
+  }
   co_return true;
 }
 
 Task<bool> LobbyQueue::CheckAdCooldown() {
-  NOT_BUILT();
+  G::rewardedAdHandler->CheckAdCooldown();
   co_await NextFrame();
   co_return true;
 }

@@ -8,6 +8,7 @@
 #include "assets/download_indicator.h"
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
+#include "commerce/shop/free_gems_view.h"
 #include "commerce/shop/shop_handler.h"
 #include "commerce/shop/shop_opening.h"
 #include "data/config/game_config.h"
@@ -212,6 +213,7 @@ void LobbyUI::OnHideUi(bool hideUi) {
 void LobbyUI::DoTick(float dtSec) {
   if (!Owner()->ActiveInHierarchy()) return;
   if (updateBuffer <= 0) {
+    TickFreeGemsCountdown();
     if (!shopButtonNotification->ActiveSelf()) RefreshShopNotif();
     StepTapToPlayReminder();
     if (timeLimitedSpaTimerRoot && timeLimitedSpaTimerRoot->ActiveSelf() && timeLimitedSpaTimerText) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/liveevents/live_event_types.h"
+#include "data/save/offer_records.h"
 #include "meta/saga/level_info_data.h"
 #include "simulation/tutorials/tutorial_agent_registry.h"
 #include "ui/hub/ui_view.h"
@@ -115,6 +116,10 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   // (offers/lobby_offer_badges.cpp).
   void SetupManagerBadge();
   void SetupChainedOfferBadge();
+  // Shown while the free-gems video is unlocked: claimable, or counting down to the next video.
+  void SetFreeGemsBadge();
+  // Once a second: the badge's countdown, and the videos' reopening once it has run out.
+  void TickFreeGemsCountdown();
   const std::vector<Ref<HUDView>>& ActiveLeftBadges() const { return activeLeftBadgesList; }
   const std::vector<Ref<HUDView>>& ActiveRightBadges() const { return activeRightBadgesList; }
 
@@ -179,6 +184,7 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   Ref<Text> coinsText;
   Ref<EnergyDisplayUI> energyDisplayUI;
   OptionalRef<CustomButton> freeGemsButton;
+  OptionalRef<class FreeGemsView> freeGemsObject;
   OptionalRef<CurrencyVisualSetter> currencyVisualSetter;
   OptionalRef<SceneObject> mapCashTutorialHighlight;
   OptionalRef<SceneObject> nextSpaUnlock;
@@ -205,7 +211,7 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   OptionalRef<SceneObject> temporaryNoAdsDurationRoot;
   FIELDS(tlsBoosterParticleBounceTarget, sagaMapButtonRoot, currencyEnergyRoot, upgradeButton, rootUpgradeButton,
          upgradeButtonNotification, shopButton, shopButtonNotification, sagaMapButton, settingsButton, friendsButton,
-         addGemsButton, gemsText, coinsText, energyDisplayUI, freeGemsButton, currencyVisualSetter,
+         addGemsButton, gemsText, coinsText, energyDisplayUI, freeGemsButton, freeGemsObject, currencyVisualSetter,
          mapCashTutorialHighlight, nextSpaUnlock, playButton, playButtonImg, playButtonImgHard, playButtonReminder,
          playButtonMiniGameRibbon, downloadIndicator, timeLimitedSpaTimerRoot, timeLimitedSpaBackButtonRoot,
          timeLimitedSpaTimerText, timeLimitedSpaBackButton, timeLimitedSpaDecor, timeLimitedSpaVignetteRoot,
@@ -215,6 +221,9 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
          managerOfferBadgeBlackFriday, managerBundleBadge, managerBundleBadgeBlackFriday, homeDecorHUD)
 
   float updateBuffer = 0;
+  // The free-gems video's saved counters, and when it may be watched again, as the badge last read them.
+  std::optional<AdTypeData> freeGemsData;
+  DateTime freeGemsCooldownInSec;
   float playButtonReminderTimerSec = 0;
   float playButtonReminderMaxTimerSec = 0;
   float playButtonReminderDisappearAfterSec = 0;

@@ -12,6 +12,7 @@
 #include "events/win_streak/lo_win_streak_buff_manager.h"
 #include "framework/time_manager.h"
 #include "meta/home_decor/home_decor_manager.h"
+#include "services/ads/ad_for_reward_window.h"
 #include "services/ads/rewarded_ad_handler.h"
 #include "simulation/tutorials/tutorial_type.h"
 #include "ui/hub/popup_handler.h"
@@ -255,8 +256,8 @@ Task<bool> PopupAutoSurfaceManager::RunPopupAction(AutoSurfacingPopupType popup,
     }
     case FreeCashRV:
       if (firstUnlock || !G::rewardedAdHandler->IsAdTypeAvailable(RewardedAdType::LevelReward)) co_return false;
-      NOT_BUILT();  // The advert-for-reward window comes with the adverts.
-      co_return false;
+      Detach(G::uiRoot->AdForRewardWindow.GetWindow()->Show());
+      co_return true;
     case FreeGemsRV: co_return false;  // It never surfaces by itself.
     case StaticWinStreakBuff: {
       LOWinStreakBuffManager& buff = *G::loWinStreakBuffManager;
