@@ -14,6 +14,11 @@ class DollarDashManager {
   }
   Task<> OnFinishDownloadBundle();
   bool IsLiveOpsAvailable() const;
+  // Milliseconds until the event ends, or starts; 0 without one.
+  int64_t GetTimeRemaining() const {
+    NOT_BUILT();
+    return 0;
+  }
   bool isEventAvailable = false;
   int32_t currentDollarDashTier = 0;
   bool IsFeatureUnlocked() const {

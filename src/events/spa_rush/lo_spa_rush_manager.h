@@ -11,6 +11,11 @@ class LOSpaRushManager {
     return {};
   }
   bool IsLiveOpsAvailable() const;
+  // Zero when no spa rush runs.
+  TimeSpan GetRemainingTime() const {
+    NOT_BUILT();
+    return {};
+  }
   void DoInitialize() { NOT_BUILT(); }
   void DoUpdate(float dtSec) { NOT_BUILT(); }
   void OnPlayerDataLoaded() { NOT_BUILT(); }

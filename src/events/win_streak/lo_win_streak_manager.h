@@ -12,6 +12,15 @@ class LOWinStreakManager {
   }
   Task<> OnFinishDownloadBundle();
   bool IsLiveOpsAvailable() const;
+  bool IsLiveOpsUnlocked() const {
+    NOT_BUILT();
+    return false;
+  }
+  // Zero when no win streak runs.
+  TimeSpan GetRemainingTime() const {
+    NOT_BUILT();
+    return {};
+  }
   bool HasDoneFTUE() const;
   void DoInitialize() { NOT_BUILT(); }
   void DoUpdate(float dtSec) { NOT_BUILT(); }

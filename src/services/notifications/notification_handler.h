@@ -5,7 +5,6 @@
 
 #include "engine/core/task.h"
 
-class GameSupport;
 class Main;
 struct PushNotifData;
 
@@ -34,6 +33,4 @@ class NotificationHandler {
  private:
   double Delay(int hours, double shortSeconds) const;
 
-  Ref<Main> main;
-  std::shared_ptr<GameSupport> gameSupport;
 };
