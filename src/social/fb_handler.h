@@ -8,4 +8,16 @@ class Main;
 class FBHandler {
  public:
   void Init(Ref<Main> main) { NOT_BUILT(); }
+  bool IsLoggedIn() const {
+    NOT_BUILT();
+    return false;
+  }
+  std::string GetUserFullName() const {
+    NOT_BUILT();
+    return {};
+  }
+  // The signed-in player's profile on the social network.
+  struct Profile {
+    std::string userID, email;
+  } profile;
 };

@@ -32,5 +32,4 @@ class NotificationHandler {
 
  private:
   double Delay(int hours, double shortSeconds) const;
-
 };

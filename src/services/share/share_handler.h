@@ -8,7 +8,6 @@
 #include "engine/core/json.h"
 #include "engine/core/task.h"
 
-class GameSupport;
 class Main;
 enum class ShareType : int32_t;
 
@@ -43,8 +42,4 @@ class ShareHandler {
  private:
   void OnShareResult(const std::string& val);
   void SetMetaData(const std::string& key, std::string value);
-  const std::string& MetaData(const std::string& key) const;
-
-  Ref<Main> main;
-  std::shared_ptr<GameSupport> gameSupport;
 };

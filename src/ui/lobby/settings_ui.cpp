@@ -34,13 +34,6 @@
 REGISTER_CLASS(SettingsUi, UIPopup);
 REGISTER_CALL(SettingsUi, OnSupportButtonClicked);
 
-namespace {
-
-// Whether the support desk's questions and its live chat can be opened.
-constexpr bool kSupportDeskScreens = false;
-
-}  // namespace
-
 void SettingsUi::OnCreated() {
   innerBgSpriteDefault = innerBgImg->sprite;
   outerBgSpriteDefault = outerBgImg->sprite;
@@ -73,13 +66,6 @@ void SettingsUi::SetUp() {
   restoreButton->txt->SetCopyKey("Popup_Settings_Button_RestorePurchase");
   changeLangButton->txt->SetCopyKey("Popup_Settings_ChooseLanguage_Title");
   deleteAccountButton->txt->SetCopyKey("Popup_Settings_Button_DeleteAcc");
-
-  // Help and live chat open the support desk's screens, which the game does not have yet: until it does, the
-  // settings offer no button that does nothing.
-  for (const auto& help : {faqButton, liveChatButton}) {
-    help->Owner()->SetActive(kSupportDeskScreens);
-    help->Owner()->Parent()->SetActive(kSupportDeskScreens);  // Their row, which would leave a gap.
-  }
 
   // What a player reads out to support: who they are and which build they play. The name of the configuration is
   // the server's business, and changes under the player whenever the server sends another.
