@@ -2,7 +2,7 @@
 // fill delay, and never while the network is off. A shown advert is a full-screen picture of one of the game's spas
 // with a countdown and a close button; a rewarded one pays as it closes, and nothing when closed before its
 // countdown ended. Every answer comes on a later frame. The settings "sdks.advertFillSeconds" and
-// "sdks.advertSeconds" time them.
+// "sdks.advertSeconds" time them, and "sdks.advertsReady" set to false plays a mediator that never comes up.
 #pragma once
 
 #include <functional>

@@ -12,8 +12,6 @@ bool PublisherSdk::IsInitialized() { return Settings::Find("sdks.publisherReady"
 
 std::string PublisherSdk::CountryCode() { return IsInitialized() ? Device::CountryCode() : ""; }
 
-bool AdvertSdk::IsInitialized() { return Settings::Find("sdks.advertsReady").AsBool(); }
-
 CrashReporter& CrashReporter::Default() { return crashReporter; }
 
 void CrashReporter::Log(const std::string& text) {

@@ -1,5 +1,5 @@
-// Desktop stand-ins for the publisher's, the advert mediator's and the crash reporter's kits, and the store's review
-// sheet. None of them talks to anyone.
+// Desktop stand-ins for the publisher's and the crash reporter's kits, and the store's review sheet; the advert
+// mediator's is advert_kit.h. None of them talks to anyone.
 #pragma once
 
 #include <mutex>
@@ -8,16 +8,12 @@
 
 #include "engine/core/task.h"
 
-// The setting "sdks.publisherReady" or "sdks.advertsReady" set to false plays a kit that never comes up.
+// The setting "sdks.publisherReady" set to false plays a kit that never comes up.
 namespace PublisherSdk {
 bool IsInitialized();
 // Empty while the kit does not know where the player is.
 std::string CountryCode();
 }  // namespace PublisherSdk
-
-namespace AdvertSdk {
-bool IsInitialized();
-}  // namespace AdvertSdk
 
 // Keeps what a phone's crash reporter would upload with the next report. It may be called from any thread.
 struct CrashReporter {
