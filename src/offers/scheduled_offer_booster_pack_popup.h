@@ -1,9 +1,9 @@
-// A scheduled offer of a pack of boosters.
+// A weekly sale of a pack of boosters.
 #pragma once
 
-#include "ui/hub/ui_popup.h"
+#include "offers/scheduled_offer_popup.h"
 
-class ScheduledOfferBoosterPackPopup : public UIPopup {
- public:
-  void OnPurchaseHandled(const std::string& reasonSource) { NOT_BUILT(); }
+class ScheduledOfferBoosterPackPopup : public ScheduledOfferPopup {
+ protected:
+  const Kind& KindOf() const override;
 };

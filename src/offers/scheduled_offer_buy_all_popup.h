@@ -1,9 +1,9 @@
-// A scheduled offer that sells every pack of a set at once.
+// A weekly sale of two packs, sold one at a time or both at once for less.
 #pragma once
 
-#include "ui/hub/ui_popup.h"
+#include "offers/scheduled_offer_popup.h"
 
-class ScheduledOfferBuyAllPopup : public UIPopup {
- public:
-  void OnPurchaseHandled(const std::string& reasonSource) { NOT_BUILT(); }
+class ScheduledOfferBuyAllPopup : public ScheduledOfferPopup {
+ protected:
+  const Kind& KindOf() const override;
 };

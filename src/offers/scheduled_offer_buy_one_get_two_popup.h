@@ -1,9 +1,9 @@
-// A scheduled offer that gives two more of what is bought.
+// A weekly sale that gives two more of what is bought.
 #pragma once
 
-#include "ui/hub/ui_popup.h"
+#include "offers/scheduled_offer_popup.h"
 
-class ScheduledOfferBuyOneGetTwoPopup : public UIPopup {
- public:
-  void OnPurchaseHandled(const std::string& reasonSource) { NOT_BUILT(); }
+class ScheduledOfferBuyOneGetTwoPopup : public ScheduledOfferPopup {
+ protected:
+  const Kind& KindOf() const override;
 };

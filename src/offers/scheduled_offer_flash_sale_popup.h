@@ -1,9 +1,9 @@
-// A scheduled offer that is sold for a short while only.
+// A weekly sale that is sold for a short while only, its time counted down like a clock.
 #pragma once
 
-#include "ui/hub/ui_popup.h"
+#include "offers/scheduled_offer_popup.h"
 
-class ScheduledOfferFlashSalePopup : public UIPopup {
- public:
-  void OnPurchaseHandled(const std::string& reasonSource) { NOT_BUILT(); }
+class ScheduledOfferFlashSalePopup : public ScheduledOfferPopup {
+ protected:
+  const Kind& KindOf() const override;
 };

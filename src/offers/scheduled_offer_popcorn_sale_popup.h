@@ -1,9 +1,9 @@
-// A scheduled offer of small packs that pop up in turn.
+// A weekly sale of a small, a medium and a large pack side by side.
 #pragma once
 
-#include "ui/hub/ui_popup.h"
+#include "offers/scheduled_offer_popup.h"
 
-class ScheduledOfferPopcornSalePopup : public UIPopup {
- public:
-  void OnPurchaseHandled(const std::string& reasonSource) { NOT_BUILT(); }
+class ScheduledOfferPopcornSalePopup : public ScheduledOfferPopup {
+ protected:
+  const Kind& KindOf() const override;
 };

@@ -1,9 +1,28 @@
-// A scheduled offer whose steps unlock one after the other as they are bought.
+// A weekly sale of three steps bought in order: the step to buy now stands open, those after it locked, those
+// bought checked off. A tap on a later step only hints that an earlier one comes first.
 #pragma once
 
-#include "ui/hub/ui_popup.h"
+#include "offers/scheduled_offer_popup.h"
 
-class ScheduledOfferProgressiveSalePopup : public UIPopup {
+class ScheduledOfferProgressiveSalePopup : public ScheduledOfferPopup {
  public:
-  void OnPurchaseHandled(const std::string& reasonSource) { NOT_BUILT(); }
+  static constexpr int kAllBought = 3;
+
+  void OnClickBuy(int tier) override;
+  void OnClickClose() override;
+  void OnPurchaseHandled(const std::string& reasonSource) override;
+  void RefreshButtonLockState(bool isTransition);
+  Task<> AnimateRefreshButtonLockState();
+
+  int currentActiveTier = 0;  // 0 to 2, or all bought.
+
+ protected:
+  const Kind& KindOf() const override;
+  Task<> OnShow() override;
+
+ private:
+  bool IsAvailable(size_t step) const;
+
+  Ref<Animator> animRootFlyingObject;
+  FIELDS(animRootFlyingObject)
 };

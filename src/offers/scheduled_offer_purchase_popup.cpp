@@ -7,6 +7,7 @@
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
 #include "engine/core/class_registry.h"
+#include "engine/motion/animator.h"
 #include "engine/motion/tweens.h"
 #include "engine/ui/text.h"
 #include "events/card_collection/card_collection_service.h"

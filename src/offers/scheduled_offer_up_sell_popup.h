@@ -1,9 +1,9 @@
-// A scheduled offer that leads on to a larger pack.
+// A weekly sale that leads on to a larger pack.
 #pragma once
 
-#include "ui/hub/ui_popup.h"
+#include "offers/scheduled_offer_popup.h"
 
-class ScheduledOfferUpSellPopup : public UIPopup {
- public:
-  void OnPurchaseHandled(const std::string& reasonSource) { NOT_BUILT(); }
+class ScheduledOfferUpSellPopup : public ScheduledOfferPopup {
+ protected:
+  const Kind& KindOf() const override;
 };

@@ -203,13 +203,14 @@ class UIRoot : public Component {
   // What a bought weekly sale gave (offers/scheduled_offer_purchase_popup.cpp).
   Task<> ShowScheduledOfferPurchasePopup(ScheduledOfferType scheduledOfferType,
                                          std::vector<CurrencyDisplayData> rewards);
-  void ShowScheduledOfferBuyOneGetTwoPopup() { NOT_BUILT(); }
-  void ShowScheduledOfferBoosterPackPopup() { NOT_BUILT(); }
-  void ShowScheduledOfferFlashSalePopup() { NOT_BUILT(); }
-  void ShowScheduledOfferProgressiveSalePopup() { NOT_BUILT(); }
-  void ShowScheduledOfferUpSellPopup() { NOT_BUILT(); }
-  void ShowScheduledOfferBuyAllPopup() { NOT_BUILT(); }
-  void ShowScheduledOfferPopcornSalePopup() { NOT_BUILT(); }
+  // The weekly sales (offers/open_scheduled_offers.cpp).
+  void ShowScheduledOfferBuyOneGetTwoPopup();
+  void ShowScheduledOfferBoosterPackPopup();
+  void ShowScheduledOfferFlashSalePopup();
+  void ShowScheduledOfferProgressiveSalePopup();
+  void ShowScheduledOfferUpSellPopup();
+  void ShowScheduledOfferBuyAllPopup();
+  void ShowScheduledOfferPopcornSalePopup();
 
   Ref<class Canvas> canvas;
   Ref<class PauseMenuButton> pauseMenuButton;

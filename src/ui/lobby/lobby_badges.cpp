@@ -1,6 +1,7 @@
 // The two columns of lobby badges: each slot shows the badge with the best priority for it among those that have
 // joined the side and may show in this lobby. The first two chosen stand in the row, the others in the column.
 #include "engine/scene/scene_object.h"
+#include "offers/scheduled_offer_badge.h"
 #include "ui/hub/hud_view.h"
 #include "ui/lobby/lobby_ui.h"
 
@@ -94,6 +95,7 @@ void LobbyUI::SetupBadges() {
   OnSpecialOfferUpdated();
   SetupManagerBadge();
   SetupChainedOfferBadge();
+  for (const auto& badge : scheduledOfferBadges) badge->Setup();
   SetupEventBadges();
   SetFreeGemsBadge();
   SortRightBadges();
@@ -112,11 +114,13 @@ void LobbyUI::SetupEventBadges() { NOT_BUILT(); }
 void LobbyUI::RefreshLiveOpsBadge() { NOT_BUILT(); }
 
 void LobbyUI::RefreshScheduledOfferBadges() {
-  NOT_BUILT();
+  for (const auto& badge : scheduledOfferBadges) badge->Refresh();
   SortRightBadges();
 }
 
+// The badges stand in kind order, the first kind first.
 void LobbyUI::RefreshScheduledOfferBadge(ScheduledOfferType offerType) {
-  NOT_BUILT();
+  const size_t index = static_cast<size_t>(offerType) - 1;
+  if (index < scheduledOfferBadges.size()) scheduledOfferBadges[index]->Refresh();
   SortRightBadges();
 }

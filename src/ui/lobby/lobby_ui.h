@@ -22,6 +22,7 @@ class Image;
 class ChainedOfferBadge;
 class ManagerBundleOfferBadgeUI;
 class ManagerOfferBadgeUI;
+class ScheduledOfferBadge;
 class PiggyLobbyBadge;
 class SpecialEventBadgePanel;
 class Sprite;
@@ -149,6 +150,7 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   // Plain, and in the "BlackFriday" look.
   OptionalRef<ManagerOfferBadgeUI> managerOfferBadge, managerOfferBadgeBlackFriday;
   OptionalRef<ManagerBundleOfferBadgeUI> managerBundleBadge, managerBundleBadgeBlackFriday;
+  std::vector<Ref<ScheduledOfferBadge>> scheduledOfferBadges;  // In kind order.
   OptionalRef<SpecialEventBadgePanel> specialEventBadgePanel;
 
  protected:
@@ -218,7 +220,8 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
          panelCurrencyBG, currencyBGs, eventDecor, tlsPlayButtonDecor, rightSideHorizontalPanel, rightSideVerticalPanel,
          leftSideHorizontalPanel, leftSideVerticalPanel, temporaryNoAdsDurationRoot, collectionBookHud, tlsHomeDecorHUD,
          tlsHomeDecorHUDTooltip, tlsHomeDecorHUDTooltipText, chainedOfferBadge, managerOfferBadge,
-         managerOfferBadgeBlackFriday, managerBundleBadge, managerBundleBadgeBlackFriday, homeDecorHUD)
+         managerOfferBadgeBlackFriday, managerBundleBadge, managerBundleBadgeBlackFriday, homeDecorHUD,
+         scheduledOfferBadges)
 
   float updateBuffer = 0;
   // The free-gems video's saved counters, and when it may be watched again, as the badge last read them.

@@ -1,0 +1,51 @@
+"""The weekly sales' pictures for each theme that the live-ops schedule runs them in, each sale's in a bundle of its own
+that is fetched when the sale starts."""
+
+from art import *
+from rules import *
+
+THEMES = {"spa": (TEAL, "🧖")}
+
+# By kind: the bundle's name, the sprites' stem, the badge's glyph and its colour.
+SALES = [
+    ("buyonegettwo", "buy_one_get_two", "🎁", CORAL),
+    ("boosterpack", "booster_pack", "🚀", SKY),
+    ("flashsale", "flash_sale", "⚡", GOLD),
+    ("progressivesale", "progressive_sale", "🪜", GREEN),
+    ("upsell", "up_sell", "📈", LILAC),
+    ("buyall", "buy_all", "🛍️", PINK),
+    ("popcornsale", "popcorn_sale", "🍿", CORAL),
+]
+
+# The pictures of each kind's popup besides its badge.
+PICTURES = {
+    "buy_one_get_two": ["image_bg", "image_container", "image_container_cover", "image_ribbon"],
+    "booster_pack": ["image_bg"],
+    "flash_sale": ["image_bg", "image_decoration"],
+    "progressive_sale": ["image_bg1", "image_bg2", "image_bg3"],
+    "up_sell": ["image_bg"],
+    "buy_all": ["image_bg", "image_container", "image_window_right", "image_window_left"],
+    "popcorn_sale": ["image_bg", "image_block_title", "image_container_S", "image_container_M", "image_container_L"],
+}
+
+
+def picture(part, colour, glyph):
+    if part.startswith("image_bg"):
+        return svg(360, 120, rect(0, 0, 360, 120, gradient(lighter(colour, 0.5), colour), 30),
+                   emoji(glyph, 70, 60, 84), emoji("✨", 180, 60, 60), emoji(glyph, 290, 60, 84))
+    if part in ("image_ribbon", "image_block_title"):
+        return panel(colour, radius=40, outline=WHITE, outline_width=6)
+    if part.startswith("image_container"):
+        return panel(lighter(colour, 0.8), radius=30, outline=colour, outline_width=6)
+    if part.startswith("image_window"):
+        return icon(glyph, 160, disc=colour)
+    return icon(glyph, 200)
+
+
+for theme, (accent, theme_glyph) in THEMES.items():
+    for bundle, stem, glyph, colour in SALES:
+        atlas = f"{bundle}_{theme}"
+        where = dict(bundle=f"lo_{atlas}", atlas=atlas)
+        sprite(f"ui_scheduled_offers_{stem}_icon_hud_{theme}", icon(glyph, 170, disc=colour, badge=theme_glyph), **where)
+        for part in PICTURES[stem]:
+            sprite(f"ui_scheduled_offers_{stem}_{part}_{theme}", picture(part, colour, glyph), **where)

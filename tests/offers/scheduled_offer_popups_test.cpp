@@ -1,0 +1,64 @@
+#include "data/liveevents/live_event_manager.h"
+#include "data/save/user_data.h"
+#include "drive/start_at.h"
+#include "offers/scheduled_offer_progressive_sale_popup.h"
+#include "offers/scheduled_offer_purchase_popup.h"
+#include "support/game_test.h"
+#include "ui/hub/ui_root.h"
+
+namespace {
+
+constexpr int64_t kDay = 86400;
+
+class ScheduledOfferPopupsTest : public GameTest {
+ protected:
+  void SetUp() override {
+    StartAt(game, 80);
+    Play("until playButton\nwait 3");
+  }
+  static Ref<ScheduledOfferProgressiveSalePopup> Progressive() {
+    return G::uiRoot->scheduledOfferProgressiveSalePopup.IfLoaded();
+  }
+  void OpenProgressiveSale() {
+    Await(G::liveEventManager->DebugStartOffer(ScheduledOfferType::ProgressiveSale, kDay, "spa", 0));
+    G::uiRoot->ShowScheduledOfferProgressiveSalePopup();
+    Play("until ScheduledOfferProgressiveSalePopup/BuyButton0\nwait 1");
+  }
+};
+
+// A later step only hints that the open one comes first; each step bought counts its coins and gems up and unlocks
+// the next, and the last one closes the popup a second after its rewards were claimed.
+TEST_F(ScheduledOfferPopupsTest, TheProgressiveSaleIsBoughtStepByStep) {
+  OpenProgressiveSale();
+  EXPECT_EQ(Progressive()->currentActiveTier, 0);
+  Play("tap LockedBuyButton1\nwait 0.5");
+  EXPECT_FALSE(Sees("StoreSheet"));
+  EXPECT_TRUE(Sees("\"Buy the open step first!\""));
+
+  for (int step = 0; step < 3; ++step) {
+    Play(
+        fmt::format("wait 2\ntap BuyButton{}\nuntil StoreSheet\ntap buyButton\nuntil ScheduledOfferPurchase/btnClaim\n"
+                    "wait 1\ntap btnClaim\nuntil-gone ScheduledOfferPurchase",
+                    step));
+    Play("wait 0.5");
+    if (step < 2) EXPECT_EQ(Progressive()->currentActiveTier, step + 1);
+  }
+  Play("wait 1.5");
+  EXPECT_FALSE(G::uiRoot->scheduledOfferProgressiveSalePopup.IsOpen());
+}
+
+TEST_F(ScheduledOfferPopupsTest, APurchaseMergesRewardsOfOneKindAndIdOnly) {
+  const auto merged = ScheduledOfferPurchasePopup::Merge({
+      {.Currency = PlayerCurrency::Gems(100), .Count = 100},
+      {.Currency = {CurrencyType::BoostCoins, 1, 0}, .Count = 1},
+      {.Currency = PlayerCurrency::Gems(50), .Count = 50},
+      {.Currency = {CurrencyType::PremiumManager, 1, 2}, .Count = 1},
+      {.Currency = {CurrencyType::PremiumManager, 1, 3}, .Count = 1},
+  });
+  ASSERT_EQ(merged.size(), 4u);
+  EXPECT_EQ(merged[0].Currency.count, 150);
+  EXPECT_EQ(merged[2].Currency.id, 2);
+  EXPECT_EQ(merged[3].Currency.id, 3);
+}
+
+}  // namespace
