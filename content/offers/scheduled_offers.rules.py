@@ -1,12 +1,12 @@
-"""The weekly sales' pictures for each theme that the live-ops schedule runs them in, each sale's in a bundle of its own
-that is fetched when the sale starts."""
+"""The pictures of the weekly sales' windows for each theme that the live-ops schedule runs them in, beside the sale's
+lobby badge in the sale's own bundle, which is fetched when the sale starts."""
 
 from art import *
 from rules import *
 
-THEMES = {"spa": (TEAL, "🧖")}
+THEMES = ["theme1"]
 
-# By kind: the bundle's name, the sprites' stem, the badge's glyph and its colour.
+# By kind: the bundle's name, the sprites' stem, and the glyph and colour of its pictures.
 SALES = [
     ("buyonegettwo", "buy_one_get_two", "🎁", CORAL),
     ("boosterpack", "booster_pack", "🚀", SKY),
@@ -42,10 +42,9 @@ def picture(part, colour, glyph):
     return icon(glyph, 200)
 
 
-for theme, (accent, theme_glyph) in THEMES.items():
+for theme in THEMES:
     for bundle, stem, glyph, colour in SALES:
         atlas = f"{bundle}_{theme}"
         where = dict(bundle=f"lo_{atlas}", atlas=atlas)
-        sprite(f"ui_scheduled_offers_{stem}_icon_hud_{theme}", icon(glyph, 170, disc=colour, badge=theme_glyph), **where)
         for part in PICTURES[stem]:
             sprite(f"ui_scheduled_offers_{stem}_{part}_{theme}", picture(part, colour, glyph), **where)

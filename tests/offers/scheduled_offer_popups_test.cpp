@@ -20,7 +20,7 @@ class ScheduledOfferPopupsTest : public GameTest {
     return G::uiRoot->scheduledOfferProgressiveSalePopup.IfLoaded();
   }
   void OpenProgressiveSale() {
-    Await(G::liveEventManager->DebugStartOffer(ScheduledOfferType::ProgressiveSale, kDay, "spa", 0));
+    Await(G::liveEventManager->DebugStartOffer(ScheduledOfferType::ProgressiveSale, kDay, "theme1", 0));
     G::uiRoot->ShowScheduledOfferProgressiveSalePopup();
     Play("until ScheduledOfferProgressiveSalePopup/BuyButton0\nwait 1");
   }
