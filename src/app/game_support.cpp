@@ -11,6 +11,7 @@
 #include "data/config/firebase_handler.h"
 #include "data/save/save_data_manager.h"
 #include "data/save/user_data.h"
+#include "debug/debug_handler.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "framework/app_manager.h"
@@ -72,6 +73,7 @@ Task<> GameSupport::InitializeConnectServer() {
   AppManager::Instance()->BootUp();
   InitHandlers();
   G::initialized = true;
+  StartDebugTools();
   CountStep("Finished init tracking");
 
   co_await WaitForAdvertSdk();
@@ -80,6 +82,13 @@ Task<> GameSupport::InitializeConnectServer() {
   co_await firebaseHandler->ParseOnlineConfig();
   StartHandlers();
   G::Start();
+}
+
+// Only a developer's settings ask for the tools, so a player's game never builds the menu or opens the debug server.
+void GameSupport::StartDebugTools() {
+  if (!DebugHandler::IsWanted() || main->debugHandler->IsBuilt()) return;
+  main->debugHandler->Init(main.Get());
+  main->debugHandler->InitGameDebug();
 }
 
 // The content headers were asked for at the same time, and will have failed for the same reason.

@@ -32,6 +32,7 @@ class GameSupport {
 
  private:
   Task<> InitializeConnectServer();
+  void StartDebugTools();
   void Retry();
   Task<bool> Connect();
   Task<> GetTime();

@@ -69,6 +69,7 @@ void Main::OnUpdate() {
     ++interactionCount;
     G::gameSupport->trackingHandler->TrackFirstInteractionTime();
   }
+  debugHandler->DoUpdate();
   if (G::initialized) debugHandler->OnGUI();
 }
 

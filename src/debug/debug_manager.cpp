@@ -1,5 +1,393 @@
 #include "debug/debug_manager.h"
 
-#include "engine/core/not_built.h"
+#include <algorithm>
 
-void DebugManager::Shutdown() { NOT_BUILT(); }
+#include "debug/remote/debug_server.h"
+#include "engine/core/frame.h"
+#include "engine/core/json.h"
+#include "engine/core/not_built.h"
+#include "engine/graphics/screen.h"
+#include "engine/host/host.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/text.h"
+#include "platform/device.h"
+
+namespace {
+
+constexpr float kMenuFontSize = 14;
+constexpr int kCanvasSortingOrder = 100;
+constexpr Vec2 kReferenceResolution{600, 600};
+constexpr Vec2 kShowButtonSize{80, 30};
+constexpr Vec2 kShowButtonPosition{-170, 0};
+constexpr Vec2 kNavigationButtonSize{50, 30};
+constexpr float kScrollInsetSides = 20, kScrollInsetEnds = 50;
+constexpr float kOverlayTop = 50;  // Screen pixels, below the status bar.
+constexpr float kOverlayFontSize = 32, kDeviceInfoFontSize = 16;
+constexpr float kFrameTimeSmoothing = 0.1f;
+constexpr double kBytesPerMegabyte = 1048576;
+const Color kBlack{0, 0, 0, 1};
+const Color kPanelColor{0, 0, 0, 0.2f};
+
+// The entry's name for sorting, search and tab switching: its object name after the kind word.
+std::string EntryName(const Ref<SceneObject>& entry) {
+  const std::string& name = entry->name;
+  const size_t underscore = name.find('_');
+  return underscore == std::string::npos ? name : name.substr(underscore + 1);
+}
+
+std::string Lower(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+Ref<SceneObject> MakeRect(const std::string& name, const Ref<SceneObject>& parent, Vec2 anchorMin, Vec2 anchorMax,
+                          Vec2 pivot, Vec2 sizeDelta, Vec2 position) {
+  Ref<SceneObject> object = SceneObject::Create(name, parent);
+  object->layer = Layer::UI;
+  object->SetAnchors(anchorMin, anchorMax);
+  object->SetPivot(pivot);
+  object->SetSizeDelta(sizeDelta);
+  object->SetAnchoredPosition(position);
+  return object;
+}
+
+Ref<Text> MakeText(const Ref<SceneObject>& parent, const std::string& content, float fontSize, Alignment alignment,
+                   Color color) {
+  const Ref<SceneObject> object = MakeRect("Text", parent, Vec2(0), Vec2(1), Vec2(0.5f), Vec2(0), Vec2(0));
+  const Ref<Text> text = object->AddComponent<Text>();
+  text->color = color;
+  text->outlineWidth = 0;
+  text->SetFontSize(fontSize);
+  text->SetAlignment(alignment);
+  text->SetText(content);
+  return text;
+}
+
+}  // namespace
+
+DebugManager::DebugManager() = default;
+DebugManager::~DebugManager() = default;
+
+void DebugManager::Init(std::function<void(const std::string& path)> exportLogAction) {
+  debugServer = std::make_unique<DebugServer>();
+  debugServer->exportLogAction = std::move(exportLogAction);
+  containerInfos.clear();
+  inspectors.clear();
+  searchableNames.clear();
+  sortedHomeTabNames.clear();
+  pinnedHomeTabNames.clear();
+  debugUIDict.clear();
+  buttonCallbacks.clear();
+  debugInspectorItemList.clear();
+  currentTab = homeTabName;
+  showDebug = true;
+  deviceInfoStr = BuildDeviceInfo();
+  BuildInterface();
+  Show(false);
+}
+
+std::string DebugManager::BuildDeviceInfo() const {
+  const Vec2 screen = Screen::Size();
+  return fmt::format(" OS : {}\n RAM: {}MB\n RES: {}x{}", Device::OperatingSystem(), Device::MemoryMegabytes(),
+                     static_cast<int>(screen.x), static_cast<int>(screen.y));
+}
+
+void DebugManager::BuildInterface() {
+  const Ref<SceneObject> root = SceneObject::Create("DebugCanvas");
+  root->layer = Layer::UI;
+  root->AddComponent<CanvasScaler>()->referenceResolution = kReferenceResolution;
+  canvas = root->AddComponent<Canvas>();
+  canvas->sortingOrder = kCanvasSortingOrder;
+
+  overlayRt = MakeRect("Overlay", root, Vec2(0), Vec2(1), Vec2(0.5f), Vec2(0), Vec2(0));
+  overlayText = MakeText(overlayRt, "", kOverlayFontSize * kReferenceResolution.y / Screen::Size().y,
+                         Alignment::TopLeft, Color{});
+  overlayText->Owner()->SetOffsets({10, 0}, {0, -kOverlayTop * kReferenceResolution.y / Screen::Size().y});
+  deviceInfoText = MakeText(overlayRt, "", kDeviceInfoFontSize * kReferenceResolution.y / Screen::Size().y,
+                            Alignment::BottomLeft, Color{});
+  deviceInfoText->Owner()->SetOffsets({10, 10}, {0, 0});
+
+  debugPanelRt = MakeRect("DebugManager", root, {1, 0}, {1, 1}, {1, 0.5f}, {kPanelWidth, 0}, hidePos);
+  rootRt = MakeRect("Root", debugPanelRt, Vec2(0), Vec2(1), Vec2(0.5f), Vec2(0), Vec2(0));
+  rootRt->AddComponent<Image>()->color = kPanelColor;
+
+  showButtonRt = MakeButton("Button_Show", "Show", debugPanelRt, Color{}, [this] { Show(true); });
+  showButtonRt->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+  showButtonRt->SetSizeDelta(kShowButtonSize);
+  showButtonRt->SetAnchoredPosition(kShowButtonPosition);
+
+  const auto corner = [this](const std::string& label, Vec2 anchor, Action action) {
+    const Ref<SceneObject> button = MakeButton("Button_" + label, label, rootRt, Color{}, std::move(action));
+    button->SetAnchors(anchor, anchor);
+    button->SetPivot(anchor);
+    button->SetSizeDelta(kNavigationButtonSize);
+    button->SetAnchoredPosition(Vec2(0));
+  };
+  corner("Home", {0, 1}, [this] { GoToHome(); });
+  corner("X", {1, 1}, [this] { Show(false); });
+  corner("<", {0, 0}, [this] { SwitchTab(false); });
+  corner(">", {1, 0}, [this] { SwitchTab(true); });
+
+  const Ref<SceneObject> label = MakeRect("TabText", rootRt, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {120, 30}, Vec2(0));
+  tabText = MakeText(label, homeTabName, kMenuFontSize, Alignment::Center, Color{});
+
+  const Ref<SceneObject> scroll = MakeRect("ScrollView", rootRt, Vec2(0), Vec2(1), Vec2(0.5f), Vec2(0), Vec2(0));
+  scroll->SetOffsets({kScrollInsetSides, kScrollInsetEnds}, {-kScrollInsetSides, -kScrollInsetEnds});
+  scroll->AddComponent<Mask>();
+  container = MakeRect("Content", scroll, {0, 1}, {1, 1}, {0.5f, 1}, Vec2(0), Vec2(0));
+
+  const Ref<SceneObject> home = MakeRect(homeTabName, container, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, kItemSize, Vec2(0));
+  containerInfos[homeTabName] = ContainerInfo{homeTabName, Vec2(0), home, {}};
+}
+
+Ref<SceneObject> DebugManager::MakeButton(const std::string& objectName, const std::string& label,
+                                          Ref<SceneObject> parent, Color color, Action onClick) {
+  const Ref<SceneObject> object =
+      MakeRect(objectName, std::move(parent), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, kItemSize, Vec2(0));
+  object->AddComponent<Image>()->color = color;
+  object->AddComponent<Button>()->onClick.Add(object.Get(), std::move(onClick));
+  MakeText(object, label, kMenuFontSize, Alignment::Center, kBlack);
+  return object;
+}
+
+void DebugManager::SetVersion(const std::string& version) { versionStr = version + " " + Device::OperatingSystem(); }
+
+void DebugManager::AddNewTab(const std::string& tabName) {
+  if (containerInfos.contains(tabName)) return;
+  const Ref<SceneObject> button =
+      MakeButton("Button_" + tabName, tabName, containerInfos[homeTabName].root, Color{}, [this, tabName] {
+        currentTab = tabName;
+        RefreshTab();
+      });
+  AddToTab(homeTabName, button);
+  const Ref<SceneObject> root = MakeRect(tabName, container, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, kItemSize, Vec2(0));
+  containerInfos[tabName] = ContainerInfo{tabName, Vec2(0), root, {}};
+}
+
+void DebugManager::AddToTab(const std::string& tabName, const Ref<SceneObject>& entry) {
+  ContainerInfo& tab = containerInfos.at(tabName);
+  float height = 0;
+  for (const auto& item : tab.items) height += item->Size().y;
+  entry->SetParent(tab.root, false);
+  entry->SetAnchoredPosition({0, -height - kPadding * static_cast<float>(tab.items.size())});
+  tab.items.push_back(entry);
+}
+
+void DebugManager::Register(const std::string& tabName, DebugCommandType type, const std::string& name,
+                            const std::string& val) {
+  auto tab = std::ranges::find(debugUIDict, tabName, &decltype(debugUIDict)::value_type::first);
+  if (tab == debugUIDict.end()) tab = debugUIDict.insert(debugUIDict.end(), {tabName, {}});
+  tab->second.push_back({type, name, val});
+}
+
+void DebugManager::AddButton(const std::string& displayName, const std::string& callbackName, Action callback,
+                             const std::string& tabName, bool searchable) {
+  AddNewTab(tabName);
+  AddToTab(tabName,
+           MakeButton("Button_" + displayName, displayName, containerInfos.at(tabName).root, Color{}, callback));
+  if (searchable) searchableNames[Lower(displayName)] = true;
+  Register(tabName, DebugCommandType::Button, displayName, callbackName);
+  buttonCallbacks.try_emplace(callbackName, std::move(callback));
+}
+
+void DebugManager::AddSlider(const std::string&, const std::string&, std::function<void(float)>, float, float, float,
+                             const std::string&) {
+  NOT_BUILT();
+}
+
+void DebugManager::AddDropdown(const std::string&, const std::string&, std::function<void(int)>,
+                               const std::vector<std::string>&, int, const std::string&) {
+  NOT_BUILT();
+}
+
+void DebugManager::AddInspector(const std::string& displayName, const std::string& getterName, Getter getter,
+                                const std::string& tabName) {
+  AddNewTab(tabName);
+  const Ref<SceneObject> entry = MakeRect("Inspector_" + displayName, containerInfos.at(tabName).root, {0.5f, 1},
+                                          {0.5f, 1}, {0.5f, 1}, kItemSize, Vec2(0));
+  entry->AddComponent<Image>()->color = Color{};
+  const Ref<Text> text = MakeText(entry, getter(), kMenuFontSize, Alignment::Center, kBlack);
+  entry->SetSizeDelta({kItemSize.x, text->PreferredHeight() + kPadding});
+  AddToTab(tabName, entry);
+  inspectors.push_back({text, getter, displayName});
+  Register(tabName, DebugCommandType::Label, displayName, getterName);
+  debugInspectorItemList.push_back({displayName, "-", std::move(getter)});
+}
+
+std::string DebugManager::EditedText(const std::string& text, bool allowEmpty) {
+  return text.empty() && !allowEmpty ? "0" : text;
+}
+
+void DebugManager::AddInput(const std::string& displayName, const std::string& callbackName,
+                            std::function<void(const std::string&)> finishEditCallback,
+                            const std::string& displayCallbackName, Getter displayCallback, DebugInputType inputType,
+                            const std::string& tabName, bool allowEmpty) {
+  AddNewTab(tabName);
+  // The typed field itself waits for the toolkit's text input; the value it edits is shown below it already.
+  NOT_BUILT();
+  static_cast<void>(finishEditCallback);
+  static_cast<void>(allowEmpty);
+  AddInspector(displayName, displayCallbackName, std::move(displayCallback), tabName);
+  const DebugUIDataParseType parse = inputType == DebugInputType::IntegerNumber   ? DebugUIDataParseType::Integer
+                                     : inputType == DebugInputType::DecimalNumber ? DebugUIDataParseType::Float
+                                                                                  : DebugUIDataParseType::String;
+  Register(tabName, DebugCommandType::Input, displayName,
+           ToJson(DebugUIInputData{callbackName, displayCallbackName, parse}));
+}
+
+void DebugManager::PinOnTop(const std::string& name) { pinnedHomeTabNames.push_back(name); }
+
+void DebugManager::GenerateDebugUIData() {
+  debugServer->uiInitData.debugTabs.clear();
+  for (const auto& [tabName, items] : debugUIDict) debugServer->uiInitData.debugTabs.push_back({tabName, items});
+  debugServer->inspectorData.inspectorList = debugInspectorItemList;
+}
+
+const DebugUIInitData& DebugManager::UIData() const { return debugServer->uiInitData; }
+
+bool DebugManager::RunButton(const std::string& callbackName) {
+  const auto found = buttonCallbacks.find(callbackName);
+  if (found == buttonCallbacks.end()) return false;
+  found->second();
+  return true;
+}
+
+// Pinned tabs first in pin order, then the rest by name; a stable sort keeps equal names as they were.
+void DebugManager::SortHomeTab() {
+  ContainerInfo& home = containerInfos.at(homeTabName);
+  std::vector<Ref<SceneObject>> entries = home.items;
+  size_t position = 0;
+  for (const std::string& pinned : pinnedHomeTabNames) {
+    const auto found = std::ranges::find_if(entries, [&](const auto& entry) { return EntryName(entry) == pinned; });
+    if (found == entries.end()) continue;
+    std::iter_swap(entries.begin() + static_cast<std::ptrdiff_t>(position), found);
+    ++position;
+  }
+  const size_t sortedFrom = std::min(pinnedHomeTabNames.size(), entries.size());
+  std::stable_sort(entries.begin() + static_cast<std::ptrdiff_t>(sortedFrom), entries.end(),
+                   [](const auto& a, const auto& b) { return Lower(EntryName(a)) < Lower(EntryName(b)); });
+  home.items.clear();
+  sortedHomeTabNames.clear();
+  for (const auto& entry : entries) {
+    AddToTab(homeTabName, entry);
+    sortedHomeTabNames.push_back(EntryName(entry));
+  }
+}
+
+void DebugManager::FinishInitialize(DebugHandler* debugHandlerInstance, bool internetAvailable) {
+  SortHomeTab();
+  Refresh(false);
+  ipStr = "NO INTERNET";
+  if (!internetAvailable) return;
+  debugServer->Init(debugHandlerInstance, ipStr);
+}
+
+void DebugManager::Refresh(bool shouldRefreshTab) {
+  for (auto& [name, tab] : containerInfos) {
+    float height = 0;
+    for (const auto& item : tab.items) height += item->Size().y + kPadding;
+    tab.size = {container->Size().x, height};
+  }
+  if (!shouldRefreshTab) currentTab = homeTabName;
+  RefreshTab();
+}
+
+void DebugManager::RefreshTab() {
+  const auto current = containerInfos.find(currentTab);
+  for (auto& [name, tab] : containerInfos) tab.root->SetActive(name == currentTab);
+  tabText->SetText(currentTab);
+  container->SetSizeDelta({0, current == containerInfos.end() ? 0 : current->second.size.y});
+}
+
+void DebugManager::FilterButtonInTab(const std::string& searchKey, const std::string& tabName) {
+  const std::string key = Lower(searchKey);
+  ContainerInfo& tab = containerInfos.at(tabName);
+  for (const auto& entry : tab.items) {
+    const std::string name = Lower(EntryName(entry));
+    if (searchableNames.contains(name)) entry->SetActive(name.find(key) != std::string::npos);
+  }
+  float height = 0;
+  int shown = 0;
+  for (const auto& entry : tab.items) {
+    if (!entry->ActiveSelf()) continue;
+    ++shown;
+    entry->SetAnchoredPosition({0, -height - kPadding * static_cast<float>(shown)});
+    height += entry->Size().y;
+  }
+  tab.size = {container->Size().x, height + kPadding * static_cast<float>(shown)};
+  RefreshTab();
+}
+
+void DebugManager::SwitchTab(bool isNext) {
+  const auto& items = containerInfos.at(homeTabName).items;
+  const int m = static_cast<int>(items.size());
+  if (m > 1 && static_cast<int>(sortedHomeTabNames.size()) == m) {
+    int p = -1;
+    for (int i = 0; i < m && p < 0; ++i)
+      if (items[static_cast<size_t>(i)]->name.find(currentTab) != std::string::npos) p = i;
+    currentTab = sortedHomeTabNames[static_cast<size_t>(isNext ? (p + 1) % m : (p + m - 1) % m)];
+  }
+  RefreshTab();
+}
+
+void DebugManager::Show(bool val) {
+  isShow = val;
+  debugPanelRt->SetAnchoredPosition(val ? showPos : hidePos);
+  rootRt->SetActive(val);
+  showButtonRt->SetActive(!val);
+}
+
+void DebugManager::GoToHome() {
+  currentTab = homeTabName;
+  RefreshTab();
+}
+
+void DebugManager::ToggleDebug() {
+  showDebug = !showDebug;
+  canvas->Owner()->SetActive(!canvas->Owner()->ActiveSelf());
+}
+
+void DebugManager::DoUpdate() {
+  if (rootRt && rootRt->ActiveSelf())
+    for (const auto& inspector : inspectors)
+      inspector.inspectorText->SetText(fmt::format("[{}]\n{}", inspector.displayName, inspector.callback()));
+  deltaTime += (Frame::RealDeltaTime() - deltaTime) * kFrameTimeSmoothing;
+  if (debugServer && debugServer->IsInitialized())
+    if (const auto command = debugServer->TakePendingCommand()) command();
+  if (debugServer && debugServer->CanSend() && !debugInspectorItemList.empty()) {
+    sendMessageTimer += Frame::DeltaTime();
+    if (sendMessageTimer >= 1) {
+      sendMessageTimer -= 1;
+      for (auto& item : debugServer->inspectorData.inspectorList) item.inspectorValue = item.inspectorGetterFunc();
+      debugServer->SendInspectorData();
+    }
+  }
+}
+
+// The engine draws no immediate-mode pass, so the overlay is a label on the menu's canvas, rewritten each pass and
+// hidden whenever the pass would draw nothing.
+void DebugManager::DrawOverlay() {
+  if (!overlayRt) return;
+  const bool drawn = Frame::TimeScale() != 0 && showDebug;
+  overlayRt->SetActive(drawn);
+  if (!drawn) return;
+  const float frameTime = std::max(deltaTime, 1e-6f);
+  overlayText->SetText(fmt::format(
+      "Ver:{} \n{:.1f} ms ({:.0f} fps)\nIP {}\nMEM ALLOC: {} MB", versionStr, frameTime * 1000, 1 / frameTime, ipStr,
+      static_cast<long long>(static_cast<double>(Host::AllocatedBytes()) / kBytesPerMegabyte)));
+  deviceInfoText->Owner()->SetActive(showDeviceInfo);
+  if (showDeviceInfo) deviceInfoText->SetText(deviceInfoStr);
+}
+
+std::string DebugManager::OverlayText() const {
+  return overlayRt && overlayRt->ActiveSelf() ? overlayText->GetText() : std::string();
+}
+
+void DebugManager::Shutdown() {
+  if (debugServer) debugServer->Shutdown();
+}

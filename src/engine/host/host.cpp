@@ -1,6 +1,7 @@
 #include "engine/host/host.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <atomic>
 
@@ -20,6 +21,8 @@ const ResetHook kResetSettings = ResetHook::For(targetFrameRate, keptClipboard);
 }  // namespace
 
 void Host::SetHasWindow(bool has) { hasWindow = has; }
+
+size_t Host::AllocatedBytes() { return mallinfo2().uordblks; }
 
 void Host::RequestQuit() { quitRequested = true; }
 

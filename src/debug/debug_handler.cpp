@@ -1,0 +1,79 @@
+#include "debug/debug_handler.h"
+
+#include "app/g.h"
+#include "app/game_support.h"
+#include "app/main.h"
+#include "debug/debug_manager.h"
+#include "engine/core/not_built.h"
+#include "framework/native/native_wrapper.h"
+#include "framework/zoq.h"
+#include "platform/settings.h"
+
+namespace {
+
+// In the order in which they head the home list; every other tab follows by name.
+const std::vector<std::string> kPinnedTabs{"Performance",   "Nakama-Satori", "CHEAT",      "THEMATIC OFFER",
+                                           "ENDLESS LEVEL", "LIVE EVENT",    "HOME DECOR", "MISC",
+                                           "ADS",           "Piggy",         "TLS",        "TLS Offer"};
+
+}  // namespace
+
+bool DebugHandler::IsWanted() { return Settings::Find("debug.tools").AsBool(false); }
+
+void DebugHandler::Init(Main* inMain) {
+  main = inMain;
+  // The on-screen log console and its export come with the remote log download.
+  Zoq::Debug()->Init([](const std::string&) { NOT_BUILT(); });
+  built = true;
+}
+
+void DebugHandler::InitGameDebug() {
+  Zoq::Debug()->SetVersion(G::gameSupport->nativeWrapper->GetBundleAppVersion());
+  InitThirdPartyDebug();
+  Zoq::Debug()->FinishInitialize(this, G::gameSupport->nativeWrapper->IsInternetAvailable());
+}
+
+void DebugHandler::InitThirdPartyDebug() {
+  InitDebugCardCollection();
+  InitCheat();
+  InitEnterLevel();
+  InitDebugOfferUI();
+  InitDailyCalendar();
+  InitSpaPass();
+  InitPremiumManager();
+  InitDebugReturningPlayer();
+  InitDebugDollarDash();
+  InitDebugChainedOffer();
+  InitDebugLOWinStreak();
+  InitDebugLiveEvent();
+  InitDebugBundle();
+  InitDebugInterstitialConfig();
+  InitDebugLocalNotif();
+  InitDebugCompensation();
+  InitDebugInventory();
+  InitHomeDecor();
+  InitTimeLimitedSpa();
+  InitTimeLimitedSpaOffer();
+  InitMissingSprites();
+  InitMiniGame();
+  InitOutOfCustomer();
+  InitPopupAutoSurfacePriority();
+  InitFeedbackPlayerAction();
+  InitCustomerStatus();
+  InitNakamaSatori();
+  InitDebugPerformanceCheck();
+  InitDebugEndlessLevel();
+  InitDebugAudio();
+  InitDebugThematicOffer();
+  InitCamera();
+  for (const std::string& tab : kPinnedTabs) Zoq::Debug()->PinOnTop(tab);
+  Zoq::Debug()->GenerateDebugUIData();
+}
+
+void DebugHandler::DoUpdate() {
+  if (built) Zoq::Debug()->DoUpdate();
+}
+
+void DebugHandler::DoUpdateDebugConsole() { NOT_BUILT(); }
+
+void DebugHandler::DrawOverlay() { Zoq::Debug()->DrawOverlay(); }

@@ -1,0 +1,81 @@
+// The tabs of the level simulation and its presentation. The Performance tab hides parts of a running level, so that
+// what each costs to draw shows in the overlay's frame time when it is left out.
+#include "app/g.h"
+#include "app/scenes/scene_loader.h"
+#include "debug/debug_handler.h"
+#include "debug/debug_manager.h"
+#include "engine/core/not_built.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "framework/zoq.h"
+#include "ui/hub/ui_root.h"
+
+namespace {
+
+const std::string kPerformanceTab = "Performance";
+
+bool InLevel() { return G::sceneLoader && G::sceneLoader->StageType == StageType::Level; }
+
+std::string TrueOrFalse(bool value) { return value ? "True" : "False"; }
+
+// The level and its surroundings hang under the location's root, when a level has loaded one.
+void SetLocationPartActive(const std::string& part, bool active) {
+  const Ref<SceneObject> location = Scene::Find("main_location");
+  if (!location) return;
+  if (const Ref<SceneObject> child = location->Find(part)) child->SetActive(active);
+}
+
+}  // namespace
+
+void DebugHandler::InitDebugPerformanceCheck() {
+  DebugManager* debug = Zoq::Debug();
+  debug->AddInspector(
+      "UI Canvas Active", "DEBUGIsShowCanvas", [this] { return TrueOrFalse(_isShowCanvas); }, kPerformanceTab);
+  debug->AddButton(
+      "Show-Hide UI Canvas", "DEBUGShowHideCanvas",
+      [this] {
+        if (!InLevel()) return;
+        _isShowCanvas = !_isShowCanvas;
+        G::uiRoot->Owner()->SetActive(_isShowCanvas);
+      },
+      kPerformanceTab);
+  debug->AddInspector(
+      "3D Model Active", "DEBUGIsShow3DModel", [this] { return TrueOrFalse(_isShow3DModel); }, kPerformanceTab);
+  debug->AddButton(
+      "Show-Hide 3D Model", "DEBUGShowHide3DModel",
+      [this] {
+        if (!InLevel()) return;
+        _isShow3DModel = !_isShow3DModel;
+        NOT_BUILT();  // Applying it to the walking characters comes with the rest of this tab family.
+      },
+      kPerformanceTab);
+  debug->AddInspector("Spa Active", "DEBUGIsShowSpa", [this] { return TrueOrFalse(_isShowSpa); }, kPerformanceTab);
+  debug->AddButton(
+      "Show-Hide Spa", "DEBUGShowHideSpa",
+      [this] {
+        if (!InLevel()) return;
+        _isShowSpa = !_isShowSpa;
+        SetLocationPartActive("Level", _isShowSpa);
+      },
+      kPerformanceTab);
+  debug->AddInspector(
+      "Environment Active", "DEBUGIsShowEnvironment", [this] { return TrueOrFalse(_isShowEnvironment); },
+      kPerformanceTab);
+  debug->AddButton(
+      "Show-Hide Environment", "DEBUGShowHideEnvironment",
+      [this] {
+        if (!InLevel()) return;
+        _isShowEnvironment = !_isShowEnvironment;
+        SetLocationPartActive("Environment", _isShowEnvironment);
+      },
+      kPerformanceTab);
+}
+
+void DebugHandler::InitCustomerStatus() { NOT_BUILT(); }
+void DebugHandler::InitOutOfCustomer() { NOT_BUILT(); }
+void DebugHandler::InitFeedbackPlayerAction() { NOT_BUILT(); }
+void DebugHandler::InitDebugInventory() { NOT_BUILT(); }
+void DebugHandler::InitMissingSprites() { NOT_BUILT(); }
+void DebugHandler::InitDebugAudio() { NOT_BUILT(); }
+void DebugHandler::InitCamera() { NOT_BUILT(); }
+void DebugHandler::InitDebugLocalNotif() { NOT_BUILT(); }

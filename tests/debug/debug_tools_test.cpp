@@ -1,0 +1,90 @@
+// The developer tools: off in a player's game, and with the developer setting a working menu and overlay.
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "app/g.h"
+#include "app/main.h"
+#include "commerce/currency/player_currency_service.h"
+#include "debug/debug_handler.h"
+#include "debug/debug_manager.h"
+#include "drive/driven_game.h"
+#include "drive/script.h"
+#include "framework/zoq.h"
+#include "support/engine_test.h"
+
+namespace {
+
+class DebugToolsTest : public EngineTest {
+ protected:
+  // A game booted with the tools asked for, or without any setting at all.
+  DrivenGame& BootWith(bool tools) {
+    const auto settings = tempFolder / "settings.json";
+    std::ofstream(settings) << (tools ? R"({"debug": {"tools": true}})" : "{}");
+    game.emplace(Game::Options{.dataFolder = tempFolder / "data", .settingsFile = settings});
+    game->Boot();
+    game->WaitUntilReady();
+    return *game;
+  }
+  void Play(const std::string& script) {
+    std::istringstream lines(script);
+    Script(*game, 1).Run(lines, "script");
+  }
+
+  std::optional<DrivenGame> game;
+};
+
+TEST_F(DebugToolsTest, APlayersGameBuildsNoneOfTheTools) {
+  BootWith(false);
+  game->Wait(1);
+  EXPECT_FALSE(G::main->debugHandler->IsBuilt());
+  EXPECT_FALSE(Zoq::Debug()->IsBuilt());
+  EXPECT_EQ(Zoq::Debug()->OverlayText(), "");
+}
+
+TEST_F(DebugToolsTest, TheDeveloperSettingBuildsTheMenuWithPinnedTabsFirstAndTheOverlay) {
+  BootWith(true);
+  game->Wait(1);
+  ASSERT_TRUE(Zoq::Debug()->IsBuilt());
+  const auto& home = Zoq::Debug()->SortedHomeTabNames();
+  ASSERT_GE(home.size(), 2u);
+  EXPECT_EQ(home[0], "Performance");
+  EXPECT_EQ(home[1], "CHEAT");
+  EXPECT_TRUE(Zoq::Debug()->OverlayText().starts_with("Ver:")) << Zoq::Debug()->OverlayText();
+  EXPECT_NE(Zoq::Debug()->OverlayText().find("MEM ALLOC: "), std::string::npos);
+  // Every tab's entries are in the registry that a remote client receives, under their operations' names.
+  const auto& tabs = Zoq::Debug()->UIData().debugTabs;
+  const auto cheat = std::ranges::find(tabs, "CHEAT", &DebugUITabData::tabName);
+  ASSERT_NE(cheat, tabs.end());
+  EXPECT_TRUE(std::ranges::any_of(cheat->debugItems, [](const auto& item) { return item.itemVal == "DEBUGAddGems"; }));
+}
+
+// Through the pointer, as a developer would: open the panel, the CHEAT tab, and tap Add Gems.
+TEST_F(DebugToolsTest, AddGemsGrantsTenThousandGems) {
+  BootWith(true);
+  const int64_t before = G::playerCurrencyService->GetCount(CurrencyType::Gems);
+  Play("tap \"Show\"\ntap \"CHEAT\"\ntap \"Add Gems\"\nwait 2\n");
+  EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), before + 10000);
+  EXPECT_EQ(Zoq::Debug()->CurrentTab(), "CHEAT");
+}
+
+TEST_F(DebugToolsTest, NextAndPreviousWalkTheHomeListAndWrap) {
+  BootWith(true);
+  DebugManager* debug = Zoq::Debug();
+  const auto& home = debug->SortedHomeTabNames();
+  debug->GoToHome();
+  debug->SwitchTab(true);  // No home entry holds "HOME": the first one.
+  EXPECT_EQ(debug->CurrentTab(), home.front());
+  debug->SwitchTab(false);
+  EXPECT_EQ(debug->CurrentTab(), home.back());
+  EXPECT_FALSE(debug->RunButton("DEBUGNoSuchCommand"));
+}
+
+TEST(DebugEditedText, AnEmptyEditIsZeroUnlessEmptyTextIsAllowed) {
+  EXPECT_EQ(DebugManager::EditedText("", false), "0");
+  EXPECT_EQ(DebugManager::EditedText("", true), "");
+  EXPECT_EQ(DebugManager::EditedText("12", false), "12");
+}
+
+}  // namespace
