@@ -16,6 +16,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/text.h"
 #include "platform/device.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -283,7 +284,8 @@ void DebugManager::FinishInitialize(DebugHandler* debugHandlerInstance, bool int
   SortHomeTab();
   Refresh(false);
   ipStr = "NO INTERNET";
-  if (!internetAvailable) return;
+  // Whoever reaches the server can run cheats and wipe the save, so it listens only when a developer asks for it.
+  if (!internetAvailable || !Settings::Find("debug.remoteServer").AsBool(false)) return;
   debugServer->Init(debugHandlerInstance, ipStr);
 }
 

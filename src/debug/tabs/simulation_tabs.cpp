@@ -18,11 +18,16 @@ bool InLevel() { return G::sceneLoader && G::sceneLoader->StageType == StageType
 
 std::string TrueOrFalse(bool value) { return value ? "True" : "False"; }
 
-// The level and its surroundings hang under the location's root, when a level has loaded one.
-void SetLocationPartActive(const std::string& part, bool active) {
-  const Ref<SceneObject> location = Scene::Find("main_location");
-  if (!location) return;
-  if (const Ref<SceneObject> child = location->Find(part)) child->SetActive(active);
+// The level and its surroundings hang under the location's root, when a level has loaded one. The flag flips even
+// where the part is missing, so that the inspector says what the developer asked for.
+std::function<void()> LocationPartSwitch(bool& shown, std::string part) {
+  return [&shown, part = std::move(part)] {
+    if (!InLevel()) return;
+    shown = !shown;
+    const Ref<SceneObject> location = Scene::Find("main_location");
+    if (!location) return;
+    if (const Ref<SceneObject> child = location->Find(part)) child->SetActive(shown);
+  };
 }
 
 }  // namespace
@@ -50,25 +55,12 @@ void DebugHandler::InitDebugPerformanceCheck() {
       },
       kPerformanceTab);
   debug->AddInspector("Spa Active", "DEBUGIsShowSpa", [this] { return TrueOrFalse(_isShowSpa); }, kPerformanceTab);
-  debug->AddButton(
-      "Show-Hide Spa", "DEBUGShowHideSpa",
-      [this] {
-        if (!InLevel()) return;
-        _isShowSpa = !_isShowSpa;
-        SetLocationPartActive("Level", _isShowSpa);
-      },
-      kPerformanceTab);
+  debug->AddButton("Show-Hide Spa", "DEBUGShowHideSpa", LocationPartSwitch(_isShowSpa, "Level"), kPerformanceTab);
   debug->AddInspector(
       "Environment Active", "DEBUGIsShowEnvironment", [this] { return TrueOrFalse(_isShowEnvironment); },
       kPerformanceTab);
-  debug->AddButton(
-      "Show-Hide Environment", "DEBUGShowHideEnvironment",
-      [this] {
-        if (!InLevel()) return;
-        _isShowEnvironment = !_isShowEnvironment;
-        SetLocationPartActive("Environment", _isShowEnvironment);
-      },
-      kPerformanceTab);
+  debug->AddButton("Show-Hide Environment", "DEBUGShowHideEnvironment",
+                   LocationPartSwitch(_isShowEnvironment, "Environment"), kPerformanceTab);
 }
 
 void DebugHandler::InitCustomerStatus() { NOT_BUILT(); }
