@@ -44,6 +44,7 @@ class DebugHandler {
 
  private:
   void InitThirdPartyDebug();
+  void AmountInput(const std::string& label, const std::string& fieldName, int& field);
 
   // One builder a tab or family of tabs, each in the file of its feature under debug/tabs.
   void InitDebugCardCollection();

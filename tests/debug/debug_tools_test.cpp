@@ -6,6 +6,7 @@
 
 #include "app/g.h"
 #include "app/main.h"
+#include "commerce/currency/player_currency.h"
 #include "commerce/currency/player_currency_service.h"
 #include "debug/debug_handler.h"
 #include "debug/debug_manager.h"
@@ -67,6 +68,21 @@ TEST_F(DebugToolsTest, AddGemsGrantsTenThousandGems) {
   Play("tap \"Show\"\ntap \"CHEAT\"\ntap \"Add Gems\"\nwait 2\n");
   EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), before + 10000);
   EXPECT_EQ(Zoq::Debug()->CurrentTab(), "CHEAT");
+}
+
+// The other money cheats, run as a remote command runs them: by their operations' names.
+TEST_F(DebugToolsTest, TheMoneyCheatsGrantAndClearTheirCurrencies) {
+  BootWith(true);
+  DebugManager* debug = Zoq::Debug();
+  const int64_t coins = G::playerCurrencyService->GetCount(CurrencyType::Coins);
+  ASSERT_TRUE(debug->RunButton("DEBUGAddMoney"));
+  EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Coins), coins + 10000);
+  ASSERT_TRUE(debug->RunButton("DEBUGResetMoney"));
+  EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Coins), 0);
+  ASSERT_TRUE(debug->RunButton("DEBUGAddGems"));
+  ASSERT_TRUE(debug->RunButton("DEBUGResetGems"));
+  EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), 0);
+  game->Wait(2);
 }
 
 TEST_F(DebugToolsTest, NextAndPreviousWalkTheHomeListAndWrap) {

@@ -1,11 +1,16 @@
 // The CHEAT tab: currencies granted at will, so that a developer can reach any part of the game without playing for it.
 #include "app/g.h"
+#include "app/scenes/scene_loader.h"
+#include "app/signals/f.h"
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
+#include "data/save/user_data.h"
 #include "debug/debug_handler.h"
 #include "debug/debug_manager.h"
+#include "engine/core/date_time.h"
 #include "engine/core/task.h"
 #include "framework/zoq.h"
+#include "meta/saga/saga_map_window.h"
 #include "ui/animation/ui_animation_view.h"
 #include "ui/hub/ui_root.h"
 
@@ -29,6 +34,13 @@ void Fly(CurrencyType type) {
   if (const auto flights = G::uiRoot->UIAnimationView.window) Detach(flights->TryAnimateCurrency(type, {}));
 }
 
+// Coins change what each spa's upgrade buttons offer, so the lobby's map shows them again.
+void FlyCoins() {
+  Fly(CurrencyType::Coins);
+  if (G::sceneLoader->StageType == StageType::Lobby && G::sagaMapWindow)
+    G::sagaMapWindow->RefreshSpaButtonUpgradeIconsAnimation();
+}
+
 }  // namespace
 
 void DebugHandler::DEBUGAddGems() {
@@ -38,9 +50,53 @@ void DebugHandler::DEBUGAddGems() {
 
 void DebugHandler::InitCheat() {
   DebugManager* debug = Zoq::Debug();
-  debug->AddInput(
-      "Gems Value", "DEBUGCheatGemInput", [this](const std::string& text) { ReadAmount(text, DEBUGCheatGem); },
-      "DEBUGCheatGemValue", [this] { return std::to_string(DEBUGCheatGem); }, DebugInputType::IntegerNumber, kTab,
-      false);
+  debug->AddButton("End Level Win\n(In Game Only)", "DEBUGEndLevelWin", [] { F::DebugEndGame(true, false); }, kTab);
+  debug->AddButton("End Level Win with money", "DEBUGEndLevelWinWithMoney", [] { F::DebugEndGame(true, true); }, kTab);
+  debug->AddButton("End Level Lose\n(In Game Only)", "DEBUGEndLevelLose", [] { F::DebugEndGame(false, false); }, kTab);
+  debug->AddButton("End Level (Perfect)", "DEBUGEndLevelPerfect", [] { F::DebugPerfectEndGame(); }, kTab);
+  AmountInput("Money Value", "DEBUGCheatMoney", DEBUGCheatMoney);
+  debug->AddButton(
+      "Add Money", "DEBUGAddMoney",
+      [this] {
+        Grant(PlayerCurrency::Coins(DEBUGCheatMoney));
+        FlyCoins();
+      },
+      kTab);
+  debug->AddButton(
+      "Reset Money", "DEBUGResetMoney",
+      [] {
+        std::ranges::fill(G::userData->Progress.MapCash, 0);
+        FlyCoins();
+      },
+      kTab);
+  AmountInput("Gems Value", "DEBUGCheatGem", DEBUGCheatGem);
   debug->AddButton("Add Gems", "DEBUGAddGems", [this] { DEBUGAddGems(); }, kTab);
+  debug->AddButton(
+      "Reset Gems", "DEBUGResetGems",
+      [] {
+        G::playerCurrencyService->DEBUGResetGems();
+        Fly(CurrencyType::Gems);
+      },
+      kTab);
+  debug->AddButton(
+      "Add 1 Heart", "DEBUGAddHeart",
+      [] {
+        Grant(PlayerCurrency::Energy(1));
+        Fly(CurrencyType::Energy);
+      },
+      kTab);
+  debug->AddButton(
+      "Add Infinite Heart", "DEBUGAddInfiniteHeart",
+      [] {
+        Grant(PlayerCurrency::InfiniteEnergy(TimeSpan::FromMinutes(1)));
+        Fly(CurrencyType::InfiniteEnergy);
+      },
+      kTab);
+}
+
+// Each amount input shows its field and takes what is typed into it.
+void DebugHandler::AmountInput(const std::string& label, const std::string& fieldName, int& field) {
+  Zoq::Debug()->AddInput(
+      label, fieldName + "Input", [&field](const std::string& text) { ReadAmount(text, field); }, fieldName + "Value",
+      [&field] { return std::to_string(field); }, DebugInputType::IntegerNumber, kTab, false);
 }
