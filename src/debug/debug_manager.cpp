@@ -14,6 +14,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "platform/device.h"
 #include "platform/settings.h"
@@ -140,7 +141,12 @@ void DebugManager::BuildInterface() {
   const Ref<SceneObject> scroll = MakeRect("ScrollView", rootRt, Vec2(0), Vec2(1), Vec2(0.5f), Vec2(0), Vec2(0));
   scroll->SetOffsets({kScrollInsetSides, kScrollInsetEnds}, {-kScrollInsetSides, -kScrollInsetEnds});
   scroll->AddComponent<Mask>();
+  scroll->AddComponent<Image>()->color = Color{}.WithAlpha(0);  // Catches drags in the gaps between entries.
   container = MakeRect("Content", scroll, {0, 1}, {1, 1}, {0.5f, 1}, Vec2(0), Vec2(0));
+  const auto scrolling = scroll->AddComponent<ScrollView>();
+  scrolling->viewport = scroll;
+  scrolling->content = container;
+  scrolling->movementType = ScrollMovement::Clamped;
 
   const Ref<SceneObject> home = MakeRect(homeTabName, container, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, kItemSize, Vec2(0));
   containerInfos[homeTabName] = ContainerInfo{homeTabName, Vec2(0), home, {}};
