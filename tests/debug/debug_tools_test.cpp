@@ -85,6 +85,19 @@ TEST_F(DebugToolsTest, TheMoneyCheatsGrantAndClearTheirCurrencies) {
   game->Wait(2);
 }
 
+// A developer may tap anything anywhere: in the lobby no button of the menu logs an error.
+TEST_F(DebugToolsTest, EveryButtonRunsInTheLobbyWithoutALoggedError) {
+  BootWith(true);
+  for (const auto& tab : Zoq::Debug()->UIData().debugTabs) {
+    for (const auto& item : tab.debugItems) {
+      if (item.itemType != DebugCommandType::Button) continue;
+      SCOPED_TRACE(item.itemName);
+      ASSERT_TRUE(Zoq::Debug()->RunButton(item.itemVal));
+      game->Wait(0.5f);
+    }
+  }
+}
+
 TEST_F(DebugToolsTest, NextAndPreviousWalkTheHomeListAndWrap) {
   BootWith(true);
   DebugManager* debug = Zoq::Debug();

@@ -1,5 +1,6 @@
 // The CHEAT tab: currencies granted at will, so that a developer can reach any part of the game without playing for it.
 #include "app/g.h"
+#include "app/game_support.h"
 #include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
 #include "commerce/currency/currency_operation_context.h"
@@ -11,12 +12,16 @@
 #include "engine/core/task.h"
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_window.h"
+#include "services/notifications/notification_handler.h"
+#include "simulation/level/game_time_manager.h"
 #include "ui/animation/ui_animation_view.h"
 #include "ui/hub/ui_root.h"
 
 namespace {
 
 const std::string kTab = "CHEAT";
+constexpr int64_t kTenMinutesInSeconds = 600;
+constexpr float kFreezeSeconds = 10;
 
 // A typed amount; what does not read as a whole number keeps the field as it was.
 void ReadAmount(const std::string& text, int& field) {
@@ -92,6 +97,33 @@ void DebugHandler::InitCheat() {
         Fly(CurrencyType::InfiniteEnergy);
       },
       kTab);
+  debug->AddButton(
+      "Lower Infinite Heart 10Mins", "DEBUGLowerInfiniteHeart",
+      [] {
+        G::userData->Currencies.InfiniteEnergy -= kTenMinutesInSeconds;
+        F::EnergyUpdated();
+      },
+      kTab);
+  debug->AddButton(
+      "Trigger Freeze", "DEBUGTriggerFreeze", [] { G::gameTimeManager->AddFreezeTimeDuration(kFreezeSeconds); }, kTab);
+  debug->AddInspector(
+      "Local Notif Short Ver.", "DEBUGIsLocalNotifShort",
+      [] { return G::gameSupport->notificationHandler->shortVersion ? "True" : "False"; }, kTab);
+  debug->AddButton(
+      "Toggle Local Notif Short Ver.", "DEBUGToggleLocalNotifShort",
+      [] {
+        bool& shortVersion = G::gameSupport->notificationHandler->shortVersion;
+        shortVersion = !shortVersion;
+      },
+      kTab);
+  debug->AddButton(
+      "Add 1 Booster Assistant Speed", "DEBUGAddBoosterAssistantSpeed",
+      [] { Grant(PlayerCurrency::BoostAssistantSpeed(1)); }, kTab);
+  debug->AddButton(
+      "Add 1 Booster Station Speed", "DEBUGAddBoosterStationSpeed", [] { Grant(PlayerCurrency::BoostStationSpeed(1)); },
+      kTab);
+  debug->AddButton(
+      "Add 1 Booster Double Money", "DEBUGAddBoosterDoubleMoney", [] { Grant(PlayerCurrency::BoostCoins(1)); }, kTab);
 }
 
 // Each amount input shows its field and takes what is typed into it.
