@@ -15,6 +15,7 @@ class DebugHandler {
   bool DEBUGAdjustSlotViewPosition = false;
   // Each id once, in the order of its first miss.
   std::vector<std::string> missingSprites;
+  std::string MissingSpritesText() const;
 
   // Whether the developer setting asks for the tools; a player's settings never do.
   static bool IsWanted();

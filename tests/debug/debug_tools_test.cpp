@@ -110,6 +110,13 @@ TEST_F(DebugToolsTest, NextAndPreviousWalkTheHomeListAndWrap) {
   EXPECT_FALSE(debug->RunButton("DEBUGNoSuchCommand"));
 }
 
+TEST(DebugMissingSprites, EachMissingIdIsALineOfItsOwn) {
+  DebugHandler handler;
+  EXPECT_EQ(handler.MissingSpritesText(), "");
+  handler.missingSprites = {"icon_a", "icon_b"};
+  EXPECT_EQ(handler.MissingSpritesText(), "icon_a\nicon_b\n");
+}
+
 TEST(DebugEditedText, AnEmptyEditIsZeroUnlessEmptyTextIsAllowed) {
   EXPECT_EQ(DebugManager::EditedText("", false), "0");
   EXPECT_EQ(DebugManager::EditedText("", true), "");

@@ -63,11 +63,22 @@ void DebugHandler::InitDebugPerformanceCheck() {
                    LocationPartSwitch(_isShowEnvironment, "Environment"), kPerformanceTab);
 }
 
+// The sprites that the game asked for and could not find, one a line, so that the art still missing shows at a glance.
+std::string DebugHandler::MissingSpritesText() const {
+  std::string text;
+  for (const std::string& id : missingSprites) text += id + "\n";
+  return text;
+}
+
+void DebugHandler::InitMissingSprites() {
+  Zoq::Debug()->AddInspector(
+      "Missing sprites", "DEBUGMissingSprites", [this] { return MissingSpritesText(); }, "Null Sprites");
+}
+
 void DebugHandler::InitCustomerStatus() { NOT_BUILT(); }
 void DebugHandler::InitOutOfCustomer() { NOT_BUILT(); }
 void DebugHandler::InitFeedbackPlayerAction() { NOT_BUILT(); }
 void DebugHandler::InitDebugInventory() { NOT_BUILT(); }
-void DebugHandler::InitMissingSprites() { NOT_BUILT(); }
 void DebugHandler::InitDebugAudio() { NOT_BUILT(); }
 void DebugHandler::InitCamera() { NOT_BUILT(); }
 void DebugHandler::InitDebugLocalNotif() { NOT_BUILT(); }
