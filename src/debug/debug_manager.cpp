@@ -275,8 +275,8 @@ void DebugManager::SortHomeTab() {
     std::iter_swap(entries.begin() + static_cast<std::ptrdiff_t>(position), found);
     ++position;
   }
-  const size_t sortedFrom = std::min(pinnedHomeTabNames.size(), entries.size());
-  std::stable_sort(entries.begin() + static_cast<std::ptrdiff_t>(sortedFrom), entries.end(),
+  // From the last pin placed, not the number of pins: a pin without its tab would leave an entry out of the sort.
+  std::stable_sort(entries.begin() + static_cast<std::ptrdiff_t>(position), entries.end(),
                    [](const auto& a, const auto& b) { return Lower(EntryName(a)) < Lower(EntryName(b)); });
   home.items.clear();
   sortedHomeTabNames.clear();

@@ -110,6 +110,40 @@ TEST_F(DebugToolsTest, NextAndPreviousWalkTheHomeListAndWrap) {
   EXPECT_FALSE(debug->RunButton("DEBUGNoSuchCommand"));
 }
 
+// Pinned tabs lead in pin order, whatever order they were made in; a pin with no tab is skipped; the rest go by name.
+TEST_F(DebugToolsTest, TheHomeListPutsPinnedTabsFirstAndTheRestByName) {
+  DebugManager menu;
+  menu.Init({});
+  for (const char* tab : {"zeta", "TLS", "alpha", "Performance", "CHEAT", "Mid"})
+    menu.AddButton("entry", "DEBUGEntry", [] {}, tab);
+  for (const char* pin : {"Performance", "Missing", "CHEAT", "TLS"}) menu.PinOnTop(pin);
+  menu.GenerateDebugUIData();
+  menu.FinishInitialize(nullptr, false);
+  EXPECT_EQ(menu.SortedHomeTabNames(),
+            (std::vector<std::string>{"Performance", "CHEAT", "TLS", "alpha", "Mid", "zeta"}));
+  EXPECT_EQ(menu.CurrentTab(), "HOME");
+  EXPECT_EQ(menu.UIData().debugTabs.front().tabName, "zeta");  // Clients see tabs in the order they were made.
+}
+
+// A search hides the searchable entries that do not hold the key, in any letter case, and leaves the others be.
+TEST_F(DebugToolsTest, ASearchHidesOnlySearchableEntriesWithoutTheKey) {
+  DebugManager menu;
+  menu.Init({});
+  menu.AddButton("Start Spa Pass", "DEBUGStartSpaPass", [] {}, "EVENTS", true);
+  menu.AddButton("End Bingo", "DEBUGEndBingo", [] {}, "EVENTS", true);
+  menu.AddButton("Always Here", "DEBUGAlwaysHere", [] {}, "EVENTS");
+  menu.FinishInitialize(nullptr, false);
+  menu.FilterButtonInTab("SPA", "EVENTS");
+  const auto& items = menu.Containers().at("EVENTS").items;
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_TRUE(items[0]->ActiveSelf());
+  EXPECT_FALSE(items[1]->ActiveSelf());
+  EXPECT_TRUE(items[2]->ActiveSelf());
+  EXPECT_EQ(items[0]->AnchoredPosition().y, -15);
+  menu.FilterButtonInTab("", "EVENTS");
+  EXPECT_TRUE(items[1]->ActiveSelf());
+}
+
 TEST(DebugMissingSprites, EachMissingIdIsALineOfItsOwn) {
   DebugHandler handler;
   EXPECT_EQ(handler.MissingSpritesText(), "");
