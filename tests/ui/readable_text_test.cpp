@@ -53,7 +53,10 @@ TEST_P(ReadableTextInEachLanguage, EveryTextIsReadableOnTheSmallestWindow) {
   Check("the book's customers");
   Play("tap buttonClose\nuntil-gone CollectionBookPopup\ntap shopButton\nuntil ShopWindow\nwait 1");
   Check("the shop");
-  Play("tap ShopWindow/closeButton\nuntil-gone ShopWindow\ntap playButton\nuntil Classic/playButton\nwait 1");
+  // Closing the shop offers a video for free coins while one is ready.
+  Play("tap ShopWindow/closeButton\nuntil-gone ShopWindow\nuntil AdForReward\nwait 1");
+  Check("the offer of free coins");
+  Play("tap AdForReward/close\nuntil-gone AdForReward\ntap playButton\nuntil Classic/playButton\nwait 1");
   Check("the window before a level");
   Play("tap Classic/upgradeButton\nuntil UpgradeWindow/BackButton\nwait 1");
   Check("the upgrades");
