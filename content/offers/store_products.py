@@ -4,7 +4,7 @@ The shop's catalogue lists them beside the gem packs. A test checks that every p
 catalogue and of the weekly sales is here, so that no offer reaches the store without a price.
 """
 
-SPECIAL_OFFER, CHAINED_OFFER, SCHEDULED_OFFER = 4, 11, 12  # ProductType
+SPECIAL_OFFER, TIERED_OFFER, CHAINED_OFFER, SCHEDULED_OFFER = 4, 5, 11, 12  # ProductType
 
 # Ids that carry no price of their own, in dollars.
 _PRICED = {
@@ -26,6 +26,11 @@ _PRICE_CODED = [
     "noadsprog1.699", "noadsprog2.399", "noadsprog3.199", "noadsprog4.699", "noadsprog_renew.699",
     "tls_iap1.199", "tlscombo2.1199", "tlscombo3.1499", "tlscombo4.1699",
 ] + [f"piggybank.dt{tier}.{cents}" for tier, cents in enumerate([199, 399, 599, 899, 1299, 1999, 3499, 6499, 8999], 1)]
+
+# The lobby's own offers: extra customers, the spring sale, bingo tokens, and the steps of the spa-day ladder,
+# whose purchase moves the ladder on.
+_LOBBY = {"offer_customers": 1.99, "offer_spring": 4.99, "offer_bingo": 2.99}
+_TIERED = {"offer_tiered_1": 0.99, "offer_tiered_2": 2.99}
 
 _CHAIN = {"chain_offer_1": 1.99, "chain_offer_2": 2.99, "chain_offer_3": 4.99, "chain_offer_4": 9.99,
           "chain_offer_5": 4.99}
@@ -60,7 +65,8 @@ _TITLES = [
     ("offer06", "🚫 No adverts"), ("tls_iap", "🏝️ Event spa offer"), ("tlscombo", "🧑‍💼 Manager bundle"),
     ("offer1", "🧑‍💼 Manager bundle"), ("disc", "🧑‍💼 Premium manager"), ("tls_disc", "🧑‍💼 Premium manager"),
     ("premium", "🧑‍💼 Premium manager"), ("manager", "🧑‍💼 Premium manager"), ("wellness", "🎁 Wellness gift"),
-    ("starter", "🎁 Starter pack"), ("offer08", "🎁 Luxury pack"),
+    ("starter", "🎁 Starter pack"), ("offer08", "🎁 Luxury pack"), ("offer_customers", "🧖 Extra customers"),
+    ("offer_spring", "🌷 Spring sale"), ("offer_bingo", "🎟️ Bingo tokens"), ("offer_tiered", "♨️ Spa day ladder"),
 ]
 
 
@@ -76,6 +82,8 @@ def products():
     """(short id, dollars, product type, title) of every offer product, in a fixed order."""
     rows = [(short_id, dollars, SPECIAL_OFFER) for short_id, dollars in _PRICED.items()]
     rows += [(short_id, _cents(short_id.rsplit(".", 1)[1]), SPECIAL_OFFER) for short_id in _PRICE_CODED]
+    rows += [(short_id, dollars, SPECIAL_OFFER) for short_id, dollars in _LOBBY.items()]
+    rows += [(short_id, dollars, TIERED_OFFER) for short_id, dollars in _TIERED.items()]
     rows += [(short_id, dollars, CHAINED_OFFER) for short_id, dollars in _CHAIN.items()]
     rows += [(f"weeklysales.{sale}", _cents(sale.split(".", 2)[2]), SCHEDULED_OFFER) for sale in _WEEKLY]
     return [(short_id, dollars, kind, _title(short_id)) for short_id, dollars, kind in rows]

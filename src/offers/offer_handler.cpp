@@ -141,7 +141,8 @@ bool OfferHandler::GetTieredOfferViewData(const SpecialOfferData& offerData, Tie
                                          .Free = !item && tier.Cost.type == CurrencyType::None,
                                          .IsLoading = !item || !ready,
                                          .MapId = G::sagaMapService->GetCurrentMapId(),
-                                         .Currency = tier.Cost};
+                                         // A store tier is priced by the store, not by its unused gem cost.
+                                         .Currency = tier.ProductId.empty() ? tier.Cost : PlayerCurrency()};
     auto currencies = ConvertContainersToDisplay(tier.Containers, TieredEntryPreset());
     if (currencies.empty()) continue;
     // The entry keeps its tier's own index: a tier without rewards has no entry, and the next must still buy itself.

@@ -210,6 +210,8 @@ TEST_F(ShopPurchaseTest, TheExchangeCoversAShortPriceOrSendsThePlayerToTheShop) 
 
   F::OpenExchange(150, {}, TrackingShopOpenSource::others, OpenShopReason::Upgrade, OpenedFrom::Building, false, 1);
   Play(R"(tap _confirmButton
+          until GemsPackSinglePopup
+          tap GemsPackSinglePopup/btnClose
           until ShopWindow)");
   EXPECT_EQ(G::userData->Currencies.Gems, 5);
   EXPECT_EQ(G::shopService->GetShopOpenReason(), OpenShopReason::Upgrade);

@@ -20,6 +20,8 @@ TEST_F(GameConfigTest, TheCatalogueHasItsOffersInOrder) {
   std::vector<int64_t> expected = {143, 140, 144, 142, 180, 181, 182, 141, 813, 814, 901, 902, 903, 904, 905, 906,
                                    907, 908, 975, 976, 977, 978, 979, 980, 981, 909, 910, 911, 983, 984, 982};
   for (int id = 985; id <= 1019; ++id) expected.push_back(id);
+  // Then the game's own tiered, customers, spring-sale and bingo offers.
+  for (int id = 2001; id <= 2004; ++id) expected.push_back(id);
   std::vector<int64_t> ids;
   for (const Offer& offer : G::gameConfig->offerConfig.offers) {
     ids.push_back(offer.Id);

@@ -54,8 +54,8 @@ def index_root(folder):
 CASES = {
     'the index of preferences.db': (lambda f: overwrite(f / 'preferences.db', (index_root(f) - 1) * PAGE, PAGE), LEVEL,
                                      ['preferences.db is damaged and was kept as preferences.db.damaged']),
-    'the first page of preferences.db': (lambda f: overwrite(f / 'preferences.db', 0, PAGE), LEVEL,
-                                         ['preferences.db is damaged and was kept as preferences.db.damaged']),
+    'the first page of preferences.db': (lambda f: overwrite(f / 'preferences.db', 0, PAGE), 1,
+                                         ['preferences.db is damaged and was kept as preferences.db.damaged; 0 values']),
     'preferences.db as a folder': (lambda f: replace_with_folder(f / 'preferences.db'), 1,
                                    ['preferences.db is not a file; it is kept as preferences.db.damaged']),
     'random device.db': (lambda f: (f / 'device.db').write_bytes(os.urandom(3 * PAGE)), LEVEL,

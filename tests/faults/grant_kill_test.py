@@ -132,15 +132,11 @@ def compensation(driver, scratch):
 
 # ---- A store purchase, whose paid order the store reports again at each start until the game confirms it.
 
-def pending(folder):
-    return json.loads(stored(folder, 'store.pendingOrders') or '[]')
-
-
 def orders_paid(folder):
     """The orders that the store has charged: those it still reports, and those that the game has confirmed."""
-    reported = {order['transactionId'] for order in pending(folder)}
+    pending = {order['transactionId'] for order in json.loads(stored(folder, 'store.pendingOrders') or '[]')}
     confirmed = set(json.loads(stored(folder, 'receivedTransactions') or '{}').get('data', []))
-    return len(reported | confirmed)
+    return len(pending | confirmed)
 
 
 def store_player(driver, scratch, name, moments, worth):
@@ -151,15 +147,11 @@ def store_player(driver, scratch, name, moments, worth):
         before = gems_on_disk(folder)
         kill_at(driver, folder, BUY, moment)
         states.add(gems_on_disk(folder) > before)
-        # An order that the store still reports is settled by the next start; one that it does not is on disk already,
-        # since the game confirms an order only once its goods are.
+        # The next start settles what the killed one left.
         paid = orders_paid(folder)
-        if pending(folder):
-            gems = play(driver, folder, SETTLE)[-1]['Currencies']['Gems']
-        else:
-            gems = gems_on_disk(folder)
+        gems = play(driver, folder, SETTLE)[-1]['Currencies']['Gems']
         assert gems - base == worth(paid), f'{name}: {gems - base} gems for {paid} paid orders'
-    assert not pending(folder), f'{name}: an order is left unconfirmed'
+    assert json.loads(stored(folder, 'store.pendingOrders') or '[]') == [], f'{name}: an order is left unconfirmed'
     return states
 
 

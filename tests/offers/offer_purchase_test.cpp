@@ -82,7 +82,8 @@ TEST_F(OfferPurchaseTest, AManagerBoughtAtAnyMomentOfAKillIsGrantedExactlyOnce) 
 TEST_F(OfferPurchaseTest, AManagerForGemsIsPaidAndMarkedOrSendsAShortPlayerToTheShop) {
   SetGems(299);
   EXPECT_TRUE(Handler().TryPurchaseSpecialOffer(kManager1Offer, kGemTier, false));
-  Play("until ShopWindow");
+  // Short of gems, the new starter offer comes before the shop.
+  Play("until NewStarterOfferPopup\ntap NewStarterOfferPopup/btnClose\nuntil ShopWindow");
   EXPECT_EQ(Count(Gems), 299);
   EXPECT_EQ(Manager(1), 0);
   Play("tap ShopWindow/closeButton\nuntil-gone ShopWindow");

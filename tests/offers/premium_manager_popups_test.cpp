@@ -48,7 +48,7 @@ TEST_F(PremiumManagerPopupsTest, GemsHireTheManagerAndTheSplashNamesThem) {
 TEST_F(PremiumManagerPopupsTest, AShortGemAttemptBuysNothingAndLeavesNoMarkOnTheNextPurchase) {
   Wallet().Gems = 299;
   OpenAllPack();
-  Play("tap singleGemsButton\nuntil ShopWindow\nwait 1");
+  Play("tap singleGemsButton\nuntil NewStarterOfferPopup\ntap NewStarterOfferPopup/btnClose\nuntil ShopWindow\nwait 1");
   EXPECT_EQ(Owned(kFirstManager), 0);
   EXPECT_EQ(Wallet().Gems, 299);
 
@@ -62,7 +62,7 @@ TEST_F(PremiumManagerPopupsTest, AShortGemAttemptBuysNothingAndLeavesNoMarkOnThe
 TEST_F(PremiumManagerPopupsTest, BackFromTheShopThePopupStaysClosedOnceTheManagerIsOwned) {
   Wallet().Gems = 0;
   OpenAllPack();
-  Play("tap addGemsButton\nuntil ShopWindow\nwait 1");
+  Play("tap addGemsButton\nuntil NewStarterOfferPopup\ntap NewStarterOfferPopup/btnClose\nuntil ShopWindow\nwait 1");
   EXPECT_FALSE(G::uiRoot->specialOfferManagerAllPackPopup.IsOpen());
   Wallet().PremiumManager.resize(kFirstManager + 1);
   Wallet().PremiumManager[kFirstManager] = 1;

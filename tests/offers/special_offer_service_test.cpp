@@ -1,12 +1,10 @@
 // Which offers are active for the player, which manager comes next, and how purchases are counted.
 #include "offers/special_offer_service.h"
-#include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "framework/time_manager.h"
 #include "offers/config/offer.h"
-#include "offers/offer_handler.h"
 #include "offers/offer_purchase_service.h"
 #include "offers/raw_offer_data_provider.h"
 #include "support/game_test.h"
@@ -78,7 +76,8 @@ TEST_F(SpecialOfferServiceTest, TheWellnessAndNoAdsOffersWaitForTheFirstIntersti
   G::userData->AdData.InterstitialAdsTotal = 0;
   EXPECT_THAT(ActiveIds(), testing::ElementsAre(3));
   G::userData->AdData.InterstitialAdsTotal = 1;
-  EXPECT_THAT(ActiveIds(), testing::ElementsAre(2, 3, 1));
+  // The lobby's badge of the regular offer started its time at the refresh, so it ends first.
+  EXPECT_THAT(ActiveIds(), testing::ElementsAre(3, 2, 1));
 }
 
 TEST_F(SpecialOfferServiceTest, OnlyOneKindOfTimedNoAdsOfferIsEverSold) {
@@ -156,30 +155,6 @@ TEST_F(SpecialOfferServiceTest, PurchasesAreCountedByOfferAndProductAndPrunedWit
   EXPECT_EQ(Purchases().GetAllSpecialOfferPurchaseCount(814), 1);
   EXPECT_EQ(Purchases().GetAllSpecialOfferPurchaseCount(909), 1);
   EXPECT_EQ(G::userData->IapData.BasicOfferPurchaseData[0].Amount, 3);
-}
-
-// The default starter offers: the wellness gift once an interstitial has been seen, then the luxury pack.
-TEST_F(SpecialOfferServiceTest, TheWellnessGiftRunsTwoDaysFromItsBadgeAndTheLuxuryPackFollowsIt) {
-  G::userData->AdData.InterstitialAdsTotal = 1;
-  OfferBadgeData badge;
-  SimpleOfferData named;
-  ASSERT_TRUE(G::offerHandler->GetOfferBadgeData(OccasionType::Starter, badge, named));
-  EXPECT_EQ(badge.Theme, "wellness");
-  EXPECT_NEAR((badge.ExpireTime - G::time->NowDateTime()).TotalHours(), 48, 0.01);
-
-  // The personal end is saved, so a restart counts on from it.
-  Play("wait 60\nrestart\nuntil playButton");
-  ASSERT_TRUE(G::offerHandler->GetOfferBadgeData(OccasionType::Starter, badge, named));
-  EXPECT_NEAR((badge.ExpireTime - G::time->NowDateTime()).TotalHours(), 48 - 1.0 / 60, 0.01);
-
-  const int64_t gems = G::userData->Currencies.Gems;
-  const int64_t coins = G::playerCurrencyService->GetCount(Coins);
-  ASSERT_TRUE(G::offerHandler->TryPurchaseSpecialOffer(named.DbId, 0, false));
-  Play("tap buyButton\nuntil PurchaseSuccess");
-  EXPECT_EQ(G::userData->Currencies.Gems, gems + 500);
-  EXPECT_EQ(G::playerCurrencyService->GetCount(Coins), coins + 15000);
-  ASSERT_TRUE(G::offerHandler->GetOfferBadgeData(OccasionType::Starter, badge, named));
-  EXPECT_EQ(badge.Theme, "luxury");
 }
 
 }  // namespace

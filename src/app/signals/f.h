@@ -116,8 +116,8 @@ void OpenUpgrade(OpenedFrom openedFrom, int location);
 
 // --- Offers
 Task<> OpenSpecialOffers(const std::vector<OfferViewData>& offerViewData);
-Task<> OpenTieredOffers(TieredOfferViewData offerViewData);
-Task<> OpenNewStarterOffer(OfferViewData offerViewData);
+Task<> OpenTieredOffers(const TieredOfferViewData& offerViewData);
+Task<> OpenNewStarterOffer(const OfferViewData& offerViewData);
 void TieredSpecialOfferPurchased(int64_t offerId, int tierId);
 void OnOccassionDataRefreshed(const std::vector<std::shared_ptr<Offer>>& offers, std::shared_ptr<Offer> piggy,
                               std::shared_ptr<Offer> chainedOffer);

@@ -15,12 +15,12 @@ Task<> F::OpenSpecialOffers(const std::vector<OfferViewData>& offerViewData) {
   return G::uiRoot->OpenSpecialOffersPopup(offerViewData);
 }
 
-Task<> F::OpenTieredOffers(TieredOfferViewData offerViewData) {
+Task<> F::OpenTieredOffers(const TieredOfferViewData& offerViewData) {
   G::uiRoot->OpenTieredOffersPopup(offerViewData);
   co_return;
 }
 
-Task<> F::OpenNewStarterOffer(OfferViewData offerViewData) {
+Task<> F::OpenNewStarterOffer(const OfferViewData& offerViewData) {
   G::uiRoot->OpenNewStarterOfferPopup(offerViewData);
   co_return;
 }

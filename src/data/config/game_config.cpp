@@ -2,6 +2,7 @@
 
 #include "data/config/short_id.h"
 #include "engine/core/json.h"
+#include "offers/config/lobby_offers.h"
 
 template const FieldType& TypeOf<GameConfig>();
 
@@ -36,7 +37,10 @@ GameConfig::GameConfig()
       newComboConfig(NewComboConfig::GetDefault()),
       staticWinStreakBuffConfig(StaticWinStreakBuffConfig::GetDefault()),
       endlessLevelConfig(EndlessLevelConfig::GetDefault()),
-      configId(NewShortId()) {}
+      configId(NewShortId()) {
+  // The catalogue's own defaults hold no tiered, customers, regular-sale or bingo offer.
+  for (Offer& offer : LobbyOffers::GetDefault()) offerConfig.offers.push_back(std::move(offer));
+}
 
 std::string GameConfig::ToString() const { return ToJson(*this); }
 

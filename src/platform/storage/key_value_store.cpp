@@ -2,7 +2,6 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
-#include "platform/storage/page_scan.h"
 
 namespace fs = std::filesystem;
 
@@ -21,7 +20,7 @@ KeyValueStore::KeyValueStore(const fs::path& file) {
     Open(file);
     ReadAll();
   } catch (const DamagedDatabaseError&) {
-    Recover(file);
+    Recover();
     Rebuild(file);
   }
 }
@@ -49,14 +48,9 @@ void KeyValueStore::ReadAll() {
   if (verdict && verdict->Text(0) != "ok") throw DamagedDatabaseError(verdict->Text(0));
 }
 
-// What the key's index no longer finds, the table may still hold: first read in the table's own order, past a damaged
-// page of it row by row, and last, where SQLite cannot reach them at all, straight from the file's pages.
-void KeyValueStore::Recover(const fs::path& file) {
-  RecoverThroughSqlite();
-  for (auto& [key, value] : ScanPagesForEntries(file)) values_.try_emplace(key, std::move(value));
-}
-
-void KeyValueStore::RecoverThroughSqlite() {
+// What the key's index no longer finds, the table may still hold: first read in the table's own order, and past a
+// damaged page of it, row by row.
+void KeyValueStore::Recover() {
   if (!database_) return;
   int64_t last = 0;
   const auto keep = [&](const Database::Row& row) {

@@ -27,8 +27,7 @@ class KeyValueStore {
  private:
   void Open(const std::filesystem::path& file);
   void ReadAll();
-  void Recover(const std::filesystem::path& file);
-  void RecoverThroughSqlite();
+  void Recover();
   void Rebuild(const std::filesystem::path& file);
   bool Write(std::string_view sql, Database::Arguments arguments);
   bool Attempt(const std::function<void()>& write);

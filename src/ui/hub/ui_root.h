@@ -34,6 +34,7 @@ enum class ShopSource : int32_t;
 enum class ShopTab : int32_t;
 enum class ShopType : int32_t;
 enum class TrackingShopOpenSource : int32_t;
+enum class ShopPriorityEnum : int32_t;
 enum class CollectionBookRegularViewMode : int32_t;
 enum class SpaRankOpenSource : int32_t;
 enum class StationType : int32_t;
@@ -59,10 +60,10 @@ class UIRoot : public Component {
   Task<> OpenShopPopup(ShopTab tab, OpenShopReason reason, Action afterShop, std::any parameter, bool offersBefore,
                        ShopSource shopSource, TrackingShopOpenSource shopOpenSource, int target, bool hasRecommended,
                        ShopType shopType);
-  Task<> OpenOutOfGemsPrioritizedPopup(TrackingShopOpenSource shopOpenSource) {
-    NOT_BUILT();
-    return {};
-  }
+  // (commerce/shop/open_out_of_gems.cpp) The first offer of the configured list that is on sale, until it closes.
+  Task<> OpenOutOfGemsPrioritizedPopup(TrackingShopOpenSource shopOpenSource);
+  // Whether that entry of the list opened its offer; after it has closed.
+  Task<bool> TryOutOfGemsOffer(ShopPriorityEnum priority, TrackingShopOpenSource source);
   void OpenPurchaseConfirmation(const CommerceTarget& commerceTarget, const PlayerCurrency& currency,
                                 const PriceViewData& priceViewData, Action callback);
   void OnPurchaseConfirmationSuccess();
@@ -137,12 +138,14 @@ class UIRoot : public Component {
   Task<> ShowHomeDecorGetDecorationPopup(std::vector<CurrencyDisplayData> rewards, bool fromGacha);
   // Random furniture, shown as decorations. A caller that must wait for the player awaits the window's closing.
   Task<> ShowHomeDecorGetDecorationPopup(std::vector<PlayerCurrency> rewards, bool fromGacha);
-  // (offers/open_offers.cpp) Nothing opens over the level's pause menu.
-  Task<> OpenSpecialOffersPopup(const std::vector<OfferViewData>& offerViewData) {
+  // The event spa's offer of its current tier; false when that tier has no window.
+  bool ShowSpecialOfferTimeLimitedSpa() {
     NOT_BUILT();
-    return {};
+    return false;
   }
-  void OpenTieredOffersPopup(const TieredOfferViewData& offerViewData) { NOT_BUILT(); }
+  // (offers/open_offer_windows.cpp) Nothing opens over the level's pause menu.
+  Task<> OpenSpecialOffersPopup(const std::vector<OfferViewData>& offerViewData);
+  void OpenTieredOffersPopup(const TieredOfferViewData& offerViewData);
   void OpenAdsOfferPopup(const AdsOfferViewData& viewData) { NOT_BUILT(); }
   // Opens nothing while the chain has no data (offers/chained_offer_popup.cpp).
   void ShowChainedOfferPopup();

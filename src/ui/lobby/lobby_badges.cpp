@@ -1,9 +1,20 @@
 // The two columns of lobby badges: each slot shows the badge with the best priority for it among those that have
 // joined the side and may show in this lobby. The first two chosen stand in the row, the others in the column.
+#include "app/g.h"
+#include "app/game_support.h"
+#include "assets/asset_manager.h"
 #include "engine/scene/scene_object.h"
+#include "offers/offer_handler.h"
+#include "offers/offer_view_data.h"
+#include "offers/piggy_lobby_badge.h"
+#include "offers/piggy_ui_helper.h"
 #include "offers/scheduled_offer_badge.h"
+#include "offers/special_offer_badge_ui.h"
+#include "offers/special_offer_service.h"
+#include "services/tracking/tracking_handler.h"
 #include "ui/hub/hud_view.h"
 #include "ui/lobby/lobby_ui.h"
+#include "ui/widgets/custom_button.h"
 
 namespace {
 
@@ -92,7 +103,8 @@ void LobbyUI::SortSide(std::vector<std::vector<Ref<HUDView>>>& lists, std::vecto
 void LobbyUI::SetupBadges() {
   for (auto& list : rightBadgesSortingLists) list.clear();
   for (auto& list : leftBadgesSortingLists) list.clear();
-  OnSpecialOfferUpdated();
+  SetOfferBadgeViews();
+  Detach(SetUpPiggyBadge());
   SetupManagerBadge();
   SetupChainedOfferBadge();
   for (const auto& badge : scheduledOfferBadges) badge->Setup();
@@ -102,10 +114,81 @@ void LobbyUI::SetupBadges() {
   SortLeftBadges();
 }
 
-// The offer badges come with the offers that they sell.
+// The slot lists are not emptied first: the badges that went away leave them at this sort.
 void LobbyUI::OnSpecialOfferUpdated() {
-  NOT_BUILT();
+  SetOfferBadgeViews();
+  Detach(SetUpPiggyBadge());
+  SetupManagerBadge();
   SortRightBadges();
+}
+
+void LobbyUI::SetOfferBadgeViews() {
+  if (offerBadgeSetCancel) offerBadgeSetCancel->Cancel();
+  const CancellationToken token = offerBadgeSetCancel.emplace().Token();
+  for (OptionalRef<SpecialOfferBadgeUI>* badge :
+       {&regularOfferBadge, &starterOfferBadge, &tieredOfferBadge, &newStarterOfferBadge}) {
+    if (!*badge) continue;
+    RemoveFromRightBadgesSortingList(*badge);
+    Destroy((*badge)->Owner());
+    *badge = nullptr;
+  }
+  if (!SetUpOfferBadge(OccasionType::IosRegular, regularOfferBadge, token)) {
+    SetUpOfferBadge(OccasionType::Regular, regularOfferBadge, token);
+    SetUpOfferBadge(OccasionType::Starter, starterOfferBadge, token);
+  }
+  if (G::offerHandler->CanShowTieredOffers()) SetUpOfferBadge(OccasionType::Tiered, tieredOfferBadge, token);
+  SetUpOfferBadge(OccasionType::NewStarter, newStarterOfferBadge, token);
+}
+
+bool LobbyUI::SetUpOfferBadge(OccasionType type, OptionalRef<SpecialOfferBadgeUI>& badge,
+                              const CancellationToken& token) {
+  OfferBadgeData data;
+  SimpleOfferData offer;
+  if (token.IsCancelled() || !G::offerHandler->GetOfferBadgeData(type, data, offer)) return false;
+  // A theme without a badge of its own shows none; the other badges go on.
+  const Ref<SpecialOfferBadgeUI> made =
+      type == OccasionType::Tiered ? LoadTieredOfferBadge(data) : LoadOfferBadge(data);
+  if (!made) return false;
+  made->SetUp(data);
+  made->Button->onClick.Clear();
+  made->Button->onClick.Add(this, [this, type] { OnOfferClicked(type); });
+  badge = made;
+  AddToRightBadgesSortingList(made);
+  return true;
+}
+
+Ref<SpecialOfferBadgeUI> LobbyUI::LoadOfferBadge(const OfferBadgeData& viewData) {
+  const auto badge = G::asset->GetClonePrefab<SpecialOfferBadgeUI>(
+      AssetPrefabType::PopupItem, "offer_popup_" + viewData.Theme + "_badge", rightSideVerticalPanel, "prefab");
+  if (badge) badge->Owner()->SetActive(true);
+  return badge;
+}
+
+Ref<SpecialOfferBadgeUI> LobbyUI::LoadTieredOfferBadge(const OfferBadgeData& viewData) {
+  const auto badge = G::asset->GetClonePrefab<SpecialOfferBadgeUI>(
+      AssetPrefabType::PopupItem, "offer_popup_tiered_" + viewData.Theme + "_badge", rightSideVerticalPanel, "prefab");
+  if (badge) badge->Owner()->SetActive(true);
+  return badge;
+}
+
+void LobbyUI::OnOfferClicked(OccasionType type) {
+  Detach(G::offerHandler->OpenSpecialOfferPopup(type, false));
+  G::gameSupport->trackingHandler->TrackProductViewed(G::specialOfferService->GetSpecialOfferProductID(type, ""),
+                                                      "icon", "lobby_hud");
+}
+
+// A badge that hides here also leaves the slots: one that had lost its slot would otherwise come back at the next
+// sort, long after its pot ran out.
+Task<> LobbyUI::SetUpPiggyBadge() {
+  if (!piggyBadge) co_return;
+  const auto data = G::piggyUiHelper->PiggyLobbyBadgeData();
+  if (data) {
+    co_await piggyBadge->SetUp(*data);
+    AddToRightBadgesSortingList(piggyBadge);
+  } else {
+    RemoveFromRightBadgesSortingList(piggyBadge);
+  }
+  piggyBadge->Owner()->SetActive(data.has_value());
 }
 
 // The badges of the live events come with the events.

@@ -26,6 +26,8 @@
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_service.h"
 #include "offers/chained_offer_manager.h"
+#include "offers/piggy_service.h"
+#include "offers/piggy_ui_helper.h"
 #include "offers/thematic_offer_manager.h"
 #include "services/ads/interstitial_ad_handler.h"
 #include "services/ads/rewarded_ad_handler.h"
@@ -176,7 +178,20 @@ Task<> LobbyQueue::TryAnimateSagaMapKeyClaim() {
 Task<bool> LobbyQueue::EventClaimFlow(CancellationToken token) {
   NOT_BUILT();
   co_await TryAnimateSagaMapKeyClaim();
+  co_await TryPopPiggy(token);
   co_return true;
+}
+
+Task<> LobbyQueue::TryPopPiggy(CancellationToken token) {
+  std::shared_ptr<const PiggyOfferData> piggy;
+  bool lastChance = false;
+  if (!G::piggyUiHelper->CanPopPiggy(piggy, lastChance)) co_return;
+  {
+    const BlockedInput blocked("TryPopPiggy");
+    G::piggyUiHelper->PopPiggy(G::uiRoot->PiggyMainWindow, *piggy, lastChance);
+    G::popupAutoSurfaceManager->SetPopupAsShown(AutoSurfacingPopupType::PiggyBank);
+  }
+  co_await G::uiRoot->PiggyMainWindow.WaitForWindowClose(token);
 }
 
 // The events ask the server for their schedules: a slow answer holds up neither the other events nor the queue.

@@ -41,6 +41,7 @@
 #include "meta/upgrades/upgrade_service.h"
 #include "offers/chained_offer_badge.h"
 #include "offers/manager_offer_badges.h"
+#include "offers/piggy_lobby_badge.h"
 #include "offers/scheduled_offer_badge.h"
 #include "services/ads/rewarded_ad_handler.h"
 #include "services/tracking/tracking_handler.h"

@@ -24,6 +24,9 @@ class ManagerBundleOfferBadgeUI;
 class ManagerOfferBadgeUI;
 class ScheduledOfferBadge;
 class PiggyLobbyBadge;
+class SpecialOfferBadgeUI;
+enum class OccasionType : int32_t;
+struct OfferBadgeData;
 class SpecialEventBadgePanel;
 class Sprite;
 class Text;
@@ -110,6 +113,10 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   // The badges of the live events, set up again when their schedules change.
   void SetupEventBadges();
   void OnSpecialOfferUpdated();
+  // Makes a badge for each kind of offer that has one to show, in place of those of the last run.
+  void SetOfferBadgeViews();
+  // Shows the piggy badge exactly while there is a pot to show.
+  Task<> SetUpPiggyBadge();
   void RefreshLiveOpsBadge();
   void RefreshScheduledOfferBadges();
   void RefreshScheduledOfferBadge(ScheduledOfferType offerType);
@@ -170,6 +177,11 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   Task<> WaitToRefreshEnergy(CurrencyOperation operation, F::OperationType operationType);
   void StepTapToPlayReminder();
   void SetShown(const OptionalRef<SceneObject>& object, bool shown);
+  // Each answers whether it made the badge; the run ends early once a newer one has begun.
+  bool SetUpOfferBadge(OccasionType type, OptionalRef<SpecialOfferBadgeUI>& badge, const CancellationToken& token);
+  Ref<SpecialOfferBadgeUI> LoadOfferBadge(const OfferBadgeData& viewData);
+  Ref<SpecialOfferBadgeUI> LoadTieredOfferBadge(const OfferBadgeData& viewData);
+  void OnOfferClicked(OccasionType type);
 
   Ref<SceneObject> sagaMapButtonRoot;
   Ref<SceneObject> currencyEnergyRoot;
@@ -221,7 +233,7 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
          leftSideHorizontalPanel, leftSideVerticalPanel, temporaryNoAdsDurationRoot, collectionBookHud, tlsHomeDecorHUD,
          tlsHomeDecorHUDTooltip, tlsHomeDecorHUDTooltipText, chainedOfferBadge, managerOfferBadge,
          managerOfferBadgeBlackFriday, managerBundleBadge, managerBundleBadgeBlackFriday, homeDecorHUD,
-         scheduledOfferBadges)
+         scheduledOfferBadges, piggyBadge)
 
   float updateBuffer = 0;
   // The free-gems video's saved counters, and when it may be watched again, as the badge last read them.
@@ -238,6 +250,8 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   ReactiveValue<int64_t>::Unsubscriber coinsWatch;
   ReactiveValue<int64_t>::Unsubscriber gemsWatch;
 
+  std::optional<CancellationSource> offerBadgeSetCancel;
+  OptionalRef<SpecialOfferBadgeUI> regularOfferBadge, starterOfferBadge, tieredOfferBadge, newStarterOfferBadge;
   std::vector<std::vector<Ref<HUDView>>> rightBadgesSortingLists;
   std::vector<Ref<HUDView>> activeRightBadgesList;
   std::vector<std::vector<Ref<HUDView>>> leftBadgesSortingLists;

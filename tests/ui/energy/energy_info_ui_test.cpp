@@ -84,7 +84,9 @@ TEST_F(EnergyInfoUITest, WithoutLivesPlayLeadsHereAndAShortPurseThroughTheShopBa
   Play("until NoEnergyGemButton");
   EXPECT_FALSE(G::uiRoot->PreLevelAdapterUI.IsOpen());
 
-  Play("tap NoEnergyGemButton\nuntil ShopWindow\ntap ShopWindow/closeButton\nuntil NoEnergyGemButton");
+  Play(
+      "tap NoEnergyGemButton\nuntil GemsPackSinglePopup\ntap GemsPackSinglePopup/btnClose\nuntil ShopWindow\ntap "
+      "ShopWindow/closeButton\nuntil NoEnergyGemButton");
   EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Energy), 0);
   EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), 40);
 }

@@ -38,7 +38,10 @@ TEST_F(OutOfHelperWindowTest, ClosingOrGoingShortOfGemsChangesNothingHeld) {
   G::userData->Currencies.Gems = 99;
   G::userData->Currencies.RestorePatienceHelper = 0;
   G::uiRoot->OpenOutOfHelperPopup(Helper::RestorePatience);
-  Play("until BuyHelperButton\nwait 1\ntap BuyHelperButton\nuntil ShopWindow");
+  Play(
+      "until BuyHelperButton\nwait 1\ntap BuyHelperButton\nuntil GemsPackSinglePopup\ntap "
+      "GemsPackSinglePopup/btnClose\nuntil "
+      "ShopWindow");
   EXPECT_EQ(Count(CurrencyType::RestorePatienceHelper), 0);
   EXPECT_EQ(Count(CurrencyType::Gems), 99);
   EXPECT_TRUE(Paused()) << "the level waits while the player is in the shop";

@@ -1,0 +1,215 @@
+// The piggy bank: filling by victories, the collect timer, the tier ladder, the last chance and the next pot.
+#include "offers/piggy_service.h"
+#include "app/g.h"
+#include "app/signals/f.h"
+#include "data/config/game_config.h"
+#include "data/save/user_data.h"
+#include "framework/time_manager.h"
+#include "offers/config/offer.h"
+#include "offers/offer_purchase_service.h"
+#include "offers/piggy_ui_helper.h"
+#include "offers/piggy_window.h"
+#include "offers/raw_offer_data_provider.h"
+#include "support/game_test.h"
+#include "ui/hub/ui_root.h"
+
+namespace {
+
+constexpr int64_t kPiggyId = 814;
+
+class PiggyServiceTest : public GameTest {
+ protected:
+  void SetUp() override { Play("start-at 31\nuntil playButton"); }
+
+  static PiggyService& Piggy() { return *G::piggyService; }
+  static OfferCache& Cache() { return G::userData->OfferCache; }
+
+  static std::shared_ptr<Offer> DefaultPiggy() {
+    for (const Offer& offer : G::gameConfig->offerConfig.offers) {
+      if (offer.Id == kPiggyId) return std::make_shared<Offer>(offer);
+    }
+    throw std::runtime_error("the default configuration has no piggy offer");
+  }
+  static void Refresh(std::shared_ptr<Offer> piggy) { Piggy().OnOccasionDataRefreshed({}, std::move(piggy), nullptr); }
+
+  // A fresh pot of the first tier, as a new player meets it.
+  static void StartOver() {
+    Cache() = {};
+    G::userData->Stats.LastChancePoppedPiggyId = 0;
+    G::userData->IapData.OfferPurchaseData.clear();
+    Refresh(DefaultPiggy());
+  }
+  static void Buy(int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      G::offerPurchaseService->IncreaseOfferPurchaseAmount(kPiggyId, "offer21");
+      Piggy().OnPurchaseHandled("piggy");
+    }
+  }
+  static DateTime Now() { return G::time->NowDateTime(); }
+  static void Skip(TimeSpan span) { WallClock::Skip(span); }
+};
+
+TEST_F(PiggyServiceTest, TwelveWinsMakeTheFirstPotBuyableAndItStopsAtItsMaximum) {
+  StartOver();
+  ASSERT_TRUE(Piggy().IsPiggyActive(false));
+  for (int win = 1; win <= 11; ++win) Piggy().AddVictory();
+  EXPECT_EQ(Piggy().GetCurrentGems(), 275);
+  DateTime timer;
+  EXPECT_FALSE(G::rawOfferDataProvider->GetCachedExpireTime(kPiggyId, timer)) << "no clock below the minimum";
+
+  Piggy().AddVictory();
+  EXPECT_EQ(Piggy().GetCurrentGems(), 300);
+  ASSERT_TRUE(G::rawOfferDataProvider->GetCachedExpireTime(kPiggyId, timer));
+  EXPECT_NEAR((timer - Now()).TotalHours(), 24, 0.01);
+
+  for (int win = 0; win < 10; ++win) Piggy().AddVictory();
+  EXPECT_EQ(Piggy().GetCurrentGems(), 400);
+  EXPECT_EQ(Piggy().cachedPreviousValue, 400) << "a victory at the cap still counts";
+  DateTime later;
+  G::rawOfferDataProvider->GetCachedExpireTime(kPiggyId, later);
+  EXPECT_EQ(later, timer) << "later gems do not restart the clock";
+}
+
+TEST_F(PiggyServiceTest, BuyingStartsTheNextTierEmptyAndUntimed) {
+  StartOver();
+  for (int win = 0; win < 12; ++win) Piggy().AddVictory();
+  Buy();
+  EXPECT_EQ(Piggy().GetCurrPiggyOfferTierIndex(), 1);
+  EXPECT_EQ(Piggy().GetCurrentGems(), 0);
+  const auto badge = G::piggyUiHelper->PiggyLobbyBadgeData();
+  ASSERT_TRUE(badge);
+  EXPECT_EQ(fmt::format("{}/{}", badge->CurrentGems, badge->MaxGems), "0/500");
+  DateTime timer;
+  EXPECT_FALSE(G::rawOfferDataProvider->GetCachedExpireTime(kPiggyId, timer));
+}
+
+TEST_F(PiggyServiceTest, TheFixedTiersRunOutAtTheThirdPurchaseAndTheSegmentTakesOver) {
+  StartOver();
+  std::vector<int> tiers{Piggy().GetCurrPiggyOfferTierIndex()};
+  for (int purchase = 0; purchase < 3; ++purchase) {
+    Buy();
+    tiers.push_back(Piggy().GetCurrPiggyOfferTierIndex());
+  }
+  const int start = G::gameConfig->offerConfig.dynamicPiggyTierStartIndex;
+  EXPECT_THAT(tiers, testing::ElementsAre(0, 1, 2, testing::Ge(start)));
+  EXPECT_TRUE(Cache().dynamicPiggyEnabled);
+}
+
+TEST_F(PiggyServiceTest, ANewAppVersionMovesAnOldFirstTierPotToTheLastFixedTier) {
+  StartOver();
+  for (int purchase = 0; purchase < 5; ++purchase) {
+    G::offerPurchaseService->IncreaseOfferPurchaseAmount(kPiggyId, "offer21");
+  }
+  Cache().currPiggyTierIndex = 0;
+  Piggy().OnPlayerDataLoaded(true);
+  Refresh(DefaultPiggy());
+  EXPECT_EQ(Piggy().GetCurrPiggyOfferTierIndex(), 2);
+  EXPECT_FALSE(Cache().dynamicPiggyEnabled);
+  EXPECT_FALSE(Piggy().checkUpdateVersion);
+}
+
+TEST_F(PiggyServiceTest, AnUnreadablePiggyOfferLeavesThePotItsTierAndItsTimer) {
+  StartOver();
+  for (int win = 0; win < 13; ++win) Piggy().AddVictory();
+  DateTime timer;
+  ASSERT_TRUE(G::rawOfferDataProvider->GetCachedExpireTime(kPiggyId, timer));
+
+  struct Damage {
+    const char* what;
+    std::function<void(Offer&)> apply;
+  };
+  const Damage damages[] = {
+      {"a tier without its maximum", [](Offer& offer) { offer.Tiers[4].Items.resize(1); }},
+      {"a tier without any items", [](Offer& offer) { offer.Tiers[0].Items.clear(); }},
+      {"extra data that is no JSON", [](Offer& offer) { offer.Tiers[2].ExtraData = "{\"CollectDuration\": "; }},
+  };
+  for (const Damage& damage : damages) {
+    auto offer = DefaultPiggy();
+    damage.apply(*offer);
+    offer->unlockLevel = 999;
+    Refresh(offer);
+    EXPECT_EQ(Piggy().PiggyUnlockLevel, 30) << damage.what;
+    EXPECT_EQ(Piggy().GetCurrentGems(), 325) << damage.what;
+    EXPECT_EQ(Piggy().GetPiggyData()->Tiers.size(), 12u) << damage.what;
+    DateTime kept;
+    EXPECT_TRUE(G::rawOfferDataProvider->GetCachedExpireTime(kPiggyId, kept) && kept == timer) << damage.what;
+  }
+}
+
+TEST_F(PiggyServiceTest, AnExpiredPotHasOneLastChanceAndOnlyThenMakesWayForTheNext) {
+  StartOver();
+  for (int win = 0; win < 12; ++win) Piggy().AddVictory();
+  const auto piggy = Piggy().GetPiggyData();
+  Skip(TimeSpan::FromHours(24) + TimeSpan::FromSeconds(1));
+  EXPECT_FALSE(Piggy().IsPiggyActive(false));
+  EXPECT_TRUE(Piggy().IsPiggyActive(true));
+
+  // Long after expiry, a pot whose last chance was never shown stays.
+  Skip(TimeSpan::FromHours(2));
+  Refresh(DefaultPiggy());
+  EXPECT_EQ(Piggy().GetCurrentGems(), 300);
+
+  std::shared_ptr<const PiggyOfferData> due;
+  bool lastChance = false;
+  ASSERT_TRUE(G::piggyUiHelper->CanPopPiggy(due, lastChance));
+  EXPECT_TRUE(lastChance);
+  G::piggyUiHelper->PopPiggy(G::uiRoot->PiggyMainWindow, *due, lastChance);
+  G::uiRoot->PiggyMainWindow.GetWindow()->OnClose();
+  EXPECT_FALSE(G::piggyUiHelper->CanPopPiggy(due, lastChance)) << "the last chance is spent";
+  EXPECT_FALSE(Piggy().IsPiggyActive(true));
+
+  // The next refresh after expiry and the hour's wait starts a new pot from the player's segment.
+  Refresh(DefaultPiggy());
+  EXPECT_TRUE(Piggy().IsPiggyActive(false));
+  EXPECT_TRUE(Cache().dynamicPiggyEnabled);
+  const auto& tier = piggy->Tiers.at(Piggy().GetCurrPiggyOfferTierIndex());
+  EXPECT_EQ(Piggy().GetCurrentGems(), tier.startingGems);
+}
+
+TEST_F(PiggyServiceTest, TheReappearanceWaitsStrictlyPastTheTimeout) {
+  StartOver();
+  for (int win = 0; win < 12; ++win) Piggy().AddVictory();
+  DateTime expiry;
+  ASSERT_TRUE(G::rawOfferDataProvider->GetCachedExpireTime(kPiggyId, expiry));
+  Piggy().SetLastChanceOfferToCurrentOffer();
+  Skip(expiry + TimeSpan::FromHours(1) - Now());
+  Refresh(DefaultPiggy());
+  EXPECT_EQ(Piggy().GetCurrentGems(), 300) << "exactly at the timeout the old pot is still there";
+  Skip(TimeSpan::FromSeconds(1));
+  Refresh(DefaultPiggy());
+  EXPECT_NE(Piggy().GetCurrentGems(), 300);
+}
+
+TEST_F(PiggyServiceTest, AWonLevelArmsTheLobbyOpeningOnceAnHourHasPassed) {
+  StartOver();
+  Stats& stats = G::userData->Stats;
+  stats.PiggyPoppedTime = G::time->NowUnixTimeStamp() - PiggyService::PiggyPopupCooldown + 1;
+  Piggy().TryCheckPiggyPopupCooldown();
+  EXPECT_FALSE(Piggy().AfterLevelShow);
+  stats.PiggyPoppedTime -= 1;
+  stats.PoppedPiggyId = kPiggyId;
+  Piggy().TryCheckPiggyPopupCooldown();
+  EXPECT_TRUE(Piggy().AfterLevelShow);
+  EXPECT_EQ(stats.PoppedPiggyId, 0);
+}
+
+TEST_F(PiggyServiceTest, APurchaseNeedsTheMinimumAndPaysThePotOfThatMoment) {
+  StartOver();
+  for (int win = 0; win < 11; ++win) Piggy().AddVictory();
+  EXPECT_FALSE(Piggy().TryPurchase());
+  EXPECT_TRUE(G::userData->IapData.CurrentOfferPurchase.Items.empty());
+
+  Piggy().AddVictory();
+  Piggy().TryPurchase();
+  // A retry after more wins replaces what the first attempt left.
+  Piggy().AddVictory();
+  Piggy().TryPurchase();
+  const CurrentOfferPurchase& pending = G::userData->IapData.CurrentOfferPurchase;
+  EXPECT_EQ(pending.OfferId, kPiggyId);
+  EXPECT_EQ(pending.ProductId, "offer21");
+  ASSERT_EQ(pending.Items.size(), 1u);
+  EXPECT_EQ(pending.Items[0].Type, CurrencyType::Gems);
+  EXPECT_EQ(pending.Items[0].Count, 325);
+}
+
+}  // namespace

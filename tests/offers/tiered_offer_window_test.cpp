@@ -1,0 +1,86 @@
+// The tiered offer window: only the current tier is open, and a purchase moves the ladder round by one.
+#include "offers/tiered_offer_window.h"
+#include "app/g.h"
+#include "app/signals/f.h"
+#include "offers/offer_view_data.h"
+#include "offers/tiered_offer_entry.h"
+#include "offers/tiered_offer_ui.h"
+#include "support/game_test.h"
+#include "ui/animation/animation_queue_service.h"
+#include "ui/hub/ui_root.h"
+
+namespace {
+
+constexpr int64_t kOfferId = 77;
+
+class TieredOfferWindowTest : public GameTest {
+ protected:
+  void SetUp() override { Boot(); }
+
+  static TieredOfferViewData Offer(int tiers, int bought) {
+    TieredOfferViewData view{.CurrentTierIndex = bought, .OfferId = kOfferId, .Theme = "spaday"};
+    for (int tier = 0; tier < tiers; ++tier) {
+      view.Tiers.push_back(
+          {.Currencies = {CurrencyDisplayData::AsCurrency(PlayerCurrency(CurrencyType::Gems, 10 * (tier + 1)),
+                                                          {.displayShape = CurrencyDisplayShape::OverlayedAnimation})},
+           .OfferId = kOfferId,
+           .Price = {.Currency = PlayerCurrency(CurrencyType::Gems, 5)},
+           .TierIndex = tier});
+    }
+    return view;
+  }
+  static Ref<TieredOfferUi> Body() {
+    return G::uiRoot->TieredOfferWindow.IfLoaded()->Owner()->GetComponentInChildren<TieredOfferUi>();
+  }
+  // The tier each slot shows, from the top; -1 for an empty slot.
+  static std::vector<int> Slots() {
+    const auto& entries = Body()->Entries();
+    std::vector<int> shown;
+    for (size_t k = 0; k < entries.size(); ++k) {
+      const TieredOfferEntryData& data = entries[(Body()->StartIndex() + k) % entries.size()]->ViewData();
+      shown.push_back(data.Empty ? -1 : data.TierIndex);
+    }
+    return shown;
+  }
+  void Purchase(int tier) {
+    F::TieredSpecialOfferPurchased(kOfferId, tier);
+    ASSERT_TRUE(StepUntil([] { return !G::animationQueueService->AnyPlaying(); }, 20));
+  }
+};
+
+TEST_F(TieredOfferWindowTest, EachPurchaseMovesTheLadderRoundAndTheLastShowsAllClaimed) {
+  G::uiRoot->OpenTieredOffersPopup(Offer(6, 0));
+  Play("until TieredOfferWindow\nwait 1");
+  EXPECT_THAT(Slots(), testing::ElementsAre(0, 1, 2, 3));
+
+  Purchase(0);
+  EXPECT_EQ(Body()->StartIndex(), 1);
+  EXPECT_THAT(Slots(), testing::ElementsAre(1, 2, 3, 4));
+  Purchase(1);
+  Purchase(2);
+  EXPECT_THAT(Slots(), testing::ElementsAre(3, 4, 5, -1));
+  EXPECT_TRUE(Sees("Ladder"));
+
+  // Another offer's purchase moves nothing.
+  F::TieredSpecialOfferPurchased(kOfferId + 1, 3);
+  EXPECT_THAT(Slots(), testing::ElementsAre(3, 4, 5, -1));
+
+  Purchase(3);
+  Purchase(4);
+  Purchase(5);
+  EXPECT_FALSE(Sees("Ladder"));
+  EXPECT_TRUE(Sees("\"You claimed every step!\""));
+}
+
+TEST_F(TieredOfferWindowTest, ReopeningStartsTheRingFromTheBoughtCount) {
+  G::uiRoot->OpenTieredOffersPopup(Offer(3, 0));
+  Play("until TieredOfferWindow\nwait 1");
+  Purchase(0);
+  G::uiRoot->OpenTieredOffersPopup(Offer(3, 3));
+  EXPECT_EQ(Body()->StartIndex(), 0);
+  EXPECT_THAT(Slots(), testing::ElementsAre(-1, -1, -1, -1));
+  Play("wait 1");
+  EXPECT_TRUE(Sees("\"You claimed every step!\""));
+}
+
+}  // namespace
