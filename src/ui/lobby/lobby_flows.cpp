@@ -178,20 +178,20 @@ Task<> LobbyQueue::TryAnimateSagaMapKeyClaim() {
 Task<bool> LobbyQueue::EventClaimFlow(CancellationToken token) {
   NOT_BUILT();
   co_await TryAnimateSagaMapKeyClaim();
-  co_await TryPopPiggy(token);
-  co_return true;
+  // The piggy window goes on with the queue when it closes.
+  co_return !co_await TryPopPiggy(token);
 }
 
-Task<> LobbyQueue::TryPopPiggy(CancellationToken token) {
+Task<bool> LobbyQueue::TryPopPiggy(CancellationToken token) {
   std::shared_ptr<const PiggyOfferData> piggy;
   bool lastChance = false;
-  if (!G::piggyUiHelper->CanPopPiggy(piggy, lastChance)) co_return;
+  if (!G::piggyUiHelper->CanPopPiggy(piggy, lastChance)) co_return false;
   {
     const BlockedInput blocked("TryPopPiggy");
     G::piggyUiHelper->PopPiggy(G::uiRoot->PiggyMainWindow, *piggy, lastChance);
     G::popupAutoSurfaceManager->SetPopupAsShown(AutoSurfacingPopupType::PiggyBank);
   }
-  co_await G::uiRoot->PiggyMainWindow.WaitForWindowClose(token);
+  co_return G::uiRoot->PiggyMainWindow.IsOpen();
 }
 
 // The events ask the server for their schedules: a slow answer holds up neither the other events nor the queue.

@@ -44,8 +44,8 @@ class LobbyQueue {
   void CheckDownloadAdditionBundlesFlow();
   Task<bool> CheckCollectionBookProgress();
   Task<> TryAnimateSagaMapKeyClaim();
-  // Opens the piggy window when its pot is due to show by itself, and waits for it to close.
-  Task<> TryPopPiggy(CancellationToken token);
+  // Opens the piggy window when its pot is due to show by itself; true when it opened.
+  Task<bool> TryPopPiggy(CancellationToken token);
 
   // The token of the present lobby visit. A flow is given the one of the moment it starts, not when it is queued.
   CancellationToken MasterToken() const { return masterToken; }
