@@ -13,7 +13,7 @@ namespace {
 
 using enum CurrencyType;
 
-struct Spec {
+struct Listing {
   int64_t id;
   OccasionType type;
   std::string theme = "pack01";
@@ -24,13 +24,13 @@ struct Spec {
   std::string product = "offer01";
 };
 
-Offer MakeOffer(const Spec& spec) {
-  Offer offer{.Id = spec.id,
+Offer MakeOffer(const Listing& listing) {
+  Offer offer{.Id = listing.id,
               .validUntilDate = "9999-12-31T00:00:00.000Z",
-              .Tiers = {{spec.product, spec.items, spec.tierExtra}},
-              .ExtraData = fmt::format(R"({{"Type": {}, "Theme": "{}", "DisplayType": {}}})", ToInt(spec.type),
-                                       spec.theme, spec.displayType),
-              .unlockLevel = spec.unlockLevel};
+              .Tiers = {{listing.product, listing.items, listing.tierExtra}},
+              .ExtraData = fmt::format(R"({{"Type": {}, "Theme": "{}", "DisplayType": {}}})", ToInt(listing.type),
+                                       listing.theme, listing.displayType),
+              .unlockLevel = listing.unlockLevel};
   offer.RefreshOfferType();
   return offer;
 }
@@ -42,10 +42,10 @@ class SpecialOfferServiceTest : public GameTest {
     Play("until playButton");
   }
 
-  static void Refresh(const std::vector<Spec>& specs) {
+  static void Refresh(const std::vector<Listing>& listings) {
     auto& offers = G::gameConfig->offerConfig.offers;
     offers.clear();
-    for (const Spec& spec : specs) offers.push_back(MakeOffer(spec));
+    for (const Listing& listing : listings) offers.push_back(MakeOffer(listing));
     Await(G::rawOfferDataProvider->RefreshOccasionData());
   }
   static std::vector<int64_t> ActiveIds() {
