@@ -1,0 +1,58 @@
+#include "social/teams/team_operation_handler.h"
+
+#include "app/g.h"
+#include "commerce/currency/currency_operation_context.h"
+#include "commerce/currency/player_currency_service.h"
+#include "data/save/user_data.h"
+#include "engine/core/log.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
+#include "social/teams/team_data_store.h"
+#include "social/teams/team_join_rewards_view.h"
+#include "social/teams/teams_main_view.h"
+#include "ui/alerts/alert_service.h"
+#include "ui/hub/ui_root.h"
+
+namespace {
+
+constexpr float kFailureAlertSeconds = 3;
+
+// The player hears of the failure without waiting for the alert to go.
+void AlertFailure(const char* copyKey) {
+  Detach(G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy(copyKey), AlertType::Error, kFailureAlertSeconds));
+}
+
+}  // namespace
+
+Task<> TeamOperationHandler::CreateTeam(CreateTeamRequest createTeamRequest) {
+  try {
+    co_await G::teamDataStore->TryCreateTeam(std::move(createTeamRequest));
+    co_await TryShowJoinTutorial();
+  } catch (const std::exception& failure) {
+    Log::Warning("Creating a team failed: {}", failure.what());
+    AlertFailure("Alert_Teams_CreateFailed");
+    throw;
+  }
+}
+
+Task<> TeamOperationHandler::JoinTeam(int64_t teamId) {
+  try {
+    co_await G::teamDataStore->JoinTeam(teamId);
+    co_await TryShowJoinTutorial();
+  } catch (const std::exception& failure) {
+    AlertFailure("Alert_Teams_JoinFailed");
+    Log::Warning("Joining team {} failed: {}", teamId, failure.what());
+    throw;
+  }
+}
+
+Task<> TeamOperationHandler::LeaveTeam() { return G::teamDataStore->LeaveTeam(); }
+
+Task<> TeamOperationHandler::TryShowJoinTutorial() {
+  if (G::userData->Team.JoinTeamTutorialPlayed) co_return;
+  co_await G::uiRoot->Teams.GetWindow()->ShowFirstJoinCreateTutorial();
+  // Set before the deposit, so that nothing later in the flow can pay the reward twice.
+  G::userData->Team.JoinTeamTutorialPlayed = true;
+  G::playerCurrencyService->TryDeposit(TeamJoinRewardsView::Rewards(), CurrencyOperationContext::TeamsReward());
+  G::Save(/*uploadToServer=*/true);
+}

@@ -1,0 +1,17 @@
+// The one place where the screens create, join or leave a team: it runs the store's operation, tells the player when
+// it fails, and pays the first create or join its welcome reward.
+#pragma once
+
+#include "engine/core/task.h"
+#include "social/teams/team_records.h"
+
+class TeamOperationHandler {
+ public:
+  // A failure shows its alert and is thrown on, so that the screen can take its loading indicator away.
+  Task<> CreateTeam(CreateTeamRequest createTeamRequest);
+  Task<> JoinTeam(int64_t teamId);
+  // Shows no alert of its own.
+  Task<> LeaveTeam();
+  // Once a save: the welcome, then the reward, then a save with upload.
+  Task<> TryShowJoinTutorial();
+};
