@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <numbers>
+#include <optional>
 
 #include "bench/measuring.h"
 #include "engine/graphics/gl_objects.h"
@@ -11,7 +12,6 @@ namespace {
 constexpr int kGridSide = 20;
 constexpr int kBallSegments = 8;
 constexpr int kBallIndices = kBallSegments * kBallSegments * 6;
-constexpr int kFrames = 100;
 
 constexpr char kVertexShader[] = R"(
 layout(location = 0) in vec3 position;
@@ -63,23 +63,36 @@ void DrawPicture(const GlProgram& program, const GlGeometry& shapes) {
 
 }  // namespace
 
-double MeasureFloorMs(int width, int height) {
-  const GlObject texture(GlObject::Kind::Texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-  const GlTarget target(texture, width, height, 0);
-  const GlProgram program(kVertexShader, kFragmentShader);
-  GlGeometry shapes(sizeof(Vec3), {{3, GL_FLOAT, 0}});
-  FillShapes(shapes);
+struct FloorPicture::Objects {
+  Objects(int width, int height) : texture(GlObject::Kind::Texture), width(width), height(height) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    target.emplace(texture, width, height, 0);
+    FillShapes(shapes);
+  }
 
-  target.BindForDrawing();
-  program.Use();
-  glViewport(0, 0, width, height);
+  const GlObject texture;
+  const int width, height;
+  std::optional<GlTarget> target;
+  const GlProgram program{kVertexShader, kFragmentShader};
+  GlGeometry shapes{sizeof(Vec3), {{3, GL_FLOAT, 0}}};
+};
+
+FloorPicture::FloorPicture(int width, int height) : objects_(std::make_unique<Objects>(width, height)) {}
+
+FloorPicture::~FloorPicture() = default;
+
+// The game's device sets every state it draws with, so what is switched here needs no undoing. The time is the
+// wall clock's, like the game's pictures', since the rasteriser draws on threads of its own.
+double FloorPicture::DrawMs() {
+  const double start = WallMs();
+  objects_->target->BindForDrawing();
+  objects_->program.Use();
+  glViewport(0, 0, objects_->width, objects_->height);
   for (const GLenum feature : {GL_BLEND, GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_CULL_FACE}) glDisable(feature);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
-
-  Series frames;
-  while (frames.Count() < kFrames) frames.Time([&] { DrawPicture(program, shapes); });
-  return frames.Median();
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  DrawPicture(objects_->program, objects_->shapes);
+  return WallMs() - start;
 }

@@ -1,9 +1,5 @@
 #include "bench/measures.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <map>
 #include <sstream>
 
@@ -99,35 +95,37 @@ double LobbyFrameMs(DrivenGame& game) {
   return frames.Median();
 }
 
-void MeasureBootInNewProcess(const std::filesystem::path& dataFolder) {
-  const char* arguments[] = {"spa-bench", "--boot", dataFolder.c_str(), nullptr};
-  pid_t child = 0;
-  int status = posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, const_cast<char**>(arguments), environ);
-  if (status == 0) waitpid(child, &status, 0);
-  if (status != 0) throw DriveError("the boot could not be measured");
-}
-
 }  // namespace
 
+// The floor is drawn right after each picture of the level, so that the two share the machine's busy and quiet moments
+// and their ratio holds on a machine where other work runs.
 void MeasureCrowdedLevel() {
   constexpr int kFramesPerPicture = 10;
   const int level = MostCrowdedLevel();
   Session session(level);
-  Series logic, pictures, drawCalls;
+  std::optional<FloorPicture> floor;  // once the first picture has made the GL context
+  Series logic, pictures, floors, ratios, drawCalls;
   double frameStart = 0;
   session.game.beforeFrame.Add([&] { frameStart = ThreadMs(); });
   session.game.afterFrame.Add([&] {
     if (!IsLevelRunning()) return;
     logic.Add(ThreadMs() - frameStart);
-    if (logic.Count() % kFramesPerPicture == 0) pictures.Time([&] { drawCalls.Add(DrawOffscreen()); });
+    if (logic.Count() % kFramesPerPicture != 0) return;
+    const double pictureStart = WallMs();
+    drawCalls.Add(DrawOffscreen());
+    pictures.Add(WallMs() - pictureStart);
+    if (!floor) floor.emplace(Screen::kDefaultWidth, Screen::kDefaultHeight);
+    floors.Add(floor->DrawMs());
+    ratios.Add(pictures.Last() / floors.Last());
   });
   PlayTo(session.game, level + 1);
 
-  Report("logic_ms_median", logic.Median());
+  Report("logic_ms_median", logic);
   Report("logic_ms_p99", logic.Percentile(0.99));
   Report("draw_calls", drawCalls.Max());
-  Report("frame_ms_median", pictures.Median());
-  Report("floor_ms", MeasureFloorMs(Screen::kDefaultWidth, Screen::kDefaultHeight));
+  Report("frame_ms_median", pictures);
+  Report("floor_ms", floors);
+  Report("frame_floor_ratio", ratios);
 }
 
 // A frame counts for each window that is opening in it, and the slowest window is named, so that the figure can be
@@ -396,26 +394,32 @@ void MeasureWindows() {
   fmt::print("window_open_count {}\n", windows.size());
 }
 
+// The early and the late lobby take turns, many times over, so that a busy moment of the machine weighs on both sides
+// of a ratio alike; each turn's ratio is a sample. Only one game runs at a time, so each turn boots its lobby anew.
 void MeasureLateGame() {
+  constexpr int kTurns = 8, kBoots = 5;
   constexpr size_t kSaves = 100;
-  const double earlyMs = [] {
-    Session early(kEarlyLevel);
-    return LobbyFrameMs(early.game);
-  }();
+  Series ratios;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    const double earlyMs = [] {
+      Session early(kEarlyLevel);
+      return LobbyFrameMs(early.game);
+    }();
+    Session late(kLateLevel);
+    ratios.Add(LobbyFrameMs(late.game) / earlyMs);
+  }
+  Report("late_game_ratio", ratios);
 
   Session late(kLateLevel);
-  Report("late_game_ratio", LobbyFrameMs(late.game) / earlyMs);
-
   Series saves;
   while (saves.Count() < kSaves) saves.Time([] { G::Save(false); });
-  Report("save_ms", saves.Median());
+  Report("save_ms", saves);
 
-  const double loadStart = ProcessMs();
-  late.EnterLevel(kLateLevel);
-  Report("level_load_ms", ProcessMs() - loadStart);
-
+  // A level loads from a cold start in each new process, as a player's first level of the day does.
   late.game.Quit();
-  MeasureBootInNewProcess(late.folder.Path());
+  auto started = RunInNewProcesses(kBoots, {"--boot", late.folder.Path().string()});
+  Report("level_load_ms", started["level_load_ms"]);
+  Report("boot_ms", started["boot_ms"]);
 }
 
 void MeasureBoot(const std::filesystem::path& dataFolder) {
@@ -423,6 +427,12 @@ void MeasureBoot(const std::filesystem::path& dataFolder) {
   game.Boot();
   game.WaitUntilReady();
   Report("boot_ms", ProcessMs());
+  game.Wait(kSecondsToSettle);
+  const double loadStart = ProcessMs();
+  Task<> load = G::sceneLoader->LoadLevel(G::sagaMapService->ConvertToLevelInfoData(kLateLevel - 1));
+  if (!game.WaitUntil([&] { return load.IsDone(); })) throw DriveError("the level did not load");
+  load.Result();
+  Report("level_load_ms", ProcessMs() - loadStart);
 }
 
 void MeasureMemory() {

@@ -1,9 +1,12 @@
 #include "bench/measuring.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <ctime>
 #include <fstream>
+#include <sstream>
 
 static double Read(clockid_t clock) {
   timespec now{};
@@ -38,4 +41,39 @@ double Series::Percentile(double share) const {
 void Report(std::string_view name, double value) {
   fmt::print("{} {:.4g}\n", name, value);
   std::fflush(stdout);
+}
+
+void Report(std::string_view name, const Series& series) {
+  fmt::print("{} {:.4g} \u00b1{:.2g}\n", name, series.Median(), series.Spread());
+  std::fflush(stdout);
+}
+
+std::map<std::string, Series> RunInNewProcesses(int times, const std::vector<std::string>& arguments) {
+  std::vector<char*> argv{const_cast<char*>("spa-bench")};
+  for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  std::map<std::string, Series> figures;
+  for (int time = 0; time < times; ++time) {
+    int lines[2];
+    if (pipe(lines) != 0) throw std::runtime_error("no pipe for a measuring process");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, lines[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, lines[0]);
+    pid_t child = 0;
+    int status = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(lines[1]);
+    std::string printed;
+    char buffer[512];
+    for (ssize_t read = 0; (read = ::read(lines[0], buffer, sizeof buffer)) > 0;) printed.append(buffer, read);
+    close(lines[0]);
+    if (status == 0) waitpid(child, &status, 0);
+    if (status != 0) throw std::runtime_error("a measuring process failed");
+    std::istringstream figureLines(printed);
+    std::string name;
+    double value = 0;
+    while (figureLines >> name >> value) figures[name].Add(value);
+  }
+  return figures;
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,13 +19,23 @@ class Series {
   void Add(double value) { values_.push_back(value); }
   void Time(const std::function<void()>& work);
   size_t Count() const { return values_.size(); }
+  double Last() const { return values_.back(); }
   // These throw for an empty series.
   double Percentile(double share) const;
   double Median() const { return Percentile(0.5); }
   double Max() const { return Percentile(1); }
+  // Half the distance between the quartiles: how far one sample typically lies from the median, which one busy
+  // moment of the machine hardly moves.
+  double Spread() const { return (Percentile(0.75) - Percentile(0.25)) / 2; }
 
  private:
   std::vector<double> values_;
 };
 
+// One "name value" line, or "name value ±spread" for the median of a series.
 void Report(std::string_view name, double value);
+void Report(std::string_view name, const Series& series);
+
+// The same work, run once in each of so many new processes of this program with these arguments: its figures are the
+// lines that each prints, kept by name, so that a time counted from a process's start can have a median too.
+std::map<std::string, Series> RunInNewProcesses(int times, const std::vector<std::string>& arguments);
