@@ -11,6 +11,8 @@ _PRICED = {
     # Shop packs, the luxury pack and the no-ads pack.
     "offer01": 1.99, "offer02": 4.99, "offer03": 9.99, "offer04": 19.99, "offer05": 39.99, "offer06": 4.99,
     "offer08": 2.99,
+    # The spa pass's premium track.
+    "offer19": 7.99,
     # The piggy bank's first pots.
     "offer21": 2.99, "offer22": 3.99, "offer23": 4.99,
     # Premium managers alone, in a pack with extras, and in bundles of two to four.
@@ -63,7 +65,7 @@ _TITLES = [
     ("weeklysales.", "🛍️ Weekly sale"), ("piggybank.", "🐷 Piggy bank"), ("offer2", "🐷 Piggy bank"),
     ("chain_offer", "🔗 Treasure chain"), ("noads", "🚫 No adverts"), ("tempnoads", "🚫 No adverts"),
     ("offer06", "🚫 No adverts"), ("tls_iap", "🏝️ Event spa offer"), ("tlscombo", "🧑‍💼 Manager bundle"),
-    ("offer1", "🧑‍💼 Manager bundle"), ("disc", "🧑‍💼 Premium manager"), ("tls_disc", "🧑‍💼 Premium manager"),
+    ("offer19", "🎫 Spa pass"), ("offer1", "🧑‍💼 Manager bundle"), ("disc", "🧑‍💼 Premium manager"), ("tls_disc", "🧑‍💼 Premium manager"),
     ("premium", "🧑‍💼 Premium manager"), ("manager", "🧑‍💼 Premium manager"), ("wellness", "🎁 Wellness gift"),
     ("starter", "🎁 Starter pack"), ("offer08", "🎁 Luxury pack"), ("offer_customers", "🧖 Extra customers"),
     ("offer_spring", "🌷 Spring sale"), ("offer_bingo", "🎟️ Bingo tokens"), ("offer_tiered", "♨️ Spa day ladder"),
