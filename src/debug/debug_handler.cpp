@@ -3,10 +3,12 @@
 #include "app/g.h"
 #include "app/game_support.h"
 #include "app/main.h"
+#include "debug/debug_console.h"
 #include "debug/debug_manager.h"
 #include "engine/core/not_built.h"
 #include "framework/native/native_wrapper.h"
 #include "framework/zoq.h"
+#include "platform/platform.h"
 #include "platform/settings.h"
 
 namespace {
@@ -18,19 +20,29 @@ const std::vector<std::string> kPinnedTabs{"Performance",   "Nakama-Satori", "CH
 
 }  // namespace
 
+DebugHandler::DebugHandler() = default;
+DebugHandler::~DebugHandler() = default;
+
 bool DebugHandler::IsWanted() { return Settings::Find("debug.tools").AsBool(false); }
 
 void DebugHandler::Init(Main* inMain) {
   main = inMain;
-  // The on-screen log console and its export come with the remote log download.
-  Zoq::Debug()->Init([](const std::string&) { NOT_BUILT(); });
+  debugConsole = std::make_unique<DebugConsole>();
+  Zoq::Debug()->Init([this](const std::string& path) {
+    if (!debugConsole->Export(path)) Log::Warning("The log cannot be written to {}", path);
+  });
+  debugConsole->Init(Zoq::Debug()->Panel()->Root());
+  Zoq::Debug()->AddButton("OPEN CONSOLE", "DEBUGOpenConsole", [this] { debugConsole->Show(); }, "DEFAULT");
+  DEBUGShowBanner = false;
+  DEBUGUserDataName.clear();
+  screenshotFilePath = (Platform::DataFolder() / "testShare.png").string();
   built = true;
 }
 
 void DebugHandler::InitGameDebug() {
   Zoq::Debug()->SetVersion(G::gameSupport->nativeWrapper->GetBundleAppVersion());
   InitThirdPartyDebug();
-  Zoq::Debug()->FinishInitialize(this, G::gameSupport->nativeWrapper->IsInternetAvailable());
+  Zoq::Debug()->FinishInitialize(debugConsole.get(), this, G::gameSupport->nativeWrapper->IsInternetAvailable());
 }
 
 void DebugHandler::InitThirdPartyDebug() {
@@ -71,9 +83,13 @@ void DebugHandler::InitThirdPartyDebug() {
 }
 
 void DebugHandler::DoUpdate() {
-  if (built) Zoq::Debug()->DoUpdate();
+  if (!built) return;
+  Zoq::Debug()->DoUpdate();
+  DoUpdateDebugConsole();
 }
 
-void DebugHandler::DoUpdateDebugConsole() { NOT_BUILT(); }
+void DebugHandler::DoUpdateDebugConsole() {
+  if (debugConsole) debugConsole->DoUpdate();
+}
 
 void DebugHandler::DrawOverlay() { Zoq::Debug()->DrawOverlay(); }

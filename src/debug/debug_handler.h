@@ -3,9 +3,11 @@
 // "debug.tools" builds the menu of tabs on the debug manager, whose entries are this handler's operations.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+class DebugConsole;
 class Main;
 
 class DebugHandler {
@@ -21,12 +23,22 @@ class DebugHandler {
   static bool IsWanted();
   bool IsBuilt() const { return built; }
 
+  DebugHandler();
+  ~DebugHandler();
+  DebugHandler(const DebugHandler&) = delete;
+  DebugHandler& operator=(const DebugHandler&) = delete;
+
   void Init(Main* inMain);
   void InitGameDebug();
   void DoUpdate();
   void DoUpdateDebugConsole();
   void DrawOverlay();
   void OnGUI() { DrawOverlay(); }
+
+  bool DEBUGShowBanner = false;
+  std::string DEBUGUserDataName;
+  std::string screenshotFilePath;
+  DebugConsole* Console() const { return debugConsole.get(); }
 
   // The cheats.
   int DEBUGCheatMoney = 10000;
@@ -82,5 +94,6 @@ class DebugHandler {
   void InitCamera();
 
   Main* main = nullptr;
+  std::unique_ptr<DebugConsole> debugConsole;
   bool built = false;
 };

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "debug/debug_console.h"
 #include "debug/remote/debug_server.h"
+#include "debug/widgets/debug_dropdown.h"
+#include "debug/widgets/debug_widgets.h"
 #include "engine/core/frame.h"
 #include "engine/core/json.h"
 #include "engine/core/not_built.h"
@@ -15,7 +18,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_input.h"
 #include "platform/device.h"
 #include "platform/settings.h"
 
@@ -34,6 +39,13 @@ constexpr float kFrameTimeSmoothing = 0.1f;
 constexpr double kBytesPerMegabyte = 1048576;
 const Color kBlack{0, 0, 0, 1};
 const Color kPanelColor{0, 0, 0, 0.2f};
+const Color kInputBackground{1, 1, 1, 0.25f};
+const Color kTrackColor{0.75f, 0.75f, 0.75f, 1};
+const Color kFillColor{0.18f, 0.71f, 0.66f, 1};
+const Color kPlaceholderColor{0.5f, 0.5f, 0.5f, 0.5f};
+constexpr float kHandleWidth = 20;
+constexpr const char* kLoopbackAddress = "127.0.0.1";
+constexpr Vec2 kInputInsetMin{10, 6}, kInputInsetMax{-10, -7};
 
 // The entry's name for sorting, search and tab switching: its object name after the kind word.
 std::string EntryName(const Ref<SceneObject>& entry) {
@@ -47,28 +59,8 @@ std::string Lower(std::string text) {
   return text;
 }
 
-Ref<SceneObject> MakeRect(const std::string& name, const Ref<SceneObject>& parent, Vec2 anchorMin, Vec2 anchorMax,
-                          Vec2 pivot, Vec2 sizeDelta, Vec2 position) {
-  Ref<SceneObject> object = SceneObject::Create(name, parent);
-  object->layer = Layer::UI;
-  object->SetAnchors(anchorMin, anchorMax);
-  object->SetPivot(pivot);
-  object->SetSizeDelta(sizeDelta);
-  object->SetAnchoredPosition(position);
-  return object;
-}
-
-Ref<Text> MakeText(const Ref<SceneObject>& parent, const std::string& content, float fontSize, Alignment alignment,
-                   Color color) {
-  const Ref<SceneObject> object = MakeRect("Text", parent, Vec2(0), Vec2(1), Vec2(0.5f), Vec2(0), Vec2(0));
-  const Ref<Text> text = object->AddComponent<Text>();
-  text->color = color;
-  text->outlineWidth = 0;
-  text->SetFontSize(fontSize);
-  text->SetAlignment(alignment);
-  text->SetText(content);
-  return text;
-}
+using DebugWidgets::MakeRect;
+using DebugWidgets::MakeText;
 
 }  // namespace
 
@@ -154,12 +146,7 @@ void DebugManager::BuildInterface() {
 
 Ref<SceneObject> DebugManager::MakeButton(const std::string& objectName, const std::string& label,
                                           Ref<SceneObject> parent, Color color, Action onClick) {
-  const Ref<SceneObject> object =
-      MakeRect(objectName, std::move(parent), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, kItemSize, Vec2(0));
-  object->AddComponent<Image>()->color = color;
-  object->AddComponent<Button>()->onClick.Add(object.Get(), std::move(onClick));
-  MakeText(object, label, kMenuFontSize, Alignment::Center, kBlack);
-  return object;
+  return DebugWidgets::MakeButton(objectName, label, std::move(parent), kItemSize, color, std::move(onClick));
 }
 
 void DebugManager::SetVersion(const std::string& version) { versionStr = version + " " + Device::OperatingSystem(); }
@@ -202,14 +189,78 @@ void DebugManager::AddButton(const std::string& displayName, const std::string& 
   buttonCallbacks.try_emplace(callbackName, std::move(callback));
 }
 
-void DebugManager::AddSlider(const std::string&, const std::string&, std::function<void(float)>, float, float, float,
-                             const std::string&) {
-  NOT_BUILT();
+void DebugManager::AddButtonOnHome(const std::string& displayName, const std::string& callbackName, Action callback,
+                                   Color color, bool searchable) {
+  AddToTab(homeTabName,
+           MakeButton("Button_" + displayName, displayName, containerInfos.at(homeTabName).root, color, callback));
+  if (searchable) searchableNames[Lower(displayName)] = true;
+  Register(displayName, DebugCommandType::Button, displayName, callbackName);
+  buttonCallbacks.try_emplace(callbackName, std::move(callback));
 }
 
-void DebugManager::AddDropdown(const std::string&, const std::string&, std::function<void(int)>,
-                               const std::vector<std::string>&, int, const std::string&) {
-  NOT_BUILT();
+// The upper half names the value, the lower half is the track. The callback hears the initial value at once.
+void DebugManager::AddSlider(const std::string& displayName, const std::string& callbackName,
+                             std::function<void(float)> callback, float minValue, float maxValue, float initialValue,
+                             const std::string& tabName) {
+  AddNewTab(tabName);
+  const Ref<SceneObject> entry =
+      MakeRect(displayName, containerInfos.at(tabName).root, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, kDoubleItemSize, Vec2(0));
+  entry->AddComponent<Image>()->color = Color{};
+  const Ref<SceneObject> upper = MakeRect("Label", entry, {0, 0.5f}, {1, 1}, Vec2(0.5f), Vec2(0), Vec2(0));
+  const Ref<Text> label = MakeText(upper, fmt::format("{}\n0", displayName), kMenuFontSize, Alignment::Center, kBlack);
+  const Ref<SceneObject> lower = MakeRect("Slider", entry, {0, 0}, {1, 0.5f}, Vec2(0.5f), Vec2(0), Vec2(0));
+  const Ref<SceneObject> track = MakeRect("Background", lower, {0, 0.25f}, {1, 0.75f}, Vec2(0.5f), {-20, 0}, Vec2(0));
+  track->AddComponent<Image>()->color = kTrackColor;
+  const Ref<SceneObject> fill = MakeRect("Fill", track, Vec2(0), Vec2(1), Vec2(0.5f), Vec2(0), Vec2(0));
+  const Ref<Image> fillImage = fill->AddComponent<Image>();
+  fillImage->color = kFillColor;
+  fillImage->fillMethod = FillMethod::Horizontal;
+  const Ref<SceneObject> handle =
+      MakeRect("Handle", track, {0, -0.2f}, {0, 1.2f}, Vec2(0.5f), {kHandleWidth, 0}, Vec2(0));
+  handle->AddComponent<Image>()->color = kBlack;
+  const Ref<Slider> slider = lower->AddComponent<Slider>();
+  slider->SetParts(fillImage, handle);
+  const float range = maxValue - minValue;
+  const auto changed = [this, displayName, callbackName, callback = std::move(callback), minValue, maxValue, range,
+                        label](float position) {
+    const float value = minValue + range * position;
+    callback(value);
+    label->SetText(fmt::format("{}\n{:.2f}", displayName, value));
+    if (debugServer->CanSend()) debugServer->SendSliderChange(callbackName, position, maxValue);
+  };
+  slider->onValueChanged.Add(entry.Get(), changed);
+  slider->SetValueWithoutNotify(range == 0 ? 0 : (initialValue - minValue) / range);
+  changed(slider->Value());
+  AddToTab(tabName, entry);
+  Register(tabName, DebugCommandType::Slider, displayName,
+           ToJson(DebugUISliderData{callbackName, minValue, maxValue, initialValue}));
+  debugSliderDict[callbackName] = {entry, slider, maxValue};
+}
+
+// The caption shows the chosen option; a tap opens the list over the panel.
+void DebugManager::AddDropdown(const std::string& displayName, const std::string& callbackName,
+                               std::function<void(int)> callback, const std::vector<std::string>& options,
+                               int initialIndex, const std::string& tabName) {
+  AddNewTab(tabName);
+  const Ref<SceneObject> entry = MakeRect("Dropdown_" + displayName, containerInfos.at(tabName).root, {0.5f, 1},
+                                          {0.5f, 1}, {0.5f, 1}, kItemSize, Vec2(0));
+  entry->AddComponent<Image>()->color = Color{};
+  const Ref<DebugDropdown> dropdown = entry->AddComponent<DebugDropdown>();
+  dropdown->Build(options, initialIndex, rootRt, kMenuFontSize);
+  entry->AddComponent<Button>()->onClick.Add(entry.Get(), [dropdown] {
+    if (dropdown->IsOpen())
+      dropdown->Close();
+    else
+      dropdown->Open();
+  });
+  dropdown->onValueChanged.Add(entry.Get(), [this, callbackName, callback](int index) {
+    callback(index);
+    if (debugServer->CanSend()) debugServer->SendDropdownChange(callbackName, index);
+  });
+  AddToTab(tabName, entry);
+  Register(tabName, DebugCommandType::Dropdown, displayName,
+           ToJson(DebugUIDropdownData{callbackName, options, initialIndex}));
+  debugDropdownDict[callbackName] = {entry, dropdown, std::move(callback)};
 }
 
 void DebugManager::AddInspector(const std::string& displayName, const std::string& getterName, Getter getter,
@@ -230,21 +281,69 @@ std::string DebugManager::EditedText(const std::string& text, bool allowEmpty) {
   return text.empty() && !allowEmpty ? "0" : text;
 }
 
+Ref<TextInput> DebugManager::MakeInputField(const Ref<SceneObject>& entry, DebugInputType inputType, bool allowEmpty,
+                                            std::function<void(const std::string&)> finishEditCallback,
+                                            const std::string& callbackName) {
+  const Ref<SceneObject> area = MakeRect("Field", entry, {0, 1}, {1, 1}, {0.5f, 1}, {0, kItemSize.y}, Vec2(0));
+  area->AddComponent<Image>()->color = kInputBackground;
+  const Ref<SceneObject> field = MakeRect("Text Area", area, Vec2(0), Vec2(1), Vec2(0.5f), Vec2(0), Vec2(0));
+  field->SetOffsets(kInputInsetMin, kInputInsetMax);
+  field->SetActive(false);  // Enabled once its labels are given.
+  const Ref<Text> placeholder = MakeText(field, "Enter text...", kMenuFontSize, Alignment::Left, kPlaceholderColor);
+  placeholder->Owner()->name = "Placeholder";
+  const Ref<Text> value = MakeText(field, "", kMenuFontSize, Alignment::Left, kBlack);
+  value->SetRichText(false);
+  value->SetWrap(false);
+  const Ref<TextInput> input = field->AddComponent<TextInput>();
+  input->contentType = inputType == DebugInputType::IntegerNumber   ? InputContent::Integer
+                       : inputType == DebugInputType::DecimalNumber ? InputContent::Decimal
+                       : inputType == DebugInputType::Alphanumeric  ? InputContent::Alphanumeric
+                                                                    : InputContent::Standard;
+  input->SetLabels(value, placeholder);
+  field->SetActive(true);
+  // The whole area takes the tap that starts an edit.
+  area->AddComponent<Button>()->onClick.Add(area.Get(), [input] { input->Activate(); });
+  input->onEndEdit.Add(field.Get(),
+                       [this, allowEmpty, callbackName, callback = finishEditCallback](const std::string& typed) {
+                         const std::string text = EditedText(typed, allowEmpty);
+                         callback(text);
+                         if (debugServer->CanSend() && !callbackName.empty())
+                           debugServer->SendInputChange(callbackName, text);
+                       });
+  return input;
+}
+
 void DebugManager::AddInput(const std::string& displayName, const std::string& callbackName,
                             std::function<void(const std::string&)> finishEditCallback,
                             const std::string& displayCallbackName, Getter displayCallback, DebugInputType inputType,
                             const std::string& tabName, bool allowEmpty) {
   AddNewTab(tabName);
-  // The typed field itself waits for the toolkit's text input; the value it edits is shown below it already.
-  NOT_BUILT();
-  static_cast<void>(finishEditCallback);
-  static_cast<void>(allowEmpty);
+  const Ref<SceneObject> entry = MakeRect("InputField_" + displayName, containerInfos.at(tabName).root, {0.5f, 1},
+                                          {0.5f, 1}, {0.5f, 1}, kItemSize, Vec2(0));
+  inputFields[displayName] = MakeInputField(entry, inputType, allowEmpty, finishEditCallback, callbackName);
+  AddToTab(tabName, entry);
+  inputCallbacks.try_emplace(callbackName, std::move(finishEditCallback));
   AddInspector(displayName, displayCallbackName, std::move(displayCallback), tabName);
   const DebugUIDataParseType parse = inputType == DebugInputType::IntegerNumber   ? DebugUIDataParseType::Integer
                                      : inputType == DebugInputType::DecimalNumber ? DebugUIDataParseType::Float
                                                                                   : DebugUIDataParseType::String;
   Register(tabName, DebugCommandType::Input, displayName,
            ToJson(DebugUIInputData{callbackName, displayCallbackName, parse}));
+}
+
+void DebugManager::AddInputButton(const std::string& displayName,
+                                  std::function<void(const std::string&)> finishEditCallback, Action buttonCallback,
+                                  DebugInputType inputType, const std::string& tabName, bool allowEmpty) {
+  AddNewTab(tabName);
+  const Ref<SceneObject> entry = MakeRect("InputField_" + displayName, containerInfos.at(tabName).root, {0.5f, 1},
+                                          {0.5f, 1}, {0.5f, 1}, kDoubleItemSize, Vec2(0));
+  inputFields[displayName] = MakeInputField(entry, inputType, allowEmpty, std::move(finishEditCallback), "");
+  const Ref<SceneObject> button =
+      MakeButton("Button_" + displayName, displayName, entry, Color{}, std::move(buttonCallback));
+  button->SetAnchors({0, 0}, {1, 0});
+  button->SetPivot({0.5f, 0});
+  button->SetSizeDelta({0, kItemSize.y});
+  AddToTab(tabName, entry);
 }
 
 void DebugManager::PinOnTop(const std::string& name) { pinnedHomeTabNames.push_back(name); }
@@ -261,6 +360,45 @@ bool DebugManager::RunButton(const std::string& callbackName) {
   const auto found = buttonCallbacks.find(callbackName);
   if (found == buttonCallbacks.end()) return false;
   found->second();
+  return true;
+}
+
+bool DebugManager::SetLocalSliderValue(const std::string& callbackName, float position) {
+  const auto found = debugSliderDict.find(callbackName);
+  if (found == debugSliderDict.end() || !std::isfinite(position)) return false;
+  found->second.slider->SetValue(std::clamp(position, 0.0f, 1.0f));
+  return true;
+}
+
+bool DebugManager::RunDropdown(const std::string& callbackName, int index) {
+  const auto found = debugDropdownDict.find(callbackName);
+  if (found == debugDropdownDict.end() || index < 0 || index >= found->second.dropdown->OptionCount()) return false;
+  if (index == found->second.dropdown->Value())
+    found->second.callback(index);
+  else
+    found->second.dropdown->SetValue(index);
+  return true;
+}
+
+bool DebugManager::SetLocalDropdownValue(const std::string& callbackName, int index) {
+  const auto found = debugDropdownDict.find(callbackName);
+  if (found == debugDropdownDict.end()) return false;
+  found->second.dropdown->SetValue(index);
+  return true;
+}
+
+bool DebugManager::RunInput(const std::string& callbackName, const std::string& text) {
+  const auto found = inputCallbacks.find(callbackName);
+  if (found == inputCallbacks.end()) return false;
+  found->second(text);
+  return true;
+}
+
+bool DebugManager::EndLocalInput(const std::string& displayName, const std::string& text) {
+  const auto found = inputFields.find(displayName);
+  if (found == inputFields.end()) return false;
+  found->second->SetText(text);
+  found->second->onEndEdit(std::string(text));
   return true;
 }
 
@@ -286,13 +424,18 @@ void DebugManager::SortHomeTab() {
   }
 }
 
-void DebugManager::FinishInitialize(DebugHandler* debugHandlerInstance, bool internetAvailable) {
+// Whoever reaches the server can run cheats, wipe the save and read the log, so it listens only when a developer's
+// settings ask for it, and on this machine alone unless they name another of its addresses.
+void DebugManager::FinishInitialize(DebugConsole* debugConsole, DebugHandler* debugHandlerInstance,
+                                    bool internetAvailable) {
   SortHomeTab();
   Refresh(false);
   ipStr = "NO INTERNET";
-  // Whoever reaches the server can run cheats and wipe the save, so it listens only when a developer asks for it.
   if (!internetAvailable || !Settings::Find("debug.remoteServer").AsBool(false)) return;
-  debugServer->Init(debugHandlerInstance, ipStr);
+  ipStr = Settings::Text("debug.remoteAddress");
+  if (ipStr.empty()) ipStr = kLoopbackAddress;
+  const int64_t port = Settings::Find("debug.remotePort").AsInteger(DebugServer::kPort);
+  debugServer->Init(this, debugConsole, ipStr, static_cast<uint16_t>(std::clamp<int64_t>(port, 0, 65535)));
 }
 
 void DebugManager::Refresh(bool shouldRefreshTab) {
@@ -365,8 +508,10 @@ void DebugManager::DoUpdate() {
     for (const auto& inspector : inspectors)
       inspector.inspectorText->SetText(fmt::format("[{}]\n{}", inspector.displayName, inspector.callback()));
   deltaTime += (Frame::RealDeltaTime() - deltaTime) * kFrameTimeSmoothing;
-  if (debugServer && debugServer->IsInitialized())
-    if (const auto command = debugServer->TakePendingCommand()) command();
+  if (debugServer && debugServer->IsInitialized()) {
+    while (const auto command = debugServer->TakePendingCommand()) command();
+    debugServer->SendNewLogs();
+  }
   if (debugServer && debugServer->CanSend() && !debugInspectorItemList.empty()) {
     sendMessageTimer += Frame::DeltaTime();
     if (sendMessageTimer >= 1) {

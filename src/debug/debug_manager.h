@@ -14,10 +14,14 @@
 #include "engine/core/object.h"
 
 class Canvas;
+class DebugConsole;
+class DebugDropdown;
 class DebugHandler;
 class DebugServer;
 class SceneObject;
+class Slider;
 class Text;
+class TextInput;
 
 // The content kinds of a typed input, as the tabs use them.
 ENUM(DebugInputType, Standard, IntegerNumber, DecimalNumber, Alphanumeric);
@@ -42,6 +46,8 @@ class DebugManager {
   void SetVersion(const std::string& version);
   void AddButton(const std::string& displayName, const std::string& callbackName, Action callback,
                  const std::string& tabName, bool searchable = false);
+  void AddButtonOnHome(const std::string& displayName, const std::string& callbackName, Action callback, Color color,
+                       bool searchable = false);
   void AddSlider(const std::string& displayName, const std::string& callbackName, std::function<void(float)> callback,
                  float minValue, float maxValue, float initialValue, const std::string& tabName);
   void AddDropdown(const std::string& displayName, const std::string& callbackName, std::function<void(int)> callback,
@@ -51,9 +57,12 @@ class DebugManager {
   void AddInput(const std::string& displayName, const std::string& callbackName,
                 std::function<void(const std::string&)> finishEditCallback, const std::string& displayCallbackName,
                 Getter displayCallback, DebugInputType inputType, const std::string& tabName, bool allowEmpty);
+  // A field over a button of the same label. Remote clients do not see it.
+  void AddInputButton(const std::string& displayName, std::function<void(const std::string&)> finishEditCallback,
+                      Action buttonCallback, DebugInputType inputType, const std::string& tabName, bool allowEmpty);
   void PinOnTop(const std::string& name);
   void GenerateDebugUIData();
-  void FinishInitialize(DebugHandler* debugHandlerInstance, bool internetAvailable);
+  void FinishInitialize(DebugConsole* debugConsole, DebugHandler* debugHandlerInstance, bool internetAvailable);
 
   void Refresh(bool shouldRefreshTab);
   void RefreshTab();
@@ -78,8 +87,21 @@ class DebugManager {
   const std::vector<std::string>& SortedHomeTabNames() const { return sortedHomeTabNames; }
   const std::map<std::string, ContainerInfo>& Containers() const { return containerInfos; }
   const DebugUIInitData& UIData() const;
-  // Runs a registered button's operation by its callback name, as a remote command does; false for an unknown name.
+  // Remote commands, by the callback names that the entries registered; false for a name that no entry of the kind
+  // has, or a value that it cannot take.
   bool RunButton(const std::string& callbackName);
+  // Moves the slider to a position from 0 to 1, through the control, so that its own change handling runs the
+  // callback and echoes the change.
+  bool SetLocalSliderValue(const std::string& callbackName, float position);
+  // An index outside the options is refused. The callback runs once: through the control when the choice changes,
+  // else directly.
+  bool RunDropdown(const std::string& callbackName, int index);
+  bool SetLocalDropdownValue(const std::string& callbackName, int index);
+  bool RunInput(const std::string& callbackName, const std::string& text);
+  // Ends an edit of a local input as the developer's typing would.
+  bool EndLocalInput(const std::string& displayName, const std::string& text);
+  DebugServer* Server() const { return debugServer.get(); }
+  Ref<SceneObject> Panel() const { return rootRt; }
   // The overlay's text as it was last drawn; empty while nothing is drawn.
   std::string OverlayText() const;
 
@@ -87,6 +109,7 @@ class DebugManager {
   static constexpr float kPadding = 15;
   static constexpr float kPanelWidth = 250;
   static constexpr Vec2 kItemSize{180, 40};
+  static constexpr Vec2 kDoubleItemSize{180, 80};
 
   void BuildInterface();
   Ref<SceneObject> MakeButton(const std::string& objectName, const std::string& label, Ref<SceneObject> parent,
@@ -94,6 +117,9 @@ class DebugManager {
   void AddNewTab(const std::string& tabName);
   void AddToTab(const std::string& tabName, const Ref<SceneObject>& entry);
   void Register(const std::string& tabName, DebugCommandType type, const std::string& name, const std::string& val);
+  Ref<TextInput> MakeInputField(const Ref<SceneObject>& entry, DebugInputType inputType, bool allowEmpty,
+                                std::function<void(const std::string&)> finishEditCallback,
+                                const std::string& callbackName);
   void SortHomeTab();
   std::string BuildDeviceInfo() const;
 
@@ -113,6 +139,20 @@ class DebugManager {
   std::vector<std::string> pinnedHomeTabNames;
   std::vector<std::pair<std::string, std::vector<DebugUIItemData>>> debugUIDict;
   std::map<std::string, Action> buttonCallbacks;
+  struct DebugSliderData {
+    Ref<SceneObject> rt;
+    Ref<Slider> slider;
+    float maxValue = 0;
+  };
+  std::map<std::string, DebugSliderData> debugSliderDict;
+  struct DebugDropdownData {
+    Ref<SceneObject> rt;
+    Ref<DebugDropdown> dropdown;
+    std::function<void(int)> callback;
+  };
+  std::map<std::string, DebugDropdownData> debugDropdownDict;
+  std::map<std::string, std::function<void(const std::string&)>> inputCallbacks;
+  std::map<std::string, Ref<TextInput>> inputFields;  // By display name, for local edits in tests.
   std::vector<DebugInspectorItemData> debugInspectorItemList;
   float sendMessageTimer = 1;
   Vec2 hidePos{kPanelWidth, 0}, showPos{0, 0};

@@ -65,7 +65,8 @@ TEST_F(DebugToolsTest, TheDeveloperSettingBuildsTheMenuWithPinnedTabsFirstAndThe
 TEST_F(DebugToolsTest, AddGemsGrantsTenThousandGems) {
   BootWith(true);
   const int64_t before = G::playerCurrencyService->GetCount(CurrencyType::Gems);
-  Play("tap \"Show\"\ntap \"CHEAT\"\ntap \"Add Gems\"\nwait 2\n");
+  // The amount's field comes first, so the list is scrolled a row.
+  Play("tap \"Show\"\ntap \"CHEAT\"\ndrag \"Reset Money\" \"Add Money\"\ntap \"Add Gems\"\nwait 2\n");
   EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), before + 10000);
   EXPECT_EQ(Zoq::Debug()->CurrentTab(), "CHEAT");
 }
@@ -118,7 +119,7 @@ TEST_F(DebugToolsTest, TheHomeListPutsPinnedTabsFirstAndTheRestByName) {
     menu.AddButton("entry", "DEBUGEntry", [] {}, tab);
   for (const char* pin : {"Performance", "Missing", "CHEAT", "TLS"}) menu.PinOnTop(pin);
   menu.GenerateDebugUIData();
-  menu.FinishInitialize(nullptr, false);
+  menu.FinishInitialize(nullptr, nullptr, false);
   EXPECT_EQ(menu.SortedHomeTabNames(),
             (std::vector<std::string>{"Performance", "CHEAT", "TLS", "alpha", "Mid", "zeta"}));
   EXPECT_EQ(menu.CurrentTab(), "HOME");
@@ -132,7 +133,7 @@ TEST_F(DebugToolsTest, ASearchHidesOnlySearchableEntriesWithoutTheKey) {
   menu.AddButton("Start Spa Pass", "DEBUGStartSpaPass", [] {}, "EVENTS", true);
   menu.AddButton("End Bingo", "DEBUGEndBingo", [] {}, "EVENTS", true);
   menu.AddButton("Always Here", "DEBUGAlwaysHere", [] {}, "EVENTS");
-  menu.FinishInitialize(nullptr, false);
+  menu.FinishInitialize(nullptr, nullptr, false);
   menu.FilterButtonInTab("SPA", "EVENTS");
   const auto& items = menu.Containers().at("EVENTS").items;
   ASSERT_EQ(items.size(), 3u);

@@ -1,30 +1,76 @@
-// Lets a debug client on another machine see the menu and trigger its entries. Commands it receives wait for the main
-// thread, which runs them in the menu's frame step.
+// Lets a debug client on the developer's desktop see the menu and trigger its entries. It listens only where a
+// developer's settings ask, on loopback unless they name another address. One client is served at a time: it first
+// gets every tab and the log, then a stream of inspector values, new log lines and local changes. What it sends is
+// split into messages and queued; the main thread runs them in the menu's frame step, and runs only the entries that
+// the menu registered, each by a command of its own kind.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+#include <deque>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "debug/remote/debug_ui_data.h"
 
-class DebugHandler;
+class DebugConsole;
+class DebugManager;
+class TcpConnection;
+class TcpListener;
 
 class DebugServer {
  public:
+  static constexpr uint16_t kPort = 9293;
+  static constexpr size_t kReadBytes = 4096;
+  static constexpr const char* kLogFileName = "logFile.txt";
+
   DebugUIInitData uiInitData;
   DebugInspectorData inspectorData;
   // Writes the whole log to the file it is given; the client's log download reads that file.
   std::function<void(const std::string& path)> exportLogAction;
 
-  void Init(DebugHandler* handler, const std::string& ipAddress);
-  bool IsInitialized() const;
+  DebugServer();
+  ~DebugServer();
+  DebugServer(const DebugServer&) = delete;
+  DebugServer& operator=(const DebugServer&) = delete;
+
+  // Starts the listening thread. Port 0 takes a free port, for tests; an address that is not this machine's leaves the
+  // server initialised and unreachable.
+  void Init(DebugManager* menu, DebugConsole* console, const std::string& ipAddress, uint16_t port = kPort);
+  bool IsInitialized() const { return initialized; }
+  bool IsListening() const { return listening; }
+  uint16_t Port() const;
   // A client is connected.
-  bool CanSend() const;
+  bool CanSend() const { return clientConnected; }
   // The oldest command waiting for the main thread, taken out of the queue; empty when none waits.
   std::function<void()> TakePendingCommand();
+  // Main thread, each frame: the log lines added since the last ones sent.
+  void SendNewLogs();
   void SendInspectorData();
   void SendSliderChange(const std::string& callbackName, float position, float maxValue);
   void SendDropdownChange(const std::string& callbackName, int index);
   void SendInputChange(const std::string& callbackName, const std::string& text);
+  // Runs one received message; whatever does not parse or names no entry of its kind changes nothing.
+  void HandleMessage(const std::string& message);
   void Shutdown();
+
+ private:
+  void Listen();
+  void Serve(std::unique_ptr<TcpConnection> client);
+  void SendMessage(DebugUIDataWrapperType type, const std::string& data);
+  void SendLogFile();
+
+  DebugManager* menu = nullptr;
+  DebugConsole* console = nullptr;
+  std::unique_ptr<TcpListener> listener;
+  std::thread thread;
+  std::mutex connectionMutex;
+  std::shared_ptr<TcpConnection> connection;
+  std::mutex queueMutex;
+  std::deque<std::string> pendingMessages;
+  std::atomic<bool> initialized{false}, listening{false}, clientConnected{false}, stopping{false};
+  std::atomic<size_t> logsSent{0};
 };

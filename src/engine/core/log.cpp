@@ -1,6 +1,8 @@
 #include "engine/core/log.h"
+#include "engine/core/log_listeners.h"
 
 #include <fstream>
+#include <map>
 #include <mutex>
 
 #include "engine/core/date_time.h"
@@ -18,11 +20,14 @@ Level consoleLevel = Level::Warning;
 std::vector<std::string> errors;
 // Shared, so that a message written while the hook is replaced still runs a whole hook.
 std::shared_ptr<const Hook> hook;
+std::map<int, std::shared_ptr<const Hook>> listeners;
+int nextListenerId = 1;
 
 }  // namespace
 
 void Write(Level level, std::string_view message) {
   std::shared_ptr<const Hook> current;
+  std::vector<std::shared_ptr<const Hook>> watching;
   {
     const std::lock_guard lock(mutex);
     const char* name = kLevelNames[static_cast<int>(level)];
@@ -31,9 +36,23 @@ void Write(Level level, std::string_view message) {
     if (level >= Level::Info && file.is_open())
       file << WallClock::Now().ToIso() << ' ' << name << ": " << message << std::endl;
     current = hook;
+    for (const auto& [id, listener] : listeners) watching.push_back(listener);
   }
   // Outside the lock, so that a hook may log in its turn.
   if (current) (*current)(level, message);
+  for (const auto& listener : watching) (*listener)(level, message);
+}
+
+int AddListener(Hook listener) {
+  const std::lock_guard lock(mutex);
+  const int id = nextListenerId++;
+  listeners[id] = std::make_shared<const Hook>(std::move(listener));
+  return id;
+}
+
+void RemoveListener(int id) {
+  const std::lock_guard lock(mutex);
+  listeners.erase(id);
 }
 
 void SetHook(Hook newHook) {

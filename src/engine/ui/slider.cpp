@@ -34,6 +34,12 @@ void Slider::SetWholeNumbers(bool whole) {
   SetValue(value);
 }
 
+void Slider::SetParts(OptionalRef<Image> fill, OptionalRef<SceneObject> travellingHandle) {
+  fillImage = std::move(fill);
+  handle = std::move(travellingHandle);
+  ShowValue();
+}
+
 // A progress bar's owner may have set the image directly before the bar was first shown.
 void Slider::OnCreated() {
   if (handle) ShowValue();

@@ -19,6 +19,8 @@ class Slider : public Control, public IPotentialDragHandler, public IDragHandler
   float MaxValue() const { return maxValue; }
   void SetMaxValue(float limit);
   void SetWholeNumbers(bool whole);
+  // For a slider built in code rather than from a template.
+  void SetParts(OptionalRef<Image> fill, OptionalRef<SceneObject> travellingHandle);
 
   bool CatchesPointer() const override { return static_cast<bool>(handle); }
   void OnPointerDown(PointerEvent& event) override;

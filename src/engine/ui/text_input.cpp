@@ -38,6 +38,12 @@ void TextInput::SetTextWithoutNotify(std::string text) {
   ShowValue();
 }
 
+void TextInput::SetLabels(Ref<Text> value, OptionalRef<Text> placeholder) {
+  valueLabel = std::move(value);
+  placeholderLabel = std::move(placeholder);
+  ShowValue();
+}
+
 bool TextInput::IsFocused() const { return EventSystem::Focus().Identity() == this; }
 
 void TextInput::Activate() {
@@ -101,12 +107,14 @@ void TextInput::Edit(size_t from, size_t to, std::string_view replacement) {
 }
 
 void TextInput::ShowValue() {
+  if (!valueLabel) return;  // A field built in code is enabled before its labels are given.
   valueLabel->SetText(value);
   if (placeholderLabel) placeholderLabel->SetActive(value.empty());
 }
 
 // Blinks the caret, and slides a long text so that the caret stays in the field.
 void TextInput::OnLateUpdate() {
+  if (!valueLabel) return;
   const bool focused = IsFocused();
   const auto label = valueLabel->Owner();
   const float offset = focused ? valueLabel->OffsetOf(caretIndex_) : 0;

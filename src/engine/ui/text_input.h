@@ -20,6 +20,8 @@ class TextInput : public Control, public IPointerClickHandler, public IKeyboardH
   void SetText(std::string text);
   void SetTextWithoutNotify(std::string text);
   Ref<Text> Placeholder() const { return placeholderLabel; }
+  // For a field built in code rather than from a template.
+  void SetLabels(Ref<Text> value, OptionalRef<Text> placeholder);
   bool IsFocused() const;
   void Activate();
   void Deactivate();

@@ -1,0 +1,118 @@
+#include "platform/net/tcp_link.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+constexpr int kBacklog = 4;
+
+std::optional<sockaddr_in> ParseAddress(const std::string& address, uint16_t port) {
+  sockaddr_in made{};
+  made.sin_family = AF_INET;
+  made.sin_port = htons(port);
+  if (inet_pton(AF_INET, address.c_str(), &made.sin_addr) != 1) return std::nullopt;
+  return made;
+}
+
+}  // namespace
+
+TcpConnection::TcpConnection(int socket) : socket(socket) {}
+
+TcpConnection::~TcpConnection() {
+  Close();
+  ::close(socket);
+}
+
+std::unique_ptr<TcpConnection> TcpConnection::Connect(const std::string& address, uint16_t port) {
+  const auto target = ParseAddress(address, port);
+  if (!target) return nullptr;
+  const int made = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (made < 0) return nullptr;
+  if (::connect(made, reinterpret_cast<const sockaddr*>(&*target), sizeof(*target)) != 0) {
+    ::close(made);
+    return nullptr;
+  }
+  return std::make_unique<TcpConnection>(made);
+}
+
+std::string TcpConnection::ReadSome(size_t maxBytes) {
+  std::string bytes(maxBytes, '\0');
+  while (open) {
+    const ssize_t got = ::recv(socket, bytes.data(), bytes.size(), 0);
+    if (got > 0) {
+      bytes.resize(static_cast<size_t>(got));
+      return bytes;
+    }
+    if (got < 0 && errno == EINTR) continue;
+    break;
+  }
+  return {};
+}
+
+bool TcpConnection::WriteAll(std::string_view bytes) {
+  while (!bytes.empty() && open) {
+    const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (sent < 0 && errno == EINTR) continue;
+    if (sent <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(sent));
+  }
+  return bytes.empty();
+}
+
+// Shutting down, not closing, wakes a read blocked on another thread; the descriptor goes with the object.
+void TcpConnection::Close() {
+  if (open.exchange(false)) ::shutdown(socket, SHUT_RDWR);
+}
+
+std::string TcpConnection::PeerAddress() const {
+  sockaddr_in peer{};
+  socklen_t length = sizeof(peer);
+  if (::getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) != 0) return {};
+  char text[INET_ADDRSTRLEN] = {};
+  inet_ntop(AF_INET, &peer.sin_addr, text, sizeof(text));
+  return text;
+}
+
+TcpListener::~TcpListener() {
+  Close();
+  ::close(socket);
+}
+
+std::unique_ptr<TcpListener> TcpListener::Listen(const std::string& address, uint16_t port) {
+  const auto local = ParseAddress(address, port);
+  if (!local) return nullptr;
+  const int made = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (made < 0) return nullptr;
+  const int reuse = 1;
+  ::setsockopt(made, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof(reuse));
+  sockaddr_in bound{};
+  socklen_t length = sizeof(bound);
+  if (::bind(made, reinterpret_cast<const sockaddr*>(&*local), sizeof(*local)) != 0 || ::listen(made, kBacklog) != 0 ||
+      ::getsockname(made, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
+    ::close(made);
+    return nullptr;
+  }
+  return std::unique_ptr<TcpListener>(new TcpListener(made, ntohs(bound.sin_port)));
+}
+
+std::unique_ptr<TcpConnection> TcpListener::Accept() {
+  while (open) {
+    const int client = ::accept4(socket, nullptr, nullptr, SOCK_CLOEXEC);
+    if (client >= 0) {
+      if (open) return std::make_unique<TcpConnection>(client);
+      ::close(client);
+      break;
+    }
+    if (errno != EINTR && errno != ECONNABORTED) break;
+  }
+  return nullptr;
+}
+
+void TcpListener::Close() {
+  if (open.exchange(false)) ::shutdown(socket, SHUT_RDWR);
+}

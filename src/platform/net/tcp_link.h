@@ -1,0 +1,53 @@
+// Plain TCP for the developer tools: a listener that serves one desktop client at a time and the connection to it.
+// Calls block, so each side runs them on a thread of its own; Close may come from any thread and ends a blocked call.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class TcpConnection {
+ public:
+  explicit TcpConnection(int socket);
+  ~TcpConnection();
+  TcpConnection(const TcpConnection&) = delete;
+  TcpConnection& operator=(const TcpConnection&) = delete;
+
+  // To a dotted IPv4 address; null when nothing answers there.
+  static std::unique_ptr<TcpConnection> Connect(const std::string& address, uint16_t port);
+  // What arrived, at most maxBytes of it; empty once the peer has closed, the read failed or Close was called.
+  std::string ReadSome(size_t maxBytes);
+  // False when the peer has gone.
+  bool WriteAll(std::string_view bytes);
+  void Close();
+  bool IsOpen() const { return open; }
+  std::string PeerAddress() const;
+
+ private:
+  int socket;
+  std::atomic<bool> open{true};
+};
+
+class TcpListener {
+ public:
+  ~TcpListener();
+  TcpListener(const TcpListener&) = delete;
+  TcpListener& operator=(const TcpListener&) = delete;
+
+  // On a dotted IPv4 address; port 0 takes a free one. Null when the address is not this machine's or the port is
+  // taken.
+  static std::unique_ptr<TcpListener> Listen(const std::string& address, uint16_t port);
+  // The next client; null once the listener is closed or failed.
+  std::unique_ptr<TcpConnection> Accept();
+  void Close();
+  uint16_t Port() const { return port; }
+
+ private:
+  TcpListener(int socket, uint16_t port) : socket(socket), port(port) {}
+
+  int socket;
+  uint16_t port;
+  std::atomic<bool> open{true};
+};

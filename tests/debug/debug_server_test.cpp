@@ -1,0 +1,233 @@
+// The remote debug protocol: messages cut at each terminator, and a server that runs only the entries that the menu
+// registered, once each, with values that they can take.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+#include "debug/debug_console.h"
+#include "debug/debug_manager.h"
+#include "debug/remote/debug_message_framer.h"
+#include "debug/remote/debug_server.h"
+#include "engine/core/json.h"
+#include "platform/net/tcp_link.h"
+#include "support/engine_test.h"
+
+namespace {
+
+struct FramingCase {
+  const char* name;
+  std::vector<std::string> reads;
+  std::vector<std::string> messages;
+};
+
+TEST(DebugMessageFramer, CutsEveryMessageAtItsTerminatorWhateverTheReads) {
+  const std::vector<FramingCase> cases{
+      {"one read", {"{\"a\":1}|END|"}, {"{\"a\":1}"}},
+      {"three reads, the last ends it", {"{\"a\"", ":1", "}|END|"}, {"{\"a\":1}"}},
+      {"two in one read", {"one|END|two|END|"}, {"one", "two"}},
+      {"the terminator itself split", {"one|EN", "D|tw", "o|END|"}, {"one", "two"}},
+      {"an unfinished one waits", {"one|END|tw"}, {"one"}},
+      {"outside ASCII a question mark", {"caf\xc3\xa9|END|"}, {"caf??"}},
+  };
+  for (const FramingCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    DebugMessageFramer framer;
+    for (const std::string& read : test.reads) framer.Append(read);
+    std::vector<std::string> messages;
+    while (framer.HasMessage()) messages.push_back(framer.TakeMessage());
+    EXPECT_EQ(messages, test.messages);
+  }
+  EXPECT_EQ(DebugMessageFramer::Frame("x"), "x|END|");
+}
+
+// A client on this machine. It reads on a thread of its own, as the desktop client does, so that the test's thread
+// can step the game's frames meanwhile.
+class Client {
+ public:
+  explicit Client(uint16_t port) : connection(TcpConnection::Connect("127.0.0.1", port)) {
+    if (connection) reader = std::thread([this] { Read(); });
+  }
+  ~Client() {
+    if (connection) connection->Close();
+    if (reader.joinable()) reader.join();
+  }
+  bool Connected() const { return static_cast<bool>(connection); }
+  void Send(const DebugCommand& command) { connection->WriteAll(DebugMessageFramer::Frame(ToJson(command))); }
+  void SendRaw(const std::string& bytes) { connection->WriteAll(bytes); }
+  // The next message of the kind, skipping others, stepping the game while none has come.
+  DebugUIDataWrapper Next(DebugUIDataWrapperType type, const std::function<void()>& step) {
+    for (int tries = 0; tries < 2000; ++tries) {
+      {
+        const std::lock_guard lock(mutex);
+        while (framer.HasMessage()) {
+          auto message = FromJson<DebugUIDataWrapper>(framer.TakeMessage());
+          if (message && message->type == type) return *message;
+        }
+      }
+      step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    throw std::runtime_error("no such message came");
+  }
+
+ private:
+  void Read() {
+    for (std::string bytes; !(bytes = connection->ReadSome(DebugServer::kReadBytes)).empty();) {
+      const std::lock_guard lock(mutex);
+      framer.Append(bytes);
+    }
+  }
+
+  std::unique_ptr<TcpConnection> connection;
+  std::thread reader;
+  std::mutex mutex;
+  DebugMessageFramer framer;
+};
+
+class DebugServerTest : public EngineTest {
+ protected:
+  DebugServerTest() {
+    menu.Init([](const std::string& path) { std::ofstream(path) << "every line of the log"; });
+    console.Init(menu.Panel());
+    menu.AddButton("Add Gems", "DEBUGAddGems", [this] { ++presses; }, "CHEAT");
+    menu.AddSlider("Delta", "Delta1Test", [this](float value) { sliderValues.push_back(value); }, -50, 50, 0, "MISC");
+    menu.AddDropdown(
+        "Reason", "DEBUGReason", [this](int index) { choices.push_back(index); }, {"a", "b", "c"}, 0, "MISC");
+    menu.AddInput(
+        "Amount", "DEBUGAmountInput", [this](const std::string& text) { typed = text; }, "DEBUGAmount",
+        [this] { return typed; }, DebugInputType::IntegerNumber, "MISC", false);
+    menu.GenerateDebugUIData();
+    menu.FinishInitialize(&console, nullptr, false);
+    sliderValues.clear();
+    server = menu.Server();
+    server->Init(&menu, &console, "127.0.0.1", 0);
+  }
+  ~DebugServerTest() override { server->Shutdown(); }
+
+  void Step() {
+    menu.DoUpdate();
+    StepFrames();
+  }
+  DebugUIInitData Connect(Client& client) {
+    EXPECT_TRUE(client.Connected());
+    return *FromJson<DebugUIInitData>(client.Next(DebugUIDataWrapperType::UI, [] {}).data);
+  }
+  bool StepUntilTrue(const std::function<bool()>& done) {
+    for (int i = 0; i < 300 && !done(); ++i) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+  }
+
+  DebugConsole console;
+  DebugManager menu;
+  DebugServer* server = nullptr;
+  int presses = 0;
+  std::vector<float> sliderValues;
+  std::vector<int> choices;
+  std::string typed;
+};
+
+TEST_F(DebugServerTest, AClientGetsTheWholeMenuThenRunsARegisteredButtonOnce) {
+  Log::Warning("before the client came");
+  Client client(server->Port());
+  const DebugUIInitData init = Connect(client);
+  ASSERT_EQ(init.debugTabs.size(), 2u);
+  EXPECT_EQ(init.debugTabs[0].tabName, "CHEAT");
+  EXPECT_EQ(init.debugTabs[0].debugItems[0].itemVal, "DEBUGAddGems");
+  EXPECT_TRUE(
+      std::ranges::any_of(init.logs, [](const auto& log) { return log.logMessage == "before the client came"; }));
+
+  client.Send({.type = DebugCommandType::Button, .data = "DEBUGAddGems"});
+  client.Send({.type = DebugCommandType::Button, .data = "DEBUGNoSuchCommand"});
+  client.Send({.type = DebugCommandType::Slider, .data = "DEBUGAddGems", .data2 = "0.5"});  // Not a slider.
+  ASSERT_TRUE(StepUntilTrue([&] { return presses > 0; }));
+  for (int i = 0; i < 10; ++i) Step();
+  EXPECT_EQ(presses, 1);
+}
+
+// Two commands in one read both run, in order: neither replaces the other.
+TEST_F(DebugServerTest, CommandsThatArriveTogetherAllRunInOrder) {
+  Client client(server->Port());
+  Connect(client);
+  const auto command = [](const DebugCommand& made) { return DebugMessageFramer::Frame(ToJson(made)); };
+  client.SendRaw(command({.type = DebugCommandType::Input,
+                          .parseType = DebugUIDataParseType::Integer,
+                          .data = "DEBUGAmountInput",
+                          .data2 = "12"}) +
+                 command({.type = DebugCommandType::Button, .data = "DEBUGAddGems"}) +
+                 command({.type = DebugCommandType::Button, .data = "DEBUGAddGems"}));
+  ASSERT_TRUE(StepUntilTrue([&] { return presses == 2; }));
+  EXPECT_EQ(typed, "12");
+}
+
+TEST_F(DebugServerTest, ASliderMovesThroughItsControlAndIsEchoedOnce) {
+  Client client(server->Port());
+  Connect(client);
+  client.Send({.type = DebugCommandType::Slider,
+               .parseType = DebugUIDataParseType::Float,
+               .data = "Delta1Test",
+               .data2 = "0.75"});
+  const auto echo =
+      FromJson<DebugSliderValChange>(client.Next(DebugUIDataWrapperType::SliderValChange, [this] { Step(); }).data);
+  EXPECT_EQ(sliderValues, std::vector<float>{25});
+  EXPECT_EQ(echo->sliderValue, 0.75f);
+  EXPECT_EQ(echo->sliderMaxValue, 50);
+  client.Send({.type = DebugCommandType::Slider, .data = "Delta1Test", .data2 = "0.75"});
+  client.Send({.type = DebugCommandType::Slider, .data = "Delta1Test", .data2 = "not a number"});
+  for (int i = 0; i < 20; ++i) Step();
+  EXPECT_EQ(sliderValues.size(), 1u);
+}
+
+// An index that a peer makes up is refused; a real one runs the callback once, whether or not it changes the choice.
+TEST_F(DebugServerTest, ADropdownTakesOnlyItsOwnIndicesAndRunsItsCallbackOnce) {
+  Client client(server->Port());
+  Connect(client);
+  for (const char* index : {"7", "-1", "3", "x"})
+    client.Send({.type = DebugCommandType::Dropdown, .data = "DEBUGReason", .data2 = index});
+  client.Send({.type = DebugCommandType::Dropdown, .data = "DEBUGReason", .data2 = "2"});
+  const auto echo =
+      FromJson<DebugDropdownValChange>(client.Next(DebugUIDataWrapperType::DropdownValChange, [this] { Step(); }).data);
+  EXPECT_EQ(echo->dropdownValue, 2);
+  client.Send({.type = DebugCommandType::Dropdown, .data = "DEBUGReason", .data2 = "2"});
+  ASSERT_TRUE(StepUntilTrue([&] { return choices.size() == 2; }));
+  EXPECT_EQ(choices, (std::vector<int>{2, 2}));
+}
+
+TEST_F(DebugServerTest, TheLogDownloadsWholeAndNewLinesStream) {
+  Client client(server->Port());
+  Connect(client);
+  client.Send({.type = DebugCommandType::DownloadLog});
+  EXPECT_EQ(client.Next(DebugUIDataWrapperType::FullLog, [this] { Step(); }).data, "every line of the log");
+  Log::Warning("said while connected");
+  const auto entry = FromJson<DebugLogEntry>(client.Next(DebugUIDataWrapperType::Log, [this] { Step(); }).data);
+  EXPECT_EQ(entry->logMessage, "said while connected");
+  EXPECT_EQ(entry->type, DebugLogEntry::kWarning);
+}
+
+// Once a client has gone, the next one gets a fresh menu; quitting with a client connected ends at once.
+TEST_F(DebugServerTest, ClientsComeOneAfterAnotherAndShutdownEndsAConnection) {
+  {
+    Client first(server->Port());
+    Connect(first);
+  }
+  ASSERT_TRUE(StepUntilTrue([&] { return !server->CanSend(); }));
+  Client second(server->Port());
+  EXPECT_EQ(Connect(second).debugTabs.size(), 2u);
+  server->Shutdown();
+  EXPECT_FALSE(server->IsListening());
+}
+
+TEST(DebugServerAddress, AnAddressThatIsNotThisMachinesListensNowhere) {
+  DebugServer server;
+  server.Init(nullptr, nullptr, "203.0.113.9", 0);
+  EXPECT_TRUE(server.IsInitialized());
+  EXPECT_FALSE(server.IsListening());
+  DebugServer unnamed;
+  unnamed.Init(nullptr, nullptr, "NO INTERNET", 0);
+  EXPECT_FALSE(unnamed.IsListening());
+}
+
+}  // namespace
