@@ -64,6 +64,22 @@ TEST_P(ReadableTextInEachLanguage, EveryTextIsReadableOnTheSmallestWindow) {
   Check("the level's intro");
   Play("tap LevelIntro\nuntil-gone LevelIntro\nplay-for 20");
   Check("a level under way");
+  // Nobody serves, so the time runs out: the offer of more time; its close first shows what giving up loses, and then
+  // turns the offer down for the lost level's result.
+  Play("wait 240\nuntil NearMiss\nwait 2");
+  Check("the offer of more time");
+  Play("tap NearMiss/closeButton\nwait 1");
+  Check("what giving up loses");
+  Play("tap NearMiss/closeButton\nuntil Defeat\nwait 2");
+  Check("a lost level's result");
+  // A retry after a loss first suggests a booster.
+  Play(
+      "tap Defeat/retryButton\nuntil Classic/playButton\nwait 1\ntap Classic/playButton\nuntil HintPlayButton\nwait 1");
+  Check("the booster hint of a retry");
+  Play(
+      "tap HintPlayButton\nuntil LevelIntro\ntap LevelIntro\nuntil-gone LevelIntro\nplay-for 200\nuntil Victory\nwait "
+      "3");
+  Check("a won level's result");
   Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
