@@ -5,5 +5,6 @@
 
 class TimeLimitedSpaDailyIncomePopup : public UIPopup {
  public:
+  void Setup(std::function<void()> onClaim) { NOT_BUILT(); }
   void OnManagerPurchased() { NOT_BUILT(); }
 };

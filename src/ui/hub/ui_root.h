@@ -38,6 +38,7 @@ enum class ShopPriorityEnum : int32_t;
 enum class CollectionBookRegularViewMode : int32_t;
 enum class SpaRankOpenSource : int32_t;
 enum class StationType : int32_t;
+enum class TimeLimitedSpaIntroState : int32_t;
 struct StationUpgradeAddress;
 
 class UIRoot : public Component {
@@ -119,15 +120,14 @@ class UIRoot : public Component {
   void ShowVIPUnlockedPopup(const std::string& vipInfoKey);
 
   // --- Offers, live events and home decoration (open_events.cpp)
-  Task<> OpenTLSPreLevelPopup(const PrelevelViewData& viewData, Action onPlayCallback, Action onCloseCallback) {
-    NOT_BUILT();
-    return {};
-  }
+  // The event spa's windows (events/time_limited_spa/open_time_limited_spa.cpp).
+  Task<> OpenTLSPreLevelPopup(const PrelevelViewData& viewData, Action onPlayCallback, Action onCloseCallback);
   // Brings back the event spa's pre-level window that a window over it had hidden.
-  Task<> ReopenTLSPreLevelPopup() {
-    NOT_BUILT();
-    return {};
-  }
+  Task<> ReopenTLSPreLevelPopup();
+  void OpenTLSIntroPopup(TimeLimitedSpaIntroState state);
+  void ShowTLSInfoPopup();
+  void ShowTLSRetryPopup();
+  void ShowTLSDailyIncomePopup(Action onClick);
   // (meta/home_decor/ui/open_home_decor.cpp)
   void ShowHomeDecorUnlockPopup();
   // Ends once the popup is filled; its opening goes on.
@@ -139,10 +139,7 @@ class UIRoot : public Component {
   // Random furniture, shown as decorations. A caller that must wait for the player awaits the window's closing.
   Task<> ShowHomeDecorGetDecorationPopup(std::vector<PlayerCurrency> rewards, bool fromGacha);
   // The event spa's offer of its current tier; false when that tier has no window.
-  bool ShowSpecialOfferTimeLimitedSpa() {
-    NOT_BUILT();
-    return false;
-  }
+  bool ShowSpecialOfferTimeLimitedSpa();
   // (offers/open_offer_windows.cpp) Nothing opens over the level's pause menu.
   Task<> OpenSpecialOffersPopup(const std::vector<OfferViewData>& offerViewData);
   void OpenTieredOffersPopup(const TieredOfferViewData& offerViewData);

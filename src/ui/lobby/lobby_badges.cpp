@@ -4,6 +4,7 @@
 #include "app/game_support.h"
 #include "assets/asset_manager.h"
 #include "engine/scene/scene_object.h"
+#include "events/time_limited_spa/time_limited_spa_badge.h"
 #include "offers/offer_handler.h"
 #include "offers/offer_view_data.h"
 #include "offers/piggy_lobby_badge.h"
@@ -109,6 +110,7 @@ void LobbyUI::SetupBadges() {
   SetupChainedOfferBadge();
   for (const auto& badge : scheduledOfferBadges) badge->Setup();
   SetupEventBadges();
+  if (timeLimitedSpaBadge) timeLimitedSpaBadge->Setup();
   SetFreeGemsBadge();
   SortRightBadges();
   SortLeftBadges();

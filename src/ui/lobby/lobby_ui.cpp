@@ -26,6 +26,7 @@
 #include "events/daily_calendar/daily_calendar_service.h"
 #include "events/endless_level/endless_level_hud.h"
 #include "events/mini_game/mini_game_manager.h"
+#include "events/time_limited_spa/time_limited_spa_badge.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "framework/audio/audio_player.h"
 #include "framework/time_manager.h"

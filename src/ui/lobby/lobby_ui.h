@@ -25,6 +25,7 @@ class ManagerOfferBadgeUI;
 class ScheduledOfferBadge;
 class PiggyLobbyBadge;
 class SpecialOfferBadgeUI;
+class TimeLimitedSpaBadge;
 enum class OccasionType : int32_t;
 struct OfferBadgeData;
 class SpecialEventBadgePanel;
@@ -159,6 +160,7 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   OptionalRef<ManagerBundleOfferBadgeUI> managerBundleBadge, managerBundleBadgeBlackFriday;
   std::vector<Ref<ScheduledOfferBadge>> scheduledOfferBadges;  // In kind order.
   OptionalRef<SpecialEventBadgePanel> specialEventBadgePanel;
+  OptionalRef<TimeLimitedSpaBadge> timeLimitedSpaBadge;
 
  protected:
   void OnCreated() override;
@@ -233,7 +235,7 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
          leftSideHorizontalPanel, leftSideVerticalPanel, temporaryNoAdsDurationRoot, collectionBookHud, tlsHomeDecorHUD,
          tlsHomeDecorHUDTooltip, tlsHomeDecorHUDTooltipText, chainedOfferBadge, managerOfferBadge,
          managerOfferBadgeBlackFriday, managerBundleBadge, managerBundleBadgeBlackFriday, homeDecorHUD,
-         scheduledOfferBadges, piggyBadge)
+         scheduledOfferBadges, piggyBadge, timeLimitedSpaBadge)
 
   float updateBuffer = 0;
   // The free-gems video's saved counters, and when it may be watched again, as the badge last read them.
