@@ -3,6 +3,9 @@
 #include "app/g.h"
 #include "app/game_support.h"
 #include "app/main.h"
+#include "app/parameter.h"
+#include "data/save/save_data_manager.h"
+#include "debug/tabs/debug_tab_text.h"
 #include "debug/debug_console.h"
 #include "debug/debug_manager.h"
 #include "engine/core/not_built.h"
@@ -17,6 +20,8 @@ namespace {
 const std::vector<std::string> kPinnedTabs{"Performance",   "Nakama-Satori", "CHEAT",      "THEMATIC OFFER",
                                            "ENDLESS LEVEL", "LIVE EVENT",    "HOME DECOR", "MISC",
                                            "ADS",           "Piggy",         "TLS",        "TLS Offer"};
+
+constexpr int32_t kTemporaryNoAdsSeconds = 259200;
 
 }  // namespace
 
@@ -41,11 +46,34 @@ void DebugHandler::Init(Main* inMain) {
 
 void DebugHandler::InitGameDebug() {
   Zoq::Debug()->SetVersion(G::gameSupport->nativeWrapper->GetBundleAppVersion());
+  currentConfigSegmentKey = Zoq::Save()->GetString(Parameter::TARGET_CONFIG_KEY);
+  InitConfigTab();
+  InitTutorialTab();
   InitThirdPartyDebug();
   Zoq::Debug()->FinishInitialize(debugConsole.get(), this, G::gameSupport->nativeWrapper->IsInternetAvailable());
 }
 
 void DebugHandler::InitThirdPartyDebug() {
+  DEBUGSetTemporaryNoAdsTimeSec = kTemporaryNoAdsSeconds;
+  InitMiscTab();
+  InitUserDataTab();
+  InitCopyTab();
+  InitIapTab();
+  InitAdsTab();
+  InitTrackingTab();
+  InitFacebookTab();
+  InitCrashTab();
+  InitShareTab();
+  InitOnlineTab();
+  InitTournamentTab();
+  InitHapticTab();
+  InitTestTab();
+  InitLotteryTab();
+  InitGizmoTab();
+  InitInterfaceTab();
+  InitHelpshiftTab();
+  InitPiggyTab();
+
   InitDebugCardCollection();
   InitCheat();
   InitEnterLevel();
@@ -80,6 +108,28 @@ void DebugHandler::InitThirdPartyDebug() {
   InitCamera();
   for (const std::string& tab : kPinnedTabs) Zoq::Debug()->PinOnTop(tab);
   Zoq::Debug()->GenerateDebugUIData();
+}
+
+// What is typed is taken only when the whole of it reads as a number; the field shows under the input.
+void DebugHandler::NumberInput(const std::string& label, const std::string& fieldName, int32_t& field,
+                               const std::string& tab) {
+  Zoq::Debug()->AddInput(
+      label, fieldName + "Input", [&field](const std::string& text) { DebugTabText::ReadNumber(text, field); },
+      fieldName + "Value", [&field] { return std::to_string(field); }, DebugInputType::IntegerNumber, tab, false);
+}
+
+void DebugHandler::NumberInput(const std::string& label, const std::string& fieldName, int64_t& field,
+                               const std::string& tab) {
+  Zoq::Debug()->AddInput(
+      label, fieldName + "Input", [&field](const std::string& text) { DebugTabText::ReadNumber(text, field); },
+      fieldName + "Value", [&field] { return std::to_string(field); }, DebugInputType::IntegerNumber, tab, false);
+}
+
+void DebugHandler::TextInput(const std::string& label, const std::string& fieldName, std::string& field,
+                             const std::string& tab, bool allowEmpty) {
+  Zoq::Debug()->AddInput(
+      label, fieldName + "Input", [&field](const std::string& text) { field = text; }, fieldName + "Value",
+      [&field] { return field; }, DebugInputType::Standard, tab, allowEmpty);
 }
 
 void DebugHandler::DoUpdate() {

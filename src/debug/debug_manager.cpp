@@ -493,6 +493,11 @@ void DebugManager::Show(bool val) {
   showButtonRt->SetActive(!val);
 }
 
+void DebugManager::OpenTab(const std::string& tabName) {
+  currentTab = tabName;
+  RefreshTab();
+}
+
 void DebugManager::GoToHome() {
   currentTab = homeTabName;
   RefreshTab();

@@ -71,6 +71,8 @@ class DebugManager {
   void Show(bool val);
   void ToggleShow() { Show(!isShow); }
   void GoToHome();
+  // As its home button does.
+  void OpenTab(const std::string& tabName);
   void ToggleDebug();
   void ToggleEventSystem() { showEventSystem = !showEventSystem; }
   void ToggleDeviceInfo() { showDeviceInfo = !showDeviceInfo; }

@@ -20,4 +20,19 @@ class FBHandler {
   struct Profile {
     std::string userID, email;
   } profile;
+
+  // Only the debug menu calls these.
+  void Login() { NOT_BUILT(); }
+  void Logout() { NOT_BUILT(); }
+  void InviteFriends() { NOT_BUILT(); }
+  void Share(const std::string& url) { NOT_BUILT(); }
+  Task<void> GetLikeFBPage() {
+    NOT_BUILT();
+    co_return;
+  }
+  Task<void> GetProfilePictureFor(std::string userId) {
+    NOT_BUILT();
+    co_return;
+  }
+  void ResetFBPermission() { NOT_BUILT(); }
 };

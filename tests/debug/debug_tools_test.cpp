@@ -1,5 +1,6 @@
 // The developer tools: off in a player's game, and with the developer setting a working menu and overlay.
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -11,20 +12,27 @@
 #include "debug/debug_handler.h"
 #include "debug/debug_manager.h"
 #include "drive/driven_game.h"
+#include "engine/core/json.h"
 #include "drive/script.h"
+#include "drive/start_at.h"
 #include "framework/zoq.h"
 #include "support/engine_test.h"
 
 namespace {
 
+// Far enough for every window's content to have come down.
+constexpr int kMidGameLevel = 140;
+
 class DebugToolsTest : public EngineTest {
  protected:
   // A game booted with the tools asked for, or without any setting at all.
-  DrivenGame& BootWith(bool tools) {
+  // At a level, a save as if every level before it was won.
+  DrivenGame& BootWith(bool tools, int level = 0) {
     const auto settings = tempFolder / "settings.json";
     std::ofstream(settings) << (tools ? R"({"debug": {"tools": true}})" : "{}");
     game.emplace(Game::Options{.dataFolder = tempFolder / "data", .settingsFile = settings});
-    game->Boot();
+    if (level) StartAt(*game, level);
+    else game->Boot();
     game->WaitUntilReady();
     return *game;
   }
@@ -51,7 +59,8 @@ TEST_F(DebugToolsTest, TheDeveloperSettingBuildsTheMenuWithPinnedTabsFirstAndThe
   const auto& home = Zoq::Debug()->SortedHomeTabNames();
   ASSERT_GE(home.size(), 2u);
   EXPECT_EQ(home[0], "Performance");
-  EXPECT_EQ(home[1], "CHEAT");
+  EXPECT_EQ(home[1], "Nakama-Satori");
+  EXPECT_EQ(home[2], "CHEAT");
   EXPECT_TRUE(Zoq::Debug()->OverlayText().starts_with("Ver:")) << Zoq::Debug()->OverlayText();
   EXPECT_NE(Zoq::Debug()->OverlayText().find("MEM ALLOC: "), std::string::npos);
   // Every tab's entries are in the registry that a remote client receives, under their operations' names.
@@ -86,17 +95,49 @@ TEST_F(DebugToolsTest, TheMoneyCheatsGrantAndClearTheirCurrencies) {
   game->Wait(2);
 }
 
-// A developer may tap anything anywhere: in the lobby no button of the menu logs an error.
-TEST_F(DebugToolsTest, EveryButtonRunsInTheLobbyWithoutALoggedError) {
-  BootWith(true);
-  for (const auto& tab : Zoq::Debug()->UIData().debugTabs) {
+// A developer may tap anything anywhere: every tab opens, and every entry runs with the values it offers, in the
+// lobby, without a logged error. Three are left out: two wipe the save and quit, and one is the crash reporter's
+// test of an uncaught error.
+TEST_F(DebugToolsTest, EveryTabOpensAndEveryEntryRunsInTheLobbyWithoutALoggedError) {
+  BootWith(true, kMidGameLevel);
+  const std::set<std::string> leftOut{"DEBUGClearUserData", "DEBUGForceGDPRReset", "DEBUGTestCrash"};
+  DebugManager* debug = Zoq::Debug();
+  debug->Show(true);
+  int entries = 0;
+  for (const auto& tab : debug->UIData().debugTabs) {
+    SCOPED_TRACE(tab.tabName);
+    debug->OpenTab(tab.tabName);
+    game->Wait(0.1f);
+    EXPECT_EQ(debug->CurrentTab(), tab.tabName);
     for (const auto& item : tab.debugItems) {
-      if (item.itemType != DebugCommandType::Button) continue;
       SCOPED_TRACE(item.itemName);
-      ASSERT_TRUE(Zoq::Debug()->RunButton(item.itemVal));
-      game->Wait(0.5f);
+      ++entries;
+      switch (item.itemType) {
+        case DebugCommandType::Button:
+          if (!leftOut.contains(item.itemVal)) EXPECT_TRUE(debug->RunButton(item.itemVal));
+          break;
+        case DebugCommandType::Slider: {
+          const auto slider = FromJson<DebugUISliderData>(item.itemVal);
+          for (const float position : {0.0f, 0.5f, 1.0f}) EXPECT_TRUE(debug->SetLocalSliderValue(slider->callbackName, position));
+          break;
+        }
+        case DebugCommandType::Dropdown: {
+          const auto dropdown = FromJson<DebugUIDropdownData>(item.itemVal);
+          for (int i = 0; i < static_cast<int>(dropdown->options.size()); ++i)
+            EXPECT_TRUE(debug->RunDropdown(dropdown->callbackName, i));
+          EXPECT_TRUE(debug->RunDropdown(dropdown->callbackName, 0));
+          break;
+        }
+        case DebugCommandType::Input:
+          EXPECT_TRUE(debug->EndLocalInput(item.itemName, "1"));
+          break;
+        default: break;
+      }
+      game->Wait(0.2f);
     }
   }
+  EXPECT_GT(entries, 200);
+  game->Wait(2);
 }
 
 TEST_F(DebugToolsTest, NextAndPreviousWalkTheHomeListAndWrap) {

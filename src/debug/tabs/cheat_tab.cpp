@@ -23,14 +23,6 @@ const std::string kTab = "CHEAT";
 constexpr int64_t kTenMinutesInSeconds = 600;
 constexpr float kFreezeSeconds = 10;
 
-// A typed amount; what does not read as a whole number keeps the field as it was.
-void ReadAmount(const std::string& text, int& field) {
-  try {
-    field = std::stoi(text);
-  } catch (const std::exception&) {
-  }
-}
-
 void Grant(PlayerCurrency currency) {
   G::playerCurrencyService->TryDeposit(currency, CurrencyOperationContext::Debug());
 }
@@ -59,7 +51,7 @@ void DebugHandler::InitCheat() {
   debug->AddButton("End Level Win with money", "DEBUGEndLevelWinWithMoney", [] { F::DebugEndGame(true, true); }, kTab);
   debug->AddButton("End Level Lose\n(In Game Only)", "DEBUGEndLevelLose", [] { F::DebugEndGame(false, false); }, kTab);
   debug->AddButton("End Level (Perfect)", "DEBUGEndLevelPerfect", [] { F::DebugPerfectEndGame(); }, kTab);
-  AmountInput("Money Value", "DEBUGCheatMoney", DEBUGCheatMoney);
+  NumberInput("Money Value", "DEBUGCheatMoney", DEBUGCheatMoney, kTab);
   debug->AddButton(
       "Add Money", "DEBUGAddMoney",
       [this] {
@@ -74,7 +66,7 @@ void DebugHandler::InitCheat() {
         FlyCoins();
       },
       kTab);
-  AmountInput("Gems Value", "DEBUGCheatGem", DEBUGCheatGem);
+  NumberInput("Gems Value", "DEBUGCheatGem", DEBUGCheatGem, kTab);
   debug->AddButton("Add Gems", "DEBUGAddGems", [this] { DEBUGAddGems(); }, kTab);
   debug->AddButton(
       "Reset Gems", "DEBUGResetGems",
@@ -126,9 +118,3 @@ void DebugHandler::InitCheat() {
       "Add 1 Booster Double Money", "DEBUGAddBoosterDoubleMoney", [] { Grant(PlayerCurrency::BoostCoins(1)); }, kTab);
 }
 
-// Each amount input shows its field and takes what is typed into it.
-void DebugHandler::AmountInput(const std::string& label, const std::string& fieldName, int& field) {
-  Zoq::Debug()->AddInput(
-      label, fieldName + "Input", [&field](const std::string& text) { ReadAmount(text, field); }, fieldName + "Value",
-      [&field] { return std::to_string(field); }, DebugInputType::IntegerNumber, kTab, false);
-}

@@ -23,6 +23,7 @@ class ServerSession {
   const std::string& UserId() const { return userId_; }
 
   bool HasExpired(DateTime utc) const { return utc >= expiry_; }
+  DateTime Expiry() const { return expiry_; }
   bool IsExpired() const;
   bool IsRefreshExpired() const;
 

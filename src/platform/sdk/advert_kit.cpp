@@ -203,6 +203,12 @@ void SetLocalExtraParameter(Unit unit, const std::string& key, const std::string
 
 bool IsReady(Unit unit) { return StateOf(unit).loaded; }
 
+void ShowMediationDebugger() {
+  Log::Info("Mediation: initialised {}; interstitial {}, rewarded {}, banner {}", kit.initialized,
+            IsReady(Unit::Interstitial) ? "loaded" : "not loaded", IsReady(Unit::Rewarded) ? "loaded" : "not loaded",
+            IsReady(Unit::Banner) ? "loaded" : "not loaded");
+}
+
 void Show(Unit unit, const std::string& placement) {
   if (StartShow(unit, placement, {}, {})) return;
   const auto failed = StateOf(unit).events.displayFailed;

@@ -51,6 +51,8 @@ void SetEvents(Unit unit, UnitEvents events);
 void Load(Unit unit, const std::string& adUnitId);
 void SetLocalExtraParameter(Unit unit, const std::string& key, const std::string& value);
 bool IsReady(Unit unit);
+// The mediator's own screen for developers; on a desktop, its report of each unit goes to the log.
+void ShowMediationDebugger();
 // Shows the loaded advert of the unit; without one the display fails on a later frame.
 void Show(Unit unit, const std::string& placement);
 // Calls back with an error code; 2 means that no form is available, as on a desktop.

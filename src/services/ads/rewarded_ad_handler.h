@@ -39,9 +39,10 @@ class RewardedAdHandler {
   std::vector<PlayerCurrency> adRewards;
   std::function<void()> afterAdWatchedAction;
   bool playerDataLoaded = false;
+  // The kind's counters in the save, made when it has none yet.
+  AdTypeData& SavedRecord(RewardedAdType type);
 
  private:
-  AdTypeData& SavedRecord(RewardedAdType type);
   void TryGiveReward();
   void GrantRewards();
   void StampLimit(AdTypeData& data) const;
