@@ -136,6 +136,10 @@ class DebugHandler {
 
  private:
   void InitThirdPartyDebug();
+  void InitLiveEventCheats();
+  void LevelTextInput(const std::string& label, const std::string& fieldName, std::string& field);
+  void FinishLevelUntilAndRefresh(bool completeAllSubLevel);
+  void ShowNextPreLevel();
   Task<void> ListNakamaUserData();
   Task<void> WriteNakamaUserData();
   Task<void> ListConfigs();
@@ -203,5 +207,6 @@ class DebugHandler {
 
   Main* main = nullptr;
   std::unique_ptr<DebugConsole> debugConsole;
+  bool lobbyReloadStarted = false;  // By the last rewrite of the saga, which moved the lobby to another map.
   bool built = false;
 };

@@ -320,7 +320,7 @@ void DebugManager::AddInput(const std::string& displayName, const std::string& c
   AddNewTab(tabName);
   const Ref<SceneObject> entry = MakeRect("InputField_" + displayName, containerInfos.at(tabName).root, {0.5f, 1},
                                           {0.5f, 1}, {0.5f, 1}, kItemSize, Vec2(0));
-  inputFields[displayName] = MakeInputField(entry, inputType, allowEmpty, finishEditCallback, callbackName);
+  inputFields[{tabName, displayName}] = MakeInputField(entry, inputType, allowEmpty, finishEditCallback, callbackName);
   AddToTab(tabName, entry);
   inputCallbacks.try_emplace(callbackName, std::move(finishEditCallback));
   AddInspector(displayName, displayCallbackName, std::move(displayCallback), tabName);
@@ -337,7 +337,7 @@ void DebugManager::AddInputButton(const std::string& displayName,
   AddNewTab(tabName);
   const Ref<SceneObject> entry = MakeRect("InputField_" + displayName, containerInfos.at(tabName).root, {0.5f, 1},
                                           {0.5f, 1}, {0.5f, 1}, kDoubleItemSize, Vec2(0));
-  inputFields[displayName] = MakeInputField(entry, inputType, allowEmpty, std::move(finishEditCallback), "");
+  inputFields[{tabName, displayName}] = MakeInputField(entry, inputType, allowEmpty, std::move(finishEditCallback), "");
   const Ref<SceneObject> button =
       MakeButton("Button_" + displayName, displayName, entry, Color{}, std::move(buttonCallback));
   button->SetAnchors({0, 0}, {1, 0});
@@ -394,8 +394,8 @@ bool DebugManager::RunInput(const std::string& callbackName, const std::string& 
   return true;
 }
 
-bool DebugManager::EndLocalInput(const std::string& displayName, const std::string& text) {
-  const auto found = inputFields.find(displayName);
+bool DebugManager::EndLocalInput(const std::string& tabName, const std::string& displayName, const std::string& text) {
+  const auto found = inputFields.find({tabName, displayName});
   if (found == inputFields.end()) return false;
   found->second->SetText(text);
   found->second->onEndEdit(std::string(text));

@@ -101,7 +101,7 @@ class DebugManager {
   bool SetLocalDropdownValue(const std::string& callbackName, int index);
   bool RunInput(const std::string& callbackName, const std::string& text);
   // Ends an edit of a local input as the developer's typing would.
-  bool EndLocalInput(const std::string& displayName, const std::string& text);
+  bool EndLocalInput(const std::string& tabName, const std::string& displayName, const std::string& text);
   DebugServer* Server() const { return debugServer.get(); }
   Ref<SceneObject> Panel() const { return rootRt; }
   // The overlay's text as it was last drawn; empty while nothing is drawn.
@@ -154,7 +154,7 @@ class DebugManager {
   };
   std::map<std::string, DebugDropdownData> debugDropdownDict;
   std::map<std::string, std::function<void(const std::string&)>> inputCallbacks;
-  std::map<std::string, Ref<TextInput>> inputFields;  // By display name, for local edits in tests.
+  std::map<std::pair<std::string, std::string>, Ref<TextInput>> inputFields;  // By tab and display name.
   std::vector<DebugInspectorItemData> debugInspectorItemList;
   float sendMessageTimer = 1;
   Vec2 hidePos{kPanelWidth, 0}, showPos{0, 0};

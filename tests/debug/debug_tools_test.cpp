@@ -9,13 +9,15 @@
 #include "app/main.h"
 #include "commerce/currency/player_currency.h"
 #include "commerce/currency/player_currency_service.h"
+#include "data/save/user_data.h"
 #include "debug/debug_handler.h"
 #include "debug/debug_manager.h"
 #include "drive/driven_game.h"
-#include "engine/core/json.h"
 #include "drive/script.h"
 #include "drive/start_at.h"
+#include "engine/core/json.h"
 #include "framework/zoq.h"
+#include "meta/saga/saga_map_service.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -31,8 +33,10 @@ class DebugToolsTest : public EngineTest {
     const auto settings = tempFolder / "settings.json";
     std::ofstream(settings) << (tools ? R"({"debug": {"tools": true}})" : "{}");
     game.emplace(Game::Options{.dataFolder = tempFolder / "data", .settingsFile = settings});
-    if (level) StartAt(*game, level);
-    else game->Boot();
+    if (level)
+      StartAt(*game, level);
+    else
+      game->Boot();
     game->WaitUntilReady();
     return *game;
   }
@@ -74,8 +78,10 @@ TEST_F(DebugToolsTest, TheDeveloperSettingBuildsTheMenuWithPinnedTabsFirstAndThe
 TEST_F(DebugToolsTest, AddGemsGrantsTenThousandGems) {
   BootWith(true);
   const int64_t before = G::playerCurrencyService->GetCount(CurrencyType::Gems);
-  // The amount's field comes first, so the list is scrolled a row.
-  Play("tap \"Show\"\ntap \"CHEAT\"\ndrag \"Reset Money\" \"Add Money\"\ntap \"Add Gems\"\nwait 2\n");
+  // Add Gems lies below the panel's fold, so the list is scrolled to it first.
+  Play(
+      "tap \"Show\"\ntap \"CHEAT\"\ndrag \"[Sub Level]\\n0\" \"End Level Lose\\n(In Game Only)\"\ntap \"Add "
+      "Gems\"\nwait 2\n");
   EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), before + 10000);
   EXPECT_EQ(Zoq::Debug()->CurrentTab(), "CHEAT");
 }
@@ -118,7 +124,8 @@ TEST_F(DebugToolsTest, EveryTabOpensAndEveryEntryRunsInTheLobbyWithoutALoggedErr
           break;
         case DebugCommandType::Slider: {
           const auto slider = FromJson<DebugUISliderData>(item.itemVal);
-          for (const float position : {0.0f, 0.5f, 1.0f}) EXPECT_TRUE(debug->SetLocalSliderValue(slider->callbackName, position));
+          for (const float position : {0.0f, 0.5f, 1.0f})
+            EXPECT_TRUE(debug->SetLocalSliderValue(slider->callbackName, position));
           break;
         }
         case DebugCommandType::Dropdown: {
@@ -128,9 +135,7 @@ TEST_F(DebugToolsTest, EveryTabOpensAndEveryEntryRunsInTheLobbyWithoutALoggedErr
           EXPECT_TRUE(debug->RunDropdown(dropdown->callbackName, 0));
           break;
         }
-        case DebugCommandType::Input:
-          EXPECT_TRUE(debug->EndLocalInput(item.itemName, "1"));
-          break;
+        case DebugCommandType::Input: EXPECT_TRUE(debug->EndLocalInput(tab.tabName, item.itemName, "1")); break;
         default: break;
       }
       game->Wait(0.2f);
@@ -138,6 +143,44 @@ TEST_F(DebugToolsTest, EveryTabOpensAndEveryEntryRunsInTheLobbyWithoutALoggedErr
   }
   EXPECT_GT(entries, 200);
   game->Wait(2);
+}
+
+// Typed through the fields as a developer would; the lobby comes back on the rewritten saga.
+TEST_F(DebugToolsTest, FinishLevelUntilRebuildsTheLobbyAtTheChosenLevel) {
+  BootWith(true, 12);
+  DebugManager* debug = Zoq::Debug();
+  ASSERT_TRUE(debug->EndLocalInput("CHEAT", "Level", "25"));
+  ASSERT_TRUE(debug->RunButton("DEBUGFinishLevelUntil"));
+  game->Wait(3);
+  EXPECT_EQ(G::sagaMapService->GetMaxTotalUnlockedLevel(), 25);
+  const auto& levels = G::userData->Progress.Levels;
+  EXPECT_TRUE(std::all_of(levels.begin(), levels.begin() + 24, [](uint8_t done) { return done >= 1 && done <= 3; }));
+  EXPECT_TRUE(std::all_of(levels.begin() + 24, levels.end(), [](uint8_t done) { return done == 0; }));
+  Play("until playButton\nuntil \"25\"\n");
+}
+
+// Every level before the chosen one at its key sub-level, or all three; a level the saga lacks changes nothing.
+TEST_F(DebugToolsTest, ProgressLevelsRewritesTheSagaWithinItsBounds) {
+  BootWith(true, 12);
+  DebugHandler& handler = *G::main->debugHandler;
+  auto& levels = G::userData->Progress.Levels;
+  handler.ProgressLevels(5, 2, false);
+  EXPECT_EQ(levels[4], 2);
+  EXPECT_TRUE(std::all_of(levels.begin(), levels.begin() + 4, [](uint8_t done) { return done >= 1; }));
+  EXPECT_EQ(levels[5], 0);
+  handler.ProgressLevels(5, 0, true);
+  EXPECT_TRUE(std::all_of(levels.begin(), levels.begin() + 4, [](uint8_t done) { return done == 3; }));
+  handler.ProgressLevels(1, 0, false);
+  EXPECT_TRUE(std::ranges::all_of(levels, [](uint8_t done) { return done == 0; }));
+  const auto before = levels;
+  for (const auto& [level, subLevel] :
+       std::vector<std::pair<int, int>>{{0, 0}, {3, 4}, {static_cast<int>(levels.size()) + 1, 0}}) {
+    handler.ProgressLevels(level, static_cast<uint8_t>(subLevel), false);
+    EXPECT_EQ(levels, before) << level;
+  }
+  handler.FinishLevelUntil("x", "0", false);
+  EXPECT_EQ(levels, before);
+  game->Wait(1);
 }
 
 TEST_F(DebugToolsTest, NextAndPreviousWalkTheHomeListAndWrap) {

@@ -68,8 +68,7 @@ void DebugHandler::InitOnlineTab() {
       "Server ClaimPromoCode", "DEBUGServerClaimPromoCode", [this] { DEBUGServerClaimPromoCode(); }, kOnlineTab);
   debug->AddButton(
       "Open Web View", "DEBUGOpenWebView",
-      [this] { Util::ShowWebView(Ref<Component>(main), kSurveyPage + Device::UniqueIdentifier() + "/1"); },
-      kOnlineTab);
+      [this] { Util::ShowWebView(Ref<Component>(main), kSurveyPage + Device::UniqueIdentifier() + "/1"); }, kOnlineTab);
   debug->AddButton(
       "Open Web View2", "DEBUGOpenWebView2", [this] { Util::ShowWebView(Ref<Component>(main), kPhotoPage); },
       kOnlineTab);
@@ -78,8 +77,8 @@ void DebugHandler::InitOnlineTab() {
       kOnlineTab);
   Zoq::Debug()->AddInput(
       "Force Country", "DEBUGForceCountryGDPRInput", [this](const std::string& text) { DEBUGForceCountryGDPR = text; },
-      "DEBUGForceCountryGDPRValue", [this] { return DEBUGForceCountryGDPR; }, DebugInputType::Alphanumeric,
-      kOnlineTab, false);
+      "DEBUGForceCountryGDPRValue", [this] { return DEBUGForceCountryGDPR; }, DebugInputType::Alphanumeric, kOnlineTab,
+      false);
   debug->AddButton("Force GDPR Reset", "DEBUGForceGDPRReset", [this] { DEBUGForceGDPRReset(); }, kOnlineTab);
 }
 

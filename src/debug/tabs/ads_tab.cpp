@@ -13,8 +13,8 @@
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
 #include "offers/ads_offer_view_data.h"
-#include "services/ads/ads_handler.h"
 #include "services/ads/ad_for_reward_window.h"
+#include "services/ads/ads_handler.h"
 #include "services/ads/interstitial_ad_handler.h"
 #include "services/ads/rewarded_ad_handler.h"
 #include "services/tracking/tracking_handler.h"
@@ -72,7 +72,8 @@ std::string InterstitialReport() {
 
 std::string DoubleCashCooldownLeft() {
   const AdTypeData data = G::rewardedAdHandler->GetAdTypeData(RewardedAdType::DoubleReward);
-  const DateTime end = DateTime::FromUnixSeconds(data.AdLimitReachedTimestamp).AddSeconds(Rv().doubleRewardCooldownInSec);
+  const DateTime end =
+      DateTime::FromUnixSeconds(data.AdLimitReachedTimestamp).AddSeconds(Rv().doubleRewardCooldownInSec);
   return fmt::format("{:.0f}s", (end - G::time->NowDateTime()).TotalSeconds());
 }
 
@@ -150,9 +151,7 @@ void DebugHandler::InitAdsTab() {
   debug->AddInputButton(
       "Set Renewal Duration",
       [this](const std::string& text) { DebugTabText::ReadNumber(text, DEBUGprogNoAdsRenewalDuration); },
-      [this] {
-        G::gameConfig->progressiveNoAdsConfig.renewalViewConfig.durationSec = DEBUGprogNoAdsRenewalDuration;
-      },
+      [this] { G::gameConfig->progressiveNoAdsConfig.renewalViewConfig.durationSec = DEBUGprogNoAdsRenewalDuration; },
       DebugInputType::IntegerNumber, kTab, false);
   debug->AddButton(
       "Simulate Buy No Ads", "DEBUGSimulateBuyNoAds",
@@ -189,7 +188,7 @@ void DebugHandler::InitAdsTab() {
       },
       kTab);
   const auto skip = [debug](const std::string& label, const std::string& name, RewardedAdType type,
-                            int32_t RVConfig::*cooldown) {
+                            int32_t RVConfig::* cooldown) {
     debug->AddButton(label, name, [type, cooldown] { SkipCooldown(type, Rv().*cooldown); }, kTab);
   };
   skip("Skip Free Heart Cooldown", "DEBUGSkipFreeHeartCooldown", RewardedAdType::FreeEnergy,

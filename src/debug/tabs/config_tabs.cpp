@@ -39,8 +39,8 @@ void DebugHandler::InitConfigTab() {
   debug->AddInspector("Current Config", "DEBUGCurrentConfig", [this] { return currentConfigSegmentKey; }, kConfigTab);
   debug->AddInspector("Config ID", "DEBUGConfigId", [] { return G::gameConfig->configId; }, kConfigTab);
   debug->AddInspector("Last Edit", "DEBUGConfigLastEdit", [] { return G::gameConfig->lastEdit; }, kConfigTab);
-  debug->AddButton("Log Attribution Data", "DEBUGShowAttributionData", [] { Detach(ShowAttributionData()); },
-                   kConfigTab);
+  debug->AddButton(
+      "Log Attribution Data", "DEBUGShowAttributionData", [] { Detach(ShowAttributionData()); }, kConfigTab);
   debug->AddButton("Pull Online Configs", "DEBUGListOnlineConfigs", [this] { DEBUGListOnlineConfigs(); }, kConfigTab);
   debug->AddButton("Copy Ad ID", "DEBUGCopyAdId", [] { Detach(CopyAdId()); }, kConfigTab);
 }
@@ -63,8 +63,10 @@ void DebugHandler::DEBUGTrackAdjustEvent() {
   const auto type = static_cast<AdjustTrackingType>(_adjustTrackingType);
   if (type == AdjustTrackingType::AdjustTrackingTypeCount) return;
   TrackingHandler& tracking = *G::gameSupport->trackingHandler;
-  if (IsUniqueAdjustEvent(type)) tracking.TrackUniqueAdjustEvent(type);
-  else tracking.TrackAdjustEvent(type, "");
+  if (IsUniqueAdjustEvent(type))
+    tracking.TrackUniqueAdjustEvent(type);
+  else
+    tracking.TrackAdjustEvent(type, "");
 }
 
 void DebugHandler::DEBUGTrackGameStart() { G::gameSupport->trackingHandler->TrackGameStart(); }

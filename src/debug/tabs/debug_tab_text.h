@@ -17,8 +17,10 @@ std::string Joined(const List& items, const std::string& separator) {
   std::string text;
   for (const auto& item : items) {
     if (!text.empty()) text += separator;
-    if constexpr (std::is_convertible_v<decltype(item), std::string>) text += item;
-    else text += fmt::format("{}", item);
+    if constexpr (std::is_convertible_v<decltype(item), std::string>)
+      text += item;
+    else
+      text += fmt::format("{}", item);
   }
   return text;
 }

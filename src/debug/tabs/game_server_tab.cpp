@@ -28,10 +28,10 @@
 #include "server/protocol/storage.pb.h"
 #include "server/server_util.h"
 #include "server/social_manager.h"
+#include "services/tracking/tracking_handler.h"
 #include "simulation/level/location_sequence_data.h"
 #include "social/fb_handler.h"
 #include "social/social_handler.h"
-#include "services/tracking/tracking_handler.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/hub/ui_root.h"
 
@@ -175,11 +175,13 @@ void DebugHandler::InitNakamaSatori() {
       kTab);
   debug->AddInspector(
       "Nakama expire time left", "DEBUGNakamaExpireTimeLeft",
-      [nakama] { return OfSession(nakama(), [](const ServerSession& s) { return fmt::format("{}", SecondsLeft(s)); }); },
+      [nakama] {
+        return OfSession(nakama(), [](const ServerSession& s) { return fmt::format("{}", SecondsLeft(s)); });
+      },
       kTab);
   debug->AddInspector(
-      "Nakama Authenticate Count", "DEBUGNakamaAuthCount",
-      [social] { return std::to_string(social->nakamaAuthCount); }, kTab);
+      "Nakama Authenticate Count", "DEBUGNakamaAuthCount", [social] { return std::to_string(social->nakamaAuthCount); },
+      kTab);
   debug->AddInspector(
       "Nakama Authenticate Time", "DEBUGNakamaAuthTime",
       [social] { return fmt::format("{}", social->nakamaAuthenticateTime); }, kTab);
@@ -192,11 +194,13 @@ void DebugHandler::InitNakamaSatori() {
       kTab);
   debug->AddInspector(
       "Satori expire time left", "DEBUGSatoriExpireTimeLeft",
-      [satori] { return OfSession(satori(), [](const ServerSession& s) { return fmt::format("{}", SecondsLeft(s)); }); },
+      [satori] {
+        return OfSession(satori(), [](const ServerSession& s) { return fmt::format("{}", SecondsLeft(s)); });
+      },
       kTab);
   debug->AddInspector(
-      "Satori Authenticate Count", "DEBUGSatoriAuthCount",
-      [social] { return std::to_string(social->satoriAuthCount); }, kTab);
+      "Satori Authenticate Count", "DEBUGSatoriAuthCount", [social] { return std::to_string(social->satoriAuthCount); },
+      kTab);
   debug->AddInspector(
       "Satori Authenticate Time", "DEBUGSatoriAuthTime",
       [social] { return fmt::format("{}", social->satoriAuthenticateTime); }, kTab);
@@ -273,7 +277,8 @@ Task<void> DebugHandler::ListNakamaUserData() {
                            [](const gameServer::StorageData& o) { return GetSecondsFrom(o.update_time()); });
   for (const gameServer::StorageData& object : objects)
     Zoq::Debug()->AddButton(
-        object.key(), "DEBUGOpenStoredSave_" + object.key(), [value = object.value()] { OfferStoredSave(value); }, kUserDataTab, true);
+        object.key(), "DEBUGOpenStoredSave_" + object.key(), [value = object.value()] { OfferStoredSave(value); },
+        kUserDataTab, true);
   DEBUGUserDataListRetrieved = true;
   Zoq::Debug()->Refresh(true);
 }
@@ -288,7 +293,8 @@ Task<void> DebugHandler::WriteNakamaUserData() {
   if (DEBUGRetrievingOnlineData) co_return;
   const auto key = DeveloperSecret("nakamaHttpKey");
   if (!key) co_return;
-  const std::string save = Util::CompressSaveData(CloudSaveData{*G::userData, *G::gameSupport->trackingHandler->trackingData});
+  const std::string save =
+      Util::CompressSaveData(CloudSaveData{*G::userData, *G::gameSupport->trackingHandler->trackingData});
   if (save.size() > kMaxStoredSaveLength) co_return;
   DEBUGRetrievingOnlineData = true;
   gameServer::RequestUpdateOnlineStorage update;

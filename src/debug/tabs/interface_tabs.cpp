@@ -59,8 +59,10 @@ std::string OpenPopups() {
 void DebugHandler::DEBUGToggleForceBooster(int boosterType) {
   std::vector<Boost>& forced = G::boosterService->DEBUGForceActivateBooster;
   const auto booster = static_cast<Boost>(boosterType);
-  if (const auto found = std::ranges::find(forced, booster); found != forced.end()) forced.erase(found);
-  else forced.push_back(booster);
+  if (const auto found = std::ranges::find(forced, booster); found != forced.end())
+    forced.erase(found);
+  else
+    forced.push_back(booster);
 }
 
 void DebugHandler::InitTestTab() {
@@ -84,7 +86,7 @@ void DebugHandler::InitTestTab() {
       "Change game state", "DEBUGChangeGameState",
       [] {
         G::ui->ChangeState(G::ui->currentState == ScreenState::MainMenu ? ScreenState::LevelMenu
-                                                                         : ScreenState::MainMenu);
+                                                                        : ScreenState::MainMenu);
       },
       kTestTab);
   debug->AddButton(
@@ -168,8 +170,8 @@ void DebugHandler::InitPiggyTab() {
       "DEBUGPiggySegmentValue", [this] { return std::to_string(_debugPiggySegment); }, DebugInputType::IntegerNumber,
       kPiggyTab, false);
   debug->AddButton(
-      "Reappear Piggy", "DEBUGReappearPiggy", [this] { Detach(G::piggyService->DEBUGReappearPiggy(_debugPiggySegment)); },
-      kPiggyTab);
+      "Reappear Piggy", "DEBUGReappearPiggy",
+      [this] { Detach(G::piggyService->DEBUGReappearPiggy(_debugPiggySegment)); }, kPiggyTab);
   debug->AddInspector(
       "piggy Segment (offer)", "DEBUGPiggyOfferSegment",
       [] {

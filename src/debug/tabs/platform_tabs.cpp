@@ -40,8 +40,8 @@ void DebugHandler::InitMiscTab() {
   debug->AddSlider(
       "Set Delta 1", "Delta1Test", [this](float value) { Delta1Test(value); }, kDeltaMin, kDeltaMax, kDeltaInitial,
       kMiscTab);
-  debug->AddButton("ShowMediationDebugger", "DEBUGShowMediationDebugger", [] { AdvertKit::ShowMediationDebugger(); },
-                   kMiscTab);
+  debug->AddButton(
+      "ShowMediationDebugger", "DEBUGShowMediationDebugger", [] { AdvertKit::ShowMediationDebugger(); }, kMiscTab);
   debug->AddButton("Toggle Debug", "DEBUGToggleDebug", [] { Zoq::Debug()->ToggleDebug(); }, kMiscTab);
   debug->AddButton("Toggle EventSystem", "DEBUGToggleEventSystem", [] { Zoq::Debug()->ToggleEventSystem(); }, kMiscTab);
   debug->AddButton("Toggle DeviceInfo", "DEBUGToggleDeviceInfo", [] { Zoq::Debug()->ToggleDeviceInfo(); }, kMiscTab);
@@ -53,8 +53,7 @@ void DebugHandler::InitMiscTab() {
       "Google/GameCenter Sign In", "DEBUGPlatformServiceSignIn", [] { Native().SignInToPlatformService(false); },
       kMiscTab);
   debug->AddButton(
-      "Google/GameCenter Sign Out", "DEBUGPlatformServiceSignOut", [] { Native().SignOutPlatformService(); },
-      kMiscTab);
+      "Google/GameCenter Sign Out", "DEBUGPlatformServiceSignOut", [] { Native().SignOutPlatformService(); }, kMiscTab);
   debug->AddButton(
       "Show Leaderboard", "DEBUGPlatformServiceShowLeaderboard", [] { Native().ShowLeaderboard(); }, kMiscTab);
   debug->AddButton(
@@ -70,8 +69,7 @@ void DebugHandler::InitMiscTab() {
   debug->AddButton(
       "Get Storage Size", "DEBUGGetStorageSize", [] { static_cast<void>(Native().GetStorageSize()); }, kMiscTab);
   debug->AddButton(
-      "Set As What's New Eligible", "DEBUGSetWhatsNewEligible", [] { G::userData->isWhatsNewTarget = true; },
-      kMiscTab);
+      "Set As What's New Eligible", "DEBUGSetWhatsNewEligible", [] { G::userData->isWhatsNewTarget = true; }, kMiscTab);
   debug->AddButton(
       "Force Show What's New Popup", "DEBUGForceShowWhatsNewPopup",
       [] {

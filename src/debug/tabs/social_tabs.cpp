@@ -45,8 +45,7 @@ void DebugHandler::InitShareTab() {
   const auto share = [this, debug](const std::string& label, const std::string& name, ShareType type,
                                    const std::string& message) {
     debug->AddButton(
-        label, name, [this, type, message] { Share().ShareTo(type, "Title", message, screenshotFilePath); },
-        kShareTab);
+        label, name, [this, type, message] { Share().ShareTo(type, "Title", message, screenshotFilePath); }, kShareTab);
   };
   share("Share Instagram", "DEBUGShareInstagram", ShareType::Instagram, "Share via Instagram");
   share("Share Facebook", "DEBUGShareFacebook", ShareType::Facebook, "Share via Facebook");
@@ -54,8 +53,7 @@ void DebugHandler::InitShareTab() {
   share("Share Mail", "DEBUGShareMail", ShareType::Mail, "Share via Mail");
   share("Share Whatsapp", "DEBUGShareWhatsapp", ShareType::Whatsapp, "Share via whatsapp");
   share("Share Message", "DEBUGShareMessage", ShareType::Message, "Share via message");
-  debug->AddButton(
-      "Share Link", "DEBUGShareLink", [] { Share().ShareLink("Test Title", kShareSiteLink); }, kShareTab);
+  debug->AddButton("Share Link", "DEBUGShareLink", [] { Share().ShareLink("Test Title", kShareSiteLink); }, kShareTab);
 }
 
 void DebugHandler::InitHelpshiftTab() {
