@@ -27,6 +27,7 @@ enum class AlertType : int32_t;
 enum class ForceQuitPopupState : int32_t;
 enum class Helper : int32_t;
 enum class NoInternetReason : int32_t;
+enum class LOWinStreakPopupMode : int32_t;
 enum class OpenedFrom : int32_t;
 enum class OpenShopReason : int32_t;
 enum class ScheduledOfferType : int32_t;
@@ -196,10 +197,17 @@ class UIRoot : public Component {
   }
   // Without the event the task ends at once.
   Task<> ShowLOSpaRushPopup(bool showIntro);
-  Task<> ShowLOWinStreakBuffPopup(bool showIntro, bool showPlayButton) {
-    NOT_BUILT();
-    return {};
-  }
+  // The win streak and its buff (events/win_streak/open_win_streak_windows.cpp).
+  Task<> ShowLOWinStreakPopup(bool showIntro);
+  Task<> ShowLOWinStreakMilestoneReachedPopup();
+  void ShowLOWinStreakConfirmationPopup();
+  void ShowLOWinStreakGrandPrizePopup(const std::vector<PlayerCurrencyContainer>& rewardDatas);
+  void ShowLOWinStreakRegularPrizePopup(const std::vector<PlayerCurrencyContainer>& rewardDatas);
+  void ShowLOWinStreakStartEndPopup(LOWinStreakPopupMode mode);
+  void ShowLOWinStreakInfoPopup();
+  // Without the event the task ends at once.
+  Task<> ShowLOWinStreakBuffPopup(bool showIntro, bool showPlayButton);
+  void ShowLOWinStreakBuffInfoPopup();
   // What a bought weekly sale gave (offers/scheduled_offer_purchase_popup.cpp).
   Task<> ShowScheduledOfferPurchasePopup(ScheduledOfferType scheduledOfferType,
                                          std::vector<CurrencyDisplayData> rewards);

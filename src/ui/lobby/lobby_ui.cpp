@@ -28,6 +28,8 @@
 #include "events/mini_game/mini_game_manager.h"
 #include "events/time_limited_spa/time_limited_spa_badge.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "events/win_streak/lo_win_streak_badge.h"
+#include "events/win_streak/lo_win_streak_buff_badge.h"
 #include "framework/audio/audio_player.h"
 #include "framework/time_manager.h"
 #include "framework/util/time_texts.h"

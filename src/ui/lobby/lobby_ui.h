@@ -20,6 +20,8 @@ class HomeDecorLobbyHUD;
 class HUDView;
 class Image;
 class ChainedOfferBadge;
+class LOWinStreakBadge;
+class LOWinStreakBuffBadge;
 class ManagerBundleOfferBadgeUI;
 class ManagerOfferBadgeUI;
 class ScheduledOfferBadge;
@@ -161,6 +163,8 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   std::vector<Ref<ScheduledOfferBadge>> scheduledOfferBadges;  // In kind order.
   OptionalRef<SpecialEventBadgePanel> specialEventBadgePanel;
   OptionalRef<TimeLimitedSpaBadge> timeLimitedSpaBadge;
+  OptionalRef<LOWinStreakBadge> loWinStreakBadge;
+  OptionalRef<LOWinStreakBuffBadge> loWinStreakBuffBadge;
 
  protected:
   void OnCreated() override;
@@ -235,7 +239,7 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
          leftSideHorizontalPanel, leftSideVerticalPanel, temporaryNoAdsDurationRoot, collectionBookHud, tlsHomeDecorHUD,
          tlsHomeDecorHUDTooltip, tlsHomeDecorHUDTooltipText, chainedOfferBadge, managerOfferBadge,
          managerOfferBadgeBlackFriday, managerBundleBadge, managerBundleBadgeBlackFriday, homeDecorHUD,
-         scheduledOfferBadges, piggyBadge, timeLimitedSpaBadge)
+         scheduledOfferBadges, piggyBadge, timeLimitedSpaBadge, loWinStreakBadge, loWinStreakBuffBadge)
 
   float updateBuffer = 0;
   // The free-gems video's saved counters, and when it may be watched again, as the badge last read them.

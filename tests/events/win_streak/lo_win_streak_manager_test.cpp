@@ -1,0 +1,198 @@
+// The win streak: its preset and scheduled events, points and losses, milestones, the claim and the end.
+#include "events/win_streak/lo_win_streak_manager.h"
+#include "app/scenes/scene_loader.h"
+#include "commerce/currency/player_currency_service.h"
+#include "data/config/game_config.h"
+#include "data/liveevents/live_event_manager.h"
+#include "data/liveevents/schedule_rules.h"
+#include "data/save/user_data.h"
+#include "drive/start_at.h"
+#include "framework/time_manager.h"
+#include "support/game_test.h"
+#include "ui/hub/popup_handler.h"
+#include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_queue.h"
+
+namespace {
+
+constexpr int64_t kDay = 86400;
+
+class LOWinStreakManagerTest : public GameTest {
+ protected:
+  void SetUp() override { BootAt(61); }
+
+  void BootAt(int level) {
+    StartAt(game, level);
+    Play("until playButton\nwait 3");
+    ASSERT_EQ(G::sceneLoader->StageType, StageType::Lobby);
+  }
+
+  static LOWinStreakManager& Streak() { return *G::loWinStreakManager; }
+  static LOWinStreakData& Data() { return G::userData->loWinStreakData; }
+  static int64_t Now() { return G::time->NowUnixTimeStamp(); }
+  static void Check() { Await(Streak().CheckSchedule()); }
+  static void Win(int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      Data().winStreakAtStake = true;
+      Streak().AddWinStreak();
+    }
+  }
+  // The schedule joins the player into a new occurrence of the win streak that starts now.
+  static void JoinNewOccurrence(int64_t seconds) {
+    Detach(G::liveEventManager->DebugStartLiveOps(LiveOpsType::WinStreak, seconds, "theme1", 0));
+  }
+  static int64_t Count(CurrencyType type) { return G::playerCurrencyService->GetCount(type); }
+};
+
+TEST_F(LOWinStreakManagerTest, ThePresetEventStartsAtTheUnlockAndLastsTwoDays) {
+  EXPECT_TRUE(Streak().IsLiveOpsUnlocked());
+  EXPECT_FALSE(Streak().HasDoneFTUE());
+  ASSERT_TRUE(Streak().IsLiveOpsAvailable()) << "the lobby's schedule check started it";
+  EXPECT_FALSE(Data().isScheduledEvent);
+  EXPECT_EQ(Data().theme, "default");
+  EXPECT_NEAR(Streak().GetRemainingTime().TotalSeconds(), 2 * kDay, 60);
+  EXPECT_EQ(Streak().GetRequiredPoint(), 5);
+  EXPECT_EQ(Streak().GetGrandPrizeRequiredPoint(), 15);
+}
+
+TEST_F(LOWinStreakManagerTest, BelowItsUnlockOnlyTheTeaserShows) {
+  game.Quit();
+  BootAt(56);
+  EXPECT_FALSE(Streak().IsLiveOpsUnlocked());
+  EXPECT_FALSE(Streak().IsLiveOpsAvailable());
+  EXPECT_TRUE(Streak().ShouldShowTeaserBadge());
+  EXPECT_EQ(Data().startTime, 0) << "no event starts before the unlock";
+}
+
+TEST_F(LOWinStreakManagerTest, WinsCountAndALossTakesThemAll) {
+  Win(5);
+  EXPECT_EQ(Streak().GetCurrentPoint(), 5);
+  EXPECT_TRUE(Streak().IsMilestoneReached());
+  EXPECT_TRUE(Streak().pointChanged);
+
+  // Playing on keeps the points and aims at the next milestone, whose prize is the only one left to claim.
+  Streak().AdvanceMilestone();
+  EXPECT_EQ(Data().milestoneIndexCheck, 1);
+  EXPECT_FALSE(Streak().IsMilestoneReached());
+  EXPECT_EQ(Streak().GetRequiredPoint(), 10);
+
+  Data().winStreakAtStake = true;
+  Streak().LoseWinStreak();
+  EXPECT_EQ(Streak().GetCurrentPoint(), 0);
+  EXPECT_EQ(Data().milestoneIndexCheck, 0);
+  EXPECT_FALSE(Data().winStreakAtStake);
+  EXPECT_EQ(Data().trackingCycleAttempts, 1);
+}
+
+TEST_F(LOWinStreakManagerTest, TheBarGivesEachMilestoneAnEqualShare) {
+  // Milestones at 5, 10 and 15 points.
+  const std::pair<int, float> cases[] = {{0, 0}, {1, 0.2f / 3}, {5, 1.0f / 3}, {7, 1.4f / 3}, {15, 1}, {20, 1}};
+  for (const auto& [points, progress] : cases) {
+    Data().winStreakPoint = points;
+    EXPECT_NEAR(Streak().GetOverallProgress(), progress, 1e-5) << points << " points";
+  }
+}
+
+TEST_F(LOWinStreakManagerTest, TheGrandPrizeIsPaidOnceAndEndsThePresetEvent) {
+  Win(15);
+  Data().milestoneIndexCheck = 2;
+  const int64_t energyBefore = Count(CurrencyType::InfiniteEnergy);
+  const int64_t patienceBefore = Count(CurrencyType::RestorePatienceHelper);
+  Streak().ClaimMilestoneReward();
+  EXPECT_TRUE(Data().rewardClaimed);
+  EXPECT_TRUE(Data().hasShowEventEndPopup);
+  EXPECT_TRUE(Data().hasDoneFTUE);
+  EXPECT_EQ(Data().trackingCyclesCompleted, 1);
+  EXPECT_EQ(Count(CurrencyType::RestorePatienceHelper), patienceBefore + 1);
+  EXPECT_GT(Count(CurrencyType::InfiniteEnergy), energyBefore);
+
+  Streak().ClaimMilestoneReward();
+  EXPECT_EQ(Count(CurrencyType::RestorePatienceHelper), patienceBefore + 1) << "a second claim pays nothing";
+  EXPECT_FALSE(Streak().IsLiveOpsAvailable());
+  Play(
+      "until WinStreakRewardWindow\ntap claimButton\nwait 3\ntap tapToContinueButton\nuntil-gone "
+      "WinStreakRewardWindow");
+}
+
+TEST_F(LOWinStreakManagerTest, AKillJustAfterTheClaimLeavesItPaidExactlyOnce) {
+  Win(5);
+  const int64_t before = Count(CurrencyType::BoostStationSpeed);
+  Streak().ClaimMilestoneReward();
+  KillAndBoot();
+  EXPECT_TRUE(Data().rewardClaimed);
+  EXPECT_EQ(Count(CurrencyType::BoostStationSpeed), before + 1);
+  EXPECT_FALSE(Streak().IsMilestoneReached());
+}
+
+TEST_F(LOWinStreakManagerTest, AWinWhileTheEventIsHeldBackStillTakesTheStreakOffStake) {
+  // As during a live-op download: the event neither counts nor shows, but the won level must not count as lost.
+  Data().rewardClaimed = true;
+  ASSERT_FALSE(Streak().IsLiveOpsAvailable());
+  Win();
+  EXPECT_FALSE(Data().winStreakAtStake);
+  Data().rewardClaimed = false;
+  EXPECT_EQ(Streak().GetCurrentPoint(), 0);
+}
+
+TEST_F(LOWinStreakManagerTest, AnUnclaimedEventEndsInTheIdleLobbyWithNothingPaid) {
+  Win(5);
+  const int64_t before = Count(CurrencyType::BoostStationSpeed);
+  Data().endTime = Now() - 1;
+  EXPECT_TRUE(Streak().IsLiveOpsAvailable()) << "ended, not yet closed";
+  EXPECT_TRUE(Streak().ShouldShowEventEndPopup());
+  Play("wait 2");
+  EXPECT_TRUE(Data().hasShowEventEndPopup);
+  EXPECT_TRUE(Data().hasDoneFTUE);
+  EXPECT_FALSE(Streak().IsLiveOpsAvailable());
+  EXPECT_EQ(Count(CurrencyType::BoostStationSpeed), before);
+}
+
+TEST_F(LOWinStreakManagerTest, TheEndOfAnOldOccurrenceLeavesTheOneJoinedSinceRunning) {
+  Data().hasDoneFTUE = Data().hasShowEventEndPopup = true;
+  JoinNewOccurrence(kDay);
+  Await(Streak().TryToStartScheduledLiveEvent());
+  ASSERT_TRUE(Data().isScheduledEvent);
+  const int64_t oldStart = Data().startTime;
+
+  // The player comes back after the end, and the schedule has joined them into the next occurrence.
+  WallClock::Skip(TimeSpan::FromDays(2));
+  JoinNewOccurrence(2 * kDay);
+  ASSERT_EQ(Data().startTime, oldStart);
+  ASSERT_TRUE(Streak().ShouldShowEventEndPopup());
+  Streak().OnEventEnded();
+  EXPECT_TRUE(ScheduleRules::Saved(LiveOpsType::WinStreak).isActive) << "the new occurrence is still to be played";
+
+  Await(Streak().TryToStartScheduledLiveEvent());
+  EXPECT_GT(Data().startTime, oldStart);
+  EXPECT_TRUE(Streak().IsLiveOpsAvailable());
+
+  // Its own end closes it.
+  Streak().OnEventEnded();
+  EXPECT_FALSE(ScheduleRules::Saved(LiveOpsType::WinStreak).isActive);
+}
+
+TEST_F(LOWinStreakManagerTest, ASavedTableIndexPastItsTableTakesTheLastEntryAndAnEmptyLadderSwitchesTheEventOff) {
+  Data().isScheduledEvent = true;
+  Data().milestoneConfigId = 5;  // The defaults have five segments, 0 to 4.
+  Streak().OnPlayerDataLoaded();
+  EXPECT_EQ(Streak().MilestoneCount(), 3);
+  EXPECT_EQ(Streak().GetRequiredPoint(), 5);
+
+  G::gameConfig->scheduledLiveOpsConfig.scheduledWinStreakConfigs.clear();
+  Streak().OnPlayerDataLoaded();
+  EXPECT_FALSE(Streak().IsLiveOpsAvailable());
+  Win(5);
+  EXPECT_FALSE(Streak().IsMilestoneReached());
+  EXPECT_EQ(Streak().GetOverallProgress(), 0);
+}
+
+TEST_F(LOWinStreakManagerTest, ARestartDuringACountingLevelLosesTheStreak) {
+  Win(3);
+  Data().winStreakAtStake = true;
+  G::Save(false);
+  KillAndBoot();
+  EXPECT_EQ(Streak().GetCurrentPoint(), 0);
+  EXPECT_FALSE(Data().winStreakAtStake);
+}
+
+}  // namespace
