@@ -7,6 +7,7 @@
 
 #include "debug/debug_console.h"
 #include "debug/debug_manager.h"
+#include "debug/remote/debug_client.h"
 #include "debug/remote/debug_message_framer.h"
 #include "debug/remote/debug_server.h"
 #include "engine/core/json.h"
@@ -228,6 +229,51 @@ TEST(DebugServerAddress, AnAddressThatIsNotThisMachinesListensNowhere) {
   DebugServer unnamed;
   unnamed.Init(nullptr, nullptr, "NO INTERNET", 0);
   EXPECT_FALSE(unnamed.IsListening());
+}
+
+// The client's side: a menu read from the game's message, values that name nothing or lie past the last inspector
+// left alone, and the text viewer's indenting.
+std::string Wrapped(DebugUIDataWrapperType type, const std::string& data) {
+  return ToJson(DebugUIDataWrapper{type, data});
+}
+
+TEST(DebugClientMenu, KeepsWhatTheGameSendsAndIgnoresWhatNamesNothing) {
+  DebugClient client;
+  DebugUIInitData init;
+  init.debugTabs.push_back(
+      {"MISC",
+       {{DebugCommandType::Slider, "Delta", ToJson(DebugUISliderData{"Delta1Test", 0, 90, 45})},
+        {DebugCommandType::Dropdown, "Reason", ToJson(DebugUIDropdownData{"DEBUGReason", {"a", "b"}, 5})},
+        {DebugCommandType::Label, "Zoq Log", "DEBUGIsZoqLogDisabled"}}});
+  client.HandleMessage("not json");
+  EXPECT_FALSE(client.UiReady());
+  client.HandleMessage(Wrapped(DebugUIDataWrapperType::UI, ToJson(init)));
+  ASSERT_TRUE(client.UiReady());
+  EXPECT_EQ(client.Sliders().at("Delta1Test").position, 0.5f);
+  EXPECT_EQ(client.Dropdowns().at("DEBUGReason").index, 1);
+
+  DebugInspectorData values;
+  values.inspectorList = {{"Zoq Log", "True"}, {"Past the last", "x"}};
+  client.HandleMessage(Wrapped(DebugUIDataWrapperType::Inspector, ToJson(values)));
+  ASSERT_EQ(client.Inspectors().size(), 1u);
+  EXPECT_EQ(client.Inspectors()[0].value, "True");
+
+  client.HandleMessage(
+      Wrapped(DebugUIDataWrapperType::SliderValChange, ToJson(DebugSliderValChange{"Delta1Test", 0.25f, 100})));
+  client.HandleMessage(Wrapped(DebugUIDataWrapperType::SliderValChange, ToJson(DebugSliderValChange{"Nothing", 1, 1})));
+  client.HandleMessage(
+      Wrapped(DebugUIDataWrapperType::DropdownValChange, ToJson(DebugDropdownValChange{"DEBUGReason", 9})));
+  EXPECT_EQ(client.Sliders().at("Delta1Test").position, 0.25f);
+  EXPECT_EQ(client.Dropdowns().at("DEBUGReason").index, 1);
+  EXPECT_EQ(client.FilterContent("ZOQ").at("MISC"), std::vector<std::string>{"Zoq Log"});
+}
+
+TEST(DebugClientViewer, IndentsJsonAndLeavesAPlainWordAlone) {
+  EXPECT_EQ(DebugClient::ViewerText(R"({"a":[1,2]})"), "{\n    \"a\": [\n        1,\n        2\n    ]\n}");
+  EXPECT_EQ(DebugClient::ViewerText("word"), "word");
+  // A quote after two backslashes ends the string; after one it does not.
+  EXPECT_EQ(DebugClient::FormatJson(R"({"a\\":1})"), "{\n    \"a\\\\\": 1\n}");
+  EXPECT_EQ(DebugClient::FormatJson(R"({"a\",":1})"), "{\n    \"a\\\",\": 1\n}");
 }
 
 }  // namespace

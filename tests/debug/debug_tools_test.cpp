@@ -2,6 +2,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include "data/save/user_data.h"
 #include "debug/debug_handler.h"
 #include "debug/debug_manager.h"
+#include "debug/remote/debug_client.h"
+#include "debug/remote/debug_server.h"
 #include "drive/driven_game.h"
 #include "drive/script.h"
 #include "drive/start_at.h"
@@ -181,6 +184,42 @@ TEST_F(DebugToolsTest, ProgressLevelsRewritesTheSagaWithinItsBounds) {
   handler.FinishLevelUntil("x", "0", false);
   EXPECT_EQ(levels, before);
   game->Wait(1);
+}
+
+// The desktop client on this machine, against the game itself: the menu comes, a press grants the gems, and the
+// log comes down whole.
+TEST_F(DebugToolsTest, TheDesktopClientDrivesTheGamesMenuAndDownloadsItsLog) {
+  const auto settings = tempFolder / "settings.json";
+  std::ofstream(settings) << R"({"debug": {"tools": true, "remoteServer": true, "remotePort": 0}})";
+  game.emplace(Game::Options{.dataFolder = tempFolder / "data", .settingsFile = settings});
+  game->Boot();
+  game->WaitUntilReady();
+  DebugServer* server = Zoq::Debug()->Server();
+  ASSERT_TRUE(server->IsListening());
+  EXPECT_NE(Zoq::Debug()->OverlayText().find("IP 127.0.0.1"), std::string::npos);
+
+  DebugClient client;
+  ASSERT_TRUE(client.Connect("127.0.0.1", server->Port()));
+  const auto pumpUntil = [&](const std::function<bool()>& done) {
+    for (int i = 0; i < 600 && !done(); ++i) {
+      client.Update();
+      game->Wait(1.0f / 60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  };
+  ASSERT_TRUE(pumpUntil([&] { return client.UiReady(); }));
+  EXPECT_TRUE(client.FilterContent("add gems").contains("CHEAT"));
+  const int64_t gems = G::playerCurrencyService->GetCount(CurrencyType::Gems);
+  client.PressButton("DEBUGAddGems");
+  ASSERT_TRUE(pumpUntil([&] { return G::playerCurrencyService->GetCount(CurrencyType::Gems) == gems + 10000; }));
+  Log::Warning("a line for the log");
+  std::string log;
+  client.onFullLog = [&log](const std::string& text) { log = text; };
+  client.DownloadLog();
+  ASSERT_TRUE(pumpUntil([&] { return !log.empty(); }));
+  EXPECT_NE(log.find("a line for the log"), std::string::npos);
+  client.Disconnect();
 }
 
 TEST_F(DebugToolsTest, NextAndPreviousWalkTheHomeListAndWrap) {
