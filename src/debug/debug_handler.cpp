@@ -7,6 +7,7 @@
 #include "data/save/save_data_manager.h"
 #include "debug/debug_console.h"
 #include "debug/debug_manager.h"
+#include "debug/scenes/level_tool.h"
 #include "debug/tabs/debug_tab_text.h"
 #include "engine/core/not_built.h"
 #include "framework/native/native_wrapper.h"
@@ -106,6 +107,7 @@ void DebugHandler::InitThirdPartyDebug() {
   InitDebugAudio();
   InitDebugThematicOffer();
   InitCamera();
+  InitDeveloperScenes();
   for (const std::string& tab : kPinnedTabs) Zoq::Debug()->PinOnTop(tab);
   Zoq::Debug()->GenerateDebugUIData();
 }

@@ -13,6 +13,7 @@
 #include "engine/core/task.h"
 
 class DebugConsole;
+class LevelTool;
 class Main;
 
 class DebugHandler {
@@ -40,6 +41,7 @@ class DebugHandler {
   void DrawOverlay();
   void OnGUI() { DrawOverlay(); }
   DebugConsole* Console() const { return debugConsole.get(); }
+  LevelTool* Tool() const { return levelTool.get(); }
 
   // Remote clients' test entries; no menu entry calls them.
   void Delta1Test(float val);
@@ -204,9 +206,11 @@ class DebugHandler {
   void InitDebugAudio();
   void InitDebugThematicOffer();
   void InitCamera();
+  void InitDeveloperScenes();
 
   Main* main = nullptr;
   std::unique_ptr<DebugConsole> debugConsole;
+  std::unique_ptr<LevelTool> levelTool;
   bool lobbyReloadStarted = false;  // By the last rewrite of the saga, which moved the lobby to another map.
   bool built = false;
 };

@@ -1,0 +1,33 @@
+// The tab that opens the developers' scenes: the level tool with its level and upgrades, and the others beside it.
+#include "debug/debug_handler.h"
+#include "debug/debug_manager.h"
+#include "debug/scenes/level_tool.h"
+#include "debug/tabs/debug_tab_text.h"
+#include "framework/zoq.h"
+
+namespace {
+
+const std::string kTab = "LEVEL TOOL";
+
+}  // namespace
+
+void DebugHandler::InitDeveloperScenes() {
+  DebugManager* debug = Zoq::Debug();
+  levelTool = std::make_unique<LevelTool>();
+  NumberInput("Target Level", "DEBUGLevelToolLevel", levelTool->targetLevel, kTab);
+  NumberInput("Target Sub Level", "DEBUGLevelToolSubLevel", levelTool->targetSublevel, kTab);
+  debug->AddInput(
+      "Station Upgrades", "DEBUGLevelToolUpgradesInput",
+      [this](const std::string& text) {
+        if (!levelTool->ReadUpgrades(text)) Log::Warning("The station upgrades do not read: {}", text);
+      },
+      "DEBUGLevelToolUpgradesValue", [this] { return levelTool->UpgradesText(); }, DebugInputType::Standard, kTab,
+      true);
+  debug->AddButton(
+      "Toggle Debuff", "DEBUGLevelToolToggleDebuff", [this] { levelTool->debuffActive = !levelTool->debuffActive; },
+      kTab);
+  debug->AddInspector(
+      "Debuff", "DEBUGLevelToolDebuff", [this] { return DebugTabText::TrueOrFalse(levelTool->debuffActive); }, kTab);
+  debug->AddButton("Play Level Tool", "DEBUGPlayLevelTool", [this] { Detach(levelTool->FirstLoad()); }, kTab);
+  debug->AddButton("Leave Level Tool", "DEBUGLeaveLevelTool", [this] { levelTool->Leave(); }, kTab);
+}
