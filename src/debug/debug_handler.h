@@ -12,6 +12,7 @@
 
 #include "engine/core/task.h"
 
+class BundleValidation;
 class DebugConsole;
 class LevelTool;
 class Main;
@@ -42,6 +43,7 @@ class DebugHandler {
   void OnGUI() { DrawOverlay(); }
   DebugConsole* Console() const { return debugConsole.get(); }
   LevelTool* Tool() const { return levelTool.get(); }
+  BundleValidation* Validation() const { return bundleValidation.get(); }
 
   // Remote clients' test entries; no menu entry calls them.
   void Delta1Test(float val);
@@ -207,10 +209,12 @@ class DebugHandler {
   void InitDebugThematicOffer();
   void InitCamera();
   void InitDeveloperScenes();
+  void InitBundleValidation();
 
   Main* main = nullptr;
   std::unique_ptr<DebugConsole> debugConsole;
   std::unique_ptr<LevelTool> levelTool;
+  std::unique_ptr<BundleValidation> bundleValidation;
   bool lobbyReloadStarted = false;  // By the last rewrite of the saga, which moved the lobby to another map.
   bool built = false;
 };

@@ -1,13 +1,14 @@
 // The tab that opens the developers' scenes: the level tool with its level and upgrades, and the others beside it.
 #include "debug/debug_handler.h"
 #include "debug/debug_manager.h"
+#include "debug/scenes/bundle_validation.h"
 #include "debug/scenes/level_tool.h"
 #include "debug/tabs/debug_tab_text.h"
 #include "framework/zoq.h"
 
 namespace {
 
-const std::string kTab = "LEVEL TOOL";
+const std::string kTab = "LEVEL TOOL", kBundleTab = "VALIDATE BUNDLE";
 
 }  // namespace
 
@@ -30,4 +31,20 @@ void DebugHandler::InitDeveloperScenes() {
       "Debuff", "DEBUGLevelToolDebuff", [this] { return DebugTabText::TrueOrFalse(levelTool->debuffActive); }, kTab);
   debug->AddButton("Play Level Tool", "DEBUGPlayLevelTool", [this] { Detach(levelTool->FirstLoad()); }, kTab);
   debug->AddButton("Leave Level Tool", "DEBUGLeaveLevelTool", [this] { levelTool->Leave(); }, kTab);
+}
+
+void DebugHandler::InitBundleValidation() {
+  DebugManager* debug = Zoq::Debug();
+  bundleValidation = std::make_unique<BundleValidation>();
+  TextInput("Project", "DEBUGBundleCheckProject", bundleValidation->project, kBundleTab, false);
+  TextInput("Version", "DEBUGBundleCheckVersion", bundleValidation->version, kBundleTab, false);
+  debug->AddDropdown(
+      "Environment", "DEBUGBundleCheckEnvironment", [this](int index) { bundleValidation->environment = index; },
+      {"dev", "live"}, 0, kBundleTab);
+  TextInput("Group", "DEBUGBundleCheckGroup", bundleValidation->group, kBundleTab, false);
+  debug->AddButton(
+      "Check Bundles", "DEBUGCheckBundles", [this] { Detach(bundleValidation->DownloadAndCheck()); }, kBundleTab);
+  debug->AddInspector(
+      "Progress", "DEBUGBundleCheckProgress", [this] { return bundleValidation->ProgressText(); }, kBundleTab);
+  debug->AddInspector("Files", "DEBUGBundleCheckFiles", [this] { return bundleValidation->RowsText(); }, kBundleTab);
 }
