@@ -8,6 +8,7 @@
 
 #include "app/g.h"
 #include "app/main.h"
+#include "assets/asset_util.h"
 #include "commerce/currency/player_currency.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/save/user_data.h"
@@ -19,6 +20,8 @@
 #include "drive/script.h"
 #include "drive/start_at.h"
 #include "engine/core/json.h"
+#include "engine/graphics/camera.h"
+#include "engine/scene/scene_object.h"
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_service.h"
 #include "support/engine_test.h"
@@ -220,6 +223,42 @@ TEST_F(DebugToolsTest, TheDesktopClientDrivesTheGamesMenuAndDownloadsItsLog) {
   ASSERT_TRUE(pumpUntil([&] { return !log.empty(); }));
   EXPECT_NE(log.find("a line for the log"), std::string::npos);
   client.Disconnect();
+}
+
+// The CAMERA tab's sliders tell their first values when the menu is built; the game's camera stands where it would
+// without the tools.
+TEST_F(DebugToolsTest, BuildingTheCameraTabLeavesTheCameraAsItWas) {
+  const auto cameraPlace = [this](bool tools) {
+    BootWith(tools);
+    game->Wait(1);
+    const Ref<SceneObject> camera = G::mainCamera->Owner();
+    const auto place = std::pair{camera->LocalPosition(), camera->LocalEuler()};
+    game.reset();
+    return place;
+  };
+  const auto without = cameraPlace(false);
+  const auto with = cameraPlace(true);
+  EXPECT_NEAR(glm::distance(with.first, without.first), 0, 1e-4f);
+  EXPECT_NEAR(glm::distance(with.second, without.second), 0, 1e-3f);
+}
+
+// A typed name is a file of the download folder, and nothing outside it.
+TEST_F(DebugToolsTest, DeleteBundleTakesOnlyAPlainFileNameOfTheDownloadFolder) {
+  BootWith(true);
+  DebugManager* debug = Zoq::Debug();
+  const auto outside = tempFolder / "data" / "keep.txt";
+  std::ofstream(outside) << "kept";
+  for (const char* name : {"../keep.txt", "../../data/keep.txt", "/etc/hostname", ".."}) {
+    ASSERT_TRUE(debug->EndLocalInput("BUNDLE", "Bundle To Be Deleted", name));
+    ASSERT_TRUE(debug->RunButton("DEBUGDeleteBundle"));
+  }
+  EXPECT_TRUE(std::filesystem::exists(outside));
+  const auto bundle = AssetUtil::GetBundlePath("unwanted");
+  std::filesystem::create_directories(bundle.parent_path());
+  std::ofstream(bundle) << "a bundle";
+  ASSERT_TRUE(debug->EndLocalInput("BUNDLE", "Bundle To Be Deleted", "unwanted"));
+  ASSERT_TRUE(debug->RunButton("DEBUGDeleteBundle"));
+  EXPECT_FALSE(std::filesystem::exists(bundle));
 }
 
 TEST_F(DebugToolsTest, NextAndPreviousWalkTheHomeListAndWrap) {
