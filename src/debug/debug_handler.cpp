@@ -7,6 +7,7 @@
 #include "data/save/save_data_manager.h"
 #include "debug/debug_console.h"
 #include "debug/debug_manager.h"
+#include "debug/scenes/auto_play_bot.h"
 #include "debug/scenes/bundle_validation.h"
 #include "debug/scenes/level_tool.h"
 #include "debug/tabs/debug_tab_text.h"
@@ -110,6 +111,7 @@ void DebugHandler::InitThirdPartyDebug() {
   InitCamera();
   InitDeveloperScenes();
   InitBundleValidation();
+  InitAutoPlayBot();
   for (const std::string& tab : kPinnedTabs) Zoq::Debug()->PinOnTop(tab);
   Zoq::Debug()->GenerateDebugUIData();
 }

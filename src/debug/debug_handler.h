@@ -12,6 +12,7 @@
 
 #include "engine/core/task.h"
 
+class AutoPlayBot;
 class BundleValidation;
 class DebugConsole;
 class LevelTool;
@@ -44,6 +45,7 @@ class DebugHandler {
   DebugConsole* Console() const { return debugConsole.get(); }
   LevelTool* Tool() const { return levelTool.get(); }
   BundleValidation* Validation() const { return bundleValidation.get(); }
+  AutoPlayBot* Bot() const { return autoPlayBot.get(); }
 
   // Remote clients' test entries; no menu entry calls them.
   void Delta1Test(float val);
@@ -210,11 +212,13 @@ class DebugHandler {
   void InitCamera();
   void InitDeveloperScenes();
   void InitBundleValidation();
+  void InitAutoPlayBot();
 
   Main* main = nullptr;
   std::unique_ptr<DebugConsole> debugConsole;
   std::unique_ptr<LevelTool> levelTool;
   std::unique_ptr<BundleValidation> bundleValidation;
+  std::unique_ptr<AutoPlayBot> autoPlayBot;
   bool lobbyReloadStarted = false;  // By the last rewrite of the saga, which moved the lobby to another map.
   bool built = false;
 };

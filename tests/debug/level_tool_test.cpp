@@ -107,6 +107,7 @@ TEST_F(LevelToolTest, PlaysTheChosenLevelWithItsUpgradesAndLeavesThePlayersSaveA
   game->Wait(kPastAnAutosave);
   EXPECT_TRUE(std::filesystem::exists(Platform::DataFolder() / LevelTool::kFolderName / "preferences.db"));
   ASSERT_TRUE(Zoq::Debug()->RunButton("DEBUGLeaveLevelTool"));
+  game->Wait(0.5f);
   EXPECT_EQ(Zoq::Save()->GetString(Parameter::USERDATA_KEY), savedBefore);
   // The game's own downloads go on meanwhile; none that was there is gone or changed.
   const auto downloadsAfter = FilesIn(AssetUtil::GetRootBundlePath());

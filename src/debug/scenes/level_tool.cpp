@@ -93,8 +93,11 @@ Task<void> LevelTool::FirstLoad() {
   co_await G::sceneLoader->LoadLevel(levelInfo, false);
 }
 
-void LevelTool::Leave() {
-  if (!std::exchange(running, false)) return;
+// A level that is still loading reads the save record across frames, so the player's record comes back only once
+// the loading has ended.
+Task<void> LevelTool::Leave() {
+  if (!std::exchange(running, false)) co_return;
+  while (G::sceneLoader->IsLoading) co_await NextFrame();
   *G::userData = playerRecord;
   Preferences::Open(Platform::DataFolder() / kStoreName);
   Application::RestartRequested()();

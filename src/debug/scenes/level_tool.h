@@ -38,7 +38,7 @@ class LevelTool {
   // The player's save is written first; from then on the game saves to the tool's own store.
   Task<void> FirstLoad();
   // Back to the player's store, and the game starts again on it.
-  void Leave();
+  Task<void> Leave();
 
  private:
   void ForceUpgrades(int location);

@@ -1,6 +1,7 @@
 // The tab that opens the developers' scenes: the level tool with its level and upgrades, and the others beside it.
 #include "debug/debug_handler.h"
 #include "debug/debug_manager.h"
+#include "debug/scenes/auto_play_bot.h"
 #include "debug/scenes/bundle_validation.h"
 #include "debug/scenes/level_tool.h"
 #include "debug/tabs/debug_tab_text.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-const std::string kTab = "LEVEL TOOL", kBundleTab = "VALIDATE BUNDLE";
+const std::string kTab = "LEVEL TOOL", kBundleTab = "VALIDATE BUNDLE", kBotTab = "BOT";
 
 }  // namespace
 
@@ -30,7 +31,7 @@ void DebugHandler::InitDeveloperScenes() {
   debug->AddInspector(
       "Debuff", "DEBUGLevelToolDebuff", [this] { return DebugTabText::TrueOrFalse(levelTool->debuffActive); }, kTab);
   debug->AddButton("Play Level Tool", "DEBUGPlayLevelTool", [this] { Detach(levelTool->FirstLoad()); }, kTab);
-  debug->AddButton("Leave Level Tool", "DEBUGLeaveLevelTool", [this] { levelTool->Leave(); }, kTab);
+  debug->AddButton("Leave Level Tool", "DEBUGLeaveLevelTool", [this] { Detach(levelTool->Leave()); }, kTab);
 }
 
 void DebugHandler::InitBundleValidation() {
@@ -47,4 +48,18 @@ void DebugHandler::InitBundleValidation() {
   debug->AddInspector(
       "Progress", "DEBUGBundleCheckProgress", [this] { return bundleValidation->ProgressText(); }, kBundleTab);
   debug->AddInspector("Files", "DEBUGBundleCheckFiles", [this] { return bundleValidation->RowsText(); }, kBundleTab);
+}
+
+void DebugHandler::InitAutoPlayBot() {
+  DebugManager* debug = Zoq::Debug();
+  autoPlayBot = std::make_unique<AutoPlayBot>();
+  debug->AddButton("Start Auto Play Bot", "DEBUGStartAutoPlayBot", [this] { autoPlayBot->Init(); }, kBotTab);
+  debug->AddButton("Stop Auto Play Bot", "DEBUGStopAutoPlayBot", [this] { autoPlayBot->StopBot(); }, kBotTab);
+  debug->AddInspector(
+      "Bot", "DEBUGAutoPlayBotState",
+      [this] {
+        return fmt::format("{} {}\n{}", autoPlayBot->IsRunning() ? "Running" : "Stopped", autoPlayBot->State(),
+                           autoPlayBot->ErrorReport());
+      },
+      kBotTab);
 }

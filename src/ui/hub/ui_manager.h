@@ -27,6 +27,9 @@ class UIManager : public Component {
   void PopPopup();
   bool PopupQueueContains(PopupState state) const;
   bool IsAtHead(PopupState state) const { return !popupQueues.empty() && popupQueues.front().state == state; }
+  // The screen and the popup shown, for the developers' bot, which asks them for a player's next step.
+  Ref<ZoqUI> CurrentScreen() const { return currentUI; }
+  Ref<ZoqUI> CurrentPopup() const { return currentPopup; }
 
   OptionalRef<TutorialUI> tutorialUI;
   ScreenState currentState = ScreenState::LoadingScreen;
