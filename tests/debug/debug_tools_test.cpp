@@ -270,11 +270,17 @@ TEST_F(DebugToolsTest, NextAndPreviousWalkTheHomeListAndWrap) {
   BootWith(true);
   DebugManager* debug = Zoq::Debug();
   const auto& home = debug->SortedHomeTabNames();
-  debug->GoToHome();
-  debug->SwitchTab(true);  // No home entry holds "HOME": the first one.
+  debug->OpenTab("NO SUCH TAB");
+  debug->SwitchTab(true);  // No home entry holds its name: the first one.
   EXPECT_EQ(debug->CurrentTab(), home.front());
   debug->SwitchTab(false);
   EXPECT_EQ(debug->CurrentTab(), home.back());
+  // A tab is found by the first entry whose name holds it, so from the home list "next" follows "HOME DECOR".
+  debug->GoToHome();
+  debug->SwitchTab(true);
+  const auto decor = std::ranges::find(home, "HOME DECOR");
+  ASSERT_NE(decor, home.end());
+  EXPECT_EQ(debug->CurrentTab(), decor + 1 == home.end() ? home.front() : *(decor + 1));
   EXPECT_FALSE(debug->RunButton("DEBUGNoSuchCommand"));
 }
 
