@@ -1,18 +1,35 @@
-// The win streak's badge in the lobby's left column: its icon, the streak on a bar, the time left, and a +1 after a
-// won level.
+// The win streak's badge in the lobby: the streak's count, its progress to the next milestone and the time left.
+// A won level adds "+1"; a lost streak empties the bar. A tap opens the win streak.
 #pragma once
 
-#include "ui/hub/hud_view.h"
+#include "engine/core/not_built.h"
+#include "events/score_races/live_op_badge.h"
 
-class LOWinStreakBadge : public HUDView {
+class LOWinStreakBadge : public LiveOpBadge {
  public:
-  // With isLobbyHUD the badge joins the lobby's left column.
-  void Setup(bool isLobbyHUD) { NOT_BUILT(); }
-  // Shows the streak as it stands, without animation.
-  void RefreshBadge() { NOT_BUILT(); }
-  // Plays the +1, or the fall back to nothing, when the streak changed since the badge last showed it.
-  Task<> TryAnimateBadge() {
+  static constexpr const char* spriteNameBadgeIcon = "ui_winstreak_icon_hud";
+
+  void Setup(bool isLobbyHUD) override { NOT_BUILT(); }
+  void RefreshBadge() override { NOT_BUILT(); }
+  Task<> TryAnimateBadge() override {
     NOT_BUILT();
-    return {};
+    co_return;
   }
+
+ protected:
+  OptionalRef<Text> winStreakCountText;
+  FIELDS(winStreakCountText)
+};
+
+// Stands in the win streak's place between its teaser level and its unlock.
+class LOWinStreakBadgeTeaser : public LiveOpBadgeTeaser {
+ protected:
+  bool ShouldShow() const override {
+    NOT_BUILT();
+    return false;
+  }
+  void OnClick() override { NOT_BUILT(); }
+  LiveOpsType Race() const override;
+  std::string IconName() const override { return LOWinStreakBadge::spriteNameBadgeIcon; }
+  LiveOpBadge::PriorityField Priority() const override { return &HUDPriorityLeftWrapper::winStreakPriority; }
 };

@@ -1,18 +1,36 @@
-// The win-streak buff's badge in the lobby's left column: its icon, the points on a bar, the time left, the max
-// marker, a +1 after a won level, and reminders as the event nears its end.
+// The win-streak buff's badge in the lobby: the streak's count, its progress to the next buff, the time left and, near
+// the end, a reminder that the buffs run out. A tap on it or on the reminder opens the buff's popup.
 #pragma once
 
-#include "ui/hub/hud_view.h"
+#include "engine/core/not_built.h"
+#include "events/score_races/live_op_badge.h"
 
-class LOWinStreakBuffBadge : public HUDView {
+class TextTooltipView;
+
+class LOWinStreakBuffBadge : public LiveOpBadge {
  public:
-  // With isLobbyHUD the badge joins the lobby's left column.
-  void Setup(bool isLobbyHUD) { NOT_BUILT(); }
-  // Shows the points as they stand, without animation.
-  void RefreshBadge() { NOT_BUILT(); }
-  // Plays the +1, a milestone passed, or the fall back to nothing, when the points changed since the badge showed them.
-  Task<> TryAnimateBadge() {
+  static constexpr const char* spriteNameBadgeIcon = "ui_winstreakbuff_icon_hud";
+
+  void Setup(bool isLobbyHUD) override { NOT_BUILT(); }
+  void RefreshBadge() override { NOT_BUILT(); }
+  Task<> TryAnimateBadge() override {
     NOT_BUILT();
-    return {};
+    co_return;
   }
+
+ protected:
+  OptionalRef<CustomButton> tooltipButton;
+  OptionalRef<TextTooltipView> tooltipView;
+  OptionalRef<Text> winStreakCountText;
+  OptionalRef<Text> tooltipButtonText;
+  OptionalRef<Text> maxText;
+  OptionalRef<SceneObject> rootMax;
+  OptionalRef<SceneObject> rootTimer;
+  FIELDS(tooltipButton, tooltipView, winStreakCountText, tooltipButtonText, maxText, rootMax, rootTimer)
+
+  int32_t lastMilestoneIndex = 0;
+  std::string tooltipTextFormat;
+  bool hasMaxComponent = false;
+  bool hasTooltipComponent = false;
+  bool useStaticWinStreakBuff = false;
 };

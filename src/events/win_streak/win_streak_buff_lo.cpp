@@ -1,5 +1,7 @@
 #include "events/win_streak/win_streak_buff_lo.h"
 
 #include "engine/core/class_registry.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
-REGISTER_CLASS(WinStreakBuffLO, UIView);
+REGISTER_CLASS(WinStreakBuffLO, LiveOpPanel);

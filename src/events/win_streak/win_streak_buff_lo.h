@@ -1,9 +1,42 @@
-// The win streak's buffs, beside the windows before and after a level.
+// The win-streak buff's panel before and after a level: the streak towards its next buff, the item tray that opens at
+// the first buff, the buff's reward icon and time left; after a level it plays the point earned, a buff reached or the
+// streak lost.
 #pragma once
 
-#include "ui/hub/ui_view.h"
+#include "engine/core/not_built.h"
+#include "events/score_races/live_op_panel.h"
 
-class WinStreakBuffLO : public UIView {
+class WinStreakBuffLO : public LiveOpPanel {
  public:
+  static constexpr const char* spriteNameBgImage = "ui_winstreakbuff_image_containerbg";
+  static constexpr const char* spriteNameItemTrayCover = "ui_winstreakbuff_image_itemtray_cover_1";
+
+  void SetUpPreLevel() { NOT_BUILT(); }
+  // For a lost level this also ends the buff streak.
   void SetUpFinishScreen(bool levelPassed) { NOT_BUILT(); }
+  using LiveOpPanel::ResetProgress;
+  Task<> ResetProgress() {
+    NOT_BUILT();
+    co_return;
+  }
+  Task<> SetProgress(int currProgress, int progressTarget, bool fromClosed) {
+    NOT_BUILT();
+    co_return;
+  }
+  void SetRewardIcon(int index) { NOT_BUILT(); }
+  void RefreshRewardIcon() { NOT_BUILT(); }
+
+ protected:
+  OptionalRef<Image> itemTrayImage;
+  OptionalRef<Text> timerText;
+  OptionalRef<SceneObject> imageTray;
+  std::vector<Ref<Image>> rewardIcons;
+  OptionalRef<SceneObject> rootBar, rootMax, rootTimer;
+  FIELDS(itemTrayImage, timerText, imageTray, rewardIcons, rootBar, rootMax, rootTimer)
+
+  float dtBuffer = 0;
+  bool isLiveOpsActive = false;
+  int32_t lastMilestoneIndex = 0;
+  int32_t currentMilestoneIndex = 0;
+  bool useStaticWinStreakBuff = false;
 };

@@ -23,6 +23,7 @@ struct CommerceTarget;
 struct ShopButtonData;
 struct SpaPassConfirmViewData;
 enum class CollectionChestType : int32_t;
+enum class DollarDashReason : int32_t;
 enum class AlertType : int32_t;
 enum class ForceQuitPopupState : int32_t;
 enum class Helper : int32_t;
@@ -139,6 +140,19 @@ class UIRoot : public Component {
   Task<> ShowHomeDecorGetDecorationPopup(std::vector<CurrencyDisplayData> rewards, bool fromGacha);
   // Random furniture, shown as decorations. A caller that must wait for the player awaits the window's closing.
   Task<> ShowHomeDecorGetDecorationPopup(std::vector<PlayerCurrency> rewards, bool fromGacha);
+  // The dollar dash and the spa rush, and the reward windows that both show (events/score_races/open_races.cpp).
+  // The dollar dash popup shows itself by the reason it is opened for.
+  void ShowDollarDashPopup(DollarDashReason reason);
+  void ShowDollarDashTeaserPopup();
+  void ShowDollarDashInfoPopup();
+  Task<> ShowDollarDashRewardClaimWindow(std::vector<PlayerCurrency> currencies);
+  Task<> ShowDollarDashGenericRewardWindow(std::vector<PlayerCurrency> currencies, int boxTier);
+  Task<> ShowDollarDashRewardWindow(std::vector<PlayerCurrency> currencies);
+  void ShowLOSpaRushInfoPopup();
+  // Each ends once its window has opened; the caller that waits for the player awaits the window's closing.
+  Task<> ShowLOSpaRushNoGiftBoxPrizePopoup(std::vector<PlayerCurrency> rewardDatas);
+  void ShowLOSpaRushGenericPrizePopup(std::vector<PlayerCurrencyContainer> rewardDatas);
+  void ShowLOSpaRushGrandPrizePopup(std::vector<PlayerCurrencyContainer> rewardDatas);
   // The event spa's offer of its current tier; false when that tier has no window.
   bool ShowSpecialOfferTimeLimitedSpa();
   // (offers/open_offer_windows.cpp) Nothing opens over the level's pause menu.

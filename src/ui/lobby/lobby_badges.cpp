@@ -4,7 +4,15 @@
 #include "app/game_support.h"
 #include "assets/asset_manager.h"
 #include "engine/scene/scene_object.h"
+#include "events/dollar_dash/dollar_dash_badge.h"
+#include "events/dollar_dash/dollar_dash_manager.h"
+#include "events/spa_rush/lo_spa_rush_badge.h"
+#include "events/spa_rush/lo_spa_rush_manager.h"
 #include "events/time_limited_spa/time_limited_spa_badge.h"
+#include "events/win_streak/lo_win_streak_badge.h"
+#include "events/win_streak/lo_win_streak_buff_badge.h"
+#include "events/win_streak/lo_win_streak_buff_manager.h"
+#include "events/win_streak/lo_win_streak_manager.h"
 #include "offers/offer_handler.h"
 #include "offers/offer_view_data.h"
 #include "offers/piggy_lobby_badge.h"
@@ -193,10 +201,23 @@ Task<> LobbyUI::SetUpPiggyBadge() {
   piggyBadge->Owner()->SetActive(data.has_value());
 }
 
-// The badges of the live events come with the events.
-void LobbyUI::SetupEventBadges() { NOT_BUILT(); }
+// The score races set their badges up again after every schedule check; each decides for itself whether it shows.
+void LobbyUI::SetupEventBadges() {
+  if (dollarDashBadge) dollarDashBadge->Setup(true);
+  if (dollarDashBadgeTeaser) dollarDashBadgeTeaser->Setup();
+  if (loWinStreakBadge) loWinStreakBadge->Setup(true);
+  if (loWinStreakBadgeTeaser) loWinStreakBadgeTeaser->Setup();
+  if (loSpaRushBadge) loSpaRushBadge->Setup(true);
+  if (loWinStreakBuffBadge) loWinStreakBuffBadge->Setup(true);
+}
 
-void LobbyUI::RefreshLiveOpsBadge() { NOT_BUILT(); }
+// A scheduled race whose end passed: the badges of the races still running show their state at once.
+void LobbyUI::RefreshLiveOpsBadge() {
+  if (dollarDashBadge && G::DollarDashManager->IsLiveOpsAvailable()) dollarDashBadge->RefreshBadge();
+  if (loWinStreakBadge && G::loWinStreakManager->IsLiveOpsAvailable()) loWinStreakBadge->RefreshBadge();
+  if (loSpaRushBadge && G::loSpaRushManager->IsLiveOpsAvailable()) loSpaRushBadge->RefreshBadge();
+  if (loWinStreakBuffBadge && G::loWinStreakBuffManager->IsLiveOpsAvailable()) loWinStreakBuffBadge->RefreshBadge();
+}
 
 void LobbyUI::RefreshScheduledOfferBadges() {
   for (const auto& badge : scheduledOfferBadges) badge->Refresh();

@@ -20,7 +20,11 @@ class HomeDecorLobbyHUD;
 class HUDView;
 class Image;
 class ChainedOfferBadge;
+class DollarDashBadge;
+class DollarDashBadgeTeaser;
+class LOSpaRushBadge;
 class LOWinStreakBadge;
+class LOWinStreakBadgeTeaser;
 class LOWinStreakBuffBadge;
 class ManagerBundleOfferBadgeUI;
 class ManagerOfferBadgeUI;
@@ -163,7 +167,12 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   std::vector<Ref<ScheduledOfferBadge>> scheduledOfferBadges;  // In kind order.
   OptionalRef<SpecialEventBadgePanel> specialEventBadgePanel;
   OptionalRef<TimeLimitedSpaBadge> timeLimitedSpaBadge;
+  // The score races' badges in the left column (events/score_races).
+  OptionalRef<DollarDashBadge> dollarDashBadge;
+  OptionalRef<DollarDashBadgeTeaser> dollarDashBadgeTeaser;
   OptionalRef<LOWinStreakBadge> loWinStreakBadge;
+  OptionalRef<LOWinStreakBadgeTeaser> loWinStreakBadgeTeaser;
+  OptionalRef<LOSpaRushBadge> loSpaRushBadge;
   OptionalRef<LOWinStreakBuffBadge> loWinStreakBuffBadge;
 
  protected:
@@ -239,7 +248,8 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
          leftSideHorizontalPanel, leftSideVerticalPanel, temporaryNoAdsDurationRoot, collectionBookHud, tlsHomeDecorHUD,
          tlsHomeDecorHUDTooltip, tlsHomeDecorHUDTooltipText, chainedOfferBadge, managerOfferBadge,
          managerOfferBadgeBlackFriday, managerBundleBadge, managerBundleBadgeBlackFriday, homeDecorHUD,
-         scheduledOfferBadges, piggyBadge, timeLimitedSpaBadge, loWinStreakBadge, loWinStreakBuffBadge)
+         scheduledOfferBadges, piggyBadge, timeLimitedSpaBadge, dollarDashBadge, dollarDashBadgeTeaser,
+         loWinStreakBadge, loWinStreakBadgeTeaser, loSpaRushBadge, loWinStreakBuffBadge)
 
   float updateBuffer = 0;
   // The free-gems video's saved counters, and when it may be watched again, as the badge last read them.

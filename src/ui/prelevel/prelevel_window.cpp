@@ -15,12 +15,16 @@
 #include "engine/motion/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "events/dollar_dash/dollar_dash_lo.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
 #include "events/spa_pass/spa_pass_service.h"
 #include "events/spa_rush/lo_spa_rush_manager.h"
+#include "events/spa_rush/spa_rush_lo.h"
 #include "events/spa_rush/special_event_point_view.h"
 #include "events/win_streak/lo_win_streak_buff_manager.h"
 #include "events/win_streak/lo_win_streak_manager.h"
+#include "events/win_streak/win_streak_buff_lo.h"
+#include "events/win_streak/win_streak_lo.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_handler.h"
@@ -221,10 +225,11 @@ void PrelevelWindow::SetUpLiveEventPanels() {
   const LevelInfoData level = viewData.LevelInfoData;
   const AssetManager& assets = *G::asset;
   const bool progressing = G::sagaMapHandler->IsLevelProgressingWinStreakLO(level);
-  const auto decide = [&](const OptionalRef<UIView>& panel, bool show, bool claimsSlot) {
+  const auto decide = [&]<class Panel>(const OptionalRef<Panel>& panel, bool show, bool claimsSlot) {
     if (!panel) return;
     if (show && (!claimsSlot || !loContainerActive)) {
       if (claimsSlot) loContainerActive = true;
+      panel->SetUpPreLevel();
       Detach(ShowEventPanel(panel.Get(), claimsSlot));
     } else {
       Detach(panel->Hide(true, true));

@@ -61,7 +61,10 @@ class PrelevelWindow : public PreLevelScreen, public ITutorialBindingAgent, publ
   Ref<SceneObject> rewardsContainer;
   Ref<SceneObject> upgradeNowBadge, upgradeBadge, upgradeHighlight;
   Ref<SceneObject> eventPanel;
-  OptionalRef<UIView> winStreakLO, spaRushLO, dollarDashLO, winStreakBuffLO;
+  OptionalRef<class WinStreakLO> winStreakLO;
+  OptionalRef<class SpaRushLO> spaRushLO;
+  OptionalRef<class DollarDashLO> dollarDashLO;
+  OptionalRef<class WinStreakBuffLO> winStreakBuffLO;
   Ref<class SpaRankMedal> spaRankMedal;
   Ref<Image> titleBackgroundImage, innerBackgroundImage, objectivePanelBackground;
   FIELDS(boosterTitleText, upgradeTooltipText, upgradeButton, upgradeButtonText, rewardsContainer, upgradeNowBadge,

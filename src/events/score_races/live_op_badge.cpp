@@ -1,0 +1,95 @@
+#include "events/score_races/live_op_badge.h"
+
+#include "app/g.h"
+#include "assets/asset_manager.h"
+#include "data/config/game_config.h"
+#include "data/liveevents/live_event_manager.h"
+#include "data/liveevents/live_event_types.h"
+#include "engine/core/class_registry.h"
+#include "engine/core/frame.h"
+#include "engine/graphics/sprite.h"
+#include "engine/motion/tweens.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/util/ui_extensions.h"
+#include "framework/zoq.h"
+#include "ui/lobby/lobby_ui.h"
+#include "ui/widgets/add_amount_badge.h"
+#include "ui/widgets/custom_button.h"
+
+REGISTER_CLASS(LiveOpBadge, HUDView);
+REGISTER_CLASS(LiveOpBadgeTeaser, HUDView);
+
+namespace {
+
+constexpr float kTimerRefreshSeconds = 1;
+
+std::vector<int> PrioritiesOf(LiveOpBadge::PriorityField field) {
+  std::vector<int> priorities;
+  for (const auto& slot : G::gameConfig->hudPriorityConfig.leftSideHUDPriorities) priorities.push_back(slot.*field);
+  return priorities;
+}
+
+std::string ThemeOf(LiveOpsType liveOps) {
+  const auto schedule = G::liveEventManager->GetLiveOpsConfig(liveOps);
+  return schedule ? schedule->themeId : "";
+}
+
+}  // namespace
+
+void LiveOpBadge::OnUpdate() {
+  if (!ShowsTimer()) return;
+  dtBuffer += Frame::DeltaTime();
+  if (dtBuffer < kTimerRefreshSeconds) return;
+  dtBuffer -= kTimerRefreshSeconds;
+  RefreshTimer();
+}
+
+void LiveOpBadge::SetPriorities(PriorityField field) { priorities = PrioritiesOf(field); }
+
+Ref<Sprite> LiveOpBadge::DressIcon(LiveOpsType liveOps, const std::string& iconName, bool themed) {
+  if (!themed) {
+    const auto sprite = G::asset->GetSprite(iconName);
+    TrySetSprite(badgeIcon, sprite);
+    return sprite;
+  }
+  const auto sprite = G::asset->GetSpriteScheduledLiveEvent(iconName, ThemeOf(liveOps));
+  badgeIcon->Owner()->SetActive(sprite != nullptr);
+  if (sprite) badgeIcon->sprite = sprite;
+  return sprite;
+}
+
+void LiveOpBadge::BindClick(std::function<void()> onClick) {
+  button->onClick.Clear();
+  button->onClick.Add(std::move(onClick));
+}
+
+void LiveOpBadge::RefreshTimer() { TrySetText(timerText, TimeText()); }
+
+void LiveOpBadge::JoinLeftColumn() { G::lobbyUI->AddToLeftBadgesSortingList(Ref<HUDView>(this)); }
+
+Task<> LiveOpBadge::TweenFill(float to, float seconds) {
+  const Ref<Image> bar = fill;
+  co_await Tweens::To(
+      bar, [bar] { return bar->fillAmount; }, [bar](float value) { bar->fillAmount = value; }, to, seconds);
+}
+
+LiveOpsType LiveOpBadgeTeaser::Race() const { return LiveOpsType::None; }
+
+// The teaser dresses itself before it decides, so that it is ready whenever it is sorted in.
+void LiveOpBadgeTeaser::Setup() {
+  priorities = PrioritiesOf(Priority());
+  const bool themed = G::liveEventManager->IsLiveOpsActive(Race());
+  const auto sprite =
+      themed ? G::asset->GetSpriteScheduledLiveEvent(IconName(), ThemeOf(Race())) : G::asset->GetSprite(IconName());
+  TrySetSprite(badgeIcon, sprite);
+  TrySetText(buttonText, Zoq::Copy()->GetCopy("HUD_Event_New"));
+  if (!ShouldShow()) {
+    Owner()->SetActive(false);
+    return;
+  }
+  button->onClick.Clear();
+  button->onClick.Add([this] { OnClick(); });
+  G::lobbyUI->AddToLeftBadgesSortingList(Ref<HUDView>(this));
+}
