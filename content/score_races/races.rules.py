@@ -9,7 +9,17 @@ def shipped(name, picture):
 
 
 shipped("ui_dollardash_icon_hud", icon("💵", 160, disc=GREEN))
+# The themed icons too: the "New" badge wears the running theme before the race's bundle is there.
+shipped("ui_dollardash_icon_hud_theme1", icon("💵", 160, disc=TEAL, badge="💰"))
 shipped("ui_winstreak_icon_hud", icon("🔥", 160, disc=CORAL))
 # The prize boxes by size, the first also standing for any prize of several rewards.
 for tier, (glyph, colour) in enumerate([("🎁", GOLD), ("🎁", CORAL), ("🧰", LILAC), ("👑", GOLD)], start=1):
     shipped(f"ui_common_lo_image_reward_{tier}", icon(glyph, 200, disc=colour))
+# Step two of the dollar dash's how-it-works, in the cash of each map; shipped, since the teaser opens it too.
+for map_index, (glyph, colour) in enumerate([("🪙", GOLD), ("💵", GREEN), ("💶", SKY), ("💷", LILAC), ("💴", CORAL)]):
+    shipped(f"ui_dollardash_image_howto_2_{map_index}", icon(glyph, 220, disc=colour, badge="➕"))
+# The gift of a claimed spa rush milestone, by tier.
+for tier, colour in enumerate([GOLD, CORAL, LILAC, TEAL, SKY, PINK]):
+    shipped(f"spa_rush_gift_{tier}", icon("🎁", 200, disc=colour))
+# Step two of the spa rush's how-it-works: every customer served counts.
+shipped("ui_sparush_howto_serve", icon("💆", 220, disc=PINK, badge="➕"))

@@ -2,13 +2,17 @@
 
 #include "app/g.h"
 #include "app/parameter.h"
+#include "data/config/game_config.h"
 #include "data/save/save_data_manager.h"
 #include "data/save/user_data.h"
 #include "drive/driven_game.h"
+#include "events/dollar_dash/dollar_dash_manager.h"
+#include "framework/time_manager.h"
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/upgrades/upgrade_service.h"
 #include "simulation/level/location_sequence_data.h"
+#include "ui/lobby/popup_auto_surface_manager.h"
 
 namespace {
 
@@ -82,6 +86,23 @@ void FinishTutorials() {
   tutorials.ResetTutorial(TutorialType::HomeDecorTeaser);
 }
 
+// A player past the dollar dash's teaser saw its teaser there, and one past its unlock met its first event there and
+// saw the intro, as every tutorial has been seen; the event itself runs on.
+void MeetTheFirstDollarDash() {
+  DollarDashManager& dash = *G::DollarDashManager;
+  DollarDashData& data = G::userData->dollarDashData;
+  if (dash.ShouldShowTeaserBadge()) {
+    data.hasShownTeaserFTUE = true;
+    G::popupAutoSurfaceManager->SetPopupAsShown(AutoSurfacingPopupType::CashFrenzyPreset);
+  }
+  if (!dash.IsFeatureUnlocked()) return;
+  constexpr int64_t kSecondsPerMinute = 60;
+  data.hasShownTeaserFTUE = data.hasShownUnlockFTUE = data.hasShowEventStartPopup = data.isActive = true;
+  data.endTimeFTUE =
+      G::time->NowUnixTimeStamp() + G::gameConfig->dollarDashConfig.durationFirstTimeInMinutes * kSecondsPerMinute;
+  G::popupAutoSurfaceManager->SetPopupAsShown(AutoSurfacingPopupType::CashFrenzyPreset);
+}
+
 }  // namespace
 
 void StartAt(DrivenGame& game, int level) {
@@ -95,6 +116,7 @@ void StartAt(DrivenGame& game, int level) {
   ClaimTheWayTo(next);
   BuyUpgradesFor(next);
   FinishTutorials();
+  MeetTheFirstDollarDash();
   G::Save(false);
 
   game.Boot();

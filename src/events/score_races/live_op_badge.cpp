@@ -80,10 +80,12 @@ LiveOpsType LiveOpBadgeTeaser::Race() const { return LiveOpsType::None; }
 // The teaser dresses itself before it decides, so that it is ready whenever it is sorted in.
 void LiveOpBadgeTeaser::Setup() {
   priorities = PrioritiesOf(Priority());
-  const bool themed = G::liveEventManager->IsLiveOpsActive(Race());
-  const auto sprite =
-      themed ? G::asset->GetSpriteScheduledLiveEvent(IconName(), ThemeOf(Race())) : G::asset->GetSprite(IconName());
-  TrySetSprite(badgeIcon, sprite);
+  // The teaser stands before the race's bundle is there, so a theme without a shipped icon keeps the plain one.
+  Ref<Sprite> sprite;
+  if (G::liveEventManager->IsLiveOpsActive(Race())) {
+    sprite = G::asset->GetSprite(fmt::format("{}_{}", IconName(), ThemeOf(Race())), /*disableLog=*/true);
+  }
+  TrySetSprite(badgeIcon, sprite ? sprite : G::asset->GetSprite(IconName()));
   TrySetText(buttonText, Zoq::Copy()->GetCopy("HUD_Event_New"));
   if (!ShouldShow()) {
     Owner()->SetActive(false);

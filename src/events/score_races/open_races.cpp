@@ -2,14 +2,30 @@
 #include "app/g.h"
 #include "commerce/currency/player_currency_container.h"
 #include "engine/core/not_built.h"
+#include "events/dollar_dash/dollar_dash_info_popup.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
+#include "events/dollar_dash/dollar_dash_popup.h"
+#include "events/dollar_dash/dollar_dash_teaser_popup.h"
+#include "events/spa_rush/lo_spa_rush_info_popup.h"
+#include "events/spa_rush/lo_spa_rush_prize_popup.h"
+#include "events/spa_rush/spa_rush_reward_claim_window.h"
 #include "ui/hub/ui_root.h"
 
-void UIRoot::ShowDollarDashPopup(DollarDashReason reason) { NOT_BUILT(); }
+void UIRoot::ShowDollarDashPopup(DollarDashReason reason) {
+  if (const auto popup = dollarDashPopup.GetWindow()) popup->ShowAuto(reason);
+}
 
-void UIRoot::ShowDollarDashTeaserPopup() { NOT_BUILT(); }
+void UIRoot::ShowDollarDashTeaserPopup() {
+  const auto popup = dollarDashTeaserPopup.GetWindow();
+  popup->Setup();
+  Detach(popup->Show());
+}
 
-void UIRoot::ShowDollarDashInfoPopup() { NOT_BUILT(); }
+void UIRoot::ShowDollarDashInfoPopup() {
+  const auto popup = dollarDashInfoPopup.GetWindow();
+  popup->Setup();
+  Detach(popup->Show());
+}
 
 Task<> UIRoot::ShowDollarDashRewardClaimWindow(std::vector<PlayerCurrency> currencies) {
   NOT_BUILT();
@@ -26,13 +42,26 @@ Task<> UIRoot::ShowDollarDashRewardWindow(std::vector<PlayerCurrency> currencies
   co_return;
 }
 
-void UIRoot::ShowLOSpaRushInfoPopup() { NOT_BUILT(); }
-
-Task<> UIRoot::ShowLOSpaRushNoGiftBoxPrizePopoup(std::vector<PlayerCurrency> rewardDatas) {
-  NOT_BUILT();
-  co_return;
+void UIRoot::ShowLOSpaRushInfoPopup() {
+  const auto popup = LOSpaRushInfoPopup.GetWindow();
+  popup->Setup();
+  Detach(popup->Show());
 }
 
-void UIRoot::ShowLOSpaRushGenericPrizePopup(std::vector<PlayerCurrencyContainer> rewardDatas) { NOT_BUILT(); }
+Task<> UIRoot::ShowLOSpaRushNoGiftBoxPrizePopoup(std::vector<PlayerCurrency> rewardDatas) {
+  const auto popup = LOSpaRushRewardPopup.GetWindow();
+  co_await popup->SetUp(0, std::move(rewardDatas), false);
+  co_await popup->Show();
+}
 
-void UIRoot::ShowLOSpaRushGrandPrizePopup(std::vector<PlayerCurrencyContainer> rewardDatas) { NOT_BUILT(); }
+void UIRoot::ShowLOSpaRushGenericPrizePopup(std::vector<PlayerCurrencyContainer> rewardDatas) {
+  const auto popup = LOSpaRushGenericRewardPopup.GetWindow();
+  Detach(popup->SetUp(std::move(rewardDatas)));
+  Detach(popup->Show());
+}
+
+void UIRoot::ShowLOSpaRushGrandPrizePopup(std::vector<PlayerCurrencyContainer> rewardDatas) {
+  const auto popup = LOSpaRushGrandPrizePopup.GetWindow();
+  Detach(popup->SetUp(std::move(rewardDatas)));
+  Detach(popup->Show());
+}

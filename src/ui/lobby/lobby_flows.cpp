@@ -9,6 +9,7 @@
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
 #include "events/card_collection/card_collection_service.h"
+#include "events/dollar_dash/dollar_dash_badge.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
 #include "events/endless_level/endless_level_manager.h"
 #include "events/lottery_wheel/lottery_wheel_handler.h"
@@ -105,8 +106,12 @@ Task<bool> LobbyQueue::LevelCompletedFlow(CancellationToken token) {
   co_return true;
 }
 
-// The dollar dash and win streak badges show their new points; they arrive with their events.
-void LobbyQueue::AnimateEventBadgesAfterLevel() { NOT_BUILT(); }
+// The dollar dash's badge shows the cash just counted; a streak's badge plays here only to empty itself after a loss,
+// since its gains play with the event claims.
+void LobbyQueue::AnimateEventBadgesAfterLevel() {
+  if (const auto badge = G::lobbyUI->dollarDashBadge) Detach(badge->TryAnimateBadge());
+  NOT_BUILT();  // The streaks' badges after a lost streak, once their managers tell their points.
+}
 
 Task<bool> LobbyQueue::LevelCompletedFlow_TLS() {
   if (!G::preLevelHandler->LevelCompletedFlow) co_return true;

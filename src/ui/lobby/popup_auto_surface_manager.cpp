@@ -8,8 +8,12 @@
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
 #include "events/daily_calendar/daily_calendar_handler.h"
+#include "events/dollar_dash/dollar_dash_manager.h"
 #include "events/spa_pass/spa_pass_service.h"
+#include "events/spa_rush/lo_spa_rush_manager.h"
 #include "events/win_streak/lo_win_streak_buff_manager.h"
+#include "framework/audio/audio_player.h"
+#include "framework/audio/audio_type.h"
 #include "framework/time_manager.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "services/ads/ad_for_reward_window.h"
@@ -267,12 +271,58 @@ Task<bool> PopupAutoSurfaceManager::RunPopupAction(AutoSurfacingPopupType popup,
       save.loWinStreakBuffData.hasShowEventStartPopup = true;
       co_return true;
     }
+    case CashFrenzyPreset: {
+      DollarDashManager& dash = *G::DollarDashManager;
+      if (save.dollarDashData.hasDoneFTUE || !dash.ShouldResurface() || !dash.assetLoaded) co_return false;
+      if (dash.lastCheckAutoReason != DollarDashReason::TeaserFTUE) {
+        G::uiRoot->ShowDollarDashPopup(dash.lastCheckAutoReason);
+        co_return true;
+      }
+      // The teaser is shown once, and counts as no showing.
+      G::audioPlayer->PlayClip(AudioType::dollardash_start_end);
+      save.dollarDashData.hasShownTeaserFTUE = true;
+      G::uiRoot->ShowDollarDashTeaserPopup();
+      co_return false;
+    }
+    case WeeklyEvents: co_return co_await ShowWeeklyEvents();
     default:
       // The packs, the piggy bank, the managers, the chained offer, the event spa and the live events each sell
       // or announce something that arrives with its own feature.
       NOT_BUILT();
       co_return false;
   }
+}
+
+// Every race of the week that has something to show opens, one after another; together they count as one showing.
+Task<bool> PopupAutoSurfaceManager::ShowWeeklyEvents() {
+  LiveEventManager& events = *G::liveEventManager;
+  if (events.IsDownloading()) co_return false;
+  UserData& save = *G::userData;
+  bool shown = false;
+  for (const LiveOpsType race : events.GetActiveLiveOps()) {
+    switch (race) {
+      case LiveOpsType::CashFrenzy: {
+        DollarDashManager& dash = *G::DollarDashManager;
+        if (!save.dollarDashData.hasDoneFTUE || !dash.ShouldResurface() || !dash.assetLoaded) break;
+        G::uiRoot->ShowDollarDashPopup(dash.lastCheckAutoReason);
+        shown = true;
+        break;
+      }
+      case LiveOpsType::CustomerFrenzy: {
+        LOSpaRushManager& rush = *G::loSpaRushManager;
+        if (!rush.assetLoaded || !rush.IsLiveOpsAvailable()) break;
+        co_await G::uiRoot->ShowLOSpaRushPopup(rush.ShouldShowEventStartPopup());
+        save.loSpaRushData.hasShowEventStartPopup = true;
+        shown = true;
+        break;
+      }
+      default:
+        // The win streaks open here with their own popups.
+        NOT_BUILT();
+        break;
+    }
+  }
+  co_return shown;
 }
 
 // Every scheduled offer on sale opens, one after another, and together they count as one showing.

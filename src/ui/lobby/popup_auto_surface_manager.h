@@ -38,6 +38,8 @@ class PopupAutoSurfaceManager {
   // Opens the popup of that type, and answers whether it opened.
   Task<bool> RunPopupAction(AutoSurfacingPopupType popup, AutoSurfaceSource source, CancellationToken token);
   static bool ShowScheduledOffers();
+  // The running races' windows: the dollar dash after its first event, and the spa rush.
+  static Task<bool> ShowWeeklyEvents();
   Task<> WaitForQuietStage();
   void EndSlotPass();
 

@@ -1,0 +1,20 @@
+"""The spa rush's pictures, in its own bundle, in each theme that the live-ops schedule runs it in."""
+from art import *
+from rules import *
+
+THEMES = {"theme1": PINK}
+
+sprite("ui_sparush_image_character_outline", icon("💆", 160, disc=PINK))
+for theme, colour in THEMES.items():
+    sprite(f"ui_sparush_image_character_outline_{theme}", icon("💆", 160, disc=colour, badge="⚡"))
+    sprite(f"ui_sparush_image_containerbg_{theme}", panel(lighter(colour, 0.45), radius=40, outline=WHITE,
+                                                          outline_width=6, soft_shadow=True))
+    sprite(f"ui_sparush_image_character_{theme}", icon("🧖", 256, disc=lighter(colour, 0.2)))
+    sprite(f"ui_sparush_image_containerbg_acc1_{theme}", icon("🌸", 90))
+    sprite(f"ui_sparush_image_containerbg_acc2_{theme}", icon("🫧", 90))
+    sprite(f"ui_sparush_image_title_{theme}", icon("🏃", 160, disc=GOLD))
+    bubbles = [emoji("🫧", x, y, 64, opacity=0.35) for x, y in [(160, 110), (520, 70), (900, 160), (1300, 90),
+                                                                 (1700, 150), (300, 560), (1100, 620)]]
+    sprite(f"ui_sparush_image_bg_{theme}", svg(1900, 720, rect(0, 0, 1900, 720, gradient(lighter(colour, 0.6),
+                                                                                           lighter(colour, 0.3))),
+                                               *bubbles, sharpest=1))
