@@ -60,6 +60,7 @@ TEST_F(DebugToolsTest, APlayersGameBuildsNoneOfTheTools) {
   game->Wait(1);
   EXPECT_FALSE(G::main->debugHandler->IsBuilt());
   EXPECT_FALSE(Zoq::Debug()->IsBuilt());
+  EXPECT_EQ(Zoq::Debug()->Server(), nullptr);  // Nothing listens.
   EXPECT_EQ(Zoq::Debug()->OverlayText(), "");
 }
 
@@ -67,6 +68,7 @@ TEST_F(DebugToolsTest, TheDeveloperSettingBuildsTheMenuWithPinnedTabsFirstAndThe
   BootWith(true);
   game->Wait(1);
   ASSERT_TRUE(Zoq::Debug()->IsBuilt());
+  EXPECT_FALSE(Zoq::Debug()->Server()->IsListening());  // The remote server is a setting of its own.
   const auto& home = Zoq::Debug()->SortedHomeTabNames();
   ASSERT_GE(home.size(), 2u);
   EXPECT_EQ(home[0], "Performance");

@@ -10,7 +10,10 @@
 #include "debug/debug_manager.h"
 #include "engine/core/date_time.h"
 #include "engine/core/task.h"
+#include "events/spa_rush/lo_spa_rush_badge.h"
 #include "events/spa_rush/lo_spa_rush_manager.h"
+#include "events/win_streak/lo_win_streak_badge.h"
+#include "events/win_streak/lo_win_streak_buff_badge.h"
 #include "events/win_streak/lo_win_streak_buff_manager.h"
 #include "events/win_streak/lo_win_streak_manager.h"
 #include "framework/zoq.h"
@@ -34,6 +37,13 @@ constexpr float kFreezeSeconds = 10;
 
 void ShowLobbyAgain() {
   if (G::sceneLoader->StageType == StageType::Lobby) Detach(G::lobbyQueue->ShowLobby({}));
+}
+
+// The lobby's badge of the event shows the points that came.
+template <class Badge>
+void AnimateBadge(OptionalRef<Badge> LobbyUI::* badge) {
+  if (!G::lobbyUI) return;
+  if (const auto shown = (*G::lobbyUI).*badge) Detach(shown->TryAnimateBadge());
 }
 
 void Grant(PlayerCurrency currency) {
@@ -151,6 +161,7 @@ void DebugHandler::InitLiveEventCheats() {
       [this] {
         G::loSpaRushManager->AddSpaRushPoints(DEBUGCheatSpaRushPoint);
         ShowLobbyAgain();
+        AnimateBadge(&LobbyUI::loSpaRushBadge);
       },
       kTab);
   NumberInput("Win Streak Points", "DEBUGCheatLOWinStreak", DEBUGCheatLOWinStreak, kTab);
@@ -160,6 +171,7 @@ void DebugHandler::InitLiveEventCheats() {
         G::userData->loWinStreakData.winStreakPoint += DEBUGCheatLOWinStreak - 1;
         G::loWinStreakManager->AddWinStreak();
         ShowLobbyAgain();
+        AnimateBadge(&LobbyUI::loWinStreakBadge);
       },
       kTab);
   debug->AddButton(
@@ -175,6 +187,7 @@ void DebugHandler::InitLiveEventCheats() {
       [this] {
         G::loWinStreakBuffManager->AddWinStreakBuffPoints(DEBUGCheatLOWinStreakBuff);
         ShowLobbyAgain();
+        AnimateBadge(&LobbyUI::loWinStreakBuffBadge);
       },
       kTab);
   debug->AddButton(
@@ -182,6 +195,7 @@ void DebugHandler::InitLiveEventCheats() {
       [] {
         G::loWinStreakBuffManager->LoseWinStreakBuff();
         ShowLobbyAgain();
+        AnimateBadge(&LobbyUI::loWinStreakBuffBadge);
       },
       kTab);
   NumberInput("VIP Win Streak Points", "DEBUGCheatVipWinStreak", DEBUGCheatVipWinStreak, kTab);

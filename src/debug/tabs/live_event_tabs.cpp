@@ -106,8 +106,16 @@ void DebugHandler::InitDailyCalendar() {
 
 void DebugHandler::InitDebugDollarDash() {
   DebugManager* debug = Zoq::Debug();
-  // The tiers' breakpoints are the event's cached configuration, which comes with the event itself.
-  debug->AddButton("Finish current tier", "DEBUGFinishDollarDashTier", [] { NOT_BUILT(); }, kDollarDashTab);
+  // The points reach the breakpoint of the tier that the event is on; without an event nothing changes.
+  debug->AddButton(
+      "Finish current tier", "DEBUGFinishDollarDashTier",
+      [] {
+        const DollarDashEventCache* event = G::DollarDashManager->CurrentEvent();
+        const auto tier = static_cast<size_t>(std::max(G::DollarDashManager->currentDollarDashTier, 0));
+        if (event && tier < event->rewardBreakpoints.size())
+          G::userData->dollarDashData.currentEventPoint = event->rewardBreakpoints[tier];
+      },
+      kDollarDashTab);
   debug->AddButton(
       "Reset FTUE Progress", "DEBUGResetDollarDashFtue",
       [] {

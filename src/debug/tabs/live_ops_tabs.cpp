@@ -14,6 +14,10 @@
 #include "debug/debug_manager.h"
 #include "debug/tabs/debug_tab_text.h"
 #include "engine/core/json.h"
+#include "events/dollar_dash/dollar_dash_manager.h"
+#include "events/spa_rush/lo_spa_rush_manager.h"
+#include "events/win_streak/lo_win_streak_buff_manager.h"
+#include "events/win_streak/lo_win_streak_manager.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
 #include "server/compensation_manager.h"
@@ -90,11 +94,14 @@ void DebugHandler::InitDebugLiveEvent() {
         LiveEvents().DebugFinishAllLiveOps();
       },
       kLiveEventTab);
-  // The four lobby events' own saved progress is cleared by their managers, which come with those events.
   debug->AddButton(
       "Clear LiveOps Cache", "DEBUGClearLiveOpsCache",
       [] {
         for (ScheduledLiveEventData& entry : Saved().scheduledLiveOpsDatas) entry.lastJoinedEventId.clear();
+        G::DollarDashManager->ResetData();
+        G::loWinStreakManager->ResetData();
+        G::loSpaRushManager->ResetData();
+        G::loWinStreakBuffManager->ResetData();
       },
       kLiveEventTab);
   debug->AddButton(
