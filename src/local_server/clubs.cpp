@@ -55,10 +55,13 @@ Clubs::Clubs(Context& context, Accounts& accounts, Chat& chat, Notifications& no
 }
 
 api::GroupList Clubs::List(const Caller&, const api::ListGroups& call) {
+  // A name matches anywhere, so the wildcards in which the game wraps a search add nothing.
+  std::string filter = call.name;
+  std::erase(filter, '%');
   api::GroupList list;
   for (const auto& row :
        context_.db.Query("SELECT id FROM clubs WHERE instr(lower(name), lower(?1)) ORDER BY name != ?1, name LIMIT ?2",
-                         {call.name, PageSize(call.limit)})) {
+                         {filter, PageSize(call.limit)})) {
     list.groups.push_back(Get(row.Text(0)));
   }
   return list;

@@ -12,6 +12,11 @@ class FBHandler {
     NOT_BUILT();
     return false;
   }
+  // The network ids of the player's friends who play.
+  Task<std::vector<std::string>> GetFriends() {
+    NOT_BUILT();
+    co_return {};
+  }
   std::string GetUserFullName() const {
     NOT_BUILT();
     return {};

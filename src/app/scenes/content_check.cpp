@@ -21,6 +21,7 @@
 #include "framework/zoq.h"
 #include "platform/device.h"
 #include "server/server_util.h"
+#include "social/social_handler.h"
 #include "ui/hub/ui_root.h"
 #include "ui/popups/force_update_popup.h"
 #include "ui/popups/no_internet_reason.h"
@@ -142,4 +143,6 @@ Task<> ContentCheck::CheckTime(std::optional<int64_t> serverMilliseconds) {
   }
   loader.AddLoadingProgress();
   Detach(G::InitManagers(*serverMilliseconds / 1000));
+  // With the clock set, what the server knows of the player's friends, chat, club and scores comes in behind the lobby.
+  Detach(G::gameSupport->socialHandler->PullSocialData());
 }

@@ -1,0 +1,160 @@
+// The game's social handler against the embedded server: the pull at start, clubs and their chat with another player,
+// notifications and scores that could not be posted.
+#include "social/social_handler.h"
+
+#include "app/game_support.h"
+#include "app/parameter.h"
+#include "data/save/user_data.h"
+#include "framework/zoq.h"
+#include "local_server/embedded_server.h"
+#include "platform/storage/preferences.h"
+#include "server/social_manager.h"
+#include "social/leaderboard_handler.h"
+#include "support/game_test.h"
+
+namespace {
+
+using local_server::Fault;
+
+class SocialHandlerTest : public GameTest {
+ protected:
+  void SetUp() override {
+    game.Boot();
+    ASSERT_TRUE(StepUntil([] { return G::initialized && !Social().retrievingSocialData; }));
+    StepSeconds(2);
+  }
+
+  static SocialHandler& Social() { return *G::gameSupport->socialHandler; }
+  static local_server::EmbeddedServer& Server() { return *local_server::EmbeddedServer::Running(); }
+
+  // Another player on the same server, with a session of their own.
+  SocialManager& SignIn(const std::string& login) {
+    const std::string ownSession = Preferences::GetString("nakamaSession");
+    Preferences::DeleteKey("nakamaSession");
+    SocialManager& other = others.emplace_back();
+    other.Init(G::main);
+    Await(other.ConnectServer(RequestHandle::New(), login));
+    Preferences::SetString("nakamaSession", ownSession);
+    return other;
+  }
+
+  std::deque<SocialManager> others;
+};
+
+TEST_F(SocialHandlerTest, TheStartPullsTheAccountTheGlobalChatAndTheScores) {
+  ASSERT_TRUE(Social().player.has_value());
+  EXPECT_EQ(Social().player->nk.value().id, Social().GetNakamaId());
+  EXPECT_FALSE(Social().globalChatId.empty());
+  EXPECT_TRUE(Social().friends.has_value());
+  EXPECT_EQ(Social().leaderboardHandler->leaderboardState == LeaderboardState::Synced ||
+                Social().leaderboardHandler->openForJoining,
+            true);
+  // Only an explicit metadata pull fills the country.
+  EXPECT_EQ(Social().userMetadata.ByteSizeLong(), 0u);
+
+  const std::string chat = Social().globalChatId;
+  Await(Social().PullSocialData());
+  EXPECT_EQ(Social().globalChatId, chat);
+}
+
+TEST_F(SocialHandlerTest, AClubIsFoundJoinedChattedInAndLeftByAnotherPlayer) {
+  Social().GuildCreate("Lotus Lovers", "We steam.", gameServer::Open, gameServer::ANY, 30, 0, 3);
+  ASSERT_TRUE(StepUntil([] { return Social().currentGuild && !Social().guildChatId.empty(); }, 10));
+  ASSERT_TRUE(Social().IsGuildAdmin());
+  const std::string club = Social().currentGuild->nk->id;
+
+  SocialManager& other = SignIn("the-login-of-bo");
+  const auto handle = RequestHandle::New();
+  const std::vector<GuildData> found = Await(other.GuildList(handle, "%Lotus%"));
+  ASSERT_EQ(found.size(), 1u);
+  Await(other.GuildJoin(handle, fmt::format(R"({{"userId": "{}", "clubId": "{}"}})", other.GetNakamaId(), club)));
+  const std::string channel = Await(other.ChatJoinGuild(handle, club)).value().id;
+  Await(other.ChatSend(handle, channel, "hello from Bo", gameServer::MESSAGE));
+  ASSERT_TRUE(handle->Succeeded());
+
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        const auto held = Social().channelMessages.find(Social().guildChatId);
+        return held != Social().channelMessages.end() && !held->second.messages.empty() &&
+               held->second.messages.front().message == "hello from Bo";
+      },
+      10));
+
+  EXPECT_TRUE(Await(Social().GuildGetJoinedMember(club)));
+  EXPECT_EQ(Social().guildMembers.size(), 2u);
+  Await(other.GuildLeave(handle, club, gameServer::MEMBER));
+  ASSERT_TRUE(handle->Succeeded());
+  EXPECT_TRUE(StepUntil([] { return Social().guildMembers.size() == 1; }, 10));
+}
+
+TEST_F(SocialHandlerTest, TheClubOfAnotherCannotBeChangedFromHere) {
+  SocialManager& other = SignIn("the-login-of-bo");
+  const auto handle = RequestHandle::New();
+  const std::string request = fmt::format(R"({{"userId": "{}", "name": "Cedar", "limit": 30}})", other.GetNakamaId());
+  const std::string club = Await(other.GuildCreate(handle, request)).nk.value().id;
+
+  Social().GuildDisband(club);
+  Social().GuildKickMembers(club, {other.GetNakamaId()});
+  Social().GuildUpdate(club, "taken over", gameServer::Private, gameServer::ANY, 5, 0, 1);
+  StepSeconds(3);
+  const std::vector<GuildData> found = Await(other.GuildList(handle, "Cedar"));
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found.front().nk->description, "");
+  EXPECT_EQ(Await(other.GuildGetJoinedMember(handle, club)).size(), 1u);
+}
+
+TEST_F(SocialHandlerTest, ANotificationIsDealtWithOnceAndTakenWhenSeenBefore) {
+  const NotificationData request{
+      .id = "n1", .senderId = "someone", .data = R"({"username": "Bo"})", .code = NotificationCode::FriendRequest};
+  ASSERT_TRUE(Social().OnNotificationReceived(request));
+  EXPECT_EQ(Social().notifWrapper.notifications.back().messages, "User Bo want to be friend with you");
+  EXPECT_TRUE(Social().OnNotificationReceived(request));
+  EXPECT_EQ(Social().notifWrapper.notifications.size(), 1u);
+  EXPECT_NE(Preferences::GetString("nakamaNotifications").find("\"n1\""), std::string::npos);
+
+  const NotificationData unreadable{.id = "n2", .data = "not json", .code = NotificationCode::FriendRequestAccepted};
+  ASSERT_TRUE(Social().OnNotificationReceived(unreadable));
+  EXPECT_EQ(Social().notifWrapper.notifications.back().messages, "User  accepted your friend request");
+}
+
+TEST_F(SocialHandlerTest, ANotificationWaitsForTheGameToBeReady) {
+  G::gameReady = false;
+  const NotificationData notice{.id = "n3", .code = NotificationCode::NewReferral};
+  EXPECT_FALSE(Social().OnNotificationReceived(notice));
+  EXPECT_TRUE(Social().notifWrapper.notifications.empty());
+  G::gameReady = true;
+  EXPECT_TRUE(Social().OnNotificationReceived(notice));
+}
+
+TEST_F(SocialHandlerTest, HistoryPagesGoBehindAndTheNewestInFront) {
+  Social().AddNewMessageTo({{.message = "b"}}, "room", false);
+  Social().AddNewMessageTo({{.message = "a"}}, "room", true);
+  Social().AddNewMessageTo({{.message = "c"}}, "room", false);
+  std::vector<std::string> texts;
+  for (const ChatMessage& message : Social().channelMessages.at("room").messages) texts.push_back(message.message);
+  EXPECT_EQ(texts, (std::vector<std::string>{"c", "b", "a"}));
+}
+
+TEST_F(SocialHandlerTest, ScoresThatCouldNotBePostedAddUpUntilOneIs) {
+  LeaderboardHandler& boards = *Social().leaderboardHandler;
+  Server().faults.Add("post_leaderboard", Fault::Refuse, 2);
+  Await(boards.LeaderboardPost(Parameter::GLOBAL_LEADERBOARD, 100, "Ada", false));
+  Await(boards.LeaderboardPost(Parameter::GLOBAL_LEADERBOARD, 50, "Ada", false));
+  EXPECT_EQ(G::userData->leaderboardData.pendingLeaderboardScore, 150);
+  Await(boards.LeaderboardPost(Parameter::GLOBAL_LEADERBOARD, 5, "Ada", false));
+  EXPECT_EQ(G::userData->leaderboardData.pendingLeaderboardScore, 0);
+
+  const auto page = Await(Zoq::Social()->LeaderboardGet(RequestHandle::New(), Parameter::GLOBAL_LEADERBOARD, 10, ""));
+  ASSERT_TRUE(page.has_value());
+  ASSERT_EQ(page->records.size(), 1u);
+  EXPECT_EQ(page->records.front().ownerId, Social().GetNakamaId());
+}
+
+TEST(LeaderboardTiers, OnlyTheTwoLowestAreKnownByName) {
+  EXPECT_EQ(LeaderboardHandler::GetTierFrom(""), gameServer::LEADERBOARD_TIER_COUNT);
+  EXPECT_EQ(LeaderboardHandler::GetTierFrom("amateur"), gameServer::AMATEUR);
+  EXPECT_EQ(LeaderboardHandler::GetTierFrom("veteran"), gameServer::VETERAN);
+  EXPECT_EQ(LeaderboardHandler::GetTierFrom("expert"), gameServer::LEADERBOARD_TIER_COUNT);
+}
+
+}  // namespace
