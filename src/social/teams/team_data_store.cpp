@@ -26,6 +26,12 @@ Task<std::shared_ptr<GetTeamDetailsResponse>> TeamDataStore::Update() {
   co_return MyTeam;
 }
 
+Task<GetTeamListResponse> TeamDataStore::GetTeamList(GetTeamListRequest request) { co_return GetTeamListResponse(); }
+
+Task<GetTeamDetailsResponse> TeamDataStore::GetTeamDetails(GetTeamDetailsRequest request) {
+  co_return GetTeamDetailsResponse();
+}
+
 Task<> TeamDataStore::TryCreateTeam(CreateTeamRequest createTeamRequest) {
   createTeamRequest.Stats = std::make_shared<MemberInfoAndStats>(PlayerMemberStats());
   UpdatePlayerTeamData(std::make_shared<GetTeamDetailsResponse>());

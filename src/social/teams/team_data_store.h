@@ -19,6 +19,9 @@ class TeamDataStore {
   Task<> JoinTeam(int64_t teamId);
   // Waits a second of game time, then forgets the team and raises F::TeamLeave.
   Task<> LeaveTeam();
+  // The teams and team details that the screens ask for. Nothing answers these yet, so each answer knows nothing.
+  Task<GetTeamListResponse> GetTeamList(GetTeamListRequest request);
+  Task<GetTeamDetailsResponse> GetTeamDetails(GetTeamDetailsRequest request);
   // Stamps the player's last team change, keeps the details and raises F::TeamJoined.
   void UpdatePlayerTeamData(std::shared_ptr<GetTeamDetailsResponse> response);
 

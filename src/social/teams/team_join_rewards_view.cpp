@@ -4,7 +4,10 @@
 #include "commerce/currency/currency_display_data.h"
 #include "commerce/currency/currency_display_view.h"
 #include "engine/core/class_registry.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "meta/saga/saga_map_service.h"
+#include "ui/widgets/custom_button.h"
 
 REGISTER_CLASS(TeamJoinRewardsView, Component);
 

@@ -1,18 +1,42 @@
-// The teams window: the teams to join, the player's own team, the form that creates one and the team's rewards.
+// The teams window: the player's team banner over five tabs (the teams to join, the form that makes one, the team's
+// members, its info and the other teams), the first-visit and welcome messages, and the profile that a player must
+// make before anything else.
 #pragma once
 
 #include "ui/hub/ui_popup.h"
 
+class CustomButton;
+class ProfileCreateEditWindow;
+class TabOrchestrator;
+class TeamBannerView;
+class YesNoPopup;
+
 class TeamsMainView : public UIPopup {
  public:
-  // Shows the player's team, or the teams to join.
-  Task<> Open() {
-    NOT_BUILT();
-    co_return;
-  }
+  // The value is the tab's place in the orchestrator.
+  enum class Tab { List = 0, Create = 1, MyTeamMembers = 2, MyTeamInfo = 3, MyTeamOtherTeams = 4 };
+
+  // On the player's team's members, or on the teams to join.
+  Task<> Open();
+  Task<> Open(Tab tab);
+  Task<> Render();
+  void OnClose();
   // The welcome to teams after the first create or join; ends when any of its buttons is pressed.
-  Task<> ShowFirstJoinCreateTutorial() {
-    NOT_BUILT();
-    co_return;
-  }
+  Task<> ShowFirstJoinCreateTutorial();
+
+  Ref<CustomButton> closeButton;
+  Ref<SceneObject> loading;
+  Ref<TabOrchestrator> tabOrchestrator;
+  Ref<TeamBannerView> teamBannerView;
+  Ref<ProfileCreateEditWindow> profileEdit;
+  Ref<YesNoPopup> tutorialWelcome, tutorialJoin;
+  Ref<SceneObject> exitButton, haveJoinReward, dontHaveJoinReward;
+  std::vector<Ref<SceneObject>> objectsWhenInTeam, objectsWhenNotInTeam;
+  FIELDS(closeButton, loading, tabOrchestrator, teamBannerView, profileEdit, tutorialWelcome, tutorialJoin, exitButton,
+         haveJoinReward, dontHaveJoinReward, objectsWhenInTeam, objectsWhenNotInTeam)
+
+ private:
+  void OnCreated() override;
+  // The tab by team state when none is given.
+  Task<> Refresh(std::optional<Tab> tab);
 };

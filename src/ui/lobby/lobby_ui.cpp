@@ -57,6 +57,7 @@
 #include "simulation/tutorials/tutorial_service.h"
 #include "social/invite_friends_handler.h"
 #include "social/teams/team_data_store.h"
+#include "social/teams/team_lobby_badge.h"
 #include "social/teams/teams_main_view.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/energy/energy_display_ui.h"
@@ -87,6 +88,7 @@ void LobbyUI::OnCreated() {
   sagaMapButton->onClick.Add(this, &LobbyUI::OnSagaMapClicked);
   settingsButton->onClick.Add(this, &LobbyUI::OnSettingsClicked);
   if (friendsButton) friendsButton->onClick.Add(this, &LobbyUI::OnFriendsClicked);
+  if (teamLobbyBadge) teamLobbyBadge->button->onClick.Add(this, &LobbyUI::OnTeamClicked);
   if (energyDisplayUI->infoButton) energyDisplayUI->infoButton->onClick.Add([] { F::OpenEnergyInfo(); });
   if (freeGemsButton) freeGemsButton->onClick.Add(this, &LobbyUI::OnFreeGemsClicked);
   playButton->onClick.Add(this, &LobbyUI::OnPlayButtonPressed);
@@ -458,7 +460,12 @@ bool LobbyUI::AreTeamsLocked() const {
 // The lobby has no card badge yet: the answer is asked for, and shows nothing.
 void LobbyUI::SetCollectionsBadge() { G::cardCollectionHandler->GetLobbyBadge(); }
 
-void LobbyUI::SetTeamBadge() { AreTeamsLocked(); }
+// The button leads into teams, or to the team's bingo once the player has one, and says from which level teams open.
+void LobbyUI::SetTeamBadge() {
+  if (!teamLobbyBadge) return;
+  teamLobbyBadge->SetUp(G::teamDataStore->HasTeam(), /*bingoNotif=*/false, AreTeamsLocked(),
+                        G::dbService->db->bingoGeneralDB.unlocksAt);
+}
 
 void LobbyUI::OnCollectionUpdated(UpdateType update, int target) { SetCollectionsBadge(); }
 

@@ -208,6 +208,7 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   Ref<CustomButton> sagaMapButton;
   Ref<CustomButton> settingsButton;
   OptionalRef<CustomButton> friendsButton;
+  OptionalRef<class TeamLobbyBadge> teamLobbyBadge;
   Ref<CustomButton> addGemsButton;
   Ref<Text> gemsText;
   Ref<Text> coinsText;
@@ -249,7 +250,7 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
          tlsHomeDecorHUDTooltip, tlsHomeDecorHUDTooltipText, chainedOfferBadge, managerOfferBadge,
          managerOfferBadgeBlackFriday, managerBundleBadge, managerBundleBadgeBlackFriday, homeDecorHUD,
          scheduledOfferBadges, piggyBadge, timeLimitedSpaBadge, dollarDashBadge, dollarDashBadgeTeaser,
-         loWinStreakBadge, loWinStreakBadgeTeaser, loSpaRushBadge, loWinStreakBuffBadge)
+         loWinStreakBadge, loWinStreakBadgeTeaser, loSpaRushBadge, loWinStreakBuffBadge, teamLobbyBadge)
 
   float updateBuffer = 0;
   // The free-gems video's saved counters, and when it may be watched again, as the badge last read them.

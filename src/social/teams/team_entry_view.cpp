@@ -1,0 +1,14 @@
+#include "social/teams/team_entry_view.h"
+
+#include "app/g.h"
+#include "assets/asset_manager.h"
+#include "engine/core/class_registry.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "ui/widgets/custom_button.h"
+
+REGISTER_CLASS(TeamEntryView, ListCell);
+
+void TeamEntryView::OnEnabled() { JoinButtonLabel->SetCopyKey("Teams_Join"); }
+
+void TeamEntryView::RenderBadge(const std::string& badgeId) { Badge->sprite = G::asset->GetSprite(badgeId); }

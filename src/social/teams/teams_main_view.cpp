@@ -1,0 +1,67 @@
+#include "social/teams/teams_main_view.h"
+
+#include "app/g.h"
+#include "data/save/user_data.h"
+#include "engine/core/class_registry.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "social/teams/profile_create_edit_window.h"
+#include "social/teams/team_banner_view.h"
+#include "social/teams/team_data_store.h"
+#include "social/teams/yes_no_popup.h"
+#include "ui/tabs/tab_orchestrator.h"
+#include "ui/widgets/custom_button.h"
+
+REGISTER_CLASS(TeamsMainView, UIPopup);
+
+void TeamsMainView::OnCreated() {
+  UIPopup::OnCreated();
+  closeButton->onClick.Add(this, &TeamsMainView::OnClose);
+}
+
+Task<> TeamsMainView::Open() {
+  Detach(Show());
+  co_await Render();
+}
+
+Task<> TeamsMainView::Open(Tab tab) {
+  Detach(Show());
+  co_await Refresh(tab);
+}
+
+Task<> TeamsMainView::Render() { return Refresh(std::nullopt); }
+
+Task<> TeamsMainView::Refresh(std::optional<Tab> tab) {
+  loading->SetActive(true);
+  const auto details = co_await G::teamDataStore->Update();
+  const bool inTeam = details && details->Team;
+  teamBannerView->Show(inTeam, inTeam ? details->Team.get() : nullptr);
+  const Tab shown = tab.value_or(inTeam ? Tab::MyTeamMembers : Tab::List);
+  co_await tabOrchestrator->SetActive(static_cast<int>(shown));
+
+  loading->SetActive(false);
+  for (const auto& object : objectsWhenInTeam) object->SetActive(inTeam);
+  for (const auto& object : objectsWhenNotInTeam) object->SetActive(!inTeam);
+  PlayerTeamInfo& team = G::userData->Team;
+  if (!inTeam) {
+    haveJoinReward->SetActive(team.JoinTeamTutorialPlayed);
+    dontHaveJoinReward->SetActive(!team.JoinTeamTutorialPlayed);
+  }
+  if (!team.TeamsTutorialPlayer) {
+    team.TeamsTutorialPlayer = true;
+    co_await tutorialJoin->Show();
+  }
+  if (!ProfileCreateEditWindow::HasProfile()) profileEdit->Show(/*canExit=*/false);
+  exitButton->SetActive(true);
+}
+
+void TeamsMainView::OnClose() {
+  exitButton->SetActive(false);
+  Detach(Hide());
+  for (const auto& object : objectsWhenInTeam) object->SetActive(false);
+  for (const auto& object : objectsWhenNotInTeam) object->SetActive(false);
+  loading->SetActive(false);
+  Detach(tabOrchestrator->SetInactiveAll());
+}
+
+Task<> TeamsMainView::ShowFirstJoinCreateTutorial() { co_await tutorialWelcome->Show(); }
