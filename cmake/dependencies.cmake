@@ -2,7 +2,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET
   sdl2 epoxy pangocairo librsvg-2.0 openal pugixml libzip zlib)
-pkg_check_modules(platform_libraries REQUIRED IMPORTED_TARGET sqlite3 libcurl openssl)
+pkg_check_modules(platform_libraries REQUIRED IMPORTED_TARGET sqlite3 libcurl openssl libjpeg)
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 find_package(Protobuf REQUIRED)

@@ -8,6 +8,19 @@ namespace {
 
 std::string ClubId(const std::optional<GuildData>& club) { return club && club->nk ? club->nk->id : ""; }
 
+// Making a club and changing one set the same things of it, in requests of two kinds.
+template <class Request>
+void SetClubSettings(Request& request, const std::string& desc, gameServer::ClubType clubType,
+                     gameServer::ClubRegion region, int memberLimit, int minimumLevel, int iconCode) {
+  request.set_userid(Zoq::Social()->GetNakamaId());
+  request.set_description(desc);
+  request.set_clubtype(clubType);
+  request.set_region(region);
+  request.set_limit(memberLimit);
+  request.set_minimumlevel(minimumLevel);
+  request.set_avatarid(iconCode);
+}
+
 bool IsPlayer(const GuildUserData& member, const std::string& playerId) {
   return member.userData.nk && member.userData.nk->id == playerId;
 }
@@ -91,14 +104,8 @@ Task<> SocialHandler::GuildSearchAsync(std::string guildName) {
 void SocialHandler::GuildCreate(std::string name, std::string desc, gameServer::ClubType clubType,
                                 gameServer::ClubRegion region, int memberLimit, int minimumLevel, int iconCode) {
   gameServer::RequestCreateClub request;
-  request.set_userid(GetNakamaId());
   request.set_name(name);
-  request.set_description(desc);
-  request.set_clubtype(clubType);
-  request.set_region(region);
-  request.set_limit(memberLimit);
-  request.set_minimumlevel(minimumLevel);
-  request.set_avatarid(iconCode);
+  SetClubSettings(request, desc, clubType, region, memberLimit, minimumLevel, iconCode);
   Detach(GuildCreateAsync(std::move(request)));
 }
 
@@ -123,13 +130,7 @@ void SocialHandler::GuildUpdate(std::string clubId, std::string desc, gameServer
                                 gameServer::ClubRegion region, int memberLimit, int minimumLevel, int iconCode) {
   gameServer::RequestUpdateClub request;
   request.set_clubid(clubId);
-  request.set_userid(GetNakamaId());
-  request.set_description(desc);
-  request.set_clubtype(clubType);
-  request.set_region(region);
-  request.set_limit(memberLimit);
-  request.set_minimumlevel(minimumLevel);
-  request.set_avatarid(iconCode);
+  SetClubSettings(request, desc, clubType, region, memberLimit, minimumLevel, iconCode);
   Detach(WhileLoading(Zoq::Social()->GuildUpdate(RequestHandle::New(), MessageToJson(request))));
 }
 

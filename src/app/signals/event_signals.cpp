@@ -14,6 +14,7 @@
 #include "events/spa_pass/special_event_badge_panel.h"
 #include "events/time_limited_spa/time_limited_spa_out_of_time_popup.h"
 #include "events/time_limited_spa/time_limited_spa_retry_popup.h"
+#include "social/invite_friends_window.h"
 #include "ui/energy/energy_service.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
@@ -106,6 +107,10 @@ void F::OpenCollectionClaim(const std::string& collectionKey, const std::vector<
 }
 
 void F::OpenInviteFriendsUI() { Detach(G::uiRoot->OpenInviteFriendsPopup()); }
+
+void F::UpdateInviteFriendsUI() {
+  if (const auto window = G::uiRoot->InviteFriendsUi.IfOpen()) window->OnInviteFriendsUpdated();
+}
 
 // The event spa's two last-chance popups step aside while the shop covers them, and come back when it closes.
 void F::ShowTimeLimitedSpaOutOfTimePopup(bool flag) {

@@ -272,7 +272,7 @@ void SetCollections(const std::vector<CollectionBadgeData>& data);
 void OpenCardsClaimPopupWindow(CollectionChestType type, const std::vector<CardDB>& cards);
 void OpenCollectionClaim(const std::string& collectionKey, const std::vector<CurrencyDisplayData>& currencies);
 void OpenInviteFriendsUI();
-inline void UpdateInviteFriendsUI() {}
+void UpdateInviteFriendsUI();
 void ShowTimeLimitedSpaOutOfTimePopup(bool flag);
 void ShowTimeLimitedSpaRetryPopup(bool flag);
 

@@ -27,7 +27,10 @@ bool SameSecret(std::string_view a, std::string_view b) {
   return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
+// A number of 15 digits, as the network's own ids are.
 std::string SocialUserIdOf(std::string_view accessToken) {
-  constexpr size_t kIdLength = 24;
-  return Digest(accessToken.substr(0, accessToken.find(':'))).substr(0, kIdLength);
+  constexpr size_t kHexDigits = 12;
+  constexpr uint64_t kLeast = 100'000'000'000'000;
+  const std::string digest = Digest(accessToken.substr(0, accessToken.find(':')));
+  return std::to_string(kLeast + std::stoull(digest.substr(0, kHexDigits), nullptr, 16) % (9 * kLeast));
 }

@@ -15,5 +15,5 @@ std::string DeviceMark(std::string_view login);
 bool SameSecret(std::string_view a, std::string_view b);
 
 // The user behind an access token "<account secret>[:<anything>]" of the stand-in social network. The id derives from
-// the secret, so a token proves its user although there is no network to ask.
+// the secret, so a token proves its user although there is no network to ask. It is all digits, like the network's.
 std::string SocialUserIdOf(std::string_view accessToken);

@@ -205,10 +205,7 @@ class UIRoot : public Component {
   void OpenCollectionClaimPopup(const std::string& collectionKey, const std::vector<CurrencyDisplayData>& currencies) {
     NOT_BUILT();
   }
-  Task<> OpenInviteFriendsPopup() {
-    NOT_BUILT();
-    return {};
-  }
+  Task<> OpenInviteFriendsPopup();
   // Without the event the task ends at once.
   Task<> ShowLOSpaRushPopup(bool showIntro);
   // The win streak and its buff (events/win_streak/open_win_streak_windows.cpp).
