@@ -76,6 +76,11 @@ void Accounts::ForgetLoginsInPreviews() {
 
 std::optional<api::User> Accounts::Find(const std::string& userId) { return FindWhere("id = ?", userId); }
 
+std::string Accounts::NetworkIdOf(const std::string& userId) {
+  const auto row = context_.db.QueryOne("SELECT facebook_id FROM users WHERE id = ?", {userId});
+  return row ? row->Text(0) : "";
+}
+
 api::User Accounts::Get(const std::string& userId) {
   std::optional<api::User> user = Find(userId);
   Require(user.has_value(), HttpStatus::kNotFound, "There is no such player");

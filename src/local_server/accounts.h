@@ -18,6 +18,8 @@ class Accounts {
   // Each player once; ids and names that nobody has are skipped. The viewer sees the whole of their own account.
   std::vector<api::User> FindAll(const api::GetUsers& keys, const std::string& viewerId = {});
 
+  // The social network account linked to the player's, or empty.
+  std::string NetworkIdOf(const std::string& userId);
   gameServer::UserMetadata Metadata(const std::string& userId);
   void EditMetadata(const std::string& userId, const std::function<void(gameServer::UserMetadata&)>& edit);
 

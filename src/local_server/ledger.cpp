@@ -61,9 +61,14 @@ ResponseAddCompensation Ledger::AddCompensation(const Caller&, const RequestAddC
   return response;
 }
 
+// The invited player credits their inviter once, as the network account that they linked, so that nobody can credit
+// themselves or make up the friends they brought.
 ResponseAddReferral Ledger::AddReferral(const Caller& caller, const RequestAddReferral& request) {
   RequireLength(request.installedid(), 1, kMaxIdLength);
   const std::string inviterId = accounts_.Get(request.referralid()).id;
+  Require(inviterId != caller.id, HttpStatus::kForbidden, "A player cannot refer themselves");
+  Require(request.installedid() == accounts_.NetworkIdOf(caller.id), HttpStatus::kForbidden,
+          "The referral does not name the caller's own network account");
   auto referrals = storage_.Load<ReferralData>(ReferralsOf(inviterId));
 
   ResponseAddReferral response;

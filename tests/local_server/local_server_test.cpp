@@ -205,11 +205,20 @@ TEST_F(LocalServerTest, CompensationPromosReferralsAndPurchasesCountOnce) {
     EXPECT_EQ(ann.Rpc("claim_promocode", fmt::format(R"({{"promoCodeId": "{}"}})", code)), "{}") << code;
   }
 
+  // A referral comes from the invited player, as the network account that they linked.
+  Player& bo = SignIn("bo");
+  bo.Send(api::LinkFacebook{"bo-secret:1"});
+  const std::string boOnTheNetwork = SocialUserIdOf("bo-secret");
+  const auto refer = [&](const std::string& installedId) {
+    return fmt::format(R"({{"referralId": "{}", "installedId": "{}"}})", ann.id, installedId);
+  };
+  EXPECT_EQ(RpcStatus(ann, "add_referral", refer("new")), kForbidden);
+  EXPECT_EQ(RpcStatus(bo, "add_referral", refer("someone-made-up")), kForbidden);
   for (int repeat = 0; repeat < 2; ++repeat) {
-    ann.Rpc("add_referral", fmt::format(R"({{"referralId": "{}", "installedId": "new"}})", ann.id));
+    bo.Rpc("add_referral", refer(boOnTheNetwork));
     ann.Rpc("add_player_iap_history", R"({"productId": "gems", "transactionId": "t", "price": "4.99"})");
   }
-  EXPECT_EQ(Read(ann, "referrals", "data", ann.id), R"({"installedIds":["new"]})");
+  EXPECT_EQ(Read(ann, "referrals", "data", ann.id), fmt::format(R"({{"installedIds":["{}"]}})", boOnTheNetwork));
   ann.Rpc("reset_referral");
   EXPECT_EQ(Read(ann, "referrals", "data", ann.id), "{}");
   const Json history = *Json::Parse(Read(ann, "purchases", "history", ann.id));

@@ -126,6 +126,13 @@ TEST_F(SocialHandlerTest, ANotificationWaitsForTheGameToBeReady) {
   EXPECT_TRUE(Social().OnNotificationReceived(notice));
 }
 
+TEST_F(SocialHandlerTest, AnotherDeviceEndsThisOneOnceItsAlertIsAnswered) {
+  ASSERT_TRUE(Social().OnNotificationReceived({.id = "taken-over", .code = NotificationCode::MultipleSessions}));
+  EXPECT_FALSE(Social().notifWrapper.Contains("taken-over"));
+  Play("until ForceQuitPopup");
+  EXPECT_TRUE(Sees("ForceQuitPopup"));
+}
+
 TEST_F(SocialHandlerTest, HistoryPagesGoBehindAndTheNewestInFront) {
   Social().AddNewMessageTo({{.message = "b"}}, "room", false);
   Social().AddNewMessageTo({{.message = "a"}}, "room", true);
