@@ -23,3 +23,15 @@ for tier, colour in enumerate([GOLD, CORAL, LILAC, TEAL, SKY, PINK]):
     shipped(f"spa_rush_gift_{tier}", icon("🎁", 200, disc=colour))
 # Step two of the spa rush's how-it-works: every customer served counts.
 shipped("ui_sparush_howto_serve", icon("💆", 220, disc=PINK, badge="➕"))
+
+# The win streak's panel beside the window before a level, and its badge's themed icon, in the win streak's bundle.
+STREAK = dict(bundle="lo_win_streak", atlas="win_streak")
+for suffix, colour in {"": CORAL, "_theme1": PINK}.items():
+    sprite(f"ui_winstreak_image_containerbg{suffix}", panel(lighter(colour, 0.45), radius=40, outline=WHITE,
+                                                           outline_width=6, soft_shadow=True), **STREAK)
+sprite("ui_winstreak_icon_hud_theme1", icon("🔥", 160, disc=PINK, badge="🌸"), **STREAK)
+
+# The win-streak buff's badge icon, plain and themed, in the buff's bundle.
+BUFF = dict(bundle="lo_win_streak_buff", atlas="win_streak_buff")
+sprite("ui_winstreakbuff_icon_hud", icon("⚡", 160, disc=TEAL), **BUFF)
+sprite("ui_winstreakbuff_icon_hud_theme1", icon("⚡", 160, disc=SKY, badge="🧴"), **BUFF)

@@ -2,7 +2,6 @@
 // the end, a reminder that the buffs run out. A tap on it or on the reminder opens the buff's popup.
 #pragma once
 
-#include "engine/core/not_built.h"
 #include "events/score_races/live_op_badge.h"
 
 class TextTooltipView;
@@ -11,14 +10,20 @@ class LOWinStreakBuffBadge : public LiveOpBadge {
  public:
   static constexpr const char* spriteNameBadgeIcon = "ui_winstreakbuff_icon_hud";
 
-  void Setup(bool isLobbyHUD) override { NOT_BUILT(); }
-  void RefreshBadge() override { NOT_BUILT(); }
-  Task<> TryAnimateBadge() override {
-    NOT_BUILT();
-    co_return;
-  }
+  void Setup(bool isLobbyHUD) override;
+  void RefreshBadge() override;
+  Task<> TryAnimateBadge() override;
 
  protected:
+  void OnUpdate() override;
+  std::string TimeText() const override;
+  bool ShowsTimer() const override { return !useStaticWinStreakBuff; }
+
+ private:
+  void CheckReminders();
+  void ShowReminder();
+  Routine HideReminderLater();
+
   OptionalRef<CustomButton> tooltipButton;
   OptionalRef<TextTooltipView> tooltipView;
   OptionalRef<Text> winStreakCountText;
@@ -30,6 +35,7 @@ class LOWinStreakBuffBadge : public LiveOpBadge {
 
   int32_t lastMilestoneIndex = 0;
   std::string tooltipTextFormat;
+  Routine touchAnywhereRoutine;
   bool hasMaxComponent = false;
   bool hasTooltipComponent = false;
   bool useStaticWinStreakBuff = false;

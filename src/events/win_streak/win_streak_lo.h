@@ -10,7 +10,7 @@ class WinStreakLO : public LiveOpPanel {
   static constexpr const char* spriteNameBgImage = "ui_winstreak_image_containerbg";
   static constexpr const char* spriteNameCharacterImage = "ui_winstreak_image_talvenia";
 
-  void SetUpPreLevel() { NOT_BUILT(); }
+  void SetUpPreLevel();
 
  protected:
   Ref<Image> characterImage;

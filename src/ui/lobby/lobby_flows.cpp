@@ -17,6 +17,8 @@
 #include "events/spa_rush/lo_spa_rush_manager.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "events/time_limited_spa/tls_saga_map_window.h"
+#include "events/win_streak/lo_win_streak_badge.h"
+#include "events/win_streak/lo_win_streak_buff_badge.h"
 #include "events/win_streak/lo_win_streak_buff_manager.h"
 #include "events/win_streak/lo_win_streak_manager.h"
 #include "framework/time_manager.h"
@@ -109,8 +111,16 @@ Task<bool> LobbyQueue::LevelCompletedFlow(CancellationToken token) {
 // The dollar dash's badge shows the cash just counted; a streak's badge plays here only to empty itself after a loss,
 // since its gains play with the event claims.
 void LobbyQueue::AnimateEventBadgesAfterLevel() {
-  if (const auto badge = G::lobbyUI->dollarDashBadge) Detach(badge->TryAnimateBadge());
-  NOT_BUILT();  // The streaks' badges after a lost streak, once their managers tell their points.
+  LobbyUI& lobby = *G::lobbyUI;
+  if (lobby.dollarDashBadge) Detach(lobby.dollarDashBadge->TryAnimateBadge());
+  const LOWinStreakManager& streak = *G::loWinStreakManager;
+  if (lobby.loWinStreakBadge && streak.pointChanged && streak.GetCurrentPoint() == 0) {
+    Detach(lobby.loWinStreakBadge->TryAnimateBadge());
+  }
+  const LOWinStreakBuffManager& buff = *G::loWinStreakBuffManager;
+  if (lobby.loWinStreakBuffBadge && buff.pointChanged && buff.GetCurrentPoint() == 0) {
+    Detach(lobby.loWinStreakBuffBadge->TryAnimateBadge());
+  }
 }
 
 Task<bool> LobbyQueue::LevelCompletedFlow_TLS() {

@@ -1,0 +1,111 @@
+// The spa rush: customers served in won levels climb its milestones, each claimed once, in the popup's opening.
+#include "events/spa_rush/lo_spa_rush_manager.h"
+
+#include "app/g.h"
+#include "commerce/currency/player_currency_service.h"
+#include "data/config/game_config.h"
+#include "data/liveevents/live_event_manager.h"
+#include "data/liveevents/live_event_types.h"
+#include "data/save/user_data.h"
+#include "drive/start_at.h"
+#include "support/game_test.h"
+#include "ui/hub/ui_root.h"
+
+namespace {
+
+constexpr int64_t kDay = 24 * 60 * 60;
+
+class SpaRushTest : public GameTest {
+ protected:
+  void SetUp() override {
+    StartAt(game, 70);
+    Play("until playButton\nwait 2");
+    Await(G::liveEventManager->DebugStartLiveOps(LiveOpsType::CustomerFrenzy, kDay, "theme1", 0));
+    Await(Rush().CheckSchedule());
+    ASSERT_TRUE(Rush().IsLiveOpsAvailable());
+  }
+
+  static LOSpaRushManager& Rush() { return *G::loSpaRushManager; }
+  static LOSpaRushData& Record() { return G::userData->loSpaRushData; }
+  static int64_t Count(CurrencyType type) { return G::playerCurrencyService->GetCount(type); }
+};
+
+TEST_F(SpaRushTest, PointsClimbTheLadderAndEachOpeningClaimsOneMilestone) {
+  EXPECT_EQ(Rush().GetRequiredPoint(), 5);
+  Rush().AddSpaRushPoints(12);
+  EXPECT_TRUE(Rush().pointChanged);
+  EXPECT_TRUE(Rush().IsMilestoneReached());
+  EXPECT_FLOAT_EQ(Rush().GetMilestoneProgress(-1), 1) << "clamped within the milestone";
+  EXPECT_FLOAT_EQ(Rush().GetOverallProgress(), (2 + 2.0f / 5) / 3) << "two milestones reached, 2 of the third's 5";
+
+  const int64_t energy = Count(CurrencyType::InfiniteEnergy);
+  Play("wait 1");
+  Detach(G::uiRoot->ShowLOSpaRushPopup(false));
+  Play("until SpaRushGenericRewardWindow\nwait 2\ntap racePrizeContinue\nuntil-gone SpaRushGenericRewardWindow");
+  EXPECT_EQ(Record().milestoneIndexCheck, 1) << "claimed milestone 5";
+  EXPECT_GT(Count(CurrencyType::InfiniteEnergy), energy);
+  Play("until-gone SpaRushPopup\nwait 1");
+
+  Detach(G::uiRoot->ShowLOSpaRushPopup(false));
+  Play("until SpaRushGenericRewardWindow\nwait 2\ntap racePrizeContinue\nuntil-gone SpaRushGenericRewardWindow");
+  EXPECT_EQ(Record().milestoneIndexCheck, 2) << "then milestone 10, at the next opening";
+  EXPECT_FALSE(Rush().IsMilestoneReached());
+}
+
+TEST_F(SpaRushTest, TheLastMilestoneEndsTheEventAndIsPaidOnce) {
+  Record().milestoneIndexCheck = 2;
+  Rush().AddSpaRushPoints(15);
+  ASSERT_TRUE(Rush().IsMilestoneReached());
+  const int64_t boosts = Count(CurrencyType::BoostStationSpeed);
+  Detach(G::uiRoot->ShowLOSpaRushPopup(false));
+  Play(
+      "until SpaRushRewardWindow\nwait 1\ntap racePrizeClaim\nwait 3\ntap racePrizeContinue\nuntil-gone "
+      "SpaRushRewardWindow");
+  EXPECT_EQ(Count(CurrencyType::BoostStationSpeed) - boosts, 1);
+  EXPECT_TRUE(Record().allRewardClaimed);
+  EXPECT_TRUE(Record().hasShowEventEndPopup);
+  EXPECT_EQ(Record().milestoneIndexCheck, 2) << "the index stays on the last milestone";
+  EXPECT_FALSE(Rush().IsLiveOpsAvailable());
+  EXPECT_EQ(Rush().GetRemainingTime(), TimeSpan());
+  Rush().AddSpaRushPoints(5);
+  EXPECT_EQ(Record().spaRushPoint, 15) << "an ended event takes no points";
+}
+
+// Two openings racing for one reached milestone: only the claim that paid moves the ladder on.
+TEST_F(SpaRushTest, ASecondClaimOfAPaidMilestoneNeitherPaysNorSkipsTheNext) {
+  Rush().AddSpaRushPoints(5);
+  const int64_t boosts = Count(CurrencyType::BoostStationSpeed);
+  auto first = Rush().ClaimMilestoneReward();
+  auto second = Rush().ClaimMilestoneReward();
+  EXPECT_EQ(Record().milestoneIndexCheck, 1);
+  EXPECT_EQ(Count(CurrencyType::BoostStationSpeed) - boosts, 1);
+  Play("until SpaRushGenericRewardWindow\nwait 1\ntap racePrizeContinue\nuntil-gone SpaRushGenericRewardWindow");
+}
+
+TEST_F(SpaRushTest, ASavedMilestoneOrConfigurationBeyondTheTablesIsClampedAndAnEmptyLadderIsUnavailable) {
+  Record().milestoneConfigId = 9;
+  Record().milestoneIndexCheck = 7;
+  Rush().OnPlayerDataLoaded();
+  EXPECT_EQ(Rush().GetRequiredPoint(), 15) << "the last milestone of the last table";
+  EXPECT_NO_THROW(Rush().GetMilestoneProgress(-1));
+
+  G::gameConfig->scheduledLiveOpsConfig.scheduledSpaRushConfigs.back().milestoneConfig.milestones.clear();
+  Rush().OnPlayerDataLoaded();
+  EXPECT_FALSE(Rush().IsLiveOpsAvailable());
+  EXPECT_FALSE(Rush().IsMilestoneReached());
+  EXPECT_EQ(Rush().GetRequiredPoint(), 0);
+}
+
+TEST_F(SpaRushTest, AKillDuringAClaimPaysItExactlyOnce) {
+  Rush().AddSpaRushPoints(6);
+  G::Save(false);
+  const int64_t boosts = Count(CurrencyType::BoostStationSpeed);
+  Detach(G::uiRoot->ShowLOSpaRushPopup(false));
+  Play("until SpaRushGenericRewardWindow");
+  KillAndBoot();
+  Play("until playButton\nwait 3");
+  EXPECT_EQ(Count(CurrencyType::BoostStationSpeed) - boosts, 1);
+  EXPECT_EQ(Record().milestoneIndexCheck, 1);
+}
+
+}  // namespace
