@@ -1,12 +1,24 @@
 // The teams window as a player meets it: the profile first, then a team made on the create tab, whose first-team
 // reward is paid once per save.
+#include "assets/asset_manager.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/save/user_data.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "social/teams/my_team_info_tab.h"
 #include "social/teams/profile_create_edit_window.h"
 #include "social/teams/profile_name_rule.h"
 #include "social/teams/team_create_tab.h"
 #include "social/teams/team_data_store.h"
+#include "social/teams/team_entry_view.h"
+#include "social/teams/team_player_entry.h"
+#include "social/teams/team_player_list_view.h"
+#include "social/teams/teams_main_view.h"
+#include "social/teams/teams_team_list.h"
+#include "social/teams/yes_no_popup.h"
 #include "support/game_test.h"
+#include "ui/hub/ui_root.h"
+#include "ui/lists/pooled_scroller.h"
 
 namespace {
 
@@ -110,6 +122,72 @@ TEST(TeamCreateTab, TheBadgeIsAskedForFirstThenTheDescriptionThenTheName) {
   EXPECT_EQ(TeamCreateTab::RequestProblem({.Badge = "badge_1"}), "Alert_Teams_NoDescription");
   EXPECT_EQ(TeamCreateTab::RequestProblem({.Description = "d", .Badge = "badge_1"}), "Alert_Teams_NoName");
   EXPECT_EQ(TeamCreateTab::RequestProblem({.Name = "n", .Description = "d", .Badge = "badge_1"}), "");
+}
+
+}  // namespace
+
+namespace {
+
+class TeamViewsTest : public GameTest {
+ protected:
+  void SetUp() override {
+    Play("start-at 40\nuntil teamButton");
+    G::userData->Team = {.Profile = {.Name = "Abcde"}, .TeamsTutorialPlayer = true};
+    window = G::uiRoot->Teams.GetWindow();
+  }
+  Ref<TeamsMainView> window;
+};
+
+TEST_F(TeamViewsTest, ARowShowsItsTeamAndOffersAJoinUnlessItIsThePlayersOwn) {
+  Detach(window->Open());
+  Play("until TeamsWindow\nwait 1");
+  const auto list = window->Owner()->GetComponentInChildren<TeamsTeamList>();
+  const auto row = list->scroll->PrototypeCell->GetComponent<TeamEntryView>();
+  list->teamInfos = {{.Id = 4, .Name = "Lotus", .Badge = "badge_2", .TotalMembers = 7},
+                     {.Id = 9, .Name = "Cedar", .TotalMembers = 50}};
+  list->myTeamId = 9;
+  list->OnFill(0, row);
+  EXPECT_EQ(row->Name->GetText(), "Lotus");
+  EXPECT_EQ(row->MemberCount->GetText(), "7/50");
+  EXPECT_TRUE(row->JoinButtonGroup->ActiveSelf());
+  list->OnFill(1, row);
+  EXPECT_FALSE(row->JoinButtonGroup->ActiveSelf());
+  list->OnFill(2, row);
+  EXPECT_EQ(row->Name->GetText(), "Cedar");
+}
+
+TEST_F(TeamViewsTest, TheOwnersRowIsMarkedAndAMemberWithoutAPictureShowsTheFirstOne) {
+  Detach(window->Open());
+  Play("until TeamsWindow\nwait 1");
+  const auto members = window->Owner()->GetComponentInChildren<TeamPlayerListView>(/*includeInactive=*/true);
+  const auto row = members->scroll->PrototypeCell->GetComponent<TeamPlayerEntry>();
+  members->members = {{.Role = TeamMemberRole::Owner, .Stats = {.Name = "Ada", .TotalChipsCalled = 12}},
+                      {.Stats = {.Name = "Bo", .Picture = "profile_picture_3", .CollectionsCompleted = 2}}};
+  members->OnFill(0, row);
+  EXPECT_TRUE(row->leaderIcon->ActiveSelf());
+  EXPECT_EQ(row->chipsCalled->GetText(), "12");
+  EXPECT_EQ(row->profileImage->sprite, G::asset->GetSprite("profile_picture_0"));
+  members->OnFill(1, row);
+  EXPECT_FALSE(row->leaderIcon->ActiveSelf());
+  EXPECT_EQ(row->setsCompleted->GetText(), "2");
+  EXPECT_EQ(row->profileImage->sprite, G::asset->GetSprite("profile_picture_3"));
+}
+
+TEST_F(TeamViewsTest, TheInfoTabOutsideATeamIsEmptyAndAQuestionAnswersByItsButton) {
+  Detach(window->Open(TeamsMainView::Tab::MyTeamInfo));
+  Play("until TeamsWindow\nwait 1");
+  const auto info = window->Owner()->GetComponentInChildren<MyTeamInfoTab>(/*includeInactive=*/true);
+  EXPECT_FALSE(info->loading->ActiveSelf());
+  EXPECT_TRUE(Sees("leaveTeamButton"));
+
+  Task<bool> answer = info->areYouSure->Show();
+  Play("tap noButton\nwait 0.5");
+  ASSERT_TRUE(answer.IsDone());
+  EXPECT_FALSE(answer.Result());
+  answer = info->areYouSure->Show();
+  Play("tap yesButton\nwait 0.5");
+  EXPECT_TRUE(answer.Result());
+  EXPECT_FALSE(info->areYouSure->Owner()->ActiveSelf());
 }
 
 }  // namespace

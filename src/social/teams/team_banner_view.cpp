@@ -14,6 +14,6 @@ void TeamBannerView::Show(bool state, const TeamInfo* teamInfo) {
   const bool shown = state && teamInfo;
   Owner()->SetActive(shown);
   if (!shown) return;
-  banner->sprite = G::asset->GetSprite(teamInfo->Badge);
+  if (!teamInfo->Badge.empty()) banner->sprite = G::asset->GetSprite(teamInfo->Badge);
   teamName->SetText(teamInfo->Name);
 }

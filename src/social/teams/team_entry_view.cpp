@@ -11,4 +11,7 @@ REGISTER_CLASS(TeamEntryView, ListCell);
 
 void TeamEntryView::OnEnabled() { JoinButtonLabel->SetCopyKey("Teams_Join"); }
 
-void TeamEntryView::RenderBadge(const std::string& badgeId) { Badge->sprite = G::asset->GetSprite(badgeId); }
+// A team that has no badge keeps the row's own picture.
+void TeamEntryView::RenderBadge(const std::string& badgeId) {
+  if (!badgeId.empty()) Badge->sprite = G::asset->GetSprite(badgeId);
+}
