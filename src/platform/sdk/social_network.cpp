@@ -138,7 +138,8 @@ void OpenSheet(const char* titleKey, const std::string& text, std::function<void
   }
   kit.sheet = Clone(prefab)->GetComponent<SocialNetworkSheet>();
   kit.sheet->title->SetCopyKey(titleKey);
-  kit.sheet->message->SetText(text);
+  // The login says in words what the game will see of the player.
+  text.empty() ? kit.sheet->message->SetCopyKey("SocialNetwork_Login_Desc") : kit.sheet->message->SetText(text);
   kit.sheet->acceptButton->onClick.Add(kit.sheet.Get(), [] { AnswerSheet(true); });
   kit.sheet->cancelButton->onClick.Add(kit.sheet.Get(), [] { AnswerSheet(false); });
 }
@@ -278,7 +279,7 @@ void RefreshCurrentAccessToken(Callback callback) {
 }
 
 void LogInWithReadPermissions(const std::vector<std::string>& permissions, Callback callback) {
-  OpenSheet("SocialNetwork_Login_Title", Join(permissions, ", "), [callback](bool accepted) {
+  OpenSheet("SocialNetwork_Login_Title", "", [callback](bool accepted) {
     if (!accepted) return Later(callback, {.cancelled = true});
     if (!Network::IsAvailable()) return Later(callback, Failure(kNoConnection));
     const std::string token = fmt::format("{}:{}", SecretOf(UserName()), WallClock::Now().ticks);
