@@ -112,6 +112,7 @@ void DebugHandler::InitThirdPartyDebug() {
   InitDeveloperScenes();
   InitBundleValidation();
   InitAutoPlayBot();
+  InitDeveloperMenu();
   for (const std::string& tab : kPinnedTabs) Zoq::Debug()->PinOnTop(tab);
   Zoq::Debug()->GenerateDebugUIData();
 }

@@ -17,6 +17,7 @@ class BundleValidation;
 class DebugConsole;
 class LevelTool;
 class Main;
+class SceneObject;
 
 class DebugHandler {
  public:
@@ -213,12 +214,14 @@ class DebugHandler {
   void InitDeveloperScenes();
   void InitBundleValidation();
   void InitAutoPlayBot();
+  void InitDeveloperMenu();
 
   Main* main = nullptr;
   std::unique_ptr<DebugConsole> debugConsole;
   std::unique_ptr<LevelTool> levelTool;
   std::unique_ptr<BundleValidation> bundleValidation;
   std::unique_ptr<AutoPlayBot> autoPlayBot;
+  Ref<SceneObject> developerMenu;   // The in-scene developer menu while it is open.
   bool lobbyReloadStarted = false;  // By the last rewrite of the saga, which moved the lobby to another map.
   bool built = false;
 };

@@ -17,6 +17,7 @@
 #include "debug/debug_manager.h"
 #include "debug/remote/debug_client.h"
 #include "debug/remote/debug_server.h"
+#include "debug/scenes/debug_menu.h"
 #include "drive/driven_game.h"
 #include "drive/script.h"
 #include "drive/start_at.h"
@@ -266,6 +267,24 @@ TEST_F(DebugToolsTest, DeleteBundleTakesOnlyAPlainFileNameOfTheDownloadFolder) {
   ASSERT_TRUE(debug->EndLocalInput("BUNDLE", "Bundle To Be Deleted", "unwanted"));
   ASSERT_TRUE(debug->RunButton("DEBUGDeleteBundle"));
   EXPECT_FALSE(std::filesystem::exists(bundle));
+}
+
+// The in-scene menu takes only a whole number for the difficulty rating, and its rows are gone with it.
+TEST_F(DebugToolsTest, TheDeveloperMenuSetsTheDifficultyFromAWholeNumberOnly) {
+  BootWith(true);
+  ASSERT_TRUE(Zoq::Debug()->RunButton("DEBUGOpenDeveloperMenu"));
+  game->Wait(0.5f);
+  const Ref<SceneObject> panel = Zoq::Debug()->Panel()->Root()->Find("DeveloperMenu/DebugMenu");
+  ASSERT_TRUE(panel);
+  const Ref<DebugMenu> menu = panel->GetComponent<DebugMenu>();
+  ASSERT_TRUE(menu);
+  menu->OnDifficultyChanged("42");
+  EXPECT_EQ(G::userData->Progress.DifficultyRating, 42);
+  for (const char* text : {"4x", "", "-"}) menu->OnDifficultyChanged(text);
+  EXPECT_EQ(G::userData->Progress.DifficultyRating, 42);
+  ASSERT_TRUE(Zoq::Debug()->RunButton("DEBUGCloseDeveloperMenu"));
+  game->Wait(0.5f);
+  EXPECT_FALSE(Zoq::Debug()->Panel()->Root()->Find("DeveloperMenu"));
 }
 
 TEST_F(DebugToolsTest, NextAndPreviousWalkTheHomeListAndWrap) {

@@ -3,13 +3,22 @@
 #include "debug/debug_manager.h"
 #include "debug/scenes/auto_play_bot.h"
 #include "debug/scenes/bundle_validation.h"
+#include "debug/scenes/debug_menu.h"
+#include "debug/scenes/fps_meter.h"
 #include "debug/scenes/level_tool.h"
+#include "debug/scenes/station_upgrades_debug_menu.h"
 #include "debug/tabs/debug_tab_text.h"
+#include "debug/widgets/debug_widgets.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "framework/zoq.h"
 
 namespace {
 
-const std::string kTab = "LEVEL TOOL", kBundleTab = "VALIDATE BUNDLE", kBotTab = "BOT";
+const std::string kTab = "LEVEL TOOL", kBundleTab = "VALIDATE BUNDLE", kBotTab = "BOT", kDevMenuTab = "DEV MENU";
+constexpr Vec2 kDevMenuSize{250, 0};
+const Color kDevMenuColor{0, 0, 0, 0.35f};
 
 }  // namespace
 
@@ -62,4 +71,49 @@ void DebugHandler::InitAutoPlayBot() {
                            autoPlayBot->ErrorReport());
       },
       kBotTab);
+}
+
+// The in-scene menu and its upgrade editor share a strip at the left of the screen, with the frame-rate meter above.
+void DebugHandler::InitDeveloperMenu() {
+  DebugManager* debug = Zoq::Debug();
+  debug->AddButton(
+      "Open Developer Menu", "DEBUGOpenDeveloperMenu",
+      [this] {
+        if (developerMenu) return;
+        developerMenu = DebugWidgets::MakeRect("DeveloperMenu", Zoq::Debug()->Panel()->Root(), {0, 0}, {0, 1},
+                                               {0, 0.5f}, kDevMenuSize, Vec2(0));
+        developerMenu->AddComponent<Image>()->color = kDevMenuColor;
+        const Ref<Text> fps = DebugWidgets::MakeText(developerMenu, "", DebugWidgets::kFontSize, Alignment::TopRight,
+                                                     DebugWidgets::kWhite);
+        fps->Owner()->name = "FPSCounter";
+        fps->Owner()->AddComponent<FPSOMeter>();
+        const auto column = [this](const std::string& name) {
+          const Ref<SceneObject> made =
+              DebugWidgets::MakeRect(name, developerMenu, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {230, 0}, {0, -30});
+          return made;
+        };
+        const Ref<SceneObject> menuRoot = column("DebugMenu");
+        const Ref<SceneObject> editorRoot = column("StationUpgradesDebugMenu");
+        editorRoot->SetActive(false);
+        const Ref<StationUpgradesDebugMenu> editor = editorRoot->AddComponent<StationUpgradesDebugMenu>();
+        editor->parentMenu = menuRoot;
+        const Ref<DebugMenu> menu = menuRoot->AddComponent<DebugMenu>();
+        menu->container = menuRoot;
+        menu->fpsCounter = fps->Owner();
+        menu->upgradesMenu = editorRoot;
+      },
+      kDevMenuTab);
+  debug->AddButton(
+      "Close Developer Menu", "DEBUGCloseDeveloperMenu",
+      [this] {
+        if (developerMenu) Destroy(developerMenu);
+        developerMenu = nullptr;
+      },
+      kDevMenuTab);
+  debug->AddButton(
+      "Toggle FPS Number", "DEBUGToggleFpsNumber", [] { FPSOToggler::SetIsFpsActive(!FPSOToggler::IsFpsActive()); },
+      kDevMenuTab);
+  debug->AddInspector(
+      "FPS Number", "DEBUGIsFpsNumberShown", [] { return DebugTabText::TrueOrFalse(FPSOToggler::IsFpsActive()); },
+      kDevMenuTab);
 }
