@@ -12,6 +12,9 @@
 #include "framework/util/util.h"
 #include "framework/zoq.h"
 #include "platform/device.h"
+#include "server/protocol/accounts.pb.h"
+#include "server/social_records.h"
+#include "social/leaderboard_handler.h"
 #include "social/social_handler.h"
 
 namespace {
@@ -99,9 +102,41 @@ void DebugHandler::InitTournamentTab() {
   debug->AddButton("Get Tournament", "DEBUGGetTournament", [this] { DEBUGGetTournament(); }, kTournamentTab);
 }
 
-// The leaderboards and tournaments come with the teams' handler; until then these answer as switched off.
-void DebugHandler::DEBUGGetLeaderboard() { NOT_BUILT(); }
-void DebugHandler::DEBUGPostLeaderboard() { NOT_BUILT(); }
-void DebugHandler::DEBUGJoinTournament() { NOT_BUILT(); }
-void DebugHandler::DEBUGPostTournament() { NOT_BUILT(); }
-void DebugHandler::DEBUGGetTournament() { NOT_BUILT(); }
+namespace {
+
+const std::string kGlobalLeaderboard = "global";
+constexpr int kLeaderboardLimit = 100;
+constexpr int kTestScore = 1000;
+constexpr int kTournamentScore = 100;
+
+LeaderboardHandler& Leaderboards() { return *Social().leaderboardHandler; }
+
+// The player's tournament is named in their account's metadata; without an account it is an empty one.
+Task<gameServer::UserMetadata> PlayerMetadata(RequestHandlePtr handle) {
+  const AccountUserData account = co_await Social().AccountGet(handle);
+  co_return Social().GetUserMetadataFrom(handle, account.Metadata());
+}
+
+Task<void> PostTournament() {
+  const auto handle = std::make_shared<RequestHandle>();
+  const gameServer::UserMetadata metadata = co_await PlayerMetadata(handle);
+  co_await Leaderboards().TournamentPost(handle, metadata.tournamentid(), kTournamentScore, "Test Username", false);
+}
+
+Task<void> GetTournament() {
+  const auto handle = std::make_shared<RequestHandle>();
+  const gameServer::UserMetadata metadata = co_await PlayerMetadata(handle);
+  static_cast<void>(co_await Leaderboards().TournamentGet(handle, metadata.tournamentid(), kLeaderboardLimit, false));
+}
+
+}  // namespace
+
+void DebugHandler::DEBUGGetLeaderboard() {
+  Detach(Leaderboards().LeaderboardGet(LeaderboardType::Global, kGlobalLeaderboard, kLeaderboardLimit, ""));
+}
+void DebugHandler::DEBUGPostLeaderboard() {
+  Detach(Leaderboards().LeaderboardPost(kGlobalLeaderboard, kTestScore, "Test username", false));
+}
+void DebugHandler::DEBUGJoinTournament() { Detach(Leaderboards().TournamentJoin("Test Username")); }
+void DebugHandler::DEBUGPostTournament() { Detach(PostTournament()); }
+void DebugHandler::DEBUGGetTournament() { Detach(GetTournament()); }

@@ -28,8 +28,7 @@ void DebugHandler::InitFacebookTab() {
   debug->AddButton("FB Logout", "DEBUGFBLogout", [] { Facebook().Logout(); }, kFacebookTab);
   debug->AddButton("FB Share", "DEBUGFBShare", [] { Facebook().Share(kShareVideoLink); }, kFacebookTab);
   debug->AddButton("FB Invite", "DEBUGFBInvite", [] { Facebook().InviteFriends(); }, kFacebookTab);
-  // The friends query comes with the social network's friends list.
-  debug->AddButton("FB Get Friends", "DEBUGGetFBFriends", [] { NOT_BUILT(); }, kFacebookTab);
+  debug->AddButton("FB Get Friends", "DEBUGGetFBFriends", [] { Detach(Facebook().GetFriends()); }, kFacebookTab);
   debug->AddButton("FB Get Like", "DEBUGGetLike", [] { Detach(Facebook().GetLikeFBPage()); }, kFacebookTab);
   debug->AddButton(
       "FB Get Profile Picture", "DEBUGGetProfilePicture",
