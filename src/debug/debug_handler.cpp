@@ -113,6 +113,7 @@ void DebugHandler::InitThirdPartyDebug() {
   InitBundleValidation();
   InitAutoPlayBot();
   InitDeveloperMenu();
+  InitServerTestScene();
   for (const std::string& tab : kPinnedTabs) Zoq::Debug()->PinOnTop(tab);
   Zoq::Debug()->GenerateDebugUIData();
 }

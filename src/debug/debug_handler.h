@@ -215,13 +215,16 @@ class DebugHandler {
   void InitBundleValidation();
   void InitAutoPlayBot();
   void InitDeveloperMenu();
+  void InitServerTestScene();
 
   Main* main = nullptr;
   std::unique_ptr<DebugConsole> debugConsole;
   std::unique_ptr<LevelTool> levelTool;
   std::unique_ptr<BundleValidation> bundleValidation;
   std::unique_ptr<AutoPlayBot> autoPlayBot;
-  Ref<SceneObject> developerMenu;   // The in-scene developer menu while it is open.
+  Ref<SceneObject> developerMenu;  // The in-scene developer menu while it is open.
+  Ref<SceneObject> serverTestScene;
+  std::string serverTestChannel;
   bool lobbyReloadStarted = false;  // By the last rewrite of the saga, which moved the lobby to another map.
   bool built = false;
 };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/g.h"
+#include "app/game_support.h"
 #include "app/main.h"
 #include "app/scenes/scene_loader.h"
 #include "assets/asset_util.h"
@@ -18,6 +19,7 @@
 #include "debug/remote/debug_client.h"
 #include "debug/remote/debug_server.h"
 #include "debug/scenes/debug_menu.h"
+#include "debug/scenes/server_test_scene.h"
 #include "drive/driven_game.h"
 #include "drive/script.h"
 #include "drive/start_at.h"
@@ -26,6 +28,7 @@
 #include "engine/scene/scene_object.h"
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_service.h"
+#include "social/social_handler.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -286,6 +289,32 @@ TEST_F(DebugToolsTest, TheDeveloperMenuSetsTheDifficultyFromAWholeNumberOnly) {
   ASSERT_TRUE(Zoq::Debug()->RunButton("DEBUGCloseDeveloperMenu"));
   game->Wait(0.5f);
   EXPECT_FALSE(Zoq::Debug()->Panel()->Root()->Find("DeveloperMenu"));
+}
+
+// The test scene lists a channel newest first between its paging buttons, and nothing for a channel it lacks.
+TEST_F(DebugToolsTest, TheServerTestSceneListsAChannelNewestFirst) {
+  BootWith(true);
+  ChannelMessagesWrapper channel;
+  channel.history.prevCursor = "older";
+  for (const char* text : {"first", "second"}) {
+    ChatMessage message;
+    message.message = text;
+    message.messageId = text;
+    channel.messages.push_back(message);
+  }
+  G::gameSupport->socialHandler->channelMessages["room"] = channel;
+  const Ref<SceneObject> panel = SceneObject::Create("Panel");
+  const Ref<NakamaTest> test = panel->AddComponent<NakamaTest>();
+  game->Wait(0.1f);
+  EXPECT_EQ(test->createGuildLimit, "30");
+  EXPECT_EQ(test->root.strings.front(), "User");
+  EXPECT_EQ(test->ScrollViewChatMessage("room", panel), "room");
+  std::vector<std::string> rows;
+  for (int i = 0; i < panel->ChildCount(); ++i) rows.push_back(panel->Child(i)->name);
+  EXPECT_EQ(rows, (std::vector<std::string>{"Button_Prev", "Message_second", "Message_first"}));
+  const Ref<SceneObject> empty = SceneObject::Create("Empty");
+  test->ScrollViewChatMessage("nowhere", empty);
+  EXPECT_EQ(empty->ChildCount(), 0);
 }
 
 TEST_F(DebugToolsTest, NextAndPreviousWalkTheHomeListAndWrap) {

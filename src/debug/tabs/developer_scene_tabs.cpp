@@ -6,6 +6,7 @@
 #include "debug/scenes/debug_menu.h"
 #include "debug/scenes/fps_meter.h"
 #include "debug/scenes/level_tool.h"
+#include "debug/scenes/server_test_scene.h"
 #include "debug/scenes/station_upgrades_debug_menu.h"
 #include "debug/tabs/debug_tab_text.h"
 #include "debug/widgets/debug_widgets.h"
@@ -16,7 +17,8 @@
 
 namespace {
 
-const std::string kTab = "LEVEL TOOL", kBundleTab = "VALIDATE BUNDLE", kBotTab = "BOT", kDevMenuTab = "DEV MENU";
+const std::string kTab = "LEVEL TOOL", kBundleTab = "VALIDATE BUNDLE", kBotTab = "BOT", kDevMenuTab = "DEV MENU",
+                  kServerTestTab = "SERVER TEST";
 constexpr Vec2 kDevMenuSize{250, 0};
 const Color kDevMenuColor{0, 0, 0, 0.35f};
 
@@ -116,4 +118,29 @@ void DebugHandler::InitDeveloperMenu() {
   debug->AddInspector(
       "FPS Number", "DEBUGIsFpsNumberShown", [] { return DebugTabText::TrueOrFalse(FPSOToggler::IsFpsActive()); },
       kDevMenuTab);
+}
+
+// The test scene's chat list of a channel, typed by its id, on a strip beside the menu.
+void DebugHandler::InitServerTestScene() {
+  DebugManager* debug = Zoq::Debug();
+  TextInput("Chat Channel", "DEBUGServerTestChannel", serverTestChannel, kServerTestTab, true);
+  debug->AddButton(
+      "Open Server Test", "DEBUGOpenServerTest",
+      [this] {
+        if (serverTestScene) Destroy(serverTestScene);
+        serverTestScene = DebugWidgets::MakeRect("NakamaTest", Zoq::Debug()->Panel()->Root(), {0, 0}, {0, 1}, {0, 0.5f},
+                                                 kDevMenuSize, Vec2(0));
+        serverTestScene->AddComponent<Image>()->color = kDevMenuColor;
+        const Ref<NakamaTest> test = serverTestScene->AddComponent<NakamaTest>();
+        test->targetChatId = serverTestChannel;
+        test->ScrollViewChatMessage(serverTestChannel, serverTestScene);
+      },
+      kServerTestTab);
+  debug->AddButton(
+      "Close Server Test", "DEBUGCloseServerTest",
+      [this] {
+        if (serverTestScene) Destroy(serverTestScene);
+        serverTestScene = nullptr;
+      },
+      kServerTestTab);
 }
