@@ -3,8 +3,11 @@
 // themselves, triggered by hand with their limits and cooldowns shown and reset.
 #include "app/g.h"
 #include "app/game_support.h"
+#include "assets/asset_manager.h"
+#include "commerce/currency/currency_display_data.h"
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
+#include "commerce/shop/shop_button_data.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
 #include "debug/debug_handler.h"
@@ -15,6 +18,8 @@
 #include "framework/zoq.h"
 #include "offers/chained_offer_manager.h"
 #include "offers/chained_offer_popup.h"
+#include "offers/offer_view_data.h"
+#include "offers/special_offer_item.h"
 #include "services/ads/interstitial_ad_handler.h"
 #include "simulation/level/location_sequence_data.h"
 #include "ui/hub/ui_root.h"
@@ -31,6 +36,9 @@ const std::string kPremiumManagerTab = "PREMIUM MANAGER", kReturningPlayerTab = 
 const std::string kBlackFriday = "BlackFriday";
 constexpr int64_t kSecondsToEnd = 3;
 constexpr int64_t kMillisecondsPerSecond = 1000;
+constexpr size_t kTestOfferRewards = 6;
+constexpr int64_t kTestOfferGems = 100;
+const std::string kTestOfferTheme = "wellness";
 
 int64_t Now() { return G::time->NowUnixTimeStamp(); }
 AdData& Ads() { return G::userData->AdData; }
@@ -129,9 +137,38 @@ void DebugHandler::InitDebugThematicOffer() {
       kThematicOfferTab);
 }
 
-// The test offer item comes with the offer windows' own test layout.
+// A test item of the wellness offer, with six rewards of 100 gems; each press lays another over the lobby.
 void DebugHandler::InitDebugOfferUI() {
-  Zoq::Debug()->AddButton("Show offer popup", "DEBUGShowTestOfferPopup", [] { NOT_BUILT(); }, kOfferUiTab);
+  Zoq::Debug()->AddButton(
+      "Show offer popup", "DEBUGShowTestOfferPopup",
+      [] {
+        const std::vector<PlayerCurrency> rewards(kTestOfferRewards, PlayerCurrency::Gems(kTestOfferGems));
+        const CurrencyDisplayStyle style{.SagaMapId = 0,
+                                         .displayShape = CurrencyDisplayShape::Below,
+                                         .imageSize = Vec2(150, 150),
+                                         .fontSize = 48.0f,
+                                         .fontColor = Color{1, 1, 1, 1},
+                                         .fontOffset = Vec2(0),
+                                         .fontRectSize = Vec2(150, 30)};
+        std::vector<CurrencyDisplayData> shown = ConvertCurrencyToDisplay(rewards, style);
+        OfferViewData view;
+        view.ProductId = "test";
+        view.Type = OccasionType::Starter;
+        view.Theme = kTestOfferTheme;
+        view.MaxAmount = 1;
+        view.ExpireTime = DateTime::Max();
+        view.PriceData = PriceViewData{.Price = "test price", .SagaMapId = 0};
+        view.Rewards = shown;
+        // The starter pack's own wording, since the test item stands in for it.
+        view.productNameCopy = "Popup_IAP_StarterPack_Title";
+        view.tagCopy = "Popup_IAP_StarterPack_Tag";
+        const Ref<SpecialOfferItem> item = G::asset->GetClonePrefab<SpecialOfferItem>(
+            AssetPrefabType::Popup, "SpecialOffer_" + view.Theme, G::uiRoot->parent, "prefab");
+        if (!item) return;
+        item->SetUp(view, false, true, 0);
+        Detach(item->SetUpCurrencies(shown));
+      },
+      kOfferUiTab);
 }
 
 void DebugHandler::InitDebugInterstitialConfig() {
