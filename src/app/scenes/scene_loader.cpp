@@ -112,6 +112,10 @@ BundleDownloadProgress SceneLoader::DownloadProgress() const { return contentChe
 
 bool SceneLoader::IsDownloadingBundles() const { return !contentCheck->Progress().IsComplete(); }
 
+bool SceneLoader::IsSplashShowing() const { return splashScreen && splashScreen->isShowing; }
+
+bool SceneLoader::IsFadeShowing() const { return fadeScreen && fadeScreen->isShowing; }
+
 Task<> SceneLoader::ActionAfterDownload(std::function<void()> finishCallback) {
   co_await Until(
       [this] { return contentCheck->Progress().downloaded >= contentCheck->Progress().totalSizeToDownload; });
@@ -280,6 +284,8 @@ Task<> SceneLoader::LoadLevelTimeLimitedSpa(int level) {
   G::popupHandler->ClearPopups();
   co_await UnloadLobby();
   UnloadHomeDecor();
+  // The event's map stays for the level's customers to read, but neither shows nor catches a touch during the level.
+  rootTimeLimitedSpa->SetActive(false);
   StartLoadingProgress("Load level", 2, "Loading");
   AddLoadingProgress("Finished unload unneeded bundles");
   G::userData->vipWinStreakData.winStreakAtStake = true;
@@ -291,11 +297,7 @@ Task<> SceneLoader::LoadLevelTimeLimitedSpa(int level) {
   G::hudPresentationFactory->inventory->SetEmptyInventory();
   FinishLoadingProgress("Load level");
   G::gameSupport->trackingHandler->TrackLevelStart(false);
-  co_await FadeOutLoading();
-  rootLevel->SetActive(true);
-  G::audioPlayer->SetGameplayBgm(true, G::timeLimitedSpaManager->tlsBGMGameplay);
-  Detach(G::hudPresentationFactory->Show());
-  IsLoading = false;
+  co_await RevealLevel(/*timeLimitedSpa=*/true);
   F::BlockInput(false, false, "LoadLevelTimeLimitedSpa");
 }
 
@@ -364,10 +366,11 @@ Task<> SceneLoader::LoadLocationInternal(std::shared_ptr<LevelDataStorage> level
   F::LocationLoaded();
 }
 
-Task<> SceneLoader::RevealLevel() {
+// The level's intro waits for this, in the event spa as in the saga.
+Task<> SceneLoader::RevealLevel(bool timeLimitedSpa) {
   co_await FadeOutLoading();
   rootLevel->SetActive(true);
-  G::audioPlayer->SetGameplayBgm(false);
+  G::audioPlayer->SetGameplayBgm(timeLimitedSpa, timeLimitedSpa ? G::timeLimitedSpaManager->tlsBGMGameplay : nullptr);
   Detach(G::hudPresentationFactory->Show());
   IsLoading = false;
   F::BlockInput(false);

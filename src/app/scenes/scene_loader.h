@@ -28,6 +28,9 @@ class SceneLoader : public Component {
   // --- Start-up
   Task<> CheckBundle(bool useBundle);
   bool IsDownloadingBundles() const;
+  // Whether the loading splash or the plain fade still covers the screen.
+  bool IsSplashShowing() const;
+  bool IsFadeShowing() const;
   BundleDownloadProgress DownloadProgress() const;
   Task<> ActionAfterDownload(std::function<void()> finishCallback);
   // The lobby or, for a new player, a level.
@@ -93,7 +96,7 @@ class SceneLoader : public Component {
   Task<> LoadLocationInternal(std::shared_ptr<LevelDataStorage> levelDataStorage, bool isEndlessLevel,
                               bool isTimeLimitedSpa = false);
   Task<> LoadTLSLocation(std::shared_ptr<LevelDataStorage> levelDataStorage);
-  Task<> RevealLevel();
+  Task<> RevealLevel(bool timeLimitedSpa = false);
   void UnloadLevel();
   void UseCamera(Ref<Camera> camera);
 

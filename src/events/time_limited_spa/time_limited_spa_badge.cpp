@@ -4,6 +4,7 @@
 #include "app/game_support.h"
 #include "app/scenes/scene_loader.h"
 #include "assets/asset_manager.h"
+#include "data/config/game_config.h"
 #include "data/save/user_data.h"
 #include "engine/core/class_registry.h"
 #include "engine/core/frame.h"
@@ -23,6 +24,8 @@ REGISTER_CLASS(TimeLimitedSpaBadge, HUDView);
 
 namespace {
 
+constexpr int kSlotPriority = 9;
+
 void ShowSprite(const OptionalRef<Image>& image, const char* name) {
   if (!image) return;
   if (const auto sprite = G::asset->GetWorldSprite(name)) image->sprite = sprite;
@@ -41,6 +44,8 @@ void TimeLimitedSpaBadge::Setup() {
                      G::timeLimitedSpaManager->timeLimitedSpaExists;
   SetActive(shown);
   if (G::lobbyUI) {
+    // It takes whichever slot of the left column no other badge wants.
+    priorities.assign(G::gameConfig->hudPriorityConfig.leftSideHUDPriorities.size(), kSlotPriority);
     const Ref<HUDView> self(this);
     shown ? G::lobbyUI->AddToLeftBadgesSortingList(self) : G::lobbyUI->RemoveFromLeftBadgesSortingList(self);
     G::lobbyUI->SortLeftBadges();

@@ -35,10 +35,10 @@ class TimeLimitedSpaIntroPopup : public UIPopup {
   OptionalRef<Image> imgRandomCharacter;
   Ref<CustomButton> btnConfirm;
   OptionalRef<CustomButton> btnClose;
-  std::vector<Ref<CurrencyDisplayView>> displayViews;
+  Ref<SceneObject> rewardContainer;  // Holds a display for each line of the grand prize.
   FIELDS(rootEnding, rootCharacter, rootReward, rootProps, titleTexts, txtTimer, txtDesc, imgBG, imgCharacter,
          imgCurtains, imgProp1, imgProp2, imgTimerBg, imgTimerRope, imgTalvenia, imgManager, imgRandomCharacter,
-         btnConfirm, btnClose, displayViews)
+         btnConfirm, btnClose, rewardContainer)
 
   void Setup(State state);
   void SetupRewards();

@@ -166,8 +166,8 @@ std::vector<PlayerCurrencyContainer> TimeLimitedSpaManager::GetChestReward(int c
   return levels[index].rewards;
 }
 
-TLSChestViewData TimeLimitedSpaManager::GetSagaChestDisplayType(int chestId) const {
-  TLSChestViewData view;
+TLSSagaMapChestView::ViewData TimeLimitedSpaManager::GetSagaChestDisplayType(int chestId) const {
+  TLSSagaMapChestView::ViewData view;
   GetChestReward(chestId, &view.chestTypeIndex);
   if (IsChestClaimed(chestId)) {
     view.displayType = ChestDisplayType::Claimed;

@@ -7,7 +7,7 @@
 #include "data/db/level_rows.h"
 #include "engine/core/date_time.h"
 #include "engine/core/task.h"
-#include "meta/saga/saga_view_data.h"
+#include "events/time_limited_spa/tls_saga_map_chest_view.h"
 #include "offers/config/offer.h"
 #include "simulation/level/level_data.h"
 #include "simulation/stations/station_type.h"
@@ -19,12 +19,6 @@ struct CurrencyDisplayData;
 struct TimeLimitedSpaConfig;
 struct TimeLimitedSpaData;
 struct TimeLimitedSpaOfferData;
-
-// How a milestone chest of the event's map stands.
-struct TLSChestViewData {
-  int chestTypeIndex = 0;
-  ChestDisplayType displayType = ChestDisplayType::Active;
-};
 
 class TimeLimitedSpaManager {
  public:
@@ -88,7 +82,7 @@ class TimeLimitedSpaManager {
   bool IsChestClaimed(int chestId) const;
   bool IsCurrentChestClaimable() const;
   std::vector<PlayerCurrencyContainer> GetChestReward(int chestId, int* chestType = nullptr) const;
-  TLSChestViewData GetSagaChestDisplayType(int chestId) const;
+  TLSSagaMapChestView::ViewData GetSagaChestDisplayType(int chestId) const;
   Task<> TrySagaChestClaimFlow(int chestId);
   Task<> OpenSagaChestClaim(int chestId);
   // Pays a chest once, in order: a chest claimed already, or chest 0, pays nothing.

@@ -4,13 +4,14 @@
 
 #include "simulation/tutorials/tutorial_agent_registry.h"
 #include "ui/hub/ui_popup.h"
+#include "ui/prelevel/booster_selection_item.h"
 #include "ui/prelevel/prelevel_view_data.h"
 
-enum class Boost : int32_t;
+class Animator;
 class CustomButton;
 class Image;
 class LevelGoalMinimalisticItem;
-class BoosterSelectionItem;
+class SpaRankMedal;
 class Text;
 class TimeLimitedSpaLevelProgressView;
 
@@ -18,6 +19,30 @@ class TimeLimitedSpaPreLevelPopup : public UIPopup, public ITutorialBindingAgent
  public:
   using Action = std::function<void()>;
   static constexpr const char* windowAddress = "ui/pre_level_ui";
+
+  Ref<Text> txtTitle, txtObjectiveTitle, txtRVFreeExtraAmount, txtRootRVFreeExtraActive, txtHardLevelRibbon;
+  Ref<Text> txtManagerTitle, txtManagerDesc, txtManagerActive;
+  OptionalRef<Image> imgBg, imgPattern, imgObjectiveBg, imgRVFreeExtraIcon, imgManager, imgManagerStation, imgBGManager,
+      imgBGStatusManager, imgInnerManager;
+  std::vector<Ref<Image>> imgStarsManager;
+  Ref<CustomButton> btnPlay, btnUpgrade, btnClose, btnInfo, btnRVFreeExtra, btnManagerPurchase;
+  Ref<TimeLimitedSpaLevelProgressView> levelProgressView;
+  std::vector<Ref<LevelGoalMinimalisticItem>> levelGoalList;
+  std::vector<Ref<BoosterSelectionItem>> boosterList;
+  OptionalRef<SpaRankMedal> spaRankMedal;
+  Ref<SceneObject> hardLevelButtonRibbon;
+  OptionalRef<Animator> animatorRVFreeExtra;
+  OptionalRef<SceneObject> upgradeNotif, upgradeNowNotif;
+  Ref<SceneObject> upgradeButtonObject, rootManager, rootBtnManagerPurchase, rootManagerHireStatus;
+  Ref<SceneObject> rootRVFreeExtra;
+  OptionalRef<SceneObject> rootHighlightFTUE;
+  FIELDS(txtTitle, txtObjectiveTitle, txtRVFreeExtraAmount, txtRootRVFreeExtraActive, txtHardLevelRibbon,
+         txtManagerTitle, txtManagerDesc, txtManagerActive, imgBg, imgPattern, imgObjectiveBg, imgRVFreeExtraIcon,
+         imgManager, imgManagerStation, imgBGManager, imgBGStatusManager, imgInnerManager, imgStarsManager, btnPlay,
+         btnUpgrade, btnClose, btnInfo, btnRVFreeExtra, btnManagerPurchase, levelProgressView, levelGoalList,
+         boosterList, spaRankMedal, hardLevelButtonRibbon, animatorRVFreeExtra, upgradeNotif, upgradeNowNotif,
+         upgradeButtonObject, rootManager, rootBtnManagerPurchase, rootManagerHireStatus, rootRVFreeExtra,
+         rootHighlightFTUE)
 
   Task<> SetUp(PrelevelViewData data, Action onPlayCallback, Action onCloseCallback);
   Task<> ReshowSetup();
@@ -29,7 +54,29 @@ class TimeLimitedSpaPreLevelPopup : public UIPopup, public ITutorialBindingAgent
   bool IsOpen(const std::string& address) const override;
   Task<Ref<SceneObject>> GetTarget(std::string address) override;
 
-  OptionalRef<SceneObject> rootHighlightFTUE;
   PrelevelViewData viewData;
   bool isLoadingScene = false;
+  int managerOfferTargetIndex = 0;
+
+ protected:
+  void OnCreated() override;
+  void OnFinishAnimate() override;
+
+ private:
+  void SetLevelGoals();
+  void SetUpgradeButtonData();
+  void SetBoosterData();
+  void SetUpBooster(BoosterSelectionItem& slot);
+  Task<> OnBoosterSelection(Boost type);
+  void RefreshManagerHireState();
+  void RefreshFreeExtraRVState();
+  void OnPlayPressed();
+  void OnClosePressed();
+  Task<> OnPlay();
+  Task<> OnUpgradeClicked();
+  void OnRVFreeExtraClicked();
+  void OnSpaRankMedalPressed();
+
+  std::vector<Boost> selectedBoosters, cachedSelectedBoosters;
+  Action OnPlayCallback, OnCloseCallback;
 };

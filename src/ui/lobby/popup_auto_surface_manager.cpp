@@ -11,6 +11,9 @@
 #include "events/dollar_dash/dollar_dash_manager.h"
 #include "events/spa_pass/spa_pass_service.h"
 #include "events/spa_rush/lo_spa_rush_manager.h"
+#include "events/time_limited_spa/time_limited_spa_badge.h"
+#include "events/time_limited_spa/time_limited_spa_intro_popup.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "events/win_streak/lo_win_streak_buff_manager.h"
 #include "framework/audio/audio_player.h"
 #include "framework/audio/audio_type.h"
@@ -285,8 +288,12 @@ Task<bool> PopupAutoSurfaceManager::RunPopupAction(AutoSurfacingPopupType popup,
       co_return false;
     }
     case WeeklyEvents: co_return co_await ShowWeeklyEvents();
+    case TLSReminder: co_return ShowTimeLimitedSpaIntro();
+    case TLSOffer:
+      if (!G::timeLimitedSpaManager->IsTlsOfferActive()) co_return false;
+      co_return G::uiRoot->ShowSpecialOfferTimeLimitedSpa();
     default:
-      // The packs, the piggy bank, the managers, the chained offer, the event spa and the live events each sell
+      // The packs, the piggy bank, the managers, the chained offer and the live events each sell
       // or announce something that arrives with its own feature.
       NOT_BUILT();
       co_return false;
@@ -323,6 +330,19 @@ Task<bool> PopupAutoSurfaceManager::ShowWeeklyEvents() {
     }
   }
   co_return shown;
+}
+
+// The teaser surfaces once; once the event opens, its announcement surfaces within its limits while it runs.
+bool PopupAutoSurfaceManager::ShowTimeLimitedSpaIntro() {
+  TimeLimitedSpaManager& eventSpa = *G::timeLimitedSpaManager;
+  TimeLimitedSpaData& saved = TimeLimitedSpaManager::Data();
+  if (!eventSpa.timeLimitedSpaExists) return false;
+  const bool unlocked = eventSpa.IsTimeLimitedSpaUnlocked();
+  if (unlocked ? !saved.isActive || saved.hasCompleted : saved.hasShownTeaserHUDAnimation) return false;
+  G::uiRoot->OpenTLSIntroPopup(unlocked ? TimeLimitedSpaIntroState::Unlocked : TimeLimitedSpaIntroState::Teaser);
+  saved.hasShownTeaserHUDAnimation = true;
+  if (G::lobbyUI && G::lobbyUI->timeLimitedSpaBadge) G::lobbyUI->timeLimitedSpaBadge->Setup();
+  return true;
 }
 
 // Every scheduled offer on sale opens, one after another, and together they count as one showing.

@@ -40,6 +40,7 @@ class PopupAutoSurfaceManager {
   static bool ShowScheduledOffers();
   // The running races' windows: the dollar dash after its first event, and the spa rush.
   static Task<bool> ShowWeeklyEvents();
+  static bool ShowTimeLimitedSpaIntro();
   Task<> WaitForQuietStage();
   void EndSlotPass();
 

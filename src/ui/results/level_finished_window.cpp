@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
+#include "events/time_limited_spa/time_limited_spa_level_progress_view.h"
 #include "events/win_streak/lo_win_streak_buff_manager.h"
 #include "events/win_streak/lo_win_streak_manager.h"
 #include "events/win_streak/win_streak_buff_lo.h"
@@ -120,7 +121,8 @@ void LevelFinishedWindow::OnAnimationEvent(const AnimationEvent& event) {
   if (event.name == "RefreshSpaRankMedalText") RefreshSpaRankMedalText();
 }
 
-ResultLayout& LevelFinishedWindow::CurrentLayout() const { return isTLS ? *tlsLayout : *sagaLayout; }
+// A screen without a layout of the event spa's own shows the event in the saga's.
+ResultLayout& LevelFinishedWindow::CurrentLayout() const { return isTLS && tlsLayout ? *tlsLayout : *sagaLayout; }
 
 bool LevelFinishedWindow::IsOpen(const std::string& address) const {
   return Owner()->ActiveInHierarchy() && address == (victory ? victoryScreen : defeatScreen);
@@ -137,11 +139,6 @@ void LevelFinishedWindow::OnLevelEnded(const LevelOutcome& outcome) {
   Detach(EndLevelAsync(outcome, CancellationToken::Either(DestroyToken(), presentation.Token())));
   G::preLevelHandler->TryShowAfterLevelAd = outcome.levelPassed && !CanShowAd(outcome.levelInfo) && IsAdBreakDue();
   G::sagaMapService->OnLevelEnded(outcome.levelInfo, outcome.levelPassed);
-}
-
-void LevelFinishedWindow::OnTLSLevelEnded(bool levelPassed, std::vector<LevelReward> rewards,
-                                          std::vector<LevelReward> otherRewards) {
-  NOT_BUILT();
 }
 
 bool LevelFinishedWindow::CanShowAd(LevelInfoData levelInfo) {
@@ -322,8 +319,6 @@ Task<> LevelFinishedWindow::ContinuePressed(bool levelPassed) {
   OnContinueFlow(toLobby, /*loadLevel=*/!toLobby);
 }
 
-void LevelFinishedWindow::ContinueTLS(bool levelPassed) { NOT_BUILT(); }
-
 void LevelFinishedWindow::OpenPreLevelPopup(bool levelPassed) {
   const Ref<LevelFinishedWindow> self = this;
   const auto onPlayCallback = [self, levelPassed] {
@@ -360,8 +355,6 @@ void LevelFinishedWindow::LoadNextScene(bool toLobby, bool loadLevel) {
   }
   G::uiRoot->UIAnimationView.GetWindow()->StopAnimation();
 }
-
-void LevelFinishedWindow::LoadNextSceneTLS(bool toLobby) { NOT_BUILT(); }
 
 Task<> LevelFinishedWindow::HidePopup() {
   if (std::exchange(leaving, true)) co_return;

@@ -72,6 +72,14 @@ class LevelFinishedWindow : public Component, public IIsUiOpenAgent, public IAni
   void Retry();
   void GiveUp();
   Task<> ContinuePressed(bool levelPassed);
+  // --- The event spa's levels: level_finished_window_tls.cpp
+  Task<> EndTLSLevelAsync(bool levelPassed, std::vector<LevelReward> rewards, CancellationToken cancellationToken);
+  void SetUpTLSVictory();
+  void SetUpTLSDefeat(int currentLevel);
+  void TLSPositiveButtonPressed(bool levelPassed);
+  void TLSNegativeButtonPressed(bool levelPassed);
+  void GiveUpTLS();
+  void OpenTLSPreLevel(bool levelPassed);
   void ContinueTLS(bool levelPassed);
   void OnContinueFlow(bool toLobby, bool loadLevel);
   void LoadNextScene(bool toLobby, bool loadLevel);
@@ -147,6 +155,8 @@ class LevelFinishedWindow : public Component, public IIsUiOpenAgent, public IAni
   OptionalRef<Image> objectiveIcon;
   OptionalRef<SceneObject> objectiveAmountRow;
   OptionalRef<class LevelFinishedTipTooltip> tipTooltip;
+  OptionalRef<class TimeLimitedSpaLevelProgressView> tlsLevelProgress;
+  OptionalRef<Text> tlsBodyText;
 
   FIELDS(popupAnimator, sagaLayout, tlsLayout, titleText, comboStreakText, coinCounterText, hardLevelBanner, goalItems,
          animatedRewardItems, assetsGatherer, coinVisual, tlsCoinVisual, counterCoinVisual, energyDisplay,
@@ -154,7 +164,7 @@ class LevelFinishedWindow : public Component, public IIsUiOpenAgent, public IAni
          keyRoot, gemsRoot, starRoot, servedCustomersRoot, keyBarRoot, otherRewardsRoot, furnitureRoot,
          doubleCashBoosterRoot, spaPassItem, spaRushItem, furnitureItemTemplate, chestProgressBar, piggyBadge,
          spaRankMedal, sadRig, objectiveCaption, rewardsCaption, objectiveAmountText, objectiveTargetText,
-         objectiveIcon, objectiveAmountRow, tipTooltip)
+         objectiveIcon, objectiveAmountRow, tipTooltip, tlsLevelProgress, tlsBodyText)
 
   bool processingButton = false;  // Of several quick taps, only the first counts.
   bool processingEndFlow = false;

@@ -1,0 +1,84 @@
+// The event spa as a player first meets it: found in the schedule, its content loaded, joined, its map entered and its
+// first level won.
+#include <gmock/gmock.h>
+
+#include "app/g.h"
+#include "data/save/user_data.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "events/time_limited_spa/time_limited_spa_test.h"
+
+namespace {
+
+using TlsMainRoad = TimeLimitedSpaTest;
+
+TEST_F(TlsMainRoad, AtTheUnlockLevelTheScheduledEventIsJoinedWithItsTwentyLevels) {
+  StartAt(kUnlockedLevel);
+  const TimeLimitedSpaManager& eventSpa = *G::timeLimitedSpaManager;
+  EXPECT_TRUE(eventSpa.timeLimitedSpaExists);
+  EXPECT_TRUE(Saved().isActive);
+  EXPECT_EQ(Saved().currentLevel, 1);
+  EXPECT_EQ(eventSpa.totalLevel, 20);
+  EXPECT_THAT(eventSpa.tlsLevelMilestones, testing::ElementsAre(5, 10, 15, 20));
+  EXPECT_EQ(Saved().levelAttempts.size(), 20u);
+}
+
+TEST_F(TlsMainRoad, TheBadgeLeadsIntoTheEventMapWhoseFirstLevelOpensItsPreLevelWindow) {
+  StartAt(kUnlockedLevel);
+  EnterEvent();
+  Picture("tls_map");
+  Play("tap tlsSagaMapWindow/Level1\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1");
+  Picture("tls_pre_level");
+}
+
+}  // namespace
+
+namespace {
+
+using TlsMainRoad = TimeLimitedSpaTest;
+
+TEST_F(TlsMainRoad, WinningTheFirstLevelMovesOnAndItsResultLeadsToTheNextLevelsWindow) {
+  StartAt(kUnlockedLevel);
+  EnterEvent();
+  Play("tap tlsSagaMapWindow/Level1");
+  WinCurrentLevel();
+  Picture("tls_victory");
+  EXPECT_EQ(Saved().currentLevel, 2);
+  EXPECT_GT(G::userData->Currencies.CoinsTLS, 0);
+  Play("tap \"Continue\"\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1");
+  Picture("tls_pre_level_2");
+}
+
+}  // namespace
+
+namespace {
+
+using TlsMainRoad = TimeLimitedSpaTest;
+
+TEST_F(TlsMainRoad, WinningTheFifthLevelMakesTheFirstChestClaimableAndItsClaimRevealsTheNextBlockOnce) {
+  StartAt(kUnlockedLevel);
+  EnterEvent();
+  Play("tap tlsSagaMapWindow/Level1");
+  for (int level = 1; level <= 4; ++level) {
+    WinCurrentLevel();
+    Play("tap \"Continue\"");
+  }
+  WinCurrentLevel();
+  EXPECT_EQ(Saved().currentLevel, 6);
+  EXPECT_TRUE(G::timeLimitedSpaManager->IsCurrentChestClaimable());
+  // The fifth level's result leads back to the map, where the chest waits.
+  Play("tap \"Continue\"\nuntil advertClose\nwait 1\ntap advertClose\nuntil tlsSagaMapWindow/Chest1\nwait 4");
+  CloseWeeklySales();
+  Picture("tls_map_chest_claimable");
+  const int64_t gems = Gems();
+  Play("tap tlsSagaMapWindow/Chest1\nuntil MapChestClaim\nwait 2");
+  Picture("tls_chest_claim");
+  EXPECT_EQ(Saved().chestClaimedId, 1);
+  EXPECT_EQ(Gems(), gems + 15);
+  Play(
+      "tap MapChestClaim/claimButton\nuntil tlsSagaMapWindow/Level10\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nwait "
+      "1");
+  EXPECT_EQ(Saved().chestClaimedId, 1);
+  EXPECT_EQ(Gems(), gems + 15);
+}
+
+}  // namespace

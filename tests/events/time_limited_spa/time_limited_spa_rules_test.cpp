@@ -1,0 +1,158 @@
+// The event spa's rules, with a joined event: its prices, income, chests, offer tiers, and what its end and a new
+// event pay and keep, also across a restart.
+#include <gmock/gmock.h>
+
+#include "app/g.h"
+#include "commerce/currency/player_currency_service.h"
+#include "data/config/game_config.h"
+#include "data/liveevents/live_event_manager.h"
+#include "data/save/offer_records.h"
+#include "data/save/user_data.h"
+#include "engine/core/date_time.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "events/time_limited_spa/time_limited_spa_test.h"
+#include "framework/time_manager.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+class TlsRules : public TimeLimitedSpaTest {
+ protected:
+  void SetUp() override { StartAt(kUnlockedLevel); }
+
+  static TimeLimitedSpaManager& EventSpa() { return *G::timeLimitedSpaManager; }
+  static int64_t Count(CurrencyType type) { return G::playerCurrencyService->GetCount(type); }
+  static int64_t Now() { return G::time->NowUnixTimeStamp(); }
+  static std::vector<std::pair<CurrencyType, int64_t>> Lines(const std::vector<PlayerCurrency>& rewards) {
+    std::vector<std::pair<CurrencyType, int64_t>> lines;
+    for (const PlayerCurrency& reward : rewards) lines.emplace_back(reward.type, reward.count);
+    return lines;
+  }
+  // As if the joined event had ended a little while ago, with the player holding these coins.
+  static void EndEvent(int64_t coins) {
+    Saved().endTime = Now() - 60;
+    G::userData->Currencies.CoinsTLS = coins;
+  }
+};
+
+TEST_F(TlsRules, RetriesCostMoreEachTimeUntilTheLastPriceAndAWinStartsAgain) {
+  std::vector<int> prices;
+  for (int retry = 0; retry < 6; ++retry) {
+    prices.push_back(EventSpa().GetRetryGemPrice());
+    EventSpa().CacheTLSLastProgress();
+    EventSpa().OnRetryLevel();
+  }
+  EXPECT_THAT(prices, ElementsAre(100, 150, 200, 250, 250, 250));
+  EventSpa().OnTLSLevelWin();
+  EXPECT_EQ(EventSpa().GetRetryGemPrice(), 100);
+  // However many retries moved the saved level, a win counts one level from where the play started.
+  EXPECT_EQ(Saved().currentLevel, 2);
+}
+
+TEST_F(TlsRules, TheDailyIncomeGrowsEveryFiveLevelsDoublesByAdvertAndThenWaitsADay) {
+  Saved().currentLevel = 9;
+  EXPECT_EQ(EventSpa().GetDailyIncomeAmount(true), 1200);
+  Saved().currentLevel = 11;
+  EXPECT_TRUE(EventSpa().IsDailyIncomeUnlocked());
+  EXPECT_TRUE(EventSpa().IsDailyIncomeClaimable());
+  EXPECT_EQ(EventSpa().GetDailyIncomeAmount(true), 1400);
+  const int64_t coins = Count(CurrencyType::CoinsTLS);
+  ASSERT_TRUE(EventSpa().ClaimDailyIncome(/*isWatchedRV=*/true));
+  EXPECT_EQ(Count(CurrencyType::CoinsTLS), coins + 2800);
+  EXPECT_FALSE(EventSpa().IsDailyIncomeClaimable());
+  EXPECT_NEAR(EventSpa().GetCooldownTimeLeft().TotalHours(), 24, 0.01);
+  Play("skip 86401");
+  EXPECT_TRUE(EventSpa().IsDailyIncomeClaimable());
+  ASSERT_TRUE(EventSpa().ClaimDailyIncome(/*isWatchedRV=*/false));
+  EXPECT_EQ(Count(CurrencyType::CoinsTLS), coins + 2800 + 1400);
+}
+
+TEST_F(TlsRules, LeftoverCoinsChooseTheLastStepWhoseThresholdTheyPassInListOrder) {
+  int step = 0;
+  EXPECT_TRUE(EventSpa().GetConversionRewards(0, &step).empty());
+  EXPECT_EQ(step, -1);
+  EventSpa().GetConversionRewards(10000, &step);
+  EXPECT_EQ(step, 0);
+  EXPECT_THAT(Lines(EventSpa().GetConversionRewards(10001, &step)),
+              ElementsAre(Pair(CurrencyType::Gems, 30), Pair(CurrencyType::BoostAssistantSpeed, 1),
+                          Pair(CurrencyType::BoostStationSpeed, 1), Pair(CurrencyType::BoostCoins, 1)));
+  EXPECT_EQ(step, 1);
+  auto& table = G::gameConfig->timeLimitedSpaConfig.currencyConversionConfigs;
+  std::swap(table[1], table[2]);  // 0, 100000, 10000: the last passed in list order wins, not the largest.
+  EventSpa().GetConversionRewards(200000, &step);
+  EXPECT_EQ(step, 2);
+}
+
+TEST_F(TlsRules, TheGrandPrizeAddsTheChestsFromTheLastAndListsTheLastChestsKindsFirst) {
+  EXPECT_THAT(
+      Lines(EventSpa().GetGrandPrizeReward()),
+      ElementsAre(Pair(CurrencyType::Gems, 60 + 25 + 20 + 15), Pair(CurrencyType::Coins, 3000 + 1500 + 1000 + 500),
+                  Pair(CurrencyType::BoostAssistantSpeed, 2 + 1), Pair(CurrencyType::Furniture, 1),
+                  Pair(CurrencyType::BoostCoins, 1), Pair(CurrencyType::BoostStationSpeed, 1)));
+}
+
+TEST_F(TlsRules, ChestsAreClaimedInOrderOnceEachAndTheLastCompletesTheEvent) {
+  Saved().currentLevel = 11;
+  EXPECT_EQ(EventSpa().GetSagaChestDisplayType(1).displayType, ChestDisplayType::Claimable);
+  EXPECT_EQ(EventSpa().GetSagaChestDisplayType(2).displayType, ChestDisplayType::Active);
+  const int64_t gems = Count(CurrencyType::Gems);
+  EventSpa().ClaimChest(1);
+  EventSpa().ClaimChest(1);
+  EXPECT_EQ(Count(CurrencyType::Gems), gems + 15);
+  EXPECT_EQ(EventSpa().GetSagaChestDisplayType(1).displayType, ChestDisplayType::Claimed);
+  EXPECT_EQ(EventSpa().GetSagaChestDisplayType(2).displayType, ChestDisplayType::Claimable);
+  Saved().currentLevel = 21;
+  for (int chest = 2; chest <= 4; ++chest) EventSpa().ClaimChest(chest);
+  EXPECT_TRUE(Saved().hasCompleted);
+  EXPECT_TRUE(EventSpa().AllLevelCleared());
+}
+
+TEST_F(TlsRules, TheEndPaysItsPendingChestAndTheConversionOnceAlsoAfterARestart) {
+  Saved().currentLevel = 6;
+  EndEvent(10001);
+  const int64_t gems = Count(CurrencyType::Gems);
+  const int64_t boosters = Count(CurrencyType::BoostCoins);
+  Play("wait 3");
+  EXPECT_TRUE(Saved().hasShowEventEndPopup);
+  EXPECT_FALSE(Saved().isActive);
+  EXPECT_EQ(Saved().chestClaimedId, 1);
+  EXPECT_EQ(Count(CurrencyType::Gems), gems + 15 + 30);
+  EXPECT_EQ(Count(CurrencyType::BoostCoins), boosters + 1);
+  EXPECT_EQ(TimeLimitedSpaManager::OfferData().tier, 4);
+  KillAndBoot();
+  Play("until playButton\nwait 5");
+  EXPECT_EQ(Count(CurrencyType::Gems), gems + 15 + 30);
+  EXPECT_EQ(Count(CurrencyType::BoostCoins), boosters + 1);
+}
+
+// Away through the end of one event and into the next: the old one is settled by its own design before the reset.
+TEST_F(TlsRules, ANewEventSettlesTheOneThatEndedWhileThePlayerWasAwayAndThenJoins) {
+  TimeLimitedSpaData& saved = Saved();
+  saved.bundleId = "Halloween";
+  saved.startTime = Now() - 8 * 86400;
+  saved.endTime = Now() - 86400;
+  saved.currentLevel = 6;
+  G::userData->Currencies.CoinsTLS = 10001;
+  const int64_t gems = Count(CurrencyType::Gems);
+  Detach(EventSpa().CheckTimeLimitedSpaEvent());
+  Play("wait 5");
+  EXPECT_EQ(Count(CurrencyType::Gems), gems + 15 + 30);
+  EXPECT_EQ(saved.bundleId, G::liveEventManager->activeTimeLimitedSpa->themeId);
+  EXPECT_TRUE(saved.isActive);
+  EXPECT_EQ(saved.currentLevel, 1);
+  EXPECT_EQ(saved.chestClaimedId, 0);
+  EXPECT_EQ(G::userData->Currencies.CoinsTLS, 0);
+}
+
+TEST_F(TlsRules, ATeaserThatRunsOutOfTimeToJoinLeavesNoBadgeBehind) {
+  Saved() = {};
+  G::liveEventManager->activeTimeLimitedSpa->endTimeInSec = Now() + 600;
+  // The check that stops short of joining has no wait.
+  Detach(EventSpa().CheckTimeLimitedSpaEvent());
+  EXPECT_FALSE(EventSpa().timeLimitedSpaExists);
+  EXPECT_FALSE(Saved().isActive);
+}
+
+}  // namespace

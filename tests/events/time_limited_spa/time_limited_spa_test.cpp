@@ -1,0 +1,46 @@
+#include "events/time_limited_spa/time_limited_spa_test.h"
+
+#include "app/g.h"
+#include "app/signals/f.h"
+#include "commerce/currency/player_currency_service.h"
+#include "data/save/user_data.h"
+#include "events/time_limited_spa/time_limited_spa_badge.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "ui/lobby/lobby_ui.h"
+
+void TimeLimitedSpaTest::StartAt(int level) {
+  if (game.IsRunning()) {
+    game.Quit();
+    std::filesystem::remove_all(game.Options().dataFolder);
+  }
+  Play(fmt::format("start-at {}\nuntil playButton\nwait 3", level));
+}
+
+void TimeLimitedSpaTest::EnterEvent() {
+  Saved().hasShownTeaserHUDAnimation = true;
+  G::lobbyUI->timeLimitedSpaBadge->Setup();
+  Play("tap timeLimitedSpaBadge\nuntil tlsSagaMapWindow/Level1\nwait 4");
+}
+
+// The developer's way to a won level: the level's own run is covered by the bot's play of whole levels.
+void TimeLimitedSpaTest::WinCurrentLevel() {
+  Play(
+      "until TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1\ntap TimeLimitedSpaPreLevelPopup/btnPlay\nuntil LevelIntro\n"
+      "tap LevelIntro\nuntil PauseButton\nwait 3");
+  F::DebugEndGame(/*victory=*/true, /*withMoney=*/true);
+  Play("until Victory\nwait 3");
+}
+
+void TimeLimitedSpaTest::CloseWeeklySales() {
+  Play(
+      "tap ScheduledOfferPopcornSalePopup/btnClose\nuntil-gone ScheduledOfferPopcornSalePopup\n"
+      "tap ScheduledOfferBuyOneGetTwoPopup/btnClose\nuntil-gone ScheduledOfferBuyOneGetTwoPopup\nwait 1");
+}
+
+TimeLimitedSpaData& TimeLimitedSpaTest::Saved() { return TimeLimitedSpaManager::Data(); }
+
+int64_t TimeLimitedSpaTest::Gems() { return G::playerCurrencyService->GetCount(CurrencyType::Gems); }
+
+void TimeLimitedSpaTest::Picture(const std::string& name) {
+  if (const char* folder = std::getenv("SPA_TEST_PICTURES")) Play(fmt::format("shot {}/{}.png", folder, name));
+}
