@@ -26,7 +26,7 @@ _PRICED = {
 _PRICE_CODED = [
     "wellnesspack.01099", "starterpack.0399", "tempnoads.01199",
     "noadsprog1.699", "noadsprog2.399", "noadsprog3.199", "noadsprog4.699", "noadsprog_renew.699",
-    "tls_iap1.199", "tlscombo2.1199", "tlscombo3.1499", "tlscombo4.1699",
+    "tls_iap1.199", "tls_iap2.499", "tls_iap3.999", "tls_iap4.099", "tls_iap5.299", "tlscombo2.1199", "tlscombo3.1499", "tlscombo4.1699",
 ] + [f"piggybank.dt{tier}.{cents}" for tier, cents in enumerate([199, 399, 599, 899, 1299, 1999, 3499, 6499, 8999], 1)]
 
 # The lobby's own offers: extra customers, the spring sale, bingo tokens, and the steps of the spa-day ladder,

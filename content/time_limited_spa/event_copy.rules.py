@@ -45,6 +45,7 @@ COMMON = {
                                            "残ったイベントコインがごほうびになりました。",
                                            "Les pièces restantes de l'événement sont devenues ces récompenses."),
     "Popup_TLS_Reward_Button_Claim": ("Tap to collect", "タップで受け取る", "Touche pour récupérer"),
+    "Popup_IAP_TLS_Purchased": ("Bought!", "購入済み！", "Acheté !"),
     "Popup_TLS_Lose_Title": ("Level failed", "レベル失敗", "Niveau échoué"),
     "Popup_TLS_Lose_Desc": ("Don't give up! This block of levels began at level {0}.",
                             "あきらめないで！このブロックはレベル{0}から始まりました。",

@@ -3,6 +3,7 @@
 #include "data/config/short_id.h"
 #include "engine/core/json.h"
 #include "offers/config/lobby_offers.h"
+#include "offers/config/time_limited_spa_offer.h"
 
 template const FieldType& TypeOf<GameConfig>();
 
@@ -40,6 +41,7 @@ GameConfig::GameConfig()
       configId(NewShortId()) {
   // The catalogue's own defaults hold no tiered, customers, regular-sale or bingo offer.
   for (Offer& offer : LobbyOffers::GetDefault()) offerConfig.offers.push_back(std::move(offer));
+  TimeLimitedSpaOffer::Configure(offerConfig.offers);
 }
 
 std::string GameConfig::ToString() const { return ToJson(*this); }

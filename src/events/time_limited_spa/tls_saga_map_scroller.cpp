@@ -162,10 +162,14 @@ void TLSSagaMapScroller::ZoomTo(Ref<SceneObject> target, float zoomValue, float 
   const Vec3 origin(0, 0, content->Position().z);
   const Vec3 centre = viewport->TransformPoint(Vec3(0, 0, 0));
   const Vec3 to(centre.x, centre.y, origin.z);
+  // Close to an edge the target stops short of the middle: the map never shows what lies beyond it.
   if (useAnim) {
-    Tweens::Move(content, to, duration).SetEase(focusEase);
+    Tweens::Move(content, to, duration).SetEase(focusEase).OnKill([self = Ref<TLSSagaMapScroller>(this)] {
+      if (self) self->BoundCheck();
+    });
   } else {
     content->SetPosition(to);
+    BoundCheck();
   }
 }
 

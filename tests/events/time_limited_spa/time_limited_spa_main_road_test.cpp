@@ -54,7 +54,7 @@ namespace {
 
 using TlsMainRoad = TimeLimitedSpaTest;
 
-TEST_F(TlsMainRoad, WinningTheFifthLevelMakesTheFirstChestClaimableAndItsClaimRevealsTheNextBlockOnce) {
+TEST_F(TlsMainRoad, WinningTheFifthLevelMakesTheFirstChestClaimableAndItsClaimRevealsTheNextBlockAndTheOffer) {
   StartAt(kUnlockedLevel);
   EnterEvent();
   Play("tap tlsSagaMapWindow/Level1");
@@ -74,9 +74,11 @@ TEST_F(TlsMainRoad, WinningTheFifthLevelMakesTheFirstChestClaimableAndItsClaimRe
   Picture("tls_chest_claim");
   EXPECT_EQ(Saved().chestClaimedId, 1);
   EXPECT_EQ(Gems(), gems + 15);
-  Play(
-      "tap MapChestClaim/claimButton\nuntil tlsSagaMapWindow/Level10\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nwait "
-      "1");
+  // The next block's first level is where the event's offer opens.
+  Play("tap MapChestClaim/claimButton\nuntil tlsSagaMapWindow/Level10\nuntil SpecialOffer_TLS_1/closeButton\nwait 2");
+  Picture("tls_offer");
+  EXPECT_TRUE(G::timeLimitedSpaManager->IsTlsOfferActive());
+  Play("tap SpecialOffer_TLS_1/closeButton\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1");
   EXPECT_EQ(Saved().chestClaimedId, 1);
   EXPECT_EQ(Gems(), gems + 15);
 }

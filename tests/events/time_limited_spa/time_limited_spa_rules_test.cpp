@@ -155,4 +155,28 @@ TEST_F(TlsRules, ATeaserThatRunsOutOfTimeToJoinLeavesNoBadgeBehind) {
   EXPECT_FALSE(Saved().isActive);
 }
 
+TEST_F(TlsRules, TheOfferFollowsItsTiersAndTheFollowUpComesAfterItsCooldown) {
+  ASSERT_TRUE(EventSpa().tlsIapOffer);
+  Saved().currentLevel = G::gameConfig->timeLimitedSpaConfig.offerUnlockLevel;
+  EventSpa().ResetTlsOfferData();
+  EventSpa().CheckTlsOffer();
+  const TimeLimitedSpaOfferData& offer = TimeLimitedSpaManager::OfferData();
+  EXPECT_EQ(offer.tier, 1);
+  EXPECT_TRUE(EventSpa().IsTlsOfferActive());
+  const auto pair = EventSpa().GetOfferType(1);
+  ASSERT_EQ(pair.size(), 2u);
+  EXPECT_NE(pair[0], pair[1]);
+  EventSpa().OnOfferPurchased(pair[0]);
+  EventSpa().OnOfferPurchased(pair[1]);
+  // Sold out at once; the follow-up starts a cooldown after the first pair's planned end, a day after that.
+  EXPECT_EQ(offer.tier, 2);
+  EXPECT_FALSE(EventSpa().IsTlsOfferActive());
+  Play("skip 90000");
+  EXPECT_FALSE(EventSpa().IsTlsOfferActive());
+  Play("skip 86400\nwait 2");
+  EXPECT_TRUE(EventSpa().IsTlsOfferActive());
+  // Both were bought, so the follow-up offers the second again beside its own.
+  EXPECT_THAT(EventSpa().GetOfferType(2), ElementsAre(pair[1], testing::Ne(pair[1])));
+}
+
 }  // namespace

@@ -19,7 +19,7 @@ void TimeLimitedSpaTest::StartAt(int level) {
 void TimeLimitedSpaTest::EnterEvent() {
   Saved().hasShownTeaserHUDAnimation = true;
   G::lobbyUI->timeLimitedSpaBadge->Setup();
-  Play("tap timeLimitedSpaBadge\nuntil tlsSagaMapWindow/Level1\nwait 4");
+  Play("wait 1\ntap timeLimitedSpaBadgeButton\nuntil tlsSagaMapWindow/Level1\nwait 4");
 }
 
 // The developer's way to a won level: the level's own run is covered by the bot's play of whole levels.
