@@ -1,0 +1,83 @@
+// The event spa's level flow at its edges: an event that ends under an open pre-level window, a continue bought on a
+// timed level, and the end's announcement with what the coins became.
+#include <gmock/gmock.h>
+
+#include "app/g.h"
+#include "commerce/currency/player_currency_service.h"
+#include "data/config/game_config.h"
+#include "data/save/user_data.h"
+#include "engine/graphics/screen.h"
+#include "events/time_limited_spa/time_limited_spa_intro_popup.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "events/time_limited_spa/time_limited_spa_out_of_time_popup.h"
+#include "events/time_limited_spa/time_limited_spa_test.h"
+#include "framework/time_manager.h"
+#include "simulation/level/level_data_storage.h"
+#include "simulation/level/win_condition.h"
+#include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_state.h"
+#include "ui/lobby/lobby_ui.h"
+
+namespace {
+
+class TlsLevelFlow : public TimeLimitedSpaTest {
+ protected:
+  void SetUp() override {
+    StartAt(kUnlockedLevel);
+    EnterEvent();
+  }
+  static int64_t Count(CurrencyType type) { return G::playerCurrencyService->GetCount(type); }
+  void Sized(const std::string& name) {
+    for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+      Screen::Resize(width, height);
+      Play("wait 1");
+      Picture(fmt::format("{}_{}x{}", name, width, height));
+    }
+    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  }
+};
+
+// Play on an event that has gone spends no booster and leads back to the saga's lobby.
+TEST_F(TlsLevelFlow, PlayAfterTheEventEndedSpendsNothingAndReturnsToTheLobby) {
+  Play(
+      "tap tlsSagaMapWindow/Level1\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1\ntap "
+      "SlotAssistantSpeed/BoosterButton\nwait 1");
+  const int64_t boosters = Count(CurrencyType::BoostAssistantSpeed);
+  G::timeLimitedSpaManager->timeLimitedSpaExists = false;
+  Play("tap TimeLimitedSpaPreLevelPopup/btnPlay\nuntil playButton\nwait 3");
+  EXPECT_EQ(Count(CurrencyType::BoostAssistantSpeed), boosters);
+  EXPECT_EQ(G::lobbyUI->currState, LobbyState::Normal);
+  EXPECT_FALSE(G::levelDataStorage && G::levelDataStorage->isTLSSaga);
+}
+
+// A continue costs its configured gems once and says what it brings as the configuration has it.
+TEST_F(TlsLevelFlow, AContinueCostsItsGemsOnceAndNamesTheConfiguredAmount) {
+  G::gameConfig->levelConfig.outOfCustomerSegments.clear();
+  Play("tap tlsSagaMapWindow/Level1");
+  Play(
+      "until TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1\ntap TimeLimitedSpaPreLevelPopup/btnPlay\nuntil LevelIntro\n"
+      "tap LevelIntro\nuntil PauseButton\nwait 3");
+  G::userData->Currencies.Gems = 500;
+  G::userData->Currencies.SecondChanceToken = 0;
+  const auto popup = G::uiRoot->timeLimitedSpaOutOfTimePopup.GetWindow();
+  Detach(popup->Setup(G::levelDataStorage->LevelInfo, 0, WinType::TimeSpent));
+  Detach(popup->Show());
+  Play("until TimeLimitedSpaOutOfTimePopup/btnGems\nwait 2");
+  Sized("tls_out_of_time");
+  // The first level has no clock: its continue brings the configured customers.
+  EXPECT_TRUE(Sees("\"Customers +3\""));
+  Play("tap TimeLimitedSpaOutOfTimePopup/btnGems\nuntil-gone TimeLimitedSpaOutOfTimePopup\nwait 1");
+  EXPECT_EQ(Count(CurrencyType::Gems), 440);
+}
+
+TEST_F(TlsLevelFlow, TheEndsAnnouncementNamesWhatTheLeftoverCoinsBecame) {
+  G::userData->Currencies.CoinsTLS = 10001;
+  G::uiRoot->OpenTLSIntroPopup(TimeLimitedSpaIntroState::Ended);
+  Play("until TimeLimitedSpaIntroPopup/btnConfirm\nwait 2");
+  Sized("tls_end");
+  const auto popup = G::uiRoot->timeLimitedSpaIntroPopup.IfOpen();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->conversionRewards.size(), 4u);
+}
+
+}  // namespace
