@@ -92,7 +92,10 @@ Task<> SagaMapSpaView::AnimateSpaUnlocked() {
   SetTriggerUIAnim("TransitionToUnlock");
   G::audioPlayer->PlayClip(AudioType::unlock_spa);
   const Ref<SagaMapSpaView> self(this);
-  co_await Until([self] { return !self || self->IsUIAnimStateCorrect("Unlock"); });
+  // The map puts away pins that scroll out of sight, and a put-away pin's animation stands still: it then unlocks
+  // at once rather than hold the lobby's input for ever.
+  co_await Until(
+      [self] { return !self || !self->Owner()->ActiveInHierarchy() || self->IsUIAnimStateCorrect("Unlock"); });
   if (!IsAlive()) co_return;
   lockedPanel->SetActive(false);
   TrySetActive(lockedSpaView, false);
