@@ -16,6 +16,7 @@
 #include "framework/util/ui_extensions.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/reward_tooltip_view.h"
+#include "ui/widgets/touch_anywhere.h"
 
 REGISTER_CLASS(TimeLimitedSpaLevelProgressView, Component);
 
@@ -149,12 +150,7 @@ void TimeLimitedSpaLevelProgressView::ShowTooltip() {
 }
 
 Routine TimeLimitedSpaLevelProgressView::TouchAnywhereToHideTooltip() {
-  float timer = kTooltipSeconds;
-  while (!Input::PointerPressed() && timer > 0) {
-    timer -= Frame::DeltaTime();
-    co_await NextFrame();
-  }
-  while (!Input::PointerReleased() && timer > 0) co_await NextFrame();
+  co_await TouchAnywhere::WaitForTapOrTimeout(kTooltipSeconds);
   co_await Delay(kTooltipLingerSeconds);
   if (tooltipView) tooltipView->HideTooltip(false);
 }

@@ -15,6 +15,7 @@
 #include "ui/lobby/lobby_queue.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/reward_tooltip_view.h"
+#include "ui/widgets/touch_anywhere.h"
 
 REGISTER_CLASS(TLSSagaMapChestView, Component);
 
@@ -61,12 +62,7 @@ void TLSSagaMapChestView::ShowTooltip() {
 
 // The first press and release anywhere closes the preview; left alone it closes by itself.
 Routine TLSSagaMapChestView::TouchAnywhereToHideTooltip() {
-  float timer = kTooltipSeconds;
-  while (!Input::PointerPressed() && timer > 0) {
-    timer -= Frame::DeltaTime();
-    co_await NextFrame();
-  }
-  while (!Input::PointerReleased() && timer > 0) co_await NextFrame();
+  co_await TouchAnywhere::WaitForTapOrTimeout(kTooltipSeconds);
   co_await Delay(kTooltipLingerSeconds);
   if (tooltipView) tooltipView->HideTooltip(false);
 }
