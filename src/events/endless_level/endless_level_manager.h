@@ -53,6 +53,7 @@ class EndlessLevelManager {
     return {};
   }
   void AddMilestonePoints(int points) { NOT_BUILT(); }
+  bool showParticleLobby = false;  // A won endless run's points wait for their flight to the lobby's badge.
   std::optional<std::vector<Ref<LevelEvent>>> GetLevelActions() const {
     NOT_BUILT();
     return {};

@@ -47,6 +47,7 @@ void WinStreakPrizePopup::OnCreated() {
 void WinStreakPrizePopup::SetUp(const std::vector<PlayerCurrencyContainer>& rewardDatas) {
   rewardsData = rewardDatas;
   RewardsAnimating = false;
+  skipped = false;
   for (const Ref<SceneObject>& child : std::vector(rewardContainer->Children())) Destroy(child);
   rewardViews.clear();
 
@@ -69,8 +70,9 @@ void WinStreakPrizePopup::SetUp(const std::vector<PlayerCurrencyContainer>& rewa
 
 Task<> WinStreakPrizePopup::RevealRewards(float fadeSeconds) {
   const float half = kPopSeconds * 0.5f;
+  skipped = false;
   for (const Ref<CurrencyDisplayView>& view : std::vector(rewardViews)) {
-    if (!IsAlive()) co_return;
+    if (!IsAlive() || skipped) co_return;
     if (!view) continue;
     const Ref<SceneObject> icon = view->Owner();
     view->SetScale(0.5f);
@@ -83,7 +85,16 @@ Task<> WinStreakPrizePopup::RevealRewards(float fadeSeconds) {
   }
 }
 
-void WinStreakPrizePopup::OnSkipPressed() { TrySetTrigger(popupAnim, Skip); }
+// The rewards stand in their places at once.
+void WinStreakPrizePopup::OnSkipPressed() {
+  TrySetTrigger(popupAnim, Skip);
+  skipped = true;
+  for (const Ref<CurrencyDisplayView>& view : rewardViews) {
+    if (!view) continue;
+    if (view->canvasGroup) view->canvasGroup->alpha = 1;
+    view->SetScale(1);
+  }
+}
 
 void WinStreakPrizePopup::PlaySfx() { G::audioPlayer->PlayClip(AudioType::bubble_thinking); }
 

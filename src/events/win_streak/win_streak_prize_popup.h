@@ -37,5 +37,6 @@ class WinStreakPrizePopup : public UIPopup {
   std::vector<Ref<CurrencyDisplayView>> rewardViews;
   Vec2 imageRectSize{230, 230};
   Vec2 textRectSize{230, 50};
+  bool skipped = false;
   FIELDS(rewardContainer, skipAnim, tapToContinueButton, continueButtonText, imageRectSize, textRectSize)
 };

@@ -11,9 +11,13 @@
 #include "events/card_collection/card_collection_service.h"
 #include "events/dollar_dash/dollar_dash_badge.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
+#include "events/endless_level/endless_level_hud.h"
 #include "events/endless_level/endless_level_manager.h"
 #include "events/lottery_wheel/lottery_wheel_handler.h"
 #include "events/mini_game/mini_game_manager.h"
+#include "events/spa_pass/spa_pass_handler.h"
+#include "events/spa_pass/special_event_badge_panel.h"
+#include "events/spa_rush/lo_spa_rush_badge.h"
 #include "events/spa_rush/lo_spa_rush_manager.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "events/time_limited_spa/tls_saga_map_window.h"
@@ -189,12 +193,142 @@ Task<> LobbyQueue::TryAnimateSagaMapKeyClaim() {
 
 // --- Events, offers and adverts
 
-// The events' claims arrive with the events; what the saga owes the player is flown in the meantime.
+// What was earned since the last visit flies in, then each event whose prize is due opens its popup in turn, always in
+// the same order: spa pass, piggy bank, dollar dash, spa rush, win streak and its buff. When every claim is due each
+// badge plays just before its own claim; otherwise the badges play together first.
 Task<bool> LobbyQueue::EventClaimFlow(CancellationToken token) {
-  NOT_BUILT();
+  co_await AnimateStarsAndEndlessPoints();
+  const EventClaims claims = DueEventClaims();
+  if (claims.spaPass && claims.dollarDash && claims.spaRush && claims.winStreak && claims.winStreakBuff) {
+    co_await ClaimEventsOneByOne(token);
+  } else {
+    co_await ClaimEventsAfterTheBadges(claims, token);
+  }
   co_await TryAnimateSagaMapKeyClaim();
-  // The piggy window goes on with the queue when it closes.
-  co_return !co_await TryPopPiggy(token);
+  co_return true;
+}
+
+Task<> LobbyQueue::AnimateStarsAndEndlessPoints() {
+  HomeDecorManager& homeDecor = *G::homeDecorManager;
+  if (std::exchange(homeDecor.showStarParticle, false) && G::lobbyUI->homeDecorHUD) {
+    co_await G::lobbyUI->homeDecorHUD->TryAnimateReceiveStar(1);
+    const auto& config = G::gameConfig->homeDecorConfig;
+    const int64_t stars = G::playerCurrencyService->GetCount(CurrencyType::Stars);
+    if (!G::userData->homeDecorData.unlocked && stars == config.minStarToUnlock - config.reminderStarDifferential) {
+      co_await G::lobbyUI->homeDecorHUD->ShowReminderTooltip(true);
+    }
+  }
+  EndlessLevelManager& endless = *G::EndlessLevelManager;
+  if (endless.IsUnlocked() && G::userData->endlessLevelData.isActive &&
+      std::exchange(endless.showParticleLobby, false)) {
+    co_await G::lobbyUI->endlessLevelHUD->TryAnimateReceivePoints();
+  }
+}
+
+// Decided once, before any claim: a claim that ends one event must not change what the others do.
+LobbyQueue::EventClaims LobbyQueue::DueEventClaims() const {
+  const bool introduced = G::userData->Tutorial.HasTutorial(TutorialType::SpaPassIntro, false);
+  return {
+      .spaPass = introduced && G::spaPassHandler->CanShowPopup(),
+      .dollarDash = G::DollarDashManager->CanClaimReward(),
+      .spaRush = G::loSpaRushManager->IsLiveOpsAvailable() && G::loSpaRushManager->IsMilestoneReached(),
+      .winStreak = G::loWinStreakManager->IsLiveOpsUnlocked() && G::loWinStreakManager->IsMilestoneReached(),
+      .winStreakBuff =
+          G::loWinStreakBuffManager->IsLiveOpsAvailable() && G::loWinStreakBuffManager->IsMilestoneReached(),
+  };
+}
+
+Task<> LobbyQueue::ClaimEventsOneByOne(CancellationToken token) {
+  LobbyUI& lobby = *G::lobbyUI;
+  const auto [spaPassBadge, spaPassHandler] = SpaPassBadge();
+  if (spaPassBadge && spaPassHandler) {
+    {
+      const BlockedInput blocked("EventClaimFlow");
+      co_await spaPassHandler->TryAnimateBadge(spaPassBadge);
+      co_await ClaimSpaPass(token);
+    }
+    co_await Until([] { return !G::uiRoot->SpaPassPopup.IsOpen(); });
+  }
+  co_await PopPiggyAndWait(token);
+  {
+    const BlockedInput blocked("EventClaimFlow");
+    co_await G::DollarDashManager->MilestoneReachedFlow();
+  }
+  {
+    const BlockedInput blocked("EventClaimFlow");
+    if (lobby.loSpaRushBadge) co_await lobby.loSpaRushBadge->TryAnimateBadge();
+    co_await G::loSpaRushManager->MilestoneReachedFlow();
+  }
+  {
+    const BlockedInput blocked("EventClaimFlow");
+    if (lobby.loWinStreakBadge) co_await lobby.loWinStreakBadge->TryAnimateBadge();
+    co_await G::loWinStreakManager->MilestoneReachedFlow();
+  }
+  {
+    const BlockedInput blocked("EventClaimFlow");
+    if (lobby.loWinStreakBuffBadge) co_await lobby.loWinStreakBuffBadge->TryAnimateBadge();
+    co_await G::loWinStreakBuffManager->MilestoneReachedFlow();
+  }
+}
+
+Task<> LobbyQueue::ClaimEventsAfterTheBadges(EventClaims claims, CancellationToken token) {
+  LobbyUI& lobby = *G::lobbyUI;
+  {
+    const auto [spaPassBadge, spaPassHandler] = SpaPassBadge();
+    std::vector<AnyTask> badges;
+    if (spaPassBadge && spaPassHandler) badges.push_back(spaPassHandler->TryAnimateBadge(spaPassBadge));
+    if (lobby.loWinStreakBadge) badges.push_back(lobby.loWinStreakBadge->TryAnimateBadge());
+    if (lobby.loWinStreakBuffBadge) badges.push_back(lobby.loWinStreakBuffBadge->TryAnimateBadge());
+    if (lobby.loSpaRushBadge) badges.push_back(lobby.loSpaRushBadge->TryAnimateBadge());
+    // A claim to come keeps the player's hands off while the badges play; the dollar dash blocks on its own.
+    const bool claimsToCome = claims.spaPass || claims.spaRush || claims.winStreak || claims.winStreakBuff;
+    F::BlockInput(claimsToCome, false, "EventClaimFlow");
+    co_await WhenAll(std::move(badges));
+    if (claimsToCome) F::BlockInput(false, false, "EventClaimFlow");
+  }
+  if (claims.spaPass) {
+    {
+      const BlockedInput blocked("EventClaimFlow");
+      co_await ClaimSpaPass(token);
+    }
+    co_await Until([] { return !G::uiRoot->SpaPassPopup.IsOpen(); });
+  }
+  co_await PopPiggyAndWait(token);
+  if (claims.dollarDash) {
+    const BlockedInput blocked("EventClaimFlow");
+    co_await G::DollarDashManager->MilestoneReachedFlow();
+  }
+  if (claims.spaRush) {
+    {
+      const BlockedInput blocked("EventClaimFlow");
+      co_await G::loSpaRushManager->MilestoneReachedFlow();
+    }
+    co_await Until([] { return !G::uiRoot->LOSpaRushPopup.IsOpen(); });
+  }
+  if (claims.winStreak) {
+    const BlockedInput blocked("EventClaimFlow");
+    co_await G::loWinStreakManager->MilestoneReachedFlow();
+  }
+}
+
+std::pair<ISpecialEventBadge*, ISpecialEventHandler*> LobbyQueue::SpaPassBadge() const {
+  const int type = G::spaPassHandler->GetEventType();
+  const auto& panel = G::lobbyUI->specialEventBadgePanel;
+  ISpecialEventBadge* badge = panel ? panel->GetBadgeFromType(type) : nullptr;
+  return {badge, badge ? SpecialEventBadgePanel::GetHandlerFromType(type) : nullptr};
+}
+
+// The spa pass pops up by itself at most once for each tier.
+Task<> LobbyQueue::ClaimSpaPass(CancellationToken token) {
+  co_await G::spaPassHandler->PopupFlow(token);
+  G::popupAutoSurfaceManager->SetPopupAsShown(AutoSurfacingPopupType::SpaPass);
+  SpaPassPlayerData& pass = G::userData->PlayerSpecialEvents.SpaPass;
+  if (pass.Id != 0) pass.lastTierEventClaimAutoPopup = pass.CurrentTier;
+}
+
+// The piggy window's own closing would go on with the queue, but this flow is still running it, so it waits here.
+Task<> LobbyQueue::PopPiggyAndWait(CancellationToken token) {
+  if (co_await TryPopPiggy(token)) co_await G::uiRoot->PiggyMainWindow.WaitForWindowClose(token);
 }
 
 Task<bool> LobbyQueue::TryPopPiggy(CancellationToken token) {

@@ -3,6 +3,9 @@
 
 #include "engine/core/task.h"
 
+class ISpecialEventBadge;
+class ISpecialEventHandler;
+
 class LobbyQueue {
  public:
   // True lets the next flow follow; false means that the flow opened a window that resumes the queue when it closes.
@@ -84,7 +87,19 @@ class LobbyQueue {
   void AnimateEventBadgesAfterLevel();
 
   // Events, offers and adverts
+  // Which events have a prize due, decided once before any is claimed.
+  struct EventClaims {
+    bool spaPass = false, dollarDash = false, spaRush = false, winStreak = false, winStreakBuff = false;
+  };
   Task<bool> EventClaimFlow(CancellationToken token);
+  Task<> AnimateStarsAndEndlessPoints();
+  EventClaims DueEventClaims() const;
+  Task<> ClaimEventsOneByOne(CancellationToken token);
+  Task<> ClaimEventsAfterTheBadges(EventClaims claims, CancellationToken token);
+  // The spa pass's badge on the lobby's special-event panel and its handler, or nulls.
+  std::pair<ISpecialEventBadge*, ISpecialEventHandler*> SpaPassBadge() const;
+  Task<> ClaimSpaPass(CancellationToken token);
+  Task<> PopPiggyAndWait(CancellationToken token);
   Task<bool> CheckScheduleFlow(CancellationToken token);
   Task<bool> ProgressiveNoAdsOfferFlow(CancellationToken token);
   Task<bool> CheckChainOffer();

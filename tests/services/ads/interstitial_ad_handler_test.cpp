@@ -47,6 +47,14 @@ TEST_F(InterstitialAdTest, TheWinThatUnlocksLevelThirteenPlaysOneThenNoneForTwoH
   EXPECT_LE(Interstitials().dtCooldown, 250);
   EXPECT_GT(Interstitials().dtCooldown, 235);
 
+  // The lobby's claims open the first dollar dash, which the win filled.
+  for (int step = 0; step < 20 && !Sees("playButton"); ++step) {
+    if (Sees("raceClaimButton"))
+      Play("tap raceClaimButton");
+    else if (Sees("DollarDashPopup/closeButton"))
+      Play("tap DollarDashPopup/closeButton");
+    Play("wait 2");
+  }
   Play("until playButton");
   const float left = Interstitials().dtCooldown;
   StepSeconds(left - 2);
