@@ -35,3 +35,9 @@ sprite("ui_winstreak_icon_hud_theme1", icon("🔥", 160, disc=PINK, badge="🌸"
 BUFF = dict(bundle="lo_win_streak_buff", atlas="win_streak_buff")
 sprite("ui_winstreakbuff_icon_hud", icon("⚡", 160, disc=TEAL), **BUFF)
 sprite("ui_winstreakbuff_icon_hud_theme1", icon("⚡", 160, disc=SKY, badge="🧴"), **BUFF)
+# The buff's panel beside the window before a level, and the icons of its second and third buffs.
+for suffix, colour in {"": SKY, "_theme1": TEAL}.items():
+    sprite(f"ui_winstreakbuff_image_containerbg{suffix}", panel(lighter(colour, 0.45), radius=40, outline=WHITE,
+                                                               outline_width=6, soft_shadow=True), **BUFF)
+sprite("ui_winstreakbuff_image_reward_2", icon("🛁", 160, disc=SKY, badge="⚡"), **BUFF)
+sprite("ui_winstreakbuff_image_reward_3", icon("⏱️", 160, disc=GOLD, badge="⚡"), **BUFF)

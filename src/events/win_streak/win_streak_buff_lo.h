@@ -11,7 +11,7 @@ class WinStreakBuffLO : public LiveOpPanel {
   static constexpr const char* spriteNameBgImage = "ui_winstreakbuff_image_containerbg";
   static constexpr const char* spriteNameItemTrayCover = "ui_winstreakbuff_image_itemtray_cover_1";
 
-  void SetUpPreLevel() { NOT_BUILT(); }
+  void SetUpPreLevel();
   // For a lost level this also ends the buff streak.
   void SetUpFinishScreen(bool levelPassed) { NOT_BUILT(); }
   using LiveOpPanel::ResetProgress;
@@ -27,6 +27,14 @@ class WinStreakBuffLO : public LiveOpPanel {
   void RefreshRewardIcon() { NOT_BUILT(); }
 
  protected:
+  void OnUpdate() override;
+
+ private:
+  // The themed picture, else the plain one; the image hides when neither exists.
+  static bool SetThemedOrPlainSprite(const OptionalRef<Image>& image, const std::string& name,
+                                     const std::string& theme);
+  void ShowRewardIcon(int index);
+
   OptionalRef<Image> itemTrayImage;
   OptionalRef<Text> timerText;
   OptionalRef<SceneObject> imageTray;
