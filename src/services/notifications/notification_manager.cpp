@@ -25,8 +25,9 @@ Task<> NotificationManager::Initialize(ReceiveCallback onReceive, int32_t iconCo
   NotificationCenter::RegisterChannel({channelId, kChannelName, kChannelDescription});
   pendingNotifications.clear();
   scheduled.clear();
-  NotificationCenter::Delivered().Add(
-      [this](const NotificationCenter::Notification& delivered) { OnNotificationReceived(delivered); });
+  delivered.Disconnect();
+  delivered = NotificationCenter::Delivered().Add(
+      [this](const NotificationCenter::Notification& notification) { OnNotificationReceived(notification); });
   cacheData.clear();
   onReceiveData = std::move(onReceive);
   initialized = true;

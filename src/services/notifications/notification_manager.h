@@ -15,6 +15,11 @@ class NotificationManager {
  public:
   using ReceiveCallback = std::function<bool(const PushNotifData&)>;
 
+  NotificationManager() = default;
+  NotificationManager(const NotificationManager&) = delete;
+  NotificationManager& operator=(const NotificationManager&) = delete;
+  ~NotificationManager() { delivered.Disconnect(); }
+
   Task<> Initialize(ReceiveCallback onReceive, int32_t iconColor);
   void AddLocalNotification(int32_t id, int32_t type, const std::string& title, const std::string& message,
                             double delaySeconds);
@@ -50,4 +55,6 @@ class NotificationManager {
  private:
   ReceiveCallback onReceiveData;
   std::vector<bool> scheduled;  // Beside pendingNotifications.
+  // The system's deliveries outlive this manager, which a new game replaces: its listener goes with it.
+  Connection delivered;
 };

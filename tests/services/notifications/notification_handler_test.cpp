@@ -69,6 +69,21 @@ TEST_F(NotificationTest, UnlimitedLivesChangeTheThreeHourReminder) {
   EXPECT_EQ(ScheduledTitles().front(), "Unlimited lives!");
 }
 
+// The system's deliveries outlive the manager that a new game replaces; a manager that is gone hears none of them, and
+// so never takes one meant for the manager that came after it.
+TEST_F(NotificationTest, AManagerThatIsGoneHearsNoDelivery) {
+  Play("start-at 12\nuntil playButton\nwait 1");
+  std::optional<NotificationManager> manager(std::in_place);
+  Detach(manager->Initialize([](const PushNotifData&) { return true; }, 0));
+  StepFrames(3);
+  manager.reset();
+  manager.emplace();  // in the same place, never initialised, so it listens to nothing
+  manager->AddLocalNotification(7, 0, "Due now", "", 0);
+  manager->ScheduleLocalNotifications();
+  Play("wait 3");
+  EXPECT_EQ(manager->pendingNotifications.size(), 1u);
+}
+
 class PushPayloadTest : public GameTest {
  protected:
   void SetUp() override {
