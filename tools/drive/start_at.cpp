@@ -91,10 +91,8 @@ void FinishTutorials() {
 void MeetTheFirstDollarDash() {
   DollarDashManager& dash = *G::DollarDashManager;
   DollarDashData& data = G::userData->dollarDashData;
-  if (dash.ShouldShowTeaserBadge()) {
-    data.hasShownTeaserFTUE = true;
-    G::popupAutoSurfaceManager->SetPopupAsShown(AutoSurfacingPopupType::CashFrenzyPreset);
-  }
+  // The teaser counts as no showing, so the intro still opens by itself once the unlock level is won.
+  if (dash.ShouldShowTeaserBadge()) data.hasShownTeaserFTUE = true;
   if (!dash.IsFeatureUnlocked()) return;
   constexpr int64_t kSecondsPerMinute = 60;
   data.hasShownTeaserFTUE = data.hasShownUnlockFTUE = data.hasShowEventStartPopup = data.isActive = true;
