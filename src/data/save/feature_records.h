@@ -44,8 +44,11 @@ struct SpecialCustomerUserData {
   FIELDS(vipProgress)
 };
 
+// The outcome of the next spin, decided before the wheel turns. A LayoutIndex of -1 means that none is decided, and is
+// what a save without one reads as, so that a missing entry can never pass for layout 0, slice 0.
 struct LotteryWheelEntry {
-  int32_t LayoutIndex = 0;
+  static constexpr int32_t None = -1;
+  int32_t LayoutIndex = None;
   int32_t VictoryIndex = 0;
   FIELDS(LayoutIndex, VictoryIndex)
 };
