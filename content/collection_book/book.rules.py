@@ -12,10 +12,9 @@ THRESHOLDS = [0, 5, 12, 25, 45]
 TIP_STEPS = [0, 2, 4, 7, 10]
 PATIENCE_FACTORS = [1.0, 0.95, 0.9, 0.85, 0.8]
 GROUP_SIZE = 4
-# Each VIP's mission: what it asks, and how much. Every mission asks for something that the game already offers: the
-# lucky wheel has none yet, so nobody asks for its spins.
+# Each VIP's mission: what it asks, and how much. Every mission asks for something that the game offers.
 MISSIONS = {"Rich": ("SpendCash", 5000), "Politician": ("WinLevel", 10), "Trainer": ("ReachLevel", 30),
-            "Star": ("SpendGem", 100), "Royal": ("ReachSpa", 5)}
+            "Star": ("SpendGem", 100), "Royal": ("UseSpinWheel", 5)}
 MISSION_TYPES = ["SpendCash", "ReachLevel", "SpendStar", "ReachSpa", "SpendGem", "UseSpinWheel", "WinLevel"]
 LEVEL_COLOURS = ["#C9B8A8", "#8FD3A0", "#7FB8F0", "#C39BF0", "#F5C451"]
 

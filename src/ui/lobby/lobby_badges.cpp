@@ -120,6 +120,7 @@ void LobbyUI::SetupBadges() {
   SetupEventBadges();
   if (timeLimitedSpaBadge) timeLimitedSpaBadge->Setup();
   SetFreeGemsBadge();
+  SetLotteryWheelBadge();
   SortRightBadges();
   SortLeftBadges();
 }

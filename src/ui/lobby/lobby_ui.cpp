@@ -26,6 +26,7 @@
 #include "events/daily_calendar/daily_calendar_service.h"
 #include "events/dollar_dash/dollar_dash_badge.h"
 #include "events/endless_level/endless_level_hud.h"
+#include "events/lottery_wheel/lottery_wheel_badge.h"
 #include "events/mini_game/mini_game_manager.h"
 #include "events/spa_rush/lo_spa_rush_badge.h"
 #include "events/time_limited_spa/time_limited_spa_badge.h"

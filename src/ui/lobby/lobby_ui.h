@@ -91,7 +91,9 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   void OnCollectionUpdated(UpdateType update, int target);
   void SetTeamBadge();
   // Refreshes the lottery wheel's badge once a spin is done.
-  void OnWheelStateChange(LotteryWheelState state) { NOT_BUILT(); }
+  // The wheel's badge is set up again once a spin is over.
+  void OnWheelStateChange(LotteryWheelState state);
+  void SetLotteryWheelBadge();
 
   // --- Windows and buttons
   Task<> OpenSettings();
@@ -215,6 +217,7 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   Ref<EnergyDisplayUI> energyDisplayUI;
   OptionalRef<CustomButton> freeGemsButton;
   OptionalRef<class FreeGemsView> freeGemsObject;
+  OptionalRef<class LotteryWheelBadge> wheelBadge;
   OptionalRef<CurrencyVisualSetter> currencyVisualSetter;
   OptionalRef<SceneObject> mapCashTutorialHighlight;
   OptionalRef<SceneObject> nextSpaUnlock;
@@ -250,7 +253,7 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
          tlsHomeDecorHUDTooltip, tlsHomeDecorHUDTooltipText, chainedOfferBadge, managerOfferBadge,
          managerOfferBadgeBlackFriday, managerBundleBadge, managerBundleBadgeBlackFriday, homeDecorHUD,
          scheduledOfferBadges, piggyBadge, timeLimitedSpaBadge, dollarDashBadge, dollarDashBadgeTeaser,
-         loWinStreakBadge, loWinStreakBadgeTeaser, loSpaRushBadge, loWinStreakBuffBadge, teamLobbyBadge)
+         loWinStreakBadge, loWinStreakBadgeTeaser, loSpaRushBadge, loWinStreakBuffBadge, teamLobbyBadge, wheelBadge)
 
   float updateBuffer = 0;
   // The free-gems video's saved counters, and when it may be watched again, as the badge last read them.

@@ -1,0 +1,94 @@
+"""The card collections' design tables, the picture of every card, their frames, ribbons and chests, and their names."""
+
+from art import *
+from rules import *
+from cards.catalogue import *
+
+CARD_W, CARD_H = 240, 320
+PICTURE = 200
+
+
+def card_picture(glyph, colour, legendary):
+    """A card's own picture: its subject large on a soft field of its collection's colour."""
+    rim = GOLD if legendary else WHITE
+    parts = [rect(6, 6, PICTURE - 12, PICTURE - 12, radial(lighter(colour, 0.55), colour), radius=28, stroke=rim, stroke_width=8)]
+    if legendary:
+        parts += [star(x, y, 14, WHITE) for x, y in ((36, 40), (164, 48), (150, 164))]
+    parts.append(emoji(glyph, PICTURE / 2, PICTURE / 2 + 4, 132))
+    return svg(PICTURE, PICTURE, *parts)
+
+
+def card_back(fill, outline):
+    return svg(CARD_W, CARD_H, rect(6, 6, CARD_W - 12, CARD_H - 12, fill, radius=30, stroke=outline, stroke_width=8))
+
+
+def ribbon_centre(colour):
+    return svg(64, 64, rect(0, 8, 64, 48, gradient(lighter(colour, 0.2), darker(colour, 0.15))), slice=(2, 10, 2, 10))
+
+
+def ribbon_end(colour):
+    return svg(48, 64, path("M0 8 L48 8 L34 32 L48 56 L0 56 Z", darker(colour, 0.2)))
+
+
+def locked_face(fill):
+    return svg(PICTURE, PICTURE, rect(6, 6, PICTURE - 12, PICTURE - 12, fill, radius=28, stroke=WHITE, stroke_width=8),
+               label("?", PICTURE / 2, PICTURE / 2 - 10, 120, fill=WHITE, outline=darker(fill, 0.3)))
+
+
+def chest_picture(colour):
+    return svg(256, 256, rect(24, 56, 208, 120, glossy(lighter(colour, 0.2)), radius=56),
+               rect(24, 126, 208, 104, glossy(colour), radius=18), rect(18, 118, 220, 22, glossy(GOLD), radius=10),
+               rect(106, 104, 44, 60, glossy(GOLD), radius=14), emoji("🃏", 128, 186, 56))
+
+
+def rarity_card(rarity):
+    """The little card of a highlighted rarity in a chest's description, with as many stars as its rarity."""
+    colour = [TEAL, GREEN, SKY, LILAC, GOLD][rarity - 1]
+    stars = [star(20 + 20 * i if rarity > 1 else 60, 112, 10, WHITE) for i in range(rarity)]
+    return svg(120, 150, rect(8, 8, 104, 134, glossy(colour), radius=16, stroke=WHITE, stroke_width=6), emoji("🃏", 60, 62, 64),
+               *stars)
+
+
+themes = {}
+collections, cards = [], []
+card_id = 1
+for index, (key, colour_id, colour, unlock, english, japanese, french, entries) in enumerate(COLLECTIONS):
+    themes[colour_id] = (colour, entries[-1][1])
+    collections.append({"id": index, "key": key, "unlockLevel": unlock, "reward": collection_reward(index)})
+    copy(f"title_{key}", english, japanese, french)
+    for (card_key, glyph, card_en, card_ja, card_fr), rarity in zip(entries, RARITIES):
+        cards.append({"collection": index, "cardId": card_id, "key": card_key, "rarity": rarity, "cardMax": CARD_MAX,
+                      "weight": WEIGHTS[rarity]})
+        sprite(f"collectioncard_{key}_{card_key}", card_picture(glyph, colour, rarity == 5))
+        copy(card_key, card_en, card_ja, card_fr)
+        card_id += 1
+
+table("cardCollectionDBs", collections)
+table("cardDBs", cards)
+table("collectionChestDBs", [{"Chest": kind, "Items": [{"Card": rarity, "Amount": amount} for rarity, amount in items],
+                              "HighChanceFor": high} for kind, (items, high, _) in enumerate(CHESTS)])
+table("cardCollectionGeneralDB", SETTINGS)
+
+for colour_id, (colour, glyph) in themes.items():
+    sprite(f"Collection_Bg_{colour_id}", panel(lighter(colour, 0.35), radius=36, outline=WHITE, outline_width=8))
+    sprite(f"Collection_Icon_{colour_id}", icon(glyph, 160, disc=colour))
+    sprite(f"BadgeRibbon_{colour_id}", ribbon_centre(darker(colour, 0.1)))
+    sprite(f"BadgeRibbonEnd_{colour_id}", ribbon_end(darker(colour, 0.1)))
+    sprite(f"RibbonColor_{colour_id}", ribbon_centre(colour))
+    sprite(f"RibbonColorEnd_{colour_id}", ribbon_end(colour))
+    sprite(f"CollectionTitleBg_{colour_id}", panel(colour, radius=40, outline=WHITE, outline_width=6))
+
+sprite("Card_RegularBG", card_back(gradient(CREAM, "#F3E4D2"), TEAL))
+sprite("Card_GoldBG", card_back(gradient("#FFE59A", GOLD), "#E0982A"))
+sprite("collectioncard_locked", locked_face(GREY))
+sprite("Card_Locked_IconBG_locked", locked_face("#D9B25A"))
+sprite("card_rarity_mark", svg(48, 48, star(24, 25, 22, glossy(GOLD), stroke=WHITE, stroke_width=3)))
+sprite("card_rarity_mark_off", svg(48, 48, star(24, 25, 22, "#00000022")))
+sprite("card_new_badge", svg(96, 48, rect(2, 2, 92, 44, glossy(CORAL), radius=22, stroke=WHITE, stroke_width=4)))
+for kind, colour in enumerate(["#6FB7E8", "#6CC24A", "#A98BE8", "#FFB347"]):
+    sprite(f"collections_box_{kind}", chest_picture(colour))
+for rarity in range(1, 6):
+    sprite(f"collections_info_card_{rarity}", rarity_card(rarity))
+sprite("cards_lobby_button", icon("🃏", 150, disc=LILAC))
+
+copy("collection_unlock", "Unlocks at level {unlockLevel}", "レベル{unlockLevel}で解放", "Débloqué au niveau {unlockLevel}")

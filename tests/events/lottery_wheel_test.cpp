@@ -1,0 +1,217 @@
+// The lottery wheel: the outcome decided before the spin and paid when it is booked, free spins that do not add up,
+// the guaranteed track and its cycle, the slices' sizes, and a spin played through the window.
+#include "events/lottery_wheel/lottery_wheel_service.h"
+
+#include <gmock/gmock.h>
+
+#include "app/g.h"
+#include "commerce/currency/player_currency_service.h"
+#include "data/db/db_service.h"
+#include "data/save/user_data.h"
+#include "engine/core/json.h"
+#include "events/lottery_wheel/lottery_wheel_handler.h"
+#include "events/lottery_wheel/lottery_wheel_window.h"
+#include "framework/time_manager.h"
+#include "support/game_test.h"
+#include "ui/animation/currency_tweens.h"
+
+namespace {
+
+class LotteryWheelTest : public GameTest {
+ protected:
+  void SetUp() override { Play("start-at 40\nuntil playButton"); }
+
+  static LotteryWheelService& Wheel() { return *G::lotteryWheelService; }
+  static LotteryWheelData& Data() { return G::userData->LotteryWheelData; }
+  static DBWrapper& Db() { return *G::dbService->db; }
+  static int64_t Gems() { return G::playerCurrencyService->GetCount(CurrencyType::Gems); }
+  static PlayerCurrencyContainer GemsReward(int count) { return {.Items = {PlayerCurrency::Gems(count)}}; }
+
+  // Two layouts of three slices; each reward is gems, as many as ten times its place, so a payment names its slice.
+  static void SmallWheel(std::vector<int32_t> tiers = {5, 10, 20}) {
+    Db().lotteryWheelRewardDBs.clear();
+    const WheelRarity rarities[] = {WheelRarity::Common, WheelRarity::Rare, WheelRarity::Legendary,
+                                    WheelRarity::Common, WheelRarity::Rare, WheelRarity::Epic};
+    for (int i = 0; i < 6; ++i)
+      Db().lotteryWheelRewardDBs.push_back({.id = i, .rarity = rarities[i], .reward = GemsReward(10 * (i + 1))});
+    Db().lotteryWheelLayoutDBs = {{.layoutId = 0, .rewardIds = {0, 1, 2}}, {.layoutId = 1, .rewardIds = {3, 4, 5}}};
+    Db().lotteryWheelRarityDBs = {{WheelRarity::Rare, 5, 1}, {WheelRarity::Common, 10, 2}};
+    Db().lotteryWheelSpinDBs = {{.layoutId = 1, .rewardIndex = 2},
+                                {.layoutId = -1, .rewardIndex = -1, .nearMiss = true}};
+    auto& settings = Db().lotteryWheelGeneralDB;
+    settings.freeSpinHours = 8;
+    settings.guaranteedRewardTime = 72;
+    settings.guaranteedTiers = std::move(tiers);
+    settings.guaranteedRewards.clear();
+    for (size_t i = 0; i < settings.guaranteedTiers.size(); ++i)
+      settings.guaranteedRewards.push_back(GemsReward(1000 * (i + 1)));
+    Data() = {};
+    Wheel().OnPlayerDataLoaded();
+  }
+  static void Spin(LotteryWheelService::SpinType type = LotteryWheelService::SpinType::Paid) {
+    Wheel().GetOrCreateLotteryWheelEntry();
+    Wheel().SpinLotteryWheel(nullptr, type);
+  }
+};
+
+TEST_F(LotteryWheelTest, ANewSaveHasAFreeSpinAndAResetIdleCycle) {
+  SmallWheel();
+  EXPECT_TRUE(Wheel().HaveFreeSpin());
+  EXPECT_EQ(Data().GuaranteedRepeats, 1);
+  EXPECT_EQ(Data().GuaranteedStartDate, 0);
+}
+
+TEST_F(LotteryWheelTest, AFreeSpinComesBackAfterItsHoursAndFreeSpinsDoNotAddUp) {
+  SmallWheel();
+  Spin(LotteryWheelService::SpinType::Free);
+  EXPECT_FALSE(Wheel().HaveFreeSpin());
+  const DateTime next = Wheel().GetNextFreeSpinTime();
+  EXPECT_NEAR((next - G::time->NowDateTime()).TotalHours(), 8, 0.01);
+  WallClock::Skip(TimeSpan::FromHours(7.9));
+  EXPECT_FALSE(Wheel().HaveFreeSpin());
+  WallClock::Skip(TimeSpan::FromHours(30));
+  Wheel().CheckFreeSpin();
+  EXPECT_EQ(Data().LastFreeSpinTime, 0);
+  Spin(LotteryWheelService::SpinType::Free);
+  EXPECT_FALSE(Wheel().HaveFreeSpin()) << "a day away still gives one free spin";
+}
+
+TEST_F(LotteryWheelTest, TheScriptDecidesTheFirstSpinsAsItStandsAndThenTheBagOfRarities) {
+  SmallWheel();
+  LotteryWheelEntry first = Wheel().GetOrCreateLotteryWheelEntry();
+  EXPECT_EQ(std::pair(first.LayoutIndex, first.VictoryIndex), std::pair(1, 2));
+  EXPECT_EQ(Wheel().GetOrCreateLotteryWheelEntry().VictoryIndex, 2) << "the saved outcome stands until it is spun";
+  const int64_t gems = Gems();
+  Wheel().SpinLotteryWheel(nullptr, LotteryWheelService::SpinType::Paid);
+  EXPECT_EQ(Gems(), gems + 60) << "the scripted slice is the one paid";
+  EXPECT_EQ(Data().Entry.LayoutIndex, LotteryWheelEntry::None);
+  EXPECT_TRUE(Data().RewardSequence.empty()) << "a scripted spin takes nothing from the bag";
+
+  // The row of -1s is left to chance; the bag's first draw is the first rarity put in it.
+  const LotteryWheelEntry second = Wheel().GetOrCreateLotteryWheelEntry();
+  EXPECT_EQ(Data().RewardSequence.size(), 2u);
+  const auto& layout = Db().lotteryWheelLayoutDBs.at(second.LayoutIndex);
+  EXPECT_EQ(Db().lotteryWheelRewardDBs.at(layout.rewardIds.at(second.VictoryIndex)).rarity, WheelRarity::Rare);
+}
+
+TEST_F(LotteryWheelTest, ARarityThatNoLayoutHoldsFallsBackToAnySliceOfTheLastLayoutDrawn) {
+  SmallWheel();
+  Db().lotteryWheelSpinDBs.clear();
+  Data().RewardSequence = {static_cast<int32_t>(WheelRarity::Uncommon)};
+  const LotteryWheelEntry entry = Wheel().CreateLotteryWheelEntry();
+  EXPECT_GE(entry.VictoryIndex, 0);
+  EXPECT_LT(entry.VictoryIndex, 3);
+}
+
+TEST_F(LotteryWheelTest, ASavedEntryThatNamesNoLayoutIsDecidedAfreshAfterAReload) {
+  SmallWheel();
+  Db().lotteryWheelSpinDBs = {{.layoutId = 1, .rewardIndex = 1}};
+  const std::string saved = ToJson(Data());
+  const LotteryWheelData reloaded = *FromJson<LotteryWheelData>(saved);
+  EXPECT_EQ(reloaded.Entry.LayoutIndex, LotteryWheelEntry::None);
+  Data() = reloaded;
+  EXPECT_EQ(Wheel().GetOrCreateLotteryWheelEntry().LayoutIndex, 1) << "the script, not layout 0 slice 0";
+  // A save from before the entry had a way to say none holds no key for it, and reads the same.
+  const LotteryWheelData old = *FromJson<LotteryWheelData>(R"({"SpinIndex": 3})");
+  EXPECT_EQ(old.Entry.LayoutIndex, LotteryWheelEntry::None);
+}
+
+TEST_F(LotteryWheelTest, TheNextTierIsTheOneTheSpinsHeadFor) {
+  SmallWheel();
+  // spins, next tier
+  for (const auto& [spins, tier] :
+       std::vector<std::pair<int, int>>{{0, 0}, {4, 0}, {5, 1}, {9, 1}, {10, 2}, {19, 2}, {20, 0}}) {
+    Data().GuaranteedSpins = spins;
+    EXPECT_EQ(Wheel().GetNextGuaranteedRewardIndex(), tier) << spins << " spins";
+  }
+}
+
+TEST_F(LotteryWheelTest, ATierIsPaidWithTheSpinThatReachesItAndTheLastStartsTheCountAgain) {
+  SmallWheel({2, 3});
+  Db().lotteryWheelSpinDBs.clear();
+  const int64_t start = Gems();
+  Spin();
+  const int64_t afterOne = Gems();
+  Spin();
+  EXPECT_GE(Gems() - afterOne, 1000) << "the first tier is paid at the booking, before any animation";
+  EXPECT_TRUE(G::currencyTweens->IsInSequence(CurrencyType::Gems).has_value()) << "the counters wait for the window";
+  Spin();
+  EXPECT_EQ(Data().GuaranteedSpins, 0);
+  EXPECT_NE(Data().GuaranteedStartDate, 0) << "the cycle's end stays";
+  EXPECT_GE(Gems() - start, 3000);
+}
+
+TEST_F(LotteryWheelTest, AnEndedCycleResetsAndOnlyACycleWithSpinsCountsAsFailed) {
+  SmallWheel();
+  Spin();
+  EXPECT_EQ(Data().GuaranteedSpins, 1);
+  WallClock::Skip(TimeSpan::FromHours(73));
+  Wheel().CheckGuaranteedRewardExpired();
+  EXPECT_EQ(std::tuple(Data().GuaranteedSpins, Data().GuaranteedStartDate, Data().GuaranteedRepeats),
+            std::tuple(0, 0, 1));
+}
+
+TEST_F(LotteryWheelTest, EverySliceGetsATenthAndTheRestGoesByWeight) {
+  SmallWheel();
+  Db().lotteryWheelRarityDBs = {{WheelRarity::Common, 1, 1}, {WheelRarity::Rare, 8, 1}, {WheelRarity::Epic, 10, 1}};
+  const auto sizes = [](std::vector<WheelRarity> rarities) {
+    std::vector<SliceData> slices;
+    for (WheelRarity rarity : rarities) slices.push_back({.Rarity = rarity});
+    LotteryWheelHandler::SetSliceSizes(slices);
+    std::vector<float> fills;
+    for (const SliceData& slice : slices) fills.push_back(slice.Fill);
+    return fills;
+  };
+  using testing::FloatNear;
+  using enum WheelRarity;
+  EXPECT_THAT(sizes({Common, Common, Rare}),
+              testing::ElementsAre(FloatNear(0.1f, 1e-5), FloatNear(0.1f, 1e-5), FloatNear(0.8f, 1e-5)));
+  const float heavy = 0.7f / 3;
+  EXPECT_THAT(sizes({Epic, Epic, Epic, Common, Common, Common}),
+              testing::ElementsAre(FloatNear(heavy, 1e-5), FloatNear(heavy, 1e-5), FloatNear(heavy, 1e-5),
+                                   FloatNear(0.1f, 1e-5), FloatNear(0.1f, 1e-5), FloatNear(0.1f, 1e-5)));
+}
+
+TEST_F(LotteryWheelTest, TheTrackFillsAThirdForEachTier) {
+  const std::vector<int32_t> tiers{5, 10, 20};
+  for (const auto& [spins, fill] :
+       std::vector<std::pair<int, float>>{{0, 0}, {5, 1.0f / 3}, {7, 7.0f / 15}, {20, 1}, {21, 0}}) {
+    EXPECT_NEAR(LotteryWheelWindow::GetGuaranteedProgressFill(spins, tiers), fill, 1e-5) << spins;
+  }
+}
+
+TEST_F(LotteryWheelTest, TheThirdAdvertSpinsAndAnotherKindOfAdvertCountsForNothing) {
+  SmallWheel();
+  Db().lotteryWheelGeneralDB.adsRequired = 3;
+  G::lotteryWheelHandler->OnRewardedAdCompleted(RewardedAdType::FreeGems);
+  EXPECT_EQ(Data().AdProgress, 0);
+  G::lotteryWheelHandler->OnRewardedAdCompleted(RewardedAdType::LotteryWheel);
+  G::lotteryWheelHandler->OnRewardedAdCompleted(RewardedAdType::LotteryWheel);
+  EXPECT_EQ(std::pair(Data().AdProgress, Data().SpinIndex), std::pair(2, 0));
+  Wheel().GetOrCreateLotteryWheelEntry();
+  G::lotteryWheelHandler->OnRewardedAdCompleted(RewardedAdType::LotteryWheel);
+  EXPECT_EQ(std::tuple(Data().AdProgress, Data().SpinIndex, Data().spinRVCount), std::tuple(0, 1, 1));
+}
+
+// Through the window: the free spin stops on the slice that was paid, the counters wait for the claim, and the paid
+// button and a countdown take the free one's place, also after a restart.
+TEST_F(LotteryWheelTest, AFreeSpinInTheWindowLandsOnThePaidSliceAndThePaidButtonTakesOver) {
+  Db().lotteryWheelSpinDBs = {{.layoutId = 0, .rewardIndex = 4}};  // Gems, which the test can count.
+  Play("tap lotteryWheelBadge\nuntil LotteryWheel/freeSpinButton\nwait 1");
+  const LotteryWheelEntry entry = Data().Entry;
+  const auto layout = Db().lotteryWheelLayoutDBs.at(entry.LayoutIndex);
+  const auto& reward = Db().lotteryWheelRewardDBs.at(layout.rewardIds.at(entry.VictoryIndex)).reward;
+  ASSERT_FALSE(reward.Items.empty());
+  const PlayerCurrency won = reward.Items.front();
+  const int64_t before = G::playerCurrencyService->GetCount(won.type, 0, won.id);
+  Play("tap LotteryWheel/freeSpinButton\nwait 1");
+  EXPECT_EQ(G::playerCurrencyService->GetCount(won.type, 0, won.id), before + won.count)
+      << "paid as the spin is booked";
+  Play("wait 12\nuntil LotteryWheel/paidSpinButton");
+  EXPECT_FALSE(G::currencyTweens->IsInSequence(won.type).has_value()) << "the claim lets the counters go";
+  KillAndBoot();
+  Play("until playButton\ntap lotteryWheelBadge\nuntil LotteryWheel/paidSpinButton");
+  EXPECT_FALSE(Sees("LotteryWheel/freeSpinButton"));
+}
+
+}  // namespace
