@@ -92,3 +92,4 @@ for rarity in range(1, 6):
 sprite("cards_lobby_button", icon("🃏", 150, disc=LILAC))
 
 copy("collection_unlock", "Unlocks at level {unlockLevel}", "レベル{unlockLevel}で解放", "Débloqué au niveau {unlockLevel}")
+copy("Lobby_Cards", "Cards", "カード", "Cartes")

@@ -79,7 +79,7 @@ BOX = 1  # ContainerType
 
 # What a completed collection pays: later collections pay more.
 def collection_reward(index):
-    return {"Type": BOX, "Items": [{"type": GEMS, "count": 40 + 20 * index}, {"type": COINS, "count": 2000 + 1000 * index},
+    return {"Type": 0, "Items": [{"type": GEMS, "count": 40 + 20 * index}, {"type": COINS, "count": 2000 + 1000 * index},
                                    {"type": BOOST_COINS, "count": 1 + index // 2}, {"type": WILD_CARD, "count": 1}]}
 
 

@@ -27,9 +27,11 @@ class CardCollectionServiceTest : public GameTest {
 
   static CardDB Card(int collection, int id, CardRarity rarity, int weight = 10,
                      std::vector<int32_t> cardMax = {1, 3}) {
+    // Real keys, so that the cards window finds their pictures and names.
+    static const char* const keys[] = {"beach_shell", "beach_sun", "music_drum", "music_harp"};
     return {.collection = collection,
             .cardId = id,
-            .key = "card" + std::to_string(id),
+            .key = keys[(id - 1) % 4],
             .rarity = rarity,
             .cardMax = std::move(cardMax),
             .weight = weight};

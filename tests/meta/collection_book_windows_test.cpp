@@ -382,12 +382,10 @@ TEST_F(CollectionBookWindowsTest, AHiredManagersDetailTellsWhoSheIs) {
   }
 }
 
-// A VIP who asks for a level long since passed shows its mission done, not "140/30"; and no VIP asks for what the game
-// does not have.
+// A VIP who asks for a level long since passed shows its mission done, not "140/30".
 TEST_F(CollectionBookWindowsTest, AMissionPassedLongAgoShowsItsNeedMet) {
   StartAt(140);
   const auto& vips = Book().vipCachedInfo;
-  for (const auto& vip : vips) EXPECT_NE(vip.db->unlockType, VIPUnlockType::UseSpinWheel) << vip.db->infoKey;
   const auto trainer =
       std::ranges::find(vips, VIPUnlockType::ReachLevel, [](const auto& vip) { return vip.db->unlockType; });
   ASSERT_NE(trainer, vips.end());

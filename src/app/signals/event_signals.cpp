@@ -89,13 +89,13 @@ void F::CollectionUpdated(UpdateType type, int target) {
   if (G::lobbyUI) G::lobbyUI->OnCollectionUpdated(type, target);
 }
 
-// The collection handler raises these two only for the window that it has open.
+// These two reach the collections window only while it is open; the next opening shows fresh figures anyway.
 void F::SetCollectionBadge(const CollectionBadgeData& data) {
-  G::uiRoot->CardCollectionWindow.IfLoaded()->SetBadge(data);
+  if (const auto window = G::uiRoot->CardCollectionWindow.IfOpen()) window->SetBadge(data);
 }
 
 void F::SetCollections(const std::vector<CollectionBadgeData>& data) {
-  G::uiRoot->CardCollectionWindow.IfLoaded()->SetCollections(data);
+  if (const auto window = G::uiRoot->CardCollectionWindow.IfOpen()) window->SetCollections(data);
 }
 
 void F::OpenCardsClaimPopupWindow(CollectionChestType type, const std::vector<CardDB>& cards) {

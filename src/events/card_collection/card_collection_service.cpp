@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "events/card_collection/update_type.h"
+#include "events/reward_icon_style.h"
 #include "meta/saga/saga_map_service.h"
 
 namespace {
@@ -218,14 +219,7 @@ bool CardCollectionService::TryClaimCollection() {
         !HasCollectionAllCards(collection.id)) {
       continue;
     }
-    const CurrencyDisplayStyle style{.SagaMapId = G::sagaMapService->sagaMapId,
-                                     .CurrencyVersion = DefaultCurrencyVersion,
-                                     .displayShape = CurrencyDisplayShape::Below,
-                                     .imageSize = Vec2(260, 210),
-                                     .fontSize = 65,
-                                     .fontColor = Color{},
-                                     .fontOffset = Vec2(0, 0),
-                                     .fontRectSize = Vec2(260, 50)};
+    const auto style = RewardIconStyle(CurrencyDisplayShape::Below, Vec2(260, 210), 65, Vec2(260, 50));
     const auto displays = ConvertContainerToDisplays(collection.reward, style);
     if (displays.empty()) continue;
 

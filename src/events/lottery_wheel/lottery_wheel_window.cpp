@@ -25,6 +25,7 @@
 #include "events/lottery_wheel/lottery_wheel_service.h"
 #include "events/lottery_wheel/tooltip_popup.h"
 #include "events/lottery_wheel/wheel_slice.h"
+#include "events/reward_icon_style.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
 #include "framework/util/time_texts.h"
@@ -51,15 +52,8 @@ DateTime Now() { return G::time->NowDateTime(); }
 std::string Copy(std::string_view key) { return Zoq::Copy()->GetCopy(key); }
 
 // The icons' looks, by where they are shown.
-CurrencyDisplayStyle Style(CurrencyDisplayShape shape, float image, float font, Vec2 text, int version = 1) {
-  return {.SagaMapId = G::sagaMapService->sagaMapId,
-          .CurrencyVersion = version,
-          .displayShape = shape,
-          .imageSize = Vec2(image),
-          .fontSize = font,
-          .fontColor = Color{},
-          .fontOffset = Vec2(0),
-          .fontRectSize = text};
+CurrencyDisplayStyle Style(CurrencyDisplayShape shape, float image, float font, Vec2 text) {
+  return RewardIconStyle(shape, Vec2(image), font, text);
 }
 CurrencyDisplayStyle SliceIconStyle() { return Style(CurrencyDisplayShape::Tooltip, 110, 35, Vec2(110, 30)); }
 CurrencyDisplayStyle TooltipContentStyle() { return Style(CurrencyDisplayShape::Overlay, 110, 24, Vec2(110, 30)); }

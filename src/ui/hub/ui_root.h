@@ -197,14 +197,10 @@ class UIRoot : public Component {
     NOT_BUILT();
     return {};
   }
-  Task<> OpenCardChestsPopup(const ShopButtonData& data, const std::function<void(ShopButtonData)>& action) {
-    NOT_BUILT();
-    return {};
-  }
-  void OpenCardsClaimPopup(CollectionChestType type, const std::vector<CardDB>& cards) { NOT_BUILT(); }
-  void OpenCollectionClaimPopup(const std::string& collectionKey, const std::vector<CurrencyDisplayData>& currencies) {
-    NOT_BUILT();
-  }
+  Task<> OpenCardChestsPopup(ShopButtonData data, std::function<void(ShopButtonData)> action);
+  // The chain of chest and collection windows starts here, and the windows end it.
+  void OpenCardsClaimPopup(CollectionChestType type, const std::vector<CardDB>& cards);
+  void OpenCollectionClaimPopup(const std::string& collectionKey, const std::vector<CurrencyDisplayData>& currencies);
   Task<> OpenInviteFriendsPopup();
   // Without the event the task ends at once.
   Task<> ShowLOSpaRushPopup(bool showIntro);

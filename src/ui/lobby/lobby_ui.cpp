@@ -23,6 +23,8 @@
 #include "events/bingo/bingo_handler.h"
 #include "events/bingo/bingo_window.h"
 #include "events/card_collection/card_collection_handler.h"
+#include "events/card_collection/cards_button.h"
+#include "events/card_collection/collections_lobby_badge.h"
 #include "events/daily_calendar/daily_calendar_service.h"
 #include "events/dollar_dash/dollar_dash_badge.h"
 #include "events/endless_level/endless_level_hud.h"
@@ -92,6 +94,7 @@ void LobbyUI::OnCreated() {
   if (teamLobbyBadge) teamLobbyBadge->button->onClick.Add(this, &LobbyUI::OnTeamClicked);
   if (energyDisplayUI->infoButton) energyDisplayUI->infoButton->onClick.Add([] { F::OpenEnergyInfo(); });
   if (freeGemsButton) freeGemsButton->onClick.Add(this, &LobbyUI::OnFreeGemsClicked);
+  if (cardsOpenButton) cardsOpenButton->onClick.Add(this, &LobbyUI::OnCardsClicked);
   playButton->onClick.Add(this, &LobbyUI::OnPlayButtonPressed);
 
   // The slot count is fixed from here on, whatever the configuration says later.
@@ -458,8 +461,12 @@ bool LobbyUI::AreTeamsLocked() const {
   return G::sagaMapService->GetMaxTotalUnlockedLevel() < G::dbService->db->bingoGeneralDB.unlocksAt;
 }
 
-// The lobby has no card badge yet: the answer is asked for, and shows nothing.
-void LobbyUI::SetCollectionsBadge() { G::cardCollectionHandler->GetLobbyBadge(); }
+void LobbyUI::SetCollectionsBadge() {
+  CollectionsLobbyBadgeData data;
+  G::cardCollectionHandler->GetLobbyBadge(data);
+  if (collectionsBadge) collectionsBadge->SetUp(data);
+  if (cardsButton) cardsButton->SetUnlocked();
+}
 
 // The button leads into teams, or to the team's bingo once the player has one, and says from which level teams open.
 void LobbyUI::SetTeamBadge() {

@@ -218,6 +218,9 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   OptionalRef<CustomButton> freeGemsButton;
   OptionalRef<class FreeGemsView> freeGemsObject;
   OptionalRef<class LotteryWheelBadge> wheelBadge;
+  OptionalRef<class CardsButton> cardsButton;
+  OptionalRef<class CollectionsLobbyBadge> collectionsBadge;
+  OptionalRef<CustomButton> cardsOpenButton;
   OptionalRef<CurrencyVisualSetter> currencyVisualSetter;
   OptionalRef<SceneObject> mapCashTutorialHighlight;
   OptionalRef<SceneObject> nextSpaUnlock;
@@ -253,7 +256,8 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
          tlsHomeDecorHUDTooltip, tlsHomeDecorHUDTooltipText, chainedOfferBadge, managerOfferBadge,
          managerOfferBadgeBlackFriday, managerBundleBadge, managerBundleBadgeBlackFriday, homeDecorHUD,
          scheduledOfferBadges, piggyBadge, timeLimitedSpaBadge, dollarDashBadge, dollarDashBadgeTeaser,
-         loWinStreakBadge, loWinStreakBadgeTeaser, loSpaRushBadge, loWinStreakBuffBadge, teamLobbyBadge, wheelBadge)
+         loWinStreakBadge, loWinStreakBadgeTeaser, loSpaRushBadge, loWinStreakBuffBadge, teamLobbyBadge, wheelBadge,
+         cardsButton, collectionsBadge, cardsOpenButton)
 
   float updateBuffer = 0;
   // The free-gems video's saved counters, and when it may be watched again, as the badge last read them.

@@ -51,8 +51,9 @@ TEST_F(NotificationTest, SuspendingSchedulesThreeRemindersAndResumingCancelsThem
   EXPECT_TRUE(NotificationCenter::Scheduled().empty());
 }
 
+// Below the wheel's level, where no free spin can call the player back.
 TEST_F(NotificationTest, WithNothingDueInEightHoursOnlyTheShortAndLongRemindersGo) {
-  Play("start-at 12\nuntil playButton\nwait 1");
+  Play("start-at 11\nuntil playButton\nwait 1");
   G::gameSupport->notificationHandler->ScheduleLocalNotification();
   const auto scheduled = NotificationCenter::Scheduled();
   ASSERT_EQ(scheduled.size(), 2u);
