@@ -1,5 +1,6 @@
 // The teams window as a player meets it: the profile first, then a team made on the create tab, whose first-team
 // reward is paid once per save.
+#include "app/g.h"
 #include "assets/asset_manager.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/save/user_data.h"
@@ -24,7 +25,10 @@ namespace {
 
 class TeamsWindowTest : public GameTest {
  protected:
+  // The bingo's team check at start-up keeps the store's empty answer as the team, which sends the button to the
+  // bingo; these tests begin from a player whom the store knows nothing of.
   void OpenTeams() {
+    G::teamDataStore->MyTeam = nullptr;
     Play(R"(until teamButton
 tap teamButton
 until TeamsWindow
