@@ -104,7 +104,8 @@ void LobbyUI::SortSide(std::vector<std::vector<Ref<HUDView>>>& lists, std::vecto
   for (size_t k = chosen.size(); k-- > 0;) {
     const OptionalRef<SceneObject>& panel = k < kBadgesInRow ? row : column;
     if (!panel) continue;
-    chosen[k]->Owner()->SetParent(panel, true);
+    // Its own size, not the one it had in the other panel: the column shrinks to fit above the Play button.
+    chosen[k]->Owner()->SetParent(panel, false);
     chosen[k]->Owner()->SetAsFirstSibling();
   }
 }
