@@ -172,6 +172,12 @@ int CardCollectionService::GetChestItemCount(int chestType) const {
   return count;
 }
 
+void CardCollectionService::CountBoughtChest(int chestType) {
+  auto& bought = Cache().BoughtCollectionChests;
+  PadToChestKinds(bought);
+  if (chestType >= 0 && chestType < std::ssize(bought)) ++bought[chestType];
+}
+
 // --- Cards held
 
 void CardCollectionService::ClaimCards(const std::vector<CardDB>& cards) {

@@ -34,6 +34,7 @@ class CardCollectionService {
   int FillProbabilityTable(const std::vector<CardDB>& unlockedCards, std::vector<std::pair<int, int>>& buffer) const;
   const CardCollectionGeneralDB& GetSettings() const;
   int GetChestItemCount(int chestType) const;
+  void CountBoughtChest(int chestType);
 
   // --- Cards held
   void ClaimCards(const std::vector<CardDB>& cards);

@@ -36,6 +36,7 @@
 #include "meta/saga/saga_map_service.h"
 #include "services/ads/rewarded_ad_handler.h"
 #include "services/tracking/tracking_handler.h"
+#include "simulation/tutorials/tutorial_agent_registry.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/widgets/currency_visual_setter.h"
 #include "ui/widgets/custom_button.h"
@@ -85,9 +86,21 @@ void LotteryWheelWindow::OnCreated() {
   guaranteedBox->SetActive(false);
 }
 
-Task<bool> LotteryWheelWindow::Show() { co_return co_await UIPopup::Show(); }
+Task<bool> LotteryWheelWindow::Show() {
+  const bool shown = co_await UIPopup::Show();
+  if (shown) G::tutorialAgentRegistry->Register(Ref<Object>(this));
+  co_return shown;
+}
 
-Task<bool> LotteryWheelWindow::Hide() { co_return co_await UIPopup::Hide(); }
+Task<bool> LotteryWheelWindow::Hide() {
+  const bool hidden = co_await UIPopup::Hide();
+  if (!hidden) co_return false;
+  co_await NextFrame();
+  G::tutorialAgentRegistry->Unregister(Ref<Object>(this));
+  co_return true;
+}
+
+bool LotteryWheelWindow::IsOpen(const std::string& address) const { return CanMatch(address) && Owner()->ActiveSelf(); }
 
 void LotteryWheelWindow::Close() {
   Detach(Hide());

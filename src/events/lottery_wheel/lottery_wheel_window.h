@@ -8,6 +8,7 @@
 #include "events/lottery_wheel/lottery_wheel_state.h"
 #include "events/lottery_wheel/lottery_wheel_window_data.h"
 #include "events/lottery_wheel/wheel_visual_settings.h"
+#include "simulation/tutorials/tutorial_agent_registry.h"
 #include "ui/hub/ui_popup.h"
 
 class Animator;
@@ -22,7 +23,7 @@ class TooltipPopup;
 class WheelSlice;
 struct CurrencyDisplayData;
 
-class LotteryWheelWindow : public UIPopup {
+class LotteryWheelWindow : public UIPopup, public IIsUiOpenAgent {
  public:
   static constexpr const char* TutorialAddress = "lottery-wheel-window";
 
@@ -52,6 +53,10 @@ class LotteryWheelWindow : public UIPopup {
   static float GetGuaranteedProgressFill(int current, const std::vector<int32_t>& tiers);
   Task<> GuaranteedFlow(LotteryWheelGuaranteedData data);
   Task<> GuaranteedBox();
+
+  // The tutorials find the window at its address while it is open.
+  bool IsOpen(const std::string& address) const override;
+  bool CanMatch(const std::string& address) const override { return address == TutorialAddress; }
 
   LotteryWheelState SpinStateNow() const { return spinState; }
   float CurrentWheelRotation = 0;

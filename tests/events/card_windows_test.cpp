@@ -1,0 +1,80 @@
+// The card collections' windows as a player meets them: the last missing card filled in with a wild card pays the
+// collection once and celebrates it, and a chain of chests opens lowest kind first and ends by letting the lobby go on.
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/g.h"
+#include "commerce/currency/currency_operation_context.h"
+#include "commerce/currency/player_currency_service.h"
+#include "data/db/db_service.h"
+#include "data/save/user_data.h"
+#include "events/card_collection/card_collection_service.h"
+#include "support/game_test.h"
+
+namespace {
+
+std::filesystem::path PictureFolder(const std::filesystem::path& fallback) {
+  const char* folder = std::getenv("SPA_TEST_PICTURES");
+  return folder && *folder ? std::filesystem::path(folder) : fallback;
+}
+
+class CardWindowsTest : public GameTest {
+ protected:
+  void SetUp() override { Play("start-at 40\nuntil playButton\nwait 1"); }
+
+  void Shot(const std::string& name) { Play("shot " + (PictureFolder(tempFolder) / (name + ".png")).string()); }
+  static CardCollectionService& Cards() { return *G::cardCollectionService; }
+  static std::vector<CardDB> CardsOf(int collection) {
+    std::vector<CardDB> cards;
+    Cards().GetCollectionCards(collection, cards);
+    return cards;
+  }
+};
+
+TEST_F(CardWindowsTest, AWildCardOnTheLastMissingCardPaysTheCollectionOnce) {
+  const auto cards = CardsOf(0);
+  ASSERT_EQ(cards.size(), 9u);
+  for (size_t i = 0; i + 1 < cards.size(); ++i) Cards().ClaimCard(cards[i], false);
+  const int64_t gems = G::playerCurrencyService->GetCount(CurrencyType::Gems);
+  const int64_t wild = G::playerCurrencyService->GetCount(CurrencyType::WildCard);
+  ASSERT_GE(wild, 1);
+
+  Play(
+      "tap cardsOpenButton\nuntil CardCollectionWindow\nwait 1\ntap \"Beach Day\"\nuntil "
+      "SingleCollectionWindow\nwait 1");
+  Play("tap UseWild\nuntil WildCardInfoWindow\nwait 1\ntap WildCardInfoWindow/useButton\nwait 1");
+  Shot("cards_wild_use");
+  Play("tap Cutout8\nuntil CollectionCompletedWindow\nwait 1");
+  Shot("cards_collection_completed");
+  const int reward = 40;  // The first collection's gems.
+  EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), gems + reward);
+  EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::WildCard), wild - 1 + 1) << "one spent, one in the reward";
+  EXPECT_THAT(G::userData->CardCollectionCache.CollectionsClaimed, testing::ElementsAre(0));
+  EXPECT_TRUE(std::ranges::find(G::userData->CardCollectionCache.NewCards, cards.back().cardId) ==
+              G::userData->CardCollectionCache.NewCards.end())
+      << "a card taken with a wild card is not new";
+  Play("tap CollectionCompletedWindow/claimButton\nuntil-gone CollectionCompletedWindow\nwait 1");
+  EXPECT_FALSE(Cards().TryClaimCollection()) << "paid once";
+  EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), gems + reward);
+}
+
+TEST_F(CardWindowsTest, TwoQueuedChestsOpenLowestKindFirstAndTheChainEndsAfterTheLast) {
+  G::playerCurrencyService->TryDeposit({CurrencyType::Chest, 1, 3}, CurrencyOperationContext::Debug());
+  G::playerCurrencyService->TryDeposit({CurrencyType::Chest, 1, 0}, CurrencyOperationContext::Debug());
+  ASSERT_TRUE(Cards().TryClaimChest());
+  EXPECT_THAT(G::userData->Currencies.QueuedChests, testing::ElementsAre(0, 0, 0, 1)) << "the common chest first";
+  Play("until CardsClaimWindow\nwait 1");
+  EXPECT_TRUE(Cards().ChestClaimInProgress);
+  Play("tap cardsCollectButton\nwait 1\ntap cardsCollectButton\nwait 1\nuntil CardsClaimWindow\nwait 5");
+  Shot("cards_legendary_chest");
+  EXPECT_THAT(G::userData->Currencies.QueuedChests, testing::ElementsAre(0, 0, 0, 0));
+  Play("tap cardsCollectButton");
+  // The legendary chest may have completed a collection: its window comes before the chain ends.
+  while (Sees("CollectionCompletedWindow")) Play("tap CollectionCompletedWindow/claimButton\nwait 1");
+  Play("until-gone CardsClaimWindow\nwait 1");
+  EXPECT_FALSE(Cards().ChestClaimInProgress);
+}
+
+}  // namespace
