@@ -85,11 +85,19 @@ TEST_F(AnalyticsPlayTest, ThirtyLevelsReportEachLevelItsBlocksAndEveryClaimWhatI
     const Json& mission = start["data"]["mission_data"];
     started.emplace(mission["mission_name_id"]["i32"].AsInteger(), start["mission_id"].AsString());
   }
+  // The first dollar dash opens after level 10, and each of its tiers reached completes a live-event mission.
+  int raceTiers = 0;
   for (const Json& done : EventsNamed(lines, "publisher", "mission_completed")) {
+    if (done["mission_type"].AsString() == "live_ops") {
+      EXPECT_EQ(done["mission_name"].AsString(), "cash_frenzy") << done.Dump();
+      ++raceTiers;
+      continue;
+    }
     const Json& mission = done["data"]["mission_data"];
     completed.emplace(mission["mission_name_id"]["i32"].AsInteger(), done["mission_id"].AsString());
-    EXPECT_EQ(done["mission_type"].AsString(), "main");
+    EXPECT_EQ(done["mission_type"].AsString(), "main") << done.Dump();
   }
+  EXPECT_GT(raceTiers, 0);
   EXPECT_EQ(completed.size(), kLevelsWon);
   EXPECT_TRUE(std::ranges::includes(started, completed));
 
