@@ -341,6 +341,11 @@ Task<bool> OfferHandler::OpenSpecialOfferPopup(OccasionType type, std::string th
 Task<bool> OfferHandler::OpenOfferPopup(std::vector<SpecialOfferData> offerDatas, OccasionType type,
                                         bool logTelemetry) {
   if (offerDatas.empty()) co_return false;
+  // An offer's own countdown starts when the player first sees it, in a popup as on its badge; one opened before
+  // its badge was set up would otherwise count down to the end of its whole campaign.
+  bool started = false;
+  for (const SpecialOfferData& offer : offerDatas) started |= G::specialOfferService->TryObserveOffer(offer);
+  if (started) G::specialOfferService->Resort(offerDatas);
   switch (type) {
     case Regular:
     case Starter:

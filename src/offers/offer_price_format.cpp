@@ -49,7 +49,12 @@ double OfferPriceFormat::OldPrice(double storePrice, double discountPercent) {
   const float fraction = static_cast<float>(discountPercent) / 100.0F;
   const float factor = fraction < 0 ? 1.0F : 1.0F - std::min(fraction, 1.0F);
   if (factor <= 0) return storePrice;
-  return std::nearbyint(storePrice / factor) - 0.01;
+  const double full = storePrice / factor;
+  const double rounded = std::nearbyint(full) - 0.01;
+  // A small discount would otherwise round back down to the price itself and strike through what the player pays.
+  if (factor >= 1 || rounded > storePrice) return rounded;
+  const double roundedUp = std::ceil(full) - 0.01;
+  return roundedUp > storePrice ? roundedUp : roundedUp + 1;
 }
 
 bool OfferPriceFormat::HasCulture(std::string_view isoCode) { return Find(isoCode) != nullptr; }

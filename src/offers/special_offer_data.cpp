@@ -10,7 +10,8 @@ std::vector<OfferTierData> OfferTierData::FromTiers(const std::vector<OfferTier>
     extra->Containers.insert(extra->Containers.begin(), {.Items = PlayerCurrency::BatchConvert(tier.Items)});
     result.push_back({.Containers = std::move(extra->Containers),
                       .Cost = PlayerCurrency::Gems(extra->TierCost),
-                      .Discount = std::trunc(extra->Discount),
+                      // A fraction stays: a tag of 66.6 reads -66.6%, as the offer was written.
+                      .Discount = extra->Discount,
                       .MaxAmount = extra->MaxPurchases,
                       .ProductId = tier.ProductId});
   }

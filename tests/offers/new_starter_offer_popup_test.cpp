@@ -4,8 +4,10 @@
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "framework/time_manager.h"
+#include "offers/offer_handler.h"
 #include "offers/offer_view_data.h"
 #include "offers/raw_offer_data_provider.h"
+#include "offers/special_offer_data.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 
@@ -83,6 +85,15 @@ TEST_F(NewStarterOfferPopupTest, AStorePurchaseOfAnOfferClosesItAndTheShopWaitin
   Play(
       "until NewStarterOfferPopup/btnBuy\nwait 1\ntap btnBuy\nuntil StoreSheet\ntap buyButton\nuntil-gone "
       "NewStarterOfferPopup");
+}
+
+// 11.1 off $3.99 is $4.49 before the cent: rounding it to whole dollars would strike through $3.99 over $3.99.
+TEST_F(NewStarterOfferPopupTest, TheStarterShowsItsWholeDiscountAndAnOldPriceAboveItsPrice) {
+  if (!G::uiRoot->NewStarterOfferPopup.IsOpen())
+    ASSERT_TRUE(Await(G::offerHandler->OpenSpecialOfferPopup(OccasionType::NewStarter, false)));
+  Play(
+      "until NewStarterOfferPopup/btnBuy\nwait 1\nexpect NewStarterOfferPopup/discountText \"-11.1%\"\n"
+      "expect NewStarterOfferPopup/oldPriceText \"$4.99\"\nexpect NewStarterOfferPopup/_price \"$3.99\"");
 }
 
 }  // namespace

@@ -140,9 +140,11 @@ TEST_F(OfferPurchaseTest, TheOldPriceStandsWhereTheDiscountPutsIt) {
     double price, discount;
     const char* shown;
   };
-  // 4.99 / 0.8 is 6.2375, which rounds to 6; 2.25 / 0.5 is 4.5, which rounds to the even 4.
-  const Case cases[] = {{4.99, 50, "$9.99"},  {4.99, 20, "$5.99"},  {4.99, 0, "$4.99"},  {4.99, 100, "$4.99"},
-                        {4.99, 150, "$4.99"}, {4.99, -10, "$4.99"}, {2.25, 50, "$3.99"}, {999.99, 50, "$1,999.99"}};
+  // 4.99 / 0.8 is 6.2375, which rounds to 6; 2.25 / 0.5 is 4.5, which rounds to the even 4. 3.99 / 0.889 is 4.49,
+  // which would round back to the price itself: a discount never shows an old price at or below what is paid.
+  const Case cases[] = {{4.99, 50, "$9.99"},   {4.99, 20, "$5.99"},    {4.99, 0, "$4.99"},  {4.99, 100, "$4.99"},
+                        {4.99, 150, "$4.99"},  {4.99, -10, "$4.99"},   {2.25, 50, "$3.99"}, {999.99, 50, "$1,999.99"},
+                        {3.99, 11.1, "$4.99"}, {3.99, 66.6, "$11.99"}, {0.99, 1, "$1.99"}};
   for (const Case& each : cases) {
     SCOPED_TRACE(fmt::format("{} at {}", each.price, each.discount));
     const double old = OfferPriceFormat::OldPrice(each.price, each.discount);
