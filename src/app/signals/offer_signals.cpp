@@ -1,6 +1,7 @@
 #include "app/g.h"
 #include "app/signals/f.h"
 #include "commerce/shop/shop_window.h"
+#include "offers/ads_offer_view_data.h"
 #include "offers/chained_offer_manager.h"
 #include "offers/offer_purchase_service.h"
 #include "offers/offer_view_data.h"
@@ -52,4 +53,4 @@ void F::ReshowSpecialOfferManagerAllPackBlackFridayPopup(bool flag) {
   G::uiRoot->ReshowPremiumManagerOfferAllPackPopup(true, flag);
 }
 
-void F::OpenAdsOfferPopup(const AdsOfferViewData& viewData) { G::uiRoot->OpenAdsOfferPopup(viewData); }
+void F::OpenAdsOfferPopup(const AdsOfferViewData& viewData) { Detach(G::uiRoot->OpenAdsOfferPopup(viewData)); }

@@ -158,7 +158,8 @@ class UIRoot : public Component {
   // (offers/open_offer_windows.cpp) Nothing opens over the level's pause menu.
   Task<> OpenSpecialOffersPopup(const std::vector<OfferViewData>& offerViewData);
   void OpenTieredOffersPopup(const TieredOfferViewData& offerViewData);
-  void OpenAdsOfferPopup(const AdsOfferViewData& viewData) { NOT_BUILT(); }
+  // Ends once the window is filled; its opening goes on (offers/ads_offer_window.cpp).
+  Task<> OpenAdsOfferPopup(AdsOfferViewData viewData);
   // Opens nothing while the chain has no data (offers/chained_offer_popup.cpp).
   void ShowChainedOfferPopup();
   // What a store purchase of the chained offer gave, to be claimed.

@@ -115,6 +115,7 @@ void LobbyUI::SetupBadges() {
   for (auto& list : leftBadgesSortingLists) list.clear();
   SetOfferBadgeViews();
   Detach(SetUpPiggyBadge());
+  SetUpAdsOfferBadge();
   SetupManagerBadge();
   SetupChainedOfferBadge();
   for (const auto& badge : scheduledOfferBadges) badge->Setup();
@@ -130,6 +131,7 @@ void LobbyUI::SetupBadges() {
 void LobbyUI::OnSpecialOfferUpdated() {
   SetOfferBadgeViews();
   Detach(SetUpPiggyBadge());
+  SetUpAdsOfferBadge();
   SetupManagerBadge();
   SortRightBadges();
 }

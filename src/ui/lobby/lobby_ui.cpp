@@ -17,6 +17,7 @@
 #include "data/db/level_rows.h"
 #include "data/save/user_data.h"
 #include "engine/core/class_registry.h"
+#include "engine/motion/animator.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -47,6 +48,7 @@
 #include "meta/upgrades/opened_from.h"
 #include "meta/upgrades/spa_infographic_window.h"
 #include "meta/upgrades/upgrade_service.h"
+#include "offers/ads_offer_badge_view.h"
 #include "offers/chained_offer_badge.h"
 #include "offers/manager_offer_badges.h"
 #include "offers/piggy_lobby_badge.h"
@@ -96,6 +98,8 @@ void LobbyUI::OnCreated() {
   if (freeGemsButton) freeGemsButton->onClick.Add(this, &LobbyUI::OnFreeGemsClicked);
   if (cardsOpenButton) cardsOpenButton->onClick.Add(this, &LobbyUI::OnCardsClicked);
   playButton->onClick.Add(this, &LobbyUI::OnPlayButtonPressed);
+  if (temporaryNoAdsDurationButton)
+    temporaryNoAdsDurationButton->onClick.Add(this, &LobbyUI::OnTemporaryNoAdsDurationButtonClicked);
 
   // The slot count is fixed from here on, whatever the configuration says later.
   const auto& priorities = G::gameConfig->hudPriorityConfig;
@@ -524,21 +528,6 @@ void LobbyUI::OnCardsClicked() { G::cardCollectionHandler->OpenCards(); }
 void LobbyUI::OnTLSBackButtonClicked() { Detach(G::sceneLoader->ExitFromTimeLimitedSpa()); }
 
 void LobbyUI::OnEndlessLevelButtonClicked() { Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {})); }
-
-// --- The temporary no-ads widget comes with the no-ads offer.
-
-void LobbyUI::RefreshTemporaryNoAdsHUD() { NOT_BUILT(); }
-
-void LobbyUI::SetupTemporaryNoAdsHUD() {
-  NOT_BUILT();
-  SetShown(temporaryNoAdsDurationRoot, false);
-}
-
-void LobbyUI::AnimateTemporaryNoAdsHUD(const std::string& trigger) { NOT_BUILT(); }
-
-void LobbyUI::CheckShowTemporaryNoAdsReminderTooltip() { NOT_BUILT(); }
-
-void LobbyUI::CheckShowTemporaryNoAdsExpiredReminderTooltip() { NOT_BUILT(); }
 
 // --- Tutorials
 

@@ -10,6 +10,8 @@
 #include "ui/lobby/lobby_state.h"
 #include "ui/widgets/reactive_value.h"
 
+class AdsOfferBadgeView;
+class Animator;
 class CollectionBookHUD;
 class CurrencyVisualSetter;
 class CustomButton;
@@ -133,6 +135,8 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   // (offers/lobby_offer_badges.cpp).
   void SetupManagerBadge();
   void SetupChainedOfferBadge();
+  // Shown while the no-ads offer is on sale and no long stretch without adverts is running.
+  void SetUpAdsOfferBadge();
   // Shown while the free-gems video is unlocked: claimable, or counting down to the next video.
   void SetFreeGemsBadge();
   // Once a second: the badge's countdown, and the videos' reopening once it has run out.
@@ -146,6 +150,9 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   void AnimateTemporaryNoAdsHUD(const std::string& trigger);
   void CheckShowTemporaryNoAdsReminderTooltip();
   void CheckShowTemporaryNoAdsExpiredReminderTooltip();
+  void ShowTemporaryNoAdsReminderTooltip(bool isExpiredReminder);
+  void OnTemporaryNoAdsDurationButtonClicked();
+  bool IsTemporaryNoAdsReminderTooltipShown() const { return temporaryNoAdsReminderTooltipShown; }
 
   // --- Tutorials
   bool CanMatch(const std::string& address) const override;
@@ -245,6 +252,13 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   OptionalRef<SceneObject> leftSideHorizontalPanel;
   OptionalRef<SceneObject> leftSideVerticalPanel;
   OptionalRef<SceneObject> temporaryNoAdsDurationRoot;
+  OptionalRef<Animator> temporaryNoAdsDurationAnimator;
+  OptionalRef<Text> temporaryNoAdsDurationText;
+  OptionalRef<Text> temporaryNoAdsDurationTooltipText;
+  OptionalRef<Animator> temporaryNoAdsDurationTooltipAnimator;
+  OptionalRef<CustomButton> temporaryNoAdsDurationButton;
+  OptionalRef<SceneObject> temporaryNoAdsDurationAdd;
+  OptionalRef<AdsOfferBadgeView> adsOfferBadge;
   FIELDS(tlsBoosterParticleBounceTarget, sagaMapButtonRoot, currencyEnergyRoot, upgradeButton, rootUpgradeButton,
          upgradeButtonNotification, shopButton, shopButtonNotification, sagaMapButton, settingsButton, friendsButton,
          addGemsButton, gemsText, coinsText, energyDisplayUI, freeGemsButton, freeGemsObject, currencyVisualSetter,
@@ -257,7 +271,9 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
          managerOfferBadgeBlackFriday, managerBundleBadge, managerBundleBadgeBlackFriday, homeDecorHUD,
          scheduledOfferBadges, piggyBadge, timeLimitedSpaBadge, dollarDashBadge, dollarDashBadgeTeaser,
          loWinStreakBadge, loWinStreakBadgeTeaser, loSpaRushBadge, loWinStreakBuffBadge, teamLobbyBadge, wheelBadge,
-         cardsButton, collectionsBadge, cardsOpenButton)
+         cardsButton, collectionsBadge, cardsOpenButton, temporaryNoAdsDurationAnimator, temporaryNoAdsDurationText,
+         temporaryNoAdsDurationTooltipText, temporaryNoAdsDurationTooltipAnimator, temporaryNoAdsDurationButton,
+         temporaryNoAdsDurationAdd, adsOfferBadge)
 
   float updateBuffer = 0;
   // The free-gems video's saved counters, and when it may be watched again, as the badge last read them.
@@ -281,4 +297,10 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   std::vector<std::vector<Ref<HUDView>>> leftBadgesSortingLists;
   std::vector<Ref<HUDView>> activeLeftBadgesList;
   bool slotListsMade = false;
+
+  Task<> HideTemporaryNoAdsReminderTooltipRoutine(int generation);
+  bool hasShownTemporaryNoAdsReminderTooltipThisSession = false;
+  bool temporaryNoAdsReminderTooltipShown = false;
+  // A new tooltip makes the running hide routine stale; it then stops at its next frame.
+  int temporaryNoAdsReminderTooltipRoutine = 0;
 };
