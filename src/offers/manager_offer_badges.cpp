@@ -115,14 +115,7 @@ void ManagerBundleOfferBadgeUI::Setup(const OfferViewData& view) {
 void ManagerBundleOfferBadgeUI::OnClick() {
   if (G::lobbyUI->currState == LobbyState::TimeLimitedSpa) {
     // The event spa's manager that covers the level the player has reached there.
-    int target = 0;
-    const int level = G::userData->timeLimitedSpaData.currentLevel;
-    if (G::dbService->dbTls) {
-      const auto& rows = G::dbService->dbTls->tlsPremiumManagerDBs;
-      for (int i = 0; i < std::ssize(rows); ++i) {
-        if (rows[i].unlockLevel <= level && rows[i].endLevel >= level) target = i;
-      }
-    }
+    const int target = TimeLimitedSpaManagerAt(G::userData->timeLimitedSpaData.currentLevel);
     return G::uiRoot->ShowPremiumManagerOfferAllPackPopup(target, true, -1, false);
   }
   if (cachedOffer.PriceData.IsLoading) {

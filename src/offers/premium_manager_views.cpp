@@ -117,6 +117,16 @@ void RefreshPreLevelManagerBlock() {
   }
 }
 
+int TimeLimitedSpaManagerAt(int eventLevel) {
+  int target = 0;
+  if (!G::dbService->dbTls) return target;
+  const auto& rows = G::dbService->dbTls->tlsPremiumManagerDBs;
+  for (int i = 0; i < std::ssize(rows); ++i) {
+    if (rows[i].unlockLevel <= eventLevel && rows[i].endLevel >= eventLevel) target = i;
+  }
+  return target;
+}
+
 std::string DiscountText(const OfferViewData& offer) { return Format("-{0}%", offer.OldPriceData.Discount); }
 
 bool IsBlackFriday() {

@@ -21,6 +21,9 @@ int PortraitId(const CurrencyDisplayData& reward);
 // The design row; null past the table, or while the event spa's table is not loaded.
 const PremiumManagerDB* Row(int managerId, bool isTLS);
 
+// The event spa's manager whose levels hold the given event level: the last such row, 0 when none does.
+int TimeLimitedSpaManagerAt(int eventLevel);
+
 std::string Name(int managerId, bool isTLS);
 Ref<Sprite> Portrait(int managerId, bool isTLS);
 // The row's levels in a copy text with {0} and {1}.

@@ -1,5 +1,6 @@
 // Every word the player is meant to read stays readable on the smallest window the game allows: on the narrowest
 // canvas, whatever a window shrinks or scales, no visible text is drawn less than 12 pixels tall.
+#include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
 #include "engine/host/window_limits.h"
@@ -9,6 +10,7 @@
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "support/game_test.h"
+#include "ui/lobby/auto_surfacing_popup_type.h"
 
 namespace {
 
@@ -53,7 +55,9 @@ TEST_P(ReadableTextInEachLanguage, EveryTextIsReadableOnTheSmallestWindow) {
   Check("the book's customers");
   Play("tap buttonClose\nuntil-gone CollectionBookPopup\ntap shopButton\nuntil ShopWindow\nwait 1");
   Check("the shop");
-  // Closing the shop offers a video for free coins while one is ready.
+  // Closing the shop offers a video for free coins while one is ready, and this start has not been offered one yet.
+  const auto freeCash = static_cast<size_t>(AutoSurfacingPopupType::FreeCashRV);
+  G::userData->popupAutoSurfaceData.at(freeCash) = {.popupType = AutoSurfacingPopupType::FreeCashRV};
   Play("tap ShopWindow/closeButton\nuntil-gone ShopWindow\nuntil AdForReward\nwait 1");
   Check("the offer of free coins");
   Play("tap AdForReward/close\nuntil-gone AdForReward\ntap playButton\nuntil Classic/playButton\nwait 1");

@@ -101,6 +101,16 @@ void MeetTheFirstDollarDash() {
   G::popupAutoSurfaceManager->SetPopupAsShown(AutoSurfacingPopupType::CashFrenzyPreset);
 }
 
+// A player this far has been offered every popup that the lobby brings by itself, and has just been: their cooldowns
+// keep the first lobby as quiet as the tutorials do. A test of one of them clears its record.
+void OfferSurfacingPopups() {
+  const int64_t now = G::time->NowUnixTimeStamp();
+  for (PopupAutoSurfaceData& record : G::userData->popupAutoSurfaceData) {
+    record.hasShownOnce = true;
+    record.lastShown = now;
+  }
+}
+
 }  // namespace
 
 void StartAt(DrivenGame& game, int level) {
@@ -115,6 +125,7 @@ void StartAt(DrivenGame& game, int level) {
   BuyUpgradesFor(next);
   FinishTutorials();
   MeetTheFirstDollarDash();
+  OfferSurfacingPopups();
   G::Save(false);
 
   game.Boot();

@@ -1,5 +1,6 @@
 // Writes the save of a player who has won every level before the given one, bought the upgrades that it asks for and
-// seen every tutorial, in place of any save that the data folder held, and boots the game on it.
+// seen every tutorial and every popup that the lobby brings by itself, in place of any save that the data folder held,
+// and boots the game on it.
 #pragma once
 
 class DrivenGame;

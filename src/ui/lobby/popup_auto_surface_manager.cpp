@@ -1,6 +1,7 @@
 #include "ui/lobby/popup_auto_surface_manager.h"
 
 #include "app/g.h"
+#include "app/game_support.h"
 #include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
 #include "commerce/currency/player_currency_service.h"
@@ -19,10 +20,22 @@
 #include "framework/audio/audio_type.h"
 #include "framework/time_manager.h"
 #include "meta/home_decor/home_decor_manager.h"
+#include "meta/saga/saga_map_service.h"
+#include "offers/ads_offer_view_data.h"
+#include "offers/ads_offer_window.h"
+#include "offers/chained_offer_manager.h"
+#include "offers/offer_handler.h"
+#include "offers/offer_view_data.h"
+#include "offers/piggy_ui_helper.h"
+#include "offers/premium_manager_views.h"
+#include "offers/special_offer_service.h"
 #include "services/ads/ad_for_reward_window.h"
+#include "services/ads/interstitial_ad_handler.h"
 #include "services/ads/rewarded_ad_handler.h"
+#include "services/tracking/tracking_handler.h"
 #include "simulation/tutorials/tutorial_type.h"
 #include "ui/hub/popup_handler.h"
+#include "ui/hub/touch_blocker_window.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
 
@@ -38,6 +51,11 @@ PopupAutoSurfaceData* RecordOf(AutoSurfacingPopupType popup) {
 }
 
 int64_t NowSeconds() { return G::time->NowUnixTimeStamp(); }
+
+// How the analytics tell a popup that the lobby opened by itself.
+constexpr const char* kTrigger = "auto_popup";
+constexpr const char* kPlacement = "lobby_queue";
+constexpr int kManagerPackTier = 2;
 
 }  // namespace
 
@@ -146,6 +164,11 @@ void PopupAutoSurfaceManager::ExtendCooldown(AutoSurfacingPopupType popup, int a
   }
 }
 
+bool PopupAutoSurfaceManager::IsLobbyQuiet() {
+  const auto& blocker = G::uiRoot->TouchBlocker.window;
+  return !G::popupHandler->HasAnyOpenPopups() && !(blocker && blocker->Owner()->ActiveSelf());
+}
+
 Task<> PopupAutoSurfaceManager::WaitForQuietStage() {
   co_await Until([this] { return !G::sceneLoader->IsLoading || cancelAutoSurface; });
 }
@@ -218,7 +241,9 @@ Task<bool> PopupAutoSurfaceManager::ShowPopup(AutoSurfacingPopupType popup, Auto
   const bool afterLoss = source == AutoSurfaceSource::LoseLevel || source == AutoSurfaceSource::LoseTLSLevel;
   // A lost level always offers help with managers, whatever the limits say.
   const bool canShow = CanShowPopup(popup) || (popup == AutoSurfacingPopupType::ManagerPack && afterLoss);
-  co_await Until([this] { return !G::popupHandler->HasAnyOpenPopups() || cancelAutoSurface; }, token);
+  // A flow that holds the input, as the map's celebration of a new spa, is let finish first: a popup over it would
+  // stop it behind the popup with the input still held.
+  co_await Until([this] { return IsLobbyQuiet() || cancelAutoSurface; }, token);
   const bool inLobby = G::sceneLoader->StageType == StageType::Lobby;
   if (!canShow || !inLobby || token.IsCancelled() || cancelAutoSurface) co_return false;
 
@@ -246,7 +271,6 @@ Task<bool> PopupAutoSurfaceManager::RunPopupAction(AutoSurfacingPopupType popup,
       co_await G::uiRoot->OpenSpaPassPopup();
       co_return true;
     }
-    case WeeklySales: co_return ShowScheduledOffers();
     case DailyLogin:
       if (!G::dailyCalendarHandler->CanShowInitial()) co_return false;
       co_await G::dailyCalendarHandler->OpenShortDailyCalendar();
@@ -289,12 +313,46 @@ Task<bool> PopupAutoSurfaceManager::RunPopupAction(AutoSurfacingPopupType popup,
     }
     case WeeklyEvents: co_return co_await ShowWeeklyEvents();
     case TLSReminder: co_return ShowTimeLimitedSpaIntro();
-    case TLSOffer:
-      if (!G::timeLimitedSpaManager->IsTlsOfferActive()) co_return false;
+    case NewStarterPack: co_return co_await ShowSpecialOffer(OccasionType::NewStarter, std::nullopt);
+    case WellnessPack: co_return co_await ShowSpecialOffer(OccasionType::Starter, "wellness");
+    case LuxuryPack: co_return co_await ShowSpecialOffer(OccasionType::Starter, "luxury");
+    case NoAdsPack: co_return co_await ShowNoAdsOffer();
+    case PiggyBank: {
+      const auto data = G::piggyUiHelper->MainPiggyWindowData(false);
+      if (!data) co_return false;
+      Track(data->ProductId);
+      G::piggyUiHelper->OpenWindow(*data, false);
+      co_return true;
+    }
+    case ManagerPack:
+      if (G::sagaMapService->GetMaxTotalUnlockedLevel() <
+          G::gameConfig->generalConfig.showPremiumManagerTeaserUntilLevel)
+        co_return false;
+      co_return ShowManagerOffers();
+    case ManagerPackTLS: {
+      const int level = save.timeLimitedSpaData.currentLevel;
+      const bool inEventSpa = G::lobbyUI && G::lobbyUI->currState == LobbyState::TimeLimitedSpa;
+      if (!inEventSpa || level < G::timeLimitedSpaManager->GetLevelUnlockPremiumManagerTLS() ||
+          G::playerCurrencyService->GetCount(CurrencyType::PremiumManagerTLS) >= 1)
+        co_return false;
+      G::uiRoot->ShowPremiumManagerOfferAllPackPopup(PremiumManagerViews::TimeLimitedSpaManagerAt(level), true, -1,
+                                                     false);
+      co_return true;
+    }
+    case ChainOffer:
+      if (!G::ChainedOfferManager->IsChainedOfferActive()) co_return false;
+      G::uiRoot->ShowChainedOfferPopup();
+      G::gameSupport->trackingHandler->TrackProductViewedChainedOffer(kTrigger, kPlacement);
+      co_return true;
+    case WeeklySales: co_return co_await ShowScheduledOffers();
+    case TLSOffer: {
+      const int unlockLevel = G::gameConfig->timeLimitedSpaConfig.offerUnlockLevel;
+      if (save.timeLimitedSpaData.currentLevel < unlockLevel || !G::timeLimitedSpaManager->IsTlsOfferActive())
+        co_return false;
       co_return G::uiRoot->ShowSpecialOfferTimeLimitedSpa();
+    }
     default:
-      // The packs, the piggy bank, the managers, the chained offer and the live events each sell
-      // or announce something that arrives with its own feature.
+      // The win streak's first popup and the endless level's teaser arrive with their features.
       NOT_BUILT();
       co_return false;
   }
@@ -345,11 +403,76 @@ bool PopupAutoSurfaceManager::ShowTimeLimitedSpaIntro() {
   return true;
 }
 
-// Every scheduled offer on sale opens, one after another, and together they count as one showing.
-bool PopupAutoSurfaceManager::ShowScheduledOffers() {
+Task<bool> PopupAutoSurfaceManager::ShowSpecialOffer(OccasionType type, std::optional<std::string> theme) {
+  const bool shown = theme ? co_await G::offerHandler->OpenSpecialOfferPopup(type, *theme, true)
+                           : co_await G::offerHandler->OpenSpecialOfferPopup(type, true);
+  // The wellness and luxury packs are reported by the product of the starter offer, whatever their theme.
+  if (shown) Track(G::specialOfferService->GetSpecialOfferProductID(type, ""));
+  co_return shown;
+}
+
+Task<bool> PopupAutoSurfaceManager::ShowNoAdsOffer() {
+  InterstitialAdHandler& ads = *G::interstitialAdHandler;
+  const bool expiredReminder = ads.ShouldShowTemporaryNoAdsOfferExpired();
+  if (!ads.CanShowAdsOffer() && !expiredReminder && !ads.ShouldShowProgressiveOfferRenewalReminder()) co_return false;
+  const auto viewData = ads.GetAdsOfferViewData(true);
+  // The conditions hold, yet there may be no offer to show: the slot goes to the next candidate.
+  if (!viewData) co_return false;
+  Track(viewData->ProductId);
+  co_await G::uiRoot->OpenAdsOfferPopup(*viewData);
+  if (expiredReminder) {
+    // The interstitials held back for this reminder play once it is closed.
+    G::uiRoot->NoAdsOfferUi.GetWindow()->OnPopupClosed([] {
+      G::userData->AdData.ShouldShowTemporaryNoAdsExpiredReminder = false;
+      G::interstitialAdHandler->TryStartInterstitialFlow("TemporaryNoAdsExpiredReminder", [] {});
+    });
+  }
+  co_return true;
+}
+
+// The next manager bundle, beside the next single manager when the configuration sells both together; else the
+// next single manager's pack.
+bool PopupAutoSurfaceManager::ShowManagerOffers() {
+  const SpecialOfferService& offers = *G::specialOfferService;
+  SpecialOfferData bundle;
+  int tier = 0;
+  OfferViewData bundleView;
+  if (offers.GetNextManagerBundleToOffer(false, bundle, tier, -1) &&
+      G::offerHandler->GetSpecialOfferViewData(bundle, tier, bundleView, false)) {
+    if (!offers.IsManagerBundleDoubleOffer()) {
+      Track(bundleView.ProductId);
+      G::uiRoot->ShowPremiumManagerOfferBundlePopup(bundleView);
+      return true;
+    }
+    SpecialOfferData single;
+    OfferViewData singleView;
+    if (!offers.GetNextManagerToOffer(false, single) ||
+        !G::offerHandler->GetSpecialOfferViewData(single, kManagerPackTier, singleView, false))
+      return false;
+    Track(bundleView.ProductId);
+    Track(singleView.ProductId);
+    G::uiRoot->ShowPremiumManagerOfferBundlePopup(bundleView, singleView);
+    return true;
+  }
+  SpecialOfferData single;
+  OfferViewData singleView;
+  if (!offers.GetNextManagerToOffer(false, single) ||
+      !G::offerHandler->GetSpecialOfferViewData(single, kManagerPackTier, singleView, true))
+    return false;
+  Track(singleView.ProductId);
+  G::uiRoot->ShowPremiumManagerOfferPackPopup(singleView, false);
+  return true;
+}
+
+void PopupAutoSurfaceManager::Track(const std::string& productId) {
+  G::gameSupport->trackingHandler->TrackProductViewed(productId, kTrigger, kPlacement);
+}
+
+// Every scheduled offer on sale opens, and together they count as one showing. They come one at a time, in kind
+// order: each waits until the player has closed the one before, with input free meanwhile so that it can be closed.
+Task<bool> PopupAutoSurfaceManager::ShowScheduledOffers() {
   const LiveEventManager& events = *G::liveEventManager;
-  if (!events.IsScheduledOfferUnlocked() || events.IsDownloading()) return false;
-  UIRoot& windows = *G::uiRoot;
+  if (!events.IsScheduledOfferUnlocked() || events.IsDownloading()) co_return false;
   const std::pair<ScheduledOfferType, void (UIRoot::*)()> openers[] = {
       {ScheduledOfferType::BuyOneGetTwo, &UIRoot::ShowScheduledOfferBuyOneGetTwoPopup},
       {ScheduledOfferType::BoosterPack, &UIRoot::ShowScheduledOfferBoosterPackPopup},
@@ -359,13 +482,21 @@ bool PopupAutoSurfaceManager::ShowScheduledOffers() {
       {ScheduledOfferType::BuyAll, &UIRoot::ShowScheduledOfferBuyAllPopup},
       {ScheduledOfferType::PopcornSale, &UIRoot::ShowScheduledOfferPopcornSalePopup},
   };
+  UIRoot& windows = *G::uiRoot;
   bool opened = false;
   for (const auto& [type, open] : openers) {
-    if (!events.IsOfferAvailable(type)) continue;
+    if (opened) {
+      F::BlockInput(false, false, "ShowPopup");
+      co_await Until([this] { return IsLobbyQuiet() || cancelAutoSurface; });
+      F::BlockInput(true, false, "ShowPopup");
+      if (cancelAutoSurface || G::sceneLoader->StageType != StageType::Lobby) break;
+    }
+    if (!G::liveEventManager->IsOfferAvailable(type)) continue;
     (windows.*open)();
+    G::gameSupport->trackingHandler->TrackProductViewedScheduledOffer(type, kTrigger, kPlacement);
     opened = true;
   }
-  return opened;
+  co_return opened;
 }
 
 Task<> PopupAutoSurfaceManager::CancelAutoSurface(std::string memberName) {

@@ -8,6 +8,8 @@
 #include "engine/core/task.h"
 #include "ui/lobby/auto_surfacing_popup_type.h"
 
+enum class OccasionType : int32_t;
+
 ENUM(AutoSurfaceSource, SessionStart, Interstitial, WinLevel, LoseLevel, WinTLSLevel, LoseTLSLevel, Shop, OutOfGems,
      BackFromTLS, BackFromHomeDecor, Count, FirstUnlock);
 
@@ -37,10 +39,16 @@ class PopupAutoSurfaceManager {
  private:
   // Opens the popup of that type, and answers whether it opened.
   Task<bool> RunPopupAction(AutoSurfacingPopupType popup, AutoSurfaceSource source, CancellationToken token);
-  static bool ShowScheduledOffers();
   // The running races' windows: the dollar dash after its first event, and the spa rush.
   static Task<bool> ShowWeeklyEvents();
   static bool ShowTimeLimitedSpaIntro();
+  Task<bool> ShowScheduledOffers();
+  Task<bool> ShowSpecialOffer(OccasionType type, std::optional<std::string> theme);
+  Task<bool> ShowNoAdsOffer();
+  static bool ShowManagerOffers();
+  static void Track(const std::string& productId);
+  // No popup is open and no flow holds the input.
+  static bool IsLobbyQuiet();
   Task<> WaitForQuietStage();
   void EndSlotPass();
 

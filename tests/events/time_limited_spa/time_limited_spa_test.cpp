@@ -31,10 +31,13 @@ void TimeLimitedSpaTest::WinCurrentLevel() {
   Play("until Victory\nwait 3");
 }
 
+// The week's sales come one after another after a won level, unless the save has been offered them lately.
 void TimeLimitedSpaTest::CloseWeeklySales() {
-  Play(
-      "tap ScheduledOfferPopcornSalePopup/btnClose\nuntil-gone ScheduledOfferPopcornSalePopup\n"
-      "tap ScheduledOfferBuyOneGetTwoPopup/btnClose\nuntil-gone ScheduledOfferBuyOneGetTwoPopup\nwait 1");
+  Play("wait 1");
+  for (const char* sale : {"ScheduledOfferBuyOneGetTwoPopup", "ScheduledOfferPopcornSalePopup"}) {
+    if (!Sees(fmt::format("{}/btnClose", sale))) continue;
+    Play(fmt::format("tap {0}/btnClose\nuntil-gone {0}\nwait 1", sale));
+  }
 }
 
 TimeLimitedSpaData& TimeLimitedSpaTest::Saved() { return TimeLimitedSpaManager::Data(); }

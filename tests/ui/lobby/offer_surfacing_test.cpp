@@ -1,0 +1,72 @@
+// The offers that the lobby opens by itself: each in its turn, never two at once.
+#include "data/liveevents/live_event_manager.h"
+#include "data/save/user_data.h"
+#include "drive/start_at.h"
+#include "support/game_test.h"
+#include "ui/hub/popup_handler.h"
+#include "ui/hub/ui_root.h"
+#include "ui/lobby/popup_auto_surface_manager.h"
+
+namespace {
+
+using enum AutoSurfacingPopupType;
+using Source = AutoSurfaceSource;
+
+class OfferSurfacingTest : public GameTest {
+ protected:
+  void StartAtLevel(int level) {
+    StartAt(game, level);
+    Play("until playButton\nwait 3");
+  }
+  // As a player who was never offered anything yet.
+  static void ForgetOffered() {
+    for (PopupAutoSurfaceData& record : G::userData->popupAutoSurfaceData) {
+      record = {.popupType = record.popupType};
+    }
+  }
+  static std::vector<std::string> Open() { return G::popupHandler->GetCurrentOpenPopup(); }
+  static PopupAutoSurfaceManager& Surfacing() { return *G::popupAutoSurfaceManager; }
+};
+
+// From level 30 a new session opens the starter offer, which counts down its two days; closing it lets the
+// next offer of the session come.
+TEST_F(OfferSurfacingTest, ASessionFromLevelThirtyOpensTheStarterOfferFirstAndTheRestInTurn) {
+  StartAtLevel(30);
+  ForgetOffered();
+  Surfacing().SetTriggerAutoSurface(Source::SessionStart);
+  Detach(Surfacing().StartAutoSurface({}));
+  Play("until NewStarterOfferPopup/btnBuy\nwait 1\nexpect NewStarterOfferPopup/Chip \"1d 23h\"");
+  EXPECT_EQ(Open().size(), 1u) << "one offer at a time";
+  Play("tap NewStarterOfferPopup/btnClose\nuntil-gone NewStarterOfferPopup\nwait 2");
+  ASSERT_EQ(Open().size(), 1u) << "the second slot's offer follows";
+  EXPECT_NE(Open().front(), "NewStarterOfferPopup") << "a slot's popup shows once a pass";
+  G::popupHandler->ClearPopups();
+  Play("wait 2");
+  EXPECT_GE(G::userData->popupAutoSurfaceData.at(static_cast<size_t>(NewStarterPack)).totalShown, 1);
+}
+
+// A won level's sales used to open all together, one over the other; now each waits for the one before to close.
+TEST_F(OfferSurfacingTest, TheWeeksSalesComeOneAtATimeAndCountAsOneShowing) {
+  StartAtLevel(80);
+  ForgetOffered();
+  constexpr int64_t kDay = 86400;
+  Await(G::liveEventManager->DebugStartOffer(ScheduledOfferType::BuyOneGetTwo, kDay, "theme1", 0));
+  Await(G::liveEventManager->DebugStartOffer(ScheduledOfferType::PopcornSale, kDay, "theme1", 0));
+  ASSERT_TRUE(G::liveEventManager->IsOfferAvailable(ScheduledOfferType::BuyOneGetTwo));
+  ASSERT_TRUE(G::liveEventManager->IsOfferAvailable(ScheduledOfferType::PopcornSale));
+  const auto shown = std::make_shared<bool>(false);
+  Detach([](std::shared_ptr<bool> out) -> Task<> {
+    *out = co_await G::popupAutoSurfaceManager->ShowPopup(WeeklySales, Source::LoseLevel, {});
+  }(shown));
+  Play("until ScheduledOfferBuyOneGetTwoPopup/btnClose\nwait 1");
+  EXPECT_EQ(Open(), std::vector<std::string>{"ScheduledOfferBuyOneGetTwoPopup"});
+  Play(
+      "tap ScheduledOfferBuyOneGetTwoPopup/btnClose\nuntil-gone ScheduledOfferBuyOneGetTwoPopup\n"
+      "until ScheduledOfferPopcornSalePopup/btnClose\nwait 1");
+  EXPECT_EQ(Open(), std::vector<std::string>{"ScheduledOfferPopcornSalePopup"});
+  Play("tap ScheduledOfferPopcornSalePopup/btnClose\nuntil-gone ScheduledOfferPopcornSalePopup\nwait 1");
+  EXPECT_TRUE(*shown);
+  EXPECT_TRUE(Open().empty());
+}
+
+}  // namespace
