@@ -48,7 +48,8 @@ CurrencyDisplayStyle TierPreset() { return Preset(CurrencyDisplayShape::Right, {
 CurrencyDisplayStyle TieredEntryPreset() {
   return Preset(CurrencyDisplayShape::OverlayedAnimation, {120, 110}, 24, {120, 50});
 }
-CurrencyDisplayStyle ShopBundlePreset() { return Preset(CurrencyDisplayShape::Right, {60, 55}, 12, {60, 55}); }
+// Sized for the banners of the shop, where a row holds coins or gems alone, or three smaller goods.
+CurrencyDisplayStyle ShopBundlePreset() { return Preset(CurrencyDisplayShape::Right, {68, 68}, 50, {170, 64}); }
 
 bool StoreReady() { return G::gameSupport->iapHandler->iapInitialized; }
 const IAPDataItem* StoreItem(std::string_view productId) { return G::gameSupport->iapHandler->GetIAP(productId); }

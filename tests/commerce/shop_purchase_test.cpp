@@ -229,7 +229,8 @@ TEST_F(ShopPurchaseTest, DailyGemsWaitADayAndTheViewFollowsTheClock) {
   G::shopService->ClaimFreeDailyGems();
   EXPECT_EQ(Gems(), before) << "a new player's first day has not passed";
   OpenShop();
-  Play("tap seeMore\nwait 1");
+  // The offers' banners lead the full shop; the gems' tab brings the daily gems into sight.
+  Play("tap seeMore\nwait 1\ntap TabGems\nwait 1");
   EXPECT_FALSE(Sees("_freeDailyGemsView/_claimButton"));
   Play("skip 86400\nwait 2\ntap _freeDailyGemsView/_claimButton\nwait 1");
   EXPECT_EQ(Gems(), before + 10);

@@ -228,8 +228,9 @@ Task<> ShopWindow::SetPreShopBundleOffers() {
 
 Task<> ShopWindow::SetShopEventBundles() {
   shopPackDictionary.clear();
-  std::vector<EventShopBundlePanel::Entry> list;
-  if (const auto pass = G::spaPassService->TryGetSpaPassShopBundle()) list.push_back({*pass, "SpaPass"});
+  std::vector<EventShopBundleView::ViewData> list;
+  if (const auto pass = G::spaPassService->TryGetSpaPassShopBundle())
+    list.push_back({*pass, EventShopBundleView::EventBundleType::SpaPass});
   co_await WhenAll(
       {eventShopBundlePanel->SetUp(this, list, {}, false), eventPreShopBundlePanel->SetUp(this, list, {}, true)});
 }
@@ -265,6 +266,8 @@ void ShopWindow::ArrangeShopPacks() {
 void ShopWindow::ArrangePreShopPacks() {
   const std::array slots{preShopPanelSlot1, preShopPanelSlot2, preShopPanelSlot3};
   std::vector<std::string> shown;
+  // A slot that no pack fills leaves no gap in the row.
+  for (const auto& each : slots) each->Owner()->SetActive(false);
   int slot = 0;
   for (const ShopPrioritySlotData& config : G::gameConfig->shopPriorityConfig.preShopSlotConfig) {
     if (config.slotPriorityData.empty()) continue;
@@ -279,7 +282,10 @@ void ShopWindow::ArrangePreShopPacks() {
       const bool manager = name == ShopPriorityEnum::ManagerCombo || name == ShopPriorityEnum::ManagerPack;
       if (manager && !pack.packTransform->ActiveSelf()) continue;
       pack.packTransform->SetActive(true);
-      if (const auto container = SlotContainer(slot, slots)) pack.packTransform->SetParent(container, false);
+      if (const auto container = SlotContainer(slot, slots)) {
+        pack.packTransform->SetParent(container, false);
+        slots.at(slot)->Owner()->SetActive(true);
+      }
       shown.push_back(pack.productSkuId);
       pack.packTransform = nullptr;
       break;

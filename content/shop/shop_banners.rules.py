@@ -1,0 +1,17 @@
+from art import *
+from rules import *
+
+# The shop's banners: a glossy card for each colour, lipped like the kit's buttons, on which white text reads.
+CARDS = dict(teal=TEAL, sky=SKY, lilac=LILAC, coral=CORAL, gold=darker(GOLD, 0.12), green=GREEN, pink="#E87BA8")
+for name, colour in CARDS.items():
+    sprite(f"shop_banner_{name}", panel(colour, radius=36, outline=WHITE, outline_width=6, lip=10,
+                                        lip_colour=darker(colour, 0.3)))
+
+# What each banner holds, at a glance.
+sprite("shop_banner_art_pack", icon("🎁", 160, disc=lighter(TEAL, 0.4)))
+sprite("shop_banner_art_chest", icon("🧰", 160, disc=lighter(GOLD, 0.4)))
+sprite("shop_banner_art_spa", icon("♨️", 160, disc=lighter(SKY, 0.4)))
+sprite("shop_banner_art_wellness", icon("🌿", 160, disc=lighter(GREEN, 0.4)))
+sprite("shop_banner_art_luxury", icon("👑", 160, disc=lighter(GOLD, 0.4)))
+sprite("shop_banner_art_starter", icon("🌟", 160, disc=lighter(CORAL, 0.4)))
+sprite("shop_banner_art_pass", icon("🎫", 200, disc=lighter(GOLD, 0.4)))

@@ -1,0 +1,104 @@
+// The shop's offer banners: built from the offers on sale, laid out by their rewards, kept while their offer stays
+// on sale, and bought with a press.
+#include "commerce/shop/shop_bundle_panel.h"
+#include "app/signals/f.h"
+#include "commerce/currency/currency_display_view.h"
+#include "commerce/shop/shop_opening.h"
+#include "commerce/shop/shop_window.h"
+#include "drive/start_at.h"
+#include "engine/scene/scene_object.h"
+#include "support/game_test.h"
+#include "ui/hub/ui_root.h"
+
+namespace {
+
+class ShopBundlePanelTest : public GameTest {
+ protected:
+  void SetUp() override {
+    StartAt(game, 30);
+    Play("until playButton\nwait 2");
+    F::OpenShop(ShopTab::Coins, ShopSource::Cart, TrackingShopOpenSource::shop_icon, OpenShopReason::None);
+    Play("until ShopWindow\nwait 2");
+  }
+  static Ref<ShopWindow> Shop() { return G::uiRoot->ShopUi.IfLoaded(); }
+  static std::vector<Ref<ShopBundleView>> Banners() {
+    return Shop()->Owner()->GetComponentsInChildren<ShopBundleView>(/*includeInactive=*/true);
+  }
+  static Ref<ShopBundleView> BannerOf(int64_t offerId) {
+    for (const auto& banner : Banners()) {
+      if (banner->ViewData().OfferId == offerId) return banner;
+    }
+    return nullptr;
+  }
+};
+
+// The spa pack is the pre-shop's third slot by default; the other packs of the catalogue wait in the full shop.
+TEST_F(ShopBundlePanelTest, ThePacksOnSaleHaveBannersInTheirViews) {
+  const Ref<SceneObject> thirdSlot = Shop()->Owner()->FindDescendant("Content3");
+  ASSERT_TRUE(thirdSlot);
+  const auto inThirdSlot = [&](int64_t offerId) {
+    for (const auto& banner : thirdSlot->GetComponentsInChildren<ShopBundleView>()) {
+      if (banner->ViewData().OfferId == offerId) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(inThirdSlot(141)) << "the spa pack";
+  Play("tap seeMore\nwait 2");
+  const Ref<SceneObject> strip = Shop()->BundlePanel()->entryArea;
+  for (const int64_t pack : {140, 142, 143, 144}) {
+    const Ref<ShopBundleView> banner = BannerOf(pack);
+    ASSERT_TRUE(banner) << pack;
+    EXPECT_EQ(banner->Owner()->Parent(), strip) << pack << " stands in the full shop's bundles";
+    EXPECT_TRUE(banner->Owner()->ActiveInHierarchy()) << pack;
+  }
+}
+
+// Coins and gems each take a row of their own; smaller goods share the third, smaller as they count more.
+TEST_F(ShopBundlePanelTest, CoinsAndGemsEndTheirRowsAndManyGoodsShrink) {
+  const Ref<ShopBundleView> banner = BannerOf(140);
+  ASSERT_TRUE(banner);
+  ShopBundleView::Data data = banner->ViewData();
+  data.Currencies = {{.Currency = PlayerCurrency::Coins(1000)},
+                     {.Currency = PlayerCurrency::Gems(50)},
+                     {.Currency = {CurrencyType::MoreCustomers, 9}},
+                     {.Currency = {CurrencyType::BoostCoins, 10}},
+                     {.Currency = {CurrencyType::MoreTime, 2}}};
+  banner->SetUp(data, ShopBundleView::OfferedSource::Shop);
+  StepFrames(1);
+  std::vector<std::pair<CurrencyType, float>> shown;
+  for (const auto& display : banner->Owner()->GetComponentsInChildren<CurrencyDisplayView>(true)) {
+    if (display->IsAlive()) shown.emplace_back(display->currency.type, display->Owner()->LocalScale().x);
+  }
+  const std::vector<std::pair<CurrencyType, float>> expected = {{CurrencyType::Coins, 1.0f},
+                                                                {CurrencyType::Gems, 1.0f},
+                                                                {CurrencyType::MoreCustomers, 0.75f},
+                                                                {CurrencyType::BoostCoins, 0.63f},
+                                                                {CurrencyType::MoreTime, 0.75f}};
+  EXPECT_EQ(shown, expected);
+}
+
+// A banner lives as long as its offer is listed; listed again, it is built anew.
+TEST_F(ShopBundlePanelTest, ARefreshWithoutAnOfferTakesItsBannerAway) {
+  const Ref<ShopBundlePanel> panel = Shop()->BundlePanel();
+  const Ref<ShopBundleView> before = BannerOf(143);
+  ASSERT_TRUE(before);
+  ShopBundleView::Data record = before->ViewData();
+  Await(panel->SetUp(Shop(), {}, {}, false));
+  StepFrames(1);
+  EXPECT_FALSE(before->IsAlive());
+  EXPECT_FALSE(panel->TryGetOfferById(143));
+  Await(panel->SetUp(Shop(), {record, record}, {}, false));
+  const auto again = panel->TryGetOfferById(143);
+  ASSERT_TRUE(again);
+  EXPECT_NE(again.Get(), before.Get());
+}
+
+TEST_F(ShopBundlePanelTest, PressingABannerBuysItsTierThroughTheStore) {
+  Play("tap seeMore\nwait 2");
+  const Ref<ShopBundleView> banner = BannerOf(140);
+  ASSERT_TRUE(banner);
+  banner->OnClick();
+  Play("until StoreSheet");
+}
+
+}  // namespace
