@@ -49,13 +49,19 @@ void ChainedOfferPopup::Setup(const TieredOfferViewData& offerViewData) {
   G::audioPlayer->PlayClip(AudioType::chainedoffer_popup);
 }
 
+// The entries are found by their tiers' own numbers: a tier without rewards has no entry, so an entry's place in the
+// list is not its tier.
 void ChainedOfferPopup::RefreshItems() {
   const int current = G::userData->chainedOfferUserData.currTierIdx;
+  const auto first = std::ranges::find_if(
+      tierViewDataList, [current](const TieredOfferEntryData& entry) { return entry.TierIndex >= current; });
+  const auto start = static_cast<int>(first - tierViewDataList.begin());
   const int count = static_cast<int>(tierViewDataList.size());
+  const bool ongoing = current >= 0 && start < count;
   for (int i = 0; i < std::ssize(items); ++i) {
     const Ref<ChainedOfferPopupItem>& slot = items[i];
-    if (current + i < count && current + i >= 0) {
-      const TieredOfferEntryData& entry = tierViewDataList[current + i];
+    if (ongoing && start + i < count) {
+      const TieredOfferEntryData& entry = tierViewDataList[start + i];
       const bool locked = i != 0;
       const bool isIAP = !entry.Price.Free;
       slot->SetItem(entry, [this, isIAP, locked](Vec3 at) { OnClickBuy(isIAP, locked, at); }, locked);
@@ -64,9 +70,9 @@ void ChainedOfferPopup::RefreshItems() {
     }
     slot->SetAnimTrigger("Idle");
   }
-  rootOngoing->SetActive(current < count);
-  rootEnding->SetActive(current >= count);
-  if (current >= count) {
+  rootOngoing->SetActive(ongoing);
+  rootEnding->SetActive(!ongoing);
+  if (!ongoing) {
     SetTriggerPopupAnim("ShowEnding");
     G::audioPlayer->PlayClip(AudioType::chainedoffer_allclaimed);
   }

@@ -49,3 +49,24 @@ TEST_F(ChainedOfferPopupTest, AChainThatEndedIgnoresTaps) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tier without rewards has no entry: the window shows the saved tier's own entry, not the one at its place.
+TEST_F(ChainedOfferPopupTest, TheCurrentTierIsFoundByItsNumberNotItsPlace) {
+  TieredOfferViewData view;
+  for (const int tier : {0, 2, 3}) {
+    view.Tiers.push_back({.Currencies = {{.Currency = PlayerCurrency::Gems(100 + tier), .Count = 100 + tier}},
+                          .Price = {.Free = true},
+                          .TierIndex = tier});
+  }
+  Chain().currTierIdx = 2;
+  Popup()->Setup(view);
+  Play("wait 1\nexpect Slot0 \"102\"\nexpect Slot1 \"103\"");
+  Chain().currTierIdx = 4;
+  Popup()->Setup(view);
+  Play("wait 1");
+  EXPECT_TRUE(Sees("ChainedOfferPopup/rootEnding")) << "past the last tier the chain is all claimed";
+}
+
+}  // namespace
