@@ -1,7 +1,6 @@
-// The lobby's panel of special-event badges, one for each running special event.
+// The lobby's panel of special-event badges: one badge for each running special event, made by its handler.
 #pragma once
 
-#include "engine/core/not_built.h"
 #include "engine/scene/component.h"
 #include "ui/widgets/special_event_badge.h"
 
@@ -9,23 +8,22 @@ class ISpecialEventHandler;
 
 class SpecialEventBadgePanel : public Component {
  public:
-  Task<> SetUp() {
-    NOT_BUILT();
-    return {};
-  }
-  Task<> SetUpSpecificBadge(int eventType) {
-    NOT_BUILT();
-    return {};
-  }
-  void OnSpecialEventRefreshed() { NOT_BUILT(); }
+  Task<> SetUp();
+  void OnSpecialEventRefreshed() { Detach(SetUp()); }
+  Task<> SetUpSpecificBadge(int eventType);
+  Task<> SetUpBadge(ISpecialEventHandler* handler);
+  // Plays every badge's catch-up animation in turn, with input blocked meanwhile.
+  Task<> TryAnimateBadges(CancellationToken token);
+  ISpecialEventBadge* GetBadgeFromType(int eventType) const;
   // The handler of a kind of special event; only the spa pass has one.
-  static ISpecialEventHandler* GetHandlerFromType(int eventType) {
-    NOT_BUILT();
-    return nullptr;
-  }
-  ISpecialEventBadge* GetBadgeFromType(int eventType) const {
-    NOT_BUILT();
-    return nullptr;
-  }
-  void TryHideBadge(int eventType) { NOT_BUILT(); }
+  static ISpecialEventHandler* GetHandlerFromType(int eventType);
+  void TryHideBadge(int eventType);
+
+  Ref<SceneObject> container;
+  FIELDS(container)
+
+ private:
+  Ref<HUDView> LoadBadge(const SpecialEventBadgeInfo<ISpecialEventBadgeData>& data);
+
+  std::vector<Ref<HUDView>> eventBadges;  // In the order they were made; each is also an ISpecialEventBadge.
 };

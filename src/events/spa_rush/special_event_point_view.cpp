@@ -5,3 +5,8 @@
 #include "ui/widgets/custom_button.h"
 
 REGISTER_CLASS(SpecialEventPointView, Component);
+
+void SpecialEventPointView::SetUp(const std::string& pointString, bool active) {
+  amountText->SetText(pointString);
+  panel->SetActive(active);
+}

@@ -1,7 +1,6 @@
 // The tag that tells how many event points a level is worth, on the event panel of the window before a level.
 #pragma once
 
-#include "engine/core/not_built.h"
 #include "engine/scene/component.h"
 
 class CustomButton;
@@ -9,7 +8,7 @@ class Text;
 
 class SpecialEventPointView : public Component {
  public:
-  void SetUp(const std::string& pointString, bool active) { NOT_BUILT(); }
+  void SetUp(const std::string& pointString, bool active);
 
   Ref<SceneObject> panel;
   Ref<Text> amountText;

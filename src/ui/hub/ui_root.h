@@ -181,23 +181,12 @@ class UIRoot : public Component {
   }
   void ShowMiniGameEntryPopup(int level) {}
   void ShowAdForGemsWindow();
-  Task<> OpenSpaPassPopup() {
-    NOT_BUILT();
-    return {};
-  }
-  Task<> OpenSpaPassConfirmPopup(const SpaPassConfirmViewData& viewData) {
-    NOT_BUILT();
-    return {};
-  }
+  // (events/spa_pass/open_spa_pass_windows.cpp) Each sets its window up, then opens it without waiting.
+  Task<> OpenSpaPassPopup();
+  Task<> OpenSpaPassConfirmPopup(SpaPassConfirmViewData viewData);
   // Only a purchase of the spa pass itself opens the window.
-  Task<> OpenSpaPassAcquired(const std::string& reasonSource) {
-    NOT_BUILT();
-    return {};
-  }
-  Task<> OpenSpaPassClaimRewardsPopup(const std::vector<PlayerCurrencyContainer>& rewards) {
-    NOT_BUILT();
-    return {};
-  }
+  Task<> OpenSpaPassAcquired(std::string reasonSource);
+  Task<> OpenSpaPassClaimRewardsPopup(std::vector<PlayerCurrencyContainer> rewards);
   Task<> OpenCardChestsPopup(ShopButtonData data, std::function<void(ShopButtonData)> action);
   // The chain of chest and collection windows starts here, and the windows end it.
   void OpenCardsClaimPopup(CollectionChestType type, const std::vector<CardDB>& cards);

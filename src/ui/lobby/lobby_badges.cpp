@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "events/dollar_dash/dollar_dash_badge.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
+#include "events/spa_pass/special_event_badge_panel.h"
 #include "events/spa_rush/lo_spa_rush_badge.h"
 #include "events/spa_rush/lo_spa_rush_manager.h"
 #include "events/time_limited_spa/time_limited_spa_badge.h"
@@ -121,6 +122,7 @@ void LobbyUI::SetupBadges() {
   for (const auto& badge : scheduledOfferBadges) badge->Setup();
   SetupEventBadges();
   if (timeLimitedSpaBadge) timeLimitedSpaBadge->Setup();
+  if (specialEventBadgePanel) Detach(specialEventBadgePanel->SetUp());
   SetFreeGemsBadge();
   SetLotteryWheelBadge();
   SortRightBadges();

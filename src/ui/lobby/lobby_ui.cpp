@@ -31,6 +31,7 @@
 #include "events/endless_level/endless_level_hud.h"
 #include "events/lottery_wheel/lottery_wheel_badge.h"
 #include "events/mini_game/mini_game_manager.h"
+#include "events/spa_pass/special_event_badge_panel.h"
 #include "events/spa_rush/lo_spa_rush_badge.h"
 #include "events/time_limited_spa/time_limited_spa_badge.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"

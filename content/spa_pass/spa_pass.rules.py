@@ -1,0 +1,21 @@
+"""The spa pass's pictures: its ticket, the lobby badge's ring, the tier discs and the premium crown."""
+
+from art import *
+from rules import *
+
+TICKET = "#7C5CD6"  # The pass's own violet, beside the kit's teal and gold.
+
+sprite("spa_pass_ticket", icon("🎫", disc=TICKET))
+sprite("spa_pass_ticket_premium", icon("🎫", disc=GOLD, badge="👑", badge_colour=TICKET))
+# The badge's ring: a track under the fill, which the code fills radially.
+sprite("spa_pass_ring_track", svg(200, 200, circle(100, 100, 88, "none", stroke="#5A355040", stroke_width=22)))
+sprite("spa_pass_ring_fill", svg(200, 200, circle(100, 100, 88, "none", stroke=GOLD, stroke_width=22)))
+for name, colour, glyph in (("done", GREEN, None), ("todo", "#C9B8C4", None), ("special", GOLD, "⭐")):
+    parts = [circle(64, 64, 58, glossy(colour), stroke=WHITE, stroke_width=6)]
+    if glyph:
+        parts.append(emoji(glyph, 64, 64, 70, opacity=0.35))
+    sprite(f"spa_pass_tier_{name}", svg(128, 128, *parts))
+sprite("spa_pass_lane_done", svg(24, 64, rect(0, 0, 24, 64, GREEN, radius=10)))
+sprite("spa_pass_lane_todo", svg(24, 64, rect(0, 0, 24, 64, "#C9B8C4", radius=10)))
+sprite("spa_pass_claimed", icon("✅"))
+sprite("spa_pass_crown", icon("👑"))
