@@ -217,7 +217,8 @@ Task<Ref<SceneObject>> SpaPassWindow::GetTarget(std::string address) {
   if (address != tutorialRewardFree && address != tutorialRewardPaid) co_return nullptr;
   for (const Ref<SceneObject>& child : std::vector(entryParentTransform->Children())) {
     const auto entry = child->GetComponent<SpaPassEntry>();
-    if (!entry || entry->index != 0) continue;
+    // The list's prototype row stays hidden beside the pooled ones.
+    if (!entry || entry->index != 0 || !child->ActiveInHierarchy()) continue;
     co_return address == tutorialRewardFree ? entry->TutorialFreeRewardHighlight : entry->TutorialPaidRewardHighlight;
   }
   co_return nullptr;

@@ -83,7 +83,8 @@ void TrackingHandler::TrackSpaPassClaimMilestoneRewardEconomyEvent(int milestone
   if (!TrackingAndGameReady()) return;
   Product received;
   ParseCurrenciesToProductEconomyObjects(received, rewards);
-  AdditionalData d;
+  // An economy event carries the standard blocks, and the pass's own beside them.
+  AdditionalData d = StandardEconomyPayload(false);
   FillPayloadLiveOps(d, "spa_pass", false);
   SendEconomyEvent("spa_pass_claim", {}, received, "spa_pass_popup", "", d);
 }

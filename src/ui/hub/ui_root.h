@@ -174,11 +174,12 @@ class UIRoot : public Component {
   void ShowPremiumManagerOfferPackPopup(const OfferViewData& offer, bool isTLS);
   // False when the manager's offer has no gems tier.
   bool ShowPremiumManagerOfferPopup(const SpecialOfferData& specialOfferData, bool isTLS);
-  void ShowEndlessLevelInfoPopup() { NOT_BUILT(); }
-  Task<> ShowEndlessLevelPreLevelPopup(Action onPlayCallback, Action onCloseCallback) {
-    NOT_BUILT();
-    return {};
-  }
+  // (events/endless_level/open_endless_level_windows.cpp) Each sets its window up and opens it.
+  void ShowEndlessLevelInfoPopup();
+  Task<> ShowEndlessLevelPreLevelPopup(Action onPlayCallback, Action onCloseCallback);
+  void ShowEndlessLevelTeaserPopup();
+  // The rewards are deposited already; the task ends once the chest is shown.
+  Task<> ShowEndlessLevelChestClaimPopup(std::vector<CurrencyDisplayData> currencies, int visualIndex);
   void ShowMiniGameEntryPopup(int level) {}
   void ShowAdForGemsWindow();
   // (events/spa_pass/open_spa_pass_windows.cpp) Each sets its window up, then opens it without waiting.

@@ -273,7 +273,7 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
          loWinStreakBadge, loWinStreakBadgeTeaser, loSpaRushBadge, loWinStreakBuffBadge, teamLobbyBadge, wheelBadge,
          cardsButton, collectionsBadge, cardsOpenButton, temporaryNoAdsDurationAnimator, temporaryNoAdsDurationText,
          temporaryNoAdsDurationTooltipText, temporaryNoAdsDurationTooltipAnimator, temporaryNoAdsDurationButton,
-         temporaryNoAdsDurationAdd, adsOfferBadge, specialEventBadgePanel)
+         temporaryNoAdsDurationAdd, adsOfferBadge, specialEventBadgePanel, endlessLevelHUD)
 
   float updateBuffer = 0;
   // The free-gems video's saved counters, and when it may be watched again, as the badge last read them.

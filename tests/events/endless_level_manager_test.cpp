@@ -1,0 +1,132 @@
+// The endless level: enrolment from the schedule, the waves that every spa can serve, the scaled cash, and the
+// milestone chests that a won run fills and the pre-level window claims.
+#include "events/endless_level/endless_level_manager.h"
+
+#include "app/g.h"
+#include "commerce/currency/player_currency_service.h"
+#include "data/config/game_config.h"
+#include "data/liveevents/live_event_manager.h"
+#include "data/save/user_data.h"
+#include "framework/time_manager.h"
+#include "support/game_test.h"
+#include "ui/hub/ui_root.h"
+
+namespace {
+
+class EndlessLevelTest : public GameTest {
+ protected:
+  void SetUp() override { Play("start-at 41\nuntil playButton"); }
+
+  static EndlessLevelManager& Endless() { return *G::EndlessLevelManager; }
+  static EndlessLevelData& Data() { return G::userData->endlessLevelData; }
+  // An event that started an hour ago and ends that many hours from now.
+  static void Schedule(double hoursLeft) {
+    auto event = std::make_shared<LiveEventScheduleConfig>();
+    event->liveEventType = "EndlessLevel";
+    const int64_t now = G::time->NowUnixTimeStamp();
+    event->startTimeInSec = now - 3600;
+    event->endTimeInSec = now + static_cast<int64_t>(hoursLeft * 3600);
+    G::liveEventManager->activeEndlessLevel = event;
+    Detach(Endless().CheckEndlessLevelEvent());
+  }
+  static int64_t Count(CurrencyType type) { return G::playerCurrencyService->GetCount(type); }
+};
+
+TEST_F(EndlessLevelTest, APlayerIsEnrolledOnlyWhileMoreThanADayIsLeft) {
+  Schedule(23);
+  EXPECT_FALSE(Data().isActive);
+  EXPECT_FALSE(Endless().endlessLevelExists);
+  Schedule(25);
+  EXPECT_TRUE(Data().isActive);
+  EXPECT_TRUE(Endless().endlessLevelExists);
+  EXPECT_EQ(Data().currentSpaId, 0) << "the only spa passed at level 41 is the first";
+
+  // A later event starts again from nothing, even while the record is still marked active.
+  Data().currentPoint = 40;
+  Data().endTime = G::time->NowUnixTimeStamp() - 7200;
+  Schedule(30);
+  EXPECT_EQ(Data().currentPoint, 0);
+}
+
+TEST_F(EndlessLevelTest, AWonRunServingThirtyTwoReachesTwoChestsClaimedAsOne) {
+  Schedule(30);
+  Endless().AddMilestonePoints(32);
+  EXPECT_EQ(Endless().GetMilestoneReachedCount(), 2);
+  int difference = 0;
+  EXPECT_TRUE(Endless().MilestonePointHasUpdated(difference));
+  EXPECT_EQ(difference, 32);
+  EXPECT_FLOAT_EQ(Endless().GetMilestoneProgress(1, false), 1.0f);
+
+  const int64_t coins = Count(CurrencyType::Coins), gems = Count(CurrencyType::Gems);
+  std::vector<PlayerCurrencyContainer> containers;
+  std::vector<PlayerCurrency> furniture, rewards;
+  int look = -1;
+  Endless().ClaimMilestoneReward(containers, furniture, rewards, look);
+  ASSERT_EQ(rewards.size(), 2u);
+  EXPECT_EQ(rewards[0].type, CurrencyType::Coins);
+  EXPECT_EQ(rewards[0].count, 500);
+  EXPECT_EQ(rewards[1].type, CurrencyType::Gems);
+  EXPECT_EQ(rewards[1].count, 20);
+  EXPECT_EQ(Count(CurrencyType::Coins) - coins, 500);
+  EXPECT_EQ(Count(CurrencyType::Gems) - gems, 20);
+  EXPECT_EQ(Endless().GetCurrentMilestoneIndex(), 2);
+  EXPECT_FALSE(Endless().IsMilestoneReached());
+}
+
+TEST_F(EndlessLevelTest, AfterTheLastMilestoneNothingMoreIsReachedAndTheBarsAreFull) {
+  Schedule(30);
+  Endless().AddMilestonePoints(600);
+  std::vector<PlayerCurrencyContainer> containers;
+  std::vector<PlayerCurrency> furniture, rewards;
+  int look = 0;
+  Endless().ClaimMilestoneReward(containers, furniture, rewards, look);
+  EXPECT_TRUE(Data().hasReachedAllMilestones);
+  EXPECT_EQ(look, 2) << "the chest shown is the last milestone's";
+  const auto coins = std::ranges::find(rewards, CurrencyType::Coins, &PlayerCurrency::type);
+  ASSERT_NE(coins, rewards.end());
+  EXPECT_EQ(coins->count, 500 + 1000 + 5000) << "coins of three milestones are one entry";
+  EXPECT_EQ(Endless().GetMilestoneRequiredPoint(-1), 0);
+  EXPECT_FLOAT_EQ(Endless().GetMilestoneProgress(-1, false), 1.0f);
+}
+
+TEST_F(EndlessLevelTest, CashIsScaledToThreeQuartersRoundingHalvesToEven) {
+  struct Case {
+    int cash, paid;
+  } cases[] = {{10, 8}, {3, 2}, {2, 2}, {5, 4}, {0, 0}};
+  for (const Case& c : cases) EXPECT_EQ(Endless().GetAdjustedCashEarned(c.cash), c.paid) << c.cash;
+  EXPECT_FLOAT_EQ(Endless().GetAdjustedStationSpeed(4), 4) << "stations keep their speed by default";
+}
+
+TEST_F(EndlessLevelTest, EveryWaveFromZeroWithoutGapsHasCustomersAtEverySpa) {
+  Schedule(30);
+  const int spas = static_cast<int>(G::gameConfig->endlessLevelConfig.mappingDatas.size());
+  for (int spa = 0; spa < spas; ++spa) {
+    Data().currentSpaId = spa;
+    const auto waves = Endless().GetEndlessLevelCustomerSpawnDict();
+    ASSERT_FALSE(waves.empty()) << spa;
+    int expected = 0;
+    for (const auto& [difficulty, wave] : waves) {
+      EXPECT_EQ(difficulty, expected++) << "spa " << spa;
+      EXPECT_FALSE(wave.spawnDatas.empty());
+      for (const auto& customer : wave.spawnDatas) {
+        for (const CustomerTask& task : Endless().ConvertTaskByMapping(customer.spawnConfig.tasks)) {
+          EXPECT_NE(task.taskHashed, 0u) << "spa " << spa << ": " << task.taskName;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(EndlessLevelTest, PlayDoesNothingOnceTheEventHasLeftTheSchedule) {
+  Schedule(30);
+  G::liveEventManager->activeEndlessLevel = nullptr;
+  Detach(Endless().CheckEndlessLevelEvent());
+  EXPECT_FALSE(Endless().endlessLevelExists);
+  G::userData->Currencies.BoostAssistantSpeed = 2;
+  Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {}));
+  Play("until EndlessLevelPreLevelPopup\nwait 2\ntap SlotAssistantSpeed/BoosterButton\ntap endlessPlayButton\nwait 2");
+  EXPECT_TRUE(Sees("EndlessLevelPreLevelPopup")) << "no level loads";
+  EXPECT_EQ(Count(CurrencyType::BoostAssistantSpeed), 2) << "the booster is not spent";
+}
+
+}  // namespace
