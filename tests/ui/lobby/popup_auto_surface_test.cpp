@@ -46,12 +46,13 @@ TEST_F(PopupAutoSurfaceTest, EachPopupKeepsToItsLimitAndCooldown) {
     int64_t secondsAgo;
     bool showable;
   };
-  // With the defaults: the starter pack 4 a day and 900 s apart, no-ads 2 a session, the daily login 1 a day.
+  // With the defaults: the starter pack 4 a day and 900 s apart, no-ads 2 a session, the daily login and the endless
+  // level's teaser 1 a day.
   const Case cases[] = {
       {NewStarterPack, 3, 900, true},     {NewStarterPack, 3, 899, false},
       {NewStarterPack, 4, 100000, false}, {NoAdsPack, 1, 1000, true},
       {NoAdsPack, 2, 1000, false},        {DailyLogin, 0, 0, true},
-      {DailyLogin, 1, 0, false},          {EndlessLevelTeaser, 0, 100000, false},
+      {DailyLogin, 1, 0, false},          {EndlessLevelTeaser, 1, 100000, false},
   };
   for (const Case& test : cases) {
     Record(test.popup) = {.popupType = test.popup, .totalShown = test.shown, .lastShown = Now() - test.secondsAgo};
