@@ -1,4 +1,4 @@
-// Opens the daily calendar.
+// Opens the daily calendar's two windows, and lets only the entry that is due be claimed.
 #pragma once
 
 #include "engine/core/task.h"
@@ -6,12 +6,9 @@
 class DailyCalendarHandler {
  public:
   // Whether the day's calendar may open by itself.
-  bool CanShowInitial() const {
-    NOT_BUILT();
-    return false;
-  }
-  Task<> OpenShortDailyCalendar() {
-    NOT_BUILT();
-    return {};
-  }
+  bool CanShowInitial() const;
+  Task<> OpenShortDailyCalendar();
+  Task<> OpenFullDailyCalendar();
+  // False, and nothing happens, unless that entry is claimable now.
+  bool TryClaimEntry(int id, const std::function<void()>& afterClaim);
 };

@@ -180,7 +180,10 @@ class UIRoot : public Component {
   void ShowEndlessLevelTeaserPopup();
   // The rewards are deposited already; the task ends once the chest is shown.
   Task<> ShowEndlessLevelChestClaimPopup(std::vector<CurrencyDisplayData> currencies, int visualIndex);
+  // No level offers the mini game in this build, so nothing opens its offer.
   void ShowMiniGameEntryPopup(int level) {}
+  // (events/mini_game/open_mini_game_windows.cpp)
+  void ShowMiniGameRewardPopup(std::vector<PlayerCurrencyContainer> rewardDatas);
   void ShowAdForGemsWindow();
   // (events/spa_pass/open_spa_pass_windows.cpp) Each sets its window up, then opens it without waiting.
   Task<> OpenSpaPassPopup();

@@ -1,0 +1,93 @@
+// The daily calendar: the cycle's days, claims once a day, the advert that doubles a claim or keeps a broken streak,
+// and a cycle that ends and starts again.
+#include "events/daily_calendar/daily_calendar_service.h"
+
+#include "app/g.h"
+#include "commerce/currency/player_currency_service.h"
+#include "data/save/user_data.h"
+#include "events/daily_calendar/daily_calendar_handler.h"
+#include "support/game_test.h"
+
+namespace {
+
+class DailyCalendarTest : public GameTest {
+ protected:
+  void SetUp() override { Play("start-at 45\nuntil playButton"); }
+
+  static DailyCalendarService& Calendar() { return *G::dailyCalendarService; }
+  static DailyCalendarData& Data() { return G::userData->DailyCalendarData; }
+  static void Hours(double hours) { WallClock::Skip(TimeSpan::FromHours(hours)); }
+  static bool Claim(int id) { return G::dailyCalendarHandler->TryClaimEntry(id, {}); }
+};
+
+TEST_F(DailyCalendarTest, AFirstVisitStartsCycleOneWithItsFirstDayDue) {
+  Data() = {};
+  Calendar().InitialCheck();
+  EXPECT_EQ(Data().CycleCount, 1);
+  EXPECT_EQ(Calendar().GetCalendarClaimDay(), 1);
+  EXPECT_EQ(Calendar().GetDailyEntryState(0), DailyEntryState::Claimable);
+  EXPECT_EQ(Calendar().GetDailyEntryState(1), DailyEntryState::NotClaimable);
+  EXPECT_EQ(Calendar().CycleRowCount(), 21);
+  EXPECT_TRUE(G::dailyCalendarHandler->CanShowInitial());
+}
+
+TEST_F(DailyCalendarTest, ADayComesTwentyFourHoursAfterTheLastAndAMissedDayWaitsForADecision) {
+  Data() = {};
+  Calendar().InitialCheck();
+  ASSERT_TRUE(Claim(0));
+  EXPECT_FALSE(Claim(0)) << "one claim a day";
+  Hours(23);
+  Calendar().InitialCheck();
+  EXPECT_EQ(Calendar().GetDailyEntryState(1), DailyEntryState::NotClaimable);
+  Hours(1);
+  Calendar().InitialCheck();
+  EXPECT_EQ(Calendar().GetDailyEntryState(1), DailyEntryState::Claimable);
+
+  Hours(48);  // Day 4, with day 2 and 3 left out.
+  Calendar().InitialCheck();
+  EXPECT_TRUE(Data().isReset);
+  EXPECT_EQ(Calendar().GetDailyEntryState(1), DailyEntryState::Missed);
+  EXPECT_FALSE(Claim(1));
+}
+
+TEST_F(DailyCalendarTest, TwentyOneDaysAndOnIntoTheNextCycleNeverFail) {
+  Data() = {};
+  Calendar().InitialCheck();
+  for (int day = 0; day < 30; ++day) {
+    Calendar().InitialCheck();
+    const int entry = Data().ClaimedEntry;
+    ASSERT_LT(entry, 21) << "day " << day;
+    EXPECT_EQ(Calendar().GetShortOffset(), std::min(entry / 7 * 7, 14));
+    ASSERT_TRUE(Claim(entry)) << "day " << day;
+    Hours(24);
+  }
+  EXPECT_EQ(Data().CycleCount, 1) << "the table holds one cycle, which starts again";
+  EXPECT_EQ(Data().ClaimedEntry, 9);
+}
+
+TEST_F(DailyCalendarTest, TheCalendarOpensByItselfAndItsAdvertPaysDayOneTwice) {
+  Data() = {};
+  const int64_t coins = G::playerCurrencyService->GetCount(CurrencyType::Coins);
+  Play(
+      "restart\nuntil DailyShortCalendarWindow\nwait 1\ntap dailyDoubleButton\nuntil advertClose\nwait 6\n"
+      "tap advertClose\nuntil-gone DailyShortCalendarWindow");
+  EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Coins) - coins, 400) << "200 coins, twice";
+  EXPECT_EQ(Data().ClaimedEntry, 1);
+  Play("tap dailyCalendarButton\nuntil DailyShortCalendarWindow\nwait 1");
+  // Pressed again once the day's reward is taken, the advert must not pay tomorrow's.
+  Play("tap dailyDoubleButton\nwait 2");
+  EXPECT_EQ(Data().ClaimedEntry, 1);
+}
+
+TEST_F(DailyCalendarTest, BackThreeDaysLaterTheStreakIsKeptByAnAdvert) {
+  Data() = {};
+  Calendar().InitialCheck();
+  ASSERT_TRUE(Claim(0));
+  Play("skip 259200\nrestart\nuntil DailyShortCalendarWindow\nwait 1");
+  EXPECT_TRUE(Sees("\"You missed 2 days! Watch a video to keep your streak?\""));
+  Play("tap dailyKeepStreakButton\nuntil advertClose\nwait 6\ntap advertClose\nwait 2");
+  EXPECT_FALSE(Data().isReset);
+  EXPECT_EQ(Calendar().GetDailyEntryState(1), DailyEntryState::Claimable) << "the advert keeps entry 2";
+}
+
+}  // namespace

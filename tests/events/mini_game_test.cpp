@@ -1,0 +1,70 @@
+// The mini game: switched off for every level, and, entered as the developer menu does, a stage that is played spot by
+// spot to its reward, paid once.
+#include "events/mini_game/mini_game_manager.h"
+
+#include "app/g.h"
+#include "app/scenes/scene_loader.h"
+#include "commerce/currency/player_currency_service.h"
+#include "data/save/user_data.h"
+#include "events/mini_game/mini_game_popups.h"
+#include "simulation/tutorials/tutorial_type.h"
+#include "support/game_test.h"
+#include "ui/hub/ui_root.h"
+
+namespace {
+
+class MiniGameTest : public GameTest {
+ protected:
+  void SetUp() override { Play("start-at 10\nuntil playButton"); }
+  static int64_t Count(CurrencyType type) { return G::playerCurrencyService->GetCount(type); }
+  // The stage's lessons are had already, so that the test plays the stage alone.
+  static void LessonsHad() {
+    for (TutorialType lesson :
+         {TutorialType::MiniGameIntro, TutorialType::MiniGameCompleted, TutorialType::MiniGameOutro}) {
+      G::userData->Tutorial.StartTutorial(lesson);
+      G::userData->Tutorial.FinishTutorial(lesson);
+    }
+  }
+  void Furnish(const std::string& choices) {
+    Play("until miniGameConfirm\nwait 1");
+    for (int spot = 0; spot < 4; ++spot) Play(choices + "tap miniGameConfirm\nwait 3");
+  }
+};
+
+TEST_F(MiniGameTest, NoLevelOffersItAndItsStagesAreFoundByLevel) {
+  for (int level : {0, 7, 20, 40}) {
+    EXPECT_FALSE(G::miniGameManager->CanShowMiniGame(level, true, true));
+    EXPECT_FALSE(G::miniGameManager->CanShowMiniGame(level, false, false));
+  }
+  EXPECT_FALSE(G::miniGameManager->IsDownloading());
+  int stage = -1;
+  EXPECT_TRUE(G::miniGameManager->GetCurrentStageConfig(20, stage));
+  EXPECT_EQ(stage, 1);
+  EXPECT_FALSE(G::miniGameManager->GetCurrentStageConfig(8, stage));
+  EXPECT_EQ(stage, 0);
+}
+
+TEST_F(MiniGameTest, AStagePlayedToItsEndPaysItsRewardOnceAndGoesBackToTheLobby) {
+  const int64_t gems = Count(CurrencyType::Gems), coins = Count(CurrencyType::Coins);
+  Detach(G::sceneLoader->LoadMiniGame(0));
+  LessonsHad();
+  Play("until miniGameConfirm\nwait 1");
+  EXPECT_TRUE(Sees("\"0/4\""));
+  Furnish("tap variant1\nwait 0.5\ntap variant2\nwait 0.5\n");
+  Play("until MiniGameRewardWindow\nwait 2");
+  EXPECT_EQ(Count(CurrencyType::Gems) - gems, 3);
+  EXPECT_EQ(Count(CurrencyType::Coins) - coins, 500);
+  EXPECT_EQ(G::userData->miniGameData.currentStage, 1);
+  // The stage's room hides the game's own windows (the scene loader's), so the window is closed as its button would.
+  Detach(G::uiRoot->miniGameRewardPopup.GetWindow()->Hide());
+  Play("until playButton");
+
+  Detach(G::sceneLoader->LoadMiniGame(0));
+  LessonsHad();
+  Furnish("tap variant0\nwait 0.5\n");
+  Play("until playButton\nwait 3");
+  EXPECT_EQ(Count(CurrencyType::Gems) - gems, 3) << "a stage already paid pays nothing again";
+  EXPECT_EQ(G::userData->miniGameData.currentStage, 1);
+}
+
+}  // namespace
