@@ -47,6 +47,9 @@ TEST_P(ReadableTextInEachLanguage, EveryTextIsReadableOnTheSmallestWindow) {
   Zoq::Copy()->ChangeLanguage(GetParam(), false);
   Play("wait 1");
   Check("the lobby");
+  Play("tap dailyCalendarButton\nuntil DailyShortCalendarWindow\nwait 1");
+  Check("the day's calendar");
+  Play("tap DailyShortCalendarWindow/closeButton\nuntil-gone DailyShortCalendarWindow");
   Play("tap settingsButton\nuntil Settings\nwait 1");
   Check("the settings");
   Play("tap Settings/closeButton\nuntil-gone Settings\ntap bookButton\nuntil CollectionBookPopup\nwait 1");

@@ -6,6 +6,7 @@
 #include "data/save/save_data_manager.h"
 #include "data/save/user_data.h"
 #include "drive/driven_game.h"
+#include "events/daily_calendar/daily_calendar_service.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
@@ -111,6 +112,17 @@ void OfferSurfacingPopups() {
   }
 }
 
+// A player who has come this far has a calendar running and has had today's day of it, so that a made-up save starts
+// in a quiet lobby. The next day's opens by itself, as a player's does.
+void HaveTodaysCalendarDay() {
+  DailyCalendarService& calendar = *G::dailyCalendarService;
+  if (!calendar.IsUnlocked()) return;
+  calendar.InitialCheck();
+  DailyCalendarData& saved = G::userData->DailyCalendarData;
+  saved.ClaimedEntry = 1;
+  saved.LastClaimDay = calendar.GetCalendarClaimDay();
+}
+
 }  // namespace
 
 void StartAt(DrivenGame& game, int level) {
@@ -126,6 +138,7 @@ void StartAt(DrivenGame& game, int level) {
   FinishTutorials();
   MeetTheFirstDollarDash();
   OfferSurfacingPopups();
+  HaveTodaysCalendarDay();
   G::Save(false);
 
   game.Boot();
