@@ -65,11 +65,14 @@ TEST_F(DailyCalendarTest, TwentyOneDaysAndOnIntoTheNextCycleNeverFail) {
   EXPECT_EQ(Data().ClaimedEntry, 9);
 }
 
-TEST_F(DailyCalendarTest, TheCalendarOpensByItselfAndItsAdvertPaysDayOneTwice) {
+TEST_F(DailyCalendarTest, DayOneByAdvertPaysTwiceAndTheAdvertPaysNothingOnceTheDayIsTaken) {
   Data() = {};
+  Calendar().InitialCheck();
+  G::Save(false);
   const int64_t coins = G::playerCurrencyService->GetCount(CurrencyType::Coins);
   Play(
-      "restart\nuntil DailyShortCalendarWindow\nwait 1\ntap dailyDoubleButton\nuntil advertClose\nwait 6\n"
+      "tap dailyCalendarButton\nuntil DailyShortCalendarWindow\nwait 1\ntap dailyDoubleButton\nuntil advertClose\nwait "
+      "6\n"
       "tap advertClose\nuntil-gone DailyShortCalendarWindow");
   EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Coins) - coins, 400) << "200 coins, twice";
   EXPECT_EQ(Data().ClaimedEntry, 1);
@@ -79,7 +82,7 @@ TEST_F(DailyCalendarTest, TheCalendarOpensByItselfAndItsAdvertPaysDayOneTwice) {
   EXPECT_EQ(Data().ClaimedEntry, 1);
 }
 
-TEST_F(DailyCalendarTest, BackThreeDaysLaterTheStreakIsKeptByAnAdvert) {
+TEST_F(DailyCalendarTest, BackThreeDaysLaterTheCalendarOpensByItselfAndAnAdvertKeepsTheStreak) {
   Data() = {};
   Calendar().InitialCheck();
   ASSERT_TRUE(Claim(0));
