@@ -70,13 +70,15 @@ TEST_F(DailyCalendarTest, DayOneByAdvertPaysTwiceAndTheAdvertPaysNothingOnceTheD
   Calendar().InitialCheck();
   G::Save(false);
   const int64_t coins = G::playerCurrencyService->GetCount(CurrencyType::Coins);
+  Detach(G::dailyCalendarHandler->OpenShortDailyCalendar());
   Play(
-      "tap dailyCalendarButton\nuntil DailyShortCalendarWindow\nwait 1\ntap dailyDoubleButton\nuntil advertClose\nwait "
+      "until DailyShortCalendarWindow\nwait 1\ntap dailyDoubleButton\nuntil advertClose\nwait "
       "6\n"
       "tap advertClose\nuntil-gone DailyShortCalendarWindow");
   EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Coins) - coins, 400) << "200 coins, twice";
   EXPECT_EQ(Data().ClaimedEntry, 1);
-  Play("tap dailyCalendarButton\nuntil DailyShortCalendarWindow\nwait 1");
+  Detach(G::dailyCalendarHandler->OpenShortDailyCalendar());
+  Play("until DailyShortCalendarWindow\nwait 1");
   // Pressed again once the day's reward is taken, the advert must not pay tomorrow's.
   Play("tap dailyDoubleButton\nwait 2");
   EXPECT_EQ(Data().ClaimedEntry, 1);

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
+#include "events/daily_calendar/daily_calendar_handler.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "support/game_test.h"
@@ -47,7 +48,8 @@ TEST_P(ReadableTextInEachLanguage, EveryTextIsReadableOnTheSmallestWindow) {
   Zoq::Copy()->ChangeLanguage(GetParam(), false);
   Play("wait 1");
   Check("the lobby");
-  Play("tap dailyCalendarButton\nuntil DailyShortCalendarWindow\nwait 1");
+  Detach(G::dailyCalendarHandler->OpenShortDailyCalendar());
+  Play("until DailyShortCalendarWindow\nwait 1");
   Check("the day's calendar");
   Play("tap DailyShortCalendarWindow/closeButton\nuntil-gone DailyShortCalendarWindow");
   Play("tap settingsButton\nuntil Settings\nwait 1");
