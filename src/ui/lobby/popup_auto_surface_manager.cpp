@@ -351,172 +351,173 @@ Task<bool> PopupAutoSurfaceManager::RunPopupAction(AutoSurfacingPopupType popup,
       if (save.timeLimitedSpaData.currentLevel < unlockLevel || !G::timeLimitedSpaManager->IsTlsOfferActive())
         co_return false;
       co_return G::uiRoot->ShowSpecialOfferTimeLimitedSpa();
-      case EndlessLevelTeaser: {
-        EndlessLevelManager& endless = *G::EndlessLevelManager;
-        EndlessLevelTeaserOpenReason reason = EndlessLevelTeaserOpenReason::None;
-        if (firstUnlock || !endless.IsUnlocked() || !save.endlessLevelData.isActive ||
-            !endless.CanShowTeaserPopup(reason)) {
-          co_return false;
-        }
-        G::uiRoot->ShowEndlessLevelTeaserPopup();
-        (reason == EndlessLevelTeaserOpenReason::EventStart ? save.endlessLevelData.hasShownStartTeaserPopup
-                                                            : save.endlessLevelData.hasShownReminderTeaserPopup) = true;
-        co_return true;
+    }
+    case EndlessLevelTeaser: {
+      EndlessLevelManager& endless = *G::EndlessLevelManager;
+      EndlessLevelTeaserOpenReason reason = EndlessLevelTeaserOpenReason::None;
+      if (firstUnlock || !endless.IsUnlocked() || !save.endlessLevelData.isActive ||
+          !endless.CanShowTeaserPopup(reason)) {
+        co_return false;
+      }
+      G::uiRoot->ShowEndlessLevelTeaserPopup();
+      (reason == EndlessLevelTeaserOpenReason::EventStart ? save.endlessLevelData.hasShownStartTeaserPopup
+                                                          : save.endlessLevelData.hasShownReminderTeaserPopup) = true;
+      co_return true;
+    }
+    default:
+      // The win streak's first popup and the endless level's teaser arrive with their features.
+      NOT_BUILT();
+      co_return false;
+  }
+}
+
+// Every race of the week that has something to show opens, one after another; together they count as one showing.
+Task<bool> PopupAutoSurfaceManager::ShowWeeklyEvents() {
+  LiveEventManager& events = *G::liveEventManager;
+  if (events.IsDownloading()) co_return false;
+  UserData& save = *G::userData;
+  bool shown = false;
+  for (const LiveOpsType race : events.GetActiveLiveOps()) {
+    switch (race) {
+      case LiveOpsType::CashFrenzy: {
+        DollarDashManager& dash = *G::DollarDashManager;
+        if (!save.dollarDashData.hasDoneFTUE || !dash.ShouldResurface() || !dash.assetLoaded) break;
+        G::uiRoot->ShowDollarDashPopup(dash.lastCheckAutoReason);
+        shown = true;
+        break;
+      }
+      case LiveOpsType::CustomerFrenzy: {
+        LOSpaRushManager& rush = *G::loSpaRushManager;
+        if (!rush.assetLoaded || !rush.IsLiveOpsAvailable()) break;
+        co_await G::uiRoot->ShowLOSpaRushPopup(rush.ShouldShowEventStartPopup());
+        save.loSpaRushData.hasShowEventStartPopup = true;
+        shown = true;
+        break;
       }
       default:
-        // The win streak's first popup and the endless level's teaser arrive with their features.
+        // The win streaks open here with their own popups.
         NOT_BUILT();
-        co_return false;
+        break;
     }
   }
+  co_return shown;
+}
 
-  // Every race of the week that has something to show opens, one after another; together they count as one showing.
-  Task<bool> PopupAutoSurfaceManager::ShowWeeklyEvents() {
-    LiveEventManager& events = *G::liveEventManager;
-    if (events.IsDownloading()) co_return false;
-    UserData& save = *G::userData;
-    bool shown = false;
-    for (const LiveOpsType race : events.GetActiveLiveOps()) {
-      switch (race) {
-        case LiveOpsType::CashFrenzy: {
-          DollarDashManager& dash = *G::DollarDashManager;
-          if (!save.dollarDashData.hasDoneFTUE || !dash.ShouldResurface() || !dash.assetLoaded) break;
-          G::uiRoot->ShowDollarDashPopup(dash.lastCheckAutoReason);
-          shown = true;
-          break;
-        }
-        case LiveOpsType::CustomerFrenzy: {
-          LOSpaRushManager& rush = *G::loSpaRushManager;
-          if (!rush.assetLoaded || !rush.IsLiveOpsAvailable()) break;
-          co_await G::uiRoot->ShowLOSpaRushPopup(rush.ShouldShowEventStartPopup());
-          save.loSpaRushData.hasShowEventStartPopup = true;
-          shown = true;
-          break;
-        }
-        default:
-          // The win streaks open here with their own popups.
-          NOT_BUILT();
-          break;
-      }
-    }
-    co_return shown;
+// The teaser surfaces once; once the event opens, its announcement surfaces within its limits while it runs.
+bool PopupAutoSurfaceManager::ShowTimeLimitedSpaIntro() {
+  TimeLimitedSpaManager& eventSpa = *G::timeLimitedSpaManager;
+  TimeLimitedSpaData& saved = TimeLimitedSpaManager::Data();
+  if (!eventSpa.timeLimitedSpaExists) return false;
+  const bool unlocked = eventSpa.IsTimeLimitedSpaUnlocked();
+  if (unlocked ? !saved.isActive || saved.hasCompleted : saved.hasShownTeaserHUDAnimation) return false;
+  G::uiRoot->OpenTLSIntroPopup(unlocked ? TimeLimitedSpaIntroState::Unlocked : TimeLimitedSpaIntroState::Teaser);
+  saved.hasShownTeaserHUDAnimation = true;
+  if (G::lobbyUI && G::lobbyUI->timeLimitedSpaBadge) G::lobbyUI->timeLimitedSpaBadge->Setup();
+  return true;
+}
+
+Task<bool> PopupAutoSurfaceManager::ShowSpecialOffer(OccasionType type, std::optional<std::string> theme) {
+  const bool shown = theme ? co_await G::offerHandler->OpenSpecialOfferPopup(type, *theme, true)
+                           : co_await G::offerHandler->OpenSpecialOfferPopup(type, true);
+  // The wellness and luxury packs are reported by the product of the starter offer, whatever their theme.
+  if (shown) Track(G::specialOfferService->GetSpecialOfferProductID(type, ""));
+  co_return shown;
+}
+
+Task<bool> PopupAutoSurfaceManager::ShowNoAdsOffer() {
+  InterstitialAdHandler& ads = *G::interstitialAdHandler;
+  const bool expiredReminder = ads.ShouldShowTemporaryNoAdsOfferExpired();
+  if (!ads.CanShowAdsOffer() && !expiredReminder && !ads.ShouldShowProgressiveOfferRenewalReminder()) co_return false;
+  const auto viewData = ads.GetAdsOfferViewData(true);
+  // The conditions hold, yet there may be no offer to show: the slot goes to the next candidate.
+  if (!viewData) co_return false;
+  Track(viewData->ProductId);
+  co_await G::uiRoot->OpenAdsOfferPopup(*viewData);
+  if (expiredReminder) {
+    // The interstitials held back for this reminder play once it is closed.
+    G::uiRoot->NoAdsOfferUi.GetWindow()->OnPopupClosed([] {
+      G::userData->AdData.ShouldShowTemporaryNoAdsExpiredReminder = false;
+      G::interstitialAdHandler->TryStartInterstitialFlow("TemporaryNoAdsExpiredReminder", [] {});
+    });
   }
+  co_return true;
+}
 
-  // The teaser surfaces once; once the event opens, its announcement surfaces within its limits while it runs.
-  bool PopupAutoSurfaceManager::ShowTimeLimitedSpaIntro() {
-    TimeLimitedSpaManager& eventSpa = *G::timeLimitedSpaManager;
-    TimeLimitedSpaData& saved = TimeLimitedSpaManager::Data();
-    if (!eventSpa.timeLimitedSpaExists) return false;
-    const bool unlocked = eventSpa.IsTimeLimitedSpaUnlocked();
-    if (unlocked ? !saved.isActive || saved.hasCompleted : saved.hasShownTeaserHUDAnimation) return false;
-    G::uiRoot->OpenTLSIntroPopup(unlocked ? TimeLimitedSpaIntroState::Unlocked : TimeLimitedSpaIntroState::Teaser);
-    saved.hasShownTeaserHUDAnimation = true;
-    if (G::lobbyUI && G::lobbyUI->timeLimitedSpaBadge) G::lobbyUI->timeLimitedSpaBadge->Setup();
-    return true;
-  }
-
-  Task<bool> PopupAutoSurfaceManager::ShowSpecialOffer(OccasionType type, std::optional<std::string> theme) {
-    const bool shown = theme ? co_await G::offerHandler->OpenSpecialOfferPopup(type, *theme, true)
-                             : co_await G::offerHandler->OpenSpecialOfferPopup(type, true);
-    // The wellness and luxury packs are reported by the product of the starter offer, whatever their theme.
-    if (shown) Track(G::specialOfferService->GetSpecialOfferProductID(type, ""));
-    co_return shown;
-  }
-
-  Task<bool> PopupAutoSurfaceManager::ShowNoAdsOffer() {
-    InterstitialAdHandler& ads = *G::interstitialAdHandler;
-    const bool expiredReminder = ads.ShouldShowTemporaryNoAdsOfferExpired();
-    if (!ads.CanShowAdsOffer() && !expiredReminder && !ads.ShouldShowProgressiveOfferRenewalReminder()) co_return false;
-    const auto viewData = ads.GetAdsOfferViewData(true);
-    // The conditions hold, yet there may be no offer to show: the slot goes to the next candidate.
-    if (!viewData) co_return false;
-    Track(viewData->ProductId);
-    co_await G::uiRoot->OpenAdsOfferPopup(*viewData);
-    if (expiredReminder) {
-      // The interstitials held back for this reminder play once it is closed.
-      G::uiRoot->NoAdsOfferUi.GetWindow()->OnPopupClosed([] {
-        G::userData->AdData.ShouldShowTemporaryNoAdsExpiredReminder = false;
-        G::interstitialAdHandler->TryStartInterstitialFlow("TemporaryNoAdsExpiredReminder", [] {});
-      });
-    }
-    co_return true;
-  }
-
-  // The next manager bundle, beside the next single manager when the configuration sells both together; else the
-  // next single manager's pack.
-  bool PopupAutoSurfaceManager::ShowManagerOffers() {
-    const SpecialOfferService& offers = *G::specialOfferService;
-    SpecialOfferData bundle;
-    int tier = 0;
-    OfferViewData bundleView;
-    if (offers.GetNextManagerBundleToOffer(false, bundle, tier, -1) &&
-        G::offerHandler->GetSpecialOfferViewData(bundle, tier, bundleView, false)) {
-      if (!offers.IsManagerBundleDoubleOffer()) {
-        Track(bundleView.ProductId);
-        G::uiRoot->ShowPremiumManagerOfferBundlePopup(bundleView);
-        return true;
-      }
-      SpecialOfferData single;
-      OfferViewData singleView;
-      if (!offers.GetNextManagerToOffer(false, single) ||
-          !G::offerHandler->GetSpecialOfferViewData(single, kManagerPackTier, singleView, false))
-        return false;
+// The next manager bundle, beside the next single manager when the configuration sells both together; else the
+// next single manager's pack.
+bool PopupAutoSurfaceManager::ShowManagerOffers() {
+  const SpecialOfferService& offers = *G::specialOfferService;
+  SpecialOfferData bundle;
+  int tier = 0;
+  OfferViewData bundleView;
+  if (offers.GetNextManagerBundleToOffer(false, bundle, tier, -1) &&
+      G::offerHandler->GetSpecialOfferViewData(bundle, tier, bundleView, false)) {
+    if (!offers.IsManagerBundleDoubleOffer()) {
       Track(bundleView.ProductId);
-      Track(singleView.ProductId);
-      G::uiRoot->ShowPremiumManagerOfferBundlePopup(bundleView, singleView);
+      G::uiRoot->ShowPremiumManagerOfferBundlePopup(bundleView);
       return true;
     }
     SpecialOfferData single;
     OfferViewData singleView;
     if (!offers.GetNextManagerToOffer(false, single) ||
-        !G::offerHandler->GetSpecialOfferViewData(single, kManagerPackTier, singleView, true))
+        !G::offerHandler->GetSpecialOfferViewData(single, kManagerPackTier, singleView, false))
       return false;
+    Track(bundleView.ProductId);
     Track(singleView.ProductId);
-    G::uiRoot->ShowPremiumManagerOfferPackPopup(singleView, false);
+    G::uiRoot->ShowPremiumManagerOfferBundlePopup(bundleView, singleView);
     return true;
   }
+  SpecialOfferData single;
+  OfferViewData singleView;
+  if (!offers.GetNextManagerToOffer(false, single) ||
+      !G::offerHandler->GetSpecialOfferViewData(single, kManagerPackTier, singleView, true))
+    return false;
+  Track(singleView.ProductId);
+  G::uiRoot->ShowPremiumManagerOfferPackPopup(singleView, false);
+  return true;
+}
 
-  void PopupAutoSurfaceManager::Track(const std::string& productId) {
-    G::gameSupport->trackingHandler->TrackProductViewed(productId, kTrigger, kPlacement);
-  }
+void PopupAutoSurfaceManager::Track(const std::string& productId) {
+  G::gameSupport->trackingHandler->TrackProductViewed(productId, kTrigger, kPlacement);
+}
 
-  // Every scheduled offer on sale opens, and together they count as one showing. They come one at a time, in kind
-  // order: each waits until the player has closed the one before, with input free meanwhile so that it can be closed.
-  Task<bool> PopupAutoSurfaceManager::ShowScheduledOffers() {
-    const LiveEventManager& events = *G::liveEventManager;
-    if (!events.IsScheduledOfferUnlocked() || events.IsDownloading()) co_return false;
-    const std::pair<ScheduledOfferType, void (UIRoot::*)()> openers[] = {
-        {ScheduledOfferType::BuyOneGetTwo, &UIRoot::ShowScheduledOfferBuyOneGetTwoPopup},
-        {ScheduledOfferType::BoosterPack, &UIRoot::ShowScheduledOfferBoosterPackPopup},
-        {ScheduledOfferType::FlashSale, &UIRoot::ShowScheduledOfferFlashSalePopup},
-        {ScheduledOfferType::ProgressiveSale, &UIRoot::ShowScheduledOfferProgressiveSalePopup},
-        {ScheduledOfferType::UpSell, &UIRoot::ShowScheduledOfferUpSellPopup},
-        {ScheduledOfferType::BuyAll, &UIRoot::ShowScheduledOfferBuyAllPopup},
-        {ScheduledOfferType::PopcornSale, &UIRoot::ShowScheduledOfferPopcornSalePopup},
-    };
-    UIRoot& windows = *G::uiRoot;
-    bool opened = false;
-    for (const auto& [type, open] : openers) {
-      if (opened) {
-        F::BlockInput(false, false, "ShowPopup");
-        co_await Until([this] { return IsLobbyQuiet() || cancelAutoSurface; });
-        F::BlockInput(true, false, "ShowPopup");
-        if (cancelAutoSurface || G::sceneLoader->StageType != StageType::Lobby) break;
-      }
-      if (!G::liveEventManager->IsOfferAvailable(type)) continue;
-      (windows.*open)();
-      G::gameSupport->trackingHandler->TrackProductViewedScheduledOffer(type, kTrigger, kPlacement);
-      opened = true;
+// Every scheduled offer on sale opens, and together they count as one showing. They come one at a time, in kind
+// order: each waits until the player has closed the one before, with input free meanwhile so that it can be closed.
+Task<bool> PopupAutoSurfaceManager::ShowScheduledOffers() {
+  const LiveEventManager& events = *G::liveEventManager;
+  if (!events.IsScheduledOfferUnlocked() || events.IsDownloading()) co_return false;
+  const std::pair<ScheduledOfferType, void (UIRoot::*)()> openers[] = {
+      {ScheduledOfferType::BuyOneGetTwo, &UIRoot::ShowScheduledOfferBuyOneGetTwoPopup},
+      {ScheduledOfferType::BoosterPack, &UIRoot::ShowScheduledOfferBoosterPackPopup},
+      {ScheduledOfferType::FlashSale, &UIRoot::ShowScheduledOfferFlashSalePopup},
+      {ScheduledOfferType::ProgressiveSale, &UIRoot::ShowScheduledOfferProgressiveSalePopup},
+      {ScheduledOfferType::UpSell, &UIRoot::ShowScheduledOfferUpSellPopup},
+      {ScheduledOfferType::BuyAll, &UIRoot::ShowScheduledOfferBuyAllPopup},
+      {ScheduledOfferType::PopcornSale, &UIRoot::ShowScheduledOfferPopcornSalePopup},
+  };
+  UIRoot& windows = *G::uiRoot;
+  bool opened = false;
+  for (const auto& [type, open] : openers) {
+    if (opened) {
+      F::BlockInput(false, false, "ShowPopup");
+      co_await Until([this] { return IsLobbyQuiet() || cancelAutoSurface; });
+      F::BlockInput(true, false, "ShowPopup");
+      if (cancelAutoSurface || G::sceneLoader->StageType != StageType::Lobby) break;
     }
-    co_return opened;
+    if (!G::liveEventManager->IsOfferAvailable(type)) continue;
+    (windows.*open)();
+    G::gameSupport->trackingHandler->TrackProductViewedScheduledOffer(type, kTrigger, kPlacement);
+    opened = true;
   }
+  co_return opened;
+}
 
-  Task<> PopupAutoSurfaceManager::CancelAutoSurface(std::string memberName) {
-    if (!autoSurfaceInProgress) co_return;
-    cancelAutoSurface = true;
-    const int passesBefore = passesEnded;
-    co_await Until([this, passesBefore] { return passesEnded > passesBefore; });
-    currentTriggerSource.clear();
-    cancelAutoSurface = false;
-    autoSurfaceCanceled = false;
-  }
+Task<> PopupAutoSurfaceManager::CancelAutoSurface(std::string memberName) {
+  if (!autoSurfaceInProgress) co_return;
+  cancelAutoSurface = true;
+  const int passesBefore = passesEnded;
+  co_await Until([this, passesBefore] { return passesEnded > passesBefore; });
+  currentTriggerSource.clear();
+  cancelAutoSurface = false;
+  autoSurfaceCanceled = false;
+}
