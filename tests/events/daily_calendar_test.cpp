@@ -7,6 +7,8 @@
 #include "data/save/user_data.h"
 #include "events/daily_calendar/daily_calendar_handler.h"
 #include "support/game_test.h"
+#include "ui/hub/popup_handler.h"
+#include "ui/hub/ui_popup.h"
 
 namespace {
 
@@ -88,7 +90,13 @@ TEST_F(DailyCalendarTest, BackThreeDaysLaterTheCalendarOpensByItselfAndAnAdvertK
   Data() = {};
   Calendar().InitialCheck();
   ASSERT_TRUE(Claim(0));
-  Play("skip 259200\nrestart\nuntil DailyShortCalendarWindow\nwait 1");
+  // Three days away, the offers' turns have come round again too, and they open first, one after another.
+  Play("skip 259200\nrestart\nwait 3");
+  for (int shown = 0; shown < 10 && !Sees("DailyShortCalendarWindow"); ++shown) {
+    for (const Ref<UIPopup>& popup : G::popupHandler->OpenPopups()) Detach(popup->Hide());
+    Play("wait 3");
+  }
+  Play("until DailyShortCalendarWindow\nwait 1");
   EXPECT_TRUE(Sees("\"You missed 2 days! Watch a video to keep your streak?\""));
   Play("tap dailyKeepStreakButton\nuntil advertClose\nwait 6\ntap advertClose\nwait 2");
   EXPECT_FALSE(Data().isReset);
