@@ -244,36 +244,36 @@ void ShopBundlePanel::SetUpScheduledOfferBanner() {
   shopWindow->scheduledOfferType = type;
   shopWindow->shouldTrackScheduledOffer = false;
   shopWindow->scheduledOfferBought = false;
-  const auto spec = std::ranges::find(kScheduledBanners, type, &ScheduledBanner::type);
-  if (spec == std::end(kScheduledBanners)) return;
-  if (!spec->opener) {
+  const auto layout = std::ranges::find(kScheduledBanners, type, &ScheduledBanner::type);
+  if (layout == std::end(kScheduledBanners)) return;
+  if (!layout->opener) {
     G::gameSupport->trackingHandler->TrackScheduledOfferStarted(type, "Shop", -1);
     shopWindow->shouldTrackScheduledOffer = true;
   }
 
   auto [entry, made] = scheduledOfferBundleViewDict.try_emplace(type);
-  if (made) entry->second = CloneBanner(spec->templateName, entryArea);
+  if (made) entry->second = CloneBanner(layout->templateName, entryArea);
   if (!entry->second) return;
   ShopBundleView& banner = *entry->second;
   const auto data = events.GetScheduledOfferData(type);
   OfferViewData view;
-  if (!data || !G::offerHandler->GetSpecialOfferViewData(*data, spec->tier, view, false)) return;
+  if (!data || !G::offerHandler->GetSpecialOfferViewData(*data, layout->tier, view, false)) return;
 
   banner.Owner()->SetParent(entryArea, false);
   ShopBundleView::Data record = ToOfferData(view);
-  if (!spec->showRewards) record.Currencies.clear();
-  record.OfferValue = spec->ownOfferValue ? data->OfferValue : spec->offerValue;
+  if (!layout->showRewards) record.Currencies.clear();
+  record.OfferValue = layout->ownOfferValue ? data->OfferValue : layout->offerValue;
   record.expireTime = G::time->NowDateTime() + events.GetScheduledOfferTimeRemaining(type);
   banner.SetUp(record, ShopBundleView::OfferedSource::Shop);
-  banner.SetTimerUseShortVersion(spec->shortTimer);
+  banner.SetTimerUseShortVersion(layout->shortTimer);
   banner.SetOnTimerExpired([this, type] { HideScheduledOfferBanner(type); });
   const auto schedule = events.GetScheduledOfferConfig(type);
   const std::string themeId = schedule ? schedule->themeId : std::string();
   banner.RefreshThemeSprite(themeId);
   banner.SetTitle(events.GetShopOfferTitle(type, themeId));
-  if (spec->tagCopy) banner.SetTag(CopyUtil::Format(Copy(spec->tagCopy), "0", view.OldPriceData.Discount));
-  if (spec->opener) {
-    banner.SetButtonOnClick([opener = spec->opener] { (G::uiRoot.Get()->*opener)(); });
+  if (layout->tagCopy) banner.SetTag(CopyUtil::Format(Copy(layout->tagCopy), "0", view.OldPriceData.Discount));
+  if (layout->opener) {
+    banner.SetButtonOnClick([opener = layout->opener] { (G::uiRoot.Get()->*opener)(); });
   } else {
     banner.SetButtonOnClick([type] { G::liveEventManager->TryPurchaseScheduledOffer(type, 0, "Shop"); });
   }
