@@ -20,6 +20,7 @@
 #include "meta/saga/saga_map_service.h"
 #include "ui/animation/lobby_animation_view.h"
 #include "ui/hub/ui_root.h"
+#include "ui/popups/generic_reward_window.h"
 #include "ui/widgets/custom_button.h"
 
 REGISTER_CLASS(LOSpaRushPrizePopup, UIPopup);
@@ -34,17 +35,6 @@ constexpr float kClaimRevealDelay = 1;
 constexpr float kStartScale = 0.5f;
 constexpr float kBounceScale = 1.5f;
 constexpr const char* kFallbackTheme = "theme1";
-
-CurrencyDisplayStyle PrizeStyle() {
-  return {.SagaMapId = G::sagaMapService->sagaMapId,
-          .CurrencyVersion = DefaultCurrencyVersion,
-          .displayShape = CurrencyDisplayShape::BelowGlow,
-          .imageSize = Vec2(230, 230),
-          .fontSize = 65,
-          .fontColor = Color{1, 1, 1, 1},
-          .fontOffset = Vec2(0, 0),
-          .fontRectSize = Vec2(230, 50)};
-}
 
 bool IsTimedBooster(CurrencyType type) {
   using enum CurrencyType;
@@ -74,7 +64,8 @@ Task<> LOSpaRushPrizePopup::SetUp(std::vector<PlayerCurrencyContainer> rewardDat
   RewardsAnimating = false;
   for (const auto& view : std::vector(rewardContainer->Children())) DestroyNow(view.Get());
   rewardViews.clear();
-  const std::vector<CurrencyDisplayData> displays = ConvertContainersToDisplay(rewardsData, PrizeStyle());
+  const std::vector<CurrencyDisplayData> displays =
+      ConvertContainersToDisplay(rewardsData, GenericRewardWindow::RewardStyle());
   if (displays.empty()) co_return;
   for (const CurrencyDisplayData& display : displays) {
     const Ref<CurrencyDisplayView> view = LoadDisplay(rewardContainer, display);

@@ -13,9 +13,7 @@
 
 REGISTER_CLASS(GenericRewardWindow, UIPopup);
 
-namespace {
-
-CurrencyDisplayStyle RewardStyle() {
+CurrencyDisplayStyle GenericRewardWindow::RewardStyle() {
   return {.SagaMapId = G::sagaMapService->sagaMapId,
           .CurrencyVersion = DefaultCurrencyVersion,
           .displayShape = CurrencyDisplayShape::BelowGlow,
@@ -25,8 +23,6 @@ CurrencyDisplayStyle RewardStyle() {
           .fontOffset = Vec2(0, 0),
           .fontRectSize = Vec2(230, 50)};
 }
-
-}  // namespace
 
 void GenericRewardWindow::OnCreated() { claimButton->onClick.Add(this, &GenericRewardWindow::OnClose); }
 
