@@ -198,6 +198,7 @@ TEST_F(LotteryWheelTest, TheThirdAdvertSpinsAndAnotherKindOfAdvertCountsForNothi
 TEST_F(LotteryWheelTest, AFreeSpinInTheWindowLandsOnThePaidSliceAndThePaidButtonTakesOver) {
   Db().lotteryWheelSpinDBs = {{.layoutId = 0, .rewardIndex = 4}};  // Gems, which the test can count.
   Play("tap lotteryWheelBadge\nuntil LotteryWheel/freeSpinButton\nwait 1");
+  EXPECT_TRUE(SeesWhole("LotteryWheel/gemsText")) << "the window's own balance shows, though it hides the lobby's";
   const LotteryWheelEntry entry = Data().Entry;
   const auto layout = Db().lotteryWheelLayoutDBs.at(entry.LayoutIndex);
   const auto& reward = Db().lotteryWheelRewardDBs.at(layout.rewardIds.at(entry.VictoryIndex)).reward;

@@ -38,6 +38,7 @@
 #include "services/tracking/tracking_handler.h"
 #include "simulation/tutorials/tutorial_agent_registry.h"
 #include "ui/animation/currency_tweens.h"
+#include "ui/hub/popup_handler.h"
 #include "ui/widgets/currency_visual_setter.h"
 #include "ui/widgets/custom_button.h"
 
@@ -115,8 +116,10 @@ void LotteryWheelWindow::OnSpinClicked(LotteryWheelSpinState state) {
   if (spinState == LotteryWheelState::None) G::lotteryWheelHandler->TrySpinLotteryWheel(state);
 }
 
+// The wheel is a popup itself, so the signal that hides the lobby's counters also comes for its own opening; its bar
+// goes only under a window opened over it, as the gems it shows pay for the next spin.
 void LotteryWheelWindow::OnHideUi(bool hide) {
-  if (hud) hud->SetActive(!hide);
+  if (hud) hud->SetActive(!hide || !G::popupHandler->HasAnyOpenPopupsExcept(Ref<UIPopup>(this)));
 }
 
 // --- Set-up
