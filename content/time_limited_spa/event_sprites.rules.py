@@ -64,7 +64,7 @@ def themed(theme):
     put("TLS_image_howto_arrow", svg(100, 60, path("M0 20 L60 20 L60 0 L100 30 L60 60 L60 40 L0 40 Z", glossy(accent))))
     put("TLS_income", panel(lighter(accent, 0.8), radius=36, outline=accent, outline_width=6, soft_shadow=True))
     put("TLS_daily_income_manager_tab", panel(lighter(main, 0.7), radius=26))
-    put("ImgHero", svg(200, 200, circle(100, 100, 92, lighter(accent, 0.5)), emoji("💰", 36, 36, 128)))
+    put("ImgHero", svg(200, 200, circle(100, 100, 92, lighter(accent, 0.5)), emoji("💰", 100, 100, 128)))
     put("TLS_Levelintro_title_bg", svg(700, 140, rect(0, 10, 700, 120, glossy(main), radius=40), slice=(40, 0, 40, 0)))
     put("TLS_offers_manager_bg", panel(lighter(main, 0.75), radius=32))
     put("TLS_offers_manager_image_inner", panel(WHITE, radius=24))

@@ -2,6 +2,7 @@
 #include "app/g.h"
 #include "data/save/user_data.h"
 #include "events/time_limited_spa/special_offer_time_limited_spa_popup.h"
+#include "events/time_limited_spa/time_limited_spa_daily_income_popup.h"
 #include "events/time_limited_spa/time_limited_spa_info_popup.h"
 #include "events/time_limited_spa/time_limited_spa_intro_popup.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
@@ -44,8 +45,12 @@ void UIRoot::ShowTLSRetryPopup() {
   Detach(popup->Show());
 }
 
-// The daily income's window is still to come; its stall on the map opens nothing until then.
-void UIRoot::ShowTLSDailyIncomePopup(Action onClick) { NOT_BUILT(); }
+void UIRoot::ShowTLSDailyIncomePopup(Action onClick) {
+  const auto popup = timeLimitedSpaDailyIncomePopup.GetWindow();
+  if (!popup) return;
+  popup->Setup(std::move(onClick));
+  Detach(popup->Show());
+}
 
 // Each tier has a window of its own; the first tier before any and the end after every tier have none.
 bool UIRoot::ShowSpecialOfferTimeLimitedSpa() {
