@@ -92,6 +92,11 @@ class DebugHandler {
   void DEBUGCameraOrthographic();
   void DEBUGCameraPerspective();
   Task<void> TakeScreenshot();
+  // The open room furnished slot by slot; returns at once, and the walk goes on by itself.
+  void AutoCompleteRoom();
+  // Every card of the design data in one row on the main canvas.
+  void DEBUGSpawnCards();
+  void DEBUGOpenSingleCollectionWindow();
 
   // The fields that the tabs edit and read, with the values they start from.
   std::string screenshotFilePath;

@@ -77,6 +77,7 @@ void DebugManager::Init(std::function<void(const std::string& path)> exportLogAc
   pinnedHomeTabNames.clear();
   debugUIDict.clear();
   buttonCallbacks.clear();
+  inputButtons.clear();
   debugInspectorItemList.clear();
   currentTab = homeTabName;
   showDebug = true;
@@ -272,7 +273,7 @@ void DebugManager::AddInspector(const std::string& displayName, const std::strin
   const Ref<Text> text = MakeText(entry, getter(), kMenuFontSize, Alignment::Center, kBlack);
   entry->SetSizeDelta({kItemSize.x, text->PreferredHeight() + kPadding});
   AddToTab(tabName, entry);
-  inspectors.push_back({text, getter, displayName});
+  inspectors.push_back({text, getter, displayName, getterName});
   Register(tabName, DebugCommandType::Label, displayName, getterName);
   debugInspectorItemList.push_back({displayName, "-", std::move(getter)});
 }
@@ -338,6 +339,7 @@ void DebugManager::AddInputButton(const std::string& displayName,
   const Ref<SceneObject> entry = MakeRect("InputField_" + displayName, containerInfos.at(tabName).root, {0.5f, 1},
                                           {0.5f, 1}, {0.5f, 1}, kDoubleItemSize, Vec2(0));
   inputFields[{tabName, displayName}] = MakeInputField(entry, inputType, allowEmpty, std::move(finishEditCallback), "");
+  inputButtons[{tabName, displayName}] = buttonCallback;
   const Ref<SceneObject> button =
       MakeButton("Button_" + displayName, displayName, entry, Color{}, std::move(buttonCallback));
   button->SetAnchors({0, 0}, {1, 0});
@@ -400,6 +402,25 @@ bool DebugManager::EndLocalInput(const std::string& tabName, const std::string& 
   found->second->SetText(text);
   found->second->onEndEdit(std::string(text));
   return true;
+}
+
+bool DebugManager::PressInputButton(const std::string& tabName, const std::string& displayName) {
+  const auto found = inputButtons.find({tabName, displayName});
+  if (found == inputButtons.end()) return false;
+  found->second();
+  return true;
+}
+
+std::optional<std::string> DebugManager::Inspect(const std::string& getterName) const {
+  const auto found = std::ranges::find(inspectors, getterName, &DebugInspector::getterName);
+  if (found == inspectors.end()) return std::nullopt;
+  return found->callback();
+}
+
+std::vector<std::pair<std::string, std::string>> DebugManager::InputButtons() const {
+  std::vector<std::pair<std::string, std::string>> names;
+  for (const auto& [name, callback] : inputButtons) names.push_back(name);
+  return names;
 }
 
 // Pinned tabs first in pin order, then the rest by name; a stable sort keeps equal names as they were.

@@ -102,6 +102,11 @@ class DebugManager {
   bool RunInput(const std::string& callbackName, const std::string& text);
   // Ends an edit of a local input as the developer's typing would.
   bool EndLocalInput(const std::string& tabName, const std::string& displayName, const std::string& text);
+  // The button under a field, which no remote client sees, pressed as a tap on it would.
+  bool PressInputButton(const std::string& tabName, const std::string& displayName);
+  std::vector<std::pair<std::string, std::string>> InputButtons() const;
+  // What an inspector shows now, by its getter's name.
+  std::optional<std::string> Inspect(const std::string& getterName) const;
   DebugServer* Server() const { return debugServer.get(); }
   Ref<SceneObject> Panel() const { return rootRt; }
   // The overlay's text as it was last drawn; empty while nothing is drawn.
@@ -134,6 +139,7 @@ class DebugManager {
     Ref<Text> inspectorText;
     Getter callback;
     std::string displayName;
+    std::string getterName;
   };
   std::vector<DebugInspector> inspectors;
   std::map<std::string, bool> searchableNames;
@@ -155,6 +161,7 @@ class DebugManager {
   std::map<std::string, DebugDropdownData> debugDropdownDict;
   std::map<std::string, std::function<void(const std::string&)>> inputCallbacks;
   std::map<std::pair<std::string, std::string>, Ref<TextInput>> inputFields;  // By tab and display name.
+  std::map<std::pair<std::string, std::string>, Action> inputButtons;         // Likewise.
   std::vector<DebugInspectorItemData> debugInspectorItemList;
   float sendMessageTimer = 1;
   Vec2 hidePos{kPanelWidth, 0}, showPos{0, 0};

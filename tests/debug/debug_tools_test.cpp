@@ -115,14 +115,12 @@ TEST_F(DebugToolsTest, TheMoneyCheatsGrantAndClearTheirCurrencies) {
 }
 
 // A developer may tap anything anywhere: every tab opens, and every entry runs with the values it offers, in the
-// lobby, without a logged error. Six are left out: two wipe the save and quit, one is the crash reporter's test of
-// an uncaught error, and the bot, which plays on by itself, has a test of its own. The home's test draw is left out
-// too: two pieces of furniture that it can draw have no picture yet (picture_cosy, counter_breeze). So is "Show All"
-// of the local notifications: their delivery, all at once, at times ends the process in the notification manager.
+// lobby, without a logged error. Four are left out: two wipe the save and quit, one is the crash reporter's test of
+// an uncaught error, and the bot, which plays on by itself, has a test of its own.
 TEST_F(DebugToolsTest, EveryTabOpensAndEveryEntryRunsInTheLobbyWithoutALoggedError) {
   BootWith(true, kMidGameLevel);
-  const std::set<std::string> leftOut{"DEBUGClearUserData",    "DEBUGForceGDPRReset",     "DEBUGTestCrash",
-                                      "DEBUGStartAutoPlayBot", "DEBUGHomeDecorTestGacha", "DEBUGShowAllNotification"};
+  const std::set<std::string> leftOut{"DEBUGClearUserData", "DEBUGForceGDPRReset", "DEBUGTestCrash",
+                                      "DEBUGStartAutoPlayBot"};
   DebugManager* debug = Zoq::Debug();
   debug->Show(true);
   int entries = 0;
@@ -158,6 +156,16 @@ TEST_F(DebugToolsTest, EveryTabOpensAndEveryEntryRunsInTheLobbyWithoutALoggedErr
       StepUntil([] { return !G::sceneLoader->IsLoading; });
       game->Wait(0.2f);
     }
+  }
+  // The buttons under their fields, which a remote client does not see, take the field's "1" too.
+  for (const auto& [tab, label] : debug->InputButtons()) {
+    SCOPED_TRACE(label);
+    ++entries;
+    debug->OpenTab(tab);
+    EXPECT_TRUE(debug->EndLocalInput(tab, label, "1"));
+    EXPECT_TRUE(debug->PressInputButton(tab, label));
+    StepUntil([] { return !G::sceneLoader->IsLoading; });
+    game->Wait(0.2f);
   }
   EXPECT_GT(entries, 200);
   game->Wait(2);

@@ -1,8 +1,9 @@
 // The tabs of home decoration and of the mini game: rooms entered, reset and completed at will, stars granted and
 // taken, furniture bought, stocked and unlocked, rent made claimable, houses made available, and the mini game's
-// stages entered. The mini game is switched off in this build, and holds no record for its entries to change.
+// eligibility, stages and progress. No level offers the mini game in this build, so its stages are entered from here.
 #include "app/g.h"
 #include "app/scenes/scene_loader.h"
+#include "assets/asset_manager.h"
 #include "assets/bundle_download_manager.h"
 #include "assets/download_manager.h"
 #include "commerce/currency/currency_operation_context.h"
@@ -21,7 +22,10 @@
 #include "framework/zoq.h"
 #include "meta/home_decor/home_decor_lobby_hud.h"
 #include "meta/home_decor/home_decor_manager.h"
+#include "meta/home_decor/home_decor_room_view.h"
 #include "meta/home_decor/home_decor_shop_manager.h"
+#include "meta/home_decor/home_decor_star_currency_hud_item.h"
+#include "meta/home_decor/room/home_decor_paint_slot.h"
 #include "meta/home_decor/room/home_decor_room_manager.h"
 #include "simulation/tutorials/tutorial_type.h"
 #include "ui/hub/ui_root.h"
@@ -32,6 +36,8 @@ namespace {
 const std::string kTab = "HOME DECOR", kMiniGameTab = "MINI GAME";
 constexpr int32_t kPlentifulStock = 999;
 constexpr int kGachaRewards = 2;
+constexpr int64_t kAutoCompleteStars = 999;
+constexpr float kAutoCompleteSlotSeconds = 0.25f;
 
 HomeDecorData& Home() { return G::userData->homeDecorData; }
 bool InRoom() { return G::sceneLoader->StageType == StageType::HomeDecor; }
@@ -67,6 +73,52 @@ void ReadyAllRent() {
     const int seconds = RoundToInt(static_cast<float>(config.minStarToClaim) / rate);
     lastClaims[i] = G::time->NowUnixTimeStamp() - seconds;
   }
+}
+
+// The room's star counter follows a change made from here, as it follows a purchase.
+void AnimateRoomStars() {
+  if (!InRoom()) return;
+  const auto view = G::homeDecorManager->homeDecorRoomView;
+  if (view && view->starCurrencyHUDItem) Detach(view->starCurrencyHUDItem->TryAnimateCurrency());
+}
+
+// Each empty slot gets the first piece of its category, placed and applied as the player's own choice is, so the
+// room's progress, its slot rewards and its completion come as they would. Every slot is filled, the last one too.
+Task<> FurnishRoom() {
+  for (HomeDecorFurnitureDB& row : FurnitureRows()) row.unlockLevel = 0;
+  G::playerCurrencyService->TryDeposit(PlayerCurrency::Stars(kAutoCompleteStars), CurrencyOperationContext::Debug());
+  const Ref<HomeDecorRoomManager> room = G::homeDecorManager->currentRoomManager;
+  if (!room) co_return;
+  const HouseInfoData address = G::homeDecorManager->currentOpenedRoom;
+  const std::vector<Ref<HomeDecorFurnitureSlot>> slots = room->slots;
+  for (size_t i = 0; i < slots.size(); ++i) {
+    // The room may have been left during a wait.
+    if (!room) co_return;
+    const Ref<HomeDecorFurnitureSlot>& slot = slots[i];
+    if (!slot || slot->IsOccupied()) continue;
+    const auto rows = G::dbService->GetHomeDecorFurnitureBasedOnSlotCategory(slot->slotCategory);
+    if (rows.empty()) continue;
+    const AppliedDecorationData decoration{.houseIndex = address.houseIndex,
+                                           .roomIndex = address.roomIndex,
+                                           .slotIndex = static_cast<int32_t>(i),
+                                           .furnitureIndex = rows.front()->index};
+    G::playerCurrencyService->TryDeposit(PlayerCurrency::Furniture(1, decoration.furnitureIndex),
+                                         CurrencyOperationContext::Debug());
+    if (slot.As<HomeDecorPaintSlot>()) {
+      co_await room->Repaint(decoration, true, false);
+      co_await room->ApplySelectedPaint(decoration, false);
+    } else {
+      co_await room->SpawnFurniture(decoration, true);
+      co_await room->ApplySelectedFurniture(decoration, false);
+    }
+    co_await Delay(kAutoCompleteSlotSeconds);
+  }
+}
+
+// No level offers the mini game, so nothing has fetched the stages after the first, which ship with the game.
+Task<> EnterMiniGameStage(int stage) {
+  if (stage > 0) co_await G::miniGameManager->DownloadBundles();
+  co_await G::sceneLoader->LoadMiniGame(stage);
 }
 
 void MakeHouseAvailable(size_t house, bool flip) {
@@ -139,6 +191,7 @@ void DebugHandler::InitHomeDecor() {
                                              CurrencyOperationContext::Debug());
         if (G::lobbyUI && G::lobbyUI->homeDecorHUD)
           Detach(G::lobbyUI->homeDecorHUD->TryAnimateReceiveStar(DEBUGCheatHomeDecorStars));
+        AnimateRoomStars();
       },
       DebugInputType::Alphanumeric, kTab, false);
   debug->AddInputButton(
@@ -149,7 +202,14 @@ void DebugHandler::InitHomeDecor() {
                                               {PlayerCurrency::Stars(DEBUGCheatHomeDecorStarsWithdraw)});
       },
       DebugInputType::Alphanumeric, kTab, false);
-  debug->AddButton("Reset Stars", "DEBUGHomeDecorResetStars", [] { G::userData->Currencies.Stars = 0; }, kTab);
+  // Straight into the save, so that no change of currency is signalled.
+  debug->AddButton(
+      "Reset Stars", "DEBUGHomeDecorResetStars",
+      [] {
+        G::userData->Currencies.Stars = 0;
+        AnimateRoomStars();
+      },
+      kTab);
   furnitureNames = FurnitureNames();
   debug->AddDropdown(
       "Select Furniture", "DEBUGHomeDecorSelectFurniture", [this](int index) { _selectedFurnitureNameIndex = index; },
@@ -181,7 +241,13 @@ void DebugHandler::InitHomeDecor() {
   debug->AddButton(
       "Test Gacha", "DEBUGHomeDecorTestGacha",
       [] {
-        Detach(G::uiRoot->ShowHomeDecorGetDecorationPopup(G::homeDecorManager->GetGachaRewards(kGachaRewards), true));
+        const std::vector<PlayerCurrency> rewards = G::homeDecorManager->GetGachaRewards(kGachaRewards);
+        // In a room the window shows the shop's icons, whose bundles only the shop loads, one category at a time.
+        if (InRoom())
+          for (const PlayerCurrency& reward : rewards)
+            if (const auto row = G::dbService->GetFurnitureDB(reward.id))
+              G::asset->LoadHomeDecorFurnitureIconBundles(row->shopCategory);
+        Detach(G::uiRoot->ShowHomeDecorGetDecorationPopup(rewards, true));
       },
       kTab);
   debug->AddButton(
@@ -197,8 +263,7 @@ void DebugHandler::InitHomeDecor() {
       },
       kTab);
   debug->AddButton("Ready all Rent", "DEBUGHomeDecorReadyAllRent", ReadyAllRent, kTab);
-  // Placing furniture slot by slot comes with the room manager's own placement of a chosen piece.
-  debug->AddButton("Auto Completed Room", "DEBUGHomeDecorAutoCompleteRoom", [] { NOT_BUILT(); }, kTab);
+  debug->AddButton("Auto Completed Room", "DEBUGHomeDecorAutoCompleteRoom", [this] { AutoCompleteRoom(); }, kTab);
   debug->AddButton(
       "Toggle Next House Coming Soon", "DEBUGHomeDecorToggleNextHouse",
       [] { MakeHouseAvailable(static_cast<size_t>(Home().lastUnlockedHouseInfo.houseIndex + 1), true); }, kTab);
@@ -221,25 +286,23 @@ void DebugHandler::InitHomeDecor() {
       kTab);
 }
 
-// Switched off in this build: the manager keeps no record, so the stages' buttons and the switches change nothing.
+void DebugHandler::AutoCompleteRoom() { Detach(FurnishRoom()); }
+
 void DebugHandler::InitMiniGame() {
   DebugManager* debug = Zoq::Debug();
   debug->AddInspector(
-      "Download Progress", "DEBUGMiniGameDownloadProgress",
-      [] {
-        return std::string(G::miniGameManager && G::miniGameManager->IsDownloading() ? "Downloading" : "Downloaded");
-      },
+      "Download Progress", "DEBUGMiniGameDownloadProgress", [] { return G::miniGameManager->DownloadProgress(); },
       kMiniGameTab);
-  debug->AddInspector("Eligible To Play", "DEBUGMiniGameEligible", [] { return std::string(); }, kMiniGameTab);
-  debug->AddButton("Toggle Eligible", "DEBUGMiniGameToggleEligible", [] { NOT_BUILT(); }, kMiniGameTab);
+  debug->AddInspector(
+      "Eligible To Play", "DEBUGMiniGameEligible",
+      [] { return std::string(G::userData->miniGameData.eligibleToPlay ? "True" : "False"); }, kMiniGameTab);
+  debug->AddButton(
+      "Toggle Eligible", "DEBUGMiniGameToggleEligible",
+      [] { G::userData->miniGameData.eligibleToPlay = !G::userData->miniGameData.eligibleToPlay; }, kMiniGameTab);
   const size_t stages = G::gameConfig->miniGameConfig.stageConfigs.size();
   for (size_t stage = 0; stage < stages; ++stage)
     debug->AddButton(
         fmt::format("Enter Stage {}", stage + 1), fmt::format("DEBUGMiniGameEnterStage{}", stage + 1),
-        [stage] {
-          if (G::miniGameManager->CanShowMiniGame(0, true, true))
-            Detach(G::sceneLoader->LoadMiniGame(static_cast<int>(stage)));
-        },
-        kMiniGameTab);
-  debug->AddButton("Reset", "DEBUGMiniGameReset", [] { NOT_BUILT(); }, kMiniGameTab);
+        [stage] { Detach(EnterMiniGameStage(static_cast<int>(stage))); }, kMiniGameTab);
+  debug->AddButton("Reset", "DEBUGMiniGameReset", [] { G::userData->miniGameData.currentStage = 0; }, kMiniGameTab);
 }

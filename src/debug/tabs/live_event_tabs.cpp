@@ -1,8 +1,9 @@
 // The tabs of the live events: the spa pass's points, tier and end, the daily calendar's days, the dollar dash's and
 // win streak's first-time flow and end, the endless level's spa, points and windows, and the card collections'
-// windows. Where an event's own manager is still to come, its entries stay and do nothing yet.
+// windows.
 #include "app/g.h"
 #include "app/signals/f.h"
+#include "assets/asset_manager.h"
 #include "commerce/currency/currency_display_data.h"
 #include "data/db/db_service.h"
 #include "data/db/db_wrapper.h"
@@ -10,13 +11,20 @@
 #include "debug/debug_handler.h"
 #include "debug/debug_manager.h"
 #include "debug/tabs/debug_tab_text.h"
+#include "engine/ui/canvas.h"
+#include "events/card_collection/card_collection_handler.h"
+#include "events/card_collection/card_collection_service.h"
+#include "events/card_collection/card_collection_window.h"
+#include "events/card_collection/card_view.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
+#include "events/endless_level/endless_level_hud.h"
 #include "events/endless_level/endless_level_manager.h"
 #include "events/spa_pass/spa_pass_handler.h"
 #include "events/spa_pass/spa_pass_service.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_ui.h"
 
 namespace {
 
@@ -26,12 +34,16 @@ constexpr int64_t kSecondsToEnd = 3;
 constexpr int64_t kFtueTimeoutSeconds = 120;
 constexpr int32_t kSecondsPerDay = 86400;
 constexpr double kSpaPassEndSeconds = 10;
+constexpr float kSpawnedCardSpacing = 400;
 
 int64_t Now() { return G::time->NowUnixTimeStamp(); }
 SpaPassPlayerData& SpaPass() { return G::userData->PlayerSpecialEvents.SpaPass; }
 
-// The pass's page and badge show the change at once.
-void RefreshSpaPass() { G::spaPassHandler->UpdateBadge(); }
+// The pass's badge, the shop and the pass's window show the change at once, as after a purchase.
+void RefreshSpaPass() {
+  G::spaPassService->ResetDisplayValues();
+  F::EventBundlePurchased();
+}
 
 void EndDollarDashAt(int64_t end) {
   G::userData->dollarDashData.endTimeFTUE = end;
@@ -54,23 +66,25 @@ void DebugHandler::InitSpaPass() {
   debug->AddButton(
       "Unlock Level", "DEBUGUnlockSpaPassLevelButton",
       [this] {
-        if (!G::spaPassService->IsSpaPassActive()) return;
-        SpaPass().NewBadge = true;
-        SpaPass().CurrentTier = DEBUGUnlockSpaPassLevel;
+        if (G::spaPassService->IsSpaPassActive()) {
+          SpaPass().NewBadge = true;
+          SpaPass().CurrentTier = DEBUGUnlockSpaPassLevel;
+        }
         RefreshSpaPass();
       },
       kSpaPassTab);
   debug->AddButton(
       "Reset Claim", "DEBUGResetSpaPassClaim",
       [] {
-        if (!G::spaPassService->IsSpaPassActive()) return;
-        SpaPassPlayerData& pass = SpaPass();
-        pass.CurrentTier = 1;
-        pass.ClaimedTiersFree.clear();
-        pass.ClaimedTiersPaid.clear();
-        pass.Paid = false;
-        pass.Experience = 0;
-        pass.NewBadge = false;
+        if (G::spaPassService->IsSpaPassActive()) {
+          SpaPassPlayerData& pass = SpaPass();
+          pass.CurrentTier = 1;
+          pass.ClaimedTiersFree.clear();
+          pass.ClaimedTiersPaid.clear();
+          pass.Paid = false;
+          pass.Experience = 0;
+          pass.NewBadge = false;
+        }
         RefreshSpaPass();
       },
       kSpaPassTab);
@@ -82,7 +96,7 @@ void DebugHandler::InitSpaPass() {
         const TimeSpan left = G::spaPassService->GetSpaPassRemainingTime();
         const DateTime start = DateTime::FromUnixSeconds(SpaPass().StartTimestamp) - left;
         SpaPass().StartTimestamp = start.AddSeconds(kSpaPassEndSeconds).UnixSeconds();
-        RefreshSpaPass();
+        G::spaPassHandler->UpdateBadge();
       },
       kSpaPassTab);
 }
@@ -142,7 +156,6 @@ void DebugHandler::InitDebugLOWinStreak() {
       kWinStreakTab);
 }
 
-// The endless level's loading, milestone claim, reminder window and reset come with the event itself.
 void DebugHandler::InitDebugEndlessLevel() {
   DebugManager* debug = Zoq::Debug();
   EndlessLevelData& endless = G::userData->endlessLevelData;
@@ -154,7 +167,8 @@ void DebugHandler::InitDebugEndlessLevel() {
       [this](const std::string& text) { DebugTabText::ReadNumber(text, DEBUGEndlessLevelSetCurrentSpaId); },
       [this] { G::userData->endlessLevelData.currentSpaId = DEBUGEndlessLevelSetCurrentSpaId; },
       DebugInputType::IntegerNumber, kEndlessTab, false);
-  debug->AddButton("Load Level", "DEBUGEndlessLoadLevel", [] { NOT_BUILT(); }, kEndlessTab);
+  debug->AddButton(
+      "Load Level", "DEBUGEndlessLoadLevel", [] { Detach(G::EndlessLevelManager->LoadLevel(true)); }, kEndlessTab);
   debug->AddButton(
       "End Event", "DEBUGEndEndlessLevel",
       [] {
@@ -170,22 +184,55 @@ void DebugHandler::InitDebugEndlessLevel() {
   debug->AddInputButton(
       "Add Milestone Point",
       [this](const std::string& text) { DebugTabText::ReadNumber(text, DEBUGEndlessLevelAddMilestonePoint); },
-      [this] { G::EndlessLevelManager->AddMilestonePoints(DEBUGEndlessLevelAddMilestonePoint); },
+      [this] {
+        G::EndlessLevelManager->AddMilestonePoints(DEBUGEndlessLevelAddMilestonePoint);
+        if (G::lobbyUI && G::lobbyUI->endlessLevelHUD) Detach(G::lobbyUI->endlessLevelHUD->TryAnimateReceivePoints());
+      },
       DebugInputType::IntegerNumber, kEndlessTab, false);
-  debug->AddButton("Claim Milestone", "DEBUGEndlessClaimMilestone", [] { NOT_BUILT(); }, kEndlessTab);
+  debug->AddButton(
+      "Claim Milestone", "DEBUGEndlessClaimMilestone",
+      [] { Detach(G::EndlessLevelManager->ClaimMilestoneRewardFlow()); }, kEndlessTab);
   debug->AddButton(
       "Open Pre Level popup", "DEBUGEndlessOpenPreLevel",
       [] { Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {})); }, kEndlessTab);
-  debug->AddButton("Open Reminder popup", "DEBUGEndlessOpenReminder", [] { NOT_BUILT(); }, kEndlessTab);
-  debug->AddButton("Reset Data", "DEBUGEndlessResetData", [] { NOT_BUILT(); }, kEndlessTab);
+  debug->AddButton(
+      "Open Reminder popup", "DEBUGEndlessOpenReminder", [] { G::uiRoot->ShowEndlessLevelTeaserPopup(); }, kEndlessTab);
+  debug->AddButton("Reset Data", "DEBUGEndlessResetData", [] { G::EndlessLevelManager->ResetData(); }, kEndlessTab);
 }
 
-// The cards' own views and their windows come with the card collections.
+// The cards stay where they were put, in one row that runs off the screen; a card without a collection leaves a gap.
+void DebugHandler::DEBUGSpawnCards() {
+  if (!G::canvas) return;
+  const auto& cards = G::dbService->db->cardDBs;
+  const std::vector<int32_t>& newCards = G::userData->CardCollectionCache.NewCards;
+  for (size_t i = 0; i < cards.size(); ++i) {
+    const CardDB& row = cards[i];
+    std::string collectionKey;
+    if (!G::cardCollectionService->GetCollectionKey(row.collection, collectionKey)) continue;
+    const Ref<CardView> view =
+        G::asset->GetClonePrefab<CardView>(AssetPrefabType::PopupItem, "card_view", G::canvas->Owner(), "prefab");
+    if (!view) continue;
+    view->Owner()->SetLocalPosition({kSpawnedCardSpacing * static_cast<float>(i), 0, 0});
+    view->SetUp(CardViewData{.CollectionKey = collectionKey,
+                             .Key = row.key,
+                             .CardId = row.cardId,
+                             .Rarity = static_cast<int32_t>(row.rarity),
+                             .Amount = 1,
+                             .New = std::ranges::find(newCards, row.cardId) != newCards.end()});
+  }
+}
+
+void DebugHandler::DEBUGOpenSingleCollectionWindow() {
+  G::cardCollectionHandler->OpenSingleCollectionWindow(DEBUGCollectionId);
+}
+
 void DebugHandler::InitDebugCardCollection() {
   DebugManager* debug = Zoq::Debug();
-  debug->AddButton("Spawn Cards", "DEBUGSpawnCards", [] { NOT_BUILT(); }, kCardsTab);
+  debug->AddButton("Spawn Cards", "DEBUGSpawnCards", [this] { DEBUGSpawnCards(); }, kCardsTab);
   NumberInput("Collection Id", "DEBUGCollectionId", DEBUGCollectionId, kCardsTab);
-  debug->AddButton("Open Single Collection Window", "DEBUGOpenSingleCollectionWindow", [] { NOT_BUILT(); }, kCardsTab);
+  debug->AddButton(
+      "Open Single Collection Window", "DEBUGOpenSingleCollectionWindow", [this] { DEBUGOpenSingleCollectionWindow(); },
+      kCardsTab);
   debug->AddButton(
       "Open Collection Claim", "DEBUGOpenCollectionClaim",
       [this] {
@@ -194,5 +241,14 @@ void DebugHandler::InitDebugCardCollection() {
           F::OpenCollectionClaim(collections[static_cast<size_t>(DEBUGCollectionId)].key, {});
       },
       kCardsTab);
-  debug->AddButton("Open Collection Window", "DEBUGOpenCollectionWindow", [] { NOT_BUILT(); }, kCardsTab);
+  // Filled as the lobby's button fills it, though the collections may still be locked.
+  debug->AddButton(
+      "Open Collection Window", "DEBUGOpenCollectionWindow",
+      [] {
+        const auto window = G::uiRoot->CardCollectionWindow.GetWindow();
+        if (!window) return;
+        Detach(window->SetUp(G::cardCollectionHandler->GetCardCollectionWindowData()));
+        Detach(window->Show());
+      },
+      kCardsTab);
 }
