@@ -78,8 +78,9 @@ Ref<Sprite> PackStationPicture(int managerId, bool isTLS) {
   const PremiumManagerDB* row = Row(managerId, isTLS);
   if (!row) return nullptr;
   if (!isTLS) return StationPicture(managerId, false);
+  // An event theme may draw its station for the pack; else the event's own station picture stands in.
   if (auto sprite = G::asset->GetWorldSprite(row->stationName)) return sprite;
-  return G::asset->GetSprite(row->stationName);
+  return StationPicture(managerId, true);
 }
 
 int ShowExtras(const std::vector<CurrencyDisplayData>& rewards, const std::vector<Ref<CurrencyDisplayView>>& views) {
