@@ -9,6 +9,7 @@
 #include "engine/core/class_registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "events/time_limited_spa/time_limited_spa_conversion_claim_popup.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "framework/audio/audio_player.h"
 #include "framework/copy/copy_manager.h"
@@ -150,9 +151,9 @@ Task<> TimeLimitedSpaIntroPopup::OnBtnCloseClicked() {
 // What the coins became was paid when the event ended; this shows it.
 Task<> TimeLimitedSpaIntroPopup::ShowRewardPopup() {
   if (conversionRewards.empty()) co_return;
-  const auto window = G::uiRoot->MapChestClaim.GetWindow();
-  co_await window->SetUp(TimeLimitedSpaManager::GetRewardDisplayData(conversionRewards), true);
+  const auto window = G::uiRoot->timeLimitedSpaConversionClaimPopup.GetWindow();
+  co_await window->SetUp(TimeLimitedSpaManager::GetRewardDisplayData(conversionRewards));
   co_await window->Show();
-  co_await G::uiRoot->MapChestClaim.WaitForWindowClose();
+  co_await G::uiRoot->timeLimitedSpaConversionClaimPopup.WaitForWindowClose();
   G::lobbyQueue->spawnCoinParticle = G::lobbyQueue->spawnGemParticle = false;
 }

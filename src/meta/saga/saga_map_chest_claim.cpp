@@ -61,21 +61,25 @@ Task<> SagaMapChestClaim::SetUp(std::vector<CurrencyDisplayData> currencies, boo
     const auto world = [chestType](const char* name) {
       return G::asset->GetWorldSprite(fmt::format(fmt::runtime(name), chestType));
     };
-    TrySetSprite(imgChestClosed, world("TLS_saga_closed_chest_{}"));
-    TrySetSprite(imgChestOpen, world("TLS_saga_opened_chest_{}"));
-    TrySetSprite(imgChestBottom, world("TLS_saga_chest_open_base_{}"));
-    TrySetSprite(imgChestTop, world("TLS_saga_chest_open_lid_{}"));
+    TrySetSprite(Ref<Image>(imgChestClosed), world("TLS_saga_closed_chest_{}"));
+    TrySetSprite(Ref<Image>(imgChestOpen), world("TLS_saga_opened_chest_{}"));
+    TrySetSprite(Ref<Image>(imgChestBottom), world("TLS_saga_chest_open_base_{}"));
+    TrySetSprite(Ref<Image>(imgChestTop), world("TLS_saga_chest_open_lid_{}"));
     isTLSGrandPrize = G::timeLimitedSpaManager->AllLevelCleared();
   } else {
-    TrySetSprite(imgChestClosed, G::asset->GetSprite("saga-chest-closed"));
-    TrySetSprite(imgChestOpen, G::asset->GetSprite("saga-chest-open"));
-    TrySetSprite(imgChestBottom, G::asset->GetSprite("SagaChest_Open_Base"));
-    TrySetSprite(imgChestTop, G::asset->GetSprite("SagaChest_Open_Lid"));
+    TrySetSprite(Ref<Image>(imgChestClosed), G::asset->GetSprite("saga-chest-closed"));
+    TrySetSprite(Ref<Image>(imgChestOpen), G::asset->GetSprite("saga-chest-open"));
+    TrySetSprite(Ref<Image>(imgChestBottom), G::asset->GetSprite("SagaChest_Open_Base"));
+    TrySetSprite(Ref<Image>(imgChestTop), G::asset->GetSprite("SagaChest_Open_Lid"));
     isTLSGrandPrize = false;
   }
-  rootGrandPrize->SetActive(isTLSGrandPrize);
+  TrySetActive(rootGrandPrize, isTLSGrandPrize);
   Detach(SetChestType(chestType));
+  ShowRewards(currencies);
+  co_return;
+}
 
+void SagaMapChestClaim::ShowRewards(const std::vector<CurrencyDisplayData>& currencies) {
   rewardsData = currencies;
   for (const auto& container : {rewardContainer, rewardFurnitureContainer}) {
     for (const auto& child : std::vector(container->Children())) {
@@ -84,16 +88,15 @@ Task<> SagaMapChestClaim::SetUp(std::vector<CurrencyDisplayData> currencies, boo
     }
   }
   homeDecorRewardViews.clear();
-  bool anyFurniture = false;
+  getAnyFurniture = false;
   for (const auto& record : currencies) {
     const bool furniture = record.Currency.type == CurrencyType::Furniture;
-    anyFurniture |= furniture;
+    getAnyFurniture |= furniture;
     const auto view = LoadDisplay(furniture ? rewardFurnitureContainer : rewardContainer,
                                   SetCurrencyDisplayShape(record), true, true);
     if (view && IsHomeDecor(view->currency.type)) homeDecorRewardViews.push_back(view);
   }
-  rootRewardFurnitureContainer->SetActive(anyFurniture);
-  co_return;
+  rootRewardFurnitureContainer->SetActive(getAnyFurniture);
 }
 
 // The set-up may come while the window is still hidden, and a hidden animator takes no parameters.
@@ -116,8 +119,12 @@ void SagaMapChestClaim::PlaySfx() {
   G::audioPlayer->PlayClip(isTLSGrandPrize ? AudioType::open_spa_map : AudioType::get_reward);
 }
 
-Task<> SagaMapChestClaim::OnClose() {
+void SagaMapChestClaim::BeforeClose() {
   G::interstitialAdHandler->TryStartInterstitialFlow("OpenSagaMapChest", [] {});
+}
+
+Task<> SagaMapChestClaim::OnClose() {
+  BeforeClose();
   const size_t count = homeDecorRewardViews.size();
   // Furniture stays on screen while the window closes, and flies to its button.
   for (const auto& view : homeDecorRewardViews) {

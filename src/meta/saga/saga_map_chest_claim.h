@@ -37,7 +37,12 @@ class SagaMapChestClaim : public UIPopup, public IIsUiOpenAgent, public IAnimati
   void OnEnabled() override;
   void OnDestroyed() override;
 
- private:
+ protected:
+  // Lays the rewards out, furniture on a row of its own, and keeps them for the flights of the close.
+  void ShowRewards(const std::vector<CurrencyDisplayData>& currencies);
+  // What the chest's closing starts before the rewards fly.
+  virtual void BeforeClose();
+
   Ref<CustomButton> claimButton;
   Ref<SceneObject> rewardContainer;
   Ref<SceneObject> rewardFurnitureContainer;
@@ -45,16 +50,17 @@ class SagaMapChestClaim : public UIPopup, public IIsUiOpenAgent, public IAnimati
   Ref<CustomButton> skipAnim;
   Ref<Text> txtTitle;
   Ref<Text> txtDesc;
-  Ref<Image> imgChestClosed;
-  Ref<Image> imgChestOpen;
-  Ref<Image> imgChestBottom;
-  Ref<Image> imgChestTop;
-  Ref<SceneObject> rootGrandPrize;
+  OptionalRef<Image> imgChestClosed;
+  OptionalRef<Image> imgChestOpen;
+  OptionalRef<Image> imgChestBottom;
+  OptionalRef<Image> imgChestTop;
+  OptionalRef<SceneObject> rootGrandPrize;
   Ref<SceneObject> rootRewardFurnitureContainer;
   FIELDS(claimButton, rewardContainer, rewardFurnitureContainer, animator, skipAnim, txtTitle, txtDesc, imgChestClosed,
          imgChestOpen, imgChestBottom, imgChestTop, rootGrandPrize, rootRewardFurnitureContainer)
 
   std::vector<CurrencyDisplayData> rewardsData;
+  bool getAnyFurniture = false;
   std::vector<Ref<CurrencyDisplayView>> homeDecorRewardViews;
   bool isTLSGrandPrize = false;
   bool registered = false;

@@ -78,6 +78,14 @@ TEST_F(TlsLevelFlow, TheEndsAnnouncementNamesWhatTheLeftoverCoinsBecame) {
   const auto popup = G::uiRoot->timeLimitedSpaIntroPopup.IfOpen();
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->conversionRewards.size(), 4u);
+  // Its confirmation shows what they became, and then leaves the event for the saga's lobby.
+  Play("tap TimeLimitedSpaIntroPopup/btnConfirm\nuntil TimeLimitedSpaConversionClaimPopup/claimButton\nwait 3");
+  Sized("tls_conversion_claim");
+  EXPECT_TRUE(Sees("TimeLimitedSpaConversionClaimPopup/rewardContainer"));
+  Play(
+      "tap TimeLimitedSpaConversionClaimPopup/claimButton\nuntil-gone TimeLimitedSpaConversionClaimPopup\nuntil "
+      "playButton\nwait 3");
+  EXPECT_EQ(G::lobbyUI->currState, LobbyState::Normal);
 }
 
 }  // namespace
