@@ -89,7 +89,33 @@ sprite("lottery_wheel_pointer", svg(120, 150, path("M60 146 L14 40 A50 50 0 1 1 
                                                    stroke_width=8), circle(60, 50, 18, WHITE)), atlas="lottery_wheel")
 sprite("lottery_wheel_glow", svg(256, 256, circle(128, 128, 126, radial("#FFF4B8", "#FFF4B800")), sharpest=1),
        atlas="lottery_wheel")
-sprite("lottery_wheel_badge", icon("🎡", 160, disc=LILAC), atlas="lottery_wheel")
+def wheel_picture(with_pointer):
+    """The wheel itself in small, with a reward glyph on each slice: the lobby's badge (which turns, so it has no
+    pointer) and the welcome window's picture."""
+    centre_x, centre_y, radius = 400, 440 if with_pointer else 400, 340
+    colours = ["#7FD0F2", "#8FDB7A", "#FF9E8A", "#B58CF0", "#7FD0F2", "#8FDB7A", "#FFC23C", "#FF9E8A"]
+    glyphs = ["💎", "🎁", "⭐", "💎", "🎁", "⭐", "💎", "🎁"]
+    parts = []
+    for index, colour in enumerate(colours):
+        start, end = 2 * math.pi * index / 8, 2 * math.pi * (index + 1) / 8
+        corner = lambda angle: f"{centre_x + radius * math.sin(angle):.1f} {centre_y - radius * math.cos(angle):.1f}"
+        parts.append(path(f"M{centre_x} {centre_y} L{corner(start)} A{radius} {radius} 0 0 1 {corner(end)} Z", colour,
+                          stroke=WHITE, stroke_width=6))
+        middle = (start + end) / 2
+        parts.append(emoji(glyphs[index], centre_x + 0.64 * radius * math.sin(middle),
+                           centre_y - 0.64 * radius * math.cos(middle), 96))
+    parts.append(circle(centre_x, centre_y, radius + 24, "none", stroke=glossy(CORAL), stroke_width=44))
+    parts += [circle(centre_x + (radius + 24) * math.sin(i * math.pi / 8), centre_y - (radius + 24) * math.cos(i * math.pi / 8),
+                     12, glossy(WHITE if i % 2 else GOLD), stroke="#C98A1A", stroke_width=3) for i in range(16)]
+    parts.append(circle(centre_x, centre_y, 70, glossy(GOLD), stroke=WHITE, stroke_width=8))
+    parts.append(star(centre_x, centre_y + 2, 38, WHITE))
+    if with_pointer:
+        parts.append(path("M400 150 L354 50 A50 50 0 1 1 446 50 Z", glossy(CORAL), stroke=WHITE, stroke_width=8))
+        parts.append(circle(400, 62, 16, WHITE))
+    return svg(800, 840 if with_pointer else 800, *parts)
+
+
+sprite("lottery_wheel_badge", wheel_picture(False), atlas="lottery_wheel")
 sprite("lottery_wheel_box", icon("🎁", 200, disc=GOLD), atlas="lottery_wheel")
 sprite("lottery_wheel_track_box", icon("🎁", 120, disc=CORAL), atlas="lottery_wheel")
-sprite("lottery_wheel_welcome", icon("🎡", 256), atlas="lottery_wheel")
+sprite("lottery_wheel_welcome", wheel_picture(True), atlas="lottery_wheel")

@@ -395,8 +395,9 @@ void BingoWindow::SetConvertView() {
 void BingoWindow::SetRewardViews() {
   const auto& rewards = G::dbService->db->bingoGeneralDB.rewards;
 
+  // The amounts go under their icons, large enough to read, so that three rewards fit the set's card.
   Detach(infoRewardView->SetRewards(rewards,
-                                    RewardIconStyle(CurrencyDisplayShape::Right, Vec2(100, 80), 24, Vec2(100, 50))));
+                                    RewardIconStyle(CurrencyDisplayShape::Below, Vec2(90, 72), 34, Vec2(140, 44))));
   Detach(setRewardView->SetRewards(rewards,
                                    RewardIconStyle(CurrencyDisplayShape::Overlay, Vec2(260, 230), 30, Vec2(260, 50))));
 }

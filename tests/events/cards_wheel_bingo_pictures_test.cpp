@@ -1,0 +1,112 @@
+// The wheel's, the card collections' and the team bingo's windows, each opened the way a player meets it, in each
+// language at the widest and the squarest screen: every one opens with all of its copy and art.
+#include "app/g.h"
+#include "app/signals/f.h"
+#include "commerce/currency/currency_operation_context.h"
+#include "commerce/currency/player_currency_service.h"
+#include "commerce/shop/shop_button_data.h"
+#include "commerce/shop/shop_service.h"
+#include "data/db/db_service.h"
+#include "data/save/user_data.h"
+#include "events/card_collection/card_collection_service.h"
+#include "events/lottery_wheel/lottery_wheel_handler.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/time_manager.h"
+#include "framework/zoq.h"
+#include "support/window_pictures.h"
+
+namespace {
+
+class CardsWheelBingoPictures : public WindowPicturesTest {
+ protected:
+  void SetUp() override { StartAt(140); }
+  static std::string Copy(const std::string& key) { return Zoq::Copy()->GetCopy(key); }
+  static void Deposit(const PlayerCurrency& currency) {
+    G::playerCurrencyService->TryDeposit(currency, CurrencyOperationContext::Debug());
+  }
+};
+
+TEST_P(CardsWheelBingoPictures, TheWheel) {
+  G::lotteryWheelHandler->OpenLotteryWheelWelcome();
+  Play("until WheelWelcome/openBtn\nwait 1");
+  Pictured("wheel_welcome");
+  Play("tap WheelWelcome/closeBtn\nuntil-gone WheelWelcome");
+
+  // One spin short of the first tier, so that the spin also opens the tier's box; the second spin of every player
+  // lands on a box.
+  auto& data = G::userData->LotteryWheelData;
+  data.SpinIndex = 1;
+  data.GuaranteedSpins = G::dbService->db->lotteryWheelGeneralDB.guaranteedTiers.at(0) - 1;
+  data.GuaranteedStartDate = G::time->NowUnixTimeStamp();
+  Deposit(PlayerCurrency::Gems(500));
+  Play("tap lotteryWheelBadge\nuntil LotteryWheel/freeSpinButton\nwait 1");
+  Pictured("wheel");
+  Play("tap LotteryWheel/freeSpinButton\nwait 1.5");
+  Pictured("wheel_spinning");
+  Play("until claimLotteryBox\nwait 1");
+  Pictured("wheel_box");
+  Play("tap claimLotteryBox\nuntil claimGuaranteedBox\nwait 1");
+  Pictured("wheel_tier_box");
+  Play("tap claimGuaranteedBox\nuntil LotteryWheel/paidSpinButton\nwait 1");
+  Pictured("wheel_paid");
+}
+
+TEST_P(CardsWheelBingoPictures, TheCardCollections) {
+  auto& cards = *G::cardCollectionService;
+  std::vector<CardDB> first;
+  cards.GetCollectionCards(0, first);
+  for (size_t i = 0; i + 1 < first.size(); ++i) cards.ClaimCard(first[i], false);
+  cards.ClaimCard(first.front(), false);  // A copy, counted on the card.
+  Deposit(PlayerCurrency{CurrencyType::WildCard, 1, 0});
+
+  Play("tap cardsOpenButton\nuntil CardCollectionWindow\nwait 1");
+  Pictured("cards_collections");
+  Play("tap CardCollectionWindow/infoButton\nuntil infoCloseButton\nwait 0.5");
+  Pictured("cards_info");
+  Play(fmt::format("tap infoCloseButton\nwait 0.5\ntap \"{}\"\nuntil SingleCollectionWindow\nwait 1",
+                   Copy("title_beach")));
+  Pictured("cards_single");
+  Play(fmt::format("tap \"{}\"\nwait 1", Copy(first.front().key)));
+  Pictured("cards_zoom");
+  Play(fmt::format("tap \"{}\"\nwait 1", Copy("title_beach")));  // Beside the card, on the dimmed window.
+  Play("tap UseWild\nuntil WildCardInfoWindow\nwait 1");
+  Pictured("cards_wild_info");
+  Play("tap WildCardInfoWindow/useButton\nwait 1");
+  Pictured("cards_wild_use");
+  Play("tap Cutout8\nuntil CollectionCompletedWindow/claimButton\nwait 1");
+  Pictured("cards_completed");
+  Play("tap CollectionCompletedWindow/claimButton\nuntil-gone CollectionCompletedWindow\nwait 1");
+  Play(
+      "tap SingleCollectionWindow/closeBtn\nwait 0.5\ntap CardCollectionWindow/closeButton\nuntil-gone "
+      "CardCollectionWindow");
+
+  std::vector<ShopButtonData> chests;
+  G::shopService->FillShopData(chests, ProductType::Chest);
+  ASSERT_FALSE(chests.empty());
+  F::OpenChestCardWindow(chests.back(), [](ShopButtonData) {});
+  Play("until CardsChestWindow/buyButton\nwait 1");
+  Pictured("cards_chest");
+  Play("tap CardsChestWindow/closeButton\nuntil-gone CardsChestWindow");
+
+  Deposit({CurrencyType::Chest, 1, 2});
+  ASSERT_TRUE(cards.TryClaimChest());
+  Play("until cardsCollectButton\nwait 3");
+  Pictured("cards_claim");
+}
+
+TEST_P(CardsWheelBingoPictures, TheTeamBingo) {
+  G::userData->Team.Profile = {};
+  G::userData->BingoCache = {};
+  Deposit(PlayerCurrency::BingoToken(300));
+  Play("tap teamButton\nuntil BingoWindow/bingoClaimCard\nwait 1");
+  Pictured("bingo_new_card");
+  Play("tap bingoClaimCard\nuntil bingoCallButton\nwait 1");
+  for (int call = 0; call < 3; ++call) Play("tap bingoCallButton\nwait 8");
+  Pictured("bingo_board");
+  Play("tap BingoWindow/infoButton\nuntil BingoInfoWindow\nwait 1");
+  Pictured("bingo_info");
+}
+
+WINDOW_PICTURES_IN_EACH_LANGUAGE(CardsWheelBingoPictures);
+
+}  // namespace

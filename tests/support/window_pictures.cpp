@@ -1,0 +1,34 @@
+#include "support/window_pictures.h"
+
+#include <cstdlib>
+
+#include "engine/graphics/screen.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
+
+void WindowPicturesTest::StartAt(int level) {
+  Play(fmt::format("start-at {}\nuntil playButton\nwait 1", level));
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  Play("wait 1");
+}
+
+void WindowPicturesTest::TearDown() {
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+void WindowPicturesTest::Pictured(const std::string& name) {
+  const char* folder = std::getenv("SPA_TEST_PICTURES");
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Play("wait 0.5");
+    if (folder && *folder)
+      Play(fmt::format("shot {}/{}_{}_{}x{}.png", folder, name, EnumName(GetParam()), width, height));
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  Play("wait 0.2");
+}
+
+std::string WindowPicturesTest::LanguageName(const testing::TestParamInfo<LangSupport>& language) {
+  return std::string(EnumName(language.param));
+}

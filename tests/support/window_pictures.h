@@ -1,0 +1,25 @@
+// The fixture of tests that look at a feature's windows in each language, at the widest and the squarest screen: each
+// window must open with all of its copy, art and templates, and is pictured when SPA_TEST_PICTURES names a folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "framework/lang_support.h"
+#include "support/game_test.h"
+
+class WindowPicturesTest : public GameTest, public testing::WithParamInterface<LangSupport> {
+ public:
+  // For INSTANTIATE_TEST_SUITE_P.
+  static std::string LanguageName(const testing::TestParamInfo<LangSupport>& language);
+
+ protected:
+  // Starts at that level in the test's language.
+  void StartAt(int level);
+  void TearDown() override;
+  // Pictures what is on the screen now at both sizes, as NAME_LANG_WxH.png.
+  void Pictured(const std::string& name);
+};
+
+#define WINDOW_PICTURES_IN_EACH_LANGUAGE(Suite)                                                                  \
+  INSTANTIATE_TEST_SUITE_P(Languages, Suite, testing::Values(LangSupport::EN, LangSupport::FR, LangSupport::JA), \
+                           WindowPicturesTest::LanguageName)
