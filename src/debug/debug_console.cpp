@@ -50,17 +50,21 @@ DebugConsole::~DebugConsole() {
   if (listener) Log::RemoveListener(listener);
 }
 
+void DebugConsole::Listen() {
+  if (listener) return;
+  listener = Log::AddListener([this](Log::Level level, std::string_view message) {
+    // Debug lines are the engine's chatter; the console keeps what the log file keeps.
+    if (level == Log::Level::Debug) return;
+    std::string text(message);
+    Add({.type = KindOf(level),
+         .time = static_cast<float>(Frame::RealTime()),
+         .logMessage = text,
+         .firstLineOfLogMessage = FirstLine(text)});
+  });
+}
+
 void DebugConsole::Init(Ref<SceneObject> parent) {
-  if (!listener)
-    listener = Log::AddListener([this](Log::Level level, std::string_view message) {
-      // Debug lines are the engine's chatter; the console keeps what the log file keeps.
-      if (level == Log::Level::Debug) return;
-      std::string text(message);
-      Add({.type = KindOf(level),
-           .time = static_cast<float>(Frame::RealTime()),
-           .logMessage = text,
-           .firstLineOfLogMessage = FirstLine(text)});
-    });
+  Listen();
   panel = DebugWidgets::MakeRect("DEBUGConsole", parent, {0, 0}, {1, 0.5f}, {0.5f, 0}, Vec2(0), Vec2(0));
   panel->AddComponent<Image>()->color = kConsoleColor;
   text = DebugWidgets::MakeText(panel, "", kConsoleFontSize, Alignment::BottomLeft, DebugWidgets::kWhite);

@@ -22,7 +22,9 @@ class DebugConsole {
   DebugConsole(const DebugConsole&) = delete;
   DebugConsole& operator=(const DebugConsole&) = delete;
 
-  // Starts listening to the log; the panel is made under the given parent, hidden.
+  // From here on every message is kept; once only.
+  void Listen();
+  // Listens, if it does not yet, and makes the panel under the given parent, hidden.
   void Init(Ref<SceneObject> parent);
   // Messages may come from any thread.
   void Add(DebugLogEntry entry);

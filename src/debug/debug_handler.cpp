@@ -28,14 +28,20 @@ constexpr int32_t kTemporaryNoAdsSeconds = 259200;
 
 }  // namespace
 
-DebugHandler::DebugHandler() = default;
+// The menu comes only once the game has reached its server, but a developer's downloaded log starts with the boot.
+DebugHandler::DebugHandler() {
+  if (!IsWanted()) return;
+  debugConsole = std::make_unique<DebugConsole>();
+  debugConsole->Listen();
+}
+
 DebugHandler::~DebugHandler() = default;
 
 bool DebugHandler::IsWanted() { return Settings::Find("debug.tools").AsBool(false); }
 
 void DebugHandler::Init(Main* inMain) {
   main = inMain;
-  debugConsole = std::make_unique<DebugConsole>();
+  if (!debugConsole) debugConsole = std::make_unique<DebugConsole>();
   Zoq::Debug()->Init([this](const std::string& path) {
     if (!debugConsole->Export(path)) Log::Warning("The log cannot be written to {}", path);
   });

@@ -210,7 +210,7 @@ TEST_F(DebugToolsTest, ProgressLevelsRewritesTheSagaWithinItsBounds) {
 }
 
 // The desktop client on this machine, against the game itself: the menu comes, a press grants the gems, and the
-// log comes down whole.
+// log comes down whole, from the boot on.
 TEST_F(DebugToolsTest, TheDesktopClientDrivesTheGamesMenuAndDownloadsItsLog) {
   const auto settings = tempFolder / "settings.json";
   std::ofstream(settings) << R"({"debug": {"tools": true, "remoteServer": true, "remotePort": 0}})";
@@ -242,6 +242,8 @@ TEST_F(DebugToolsTest, TheDesktopClientDrivesTheGamesMenuAndDownloadsItsLog) {
   client.DownloadLog();
   ASSERT_TRUE(pumpUntil([&] { return !log.empty(); }));
   EXPECT_NE(log.find("a line for the log"), std::string::npos);
+  // Written while the game booted, long before it reached its server and built the menu.
+  EXPECT_NE(log.find("The header bidder started"), std::string::npos);
   client.Disconnect();
 }
 
