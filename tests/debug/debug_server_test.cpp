@@ -8,9 +8,15 @@
 #include "debug/debug_console.h"
 #include "debug/debug_manager.h"
 #include "debug/remote/debug_client.h"
+#include "debug/remote/debug_client_screen.h"
 #include "debug/remote/debug_message_framer.h"
 #include "debug/remote/debug_server.h"
+#include "debug/widgets/debug_dropdown.h"
 #include "engine/core/json.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "platform/net/tcp_link.h"
 #include "support/engine_test.h"
 
@@ -235,6 +241,57 @@ TEST(DebugServerAddress, AnAddressThatIsNotThisMachinesListensNowhere) {
 // left alone, and the text viewer's indenting.
 std::string Wrapped(DebugUIDataWrapperType type, const std::string& data) {
   return ToJson(DebugUIDataWrapper{type, data});
+}
+
+// The desk's screen of the same menu: the game's tabs in its order, a slider's move and a press that each run once, a
+// search that marks the tabs, the game's own change echoed without a command back, the log saved to a file and a JSON
+// value shown indented.
+TEST_F(DebugServerTest, TheDeskScreenShowsTheMenuAndSendsWhatTheDeveloperUses) {
+  const Ref<SceneObject> desk = SceneObject::Create("Desk");
+  const Ref<DebugClientScreen> screen = desk->AddComponent<DebugClientScreen>();
+  screen->logFolder = tempFolder;
+  screen->Build("127.0.0.1", server->Port());
+  ASSERT_TRUE(screen->Connect());
+  ASSERT_TRUE(StepUntilTrue([&] { return screen->IsBuilt(); }));
+  EXPECT_EQ(screen->CurrentTab(), "CHEAT");
+  desk->FindDescendant("Slider_Delta")->GetComponentInChildren<Slider>()->SetValue(0.75f);
+  ASSERT_TRUE(StepUntilTrue([&] { return !sliderValues.empty(); }));
+  EXPECT_EQ(sliderValues, std::vector<float>{25}) << "three quarters of -50 to 50";
+
+  desk->FindDescendant("Button_Add Gems")->GetComponent<Button>()->onClick();
+  ASSERT_TRUE(StepUntilTrue([&] { return presses == 1; }));
+
+  screen->FilterContent("GEM");
+  EXPECT_EQ(screen->TabColours().at("CHEAT"), (Color{1, 0.92156863f, 0.015686275f, 1}));
+  EXPECT_EQ(screen->TabColours().at("MISC"), (Color{0, 0, 0, 1}));
+  screen->OpenTab("MISC");
+  EXPECT_TRUE(screen->ShownEntries().empty());
+  screen->FilterContent("");
+  EXPECT_EQ(screen->ShownEntries().size(), 4u) << "the slider, the dropdown, the input and its inspector";
+
+  ASSERT_TRUE(menu.SetLocalDropdownValue("DEBUGReason", 2));
+  const Ref<DebugDropdown> dropdown = desk->FindDescendant("Dropdown_Reason")->GetComponentInChildren<DebugDropdown>();
+  ASSERT_TRUE(StepUntilTrue([&] { return dropdown->Value() == 2; }));
+  for (int i = 0; i < 20; ++i) Step();
+  EXPECT_EQ(choices, std::vector<int>{2}) << "the echo sends nothing back";
+
+  screen->DownloadLog();
+  ASSERT_TRUE(StepUntilTrue([&] { return !screen->LastSavedLog().empty(); }));
+  EXPECT_EQ(screen->LastSavedLog().parent_path(), tempFolder);
+  EXPECT_TRUE(screen->LastSavedLog().filename().string().starts_with("log_"));
+  std::ifstream saved(screen->LastSavedLog());
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "every line of the log");
+
+  typed = R"({"a":1})";
+  ASSERT_TRUE(StepUntilTrue([&] { return screen->Client().Inspectors().at(0).value == typed; }));
+  StepFrames();
+  screen->ViewInspector(0);
+  const Ref<SceneObject> viewer = desk->FindDescendant("TextViewerPopup");
+  ASSERT_TRUE(viewer->ActiveSelf());
+  const auto texts = viewer->GetComponentsInChildren<Text>();
+  EXPECT_TRUE(
+      std::ranges::any_of(texts, [](const Ref<Text>& text) { return text->GetText() == "{\n    \"a\": 1\n}"; }));
+  Destroy(desk);
 }
 
 TEST(DebugClientMenu, KeepsWhatTheGameSendsAndIgnoresWhatNamesNothing) {

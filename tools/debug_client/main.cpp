@@ -1,6 +1,7 @@
 // spa-debug: drives the debug menu of a running game from the developer's desk. It connects to the game's debug
 // server, shows the menu that the game sends, presses entries by the names of their operations, and saves the
-// game's whole log to a file.
+// game's whole log to a file; with --screen it does the same on a screen of large controls, in a window or, with
+// --shot, drawn once to a picture.
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <fstream>
@@ -8,8 +9,14 @@
 #include <thread>
 
 #include "debug/remote/debug_client.h"
+#include "debug/remote/debug_client_screen.h"
 #include "debug/remote/debug_server.h"
+#include "engine/core/frame.h"
 #include "engine/core/json.h"
+#include "engine/graphics/screen.h"
+#include "engine/host/game_window.h"
+#include "engine/host/screenshot.h"
+#include "engine/scene/scene_object.h"
 
 namespace {
 
@@ -25,6 +32,9 @@ struct CommandLine {
   std::string logFile;
   double watchSeconds = 0;
   bool quiet = false;
+  bool screen = false;
+  int width = 2436, height = 1125;
+  std::string tab, shot, view;
 };
 
 // Runs the client until the condition holds or the time is up.
@@ -137,6 +147,52 @@ int Run(const CommandLine& line) {
   return 0;
 }
 
+// Steps the screen at about sixty frames a second, for at most that long, until the condition holds.
+bool StepScreenUntil(const std::function<bool()>& done, double seconds) {
+  const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+  auto last = Clock::now();
+  while (Clock::now() < end && !done()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    const auto now = Clock::now();
+    Frame::Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+  }
+  return done();
+}
+
+// The screen connects at once; without a picture to draw, the window stays until the developer closes it.
+int RunScreen(const CommandLine& line) {
+  Screen::Resize(line.width, line.height);
+  std::optional<GameWindow> window;
+  if (line.shot.empty()) window.emplace(line.width, line.height, false);
+  const Ref<SceneObject> root = SceneObject::Create("DebugClientScreen");
+  const Ref<DebugClientScreen> screen = root->AddComponent<DebugClientScreen>();
+  screen->Build(line.address, line.port);
+  if (!line.logFile.empty()) screen->logFolder = line.logFile;
+  const bool connected = screen->Connect();
+  if (window) {
+    window->Run();
+    return 0;
+  }
+  if (!connected) fmt::print(stderr, "No debug server answers at {}:{}\n", line.address, line.port);
+  if (connected && !StepScreenUntil([&] { return screen->IsBuilt(); }, kAnswerSeconds))
+    fmt::print(stderr, "The game sent no menu\n");
+  // The inspectors' first values follow the menu within a second.
+  StepScreenUntil([] { return false; }, 1.5);
+  if (!line.tab.empty()) screen->OpenTab(line.tab);
+  if (!line.search.empty()) screen->FilterContent(line.search);
+  if (!line.view.empty()) {
+    const auto& inspectors = screen->Client().Inspectors();
+    const auto found = std::ranges::find(inspectors, line.view, &DebugClient::Inspector::displayName);
+    if (found != inspectors.end()) screen->ViewInspector(static_cast<size_t>(found - inspectors.begin()));
+  }
+  StepScreenUntil([] { return false; }, 0.3);
+  SaveScreenshot(line.shot);
+  fmt::print("saved the screen to {}\n", line.shot);
+  Destroy(root);
+  Frame::Shutdown();
+  return connected ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -151,6 +207,13 @@ int main(int argc, char** argv) {
   app.add_option("--download-log", line.logFile, "Saves the game's whole log to the file");
   app.add_option("--watch", line.watchSeconds, "Shows the game's new log lines for so many seconds");
   app.add_flag("--quiet", line.quiet, "Does not show the menu");
+  app.add_flag("--screen", line.screen,
+               "Shows the menu on a screen of its own; --download-log then names the folder for the log");
+  app.add_option("--width", line.width, "The screen's width");
+  app.add_option("--height", line.height, "The screen's height");
+  app.add_option("--tab", line.tab, "The tab that the screen opens");
+  app.add_option("--view", line.view, "The inspector whose value the screen's viewer shows");
+  app.add_option("--shot", line.shot, "Draws the screen once to this picture instead of opening a window");
   CLI11_PARSE(app, argc, argv);
-  return Run(line);
+  return line.screen ? RunScreen(line) : Run(line);
 }

@@ -9,7 +9,6 @@ REGISTER_CLASS(DebugDropdown, Component);
 
 namespace {
 
-constexpr float kRowHeight = 20;
 const Color kListColor{0.92f, 0.92f, 0.92f, 1};
 const Color kChosenColor{1, 0.92f, 0.6f, 1};
 
@@ -22,7 +21,7 @@ void DebugDropdown::Build(std::vector<std::string> choices, int initialIndex, Re
   fontSize = size;
   value = Clamped(initialIndex);
   caption = DebugWidgets::MakeText(Owner(), OptionCount() ? options[static_cast<size_t>(value)] : "", fontSize,
-                                   Alignment::Left, DebugWidgets::kBlack);
+                                   Alignment::Left, textColour);
   caption->Owner()->SetOffsets({8, 0}, {-8, 0});
 }
 
@@ -43,19 +42,24 @@ void DebugDropdown::SetValueWithoutNotify(int index) {
 void DebugDropdown::Open() {
   if (list || !overlay || !OptionCount()) return;
   const Vec2 size = Owner()->Size();
-  const float height = kRowHeight * static_cast<float>(OptionCount());
+  const float height = rowHeight * static_cast<float>(OptionCount());
   list = DebugWidgets::MakeRect("DropdownList", Owner(), {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {size.x, height}, Vec2(0));
   list->AddComponent<Image>()->color = kListColor;
   list->SetParent(overlay, true);
   list->SetAsLastSibling();
   for (int i = 0; i < OptionCount(); ++i) {
+    const Color plain = !alternateRows ? kListColor : i % 2 == 0 ? alternateRows->first : alternateRows->second;
     const Ref<SceneObject> row = DebugWidgets::MakeButton(
         "Item " + std::to_string(i) + ": " + options[static_cast<size_t>(i)], options[static_cast<size_t>(i)], list,
-        {size.x, kRowHeight}, i == value ? kChosenColor : kListColor, [this, i] {
+        {size.x, rowHeight}, i == value && !alternateRows ? kChosenColor : plain, [this, i] {
           Close();
           SetValue(i);
         });
-    row->SetAnchoredPosition({0, -kRowHeight * static_cast<float>(i)});
+    row->SetAnchoredPosition({0, -rowHeight * static_cast<float>(i)});
+    if (const Ref<Text> label = row->GetComponentInChildren<Text>()) {
+      label->color = textColour;
+      label->SetFontSize(fontSize);
+    }
   }
 }
 

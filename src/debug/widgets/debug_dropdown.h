@@ -2,9 +2,11 @@
 // every option laid over the panel, so that neither the scroll view's mask nor the entries below cut it off.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
 
@@ -13,6 +15,10 @@ class Text;
 class DebugDropdown : public Component {
  public:
   Signal<int> onValueChanged;
+  // The desk's client lists its options larger, on rows of two alternating colours with light text.
+  float rowHeight = 20;
+  std::optional<std::pair<Color, Color>> alternateRows;
+  Color textColour{0, 0, 0, 1};
 
   // The list opens on top of this object, which the menu passes as its panel.
   void Build(std::vector<std::string> choices, int initialIndex, Ref<SceneObject> overlayParent, float fontSize);
