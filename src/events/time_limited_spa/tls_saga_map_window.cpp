@@ -6,20 +6,29 @@
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
 #include "engine/core/class_registry.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/image.h"
+#include "events/time_limited_spa/time_limited_spa_daily_income_popup.h"
 #include "events/time_limited_spa/time_limited_spa_daily_income_view.h"
 #include "events/time_limited_spa/time_limited_spa_intro_popup.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "events/time_limited_spa/time_limited_spa_pre_level_popup.h"
 #include "events/time_limited_spa/tls_saga_map_chest_view.h"
 #include "events/time_limited_spa/tls_saga_map_scroller.h"
 #include "framework/audio/audio_player.h"
 #include "framework/audio/audio_type.h"
+#include "framework/util/ui_extensions.h"
 #include "meta/saga/saga_map_chest_claim.h"
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_level_view.h"
 #include "meta/saga/saga_map_location_view.h"
 #include "meta/saga/saga_map_spa_view.h"
+#include "simulation/level_events/dialog_event.h"
+#include "simulation/level_events/dialog_sequence.h"
+#include "simulation/level_events/level_event_controllers.h"
+#include "simulation/tutorials/interface_events.h"
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/auto_surfacing_popup_type.h"
@@ -40,6 +49,7 @@ constexpr float kBeforeEnding = 1;
 constexpr float kEndingSeconds = 5.5f;
 constexpr const char* kClaimCaller = "AnimateClaimNextChest";
 constexpr const char* kIntroCaller = "ShowFTUEIntro";
+constexpr const char* kDailyIncomeCaller = "ShowFTUEDailyIncome";
 constexpr float kIntroPause = 0.5f;
 constexpr float kIntroZoomWait = 2;
 constexpr float kIntroAfterReveal = 1;
@@ -79,9 +89,9 @@ Task<bool> TLSSagaMapWindow::Show() {
     }
   }
   if (!introShown) {
-    co_await ShowFTUEIntro();
+    const bool shown = co_await ShowFTUEIntro();
     if (!IsAlive()) co_return valid;
-    Saved().hasShownFTUEIntro = true;
+    if (shown) Saved().hasShownFTUEIntro = true;
   }
   if (dailyIncomeDue && co_await ShowFTUEDailyIncome()) Saved().hasShownFTUEDailyIncome = true;
   co_return valid;
@@ -330,29 +340,108 @@ Ref<TLSSagaMapChestView> TLSSagaMapWindow::GetChestView(int chestId) const {
   return found == chestViews.end() ? nullptr : *found;
 }
 
-// The first visit reveals the first block of levels one by one, close up on the first. Its dialogs are still to come.
-Task<> TLSSagaMapWindow::ShowFTUEIntro() {
+// --- The first visit's lessons
+
+Task<> TLSSagaMapWindow::RunTutorialEvent(Ref<ILevelEvent> event) {
+  const auto controller = G::levelEventControllers->GetController(event);
+  try {
+    co_await controller->Run(DestroyToken());
+  } catch (...) {
+    controller->Dispose();
+    throw;
+  }
+  controller->Dispose();
+}
+
+Task<> TLSSagaMapWindow::RunDialog(Ref<DialogSequence> sequence, std::string copyKey) {
+  sequence->SetDialogCopyKey(0, std::move(copyKey));
+  const auto dialog = New<DialogEvent>();
+  dialog->isTutorialDialog = true;
+  dialog->dialogSequence = sequence;
+  co_await RunTutorialEvent(dialog);
+}
+
+// A lesson that fails gives the map back to the player, and says so only in the log: the next visit runs it again.
+Task<bool> TLSSagaMapWindow::RunLesson(Task<> lesson, const char* caller, bool hidesInterface) {
+  try {
+    co_await std::move(lesson);
+    co_return true;
+  } catch (const Cancelled&) {
+    throw;
+  } catch (const std::exception& failure) {
+    Log::Warning("The event map's lesson {} stopped: {}", caller, failure.what());
+  }
+  F::BlockInput(false, false, caller);
+  if (hidesInterface) F::HideUI(false);
+  if (IsAlive()) mapScroller->Freeze = false;
+  co_return false;
+}
+
+Task<bool> TLSSagaMapWindow::ShowFTUEIntro() {
+  co_return co_await RunLesson(RunIntro(), kIntroCaller, /*hidesInterface=*/true);
+}
+
+// The first visit hides every pin, presents the map close up on the first level, reveals the first five one by one,
+// and has the player tap the first into its pre-level window, where the blocks of five are explained.
+Task<> TLSSagaMapWindow::RunIntro() {
+  const std::string bundleId = EventSpa().currentEventBundleId();
   mapScroller->Freeze = true;
   F::BlockInput(true, false, kIntroCaller);
   HideLevelViews();
-  co_await Until(std::not_fn(SplashShowing));
+  co_await Until(std::not_fn(SplashShowing), DestroyToken());
   F::HideUI(true);
-  co_await Delay(kIntroPause);
+  co_await Delay(kIntroPause, DestroyToken());
   if (const auto first = GetLevelView(0, 1))
     mapScroller->ZoomTo(first->Owner(), mapScroller->defaultZoomScale, DURATION_ZOOM_TO_LEVEL, true);
-  co_await Delay(kIntroZoomWait);
-  co_await AnimateLevelViews(0, kIntroLevels - 1);
-  co_await Delay(kIntroAfterReveal);
+  co_await Delay(kIntroZoomWait, DestroyToken());
+
   F::BlockInput(false, false, kIntroCaller);
+  co_await RunDialog(dialogSequenceIntro, fmt::format("Tutorial_TLS_{}_Intro", bundleId));
+  F::BlockInput(true, false, kIntroCaller);
+  co_await AnimateLevelViews(0, kIntroLevels - 1);
+  co_await Delay(kIntroAfterReveal, DestroyToken());
+  F::BlockInput(false, false, kIntroCaller);
+  co_await RunTutorialEvent(forceTapLevel);
+
+  auto& preLevel = G::uiRoot->timeLimitedSpaPreLevelPopup;
+  co_await Until([&preLevel] { return preLevel.IsOpen(); }, DestroyToken());
+  const auto popup = preLevel.GetWindow();
+  TrySetActive(popup->rootHighlightFTUE, true);
+  co_await RunDialog(dialogSequencePhase, fmt::format("Tutorial_TLS_{}_Phase", bundleId));
+  TrySetActive(popup->rootHighlightFTUE, false);
   F::HideUI(false);
   mapScroller->Freeze = false;
 }
 
-// The lesson on the daily income is still to come; its flag stays unset.
-
 Task<bool> TLSSagaMapWindow::ShowFTUEDailyIncome() {
-  NOT_BUILT();
-  co_return false;
+  co_return co_await RunLesson(RunDailyIncomeLesson(), kDailyIncomeCaller, /*hidesInterface=*/false);
+}
+
+// The day the income opens, the map closes in on its stall, has the player tap it, and explains its wait.
+Task<> TLSSagaMapWindow::RunDailyIncomeLesson() {
+  if (!cacheLandItem || !cacheLandItem->tlsDailyIncome) throw std::runtime_error("the map has no daily income");
+  const std::string bundleId = ToLower(EventSpa().currentEventBundleId());
+  F::BlockInput(true, false, kDailyIncomeCaller);
+  co_await Until(std::not_fn(SplashShowing), DestroyToken());
+  co_await Until([this] { return !isShowingOpeningLocationAnimation; }, DestroyToken());
+  co_await Delay(kIntroPause, DestroyToken());
+  F::BlockInput(false, false, kDailyIncomeCaller);
+
+  F::BlockInput(true, false, kDailyIncomeCaller);
+  if (cacheLandItem && cacheLandItem->tlsDailyIncome) {
+    mapScroller->ZoomTo(cacheLandItem->tlsDailyIncome->Owner(), mapScroller->defaultZoomScale, DURATION_ZOOM_TO_LEVEL,
+                        true);
+  }
+  co_await Delay(kIntroZoomWait, DestroyToken());
+  F::BlockInput(false, false, kDailyIncomeCaller);
+  co_await RunDialog(dialogSequenceDailyIncomeStep1, fmt::format("Tutorial_TLS_{}_DailyIncome", bundleId));
+  co_await RunTutorialEvent(forceTapDailyIncome);
+
+  F::BlockInput(true, false, kDailyIncomeCaller);
+  const auto& income = G::uiRoot->timeLimitedSpaDailyIncomePopup;
+  co_await Until([&income] { return income.IsOpen(); }, DestroyToken());
+  F::BlockInput(false, false, kDailyIncomeCaller);
+  co_await RunDialog(dialogSequenceDailyIncomeStep2, fmt::format("Tutorial_TLS_{}_DailyIncome_Time", bundleId));
 }
 
 std::map<StationType, std::string> TLSSagaMapWindow::StationCustomerAnimations() const {

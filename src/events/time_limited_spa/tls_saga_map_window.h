@@ -8,6 +8,9 @@
 #include "simulation/tutorials/tutorial_agent_registry.h"
 #include "ui/hub/ui_view.h"
 
+class DialogSequence;
+class HighlightObjectEvent;
+class ILevelEvent;
 class SagaMapLevelView;
 class SagaMapLocationView;
 class TLSSagaMapChestView;
@@ -29,7 +32,12 @@ class TLSSagaMapWindow : public UIView, public ITutorialBindingAgent, public IIs
   float focusTime = 0.8f;
   float focusOffset = 0;
   float chestFocusOffset = -260;
-  FIELDS(mapScroller, loadingObject, focusTime, focusOffset, chestFocusOffset)
+  // The first visit's lessons: their dialogs, whose first line each event names, and the taps they ask for.
+  Ref<DialogSequence> dialogSequenceIntro, dialogSequencePhase, dialogSequenceDailyIncomeStep1,
+      dialogSequenceDailyIncomeStep2;
+  Ref<HighlightObjectEvent> forceTapLevel, forceTapDailyIncome;
+  FIELDS(mapScroller, loadingObject, focusTime, focusOffset, chestFocusOffset, dialogSequenceIntro, dialogSequencePhase,
+         dialogSequenceDailyIncomeStep1, dialogSequenceDailyIncomeStep2, forceTapLevel, forceTapDailyIncome)
 
   std::vector<Ref<SagaMapLevelView>> levelViews;     // The pin of level n at n - 1.
   std::vector<Ref<TLSSagaMapChestView>> chestViews;  // Chest k at k - 1.
@@ -55,8 +63,8 @@ class TLSSagaMapWindow : public UIView, public ITutorialBindingAgent, public IIs
   Ref<SagaMapLevelView> GetLevelView(int location, int level) const;
   Ref<TLSSagaMapChestView> GetChestView(int chestId) const;
   void OnNewElementAdded(Ref<SagaMapLocationView> landItem);
-  Task<> ShowFTUEIntro();
-  // False when the lesson did not run.
+  // False when a lesson could not run to its end; it then runs again on the next visit.
+  Task<bool> ShowFTUEIntro();
   Task<bool> ShowFTUEDailyIncome();
   std::map<StationType, std::string> StationCustomerAnimations() const;
 
@@ -69,6 +77,12 @@ class TLSSagaMapWindow : public UIView, public ITutorialBindingAgent, public IIs
 
  private:
   Task<> RunChestClaim(int chestId);
+  Task<bool> RunLesson(Task<> lesson, const char* caller, bool hidesInterface);
+  Task<> RunIntro();
+  Task<> RunDailyIncomeLesson();
+  // A lesson's step, run as a level's tutorial step is, until it ends or the map goes.
+  Task<> RunTutorialEvent(Ref<ILevelEvent> event);
+  Task<> RunDialog(Ref<DialogSequence> sequence, std::string copyKey);
   void HidePins(int start, int end);
   bool claimRunning = false;
 };

@@ -23,7 +23,7 @@ class TlsDailyIncome : public TimeLimitedSpaTest {
     saved.chestClaimedId = (level - 1) / G::timeLimitedSpaManager->levelMilestoneCheckpoint;
     saved.hasShownFTUEIntro = true;
     saved.hasShownFTUEDailyIncome = lessonHad;
-    EnterEvent();
+    EnterEvent(/*withLessons=*/true);
   }
   static int64_t EventCoins() { return G::userData->Currencies.CoinsTLS; }
   void Sized(const std::string& name) {
@@ -76,6 +76,22 @@ TEST_F(TlsDailyIncome, ClosingTheWindowPaysNothingAndLeavesTheIncomeClaimable) {
   Play("tap TimeLimitedSpaDailyIncomePopup/btnClose\nuntil-gone TimeLimitedSpaDailyIncomePopup");
   EXPECT_EQ(EventCoins(), coins);
   EXPECT_TRUE(G::timeLimitedSpaManager->IsDailyIncomeClaimable());
+}
+
+// The day the income opens, the map closes in on its stall, has it tapped, and explains the wait in its window.
+TEST_F(TlsDailyIncome, TheLessonOnTheFirstDayLeadsToTheStallsWindowOnce) {
+  EnterAtLevel(11, /*lessonHad=*/false);
+  Play("until Dialog\nwait 1");
+  Picture("tls_lesson_daily_income");
+  EXPECT_TRUE(
+      Sees(fmt::format("\"{} now earns coins for you every day. Tap its stall to collect them!\"", "Harvest Lodge")));
+  Play(
+      "tap Dialog\nwait 1\ntap tlsDailyIncome/button\nuntil TimeLimitedSpaDailyIncomePopup/btnClaim\nuntil "
+      "Dialog\nwait 1");
+  Picture("tls_lesson_daily_income_time");
+  Play("tap Dialog\nuntil-gone Dialog\nwait 1");
+  EXPECT_TRUE(Saved().hasShownFTUEDailyIncome);
+  Play("tap TimeLimitedSpaDailyIncomePopup/btnClaim\nuntil-gone TimeLimitedSpaDailyIncomePopup\nwait 1");
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include "app/g.h"
 #include "data/save/user_data.h"
+#include "events/time_limited_spa/time_limited_spa_badge.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "events/time_limited_spa/time_limited_spa_test.h"
+#include "ui/lobby/lobby_ui.h"
 
 namespace {
 
@@ -20,6 +22,24 @@ TEST_F(TlsMainRoad, AtTheUnlockLevelTheScheduledEventIsJoinedWithItsTwentyLevels
   EXPECT_EQ(eventSpa.totalLevel, 20);
   EXPECT_THAT(eventSpa.tlsLevelMilestones, testing::ElementsAre(5, 10, 15, 20));
   EXPECT_EQ(Saved().levelAttempts.size(), 20u);
+}
+
+// The first visit presents the map, reveals the first five levels and leads the player into the first.
+TEST_F(TlsMainRoad, TheFirstVisitsLessonRevealsTheFirstFiveLevelsAndLeadsIntoTheFirst) {
+  StartAt(kUnlockedLevel);
+  Saved().hasShownTeaserHUDAnimation = true;
+  G::lobbyUI->timeLimitedSpaBadge->Setup();
+  Play("wait 1\ntap timeLimitedSpaBadgeButton\nuntil Dialog\nwait 1");
+  Picture("tls_lesson_intro");
+  EXPECT_FALSE(Sees("tlsSagaMapWindow/Level1"));
+  Play("tap Dialog\nuntil tlsSagaMapWindow/Level5\nwait 2");
+  EXPECT_FALSE(Sees("tlsSagaMapWindow/Level6"));
+  Play("tap tlsSagaMapWindow/Level1\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nuntil Dialog\nwait 1");
+  Picture("tls_lesson_phase");
+  EXPECT_FALSE(Saved().hasShownFTUEIntro);
+  Play("tap Dialog\nuntil-gone Dialog\nwait 1");
+  EXPECT_TRUE(Saved().hasShownFTUEIntro);
+  Play("tap TimeLimitedSpaPreLevelPopup/btnPlay\nuntil LevelIntro");
 }
 
 TEST_F(TlsMainRoad, TheBadgeLeadsIntoTheEventMapWhoseFirstLevelOpensItsPreLevelWindow) {

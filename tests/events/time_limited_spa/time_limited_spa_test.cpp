@@ -16,8 +16,9 @@ void TimeLimitedSpaTest::StartAt(int level) {
   Play(fmt::format("start-at {}\nuntil playButton\nwait 3", level));
 }
 
-void TimeLimitedSpaTest::EnterEvent() {
+void TimeLimitedSpaTest::EnterEvent(bool withLessons) {
   Saved().hasShownTeaserHUDAnimation = true;
+  if (!withLessons) Saved().hasShownFTUEIntro = Saved().hasShownFTUEDailyIncome = true;
   G::lobbyUI->timeLimitedSpaBadge->Setup();
   Play("wait 1\ntap timeLimitedSpaBadgeButton\nuntil tlsSagaMapWindow/Level1\nwait 4");
 }

@@ -11,8 +11,9 @@ class TimeLimitedSpaTest : public GameTest {
   static constexpr int kUnlockedLevel = 85;
 
   void StartAt(int level);
-  // As if the event's announcement had surfaced once, so that the lobby shows its badge, and through the badge in.
-  void EnterEvent();
+  // As if the event's announcement had surfaced once, so that the lobby shows its badge, and through the badge in;
+  // the map's first-time lessons had, unless asked for.
+  void EnterEvent(bool withLessons = false);
   // Wins the event's current level from its pre-level window, and continues to the next window.
   void WinCurrentLevel();
   // A won level has the week's sales open by themselves in the event's lobby too.
