@@ -32,6 +32,10 @@ Task<> TeamInfoView::Show(int64_t teamId, CancellationToken token) {
   const GetTeamDetailsResponse details = co_await G::teamDataStore->GetTeamDetails({.TeamId = teamId});
   token.ThrowIfCancelled();
   if (!details.Team) throw std::runtime_error(fmt::format("No details of team {} came", teamId));
+  Fill(details);
+}
+
+void TeamInfoView::Fill(const GetTeamDetailsResponse& details) {
   const TeamInfo& team = *details.Team;
   teamName->SetText(team.Name);
   teamID->SetText(std::to_string(team.Id));

@@ -14,18 +14,20 @@ REGISTER_CLASS(TeamPlayerListView, Component);
 
 Task<> TeamPlayerListView::Show(int64_t teamId, CancellationToken token) {
   loading->SetActive(true);
+  if (empty) empty->SetActive(false);
   members.clear();
   co_await scroll->Initialize(this);
   const GetTeamDetailsResponse details = co_await G::teamDataStore->GetTeamDetails({.TeamId = teamId});
   token.ThrowIfCancelled();
-  if (!details.Members) {
-    Log::Warning("No members of team {} came", teamId);
-    loading->SetActive(false);
-    co_return;
-  }
-  members = *details.Members;
-  if (!members.empty()) co_await scroll->ReloadData(this);
+  if (!details.Members) Log::Warning("No members of team {} came", teamId);
+  co_await SetMembers(details.Members ? *details.Members : std::vector<TeamMembership>());
   loading->SetActive(false);
+}
+
+Task<> TeamPlayerListView::SetMembers(std::vector<TeamMembership> shown) {
+  members = std::move(shown);
+  if (empty) empty->SetActive(members.empty());
+  if (!members.empty()) co_await scroll->ReloadData(this);
 }
 
 void TeamPlayerListView::OnFill(int index, const Ref<ICell>& row) {

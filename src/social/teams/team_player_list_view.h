@@ -10,6 +10,8 @@ class PooledScroller;
 class TeamPlayerListView : public Component, public IPooledScrollDataSource {
  public:
   Task<> Show(int64_t teamId, CancellationToken token = {});
+  // The rows of these members, or the note that there are none.
+  Task<> SetMembers(std::vector<TeamMembership> shown);
   void OnFill(int index, const Ref<ICell>& row);
 
   int GetItemCount() const override { return static_cast<int>(members.size()); }
@@ -17,7 +19,8 @@ class TeamPlayerListView : public Component, public IPooledScrollDataSource {
 
   Ref<SceneObject> loading;
   Ref<PooledScroller> scroll;
-  FIELDS(loading, scroll)
+  OptionalRef<SceneObject> empty;
+  FIELDS(loading, scroll, empty)
 
   std::vector<TeamMembership> members;
 };

@@ -18,6 +18,7 @@ Task<> TeamsTeamList::Show(CancellationToken token) {
   const auto& myTeam = G::teamDataStore->MyTeam;
   myTeamId = myTeam && myTeam->Team ? myTeam->Team->Id : -1;
   loading->SetActive(true);
+  if (empty) empty->SetActive(false);
   teamInfos.clear();
   co_await scroll->Initialize(this);
 
@@ -26,13 +27,19 @@ Task<> TeamsTeamList::Show(CancellationToken token) {
     answer = co_await G::teamDataStore->GetTeamList({.PageSize = kPageSize, .Offset = 0});
   } catch (const std::exception& failure) {
     loading->SetActive(false);
+    if (empty) empty->SetActive(true);
     Log::Warning("The team list did not come: {}", failure.what());
     co_return;
   }
   token.ThrowIfCancelled();
-  if (answer.Teams) teamInfos = *answer.Teams;
-  if (!teamInfos.empty()) co_await scroll->ReloadData(this);
+  co_await SetTeams(answer.Teams ? *answer.Teams : std::vector<TeamInfo>());
   loading->SetActive(false);
+}
+
+Task<> TeamsTeamList::SetTeams(std::vector<TeamInfo> teams) {
+  teamInfos = std::move(teams);
+  if (empty) empty->SetActive(teamInfos.empty());
+  if (!teamInfos.empty()) co_await scroll->ReloadData(this);
 }
 
 Task<> TeamsTeamList::JoinTeam(int64_t teamId, CancellationToken token) {

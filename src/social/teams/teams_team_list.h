@@ -13,6 +13,8 @@ class TeamsTeamList : public Component, public IPooledScrollDataSource {
   static constexpr int kPageSize = 50;
 
   Task<> Show(CancellationToken token = {});
+  // The rows of these teams, or the note that there are none.
+  Task<> SetTeams(std::vector<TeamInfo> teams);
   Task<> JoinTeam(int64_t teamId, CancellationToken token);
   void OnFill(int index, const Ref<ICell>& row);
 
@@ -22,7 +24,8 @@ class TeamsTeamList : public Component, public IPooledScrollDataSource {
   Ref<PooledScroller> scroll;
   Ref<SceneObject> loading;
   Ref<TeamInfoJoinView> joinView;
-  FIELDS(scroll, loading, joinView)
+  OptionalRef<SceneObject> empty;
+  FIELDS(scroll, loading, joinView, empty)
 
   int64_t myTeamId = -1;  // Not in a team.
   std::vector<TeamInfo> teamInfos;

@@ -1,0 +1,166 @@
+// The teams window and the friends' windows in each language at the widest and the squarest screen. The team store
+// answers every question with nothing, so the rows, the chosen team and the player's team are handed to the views
+// here, as a team service would hand them, to see that a full window reads well.
+#include "app/g.h"
+#include "app/game_support.h"
+#include "app/signals/f.h"
+#include "data/save/user_data.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
+#include "platform/sdk/social_network.h"
+#include "social/fb_handler.h"
+#include "social/teams/my_team_info_tab.h"
+#include "social/teams/team_banner_view.h"
+#include "social/teams/team_data_store.h"
+#include "social/teams/team_info_join_view.h"
+#include "social/teams/team_info_view.h"
+#include "social/teams/team_list_tabs.h"
+#include "social/teams/team_player_list_view.h"
+#include "social/teams/teams_main_view.h"
+#include "social/teams/teams_team_list.h"
+#include "social/teams/yes_no_popup.h"
+#include "support/window_pictures.h"
+#include "ui/hub/ui_root.h"
+#include "ui/lists/pooled_scroller.h"
+
+namespace {
+
+class TeamsPictures : public WindowPicturesTest {
+ protected:
+  void SetUp() override {
+    StartAt(40);
+    G::userData->Team = {.Profile = {.Name = "Lotus Lou", .BadgeIndex = 2}, .TeamsTutorialPlayer = true};
+    G::teamDataStore->MyTeam = nullptr;
+    window = G::uiRoot->Teams.GetWindow();
+  }
+
+  static std::vector<TeamInfo> Teams() {
+    return {{.Id = 4012,
+             .Name = "Lotus Lovers",
+             .Description = "We steam together every evening",
+             .Badge = "badge_2",
+             .TotalMembers = 37},
+            {.Id = 4388,
+             .Name = "Cedar Sauna Club",
+             .Description = "Calm players, big bingo",
+             .Badge = "badge_5",
+             .TotalMembers = 50},
+            {.Id = 5120,
+             .Name = "Moonlit Bathers",
+             .Description = "Night owls welcome",
+             .Badge = "badge_7",
+             .TotalMembers = 12}};
+  }
+  static std::vector<TeamMembership> Members() {
+    return {
+        {.PlayerId = "p1",
+         .Role = TeamMemberRole::Owner,
+         .Stats = {.Name = "Ada Brightwater",
+                   .Picture = "profile_picture_4",
+                   .TotalChipsCalled = 412,
+                   .CollectionsCompleted = 3}},
+        {.PlayerId = G::userData->Identity.PlayerId,
+         .Stats = {.Name = "Lotus Lou", .Picture = "profile_picture_2", .TotalChipsCalled = 96}},
+        {.PlayerId = "p3",
+         .Stats = {
+             .Name = "Bo Fernsby", .Picture = "profile_picture_6", .TotalChipsCalled = 58, .CollectionsCompleted = 1}}};
+  }
+  static GetTeamDetailsResponse Details() {
+    return {.Team = std::make_shared<TeamInfo>(Teams().front()),
+            .Members = std::make_shared<std::vector<TeamMembership>>(Members())};
+  }
+  template <class View>
+  Ref<View> Find() const {
+    return window->Owner()->GetComponentInChildren<View>(/*includeInactive=*/true);
+  }
+  void ShowMembers(const Ref<TeamPlayerListView>& list) {
+    Detach(list->scroll->Initialize(list.Get()));
+    Detach(list->SetMembers(Members()));
+    Play("wait 0.5");
+  }
+  // What the window shows for a player in a team once the store names it.
+  void AsInTeam() {
+    const TeamInfo team = Teams().front();
+    window->teamBannerView->Show(true, &team);
+    for (const auto& object : window->objectsWhenInTeam) object->SetActive(true);
+    for (const auto& object : window->objectsWhenNotInTeam) object->SetActive(false);
+  }
+  void Question(const Ref<YesNoPopup>& question, const std::string& name) {
+    Task<bool> answer = question->Show();
+    Play("wait 1");
+    Pictured(name);
+    Play("tap noButton\nwait 0.5");
+    EXPECT_TRUE(answer.IsDone() && !answer.Result()) << name;
+  }
+
+  Ref<TeamsMainView> window;
+};
+
+TEST_P(TeamsPictures, TheTeamsToJoinAndAChosenTeam) {
+  Detach(window->Open(TeamsMainView::Tab::List));
+  Play("until TeamsWindow\nwait 1");
+  const auto list = Find<TeamsTeamList>();
+  Detach(list->SetTeams(Teams()));
+  Play("wait 1");
+  EXPECT_FALSE(Sees(fmt::format("\"{}\"", Zoq::Copy()->GetCopy("Teams_List_Empty")))) << "there are teams";
+  Pictured("teams_list");
+
+  const auto join = list->joinView;
+  join->Owner()->SetActive(true);
+  join->teamToJoin = Teams().front().Id;
+  join->teamInfoView->Fill(Details());
+  ShowMembers(join->teamPlayerListView);
+  Pictured("teams_join");
+  Question(join->leaveCurrentTeam, "teams_join_leave_question");
+  Question(join->leaveCurrentTeamDelete, "teams_join_leave_last_question");
+  Play("tap joinViewBack\nwait 0.5\ntap createTab\nwait 1");
+  Pictured("teams_create");
+  Play("tap chooseBadgeButton\nwait 1");
+  Pictured("teams_badges");
+}
+
+TEST_P(TeamsPictures, TheTeamsMembersAndInfoAndTheLeaveQuestions) {
+  Detach(window->Open(TeamsMainView::Tab::MyTeamMembers));
+  Play("until TeamsWindow\nwait 1");
+  AsInTeam();
+  ShowMembers(Find<MyTeamMembersTab>()->playerListView);
+  Pictured("teams_members");
+
+  Play("tap infoTab\nwait 1");
+  const auto info = Find<MyTeamInfoTab>();
+  AsInTeam();
+  info->infoView->Fill(Details());
+  Play("wait 0.5");
+  Pictured("teams_info");
+  Question(info->areYouSure, "teams_leave_question");
+  Question(info->areYouSureDelete, "teams_leave_last_question");
+}
+
+TEST_P(TeamsPictures, TheFirstVisitTheProfileAndTheWelcome) {
+  G::userData->Team = {};
+  Detach(window->Open());
+  Play("until TeamsWindow/yesButton\nwait 1");
+  Pictured("teams_first_visit");
+  Play("tap yesButton\nuntil profileOkButton\nwait 1");
+  Pictured("teams_profile");
+  Play(
+      "tap profileNameInput\ntype Abcdef\ntap profileOkButton\nwait 1\ntap createTab\ntap teamNameInput\ntype \"Lotus "
+      "Lovers\"\ntap teamDescriptionInput\ntype \"We steam together\"\ntap createTeamButton\nuntil "
+      "TeamsWindow/yesButton\nwait 1");
+  Pictured("teams_welcome");
+}
+
+TEST_P(TeamsPictures, TheFriendsMilestonesAndTheSocialNetworksSheet) {
+  Play("tap friendsButton\nuntil InviteFriendsWindow\nwait 1");
+  Pictured("friends_invite");
+  G::gameSupport->fbHandler->Login();
+  Play("wait 1");
+  ASSERT_TRUE(SocialNetworkSdk::IsSheetShowing());
+  Pictured("social_network_sheet");
+  SocialNetworkSdk::AnswerSheet(false);
+  Play("wait 1");
+}
+
+WINDOW_PICTURES_IN_EACH_LANGUAGE(TeamsPictures);
+
+}  // namespace
