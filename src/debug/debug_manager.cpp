@@ -1,6 +1,7 @@
 #include "debug/debug_manager.h"
 
 #include <algorithm>
+#include <set>
 
 #include "debug/debug_console.h"
 #include "debug/remote/debug_server.h"
@@ -273,7 +274,7 @@ void DebugManager::AddInspector(const std::string& displayName, const std::strin
   const Ref<Text> text = MakeText(entry, getter(), kMenuFontSize, Alignment::Center, kBlack);
   entry->SetSizeDelta({kItemSize.x, text->PreferredHeight() + kPadding});
   AddToTab(tabName, entry);
-  inspectors.push_back({text, getter, displayName, getterName});
+  inspectors.push_back({text, getter, displayName, getterName, tabName});
   Register(tabName, DebugCommandType::Label, displayName, getterName);
   debugInspectorItemList.push_back({displayName, "-", std::move(getter)});
 }
@@ -483,6 +484,12 @@ void DebugManager::FilterButtonInTab(const std::string& searchKey, const std::st
     const std::string name = Lower(EntryName(entry));
     if (searchableNames.contains(name)) entry->SetActive(name.find(key) != std::string::npos);
   }
+  LayOutTab(tab);
+  RefreshTab();
+}
+
+// The shown entries one under another, the padding above each.
+void DebugManager::LayOutTab(ContainerInfo& tab) {
   float height = 0;
   int shown = 0;
   for (const auto& entry : tab.items) {
@@ -492,7 +499,6 @@ void DebugManager::FilterButtonInTab(const std::string& searchKey, const std::st
     height += entry->Size().y;
   }
   tab.size = {container->Size().x, height + kPadding * static_cast<float>(shown)};
-  RefreshTab();
 }
 
 void DebugManager::SwitchTab(bool isNext) {
@@ -529,10 +535,26 @@ void DebugManager::ToggleDebug() {
   canvas->Owner()->SetActive(!canvas->Owner()->ActiveSelf());
 }
 
+// A value that grows past its entry, such as the bundle check's list of files, makes its entry taller and moves the
+// entries below it down, so that it covers none of them.
+void DebugManager::ShowInspectors() {
+  std::set<std::string> grown;
+  for (const auto& inspector : inspectors) {
+    const std::string text = fmt::format("[{}]\n{}", inspector.displayName, inspector.callback());
+    if (text == inspector.inspectorText->GetText()) continue;
+    inspector.inspectorText->SetText(text);
+    const Ref<SceneObject> entry = inspector.inspectorText->Owner()->Parent();
+    const float height = inspector.inspectorText->PreferredHeight() + kPadding;
+    if (std::abs(entry->Size().y - height) < 1) continue;
+    entry->SetSizeDelta({entry->Size().x, height});
+    grown.insert(inspector.tabName);
+  }
+  for (const std::string& tabName : grown) LayOutTab(containerInfos.at(tabName));
+  if (!grown.empty()) RefreshTab();
+}
+
 void DebugManager::DoUpdate() {
-  if (rootRt && rootRt->ActiveSelf())
-    for (const auto& inspector : inspectors)
-      inspector.inspectorText->SetText(fmt::format("[{}]\n{}", inspector.displayName, inspector.callback()));
+  if (rootRt && rootRt->ActiveSelf()) ShowInspectors();
   deltaTime += (Frame::RealDeltaTime() - deltaTime) * kFrameTimeSmoothing;
   if (debugServer && debugServer->IsInitialized()) {
     while (const auto command = debugServer->TakePendingCommand()) command();

@@ -128,6 +128,8 @@ class DebugManager {
                                 std::function<void(const std::string&)> finishEditCallback,
                                 const std::string& callbackName);
   void SortHomeTab();
+  void LayOutTab(ContainerInfo& tab);
+  void ShowInspectors();
   std::string BuildDeviceInfo() const;
 
   std::unique_ptr<DebugServer> debugServer;
@@ -140,6 +142,7 @@ class DebugManager {
     Getter callback;
     std::string displayName;
     std::string getterName;
+    std::string tabName;
   };
   std::vector<DebugInspector> inspectors;
   std::map<std::string, bool> searchableNames;

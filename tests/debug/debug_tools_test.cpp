@@ -18,6 +18,7 @@
 #include "debug/debug_manager.h"
 #include "debug/remote/debug_client.h"
 #include "debug/remote/debug_server.h"
+#include "debug/scenes/bundle_validation.h"
 #include "debug/scenes/debug_menu.h"
 #include "debug/scenes/server_test_scene.h"
 #include "drive/driven_game.h"
@@ -25,7 +26,10 @@
 #include "drive/start_at.h"
 #include "engine/core/json.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/screen_space.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_service.h"
 #include "social/social_handler.h"
@@ -169,6 +173,57 @@ TEST_F(DebugToolsTest, EveryTabOpensAndEveryEntryRunsInTheLobbyWithoutALoggedErr
   }
   EXPECT_GT(entries, 200);
   game->Wait(2);
+}
+
+// The panel over the lobby, the bundle check's verdict, the developer menu and the level tool's level, on the widest
+// and the squarest screen: its corner buttons stand whole on the screen. Pictured when SPA_TEST_PICTURES names a
+// folder.
+TEST_F(DebugToolsTest, ThePanelAndTheDeveloperScenesFitBothScreens) {
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(width);
+    Screen::Resize(width, height);
+    BootWith(true, kMidGameLevel);
+    DebugManager* debug = Zoq::Debug();
+    debug->Show(true);
+    const auto look = [&](const std::string& name) {
+      game->Wait(1);
+      const Rect screen{Vec2(0), Screen::Size()};
+      for (const char* corner : {"Button_Home", "Button_X", "Button_<", "Button_>"}) {
+        const Rect rect = ScreenSpace::RectOf(debug->Panel()->FindDescendant(corner));
+        EXPECT_TRUE(screen.Contains(rect.min) && rect.max.x <= screen.max.x && rect.max.y <= screen.max.y)
+            << name << " " << corner;
+      }
+      if (const char* folder = std::getenv("SPA_TEST_PICTURES"))
+        Play(fmt::format("shot {}/debug_{}_{}x{}.png", folder, name, width, height));
+    };
+    look("home");
+    // The game's own release, as the content host serves it.
+    debug->OpenTab("VALIDATE BUNDLE");
+    ASSERT_TRUE(debug->EndLocalInput("VALIDATE BUNDLE", "Version", "2.5.0.6.0"));
+    ASSERT_TRUE(debug->RunDropdown("DEBUGBundleCheckEnvironment", 1));
+    ASSERT_TRUE(debug->RunButton("DEBUGCheckBundles"));
+    const BundleValidation* check = G::main->debugHandler->Validation();
+    ASSERT_TRUE(StepUntil([check] { return !check->IsChecking(); }));
+    EXPECT_EQ(check->ProgressText(), BundleValidation::kAllValid);
+    // The verdict and the files stand below the fields; the list is scrolled to them.
+    game->Wait(0.5f);
+    debug->Panel()->FindDescendant("ScrollView")->GetComponent<ScrollView>()->SetVerticalNormalizedPosition(0.9f);
+    look("bundle_check");
+    debug->OpenTab("DEV MENU");
+    ASSERT_TRUE(debug->RunButton("DEBUGOpenDeveloperMenu"));
+    look("developer_menu");
+    ASSERT_TRUE(debug->RunButton("DEBUGCloseDeveloperMenu"));
+    debug->OpenTab("LEVEL TOOL");
+    ASSERT_TRUE(debug->EndLocalInput("LEVEL TOOL", "Target Level", "7"));
+    ASSERT_TRUE(debug->RunButton("DEBUGPlayLevelTool"));
+    StepUntil([] { return G::sceneLoader->StageType == StageType::Level && !G::sceneLoader->IsLoading; });
+    game->Wait(3);
+    look("level_tool");
+    ASSERT_TRUE(debug->RunButton("DEBUGLeaveLevelTool"));
+    StepUntil([] { return G::sceneLoader->StageType == StageType::Lobby && !G::sceneLoader->IsLoading; });
+    game->Wait(1);
+    game.reset();
+  }
 }
 
 // Typed through the fields as a developer would; the lobby comes back on the rewritten saga.
