@@ -191,3 +191,41 @@ TEST_F(BingoTest, ACardPlayedThroughTheWindowCompletesAndAwardsItsSetItem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Auto-call at five balls a call goes on by itself while the tokens last, then stops, offers more tokens and shows
+// the none that are left.
+TEST_F(BingoTest, AutoCallSpendsTheBetEachCallUntilTheTokensRunOutThenOffersMore) {
+  G::userData->Team.Profile = {};
+  Cache() = {};
+  SetTokens(30);
+  Play(
+      "tap teamButton\nuntil BingoWindow/bingoClaimCard\ntap bingoClaimCard\nuntil bingoCallButton\ntap \"x5\"\nwait "
+      "0.5");
+  ASSERT_EQ(G::uiRoot->Bingo.IfLoaded()->CurrentBet(), 5);
+  Play("tap AutoPress\nuntil ShopWindow");
+  EXPECT_EQ(Tokens(), 0);
+  EXPECT_EQ(Cache().SequenceIndex, 30) << "six calls of five";
+  EXPECT_FALSE(Bingo().IsBingoComplete());
+  EXPECT_FALSE(G::uiRoot->Bingo.IfLoaded()->InputLocked());
+  Play("tap ShopWindow/closeButton\nuntil-gone ShopWindow\nexpect BingoWindow/callingPanel/Chip 0");
+}
+
+}  // namespace
+
+namespace {
+
+// Random taps and drags over a board in play, with tokens to spend, leave no balance below nothing and no error.
+TEST_F(BingoTest, RandomPlayOnABoardInPlayKeepsEveryBalance) {
+  G::userData->Team.Profile = {};
+  Cache() = {};
+  SetTokens(400);
+  Play(
+      "tap teamButton\nuntil BingoWindow/bingoClaimCard\ntap bingoClaimCard\nuntil bingoCallButton\ntap "
+      "bingoCallButton\nwait 8");
+  ASSERT_GT(Cache().SequenceIndex, 0);
+  Play("monkey 2000");
+}
+
+}  // namespace

@@ -39,7 +39,8 @@ bool CardCollectionHandler::GetCardCollectionBadgeView(int id, CollectionBadgeDa
   if (id < 0 || id >= std::ssize(collections)) return false;
   const CardCollectionDB& collection = collections[id];
   auto rewards = ConvertContainerToDisplays(
-      collection.reward, RewardIconStyle(CurrencyDisplayShape::Badge, Vec2(80, 100), 27, Vec2(80, 50)));
+      // Amounts large enough to read on the smallest screen, four of them beside the picture.
+      collection.reward, RewardIconStyle(CurrencyDisplayShape::Badge, Vec2(80, 90), 34, Vec2(86, 44)));
   if (rewards.empty()) return false;
   int progress = 0, max = 0;
   bool notification = false;
