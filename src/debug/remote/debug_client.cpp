@@ -5,6 +5,7 @@
 #include "debug/remote/debug_message_framer.h"
 #include "debug/remote/debug_server.h"
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "platform/net/tcp_link.h"
 
 namespace {
@@ -55,7 +56,11 @@ void DebugClient::Read() {
   for (std::string bytes; !(bytes = connection->ReadSome(DebugServer::kReadBytes)).empty();) {
     framer.Append(bytes);
     const std::lock_guard lock(mutex);
-    while (framer.HasMessage()) pending.push_back(framer.TakeMessage());
+    while (framer.HasMessage()) {
+      pending.push_back(framer.TakeMessage());
+      // At the debug level, which a game's console leaves out: a game in the same process would send it back.
+      Log::Debug("CLIENT message received as: {}", pending.back());
+    }
   }
   connection->Close();
 }
@@ -147,6 +152,7 @@ void DebugClient::BuildMenu(const std::string& data) {
     for (const auto& [name, slider] : sliders) MoveSlider(name, slider.position);
   }
   uiReady = true;
+  ++menusReceived;
 }
 
 void DebugClient::Send(const DebugCommand& command) {

@@ -54,6 +54,8 @@ class DebugClient {
   void HandleMessage(const std::string& message);
 
   bool UiReady() const { return uiReady; }
+  // How many menus have come: a game that is connected to again sends its menu anew.
+  int MenusReceived() const { return menusReceived; }
   const std::vector<DebugUITabData>& Tabs() const { return tabs; }
   const std::vector<Inspector>& Inspectors() const { return inspectors; }
   const std::vector<DebugLogEntry>& Logs() const { return logs; }
@@ -96,4 +98,5 @@ class DebugClient {
   std::map<std::string, Input> inputs;
   std::string lastMessage;
   bool uiReady = false;
+  int menusReceived = 0;
 };

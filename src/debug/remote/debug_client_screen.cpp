@@ -2,12 +2,13 @@
 
 #include <fstream>
 
-#include "debug/widgets/debug_dropdown.h"
+#include "debug/remote/debug_client_dropdown.h"
+#include "debug/remote/debug_client_text_viewer_popup.h"
+#include "debug/remote/debug_client_widgets.h"
 #include "debug/widgets/debug_widgets.h"
 #include "engine/core/class_registry.h"
 #include "engine/core/date_time.h"
 #include "engine/core/json.h"
-#include "engine/host/host.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -23,78 +24,28 @@ REGISTER_CLASS(DebugClientScreen, Component);
 
 namespace {
 
+using namespace DebugClientWidgets;
 using DebugWidgets::MakeRect;
-using DebugWidgets::MakeText;
 
 constexpr Vec2 kReferenceResolution{2436, 1125};
 constexpr Vec2 kItemSize{450, 120};
 constexpr float kPadding = 30;
-constexpr float kFontSize = 31, kLeastFontSize = 28;
 constexpr Vec2 kTabButtonSize{400, 100};
 constexpr float kTabTextWidth = 320;
 constexpr float kBarHeight = 130, kConsoleHeight = 260, kMargin = 20;
 constexpr Vec2 kSliderSize{450, 160}, kDropdownSize{450, 150}, kInputSize{450, 200};
-constexpr Vec2 kFieldSize{400, 60};
-constexpr float kDropdownRowHeight = 40;
 constexpr size_t kConsoleLines = 7;
 constexpr size_t kInfoLength = 160;
 constexpr const char* kTwoLineFormat = "<color=#686A79><size=80%><b>{}</b>\n<color=#FFFFFF><size=100%>{}";
 constexpr const char* kTestInputCallback = "testFieldInfo";
 constexpr const char* kTestInputValue = "100";
 
-const Color kDark{0.15294118f, 0.15294118f, 0.18431373f, 1};
-const Color kLight{0.19607843f, 0.19607843f, 0.24313726f, 1};
-const Color kAccent{0.40784314f, 0.41568628f, 0.4745098f, 1};
-const Color kWhite{1, 1, 1, 1};
-const Color kBlack{0, 0, 0, 1};
 const Color kMatch{1, 0.92156863f, 0.015686275f, 1};
-const Color kFieldColour{0.6f, 0.6f, 0.6f, 1};
-const Color kShade{0, 0, 0, 0.6f};
 const Color kBackdrop{0.09f, 0.09f, 0.11f, 1};
 
 std::string Lower(std::string text) {
   std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
-}
-
-Ref<SceneObject> Block(const std::string& name, const Ref<SceneObject>& parent, Vec2 size, Color colour) {
-  const Ref<SceneObject> block = MakeRect(name, parent, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, size, Vec2(0));
-  block->AddComponent<Image>()->color = colour;
-  return block;
-}
-
-Ref<Text> Label(const Ref<SceneObject>& parent, const std::string& content, Alignment alignment, Color colour,
-                bool rich = true) {
-  const Ref<Text> text = MakeText(parent, content, kFontSize, alignment, colour);
-  text->SetRichText(rich);
-  return text;
-}
-
-// A titled area: the title on top, in the accent colour, bold.
-Ref<Text> Title(const Ref<SceneObject>& parent, const std::string& name, float height) {
-  const Ref<SceneObject> area = MakeRect("Title_" + name, parent, {0, 1}, {1, 1}, {0.5f, 1}, {0, height}, Vec2(0));
-  const Ref<Text> title = Label(area, name, Alignment::Center, kAccent, false);
-  title->SetText("<b>" + name + "</b>");
-  title->SetRichText(true);
-  return title;
-}
-
-Ref<TextInput> Field(const Ref<SceneObject>& parent, const std::string& placeholder, InputContent kind) {
-  const Ref<SceneObject> area = MakeRect("Field", parent, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, kFieldSize, {0, 15});
-  area->AddComponent<Image>()->color = kFieldColour;
-  const Ref<SceneObject> inside = MakeRect("Text Area", area, Vec2(0), Vec2(1), Vec2(0.5f), Vec2(0), Vec2(0));
-  inside->SetOffsets({12, 4}, {-12, -4});
-  inside->SetActive(false);  // Enabled once its labels are given.
-  const Ref<Text> hint = Label(inside, "<i>" + placeholder + "</i>", Alignment::Left, kWhite.WithAlpha(0.5f));
-  hint->Owner()->name = "Placeholder";
-  const Ref<Text> value = Label(inside, "", Alignment::Left, kWhite, false);
-  value->SetWrap(false);
-  const Ref<TextInput> input = inside->AddComponent<TextInput>();
-  input->contentType = kind;
-  input->SetLabels(value, hint);
-  inside->SetActive(true);
-  area->AddComponent<Button>()->onClick.Add(area.Get(), [input] { input->Activate(); });
-  return input;
 }
 
 InputContent ContentOf(DebugUIDataParseType type) {
@@ -103,17 +54,6 @@ InputContent ContentOf(DebugUIDataParseType type) {
     case DebugUIDataParseType::Integer: return InputContent::Integer;
     default: return InputContent::Alphanumeric;
   }
-}
-
-Ref<SceneObject> DeskButton(const std::string& name, const std::string& label, const Ref<SceneObject>& parent,
-                            Vec2 size, Color colour, Color textColour, std::function<void()> onClick) {
-  const Ref<SceneObject> button =
-      DebugWidgets::MakeButton("Button_" + name, label, parent, size, colour, std::move(onClick));
-  const Ref<Text> text = button->GetComponentInChildren<Text>();
-  text->color = textColour;
-  text->SetFontSize(kFontSize);
-  text->Owner()->SetOffsets({10, 0}, {-10, 0});
-  return button;
 }
 
 // A scrolling column under a mask, which clamps at its ends; its content grows downwards from the top.
@@ -156,78 +96,60 @@ void DebugClientScreen::BuildFrame(const std::string& address) {
   };
   const Ref<SceneObject> addressArea = MakeRect("Address", bar, Vec2(0), Vec2(0), Vec2(0), Vec2(0), Vec2(0));
   place(addressArea, kMargin, 460);
-  addressField = Field(addressArea, "Device address", InputContent::Standard);
-  addressField->Owner()->Parent()->SetAnchors(Vec2(0), Vec2(1));
-  addressField->Owner()->Parent()->SetSizeDelta(Vec2(0));
-  addressField->Owner()->Parent()->SetAnchoredPosition(Vec2(0));
-  addressField->SetTextWithoutNotify(address);
+  inputAddress = Field(addressArea, "Device address", InputContent::Standard);
+  inputAddress->Owner()->Parent()->SetAnchors(Vec2(0), Vec2(1));
+  inputAddress->Owner()->Parent()->SetSizeDelta(Vec2(0));
+  inputAddress->Owner()->Parent()->SetAnchoredPosition(Vec2(0));
+  inputAddress->SetTextWithoutNotify(address);
   place(DeskButton("Connect", "Connect", bar, kItemSize, kWhite, kDark, [this] { Connect(); }), 500, 260);
 
   searchRoot = MakeRect("Search", bar, Vec2(0), Vec2(0), Vec2(0), Vec2(0), Vec2(0));
   place(searchRoot, 800, 460);
-  searchField = Field(searchRoot, "Search...", InputContent::Standard);
-  searchField->Owner()->Parent()->SetAnchors(Vec2(0), Vec2(1));
-  searchField->Owner()->Parent()->SetSizeDelta(Vec2(0));
-  searchField->Owner()->Parent()->SetAnchoredPosition(Vec2(0));
-  searchField->onValueChanged.Add(root.Get(), [this](const std::string& text) { FilterContent(text); });
+  filterContent = Field(searchRoot, "Search...", InputContent::Standard);
+  filterContent->Owner()->Parent()->SetAnchors(Vec2(0), Vec2(1));
+  filterContent->Owner()->Parent()->SetSizeDelta(Vec2(0));
+  filterContent->Owner()->Parent()->SetAnchoredPosition(Vec2(0));
+  filterContent->onValueChanged.Add(root.Get(), [this](const std::string& text) { FilterContent(text); });
   searchRoot->SetActive(false);
   place(DeskButton("DownloadLog", "Download Log", bar, kItemSize, kWhite, kDark, [this] { DownloadLog(); }), 1300, 300);
-  sendMessageButton = DeskButton("SendMessage", "Send Test", bar, kItemSize, kWhite, kDark, [this] {
+  btnSendMessage = DeskButton("SendMessage", "Send Test", bar, kItemSize, kWhite, kDark, [this] {
     client->Send({.type = DebugCommandType::Input,
                   .parseType = DebugUIDataParseType::Integer,
                   .data = kTestInputCallback,
                   .data2 = kTestInputValue});
   });
-  place(sendMessageButton, 1640, 260);
-  sendMessageButton->SetActive(false);
+  place(btnSendMessage, 1640, 260);
+  btnSendMessage->SetActive(false);
   const Ref<SceneObject> infoArea = MakeRect("Info", bar, {0, 0}, {1, 1}, Vec2(0.5f), Vec2(0), Vec2(0));
   infoArea->SetOffsets({1930, 10}, {-kMargin, -10});
-  info = Label(infoArea, "Not connected", Alignment::Left, kWhite, false);
-  info->SetAutoSize(true);
+  txtInfo = Label(infoArea, "Not connected", Alignment::Left, kWhite, false);
+  txtInfo->SetAutoSize(true);
 
   const float top = kBarHeight + kMargin, bottom = kConsoleHeight + kMargin;
   const Ref<SceneObject> tabArea = MakeRect("Tabs", root, {0, 0}, {0, 1}, {0, 0.5f}, Vec2(0), Vec2(0));
   tabArea->SetOffsets({kMargin, bottom}, {kMargin + kTabButtonSize.x, -top});
-  tabList = ScrollColumn("TabList", tabArea, kBackdrop);
+  containerTab = ScrollColumn("TabList", tabArea, kBackdrop);
   const Ref<SceneObject> contentArea = MakeRect("Content", root, {0, 0}, {1, 1}, Vec2(0.5f), Vec2(0), Vec2(0));
   contentArea->SetOffsets({2 * kMargin + kTabButtonSize.x, bottom}, {-kMargin, -top});
-  content = ScrollColumn("TabContent", contentArea, kDark);
+  containerTabContent = ScrollColumn("TabContent", contentArea, kDark);
 
-  console = MakeRect("DEBUGConsole", root, {0, 0}, {1, 0}, {0.5f, 0}, {0, kConsoleHeight}, Vec2(0));
-  console->AddComponent<Image>()->color = kLight;
-  consoleText = Label(console, "", Alignment::BottomLeft, kWhite, false);
+  containerTabConsole = MakeRect("DEBUGConsole", root, {0, 0}, {1, 0}, {0.5f, 0}, {0, kConsoleHeight}, Vec2(0));
+  containerTabConsole->AddComponent<Image>()->color = kLight;
+  consoleText = Label(containerTabConsole, "", Alignment::BottomLeft, kWhite, false);
   consoleText->SetFontSize(kLeastFontSize);
   consoleText->Owner()->SetOffsets({kMargin, 10}, {-kMargin, -10});
-  console->SetActive(false);
+  containerTabConsole->SetActive(false);
 
-  viewer = MakeRect("TextViewerPopup", root, Vec2(0), Vec2(1), Vec2(0.5f), Vec2(0), Vec2(0));
-  const Ref<SceneObject> overlay = MakeRect("Overlay", viewer, Vec2(0), Vec2(1), Vec2(0.5f), Vec2(0), Vec2(0));
-  overlay->AddComponent<Image>()->color = kShade;
-  overlay->AddComponent<Button>()->onClick.Add(overlay.Get(), [this] { viewer->SetActive(false); });
-  const Ref<SceneObject> panel = MakeRect("Panel", viewer, Vec2(0.5f), Vec2(0.5f), Vec2(0.5f), {1600, 900}, Vec2(0));
-  panel->AddComponent<Image>()->color = kLight;
-  viewerTitle = Title(panel, "Viewer", 90);
-  viewerContent = Label(panel, "", Alignment::TopLeft, kWhite, false);
-  viewerContent->Owner()->SetOffsets({40, 130}, {-40, -100});
-  viewerContent->SetAutoSize(true);
-  const Ref<SceneObject> copy = DeskButton("Copy", "Copy", panel, {260, 90}, kWhite, kDark,
-                                           [this] { Host::SetClipboard(viewerContent->GetText()); });
-  copy->SetAnchors({0.5f, 0}, {0.5f, 0});
-  copy->SetPivot({0.5f, 0});
-  copy->SetAnchoredPosition({-150, 25});
-  const Ref<SceneObject> close =
-      DeskButton("Close", "Close", panel, {260, 90}, kWhite, kDark, [this] { viewer->SetActive(false); });
-  close->SetAnchors({0.5f, 0}, {0.5f, 0});
-  close->SetPivot({0.5f, 0});
-  close->SetAnchoredPosition({150, 25});
-  viewer->SetActive(false);
+  const Ref<SceneObject> viewer = MakeRect("TextViewerPopup", root, Vec2(0), Vec2(1), Vec2(0.5f), Vec2(0), Vec2(0));
+  textViewerPopup = viewer->AddComponent<DebugClientTextViewerPopup>();
+  textViewerPopup->Build();
 }
 
 bool DebugClientScreen::Connect() {
-  const std::string address = addressField->GetText();
-  info->SetText("Connecting to " + address);
+  const std::string address = inputAddress->GetText();
+  txtInfo->SetText("Connecting to " + address);
   if (client->Connect(address, port)) return true;
-  info->SetText("Nothing answers at " + address);
+  txtInfo->SetText("Nothing answers at " + address);
   return false;
 }
 
@@ -235,35 +157,37 @@ void DebugClientScreen::DownloadLog() { client->DownloadLog(); }
 
 void DebugClientScreen::OnUpdate() {
   client->Update();
-  if (client->UiReady() && !menuBuilt) BuildMenu();
+  if (client->MenusReceived() != menusShown) GenerateUI();
   if (!menuBuilt) return;
+  if (testMode && !inspectorData.empty())
+    client->HandleMessage(ToJson(DebugUIDataWrapper{.type = DebugUIDataWrapperType::Inspector, .data = inspectorData}));
   ShowValues();
   ShowLog();
   // The last message, shortened: a menu runs to hundreds of kilobytes.
   if (client->LastMessage() != lastMessage) {
     lastMessage = client->LastMessage();
-    info->SetText(lastMessage.substr(0, kInfoLength));
+    txtInfo->SetText(lastMessage.substr(0, kInfoLength));
   }
 }
 
 // Tabs in the game's order, each with its entries; the first is current. A second menu from a game that reconnects
 // replaces the first.
-void DebugClientScreen::BuildMenu() {
+void DebugClientScreen::GenerateUI() {
   for (auto& [name, tab] : tabs) Destroy(tab.root);
-  for (int i = tabList->ChildCount() - 1; i >= 0; --i) Destroy(tabList->Child(i));
+  for (int i = containerTab->ChildCount() - 1; i >= 0; --i) Destroy(containerTab->Child(i));
   tabs.clear();
   tabOrder.clear();
   inspectors.clear();
   sliders.clear();
   dropdowns.clear();
   inputs.clear();
-  inspectorTexts.clear();
+  inspectorTextContainer.clear();
   for (const DebugUITabData& tab : client->Tabs()) AddTab(tab);
-  tabList->SetSizeDelta({0, (kTabButtonSize.y + 10) * static_cast<float>(tabOrder.size())});
+  containerTab->SetSizeDelta({0, (kTabButtonSize.y + 10) * static_cast<float>(tabOrder.size())});
   menuBuilt = true;
-  logsShown = 0;
-  console->SetActive(true);
-  sendMessageButton->SetActive(true);
+  menusShown = client->MenusReceived();
+  containerTabConsole->SetActive(true);
+  btnSendMessage->SetActive(true);
   searchRoot->SetActive(true);
   OpenTab(tabOrder.empty() ? "" : tabOrder.front());
 }
@@ -271,11 +195,11 @@ void DebugClientScreen::BuildMenu() {
 void DebugClientScreen::AddTab(const DebugUITabData& data) {
   Tab& tab = tabs[data.tabName];
   tabOrder.push_back(data.tabName);
-  tab.root = MakeRect(data.tabName, content, {0, 1}, {1, 1}, {0.5f, 1}, Vec2(0), Vec2(0));
+  tab.root = MakeRect(data.tabName, containerTabContent, {0, 1}, {1, 1}, {0.5f, 1}, Vec2(0), Vec2(0));
   size_t inspector = inspectors.size();
   for (const DebugUIItemData& item : data.debugItems)
     if (const Ref<SceneObject> entry = AddEntry(tab, item, inspector)) tab.entries.push_back({item.itemName, entry});
-  const Ref<SceneObject> button = DeskButton(data.tabName, data.tabName, tabList, kTabButtonSize, kWhite, kWhite,
+  const Ref<SceneObject> button = DeskButton(data.tabName, data.tabName, containerTab, kTabButtonSize, kWhite, kWhite,
                                              [this, name = data.tabName] { OpenTab(name); });
   button->SetAnchoredPosition({0, -(kTabButtonSize.y + 10) * static_cast<float>(tabOrder.size() - 1)});
   tab.buttonImage = button->GetComponent<Image>();
@@ -318,7 +242,7 @@ Ref<SceneObject> DebugClientScreen::MakeInspector(const Ref<SceneObject>& parent
   const Ref<Text> value = Label(area, "Test", Alignment::Top, kWhite, false);
   value->SetAutoSize(true);
   inspectors.push_back({title, value});
-  inspectorTexts[position] = {"-", "-"};
+  inspectorTextContainer[position] = {"-", "-"};
   return entry;
 }
 
@@ -361,10 +285,7 @@ Ref<SceneObject> DebugClientScreen::MakeDropdown(const Ref<SceneObject>& parent,
   field->AddComponent<Image>()->color = kFieldColour;
   const Ref<SceneObject> arrow = MakeRect("Arrow", field, {1, 0}, {1, 1}, {1, 0.5f}, {50, 0}, Vec2(0));
   Label(arrow, "▼", Alignment::Center, kWhite, false);
-  const Ref<DebugDropdown> dropdown = field->AddComponent<DebugDropdown>();
-  dropdown->rowHeight = kDropdownRowHeight;
-  dropdown->alternateRows = std::pair{kDark, kLight};
-  dropdown->textColour = kWhite;
+  const Ref<DebugDropdown> dropdown = field->AddComponent<DebugClientDropdown>();
   dropdown->Build(data.options, data.initialIndex, root, kFontSize);
   field->AddComponent<Button>()->onClick.Add(field.Get(), [dropdown] {
     if (dropdown->IsOpen())
@@ -405,7 +326,7 @@ void DebugClientScreen::OpenTab(const std::string& tabName) {
 }
 
 void DebugClientScreen::FilterContent(const std::string& text) {
-  if (searchField->GetText() != text) searchField->SetTextWithoutNotify(text);
+  if (filterContent->GetText() != text) filterContent->SetTextWithoutNotify(text);
   filter = Lower(text);
   RefreshTabs();
 }
@@ -434,8 +355,8 @@ void DebugClientScreen::RefreshTabs() {
       height += entry.root->Size().y + kPadding;
     }
     tab.root->SetSizeDelta({0, height});
-    content->SetSizeDelta({0, height});
-    content->SetAnchoredPosition(Vec2(0));
+    containerTabContent->SetSizeDelta({0, height});
+    containerTabContent->SetAnchoredPosition(Vec2(0));
   }
 }
 
@@ -461,7 +382,7 @@ void DebugClientScreen::ShowValues() {
     inspectors[i].shown = values[i].value;
     inspectors[i].title->SetText("<b>" + values[i].displayName + "</b>");
     inspectors[i].value->SetText(values[i].value);
-    inspectorTexts[i] = {values[i].displayName, values[i].value};
+    inspectorTextContainer[i] = {values[i].displayName, values[i].value};
   }
   for (auto& [name, view] : sliders) {
     const auto found = client->Sliders().find(name);
@@ -505,22 +426,19 @@ void DebugClientScreen::SaveLog(const std::string& log) {
   std::ofstream file(path, std::ios::binary);
   file << log;
   if (!file) {
-    info->SetText("The log cannot be written to " + path.string());
+    txtInfo->SetText("The log cannot be written to " + path.string());
     return;
   }
   lastSavedLog = path;
-  info->SetText(fmt::format("Saved the log, {} bytes, to {}", log.size(), path.string()));
+  txtInfo->SetText(fmt::format("Saved the log, {} bytes, to {}", log.size(), path.string()));
 }
 
 void DebugClientScreen::ViewInspector(size_t position) {
-  const auto found = inspectorTexts.find(position);
-  if (found == inspectorTexts.end()) return;
+  const auto found = inspectorTextContainer.find(position);
+  if (found == inspectorTextContainer.end()) return;
   ShowViewer(found->second.first, found->second.second);
 }
 
 void DebugClientScreen::ShowViewer(const std::string& title, const std::string& text) {
-  viewerTitle->SetText("<b>" + title + "</b>");
-  viewerContent->SetText(DebugClient::ViewerText(text));
-  viewer->SetActive(true);
-  viewer->SetAsLastSibling();
+  textViewerPopup->Show(title, text);
 }

@@ -14,6 +14,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
+class DebugClientTextViewerPopup;
 class DebugDropdown;
 class Image;
 class Slider;
@@ -25,6 +26,9 @@ class DebugClientScreen : public Component {
   // The desk has no file dialog: a downloaded log takes its default name, "log_" and the time, in this folder.
   std::filesystem::path logFolder = ".";
   uint16_t port = 0;
+  // For trying the screen without a game: once the menu is up, this text is shown as the game's inspector values.
+  bool testMode = false;
+  std::string inspectorData;
 
   // Makes the whole screen under its own object, with the address the field starts with.
   void Build(const std::string& address, uint16_t serverPort);
@@ -78,7 +82,7 @@ class DebugClientScreen : public Component {
   };
 
   void BuildFrame(const std::string& address);
-  void BuildMenu();
+  void GenerateUI();
   void AddTab(const DebugUITabData& data);
   Ref<SceneObject> AddEntry(Tab& tab, const DebugUIItemData& item, size_t& inspectorIndex);
   Ref<SceneObject> MakeInspector(const Ref<SceneObject>& parent, const std::string& name, size_t position);
@@ -94,6 +98,7 @@ class DebugClientScreen : public Component {
 
   std::unique_ptr<DebugClient> client = std::make_unique<DebugClient>();
   bool menuBuilt = false;
+  int menusShown = 0;
   std::string currentTab;
   std::string filter;
   std::vector<std::string> tabOrder;
@@ -102,14 +107,15 @@ class DebugClientScreen : public Component {
   std::map<std::string, SliderView> sliders;
   std::map<std::string, DropdownView> dropdowns;
   std::map<std::string, InputView> inputs;
-  std::map<size_t, std::pair<std::string, std::string>> inspectorTexts;
+  std::map<size_t, std::pair<std::string, std::string>> inspectorTextContainer;
   size_t logsShown = 0;
   std::vector<std::string> consoleLines;
   std::filesystem::path lastSavedLog;
   std::string lastMessage;
 
-  Ref<SceneObject> root, tabList, content, console, viewer;
-  Ref<TextInput> addressField, searchField;
-  Ref<SceneObject> searchRoot, sendMessageButton;
-  Ref<Text> info, consoleText, viewerTitle, viewerContent;
+  Ref<SceneObject> root, containerTab, containerTabContent, containerTabConsole;
+  Ref<DebugClientTextViewerPopup> textViewerPopup;
+  Ref<TextInput> inputAddress, filterContent;
+  Ref<SceneObject> searchRoot, btnSendMessage;
+  Ref<Text> txtInfo, consoleText, viewerTitle, viewerContent;
 };
