@@ -45,8 +45,9 @@ for column, (kind, colour) in enumerate(COLUMNS):
         number = 15 * column + place
         sprite(f"Bingo{kind}Line{place}", cell(kind, colour, number, False))
         sprite(f"Bingo{kind}Fill{place}", cell(kind, colour, number, True))
+# The free cell says so by its lotus alone: a word drawn into a picture would not change with the language.
 sprite("BingoLine0", svg(SIZE, SIZE, rect(6, 6, SIZE - 12, SIZE - 12, radial("#FFF6D8", GOLD), radius=26, stroke=WHITE, stroke_width=5),
-                         emoji("🪷", SIZE / 2, SIZE / 2 - 8, 90), label("FREE", SIZE / 2, SIZE - 30, 28, outline=PLUM)))
+                         emoji("🪷", SIZE / 2, SIZE / 2, 110)))
 
 sprite("bingo_ball", svg(200, 200, circle(100, 100, 94, radial(WHITE, "#F1E4F0")), circle(100, 100, 94, "none", stroke=CORAL, stroke_width=8)))
 sprite("bingo_leader_crown", icon("👑", 120))

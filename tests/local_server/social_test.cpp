@@ -71,6 +71,23 @@ TEST_F(ServerSocial, NobodyActsAboveTheirRole) {
   EXPECT_NO_THROW(CreateClub(bob));
 }
 
+// A made-up token, or one a character off a player's own, acts as nobody: its club and its write are refused and
+// leave nothing behind.
+TEST_F(ServerSocial, AForgedSessionIsRefusedAndLeavesNothingBehind) {
+  const std::string write = fmt::format(
+      R"({{"data": {{"collection": "notes", "key": "k", "value": "\"taken\""}}, "permissionRead": 2, "userId": "{}"}})",
+      ann.id);
+  for (const std::string& token : {ann.session->AuthToken() + "0", std::string("made-up")}) {
+    const auto send = [&](const char* target, const std::string& body) {
+      return Await(server->Send("", {"POST", target, wire::Bearer(token), body}, 15)).status;
+    };
+    EXPECT_EQ(send("/v2/rpc/create_club", R"({"name": "Forged"})"), kUnauthorized) << token;
+    EXPECT_EQ(send("/v2/rpc/write_storage", write), kUnauthorized) << token;
+  }
+  EXPECT_THAT(bob.Send(api::ListGroups{"Forged"}).groups, IsEmpty());
+  EXPECT_THAT(ann.Send(api::ReadStorageObject{"notes", "k", ann.id}).objects, IsEmpty());
+}
+
 TEST_F(ServerSocial, APrivateClubTakesRequestsWhileItHasRoom) {
   const std::string club = CreateClub(ann, R"("name": "Lotus", "clubType": "Private", "limit": 2)");
   EXPECT_EQ(RpcStatus(bob, "create_club", R"({"name": "LOTUS"})"), kConflict);

@@ -2,12 +2,15 @@
 // notifications and scores that could not be posted.
 #include "social/social_handler.h"
 
+#include <gmock/gmock.h>
+
 #include "app/game_support.h"
 #include "app/parameter.h"
 #include "data/save/user_data.h"
 #include "framework/zoq.h"
 #include "local_server/embedded_server.h"
 #include "platform/storage/preferences.h"
+#include "server/protocol/message_json.h"
 #include "server/social_manager.h"
 #include "social/leaderboard_handler.h"
 #include "support/game_test.h"
@@ -85,6 +88,33 @@ TEST_F(SocialHandlerTest, AClubIsFoundJoinedChattedInAndLeftByAnotherPlayer) {
   Await(other.GuildLeave(handle, club, gameServer::MEMBER));
   ASSERT_TRUE(handle->Succeeded());
   EXPECT_TRUE(StepUntil([] { return Social().guildMembers.size() == 1; }, 10));
+}
+
+// Each of two players sees the other on the global board once both have posted.
+TEST_F(SocialHandlerTest, TwoPlayersSeeEachOtherOnTheBoardAfterAPost) {
+  Await(Social().leaderboardHandler->LeaderboardPost(Parameter::GLOBAL_LEADERBOARD, 120, "Ada", false));
+  SocialManager& other = SignIn("the-login-of-bo");
+  const auto handle = RequestHandle::New();
+  gameServer::RequestPostTournamentLeaderboard post;
+  post.set_id(Parameter::GLOBAL_LEADERBOARD);
+  post.set_score(80);
+  post.set_username("Bo");
+  post.set_userid(other.GetNakamaId());
+  Await(other.LeaderboardPost(handle, MessageToJson(post)));
+  ASSERT_TRUE(handle->Succeeded());
+
+  const auto owners = [](const SocialManager::Page& page) {
+    std::vector<std::string> ids;
+    if (page) {
+      for (const auto& record : page->records) ids.push_back(record.ownerId);
+    }
+    return ids;
+  };
+  const auto seenByBo = owners(Await(other.LeaderboardGet(handle, Parameter::GLOBAL_LEADERBOARD, 10, "")));
+  const auto seenByAda =
+      owners(Await(Zoq::Social()->LeaderboardGet(RequestHandle::New(), Parameter::GLOBAL_LEADERBOARD, 10, "")));
+  EXPECT_THAT(seenByBo, testing::IsSupersetOf({Social().GetNakamaId(), other.GetNakamaId()}));
+  EXPECT_THAT(seenByAda, testing::IsSupersetOf({Social().GetNakamaId(), other.GetNakamaId()}));
 }
 
 TEST_F(SocialHandlerTest, TheClubOfAnotherCannotBeChangedFromHere) {

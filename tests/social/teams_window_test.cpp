@@ -64,6 +64,29 @@ until-gone profileOkButton)");
   EXPECT_EQ(G::userData->Team.Profile.Name, "Abcde");
 }
 
+// A new player's team button goes to the bingo, which the store's empty answer counts as a team's; the bingo's own
+// team button then opens the teams, where the profile comes first.
+TEST_F(TeamsWindowTest, ANewPlayersTeamButtonGoesByTheBingoToTheProfile) {
+  Play("start-at 40\nuntil teamButton\nwait 1");
+  ASSERT_TRUE(G::teamDataStore->MyTeam) << "the bingo's check at start-up keeps the store's answer";
+  Play(R"(tap teamButton
+until BingoWindow
+tap bingoTeamButton
+until TeamsWindow
+tap yesButton
+until profileOkButton
+tap profileNameInput
+type Abcd
+tap profileOkButton
+wait 0.5)");
+  EXPECT_TRUE(G::userData->Team.Profile.Name.empty());
+  Play(R"(tap profileNameInput
+type e
+tap profileOkButton
+until-gone profileOkButton)");
+  EXPECT_EQ(G::userData->Team.Profile.Name, "Abcde");
+}
+
 TEST_F(TeamsWindowTest, TheFirstTeamPaysItsRewardOnceAlsoAfterARestart) {
   Play("start-at 40\nuntil teamButton");
   G::userData->Team.Profile = {.Name = "Abcde", .BadgeIndex = 2};
