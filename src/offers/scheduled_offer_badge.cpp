@@ -61,15 +61,14 @@ void ScheduledOfferBadge::SetPriority() {
 void ScheduledOfferBadge::Refresh() {
   const LiveEventManager& events = *G::liveEventManager;
   const bool visible = events.IsScheduledOfferUnlocked() && events.IsOfferActive(type) && events.IsOfferAvailable(type);
-  Owner()->SetActive(visible);
-  if (!visible) return;
-  const auto config = events.GetScheduledOfferConfig(type);
+  const LiveEventManager::Schedule config = visible ? events.GetScheduledOfferConfig(type) : nullptr;
   currTheme = config ? config->themeId : "";
-  const auto icon = G::asset->GetSpriteScheduledOffer(type, currTheme);
+  const Ref<Sprite> icon = visible ? G::asset->GetSpriteScheduledOffer(type, currTheme) : Ref<Sprite>();
   if (!icon) {
-    Owner()->SetActive(false);
+    Hide();
     return;
   }
+  Owner()->SetActive(true);
   imageHUD->sprite = icon;
   if (priorities.empty()) SetPriority();
   G::lobbyUI->AddToRightBadgesSortingList(Ref<HUDView>(this));
@@ -80,6 +79,13 @@ void ScheduledOfferBadge::Refresh() {
     const double discount = sale && !sale->Tiers.empty() ? sale->Tiers.front().Discount : 0;
     TrySetText(txtTag, tag->withDiscount ? Format(text, discount) : text);
   }
+}
+
+// A sale that ended leaves the slot lists too: a badge that waited behind another would otherwise be chosen for its
+// slot again at the next sort, showing "0h 0m" for a sale that is over.
+void ScheduledOfferBadge::Hide() {
+  Owner()->SetActive(false);
+  if (G::lobbyUI) G::lobbyUI->RemoveFromRightBadgesSortingList(Ref<HUDView>(this));
 }
 
 void ScheduledOfferBadge::ShowTimer() {

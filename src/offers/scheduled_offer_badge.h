@@ -21,6 +21,7 @@ class ScheduledOfferBadge : public HUDView {
  private:
   void OnUpdate() override;
   void ShowTimer();
+  void Hide();
 
   Ref<CustomButton> btn;
   OptionalRef<Text> txtTitle;

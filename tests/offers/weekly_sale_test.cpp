@@ -4,7 +4,9 @@
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "framework/time_manager.h"
+#include "offers/scheduled_offer_badge.h"
 #include "offers/thematic_offer_manager.h"
+#include "ui/lobby/lobby_ui.h"
 #include "support/game_test.h"
 
 namespace {
@@ -69,6 +71,20 @@ TEST_F(WeeklySaleTest, APlayerMeetsEverySaleAndTheSalesThemeWithinAWeek) {
   }
   EXPECT_EQ(met.size(), 7u);
   EXPECT_TRUE(themed);
+}
+
+// A badge that waited behind another sale's once came back for its slot after its own sale ended, at "0h 0m".
+TEST_F(WeeklySaleTest, AfterDaysAwayOnlyTheRunningSalesShowTheirBadges) {
+  StartAt(game, 80);
+  Play("until playButton\nwait 3\nskip 259200\nwait 3");
+  int shown = 0;
+  for (const auto& badge : G::lobbyUI->scheduledOfferBadges) {
+    if (!badge->Owner()->ActiveInHierarchy()) continue;
+    ++shown;
+    EXPECT_TRUE(Sales().IsOfferActive(badge->type)) << EnumName(badge->type);
+    EXPECT_GT(Sales().GetScheduledOfferTimeRemaining(badge->type), TimeSpan()) << EnumName(badge->type);
+  }
+  EXPECT_GT(shown, 0);
 }
 
 // Fewer variants than segments: the last one stands in.
