@@ -89,7 +89,11 @@ Task<> AdsOfferWindow::Setup(ViewData offerViewData) {
 void AdsOfferWindow::UpdatePrice() {
   const InterstitialAdHandler& ads = *G::interstitialAdHandler;
   priceText->SetText(ads.GetAdsOfferPrice(viewData.ProductId));
-  if (oldPriceView) oldPriceView->Setup(ads.GetOldPriceView(viewData.ProductId, viewData.Discount), "");
+  if (!oldPriceView) return;
+  const auto oldPrice = ads.GetOldPriceView(viewData.ProductId, viewData.Discount);
+  oldPriceView->Setup(oldPrice, "");
+  // Without a discount the old price takes no room, so that the buy button stands in the middle.
+  oldPriceView->Owner()->SetActive(oldPrice.Discount != 0);
 }
 
 // Rewards past the last view are not shown; the row then keeps whatever it showed before.

@@ -8,6 +8,7 @@
 #include "data/db/tls_db_wrapper.h"
 #include "data/save/user_data.h"
 #include "engine/core/class_registry.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
@@ -63,8 +64,10 @@ std::optional<OfferViewData> NextBundle() {
   return view;
 }
 
+// A pack sold at its full price shows no tag at all, rather than "-0%". The text sits on its tag's disc.
 void ShowDiscount(const OptionalRef<Text>& discountText, const OptionalRef<Text>& caption, const OfferViewData& view) {
   TrySetText(discountText, DiscountText(view));
+  if (discountText) discountText->Owner()->Parent()->SetActive(view.OldPriceData.Discount != 0);
   TrySetText(caption, Copy("HUD_IAP_Sales_BlackFriday_Manager_Sale_Tag"));
 }
 

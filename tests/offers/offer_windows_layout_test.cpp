@@ -1,0 +1,144 @@
+// The offer windows and lobby badges as a player meets them, in English, French and Japanese at the widest and the
+// squarest window: nothing runs off its card or onto its neighbour. With SPA_TEST_PICTURES naming a folder each is
+// pictured there at 2436 x 1125 and 1024 x 768.
+#include "data/save/user_data.h"
+#include "drive/on_screen.h"
+#include "drive/start_at.h"
+#include "engine/graphics/screen.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
+#include "offers/ads_offer_view_data.h"
+#include "offers/thematic_offer_manager.h"
+#include "services/ads/interstitial_ad_handler.h"
+#include "support/game_test.h"
+#include "ui/hub/popup_handler.h"
+#include "ui/hub/ui_root.h"
+
+namespace {
+
+struct ScreenSize {
+  int width, height;
+};
+constexpr ScreenSize kSizes[] = {{2436, 1125}, {1024, 768}};
+
+Rect RectOf(std::string_view name) {
+  const auto rect = OnScreen::RectOf(OnScreen::Find(name));
+  EXPECT_TRUE(rect) << name << " is not on the screen";
+  return rect.value_or(Rect{});
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
+
+class OfferWindowsLayoutTest : public GameTest, public testing::WithParamInterface<LangSupport> {
+ protected:
+  void TearDown() override {
+    Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  }
+  void StartIn(int level) {
+    StartAt(game, level);
+    Play("until playButton\nwait 3");
+    Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  }
+  // Runs the checks in each size, picturing what is open when a folder is given.
+  template <class Checks>
+  void InEachSize(const std::string& name, Checks checks) {
+    const char* folder = std::getenv("SPA_TEST_PICTURES");
+    for (const ScreenSize size : kSizes) {
+      Screen::Resize(size.width, size.height);
+      Play("wait 1");
+      if (folder && *folder) {
+        Play(fmt::format("shot {}/{}_{}_{}x{}.png", folder, name, ToLower(EnumName(GetParam())), size.width,
+                         size.height));
+      }
+      SCOPED_TRACE(fmt::format("{} at {}x{}", name, size.width, size.height));
+      checks();
+    }
+    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  }
+};
+
+// The pack's button once ran over the foot of its card when its description took two lines, and the bundle's price
+// row was wider than its card.
+TEST_P(OfferWindowsLayoutTest, AManagerBundlesCardsHoldTheirPricesAndButtons) {
+  StartIn(60);
+  Play("tap managerBundleBadge\nuntil SpecialOffer_ManagerComboPack/buyButton\nwait 1");
+  InEachSize("manager_bundle", [] {
+    EXPECT_TRUE(Inside(RectOf("rootPack/buyButton"), RectOf("rootPack")));
+    EXPECT_TRUE(Inside(RectOf("bundleSide/buyButton"), RectOf("bundleSide")));
+    EXPECT_TRUE(Inside(RectOf("bundleSide/oldPriceText"), RectOf("bundleSide")));
+    EXPECT_FALSE(Overlap("rootPack/description", "rootPack/buyButton"));
+  });
+}
+
+// A sale's tag is a word in some languages ("Printemps !"): it shrinks into its disc rather than over the old price.
+TEST_P(OfferWindowsLayoutTest, ASalesTagStaysOnItsDisc) {
+  StartIn(60);
+  Play("tap offerBadge_springsale\nuntil CloseButton\nwait 1");
+  InEachSize("spring_sale", [] {
+    EXPECT_FALSE(Overlap("discountText", "oldPriceText"));
+    EXPECT_FALSE(Overlap("discountText", "priceGroup"));
+  });
+}
+
+// A step with two rewards once ran its first one into the amounts along the top of its card.
+TEST_P(OfferWindowsLayoutTest, AChainStepsRewardsStandClearOfItsAmounts) {
+  StartIn(60);
+  Play("tap chainedOfferBadge\nuntil btnClose\nwait 1");
+  InEachSize("chained_offer", [] {
+    for (int slot = 0; slot < 5; ++slot) {
+      const std::string step = fmt::format("Slot{}/", slot);
+      EXPECT_FALSE(Overlap(step + "display1", step + "floatingItem1")) << slot;
+      EXPECT_FALSE(Overlap(step + "display2", step + "btnBuy")) << slot;
+    }
+  });
+}
+
+// The no-ads window once kept room for an old price that it did not show, so its button stood off the middle.
+TEST_P(OfferWindowsLayoutTest, TheNoAdsButtonStandsInTheMiddleWithoutAnOldPrice) {
+  StartIn(14);
+  G::userData->AdData.InterstitialUnlocked = true;
+  G::userData->AdData.InterstitialAdsTotal = 1;
+  G::popupHandler->ClearPopups();
+  Play("wait 2");
+  const auto view = G::interstitialAdHandler->GetAdsOfferViewData(false);
+  ASSERT_TRUE(view);
+  ASSERT_EQ(view->Discount, 0) << "the default offer has no old price";
+  Await(G::uiRoot->OpenAdsOfferPopup(*view));
+  Play("until AdsOfferWindow/noAdsBuyButton\nwait 1");
+  InEachSize("no_ads_offer", [] {
+    const Rect window = RectOf("AdsOfferWindow/Frame");
+    const Rect button = RectOf("AdsOfferWindow/noAdsBuyButton");
+    EXPECT_NEAR(button.Center().x, window.Center().x, window.Width() * 0.01f);
+  });
+}
+
+// At the weekend the premium managers wear the "BlackFriday" look; a pack without a discount shows no "-0%", and the
+// event badge beside the Play button stays clear of it.
+TEST_P(OfferWindowsLayoutTest, TheBlackFridayLookShowsInTheLobbyAndItsWindow) {
+  StartIn(80);
+  for (int day = 0; day < 7 && !G::ThematicOfferManager->IsOfferActive("BlackFriday"); ++day) {
+    Play("skip 86400\nwait 5");
+  }
+  ASSERT_TRUE(G::ThematicOfferManager->IsOfferActive("BlackFriday"));
+  Play("until managerOfferBadgeBlackFriday");
+  InEachSize("black_friday_lobby", [] {
+    EXPECT_TRUE(SeesWhole("managerOfferBadgeBlackFriday"));
+    EXPECT_FALSE(Sees("managerOfferBadgeBlackFriday/discountText"));
+    EXPECT_FALSE(Overlap("endlessLevelHUD", "playButton"));
+  });
+  Play("tap managerOfferBadge\nuntil SpecialOffer_ManagerPack_BlackFriday/buyButton\nwait 1");
+  InEachSize("black_friday_pack", [] {
+    EXPECT_TRUE(Inside(RectOf("packSide/buyButton"), RectOf("packSide")));
+    EXPECT_TRUE(SeesWhole("SpecialOffer_ManagerPack_BlackFriday/timerCaption"));
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OfferWindowsLayoutTest,
+                         testing::Values(LangSupport::EN, LangSupport::FR, LangSupport::JA),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+}  // namespace
