@@ -8,11 +8,13 @@
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "offers/ads_offer_view_data.h"
+#include "offers/scheduled_offer_badge.h"
 #include "offers/thematic_offer_manager.h"
 #include "services/ads/interstitial_ad_handler.h"
 #include "support/game_test.h"
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_ui.h"
 
 namespace {
 
@@ -129,6 +131,14 @@ TEST_P(OfferWindowsLayoutTest, TheBlackFridayLookShowsInTheLobbyAndItsWindow) {
     EXPECT_TRUE(SeesWhole("managerOfferBadgeBlackFriday"));
     EXPECT_FALSE(Sees("managerOfferBadgeBlackFriday/discountText"));
     EXPECT_FALSE(Overlap("endlessLevelHUD", "playButton"));
+    // A Japanese countdown ("19時間 59分") once ran out of its sale's badge onto the next one.
+    const Rect manager = RectOf("managerOfferBadgeBlackFriday");
+    for (const auto& sale : G::lobbyUI->scheduledOfferBadges) {
+      if (!sale->Owner()->ActiveInHierarchy()) continue;
+      const auto rect = OnScreen::RectOf(sale->Owner());
+      ASSERT_TRUE(rect);
+      EXPECT_TRUE(rect->max.x <= manager.min.x || rect->min.x >= manager.max.x) << EnumName(sale->type);
+    }
   });
   Play("tap managerOfferBadge\nuntil SpecialOffer_ManagerPack_BlackFriday/buyButton\nwait 1");
   InEachSize("black_friday_pack", [] {
