@@ -3,9 +3,12 @@
 
 #include "app/g.h"
 #include "app/scenes/scene_loader.h"
+#include "assets/asset_bundle_manager.h"
 #include "data/db/db_service.h"
+#include "data/db/home_decor_rows.h"
 #include "data/save/user_data.h"
 #include "engine/graphics/screen.h"
+#include "framework/zoq.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "meta/home_decor/home_decor_test.h"
 #include "meta/home_decor/room/home_decor_furniture_slot.h"
@@ -130,6 +133,26 @@ TEST_F(HomeWindows, APieceBoughtInTheShopIsPaidOnceAndShown) {
   EXPECT_EQ(HomeDecorManager::Data().furnitureInventoryArray[0], 1);
   Play("tap claimDecorationButton\nuntil-gone HomeDecorGetDecorationPopup");
   EXPECT_EQ(Stars(), 7);
+}
+
+}  // namespace
+
+namespace {
+
+// A piece won from an event shows its shop icon in a room even when the shop never opened its category.
+TEST_F(HomeWindows, APieceWonInARoomShowsTheIconOfACategoryTheShopHasNotOpened) {
+  StartAt(45);
+  EnterLatestRoom();
+  const auto& rows = G::dbService->GetFurnitureDB();
+  const auto picture = std::ranges::find(rows, std::string("picture_cosy"), &HomeDecorFurnitureDB::furnitureId);
+  ASSERT_NE(picture, rows.end());
+  ASSERT_FALSE(Zoq::Asset()->IsAssetLoaded("hd_furniture_icon_" + picture->shopCategory));
+  // A missing icon is a logged error, which fails the test.
+  Detach(
+      G::uiRoot->ShowHomeDecorGetDecorationPopup({PlayerCurrency(CurrencyType::Furniture, 1, picture->index)}, true));
+  Play("until HomeDecorGetDecorationPopup\nwait 1");
+  Picture("get_decoration_won_in_room");
+  Play("tap claimDecorationButton\nuntil-gone HomeDecorGetDecorationPopup");
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "meta/home_decor/ui/home_decor_get_decoration_popup.h"
 
 #include "app/g.h"
+#include "assets/asset_manager.h"
 #include "commerce/currency/currency_display_view.h"
+#include "data/db/db_service.h"
+#include "data/db/home_decor_rows.h"
 #include "engine/core/class_registry.h"
 #include "engine/ui/text.h"
 #include "framework/audio/audio_player.h"
@@ -36,11 +39,23 @@ Task<> HomeDecorGetDecorationPopup::ShowPurchases(std::vector<CurrencyDisplayDat
   txtTitle->SetText(copy(fromGacha ? "Result_Meta_Decoration_Title" : "Popup_Meta_Purchase_Success_Title"));
   txtClaim->SetText(copy(fromGacha ? "Result_Meta_Decoration_Button" : "Popup_Meta_Purchase_Success_Button"));
   rootBtnClaim->SetActive(false);
+  LoadIcons(rewards);
   HomeDecorRewardRow::Fill(currencyDisplayViews, rewards, true);
   rtRewardContainer->SetActive(true);
   rootBtnClaim->SetActive(true);
   G::audioPlayer->PlayClip(AudioType::homedecor_get_decoration);
   co_return;
+}
+
+// In a room a piece shows its shop icon, whose bundle the shop loads one category at a time: a piece won from an
+// event may belong to a category that the shop has not opened yet.
+void HomeDecorGetDecorationPopup::LoadIcons(const std::vector<CurrencyDisplayData>& rewards) {
+  for (const CurrencyDisplayData& reward : rewards) {
+    if (reward.Currency.type != CurrencyType::Furniture) continue;
+    if (const auto row = G::dbService->GetFurnitureDB(reward.Currency.id)) {
+      G::asset->LoadHomeDecorFurnitureIconBundles(row->shopCategory);
+    }
+  }
 }
 
 Task<> HomeDecorGetDecorationPopup::OnClose() {

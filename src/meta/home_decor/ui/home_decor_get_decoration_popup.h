@@ -28,4 +28,5 @@ class HomeDecorGetDecorationPopup : public UIPopup {
 
  private:
   void OnCreated() override;
+  static void LoadIcons(const std::vector<CurrencyDisplayData>& rewards);
 };
