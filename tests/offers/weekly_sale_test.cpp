@@ -6,8 +6,8 @@
 #include "framework/time_manager.h"
 #include "offers/scheduled_offer_badge.h"
 #include "offers/thematic_offer_manager.h"
-#include "ui/lobby/lobby_ui.h"
 #include "support/game_test.h"
+#include "ui/lobby/lobby_ui.h"
 
 namespace {
 
