@@ -102,13 +102,13 @@ for theme in THEMES:
            bundle=bundle)
     sprite("TLS_map_house", svg(460, 420, ellipse(230, 400, 210, 20, PLUM, opacity=0.2), rect(70, 170, 320, 230, lighter(palette.main, 0.6), radius=18),
                                 path("M40 190 L230 50 L420 190 Z", glossy(palette.main)), rect(200, 280, 60, 120, palette.wood, radius=10),
-                                emoji(glyph, 166, 80, 128)), bundle=bundle)
+                                emoji(glyph, 230, 144, 128)), bundle=bundle)
     sprite("TLS_map_ending_1", svg(520, 380, ellipse(260, 350, 240, 26, PLUM, opacity=0.2), circle(260, 190, 170, lighter(GOLD, 0.4), opacity=0.6),
-                                   emoji("🏆", 160, 80, 200)), bundle=bundle)
+                                   emoji("🏆", 260, 180, 200)), bundle=bundle)
     sprite("TLS_map_ending_2", svg(520, 380, ellipse(260, 350, 240, 26, PLUM, opacity=0.2), circle(260, 190, 170, GREY, opacity=0.35),
-                                   emoji("🏆", 160, 80, 200, tint=GREY)), bundle=bundle)
+                                   emoji("🏆", 260, 180, 200, tint=GREY)), bundle=bundle)
     sprite("TLS_map_milestone", svg(200, 200, circle(100, 110, 86, lighter(palette.accent, 0.5), opacity=0.7),
-                                    emoji(theme.scenery[4], 36, 36, 128)), bundle=bundle)
+                                    emoji(theme.scenery[4], 100, 100, 128)), bundle=bundle)
     for index, scenery_glyph in enumerate(theme.scenery):
         sprite(f"TLS_map_scenery_{index}", icon(scenery_glyph, size=128), bundle=bundle)
     sprite("TLS_map_chest", svg(240, 220, rect(24, 70, 192, 128, gradient(palette.main, darker(palette.main, 0.2)), radius=22),

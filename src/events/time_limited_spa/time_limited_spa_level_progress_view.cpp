@@ -52,6 +52,10 @@ void TimeLimitedSpaLevelProgressView::Setup(int currLevel, bool isLevelPassed) {
     if (startLevel + i == focus) currIndex = i;
   }
   if (imgBar) imgBar->fillAmount = static_cast<float>(focus % n) * Step();
+  // The pointer stands over the level that the strip is about.
+  if (arrow && currIndex < std::ssize(progressItems)) {
+    arrow->SetAnchoredPosition({progressItems[currIndex]->Owner()->AnchoredPosition().x, arrow->AnchoredPosition().y});
+  }
 
   int chestType = 0;
   const auto rewards = G::timeLimitedSpaManager->GetChestReward(focus / n + 1, &chestType);

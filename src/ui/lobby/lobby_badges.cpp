@@ -154,6 +154,7 @@ void LobbyUI::SetOfferBadgeViews() {
   }
   if (G::offerHandler->CanShowTieredOffers()) SetUpOfferBadge(OccasionType::Tiered, tieredOfferBadge, token);
   SetUpOfferBadge(OccasionType::NewStarter, newStarterOfferBadge, token);
+  SetUpTlsOfferBadge();
 }
 
 bool LobbyUI::SetUpOfferBadge(OccasionType type, OptionalRef<SpecialOfferBadgeUI>& badge,

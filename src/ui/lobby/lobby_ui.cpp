@@ -35,6 +35,7 @@
 #include "events/spa_rush/lo_spa_rush_badge.h"
 #include "events/time_limited_spa/time_limited_spa_badge.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "events/time_limited_spa/time_limited_spa_offer_badge.h"
 #include "events/win_streak/lo_win_streak_badge.h"
 #include "events/win_streak/lo_win_streak_buff_badge.h"
 #include "framework/audio/audio_player.h"

@@ -34,6 +34,7 @@ class ScheduledOfferBadge;
 class PiggyLobbyBadge;
 class SpecialOfferBadgeUI;
 class TimeLimitedSpaBadge;
+class TimeLimitedSpaOfferBadge;
 enum class OccasionType : int32_t;
 struct OfferBadgeData;
 class SpecialEventBadgePanel;
@@ -137,6 +138,7 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   void SetupChainedOfferBadge();
   // Shown while the no-ads offer is on sale and no long stretch without adverts is running.
   void SetUpAdsOfferBadge();
+  void SetUpTlsOfferBadge();
   // Shown while the free-gems video is unlocked: claimable, or counting down to the next video.
   void SetFreeGemsBadge();
   // Once a second: the badge's countdown, and the videos' reopening once it has run out.
@@ -259,6 +261,7 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   OptionalRef<CustomButton> temporaryNoAdsDurationButton;
   OptionalRef<SceneObject> temporaryNoAdsDurationAdd;
   OptionalRef<AdsOfferBadgeView> adsOfferBadge;
+  OptionalRef<TimeLimitedSpaOfferBadge> tlsOfferBadge;
   FIELDS(tlsBoosterParticleBounceTarget, sagaMapButtonRoot, currencyEnergyRoot, upgradeButton, rootUpgradeButton,
          upgradeButtonNotification, shopButton, shopButtonNotification, sagaMapButton, settingsButton, friendsButton,
          addGemsButton, gemsText, coinsText, energyDisplayUI, freeGemsButton, freeGemsObject, currencyVisualSetter,
@@ -273,7 +276,7 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
          loWinStreakBadge, loWinStreakBadgeTeaser, loSpaRushBadge, loWinStreakBuffBadge, teamLobbyBadge, wheelBadge,
          cardsButton, collectionsBadge, cardsOpenButton, temporaryNoAdsDurationAnimator, temporaryNoAdsDurationText,
          temporaryNoAdsDurationTooltipText, temporaryNoAdsDurationTooltipAnimator, temporaryNoAdsDurationButton,
-         temporaryNoAdsDurationAdd, adsOfferBadge, specialEventBadgePanel, endlessLevelHUD)
+         temporaryNoAdsDurationAdd, adsOfferBadge, tlsOfferBadge, specialEventBadgePanel, endlessLevelHUD)
 
   float updateBuffer = 0;
   // The free-gems video's saved counters, and when it may be watched again, as the badge last read them.
