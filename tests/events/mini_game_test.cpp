@@ -51,13 +51,12 @@ TEST_F(MiniGameTest, AStagePlayedToItsEndPaysItsRewardOnceAndGoesBackToTheLobby)
   Play("until miniGameConfirm\nwait 1");
   EXPECT_TRUE(Sees("\"0/4\""));
   Furnish("tap variant1\nwait 0.5\ntap variant2\nwait 0.5\n");
-  Play("until MiniGameRewardWindow\nwait 2");
+  Play("until MiniGameRewardWindow\nwait 2\nshot /tmp/pass/mg_reward.png");
   EXPECT_EQ(Count(CurrencyType::Gems) - gems, 3);
   EXPECT_EQ(Count(CurrencyType::Coins) - coins, 500);
   EXPECT_EQ(G::userData->miniGameData.currentStage, 1);
-  // The stage's room hides the game's own windows (the scene loader's), so the window is closed as its button would.
-  Detach(G::uiRoot->miniGameRewardPopup.GetWindow()->Hide());
-  Play("until playButton");
+  // The reward window stands over the finished room and takes the player's tap.
+  Play("tap miniGameRewardClaim\nuntil playButton");
 
   Detach(G::sceneLoader->LoadMiniGame(0));
   LessonsHad();

@@ -172,6 +172,10 @@ Task<> SceneLoader::LoadMiniGame(int stageIndex) {
   const std::string bundle = (stageIndex == 0 ? "builtin_" : "") + BundleNames::MiniGameStage(stageIndex);
   rootMiniGame->SetActive(true);
   miniGameObject = G::asset->GetClonePrefab(fmt::format("mini_game_stage_{}", stageIndex), rootMiniGame, bundle);
+  // The game's windows stand in front of the stage's camera, as they stand in front of the lobby's, or the lobby's
+  // camera, put away with the lobby, would take them out of sight and out of reach.
+  if (const auto camera = miniGameObject ? miniGameObject->GetComponentInChildren<Camera>() : nullptr)
+    UseCamera(camera);
   const auto window = G::asset->GetClonePrefab("MiniGameRoomView", miniGameObject, BundleNames::kTemplates);
   G::miniGameManager->OnMiniGameLoaded(stageIndex, miniGameObject, window);
   StageType = StageType::MiniGame;
