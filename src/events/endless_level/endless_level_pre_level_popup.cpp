@@ -6,6 +6,7 @@
 #include "commerce/currency/currency_display_data.h"
 #include "commerce/shop/shop_opening.h"
 #include "data/config/game_config.h"
+#include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "engine/core/class_registry.h"
 #include "engine/core/frame.h"
@@ -21,6 +22,7 @@
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/spa_rank_medal.h"
 #include "meta/saga/spa_rank_open_source.h"
+#include "meta/upgrades/upgrade_service.h"
 #include "simulation/customers/customer_status_manager.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "ui/animation/currency_tweens.h"
@@ -28,6 +30,7 @@
 #include "ui/hub/ui_root.h"
 #include "ui/prelevel/booster_service.h"
 #include "ui/prelevel/pre_level_screens.h"
+#include "ui/prelevel/pre_level_upgrade_entry_view.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/reward_tooltip_view.h"
 
@@ -143,10 +146,38 @@ Task<> EndlessLevelPreLevelPopup::SetUp(Action onPlayCallback, Action onCloseCal
     endlessLevelRewardViews[i]->SetBar(Endless().GetMilestoneProgress(i, true));
   }
   Detach(AnimateMilestonesBar());
+  SetUpToolUpgrades();
 
   if (spaRankMedal) spaRankMedal->Owner()->SetActive(G::customerStatusManager->IsVipWinStreakUnlocked());
   Detach(G::tutorialService->TryStartSpecificTutorial(TutorialType::UpgradeReminder));
   G::audioPlayer->PlayClip(AudioType::endless_level_prelevel);
+}
+
+void EndlessLevelPreLevelPopup::SetUpToolUpgrades() {
+  constexpr size_t kMostLargeCards = 2;
+  const DBRows<StationUpgradePriceConfig> tools = G::dbService->GetToolStationUpgradePriceDBList(endlessSpaId);
+  const size_t count = tools.size();
+  rootToolUpgrade->SetActive(count >= 1 && count <= kMostLargeCards);
+  rootToolUpgradeSimplified->SetActive(count > kMostLargeCards);
+  const auto& views = count <= kMostLargeCards ? toolUpgradeViews : toolUpgradeSimplifiedViews;
+  for (const Ref<PreLevelUpgradeView>& view : views) view->Owner()->SetActive(false);
+  for (size_t i = 0; i < count && i < views.size(); ++i) {
+    const Ref<PreLevelUpgradeView> view = views[i];
+    const StationType station = tools[i]->stationType;
+    view->Owner()->SetActive(true);
+    view->Setup(
+        station, endlessSpaId, tools[i].get(), [this, view, station] { OnBuyUpgradeClicked(view, station); },
+        count == 1);
+  }
+}
+
+void EndlessLevelPreLevelPopup::OnBuyUpgradeClicked(Ref<PreLevelUpgradeView> upgradeView, StationType stationType) {
+  G::upgradeService->TryUpgradeStation(
+      endlessSpaId, false, stationType, StationTaskType::None, 0,
+      [upgradeView](bool max) {
+        if (upgradeView) upgradeView->OnPurchaseSuccess(max);
+      },
+      OpenedFrom::EndlessLevel, false, false);
 }
 
 void EndlessLevelPreLevelPopup::SetUpBooster(BoosterSelectionItem& slot) {

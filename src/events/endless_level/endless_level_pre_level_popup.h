@@ -5,6 +5,7 @@
 
 #include "data/config/live_event_config.h"
 #include "meta/saga/level_info_data.h"
+#include "simulation/stations/station_type.h"
 #include "simulation/tutorials/tutorial_agent_registry.h"
 #include "ui/hub/ui_popup.h"
 #include "ui/prelevel/booster_selection_item.h"
@@ -14,6 +15,7 @@ class Animator;
 class BaseTooltipView;
 class CustomButton;
 class Image;
+class PreLevelUpgradeView;
 class RewardTooltipView;
 class SpaRankMedal;
 class Text;
@@ -65,6 +67,11 @@ class EndlessLevelPreLevelPopup : public UIPopup, public ITutorialBindingAgent, 
   Ref<CustomButton> btnInfo;
   Ref<CustomButton> btnGemsShop;
   std::vector<Ref<BoosterSelectionItem>> boosterSlots;
+  // One or two tools stand in large cards; more share the smaller ones.
+  Ref<SceneObject> rootToolUpgrade;
+  Ref<SceneObject> rootToolUpgradeSimplified;
+  std::vector<Ref<PreLevelUpgradeView>> toolUpgradeViews;
+  std::vector<Ref<PreLevelUpgradeView>> toolUpgradeSimplifiedViews;
   OptionalRef<SpaRankMedal> spaRankMedal;
   Ref<SceneObject> rootManager;
   Ref<Image> imgManager;
@@ -75,8 +82,9 @@ class EndlessLevelPreLevelPopup : public UIPopup, public ITutorialBindingAgent, 
   Ref<CustomButton> btnManagerPurchase;
   std::vector<Ref<EndlessLevelRewardView>> endlessLevelRewardViews;
   FIELDS(txtTitle, txtSpaName, txtTimer, txtGems, txtCurrentPoint, imgSpa, btnPlay, btnClose, btnInfo, btnGemsShop,
-         boosterSlots, spaRankMedal, rootManager, imgManager, imgManagerStation, txtManagerTitle, txtManagerDesc,
-         txtManagerActive, btnManagerPurchase, endlessLevelRewardViews)
+         boosterSlots, rootToolUpgrade, rootToolUpgradeSimplified, toolUpgradeViews, toolUpgradeSimplifiedViews,
+         spaRankMedal, rootManager, imgManager, imgManagerStation, txtManagerTitle, txtManagerDesc, txtManagerActive,
+         btnManagerPurchase, endlessLevelRewardViews)
 
  protected:
   void OnCreated() override;
@@ -95,6 +103,8 @@ class EndlessLevelPreLevelPopup : public UIPopup, public ITutorialBindingAgent, 
   void OnCloseClicked();
   void Close();
   void OnBuyManagerClicked();
+  void SetUpToolUpgrades();
+  void OnBuyUpgradeClicked(Ref<PreLevelUpgradeView> upgradeView, StationType stationType);
   void OnSpaRankMedalPressed();
   void SetTimerText();
   void RenderGems(int64_t gems);
