@@ -8,12 +8,16 @@
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
+#include "engine/motion/particle_system.h"
+#include "engine/ui/image.h"
 #include "events/endless_level/endless_level_manager.h"
+#include "events/endless_level/endless_level_pre_level_popup.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
 #include "meta/upgrades/upgrade_service.h"
 #include "support/game_test.h"
+#include "ui/animation/ui_animation_view.h"
 #include "ui/hub/ui_root.h"
 
 namespace {
@@ -60,6 +64,15 @@ class SideEventWindowsTest : public GameTest, public testing::WithParamInterface
     Detach(Endless().CheckEndlessLevelEvent());
     G::userData->endlessLevelData.currentSpaId = spa;
   }
+  // How many points are in flight from the endless level's window to its chests.
+  static int FlyingPoints() {
+    int points = 0;
+    const auto view = G::uiRoot->UIAnimationView.GetWindow();
+    for (const auto& system : view->Owner()->GetComponentsInChildren<ParticleSystem>(false)) {
+      if (system->Owner()->name.starts_with("flight_endlessLevelCustomerPrefab")) points += system->maxParticles;
+    }
+    return points;
+  }
   // The first spa passed whose tools the endless level's window offers.
   static int SpaWithTools() {
     for (int spa = 0; spa < 6; ++spa) {
@@ -93,6 +106,31 @@ TEST_P(SideEventWindowsTest, TheEndlessLevelsWindowSellsTheToolsOfItsSpaOneLevel
   EXPECT_EQ(coins - Count(CurrencyType::Coins), tools.front()->price.front().count);
   EXPECT_TRUE(Sees("toolUpgradeViews/activeRoot")) << "a bought tool shows it works";
   EXPECT_FALSE(Sees("toolUpgradeViews/buyButton"));
+}
+
+TEST_P(SideEventWindowsTest, AWonEndlessRunServingThirtyTwoFliesFivePointsFillsTwoBarsAndOpensOneChest) {
+  ScheduleEndless(0);
+  Endless().AddMilestonePoints(32);
+  const int64_t coins = Count(CurrencyType::Coins), gems = Count(CurrencyType::Gems);
+  Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {}));
+  Play("until EndlessLevelPreLevelPopup\nwait 1.1");
+  EXPECT_EQ(FlyingPoints(), 5) << "32 points fly as five";
+
+  Play("until EndlessLevelChestClaim\nwait 2");
+  // Asked for without bringing it in front of the chest.
+  const auto popup = G::uiRoot->endlessLevelPreLevelPopup.IfOpen();
+  ASSERT_TRUE(popup);
+  EXPECT_FLOAT_EQ(popup->endlessLevelRewardViews[0]->imgBar->fillAmount, 1);
+  EXPECT_FLOAT_EQ(popup->endlessLevelRewardViews[1]->imgBar->fillAmount, 1);
+  EXPECT_FLOAT_EQ(popup->endlessLevelRewardViews[2]->imgBar->fillAmount, 0.04f) << "the third bar holds 2 of its 50";
+  Play("expect Rewards 500\nexpect Rewards 20");
+  EXPECT_EQ(Count(CurrencyType::Coins) - coins, 500);
+  EXPECT_EQ(Count(CurrencyType::Gems) - gems, 20);
+  Picture("endless_chest_claim");
+  Play("tap endlessChestClaim\nuntil-gone EndlessLevelChestClaim\nwait 1");
+  EXPECT_FALSE(Sees("EndlessLevelChestClaim")) << "both milestones open one chest";
+  EXPECT_EQ(Count(CurrencyType::Coins) - coins, 500) << "paid once";
+  Picture("endless_pre_level_after_chest");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SideEventWindowsTest,

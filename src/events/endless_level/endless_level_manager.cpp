@@ -385,7 +385,8 @@ std::vector<CurrencyDisplayData> EndlessLevelManager::GetRewardDisplayData(
                                    .displayShape = CurrencyDisplayShape::BelowGlow,
                                    .imageSize = Vec2{200, 200},
                                    .fontSize = 85,
-                                   .fontColor = Color{1, 1, 1, 1},
+                                   // No colour of its own: white would vanish on the chest window's cream panel,
+                                   // and the reward shapes carry the kit's readable one.
                                    .fontOffset = Vec2{0, 0},
                                    .fontRectSize = Vec2{200, 200}};
   return ConvertCurrencyToDisplay(rewards, style);
