@@ -103,4 +103,24 @@ TEST_F(DailyCalendarTest, BackThreeDaysLaterTheCalendarOpensByItselfAndAnAdvertK
   EXPECT_EQ(Calendar().GetDailyEntryState(1), DailyEntryState::Claimable) << "the advert keeps entry 2";
 }
 
+TEST_F(DailyCalendarTest, TheLobbysCalendarButtonGlowsWhileADayWaitsAndOpensTheWeek) {
+  Play("wait 2");
+  EXPECT_TRUE(Sees("dailyCalendarButton"));
+  EXPECT_FALSE(Sees("dailyCalendarButton/rootNotif")) << "today's day is had";
+  EXPECT_FALSE(Overlap("dailyCalendarButton", "cardsOpenButton"));
+  EXPECT_FALSE(Overlap("dailyCalendarButton", "addGemsButton"));
+
+  Hours(25);
+  Play("wait 2");
+  EXPECT_TRUE(Sees("dailyCalendarButton/rootNotif"));
+  Play("tap dailyCalendarButton\nuntil DailyShortCalendarWindow");
+}
+
+class DailyLobbyButtonTest : public GameTest {};
+
+TEST_F(DailyLobbyButtonTest, APlayerBelowTheCalendarsLevelSeesNoButton) {
+  Play("start-at 30\nuntil playButton\nwait 2");
+  EXPECT_FALSE(Sees("dailyCalendarButton"));
+}
+
 }  // namespace

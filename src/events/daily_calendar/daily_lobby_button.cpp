@@ -17,13 +17,18 @@ constexpr float kCheckSeconds = 1;
 
 void DailyLobbyButton::OnStart() {
   Init();
-  ToggleClaimable();
+  Refresh();
 }
 
 void DailyLobbyButton::OnUpdate() {
   sinceCheck += Frame::DeltaTime();
   if (sinceCheck < kCheckSeconds) return;
   sinceCheck = 0;
+  Refresh();
+}
+
+// A player below the calendar's level does not see its button at all.
+void DailyLobbyButton::Refresh() {
   button->Owner()->SetActive(G::dailyCalendarService->IsUnlocked());
   ToggleClaimable();
 }

@@ -22,5 +22,7 @@ class DailyLobbyButton : public Component {
   void OnUpdate() override;
 
  private:
+  void Refresh();
+
   float sinceCheck = 0;
 };
