@@ -2,6 +2,7 @@
 // English, French and Japanese. With SPA_TEST_PICTURES naming a folder each is pictured there at 2436 x 1125 and
 // 1024 x 768.
 #include "app/scenes/scene_loader.h"
+#include "assets/asset_manager.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/db/db_service.h"
 #include "data/liveevents/live_event_manager.h"
@@ -10,15 +11,23 @@
 #include "engine/graphics/screen.h"
 #include "engine/motion/particle_system.h"
 #include "engine/ui/image.h"
+#include "events/daily_calendar/daily_calendar_handler.h"
+#include "events/daily_calendar/daily_calendar_service.h"
 #include "events/endless_level/endless_level_manager.h"
 #include "events/endless_level/endless_level_pre_level_popup.h"
+#include "events/mini_game/mini_game_manager.h"
+#include "events/mini_game/mini_game_popups.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
 #include "meta/upgrades/upgrade_service.h"
+#include "simulation/tutorials/tutorial_type.h"
 #include "support/game_test.h"
 #include "ui/animation/ui_animation_view.h"
+#include "ui/hub/popup_handler.h"
+#include "ui/hub/ui_popup.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_ui.h"
 
 namespace {
 
@@ -131,6 +140,84 @@ TEST_P(SideEventWindowsTest, AWonEndlessRunServingThirtyTwoFliesFivePointsFillsT
   EXPECT_FALSE(Sees("EndlessLevelChestClaim")) << "both milestones open one chest";
   EXPECT_EQ(Count(CurrencyType::Coins) - coins, 500) << "paid once";
   Picture("endless_pre_level_after_chest");
+}
+
+TEST_P(SideEventWindowsTest, TheEndlessLevelsBadgeTeaserAndRulesTellOfTheEvent) {
+  ScheduleEndless(1);
+  G::lobbyUI->SetupBadges();
+  Play("wait 2");
+  EXPECT_TRUE(Sees("endlessLevelButton"));
+  Picture("endless_lobby_badge");
+  EXPECT_FALSE(Overlap("endlessLevelButton", "playButton"));
+  G::uiRoot->ShowEndlessLevelTeaserPopup();
+  Play("until EndlessLevelTeaserPopup\nwait 1");
+  Picture("endless_teaser");
+  Play("tap btnClose\nuntil-gone EndlessLevelTeaserPopup");
+  G::uiRoot->ShowEndlessLevelInfoPopup();
+  Play("until EndlessLevelInfoPopup\nwait 1");
+  Picture("endless_rules");
+  Play("tap endlessInfoClose\nuntil-gone EndlessLevelInfoPopup");
+}
+
+TEST_P(SideEventWindowsTest, ThePassItsPremiumPurchaseAndItsRewardWindow) {
+  Play("tap spaPassBadge\nuntil SpaPassWindow\nwait 2");
+  Picture("spa_pass_window");
+  Play("tap SpaPassWindow/purchaseButton\nuntil SpaPassConfirmWindow\nwait 1");
+  Picture("spa_pass_confirm");
+  Play("tap spaPassBuyButton\nuntil StoreSheet\ntap buyButton\nuntil SpaPassAcquiredWindow\nwait 2");
+  EXPECT_EQ(Count(CurrencyType::Energy), 8);
+  Picture("spa_pass_acquired");
+  Play("tap SpaPassAcquiredWindow/closeButtonOk\nuntil-gone SpaPassAcquiredWindow\nwait 1");
+  for (const Ref<UIPopup>& popup : G::popupHandler->OpenPopups()) Detach(popup->Hide());
+  Play("wait 1");
+
+  const int64_t gems = Count(CurrencyType::Gems);
+  Detach(G::uiRoot->OpenSpaPassClaimRewardsPopup(
+      {{PlayerCurrencyContainer::ContainerType::None, 0, {PlayerCurrency::Gems(5), PlayerCurrency::Coins(300)}}}));
+  Play("until SpaPassRewardClaimWindow\nwait 2");
+  Picture("spa_pass_reward_claim");
+  Play("tap spaPassClaimButton\nuntil-gone SpaPassRewardClaimWindow\nwait 1");
+  EXPECT_EQ(Count(CurrencyType::Gems), gems) << "the window shows rewards that were paid when they were claimed";
+}
+
+TEST_P(SideEventWindowsTest, TheCalendarsWeekAndWholeCycle) {
+  G::userData->DailyCalendarData = {};
+  G::dailyCalendarService->InitialCheck();
+  Detach(G::dailyCalendarHandler->OpenShortDailyCalendar());
+  Play("until DailyShortCalendarWindow\nwait 2");
+  EXPECT_FALSE(Overlap("dailyClaimButton", "dailyDoubleButton"));
+  Picture("calendar_week");
+  Play("tap dailyAllRewardsButton\nuntil DailyCalendarWindow\nwait 2");
+  Picture("calendar_cycle");
+}
+
+TEST_P(SideEventWindowsTest, TheMiniGamesOfferRoomAndReward) {
+  int stage = 0;
+  ASSERT_TRUE(G::miniGameManager->GetCurrentStageConfig(20, stage));
+  // The offer comes with the mini game's download, which the developer switch starts.
+  Await(G::miniGameManager->DownloadBundles());
+  const auto entry = G::uiRoot->miniGameEntryPopup.GetWindow();
+  ASSERT_TRUE(entry);
+  entry->Setup(*G::miniGameManager->GetCurrentStageConfig(20, stage), stage);
+  Detach(entry->Show());
+  Play("until MiniGamePopup\nwait 1");
+  Picture("mini_game_offer");
+  Detach(entry->Hide());
+  Play("wait 1");
+
+  // The stage's lessons are had already (entering the first stage forgets its intro), so that it is played alone.
+  Detach(G::sceneLoader->LoadMiniGame(0));
+  for (TutorialType lesson :
+       {TutorialType::MiniGameIntro, TutorialType::MiniGameCompleted, TutorialType::MiniGameOutro}) {
+    G::userData->Tutorial.StartTutorial(lesson);
+    G::userData->Tutorial.FinishTutorial(lesson);
+  }
+  Play("until miniGameConfirm\nwait 1\ntap variant1\nwait 1");
+  Picture("mini_game_room");
+  for (int spot = 0; spot < 4; ++spot) Play("tap variant2\nwait 0.5\ntap miniGameConfirm\nwait 3");
+  Play("until MiniGameRewardWindow\nwait 2");
+  Picture("mini_game_reward");
+  Play("tap miniGameRewardClaim\nuntil playButton");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SideEventWindowsTest,

@@ -76,8 +76,16 @@ double RevenueOf(Unit unit) {
   }
 }
 
+const char* FormatOf(Unit unit) {
+  switch (unit) {
+    case Unit::Interstitial: return "INTER";
+    case Unit::Rewarded: return "REWARDED";
+    default: return "BANNER";
+  }
+}
+
 AdInfo InfoOf(Unit unit, std::string placement = {}) {
-  return {StateOf(unit).adUnitId, std::string(kNetworkName), std::move(placement), RevenueOf(unit)};
+  return {StateOf(unit).adUnitId, std::string(kNetworkName), std::move(placement), RevenueOf(unit), FormatOf(unit)};
 }
 
 // Every answer of the kit comes on a later frame, as a phone's would.

@@ -22,7 +22,8 @@ struct AdInfo {
   std::string adUnitId;
   std::string networkName;
   std::string placement;
-  double revenue = 0;  // In dollars, for this one impression.
+  double revenue = 0;    // In dollars, for this one impression.
+  std::string adFormat;  // "BANNER", "INTER" or "REWARDED", as the mediation kit names its unit kinds.
 };
 
 // One handler for each event of a unit; any may be empty.

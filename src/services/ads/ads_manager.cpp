@@ -25,8 +25,8 @@ constexpr int kConsentFormUnavailable = 2;
 constexpr float kFirstRetrySeconds = 2;
 constexpr float kLongestRetrySeconds = 60;
 
-AdvertRevenueInfo RevenueOf(const AdInfo& info, const char* format) {
-  return {info.networkName, info.adUnitId, format, info.revenue};
+AdvertRevenueInfo RevenueOf(const AdInfo& info) {
+  return {info.networkName, info.adUnitId, info.adFormat, info.revenue};
 }
 
 TrackingHandler& Tracking() { return *G::gameSupport->trackingHandler; }
@@ -53,13 +53,12 @@ void AdsManager::Init() {
 
 void AdsManager::RegisterEvents() {
   AdvertKit::SetEvents(
-      Unit::Banner,
-      {
-          .loaded = [this](const AdInfo&) { banner.available = true; },
-          .loadFailed = [this](const std::string&, const std::string&) { banner.available = false; },
-          .revenuePaid = [](const AdInfo& info) { Zoq::Tracking()->TrackRevenuePaid(RevenueOf(info, "BANNER")); },
-      });
-  AdvertKit::UnitEvents interstitialEvents = CommonEvents(AdsType::Interstitial, "INTER");
+      Unit::Banner, {
+                        .loaded = [this](const AdInfo&) { banner.available = true; },
+                        .loadFailed = [this](const std::string&, const std::string&) { banner.available = false; },
+                        .revenuePaid = [](const AdInfo& info) { Zoq::Tracking()->TrackRevenuePaid(RevenueOf(info)); },
+                    });
+  AdvertKit::UnitEvents interstitialEvents = CommonEvents(AdsType::Interstitial);
   interstitialEvents.clicked = [this](const AdInfo& info) {
     Tracking().TrackInterstitialClick(interstitialPlacement, info.networkName);
   };
@@ -70,7 +69,7 @@ void AdsManager::RegisterEvents() {
   };
   AdvertKit::SetEvents(Unit::Interstitial, std::move(interstitialEvents));
 
-  AdvertKit::UnitEvents rewardedEvents = CommonEvents(AdsType::RewardedVideo, "REWARDED");
+  AdvertKit::UnitEvents rewardedEvents = CommonEvents(AdsType::RewardedVideo);
   rewardedEvents.displayed = [this](const AdInfo& info) {
     Tracking().TrackRewardVideoStart(rewardedVideoPlacement, info.networkName);
   };
@@ -90,7 +89,7 @@ void AdsManager::RegisterEvents() {
 
 // What the interstitial and the rewarded units share: the flag follows loads and failed displays, a failed load
 // tries again later, and every paid impression is reported.
-AdvertKit::UnitEvents AdsManager::CommonEvents(AdsType type, const char* format) {
+AdvertKit::UnitEvents AdsManager::CommonEvents(AdsType type) {
   AdsObject& unit = type == AdsType::Interstitial ? interstitial : rewardedVideo;
   return {
       .loaded =
@@ -104,7 +103,7 @@ AdvertKit::UnitEvents AdsManager::CommonEvents(AdsType type, const char* format)
             unit.available = false;
             showingAds = false;
           },
-      .revenuePaid = [format](const AdInfo& info) { Zoq::Tracking()->TrackRevenuePaid(RevenueOf(info, format)); },
+      .revenuePaid = [](const AdInfo& info) { Zoq::Tracking()->TrackRevenuePaid(RevenueOf(info)); },
   };
 }
 

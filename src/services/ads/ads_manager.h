@@ -56,7 +56,7 @@ class AdsManager {
  private:
   void OnMaxSdkInitialized();
   void RegisterEvents();
-  AdvertKit::UnitEvents CommonEvents(AdsType type, const char* format);
+  AdvertKit::UnitEvents CommonEvents(AdsType type);
   void OnLoadFailed(AdsType type);
   void RetryLoadLater(AdsType type);
   void RequestBids(bool withBanner, bool withInterstitial, bool withRewardedVideo);

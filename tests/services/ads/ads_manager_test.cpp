@@ -2,9 +2,13 @@
 // advert raises, consent, and the placements.
 #include "services/ads/ads_manager.h"
 
+#include <fstream>
+
+#include "app/app_config.h"
 #include "app/game_support.h"
 #include "framework/zoq.h"
 #include "platform/sdk/advert_kit.h"
+#include "platform/sdk/analytics_sink.h"
 #include "services/ads/ads_handler.h"
 #include "support/game_test.h"
 
@@ -15,6 +19,26 @@ class AdsManagerTest : public GameTest {
   AdsManager& Manager() { return *Zoq::Ads(); }
   AdsHandler& Handler() { return *G::gameSupport->adsHandler; }
 };
+
+// Each paid impression is reported with the unit's kind as the kit names it, whatever the game asked it for.
+TEST_F(AdsManagerTest, APaidImpressionIsReportedWithItsUnitAndFormat) {
+  Play("start-at 14\nuntil playButton\nwait 1");
+  Handler().ShowRewardedVideo(RewardedAdType::FreeGems, {}, {}, {});
+  Play("wait 6\ntap advertClose\nwait 1");
+  AnalyticsSink::Flush();
+  std::ifstream file(AnalyticsSink::FilePath());
+  std::vector<Json> impressions;
+  for (std::string line; std::getline(file, line);) {
+    auto json = Json::Parse(line);
+    if (json && (*json)["event"].IsString() && (*json)["event"].AsString() == "ad_impression")
+      impressions.push_back(*json);
+  }
+  ASSERT_FALSE(impressions.empty());
+  const Json& params = impressions.back()["params"];
+  EXPECT_EQ(params["ad_format"].AsString(), "REWARDED");
+  EXPECT_EQ(params["ad_unit_name"].AsString(), AppConfig::Instance()->appConfigData.maxRewardedVideoId);
+  EXPECT_EQ(params["currency"].AsString(), "USD");
+}
 
 TEST_F(AdsManagerTest, OfflineALoadThatFailsWaitsLongerEachTimeAndLoadsOnceTheNetworkIsBack) {
   Play("start-at 14\nuntil playButton\nnetwork off\nwait 1");

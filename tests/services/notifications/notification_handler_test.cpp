@@ -4,6 +4,8 @@
 #include "app/game_support.h"
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
+#include "data/save/user_data.h"
+#include "framework/time_manager.h"
 #include "framework/zoq.h"
 #include "platform/device.h"
 #include "platform/platform.h"
@@ -47,6 +49,17 @@ TEST_F(NotificationTest, SuspendingSchedulesThreeRemindersAndResumingCancelsThem
   EXPECT_THAT(ScheduledTitles(),
               testing::ElementsAre("Your lives are full", "Free gems are back", "Your spa misses you"));
   EXPECT_TRUE(std::filesystem::exists(Platform::DataFolder() / "notifications.json")) << "the schedule is kept";
+  G::ApplicationPause(false);
+  EXPECT_TRUE(NotificationCenter::Scheduled().empty());
+}
+
+TEST_F(NotificationTest, WithTheWheelsFreeSpinTakenTheEightHourReminderIsTheNextSpin) {
+  Play("start-at 30\nuntil playButton\nwait 3");
+  G::userData->LotteryWheelData.LastFreeSpinTime = G::time->NowUnixTimeStamp();
+  G::ApplicationPause(true);
+  EXPECT_THAT(HoursAhead(), testing::ElementsAre(3, 8, 22));
+  EXPECT_THAT(ScheduledTitles(),
+              testing::ElementsAre("Your lives are full", "A free spin is ready", "Your spa misses you"));
   G::ApplicationPause(false);
   EXPECT_TRUE(NotificationCenter::Scheduled().empty());
 }
