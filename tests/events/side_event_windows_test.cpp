@@ -21,6 +21,7 @@
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
 #include "meta/upgrades/upgrade_service.h"
+#include "simulation/customers/customer_status_manager.h"
 #include "simulation/tutorials/tutorial_type.h"
 #include "support/game_test.h"
 #include "ui/animation/ui_animation_view.h"
@@ -175,6 +176,7 @@ TEST_P(SideEventWindowsTest, ThePassItsPremiumPurchaseAndItsRewardWindow) {
   Detach(G::uiRoot->OpenSpaPassClaimRewardsPopup(
       {{PlayerCurrencyContainer::ContainerType::None, 0, {PlayerCurrency::Gems(5), PlayerCurrency::Coins(300)}}}));
   Play("until SpaPassRewardClaimWindow\nwait 2");
+  EXPECT_FALSE(Overlap("SpaPassRewardClaimWindow/Ribbon", "congratulationsText"));
   Picture("spa_pass_reward_claim");
   Play("tap spaPassClaimButton\nuntil-gone SpaPassRewardClaimWindow\nwait 1");
   EXPECT_EQ(Count(CurrencyType::Gems), gems) << "the window shows rewards that were paid when they were claimed";
@@ -213,11 +215,28 @@ TEST_P(SideEventWindowsTest, TheMiniGamesOfferRoomAndReward) {
     G::userData->Tutorial.FinishTutorial(lesson);
   }
   Play("until miniGameConfirm\nwait 1\ntap variant1\nwait 1");
+  EXPECT_TRUE(SeesWhole("variant0")) << "the choices stand whole on the screen";
+  EXPECT_FALSE(Overlap("variant0", "variant1")) << "the chosen one grows, and still clears its neighbours";
   Picture("mini_game_room");
   for (int spot = 0; spot < 4; ++spot) Play("tap variant2\nwait 0.5\ntap miniGameConfirm\nwait 3");
   Play("until MiniGameRewardWindow\nwait 2");
   Picture("mini_game_reward");
   Play("tap miniGameRewardClaim\nuntil playButton");
+}
+
+// Once the spa rating is open, the endless level's window shows its medal too, and a tap on it opens the rating.
+TEST_P(SideEventWindowsTest, TheEndlessLevelsWindowShowsTheSpaRatingsMedal) {
+  ScheduleEndless(0);
+  auto& vips = G::userData->collectionBookData.vips;
+  ASSERT_FALSE(vips.empty());
+  vips.front().isUnlocked = vips.front().hasSpawnedOnce = true;
+  G::customerStatusManager->CalculateWinStreakPoint(4);
+  Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {}));
+  Play("until EndlessLevelPreLevelPopup\nwait 2");
+  EXPECT_TRUE(Sees("EndlessLevelPreLevelPopup/spaRankMedal/rootMedals"));
+  EXPECT_FALSE(Overlap("spaRankMedal", "Boosters"));
+  Picture("endless_pre_level_medal");
+  Play("tap spaRankMedal/button\nuntil SpaRankPopup\nuntil-gone EndlessLevelPreLevelPopup");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SideEventWindowsTest,

@@ -148,7 +148,7 @@ Task<> EndlessLevelPreLevelPopup::SetUp(Action onPlayCallback, Action onCloseCal
   Detach(AnimateMilestonesBar());
   SetUpToolUpgrades();
 
-  if (spaRankMedal) spaRankMedal->Owner()->SetActive(G::customerStatusManager->IsVipWinStreakUnlocked());
+  SetUpSpaRankMedal();
   Detach(G::tutorialService->TryStartSpecificTutorial(TutorialType::UpgradeReminder));
   G::audioPlayer->PlayClip(AudioType::endless_level_prelevel);
 }
@@ -267,6 +267,27 @@ void EndlessLevelPreLevelPopup::Close() {
 
 void EndlessLevelPreLevelPopup::OnBuyManagerClicked() {
   G::uiRoot->ShowPremiumManagerOfferAllPackPopup(managerOfferTargetIndex, false, endlessLevelLocation, false);
+}
+
+void EndlessLevelPreLevelPopup::SetUpSpaRankMedal() {
+  if (!spaRankMedal) return;
+  const bool shown = G::customerStatusManager->IsVipWinStreakUnlocked();
+  spaRankMedal->Owner()->SetActive(shown);
+  if (!shown) return;
+  spaRankMedal->Setup([weak = Ref<EndlessLevelPreLevelPopup>(this)] {
+    if (weak) weak->OnSpaRankMedalPressed();
+  });
+  Detach(AnimateSpaRankMedal());
+}
+
+// The medal greets a milestone of the spa rating once, in whichever window before a level comes first.
+Task<> EndlessLevelPreLevelPopup::AnimateSpaRankMedal() {
+  CustomerStatusManager& status = *G::customerStatusManager;
+  if (status.hasShownMedalAnimationInPreLevelWindow || !status.justReachedWinStreakMilestone) co_return;
+  co_await NextFrame();
+  if (!IsAlive() || !spaRankMedal) co_return;
+  spaRankMedal->SetAnimation("Show");
+  status.hasShownMedalAnimationInPreLevelWindow = true;
 }
 
 void EndlessLevelPreLevelPopup::OnSpaRankMedalPressed() {

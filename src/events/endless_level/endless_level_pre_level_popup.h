@@ -105,6 +105,8 @@ class EndlessLevelPreLevelPopup : public UIPopup, public ITutorialBindingAgent, 
   void OnBuyManagerClicked();
   void SetUpToolUpgrades();
   void OnBuyUpgradeClicked(Ref<PreLevelUpgradeView> upgradeView, StationType stationType);
+  void SetUpSpaRankMedal();
+  Task<> AnimateSpaRankMedal();
   void OnSpaRankMedalPressed();
   void SetTimerText();
   void RenderGems(int64_t gems);
