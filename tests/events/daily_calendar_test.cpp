@@ -7,6 +7,7 @@
 #include "data/save/user_data.h"
 #include "events/daily_calendar/daily_calendar_handler.h"
 #include "support/game_test.h"
+#include "ui/animation/currency_tweens.h"
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_popup.h"
 
@@ -84,6 +85,28 @@ TEST_F(DailyCalendarTest, DayOneByAdvertPaysTwiceAndTheAdvertPaysNothingOnceTheD
   // Pressed again once the day's reward is taken, the advert must not pay tomorrow's.
   Play("tap dailyDoubleButton\nwait 2");
   EXPECT_EQ(Data().ClaimedEntry, 1);
+}
+
+// The coins counter holds still only while a reward is on its way to it: an advert closed before its end and a press on
+// a day already taken both leave it following the balance.
+TEST_F(DailyCalendarTest, AnUnpaidAdvertOrARefusedClaimLeavesTheCountersFree) {
+  Data() = {};
+  Calendar().InitialCheck();
+  const CurrencyDisplayValue& shown = G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Coins);
+  Detach(G::dailyCalendarHandler->OpenShortDailyCalendar());
+  Play(
+      "until DailyShortCalendarWindow\nwait 1\ntap dailyDoubleButton\nuntil advertClose\nwait 1\ntap advertClose\nwait "
+      "2");
+  EXPECT_EQ(Data().ClaimedEntry, 0) << "nothing is paid";
+  EXPECT_FALSE(shown.DisplayFrozen.Value());
+
+  Play("tap dailyClaimButton\nuntil-gone DailyShortCalendarWindow\nwait 1");
+  ASSERT_EQ(Data().ClaimedEntry, 1);
+  EXPECT_FALSE(shown.DisplayFrozen.Value()) << "the flight has landed";
+  Detach(G::dailyCalendarHandler->OpenShortDailyCalendar());
+  Play("until DailyShortCalendarWindow\nwait 1\ntap dailyClaimButton\nwait 1");
+  EXPECT_EQ(Data().ClaimedEntry, 1) << "tomorrow's day is not due";
+  EXPECT_FALSE(shown.DisplayFrozen.Value());
 }
 
 TEST_F(DailyCalendarTest, BackThreeDaysLaterTheCalendarOpensByItselfAndAnAdvertKeepsTheStreak) {
