@@ -64,10 +64,8 @@ std::optional<OfferViewData> NextBundle() {
   return view;
 }
 
-// A pack sold at its full price shows no tag at all, rather than "-0%". The text sits on its tag's disc.
 void ShowDiscount(const OptionalRef<Text>& discountText, const OptionalRef<Text>& caption, const OfferViewData& view) {
-  TrySetText(discountText, DiscountText(view));
-  if (discountText) discountText->Owner()->Parent()->SetActive(view.OldPriceData.Discount != 0);
+  ShowDiscountTag(discountText, view);
   TrySetText(caption, Copy("HUD_IAP_Sales_BlackFriday_Manager_Sale_Tag"));
 }
 

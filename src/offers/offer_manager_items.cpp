@@ -40,12 +40,15 @@ void OfferManagerPackItem::Setup(const OfferViewData& view, bool isTLS) {
   const int extras = ShowExtras(view.Rewards, currencyDisplayViews);
   TrySetActive(rootRewards, extras > 0);
 
-  TrySetSprite(stationImage, PackStationPicture(managerId, isTLS));
+  const Ref<Sprite> station = PackStationPicture(managerId, isTLS);
+  TrySetSprite(stationImage, station);
+  // An empty image would draw as a white square.
+  if (stationImage) stationImage->Owner()->SetActive(static_cast<bool>(station));
   const std::string name = Name(managerId, isTLS);
   titleText->SetText(extras > 0 ? CopyUtil::Format(Copy("Popup_Store_PremiumManager_Pack"), "0", name) : name);
   priceText->SetVisuals(view.PriceData);
   TrySetText(levelText, isTLS ? EventTitle() : LevelRange("Popup_Store_PremiumManager_Pack_Level", managerId));
-  TrySetText(discountText, DiscountText(view));
+  ShowDiscountTag(discountText, view);
   TrySetText(discountDescText, Copy("HUD_IAP_Sales_BlackFriday_Manager_Sale_Tag"));
   OnUpdate();
 }
@@ -71,7 +74,7 @@ void OfferManagerBundleItem::Setup(const OfferViewData& view) {
   txtTitle->SetText(Copy("Popup_Store_PremiumManagerMegaPack_Title"));
   TrySetText(txtTag, Copy(isBlackFriday ? "HUD_IAP_Sales_BlackFriday_Manager_Sale_Tag"
                                         : "Popup_Store_PremiumManagerMegaPack_Ribbon"));
-  TrySetText(txtDiscount, DiscountText(view));
+  ShowDiscountTag(txtDiscount, view);
 
   const auto managers = Managers(view.Rewards);
   for (size_t j = 0; j < managers.size() && j < imgManagers.size(); ++j) {

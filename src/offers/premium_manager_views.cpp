@@ -11,6 +11,8 @@
 #include "data/db/tls_db_wrapper.h"
 #include "data/save/user_data.h"
 #include "engine/core/text.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/util/time_texts.h"
@@ -129,6 +131,12 @@ int TimeLimitedSpaManagerAt(int eventLevel) {
 }
 
 std::string DiscountText(const OfferViewData& offer) { return Format("-{0}%", offer.OldPriceData.Discount); }
+
+void ShowDiscountTag(const OptionalRef<Text>& text, const OfferViewData& offer) {
+  if (!text) return;
+  text->SetText(DiscountText(offer));
+  text->Owner()->Parent()->SetActive(offer.OldPriceData.Discount != 0);
+}
 
 bool IsBlackFriday() {
   return G::ThematicOfferManager->IsOfferActive(ThematicOfferManager::THEMATIC_OFFER_BLACK_FRIDAY);

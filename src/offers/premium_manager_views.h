@@ -51,6 +51,8 @@ void RefreshPreLevelManagerBlock();
 
 // "-66%" or "-66.6%".
 std::string DiscountText(const OfferViewData& offer);
+// The discount on the tag's disc that holds the text, or no tag at all for a pack at its full price (never "-0%").
+void ShowDiscountTag(const OptionalRef<Text>& text, const OfferViewData& offer);
 // The countdown of a running "BlackFriday", zero once its time is over.
 std::string BlackFridayTimerText();
 bool IsBlackFriday();

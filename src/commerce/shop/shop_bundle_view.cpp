@@ -35,6 +35,8 @@ constexpr float kTooltipSeconds = 3.0f;
 constexpr float kTooltipLeaveSeconds = 0.25f;
 constexpr int kFewPlaces = 3;
 constexpr int64_t kManyItems = 10;
+// The event's emblem, as its lobby badge shows it.
+constexpr const char* kEventArt = "TLS_icon_event";
 
 std::string Copy(std::string_view key) { return Zoq::Copy()->GetCopy(key); }
 
@@ -91,8 +93,7 @@ void ShopBundleView::SetUp(const Data& data, OfferedSource offeredSource) {
           "1", offer.tier);
       SetTitle(Copy(key));
       expireTime = DateTime{offer.expireTime};
-      // The event's own art for the banner arrives with the event's bundles.
-      NOT_BUILT();
+      ShowEventArt();
       break;
     }
     default: break;
@@ -136,6 +137,13 @@ void ShopBundleView::RefreshThemeSprite(const std::string& themeId) {
     themed.image->sprite = sprite;
     themed.image->Owner()->SetActive(static_cast<bool>(sprite));
   }
+}
+
+// The event spa's offer wears the event's own emblem, from the theme that the event loaded with its world.
+void ShopBundleView::ShowEventArt() {
+  const Ref<Sprite> art = G::asset->GetWorldSprite(kEventArt);
+  if (!art) return;
+  for (const Ref<Image>& image : tlsTheme) image->sprite = art;
 }
 
 // Coins and gems stand alone in their row; the no-ads tokens have places of their own where the template has them.

@@ -63,6 +63,7 @@ class ShopBundleView : public Component {
   void SetButtonOnClick(std::function<void()> action);
   void ResetButtonOnClick();
   void RefreshThemeSprite(const std::string& themeId);
+  void ShowEventArt();
   void ShowTooltip();
   void OnClick();
 
@@ -93,11 +94,13 @@ class ShopBundleView : public Component {
   // The event spa's offer: one root a tier, each with its own title and countdown.
   std::vector<Ref<SceneObject>> rootTlsOffers;
   std::vector<Ref<Text>> tlsOfferTitleTexts, tlsOfferTimerTexts;
+  // Where the event's own art goes, one a tier; it keeps the shop's art while the event's theme is not loaded.
+  std::vector<Ref<Image>> tlsTheme;
   FIELDS(title, descText, tagText, getButtonText, bestValueText, mostPopularText, button, tooltipButton, priceGroup,
          bestValue, mostPopular, rows, noAdsContainer, timeLeft, timerRoot, showTimer, tooltipAnimator, themeAssetList,
          piggyBankCurrGem, noAdsBonusHeaderText, temporaryNoAdsAmountText, temporaryNoAdsAmountHeaderText,
          temporaryNoAdsActiveText, temporaryNoAdsTooltip1Text, temporaryNoAdsTooltip2Text, temporaryNoAdsTooltip3Text,
-         temporaryNoAdsActiveRoot, rootTlsOffers, tlsOfferTitleTexts, tlsOfferTimerTexts)
+         temporaryNoAdsActiveRoot, rootTlsOffers, tlsOfferTitleTexts, tlsOfferTimerTexts, tlsTheme)
 
   Data viewData;
   DateTime expireTime;
