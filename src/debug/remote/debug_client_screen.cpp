@@ -419,7 +419,7 @@ void DebugClientScreen::ShowLog() {
 }
 
 void DebugClientScreen::SaveLog(const std::string& log) {
-  const std::string stamp = WallClock::Now().ToIso().substr(0, 19);
+  const std::string stamp = WallClock::Now().ToLocal().ToIso().substr(0, 19);
   std::string name = "log_" + stamp.substr(0, 10) + " " + stamp.substr(11, 8) + ".htm";
   std::ranges::replace(name, ':', '.');
   const std::filesystem::path path = logFolder / name;
