@@ -6,6 +6,7 @@
 #include "app/main.h"
 #include "app/scenes/scene_loader.h"
 #include "commerce/currency/player_currency_service.h"
+#include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/db/db_wrapper.h"
 #include "data/liveevents/live_event_manager.h"
@@ -15,8 +16,10 @@
 #include "engine/ui/canvas.h"
 #include "events/card_collection/card_view.h"
 #include "events/card_collection/single_card_collection_window.h"
+#include "events/dollar_dash/dollar_dash_manager.h"
 #include "events/endless_level/endless_level_manager.h"
 #include "events/mini_game/mini_game_manager.h"
+#include "events/spa_pass/spa_pass_service.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
 #include "meta/home_decor/home_decor_manager.h"
@@ -142,6 +145,91 @@ TEST_F(DebugFeatureTabsTest, TheAutoCompletedRoomFillsOnlyTheEmptySlotsAndKeepsT
     EXPECT_EQ(placed(static_cast<int>(slot)), rows.front()->index);
     EXPECT_TRUE(room->slots[slot]->IsOccupied());
   }
+}
+
+// The calendar's days move in whole days, the pass's claims start over at tier 1 and its end comes ten seconds on,
+// and the dollar dash's points reach the breakpoint of the tier it is on.
+TEST_F(DebugFeatureTabsTest, TheLiveEventTabsMoveTheCalendarThePassAndTheDash) {
+  StartAt(140);
+  DebugManager& debug = BuildMenu();
+  DailyCalendarData& calendar = G::userData->DailyCalendarData;
+  const int64_t cycleStart = calendar.CalendarCycleStart;
+  ASSERT_TRUE(debug.EndLocalInput("DAILY LOGIN", "Day To Skip", "3"));
+  Press("DEBUGSkipAndClaimCalendarDay");
+  EXPECT_EQ(calendar.CalendarCycleStart, cycleStart - 3 * 86400);
+  EXPECT_EQ(calendar.LastClaimDay, 3);
+  EXPECT_EQ(calendar.ClaimedEntry, 3);
+
+  ASSERT_TRUE(G::spaPassService->IsSpaPassActive()) << "the pass runs at level 140";
+  SpaPassPlayerData& pass = G::userData->PlayerSpecialEvents.SpaPass;
+  pass.CurrentTier = 6;
+  pass.ClaimedTiersFree = {1, 2};
+  pass.Experience = 35;
+  Press("DEBUGResetSpaPassClaim");
+  EXPECT_EQ(pass.CurrentTier, 1);
+  EXPECT_TRUE(pass.ClaimedTiersFree.empty());
+  EXPECT_EQ(pass.Experience, 0);
+  Press("DEBUGEndSpaPass");
+  EXPECT_NEAR(G::spaPassService->GetSpaPassRemainingTime().TotalSeconds(), 10, 1);
+
+  const DollarDashEventCache* dash = G::DollarDashManager->CurrentEvent();
+  ASSERT_TRUE(dash) << "the dollar dash runs on the first day";
+  ASSERT_GE(dash->rewardBreakpoints.size(), 2u);
+  G::DollarDashManager->currentDollarDashTier = 1;
+  Press("DEBUGFinishDollarDashTier");
+  EXPECT_EQ(G::userData->dollarDashData.currentEventPoint, dash->rewardBreakpoints[1]);
+  G::DollarDashManager->currentDollarDashTier = static_cast<int32_t>(dash->rewardBreakpoints.size());
+  Press("DEBUGFinishDollarDashTier");
+  EXPECT_EQ(G::userData->dollarDashData.currentEventPoint, dash->rewardBreakpoints[1]) << "past the last tier";
+  Play("wait 1");
+}
+
+// The first option of the furniture stands for no choice; the owned list, the rent and the houses' availability
+// follow their rules.
+TEST_F(DebugFeatureTabsTest, TheHomeTabBuysListsReadiesRentAndTogglesTheNextHouse) {
+  StartAt(60);
+  DebugManager& debug = BuildMenu();
+  HomeDecorData& home = G::userData->homeDecorData;
+  SetStars(1000);
+  Press("DEBUGAddGems");
+  Press("DEBUGHomeDecorUnlimitedStock");
+  Press("DEBUGHomeDecorUnlockAllFurniture");
+  const std::vector<int32_t> owned = home.furnitureInventoryArray;
+  Press("DEBUGHomeDecorPurchaseFurniture");
+  EXPECT_EQ(home.furnitureInventoryArray, owned) << "the first option buys nothing";
+  ASSERT_TRUE(debug.RunDropdown("DEBUGHomeDecorSelectFurniture", 2));
+  Press("DEBUGHomeDecorPurchaseFurniture");
+  ASSERT_GT(home.furnitureInventoryArray.size(), 2u);
+  EXPECT_EQ(home.furnitureInventoryArray[2], (owned.size() > 2 ? owned[2] : 0) + 1);
+
+  home.furnitureInventoryArray.assign(8, 0);
+  home.furnitureInventoryArray[3] = 2;
+  home.furnitureInventoryArray[7] = 1;
+  const auto& rows = G::dbService->GetFurnitureDB();
+  EXPECT_EQ(Shown("DEBUGHomeDecorFurnitureOwned"), rows[3].furnitureId + ":2," + rows[7].furnitureId + ":1,");
+
+  auto& rent = G::gameConfig->homeDecorConfig;
+  rent.minStarToClaim = 10;
+  rent.locationEarningConfigs.resize(1);
+  rent.locationEarningConfigs[0].starAmountInSec = 0.004;
+  home.locationLastClaimOfflineEarning = {0, 0};
+  Press("DEBUGHomeDecorReadyAllRent");
+  EXPECT_EQ(home.locationLastClaimOfflineEarning[0], G::time->NowUnixTimeStamp() - 2500);
+  EXPECT_EQ(home.locationLastClaimOfflineEarning[1], 0) << "a location without its rate is left alone";
+
+  auto& houses = G::dbService->db->homeDecorHouseDbs;
+  const size_t next = static_cast<size_t>(home.lastUnlockedHouseInfo.houseIndex + 1);
+  ASSERT_LT(next, houses.size());
+  const bool available = houses[next].available;
+  houses[next].roomReadyCount = 0;
+  Press("DEBUGHomeDecorToggleNextHouse");
+  EXPECT_NE(houses[next].available, available);
+  Press("DEBUGHomeDecorToggleNextHouse");
+  EXPECT_EQ(houses[next].available, available);
+  EXPECT_EQ(houses[next].roomReadyCount, 1);
+
+  Press("DEBUGHomeDecorResetStars");
+  EXPECT_EQ(Stars(), 0);
 }
 
 TEST_F(DebugFeatureTabsTest, TheMiniGameTabTogglesEligibilityEntersAStageAndResets) {
