@@ -44,6 +44,7 @@ constexpr float kMilestoneStartPause = 1;
 constexpr int kMostPointParticles = 5;
 constexpr float kPointParticleSpeed = 1500;
 constexpr float kChestOpenPause = 0.5f;
+constexpr float kMostLoadWaitSeconds = 3;
 
 EndlessLevelManager& Endless() { return *G::EndlessLevelManager; }
 
@@ -126,6 +127,8 @@ Task<> EndlessLevelPreLevelPopup::SetUp(Action onPlayCallback, Action onCloseCal
   levelInfo = Endless().GetLevelInfoData();
   endlessLevelLocation = G::sagaMapService->GetLocationIndexFromSpaId(endlessSpaId + 1) + 1;
   co_await G::asset->LoadSpaIconBundleOfMapId(endlessLevelLocation);
+  // The spa's pictures have a moment to arrive, but a slow load does not keep the window shut.
+  co_await WhenAny({G::asset->WaitForLoads(), Delay(kMostLoadWaitSeconds)});
   if (!self->IsAlive()) co_return;
   OnPlayCallback = std::move(onPlayCallback);
   OnCloseCallback = std::move(onCloseCallback);
