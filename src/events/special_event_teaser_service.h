@@ -1,6 +1,11 @@
-// Teasers of the special events to come.
+// Teasers of the special events to come: whether a coming event may show its badge before the player reaches it. The
+// game shows none yet; the answers are kept in one place so that the lobby's panel and the events ask the same.
 #pragma once
 
-#include "engine/core/task.h"
+class SpecialEventTeaserService {
+ public:
+  static constexpr int MinLevelForTeasers = 10;
 
-class SpecialEventTeaserService {};
+  bool TryShowTeaser(int eventId) const;
+  bool CanShowTeaserBadge(int eventId) const;
+};
