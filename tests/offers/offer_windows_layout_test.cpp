@@ -1,18 +1,23 @@
 // The offer windows and lobby badges as a player meets them, in English, French and Japanese at the widest and the
 // squarest window: nothing runs off its card or onto its neighbour. With SPA_TEST_PICTURES naming a folder each is
 // pictured there at 2436 x 1125 and 1024 x 768.
+#include <gmock/gmock.h>
+#include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
+#include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "offers/ads_offer_view_data.h"
 #include "offers/scheduled_offer_badge.h"
 #include "offers/thematic_offer_manager.h"
 #include "services/ads/interstitial_ad_handler.h"
+
 #include "support/game_test.h"
 #include "ui/hub/popup_handler.h"
+#include "ui/hub/ui_popup.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
 
@@ -32,6 +37,27 @@ Rect RectOf(std::string_view name) {
 bool Inside(const Rect& inner, const Rect& outer) {
   return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
          inner.max.y <= outer.max.y;
+}
+
+// Pairs of visible labels under an object whose rectangles meet by more than a sliver.
+std::vector<std::string> OverlappingTexts(const Ref<SceneObject>& root) {
+  std::vector<std::pair<std::string, Rect>> shown;
+  for (const auto& text : root->GetComponentsInChildren<Text>()) {
+    if (text->GetText().empty()) continue;
+    if (const auto rect = OnScreen::RectOf(text->Owner())) shown.emplace_back(text->GetText(), *rect);
+  }
+  constexpr float kSliver = 2;
+  std::vector<std::string> pairs;
+  for (size_t a = 0; a < shown.size(); ++a) {
+    for (size_t b = a + 1; b < shown.size(); ++b) {
+      const Rect& first = shown[a].second;
+      const Rect& second = shown[b].second;
+      const float width = std::min(first.max.x, second.max.x) - std::max(first.min.x, second.min.x);
+      const float height = std::min(first.max.y, second.max.y) - std::max(first.min.y, second.min.y);
+      if (width > kSliver && height > kSliver) pairs.push_back(shown[a].first + " / " + shown[b].first);
+    }
+  }
+  return pairs;
 }
 
 class OfferWindowsLayoutTest : public GameTest, public testing::WithParamInterface<LangSupport> {
@@ -145,6 +171,35 @@ TEST_P(OfferWindowsLayoutTest, TheBlackFridayLookShowsInTheLobbyAndItsWindow) {
     EXPECT_TRUE(Inside(RectOf("packSide/buyButton"), RectOf("packSide")));
     EXPECT_TRUE(SeesWhole("SpecialOffer_ManagerPack_BlackFriday/timerCaption"));
   });
+}
+
+// Each of the week's sales, as its badge opens it on its days: its texts apart and its buttons whole.
+TEST_P(OfferWindowsLayoutTest, EachWeeklySaleWindowKeepsItsTextsApart) {
+  StartIn(80);
+  std::set<ScheduledOfferType> seen;
+  for (int day = 0; day < 8 && seen.size() < 7; ++day) {
+    if (day > 0) Play("skip 86400\nwait 5");
+    G::popupHandler->ClearPopups();
+    Play("wait 2");
+    for (const auto& badge : G::lobbyUI->scheduledOfferBadges) {
+      const ScheduledOfferType type = badge->type;
+      if (seen.contains(type) || !G::liveEventManager->IsOfferAvailable(type)) continue;
+      seen.insert(type);
+      badge->OnClick();
+      Play("until btnClose\nwait 2");
+      const std::string name = "sale_" + ToLower(EnumName(type));
+      InEachSize(name, [] {
+        EXPECT_TRUE(SeesWhole("btnClose"));
+        const auto& open = G::popupHandler->OpenPopups();
+        ASSERT_FALSE(open.empty());
+        EXPECT_THAT(OverlappingTexts(open.back()->Owner()), testing::IsEmpty());
+      });
+      Play("tap btnClose\nwait 2");
+      G::popupHandler->ClearPopups();
+      Play("wait 1");
+    }
+  }
+  EXPECT_EQ(seen.size(), 7u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OfferWindowsLayoutTest,
