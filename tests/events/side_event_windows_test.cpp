@@ -239,6 +239,14 @@ TEST_P(SideEventWindowsTest, TheEndlessLevelsWindowShowsTheSpaRatingsMedal) {
   Play("tap spaRankMedal/button\nuntil SpaRankPopup\nuntil-gone EndlessLevelPreLevelPopup");
 }
 
+// An endless run, played at its spa with the bot's help.
+TEST_P(SideEventWindowsTest, AnEndlessRunInPlay) {
+  ScheduleEndless(1);
+  Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {}));
+  Play("until EndlessLevelPreLevelPopup\nwait 2\ntap endlessPlayButton\nuntil PauseButton\nplay-for 30");
+  Picture("endless_run");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, SideEventWindowsTest,
                          testing::Values(LangSupport::EN, LangSupport::FR, LangSupport::JA),
                          [](const auto& language) { return std::string(EnumName(language.param)); });
