@@ -120,7 +120,7 @@ TEST_F(DailyCalendarTest, BackThreeDaysLaterTheCalendarOpensByItselfAndAnAdvertK
     Play("wait 3");
   }
   Play("until DailyShortCalendarWindow\nwait 1");
-  EXPECT_TRUE(Sees("\"You missed 2 days! Watch a video to keep your streak?\""));
+  EXPECT_TRUE(Sees("\"Days missed: 2. Watch a video to keep your streak?\""));
   Play("tap dailyKeepStreakButton\nuntil advertClose\nwait 6\ntap advertClose\nwait 2");
   EXPECT_FALSE(Data().isReset);
   EXPECT_EQ(Calendar().GetDailyEntryState(1), DailyEntryState::Claimable) << "the advert keeps entry 2";
