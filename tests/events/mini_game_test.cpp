@@ -66,4 +66,24 @@ TEST_F(MiniGameTest, AStagePlayedToItsEndPaysItsRewardOnceAndGoesBackToTheLobby)
   EXPECT_EQ(G::userData->miniGameData.currentStage, 1);
 }
 
+// The lessons speak over the stage's room, where the player can read them and tap them on, as over a level.
+TEST_F(MiniGameTest, AFirstStageIsPlayedWithItsLessonsInSight) {
+  const auto tapThroughLessons = [this] {
+    for (int line = 0; line < 20 && Sees("Dialog"); ++line) Play("tap Dialog\nwait 1");
+  };
+  Detach(G::sceneLoader->LoadMiniGame(0));
+  Play("until Dialog\nwait 1");
+  EXPECT_TRUE(Sees("\"A little game while you rest!\""));
+  tapThroughLessons();
+  Furnish("tap variant1\nwait 0.5\n");
+  for (int wait = 0; wait < 10 && !Sees("MiniGameRewardWindow"); ++wait) {
+    tapThroughLessons();
+    Play("wait 1");
+  }
+  Play("until MiniGameRewardWindow\nwait 2\ntap miniGameRewardClaim\nwait 2");
+  tapThroughLessons();
+  Play("until playButton");
+  EXPECT_EQ(G::userData->miniGameData.currentStage, 1);
+}
+
 }  // namespace
