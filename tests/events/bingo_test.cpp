@@ -28,6 +28,13 @@ class BingoTest : public GameTest {
   static BingoService& Bingo() { return *G::bingoService; }
   static BingoCache& Cache() { return G::userData->BingoCache; }
   static int64_t Tokens() { return G::playerCurrencyService->GetCount(CurrencyType::BingoToken); }
+  // A player with these tokens and no bingo yet goes from the lobby's team button to a card of their own.
+  void ClaimANewCard(int64_t tokens) {
+    G::userData->Team.Profile = {};
+    Cache() = {};
+    SetTokens(tokens);
+    Play("tap teamButton\nuntil BingoWindow/bingoClaimCard\ntap bingoClaimCard\nuntil bingoCallButton");
+  }
   static void SetTokens(int64_t count) {
     G::playerCurrencyService->TryWithdraw(CurrencyOperationContext::Debug(), {PlayerCurrency::BingoToken(Tokens())});
     if (count > 0)
@@ -190,19 +197,11 @@ TEST_F(BingoTest, ACardPlayedThroughTheWindowCompletesAndAwardsItsSetItem) {
   EXPECT_EQ(Bingo().GetSetItemCount(3), 1);
 }
 
-}  // namespace
-
-namespace {
-
 // Auto-call at five balls a call goes on by itself while the tokens last, then stops, offers more tokens and shows
 // the none that are left.
 TEST_F(BingoTest, AutoCallSpendsTheBetEachCallUntilTheTokensRunOutThenOffersMore) {
-  G::userData->Team.Profile = {};
-  Cache() = {};
-  SetTokens(30);
-  Play(
-      "tap teamButton\nuntil BingoWindow/bingoClaimCard\ntap bingoClaimCard\nuntil bingoCallButton\ntap \"x5\"\nwait "
-      "0.5");
+  ClaimANewCard(30);
+  Play("tap \"x5\"\nwait 0.5");
   ASSERT_EQ(G::uiRoot->Bingo.IfLoaded()->CurrentBet(), 5);
   Play("tap AutoPress\nuntil ShopWindow");
   EXPECT_EQ(Tokens(), 0);
@@ -212,18 +211,10 @@ TEST_F(BingoTest, AutoCallSpendsTheBetEachCallUntilTheTokensRunOutThenOffersMore
   Play("tap ShopWindow/closeButton\nuntil-gone ShopWindow\nexpect BingoWindow/callingPanel/Chip 0");
 }
 
-}  // namespace
-
-namespace {
-
 // Random taps and drags over a board in play, with tokens to spend, leave no balance below nothing and no error.
 TEST_F(BingoTest, RandomPlayOnABoardInPlayKeepsEveryBalance) {
-  G::userData->Team.Profile = {};
-  Cache() = {};
-  SetTokens(400);
-  Play(
-      "tap teamButton\nuntil BingoWindow/bingoClaimCard\ntap bingoClaimCard\nuntil bingoCallButton\ntap "
-      "bingoCallButton\nwait 8");
+  ClaimANewCard(400);
+  Play("tap bingoCallButton\nwait 8");
   ASSERT_GT(Cache().SequenceIndex, 0);
   Play("monkey 2000");
 }

@@ -60,6 +60,13 @@ TEST_F(CardWindowsTest, AWildCardOnTheLastMissingCardPaysTheCollectionOnce) {
   EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), gems + reward);
 }
 
+// The rewards in the middle of a collection's badge let a tap through to the badge, which opens the collection.
+TEST_F(CardWindowsTest, ATapOnTheRewardsInTheMiddleOfABadgeOpensItsCollection) {
+  Play(
+      "tap cardsOpenButton\nuntil CardCollectionWindow\nwait 1\ntap CardCollectionWindow/rewardArea\nuntil "
+      "SingleCollectionWindow");
+}
+
 TEST_F(CardWindowsTest, TwoQueuedChestsOpenLowestKindFirstAndTheChainEndsAfterTheLast) {
   G::playerCurrencyService->TryDeposit({CurrencyType::Chest, 1, 3}, CurrencyOperationContext::Debug());
   G::playerCurrencyService->TryDeposit({CurrencyType::Chest, 1, 0}, CurrencyOperationContext::Debug());

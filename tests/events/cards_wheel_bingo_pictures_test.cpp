@@ -96,15 +96,22 @@ TEST_P(CardsWheelBingoPictures, TheCardCollections) {
 
 TEST_P(CardsWheelBingoPictures, TheTeamBingo) {
   G::userData->Team.Profile = {};
-  G::userData->BingoCache = {};
+  // Four items of the set held, and the first card's item is the fifth, which completes the set.
+  G::userData->BingoCache = {.SetItems = {0, 1, 1, 1, 1}, .SetItemSequence = {5, 1, 2, 3, 4}};
   Deposit(PlayerCurrency::BingoToken(300));
   Play("tap teamButton\nuntil BingoWindow/bingoClaimCard\nwait 1");
   Pictured("bingo_new_card");
-  Play("tap bingoClaimCard\nuntil bingoCallButton\nwait 1");
+  Play("tap bingoClaimCard\nuntil bingoClaimSet\nwait 1");
+  Pictured("bingo_set_complete");
+  Play("tap bingoClaimSet\nuntil bingoCallButton\nwait 1");
   for (int call = 0; call < 3; ++call) Play("tap bingoCallButton\nwait 8");
   Pictured("bingo_board");
   Play("tap BingoWindow/infoButton\nuntil BingoInfoWindow\nwait 1");
   Pictured("bingo_info");
+  Play("tap BingoInfoWindow/close\nuntil-gone BingoInfoWindow");
+  for (int call = 0; call < 10 && !Sees("BingoWindow/bingoClaimCard"); ++call) Play("tap bingoCallButton\nwait 8");
+  Play("until BingoWindow/bingoClaimCard\nwait 1");
+  Pictured("bingo_complete");
 }
 
 WINDOW_PICTURES_IN_EACH_LANGUAGE(CardsWheelBingoPictures);

@@ -42,26 +42,29 @@ tap teamDescriptionInput
 type "We steam together"
 tap createTeamButton)");
   }
+  // On the profile panel: a name of four letters is refused, and a fifth letter makes it one to keep.
+  void RefuseFourLettersThenKeepFive() {
+    Play(R"(until profileOkButton
+tap profileNameInput
+type Abcd
+tap profileOkButton
+wait 0.5)");
+    EXPECT_TRUE(Sees("\"Your name must be 5 to 15 characters long.\""));
+    EXPECT_TRUE(Sees("profileOkButton"));
+    EXPECT_TRUE(G::userData->Team.Profile.Name.empty());
+    Play(R"(tap profileNameInput
+type e
+tap profileOkButton
+until-gone profileOkButton)");
+    EXPECT_EQ(G::userData->Team.Profile.Name, "Abcde");
+  }
   static int64_t Count(CurrencyType type) { return G::playerCurrencyService->GetCount(type); }
 };
 
 TEST_F(TeamsWindowTest, AProfileNameOfFourLettersIsRefusedAndOneOfFiveKept) {
   Play("start-at 40");
   OpenTeams();
-  Play(R"(until profileOkButton
-tap profileNameInput
-type Abcd
-tap profileOkButton
-wait 0.5)");
-  EXPECT_TRUE(Sees("\"Your name must be 5 to 15 characters long.\""));
-  EXPECT_TRUE(Sees("profileOkButton"));
-  EXPECT_TRUE(G::userData->Team.Profile.Name.empty());
-
-  Play(R"(tap profileNameInput
-type e
-tap profileOkButton
-until-gone profileOkButton)");
-  EXPECT_EQ(G::userData->Team.Profile.Name, "Abcde");
+  RefuseFourLettersThenKeepFive();
 }
 
 // A new player's team button goes to the bingo, which the store's empty answer counts as a team's; the bingo's own
@@ -73,18 +76,8 @@ TEST_F(TeamsWindowTest, ANewPlayersTeamButtonGoesByTheBingoToTheProfile) {
 until BingoWindow
 tap bingoTeamButton
 until TeamsWindow
-tap yesButton
-until profileOkButton
-tap profileNameInput
-type Abcd
-tap profileOkButton
-wait 0.5)");
-  EXPECT_TRUE(G::userData->Team.Profile.Name.empty());
-  Play(R"(tap profileNameInput
-type e
-tap profileOkButton
-until-gone profileOkButton)");
-  EXPECT_EQ(G::userData->Team.Profile.Name, "Abcde");
+tap yesButton)");
+  RefuseFourLettersThenKeepFive();
 }
 
 TEST_F(TeamsWindowTest, TheFirstTeamPaysItsRewardOnceAlsoAfterARestart) {

@@ -398,8 +398,9 @@ void BingoWindow::SetRewardViews() {
   // The amounts go under their icons, large enough to read, so that three rewards fit the set's card.
   Detach(infoRewardView->SetRewards(rewards,
                                     RewardIconStyle(CurrencyDisplayShape::Below, Vec2(90, 72), 34, Vec2(140, 44))));
+  // Three rewards side by side in the panel beside the card, amounts large enough to read.
   Detach(setRewardView->SetRewards(rewards,
-                                   RewardIconStyle(CurrencyDisplayShape::Overlay, Vec2(260, 230), 30, Vec2(260, 50))));
+                                   RewardIconStyle(CurrencyDisplayShape::Overlay, Vec2(170, 150), 44, Vec2(180, 56))));
 }
 
 Task<> BingoWindow::OpenInfo() {

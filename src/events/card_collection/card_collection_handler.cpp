@@ -106,8 +106,9 @@ Task<> CardCollectionHandler::SetSingleCollectionWindow(Ref<SingleCardCollection
   std::vector<CardViewData> views;
   Service().GetCardViews(views, cards, false);
   const bool completed = std::ranges::all_of(views, [](const CardViewData& view) { return view.Amount >= 1; });
+  // Four rewards fill the width of the reward card, their amounts as large as the badge's.
   auto reward = ConvertContainerToDisplays(
-      collection.reward, RewardIconStyle(CurrencyDisplayShape::Overlay, Vec2(100), 24, Vec2(100, 50)));
+      collection.reward, RewardIconStyle(CurrencyDisplayShape::Overlay, Vec2(110), 34, Vec2(110, 50)));
   if (reward.empty()) co_return;
   co_await window->SetCollectionWindow({.CollectionId = collectionId,
                                         .CollectionViewData = {.Cards = std::move(views),
