@@ -365,7 +365,7 @@ Task<bool> PopupAutoSurfaceManager::RunPopupAction(AutoSurfacingPopupType popup,
       co_return true;
     }
     default:
-      // The win streak's first popup and the endless level's teaser arrive with their features.
+      // The win streak's first popup arrives with its feature.
       NOT_BUILT();
       co_return false;
   }
