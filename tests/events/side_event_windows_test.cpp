@@ -141,6 +141,16 @@ TEST_P(SideEventWindowsTest, AWonEndlessRunServingThirtyTwoFliesFivePointsFillsT
   EXPECT_FALSE(Sees("EndlessLevelChestClaim")) << "both milestones open one chest";
   EXPECT_EQ(Count(CurrencyType::Coins) - coins, 500) << "paid once";
   Picture("endless_pre_level_after_chest");
+
+  // Opened again with no new points, it shows the bars as they are and plays nothing.
+  Play("tap EndlessLevelPreLevelPopup/btnClose\nuntil-gone EndlessLevelPreLevelPopup\nwait 1");
+  Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {}));
+  Play("until EndlessLevelPreLevelPopup\nwait 1.1");
+  EXPECT_EQ(FlyingPoints(), 0);
+  EXPECT_FLOAT_EQ(popup->endlessLevelRewardViews[1]->imgBar->fillAmount, 1);
+  EXPECT_FLOAT_EQ(popup->endlessLevelRewardViews[2]->imgBar->fillAmount, 0.04f);
+  Play("wait 2");
+  EXPECT_FALSE(Sees("EndlessLevelChestClaim"));
 }
 
 TEST_P(SideEventWindowsTest, TheEndlessLevelsBadgeTeaserAndRulesTellOfTheEvent) {
