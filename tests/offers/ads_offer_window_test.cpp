@@ -6,6 +6,7 @@
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
+#include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "framework/time_manager.h"
@@ -166,6 +167,30 @@ TEST_F(AdsOfferWindowTest, TheReminderLeavesAfterATapOrAboutThreeSeconds) {
   // The widget itself opens the offer to add more.
   G::lobbyUI->OnTemporaryNoAdsDurationButtonClicked();
   Play("until AdsOfferWindow/noAdsBuyButton");
+}
+
+}  // namespace
+
+namespace {
+
+// The reminder of the time without adverts once sat under the top bar's cards and friends buttons.
+TEST_F(AdsOfferWindowTest, TheReminderStandsClearOfTheTopBarOnEveryScreen) {
+  BuyTemporaryNoAds(3 * 86400);
+  G::lobbyUI->SetupTemporaryNoAdsHUD();
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Screen::Resize(width, height);
+    Play("until temporaryNoAdsButton\nwait 1");
+    if (const char* folder = std::getenv("SPA_TEST_PICTURES")) {
+      Play(fmt::format("shot {}/no_ads_reminder_{}x{}.png", folder, width, height));
+    }
+    EXPECT_TRUE(SeesWhole("temporaryNoAdsButton"));
+    for (const char* neighbour :
+         {"cardsOpenButton", "friendsButton", "teamButton", "addGemsButton", "settingsButton"}) {
+      EXPECT_FALSE(Overlap("temporaryNoAdsButton", neighbour)) << neighbour;
+    }
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
 }  // namespace
