@@ -1,5 +1,6 @@
 #include "app/g.h"
 #include "app/scenes/scene_loader.h"
+#include "data/save/live_event_records.h"
 #include "data/save/user_data.h"
 #include "drive/bot_move.h"
 #include "drive/on_screen.h"
@@ -9,6 +10,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen_space.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "events/time_limited_spa/tls_saga_map_chest_view.h"
+#include "events/time_limited_spa/tls_saga_map_window.h"
 #include "meta/saga/saga_map_chest_view.h"
 #include "meta/saga/saga_map_level_view.h"
 #include "meta/saga/saga_map_service.h"
@@ -29,10 +33,12 @@ constexpr std::string_view kWanted[] = {"claim",  "collect", "taparea", "dialog"
 constexpr std::string_view kShunned[] = {"buy", "purchase", "price", "gem",  "shop",    "video",    "playon",
                                          "rv",  "adbutton", "pause", "quit", "restart", "settings", "booster"};
 
-// A player going on through the saga taps the pin of the next level, never one already won.
+// A player going on through the saga taps the pin of the next level, never one already won; so too on the event
+// spa's map, whose pins count the event's own levels.
 bool IsPinBehind(const Ref<SceneObject>& object) {
   const auto pin = object->GetComponentInParent<SagaMapLevelView>();
   if (!pin) return false;
+  if (object->GetComponentInParent<TLSSagaMapWindow>()) return pin->Level < TimeLimitedSpaManager::Data().currentLevel;
   const int level = G::sagaMapService->ConvertToLevelIndex({pin->Location - 1, pin->Level - 1, 0}) + 1;
   return level < G::sagaMapService->GetMaxTotalUnlockedLevel();
 }
@@ -66,7 +72,26 @@ Vec2 PointFor(const Ref<SceneObject>& object) {
 // A full chest on the map bars the next level, and Play only swings the map over to it: a player opens it, once the
 // lobby has shown all that it had queued. One off the screen is looked for with a drag of the map. What merely lies
 // over the chest, such as its pointing hand, does not stop the tap; a window does, and is dealt with first.
+std::optional<BotMove> TapIfUncovered(const Ref<SceneObject>& chest, const Ref<SceneObject>& button) {
+  const auto rect = OnScreen::RectOf(button);
+  if (!rect) return std::nullopt;
+  const auto hits = EventSystem::RaycastAll(rect->Center());
+  if (hits.empty() || !(hits[0].object == chest || hits[0].object->IsChildOf(chest))) return std::nullopt;
+  return BotMove{button, rect->Center()};
+}
+
+// The event spa's map keeps its full chest in view, where it bars the next block of levels.
+std::optional<BotMove> OpenFullEventChest() {
+  if (G::sceneLoader->StageType != StageType::Lobby || !G::tlsSagaMapWindow ||
+      !G::tlsSagaMapWindow->Owner()->ActiveInHierarchy() || !G::timeLimitedSpaManager->IsCurrentChestClaimable()) {
+    return std::nullopt;
+  }
+  const auto chest = G::tlsSagaMapWindow->GetChestView(TimeLimitedSpaManager::Data().chestClaimedId + 1);
+  return chest ? TapIfUncovered(chest->Owner(), chest->button->Owner()) : std::nullopt;
+}
+
 std::optional<BotMove> OpenFullChest() {
+  if (auto eventChest = OpenFullEventChest()) return eventChest;
   const SagaMapService& saga = *G::sagaMapService;
   if (G::sceneLoader->StageType != StageType::Lobby || !G::sagaMapWindow || !G::lobbyQueue->allowClickChest ||
       !saga.IsCurrentChestClaimable()) {
@@ -75,12 +100,7 @@ std::optional<BotMove> OpenFullChest() {
   const auto chest = G::sagaMapWindow->GetChestView(G::userData->Progress.SagaChestClaimedId + 1);
   if (!chest) return std::nullopt;
   const Ref<SceneObject> button = chest->button->Owner();
-  if (const auto rect = OnScreen::RectOf(button)) {
-    const auto hits = EventSystem::RaycastAll(rect->Center());
-    if (hits.empty() || !(hits[0].object == chest->Owner() || hits[0].object->IsChildOf(chest->Owner())))
-      return std::nullopt;
-    return BotMove{button, rect->Center()};
-  }
+  if (OnScreen::RectOf(button)) return TapIfUncovered(chest->Owner(), button);
   const auto touchables = OnScreen::Touchables();
   const auto map = std::ranges::find(touchables, "Strip", &SceneObject::name);
   if (map == touchables.end()) return std::nullopt;

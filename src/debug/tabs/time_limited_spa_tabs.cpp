@@ -15,6 +15,7 @@
 #include "events/time_limited_spa/special_offer_time_limited_spa_popup.h"
 #include "events/time_limited_spa/time_limited_spa_intro_popup.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "events/time_limited_spa/tls_saga_map_scroller.h"
 #include "events/time_limited_spa/tls_saga_map_window.h"
 #include "framework/time_manager.h"
 #include "framework/util/time_texts.h"
@@ -148,8 +149,12 @@ void DebugHandler::InitTimeLimitedSpa() {
       },
       "DEBUGTlsZoomSpeedValue", [this] { return fmt::format("{}", _zoomMod); }, DebugInputType::DecimalNumber, kTab,
       false);
-  // The event map's zoom comes with its map scroller.
-  debug->AddButton("Set Zoom Speed", "DEBUGTlsSetZoomSpeed", [] { NOT_BUILT(); }, kTab);
+  debug->AddButton(
+      "Set Zoom Speed", "DEBUGTlsSetZoomSpeed",
+      [this] {
+        if (MapShown()) G::tlsSagaMapWindow->mapScroller->modZoom = _zoomMod;
+      },
+      kTab);
   debug->AddButton(
       "Open Teaser", "DEBUGTlsOpenTeaser",
       [] {

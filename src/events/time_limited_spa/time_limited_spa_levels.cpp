@@ -186,27 +186,29 @@ Task<> TimeLimitedSpaManager::TrySagaChestClaimFlow(int chestId) {
 // The chest is paid and saved before the window is filled, so closing the window early loses nothing.
 Task<> TimeLimitedSpaManager::OpenSagaChestClaim(int chestId) {
   const auto window = G::uiRoot->MapChestClaim.GetWindow();
-  const auto rewards = GetChestReward(chestId);
-  ClaimChest(chestId);
-  const auto items = rewards.empty() ? std::vector<PlayerCurrency>{} : rewards.front().Items;
-  co_await window->SetUp(GetRewardDisplayData(items), true);
+  // The window shows what was paid: a random piece of furniture as the piece that was drawn.
+  const std::vector<PlayerCurrency> paid = ClaimChest(chestId);
+  co_await window->SetUp(GetRewardDisplayData(paid), true);
   Detach(window->Show());
 }
 
-void TimeLimitedSpaManager::ClaimChest(int chestId) {
+std::vector<PlayerCurrency> TimeLimitedSpaManager::ClaimChest(int chestId) {
   TimeLimitedSpaData& data = Data();
-  if (chestId == 0 || data.chestClaimedId >= chestId) return;
+  if (chestId == 0 || data.chestClaimedId >= chestId) return {};
   data.chestClaimedId = chestId;
   const auto containers = GetChestReward(chestId);
   FreezeCounters(containers);
   const auto context = CurrencyOperationContext::TLSSagaMapClaim(chestId);
+  std::vector<PlayerCurrency> paid;  // What the window shows: the first container's.
   for (const PlayerCurrencyContainer& container : containers) {
     for (const PlayerCurrency& item : container.Items) {
       if (item.type == CurrencyType::Furniture && item.id == -1) {
         const auto pieces = G::homeDecorManager->GetGachaRewards(static_cast<int>(item.count));
         if (!pieces.empty()) G::playerCurrencyService->TryDeposit(pieces, context);
+        if (&container == &containers.front()) paid.insert(paid.end(), pieces.begin(), pieces.end());
       } else {
         G::playerCurrencyService->TryDeposit(item, context);
+        if (&container == &containers.front()) paid.push_back(item);
       }
     }
   }
@@ -214,6 +216,7 @@ void TimeLimitedSpaManager::ClaimChest(int chestId) {
   if (chestId == totalLevel / levelMilestoneCheckpoint) data.hasCompleted = true;
   G::Save(true);
   G::sagaMapService->CalculateFocusLevel();
+  return paid;
 }
 
 std::vector<PlayerCurrency> TimeLimitedSpaManager::GetGrandPrizeReward() const {

@@ -85,8 +85,9 @@ class TimeLimitedSpaManager {
   TLSSagaMapChestView::ViewData GetSagaChestDisplayType(int chestId) const;
   Task<> TrySagaChestClaimFlow(int chestId);
   Task<> OpenSagaChestClaim(int chestId);
-  // Pays a chest once, in order: a chest claimed already, or chest 0, pays nothing.
-  void ClaimChest(int chestId);
+  // Pays a chest once, in order: a chest claimed already, or chest 0, pays nothing. Returns what its first container
+  // paid, with the pieces of furniture that were drawn.
+  std::vector<PlayerCurrency> ClaimChest(int chestId);
   std::vector<PlayerCurrency> GetGrandPrizeReward() const;
   static std::vector<CurrencyDisplayData> GetRewardDisplayData(const std::vector<PlayerCurrency>& rewards);
 

@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "app/g.h"
+#include "app/signals/f.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
+#include "data/db/db_service.h"
+#include "data/db/tls_db_wrapper.h"
 #include "data/save/user_data.h"
 #include "engine/graphics/screen.h"
 #include "events/time_limited_spa/time_limited_spa_intro_popup.h"
@@ -68,6 +71,41 @@ TEST_F(TlsLevelFlow, AContinueCostsItsGemsOnceAndNamesTheConfiguredAmount) {
   EXPECT_TRUE(Sees("\"Customers +3\""));
   Play("tap TimeLimitedSpaOutOfTimePopup/btnGems\nuntil-gone TimeLimitedSpaOutOfTimePopup\nwait 1");
   EXPECT_EQ(Count(CurrencyType::Gems), 440);
+}
+
+// On a timed level the event's continue costs the same each time, adds the configured seconds, and is offered three
+// times at most; the fourth time the level is lost.
+TEST_F(TlsLevelFlow, ATimedLevelContinuesForSixtyGemsAndThirtySecondsAtMostThreeTimes) {
+  const auto& levels = G::dbService->GetLevelDBTLS();
+  const auto timed = std::ranges::find_if(levels, [](const auto& row) {
+    return std::ranges::any_of(row.winConstraints,
+                               [](const WinConstraints& c) { return c.winType == WinType::TimeSpent; });
+  });
+  ASSERT_NE(timed, levels.end());
+  const int level = static_cast<int>(timed - levels.begin()) + 1;
+  Saved().currentLevel = Saved().maxReachedLevel = level;
+  Saved().chestClaimedId = (level - 1) / G::timeLimitedSpaManager->levelMilestoneCheckpoint;
+  G::gameConfig->levelConfig.outOfCustomerSegments.clear();
+  G::userData->Currencies.Gems = 500;
+  G::userData->Currencies.SecondChanceToken = 0;
+  Play("tap tlsSagaMapWindow/Level" + std::to_string(level));
+  Play(
+      "until TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1\ntap TimeLimitedSpaPreLevelPopup/btnPlay\nuntil LevelIntro\n"
+      "tap LevelIntro\nuntil PauseButton\nwait 3");
+  for (int bought = 1; bought <= 3; ++bought) {
+    SCOPED_TRACE(bought);
+    F::DebugEndGame(/*victory=*/false, /*withMoney=*/false);
+    Play("until TimeLimitedSpaOutOfTimePopup/btnGems\nwait 1");
+    if (bought == 1) Sized("tls_out_of_time_timed");
+    Play("expect TimeLimitedSpaOutOfTimePopup/txtGemsDesc \"+30 seconds\"");
+    Play("tap TimeLimitedSpaOutOfTimePopup/btnGems\nuntil-gone TimeLimitedSpaOutOfTimePopup\nwait 2");
+    EXPECT_EQ(Count(CurrencyType::Gems), 500 - 60 * bought);
+    EXPECT_EQ(Saved().playOnUsed, bought);
+  }
+  F::DebugEndGame(/*victory=*/false, /*withMoney=*/false);
+  Play("wait 3");
+  EXPECT_FALSE(Sees("TimeLimitedSpaOutOfTimePopup"));
+  EXPECT_EQ(Count(CurrencyType::Gems), 500 - 180);
 }
 
 TEST_F(TlsLevelFlow, TheEndsAnnouncementNamesWhatTheLeftoverCoinsBecame) {

@@ -127,6 +127,26 @@ TEST_F(TlsRules, TheEndPaysItsPendingChestAndTheConversionOnceAlsoAfterARestart)
   EXPECT_EQ(Count(CurrencyType::BoostCoins), boosters + 1);
 }
 
+// The end's payment and its record are one write: a kill at any moment of the end flow pays it exactly once.
+TEST_F(TlsRules, AKillAtAnyMomentOfTheEndFlowPaysTheConversionExactlyOnce) {
+  for (const float seconds : {0.0f, 0.4f, 1.0f, 1.5f, 3.0f}) {
+    SCOPED_TRACE(seconds);
+    StartAt(kUnlockedLevel);
+    EndEvent(10001);
+    G::Save(false);
+    const int64_t gems = Count(CurrencyType::Gems);
+    const std::array boosters = {CurrencyType::BoostAssistantSpeed, CurrencyType::BoostStationSpeed,
+                                 CurrencyType::BoostCoins};
+    std::vector<int64_t> before;
+    for (const CurrencyType booster : boosters) before.push_back(Count(booster));
+    Play(fmt::format("wait {}", seconds));
+    KillAndBoot();
+    Play("until playButton\nwait 5");
+    EXPECT_EQ(Count(CurrencyType::Gems), gems + 30);
+    for (size_t k = 0; k < boosters.size(); ++k) EXPECT_EQ(Count(boosters[k]), before[k] + 1);
+  }
+}
+
 // Away through the end of one event and into the next: the old one is settled by its own design before the reset.
 TEST_F(TlsRules, ANewEventSettlesTheOneThatEndedWhileThePlayerWasAwayAndThenJoins) {
   TimeLimitedSpaData& saved = Saved();

@@ -1,0 +1,33 @@
+// A bot plays the whole event spa as a player would, by taps alone: every level from the first to the last, each
+// chest and the grand prize, the lessons, the daily income and whatever windows come by themselves.
+#include <gmock/gmock.h>
+
+#include "app/g.h"
+#include "data/save/user_data.h"
+#include "events/time_limited_spa/time_limited_spa_badge.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "events/time_limited_spa/time_limited_spa_test.h"
+#include "ui/lobby/lobby_ui.h"
+
+namespace {
+
+using TlsBot = TimeLimitedSpaTest;
+
+constexpr int kMostRounds = 400;  // Of 30 s of play each: far more than twenty levels need.
+
+TEST_F(TlsBot, PlaysEveryLevelOfTheEventAndClaimsTheGrandPrize) {
+  StartAt(kUnlockedLevel);
+  Saved().hasShownTeaserHUDAnimation = true;
+  G::lobbyUI->timeLimitedSpaBadge->Setup();
+  Play("wait 1\ntap timeLimitedSpaBadgeButton\nwait 2");
+  const TimeLimitedSpaManager& eventSpa = *G::timeLimitedSpaManager;
+  for (int round = 0; round < kMostRounds && !(Saved().hasCompleted && Saved().chestClaimedId == eventSpa.ChestCount());
+       ++round) {
+    Play("play-for 30");
+  }
+  EXPECT_TRUE(Saved().hasCompleted);
+  EXPECT_EQ(Saved().chestClaimedId, eventSpa.ChestCount());
+  EXPECT_EQ(Saved().currentLevel, eventSpa.totalLevel + 1);
+}
+
+}  // namespace
