@@ -93,6 +93,34 @@ TEST_P(ReadableTextInEachLanguage, EveryTextIsReadableOnTheSmallestWindow) {
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
+// The cards, the bingo and the teams, each from its button in the lobby. (The wheel's guaranteed track still draws
+// its tiers' amounts smaller than this on the smallest window.)
+TEST_P(ReadableTextInEachLanguage, TheCardsBingoAndTeamsAreReadableOnTheSmallestWindow) {
+  Screen::Resize(WindowLimits::kLeastWidth, 768);
+  Play("start-at 140\nuntil playButton\nwait 2");
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  Play("wait 1\ntap cardsOpenButton\nuntil CardCollectionWindow\nwait 1");
+  Check("the card collections");
+  Play("tap CardCollectionWindow/rewardArea\nuntil SingleCollectionWindow\nwait 1");
+  Check("a collection's cards");
+  Play(
+      "tap SingleCollectionWindow/closeBtn\nwait 0.5\ntap CardCollectionWindow/closeButton\nuntil-gone "
+      "CardCollectionWindow\ntap teamButton\nuntil BingoWindow/bingoClaimCard\nwait 1");
+  Check("the bingo");
+  Play("tap bingoTeamButton\nuntil TeamsWindow\nwait 1");
+  Check("the teams' first visit");
+  Play("tap TeamsWindow/yesButton\nuntil profileOkButton\nwait 1");
+  Check("the profile");
+  Play("tap profileNameInput\ntype Abcde\ntap profileOkButton\nuntil-gone profileOkButton\nwait 1");
+  Check("the teams");
+  Play(
+      "tap TeamsWindow/closeButton\nuntil-gone TeamsWindow\ntap BingoWindow/closeButton\nuntil-gone "
+      "BingoWindow\ntap friendsButton\nuntil InviteFriendsWindow\nwait 1");
+  Check("the friends' invitations");
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ReadableTextInEachLanguage,
                          testing::Values(LangSupport::EN, LangSupport::FR, LangSupport::JA),
                          [](const auto& language) { return std::string(EnumName(language.param)); });

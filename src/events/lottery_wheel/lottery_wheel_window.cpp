@@ -57,10 +57,11 @@ std::string Copy(std::string_view key) { return Zoq::Copy()->GetCopy(key); }
 CurrencyDisplayStyle Style(CurrencyDisplayShape shape, float image, float font, Vec2 text) {
   return RewardIconStyle(shape, Vec2(image), font, text);
 }
-CurrencyDisplayStyle SliceIconStyle() { return Style(CurrencyDisplayShape::Tooltip, 110, 35, Vec2(110, 30)); }
+// A slice's amount is sized to read on the smallest window; a tier's as large as its neighbours leave room for.
+CurrencyDisplayStyle SliceIconStyle() { return Style(CurrencyDisplayShape::Tooltip, 110, 38, Vec2(110, 34)); }
 CurrencyDisplayStyle TooltipContentStyle() { return Style(CurrencyDisplayShape::Overlay, 110, 24, Vec2(110, 30)); }
 CurrencyDisplayStyle BoxContentStyle() { return Style(CurrencyDisplayShape::BelowGlow, 230, 65, Vec2(230, 50)); }
-CurrencyDisplayStyle TierStyle() { return Style(CurrencyDisplayShape::Overlay, 50, 24, Vec2(50, 15)); }
+CurrencyDisplayStyle TierStyle() { return Style(CurrencyDisplayShape::Overlay, 56, 36, Vec2(56, 36)); }
 
 void DestroyChildren(const Ref<SceneObject>& parent) {
   for (const auto& child : std::vector(parent->Children())) Destroy(child);
