@@ -13,6 +13,9 @@ for theme, colour in THEMES.items():
     sprite(f"ui_sparush_image_containerbg_acc1_{theme}", icon("🌸", 90))
     sprite(f"ui_sparush_image_containerbg_acc2_{theme}", icon("🫧", 90))
     sprite(f"ui_sparush_image_title_{theme}", icon("🏃", 160, disc=GOLD))
+    # The special-event spa rush's badge and window in the race's theme.
+    sprite(f"SpaRushBadge_BG_{theme}", icon("🫧", 150, disc=lighter(colour, 0.2)))
+    sprite(f"Event_Popup_Background-Full_{theme}", panel(lighter(colour, 0.55), radius=40))
     bubbles = [emoji("🫧", x, y, 64, opacity=0.35) for x, y in [(160, 110), (520, 70), (900, 160), (1300, 90),
                                                                  (1700, 150), (300, 560), (1100, 620)]]
     sprite(f"ui_sparush_image_bg_{theme}", svg(1900, 720, rect(0, 0, 1900, 720, gradient(lighter(colour, 0.6),

@@ -14,6 +14,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "events/dollar_dash/dollar_dash_badge.h"
+#include "events/score_races/live_op_badge.h"
 #include "framework/audio/audio_player.h"
 #include "framework/audio/audio_type.h"
 #include "framework/util/formatted_amount.h"
@@ -287,7 +288,9 @@ void DollarDashPopup::ShowEnd() {
 }
 
 void DollarDashPopup::RefreshLobbyBadge() {
-  if (Dash().isEventAvailable && G::lobbyUI && G::lobbyUI->dollarDashBadge) G::lobbyUI->dollarDashBadge->RefreshBadge();
+  if (!Dash().isEventAvailable) return;
+  if (G::lobbyUI && G::lobbyUI->dollarDashBadge) G::lobbyUI->dollarDashBadge->RefreshBadge();
+  LiveOpBadge::RefreshPreLevelBadge(LiveOpsType::CashFrenzy);
 }
 
 void DollarDashPopup::OnCloseButton() {

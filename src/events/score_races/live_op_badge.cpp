@@ -11,10 +11,17 @@
 #include "engine/motion/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "events/dollar_dash/dollar_dash_badge.h"
+#include "events/spa_rush/lo_spa_rush_badge.h"
+#include "events/win_streak/lo_win_streak_badge.h"
+#include "events/win_streak/lo_win_streak_buff_badge.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/util/ui_extensions.h"
 #include "framework/zoq.h"
+#include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
+#include "ui/prelevel/pre_level_upgrade_popup.h"
+#include "ui/prelevel/pre_level_window_adapter.h"
 #include "ui/widgets/add_amount_badge.h"
 #include "ui/widgets/custom_button.h"
 
@@ -44,6 +51,22 @@ void LiveOpBadge::OnUpdate() {
   if (dtBuffer < kTimerRefreshSeconds) return;
   dtBuffer -= kTimerRefreshSeconds;
   RefreshTimer();
+}
+
+void LiveOpBadge::RefreshPreLevelBadge(LiveOpsType race) {
+  if (!G::gameConfig->abTestConfig.preLevelUpgradeFlag) return;
+  const auto adapter = G::uiRoot->PreLevelAdapterUI.IfOpen();
+  if (!adapter || !adapter->preLevelUpgradePopup) return;
+  PreLevelUpgradePopup& screen = *adapter->preLevelUpgradePopup;
+  LiveOpBadge* badge = nullptr;
+  switch (race) {
+    case LiveOpsType::CashFrenzy: badge = screen.dollarDashLOBadge.Get(); break;
+    case LiveOpsType::CustomerFrenzy: badge = screen.spaRushLOBadge.Get(); break;
+    case LiveOpsType::WinStreak: badge = screen.winStreakLOBadge.Get(); break;
+    case LiveOpsType::WinStreakBuff: badge = screen.winStreakBuffLOBadge.Get(); break;
+    default: break;
+  }
+  if (badge) badge->RefreshBadge();
 }
 
 void LiveOpBadge::SetPriorities(PriorityField field) { priorities = PrioritiesOf(field); }

@@ -26,6 +26,8 @@ class LiveOpBadge : public HUDView {
   virtual void RefreshBadge() {}
   // Plays the "+N" and the bar's catch-up when the race gained points since the badge last showed them.
   virtual Task<> TryAnimateBadge() { co_return; }
+  // The race's badge on the upgrade screen before a level, while that screen is the one in use and open.
+  static void RefreshPreLevelBadge(LiveOpsType race);
 
  protected:
   void OnUpdate() override;

@@ -1,10 +1,11 @@
 // Opens the windows of the dollar dash and the spa rush, and the reward windows that both races show.
 #include "app/g.h"
 #include "commerce/currency/player_currency_container.h"
-#include "engine/core/not_built.h"
 #include "events/dollar_dash/dollar_dash_info_popup.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
 #include "events/dollar_dash/dollar_dash_popup.h"
+#include "events/dollar_dash/dollar_dash_prize_popup.h"
+#include "events/dollar_dash/dollar_dash_reward_claim_window.h"
 #include "events/dollar_dash/dollar_dash_teaser_popup.h"
 #include "events/spa_rush/lo_spa_rush_info_popup.h"
 #include "events/spa_rush/lo_spa_rush_prize_popup.h"
@@ -27,19 +28,23 @@ void UIRoot::ShowDollarDashInfoPopup() {
   Detach(popup->Show());
 }
 
+// The dollar dash's own reward windows. Its claims show the spa rush's reward windows, so no claim opens these.
 Task<> UIRoot::ShowDollarDashRewardClaimWindow(std::vector<PlayerCurrency> currencies) {
-  NOT_BUILT();
-  co_return;
+  const auto popup = dollarDashRewardClaimWindow.GetWindow();
+  co_await popup->Setup(std::move(currencies));
+  co_await popup->Show();
 }
 
 Task<> UIRoot::ShowDollarDashGenericRewardWindow(std::vector<PlayerCurrency> currencies, int boxTier) {
-  NOT_BUILT();
-  co_return;
+  const auto popup = dollarDashGenericRewardPopup.GetWindow();
+  co_await popup->Setup(std::move(currencies), boxTier);
+  co_await popup->Show();
 }
 
 Task<> UIRoot::ShowDollarDashRewardWindow(std::vector<PlayerCurrency> currencies) {
-  NOT_BUILT();
-  co_return;
+  const auto popup = dollarDashRewardPopup.GetWindow();
+  co_await popup->Setup(std::move(currencies));
+  co_await popup->Show();
 }
 
 void UIRoot::ShowLOSpaRushInfoPopup() {

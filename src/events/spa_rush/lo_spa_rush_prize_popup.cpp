@@ -2,159 +2,40 @@
 
 #include "app/g.h"
 #include "assets/asset_manager.h"
-#include "commerce/currency/currency_display_data.h"
-#include "commerce/currency/currency_display_view.h"
-#include "commerce/currency/currency_extensions.h"
-#include "data/liveevents/live_event_manager.h"
 #include "data/liveevents/live_event_types.h"
 #include "engine/core/class_registry.h"
-#include "engine/motion/tweens.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "engine/ui/layout.h"
-#include "engine/ui/text.h"
 #include "events/spa_rush/spa_rush_popup.h"
-#include "framework/audio/audio_player.h"
-#include "framework/audio/audio_type.h"
 #include "framework/util/ui_extensions.h"
-#include "meta/saga/saga_map_service.h"
-#include "ui/animation/lobby_animation_view.h"
 #include "ui/hub/ui_root.h"
-#include "ui/popups/generic_reward_window.h"
-#include "ui/widgets/custom_button.h"
 
-REGISTER_CLASS(LOSpaRushPrizePopup, UIPopup);
+REGISTER_CLASS(LOSpaRushPrizePopup, RacePrizePopup);
 REGISTER_CLASS(LOSpaRushGenericRewardPopup, LOSpaRushPrizePopup);
 REGISTER_CLASS(LOSpaRushRewardPopup, LOSpaRushPrizePopup);
 
 namespace {
 
-constexpr float kRevealSeconds = 0.75f;
-constexpr float kShowRevealDelay = 0.25f;
-constexpr float kClaimRevealDelay = 1;
-constexpr float kStartScale = 0.5f;
-constexpr float kBounceScale = 1.5f;
-constexpr const char* kFallbackTheme = "theme1";
-
-bool IsTimedBooster(CurrencyType type) {
-  using enum CurrencyType;
-  return type == InfiniteAssistantSpeed || type == InfiniteStationSpeed || type == InfiniteCoins ||
-         type == InfinitePatienceHelper;
-}
-
-Ref<CanvasGroup> GroupOf(const Ref<SceneObject>& object) {
-  if (auto group = object->GetComponent<CanvasGroup>()) return group;
-  return object->AddComponent<CanvasGroup>();
-}
-
-Task<> WaitUntilActive(Ref<SceneObject> object) {
-  co_await Until([object] { return !object || object->ActiveInHierarchy(); });
-  if (object) Layout::Rebuild(object);
-}
+const RacePrizePopup::RaceTexts kSpaRushTexts = {.race = LiveOpsType::CustomerFrenzy,
+                                                 .completeDesc = "Popup_LiveOps_NewCustomerFrenzy_RewardComplete_Desc",
+                                                 .rewardTitle = "Popup_LiveOps_NewCustomerFrenzy_Reward_Title",
+                                                 .yourReward = "Popup_LiveOps_NewCustomerFrenzy_Reward_Desc",
+                                                 .skip = "Popup_LiveOps_NewCustomerFrenzy_Reward_Skip",
+                                                 .claim = "Popup_LiveOps_NewCustomerFrenzy_Reward_Claim"};
 
 }  // namespace
 
-void LOSpaRushPrizePopup::OnCreated() {
-  skipAnim->onClick.Add(this, &LOSpaRushPrizePopup::OnSkip);
-  tapToContinueButton->onClick.Add(this, &LOSpaRushPrizePopup::OnClose);
-}
+LOSpaRushPrizePopup::LOSpaRushPrizePopup() : RacePrizePopup(kSpaRushTexts) {}
 
 Task<> LOSpaRushPrizePopup::SetUp(std::vector<PlayerCurrencyContainer> rewardDatas) {
-  rewardsData = std::move(rewardDatas);
-  RewardsAnimating = false;
-  for (const auto& view : std::vector(rewardContainer->Children())) DestroyNow(view.Get());
-  rewardViews.clear();
-  const std::vector<CurrencyDisplayData> displays =
-      ConvertContainersToDisplay(rewardsData, GenericRewardWindow::RewardStyle());
-  if (displays.empty()) co_return;
-  for (const CurrencyDisplayData& display : displays) {
-    const Ref<CurrencyDisplayView> view = LoadDisplay(rewardContainer, display);
-    if (!view) continue;
-    GroupOf(view->Owner())->alpha = 0;
-    rewardViews.push_back(view);
-  }
-  const LiveEventManager& events = *G::liveEventManager;
-  const auto schedule = events.GetLiveOpsConfig(LiveOpsType::CustomerFrenzy);
-  const std::string theme =
-      events.IsLiveOpsActive(LiveOpsType::CustomerFrenzy) && schedule ? schedule->themeId : kFallbackTheme;
-  const std::string title = events.GetLiveOpsTitle(LiveOpsType::CustomerFrenzy, theme);
-  openStateRibbonText->SetText(title);
-  rewardStateRibbonText->SetText(title);
-  openStateCongratulationsText->SetCopyKey("Popup_LiveOps_NewCustomerFrenzy_RewardComplete_Desc");
-  rewardStateCongratulationsText->SetCopyKey("Popup_LiveOps_NewCustomerFrenzy_Reward_Title");
-  rewardStateYourRewardText->SetCopyKey("Popup_LiveOps_NewCustomerFrenzy_Reward_Desc");
-  skipButtonText->SetCopyKey("Popup_LiveOps_NewCustomerFrenzy_Reward_Skip");
-  continueButtonText->SetCopyKey("Popup_LiveOps_NewCustomerFrenzy_Reward_Claim");
+  return SetUpRewards(std::move(rewardDatas));
 }
 
-Task<bool> LOSpaRushPrizePopup::Show() {
-  Detach([](Ref<LOSpaRushPrizePopup> self) -> Task<> {
-    co_await WaitUntilActive(self->rewardContainer);
-    if (self) co_await self->RevealRewards(kShowRevealDelay, kRevealSeconds / 3);
-  }(Ref<LOSpaRushPrizePopup>(this)));
-  co_return co_await UIPopup::Show();
-}
-
-Task<> LOSpaRushPrizePopup::RevealRewards(float delaySeconds, float fadeSeconds) {
-  co_await Delay(delaySeconds);
-  for (const Ref<CurrencyDisplayView>& view : std::vector(rewardViews)) {
-    if (!IsAlive()) co_return;
-    if (!view) continue;
-    const Ref<SceneObject> object = view->Owner();
-    object->SetLocalScale(Vec3(kStartScale));
-    Detach(Tweens::Fade(GroupOf(object), 1, fadeSeconds));
-    Detach(Tweens::Scale(object, kBounceScale, kRevealSeconds / 2).OnComplete([object] {
-      Detach(Tweens::Scale(object, 1, kRevealSeconds / 2));
-      G::audioPlayer->PlayClip(AudioType::chainedoffer_newitem);
-    }));
-    co_await Delay(kRevealSeconds / 2);
-  }
-}
-
-void LOSpaRushPrizePopup::OnSkip() { SetTriggerPopupAnim("Skip"); }
-
-void LOSpaRushPrizePopup::OnClose() {
-  Detach(AnimateCurrency());
-  Detach(Hide());
+void LOSpaRushPrizePopup::HideRaceWindow() {
   if (const auto main = G::uiRoot->LOSpaRushPopup.IfOpen()) Detach(main->Hide());
 }
 
-Task<> LOSpaRushPrizePopup::AnimateCurrency() {
-  RewardsAnimating = true;
-  const auto flights = G::uiRoot->LobbyAnimationView.window;
-  const CancellationToken token = flights->SetCancellationToken();
-  std::vector<AnyTask> boosters;
-  for (const PlayerCurrencyContainer& container : rewardsData) {
-    for (const PlayerCurrency& reward : container.Items) {
-      if (IsTimedBooster(reward.type)) boosters.push_back(flights->TryAnimateCurrency(reward, token));
-    }
-  }
-  co_await WhenAll(std::move(boosters));
-  RewardsAnimating = false;
-}
-
-void LOSpaRushPrizePopup::PlaySfx() { G::audioPlayer->PlayClip(AudioType::bubble_thinking); }
-
 Task<> LOSpaRushGenericRewardPopup::SetUp(std::vector<PlayerCurrencyContainer> rewardDatas) {
-  co_await LOSpaRushPrizePopup::SetUp(std::move(rewardDatas));
+  co_await SetUpRewards(std::move(rewardDatas));
   if (imageChest && !rewardViews.empty())
     TrySetSprite(imageChest.Get(), G::asset->GetSprite("ui_common_lo_image_reward_1"));
-}
-
-void LOSpaRushRewardPopup::OnCreated() {
-  LOSpaRushPrizePopup::OnCreated();
-  claimButton->onClick.Add([this] { Detach(OnClaim()); });
-}
-
-Task<> LOSpaRushRewardPopup::SetUp(std::vector<PlayerCurrencyContainer> rewardDatas) {
-  claimed = false;
-  co_await LOSpaRushPrizePopup::SetUp(std::move(rewardDatas));
-}
-
-// The reveal that Show armed runs as well, so the rewards bounce twice.
-Task<> LOSpaRushRewardPopup::OnClaim() {
-  if (std::exchange(claimed, true)) co_return;
-  SetTriggerPopupAnim("ShowRewards");
-  co_await WaitUntilActive(rewardContainer);
-  if (IsAlive()) co_await RevealRewards(kClaimRevealDelay, kRevealSeconds / 2);
 }

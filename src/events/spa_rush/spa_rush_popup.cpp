@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "events/score_races/live_op_badge.h"
 #include "events/spa_rush/lo_spa_rush_badge.h"
 #include "events/spa_rush/lo_spa_rush_manager.h"
 #include "framework/audio/audio_player.h"
@@ -204,6 +205,7 @@ Task<bool> SpaRushPopup::Hide() {
     badge->Setup(true);
     G::lobbyUI->SortLeftBadges();
   }
+  LiveOpBadge::RefreshPreLevelBadge(LiveOpsType::CustomerFrenzy);
   co_return co_await RacePopup::Hide();
 }
 

@@ -52,10 +52,10 @@ Task<> SpaRushRewardClaimWindow::SetUp(int tierIndex, std::vector<PlayerCurrency
   const std::vector<CurrencyDisplayData> displays = ConvertCurrencyToDisplay(rewardsContainers, ClaimStyle());
   if (displays.empty()) co_return;
   for (const CurrencyDisplayData& display : displays) LoadDisplay(rewardContainer, display);
-  TrySetSprite(gift, G::asset->GetSprite(fmt::format("spa_rush_gift_{}", tierIndex)));
+  if (gift && showBox) TrySetSprite(gift.Get(), G::asset->GetSprite(fmt::format("spa_rush_gift_{}", tierIndex)));
   rewardContainer->SetActive(true);
   Layout::Rebuild(rewardContainer);
-  gift->Owner()->SetActive(showBox);
+  if (gift) gift->Owner()->SetActive(showBox);
   if (!showBox && animator) animator->SetTrigger("NoBox");
   G::audioPlayer->PlayClip(AudioType::get_reward);
 }
@@ -66,7 +66,7 @@ Task<> SpaRushRewardClaimWindow::OnClose() {
   Detach(Hide());
   std::vector<ItemPartData> itemParts;
   if (G::itemPartService->CheckForItemParts(rewards, itemParts, true)) {
-    co_await G::sagaMapHandler->TryShowItemPartsCompleted(itemParts, "spa_rush");
+    co_await G::sagaMapHandler->TryShowItemPartsCompleted(itemParts, ItemPartSource());
   }
   G::cardCollectionService->TryClaimChest();
 }

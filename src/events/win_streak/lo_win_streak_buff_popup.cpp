@@ -4,6 +4,7 @@
 #include "assets/asset_manager.h"
 #include "data/config/game_config.h"
 #include "data/liveevents/live_event_manager.h"
+#include "data/liveevents/live_event_types.h"
 #include "data/save/user_data.h"
 #include "engine/core/class_registry.h"
 #include "engine/core/frame.h"
@@ -11,6 +12,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "events/score_races/live_op_badge.h"
 #include "events/win_streak/lo_win_streak_buff_badge.h"
 #include "events/win_streak/lo_win_streak_buff_manager.h"
 #include "framework/audio/audio_player.h"
@@ -256,6 +258,7 @@ Task<bool> LOWinStreakBuffPopup::Hide() {
     }
     G::lobbyUI->SortLeftBadges();
   }
+  LiveOpBadge::RefreshPreLevelBadge(LiveOpsType::WinStreakBuff);
   if (G::sagaMapWindow) G::sagaMapWindow->CheckWinStreakEventActive();
   co_return co_await RewardTooltipPopup::Hide();
 }

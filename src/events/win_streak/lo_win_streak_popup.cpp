@@ -4,6 +4,7 @@
 #include "assets/asset_manager.h"
 #include "commerce/currency/currency_display_data.h"
 #include "data/liveevents/live_event_manager.h"
+#include "data/liveevents/live_event_types.h"
 #include "data/save/user_data.h"
 #include "engine/core/class_registry.h"
 #include "engine/core/frame.h"
@@ -11,6 +12,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "events/score_races/live_op_badge.h"
 #include "events/win_streak/lo_win_streak_badge.h"
 #include "events/win_streak/lo_win_streak_manager.h"
 #include "framework/audio/audio_player.h"
@@ -262,6 +264,7 @@ Task<bool> LOWinStreakPopup::Hide() {
     }
     G::lobbyUI->SortLeftBadges();
   }
+  LiveOpBadge::RefreshPreLevelBadge(LiveOpsType::WinStreak);
   if (G::sagaMapWindow) G::sagaMapWindow->CheckWinStreakEventActive();
   co_return co_await RewardTooltipPopup::Hide();
 }

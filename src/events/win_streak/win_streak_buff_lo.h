@@ -3,7 +3,6 @@
 // streak lost.
 #pragma once
 
-#include "engine/core/not_built.h"
 #include "events/score_races/live_op_panel.h"
 
 class WinStreakBuffLO : public LiveOpPanel {
@@ -13,18 +12,15 @@ class WinStreakBuffLO : public LiveOpPanel {
 
   void SetUpPreLevel();
   // For a lost level this also ends the buff streak.
-  void SetUpFinishScreen(bool levelPassed) { NOT_BUILT(); }
+  void SetUpFinishScreen(bool levelPassed);
   using LiveOpPanel::ResetProgress;
-  Task<> ResetProgress() {
-    NOT_BUILT();
-    co_return;
-  }
-  Task<> SetProgress(int currProgress, int progressTarget, bool fromClosed) {
-    NOT_BUILT();
-    co_return;
-  }
-  void SetRewardIcon(int index) { NOT_BUILT(); }
-  void RefreshRewardIcon() { NOT_BUILT(); }
+  // Empties the bar with the tray closing over it, then reads "0 / " the first milestone.
+  Task<> ResetProgress();
+  // The point this level earned: the bar catches up, and a milestone reached opens the tray (fromClosed) or
+  // celebrates, then the bar starts towards the next milestone, or the max marker shows after the last.
+  Task<> SetProgress(int currProgress, int progressTarget, bool fromClosed);
+  void SetRewardIcon(int index);
+  void RefreshRewardIcon();
 
  protected:
   void OnUpdate() override;
@@ -34,6 +30,8 @@ class WinStreakBuffLO : public LiveOpPanel {
   static bool SetThemedOrPlainSprite(const OptionalRef<Image>& image, const std::string& name,
                                      const std::string& theme);
   void ShowRewardIcon(int index);
+  // The art and the timer of a running buff; the tray's cover shows while no buff has been reached (trayClosed).
+  void DressLiveOp(bool trayClosed);
 
   OptionalRef<Image> itemTrayImage;
   OptionalRef<Text> timerText;

@@ -17,6 +17,7 @@
 #include "events/time_limited_spa/time_limited_spa_intro_popup.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "events/win_streak/lo_win_streak_buff_manager.h"
+#include "events/win_streak/lo_win_streak_manager.h"
 #include "framework/audio/audio_player.h"
 #include "framework/audio/audio_type.h"
 #include "framework/time_manager.h"
@@ -364,10 +365,13 @@ Task<bool> PopupAutoSurfaceManager::RunPopupAction(AutoSurfacingPopupType popup,
                                                           : save.endlessLevelData.hasShownReminderTeaserPopup) = true;
       co_return true;
     }
-    default:
-      // The win streak's first popup arrives with its feature.
-      NOT_BUILT();
-      co_return false;
+    case WinStreakPreset: {
+      LOWinStreakManager& streak = *G::loWinStreakManager;
+      if (streak.HasDoneFTUE() || !streak.IsLiveOpsAvailable()) co_return false;
+      co_await G::uiRoot->ShowLOWinStreakPopup(streak.ShouldShowEventStartPopup());
+      co_return true;
+    }
+    default: co_return false;
   }
 }
 
@@ -378,6 +382,13 @@ Task<bool> PopupAutoSurfaceManager::ShowWeeklyEvents() {
   UserData& save = *G::userData;
   bool shown = false;
   for (const LiveOpsType race : events.GetActiveLiveOps()) {
+    // Each race waits for the one before it to close, rather than opening over it.
+    if (shown) {
+      F::BlockInput(false, false, "ShowPopup");
+      co_await Until([this] { return IsLobbyQuiet() || cancelAutoSurface; });
+      F::BlockInput(true, false, "ShowPopup");
+      if (cancelAutoSurface || G::sceneLoader->StageType != StageType::Lobby) break;
+    }
     switch (race) {
       case LiveOpsType::CashFrenzy: {
         DollarDashManager& dash = *G::DollarDashManager;
@@ -394,10 +405,23 @@ Task<bool> PopupAutoSurfaceManager::ShowWeeklyEvents() {
         shown = true;
         break;
       }
-      default:
-        // The win streaks open here with their own popups.
-        NOT_BUILT();
+      case LiveOpsType::WinStreak: {
+        LOWinStreakManager& streak = *G::loWinStreakManager;
+        if (!streak.HasDoneFTUE() || !streak.IsLiveOpsAvailable()) break;
+        co_await G::uiRoot->ShowLOWinStreakPopup(streak.ShouldShowEventStartPopup());
+        save.loWinStreakData.hasShowEventStartPopup = true;
+        shown = true;
         break;
+      }
+      case LiveOpsType::WinStreakBuff: {
+        LOWinStreakBuffManager& buff = *G::loWinStreakBuffManager;
+        if (!buff.assetLoaded || !buff.IsLiveOpsAvailable()) break;
+        co_await G::uiRoot->ShowLOWinStreakBuffPopup(buff.ShouldShowEventStartPopup(), true);
+        save.loWinStreakBuffData.hasShowEventStartPopup = true;
+        shown = true;
+        break;
+      }
+      default: break;
     }
   }
   co_return shown;

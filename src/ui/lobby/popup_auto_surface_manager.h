@@ -39,8 +39,9 @@ class PopupAutoSurfaceManager {
  private:
   // Opens the popup of that type, and answers whether it opened.
   Task<bool> RunPopupAction(AutoSurfacingPopupType popup, AutoSurfaceSource source, CancellationToken token);
-  // The running races' windows: the dollar dash after its first event, and the spa rush.
-  static Task<bool> ShowWeeklyEvents();
+  // The running races' windows, one after another: the dollar dash and the win streak after their first events, the
+  // spa rush and the buff.
+  Task<bool> ShowWeeklyEvents();
   static bool ShowTimeLimitedSpaIntro();
   Task<bool> ShowScheduledOffers();
   Task<bool> ShowSpecialOffer(OccasionType type, std::optional<std::string> theme);

@@ -21,8 +21,12 @@
 #include "engine/ui/screen_space.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "events/dollar_dash/dollar_dash_badge.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
+#include "events/spa_rush/lo_spa_rush_badge.h"
 #include "events/spa_rush/lo_spa_rush_manager.h"
+#include "events/win_streak/lo_win_streak_badge.h"
+#include "events/win_streak/lo_win_streak_buff_badge.h"
 #include "events/win_streak/lo_win_streak_buff_manager.h"
 #include "events/win_streak/lo_win_streak_manager.h"
 #include "framework/audio/audio_player.h"
@@ -350,17 +354,22 @@ void PreLevelUpgradePopup::DecorateBoosterSlot(BoosterSelectionItem& slot) {
 void PreLevelUpgradePopup::SetLiveEventBadges() {
   const AssetManager& assets = *G::asset;
   const bool progressing = G::sagaMapHandler->IsLevelProgressingWinStreakLO(viewData.LevelInfoData);
-  const auto show = [](const OptionalRef<SceneObject>& badge, bool shown) {
-    if (badge) badge->SetActive(shown);
+  // Each badge then decides for itself whether its race has anything to show.
+  const auto show = [](const OptionalRef<SceneObject>& root, LiveOpBadge* badge, bool shown) {
+    if (root) root->SetActive(shown);
+    if (shown && badge) badge->Setup(/*isLobbyHUD=*/false);
   };
-  show(winStreakBadge, G::loWinStreakManager->IsLiveOpsAvailable() && progressing &&
-                           assets.IsLiveOpsBundleLoaded(LiveOpsType::WinStreak));
-  show(spaRushBadge,
+  show(winStreakBadge, winStreakLOBadge.Get(),
+       G::loWinStreakManager->IsLiveOpsAvailable() && progressing &&
+           assets.IsLiveOpsBundleLoaded(LiveOpsType::WinStreak));
+  show(spaRushBadge, spaRushLOBadge.Get(),
        G::loSpaRushManager->IsLiveOpsAvailable() && assets.IsLiveOpsBundleLoaded(LiveOpsType::CustomerFrenzy));
-  show(dollarDashBadge, G::DollarDashManager->IsLiveOpsAvailable() && G::DollarDashManager->isEventAvailable &&
-                            assets.IsLiveOpsBundleLoaded(LiveOpsType::CashFrenzy));
-  show(winStreakBuffBadge, G::loWinStreakBuffManager->IsLiveOpsAvailable() && progressing &&
-                               assets.IsLiveOpsBundleLoaded(LiveOpsType::WinStreakBuff));
+  show(dollarDashBadge, dollarDashLOBadge.Get(),
+       G::DollarDashManager->IsLiveOpsAvailable() && G::DollarDashManager->isEventAvailable &&
+           assets.IsLiveOpsBundleLoaded(LiveOpsType::CashFrenzy));
+  show(winStreakBuffBadge, winStreakBuffLOBadge.Get(),
+       G::loWinStreakBuffManager->IsLiveOpsAvailable() && progressing &&
+           assets.IsLiveOpsBundleLoaded(LiveOpsType::WinStreakBuff));
 }
 
 void PreLevelUpgradePopup::OnBoosterHintClicked(Boost type) {

@@ -14,6 +14,10 @@
 
 class Animator;
 class CurrencyVisualSetter;
+class DollarDashBadge;
+class LOSpaRushBadge;
+class LOWinStreakBadge;
+class LOWinStreakBuffBadge;
 class PreLevelUpgradeEntryView;
 class PreLevelWindowAdapter;
 class ScrollView;
@@ -56,6 +60,12 @@ class PreLevelUpgradePopup : public PreLevelScreen, public ITutorialBindingAgent
                            std::function<void(bool)> purchaseSuccess);
   void OnBoosterHintClicked(Boost type);
   int GetItemCount() const { return static_cast<int>(upgradeEntryDatas.size()); }
+
+  // The races' badges beside the level, without the lobby's slots; the races' popups refresh them as they close.
+  OptionalRef<LOWinStreakBadge> winStreakLOBadge;
+  OptionalRef<LOWinStreakBuffBadge> winStreakBuffLOBadge;
+  OptionalRef<DollarDashBadge> dollarDashLOBadge;
+  OptionalRef<LOSpaRushBadge> spaRushLOBadge;
 
   bool CanMatch(const std::string& address) const override;
   Task<Ref<SceneObject>> GetTarget(std::string address) override;
@@ -117,13 +127,13 @@ class PreLevelUpgradePopup : public PreLevelScreen, public ITutorialBindingAgent
   Ref<Image> innerContainerBackground, missionPanelBackground;
   FIELDS(levelTitleBlock, footer, upgradeTitleBlock, upgradeInfoBlock, boosterCaptionText, upgradeTitleText,
          upgradeDescText, upgradeReminderTooltipText, stationTabText, itemTabText, leftTooltipText, rightTooltipText,
-         winStreakBadge, spaRushBadge, dollarDashBadge, winStreakBuffBadge, currencyBar, coinsText, gemsText, coinImage,
-         addGemsButton, stationTabButton, itemTabButton, leftTooltipButton, rightTooltipButton, closeButtonImage,
-         stationTabImage, itemTabImage, stationTabActive, itemTabActive, leftTooltipAnimator, rightTooltipAnimator,
-         reminderAnimator, scrollView, stationContainer, itemContainer, screenBody, stationEntryTemplate,
-         itemEntryTemplate, innerContainerBackground, missionPanelBackground, preLevelUpgradeEntryViewList,
-         firstStationEntryView, firstItemEntryView, recommendedItemLeft, recommendedItemRight,
-         lastAnimatedUnlockedTargetView)
+         winStreakBadge, spaRushBadge, dollarDashBadge, winStreakBuffBadge, winStreakLOBadge, winStreakBuffLOBadge,
+         dollarDashLOBadge, spaRushLOBadge, currencyBar, coinsText, gemsText, coinImage, addGemsButton,
+         stationTabButton, itemTabButton, leftTooltipButton, rightTooltipButton, closeButtonImage, stationTabImage,
+         itemTabImage, stationTabActive, itemTabActive, leftTooltipAnimator, rightTooltipAnimator, reminderAnimator,
+         scrollView, stationContainer, itemContainer, screenBody, stationEntryTemplate, itemEntryTemplate,
+         innerContainerBackground, missionPanelBackground, preLevelUpgradeEntryViewList, firstStationEntryView,
+         firstItemEntryView, recommendedItemLeft, recommendedItemRight, lastAnimatedUnlockedTargetView)
 
   bool hasLevel = false;
   OptionalRef<PreLevelWindowAdapter> preLevelWindowAdapter;

@@ -43,3 +43,9 @@ class SpecialEventBadge : public HUDView, public ISpecialEventBadge {
   Ref<SceneObject> MySceneObject() const override { return Owner(); }
   virtual Task<> SetUp(std::shared_ptr<T> data) { return {}; }
 };
+
+// The kind of special event and the template of its badge, for a panel that loads a plain badge.
+struct SpecialEventBasicBadgeData : ISpecialEventBadgeData {
+  int32_t Type = 0;
+  std::string Address;
+};

@@ -2,14 +2,17 @@
 #include "events/dollar_dash/dollar_dash_manager.h"
 
 #include "app/g.h"
+#include "app/signals/f.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/liveevents/live_event_types.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
+#include "framework/time_manager.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/auto_surfacing_popup_type.h"
 
 namespace {
 
@@ -39,6 +42,26 @@ class DollarDashTest : public GameTest {
       Play("until SpaRushRewardClaimWindow\nwait 1\ntap raceClaimButton\nuntil-gone SpaRushRewardClaimWindow");
   }
 };
+
+// The first event begins once level 10 is won: its intro opens by itself in the lobby, and it runs for two days.
+class DollarDashFirstEventTest : public GameTest {};
+
+TEST_F(DollarDashFirstEventTest, WinningLevelTenOpensTheIntroOfATwoDayEvent) {
+  StartAt(game, 10);
+  Play("until playButton\nwait 2");
+  ASSERT_FALSE(G::DollarDashManager->isEventAvailable);
+  // The save of start-at has just been offered every self-opening popup; this player has not met this one.
+  G::userData->popupAutoSurfaceData[static_cast<size_t>(AutoSurfacingPopupType::CashFrenzyPreset)] = {
+      .popupType = AutoSurfacingPopupType::CashFrenzyPreset};
+  Play(
+      "tap playButton\nuntil Classic/playButton\ntap Classic/playButton\nuntil LevelIntro\ntap LevelIntro\nuntil "
+      "PauseButton\nwait 3");
+  F::DebugEndGame(/*victory=*/true, /*withMoney=*/true);
+  Play("until Victory/continueButton\nwait 2\ntap Victory/continueButton\nuntil DollarDashPopup\nwait 1");
+  EXPECT_TRUE(G::userData->dollarDashData.hasShownUnlockFTUE) << "the popup opened with its intro";
+  constexpr int64_t kTwoDays = 2 * 24 * 60 * 60;
+  EXPECT_NEAR(G::userData->dollarDashData.endTimeFTUE - G::time->NowUnixTimeStamp(), kTwoDays, 120);
+}
 
 TEST_F(DollarDashTest, ALevelOfTwoHundredFiftyCashReachesOneTierAtATimeAndPaysFiftyThenSixtyGems) {
   EndLevelWithCash(250);

@@ -1,12 +1,15 @@
 // The win streak's windows as the player meets them: the main popup counting a streak up, the choice at a milestone,
 // the confirmation and its way back, the prizes, the teaser and the how-it-works popups; and the buff's windows. With
-// SPA_TEST_PICTURES naming a folder each window is pictured there at 2436 x 1125 and 1024 x 768, in English and French.
+// SPA_TEST_PICTURES naming a folder each window is pictured there at 2436 x 1125 and 1024 x 768, in English, French and
+// Japanese.
 #include "app/scenes/scene_loader.h"
+#include "app/signals/f.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "drive/start_at.h"
-#include "engine/graphics/screen.h"
+#include "events/score_races/race_window_test.h"
 #include "events/win_streak/lo_win_streak_buff_manager.h"
 #include "events/win_streak/lo_win_streak_manager.h"
 #include "events/win_streak/lo_win_streak_popup.h"
@@ -14,7 +17,6 @@
 #include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
-#include "support/game_test.h"
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_root.h"
 
@@ -22,24 +24,12 @@ namespace {
 
 constexpr int64_t kDay = 86400;
 
-struct ScreenSize {
-  int width, height;
-};
-constexpr ScreenSize kSizes[] = {{2436, 1125}, {1024, 768}};
-
-// Each runs in English and in French, so that its pictures show both.
-class WinStreakWindowsTest : public GameTest, public testing::WithParamInterface<LangSupport> {
+class WinStreakWindowsTest : public RaceWindowTest {
  protected:
   void SetUp() override {
-    StartAt(game, 61);
-    Play("until playButton\nwait 3");
-    Zoq::Copy()->ChangeLanguage(GetParam(), false);
+    StartInLobby(61);
     ASSERT_EQ(G::sceneLoader->StageType, StageType::Lobby);
     ASSERT_TRUE(Streak().IsLiveOpsAvailable());
-  }
-  void TearDown() override {
-    Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
-    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
   }
 
   static LOWinStreakManager& Streak() { return *G::loWinStreakManager; }
@@ -49,18 +39,21 @@ class WinStreakWindowsTest : public GameTest, public testing::WithParamInterface
   }
   static int64_t Count(CurrencyType type) { return G::playerCurrencyService->GetCount(type); }
 
-  // Pictures what is open now in each size, when a folder is given.
-  void Picture(const std::string& name) {
-    const char* folder = std::getenv("SPA_TEST_PICTURES");
-    if (!folder || !*folder) return;
-    for (const ScreenSize size : kSizes) {
-      Screen::Resize(size.width, size.height);
-      Play(fmt::format("wait 0.5\nshot {}/{}_{}_{}x{}.png", folder, name, ToLower(EnumName(GetParam())), size.width,
-                       size.height));
-    }
-    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-  }
   void Open(bool intro = false) { Detach(G::uiRoot->ShowLOWinStreakPopup(intro)); }
+  // Into the next level, and straight to its end the developer's way.
+  void PlayUntilTheEnd(bool victory) {
+    Play(
+        "tap playButton\nuntil Classic/playButton\ntap Classic/playButton\nuntil LevelIntro\ntap LevelIntro\nuntil "
+        "PauseButton\nwait 3");
+    F::DebugEndGame(victory, /*withMoney=*/true);
+  }
+  // The race popups that a won level brings into the lobby.
+  void CloseSelfOpeningPopups() {
+    for (const char* popup : {"LOWinStreakBuffPopup", "WinStreakPopup"}) {
+      if (Sees(fmt::format("{}/buttonClose", popup)))
+        Play(fmt::format("tap {0}/buttonClose\nuntil-gone {0}\nwait 1", popup));
+    }
+  }
 };
 
 TEST_P(WinStreakWindowsTest, ThePopupCountsTheNewPointsOnceAndShowsTheIntro) {
@@ -175,7 +168,46 @@ TEST_P(WinStreakWindowsTest, TheBuffPopupLiftsTheLidOfANewMilestone) {
   Play("tap LOWinStreakBuffInfoPopup\nuntil-gone LOWinStreakBuffInfoPopup");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, WinStreakWindowsTest, testing::Values(LangSupport::EN, LangSupport::FR),
-                         [](const auto& language) { return std::string(EnumName(language.param)); });
+// The result screen's buff panel: the first buff opens the tray, a loss empties the bar and ends the streak.
+TEST_P(WinStreakWindowsTest, TheResultScreensBuffPanelOpensTheTrayAtTheFirstBuffAndEmptiesOnALoss) {
+  Await(G::liveEventManager->DebugStartLiveOps(LiveOpsType::WinStreakBuff, 2 * kDay, "theme1", 0));
+  LOWinStreakBuffManager& buff = *G::loWinStreakBuffManager;
+  Await(buff.CheckSchedule());
+  ASSERT_TRUE(buff.IsLiveOpsAvailable());
+  PlayUntilTheEnd(/*victory=*/true);
+  Play("until Victory/winStreakBuffPanelButton\nwait 4");
+  EXPECT_EQ(buff.GetCurrentPoint(), 1);
+  EXPECT_EQ(G::userData->loWinStreakBuffData.milestoneIndexCheck, 1) << "the first win reaches the first buff";
+  const auto panel = OnScreen::Find("Victory/winStreakBuffPanelButton");
+  const auto tray = panel ? panel->FindDescendant("imageTray") : nullptr;
+  EXPECT_TRUE(tray && tray->LocalScale().x < 0.01f) << "the tray has opened on the buff reached";
+  Picture("win_streak_buff_result_win");
+  Play("tap Victory/continueButton\nuntil playButton\nwait 3");
+  CloseSelfOpeningPopups();
+
+  buff.AddWinStreakBuffPoints(1);
+  ASSERT_EQ(buff.GetCurrentPoint(), 2);
+  PlayUntilTheEnd(/*victory=*/false);
+  // Giving up the offer of more time first shows what the loss costs, the buff's streak among it.
+  Play("until NearMiss\nwait 2\ntap NearMiss/closeButton\nwait 1.5");
+  Picture("win_streak_buff_last_chance");
+  // Turning the offer down, and the piggy bank's last chance when it comes, lead to the lost level's result.
+  for (int i = 0; i < 6 && !Sees("Defeat/winStreakBuffPanelButton"); ++i) {
+    for (const char* window : {"NearMiss", "PiggyWindow"}) {
+      if (Sees(fmt::format("{}/closeButton", window))) {
+        Play(fmt::format("tap {}/closeButton\nwait 1.5", window));
+        break;
+      }
+    }
+  }
+  Play("until Defeat/winStreakBuffPanelButton\nwait 2");
+  if (Sees("PiggyWindow/closeButton")) Play("tap PiggyWindow/closeButton\nuntil-gone PiggyWindow");
+  Play("wait 2");
+  EXPECT_EQ(buff.GetCurrentPoint(), 0) << "a lost level ends the buff streak";
+  EXPECT_TRUE(Sees("Defeat/imageTray")) << "the tray closes over the bar";
+  Picture("win_streak_buff_result_loss");
+}
+
+INSTANTIATE_RACE_WINDOW_TEST(WinStreakWindowsTest);
 
 }  // namespace

@@ -1,0 +1,271 @@
+// The race windows that no claim opens: the dollar dash's own reward windows and tier widget, and the special-event
+// spa rush's badge, window and teaser; and the buff's panel on the result screen. With SPA_TEST_PICTURES naming a
+// folder each is pictured there at 2436 x 1125 and 1024 x 768, in English, French and Japanese.
+#include "assets/asset_manager.h"
+#include "commerce/currency/player_currency_container.h"
+#include "commerce/currency/player_currency_service.h"
+#include "data/config/game_config.h"
+#include "data/liveevents/live_event_manager.h"
+#include "data/liveevents/live_event_types.h"
+#include "data/save/user_data.h"
+#include "drive/start_at.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "events/dollar_dash/dollar_dash_manager.h"
+#include "events/dollar_dash/dollar_dash_popup.h"
+#include "events/dollar_dash/dollar_dash_prize_popup.h"
+#include "events/dollar_dash/dollar_dash_reward_item.h"
+#include "events/score_races/race_window_test.h"
+#include "events/spa_rush/lo_spa_rush_manager.h"
+#include "events/win_streak/lo_win_streak_buff_manager.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/time_manager.h"
+#include "framework/zoq.h"
+#include "meta/saga/saga_map_service.h"
+#include "simulation/tutorials/tutorial_agent_registry.h"
+#include "ui/hub/ui_root.h"
+#include "ui/hub/window_slot.h"
+#include "ui/lobby/spa_rush/spa_rush_badge_view.h"
+#include "ui/lobby/spa_rush/spa_rush_teaser_window.h"
+#include "ui/lobby/spa_rush/spa_rush_window.h"
+#include "ui/prelevel/prelevel_view_data.h"
+
+namespace {
+
+constexpr int64_t kDay = 24 * 60 * 60;
+
+std::vector<SpaRushRewards> Tiers(std::initializer_list<int64_t> goals) {
+  std::vector<SpaRushRewards> tiers;
+  for (const int64_t goal : goals) tiers.push_back({.Points = goal, .Rewards = {}});
+  return tiers;
+}
+
+// The share of the ladder climbed: whole tiers below the current one, and the current one's part of its own span.
+TEST(SpaRushWindowProgress, EachTierIsAnEqualShareAndTheCurrentOneCountsItsPart) {
+  struct Case {
+    int32_t tier;
+    int64_t points;
+    float progress;
+    bool completed;
+  } cases[] = {
+      {1, 200, 0.5f, false},         // 1/3 + (100 of 200)/3
+      {2, 600, 1.0f, true},          // the last goal reached
+      {2, 700, 1 + 1.0f / 9, true},  // past the last goal, unclamped
+      {3, 0, 1.0f, true},            // every tier done, whatever the points
+      {0, 50, 0.5f / 3, false},
+  };
+  for (const Case& c : cases) {
+    bool completed = false;
+    const float progress = SpaRushWindow::ProgressOf(
+        {.CurrentTier = c.tier, .Points = c.points, .Rewards = Tiers({100, 300, 600})}, &completed);
+    EXPECT_NEAR(progress, c.progress, 1e-5) << "tier " << c.tier << ", " << c.points << " points";
+    EXPECT_EQ(completed, c.completed) << "tier " << c.tier << ", " << c.points << " points";
+  }
+}
+
+class RaceWindowsTest : public RaceWindowTest {
+ protected:
+  void SetUp() override { StartInLobby(70); }
+
+  static int64_t Count(CurrencyType type) { return G::playerCurrencyService->GetCount(type); }
+  static void StartDollarDash() {
+    Await(G::liveEventManager->DebugStartLiveOps(LiveOpsType::CashFrenzy, kDay, "theme1", 0));
+    Await(G::DollarDashManager->CheckSchedule());
+  }
+  static void StartSpaRush() {
+    Await(G::liveEventManager->DebugStartLiveOps(LiveOpsType::CustomerFrenzy, kDay, "theme1", 0));
+    Await(G::loSpaRushManager->CheckSchedule());
+  }
+};
+
+TEST_P(RaceWindowsTest, TheDollarDashPrizeWindowsShowWhatWasGrantedAndCloseTheDashWithThem) {
+  StartDollarDash();
+  ASSERT_TRUE(G::DollarDashManager->isEventAvailable);
+  G::uiRoot->ShowDollarDashPopup(DollarDashReason::Manual);
+  Play("until DollarDashPopup\nwait 2");
+  const int64_t gems = Count(CurrencyType::Gems);
+
+  Detach(G::uiRoot->ShowDollarDashGenericRewardWindow(
+      {PlayerCurrency::Gems(50), PlayerCurrency::Coins(500), {CurrencyType::InfiniteEnergy, 900}}, 3));
+  Play("until DollarDashGenericRewardWindow\nwait 3");
+  EXPECT_TRUE(Sees("\"Congratulations!\"") || GetParam() != LangSupport::EN);
+  const auto generic = G::uiRoot->dollarDashGenericRewardPopup.IfOpen();
+  ASSERT_TRUE(generic);
+  Picture("dollar_dash_generic_reward");
+  Play("tap racePrizeContinue\nuntil-gone DollarDashGenericRewardWindow\nuntil-gone DollarDashPopup");
+  EXPECT_EQ(Count(CurrencyType::Gems), gems) << "the window only shows what was granted";
+
+  Detach(G::uiRoot->ShowDollarDashRewardWindow({PlayerCurrency::Gems(100), {CurrencyType::BoostStationSpeed, 1}}));
+  Play("until DollarDashRewardWindow\nwait 1\ntap racePrizeClaim\nwait 0.3\ntap racePrizeClaim\nwait 3");
+  Picture("dollar_dash_reward");
+  Play("tap racePrizeContinue\nuntil-gone DollarDashRewardWindow");
+
+  Detach(G::uiRoot->ShowDollarDashRewardClaimWindow({PlayerCurrency::Gems(60)}));
+  Play("until DollarDashRewardClaimWindow\nwait 2");
+  EXPECT_FALSE(Sees("DollarDashRewardClaimWindow/gift")) << "the dollar dash's claim shows no box";
+  Picture("dollar_dash_reward_claim");
+  Play("tap raceClaimButton\nuntil-gone DollarDashRewardClaimWindow");
+  EXPECT_EQ(Count(CurrencyType::Gems), gems);
+}
+
+TEST_P(RaceWindowsTest, ADollarDashTierOfSeveralRewardsIsAGiftBoxWithItsTooltip) {
+  StartDollarDash();
+  G::uiRoot->ShowDollarDashPopup(DollarDashReason::Manual);
+  Play("until DollarDashPopup\nwait 2");
+  const auto popup = G::uiRoot->dollarDashPopup.IfOpen();
+  ASSERT_TRUE(popup);
+  const auto single = G::asset->GetClonePrefab<DollarDashRewardItem>("DollarDashRewardItem", popup->Owner(), "prefab");
+  const auto box = G::asset->GetClonePrefab<DollarDashRewardItem>("DollarDashRewardItem", popup->Owner(), "prefab");
+  ASSERT_TRUE(single && box);
+  single->Owner()->SetLocalPosition(Vec3(-1100, -100, 0));  // Beside the window, where the pictures show it whole.
+  box->Owner()->SetLocalPosition(Vec3(1100, -100, 0));
+  single->Setup(popup, {PlayerCurrency::Gems(60)}, 0, false);
+  box->Setup(popup, {PlayerCurrency::Gems(100), PlayerCurrency::Coins(1000)}, 2, false);
+  EXPECT_EQ(single->GetCurrentRewardIcon()->name,
+            G::asset->GetCurrencySprite(CurrencyType::Gems, G::sagaMapService->sagaMapId, 0, 1)->name);
+  EXPECT_EQ(box->GetCurrentRewardIcon()->name, "ui_common_lo_image_reward_3") << "the box of gift theme 2";
+  box->ShowTooltip();
+  Play("wait 1");
+  Picture("dollar_dash_reward_item");
+
+  // A claimed box keeps its look but no longer opens its tooltip.
+  Play("wait 4");
+  box->Setup(popup, {PlayerCurrency::Gems(100), PlayerCurrency::Coins(1000)}, 2, true);
+  box->ShowTooltip();
+  Play("wait 1");
+  EXPECT_EQ(box->GetCurrentRewardIcon()->name, "ui_common_lo_image_reward_3");
+  Play("tap DollarDashPopup/closeButton\nuntil-gone DollarDashPopup");
+}
+
+TEST_P(RaceWindowsTest, TheSpecialEventSpaRushWindowsShowTheLadderAndCloseToTheMap) {
+  StartSpaRush();
+  AddressableUI<SpaRushWindow> slot{"SpaRushWindow", G::uiRoot->parent};
+  const auto window = slot.GetWindow();
+  window->SetUp({.CurrentTier = 1, .EventCompleted = false, .Points = 200, .Rewards = Tiers({100, 300, 600})});
+  Detach(window->Show());
+  Play("until SpaRushWindow\nwait 2");
+  EXPECT_TRUE(Sees("\"300\""));
+  EXPECT_TRUE(G::tutorialAgentRegistry->BindingAgentOf(SpaRushWindow::kIntroAddress));
+  Picture("special_spa_rush_window");
+  Await(window->CollectReward(1));
+  Play("tap spaRushWindowPlay\nuntil-gone SpaRushWindow\nwait 1");
+
+  window->SetUp({.CurrentTier = 3, .EventCompleted = true, .Points = 650, .Rewards = Tiers({100, 300, 600})});
+  Detach(window->Show());
+  Play("until SpaRushWindow\nwait 2");
+  EXPECT_FALSE(Sees("spaRushWindowPlay"));
+  Picture("special_spa_rush_window_completed");
+  Play("tap SpaRushWindow/closeButton\nuntil-gone SpaRushWindow\nwait 1");
+
+  const auto teaser = G::uiRoot->SpaRushTeaser.GetWindow();
+  teaser->SetUp();
+  Detach(teaser->Show());
+  Play("until SpaRushTeaser\nwait 2");
+  EXPECT_FALSE(Sees("\"{spa-rush-teaser-component.UnlockLevel}\""));
+  Picture("special_spa_rush_teaser");
+  Play("tap spaRushTeaserPlay\nuntil-gone SpaRushTeaser");
+}
+
+TEST_P(RaceWindowsTest, TheSpecialEventSpaRushBadgeCountsItsPointsUpAndItsTimeDown) {
+  StartSpaRush();
+  // No panel loads it yet, so it stands by itself above the map's pins.
+  const auto badge = G::asset->GetClonePrefab<SpaRushBadgeView>("spa_rush_badge", G::uiRoot->parent, "prefab");
+  ASSERT_TRUE(badge);
+  badge->Owner()->SetLocalPosition(Vec3(0, 420, 0));
+  auto data = std::make_shared<SpaRushBadgeView::ViewData>();
+  data->Points = 10;
+  data->MinPoints = 0;
+  data->MaxPoints = 40;
+  data->EndTime = G::time->NowDateTime().AddSeconds(2);
+  Await(badge->SetUp(data));
+  Play("wait 0.1");
+  EXPECT_TRUE(Sees("\"10/40\""));
+  int clicks = 0;
+  badge->SetClickAction([&clicks] { ++clicks; });
+  Detach(badge->TryAnimateProgress(0.25f, 0.375f, 5));
+  badge->AnimateAddPoints(5);
+  Play("wait 2.5");
+  Picture("special_spa_rush_badge");
+  EXPECT_TRUE(Sees("\"15/40\""));
+  Play("tap spaRushSpecialBadge");
+  EXPECT_EQ(clicks, 1);
+  Play("wait 3");
+  const auto timer = badge->Owner()->FindDescendant("Label")->GetComponent<Text>();
+  const std::string stopped = timer->GetText();
+  Play("wait 2");
+  EXPECT_EQ(timer->GetText(), stopped) << "the countdown stops after its first time past the end";
+}
+
+// The windows that the races' own flows open, in each language: the lobby's badges, the dollar dash's and the spa
+// rush's windows with their how-it-works, the spa rush's prize windows, and the panels before a level.
+TEST_P(RaceWindowsTest, TheRacesWindowsBadgesAndPanelsAsThePlayerMeetsThem) {
+  StartDollarDash();
+  StartSpaRush();
+  Await(G::liveEventManager->DebugStartLiveOps(LiveOpsType::WinStreakBuff, kDay, "theme1", 0));
+  Await(G::loWinStreakBuffManager->CheckSchedule());
+  Play("wait 2");
+  Picture("lobby_race_badges");
+
+  G::uiRoot->ShowDollarDashPopup(DollarDashReason::Manual);
+  Play("until DollarDashPopup\nwait 2");
+  Picture("dollar_dash_popup");
+  Play("tap dollarDashInfoButton\nuntil DollarDashInfoPopup\nwait 1");
+  Picture("dollar_dash_info");
+  Play(
+      "tap DollarDashInfoPopup\nuntil-gone DollarDashInfoPopup\ntap DollarDashPopup/closeButton\nuntil-gone "
+      "DollarDashPopup");
+  G::uiRoot->ShowDollarDashTeaserPopup();
+  Play("until DollarDashTeaserPopup\nwait 1");
+  Picture("dollar_dash_teaser");
+  Play("tap DollarDashTeaserPopup/buttonClose\nuntil-gone DollarDashTeaserPopup");
+
+  Detach(G::uiRoot->ShowLOSpaRushPopup(false));
+  Play("until SpaRushPopup\nwait 2");
+  Picture("spa_rush_popup");
+  Play("tap spaRushInfoButton\nuntil SpaRushInfoPopup\nwait 1");
+  Picture("spa_rush_info");
+  Play("tap SpaRushInfoPopup\nuntil-gone SpaRushInfoPopup\ntap SpaRushPopup/buttonClose\nuntil-gone SpaRushPopup");
+  const PlayerCurrencyContainer prize{.Items = {PlayerCurrency::Gems(20), {CurrencyType::InfiniteEnergy, 900}}};
+  G::uiRoot->ShowLOSpaRushGenericPrizePopup({prize});
+  Play("until SpaRushGenericRewardWindow\nwait 3");
+  Picture("spa_rush_generic_reward");
+  Play("tap racePrizeContinue\nuntil-gone SpaRushGenericRewardWindow");
+  G::uiRoot->ShowLOSpaRushGrandPrizePopup({prize});
+  Play("until SpaRushRewardWindow\nwait 1\ntap racePrizeClaim\nwait 3");
+  Picture("spa_rush_grand_prize");
+  Play("tap racePrizeContinue\nuntil-gone SpaRushRewardWindow");
+  Detach(G::uiRoot->ShowLOSpaRushNoGiftBoxPrizePopoup({PlayerCurrency::Gems(15)}));
+  Play("until SpaRushRewardClaimWindow\nwait 2");
+  Picture("spa_rush_reward_claim");
+  Play("tap raceClaimButton\nuntil-gone SpaRushRewardClaimWindow\nwait 1");
+
+  Play("tap playButton\nuntil Classic/playButton\nwait 2");
+  Picture("prelevel_race_panels");
+  Play("tap Classic/closeButton\nwait 1");
+}
+
+// On the variant whose screen before a level carries the upgrades, the running races' badges stand beside the level,
+// and the race's popup brings its badge up to date as it closes.
+TEST_P(RaceWindowsTest, TheUpgradeScreenBeforeALevelShowsTheRunningRacesBadges) {
+  G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
+  StartDollarDash();
+  StartSpaRush();
+  Detach(G::uiRoot->OpenPreLevelPopup({G::sagaMapService->GetFocusLevel(), Boost::None}, true, false, {}, {}));
+  Play("until UpgradeScreen/playButton\nwait 2");
+  EXPECT_TRUE(Sees("UpgradeScreen/dollarDashBadgeButton"));
+  EXPECT_TRUE(Sees("UpgradeScreen/spaRushBadgeButton"));
+  Picture("upgrade_screen_race_badges");
+
+  G::DollarDashManager->OnLevelEnd({{PlayerCurrency::Coins(60), LevelRewardSource::TotalRewards}});
+  Play(
+      "tap UpgradeScreen/dollarDashBadgeButton\nuntil DollarDashPopup\nwait 2\ntap DollarDashPopup/closeButton\n"
+      "until-gone DollarDashPopup\nwait 1");
+  // The badge shows the cash counted since it was set up.
+  Play("expect UpgradeScreen/dollarDashBadge \"60/100\"");
+  Play("tap UpgradeScreen/closeButton\nwait 1");
+}
+
+INSTANTIATE_RACE_WINDOW_TEST(RaceWindowsTest);
+
+}  // namespace
