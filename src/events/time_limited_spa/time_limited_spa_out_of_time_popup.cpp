@@ -104,6 +104,18 @@ Task<> TimeLimitedSpaOutOfTimePopup::Setup(LevelInfoData levelInfo, int index, W
   WorldSprite(imgBgRootRV, "TLS_block_rounded");
   const bool inEvent = G::gameConfig->levelConfig.enableOutOfCustomerIAPAndRVInTLS;
   rootRV->SetActive(inEvent && rules.outOfCustomerConfig.showRVInTLS && rules.ShouldShowRV());
+  const bool offer = inEvent && rules.ShouldShowIAP();
+  rootOffer->SetActive(offer);
+  if (offer) {
+    const std::string gain =
+        CopyUtil::Format(Copy(timed ? "IAP_Popup_Lose_time_title" : "IAP_Popup_Lose_customer_title"), "0",
+                         timed ? rules.ExtraSeconds(false) : rules.ExtraCustomers(false));
+    txtFreeFromOffer->SetText(CopyUtil::Format(Copy("IAP_Popup_Lose_Desc"), "0", gain));
+    if (imgIconFreeFromOffer) {
+      ::TrySetSprite(Ref<Image>(imgIconFreeFromOffer), G::asset->GetSprite(WinService::GetFixIconKey(winType, false)));
+    }
+    SetupStoreOffer(offerContainer);
+  }
   SetPages([this] {
     Pages pages = StreakPages(/*withEvents=*/false);
     pages.push_back(ProgressPage());
@@ -132,6 +144,7 @@ void TimeLimitedSpaOutOfTimePopup::RenderView(WinType failed) {
 
 Task<> TimeLimitedSpaOutOfTimePopup::Reshow() {
   RenderView(winType);
+  if (rootOffer->ActiveSelf()) SetupStoreOffer(offerContainer);
   co_await Show();
 }
 

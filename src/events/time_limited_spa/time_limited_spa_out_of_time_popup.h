@@ -19,10 +19,14 @@ class TimeLimitedSpaOutOfTimePopup : public LastChancePopup {
       imgIconButtonToken, imgIconRootRV;
   Ref<CustomButton> btnRV, btnGems, btnToken, btnShop, btnClose;
   Ref<SceneObject> rootRV, rootGems, costTokensPanel, tokenCountPanel, costGemsPanel;
+  // The store's offer that brings the continue with it.
+  Ref<SceneObject> rootOffer, offerContainer;
+  Ref<Text> txtFreeFromOffer;
+  OptionalRef<Image> imgIconFreeFromOffer;
   FIELDS(txtTitle, txtDesc, txtRvDesc, txtGemsDesc, txtTokenAmount, txtGemPrice, txtShopGems, txtTimerAmountRootRV,
          imgOuterBg, imgInnerBg, imgTitleBg, imgBgRootGems, imgBgRootRV, imgIconRootGems, imgIconButtonToken,
          imgIconRootRV, btnRV, btnGems, btnToken, btnShop, btnClose, rootRV, rootGems, costTokensPanel, tokenCountPanel,
-         costGemsPanel)
+         costGemsPanel, rootOffer, offerContainer, txtFreeFromOffer, imgIconFreeFromOffer)
 
   Task<> Setup(LevelInfoData levelInfo, int levelIndex, WinType winType);
   // Shows the popup and its prices again after the shop covered it.

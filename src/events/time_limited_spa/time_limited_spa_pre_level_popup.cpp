@@ -82,7 +82,8 @@ Task<> TimeLimitedSpaPreLevelPopup::SetUp(PrelevelViewData data, Action onPlayCa
   OnCloseCallback = std::move(onCloseCallback);
 
   // The number is the level's own, counted from 1; no copy key.
-  txtTitle->SetText(fmt::format("Level {}", viewData.LevelInfoData.Level + 1));
+  // The level's number in the player's own words, as every other text of the window.
+  txtTitle->SetText(CopyUtil::Format(Copy("Popup_TLS_PreLevel_Title"), "0", viewData.LevelInfoData.Level + 1));
   if (btnPlay->txt) btnPlay->txt->SetCopyKey("Start_Screen_Button_Play");
   if (btnUpgrade->txt) btnUpgrade->txt->SetCopyKey("Start_Screen_Button_Upgrade");
   txtObjectiveTitle->SetCopyKey("Start_Screen_Objective");

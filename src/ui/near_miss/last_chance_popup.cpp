@@ -1,13 +1,43 @@
 #include "ui/near_miss/last_chance_popup.h"
 
+#include "app/g.h"
+#include "assets/asset_manager.h"
+#include "commerce/shop/shop_bundle_view.h"
 #include "engine/core/class_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "events/win_streak/about_to_lose_win_streak_buff_lo.h"
 #include "events/win_streak/about_to_lose_win_streak_lo.h"
+#include "offers/offer_handler.h"
 #include "ui/near_miss/about_to_lose_pages.h"
+#include "ui/near_miss/near_miss_service.h"
 
 REGISTER_CLASS(LastChancePopup, UIPopup);
+
+namespace {
+
+constexpr std::string_view kSpaPassProduct = "offer19";
+
+}  // namespace
+
+void LastChancePopup::SetupStoreOffer(const Ref<SceneObject>& offerContainer) {
+  for (const auto& banner : offerContainer->GetComponentsInChildren<ShopBundleView>(/*includeInactive=*/true)) {
+    Destroy(banner->Owner());
+  }
+  offerContainer->SetActive(false);
+  if (!G::nearMissService->ShouldShowIAP()) return;
+
+  const std::string productId = G::nearMissService->GetCurrentOfferProductId();
+  auto data = G::offerHandler->GetShopBundleViewDataFromProductId(productId);
+  if (productId == kSpaPassProduct) data.Theme = "spapass";
+  if (data.Theme.empty()) return;  // Nothing is on sale.
+
+  const auto banner = G::asset->GetClonePrefab<ShopBundleView>(AssetPrefabType::PopupItem, "offer_shop_" + data.Theme,
+                                                               offerContainer, "prefab");
+  if (!banner) return;
+  offerContainer->SetActive(true);
+  banner->SetUp(data, ShopBundleView::OfferedSource::NearMissPopup);
+}
 
 void LastChancePopup::SetPages(Pages pages) {
   energyLosePop->SetActive(false);

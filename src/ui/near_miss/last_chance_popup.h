@@ -18,6 +18,9 @@ class LastChancePopup : public UIPopup {
   Pages StreakPages(bool withEvents);
   Ref<SceneObject> CurrenciesOrProgressPage() const;
   Ref<SceneObject> ProgressPage() const;
+  // The store's offer that brings the continue with it, as a shop card in the container; the container stays hidden
+  // when the player is not to be offered one or nothing is on sale.
+  static void SetupStoreOffer(const Ref<SceneObject>& offerContainer);
 
  private:
   Ref<SceneObject> energyLosePop;

@@ -27,12 +27,6 @@
 
 REGISTER_CLASS(NearMissWindow, LastChancePopup);
 
-namespace {
-
-constexpr std::string_view kSpaPassProduct = "offer19";
-
-}  // namespace
-
 void NearMissWindow::OnCreated() {
   closeButton->onClick.Add(this, &NearMissWindow::TryClose);
   addGemsButton->onClick.Add(this, [this] { OnShopClicked(ShopTab::Gems); });
@@ -99,24 +93,7 @@ void NearMissWindow::DescribeOffer() {
                G::asset->GetSprite(WinService::GetFixIconKey(openingArgs.winType, /*isRV=*/false)));
 }
 
-void NearMissWindow::SetupOffer() {
-  for (const auto& banner : offerContainer->GetComponentsInChildren<ShopBundleView>(/*includeInactive=*/true)) {
-    Destroy(banner->Owner());
-  }
-  offerContainer->SetActive(false);
-  if (!G::nearMissService->ShouldShowIAP()) return;
-
-  const std::string productId = G::nearMissService->GetCurrentOfferProductId();
-  auto data = G::offerHandler->GetShopBundleViewDataFromProductId(productId);
-  if (productId == kSpaPassProduct) data.Theme = "spapass";
-  if (data.Theme.empty()) return;  // Nothing is on sale.
-
-  const auto banner = G::asset->GetClonePrefab<ShopBundleView>(AssetPrefabType::PopupItem, "offer_shop_" + data.Theme,
-                                                               offerContainer, "prefab");
-  if (!banner) return;
-  offerContainer->SetActive(true);
-  banner->SetUp(data, ShopBundleView::OfferedSource::NearMissPopup);
-}
+void NearMissWindow::SetupOffer() { SetupStoreOffer(offerContainer); }
 
 LastChancePopup::Pages NearMissWindow::LastTryWindows() {
   Pages pages = StreakPages(/*withEvents=*/true);

@@ -6,6 +6,7 @@
 #include "app/signals/f.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
+#include "data/config/level_config.h"
 #include "data/db/db_service.h"
 #include "data/db/tls_db_wrapper.h"
 #include "data/save/user_data.h"
@@ -20,6 +21,7 @@
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_state.h"
 #include "ui/lobby/lobby_ui.h"
+#include "ui/near_miss/near_miss_service.h"
 
 namespace {
 
@@ -106,6 +108,24 @@ TEST_F(TlsLevelFlow, ATimedLevelContinuesForSixtyGemsAndThirtySecondsAtMostThree
   Play("wait 3");
   EXPECT_FALSE(Sees("TimeLimitedSpaOutOfTimePopup"));
   EXPECT_EQ(Count(CurrencyType::Gems), 500 - 180);
+}
+
+// Beside its own two ways on, the continue offer shows the store's offer that brings the continue with it.
+TEST_F(TlsLevelFlow, TheContinueOfferShowsTheStoresOfferThatBringsTheContinue) {
+  Play("tap tlsSagaMapWindow/Level1");
+  Play(
+      "until TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1\ntap TimeLimitedSpaPreLevelPopup/btnPlay\nuntil LevelIntro\n"
+      "tap LevelIntro\nuntil PauseButton\nwait 3");
+  // The default configuration offers it to nobody; a player of a band that the store's offer is for.
+  OutOfCustomerTenureConfig band;
+  band.maxTenureInSeconds = std::numeric_limits<int32_t>::max();
+  band.iapEnabled = true;
+  G::nearMissService->outOfCustomerConfig.tenures = {band};
+  F::DebugEndGame(/*victory=*/false, /*withMoney=*/false);
+  Play("until TimeLimitedSpaOutOfTimePopup/btnClose\nwait 2");
+  EXPECT_TRUE(Sees("TimeLimitedSpaOutOfTimePopup/offerContainer"));
+  Play("expect TimeLimitedSpaOutOfTimePopup/txtFreeFromOffer \"Get 3 more customers with this offer!\"");
+  Sized("tls_out_of_time_store");
 }
 
 TEST_F(TlsLevelFlow, TheEndsAnnouncementNamesWhatTheLeftoverCoinsBecame) {

@@ -1,0 +1,93 @@
+// The event spa's windows in English, French and Japanese at the widest and the squarest screen: the map, the
+// pre-level window, the daily income, the how-it-works page, the offer, the announcement and the end's rewards, each
+// with its buttons whole inside its frame. With SPA_TEST_PICTURES naming a folder each is pictured there.
+#include <gmock/gmock.h>
+
+#include "app/g.h"
+#include "data/config/game_config.h"
+#include "data/save/user_data.h"
+#include "drive/on_screen.h"
+#include "engine/core/text.h"
+#include "engine/graphics/screen.h"
+#include "engine/ui/screen_space.h"
+#include "events/time_limited_spa/time_limited_spa_intro_popup.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "events/time_limited_spa/time_limited_spa_test.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
+#include "ui/hub/ui_root.h"
+
+namespace {
+
+bool Inside(std::string_view inner, std::string_view outer) {
+  const auto a = OnScreen::RectOf(OnScreen::Find(inner)), b = OnScreen::RectOf(OnScreen::Find(outer));
+  if (!a || !b) return false;
+  return a->min.x >= b->min.x && a->min.y >= b->min.y && a->max.x <= b->max.x && a->max.y <= b->max.y;
+}
+
+class TlsLanguages : public TimeLimitedSpaTest, public testing::WithParamInterface<LangSupport> {
+ protected:
+  void TearDown() override {
+    Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  }
+  // Pictures what is open in each size, and checks that each of the parts stands whole on the screen.
+  void InEachSize(const std::string& name, const std::vector<std::string>& parts) {
+    for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+      Screen::Resize(width, height);
+      Play("wait 1");
+      Picture(fmt::format("{}_{}_{}x{}", name, ToLower(EnumName(GetParam())), width, height));
+      for (const std::string& part : parts) EXPECT_TRUE(SeesWhole(part)) << part << " at " << width << "x" << height;
+    }
+    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+    Play("wait 1");
+  }
+};
+
+TEST_P(TlsLanguages, EachWindowOfTheEventStandsWholeInItsFrame) {
+  StartAt(kUnlockedLevel);
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  Saved().currentLevel = Saved().maxReachedLevel = 11;
+  Saved().chestClaimedId = 2;
+  EnterEvent();
+  InEachSize("tls_map", {"tlsDailyIncome/button"});
+
+  Play("tap tlsSagaMapWindow/Level11\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1");
+  InEachSize("tls_pre_level", {"TimeLimitedSpaPreLevelPopup/btnPlay", "TimeLimitedSpaPreLevelPopup/btnRVFreeExtra",
+                               "TimeLimitedSpaPreLevelPopup/btnManagerPurchase"});
+  EXPECT_TRUE(Inside("TimeLimitedSpaPreLevelPopup/txtManagerDesc", "TimeLimitedSpaPreLevelPopup/rootManager"));
+  Play("tap TimeLimitedSpaPreLevelPopup/btnInfo\nuntil TimeLimitedSpaInfoPopup\nwait 1");
+  InEachSize("tls_info", {"TimeLimitedSpaInfoPopup/textStep1", "TimeLimitedSpaInfoPopup/textStep3"});
+  Play("tap TimeLimitedSpaInfoPopup/textTapToContinue\nuntil-gone TimeLimitedSpaInfoPopup\nwait 1");
+  Play("tap TimeLimitedSpaPreLevelPopup/btnClose\nuntil-gone TimeLimitedSpaPreLevelPopup\nwait 1");
+
+  Play("tap tlsDailyIncome/button\nuntil TimeLimitedSpaDailyIncomePopup/btnClaim\nwait 1");
+  InEachSize("tls_daily_income", {"TimeLimitedSpaDailyIncomePopup/btnClaim", "TimeLimitedSpaDailyIncomePopup/btnRV",
+                                  "TimeLimitedSpaDailyIncomePopup/btnHireManager"});
+  EXPECT_TRUE(Inside("TimeLimitedSpaDailyIncomePopup/txtManagerDesc", "TimeLimitedSpaDailyIncomePopup/rootManager"));
+  Play("tap TimeLimitedSpaDailyIncomePopup/btnClose\nuntil-gone TimeLimitedSpaDailyIncomePopup\nwait 1");
+
+  G::timeLimitedSpaManager->CheckTlsOffer();
+  ASSERT_TRUE(G::uiRoot->ShowSpecialOfferTimeLimitedSpa());
+  Play("until SpecialOffer_TLS_1/closeButton\nwait 2");
+  InEachSize("tls_offer", {"SpecialOffer_TLS_1/leftPurchaseButton", "SpecialOffer_TLS_1/rightPurchaseButton"});
+  Play("tap SpecialOffer_TLS_1/closeButton\nuntil-gone SpecialOffer_TLS_1\nwait 1");
+
+  G::uiRoot->OpenTLSIntroPopup(TimeLimitedSpaIntroState::Unlocked);
+  Play("until TimeLimitedSpaIntroPopup/btnConfirm\nwait 2");
+  InEachSize("tls_intro", {"TimeLimitedSpaIntroPopup/btnConfirm", "TimeLimitedSpaIntroPopup/txtDesc"});
+  Play("tap TimeLimitedSpaIntroPopup/btnClose\nuntil-gone TimeLimitedSpaIntroPopup\nwait 1");
+
+  G::userData->Currencies.CoinsTLS = 10001;
+  G::uiRoot->OpenTLSIntroPopup(TimeLimitedSpaIntroState::Ended);
+  Play("until TimeLimitedSpaIntroPopup/btnConfirm\nwait 2");
+  InEachSize("tls_end", {"TimeLimitedSpaIntroPopup/btnConfirm", "TimeLimitedSpaIntroPopup/txtDesc"});
+  Play("tap TimeLimitedSpaIntroPopup/btnConfirm\nuntil TimeLimitedSpaConversionClaimPopup/claimButton\nwait 3");
+  InEachSize("tls_conversion",
+             {"TimeLimitedSpaConversionClaimPopup/claimButton", "TimeLimitedSpaConversionClaimPopup/txtDesc"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TlsLanguages, testing::Values(LangSupport::EN, LangSupport::FR, LangSupport::JA),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+}  // namespace
