@@ -45,8 +45,9 @@ CurrencyDisplayStyle Preset(CurrencyDisplayShape shape, Vec2 image, float font, 
 }
 
 CurrencyDisplayStyle TierPreset() { return Preset(CurrencyDisplayShape::Right, {150, 150}, 65, {150, 30}); }
+// Its amounts read at every window size: at 24 they came out eight pixels tall on the smallest.
 CurrencyDisplayStyle TieredEntryPreset() {
-  return Preset(CurrencyDisplayShape::OverlayedAnimation, {120, 110}, 24, {120, 50});
+  return Preset(CurrencyDisplayShape::OverlayedAnimation, {120, 110}, 40, {160, 56});
 }
 // Sized for the banners of the shop, where a row holds coins or gems alone, or three smaller goods.
 CurrencyDisplayStyle ShopBundlePreset() { return Preset(CurrencyDisplayShape::Right, {68, 68}, 50, {170, 64}); }

@@ -1,5 +1,6 @@
 // Every word the player is meant to read stays readable on the smallest window the game allows: on the narrowest
 // canvas, whatever a window shrinks or scales, no visible text is drawn less than 12 pixels tall.
+#include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
@@ -10,8 +11,11 @@
 #include "events/daily_calendar/daily_calendar_handler.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
+#include "offers/scheduled_offer_badge.h"
 #include "support/game_test.h"
+#include "ui/hub/popup_handler.h"
 #include "ui/lobby/auto_surfacing_popup_type.h"
+#include "ui/lobby/lobby_ui.h"
 
 namespace {
 
@@ -117,6 +121,45 @@ TEST_P(ReadableTextInEachLanguage, TheCardsBingoAndTeamsAreReadableOnTheSmallest
       "tap TeamsWindow/closeButton\nuntil-gone TeamsWindow\ntap BingoWindow/closeButton\nuntil-gone "
       "BingoWindow\ntap friendsButton\nuntil InviteFriendsWindow\nwait 1");
   Check("the friends' invitations");
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+// The offers that the lobby's badges open, each closed again by its own close button.
+TEST_P(ReadableTextInEachLanguage, EveryOfferWindowIsReadableOnTheSmallestWindow) {
+  Screen::Resize(WindowLimits::kLeastWidth, 768);
+  Play("start-at 60\nuntil playButton\nwait 2");
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  const std::pair<const char*, const char*> offers[] = {{"offerBadge_tiered_spaday", "closeBtn"},
+                                                        {"offerBadge_newstarter", "btnClose"},
+                                                        {"offerBadge_springsale", "CloseButton"},
+                                                        {"chainedOfferBadge", "btnClose"},
+                                                        {"managerBundleBadge", "closeButton"}};
+  for (const auto& [badge, close] : offers) {
+    Play(fmt::format("tap {}\nuntil {}\nwait 1", badge, close));
+    Check(badge);
+    Play(fmt::format("tap {}\nwait 1", close));
+  }
+  // The week's sales, from level 66, each on its days.
+  game.Quit();
+  std::filesystem::remove_all(game.Options().dataFolder);
+  Play("start-at 80\nuntil playButton\nwait 2");
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  std::set<ScheduledOfferType> seen;
+  for (int day = 0; day < 8 && seen.size() < 7; ++day) {
+    Play("skip 86400\nwait 5");
+    G::popupHandler->ClearPopups();
+    Play("wait 2");
+    for (const auto& badge : G::lobbyUI->scheduledOfferBadges) {
+      if (seen.contains(badge->type) || !G::liveEventManager->IsOfferAvailable(badge->type)) continue;
+      seen.insert(badge->type);
+      badge->OnClick();
+      Play("until btnClose\nwait 1");
+      Check(EnumName(badge->type));
+      Play("tap btnClose\nwait 1");
+    }
+  }
+  EXPECT_EQ(seen.size(), 7u);
   Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }

@@ -14,7 +14,8 @@ Offer Completed(Offer offer) {
   return offer;
 }
 
-// A ladder of four steps, each unlocked by the one before: paid, gems, paid, and a gift at the end.
+// A ladder of four steps, each unlocked by the one before: paid, gems, paid, and a last step for a few gems. A step
+// of the ladder always costs gems or money: a price of no gems would show as "0" gems, not as a gift.
 Offer SpaDayLadder() {
   return Completed({
       .Id = 2001,
@@ -24,7 +25,7 @@ Offer SpaDayLadder() {
                 {"offer_tiered_2",
                  {{Gems, 450, 0}, {BoostCoins, 3, 0}, {RestorePatienceHelper, 3, 0}},
                  R"({"MaxPurchases":1})"},
-                {"", {{MoreCustomers, 3, 0}, {Coins, 2500, 0}}, R"({"MaxPurchases":1,"TierCost":0})"}},
+                {"", {{MoreCustomers, 3, 0}, {Coins, 2500, 0}}, R"({"MaxPurchases":1,"TierCost":20})"}},
       .ExtraData = R"({"Type": 3, "Theme": "spaday", "DisplayType": 2, "ShowDuration": true})",
       .durationSecond = kTwoDays,
       .unlockLevel = 27,
