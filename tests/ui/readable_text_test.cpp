@@ -1,5 +1,6 @@
 // Every word the player is meant to read stays readable on the smallest window the game allows: on the narrowest
 // canvas, whatever a window shrinks or scales, no visible text is drawn less than 12 pixels tall.
+#include "data/db/db_service.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
@@ -8,12 +9,16 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
+#include "events/card_collection/card_collection_service.h"
+#include "events/card_collection/cards_claim_window.h"
+#include "events/card_collection/collection_chest_type.h"
 #include "events/daily_calendar/daily_calendar_handler.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "offers/scheduled_offer_badge.h"
 #include "support/game_test.h"
 #include "ui/hub/popup_handler.h"
+#include "ui/hub/ui_root.h"
 #include "ui/lobby/auto_surfacing_popup_type.h"
 #include "ui/lobby/lobby_ui.h"
 
@@ -107,6 +112,17 @@ TEST_P(ReadableTextInEachLanguage, TheCardsBingoAndTeamsAreReadableOnTheSmallest
   Check("the card collections");
   Play("tap CardCollectionWindow/rewardArea\nuntil SingleCollectionWindow\nwait 1");
   Check("a collection's cards");
+  // Every card's name, as a chest's window shows nine of them at once.
+  for (int collection = 0; collection < static_cast<int>(G::dbService->db->cardCollectionDBs.size()); ++collection) {
+    std::vector<CardDB> cards;
+    G::cardCollectionService->GetCollectionCards(collection, cards);
+    G::uiRoot->OpenCardsClaimPopup(CollectionChestType::Legendary, cards);
+    Play("until cardsCollectButton\nwait 3");
+    Check(fmt::format("the cards of collection {}", collection));
+    Detach(G::uiRoot->CardsClaimWindow.IfOpen()->Hide());
+    Play("until-gone CardsClaimWindow");
+    G::cardCollectionService->ChestClaimInProgress = false;
+  }
   Play(
       "tap SingleCollectionWindow/closeBtn\nwait 0.5\ntap CardCollectionWindow/closeButton\nuntil-gone "
       "CardCollectionWindow\ntap teamButton\nuntil BingoWindow/bingoClaimCard\nwait 1");
