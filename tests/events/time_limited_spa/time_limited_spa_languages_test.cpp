@@ -65,6 +65,10 @@ TEST_P(TlsLanguages, EachWindowOfTheEventStandsWholeInItsFrame) {
   InEachSize("tls_daily_income", {"TimeLimitedSpaDailyIncomePopup/btnClaim", "TimeLimitedSpaDailyIncomePopup/btnRV",
                                   "TimeLimitedSpaDailyIncomePopup/btnHireManager"});
   EXPECT_TRUE(Inside("TimeLimitedSpaDailyIncomePopup/txtManagerDesc", "TimeLimitedSpaDailyIncomePopup/rootManager"));
+  // Its hire button offers the event's premium manager.
+  Play("tap TimeLimitedSpaDailyIncomePopup/btnHireManager\nuntil SpecialOffer_ManagerAllPack/closeButton\nwait 2");
+  InEachSize("tls_manager_pack", {"SpecialOffer_ManagerAllPack/closeButton"});
+  Play("tap SpecialOffer_ManagerAllPack/closeButton\nuntil-gone SpecialOffer_ManagerAllPack\nwait 1");
   Play("tap TimeLimitedSpaDailyIncomePopup/btnClose\nuntil-gone TimeLimitedSpaDailyIncomePopup\nwait 1");
 
   G::timeLimitedSpaManager->CheckTlsOffer();
