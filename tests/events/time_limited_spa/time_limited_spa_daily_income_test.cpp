@@ -26,14 +26,6 @@ class TlsDailyIncome : public TimeLimitedSpaTest {
     EnterEvent(/*withLessons=*/true);
   }
   static int64_t EventCoins() { return G::userData->Currencies.CoinsTLS; }
-  void Sized(const std::string& name) {
-    for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
-      Screen::Resize(width, height);
-      Play("wait 1");
-      Picture(fmt::format("{}_{}x{}", name, width, height));
-    }
-    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-  }
 };
 
 TEST_F(TlsDailyIncome, AtLevelElevenTheButtonPaysFourteenHundredAndTheStallThenWaitsADay) {

@@ -32,14 +32,6 @@ class TlsLevelFlow : public TimeLimitedSpaTest {
     EnterEvent();
   }
   static int64_t Count(CurrencyType type) { return G::playerCurrencyService->GetCount(type); }
-  void Sized(const std::string& name) {
-    for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
-      Screen::Resize(width, height);
-      Play("wait 1");
-      Picture(fmt::format("{}_{}x{}", name, width, height));
-    }
-    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-  }
 };
 
 // Play on an event that has gone spends no booster and leads back to the saga's lobby.

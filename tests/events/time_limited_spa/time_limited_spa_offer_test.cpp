@@ -14,17 +14,7 @@
 
 namespace {
 
-class TlsOffer : public TimeLimitedSpaTest, public testing::WithParamInterface<const char*> {
- protected:
-  void Sized(const std::string& name) {
-    for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
-      Screen::Resize(width, height);
-      Play("wait 1");
-      Picture(fmt::format("{}_{}_{}x{}", name, GetParam(), width, height));
-    }
-    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-  }
-};
+class TlsOffer : public TimeLimitedSpaTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(TlsOffer, TheLobbyBadgeOpensTheTiersWindowAndGoesWhenTheTiersTimeHasPassed) {
   StartAt(kUnlockedLevel);
@@ -34,9 +24,9 @@ TEST_P(TlsOffer, TheLobbyBadgeOpensTheTiersWindowAndGoesWhenTheTiersTimeHasPasse
   G::timeLimitedSpaManager->CheckTlsOffer();
   ASSERT_EQ(TimeLimitedSpaManager::OfferData().tier, 1);
   Play("until tlsOfferBadge\nwait 2");
-  Sized("tls_offer_badge");
+  Sized(fmt::format("tls_offer_badge_{}", GetParam()));
   Play("tap tlsOfferBadge\nuntil SpecialOffer_TLS_1/closeButton\nwait 2");
-  Sized("tls_offer");
+  Sized(fmt::format("tls_offer_{}", GetParam()));
   Play("tap SpecialOffer_TLS_1/closeButton\nuntil-gone SpecialOffer_TLS_1\nwait 1");
   // The badge counts down to the tier's end, and puts itself away there.
   TimeLimitedSpaManager::OfferData().expireTime = G::time->NowDateTime().AddSeconds(3).ticks;

@@ -14,15 +14,6 @@ namespace {
 class TlsPictures : public TimeLimitedSpaTest, public testing::WithParamInterface<const char*> {
  protected:
   void TearDown() override { Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
-
-  void Sized(const std::string& name) {
-    for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
-      Screen::Resize(width, height);
-      Play("wait 1");
-      Picture(fmt::format("{}_{}_{}x{}", name, GetParam(), width, height));
-    }
-    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-  }
 };
 
 TEST_P(TlsPictures, TheMapPreLevelLevelResultAndIntroOfATheme) {
@@ -31,15 +22,15 @@ TEST_P(TlsPictures, TheMapPreLevelLevelResultAndIntroOfATheme) {
   Play("wait 3");
   ASSERT_EQ(Saved().bundleId, GetParam());
   EnterEvent();
-  Sized("map");
+  Sized(fmt::format("map_{}", GetParam()));
   Play("tap tlsSagaMapWindow/Level1\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1");
-  Sized("pre_level");
+  Sized(fmt::format("pre_level_{}", GetParam()));
   Play("tap TimeLimitedSpaPreLevelPopup/btnPlay\nuntil LevelIntro\ntap LevelIntro\nuntil PauseButton\nplay-for 40");
-  Sized("level");
+  Sized(fmt::format("level_{}", GetParam()));
   Play("tap PauseButton/button\nwait 2");
   G::uiRoot->ShowTLSInfoPopup();
   Play("wait 2");
-  Sized("info");
+  Sized(fmt::format("info_{}", GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, TlsPictures, testing::Values("Thanksgiving", "Christmas"));

@@ -29,14 +29,6 @@ class TlsRetry : public TimeLimitedSpaTest {
     G::uiRoot->ShowTLSRetryPopup();
     Play("until TimeLimitedSpaRetryPopup/btnRetry\nwait 1");
   }
-  void Sized(const std::string& name) {
-    for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
-      Screen::Resize(width, height);
-      Play("wait 1");
-      Picture(fmt::format("{}_{}x{}", name, width, height));
-    }
-    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-  }
 };
 
 TEST_F(TlsRetry, PricesRiseWithEachRetryOfALevelStayAtTheLastAndStartAgainAfterAWin) {

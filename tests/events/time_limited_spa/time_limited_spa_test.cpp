@@ -4,6 +4,7 @@
 #include "app/signals/f.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/save/user_data.h"
+#include "engine/graphics/screen.h"
 #include "events/time_limited_spa/time_limited_spa_badge.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "ui/lobby/lobby_ui.h"
@@ -47,4 +48,13 @@ int64_t TimeLimitedSpaTest::Gems() { return G::playerCurrencyService->GetCount(C
 
 void TimeLimitedSpaTest::Picture(const std::string& name) {
   if (const char* folder = std::getenv("SPA_TEST_PICTURES")) Play(fmt::format("shot {}/{}.png", folder, name));
+}
+
+void TimeLimitedSpaTest::Sized(const std::string& name) {
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Play("wait 1");
+    Picture(fmt::format("{}_{}x{}", name, width, height));
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }

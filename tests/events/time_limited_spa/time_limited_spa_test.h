@@ -21,4 +21,6 @@ class TimeLimitedSpaTest : public GameTest {
   static TimeLimitedSpaData& Saved();
   static int64_t Gems();
   void Picture(const std::string& name);
+  // The picture at the widest and at the squarest screen, each named with its size.
+  void Sized(const std::string& name);
 };
