@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "app/g.h"
+#include "app/signals/f.h"
 #include "data/save/user_data.h"
 #include "engine/graphics/screen.h"
+#include "events/time_limited_spa/time_limited_spa_intro_popup.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "events/time_limited_spa/time_limited_spa_test.h"
 #include "ui/hub/ui_root.h"
@@ -27,10 +29,26 @@ TEST_P(TlsPictures, TheMapPreLevelLevelResultAndIntroOfATheme) {
   Sized(fmt::format("pre_level_{}", GetParam()));
   Play("tap TimeLimitedSpaPreLevelPopup/btnPlay\nuntil LevelIntro\ntap LevelIntro\nuntil PauseButton\nplay-for 40");
   Sized(fmt::format("level_{}", GetParam()));
-  Play("tap PauseButton/button\nwait 2");
+  // The level about to be lost, its continue offer, and the result that follows a refusal.
+  F::DebugEndGame(/*victory=*/false, /*withMoney=*/false);
+  Play("until TimeLimitedSpaOutOfTimePopup/btnClose\nwait 2");
+  Sized(fmt::format("out_of_time_{}", GetParam()));
+  // Each refusal shows what would be lost, until none is left.
+  for (int refusal = 0; refusal < 4 && Sees("TimeLimitedSpaOutOfTimePopup/btnClose"); ++refusal)
+    Play("tap TimeLimitedSpaOutOfTimePopup/btnClose\nwait 2");
+  Play("until \"Play level 1\"\nwait 3");
+  Sized(fmt::format("defeat_{}", GetParam()));
   G::uiRoot->ShowTLSInfoPopup();
   Play("wait 2");
   Sized(fmt::format("info_{}", GetParam()));
+  Play("tap TimeLimitedSpaInfoPopup/textTapToContinue\nuntil-gone TimeLimitedSpaInfoPopup\nwait 1");
+  // The end's announcement and what the coins left became.
+  G::userData->Currencies.CoinsTLS = 10001;
+  G::uiRoot->OpenTLSIntroPopup(TimeLimitedSpaIntroState::Ended);
+  Play("until TimeLimitedSpaIntroPopup/btnConfirm\nwait 2");
+  Sized(fmt::format("end_{}", GetParam()));
+  Play("tap TimeLimitedSpaIntroPopup/btnConfirm\nuntil TimeLimitedSpaConversionClaimPopup/claimButton\nwait 3");
+  Sized(fmt::format("conversion_{}", GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, TlsPictures, testing::Values("Thanksgiving", "Christmas"));
