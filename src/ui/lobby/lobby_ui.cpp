@@ -34,6 +34,7 @@
 #include "events/spa_pass/special_event_badge_panel.h"
 #include "events/spa_rush/lo_spa_rush_badge.h"
 #include "events/time_limited_spa/time_limited_spa_badge.h"
+#include "events/time_limited_spa/time_limited_spa_intro_popup.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "events/time_limited_spa/time_limited_spa_offer_badge.h"
 #include "events/win_streak/lo_win_streak_badge.h"
@@ -318,7 +319,8 @@ Task<> LobbyUI::RunPlayButton() {
   if (currState == LobbyState::TimeLimitedSpa) {
     const TimeLimitedSpaManager& eventSpa = *G::timeLimitedSpaManager;
     if (eventSpa.AllLevelCleared()) {
-      NOT_BUILT();  // The event's intro popup, in its completed state, comes with the event.
+      // Nothing is left to play: the event's window says so, with its grand prize.
+      G::uiRoot->OpenTLSIntroPopup(TimeLimitedSpaIntroState::Completed);
       co_return;
     }
     const LevelInfoData target(0, G::userData->timeLimitedSpaData.currentLevel - 1, 0);
