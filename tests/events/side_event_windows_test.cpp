@@ -17,6 +17,8 @@
 #include "events/endless_level/endless_level_pre_level_popup.h"
 #include "events/mini_game/mini_game_manager.h"
 #include "events/mini_game/mini_game_popups.h"
+#include "events/spa_pass/special_event_badge_panel.h"
+#include "events/spa_rush/lo_spa_rush_manager.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
@@ -255,6 +257,21 @@ TEST_P(SideEventWindowsTest, AnEndlessRunInPlay) {
   Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {}));
   Play("until EndlessLevelPreLevelPopup\nwait 2\ntap endlessPlayButton\nuntil PauseButton\nplay-for 30");
   Picture("endless_run");
+}
+
+// No coming event teases yet, so the lobby's panel holds the spa pass's badge alone; its teaser opener, were a teaser
+// badge tapped, shows the spa rush's coming-soon window.
+TEST_P(SideEventWindowsTest, TheBadgePanelMakesNoTeaserAndItsOpenerShowsTheSpaRushToCome) {
+  const auto panel = G::lobbyUI->specialEventBadgePanel;
+  ASSERT_TRUE(panel);
+  EXPECT_FALSE(Sees("spa_rush_teaser_badge"));
+  // The teaser's window comes with the spa rush's content.
+  Await(G::liveEventManager->DebugStartLiveOps(LiveOpsType::CustomerFrenzy, 86400, "theme1", 0));
+  Await(G::loSpaRushManager->CheckSchedule());
+  panel->OpenSpaRushTeaser();
+  Play("until SpaRushTeaser\nwait 1");
+  Picture("spa_rush_teaser");
+  Play("tap spaRushTeaserPlay\nuntil-gone SpaRushTeaser");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SideEventWindowsTest,

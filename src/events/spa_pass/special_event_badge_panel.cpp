@@ -5,18 +5,25 @@
 #include "assets/asset_manager.h"
 #include "engine/core/class_registry.h"
 #include "events/spa_pass/spa_pass_handler.h"
+#include "events/special_event_teaser_service.h"
+#include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
+#include "ui/lobby/spa_rush/spa_rush_teaser_window.h"
+#include "ui/lobby/spa_rush/special_event_teaser_badge_view.h"
+#include "ui/widgets/custom_button.h"
 
 REGISTER_CLASS(SpecialEventBadgePanel, Component);
 
 namespace {
 
+constexpr int kSpaRush = 2;
+
 ISpecialEventBadge* AsBadge(const Ref<HUDView>& view) { return dynamic_cast<ISpecialEventBadge*>(view.Get()); }
 
 }  // namespace
 
-// The spa rush teaser badge would come first here, but teasers never show in this game.
 Task<> SpecialEventBadgePanel::SetUp() {
+  TryAddSpaRushTeaserBadge();
   co_await SetUpBadge(G::spaPassHandler.get());
   if (G::lobbyUI) G::lobbyUI->SortLeftBadges();
 }
@@ -43,7 +50,28 @@ Task<> SpecialEventBadgePanel::SetUpBadge(ISpecialEventHandler* handler) {
   co_await AsBadge(view)->SetUp(info.Data);
   if (!self->IsAlive() || !view) co_return;
   AsBadge(view)->TrySetSceneObjectActive(true);
+  // The event itself has come, so its teaser goes.
+  if (const auto teaser = teaserBadges.find(type); teaser != teaserBadges.end()) {
+    if (teaser->second) Destroy(teaser->second->Owner());
+    teaserBadges.erase(teaser);
+  }
   if (G::lobbyUI) G::lobbyUI->AddToLeftBadgesSortingList(view);
+}
+
+void SpecialEventBadgePanel::TryAddSpaRushTeaserBadge() {
+  if (!G::specialEventTeaserService->CanShowTeaserBadge(kSpaRush) || teaserBadges.contains(kSpaRush)) return;
+  const auto teaser = G::asset->GetClonePrefab<SpecialEventTeaserBadgeView>(
+      AssetPrefabType::PopupItem, "spa_rush_teaser_badge", container, "prefab");
+  if (!teaser) return;
+  teaserBadges[kSpaRush] = teaser;
+  teaser->button->onClick.Add(this, &SpecialEventBadgePanel::OpenSpaRushTeaser);
+}
+
+void SpecialEventBadgePanel::OpenSpaRushTeaser() {
+  const auto window = G::uiRoot->SpaRushTeaser.GetWindow();
+  if (!window) return;
+  window->SetUp();
+  Detach(window->Show());
 }
 
 Task<> SpecialEventBadgePanel::TryAnimateBadges(CancellationToken token) {
