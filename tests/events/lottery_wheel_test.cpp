@@ -215,33 +215,39 @@ TEST_F(LotteryWheelTest, AFreeSpinInTheWindowLandsOnThePaidSliceAndThePaidButton
   EXPECT_FALSE(Sees("LotteryWheel/freeSpinButton"));
 }
 
-// A spin that reaches a tier pays the slice and the tier as it is booked; a game killed while the wheel still turns
-// has both on disk, and pays neither again once it is back.
+// A spin that reaches a tier pays the slice and the tier as it is booked, while the counters wait; a game killed while
+// the wheel still turns has both on disk, and pays neither again once it is back.
 TEST_F(LotteryWheelTest, AGameKilledMidSpinKeepsTheBookedSliceAndTierAndPaysThemOnce) {
-  Db().lotteryWheelSpinDBs = {{.layoutId = 0, .rewardIndex = 4}};  // Gems, which the test can count.
+  // Coins, so that the gems the test counts come from the tier alone.
+  Db().lotteryWheelSpinDBs = {{.layoutId = 0, .rewardIndex = 0}};
   // Copies: the restart reads the tables again.
   const int tier = Db().lotteryWheelGeneralDB.guaranteedTiers.at(0);
   const PlayerCurrencyContainer tierReward = Db().lotteryWheelGeneralDB.guaranteedRewards.at(0);
   Data().GuaranteedSpins = tier - 1;
   Data().GuaranteedStartDate = G::time->NowUnixTimeStamp();
-  int64_t tierGems = 0;
+  int64_t tierGems = 0, tierCoins = 0;
   for (const PlayerCurrency& item : tierReward.Items) {
     if (item.type == CurrencyType::Gems) tierGems += item.count;
+    if (item.type == CurrencyType::Coins) tierCoins += item.count;
   }
   Play("tap lotteryWheelBadge\nuntil LotteryWheel/freeSpinButton\nwait 1");
   const auto layout = Db().lotteryWheelLayoutDBs.at(Data().Entry.LayoutIndex);
   const auto& slice = Db().lotteryWheelRewardDBs.at(layout.rewardIds.at(Data().Entry.VictoryIndex)).reward;
-  ASSERT_EQ(slice.Items.at(0).type, CurrencyType::Gems);
-  const int64_t before = Gems();
-  const int64_t booked = before + slice.Items.at(0).count + tierGems;
+  ASSERT_EQ(slice.Items.at(0).type, CurrencyType::Coins);
+  const int64_t before = Gems(), coins = G::playerCurrencyService->GetCount(CurrencyType::Coins);
+  const int64_t booked = before + tierGems, bookedCoins = coins + slice.Items.at(0).count + tierCoins;
   Play("tap LotteryWheel/freeSpinButton\nwait 1");
   ASSERT_EQ(Gems(), booked);
+  EXPECT_EQ(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value(), before)
+      << "the counter waits for the slice and the tier while the wheel turns";
 
   KillAndBoot();
   EXPECT_EQ(Gems(), booked);
+  EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Coins), bookedCoins);
   EXPECT_EQ(Data().GuaranteedSpins, tier);
   Play("until playButton\ntap lotteryWheelBadge\nuntil LotteryWheel/paidSpinButton\nwait 3");
   EXPECT_EQ(Gems(), booked) << "nothing is paid twice";
+  EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Coins), bookedCoins);
 }
 
 }  // namespace

@@ -205,16 +205,22 @@ void LotteryWheelService::SpinLotteryWheel(const ShopCommerceDB* spinConfig, Spi
   }
   // A tier that this spin reaches is paid now, with the spin, and the window only shows it: a player who closes the
   // game while the wheel turns keeps both.
-  FreezeReachedTier();
+  FreezeReachedTier(won);
   TryRedeemGuaranteedReward();
   G::collectionBookManager->UpdateVIPUnlockProgress(VIPUnlockType::UseSpinWheel, 1, true);
 }
 
-void LotteryWheelService::FreezeReachedTier() const {
+// Only the first hold in line keeps a counter, and the spin's comes first: a tier's currency that the spin did not pay
+// is held by the spin's hold as well, at its balance before the tier, or its counter would count the tier up while
+// the wheel still turns. Once the spin's reward has landed, the tier's own hold keeps it until its box is claimed.
+void LotteryWheelService::FreezeReachedTier(const std::vector<PlayerCurrency>& won) const {
   const LotteryWheelGeneralDB& settings = GetLotterySettings();
   for (int i = 0; i < std::ssize(settings.guaranteedTiers) && i < std::ssize(settings.guaranteedRewards); ++i) {
     if (settings.guaranteedTiers[i] != Wheel().GuaranteedSpins) continue;
     for (const PlayerCurrency& item : settings.guaranteedRewards[i].Items) {
+      if (std::ranges::find(won, item.type, &PlayerCurrency::type) == won.end()) {
+        G::currencyTweens->FreezeDisplayValueSequence(SpinTweenSequence, item.type);
+      }
       G::currencyTweens->FreezeDisplayValueSequence(GuaranteedTweenSequence, item.type);
     }
   }

@@ -52,5 +52,6 @@ class LotteryWheelService {
 
  private:
   // Holds the counters of a tier's reward until the window has shown its box.
-  void FreezeReachedTier() const;
+  // `won` is what the spin itself paid, whose counters the spin's own hold already keeps.
+  void FreezeReachedTier(const std::vector<PlayerCurrency>& won) const;
 };
