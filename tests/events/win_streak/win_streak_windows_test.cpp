@@ -102,12 +102,15 @@ TEST_P(WinStreakWindowsTest, AtAMilestoneThePlayerChoosesAndCancellingTheClaimCo
 TEST_P(WinStreakWindowsTest, TakingTheMilestonePrizePaysItAndEndsTheEvent) {
   Win(5);
   const int64_t boosts = Count(CurrencyType::BoostStationSpeed);
+  // Infinite energy is kept as the moment it runs out.
+  const int64_t energyEnd = std::max(Count(CurrencyType::InfiniteEnergy), G::time->NowUnixTimeStamp());
   Open();
   Play(
       "until WinStreakChooseRewardPopup\nwait 2\ntap buttonLeftPrize\nuntil WinStreakConfirmationPopup\ntap buttonYes");
   Play("until WinStreakGenericRewardWindow\nwait 2");
   Picture("win_streak_prize");
   EXPECT_EQ(Count(CurrencyType::BoostStationSpeed), boosts + 1);
+  EXPECT_NEAR(Count(CurrencyType::InfiniteEnergy) - energyEnd, 900, 10) << "fifteen minutes of infinite energy";
   EXPECT_TRUE(Data().hasShowEventEndPopup);
   Play("tap tapToContinueButton\nuntil-gone WinStreakGenericRewardWindow\nwait 2");
   EXPECT_FALSE(Sees("WinStreakPopup"));
