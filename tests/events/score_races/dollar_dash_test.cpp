@@ -9,10 +9,12 @@
 #include "data/liveevents/live_event_types.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
+#include "events/spa_rush/lo_spa_rush_manager.h"
 #include "framework/time_manager.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/auto_surfacing_popup_type.h"
+#include "ui/lobby/popup_auto_surface_manager.h"
 
 namespace {
 
@@ -61,6 +63,32 @@ TEST_F(DollarDashFirstEventTest, WinningLevelTenOpensTheIntroOfATwoDayEvent) {
   EXPECT_TRUE(G::userData->dollarDashData.hasShownUnlockFTUE) << "the popup opened with its intro";
   constexpr int64_t kTwoDays = 2 * 24 * 60 * 60;
   EXPECT_NEAR(G::userData->dollarDashData.endTimeFTUE - G::time->NowUnixTimeStamp(), kTwoDays, 120);
+}
+
+// After the first event, a scheduled dash opens among the week's races, one race after the other, and counts from
+// its intro on.
+TEST_F(DollarDashFirstEventTest, AScheduledDashOpensWithTheWeeksRacesAndCountsFromItsIntro) {
+  StartAt(game, 80);
+  Play("until playButton\nwait 2");
+  DollarDashData& record = G::userData->dollarDashData;
+  record = {.hasShownTeaserFTUE = true, .hasDoneFTUE = true};
+  constexpr int64_t kDay = 24 * 60 * 60;
+  Await(G::liveEventManager->DebugStartLiveOps(LiveOpsType::CashFrenzy, kDay, "theme1", 0));
+  Await(G::liveEventManager->DebugStartLiveOps(LiveOpsType::CustomerFrenzy, kDay, "theme1", 0));
+  Await(G::DollarDashManager->CheckSchedule());
+  Await(G::loSpaRushManager->CheckSchedule());
+  ASSERT_TRUE(G::DollarDashManager->isEventAvailable);
+  G::userData->popupAutoSurfaceData[static_cast<size_t>(AutoSurfacingPopupType::WeeklyEvents)] = {
+      .popupType = AutoSurfacingPopupType::WeeklyEvents};
+  Detach(
+      G::popupAutoSurfaceManager->ShowPopup(AutoSurfacingPopupType::WeeklyEvents, AutoSurfaceSource::SessionStart, {}));
+  Play("until DollarDashPopup\nwait 4");
+  EXPECT_FALSE(Sees("SpaRushPopup")) << "the spa rush waits for the dash to close";
+  EXPECT_TRUE(record.hasShownUnlockFTUE);
+  Play("tap DollarDashPopup/closeButton\nuntil-gone DollarDashPopup\nuntil SpaRushPopup\nwait 2");
+  Play("tap SpaRushPopup/buttonClose\nuntil-gone SpaRushPopup");
+  G::DollarDashManager->OnLevelEnd({{PlayerCurrency::Coins(80), LevelRewardSource::TotalRewards}});
+  EXPECT_EQ(record.currentEventPoint, 80);
 }
 
 TEST_F(DollarDashTest, ALevelOfTwoHundredFiftyCashReachesOneTierAtATimeAndPaysFiftyThenSixtyGems) {
