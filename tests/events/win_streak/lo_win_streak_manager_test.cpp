@@ -11,7 +11,9 @@
 #include "support/game_test.h"
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/auto_surfacing_popup_type.h"
 #include "ui/lobby/lobby_queue.h"
+#include "ui/lobby/popup_auto_surface_manager.h"
 
 namespace {
 
@@ -193,6 +195,35 @@ TEST_F(LOWinStreakManagerTest, ARestartDuringACountingLevelLosesTheStreak) {
   KillAndBoot();
   EXPECT_EQ(Streak().GetCurrentPoint(), 0);
   EXPECT_FALSE(Data().winStreakAtStake);
+}
+
+// The preset event's popup comes by itself in the lobby while the first event runs; once that event is done, its slot
+// opens nothing and the win streak comes with the week's races.
+TEST_F(LOWinStreakManagerTest, ThePresetEventsPopupComesByItselfUntilTheFirstEventIsDone) {
+  ASSERT_TRUE(Streak().IsLiveOpsAvailable());
+  ASSERT_FALSE(Streak().HasDoneFTUE());
+  auto& records = G::userData->popupAutoSurfaceData;
+  const auto preset = static_cast<size_t>(AutoSurfacingPopupType::WinStreakPreset);
+  records[preset] = {.popupType = AutoSurfacingPopupType::WinStreakPreset};
+  const auto shown = std::make_shared<bool>(false);
+  Detach([](std::shared_ptr<bool> out) -> Task<> {
+    *out = co_await G::popupAutoSurfaceManager->ShowPopup(AutoSurfacingPopupType::WinStreakPreset,
+                                                          AutoSurfaceSource::SessionStart, {});
+  }(shown));
+  Play("until WinStreakPopup\nwait 2");
+  EXPECT_TRUE(*shown);
+  Play("tap WinStreakPopup/buttonClose\nuntil-gone WinStreakPopup");
+
+  Data().hasDoneFTUE = true;
+  records[preset] = {.popupType = AutoSurfacingPopupType::WinStreakPreset};
+  *shown = true;
+  Detach([](std::shared_ptr<bool> out) -> Task<> {
+    *out = co_await G::popupAutoSurfaceManager->ShowPopup(AutoSurfacingPopupType::WinStreakPreset,
+                                                          AutoSurfaceSource::SessionStart, {});
+  }(shown));
+  Play("wait 2");
+  EXPECT_FALSE(*shown);
+  EXPECT_FALSE(Sees("WinStreakPopup"));
 }
 
 }  // namespace
