@@ -41,10 +41,16 @@ class WinStreakWindowsTest : public RaceWindowTest {
 
   void Open(bool intro = false) { Detach(G::uiRoot->ShowLOWinStreakPopup(intro)); }
   // Into the next level, and straight to its end the developer's way.
-  void PlayUntilTheEnd(bool victory) {
+  // A picture's name pictures the level under way first.
+  void PlayUntilTheEnd(bool victory, const std::string& picture = {}) {
     Play(
         "tap playButton\nuntil Classic/playButton\ntap Classic/playButton\nuntil LevelIntro\ntap LevelIntro\nuntil "
         "PauseButton\nwait 3");
+    if (!picture.empty()) {
+      // The piggy bank can come over the level's start.
+      if (Sees("PiggyWindow/closeButton")) Play("tap PiggyWindow/closeButton\nuntil-gone PiggyWindow\nwait 1");
+      Picture(picture);
+    }
     F::DebugEndGame(victory, /*withMoney=*/true);
   }
   // The race popups that a won level brings into the lobby.
@@ -190,7 +196,8 @@ TEST_P(WinStreakWindowsTest, TheResultScreensBuffPanelOpensTheTrayAtTheFirstBuff
 
   buff.AddWinStreakBuffPoints(1);
   ASSERT_EQ(buff.GetCurrentPoint(), 2);
-  PlayUntilTheEnd(/*victory=*/false);
+  // The buff reached by the first win speeds the item stations in the next level, counted down on the HUD.
+  PlayUntilTheEnd(/*victory=*/false, "win_streak_buff_hud");
   // Giving up the offer of more time first shows what the loss costs, the buff's streak among it.
   Play("until NearMiss\nwait 2\ntap NearMiss/closeButton\nwait 1.5");
   Picture("win_streak_buff_last_chance");
