@@ -12,8 +12,11 @@ void CardsButton::OnStart() {
   notification->SetActive(false);
 }
 
+// The player's levels are counted across every spa: the last won level's number within its own spa would lock the
+// button again through the first levels of each new spa.
 void CardsButton::SetUnlocked() {
-  const bool open = G::sagaMapService->LastLevelCompleted.Level >= UnlockLevel;
+  const int levelsWon = G::sagaMapService->GetMaxTotalUnlockedLevel() - 1;
+  const bool open = levelsWon >= UnlockLevel;
   unlockText->SetActive(!open);
   openButton->interactable = open;
 }
