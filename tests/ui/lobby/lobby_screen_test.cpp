@@ -3,10 +3,12 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
+#include "drive/start_at.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene_object.h"
 #include "framework/audio/game_settings.h"
+#include "framework/time_manager.h"
 #include "local_server/embedded_server.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "support/game_test.h"
@@ -143,6 +145,28 @@ TEST_F(LobbyScreenTest, TheWhatsNewPopupShowsItsNewsGiftAndButtonWhole) {
     EXPECT_FALSE(Overlap("WhatsNewPopup/rewardView", "WhatsNewPopup/claimButton"));
     Await(G::uiRoot->whatsNewPopup.GetWindow()->Hide());
     Play("until-gone WhatsNewPopup");
+  }
+}
+
+// The widget that counts the time without adverts down shares the top of the screen with the calendar, the cards,
+// the friends and the team: on the widest and the squarest screen none of them covers another.
+TEST_F(LobbyScreenTest, TheTimeWithoutAdvertsStandsClearOfTheTopButtons) {
+  StartAt(game, 60);
+  G::userData->AdData.TemporaryNoAdsExpiredTime = G::time->NowDateTime().AddSeconds(86400).ticks;
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Play("until playButton\nwait 3");
+    G::lobbyUI->SetupTemporaryNoAdsHUD();
+    G::lobbyUI->RefreshTemporaryNoAdsHUD();
+    Play("wait 1");
+    ASSERT_TRUE(SeesWhole("temporaryNoAdsButton")) << width;
+    for (const char* other : {"DailyButton", "cardsOpenButton", "friendsButton", "teamButton", "addGemsButton",
+                              "leftSideHorizontalPanel"}) {
+      EXPECT_TRUE(Sees(other)) << other << " at " << width;
+      for (const char* part : {"temporaryNoAdsDurationText", "temporaryNoAdsDurationAdd"}) {
+        EXPECT_FALSE(Overlap(part, other)) << part << " on " << other << " at " << width;
+      }
+    }
   }
 }
 
