@@ -112,6 +112,18 @@ void OfferSurfacingPopups() {
   }
 }
 
+// The lobby asks for a rating by itself at a few levels; a player this far was asked at each of them already, the
+// current one too, so that the first lobby opens no prompt over what a script taps.
+void AskForARating() {
+  const int level = G::sagaMapService->GetMaxTotalUnlockedLevel();
+  auto& stats = G::userData->Stats;
+  for (const int asked : G::gameConfig->generalConfig.RateUsShowAtLevels) {
+    if (asked > level || std::ranges::count(stats.RateUsShownLevelList, asked) > 0) continue;
+    stats.RateUsShownLevelList.push_back(asked);
+    ++stats.RateUsShown;
+  }
+}
+
 // A player who has come this far has a calendar running and has had today's day of it, so that a made-up save starts
 // in a quiet lobby. The next day's opens by itself, as a player's does.
 void HaveTodaysCalendarDay() {
@@ -138,6 +150,7 @@ void StartAt(DrivenGame& game, int level) {
   FinishTutorials();
   MeetTheFirstDollarDash();
   OfferSurfacingPopups();
+  AskForARating();
   HaveTodaysCalendarDay();
   G::Save(false);
 

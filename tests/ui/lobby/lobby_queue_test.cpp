@@ -2,6 +2,7 @@
 // dead by a flow that fails or by a lobby entry that replaced it.
 #include "ui/lobby/lobby_queue.h"
 #include "app/g.h"
+#include "app/rate_us_handler.h"
 #include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
 #include "commerce/currency/player_currency_service.h"
@@ -160,6 +161,17 @@ class LobbyEntryTest : public GameTest {
     return seconds;
   }
 };
+
+// The driver's made-up saves open the lobby quietly: a level that asks for a rating was asked already.
+TEST_F(LobbyEntryTest, AMadeUpSaveAtARatingLevelWasAskedAlready) {
+  // A copy: each start reads the configuration again.
+  const std::vector<int32_t> levels = G::gameConfig->generalConfig.RateUsShowAtLevels;
+  ASSERT_FALSE(levels.empty());
+  for (const int level : levels) {
+    StartAt(game, level);
+    EXPECT_FALSE(G::rateUsHandler->CanShowRateUsPrompt()) << level;
+  }
+}
 
 // The coins of a won level wait for the lobby to settle, and the longer after a third sub-level, whose own end shows
 // more.
