@@ -6,6 +6,7 @@
 
 #include "app/g.h"
 #include "app/parameter.h"
+#include "assets/intact_downloads.h"
 #include "data/save/save_data_manager.h"
 #include "data/save/user_data.h"
 #include "engine/content/bundle.h"
@@ -50,8 +51,13 @@ void AdoptBuildList() {
 
 // Null when there is no such download, or no longer.
 Ref<Bundle> OpenIntactDownload(std::string_view bundleName) {
-  const auto bundle = Bundle::Open(AssetUtil::GetBundlePath(bundleName));
-  if (bundle && bundle->IsIntact()) return bundle;
+  const fs::path file = AssetUtil::GetBundlePath(bundleName);
+  const auto bundle = Bundle::Open(file);
+  if (bundle && IntactDownloads::Vouch(file)) return bundle;
+  if (bundle && bundle->IsIntact()) {
+    IntactDownloads::Record(file);
+    return bundle;
+  }
   if (bundle) bundle->Unload(true);
   AssetUtil::SetAsideDamagedBundle(bundleName);
   return nullptr;
@@ -117,6 +123,7 @@ bool AssetUtil::SetAsideDamagedBundle(std::string_view bundleName) {
   if (!BundleExistPersistent(bundleName)) return false;
   const fs::path file = GetBundlePath(bundleName);
   Log::Warning("The downloaded bundle '{}' is damaged; setting it aside", bundleName);
+  IntactDownloads::Forget(file);
   std::error_code error;
   fs::rename(file, file.string() + ".damaged", error);
   WarnOf(error, "move", file);

@@ -145,6 +145,23 @@ TEST_F(DownloadTest, ABundleDamagedOnDiskIsSetAsideAtStartAndFetchedAgain) {
   EXPECT_THAT(FetchAtLevel(5), ElementsAre("truncated", "scratched"));
 }
 
+// A start reads again only the downloads that changed since one was found sound: same size and time pass unread.
+TEST_F(DownloadTest, ASoundDownloadIsReadWholeOnceAndAgainOnceItChanges) {
+  Publish(Parameter::S3_FILENAME, {Host("kept"), Host("touched")});
+  FetchAtLevel(5);
+  const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const std::string name : {"kept", "touched"})
+    std::filesystem::last_write_time(AssetUtil::GetBundlePath(name), anHourAgo);
+  Restart();
+
+  for (const std::string name : {"kept", "touched"})
+    AssetUtil::WriteFile(Replace(OnDisk(name), "version a", "version x"), AssetUtil::GetBundlePath(name));
+  std::filesystem::last_write_time(AssetUtil::GetBundlePath("kept"), anHourAgo);
+  Restart();
+  EXPECT_FALSE(AssetUtil::BundleExistPersistent("kept.damaged"));
+  EXPECT_TRUE(AssetUtil::BundleExistPersistent("touched.damaged"));
+}
+
 TEST_F(DownloadTest, AnUpdateTakesOverTheBundlesWhoseSizeStillMatches) {
   Publish(Parameter::S3_FILENAME, {Host("kept"), Host("grown")});
   FetchAtLevel(5);
