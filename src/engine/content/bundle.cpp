@@ -15,6 +15,11 @@ constexpr std::string_view kXml = "Xml";
 // A damaged directory can claim any size.
 constexpr zip_uint64_t kMaxEntryBytes = 64 << 20;
 
+// Opening a zip turns the time of each of its entries into local time, and without TZ the C library looks up the
+// zone's file again each time: eleven thousand lookups at every start. Naming the same file once, before any thread
+// runs, ends that; a zone the player chose in TZ is kept.
+const bool kZoneNamed = [] { return setenv("TZ", ":/etc/localtime", 0) == 0; }();
+
 auto& Loaders() {
   static std::map<std::string, AssetLoader::Load, std::less<>> loaders;
   return loaders;
