@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <ranges>
+#include <unordered_set>
 
 #include "engine/content/template_builder.h"
 #include "engine/core/class_registry.h"
@@ -55,6 +56,13 @@ struct Bundle::Archive {
   std::unique_ptr<zip_t, decltype(&zip_discard)> zip{nullptr, zip_discard};
   // With a zip the values are unused: its entries are read on demand.
   std::map<std::string, std::string, std::less<>> entries;
+  std::unordered_set<size_t> nameHashes;
+
+  void Add(std::string name, std::string bytes = {}) {
+    const size_t slash = name.find('/');
+    nameHashes.insert(NameHash(std::string_view(name).substr(slash == std::string::npos ? 0 : slash + 1)));
+    entries.emplace(std::move(name), std::move(bytes));
+  }
 };
 
 Bundle::Bundle() : archive_(std::make_unique<Archive>()) { library.open.push_back(this); }
@@ -66,7 +74,7 @@ Ref<Bundle> Bundle::Open(const std::filesystem::path& file) {
   const auto bundle = New<Bundle>();
   bundle->archive_->zip.reset(zip);
   for (zip_int64_t i = 0, count = zip_get_num_entries(zip, 0); i < count; ++i) {
-    if (const char* name = zip_get_name(zip, i, ZIP_FL_ENC_RAW)) bundle->archive_->entries[name];
+    if (const char* name = zip_get_name(zip, i, ZIP_FL_ENC_RAW)) bundle->archive_->Add(name);
   }
   return bundle;
 }
@@ -78,11 +86,13 @@ Task<Ref<Bundle>> Bundle::OpenAsync(std::filesystem::path file) {
 
 Ref<Bundle> Bundle::FromEntries(std::map<std::string, std::string> entries) {
   const auto bundle = New<Bundle>();
-  bundle->archive_->entries.insert(entries.begin(), entries.end());
+  for (auto& [name, bytes] : entries) bundle->archive_->Add(name, std::move(bytes));
   return bundle;
 }
 
 bool Bundle::HasEntry(std::string_view entry) const { return archive_->entries.contains(entry); }
+
+bool Bundle::MayHold(size_t nameHash) const { return archive_->nameHashes.contains(nameHash); }
 
 std::optional<std::string> Bundle::ReadEntry(std::string_view entry) const {
   const auto found = archive_->entries.find(entry);
@@ -184,8 +194,14 @@ std::vector<Ref<Bundle>> Bundles() {
   return library.open;
 }
 
+// Templates name thousands of sprites and parts in other bundles, so a search asks each bundle by hash first, and
+// walks the library by place, since loading one asset may open another bundle.
 Ref<Object> FindObject(const std::type_info& type, std::string_view name) {
-  for (const auto& bundle : Bundles()) {
+  Bundles();
+  const size_t hash = Bundle::NameHash(name);
+  for (size_t place = 0; place < library.open.size(); ++place) {
+    const Ref<Bundle> bundle = library.open[place];
+    if (!bundle->MayHold(hash)) continue;
     if (auto found = bundle->LoadObject(type, name)) return found;
   }
   return nullptr;

@@ -27,6 +27,9 @@ class Bundle : public Object {
   std::vector<std::string> AssetNames(std::string_view kind = {}) const;
   std::optional<std::string> ReadEntry(std::string_view entry) const;
   bool HasEntry(std::string_view entry) const;
+  // False when no entry of any kind has a name of this hash, which a search of every bundle asks of most of them.
+  bool MayHold(size_t nameHash) const;
+  static size_t NameHash(std::string_view name) { return std::hash<std::string_view>()(name); }
   // Reads every entry, to find the damage that opening the file does not show.
   bool IsIntact() const;
   // What was taken from the bundle is either destroyed with it or stays usable.
