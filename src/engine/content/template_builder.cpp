@@ -41,16 +41,11 @@ FieldSlot NextElement(const FieldSlot& list) {
   return {};
 }
 
-// Follows "slots[0].icon" or "sounds[Win]". The slot has no type when the path leads nowhere.
-FieldSlot FindField(const std::vector<FieldSlot>& fields, std::string_view path) {
-  const size_t end = std::min(path.find_first_of(".["), path.size());
-  // A class may hide a field of its base.
-  const auto found = std::find_if(fields.rbegin(), fields.rend(),
-                                  [&](const auto& field) { return field.name == path.substr(0, end); });
-  if (found == fields.rend()) return {};
+FieldSlot FindField(const std::vector<FieldSlot>& fields, std::string_view path);
 
-  FieldSlot slot = *found;
-  for (path.remove_prefix(end); slot.type && path.starts_with('[');) {
+// Follows what comes after a field's name: "[0].icon" or "[Win]".
+FieldSlot FollowPath(FieldSlot slot, std::string_view path) {
+  while (slot.type && path.starts_with('[')) {
     const size_t close = path.find(']');
     if (close == path.npos) return {};
     const std::string key(path.substr(1, close - 1));
@@ -62,13 +57,30 @@ FieldSlot FindField(const std::vector<FieldSlot>& fields, std::string_view path)
   return FindField(slot.type->Fields(slot.value), path.substr(1));
 }
 
+size_t NameEnd(std::string_view path) { return std::min(path.find_first_of(".["), path.size()); }
+
+// Follows "slots[0].icon" or "sounds[Win]". The slot has no type when the path leads nowhere.
+FieldSlot FindField(const std::vector<FieldSlot>& fields, std::string_view path) {
+  const std::string_view name = path.substr(0, NameEnd(path));
+  // A class may hide a field of its base.
+  const auto found = std::find_if(fields.rbegin(), fields.rend(), [&](const auto& field) { return field.name == name; });
+  return found == fields.rend() ? FieldSlot{} : FollowPath(*found, path.substr(name.size()));
+}
+
+// The same, from a component's own fields, which are many and asked for one by one.
+FieldSlot FindField(Object& component, std::string_view path) {
+  const std::string_view name = path.substr(0, NameEnd(path));
+  const FieldSlot slot = FieldOf(component, name);
+  return slot.type ? FollowPath(slot, path.substr(name.size())) : FieldSlot{};
+}
+
 // The path may begin with a class's name and a dot or colon, to pick one component.
 FieldSlot FindField(const SceneObject& object, std::string_view path) {
   const size_t separator = path.find_first_of(".:");
   const ClassInfo* named = separator == path.npos ? nullptr : ClassInfo::Named(path.substr(0, separator));
   for (const auto& component : object.Components()) {
     const bool picked = named && ClassInfo::Named(ClassNameOf(*component))->IsA(*named->type);
-    if (const auto slot = FindField(FieldsOf(*component), picked ? path.substr(separator + 1) : path); slot.type)
+    if (const auto slot = FindField(*component, picked ? path.substr(separator + 1) : path); slot.type)
       return slot;
   }
   return {};

@@ -73,3 +73,15 @@ std::vector<FieldSlot> FieldsOf(Object& object) {
   layouts.byType.try_emplace(&type, field_types::FieldOffsets::Of(slots, start, info ? info->size : 0));
   return slots;
 }
+
+FieldSlot FieldOf(Object& object, std::string_view name) {
+  {
+    Layouts& layouts = CachedLayouts();
+    const std::lock_guard lock(layouts.mutex);
+    if (const auto found = layouts.byType.find(&typeid(object)); found != layouts.byType.end() && found->second.IsValid())
+      return found->second.Find(dynamic_cast<void*>(&object), name);
+  }
+  const auto fields = FieldsOf(object);
+  const auto found = std::find_if(fields.rbegin(), fields.rend(), [&](const FieldSlot& field) { return field.name == name; });
+  return found == fields.rend() ? FieldSlot{} : *found;
+}

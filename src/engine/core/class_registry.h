@@ -32,6 +32,8 @@ struct ClassInfo {
 
 // Every declared field of an object, the base classes' first.
 std::vector<FieldSlot> FieldsOf(Object& object);
+// The last of FieldsOf(object) with that name, found without listing them all; of no type when there is none.
+FieldSlot FieldOf(Object& object, std::string_view name);
 
 #define REGISTER_CLASS(Class, Base) \
   [[maybe_unused]] static const bool kRegistered##Class = ClassInfo::Register(ClassInfo::Describe<Class, Base>(#Class))

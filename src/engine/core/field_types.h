@@ -111,6 +111,8 @@ class FieldOffsets {
   static FieldOffsets Of(const std::vector<FieldSlot>& slots, const void* record, size_t size);
   bool IsValid() const { return valid_; }
   std::vector<FieldSlot> At(void* record) const;
+  // The last field of that name, as a class may hide a field of its base; of no type when there is none.
+  FieldSlot Find(void* record, std::string_view name) const;
 
  private:
   struct Entry {
