@@ -21,8 +21,13 @@ constexpr zip_uint64_t kMaxEntryBytes = 64 << 20;
 // runs, ends that; a zone the player chose in TZ is kept.
 const bool kZoneNamed = [] { return setenv("TZ", ":/etc/localtime", 0) == 0; }();
 
+struct Loader {
+  AssetLoader::Load now = nullptr;
+  AssetLoader::LoadLater later = nullptr;
+};
+
 auto& Loaders() {
-  static std::map<std::string, AssetLoader::Load, std::less<>> loaders;
+  static std::map<std::string, Loader, std::less<>> loaders;
   return loaders;
 }
 
@@ -50,13 +55,16 @@ const AssetLoader textLoader("TextAsset", [](Bundle&, std::string bytes) -> Ref<
 REGISTER_CLASS(Asset, Object);
 REGISTER_CLASS(TextAsset, Asset);
 
-AssetLoader::AssetLoader(std::string kind, Load load) { Loaders()[std::move(kind)] = load; }
+AssetLoader::AssetLoader(std::string kind, Load load) { Loaders()[std::move(kind)] = {.now = load}; }
+AssetLoader::AssetLoader(std::string kind, LoadLater load) { Loaders()[std::move(kind)] = {.later = load}; }
 
 struct Bundle::Archive {
   std::unique_ptr<zip_t, decltype(&zip_discard)> zip{nullptr, zip_discard};
   // With a zip the values are unused: its entries are read on demand.
   std::map<std::string, std::string, std::less<>> entries;
   std::unordered_set<size_t> nameHashes;
+
+  std::optional<std::string> Read(std::string_view entry) const;
 
   void Add(std::string name, std::string bytes = {}) {
     const size_t slash = name.find('/');
@@ -65,7 +73,7 @@ struct Bundle::Archive {
   }
 };
 
-Bundle::Bundle() : archive_(std::make_unique<Archive>()) { library.open.push_back(this); }
+Bundle::Bundle() : archive_(std::make_shared<Archive>()) { library.open.push_back(this); }
 Bundle::~Bundle() = default;
 
 Ref<Bundle> Bundle::Open(const std::filesystem::path& file) {
@@ -94,15 +102,15 @@ bool Bundle::HasEntry(std::string_view entry) const { return archive_->entries.c
 
 bool Bundle::MayHold(size_t nameHash) const { return archive_->nameHashes.contains(nameHash); }
 
-std::optional<std::string> Bundle::ReadEntry(std::string_view entry) const {
-  const auto found = archive_->entries.find(entry);
-  if (found == archive_->entries.end()) return std::nullopt;
-  zip_t* zip = archive_->zip.get();
+std::optional<std::string> Bundle::Archive::Read(std::string_view entry) const {
+  const auto found = entries.find(entry);
+  if (found == entries.end()) return std::nullopt;
   if (!zip) return found->second;
 
   zip_stat_t stat;
-  if (zip_stat(zip, found->first.c_str(), ZIP_FL_ENC_RAW, &stat) == 0 && stat.size <= kMaxEntryBytes) {
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip, stat.index, 0), zip_fclose);
+  if (zip_stat(zip.get(), found->first.c_str(), ZIP_FL_ENC_RAW, &stat) == 0 && stat.size <= kMaxEntryBytes) {
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip.get(), stat.index, 0),
+                                                                  zip_fclose);
     // Reading past the end makes the library verify the checksum.
     std::string bytes(stat.size + 1, '\0');
     if (file && zip_fread(file.get(), bytes.data(), bytes.size()) == stat.size &&
@@ -114,6 +122,8 @@ std::optional<std::string> Bundle::ReadEntry(std::string_view entry) const {
   Log::Warning("The bundle entry {} is damaged", entry);
   return std::nullopt;
 }
+
+std::optional<std::string> Bundle::ReadEntry(std::string_view entry) const { return archive_->Read(entry); }
 
 bool Bundle::IsIntact() const {
   return std::ranges::all_of(archive_->entries,
@@ -143,6 +153,12 @@ Ref<Object> Bundle::LoadObject(const std::type_info& type, std::string_view name
 Ref<Object> Bundle::Decode(std::string_view kind, std::string_view name) {
   const std::string entry = EntryName(kind, name);
   if (const auto found = loaded_.find(entry); found != loaded_.end()) return found->second;
+  if (const auto loader = Loaders().find(kind); loader != Loaders().end() && loader->second.later) {
+    if (!HasEntry(entry)) return nullptr;
+    const Ref<Asset> asset = loader->second.later([archive = archive_, entry] { return archive->Read(entry); });
+    asset->name = name;
+    return loaded_[entry] = asset;
+  }
   auto bytes = ReadEntry(entry);
   if (!bytes) return nullptr;
 
@@ -150,7 +166,7 @@ Ref<Object> Bundle::Decode(std::string_view kind, std::string_view name) {
   loaded_[entry] = nullptr;
   try {
     if (kind == kXml) return loaded_[entry] = TemplateBuilder::Build(*this, name);
-    const Ref<Asset> asset = Loaders().find(kind)->second(*this, std::move(*bytes));
+    const Ref<Asset> asset = Loaders().find(kind)->second.now(*this, std::move(*bytes));
     if (asset) asset->name = name;
     return loaded_[entry] = asset;
   } catch (const std::exception& error) {
@@ -163,7 +179,7 @@ void Bundle::Unload(bool destroyLoadedAssets) {
   const Ref<Bundle> keep = this;
   if (destroyLoadedAssets) return DestroyNow(this);
   // The bundle stays in the library, with nothing to offer, to see its assets out.
-  archive_ = std::make_unique<Archive>();
+  archive_ = std::make_shared<Archive>();
   std::ranges::move(std::exchange(loaded_, {}) | std::views::values, std::back_inserter(released_));
 }
 

@@ -43,7 +43,8 @@ class Bundle : public Object {
   void Teardown() override;
   Ref<Object> Decode(std::string_view kind, std::string_view name);
 
-  std::unique_ptr<Archive> archive_;
+  // Shared with the assets that read their entries later.
+  std::shared_ptr<Archive> archive_;
   std::map<std::string, Ref<Object>, std::less<>> loaded_;
   std::vector<Ref<Object>> released_;
 };

@@ -63,7 +63,8 @@ size_t NameEnd(std::string_view path) { return std::min(path.find_first_of(".[")
 FieldSlot FindField(const std::vector<FieldSlot>& fields, std::string_view path) {
   const std::string_view name = path.substr(0, NameEnd(path));
   // A class may hide a field of its base.
-  const auto found = std::find_if(fields.rbegin(), fields.rend(), [&](const auto& field) { return field.name == name; });
+  const auto found =
+      std::find_if(fields.rbegin(), fields.rend(), [&](const auto& field) { return field.name == name; });
   return found == fields.rend() ? FieldSlot{} : FollowPath(*found, path.substr(name.size()));
 }
 
@@ -80,8 +81,7 @@ FieldSlot FindField(const SceneObject& object, std::string_view path) {
   const ClassInfo* named = separator == path.npos ? nullptr : ClassInfo::Named(path.substr(0, separator));
   for (const auto& component : object.Components()) {
     const bool picked = named && ClassInfo::Named(ClassNameOf(*component))->IsA(*named->type);
-    if (const auto slot = FindField(*component, picked ? path.substr(separator + 1) : path); slot.type)
-      return slot;
+    if (const auto slot = FindField(*component, picked ? path.substr(separator + 1) : path); slot.type) return slot;
   }
   return {};
 }

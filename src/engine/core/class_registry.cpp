@@ -78,10 +78,12 @@ FieldSlot FieldOf(Object& object, std::string_view name) {
   {
     Layouts& layouts = CachedLayouts();
     const std::lock_guard lock(layouts.mutex);
-    if (const auto found = layouts.byType.find(&typeid(object)); found != layouts.byType.end() && found->second.IsValid())
+    if (const auto found = layouts.byType.find(&typeid(object));
+        found != layouts.byType.end() && found->second.IsValid())
       return found->second.Find(dynamic_cast<void*>(&object), name);
   }
   const auto fields = FieldsOf(object);
-  const auto found = std::find_if(fields.rbegin(), fields.rend(), [&](const FieldSlot& field) { return field.name == name; });
+  const auto found =
+      std::find_if(fields.rbegin(), fields.rend(), [&](const FieldSlot& field) { return field.name == name; });
   return found == fields.rend() ? FieldSlot{} : *found;
 }

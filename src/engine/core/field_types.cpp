@@ -138,8 +138,10 @@ std::vector<FieldSlot> FieldOffsets::At(void* record) const {
 }
 
 FieldSlot FieldOffsets::Find(void* record, std::string_view name) const {
-  const auto found = std::find_if(entries_.rbegin(), entries_.rend(), [&](const Entry& entry) { return entry.name == name; });
-  return found == entries_.rend() ? FieldSlot{} : FieldSlot{found->name, found->type, static_cast<char*>(record) + found->offset};
+  const auto found =
+      std::find_if(entries_.rbegin(), entries_.rend(), [&](const Entry& entry) { return entry.name == name; });
+  return found == entries_.rend() ? FieldSlot{}
+                                  : FieldSlot{found->name, found->type, static_cast<char*>(record) + found->offset};
 }
 
 }  // namespace field_types

@@ -22,8 +22,9 @@ constexpr int kSmallestStep = -18;
 constexpr int kLargerStepsAccepted = 2;
 constexpr float kLongestSide = 4096;
 
-const AssetLoader kSpriteLoader("Sprite",
-                                [](Bundle&, std::string svg) -> Ref<Asset> { return New<Sprite>(std::move(svg)); });
+const AssetLoader kSpriteLoader("Sprite", [](EntryReader read) -> Ref<Asset> { return New<Sprite>(std::move(read)); });
+// What a damaged picture is drawn as.
+constexpr std::string_view kNothing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"/>)";
 
 const AssetLoader kAtlasLoader("SpriteAtlas", [](Bundle& bundle, std::string names) -> Ref<Asset> {
   std::vector<Ref<Sprite>> sprites;
@@ -51,7 +52,26 @@ pugi::xml_document ParseRootTag(std::string_view svg) {
 
 }  // namespace
 
-Sprite::Sprite(std::string svg) : svg_(std::move(svg)) {
+Sprite::Sprite(std::string svg) : svg_(std::move(svg)) { Parse(); }
+
+Sprite::Sprite(EntryReader read) : read_(std::move(read)) {}
+
+const Sprite& Sprite::Read() const {
+  if (!read_) return *this;
+  auto& sprite = const_cast<Sprite&>(*this);
+  try {
+    // The bundle has said which entry it found damaged.
+    sprite.svg_ = std::exchange(read_, {})().value_or(std::string(kNothing));
+    sprite.Parse();
+  } catch (const std::exception& error) {
+    Log::Error("Cannot load {}: {}", name, error.what());
+    sprite.svg_ = kNothing;
+    sprite.Parse();
+  }
+  return *this;
+}
+
+void Sprite::Parse() {
   const pugi::xml_document document = ParseRootTag(svg_);
   const pugi::xml_node root = document.first_child();
   const Vec4 viewBox = FourNumbers(root.attribute("viewBox").value());
@@ -64,6 +84,7 @@ Sprite::Sprite(std::string svg) : svg_(std::move(svg)) {
 Sprite::Sprite(Ref<Texture> texture) : texture_(texture), size_(texture->Size()) {}
 
 TextureRegion Sprite::Region(float pixelsPerUnit) {
+  Read();
   if (svg_.empty()) return {texture_};
 
   float largestScale = kLongestSide / std::max(size_.x, size_.y);

@@ -12,18 +12,24 @@ class Sprite : public Asset {
   // Throws std::runtime_error when the root element gives no size.
   explicit Sprite(std::string svg);
   explicit Sprite(Ref<Texture> texture);
+  // Reads its picture when it is first measured or drawn, since a bundle's atlas names thousands of sprites and a
+  // screen shows a few. A picture that turns out damaged or without a size is logged and drawn as nothing.
+  explicit Sprite(EntryReader read);
 
   // In the picture's own units.
-  Vec2 Size() const { return size_; }
+  Vec2 Size() const { return Read().size_; }
   // The nine-slice borders in the same units: left, bottom, right, top.
-  Vec4 Border() const { return border_; }
-  bool HasBorder() const { return border_ != Vec4(0); }
+  Vec4 Border() const { return Read().border_; }
+  bool HasBorder() const { return Border() != Vec4(0); }
   // The picture with about that many pixels to each of its units. For drawing only.
   TextureRegion Region(float pixelsPerUnit);
 
  private:
+  void Parse();
+  const Sprite& Read() const;
   Bitmap Rasterise(float pixelsPerUnit) const;
 
+  mutable EntryReader read_;
   std::string svg_;
   Ref<Texture> texture_;
   Vec2 size_{0};
