@@ -9,6 +9,7 @@
 #include "app/signals/f.h"
 #include "bench/floor.h"
 #include "bench/measuring.h"
+#include "bench/window_openings.h"
 #include "commerce/currency/player_currency_container.h"
 #include "commerce/shop/shop_opening.h"
 #include "data/db/db_service.h"
@@ -47,7 +48,6 @@
 
 namespace {
 
-constexpr int kEarlyLevel = 10, kLateLevel = 780;
 constexpr float kSecondsToSettle = 5;
 
 // A player who stands before a level.
@@ -130,16 +130,29 @@ void MeasureCrowdedLevel() {
 
 // A frame counts for each window that is opening in it, and the slowest window is named, so that the figure can be
 // traced. Between openings every few frames are drawn too, as the game draws them all, so that an opening is not
-// charged with what the screens before it left to rasterise; drawing every one would take ten minutes.
+// charged with what the screens before it left to rasterise; drawing every one would take ten minutes. Each window
+// is opened for the first time in each of a few rounds of fresh games, and its figure is the median of its rounds.
 class WindowWatch {
  public:
   void Follow(DrivenGame& game) {
     DrawOffscreen();
-    game.beforeFrame.Add([this] { frameStart_ = ThreadMs(); });
+    game.beforeFrame.Add([this] {
+      frameStart_ = ThreadMs();
+      wallStart_ = WallMs();
+    });
     game.afterFrame.Add([this] { AfterFrame(); });
   }
   bool HasOpened(const std::string& window) const { return opened_.contains(window); }
-  const std::map<std::string, double>& SlowestFrames() const { return slowestFrame_; }
+  // Work done between frames, as a call that opens a window, belongs to the frame after it, as it would in the game.
+  void Charge(double ms) { chargedMs_ += ms; }
+  // Every window opens for the first time again.
+  void NextRound() {
+    for (const auto& [window, ms] : slowestFrame_) openings_[window].Add(ms);
+    slowestFrame_.clear();
+    opened_.clear();
+  }
+  // Each window's slowest frame, one a round.
+  const std::map<std::string, Series>& Openings() const { return openings_; }
 
  private:
   struct Opening {
@@ -163,7 +176,7 @@ class WindowWatch {
 
   void AfterFrame() {
     constexpr int kFramesPerPictureBetweenOpenings = 8;
-    const double logicMs = ThreadMs() - frameStart_;
+    const double logicMs = ThreadMs() - frameStart_ + std::exchange(chargedMs_, 0);
     std::vector<Opening> opening;
     for (auto& window : WindowsOnShow()) {
       if (!opened_.contains(window.name)) opening.push_back(std::move(window));
@@ -172,6 +185,12 @@ class WindowWatch {
     const double drawingStart = ThreadMs();
     DrawOffscreen();
     const double frameMs = logicMs + ThreadMs() - drawingStart;
+    if (frameMs > slowFrameMs_) {
+      for (const auto& window : opening) {
+        fmt::print(stderr, "slow frame {} from {:.6f} to {:.6f} s: {:.2f} ms, {:.2f} of them before drawing\n",
+                   window.name, wallStart_ / 1e3, WallMs() / 1e3, frameMs, logicMs);
+      }
+    }
     for (const auto& window : opening) {
       double& slowest = slowestFrame_[window.name];
       slowest = std::max(slowest, frameMs);
@@ -180,9 +199,16 @@ class WindowWatch {
   }
 
   std::map<std::string, double> slowestFrame_;
+  std::map<std::string, Series> openings_;
   std::set<std::string> opened_;
   int frames_ = 0;
-  double frameStart_ = 0;
+  double frameStart_ = 0, wallStart_ = 0, chargedMs_ = 0;
+  // SPA_BENCH_SLOW_MS names the opening frames to find in a profile: those longer, with their span on the
+  // monotonic clock, which is the one that perf record -k CLOCK_MONOTONIC stamps its samples with.
+  const double slowFrameMs_ = [] {
+    const char* ms = std::getenv("SPA_BENCH_SLOW_MS");
+    return ms ? std::atof(ms) : std::numeric_limits<double>::infinity();
+  }();
 };
 
 // Closes every open popup at once, without the steps of its own close button.
@@ -258,138 +284,69 @@ wait 2
 )",
 };
 
-// The windows that the game opens at moments that a script cannot bring about quickly, opened by the calls that the
-// game makes at those moments. A locked spa and a map still to come need an early player.
-struct DirectOpening {
-  int lobbyLevel;
-  const char* window;
-  std::function<void()> open;
-};
-
-// As a gift box on the map shows what it holds.
-Task<> OpenChapterReward() {
-  const auto box = G::dbService->GetSagaLevelBoxFrom(kLateLevel);
-  if (!box) co_return;
-  const auto window = G::uiRoot->ChapterRewardUi.GetWindow();
-  co_await window->SetUp(box->rewards);
-  co_await window->Show();
-}
-
-std::vector<DirectOpening> DirectOpenings() {
-  const auto spa = [](int level) { return G::sagaMapService->ConvertToLevelInfoData(level - 1).Location + 1; };
-  const auto nextMap = [] { return G::sagaMapService->GetCurrentMapId() + 1; };
-  const auto lastChest = [] { return static_cast<int>(G::dbService->GetSagaChestRewardDBs().size()); };
-  const int late = kLateLevel, early = kEarlyLevel;
-  return {
-      {late, "SagaWorldMapWindow", [] { Detach(G::sagaMapHandler->OpenSagaWorldMapPopup()); }},
-      {late, "UpgradeWindow",
-       [=] { Detach(G::sagaMapHandler->OpenSpaLocationUpgrades(spa(late), OpenedFrom::Building)); }},
-      {late, "UpgradeToolDescriptionPopup",
-       [] { G::uiRoot->ShowUpgradeToolDescriptionPopup(StationType::CustomerStatusPerfume); }},
-      {late, "MapChestWindow", [=] { Detach(G::sagaMapHandler->OpenMapChest(lastChest())); }},
-      {late, "MapChestClaim", [=] { Detach(G::sagaMapHandler->OpenSagaChestClaim(lastChest())); }},
-      {late, "MapSpaLocationClaim", [=] { Detach(G::sagaMapHandler->OpenSpaLocationClaim(spa(late))); }},
-      {late, "MapLevelDoneWindow", [] { G::sagaMapHandler->OpenLevelDone(); }},
-      {late, "EndLevelPopup", [] { G::uiRoot->ShowEndLevelPopup(); }},
-      {late, "SpaRankPopup", [] { G::uiRoot->ShowSpaRankPopup(SpaRankOpenSource::PreLevel); }},
-      {late, "SpaRankInfoPopup", [] { G::uiRoot->ShowSpaRankInfoPopup(); }},
-      {late, "CollectionBookPopup", [] { G::uiRoot->ShowCollectionBookPopup(); }},
-      {late, "VipInfoPopup", [] { G::uiRoot->ShowCollectionBookVIPInfoPopup(); }},
-      {late, "CompensationPopup", [] { G::uiRoot->ShowCompensationPopup(); }},
-      {late, "WhatsNewPopup", [] { G::uiRoot->ShowWhatsNewPopup(); }},
-      {late, "RateUsWindow", [] { Detach(G::rateUsHandler->ShowRateUsPrompt()); }},
-      {late, "ForceQuitPopup", [] { G::uiRoot->ShowForceQuitPopup(ForceQuitPopupState::MultipleSession); }},
-      {late, "SpaInfographicWindow", [] { Detach(Scene::FindAll<LobbyUI>().front()->OpenSpaInfographic()); }},
-      {late, "CustomerDetailPopup",
-       [] {
-         G::uiRoot->ShowCollectionBookRegularDetailPopup(CollectionBookRegularViewMode::Customer, "Granny", false);
-       }},
-      {late, "VIPUnlockedPopup", [] { G::uiRoot->ShowVIPUnlockedPopup("Rich"); }},
-      {late, "CurrencyExchange",
-       [] {
-         G::uiRoot->OpenExchangePopup(
-             1000, false, [](PlayerCurrency) {}, TrackingShopOpenSource::shop_icon, OpenShopReason::Upgrade,
-             OpenedFrom::Building, 0);
-       }},
-      {late, "GenericRewardWindow",
-       [] {
-         Detach(G::genericRewardHandler->OpenGenericRewardWindow({{.Items = {PlayerCurrency::Gems(10)}}}, false));
-       }},
-      {late, "ChapterRewardWindow", [] { Detach(OpenChapterReward()); }},
-      {late, "ItemPartCompletedWindow",
-       [] {
-         const CurrencyType booster = CurrencyType::BoostAssistantSpeed;
-         const ItemPartData part{PlayerCurrency::ItemPart(0, booster), PlayerCurrency::ItemPart(1, booster)};
-         Detach(G::chapterService->TryShowItemPartsCompleted({part}, "level_box"));
-       }},
-      {late, "GetMoreBoosters", [] { Detach(BoosterChoice::OfferMore(Boost::AssistantSpeed)); }},
-      {late, "SmartUpgradeConfirmPopup",
-       [=] {
-         G::uiRoot->ShowSmartUpgradeConfirmPopup(G::upgradeService->GetAffordableUpgradeList(spa(late) - 1, false),
-                                                 [] {});
-       }},
-      {late, "PreLevelWindowAdapter",
-       [=] { G::sagaMapHandler->OnLevelClicked(G::sagaMapService->ConvertToLevelInfoData(late - 1)); }},
-      {early, "MapSpaLocationLocked", [=] { Detach(G::sagaMapHandler->OpenSpaLockedPopup(spa(early) + 1)); }},
-      {early, "PreViewNewMapWindow", [=] { G::sagaMapHandler->OpenMapPreViewPopup(nextMap()); }},
-      {early, "UnlockNewMapWindow", [=] { G::sagaMapHandler->OpenNewMapUnlockPopup(nextMap()); }},
-  };
-}
-
-// The monkey finds some windows, and then the paths and the direct openings the rest. Those that still did not open
-// are listed, as the templates of features that this build leaves out are.
+// The monkey finds some windows in the first round, and then the paths, a won level and the direct openings the
+// rest, in every round. Those that still did not open are listed, as are the window templates that never opened.
 void MeasureWindows() {
+  constexpr int kRounds = 3;
   WindowWatch watch;
   std::optional<Session> session;
   int lobbyLevel = kLateLevel;
-  const auto freshLobby = [&] {
+  const auto freshLobby = [&](int level) {
+    lobbyLevel = level;
     session.reset();
-    session.emplace(lobbyLevel);
+    session.emplace(level);
     watch.Follow(session->game);
   };
-  freshLobby();
-  std::istringstream monkey("monkey 2000");
-  Script(session->game, 1).Run(monkey, "windows");
+  std::set<std::string> missed;
+  for (int round = 0; round < kRounds; ++round) {
+    if (round == 0) {
+      freshLobby(kLateLevel);
+      std::istringstream monkey("monkey 2000");
+      Script(session->game, 1).Run(monkey, "windows");
+    }
+    for (const std::string_view path : kPaths) {
+      freshLobby(kLateLevel);
+      std::istringstream script{std::string(path)};
+      Script(session->game, 1).Run(script, "window path");
+    }
+    // A bot wins the late level, for the result windows.
+    freshLobby(kLateLevel);
+    PlayTo(session->game, kLateLevel + 1);
 
-  for (const std::string_view path : kPaths) {
-    freshLobby();
-    std::istringstream script{std::string(path)};
-    Script(session->game, 1).Run(script, "window path");
+    freshLobby(kLateLevel);
+    for (const auto& [level, window, open] : DirectOpenings()) {
+      if (watch.HasOpened(window)) continue;
+      if (level != lobbyLevel) freshLobby(level);
+      try {
+        const double openStart = ThreadMs();
+        open();
+        watch.Charge(ThreadMs() - openStart);
+        constexpr float kOpeningSeconds = 10;
+        session->game.WaitUntil([&] { return watch.HasOpened(window); }, kOpeningSeconds);
+        CloseWindows(session->game);
+      } catch (const std::exception& error) {
+        if (round == 0) fmt::print(stderr, "  {} did not open cleanly: {}\n", window, error.what());
+        freshLobby(kLateLevel);
+      }
+      if (!watch.HasOpened(window)) missed.insert(window);
+    }
+    watch.NextRound();
   }
 
-  // A bot wins the late level, for the result windows.
-  freshLobby();
-  PlayTo(session->game, kLateLevel + 1);
-
-  freshLobby();
-  std::vector<std::string> missed;
-  for (const auto& [level, window, open] : DirectOpenings()) {
-    if (watch.HasOpened(window)) continue;
-    if (level != lobbyLevel) {
-      lobbyLevel = level;
-      freshLobby();
-    }
-    try {
-      open();
-      constexpr float kOpeningSeconds = 10;
-      session->game.WaitUntil([&] { return watch.HasOpened(window); }, kOpeningSeconds);
-      CloseWindows(session->game);
-    } catch (const DriveError& error) {
-      fmt::print(stderr, "  {} did not open cleanly: {}\n", window, error.what());
-      freshLobby();
-    }
-    if (!watch.HasOpened(window)) missed.emplace_back(window);
+  const auto& openings = watch.Openings();
+  if (openings.empty()) throw DriveError("no window opened");
+  std::vector<std::pair<std::string, const Series*>> windows;
+  for (const auto& [name, series] : openings) windows.emplace_back(name, &series);
+  std::ranges::sort(windows, std::greater{}, [](const auto& window) { return window.second->Median(); });
+  for (const auto& [name, series] : windows) {
+    fmt::print(stderr, "  {:.4g} ms \u00b1{:.2g} ({} rounds)  {}\n", series->Median(), series->Spread(),
+               series->Count(), name);
   }
-
-  const auto& slowestFrame = watch.SlowestFrames();
-  if (slowestFrame.empty()) throw DriveError("no window opened");
-  std::vector<std::pair<std::string, double>> windows(slowestFrame.begin(), slowestFrame.end());
-  std::ranges::sort(windows, std::greater{}, [](const auto& window) { return window.second; });
-  for (const auto& [name, ms] : windows) fmt::print(stderr, "  {:.4g} ms  {}\n", ms, name);
+  std::erase_if(missed, [&](const std::string& window) { return openings.contains(window); });
   if (!missed.empty()) fmt::print(stderr, "  did not open: {}\n", fmt::join(missed, " "));
   fmt::print(stderr, "  never opened: {}\n",
-             fmt::join(WindowTemplatesNot([&](const std::string& name) { return slowestFrame.contains(name); }), " "));
-  Report("window_open_ms_max", windows.front().second);
+             fmt::join(WindowTemplatesNot([&](const std::string& name) { return openings.contains(name); }), " "));
+  Report("window_open_ms_max", *windows.front().second);
   fmt::print("window_open_slowest {}\n", windows.front().first);
   fmt::print("window_open_count {}\n", windows.size());
 }

@@ -1,0 +1,200 @@
+#include "bench/window_openings.h"
+
+#include "app/g.h"
+#include "app/rate_us_handler.h"
+#include "app/signals/f.h"
+#include "commerce/currency/currency_display_data.h"
+#include "commerce/currency/player_currency_container.h"
+#include "commerce/shop/shop_button_data.h"
+#include "commerce/shop/shop_opening.h"
+#include "data/db/db_service.h"
+#include "data/db/db_wrapper.h"
+#include "data/db/saga_rows.h"
+#include "data/liveevents/live_event_types.h"
+#include "data/save/home_decor_data.h"
+#include "events/bingo/bingo_handler.h"
+#include "events/bingo/bingo_info_window.h"
+#include "events/card_collection/card_collection_handler.h"
+#include "events/card_collection/collection_chest_type.h"
+#include "events/daily_calendar/daily_calendar_handler.h"
+#include "events/dollar_dash/dollar_dash_manager.h"
+#include "events/lottery_wheel/lottery_wheel_handler.h"
+#include "events/spa_pass/spa_pass_confirm_window.h"
+#include "events/time_limited_spa/time_limited_spa_intro_popup.h"
+#include "events/win_streak/lo_win_streak_start_end_popup.h"
+#include "meta/collection_book/collection_book_regular_view.h"
+#include "meta/home_decor/home_decor_manager.h"
+#include "meta/saga/chapter_reward_window.h"
+#include "meta/saga/chapter_service.h"
+#include "meta/saga/saga_map_handler.h"
+#include "meta/saga/saga_map_service.h"
+#include "meta/saga/spa_rank_open_source.h"
+#include "meta/upgrades/opened_from.h"
+#include "meta/upgrades/upgrade_service.h"
+#include "offers/ads_offer_view_data.h"
+#include "services/ads/ad_for_reward_window.h"
+#include "services/ads/interstitial_ad_handler.h"
+#include "simulation/stations/station_type.h"
+#include "social/teams/teams_main_view.h"
+#include "ui/hub/ui_root.h"
+#include "ui/in_level/helper.h"
+#include "ui/lobby/lobby_ui.h"
+#include "ui/popups/force_quit_popup.h"
+#include "ui/popups/generic_reward_handler.h"
+#include "ui/popups/no_internet_reason.h"
+#include "ui/prelevel/booster_selection_item.h"
+
+namespace {
+
+// As a gift box on the map shows what it holds.
+Task<> OpenChapterReward() {
+  const auto box = G::dbService->GetSagaLevelBoxFrom(kLateLevel);
+  if (!box) co_return;
+  const auto window = G::uiRoot->ChapterRewardUi.GetWindow();
+  co_await window->SetUp(box->rewards);
+  co_await window->Show();
+}
+
+// Some gems, as a window that shows what was won is given them.
+std::vector<PlayerCurrencyContainer> Won() { return {{.Items = {PlayerCurrency::Gems(10)}}}; }
+
+}  // namespace
+
+std::vector<DirectOpening> DirectOpenings() {
+  const auto spa = [](int level) { return G::sagaMapService->ConvertToLevelInfoData(level - 1).Location + 1; };
+  const auto nextMap = [] { return G::sagaMapService->GetCurrentMapId() + 1; };
+  const auto lastChest = [] { return static_cast<int>(G::dbService->GetSagaChestRewardDBs().size()); };
+  const int late = kLateLevel, early = kEarlyLevel;
+  return {
+      {late, "SagaWorldMapWindow", [] { Detach(G::sagaMapHandler->OpenSagaWorldMapPopup()); }},
+      {late, "UpgradeWindow",
+       [=] { Detach(G::sagaMapHandler->OpenSpaLocationUpgrades(spa(late), OpenedFrom::Building)); }},
+      {late, "UpgradeToolDescriptionPopup",
+       [] { G::uiRoot->ShowUpgradeToolDescriptionPopup(StationType::CustomerStatusPerfume); }},
+      {late, "MapChestWindow", [=] { Detach(G::sagaMapHandler->OpenMapChest(lastChest())); }},
+      {late, "MapChestClaim", [=] { Detach(G::sagaMapHandler->OpenSagaChestClaim(lastChest())); }},
+      {late, "MapSpaLocationClaim", [=] { Detach(G::sagaMapHandler->OpenSpaLocationClaim(spa(late))); }},
+      {late, "MapLevelDoneWindow", [] { G::sagaMapHandler->OpenLevelDone(); }},
+      {late, "EndLevelPopup", [] { G::uiRoot->ShowEndLevelPopup(); }},
+      {late, "SpaRankPopup", [] { G::uiRoot->ShowSpaRankPopup(SpaRankOpenSource::PreLevel); }},
+      {late, "SpaRankInfoPopup", [] { G::uiRoot->ShowSpaRankInfoPopup(); }},
+      {late, "CollectionBookPopup", [] { G::uiRoot->ShowCollectionBookPopup(); }},
+      {late, "VipInfoPopup", [] { G::uiRoot->ShowCollectionBookVIPInfoPopup(); }},
+      {late, "CompensationPopup", [] { G::uiRoot->ShowCompensationPopup(); }},
+      {late, "WhatsNewPopup", [] { G::uiRoot->ShowWhatsNewPopup(); }},
+      {late, "RateUsWindow", [] { Detach(G::rateUsHandler->ShowRateUsPrompt()); }},
+      {late, "ForceQuitPopup", [] { G::uiRoot->ShowForceQuitPopup(ForceQuitPopupState::MultipleSession); }},
+      {late, "SpaInfographicWindow", [] { Detach(Scene::FindAll<LobbyUI>().front()->OpenSpaInfographic()); }},
+      {late, "CustomerDetailPopup",
+       [] {
+         G::uiRoot->ShowCollectionBookRegularDetailPopup(CollectionBookRegularViewMode::Customer, "Granny", false);
+       }},
+      {late, "VIPUnlockedPopup", [] { G::uiRoot->ShowVIPUnlockedPopup("Rich"); }},
+      {late, "CurrencyExchange",
+       [] {
+         G::uiRoot->OpenExchangePopup(
+             1000, false, [](PlayerCurrency) {}, TrackingShopOpenSource::shop_icon, OpenShopReason::Upgrade,
+             OpenedFrom::Building, 0);
+       }},
+      {late, "GenericRewardWindow",
+       [] {
+         Detach(G::genericRewardHandler->OpenGenericRewardWindow({{.Items = {PlayerCurrency::Gems(10)}}}, false));
+       }},
+      {late, "ChapterRewardWindow", [] { Detach(OpenChapterReward()); }},
+      {late, "ItemPartCompletedWindow",
+       [] {
+         const CurrencyType booster = CurrencyType::BoostAssistantSpeed;
+         const ItemPartData part{PlayerCurrency::ItemPart(0, booster), PlayerCurrency::ItemPart(1, booster)};
+         Detach(G::chapterService->TryShowItemPartsCompleted({part}, "level_box"));
+       }},
+      {late, "GetMoreBoosters", [] { Detach(BoosterChoice::OfferMore(Boost::AssistantSpeed)); }},
+      {late, "SmartUpgradeConfirmPopup",
+       [=] {
+         G::uiRoot->ShowSmartUpgradeConfirmPopup(G::upgradeService->GetAffordableUpgradeList(spa(late) - 1, false),
+                                                 [] {});
+       }},
+      {late, "PreLevelWindowAdapter",
+       [=] { G::sagaMapHandler->OnLevelClicked(G::sagaMapService->ConvertToLevelInfoData(late - 1)); }},
+      // The live events, the pass, the cards, the wheel, the bingo, the teams and the offers.
+      {late, "SpaPassWindow", [] { Detach(G::uiRoot->OpenSpaPassPopup()); }},
+      {late, "SpaPassConfirmWindow", [] { Detach(G::uiRoot->OpenSpaPassConfirmPopup({})); }},
+      {late, "SpaPassAcquiredWindow", [] { Detach(G::uiRoot->OpenSpaPassAcquired("bench")); }},
+      {late, "SpaPassRewardClaimWindow", [] { Detach(G::uiRoot->OpenSpaPassClaimRewardsPopup(Won())); }},
+      {late, "CardCollectionWindow", [] { G::cardCollectionHandler->OpenCards(); }},
+      {late, "SingleCollectionWindow", [] { G::cardCollectionHandler->OpenSingleCollectionWindow(1); }},
+      {late, "WildCardInfoWindow", [] { Detach(G::cardCollectionHandler->OpenWildCardInfoPopup(1)); }},
+      {late, "CardsClaimWindow",
+       [] {
+         const auto& cards = G::dbService->db->cardDBs;
+         G::uiRoot->OpenCardsClaimPopup(CollectionChestType::Common, {cards.begin(), cards.begin() + 3});
+       }},
+      {late, "CollectionCompletedWindow",
+       [] { F::OpenCollectionClaim(G::dbService->db->cardCollectionDBs.front().key, {}); }},
+      {late, "CardsChestWindow", [] { Detach(G::uiRoot->OpenCardChestsPopup({}, [](const ShopButtonData&) {})); }},
+      {late, "LotteryWheel", [] { Detach(G::lotteryWheelHandler->OpenLotteryWheel()); }},
+      {late, "WheelWelcome", [] { G::lotteryWheelHandler->OpenLotteryWheelWelcome(); }},
+      {late, "BingoWindow", [] { Detach(G::bingoHandler->OpenBingoPopup()); }},
+      {late, "BingoInfoWindow", [] { Detach(G::uiRoot->BingoInfo.GetWindow()->Show()); }},
+      {late, "TeamsWindow", [] { Detach(G::uiRoot->Teams.GetWindow()->Open()); }},
+      {late, "DailyCalendarWindow", [] { Detach(G::dailyCalendarHandler->OpenFullDailyCalendar()); }},
+      {late, "DailyShortCalendarWindow", [] { Detach(G::dailyCalendarHandler->OpenShortDailyCalendar()); }},
+      {late, "DollarDashPopup", [] { G::uiRoot->ShowDollarDashPopup(DollarDashReason::Manual); }},
+      {late, "DollarDashTeaserPopup", [] { G::uiRoot->ShowDollarDashTeaserPopup(); }},
+      {late, "DollarDashInfoPopup", [] { G::uiRoot->ShowDollarDashInfoPopup(); }},
+      {late, "SpaRushPopup", [] { Detach(G::uiRoot->ShowLOSpaRushPopup(true)); }},
+      {late, "SpaRushInfoPopup", [] { G::uiRoot->ShowLOSpaRushInfoPopup(); }},
+      {late, "SpaRushGenericRewardWindow", [] { G::uiRoot->ShowLOSpaRushGenericPrizePopup(Won()); }},
+      {late, "SpaRushRewardWindow", [] { G::uiRoot->ShowLOSpaRushGrandPrizePopup(Won()); }},
+      {late, "SpaRushRewardClaimWindow",
+       [] { Detach(G::uiRoot->ShowLOSpaRushNoGiftBoxPrizePopoup({PlayerCurrency::Gems(10)})); }},
+      {late, "WinStreakPopup", [] { Detach(G::uiRoot->ShowLOWinStreakPopup(true)); }},
+      {late, "WinStreakInfoPopup", [] { G::uiRoot->ShowLOWinStreakInfoPopup(); }},
+      {late, "WinStreakTeaserPopup", [] { G::uiRoot->ShowLOWinStreakStartEndPopup(LOWinStreakPopupMode::Teaser); }},
+      {late, "WinStreakRewardWindow", [] { G::uiRoot->ShowLOWinStreakGrandPrizePopup(Won()); }},
+      {late, "WinStreakGenericRewardWindow", [] { G::uiRoot->ShowLOWinStreakRegularPrizePopup(Won()); }},
+      {late, "LOWinStreakBuffPopup", [] { Detach(G::uiRoot->ShowLOWinStreakBuffPopup(true, false)); }},
+      {late, "LOWinStreakBuffInfoPopup", [] { G::uiRoot->ShowLOWinStreakBuffInfoPopup(); }},
+      {late, "EndlessLevelInfoPopup", [] { G::uiRoot->ShowEndlessLevelInfoPopup(); }},
+      {late, "EndlessLevelTeaserPopup", [] { G::uiRoot->ShowEndlessLevelTeaserPopup(); }},
+      {late, "EndlessLevelPreLevelPopup", [] { Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {})); }},
+      {late, "EndlessLevelChestClaim", [] { Detach(G::uiRoot->ShowEndlessLevelChestClaimPopup({}, 0)); }},
+      {late, "MiniGameRewardWindow", [] { G::uiRoot->ShowMiniGameRewardPopup(Won()); }},
+      {late, "TimeLimitedSpaIntroPopup", [] { G::uiRoot->OpenTLSIntroPopup(TimeLimitedSpaIntroState::Teaser); }},
+      {late, "TimeLimitedSpaInfoPopup", [] { G::uiRoot->ShowTLSInfoPopup(); }},
+      {late, "TimeLimitedSpaOutOfTimePopup", [] { F::ShowTimeLimitedSpaOutOfTimePopup(true); }},
+      {late, "SpecialOffer_TLS_1", [] { G::uiRoot->ShowSpecialOfferTimeLimitedSpa(); }},
+      {late, "HomeDecorUnlockPopup", [] { G::uiRoot->ShowHomeDecorUnlockPopup(); }},
+      {late, "HomeDecorRoomSelectionPopup", [] { G::uiRoot->ShowHomeDecorRoomSelectionPopup(); }},
+      {late, "HomeDecorInfoPopup",
+       [] { G::uiRoot->ShowHomeDecorInfoPopup(HomeDecorManager::Data().lastUnlockedHouseInfo); }},
+      {late, "HomeDecorRoomCompletedPopup",
+       [] { Detach(G::uiRoot->ShowHomeDecorRoomCompletedPopup(HomeDecorManager::Data().lastUnlockedHouseInfo, {})); }},
+      {late, "AdsOfferWindow",
+       [] {
+         if (const auto viewData = G::interstitialAdHandler->GetAdsOfferViewData(false))
+           Detach(G::uiRoot->OpenAdsOfferPopup(*viewData));
+       }},
+      {late, "AdForGems", [] { G::uiRoot->ShowAdForGemsWindow(); }},
+      {late, "AdForReward", [] { Detach(G::uiRoot->AdForRewardWindow.GetWindow()->Show()); }},
+      {late, "PiggyBankInfoPopup", [] { G::uiRoot->ShowPiggyBankInfoPopup(); }},
+      {late, "ChainedOfferPopup", [] { G::uiRoot->ShowChainedOfferPopup(); }},
+      {late, "ChainedOfferPurchase", [] { Detach(G::uiRoot->ShowChainedOfferPurchasePopup({})); }},
+      {late, "ManagerObtainedPopup", [] { G::uiRoot->ShowManagerObtainedPopupSingle(1, false); }},
+      {late, "SpecialOffer_ManagerAllPack",
+       [] { G::uiRoot->ShowPremiumManagerOfferAllPackPopup(0, false, -1, false); }},
+      {late, "ScheduledOfferBuyOneGetTwoPopup", [] { G::uiRoot->ShowScheduledOfferBuyOneGetTwoPopup(); }},
+      {late, "ScheduledOfferBoosterPackPopup", [] { G::uiRoot->ShowScheduledOfferBoosterPackPopup(); }},
+      {late, "ScheduledOfferFlashSalePopup", [] { G::uiRoot->ShowScheduledOfferFlashSalePopup(); }},
+      {late, "ScheduledOfferProgressiveSalePopup", [] { G::uiRoot->ShowScheduledOfferProgressiveSalePopup(); }},
+      {late, "ScheduledOfferUpSellPopup", [] { G::uiRoot->ShowScheduledOfferUpSellPopup(); }},
+      {late, "ScheduledOfferBuyAllPopup", [] { G::uiRoot->ShowScheduledOfferBuyAllPopup(); }},
+      {late, "ScheduledOfferPopcornSalePopup", [] { G::uiRoot->ShowScheduledOfferPopcornSalePopup(); }},
+      {late, "ScheduledOfferPurchase",
+       [] { Detach(G::uiRoot->ShowScheduledOfferPurchasePopup(ScheduledOfferType::FlashSale, {})); }},
+      {late, "OutOfHelperWindow", [] { G::uiRoot->OpenOutOfHelperPopup(Helper::Freeze); }},
+      {late, "FrameworkNoInternet", [] { G::uiRoot->OpenNoInternetPopup(NoInternetReason::NoInternet, [] {}); }},
+      {early, "MapSpaLocationLocked", [=] { Detach(G::sagaMapHandler->OpenSpaLockedPopup(spa(early) + 1)); }},
+      {early, "PreViewNewMapWindow", [=] { G::sagaMapHandler->OpenMapPreViewPopup(nextMap()); }},
+      {early, "UnlockNewMapWindow", [=] { G::sagaMapHandler->OpenNewMapUnlockPopup(nextMap()); }},
+  };
+}
