@@ -63,6 +63,7 @@ struct Bundle::Archive {
   // With a zip the values are unused: its entries are read on demand.
   std::map<std::string, std::string, std::less<>> entries;
   std::unordered_set<size_t> nameHashes;
+  std::map<std::string, std::shared_ptr<const void>, std::less<>> parsed;
 
   std::optional<std::string> Read(std::string_view entry) const;
 
@@ -124,6 +125,14 @@ std::optional<std::string> Bundle::Archive::Read(std::string_view entry) const {
 }
 
 std::optional<std::string> Bundle::ReadEntry(std::string_view entry) const { return archive_->Read(entry); }
+
+std::shared_ptr<const void> Bundle::ParsedEntry(std::string_view entry, const Parse& parse) {
+  if (const auto found = archive_->parsed.find(entry); found != archive_->parsed.end()) return found->second;
+  auto text = ReadEntry(entry);
+  if (!text) return nullptr;
+  const std::shared_ptr<Archive> archive = archive_;  // parse may unload this bundle
+  return archive->parsed[std::string(entry)] = parse(std::move(*text));
+}
 
 bool Bundle::IsIntact() const {
   return std::ranges::all_of(archive_->entries,

@@ -30,6 +30,10 @@ class Bundle : public Object {
   // False when no entry of any kind has a name of this hash, which a search of every bundle asks of most of them.
   bool MayHold(size_t nameHash) const;
   static size_t NameHash(std::string_view name) { return std::hash<std::string_view>()(name); }
+  // An entry's text as parse made it the first time it was asked for, kept while the bundle holds the entry, since the
+  // kit's parts are read for every window built of them; null when there is no such entry.
+  using Parse = std::function<std::shared_ptr<const void>(std::string text)>;
+  std::shared_ptr<const void> ParsedEntry(std::string_view entry, const Parse& parse);
   // Reads every entry, to find the damage that opening the file does not show.
   bool IsIntact() const;
   // What was taken from the bundle is either destroyed with it or stays usable.

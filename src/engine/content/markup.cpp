@@ -146,6 +146,12 @@ class Expander {
   explicit Expander(Bundle& bundle) : bundles_(Content::Bundles()) { bundles_.insert(bundles_.begin(), &bundle); }
 
   Markup ExpandAsset(std::string_view name) {
+    // The asset itself is built once, so its text is parsed here and not kept.
+    const std::string entryName = "Xml/" + std::string(name);
+    for (size_t i = 0; !definitions_.contains(name) && i < bundles_.size(); ++i) {
+      if (const auto text = bundles_[i]->ReadEntry(entryName))
+        definitions_.emplace(name, std::make_shared<const Markup>(Parse(name, *text)));
+    }
     const Markup* definition = Definition(name);
     if (!definition) throw MarkupError(std::string(name), "cannot be read");
     Markup result{definition->tag, definition->where};
@@ -160,13 +166,18 @@ class Expander {
   }
 
  private:
+  // Most tags name no template, so each bundle is asked by hash before it is searched.
   const Markup* Definition(std::string_view name) {
     const auto [entry, isNew] = definitions_.try_emplace(std::string(name));
+    if (!isNew) return entry->second.get();
     const std::string entryName = "Xml/" + entry->first;
-    for (size_t i = 0; isNew && !entry->second && i < bundles_.size(); ++i) {
-      if (const auto text = bundles_[i]->ReadEntry(entryName)) entry->second = Parse(name, *text);
+    const size_t hash = Bundle::NameHash(name);
+    const auto parse = [&](std::string text) { return std::make_shared<const Markup>(Parse(name, text)); };
+    for (size_t i = 0; !entry->second && i < bundles_.size(); ++i) {
+      if (bundles_[i]->MayHold(hash))
+        entry->second = std::static_pointer_cast<const Markup>(bundles_[i]->ParsedEntry(entryName, parse));
     }
-    return entry->second ? &*entry->second : nullptr;
+    return entry->second.get();
   }
 
   void ExpandChildren(const Markup& source, const Scope& scope, std::vector<Markup>& out) {
@@ -254,7 +265,7 @@ class Expander {
   }
 
   std::vector<Ref<Bundle>> bundles_;
-  std::map<std::string, std::optional<Markup>> definitions_;
+  std::map<std::string, std::shared_ptr<const Markup>, std::less<>> definitions_;
   int depth_ = 0;
   int elements_ = 0;
 };
