@@ -91,7 +91,7 @@ TEST_F(LiveEventTest, SalesSurviveASegmentOrATypeWithoutContents) {
   const auto product = manager.GetScheduledOfferData("weeklysales.ps3.02.449");
   ASSERT_TRUE(product.offer);
   EXPECT_EQ(product.tierIndex, 2);
-  EXPECT_EQ(product.offer->Tiers[2].Discount, 100);
+  EXPECT_EQ(product.offer->Tiers[2].Discount, 60);
 }
 
 // An entry of limited duration gives each player a window of their own, from when they join, and only a player who

@@ -75,8 +75,9 @@ ScheduledOfferSegmentWrapper ProgressiveSale() {
       {929, {"ps1.07.2999", "ps2.07.2999", "ps3.07.2999"}}, {930, {"ps1.08.6499", "ps2.08.6499", "ps3.08.6499"}},
       {931, {"ps1.09.9499", "ps2.09.9499", "ps3.09.9499"}},
   };
+  // Each step saves more than the one before; a step is never free, since each one is sold at its own price.
   return Sale(ScheduledOfferType::ProgressiveSale,
-              {{GemsAndBoosters(), 20}, {GemsAndBoosters(), 50}, {GemsAndBoosters(), 100}}, segments);
+              {{GemsAndBoosters(), 20}, {GemsAndBoosters(), 40}, {GemsAndBoosters(), 60}}, segments);
 }
 
 ScheduledOfferSegmentWrapper UpSell() {

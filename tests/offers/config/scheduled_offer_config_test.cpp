@@ -31,3 +31,23 @@ TEST(ScheduledOfferConfigTest, SevenFormatsOfNineSegmentsEachReadWithTheirFullTi
   EXPECT_EQ(flashSale.Tiers[0].ProductId, "weeklysales.fs.05.1499");
   EXPECT_EQ(flashSale.ExtraData, R"({"Type": 12,"Theme": "scheduledOffer","DisplayType": 1})");
 }
+
+// A tag reads what the player saves on a sold tier: something below the whole price, and more at each later step
+// of the progressive sale.
+TEST(ScheduledOfferConfigTest, EveryDiscountIsBelowTheWholePriceAndTheProgressiveStepsSaveMore) {
+  const ScheduledOfferConfig config = ScheduledOfferConfig::GetDefault();
+  for (const auto& sale : config.scheduledOfferSegmentWrappers) {
+    SCOPED_TRACE(sale.offerName);
+    for (const ScheduledOfferSegment& segment : sale.scheduledOfferSegments) {
+      const std::vector<OfferTierData> tiers = OfferTierData::FromTiers(segment.Tiers);
+      for (const OfferTierData& tier : tiers) {
+        EXPECT_GE(tier.Discount, 0);
+        EXPECT_LT(tier.Discount, 100) << tier.ProductId;
+      }
+      if (segment.ScheduledOfferType != ScheduledOfferType::ProgressiveSale) continue;
+      ASSERT_EQ(tiers.size(), 3u);
+      EXPECT_LT(tiers[0].Discount, tiers[1].Discount);
+      EXPECT_LT(tiers[1].Discount, tiers[2].Discount);
+    }
+  }
+}
