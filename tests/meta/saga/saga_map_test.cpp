@@ -24,6 +24,7 @@
 #include "meta/saga/spa_rank_open_source.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_queue.h"
 #include "ui/widgets/custom_button.h"
 
 namespace {
@@ -185,6 +186,27 @@ TEST_F(SagaMapTest, AWonKeyFliesToItsChestWhichCountsItOnlyOnLanding) {
   const int held = std::stoi(before.substr(0, before.find('/')));
   EXPECT_EQ(before, fmt::format("{}/{}", held, target));
   EXPECT_EQ(ChestCount(chestId), fmt::format("{}/{}", held + 1, target)) << "one key more, once it has landed";
+}
+
+// Only a chest whose keys are all in points its hand at itself; one still short of keys leaves the level's hand alone.
+TEST_F(SagaMapTest, OnlyAChestReadyToOpenShowsAPointingHand) {
+  Play("wait 3");
+  ASSERT_TRUE(G::lobbyQueue->allowClickChest) << "the lobby takes taps on its chests";
+  int& claimed = G::userData->Progress.SagaChestClaimedId;
+  const int next = claimed + 1;
+  const auto chest = Map().GetChestView(next);
+  ASSERT_TRUE(chest);
+  chest->SetUp();
+  ASSERT_EQ(chest->viewData.DisplayType, ChestDisplayType::Active);
+  EXPECT_FALSE(chest->pointerObject->ActiveSelf()) << ChestCount(next);
+
+  // The last chest opened, taken back, is one whose keys are all in.
+  const auto full = Map().GetChestView(claimed);
+  ASSERT_TRUE(full);
+  --claimed;
+  full->SetUp();
+  ASSERT_EQ(full->viewData.DisplayType, ChestDisplayType::Claimable);
+  EXPECT_TRUE(full->pointerObject->ActiveSelf());
 }
 
 // A level beyond a chest still shut shows no pin, and so no gift box floating over the way either.
