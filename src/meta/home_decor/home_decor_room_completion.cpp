@@ -135,6 +135,9 @@ Task<> HomeDecorManager::OnMandatoryRoomCompleted(std::vector<PlayerCurrencyCont
   const Ref<HomeDecorRoomManager> scene = currentRoomManager;
   if (!view || !scene) co_return;
   view->BlockHomeDecorInput(true, true);
+  // A popup that opens over the room meanwhile (a reward the lobby still had to show, say) must not hide the window:
+  // its cut-in animation never reaches the state awaited below, and the input would stay blocked for good.
+  view->freezeOnHideUI = true;
   blockFurnitureSlotClick = true;
   // Whatever happens to the room on the way, the slots open again at the end.
   struct Release {

@@ -3,12 +3,15 @@
 
 #include "app/g.h"
 #include "app/scenes/scene_loader.h"
+#include "app/signals/f.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/save/user_data.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "meta/home_decor/home_decor_test.h"
 #include "meta/home_decor/room/home_decor_furniture_slot.h"
 #include "meta/home_decor/room/home_decor_room_manager.h"
+#include "simulation/tutorials/tutorial_service.h"
+#include "simulation/tutorials/tutorial_type.h"
 #include "ui/hub/ui_root.h"
 
 namespace {
@@ -102,6 +105,46 @@ TEST_F(MainRoad, TheLastMandatorySlotFinishesTheRoomPaysItsRewardAndOpensTheNext
   // Nothing is paid twice, whatever is placed in the finished room afterwards.
   G::homeDecorManager->UpdateRoomMandatoryProgress(0, 0);
   EXPECT_EQ(G::userData->Currencies.Gems, gems + 1250);
+}
+
+// The lesson after the first finished room points at the rooms button: a tap on it opens the room list and ends the
+// lesson, and the way back to the map works again afterwards.
+TEST_F(MainRoad, TheChooseARoomLessonEndsOnATapOnTheRoomsButtonAndLeavesTheWayOut) {
+  StartAt(45);
+  G::userData->Tutorial.ResetTutorial(TutorialType::HomeDecorSelectRoom);
+  EnterLatestRoom();
+  SetStars(50);
+  for (const int slot : {0, 1, 2, 3}) DecorateSlot(slot);
+  Play("wait 1\ntap Dialog\nwait 5");
+  Play("tap roomFinishedCutInTapAnywhereText\nuntil HomeDecorRoomCompletedPopup\nwait 1");
+  Play("tap claimRoomRewardButton\nuntil-gone HomeDecorRoomCompletedPopup\nuntil Dialog\nwait 1\ntap Dialog");
+  Play("until TutorialHighlight\nwait 2");
+  Picture("choose_a_room_lesson");
+  EXPECT_FALSE(Overlap("changeRoomTooltipText", "changeRoomButton"));
+  Play("tap changeRoomButton\nuntil HomeDecorRoomSelectionPopup\nwait 2");
+  EXPECT_FALSE(G::tutorialService->IsRunning());
+  EXPECT_FALSE(Sees("TutorialHighlight"));
+  EXPECT_TRUE(G::userData->Tutorial.HasTutorial(TutorialType::HomeDecorSelectRoom, true));
+  Play("tap HomeDecorRoomSelectionPopup/btnClose\nuntil-gone HomeDecorRoomSelectionPopup\nwait 2");
+  Play("tap homeDecorBackButton\nuntil playButton");
+  EXPECT_EQ(G::sceneLoader->StageType, StageType::Lobby);
+}
+
+// A popup that opens and closes over the room while its finish plays (a reward the lobby still had to show) leaves
+// the cut-in to run on to the room's reward.
+TEST_F(MainRoad, APopupOverTheRoomWhileItsFinishPlaysDoesNotHoldTheFinishUp) {
+  StartAt(45);
+  EnterLatestRoom();
+  SetStars(50);
+  for (const int slot : {0, 1, 2, 3}) DecorateSlot(slot);
+  Play("wait 1\ntap Dialog\nwait 0.5");
+  F::HideUI(true);
+  Play("wait 1");
+  F::HideUI(false);
+  Play("until roomFinishedCutInTapAnywhereText\nwait 1\ntap roomFinishedCutInTapAnywhereText");
+  Play("until HomeDecorRoomCompletedPopup\nwait 1\ntap claimRoomRewardButton\nuntil-gone HomeDecorRoomCompletedPopup");
+  Play("until Dialog\nwait 1\ntap Dialog\nwait 3\ntap homeDecorBackButton\nuntil playButton");
+  EXPECT_EQ(G::sceneLoader->StageType, StageType::Lobby);
 }
 
 }  // namespace
