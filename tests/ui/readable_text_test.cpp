@@ -102,6 +102,18 @@ TEST_P(ReadableTextInEachLanguage, EveryTextIsReadableOnTheSmallestWindow) {
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
+// A new player's lobby holds what a later one no longer sees: the locks of the cards and the team, with the level that
+// opens each, and the first badges.
+TEST_P(ReadableTextInEachLanguage, ANewPlayersLobbyIsReadableOnTheSmallestWindow) {
+  Screen::Resize(WindowLimits::kLeastWidth, 768);
+  Play("start-at 12\nuntil playButton\nwait 2");
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  Play("wait 1");
+  Check("a new player's lobby");
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
 // The cards, the bingo and the teams, each from its button in the lobby. (The wheel's guaranteed track still draws
 // its tiers' amounts smaller than this on the smallest window.)
 TEST_P(ReadableTextInEachLanguage, TheCardsBingoAndTeamsAreReadableOnTheSmallestWindow) {
