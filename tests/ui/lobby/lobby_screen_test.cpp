@@ -3,6 +3,7 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/graphics/screen.h"
@@ -160,12 +161,25 @@ TEST_F(LobbyScreenTest, TheTimeWithoutAdvertsStandsClearOfTheTopButtons) {
     G::lobbyUI->RefreshTemporaryNoAdsHUD();
     Play("wait 1");
     ASSERT_TRUE(SeesWhole("temporaryNoAdsButton")) << width;
+    // Taps count on the pill and nowhere around it.
+    const auto touchArea = OnScreen::RectOf(OnScreen::Find("temporaryNoAdsButton"));
+    const auto pill = OnScreen::RectOf(OnScreen::Find("temporaryNoAdsPill"));
+    ASSERT_TRUE(touchArea && pill) << width;
+    EXPECT_NEAR(touchArea->min.x, pill->min.x, 2) << width;
+    EXPECT_NEAR(touchArea->min.y, pill->min.y, 2) << width;
+    EXPECT_NEAR(touchArea->max.x, pill->max.x, 2) << width;
+    EXPECT_NEAR(touchArea->max.y, pill->max.y, 2) << width;
     for (const char* other : {"DailyButton", "cardsOpenButton", "friendsButton", "teamButton", "addGemsButton",
                               "leftSideHorizontalPanel"}) {
       EXPECT_TRUE(Sees(other)) << other << " at " << width;
       for (const char* part : {"temporaryNoAdsDurationText", "temporaryNoAdsDurationAdd"}) {
         EXPECT_FALSE(Overlap(part, other)) << part << " on " << other << " at " << width;
       }
+    }
+    // Nor does the touch area reach the buttons around: a tap on one of them must not land in it.
+    for (const char* button :
+         {"dailyCalendarButton", "cardsOpenButton", "friendsButton", "teamButton", "addGemsButton"}) {
+      EXPECT_FALSE(Overlap("temporaryNoAdsButton", button)) << button << " at " << width;
     }
   }
 }
