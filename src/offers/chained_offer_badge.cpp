@@ -24,7 +24,7 @@ void ChainedOfferBadge::Setup() {
   const bool active = G::ChainedOfferManager->IsChainedOfferActive();
   Owner()->SetActive(active);
   if (active) {
-    txtTitle->SetText(Zoq::Copy()->GetCopy("HUD_IAP_ChainedOffer_Title"));
+    txtTitle->SetCopyKey("HUD_IAP_ChainedOffer_Title");
     btn->onClick.Clear();
     btn->onClick.Add(this, &ChainedOfferBadge::OnClick);
     txtTimer->SetText(ToPrettySimpleTime(G::ChainedOfferManager->GetTimeRemaining(), 0, false, false));

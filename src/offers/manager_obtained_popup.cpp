@@ -33,8 +33,8 @@ void ManagerObtainedPopup::OnCreated() {
 }
 
 void ManagerObtainedPopup::SetupTexts() {
-  descText->SetText(Zoq::Copy()->GetCopy("Popup_IAP_PremiumManagerMegaPack_Purchase_Success_Splash_Desc"));
-  TrySetText(confirmButton->txt, Zoq::Copy()->GetCopy("Popup_IAP_PremiumManagerMegaPack_Purchase_Success_Splash_Tap"));
+  descText->SetCopyKey("Popup_IAP_PremiumManagerMegaPack_Purchase_Success_Splash_Desc");
+  TrySetCopyKey(confirmButton->txt, "Popup_IAP_PremiumManagerMegaPack_Purchase_Success_Splash_Tap");
 }
 
 void ManagerObtainedPopup::ShowSingle(int managerId, bool isTLS) {

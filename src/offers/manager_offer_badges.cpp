@@ -31,8 +31,6 @@ using namespace PremiumManagerViews;
 
 constexpr int kPackTier = 2;
 
-std::string Copy(std::string_view key) { return Zoq::Copy()->GetCopy(key); }
-
 std::vector<int> ManagerPriorities() {
   std::vector<int> priorities;
   for (const auto& slot : G::gameConfig->hudPriorityConfig.rightSideHUDPriorities) {
@@ -66,7 +64,7 @@ std::optional<OfferViewData> NextBundle() {
 
 void ShowDiscount(const OptionalRef<Text>& discountText, const OptionalRef<Text>& caption, const OfferViewData& view) {
   ShowDiscountTag(discountText, view);
-  TrySetText(caption, Copy("HUD_IAP_Sales_BlackFriday_Manager_Sale_Tag"));
+  TrySetCopyKey(caption, "HUD_IAP_Sales_BlackFriday_Manager_Sale_Tag");
 }
 
 }  // namespace
@@ -82,7 +80,7 @@ void ManagerOfferBadgeUI::Setup(const OfferViewData& view, bool isTLS) {
     managerOfferTargetIndex = managers[0].Currency.id;
     TrySetSprite(managerImage, Portrait(PortraitId(managers[0]), isTLS));
   }
-  TrySetText(saleTag, Copy("HUD_IAP_PremiumManager"));
+  TrySetCopyKey(saleTag, "HUD_IAP_PremiumManager");
   ShowDiscount(discountText, discountDescText, view);
 }
 
@@ -109,7 +107,7 @@ void ManagerBundleOfferBadgeUI::Setup(const OfferViewData& view) {
       TrySetSprite(imgManagers[j], Portrait(PortraitId(managers[j]), IsTimeLimitedSpaManager(managers[j])));
     }
   }
-  TrySetText(saleTag, Copy("HUD_IAP_PremiumManagerMegaPack_Title"));
+  TrySetCopyKey(saleTag, "HUD_IAP_PremiumManagerMegaPack_Title");
   ShowDiscount(discountText, discountDescText, view);
 }
 

@@ -22,7 +22,7 @@
 REGISTER_CLASS(NewStarterOfferPopup, UIPopup);
 
 void NewStarterOfferPopup::Setup(const OfferViewData& offerViewData) {
-  txtTitle->SetText(Zoq::Copy()->GetCopy("Popup_IAP_NewStarterOffer_Title"));
+  txtTitle->SetCopyKey("Popup_IAP_NewStarterOffer_Title");
   expireTime = offerViewData.ExpireTime;
   offerBundleId = offerViewData.OfferId;
   offerBundleTier = offerViewData.TierIndex;

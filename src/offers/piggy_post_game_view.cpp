@@ -37,7 +37,7 @@ Task<> PiggyPostGameView::Setup(Data data, bool afterGemCount) {
   fillImage->fillAmount = Share(static_cast<double>(data.CurrentGems), data.MaxGems);
   const int64_t shown = afterGemCount ? data.CurrentGems : data.CachedPreviousGems;
   for (const Ref<Text>& text : progressTexts) text->SetText(fmt::format("{} / {}", shown, data.MaxGems));
-  fullText->SetText(Zoq::Copy()->GetCopy("HUD_PiggyBank_Full"));
+  fullText->SetCopyKey("HUD_PiggyBank_Full");
   fullContainer->SetActive(data.CurrentGems >= data.MaxGems);
   canCollectContainer->SetActive(data.CurrentGems >= data.MinGems && data.CurrentGems < data.MaxGems);
   canNotCollectContainer->SetActive(afterGemCount && data.CurrentGems < data.MinGems);

@@ -36,8 +36,8 @@ Task<> ScheduledOfferPurchasePopup::ShowPurchases(ScheduledOfferType scheduledOf
     if (const auto config = events.GetScheduledOfferConfig(scheduledOfferType)) theme = config->themeId;
   }
   txtTitle->SetText(events.GetOfferTitle(scheduledOfferType, theme));
-  txtDesc->SetText(Zoq::Copy()->GetCopy("Popup_IAP_Purchase_Success_Desc"));
-  txtClaim->SetText(Zoq::Copy()->GetCopy("Popup_IAP_Purchase_Success_Button"));
+  txtDesc->SetCopyKey("Popup_IAP_Purchase_Success_Desc");
+  txtClaim->SetCopyKey("Popup_IAP_Purchase_Success_Button");
   ShowRewards(Merge(rewards));
   co_return;
 }

@@ -24,7 +24,7 @@ int PriorityOf(const HUDPriorityRightWrapper& slot, std::string_view theme) {
 }  // namespace
 
 void SpecialOfferBadgeUI::SetUp(const OfferBadgeData& viewData) {
-  if (title) title->SetText(Zoq::Copy()->GetCopy("HUD_IAP_Sale"));
+  if (title) title->SetCopyKey("HUD_IAP_Sale");
   countdown.expireTime = viewData.ExpireTime;
   hideTimer->SetActive(viewData.ShowDuration);
   countdown.Update(timer);

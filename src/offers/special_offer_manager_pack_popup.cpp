@@ -35,7 +35,7 @@ void SpecialOfferManagerPackPopup::Setup(const OfferViewData& offer, bool isTLS)
                                                           : "Popup_Store_PremiumManager_Desc_Pack",
                           .rangeForEventManager = true,
                           .indexedEventStation = true});
-  TrySetText(timerCaption, Zoq::Copy()->GetCopy("Popup_IAP_Sales_BlackFriday_Manager_Timer_Desc"));
+  TrySetCopyKey(timerCaption, "Popup_IAP_Sales_BlackFriday_Manager_Timer_Desc");
   G::gameSupport->trackingHandler->TrackViewPremiumManagerOfferPopup(false, G::sagaMapService->GetCurrentMapId());
 }
 

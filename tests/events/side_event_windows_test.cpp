@@ -25,6 +25,7 @@
 #include "meta/upgrades/upgrade_service.h"
 #include "simulation/customers/customer_status_manager.h"
 #include "simulation/tutorials/tutorial_type.h"
+#include "support/english_left_over.h"
 #include "support/game_test.h"
 #include "ui/animation/ui_animation_view.h"
 #include "ui/hub/popup_handler.h"
@@ -53,6 +54,8 @@ class SideEventWindowsTest : public GameTest, public testing::WithParamInterface
 
   // Pictures what is open now in each size, when a folder is given.
   void Picture(const std::string& name) {
+    const auto english = leftOver.Find();
+    EXPECT_TRUE(english.empty()) << name << ", still in English:\n  " << fmt::format("{}", fmt::join(english, "\n  "));
     const char* folder = std::getenv("SPA_TEST_PICTURES");
     if (!folder || !*folder) return;
     for (const ScreenSize size : kSizes) {
@@ -92,6 +95,8 @@ class SideEventWindowsTest : public GameTest, public testing::WithParamInterface
     }
     return -1;
   }
+
+  EnglishLeftOver leftOver;
 };
 
 TEST_P(SideEventWindowsTest, TheEndlessLevelsWindowSellsTheToolsOfItsSpaOneLevelEach) {

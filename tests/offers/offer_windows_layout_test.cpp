@@ -15,6 +15,7 @@
 #include "offers/thematic_offer_manager.h"
 #include "services/ads/interstitial_ad_handler.h"
 
+#include "support/english_left_over.h"
 #include "support/game_test.h"
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_popup.h"
@@ -74,6 +75,8 @@ class OfferWindowsLayoutTest : public GameTest, public testing::WithParamInterfa
   // Runs the checks in each size, picturing what is open when a folder is given.
   template <class Checks>
   void InEachSize(const std::string& name, Checks checks) {
+    const auto english = leftOver.Find();
+    EXPECT_TRUE(english.empty()) << name << ", still in English:\n  " << fmt::format("{}", fmt::join(english, "\n  "));
     const char* folder = std::getenv("SPA_TEST_PICTURES");
     for (const ScreenSize size : kSizes) {
       Screen::Resize(size.width, size.height);
@@ -87,6 +90,8 @@ class OfferWindowsLayoutTest : public GameTest, public testing::WithParamInterfa
     }
     Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
   }
+
+  EnglishLeftOver leftOver;
 };
 
 // The pack's button once ran over the foot of its card when its description took two lines, and the bundle's price

@@ -18,6 +18,8 @@ void WindowPicturesTest::TearDown() {
 }
 
 void WindowPicturesTest::Pictured(const std::string& name) {
+  const auto english = leftOver.Find();
+  EXPECT_TRUE(english.empty()) << name << ", still in English:\n  " << fmt::format("{}", fmt::join(english, "\n  "));
   const char* folder = std::getenv("SPA_TEST_PICTURES");
   for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
     Screen::Resize(width, height);

@@ -1,10 +1,12 @@
 // The fixture of tests that look at a feature's windows in each language, at the widest and the squarest screen: each
-// window must open with all of its copy, art and templates, and is pictured when SPA_TEST_PICTURES names a folder.
+// window must open with all of its copy, art and templates, in French and Japanese shows none of its texts in English,
+// and is pictured when SPA_TEST_PICTURES names a folder.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "framework/lang_support.h"
+#include "support/english_left_over.h"
 #include "support/game_test.h"
 
 class WindowPicturesTest : public GameTest, public testing::WithParamInterface<LangSupport> {
@@ -18,6 +20,9 @@ class WindowPicturesTest : public GameTest, public testing::WithParamInterface<L
   void TearDown() override;
   // Pictures what is on the screen now at both sizes, as NAME_LANG_WxH.png.
   void Pictured(const std::string& name);
+
+ private:
+  EnglishLeftOver leftOver;
 };
 
 #define WINDOW_PICTURES_IN_EACH_LANGUAGE(Suite)                                                                  \

@@ -1,5 +1,6 @@
 // Every word the player is meant to read stays readable on the smallest window the game allows: on the narrowest
-// canvas, whatever a window shrinks or scales, no visible text is drawn less than 12 pixels tall.
+// canvas, whatever a window shrinks or scales, no visible text is drawn less than 12 pixels tall. And in French or
+// Japanese, none of those words is still the English of a text that has its translation.
 #include "data/db/db_service.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
@@ -16,6 +17,7 @@
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "offers/scheduled_offer_badge.h"
+#include "support/english_left_over.h"
 #include "support/game_test.h"
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_root.h"
@@ -46,7 +48,11 @@ class ReadableTextTest : public GameTest {
   void Check(const std::string& where) {
     const auto small = TooSmall();
     EXPECT_TRUE(small.empty()) << where << ":\n  " << fmt::format("{}", fmt::join(small, "\n  "));
+    const auto english = leftOver.Find();
+    EXPECT_TRUE(english.empty()) << where << ", still in English:\n  " << fmt::format("{}", fmt::join(english, "\n  "));
   }
+
+  EnglishLeftOver leftOver;
 };
 
 class ReadableTextInEachLanguage : public ReadableTextTest, public testing::WithParamInterface<LangSupport> {};

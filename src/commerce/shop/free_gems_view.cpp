@@ -18,7 +18,7 @@ void FreeGemsView::SetVisual(bool active) {
     priorities.push_back(entry.freeGemsPriority);
   freeGemsTimerRoot->SetActive(!active);
   freeGemsNotif->SetActive(false);
-  freeGemsFreeSignText->SetText(Zoq::Copy()->GetCopy("HUD_FreeGem"));
+  freeGemsFreeSignText->SetCopyKey("HUD_FreeGem");
   freeGemsFreeSignText->Owner()->SetActive(active);
   TrySetActive(rootBgGlow, active);
   TrySetActive(rootRaylight, active);

@@ -40,7 +40,7 @@ void PurchaseConfirmWindow::SetUp(const ViewData& viewData) {
             viewData.CommerceTarget.target);
   _priceGroup->SetVisuals(viewData.PriceViewData);
   _currencyAmount->SetText(WithThousands(viewData.Currency.count));
-  txtTitle->SetText(Zoq::Copy()->GetCopy("Popup_Confirmation_Purchase_Cash_Title"));
+  txtTitle->SetCopyKey("Popup_Confirmation_Purchase_Cash_Title");
 }
 
 void PurchaseConfirmWindow::SetSprite(CurrencyType type, int sagaMapId, int id, int target) {

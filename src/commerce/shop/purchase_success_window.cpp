@@ -39,9 +39,9 @@ void PurchaseSuccessWindow::OnCreated() {
 Task<> PurchaseSuccessWindow::ShowPurchases(std::vector<PlayerCurrency> rewards, bool canShowNoAdsTokenIn,
                                             std::vector<PlayerCurrency> extraRewards) {
   closing = false;
-  txtTitle->SetText(Zoq::Copy()->GetCopy("Popup_IAP_Purchase_Success_Title"));
-  txtDesc->SetText(Zoq::Copy()->GetCopy("Popup_IAP_Purchase_Success_Desc"));
-  txtButton->SetText(Zoq::Copy()->GetCopy("Popup_IAP_Purchase_Success_Button"));
+  txtTitle->SetCopyKey("Popup_IAP_Purchase_Success_Title");
+  txtDesc->SetCopyKey("Popup_IAP_Purchase_Success_Desc");
+  txtButton->SetCopyKey("Popup_IAP_Purchase_Success_Button");
   if (currencyVisualSetter) currencyVisualSetter->UpdateCashVisuals(false);
   rewardsData = std::move(rewards);
   extraRewardsData = std::move(extraRewards);

@@ -70,7 +70,7 @@ void ShopButton::SetVisuals(const ShopButtonData& record) {
     rootDoubleGems->SetActive(isDoubleGems);
     amount->Owner()->SetActive(true);
     TrySetActive(scratchLine, isDoubleGems);
-    TrySetText(firstPurchaseText, Zoq::Copy()->GetCopy("Popup_Store_Gem_FirstPurchase"));
+    TrySetCopyKey(firstPurchaseText, "Popup_Store_Gem_FirstPurchase");
     TrySetText(firstPurchaseValueText, "X2");
     TrySetText(firstPurchaseGemsAmountText,
                "<color=#30fc40>" + (currency.count == 0 ? "Loading" : Shortened(currency.count * 2)) + "</color>");

@@ -59,7 +59,7 @@ void ShopButtonFree::SetVisuals(Ref<ShopWindow> window) {
   freeCashData = G::rewardedAdHandler->GetAdTypeData(RewardedAdType::FreeCash);
   canClaimAds = AdvertOnOffer(freeCashData);
   TrySetSprite(icon, G::asset->GetSprite(Format("coins_free_{0}", G::sagaMapService->sagaMapId - 1)));
-  buttonText->SetText(Zoq::Copy()->GetCopy("Popup_Store_Cash_Free"));
+  buttonText->SetCopyKey("Popup_Store_Cash_Free");
   dtBuffer = 0;
   if (!canClaimFree) WriteRemainingTime();
   RefreshUI();

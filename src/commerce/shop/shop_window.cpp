@@ -375,7 +375,7 @@ void ShopWindow::UpdateEntryVisuals() {
     if (section.group) section.group->SetVisuals(list, shown);
   }
   coinsGroupTitle->SetText("&CASH");
-  gemsGroupTitle->SetText(Zoq::Copy()->GetCopy("Popup_Store_SpaPass_Gems_Title"));
+  gemsGroupTitle->SetCopyKey("Popup_Store_SpaPass_Gems_Title");
   UpdateSeeMoreNotif();
 }
 

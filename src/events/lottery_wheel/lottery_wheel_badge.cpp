@@ -32,7 +32,7 @@ void LotteryWheelBadge::SetUp(const Data& data) {
   freeState->SetActive(free);
   notification->SetActive(data.Notification && shouldShowNotif);
   timerPanel->SetActive(!free);
-  titleText->SetText(Zoq::Copy()->GetCopy("HUD_Wheel_Title"));
+  titleText->SetCopyKey("HUD_Wheel_Title");
   if (G::lobbyUI) G::lobbyUI->AddToLeftBadgesSortingList(Ref<HUDView>(this));
 }
 

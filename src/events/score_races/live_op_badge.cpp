@@ -109,7 +109,7 @@ void LiveOpBadgeTeaser::Setup() {
     sprite = G::asset->GetSprite(fmt::format("{}_{}", IconName(), ThemeOf(Race())), /*disableLog=*/true);
   }
   TrySetSprite(badgeIcon, sprite ? sprite : G::asset->GetSprite(IconName()));
-  TrySetText(buttonText, Zoq::Copy()->GetCopy("HUD_Event_New"));
+  TrySetCopyKey(buttonText, "HUD_Event_New");
   if (!ShouldShow()) {
     Owner()->SetActive(false);
     return;

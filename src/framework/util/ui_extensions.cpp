@@ -25,6 +25,10 @@ void TrySetText(const Ref<Text>& textUi, std::string_view text) {
   if (textUi && textUi->GetText() != text) textUi->SetText(std::string(text));
 }
 
+void TrySetCopyKey(const Ref<Text>& textUi, std::string_view key) {
+  if (textUi) textUi->SetCopyKey(std::string(key));
+}
+
 void TrySetColor(const Ref<Graphic>& graphic, Color color) {
   if (graphic) graphic->color = color;
 }

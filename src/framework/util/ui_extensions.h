@@ -20,6 +20,8 @@ void TrySetActive(const Ref<SceneObject>& sceneObject, bool state);
 void TrySetSceneObjectActive(const Ref<Component>& component, bool state);
 void TrySetEnabled(const Ref<Component>& behaviour, bool enabled);
 void TrySetText(const Ref<Text>& textUi, std::string_view text);
+// Shows that copy text, and follows the player's language from then on.
+void TrySetCopyKey(const Ref<Text>& textUi, std::string_view key);
 void TrySetColor(const Ref<Graphic>& graphic, Color color);
 void TrySetSprite(const Ref<Image>& image, const Ref<Sprite>& sprite);
 void TrySetSprite(const Ref<SpriteRenderer>& renderer, const Ref<Sprite>& sprite);

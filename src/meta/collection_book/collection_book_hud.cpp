@@ -36,7 +36,7 @@ void CollectionBookHUD::Setup() {
   const bool ready = Book().IsCollectionBookFeatureUnlocked() && Book().IsAssetsReady();
   Owner()->SetActive(ready);
   if (!ready) return redDotNotif->SetActive(false);
-  inviteText->SetText(Zoq::Copy()->GetCopy("HUD_New_VIP"));
+  inviteText->SetCopyKey("HUD_New_VIP");
   redDotNotif->SetActive(Book().HasUnlockableVIP() || Book().HasClaimableCustomerGroupRewards() ||
                          Book().HasClaimableManagerGroupRewards() || Book().HasAnyCustomerToLevelUp());
   for (const Ref<CustomButton>& button : {Ref<CustomButton>(bookButton), Ref<CustomButton>(bookButtonOnTooltip)}) {

@@ -41,9 +41,9 @@ void CollectionBookPopup::Setup() {
   buttonInfoVIP->onClick.Add(this, [] { G::uiRoot->ShowCollectionBookVIPInfoPopup(); });
   buttonTabCustomer->onClick.Add(this, [this] { ShowCustomerContent(true); });
   buttonTabManager->onClick.Add(this, &CollectionBookPopup::OnButtonTabManagerPressed);
-  textTabCustomer->SetText(Zoq::Copy()->GetCopy("Popup_Book_Page_Customer_Title"));
-  textTabManager->SetText(Zoq::Copy()->GetCopy("Popup_Book_Page_Manager_Title"));
-  textTabVIP->SetText(Zoq::Copy()->GetCopy("Popup_Book_Page_VIP_Title"));
+  textTabCustomer->SetCopyKey("Popup_Book_Page_Customer_Title");
+  textTabManager->SetCopyKey("Popup_Book_Page_Manager_Title");
+  textTabVIP->SetCopyKey("Popup_Book_Page_VIP_Title");
   buttonTabVIP->Owner()->Parent()->SetActive(Book().IsCollectionVIPFeatureUnlocked());
   rootTab->SetActive(false);
   regularView->book = Ref<CollectionBookPopup>(this);

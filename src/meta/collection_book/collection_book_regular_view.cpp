@@ -231,9 +231,9 @@ void CollectionBookRegularGroup::Setup(Ref<CollectionBookRegularView> view, Mode
     SetSprite(imgBg, "ui_collectionbook_container_outline_rectangle");
     imgBg->color = Util::ParseHexColor("FFEDC3");
   }
-  rewardHeaderText->SetText(Zoq::Copy()->GetCopy("Popup_Book_Reward"));
-  claimButtonActiveText->SetText(Zoq::Copy()->GetCopy("Popup_Book_Button_Claim"));
-  claimButtonInactiveText->SetText(Zoq::Copy()->GetCopy("Popup_Book_Button_Claim"));
+  rewardHeaderText->SetCopyKey("Popup_Book_Reward");
+  claimButtonActiveText->SetCopyKey("Popup_Book_Button_Claim");
+  claimButtonInactiveText->SetCopyKey("Popup_Book_Button_Claim");
 
   const size_t members =
       mode == Mode::Customer ? (customers ? customers->size() : 0) : (managers ? managers->size() : 0);

@@ -42,7 +42,7 @@ void VIPUnlockedPopup::Setup(const std::string& vipInfoKey) {
   titleText->SetText(Replace(Zoq::Copy()->GetCopy("Popup_Unlocked_VIP_Header"), "{0}", name));
   descText->SetText(
       Replace(Zoq::Copy()->GetCopy("Popup_Unlocked_VIP_" + vipInfoKey + "_Footer"), "{0}", fmt::to_string(amount)));
-  continueText->SetText(Zoq::Copy()->GetCopy("Popup_Unlocked_VIP_TaptoContinue"));
+  continueText->SetCopyKey("Popup_Unlocked_VIP_TaptoContinue");
   continueButton->onClick.Clear();
   continueButton->onClick.Add(this, &VIPUnlockedPopup::OnContinueButtonPressed);
 

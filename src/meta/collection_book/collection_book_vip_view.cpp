@@ -69,7 +69,7 @@ void VIPItem::RefreshCopy() const {
   if (!db) return;
   vipNameText->SetText(Zoq::Copy()->GetCopy("vip_name_" + db->infoKey));
   unlockMissionText->SetText(VipMissionTexts::Requirement("Popup_VIPBook_Requirement_", *db));
-  inviteSignText->SetText(Zoq::Copy()->GetCopy("Popup_VIPBook_Invitation_Detail_Button_Invite"));
+  inviteSignText->SetCopyKey("Popup_VIPBook_Invitation_Detail_Button_Invite");
 }
 
 // --- The page
@@ -95,7 +95,7 @@ void CollectionBookVIPView::Setup(Ref<CollectionBookPopup> inPopup) {
     setupCompleted = true;
   }
   for (const VIPItem& item : items) item.RefreshCopy();
-  comingSoon->SetText(Zoq::Copy()->GetCopy("Popup_VIPBook_Locked_Name"));
+  comingSoon->SetCopyKey("Popup_VIPBook_Locked_Name");
   rootItems->SetActive(true);
   detailView->Owner()->SetActive(false);
   detailView->isActive = false;

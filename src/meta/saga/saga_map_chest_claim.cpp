@@ -50,9 +50,9 @@ void SagaMapChestClaim::OnDestroyed() {
 }
 
 Task<> SagaMapChestClaim::SetUp(std::vector<CurrencyDisplayData> currencies, bool isTLS) {
-  TrySetText(txtTitle, Zoq::Copy()->GetCopy("Popup_Chest_Title"));
-  TrySetText(txtDesc, Zoq::Copy()->GetCopy("Popup_Chest_Ribbon"));
-  TrySetText(claimButton->txt, Zoq::Copy()->GetCopy("Popup_Chest_Button_Claim"));
+  TrySetCopyKey(txtTitle, "Popup_Chest_Title");
+  TrySetCopyKey(txtDesc, "Popup_Chest_Ribbon");
+  TrySetCopyKey(claimButton->txt, "Popup_Chest_Button_Claim");
 
   int chestType = 0;
   if (isTLS) {

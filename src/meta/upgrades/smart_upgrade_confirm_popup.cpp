@@ -70,8 +70,8 @@ UpgradeEntries SmartUpgradeConfirmPopup::Merge(const UpgradeEntries& entries) {
 void SmartUpgradeConfirmPopup::Setup(std::vector<StationUpgradeAddress> upgradeList, std::function<void()> onConfirm) {
   const bool isTLS = G::levelDataStorage->isTLSSaga;
   confirm = std::move(onConfirm);
-  titleText->SetText(Zoq::Copy()->GetCopy("Start_Screen_Bulk_Upgrade_Confirmation_Button"));
-  if (backButton->txt) backButton->txt->SetText(Zoq::Copy()->GetCopy("Back"));
+  titleText->SetCopyKey("Start_Screen_Bulk_Upgrade_Confirmation_Button");
+  if (backButton->txt) backButton->txt->SetCopyKey("Back");
   backButton->onClick.Clear();
   backButton->onClick.Add(this, &SmartUpgradeConfirmPopup::Back);
 

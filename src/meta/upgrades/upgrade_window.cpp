@@ -111,7 +111,7 @@ void UpgradeWindow::OnStart() {
                           .RefillTime = energy.GetEnergyRefillTime().value_or(DateTime{}),
                           .InfiniteEnergy = energy.GetInfiniteEnergyTime().value_or(DateTime{})});
   }
-  bulkCaptionText->SetText(Zoq::Copy()->GetCopy("Test_Start_Screen_Bulk_Upgrade_Button"));
+  bulkCaptionText->SetCopyKey("Test_Start_Screen_Bulk_Upgrade_Button");
 }
 
 void UpgradeWindow::OnDestroyed() {

@@ -95,7 +95,7 @@ void EnergyInfoUI::UpdateEnergy() {
   if (fullEnergy) {
     FullEnergy.title->SetCopyKey("Popup_Full_Energy_Title");
     FullEnergy.subtitle->SetCopyKey("Popup_Full_Energy_Desc");
-    TrySetText(FullEnergy.okButton->txt, Zoq::Copy()->GetCopy("Popup_Full_Energy_Button"));
+    TrySetCopyKey(FullEnergy.okButton->txt, "Popup_Full_Energy_Button");
   }
 
   InfiniteEnergy.container->SetActive(infinite.has_value());
@@ -103,7 +103,7 @@ void EnergyInfoUI::UpdateEnergy() {
     Detach(RunCountdown(InfiniteEnergy.countdownText, *infinite, false, token));
     InfiniteEnergy.title->SetCopyKey("Popup_Infinite_Hearts_Title");
     InfiniteEnergy.subtitle->SetCopyKey("Popup_Infinite_Hearts_Desc");
-    TrySetText(InfiniteEnergy.okButton->txt, Zoq::Copy()->GetCopy("Popup_Infinite_Hearts_Button"));
+    TrySetCopyKey(InfiniteEnergy.okButton->txt, "Popup_Infinite_Hearts_Button");
   }
 
   energyDisplay->SetUp({.Energy = lives,

@@ -54,10 +54,10 @@ void NearMissView::ShowPrice() {
   tokenCountPanel->SetActive(!inGems);
   if (inGems) {
     costGems->SetText(std::to_string(price.count));
-    buyGems->txt->SetText(Zoq::Copy()->GetCopy("NEAR_MISS_PLAY_ON"));
+    buyGems->txt->SetCopyKey("NEAR_MISS_PLAY_ON");
   } else {
     currentCountTokens->SetText(std::to_string(G::playerCurrencyService->GetCount(price.type)));
-    buyTokens->txt->SetText(Zoq::Copy()->GetCopy("NEAR_MISS_USE"));
+    buyTokens->txt->SetCopyKey("NEAR_MISS_USE");
   }
 }
 

@@ -27,7 +27,7 @@ void BoosterInfoUI::OnCreated() {
 }
 
 void BoosterInfoUI::SetUp(int unlockedLevel) {
-  titleText->SetText(Zoq::Copy()->GetCopy("Start_Screen_Booster_Title"));
+  titleText->SetCopyKey("Start_Screen_Booster_Title");
   for (const Ref<BoosterInfoItem>& line : boosters) {
     const int unlocksAt = G::boosterService->GetUnlockLevel(line->Type);
     const bool locked = unlockedLevel < unlocksAt;

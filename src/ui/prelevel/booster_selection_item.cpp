@@ -58,7 +58,7 @@ void BoosterSelectionItem::SetUp(Data data) {
     infoText->SetText(
         BoosterService::GetBoosterDescription(BoosterType, status == BoosterStatus::Locked, data.UnlockLevel));
   }
-  if (recommendedLabel) recommendedLabel->SetText(Zoq::Copy()->GetCopy("Start_Screen_Booster_Tag_Recommended"));
+  if (recommendedLabel) recommendedLabel->SetCopyKey("Start_Screen_Booster_Tag_Recommended");
 
   ShowCorrectContainer();
   if (status == BoosterStatus::Infinite) TryUpdateInfiniteTimer(data.InfiniteTime);

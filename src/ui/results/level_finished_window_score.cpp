@@ -143,7 +143,7 @@ void LevelFinishedWindow::ListCoinLine(const LevelReward& line) {
     TrySetText(layout.comboBonusText, Plus(coins));
   } else if (line.Source == LevelRewardSource::VipRichBonus) {
     rewardVipRichBonus += coins;
-    TrySetText(layout.vipBonusHeader, Zoq::Copy()->GetCopy("Floatingtxt_Tip_Txt"));
+    TrySetCopyKey(layout.vipBonusHeader, "Floatingtxt_Tip_Txt");
     TrySetText(layout.vipBonusText, Plus(coins));
   }
   TrySetSceneObjectActive(layout.comboBonusText, visible);
@@ -190,7 +190,7 @@ void LevelFinishedWindow::ShowEventRewards(const LevelOutcome& outcome) {
 
 void LevelFinishedWindow::ShowUnlockedFurniture() {
   const auto unlocked = G::homeDecorManager->unlockedFurnitureOnThisLevel;
-  TrySetText(furnitureTagText, Zoq::Copy()->GetCopy("Result_Screen_Meta_Item_Unlocked"));
+  TrySetCopyKey(furnitureTagText, "Result_Screen_Meta_Item_Unlocked");
   TrySetActive(otherRewardsRoot, !unlocked.empty());
   if (!furnitureItemTemplate) return;
 

@@ -5,6 +5,7 @@
 #include "engine/graphics/screen.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
+#include "support/english_left_over.h"
 #include "support/game_test.h"
 
 class RaceWindowTest : public GameTest, public testing::WithParamInterface<LangSupport> {
@@ -21,6 +22,8 @@ class RaceWindowTest : public GameTest, public testing::WithParamInterface<LangS
   }
 
   void Picture(const std::string& name) {
+    const auto english = leftOver.Find();
+    EXPECT_TRUE(english.empty()) << name << ", still in English:\n  " << fmt::format("{}", fmt::join(english, "\n  "));
     const char* folder = std::getenv("SPA_TEST_PICTURES");
     if (!folder || !*folder) return;
     struct Size {
@@ -33,6 +36,8 @@ class RaceWindowTest : public GameTest, public testing::WithParamInterface<LangS
     }
     Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
   }
+
+  EnglishLeftOver leftOver;
 };
 
 #define INSTANTIATE_RACE_WINDOW_TEST(Suite)                                                                      \

@@ -37,7 +37,7 @@ const char* IconOf(WinStreakEffectType type) {
 }  // namespace
 
 void WinStreakMainView::SetUp(const Data& data) {
-  TrySetText(txtTitle, Zoq::Copy()->GetCopy("HUD_WinStreak"));
+  TrySetCopyKey(txtTitle, "HUD_WinStreak");
   fillImage->fillAmount = FillOf(data);
   TrySetText(progressText, Progress(data.Order, data.TotalCount));
   if (const char* icon = IconOf(data.Type)) TrySetSprite(rewardImage, G::asset->GetSprite(icon));
