@@ -3,6 +3,7 @@
 #include "app/g.h"
 #include "app/network_service.h"
 #include "app/rate_us_handler.h"
+#include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
@@ -331,7 +332,11 @@ Task<> LobbyQueue::PopPiggyAndWait(CancellationToken token) {
   if (co_await TryPopPiggy(token)) co_await G::uiRoot->PiggyMainWindow.WaitForWindowClose(token);
 }
 
+// The pot opens by itself over the lobby only: a claim flow that is still running when the player has gone on into a
+// level would otherwise open it over the level's start or its result.
 Task<bool> LobbyQueue::TryPopPiggy(CancellationToken token) {
+  if (token.IsCancelled() || G::sceneLoader->StageType != StageType::Lobby || G::sceneLoader->IsLoading)
+    co_return false;
   std::shared_ptr<const PiggyOfferData> piggy;
   bool lastChance = false;
   if (!G::piggyUiHelper->CanPopPiggy(piggy, lastChance)) co_return false;
