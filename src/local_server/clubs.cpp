@@ -52,6 +52,34 @@ Clubs::Clubs(Context& context, Accounts& accounts, Chat& chat, Notifications& no
   accounts.beforeDelete.push_back([this](const std::string& userId) {
     if (const std::string clubId = accounts_.Metadata(userId).clubid(); !clubId.empty()) Depart(clubId, userId);
   });
+  FoundStandingClubs();
+}
+
+void Clubs::FoundStandingClubs() {
+  for (const StandingClub& standing : context_.content.clubs) {
+    if (!context_.db.Query("SELECT id FROM clubs WHERE name = ?", {standing.name}).empty()) continue;
+    const std::string clubId = NewId();
+    context_.db.Run("INSERT INTO clubs (id, name, description, max_count) VALUES (?, ?, ?, ?)",
+                    {clubId, standing.name, standing.description, kMaxMembers});
+    for (size_t i = 0; i < standing.members.size(); ++i) {
+      // No login leads to these accounts, so nobody signs in as them.
+      const std::string userId = NewId();
+      context_.db.Run("INSERT INTO users (id, username, display_name) VALUES (?, ?, ?)",
+                      {userId, "resident" + userId.substr(0, kShortIdLength), standing.members[i]});
+      const int32_t avatar = i < standing.memberAvatars.size() ? standing.memberAvatars[i] : 0;
+      accounts_.EditMetadata(userId, [&](gameServer::UserMetadata& metadata) { metadata.set_avatarid(avatar); });
+      SetRole(clubId, userId, i == 0 ? SUPERADMIN : MEMBER);
+      accounts_.EditMetadata(userId, [&](gameServer::UserMetadata& metadata) { metadata.set_clubid(clubId); });
+      if (i == 0) EditMetadata(clubId, [&](ClubMetadata& metadata) { metadata.set_leaderid(userId); });
+    }
+    EditMetadata(clubId, [&](ClubMetadata& metadata) {
+      metadata.set_name(standing.name);
+      metadata.set_shortid(clubId.substr(0, kShortIdLength));
+      metadata.set_avatarid(standing.avatarId);
+      metadata.set_clubtype(standing.open ? gameServer::Open : gameServer::Private);
+      metadata.set_region(gameServer::ANY);
+    });
+  }
 }
 
 api::GroupList Clubs::List(const Caller&, const api::ListGroups& call) {

@@ -43,6 +43,8 @@ class Clubs {
   void Remove(const std::string& clubId, const std::string& userId, gameServer::ChatCode event);
   void Depart(const std::string& clubId, const std::string& userId);
   void Disband(const std::string& clubId);
+  // Founds each standing club of the content that is missing, as on a first start or after its last member left.
+  void FoundStandingClubs();
 
   Context& context_;
   Accounts& accounts_;

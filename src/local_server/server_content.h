@@ -31,6 +31,18 @@ struct RemoteConfig {
   FIELDS(configName, configId, value)
 };
 
+// A club that the server keeps in being, so that a new player finds teams to join. Its members are the server's own
+// accounts, which nobody can sign in to.
+struct StandingClub {
+  std::string name;
+  std::string description;
+  int32_t avatarId = 0;
+  bool open = true;
+  std::vector<std::string> members;  // The first leads the club.
+  std::vector<int32_t> memberAvatars;
+  FIELDS(name, description, avatarId, open, members, memberAvatars)
+};
+
 struct ServerContent {
   // Throws when the file is missing or damaged.
   static ServerContent Load(const std::filesystem::path& contentFolder);
@@ -39,11 +51,12 @@ struct ServerContent {
   std::vector<RepeatingEvent> liveEvents;
   std::vector<Experiment> experiments;
   std::vector<api::NamedValue> flags;
+  std::vector<StandingClub> clubs;
   // The JSON texts of a gameServer::TournamentConfig, Promos and ServerSettings.
   std::string tournaments = "{}";
   std::string promos = "{}";
   std::string settings = "{}";
-  FIELDS(configs, liveEvents, experiments, flags, tournaments, promos, settings)
+  FIELDS(configs, liveEvents, experiments, flags, clubs, tournaments, promos, settings)
 };
 
 }  // namespace local_server

@@ -100,6 +100,11 @@ wait 1)");
   KillAndBoot();
   EXPECT_TRUE(G::userData->Team.JoinTeamTutorialPlayed);
   EXPECT_EQ(Count(CurrencyType::Gems), gems + 20);
+  // The team is the server's, so it is still the player's after the restart; leaving lets them found another.
+  const auto held = Await(G::teamDataStore->Update());
+  ASSERT_TRUE(held && held->Team);
+  EXPECT_EQ(held->Team->Name, "Lotus Lovers");
+  Await(G::teamDataStore->LeaveTeam());
   G::teamDataStore->MyTeam = nullptr;
   Play(R"(until teamButton
 tap teamButton

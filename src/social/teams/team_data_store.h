@@ -1,10 +1,12 @@
-// What is known of the player's team while the game runs; nothing of it is saved. Teams have no service behind them
-// yet, so every request is answered here, locally, with an answer that knows nothing.
+// What is known of the player's team while the game runs; nothing of it is saved. Teams are the game server's clubs:
+// each request is answered from the club calls, and a call the server does not answer ends the request with an error.
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "engine/core/task.h"
+#include "server/social_records.h"
 #include "social/teams/team_records.h"
 
 class TeamDataStore {
@@ -12,14 +14,14 @@ class TeamDataStore {
   // The player's team details: absent at start, present once fetched, created or joined.
   std::shared_ptr<GetTeamDetailsResponse> MyTeam;
 
-  // Fetches the team details and keeps them as MyTeam. Raises no signal.
+  // Fetches the player's team and its members and keeps them as MyTeam. Raises no signal.
   Task<std::shared_ptr<GetTeamDetailsResponse>> Update();
   // The request's name, description, badge and join type come from the caller; its stats are the player's.
   Task<> TryCreateTeam(CreateTeamRequest createTeamRequest);
   Task<> JoinTeam(int64_t teamId);
-  // Waits a second of game time, then forgets the team and raises F::TeamLeave.
+  // Leaves the player's club, waits a second of game time, then forgets the team and raises F::TeamLeave.
   Task<> LeaveTeam();
-  // The teams and team details that the screens ask for. Nothing answers these yet, so each answer knows nothing.
+  // The teams whose names hold the search term, a page of them, and one team with its members.
   Task<GetTeamListResponse> GetTeamList(GetTeamListRequest request);
   Task<GetTeamDetailsResponse> GetTeamDetails(GetTeamDetailsRequest request);
   // Stamps the player's last team change, keeps the details and raises F::TeamJoined.
@@ -32,4 +34,17 @@ class TeamDataStore {
 
   // The player's face in a team, made fresh for each create or join.
   static MemberInfoAndStats PlayerMemberStats();
+
+ private:
+  // Clubs have text ids and teams number ones: each club met gets the next number, for as long as the game runs.
+  int64_t TeamIdOf(const std::string& clubId);
+  std::string ClubIdOf(int64_t teamId) const;
+  TeamInfo TeamOf(const GuildData& club);
+  TeamMembership MembershipOf(const GuildUserData& member) const;
+  // The club's details with its members, as they are on the server now.
+  Task<std::shared_ptr<GetTeamDetailsResponse>> DetailsOf(GuildData club);
+  Task<std::shared_ptr<GetTeamDetailsResponse>> FetchMyTeam();
+
+  std::map<std::string, int64_t> teamIds_;
+  std::map<int64_t, GuildData> clubs_;  // The last word on each club met, by team id.
 };
