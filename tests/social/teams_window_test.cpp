@@ -6,6 +6,7 @@
 #include "data/save/user_data.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "local_server/embedded_server.h"
 #include "social/teams/my_team_info_tab.h"
 #include "social/teams/profile_create_edit_window.h"
 #include "social/teams/profile_name_rule.h"
@@ -116,6 +117,23 @@ wait 1)");
   EXPECT_FALSE(Sees("\"You're in a team!\""));
   EXPECT_EQ(Count(CurrencyType::Gems), gems + 20);
   EXPECT_EQ(Count(CurrencyType::BingoToken), tokens + 100);
+}
+
+// With the server away the window cannot fill, so it says so and keeps its close button instead of loading for ever;
+// once the server is back, the next opening lists its teams.
+TEST_F(TeamsWindowTest, WithTheServerAwayTheWindowSaysSoAndStillCloses) {
+  Play("start-at 40\nuntil teamButton");
+  G::teamDataStore->MyTeam = nullptr;
+  local_server::EmbeddedServer::Running()->faults.Add("", local_server::Fault::Unreachable);
+  Play("tap teamButton\nuntil TeamsWindow\nuntil \"The teams can't be reached now, please try again later!\"");
+  const auto window = G::uiRoot->Teams.GetWindow();
+  EXPECT_FALSE(window->loading->ActiveInHierarchy());
+  EXPECT_TRUE(window->exitButton->ActiveInHierarchy());
+  Play("tap closeButton\nuntil-gone TeamsWindow");
+
+  local_server::EmbeddedServer::Running()->faults.Clear();
+  OpenTeams();
+  EXPECT_TRUE(Sees("\"Birch Sauna\""));
 }
 
 TEST(ProfileNameRule, CountsPhoneUnitsAndTakesWordCharactersOfAnyScript) {

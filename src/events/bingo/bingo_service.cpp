@@ -236,7 +236,13 @@ Task<> BingoService::CheckBingoData(bool canEarnChips) {
   TeamDataStore& store = *G::teamDataStore;
   bool justFetched = false;
   if (!store.MyTeam) {
-    co_await store.Update();
+    // While the server is away the team is not known, and the next load or join checks again.
+    try {
+      co_await store.Update();
+    } catch (const std::exception& failure) {
+      Log::Warning("The team's bingo could not be checked: {}", failure.what());
+      co_return;
+    }
     justFetched = true;
   }
   if (!store.MyTeam || !store.MyTeam->BingoInfo) co_return;

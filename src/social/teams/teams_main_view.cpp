@@ -3,30 +3,46 @@
 #include "app/g.h"
 #include "data/save/user_data.h"
 #include "engine/core/class_registry.h"
+#include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "social/teams/profile_create_edit_window.h"
 #include "social/teams/team_banner_view.h"
 #include "social/teams/team_data_store.h"
 #include "social/teams/yes_no_popup.h"
+#include "ui/alerts/alert_service.h"
 #include "ui/tabs/tab_orchestrator.h"
 #include "ui/widgets/custom_button.h"
 
 REGISTER_CLASS(TeamsMainView, UIPopup);
+
+namespace {
+constexpr float kLoadFailedAlertSeconds = 3;
+}  // namespace
 
 void TeamsMainView::OnCreated() {
   UIPopup::OnCreated();
   closeButton->onClick.Add(this, &TeamsMainView::OnClose);
 }
 
-Task<> TeamsMainView::Open() {
-  Detach(Show());
-  co_await Render();
-}
+Task<> TeamsMainView::Open() { return ShowAndRefresh(std::nullopt); }
 
-Task<> TeamsMainView::Open(Tab tab) {
+Task<> TeamsMainView::Open(Tab tab) { return ShowAndRefresh(tab); }
+
+Task<> TeamsMainView::ShowAndRefresh(std::optional<Tab> tab) {
   Detach(Show());
-  co_await Refresh(tab);
+  try {
+    co_await Refresh(tab);
+  } catch (const std::exception& failure) {
+    // Without the server there is nothing to show, so the player hears why and keeps the way out of the window.
+    Log::Warning("The teams window could not load: {}", failure.what());
+    Detach(G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy("Alert_Teams_LoadFailed"), AlertType::Error,
+                                          kLoadFailedAlertSeconds));
+    loading->SetActive(false);
+    exitButton->SetActive(true);
+  }
 }
 
 Task<> TeamsMainView::Render() { return Refresh(std::nullopt); }

@@ -38,5 +38,6 @@ class TeamsMainView : public UIPopup {
  private:
   void OnCreated() override;
   // The tab by team state when none is given.
+  Task<> ShowAndRefresh(std::optional<Tab> tab);
   Task<> Refresh(std::optional<Tab> tab);
 };
