@@ -87,7 +87,7 @@ def main(server, driver):
 
             stranger = Client(url)
             assert stranger.sign_in('a stranger') == 200
-            status, clubs = stranger.call('groups/list', {'name': ''})
+            status, clubs = stranger.call('groups/list', {'name': 'Lotus'})
             club = json.loads(clubs)['groups'][0]['id']
             seen = [clubs]
             for name, body in [('groups/users', {'groupId': club, 'state': -1}),
