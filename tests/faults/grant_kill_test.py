@@ -71,7 +71,7 @@ def moments_around(moment):
 
 def owe(folder, gems):
     with sqlite3.connect(folder / 'server.sqlite') as server:
-        player = server.execute('SELECT id FROM users').fetchone()[0]
+        player = server.execute('SELECT id FROM users WHERE login_digest IS NOT NULL').fetchone()[0]
         row = server.execute("SELECT value FROM objects WHERE owner = ? AND collection = 'compensation'",
                              (player,)).fetchone()
         owed = json.loads(row[0]) if row else {}
