@@ -24,16 +24,18 @@ size_t Letters(std::string_view text) {
   return std::ranges::count_if(text, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
 }
 
-// The text with each hole matching anything, the rest as it stands.
+// The text with each hole matching a value of up to three words (a number, a time, a name), the rest as it stands:
+// a hole that matched anything would take a player's own sentence that merely starts with "Level" for "Level {0}".
 std::regex PatternOf(const std::string& text) {
+  static const std::string hole = R"(\S+(?:\s+\S+){0,2})";
   static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
   std::string pattern;
   std::sregex_token_iterator part(text.begin(), text.end(), kHole, -1), end;
   for (bool first = true; part != end; ++part, first = false) {
-    if (!first) pattern += ".+";
+    if (!first) pattern += hole;
     pattern += std::regex_replace(part->str(), special, R"(\$&)");
   }
-  if (text.ends_with('}')) pattern += ".+";
+  if (text.ends_with('}')) pattern += hole;
   return std::regex(pattern);
 }
 
