@@ -5,11 +5,18 @@
 #include "app/g.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/save/user_data.h"
+#include "engine/ui/text.h"
 #include "events/daily_calendar/daily_calendar_handler.h"
+#include "events/daily_calendar/daily_calendar_window.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "support/game_test.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_popup.h"
+#include "ui/hub/ui_root.h"
+
+#include <regex>
 
 namespace {
 
@@ -137,6 +144,23 @@ TEST_F(DailyCalendarTest, TheLobbysCalendarButtonGlowsWhileADayWaitsAndOpensTheW
   Play("wait 2");
   EXPECT_TRUE(Sees("dailyCalendarButton/rootNotif"));
   Play("tap dailyCalendarButton\nuntil DailyShortCalendarWindow");
+}
+
+// The cycle's time left is written with the units of the player's language.
+TEST_F(DailyCalendarTest, TheCyclesTimeLeftIsInThePlayersOwnUnits) {
+  const std::pair<LangSupport, std::string> languages[] = {{LangSupport::EN, R"(\d+d \d+h \d+m)"},
+                                                           {LangSupport::FR, R"(\d+j \d+h \d+m)"},
+                                                           {LangSupport::JA, R"(\d+日 \d+時間 \d+分)"}};
+  for (const auto& [language, shape] : languages) {
+    Zoq::Copy()->ChangeLanguage(language, false);
+    Detach(G::dailyCalendarHandler->OpenShortDailyCalendar());
+    Play("until DailyShortCalendarWindow\nwait 1");
+    const auto window = G::uiRoot->DailyShortCalendarWindow.IfOpen();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(std::regex_match(window->_timer->GetText(), std::regex(shape))) << window->_timer->GetText();
+    Play("tap DailyShortCalendarWindow/closeButton\nuntil-gone DailyShortCalendarWindow");
+  }
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
 }
 
 class DailyLobbyButtonTest : public GameTest {};

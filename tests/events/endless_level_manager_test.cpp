@@ -7,8 +7,12 @@
 #include "data/config/game_config.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
+#include "engine/motion/particle_system.h"
+#include "engine/ui/image.h"
+#include "events/endless_level/endless_level_pre_level_popup.h"
 #include "framework/time_manager.h"
 #include "support/game_test.h"
+#include "ui/animation/ui_animation_view.h"
 #include "ui/hub/ui_root.h"
 
 namespace {
@@ -127,6 +131,32 @@ TEST_F(EndlessLevelTest, PlayDoesNothingOnceTheEventHasLeftTheSchedule) {
   Play("until EndlessLevelPreLevelPopup\nwait 2\ntap SlotAssistantSpeed/BoosterButton\ntap endlessPlayButton\nwait 2");
   EXPECT_TRUE(Sees("EndlessLevelPreLevelPopup")) << "no level loads";
   EXPECT_EQ(Count(CurrencyType::BoostAssistantSpeed), 2) << "the booster is not spent";
+}
+
+// A point whose flight is lost (its particle gone with what drew it) must not hold the bars, the chest and Play for
+// ever: the window goes on a little after the flights should have landed.
+TEST_F(EndlessLevelTest, APointThatNeverLandsHoldsTheBarsAndTheChestForThreeSecondsAtMost) {
+  Schedule(30);
+  Endless().AddMilestonePoints(32);
+  Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {}));
+  Play("until EndlessLevelPreLevelPopup\nwait 1.1");
+  const auto flights = G::uiRoot->UIAnimationView.GetWindow()->Owner()->GetComponentsInChildren<ParticleSystem>(false);
+  int lost = 0;
+  for (const auto& system : flights) {
+    if (!system->Owner()->name.starts_with("flight_endlessLevelCustomerPrefab")) continue;
+    Destroy(system->Owner());
+    ++lost;
+  }
+  ASSERT_GT(lost, 0) << "the points are in flight";
+  Play("wait 2");
+  const auto popup = G::uiRoot->endlessLevelPreLevelPopup.IfOpen();
+  ASSERT_TRUE(popup);
+  EXPECT_FLOAT_EQ(popup->endlessLevelRewardViews[0]->imgBar->fillAmount, 0) << "still waiting, as for a slow flight";
+  Play("wait 4");
+  EXPECT_FLOAT_EQ(popup->endlessLevelRewardViews[0]->imgBar->fillAmount, 1);
+  EXPECT_FLOAT_EQ(popup->endlessLevelRewardViews[1]->imgBar->fillAmount, 1);
+  Play("until EndlessLevelChestClaim\nexpect Rewards 500\ntap endlessChestClaim\nuntil-gone EndlessLevelChestClaim");
+  EXPECT_FALSE(popup->IsAnimatingMilestone()) << "Play answers again";
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ constexpr const char* kAddress = "ui/pre_level_ui";
 constexpr float kMilestoneStartPause = 1;
 constexpr int kMostPointParticles = 5;
 constexpr float kPointParticleSpeed = 1500;
+// A flight takes about a second; a point that never lands (its particle gone with the screen) must not keep the bars
+// and the chest waiting, nor Play, which waits for them.
+constexpr float kMostPointFlightWait = 3;
 constexpr float kChestOpenPause = 0.5f;
 constexpr float kMostLoadWaitSeconds = 3;
 
@@ -218,11 +221,12 @@ Task<> EndlessLevelPreLevelPopup::AnimateMilestonesBar() {
     const int current = Endless().GetCurrentMilestoneIndex();
     if (current < std::ssize(endlessLevelRewardViews)) {
       const int count = std::min(difference, kMostPointParticles);
-      int landed = 0;
+      // The count is shared with the flights, which may land after this wait has given up on them.
+      const auto landed = std::make_shared<int>(0);
       const bool flies = G::uiRoot->UIAnimationView.GetWindow()->SpawnSpecialParticles(
           SpecialParticleType::EndlessLevelCustomer, btnPlay->Owner(), endlessLevelRewardViews[current]->Owner(),
-          kPointParticleSpeed, false, count, true, [&landed] { ++landed; });
-      if (flies) co_await Until([&landed, count] { return landed >= count; });
+          kPointParticleSpeed, false, count, true, [landed] { ++*landed; });
+      if (flies) co_await WhenAny({Until([landed, count] { return *landed >= count; }), Delay(kMostPointFlightWait)});
       if (!self->IsAlive()) co_return;
     }
     const float duration = 1.0f / static_cast<float>(std::max(1, Endless().GetMilestoneReachedCount()));
