@@ -15,16 +15,11 @@
 
 namespace {
 
-std::filesystem::path PictureFolder(const std::filesystem::path& fallback) {
-  const char* folder = std::getenv("SPA_TEST_PICTURES");
-  return folder && *folder ? std::filesystem::path(folder) : fallback;
-}
-
 class CardWindowsTest : public GameTest {
  protected:
   void SetUp() override { Play("start-at 40\nuntil playButton\nwait 1"); }
 
-  void Shot(const std::string& name) { Play("shot " + (PictureFolder(tempFolder) / (name + ".png")).string()); }
+  void Shot(const std::string& name) { Play("shot " + PicturePath(name + ".png")); }
   static CardCollectionService& Cards() { return *G::cardCollectionService; }
   static std::vector<CardDB> CardsOf(int collection) {
     std::vector<CardDB> cards;

@@ -51,7 +51,7 @@ TEST_F(MiniGameTest, AStagePlayedToItsEndPaysItsRewardOnceAndGoesBackToTheLobby)
   Play("until miniGameConfirm\nwait 1");
   EXPECT_TRUE(Sees("\"0/4\""));
   Furnish("tap variant1\nwait 0.5\ntap variant2\nwait 0.5\n");
-  Play("until MiniGameRewardWindow\nwait 2\nshot /tmp/pass/mg_reward.png");
+  Play("until MiniGameRewardWindow\nwait 2\nshot " + PicturePath("mini_game_reward.png"));
   EXPECT_EQ(Count(CurrencyType::Gems) - gems, 3);
   EXPECT_EQ(Count(CurrencyType::Coins) - coins, 500);
   EXPECT_EQ(G::userData->miniGameData.currentStage, 1);

@@ -335,16 +335,6 @@ TEST_F(CollectionBookWindowsTest, TheUnlockedPopupShowsOnlyTheVipOfItsLatestOpen
   EXPECT_TRUE(Sees("\"Stella Star is here!\""));
 }
 
-}  // namespace
-
-namespace {
-
-// Where a test leaves the pictures that a person looks at.
-std::filesystem::path PictureFolder(const std::filesystem::path& fallback) {
-  const char* folder = std::getenv("SPA_TEST_PICTURES");
-  return folder && *folder ? std::filesystem::path(folder) : fallback;
-}
-
 // A customer met more often than its next level asks shows a full count, and the managers' page, which shares the
 // cards, shows none of the customers' counts.
 TEST_F(CollectionBookWindowsTest, ACountStopsAtItsLevelAndTheManagersPageShowsNoCustomerCounts) {
@@ -357,7 +347,7 @@ TEST_F(CollectionBookWindowsTest, ACountStopsAtItsLevelAndTheManagersPageShowsNo
   EXPECT_TRUE(Sees(full));
   EXPECT_FALSE(Sees(fmt::format("\"{}/{}\"", next * 7 + 2, next)));
   Play("tap buttonTabManager\nwait 2");
-  Play("shot " + (PictureFolder(tempFolder) / "book_managers.png").string());
+  Play("shot " + PicturePath("book_managers.png"));
   EXPECT_FALSE(Sees(full));
   for (const auto& text : OnScreen::TextsOf(OnScreen::Find("CollectionBookPopup")))
     EXPECT_EQ(text.find('/'), std::string::npos) << text;
@@ -375,7 +365,7 @@ TEST_F(CollectionBookWindowsTest, AHiredManagersDetailTellsWhoSheIs) {
     SCOPED_TRACE(key);
     G::uiRoot->ShowCollectionBookRegularDetailPopup(CollectionBookRegularViewMode::Manager, key, false);
     Play("until CustomerDetailPopup\nwait 1");
-    Play(fmt::format("shot {}", (PictureFolder(tempFolder) / fmt::format("book_manager_{}.png", key)).string()));
+    Play(fmt::format("shot {}", PicturePath(fmt::format("book_manager_{}.png", key))));
     EXPECT_TRUE(SeesWhole("managerDescText"));
     EXPECT_TRUE(SeesWhole("managerImage"));
     Play("tap closeButton\nuntil-gone CustomerDetailPopup");
@@ -408,7 +398,7 @@ TEST_F(CollectionBookWindowsTest, CustomersAreTheirOwnFiguresInTheBook) {
   group.at(2).data().encounterExp = 1;
   group.at(2).data().isNew = true;
   Play("tap bookButton\nuntil CollectionBookPopup\nwait 1\ntap buttonTabCustomer\nwait 2");
-  Play("shot " + (PictureFolder(tempFolder) / "book_customers.png").string());
+  Play("shot " + PicturePath("book_customers.png"));
   const auto figures = OnScreen::Find("CollectionBookPopup")->GetComponentsInChildren<FigurePortrait>();
   ASSERT_GE(figures.size(), 2u);
   const auto colourOf = [](const Ref<FigurePortrait>& figure) {
@@ -423,7 +413,7 @@ TEST_F(CollectionBookWindowsTest, CustomersAreTheirOwnFiguresInTheBook) {
   G::uiRoot->ShowCollectionBookRegularDetailPopup(CollectionBookRegularViewMode::Customer, group.at(0).db->prefabKey,
                                                   false);
   Play("until CustomerDetailPopup\nwait 1");
-  Play("shot " + (PictureFolder(tempFolder) / "book_customer_detail.png").string());
+  Play("shot " + PicturePath("book_customer_detail.png"));
   EXPECT_TRUE(Sees("customerFigure"));
   EXPECT_FALSE(Sees("customerImage"));
 }

@@ -84,7 +84,8 @@ TEST_P(UpgradeWindowShots, Shots) {
         if (rect && other) EXPECT_LE(rect->max.y, other->min.y + 1) << above << " at " << width;
       }
     }
-    Play(fmt::format("shot /tmp/upgrades/upgrade_{}_{}.png\ntap BackButton\nwait 1", GetParam(), width));
+    Play(fmt::format("shot {}\ntap BackButton\nwait 1",
+                     PicturePath(fmt::format("upgrade_{}_{}.png", GetParam(), width))));
   }
 }
 INSTANTIATE_TEST_SUITE_P(Layouts, UpgradeWindowShots, testing::Bool());
@@ -150,7 +151,8 @@ TEST_F(UpgradeWindowTest, TheBulkButtonBuysWhatTheCoinsCoverInTheDesignsOrder) {
   Open();
   Play(
       "expect bulkCountBadge 1\nexpect bulkPriceText 400\ntap BulkUpgradeButton\nuntil ConfirmBulkButton\n"
-      "expect ConfirmBulkButton 400\nwait 1\nshot /tmp/upgrades/bulk_confirm.png\ntap ConfirmBulkButton\nwait 1");
+      "expect ConfirmBulkButton 400\nwait 1\nshot " +
+      PicturePath("bulk_confirm.png") + "\ntap ConfirmBulkButton\nwait 1");
   EXPECT_EQ(G::sagaMapService->GetCurrentMapCash(), 600);
   EXPECT_EQ(G::upgradeService->GetCurrentUpgradeStationLevel(0, kTable, kMassage, 0, false), 1);
   EXPECT_EQ(G::upgradeService->GetCurrentUpgradeStationLevel(0, kTable, kMassage, 2, false), 0);
@@ -194,8 +196,8 @@ TEST_F(UpgradeWindowTest, CoinsShortOfThePriceAreExchangedForGemsAndThePurchaseC
     Open();
     Play(
         fmt::format("expect BuyUpgradeButton 500\ntap BuyUpgradeButton\nuntil CurrencyExchange\nwait 1\n"
-                    "shot /tmp/upgrades/exchange_{}.png\nexpect _currencyItemOut 150",
-                    width));
+                    "shot {}\nexpect _currencyItemOut 150",
+                    PicturePath(fmt::format("exchange_{}.png", width))));
     for (const char* part : {"CurrencyExchange/_currencyItemOut", "CurrencyExchange/_confirmButton"}) {
       EXPECT_TRUE(SeesWhole(part)) << part << " at " << width;
     }
@@ -219,15 +221,15 @@ TEST_F(UpgradeWindowTest, TheExplanationsOpenAndCloseOnce) {
     Open();
     Play(
         fmt::format("tap UpgradeIndexInfoButton\nuntil SpaInfographicWindow/closeButton\nwait 1\n"
-                    "shot /tmp/upgrades/infographic_{}.png\ntap SpaInfographicWindow/closeButton\nwait 1",
-                    width));
+                    "shot {}\ntap SpaInfographicWindow/closeButton\nwait 1",
+                    PicturePath(fmt::format("infographic_{}.png", width))));
     EXPECT_FALSE(Sees("SpaInfographicWindow/closeButton"));
     for (int time = 0; time < 3; ++time) G::uiRoot->ShowUpgradeToolDescriptionPopup(StationType::CustomerStatusPerfume);
     Play(
         fmt::format("until UpgradeToolDescriptionPopup/closeButton\nwait 1\nexpect UpgradeToolDescriptionPopup/Title "
                     "\"Air Freshener\"\n"
-                    "shot /tmp/upgrades/tool_{}.png\ntap UpgradeToolDescriptionPopup/closeButton\nwait 1",
-                    width));
+                    "shot {}\ntap UpgradeToolDescriptionPopup/closeButton\nwait 1",
+                    PicturePath(fmt::format("tool_{}.png", width))));
     EXPECT_FALSE(Sees("UpgradeToolDescriptionPopup/closeButton"));
     Play("tap UpgradeWindow/BackButton\nwait 1");
   }

@@ -76,7 +76,7 @@ TEST_F(ChainedOfferTest, ItStartsForAWeekAndItsPaidStepGivesItsRewardsThroughACl
 
   for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
     Screen::Resize(width, height);
-    Play(fmt::format("wait 1\nshot /tmp/offers/chained_purchase_{}.png", width));
+    Play("wait 1\nshot " + PicturePath(fmt::format("chained_purchase_{}.png", width)));
     EXPECT_TRUE(SeesWhole("ChainedOfferPurchase/btnClaim")) << width;
     EXPECT_FALSE(Overlap("ChainedOfferPurchase/txtDesc", "ChainedOfferPurchase/rtRewardContainer")) << width;
   }
@@ -97,8 +97,8 @@ TEST_F(ChainedOfferTest, TheClaimWindowReadsInJapanese) {
   Play(R"(tap buyButton
           until ChainedOfferPurchase/btnClaim
           wait 1
-          expect btnClaim "受け取る"
-          shot /tmp/offers/chained_purchase_ja.png)");
+          expect btnClaim "受け取る")");
+  Play("shot " + PicturePath("chained_purchase_ja.png"));
 }
 
 // Later appearances start at the conversion step, and the chain stops coming once its appearances are used up.

@@ -32,3 +32,8 @@ Ref<SceneObject> EngineTest::Spawn(std::string_view xml, Ref<SceneObject> parent
   const auto bundle = Bundle::FromEntries({{"Xml/Test", fmt::format("<Template name='Test'>{}</Template>", xml)}});
   return Clone(bundle->Load<SceneObject>("Test"), parent);
 }
+
+std::string EngineTest::PicturePath(std::string_view name) const {
+  const char* folder = std::getenv("SPA_TEST_PICTURES");
+  return ((folder && *folder ? std::filesystem::path(folder) : tempFolder) / name).string();
+}

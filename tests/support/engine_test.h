@@ -26,6 +26,9 @@ class EngineTest : public testing::Test {
   }
   // Builds an element written as in a template and clones it into the scene.
   static Ref<SceneObject> Spawn(std::string_view xml, Ref<SceneObject> parent = nullptr);
+  // Where a picture of that file name goes: into the folder that SPA_TEST_PICTURES names, for a person to look at,
+  // else into this test's own temporary folder, so that a run leaves nothing behind and two runs never share a file.
+  std::string PicturePath(std::string_view name) const;
 
   const TemporaryFolder scratch;
   const std::filesystem::path tempFolder = scratch.Path();

@@ -118,7 +118,7 @@ TEST_F(SagaMapTest, ALevelWithAllItsStarsTellsSoAndALevelPastTheGateStaysQuiet) 
   for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
     Screen::Resize(width, height);
     Play("wait 1\ntap Level8/button\nuntil MapLevelDoneWindow\nwait 1\nexpect MapLevelDoneWindow \"Level Complete\"");
-    Play(fmt::format("shot /tmp/saga/level_done_{}.png", width));
+    Play("shot " + PicturePath(fmt::format("level_done_{}.png", width)));
     for (const char* part :
          {"MapLevelDoneWindow/txtDesc", "MapLevelDoneWindow/findBtn", "MapLevelDoneWindow/closeBtn"}) {
       EXPECT_TRUE(SeesWhole(part)) << part << " at " << width;

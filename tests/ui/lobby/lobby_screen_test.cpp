@@ -138,7 +138,7 @@ TEST_F(LobbyScreenTest, TheWhatsNewPopupShowsItsNewsGiftAndButtonWhole) {
   for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
     Screen::Resize(width, height);
     G::uiRoot->ShowWhatsNewPopup();
-    Play(fmt::format("until claimButton\nwait 1\nshot /tmp/lobby/whats_new_{}.png", width));
+    Play("until claimButton\nwait 1\nshot " + PicturePath(fmt::format("whats_new_{}.png", width)));
     for (const char* part : {"WhatsNewPopup/textContent", "WhatsNewPopup/rewardView", "WhatsNewPopup/claimButton"}) {
       EXPECT_TRUE(SeesWhole(part)) << part << " at " << width;
     }

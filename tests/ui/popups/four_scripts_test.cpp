@@ -92,9 +92,8 @@ TEST_F(FourScriptsTest, AKitWindowOverALitRoomShowsEveryScriptWhileTheHeroineWal
        {"GenericPopup", "GenericPopup/Title", "txtHeader", "txtDescription", "txtSubdescription", "yesButton"})
     EXPECT_TRUE(SeesWhole(part)) << part;
 
-  const char* folder = std::getenv("SPA_TEST_PICTURES");
-  const auto picture = (folder && *folder ? std::filesystem::path(folder) : tempFolder) / "four_scripts.png";
-  Play("shot " + picture.string());
+  const std::string picture = PicturePath("four_scripts.png");
+  Play("shot " + picture);
   EXPECT_TRUE(std::filesystem::exists(picture));
 
   EXPECT_TRUE(StepUntil([&] { return glm::distance(heroine->Owner()->Position(), goal) < 0.3f; }, 10));

@@ -140,11 +140,10 @@ TEST_F(PrelevelWindowTest, Shots) {
     ASSERT_TRUE(Sees("SlotDoubleCoins/infiniteTimePanel"));
     EXPECT_FALSE(Overlap("SlotDoubleCoins/infiniteTimePanel", "SlotDoubleCoins/BoosterPicture"))
         << width << "x" << height;
-    Play(
-        fmt::format("shot /tmp/upgrades/prelevel_{0}.png\ntap BoosterInfoButton\nwait 1\n"
-                    "shot /tmp/upgrades/booster_info_{0}.png\ntap BoosterInfo/closeButton\nwait 1\n"
-                    "tap Classic/closeButton\nwait 1",
-                    width));
+    Play(fmt::format(
+        "shot {}\ntap BoosterInfoButton\nwait 1\nshot {}\ntap BoosterInfo/closeButton\nwait 1\n"
+        "tap Classic/closeButton\nwait 1",
+        PicturePath(fmt::format("prelevel_{}.png", width)), PicturePath(fmt::format("booster_info_{}.png", width))));
   }
   // The first hard and the first super hard sub-levels of the first spa.
   for (const LevelDifficulty wanted : {LevelDifficulty::Hard, LevelDifficulty::SuperHard}) {
@@ -157,10 +156,8 @@ TEST_F(PrelevelWindowTest, Shots) {
     }
     if (!found) continue;
     Detach(G::uiRoot->OpenPreLevelPopup({*found, Boost::None}, true, false, {}, {}));
-    Play(
-        fmt::format("wait 1\nuntil Classic/playButton\nwait 1\nshot /tmp/upgrades/prelevel_{}.png\n"
-                    "tap Classic/closeButton\nwait 1",
-                    EnumName(wanted)));
+    Play(fmt::format("wait 1\nuntil Classic/playButton\nwait 1\nshot {}\ntap Classic/closeButton\nwait 1",
+                     PicturePath(fmt::format("prelevel_{}.png", EnumName(wanted)))));
   }
 }
 
@@ -287,10 +284,10 @@ TEST_F(PreLevelUpgradeScreenTest, Shots) {
     Screen::Resize(width, height);
     OpenScreen();
     EXPECT_TRUE(SeesWhole("UpgradeScreen/playButton")) << width << "x" << height;
-    Play(
-        fmt::format("shot /tmp/upgrades/upgrade_screen_{}.png\ntap UpgradeScreen/itemTabButton\nwait 1.5\n"
-                    "shot /tmp/upgrades/upgrade_screen_items_{}.png\ntap UpgradeScreen/closeButton\nwait 1",
-                    width, width));
+    Play(fmt::format(
+        "shot {}\ntap UpgradeScreen/itemTabButton\nwait 1.5\nshot {}\ntap UpgradeScreen/closeButton\nwait 1",
+        PicturePath(fmt::format("upgrade_screen_{}.png", width)),
+        PicturePath(fmt::format("upgrade_screen_items_{}.png", width))));
   }
 }
 
@@ -314,7 +311,7 @@ namespace {
 TEST_F(PreLevelUpgradeScreenTest, OpenedForUpgradesItShowsTheListAlone) {
   Screen::Resize(2436, 1125);
   Detach(G::uiRoot->OpenUpgradePopup(OpenedFrom::Lobby, 0));
-  Play("until UpgradeScreen/BuyUpgradeButton\nwait 1.5\nshot /tmp/upgrades/upgrade_screen_only.png");
+  Play("until UpgradeScreen/BuyUpgradeButton\nwait 1.5\nshot " + PicturePath("upgrade_screen_only.png"));
   EXPECT_FALSE(Sees("UpgradeScreen/playButton"));
   EXPECT_TRUE(Sees("UpgradeScreen/upgradeTitleText"));
   // Without the level's goals beside it, the list takes their place too.
@@ -334,7 +331,8 @@ TEST_F(PrelevelWindowTest, ABoosterBoughtForGemsIsSelectedAndOneGoesWithPlay) {
   Open();
   Play(
       "tap SlotDoubleCoins/BoosterButton\nuntil BuyBoosterButton\nexpect amountText x3\nwait 1\n"
-      "shot /tmp/upgrades/get_more_boosters.png\ntap BuyBoosterButton");
+      "shot " +
+      PicturePath("get_more_boosters.png") + "\ntap BuyBoosterButton");
   EXPECT_EQ(Count(CurrencyType::Gems), 50);
   // Bought, it is taken along a tenth of a second later.
   StepSeconds(0.07f);
@@ -368,7 +366,7 @@ TEST_F(PrelevelWindowTest, AManagerIsCalledActiveOnlyWhenOwned) {
 
   owned[1] = 1;
   Open();
-  Play("expect managerStatusText Active\nshot /tmp/upgrades/prelevel_manager.png");
+  Play("expect managerStatusText Active\nshot " + PicturePath("prelevel_manager.png"));
 
   managers[1].unlockLevel = 20;  // Level 12 now falls in the first range, which is never offered.
   Play("tap Classic/closeButton\nwait 1");
@@ -384,9 +382,7 @@ TEST_F(PrelevelWindowTest, TheSpaRatingMedalShowsItsRankAndOpensTheRating) {
   vips.front().isUnlocked = vips.front().hasSpawnedOnce = true;
   G::customerStatusManager->CalculateWinStreakPoint(4);
   Open();
-  const char* folder = std::getenv("SPA_TEST_PICTURES");
-  Play(fmt::format("shot {}",
-                   ((folder && *folder ? std::filesystem::path(folder) : tempFolder) / "prelevel_medal.png").string()));
+  Play("shot " + PicturePath("prelevel_medal.png"));
   const auto medal = OnScreen::Find("spaRankMedal");
   ASSERT_TRUE(medal);
   EXPECT_TRUE(medal->GetComponent<SpaRankMedal>());
