@@ -152,6 +152,24 @@ TEST_F(CardCollectionServiceTest, ACompleteUnlockedCollectionPaysOnce) {
   EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), gems + 25);
 }
 
+// A chest's cards show one by one; a new card drawn twice is new once, and its second draw is a copy.
+TEST_F(CardCollectionServiceTest, ANewCardDrawnTwiceFromOneChestIsNewOnce) {
+  SmallCatalogue();
+  Own(3, 1);
+  const std::vector<CardDB> drawn = {Db().cardDBs[0], Db().cardDBs[2], Db().cardDBs[0], Db().cardDBs[1]};
+  Cards().ClaimCards(drawn);
+  std::vector<CardViewData> views;
+  Cards().GetCardViews(views, drawn, true);
+  ASSERT_EQ(views.size(), 4u);
+  EXPECT_THAT((std::vector{views[0].New, views[1].New, views[2].New, views[3].New}),
+              ElementsAre(true, false, false, true));
+  EXPECT_EQ(Cards().OwnedCount(1), 2);
+  // The collection's own window still marks each new card, once each.
+  views.clear();
+  Cards().GetCardViews(views, {Db().cardDBs[0], Db().cardDBs[1]}, false);
+  EXPECT_TRUE(views.at(0).New && views.at(1).New);
+}
+
 TEST_F(CardCollectionServiceTest, ACollectionWithoutCardsOrWithoutARewardIsNeverComplete) {
   SmallCatalogue();
   Db().cardCollectionDBs.push_back({.id = 2, .key = "toys", .unlockLevel = 1});

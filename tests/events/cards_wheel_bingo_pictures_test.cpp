@@ -41,6 +41,10 @@ TEST_P(CardsWheelBingoPictures, TheWheel) {
   Deposit(PlayerCurrency::Gems(500));
   Play("tap lotteryWheelBadge\nuntil LotteryWheel/freeSpinButton\nwait 1");
   Pictured("wheel");
+  // A gift slice lists what its box holds while its icon is tapped.
+  Play("tap LotteryWheel/TapArea\nuntil LotteryWheel/Popup\nwait 0.5");
+  Pictured("wheel_gift_tooltip");
+  Play("tap LotteryWheel/TapArea\nuntil-gone LotteryWheel/Popup");
   Play("tap LotteryWheel/freeSpinButton\nwait 1.5");
   Pictured("wheel_spinning");
   Play("until claimLotteryBox\nwait 1");

@@ -15,6 +15,7 @@
 #include "events/card_collection/collection_chest_type.h"
 #include "events/daily_calendar/daily_calendar_handler.h"
 #include "framework/copy/copy_manager.h"
+#include "framework/time_manager.h"
 #include "framework/zoq.h"
 #include "offers/scheduled_offer_badge.h"
 #include "support/english_left_over.h"
@@ -120,13 +121,30 @@ TEST_P(ReadableTextInEachLanguage, ANewPlayersLobbyIsReadableOnTheSmallestWindow
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
-// The cards, the bingo and the teams, each from its button in the lobby. (The wheel's guaranteed track still draws
-// its tiers' amounts smaller than this on the smallest window.)
-TEST_P(ReadableTextInEachLanguage, TheCardsBingoAndTeamsAreReadableOnTheSmallestWindow) {
+// The wheel, the cards, the bingo and the teams, each from its button in the lobby.
+TEST_P(ReadableTextInEachLanguage, TheWheelCardsBingoAndTeamsAreReadableOnTheSmallestWindow) {
   Screen::Resize(WindowLimits::kLeastWidth, 768);
   Play("start-at 140\nuntil playButton\nwait 2");
   Zoq::Copy()->ChangeLanguage(GetParam(), false);
-  Play("wait 1\ntap cardsOpenButton\nuntil CardCollectionWindow\nwait 1");
+  // The second spin's layout holds gift slices, and one spin short of the first tier the spin opens both boxes.
+  auto& wheel = G::userData->LotteryWheelData;
+  wheel.SpinIndex = 1;
+  wheel.GuaranteedSpins = G::dbService->db->lotteryWheelGeneralDB.guaranteedTiers.at(0) - 1;
+  wheel.GuaranteedStartDate = G::time->NowUnixTimeStamp();
+  Play("wait 1\ntap lotteryWheelBadge\nuntil LotteryWheel/freeSpinButton\nwait 1");
+  Check("the wheel");
+  Play("tap LotteryWheel/TapArea\nuntil LotteryWheel/Popup\nwait 0.5");
+  Check("a gift slice's contents");
+  Play(
+      "tap LotteryWheel/TapArea\nuntil-gone LotteryWheel/Popup\ntap LotteryWheel/freeSpinButton\nuntil "
+      "claimLotteryBox\nwait 1");
+  Check("a gift slice's box");
+  Play("tap claimLotteryBox\nuntil claimGuaranteedBox\nwait 1");
+  Check("a tier's box");
+  Play("tap claimGuaranteedBox\nuntil LotteryWheel/paidSpinButton\nwait 1");
+  Check("the paid spin");
+  Play(
+      "tap LotteryWheel/closeButton\nuntil-gone LotteryWheel\ntap cardsOpenButton\nuntil CardCollectionWindow\nwait 1");
   Check("the card collections");
   Play("tap CardCollectionWindow/rewardArea\nuntil SingleCollectionWindow\nwait 1");
   Check("a collection's cards");

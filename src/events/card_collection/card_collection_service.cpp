@@ -300,9 +300,14 @@ void CardCollectionService::TryClearNewCards(int collectionId) {
 
 void CardCollectionService::GetCardViews(std::vector<CardViewData>& buffer, const std::vector<CardDB>& cards,
                                          bool single) const {
+  // A chest that draws one new card twice brings it once and a copy of it: only the first of them is new.
+  std::vector<int32_t> shown;
   for (const CardDB& card : cards) {
     CardViewData view;
-    if (GetCardView(card, view, single)) buffer.push_back(std::move(view));
+    if (!GetCardView(card, view, single)) continue;
+    if (single && Contains(shown, card.cardId)) view.New = false;
+    shown.push_back(card.cardId);
+    buffer.push_back(std::move(view));
   }
 }
 

@@ -57,11 +57,17 @@ std::string Copy(std::string_view key) { return Zoq::Copy()->GetCopy(key); }
 CurrencyDisplayStyle Style(CurrencyDisplayShape shape, float image, float font, Vec2 text) {
   return RewardIconStyle(shape, Vec2(image), font, text);
 }
-// A slice's amount is sized to read on the smallest window; a tier's as large as its neighbours leave room for.
+// Every amount is sized to read on the smallest window.
 CurrencyDisplayStyle SliceIconStyle() { return Style(CurrencyDisplayShape::Tooltip, 110, 38, Vec2(110, 34)); }
-CurrencyDisplayStyle TooltipContentStyle() { return Style(CurrencyDisplayShape::Overlay, 110, 24, Vec2(110, 30)); }
+CurrencyDisplayStyle TooltipContentStyle() { return Style(CurrencyDisplayShape::Overlay, 110, 38, Vec2(130, 44)); }
 CurrencyDisplayStyle BoxContentStyle() { return Style(CurrencyDisplayShape::BelowGlow, 230, 65, Vec2(230, 50)); }
-CurrencyDisplayStyle TierStyle() { return Style(CurrencyDisplayShape::Overlay, 56, 36, Vec2(56, 36)); }
+// A tier lists its rewards on the track's cream card, so each amount stands beside its icon in the card's own ink.
+CurrencyDisplayStyle TierStyle() {
+  CurrencyDisplayStyle style = Style(CurrencyDisplayShape::Tooltip, 52, 36, Vec2(0));
+  style.fontColor.reset();
+  style.fontRectSize.reset();
+  return style;
+}
 
 void DestroyChildren(const Ref<SceneObject>& parent) {
   for (const auto& child : std::vector(parent->Children())) Destroy(child);
@@ -330,6 +336,11 @@ void LotteryWheelWindow::LoadDisplayRewardBox(Ref<SceneObject> parent, const Cur
                                               const std::vector<PlayerCurrency>& rewards, int index) {
   const auto icon = LoadDisplay(parent, data, -1);
   if (!icon) return;
+  // The reward icons are the game's shared ones, so the box's own tap-to-show list is laid over its picture here.
+  if (!icon->GetComponentInChildren<TooltipPopup>(true)) {
+    const auto view = icon->GetComponent<CurrencyDisplayView>();
+    Clone(boxTooltipPrefab, view && view->image ? view->image->Owner() : icon);
+  }
   if (const auto tooltip = icon->GetComponentInChildren<TooltipPopup>(true)) {
     for (const CurrencyDisplayData& content : ConvertCurrencyToDisplay(rewards, TooltipContentStyle())) {
       ::LoadDisplay(tooltip->RewardHolder, content);

@@ -78,6 +78,8 @@ class LotteryWheelWindow : public UIPopup, public IIsUiOpenAgent {
   Ref<SceneObject> spinner;
   std::vector<Ref<SceneObject>> spinningComponents;
   Ref<SceneObject> slicePrefab;
+  // What a box slice's icon carries so that a tap on it lists the box's contents.
+  Ref<SceneObject> boxTooltipPrefab;
   Ref<SceneObject> wheelRewardsArea;
   Ref<WheelSlice> victorySlice;
   Ref<SceneObject> victoryRewardHolder;
@@ -111,15 +113,15 @@ class LotteryWheelWindow : public UIPopup, public IIsUiOpenAgent {
   Ref<Text> guaranteedRibbonText, guaranteedCongratulationsText, guaranteedYourRewardText, claimGuaranteedButtonText;
   Ref<SceneObject> guaranteedRewardTarget;
   FIELDS(settings, closeButton, closeButtonLabel, hud, coinVisualSetter, spinner, spinningComponents, slicePrefab,
-         wheelRewardsArea, victorySlice, victoryRewardHolder, rewardTooltipHolder, nextSpinText, spinCost, adButtonText,
-         spinButton, adSpinButton, freeSpinButton, spinButtonGo, adSpinButtonGo, freeSpinButtonGo, spinButtonActive,
-         spinButtonInActive, rootAdCooldownTimer, textAdCooldownTimer, adActiveBg, adInactiveBg, wheelAnimator,
-         wheelRewardAnimation, lotteryBoxAnimator, freeSpinLabelText, spinLabelText, resetTimerText, lotteryBox,
-         lotteryBoxRewards, claimLotteryBox, boxRibbonText, boxCongratulationsText, boxYourRewardText,
-         claimLoterryBoxButtonText, guaranteedResetArea, resetTimer, progressText, progressFill, progressSlider,
-         progressAnimator, guaranteedRewardViews, guaranteedBox, guaranteedBoxRewardArea, guaranteedBoxAnimator,
-         claimGuaranteedBox, claimGuaranteedBoxLabel, guaranteedRibbonText, guaranteedCongratulationsText,
-         guaranteedYourRewardText, claimGuaranteedButtonText, guaranteedRewardTarget)
+         boxTooltipPrefab, wheelRewardsArea, victorySlice, victoryRewardHolder, rewardTooltipHolder, nextSpinText,
+         spinCost, adButtonText, spinButton, adSpinButton, freeSpinButton, spinButtonGo, adSpinButtonGo,
+         freeSpinButtonGo, spinButtonActive, spinButtonInActive, rootAdCooldownTimer, textAdCooldownTimer, adActiveBg,
+         adInactiveBg, wheelAnimator, wheelRewardAnimation, lotteryBoxAnimator, freeSpinLabelText, spinLabelText,
+         resetTimerText, lotteryBox, lotteryBoxRewards, claimLotteryBox, boxRibbonText, boxCongratulationsText,
+         boxYourRewardText, claimLoterryBoxButtonText, guaranteedResetArea, resetTimer, progressText, progressFill,
+         progressSlider, progressAnimator, guaranteedRewardViews, guaranteedBox, guaranteedBoxRewardArea,
+         guaranteedBoxAnimator, claimGuaranteedBox, claimGuaranteedBoxLabel, guaranteedRibbonText,
+         guaranteedCongratulationsText, guaranteedYourRewardText, claimGuaranteedButtonText, guaranteedRewardTarget)
 
   std::string nextFreeText = "Next FREE spin in {0}";
   std::vector<Ref<WheelSlice>> slicePool;
