@@ -25,8 +25,7 @@
 #include "meta/upgrades/upgrade_service.h"
 #include "simulation/customers/customer_status_manager.h"
 #include "simulation/tutorials/tutorial_type.h"
-#include "support/english_left_over.h"
-#include "support/game_test.h"
+#include "support/window_pictures.h"
 #include "ui/animation/ui_animation_view.h"
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_popup.h"
@@ -35,35 +34,12 @@
 
 namespace {
 
-struct ScreenSize {
-  int width, height;
-};
-constexpr ScreenSize kSizes[] = {{2436, 1125}, {1024, 768}};
-
-class SideEventWindowsTest : public GameTest, public testing::WithParamInterface<LangSupport> {
+class SideEventWindowsTest : public WindowPicturesTest {
  protected:
   void SetUp() override {
-    StartAt(game, 140);
+    ::StartAt(game, 140);
     Play("until playButton\nwait 2");
     Zoq::Copy()->ChangeLanguage(GetParam(), false);
-  }
-  void TearDown() override {
-    Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
-    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-  }
-
-  // Pictures what is open now in each size, when a folder is given.
-  void Picture(const std::string& name) {
-    const auto english = leftOver.Find();
-    EXPECT_TRUE(english.empty()) << name << ", still in English:\n  " << fmt::format("{}", fmt::join(english, "\n  "));
-    const char* folder = std::getenv("SPA_TEST_PICTURES");
-    if (!folder || !*folder) return;
-    for (const ScreenSize size : kSizes) {
-      Screen::Resize(size.width, size.height);
-      Play(fmt::format("wait 0.5\nshot {}/{}_{}_{}x{}.png", folder, name, ToLower(EnumName(GetParam())), size.width,
-                       size.height));
-    }
-    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
   }
 
   static EndlessLevelManager& Endless() { return *G::EndlessLevelManager; }
@@ -95,8 +71,6 @@ class SideEventWindowsTest : public GameTest, public testing::WithParamInterface
     }
     return -1;
   }
-
-  EnglishLeftOver leftOver;
 };
 
 TEST_P(SideEventWindowsTest, TheEndlessLevelsWindowSellsTheToolsOfItsSpaOneLevelEach) {
@@ -112,7 +86,7 @@ TEST_P(SideEventWindowsTest, TheEndlessLevelsWindowSellsTheToolsOfItsSpaOneLevel
   EXPECT_EQ(Sees("rootToolUpgradeSimplified"), tools.size() > 2);
   EXPECT_FALSE(Overlap("rootManager", "toolUpgradeViews"));
   EXPECT_FALSE(Overlap("toolUpgradeViews", "Chests"));
-  Picture("endless_pre_level_tools");
+  Pictured("endless_pre_level_tools");
 
   const StationType station = tools.front()->stationType;
   const int64_t coins = Count(CurrencyType::Coins);
@@ -143,11 +117,11 @@ TEST_P(SideEventWindowsTest, AWonEndlessRunServingThirtyTwoFliesFivePointsFillsT
   Play("expect Rewards 500\nexpect Rewards 20");
   EXPECT_EQ(Count(CurrencyType::Coins) - coins, 500);
   EXPECT_EQ(Count(CurrencyType::Gems) - gems, 20);
-  Picture("endless_chest_claim");
+  Pictured("endless_chest_claim");
   Play("tap endlessChestClaim\nuntil-gone EndlessLevelChestClaim\nwait 1");
   EXPECT_FALSE(Sees("EndlessLevelChestClaim")) << "both milestones open one chest";
   EXPECT_EQ(Count(CurrencyType::Coins) - coins, 500) << "paid once";
-  Picture("endless_pre_level_after_chest");
+  Pictured("endless_pre_level_after_chest");
 
   // Opened again with no new points, it shows the bars as they are and plays nothing.
   Play("tap EndlessLevelPreLevelPopup/btnClose\nuntil-gone EndlessLevelPreLevelPopup\nwait 1");
@@ -165,26 +139,26 @@ TEST_P(SideEventWindowsTest, TheEndlessLevelsBadgeTeaserAndRulesTellOfTheEvent) 
   G::lobbyUI->SetupBadges();
   Play("wait 2");
   EXPECT_TRUE(Sees("endlessLevelButton"));
-  Picture("endless_lobby_badge");
+  Pictured("endless_lobby_badge");
   EXPECT_FALSE(Overlap("endlessLevelButton", "playButton"));
   G::uiRoot->ShowEndlessLevelTeaserPopup();
   Play("until EndlessLevelTeaserPopup\nwait 1");
-  Picture("endless_teaser");
+  Pictured("endless_teaser");
   Play("tap btnClose\nuntil-gone EndlessLevelTeaserPopup");
   G::uiRoot->ShowEndlessLevelInfoPopup();
   Play("until EndlessLevelInfoPopup\nwait 1");
-  Picture("endless_rules");
+  Pictured("endless_rules");
   Play("tap endlessInfoClose\nuntil-gone EndlessLevelInfoPopup");
 }
 
 TEST_P(SideEventWindowsTest, ThePassItsPremiumPurchaseAndItsRewardWindow) {
   Play("tap spaPassBadge\nuntil SpaPassWindow\nwait 2");
-  Picture("spa_pass_window");
+  Pictured("spa_pass_window");
   Play("tap SpaPassWindow/purchaseButton\nuntil SpaPassConfirmWindow\nwait 1");
-  Picture("spa_pass_confirm");
+  Pictured("spa_pass_confirm");
   Play("tap spaPassBuyButton\nuntil StoreSheet\ntap buyButton\nuntil SpaPassAcquiredWindow\nwait 2");
   EXPECT_EQ(Count(CurrencyType::Energy), 8);
-  Picture("spa_pass_acquired");
+  Pictured("spa_pass_acquired");
   Play("tap SpaPassAcquiredWindow/closeButtonOk\nuntil-gone SpaPassAcquiredWindow\nwait 1");
   for (const Ref<UIPopup>& popup : G::popupHandler->OpenPopups()) Detach(popup->Hide());
   Play("wait 1");
@@ -194,7 +168,7 @@ TEST_P(SideEventWindowsTest, ThePassItsPremiumPurchaseAndItsRewardWindow) {
       {{PlayerCurrencyContainer::ContainerType::None, 0, {PlayerCurrency::Gems(5), PlayerCurrency::Coins(300)}}}));
   Play("until SpaPassRewardClaimWindow\nwait 2");
   EXPECT_FALSE(Overlap("SpaPassRewardClaimWindow/Ribbon", "congratulationsText"));
-  Picture("spa_pass_reward_claim");
+  Pictured("spa_pass_reward_claim");
   Play("tap spaPassClaimButton\nuntil-gone SpaPassRewardClaimWindow\nwait 1");
   EXPECT_EQ(Count(CurrencyType::Gems), gems) << "the window shows rewards that were paid when they were claimed";
 }
@@ -205,9 +179,9 @@ TEST_P(SideEventWindowsTest, TheCalendarsWeekAndWholeCycle) {
   Detach(G::dailyCalendarHandler->OpenShortDailyCalendar());
   Play("until DailyShortCalendarWindow\nwait 2");
   EXPECT_FALSE(Overlap("dailyClaimButton", "dailyDoubleButton"));
-  Picture("calendar_week");
+  Pictured("calendar_week");
   Play("tap dailyAllRewardsButton\nuntil DailyCalendarWindow\nwait 2");
-  Picture("calendar_cycle");
+  Pictured("calendar_cycle");
 }
 
 TEST_P(SideEventWindowsTest, TheMiniGamesOfferRoomAndReward) {
@@ -220,7 +194,7 @@ TEST_P(SideEventWindowsTest, TheMiniGamesOfferRoomAndReward) {
   entry->Setup(*G::miniGameManager->GetCurrentStageConfig(20, stage), stage);
   Detach(entry->Show());
   Play("until MiniGamePopup\nwait 1");
-  Picture("mini_game_offer");
+  Pictured("mini_game_offer");
   Detach(entry->Hide());
   Play("wait 1");
 
@@ -234,10 +208,10 @@ TEST_P(SideEventWindowsTest, TheMiniGamesOfferRoomAndReward) {
   Play("until miniGameConfirm\nwait 1\ntap variant1\nwait 1");
   EXPECT_TRUE(SeesWhole("variant0")) << "the choices stand whole on the screen";
   EXPECT_FALSE(Overlap("variant0", "variant1")) << "the chosen one grows, and still clears its neighbours";
-  Picture("mini_game_room");
+  Pictured("mini_game_room");
   for (int spot = 0; spot < 4; ++spot) Play("tap variant2\nwait 0.5\ntap miniGameConfirm\nwait 3");
   Play("until MiniGameRewardWindow\nwait 2");
-  Picture("mini_game_reward");
+  Pictured("mini_game_reward");
   Play("tap miniGameRewardClaim\nuntil playButton");
 }
 
@@ -252,7 +226,7 @@ TEST_P(SideEventWindowsTest, TheEndlessLevelsWindowShowsTheSpaRatingsMedal) {
   Play("until EndlessLevelPreLevelPopup\nwait 2");
   EXPECT_TRUE(Sees("EndlessLevelPreLevelPopup/spaRankMedal/rootMedals"));
   EXPECT_FALSE(Overlap("spaRankMedal", "Boosters"));
-  Picture("endless_pre_level_medal");
+  Pictured("endless_pre_level_medal");
   Play("tap spaRankMedal/button\nuntil SpaRankPopup\nuntil-gone EndlessLevelPreLevelPopup");
 }
 
@@ -261,7 +235,7 @@ TEST_P(SideEventWindowsTest, AnEndlessRunInPlay) {
   ScheduleEndless(1);
   Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {}));
   Play("until EndlessLevelPreLevelPopup\nwait 2\ntap endlessPlayButton\nuntil PauseButton\nplay-for 30");
-  Picture("endless_run");
+  Pictured("endless_run");
 }
 
 // No coming event teases yet, so the lobby's panel holds the spa pass's badge alone; its teaser opener, were a teaser
@@ -275,12 +249,10 @@ TEST_P(SideEventWindowsTest, TheBadgePanelMakesNoTeaserAndItsOpenerShowsTheSpaRu
   Await(G::loSpaRushManager->CheckSchedule());
   panel->OpenSpaRushTeaser();
   Play("until SpaRushTeaser\nwait 1");
-  Picture("spa_rush_teaser");
+  Pictured("spa_rush_teaser");
   Play("tap spaRushTeaserPlay\nuntil-gone SpaRushTeaser");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SideEventWindowsTest,
-                         testing::Values(LangSupport::EN, LangSupport::FR, LangSupport::JA),
-                         [](const auto& language) { return std::string(EnumName(language.param)); });
+WINDOW_PICTURES_IN_EACH_LANGUAGE(SideEventWindowsTest);
 
 }  // namespace

@@ -92,19 +92,19 @@ TEST_P(RaceWindowsTest, TheDollarDashPrizeWindowsShowWhatWasGrantedAndCloseTheDa
   EXPECT_TRUE(Sees("\"Congratulations!\"") || GetParam() != LangSupport::EN);
   const auto generic = G::uiRoot->dollarDashGenericRewardPopup.IfOpen();
   ASSERT_TRUE(generic);
-  Picture("dollar_dash_generic_reward");
+  Pictured("dollar_dash_generic_reward");
   Play("tap racePrizeContinue\nuntil-gone DollarDashGenericRewardWindow\nuntil-gone DollarDashPopup");
   EXPECT_EQ(Count(CurrencyType::Gems), gems) << "the window only shows what was granted";
 
   Detach(G::uiRoot->ShowDollarDashRewardWindow({PlayerCurrency::Gems(100), {CurrencyType::BoostStationSpeed, 1}}));
   Play("until DollarDashRewardWindow\nwait 1\ntap racePrizeClaim\nwait 0.3\ntap racePrizeClaim\nwait 3");
-  Picture("dollar_dash_reward");
+  Pictured("dollar_dash_reward");
   Play("tap racePrizeContinue\nuntil-gone DollarDashRewardWindow");
 
   Detach(G::uiRoot->ShowDollarDashRewardClaimWindow({PlayerCurrency::Gems(60)}));
   Play("until DollarDashRewardClaimWindow\nwait 2");
   EXPECT_FALSE(Sees("DollarDashRewardClaimWindow/gift")) << "the dollar dash's claim shows no box";
-  Picture("dollar_dash_reward_claim");
+  Pictured("dollar_dash_reward_claim");
   Play("tap raceClaimButton\nuntil-gone DollarDashRewardClaimWindow");
   EXPECT_EQ(Count(CurrencyType::Gems), gems);
 }
@@ -127,7 +127,7 @@ TEST_P(RaceWindowsTest, ADollarDashTierOfSeveralRewardsIsAGiftBoxWithItsTooltip)
   EXPECT_EQ(box->GetCurrentRewardIcon()->name, "ui_common_lo_image_reward_3") << "the box of gift theme 2";
   box->ShowTooltip();
   Play("wait 1");
-  Picture("dollar_dash_reward_item");
+  Pictured("dollar_dash_reward_item");
 
   // A claimed box keeps its look but no longer opens its tooltip.
   Play("wait 4");
@@ -147,7 +147,7 @@ TEST_P(RaceWindowsTest, TheSpecialEventSpaRushWindowsShowTheLadderAndCloseToTheM
   Play("until SpaRushWindow\nwait 2");
   EXPECT_TRUE(Sees("\"300\""));
   EXPECT_TRUE(G::tutorialAgentRegistry->BindingAgentOf(SpaRushWindow::kIntroAddress));
-  Picture("special_spa_rush_window");
+  Pictured("special_spa_rush_window");
   Await(window->CollectReward(1));
   Play("tap spaRushWindowPlay\nuntil-gone SpaRushWindow\nwait 1");
 
@@ -155,7 +155,7 @@ TEST_P(RaceWindowsTest, TheSpecialEventSpaRushWindowsShowTheLadderAndCloseToTheM
   Detach(window->Show());
   Play("until SpaRushWindow\nwait 2");
   EXPECT_FALSE(Sees("spaRushWindowPlay"));
-  Picture("special_spa_rush_window_completed");
+  Pictured("special_spa_rush_window_completed");
   Play("tap SpaRushWindow/closeButton\nuntil-gone SpaRushWindow\nwait 1");
 
   const auto teaser = G::uiRoot->SpaRushTeaser.GetWindow();
@@ -163,7 +163,7 @@ TEST_P(RaceWindowsTest, TheSpecialEventSpaRushWindowsShowTheLadderAndCloseToTheM
   Detach(teaser->Show());
   Play("until SpaRushTeaser\nwait 2");
   EXPECT_FALSE(Sees("\"{spa-rush-teaser-component.UnlockLevel}\""));
-  Picture("special_spa_rush_teaser");
+  Pictured("special_spa_rush_teaser");
   Play("tap spaRushTeaserPlay\nuntil-gone SpaRushTeaser");
 }
 
@@ -186,7 +186,7 @@ TEST_P(RaceWindowsTest, TheSpecialEventSpaRushBadgeCountsItsPointsUpAndItsTimeDo
   Detach(badge->TryAnimateProgress(0.25f, 0.375f, 5));
   badge->AnimateAddPoints(5);
   Play("wait 2.5");
-  Picture("special_spa_rush_badge");
+  Pictured("special_spa_rush_badge");
   EXPECT_TRUE(Sees("\"15/40\""));
   Play("tap spaRushSpecialBadge");
   EXPECT_EQ(clicks, 1);
@@ -205,43 +205,43 @@ TEST_P(RaceWindowsTest, TheRacesWindowsBadgesAndPanelsAsThePlayerMeetsThem) {
   Await(G::liveEventManager->DebugStartLiveOps(LiveOpsType::WinStreakBuff, kDay, "theme1", 0));
   Await(G::loWinStreakBuffManager->CheckSchedule());
   Play("wait 2");
-  Picture("lobby_race_badges");
+  Pictured("lobby_race_badges");
 
   G::uiRoot->ShowDollarDashPopup(DollarDashReason::Manual);
   Play("until DollarDashPopup\nwait 2");
-  Picture("dollar_dash_popup");
+  Pictured("dollar_dash_popup");
   Play("tap dollarDashInfoButton\nuntil DollarDashInfoPopup\nwait 1");
-  Picture("dollar_dash_info");
+  Pictured("dollar_dash_info");
   Play(
       "tap DollarDashInfoPopup\nuntil-gone DollarDashInfoPopup\ntap DollarDashPopup/closeButton\nuntil-gone "
       "DollarDashPopup");
   G::uiRoot->ShowDollarDashTeaserPopup();
   Play("until DollarDashTeaserPopup\nwait 1");
-  Picture("dollar_dash_teaser");
+  Pictured("dollar_dash_teaser");
   Play("tap DollarDashTeaserPopup/buttonClose\nuntil-gone DollarDashTeaserPopup");
 
   Detach(G::uiRoot->ShowLOSpaRushPopup(false));
   Play("until SpaRushPopup\nwait 2");
-  Picture("spa_rush_popup");
+  Pictured("spa_rush_popup");
   Play("tap spaRushInfoButton\nuntil SpaRushInfoPopup\nwait 1");
-  Picture("spa_rush_info");
+  Pictured("spa_rush_info");
   Play("tap SpaRushInfoPopup\nuntil-gone SpaRushInfoPopup\ntap SpaRushPopup/buttonClose\nuntil-gone SpaRushPopup");
   const PlayerCurrencyContainer prize{.Items = {PlayerCurrency::Gems(20), {CurrencyType::InfiniteEnergy, 900}}};
   G::uiRoot->ShowLOSpaRushGenericPrizePopup({prize});
   Play("until SpaRushGenericRewardWindow\nwait 3");
-  Picture("spa_rush_generic_reward");
+  Pictured("spa_rush_generic_reward");
   Play("tap racePrizeContinue\nuntil-gone SpaRushGenericRewardWindow");
   G::uiRoot->ShowLOSpaRushGrandPrizePopup({prize});
   Play("until SpaRushRewardWindow\nwait 1\ntap racePrizeClaim\nwait 3");
-  Picture("spa_rush_grand_prize");
+  Pictured("spa_rush_grand_prize");
   Play("tap racePrizeContinue\nuntil-gone SpaRushRewardWindow");
   Detach(G::uiRoot->ShowLOSpaRushNoGiftBoxPrizePopoup({PlayerCurrency::Gems(15)}));
   Play("until SpaRushRewardClaimWindow\nwait 2");
-  Picture("spa_rush_reward_claim");
+  Pictured("spa_rush_reward_claim");
   Play("tap raceClaimButton\nuntil-gone SpaRushRewardClaimWindow\nwait 1");
 
   Play("tap playButton\nuntil Classic/playButton\nwait 2");
-  Picture("prelevel_race_panels");
+  Pictured("prelevel_race_panels");
   Play("tap Classic/closeButton\nwait 1");
 }
 
@@ -255,7 +255,7 @@ TEST_P(RaceWindowsTest, TheUpgradeScreenBeforeALevelShowsTheRunningRacesBadges) 
   Play("until UpgradeScreen/playButton\nwait 2");
   EXPECT_TRUE(Sees("UpgradeScreen/dollarDashBadgeButton"));
   EXPECT_TRUE(Sees("UpgradeScreen/spaRushBadgeButton"));
-  Picture("upgrade_screen_race_badges");
+  Pictured("upgrade_screen_race_badges");
 
   G::DollarDashManager->OnLevelEnd({{PlayerCurrency::Coins(60), LevelRewardSource::TotalRewards}});
   Play(

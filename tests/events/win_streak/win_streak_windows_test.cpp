@@ -49,7 +49,7 @@ class WinStreakWindowsTest : public RaceWindowTest {
     if (!picture.empty()) {
       // The piggy bank can come over the level's start.
       if (Sees("PiggyWindow/closeButton")) Play("tap PiggyWindow/closeButton\nuntil-gone PiggyWindow\nwait 1");
-      Picture(picture);
+      Pictured(picture);
     }
     F::DebugEndGame(victory, /*withMoney=*/true);
   }
@@ -66,7 +66,7 @@ TEST_P(WinStreakWindowsTest, ThePopupCountsTheNewPointsOnceAndShowsTheIntro) {
   Open(true);
   Play("until WinStreakPopup\nwait 2");
   EXPECT_TRUE(Sees("rootIntro"));
-  Picture("win_streak_intro");
+  Pictured("win_streak_intro");
   Play("tap WinStreakPopup/buttonClose\nuntil-gone WinStreakPopup");
 
   Win(3);
@@ -75,13 +75,13 @@ TEST_P(WinStreakWindowsTest, ThePopupCountsTheNewPointsOnceAndShowsTheIntro) {
   const auto popup = G::uiRoot->loWinStreakPopup.IfLoaded();
   const float fill = popup->LastProgress();
   EXPECT_NEAR(fill, 0.6f / 3 - 0.001f, 1e-4);
-  Picture("win_streak_popup");
+  Pictured("win_streak_popup");
   Play("tap WinStreakPopup/buttonClose\nuntil-gone WinStreakPopup");
   Open();
   Play("until WinStreakPopup\nwait 2");
   EXPECT_FLOAT_EQ(popup->LastProgress(), fill) << "nothing new to count";
   Play("tap buttonInfo\nuntil WinStreakInfoPopup\nwait 1");
-  Picture("win_streak_info");
+  Pictured("win_streak_info");
   Play(
       "tap WinStreakInfoPopup\nuntil-gone WinStreakInfoPopup\ntap WinStreakPopup/buttonClose\nuntil-gone "
       "WinStreakPopup");
@@ -91,9 +91,9 @@ TEST_P(WinStreakWindowsTest, AtAMilestoneThePlayerChoosesAndCancellingTheClaimCo
   Win(5);
   Open();
   Play("until WinStreakChooseRewardPopup\nwait 2");
-  Picture("win_streak_choice");
+  Pictured("win_streak_choice");
   Play("tap buttonLeftPrize\nuntil WinStreakConfirmationPopup\nwait 1");
-  Picture("win_streak_confirmation");
+  Pictured("win_streak_confirmation");
   Play("tap buttonNo\nuntil WinStreakChooseRewardPopup\nwait 1");
   EXPECT_FALSE(Data().rewardClaimed);
 
@@ -114,7 +114,7 @@ TEST_P(WinStreakWindowsTest, TakingTheMilestonePrizePaysItAndEndsTheEvent) {
   Play(
       "until WinStreakChooseRewardPopup\nwait 2\ntap buttonLeftPrize\nuntil WinStreakConfirmationPopup\ntap buttonYes");
   Play("until WinStreakGenericRewardWindow\nwait 2");
-  Picture("win_streak_prize");
+  Pictured("win_streak_prize");
   EXPECT_EQ(Count(CurrencyType::BoostStationSpeed), boosts + 1);
   EXPECT_NEAR(Count(CurrencyType::InfiniteEnergy) - energyEnd, 900, 10) << "fifteen minutes of infinite energy";
   EXPECT_TRUE(Data().hasShowEventEndPopup);
@@ -128,10 +128,10 @@ TEST_P(WinStreakWindowsTest, TheLastMilestoneAndTheLastSecondsClaimWithoutAChoic
   Data().milestoneIndexCheck = 2;
   Open();
   Play("until WinStreakRewardWindow\nwait 1");
-  Picture("win_streak_grand_prize");
+  Pictured("win_streak_grand_prize");
   EXPECT_FALSE(Sees("WinStreakChooseRewardPopup"));
   Play("tap claimButton\nwait 3");
-  Picture("win_streak_grand_prize_rewards");
+  Pictured("win_streak_grand_prize_rewards");
   Play("tap tapToContinueButton\nuntil-gone WinStreakRewardWindow");
 }
 
@@ -148,7 +148,7 @@ TEST_P(WinStreakWindowsTest, TheTeaserNamesTheUnlockLevel) {
   G::uiRoot->ShowLOWinStreakStartEndPopup(LOWinStreakPopupMode::Teaser);
   const std::string desc = CopyUtil::Format(Zoq::Copy()->GetCopy("Popup_WinStreakNew_Teaser_Desc"), "0", 60);
   Play(fmt::format("until WinStreakTeaserPopup\nwait 1\nexpect textDesc \"{}\"", desc));
-  Picture("win_streak_teaser");
+  Pictured("win_streak_teaser");
   Play("tap WinStreakTeaserPopup/buttonClose\nuntil-gone WinStreakTeaserPopup\nwait 1");
   EXPECT_FALSE(G::popupHandler->HasAnyOpenPopups()) << "its close opens nothing else";
 }
@@ -160,7 +160,7 @@ TEST_P(WinStreakWindowsTest, TheBuffPopupLiftsTheLidOfANewMilestone) {
   ASSERT_TRUE(buff.IsLiveOpsAvailable());
   Detach(G::uiRoot->ShowLOWinStreakBuffPopup(true, true));
   Play("until LOWinStreakBuffPopup\nwait 2");
-  Picture("win_streak_buff_intro");
+  Pictured("win_streak_buff_intro");
   Play("tap LOWinStreakBuffPopup/buttonClose\nuntil-gone LOWinStreakBuffPopup");
 
   buff.AddWinStreakBuffPoints(1);
@@ -169,11 +169,11 @@ TEST_P(WinStreakWindowsTest, TheBuffPopupLiftsTheLidOfANewMilestone) {
   Detach(G::uiRoot->ShowLOWinStreakBuffPopup(false, true));
   Play("until LOWinStreakBuffPopup\nwait 3\nexpect textProgressPin \"3\"");
   EXPECT_FALSE(Sees("Tray0/imgTrayCovers")) << "the first milestone's lid is lifted";
-  Picture("win_streak_buff");
+  Pictured("win_streak_buff");
   Play("tap Tray1/Tray\nwait 0.5");
   EXPECT_TRUE(Sees("Tray1/rewardTooltips"));
   Play("tap LOWinStreakBuffPopup/buttonInfo\nuntil LOWinStreakBuffInfoPopup\nwait 1");
-  Picture("win_streak_buff_info");
+  Pictured("win_streak_buff_info");
   Play("tap LOWinStreakBuffInfoPopup\nuntil-gone LOWinStreakBuffInfoPopup");
 }
 
@@ -190,7 +190,7 @@ TEST_P(WinStreakWindowsTest, TheResultScreensBuffPanelOpensTheTrayAtTheFirstBuff
   const auto panel = OnScreen::Find("Victory/winStreakBuffPanelButton");
   const auto tray = panel ? panel->FindDescendant("imageTray") : nullptr;
   EXPECT_TRUE(tray && tray->LocalScale().x < 0.01f) << "the tray has opened on the buff reached";
-  Picture("win_streak_buff_result_win");
+  Pictured("win_streak_buff_result_win");
   Play("tap Victory/continueButton\nuntil playButton\nwait 3");
   CloseSelfOpeningPopups();
 
@@ -200,7 +200,7 @@ TEST_P(WinStreakWindowsTest, TheResultScreensBuffPanelOpensTheTrayAtTheFirstBuff
   PlayUntilTheEnd(/*victory=*/false, "win_streak_buff_hud");
   // Giving up the offer of more time first shows what the loss costs, the buff's streak among it.
   Play("until NearMiss\nwait 2\ntap NearMiss/closeButton\nwait 1.5");
-  Picture("win_streak_buff_last_chance");
+  Pictured("win_streak_buff_last_chance");
   // Turning the offer down, and the piggy bank's last chance when it comes, lead to the lost level's result.
   for (int i = 0; i < 6 && !Sees("Defeat/winStreakBuffPanelButton"); ++i) {
     for (const char* window : {"NearMiss", "PiggyWindow"}) {
@@ -215,7 +215,7 @@ TEST_P(WinStreakWindowsTest, TheResultScreensBuffPanelOpensTheTrayAtTheFirstBuff
   Play("wait 2");
   EXPECT_EQ(buff.GetCurrentPoint(), 0) << "a lost level ends the buff streak";
   EXPECT_TRUE(Sees("Defeat/imageTray")) << "the tray closes over the bar";
-  Picture("win_streak_buff_result_loss");
+  Pictured("win_streak_buff_result_loss");
 }
 
 INSTANTIATE_RACE_WINDOW_TEST(WinStreakWindowsTest);
