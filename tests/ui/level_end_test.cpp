@@ -61,6 +61,27 @@ TEST_F(LevelEndTest, TheResultStatesTheCoinGoalTheLevelWasPlayedFor) {
   Play("expect Victory \"Earn 760 coins\"");
 }
 
+// A timed level ends when its clock runs out, whether its goal was reached or not: a won one states the time it gave,
+// and only a lost one reads "Time's up!".
+TEST_F(LevelEndTest, OnlyALostTimedLevelReadsTimesUp) {
+  Row().winConstraints = {{WinType::TimeSpent, 90}};
+  for (const bool won : {true, false}) {
+    RestartAndBegin();
+    Tally().FailedConstraint = WinConstraints{WinType::TimeSpent, 90};
+    ShowResult(won, {Coins(LevelRewardSource::TotalRewards, 600)});
+    Play(won ? "expect Victory \"Finish within 90s\"" : "expect Defeat \"Time's up!\"");
+    EXPECT_EQ(Sees("\"Time's up!\""), !won);
+  }
+}
+
+// The coins still wanted on the offer to continue are written as the goal is on the windows before and after it.
+TEST_F(LevelEndTest, TheOfferToContinueWritesTheCoinsStillWantedAsTheGoalIsWritten) {
+  Row().winCondition = {.winType = WinType::Money, .goal = 1940, .goalA = 1940};
+  RestartAndBegin();
+  Detach(Fail(WinType::Money));
+  Play("expect NearMiss \"Coins still needed: 1,940\"");
+}
+
 TEST_F(LevelEndTest, ALoadFromElsewhereTakesTheDefeatWindowAway) {
   ShowResult(false, {Coins(LevelRewardSource::TotalRewards, 70)});
   Play("expect totalText 70");

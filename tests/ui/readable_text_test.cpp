@@ -109,6 +109,47 @@ TEST_P(ReadableTextInEachLanguage, EveryTextIsReadableOnTheSmallestWindow) {
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
+// The windows that end a level, on the smallest window the game allows, in a later spa's levels: a timed level that
+// runs out of time offers more of it, what giving up loses and then the lost level's result; the next level, whose
+// customers all walk out unserved, offers more customers; and a won level's result. Each is pictured, so that a person
+// can see what the test read.
+TEST_P(ReadableTextInEachLanguage, TheResultWindowsAreReadableOnTheSmallestWindow) {
+  Screen::Resize(WindowLimits::kLeastWidth, WindowLimits::kLeastHeight);
+  const auto checked = [&](const std::string& where, const std::string& picture) {
+    Check(where);
+    Play(fmt::format("shot {}", PicturePath(fmt::format("{}_{}.png", picture, EnumName(GetParam())))));
+  };
+  // Level 140 is timed.
+  Play("start-at 140\nuntil playButton\nwait 2");
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  Play("wait 1\ntap playButton\nuntil Classic/playButton\nwait 1\ntap Classic/playButton\nuntil LevelIntro\nwait 1");
+  Play("tap LevelIntro\nuntil-gone LevelIntro\nwait 240\nuntil NearMiss\nwait 2");
+  checked("out of time", "result_out_of_time");
+  Play("tap NearMiss/closeButton\nwait 1");
+  checked("what giving up a timed level loses", "result_giving_up");
+  Play("tap NearMiss/closeButton\nuntil Defeat\nwait 2");
+  checked("a timed level lost", "result_defeat_time");
+  Play(
+      "tap Defeat/retryButton\nuntil Classic/playButton\nwait 1\ntap Classic/playButton\nuntil HintPlayButton\nwait 1");
+  Play(
+      "tap HintPlayButton\nuntil LevelIntro\ntap LevelIntro\nuntil-gone LevelIntro\nplay-for 200\nuntil Victory\nwait "
+      "3");
+  checked("a won level", "result_victory");
+
+  // Level 141 has no clock: it ends when its last customer has come and gone.
+  game.Quit();
+  std::filesystem::remove_all(game.Options().dataFolder);
+  Play("start-at 141\nuntil playButton\nwait 2");
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  Play("wait 1\ntap playButton\nuntil Classic/playButton\nwait 1\ntap Classic/playButton\nuntil LevelIntro\nwait 1");
+  Play("tap LevelIntro\nuntil-gone LevelIntro\nwait 60\nuntil NearMiss\nwait 2");
+  checked("out of customers", "result_near_miss");
+  Play("tap NearMiss/closeButton\nwait 1\ntap NearMiss/closeButton\nuntil Defeat\nwait 2");
+  checked("a level lost for want of coins", "result_defeat_coins");
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
 // A new player's lobby holds what a later one no longer sees: the locks of the cards and the team, with the level that
 // opens each, and the first badges.
 TEST_P(ReadableTextInEachLanguage, ANewPlayersLobbyIsReadableOnTheSmallestWindow) {

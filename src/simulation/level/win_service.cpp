@@ -151,7 +151,9 @@ std::string WinService::GetDescription(const LevelProgress& progress) {
   const std::string key = winCondition ? OfferCopyKey(winCondition->winType) : "";
   if (key.empty()) return {};
   const int64_t goal = progress.GetObjectiveResultAndGoal(*winCondition).goalAmount;
-  return Format(Zoq::Copy()->GetCopy(key), goal - Achieved(*winCondition, progress).value_or(0));
+  // Written as the goal is on the windows before and after it: "1,940", not "1940".
+  return Format(Zoq::Copy()->GetCopy(key),
+                PrettyString(goal - Achieved(*winCondition, progress).value_or(0), 1000, false));
 }
 
 std::string WinService::GetLocalizationWinConstraintValue(const WinConstraints& constraint, bool isInLevel) {

@@ -107,7 +107,10 @@ void LevelFinishedWindow::ShowGoals(const WinCondition& winCondition) {
     goalItems[item]->SetActive(item <= constraints.size());
     if (item > constraints.size()) continue;
     const WinConstraints& constraint = constraints[item - 1];
-    const bool broken = failed && failed->winType == constraint.winType && failed->value == constraint.value;
+    // A timed level ends when its clock runs out, goal reached or not, so a won level has its time limit "broken"
+    // too: a victory states each limit the level set, and only a lost level reads what broke.
+    const bool broken =
+        !victory && failed && failed->winType == constraint.winType && failed->value == constraint.value;
     goalItems[item]->SetupGoalItem(
         WinService::GetIconKey(constraint.winType), "",
         broken ? WinService::FailMessage(constraint.winType, constraint) : WinService::GoalDescription(constraint));
