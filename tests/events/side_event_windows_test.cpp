@@ -7,8 +7,10 @@
 #include "data/db/db_service.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/event_system.h"
 #include "engine/motion/particle_system.h"
 #include "engine/ui/image.h"
 #include "events/daily_calendar/daily_calendar_handler.h"
@@ -171,6 +173,29 @@ TEST_P(SideEventWindowsTest, ThePassItsPremiumPurchaseAndItsRewardWindow) {
   Pictured("spa_pass_reward_claim");
   Play("tap spaPassClaimButton\nuntil-gone SpaPassRewardClaimWindow\nwait 1");
   EXPECT_EQ(Count(CurrencyType::Gems), gems) << "the window shows rewards that were paid when they were claimed";
+}
+
+// While the pass runs, the window before a level says what the level adds to it; a tap on the badge, and only on it,
+// opens the pass in its place.
+TEST_P(SideEventWindowsTest, TheWindowBeforeALevelTellsItsPassPointsAndOpensThePass) {
+  Play("tap playButton\nuntil Classic/playButton\nwait 2\nexpect spaPassPoints 10");
+  EXPECT_TRUE(SeesWhole("spaPassPoints"));
+  for (const char* other : {"Classic/playButton", "managerRoot", "RacePanels", "upgradeButton"}) {
+    EXPECT_FALSE(Overlap("spaPassPoints", other)) << other;
+  }
+  Picture("prelevel_pass_points");
+  const auto badge = OnScreen::RectOf(OnScreen::Find("spaPassPoints"));
+  ASSERT_TRUE(badge);
+  const auto handlerAt = [](Vec2 point) -> Ref<SceneObject> {
+    const auto hits = EventSystem::RaycastAll(point);
+    if (hits.empty()) return nullptr;
+    return EventSystem::FindHandler<IPointerClickHandler>(hits[0].object);
+  };
+  const Ref<SceneObject> button = OnScreen::Find("spaPassPoints");
+  EXPECT_EQ(handlerAt(badge->Center()), button);
+  EXPECT_NE(handlerAt({badge->min.x - 12, badge->Center().y}), button) << "taps beside the pill are not its";
+  EXPECT_NE(handlerAt({badge->Center().x, badge->max.y + 12}), button);
+  Play("tap spaPassPoints\nuntil SpaPassWindow\nuntil-gone Classic/playButton");
 }
 
 TEST_P(SideEventWindowsTest, TheCalendarsWeekAndWholeCycle) {

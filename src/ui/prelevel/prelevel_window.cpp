@@ -145,6 +145,7 @@ Task<> PrelevelWindow::SetUp(PrelevelViewData data, Ref<PreLevelWindowAdapter> a
   SetUpgradeButtonData();
   SetUpBoosters();
   SetUpLiveEventPanels();
+  SetSpaPassPoints();
   Detach(OnBoosterSelection(viewData.BoosterType));
 
   if (const auto hint = G::boosterService->CanShowBoosterHint(viewData.LevelInfoData)) {
@@ -298,7 +299,8 @@ void PrelevelWindow::OnSpaRankMedal() {
   G::uiRoot->ShowSpaRankPopup(SpaRankOpenSource::PreLevel);
 }
 
-// No flow of the window shows the points badges: its look may call on these.
+// While the pass runs, the window tells what the level is worth towards it, and a tap on that opens the pass. The spa
+// rush's own panel already stands on the window while it runs, so its points badge is left to its look.
 void PrelevelWindow::SetSpaPassPoints() {
   const int points = G::spaPassService->GetSpaPassPointsForLevel(viewData.LevelInfoData);
   if (points > 0) {
