@@ -3,9 +3,12 @@
 #include "events/daily_calendar/daily_calendar_service.h"
 
 #include "app/g.h"
+#include "assets/asset_manager.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/save/user_data.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "events/daily_calendar/daily_calendar_entry.h"
 #include "events/daily_calendar/daily_calendar_handler.h"
 #include "events/daily_calendar/daily_calendar_window.h"
 #include "framework/copy/copy_manager.h"
@@ -15,6 +18,7 @@
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_popup.h"
 #include "ui/hub/ui_root.h"
+#include "ui/widgets/simple_currency_item.h"
 
 #include <regex>
 
@@ -161,6 +165,53 @@ TEST_F(DailyCalendarTest, TheCyclesTimeLeftIsInThePlayersOwnUnits) {
     Play("tap DailyShortCalendarWindow/closeButton\nuntil-gone DailyShortCalendarWindow");
   }
   Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+}
+
+// The older day view carries its own buttons, shown only while its day is due and no streak is broken, and hands
+// its day's id to whichever claim its data names.
+TEST_F(DailyCalendarTest, TheOlderDayViewClaimsItsOwnDayByEitherOfItsButtons) {
+  const auto entry = G::asset->GetClonePrefab<DailyCalendarEntry>(AssetPrefabType::PopupItem, "DailyCalendarEntry",
+                                                                  G::canvas->Owner(), "prefab");
+  ASSERT_TRUE(entry);
+  std::vector<std::pair<std::string, int>> pressed;
+  const auto data = [&](DailyEntryState state, bool special, bool reset) {
+    return DailyCalendarEntryData{4,
+                                  PlayerCurrency::Gems(5),
+                                  state,
+                                  [&pressed](int id) { pressed.emplace_back("claim", id); },
+                                  [&pressed](int id) { pressed.emplace_back("advert", id); },
+                                  special,
+                                  false,
+                                  reset};
+  };
+  entry->SetUp(data(DailyEntryState::Claimable, false, false));
+  Play("wait 1\nexpect dailyEntryClaim Claim\nexpect dailyEntryWatch \"Claim x2\"\nexpect titles \"Day 5\"");
+  Play("tap dailyEntryClaim\ntap dailyEntryWatch");
+  EXPECT_EQ(pressed, (std::vector<std::pair<std::string, int>>{{"claim", 4}, {"advert", 4}}));
+
+  struct Case {
+    DailyEntryState state;
+    bool special, reset;
+    bool buttons, claimed, claimable, notClaimable, specialReward, reward;
+  };
+  const Case cases[] = {
+      {DailyEntryState::Claimable, false, true, false, false, true, false, false, true},
+      {DailyEntryState::Claimed, false, false, false, true, false, false, false, false},
+      {DailyEntryState::NotClaimable, false, false, false, false, false, true, false, true},
+      {DailyEntryState::NotClaimable, true, false, false, false, false, false, true, true},
+      {DailyEntryState::Claimed, true, false, false, true, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    entry->SetUp(data(c.state, c.special, c.reset));
+    const std::string at = fmt::format("{} special {} reset {}", EnumName(c.state), c.special, c.reset);
+    EXPECT_EQ(entry->rootButton->ActiveSelf(), c.buttons) << at;
+    EXPECT_EQ(entry->claimed->ActiveSelf(), c.claimed) << at;
+    EXPECT_EQ(entry->claimable->ActiveSelf(), c.claimable) << at;
+    EXPECT_EQ(entry->notClaimable->ActiveSelf(), c.notClaimable) << at;
+    EXPECT_EQ(entry->specialReward->ActiveSelf(), c.specialReward) << at;
+    EXPECT_EQ(entry->currenciesItems.front()->Owner()->ActiveSelf(), c.reward) << at;
+  }
+  Destroy(entry->Owner());
 }
 
 class DailyLobbyButtonTest : public GameTest {};

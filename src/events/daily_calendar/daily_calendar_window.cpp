@@ -8,6 +8,7 @@
 #include "engine/motion/animator.h"
 #include "engine/motion/tweens.h"
 #include "engine/ui/text.h"
+#include "events/daily_calendar/daily_calendar_entry.h"
 #include "events/daily_calendar/daily_calendar_handler.h"
 #include "framework/audio/audio_player.h"
 #include "framework/audio/audio_type.h"
@@ -56,13 +57,7 @@ void DailyCalendarEntryRework::OnCreated() {
 
 void DailyCalendarEntryRework::SetUp(const DailyCalendarEntryData& data) {
   _data = data;
-  const std::string title = CopyUtil::Format(Copy("Popup_WeeklyLogin_Day"), "0", data.ID + 1);
-  for (const Ref<Text>& text : titles) text->SetText(title);
-  if (!currenciesItems.empty()) {
-    const Ref<SimpleCurrencyItem>& first = currenciesItems.front();
-    first->Owner()->SetActive(data.State != DailyEntryState::Claimed);
-    if (data.Rewards.count > 0) first->SetUp(data.Rewards);
-  }
+  ShowDayTitleAndReward(titles, currenciesItems, data);
   claimed->SetActive(data.State == DailyEntryState::Claimed);
   claimable->SetActive(data.State == DailyEntryState::Claimable || data.State == DailyEntryState::Missed);
   notClaimable->SetActive(data.State == DailyEntryState::NotClaimable);
