@@ -183,7 +183,7 @@ TEST_P(SideEventWindowsTest, TheWindowBeforeALevelTellsItsPassPointsAndOpensTheP
   for (const char* other : {"Classic/playButton", "managerRoot", "RacePanels", "upgradeButton"}) {
     EXPECT_FALSE(Overlap("spaPassPoints", other)) << other;
   }
-  Picture("prelevel_pass_points");
+  Pictured("prelevel_pass_points");
   const auto badge = OnScreen::RectOf(OnScreen::Find("spaPassPoints"));
   ASSERT_TRUE(badge);
   const auto handlerAt = [](Vec2 point) -> Ref<SceneObject> {
