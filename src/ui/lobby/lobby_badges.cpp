@@ -4,6 +4,8 @@
 #include "app/game_support.h"
 #include "assets/asset_manager.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/screen_space.h"
 #include "events/dollar_dash/dollar_dash_badge.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
 #include "events/spa_pass/special_event_badge_panel.h"
@@ -32,6 +34,18 @@ constexpr size_t kBadgesInRow = 2;
 
 bool Holds(const std::vector<Ref<HUDView>>& list, const Ref<HUDView>& badge) {
   return std::ranges::find(list, badge) != list.end();
+}
+
+// Around all that a badge draws: its timer and caption hang below its own rectangle.
+std::optional<Rect> DrawnRectOf(const Ref<SceneObject>& badge) {
+  std::optional<Rect> around = ScreenSpace::VisibleRectOf(badge);
+  if (!around) return around;
+  for (const auto& graphic : badge->GetComponentsInChildren<Graphic>()) {
+    const auto shown = ScreenSpace::VisibleRectOf(graphic->Owner());
+    if (!shown) continue;
+    around = Rect{glm::min(around->min, shown->min), glm::max(around->max, shown->max)};
+  }
+  return around;
 }
 
 }  // namespace
@@ -67,6 +81,26 @@ void LobbyUI::SortRightBadges() {
 void LobbyUI::SortBadges() {
   SortRightBadges();
   SortLeftBadges();
+}
+
+std::vector<Rect> LobbyUI::BadgeRects() const {
+  // A badge's column runs from it to its edge of the screen: what lies beyond a badge, between it and the edge, is as
+  // hidden to a player's eye as what lies under it.
+  const Rect screen = ScreenSpace::RectOf(Owner());
+  std::vector<Rect> rects;
+  const auto add = [&rects](const OptionalRef<SceneObject>& panel, auto widen) {
+    if (!panel) return;
+    for (const auto& badge : panel->Children()) {
+      if (auto shown = DrawnRectOf(badge)) rects.push_back(widen(*shown));
+    }
+  };
+  const auto toLeft = [&screen](Rect rect) { return Rect{{screen.min.x, rect.min.y}, rect.max}; };
+  const auto toRight = [&screen](Rect rect) { return Rect{rect.min, {screen.max.x, rect.max.y}}; };
+  add(leftSideHorizontalPanel, toLeft);
+  add(leftSideVerticalPanel, toLeft);
+  add(rightSideHorizontalPanel, toRight);
+  add(rightSideVerticalPanel, toRight);
+  return rects;
 }
 
 void LobbyUI::SortSide(std::vector<std::vector<Ref<HUDView>>>& lists, std::vector<Ref<HUDView>>& active,

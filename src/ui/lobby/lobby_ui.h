@@ -122,6 +122,8 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   void SortRightBadges();
   void SortBadges();
   void SetupBadges();
+  // Where the badges of both sides stand now, in screen pixels: the map keeps its pins out from under them.
+  std::vector<Rect> BadgeRects() const;
   // The badges of the live events, set up again when their schedules change.
   void SetupEventBadges();
   void OnSpecialOfferUpdated();

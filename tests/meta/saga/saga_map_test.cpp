@@ -10,6 +10,7 @@
 #include "engine/input/pointer_event.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
@@ -374,5 +375,70 @@ TEST_F(SagaMapTest, EverySpasNameReadsOnItsRibbonInEveryLanguage) {
     EXPECT_GE(upgrade.Owner()->Size().x / upgrade.PreferredWidth(), kLeastScale) << upgrade.GetText();
   }
 }
+
+}  // namespace
+
+namespace {
+
+// The map scrolls under the lobby's badge columns, so its pins, chests and spa houses fade where a badge stands over
+// them: at every rest of the whole map, whatever a badge covers shows at most faintly, and the level to play shows
+// whole. Levels 60 and 140 are where players saw a badge over a pin and over the next spa's name.
+struct Covered {
+  int level;
+  int width, height;
+};
+
+class SagaMapRoomTest : public GameTest, public testing::WithParamInterface<Covered> {};
+
+TEST_P(SagaMapRoomTest, NoBadgeStandsOverAPinThatShows) {
+  const Covered covered = GetParam();
+  Screen::Resize(covered.width, covered.height);
+  StartAt(game, covered.level);
+  Play("until playButton\nwait 3");
+  std::vector<Rect> badges;
+  for (const char* panel :
+       {"leftSideHorizontalPanel", "leftSideVerticalPanel", "rightSideHorizontalPanel", "rightSideVerticalPanel"}) {
+    for (const auto& badge : OnScreen::Find(panel)->Children()) {
+      if (const auto rect = OnScreen::RectOf(badge)) badges.push_back(*rect);
+    }
+  }
+  ASSERT_GE(std::ssize(badges), 4) << "the default lobby has badges on both sides";
+  const auto share = [](const Rect& thing, const Rect& badge) {
+    const float width = std::min(thing.max.x, badge.max.x) - std::max(thing.min.x, badge.min.x);
+    const float height = std::min(thing.max.y, badge.max.y) - std::max(thing.min.y, badge.min.y);
+    return width > 0 && height > 0 ? width * height / (thing.Width() * thing.Height()) : 0.0f;
+  };
+  const auto check = [&](const Ref<SceneObject>& thing, const std::string& what) {
+    const auto rect = OnScreen::RectOf(thing);
+    if (!rect) return;
+    for (const Rect& badge : badges) {
+      if (share(*rect, badge) > 0.1f) EXPECT_LT(GroupEffect::At(thing).alpha, 0.5f) << what << " under a badge";
+    }
+  };
+  SagaMapScroller& strip = *G::sagaMapWindow->mapScroller;
+  const LevelInfoData focus = G::sagaMapService->GetFocusLevel();
+  const auto current = G::sagaMapWindow->GetLevelView(focus.Location + 1, focus.Level + 1);
+  ASSERT_TRUE(current);
+  EXPECT_EQ(GroupEffect::At(current->Owner()).alpha, 1) << "the level to play";
+  while (strip.Move({strip.speedClampFactor * 40, 0}, true)) {
+  }
+  int rests = 0;
+  do {
+    ++rests;
+    StepFrames(1);
+    for (const auto& page : strip.views) {
+      for (const auto& pin : page->LevelViews) {
+        check(pin->Owner(), fmt::format("level {} of spa {}", pin->Level, page->LocationIndex + 1));
+        check(pin->title->Owner(), fmt::format("the number of level {}", pin->Level));
+      }
+      for (const auto& chest : page->ChestViews) check(chest->Owner(), fmt::format("chest {}", chest->chestId));
+      for (const auto& spa : page->sagaMapSpaViews) check(spa->Owner(), fmt::format("spa {}", spa->spaId));
+    }
+  } while (strip.Move({-70, 0}, true) && rests < 400);
+  EXPECT_GT(rests, 50);
+}
+INSTANTIATE_TEST_SUITE_P(TwoLevelsThreeScreens, SagaMapRoomTest,
+                         testing::Values(Covered{60, 2436, 1125}, Covered{60, 1218, 562}, Covered{60, 1024, 768},
+                                         Covered{140, 2436, 1125}, Covered{140, 1218, 562}, Covered{140, 1024, 768}));
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "meta/saga/saga_map_room.h"
+
+#include "app/g.h"
+#include "engine/core/class_registry.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
+#include "meta/saga/saga_map_scroller.h"
+#include "ui/lobby/lobby_ui.h"
+
+REGISTER_CLASS(SagaMapRoom, Component);
+
+namespace {
+
+float OverlapArea(const Rect& a, const Rect& b) {
+  const float width = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+  const float height = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
+  return width > 0 && height > 0 ? width * height : 0;
+}
+
+}  // namespace
+
+float SagaMapRoom::OpacityBeside(const Rect& thing, const std::vector<Rect>& badges) {
+  const float area = thing.Width() * thing.Height();
+  if (area <= 0) return 1;
+  // Shares add up, since a thing may pass under two badges at once; where their columns overlap it only fades sooner.
+  float covered = 0;
+  for (const Rect& badge : badges) covered += OverlapArea(thing, badge) / area;
+  const float t = std::clamp(covered / kCoveredWhenGone, 0.0f, 1.0f);
+  return 1 - t * t * (3 - 2 * t);
+}
+
+void SagaMapRoom::OnLateUpdate() {
+  const auto scroller = Owner()->GetComponent<SagaMapScroller>();
+  if (!scroller) return;
+  // Off the lobby (in a window over the map, say) nothing stands over the map, and it shows whole.
+  std::vector<Rect> badges;
+  if (G::lobbyUI && G::lobbyUI->IsShow()) badges = G::lobbyUI->BadgeRects();
+  for (const auto& view : scroller->views) {
+    if (!view || !view->Owner()->ActiveInHierarchy()) continue;
+    for (const auto& pin : view->LevelViews) {
+      if (!pin) continue;
+      const float opacity = OpacityOf(pin->Owner(), badges);
+      SetOpacity(pin->Owner(), opacity);
+      // A pin's number and its bubbles are drawn above all the pins, away from it, and fade with it.
+      for (const auto& part : {pin->title->Owner(), pin->rootTooltip}) {
+        if (part && !part->IsChildOf(pin->Owner())) SetOpacity(part, opacity);
+      }
+    }
+    for (const auto& chest : view->ChestViews)
+      if (chest) SetOpacity(chest->Owner(), OpacityOf(chest->Owner(), badges));
+    for (const auto& spa : view->sagaMapSpaViews)
+      if (spa) SetOpacity(spa->Owner(), OpacityOf(spa->Owner(), badges));
+  }
+}
+
+float SagaMapRoom::OpacityOf(const Ref<SceneObject>& thing, const std::vector<Rect>& badges) {
+  return badges.empty() ? 1 : OpacityBeside(ScreenSpace::RectOf(thing), badges);
+}
+
+void SagaMapRoom::SetOpacity(const Ref<SceneObject>& thing, float opacity) {
+  auto group = thing->GetComponent<CanvasGroup>();
+  if (!group) {
+    if (opacity >= 1) return;
+    group = thing->AddComponent<CanvasGroup>();
+  }
+  group->alpha = opacity;
+}

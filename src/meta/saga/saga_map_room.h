@@ -1,0 +1,24 @@
+// Keeps the saga map's pins, chests and spa houses out from under the lobby's badge columns: the map scrolls under
+// them, so whatever of its way passes beneath a badge fades as far as the badge covers it, and no badge ever stands
+// over a level's number, a chest's count or a house's name.
+#pragma once
+
+#include "engine/scene/component.h"
+
+class CanvasGroup;
+
+class SagaMapRoom : public Component {
+ public:
+  // How much of a thing may lie under a badge before it has faded out altogether, as a share of its own area.
+  static constexpr float kCoveredWhenGone = 0.15f;
+
+  // Its opacity, for a thing of that rectangle beside badges of those rectangles, all in screen pixels.
+  static float OpacityBeside(const Rect& thing, const std::vector<Rect>& badges);
+
+ protected:
+  void OnLateUpdate() override;
+
+ private:
+  static float OpacityOf(const Ref<SceneObject>& thing, const std::vector<Rect>& badges);
+  static void SetOpacity(const Ref<SceneObject>& thing, float opacity);
+};
