@@ -23,7 +23,7 @@ float OverlapArea(const Rect& a, const Rect& b) {
 float SagaMapRoom::OpacityBeside(const Rect& thing, const std::vector<Rect>& badges) {
   const float area = thing.Width() * thing.Height();
   if (area <= 0) return 1;
-  // Shares add up, since a thing may pass under two badges at once; where their columns overlap it only fades sooner.
+  // Shares add up, since a thing may pass under two badges at once.
   float covered = 0;
   for (const Rect& badge : badges) covered += OverlapArea(thing, badge) / area;
   const float t = std::clamp(covered / kCoveredWhenGone, 0.0f, 1.0f);
@@ -35,7 +35,10 @@ void SagaMapRoom::OnLateUpdate() {
   if (!scroller) return;
   // Off the lobby (in a window over the map, say) nothing stands over the map, and it shows whole.
   std::vector<Rect> badges;
-  if (G::lobbyUI && G::lobbyUI->IsShow()) badges = G::lobbyUI->BadgeRects();
+  if (G::lobbyUI && G::lobbyUI->IsShow()) {
+    badges = G::lobbyUI->BadgeRects();
+    screen = ScreenSpace::RectOf(G::lobbyUI->Owner());
+  }
   for (const auto& view : scroller->views) {
     if (!view || !view->Owner()->ActiveInHierarchy()) continue;
     for (const auto& pin : view->LevelViews) {
@@ -54,8 +57,13 @@ void SagaMapRoom::OnLateUpdate() {
   }
 }
 
-float SagaMapRoom::OpacityOf(const Ref<SceneObject>& thing, const std::vector<Rect>& badges) {
-  return badges.empty() ? 1 : OpacityBeside(ScreenSpace::RectOf(thing), badges);
+float SagaMapRoom::OpacityOf(const Ref<SceneObject>& thing, const std::vector<Rect>& badges) const {
+  if (badges.empty()) return 1;
+  // What a player would see of it: the part past the screen's edge is neither covered nor seen. (Its own fade must
+  // not count, or a faded thing would seem gone and come back.)
+  const Rect whole = ScreenSpace::RectOf(thing);
+  const Rect shown{glm::max(whole.min, screen.min), glm::min(whole.max, screen.max)};
+  return shown.Width() > 0 && shown.Height() > 0 ? OpacityBeside(shown, badges) : 1;
 }
 
 void SagaMapRoom::SetOpacity(const Ref<SceneObject>& thing, float opacity) {

@@ -19,6 +19,8 @@ class SagaMapRoom : public Component {
   void OnLateUpdate() override;
 
  private:
-  static float OpacityOf(const Ref<SceneObject>& thing, const std::vector<Rect>& badges);
+  float OpacityOf(const Ref<SceneObject>& thing, const std::vector<Rect>& badges) const;
   static void SetOpacity(const Ref<SceneObject>& thing, float opacity);
+
+  Rect screen{};  // The lobby's, in pixels.
 };

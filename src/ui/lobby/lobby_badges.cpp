@@ -84,22 +84,14 @@ void LobbyUI::SortBadges() {
 }
 
 std::vector<Rect> LobbyUI::BadgeRects() const {
-  // A badge's column runs from it to its edge of the screen: what lies beyond a badge, between it and the edge, is as
-  // hidden to a player's eye as what lies under it.
-  const Rect screen = ScreenSpace::RectOf(Owner());
   std::vector<Rect> rects;
-  const auto add = [&rects](const OptionalRef<SceneObject>& panel, auto widen) {
-    if (!panel) return;
+  for (const auto& panel : {leftSideHorizontalPanel, leftSideVerticalPanel, rightSideHorizontalPanel,
+                            rightSideVerticalPanel}) {
+    if (!panel) continue;
     for (const auto& badge : panel->Children()) {
-      if (auto shown = DrawnRectOf(badge)) rects.push_back(widen(*shown));
+      if (const auto shown = DrawnRectOf(badge)) rects.push_back(*shown);
     }
-  };
-  const auto toLeft = [&screen](Rect rect) { return Rect{{screen.min.x, rect.min.y}, rect.max}; };
-  const auto toRight = [&screen](Rect rect) { return Rect{rect.min, {screen.max.x, rect.max.y}}; };
-  add(leftSideHorizontalPanel, toLeft);
-  add(leftSideVerticalPanel, toLeft);
-  add(rightSideHorizontalPanel, toRight);
-  add(rightSideVerticalPanel, toRight);
+  }
   return rects;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/class_registry.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/renderer.h"
+#include "engine/motion/animator.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 
@@ -16,6 +17,10 @@ namespace {
 constexpr const char* kFigureBundle = "prefab";
 
 }  // namespace
+
+void FigurePortrait::OnCreated() {
+  if (!figureName.empty()) Show(figureName);
+}
 
 bool FigurePortrait::Show(const std::string& templateName) {
   if (figure && templateName == shown) return true;
@@ -29,7 +34,14 @@ bool FigurePortrait::Show(const std::string& templateName) {
   figure = clone;
   renderers = clone->GetComponentsInChildren<Renderer>(true);
   SetTint(tint);
+  if (!move.empty()) Play(move);
   return true;
+}
+
+void FigurePortrait::Play(const std::string& trigger) {
+  move = trigger;
+  if (!figure || move.empty()) return;
+  if (const auto animator = figure->GetComponentInChildren<Animator>(true)) animator->SetTrigger(move);
 }
 
 void FigurePortrait::SetTint(Color colour) {

@@ -1,5 +1,6 @@
 // A person of the game inside a window, drawn from the very model that the level walks about: a customer's portrait
-// in the collection book, say. It can be drawn dark, for someone not met yet.
+// in the collection book, or the heroine wherever a window shows her. It can be drawn dark, for someone not met yet,
+// and can play one of the figure's moves, as she cheers on a won level.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -11,13 +12,20 @@ class FigurePortrait : public Component {
   // Puts the figure of that template in place of the one shown before. Nothing shows for an empty name or a template
   // that the content lacks, and the answer is whether a figure shows.
   bool Show(const std::string& templateName);
+  // The figure's move of that trigger, such as "Win" for a cheer, from now on. It stays across Show.
+  void Play(const std::string& trigger);
   // Multiplies the figure's colours, as an image's colour does its picture.
   void SetTint(Color colour);
   Color Tint() const { return tint; }
 
  private:
+  void OnCreated() override;
+
   OptionalRef<SceneObject> figure;
-  FIELDS(figure)
+  // What a template shows from the start, and the move it plays: a portrait that never changes needs no code.
+  std::string figureName;
+  std::string move;
+  FIELDS(figure, figureName, move)
 
   std::vector<Ref<Renderer>> renderers;
   std::string shown;

@@ -113,12 +113,13 @@ TEST_F(SagaMapTest, AFrozenMapNeitherDragsNorGlidesToAFocus) {
 }
 
 TEST_F(SagaMapTest, ALevelWithAllItsStarsTellsSoAndALevelPastTheGateStaysQuiet) {
-  G::userData->Progress.Levels.at(7) = SagaMapService::kSubLevelsPerLevel;
+  // Level 9, since level 8 lies under the left badges at the smaller screen, where it fades out.
+  G::userData->Progress.Levels.at(8) = SagaMapService::kSubLevelsPerLevel;
   F::SagaMapUpdated(0, 0);
   // It stands whole on the widest and on the squarest screen, its texts clear of its button.
   for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
     Screen::Resize(width, height);
-    Play("wait 1\ntap Level8/button\nuntil MapLevelDoneWindow\nwait 1\nexpect MapLevelDoneWindow \"Level Complete\"");
+    Play("wait 1\ntap Level9/button\nuntil MapLevelDoneWindow\nwait 1\nexpect MapLevelDoneWindow \"Level Complete\"");
     Play("shot " + PicturePath(fmt::format("level_done_{}.png", width)));
     for (const char* part :
          {"MapLevelDoneWindow/txtDesc", "MapLevelDoneWindow/findBtn", "MapLevelDoneWindow/closeBtn"}) {
