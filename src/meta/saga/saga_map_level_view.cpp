@@ -15,11 +15,15 @@
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "framework/audio/audio_player.h"
 #include "framework/audio/audio_type.h"
+#include "framework/copy/copy_manager.h"
 #include "framework/util/ui_extensions.h"
+#include "framework/zoq.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_service.h"
 #include "simulation/level/level_data_service.h"
+#include "ui/alerts/alert_service.h"
+#include "ui/alerts/alert_type.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/widgets/custom_button.h"
 
@@ -286,7 +290,28 @@ void SagaMapLevelView::AnimateShow() {
   if (G::audioPlayer) G::audioPlayer->PlayClip(AudioType::close_btn);
 }
 
-void SagaMapLevelView::OnLevelClicked() { G::sagaMapHandler->OnLevelClicked(currentLevelInfo, Boost::None, false); }
+void SagaMapLevelView::OnLevelClicked() {
+  if (IsAheadOfPlay()) return RefuseTap();
+  G::sagaMapHandler->OnLevelClicked(currentLevelInfo, Boost::None, false);
+}
+
+bool SagaMapLevelView::IsAheadOfPlay() const {
+  if (G::lobbyUI && G::lobbyUI->currState == LobbyState::TimeLimitedSpa) return false;
+  const SagaMapService& saga = *G::sagaMapService;
+  return saga.ConvertToLevelIndex(currentLevelInfo) >= saga.GetMaxTotalUnlockedLevel();
+}
+
+// A level ahead of the one to play opens nothing, but a tap on it must not seem lost: the pin shakes its head and
+// says which level comes first.
+void SagaMapLevelView::RefuseTap() {
+  Tweens::Kill(Owner());
+  Owner()->SetLocalEuler(Vec3(0));
+  Tweens::PunchRotation(Owner(), kRefusalShake, kRefusalSeconds);
+  if (G::audioPlayer) G::audioPlayer->PlayClip(AudioType::close_btn);
+  const std::string text = CopyUtil::Format(Zoq::Copy()->GetCopy("Map_Level_Locked"), "0",
+                                            std::to_string(G::sagaMapService->GetMaxTotalUnlockedLevel()));
+  Detach(G::alertService->ShowGameAlert(text, AlertType::Normal, kRefusalAlertSeconds));
+}
 
 void SagaMapLevelView::SetTooltipAnimation() {
   TrySetBool(Ref<Animator>(tooltipAnim), "Switch", showPremiumManagerTooltip && showNewStationTooltip);

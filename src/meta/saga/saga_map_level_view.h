@@ -18,6 +18,9 @@ class SagaMapLevelView : public Component {
  public:
   static constexpr Vec3 PUNCH_SCALE{1.1f, 1.1f, 1.1f};
   static constexpr float kCompleteSwapDelay = 0.5f;
+  static constexpr Vec3 kRefusalShake{0, 0, 14};
+  static constexpr float kRefusalSeconds = 0.45f;
+  static constexpr float kRefusalAlertSeconds = 2;
 
   int Location = 0;  // From 1.
   int Level = 0;     // From 1, within the location.
@@ -88,6 +91,9 @@ class SagaMapLevelView : public Component {
   void SetAsEventLevel();
   void AnimateShow();
   void OnLevelClicked();
+  // Whether the pin is of a level after the one to play, which a tap does not open.
+  bool IsAheadOfPlay() const;
+  void RefuseTap();
   void SetTooltipAnimation();
   void OnRootTooltipEnable() { SetTooltipAnimation(); }
   void SwitchHomeDecorFurnitureSprite();

@@ -129,10 +129,13 @@ TEST_F(SagaMapTest, ALevelWithAllItsStarsTellsSoAndALevelPastTheGateStaysQuiet) 
     Play("tap closeBtn\nuntil-gone MapLevelDoneWindow");
   }
 
-  // Level 14 lies beyond the level to play: a tap opens nothing.
-  Play("tap Level14/button\nwait 1");
+  // Level 14 lies beyond the level to play: a tap opens nothing, but says which level comes first.
+  Play("tap Level14/button\nwait 0.1");
+  EXPECT_NE(G::sagaMapWindow->GetLevelView(1, 14)->Owner()->LocalEuler().z, 0) << "the pin shakes";
+  Play("wait 0.5");
   EXPECT_FALSE(G::uiRoot->MapLevelDone.IsOpen());
   EXPECT_FALSE(Sees("PreLevel"));
+  EXPECT_TRUE(Sees("\"Play level 12 first!\""));
 }
 
 // The first spa's last chest holds the next spa, which is one of a kind: its picture shows with no count over it.
