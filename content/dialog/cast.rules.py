@@ -1,8 +1,9 @@
-"""The people who speak in dialogs: a DialogCharacter for each, with a portrait for every expression."""
+"""The people who speak in dialogs: a DialogCharacter for each, with a portrait for every expression. The heroine's
+portrait is her level figure, rendered in the dialog (a template named "figure_" and the portrait's key), so that she
+has one look wherever she appears; the others, who never walk in a level, are drawn."""
 
 from art import *
 from rules import *
-from scene.portraits import HEROINE_BEHIND, HEROINE_DRESS, HEROINE_IN_FRONT, HEROINE_SKIN
 
 EYES = (205, 355)
 
@@ -53,9 +54,9 @@ def bust(skin, clothes, collar, behind, in_front, face):
 
 
 SILVER = "#D9D3E0"
+# Her figure from the hips up in the tallest place of a dialog, 476 x 680 about its centre, turned towards the box.
+HEROINE_FIGURE = '<Node position="0 -560"><person_heroine scale="520" rotation="0 160 0"/></Node>'
 CAST = {
-    # She looks as she does everywhere else.
-    "heroine": ("@Dialog_Speaker_Heroine", HEROINE_SKIN, HEROINE_DRESS, WHITE, HEROINE_BEHIND, HEROINE_IN_FRONT),
     # A name alone heads her lines: a title such as "Aunt" would stay English in every language.
     "mentor": ("@Dialog_Speaker_Mentor", "#EFC29E", LILAC, CREAM,
                group(circle(280, 125, 88, SILVER), ellipse(280, 335, 205, 185, SILVER)),
@@ -66,6 +67,12 @@ CAST = {
               ellipse(280, 150, 120, 100, glossy("#FFB0C4")),
               path("M88 345 Q85 160 280 160 T472 345 Q280 250 88 345Z", glossy("#FFC4D2"))),
 }
+
+portraits = "".join(f'<expressionTypes expression="{expression}" sprite="dialog_heroine_{expression.lower()}"/>'
+                    for expression in FACES)
+for expression in FACES:
+    xml(f'<Template name="figure_dialog_heroine_{expression.lower()}">{HEROINE_FIGURE}</Template>', bundle="prefab")
+xml(f'<DialogCharacter name="character_heroine" displayName="@Dialog_Speaker_Heroine">{portraits}</DialogCharacter>')
 
 for who, (display_name, *look) in CAST.items():
     portraits = ""

@@ -13,6 +13,7 @@
 #include "framework/util/dialog_position.h"
 #include "framework/util/ui_extensions.h"
 #include "simulation/level/level_data_storage.h"
+#include "ui/widgets/figure_portrait.h"
 
 REGISTER_CLASS(DialogTypeObject, Component);
 REGISTER_CLASS(DialogUI, Component);
@@ -20,18 +21,25 @@ REGISTER_CLASS(DialogUI, Component);
 namespace {
 
 constexpr float kHintDelay = 2;
+constexpr const char* kFigurePrefix = "figure_";
 
 }  // namespace
 
 void DialogUIPositionData::ToggleTextbox(bool isActive) const { parent->SetActive(isActive); }
 
 void DialogUIPositionData::ToggleCharacter(bool isActive) const {
+  const bool figureShows = figure && figure->IsShowing();
+  if (figure) figure->Owner()->SetActive(isActive && figureShows);
   // A line without a speaker must not show an empty picture.
-  if (image) image->SetActive(isActive && image->sprite);
+  if (image) image->SetActive(isActive && image->sprite && !figureShows);
 }
 
 void DialogUIPositionData::UpdateSprite(const std::string& spriteKey) const {
   if (!image || spriteKey.empty()) return;
+  const std::string figureName = kFigurePrefix + spriteKey;
+  const bool hasFigure = FigurePortrait::Exists(figureName);
+  if (figure) figure->Show(hasFigure ? figureName : "");
+  if (hasFigure) return;
   const Ref<Sprite> sprite =
       G::levelDataStorage->isTLSSaga ? G::asset->GetWorldSprite(spriteKey) : G::asset->GetSprite(spriteKey);
   if (sprite) image->sprite = sprite;
@@ -63,10 +71,13 @@ void DialogUIPositionData::SetOutlineColorOf(const IDialogItem& line) const {
 
 void DialogUIPositionData::SetColor(Color color) const {
   if (image) image->color = color;
+  if (figure) figure->SetTint(color);
 }
 
 void DialogUIPositionData::SetScale(float scale) const {
   if (image) image->Owner()->SetLocalScale({isFlipped ? -scale : scale, scale, scale});
+  // A figure turns to face the box by its own pose, and is never mirrored.
+  if (figure) figure->Owner()->SetLocalScale(Vec3(scale));
 }
 
 void DialogUI::OnCreated() {

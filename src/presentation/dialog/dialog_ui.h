@@ -6,6 +6,7 @@
 #include "simulation/level_events/dialog_sequence.h"
 
 class Button;
+class FigurePortrait;
 class Image;
 class Text;
 
@@ -24,7 +25,8 @@ class DialogUIPositionData {
   void ToggleCharacter(bool isActive) const;
   // The same, for a caller that thinks of the portrait rather than the speaker.
   void ToggleSprite(bool on) const { ToggleCharacter(on); }
-  // A key without a sprite leaves the portrait as it is.
+  // A key without a sprite leaves the portrait as it is. A key that has a figure of its name, "figure_" and the key,
+  // shows that figure in place of a picture: the heroine speaks as the figure that the level walks about.
   void UpdateSprite(const std::string& spriteKey) const;
   void SetHeading(const std::string& name) const;
   void SetText(const std::string& line) const;
@@ -40,6 +42,7 @@ class DialogUIPositionData {
   DialogRelativePosition dialogPosition{};
   std::vector<Ref<DialogTypeObject>> dialogTypeObjects;
   OptionalRef<Image> image;
+  OptionalRef<FigurePortrait> figure;
   Ref<Text> heading;
   Ref<SceneObject> headingContainer;
   Ref<Text> text;
@@ -47,8 +50,8 @@ class DialogUIPositionData {
   bool isFlipped = false;
   std::vector<Ref<Image>> outlineImages;
   Color defaultOutlineColor;
-  FIELDS(dialogPosition, dialogTypeObjects, image, heading, headingContainer, text, parent, isFlipped, outlineImages,
-         defaultOutlineColor)
+  FIELDS(dialogPosition, dialogTypeObjects, image, figure, heading, headingContainer, text, parent, isFlipped,
+         outlineImages, defaultOutlineColor)
 };
 
 class DialogUI : public Component, public IPointerClickHandler {

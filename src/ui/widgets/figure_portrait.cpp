@@ -1,6 +1,7 @@
 #include "ui/widgets/figure_portrait.h"
 
 #include "app/g.h"
+#include "assets/asset_bundle_manager.h"
 #include "assets/asset_manager.h"
 #include "engine/core/class_registry.h"
 #include "engine/graphics/material.h"
@@ -8,6 +9,7 @@
 #include "engine/motion/animator.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "framework/zoq.h"
 
 REGISTER_CLASS(FigurePortrait, Component);
 
@@ -17,6 +19,10 @@ namespace {
 constexpr const char* kFigureBundle = "prefab";
 
 }  // namespace
+
+bool FigurePortrait::Exists(const std::string& templateName) {
+  return !templateName.empty() && Zoq::Asset()->GetPrefab(kFigureBundle, templateName);
+}
 
 void FigurePortrait::OnCreated() {
   if (!figureName.empty()) Show(figureName);

@@ -12,6 +12,9 @@ class FigurePortrait : public Component {
   // Puts the figure of that template in place of the one shown before. Nothing shows for an empty name or a template
   // that the content lacks, and the answer is whether a figure shows.
   bool Show(const std::string& templateName);
+  // Whether the content has a figure of that template, so that a caller may fall back on a picture.
+  static bool Exists(const std::string& templateName);
+  bool IsShowing() const { return static_cast<bool>(figure); }
   // The figure's move of that trigger, such as "Win" for a cheer, from now on. It stays across Show.
   void Play(const std::string& trigger);
   // Multiplies the figure's colours, as an image's colour does its picture.
