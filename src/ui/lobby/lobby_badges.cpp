@@ -85,8 +85,8 @@ void LobbyUI::SortBadges() {
 
 std::vector<Rect> LobbyUI::BadgeRects() const {
   std::vector<Rect> rects;
-  for (const auto& panel : {leftSideHorizontalPanel, leftSideVerticalPanel, rightSideHorizontalPanel,
-                            rightSideVerticalPanel}) {
+  for (const auto& panel :
+       {leftSideHorizontalPanel, leftSideVerticalPanel, rightSideHorizontalPanel, rightSideVerticalPanel}) {
     if (!panel) continue;
     for (const auto& badge : panel->Children()) {
       if (const auto shown = DrawnRectOf(badge)) rects.push_back(*shown);
