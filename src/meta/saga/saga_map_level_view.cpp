@@ -38,6 +38,11 @@ Ref<Sprite> StationIcon(const std::string& name) {
   return G::asset->GetSprite(name);
 }
 
+// Where the hand over the level to play points from, in the pin's units: straight down from above it, or, while a gift
+// box stands on the pin where the hand would be, from beside the box, clear of the bubble of what the level brings.
+constexpr Vec3 kPointerOver{0, 140, 0};
+constexpr Vec3 kPointerBesideBox{-100, 125, 0};
+
 void TrySetSprite(const OptionalRef<Image>& image, const OptionalRef<Sprite>& sprite) {
   ::TrySetSprite(Ref<Image>(image), Ref<Sprite>(sprite));
 }
@@ -166,7 +171,9 @@ void SagaMapLevelView::SetUp() {
   rootTooltip->SetActive(!hidden);
 
   // The box stands on the pin: where the pin is hidden, it would float over an empty way.
-  SetBoxActive(viewData.HasBox && !hasMiniGame && !hidden);
+  const bool boxed = viewData.HasBox && !hasMiniGame && !hidden;
+  SetBoxActive(boxed);
+  if (pointer) pointer->SetLocalPosition(boxed ? kPointerBesideBox : kPointerOver);
 
   TrySetActive(starPanel, false);
   for (const auto& star : stars) TrySetActive(star, false);

@@ -29,6 +29,7 @@ class SagaMapLevelView : public Component {
   Ref<SceneObject> active;
   Ref<SceneObject> current;
   Ref<SceneObject> inactive;
+  OptionalRef<SceneObject> pointer;  // The hand over the level to play.
   OptionalRef<SceneObject> chestKeyIcon;
   OptionalRef<SceneObject> chestKeyIconAlt;
   OptionalRef<SceneObject> miniGameCurrent;
@@ -113,11 +114,11 @@ class SagaMapLevelView : public Component {
 
   std::shared_ptr<Tween> tweenDelayCallAnimateSubLevel;  // The pending badge swap.
 
-  FIELDS(Location, Level, title, panel, active, current, inactive, chestKeyIcon, chestKeyIconAlt, miniGameCurrent,
-         miniGameNext, rootTooltip, button, stars, starPanel, boxPanel, BoxIconTransoform, tooltipPremiumManager,
-         imagePremiumManager, tooltipNewStation, imageNewStation, tooltipAnim, tooltipHomeDecor, imageHomeDecor,
-         tooltipVIP, imgTLSDecorTop, imgTLSLeafCenter, imgTLSLeafLeft, imgTLSDecorBottom, imgTLSOverlappingObject,
-         keepTextInObject, imgActive, nodeActiveNormal, nodeActiveHard, nodeActiveWinStreakEvent, imgInactive,
-         nodeInactiveNormal, nodeInactiveHard, imgPassed, nodePassedNormal, nodePassedHard, nodePassedWinStreakEvent,
-         levelCompleteAnimator, subLevelAnimator, subLevelCanvasGroup)
+  FIELDS(Location, Level, title, panel, active, current, inactive, pointer, chestKeyIcon, chestKeyIconAlt,
+         miniGameCurrent, miniGameNext, rootTooltip, button, stars, starPanel, boxPanel, BoxIconTransoform,
+         tooltipPremiumManager, imagePremiumManager, tooltipNewStation, imageNewStation, tooltipAnim, tooltipHomeDecor,
+         imageHomeDecor, tooltipVIP, imgTLSDecorTop, imgTLSLeafCenter, imgTLSLeafLeft, imgTLSDecorBottom,
+         imgTLSOverlappingObject, keepTextInObject, imgActive, nodeActiveNormal, nodeActiveHard,
+         nodeActiveWinStreakEvent, imgInactive, nodeInactiveNormal, nodeInactiveHard, imgPassed, nodePassedNormal,
+         nodePassedHard, nodePassedWinStreakEvent, levelCompleteAnimator, subLevelAnimator, subLevelCanvasGroup)
 };

@@ -17,6 +17,7 @@
 #include "meta/saga/map_level_done_window.h"
 #include "meta/saga/saga_map_chest_view.h"
 #include "meta/saga/saga_map_handler.h"
+#include "meta/saga/saga_map_level_view.h"
 #include "meta/saga/saga_map_location_view.h"
 #include "meta/saga/saga_map_scroller.h"
 #include "meta/saga/saga_map_service.h"
@@ -261,6 +262,39 @@ TEST_F(SagaMapTest, TheRatingPopupReopensThePreLevelWindowOfTheLevelTappedLast) 
   Play("tap playButton\nuntil PreLevelWindowAdapter\ntap closeButton\nuntil-gone PreLevelWindowAdapter");
   G::uiRoot->ShowSpaRankPopup(SpaRankOpenSource::PreLevel);
   Play("until SpaRankPopup\ntap btnClose\nuntil-gone SpaRankPopup\nuntil PreLevelWindowAdapter");
+}
+
+// What a level brings stands in a bubble above its pin, clear of its number, and the hand over the level to play points
+// from beside its gift box rather than behind it. Level 790, the one to play, has both.
+class SagaMapPinTest : public GameTest {};
+
+TEST_F(SagaMapPinTest, BubblesStandClearOfTheNumbersAndTheGiftBoxClearOfTheHand) {
+  StartAt(game, 790);
+  Play("until playButton\nwait 3");
+  const auto meet = [](const Ref<SceneObject>& a, const Ref<SceneObject>& b) {
+    const auto first = OnScreen::RectOf(a), second = OnScreen::RectOf(b);
+    return first && second && first->min.x < second->max.x && second->min.x < first->max.x &&
+           first->min.y < second->max.y && second->min.y < first->max.y;
+  };
+  int bubbles = 0;
+  Ref<SagaMapLevelView> current;
+  for (const auto& page : G::sagaMapWindow->mapScroller->views) {
+    for (const auto& pin : page->LevelViews) {
+      if (pin->title->GetText() == "790") current = pin;
+      for (const OptionalRef<SceneObject>& bubble :
+           {pin->tooltipNewStation, pin->tooltipPremiumManager, pin->tooltipHomeDecor, pin->tooltipVIP}) {
+        if (!bubble || !OnScreen::RectOf(bubble) || !OnScreen::RectOf(pin->title->Owner())) continue;
+        ++bubbles;
+        EXPECT_FALSE(meet(bubble, pin->title->Owner())) << "level " << pin->title->GetText();
+      }
+    }
+  }
+  EXPECT_GT(bubbles, 0);
+  ASSERT_TRUE(current);
+  ASSERT_TRUE(current->boxPanel && OnScreen::RectOf(current->boxPanel));
+  ASSERT_TRUE(current->pointer && OnScreen::RectOf(current->pointer));
+  EXPECT_FALSE(meet(current->pointer, current->boxPanel));
+  EXPECT_FALSE(meet(current->pointer, current->title->Owner()));
 }
 
 // At the end of a map the strip stops at its last page. The last level, the one to play, must still come to rest clear
