@@ -7,13 +7,16 @@
 #include "data/config/game_config.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "engine/motion/particle_system.h"
 #include "engine/ui/image.h"
+#include "events/endless_level/endless_level_chest_claim.h"
 #include "events/endless_level/endless_level_pre_level_popup.h"
 #include "framework/time_manager.h"
 #include "support/game_test.h"
 #include "ui/animation/ui_animation_view.h"
 #include "ui/hub/ui_root.h"
+#include "ui/widgets/custom_button.h"
 
 namespace {
 
@@ -157,6 +160,27 @@ TEST_F(EndlessLevelTest, APointThatNeverLandsHoldsTheBarsAndTheChestForThreeSeco
   EXPECT_FLOAT_EQ(popup->endlessLevelRewardViews[1]->imgBar->fillAmount, 1);
   Play("until EndlessLevelChestClaim\nexpect Rewards 500\ntap endlessChestClaim\nuntil-gone EndlessLevelChestClaim");
   EXPECT_FALSE(popup->IsAnimatingMilestone()) << "Play answers again";
+}
+
+// While the chest opens, a tap anywhere but on the claim skips the opening: on the chest, on the window's paper or
+// around the window.
+TEST_F(EndlessLevelTest, ATapAnywhereButTheClaimSkipsTheChestsOpening) {
+  Schedule(30);
+  Endless().AddMilestonePoints(32);
+  Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {}));
+  Play("until EndlessLevelChestClaim\nwait 1");
+  const auto popup = G::uiRoot->endlessLevelChestClaimPopup.IfOpen();
+  ASSERT_TRUE(popup);
+  const Ref<SceneObject> skip = popup->skipAnim->Owner();
+  const auto chest = OnScreen::RectOf(OnScreen::Find("EndlessLevelChestClaim/Body"));
+  const auto paper = OnScreen::RectOf(OnScreen::Find("EndlessLevelChestClaim/Paper"));
+  const auto claim = OnScreen::RectOf(OnScreen::Find("endlessChestClaim"));
+  ASSERT_TRUE(chest && paper && claim);
+  EXPECT_EQ(OnScreen::TapTargetAt(chest->Center()), skip) << "the chest";
+  EXPECT_EQ(OnScreen::TapTargetAt(paper->min + Vec2(60, 60)), skip) << "a corner of the window";
+  EXPECT_EQ(OnScreen::TapTargetAt({10, 10}), skip) << "around the window";
+  EXPECT_EQ(OnScreen::TapTargetAt(claim->Center()), OnScreen::Find("endlessChestClaim")) << "the claim is its own";
+  Play("tap endlessChestClaim\nuntil-gone EndlessLevelChestClaim");
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include "app/scenes/scene_loader.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
+#include "engine/ui/image.h"
 #include "events/mini_game/mini_game_popups.h"
 #include "simulation/tutorials/tutorial_type.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
+#include "ui/widgets/custom_button.h"
 
 namespace {
 
@@ -84,6 +87,25 @@ TEST_F(MiniGameTest, AFirstStageIsPlayedWithItsLessonsInSight) {
   tapThroughLessons();
   Play("until playButton");
   EXPECT_EQ(G::userData->miniGameData.currentStage, 1);
+}
+
+// While the reward's chest opens, a tap anywhere but on the claim skips the opening.
+TEST_F(MiniGameTest, ATapAnywhereButTheClaimSkipsTheRewardsOpening) {
+  G::uiRoot->ShowMiniGameRewardPopup(
+      {{PlayerCurrencyContainer::ContainerType::None, 0, {PlayerCurrency::Gems(3), PlayerCurrency::Coins(500)}}});
+  Play("until MiniGameRewardWindow\nwait 1");
+  const auto popup = G::uiRoot->miniGameRewardPopup.IfOpen();
+  ASSERT_TRUE(popup);
+  const Ref<SceneObject> skip = popup->skipAnim->Owner();
+  const auto chest = OnScreen::RectOf(popup->imageChestBot->Owner());
+  const auto paper = OnScreen::RectOf(OnScreen::Find("MiniGameRewardWindow/Paper"));
+  const auto claim = OnScreen::RectOf(OnScreen::Find("miniGameRewardClaim"));
+  ASSERT_TRUE(chest && paper && claim);
+  EXPECT_EQ(OnScreen::TapTargetAt(chest->Center()), skip) << "the chest";
+  EXPECT_EQ(OnScreen::TapTargetAt(paper->min + Vec2(60, 60)), skip) << "a corner of the window";
+  EXPECT_EQ(OnScreen::TapTargetAt({10, 10}), skip) << "around the window";
+  EXPECT_EQ(OnScreen::TapTargetAt(claim->Center()), OnScreen::Find("miniGameRewardClaim")) << "the claim is its own";
+  Play("tap miniGameRewardClaim\nuntil-gone MiniGameRewardWindow");
 }
 
 }  // namespace

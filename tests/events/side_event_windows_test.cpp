@@ -10,7 +10,6 @@
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
-#include "engine/input/event_system.h"
 #include "engine/motion/particle_system.h"
 #include "engine/ui/image.h"
 #include "events/daily_calendar/daily_calendar_handler.h"
@@ -186,15 +185,11 @@ TEST_P(SideEventWindowsTest, TheWindowBeforeALevelTellsItsPassPointsAndOpensTheP
   Pictured("prelevel_pass_points");
   const auto badge = OnScreen::RectOf(OnScreen::Find("spaPassPoints"));
   ASSERT_TRUE(badge);
-  const auto handlerAt = [](Vec2 point) -> Ref<SceneObject> {
-    const auto hits = EventSystem::RaycastAll(point);
-    if (hits.empty()) return nullptr;
-    return EventSystem::FindHandler<IPointerClickHandler>(hits[0].object);
-  };
   const Ref<SceneObject> button = OnScreen::Find("spaPassPoints");
-  EXPECT_EQ(handlerAt(badge->Center()), button);
-  EXPECT_NE(handlerAt({badge->min.x - 12, badge->Center().y}), button) << "taps beside the pill are not its";
-  EXPECT_NE(handlerAt({badge->Center().x, badge->max.y + 12}), button);
+  EXPECT_EQ(OnScreen::TapTargetAt(badge->Center()), button);
+  EXPECT_NE(OnScreen::TapTargetAt({badge->min.x - 12, badge->Center().y}), button)
+      << "taps beside the pill are not its";
+  EXPECT_NE(OnScreen::TapTargetAt({badge->Center().x, badge->max.y + 12}), button);
   Play("tap spaPassPoints\nuntil SpaPassWindow\nuntil-gone Classic/playButton");
 }
 

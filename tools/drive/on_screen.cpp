@@ -83,6 +83,11 @@ std::optional<Rect> RectOf(const Ref<SceneObject>& object) {
   return rect;
 }
 
+Ref<SceneObject> TapTargetAt(Vec2 point) {
+  const auto hits = EventSystem::RaycastAll(point);
+  return hits.empty() ? nullptr : EventSystem::FindHandler<IPointerClickHandler>(hits[0].object);
+}
+
 std::vector<std::string> TextsOf(const Ref<SceneObject>& object) {
   std::vector<std::string> texts;
   for (const auto& label : object->GetComponentsInChildren<Text>()) {

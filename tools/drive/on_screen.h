@@ -12,6 +12,8 @@ Ref<SceneObject> Find(std::string_view query);
 std::optional<Rect> RectOf(const Ref<SceneObject>& object);
 // The texts of the visible labels on and below an object.
 std::vector<std::string> TextsOf(const Ref<SceneObject>& object);
+// What a tap at that point of the screen reaches: the tap handler of the first thing hit, if any.
+Ref<SceneObject> TapTargetAt(Vec2 point);
 // Everything visible that reacts to a tap or a drag, and that nothing covers.
 std::vector<Ref<SceneObject>> Touchables();
 std::string Describe();
