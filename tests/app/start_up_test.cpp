@@ -109,13 +109,7 @@ TEST_F(StartUpTest, SpentGemsStaySpentAfterAKill) {
   PlayerCurrencyService& purse = *G::playerCurrencyService;
   ASSERT_TRUE(purse.TryDeposit(PlayerCurrency::Gems(100), CurrencyOperationContext::FreeDailyGems(0)));
   ASSERT_TRUE(purse.TryWithdraw(CurrencyOperationContext::NearMissPurchase(), {PlayerCurrency::Gems(60)}));
-  const auto killed = tempFolder / "killed";
-  std::filesystem::copy(game.Options().dataFolder, killed, std::filesystem::copy_options::recursive);
-  game.Quit();
-
-  DrivenGame next{{.dataFolder = killed}};
-  next.Boot();
-  next.WaitUntilReady();
+  KillAndBoot();
   EXPECT_EQ(G::userData->Currencies.Gems, 40);
 }
 
@@ -123,13 +117,7 @@ TEST_F(StartUpTest, SpentGemsStaySpentAfterAKill) {
 TEST_F(StartUpTest, TheMusicStaysOffAfterAKill) {
   StartAt(game, 3);
   Play("tap LevelIntro\ntap PauseButton\ntap musicButton\nexpect PauseMenu \"Music: Off\"\ntap closeButton\nwait 21");
-  const auto killed = tempFolder / "killed";
-  std::filesystem::copy(game.Options().dataFolder, killed, std::filesystem::copy_options::recursive);
-  game.Quit();
-
-  DrivenGame next{{.dataFolder = killed}};
-  next.Boot();
-  next.WaitUntilReady();
+  KillAndBoot();
   EXPECT_FALSE(G::settingsService->IsMusicEnabled());
 }
 

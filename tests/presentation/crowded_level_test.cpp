@@ -45,6 +45,30 @@ class CrowdedLevelTest : public GameTest {
     if (seconds > 0) Play(fmt::format("wait {}", seconds));
   }
 
+  // No customer loses patience from now on.
+  static void KeepEveryonesPatience() {
+    const auto calm = New<ToggleInfinitePatience>();
+    calm->freezePatience = true;
+    Perform(calm);
+  }
+
+  // Customers come until that many stand in line at the register, and the line comes to rest: everybody who sits down
+  // without wanting something brought wants only to pay.
+  static void LineUpAtTheRegister(int count) {
+    StepUntil(
+        [&] {
+          G::customerFactory->SpawnCustomer();
+          for (const auto& customer : G::customerFactory->customers) {
+            if (customer->IsAtWaitingArea() && !customer->IsMovingToRegisterQueue &&
+                customer->requestedStations.empty())
+              customer->requestedStations = {StationType::CashRegister};
+          }
+          return G::customerRegisterQueue->NumberInQueue() >= count;
+        },
+        60);
+    StepSeconds(3);
+  }
+
   // The fifth level has two treatments and a counter.
   void Crowd() {
     Play("play-to 5\ntap LevelIntro\nwait 2");
@@ -361,25 +385,8 @@ class RegisterLineTest : public CrowdedLevelTest, public testing::WithParamInter
 TEST_P(RegisterLineTest, TheBubblesOfALineAtTheRegisterStayApartInSightAndClearOfItsCash) {
   const int level = GetParam();
   OpenLevel(level, 1);
-  const auto calm = New<ToggleInfinitePatience>();
-  calm->freezePatience = true;
-  Perform(calm);
-  // Everybody who sits down without wanting something brought wants only to pay.
-  const auto toTheRegister = [] {
-    for (const auto& customer : G::customerFactory->customers) {
-      if (!customer->IsAtWaitingArea() || customer->IsMovingToRegisterQueue || !customer->requestedStations.empty())
-        continue;
-      customer->requestedStations = {StationType::CashRegister};
-    }
-  };
-  StepUntil(
-      [&] {
-        G::customerFactory->SpawnCustomer();
-        toTheRegister();
-        return G::customerRegisterQueue->NumberInQueue() >= 4;
-      },
-      60);
-  StepSeconds(3);  // The last come to rest.
+  KeepEveryonesPatience();
+  LineUpAtTheRegister(4);
   const auto line = G::customerRegisterQueue->customersInQueue;
   ASSERT_GE(line.size(), 3) << level;
   // The one who pays may be a VIP, whose bubble is the widest.
@@ -482,9 +489,7 @@ Rect HeadWidgetOf(const Ref<Customer>& customer) {
 // think of its next wish.
 TEST_F(CrowdedLevelTest, TheCashThatACustomerPaysRisesClearOfTheThoughtsAndBubblesBesideIt) {
   OpenLevel(140, 1);
-  const auto calm = New<ToggleInfinitePatience>();
-  calm->freezePatience = true;
-  Perform(calm);
+  KeepEveryonesPatience();
   std::map<StationType, int> copies;
   for (const auto& seat : G::stationFactory->StationsOfKind<CustomerStation>())
     if (!seat->IsRegister()) ++copies[seat->StationType()];
@@ -625,24 +630,11 @@ class QueueMarkerTest : public CrowdedLevelTest, public testing::WithParamInterf
 TEST_P(QueueMarkerTest, TheNumbersOfTheHeroinesStopsLeaveTheBubblesOfTheLineAtTheRegisterClear) {
   const int level = GetParam();
   OpenLevel(level, 1);
-  const auto calm = New<ToggleInfinitePatience>();
-  calm->freezePatience = true;
-  Perform(calm);
+  KeepEveryonesPatience();
   std::vector<Ref<CustomerStation>> treatments;
   for (const auto& station : G::stationFactory->StationsOfKind<CustomerStation>())
     if (!station->IsRegister()) treatments.push_back(station);
-  // Everybody who sits down without wanting something brought wants only to pay.
-  StepUntil(
-      [&] {
-        G::customerFactory->SpawnCustomer();
-        for (const auto& customer : G::customerFactory->customers) {
-          if (customer->IsAtWaitingArea() && !customer->IsMovingToRegisterQueue && customer->requestedStations.empty())
-            customer->requestedStations = {StationType::CashRegister};
-        }
-        return G::customerRegisterQueue->NumberInQueue() >= 5;
-      },
-      60);
-  StepSeconds(3);  // The line comes to rest.
+  LineUpAtTheRegister(5);
   auto& factory = *G::stationPresentationFactory;
   for (const auto& station : treatments) factory.StartStationQueueUI(station, G::assistantFactory->GetPlayer()->Info());
   const auto line = G::customerRegisterQueue->customersInQueue;
@@ -677,9 +669,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, QueueMarkerTest,
 // Coral Cove's last bath stands at the right wall, where what its customer pays at its right would leave the screen.
 TEST_F(CrowdedLevelTest, WhatACustomerPaysAtTheEdgeOfTheScreenIsSeenWhole) {
   OpenLevel(298, 1);
-  const auto calm = New<ToggleInfinitePatience>();
-  calm->freezePatience = true;
-  Perform(calm);
+  KeepEveryonesPatience();
   Ref<CustomerStation> rightmost;
   float right = 0;
   for (const auto& seat : G::stationFactory->StationsOfKind<CustomerStation>()) {
