@@ -13,8 +13,11 @@
 #include "events/endless_level/endless_level_chest_claim.h"
 #include "events/endless_level/endless_level_pre_level_popup.h"
 #include "framework/time_manager.h"
+#include "simulation/level/level_progress.h"
 #include "support/game_test.h"
 #include "ui/animation/ui_animation_view.h"
+#include "ui/hub/popup_handler.h"
+#include "ui/hub/ui_popup.h"
 #include "ui/hub/ui_root.h"
 #include "ui/widgets/custom_button.h"
 
@@ -37,6 +40,14 @@ class EndlessLevelTest : public GameTest {
     Detach(Endless().CheckEndlessLevelEvent());
   }
   static int64_t Count(CurrencyType type) { return G::playerCurrencyService->GetCount(type); }
+  // The points on their way from the endless level's window to its chests, each a particle of its own.
+  static std::vector<Ref<ParticleSystem>> PointFlights() {
+    auto systems = G::uiRoot->UIAnimationView.GetWindow()->Owner()->GetComponentsInChildren<ParticleSystem>(false);
+    std::erase_if(systems, [](const Ref<ParticleSystem>& system) {
+      return !system->Owner()->name.starts_with("flight_endlessLevelCustomerPrefab");
+    });
+    return systems;
+  }
 };
 
 TEST_F(EndlessLevelTest, APlayerIsEnrolledOnlyWhileMoreThanADayIsLeft) {
@@ -143,14 +154,9 @@ TEST_F(EndlessLevelTest, APointThatNeverLandsHoldsTheBarsAndTheChestForThreeSeco
   Endless().AddMilestonePoints(32);
   Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {}));
   Play("until EndlessLevelPreLevelPopup\nwait 1.1");
-  const auto flights = G::uiRoot->UIAnimationView.GetWindow()->Owner()->GetComponentsInChildren<ParticleSystem>(false);
-  int lost = 0;
-  for (const auto& system : flights) {
-    if (!system->Owner()->name.starts_with("flight_endlessLevelCustomerPrefab")) continue;
-    Destroy(system->Owner());
-    ++lost;
-  }
-  ASSERT_GT(lost, 0) << "the points are in flight";
+  const auto flights = PointFlights();
+  ASSERT_FALSE(flights.empty()) << "the points are in flight";
+  for (const auto& system : flights) Destroy(system->Owner());
   Play("wait 2");
   const auto popup = G::uiRoot->endlessLevelPreLevelPopup.IfOpen();
   ASSERT_TRUE(popup);
@@ -181,6 +187,38 @@ TEST_F(EndlessLevelTest, ATapAnywhereButTheClaimSkipsTheChestsOpening) {
   EXPECT_EQ(OnScreen::TapTargetAt({10, 10}), skip) << "around the window";
   EXPECT_EQ(OnScreen::TapTargetAt(claim->Center()), OnScreen::Find("endlessChestClaim")) << "the claim is its own";
   Play("tap endlessChestClaim\nuntil-gone EndlessLevelChestClaim");
+}
+
+// A run played to its end with 32 customers served, a day and more before the event ends: back in the lobby, the
+// window flies five points to the chests, fills the first two bars and opens one chest of both milestones' rewards.
+TEST_F(EndlessLevelTest, AWonRunServingThirtyTwoFliesFivePointsFillsTwoBarsAndPaysOneChest) {
+  Schedule(30);
+  Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {}));
+  Play("until EndlessLevelPreLevelPopup\nwait 2\ntap endlessPlayButton\nuntil PauseButton\nwait 2");
+  // The customers that the run serves, as a player's play would; the level's clock ends it.
+  G::levelProgress->ServedCustomerPatience.assign(32, 1.0f);
+  // The run's 150 s, then its result.
+  Play("wait 150\nuntil continueButton\nwait 3\nexpect Victory 32");
+  EXPECT_EQ(Data().currentPoint, 32);
+  const int64_t coins = Count(CurrencyType::Coins), gems = Count(CurrencyType::Gems);
+  Play("tap continueButton\nuntil playButton\nwait 3");
+  for (const Ref<UIPopup>& popup : G::popupHandler->OpenPopups()) Detach(popup->Hide());
+  Play("wait 1");
+  Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {}));
+  Play("until EndlessLevelPreLevelPopup\nwait 1.1");
+  int points = 0;
+  for (const auto& system : PointFlights()) points += system->maxParticles;
+  EXPECT_EQ(points, 5);
+  Play("until EndlessLevelChestClaim\nwait 2\nexpect Rewards 500\nexpect Rewards 20");
+  const auto popup = G::uiRoot->endlessLevelPreLevelPopup.IfOpen();
+  ASSERT_TRUE(popup);
+  EXPECT_FLOAT_EQ(popup->endlessLevelRewardViews[0]->imgBar->fillAmount, 1);
+  EXPECT_FLOAT_EQ(popup->endlessLevelRewardViews[1]->imgBar->fillAmount, 1);
+  EXPECT_LT(popup->endlessLevelRewardViews[2]->imgBar->fillAmount, 1);
+  EXPECT_EQ(Count(CurrencyType::Coins) - coins, 500);
+  EXPECT_EQ(Count(CurrencyType::Gems) - gems, 20);
+  Play("tap endlessChestClaim\nuntil-gone EndlessLevelChestClaim\nwait 2");
+  EXPECT_FALSE(Sees("EndlessLevelChestClaim")) << "one chest for both milestones";
 }
 
 }  // namespace

@@ -3,12 +3,16 @@
 #include "events/mini_game/mini_game_manager.h"
 
 #include "app/g.h"
+#include "app/main.h"
 #include "app/scenes/scene_loader.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/save/user_data.h"
+#include "debug/debug_handler.h"
+#include "debug/debug_manager.h"
 #include "drive/on_screen.h"
 #include "engine/ui/image.h"
 #include "events/mini_game/mini_game_popups.h"
+#include "framework/zoq.h"
 #include "simulation/tutorials/tutorial_type.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
@@ -87,6 +91,20 @@ TEST_F(MiniGameTest, AFirstStageIsPlayedWithItsLessonsInSight) {
   tapThroughLessons();
   Play("until playButton");
   EXPECT_EQ(G::userData->miniGameData.currentStage, 1);
+}
+
+// The developer switch is the way in, as no level offers the mini game: a stage entered by it is played to its
+// reward.
+TEST_F(MiniGameTest, AStageEnteredByTheDeveloperSwitchIsPlayedToItsReward) {
+  G::main->debugHandler->Init(G::main.Get());
+  G::main->debugHandler->InitGameDebug();
+  const int64_t gems = Count(CurrencyType::Gems);
+  ASSERT_TRUE(Zoq::Debug()->RunButton("DEBUGMiniGameEnterStage1"));
+  LessonsHad();
+  Furnish("tap variant2\nwait 0.5\n");
+  Play("until MiniGameRewardWindow\nwait 2\nexpect MiniGameRewardWindow \"Claim\"");
+  EXPECT_EQ(Count(CurrencyType::Gems) - gems, 3);
+  Play("tap miniGameRewardClaim\nuntil playButton");
 }
 
 // While the reward's chest opens, a tap anywhere but on the claim skips the opening.

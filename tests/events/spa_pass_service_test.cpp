@@ -59,6 +59,17 @@ TEST_F(SpaPassServiceTest, PointsUnlockTiersByTheirNeedsAndStopAtTheLast) {
   EXPECT_FLOAT_EQ(Pass().TryGetSpaPassBadgeViewData()->Progress, 1.0f) << "nothing left to need is a full bar";
 }
 
+// The lobby's badge counts down the pass's 28 days from the moment it started.
+TEST_F(SpaPassServiceTest, AtLevelTwentyFourTheBadgeCountsDownTwentyEightDays) {
+  Play("wait 2\nexpect spa_pass_badge/timerPanelObject \"27d 23h\"");
+}
+
+// Three levels won by the bot, each worth 10 points, open tiers 1 to 3.
+TEST_F(SpaPassServiceTest, ThreeLevelsWonByTheBotOpenTiersOneToThree) {
+  Play("play-to 27");
+  EXPECT_EQ(Pass().GetCurrentTier(), 4) << "tiers 0 to 3 are open";
+}
+
 TEST_F(SpaPassServiceTest, ThreeWonLevelsUnlockTiersOneToThree) {
   for (int level = 0; level < 3; ++level) Pass().IncreaseProgress(Pass().GetSpaPassPointsForLevel({}));
   EXPECT_EQ(Pass().GetCurrentTier(), 4);

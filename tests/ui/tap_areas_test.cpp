@@ -8,6 +8,19 @@ namespace {
 
 class TapAreasTest : public GameTest {
  protected:
+  // Into that level from the lobby, past its intro.
+  void EnterLevel(int level) {
+    Play(fmt::format(R"(start-at {}
+until playButton
+wait 3
+tap playButton
+until Classic/playButton
+tap Classic/playButton
+until LevelIntro
+tap LevelIntro
+until-gone LevelIntro)",
+                     level));
+  }
   // The button takes a tap at the middle of its picture and none just outside the picture, on each side.
   static void ExpectTapsOnlyOn(std::string_view button, std::string_view picture) {
     const Ref<SceneObject> target = OnScreen::Find(button);
@@ -27,33 +40,18 @@ class TapAreasTest : public GameTest {
 
 // The piggy bank beside a won level's result opens the bank from within its own pot, bar and caption.
 TEST_F(TapAreasTest, ThePiggyBankBesideAWonLevelTakesTapsWithinItself) {
-  Play(R"(start-at 30
-until playButton
-wait 3
-tap playButton
-until Classic/playButton
-tap Classic/playButton
-until LevelIntro
-tap LevelIntro
-until-gone LevelIntro
-wait 2)");
+  EnterLevel(30);
+  Play("wait 2");
   G::levelFinishedWindowFactory->OnLevelEnded({}, true, 1, {}, {}, G::levelProgress, 0, 0);
   Play("until Victory\nuntil openPiggyBankButton\nwait 3");
   ExpectTapsOnlyOn("openPiggyBankButton", "piggyBadge");
 }
 
-// Out of customers, the offer's badge beside the near-miss window takes taps on its disc and its timer alone.
+// Out of customers, the offer's badge beside the near-miss window takes taps on its disc alone, as the lobby's badges
+// do.
 TEST_F(TapAreasTest, TheMoreCustomersBadgeTakesTapsOnItsDiscAlone) {
-  Play(R"(start-at 40
-until playButton
-wait 3
-tap playButton
-until Classic/playButton
-tap Classic/playButton
-until LevelIntro
-tap LevelIntro
-until-gone LevelIntro
-wait 100
+  EnterLevel(40);
+  Play(R"(wait 100
 until NearMiss
 tap buyTokens
 until-gone NearMiss
