@@ -57,7 +57,9 @@ Clubs::Clubs(Context& context, Accounts& accounts, Chat& chat, Notifications& no
 
 void Clubs::FoundStandingClubs() {
   for (const StandingClub& standing : context_.content.clubs) {
-    if (!context_.db.Query("SELECT id FROM clubs WHERE name = ?", {standing.name}).empty()) continue;
+    // A club that stands already takes the content's description, which a newer game may have rewritten.
+    if (context_.db.Run("UPDATE clubs SET description = ? WHERE name = ?", {standing.description, standing.name}) > 0)
+      continue;
     const std::string clubId = NewId();
     context_.db.Run("INSERT INTO clubs (id, name, description, max_count) VALUES (?, ?, ?, ?)",
                     {clubId, standing.name, standing.description, kMaxMembers});

@@ -3,6 +3,7 @@
 #include "engine/content/bundle.h"
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
+#include "local_server/club_bingo.h"
 #include "local_server/clubs.h"
 #include "local_server/content_host.h"
 #include "local_server/leaderboards.h"
@@ -96,6 +97,7 @@ struct LocalServer::Services {
   Friends friends{context, accounts, notifications};
   Chat chat{context, accounts, friends, notifications};
   Clubs clubs{context, accounts, chat, notifications};
+  ClubBingo clubBingo{context};
   Leaderboards leaderboards{context, accounts, storage};
   Ledger ledger{context, accounts, storage, notifications};
   LiveOps liveOps{context, sessions};

@@ -144,9 +144,16 @@ TEST_F(BingoTest, TheLeaderIsWhoeverHasTheMostBallsAndAMemberWinsATie) {
   auto& team = G::teamDataStore->MyTeam;
   team = std::make_shared<GetTeamDetailsResponse>();
   Cache().CurrentPoints = 12;
-  team->BingoInfo = std::make_shared<BingoInfo>(BingoInfo{.Members = {{"A", 12}, {"B", 12}}});
+  // The player's own entry on the team's record is not a rival of the player.
+  team->BingoInfo =
+      std::make_shared<BingoInfo>(BingoInfo{.Members = {{"A", 12}, {"B", 12}, {G::userData->Identity.PlayerId, 12}}});
   BingoLeaderData leader = G::bingoHandler->GetBingoLeader();
   EXPECT_EQ(std::tuple(leader.LeaderName, leader.LeaderProgress, leader.Me), std::tuple("B", 12, false));
+  // A member in the team's rows goes by their name there.
+  team->Members = std::make_shared<std::vector<TeamMembership>>(
+      std::vector<TeamMembership>{{.PlayerId = "B", .Stats = {.Name = "Bea"}}});
+  EXPECT_EQ(G::bingoHandler->GetBingoLeader().LeaderName, "Bea");
+  team->Members = nullptr;
   Cache().CurrentPoints = 5;
   team->BingoInfo->Members = {{"A", 3}};
   G::userData->Team.Profile.Name = "Mira";
@@ -166,6 +173,59 @@ TEST_F(BingoTest, TeammatesBallsWhileAwayEarnUpToFiveCallsOnlyAfterALoad) {
   EXPECT_EQ(std::pair(Cache().TeamChips, Cache().AdditionalTokensEarned), (std::pair<int64_t, int64_t>(16, 0)));
   Bingo().HandleWhileYouWereAway(100);
   EXPECT_EQ(Cache().AdditionalTokensEarned, 5);
+}
+
+// The game's own server keeps each team's bingo: a player who joins a standing team starts its card and leads nobody;
+// the residents call while the player is away, which earns the player calls at the next start; the player's own calls
+// reach the team's record and its member rows.
+TEST_F(BingoTest, AStandingTeamsBingoIsKeptByTheServerAndItsResidentsPlayOn) {
+  G::userData->Team.Profile = {.Name = "Saana", .BadgeIndex = 2};
+  G::teamDataStore->MyTeam = nullptr;
+  const auto list = Await(G::teamDataStore->GetTeamList({.PageSize = 20}));
+  const auto open = std::ranges::find(*list.Teams, TeamJoinType::Open, &TeamInfo::JoinType);
+  ASSERT_NE(open, list.Teams->end());
+  Await(G::teamDataStore->JoinTeam(open->Id));
+  Play("wait 1");
+  const auto& joined = *G::teamDataStore->MyTeam;
+  ASSERT_TRUE(joined.BingoInfo);
+  EXPECT_GT(joined.BingoInfo->Id, 0);
+  EXPECT_EQ(Cache().Id, joined.BingoInfo->Id) << "joining starts the team's card";
+  EXPECT_EQ(joined.BingoInfo->Members.size(), joined.Members->size());
+  EXPECT_EQ(std::ranges::count(joined.BingoInfo->Members, G::userData->Identity.PlayerId, &MemberBingoInfo::PlayerId),
+            1);
+  EXPECT_EQ(Cache().AdditionalTokensEarned, 0) << "a join earns no calls";
+  const BingoLeaderData atJoin = G::bingoHandler->GetBingoLeader();
+  EXPECT_FALSE(atJoin.Me) << "nobody has called yet, and the player is not named leader";
+  EXPECT_NE(atJoin.LeaderName, "Saana");
+  EXPECT_TRUE(std::ranges::any_of(*joined.Members,
+                                  [&](const TeamMembership& member) { return member.Stats.Name == atJoin.LeaderName; }))
+      << atJoin.LeaderName << " is a member's name";
+
+  // The player's calls go to the team's record, and its rows show them.
+  SetTokens(10);
+  std::vector<BingoService::CalledNumber> calls;
+  Bingo().TryCallNumber(5, calls);
+  Play("wait 1");
+  Bingo().ResetBatchSend();
+  EXPECT_EQ(Cache().TokensSpentBackup, 0) << "the record confirmed the report";
+  const auto details = Await(G::teamDataStore->Update());
+  const auto self = std::ranges::find(*details->Members, G::userData->Identity.PlayerId, &TeamMembership::PlayerId);
+  ASSERT_NE(self, details->Members->end());
+  EXPECT_EQ(self->Stats.Name, "Saana");
+  EXPECT_EQ(self->Stats.TotalChipsCalled, 5);
+
+  // Three hours away: the residents have called, and the next start offers calls for it.
+  Play("skip 10800");
+  KillAndBoot();
+  Play("wait 2");
+  ASSERT_TRUE(G::teamDataStore->MyTeam && G::teamDataStore->MyTeam->BingoInfo);
+  EXPECT_GT(Cache().TeamChips, 0);
+  EXPECT_EQ(Cache().AdditionalTokensEarned, std::min<int64_t>(5, Cache().TeamChips / 4));
+  const auto& members = *G::teamDataStore->MyTeam->Members;
+  EXPECT_TRUE(std::ranges::any_of(members, [](const TeamMembership& member) {
+    return member.Stats.TotalChipsCalled > 0 && member.PlayerId != G::userData->Identity.PlayerId;
+  }));
+  Await(G::teamDataStore->LeaveTeam());
 }
 
 TEST_F(BingoTest, TheSpritesOfEveryNumberFollowTheirColumn) {

@@ -1,4 +1,5 @@
 // What players do with each other: clubs, chat, friends and tournaments.
+#include "local_server/club_bingo.h"
 #include "server/protocol/enums.pb.h"
 #include "support/server_test.h"
 
@@ -241,6 +242,53 @@ TEST_F(ServerSocial, TournamentsFillUpEndAndPromote) {
   JoinTournament(bob);
   EXPECT_THAT(ann.Rpc("get_player_profile", fmt::format(R"({{"userId": "{}"}})", bob.id)),
               HasSubstr(R"("tournamentTier":"veteran")"));
+}
+
+// A club's bingo counts each member's chips; only its members see or add to it, and a week later the next one starts
+// with every count at 0.
+TEST_F(ServerSocial, AClubsBingoCountsItsMembersChipsForAWeek) {
+  using local_server::CallBingoAnswer;
+  using local_server::GetBingoAnswer;
+  const auto call = [](int64_t bingoId, int64_t chips) {
+    return fmt::format(R"({{"BingoId": {}, "ChipDelta": {}}})", bingoId, chips);
+  };
+  const std::string club = CreateClub(ann);
+  JoinClub(bob, club);
+  const auto first = wire::Parse<GetBingoAnswer>(ann.Rpc("get_bingo")).BingoInfo;
+  EXPECT_GT(first.Id, 0);
+  EXPECT_GT(first.ValidUntil, WallClock::Now().UnixSeconds());
+  ASSERT_EQ(first.Members.size(), 2);
+  EXPECT_EQ(first.Members[0].PlayerId, ann.id);
+  EXPECT_EQ(first.Members[1].PlayerId, bob.id);
+
+  ann.Rpc("call_bingo", call(first.Id, 10));
+  const auto bobs = wire::Parse<CallBingoAnswer>(bob.Rpc("call_bingo", call(first.Id, 6)));
+  EXPECT_EQ(bobs.TeamChips, 10) << "the caller's own chips are left out";
+  EXPECT_EQ(bobs.BingoInfo.Members[0].ChipsCalled, 10);
+  EXPECT_EQ(bobs.BingoInfo.Members[1].ChipsCalled, 6);
+  // A report of an ended bingo counts for nothing and names the running one.
+  const auto stale = wire::Parse<CallBingoAnswer>(ann.Rpc("call_bingo", call(first.Id + 99, 5)));
+  EXPECT_EQ(stale.BingoInfo.Id, first.Id);
+  EXPECT_EQ(stale.BingoInfo.Members[0].ChipsCalled, 10);
+
+  for (const int64_t chips : {int64_t{0}, int64_t{-3}, local_server::ClubBingo::kMostChipsInOneReport + 1}) {
+    EXPECT_EQ(RpcStatus(ann, "call_bingo", call(first.Id, chips)), kBadRequest) << chips;
+  }
+  // Outsiders, and a player who has only asked to join, neither see nor add.
+  EXPECT_EQ(RpcStatus(cat, "get_bingo", "{}"), kForbidden);
+  EXPECT_EQ(RpcStatus(cat, "call_bingo", call(first.Id, 5)), kForbidden);
+  const std::string closed = CreateClub(cat, R"("name": "Cedar", "clubType": "Private")");
+  Player& dan = SignIn("dan");
+  JoinClub(dan, closed);
+  EXPECT_EQ(RpcStatus(dan, "call_bingo", call(first.Id, 5)), kForbidden);
+  const auto after = wire::Parse<GetBingoAnswer>(bob.Rpc("get_bingo")).BingoInfo;
+  EXPECT_EQ(after.Members[0].ChipsCalled + after.Members[1].ChipsCalled, 16);
+
+  WallClock::Skip(TimeSpan::FromDays(local_server::ClubBingo::kBingoDays));
+  const auto next = wire::Parse<GetBingoAnswer>(bob.Rpc("get_bingo")).BingoInfo;
+  EXPECT_NE(next.Id, first.Id);
+  EXPECT_EQ(next.Members[0].ChipsCalled + next.Members[1].ChipsCalled, 0);
+  EXPECT_NE(wire::Parse<GetBingoAnswer>(cat.Rpc("get_bingo")).BingoInfo.Id, next.Id) << "each club has its own";
 }
 
 }  // namespace

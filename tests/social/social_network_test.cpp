@@ -26,11 +26,12 @@ class SocialNetworkTest : public EngineTest {
     const auto settings = tempFolder / (user + ".json");
     std::ofstream(settings) << fmt::format(R"({{"socialNetwork": {{"user": "{}", "friends": "{}"}}}})", user, friends);
     game.reset();
-    // The games take turns on one server: the last one's database goes with the next.
+    // The games take turns on one server and one network: the last one's databases go with the next.
     const std::filesystem::path folder = tempFolder / user;
     std::filesystem::create_directories(folder);
     if (!lastFolder.empty() && lastFolder != folder) {
-      for (const char* file : {"server.sqlite", "server.sqlite-wal", "server.sqlite-shm"}) {
+      for (const char* file : {"server.sqlite", "server.sqlite-wal", "server.sqlite-shm", "social_network.db",
+                               "social_network.db-wal", "social_network.db-shm"}) {
         if (std::filesystem::exists(lastFolder / file)) {
           std::filesystem::copy_file(lastFolder / file, folder / file,
                                      std::filesystem::copy_options::overwrite_existing);
@@ -73,6 +74,29 @@ TEST_F(SocialNetworkTest, ACancelledLoginChangesNothingAndAnAcceptedOneTakesTheP
   const auto picture = Await(social.DownloadProfilePic(social.GetNakamaId()));
   ASSERT_TRUE(picture.has_value());
   EXPECT_EQ(picture->at(0), 0xFF);  // A JPEG's first byte.
+}
+
+// An older game kept the network beside its data folder, which for a relative folder was wherever it was started from;
+// the network now lives in the data folder, and a file left beside it is taken in with what it knew.
+TEST_F(SocialNetworkTest, ANetworkKeptBesideTheDataFolderMovesIntoIt) {
+  BootAs("ada", "");
+  LogIn(true);
+  const std::string id = Network().profile.userID;
+  ASSERT_FALSE(id.empty());
+  game.reset();
+  const std::filesystem::path inside = tempFolder / "ada" / "social_network.db";
+  const std::filesystem::path beside = tempFolder / "social_network.db";
+  ASSERT_TRUE(std::filesystem::exists(inside));
+  for (const std::string suffix : {"", "-wal", "-shm"}) {
+    if (std::filesystem::exists(inside.string() + suffix))
+      std::filesystem::rename(inside.string() + suffix, beside.string() + suffix);
+  }
+
+  BootAs("ada", "");
+  LogIn(true);
+  EXPECT_EQ(Network().profile.userID, id) << "the network still knows the player";
+  EXPECT_TRUE(std::filesystem::exists(inside));
+  EXPECT_FALSE(std::filesystem::exists(beside));
 }
 
 TEST_F(SocialNetworkTest, AnInviteComesBackAsAReferralWhenTheFriendLogsIn) {

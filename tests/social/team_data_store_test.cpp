@@ -6,6 +6,8 @@
 #include "data/save/user_data.h"
 #include "engine/core/frame.h"
 #include "engine/core/json.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "local_server/embedded_server.h"
 #include "social/teams/guild_results.h"
 #include "support/game_test.h"
@@ -58,6 +60,25 @@ TEST_F(TeamDataStoreTest, AnUpdateReplacesTheHeldTeamUnstampedWhileAJoinIsStampe
   Await(G::teamDataStore->JoinTeam(OpenStandingTeam().Id));
   EXPECT_GT(Stamp(), before);
   EXPECT_NE(G::teamDataStore->MyTeam, second);
+}
+
+// The server's own teams describe themselves in the player's language; a player's team shows its own words.
+TEST_F(TeamDataStoreTest, TheStandingTeamsAreDescribedInThePlayersLanguage) {
+  for (const LangSupport language : {LangSupport::EN, LangSupport::FR, LangSupport::JA}) {
+    Zoq::Copy()->ChangeLanguage(language, false);
+    const GetTeamListResponse list = Await(G::teamDataStore->GetTeamList({.PageSize = 20}));
+    ASSERT_TRUE(list.Teams && list.Teams->size() >= 5);
+    for (const TeamInfo& team : *list.Teams) {
+      std::string key = "Teams_Standing_" + team.Name;
+      std::ranges::replace(key, ' ', '_');
+      EXPECT_EQ(team.Description, Zoq::Copy()->GetCopy(key)) << team.Name << " in " << EnumName(language);
+    }
+  }
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+  G::userData->Team.Profile = {.Name = "Veikko", .BadgeIndex = 1};
+  Await(G::teamDataStore->TryCreateTeam({.Name = "Sisu", .Description = "@Teams_Standing_Moonwater, says I"}));
+  EXPECT_EQ(G::teamDataStore->MyTeam->Team->Description, "@Teams_Standing_Moonwater, says I");
+  Await(G::teamDataStore->LeaveTeam());
 }
 
 TEST_F(TeamDataStoreTest, AJoinedTeamListsThePlayerAmongItsMembersUntilTheyLeaveAlsoAfterARestart) {

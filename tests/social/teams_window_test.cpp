@@ -21,6 +21,7 @@
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lists/pooled_scroller.h"
+#include "ui/tabs/tab_orchestrator.h"
 
 namespace {
 
@@ -216,12 +217,22 @@ TEST_F(TeamViewsTest, TheOwnersRowIsMarkedAndAMemberWithoutAPictureShowsTheFirst
   EXPECT_EQ(row->profileImage->sprite, G::asset->GetSprite("profile_picture_3"));
 }
 
-TEST_F(TeamViewsTest, TheInfoTabOutsideATeamIsEmptyAndAQuestionAnswersByItsButton) {
+// The bingo's buttons ask for the player's own team; outside a team they show the teams to join, not an empty team
+// with a button to leave it.
+TEST_F(TeamViewsTest, OutsideATeamTheTabsOfTheOwnTeamShowTheTeamsToJoinAndAQuestionAnswersByItsButton) {
+  for (const auto tab : {TeamsMainView::Tab::MyTeamInfo, TeamsMainView::Tab::MyTeamMembers}) {
+    Detach(window->Open(tab));
+    Play("until TeamsWindow\nuntil teamList\nwait 1");
+    EXPECT_FALSE(Sees("leaveTeamButton")) << static_cast<int>(tab);
+    EXPECT_TRUE(Sees("listTab"));
+    Play("tap TeamsWindow/closeButton\nuntil-gone TeamsWindow");
+  }
+  // The leave question, on the info page of a team.
   Detach(window->Open(TeamsMainView::Tab::MyTeamInfo));
   Play("until TeamsWindow\nwait 1");
   const auto info = window->Owner()->GetComponentInChildren<MyTeamInfoTab>(/*includeInactive=*/true);
-  EXPECT_FALSE(info->loading->ActiveSelf());
-  EXPECT_TRUE(Sees("leaveTeamButton"));
+  Detach(window->tabOrchestrator->SetActive(static_cast<int>(TeamsMainView::Tab::MyTeamInfo)));
+  Play("wait 0.5");
 
   Task<bool> answer = info->areYouSure->Show();
   Play("tap noButton\nwait 0.5");

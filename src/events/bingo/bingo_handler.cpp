@@ -17,6 +17,17 @@ Task<> BingoHandler::OpenBingoPopup() {
 
 void BingoHandler::SetLeaderInfo() { G::uiRoot->Bingo.GetWindow()->SetLeaderView(GetBingoLeader()); }
 
+namespace {
+
+// A member is shown by the name in their row of the team, not by the server's id for them.
+std::string MemberName(const GetTeamDetailsResponse& team, const std::string& playerId) {
+  if (!team.Members) return playerId;
+  const auto found = std::ranges::find(*team.Members, playerId, &TeamMembership::PlayerId);
+  return found == team.Members->end() || found->Stats.Name.empty() ? playerId : found->Stats.Name;
+}
+
+}  // namespace
+
 // A member beats the player on equal chips, and the later of two equal members wins.
 BingoLeaderData BingoHandler::GetBingoLeader() const {
   const int64_t mine = G::userData->BingoCache.CurrentPoints;
@@ -26,8 +37,11 @@ BingoLeaderData BingoHandler::GetBingoLeader() const {
   const auto& team = G::teamDataStore->MyTeam;
   if (!team || !team->BingoInfo) return leader;
   for (const MemberBingoInfo& member : team->BingoInfo->Members) {
+    // The player competes with the card's own count already; their entry on the team's record only trails it by the
+    // calls not yet reported, and standing in for them it would name the player leader on a tie with everyone.
+    if (member.PlayerId == G::userData->Identity.PlayerId) continue;
     if (member.ChipsCalled < leader.LeaderProgress) continue;
-    leader.LeaderName = member.PlayerId;
+    leader.LeaderName = MemberName(*team, member.PlayerId);
     leader.LeaderProgress = member.ChipsCalled;
     leader.Me = false;
   }

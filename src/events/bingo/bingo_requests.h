@@ -1,5 +1,5 @@
-// What the game would ask of its team's bingo, and what it would be told. Nothing carries them yet: every answer is
-// made here, empty.
+// What the game asks of its team's bingo, and what it is told: the game server's "get_bingo" and "call_bingo" take
+// and give these records as JSON.
 #pragma once
 
 #include <memory>

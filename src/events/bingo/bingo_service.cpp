@@ -9,6 +9,7 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -16,6 +17,8 @@
 #include "framework/time_manager.h"
 #include "framework/util/list_extensions.h"
 #include "framework/util/time_texts.h"
+#include "framework/zoq.h"
+#include "server/social_manager.h"
 #include "social/teams/team_data_store.h"
 
 namespace {
@@ -280,13 +283,12 @@ void BingoService::HandleWhileYouWereAway(int64_t chipsWhileAway) {
   Cache().AdditionalTokensEarned = std::min<int64_t>(OFFLINE_MAX_NUMBERS_GIFTED, earned);
 }
 
-// The team's bingo has no service behind it yet, so the answer is made here and knows nothing.
 Task<std::shared_ptr<BingoInfo>> BingoService::GetBingoInfo(int64_t bingoId) {
   const GetBingoRequest request{.BingoId = bingoId};
-  (void)request;
-  const GetBingoResponse response;
-  if (G::teamDataStore->MyTeam && response.BingoInfo) G::teamDataStore->MyTeam->BingoInfo = response.BingoInfo;
-  co_return response.BingoInfo;
+  const auto response = co_await AskTeamBingo<GetBingoResponse>("get_bingo", ToJson(request));
+  if (!response || !response->BingoInfo) co_return nullptr;
+  if (G::teamDataStore->MyTeam) G::teamDataStore->MyTeam->BingoInfo = response->BingoInfo;
+  co_return response->BingoInfo;
 }
 
 Task<> BingoService::PeriodicallySendBingoBatches() {
@@ -304,18 +306,45 @@ Task<> BingoService::TrySendBingoCalls() {
   const int32_t batch = std::exchange(tokensSpentBatch, 0);
   cache.TokensSpentBackup += batch;
   const CallBingoRequest request{.BingoId = cache.Id, .ChipDelta = batch};
-  (void)request;
-  const CallBingoResponse response;
-  cache.TeamChips = response.TeamChips;
-  if (!response.BingoInfo) {
+  const auto response = co_await AskTeamBingo<CallBingoResponse>("call_bingo", ToJson(request));
+  // The save may have been replaced while the report was away. A report that got no answer leaves the teammates'
+  // count as it was, so that the chips it already counted earn no calls again.
+  BingoCache& reported = Cache();
+  if (response) reported.TeamChips = response->TeamChips;
+  if (!response || !response->BingoInfo) {
     Log::Warning("The team's bingo did not take the report of {} tokens", batch);
     co_return;
   }
-  if (response.BingoInfo->Id == cache.Id) {
-    cache.TokensSpentBackup -= batch;
+  if (response->BingoInfo->Id == reported.Id) {
+    reported.TokensSpentBackup -= batch;
   } else {
-    FullReset(*response.BingoInfo);
+    FullReset(*response->BingoInfo);
   }
+}
+
+// The team's bingo is kept by the game server, which names the player by their account there; the records that come
+// back name the player by their own id, as the rest of the bingo does. Nothing, with the reason written to the log,
+// when the server cannot be reached, refuses, or answers what is not such a record.
+template <class Response>
+Task<std::optional<Response>> BingoService::AskTeamBingo(std::string procedure, std::string payload) {
+  const auto handle = RequestHandle::New();
+  const std::string answer = co_await Zoq::Social()->SocketRPC(handle, procedure, std::move(payload));
+  if (!handle->Succeeded()) {
+    Log::Warning("The team's bingo did not answer {}: {}", procedure, answer);
+    co_return std::nullopt;
+  }
+  Response response;
+  try {
+    FromJsonOverwrite(answer, response);
+  } catch (const JsonError& error) {
+    Log::Warning("The team's bingo answered {} with what it cannot be: {}", procedure, error.what());
+    co_return std::nullopt;
+  }
+  if (response.BingoInfo) {
+    for (MemberBingoInfo& member : response.BingoInfo->Members)
+      member.PlayerId = TeamDataStore::OwnIdOf(member.PlayerId);
+  }
+  co_return response;
 }
 
 void BingoService::ResetBatchSend() {

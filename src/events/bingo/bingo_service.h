@@ -63,6 +63,9 @@ class BingoService {
   int32_t TokensSpentBatch() const { return tokensSpentBatch; }
 
  private:
+  template <class Response>
+  static Task<std::optional<Response>> AskTeamBingo(std::string procedure, std::string payload);
+
   std::unordered_set<int32_t> allNumbers;
   bool batchSendActive = false;
   CancellationSource sendBatchesToken;

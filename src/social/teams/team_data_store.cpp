@@ -6,6 +6,8 @@
 #include "app/game_support.h"
 #include "app/signals/f.h"
 #include "data/save/user_data.h"
+#include "events/bingo/bingo_service.h"
+#include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
 #include "server/protocol/message_json.h"
@@ -16,10 +18,19 @@ namespace {
 // Leaving shows its loading indicator for a moment, so that the player sees the leave happen.
 constexpr float kLeaveDelaySeconds = 1;
 constexpr std::string_view kBadgePrefix = "badge_";
+constexpr std::string_view kCopyMark = "@";
 
 // The screens treat a team request that the server did not answer as a failure to show, never as an empty answer.
 void RequireAnswer(const RequestHandlePtr& handle, std::string_view what) {
   if (!handle->Succeeded()) throw std::runtime_error(fmt::format("The server did not answer {}", what));
+}
+
+// The server's own teams describe themselves by one of the game's copy texts, "@" and its key, so that each player
+// reads them in their language. Any other description is the player's own words, shown as they were written.
+std::string DescriptionText(const std::string& description) {
+  if (!description.starts_with(kCopyMark)) return description;
+  const std::string_view key = std::string_view(description).substr(kCopyMark.size());
+  return Zoq::Copy()->HasCopy(key) ? Zoq::Copy()->GetCopy(key) : description;
 }
 
 // "badge_7" is badge 7; anything else is the first badge.
@@ -41,6 +52,11 @@ void RefreshSocialClub() {
 }
 
 }  // namespace
+
+std::string TeamDataStore::OwnIdOf(const std::string& accountId) {
+  const std::string own = Zoq::Social()->GetNakamaId();
+  return !own.empty() && accountId == own ? G::userData->Identity.PlayerId : accountId;
+}
 
 MemberInfoAndStats TeamDataStore::PlayerMemberStats() {
   const PlayerProfile& profile = G::userData->Team.Profile;
@@ -66,7 +82,7 @@ TeamInfo TeamDataStore::TeamOf(const GuildData& club) {
   const api::Group& group = *club.nk;
   TeamInfo team{.Id = TeamIdOf(group.id),
                 .Name = group.name,
-                .Description = group.description,
+                .Description = DescriptionText(group.description),
                 .Badge = fmt::format("{}{}", kBadgePrefix, club.metadata.avatarid()),
                 .JoinType = club.metadata.clubtype() == gameServer::Open ? TeamJoinType::Open : TeamJoinType::Closed,
                 .TotalMembers = group.memberCount};
@@ -77,7 +93,7 @@ TeamInfo TeamDataStore::TeamOf(const GuildData& club) {
 TeamMembership TeamDataStore::MembershipOf(const GuildUserData& member) const {
   const api::User& user = *member.userData.nk;
   TeamMembership membership{
-      .PlayerId = user.id,
+      .PlayerId = OwnIdOf(user.id),
       .Role = member.role == gameServer::SUPERADMIN ? TeamMemberRole::Owner : TeamMemberRole::Member};
   // The server knows only the account's name; the player's own row shows the profile they made here.
   if (user.id == Zoq::Social()->GetNakamaId()) {
@@ -107,6 +123,20 @@ Task<std::shared_ptr<GetTeamDetailsResponse>> TeamDataStore::DetailsOf(GuildData
   co_return details;
 }
 
+// Only the player's own team shows its bingo, and the chips each member has called in it are their figures in its rows.
+Task<std::shared_ptr<GetTeamDetailsResponse>> TeamDataStore::WithTeamBingo(
+    std::shared_ptr<GetTeamDetailsResponse> details) {
+  if (!details->Team || !details->Members) co_return details;
+  details->BingoInfo = co_await G::bingoService->GetBingoInfo(0);
+  if (!details->BingoInfo) co_return details;
+  for (TeamMembership& membership : *details->Members) {
+    const auto& chips = details->BingoInfo->Members;
+    const auto found = std::ranges::find(chips, membership.PlayerId, &MemberBingoInfo::PlayerId);
+    if (found != chips.end()) membership.Stats.TotalChipsCalled = found->ChipsCalled;
+  }
+  co_return details;
+}
+
 Task<std::shared_ptr<GetTeamDetailsResponse>> TeamDataStore::FetchMyTeam() {
   const GetTeamDetailsRequest request;
   (void)request;  // The server knows the player's club; the request names none.
@@ -114,7 +144,7 @@ Task<std::shared_ptr<GetTeamDetailsResponse>> TeamDataStore::FetchMyTeam() {
   GuildData club = co_await Zoq::Social()->GuildGetJoinedData(handle, Zoq::Social()->GetNakamaId());
   // Being in no club is an answer too.
   if (handle->code != SocialStatusCode::Guild_NotJoinedAny) RequireAnswer(handle, "the player's team");
-  co_return co_await DetailsOf(std::move(club));
+  co_return co_await WithTeamBingo(co_await DetailsOf(std::move(club)));
 }
 
 Task<std::shared_ptr<GetTeamDetailsResponse>> TeamDataStore::Update() {
@@ -161,7 +191,7 @@ Task<> TeamDataStore::TryCreateTeam(CreateTeamRequest createTeamRequest) {
   const auto handle = RequestHandle::New();
   GuildData club = co_await Zoq::Social()->GuildCreate(handle, MessageToJson(request));
   RequireAnswer(handle, "the new team");
-  UpdatePlayerTeamData(co_await DetailsOf(std::move(club)));
+  UpdatePlayerTeamData(co_await WithTeamBingo(co_await DetailsOf(std::move(club))));
   RefreshSocialClub();
 }
 
@@ -182,7 +212,7 @@ Task<> TeamDataStore::JoinTeam(int64_t teamId) {
 Task<> TeamDataStore::LeaveTeam() {
   if (IsInTeam()) {
     const std::string clubId = ClubIdOf(MyTeam->Team->Id);
-    const std::string playerId = Zoq::Social()->GetNakamaId();
+    const std::string playerId = G::userData->Identity.PlayerId;
     const std::vector<TeamMembership> members = MyTeam->Members ? *MyTeam->Members : std::vector<TeamMembership>();
     const bool owner = std::ranges::any_of(members, [&](const TeamMembership& member) {
       return member.PlayerId == playerId && member.Role == TeamMemberRole::Owner;

@@ -34,6 +34,9 @@ class TeamDataStore {
 
   // The player's face in a team, made fresh for each create or join.
   static MemberInfoAndStats PlayerMemberStats();
+  // The server names the player by their account; the team's records name them by their own id, as the bingo and
+  // the member rows expect. Anyone else keeps the account's id.
+  static std::string OwnIdOf(const std::string& accountId);
 
  private:
   // Clubs have text ids and teams number ones: each club met gets the next number, for as long as the game runs.
@@ -43,6 +46,7 @@ class TeamDataStore {
   TeamMembership MembershipOf(const GuildUserData& member) const;
   // The club's details with its members, as they are on the server now.
   Task<std::shared_ptr<GetTeamDetailsResponse>> DetailsOf(GuildData club);
+  Task<std::shared_ptr<GetTeamDetailsResponse>> WithTeamBingo(std::shared_ptr<GetTeamDetailsResponse> details);
   Task<std::shared_ptr<GetTeamDetailsResponse>> FetchMyTeam();
 
   std::map<std::string, int64_t> teamIds_;

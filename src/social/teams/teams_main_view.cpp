@@ -52,7 +52,9 @@ Task<> TeamsMainView::Refresh(std::optional<Tab> tab) {
   const auto details = co_await G::teamDataStore->Update();
   const bool inTeam = details && details->Team;
   teamBannerView->Show(inTeam, inTeam ? details->Team.get() : nullptr);
-  const Tab shown = tab.value_or(inTeam ? Tab::MyTeamMembers : Tab::List);
+  // The bingo's buttons ask for the player's team; a player in none is shown the teams to join instead.
+  const bool ownTeamTab = tab == Tab::MyTeamMembers || tab == Tab::MyTeamInfo;
+  const Tab shown = tab && (inTeam || !ownTeamTab) ? *tab : inTeam ? Tab::MyTeamMembers : Tab::List;
   co_await tabOrchestrator->SetActive(static_cast<int>(shown));
 
   loading->SetActive(false);

@@ -1,0 +1,85 @@
+#include "local_server/club_bingo.h"
+
+#include "server/protocol/enums.pb.h"
+
+namespace local_server {
+
+ClubBingo::ClubBingo(Context& context) : context_(context) {
+  // A bingo's id is never given again, so a card of an ended bingo or of another club never passes for a running one.
+  context.db.RunScript(R"(
+    CREATE TABLE IF NOT EXISTS club_bingos (
+      id INTEGER PRIMARY KEY AUTOINCREMENT, club_id TEXT UNIQUE REFERENCES clubs ON DELETE CASCADE,
+      collection TEXT DEFAULT '', valid_until INTEGER);
+    CREATE TABLE IF NOT EXISTS bingo_chips (
+      bingo_id INTEGER REFERENCES club_bingos ON DELETE CASCADE, user_id TEXT REFERENCES users ON DELETE CASCADE,
+      chips INTEGER, PRIMARY KEY (bingo_id, user_id));
+  )");
+  context.router.AddProcedure("get_bingo", this, &ClubBingo::Get);
+  context.router.AddProcedure("call_bingo", this, &ClubBingo::Call);
+}
+
+// The bingo asked for may have ended: the answer is always the one that runs now, which the game starts anew from.
+GetBingoAnswer ClubBingo::Get(const Caller& caller, const GetBingoCall&) {
+  const std::string clubId = ClubOf(caller);
+  return {.BingoInfo = Record(clubId, RunningBingo(clubId))};
+}
+
+// Chips called in an ended bingo count for nothing; the answer tells of the bingo that replaced it.
+CallBingoAnswer ClubBingo::Call(const Caller& caller, const CallBingoCall& call) {
+  Require(call.ChipDelta >= 1 && call.ChipDelta <= kMostChipsInOneReport, HttpStatus::kBadRequest,
+          "A report counts from 1 to 1000 chips");
+  const std::string clubId = ClubOf(caller);
+  const int64_t bingoId = RunningBingo(clubId);
+  if (call.BingoId == bingoId) {
+    context_.db.Run("INSERT INTO bingo_chips VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET chips = chips + ?3",
+                    {bingoId, caller.id, call.ChipDelta});
+  }
+  CallBingoAnswer answer{.BingoInfo = Record(clubId, bingoId)};
+  for (const BingoMemberChips& member : answer.BingoInfo.Members) {
+    if (member.PlayerId != caller.id) answer.TeamChips += member.ChipsCalled;
+  }
+  return answer;
+}
+
+std::string ClubBingo::ClubOf(const Caller& caller) {
+  const auto row = context_.db.QueryOne("SELECT club_id FROM members WHERE user_id = ? AND role != ?",
+                                        {caller.id, gameServer::JOIN_REQUEST});
+  Require(row.has_value(), HttpStatus::kForbidden, "The player is in no club");
+  return row->Text(0);
+}
+
+int64_t ClubBingo::RunningBingo(const std::string& clubId) {
+  const int64_t now = context_.Now();
+  if (const auto running =
+          context_.db.QueryOne("SELECT id FROM club_bingos WHERE club_id = ? AND valid_until > ?", {clubId, now})) {
+    return running->Int64(0);
+  }
+  context_.db.Run("DELETE FROM club_bingos WHERE club_id = ?", {clubId});
+  context_.db.Run("INSERT INTO club_bingos (club_id, valid_until) VALUES (?, ?)",
+                  {clubId, now + kBingoDays * kSecondsPerDay});
+  return context_.db.QueryOne("SELECT id FROM club_bingos WHERE club_id = ?", {clubId})->Int64(0);
+}
+
+// Every member, in the order they joined, with the chips they have called; one who has not called yet has 0. The
+// residents of a standing club, whom nobody plays, call a few chips each hour, so that a player of such a club has
+// teammates who play on while they are away.
+ClubBingoRecord ClubBingo::Record(const std::string& clubId, int64_t bingoId) {
+  const auto bingo = context_.db.QueryOne("SELECT collection, valid_until FROM club_bingos WHERE id = ?", {bingoId});
+  ClubBingoRecord record{.Id = bingoId, .Collection = bingo->Text(0), .ValidUntil = bingo->Int64(1)};
+  const int64_t hoursRun =
+      std::max<int64_t>(0, context_.Now() - (record.ValidUntil - kBingoDays * kSecondsPerDay)) / 3600;
+  int64_t resident = 0;
+  for (
+      const auto& member : context_.db.Query(
+          "SELECT user_id, coalesce((SELECT chips FROM bingo_chips WHERE bingo_id = ?1 AND user_id = members.user_id), "
+          "0), (SELECT login_digest IS NULL FROM users WHERE id = members.user_id) FROM members WHERE club_id = ?2 AND "
+          "role != ?3 ORDER BY rowid",
+          {bingoId, clubId, gameServer::JOIN_REQUEST})) {
+    int64_t chips = member.Int64(1);
+    if (member.Int(2) != 0) chips += hoursRun * (kLeastResidentChipsPerHour + resident++ % 3);
+    record.Members.push_back({.PlayerId = member.Text(0), .ChipsCalled = chips});
+  }
+  return record;
+}
+
+}  // namespace local_server

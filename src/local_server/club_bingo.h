@@ -1,0 +1,71 @@
+// The team bingo of each club: one bingo at a time, with the chips that each member has called in it. A bingo runs for
+// a week; the first look at a club's bingo after that starts the next one, with a new id, and every member's card
+// starts again with it.
+#pragma once
+
+#include "local_server/context.h"
+
+namespace local_server {
+
+// The records of the two calls, in the fields and names that the game reads.
+struct BingoMemberChips {
+  std::string PlayerId;
+  int64_t ChipsCalled = 0;
+  FIELDS(PlayerId, ChipsCalled)
+};
+
+struct ClubBingoRecord {
+  int64_t Id = 0;
+  // Names the set of items that the bingo's cards hand out; empty for the game's own set.
+  std::string Collection;
+  int64_t ValidUntil = 0;
+  std::vector<BingoMemberChips> Members;
+  FIELDS(Id, Collection, ValidUntil, Members)
+};
+
+struct GetBingoCall {
+  int64_t BingoId = 0;
+  FIELDS(BingoId)
+};
+struct GetBingoAnswer {
+  ClubBingoRecord BingoInfo;
+  FIELDS(BingoInfo)
+};
+
+struct CallBingoCall {
+  int64_t BingoId = 0;
+  int64_t ChipDelta = 0;
+  FIELDS(BingoId, ChipDelta)
+};
+struct CallBingoAnswer {
+  // What the caller's teammates have called in this bingo, the caller left out.
+  int64_t TeamChips = 0;
+  ClubBingoRecord BingoInfo;
+  FIELDS(TeamChips, BingoInfo)
+};
+
+class ClubBingo {
+ public:
+  static constexpr int64_t kBingoDays = 7;
+  // A report covers a few seconds of calls of at most twenty numbers each; more than this is no player's.
+  static constexpr int64_t kMostChipsInOneReport = 1000;
+  // The slowest of a standing club's residents; the others call one or two more.
+  static constexpr int64_t kLeastResidentChipsPerHour = 2;
+
+  // After the clubs, whose tables its own refer to.
+  explicit ClubBingo(Context& context);
+
+ private:
+  GetBingoAnswer Get(const Caller& caller, const GetBingoCall& call);
+  CallBingoAnswer Call(const Caller& caller, const CallBingoCall& call);
+
+  // The caller's club; refused for a player in none, or one who has only asked to join.
+  std::string ClubOf(const Caller& caller);
+  // The club's bingo that runs now, started if none does.
+  int64_t RunningBingo(const std::string& clubId);
+  ClubBingoRecord Record(const std::string& clubId, int64_t bingoId);
+
+  Context& context_;
+};
+
+}  // namespace local_server
