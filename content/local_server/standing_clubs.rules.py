@@ -10,7 +10,7 @@ CLUBS = [
     ("Pine Hollow", 2, True,
      ("Calm players, warm stones. Everyone welcome!", "のんびりプレイと、あたたかい石。だれでも歓迎！",
       "Joueurs calmes, pierres chaudes. Tout le monde est bienvenu !"),
-     ["Aino", "Mathis", "Yuki", "Lotta"], [1, 4, 6, 3]),
+     ["Aino", "Mathis", "Yuna", "Lotta"], [1, 4, 6, 3]),
     ("Moonwater", 5, True,
      ("Welcome! We play every day and share our tips.", "ようこそ！毎日プレイして、コツを教え合っています。",
       "Bienvenue ! Nous jouons chaque jour et partageons nos astuces."),

@@ -113,6 +113,12 @@ TEST_P(CardsWheelBingoPictures, TheTeamBingo) {
   Play("tap BingoWindow/infoButton\nuntil BingoInfoWindow\nwait 1");
   Pictured("bingo_info");
   Play("tap BingoInfoWindow/close\nuntil-gone BingoInfoWindow");
+  // Teammates called while the player was away: the calls they earned wait on the board to be collected.
+  Play("tap BingoWindow/closeButton\nuntil-gone BingoWindow");
+  G::userData->BingoCache.AdditionalTokensEarned = 4;
+  Play("tap teamButton\nuntil BingoWindow/bingoCallButton\nwait 1");
+  Pictured("bingo_earned_away");
+  Play("tap BingoWindow/Collect\nwait 8");
   for (int call = 0; call < 10 && !Sees("BingoWindow/bingoClaimCard"); ++call) Play("tap bingoCallButton\nwait 8");
   Play("until BingoWindow/bingoClaimCard\nwait 1");
   Pictured("bingo_complete");

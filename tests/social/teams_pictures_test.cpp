@@ -136,6 +136,25 @@ TEST_P(TeamsPictures, TheTeamsMembersAndInfoAndTheLeaveQuestions) {
   Question(info->areYouSureDelete, "teams_leave_last_question");
 }
 
+// The server's own teams as a player finds and joins one, and that team's bingo.
+TEST_P(TeamsPictures, TheServersStandingTeamsAndTheBingoOfOneJoined) {
+  Play("tap teamButton\nuntil TeamsWindow\nuntil \"Pine Hollow\"\nwait 1");
+  Pictured("teams_standing_list");
+  Play("tap joinButton\nuntil joinTeamButton\nwait 1");
+  Pictured("teams_standing_join");
+  Play("tap joinTeamButton\nuntil yesButton\nwait 1");
+  Pictured("teams_standing_joined");
+  // The first team's reward taken, the game goes on to the team's bingo, and from it to the team.
+  Play("tap yesButton\nuntil BingoWindow/bingoCallButton\nwait 1");
+  Pictured("bingo_in_team");
+  Play("tap bingoTeamMembersButton\nuntil TeamsWindow\nuntil infoTab\nwait 1");
+  Pictured("teams_standing_members");
+  Play("tap infoTab\nwait 1");
+  Pictured("teams_standing_info");
+  Play("tap TeamsWindow/closeButton\nuntil-gone TeamsWindow\ntap BingoWindow/closeButton\nuntil-gone BingoWindow");
+  Await(G::teamDataStore->LeaveTeam());
+}
+
 TEST_P(TeamsPictures, TheFirstVisitTheProfileAndTheWelcome) {
   G::userData->Team = {};
   Detach(window->Open());

@@ -305,6 +305,8 @@ Task<> BingoService::TrySendBingoCalls() {
   BingoCache& cache = Cache();
   const int32_t batch = std::exchange(tokensSpentBatch, 0);
   cache.TokensSpentBackup += batch;
+  // A player in no team has no team's record to report to, so the tokens wait aside unasked.
+  if (!G::teamDataStore->IsInTeam()) co_return;
   const CallBingoRequest request{.BingoId = cache.Id, .ChipDelta = batch};
   const auto response = co_await AskTeamBingo<CallBingoResponse>("call_bingo", ToJson(request));
   // The save may have been replaced while the report was away. A report that got no answer leaves the teammates'

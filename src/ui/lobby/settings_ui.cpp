@@ -23,6 +23,7 @@
 #include "services/share/share_handler.h"
 #include "services/tracking/tracking_handler.h"
 #include "social/social_handler.h"
+#include "ui/alerts/alert_type.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/popups/choose_language_popup.h"
@@ -30,6 +31,10 @@
 #include "ui/popups/support_window.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/toggle_button.h"
+
+namespace {
+constexpr float kSignInFailedAlertSeconds = 3;
+}  // namespace
 
 REGISTER_CLASS(SettingsUi, UIPopup);
 REGISTER_CALL(SettingsUi, OnSupportButtonClicked);
@@ -169,9 +174,8 @@ Task<> SettingsUi::LinkGamesServiceAccount() {
   const RequestHandlePtr handle = RequestHandle::New();
   co_await social.ReconnectWithPlatformService(handle, G::platformServiceId);
   const AccountUserData account = co_await social.AccountGet(handle);
-  if (!account.nk) co_return;
-
-  const CloudSaveLookup server = co_await cloud.LookUpCloudSave(handle, account.Metadata());
+  CloudSaveLookup server{CloudSaveLookup::Outcome::Failed};
+  if (account.nk) server = co_await cloud.LookUpCloudSave(handle, account.Metadata());
   switch (server.outcome) {
     case CloudSaveLookup::Outcome::NotFound:
       // Only a server that answered "none" lets this device's progress become the account's.
@@ -182,8 +186,15 @@ Task<> SettingsUi::LinkGamesServiceAccount() {
       G::uiRoot->OpenLoadDataPopup(local, server.snapshot, server.data);
       Detach(OnClose());
       break;
-    case CloudSaveLookup::Outcome::Failed:
-      // The account may hold a save that could not be read: leave both as they are.
-      break;
+    case CloudSaveLookup::Outcome::Failed: GiveUpSignIn(); break;
   }
+}
+
+// The account may hold a save that could not be read, so neither side replaces the other; the player hears why, and
+// is signed out of the games service so that they may sign in again.
+void SettingsUi::GiveUpSignIn() {
+  G::gameSupport->nativeWrapper->SignOutPlatformService();
+  G::platformServiceSignedIn = false;
+  RefreshConnectButton();
+  F::ShowAlert(AlertType::Error, Zoq::Copy()->GetCopy("Popup_CloudSave_CheckFailed"), kSignInFailedAlertSeconds);
 }

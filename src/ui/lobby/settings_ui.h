@@ -30,6 +30,7 @@ class SettingsUi : public UIPopup {
   void OnLiveChatButtonClicked();
   void OnChangeLanguage();
   Task<> LinkGamesServiceAccount();
+  void GiveUpSignIn();
 
   Ref<Text> txtSetingsTitle;
   Ref<Text> txtMusicOn;

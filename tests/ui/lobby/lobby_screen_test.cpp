@@ -192,8 +192,8 @@ TEST_F(LobbyScreenTest, SigningInKeepsTheDevicesProgressOffAnAccountWhoseSaveCou
   Play("tap connectButton");
   // The read is tried again a few times before it counts as failed.
   EXPECT_TRUE(StepUntil([] { return !G::uiRoot->TouchBlocker.IsOpen(); }, 60));
-  ASSERT_TRUE(G::platformServiceSignedIn);
   ASSERT_GT(faults.CountOf("storage/read"), readsBefore) << "the account's save was asked for";
+  EXPECT_FALSE(G::platformServiceSignedIn) << "signed out again, so that the player may try once more";
   // A save that could not be read may well exist: uploading would overwrite it.
   EXPECT_EQ(faults.CountOf("update_cloud_snapshot"), 0);
   EXPECT_EQ(faults.CountOf("write_storage"), 0);
