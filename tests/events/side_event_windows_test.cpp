@@ -11,7 +11,9 @@
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
 #include "engine/motion/particle_system.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "events/daily_calendar/daily_calendar_entry.h"
 #include "events/daily_calendar/daily_calendar_handler.h"
 #include "events/daily_calendar/daily_calendar_service.h"
 #include "events/endless_level/endless_level_manager.h"
@@ -202,6 +204,43 @@ TEST_P(SideEventWindowsTest, TheCalendarsWeekAndWholeCycle) {
   Pictured("calendar_week");
   Play("tap dailyAllRewardsButton\nuntil DailyCalendarWindow\nwait 2");
   Pictured("calendar_cycle");
+}
+
+// Back three days after a claim, the week offers to keep the streak; and the older day view, which no window
+// shows, as it would stand with its own buttons.
+TEST_P(SideEventWindowsTest, TheCalendarsBrokenStreakAndTheOlderDayView) {
+  G::userData->DailyCalendarData = {};
+  G::dailyCalendarService->InitialCheck();
+  ASSERT_TRUE(G::dailyCalendarHandler->TryClaimEntry(0, {}));
+  WallClock::Skip(TimeSpan::FromHours(72));
+  G::dailyCalendarService->InitialCheck();
+  Detach(G::dailyCalendarHandler->OpenShortDailyCalendar());
+  Play("until DailyShortCalendarWindow\nwait 2");
+  EXPECT_TRUE(SeesWhole("dailyKeepStreakButton"));
+  Pictured("calendar_keep_streak");
+  Play("tap DailyShortCalendarWindow/closeButton\nuntil-gone DailyShortCalendarWindow");
+
+  const auto entry = G::asset->GetClonePrefab<DailyCalendarEntry>(AssetPrefabType::PopupItem, "DailyCalendarEntry",
+                                                                  G::canvas->Owner(), "prefab");
+  ASSERT_TRUE(entry);
+  entry->SetUp({1, PlayerCurrency::Gems(5), DailyEntryState::Claimable, [](int) {}, [](int) {}, false, true, false});
+  Play("wait 1");
+  EXPECT_FALSE(Overlap("dailyEntryClaim", "dailyEntryWatch"));
+  Pictured("calendar_older_day");
+  Destroy(entry->Owner());
+}
+
+// A locked reward of the pass and a chest of the endless level each tell, on a tap, what stands behind them.
+TEST_P(SideEventWindowsTest, TheLockedPassRewardsTipAndTheEndlessChestsRewards) {
+  Play("tap spaPassBadge\nuntil SpaPassWindow\nwait 2\ntap PremiumCell/LockedButton\nwait 0.3");
+  EXPECT_TRUE(Sees("premiumBubble"));
+  Pictured("spa_pass_locked_tip");
+  Play("tap SpaPassWindow/closeButton\nuntil-gone SpaPassWindow");
+
+  ScheduleEndless(0);
+  Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {}));
+  Play("until EndlessLevelPreLevelPopup\nwait 2\ntap Chest\nwait 0.5");
+  Pictured("endless_chest_tip");
 }
 
 TEST_P(SideEventWindowsTest, TheMiniGamesOfferRoomAndReward) {
