@@ -33,6 +33,11 @@ COUNTER_BOTTOM = -153    # From a chest pin to the bottom of its key counter.
 # round buttons and Play the bottom 240: a chest with its hand and its count keeps to the band between.
 FREE_TOP = 1125 / 2 - 200
 FREE_BOTTOM = -1125 / 2 + 240
+# The bubble of what a level brings stands above its pin, its gift box and its hand, or, where that would reach under the
+# bar of counters, below the pin's marks.
+BUBBLE_ABOVE = 225
+BUBBLE_BELOW = -200
+BUBBLE_HALF = 75
 CHEST_LOWEST = FREE_BOTTOM - COUNTER_BOTTOM + 10
 CHEST_HIGHEST = FREE_TOP - CHEST_TOP - 10
 MIN_WIDTH = 4400         # Wider than the widest view and its loading margin, or the next page would never load.
@@ -228,6 +233,10 @@ def land(spa, rng, left, width):
     return shapes
 
 
+def _bubble(pin_y):
+    return BUBBLE_ABOVE if pin_y + BUBBLE_ABOVE + BUBBLE_HALF <= FREE_TOP else BUBBLE_BELOW
+
+
 def page(spa):
     rng = random.Random(spa.index)
     width = page_width(spa)
@@ -297,7 +306,7 @@ def page(spa):
     parts.append(f'<Node name="Scenery" anchor="fill">{"".join(scenery)}</Node>')
 
     pins = "".join(f'<SagaMapLevelPin name="Level{spa.first_level + i}" field="LevelViews" Location="{spa.index + 1}" Level="{i + 1}" '
-                   f'position="{pin_x[i]:.0f} {pin_y[i]:.0f}"/>' for i in range(spa.level_count))
+                   f'position="{pin_x[i]:.0f} {pin_y[i]:.0f}" bubble="0 {_bubble(pin_y[i])}"/>' for i in range(spa.level_count))
     parts.append(f'<Node name="Pins" anchor="fill">{pins}</Node>')
 
     buttons = ""

@@ -264,38 +264,55 @@ TEST_F(SagaMapTest, TheRatingPopupReopensThePreLevelWindowOfTheLevelTappedLast) 
   Play("until SpaRankPopup\ntap btnClose\nuntil-gone SpaRankPopup\nuntil PreLevelWindowAdapter");
 }
 
-// What a level brings stands in a bubble above its pin, clear of its number, and the hand over the level to play points
-// from beside its gift box rather than behind it. Level 790, the one to play, has both.
-class SagaMapPinTest : public GameTest {};
+// What a level brings stands in a bubble above its pin, clear of its number, or below it where above would reach under
+// the top of the screen's buttons; and the hand over the level to play points from beside its gift box rather than
+// behind it. Levels 25, 413 and 790 each show bubbles beside the one to play, and 790 is to be played with a gift box;
+// the widest screen is the shortest.
+constexpr int kBoxedLevel = 790;
 
-TEST_F(SagaMapPinTest, BubblesStandClearOfTheNumbersAndTheGiftBoxClearOfTheHand) {
-  StartAt(game, 790);
+class SagaMapPinTest : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SagaMapPinTest, BubblesStandClearOfTheNumbersAndButtonsAndTheGiftBoxClearOfTheHand) {
+  const int level = GetParam();
+  Screen::Resize(2436, 1125);
+  StartAt(game, level);
   Play("until playButton\nwait 3");
-  const auto meet = [](const Ref<SceneObject>& a, const Ref<SceneObject>& b) {
-    const auto first = OnScreen::RectOf(a), second = OnScreen::RectOf(b);
+  const auto meet = [](const Ref<SceneObject>& a, const std::optional<Rect>& second) {
+    const auto first = OnScreen::RectOf(a);
     return first && second && first->min.x < second->max.x && second->min.x < first->max.x &&
            first->min.y < second->max.y && second->min.y < first->max.y;
   };
+  std::vector<std::pair<std::string, Rect>> buttons;
+  for (const char* name : {"TopBar", "settingsButton", "dailyCalendarButton", "cardsOpenButton", "friendsButton",
+                           "teamButton", "playButton", "bookButton", "sagaMapButton"}) {
+    if (const auto rect = OnScreen::RectOf(OnScreen::Find(name))) buttons.emplace_back(name, *rect);
+  }
   int bubbles = 0;
   Ref<SagaMapLevelView> current;
   for (const auto& page : G::sagaMapWindow->mapScroller->views) {
     for (const auto& pin : page->LevelViews) {
-      if (pin->title->GetText() == "790") current = pin;
+      const std::string number = pin->title->GetText();
+      if (number == std::to_string(level)) current = pin;
       for (const OptionalRef<SceneObject>& bubble :
            {pin->tooltipNewStation, pin->tooltipPremiumManager, pin->tooltipHomeDecor, pin->tooltipVIP}) {
-        if (!bubble || !OnScreen::RectOf(bubble) || !OnScreen::RectOf(pin->title->Owner())) continue;
+        if (!bubble || !OnScreen::RectOf(bubble)) continue;
         ++bubbles;
-        EXPECT_FALSE(meet(bubble, pin->title->Owner())) << "level " << pin->title->GetText();
+        EXPECT_FALSE(meet(bubble, OnScreen::RectOf(pin->title->Owner()))) << "level " << number;
+        for (const auto& [name, rect] : buttons) EXPECT_FALSE(meet(bubble, rect)) << "level " << number << ", " << name;
       }
     }
   }
   EXPECT_GT(bubbles, 0);
   ASSERT_TRUE(current);
-  ASSERT_TRUE(current->boxPanel && OnScreen::RectOf(current->boxPanel));
   ASSERT_TRUE(current->pointer && OnScreen::RectOf(current->pointer));
-  EXPECT_FALSE(meet(current->pointer, current->boxPanel));
-  EXPECT_FALSE(meet(current->pointer, current->title->Owner()));
+  EXPECT_FALSE(meet(current->pointer, OnScreen::RectOf(current->title->Owner())));
+  if (level == kBoxedLevel) {
+    ASSERT_TRUE(current->boxPanel && OnScreen::RectOf(current->boxPanel));
+    EXPECT_FALSE(meet(current->pointer, OnScreen::RectOf(current->boxPanel)));
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
+INSTANTIATE_TEST_SUITE_P(Levels, SagaMapPinTest, testing::Values(25, 413, 790));
 
 // At the end of a map the strip stops at its last page. The last level, the one to play, must still come to rest clear
 // of Play, and the way to the next map clear of both.
