@@ -178,4 +178,29 @@ TEST_F(InterstitialAdTest, TheGrowingCooldownStopsAtItsCapAndGoesWithTheDay) {
   EXPECT_EQ(Ads().InterstitialExtraCooldown, 0);
 }
 
+// The device's country picks the interstitial rules' segment: the last country list that names it wins, an unknown
+// country keeps the first, and a segment past the configured ones reads the first's rules.
+TEST_F(InterstitialAdTest, TheCountryPicksTheSegmentWhoseRulesApply) {
+  Play("start-at 14\nuntil playButton");
+  AdsConfig& config = G::gameConfig->adsConfig;
+  ASSERT_FALSE(config.interstitialSegments.empty());
+  const int plain = config.interstitialSegments.front().unlockLevel;
+  InterstitialConfig strict = config.interstitialSegments.front();
+  strict.unlockLevel = plain + 50;
+  config.interstitialSegments.resize(1);
+  config.interstitialSegments.push_back(strict);
+  config.interstitialCountryConfigs = {{{"ID", "PH"}, 1}, {{"US"}, 2}, {{"PH"}, 0}, {{"BR"}, 7}};
+  const struct {
+    const char* country;
+    int segment, unlockLevel;
+  } cases[] = {{"ID", 1, plain + 50}, {"PH", 0, plain}, {"US", 2, plain}, {"FR", 0, plain},
+               {"", 0, plain},        {"id", 0, plain}, {"BR", 7, plain}};
+  for (const auto& c : cases) {
+    Ads().networkCountryCode = c.country;
+    Interstitials().SetInterstitialConfigSegment();
+    EXPECT_EQ(Ads().interstitialSegment, c.segment) << c.country;
+    EXPECT_EQ(config.interstitial().unlockLevel, c.unlockLevel) << c.country;
+  }
+}
+
 }  // namespace
