@@ -3,6 +3,7 @@ its emblem, under the names that the game looks up in the event's world sprites.
 
 from art import *
 from rules import sprite
+from spas import pictures
 from time_limited_spa.event_spa import THEMES
 
 CHEST_LOOKS = ("🎁", "🧰", "👑")  # A regular chest in two looks, and the grand prize.
@@ -68,6 +69,9 @@ def themed(theme):
     put("TLS_Levelintro_title_bg", svg(700, 140, rect(0, 10, 700, 120, glossy(main), radius=40), slice=(40, 0, 40, 0)))
     put("TLS_offers_manager_bg", panel(lighter(main, 0.75), radius=32))
     put("TLS_offers_manager_image_inner", panel(WHITE, radius=24))
+    # The station that the event's manager runs, under its own name, for the manager's offers in the shop and windows.
+    managed = theme.spa.treatments[0]
+    put(managed.station, pictures.furniture(managed.model, managed.glyph, palette, 1, managed.water))
     put("TLS_offers_manager_icon_close", svg(96, 96, circle(48, 48, 44, glossy(CORAL)), label("✕", 48, 64, 46)))
     # The pins of its map wear its colours.
     put("TLS_SagaMap_pin_decor_top", svg(120, 60, emoji(glyph, 60, 30, 60)))

@@ -214,6 +214,11 @@ bool OfferHandler::GetShopBundleViewData(const SpecialOfferData& offerData, Shop
   SortDisplays(currencies, offerData.Theme);
   UpdateDisplayKeys(currencies, offerData.Theme, DisplayType::Shop);
 
+  // An offer that runs for a time of the player's own has no end until that time starts: the configured end is
+  // thousands of years away and no countdown to show.
+  DateTime started;
+  const bool ownTimeWaits =
+      offerData.Duration > TimeSpan() && !G::rawOfferDataProvider->GetCachedExpireTime(offerData.OfferId, started);
   const bool ready = StoreReady();
   result = {.Type = offerData.Type,
             .Theme = offerData.Theme,
@@ -225,7 +230,7 @@ bool OfferHandler::GetShopBundleViewData(const SpecialOfferData& offerData, Shop
             .Currencies = std::move(currencies),
             .OfferId = offerData.OfferId,
             .OfferValue = offerData.OfferValue,
-            .expireTime = G::specialOfferService->GetOfferExpireTime(offerData),
+            .expireTime = ownTimeWaits ? DateTime() : G::specialOfferService->GetOfferExpireTime(offerData),
             .productNameCopy = offerData.productNameCopy,
             .productSkuId = G::commerceService->GetIapProductID(*target).value_or(""),
             .Tier = tierIndex};

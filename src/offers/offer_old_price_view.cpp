@@ -8,7 +8,7 @@
 REGISTER_CLASS(OfferOldPriceView, Component);
 
 void OfferOldPriceView::Setup(const ViewData& viewData, const std::string& discountFormatCopy) {
-  // The discount keeps its fraction: a tag reads -66.6%, never a rounded -67%.
+  // The number in its shortest form: -66% rather than -66.0%.
   TrySetText(discountText, Format(discountFormatCopy.empty() ? "-{0}%" : discountFormatCopy, viewData.Discount));
   TrySetText(oldPriceText, viewData.OldPrice);
   const bool discounted = viewData.Discount != 0;

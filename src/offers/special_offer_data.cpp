@@ -10,8 +10,8 @@ std::vector<OfferTierData> OfferTierData::FromTiers(const std::vector<OfferTier>
     extra->Containers.insert(extra->Containers.begin(), {.Items = PlayerCurrency::BatchConvert(tier.Items)});
     result.push_back({.Containers = std::move(extra->Containers),
                       .Cost = PlayerCurrency::Gems(extra->TierCost),
-                      // A fraction stays: a tag of 66.6 reads -66.6%, as the offer was written.
-                      .Discount = extra->Discount,
+                      // A percentage off is a whole number to a player: a tag written 66.6 reads -67%.
+                      .Discount = std::nearbyint(extra->Discount),
                       .MaxAmount = extra->MaxPurchases,
                       .ProductId = tier.ProductId});
   }

@@ -32,7 +32,7 @@ struct OfferExtraData {
 
 struct OfferTierExtraData {
   std::vector<PlayerCurrencyContainer> Containers;
-  double Discount = 0;       // Percent. The catalogue holds fractions, which are dropped.
+  double Discount = 0;       // Percent. Read with its fraction, which the tier rounds away.
   int32_t MaxPurchases = 0;  // 0 for no limit.
   int32_t TierCost = 0;      // Gems.
   FIELDS(Containers, Discount, MaxPurchases, TierCost)

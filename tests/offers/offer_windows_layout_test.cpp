@@ -2,16 +2,23 @@
 // squarest window: nothing runs off its card or onto its neighbour. With SPA_TEST_PICTURES naming a folder each is
 // pictured there at 2436 x 1125 and 1024 x 768.
 #include <gmock/gmock.h>
+#include "app/signals/f.h"
+#include "commerce/shop/shop_opening.h"
+#include "commerce/shop/shop_window.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
+#include "engine/ui/screen_space.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "offers/ads_offer_view_data.h"
+#include "offers/piggy_service.h"
 #include "offers/scheduled_offer_badge.h"
+#include "offers/special_offer_service.h"
 #include "offers/thematic_offer_manager.h"
 #include "services/ads/interstitial_ad_handler.h"
 
@@ -23,6 +30,8 @@
 #include "ui/lobby/lobby_ui.h"
 
 namespace {
+
+constexpr int64_t kWellnessOffer = 180;
 
 struct ScreenSize {
   int width, height;
@@ -40,12 +49,26 @@ bool Inside(const Rect& inner, const Rect& outer) {
          inner.max.y <= outer.max.y;
 }
 
-// Pairs of visible labels under an object whose rectangles meet by more than a sliver.
+// Where a visible label's characters are on the screen, which may be much less than its rectangle.
+std::optional<Rect> CharactersOf(const Text& text) {
+  if (!OnScreen::RectOf(text.Owner())) return std::nullopt;
+  const Rect bounds = text.TextBounds();
+  Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Vec2& corner :
+       {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)}) {
+    const Vec2 point = ScreenSpace::ToScreen(text.Owner(), text.Owner()->TransformPoint(Vec3(corner, 0)));
+    rect.min = glm::min(rect.min, point);
+    rect.max = glm::max(rect.max, point);
+  }
+  return rect;
+}
+
+// Pairs of visible labels under an object whose characters meet by more than a sliver.
 std::vector<std::string> OverlappingTexts(const Ref<SceneObject>& root) {
   std::vector<std::pair<std::string, Rect>> shown;
   for (const auto& text : root->GetComponentsInChildren<Text>()) {
     if (text->GetText().empty()) continue;
-    if (const auto rect = OnScreen::RectOf(text->Owner())) shown.emplace_back(text->GetText(), *rect);
+    if (const auto rect = CharactersOf(*text)) shown.emplace_back(text->GetText(), *rect);
   }
   constexpr float kSliver = 2;
   std::vector<std::string> pairs;
@@ -89,6 +112,64 @@ class OfferWindowsLayoutTest : public GameTest, public testing::WithParamInterfa
       checks();
     }
     Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  }
+
+  // The labels of the window on top keep apart from each other.
+  static void ExpectTopWindowsTextsApart() {
+    const auto& open = G::popupHandler->OpenPopups();
+    ASSERT_FALSE(open.empty());
+    EXPECT_THAT(OverlappingTexts(open.back()->Owner()), testing::IsEmpty());
+  }
+  // Opens a window by the command given, pictures it and checks its labels in each size, then closes every window.
+  void CheckWindow(const std::string& name, const std::string& open) {
+    Play(open + "\nwait 1.5");
+    InEachSize(name, [] { ExpectTopWindowsTextsApart(); });
+    CloseEveryWindow();
+  }
+  void CloseEveryWindow() {
+    const std::vector<Ref<UIPopup>> open = G::popupHandler->OpenPopups();
+    for (const auto& popup : open) Detach(popup->Hide());
+    G::popupHandler->ClearPopups();
+    Play("wait 2");
+  }
+  void SkipToBlackFriday() {
+    for (int day = 0; day < 7 && !G::ThematicOfferManager->IsOfferActive("BlackFriday"); ++day) {
+      Play("skip 86400\nwait 5");
+    }
+    ASSERT_TRUE(G::ThematicOfferManager->IsOfferActive("BlackFriday"));
+    CloseEveryWindow();
+  }
+  // The short shop, then the whole one with the offers' banners and the managers' entries.
+  void CheckShop(const std::string& name) {
+    F::OpenShop(ShopTab::Coins, ShopSource::Cart, TrackingShopOpenSource::shop_icon, OpenShopReason::None);
+    Play("until ShopWindow\nwait 2");
+    InEachSize(name + "_short", [] { ExpectTopWindowsTextsApart(); });
+    Play("tap seeMore\nwait 2");
+    InEachSize(name + "_full", [] { ExpectTopWindowsTextsApart(); });
+    // The banners further along the strip, halfway and at its end.
+    const auto scroll = G::uiRoot->ShopUi.IfLoaded()->Owner()->GetComponentInChildren<ScrollView>();
+    ASSERT_TRUE(scroll);
+    for (const auto& [along, part] : {std::pair{0.5f, "_middle"}, std::pair{1.0f, "_end"}}) {
+      scroll->StopMovement();
+      scroll->SetHorizontalNormalizedPosition(along);
+      Play("wait 0.5");
+      InEachSize(name + "_full" + part, [] { ExpectTopWindowsTextsApart(); });
+    }
+    CloseEveryWindow();
+  }
+
+  // The all-pack popup, the lobby's manager offer and the shop, in the look that the template suffix names.
+  void CheckManagersAndShop(const std::string& suffix) {
+    const std::string look = suffix.empty() ? "" : "black_friday_";
+    G::uiRoot->ShowPremiumManagerOfferAllPackPopup(1, false, -1, false);
+    CheckWindow(look + "manager_all_pack", "until SpecialOffer_ManagerAllPack" + suffix + "/singleGemsButton");
+    if (suffix.empty()) {
+      CheckWindow("manager_bundle", "tap managerBundleBadge\nuntil SpecialOffer_ManagerComboPack/buyButton");
+    } else {
+      CheckWindow(look + "manager_pack",
+                  "tap managerOfferBadgeBlackFriday\nuntil SpecialOffer_ManagerPack" + suffix + "/buyButton");
+    }
+    CheckShop(look + "shop");
   }
 
   EnglishLeftOver leftOver;
@@ -176,6 +257,51 @@ TEST_P(OfferWindowsLayoutTest, TheBlackFridayLookShowsInTheLobbyAndItsWindow) {
     EXPECT_TRUE(Inside(RectOf("packSide/buyButton"), RectOf("packSide")));
     EXPECT_TRUE(SeesWhole("SpecialOffer_ManagerPack_BlackFriday/timerCaption"));
   });
+}
+
+// The first starter offer, which waits for the first interstitial; its fractional discount reads as a whole one.
+TEST_P(OfferWindowsLayoutTest, TheWellnessGiftKeepsItsTextsApartAndItsDiscountWhole) {
+  StartIn(25);
+  G::userData->AdData.InterstitialUnlocked = true;
+  G::userData->AdData.InterstitialAdsTotal = 1;
+  G::lobbyUI->SetupBadges();
+  Play("until offerBadge_wellness\nwait 1");
+  InEachSize("wellness_lobby", [] { EXPECT_TRUE(SeesWhole("offerBadge_wellness")); });
+  SpecialOfferData wellness;
+  ASSERT_TRUE(G::specialOfferService->GetActiveOfferById(kWellnessOffer, wellness));
+  EXPECT_EQ(wellness.Tiers.at(0).Discount, 67) << "written 66.6";
+  CheckWindow("wellness_offer", "tap offerBadge_wellness\nuntil SpecialOfferWindow/button");
+}
+
+// The new starter offer and the ladder of tiers, as their badges open them.
+TEST_P(OfferWindowsLayoutTest, TheNewStarterAndLadderWindowsKeepTheirTextsApart) {
+  StartIn(60);
+  InEachSize("starter_lobby", [] {});
+  CheckWindow("new_starter_offer", "tap offerBadge_newstarter\nuntil NewStarterOfferPopup");
+  CheckWindow("tiered_offer", "tap offerBadge_tiered_spaday\nuntil TieredOfferWindow");
+}
+
+// The piggy bank's window from its badge once twelve wins have filled it, and its info.
+TEST_P(OfferWindowsLayoutTest, ThePiggyBanksWindowsKeepTheirTextsApart) {
+  StartIn(31);
+  for (int win = 0; win < 12; ++win) G::piggyService->AddVictory();
+  G::lobbyUI->SetupBadges();
+  Play("wait 2");
+  CheckWindow("piggy_bank", "tap piggyBadgeButton\nuntil PiggyWindow");
+  G::uiRoot->ShowPiggyBankInfoPopup();
+  CheckWindow("piggy_bank_info", "wait 1");
+}
+
+// Every premium-manager window and the shop, in the plain look and in the look of a running "BlackFriday".
+TEST_P(OfferWindowsLayoutTest, TheManagersWindowsAndTheShopKeepTheirTextsApart) {
+  StartIn(60);
+  CheckManagersAndShop("");
+}
+
+TEST_P(OfferWindowsLayoutTest, TheManagersWindowsAndTheShopKeepTheirTextsApartInTheBlackFridayLook) {
+  StartIn(80);
+  SkipToBlackFriday();
+  CheckManagersAndShop("_BlackFriday");
 }
 
 // Each of the week's sales, as its badge opens it on its days: its texts apart and its buttons whole.

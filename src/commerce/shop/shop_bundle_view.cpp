@@ -98,6 +98,8 @@ void ShopBundleView::SetUp(const Data& data, OfferedSource offeredSource) {
     }
     default: break;
   }
+  // A countdown with no end, as an offer's whose own time has not started yet, is left out rather than shown as "-".
+  if (showTimer) TrySetActive(timerRoot, expireTime != DateTime());
 
   TrySetActive(bestValue, data.OfferValue == OfferValue::BestValue);
   TrySetActive(mostPopular, data.OfferValue == OfferValue::MostPopular);
