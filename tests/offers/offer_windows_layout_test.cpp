@@ -32,6 +32,7 @@
 namespace {
 
 constexpr int64_t kWellnessOffer = 180;
+constexpr int64_t kSecondsPerDay = 86400;
 
 struct ScreenSize {
   int width, height;
@@ -302,6 +303,46 @@ TEST_P(OfferWindowsLayoutTest, TheManagersWindowsAndTheShopKeepTheirTextsApartIn
   StartIn(80);
   SkipToBlackFriday();
   CheckManagersAndShop("_BlackFriday");
+}
+
+// What a purchase opens: the claim of a bought sale step, and the welcome of a manager hired for gems.
+TEST_P(OfferWindowsLayoutTest, TheClaimOfASaleAndTheWelcomeOfAManagerKeepTheirTextsApart) {
+  StartIn(80);
+  Await(G::liveEventManager->DebugStartOffer(ScheduledOfferType::ProgressiveSale, kSecondsPerDay, "theme1", 0));
+  G::uiRoot->ShowScheduledOfferProgressiveSalePopup();
+  Play("until ScheduledOfferProgressiveSalePopup/BuyButton0\nwait 2");
+  Play("tap BuyButton0\nuntil StoreSheet\ntap buyButton\nuntil ScheduledOfferPurchase/btnClaim\nwait 1");
+  InEachSize("sale_claim", [] { ExpectTopWindowsTextsApart(); });
+  Play("tap btnClaim\nuntil-gone ScheduledOfferPurchase");
+  CloseEveryWindow();
+
+  G::userData->Currencies.Gems = 300;
+  G::uiRoot->ShowPremiumManagerOfferAllPackPopup(1, false, -1, false);
+  Play("until SpecialOffer_ManagerAllPack/singleGemsButton\nwait 1\ntap singleGemsButton");
+  CheckWindow("manager_obtained", "until ManagerObtainedPopup/singleName");
+}
+
+// Out of customers, the offer of extra ones stands beside the near-miss window rather than on its frame.
+TEST_P(OfferWindowsLayoutTest, TheExtraCustomersBadgeStandsBesideTheNearMissWindow) {
+  StartIn(40);
+  Play(R"(tap playButton
+          until Classic/playButton
+          tap Classic/playButton
+          until LevelIntro
+          tap LevelIntro
+          until-gone LevelIntro
+          wait 100
+          until NearMiss
+          tap buyTokens
+          until-gone NearMiss
+          wait 100
+          until NearMiss
+          wait 1)");
+  InEachSize("more_customers_badge", [] {
+    EXPECT_FALSE(Overlap("moreCustomersBadge", "NearMiss/Frame"));
+    EXPECT_FALSE(Overlap("NearMiss/timeLeftText", "NearMiss/Frame"));
+  });
+  CheckWindow("more_customers_offer", "tap moreCustomersBadge\nuntil MoreCustomersSpecialOffer/buyButton");
 }
 
 // Each of the week's sales, as its badge opens it on its days: its texts apart and its buttons whole.
