@@ -39,9 +39,11 @@ Ref<Sprite> StationIcon(const std::string& name) {
 }
 
 // Where the hand over the level to play points from, in the pin's units: straight down from above it, or, while a gift
-// box stands on the pin where the hand would be, from beside the box, clear of the bubble of what the level brings.
+// box stands on the pin where the hand would be, from beside the box, leaning towards the pin so that it points at no
+// neighbour, and clear of the bubble of what the level brings.
 constexpr Vec3 kPointerOver{0, 140, 0};
-constexpr Vec3 kPointerBesideBox{-100, 125, 0};
+constexpr Vec3 kPointerBesideBox{-110, 120, 0};
+constexpr Vec3 kPointerLean{0, 0, 35};
 
 void TrySetSprite(const OptionalRef<Image>& image, const OptionalRef<Sprite>& sprite) {
   ::TrySetSprite(Ref<Image>(image), Ref<Sprite>(sprite));
@@ -173,7 +175,10 @@ void SagaMapLevelView::SetUp() {
   // The box stands on the pin: where the pin is hidden, it would float over an empty way.
   const bool boxed = viewData.HasBox && !hasMiniGame && !hidden;
   SetBoxActive(boxed);
-  if (pointer) pointer->SetLocalPosition(boxed ? kPointerBesideBox : kPointerOver);
+  if (pointer) {
+    pointer->SetLocalPosition(boxed ? kPointerBesideBox : kPointerOver);
+    pointer->SetLocalEuler(boxed ? kPointerLean : Vec3(0));
+  }
 
   TrySetActive(starPanel, false);
   for (const auto& star : stars) TrySetActive(star, false);
