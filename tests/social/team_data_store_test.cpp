@@ -127,6 +127,9 @@ TEST_F(TeamDataStoreTest, AFoundedTeamIsLedByThePlayerAndGoesWithThemWhenTheyLea
   EXPECT_EQ(team.JoinType, TeamJoinType::Closed);
   ASSERT_EQ(G::teamDataStore->MyTeam->Members->size(), 1u);
   EXPECT_EQ(G::teamDataStore->MyTeam->Members->front().Role, TeamMemberRole::Owner);
+  // The server's id for the player is their account; their own row goes by their own id, which the team's info
+  // ("Leader: You") and the bingo compare with.
+  EXPECT_EQ(G::teamDataStore->MyTeam->Members->front().PlayerId, G::userData->Identity.PlayerId);
 
   EXPECT_THROW(Await(G::teamDataStore->TryCreateTeam({.Name = "Another One", .Description = "x"})), std::exception)
       << "a player is in one team at most";
