@@ -82,6 +82,20 @@ TEST_F(LevelEndTest, TheOfferToContinueWritesTheCoinsStillWantedAsTheGoalIsWritt
   Play("expect NearMiss \"Coins still needed: 1,940\"");
 }
 
+// A lost coin level's tip tells of upgrading the stations only once the upgrades are open, at level 8.
+TEST_F(LevelEndTest, TheTipOfALostLevelSpeaksOfUpgradesOnlyOnceTheyAreOpen) {
+  ASSERT_FALSE(G::sagaMapService->IsUpgradesUnlocked());
+  ShowResult(false, {Coins(LevelRewardSource::TotalRewards, 70)});
+  Play("expect tooltipDesc \"Check out several guests in a row for a combo bonus!\"");
+  SagaMapService& saga = *G::sagaMapService;
+  for (int index = 0; !saga.IsUpgradesUnlocked() && index < 20; ++index)
+    saga.CompleteLevel(saga.ConvertToLevelInfoData(index));
+  Restart();
+  Play("until-gone Defeat\ntap LevelIntro");
+  ShowResult(false, {Coins(LevelRewardSource::TotalRewards, 70)});
+  Play("expect tooltipDesc \"Check out several guests in a row for a combo, and upgrade your stations.\"");
+}
+
 TEST_F(LevelEndTest, ALoadFromElsewhereTakesTheDefeatWindowAway) {
   ShowResult(false, {Coins(LevelRewardSource::TotalRewards, 70)});
   Play("expect totalText 70");

@@ -10,6 +10,7 @@
 #include "framework/copy/copy_manager.h"
 #include "framework/util/ui_extensions.h"
 #include "framework/zoq.h"
+#include "meta/saga/saga_map_service.h"
 
 REGISTER_CLASS(LevelFinishedTipTooltip, Component);
 REGISTER_CLASS(VictoryRewardItem, Component);
@@ -27,6 +28,10 @@ std::optional<TipKeys> TipFor(WinType winType) {
     case WinType::DynamicMoney:
       if (UsesComboStreak()) {
         return TipKeys{"Result_Screen_Lost_Tips_Unlimited_Title", "Result_Screen_Lost_Unlimited_Tips_Desc"};
+      }
+      // Before the upgrades open, the tip tells of the combo alone rather than of a button the player cannot use.
+      if (!G::sagaMapService->IsUpgradesUnlocked()) {
+        return TipKeys{"Result_Screen_Lost_Tooltip_Header", "Result_Screen_Lost_Tips_Desc"};
       }
       return TipKeys{"Result_Screen_Lost_Tooltip_Header", "Result_Screen_Lost_Tooltip_Desc"};
     case WinType::Happiness: return TipKeys{"Result_Screen_Lost_Smiley_Title", "Result_Screen_Lost_Smiley_Desc"};
