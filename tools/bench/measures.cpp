@@ -194,7 +194,9 @@ class WindowWatch {
     for (const auto& window : opening) {
       double& slowest = slowestFrame_[window.name];
       slowest = std::max(slowest, frameMs);
-      if (!window.opening) opened_.insert(window.name);
+      if (window.opening) continue;
+      opened_.insert(window.name);
+      if (!shots_.empty() && !openings_.contains(window.name)) SaveScreenshot(shots_ / (window.name + ".png"));
     }
   }
 
@@ -208,6 +210,12 @@ class WindowWatch {
   const double slowFrameMs_ = [] {
     const char* ms = std::getenv("SPA_BENCH_SLOW_MS");
     return ms ? std::atof(ms) : std::numeric_limits<double>::infinity();
+  }();
+  // SPA_BENCH_SHOTS names a folder for a picture of each window as it first rests open, to compare the look of two
+  // builds; taking them costs time, so the figures of such a run are no measure.
+  const std::filesystem::path shots_ = [] {
+    const char* folder = std::getenv("SPA_BENCH_SHOTS");
+    return std::filesystem::path(folder ? folder : "");
   }();
 };
 

@@ -69,6 +69,35 @@ DrawList RecordOverlays(std::vector<Entry> entries) {
   return Record(DrawView::Overlay(Screen::Size()), std::move(entries));
 }
 
+// What a frame draws, recorded before any of it is drawn, so that what it lacks can be made first.
+struct Recording {
+  struct Picture {
+    RenderTexture* target;  // null for the screen's
+    DrawList list;
+    std::optional<Color> background;
+  };
+  std::vector<Picture> pictures;
+};
+
+// Textures come first, whatever their camera's depth, so that the screen shows them as they are in this frame.
+Recording Record(const std::vector<Entry>& entries) {
+  Recording recording;
+  const auto cameras = Camera::All();
+  for (const auto& camera : cameras) {
+    if (!camera->targetTexture) continue;
+    recording.pictures.push_back({camera->targetTexture.Get(), RecordCamera(*camera, entries),
+                                  camera->backgroundColor.WithAlpha(camera->clears ? camera->backgroundColor.a : 0)});
+  }
+  std::optional<Color> background = kBackdrop;
+  for (const auto& camera : cameras) {
+    if (camera->targetTexture) continue;
+    if (camera->clears) background = camera->backgroundColor.WithAlpha(1);
+    recording.pictures.push_back({nullptr, RecordCamera(*camera, entries), std::exchange(background, std::nullopt)});
+  }
+  recording.pictures.push_back({nullptr, RecordOverlays(entries), background});
+  return recording;
+}
+
 }  // namespace
 
 Texture& ScenePainter::Paint() {
@@ -76,25 +105,19 @@ Texture& ScenePainter::Paint() {
   std::vector<Entry> entries;
   for (const auto& root : Scene::Roots()) Collect(*root, false, entries);
 
-  // Textures come first, whatever their camera's depth, so that the screen shows them as they are in this frame.
-  const auto cameras = Camera::All();
-  for (const auto& camera : cameras) {
-    if (!camera->targetTexture) continue;
-    device_.BeginPicture(*camera->targetTexture);
-    device_.Draw(RecordCamera(*camera, entries),
-                 camera->backgroundColor.WithAlpha(camera->clears ? camera->backgroundColor.a : 0));
-    device_.EndPicture(*camera->targetTexture);
-  }
+  // The pictures that a newly opened window lacks are made together on the workers, between two recordings.
+  Sprite::NoteWhatIsMissing();
+  Recording recording = Record(entries);
+  if (Sprite::RasteriseNoted()) recording = Record(entries);
 
   if (!picture_ || picture_->Size() != Screen::Size()) picture_ = New<RenderTexture>(Screen::Width(), Screen::Height());
-  device_.BeginPicture(*picture_);
-  std::optional<Color> background = kBackdrop;
-  for (const auto& camera : cameras) {
-    if (camera->targetTexture) continue;
-    if (camera->clears) background = camera->backgroundColor.WithAlpha(1);
-    device_.Draw(RecordCamera(*camera, entries), std::exchange(background, std::nullopt));
+  bool onScreen = false;
+  for (auto& [target, list, background] : recording.pictures) {
+    if (!target && !std::exchange(onScreen, true)) device_.BeginPicture(*picture_);
+    if (target) device_.BeginPicture(*target);
+    device_.Draw(list, background);
+    if (target) device_.EndPicture(*target);
   }
-  device_.Draw(RecordOverlays(std::move(entries)), background);
   device_.EndPicture(*picture_);
   return *picture_;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/class_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/core/worker_pool.h"
 #include "engine/graphics/cairo_surface.h"
 #include "engine/graphics/texture_atlas.h"
 
@@ -50,6 +51,16 @@ pugi::xml_document ParseRootTag(std::string_view svg) {
   return document;
 }
 
+// The pictures that a frame being recorded found missing, each at the step it wants.
+struct Missing {
+  Ref<Sprite> sprite;
+  int step;
+  bool operator==(const Missing&) const = default;
+};
+bool noting = false;
+std::vector<Missing> missing;
+const ResetHook kResetMissing = ResetHook::For(noting, missing);
+
 }  // namespace
 
 Sprite::Sprite(std::string svg) : svg_(std::move(svg)) { Parse(); }
@@ -83,24 +94,52 @@ void Sprite::Parse() {
 
 Sprite::Sprite(Ref<Texture> texture) : texture_(texture), size_(texture->Size()) {}
 
-TextureRegion Sprite::Region(float pixelsPerUnit) {
-  Read();
-  if (svg_.empty()) return {texture_};
-
+int Sprite::StepFor(float pixelsPerUnit) const {
   float largestScale = kLongestSide / std::max(size_.x, size_.y);
   if (sharpest_ > 0) largestScale = std::min(largestScale, sharpest_);
   const int largestStep = FloorToInt(std::log2(largestScale) * kStepsPerDoubling);
   const int wanted = CeilToInt(std::log2(pixelsPerUnit) * kStepsPerDoubling - 0.1f);
-  const int step = std::min(std::max(wanted, kSmallestStep), largestStep);
+  return std::min(std::max(wanted, kSmallestStep), largestStep);
+}
 
+TextureRegion Sprite::Region(float pixelsPerUnit) {
+  Read();
+  if (svg_.empty()) return {texture_};
+
+  const int step = StepFor(pixelsPerUnit);
   for (auto raster = rasters_.lower_bound(step); raster != rasters_.end(); ++raster) {
     if (raster->second && raster->first <= step + kLargerStepsAccepted) return raster->second;
   }
-  return rasters_[step] = TextureAtlas::Add(Rasterise(std::exp2(step / kStepsPerDoubling)));
+  if (noting) {
+    const Missing wanted{this, step};
+    if (std::ranges::find(missing, wanted) == missing.end()) missing.push_back(wanted);
+    return {};
+  }
+  return Keep(step, Rasterise(step));
 }
 
-Bitmap Sprite::Rasterise(float pixelsPerUnit) const {
-  Bitmap bitmap(std::max(1, RoundToInt(size_.x * pixelsPerUnit)), std::max(1, RoundToInt(size_.y * pixelsPerUnit)));
+void Sprite::NoteWhatIsMissing() { noting = true; }
+
+bool Sprite::RasteriseNoted() {
+  noting = false;
+  const std::vector<Missing> wanted = std::exchange(missing, {});
+  std::vector<Raster> rasters(wanted.size());
+  WorkerPool::ForEach(wanted.size(), [&](size_t i) { rasters[i] = wanted[i].sprite->Rasterise(wanted[i].step); });
+  // In the order they were asked for, so that the atlas is packed as it would be one picture at a time.
+  for (size_t i = 0; i < wanted.size(); ++i) wanted[i].sprite->Keep(wanted[i].step, rasters[i]);
+  return !wanted.empty();
+}
+
+TextureRegion Sprite::Keep(int step, const Raster& raster) {
+  if (!raster.error.empty()) Log::Error("The sprite {} cannot be drawn: {}", name, raster.error);
+  return rasters_[step] = TextureAtlas::Add(raster.picture);
+}
+
+Sprite::Raster Sprite::Rasterise(int step) const {
+  const float pixelsPerUnit = std::exp2(step / kStepsPerDoubling);
+  Raster raster{
+      Bitmap(std::max(1, RoundToInt(size_.x * pixelsPerUnit)), std::max(1, RoundToInt(size_.y * pixelsPerUnit)))};
+  Bitmap& bitmap = raster.picture;
   GError* error = nullptr;
   if (RsvgHandle* svg = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg_.data()), svg_.size(), &error)) {
     const CairoContext context = PaintOn(bitmap);
@@ -110,10 +149,10 @@ Bitmap Sprite::Rasterise(float pixelsPerUnit) const {
     g_object_unref(svg);
   }
   if (error) {
-    Log::Error("The sprite {} cannot be drawn: {}", name, error->message);
+    raster.error = error->message;
     g_error_free(error);
   }
-  return bitmap;
+  return raster;
 }
 
 Ref<Sprite> SpriteAtlas::GetSprite(std::string_view spriteName) const {

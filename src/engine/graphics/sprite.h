@@ -24,10 +24,25 @@ class Sprite : public Asset {
   // The picture with about that many pixels to each of its units. For drawing only.
   TextureRegion Region(float pixelsPerUnit);
 
+  // A window's first frame wants dozens of pictures rasterised, too many for one frame of the main thread. So a frame
+  // is recorded once to note them: from NoteWhatIsMissing on, a picture that is not rasterised at the size asked is
+  // noted and drawn as nothing. RasteriseNoted then makes them all on the worker threads, and says whether there were
+  // any, in which case the frame is recorded again. The pictures come out as they would one at a time.
+  static void NoteWhatIsMissing();
+  static bool RasteriseNoted();
+
  private:
+  struct Raster {
+    Bitmap picture;
+    std::string error;
+  };
+
   void Parse();
   const Sprite& Read() const;
-  Bitmap Rasterise(float pixelsPerUnit) const;
+  int StepFor(float pixelsPerUnit) const;
+  // Touches nothing but the sprite's own picture, so that it can run on a worker.
+  Raster Rasterise(int step) const;
+  TextureRegion Keep(int step, const Raster& raster);
 
   mutable EntryReader read_;
   std::string svg_;

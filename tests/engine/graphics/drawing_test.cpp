@@ -1,4 +1,5 @@
 // Draws through the offscreen context and looks at the pixels.
+#include "engine/core/worker_pool.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/renderer.h"
@@ -169,5 +170,35 @@ TEST_F(DrawingTest, AGradientThatAsksForFewPixelsIsStretchedOverTheScreen) {
   EXPECT_NEAR(middleRed, middleBlue, 16);
   EXPECT_LT(bottomRed, 25u);
   EXPECT_GT(bottomBlue, 230u);
+}
+
+// A window's pictures are rasterised together on the workers between two recordings of its first frame, which must
+// show every one of them, as one picture at a time would.
+TEST_F(DrawingTest, ManyPicturesNewInOneFrameAllShowInThatFrame) {
+  constexpr int kColumns = 10;
+  std::vector<Ref<Sprite>> squares;
+  for (int i = 0; i < kColumns; ++i) {
+    squares.push_back(New<Sprite>(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">
+        <path d="M0 0h10v10H0z" fill="#{:02x}00ff"/></svg>)",
+                                              i * 25)));
+  }
+  AddOverlay([&](DrawList& list) {
+    for (int i = 0; i < kColumns; ++i) list.AddSprite(*squares[i], {{i * 10.0f, 0}, {i * 10.0f + 10, 100}}, {});
+    // The same picture twice at one size is rasterised once.
+    list.AddSprite(*squares[0], {{0, 50}, {10, 60}}, {});
+  });
+  const Bitmap first = TakeScreenshot();
+  for (int i = 0; i < kColumns; ++i) {
+    EXPECT_EQ(first.At(i * 10 + 5, 50), 0xFF0000FFu | static_cast<uint32_t>(i * 25) << 16) << i;
+  }
+  EXPECT_EQ(TakeScreenshot().pixels, first.pixels);
+}
+
+TEST(WorkerPoolTest, EachPieceOfWorkRunsOnceAndAllAreDoneOnReturn) {
+  for (const size_t count : {size_t{0}, size_t{1}, size_t{1000}}) {
+    std::vector<std::atomic<int>> runs(count);
+    WorkerPool::ForEach(count, [&](size_t i) { ++runs[i]; });
+    EXPECT_TRUE(std::ranges::all_of(runs, [](const auto& times) { return times == 1; })) << count;
+  }
 }
 }  // namespace

@@ -1,0 +1,77 @@
+#include "engine/core/worker_pool.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kMostWorkers = 3;
+
+// One batch at a time: ForEach is called from the main thread only.
+class Pool {
+ public:
+  explicit Pool(int size) {
+    for (int i = 0; i < size; ++i) threads_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+  }
+  ~Pool() {
+    for (auto& thread : threads_) thread.request_stop();
+    wake_.notify_all();
+  }
+
+  int Size() const { return static_cast<int>(threads_.size()); }
+
+  void ForEach(size_t count, const std::function<void(size_t)>& work) {
+    std::unique_lock lock(mutex_);
+    work_ = &work;
+    count_ = count;
+    next_ = 0;
+    unfinished_ = count;
+    wake_.notify_all();
+    done_.wait(lock, [this] { return unfinished_ == 0; });
+    work_ = nullptr;
+  }
+
+ private:
+  void Work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, stop, [this] { return work_ && next_ < count_; });
+      if (stop.stop_requested()) return;
+      const size_t index = next_++;
+      const auto* work = work_;
+      lock.unlock();
+      (*work)(index);
+      lock.lock();
+      if (--unfinished_ == 0) done_.notify_one();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable_any wake_;
+  std::condition_variable done_;
+  const std::function<void(size_t)>* work_ = nullptr;
+  size_t count_ = 0, next_ = 0, unfinished_ = 0;
+  std::vector<std::jthread> threads_;  // last, so that they stop before what they use goes
+};
+
+// Made on first use and kept for the process: it holds no game state, so a new boot can share it.
+Pool& Workers() {
+  static Pool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, kMostWorkers));
+  return pool;
+}
+
+}  // namespace
+
+void WorkerPool::ForEach(size_t count, const std::function<void(size_t)>& work) {
+  if (count == 0) return;
+  if (Workers().Size() == 0) {
+    for (size_t i = 0; i < count; ++i) work(i);
+    return;
+  }
+  Workers().ForEach(count, work);
+}
+
+int WorkerPool::Size() { return Workers().Size(); }

@@ -1,0 +1,20 @@
+// A few threads beside the main one, for work that would otherwise hold up a frame, such as rasterising the pictures a
+// window shows when it first opens. The work is handed its inputs and hands back its results: it touches nothing that
+// the main thread owns, logs nothing and throws nothing.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace WorkerPool {
+
+// Runs work(0) to work(count - 1) on the workers, in any order and several at once, and returns when all are done.
+// The caller waits meanwhile, so that its own frame's processor time is not spent; with no workers, it runs them
+// itself.
+void ForEach(size_t count, const std::function<void(size_t)>& work);
+
+// How many workers there are: a few, and fewer than the processors, so that the main thread and the drawing keep
+// theirs.
+int Size();
+
+}  // namespace WorkerPool
