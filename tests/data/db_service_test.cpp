@@ -21,6 +21,25 @@ TEST_F(DBServiceTest, TheShippedDatabaseAndConfigurationLoad) {
   EXPECT_EQ(config->configId, "default");
 }
 
+// The levels' rows are read as they are first asked for, and must come out as reading the whole text gives them.
+TEST_F(DBServiceTest, TheLevelsRowsReadLaterAreThoseOfTheWholeText) {
+  service.Init();
+  const auto whole = DBService::Decompress<DBWrapper>(service.dbBundle->Load<TextAsset>("db")->text);
+  ASSERT_EQ(service.db->levelDBs.size(), whole.levelDBs.size());
+  ASSERT_EQ(service.db->levelCustomerSpawnDBs.size(), whole.levelCustomerSpawnDBs.size());
+  for (const int level : {1, 2, 140, 780, static_cast<int>(whole.levelCustomerSpawnDBs.size()) - 1}) {
+    const int row = 3 * (level - 1) + 2;
+    EXPECT_EQ(ToJson(service.WithRow(service.db->levelDBs, row).at(row)), ToJson(whole.levelDBs.at(row))) << level;
+    EXPECT_EQ(ToJson(service.WithRow(service.GetLevelCustomerSpawnTable(), level).at(level)),
+              ToJson(whole.levelCustomerSpawnDBs.at(level)))
+        << level;
+    EXPECT_EQ(ToJson(service.WithRow(service.db->levelCustomerSpawnCapDBs, level).at(level)),
+              ToJson(whole.levelCustomerSpawnCapDBs.at(level)))
+        << level;
+  }
+  EXPECT_EQ(ToJson(service.GetLevelCustomerSpawnDBs()), ToJson(whole.levelCustomerSpawnDBs));
+}
+
 TEST_F(DBServiceTest, TheVariantIsChosenAtEachLookup) {
   Load(R"({"stationUnlockDBs":[{"location":1}],"stationUnlockDBsB":[{"location":2}],
            "sagaChestRewardDBs":[{"target":1}],"sagaChestRewardDBsA":[{"target":2}]})");

@@ -71,17 +71,22 @@ const std::vector<LevelDB>& DBService::GetLevelDB(std::string_view abTestVal) co
 
 DBRow<LevelDB> DBService::GetLevelDBFrom(LevelInfoData levelInfo) const {
   const int first = kRowsPerLevel * G::sagaMapService->ConvertToLevelIndex(levelInfo);
-  return Table(db, GetLevelDB(AbTest().levelConfigAB)).Require(first + std::min(levelInfo.SubLevel, kRowsPerLevel - 1));
+  const int row = first + std::min(levelInfo.SubLevel, kRowsPerLevel - 1);
+  return Table(db, WithRow(GetLevelDB(AbTest().levelConfigAB), row)).Require(row);
 }
 
 const std::vector<LevelCustomerSpawnDB>& DBService::GetLevelCustomerSpawnDBs() const {
+  return WithAllRows(GetLevelCustomerSpawnTable());
+}
+
+const std::vector<LevelCustomerSpawnDB>& DBService::GetLevelCustomerSpawnTable() const {
   return Variant(AbTest().customerSpawnAB, db->levelCustomerSpawnDBs, db->levelCustomerSpawnDBsA,
                  db->levelCustomerSpawnDBsB, db->levelCustomerSpawnDBsC);
 }
 
 DBRows<LevelCustomerSpawnConfig> DBService::FindRangeLevelCustomerSpawnConfig(int level, int subLevel,
                                                                               int attempt) const {
-  const auto row = Table(db, GetLevelCustomerSpawnDBs()).At(level);
+  const auto row = Table(db, WithRow(GetLevelCustomerSpawnTable(), level)).At(level);
   return TableOf(row, &LevelCustomerSpawnDB::configs).All([&](const auto& config) {
     return config.subLevel == subLevel && config.attempt == attempt;
   });
@@ -89,7 +94,7 @@ DBRows<LevelCustomerSpawnConfig> DBService::FindRangeLevelCustomerSpawnConfig(in
 
 DBRows<LevelCustomerSpawnCap> DBService::GetLevelCustomerSpawnCap(int level, SpawnCapBound min,
                                                                   SpawnCapBound max) const {
-  const auto row = Table(db, db->levelCustomerSpawnCapDBs).At(level);
+  const auto row = Table(db, WithRow(db->levelCustomerSpawnCapDBs, level)).At(level);
   if (!row || row->level != level) return {};
   return Table(db, row->subLevels).All([&](const auto& cap) {
     return cap.subLevel == min.subLevel && cap.difficulty >= min.difficulty && cap.difficulty <= max.difficulty;

@@ -47,6 +47,20 @@ std::optional<ItemType> ItemOfSharedStation(StationType stationType) {
   }
 }
 
+// The levels' tables, by name: nine tenths of the design data, of which a level needs a row each.
+template <class Visit>
+void ForEachLevelTable(DBWrapper& db, Visit visit) {
+  visit("levelCustomerSpawnDBs", db.levelCustomerSpawnDBs);
+  visit("levelCustomerSpawnDBsA", db.levelCustomerSpawnDBsA);
+  visit("levelCustomerSpawnDBsB", db.levelCustomerSpawnDBsB);
+  visit("levelCustomerSpawnDBsC", db.levelCustomerSpawnDBsC);
+  visit("levelDBs", db.levelDBs);
+  visit("levelDBsA", db.levelDBsA);
+  visit("levelDBsB", db.levelDBsB);
+  visit("levelDBsC", db.levelDBsC);
+  visit("levelCustomerSpawnCapDBs", db.levelCustomerSpawnCapDBs);
+}
+
 template <class T>
 Ref<T> FirstAsset(const std::vector<Ref<T>>& assets, auto matches) {
   const auto found = std::ranges::find_if(assets, matches);
@@ -72,14 +86,35 @@ void DBService::Init() {
   throw std::runtime_error("The design database cannot be read");
 }
 
+std::unique_ptr<DBWrapper> DBService::DecodeDeferringLevels(std::string_view compressed) {
+  auto loaded = std::make_unique<DBWrapper>();
+  std::vector<std::string_view> names;
+  ForEachLevelTable(*loaded, [&](std::string_view name, auto&) { names.push_back(name); });
+  DeferredRows deferred;
+  ReadJson(deferred.CutOut(Util::DecompressData(compressed), names), TypeOf<DBWrapper>(), loaded.get());
+  ForEachLevelTable(*loaded, [&](std::string_view name, auto& table) { deferred.Attach(name, table); });
+  deferred_ = std::move(deferred);
+  return loaded;
+}
+
 bool DBService::TryLoad(Ref<Bundle> bundle) {
   if (!bundle) return false;
-  auto loaded = Decode<DBWrapper>(bundle->Load<TextAsset>(kDatabaseAsset), kDatabaseAsset);
+  std::unique_ptr<DBWrapper> loaded;
+  if (const auto asset = bundle->Load<TextAsset>(kDatabaseAsset)) {
+    try {
+      loaded = DecodeDeferringLevels(asset->text);
+    } catch (const std::runtime_error& error) {
+      Log::Warning("The design data \"{}\" is damaged: {}", kDatabaseAsset, error.what());
+    }
+  } else {
+    Log::Warning("The design data \"{}\" is missing", kDatabaseAsset);
+  }
   if (!loaded) {
     bundle->Unload(true);
     return false;
   }
   db = std::move(loaded);
+  deferredFor_ = db;
   dbBundle = std::move(bundle);
   return true;
 }

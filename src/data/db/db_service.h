@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/db/db_wrapper.h"
+#include "data/db/deferred_rows.h"
 #include "data/db/tls_db_wrapper.h"
 #include "engine/core/json.h"
 #include "engine/scene/component.h"
@@ -57,7 +58,10 @@ class DBService : public Component {
   // --- Levels
   const std::vector<LevelDB>& GetLevelDB(std::string_view abTestVal) const;
   DBRow<LevelDB> GetLevelDBFrom(LevelInfoData levelInfo) const;
+  // Every row read, for code that walks the whole table.
   const std::vector<LevelCustomerSpawnDB>& GetLevelCustomerSpawnDBs() const;
+  // Its rows are read as WithRow asks for them.
+  const std::vector<LevelCustomerSpawnDB>& GetLevelCustomerSpawnTable() const;
   DBRows<LevelCustomerSpawnConfig> FindRangeLevelCustomerSpawnConfig(int level, int subLevel, int attempt) const;
   // The caps of min's sub-level whose difficulty lies between the bounds, both included.
   DBRows<LevelCustomerSpawnCap> GetLevelCustomerSpawnCap(int level, SpawnCapBound min, SpawnCapBound max) const;
@@ -187,7 +191,21 @@ class DBService : public Component {
   Ref<Bundle> dbBundle;
   bool shouldReInit = false;  // A newer bundle was downloaded.
 
+  // A table of db with its row `index` read: the levels' tables are read a row at a time, as they are first used.
+  template <class Row>
+  const std::vector<Row>& WithRow(const std::vector<Row>& table, size_t index) const {
+    return deferredFor_.lock() == db ? deferred_.Read(table, index) : table;
+  }
+  template <class Row>
+  const std::vector<Row>& WithAllRows(const std::vector<Row>& table) const {
+    return deferredFor_.lock() == db ? deferred_.ReadAll(table) : table;
+  }
+
  private:
+  std::unique_ptr<DBWrapper> DecodeDeferringLevels(std::string_view compressed);
+
+  DeferredRows deferred_;
+  std::weak_ptr<const DBWrapper> deferredFor_;  // the db whose tables deferred_ holds the rows of
   static void DecompressInto(std::string_view compressed, const FieldType& type, void* record);
   bool TryLoad(Ref<Bundle> bundle);
   const TLSDBWrapper& Tls() const;

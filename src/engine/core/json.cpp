@@ -221,6 +221,120 @@ std::string WriteJson(const FieldType& type, const void* value) {
   return out;
 }
 
+namespace {
+
+constexpr std::array<bool, 256> SetOf(std::string_view letters) {
+  std::array<bool, 256> table{};
+  for (const char letter : letters) table[static_cast<uint8_t>(letter)] = true;
+  return table;
+}
+
+// Finds where values end by their brackets and quotes alone, which is many times faster than reading them.
+class Skimmer {
+ public:
+  explicit Skimmer(std::string_view text) : text_(text) {}
+
+  char Peek() {
+    while (at_ < text_.size() && IsSpace(text_[at_])) ++at_;
+    if (at_ == text_.size()) throw JsonError("the JSON text breaks off");
+    return text_[at_];
+  }
+  void Expect(char wanted) {
+    if (Peek() != wanted) throw JsonError(fmt::format("malformed JSON at byte {}", at_));
+    ++at_;
+  }
+  bool Take(char wanted) { return Peek() == wanted && (++at_, true); }
+
+  std::string_view String() {
+    Peek();
+    const size_t start = at_;
+    Expect('"');
+    SkipStringRest();
+    return text_.substr(start + 1, at_ - start - 2);
+  }
+
+  std::string_view Value() {
+    const char first = Peek();
+    const size_t start = at_++;
+    if (first == '"') {
+      SkipStringRest();
+    } else if (first == '{' || first == '[') {
+      std::string closers(1, first == '{' ? '}' : ']');
+      for (; !closers.empty(); ++at_) {
+        while (at_ < text_.size() && !kStructure[static_cast<uint8_t>(text_[at_])]) ++at_;
+        if (at_ == text_.size()) throw JsonError("the JSON text breaks off");
+        const char letter = text_[at_];
+        if (letter == '"') {
+          ++at_;
+          SkipStringRest();
+          --at_;
+        } else if (letter == '{' || letter == '[') {
+          if (closers.size() == kMaxDepth) throw JsonError("JSON is nested too deeply");
+          closers += letter == '{' ? '}' : ']';
+        } else if (letter == closers.back()) {
+          closers.pop_back();
+        } else {
+          throw JsonError(fmt::format("malformed JSON at byte {}", at_));
+        }
+      }
+    } else {
+      while (at_ < text_.size() && !kEndsScalar[static_cast<uint8_t>(text_[at_])]) ++at_;
+    }
+    return text_.substr(start, at_ - start);
+  }
+
+ private:
+  static constexpr bool IsSpace(char letter) {
+    return letter == ' ' || letter == '\t' || letter == '\r' || letter == '\n';
+  }
+  static constexpr std::array<bool, 256> kStructure = SetOf("\"{}[]");
+  static constexpr std::array<bool, 256> kEndsScalar = SetOf(",}] \t\r\n");
+
+  // From just past the opening quote to just past the closing one.
+  void SkipStringRest() {
+    while (true) {
+      const void* found = std::memchr(text_.data() + at_, '"', text_.size() - at_);
+      if (!found) throw JsonError("a JSON string breaks off");
+      const size_t quote = static_cast<const char*>(found) - text_.data();
+      size_t backslashes = 0;
+      while (quote - backslashes > at_ && text_[quote - backslashes - 1] == '\\') ++backslashes;
+      at_ = quote + 1;
+      if (backslashes % 2 == 0) return;
+    }
+  }
+
+  std::string_view text_;
+  size_t at_ = 0;
+};
+
+}  // namespace
+
+std::optional<std::string_view> FindJsonMember(std::string_view object, std::string_view key) {
+  Skimmer skimmer(object);
+  skimmer.Expect('{');
+  if (skimmer.Take('}')) return std::nullopt;
+  do {
+    const std::string_view name = skimmer.String();
+    skimmer.Expect(':');
+    const std::string_view value = skimmer.Value();
+    if (name == key) return value;
+  } while (skimmer.Take(','));
+  skimmer.Expect('}');
+  return std::nullopt;
+}
+
+std::vector<std::string_view> SplitJsonArray(std::string_view array) {
+  Skimmer skimmer(array);
+  std::vector<std::string_view> elements;
+  skimmer.Expect('[');
+  if (skimmer.Take(']')) return elements;
+  do {
+    elements.push_back(skimmer.Value());
+  } while (skimmer.Take(','));
+  skimmer.Expect(']');
+  return elements;
+}
+
 void ReadJson(std::string_view text, const FieldType& type, void* value) {
   RecordReader({"the record", &type, value}).Parse(text);
 }

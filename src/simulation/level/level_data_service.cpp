@@ -128,7 +128,7 @@ int LevelDataService::PreLevelExtraTime() const {
 
 DBRow<LevelCustomerSpawnConfig> LevelDataService::GetSpawnConfigs(LevelInfoData levelInfo, bool levelInProgress) const {
   const int level = TableLevel(levelInfo);
-  const auto& table = G::dbService->GetLevelCustomerSpawnDBs();
+  const auto& table = G::dbService->WithRow(G::dbService->GetLevelCustomerSpawnTable(), level);
   if (level >= std::ssize(table)) return nullptr;
 
   const auto& configs = table.at(level).configs;
@@ -146,7 +146,7 @@ DBRow<LevelCustomerSpawnConfig> LevelDataService::GetSpawnConfigs(LevelInfoData 
 
 DBRow<LevelCustomerSpawnCap> LevelDataService::GetSpawnCapConfig(LevelInfoData levelInfo) const {
   const int level = TableLevel(levelInfo);
-  const auto& table = G::dbService->db->levelCustomerSpawnCapDBs;
+  const auto& table = G::dbService->WithRow(G::dbService->db->levelCustomerSpawnCapDBs, level);
   if (level >= std::ssize(table)) return nullptr;
 
   const int subLevel =

@@ -49,6 +49,22 @@ TEST(Json, RefusesDamagedTexts) {
   EXPECT_FALSE(Json::Parse(std::string(100'000, '[')));
 }
 
+// The design data's level tables are found and split this way, and read a row at a time later.
+TEST(Json, FindsAMemberAndSplitsAnArrayWithoutReadingThem) {
+  const std::string_view text = R"( {"a\"[":"}{", "rows" : [ {"b":[1,{"c":"]\\"}]}, 2.5e3 ,"x",[], null ] ,"z":{}} )";
+  EXPECT_EQ(FindJsonMember(text, "a\"["), std::nullopt);  // keys are compared as written
+  EXPECT_EQ(FindJsonMember(text, R"(a\"[)"), R"("}{")");
+  EXPECT_EQ(FindJsonMember(text, "z"), "{}");
+  EXPECT_EQ(FindJsonMember(text, "y"), std::nullopt);
+  EXPECT_THAT(SplitJsonArray(FindJsonMember(text, "rows").value()),
+              testing::ElementsAre(R"({"b":[1,{"c":"]\\"}]})", "2.5e3", R"("x")", "[]", "null"));
+  EXPECT_THAT(SplitJsonArray("[]"), testing::IsEmpty());
+  for (const std::string_view damaged : {"", "[1,", R"({"a":"b)", R"({"a":[1})", "{1:2}"}) {
+    EXPECT_THROW(FindJsonMember(damaged, "a"), JsonError) << damaged;
+    EXPECT_THROW(SplitJsonArray(damaged), JsonError) << damaged;
+  }
+}
+
 TEST(DateTime, SaturatesAndParsesZones) {
   EXPECT_EQ(DateTime::FromUnixSeconds(INT64_MAX), DateTime::Max());
   EXPECT_EQ(DateTime().AddDays(-1), DateTime());

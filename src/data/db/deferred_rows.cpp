@@ -1,0 +1,45 @@
+#include "data/db/deferred_rows.h"
+
+#include "engine/core/log.h"
+
+std::string DeferredRows::CutOut(std::string json, const std::vector<std::string_view>& tableNames) {
+  text_ = std::move(json);
+  const std::string_view text = text_;
+  std::vector<std::string_view> arrays;
+  for (const std::string_view name : tableNames) {
+    const auto array = FindJsonMember(text, name);
+    if (!array || !array->starts_with('[')) continue;
+    cut_.emplace(name, *array);
+    arrays.push_back(*array);
+  }
+  std::ranges::sort(arrays, {}, [&](std::string_view array) { return array.data(); });
+  std::string rest;
+  rest.reserve(text.size() / 8);
+  const char* from = text.data();
+  for (const std::string_view array : arrays) {
+    rest.append(from, array.data()).append("[]");
+    from = array.data() + array.size();
+  }
+  return rest.append(from, text.data() + text.size());
+}
+
+void DeferredRows::Attach(std::string_view tableName, const void* table, const FieldType& rowType, size_t rowsRead,
+                          const std::function<void(size_t)>& resize) {
+  const auto array = cut_.find(std::string(tableName));
+  if (array == cut_.end() || rowsRead > 0) return;
+  Table deferred{array->first, &rowType, SplitJsonArray(array->second)};
+  resize(deferred.rows.size());
+  tables_[table] = std::move(deferred);
+}
+
+void DeferredRows::Read(const void* table, size_t index, void* row) const {
+  const auto deferred = tables_.find(table);
+  if (deferred == tables_.end() || deferred->second.rows.size() <= index) return;
+  const std::string_view text = std::exchange(deferred->second.rows[index], {});
+  if (text.empty()) return;
+  try {
+    ReadJson(text, *deferred->second.rowType, row);
+  } catch (const JsonError& error) {
+    Log::Error("Row {} of the design data \"{}\" is damaged: {}", index, deferred->second.name, error.what());
+  }
+}
