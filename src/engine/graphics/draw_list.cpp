@@ -165,6 +165,7 @@ void DrawList::AddMesh(const Ref<Mesh>& mesh, const SurfaceLook& look) {
 
 // Shadows are plain quads, so that all of a room's are one call.
 void DrawList::AddShadow(const Shape& shadow, float opacity) {
+  if (!shadowPicture && Sprite::IsNoting()) return Sprite::NoteMissingElsewhere();  // it joins the atlas in its turn
   if (!shadowPicture) shadowPicture = TextureAtlas::Add(PaintShadow());
   const auto corner = [&](Vec2 at) {
     const Vec3 offset = Vec3(at.x - 0.5f, 0, at.y - 0.5f) * shadow.size * kShadowSpread;

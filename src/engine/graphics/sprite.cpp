@@ -57,9 +57,11 @@ struct Missing {
   int step;
   bool operator==(const Missing&) const = default;
 };
-bool noting = false;
+bool noting = false, missingElsewhere = false;
 std::vector<Missing> missing;
-const ResetHook kResetMissing = ResetHook::For(noting, missing);
+// Made by the workers, waiting to be taken into the atlas by the second recording.
+std::map<std::pair<const Sprite*, int>, Sprite::Raster> made;
+const ResetHook kResetMissing = ResetHook::For(noting, missingElsewhere, missing, made);
 
 }  // namespace
 
@@ -115,19 +117,31 @@ TextureRegion Sprite::Region(float pixelsPerUnit) {
     if (std::ranges::find(missing, wanted) == missing.end()) missing.push_back(wanted);
     return {};
   }
+  if (const auto ready = made.find({this, step}); ready != made.end()) {
+    const TextureRegion region = Keep(step, ready->second);
+    made.erase(ready);
+    return region;
+  }
   return Keep(step, Rasterise(step));
 }
 
-void Sprite::NoteWhatIsMissing() { noting = true; }
+void Sprite::NoteWhatIsMissing() {
+  noting = true;
+  made.clear();  // what the last frame made and did not draw after all
+}
+
+bool Sprite::IsNoting() { return noting; }
+
+void Sprite::NoteMissingElsewhere() { missingElsewhere = true; }
 
 bool Sprite::RasteriseNoted() {
   noting = false;
+  const bool recordAgain = std::exchange(missingElsewhere, false);
   const std::vector<Missing> wanted = std::exchange(missing, {});
   std::vector<Raster> rasters(wanted.size());
   WorkerPool::ForEach(wanted.size(), [&](size_t i) { rasters[i] = wanted[i].sprite->Rasterise(wanted[i].step); });
-  // In the order they were asked for, so that the atlas is packed as it would be one picture at a time.
-  for (size_t i = 0; i < wanted.size(); ++i) wanted[i].sprite->Keep(wanted[i].step, rasters[i]);
-  return !wanted.empty();
+  for (size_t i = 0; i < wanted.size(); ++i) made[{wanted[i].sprite.Get(), wanted[i].step}] = std::move(rasters[i]);
+  return recordAgain || !wanted.empty();
 }
 
 TextureRegion Sprite::Keep(int step, const Raster& raster) {

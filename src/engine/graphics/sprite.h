@@ -27,16 +27,22 @@ class Sprite : public Asset {
   // A window's first frame wants dozens of pictures rasterised, too many for one frame of the main thread. So a frame
   // is recorded once to note them: from NoteWhatIsMissing on, a picture that is not rasterised at the size asked is
   // noted and drawn as nothing. RasteriseNoted then makes them all on the worker threads, and says whether there were
-  // any, in which case the frame is recorded again. The pictures come out as they would one at a time.
+  // any, in which case the frame is recorded again, which takes them into the atlas in the order it asks for them.
+  // Whatever else the atlas lacks, as a glyph of text, waits for that second recording too (its maker calls
+  // NoteMissingElsewhere while IsNoting), so that the atlas is packed and the picture drawn exactly as they would be
+  // with one recording.
   static void NoteWhatIsMissing();
+  static bool IsNoting();
+  static void NoteMissingElsewhere();
   static bool RasteriseNoted();
 
- private:
+  // A picture made at one step of scale, and what went wrong making it.
   struct Raster {
     Bitmap picture;
     std::string error;
   };
 
+ private:
   void Parse();
   const Sprite& Read() const;
   int StepFor(float pixelsPerUnit) const;

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include "engine/core/frame.h"
+#include "engine/graphics/sprite.h"
 #include "engine/graphics/texture_atlas.h"
 
 namespace {
@@ -76,6 +77,14 @@ const GlyphPicture& PictureOf(const ShapedGlyph& glyph, float pixelsPerEm, float
   const float wanted = std::clamp(pixelsPerEm * kOversampling, kSmallestEm, kLargestEm);
   const int step = CeilToInt(std::log2(wanted) * kStepsPerDoubling);
   Entry& entry = entries[{glyph.face, glyph.id, step, RoundToInt(swell * kSwellSteps)}];
-  if (!entry.isBlank && !entry.picture.region) entry = Rasterise(glyph, std::exp2(step / kStepsPerDoubling), swell);
+  if (!entry.isBlank && !entry.picture.region) {
+    // A glyph joins the atlas in its turn among the pictures, when the frame is recorded for drawing.
+    if (Sprite::IsNoting()) {
+      Sprite::NoteMissingElsewhere();
+      static const GlyphPicture kNone;
+      return kNone;
+    }
+    entry = Rasterise(glyph, std::exp2(step / kStepsPerDoubling), swell);
+  }
   return entry.picture;
 }
