@@ -7,9 +7,13 @@
 #include "commerce/currency/player_currency_container.h"
 #include "commerce/shop/shop_button_data.h"
 #include "commerce/shop/shop_opening.h"
+#include "commerce/shop/shop_service.h"
+#include "commerce/store/iap_source_reason.h"
+#include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/db/db_wrapper.h"
 #include "data/db/saga_rows.h"
+#include "data/liveevents/live_event_manager.h"
 #include "data/liveevents/live_event_types.h"
 #include "data/save/home_decor_data.h"
 #include "events/bingo/bingo_handler.h"
@@ -20,7 +24,10 @@
 #include "events/dollar_dash/dollar_dash_manager.h"
 #include "events/lottery_wheel/lottery_wheel_handler.h"
 #include "events/spa_pass/spa_pass_confirm_window.h"
+#include "events/spa_rush/lo_spa_rush_manager.h"
 #include "events/time_limited_spa/time_limited_spa_intro_popup.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "events/win_streak/lo_win_streak_buff_manager.h"
 #include "events/win_streak/lo_win_streak_start_end_popup.h"
 #include "meta/collection_book/collection_book_regular_view.h"
 #include "meta/home_decor/home_decor_manager.h"
@@ -36,6 +43,7 @@
 #include "services/ads/interstitial_ad_handler.h"
 #include "simulation/stations/station_type.h"
 #include "social/teams/teams_main_view.h"
+#include "ui/hub/ui_manager.h"
 #include "ui/hub/ui_root.h"
 #include "ui/in_level/helper.h"
 #include "ui/lobby/lobby_ui.h"
@@ -57,6 +65,33 @@ Task<> OpenChapterReward() {
 
 // Some gems, as a window that shows what was won is given them.
 std::vector<PlayerCurrencyContainer> Won() { return {{.Items = {PlayerCurrency::Gems(10)}}}; }
+
+constexpr int64_t kDaySeconds = 86400;
+
+// A race's own window opens only while the race is on, as the local schedule would have it on its day.
+Task<> OpenSpaRush() {
+  co_await G::liveEventManager->DebugStartLiveOps(LiveOpsType::CustomerFrenzy, kDaySeconds, "theme1", 0);
+  co_await G::loSpaRushManager->CheckSchedule();
+  co_await G::uiRoot->ShowLOSpaRushPopup(true);
+}
+
+Task<> OpenWinStreakBuff() {
+  co_await G::liveEventManager->DebugStartLiveOps(LiveOpsType::WinStreakBuff, 2 * kDaySeconds, "theme1", 0);
+  co_await G::loWinStreakBuffManager->CheckSchedule();
+  co_await G::uiRoot->ShowLOWinStreakBuffPopup(true, false);
+}
+
+// The event spa's offer has a window for each of its three tiers.
+void OpenTimeLimitedSpaOffer(int tier) {
+  TimeLimitedSpaManager::OfferData().tier = tier;
+  G::uiRoot->ShowSpecialOfferTimeLimitedSpa();
+}
+
+// As the out-of-gems flow offers its single pack.
+void OpenGemsPack() {
+  if (const auto pack = G::shopService->GetGemsPopupViewData(G::gameConfig->outOfGemsPriorityConfig.gemsPackId))
+    Detach(G::uiRoot->ShowGemsPackSinglePopup(*pack));
+}
 
 }  // namespace
 
@@ -118,7 +153,7 @@ std::vector<DirectOpening> DirectOpenings() {
       // The live events, the pass, the cards, the wheel, the bingo, the teams and the offers.
       {late, "SpaPassWindow", [] { Detach(G::uiRoot->OpenSpaPassPopup()); }},
       {late, "SpaPassConfirmWindow", [] { Detach(G::uiRoot->OpenSpaPassConfirmPopup({})); }},
-      {late, "SpaPassAcquiredWindow", [] { Detach(G::uiRoot->OpenSpaPassAcquired("bench")); }},
+      {late, "SpaPassAcquiredWindow", [] { Detach(G::uiRoot->OpenSpaPassAcquired(IapSourceReason::SPA_PASS)); }},
       {late, "SpaPassRewardClaimWindow", [] { Detach(G::uiRoot->OpenSpaPassClaimRewardsPopup(Won())); }},
       {late, "CardCollectionWindow", [] { G::cardCollectionHandler->OpenCards(); }},
       {late, "SingleCollectionWindow", [] { G::cardCollectionHandler->OpenSingleCollectionWindow(1); }},
@@ -141,7 +176,7 @@ std::vector<DirectOpening> DirectOpenings() {
       {late, "DollarDashPopup", [] { G::uiRoot->ShowDollarDashPopup(DollarDashReason::Manual); }},
       {late, "DollarDashTeaserPopup", [] { G::uiRoot->ShowDollarDashTeaserPopup(); }},
       {late, "DollarDashInfoPopup", [] { G::uiRoot->ShowDollarDashInfoPopup(); }},
-      {late, "SpaRushPopup", [] { Detach(G::uiRoot->ShowLOSpaRushPopup(true)); }},
+      {late, "SpaRushPopup", [] { Detach(OpenSpaRush()); }},
       {late, "SpaRushInfoPopup", [] { G::uiRoot->ShowLOSpaRushInfoPopup(); }},
       {late, "SpaRushGenericRewardWindow", [] { G::uiRoot->ShowLOSpaRushGenericPrizePopup(Won()); }},
       {late, "SpaRushRewardWindow", [] { G::uiRoot->ShowLOSpaRushGrandPrizePopup(Won()); }},
@@ -152,7 +187,7 @@ std::vector<DirectOpening> DirectOpenings() {
       {late, "WinStreakTeaserPopup", [] { G::uiRoot->ShowLOWinStreakStartEndPopup(LOWinStreakPopupMode::Teaser); }},
       {late, "WinStreakRewardWindow", [] { G::uiRoot->ShowLOWinStreakGrandPrizePopup(Won()); }},
       {late, "WinStreakGenericRewardWindow", [] { G::uiRoot->ShowLOWinStreakRegularPrizePopup(Won()); }},
-      {late, "LOWinStreakBuffPopup", [] { Detach(G::uiRoot->ShowLOWinStreakBuffPopup(true, false)); }},
+      {late, "LOWinStreakBuffPopup", [] { Detach(OpenWinStreakBuff()); }},
       {late, "LOWinStreakBuffInfoPopup", [] { G::uiRoot->ShowLOWinStreakBuffInfoPopup(); }},
       {late, "EndlessLevelInfoPopup", [] { G::uiRoot->ShowEndlessLevelInfoPopup(); }},
       {late, "EndlessLevelTeaserPopup", [] { G::uiRoot->ShowEndlessLevelTeaserPopup(); }},
@@ -162,7 +197,11 @@ std::vector<DirectOpening> DirectOpenings() {
       {late, "TimeLimitedSpaIntroPopup", [] { G::uiRoot->OpenTLSIntroPopup(TimeLimitedSpaIntroState::Teaser); }},
       {late, "TimeLimitedSpaInfoPopup", [] { G::uiRoot->ShowTLSInfoPopup(); }},
       {late, "TimeLimitedSpaOutOfTimePopup", [] { F::ShowTimeLimitedSpaOutOfTimePopup(true); }},
-      {late, "SpecialOffer_TLS_1", [] { G::uiRoot->ShowSpecialOfferTimeLimitedSpa(); }},
+      {late, "SpecialOffer_TLS_1", [] { OpenTimeLimitedSpaOffer(1); }},
+      {late, "SpecialOffer_TLS_2", [] { OpenTimeLimitedSpaOffer(2); }},
+      {late, "SpecialOffer_TLS_3", [] { OpenTimeLimitedSpaOffer(3); }},
+      {late, "TimeLimitedSpaRetryPopup", [] { G::uiRoot->ShowTLSRetryPopup(); }},
+      {late, "TimeLimitedSpaDailyIncomePopup", [] { G::uiRoot->ShowTLSDailyIncomePopup([] {}); }},
       {late, "HomeDecorUnlockPopup", [] { G::uiRoot->ShowHomeDecorUnlockPopup(); }},
       {late, "HomeDecorRoomSelectionPopup", [] { G::uiRoot->ShowHomeDecorRoomSelectionPopup(); }},
       {late, "HomeDecorInfoPopup",
@@ -192,7 +231,11 @@ std::vector<DirectOpening> DirectOpenings() {
       {late, "ScheduledOfferPurchase",
        [] { Detach(G::uiRoot->ShowScheduledOfferPurchasePopup(ScheduledOfferType::FlashSale, {})); }},
       {late, "OutOfHelperWindow", [] { G::uiRoot->OpenOutOfHelperPopup(Helper::Freeze); }},
-      {late, "FrameworkNoInternet", [] { G::uiRoot->OpenNoInternetPopup(NoInternetReason::NoInternet, [] {}); }},
+      {late, "NoInternetWindow", [] { G::uiRoot->OpenNoInternetPopup(NoInternetReason::NoInternet, [] {}); }},
+      // The start's own screens have their popups of no connection and of notice.
+      {late, "FrameworkNoInternet", [] { G::ui->QueuePopup(PopupState::NoInternet); }},
+      {late, "FrameworkNotice", [] { G::ui->QueuePopup(PopupState::General); }},
+      {late, "GemsPackSinglePopup", OpenGemsPack},
       {early, "MapSpaLocationLocked", [=] { Detach(G::sagaMapHandler->OpenSpaLockedPopup(spa(early) + 1)); }},
       {early, "PreViewNewMapWindow", [=] { G::sagaMapHandler->OpenMapPreViewPopup(nextMap()); }},
       {early, "UnlockNewMapWindow", [=] { G::sagaMapHandler->OpenNewMapUnlockPopup(nextMap()); }},
