@@ -41,4 +41,17 @@ TEST_F(CanvasDrawingTest, AWindowsDimCoversTheLayersBelowWhetherTheyKeepTheirOwn
   }
 }
 
+// New glyphs are made in the frame's second recording; a frame that lacks only glyphs must still show its text.
+TEST_F(CanvasDrawingTest, TextNewToTheAtlasShowsInItsFirstFrame) {
+  Show(R"(<Image anchor="fill" color="#fff"/>)");
+  StepFrames();
+  TakeScreenshot();
+  Show(R"(<Text text="WWWW" fontSize="400" color="#000" anchor="fill"/>)");
+  StepFrames();
+  const Bitmap first = TakeScreenshot();
+  EXPECT_TRUE(std::ranges::any_of(first.pixels, [](uint32_t pixel) { return (pixel & 0xFF) < 0x40; }))
+      << "no dark pixel of the text";
+  EXPECT_EQ(TakeScreenshot().pixels, first.pixels) << "the first frame drew the glyphs otherwise than the next";
+}
+
 }  // namespace
