@@ -364,7 +364,7 @@ void MeasureWindows() {
 void MeasureLateGame() {
   constexpr int kTurns = 8, kBoots = 5;
   constexpr size_t kSaves = 100;
-  Series ratios;
+  Series ratios, badges;
   for (int turn = 0; turn < kTurns; ++turn) {
     const double earlyMs = [] {
       Session early(kEarlyLevel);
@@ -372,8 +372,11 @@ void MeasureLateGame() {
     }();
     Session late(kLateLevel);
     ratios.Add(LobbyFrameMs(late.game) / earlyMs);
+    badges.Add(static_cast<double>(G::lobbyUI->BadgeRects().size()));
   }
   Report("late_game_ratio", ratios);
+  // The late lobby's frames count the badges that tick there, the offers' and the events' countdowns among them.
+  Report("late_lobby_badges", badges.Median());
 
   Session late(kLateLevel);
   Series saves;
