@@ -26,6 +26,7 @@
 #include "services/tracking/tracking_data.h"
 #include "services/tracking/tracking_handler.h"
 #include "simulation/level/location_sequence_data.h"
+#include "ui/animation/currency_tweens.h"
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_queue.h"
@@ -157,6 +158,7 @@ Task<> TimeLimitedSpaManager::CheckTimeLimitedSpaEvent() {
   // its own design data says: settle it before the new event's data replaces them.
   if (joinsNewEvent && Data().isActive && !Data().hasShowEventEndPopup) {
     SettleEndedEvent(co_await LoadEventContent(Data().bundleId));
+    ShowSettledBalances();
   }
   if (!co_await LoadEventContent(bundleId)) co_return;
   G::upgradeService->ValidateStationUpgrade_TLS(tlsStationTypes);
@@ -210,6 +212,13 @@ void TimeLimitedSpaManager::SettleEndedEvent(bool contentLoaded) {
   G::Save(true);
 }
 
+void TimeLimitedSpaManager::ShowSettledBalances() {
+  for (const CurrencyType type : {CurrencyType::Coins, CurrencyType::Gems})
+    G::currencyTweens->FreezeDisplayValue(type, false);
+  G::lobbyQueue->spawnCoinParticle = G::lobbyQueue->spawnGemParticle = false;
+  G::currencyTweens->ResetAllValues();
+}
+
 void TimeLimitedSpaManager::DoUpdate(float dtSec) {
   updateBuffer += dtSec;
   if (updateBuffer < kTickSeconds) return;
@@ -248,10 +257,14 @@ Task<> TimeLimitedSpaManager::OnEventEnded() {
         Detach(window->Show());
         co_await G::uiRoot->MapChestClaim.WaitForWindowClose();
       }
-      if (loaded) G::uiRoot->OpenTLSIntroPopup(TimeLimitedSpaIntroPopup::State::Ended);
+      if (loaded)
+        G::uiRoot->OpenTLSIntroPopup(TimeLimitedSpaIntroPopup::State::Ended);
+      else
+        ShowSettledBalances();
     } else {
       G::asset->TryToUnloadTLSBundle(bundleId);
       SettleEndedEvent(false);
+      ShowSettledBalances();
     }
   } catch (...) {
     endFlowRunning = false;

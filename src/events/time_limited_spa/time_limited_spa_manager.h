@@ -142,6 +142,8 @@ class TimeLimitedSpaManager {
   void ResetForNewEvent(const std::string& bundleId, int64_t start, int64_t end);
   // Pays what an ended event still owes (its pending chest and the conversion) and marks it ended, in one save.
   void SettleEndedEvent(bool contentLoaded);
+  // A settlement that no window shows lets go of the counters that its payments held for their flights.
+  static void ShowSettledBalances();
   void FindOfferDefinition();
   void RefreshLobbyBadge() const;
 
