@@ -14,6 +14,7 @@ STOP = 205                  # Between two stops of the way: pins and chests.
 FIRST_STOP = -2250
 SWING, WAVE = 300, 0.55
 DAILY_INCOME_AFTER = 11     # The stall stands by the level that opens it.
+INCOME_ABOVE_WAY = 300
 STONES_BETWEEN = 2
 
 
@@ -72,8 +73,10 @@ def page(theme):
                      f'objects="{" ".join("#" + name for name in names)}" position="{cx:.0f} {cy:.0f}" active="false">{glyphs}</Node>')
     parts.append(f'<Node name="Milestones" anchor="fill">{"".join(marks)}</Node>')
 
+    # The stall stands above the way: the map centres it when its income waits, and the pins beside it then lie in
+    # the lower half of the screen, clear of the top bar's counters and buttons.
     income_x = pins[DAILY_INCOME_AFTER - 1][1] + STOP / 2
-    income_y = way_y(income_x) + (360 if way_y(income_x) < 0 else -360)
+    income_y = way_y(income_x) + INCOME_ABOVE_WAY
     parts.append(f'<TLSDailyIncomeSpot field="tlsDailyIncome" position="{income_x:.0f} {income_y:.0f}"/>')
     chests_xml = "".join(f'<TLSChestPin name="Chest{chest}" field="TLSChestViews" chestId="{chest}" '
                          f'position="{cx:.0f} {cy:.0f}"/>' for chest, cx, cy in chests)
