@@ -124,6 +124,17 @@ void LevelFinishedWindow::OnAnimationEvent(const AnimationEvent& event) {
 // A screen without a layout of the event spa's own shows the event in the saga's.
 ResultLayout& LevelFinishedWindow::CurrentLayout() const { return isTLS && tlsLayout ? *tlsLayout : *sagaLayout; }
 
+void LevelFinishedWindow::ShowCurrentLayout() {
+  const ResultLayout* current = &CurrentLayout();
+  if (tlsLayout) tlsLayout->Owner()->SetActive(current == tlsLayout.Get());
+  for (const Ref<ResultLayout>& layout : std::array<Ref<ResultLayout>, 2>{sagaLayout, tlsLayout}) {
+    if (!layout) continue;
+    TrySetSceneObjectActive(layout->doubleRewardButton, false);
+    layout->rewardRoot->SetActive(layout.Get() == current);
+    layout->afterRewardsRoot->SetActive(layout.Get() == current);
+  }
+}
+
 bool LevelFinishedWindow::IsOpen(const std::string& address) const {
   return Owner()->ActiveInHierarchy() && address == (victory ? victoryScreen : defeatScreen);
 }
@@ -173,12 +184,7 @@ void LevelFinishedWindow::SetUpFrame(LevelInfoData levelInfo) {
   TrySetSprite(sagaLayout->bonusCoinImage, coins);
   sagaLayout->tooltipButton->onClick.Add(this, &LevelFinishedWindow::OnRewardTooltipButtonClicked);
 
-  for (const Ref<ResultLayout>& layout : std::array<Ref<ResultLayout>, 2>{sagaLayout, tlsLayout}) {
-    if (!layout) continue;
-    TrySetSceneObjectActive(layout->doubleRewardButton, false);
-    layout->rewardRoot->SetActive(layout == sagaLayout);
-    layout->afterRewardsRoot->SetActive(layout == sagaLayout);
-  }
+  ShowCurrentLayout();
   TrySetSceneObjectActive(energyDisplay, true);
 
   const bool showsStreak = G::ComboManager->IsComboUnlocked(levelInfo.Level + 1) && UsesComboStreak();

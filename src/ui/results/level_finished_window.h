@@ -74,6 +74,8 @@ class LevelFinishedWindow : public Component, public IIsUiOpenAgent, public IAni
   Task<> ContinuePressed(bool levelPassed);
   // --- The event spa's levels: level_finished_window_tls.cpp
   Task<> EndTLSLevelAsync(bool levelPassed, std::vector<LevelReward> rewards, CancellationToken cancellationToken);
+  // Shows the coins and buttons of the spa being played, the saga's or the event spa's, and hides the other's.
+  void ShowCurrentLayout();
   void SetUpTLSVictory();
   void SetUpTLSDefeat(int currentLevel);
   void TLSPositiveButtonPressed(bool levelPassed);

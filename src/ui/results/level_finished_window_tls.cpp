@@ -76,11 +76,11 @@ Task<> LevelFinishedWindow::EndTLSLevelAsync(bool levelPassed, std::vector<Level
   const LevelDifficulty difficulty = G::levelDataService->GetLevelDifficulty_TLS(level);
   TrySetActive(hardLevelBanner, difficulty == LevelDifficulty::Hard || difficulty == LevelDifficulty::SuperHard);
 
+  ShowCurrentLayout();
   ResultLayout& layout = CurrentLayout();
   const auto coins = G::asset->GetCoinsSprite(0, kEventCoinSprite, true);
   TrySetSprite(layout.totalCoinImage, coins);
   TrySetSprite(layout.bonusCoinImage, coins);
-  TrySetSceneObjectActive(layout.doubleRewardButton, false);
   layout.tooltipButton->onClick.Clear();
   layout.tooltipButton->onClick.Add(this, &LevelFinishedWindow::OnRewardTooltipButtonClicked);
   PlayEntrance(levelPassed);
@@ -111,10 +111,11 @@ Task<> LevelFinishedWindow::EndTLSLevelAsync(bool levelPassed, std::vector<Level
 }
 
 void LevelFinishedWindow::SetUpTLSVictory() {
-  InitializeButton(sagaLayout->positiveButton, Copy("Result_Screen_Button_Continue"),
+  const ResultLayout& layout = CurrentLayout();
+  InitializeButton(layout.positiveButton, Copy("Result_Screen_Button_Continue"),
                    [this] { TLSPositiveButtonPressed(true); });
-  InitializeButton(sagaLayout->negativeButton, Copy("Back"), [this] { TLSNegativeButtonPressed(true); });
-  sagaLayout->negativeButton->SetActive(false);
+  InitializeButton(layout.negativeButton, Copy("Back"), [this] { TLSNegativeButtonPressed(true); });
+  layout.negativeButton->SetActive(false);
   titleText->SetText(Copy("Result_Screen_Tite_Win"));
   TrySetText(comboLabel, Copy("Floatingtxt_Combo_Txt"));
   const bool hasRating = G::customerStatusManager->IsVipWinStreakUnlocked();
@@ -125,12 +126,12 @@ void LevelFinishedWindow::SetUpTLSVictory() {
 }
 
 void LevelFinishedWindow::SetUpTLSDefeat(int currentLevel) {
-  InitializeButton(sagaLayout->positiveButton,
-                   CopyUtil::Format(Copy("Popup_TLS_Lose_Button_PlayLevel"), "0", currentLevel),
+  const ResultLayout& layout = CurrentLayout();
+  InitializeButton(layout.positiveButton, CopyUtil::Format(Copy("Popup_TLS_Lose_Button_PlayLevel"), "0", currentLevel),
                    [this] { TLSPositiveButtonPressed(false); });
-  InitializeButton(sagaLayout->negativeButton, Copy("Popup_TLS_Lose_Button_Map"),
+  InitializeButton(layout.negativeButton, Copy("Popup_TLS_Lose_Button_Map"),
                    [this] { TLSNegativeButtonPressed(false); });
-  sagaLayout->negativeButton->SetActive(true);
+  layout.negativeButton->SetActive(true);
   titleText->SetText(Copy("Popup_TLS_Lose_Title"));
   TrySetText(objectiveCaption, Copy("Result_Screen_Lost_Objective"));
   TrySetText(rewardsCaption, Copy("Result_Screen_Lost_Rewards"));
