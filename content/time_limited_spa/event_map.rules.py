@@ -9,7 +9,7 @@ from art import *
 from rules import sprite, xml
 from time_limited_spa.event_spa import LEVEL_COUNT, LEVELS_PER_CHEST, THEMES
 
-WIDTH, HEIGHT = 5800, 2400  # At the zoom of 0.5 still wider and taller than 2436 x 1125.
+WIDTH, HEIGHT = 5800, 2800  # At the zoom of 0.5 still wider and taller than 2436 x 1125; the stall centred, taller than 4:3.
 STOP = 205                  # Between two stops of the way: pins and chests.
 FIRST_STOP = -2250
 SWING, WAVE = 300, 0.55

@@ -3,6 +3,7 @@ its emblem, under the names that the game looks up in the event's world sprites.
 
 from art import *
 from rules import sprite
+from scene.portraits import heroine
 from spas import pictures
 from time_limited_spa.event_spa import THEMES
 
@@ -35,6 +36,8 @@ def themed(theme):
     put("TLS_play_decor", svg(160, 80, emoji(glyph, 36, 40, 72), emoji(theme.scenery[1], 118, 40, 68)))
     put("TLS_lobby_currencies_bg", panel(lighter(main, 0.35), radius=30, outline=darker(main, 0.2)))
     put("TLS_lobby_currency", panel(lighter(main, 0.75), radius=26))
+    # The heroine, as she is drawn everywhere else, welcomes the player into the event.
+    put("talvenia-default", heroine())
     # Windows.
     put("TLS_popup_bg_outer", panel(main, radius=40, outline=darker(main, 0.25), outline_width=6, soft_shadow=True))
     put("TLS_popup_bg_inner", panel(lighter(main, 0.85), radius=32))
@@ -51,8 +54,8 @@ def themed(theme):
     put("TLS_prelevel_manager_image_bg", panel(lighter(accent, 0.6), radius=26))
     put("TLS_prelevel_manager_image_inner", panel(WHITE, radius=22))
     put("TLS_prelevel_manager_image_star", svg(64, 64, star(32, 32, 30, glossy(GOLD))))
-    put("TLS_intro", svg(1200, 700, rect(0, 0, 1200, 700, gradient(lighter(main, 0.3), lighter(main, 0.8)), radius=40),
-                         *(emoji(g, 60 + i * 190, 560, 110, opacity=0.5) for i, g in enumerate(theme.scenery)), sharpest=1))
+    # Plain: the window's two props stand in its lower corners, and its button between them.
+    put("TLS_intro", svg(1200, 700, rect(0, 0, 1200, 700, gradient(lighter(main, 0.3), lighter(main, 0.8)), radius=40), sharpest=1))
     put("TLS_intro_decor_01", icon(theme.scenery[0], size=200))
     put("TLS_intro_decor_02", icon(theme.scenery[2], size=200))
     put("TLS_timer_block", panel(darker(main, 0.2), radius=30))

@@ -3,12 +3,16 @@
 #include "app/g.h"
 #include "assets/asset_manager.h"
 #include "commerce/currency/currency_type.h"
+#include "data/save/live_event_records.h"
 #include "engine/core/class_registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "framework/copy/copy_manager.h"
 #include "framework/util/time_texts.h"
 #include "framework/util/ui_extensions.h"
+#include "framework/zoq.h"
+#include "ui/alerts/alert_view.h"
 #include "ui/hub/ui_root.h"
 #include "ui/widgets/custom_button.h"
 
@@ -25,6 +29,9 @@ void TimeLimitedSpaDailyIncomeView::Setup() {
   RefreshState(false);
   button->onClick.Clear();
   button->onClick.Add(this, &TimeLimitedSpaDailyIncomeView::OnClick);
+  floatingTextView->SetTitle(Zoq::Copy()->GetCopy(
+      fmt::format("HUD_TLS_{}_DailyBonus_Claim_Locked_FloatingText", TimeLimitedSpaManager::Data().bundleId)));
+  floatingTextView->SetActive(false);
   initialized = true;
 }
 
@@ -52,6 +59,7 @@ void TimeLimitedSpaDailyIncomeView::OnUpdate() {
 }
 
 void TimeLimitedSpaDailyIncomeView::OnClick() {
+  if (!G::timeLimitedSpaManager->IsDailyIncomeUnlocked()) return floatingTextView->ShowFloatingText();
   G::uiRoot->ShowTLSDailyIncomePopup([self = Ref<TimeLimitedSpaDailyIncomeView>(this)] {
     if (self) self->RefreshState(false);
   });

@@ -3,6 +3,7 @@
 
 #include "engine/scene/component.h"
 
+class AlertView;
 class CustomButton;
 class Image;
 class Text;
@@ -18,7 +19,10 @@ class TimeLimitedSpaDailyIncomeView : public Component {
   Ref<Text> txtClaim;
   Ref<Text> txtTimer;
   Ref<CustomButton> button;
-  FIELDS(rootClaimable, rootCooldown, rootNotif, rootGlow, imgRewards, imgCoin, txtClaim, txtTimer, button)
+  // Says what opens the income, should the stall be tapped before it is open.
+  Ref<AlertView> floatingTextView;
+  FIELDS(rootClaimable, rootCooldown, rootNotif, rootGlow, imgRewards, imgCoin, txtClaim, txtTimer, button,
+         floatingTextView)
 
   void Setup();
   void RefreshState(bool checkUnlock);

@@ -90,7 +90,7 @@ void TimeLimitedSpaIntroPopup::Setup(State state) {
   const auto manager = G::asset->GetPremiumManagerSprite(EventSpa().GetTLSManagerIndexFrom(bundleId), true);
   ShowOrHide(imgCharacter, manager);
   ShowOrHide(imgManager, manager);
-  ShowOrHide(imgTalvenia, G::asset->GetSprite("talvenia-default", true));
+  ShowOrHide(imgTalvenia, G::asset->GetWorldSprite("talvenia-default"));
   if (const auto random = G::asset->GetSprite("ui_random_character_tls", true); random && imgRandomCharacter) {
     imgRandomCharacter->sprite = random;
   }

@@ -8,8 +8,10 @@
 #include "engine/graphics/screen.h"
 #include "events/time_limited_spa/time_limited_spa_intro_popup.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "events/time_limited_spa/time_limited_spa_offer_popup.h"
 #include "events/time_limited_spa/time_limited_spa_test.h"
 #include "ui/hub/ui_root.h"
+#include "ui/hub/window_slot.h"
 
 namespace {
 
@@ -49,6 +51,35 @@ TEST_P(TlsPictures, TheMapPreLevelLevelResultAndIntroOfATheme) {
   Sized(fmt::format("end_{}", GetParam()));
   Play("tap TimeLimitedSpaIntroPopup/btnConfirm\nuntil TimeLimitedSpaConversionClaimPopup/claimButton\nwait 3");
   Sized(fmt::format("conversion_{}", GetParam()));
+}
+
+// A won level's result in the event's own layout, the window of an event played to its end, and the plain window
+// about the event's offer, which no flow opens.
+TEST_P(TlsPictures, TheVictoryTheCompletedWindowAndTheOfferNoteOfATheme) {
+  StartAt(kUnlockedLevel);
+  G::timeLimitedSpaManager->DEBUGStartTLS(GetParam(), 7 * 86400);
+  Play("wait 3");
+  EnterEvent();
+  Play("tap tlsSagaMapWindow/Level1");
+  WinCurrentLevel();
+  Sized(fmt::format("victory_{}", GetParam()));
+  EXPECT_FALSE(Sees("Victory/keyBarRoot"));
+  EXPECT_FALSE(Sees("Victory/energyDisplay"));
+  Play(
+      "tap \"Continue\"\nuntil TimeLimitedSpaPreLevelPopup/btnClose\nwait 1\ntap TimeLimitedSpaPreLevelPopup/btnClose");
+  Play("until-gone TimeLimitedSpaPreLevelPopup\nwait 2");
+  CloseWeeklySales();
+  G::uiRoot->OpenTLSIntroPopup(TimeLimitedSpaIntroState::Completed);
+  Play("until TimeLimitedSpaIntroPopup/btnConfirm\nwait 2");
+  Sized(fmt::format("completed_{}", GetParam()));
+  EXPECT_TRUE(SeesWhole("TimeLimitedSpaIntroPopup/btnConfirm"));
+  Play("tap TimeLimitedSpaIntroPopup/btnConfirm\nuntil-gone TimeLimitedSpaIntroPopup\nwait 1");
+  AddressableUI<TimeLimitedSpaOfferPopup> note{"TimeLimitedSpaOfferPopup", G::uiRoot->parent};
+  note.GetWindow()->Setup();
+  Detach(note.GetWindow()->Show());
+  Play("until TimeLimitedSpaOfferPopup/btnClose\nwait 2");
+  Sized(fmt::format("offer_note_{}", GetParam()));
+  Play("tap TimeLimitedSpaOfferPopup/btnClose\nuntil-gone TimeLimitedSpaOfferPopup");
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, TlsPictures, testing::Values("Thanksgiving", "Christmas"));
