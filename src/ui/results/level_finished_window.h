@@ -159,6 +159,8 @@ class LevelFinishedWindow : public Component, public IIsUiOpenAgent, public IAni
   OptionalRef<class LevelFinishedTipTooltip> tipTooltip;
   OptionalRef<class TimeLimitedSpaLevelProgressView> tlsLevelProgress;
   OptionalRef<Text> tlsBodyText;
+  // The event's block behind its strip of levels.
+  OptionalRef<Image> tlsProgressBackground;
 
   FIELDS(popupAnimator, sagaLayout, tlsLayout, titleText, comboStreakText, coinCounterText, hardLevelBanner, goalItems,
          animatedRewardItems, assetsGatherer, coinVisual, tlsCoinVisual, counterCoinVisual, energyDisplay,
@@ -166,7 +168,7 @@ class LevelFinishedWindow : public Component, public IIsUiOpenAgent, public IAni
          keyRoot, gemsRoot, starRoot, servedCustomersRoot, keyBarRoot, otherRewardsRoot, furnitureRoot,
          doubleCashBoosterRoot, spaPassItem, spaRushItem, furnitureItemTemplate, chestProgressBar, piggyBadge,
          spaRankMedal, sadRig, objectiveCaption, rewardsCaption, objectiveAmountText, objectiveTargetText,
-         objectiveIcon, objectiveAmountRow, tipTooltip, tlsLevelProgress, tlsBodyText)
+         objectiveIcon, objectiveAmountRow, tipTooltip, tlsLevelProgress, tlsBodyText, tlsProgressBackground)
 
   bool processingButton = false;  // Of several quick taps, only the first counts.
   bool processingEndFlow = false;

@@ -40,6 +40,7 @@ namespace {
 
 constexpr int kAdBreakGapSeconds = 4 * 60;
 constexpr int kEventCoinSprite = 2;
+constexpr const char* kProgressBackgroundSprite = "TLS_block_level_progress";
 
 std::string Copy(std::string_view key) { return Zoq::Copy()->GetCopy(key); }
 
@@ -94,6 +95,10 @@ Task<> LevelFinishedWindow::EndTLSLevelAsync(bool levelPassed, std::vector<Level
 
   const int current = SavedLevel();
   levelPassed ? SetUpTLSVictory() : SetUpTLSDefeat(current);
+  if (tlsProgressBackground) {
+    tlsProgressBackground->Owner()->SetActive(true);
+    TrySetSprite(Ref<Image>(tlsProgressBackground), G::asset->GetWorldSprite(kProgressBackgroundSprite));
+  }
   if (tlsLevelProgress) {
     tlsLevelProgress->Owner()->SetActive(true);
     tlsLevelProgress->Setup(current, levelPassed);
