@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/g.h"
+#include "app/signals/f.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
@@ -89,6 +90,25 @@ TEST_P(TlsLanguages, EachWindowOfTheEventStandsWholeInItsFrame) {
   Play("tap TimeLimitedSpaIntroPopup/btnConfirm\nuntil TimeLimitedSpaConversionClaimPopup/claimButton\nwait 3");
   InEachSize("tls_conversion",
              {"TimeLimitedSpaConversionClaimPopup/claimButton", "TimeLimitedSpaConversionClaimPopup/txtDesc"});
+}
+
+// A level in play, the continue offer that its end brings, and the result that a refusal leads to.
+TEST_P(TlsLanguages, ALevelItsContinueOfferAndItsDefeatStandWholeInItsFrame) {
+  StartAt(kUnlockedLevel);
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  EnterEvent();
+  Play(
+      "tap tlsSagaMapWindow/Level1\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1\ntap "
+      "TimeLimitedSpaPreLevelPopup/btnPlay\n"
+      "until LevelIntro\ntap LevelIntro\nuntil PauseButton\nplay-for 40");
+  InEachSize("tls_level", {"PauseButton"});
+  F::DebugEndGame(/*victory=*/false, /*withMoney=*/false);
+  Play("until TimeLimitedSpaOutOfTimePopup/btnClose\nwait 2");
+  InEachSize("tls_out_of_time", {"TimeLimitedSpaOutOfTimePopup/btnClose", "TimeLimitedSpaOutOfTimePopup/txtDesc"});
+  for (int refusal = 0; refusal < 4 && Sees("TimeLimitedSpaOutOfTimePopup/btnClose"); ++refusal)
+    Play("tap TimeLimitedSpaOutOfTimePopup/btnClose\nwait 2");
+  Play("until Defeat/retryButton\nwait 3");
+  InEachSize("tls_defeat", {"Defeat/retryButton", "Defeat/quitButton"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TlsLanguages, testing::Values(LangSupport::EN, LangSupport::FR, LangSupport::JA),

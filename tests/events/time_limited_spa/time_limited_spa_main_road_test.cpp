@@ -77,17 +77,9 @@ using TlsMainRoad = TimeLimitedSpaTest;
 TEST_F(TlsMainRoad, WinningTheFifthLevelMakesTheFirstChestClaimableAndItsClaimRevealsTheNextBlockAndTheOffer) {
   StartAt(kUnlockedLevel);
   EnterEvent();
-  Play("tap tlsSagaMapWindow/Level1");
-  for (int level = 1; level <= 4; ++level) {
-    WinCurrentLevel();
-    Play("tap \"Continue\"");
-  }
-  WinCurrentLevel();
+  WinTheFirstBlock();
   EXPECT_EQ(Saved().currentLevel, 6);
   EXPECT_TRUE(G::timeLimitedSpaManager->IsCurrentChestClaimable());
-  // The fifth level's result leads back to the map, where the chest waits.
-  Play("tap \"Continue\"\nuntil advertClose\nwait 1\ntap advertClose\nuntil tlsSagaMapWindow/Chest1\nwait 4");
-  CloseWeeklySales();
   Picture("tls_map_chest_claimable");
   const int64_t gems = Gems();
   Play("tap tlsSagaMapWindow/Chest1\nuntil MapChestClaim\nwait 2");

@@ -33,6 +33,18 @@ void TimeLimitedSpaTest::WinCurrentLevel() {
   Play("until Victory\nwait 3");
 }
 
+void TimeLimitedSpaTest::WinTheFirstBlock() {
+  Play("tap tlsSagaMapWindow/Level1");
+  for (int level = 1; level <= 4; ++level) {
+    WinCurrentLevel();
+    Play("tap \"Continue\"");
+  }
+  WinCurrentLevel();
+  // The fifth level's result leads back to the map, by the advert break.
+  Play("tap \"Continue\"\nuntil advertClose\nwait 1\ntap advertClose\nuntil tlsSagaMapWindow/Chest1\nwait 4");
+  CloseWeeklySales();
+}
+
 // The week's sales come one after another after a won level, unless the save has been offered them lately.
 void TimeLimitedSpaTest::CloseWeeklySales() {
   Play("wait 1");

@@ -16,6 +16,8 @@ class TimeLimitedSpaTest : public GameTest {
   void EnterEvent(bool withLessons = false);
   // Wins the event's current level from its pre-level window, and continues to the next window.
   void WinCurrentLevel();
+  // From the map, wins the first five levels and goes back to the map, where the first chest waits.
+  void WinTheFirstBlock();
   // A won level has the week's sales open by themselves in the event's lobby too.
   void CloseWeeklySales();
   static TimeLimitedSpaData& Saved();

@@ -33,14 +33,7 @@ int64_t Count(CurrencyType type) { return G::playerCurrencyService->GetCount(typ
 TEST_F(TlsTwoEvents, AwayThroughTheEndTheOldEventPaysItsChestAndCoinsAndTheNewOneIsJoined) {
   StartAt(kUnlockedLevel);
   EnterEvent();
-  Play("tap tlsSagaMapWindow/Level1");
-  for (int level = 1; level <= 4; ++level) {
-    WinCurrentLevel();
-    Play("tap \"Continue\"");
-  }
-  WinCurrentLevel();
-  Play("tap \"Continue\"\nuntil advertClose\nwait 1\ntap advertClose\nuntil tlsSagaMapWindow/Chest1\nwait 4");
-  CloseWeeklySales();
+  WinTheFirstBlock();
   // The first chest is left unclaimed, and the player goes back to the spa and away.
   ASSERT_TRUE(G::timeLimitedSpaManager->IsCurrentChestClaimable());
   Sized("tls_lobby_chest_waiting");
