@@ -10,12 +10,18 @@ from home_decor.furniture_models import FOOTPRINT, FURNITURE_MODELS, PLACEMENT, 
 from home_decor.home import (COMING_SOON_HOUSE, HOUSES, KINDS, PAINTS, ROOM_NAMES, ROOM_ORDER, ROOMS_PER_HOUSE,
                              SHOP_CATEGORIES, TIERS, VARIANTS, furniture_rows, room_slots)
 
-WIDTH, DEPTH, HEIGHT = 8.4, 6.4, 3.0
-BACK, LEFT = DEPTH / 2, -WIDTH / 2
+# The furniture stands along the back wall and the middle of the floor, so the floor ends a short step in front of
+# the foremost piece, and its sides a step beyond the outermost: a larger room was half bare boards.
+WIDTH, DEPTH, HEIGHT = 7.5, 4.6, 3.0
+BACK, LEFT = 3.2, -WIDTH / 2
+# Where the window sits on the back wall of each room, on the side that nothing hangs on.
+WINDOW_AT = {"living": 2.25, "bedroom": -2.3, "kitchen": 1.7, "bathroom": -1.0, "study": -1.25}
+FRONT = BACK - DEPTH
+MIDDLE = (BACK + FRONT) / 2
 FIELD_OF_VIEW = 34
 PITCH, YAW = 33, 14
-DISTANCE = 14.5
-LOOK_AT = (0.1, 0.5, -0.1)
+DISTANCE = 12.4
+LOOK_AT = (0.1, 0.5, 0.8)
 ZOOM_DISTANCE = 7.5
 TRIM = {"cosy": "#E9C79B", "breeze": "#FFFFFF", "royal": "#E8B93A"}
 
@@ -92,20 +98,21 @@ for kind, (shop, *_, glyph) in KINDS.items():
 def shell(house, room_category):
     """The room's floor edge, outside, window and skirting: everything that the paints leave alone, in one call."""
     wall, trim, outside, accent = house["wall"], house["trim"], house["outside"], house["accent"]
+    window = WINDOW_AT[room_category]
     sky = "#BFE7F7"
     return (f'<Model merge="true">'
-            f'<Box size="{WIDTH + 0.5} 0.45 {DEPTH + 0.5}" position="0 -0.24 0" round="0.1" color="{darker(house["floor"], 0.25)}"/>'
+            f'<Box size="{WIDTH + 0.5} 0.45 {DEPTH + 0.5}" position="0 -0.24 {MIDDLE}" round="0.1" color="{darker(house["floor"], 0.25)}"/>'
             f'<Box size="40 0.1 40" position="0 -0.55 0" round="0" color="{outside}"/>'
-            f'<Box size="2.2 1.4 0.12" position="2.2 1.7 {BACK - 0.02}" round="0.04" color="{trim}"/>'
-            f'<Box size="1.9 1.15 0.13" position="2.2 1.7 {BACK - 0.03}" round="0" color="{sky}" topColor="#E9F7FD" glow="0.9"/>'
-            f'<Box size="0.06 1.15 0.14" position="2.2 1.7 {BACK - 0.04}" round="0" color="{trim}"/>'
-            f'<Box size="2.4 0.1 0.3" position="2.2 0.98 {BACK - 0.12}" round="0.03" color="{trim}"/>'
-            f'<Box size="0.5 1.7 0.14" position="0.85 1.75 {BACK - 0.06}" round="0.06" color="{accent}"/>'
-            f'<Box size="0.5 1.7 0.14" position="3.55 1.75 {BACK - 0.06}" round="0.06" color="{accent}"/>'
+            f'<Box size="1.9 1.4 0.12" position="{window} 1.7 {BACK - 0.02}" round="0.04" color="{trim}"/>'
+            f'<Box size="1.6 1.15 0.13" position="{window} 1.7 {BACK - 0.03}" round="0" color="{sky}" topColor="#E9F7FD" glow="0.9"/>'
+            f'<Box size="0.06 1.15 0.14" position="{window} 1.7 {BACK - 0.04}" round="0" color="{trim}"/>'
+            f'<Box size="2.1 0.1 0.3" position="{window} 0.98 {BACK - 0.12}" round="0.03" color="{trim}"/>'
+            f'<Box size="0.5 1.7 0.14" position="{window - 1.15} 1.75 {BACK - 0.06}" round="0.06" color="{accent}"/>'
+            f'<Box size="0.5 1.7 0.14" position="{window + 1.15} 1.75 {BACK - 0.06}" round="0.06" color="{accent}"/>'
             f'<Box size="{WIDTH} 0.14 0.06" position="0 0.07 {BACK - 0.03}" round="0" color="{trim}"/>'
-            f'<Box size="0.06 0.14 {DEPTH}" position="{LEFT + 0.03} 0.07 0" round="0" color="{trim}"/>'
+            f'<Box size="0.06 0.14 {DEPTH}" position="{LEFT + 0.03} 0.07 {MIDDLE}" round="0" color="{trim}"/>'
             f'<Box size="{WIDTH + 0.2} 0.16 0.3" position="0 {HEIGHT} {BACK + 0.1}" round="0.04" color="{trim}"/>'
-            f'<Box size="0.3 0.16 {DEPTH + 0.2}" position="{LEFT - 0.1} {HEIGHT} 0" round="0.04" color="{trim}"/>'
+            f'<Box size="0.3 0.16 {DEPTH + 0.2}" position="{LEFT - 0.1} {HEIGHT} {MIDDLE}" round="0.04" color="{trim}"/>'
             f'</Model>')
 
 
@@ -116,15 +123,15 @@ def paint_slot(index, kind, house):
                     f'<Box size="{WIDTH} {HEIGHT} 0.2" position="0 {HEIGHT / 2} {BACK + 0.1}" round="0" color="white"/>'
                     f'<Box size="{WIDTH} 0.9 0.03" position="0 0.45 {BACK - 0.015}" round="0" color="#F4F0EA"/></Model>'
                     f'<Model name="SideWall" field="renderers" material="hd_plain_wall">'
-                    f'<Box size="0.2 {HEIGHT} {DEPTH}" position="{LEFT - 0.1} {HEIGHT / 2} 0" round="0" color="white"/>'
-                    f'<Box size="0.03 0.9 {DEPTH}" position="{LEFT + 0.015} 0.45 0" round="0" color="#F4F0EA"/></Model>')
+                    f'<Box size="0.2 {HEIGHT} {DEPTH}" position="{LEFT - 0.1} {HEIGHT / 2} {MIDDLE}" round="0" color="white"/>'
+                    f'<Box size="0.03 0.9 {DEPTH}" position="{LEFT + 0.015} 0.45 {MIDDLE}" round="0" color="#F4F0EA"/></Model>')
         marker = (0.3, 1.6, BACK - 0.05)
     else:
         planks = "".join(
-            f'<Box size="{WIDTH / 8 - 0.03:.3f} 0.02 {DEPTH - 0.04}" position="{LEFT + (i + 0.5) * WIDTH / 8:.3f} -0.01 0" '
+            f'<Box size="{WIDTH / 8 - 0.03:.3f} 0.02 {DEPTH - 0.04}" position="{LEFT + (i + 0.5) * WIDTH / 8:.3f} -0.01 {MIDDLE}" '
             f'round="0" color="{"white" if i % 2 else "#F1ECE4"}"/>' for i in range(8))
         surfaces = f'<Model name="Floor" field="renderers" material="hd_plain_floor">{planks}</Model>'
-        marker = (-2.2, 0.05, -1.6)
+        marker = (-2.2, 0.05, FRONT + 1.1)
     particles = (f'<ParticleSystem field="placementParticle" active="false" playOnEnable="false" burst="24" '
                  f'lifetime="0.6 1.1" area="{WIDTH - 1} 0.5 0.5" position="0 1.4 {BACK - 0.3}" speed="0.4 1" startSize="0.12 0.22" '
                  f'drag="2" colors="#FFD36B; #FFFFFF" sprite="kit_glow"/>')
@@ -132,7 +139,7 @@ def paint_slot(index, kind, house):
     if kind == "wall_paint":
         collider = attrs(BoxCollider__center=vec(0, HEIGHT / 2, BACK + 0.05), BoxCollider__extent=vec(WIDTH, HEIGHT, 0.1))
     else:
-        collider = attrs(BoxCollider__center=vec(0, -0.05, 0), BoxCollider__extent=vec(WIDTH, 0.1, DEPTH))
+        collider = attrs(BoxCollider__center=vec(0, -0.05, MIDDLE), BoxCollider__extent=vec(WIDTH, 0.1, DEPTH))
     return (f'<HomeDecorPaintSlot name="Slot{index}" field="slots" paintable="#Paint{index}" component="BoxCollider" {collider} '
             f'uiViewPosition="#Mark{index}">'
             f'<Node name="Mark{index}" position="{vec(*marker)}"/>'
@@ -168,7 +175,7 @@ def furniture_slot(index, slot, house):
     return (f'<HomeDecorFurnitureSlot name="Slot{index}" field="slots" position="{vec(slot.x, 0, slot.z)}" '
             f'rotation="0 {180 + slot.yaw} 0" {collider} uiViewPosition="#Mark{index}" '
             f'cameraZoomInPosition="{vec(*look)}" cameraZoomInRotation="{vec(PITCH - 5, YAW, 0)}">'
-            f'<Node name="Mark{index}" position="{vec(0, centre[1] + height / 2 + 0.1 if not hung else 2.4, 0)}"/>'
+            f'<Node name="Mark{index}" position="{vec(0, centre[1] + height / 2 + 0.1 if not hung else 1.9, 0)}"/>'
             f'{outline}{props}{requirements}</HomeDecorFurnitureSlot>')
 
 
