@@ -65,9 +65,9 @@ ROOM_SLOTS = {
         Slot("plant", False, 3.0, 2.0), Slot("towel_cabinet", False, -3.2, 1.6, 90), Slot("floor_paint", False),
     ],
     "study": [
-        Slot("wall_paint", True), Slot("desk", True, 0.8, 2.2, 0), Slot("bookshelf", True, -2.0, 2.5, 0),
+        Slot("wall_paint", True), Slot("desk", True, -0.2, 2.2, 0), Slot("bookshelf", True, -2.0, 2.5, 0),
         Slot("armchair", True, -1.6, 0.6, 30, requires=[1]), Slot("floor_lamp", False, -3.1, 1.2),
-        Slot("plant", False, 3.0, 1.9), Slot("picture", False, 0.8, 2.95, requires=[0]), Slot("floor_paint", False),
+        Slot("plant", False, 3.0, 1.9), Slot("picture", False, -0.2, 2.95, requires=[0]), Slot("floor_paint", False),
     ],
 }
 

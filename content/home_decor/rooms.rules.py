@@ -15,7 +15,7 @@ from home_decor.home import (COMING_SOON_HOUSE, HOUSES, KINDS, PAINTS, ROOM_NAME
 WIDTH, DEPTH, HEIGHT = 7.5, 4.6, 3.0
 BACK, LEFT = 3.2, -WIDTH / 2
 # Where the window sits on the back wall of each room, on the side that nothing hangs on.
-WINDOW_AT = {"living": 2.25, "bedroom": -2.3, "kitchen": 1.7, "bathroom": -1.0, "study": -1.25}
+WINDOW_AT = {"living": 2.25, "bedroom": 2.45, "kitchen": 1.7, "bathroom": -1.0, "study": 2.0}
 FRONT = BACK - DEPTH
 MIDDLE = (BACK + FRONT) / 2
 FIELD_OF_VIEW = 34
@@ -107,8 +107,8 @@ def shell(house, room_category):
             f'<Box size="1.6 1.15 0.13" position="{window} 1.7 {BACK - 0.03}" round="0" color="{sky}" topColor="#E9F7FD" glow="0.9"/>'
             f'<Box size="0.06 1.15 0.14" position="{window} 1.7 {BACK - 0.04}" round="0" color="{trim}"/>'
             f'<Box size="2.1 0.1 0.3" position="{window} 0.98 {BACK - 0.12}" round="0.03" color="{trim}"/>'
-            f'<Box size="0.5 1.7 0.14" position="{window - 1.15} 1.75 {BACK - 0.06}" round="0.06" color="{accent}"/>'
-            f'<Box size="0.5 1.7 0.14" position="{window + 1.15} 1.75 {BACK - 0.06}" round="0.06" color="{accent}"/>'
+            f'<Box size="0.5 1.7 0.14" position="{window - 1.05} 1.75 {BACK - 0.06}" round="0.06" color="{accent}"/>'
+            f'<Box size="0.5 1.7 0.14" position="{window + 1.05} 1.75 {BACK - 0.06}" round="0.06" color="{accent}"/>'
             f'<Box size="{WIDTH} 0.14 0.06" position="0 0.07 {BACK - 0.03}" round="0" color="{trim}"/>'
             f'<Box size="0.06 0.14 {DEPTH}" position="{LEFT + 0.03} 0.07 {MIDDLE}" round="0" color="{trim}"/>'
             f'<Box size="{WIDTH + 0.2} 0.16 0.3" position="0 {HEIGHT} {BACK + 0.1}" round="0.04" color="{trim}"/>'
