@@ -2,11 +2,9 @@
 
 from art import *
 from rules import *
-from scene.portraits import heroine
 
 sprite("popup-bg-outer", panel(CREAM, radius=48, outline=WHITE, outline_width=8, soft_shadow=True))
 sprite("Levelintro_title_bg", svg(720, 130, path("M0 6 H720 L680 65 L720 124 H0 L40 65Z", glossy(CORAL))))
-sprite("talvenia-neutral-full", heroine())
 
 for name, glyph in [("music", "🎵"), ("sound", "🔊")]:
     sign = emoji(glyph, 64, 64, 104, tint=WHITE)

@@ -26,9 +26,10 @@ def banner(colour, glyphs):
 
 
 def heroine(accent):
-    """The heroine, cheering on a disc of the event's colour."""
+    """The disc of the event's colour that the heroine cheers on: she is her own figure, which the windows render over
+    it (the template HeroineBust), so that she has one look wherever she appears."""
     return svg(320, 320, circle(160, 170, 146, glossy(lighter(accent, 0.35)), stroke=WHITE, stroke_width=10),
-               emoji("🙋‍♀️", 160, 176, 200), emoji("✨", 262, 70, 70))
+               emoji("✨", 262, 70, 70))
 
 
 def tray(colour):

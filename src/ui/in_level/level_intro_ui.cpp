@@ -108,7 +108,6 @@ void LevelIntroUI::ShowTitleAndLook() {
   levelTitle->SetText(Title(level));
   imgBg->sprite = sprite("popup-bg-outer", "TLS_popup_bg_outer");
   imgTitleBg->sprite = sprite("Levelintro_title_bg", "TLS_Levelintro_title_bg");
-  imgCharacter->sprite = sprite("talvenia-neutral-full", "talvenia-neutral-full");
 
   const bool hard = G::levelDataService->GetLevelDifficulty(level.LevelInfo) >= LevelDifficulty::Hard;
   for (const auto& layer : {bg1Normal, bg2Normal}) layer->SetActive(!hard);

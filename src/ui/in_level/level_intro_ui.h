@@ -21,14 +21,14 @@ class LevelIntroUI : public UIPopup {
   void FlyGoalIconToHud(Ref<SceneObject> hudIcon) const;
 
   Ref<Text> levelTitle;
-  Ref<Image> imgBg, imgTitleBg, imgCharacter;
+  Ref<Image> imgBg, imgTitleBg;
   Ref<SceneObject> goalsContainer;
   Ref<LevelGoalItem> levelGoalItemTemplate, levelGoalConstraintItemTemplate;
   Ref<Animator> animator;
   float autoContinueDelay = 0;
   Ref<SceneObject> bg1Normal, bg1Hard, bg2Normal, bg2Hard;
-  FIELDS(levelTitle, imgBg, imgTitleBg, imgCharacter, goalsContainer, levelGoalItemTemplate,
-         levelGoalConstraintItemTemplate, animator, autoContinueDelay, bg1Normal, bg1Hard, bg2Normal, bg2Hard)
+  FIELDS(levelTitle, imgBg, imgTitleBg, goalsContainer, levelGoalItemTemplate, levelGoalConstraintItemTemplate,
+         animator, autoContinueDelay, bg1Normal, bg1Hard, bg2Normal, bg2Hard)
 
   bool hasContinue = false;
   Ref<SceneObject> goalFlyingIconTransform;

@@ -75,13 +75,7 @@ void AboutToLoseSpaRushPoints::OnEnabled() { Show("LOST_SPA_RUSH_POINTS", SpaRus
 
 bool AboutToLoseProgress::CanShow() { return G::energyService->HasInfiniteEnergy(); }
 
-void AboutToLoseProgress::OnEnabled() {
-  Describe("Popup_Quit_Lose_Heart_Unlimited_Desc");
-  const std::string name = "talvenia-shock";
-  const auto sprite = G::levelDataStorage->isTLSSaga ? G::asset->GetWorldSprite(name) : G::asset->GetSprite(name);
-  TrySetSprite(imgTalvenia, sprite);
-  imgTalvenia->SetActive(bool(sprite));
-}
+void AboutToLoseProgress::OnEnabled() { Describe("Popup_Quit_Lose_Heart_Unlimited_Desc"); }
 
 bool AboutToLoseSpaRank::CanShow() {
   const CustomerStatusManager& rating = *G::customerStatusManager;

@@ -72,9 +72,6 @@ class AboutToLoseProgress : public AboutToLosePage {
 
  private:
   void OnEnabled() override;
-
-  Ref<Image> imgTalvenia;
-  FIELDS(imgTalvenia)
 };
 
 class AboutToLoseSpaRank : public AboutToLosePage {
