@@ -5,6 +5,7 @@ cycle and the 21-day timer agree. Each week ends on a special prize.
 """
 
 from art import *
+from kit.drawn_icons import calendar, framed
 from rules import *
 
 COINS, GEMS, BOOST_ASSISTANT, BOOST_STATION, BOOST_COINS, PATIENCE, MORE_TIME, INFINITE_ENERGY = 3, 4, 5, 6, 7, 8, 9, 2
@@ -19,7 +20,7 @@ for week in range(3):
     rows.append({"cycle": 1, "id": week * 7 + 6, "reward": {"type": special_kind, "count": special_count}, "isSpecial": True})
 table("dailyCalendarDBs", rows)
 
-sprite("daily_calendar_button", icon("📅", disc=CORAL))
+sprite("daily_calendar_button", framed(calendar(TEAL), disc=CORAL))
 sprite("daily_calendar_day", panel(CREAM, radius=28, outline=GOLD, soft_shadow=True))
 sprite("daily_calendar_day_special", panel(lighter(GOLD, 0.55), radius=28, outline=GOLD, outline_width=8, soft_shadow=True))
 sprite("daily_calendar_claimed", icon("✅"))

@@ -3,7 +3,8 @@ An emoji stays for a small generic sign, such as a badge; a guest, a booster or 
 
 from art import *
 
-__all__ = ["framed", "guest", "two_guests", "manager", "vip", "sneaker", "bolt", "coin_pair", "tip_jar", "heart_bubble", "smile", "door", "score_star", "gear"]
+__all__ = ["framed", "guest", "two_guests", "manager", "vip", "sneaker", "bolt", "coin_pair", "tip_jar", "heart_bubble", "smile", "door",
+           "score_star", "gear", "level_key", "gift", "alarm_clock", "waste_bin", "calendar"]
 
 SIZE = 128
 OUTLINE = dict(stroke=PLUM, stroke_width=5, stroke_linejoin="round")
@@ -115,3 +116,55 @@ def gear(hole=TEAL):
     """The settings' cog, white so that it stands out on any disc."""
     return group(star(64, 64, 54, WHITE, points=8, inner=0.74, stroke=PLUM, stroke_width=6, stroke_linejoin="round"),
                  circle(64, 64, 20, hole, stroke=PLUM, stroke_width=6))
+
+
+def level_key(colour=GOLD):
+    """The key that levels give and chests take: a ring bow and a bit of two teeth, leaning as it flies."""
+    return group(
+        path("M54 66 L104 116 M88 100 L100 88 M100 112 L110 102", stroke=PLUM, stroke_width=22, stroke_linecap="round"),
+        path("M54 66 L104 116 M88 100 L100 88 M100 112 L110 102", stroke=glossy(colour), stroke_width=12, stroke_linecap="round"),
+        circle(42, 42, 30, glossy(colour), **OUTLINE), circle(42, 42, 11, WHITE, **OUTLINE),
+        circle(32, 30, 6, WHITE, opacity=0.6))
+
+
+def gift(box=CORAL, ribbon=GOLD):
+    """A wrapped box with a bow: a prize still to be opened."""
+    return group(
+        rect(18, 54, 92, 64, glossy(box), radius=10, **OUTLINE),
+        rect(12, 38, 104, 24, glossy(lighter(box, 0.15)), radius=8, **OUTLINE),
+        rect(55, 38, 18, 80, glossy(ribbon), **OUTLINE),
+        path("M64 38 C44 6 18 18 34 34 C40 40 54 40 64 38Z", glossy(ribbon), **OUTLINE),
+        path("M64 38 C84 6 110 18 94 34 C88 40 74 40 64 38Z", glossy(ribbon), **OUTLINE))
+
+
+def alarm_clock(face=WHITE, case=CORAL):
+    """An alarm clock with two bells: the time a level gives."""
+    return group(
+        path("M30 110 L22 122 M98 110 L106 122", stroke=PLUM, stroke_width=8, stroke_linecap="round"),
+        circle(28, 30, 18, glossy(GOLD), **OUTLINE), circle(100, 30, 18, glossy(GOLD), **OUTLINE),
+        circle(64, 70, 48, glossy(case), **OUTLINE), circle(64, 70, 36, face, **OUTLINE),
+        path("M64 70 V46 M64 70 L80 80", stroke=PLUM, stroke_width=7, stroke_linecap="round"),
+        circle(64, 70, 5, PLUM))
+
+
+def waste_bin(body=TEAL):
+    """A waste bin with its lid: what is thrown away."""
+    return group(
+        path("M26 40 L36 118 Q37 122 42 122 H86 Q91 122 92 118 L102 40Z", glossy(body), **OUTLINE),
+        *(path(f"M{x} 56 L{x + (x - 64) * 0.12:.1f} 106", stroke=darker(body, 0.25), stroke_width=6, stroke_linecap="round")
+          for x in (48, 64, 80)),
+        rect(18, 26, 92, 16, glossy(lighter(body, 0.2)), radius=8, **OUTLINE),
+        rect(50, 14, 28, 14, glossy(lighter(body, 0.2)), radius=6, **OUTLINE))
+
+
+def calendar(header=CORAL):
+    """A page of a wall calendar, its rings over a coloured head and a grid of days, one of them starred: no day of a
+    month is printed on it, since the button is the same whatever the day."""
+    cells = [rect(24 + column * 21, 58 + row * 19, 15, 13, lighter(header, 0.55), radius=3)
+             for row in range(3) for column in range(4)]
+    return group(
+        rect(14, 22, 100, 96, WHITE, radius=14, **OUTLINE),
+        path("M14 36 Q14 22 28 22 H100 Q114 22 114 36 V48 H14Z", glossy(header), **OUTLINE),
+        *cells,
+        star(87, 96, 13, glossy(GOLD), stroke=PLUM, stroke_width=3, stroke_linejoin="round"),
+        *(rect(x, 8, 10, 26, glossy(WHITE), radius=5, **OUTLINE) for x in (38, 80)))

@@ -4,16 +4,16 @@ from art import *
 from kit.drawn_icons import *
 from rules import *
 
-# Goals that stand for the game's own things are drawn; a clock or a bin is a sign like any other, and stays a glyph.
+# Goals and constraints are drawn, the clock of a level's time and the bin of what may not be thrown away among them.
 DRAWN_OBJECTIVES = {"tips": tip_jar, "customer": guest, "likes": heart_bubble}
 FORBIDDEN = {"requests_dontlose": "💔"}
 # The glyph or the drawing, and the badge. Each has a twin for the offer that a video pays for.
 FIXES = {
-    "timer": ("⏰", "+"),
+    "timer": (alarm_clock, "+"),
     "happiness": (smile, None),
     "customers": (two_guests, None),
     "customers_detailed": (two_guests, "+"),
-    "item_dontdiscard": ("🗑️", "🚫"),
+    "item_dontdiscard": (waste_bin, "🚫"),
 }
 
 
@@ -23,7 +23,7 @@ def picture(glyph_or_drawing, **frame):
     return icon(glyph_or_drawing, **frame)
 
 
-sprite("timer-large", icon("⏰"))
+sprite("timer-large", framed(alarm_clock()))
 for name, drawing in DRAWN_OBJECTIVES.items():
     sprite(f"objective_{name}", framed(drawing()))
 sprite("objective_customers_dontlose", framed(door(), badge="🚫"))

@@ -1,6 +1,7 @@
 """The pre-level window's backgrounds, stars and booster frames."""
 
 from art import *
+from kit.drawn_icons import framed, gift
 from rules import *
 
 LOOKS = {"": ("#FFE3DA", CORAL), "-hard": ("#E6DBFF", "#8E6BD8"), "-superhard": ("#E0D0FF", "#6E3FC8")}
@@ -29,7 +30,7 @@ sprite("prelevel_star_on", svg(128, 128, star(64, 66, 60, glossy(GOLD), filter=s
 sprite("prelevel_star_off", svg(128, 128, star(64, 66, 60, "#D9C4C0")))
 sprite("prelevel_star_hard", svg(128, 128, star(64, 66, 60, glossy("#9B6BE8"), filter=shadow())))
 sprite("prelevel_star_hard_off", svg(128, 128, star(64, 66, 60, "#CBBCE6")))
-sprite("prelevel_reward", icon("🎁", 96))
+sprite("prelevel_reward", framed(gift(), size=96))
 sprite("prelevel_booster_frame", sliced(160, 160, 60, rect(6, 6, 148, 148, "none", 44, stroke=GOLD, stroke_width=10)))
 sprite("prelevel_hint_ring", svg(256, 256, circle(128, 128, 118, "none", stroke=GOLD, stroke_width=14)))
 

@@ -4,7 +4,8 @@ from art import *
 from kit.drawn_icons import *
 from rules import *
 
-for name, glyph in {"key": "🔑", "hard": "🔥", "spa_pass": "🎫", "spa_rush": "🌸"}.items():
+sprite("result_key", framed(level_key()))
+for name, glyph in {"hard": "🔥", "spa_pass": "🎫", "spa_rush": "🌸"}.items():
     sprite(f"result_{name}", icon(glyph))
 for win_type, drawing in {"Money": coin_pair, "DynamicMoney": coin_pair, "Happiness": smile, "Customers": guest,
                           "Likes": heart_bubble}.items():

@@ -24,7 +24,7 @@ PICTURES = {
     "patience": icon("🧁"),
     "freeze": icon("❄️"),
     "customers": icon("👥", disc=PINK),
-    "time": icon("⏰"),
+    "time": framed(alarm_clock()),
     "coin_boost": framed(coin_pair(), disc=TEAL),
     "speed": framed(sneaker(), disc=TEAL),
     "station_speed": icon("⚡", disc=TEAL),

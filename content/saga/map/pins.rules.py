@@ -2,6 +2,7 @@
 
 from art import *
 from rules import *
+from kit.drawn_icons import framed, gift, level_key
 from scene.portraits import heroine_head
 from spas.saga import SPAS
 
@@ -21,9 +22,9 @@ sprite("saga_node_current_hard", node(lighter(CORAL, 0.1), ring=GOLD, size=170))
 sprite("saga_node_winstreak", node("#FF9A3C", ring=GOLD, size=170))
 sprite("saga_node_locked", node(mix(CREAM, GREY, 0.45), ring=lighter(GREY, 0.35)))
 sprite("saga_node_locked_hard", node(mix(CREAM, GREY, 0.45), ring=lighter(CORAL, 0.25)))
-sprite("saga_key", icon("🔑", disc=GOLD, size=96))
-sprite("saga_key_flying", icon("🔑", size=128))
-sprite("saga_gift", icon("🎁", size=128))
+sprite("saga_key", framed(level_key(), disc=TEAL, size=96))
+sprite("saga_key_flying", framed(level_key(), size=128))
+sprite("saga_gift", framed(gift(), size=128))
 sprite("saga_mark_on", svg(48, 48, star(24, 25, 22, glossy(GOLD), stroke=darker(GOLD), stroke_width=3)))
 sprite("saga_mark_off", svg(48, 48, star(24, 25, 22, lighter(GREY, 0.3), stroke=GREY, stroke_width=3)))
 sprite("saga_badge_done", svg(96, 96, circle(48, 50, 42, PLUM, opacity=0.2), circle(48, 46, 42, glossy(GREEN)),
