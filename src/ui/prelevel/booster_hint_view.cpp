@@ -30,4 +30,8 @@ void BoosterHintView::ShowHint(const BoosterHint& viewData) {
   hintPanel->SetActive(true);
 }
 
-void BoosterHintView::HideHint() { hintPanel->SetActive(false); }
+void BoosterHintView::HideHint() {
+  const bool wasShown = IsShown();
+  hintPanel->SetActive(false);
+  if (wasShown && HintHidden) HintHidden();
+}

@@ -23,6 +23,8 @@ class BoosterHintView : public Component {
 
   Ref<CustomButton> PlayButton, UpgradeButton;
   std::function<void(Boost)> BoostHintClicked;
+  // Called when a hint that showed goes, however it went: the window's own reminders wait for it.
+  std::function<void()> HintHidden;
 
  private:
   void OnCreated() override;

@@ -94,6 +94,9 @@ void PrelevelWindow::OnCreated() {
     boosterHint->HideHint();
     ClickSlotsOf(boost);
   };
+  // The reminder to upgrade would lie dimmed under the hint's card, which offers the upgrade itself: it comes once
+  // the hint has gone.
+  boosterHint->HintHidden = [this] { SetUpgradeButtonData(); };
 }
 
 void PrelevelWindow::OnDestroyed() { G::tutorialAgentRegistry->Unregister(Ref<Object>(this)); }
@@ -129,6 +132,7 @@ Task<> PrelevelWindow::SetUp(PrelevelViewData data, Ref<PreLevelWindowAdapter> a
   hardLevelRibbonText->SetText(Copy("Start_Screen_Ribbon_Hardlevel"));
   bonusRewardRibbonText->SetText(Copy("Start_Screen_Bonus_Reward_Ribbon"));
   upgradeTooltipText->SetText(Copy("Start_Screen_Button_Upgrade_Reminder"));
+  upgradeTooltipTextLow->SetText(Copy("Start_Screen_Button_Upgrade_Reminder"));
   boosterHint->HideHint();
   selectedBoosters = std::exchange(cachedSelectedBoosters, {});
 
@@ -150,6 +154,8 @@ Task<> PrelevelWindow::SetUp(PrelevelViewData data, Ref<PreLevelWindowAdapter> a
 
   if (const auto hint = G::boosterService->CanShowBoosterHint(viewData.LevelInfoData)) {
     boosterHint->ShowHint(*hint);
+    upgradeNowBadge->SetActive(false);
+    upgradeNowBadgeLow->SetActive(false);
     G::boosterService->BoosterHintShown();
   }
   SetupManagerOffer();
@@ -184,8 +190,11 @@ void PrelevelWindow::SetUpgradeButtonData() {
   // A lost level is marked for the prompt even before upgrades open, and the prompt would point at a button that
   // is not there.
   const bool upgradable = unlocked && upgrades.HasUpgradableStations(level.Location);
-  upgradeNowBadge->SetActive(upgradable && level == upgrades.forceAdvertiseUpgradeOnLevel &&
-                             std::ranges::count(upgrades.currentSessionUpgrade, level) == 0);
+  const bool remind = upgradable && level == upgrades.forceAdvertiseUpgradeOnLevel &&
+                      std::ranges::count(upgrades.currentSessionUpgrade, level) == 0 && !boosterHint->IsShown();
+  const bool besideRewards = rewardsContainer->ActiveSelf();
+  upgradeNowBadge->SetActive(remind && !besideRewards);
+  upgradeNowBadgeLow->SetActive(remind && besideRewards);
   bool badge = false;
   if (upgradable) {
     if (G::gameConfig->abTestConfig.activateUpgradeNowShowConditionImprovement) {

@@ -55,11 +55,12 @@ class PrelevelWindow : public PreLevelScreen, public ITutorialBindingAgent, publ
   // A badge of event points on the event panel, made on first use; null without its template.
   Ref<SpecialEventPointView> MakePointsBadge(const std::string& templateName, std::function<void()> onTap);
 
-  Ref<Text> boosterTitleText, upgradeTooltipText;
+  Ref<Text> boosterTitleText, upgradeTooltipText, upgradeTooltipTextLow;
   Ref<CustomButton> upgradeButton;
   Ref<Text> upgradeButtonText;
   Ref<SceneObject> rewardsContainer;
-  Ref<SceneObject> upgradeNowBadge, upgradeBadge, upgradeHighlight;
+  // The hint to upgrade beside its button, and below it where the bonus rewards stand beside the button.
+  Ref<SceneObject> upgradeNowBadge, upgradeNowBadgeLow, upgradeBadge, upgradeHighlight;
   Ref<SceneObject> eventPanel;
   OptionalRef<class WinStreakLO> winStreakLO;
   OptionalRef<class SpaRushLO> spaRushLO;
@@ -67,9 +68,10 @@ class PrelevelWindow : public PreLevelScreen, public ITutorialBindingAgent, publ
   OptionalRef<class WinStreakBuffLO> winStreakBuffLO;
   Ref<class SpaRankMedal> spaRankMedal;
   Ref<Image> titleBackgroundImage, innerBackgroundImage, objectivePanelBackground;
-  FIELDS(boosterTitleText, upgradeTooltipText, upgradeButton, upgradeButtonText, rewardsContainer, upgradeNowBadge,
-         upgradeBadge, upgradeHighlight, eventPanel, winStreakLO, spaRushLO, dollarDashLO, winStreakBuffLO,
-         spaRankMedal, titleBackgroundImage, innerBackgroundImage, objectivePanelBackground)
+  FIELDS(boosterTitleText, upgradeTooltipText, upgradeTooltipTextLow, upgradeButton, upgradeButtonText,
+         rewardsContainer, upgradeNowBadge, upgradeNowBadgeLow, upgradeBadge, upgradeHighlight, eventPanel, winStreakLO,
+         spaRushLO, dollarDashLO, winStreakBuffLO, spaRankMedal, titleBackgroundImage, innerBackgroundImage,
+         objectivePanelBackground)
 
   std::vector<Boost> cachedSelectedBoosters;
   std::vector<PlayerCurrency> _rewardsData;

@@ -110,11 +110,12 @@ TEST_F(PrelevelWindowTest, TutorialAddressesNameTheWindowsParts) {
   EXPECT_FALSE(Await(window->GetTarget("ui/pre_level_ui/unknown")));
 }
 
-// After a loss the hint to upgrade points at the Upgrade button from beside it, and hides none of the window's parts.
+// After a loss the hint to upgrade points at the Upgrade button from beside it, or from below where the bonus rewards
+// stand beside the button (level 140, whose 720 it once hid), and hides none of the window's parts.
 TEST_F(PrelevelWindowTest, TheUpgradeHintLeavesEveryPartClear) {
   SagaMapService& saga = *G::sagaMapService;
-  for (int index = 0; index < 39; ++index) saga.CompleteLevel(saga.ConvertToLevelInfoData(index));
-  for (const LevelInfoData level : {kLevel, LevelInfoData{0, 39, 0}}) {
+  for (int index = 0; index < 139; ++index) saga.CompleteLevel(saga.ConvertToLevelInfoData(index));
+  for (const LevelInfoData level : {kLevel, saga.ConvertToLevelInfoData(39), saga.ConvertToLevelInfoData(139)}) {
     for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
       Screen::Resize(width, height);
       G::upgradeService->forceAdvertiseUpgradeOnLevel = level;
