@@ -36,7 +36,7 @@ void SagaMapRoom::OnLateUpdate() {
   // Off the lobby (in a window over the map, say) nothing stands over the map, and it shows whole.
   std::vector<Rect> badges;
   if (G::lobbyUI && G::lobbyUI->IsShow()) {
-    badges = G::lobbyUI->BadgeRects();
+    badges = G::lobbyUI->MapCovers();
     screen = ScreenSpace::RectOf(G::lobbyUI->Owner());
   }
   for (const auto& view : scroller->views) {

@@ -1,6 +1,6 @@
-// Keeps the saga map's pins, chests and spa houses out from under the lobby's badge columns: the map scrolls under
-// them, so whatever of its way passes beneath a badge fades as far as the badge covers it, and no badge ever stands
-// over a level's number, a chest's count or a house's name.
+// Keeps the saga map's pins, chests and spa houses out from under the lobby's badge columns and the book's new-VIP
+// banner: the map scrolls under them, so whatever of its way passes beneath one fades as far as it is covered, and no
+// badge ever stands over a level's number, a chest's count or a house's name.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -16,6 +16,7 @@
 #include "events/win_streak/lo_win_streak_buff_badge.h"
 #include "events/win_streak/lo_win_streak_buff_manager.h"
 #include "events/win_streak/lo_win_streak_manager.h"
+#include "meta/collection_book/collection_book_hud.h"
 #include "offers/offer_handler.h"
 #include "offers/offer_view_data.h"
 #include "offers/piggy_lobby_badge.h"
@@ -31,6 +32,7 @@
 namespace {
 
 constexpr size_t kBadgesInRow = 2;
+constexpr const char* kBookAnnouncement = "Announcement";  // The book button's banner of a new VIP.
 
 bool Holds(const std::vector<Ref<HUDView>>& list, const Ref<HUDView>& badge) {
   return std::ranges::find(list, badge) != list.end();
@@ -83,13 +85,18 @@ void LobbyUI::SortBadges() {
   SortLeftBadges();
 }
 
-std::vector<Rect> LobbyUI::BadgeRects() const {
+std::vector<Rect> LobbyUI::MapCovers() const {
   std::vector<Rect> rects;
   for (const auto& panel :
        {leftSideHorizontalPanel, leftSideVerticalPanel, rightSideHorizontalPanel, rightSideVerticalPanel}) {
     if (!panel) continue;
     for (const auto& badge : panel->Children()) {
       if (const auto shown = DrawnRectOf(badge)) rects.push_back(*shown);
+    }
+  }
+  if (collectionBookHud) {
+    if (const auto announcement = collectionBookHud->Owner()->FindDescendant(kBookAnnouncement)) {
+      if (const auto shown = ScreenSpace::VisibleRectOf(announcement)) rects.push_back(*shown);
     }
   }
   return rects;

@@ -122,8 +122,9 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   void SortRightBadges();
   void SortBadges();
   void SetupBadges();
-  // Where the badges of both sides stand now, in screen pixels: the map keeps its pins out from under them.
-  std::vector<Rect> BadgeRects() const;
+  // Where the lobby's own things that lie over the map's way stand now, in screen pixels: the badges of both sides
+  // and the book's announcement of a new VIP. The map keeps its pins out from under them.
+  std::vector<Rect> MapCovers() const;
   // The badges of the live events, set up again when their schedules change.
   void SetupEventBadges();
   void OnSpecialOfferUpdated();
