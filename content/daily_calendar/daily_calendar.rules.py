@@ -25,5 +25,7 @@ sprite("daily_calendar_day", panel(CREAM, radius=28, outline=GOLD, soft_shadow=T
 sprite("daily_calendar_day_special", panel(lighter(GOLD, 0.55), radius=28, outline=GOLD, outline_width=8, soft_shadow=True))
 sprite("daily_calendar_claimed", icon("✅"))
 sprite("daily_calendar_missed", icon("💔"))
-sprite("daily_calendar_heroine", icon("💆", disc=TEAL))
-sprite("daily_calendar_heroine_special", icon("🎉", disc=GOLD))
+# The discs that the heroine's figure stands on (the template HeroineBust), a special day's with its sparkle.
+sprite("daily_calendar_heroine", svg(128, 128, circle(64, 64, 60, glossy(TEAL), stroke=WHITE, stroke_width=5)))
+sprite("daily_calendar_heroine_special", svg(128, 128, circle(64, 64, 60, glossy(GOLD), stroke=WHITE, stroke_width=5),
+                                             emoji("✨", 104, 24, 36)))

@@ -26,12 +26,16 @@
 #include "ui/alerts/alert_type.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/widgets/custom_button.h"
+#include "ui/widgets/figure_portrait.h"
 
 REGISTER_CLASS(SagaMapLevelView, Component);
 
 namespace {
 
 const ABTestConfig& AbTest() { return G::gameConfig->abTestConfig; }
+
+// A new station's model in the bubble over its level's pin, named after the station's request icon.
+constexpr const char* kStationFigurePrefix = "map_figure_";
 
 Ref<Sprite> StationIcon(const std::string& name) {
   if (const auto sprite = G::asset->GetWorldSprite(name)) return sprite;
@@ -192,7 +196,12 @@ void SagaMapLevelView::SetUp() {
 
 void SagaMapLevelView::ShowStationTooltip(const std::string& iconName) {
   showNewStationTooltip = !iconName.empty();
-  if (showNewStationTooltip) ::TrySetSprite(Ref<Image>(imageNewStation), StationIcon(iconName));
+  if (!showNewStationTooltip) return;
+  const std::string figureName = kStationFigurePrefix + iconName;
+  const bool modelled = newStationFigure && FigurePortrait::Exists(figureName);
+  if (newStationFigure) newStationFigure->Show(modelled ? figureName : "");
+  if (imageNewStation) imageNewStation->Owner()->SetActive(!modelled);
+  if (!modelled) ::TrySetSprite(Ref<Image>(imageNewStation), StationIcon(iconName));
 }
 
 // The level just won shows its new mark arriving once; if that win completed it, the three marks then give way to

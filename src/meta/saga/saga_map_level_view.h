@@ -12,6 +12,7 @@ class CanvasGroup;
 class CustomButton;
 class Image;
 class Text;
+class FigurePortrait;
 class Tween;
 
 class SagaMapLevelView : public Component {
@@ -44,6 +45,7 @@ class SagaMapLevelView : public Component {
   OptionalRef<Image> imagePremiumManager;
   OptionalRef<SceneObject> tooltipNewStation;
   OptionalRef<Image> imageNewStation;
+  OptionalRef<FigurePortrait> newStationFigure;
   OptionalRef<Animator> tooltipAnim;
   OptionalRef<SceneObject> tooltipHomeDecor;
   OptionalRef<Image> imageHomeDecor;
@@ -116,9 +118,9 @@ class SagaMapLevelView : public Component {
 
   FIELDS(Location, Level, title, panel, active, current, inactive, pointer, chestKeyIcon, chestKeyIconAlt,
          miniGameCurrent, miniGameNext, rootTooltip, button, stars, starPanel, boxPanel, BoxIconTransoform,
-         tooltipPremiumManager, imagePremiumManager, tooltipNewStation, imageNewStation, tooltipAnim, tooltipHomeDecor,
-         imageHomeDecor, tooltipVIP, imgTLSDecorTop, imgTLSLeafCenter, imgTLSLeafLeft, imgTLSDecorBottom,
-         imgTLSOverlappingObject, keepTextInObject, imgActive, nodeActiveNormal, nodeActiveHard,
+         tooltipPremiumManager, imagePremiumManager, tooltipNewStation, imageNewStation, newStationFigure, tooltipAnim,
+         tooltipHomeDecor, imageHomeDecor, tooltipVIP, imgTLSDecorTop, imgTLSLeafCenter, imgTLSLeafLeft,
+         imgTLSDecorBottom, imgTLSOverlappingObject, keepTextInObject, imgActive, nodeActiveNormal, nodeActiveHard,
          nodeActiveWinStreakEvent, imgInactive, nodeInactiveNormal, nodeInactiveHard, imgPassed, nodePassedNormal,
          nodePassedHard, nodePassedWinStreakEvent, levelCompleteAnimator, subLevelAnimator, subLevelCanvasGroup)
 };

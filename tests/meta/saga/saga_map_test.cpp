@@ -11,6 +11,7 @@
 #include "engine/motion/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
@@ -28,6 +29,7 @@
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_queue.h"
 #include "ui/widgets/custom_button.h"
+#include "ui/widgets/figure_portrait.h"
 
 namespace {
 
@@ -495,5 +497,23 @@ TEST_P(SagaMapRoomTest, NoBadgeStandsOverAPinThatShows) {
 INSTANTIATE_TEST_SUITE_P(TwoLevelsThreeScreens, SagaMapRoomTest,
                          testing::Values(Covered{60, 2436, 1125}, Covered{60, 1218, 562}, Covered{60, 1024, 768},
                                          Covered{140, 2436, 1125}, Covered{140, 1218, 562}, Covered{140, 1024, 768}));
+
+}  // namespace
+
+namespace {
+
+// A level that opens a station says so in a bubble over its pin, with the station's own model as the level draws it,
+// and no picture beside it. At level 6 the next level opens the facial chair.
+class SagaMapStationBubbleTest : public GameTest {};
+
+TEST_F(SagaMapStationBubbleTest, ALevelThatOpensAStationShowsTheStationsModelInItsBubble) {
+  StartAt(game, 6);
+  Play("until playButton\nwait 1");
+  const auto pin = G::sagaMapWindow->GetLevelView(1, 7);
+  ASSERT_TRUE(pin && pin->tooltipNewStation && pin->newStationFigure);
+  EXPECT_TRUE(pin->tooltipNewStation->ActiveInHierarchy());
+  EXPECT_TRUE(pin->newStationFigure->IsShowing());
+  EXPECT_FALSE(pin->imageNewStation->Owner()->ActiveSelf());
+}
 
 }  // namespace
