@@ -57,6 +57,24 @@ TEST_F(DialogTest, PausesAndShowsALineForEachTap) {
   EXPECT_FALSE(Clock().GamePaused);
 }
 
+// The heroine speaks as her own figure, the one the level walks about, where a guest who speaks has a drawn picture.
+TEST_F(DialogTest, TheHeroineSpeaksAsHerOwnFigureAndAGuestFromAPicture) {
+  using Line = NewDialogItem::Values;
+  for (const auto& [sprite, isFigure] :
+       {std::pair{"dialog_heroine_happy", true}, std::pair{"dialog_guest_sad", false}}) {
+    story->dialogSequence = New<NewDialogSequence>(
+        "story",
+        std::vector{NewDialogItem(Line{
+            .Dialog = "One", .DisplayName = "Talia", .Position = DialogRelativePosition::Left, .SpriteKey = sprite})});
+    Detach(Tell());
+    StepSeconds(1.5f);
+    EXPECT_EQ(Sees("Dialog/Figure"), isFigure) << sprite;
+    EXPECT_EQ(Sees("Dialog/Portrait"), !isFigure) << sprite;
+    controller->Dispose();
+    StepFrames(2);
+  }
+}
+
 TEST_F(DialogTest, AStoryCanBeSkippedAndIsNotToldTwice) {
   const Task<> told = Tell();
   Play("tap Dialog/skipButton\nwait 0.1");
