@@ -51,14 +51,14 @@ def currency(key, picture):
 ICONS = {
     "energy": icon("❤️"),
     "infinite_energy": svg(128, 128, emoji("❤️", 64, 64, 120), label("∞", 64, 54, 84, outline=PLUM)),
-    # The boosters and the guests are the game's own things, and are drawn in the kit's style.
+    # The boosters, the level's helpers and the guests are the game's own things, and are drawn in the kit's style.
     "boost_assistant_speed": framed(sneaker(), disc=TEAL),
     "boost_station_speed": framed(bolt(), disc="#9B7BE0"),
     "boost_coins": framed(coin_pair(), disc=GREEN, badge="x2"),
-    "restore_patience_helper": icon("🧁", disc="#FF9EC0"),
-    "freeze_helper": icon("❄️", disc="#4A90E2"),
-    "more_time": icon("⏱️", badge="+", badge_colour=GREEN),
-    "extra_time": icon("⏱️", badge="+", badge_colour=GREEN),
+    "restore_patience_helper": framed(cupcake(), disc="#FF9EC0"),
+    "freeze_helper": framed(snowflake(), disc="#4A90E2"),
+    "more_time": framed(stopwatch(), badge="+", badge_colour=GREEN),
+    "extra_time": framed(stopwatch(), badge="+", badge_colour=GREEN),
     "more_customers": framed(guest(), badge="+", badge_colour=GREEN),
     "extra_customers": framed(guest(), badge="+", badge_colour=GREEN),
     "item_part": icon("🧩"),
@@ -67,7 +67,7 @@ ICONS = {
     "wild_card": icon("🃏"),
     "bingo_token": icon("🎟️"),
     "stars": icon("⭐"),
-    "containers_box": icon("🎁"),
+    "containers_box": framed(gift()),
 }
 
 for name, picture in ICONS.items():

@@ -4,7 +4,8 @@ An emoji stays for a small generic sign, such as a badge; a guest, a booster or 
 from art import *
 
 __all__ = ["framed", "guest", "two_guests", "manager", "vip", "sneaker", "bolt", "coin_pair", "tip_jar", "heart_bubble", "smile", "door",
-           "score_star", "gear", "level_key", "gift", "alarm_clock", "waste_bin", "calendar"]
+           "score_star", "gear", "level_key", "gift", "alarm_clock", "waste_bin", "calendar",
+           "cupcake", "snowflake", "stopwatch"]
 
 SIZE = 128
 OUTLINE = dict(stroke=PLUM, stroke_width=5, stroke_linejoin="round")
@@ -168,3 +169,35 @@ def calendar(header=CORAL):
         *cells,
         star(87, 96, 13, glossy(GOLD), stroke=PLUM, stroke_width=3, stroke_linejoin="round"),
         *(rect(x, 8, 10, 26, glossy(WHITE), radius=5, **OUTLINE) for x in (38, 80)))
+
+
+def cupcake(frosting="#FF9EC0"):
+    """The helper that restores the guests' patience: a cupcake with a cherry."""
+    return group(
+        path("M28 70 L40 118 H88 L100 70Z", glossy(GOLD), **OUTLINE),
+        *(path(f"M{x} 74 L{x + 4} 114", stroke=darker(GOLD, 0.2), stroke_width=5, stroke_linecap="round") for x in (46, 62, 78)),
+        path("M22 72 Q20 48 44 46 Q46 24 64 24 Q82 24 84 46 Q108 48 106 72Z", glossy(frosting), **OUTLINE),
+        circle(64, 20, 11, glossy(CORAL), **OUTLINE),
+        *(rect(x, y, 8, 4, colour, radius=2) for x, y, colour in ((40, 56, WHITE), (60, 40, GOLD), (80, 58, TEAL), (54, 62, WHITE))))
+
+
+def snowflake(colour=WHITE):
+    """The helper that freezes the guests' patience: a six-armed snowflake."""
+    arms = []
+    for turn in range(0, 360, 60):
+        arms.append(group(path("M64 64 V14 M64 32 L52 22 M64 32 L76 22", stroke=PLUM, stroke_width=14, stroke_linecap="round",
+                               stroke_linejoin="round"),
+                          path("M64 64 V14 M64 32 L52 22 M64 32 L76 22", stroke=colour, stroke_width=7, stroke_linecap="round",
+                               stroke_linejoin="round"),
+                          transform=f"rotate({turn} 64 64)"))
+    return group(*arms, circle(64, 64, 10, colour, **OUTLINE))
+
+
+def stopwatch(case=SKY):
+    """More time for a level: a stopwatch with its crown and a filled quarter."""
+    return group(
+        rect(54, 6, 20, 14, glossy(case), radius=4, **OUTLINE),
+        path("M96 30 L106 20", stroke=PLUM, stroke_width=9, stroke_linecap="round"),
+        circle(64, 72, 48, glossy(case), **OUTLINE), circle(64, 72, 36, WHITE, **OUTLINE),
+        path("M64 72 V40 A32 32 0 0 1 96 72Z", lighter(case, 0.45)),
+        path("M64 72 L82 56", stroke=PLUM, stroke_width=7, stroke_linecap="round"), circle(64, 72, 5, PLUM))
