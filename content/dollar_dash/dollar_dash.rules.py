@@ -17,7 +17,9 @@ def backdrop(colour):
 for suffix, colour in THEMES.items():
     sprite(f"ui_dollardash_image_containerbg{suffix}", panel(lighter(colour, 0.45), radius=40, outline=WHITE,
                                                              outline_width=6, soft_shadow=True))
-    sprite(f"ui_dollardash_image_character{suffix}", icon("🤑", 256, disc=lighter(colour, 0.2)))
+    # The disc the heroine cheers on: she is her own figure, which the windows render over it (HeroineBust).
+    sprite(f"ui_dollardash_image_character{suffix}", svg(256, 256, circle(128, 128, 118, glossy(lighter(colour, 0.2)),
+                                                                        stroke=WHITE, stroke_width=10)))
     sprite(f"ui_dollardash_image_state_active{suffix}", backdrop(colour))
     sprite(f"ui_dollardash_image_title{suffix}", icon("💸", 160, disc=GOLD))
 sprite("ui_dollardash_image_state_ending", backdrop(GREY))

@@ -9,7 +9,9 @@ for theme, colour in THEMES.items():
     sprite(f"ui_sparush_image_character_outline_{theme}", icon("💆", 160, disc=colour, badge="⚡"))
     sprite(f"ui_sparush_image_containerbg_{theme}", panel(lighter(colour, 0.45), radius=40, outline=WHITE,
                                                           outline_width=6, soft_shadow=True))
-    sprite(f"ui_sparush_image_character_{theme}", icon("🧖", 256, disc=lighter(colour, 0.2)))
+    # The disc the heroine cheers on: she is her own figure, which the windows render over it (HeroineBust).
+    sprite(f"ui_sparush_image_character_{theme}", svg(256, 256, circle(128, 128, 118, glossy(lighter(colour, 0.2)),
+                                                                     stroke=WHITE, stroke_width=10)))
     sprite(f"ui_sparush_image_containerbg_acc1_{theme}", icon("🌸", 90))
     sprite(f"ui_sparush_image_containerbg_acc2_{theme}", icon("🫧", 90))
     sprite(f"ui_sparush_image_title_{theme}", icon("🏃", 160, disc=GOLD))
