@@ -38,6 +38,8 @@ def themed(theme):
     put("TLS_lobby_currency", panel(lighter(main, 0.75), radius=26))
     # The heroine, as she is drawn everywhere else, welcomes the player into the event.
     put("talvenia-default", heroine())
+    # And sighs when the player means to give up a level of it.
+    put("talvenia-sad-full", heroine(mouth=path("M240 478 Q280 448 320 478", stroke=PLUM, stroke_width=11)))
     # Windows.
     put("TLS_popup_bg_outer", panel(main, radius=40, outline=darker(main, 0.25), outline_width=6, soft_shadow=True))
     put("TLS_popup_bg_inner", panel(lighter(main, 0.85), radius=32))
@@ -86,7 +88,7 @@ def themed(theme):
     put("TLS_background-left", svg(800, 1125, rect(0, 0, 800, 1125, gradient(main, darker(main, 0.3))), sharpest=1))
     put("TLS_background-right", svg(800, 1125, rect(0, 0, 800, 1125, gradient(darker(main, 0.3), main)), sharpest=1))
     put("TLS_plant", icon(theme.scenery[0], size=256))
-    put("TLS_character-talvenia", icon("💆", size=256))
+    put("TLS_character-talvenia", heroine())
     put("TLS_character-rezazu-grandma", icon(glyph, size=256))
 
 
