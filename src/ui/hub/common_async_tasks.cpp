@@ -54,6 +54,8 @@ CancellationToken OnDisableToken(Ref<SceneObject> object) {
 }
 
 void BlockInput(const DirectReferenceUI<TouchBlockerWindow>& touchBlocker, bool block, bool showLoader) {
+  // A task that frees the input as it is torn down at quit finds the blocker already gone, with nothing left to free.
+  if (!touchBlocker.window) return;
   touchBlocker.window->SetUp(showLoader);
   touchBlocker.window->SetActive(block);
 }
