@@ -8,12 +8,15 @@
 #include "commerce/shop/shop_service.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
+#include "engine/ui/text.h"
+#include "events/bingo/bingo_window.h"
 #include "events/card_collection/card_collection_service.h"
 #include "events/lottery_wheel/lottery_wheel_handler.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
 #include "support/window_pictures.h"
+#include "ui/hub/ui_root.h"
 
 namespace {
 
@@ -104,6 +107,10 @@ TEST_P(CardsWheelBingoPictures, TheTeamBingo) {
   G::userData->BingoCache = {.SetItems = {0, 1, 1, 1, 1}, .SetItemSequence = {5, 1, 2, 3, 4}};
   Deposit(PlayerCurrency::BingoToken(300));
   Play("tap teamButton\nuntil BingoWindow/bingoClaimCard\nwait 1");
+  // With no profile made yet the player still leads, and has a row of their own, under "You".
+  const auto bingo = G::uiRoot->Bingo.GetWindow()->Owner();
+  for (const char* name : {"LeaderName", "MyName"})
+    EXPECT_EQ(bingo->FindDescendant(name)->GetComponent<Text>()->GetText(), Copy("Teams_You")) << name;
   Pictured("bingo_new_card");
   Play("tap bingoClaimCard\nuntil bingoClaimSet\nwait 1");
   Pictured("bingo_set_complete");

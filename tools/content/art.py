@@ -172,6 +172,8 @@ def icon(glyph, size=128, *, tint=None, disc=None, badge=None, badge_colour=CORA
     if badge and max(badge) > "\u2000":
         parts.append(emoji(badge, corner, corner, size * 0.44))
     elif badge:
-        parts.append(circle(corner, corner, size * 0.2, glossy(badge_colour), stroke=WHITE, stroke_width=size * 0.03))
-        parts.append(label(badge, corner, corner, size * min(0.28, 0.5 / len(badge))))
+        # A text badge sits at the top corner: an amount is written under or over the foot of a reward's icon.
+        top = size - corner
+        parts.append(circle(corner, top, size * 0.2, glossy(badge_colour), stroke=WHITE, stroke_width=size * 0.03))
+        parts.append(label(badge, corner, top, size * min(0.28, 0.5 / len(badge))))
     return svg(size, size, *parts)

@@ -81,7 +81,8 @@ void BingoSetItem::UpdateVisuals(int count) {
 Task<> BingoSetItem::PlayGainAnimation() { co_await PlayClipToEnd(animation, {}); }
 
 void BingoLeaderView::SetUp(const BingoLeaderData& data) {
-  leaderName->SetText(data.LeaderName);
+  // A player who has made no profile yet leads under "You" rather than under no name at all.
+  leaderName->SetText(data.Me && data.LeaderName.empty() ? Zoq::Copy()->GetCopy("Teams_You") : data.LeaderName);
   leaderProgress->SetText(std::to_string(data.LeaderProgress));
   myProgress->SetText(std::to_string(data.MyProgress));
   myProgressPanel->SetActive(!data.Me);

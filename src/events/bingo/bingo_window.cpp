@@ -20,7 +20,9 @@
 #include "events/bingo/bingo_service.h"
 #include "events/bingo/bingo_widgets.h"
 #include "events/reward_icon_style.h"
+#include "framework/copy/copy_manager.h"
 #include "framework/util/ui_extensions.h"
+#include "framework/zoq.h"
 #include "meta/saga/saga_map_service.h"
 #include "offers/offer_handler.h"
 #include "offers/special_offer_data.h"
@@ -120,7 +122,8 @@ void BingoWindow::UpdateTokenCount() { tokenAmount->SetText(std::to_string(Token
 // A new save has no profile: the name is empty and the picture the first.
 Task<> BingoWindow::SetMyInfo() {
   const PlayerProfile& profile = G::userData->Team.Profile;
-  myName->SetText(profile.Name);
+  // Without a profile yet the player's own row still names them.
+  myName->SetText(profile.Name.empty() ? Zoq::Copy()->GetCopy("Teams_You") : profile.Name);
   // The pictures come with the profiles; until one is found the template's stays.
   if (const auto picture = G::asset->GetSprite(Format("profile_picture_{0}", profile.BadgeIndex), true))
     myBadge->sprite = picture;

@@ -337,8 +337,10 @@ void LotteryWheelWindow::LoadDisplayRewardBox(Ref<SceneObject> parent, const Cur
   const auto icon = LoadDisplay(parent, data, -1);
   if (!icon) return;
   // The reward icons are the game's shared ones, so the box's own tap-to-show list is laid over its picture here.
+  const auto view = icon->GetComponent<CurrencyDisplayView>();
+  // A box shows no amount; its empty text would still take room beside the picture and push it off its slice's middle.
+  if (view && view->amount) view->amount->Owner()->SetActive(false);
   if (!icon->GetComponentInChildren<TooltipPopup>(true)) {
-    const auto view = icon->GetComponent<CurrencyDisplayView>();
     Clone(boxTooltipPrefab, view && view->image ? view->image->Owner() : icon);
   }
   if (const auto tooltip = icon->GetComponentInChildren<TooltipPopup>(true)) {
