@@ -11,6 +11,9 @@
 #include "platform/sdk/advert_kit.h"
 #include "simulation/level/level_data_service.h"
 #include "simulation/level/level_progress.h"
+#include "simulation/tutorials/tutorial_service.h"
+#include "ui/hub/popup_handler.h"
+#include "ui/lobby/lobby_queue.h"
 
 namespace {
 
@@ -53,9 +56,18 @@ class Bot {
     return G::sceneLoader->StageType != StageType::Level || G::levelProgress->LevelState != LevelState::Done;
   }
 
+  // Back in the lobby, the queue shows what the last level earned, one claim after another, and ends by opening the
+  // next level's window. A player watches rather than tap Play, which would leave the claims and the popups still
+  // queued for a later visit: with nothing open to answer, the bot waits.
+  static bool IsLobbyShowingItsQueue() {
+    return G::sceneLoader->StageType == StageType::Lobby && G::lobbyQueue->queueActive &&
+           !G::popupHandler->HasAnyOpenPopups() && !G::tutorialService->IsRunning();
+  }
+
   void MakeMove() {
     const bool inLevel =
         G::sceneLoader->StageType == StageType::Level && G::levelProgress->LevelState == LevelState::Running;
+    if (!inLevel && IsLobbyShowingItsQueue()) return;
     if (!inLevel && (TryFirstOf(UpgradeMoves()) || IsHeldByUpgrades())) return;
     if (!inLevel && TryFirstOf(HomeMoves())) return;
     if (!inLevel || !TryFirstOf(LevelMoves())) TryFirstOf(MenuMoves(inLevel));

@@ -7,6 +7,7 @@
 #include "engine/core/text.h"
 #include "engine/input/event_system.h"
 #include "engine/input/pointer_event.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen_space.h"
@@ -43,11 +44,22 @@ bool IsPinBehind(const Ref<SceneObject>& object) {
   return level < G::sagaMapService->GetMaxTotalUnlockedLevel();
 }
 
+// What a lesson's dark screen leaves open is what the lesson asks for, even a booster, which the bot would otherwise
+// leave alone: with the rest covered, nothing else would take the lesson on.
+bool IsPointedAtByALesson(const Ref<SceneObject>& object) {
+  const auto rect = OnScreen::RectOf(object);
+  if (!rect) return false;
+  return std::ranges::any_of(Scene::FindAll<TutorialHighlightUI>(), [&](const Ref<TutorialHighlightUI>& overlay) {
+    return overlay->Owner()->ActiveInHierarchy() && overlay->IsInCutOut(rect->Center());
+  });
+}
+
 // What is neither wanted nor shunned comes last: it may be all that a tutorial leaves uncovered.
 std::optional<int> RankOf(const Ref<SceneObject>& object) {
   const auto button = object->GetComponent<Button>();
   if (!object->GetComponent<IPointerClickHandler>() || (button && !button->interactable)) return std::nullopt;
   if (IsPinBehind(object)) return std::nullopt;
+  if (IsPointedAtByALesson(object)) return std::ranges::find(kWanted, "tutorialhighlight") - std::begin(kWanted);
   const auto isInName = [name = ToLower(object->name)](std::string_view word) { return Contains(name, word); };
   if (std::ranges::any_of(kShunned, isInName)) return std::nullopt;
   return std::ranges::find_if(kWanted, isInName) - std::begin(kWanted);

@@ -43,6 +43,13 @@ std::optional<BotMove> TapOn(const Ref<SceneObject>& object) {
   return BotMove{object, rect->Center()};
 }
 
+// A lesson's dark screen over the pre-level window, such as a booster's, covers its upgrade button: the bot answers
+// the lesson first, through the menu moves.
+std::optional<BotMove> TapIfUncovered(const Ref<SceneObject>& object) {
+  const auto touchables = OnScreen::Touchables();
+  return object && std::ranges::find(touchables, object) != touchables.end() ? TapOn(object) : std::nullopt;
+}
+
 // From the window's whole list, and not only the cards on show: the first recommended one, else the first at all.
 // Only what coins alone pay for.
 int NextBuy(const UpgradeWindow& window) {
@@ -79,8 +86,7 @@ std::optional<BotMove> ReachFor(const UpgradeWindow& window, int index) {
   if (shown.empty()) return std::nullopt;
   if (const auto card = shown.find(index); card != shown.end()) {
     const Ref<SceneObject> button = card->second->BuyButton()->Owner();
-    const auto touchables = OnScreen::Touchables();
-    return std::ranges::find(touchables, button) != touchables.end() ? TapOn(button) : std::nullopt;
+    return TapIfUncovered(button);
   }
   const Ref<SceneObject> list = OnScreen::Find("UpgradeWindow/List");
   const auto rect = list ? OnScreen::RectOf(list) : std::nullopt;
@@ -116,7 +122,8 @@ std::vector<BotMove> UpgradeMoves() {
     move = ShopIn(*window);
   } else {
     wantedAddress.reset();
-    if (G::uiRoot->PreLevelAdapterUI.IfOpen() && WantsUpgrades()) move = TapOn(OnScreen::Find("Classic/upgradeButton"));
+    if (G::uiRoot->PreLevelAdapterUI.IfOpen() && WantsUpgrades())
+      move = TapIfUncovered(OnScreen::Find("Classic/upgradeButton"));
   }
   return move ? std::vector{*move} : std::vector<BotMove>{};
 }

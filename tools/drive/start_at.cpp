@@ -88,13 +88,18 @@ void FinishTutorials() {
 }
 
 // A player past the dollar dash's teaser saw its teaser there, and one past its unlock met its first event there and
-// saw the intro, as every tutorial has been seen; the event itself runs on.
+// saw the intro, as every tutorial has been seen; the event itself runs on. Comes after the popups are offered.
 void MeetTheFirstDollarDash() {
   DollarDashManager& dash = *G::DollarDashManager;
   DollarDashData& data = G::userData->dollarDashData;
-  // The teaser counts as no showing, so the intro still opens by itself once the unlock level is won.
+  // The teaser counts as no showing, so the intro still opens by itself once the unlock level is won: a player short
+  // of it has never been offered the intro, which the lobby brings only to one who has not had it.
   if (dash.ShouldShowTeaserBadge()) data.hasShownTeaserFTUE = true;
-  if (!dash.IsFeatureUnlocked()) return;
+  if (!dash.IsFeatureUnlocked()) {
+    G::userData->popupAutoSurfaceData.at(static_cast<size_t>(AutoSurfacingPopupType::CashFrenzyPreset)) = {
+        .popupType = AutoSurfacingPopupType::CashFrenzyPreset};
+    return;
+  }
   constexpr int64_t kSecondsPerMinute = 60;
   data.hasShownTeaserFTUE = data.hasShownUnlockFTUE = data.hasShowEventStartPopup = data.isActive = true;
   data.endTimeFTUE =
@@ -148,8 +153,8 @@ void StartAt(DrivenGame& game, int level) {
   ClaimTheWayTo(next);
   BuyUpgradesFor(next);
   FinishTutorials();
-  MeetTheFirstDollarDash();
   OfferSurfacingPopups();
+  MeetTheFirstDollarDash();
   AskForARating();
   HaveTodaysCalendarDay();
   G::Save(false);

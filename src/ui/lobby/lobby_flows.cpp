@@ -201,7 +201,7 @@ Task<bool> LobbyQueue::EventClaimFlow(CancellationToken token) {
   co_await AnimateStarsAndEndlessPoints();
   const EventClaims claims = DueEventClaims();
   if (claims.spaPass && claims.dollarDash && claims.spaRush && claims.winStreak && claims.winStreakBuff) {
-    co_await ClaimEventsOneByOne(token);
+    co_await ClaimEventsOneByOne(claims, token);
   } else {
     co_await ClaimEventsAfterTheBadges(claims, token);
   }
@@ -239,7 +239,7 @@ LobbyQueue::EventClaims LobbyQueue::DueEventClaims() const {
   };
 }
 
-Task<> LobbyQueue::ClaimEventsOneByOne(CancellationToken token) {
+Task<> LobbyQueue::ClaimEventsOneByOne(EventClaims claims, CancellationToken token) {
   LobbyUI& lobby = *G::lobbyUI;
   const auto [spaPassBadge, spaPassHandler] = SpaPassBadge();
   if (spaPassBadge && spaPassHandler) {
@@ -251,7 +251,8 @@ Task<> LobbyQueue::ClaimEventsOneByOne(CancellationToken token) {
     co_await Until([] { return !G::uiRoot->SpaPassPopup.IsOpen(); });
   }
   co_await PopPiggyAndWait(token);
-  {
+  // The dash's popup opens only for a prize due when the claims were decided.
+  if (claims.dollarDash) {
     const BlockedInput blocked("EventClaimFlow");
     co_await G::DollarDashManager->MilestoneReachedFlow();
   }

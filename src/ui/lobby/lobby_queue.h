@@ -94,7 +94,7 @@ class LobbyQueue {
   Task<bool> EventClaimFlow(CancellationToken token);
   Task<> AnimateStarsAndEndlessPoints();
   EventClaims DueEventClaims() const;
-  Task<> ClaimEventsOneByOne(CancellationToken token);
+  Task<> ClaimEventsOneByOne(EventClaims claims, CancellationToken token);
   Task<> ClaimEventsAfterTheBadges(EventClaims claims, CancellationToken token);
   // The spa pass's badge on the lobby's special-event panel and its handler, or nulls.
   std::pair<ISpecialEventBadge*, ISpecialEventHandler*> SpaPassBadge() const;

@@ -8,6 +8,7 @@
 #include "data/liveevents/live_event_manager.h"
 #include "data/liveevents/live_event_types.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/image.h"
@@ -19,6 +20,7 @@
 #include "events/score_races/race_window_test.h"
 #include "events/spa_rush/lo_spa_rush_manager.h"
 #include "events/win_streak/lo_win_streak_buff_manager.h"
+#include "events/win_streak/lo_win_streak_manager.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
@@ -76,6 +78,12 @@ class RaceWindowsTest : public RaceWindowTest {
   static void StartSpaRush() {
     Await(G::liveEventManager->DebugStartLiveOps(LiveOpsType::CustomerFrenzy, kDay, "theme1", 0));
     Await(G::loSpaRushManager->CheckSchedule());
+  }
+  static void StartWinStreaks() {
+    Await(G::liveEventManager->DebugStartLiveOps(LiveOpsType::WinStreak, kDay, "theme1", 0));
+    Await(G::loWinStreakManager->CheckSchedule());
+    Await(G::liveEventManager->DebugStartLiveOps(LiveOpsType::WinStreakBuff, kDay, "theme1", 0));
+    Await(G::loWinStreakBuffManager->CheckSchedule());
   }
 };
 
@@ -251,10 +259,25 @@ TEST_P(RaceWindowsTest, TheUpgradeScreenBeforeALevelShowsTheRunningRacesBadges) 
   G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
   StartDollarDash();
   StartSpaRush();
+  StartWinStreaks();
   Detach(G::uiRoot->OpenPreLevelPopup({G::sagaMapService->GetFocusLevel(), Boost::None}, true, false, {}, {}));
   Play("until UpgradeScreen/playButton\nwait 2");
   EXPECT_TRUE(Sees("UpgradeScreen/dollarDashBadgeButton"));
   EXPECT_TRUE(Sees("UpgradeScreen/spaRushBadgeButton"));
+  // Level 70 is a hard one: its tag hangs beside the title, where the four badges must leave it room.
+  std::vector<std::pair<std::string, Rect>> placed;
+  for (const char* name :
+       {"UpgradeScreen/dollarDashBadge", "UpgradeScreen/winStreakBadge", "UpgradeScreen/spaRushBadge",
+        "UpgradeScreen/winStreakBuffBadge", "UpgradeScreen/hardLevelRibbon"}) {
+    const auto rect = OnScreen::RectOf(OnScreen::Find(name));
+    ASSERT_TRUE(rect) << name << " is not shown";
+    for (const auto& [other, otherRect] : placed) {
+      const bool apart = rect->max.x <= otherRect.min.x || otherRect.max.x <= rect->min.x ||
+                         rect->max.y <= otherRect.min.y || otherRect.max.y <= rect->min.y;
+      EXPECT_TRUE(apart) << name << " overlaps " << other;
+    }
+    placed.emplace_back(name, *rect);
+  }
   Pictured("upgrade_screen_race_badges");
 
   G::DollarDashManager->OnLevelEnd({{PlayerCurrency::Coins(60), LevelRewardSource::TotalRewards}});
