@@ -373,7 +373,10 @@ bool DollarDashManager::ShouldResurface() {
 
 Task<> DollarDashManager::MilestoneReachedFlow() {
   if (G::sceneLoader->StageType != StageType::Lobby || G::liveEventManager->IsDownloading()) co_return;
-  if (!assetLoaded) assetLoaded = co_await G::asset->TryLoadAssetLiveOps(LiveOpsType::CashFrenzy);
+  // A download may have set the bundle aside since it was last loaded: without it there is no popup to claim in, and
+  // the prize waits for a visit that has one.
+  assetLoaded = co_await G::asset->TryLoadAssetLiveOps(LiveOpsType::CashFrenzy);
+  if (!assetLoaded) co_return;
   G::uiRoot->ShowDollarDashPopup(DollarDashReason::HasReward);
   G::popupAutoSurfaceManager->SetPopupAsShown(Data().hasDoneFTUE ? AutoSurfacingPopupType::WeeklyEvents
                                                                  : AutoSurfacingPopupType::CashFrenzyPreset);

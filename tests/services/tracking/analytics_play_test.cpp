@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int kLevelsWon = 29;
+// The lesson on replaying a level has the player win level 3 again, for its second star.
+constexpr int kLevelsReplayed = 1;
 
 // The blocks that each kind of event must carry, whatever moment sent it: a level's missions by their kind, and
 // every economy event.
@@ -114,8 +116,8 @@ TEST_F(AnalyticsPlayTest, ThirtyLevelsReportEachLevelItsBlocksAndEveryClaimWhatI
     EXPECT_TRUE(received.contains("star")) << economy.Dump();
     EXPECT_EQ(WidthOf(economy["data"]["vc_balance"]["soft"]), "i64");
   }
-  EXPECT_EQ(levelsPaid, kLevelsWon);
-  EXPECT_EQ(EventsNamed(lines, "attribution", "level_complete").size(), kLevelsWon);
+  EXPECT_EQ(levelsPaid, kLevelsWon + kLevelsReplayed);
+  EXPECT_EQ(EventsNamed(lines, "attribution", "level_complete").size(), kLevelsWon + kLevelsReplayed);
 
   for (const auto& [purchaseName, location, receives] : kEconomyMoments) {
     int seen = 0;

@@ -4,6 +4,7 @@
 #include "app/game_support.h"
 #include "app/parameter.h"
 #include "data/save/save_data_manager.h"
+#include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "framework/util/payload.h"
 #include "framework/zoq.h"
@@ -113,6 +114,8 @@ TEST_F(TrackingHandlerTest, AttributionNamesKeepTheirDigitsAndOldSpellings) {
 TEST_F(TrackingHandlerTest, BlocksInTheLobbyGiveZerosOfTheirOwnWidths) {
   game.Quit();
   StartAt(game, 12);
+  // A player who has not met the first dollar dash, whose claims would stand over the lobby after the level.
+  G::userData->dollarDashData.hasShownUnlockFTUE = false;
   Play("play-to 13\nuntil playButton\nwait 1");
   ASSERT_TRUE(G::levelProgress && G::levelProgress->TotalEarnings() > 0) << "a level was played before the lobby";
   AdditionalData d;
