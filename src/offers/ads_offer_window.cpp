@@ -49,6 +49,8 @@ Task<> AdsOfferWindow::Setup(ViewData offerViewData) {
   declineText->SetText(Copy("Popup_Confirmation_Close_Offer_IAP_Button_No"));
   TrySetText(textRewardTitle, Copy("Popup_IAP_NoAdsPremium_Bonus_Title"));
   TrySetText(textContinue, temporaryActive ? std::string() : Copy("Popup_IAP_NoAdsPremium_Button_ContinueAds"));
+  // With no words there is nothing to press: a blank band that closes the window would catch stray taps.
+  if (closeTextButton) closeTextButton->Owner()->SetActive(!temporaryActive);
 
   // The time without adverts is the headline, not one of the bonus rewards.
   viewData = std::move(offerViewData);

@@ -5,6 +5,7 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
@@ -95,7 +96,13 @@ TEST_F(AdsOfferWindowTest, WhileTimeWithoutAdsRunsTheWindowOffersToAddMore) {
   Open(Offer(false));
   Play("expect AdsOfferWindow/textGet \"Add more time without ads\"\nexpect AdsOfferWindow/textActive \"Active now\"");
   EXPECT_TRUE(Sees("AdsOfferWindow/rootActive"));
-  Play("expect AdsOfferWindow/textContinue \"\"");
+  // "Continue with ads" has no words while no adverts play, and its button is gone with them, not left as a blank
+  // band that still closes the window.
+  EXPECT_FALSE(Sees("AdsOfferWindow/continueWithAdsButton"));
+  const auto pill = OnScreen::RectOf(OnScreen::Find("AdsOfferWindow/rootActive"));
+  const auto heading = OnScreen::RectOf(OnScreen::Find("AdsOfferWindow/textGet"));
+  ASSERT_TRUE(pill && heading);
+  EXPECT_NEAR(pill->min.x, heading->min.x, 4) << "the pill starts where the lines above it start";
 }
 
 // An offer the game opened asks once per cooldown before it goes; one that the player opened goes at once.
