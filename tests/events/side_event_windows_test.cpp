@@ -13,6 +13,7 @@
 #include "engine/motion/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_space.h"
 #include "events/daily_calendar/daily_calendar_entry.h"
 #include "events/daily_calendar/daily_calendar_handler.h"
 #include "events/daily_calendar/daily_calendar_service.h"
@@ -20,6 +21,7 @@
 #include "events/endless_level/endless_level_pre_level_popup.h"
 #include "events/mini_game/mini_game_manager.h"
 #include "events/mini_game/mini_game_popups.h"
+#include "events/spa_pass/spa_pass_entry.h"
 #include "events/spa_pass/special_event_badge_panel.h"
 #include "events/spa_rush/lo_spa_rush_manager.h"
 #include "framework/copy/copy_manager.h"
@@ -144,6 +146,16 @@ TEST_P(SideEventWindowsTest, TheEndlessLevelsBadgeTeaserAndRulesTellOfTheEvent) 
   EXPECT_TRUE(Sees("endlessLevelButton"));
   Pictured("endless_lobby_badge");
   EXPECT_FALSE(Overlap("endlessLevelButton", "playButton"));
+  // The pass's time left and the score race's beside it, both as long as they get ("27日 23時間", "1日 23時間").
+  const Ref<SceneObject> passTime = OnScreen::Find("spaPassTimer");
+  const Ref<SceneObject> race = OnScreen::Find("dollarDashBadgeButton");
+  ASSERT_TRUE(passTime && race);
+  const auto passChip = OnScreen::RectOf(passTime->Children().front());
+  const auto raceChip = OnScreen::RectOf(race->Parent()->FindDescendant("Label")->Parent());
+  ASSERT_TRUE(passChip && raceChip);
+  EXPECT_TRUE(passChip->max.x < raceChip->min.x || raceChip->max.x < passChip->min.x ||
+              passChip->max.y < raceChip->min.y || raceChip->max.y < passChip->min.y)
+      << "the pass's time left touches the race's";
   G::uiRoot->ShowEndlessLevelTeaserPopup();
   Play("until EndlessLevelTeaserPopup\nwait 1");
   Pictured("endless_teaser");
@@ -156,6 +168,17 @@ TEST_P(SideEventWindowsTest, TheEndlessLevelsBadgeTeaserAndRulesTellOfTheEvent) 
 
 TEST_P(SideEventWindowsTest, ThePassItsPremiumPurchaseAndItsRewardWindow) {
   Play("tap spaPassBadge\nuntil SpaPassWindow\nwait 2");
+  // The list opens on the tier after the last one done, in its middle; tier 0, the first to claim, shows whole.
+  int rowsSeen = 0;
+  for (const Ref<SceneObject>& row : OnScreen::Find("SpaPassWindow/Content")->Children()) {
+    const auto entry = row->GetComponent<SpaPassEntry>();
+    if (!entry || !row->ActiveInHierarchy() || entry->GetIndex() > 1) continue;
+    ++rowsSeen;
+    const auto seen = ScreenSpace::VisibleRectOf(row);
+    ASSERT_TRUE(seen) << "tier " << entry->GetIndex();
+    EXPECT_NEAR(seen->Height(), ScreenSpace::RectOf(row).Height(), 1) << "tier " << entry->GetIndex() << " is cut";
+  }
+  EXPECT_EQ(rowsSeen, 2);
   Pictured("spa_pass_window");
   Play("tap SpaPassWindow/purchaseButton\nuntil SpaPassConfirmWindow\nwait 1");
   Pictured("spa_pass_confirm");
@@ -217,6 +240,15 @@ TEST_P(SideEventWindowsTest, TheCalendarsBrokenStreakAndTheOlderDayView) {
   Detach(G::dailyCalendarHandler->OpenShortDailyCalendar());
   Play("until DailyShortCalendarWindow\nwait 2");
   EXPECT_TRUE(SeesWhole("dailyKeepStreakButton"));
+  // Today's reward stays due while the streak can be kept, so the missed mark must leave it readable.
+  const Ref<SceneObject> mark = OnScreen::Find("DailyShortCalendarWindow/Missed");
+  ASSERT_TRUE(mark);
+  const auto markRect = OnScreen::RectOf(mark);
+  const auto rewardRect = OnScreen::RectOf(mark->Parent()->FindDescendant("DayReward"));
+  ASSERT_TRUE(markRect && rewardRect);
+  EXPECT_TRUE(markRect->min.y >= rewardRect->max.y || markRect->max.y <= rewardRect->min.y ||
+              markRect->min.x >= rewardRect->max.x || markRect->max.x <= rewardRect->min.x)
+      << "the missed mark lies over the day's reward";
   Pictured("calendar_keep_streak");
   Play("tap DailyShortCalendarWindow/closeButton\nuntil-gone DailyShortCalendarWindow");
 

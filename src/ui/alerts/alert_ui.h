@@ -1,5 +1,8 @@
-// The layer of floating alerts. Any number may show at once.
+// The layer of floating alerts. Any number may show at once, near the top of the screen but never over the title of
+// the window in front.
 #pragma once
+
+#include <optional>
 
 #include "engine/scene/component.h"
 #include "ui/alerts/alert_type.h"
@@ -12,7 +15,10 @@ class AlertUi : public Component {
   void RemoveAlert(const std::string& text);
 
  private:
+  void KeepClearOfFrontWindowTitle();
+
   Ref<SceneObject> normalAlertObject;
   Ref<SceneObject> errorAlertObject;
   FIELDS(normalAlertObject, errorAlertObject)
+  std::optional<Vec2> restingPosition;
 };

@@ -6,6 +6,7 @@
 #include "app/game_support.h"
 #include "app/signals/f.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "engine/core/frame.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
@@ -32,7 +33,13 @@ TEST_P(AdvertWindowsPictures, TheFreeGemsWindowTheAdvertAndTheAlertWhenNoneIsRea
   Pictured("advert_playing");
   // Closed early, the video pays nothing, and with the network gone the next finds no fill.
   Play("network off\ntap advertClose\nwait 3\ntap btnWatchAd\nwait 10.5");
-  EXPECT_TRUE(Sees("\"" + Zoq::Copy()->GetCopy("Popup_Watch_Video_unavailable") + "\""));
+  const std::string unavailable = "\"" + Zoq::Copy()->GetCopy("Popup_Watch_Video_unavailable") + "\"";
+  ASSERT_TRUE(Sees(unavailable));
+  // The alert stands clear of the window's title, however tall the window stands on the screen.
+  const auto alert = OnScreen::RectOf(OnScreen::Find(unavailable)->Parent());
+  const auto title = OnScreen::RectOf(OnScreen::Find("AdForGems/Header"));
+  ASSERT_TRUE(alert && title);
+  EXPECT_TRUE(alert->max.y <= title->min.y || alert->min.y >= title->max.y) << "the alert covers the window's title";
   Pictured("advert_unavailable");
 }
 
