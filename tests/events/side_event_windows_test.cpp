@@ -147,7 +147,7 @@ TEST_P(SideEventWindowsTest, TheEndlessLevelsBadgeTeaserAndRulesTellOfTheEvent) 
   Pictured("endless_lobby_badge");
   EXPECT_FALSE(Overlap("endlessLevelButton", "playButton"));
   // The pass's time left and the score race's beside it, both as long as they get ("27日 23時間", "1日 23時間").
-  const Ref<SceneObject> passTime = OnScreen::Find("spaPassTimer");
+  const Ref<SceneObject> passTime = OnScreen::Find("spa_pass_badge/timerPanelObject");
   const Ref<SceneObject> race = OnScreen::Find("dollarDashBadgeButton");
   ASSERT_TRUE(passTime && race);
   const auto passChip = OnScreen::RectOf(passTime->Children().front());
