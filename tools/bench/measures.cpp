@@ -372,7 +372,7 @@ void MeasureLateGame() {
     }();
     Session late(kLateLevel);
     ratios.Add(LobbyFrameMs(late.game) / earlyMs);
-    badges.Add(static_cast<double>(G::lobbyUI->BadgeRects().size()));
+    badges.Add(static_cast<double>(G::lobbyUI->MapCovers().size()));
   }
   Report("late_game_ratio", ratios);
   // The late lobby's frames count the badges that tick there, the offers' and the events' countdowns among them.
