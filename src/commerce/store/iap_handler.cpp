@@ -121,7 +121,10 @@ void IAPHandler::PurchaseIAP(std::string productId) {
 }
 
 void IAPHandler::OnIAPPurchaseFailure(const std::string& productID, PurchaseFailureReason reason) {
-  F::PurchaseExecutedStoreFailure(productID, ReasonText(reason));
+  if (reason == PurchaseFailureReason::UserCancelled)
+    G::shopData->OnPurchaseCancelled(productID);
+  else
+    F::PurchaseExecutedStoreFailure(productID, ReasonText(reason));
   F::BlockInput(false);
 }
 
