@@ -60,15 +60,36 @@ _WEEKLY = [
     "pc2.08.8999", "pc3.08.9999", "pc1.09.5999", "pc2.09.8999", "pc3.09.9999",
 ]
 
-# The store sheet's name of a product, by the start of its id; the first match wins.
-_TITLES = [
-    ("weeklysales.", "🛍️ Weekly sale"), ("piggybank.", "🐷 Piggy bank"), ("offer2", "🐷 Piggy bank"),
-    ("chain_offer", "🔗 Treasure chain"), ("noads", "🚫 No adverts"), ("tempnoads", "🚫 No adverts"),
-    ("offer06", "🚫 No adverts"), ("tls_iap", "🏝️ Event spa offer"), ("tlscombo", "🧑‍💼 Manager bundle"),
-    ("offer19", "🎫 Spa pass"), ("offer1", "🧑‍💼 Manager bundle"), ("disc", "🧑‍💼 Premium manager"), ("tls_disc", "🧑‍💼 Premium manager"),
-    ("premium", "🧑‍💼 Premium manager"), ("manager", "🧑‍💼 Premium manager"), ("wellness", "🎁 Wellness gift"),
-    ("starter", "🎁 Starter pack"), ("offer08", "🎁 Luxury pack"), ("offer_customers", "🧖 Extra customers"),
-    ("offer_spring", "🌷 Spring sale"), ("offer_bingo", "🎟️ Bingo tokens"), ("offer_tiered", "♨️ Spa day ladder"),
+# The store's listing of each product is written in the three languages, as a real store's is: the sheet shows the
+# name in the player's language. Each name is the copy text "Store_Product_" and its key.
+NAMES = {
+    "WeeklySale": ("🛍️ Weekly sale", "🛍️ ウィークリーセール", "🛍️ Promo de la semaine"),
+    "PiggyBank": ("🐷 Piggy bank", "🐷 ブタの貯金箱", "🐷 Tirelire"),
+    "TreasureChain": ("🔗 Treasure chain", "🔗 宝のチェーン", "🔗 Chaîne de trésors"),
+    "NoAdverts": ("🚫 No adverts", "🚫 広告なし", "🚫 Sans publicité"),
+    "EventSpaOffer": ("🏝️ Event spa offer", "🏝️ イベントスパのオファー", "🏝️ Offre du spa éphémère"),
+    "ManagerBundle": ("🧑‍💼 Manager bundle", "🧑‍💼 マネージャーセット", "🧑‍💼 Lot de gérants"),
+    "SpaPass": ("🎫 Spa pass", "🎫 スパパス", "🎫 Pass spa"),
+    "PremiumManager": ("🧑‍💼 Premium manager", "🧑‍💼 プレミアムマネージャー", "🧑‍💼 Gérant premium"),
+    "WellnessGift": ("🎁 Wellness gift", "🎁 ウェルネスギフト", "🎁 Cadeau bien-être"),
+    "StarterPack": ("🎁 Starter pack", "🎁 スターターパック", "🎁 Pack de bienvenue"),
+    "LuxuryPack": ("🎁 Luxury pack", "🎁 ラグジュアリーパック", "🎁 Pack luxe"),
+    "ExtraCustomers": ("🧖 Extra customers", "🧖 追加のお客さま", "🧖 Clients en plus"),
+    "SpringSale": ("🌷 Spring sale", "🌷 春のセール", "🌷 Soldes de printemps"),
+    "BingoTokens": ("🎟️ Bingo tokens", "🎟️ ビンゴチケット", "🎟️ Jetons de bingo"),
+    "SpaDayLadder": ("♨️ Spa day ladder", "♨️ スパデーのはしご", "♨️ Échelle du jour spa"),
+    "SpaPack": ("🎁 Spa pack", "🎁 スパパック", "🎁 Pack spa"),
+}
+
+# The name of a product, by the start of its id; the first match wins, and a product that none matches is a spa pack.
+_NAMED = [
+    ("weeklysales.", "WeeklySale"), ("piggybank.", "PiggyBank"), ("offer2", "PiggyBank"),
+    ("chain_offer", "TreasureChain"), ("noads", "NoAdverts"), ("tempnoads", "NoAdverts"), ("offer06", "NoAdverts"),
+    ("tls_iap", "EventSpaOffer"), ("tlscombo", "ManagerBundle"), ("offer19", "SpaPass"), ("offer1", "ManagerBundle"),
+    ("disc", "PremiumManager"), ("tls_disc", "PremiumManager"), ("premium", "PremiumManager"),
+    ("manager", "PremiumManager"), ("wellness", "WellnessGift"), ("starter", "StarterPack"), ("offer08", "LuxuryPack"),
+    ("offer_customers", "ExtraCustomers"), ("offer_spring", "SpringSale"), ("offer_bingo", "BingoTokens"),
+    ("offer_tiered", "SpaDayLadder"),
 ]
 
 
@@ -76,16 +97,16 @@ def _cents(text):
     return int(text.replace(".", "")) / 100
 
 
-def _title(short_id):
-    return next((title for start, title in _TITLES if short_id.startswith(start)), "🎁 Spa pack")
+def _name(short_id):
+    return next((name for start, name in _NAMED if short_id.startswith(start)), "SpaPack")
 
 
 def products():
-    """(short id, dollars, product type, title) of every offer product, in a fixed order."""
+    """(short id, dollars, product type, name) of every offer product, in a fixed order; the name is a key of NAMES."""
     rows = [(short_id, dollars, SPECIAL_OFFER) for short_id, dollars in _PRICED.items()]
     rows += [(short_id, _cents(short_id.rsplit(".", 1)[1]), SPECIAL_OFFER) for short_id in _PRICE_CODED]
     rows += [(short_id, dollars, SPECIAL_OFFER) for short_id, dollars in _LOBBY.items()]
     rows += [(short_id, dollars, TIERED_OFFER) for short_id, dollars in _TIERED.items()]
     rows += [(short_id, dollars, CHAINED_OFFER) for short_id, dollars in _CHAIN.items()]
     rows += [(f"weeklysales.{sale}", _cents(sale.split(".", 2)[2]), SCHEDULED_OFFER) for sale in _WEEKLY]
-    return [(short_id, dollars, kind, _title(short_id)) for short_id, dollars, kind in rows]
+    return [(short_id, dollars, kind, _name(short_id)) for short_id, dollars, kind in rows]

@@ -4,7 +4,7 @@ import json
 
 from cards.chest_products import chest_rows
 from lottery_wheel.spin_product import spin_rows
-from offers.store_products import products as offer_products
+from offers.store_products import NAMES, products as offer_products
 from rules import *
 
 COINS, GEMS = 3, 4  # CurrencyType
@@ -22,17 +22,21 @@ RATES = [(0, 10), (1000, 12), (5000, 15)]
 PREFIX = "co.vornlab.spa."
 packs = [(number, f"{PREFIX}gem{number:02}", gems, dollars) for number, (gems, dollars) in enumerate(GEM_PACKS, 1)]
 # What an offer grants is written down when its purchase starts, so its row names only the product and its kind.
-offers = [(f"{PREFIX}{short_id}", dollars, kind, title) for short_id, dollars, kind, title in offer_products()]
+offers = [(f"{PREFIX}{short_id}", dollars, kind, name) for short_id, dollars, kind, name in offer_products()]
+
+for name, (english, japanese, french) in NAMES.items():
+    copy(f"Store_Product_{name}", english, japanese, french)
 
 
-def listing(sku, title, dollars):
-    return {"id": sku, "title": title, "price": dollars, "priceText": f"${dollars:.2f}", "currencyCode": "USD"}
+def listing(sku, title, dollars, title_key=""):
+    return {"id": sku, "title": title, "titleKey": title_key, "price": dollars, "priceText": f"${dollars:.2f}",
+            "currencyCode": "USD"}
 
 
 table("shopProductDBs", [{"productId": sku, "dollarValue": dollars} for _, sku, _, dollars in packs] +
       [{"productId": sku, "dollarValue": dollars} for sku, dollars, _, _ in offers])
 text("store_catalogue", json.dumps([listing(sku, f"💎 {gems:,}", dollars) for _, sku, gems, dollars in packs] +
-                                   [listing(sku, title, dollars) for sku, dollars, _, title in offers]), bundle="core")
+                                   [listing(sku, NAMES[name][0], dollars, f"Store_Product_{name}") for sku, dollars, _, name in offers]), bundle="core")
 
 gem_rows = [{"target": {"type": GEM_PACK, "target": number, "subTarget": int(number in IN_PRE_SHOP)}, "title": f"gem{number:02}",
              "sku": sku, "product": [{"type": GEMS, "count": gems}]} for number, sku, gems, _ in packs]

@@ -7,6 +7,8 @@
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "engine/core/json.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "offers/config/offer.h"
 #include "offers/config/offer_config.h"
 #include "offers/config/scheduled_offer_config.h"
@@ -61,6 +63,22 @@ TEST_F(OfferPurchaseTest, ACancelledManagerThenAnotherBoughtGrantsTheOneBought) 
   // Bought for money, a manager counts as sold in each of its tiers.
   for (const char* product : {"", "premium_manager_a", "manager_pack_a"}) {
     EXPECT_EQ(G::offerPurchaseService->GetSpecialOfferPurchaseCount(kManager2Offer, product), 1) << product;
+  }
+}
+
+// A store lists its products in the player's language, and so does the stand-in's sheet.
+TEST_F(OfferPurchaseTest, TheStoreSheetNamesTheProductInThePlayersLanguage) {
+  const std::pair<LangSupport, std::string_view> names[] = {
+      {LangSupport::FR, "🧑‍💼 Gérant premium"},
+      {LangSupport::JA, "🧑‍💼 プレミアムマネージャー"},
+      {LangSupport::EN, "🧑‍💼 Premium manager"}};
+  for (const auto& [language, name] : names) {
+    SCOPED_TRACE(EnumName(language));
+    Zoq::Copy()->ChangeLanguage(language, false);
+    ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false));
+    Play(fmt::format("until StoreSheet\nexpect StoreSheet/title \"{}\"\nwait 1\nshot {}", name,
+                     PicturePath(fmt::format("store_sheet_{}.png", EnumName(language)))));
+    Play("tap cancelButton\nuntil-gone StoreSheet\nwait 1");
   }
 }
 

@@ -49,7 +49,11 @@ namespace {
 
 Task<bool> Ask(Store::Product product) {
   sheet = Clone(Content::Find<SceneObject>("StoreSheet"))->GetComponent<StoreSheet>();
-  sheet->title->SetText(product.title);
+  // A store shows its listing in the player's language.
+  if (product.titleKey.empty())
+    sheet->title->SetText(product.title);
+  else
+    sheet->title->SetCopyKey(product.titleKey);
   sheet->price->SetText(product.priceText);
   const TaskSource<bool> answer;
   sheet->buyButton->onClick.Add(sheet.Get(), [answer] { answer.Set(true); });

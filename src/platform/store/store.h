@@ -18,11 +18,13 @@ struct ProductDefinition {
 
 struct Product {
   std::string id;
-  std::string title;
+  std::string title;  // In English.
+  // The copy text of the listing's name in each of the game's languages; empty where the name needs none.
+  std::string titleKey;
   double price = 0;
   std::string priceText;
   std::string currencyCode;
-  FIELDS(id, title, price, priceText, currencyCode)
+  FIELDS(id, title, titleKey, price, priceText, currencyCode)
 };
 
 struct Order {
