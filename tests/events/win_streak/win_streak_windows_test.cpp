@@ -9,6 +9,7 @@
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
+#include "engine/graphics/screen.h"
 #include "events/score_races/race_window_test.h"
 #include "events/win_streak/lo_win_streak_buff_manager.h"
 #include "events/win_streak/lo_win_streak_manager.h"
@@ -92,6 +93,18 @@ TEST_P(WinStreakWindowsTest, AtAMilestoneThePlayerChoosesAndCancellingTheClaimCo
   Open();
   Play("until WinStreakChooseRewardPopup\nwait 2");
   Pictured("win_streak_choice");
+  // The grand prize's rewards open with the choice, and each card's rewards keep clear of its title.
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Play("wait 0.5");
+    EXPECT_FALSE(Overlap("rightTooltip", "textRightPrize")) << width;
+    Play("tap buttonLeftPrizeInfo\nwait 0.5");
+    EXPECT_FALSE(Overlap("leftTooltip", "textLeftPrize")) << width;
+    Play("tap buttonRightPrizeInfo\nwait 0.5");
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  Play("tap buttonLeftPrizeInfo\nwait 0.5");
+  Pictured("win_streak_choice_current_prize");
   Play("tap buttonLeftPrize\nuntil WinStreakConfirmationPopup\nwait 1");
   Pictured("win_streak_confirmation");
   Play("tap buttonNo\nuntil WinStreakChooseRewardPopup\nwait 1");
