@@ -50,7 +50,9 @@ class OfferPurchaseTest : public GameTest {
 // Managers share one product, so a retry after a cancel once granted the manager of the cancelled try.
 TEST_F(OfferPurchaseTest, ACancelledManagerThenAnotherBoughtGrantsTheOneBought) {
   ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false));
-  Play("tap cancelButton\nuntil-gone StoreSheet\nwait 1");
+  Play(R"(tap cancelButton
+          until "The purchase did not go through."
+          wait 4)");
   // A run that ended in the middle of a purchase leaves its record, with the goods of that try; no paid order waits
   // for it, so the new request replaces it.
   G::userData->IapData.Purchases = {

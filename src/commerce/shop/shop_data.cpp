@@ -85,22 +85,12 @@ void ShopData::OnPurchaseExecuted(const PurchaseData& purchaseData, const IAPTra
 }
 
 void ShopData::OnPurchaseFailed(const std::string& productId) {
-  EndUnpaidRequest(productId);
-  Detach(G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy("FloatingText_Purchase_Failed"), AlertType::Normal,
-                                        kAlertSeconds));
-}
-
-// The player said no in the store's own sheet and knows it: telling them that the purchase failed would be wrong.
-void ShopData::OnPurchaseCancelled(const std::string& productId) {
-  Log::Info("The purchase of {} was cancelled.", productId);
-  EndUnpaidRequest(productId);
-}
-
-void ShopData::EndUnpaidRequest(const std::string& productId) {
   purchaseInProgress.exchange(False);
   G::purchaseHandler->PurchaseInProcess = false;
   DropUnpaidRecord(productId);
   F::BlockInput(false);
+  Detach(G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy("FloatingText_Purchase_Failed"), AlertType::Normal,
+                                        kAlertSeconds));
 }
 
 void ShopData::OnPurchasePostponed(const std::string& productId) {

@@ -25,8 +25,6 @@ class ShopData {
   void OnPurchaseExecutedConsumingError(const std::string& productId);
   void OnPurchaseExecutedSaveValidationFailure(const std::string& productId);
   void OnPurchaseExecuted(const PurchaseData& purchaseData, const IAPTransaction* transaction);
-  // A purchase that the player cancelled ends without a word, as the store's sheet has closed on their answer.
-  void OnPurchaseCancelled(const std::string& productId);
   // A purchase that waits for approval ends the request; its order is granted when it comes.
   void OnPurchasePostponed(const std::string& productId);
 
@@ -34,8 +32,6 @@ class ShopData {
 
  private:
   void OnPurchaseFailed(const std::string& productId);
-  // Frees the player and the store road, and forgets the items written down for an order that was never paid.
-  void EndUnpaidRequest(const std::string& productId);
 
   std::atomic<int64_t> purchaseInProgress = False;
 };

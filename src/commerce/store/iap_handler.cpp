@@ -121,10 +121,7 @@ void IAPHandler::PurchaseIAP(std::string productId) {
 }
 
 void IAPHandler::OnIAPPurchaseFailure(const std::string& productID, PurchaseFailureReason reason) {
-  if (reason == PurchaseFailureReason::UserCancelled)
-    G::shopData->OnPurchaseCancelled(productID);
-  else
-    F::PurchaseExecutedStoreFailure(productID, ReasonText(reason));
+  F::PurchaseExecutedStoreFailure(productID, ReasonText(reason));
   F::BlockInput(false);
 }
 
