@@ -48,6 +48,20 @@ TEST_F(ChainedOfferPopupTest, AChainThatEndedIgnoresTaps) {
   EXPECT_EQ(G::userData->Currencies.BoostAssistantSpeed, boosters);
 }
 
+// The window's own check holds before the purchase is asked for: offline, a store step of a chain that ran out while
+// its window stayed open must neither say there is no connection nor mark the step as the one being bought.
+TEST_F(ChainedOfferPopupTest, AStoreStepOfAChainThatEndedDoesNotTryTheStore) {
+  TakeCurrentTier();
+  TakeCurrentTier();
+  ASSERT_EQ(Chain().currTierIdx, 2);
+  Chain().lastPurchasedTierIdx = 0;
+  Chain().isEnded = true;
+  Play("network off\ntap Slot0/btnBuy\nwait 2");
+  EXPECT_FALSE(G::uiRoot->NoInternetUI.IsOpen());
+  EXPECT_FALSE(Sees("StoreSheet"));
+  EXPECT_EQ(Chain().lastPurchasedTierIdx, 0);
+}
+
 }  // namespace
 
 namespace {
