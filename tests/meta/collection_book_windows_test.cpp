@@ -242,15 +242,18 @@ TEST_F(CollectionBookWindowsTest, TheDetailShowsTipAndPatienceAtTheirFullSizeOnA
   }
 }
 
-// The VIP page stands five names side by side. In every language each reads at nearly its full size, and none runs
-// into its neighbour; each mission below them keeps to one line.
+// The VIP page stands five names side by side. In every language each reads at nearly its full size, and a space
+// parts it from its neighbour (the Japanese "フレックスコーチ" and "ステラ・スター" nearly touched); each mission below
+// them keeps to one line.
 TEST_F(CollectionBookWindowsTest, EveryVipsNameReadsBesideTheNextOnAnyScreen) {
   StartAt(25);
   constexpr float kLeastScale = 0.8f;
+  // Of the screen's width, between the names' boxes, inside which a long name shrinks.
+  constexpr float kLeastGap = 0.015f;
   constexpr int kSlots = 5;
   for (const LangSupport language : {LangSupport::EN, LangSupport::FR, LangSupport::JA}) {
     Zoq::Copy()->ChangeLanguage(language, false);
-    for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}}) {
       Screen::Resize(width, height);
       Play("tap bookButton\nuntil CollectionBookPopup\nwait 2");
       const std::string where = fmt::format("{} at {}x{}", EnumName(language), width, height);
@@ -260,7 +263,12 @@ TEST_F(CollectionBookWindowsTest, EveryVipsNameReadsBesideTheNextOnAnyScreen) {
         const std::string name = fmt::format("Vip{}/vipNameText", slot);
         const auto text = OnScreen::Find(name)->GetComponent<Text>();
         EXPECT_GE(text->TextBounds().Width() / text->PreferredWidth(), kLeastScale) << text->GetText() << " " << where;
-        if (slot > 0) EXPECT_FALSE(Overlap(fmt::format("Vip{}/vipNameText", slot - 1), name)) << name << " " << where;
+        if (slot > 0) {
+          const auto left = OnScreen::RectOf(OnScreen::Find(fmt::format("Vip{}/vipNameText", slot - 1)));
+          const auto right = OnScreen::RectOf(OnScreen::Find(name));
+          ASSERT_TRUE(left && right) << name << " " << where;
+          EXPECT_GE(right->min.x - left->max.x, kLeastGap * static_cast<float>(width)) << name << " " << where;
+        }
         // A mission on two lines would reach down to the page's closing line.
         const auto mission = OnScreen::Find(fmt::format("Vip{}/unlockMissionText", slot))->GetComponent<Text>();
         EXPECT_LT(mission->TextBounds().Height(), 1.6f * mission->FontSize()) << mission->GetText() << " " << where;

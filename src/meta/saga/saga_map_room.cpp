@@ -52,8 +52,16 @@ void SagaMapRoom::OnLateUpdate() {
     }
     for (const auto& chest : view->ChestViews)
       if (chest) SetOpacity(chest->Owner(), OpacityOf(chest->Owner(), badges));
-    for (const auto& spa : view->sagaMapSpaViews)
-      if (spa) SetOpacity(spa->Owner(), OpacityOf(spa->Owner(), badges));
+    for (const auto& spa : view->sagaMapSpaViews) {
+      if (!spa) continue;
+      SetOpacity(spa->Owner(), OpacityOf(spa->Owner(), badges));
+      // A house may stand half past the screen's edge, but its name would read as another word there ("Orchid" for
+      // "Orchid Falls"): the ribbon fades as it goes past the edge, as it does under a badge.
+      if (spa->spaLocationTitle) {
+        if (const auto ribbon = spa->spaLocationTitle->Owner()->Parent())
+          SetOpacity(ribbon, NameOpacityOf(ribbon, badges));
+      }
+    }
   }
 }
 
@@ -64,6 +72,22 @@ float SagaMapRoom::OpacityOf(const Ref<SceneObject>& thing, const std::vector<Re
   const Rect whole = ScreenSpace::RectOf(thing);
   const Rect shown{glm::max(whole.min, screen.min), glm::min(whole.max, screen.max)};
   return shown.Width() > 0 && shown.Height() > 0 ? OpacityBeside(shown, badges) : 1;
+}
+
+float SagaMapRoom::NameOpacityOf(const Ref<SceneObject>& name, const std::vector<Rect>& badges) const {
+  if (badges.empty()) return 1;
+  const Rect whole = ScreenSpace::RectOf(name);
+  return OpacityBeside(whole, OffScreen(whole, badges));
+}
+
+std::vector<Rect> SagaMapRoom::OffScreen(const Rect& thing, std::vector<Rect> covers) const {
+  // The four bands beyond the screen's edges, as far as the thing reaches into them.
+  const Vec2 low = glm::min(thing.min, screen.min), high = glm::max(thing.max, screen.max);
+  covers.push_back(Rect{{low.x, low.y}, {screen.min.x, high.y}});
+  covers.push_back(Rect{{screen.max.x, low.y}, {high.x, high.y}});
+  covers.push_back(Rect{{screen.min.x, low.y}, {screen.max.x, screen.min.y}});
+  covers.push_back(Rect{{screen.min.x, screen.max.y}, {screen.max.x, high.y}});
+  return covers;
 }
 
 void SagaMapRoom::SetOpacity(const Ref<SceneObject>& thing, float opacity) {

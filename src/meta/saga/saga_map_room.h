@@ -1,6 +1,7 @@
 // Keeps the saga map's pins, chests and spa houses out from under the lobby's badge columns and the book's new-VIP
 // banner: the map scrolls under them, so whatever of its way passes beneath one fades as far as it is covered, and no
-// badge ever stands over a level's number, a chest's count or a house's name.
+// badge ever stands over a level's number, a chest's count or a house's name. A house's name also fades where the
+// screen's edge would cut it.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -20,6 +21,9 @@ class SagaMapRoom : public Component {
 
  private:
   float OpacityOf(const Ref<SceneObject>& thing, const std::vector<Rect>& badges) const;
+  // A name's: the part of it past the screen's edge counts as covered, since a name cut there reads wrong.
+  float NameOpacityOf(const Ref<SceneObject>& name, const std::vector<Rect>& badges) const;
+  std::vector<Rect> OffScreen(const Rect& thing, std::vector<Rect> covers) const;
   static void SetOpacity(const Ref<SceneObject>& thing, float opacity);
 
   Rect screen{};  // The lobby's, in pixels.

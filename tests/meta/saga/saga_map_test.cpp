@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
@@ -439,7 +440,8 @@ namespace {
 
 // The map scrolls under the lobby's badge columns, so its pins, chests and spa houses fade where a badge stands over
 // them: at every rest of the whole map, whatever a badge covers shows at most faintly, and the level to play shows
-// whole. Levels 60 and 140 are where players saw a badge over a pin and over the next spa's name.
+// whole. Levels 60 and 140 are where players saw a badge over a pin and over the next spa's name. A house's name
+// that the screen's edge cuts shows at most faintly too: "Orchid" stood at the right edge for "Orchid Falls".
 struct Covered {
   int level;
   int width, height;
@@ -477,6 +479,8 @@ TEST_P(SagaMapRoomTest, NoBadgeStandsOverAPinThatShows) {
   const auto current = G::sagaMapWindow->GetLevelView(focus.Location + 1, focus.Level + 1);
   ASSERT_TRUE(current);
   EXPECT_EQ(GroupEffect::At(current->Owner()).alpha, 1) << "the level to play";
+  const Rect screen{{0, 0}, {static_cast<float>(covered.width), static_cast<float>(covered.height)}};
+  int cutNames = 0;
   while (strip.Move({strip.speedClampFactor * 40, 0}, true)) {
   }
   int rests = 0;
@@ -489,10 +493,23 @@ TEST_P(SagaMapRoomTest, NoBadgeStandsOverAPinThatShows) {
         check(pin->title->Owner(), fmt::format("the number of level {}", pin->Level));
       }
       for (const auto& chest : page->ChestViews) check(chest->Owner(), fmt::format("chest {}", chest->chestId));
-      for (const auto& spa : page->sagaMapSpaViews) check(spa->Owner(), fmt::format("spa {}", spa->spaId));
+      for (const auto& spa : page->sagaMapSpaViews) {
+        check(spa->Owner(), fmt::format("spa {}", spa->spaId));
+        const auto ribbon = spa->spaLocationTitle->Owner()->Parent();
+        // Where it stands whether or not it shows: a faded name is still there.
+        const auto name = ScreenSpace::RectOf(ribbon);
+        if (!spa->Owner()->ActiveInHierarchy() || name.Width() <= 0) continue;
+        const float inside =
+            std::clamp(std::min(name.max.x, screen.max.x) - std::max(name.min.x, screen.min.x), 0.0f, name.Width()) /
+            name.Width();
+        if (inside <= 0 || inside >= 0.9f) continue;
+        EXPECT_LT(GroupEffect::At(ribbon).alpha, 0.5f) << "the name of spa " << spa->spaId << " cut by the edge";
+        ++cutNames;
+      }
     }
   } while (strip.Move({-70, 0}, true) && rests < 400);
   EXPECT_GT(rests, 50);
+  EXPECT_GT(cutNames, 0) << "some rest has a house's name at the screen's edge";
 }
 INSTANTIATE_TEST_SUITE_P(TwoLevelsThreeScreens, SagaMapRoomTest,
                          testing::Values(Covered{60, 2436, 1125}, Covered{60, 1218, 562}, Covered{60, 1024, 768},
