@@ -5,6 +5,7 @@
 #include "app/signals/f.h"
 #include "commerce/shop/shop_opening.h"
 #include "commerce/shop/shop_window.h"
+#include "data/config/game_config.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
@@ -13,9 +14,13 @@
 #include "engine/ui/screen_space.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "events/time_limited_spa/time_limited_spa_badge.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
+#include "meta/upgrades/opened_from.h"
 #include "offers/ads_offer_view_data.h"
+#include "offers/offer_manager_items.h"
 #include "offers/piggy_service.h"
 #include "offers/scheduled_offer_badge.h"
 #include "offers/special_offer_service.h"
@@ -390,6 +395,57 @@ TEST_P(OfferWindowsLayoutTest, EachWeeklySaleWindowKeepsItsTextsApart) {
     }
   }
   EXPECT_EQ(seen.size(), 7u);
+}
+
+// Short of gems for an upgrade, before any starter offer or piggy bank is on sale, the player is offered one gem pack
+// before the shop, and the store's sheet sells it.
+TEST_P(OfferWindowsLayoutTest, TheGemPackOfferedWhenShortOfGemsKeepsItsTextsApart) {
+  StartIn(15);
+  G::userData->Currencies.Gems = 0;
+  F::OpenExchange(150, {}, TrackingShopOpenSource::others, OpenShopReason::Upgrade, OpenedFrom::Building, false, 1);
+  Play("until CurrencyExchange/_confirmButton\nwait 1\ntap _confirmButton\nuntil GemsPackSinglePopup/btnBuy\nwait 1.5");
+  InEachSize("out_of_gems_pack", [] {
+    ExpectTopWindowsTextsApart();
+    for (const char* part : {"GemsPackSinglePopup/Window", "btnBuy", "btnClose", "txtGemsAmount"})
+      EXPECT_TRUE(SeesWhole(part)) << part;
+  });
+  Play("tap btnBuy\nuntil StoreSheet/buyButton\nwait 1");
+  InEachSize("out_of_gems_store_sheet", [] { EXPECT_TRUE(SeesWhole("StoreSheet/buyButton")); });
+  Play("tap StoreSheet/cancelButton\nuntil-gone StoreSheet\nwait 2");
+  CloseEveryWindow();
+}
+
+// While the event spa runs: its offer's window from the lobby's badge, and in the event's own spa the shop, which
+// sells the event's managers, with the store's sheet of the event's manager pack.
+TEST_P(OfferWindowsLayoutTest, TheEventSpasOffersKeepTheirTextsApart) {
+  StartIn(85);
+  G::timeLimitedSpaManager->DEBUGStartTLS("General1", 7 * kSecondsPerDay);
+  Play("wait 3");
+  TimeLimitedSpaData& event = TimeLimitedSpaManager::Data();
+  event.currentLevel = G::gameConfig->timeLimitedSpaConfig.offerUnlockLevel;
+  G::timeLimitedSpaManager->CheckTlsOffer();
+  ASSERT_TRUE(G::timeLimitedSpaManager->IsTlsOfferActive());
+  CloseEveryWindow();
+  CheckWindow("tls_offer", "tap tlsOfferBadge\nuntil SpecialOffer_TLS_1/closeButton");
+
+  event.hasShownTeaserHUDAnimation = event.hasShownFTUEIntro = event.hasShownFTUEDailyIncome = true;
+  G::lobbyUI->timeLimitedSpaBadge->Setup();
+  Play("wait 1\ntap timeLimitedSpaBadgeButton\nuntil tlsSagaMapWindow/Level1\nwait 4");
+  CloseEveryWindow();
+  CheckShop("tls_event_shop");
+  F::OpenShop(ShopTab::Coins, ShopSource::Cart, TrackingShopOpenSource::shop_icon, OpenShopReason::None);
+  Play("until ShopWindow\nwait 2\ntap seeMore\nwait 2");
+  const auto pack = G::uiRoot->ShopUi.IfLoaded()->Owner()->GetComponentInChildren<OfferManagerPackItem>();
+  ASSERT_TRUE(pack && pack->Owner()->ActiveInHierarchy()) << "the event's manager is on sale";
+  const auto scroll = G::uiRoot->ShopUi.IfLoaded()->Owner()->GetComponentInChildren<ScrollView>();
+  scroll->StopMovement();
+  scroll->ScrollTo(pack->Owner());
+  Play("wait 1");
+  InEachSize("tls_event_shop_managers", [] { ExpectTopWindowsTextsApart(); });
+  Play(fmt::format("tap {}/buyButton\nuntil StoreSheet/buyButton\nwait 1", pack->Owner()->name));
+  InEachSize("tls_manager_store_sheet", [] { EXPECT_TRUE(SeesWhole("StoreSheet/buyButton")); });
+  Play("tap StoreSheet/cancelButton\nuntil-gone StoreSheet\nwait 2");
+  CloseEveryWindow();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OfferWindowsLayoutTest,
