@@ -17,8 +17,10 @@ START = 760              # From the page's left edge to the first pin: room for 
 END = 620                # From the last pin to the right edge: room for the way to the next map.
 # On a map's last page the scroll stops at the page's end, and the last pin must still come to rest clear of the lobby's
 # Play button, so this much room follows it: the gate, and the map's last offset, which keeps the pin left of Play.
-END_OF_MAP = 1000
-GATE_FROM_RIGHT = 330    # The centre of the gate to the next map, from the last page's right edge.
+END_OF_MAP = 1300
+# The centre of the gate to the next map, from the last page's right edge: left of the lobby's badge columns, which
+# reach about 420 in from the right edge on every screen, so that no badge stands over the next-map button.
+GATE_FROM_RIGHT = 640
 GATE_SIZE = 300
 NEXT_MAP_BUTTON = (400, 116)
 NEXT_MAP_BUTTON_Y = -160

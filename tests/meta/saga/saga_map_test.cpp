@@ -336,6 +336,41 @@ TEST_P(SagaMapEndTest, TheLastLevelOfAMapAndTheNextMapButtonRestClearOfPlay) {
 }
 INSTANTIATE_TEST_SUITE_P(FirstAndLastMap, SagaMapEndTest, testing::Values(100, 835));
 
+// With the map scrolled to its end, the way to the next map stands clear of the lobby's badge columns on every screen,
+// in the longest of its labels: "Carte suivante" and "次のマップ" stood under the sales' badges.
+class SagaMapGateTest : public GameTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(SagaMapGateTest, TheNextMapButtonStandsClearOfTheBadges) {
+  const auto [width, height] = GetParam();
+  Screen::Resize(width, height);
+  StartAt(game, 100);
+  Zoq::Copy()->ChangeLanguage(LangSupport::FR, false);
+  Play("until playButton\nwait 3");
+  SagaMapScroller& strip = *G::sagaMapWindow->mapScroller;
+  for (int step = 0; step < 200 && strip.Move({-70, 0}, true); ++step) {
+  }
+  Play("wait 1");
+  ASSERT_TRUE(Sees("newWorldButton"));
+  const auto button = OnScreen::RectOf(OnScreen::Find("newWorldButton"));
+  ASSERT_TRUE(button);
+  int badges = 0;
+  for (const char* panel :
+       {"leftSideHorizontalPanel", "leftSideVerticalPanel", "rightSideHorizontalPanel", "rightSideVerticalPanel"}) {
+    for (const auto& badge : OnScreen::Find(panel)->Children()) {
+      const auto rect = OnScreen::RectOf(badge);
+      if (!rect) continue;
+      ++badges;
+      EXPECT_FALSE(rect->min.x < button->max.x && button->min.x < rect->max.x && rect->min.y < button->max.y &&
+                   button->min.y < rect->max.y)
+          << badge->name << " over the next map's button";
+    }
+  }
+  EXPECT_GE(badges, 4);
+  EXPECT_FALSE(Overlap("newWorldButton", "playButton"));
+}
+INSTANTIATE_TEST_SUITE_P(ThreeScreens, SagaMapGateTest,
+                         testing::Values(std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}));
+
 }  // namespace
 
 namespace {
