@@ -49,6 +49,11 @@ for column, (kind, colour) in enumerate(COLUMNS):
 sprite("BingoLine0", svg(SIZE, SIZE, rect(6, 6, SIZE - 12, SIZE - 12, radial("#FFF6D8", GOLD), radius=26, stroke=WHITE, stroke_width=5),
                          emoji("🪷", SIZE / 2, SIZE / 2, 110)))
 
+# A cell of a card not dealt yet: the tile alone, waiting for its number.
+sprite("bingo_cell_blank", svg(SIZE, SIZE, rect(6, 6, SIZE - 12, SIZE - 12, "#FBF4F8", radius=26, stroke="#E8D5E2", stroke_width=5),
+                               circle(SIZE / 2, SIZE / 2, SIZE * 0.3, "none", stroke="#EADCE6", stroke_width=6,
+                                      stroke_dasharray="10 12")))
+
 sprite("bingo_ball", svg(200, 200, circle(100, 100, 94, radial(WHITE, "#F1E4F0")), circle(100, 100, 94, "none", stroke=CORAL, stroke_width=8)))
 sprite("bingo_leader_crown", icon("👑", 120))
 for item_id, (name, glyph, colour, english, japanese, french) in enumerate(SPA_SET, 1):

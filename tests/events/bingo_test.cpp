@@ -13,6 +13,8 @@
 #include "data/save/user_data.h"
 #include "events/bingo/bingo_handler.h"
 #include "events/bingo/bingo_window.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "social/teams/team_data_store.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
@@ -236,14 +238,18 @@ TEST_F(BingoTest, TheSpritesOfEveryNumberFollowTheirColumn) {
   EXPECT_EQ(BingoService::GetGridItemSpriteName(75, false), "BingoHeartLine15");
 }
 
-// A new save's first card is made by the completed-card panel; then calls of 20 play it to its bingo, which awards
-// the set item that the panel pictured.
+// A new save's first card is dealt by the completed-card panel, which offers it and wins nothing; then calls of 20
+// play it to its bingo, which awards the set item that the panel pictured.
 TEST_F(BingoTest, ACardPlayedThroughTheWindowCompletesAndAwardsItsSetItem) {
   G::userData->Team.Profile = {};
   Cache() = {};
   Cache().SetItemSequence = {3, 1, 2, 4, 5};
   SetTokens(200);
-  Play("tap teamButton\nuntil BingoWindow/bingoClaimCard\ntap bingoClaimCard\nuntil bingoCallButton");
+  Play(fmt::format("tap teamButton\nuntil BingoWindow/bingoClaimCard\nexpect bingoClaimCard \"{}\"",
+                   Zoq::Copy()->GetCopy("Bingo_Deal_Card")));
+  Play("tap bingoClaimCard\nuntil bingoCallButton");
+  EXPECT_EQ(Cache().SetItemSequence.size(), 5u) << "dealing the card claimed an item";
+  EXPECT_EQ(Bingo().GetSetItemCount(3), 0);
   EXPECT_EQ(G::uiRoot->Bingo.IfLoaded()->CurrentBet(), 20);
   const size_t length = Cache().Sequence.size();
   int calls = 0;
@@ -253,8 +259,10 @@ TEST_F(BingoTest, ACardPlayedThroughTheWindowCompletesAndAwardsItsSetItem) {
   }
   EXPECT_TRUE(Bingo().IsBingoComplete());
   EXPECT_EQ(Tokens(), 200 - static_cast<int64_t>(length));
-  Play("until BingoWindow/bingoClaimCard\ntap bingoClaimCard\nwait 2");
+  Play(fmt::format("until BingoWindow/bingoClaimCard\nexpect bingoClaimCard \"{}\"\ntap bingoClaimCard\nwait 2",
+                   Zoq::Copy()->GetCopy("Collection_Claim")));
   EXPECT_EQ(Bingo().GetSetItemCount(3), 1);
+  EXPECT_EQ(Bingo().GetSetItemCount(1), 0) << "the next card's item";
 }
 
 // Auto-call at five balls a call goes on by itself while the tokens last, then stops, offers more tokens and shows

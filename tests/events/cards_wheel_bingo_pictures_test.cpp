@@ -112,9 +112,9 @@ TEST_P(CardsWheelBingoPictures, TheTeamBingo) {
   for (const char* name : {"LeaderName", "MyName"})
     EXPECT_EQ(bingo->FindDescendant(name)->GetComponent<Text>()->GetText(), Copy("Teams_You")) << name;
   Pictured("bingo_new_card");
-  Play("tap bingoClaimCard\nuntil bingoClaimSet\nwait 1");
-  Pictured("bingo_set_complete");
-  Play("tap bingoClaimSet\nuntil bingoCallButton\nwait 1");
+  // Dealing the first card wins nothing: the fifth item waits for a card played to its end.
+  Play("tap bingoClaimCard\nuntil bingoCallButton\nwait 1");
+  EXPECT_EQ(G::userData->BingoCache.SetItems, (std::vector<int32_t>{0, 1, 1, 1, 1}));
   for (int call = 0; call < 3; ++call) Play("tap bingoCallButton\nwait 8");
   Pictured("bingo_board");
   Play("tap BingoWindow/infoButton\nuntil BingoInfoWindow\nwait 1");
@@ -129,6 +129,9 @@ TEST_P(CardsWheelBingoPictures, TheTeamBingo) {
   for (int call = 0; call < 10 && !Sees("BingoWindow/bingoClaimCard"); ++call) Play("tap bingoCallButton\nwait 8");
   Play("until BingoWindow/bingoClaimCard\nwait 1");
   Pictured("bingo_complete");
+  Play("tap bingoClaimCard\nuntil bingoClaimSet\nwait 1");
+  Pictured("bingo_set_complete");
+  Play("tap bingoClaimSet\nuntil bingoCallButton");
 }
 
 WINDOW_PICTURES_IN_EACH_LANGUAGE(CardsWheelBingoPictures);

@@ -57,27 +57,56 @@ bool IsKatakana(gunichar character) {
          (character >= 0xFF66 && character <= 0xFF9F);
 }
 
-// Japanese may break between any two characters, but a word written in katakana, such as a borrowed word, reads as
-// one word: broken, "トリート" and "メント" on two lines read as two. Its byte ranges of two characters or more.
-std::vector<std::pair<int, int>> KatakanaWords(std::string_view text) {
-  std::vector<std::pair<int, int>> words;
+bool IsDigit(gunichar character) {
+  return (character >= '0' && character <= '9') || (character >= 0xFF10 && character <= 0xFF19);
+}
+
+// Kana and the ideographs: what a Japanese counter is written in.
+bool IsJapanese(gunichar character) {
+  return (character >= 0x3040 && character <= 0x30FF) || (character >= 0x3400 && character <= 0x4DBF) ||
+         (character >= 0x4E00 && character <= 0x9FFF) || IsKatakana(character);
+}
+
+// Japanese may break between any two characters, but some runs read as one word and are kept on one line: a word
+// written in katakana, such as a borrowed word ("トリート" and "メント" on two lines read as two), and a number with
+// the counter that follows it ("5" and "つ", "12" and "枚" on two lines read as a number and a stray syllable).
+// Their byte ranges.
+std::vector<std::pair<int, int>> UnbreakableWords(std::string_view text) {
+  struct Character {
+    gunichar code;
+    int begin, end;
+  };
+  std::vector<Character> characters;
   const char* const start = text.data();
   const char* const end = start + text.size();
-  std::optional<int> wordStart;
-  int length = 0;
   for (const char* at = start; at < end;) {
     const gunichar character = g_utf8_get_char_validated(at, end - at);
-    const char* next = character >= 0x80000000 ? at + 1 : g_utf8_next_char(at);
-    if (character < 0x80000000 && IsKatakana(character)) {
-      if (!wordStart) wordStart = static_cast<int>(at - start), length = 0;
-      ++length;
-    } else if (wordStart) {
-      if (length >= 2) words.emplace_back(*wordStart, static_cast<int>(at - start));
-      wordStart.reset();
-    }
+    const bool valid = character < 0x80000000;
+    const char* next = valid ? g_utf8_next_char(at) : at + 1;
+    characters.push_back({valid ? character : 0, static_cast<int>(at - start), static_cast<int>(next - start)});
     at = next;
   }
-  if (wordStart && length >= 2) words.emplace_back(*wordStart, static_cast<int>(text.size()));
+  const auto is = [&](size_t index, auto test) { return index < characters.size() && test(characters[index].code); };
+  const auto isSeparator = [](gunichar character) { return character == ',' || character == '.'; };
+
+  std::vector<std::pair<int, int>> words;
+  for (size_t first = 0; first < characters.size();) {
+    size_t last = first;
+    if (is(first, IsKatakana)) {
+      while (is(last, IsKatakana)) ++last;
+      if (last - first >= 2) words.emplace_back(characters[first].begin, characters[last - 1].end);
+    } else if (is(first, IsDigit)) {
+      while (is(last, IsDigit) || (is(last, isSeparator) && is(last + 1, IsDigit))) ++last;
+      if (is(last, IsJapanese)) {
+        // The counter, or the whole katakana word that the number counts.
+        const bool katakana = is(last, IsKatakana);
+        ++last;
+        while (katakana && is(last, IsKatakana)) ++last;
+        words.emplace_back(characters[first].begin, characters[last - 1].end);
+      }
+    }
+    first = std::max(last, first + 1);
+  }
   return words;
 }
 
@@ -95,7 +124,7 @@ OwnedLayout MakeLayout(const RichText& text, const ShapeRequest& request) {
       add(pango_attr_shape_new(&box, &box), span);
     }
   }
-  for (const auto& [begin, end] : KatakanaWords(text.plain)) {
+  for (const auto& [begin, end] : UnbreakableWords(text.plain)) {
     PangoAttribute* whole = pango_attr_allow_breaks_new(false);
     whole->start_index = begin;
     whole->end_index = end;

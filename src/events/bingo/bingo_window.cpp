@@ -43,6 +43,11 @@ constexpr int kDebugCalls = 100;
 BingoService& Service() { return *G::bingoService; }
 BingoCache& Cache() { return G::userData->BingoCache; }
 int64_t Tokens() { return G::playerCurrencyService->GetCount(CurrencyType::BingoToken); }
+// A new player's card is not dealt yet: its empty sequence counts as complete, but nothing on it was ever called.
+bool CardDealt() { return !Cache().Sequence.empty(); }
+// Until the card is dealt its cells are blank tiles round the free one.
+constexpr const char* kBlankCell = "bingo_cell_blank";
+constexpr int kFreeCell = 12;
 
 }  // namespace
 
@@ -131,7 +136,11 @@ Task<> BingoWindow::SetMyInfo() {
 }
 
 void BingoWindow::LoadBingoVisuals(const std::vector<int32_t>& gridNumbers) {
-  for (int i = 0; i < std::ssize(gridNumbers) && i < std::ssize(gridItems); ++i) {
+  for (int i = 0; i < std::ssize(gridItems); ++i) {
+    if (i >= std::ssize(gridNumbers)) {
+      gridItems[i]->SetUp({i == kFreeCell ? BingoService::GetGridItemSpriteName(0, false) : kBlankCell, ""});
+      continue;
+    }
     const int number = gridNumbers[i];
     const bool called = number != 0 && Service().CheckIfNumberCalled(number);
     gridItems[i]->SetUp({BingoService::GetGridItemSpriteName(number, false),
@@ -308,11 +317,16 @@ void BingoWindow::Close() {
 
 // --- A completed card and a full set
 
+// A card not dealt yet wins nothing: the same panel then offers the card, with the item that it will win.
 Task<> BingoWindow::ShowCompleteBingo() {
   callingPanel->SetActive(false);
   int id = 0;
   Service().TryGetNextSetItem(id);
   co_await bingoSetItemReward->SetUp(id);
+  const bool won = CardDealt();
+  for (const auto& title : wonCardTitles) title->SetActive(won);
+  for (const auto& title : newCardTitles) title->SetActive(!won);
+  bingoCompleteLabel->SetText(Zoq::Copy()->GetCopy(won ? "Collection_Claim" : "Bingo_Deal_Card"));
   bingoCompletePanel->SetActive(true);
   if (bingoCompleteAnimation) bingoCompleteAnimation->Play();
 }
@@ -321,7 +335,7 @@ Task<> BingoWindow::OnBingoCompleteClicked() {
   lockInput = true;
   bingoCompletePanel->SetActive(false);
   int id = 0;
-  if (Service().TryClaimNextSetItem(id)) co_await UpdateSetItem(id);
+  if (CardDealt() && Service().TryClaimNextSetItem(id)) co_await UpdateSetItem(id);
   Service().ResetBoard();
   LoadBingoVisuals(Cache().Grid);
   if (Service().CheckIfCompleteSet()) {

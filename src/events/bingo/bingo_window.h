@@ -95,6 +95,9 @@ class BingoWindow : public UIPopup {
   Ref<SceneObject> bingoCompletePanel;
   OptionalRef<AnimationPlayer> bingoCompleteAnimation;
   Ref<CustomButton> bingoCompleteButton;
+  Ref<Text> bingoCompleteLabel;
+  // The titles of a won card, and those of the card a new player is yet to be dealt, in the same panel.
+  std::vector<Ref<SceneObject>> wonCardTitles, newCardTitles;
   Ref<BingoSetItemLoader> bingoSetItemReward;
   Ref<BingoLeaderView> leaderView;
   Ref<BingoEarnedView> bingoEarnedView;
@@ -109,9 +112,10 @@ class BingoWindow : public UIPopup {
   Ref<Image> myBadge;
   FIELDS(gridItems, hideUiObjects, betButtons, tokenAmount, callingPanel, autoCallButton, callButton, moreTokensButton,
          callAnimationPrefab, callAnimationParent, bingoCompletePanel, bingoCompleteAnimation, bingoCompleteButton,
-         bingoSetItemReward, leaderView, bingoEarnedView, bingoConvertView, bingoSetItems, infoRewardView,
-         setRewardView, setCompletePanel, setCompleteAnimation, setCompleteButton, infoButton, debugCompleteBingo,
-         debugCompleteSet, closeButton, salesButton, teamMembersButton, teamButton, myName, myBadge)
+         bingoCompleteLabel, wonCardTitles, newCardTitles, bingoSetItemReward, leaderView, bingoEarnedView,
+         bingoConvertView, bingoSetItems, infoRewardView, setRewardView, setCompletePanel, setCompleteAnimation,
+         setCompleteButton, infoButton, debugCompleteBingo, debugCompleteSet, closeButton, salesButton,
+         teamMembersButton, teamButton, myName, myBadge)
 
   std::vector<Ref<BingoCallAnimation>> callAnimations;
   std::vector<CallQueueData> callQueue;

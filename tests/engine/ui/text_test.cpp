@@ -33,20 +33,25 @@ TEST(TextShaper, EveryScriptFindsAFontAndBrokenBytesDoNoHarm) {
   }
 }
 
-// Japanese wraps between any two characters, except inside a word written in katakana, at any width that leaves
-// room for the word.
-TEST(TextShaper, AKatakanaWordIsNeverBrokenAcrossLines) {
-  const std::string text = "温泉のトリートメントです";
-  const std::string word = "トリートメント";
-  const size_t begin = text.find(word), end = begin + word.size();
-  const float wordWidth = ShapeText({word})->size.x;
-  for (const float extra : {0.1f, 0.3f, 0.5f}) {
-    const auto block = ShapeText({.text = text, .width = wordWidth * (1 + extra)});
-    ASSERT_GE(block->lines.size(), 2u) << extra;
-    for (const auto& line : block->lines) {
-      if (line.glyphs.empty()) continue;
-      const size_t first = line.glyphs.front().byte;
-      EXPECT_FALSE(first > begin && first < end) << "a line starts inside the word at " << extra;
+// Japanese wraps between any two characters, except inside a word written in katakana and between a number and its
+// counter, at any width that leaves room for the word.
+TEST(TextShaper, AKatakanaWordOrACountedNumberIsNeverBrokenAcrossLines) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"温泉のトリートメントです", "トリートメント"}, {"あと5つ集めると大きな報酬", "5つ"},
+      {"この箱には12枚のカード入り", "12枚"},         {"ぜんぶで2,000個あります", "2,000個"},
+      {"あと3ポイントでもらえる", "3ポイント"},
+  };
+  for (const auto& [text, word] : cases) {
+    const size_t begin = text.find(word), end = begin + word.size();
+    const float wordWidth = ShapeText({word})->size.x;
+    for (const float extra : {0.1f, 0.3f, 0.5f}) {
+      const auto block = ShapeText({.text = text, .width = wordWidth * (1 + extra)});
+      ASSERT_GE(block->lines.size(), 2u) << word << " " << extra;
+      for (const auto& line : block->lines) {
+        if (line.glyphs.empty()) continue;
+        const size_t first = line.glyphs.front().byte;
+        EXPECT_FALSE(first > begin && first < end) << "a line starts inside " << word << " at " << extra;
+      }
     }
   }
 }
