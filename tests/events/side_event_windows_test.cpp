@@ -91,6 +91,14 @@ TEST_P(SideEventWindowsTest, TheEndlessLevelsWindowSellsTheToolsOfItsSpaOneLevel
   EXPECT_EQ(Sees("rootToolUpgradeSimplified"), tools.size() > 2);
   EXPECT_FALSE(Overlap("rootManager", "toolUpgradeViews"));
   EXPECT_FALSE(Overlap("toolUpgradeViews", "Chests"));
+  // The spa's name, long in French, stays on its picture.
+  const Ref<SceneObject> spaPicture = OnScreen::Find("EndlessLevelPreLevelPopup/imgSpa");
+  ASSERT_TRUE(spaPicture);
+  const auto name = OnScreen::RectOf(spaPicture->Parent()->FindDescendant("Label")->Parent());
+  const auto picture = OnScreen::RectOf(spaPicture);
+  ASSERT_TRUE(name && picture);
+  EXPECT_TRUE(name->min.x >= picture->min.x && name->max.x <= picture->max.x)
+      << "the spa's name is wider than its picture";
   Pictured("endless_pre_level_tools");
 
   const StationType station = tools.front()->stationType;
@@ -122,6 +130,7 @@ TEST_P(SideEventWindowsTest, AWonEndlessRunServingThirtyTwoFliesFivePointsFillsT
   Play("expect Rewards 500\nexpect Rewards 20");
   EXPECT_EQ(Count(CurrencyType::Coins) - coins, 500);
   EXPECT_EQ(Count(CurrencyType::Gems) - gems, 20);
+  EXPECT_FALSE(Overlap("EndlessLevelChestClaim/Lid", "EndlessLevelChestClaim/Ribbon")) << "the lifted lid is hidden";
   Pictured("endless_chest_claim");
   Play("tap endlessChestClaim\nuntil-gone EndlessLevelChestClaim\nwait 1");
   EXPECT_FALSE(Sees("EndlessLevelChestClaim")) << "both milestones open one chest";
@@ -177,8 +186,26 @@ TEST_P(SideEventWindowsTest, ThePassItsPremiumPurchaseAndItsRewardWindow) {
     const auto seen = ScreenSpace::VisibleRectOf(row);
     ASSERT_TRUE(seen) << "tier " << entry->GetIndex();
     EXPECT_NEAR(seen->Height(), ScreenSpace::RectOf(row).Height(), 1) << "tier " << entry->GetIndex() << " is cut";
+    for (const char* cellName : {"FreeCell", "PremiumCell"}) {
+      const Ref<SceneObject> cell = row->FindDescendant(cellName);
+      ASSERT_TRUE(cell);
+      const Ref<SceneObject> amount = cell->FindDescendant("rewardContainer")->FindDescendant("amount");
+      ASSERT_TRUE(amount);
+      const Rect cellRect = ScreenSpace::RectOf(cell), amountRect = ScreenSpace::RectOf(amount);
+      const float margin = cellRect.Height() * 0.04f;
+      EXPECT_TRUE(amountRect.min.y >= cellRect.min.y + margin && amountRect.max.y <= cellRect.max.y - margin)
+          << "the amount of tier " << entry->GetIndex() << "'s " << cellName << " reaches its cell's edge";
+    }
   }
   EXPECT_EQ(rowsSeen, 2);
+  // Each track's name stands over its own column of cells.
+  for (const auto& [label, cellName] :
+       {std::pair{"freePassLabelText", "FreeCell"}, {"paidPassLabelText", "PremiumCell"}}) {
+    const auto labelRect = OnScreen::RectOf(OnScreen::Find(std::string("SpaPassWindow/") + label));
+    const auto cellRect = OnScreen::RectOf(OnScreen::Find(std::string("SpaPassWindow/") + cellName));
+    ASSERT_TRUE(labelRect && cellRect) << label;
+    EXPECT_NEAR(labelRect->Center().x, cellRect->Center().x, cellRect->Width() * 0.05f) << label;
+  }
   Pictured("spa_pass_window");
   Play("tap SpaPassWindow/purchaseButton\nuntil SpaPassConfirmWindow\nwait 1");
   Pictured("spa_pass_confirm");
