@@ -305,6 +305,24 @@ TEST_P(OfferWindowsLayoutTest, TheNewStarterAndLadderWindowsKeepTheirTextsApart)
   CheckWindow("tiered_offer", "tap offerBadge_tiered_spaday\nuntil TieredOfferWindow");
 }
 
+// The thanks for a purchase of five rewards once ran its first and last reward past the window's sides.
+TEST_P(OfferWindowsLayoutTest, TheThanksForTheStarterOfferHoldsItsFiveRewards) {
+  StartIn(60);
+  Play(R"(tap offerBadge_newstarter
+          until NewStarterOfferPopup/btnBuy
+          wait 1
+          tap NewStarterOfferPopup/btnBuy
+          until StoreSheet/buyButton
+          tap StoreSheet/buyButton
+          until PurchaseSuccess/closeButton
+          wait 1.5)");
+  InEachSize("purchase_thanks", [] {
+    ExpectTopWindowsTextsApart();
+    EXPECT_TRUE(Inside(RectOf("PurchaseSuccess/rewardContainer"), RectOf("PurchaseSuccess/Frame")));
+  });
+  CloseEveryWindow();
+}
+
 // The piggy bank's window from its badge once twelve wins have filled it, and its info.
 TEST_P(OfferWindowsLayoutTest, ThePiggyBanksWindowsKeepTheirTextsApart) {
   StartIn(31);
