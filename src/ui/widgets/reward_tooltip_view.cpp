@@ -17,6 +17,8 @@ constexpr float kFontSize = 30;
 constexpr Vec2 kTextOffset{0, -35};
 constexpr Vec2 kTextSize{75, 50};
 constexpr Vec2 kBottomCenter{0.5f, 0};
+// The amounts are read on the tooltip's cream paper, so they take the text's plum, not the white of amounts over art.
+constexpr Color kAmountColor{0x5A / 255.0f, 0x35 / 255.0f, 0x50 / 255.0f, 1};
 
 }  // namespace
 
@@ -28,7 +30,7 @@ void RewardTooltipView::Setup(const std::vector<PlayerCurrency>& rewards, bool u
                                    .displayShape = currencyDisplayShape,
                                    .imageSize = kIconSize,
                                    .fontSize = kFontSize,
-                                   .fontColor = Color(),
+                                   .fontColor = kAmountColor,
                                    .fontOffset = kTextOffset,
                                    .fontRectSize = kTextSize};
   for (size_t index = 0; index < rewards.size(); ++index) {

@@ -10,8 +10,10 @@
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
 #include "events/dollar_dash/dollar_dash_popup.h"
@@ -249,6 +251,16 @@ TEST_P(RaceWindowsTest, TheRacesWindowsBadgesAndPanelsAsThePlayerMeetsThem) {
   Play("tap raceClaimButton\nuntil-gone SpaRushRewardClaimWindow\nwait 1");
 
   Play("tap playButton\nuntil Classic/playButton\nwait 2");
+  // The buff's time left heads its panel inside the panel's edge, above its tray.
+  const auto buffPanel = OnScreen::RectOf(OnScreen::Find("winStreakBuffPanelButton"));
+  const auto buffTimer = OnScreen::RectOf(OnScreen::Find("winStreakBuffPanelButton/rootTimer")->Child(0));
+  const auto buffTray = OnScreen::RectOf(OnScreen::Find("winStreakBuffPanelButton/imageTray"));
+  ASSERT_TRUE(buffPanel && buffTimer && buffTray);
+  EXPECT_TRUE(buffPanel->min.x <= buffTimer->min.x && buffTimer->max.x <= buffPanel->max.x &&
+              buffPanel->min.y <= buffTimer->min.y && buffTimer->max.y <= buffPanel->max.y)
+      << "the buff's timer stands out of its panel";
+  EXPECT_TRUE(buffTimer->max.y <= buffTray->min.y || buffTray->max.y <= buffTimer->min.y)
+      << "the buff's timer overlaps its tray";
   Pictured("prelevel_race_panels");
   Play("tap Classic/closeButton\nwait 1");
 }
@@ -264,20 +276,43 @@ TEST_P(RaceWindowsTest, TheUpgradeScreenBeforeALevelShowsTheRunningRacesBadges) 
   Play("until UpgradeScreen/playButton\nwait 2");
   EXPECT_TRUE(Sees("UpgradeScreen/dollarDashBadgeButton"));
   EXPECT_TRUE(Sees("UpgradeScreen/spaRushBadgeButton"));
-  // Level 70 is a hard one: its tag hangs beside the title, where the four badges must leave it room.
-  std::vector<std::pair<std::string, Rect>> placed;
-  for (const char* name :
-       {"UpgradeScreen/dollarDashBadge", "UpgradeScreen/winStreakBadge", "UpgradeScreen/spaRushBadge",
-        "UpgradeScreen/winStreakBuffBadge", "UpgradeScreen/hardLevelRibbon"}) {
-    const auto rect = OnScreen::RectOf(OnScreen::Find(name));
-    ASSERT_TRUE(rect) << name << " is not shown";
-    for (const auto& [other, otherRect] : placed) {
-      const bool apart = rect->max.x <= otherRect.min.x || otherRect.max.x <= rect->min.x ||
-                         rect->max.y <= otherRect.min.y || otherRect.max.y <= rect->min.y;
-      EXPECT_TRUE(apart) << name << " overlaps " << other;
+  // Level 70 is a hard one, with its tag beside the title. At the widest and the squarest screen the four badges stand
+  // clear of it, of each other, of the manager and of the way in, and their time left is large enough to read.
+  constexpr float kLeastTimerPixels = 8;
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Play("wait 0.5");
+    const std::string size = fmt::format("{}x{}", width, height);
+    std::vector<std::pair<std::string, Rect>> placed;
+    for (const char* name :
+         {"UpgradeScreen/dollarDashBadge", "UpgradeScreen/winStreakBadge", "UpgradeScreen/spaRushBadge",
+          "UpgradeScreen/winStreakBuffBadge", "UpgradeScreen/hardLevelRibbon", "UpgradeScreen/managerRoot",
+          "UpgradeScreen/playButton", "UpgradeScreen/innerContainerBackground"}) {
+      const Ref<SceneObject> object = OnScreen::Find(name);
+      const bool badge = std::string_view(name).ends_with("Badge");
+      // A badge's timer chip is as wide as its text, so it may reach past the badge.
+      const Ref<SceneObject> label = badge ? object->FindDescendant("Label") : Ref<SceneObject>();
+      for (const auto& part : {object, label ? label->Parent() : Ref<SceneObject>()}) {
+        if (!part) continue;
+        const auto rect = OnScreen::RectOf(part);
+        ASSERT_TRUE(rect) << part->Path() << " is not shown at " << size;
+        for (const auto& [other, otherRect] : placed) {
+          if (other == name) continue;
+          const bool apart = rect->max.x <= otherRect.min.x || otherRect.max.x <= rect->min.x ||
+                             rect->max.y <= otherRect.min.y || otherRect.max.y <= rect->min.y;
+          EXPECT_TRUE(apart) << part->Path() << " overlaps " << other << " at " << size;
+        }
+        placed.emplace_back(name, *rect);
+      }
+      if (!badge) continue;
+      ASSERT_TRUE(label) << name;
+      const float pixels = label->GetComponent<Text>()->DrawnFontSize() * ScreenSpace::RectOf(label).Height() /
+                           label->Size().y;
+      EXPECT_GE(pixels, kLeastTimerPixels) << name << "'s time left at " << size;
     }
-    placed.emplace_back(name, *rect);
   }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  Play("wait 0.2");
   Pictured("upgrade_screen_race_badges");
 
   G::DollarDashManager->OnLevelEnd({{PlayerCurrency::Coins(60), LevelRewardSource::TotalRewards}});
