@@ -14,10 +14,10 @@ namespace {
 
 constexpr Vec2 kIconSize{75, 70};
 constexpr float kFontSize = 30;
-constexpr Vec2 kTextOffset{0, -35};
-constexpr Vec2 kTextSize{75, 50};
 constexpr Vec2 kBottomCenter{0.5f, 0};
-// The amounts are read on the tooltip's cream paper, so they take the text's plum, not the white of amounts over art.
+// Each reward is its icon with its amount beside it, laid out by its own row so that no amount runs under the next
+// icon; the amounts are read on the tooltip's cream paper, so they take the text's plum, not the white of amounts over
+// art.
 constexpr Color kAmountColor{0x5A / 255.0f, 0x35 / 255.0f, 0x50 / 255.0f, 1};
 
 }  // namespace
@@ -30,14 +30,11 @@ void RewardTooltipView::Setup(const std::vector<PlayerCurrency>& rewards, bool u
                                    .displayShape = currencyDisplayShape,
                                    .imageSize = kIconSize,
                                    .fontSize = kFontSize,
-                                   .fontColor = kAmountColor,
-                                   .fontOffset = kTextOffset,
-                                   .fontRectSize = kTextSize};
+                                   .fontColor = kAmountColor};
   for (size_t index = 0; index < rewards.size(); ++index) {
     const CurrencyDisplayData data = ConvertContainerToDisplay({.Items = {rewards[index]}}, style).value();
     if (index == imagePool.size()) {
       imagePool.push_back(LoadDisplay(rewardContainer, data));
-      imagePool.back()->Owner()->SetSize(kIconSize);
       Owner()->SetPivot(kBottomCenter);
     }
     imagePool[index]->SetUp(data, /*simplifyAmount=*/false, useFurnitureNewText, hideAmountWhenCountIsOne);
