@@ -306,8 +306,8 @@ TEST_P(RaceWindowsTest, TheUpgradeScreenBeforeALevelShowsTheRunningRacesBadges) 
       }
       if (!badge) continue;
       ASSERT_TRUE(label) << name;
-      const float pixels = label->GetComponent<Text>()->DrawnFontSize() * ScreenSpace::RectOf(label).Height() /
-                           label->Size().y;
+      const float pixels =
+          label->GetComponent<Text>()->DrawnFontSize() * ScreenSpace::RectOf(label).Height() / label->Size().y;
       EXPECT_GE(pixels, kLeastTimerPixels) << name << "'s time left at " << size;
     }
   }
