@@ -69,6 +69,17 @@ class SideEventWindowsTest : public WindowPicturesTest {
     }
     return points;
   }
+  // Today's reward stays due while the streak can be kept, so the missed mark must leave it readable.
+  static void ExpectTheMissedMarkClearsItsReward(const std::string& markName) {
+    const Ref<SceneObject> mark = OnScreen::Find(markName);
+    ASSERT_TRUE(mark) << markName;
+    const auto markRect = OnScreen::RectOf(mark);
+    const auto rewardRect = OnScreen::RectOf(mark->Parent()->FindDescendant("DayReward"));
+    ASSERT_TRUE(markRect && rewardRect);
+    EXPECT_TRUE(markRect->min.y >= rewardRect->max.y || markRect->max.y <= rewardRect->min.y ||
+                markRect->min.x >= rewardRect->max.x || markRect->max.x <= rewardRect->min.x)
+        << "the missed mark lies over the day's reward in " << markName;
+  }
   // The first spa passed whose tools the endless level's window offers.
   static int SpaWithTools() {
     for (int spa = 0; spa < 6; ++spa) {
@@ -267,17 +278,15 @@ TEST_P(SideEventWindowsTest, TheCalendarsBrokenStreakAndTheOlderDayView) {
   Detach(G::dailyCalendarHandler->OpenShortDailyCalendar());
   Play("until DailyShortCalendarWindow\nwait 2");
   EXPECT_TRUE(SeesWhole("dailyKeepStreakButton"));
-  // Today's reward stays due while the streak can be kept, so the missed mark must leave it readable.
-  const Ref<SceneObject> mark = OnScreen::Find("DailyShortCalendarWindow/Missed");
-  ASSERT_TRUE(mark);
-  const auto markRect = OnScreen::RectOf(mark);
-  const auto rewardRect = OnScreen::RectOf(mark->Parent()->FindDescendant("DayReward"));
-  ASSERT_TRUE(markRect && rewardRect);
-  EXPECT_TRUE(markRect->min.y >= rewardRect->max.y || markRect->max.y <= rewardRect->min.y ||
-              markRect->min.x >= rewardRect->max.x || markRect->max.x <= rewardRect->min.x)
-      << "the missed mark lies over the day's reward";
+  ExpectTheMissedMarkClearsItsReward("DailyShortCalendarWindow/Missed");
   Pictured("calendar_keep_streak");
-  Play("tap DailyShortCalendarWindow/closeButton\nuntil-gone DailyShortCalendarWindow");
+  // The whole cycle's days are shorter, and the first day's claimed mark still leaves its title clear.
+  Play("tap dailyAllRewardsButton\nuntil DailyCalendarWindow\nwait 2");
+  EXPECT_TRUE(Sees("DailyCalendarWindow/claimed"));
+  EXPECT_FALSE(Overlap("DailyCalendarWindow/claimed", "DailyCalendarWindow/titles"));
+  ExpectTheMissedMarkClearsItsReward("DailyCalendarWindow/Missed");
+  Pictured("calendar_cycle_claimed");
+  Play("tap DailyCalendarWindow/closeButton\nuntil-gone DailyCalendarWindow");
 
   const auto entry = G::asset->GetClonePrefab<DailyCalendarEntry>(AssetPrefabType::PopupItem, "DailyCalendarEntry",
                                                                   G::canvas->Owner(), "prefab");
