@@ -67,6 +67,11 @@ TEST_P(WinStreakWindowsTest, ThePopupCountsTheNewPointsOnceAndShowsTheIntro) {
   Open(true);
   Play("until WinStreakPopup\nwait 2");
   EXPECT_TRUE(Sees("rootIntro"));
+  // The day's first opening shows the grand prize's rewards, below the intro's lines.
+  const auto tooltip = OnScreen::RectOf(OnScreen::Find("WinStreakPopup/Milestone2/rewardTooltips"));
+  const auto introLines = OnScreen::RectOf(OnScreen::Find("WinStreakPopup/textIntroDesc"));
+  ASSERT_TRUE(tooltip && introLines);
+  EXPECT_LE(tooltip->max.y, introLines->min.y) << "the grand prize's rewards cover the intro's lines";
   Pictured("win_streak_intro");
   Play("tap WinStreakPopup/buttonClose\nuntil-gone WinStreakPopup");
 
