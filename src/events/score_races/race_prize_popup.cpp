@@ -61,6 +61,7 @@ Task<> RacePrizePopup::SetUpRewards(std::vector<PlayerCurrencyContainer> rewardD
   rewardsData = std::move(rewardDatas);
   RewardsAnimating = false;
   claimed = false;
+  if (claimButton) claimButton->Owner()->SetActive(true);
   for (const auto& view : std::vector(rewardContainer->Children())) DestroyNow(view.Get());
   rewardViews.clear();
   const std::vector<CurrencyDisplayData> displays =
@@ -136,6 +137,8 @@ void RacePrizePopup::PlaySfx() { G::audioPlayer->PlayClip(AudioType::bubble_thin
 // The reveal that Show armed runs as well, so the rewards bounce twice.
 Task<> RacePrizePopup::OnClaim() {
   if (!claimButton || std::exchange(claimed, true)) co_return;
+  // Opened once, the prize leaves only the ways on: the button would open nothing more.
+  claimButton->Owner()->SetActive(false);
   SetTriggerPopupAnim("ShowRewards");
   co_await WaitUntilActive(rewardContainer);
   if (IsAlive()) co_await RevealRewards(kClaimRevealDelay, kRevealSeconds / 2);

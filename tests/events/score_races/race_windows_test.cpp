@@ -107,7 +107,8 @@ TEST_P(RaceWindowsTest, TheDollarDashPrizeWindowsShowWhatWasGrantedAndCloseTheDa
   EXPECT_EQ(Count(CurrencyType::Gems), gems) << "the window only shows what was granted";
 
   Detach(G::uiRoot->ShowDollarDashRewardWindow({PlayerCurrency::Gems(100), {CurrencyType::BoostStationSpeed, 1}}));
-  Play("until DollarDashRewardWindow\nwait 1\ntap racePrizeClaim\nwait 0.3\ntap racePrizeClaim\nwait 3");
+  Play("until DollarDashRewardWindow\nwait 1\ntap racePrizeClaim\nwait 3");
+  EXPECT_FALSE(Sees("racePrizeClaim")) << "an opened prize has nothing more to open";
   Pictured("dollar_dash_reward");
   Play("tap racePrizeContinue\nuntil-gone DollarDashRewardWindow");
 
