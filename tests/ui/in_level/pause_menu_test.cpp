@@ -7,6 +7,8 @@
 #include "simulation/level/level_data_storage.h"
 #include "simulation/stations/customer_register_queue.h"
 #include "support/level_test.h"
+#include "ui/hub/ui_root.h"
+#include "ui/near_miss/about_to_lose_window.h"
 
 namespace {
 
@@ -73,6 +75,25 @@ TEST_F(PauseMenuTest, ALevelBeingLeftTakesNoMoreTaps) {
   while (!game.WaitUntil([&] { return lives() < before; }, 1)) Play("tap AboutToLose/actionButton");
   game.Tap(pause);
   EXPECT_FALSE(G::hudPresentationFactory->pauseMenuButtonPrefab->IsPauseMenuOpened());
+  Play("until playButton");
+  EXPECT_EQ(lives(), before - 1);
+}
+
+// A player who taps through the warning as fast as it comes takes each page while the window is still opening: the
+// window must still close and take the life, not wait for an opening that its closing cut short.
+TEST_F(PauseMenuTest, TheQuitWarningTakenWhileItOpensStillClosesAndQuits) {
+  const auto lives = [] { return G::playerCurrencyService->GetCount(CurrencyType::Energy); };
+  const int64_t before = lives();
+  PressPause();
+  Play("tap lobbyButton");
+  Ref<AboutToLoseWindow> warning;
+  ASSERT_TRUE(game.WaitUntil([&] { return bool(warning = G::uiRoot->AboutToLose.IfOpen()); }, 1));
+  for (int frame = 0; frame < 60 && lives() == before; ++frame) {
+    if (const auto button = OnScreen::RectOf(OnScreen::Find("AboutToLose/actionButton"))) game.Tap(button->Center());
+    game.Wait(1.0f / 60);
+  }
+  EXPECT_TRUE(game.WaitUntil([&] { return lives() < before; }, 2)) << "the warning never closed";
+  EXPECT_TRUE(game.WaitUntil([&] { return !warning->Owner()->ActiveInHierarchy(); }, 2));
   Play("until playButton");
   EXPECT_EQ(lives(), before - 1);
 }
