@@ -13,7 +13,10 @@ SIZE = 160
 
 table("bingoGeneralDB", {"rewards": [{"type": GEMS, "count": 150}, {"type": COINS, "count": 5000}, {"type": CHEST, "count": 1, "id": 2}],
                          "gemsPerItemConvert": 10, "unlocksAt": 25})
-table("bingoSetDBs", [{"setName": "spa", "setItems": [{"Id": item_id, "Name": name} for item_id, (name, *_) in enumerate(SPA_SET, 1)]}])
+SETS = [{"setName": "spa", "setItems": [{"Id": item_id, "Name": name} for item_id, (name, *_) in enumerate(SPA_SET, 1)]}]
+table("bingoSetDBs", SETS)
+# The clubs' bingos on the game server hand out these sets, each with its pictures in the bundle "bingo_set_" + name.
+server("bingoSets", [bingo_set["setName"] for bingo_set in SETS])
 
 
 def shape(kind, fill, **attributes):

@@ -13,6 +13,9 @@ ClubBingo::ClubBingo(Context& context) : context_(context) {
     CREATE TABLE IF NOT EXISTS bingo_chips (
       bingo_id INTEGER REFERENCES club_bingos ON DELETE CASCADE, user_id TEXT REFERENCES users ON DELETE CASCADE,
       chips INTEGER, PRIMARY KEY (bingo_id, user_id));
+    CREATE TABLE IF NOT EXISTS bingo_sets (
+      bingo_id INTEGER REFERENCES club_bingos ON DELETE CASCADE, user_id TEXT REFERENCES users ON DELETE CASCADE,
+      sets INTEGER, PRIMARY KEY (bingo_id, user_id));
   )");
   context.router.AddProcedure("get_bingo", this, &ClubBingo::Get);
   context.router.AddProcedure("call_bingo", this, &ClubBingo::Call);
@@ -24,15 +27,22 @@ GetBingoAnswer ClubBingo::Get(const Caller& caller, const GetBingoCall&) {
   return {.BingoInfo = Record(clubId, RunningBingo(clubId))};
 }
 
-// Chips called in an ended bingo count for nothing; the answer tells of the bingo that replaced it.
+// Chips and sets of an ended bingo count for nothing; the answer tells of the bingo that replaced it. A report of no
+// chips tells of a set claimed between calls.
 CallBingoAnswer ClubBingo::Call(const Caller& caller, const CallBingoCall& call) {
-  Require(call.ChipDelta >= 1 && call.ChipDelta <= kMostChipsInOneReport, HttpStatus::kBadRequest,
-          "A report counts from 1 to 1000 chips");
+  Require(call.ChipDelta >= 0 && call.ChipDelta <= kMostChipsInOneReport, HttpStatus::kBadRequest,
+          "A report counts from 0 to 1000 chips");
+  Require(call.SetsCompleted >= 0 && call.SetsCompleted <= kMostSetsInABingo, HttpStatus::kBadRequest,
+          "A bingo has from 0 to 1000 sets of a player");
   const std::string clubId = ClubOf(caller);
   const int64_t bingoId = RunningBingo(clubId);
   if (call.BingoId == bingoId) {
-    context_.db.Run("INSERT INTO bingo_chips VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET chips = chips + ?3",
-                    {bingoId, caller.id, call.ChipDelta});
+    if (call.ChipDelta > 0) {
+      context_.db.Run("INSERT INTO bingo_chips VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET chips = chips + ?3",
+                      {bingoId, caller.id, call.ChipDelta});
+    }
+    context_.db.Run("INSERT INTO bingo_sets VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET sets = ?3",
+                    {bingoId, caller.id, call.SetsCompleted});
   }
   CallBingoAnswer answer{.BingoInfo = Record(clubId, bingoId)};
   for (const BingoMemberChips& member : answer.BingoInfo.Members) {
@@ -54,30 +64,40 @@ int64_t ClubBingo::RunningBingo(const std::string& clubId) {
           context_.db.QueryOne("SELECT id FROM club_bingos WHERE club_id = ? AND valid_until > ?", {clubId, now})) {
     return running->Int64(0);
   }
+  const auto ended = context_.db.QueryOne("SELECT collection FROM club_bingos WHERE club_id = ?", {clubId});
   context_.db.Run("DELETE FROM club_bingos WHERE club_id = ?", {clubId});
-  context_.db.Run("INSERT INTO club_bingos (club_id, valid_until) VALUES (?, ?)",
-                  {clubId, now + kBingoDays * kSecondsPerDay});
+  context_.db.Run("INSERT INTO club_bingos (club_id, collection, valid_until) VALUES (?, ?, ?)",
+                  {clubId, SetAfter(ended ? ended->Text(0) : std::string()), now + kBingoDays * kSecondsPerDay});
   return context_.db.QueryOne("SELECT id FROM club_bingos WHERE club_id = ?", {clubId})->Int64(0);
 }
 
-// Every member, in the order they joined, with the chips they have called; one who has not called yet has 0. The
-// residents of a standing club, whom nobody plays, call a few chips each hour, so that a player of such a club has
-// teammates who play on while they are away.
+// A club's bingos go through the game's sets in turn, from the first.
+std::string ClubBingo::SetAfter(const std::string& ended) const {
+  const std::vector<std::string>& sets = context_.content.bingoSets;
+  if (sets.empty()) return {};
+  const auto found = std::ranges::find(sets, ended);
+  return found == sets.end() || found + 1 == sets.end() ? sets.front() : *(found + 1);
+}
+
+// Every member, in the order they joined, with the chips they have called and the sets they have claimed; one who has
+// not called yet has 0. The residents of a standing club, whom nobody plays, call a few chips each hour, so that a
+// player of such a club has teammates who play on while they are away; at that pace none of them finishes a set.
 ClubBingoRecord ClubBingo::Record(const std::string& clubId, int64_t bingoId) {
   const auto bingo = context_.db.QueryOne("SELECT collection, valid_until FROM club_bingos WHERE id = ?", {bingoId});
   ClubBingoRecord record{.Id = bingoId, .Collection = bingo->Text(0), .ValidUntil = bingo->Int64(1)};
   const int64_t hoursRun =
       std::max<int64_t>(0, context_.Now() - (record.ValidUntil - kBingoDays * kSecondsPerDay)) / 3600;
   int64_t resident = 0;
-  for (
-      const auto& member : context_.db.Query(
-          "SELECT user_id, coalesce((SELECT chips FROM bingo_chips WHERE bingo_id = ?1 AND user_id = members.user_id), "
-          "0), (SELECT login_digest IS NULL FROM users WHERE id = members.user_id) FROM members WHERE club_id = ?2 AND "
-          "role != ?3 ORDER BY rowid",
-          {bingoId, clubId, gameServer::JOIN_REQUEST})) {
+  for (const auto& member : context_.db.Query(
+           "SELECT user_id, coalesce((SELECT chips FROM bingo_chips WHERE bingo_id = ?1 AND user_id = "
+           "members.user_id), "
+           "0), (SELECT login_digest IS NULL FROM users WHERE id = members.user_id), coalesce((SELECT sets FROM "
+           "bingo_sets WHERE bingo_id = ?1 AND user_id = members.user_id), 0) FROM members WHERE club_id = ?2 AND "
+           "role != ?3 ORDER BY rowid",
+           {bingoId, clubId, gameServer::JOIN_REQUEST})) {
     int64_t chips = member.Int64(1);
     if (member.Int(2) != 0) chips += hoursRun * (kLeastResidentChipsPerHour + resident++ % 3);
-    record.Members.push_back({.PlayerId = member.Text(0), .ChipsCalled = chips});
+    record.Members.push_back({.PlayerId = member.Text(0), .ChipsCalled = chips, .SetsCompleted = member.Int64(3)});
   }
   return record;
 }

@@ -1,6 +1,6 @@
-// The team bingo of each club: one bingo at a time, with the chips that each member has called in it. A bingo runs for
-// a week; the first look at a club's bingo after that starts the next one, with a new id, and every member's card
-// starts again with it.
+// The team bingo of each club: one bingo at a time, with the chips that each member has called in it and the full sets
+// they have claimed. A bingo runs for a week; the first look at a club's bingo after that starts the next one, with a
+// new id and the next of the game's sets, and every member's card starts again with it.
 #pragma once
 
 #include "local_server/context.h"
@@ -11,12 +11,13 @@ namespace local_server {
 struct BingoMemberChips {
   std::string PlayerId;
   int64_t ChipsCalled = 0;
-  FIELDS(PlayerId, ChipsCalled)
+  int64_t SetsCompleted = 0;
+  FIELDS(PlayerId, ChipsCalled, SetsCompleted)
 };
 
 struct ClubBingoRecord {
   int64_t Id = 0;
-  // Names the set of items that the bingo's cards hand out; empty for the game's own set.
+  // Names the set of items that the bingo's cards hand out, and so the pictures of them that the game loads.
   std::string Collection;
   int64_t ValidUntil = 0;
   std::vector<BingoMemberChips> Members;
@@ -35,7 +36,9 @@ struct GetBingoAnswer {
 struct CallBingoCall {
   int64_t BingoId = 0;
   int64_t ChipDelta = 0;
-  FIELDS(BingoId, ChipDelta)
+  // All the caller's full sets in the bingo, not those since the last report.
+  int64_t SetsCompleted = 0;
+  FIELDS(BingoId, ChipDelta, SetsCompleted)
 };
 struct CallBingoAnswer {
   // What the caller's teammates have called in this bingo, the caller left out.
@@ -49,6 +52,8 @@ class ClubBingo {
   static constexpr int64_t kBingoDays = 7;
   // A report covers a few seconds of calls of at most twenty numbers each; more than this is no player's.
   static constexpr int64_t kMostChipsInOneReport = 1000;
+  // A set takes seven cards or more of sixty numbers or more, so a week of the most eager play makes far fewer.
+  static constexpr int64_t kMostSetsInABingo = 1000;
   // The slowest of a standing club's residents; the others call one or two more.
   static constexpr int64_t kLeastResidentChipsPerHour = 2;
 
@@ -63,6 +68,7 @@ class ClubBingo {
   std::string ClubOf(const Caller& caller);
   // The club's bingo that runs now, started if none does.
   int64_t RunningBingo(const std::string& clubId);
+  std::string SetAfter(const std::string& ended) const;
   ClubBingoRecord Record(const std::string& clubId, int64_t bingoId);
 
   Context& context_;

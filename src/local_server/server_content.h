@@ -52,11 +52,13 @@ struct ServerContent {
   std::vector<Experiment> experiments;
   std::vector<api::NamedValue> flags;
   std::vector<StandingClub> clubs;
+  // The names of the game's sets of bingo items, which the clubs' bingos hand out in turn.
+  std::vector<std::string> bingoSets;
   // The JSON texts of a gameServer::TournamentConfig, Promos and ServerSettings.
   std::string tournaments = "{}";
   std::string promos = "{}";
   std::string settings = "{}";
-  FIELDS(configs, liveEvents, experiments, flags, clubs, tournaments, promos, settings)
+  FIELDS(configs, liveEvents, experiments, flags, clubs, bingoSets, tournaments, promos, settings)
 };
 
 }  // namespace local_server

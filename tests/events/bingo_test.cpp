@@ -4,17 +4,23 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <set>
 
 #include "app/g.h"
+#include "assets/asset_manager.h"
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
+#include "engine/ui/image.h"
 #include "events/bingo/bingo_handler.h"
+#include "events/bingo/bingo_widgets.h"
 #include "events/bingo/bingo_window.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
+#include "platform/storage/preferences.h"
+#include "server/social_manager.h"
 #include "social/teams/team_data_store.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
@@ -37,11 +43,23 @@ class BingoTest : public GameTest {
     SetTokens(tokens);
     Play("tap teamButton\nuntil BingoWindow/bingoClaimCard\ntap bingoClaimCard\nuntil bingoCallButton");
   }
+  // Another player on the same server, with a session of their own.
+  SocialManager& AnotherPlayer(const std::string& login) {
+    const std::string ownSession = Preferences::GetString("nakamaSession");
+    Preferences::DeleteKey("nakamaSession");
+    SocialManager& other = others.emplace_back();
+    other.Init(G::main);
+    Await(other.ConnectServer(RequestHandle::New(), login));
+    Preferences::SetString("nakamaSession", ownSession);
+    return other;
+  }
   static void SetTokens(int64_t count) {
     G::playerCurrencyService->TryWithdraw(CurrencyOperationContext::Debug(), {PlayerCurrency::BingoToken(Tokens())});
     if (count > 0)
       G::playerCurrencyService->TryDeposit(PlayerCurrency::BingoToken(count), CurrencyOperationContext::Debug());
   }
+
+  std::deque<SocialManager> others;
 };
 
 TEST_F(BingoTest, EveryCardAndSequenceKeepsTheRulesOfTheGame) {
@@ -230,6 +248,40 @@ TEST_F(BingoTest, AStandingTeamsBingoIsKeptByTheServerAndItsResidentsPlayOn) {
   Await(G::teamDataStore->LeaveTeam());
 }
 
+// Full sets go to the team's record with the reports, and each member's row counts theirs: the player's own, and
+// those of a teammate who plays on another device.
+TEST_F(BingoTest, FullSetsReachTheRowsOfEveryMemberOfTheTeam) {
+  G::userData->Team.Profile = {.Name = "Saana", .BadgeIndex = 2};
+  Await(G::teamDataStore->TryCreateTeam({.Name = "Lotus Lovers", .Description = "We steam", .Badge = "badge_2"}));
+  Play("wait 1");
+  ASSERT_TRUE(G::teamDataStore->IsInTeam() && G::teamDataStore->MyTeam->BingoInfo);
+  EXPECT_EQ(Cache().Collection, "spa") << "the server names the set whose pictures the card shows";
+
+  SocialManager& bo = AnotherPlayer("the-login-of-bo");
+  const auto handle = RequestHandle::New();
+  const std::vector<GuildData> found = Await(bo.GuildList(handle, "%Lotus Lovers%"));
+  ASSERT_EQ(found.size(), 1U);
+  Await(bo.GuildJoin(handle, fmt::format(R"({{"userId": "{}", "clubId": "{}"}})", bo.GetNakamaId(), found[0].nk->id)));
+  Await(bo.SocketRPC(handle, "call_bingo",
+                     fmt::format(R"({{"BingoId": {}, "ChipDelta": 7, "SetsCompleted": 2}})", Cache().Id)));
+  ASSERT_TRUE(handle->Succeeded());
+
+  Cache().SetItems = {0, 1, 1, 1, 1, 1};
+  ASSERT_TRUE(Bingo().ClaimFullSet());
+  Play("wait 1");
+  Bingo().ResetBatchSend();
+  const auto details = Await(G::teamDataStore->Update());
+  const auto setsOf = [&](const std::string& playerId) {
+    const auto row = std::ranges::find(*details->Members, playerId, &TeamMembership::PlayerId);
+    return row == details->Members->end() ? int64_t{-1} : row->Stats.CollectionsCompleted;
+  };
+  EXPECT_EQ(setsOf(G::userData->Identity.PlayerId), 1);
+  EXPECT_EQ(setsOf(bo.GetNakamaId()), 2);
+  Await(bo.GuildLeave(handle, found[0].nk->id, gameServer::MEMBER));
+  Await(G::teamDataStore->Update());
+  Await(G::teamDataStore->LeaveTeam());
+}
+
 TEST_F(BingoTest, TheSpritesOfEveryNumberFollowTheirColumn) {
   EXPECT_EQ(BingoService::GetGridItemSpriteName(52, false), "BingoStarLine7");
   EXPECT_EQ(BingoService::GetGridItemSpriteName(52, true), "BingoStarFill7");
@@ -263,6 +315,27 @@ TEST_F(BingoTest, ACardPlayedThroughTheWindowCompletesAndAwardsItsSetItem) {
                    Zoq::Copy()->GetCopy("Collection_Claim")));
   EXPECT_EQ(Bingo().GetSetItemCount(3), 1);
   EXPECT_EQ(Bingo().GetSetItemCount(1), 0) << "the next card's item";
+}
+
+// A bet chosen by its size selects its own button, and a cell takes a fill and gives it up.
+TEST_F(BingoTest, ABetChosenBySizeAndACellsFillShowOnTheBoard) {
+  ClaimANewCard(30);
+  const auto window = G::uiRoot->Bingo.IfLoaded();
+  window->OnBetClicked(5);
+  EXPECT_EQ(window->CurrentBet(), 5);
+  const auto bets = window->Owner()->GetComponentsInChildren<BingoBetButton>(/*includeInactive=*/true);
+  ASSERT_EQ(bets.size(), BingoService::BetSizes.size());
+  for (size_t i = 0; i < bets.size(); ++i)
+    EXPECT_EQ(bets[i]->Owner()->FindDescendant("On")->ActiveSelf(), i == 1) << "bet button " << i;
+
+  const auto cells = window->Owner()->GetComponentsInChildren<BingoGridItem>(/*includeInactive=*/true);
+  ASSERT_EQ(cells.size(), 25U);
+  const auto fill = cells[0]->Owner()->FindDescendant("Fill");
+  window->UpdateGridItem(cells[0], "BingoDiamondFill3");
+  EXPECT_TRUE(fill->ActiveSelf());
+  EXPECT_EQ(fill->GetComponent<Image>()->sprite.Get(), G::asset->GetSprite("BingoDiamondFill3").Get());
+  window->UpdateGridItem(cells[0], "");
+  EXPECT_FALSE(fill->ActiveSelf());
 }
 
 // Auto-call at five balls a call goes on by itself while the tokens last, then stops, offers more tokens and shows

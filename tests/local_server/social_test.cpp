@@ -244,19 +244,20 @@ TEST_F(ServerSocial, TournamentsFillUpEndAndPromote) {
               HasSubstr(R"("tournamentTier":"veteran")"));
 }
 
-// A club's bingo counts each member's chips; only its members see or add to it, and a week later the next one starts
-// with every count at 0.
-TEST_F(ServerSocial, AClubsBingoCountsItsMembersChipsForAWeek) {
+// A club's bingo counts each member's chips and full sets; only its members see or add to them, and a week later the
+// next one starts, with the next of the game's sets and every count at 0.
+TEST_F(ServerSocial, AClubsBingoCountsItsMembersChipsAndSetsForAWeek) {
   using local_server::CallBingoAnswer;
   using local_server::GetBingoAnswer;
-  const auto call = [](int64_t bingoId, int64_t chips) {
-    return fmt::format(R"({{"BingoId": {}, "ChipDelta": {}}})", bingoId, chips);
+  const auto call = [](int64_t bingoId, int64_t chips, int64_t sets = 0) {
+    return fmt::format(R"({{"BingoId": {}, "ChipDelta": {}, "SetsCompleted": {}}})", bingoId, chips, sets);
   };
   const std::string club = CreateClub(ann);
   JoinClub(bob, club);
   const auto first = wire::Parse<GetBingoAnswer>(ann.Rpc("get_bingo")).BingoInfo;
   EXPECT_GT(first.Id, 0);
   EXPECT_GT(first.ValidUntil, WallClock::Now().UnixSeconds());
+  EXPECT_EQ(first.Collection, "spa") << "the first of the game's sets";
   ASSERT_EQ(first.Members.size(), 2);
   EXPECT_EQ(first.Members[0].PlayerId, ann.id);
   EXPECT_EQ(first.Members[1].PlayerId, bob.id);
@@ -267,27 +268,42 @@ TEST_F(ServerSocial, AClubsBingoCountsItsMembersChipsForAWeek) {
   EXPECT_EQ(bobs.BingoInfo.Members[0].ChipsCalled, 10);
   EXPECT_EQ(bobs.BingoInfo.Members[1].ChipsCalled, 6);
   // A report of an ended bingo counts for nothing and names the running one.
-  const auto stale = wire::Parse<CallBingoAnswer>(ann.Rpc("call_bingo", call(first.Id + 99, 5)));
+  const auto stale = wire::Parse<CallBingoAnswer>(ann.Rpc("call_bingo", call(first.Id + 99, 5, 4)));
   EXPECT_EQ(stale.BingoInfo.Id, first.Id);
   EXPECT_EQ(stale.BingoInfo.Members[0].ChipsCalled, 10);
+  EXPECT_EQ(stale.BingoInfo.Members[0].SetsCompleted, 0);
+  // A set claimed between calls comes with no chips; each report tells all the player's sets, not the new ones.
+  ann.Rpc("call_bingo", call(first.Id, 0, 1));
+  const auto withSets = wire::Parse<CallBingoAnswer>(bob.Rpc("call_bingo", call(first.Id, 0, 0)));
+  EXPECT_EQ(withSets.BingoInfo.Members[0].SetsCompleted, 1);
+  EXPECT_EQ(withSets.BingoInfo.Members[0].ChipsCalled, 10);
+  EXPECT_EQ(withSets.BingoInfo.Members[1].ChipsCalled, 6);
+  ann.Rpc("call_bingo", call(first.Id, 0, 1));
+  EXPECT_EQ(wire::Parse<GetBingoAnswer>(bob.Rpc("get_bingo")).BingoInfo.Members[0].SetsCompleted, 1);
 
-  for (const int64_t chips : {int64_t{0}, int64_t{-3}, local_server::ClubBingo::kMostChipsInOneReport + 1}) {
+  for (const int64_t chips : {int64_t{-3}, local_server::ClubBingo::kMostChipsInOneReport + 1}) {
     EXPECT_EQ(RpcStatus(ann, "call_bingo", call(first.Id, chips)), kBadRequest) << chips;
+  }
+  for (const int64_t sets : {int64_t{-1}, local_server::ClubBingo::kMostSetsInABingo + 1}) {
+    EXPECT_EQ(RpcStatus(ann, "call_bingo", call(first.Id, 1, sets)), kBadRequest) << sets;
   }
   // Outsiders, and a player who has only asked to join, neither see nor add.
   EXPECT_EQ(RpcStatus(cat, "get_bingo", "{}"), kForbidden);
-  EXPECT_EQ(RpcStatus(cat, "call_bingo", call(first.Id, 5)), kForbidden);
+  EXPECT_EQ(RpcStatus(cat, "call_bingo", call(first.Id, 5, 3)), kForbidden);
   const std::string closed = CreateClub(cat, R"("name": "Cedar", "clubType": "Private")");
   Player& dan = SignIn("dan");
   JoinClub(dan, closed);
   EXPECT_EQ(RpcStatus(dan, "call_bingo", call(first.Id, 5)), kForbidden);
   const auto after = wire::Parse<GetBingoAnswer>(bob.Rpc("get_bingo")).BingoInfo;
   EXPECT_EQ(after.Members[0].ChipsCalled + after.Members[1].ChipsCalled, 16);
+  EXPECT_EQ(after.Members[0].SetsCompleted + after.Members[1].SetsCompleted, 1);
 
   WallClock::Skip(TimeSpan::FromDays(local_server::ClubBingo::kBingoDays));
   const auto next = wire::Parse<GetBingoAnswer>(bob.Rpc("get_bingo")).BingoInfo;
   EXPECT_NE(next.Id, first.Id);
   EXPECT_EQ(next.Members[0].ChipsCalled + next.Members[1].ChipsCalled, 0);
+  EXPECT_EQ(next.Members[0].SetsCompleted, 0);
+  EXPECT_EQ(next.Collection, "forest") << "the sets take turns";
   EXPECT_NE(wire::Parse<GetBingoAnswer>(cat.Rpc("get_bingo")).BingoInfo.Id, next.Id) << "each club has its own";
 }
 

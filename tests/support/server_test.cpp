@@ -15,6 +15,7 @@ local_server::ServerOptions ServerTest::Options() const {
                       .liveEvents = {{"weekly", "{}", WallClock::Now().UnixSeconds(), 2 * kDay, 7 * kDay}},
                       .experiments = {{"pricing", {"cheap", "dear"}}},
                       .flags = {{"snow", "true"}},
+                      .bingoSets = {"spa", "forest"},
                       .tournaments = R"({"tiersConfig": [
                       {"tier": "amateur", "maxSize": 2, "promotionRangePercentage": 50}, {"tier": "veteran", "maxSize": 2}]})",
                       .promos = R"({"data": [{"code": "HELLO"}, {"code": "OLD", "endTime": "2001-01-01T00:00:00Z"}]})",

@@ -1,4 +1,4 @@
-"""The pictures of the spa set's five items, in the bundle that the bingo asks for while its team names no set."""
+"""The pictures of the spa set's five items, in the bundle that a bingo of that set asks for."""
 
 from art import *
 from rules import *

@@ -102,8 +102,9 @@ struct BingoCache {
   int64_t CurrentPoints = 0;
   int64_t AdditionalTokensEarned = 0;
   int32_t ConvertedItems = 0;
+  int32_t SetsCompleted = 0;  // Full sets claimed in this bingo, which the team's member rows count.
   FIELDS(Id, Collection, Grid, Sequence, SequenceIndex, SetItems, SetItemSequence, ValidUntil, TeamChips,
-         TokensSpentBackup, CurrentPoints, AdditionalTokensEarned, ConvertedItems)
+         TokensSpentBackup, CurrentPoints, AdditionalTokensEarned, ConvertedItems, SetsCompleted)
 };
 
 struct PlayerProfile {

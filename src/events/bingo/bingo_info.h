@@ -1,4 +1,4 @@
-// The team's side of a bingo: which bingo it is, until when, and the chips each member has called.
+// The team's side of a bingo: which bingo it is, until when, and the chips and full sets of each member.
 #pragma once
 
 #include "engine/core/fields.h"
@@ -6,7 +6,8 @@
 struct MemberBingoInfo {
   std::string PlayerId;
   int64_t ChipsCalled = 0;
-  FIELDS(PlayerId, ChipsCalled)
+  int64_t SetsCompleted = 0;
+  FIELDS(PlayerId, ChipsCalled, SetsCompleted)
 };
 
 struct BingoInfo {

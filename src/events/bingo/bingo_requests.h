@@ -19,7 +19,9 @@ struct GetBingoResponse {
 struct CallBingoRequest {
   int64_t BingoId = 0;
   int64_t ChipDelta = 0;  // Tokens spent since the last report.
-  FIELDS(BingoId, ChipDelta)
+  // The player's full sets in this bingo, all of them, so that a report lost on the way is made good by the next.
+  int64_t SetsCompleted = 0;
+  FIELDS(BingoId, ChipDelta, SetsCompleted)
 };
 
 struct CallBingoResponse {

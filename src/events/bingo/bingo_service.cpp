@@ -66,6 +66,7 @@ void BingoService::FullReset(const BingoInfo& info) {
   cache.TokensSpentBackup = 0;
   cache.CurrentPoints = 0;
   cache.AdditionalTokensEarned = 0;
+  cache.SetsCompleted = 0;
   ResetBoard();
   ResetSetItems();
   TransformUnusedSetItems();
@@ -150,10 +151,7 @@ bool BingoService::TryCallNumber(int bet, std::vector<CalledNumber>& calledNumbe
   G::playerCurrencyService->TryWithdraw(CurrencyOperationContext::BingoCall(count),
                                         {PlayerCurrency::BingoToken(count)});
   tokensSpentBatch += count;
-  if (!batchSendActive) {
-    Detach(PeriodicallySendBingoBatches());
-    batchSendActive = true;
-  }
+  StartReporting();
   F::BingoCallSignal(count);
   return true;
 }
@@ -217,6 +215,10 @@ bool BingoService::ClaimFullSet() {
   for (const BingoSetItemData& item : *SetItemsOf(Cache().Collection)) --Cache().SetItems.at(item.Id);
   G::playerCurrencyService->TryDeposit(G::dbService->db->bingoGeneralDB.rewards,
                                        CurrencyOperationContext::BingoReward());
+  // The teammates see the set in the player's row.
+  ++Cache().SetsCompleted;
+  setsReportDue = true;
+  StartReporting();
   return true;
 }
 
@@ -291,6 +293,12 @@ Task<std::shared_ptr<BingoInfo>> BingoService::GetBingoInfo(int64_t bingoId) {
   co_return response->BingoInfo;
 }
 
+void BingoService::StartReporting() {
+  if (batchSendActive) return;
+  Detach(PeriodicallySendBingoBatches());
+  batchSendActive = true;
+}
+
 Task<> BingoService::PeriodicallySendBingoBatches() {
   const CancellationToken token = sendBatchesToken.Token();
   while (!token.IsCancelled()) {
@@ -301,19 +309,21 @@ Task<> BingoService::PeriodicallySendBingoBatches() {
 
 // Spent tokens are kept aside until the team's record confirms them, so a failed report sends them again.
 Task<> BingoService::TrySendBingoCalls() {
-  if (tokensSpentBatch < 1) co_return;
+  if (tokensSpentBatch < 1 && !setsReportDue) co_return;
   BingoCache& cache = Cache();
   const int32_t batch = std::exchange(tokensSpentBatch, 0);
   cache.TokensSpentBackup += batch;
   // A player in no team has no team's record to report to, so the tokens wait aside unasked.
   if (!G::teamDataStore->IsInTeam()) co_return;
-  const CallBingoRequest request{.BingoId = cache.Id, .ChipDelta = batch};
+  setsReportDue = false;
+  const CallBingoRequest request{.BingoId = cache.Id, .ChipDelta = batch, .SetsCompleted = cache.SetsCompleted};
   const auto response = co_await AskTeamBingo<CallBingoResponse>("call_bingo", ToJson(request));
   // The save may have been replaced while the report was away. A report that got no answer leaves the teammates'
   // count as it was, so that the chips it already counted earn no calls again.
   BingoCache& reported = Cache();
   if (response) reported.TeamChips = response->TeamChips;
   if (!response || !response->BingoInfo) {
+    setsReportDue = true;
     Log::Warning("The team's bingo did not take the report of {} tokens", batch);
     co_return;
   }

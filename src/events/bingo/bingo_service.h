@@ -66,8 +66,13 @@ class BingoService {
   template <class Response>
   static Task<std::optional<Response>> AskTeamBingo(std::string procedure, std::string payload);
 
+  // Starts the periodic report unless it runs; its first report goes at once.
+  void StartReporting();
+
   std::unordered_set<int32_t> allNumbers;
   bool batchSendActive = false;
+  // A full set was claimed that no report has carried yet; not saved, as the next report of calls carries it too.
+  bool setsReportDue = false;
   CancellationSource sendBatchesToken;
   int32_t tokensSpentBatch = 0;
 };

@@ -3,6 +3,7 @@
 #include "app/g.h"
 #include "assets/asset_manager.h"
 #include "commerce/currency/currency_display_view.h"
+#include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "engine/core/class_registry.h"
 #include "engine/core/text.h"
@@ -61,9 +62,20 @@ void BingoGridItem::SetUp(const Data& data) {
   SetFill(data.Filled);
 }
 
+namespace {
+// A card of no team's bingo, or of a set that this version of the game does not know, plays the first set, as the
+// design data's lookup of the set's items does.
+std::string KnownSet(const std::string& collection) {
+  const auto& sets = G::dbService->db->bingoSetDBs;
+  if (sets.empty() || std::ranges::any_of(sets, [&](const BingoSetDB& set) { return set.setName == collection; }))
+    return collection;
+  return sets.front().setName;
+}
+}  // namespace
+
 // One set's pictures are loaded at a time; asking for another collection's replaces them.
 Task<> BingoSetItemLoader::SetUp(int id) {
-  setItem->sprite = G::asset->GetBingoSetItemSprite("bingo_set_" + G::userData->BingoCache.Collection,
+  setItem->sprite = G::asset->GetBingoSetItemSprite("bingo_set_" + KnownSet(G::userData->BingoCache.Collection),
                                                     Format("bingo_set_item_{0}", id));
   co_return;
 }

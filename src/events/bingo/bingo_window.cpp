@@ -148,6 +148,10 @@ void BingoWindow::LoadBingoVisuals(const std::vector<int32_t>& gridNumbers) {
   }
 }
 
+void BingoWindow::UpdateGridItem(const Ref<BingoGridItem>& item, const std::string& spriteName) {
+  item->SetFill(spriteName);
+}
+
 // --- Bets
 
 void BingoWindow::SetBetButtons() {
@@ -176,6 +180,9 @@ void BingoWindow::UpdateCurrentBet(int newBet) {
   const int selected = at == BingoService::BetSizes.end() ? 0 : static_cast<int>(at - BingoService::BetSizes.begin());
   for (int i = 0; i < std::ssize(betButtons); ++i) betButtons[i]->SetActive(i == selected);
 }
+
+// A bet chosen by its size rather than by its button.
+void BingoWindow::OnBetClicked(int bet) { UpdateCurrentBet(bet); }
 
 // --- Calls
 

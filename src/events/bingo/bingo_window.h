@@ -43,9 +43,11 @@ class BingoWindow : public UIPopup {
   void UpdateTokenCount();
   Task<> SetMyInfo();
   void LoadBingoVisuals(const std::vector<int32_t>& gridNumbers);
+  void UpdateGridItem(const Ref<BingoGridItem>& item, const std::string& spriteName);
   void SetBetButtons();
   void UpdateBetButtons(bool forceHighestBet);
   void UpdateCurrentBet(int newBet);
+  void OnBetClicked(int bet);
   void OnCallClicked();
   bool CallNumber(int bet);
   void AddToCallQueue(int gridIndex, int calledNumber, bool hit);

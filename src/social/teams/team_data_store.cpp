@@ -123,7 +123,8 @@ Task<std::shared_ptr<GetTeamDetailsResponse>> TeamDataStore::DetailsOf(GuildData
   co_return details;
 }
 
-// Only the player's own team shows its bingo, and the chips each member has called in it are their figures in its rows.
+// Only the player's own team shows its bingo, and the chips and full sets of each member in it are their figures in
+// its rows.
 Task<std::shared_ptr<GetTeamDetailsResponse>> TeamDataStore::WithTeamBingo(
     std::shared_ptr<GetTeamDetailsResponse> details) {
   if (!details->Team || !details->Members) co_return details;
@@ -132,7 +133,9 @@ Task<std::shared_ptr<GetTeamDetailsResponse>> TeamDataStore::WithTeamBingo(
   for (TeamMembership& membership : *details->Members) {
     const auto& chips = details->BingoInfo->Members;
     const auto found = std::ranges::find(chips, membership.PlayerId, &MemberBingoInfo::PlayerId);
-    if (found != chips.end()) membership.Stats.TotalChipsCalled = found->ChipsCalled;
+    if (found == chips.end()) continue;
+    membership.Stats.TotalChipsCalled = found->ChipsCalled;
+    membership.Stats.CollectionsCompleted = found->SetsCompleted;
   }
   co_return details;
 }
