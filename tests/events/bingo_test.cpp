@@ -270,13 +270,18 @@ TEST_F(BingoTest, FullSetsReachTheRowsOfEveryMemberOfTheTeam) {
   ASSERT_TRUE(Bingo().ClaimFullSet());
   Play("wait 1");
   Bingo().ResetBatchSend();
-  const auto details = Await(G::teamDataStore->Update());
-  const auto setsOf = [&](const std::string& playerId) {
-    const auto row = std::ranges::find(*details->Members, playerId, &TeamMembership::PlayerId);
-    return row == details->Members->end() ? int64_t{-1} : row->Stats.CollectionsCompleted;
+  const auto setsOf = [](const std::vector<TeamMembership>& rows, const std::string& playerId) {
+    const auto row = std::ranges::find(rows, playerId, &TeamMembership::PlayerId);
+    return row == rows.end() ? int64_t{-1} : row->Stats.CollectionsCompleted;
   };
-  EXPECT_EQ(setsOf(G::userData->Identity.PlayerId), 1);
-  EXPECT_EQ(setsOf(bo.GetNakamaId()), 2);
+  const auto details = Await(G::teamDataStore->Update());
+  EXPECT_EQ(setsOf(*details->Members, G::userData->Identity.PlayerId), 1);
+  EXPECT_EQ(setsOf(*details->Members, bo.GetNakamaId()), 2);
+  // The members' tab asks for the team by its id.
+  const auto shown = Await(G::teamDataStore->GetTeamDetails({.TeamId = details->Team->Id}));
+  ASSERT_TRUE(shown.Members);
+  EXPECT_EQ(setsOf(*shown.Members, G::userData->Identity.PlayerId), 1);
+  EXPECT_EQ(setsOf(*shown.Members, bo.GetNakamaId()), 2);
   Await(bo.GuildLeave(handle, found[0].nk->id, gameServer::MEMBER));
   Await(G::teamDataStore->Update());
   Await(G::teamDataStore->LeaveTeam());

@@ -179,7 +179,10 @@ Task<GetTeamDetailsResponse> TeamDataStore::GetTeamDetails(GetTeamDetailsRequest
   for (const GuildData& listed : found) {
     if (listed.nk && listed.nk->id == clubId) club = listed;
   }
-  co_return *co_await DetailsOf(std::move(club));
+  auto details = co_await DetailsOf(std::move(club));
+  // The rows of the player's own team show its bingo's figures; the bingo of another team is its members' own.
+  if (IsInTeam() && MyTeam->Team->Id == request.TeamId) details = co_await WithTeamBingo(std::move(details));
+  co_return *details;
 }
 
 Task<> TeamDataStore::TryCreateTeam(CreateTeamRequest createTeamRequest) {
