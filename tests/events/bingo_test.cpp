@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 
-#include <deque>
 #include <set>
 
 #include "app/g.h"
@@ -19,10 +18,9 @@
 #include "events/bingo/bingo_window.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
-#include "platform/storage/preferences.h"
-#include "server/social_manager.h"
 #include "social/teams/team_data_store.h"
 #include "support/game_test.h"
+#include "support/other_players.h"
 #include "ui/hub/ui_root.h"
 
 namespace {
@@ -43,23 +41,13 @@ class BingoTest : public GameTest {
     SetTokens(tokens);
     Play("tap teamButton\nuntil BingoWindow/bingoClaimCard\ntap bingoClaimCard\nuntil bingoCallButton");
   }
-  // Another player on the same server, with a session of their own.
-  SocialManager& AnotherPlayer(const std::string& login) {
-    const std::string ownSession = Preferences::GetString("nakamaSession");
-    Preferences::DeleteKey("nakamaSession");
-    SocialManager& other = others.emplace_back();
-    other.Init(G::main);
-    Await(other.ConnectServer(RequestHandle::New(), login));
-    Preferences::SetString("nakamaSession", ownSession);
-    return other;
-  }
   static void SetTokens(int64_t count) {
     G::playerCurrencyService->TryWithdraw(CurrencyOperationContext::Debug(), {PlayerCurrency::BingoToken(Tokens())});
     if (count > 0)
       G::playerCurrencyService->TryDeposit(PlayerCurrency::BingoToken(count), CurrencyOperationContext::Debug());
   }
 
-  std::deque<SocialManager> others;
+  OtherPlayers others;
 };
 
 TEST_F(BingoTest, EveryCardAndSequenceKeepsTheRulesOfTheGame) {
@@ -257,7 +245,7 @@ TEST_F(BingoTest, FullSetsReachTheRowsOfEveryMemberOfTheTeam) {
   ASSERT_TRUE(G::teamDataStore->IsInTeam() && G::teamDataStore->MyTeam->BingoInfo);
   EXPECT_EQ(Cache().Collection, "spa") << "the server names the set whose pictures the card shows";
 
-  SocialManager& bo = AnotherPlayer("the-login-of-bo");
+  SocialManager& bo = *Await(others.SignIn("the-login-of-bo"));
   const auto handle = RequestHandle::New();
   const std::vector<GuildData> found = Await(bo.GuildList(handle, "%Lotus Lovers%"));
   ASSERT_EQ(found.size(), 1U);

@@ -14,6 +14,7 @@
 #include "server/social_manager.h"
 #include "social/leaderboard_handler.h"
 #include "support/game_test.h"
+#include "support/other_players.h"
 
 namespace {
 
@@ -31,17 +32,9 @@ class SocialHandlerTest : public GameTest {
   static local_server::EmbeddedServer& Server() { return *local_server::EmbeddedServer::Running(); }
 
   // Another player on the same server, with a session of their own.
-  SocialManager& SignIn(const std::string& login) {
-    const std::string ownSession = Preferences::GetString("nakamaSession");
-    Preferences::DeleteKey("nakamaSession");
-    SocialManager& other = others.emplace_back();
-    other.Init(G::main);
-    Await(other.ConnectServer(RequestHandle::New(), login));
-    Preferences::SetString("nakamaSession", ownSession);
-    return other;
-  }
+  SocialManager& SignIn(const std::string& login) { return *Await(others.SignIn(login)); }
 
-  std::deque<SocialManager> others;
+  OtherPlayers others;
 };
 
 TEST_F(SocialHandlerTest, TheStartPullsTheAccountTheGlobalChatAndTheScores) {
