@@ -2,6 +2,7 @@
 
 #include "app/g.h"
 #include "engine/core/class_registry.h"
+#include "engine/core/frame.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
@@ -34,11 +35,17 @@ void SagaMapRoom::OnLateUpdate() {
   const auto scroller = Owner()->GetComponent<SagaMapScroller>();
   if (!scroller) return;
   // Off the lobby (in a window over the map, say) nothing stands over the map, and it shows whole.
-  std::vector<Rect> badges;
-  if (G::lobbyUI && G::lobbyUI->IsShow()) {
-    badges = G::lobbyUI->MapCovers();
-    screen = ScreenSpace::RectOf(G::lobbyUI->Owner());
-  }
+  static const std::vector<Rect> kNothing;
+  const bool overLobby = G::lobbyUI && G::lobbyUI->IsShow();
+  const std::vector<Rect>& badges = overLobby ? G::lobbyUI->MapCovers() : kNothing;
+  if (overLobby) screen = ScreenSpace::RectOf(G::lobbyUI->Owner());
+  // A pin's own animation may shift it a little without its page moving; once a second the fading catches up.
+  constexpr double kSecondsBetweenCatchUps = 1;
+  Placing now = PlacingNow(badges);
+  if (now == faded && Frame::RealTime() - fadedAt < kSecondsBetweenCatchUps) return;
+  faded = std::move(now);
+  fadedAt = Frame::RealTime();
+
   for (const auto& view : scroller->views) {
     if (!view || !view->Owner()->ActiveInHierarchy()) continue;
     for (const auto& pin : view->LevelViews) {
@@ -63,6 +70,15 @@ void SagaMapRoom::OnLateUpdate() {
       }
     }
   }
+}
+
+SagaMapRoom::Placing SagaMapRoom::PlacingNow(const std::vector<Rect>& covers) const {
+  Placing placing{.covers = covers, .screen = screen};
+  for (const auto& view : Owner()->GetComponent<SagaMapScroller>()->views) {
+    if (view && view->Owner()->ActiveInHierarchy())
+      placing.pages.emplace_back(view->Owner(), view->Owner()->Position());
+  }
+  return placing;
 }
 
 float SagaMapRoom::OpacityOf(const Ref<SceneObject>& thing, const std::vector<Rect>& badges) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 
 class CanvasGroup;
 
@@ -26,5 +27,17 @@ class SagaMapRoom : public Component {
   std::vector<Rect> OffScreen(const Rect& thing, std::vector<Rect> covers) const;
   static void SetOpacity(const Ref<SceneObject>& thing, float opacity);
 
+  // Where the covers and the map's pages stood at the last fading, which needs doing again only once one of them
+  // moved: a page scrolled, loaded or went, a badge came or went, or the screen changed.
+  struct Placing {
+    std::vector<Rect> covers;
+    std::vector<std::pair<Ref<SceneObject>, Vec3>> pages;
+    Rect screen{};
+    bool operator==(const Placing&) const = default;
+  };
+  Placing PlacingNow(const std::vector<Rect>& covers) const;
+
   Rect screen{};  // The lobby's, in pixels.
+  Placing faded;
+  double fadedAt = -1;  // Real seconds.
 };

@@ -85,21 +85,31 @@ void LobbyUI::SortBadges() {
   SortLeftBadges();
 }
 
-std::vector<Rect> LobbyUI::MapCovers() const {
-  std::vector<Rect> rects;
+std::vector<LobbyUI::MapCoverPlace> LobbyUI::MapCoverPlaces() const {
+  std::vector<MapCoverPlace> places;
   for (const auto& panel :
        {leftSideHorizontalPanel, leftSideVerticalPanel, rightSideHorizontalPanel, rightSideVerticalPanel}) {
     if (!panel) continue;
-    for (const auto& badge : panel->Children()) {
-      if (const auto shown = DrawnRectOf(badge)) rects.push_back(*shown);
-    }
+    for (const auto& badge : panel->Children()) places.push_back({badge, ScreenSpace::VisibleRectOf(badge)});
   }
   if (collectionBookHud) {
-    if (const auto announcement = collectionBookHud->Owner()->FindDescendant(kBookAnnouncement)) {
-      if (const auto shown = ScreenSpace::VisibleRectOf(announcement)) rects.push_back(*shown);
-    }
+    if (const auto announcement = collectionBookHud->Owner()->FindDescendant(kBookAnnouncement))
+      places.push_back({announcement, ScreenSpace::VisibleRectOf(announcement), false});
   }
-  return rects;
+  return places;
+}
+
+const std::vector<Rect>& LobbyUI::MapCovers() const {
+  auto places = MapCoverPlaces();
+  if (!mapCovers.stale && places == mapCovers.placed) return mapCovers.covers;
+  mapCovers.covers.clear();
+  for (const auto& place : places) {
+    const auto drawn = place.isBadge && place.shown ? DrawnRectOf(place.thing) : place.shown;
+    if (drawn) mapCovers.covers.push_back(*drawn);
+  }
+  mapCovers.placed = std::move(places);
+  mapCovers.stale = false;
+  return mapCovers.covers;
 }
 
 void LobbyUI::SortSide(std::vector<std::vector<Ref<HUDView>>>& lists, std::vector<Ref<HUDView>>& active,

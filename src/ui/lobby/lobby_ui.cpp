@@ -240,6 +240,7 @@ void LobbyUI::DoTick(float dtSec) {
       timeLimitedSpaTimerText->SetText(ToPrettySimpleTime(G::timeLimitedSpaManager->GetTimeRemaining()));
     }
     updateBuffer += 1;
+    mapCovers.stale = true;
   }
   RefreshTemporaryNoAdsHUD();
   if (homeDecorHUD && currState == LobbyState::Normal) homeDecorHUD->DoTick();

@@ -123,8 +123,9 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   void SortBadges();
   void SetupBadges();
   // Where the lobby's own things that lie over the map's way stand now, in screen pixels: the badges of both sides
-  // and the book's announcement of a new VIP. The map keeps its pins out from under them.
-  std::vector<Rect> MapCovers() const;
+  // and the book's announcement of a new VIP. The map keeps its pins out from under them. Worked out again only when a
+  // badge was shown, hidden or moved, and once a second, as a countdown may widen the caption below its badge.
+  const std::vector<Rect>& MapCovers() const;
   // The badges of the live events, set up again when their schedules change.
   void SetupEventBadges();
   void OnSpecialOfferUpdated();
@@ -303,6 +304,22 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   std::vector<std::vector<Ref<HUDView>>> leftBadgesSortingLists;
   std::vector<Ref<HUDView>> activeLeftBadgesList;
   bool slotListsMade = false;
+
+  // What MapCovers last found, and where each badge and the announcement stood then: walking every picture of every
+  // badge each frame cost more than all the rest of a late lobby's frame.
+  struct MapCoverPlace {
+    Ref<SceneObject> thing;
+    std::optional<Rect> shown;
+    bool isBadge = true;
+    bool operator==(const MapCoverPlace&) const = default;
+  };
+  struct MapCoverCache {
+    std::vector<MapCoverPlace> placed;
+    std::vector<Rect> covers;
+    bool stale = true;
+  };
+  std::vector<MapCoverPlace> MapCoverPlaces() const;
+  mutable MapCoverCache mapCovers;
 
   Task<> HideTemporaryNoAdsReminderTooltipRoutine(int generation);
   bool hasShownTemporaryNoAdsReminderTooltipThisSession = false;
