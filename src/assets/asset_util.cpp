@@ -49,13 +49,14 @@ void AdoptBuildList() {
   Zoq::Save()->SetData(Parameter::STREAMING_ASSET_CRC_KEY, AssetUtil::streamingAssetsCRC);
 }
 
-// Null when there is no such download, or no longer.
-Ref<Bundle> OpenIntactDownload(std::string_view bundleName) {
+// Null when there is no such download, or no longer. What it finds sound is kept on the device at once, or by the
+// caller once it has looked at them all.
+Ref<Bundle> OpenIntactDownload(std::string_view bundleName, bool keepNow = true) {
   const fs::path file = AssetUtil::GetBundlePath(bundleName);
   const auto bundle = Bundle::Open(file);
   if (bundle && IntactDownloads::Vouch(file)) return bundle;
   if (bundle && bundle->IsIntact()) {
-    IntactDownloads::Record(file);
+    IntactDownloads::Record(file, keepNow);
     return bundle;
   }
   if (bundle) bundle->Unload(true);
@@ -66,8 +67,9 @@ Ref<Bundle> OpenIntactDownload(std::string_view bundleName) {
 // Found now, a damaged bundle is simply fetched again. Found by a level that needs it, it would be too late.
 void SetAsideDamagedDownloads() {
   for (const CRCData& entry : std::vector(AssetUtil::currentBundleCRC.files)) {
-    if (const auto bundle = OpenIntactDownload(entry.fileName)) bundle->Unload(true);
+    if (const auto bundle = OpenIntactDownload(entry.fileName, false)) bundle->Unload(true);
   }
+  IntactDownloads::Keep();
 }
 
 }  // namespace

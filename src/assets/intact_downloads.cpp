@@ -1,6 +1,6 @@
 #include "assets/intact_downloads.h"
 
-#include <chrono>
+#include <sys/stat.h>
 
 #include "data/save/save_data_manager.h"
 #include "engine/core/frame.h"
@@ -11,12 +11,10 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kKey = "intactBundles";
-// A file changed within this of the moment it was read might change again in the same tick of the file system's
-// clock, which would leave its time as it was: such a file is read whole once more at the next start.
-constexpr auto kSettled = std::chrono::seconds(2);
 
 std::optional<IntactDownloads> known;
-const ResetHook kReset = ResetHook::For(known);
+bool unkept = false;  // Changed since it was last kept.
+const ResetHook kReset = ResetHook::For(known, unkept);
 
 IntactDownloads& Known() {
   if (!known) known = Zoq::Save()->GetData<IntactDownloads>(kKey).value_or(IntactDownloads());
@@ -24,12 +22,13 @@ IntactDownloads& Known() {
 }
 
 std::optional<IntactDownload> Stamp(const fs::path& file) {
+  struct stat status{};
+  if (stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   std::error_code error;
-  const auto size = fs::file_size(file, error);
-  if (error) return std::nullopt;
   const auto modified = fs::last_write_time(file, error);
   if (error) return std::nullopt;
-  return IntactDownload{file.filename().string(), static_cast<int64_t>(size), modified.time_since_epoch().count()};
+  return IntactDownload{file.filename().string(), static_cast<int64_t>(status.st_size),
+                        modified.time_since_epoch().count(), static_cast<uint64_t>(status.st_ino)};
 }
 
 auto Find(const fs::path& file) {
@@ -41,23 +40,29 @@ auto Find(const fs::path& file) {
 bool IntactDownloads::Vouch(const fs::path& file) {
   const auto stamp = Stamp(file);
   const auto entry = Find(file);
-  return stamp && entry != Known().files.end() && entry->size == stamp->size && entry->modified == stamp->modified;
+  return stamp && entry != Known().files.end() && entry->size == stamp->size && entry->modified == stamp->modified &&
+         entry->fileId == stamp->fileId;
 }
 
-void IntactDownloads::Record(const fs::path& file) {
+void IntactDownloads::Record(const fs::path& file, bool keepNow) {
   auto stamp = Stamp(file);
   if (!stamp) return;
-  const fs::file_time_type modified{fs::file_time_type::duration(stamp->modified)};
-  if (fs::file_time_type::clock::now() - modified < kSettled) return Forget(file);
   if (const auto entry = Find(file); entry != Known().files.end()) {
     *entry = std::move(*stamp);
   } else {
     Known().files.push_back(std::move(*stamp));
   }
-  Zoq::Save()->SetData(kKey, Known());
+  unkept = true;
+  if (keepNow) Keep();
+}
+
+void IntactDownloads::Keep() {
+  if (std::exchange(unkept, false)) Zoq::Save()->SetData(kKey, Known());
 }
 
 void IntactDownloads::Forget(const fs::path& file) {
-  if (std::erase_if(Known().files, [&](const auto& entry) { return entry.fileName == file.filename().string(); }))
-    Zoq::Save()->SetData(kKey, Known());
+  if (std::erase_if(Known().files, [&](const auto& entry) { return entry.fileName == file.filename().string(); })) {
+    unkept = true;
+    Keep();
+  }
 }

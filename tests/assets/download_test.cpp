@@ -162,6 +162,23 @@ TEST_F(DownloadTest, ASoundDownloadIsReadWholeOnceAndAgainOnceItChanges) {
   EXPECT_TRUE(AssetUtil::BundleExistPersistent("touched.damaged"));
 }
 
+// A start right after the download reads it whole and keeps that, so the start after it reads nothing again. (The
+// bundle is scratched in its own file behind the record's back, size and time kept: only a start that reads it
+// again sets it aside.)
+TEST_F(DownloadTest, ADownloadFoundSoundIsNotReadAgainHoweverSoonTheNextStartComes) {
+  Publish(Parameter::S3_FILENAME, {Host("fresh")});
+  FetchAtLevel(5);
+  const auto file = AssetUtil::GetBundlePath("fresh");
+  Restart();
+  ASSERT_FALSE(AssetUtil::BundleExistPersistent("fresh.damaged"));
+
+  const auto modified = std::filesystem::last_write_time(file);
+  AssetUtil::WriteFile(Replace(OnDisk("fresh"), "version a", "version x"), file);
+  std::filesystem::last_write_time(file, modified);
+  Restart();
+  EXPECT_FALSE(AssetUtil::BundleExistPersistent("fresh.damaged"));
+}
+
 TEST_F(DownloadTest, AnUpdateTakesOverTheBundlesWhoseSizeStillMatches) {
   Publish(Parameter::S3_FILENAME, {Host("kept"), Host("grown")});
   FetchAtLevel(5);
