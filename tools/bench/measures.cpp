@@ -322,10 +322,17 @@ void MeasureWindows() {
     PlayTo(session->game, kLateLevel + 1);
 
     freshLobby(kLateLevel);
-    for (const auto& [level, window, open] : DirectOpenings()) {
+    bool inLevel = false;
+    for (const auto& [level, window, open, opensInLevel] : DirectOpenings()) {
       if (watch.HasOpened(window)) continue;
-      if (level != lobbyLevel) freshLobby(level);
+      if (level != lobbyLevel || inLevel || opensInLevel) freshLobby(level);
+      inLevel = opensInLevel;
       try {
+        if (inLevel) {
+          session->EnterLevel(level);
+          session->game.Wait(kSecondsToSettle);
+          CloseWindows(session->game);
+        }
         const double openStart = ThreadMs();
         open();
         watch.Charge(ThreadMs() - openStart);

@@ -1,6 +1,7 @@
 #include "bench/window_openings.h"
 
 #include "app/g.h"
+#include "app/game_support.h"
 #include "app/rate_us_handler.h"
 #include "app/signals/f.h"
 #include "commerce/currency/currency_display_data.h"
@@ -15,6 +16,7 @@
 #include "data/db/saga_rows.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/liveevents/live_event_types.h"
+#include "data/save/cloud_save_handler.h"
 #include "data/save/home_decor_data.h"
 #include "events/bingo/bingo_handler.h"
 #include "events/bingo/bingo_info_window.h"
@@ -38,17 +40,23 @@
 #include "meta/saga/spa_rank_open_source.h"
 #include "meta/upgrades/opened_from.h"
 #include "meta/upgrades/upgrade_service.h"
+#include "offers/ad_break_popup.h"
 #include "offers/ads_offer_view_data.h"
 #include "services/ads/ad_for_reward_window.h"
 #include "services/ads/interstitial_ad_handler.h"
+#include "services/tracking/tracking_handler.h"
+#include "simulation/level/win_condition_manager.h"
 #include "simulation/stations/station_type.h"
+#include "social/social_handler.h"
 #include "social/teams/teams_main_view.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/hub/ui_root.h"
 #include "ui/in_level/helper.h"
 #include "ui/lobby/lobby_ui.h"
+#include "ui/near_miss/more_customers_special_offer.h"
 #include "ui/popups/force_quit_popup.h"
 #include "ui/popups/generic_reward_handler.h"
+#include "ui/popups/load_data_popup.h"
 #include "ui/popups/no_internet_reason.h"
 #include "ui/prelevel/booster_selection_item.h"
 
@@ -91,6 +99,20 @@ void OpenTimeLimitedSpaOffer(int tier) {
 void OpenGemsPack() {
   if (const auto pack = G::shopService->GetGemsPopupViewData(G::gameConfig->outOfGemsPriorityConfig.gemsPackId))
     Detach(G::uiRoot->ShowGemsPackSinglePopup(*pack));
+}
+
+// As the advert handler tells the player of an interstitial; the advert itself is not played.
+void OpenAdBreak() {
+  const auto popup = G::uiRoot->adBreakPopup.GetWindow();
+  popup->Setup([] {});
+  Detach(popup->Show());
+}
+
+// As signing in finds a cloud save beside this device's: here the device's own, on both sides.
+void OpenLoadData() {
+  const CloudSaveHandler& cloud = *G::gameSupport->socialHandler->cloudSaveHandler;
+  const CloudSaveSnapshot local = cloud.CreateCloudSaveSnapshot(*G::gameSupport->trackingHandler->trackingData);
+  G::uiRoot->OpenLoadDataPopup(local, local, nullptr);
 }
 
 }  // namespace
@@ -236,6 +258,14 @@ std::vector<DirectOpening> DirectOpenings() {
       {late, "FrameworkNoInternet", [] { G::ui->QueuePopup(PopupState::NoInternet); }},
       {late, "FrameworkNotice", [] { G::ui->QueuePopup(PopupState::General); }},
       {late, "GemsPackSinglePopup", OpenGemsPack},
+      {late, "AdBreakPopup", OpenAdBreak},
+      {late, "LoadDataPopup", OpenLoadData},
+      {late, "HomeDecorGetDecorationPopup",
+       [] { Detach(G::uiRoot->ShowHomeDecorGetDecorationPopup(G::homeDecorManager->GetGachaRewards(2), true)); }},
+      // A level given up as lost offers to go on, and sells more customers beside that offer.
+      {late, "NearMiss", [] { G::winConditionManager->OnDebugVictory(false); }, true},
+      {late, "MoreCustomersSpecialOffer", [] { Detach(G::uiRoot->MoreCustomersSpecialOffer.GetWindow()->Show()); },
+       true},
       {early, "MapSpaLocationLocked", [=] { Detach(G::sagaMapHandler->OpenSpaLockedPopup(spa(early) + 1)); }},
       {early, "PreViewNewMapWindow", [=] { G::sagaMapHandler->OpenMapPreViewPopup(nextMap()); }},
       {early, "UnlockNewMapWindow", [=] { G::sagaMapHandler->OpenNewMapUnlockPopup(nextMap()); }},

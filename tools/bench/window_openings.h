@@ -11,6 +11,7 @@ struct DirectOpening {
   int lobbyLevel;  // a locked spa and a map still to come need an early player
   const char* window;
   std::function<void()> open;
+  bool inLevel = false;  // opened in that level, as the near-miss flow opens its windows
 };
 
 std::vector<DirectOpening> DirectOpenings();
