@@ -4,6 +4,7 @@
 #include "app/g.h"
 #include "app/game_support.h"
 #include "app/signals/f.h"
+#include "commerce/currency/player_currency_service.h"
 #include "data/save/user_data.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
@@ -153,6 +154,25 @@ TEST_P(TeamsPictures, TheServersStandingTeamsAndTheBingoOfOneJoined) {
   Pictured("teams_standing_info");
   Play("tap TeamsWindow/closeButton\nuntil-gone TeamsWindow\ntap BingoWindow/closeButton\nuntil-gone BingoWindow");
   Await(G::teamDataStore->LeaveTeam());
+}
+
+// A closed team takes a request to join: the player is told so and goes on among the teams, in none yet, with the
+// first team's reward still to come.
+TEST_P(TeamsPictures, AClosedTeamTakesARequestToJoin) {
+  Play("tap teamButton\nuntil TeamsWindow\nuntil \"Jade Mist\"\nwait 1");
+  const auto listed = Await(G::teamDataStore->GetTeamList({.PageSize = 20}));
+  const auto closed = std::ranges::find(*listed.Teams, TeamJoinType::Closed, &TeamInfo::JoinType);
+  ASSERT_NE(closed, listed.Teams->end());
+  const int64_t gems = G::playerCurrencyService->GetCount(CurrencyType::Gems);
+  Detach(Find<TeamsTeamList>()->joinView->Show(closed->Id));
+  Play(fmt::format("until joinTeamButton\nwait 1\ntap joinTeamButton\nuntil \"{}\"\nwait 1",
+                   Zoq::Copy()->GetCopy("Teams_Requested_Title")));
+  Pictured("teams_join_requested");
+  Play("tap TeamsWindow/yesButton\nwait 1");
+  EXPECT_FALSE(G::teamDataStore->IsInTeam());
+  EXPECT_FALSE(G::userData->Team.JoinTeamTutorialPlayed);
+  EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), gems) << "no team, no first team's reward";
+  EXPECT_TRUE(Sees("listTab")) << "the teams stay open";
 }
 
 TEST_P(TeamsPictures, TheFirstVisitTheProfileAndTheWelcome) {

@@ -56,6 +56,11 @@ Task<> TeamInfoJoinView::JoinPressed() {
   try {
     co_await G::teamOperationHandler->JoinTeam(*teamToJoin);
     Exit();
+    // Asked to join a closed team, the player goes on looking at the teams.
+    if (!G::teamDataStore->IsInTeam()) {
+      loading->SetActive(false);
+      co_return;
+    }
     if (mainView) mainView->OnClose();
     co_await G::bingoHandler->OpenBingoPopup();
   } catch (...) {

@@ -38,6 +38,11 @@ Task<> TeamOperationHandler::CreateTeam(CreateTeamRequest createTeamRequest) {
 Task<> TeamOperationHandler::JoinTeam(int64_t teamId) {
   try {
     co_await G::teamDataStore->JoinTeam(teamId);
+    // A closed team has only been asked: the player is in no team yet, and the first team's reward waits for one.
+    if (!G::teamDataStore->IsInTeam()) {
+      co_await G::uiRoot->Teams.GetWindow()->ShowJoinRequested();
+      co_return;
+    }
     co_await TryShowJoinTutorial();
   } catch (const std::exception& failure) {
     AlertFailure("Alert_Teams_JoinFailed");

@@ -83,3 +83,5 @@ void TeamsMainView::OnClose() {
 }
 
 Task<> TeamsMainView::ShowFirstJoinCreateTutorial() { co_await tutorialWelcome->Show(); }
+
+Task<> TeamsMainView::ShowJoinRequested() { co_await joinRequested->Show(); }

@@ -23,17 +23,19 @@ class TeamsMainView : public UIPopup {
   void OnClose();
   // The welcome to teams after the first create or join; ends when any of its buttons is pressed.
   Task<> ShowFirstJoinCreateTutorial();
+  // A closed team takes a request to join rather than the player; ends when its button is pressed.
+  Task<> ShowJoinRequested();
 
   Ref<CustomButton> closeButton;
   Ref<SceneObject> loading;
   Ref<TabOrchestrator> tabOrchestrator;
   Ref<TeamBannerView> teamBannerView;
   Ref<ProfileCreateEditWindow> profileEdit;
-  Ref<YesNoPopup> tutorialWelcome, tutorialJoin;
+  Ref<YesNoPopup> tutorialWelcome, tutorialJoin, joinRequested;
   Ref<SceneObject> exitButton, haveJoinReward, dontHaveJoinReward;
   std::vector<Ref<SceneObject>> objectsWhenInTeam, objectsWhenNotInTeam;
-  FIELDS(closeButton, loading, tabOrchestrator, teamBannerView, profileEdit, tutorialWelcome, tutorialJoin, exitButton,
-         haveJoinReward, dontHaveJoinReward, objectsWhenInTeam, objectsWhenNotInTeam)
+  FIELDS(closeButton, loading, tabOrchestrator, teamBannerView, profileEdit, tutorialWelcome, tutorialJoin,
+         joinRequested, exitButton, haveJoinReward, dontHaveJoinReward, objectsWhenInTeam, objectsWhenNotInTeam)
 
  private:
   void OnCreated() override;
