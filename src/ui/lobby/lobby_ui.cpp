@@ -248,7 +248,9 @@ void LobbyUI::DoTick(float dtSec) {
     if (G::asset->IsDownloadingAssets()) {
       downloadIndicator->DoTick();
     } else {
-      Detach(downloadIndicator->Hide(true, true));
+      // Once: forced again each frame, the fade would start over every frame and never end, and each frame would
+      // leave one more wait for its end polling for the rest of the visit.
+      Detach(downloadIndicator->Hide(false, true));
     }
   }
   if (endlessLevelHUD) endlessLevelHUD->DoTick();

@@ -1,5 +1,6 @@
 // The lobby screen: its badge slots, the play reminder, and the settings and what's-new windows that it opens.
 #include "app/g.h"
+#include "assets/asset_manager.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
@@ -197,6 +198,21 @@ TEST_F(LobbyScreenTest, SigningInKeepsTheDevicesProgressOffAnAccountWhoseSaveCou
   // A save that could not be read may well exist: uploading would overwrite it.
   EXPECT_EQ(faults.CountOf("update_cloud_snapshot"), 0);
   EXPECT_EQ(faults.CountOf("write_storage"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class LobbyDownloadIndicatorTest : public GameTest {};
+
+// A late player's start downloads its spa's bundles under the indicator, which goes once they have all arrived: hidden
+// again in every frame, it had stayed on the screen for good, each frame leaving one more wait for its fade to end.
+TEST_F(LobbyDownloadIndicatorTest, GoesOnceTheDownloadsHaveEnded) {
+  Play("start-at 780\nuntil downloadIndicator\nuntil-gone downloadIndicator\nwait 5");
+  EXPECT_FALSE(G::asset->IsDownloadingAssets());
+  const auto indicator = OnScreen::Find("downloadIndicator");
+  EXPECT_TRUE(!indicator || !OnScreen::RectOf(indicator));
 }
 
 }  // namespace
