@@ -2,6 +2,7 @@
 
 #include "app/g.h"
 #include "app/parameter.h"
+#include "assets/asset_manager.h"
 #include "commerce/currency/currency_type.h"
 #include "data/config/level_config.h"
 #include "data/liveevents/live_event_manager.h"
@@ -49,6 +50,7 @@ namespace {
 constexpr float kDefaultUnfreezeSeconds = 1.5f;
 constexpr float kDefaultComboSpeed = 2500;
 constexpr float kLobbySettleSeconds = 0.1f;
+constexpr int32_t kEventCoinVersion = 2;  // The coin the event spa's counters show.
 constexpr float kBounceSeconds = 0.25f;
 constexpr float kSparkleSeconds = 3;
 constexpr int kPointFlightAcceleration = 30;
@@ -329,6 +331,10 @@ void UIAnimationView::Spawn(Flight flight) {
     system->sortingOrder = flight.sortingOrder;
     for (const CurrencyMaterial& entry : currencyMaterials) {
       if (entry.Type == flight.currencyType) system->SetMaterial(entry.Material);
+    }
+    // The event's coin is drawn in its theme's bundle, which the flight's template cannot name.
+    if (flight.currencyType == CurrencyType::CoinsTLS) {
+      if (auto coin = G::asset->GetCoinsSprite(0, kEventCoinVersion, true)) system->sprite = coin;
     }
     host->ParticleSystems = {system};
   }

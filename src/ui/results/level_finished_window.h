@@ -77,6 +77,7 @@ class LevelFinishedWindow : public Component, public IIsUiOpenAgent, public IAni
   // Shows the coins and buttons of the spa being played, the saga's or the event spa's, and hides the other's.
   void ShowCurrentLayout();
   void SetUpTLSVictory();
+  void FlyTLSCoins(const std::vector<LevelReward>& rewards);
   void SetUpTLSDefeat(int currentLevel);
   void TLSPositiveButtonPressed(bool levelPassed);
   void TLSNegativeButtonPressed(bool levelPassed);
@@ -161,6 +162,8 @@ class LevelFinishedWindow : public Component, public IIsUiOpenAgent, public IAni
   OptionalRef<Text> tlsBodyText;
   // The event's block behind its strip of levels.
   OptionalRef<Image> tlsProgressBackground;
+  // The event's coin balance, which its won coins fly into.
+  OptionalRef<SceneObject> tlsCoinCounter;
 
   FIELDS(popupAnimator, sagaLayout, tlsLayout, titleText, comboStreakText, coinCounterText, hardLevelBanner, goalItems,
          animatedRewardItems, assetsGatherer, coinVisual, tlsCoinVisual, counterCoinVisual, energyDisplay,
@@ -168,7 +171,8 @@ class LevelFinishedWindow : public Component, public IIsUiOpenAgent, public IAni
          keyRoot, gemsRoot, starRoot, servedCustomersRoot, keyBarRoot, otherRewardsRoot, furnitureRoot,
          doubleCashBoosterRoot, spaPassItem, spaRushItem, furnitureItemTemplate, chestProgressBar, piggyBadge,
          spaRankMedal, sadRig, objectiveCaption, rewardsCaption, objectiveAmountText, objectiveTargetText,
-         objectiveIcon, objectiveAmountRow, tipTooltip, tlsLevelProgress, tlsBodyText, tlsProgressBackground)
+         objectiveIcon, objectiveAmountRow, tipTooltip, tlsLevelProgress, tlsBodyText, tlsProgressBackground,
+         tlsCoinCounter)
 
   bool processingButton = false;  // Of several quick taps, only the first counts.
   bool processingEndFlow = false;

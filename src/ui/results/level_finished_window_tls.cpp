@@ -89,6 +89,8 @@ Task<> LevelFinishedWindow::EndTLSLevelAsync(bool levelPassed, std::vector<Level
   // The plate that carries the lives goes with them.
   if (energyDisplay && energyDisplay->Owner()->Parent()) energyDisplay->Owner()->Parent()->SetActive(false);
   TrySetActive(keyBarRoot, false);
+  // In the lives' place, the event's coins as they were before the level, until its coins fly in.
+  TrySetActive(tlsCoinCounter, levelPassed);
   TrySetSceneObjectActive(chestProgressBar, false);
   TrySetSceneObjectActive(piggyBadge, false);
   if (winStreakBuffPanel) Detach(winStreakBuffPanel->Hide(/*forceHide=*/true));
@@ -113,6 +115,20 @@ Task<> LevelFinishedWindow::EndTLSLevelAsync(bool levelPassed, std::vector<Level
   } else if (levelPassed && tlsLevelProgress) {
     co_await tlsLevelProgress->ShowWinAnimation(cancellationToken);
   }
+  co_await Until([this] { return IsPopupAnimStateCorrect("Active"); }, cancellationToken);
+  if (levelPassed) FlyTLSCoins(rewards);
+}
+
+// The level's event coins fly from its total into the counter, which rolls up to the new balance as they land.
+void LevelFinishedWindow::FlyTLSCoins(const std::vector<LevelReward>& rewards) {
+  const bool wonCoins = std::ranges::any_of(rewards, [](const LevelReward& line) {
+    return line.Currency.type == CurrencyType::CoinsTLS && line.Currency.count > 0;
+  });
+  const Ref<UIAnimationView> flights = G::uiRoot->UIAnimationView.GetWindow();
+  if (!wonCoins || !flights || !IsAlive()) return;
+  const ResultLayout& layout = CurrentLayout();
+  Detach(flights->TryAnimateCurrency(CurrencyType::CoinsTLS, DestroyToken(), layout.totalCoinRoot,
+                                     layout.coinCounterTarget));
 }
 
 void LevelFinishedWindow::SetUpTLSVictory() {

@@ -1,5 +1,6 @@
 // The event spa's level flow at its edges: an event that ends under an open pre-level window, a continue bought on a
 // timed level, and the end's announcement with what the coins became.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/g.h"
@@ -16,8 +17,10 @@
 #include "events/time_limited_spa/time_limited_spa_out_of_time_popup.h"
 #include "events/time_limited_spa/time_limited_spa_test.h"
 #include "framework/time_manager.h"
+#include "framework/util/number_texts.h"
 #include "simulation/level/level_data_storage.h"
 #include "simulation/level/win_condition.h"
+#include "ui/animation/currency_tweens.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_state.h"
 #include "ui/lobby/lobby_ui.h"
@@ -139,3 +142,27 @@ TEST_F(TlsLevelFlow, TheEndsAnnouncementNamesWhatTheLeftoverCoinsBecame) {
 }
 
 }  // namespace
+
+// A won level's event coins fly from its total into the counter in the lives' place, which shows the balance before
+// the level until they land and then counts up to the new one.
+TEST_F(TlsLevelFlow, AWonLevelsCoinsFlyIntoTheEventCoinCounter) {
+  G::userData->Currencies.CoinsTLS = 1234;
+  G::currencyTweens->ResetValues(CurrencyType::CoinsTLS);
+  Play("tap tlsSagaMapWindow/Level1");
+  Play(
+      "until TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1\ntap TimeLimitedSpaPreLevelPopup/btnPlay\nuntil LevelIntro\n"
+      "tap LevelIntro\nuntil PauseButton\nwait 3");
+  F::DebugEndGame(/*victory=*/true, /*withMoney=*/true);
+  Play("until Victory\nwait 0.5");
+  const int64_t won = Count(CurrencyType::CoinsTLS) - 1234;
+  ASSERT_GT(won, 0);
+  EXPECT_TRUE(Sees("TLSCoinCounter"));
+  EXPECT_FALSE(Sees("energyDisplay"));
+  EXPECT_TRUE(Sees("\"1,234\""));
+  Play("wait 1");
+  Sized("tls_result_coins_flying");
+  Play("wait 8");
+  EXPECT_TRUE(Sees(fmt::format("\"{}\"", PrettyString(1234 + won))));
+  EXPECT_FALSE(Sees("\"1,234\""));
+  Sized("tls_result_coins_counted");
+}
