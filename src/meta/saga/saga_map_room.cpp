@@ -6,6 +6,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
+#include "events/time_limited_spa/tls_saga_map_chest_view.h"
+#include "events/time_limited_spa/tls_saga_map_scroller.h"
+#include "meta/saga/saga_map_location_view.h"
 #include "meta/saga/saga_map_scroller.h"
 #include "ui/lobby/lobby_ui.h"
 
@@ -32,8 +35,13 @@ float SagaMapRoom::OpacityBeside(const Rect& thing, const std::vector<Rect>& bad
 }
 
 void SagaMapRoom::OnLateUpdate() {
-  const auto scroller = Owner()->GetComponent<SagaMapScroller>();
-  if (!scroller) return;
+  // The saga's strip of spas, or the event spa's one map.
+  std::vector<Ref<SagaMapLocationView>> views;
+  if (const auto saga = Owner()->GetComponent<SagaMapScroller>()) {
+    views = saga->views;
+  } else if (const auto event = Owner()->GetComponent<TLSSagaMapScroller>(); event && event->locationView) {
+    views.push_back(event->locationView);
+  }
   // Off the lobby (in a window over the map, say) nothing stands over the map, and it shows whole.
   static const std::vector<Rect> kNothing;
   const bool overLobby = G::lobbyUI && G::lobbyUI->IsShow();
@@ -41,12 +49,12 @@ void SagaMapRoom::OnLateUpdate() {
   if (overLobby) screen = ScreenSpace::RectOf(G::lobbyUI->Owner());
   // A pin's own animation may shift it a little without its page moving; once a second the fading catches up.
   constexpr double kSecondsBetweenCatchUps = 1;
-  Placing now = PlacingNow(badges);
+  Placing now = PlacingNow(views, badges);
   if (now == faded && Frame::RealTime() - fadedAt < kSecondsBetweenCatchUps) return;
   faded = std::move(now);
   fadedAt = Frame::RealTime();
 
-  for (const auto& view : scroller->views) {
+  for (const auto& view : views) {
     if (!view || !view->Owner()->ActiveInHierarchy()) continue;
     for (const auto& pin : view->LevelViews) {
       if (!pin) continue;
@@ -58,6 +66,8 @@ void SagaMapRoom::OnLateUpdate() {
       }
     }
     for (const auto& chest : view->ChestViews)
+      if (chest) SetOpacity(chest->Owner(), OpacityOf(chest->Owner(), badges));
+    for (const auto& chest : view->TLSChestViews)
       if (chest) SetOpacity(chest->Owner(), OpacityOf(chest->Owner(), badges));
     for (const auto& spa : view->sagaMapSpaViews) {
       if (!spa) continue;
@@ -72,9 +82,10 @@ void SagaMapRoom::OnLateUpdate() {
   }
 }
 
-SagaMapRoom::Placing SagaMapRoom::PlacingNow(const std::vector<Rect>& covers) const {
+SagaMapRoom::Placing SagaMapRoom::PlacingNow(const std::vector<Ref<SagaMapLocationView>>& views,
+                                             const std::vector<Rect>& covers) const {
   Placing placing{.covers = covers, .screen = screen};
-  for (const auto& view : Owner()->GetComponent<SagaMapScroller>()->views) {
+  for (const auto& view : views) {
     if (view && view->Owner()->ActiveInHierarchy())
       placing.pages.emplace_back(view->Owner(), view->Owner()->Position());
   }

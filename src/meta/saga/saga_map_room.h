@@ -1,13 +1,14 @@
-// Keeps the saga map's pins, chests and spa houses out from under the lobby's badge columns and the book's new-VIP
-// banner: the map scrolls under them, so whatever of its way passes beneath one fades as far as it is covered, and no
-// badge ever stands over a level's number, a chest's count or a house's name. A house's name also fades where the
-// screen's edge would cut it.
+// Keeps the pins, chests and spa houses of the saga's map, or of the event spa's, out from under the lobby's badges
+// and the book's new-VIP banner: the map scrolls under them, so whatever of its way passes beneath one fades as far as
+// it is covered, and no badge ever stands over a level's number, a chest's count or a house's name. A house's name
+// also fades where the screen's edge would cut it.
 #pragma once
 
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 
 class CanvasGroup;
+class SagaMapLocationView;
 
 class SagaMapRoom : public Component {
  public:
@@ -35,7 +36,7 @@ class SagaMapRoom : public Component {
     Rect screen{};
     bool operator==(const Placing&) const = default;
   };
-  Placing PlacingNow(const std::vector<Rect>& covers) const;
+  Placing PlacingNow(const std::vector<Ref<SagaMapLocationView>>& views, const std::vector<Rect>& covers) const;
 
   Rect screen{};  // The lobby's, in pixels.
   Placing faded;

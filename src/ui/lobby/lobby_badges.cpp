@@ -26,6 +26,7 @@
 #include "offers/special_offer_service.h"
 #include "services/tracking/tracking_handler.h"
 #include "ui/hub/hud_view.h"
+#include "ui/lobby/lobby_state.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/widgets/custom_button.h"
 
@@ -95,6 +96,13 @@ std::vector<LobbyUI::MapCoverPlace> LobbyUI::MapCoverPlaces() const {
   if (collectionBookHud) {
     if (const auto announcement = collectionBookHud->Owner()->FindDescendant(kBookAnnouncement))
       places.push_back({announcement, ScreenSpace::VisibleRectOf(announcement), false});
+  }
+  // The event spa's lobby has its way back and the book in its bottom row, over its map.
+  if (currState == LobbyState::TimeLimitedSpa) {
+    for (const auto& button : {timeLimitedSpaBackButtonRoot,
+                               OptionalRef<SceneObject>(collectionBookHud ? collectionBookHud->Owner() : nullptr)}) {
+      if (button) places.push_back({button, ScreenSpace::VisibleRectOf(button)});
+    }
   }
   return places;
 }

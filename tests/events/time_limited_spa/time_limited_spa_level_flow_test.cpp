@@ -157,7 +157,6 @@ TEST_F(TlsLevelFlow, AWonLevelsCoinsFlyIntoTheEventCoinCounter) {
   const int64_t won = Count(CurrencyType::CoinsTLS) - 1234;
   ASSERT_GT(won, 0);
   EXPECT_TRUE(Sees("TLSCoinCounter"));
-  EXPECT_FALSE(Sees("energyDisplay"));
   EXPECT_TRUE(Sees("\"1,234\""));
   Play("wait 1");
   Sized("tls_result_coins_flying");

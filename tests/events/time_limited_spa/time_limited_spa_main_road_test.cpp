@@ -1,12 +1,21 @@
 // The event spa as a player first meets it: found in the schedule, its content loaded, joined, its map entered and its
 // first level won.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/g.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
+#include "engine/graphics/screen.h"
+#include "engine/ui/canvas_group.h"
 #include "events/time_limited_spa/time_limited_spa_badge.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "events/time_limited_spa/time_limited_spa_test.h"
+#include "events/time_limited_spa/tls_saga_map_chest_view.h"
+#include "events/time_limited_spa/tls_saga_map_scroller.h"
+#include "events/time_limited_spa/tls_saga_map_window.h"
+#include "meta/saga/saga_map_level_view.h"
+#include "meta/saga/saga_map_location_view.h"
 #include "ui/lobby/lobby_ui.h"
 
 namespace {
@@ -93,6 +102,62 @@ TEST_F(TlsMainRoad, WinningTheFifthLevelMakesTheFirstChestClaimableAndItsClaimRe
   Play("tap SpecialOffer_TLS_1/closeButton\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1");
   EXPECT_EQ(Saved().chestClaimedId, 1);
   EXPECT_EQ(Gems(), gems + 15);
+}
+
+}  // namespace
+
+namespace {
+
+using TlsMapRoom = TimeLimitedSpaTest;
+
+// The event's map lies under the lobby's badge columns, its way back and its book: with the first chest to claim,
+// at the widest and the squarest screen, whatever of the map one of them covers shows at most faintly, and the chest
+// to claim shows whole, clear of them all.
+TEST_F(TlsMapRoom, NothingOfTheLobbyStandsOverAPinOrAChestThatShows) {
+  StartAt(kUnlockedLevel);
+  EnterEvent();
+  WinTheFirstBlock();
+  ASSERT_TRUE(G::timeLimitedSpaManager->IsCurrentChestClaimable());
+  Sized("tls_map_chest_claimable");
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Play("wait 1");
+    std::vector<Rect> covers;
+    for (const char* panel :
+         {"leftSideHorizontalPanel", "leftSideVerticalPanel", "rightSideHorizontalPanel", "rightSideVerticalPanel"}) {
+      for (const auto& badge : OnScreen::Find(panel)->Children()) {
+        if (const auto rect = OnScreen::RectOf(badge)) covers.push_back(*rect);
+      }
+    }
+    // The way back with its caption, and the book.
+    for (const Ref<SceneObject>& button :
+         {OnScreen::Find("eventSpaBackButton")->Parent(), OnScreen::Find("BookButton")}) {
+      if (const auto rect = OnScreen::RectOf(button)) covers.push_back(*rect);
+    }
+    ASSERT_GE(std::ssize(covers), 3) << width << "x" << height;
+    const auto share = [](const Rect& thing, const Rect& cover) {
+      const float across = std::min(thing.max.x, cover.max.x) - std::max(thing.min.x, cover.min.x);
+      const float up = std::min(thing.max.y, cover.max.y) - std::max(thing.min.y, cover.min.y);
+      return across > 0 && up > 0 ? across * up / (thing.Width() * thing.Height()) : 0.0f;
+    };
+    const auto check = [&](const Ref<SceneObject>& thing, const std::string& what) {
+      const auto rect = OnScreen::RectOf(thing);
+      if (!rect) return;
+      for (const Rect& cover : covers) {
+        if (share(*rect, cover) > 0.1f) {
+          EXPECT_LT(GroupEffect::At(thing).alpha, 0.5f) << what << " under the lobby at " << width << "x" << height;
+        }
+      }
+    };
+    const SagaMapLocationView& map = *G::tlsSagaMapWindow->mapScroller->locationView;
+    for (const auto& pin : map.LevelViews) check(pin->Owner(), fmt::format("level {}", pin->Level));
+    for (const auto& chest : map.TLSChestViews) check(chest->Owner(), fmt::format("chest {}", chest->chestId));
+    const auto claimable = G::tlsSagaMapWindow->GetChestView(1);
+    ASSERT_TRUE(claimable);
+    EXPECT_EQ(GroupEffect::At(claimable->Owner()).alpha, 1) << "the chest to claim at " << width << "x" << height;
+    EXPECT_TRUE(SeesWhole("tlsSagaMapWindow/Chest1")) << width << "x" << height;
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
 }  // namespace
