@@ -9,9 +9,13 @@ from art import *
 from rules import sprite, xml
 from time_limited_spa.event_spa import LEVEL_COUNT, LEVELS_PER_CHEST, THEMES
 
-WIDTH, HEIGHT = 5800, 2800  # At the zoom of 0.5 still wider and taller than 2436 x 1125; the stall centred, taller than 4:3.
+# At the zoom of 0.5 still wider and taller than 2436 x 1125; the stall centred, taller than 4:3. Past the trophy the
+# map runs on by half the widest view, so that the camera, which never shows what lies beyond the map, can bring the
+# grand prize's chest and the trophy to the middle, clear of the lobby's badges on the right. Before the first pin it
+# runs on less: the first view holds the house, the first pin and the block it starts.
+WIDTH, HEIGHT = 7000, 2800
 STOP = 205                  # Between two stops of the way: pins and chests.
-FIRST_STOP = -2250
+FIRST_STOP = -WIDTH / 2 + 650
 SWING, WAVE = 300, 0.55
 DAILY_INCOME_AFTER = 11     # The stall stands by the level that opens it.
 INCOME_ABOVE_WAY = 300
@@ -53,8 +57,12 @@ def page(theme):
         scenery.append(f'<Image sprite="TLS_map_scenery_{rng.randrange(len(theme.scenery))}" size="{rng.randint(90, 150)}" '
                        f'position="{x:.0f} {y:.0f}" raycastTarget="false"/>')
     parts.append(f'<Node name="Land" anchor="fill">{"".join(scenery)}</Node>')
+    # The way winds up to the grand prize's chest; the trophy stands beside it, level with it, rather than up where the
+    # way would have swung on, under the lobby's top row.
+    last_x, last_y = chests[-1][1], chests[-1][2]
+    ending_x = end_x + 200
     stones, x = [], FIRST_STOP - STOP
-    while x < end_x + STOP:
+    while x < last_x:
         for step in range(STONES_BETWEEN):
             sx = x + (step + 1) * STOP / (STONES_BETWEEN + 1)
             stones.append(f'<Image sprite="TLS_map_stone" size="54 36" position="{sx:.0f} {way_y(sx):.0f}" raycastTarget="false"/>')
@@ -83,9 +91,8 @@ def page(theme):
     pins_xml = "".join(f'<SagaMapLevelPin name="Level{level}" field="LevelViews" Location="0" Level="{level}" '
                        f'position="{px:.0f} {py:.0f}" bubble="0 {-200 if py > 150 else 200}"/>' for level, px, py in pins)
     parts.append(f'<Node name="Chests" anchor="fill">{chests_xml}</Node><Node name="Pins" anchor="fill">{pins_xml}</Node>')
-    ending_x = end_x + 200
     parts.append(f'<Node name="Ending" field="animRootEnding" component="Animator" controller="tls_map_ending" '
-                 f'position="{ending_x:.0f} {way_y(ending_x):.0f}" size="520 380">'
+                 f'position="{ending_x:.0f} {last_y:.0f}" size="520 380">'
                  f'<Image name="Rays" sprite="kit_rays" color="{lighter(GOLD, 0.3)}" size="760" raycastTarget="false" active="false"/>'
                  f'<Image name="Trophy" field="imgEnding" sprite="TLS_map_ending_2" size="520 380" raycastTarget="false"/>'
                  f'<Node field="rtEndingZoomReference" size="10"/></Node>')

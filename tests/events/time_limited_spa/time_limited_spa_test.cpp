@@ -21,7 +21,7 @@ void TimeLimitedSpaTest::EnterEvent(bool withLessons) {
   Saved().hasShownTeaserHUDAnimation = true;
   if (!withLessons) Saved().hasShownFTUEIntro = Saved().hasShownFTUEDailyIncome = true;
   G::lobbyUI->timeLimitedSpaBadge->Setup();
-  Play("wait 1\ntap timeLimitedSpaBadgeButton\nuntil tlsSagaMapWindow/Level1\nwait 4");
+  Play("wait 1\ntap timeLimitedSpaBadgeButton\nuntil tlsSagaMapWindow/Pins\nwait 4");
 }
 
 // The developer's way to a won level: the level's own run is covered by the bot's play of whole levels.
