@@ -36,10 +36,11 @@ def themed(theme):
     put("TLS_play_decor", svg(160, 80, emoji(glyph, 36, 40, 72), emoji(theme.scenery[1], 118, 40, 68)))
     put("TLS_lobby_currencies_bg", panel(lighter(main, 0.35), radius=30, outline=darker(main, 0.2)))
     put("TLS_lobby_currency", panel(lighter(main, 0.75), radius=26))
-    # The heroine, as she is drawn everywhere else, welcomes the player into the event.
-    put("talvenia-default", heroine())
-    # And sighs when the player means to give up a level of it.
-    put("talvenia-sad-full", heroine(mouth=path("M240 478 Q280 448 320 478", stroke=PLUM, stroke_width=11)))
+    # The ground the heroine stands on where she welcomes the player into the event, and where she sighs as the player
+    # means to give up a level of it: she is her own figure, which those windows render over it (HeroineStanding).
+    stand = svg(224, 320, ellipse(112, 300, 100, 16, PLUM, opacity=0.22))
+    put("talvenia-default", stand)
+    put("talvenia-sad-full", svg(140, 200, ellipse(70, 186, 62, 11, PLUM, opacity=0.22)))
     # Windows.
     put("TLS_popup_bg_outer", panel(main, radius=40, outline=darker(main, 0.25), outline_width=6, soft_shadow=True))
     put("TLS_popup_bg_inner", panel(lighter(main, 0.85), radius=32))
