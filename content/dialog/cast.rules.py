@@ -3,70 +3,11 @@ portrait is her level figure, rendered in the dialog (a template named "figure_"
 has one look wherever she appears; the others, who never walk in a level, are drawn."""
 
 from art import *
+from dialog.speakers import CAST, FACES, bust
 from rules import *
 
-EYES = (205, 355)
-
-
-def stroke(outline, colour=PLUM, width=11):
-    return path(outline, stroke=colour, stroke_width=width, stroke_linecap="round", stroke_linejoin="round")
-
-
-def open_eye(x, look=(0, 0)):
-    x, y = x + look[0], 390 + look[1]
-    return group(ellipse(x, y, 20, 27, PLUM), circle(x + 7, y - 10, 7, WHITE))
-
-
-def arc_eye(x, bend):
-    return stroke(f"M{x - 24} 395 Q{x} {395 + bend} {x + 24} 395")
-
-
-def open_mouth(depth):
-    return group(path(f"M236 452 H324 Q320 {452 + depth} 280 {452 + depth} T236 452Z", PLUM),
-                 ellipse(280, 440 + depth, 20, 10, CORAL))
-
-
-SMILE = stroke("M240 455 Q280 500 320 455")
-FACES = {
-    "Default": [*map(open_eye, EYES), SMILE],
-    "Charming": [open_eye(EYES[0]), arc_eye(EYES[1], -26), stroke("M245 462 Q295 498 325 448"), emoji("✨", 490, 330, 84)],
-    "Excited": [*(star(x, 390, 36, GOLD, stroke=PLUM, stroke_width=7, stroke_linejoin="round") for x in EYES), open_mouth(62)],
-    "Happy": [*(arc_eye(x, -36) for x in EYES), open_mouth(46)],
-    "Sad": [*(open_eye(x, (0, 8)) for x in EYES), stroke("M178 360 L222 346 M382 360 L338 346", width=8),
-            stroke("M250 485 Q280 455 310 485"), emoji("💧", 385, 450, 48)],
-    "Thinking": [*(open_eye(x, (14, -8)) for x in EYES), stroke("M262 476 L312 466"), emoji("💭", 490, 130, 110)],
-    "Tired": [*(arc_eye(x, 26) for x in EYES), ellipse(280, 478, 17, 21, PLUM), emoji("💤", 485, 150, 96)],
-}
-
-
-def bust(skin, clothes, collar, behind, in_front, face):
-    return svg(
-        560, 800,
-        behind,
-        rect(70, 540, 420, 420, glossy(clothes), radius=170),
-        path("M205 540 L280 680 L355 540Z", darker(skin, 0.08)),
-        stroke("M200 545 L280 690 L360 545", collar, 30),
-        ellipse(280, 370, 185, 180, skin),
-        *(ellipse(x, 445, 34, 20, CORAL, opacity=0.35) for x in (160, 400)),
-        in_front,
-        *face,
-    )
-
-
-SILVER = "#D9D3E0"
 # Her figure from the hips up in the tallest place of a dialog, 476 x 680 about its centre, turned towards the box.
 HEROINE_FIGURE = '<Node position="0 -560"><person_heroine scale="520" rotation="0 160 0"/></Node>'
-CAST = {
-    # A name alone heads her lines: a title such as "Aunt" would stay English in every language.
-    "mentor": ("@Dialog_Speaker_Mentor", "#EFC29E", LILAC, CREAM,
-               group(circle(280, 125, 88, SILVER), ellipse(280, 335, 205, 185, SILVER)),
-               group(path("M92 365 Q95 175 280 175 T468 365 Q400 320 280 240 Q160 320 92 365Z", SILVER),
-                     *(circle(x, 390, 54, "#FFFFFF40", stroke=GOLD, stroke_width=9) for x in EYES),
-                     stroke("M259 385 Q280 372 301 385", GOLD, 9))),
-    "guest": ("@Dialog_Speaker_Guest", "#D9A077", CREAM, PINK,
-              ellipse(280, 150, 120, 100, glossy("#FFB0C4")),
-              path("M88 345 Q85 160 280 160 T472 345 Q280 250 88 345Z", glossy("#FFC4D2"))),
-}
 
 portraits = "".join(f'<expressionTypes expression="{expression}" sprite="dialog_heroine_{expression.lower()}"/>'
                     for expression in FACES)

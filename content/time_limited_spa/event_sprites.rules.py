@@ -2,6 +2,7 @@
 its emblem, under the names that the game looks up in the event's world sprites."""
 
 from art import *
+from dialog.speakers import CAST, FACES, bust
 from rules import sprite
 from scene.portraits import heroine
 from spas import pictures
@@ -41,6 +42,11 @@ def themed(theme):
     stand = svg(224, 320, ellipse(112, 300, 100, 16, PLUM, opacity=0.22))
     put("talvenia-default", stand)
     put("talvenia-sad-full", svg(140, 200, ellipse(70, 186, 62, 11, PLUM, opacity=0.22)))
+    # The event's dialogs look their speakers up among its own pictures: the mentor, drawn as in every dialog, with
+    # the faces that the map's lessons give her. (The heroine is her own figure there too.)
+    mentor = CAST["mentor"][1:]
+    for face in ("Excited", "Happy"):
+        put(f"dialog_mentor_{face.lower()}", bust(*mentor, FACES[face]))
     # Windows.
     put("TLS_popup_bg_outer", panel(main, radius=40, outline=darker(main, 0.25), outline_width=6, soft_shadow=True))
     put("TLS_popup_bg_inner", panel(lighter(main, 0.85), radius=32))
@@ -63,8 +69,11 @@ def themed(theme):
     put("TLS_intro_decor_02", icon(theme.scenery[2], size=200))
     put("TLS_timer_block", panel(darker(main, 0.2), radius=30))
     put("TLS_timer_rope", svg(20, 120, rect(6, 0, 8, 120, darker(palette.wood, 0.1))))
-    put("TLS_curtain", svg(360, 420, rect(0, 0, 360, 420, gradient(main, darker(main, 0.3), horizontal=True)),
-                           *(rect(x, 0, 14, 420, darker(main, 0.25), opacity=0.5) for x in range(40, 360, 70)), rect(0, 0, 360, 40, glossy(GOLD))))
+    # A drape gathered into the window's top corner: the window mirrors it for the other side.
+    put("TLS_curtain", svg(360, 420, path("M0 0 H360 Q300 60 200 150 Q120 240 90 420 H0 Z", gradient(main, darker(main, 0.3), horizontal=True)),
+                           path("M60 0 Q70 200 40 420", stroke=darker(main, 0.25), stroke_width=14, opacity=0.5),
+                           path("M150 0 Q140 120 70 300", stroke=darker(main, 0.25), stroke_width=12, opacity=0.5),
+                           rect(0, 0, 360, 40, glossy(GOLD))))
     put("TLS_title_bg", svg(700, 120, rect(0, 10, 700, 100, glossy(main), radius=36), slice=(40, 0, 40, 0)))
     for step, picture in enumerate(("🛠", "🗺", "🎁"), 1):
         put(f"TLS_howto_{step}", svg(240, 240, circle(120, 120, 110, lighter(main, 0.6)), emoji(picture, 120, 120, 128)))
