@@ -108,56 +108,82 @@ TEST_F(TlsMainRoad, WinningTheFifthLevelMakesTheFirstChestClaimableAndItsClaimRe
 
 namespace {
 
-using TlsMapRoom = TimeLimitedSpaTest;
+class TlsMapRoom : public TimeLimitedSpaTest {
+ protected:
+  // At the widest and the squarest screen, whatever of the map one of the lobby's badge columns, its way back or its
+  // book covers shows at most faintly, and the chest to claim shows whole, clear of them all.
+  void ExpectTheChestClearOfTheLobby(int chestId) {
+    for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+      Screen::Resize(width, height);
+      Play("wait 1");
+      std::vector<Rect> covers;
+      for (const char* panel :
+           {"leftSideHorizontalPanel", "leftSideVerticalPanel", "rightSideHorizontalPanel", "rightSideVerticalPanel"}) {
+        for (const auto& badge : OnScreen::Find(panel)->Children()) {
+          if (const auto rect = OnScreen::RectOf(badge)) covers.push_back(*rect);
+        }
+      }
+      // The way back with its caption, and the book.
+      for (const Ref<SceneObject>& button :
+           {OnScreen::Find("eventSpaBackButton")->Parent(), OnScreen::Find("BookButton")}) {
+        if (const auto rect = OnScreen::RectOf(button)) covers.push_back(*rect);
+      }
+      ASSERT_GE(std::ssize(covers), 3) << width << "x" << height;
+      const auto share = [](const Rect& thing, const Rect& cover) {
+        const float across = std::min(thing.max.x, cover.max.x) - std::max(thing.min.x, cover.min.x);
+        const float up = std::min(thing.max.y, cover.max.y) - std::max(thing.min.y, cover.min.y);
+        return across > 0 && up > 0 ? across * up / (thing.Width() * thing.Height()) : 0.0f;
+      };
+      const auto check = [&](const Ref<SceneObject>& thing, const std::string& what) {
+        const auto rect = OnScreen::RectOf(thing);
+        if (!rect) return;
+        for (const Rect& cover : covers) {
+          if (share(*rect, cover) > 0.1f) {
+            EXPECT_LT(GroupEffect::At(thing).alpha, 0.5f) << what << " under the lobby at " << width << "x" << height;
+          }
+        }
+      };
+      const SagaMapLocationView& map = *G::tlsSagaMapWindow->mapScroller->locationView;
+      for (const auto& pin : map.LevelViews) check(pin->Owner(), fmt::format("level {}", pin->Level));
+      for (const auto& chest : map.TLSChestViews) check(chest->Owner(), fmt::format("chest {}", chest->chestId));
+      const auto claimable = G::tlsSagaMapWindow->GetChestView(chestId);
+      ASSERT_TRUE(claimable);
+      EXPECT_EQ(GroupEffect::At(claimable->Owner()).alpha, 1) << "the chest to claim at " << width << "x" << height;
+      EXPECT_TRUE(SeesWhole(fmt::format("tlsSagaMapWindow/Chest{}", chestId))) << width << "x" << height;
+    }
+    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  }
+};
 
-// The event's map lies under the lobby's badge columns, its way back and its book: with the first chest to claim,
-// at the widest and the squarest screen, whatever of the map one of them covers shows at most faintly, and the chest
-// to claim shows whole, clear of them all.
+// The event's map lies under the lobby's badge columns, its way back and its book; the first chest to claim stands
+// clear of them.
 TEST_F(TlsMapRoom, NothingOfTheLobbyStandsOverAPinOrAChestThatShows) {
   StartAt(kUnlockedLevel);
   EnterEvent();
   WinTheFirstBlock();
   ASSERT_TRUE(G::timeLimitedSpaManager->IsCurrentChestClaimable());
   Sized("tls_map_chest_claimable");
-  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
-    Screen::Resize(width, height);
-    Play("wait 1");
-    std::vector<Rect> covers;
-    for (const char* panel :
-         {"leftSideHorizontalPanel", "leftSideVerticalPanel", "rightSideHorizontalPanel", "rightSideVerticalPanel"}) {
-      for (const auto& badge : OnScreen::Find(panel)->Children()) {
-        if (const auto rect = OnScreen::RectOf(badge)) covers.push_back(*rect);
-      }
-    }
-    // The way back with its caption, and the book.
-    for (const Ref<SceneObject>& button :
-         {OnScreen::Find("eventSpaBackButton")->Parent(), OnScreen::Find("BookButton")}) {
-      if (const auto rect = OnScreen::RectOf(button)) covers.push_back(*rect);
-    }
-    ASSERT_GE(std::ssize(covers), 3) << width << "x" << height;
-    const auto share = [](const Rect& thing, const Rect& cover) {
-      const float across = std::min(thing.max.x, cover.max.x) - std::max(thing.min.x, cover.min.x);
-      const float up = std::min(thing.max.y, cover.max.y) - std::max(thing.min.y, cover.min.y);
-      return across > 0 && up > 0 ? across * up / (thing.Width() * thing.Height()) : 0.0f;
-    };
-    const auto check = [&](const Ref<SceneObject>& thing, const std::string& what) {
-      const auto rect = OnScreen::RectOf(thing);
-      if (!rect) return;
-      for (const Rect& cover : covers) {
-        if (share(*rect, cover) > 0.1f) {
-          EXPECT_LT(GroupEffect::At(thing).alpha, 0.5f) << what << " under the lobby at " << width << "x" << height;
-        }
-      }
-    };
-    const SagaMapLocationView& map = *G::tlsSagaMapWindow->mapScroller->locationView;
-    for (const auto& pin : map.LevelViews) check(pin->Owner(), fmt::format("level {}", pin->Level));
-    for (const auto& chest : map.TLSChestViews) check(chest->Owner(), fmt::format("chest {}", chest->chestId));
-    const auto claimable = G::tlsSagaMapWindow->GetChestView(1);
-    ASSERT_TRUE(claimable);
-    EXPECT_EQ(GroupEffect::At(claimable->Owner()).alpha, 1) << "the chest to claim at " << width << "x" << height;
-    EXPECT_TRUE(SeesWhole("tlsSagaMapWindow/Chest1")) << width << "x" << height;
-  }
-  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  ExpectTheChestClearOfTheLobby(1);
+}
+
+// The grand prize's chest stands by the way's end, under the lobby's right-hand badges unless the map runs on past
+// it: back from the last level, it shows whole and can be opened.
+TEST_F(TlsMapRoom, TheGrandPrizesChestShowsWholeBesideTheLastLevel) {
+  StartAt(kUnlockedLevel);
+  EnterEvent();
+  const int last = G::timeLimitedSpaManager->totalLevel;
+  Saved().currentLevel = Saved().maxReachedLevel = last;
+  Saved().chestClaimedId = G::timeLimitedSpaManager->ChestCount() - 1;
+  Play(
+      "tap eventSpaBackButton\nwait 3\ntap timeLimitedSpaBadgeButton\nuntil tlsSagaMapWindow/Pins\nwait 4\ntap "
+      "playButton");
+  WinCurrentLevel();
+  Play("tap \"Continue\"\nwait 10");
+  CloseWeeklySales();
+  Play("wait 4");
+  ASSERT_TRUE(G::timeLimitedSpaManager->IsCurrentChestClaimable());
+  Sized("tls_map_grand_prize_claimable");
+  ExpectTheChestClearOfTheLobby(G::timeLimitedSpaManager->ChestCount());
 }
 
 }  // namespace
