@@ -3,6 +3,7 @@
 from art import *
 from rules import *
 from cards.catalogue import *
+from currency.chests import CHEST_COLOURS, chest_picture
 
 CARD_W, CARD_H = 240, 320
 PICTURE = 200
@@ -33,22 +34,6 @@ def ribbon_end(colour):
 def locked_face(fill):
     return svg(PICTURE, PICTURE, rect(6, 6, PICTURE - 12, PICTURE - 12, fill, radius=28, stroke=WHITE, stroke_width=8),
                label("?", PICTURE / 2, PICTURE / 2 - 10, 120, fill=WHITE, outline=darker(fill, 0.3)))
-
-
-def chest_picture(colour):
-    """A chest of cards: three cards of the rarer kinds peek over its domed lid, under straps and a gold lock."""
-    edge = darker(colour, 0.3)
-    peeking = [rect(100, 14, 56, 78, WHITE, radius=10, stroke=card, stroke_width=6, transform=f"rotate({angle} 128 130)")
-               for angle, card in ((-22, SKY), (22, LILAC), (0, GOLD))]
-    return svg(256, 256, ellipse(128, 238, 104, 12, "#5A355026"), *peeking,
-               star(128, 44, 11, GOLD),
-               rect(24, 62, 208, 114, glossy(lighter(colour, 0.2)), radius=54, stroke=edge, stroke_width=4),
-               rect(28, 126, 200, 104, glossy(colour), radius=20, stroke=edge, stroke_width=4),
-               *[rect(x, 64, 24, 164, glossy(darker(colour, 0.12)), radius=4) for x in (56, 176)],
-               rect(18, 116, 220, 24, glossy(GOLD), radius=10, stroke=darker(GOLD, 0.2), stroke_width=3),
-               rect(102, 102, 52, 64, glossy(GOLD), radius=14, stroke=darker(GOLD, 0.25), stroke_width=4),
-               star(128, 136, 14, WHITE),
-               *[star(x, y, r, WHITE) for x, y, r in ((30, 40, 9), (226, 56, 7), (214, 196, 6))])
 
 
 def rarity_card(rarity):
@@ -95,7 +80,8 @@ sprite("Card_Locked_IconBG_locked", locked_face("#D9B25A"))
 sprite("card_rarity_mark", svg(48, 48, star(24, 25, 22, glossy(GOLD), stroke=WHITE, stroke_width=3)))
 sprite("card_rarity_mark_off", svg(48, 48, star(24, 25, 22, "#00000022")))
 sprite("card_new_badge", svg(96, 48, rect(2, 2, 92, 44, glossy(CORAL), radius=22, stroke=WHITE, stroke_width=4)))
-for kind, colour in enumerate(["#6FB7E8", "#6CC24A", "#A98BE8", "#FFB347"]):
+# The chests of the card windows are the chests that the shop sells and the rewards pay.
+for kind, colour in enumerate(CHEST_COLOURS):
     sprite(f"collections_box_{kind}", chest_picture(colour))
 for rarity in range(1, 6):
     sprite(f"collections_info_card_{rarity}", rarity_card(rarity))

@@ -1,6 +1,7 @@
 """The icon of every currency. A higher version of cash or gems is a bigger heap."""
 
 from art import *
+from currency.chests import CHEST_COLOURS, chest_picture
 from kit.drawn_icons import *
 from rules import *
 
@@ -37,11 +38,6 @@ def heap(draw, size, box=None):
         return svg(256, 256, *pieces)
     return svg(256, 256, group(*pieces, transform="translate(26 -6) scale(0.8)"),
                rect(20, 150, 216, 100, glossy(box), radius=22), rect(108, 150, 40, 58, glossy(GOLD), radius=12))
-
-
-def chest(colour):
-    return svg(256, 256, rect(24, 56, 208, 120, glossy(lighter(colour, 0.15)), radius=56), rect(24, 126, 208, 104, glossy(colour), radius=18),
-               rect(18, 118, 220, 22, glossy(GOLD), radius=10), rect(106, 104, 44, 60, glossy(GOLD), radius=14), circle(128, 134, 9, PLUM))
 
 
 def currency(key, picture):
@@ -84,9 +80,9 @@ for map_index, look in enumerate(COINS):
     for version in range(6):
         currency(f"coins_{map_index}_{version}", heap(coin(*look), version))
 
-for kind, colour in enumerate(["#B9835A", TEAL, "#9B7BE0", CORAL]):
+for kind, colour in enumerate(CHEST_COLOURS):
     for suffix in ["", *(f"_{version}" for version in VERSIONS)]:
-        currency(f"chest_{kind}{suffix}", chest(colour))
+        currency(f"chest_{kind}{suffix}", chest_picture(colour))
 
 for address, name in [("quickshoes", "boost_assistant_speed"), ("service", "boost_station_speed"), ("doublecash", "boost_coins")]:
     sprite(f"icon_booster_{address}", ICONS[name])

@@ -2,6 +2,7 @@
 
 import json
 
+from bingo.token_products import token_rows
 from cards.chest_products import chest_rows
 from lottery_wheel.spin_product import spin_rows
 from offers.store_products import NAMES, products as offer_products
@@ -45,7 +46,7 @@ coin_rows = [{"target": {"type": COIN_PACK, "target": number}, "title": f"cash{n
              for number, (cash, price) in enumerate(COIN_PACKS, 1)]
 offer_rows = [{"target": {"type": kind, "target": number}, "title": sku.removeprefix(PREFIX), "sku": sku}
               for number, (sku, _, kind, _) in enumerate(offers, 1)]
-table("shopCommerceDB", {"contents": gem_rows + coin_rows + offer_rows + chest_rows() + spin_rows()})
+table("shopCommerceDB", {"contents": gem_rows + coin_rows + offer_rows + chest_rows() + token_rows() + spin_rows()})
 
 table("currencyExchangeDBs", [{"map": map_id, "tier": tier, "type": COINS, "amountFrom": start, "rate": rate}
                               for map_id in range(1, MAPS + 1) for tier, (start, rate) in enumerate(RATES, 1)])

@@ -331,13 +331,13 @@ TEST_F(BingoTest, ABetChosenBySizeAndACellsFillShowOnTheBoard) {
   EXPECT_FALSE(fill->ActiveSelf());
 }
 
-// Auto-call at five balls a call goes on by itself while the tokens last, then stops, offers more tokens and shows
-// the none that are left.
+// Auto-call at five balls a call goes on by itself while the tokens last, then stops, opens the shop at its bingo
+// tokens and shows the none that are left.
 TEST_F(BingoTest, AutoCallSpendsTheBetEachCallUntilTheTokensRunOutThenOffersMore) {
   ClaimANewCard(30);
   Play("tap \"x5\"\nwait 0.5");
   ASSERT_EQ(G::uiRoot->Bingo.IfLoaded()->CurrentBet(), 5);
-  Play("tap AutoPress\nuntil ShopWindow");
+  Play("tap AutoPress\nuntil ShopWindow/bingoTokenGroup");
   EXPECT_EQ(Tokens(), 0);
   EXPECT_EQ(Cache().SequenceIndex, 30) << "six calls of five";
   EXPECT_FALSE(Bingo().IsBingoComplete());

@@ -101,12 +101,15 @@ void F::PurchaseExecutedConsumingError(const std::string& productId) {
   G::shopData->OnPurchaseExecutedConsumingError(productId);
 }
 
-// Always the short view first. The lottery wheel and the upgrade window give way to it.
+// The short view first. It sells gems and offers only, so the card chests and the bingo tokens, which a window
+// opens the shop to sell, open the whole shop at their own place. The lottery wheel and the upgrade window give way.
 void F::OpenShop(ShopTab shopTab, ShopSource shopSource, TrackingShopOpenSource shopOpenSource,
                  OpenShopReason openShopReason, Action afterShop, std::any parameter, bool offersBefore, int target,
                  ShopType shopType, bool hasRecomended) {
+  const bool onlyInTheWholeShop = shopTab == ShopTab::Chests || shopTab == ShopTab::BingoToken;
   Detach(G::uiRoot->OpenShopPopup(shopTab, openShopReason, std::move(afterShop), std::move(parameter), offersBefore,
-                                  shopSource, shopOpenSource, target, hasRecomended, ShopType::PreShop));
+                                  shopSource, shopOpenSource, target, hasRecomended,
+                                  onlyInTheWholeShop ? ShopType::Shop : ShopType::PreShop));
   if (const auto wheel = G::uiRoot->LotteryWheel.IfOpen()) wheel->Close();
   if (const auto upgrades = G::uiRoot->UpgradeUi.IfOpen()) Detach(upgrades->OnClose());
 }

@@ -170,6 +170,7 @@ void BingoWindow::UpdateBetButtons(bool forceHighestBet) {
   for (int i = 0; i < std::ssize(betButtons); ++i) {
     betButtons[i]->Owner()->SetActive(i == 0 ? highest > 0 : i <= highest);
   }
+  TrySetActive(betCaption, highest > 0);
   if (BingoService::BetSizes[highest] < currentBet || forceHighestBet)
     UpdateCurrentBet(BingoService::BetSizes[highest]);
 }

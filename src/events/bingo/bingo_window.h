@@ -89,6 +89,8 @@ class BingoWindow : public UIPopup {
   std::vector<Ref<BingoGridItem>> gridItems;
   std::vector<Ref<SceneObject>> hideUiObjects;
   std::vector<Ref<BingoBetButton>> betButtons;
+  // Shown with the bet buttons, so that no caption stands over an empty row.
+  OptionalRef<SceneObject> betCaption;
   Ref<Text> tokenAmount;
   Ref<SceneObject> callingPanel;
   Ref<BingoAutoCallButton> autoCallButton;
@@ -112,12 +114,12 @@ class BingoWindow : public UIPopup {
   OptionalRef<CustomButton> debugCompleteBingo, debugCompleteSet, salesButton, teamMembersButton, teamButton;
   Ref<Text> myName;
   Ref<Image> myBadge;
-  FIELDS(gridItems, hideUiObjects, betButtons, tokenAmount, callingPanel, autoCallButton, callButton, moreTokensButton,
-         callAnimationPrefab, callAnimationParent, bingoCompletePanel, bingoCompleteAnimation, bingoCompleteButton,
-         bingoCompleteLabel, wonCardTitles, newCardTitles, bingoSetItemReward, leaderView, bingoEarnedView,
-         bingoConvertView, bingoSetItems, infoRewardView, setRewardView, setCompletePanel, setCompleteAnimation,
-         setCompleteButton, infoButton, debugCompleteBingo, debugCompleteSet, closeButton, salesButton,
-         teamMembersButton, teamButton, myName, myBadge)
+  FIELDS(gridItems, hideUiObjects, betButtons, betCaption, tokenAmount, callingPanel, autoCallButton, callButton,
+         moreTokensButton, callAnimationPrefab, callAnimationParent, bingoCompletePanel, bingoCompleteAnimation,
+         bingoCompleteButton, bingoCompleteLabel, wonCardTitles, newCardTitles, bingoSetItemReward, leaderView,
+         bingoEarnedView, bingoConvertView, bingoSetItems, infoRewardView, setRewardView, setCompletePanel,
+         setCompleteAnimation, setCompleteButton, infoButton, debugCompleteBingo, debugCompleteSet, closeButton,
+         salesButton, teamMembersButton, teamButton, myName, myBadge)
 
   std::vector<Ref<BingoCallAnimation>> callAnimations;
   std::vector<CallQueueData> callQueue;

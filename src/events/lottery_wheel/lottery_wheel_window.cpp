@@ -57,8 +57,9 @@ std::string Copy(std::string_view key) { return Zoq::Copy()->GetCopy(key); }
 CurrencyDisplayStyle Style(CurrencyDisplayShape shape, float image, float font, Vec2 text) {
   return RewardIconStyle(shape, Vec2(image), font, text);
 }
-// Every amount is sized to read on the smallest window.
-CurrencyDisplayStyle SliceIconStyle() { return Style(CurrencyDisplayShape::Tooltip, 110, 38, Vec2(110, 34)); }
+// Every amount is sized to read on the smallest window. A slice's amount sits outlined over the foot of its icon:
+// beside it, it would reach into the next slice and under that slice's icon wherever the wheel has turned it.
+CurrencyDisplayStyle SliceIconStyle() { return Style(CurrencyDisplayShape::Overlay, 124, 50, Vec2(150, 52)); }
 CurrencyDisplayStyle TooltipContentStyle() { return Style(CurrencyDisplayShape::Overlay, 110, 38, Vec2(130, 44)); }
 CurrencyDisplayStyle BoxContentStyle() { return Style(CurrencyDisplayShape::BelowGlow, 230, 65, Vec2(230, 50)); }
 // A tier lists its rewards on the track's cream card, so each amount stands beside its icon in the card's own ink.
@@ -322,14 +323,18 @@ Task<> LotteryWheelWindow::SpinWheel(bool haveSpinList, bool nearMiss) {
 
 // --- Slice rewards
 
+// The shared reward icons carry no animator of their own, so each stands in a holder that has one.
 Ref<SceneObject> LotteryWheelWindow::LoadDisplay(Ref<SceneObject> parent, const CurrencyDisplayData& data, int index) {
-  const auto view = ::LoadDisplay(parent, data);
-  if (!view) return nullptr;
-  if (index >= 0 && index < std::ssize(wheelRewards)) {
-    wheelRewards[index] = view->Owner();
-    wheelRewardAnimators[index] = view->Owner()->GetComponent<Animator>();
+  const Ref<SceneObject> holder = Clone(sliceRewardPrefab, parent);
+  if (!::LoadDisplay(holder, data)) {
+    TryDestroy(holder);
+    return nullptr;
   }
-  return view->Owner();
+  if (index >= 0 && index < std::ssize(wheelRewards)) {
+    wheelRewards[index] = holder;
+    wheelRewardAnimators[index] = holder->GetComponent<Animator>();
+  }
+  return holder;
 }
 
 void LotteryWheelWindow::LoadDisplayRewardBox(Ref<SceneObject> parent, const CurrencyDisplayData& data,
@@ -337,7 +342,7 @@ void LotteryWheelWindow::LoadDisplayRewardBox(Ref<SceneObject> parent, const Cur
   const auto icon = LoadDisplay(parent, data, -1);
   if (!icon) return;
   // The reward icons are the game's shared ones, so the box's own tap-to-show list is laid over its picture here.
-  const auto view = icon->GetComponent<CurrencyDisplayView>();
+  const auto view = icon->GetComponentInChildren<CurrencyDisplayView>();
   // A box shows no amount; its empty text would still take room beside the picture and push it off its slice's middle.
   if (view && view->amount) view->amount->Owner()->SetActive(false);
   if (!icon->GetComponentInChildren<TooltipPopup>(true)) {

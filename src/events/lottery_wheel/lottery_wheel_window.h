@@ -78,6 +78,8 @@ class LotteryWheelWindow : public UIPopup, public IIsUiOpenAgent {
   Ref<SceneObject> spinner;
   std::vector<Ref<SceneObject>> spinningComponents;
   Ref<SceneObject> slicePrefab;
+  // The holder of a slice's reward icon, whose animator takes the icon away ("Disappear", "Claim").
+  Ref<SceneObject> sliceRewardPrefab;
   // What a box slice's icon carries so that a tap on it lists the box's contents.
   Ref<SceneObject> boxTooltipPrefab;
   Ref<SceneObject> wheelRewardsArea;
@@ -113,8 +115,8 @@ class LotteryWheelWindow : public UIPopup, public IIsUiOpenAgent {
   Ref<Text> guaranteedRibbonText, guaranteedCongratulationsText, guaranteedYourRewardText, claimGuaranteedButtonText;
   Ref<SceneObject> guaranteedRewardTarget;
   FIELDS(settings, closeButton, closeButtonLabel, hud, coinVisualSetter, spinner, spinningComponents, slicePrefab,
-         boxTooltipPrefab, wheelRewardsArea, victorySlice, victoryRewardHolder, rewardTooltipHolder, nextSpinText,
-         spinCost, adButtonText, spinButton, adSpinButton, freeSpinButton, spinButtonGo, adSpinButtonGo,
+         sliceRewardPrefab, boxTooltipPrefab, wheelRewardsArea, victorySlice, victoryRewardHolder, rewardTooltipHolder,
+         nextSpinText, spinCost, adButtonText, spinButton, adSpinButton, freeSpinButton, spinButtonGo, adSpinButtonGo,
          freeSpinButtonGo, spinButtonActive, spinButtonInActive, rootAdCooldownTimer, textAdCooldownTimer, adActiveBg,
          adInactiveBg, wheelAnimator, wheelRewardAnimation, lotteryBoxAnimator, freeSpinLabelText, spinLabelText,
          resetTimerText, lotteryBox, lotteryBoxRewards, claimLotteryBox, boxRibbonText, boxCongratulationsText,
