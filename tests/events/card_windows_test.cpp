@@ -55,11 +55,12 @@ TEST_F(CardWindowsTest, AWildCardOnTheLastMissingCardPaysTheCollectionOnce) {
   EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), gems + reward);
 }
 
-// The rewards in the middle of a collection's badge let a tap through to the badge, which opens the collection.
-TEST_F(CardWindowsTest, ATapOnTheRewardsInTheMiddleOfABadgeOpensItsCollection) {
+// The rewards in the middle of a collection's badge let a tap through to the badge, which opens the collection;
+// its button for more cards opens the shop at the chests, which the shop's short view does not sell.
+TEST_F(CardWindowsTest, ATapOnTheRewardsInTheMiddleOfABadgeOpensItsCollectionAndItsChestsInTheShop) {
   Play(
       "tap cardsOpenButton\nuntil CardCollectionWindow\nwait 1\ntap CardCollectionWindow/rewardArea\nuntil "
-      "SingleCollectionWindow");
+      "SingleCollectionWindow\ntap getCards\nuntil ShopWindow/_chestsGroup\ntap \"350\"\nuntil CardsChestWindow");
 }
 
 TEST_F(CardWindowsTest, TwoQueuedChestsOpenLowestKindFirstAndTheChainEndsAfterTheLast) {
