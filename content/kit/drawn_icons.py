@@ -3,9 +3,10 @@ An emoji stays for a small generic sign, such as a badge; a guest, a booster or 
 
 from art import *
 
-__all__ = ["framed", "guest", "two_guests", "manager", "vip", "sneaker", "bolt", "coin_pair", "tip_jar", "heart_bubble", "smile", "door",
-           "score_star", "gear", "level_key", "gift", "alarm_clock", "waste_bin", "calendar",
-           "cupcake", "snowflake", "stopwatch"]
+__all__ = ["framed", "pictured", "mark", "guest", "two_guests", "manager", "vip", "sneaker", "bolt", "coin_pair", "tip_jar",
+           "heart_bubble", "smile", "door", "score_star", "gear", "level_key", "gift", "alarm_clock", "waste_bin", "calendar",
+           "cupcake", "snowflake", "stopwatch", "scissors", "lotion", "soap", "smoothie", "massage", "facial", "coffee_cup",
+           "cream_jar", "serum"]
 
 SIZE = 128
 OUTLINE = dict(stroke=PLUM, stroke_width=5, stroke_linejoin="round")
@@ -29,6 +30,21 @@ def framed(*shapes, disc=None, badge=None, badge_colour=CORAL, size=SIZE):
         parts.append(circle(corner, top, size * 0.2, glossy(badge_colour), stroke=WHITE, stroke_width=size * 0.03))
         parts.append(label(badge, corner, top, size * min(0.28, 0.5 / len(badge))))
     return svg(size, size, *parts)
+
+
+def pictured(glyph_or_drawing, size=SIZE, **frame):
+    """An icon of either kind: an emoji's, or a drawing's when given the function that draws it on a 128 sheet."""
+    if callable(glyph_or_drawing):
+        return framed(glyph_or_drawing(), size=size, **frame)
+    return icon(glyph_or_drawing, size, **frame)
+
+
+def mark(glyph_or_drawing, x, y, size):
+    """An emoji or a drawing filling a square of that size around the point, inside a larger picture."""
+    if not callable(glyph_or_drawing):
+        return emoji(glyph_or_drawing, x, y, size)
+    scale = size / SIZE
+    return group(glyph_or_drawing(), transform=f"translate({x - size / 2:.1f} {y - size / 2:.1f}) scale({scale:.3f})")
 
 
 def guest(clothes=CORAL, hair=HAIR, x=64, scale=1.0):
@@ -203,3 +219,110 @@ def stopwatch(case=SKY):
         circle(64, 72, 48, glossy(case), **OUTLINE), circle(64, 72, 36, WHITE, **OUTLINE),
         path("M64 72 V40 A32 32 0 0 1 96 72Z", lighter(case, 0.45)),
         path("M64 72 L82 56", stroke=PLUM, stroke_width=7, stroke_linecap="round"), circle(64, 72, 5, PLUM))
+
+
+# What the spas' stations do and sell. Each is one function, so that two requests drawn alike are one drawing.
+STEEL = "#DCE6EE"
+MASK_GREEN = "#CFEFC0"
+
+
+def scissors():
+    """A haircut: open scissors, tips up, on coral rings."""
+    rings = []
+    for x in (42, 86):
+        rings += [path(f"M64 70 L{x} 96", stroke=PLUM, stroke_width=18, stroke_linecap="round"),
+                  circle(x, 102, 17, "none", stroke=PLUM, stroke_width=18)]
+    for x in (42, 86):
+        rings += [path(f"M64 70 L{x} 96", stroke=CORAL, stroke_width=9, stroke_linecap="round"),
+                  circle(x, 102, 17, "none", stroke=glossy(CORAL), stroke_width=9)]
+    return group(*rings,
+                 path("M64 72 L86 8 Q94 10 92 18 L70 74Z", glossy(STEEL), **OUTLINE),
+                 path("M64 72 L42 8 Q34 10 36 18 L58 74Z", glossy(STEEL), **OUTLINE),
+                 circle(64, 70, 7, glossy(GOLD), **OUTLINE))
+
+
+def lotion(body=SKY):
+    """A hair wash and a station's supplies: a pump bottle of lotion with its label."""
+    return group(
+        rect(76, 20, 30, 10, WHITE, radius=5, **OUTLINE),
+        rect(52, 30, 24, 18, glossy(WHITE), radius=4, **OUTLINE),
+        rect(44, 14, 40, 18, glossy(WHITE), radius=7, **OUTLINE),
+        rect(32, 46, 64, 76, glossy(body), radius=20, **OUTLINE),
+        rect(42, 66, 44, 36, WHITE, radius=10),
+        path("M64 74 C54 86 56 96 64 96 C72 96 74 86 64 74Z", lighter(body, 0.2)),
+        rect(38, 54, 8, 44, WHITE, radius=4, opacity=0.45))
+
+
+def soap(colour=PINK):
+    """A deep cleansing: a bar of soap under its bubbles."""
+    bubbles = [(40, 38, 15), (72, 24, 11), (94, 44, 13)]
+    return group(
+        rect(14, 60, 100, 52, glossy(colour), radius=22, **OUTLINE),
+        rect(24, 66, 80, 18, lighter(colour, 0.4), radius=9),
+        *(circle(x, y, radius, lighter(SKY, 0.75), **{**OUTLINE, "stroke_width": 4}) for x, y, radius in bubbles),
+        *(circle(x - radius * 0.35, y - radius * 0.35, radius * 0.28, WHITE) for x, y, radius in bubbles))
+
+
+def smoothie(fill="#FF8FB8"):
+    """A smoothie or a cocktail: a tall glass with a straw and a slice on its rim."""
+    return group(
+        path("M74 44 L92 6", stroke=PLUM, stroke_width=13, stroke_linecap="round"),
+        path("M74 44 L92 6", stroke=TEAL, stroke_width=6, stroke_linecap="round"),
+        path("M32 32 H96 L87 112 Q86 120 78 120 H50 Q42 120 41 112Z", lighter(SKY, 0.8), **OUTLINE),
+        path("M37 52 H91 L86 110 Q85 115 78 115 H50 Q43 115 42 110Z", glossy(fill)),
+        rect(44, 58, 7, 44, WHITE, radius=3, opacity=0.5),
+        circle(34, 34, 16, glossy(GOLD), **OUTLINE),
+        circle(34, 34, 9, lighter(GOLD, 0.5)))
+
+
+def massage(robe=TEAL):
+    """A massage: a guest with a towel on her hair, eyes closed, and two hands on her shoulders."""
+    return group(
+        rect(12, 86, 104, 44, glossy(robe), radius=22, **OUTLINE),
+        circle(64, 60, 27, SKIN, **OUTLINE),
+        path("M36 56 Q34 26 64 26 Q94 26 92 56 Q80 44 64 46 Q48 44 36 56Z", glossy(WHITE), **OUTLINE),
+        path("M50 64 Q55 69 60 64 M68 64 Q73 69 78 64", stroke=PLUM, stroke_width=4, stroke_linecap="round"),
+        path("M57 75 Q64 81 71 75", stroke=PLUM, stroke_width=4, stroke_linecap="round"),
+        *(ellipse(x, 92, 15, 10, SKIN, **OUTLINE) for x in (30, 98)))
+
+
+def facial():
+    """A facial: a guest under a green mask, with cucumber slices on her eyes and a towel band."""
+    return group(
+        rect(22, 90, 84, 40, glossy(WHITE), radius=20, **OUTLINE),
+        circle(64, 62, 32, MASK_GREEN, **OUTLINE),
+        path("M32 56 Q32 26 64 26 Q96 26 96 56 Q80 44 64 44 Q48 44 32 56Z", glossy(WHITE), **OUTLINE),
+        *(group(circle(x, 66, 10, GREEN, stroke=PLUM, stroke_width=3), circle(x, 66, 6.5, "#E4F6CF")) for x in (51, 77)),
+        path("M56 80 Q64 86 72 80", stroke=PLUM, stroke_width=4, stroke_linecap="round"))
+
+
+def coffee_cup(drink="#8A5638"):
+    """A hot drink: a cup on its saucer, steaming."""
+    return group(
+        *(path(f"M{x} 40 Q{x - 8} 28 {x} 18 Q{x + 8} 8 {x} 0", stroke=lighter(GREY, 0.3), stroke_width=6, stroke_linecap="round")
+          for x in (52, 72)),
+        ellipse(64, 110, 52, 12, glossy(WHITE), **OUTLINE),
+        circle(100, 72, 14, "none", stroke=PLUM, stroke_width=14), circle(100, 72, 14, "none", stroke=WHITE, stroke_width=6),
+        path("M22 50 H106 Q106 106 64 106 Q22 106 22 50Z", glossy(WHITE), **OUTLINE),
+        ellipse(64, 52, 40, 7, drink))
+
+
+def cream_jar(cream="#FFD9E6"):
+    """A cream: an open jar with a swirl of it above its rim and the lid beside it."""
+    return group(
+        rect(24, 60, 80, 58, glossy(lighter(PINK, 0.3)), radius=16, **OUTLINE),
+        rect(34, 76, 60, 24, WHITE, radius=8),
+        circle(64, 88, 7, PINK),
+        path("M24 62 Q22 40 44 42 Q48 26 64 28 Q80 26 84 42 Q106 40 104 62Z", glossy(cream), **OUTLINE),
+        path("M48 50 Q64 38 80 50", stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.8))
+
+
+def serum(liquid="#7FC8FF"):
+    """Drops of a serum: a dropper bottle and a drop."""
+    return group(
+        rect(40, 50, 48, 70, glossy(liquid), radius=16, **OUTLINE),
+        rect(50, 36, 28, 16, glossy(WHITE), radius=4, **OUTLINE),
+        path("M52 36 Q52 10 64 10 Q76 10 76 36Z", glossy(CORAL), **OUTLINE),
+        rect(48, 66, 32, 34, WHITE, radius=8),
+        path("M64 72 C57 82 58 92 64 92 C70 92 71 82 64 72Z", liquid),
+        path("M104 74 C96 86 97 98 104 98 C111 98 112 86 104 74Z", glossy(liquid), **{**OUTLINE, "stroke_width": 4}))

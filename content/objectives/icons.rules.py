@@ -17,12 +17,6 @@ FIXES = {
 }
 
 
-def picture(glyph_or_drawing, **frame):
-    if callable(glyph_or_drawing):
-        return framed(glyph_or_drawing(), **frame)
-    return icon(glyph_or_drawing, **frame)
-
-
 sprite("timer-large", framed(alarm_clock()))
 for name, drawing in DRAWN_OBJECTIVES.items():
     sprite(f"objective_{name}", framed(drawing()))
@@ -30,5 +24,5 @@ sprite("objective_customers_dontlose", framed(door(), badge="🚫"))
 for name, glyph in FORBIDDEN.items():
     sprite(f"objective_{name}", icon(glyph, badge="🚫"))
 for name, (glyph, badge) in FIXES.items():
-    sprite(f"objective_{name}", picture(glyph, badge=badge, badge_colour=GREEN))
-    sprite(f"objective_{name}_rv", picture(glyph, badge="🎬"))
+    sprite(f"objective_{name}", pictured(glyph, badge=badge, badge_colour=GREEN))
+    sprite(f"objective_{name}_rv", pictured(glyph, badge="🎬"))

@@ -1,12 +1,13 @@
 """The spa rush's pictures, in its own bundle, in each theme that the live-ops schedule runs it in."""
 from art import *
+from kit.drawn_icons import framed, massage
 from rules import *
 
 THEMES = {"theme1": PINK}
 
-sprite("ui_sparush_image_character_outline", icon("💆", 160, disc=PINK))
+sprite("ui_sparush_image_character_outline", framed(massage(), disc=PINK, size=160))
 for theme, colour in THEMES.items():
-    sprite(f"ui_sparush_image_character_outline_{theme}", icon("💆", 160, disc=colour, badge="⚡"))
+    sprite(f"ui_sparush_image_character_outline_{theme}", framed(massage(), disc=colour, badge="⚡", size=160))
     sprite(f"ui_sparush_image_containerbg_{theme}", panel(lighter(colour, 0.45), radius=40, outline=WHITE,
                                                           outline_width=6, soft_shadow=True))
     # The disc the heroine cheers on: she is her own figure, which the windows render over it (HeroineBust).

@@ -1,6 +1,7 @@
 """The icons of requests, and the pictures of stations and their upgrades, by sprite name."""
 
-from art import CORAL, GOLD, GREY, LILAC, SKY, TEAL, WHITE, circle, emoji, icon, lighter, svg
+from art import CORAL, GOLD, GREY, LILAC, SKY, TEAL, WHITE, circle, icon, lighter, svg
+from kit.drawn_icons import lotion, mark, pictured
 from spas import pictures
 from spas.fixtures import FIXTURES, TOOLS
 from spas.items import ITEMS
@@ -11,7 +12,7 @@ from spas.treatments import SPECIALITIES, TREATMENTS
 
 # A treatment's icon lies on a disc and an item's does not, which tells "take me there" from "bring me this".
 DISCS = [lighter(colour, 0.45) for colour in (TEAL, CORAL, LILAC, GOLD, SKY)]
-SUPPLIES = "🧴"
+SUPPLIES = lotion
 OTHER_REQUESTS = {"Attention": "🛎️", "Cold": "❄️", "WakeUp": "⏰", "PetFood": "🦴", "ToddlerBalloon": "🎈"}
 
 
@@ -19,9 +20,9 @@ def combined_item(base, extra, size=128):
     """An item made from another: the base, with what was added on a white token, big enough to tell the two apart
     in a request bubble. The token takes the upper corner, as the lower ones carry a counter's number and a mood."""
     x, y, token_x, token_y = size * 0.44, size * 0.56, size * 0.72, size * 0.28
-    return svg(size, size, emoji(base, x, y, size * 0.82),
+    return svg(size, size, mark(base, x, y, size * 0.82),
                circle(token_x, token_y, size * 0.27, WHITE, stroke=SKY, stroke_width=size * 0.035),
-               emoji(extra, token_x, token_y, size * 0.38))
+               mark(extra, token_x, token_y, size * 0.38))
 
 
 def shared_icons():
@@ -32,12 +33,12 @@ def shared_icons():
     # An upgrade card's badge names a tool by its look, like any station; a tool looks the same at every level.
     icons |= {f"station_{tool}_{look}": icons[f"station_{tool}"] for tool in TOOLS for look in LOOKS}
     for item in ITEMS.values():
-        icons[icon_key(item.name)] = combined_item(ITEMS[item.base].glyph, item.glyph) if item.base else icon(item.glyph)
+        icons[icon_key(item.name)] = combined_item(ITEMS[item.base].glyph, item.glyph) if item.base else pictured(item.glyph)
     for turn, treatment in enumerate(TREATMENTS.values()):
         disc = DISCS[turn % len(DISCS)]
-        icons[icon_key(treatment.station)] = icon(treatment.glyph, disc=disc)
+        icons[icon_key(treatment.station)] = pictured(treatment.glyph, disc=disc)
         for task in treatment.tasks:
-            icons[icon_key(task)] = icon(SPECIALITIES.get(task, {}).get("glyph", treatment.glyph), disc=disc)
+            icons[icon_key(task)] = pictured(SPECIALITIES.get(task, {}).get("glyph", treatment.glyph), disc=disc)
     for spa in SPAS:
         for treatment in spa.treatments:
             if treatment.tasks[0] in SPECIALITIES:

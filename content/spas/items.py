@@ -1,6 +1,9 @@
 """What customers ask to be brought, and the counters that make it."""
 
-from typing import NamedTuple
+from functools import partial
+from typing import Callable, NamedTuple, Union
+
+from kit.drawn_icons import coffee_cup, cream_jar, lotion, serum, smoothie
 
 
 class Item(NamedTuple):
@@ -9,24 +12,27 @@ class Item(NamedTuple):
     shape: str
     machine: str
     fill: str
-    glyph: str
+    glyph: Union[str, Callable]  # An emoji, or the drawing of an item that has one.
     names: tuple  # English, Japanese, French.
     base: str  # The item that must be in hand, and is turned into this one.
 
 
 def _item(name, shape, machine, fill, glyph, names, station="", base=""):
+    if callable(glyph):
+        # A drawn item shows its own colour: a glass of papaya juice is orange.
+        glyph = partial(glyph, fill)
     return Item(name, station or name, shape, machine, fill, glyph, tuple(names.split("|")), base)
 
 
 ITEMS = {it.name: it for it in (
-    _item("Smoothie", "glass", "blender", "#FF8FB8", "🍹", "Smoothie|スムージー|Smoothie"),
-    _item("Coffee", "cup", "dispenser", "#8A5638", "☕", "Coffee|コーヒー|Café"),
-    _item("Cream", "jar", "rack", "#FFD9E6", "🌸", "Blossom Cream|フラワークリーム|Crème florale"),
-    _item("Collagen", "bottle", "rack", "#7FC8FF", "💧", "Collagen Drops|コラーゲン|Collagène"),
+    _item("Smoothie", "glass", "blender", "#FF8FB8", smoothie, "Smoothie|スムージー|Smoothie"),
+    _item("Coffee", "cup", "dispenser", "#8A5638", coffee_cup, "Coffee|コーヒー|Café"),
+    _item("Cream", "jar", "rack", "#FFD9E6", cream_jar, "Blossom Cream|フラワークリーム|Crème florale"),
+    _item("Collagen", "bottle", "rack", "#7FC8FF", serum, "Collagen Drops|コラーゲン|Collagène"),
     _item("Matcha", "cup", "teapot", "#8CC152", "🍵", "Matcha|抹茶|Matcha"),
     _item("ProYogurt", "bowl", "dispenser", "#FFF3F0", "🥣", "Live Yogurt|生ヨーグルト|Yaourt fermier"),
     _item("GoulashSoup", "bowl", "oven", "#D9573B", "🍲", "Hearty Soup|具だくさんスープ|Goulasch"),
-    _item("PapayaJuice", "glass", "blender", "#FF9A4D", "🍹", "Papaya Juice|パパイヤジュース|Jus de papaye"),
+    _item("PapayaJuice", "glass", "blender", "#FF9A4D", smoothie, "Papaya Juice|パパイヤジュース|Jus de papaye"),
     _item("HerbalTea", "cup", "teapot", "#A5C85A", "🍵", "Herbal Tea|ハーブティー|Tisane"),
     _item("SpiceTea", "cup", "rack", "#D9622B", "🌶️", "Spiced Tea|スパイスティー|Thé épicé", "Spices", "HerbalTea"),
     _item("PapayaSalad", "bowl", "basket", "#FFB65C", "🥗", "Papaya Salad|パパイヤサラダ|Salade de papaye"),
@@ -45,7 +51,7 @@ ITEMS = {it.name: it for it in (
     _item("ChocolateBun", "cake", "oven", "#74452E", "🍩", "Chocolate Bun|チョコパン|Brioche au chocolat", "HotChocolate"),
     _item("RedBerries", "bowl", "basket", "#E8405A", "🍒", "Red Berries|赤いベリー|Baies rouges"),
     _item("CinnamonBun", "pastry", "oven", "#D18E4E", "🥮", "Cinnamon Bun|シナモンロール|Roulé à la cannelle", "CinnamonBuns"),
-    _item("HandBalm", "jar", "rack", "#FFF0B8", "🧴", "Hand Balm|ハンドバーム|Baume pour les mains"),
+    _item("HandBalm", "jar", "rack", "#FFF0B8", lotion, "Hand Balm|ハンドバーム|Baume pour les mains"),
     _item("CoconutWater", "fruit", "basket", "#8A5F3F", "🥥", "Coconut Water|ココナッツウォーター|Eau de coco"),
     _item("IceCoconutWater", "glass", "dispenser", "#DDF7FF", "🧊", "Iced Coconut|アイスココナッツ|Coco glacée", "Ice", "CoconutWater"),
     _item("PineappleJuice", "glass", "blender", "#FFD23C", "🍍", "Pineapple Juice|パインジュース|Jus d’ananas"),
@@ -53,7 +59,7 @@ ITEMS = {it.name: it for it in (
     _item("Watermelon", "fruit", "basket", "#FF6478", "🍉", "Watermelon|スイカ|Pastèque"),
     _item("Grape", "fruit", "basket", "#9B5FD0", "🍇", "Grapes|ぶどう|Raisin"),
     _item("GreeceSalad", "bowl", "basket", "#8FD65C", "🥗", "Feta Salad|フェタサラダ|Salade à la feta"),
-    _item("LemonadeCocktail", "glass", "blender", "#FF8A5C", "🍹", "Lemon Cocktail|レモンカクテル|Cocktail citron", "Cocktail", "Lemonade"),
+    _item("LemonadeCocktail", "glass", "blender", "#FF8A5C", smoothie, "Lemon Cocktail|レモンカクテル|Cocktail citron", "Cocktail", "Lemonade"),
     _item("Yogurt", "jar", "dispenser", "#FFF8F0", "🥛", "Yogurt|ヨーグルト|Yaourt"),
     _item("SaladChopper", "bowl", "blender", "#8FD65C", "🥗", "Chopped Salad|チョップドサラダ|Salade croquante"),
     _item("Granola", "bowl", "dispenser", "#D9A55F", "🥣", "Granola|グラノーラ|Granola"),
@@ -64,20 +70,20 @@ ITEMS = {it.name: it for it in (
     _item("Ayurveda", "bottle", "rack", "#79B85A", "🌿", "Herbal Oil|ハーブオイル|Huile de plantes"),
     _item("MangoLassi", "glass", "blender", "#FFB83C", "🥭", "Mango Lassi|マンゴーラッシー|Lassi à la mangue"),
     _item("PassionFruit", "fruit", "basket", "#8E3F74", "🍑", "Passion Fruit|パッションフルーツ|Fruit de la passion"),
-    _item("ChaiTea", "cup", "teapot", "#C48A55", "☕", "Chai|チャイ|Chaï"),
+    _item("ChaiTea", "cup", "teapot", "#C48A55", coffee_cup, "Chai|チャイ|Chaï"),
     _item("AppleStrudel", "pastry", "oven", "#E8B56A", "🥧", "Apple Strudel|アップルシュトゥルーデル|Strudel aux pommes"),
     _item("MintTea", "cup", "teapot", "#7FD9A0", "🍵", "Mint Tea|ミントティー|Thé à la menthe"),
     _item("AloeBalm", "jar", "rack", "#B5EBA0", "🌵", "Aloe Balm|アロエバーム|Baume à l’aloès"),
     _item("CaesarSalad", "bowl", "basket", "#B5D96A", "🥗", "Caesar Salad|シーザーサラダ|Salade César"),
-    _item("AgaveCocktail", "glass", "blender", "#FF8A5C", "🍹", "Agave Cocktail|アガベカクテル|Cocktail d’agave"),
+    _item("AgaveCocktail", "glass", "blender", "#FF8A5C", smoothie, "Agave Cocktail|アガベカクテル|Cocktail d’agave"),
     _item("MyrrhPerfume", "bottle", "rack", "#E39A3B", "⚱️", "Myrrh Perfume|ミルラの香水|Parfum de myrrhe"),
-    _item("SpiceCoffee", "cup", "teapot", "#7A4A30", "☕", "Spiced Coffee|スパイスコーヒー|Café épicé"),
+    _item("SpiceCoffee", "cup", "teapot", "#7A4A30", coffee_cup, "Spiced Coffee|スパイスコーヒー|Café épicé"),
     _item("OrganicChocolate", "cake", "rack", "#74452E", "🍫", "Chocolate|チョコレート|Chocolat"),
     _item("FruitSalad", "bowl", "basket", "#FF7F6B", "🍓", "Fruit Salad|フルーツサラダ|Salade de fruits"),
     _item("RoyalJelly", "jar", "rack", "#FFC94A", "🍯", "Royal Jelly|ローヤルゼリー|Gelée royale"),
     _item("Scones", "cake", "oven", "#EDC080", "🥯", "Scones|スコーン|Scones"),
     _item("StrawberryScones", "cake", "rack", "#F0566E", "🍓", "Jam Scones|ジャムスコーン|Scones à la fraise", "StrawberryJam", "Scones"),
-    _item("EnglishTea", "cup", "teapot", "#B5693A", "☕", "Black Tea|紅茶|Thé noir"),
+    _item("EnglishTea", "cup", "teapot", "#B5693A", coffee_cup, "Black Tea|紅茶|Thé noir"),
     _item("AppleCider", "glass", "dispenser", "#E8A53C", "🍎", "Apple Cider|アップルサイダー|Cidre"),
     _item("CheesePlater", "cake", "basket", "#FFD45C", "🧀", "Cheese Platter|チーズの盛り合わせ|Plateau de fromages"),
     _item("StroopWaffle", "pastry", "oven", "#D6964A", "🧇", "Syrup Waffle|シロップワッフル|Gaufre au sirop"),

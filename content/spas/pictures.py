@@ -1,6 +1,7 @@
 """Draws the pictures on upgrade cards: a station's furniture from the side, or the thing that it sells."""
 
-from art import CREAM, GOLD, PLUM, WHITE, circle, darker, ellipse, emoji, glossy, lighter, path, rect, star, svg
+from art import CREAM, GOLD, PLUM, WHITE, circle, darker, ellipse, glossy, lighter, path, rect, star, svg
+from kit.drawn_icons import mark
 
 SIZE = 256
 WATER = "#8FE0F5"
@@ -49,17 +50,17 @@ def _sparkles(look):
 
 
 def _badge(glyph, palette):
-    return circle(196, 62, 46, CREAM, stroke=palette.accent, stroke_width=6) + emoji(glyph, 196, 62, 62)
+    return circle(196, 62, 46, CREAM, stroke=palette.accent, stroke_width=6) + mark(glyph, 196, 62, 62)
 
 
 def furniture(model, glyph, palette, look, water=""):
     trim = (palette.wood, "#E9E2EE", GOLD)[look]
-    badge = emoji(glyph, 128, 88, 104) if model == "counter" else _badge(glyph, palette)
+    badge = mark(glyph, 128, 88, 104) if model == "counter" else _badge(glyph, palette)
     return svg(SIZE, SIZE, ellipse(128, 226, 112, 14, PLUM, opacity=0.15), *_SHAPES.get(model, _chair)(palette, trim, water), badge,
                *_sparkles(look))
 
 
 def goods(glyph, palette, look, badge=""):
     tray = (palette.wood, lighter(palette.main), GOLD)[look]
-    return svg(SIZE, SIZE, ellipse(128, 204, 104, 30, darker(tray, 0.2)), ellipse(128, 196, 104, 30, glossy(tray)), emoji(glyph, 128, 124, 160),
+    return svg(SIZE, SIZE, ellipse(128, 204, 104, 30, darker(tray, 0.2)), ellipse(128, 196, 104, 30, glossy(tray)), mark(glyph, 128, 124, 160),
                _badge(badge, palette) if badge else "", *_sparkles(look))

@@ -1,6 +1,8 @@
 """The treatment stations: their furniture, how they are worked and what they are called."""
 
-from typing import NamedTuple
+from typing import Callable, NamedTuple, Union
+
+from kit.drawn_icons import facial, massage, scissors, lotion, soap
 
 
 class Pace(NamedTuple):
@@ -21,7 +23,7 @@ class Treatment(NamedTuple):
     tasks: tuple  # Those that have upgrade records of their own.
     model: str
     pace: Pace
-    glyph: str
+    glyph: Union[str, Callable]  # An emoji, or the drawing of a treatment that has one.
     names: tuple  # English, Japanese, French.
     variations: tuple = ()  # Further tasks, which the endless level asks for. They share the first task's upgrades.
     water: str = ""
@@ -32,12 +34,12 @@ def _treatment(station, tasks, model, pace, glyph, names, variations="", water="
 
 
 TREATMENTS = {it.station: it for it in (
-    _treatment("Massage", "Massage LavaStoneMassage MukhaLepa SeaButterMassage", "massage_bed", HANDS_ON, "💆",
+    _treatment("Massage", "Massage LavaStoneMassage MukhaLepa SeaButterMassage", "massage_bed", HANDS_ON, massage,
                "Massage|マッサージ|Massage", "TulipMassage"),
-    _treatment("HairCut", "", "haircut", HANDS_ON, "✂️", "Haircut|ヘアカット|Coupe", "HairStyling"),
-    _treatment("Facial", "", "facial_chair", TWO_VISITS, "🧖", "Facial|フェイシャル|Soin du visage"),
-    _treatment("HairWash", "", "hair_wash", SOAK, "🧴", "Hair Wash|シャンプー|Shampooing", "HairDry ArganHairTreatment"),
-    _treatment("DeepCleansing", "", "facial_chair", TWO_VISITS, "🧼", "Deep Cleansing|ディープクレンジング|Nettoyage profond"),
+    _treatment("HairCut", "", "haircut", HANDS_ON, scissors, "Haircut|ヘアカット|Coupe", "HairStyling"),
+    _treatment("Facial", "", "facial_chair", TWO_VISITS, facial, "Facial|フェイシャル|Soin du visage"),
+    _treatment("HairWash", "", "hair_wash", SOAK, lotion, "Hair Wash|シャンプー|Shampooing", "HairDry ArganHairTreatment"),
+    _treatment("DeepCleansing", "", "facial_chair", TWO_VISITS, soap, "Deep Cleansing|ディープクレンジング|Nettoyage profond"),
     _treatment("Reflexology", "", "massage_bed", HANDS_ON, "👣", "Reflexology|リフレクソロジー|Réflexologie"),
     _treatment("FacialScrub", "FacialScrub BlackSoapMask", "facial_chair", TWO_VISITS, "🧽", "Facial Scrub|フェイススクラブ|Gommage du visage"),
     _treatment("PediMani", "Pedicure", "mani_pedi", SOAK, "💅", "Nail Care|ネイルケア|Soin des ongles", "Manicure Henna"),
@@ -57,8 +59,8 @@ TREATMENTS = {it.station: it for it in (
     _treatment("ShellMassage", "", "massage_bed", HANDS_ON, "🐚", "Shell Massage|シェルマッサージ|Massage aux coquillages"),
     _treatment("TropicalFruitFacial", "", "facial_chair", TWO_VISITS, "🥝", "Fruit Facial|フルーツパック|Masque aux fruits"),
     _treatment("SandBathTherapy", "", "bath", SOAK, "🏖️", "Sand Bath|砂風呂|Bain de sable", water="#EFD199"),
-    _treatment("SantoriniHairCut", "", "haircut", TWO_VISITS, "✂️", "Island Haircut|アイランドカット|Coupe des îles"),
-    _treatment("SantoriniMassage", "", "massage_bed", HANDS_ON, "💆", "Olive Massage|オリーブマッサージ|Massage à l’olive"),
+    _treatment("SantoriniHairCut", "", "haircut", TWO_VISITS, scissors, "Island Haircut|アイランドカット|Coupe des îles"),
+    _treatment("SantoriniMassage", "", "massage_bed", HANDS_ON, massage, "Olive Massage|オリーブマッサージ|Massage à l’olive"),
     _treatment("FootMassage", "", "mani_pedi", HANDS_ON, "🦶", "Foot Massage|フットマッサージ|Massage des pieds", "NailTreatment"),
     _treatment("Pool", "Pool SaltPool", "plunge_pool", SOAK, "🏊", "Plunge Pool|プール|Bassin", water="#5FD2F2"),
     _treatment("VichyShower", "", "rain_bed", HANDS_ON, "🌧️", "Rain Massage|レインシャワー|Douche à affusion"),
@@ -75,12 +77,16 @@ TREATMENTS = {it.station: it for it in (
 
 STATION_OF_TASK = {task: it.station for it in TREATMENTS.values() for task in it.tasks + it.variations}
 
+def _black_soap():
+    return soap("#5E4B4F")
+
+
 # Tasks that give their station a name and a look of its own, in a spa that offers them first.
 SPECIALITIES = {
     "LavaStoneMassage": dict(glyph="🌋", names=("Lava Stone Massage", "溶岩石マッサージ", "Pierres de lave")),
     "MukhaLepa": dict(glyph="🌼", names=("Herbal Massage", "ハーブマッサージ", "Massage aux plantes")),
     "SeaButterMassage": dict(glyph="🧈", names=("Shea Massage", "シアバターマッサージ", "Massage au karité")),
-    "BlackSoapMask": dict(glyph="🧼", names=("Black Soap Mask", "黒石けんパック", "Masque au savon noir")),
+    "BlackSoapMask": dict(glyph=_black_soap, names=("Black Soap Mask", "黒石けんパック", "Masque au savon noir")),
     "OasisFloat": dict(glyph="🌴", names=("Oasis Pool", "オアシスプール", "Bassin de l’oasis"), water="#4FDCCB"),
     "MudBath": dict(glyph="🛁", names=("Mud Bath", "泥風呂", "Bain de boue"), water="#9A6B4A"),
 }

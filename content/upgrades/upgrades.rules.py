@@ -1,7 +1,8 @@
 """The upgrade window's cards and statistic icons."""
 
 from art import *
-from kit.drawn_icons import framed, score_star
+from currency.coins import COINS, HEAPS, coin
+from kit.drawn_icons import framed, score_star, stopwatch
 from rules import *
 from spas.saga import MAPS
 
@@ -12,10 +13,12 @@ sprite("upgrade_points", framed(score_star(), disc=LILAC))
 sprite("upgrade_boost", icon("🚀", disc=TEAL))
 sprite("upgrade_add_station", icon("➕", disc=GREEN))
 sprite("locked", icon("🔒", 256))
-sprite("stats_Duration_upgrade_icon", icon("⏱️", disc=SKY))
+sprite("stats_Duration_upgrade_icon", framed(stopwatch(CORAL), disc=SKY))
 sprite("stats_Patience", icon("💗", disc=CORAL))
+# Higher prices are paid in the map's own coins, which a green disc shows whatever their colour.
 for index, _ in enumerate(MAPS):
-    sprite(f"stats_Money_{index}", icon("💰", disc=GOLD))
+    pair = coin(*COINS[index])
+    sprite(f"stats_Money_{index}", framed(group(*(pair(*place) for place in HEAPS[1]), transform="scale(0.5)"), disc=GREEN))
 
 # What each tool station does, for its description popup.
 from spas.fixtures import TOOLS

@@ -27,6 +27,8 @@ class SagaChecksTest(unittest.TestCase):
             with self.subTest(spoilt), tempfile.TemporaryDirectory() as folder:
                 folder = Path(folder)
                 spas = shutil.copytree(ROOT / "content/spas", folder / "content/spas", ignore=shutil.ignore_patterns("*.rules.py", "*.xml"))
+                # The spas draw their stations' and items' icons with the kit's drawings.
+                shutil.copytree(ROOT / "content/kit", folder / "content/kit", ignore=shutil.ignore_patterns("*.rules.py", "*.xml"))
                 shutil.copy(ROOT / "content/spas/tables.rules.py", spas)
                 (folder / "src").symlink_to(ROOT / "src")
                 text = (spas / file).read_text(encoding="utf-8")
