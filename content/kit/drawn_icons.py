@@ -6,7 +6,7 @@ from art import *
 __all__ = ["framed", "pictured", "mark", "guest", "two_guests", "manager", "vip", "sneaker", "bolt", "coin_pair", "tip_jar",
            "heart_bubble", "smile", "door", "score_star", "gear", "level_key", "gift", "alarm_clock", "waste_bin", "calendar",
            "cupcake", "snowflake", "stopwatch", "scissors", "lotion", "soap", "smoothie", "massage", "facial", "coffee_cup",
-           "cream_jar", "serum"]
+           "cream_jar", "serum", "cash_register"]
 
 SIZE = 128
 OUTLINE = dict(stroke=PLUM, stroke_width=5, stroke_linejoin="round")
@@ -275,12 +275,12 @@ def smoothie(fill="#FF8FB8"):
         circle(34, 34, 9, lighter(GOLD, 0.5)))
 
 
-def massage(robe=TEAL):
+def massage(robe=WHITE):
     """A massage: a guest with a towel on her hair, eyes closed, and two hands on her shoulders."""
     return group(
         rect(12, 86, 104, 44, glossy(robe), radius=22, **OUTLINE),
         circle(64, 60, 27, SKIN, **OUTLINE),
-        path("M36 56 Q34 26 64 26 Q94 26 92 56 Q80 44 64 46 Q48 44 36 56Z", glossy(WHITE), **OUTLINE),
+        path("M36 56 Q34 26 64 26 Q94 26 92 56 Q80 44 64 46 Q48 44 36 56Z", glossy(lighter(PINK, 0.3)), **OUTLINE),
         path("M50 64 Q55 69 60 64 M68 64 Q73 69 78 64", stroke=PLUM, stroke_width=4, stroke_linecap="round"),
         path("M57 75 Q64 81 71 75", stroke=PLUM, stroke_width=4, stroke_linecap="round"),
         *(ellipse(x, 92, 15, 10, SKIN, **OUTLINE) for x in (30, 98)))
@@ -326,3 +326,17 @@ def serum(liquid="#7FC8FF"):
         rect(48, 66, 32, 34, WHITE, radius=8),
         path("M64 72 C57 82 58 92 64 92 C70 92 71 82 64 72Z", liquid),
         path("M104 74 C96 86 97 98 104 98 C111 98 112 86 104 74Z", glossy(liquid), **{**OUTLINE, "stroke_width": 4}))
+
+
+def cash_register(body=CORAL):
+    """The register where guests pay: a till with its keys, its drawer and a coin on its display."""
+    keys = [rect(40 + column * 14, 52 + row * 9, 10, 6, WHITE, radius=2) for row in range(2) for column in range(4)]
+    return group(
+        rect(58, 34, 12, 12, darker(body, 0.2), **OUTLINE),
+        rect(36, 10, 56, 28, WHITE, radius=7, **OUTLINE),
+        circle(64, 24, 9, glossy(GOLD), **{**OUTLINE, "stroke_width": 3}),
+        path("M26 72 L36 44 H92 L102 72Z", glossy(lighter(body, 0.2)), **OUTLINE),
+        *keys,
+        rect(14, 70, 100, 48, glossy(body), radius=10, **OUTLINE),
+        rect(26, 96, 76, 14, lighter(body, 0.35), radius=5, **{**OUTLINE, "stroke_width": 3}),
+        circle(64, 103, 3.5, PLUM))

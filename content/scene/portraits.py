@@ -26,10 +26,6 @@ def open_eye(x):
     return group(ellipse(x, 390, 20, 27, PLUM), circle(x + 7, 380, 7, WHITE))
 
 
-def cucumber(x):
-    return group(circle(x, 385, 48, GREEN), circle(x, 385, 39, "#DDF3C2"), star(x, 385, 24, "#B6DF93", points=6))
-
-
 # The heroine has one look wherever she is drawn, the one she has in the level: auburn hair in a ponytail with a
 # flower in it, and a teal dress. Her hair is the result screen's own, from its 400 x 560 sheet, where her head is
 # 96 wide at (200, 182), scaled to the 185 at (280, 370) of a bust.
@@ -56,10 +52,3 @@ def heroine_head():
     return bust(HEROINE_SKIN, HEROINE_DRESS, HEROINE_BEHIND, HEROINE_IN_FRONT, open_eye, top=110, height=560,
                 collar=WHITE)
 
-
-def guest():
-    return bust(
-        "#D9A077", "#FFFFFF",
-        ellipse(280, 150, 120, 100, glossy("#FFB0C4")),
-        path("M88 345 Q85 160 280 160 T472 345 Q280 250 88 345Z", glossy("#FFC4D2")),
-        cucumber)

@@ -1,8 +1,8 @@
 """The loading splash: a lake at sunrise, a lotus, the heroine and a guest."""
 
 from art import *
+from customers.kinds import KINDS
 from rules import *
-from scene.portraits import guest, heroine
 
 
 def lake_half(mirrored):
@@ -37,6 +37,10 @@ def lotus():
 sprite("splash_left", lake_half(False))
 sprite("splash_right", lake_half(True))
 sprite("splash_lotus", lotus())
-sprite("splash_heroine", heroine())
-sprite("splash_guest", guest())
+# The heroine and a regular guest are their level figures, from the knees up, turned towards the lotus; each stands
+# in a 560 x 800 frame at the screen's foot.
+FIGURES = {"heroine": ("heroine", "0 -500", 480, 160), "guest": (KINDS["SpaRegular"].look, "0 -500", 480, 200)}
+for name, (look, position, scale, turn) in FIGURES.items():
+    xml(f'<Template name="splash_figure_{name}"><Node position="{position}"><person_{look} scale="{scale}" '
+        f'rotation="0 {turn} 0"/></Node></Template>', bundle="prefab")
 sprite("no_internet", icon("📡", disc=TEAL, badge="!"))

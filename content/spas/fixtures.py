@@ -1,9 +1,12 @@
 """The stations that are neither a treatment nor a counter: their pictures and their names."""
 
+from kit.drawn_icons import cash_register, waste_bin
+
+# The glyph, or the drawing of a fixture that has one, and its names.
 FIXTURES = {
     "Waiting": ("🛋️", ("Waiting Seats", "待合スペース", "Salle d’attente")),
-    "CashRegister": ("💵", ("Register", "レジ", "Caisse")),
-    "TrashCan": ("🗑️", ("Bin", "ごみ箱", "Poubelle")),
+    "CashRegister": (cash_register, ("Register", "レジ", "Caisse")),
+    "TrashCan": (waste_bin, ("Bin", "ごみ箱", "Poubelle")),
     "Heater": ("🔥", ("Boiler", "ボイラー", "Chaudière")),
     "ModernHeater": ("🔥", ("Water Heater", "給湯器", "Chauffe-eau")),
     "WaterPump": ("🚰", ("Warm Water Pump", "温水ポンプ", "Pompe à eau chaude")),

@@ -27,7 +27,7 @@ def combined_item(base, extra, size=128):
 
 def shared_icons():
     glyphs = OTHER_REQUESTS | {name: entry[0] for name, entry in (FIXTURES | TOOLS).items()}
-    icons = {icon_key(name): icon(glyph) for name, glyph in glyphs.items()}
+    icons = {icon_key(name): pictured(glyph) for name, glyph in glyphs.items()}
     icons[icon_key("CustomerStatusPerfume") + "_off"] = icon(glyphs["CustomerStatusPerfume"], tint=GREY)
     icons |= {f"station_{tool}": icon(glyphs[tool], 256) for tool in TOOLS}
     # An upgrade card's badge names a tool by its look, like any station; a tool looks the same at every level.

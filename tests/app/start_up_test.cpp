@@ -1,12 +1,15 @@
 #include <fstream>
 
+#include "app/g.h"
 #include "app/parameter.h"
+#include "app/scenes/scene_loader.h"
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/save/save_data_manager.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/audio/settings_service.h"
 #include "framework/time_manager.h"
@@ -15,6 +18,7 @@
 #include "support/game_test.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/hub/ui_root.h"
+#include "ui/widgets/figure_portrait.h"
 
 namespace {
 
@@ -77,6 +81,33 @@ TEST_F(StartUpTest, TheFirstLoadingScreenSpeaksThePlayersLanguage) {
     }
   }
   EXPECT_EQ(title, "Chargement...");
+}
+
+// The splash shows the heroine and a guest as the level's own figures, as every window does, and no flat drawing of
+// them: the first start shows it before the figures are loaded, so they come in while it shows.
+TEST_F(StartUpTest, TheSplashShowsTheHeroineAndAGuestAsTheirFigures) {
+  game.Boot();
+  const auto named = []<typename T>(std::type_identity<T>, std::string_view name) -> Ref<T> {
+    for (const auto& root : Scene::Roots()) {
+      for (const auto& component : root->GetComponentsInChildren<T>(true)) {
+        if (component->Owner()->name == name) return component;
+      }
+    }
+    return nullptr;
+  };
+  const auto figure = [&](std::string_view name) { return named(std::type_identity<FigurePortrait>{}, name); };
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        const auto heroine = figure("heroineFigure"), guest = figure("guestFigure");
+        return heroine && guest && heroine->IsShowing() && guest->IsShowing();
+      },
+      10));
+  EXPECT_TRUE(G::sceneLoader->IsSplashShowing());
+  for (const char* drawing : {"imgCharLeft", "imgCharRight"}) {
+    const auto image = named(std::type_identity<Image>{}, drawing);
+    ASSERT_TRUE(image) << drawing;
+    EXPECT_FALSE(image->Owner()->ActiveInHierarchy()) << drawing;
+  }
 }
 
 // An advert kit that never comes up costs the first start ten seconds on the splash, and no more.

@@ -9,12 +9,14 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "ui/widgets/figure_portrait.h"
 
 REGISTER_CLASS(SplashScreen, Component);
 
 namespace {
 
 constexpr float kFadeInSeconds = 0.5f;
+constexpr float kFigureFadeSeconds = 0.4f;
 constexpr std::array kEventSpriteNames = {"TLS_background-left", "TLS_background-right", "TLS_plant",
                                           "TLS_character-talvenia", "TLS_character-rezazu-grandma"};
 
@@ -36,6 +38,25 @@ void SplashScreen::SetImages(bool isTLS) {
   if (isTLS && !tlsSpritesLoaded) LoadTLSSprites();
   const auto images = Images();
   for (size_t i = 0; i < images.size(); ++i) images[i]->sprite = (isTLS ? tlsArtwork : defaultArtwork)[i];
+  // The heroine is her figure on either splash. The event's has its own character beside her, drawn, in the guest's
+  // place.
+  imgCharLeft->Owner()->SetActive(false);
+  imgCharRight->Owner()->SetActive(isTLS);
+  if (guestFigure) guestFigure->Owner()->SetActive(!isTLS);
+}
+
+void SplashScreen::OnUpdate() {
+  if (isShowing) ShowFigures();
+}
+
+void SplashScreen::ShowFigures() {
+  for (const auto& figure : {heroineFigure, guestFigure}) {
+    if (!figure || figure->IsShowing() || !figure->ShowOwnFigure()) continue;
+    figure->SetTint({1, 1, 1, 0});
+    Tweens::Value(Ref<Object>(figure), 0, 1, kFigureFadeSeconds, [figure](float alpha) {
+      if (figure) figure->SetTint({1, 1, 1, alpha});
+    });
+  }
 }
 
 void SplashScreen::ShowLoading(bool showLogo, bool fadeIn) {

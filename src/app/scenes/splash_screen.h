@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 
 class CanvasGroup;
+class FigurePortrait;
 class Image;
 class Sprite;
 
@@ -20,6 +21,10 @@ class SplashScreen : public Component {
   using Artwork = std::array<Ref<Sprite>, 5>;
 
   void OnCreated() override;
+  // The heroine and a guest are their own figures, as everywhere else. The figures live in the templates' bundle,
+  // which the first start loads while the splash already shows, so they come in, fading, once it has.
+  void OnUpdate() override;
+  void ShowFigures();
   std::array<Ref<Image>, 5> Images() const { return {imgBgLeft, imgBgRight, imgPlant, imgCharLeft, imgCharRight}; }
   void LoadTLSSprites();
 
@@ -28,8 +33,9 @@ class SplashScreen : public Component {
   Ref<CanvasGroup> loadingUICanvasGroup;
   Ref<SceneObject> rootLogo;
   Ref<Image> imgBgLeft, imgBgRight, imgPlant, imgCharLeft, imgCharRight;
+  OptionalRef<FigurePortrait> heroineFigure, guestFigure;
   FIELDS(fadeTime, fadeDelay, loadingUICanvasGroup, rootLogo, imgBgLeft, imgBgRight, imgPlant, imgCharLeft,
-         imgCharRight)
+         imgCharRight, heroineFigure, guestFigure)
 
   Artwork defaultArtwork;
   Artwork tlsArtwork;

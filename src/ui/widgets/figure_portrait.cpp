@@ -24,9 +24,9 @@ bool FigurePortrait::Exists(const std::string& templateName) {
   return !templateName.empty() && Zoq::Asset()->GetPrefab(kFigureBundle, templateName);
 }
 
-void FigurePortrait::OnCreated() {
-  if (!figureName.empty()) Show(figureName);
-}
+void FigurePortrait::OnCreated() { ShowOwnFigure(); }
+
+bool FigurePortrait::ShowOwnFigure() { return Exists(figureName) && Show(figureName); }
 
 bool FigurePortrait::Show(const std::string& templateName) {
   if (figure && templateName == shown) return true;

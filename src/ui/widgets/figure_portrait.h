@@ -14,6 +14,9 @@ class FigurePortrait : public Component {
   bool Show(const std::string& templateName);
   // Whether the content has a figure of that template, so that a caller may fall back on a picture.
   static bool Exists(const std::string& templateName);
+  // Shows the figure that its template names, if the content has it yet: a window made before the figures were
+  // loaded (the first start's splash) asks again. The answer is whether it shows.
+  bool ShowOwnFigure();
   bool IsShowing() const { return static_cast<bool>(figure); }
   // The figure's move of that trigger, such as "Win" for a cheer, from now on. It stays across Show.
   void Play(const std::string& trigger);

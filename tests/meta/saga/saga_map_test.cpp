@@ -337,36 +337,46 @@ TEST_P(SagaMapEndTest, TheLastLevelOfAMapAndTheNextMapButtonRestClearOfPlay) {
 INSTANTIATE_TEST_SUITE_P(FirstAndLastMap, SagaMapEndTest, testing::Values(100, 835));
 
 // With the map scrolled to its end, the way to the next map stands clear of the lobby's badge columns on every screen,
-// in the longest of its labels: "Carte suivante" and "次のマップ" stood under the sales' badges.
-class SagaMapGateTest : public GameTest, public testing::WithParamInterface<std::pair<int, int>> {};
+// in the longest of its labels: "Carte suivante" and "次のマップ" stood under the sales' badges. So does the way back
+// at the start of the next map, which stood under the free gems' badge.
+class SagaMapGateTest : public GameTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  void ExpectClearOfTheBadges(const std::string& button) {
+    ASSERT_TRUE(Sees(button));
+    const auto rect = OnScreen::RectOf(OnScreen::Find(button));
+    ASSERT_TRUE(rect);
+    int badges = 0;
+    for (const char* panel :
+         {"leftSideHorizontalPanel", "leftSideVerticalPanel", "rightSideHorizontalPanel", "rightSideVerticalPanel"}) {
+      for (const auto& badge : OnScreen::Find(panel)->Children()) {
+        const auto covers = OnScreen::RectOf(badge);
+        if (!covers) continue;
+        ++badges;
+        EXPECT_FALSE(covers->min.x < rect->max.x && rect->min.x < covers->max.x && covers->min.y < rect->max.y &&
+                     rect->min.y < covers->max.y)
+            << badge->name << " over " << button;
+      }
+    }
+    EXPECT_GE(badges, 4);
+    EXPECT_FALSE(Overlap(button, "playButton"));
+  }
+};
 
-TEST_P(SagaMapGateTest, TheNextMapButtonStandsClearOfTheBadges) {
+TEST_P(SagaMapGateTest, TheWaysBetweenMapsStandClearOfTheBadges) {
   const auto [width, height] = GetParam();
   Screen::Resize(width, height);
-  StartAt(game, 100);
-  Zoq::Copy()->ChangeLanguage(LangSupport::FR, false);
-  Play("until playButton\nwait 3");
-  SagaMapScroller& strip = *G::sagaMapWindow->mapScroller;
-  for (int step = 0; step < 200 && strip.Move({-70, 0}, true); ++step) {
-  }
-  Play("wait 1");
-  ASSERT_TRUE(Sees("newWorldButton"));
-  const auto button = OnScreen::RectOf(OnScreen::Find("newWorldButton"));
-  ASSERT_TRUE(button);
-  int badges = 0;
-  for (const char* panel :
-       {"leftSideHorizontalPanel", "leftSideVerticalPanel", "rightSideHorizontalPanel", "rightSideVerticalPanel"}) {
-    for (const auto& badge : OnScreen::Find(panel)->Children()) {
-      const auto rect = OnScreen::RectOf(badge);
-      if (!rect) continue;
-      ++badges;
-      EXPECT_FALSE(rect->min.x < button->max.x && button->min.x < rect->max.x && rect->min.y < button->max.y &&
-                   button->min.y < rect->max.y)
-          << badge->name << " over the next map's button";
+  for (const auto& [level, toTheEnd, button] :
+       {std::tuple{100, true, "newWorldButton"}, std::tuple{101, false, "goBackWorldButton"}}) {
+    StartAt(game, level);
+    Zoq::Copy()->ChangeLanguage(LangSupport::FR, false);
+    Play("until playButton\nwait 3");
+    SagaMapScroller& strip = *G::sagaMapWindow->mapScroller;
+    const float step = toTheEnd ? -70 : 70;
+    for (int moves = 0; moves < 200 && strip.Move({step, 0}, true); ++moves) {
     }
+    Play("wait 1");
+    ExpectClearOfTheBadges(button);
   }
-  EXPECT_GE(badges, 4);
-  EXPECT_FALSE(Overlap("newWorldButton", "playButton"));
 }
 INSTANTIATE_TEST_SUITE_P(ThreeScreens, SagaMapGateTest,
                          testing::Values(std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}));
