@@ -456,11 +456,18 @@ Task<> LotteryWheelWindow::RewardFlow() {
   victorySlice->RewardFlowInProgress = false;
 }
 
+// A box's words stand where the spin's "Good luck!" does, which would read through its dim beside them. Only the
+// words go: their place stays, so that the cards beside the wheel keep theirs.
+void LotteryWheelWindow::ShowBox(const Ref<SceneObject>& box, bool shown) {
+  box->SetActive(shown);
+  for (const auto& words : spinButtonInActive->Children()) words->SetActive(!shown);
+}
+
 Task<> LotteryWheelWindow::LotteryBox() {
-  lotteryBox->SetActive(true);
+  ShowBox(lotteryBox, true);
   TrySetTrigger(lotteryBoxAnimator, "lottery_box_open");
   co_await Until([this] { return !willOpenLotteryBox; });
-  lotteryBox->SetActive(false);
+  ShowBox(lotteryBox, false);
   willOpenLotteryBox = false;
 }
 
@@ -548,10 +555,10 @@ Task<> LotteryWheelWindow::GuaranteedFlow(LotteryWheelGuaranteedData data) {
 }
 
 Task<> LotteryWheelWindow::GuaranteedBox() {
-  guaranteedBox->SetActive(true);
+  ShowBox(guaranteedBox, true);
   TrySetTrigger(guaranteedBoxAnimator, "lottery_box_open");
   guaranteedBoxOpen = true;
   co_await Until([this] { return !guaranteedBoxOpen; });
   guaranteedBoxOpen = false;
-  guaranteedBox->SetActive(false);
+  ShowBox(guaranteedBox, false);
 }

@@ -69,6 +69,7 @@ class LotteryWheelWindow : public UIPopup, public IIsUiOpenAgent {
   void LoadDisplayRewardBox(Ref<SceneObject> parent, const CurrencyDisplayData& data,
                             const std::vector<PlayerCurrency>& rewards, int index);
   void TurnWheel(float degrees);
+  void ShowBox(const Ref<SceneObject>& box, bool shown);
 
   WheelVisualSettings settings;
   Ref<CustomButton> closeButton;
