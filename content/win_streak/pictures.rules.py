@@ -16,13 +16,11 @@ BUFF = dict(bundle="lo_win_streak_buff", atlas="win_streak_buff")
 CHESTS = [("🎁", SKY), ("🧺", LILAC), ("👑", GOLD)]
 
 
-def banner(colour, glyphs):
-    """A wide band behind a popup's head, with a few glyphs along it."""
-    parts = [rect(0, 0, 1200, 220, gradient(lighter(colour, 0.55), colour), 44)]
-    spacing = 1200 / max(len(glyphs), 1)
-    for index, glyph in enumerate(glyphs):
-        parts.append(emoji(glyph, spacing * (index + 0.5), 110, 110, opacity=0.9))
-    return svg(1200, 220, *parts, sharpest=1)
+def banner(colour, left, right):
+    """A wide band behind a popup's head, with a glyph at each end: its middle is the popup's lines', which run nearly
+    the band's width in French. The right one sits where the intro's heroine stands, so she covers it whole."""
+    return svg(1200, 220, rect(0, 0, 1200, 220, gradient(lighter(colour, 0.55), colour), 44),
+               emoji(left, 82, 110, 110, opacity=0.9), emoji(right, 1118, 110, 110, opacity=0.9), sharpest=1)
 
 
 def heroine(accent):
@@ -48,7 +46,7 @@ def chest(glyph, colour, part=None):
 
 
 def streak_pictures(theme_colour, suffix, where):
-    sprite(f"ui_winstreak_image_active_bg{suffix}", banner(theme_colour, "🏆🔥🌸🔥🏆"), **where)
+    sprite(f"ui_winstreak_image_active_bg{suffix}", banner(theme_colour, "🏆", "🏆"), **where)
     sprite(f"ui_winstreak_image_talvenia{suffix}", heroine(theme_colour), **where)
     sprite(f"ui_winstreak_image_reward_tray{suffix}", tray(theme_colour), **where)
 
@@ -64,10 +62,10 @@ sprite("ui_winstreak_image_pin", svg(120, 140, path("M60 136 L22 76 A46 46 0 1 1
 sprite("ui_winstreak_image_milestone_mark", icon("🔥", 110, disc=GOLD), **STREAK)
 
 # The teaser and its themed look, and the how-it-works steps.
-sprite("ui_winstreak_image_state_active", banner(CORAL, "🔥🔥🔥🔥🔥"))
+sprite("ui_winstreak_image_state_active", banner(CORAL, "🔥", "🔥"))
 sprite("ui_winstreak_image_teaser", svg(420, 300, rect(10, 10, 400, 280, gradient(lighter(GOLD, 0.5), GOLD), 40),
                                         emoji("🔥", 120, 150, 150), emoji("👑", 300, 150, 150)))
-sprite(f"ui_winstreak_image_state_active_{THEME}", banner(PINK, "🌸🌸🌸🌸🌸"), **STREAK)
+sprite(f"ui_winstreak_image_state_active_{THEME}", banner(PINK, "🌸", "🌸"), **STREAK)
 sprite(f"ui_winstreak_image_teaser_{THEME}", svg(420, 300, rect(10, 10, 400, 280, gradient(lighter(PINK, 0.5), PINK), 40),
                                                  emoji("🌸", 120, 150, 150), emoji("👑", 300, 150, 150)), **STREAK)
 sprite("ui_winstreak_howto_win", svg(300, 300, circle(150, 150, 140, glossy(CORAL), stroke=WHITE, stroke_width=10),
@@ -93,7 +91,7 @@ BUFF_TRAYS = [SKY, TEAL, GOLD]
 
 def buff_pictures(colour, suffix):
     where = BUFF
-    sprite(f"ui_winstreakbuff_image_active_bg{suffix}", banner(colour, "🧴🌿⚡🌿🧴"), **where)
+    sprite(f"ui_winstreakbuff_image_active_bg{suffix}", banner(colour, "🧴", "🧴"), **where)
     sprite(f"ui_winstreakbuff_image_hanger{suffix}", svg(360, 80, rect(10, 30, 340, 20, glossy(darker(colour, 0.2)), 10),
                                                         circle(40, 40, 22, glossy(GOLD)), circle(320, 40, 22, glossy(GOLD))),
            **where)

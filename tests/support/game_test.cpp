@@ -55,8 +55,9 @@ void GameTest::Play(const std::string& script) {
 
 bool GameTest::Sees(std::string_view name) { return static_cast<bool>(OnScreen::Find(name)); }
 
-bool GameTest::SeesWhole(std::string_view name) {
-  const auto object = OnScreen::Find(name);
+bool GameTest::SeesWhole(std::string_view name) { return SeesWhole(OnScreen::Find(name)); }
+
+bool GameTest::SeesWhole(const Ref<SceneObject>& object) {
   const auto seen = object ? ScreenSpace::VisibleRectOf(object) : std::nullopt;
   if (!seen) return false;
   const Rect whole = ScreenSpace::RectOf(object);

@@ -19,6 +19,7 @@ class GameTest : public EngineTest {
   static bool Overlap(std::string_view first, std::string_view second);
   // Whether something is on the screen whole: neither the screen's edge nor a mask cuts any of it off.
   static bool SeesWhole(std::string_view name);
+  static bool SeesWhole(const Ref<SceneObject>& object);
 
   DrivenGame game{{.dataFolder = tempFolder / "data"}};
 };

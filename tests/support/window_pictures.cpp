@@ -17,13 +17,15 @@ void WindowPicturesTest::TearDown() {
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
-void WindowPicturesTest::Pictured(const std::string& name) {
+void WindowPicturesTest::Pictured(const std::string& name, std::initializer_list<std::string_view> whole) {
   const auto english = leftOver.Find();
   EXPECT_TRUE(english.empty()) << name << ", still in English:\n  " << fmt::format("{}", fmt::join(english, "\n  "));
   const char* folder = std::getenv("SPA_TEST_PICTURES");
   for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
     Screen::Resize(width, height);
     Play("wait 0.5");
+    for (const std::string_view part : whole)
+      EXPECT_TRUE(SeesWhole(part)) << name << ": " << part << " at " << width << "x" << height;
     if (folder && *folder)
       Play(fmt::format("shot {}/{}_{}_{}x{}.png", folder, name, EnumName(GetParam()), width, height));
   }

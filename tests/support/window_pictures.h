@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string_view>
+
 #include "framework/lang_support.h"
 #include "support/english_left_over.h"
 #include "support/game_test.h"
@@ -18,8 +21,9 @@ class WindowPicturesTest : public GameTest, public testing::WithParamInterface<L
   // Starts at that level in the test's language.
   void StartAt(int level);
   void TearDown() override;
-  // Pictures what is on the screen now at both sizes, as NAME_LANG_WxH.png.
-  void Pictured(const std::string& name);
+  // Pictures what is on the screen now at both sizes, as NAME_LANG_WxH.png; each thing named in WHOLE must be on the
+  // screen whole at both.
+  void Pictured(const std::string& name, std::initializer_list<std::string_view> whole = {});
 
  private:
   EnglishLeftOver leftOver;

@@ -221,6 +221,15 @@ TEST_P(RaceWindowsTest, TheRacesWindowsBadgesAndPanelsAsThePlayerMeetsThem) {
   G::uiRoot->ShowDollarDashPopup(DollarDashReason::Manual);
   Play("until DollarDashPopup\nwait 2");
   Pictured("dollar_dash_popup");
+  // All five tiers fit the list at both sizes, none cut at its edge.
+  const auto rows = G::uiRoot->dollarDashPopup.IfOpen()->Owner()->GetComponentsInChildren<RaceRewardRow>();
+  ASSERT_EQ(rows.size(), 5u);
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Play("wait 0.5");
+    for (const auto& row : rows) EXPECT_TRUE(SeesWhole(row->Owner())) << width << "x" << height;
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
   Play("tap dollarDashInfoButton\nuntil DollarDashInfoPopup\nwait 1");
   Pictured("dollar_dash_info");
   Play(

@@ -132,7 +132,8 @@ TEST_P(WinStreakWindowsTest, TakingTheMilestonePrizePaysItAndEndsTheEvent) {
   Play(
       "until WinStreakChooseRewardPopup\nwait 2\ntap buttonLeftPrize\nuntil WinStreakConfirmationPopup\ntap buttonYes");
   Play("until WinStreakGenericRewardWindow\nwait 2");
-  Pictured("win_streak_prize");
+  Pictured("win_streak_prize",
+           {"WinStreakGenericRewardWindow/Ribbon", "WinStreakGenericRewardWindow/tapToContinueButton"});
   EXPECT_EQ(Count(CurrencyType::BoostStationSpeed), boosts + 1);
   EXPECT_NEAR(Count(CurrencyType::InfiniteEnergy) - energyEnd, 900, 10) << "fifteen minutes of infinite energy";
   EXPECT_TRUE(Data().hasShowEventEndPopup);
