@@ -19,7 +19,7 @@ for theme in THEMES:
     copy(f"Tutorial_TLS_{theme.id}_Intro",
          f"Welcome to {name[0]}! It is open only for a while, so let's win its levels before it closes.",
          f"{name[1]}へようこそ！期間限定のオープンだから、閉まる前にレベルをクリアしましょう。",
-         f"Bienvenue à {name[2]} ! Il n'ouvre que pour un temps : gagnons ses niveaux avant qu'il ferme.")
+         f"Bienvenue ! {name[2]} n'ouvre que pour un temps : gagnons ses niveaux avant la fermeture.")
     copy(f"Tutorial_TLS_{theme.id}_Phase",
          "The levels come in blocks of five. Win all five to open the chest, and the next block appears.",
          "レベルは5つずつのブロック。5つクリアすると宝箱が開いて、次のブロックが現れます。",
