@@ -19,6 +19,12 @@ TEST_P(CardsButtonTest, TheButtonOpensTheCollectionsFromTheTenthWonLevelOn) {
   const CardsButtonCase& row = GetParam();
   Play("start-at " + std::to_string(row.startLevel) + "\nuntil playButton\nwait 1");
   EXPECT_EQ(Sees("CardsLock"), !row.opens);
+  if (!row.opens) {
+    // Its unlock level reads beside the lock and under the caption, not over them, and clear of the team button's.
+    EXPECT_FALSE(Overlap("CardsUnlockText", "CardsLockIcon"));
+    EXPECT_FALSE(Overlap("CardsUnlockPill", "\"Cards\""));
+    EXPECT_FALSE(Overlap("CardsUnlockPill", "TeamButton"));
+  }
   Play("tap cardsOpenButton\nwait 2");
   EXPECT_EQ(Sees("CardCollectionWindow"), row.opens);
 }
