@@ -11,6 +11,8 @@
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
 #include "engine/ui/text.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/upgrades/upgrade_entry_view.h"
 #include "meta/upgrades/upgrade_service.h"
@@ -312,4 +314,25 @@ TEST_F(UpgradeWindowTest, ALockedStationNamesTheLevelThatOpensItAsPlayersCountIt
   Play("tap BackButton\nwait 1");
   Open();
   EXPECT_FALSE(Sees("lockedLook"));
+}
+
+// A locked card says in full, in each language, which level opens it: not cut by the list's edge nor by its own room.
+TEST_F(UpgradeWindowTest, ALockedCardSaysItsWholeLevelInEachLanguage) {
+  Design(0, false, 3);
+  G::dbService->db->stationUnlockDBs[0].unlockConfigs = {{kTable, 4}};
+  for (const LangSupport language : {LangSupport::EN, LangSupport::FR, LangSupport::JA}) {
+    Zoq::Copy()->ChangeLanguage(language, false);
+    for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+      Screen::Resize(width, height);
+      Detach(G::uiRoot->OpenUpgradePopup(OpenedFrom::Lobby, 0));
+      Play("until lockedLook\nwait 1");
+      const std::string where = fmt::format("{} at {}x{}", EnumName(language), width, height);
+      Play(fmt::format("shot {}", PicturePath(fmt::format("locked_{}_{}.png", EnumName(language), width))));
+      const auto text = OnScreen::Find("unlockLevelText")->GetComponent<Text>();
+      EXPECT_TRUE(SeesWhole("unlockLevelText")) << where;
+      EXPECT_EQ(text->DrawnFontSize(), text->FontSize()) << where;
+      EXPECT_LE(text->PreferredHeight(), text->Owner()->Size().y + 1) << where;
+      Play("tap BackButton\nuntil-gone UpgradeWindow");
+    }
+  }
 }

@@ -2,9 +2,14 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
+#include "engine/graphics/screen.h"
+#include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
+#include "framework/zoq.h"
 #include "simulation/level/level_data_storage.h"
 #include "simulation/level/win_condition_manager.h"
+#include "support/game_test.h"
 #include "support/level_test.h"
 #include "ui/hub/ui_root.h"
 #include "ui/near_miss/about_to_lose_window.h"
@@ -178,5 +183,40 @@ TEST_F(LevelEndTest, LossesLowerTheRatingButNotBelowZero) {
   G::levelDifficultyService->OnLevelEnded({}, false);
   EXPECT_EQ(rating, 0);
 }
+
+// The piggy bank beside a won level's result, still short of its minimum, shows its bar and under it its "filling"
+// line, each whole and apart, at both sizes.
+class LevelEndPiggyTest : public GameTest, public testing::WithParamInterface<LangSupport> {};
+
+TEST_P(LevelEndPiggyTest, AFillingPiggyShowsItsBarAndItsLineApart) {
+  Play(R"(start-at 40
+until playButton
+wait 3
+tap playButton
+until Classic/playButton
+tap Classic/playButton
+until LevelIntro
+tap LevelIntro
+until-gone LevelIntro
+wait 2)");
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  G::levelFinishedWindowFactory->OnLevelEnded({}, true, 1, {}, {}, G::levelProgress, 0, 0);
+  Play("until Victory\nuntil openPiggyBankButton\nwait 4");
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Play("wait 1");
+    const std::string where = fmt::format("{} at {}x{}", EnumName(GetParam()), width, height);
+    Play(fmt::format("shot {}", PicturePath(fmt::format("piggy_{}_{}.png", EnumName(GetParam()), width))));
+    ASSERT_TRUE(Sees("canNotCollectContainer")) << where;
+    const auto bar = OnScreen::RectOf(OnScreen::Find("progressBarContainer"));
+    const auto line = OnScreen::RectOf(OnScreen::Find("canNotCollectContainer"));
+    ASSERT_TRUE(bar && line) << where;
+    // Apart by a few pixels even on the small screen, where the whole widget is drawn at about half size.
+    EXPECT_GE(bar->min.y - line->max.y, 3) << where;
+    EXPECT_TRUE(SeesWhole("canNotCollectContainer")) << where;
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Languages, LevelEndPiggyTest,
+                         testing::Values(LangSupport::EN, LangSupport::FR, LangSupport::JA));
 
 }  // namespace
