@@ -183,7 +183,7 @@ TEST_P(RaceWindowsTest, TheSpecialEventSpaRushBadgeCountsItsPointsUpAndItsTimeDo
   // No panel loads it yet, so it stands by itself above the map's pins.
   const auto badge = G::asset->GetClonePrefab<SpaRushBadgeView>("spa_rush_badge", G::uiRoot->parent, "prefab");
   ASSERT_TRUE(badge);
-  badge->Owner()->SetLocalPosition(Vec3(0, 420, 0));
+  badge->Owner()->SetLocalPosition(Vec3(0, 300, 0));  // Below the top bar on the widest screen too.
   auto data = std::make_shared<SpaRushBadgeView::ViewData>();
   data->Points = 10;
   data->MinPoints = 0;
