@@ -10,7 +10,9 @@
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene_object.h"
 #include "framework/audio/game_settings.h"
+#include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
+#include "framework/zoq.h"
 #include "local_server/embedded_server.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "support/game_test.h"
@@ -112,6 +114,20 @@ TEST_F(LobbyScreenTest, TheSwitchesOfTheSettingsSurviveARestart) {
   EXPECT_EQ(G::userData->Settings.Effects, 0);
   EXPECT_GT(decibels("MusicVolume"), -80);
   EXPECT_FLOAT_EQ(decibels("SoundEffectsVolume"), -80);
+}
+
+// The note of the next spa follows a change of language as the lobby's copy texts do, without waiting for the lobby
+// to be shown again: its words and the spa's name are both the new language's.
+using LobbyLanguageTest = GameTest;
+
+TEST_F(LobbyLanguageTest, TheNextSpaNoteFollowsAChangeOfLanguage) {
+  Play("start-at 12\nuntil playButton\nwait 1\nexpect nextSpaUnlock \"Next: Uptown Studio\"");
+  for (const auto& [language, note] :
+       {std::pair{LangSupport::FR, "Suivant : Studio des Beaux Quartiers"},
+        std::pair{LangSupport::JA, "次：アップタウン・スタジオ"}, std::pair{LangSupport::EN, "Next: Uptown Studio"}}) {
+    Zoq::Copy()->ChangeLanguage(language, false);
+    Play(fmt::format("wait 0.2\nexpect nextSpaUnlock \"{}\"", note));
+  }
 }
 
 TEST_F(LobbyScreenTest, TheWhatsNewGiftIsPaidOnceHoweverOftenTheWindowIsSetUp) {
