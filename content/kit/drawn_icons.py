@@ -6,7 +6,8 @@ from art import *
 __all__ = ["framed", "pictured", "mark", "guest", "two_guests", "manager", "vip", "sneaker", "bolt", "coin_pair", "tip_jar",
            "heart_bubble", "smile", "door", "score_star", "gear", "level_key", "gift", "alarm_clock", "waste_bin", "calendar",
            "cupcake", "snowflake", "stopwatch", "scissors", "lotion", "soap", "smoothie", "massage", "facial", "coffee_cup",
-           "cream_jar", "serum", "cash_register"]
+           "cream_jar", "serum", "cash_register", "tea_bowl", "soup_bowl", "yogurt_bowl", "salad_bowl", "foot", "sponge",
+           "nail_polish"]
 
 SIZE = 128
 OUTLINE = dict(stroke=PLUM, stroke_width=5, stroke_linejoin="round")
@@ -340,3 +341,92 @@ def cash_register(body=CORAL):
         rect(14, 70, 100, 48, glossy(body), radius=10, **OUTLINE),
         rect(26, 96, 76, 14, lighter(body, 0.35), radius=5, **{**OUTLINE, "stroke_width": 3}),
         circle(64, 103, 3.5, PLUM))
+
+
+def _bowl(body, inside, *topping):
+    """A round bowl seen from a little above, with what is in it heaped in the opening."""
+    return group(
+        ellipse(64, 116, 34, 7, darker(body, 0.15), **OUTLINE),
+        path("M10 62 H118 Q116 114 64 114 Q12 114 10 62Z", glossy(body), **OUTLINE),
+        ellipse(64, 62, 54, 14, inside, **OUTLINE),
+        *topping,
+        path("M22 74 Q30 98 52 106", stroke=WHITE, stroke_width=6, stroke_linecap="round", opacity=0.5))
+
+
+def _steam(*xs, top=10, bottom=44):
+    middle = (top + bottom) / 2
+    return [path(f"M{x} {bottom} Q{x - 8} {middle + 8} {x} {middle} Q{x + 8} {middle - 8} {x} {top}", stroke=lighter(GREY, 0.3),
+                 stroke_width=6, stroke_linecap="round") for x in xs]
+
+
+def tea_bowl(tea="#8CC152"):
+    """A green or herbal tea: a wide tea bowl, steaming, with a leaf on its side."""
+    return group(
+        *_steam(50, 76, top=4, bottom=40),
+        path("M16 56 H112 Q110 104 82 112 H46 Q18 104 16 56Z", glossy(lighter(tea, 0.75)), **OUTLINE),
+        rect(48, 110, 32, 10, darker(lighter(tea, 0.75), 0.1), radius=4, **OUTLINE),
+        ellipse(64, 56, 48, 11, tea, **OUTLINE),
+        ellipse(56, 54, 16, 4, lighter(tea, 0.35)),
+        path("M56 88 Q64 72 80 76 Q76 94 56 88Z", glossy(GREEN), **{**OUTLINE, "stroke_width": 3}),
+        path("M58 87 L74 79", stroke=PLUM, stroke_width=2.5, stroke_linecap="round"),
+        path("M26 66 Q30 90 44 102", stroke=WHITE, stroke_width=6, stroke_linecap="round", opacity=0.55))
+
+
+def soup_bowl(soup="#D9573B"):
+    """A hearty soup: a steaming bowl with pieces in it and a spoon."""
+    pieces = [(44, 60, 7, "#FFB65C"), (66, 57, 6, "#8FD65C"), (84, 62, 7, "#FFB65C"), (58, 66, 5, WHITE)]
+    return group(
+        *_steam(46, 82, top=2, bottom=34),
+        path("M86 54 L112 16", stroke=PLUM, stroke_width=12, stroke_linecap="round"),
+        path("M86 54 L112 16", stroke=STEEL, stroke_width=6, stroke_linecap="round"),
+        _bowl(CORAL, soup, *(circle(x, y, r, colour, **{**OUTLINE, "stroke_width": 3}) for x, y, r, colour in pieces)))
+
+
+def yogurt_bowl(yogurt="#FFF3F0"):
+    """A yogurt or a granola: a bowl heaped with it, a swirl and two berries on top."""
+    return _bowl(SKY, yogurt,
+                 path("M30 60 Q40 40 64 42 Q88 40 98 60Z", glossy(yogurt), **OUTLINE),
+                 path("M46 52 Q64 42 82 52", stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.8),
+                 circle(56, 40, 8, glossy("#E8405A"), **{**OUTLINE, "stroke_width": 3}),
+                 circle(74, 42, 7, glossy("#6A5ACD"), **{**OUTLINE, "stroke_width": 3}))
+
+
+def salad_bowl(leaves="#8FD65C"):
+    """A salad: a bowl of leaves with a tomato and a slice of cucumber."""
+    heap = [(36, 54, 18), (58, 44, 20), (82, 46, 19), (96, 58, 14)]
+    return _bowl(WHITE, darker(leaves, 0.2),
+                 *(circle(x, y, r, glossy(leaves), **OUTLINE) for x, y, r in heap),
+                 path("M58 44 L58 28 M82 46 L86 32", stroke=darker(leaves, 0.35), stroke_width=3, stroke_linecap="round"),
+                 circle(48, 62, 11, glossy("#F0566E"), **OUTLINE),
+                 circle(78, 62, 10, "#E4F6CF", **OUTLINE), circle(78, 62, 5, lighter(GREEN, 0.5)))
+
+
+def foot():
+    """Reflexology: the sole of a bare foot, toes up, with the points that are pressed."""
+    toes = [(46, 20, 11), (66, 16, 9), (82, 20, 8), (94, 28, 7), (103, 39, 6)]
+    return group(
+        path("M40 44 Q36 72 44 94 Q50 122 72 122 Q94 120 92 96 Q90 80 98 60 Q104 42 86 38 Q60 32 40 44Z", glossy(SKIN), **OUTLINE),
+        *(circle(x, y, r, SKIN, **OUTLINE) for x, y, r in toes),
+        *(circle(x, y, 5, lighter(CORAL, 0.2)) for x, y in ((62, 58), (78, 66), (70, 98))),
+        path("M52 50 Q48 74 56 92", stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.5))
+
+
+def sponge(colour="#FFD45C"):
+    """A scrub: a soft sponge under its bubbles."""
+    holes = [(34, 74, 5), (56, 96, 6), (80, 78, 5), (98, 100, 4), (42, 104, 4), (70, 110, 3.5)]
+    bubbles = [(36, 34, 13), (66, 22, 9), (92, 38, 12)]
+    return group(
+        path("M14 70 Q14 56 28 56 H100 Q114 56 114 70 V108 Q114 122 100 122 H28 Q14 122 14 108Z", glossy(colour), **OUTLINE),
+        *(circle(x, y, r, darker(colour, 0.2)) for x, y, r in holes),
+        rect(22, 62, 84, 8, lighter(colour, 0.45), radius=4),
+        *(circle(x, y, radius, lighter(SKY, 0.75), **{**OUTLINE, "stroke_width": 4}) for x, y, radius in bubbles),
+        *(circle(x - radius * 0.35, y - radius * 0.35, radius * 0.28, WHITE) for x, y, radius in bubbles))
+
+
+def nail_polish(polish=CORAL):
+    """Nail care: a bottle of polish under its brush cap."""
+    return group(
+        rect(50, 6, 28, 44, glossy(PLUM), radius=6, **OUTLINE),
+        rect(44, 46, 40, 12, darker(lighter(polish, 0.2), 0.1), radius=4, **OUTLINE),
+        path("M28 78 Q28 58 48 58 H80 Q100 58 100 78 V104 Q100 122 80 122 H48 Q28 122 28 104Z", glossy(polish), **OUTLINE),
+        rect(38, 66, 9, 42, WHITE, radius=4, opacity=0.5))

@@ -3,7 +3,7 @@
 from functools import partial
 from typing import Callable, NamedTuple, Union
 
-from kit.drawn_icons import coffee_cup, cream_jar, lotion, serum, smoothie
+from kit.drawn_icons import coffee_cup, cream_jar, lotion, serum, smoothie, soup_bowl, tea_bowl, yogurt_bowl
 
 
 class Item(NamedTuple):
@@ -29,9 +29,9 @@ ITEMS = {it.name: it for it in (
     _item("Coffee", "cup", "dispenser", "#8A5638", coffee_cup, "Coffee|コーヒー|Café"),
     _item("Cream", "jar", "rack", "#FFD9E6", cream_jar, "Blossom Cream|フラワークリーム|Crème florale"),
     _item("Collagen", "bottle", "rack", "#7FC8FF", serum, "Collagen Drops|コラーゲン|Collagène"),
-    _item("Matcha", "cup", "teapot", "#8CC152", "🍵", "Matcha|抹茶|Matcha"),
-    _item("ProYogurt", "bowl", "dispenser", "#FFF3F0", "🥣", "Live Yogurt|生ヨーグルト|Yaourt fermier"),
-    _item("GoulashSoup", "bowl", "oven", "#D9573B", "🍲", "Hearty Soup|具だくさんスープ|Goulasch"),
+    _item("Matcha", "cup", "teapot", "#8CC152", tea_bowl, "Matcha|抹茶|Matcha"),
+    _item("ProYogurt", "bowl", "dispenser", "#FFF3F0", yogurt_bowl, "Live Yogurt|生ヨーグルト|Yaourt fermier"),
+    _item("GoulashSoup", "bowl", "oven", "#D9573B", soup_bowl, "Hearty Soup|具だくさんスープ|Goulasch"),
     _item("PapayaJuice", "glass", "blender", "#FF9A4D", smoothie, "Papaya Juice|パパイヤジュース|Jus de papaye"),
     _item("HerbalTea", "cup", "teapot", "#A5C85A", "🍵", "Herbal Tea|ハーブティー|Tisane"),
     _item("SpiceTea", "cup", "rack", "#D9622B", "🌶️", "Spiced Tea|スパイスティー|Thé épicé", "Spices", "HerbalTea"),

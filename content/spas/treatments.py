@@ -2,7 +2,7 @@
 
 from typing import Callable, NamedTuple, Union
 
-from kit.drawn_icons import facial, massage, scissors, lotion, soap
+from kit.drawn_icons import facial, foot, massage, nail_polish, scissors, lotion, soap, sponge
 
 
 class Pace(NamedTuple):
@@ -40,9 +40,9 @@ TREATMENTS = {it.station: it for it in (
     _treatment("Facial", "", "facial_chair", TWO_VISITS, facial, "Facial|フェイシャル|Soin du visage"),
     _treatment("HairWash", "", "hair_wash", SOAK, lotion, "Hair Wash|シャンプー|Shampooing", "HairDry ArganHairTreatment"),
     _treatment("DeepCleansing", "", "facial_chair", TWO_VISITS, soap, "Deep Cleansing|ディープクレンジング|Nettoyage profond"),
-    _treatment("Reflexology", "", "massage_bed", HANDS_ON, "👣", "Reflexology|リフレクソロジー|Réflexologie"),
-    _treatment("FacialScrub", "FacialScrub BlackSoapMask", "facial_chair", TWO_VISITS, "🧽", "Facial Scrub|フェイススクラブ|Gommage du visage"),
-    _treatment("PediMani", "Pedicure", "mani_pedi", SOAK, "💅", "Nail Care|ネイルケア|Soin des ongles", "Manicure Henna"),
+    _treatment("Reflexology", "", "massage_bed", HANDS_ON, foot, "Reflexology|リフレクソロジー|Réflexologie"),
+    _treatment("FacialScrub", "FacialScrub BlackSoapMask", "facial_chair", TWO_VISITS, sponge, "Facial Scrub|フェイススクラブ|Gommage du visage"),
+    _treatment("PediMani", "Pedicure", "mani_pedi", SOAK, nail_polish, "Nail Care|ネイルケア|Soin des ongles", "Manicure Henna"),
     _treatment("HeadMassage", "HeadMassage HeadOilMassage", "hair_wash", TWO_VISITS, "🌿", "Head Massage|ヘッドスパ|Massage crânien"),
     _treatment("ThermalTreatment", "", "massage_bed", TWO_VISITS, "♨️", "Thermal Pack|温熱パック|Soin thermal"),
     _treatment("Eyebrow", "EyebrowWaxing", "facial_chair", HANDS_ON, "👁️", "Brow Styling|アイブロウ|Sourcils", "EyebrowMicroblading"),
