@@ -1,5 +1,7 @@
 #include "support/game_test.h"
 
+#include <fmt/format.h>
+
 #include <sstream>
 
 #include "data/save/user_data.h"
@@ -35,6 +37,19 @@ void GameTest::Boot() {
   G::Save(false);
   game.Boot();
   game.WaitUntilReady();
+}
+
+void GameTest::EnterLevel(int level) {
+  Play(fmt::format(R"(start-at {}
+until playButton
+wait 3
+tap playButton
+until Classic/playButton
+tap Classic/playButton
+until LevelIntro
+tap LevelIntro
+until-gone LevelIntro)",
+                   level));
 }
 
 void GameTest::KillAndBoot() {

@@ -13,6 +13,8 @@ class GameTest : public EngineTest {
   void KillAndBoot();
   // Driver commands, one a line. A failure throws.
   void Play(const std::string& script);
+  // From a save at that level, into it from the lobby and past its intro.
+  void EnterLevel(int level);
   // Whether something of that name, path or quoted text is on the screen.
   static bool Sees(std::string_view name);
   // Whether the visible rectangles of two things on the screen meet; false when either is not seen.

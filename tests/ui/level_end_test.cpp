@@ -189,16 +189,8 @@ TEST_F(LevelEndTest, LossesLowerTheRatingButNotBelowZero) {
 class LevelEndPiggyTest : public GameTest, public testing::WithParamInterface<LangSupport> {};
 
 TEST_P(LevelEndPiggyTest, AFillingPiggyShowsItsBarAndItsLineApart) {
-  Play(R"(start-at 40
-until playButton
-wait 3
-tap playButton
-until Classic/playButton
-tap Classic/playButton
-until LevelIntro
-tap LevelIntro
-until-gone LevelIntro
-wait 2)");
+  EnterLevel(40);
+  Play("wait 2");
   Zoq::Copy()->ChangeLanguage(GetParam(), false);
   G::levelFinishedWindowFactory->OnLevelEnded({}, true, 1, {}, {}, G::levelProgress, 0, 0);
   Play("until Victory\nuntil openPiggyBankButton\nwait 4");

@@ -8,19 +8,6 @@ namespace {
 
 class TapAreasTest : public GameTest {
  protected:
-  // Into that level from the lobby, past its intro.
-  void EnterLevel(int level) {
-    Play(fmt::format(R"(start-at {}
-until playButton
-wait 3
-tap playButton
-until Classic/playButton
-tap Classic/playButton
-until LevelIntro
-tap LevelIntro
-until-gone LevelIntro)",
-                     level));
-  }
   // The button takes a tap at the middle of its picture and none just outside the picture, on each side.
   static void ExpectTapsOnlyOn(std::string_view button, std::string_view picture) {
     const Ref<SceneObject> target = OnScreen::Find(button);
