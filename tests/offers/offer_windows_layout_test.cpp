@@ -346,7 +346,8 @@ TEST_P(OfferWindowsLayoutTest, TheManagersWindowsAndTheShopKeepTheirTextsApartIn
   CheckManagersAndShop("_BlackFriday");
 }
 
-// What a purchase opens: the claim of a bought sale step, and the welcome of a manager hired for gems.
+// What a purchase opens: the claim of a bought sale step, and the welcome of a manager hired for gems. The claim's
+// coin and gem counters once stood in its header, against a title as long as "Buy One or All!".
 TEST_P(OfferWindowsLayoutTest, TheClaimOfASaleAndTheWelcomeOfAManagerKeepTheirTextsApart) {
   StartIn(80);
   Await(G::liveEventManager->DebugStartOffer(ScheduledOfferType::ProgressiveSale, kSecondsPerDay, "theme1", 0));
@@ -354,6 +355,17 @@ TEST_P(OfferWindowsLayoutTest, TheClaimOfASaleAndTheWelcomeOfAManagerKeepTheirTe
   Play("until ScheduledOfferProgressiveSalePopup/BuyButton0\nwait 2");
   Play("tap BuyButton0\nuntil StoreSheet\ntap buyButton\nuntil ScheduledOfferPurchase/btnClaim\nwait 1");
   InEachSize("sale_claim", [] { ExpectTopWindowsTextsApart(); });
+  Play("tap btnClaim\nuntil-gone ScheduledOfferPurchase");
+  CloseEveryWindow();
+
+  Await(G::liveEventManager->DebugStartOffer(ScheduledOfferType::BuyAll, kSecondsPerDay, "theme1", 0));
+  G::uiRoot->ShowScheduledOfferBuyAllPopup();
+  Play("until ScheduledOfferBuyAllPopup/BuyButton2\nwait 2");
+  Play("tap BuyButton2\nuntil StoreSheet\ntap buyButton\nuntil ScheduledOfferPurchase/btnClaim\nwait 1");
+  InEachSize("sale_claim_buy_all", [] {
+    ExpectTopWindowsTextsApart();
+    EXPECT_FALSE(Overlap("ScheduledOfferPurchase/Counters", "ScheduledOfferPurchase/Header"));
+  });
   Play("tap btnClaim\nuntil-gone ScheduledOfferPurchase");
   CloseEveryWindow();
 
