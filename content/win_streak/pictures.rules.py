@@ -18,7 +18,7 @@ CHESTS = [("🎁", SKY), ("🧺", LILAC), ("👑", GOLD)]
 
 def banner(colour, left, right):
     """A wide band behind a popup's head, with a glyph at each end: its middle is the popup's lines', which run nearly
-    the band's width in French. The right one sits where the intro's heroine stands, so she covers it whole."""
+    the band's width in French. The left one sits where the intro's heroine stands, so she covers it whole."""
     return svg(1200, 220, rect(0, 0, 1200, 220, gradient(lighter(colour, 0.55), colour), 44),
                emoji(left, 82, 110, 110, opacity=0.9), emoji(right, 1118, 110, 110, opacity=0.9), sharpest=1)
 

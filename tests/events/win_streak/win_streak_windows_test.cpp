@@ -72,6 +72,11 @@ TEST_P(WinStreakWindowsTest, ThePopupCountsTheNewPointsOnceAndShowsTheIntro) {
   const auto introLines = OnScreen::RectOf(OnScreen::Find("WinStreakPopup/textIntroDesc"));
   ASSERT_TRUE(tooltip && introLines);
   EXPECT_LE(tooltip->max.y, introLines->min.y) << "the grand prize's rewards cover the intro's lines";
+  // Her figure stands out below her disc, so the rewards must open beside her, not only below.
+  const auto heroine = OnScreen::RectOf(OnScreen::Find("WinStreakPopup/imageCharacterIntro"));
+  ASSERT_TRUE(heroine);
+  EXPECT_TRUE(heroine->max.x <= tooltip->min.x || tooltip->max.x <= heroine->min.x)
+      << "the grand prize's rewards open over the heroine";
   Pictured("win_streak_intro");
   Play("tap WinStreakPopup/buttonClose\nuntil-gone WinStreakPopup");
 
