@@ -7,7 +7,7 @@ __all__ = ["framed", "pictured", "mark", "guest", "two_guests", "manager", "vip"
            "heart_bubble", "smile", "door", "score_star", "gear", "level_key", "gift", "alarm_clock", "waste_bin", "calendar",
            "cupcake", "snowflake", "stopwatch", "scissors", "lotion", "soap", "smoothie", "massage", "facial", "coffee_cup",
            "cream_jar", "serum", "cash_register", "tea_bowl", "soup_bowl", "yogurt_bowl", "salad_bowl", "foot", "sponge",
-           "nail_polish"]
+           "nail_polish", "head_massage", "lava_stones", "chili"]
 
 SIZE = 128
 OUTLINE = dict(stroke=PLUM, stroke_width=5, stroke_linejoin="round")
@@ -391,12 +391,17 @@ def yogurt_bowl(yogurt="#FFF3F0"):
                  circle(74, 42, 7, glossy("#6A5ACD"), **{**OUTLINE, "stroke_width": 3}))
 
 
-def salad_bowl(leaves="#8FD65C"):
-    """A salad: a bowl of leaves with a tomato and a slice of cucumber."""
+def salad_bowl(fill="#8FD65C"):
+    """A salad: a bowl of leaves with a tomato and a slice of cucumber. A salad of a fruit shows its pieces on the leaves."""
+    red, green = int(fill[1:3], 16), int(fill[3:5], 16)
+    leaves = fill if green > red else "#8FD65C"
     heap = [(36, 54, 18), (58, 44, 20), (82, 46, 19), (96, 58, 14)]
+    pieces = [] if leaves == fill else [rect(x, 34 + abs(x - 64) / 3, 10, 22, glossy(fill), radius=4, transform=f"rotate({turn} {x} 46)",
+                                             **{**OUTLINE, "stroke_width": 3}) for x, turn in ((44, -25), (66, 10), (86, 30))]
     return _bowl(WHITE, darker(leaves, 0.2),
                  *(circle(x, y, r, glossy(leaves), **OUTLINE) for x, y, r in heap),
                  path("M58 44 L58 28 M82 46 L86 32", stroke=darker(leaves, 0.35), stroke_width=3, stroke_linecap="round"),
+                 *pieces,
                  circle(48, 62, 11, glossy("#F0566E"), **OUTLINE),
                  circle(78, 62, 10, "#E4F6CF", **OUTLINE), circle(78, 62, 5, lighter(GREEN, 0.5)))
 
@@ -430,3 +435,35 @@ def nail_polish(polish=CORAL):
         rect(44, 46, 40, 12, darker(lighter(polish, 0.2), 0.1), radius=4, **OUTLINE),
         path("M28 78 Q28 58 48 58 H80 Q100 58 100 78 V104 Q100 122 80 122 H48 Q28 122 28 104Z", glossy(polish), **OUTLINE),
         rect(38, 66, 9, 42, WHITE, radius=4, opacity=0.5))
+
+
+def head_massage():
+    """A head massage: a guest, eyes closed, with two hands at her temples and a drop of oil over her hair."""
+    hand = "M0 -22 Q12 -22 12 -6 V18 Q12 26 0 26 Q-12 26 -12 18 V-6 Q-12 -22 0 -22Z"
+    return group(
+        rect(22, 98, 84, 32, glossy(WHITE), radius=16, **OUTLINE),
+        circle(64, 70, 30, SKIN, **OUTLINE),
+        path("M34 68 Q30 34 64 34 Q98 34 94 68 Q84 52 64 54 Q44 52 34 68Z", glossy(HAIR), **OUTLINE),
+        path("M50 74 Q55 79 60 74 M68 74 Q73 79 78 74", stroke=PLUM, stroke_width=4, stroke_linecap="round"),
+        path("M57 87 Q64 92 71 87", stroke=PLUM, stroke_width=4, stroke_linecap="round"),
+        *(group(path(hand, SKIN, **OUTLINE), path("M-5 -14 V4 M5 -14 V4", stroke=lighter(PLUM, 0.5), stroke_width=2.5),
+                transform=f"translate({x} 62) rotate({turn})") for x, turn in ((28, 14), (100, -14))),
+        path("M64 2 C55 14 56 26 64 26 C72 26 73 14 64 2Z", glossy(GOLD), **{**OUTLINE, "stroke_width": 4}))
+
+
+def lava_stones():
+    """A lava stone massage: a stack of warm black stones, glowing at their seams and steaming."""
+    stones = [(64, 104, 46, 16), (62, 76, 36, 14), (66, 52, 26, 11)]
+    return group(
+        *_steam(50, 80, top=2, bottom=34),
+        *(group(ellipse(x, y + 5, rx, ry, "#FF8A3C"), ellipse(x, y, rx, ry, glossy("#4A3A44"), **OUTLINE),
+                ellipse(x - rx * 0.35, y - ry * 0.4, rx * 0.3, ry * 0.25, WHITE, opacity=0.35)) for x, y, rx, ry in stones))
+
+
+def chili(pepper="#E8405A"):
+    """A spice: a red chili pepper with its green stalk."""
+    return group(
+        path("M34 30 Q22 66 46 98 Q66 122 110 118 Q74 104 62 78 Q52 54 58 32 Q46 20 34 30Z", glossy(pepper), **OUTLINE),
+        path("M40 44 Q36 66 50 86", stroke=WHITE, stroke_width=6, stroke_linecap="round", opacity=0.5),
+        path("M36 32 Q44 22 58 32 Q52 16 46 8", "none", stroke=PLUM, stroke_width=13, stroke_linecap="round", stroke_linejoin="round"),
+        path("M36 32 Q44 22 58 32 Q52 16 46 8", "none", stroke=GREEN, stroke_width=6, stroke_linecap="round", stroke_linejoin="round"))

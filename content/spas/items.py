@@ -3,7 +3,7 @@
 from functools import partial
 from typing import Callable, NamedTuple, Union
 
-from kit.drawn_icons import coffee_cup, cream_jar, lotion, serum, smoothie, soup_bowl, tea_bowl, yogurt_bowl
+from kit.drawn_icons import chili, coffee_cup, cream_jar, lotion, salad_bowl, serum, smoothie, soup_bowl, tea_bowl, yogurt_bowl
 
 
 class Item(NamedTuple):
@@ -33,9 +33,9 @@ ITEMS = {it.name: it for it in (
     _item("ProYogurt", "bowl", "dispenser", "#FFF3F0", yogurt_bowl, "Live Yogurt|生ヨーグルト|Yaourt fermier"),
     _item("GoulashSoup", "bowl", "oven", "#D9573B", soup_bowl, "Hearty Soup|具だくさんスープ|Goulasch"),
     _item("PapayaJuice", "glass", "blender", "#FF9A4D", smoothie, "Papaya Juice|パパイヤジュース|Jus de papaye"),
-    _item("HerbalTea", "cup", "teapot", "#A5C85A", "🍵", "Herbal Tea|ハーブティー|Tisane"),
-    _item("SpiceTea", "cup", "rack", "#D9622B", "🌶️", "Spiced Tea|スパイスティー|Thé épicé", "Spices", "HerbalTea"),
-    _item("PapayaSalad", "bowl", "basket", "#FFB65C", "🥗", "Papaya Salad|パパイヤサラダ|Salade de papaye"),
+    _item("HerbalTea", "cup", "teapot", "#A5C85A", tea_bowl, "Herbal Tea|ハーブティー|Tisane"),
+    _item("SpiceTea", "cup", "rack", "#D9622B", chili, "Spiced Tea|スパイスティー|Thé épicé", "Spices", "HerbalTea"),
+    _item("PapayaSalad", "bowl", "basket", "#FFB65C", salad_bowl, "Papaya Salad|パパイヤサラダ|Salade de papaye"),
     _item("Lemonade", "glass", "dispenser", "#FFE45C", "🍋", "Lemonade|レモネード|Citronnade"),
     _item("IceLemonade", "glass", "dispenser", "#BFEFFF", "🧊", "Iced Lemonade|アイスレモネード|Citronnade glacée", "Ice", "Lemonade"),
     _item("Pastry", "pastry", "oven", "#E8A858", "🥨", "Pastry|焼き菓子|Viennoiserie"),

@@ -2,7 +2,7 @@
 
 from typing import Callable, NamedTuple, Union
 
-from kit.drawn_icons import facial, foot, massage, nail_polish, scissors, lotion, soap, sponge
+from kit.drawn_icons import facial, foot, head_massage, lava_stones, massage, nail_polish, scissors, lotion, soap, sponge
 
 
 class Pace(NamedTuple):
@@ -43,7 +43,7 @@ TREATMENTS = {it.station: it for it in (
     _treatment("Reflexology", "", "massage_bed", HANDS_ON, foot, "Reflexology|リフレクソロジー|Réflexologie"),
     _treatment("FacialScrub", "FacialScrub BlackSoapMask", "facial_chair", TWO_VISITS, sponge, "Facial Scrub|フェイススクラブ|Gommage du visage"),
     _treatment("PediMani", "Pedicure", "mani_pedi", SOAK, nail_polish, "Nail Care|ネイルケア|Soin des ongles", "Manicure Henna"),
-    _treatment("HeadMassage", "HeadMassage HeadOilMassage", "hair_wash", TWO_VISITS, "🌿", "Head Massage|ヘッドスパ|Massage crânien"),
+    _treatment("HeadMassage", "HeadMassage HeadOilMassage", "hair_wash", TWO_VISITS, head_massage, "Head Massage|ヘッドスパ|Massage crânien"),
     _treatment("ThermalTreatment", "", "massage_bed", TWO_VISITS, "♨️", "Thermal Pack|温熱パック|Soin thermal"),
     _treatment("Eyebrow", "EyebrowWaxing", "facial_chair", HANDS_ON, "👁️", "Brow Styling|アイブロウ|Sourcils", "EyebrowMicroblading"),
     _treatment("HotTub", "BubbleBath", "hot_tub", SOAK, "🛁", "Bubble Bath|ジャグジー|Bain à remous"),
@@ -83,7 +83,7 @@ def _black_soap():
 
 # Tasks that give their station a name and a look of its own, in a spa that offers them first.
 SPECIALITIES = {
-    "LavaStoneMassage": dict(glyph="🌋", names=("Lava Stone Massage", "溶岩石マッサージ", "Pierres de lave")),
+    "LavaStoneMassage": dict(glyph=lava_stones, names=("Lava Stone Massage", "溶岩石マッサージ", "Pierres de lave")),
     "MukhaLepa": dict(glyph="🌼", names=("Herbal Massage", "ハーブマッサージ", "Massage aux plantes")),
     "SeaButterMassage": dict(glyph="🧈", names=("Shea Massage", "シアバターマッサージ", "Massage au karité")),
     "BlackSoapMask": dict(glyph=_black_soap, names=("Black Soap Mask", "黒石けんパック", "Masque au savon noir")),
