@@ -7,7 +7,8 @@ __all__ = ["framed", "pictured", "mark", "guest", "two_guests", "manager", "vip"
            "heart_bubble", "smile", "door", "score_star", "gear", "level_key", "gift", "alarm_clock", "waste_bin", "calendar",
            "cupcake", "snowflake", "stopwatch", "scissors", "lotion", "soap", "smoothie", "massage", "facial", "coffee_cup",
            "cream_jar", "serum", "cash_register", "tea_bowl", "soup_bowl", "yogurt_bowl", "salad_bowl", "foot", "sponge",
-           "nail_polish", "head_massage", "lava_stones", "chili"]
+           "nail_polish", "head_massage", "lava_stones", "chili",
+           "thermal_pack", "eyebrow", "bubble_bath", "pretzel", "ice_cube"]
 
 SIZE = 128
 OUTLINE = dict(stroke=PLUM, stroke_width=5, stroke_linejoin="round")
@@ -467,3 +468,54 @@ def chili(pepper="#E8405A"):
         path("M40 44 Q36 66 50 86", stroke=WHITE, stroke_width=6, stroke_linecap="round", opacity=0.5),
         path("M36 32 Q44 22 58 32 Q52 16 46 8", "none", stroke=PLUM, stroke_width=13, stroke_linecap="round", stroke_linejoin="round"),
         path("M36 32 Q44 22 58 32 Q52 16 46 8", "none", stroke=GREEN, stroke_width=6, stroke_linecap="round", stroke_linejoin="round"))
+
+
+def thermal_pack(pack=CORAL):
+    """A thermal pack: a warm, quilted pack folded over, steaming."""
+    return group(
+        *_steam(40, 64, 88, top=2, bottom=36),
+        rect(14, 48, 100, 70, glossy(pack), radius=20, **OUTLINE),
+        path("M40 48 V118 M64 48 V118 M88 48 V118 M14 83 H114", stroke=darker(pack, 0.2), stroke_width=4),
+        rect(22, 56, 84, 8, lighter(pack, 0.45), radius=4))
+
+
+def eyebrow():
+    """Brow styling: an eye under a neat arched brow, with tweezers."""
+    return group(
+        path("M16 70 Q64 28 112 70 Q64 108 16 70Z", WHITE, **OUTLINE),
+        circle(64, 70, 19, glossy("#7A4632"), **OUTLINE), circle(64, 70, 8, PLUM), circle(58, 64, 5, WHITE),
+        path("M14 44 Q60 8 110 36", "none", stroke=PLUM, stroke_width=16, stroke_linecap="round"),
+        path("M14 44 Q60 8 110 36", "none", stroke=HAIR, stroke_width=8, stroke_linecap="round"),
+        path("M96 124 L118 84 M104 126 L120 88", stroke=PLUM, stroke_width=9, stroke_linecap="round"),
+        path("M96 124 L118 84 M104 126 L120 88", stroke=STEEL, stroke_width=4, stroke_linecap="round"))
+
+
+def bubble_bath(water="#9FDDF5"):
+    """A bubble bath: a tub on its feet, heaped with foam."""
+    foam = [(30, 56, 14), (50, 46, 17), (74, 44, 18), (96, 52, 15), (112, 62, 9)]
+    return group(
+        *(circle(x, y, r, WHITE, **OUTLINE) for x, y, r in foam),
+        path("M8 64 H120 Q118 108 88 108 H40 Q10 108 8 64Z", glossy(water), **OUTLINE),
+        rect(4, 58, 120, 12, WHITE, radius=6, **OUTLINE),
+        *(path(f"M{x} 104 L{x + lean} 122", stroke=PLUM, stroke_width=10, stroke_linecap="round") for x, lean in ((34, -8), (94, 8))),
+        *(circle(x, y, r, lighter(SKY, 0.75), **{**OUTLINE, "stroke_width": 3}) for x, y, r in ((30, 20, 8), (52, 12, 5), (100, 22, 7))))
+
+
+def pretzel(dough="#E8A858"):
+    """A pastry: a glazed pretzel with its salt."""
+    knot = ("M40 110 C14 110 6 80 14 58 C22 34 50 26 64 52 C78 26 106 34 114 58 C122 80 114 110 88 110 "
+            "M40 110 L86 56 M88 110 L42 56")
+    return group(
+        path(knot, "none", stroke=PLUM, stroke_width=20, stroke_linecap="round", stroke_linejoin="round"),
+        path(knot, "none", stroke=dough, stroke_width=11, stroke_linecap="round", stroke_linejoin="round"),
+        path("M20 64 C26 46 42 40 52 48", "none", stroke=lighter(dough, 0.5), stroke_width=4, stroke_linecap="round"),
+        *(rect(x, y, 5, 5, WHITE, radius=1) for x, y in ((14, 80), (100, 40), (110, 82), (58, 84), (30, 36))))
+
+
+def ice_cube(ice="#BFEFFF"):
+    """Ice: a cube with its shine."""
+    return group(
+        path("M24 44 L64 24 L104 44 L104 92 L64 114 L24 92Z", glossy(ice), **OUTLINE),
+        path("M24 44 L64 64 L104 44 M64 64 V114", stroke=PLUM, stroke_width=4, stroke_linejoin="round"),
+        path("M28 48 L64 66 L100 48 L64 30Z", lighter(ice, 0.6)),
+        path("M34 58 V84", stroke=WHITE, stroke_width=6, stroke_linecap="round", opacity=0.7))

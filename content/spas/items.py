@@ -3,7 +3,7 @@
 from functools import partial
 from typing import Callable, NamedTuple, Union
 
-from kit.drawn_icons import chili, coffee_cup, cream_jar, lotion, salad_bowl, serum, smoothie, soup_bowl, tea_bowl, yogurt_bowl
+from kit.drawn_icons import chili, coffee_cup, ice_cube, pretzel, cream_jar, lotion, salad_bowl, serum, smoothie, soup_bowl, tea_bowl, yogurt_bowl
 
 
 class Item(NamedTuple):
@@ -36,9 +36,9 @@ ITEMS = {it.name: it for it in (
     _item("HerbalTea", "cup", "teapot", "#A5C85A", tea_bowl, "Herbal Tea|ハーブティー|Tisane"),
     _item("SpiceTea", "cup", "rack", "#D9622B", chili, "Spiced Tea|スパイスティー|Thé épicé", "Spices", "HerbalTea"),
     _item("PapayaSalad", "bowl", "basket", "#FFB65C", salad_bowl, "Papaya Salad|パパイヤサラダ|Salade de papaye"),
-    _item("Lemonade", "glass", "dispenser", "#FFE45C", "🍋", "Lemonade|レモネード|Citronnade"),
-    _item("IceLemonade", "glass", "dispenser", "#BFEFFF", "🧊", "Iced Lemonade|アイスレモネード|Citronnade glacée", "Ice", "Lemonade"),
-    _item("Pastry", "pastry", "oven", "#E8A858", "🥨", "Pastry|焼き菓子|Viennoiserie"),
+    _item("Lemonade", "glass", "dispenser", "#FFE45C", smoothie, "Lemonade|レモネード|Citronnade"),
+    _item("IceLemonade", "glass", "dispenser", "#BFEFFF", ice_cube, "Iced Lemonade|アイスレモネード|Citronnade glacée", "Ice", "Lemonade"),
+    _item("Pastry", "pastry", "oven", "#E8A858", pretzel, "Pastry|焼き菓子|Viennoiserie"),
     _item("Croissant", "pastry", "oven", "#EDB15E", "🥐", "Croissant|クロワッサン|Croissant"),
     _item("ChocCroissant", "pastry", "dispenser", "#74452E", "🍫", "Chocolate Croissant|チョコクロワッサン|Croissant au chocolat", "Chocolate", "Croissant"),
     _item("MineralWater", "bottle", "dispenser", "#8FE0F5", "💧", "Mineral Water|ミネラルウォーター|Eau minérale"),

@@ -2,7 +2,7 @@
 
 from typing import Callable, NamedTuple, Union
 
-from kit.drawn_icons import facial, foot, head_massage, lava_stones, massage, nail_polish, scissors, lotion, soap, sponge
+from kit.drawn_icons import bubble_bath, eyebrow, facial, foot, head_massage, lava_stones, massage, nail_polish, scissors, lotion, soap, sponge, thermal_pack
 
 
 class Pace(NamedTuple):
@@ -44,9 +44,9 @@ TREATMENTS = {it.station: it for it in (
     _treatment("FacialScrub", "FacialScrub BlackSoapMask", "facial_chair", TWO_VISITS, sponge, "Facial Scrub|フェイススクラブ|Gommage du visage"),
     _treatment("PediMani", "Pedicure", "mani_pedi", SOAK, nail_polish, "Nail Care|ネイルケア|Soin des ongles", "Manicure Henna"),
     _treatment("HeadMassage", "HeadMassage HeadOilMassage", "hair_wash", TWO_VISITS, head_massage, "Head Massage|ヘッドスパ|Massage crânien"),
-    _treatment("ThermalTreatment", "", "massage_bed", TWO_VISITS, "♨️", "Thermal Pack|温熱パック|Soin thermal"),
-    _treatment("Eyebrow", "EyebrowWaxing", "facial_chair", HANDS_ON, "👁️", "Brow Styling|アイブロウ|Sourcils", "EyebrowMicroblading"),
-    _treatment("HotTub", "BubbleBath", "hot_tub", SOAK, "🛁", "Bubble Bath|ジャグジー|Bain à remous"),
+    _treatment("ThermalTreatment", "", "massage_bed", TWO_VISITS, thermal_pack, "Thermal Pack|温熱パック|Soin thermal"),
+    _treatment("Eyebrow", "EyebrowWaxing", "facial_chair", HANDS_ON, eyebrow, "Brow Styling|アイブロウ|Sourcils", "EyebrowMicroblading"),
+    _treatment("HotTub", "BubbleBath", "hot_tub", SOAK, bubble_bath, "Bubble Bath|ジャグジー|Bain à remous"),
     _treatment("BodyScrub", "", "massage_bed", HANDS_ON, "🧂", "Body Scrub|ボディスクラブ|Gommage du corps"),
     _treatment("HairTreatment", "Keratin", "haircut", TWO_VISITS, "💇", "Hair Care|ヘアトリートメント|Soin capillaire", "Glossing"),
     _treatment("BlueLight", "", "light_pod", SOAK, "💡", "Light Therapy|光セラピー|Luminothérapie", water="#7CC4FF"),
