@@ -8,7 +8,8 @@ __all__ = ["framed", "pictured", "mark", "guest", "two_guests", "manager", "vip"
            "cupcake", "snowflake", "stopwatch", "scissors", "lotion", "soap", "smoothie", "massage", "facial", "coffee_cup",
            "cream_jar", "serum", "cash_register", "tea_bowl", "soup_bowl", "yogurt_bowl", "salad_bowl", "foot", "sponge",
            "nail_polish", "head_massage", "lava_stones", "chili",
-           "thermal_pack", "eyebrow", "bubble_bath", "pretzel", "ice_cube"]
+           "thermal_pack", "eyebrow", "bubble_bath", "pretzel", "ice_cube",
+           "scrub_jar", "comb", "light_lamp", "croissant", "water_bottle", "chocolate", "candle"]
 
 SIZE = 128
 OUTLINE = dict(stroke=PLUM, stroke_width=5, stroke_linejoin="round")
@@ -519,3 +520,83 @@ def ice_cube(ice="#BFEFFF"):
         path("M24 44 L64 64 L104 44 M64 64 V114", stroke=PLUM, stroke_width=4, stroke_linejoin="round"),
         path("M28 48 L64 66 L100 48 L64 30Z", lighter(ice, 0.6)),
         path("M34 58 V84", stroke=WHITE, stroke_width=6, stroke_linecap="round", opacity=0.7))
+
+
+def scrub_jar(salt=WHITE):
+    """A body scrub: an open jar of salt with its wooden scoop."""
+    grains = [(44, 40), (58, 34), (72, 38), (86, 42), (52, 46), (78, 47), (64, 44)]
+    return group(
+        path("M84 40 L110 8", stroke=PLUM, stroke_width=12, stroke_linecap="round"),
+        path("M84 40 L110 8", stroke="#C9975F", stroke_width=6, stroke_linecap="round"),
+        rect(20, 46, 88, 72, glossy(lighter(SKY, 0.5)), radius=18, **OUTLINE),
+        rect(32, 66, 64, 30, WHITE, radius=8),
+        circle(64, 81, 7, lighter(CORAL, 0.2)),
+        path("M26 50 Q28 28 64 28 Q100 28 102 50Z", glossy(salt), **OUTLINE),
+        *(rect(x, y, 6, 6, lighter(PINK, 0.4), radius=1) for x, y in grains))
+
+
+def comb(hair=HAIR):
+    """Hair care: a wave of glossy hair with a comb through it."""
+    teeth = range(36, 100, 10)
+    return group(
+        path("M20 14 H96 Q112 14 110 40 Q104 70 112 96 Q116 118 96 122 H34 Q16 118 22 96 Q30 70 20 40Z", glossy(hair), **OUTLINE),
+        path("M44 24 Q38 60 48 110 M70 24 Q62 64 72 112 M92 28 Q88 64 96 108", "none", stroke=darker(hair, 0.25),
+             stroke_width=4, stroke_linecap="round"),
+        path("M34 30 Q30 50 36 70", "none", stroke=WHITE, stroke_width=6, stroke_linecap="round", opacity=0.5),
+        *(path(f"M{x} 62 V84", stroke=PLUM, stroke_width=8, stroke_linecap="round") for x in teeth),
+        *(path(f"M{x} 62 V82", stroke=CORAL, stroke_width=3.5, stroke_linecap="round") for x in teeth),
+        rect(24, 48, 84, 18, glossy(CORAL), radius=8, **OUTLINE))
+
+
+def light_lamp(glow="#7CC4FF"):
+    """Light therapy: a glowing lamp with its rays."""
+    rays = [f"M64 64 L{64 + 58 * cos:.1f} {64 + 58 * sin:.1f}" for cos, sin in ((1, 0), (0.7, -0.7), (0, -1), (-0.7, -0.7), (-1, 0))]
+    return group(
+        *(path(ray, stroke=lighter(glow, 0.3), stroke_width=8, stroke_linecap="round") for ray in rays),
+        circle(64, 62, 34, glossy(lighter(glow, 0.4)), **OUTLINE),
+        path("M54 76 Q58 56 64 66 Q70 56 74 76", "none", stroke=PLUM, stroke_width=4, stroke_linecap="round"),
+        rect(48, 92, 32, 12, STEEL, radius=3, **OUTLINE),
+        rect(52, 102, 24, 14, STEEL, radius=5, **OUTLINE),
+        circle(52, 50, 8, WHITE, opacity=0.7))
+
+
+def croissant(dough="#EDB15E"):
+    """A croissant, glazed: a crescent of rolls, fattest in the middle."""
+    return group(
+        path("M10 96 Q14 60 40 46 Q64 34 88 46 Q114 60 118 96 Q104 86 92 88 Q78 70 64 70 Q50 70 36 88 Q24 86 10 96Z",
+             glossy(dough), **OUTLINE),
+        path("M38 50 Q44 70 36 88 M64 38 V70 M90 50 Q84 70 92 88", "none", stroke=darker(dough, 0.25), stroke_width=4,
+             stroke_linecap="round"),
+        path("M48 50 Q64 42 80 50", "none", stroke=lighter(dough, 0.55), stroke_width=5, stroke_linecap="round"))
+
+
+def water_bottle(water="#8FE0F5"):
+    """Mineral water: a clear bottle with its cap and a drop on its label."""
+    return group(
+        rect(50, 6, 28, 16, glossy(SKY), radius=4, **OUTLINE),
+        path("M52 22 H76 Q76 36 92 46 V112 Q92 122 82 122 H46 Q36 122 36 112 V46 Q52 36 52 22Z", glossy(lighter(water, 0.4)), **OUTLINE),
+        rect(36, 66, 56, 30, WHITE, **{**OUTLINE, "stroke_width": 3}),
+        path("M64 70 C58 79 59 88 64 88 C69 88 70 79 64 70Z", water),
+        rect(42, 50, 7, 12, WHITE, radius=3, opacity=0.6), rect(42, 100, 7, 14, WHITE, radius=3, opacity=0.6))
+
+
+def chocolate(cocoa="#74452E"):
+    """Chocolate: a bar of it, unwrapped at one end, with one square broken off."""
+    squares = [rect(34 + column * 22, 22 + row * 22, 18, 18, lighter(cocoa, 0.15), radius=3) for row in range(3) for column in range(3)]
+    return group(
+        rect(28, 16, 72, 102, glossy(cocoa), radius=8, **OUTLINE),
+        *squares,
+        path("M24 70 H104 V118 Q104 124 98 124 H30 Q24 124 24 118Z", glossy(CORAL), **OUTLINE),
+        rect(24, 84, 80, 10, GOLD))
+
+
+def candle(wax="#D9B8FF"):
+    """A scented candle: a candle in its glass, lit."""
+    return group(
+        path("M64 8 C52 24 54 40 64 40 C74 40 76 24 64 8Z", glossy(GOLD), **{**OUTLINE, "stroke_width": 4}),
+        path("M64 22 C60 30 61 36 64 36 C67 36 68 30 64 22Z", "#FF8A3C"),
+        path("M64 40 V52", stroke=PLUM, stroke_width=4),
+        rect(30, 50, 68, 70, glossy(lighter(SKY, 0.8)), radius=12, **OUTLINE),
+        rect(36, 58, 56, 56, glossy(wax), radius=8),
+        rect(36, 80, 56, 14, WHITE, opacity=0.8),
+        rect(40, 60, 6, 48, WHITE, radius=3, opacity=0.5))

@@ -3,7 +3,7 @@
 from functools import partial
 from typing import Callable, NamedTuple, Union
 
-from kit.drawn_icons import chili, coffee_cup, ice_cube, pretzel, cream_jar, lotion, salad_bowl, serum, smoothie, soup_bowl, tea_bowl, yogurt_bowl
+from kit.drawn_icons import candle, chili, chocolate, coffee_cup, croissant, water_bottle, ice_cube, pretzel, cream_jar, lotion, salad_bowl, serum, smoothie, soup_bowl, tea_bowl, yogurt_bowl
 
 
 class Item(NamedTuple):
@@ -39,10 +39,10 @@ ITEMS = {it.name: it for it in (
     _item("Lemonade", "glass", "dispenser", "#FFE45C", smoothie, "Lemonade|レモネード|Citronnade"),
     _item("IceLemonade", "glass", "dispenser", "#BFEFFF", ice_cube, "Iced Lemonade|アイスレモネード|Citronnade glacée", "Ice", "Lemonade"),
     _item("Pastry", "pastry", "oven", "#E8A858", pretzel, "Pastry|焼き菓子|Viennoiserie"),
-    _item("Croissant", "pastry", "oven", "#EDB15E", "🥐", "Croissant|クロワッサン|Croissant"),
-    _item("ChocCroissant", "pastry", "dispenser", "#74452E", "🍫", "Chocolate Croissant|チョコクロワッサン|Croissant au chocolat", "Chocolate", "Croissant"),
-    _item("MineralWater", "bottle", "dispenser", "#8FE0F5", "💧", "Mineral Water|ミネラルウォーター|Eau minérale"),
-    _item("AromaCandle", "candle", "rack", "#D9B8FF", "🕯️", "Scented Candle|アロマキャンドル|Bougie parfumée"),
+    _item("Croissant", "pastry", "oven", "#EDB15E", croissant, "Croissant|クロワッサン|Croissant"),
+    _item("ChocCroissant", "pastry", "dispenser", "#74452E", chocolate, "Chocolate Croissant|チョコクロワッサン|Croissant au chocolat", "Chocolate", "Croissant"),
+    _item("MineralWater", "bottle", "dispenser", "#8FE0F5", water_bottle, "Mineral Water|ミネラルウォーター|Eau minérale"),
+    _item("AromaCandle", "candle", "rack", "#D9B8FF", candle, "Scented Candle|アロマキャンドル|Bougie parfumée"),
     _item("Elixir", "bottle", "rack", "#6FDC9A", "🧪", "Elixir|エリクサー|Élixir"),
     _item("GrapeSoda", "glass", "dispenser", "#A366D9", "🍇", "Grape Soda|グレープソーダ|Soda au raisin"),
     _item("GrapeIceCream", "glass", "blender", "#EBD2FF", "🍨", "Grape Float|グレープフロート|Soda glacé", "IceCream", "GrapeSoda"),

@@ -2,7 +2,7 @@
 
 from typing import Callable, NamedTuple, Union
 
-from kit.drawn_icons import bubble_bath, eyebrow, facial, foot, head_massage, lava_stones, massage, nail_polish, scissors, lotion, soap, sponge, thermal_pack
+from kit.drawn_icons import bubble_bath, comb, light_lamp, scrub_jar, eyebrow, facial, foot, head_massage, lava_stones, massage, nail_polish, scissors, lotion, soap, sponge, thermal_pack
 
 
 class Pace(NamedTuple):
@@ -47,9 +47,9 @@ TREATMENTS = {it.station: it for it in (
     _treatment("ThermalTreatment", "", "massage_bed", TWO_VISITS, thermal_pack, "Thermal Pack|温熱パック|Soin thermal"),
     _treatment("Eyebrow", "EyebrowWaxing", "facial_chair", HANDS_ON, eyebrow, "Brow Styling|アイブロウ|Sourcils", "EyebrowMicroblading"),
     _treatment("HotTub", "BubbleBath", "hot_tub", SOAK, bubble_bath, "Bubble Bath|ジャグジー|Bain à remous"),
-    _treatment("BodyScrub", "", "massage_bed", HANDS_ON, "🧂", "Body Scrub|ボディスクラブ|Gommage du corps"),
-    _treatment("HairTreatment", "Keratin", "haircut", TWO_VISITS, "💇", "Hair Care|ヘアトリートメント|Soin capillaire", "Glossing"),
-    _treatment("BlueLight", "", "light_pod", SOAK, "💡", "Light Therapy|光セラピー|Luminothérapie", water="#7CC4FF"),
+    _treatment("BodyScrub", "", "massage_bed", HANDS_ON, scrub_jar, "Body Scrub|ボディスクラブ|Gommage du corps"),
+    _treatment("HairTreatment", "Keratin", "haircut", TWO_VISITS, comb, "Hair Care|ヘアトリートメント|Soin capillaire", "Glossing"),
+    _treatment("BlueLight", "", "light_pod", SOAK, light_lamp, "Light Therapy|光セラピー|Luminothérapie", water="#7CC4FF"),
     _treatment("BodyWrap", "", "massage_bed", HANDS_ON, "🍃", "Body Wrap|ボディラップ|Enveloppement"),
     _treatment("VinoBath", "", "bath", SOAK, "🍷", "Vine Bath|ワイン風呂|Bain de vigne", water="#B8456F"),
     _treatment("Sauna", "", "sauna", SOAK, "🧖", "Sauna|サウナ|Sauna", "HotStoneMassage"),
