@@ -1,5 +1,7 @@
 #include "bench/measures.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <sstream>
 
@@ -38,6 +40,7 @@
 #include "simulation/level/location_sequence_data.h"
 #include "simulation/stations/station_type.h"
 #include "ui/hub/popup_handler.h"
+#include "ui/hub/ui_manager.h"
 #include "ui/hub/ui_popup.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
@@ -224,7 +227,13 @@ void CloseWindows(DrivenGame& game) {
   constexpr float kClosingSeconds = 5;
   std::vector<Ref<UIPopup>> popups = G::popupHandler->OpenPopups();
   for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup) Detach((*popup)->Hide());
-  game.WaitUntil([] { return !G::popupHandler->HasAnyOpenPopups(); }, kClosingSeconds);
+  // The start's own popups keep a queue of their own, apart from the windows: the next one waits behind each.
+  const auto frameworkQueued = [] {
+    return std::ranges::any_of(std::array{PopupState::Loading, PopupState::NoInternet, PopupState::General},
+                               [](PopupState state) { return G::ui->PopupQueueContains(state); });
+  };
+  while (frameworkQueued()) G::ui->PopPopup();
+  game.WaitUntil([] { return !G::popupHandler->HasAnyOpenPopups() && !G::ui->CurrentPopup(); }, kClosingSeconds);
   game.Wait(1);
 }
 

@@ -34,6 +34,18 @@ TEST_F(UIManagerTest, AStackedPopupUncoversTheOneBeneath) {
   EXPECT_FALSE(Sees("retryButton"));
 }
 
+// A notice queued behind another popup waits its turn, and then shows in the lobby with its button.
+TEST_F(UIManagerTest, AQueuedNoticeShowsOnceThePopupBeforeItCloses) {
+  G::ui->QueuePopup(PopupState::NoInternet);
+  G::ui->QueuePopup(PopupState::General);
+  Play("until retryButton\nwait 1");
+  EXPECT_FALSE(Sees("FrameworkNotice"));
+  Play("tap FrameworkNoInternet/closeButton\nuntil FrameworkNotice/okButton\nwait 1\ntap FrameworkNotice/okButton");
+  ASSERT_TRUE(StepUntil([] { return G::ui->queueEmpty; }));
+  Play("until-gone popupOverlay");
+  EXPECT_FALSE(Sees("FrameworkNotice"));
+}
+
 TEST_F(UIManagerTest, OneScreenShowsHoweverFastTheChangesCome) {
   for (const auto state : {ScreenState::MainMenu, ScreenState::LevelMenu, ScreenState::Gameplay})
     G::ui->ChangeState(state);
