@@ -124,7 +124,11 @@ TEST_P(TeamsPictures, TheTeamsMembersAndInfoAndTheLeaveQuestions) {
   Detach(window->Open(TeamsMainView::Tab::MyTeamMembers));
   Play("until TeamsWindow\nwait 1");
   AsInTeam();
+  // The window opened outside a team falls back on the teams to join; the members' tab is chosen as a player would.
+  Play("tap membersTab\nwait 0.5");
   ShowMembers(Find<MyTeamMembersTab>()->playerListView);
+  EXPECT_TRUE(Sees("\"Ada Brightwater\"")) << "the members' page shows, not the teams to join";
+  EXPECT_FALSE(Sees("joinButton")) << "no team to join from one's own team's members";
   Pictured("teams_members");
 
   Play("tap infoTab\nwait 1");
