@@ -9,7 +9,8 @@ __all__ = ["framed", "pictured", "mark", "guest", "two_guests", "manager", "vip"
            "cream_jar", "serum", "cash_register", "tea_bowl", "soup_bowl", "yogurt_bowl", "salad_bowl", "foot", "sponge",
            "nail_polish", "head_massage", "lava_stones", "chili",
            "thermal_pack", "eyebrow", "bubble_bath", "pretzel", "ice_cube",
-           "scrub_jar", "comb", "light_lamp", "croissant", "water_bottle", "chocolate", "candle"]
+           "scrub_jar", "comb", "light_lamp", "croissant", "water_bottle", "chocolate", "candle",
+           "grapes", "vine_bath", "body_wrap", "elixir", "ice_cream", "avocado"]
 
 SIZE = 128
 OUTLINE = dict(stroke=PLUM, stroke_width=5, stroke_linejoin="round")
@@ -600,3 +601,58 @@ def candle(wax="#D9B8FF"):
         rect(36, 58, 56, 56, glossy(wax), radius=8),
         rect(36, 80, 56, 14, WHITE, opacity=0.8),
         rect(40, 60, 6, 48, WHITE, radius=3, opacity=0.5))
+
+
+def grapes(grape="#9B5FD0"):
+    """Grapes: a bunch on its stalk, with a leaf."""
+    berries = [(46, 44), (68, 42), (90, 46), (56, 64), (80, 64), (66, 86), (44, 66), (88, 84), (72, 106)]
+    return group(
+        path("M66 30 Q64 14 74 4", "none", stroke=PLUM, stroke_width=10, stroke_linecap="round"),
+        path("M66 30 Q64 14 74 4", "none", stroke="#8A5F3F", stroke_width=4, stroke_linecap="round"),
+        path("M72 16 Q96 0 114 14 Q100 34 72 16Z", glossy(GREEN), **{**OUTLINE, "stroke_width": 4}),
+        *(group(circle(x, y, 15, glossy(grape), **OUTLINE), circle(x - 5, y - 5, 4, WHITE, opacity=0.6)) for x, y in berries))
+
+
+def vine_bath():
+    """A vine bath: a tub of the vine's red water, with a bunch of grapes on its rim."""
+    return group(bubble_bath("#B8456F"), group(grapes(), transform="translate(78 4) scale(0.42)"))
+
+
+def body_wrap(leaf="#6CC24A"):
+    """A body wrap: a guest rolled up to the shoulders in a wrap of leaves, eyes closed."""
+    return group(
+        rect(16, 64, 96, 62, glossy(lighter(leaf, 0.5)), radius=26, **OUTLINE),
+        *(path(f"M{x} 74 Q{x + 16} 88 {x} 118 Q{x - 16} 88 {x} 74Z", glossy(leaf), **{**OUTLINE, "stroke_width": 3})
+          for x in (40, 64, 88)),
+        circle(64, 46, 26, SKIN, **OUTLINE),
+        path("M38 44 Q36 18 64 18 Q92 18 90 44 Q80 32 64 34 Q48 32 38 44Z", glossy(WHITE), **OUTLINE),
+        path("M50 50 Q55 55 60 50 M68 50 Q73 55 78 50", stroke=PLUM, stroke_width=4, stroke_linecap="round"),
+        path("M58 60 Q64 65 70 60", stroke=PLUM, stroke_width=4, stroke_linecap="round"))
+
+
+def elixir(potion="#6FDC9A"):
+    """An elixir: a round flask with a cork, bubbling."""
+    return group(
+        rect(50, 6, 28, 16, "#C9975F", radius=4, **OUTLINE),
+        path("M52 22 H76 V46 Q106 58 106 88 Q106 122 64 122 Q22 122 22 88 Q22 58 52 46Z", glossy(lighter(SKY, 0.8)), **OUTLINE),
+        path("M28 84 Q46 76 64 84 Q82 92 100 84 Q104 118 64 118 Q24 118 28 84Z", glossy(potion)),
+        *(circle(x, y, r, WHITE, opacity=0.7) for x, y, r in ((52, 98, 5), (72, 104, 4), (80, 92, 3))),
+        rect(34, 64, 7, 22, WHITE, radius=3, opacity=0.5))
+
+
+def ice_cream(scoop="#EBD2FF"):
+    """Ice cream: a scoop in its cup with a cherry."""
+    return group(
+        path("M26 64 Q24 30 64 28 Q104 30 102 64Z", glossy(scoop), **OUTLINE),
+        path("M30 60 Q40 72 50 60 Q60 72 70 60 Q80 72 90 60 Q98 70 102 60", "none", stroke=PLUM, stroke_width=4),
+        circle(66, 22, 10, glossy("#E8405A"), **OUTLINE),
+        path("M20 62 H108 L96 118 Q95 122 90 122 H38 Q33 122 32 118Z", glossy(CORAL), **OUTLINE),
+        path("M30 76 H98", stroke=WHITE, stroke_width=5, opacity=0.7))
+
+
+def avocado(skin="#4F9440"):
+    """An avocado: one half, with its stone."""
+    return group(
+        path("M64 6 Q92 6 100 50 Q112 86 100 108 Q88 124 64 124 Q40 124 28 108 Q16 86 28 50 Q36 6 64 6Z", glossy(skin), **OUTLINE),
+        path("M64 16 Q86 16 92 54 Q102 86 92 102 Q82 114 64 114 Q46 114 36 102 Q26 86 36 54 Q42 16 64 16Z", glossy("#D4EE9A")),
+        circle(64, 82, 20, glossy("#8A5F3F"), **OUTLINE), circle(58, 76, 5, WHITE, opacity=0.5))

@@ -3,7 +3,7 @@
 from functools import partial
 from typing import Callable, NamedTuple, Union
 
-from kit.drawn_icons import candle, chili, chocolate, coffee_cup, croissant, water_bottle, ice_cube, pretzel, cream_jar, lotion, salad_bowl, serum, smoothie, soup_bowl, tea_bowl, yogurt_bowl
+from kit.drawn_icons import avocado, candle, chili, elixir, grapes, ice_cream, chocolate, coffee_cup, croissant, water_bottle, ice_cube, pretzel, cream_jar, lotion, salad_bowl, serum, smoothie, soup_bowl, tea_bowl, yogurt_bowl
 
 
 class Item(NamedTuple):
@@ -43,11 +43,11 @@ ITEMS = {it.name: it for it in (
     _item("ChocCroissant", "pastry", "dispenser", "#74452E", chocolate, "Chocolate Croissant|チョコクロワッサン|Croissant au chocolat", "Chocolate", "Croissant"),
     _item("MineralWater", "bottle", "dispenser", "#8FE0F5", water_bottle, "Mineral Water|ミネラルウォーター|Eau minérale"),
     _item("AromaCandle", "candle", "rack", "#D9B8FF", candle, "Scented Candle|アロマキャンドル|Bougie parfumée"),
-    _item("Elixir", "bottle", "rack", "#6FDC9A", "🧪", "Elixir|エリクサー|Élixir"),
-    _item("GrapeSoda", "glass", "dispenser", "#A366D9", "🍇", "Grape Soda|グレープソーダ|Soda au raisin"),
-    _item("GrapeIceCream", "glass", "blender", "#EBD2FF", "🍨", "Grape Float|グレープフロート|Soda glacé", "IceCream", "GrapeSoda"),
-    _item("Salad", "bowl", "basket", "#8FD65C", "🥗", "Salad|サラダ|Salade"),
-    _item("AvocadoSalad", "bowl", "basket", "#4F9440", "🥑", "Avocado Salad|アボカドサラダ|Salade d’avocat", "Avocado", "Salad"),
+    _item("Elixir", "bottle", "rack", "#6FDC9A", elixir, "Elixir|エリクサー|Élixir"),
+    _item("GrapeSoda", "glass", "dispenser", "#A366D9", smoothie, "Grape Soda|グレープソーダ|Soda au raisin"),
+    _item("GrapeIceCream", "glass", "blender", "#EBD2FF", ice_cream, "Grape Float|グレープフロート|Soda glacé", "IceCream", "GrapeSoda"),
+    _item("Salad", "bowl", "basket", "#8FD65C", salad_bowl, "Salad|サラダ|Salade"),
+    _item("AvocadoSalad", "bowl", "basket", "#4F9440", avocado, "Avocado Salad|アボカドサラダ|Salade d’avocat", "Avocado", "Salad"),
     _item("ChocolateBun", "cake", "oven", "#74452E", "🍩", "Chocolate Bun|チョコパン|Brioche au chocolat", "HotChocolate"),
     _item("RedBerries", "bowl", "basket", "#E8405A", "🍒", "Red Berries|赤いベリー|Baies rouges"),
     _item("CinnamonBun", "pastry", "oven", "#D18E4E", "🥮", "Cinnamon Bun|シナモンロール|Roulé à la cannelle", "CinnamonBuns"),
@@ -57,7 +57,7 @@ ITEMS = {it.name: it for it in (
     _item("PineappleJuice", "glass", "blender", "#FFD23C", "🍍", "Pineapple Juice|パインジュース|Jus d’ananas"),
     _item("SeabreezeCandle", "candle", "rack", "#8FE5E0", "🕯️", "Sea Breeze Candle|潮風キャンドル|Bougie marine"),
     _item("Watermelon", "fruit", "basket", "#FF6478", "🍉", "Watermelon|スイカ|Pastèque"),
-    _item("Grape", "fruit", "basket", "#9B5FD0", "🍇", "Grapes|ぶどう|Raisin"),
+    _item("Grape", "fruit", "basket", "#9B5FD0", grapes, "Grapes|ぶどう|Raisin"),
     _item("GreeceSalad", "bowl", "basket", "#8FD65C", "🥗", "Feta Salad|フェタサラダ|Salade à la feta"),
     _item("LemonadeCocktail", "glass", "blender", "#FF8A5C", smoothie, "Lemon Cocktail|レモンカクテル|Cocktail citron", "Cocktail", "Lemonade"),
     _item("Yogurt", "jar", "dispenser", "#FFF8F0", "🥛", "Yogurt|ヨーグルト|Yaourt"),

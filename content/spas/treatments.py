@@ -2,7 +2,7 @@
 
 from typing import Callable, NamedTuple, Union
 
-from kit.drawn_icons import bubble_bath, comb, light_lamp, scrub_jar, eyebrow, facial, foot, head_massage, lava_stones, massage, nail_polish, scissors, lotion, soap, sponge, thermal_pack
+from kit.drawn_icons import body_wrap, bubble_bath, comb, light_lamp, scrub_jar, eyebrow, facial, foot, head_massage, lava_stones, massage, nail_polish, scissors, lotion, soap, sponge, thermal_pack, vine_bath
 
 
 class Pace(NamedTuple):
@@ -50,8 +50,8 @@ TREATMENTS = {it.station: it for it in (
     _treatment("BodyScrub", "", "massage_bed", HANDS_ON, scrub_jar, "Body Scrub|ボディスクラブ|Gommage du corps"),
     _treatment("HairTreatment", "Keratin", "haircut", TWO_VISITS, comb, "Hair Care|ヘアトリートメント|Soin capillaire", "Glossing"),
     _treatment("BlueLight", "", "light_pod", SOAK, light_lamp, "Light Therapy|光セラピー|Luminothérapie", water="#7CC4FF"),
-    _treatment("BodyWrap", "", "massage_bed", HANDS_ON, "🍃", "Body Wrap|ボディラップ|Enveloppement"),
-    _treatment("VinoBath", "", "bath", SOAK, "🍷", "Vine Bath|ワイン風呂|Bain de vigne", water="#B8456F"),
+    _treatment("BodyWrap", "", "massage_bed", HANDS_ON, body_wrap, "Body Wrap|ボディラップ|Enveloppement"),
+    _treatment("VinoBath", "", "bath", SOAK, vine_bath, "Vine Bath|ワイン風呂|Bain de vigne", water="#B8456F"),
     _treatment("Sauna", "", "sauna", SOAK, "🧖", "Sauna|サウナ|Sauna", "HotStoneMassage"),
     _treatment("HotTowel", "", "facial_chair", TWO_VISITS, "🧣", "Hot Towel|ホットタオル|Serviette chaude"),
     _treatment("ColdWater", "", "shower", SOAK, "🚿", "Cold Shower|冷水シャワー|Douche froide"),
