@@ -18,6 +18,7 @@
 #include "data/liveevents/live_event_types.h"
 #include "data/save/cloud_save_handler.h"
 #include "data/save/home_decor_data.h"
+#include "data/save/user_data.h"
 #include "events/bingo/bingo_handler.h"
 #include "events/bingo/bingo_info_window.h"
 #include "events/card_collection/card_collection_handler.h"
@@ -27,6 +28,7 @@
 #include "events/lottery_wheel/lottery_wheel_handler.h"
 #include "events/spa_pass/spa_pass_confirm_window.h"
 #include "events/spa_rush/lo_spa_rush_manager.h"
+#include "events/time_limited_spa/time_limited_spa_conversion_claim_popup.h"
 #include "events/time_limited_spa/time_limited_spa_intro_popup.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "events/win_streak/lo_win_streak_buff_manager.h"
@@ -106,6 +108,37 @@ void OpenAdBreak() {
   const auto popup = G::uiRoot->adBreakPopup.GetWindow();
   popup->Setup([] {});
   Detach(popup->Show());
+}
+
+// As buying coins in the shop asks first; the purchase is not made.
+void OpenPurchaseConfirm() {
+  std::vector<ShopButtonData> rows;
+  G::shopService->FillShopData(rows, ProductType::Coins);
+  if (!rows.empty())
+    F::OpenPurchaseConfirmation(rows.front().ProductId, rows.front().Currency, rows.front().PriceData, [] {});
+}
+
+// The no-ads offer is sold from the first interstitial on, as the advert handler counts them.
+void OpenAdsOffer() {
+  AdData& ads = G::userData->AdData;
+  ads.InterstitialAdsTotal = std::max(ads.InterstitialAdsTotal, 1);
+  ads.InterstitialUnlocked = true;
+  if (const auto viewData = G::interstitialAdHandler->GetAdsOfferViewData(false))
+    Detach(G::uiRoot->OpenAdsOfferPopup(*viewData));
+}
+
+// What the event's leftover coins became, as the event's end shows it.
+Task<> OpenTimeLimitedSpaConversionClaim() {
+  const auto window = G::uiRoot->timeLimitedSpaConversionClaimPopup.GetWindow();
+  co_await window->SetUp(TimeLimitedSpaManager::GetRewardDisplayData({PlayerCurrency::Gems(10)}));
+  co_await window->Show();
+}
+
+// The event spa's pre-level window opens on its current level, the first for a player who has not begun.
+void OpenTimeLimitedSpaPreLevel() {
+  int& level = G::userData->timeLimitedSpaData.currentLevel;
+  level = std::max(level, 1);
+  F::OpenTLSPreLevel({}, {});
 }
 
 // As signing in finds a cloud save beside this device's: here the device's own, on both sides.
@@ -222,6 +255,8 @@ std::vector<DirectOpening> DirectOpenings() {
       {late, "SpecialOffer_TLS_1", [] { OpenTimeLimitedSpaOffer(1); }},
       {late, "SpecialOffer_TLS_2", [] { OpenTimeLimitedSpaOffer(2); }},
       {late, "SpecialOffer_TLS_3", [] { OpenTimeLimitedSpaOffer(3); }},
+      {late, "TimeLimitedSpaConversionClaimPopup", [] { Detach(OpenTimeLimitedSpaConversionClaim()); }},
+      {late, "TimeLimitedSpaPreLevelPopup", OpenTimeLimitedSpaPreLevel},
       {late, "TimeLimitedSpaRetryPopup", [] { G::uiRoot->ShowTLSRetryPopup(); }},
       {late, "TimeLimitedSpaDailyIncomePopup", [] { G::uiRoot->ShowTLSDailyIncomePopup([] {}); }},
       {late, "HomeDecorUnlockPopup", [] { G::uiRoot->ShowHomeDecorUnlockPopup(); }},
@@ -230,11 +265,8 @@ std::vector<DirectOpening> DirectOpenings() {
        [] { G::uiRoot->ShowHomeDecorInfoPopup(HomeDecorManager::Data().lastUnlockedHouseInfo); }},
       {late, "HomeDecorRoomCompletedPopup",
        [] { Detach(G::uiRoot->ShowHomeDecorRoomCompletedPopup(HomeDecorManager::Data().lastUnlockedHouseInfo, {})); }},
-      {late, "AdsOfferWindow",
-       [] {
-         if (const auto viewData = G::interstitialAdHandler->GetAdsOfferViewData(false))
-           Detach(G::uiRoot->OpenAdsOfferPopup(*viewData));
-       }},
+      {late, "AdsOfferWindow", OpenAdsOffer},
+      {late, "PurchaseConfirm", OpenPurchaseConfirm},
       {late, "AdForGems", [] { G::uiRoot->ShowAdForGemsWindow(); }},
       {late, "AdForReward", [] { Detach(G::uiRoot->AdForRewardWindow.GetWindow()->Show()); }},
       {late, "PiggyBankInfoPopup", [] { G::uiRoot->ShowPiggyBankInfoPopup(); }},
