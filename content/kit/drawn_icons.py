@@ -10,7 +10,8 @@ __all__ = ["framed", "pictured", "mark", "guest", "two_guests", "manager", "vip"
            "nail_polish", "head_massage", "lava_stones", "chili",
            "thermal_pack", "eyebrow", "bubble_bath", "pretzel", "ice_cube",
            "scrub_jar", "comb", "light_lamp", "croissant", "water_bottle", "chocolate", "candle",
-           "grapes", "vine_bath", "body_wrap", "elixir", "ice_cream", "avocado"]
+           "grapes", "vine_bath", "body_wrap", "elixir", "ice_cream", "avocado",
+           "sauna_bucket", "hot_towel", "shower", "needles", "cherries", "bun"]
 
 SIZE = 128
 OUTLINE = dict(stroke=PLUM, stroke_width=5, stroke_linejoin="round")
@@ -656,3 +657,68 @@ def avocado(skin="#4F9440"):
         path("M64 6 Q92 6 100 50 Q112 86 100 108 Q88 124 64 124 Q40 124 28 108 Q16 86 28 50 Q36 6 64 6Z", glossy(skin), **OUTLINE),
         path("M64 16 Q86 16 92 54 Q102 86 92 102 Q82 114 64 114 Q46 114 36 102 Q26 86 36 54 Q42 16 64 16Z", glossy("#D4EE9A")),
         circle(64, 82, 20, glossy("#8A5F3F"), **OUTLINE), circle(58, 76, 5, WHITE, opacity=0.5))
+
+
+def sauna_bucket(wood="#C9975F"):
+    """A sauna: a wooden bucket and its ladle, steaming."""
+    staves = [path(f"M{x} 62 L{x + (x - 64) * 0.12:.1f} 118", stroke=darker(wood, 0.25), stroke_width=3) for x in (40, 56, 72, 88)]
+    return group(
+        *_steam(44, 70, top=2, bottom=40),
+        path("M86 64 L116 18", stroke=PLUM, stroke_width=12, stroke_linecap="round"),
+        path("M86 64 L116 18", stroke=wood, stroke_width=6, stroke_linecap="round"),
+        path("M22 56 H106 L98 118 Q97 124 90 124 H38 Q31 124 30 118Z", glossy(wood), **OUTLINE),
+        *staves,
+        *(rect(22 + inset, y, 84 - 2 * inset, 8, STEEL, radius=3, **{**OUTLINE, "stroke_width": 3}) for y, inset in ((66, 2), (104, 6))))
+
+
+def hot_towel(towel=WHITE):
+    """A hot towel: a rolled towel on its tray, steaming."""
+    return group(
+        *_steam(46, 82, top=4, bottom=46),
+        rect(10, 100, 108, 18, glossy(lighter(SKY, 0.4)), radius=9, **OUTLINE),
+        rect(18, 58, 92, 44, glossy(towel), radius=22, **OUTLINE),
+        circle(88, 80, 20, lighter(PINK, 0.4), **OUTLINE),
+        path("M88 80 m-11 0 a11 11 0 1 1 11 11", "none", stroke=PLUM, stroke_width=4, stroke_linecap="round"),
+        rect(30, 64, 40, 8, WHITE, radius=4, opacity=0.8))
+
+
+def shower(water="#7CC4FF"):
+    """A cold shower: a shower head with its drops falling."""
+    drops = [(40, 86), (58, 96), (76, 86), (94, 96), (50, 116), (86, 116), (68, 120)]
+    return group(
+        path("M20 10 H64 V30", "none", stroke=PLUM, stroke_width=12, stroke_linecap="round", stroke_linejoin="round"),
+        path("M20 10 H64 V30", "none", stroke=STEEL, stroke_width=5, stroke_linecap="round", stroke_linejoin="round"),
+        path("M30 66 Q30 30 64 30 Q98 30 98 66Z", glossy(STEEL), **OUTLINE),
+        *(circle(x, 60, 3, PLUM) for x in (44, 56, 68, 80)),
+        *(path(f"M{x} {y - 10} C{x - 6} {y - 2} {x - 6} {y + 4} {x} {y + 4} C{x + 6} {y + 4} {x + 6} {y - 2} {x} {y - 10}Z",
+               glossy(water), **{**OUTLINE, "stroke_width": 3}) for x, y in drops))
+
+
+def needles():
+    """Acupuncture: three fine needles set in a shoulder, with their golden heads."""
+    return group(
+        path("M4 126 Q8 70 64 62 Q120 70 124 126Z", glossy(SKIN), **OUTLINE),
+        *(group(path(f"M{x} 88 L{x + lean} 20", stroke=PLUM, stroke_width=6, stroke_linecap="round"),
+                path(f"M{x} 88 L{x + lean} 20", stroke=STEEL, stroke_width=2.5, stroke_linecap="round"),
+                circle(x + lean, 20, 7, glossy(GOLD), **{**OUTLINE, "stroke_width": 3}),
+                circle(x, 90, 4, lighter(CORAL, 0.3))) for x, lean in ((40, -8), (64, 0), (88, 8))))
+
+
+def cherries(cherry="#E8405A"):
+    """Red berries: a pair of cherries on their stalks, with a leaf."""
+    return group(
+        path("M40 86 Q48 40 70 14 M92 82 Q82 46 70 14", "none", stroke=PLUM, stroke_width=9, stroke_linecap="round"),
+        path("M40 86 Q48 40 70 14 M92 82 Q82 46 70 14", "none", stroke="#6A8A3A", stroke_width=4, stroke_linecap="round"),
+        path("M70 14 Q94 0 114 16 Q94 34 70 14Z", glossy(GREEN), **{**OUTLINE, "stroke_width": 4}),
+        *(group(circle(x, y, 24, glossy(cherry), **OUTLINE), circle(x - 8, y - 8, 6, WHITE, opacity=0.6)) for x, y in ((38, 96), (92, 92))))
+
+
+def bun(dough="#D18E4E", glaze=None):
+    """A bun: a round bun with its swirl, and a glaze on the chocolate one."""
+    return group(
+        ellipse(64, 80, 54, 38, glossy(dough), **OUTLINE),
+        *([path("M18 74 Q24 44 64 42 Q104 44 110 74 Q96 66 86 76 Q74 62 64 72 Q50 62 40 76 Q30 66 18 74Z", glossy(glaze), **OUTLINE)]
+          if glaze else []),
+        path("M64 80 m-6 0 a6 6 0 1 1 6 6 a14 14 0 1 1 14 -14 a24 24 0 1 1 -24 -24", "none", stroke=darker(dough, 0.3) if not glaze else
+             lighter(dough, 0.5), stroke_width=5, stroke_linecap="round"),
+        path("M30 66 Q40 52 56 50", "none", stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.5))

@@ -3,7 +3,7 @@
 from functools import partial
 from typing import Callable, NamedTuple, Union
 
-from kit.drawn_icons import avocado, candle, chili, elixir, grapes, ice_cream, chocolate, coffee_cup, croissant, water_bottle, ice_cube, pretzel, cream_jar, lotion, salad_bowl, serum, smoothie, soup_bowl, tea_bowl, yogurt_bowl
+from kit.drawn_icons import avocado, bun, candle, cherries, chili, elixir, grapes, ice_cream, chocolate, coffee_cup, croissant, water_bottle, ice_cube, pretzel, cream_jar, lotion, salad_bowl, serum, smoothie, soup_bowl, tea_bowl, yogurt_bowl
 
 
 class Item(NamedTuple):
@@ -48,9 +48,9 @@ ITEMS = {it.name: it for it in (
     _item("GrapeIceCream", "glass", "blender", "#EBD2FF", ice_cream, "Grape Float|グレープフロート|Soda glacé", "IceCream", "GrapeSoda"),
     _item("Salad", "bowl", "basket", "#8FD65C", salad_bowl, "Salad|サラダ|Salade"),
     _item("AvocadoSalad", "bowl", "basket", "#4F9440", avocado, "Avocado Salad|アボカドサラダ|Salade d’avocat", "Avocado", "Salad"),
-    _item("ChocolateBun", "cake", "oven", "#74452E", "🍩", "Chocolate Bun|チョコパン|Brioche au chocolat", "HotChocolate"),
-    _item("RedBerries", "bowl", "basket", "#E8405A", "🍒", "Red Berries|赤いベリー|Baies rouges"),
-    _item("CinnamonBun", "pastry", "oven", "#D18E4E", "🥮", "Cinnamon Bun|シナモンロール|Roulé à la cannelle", "CinnamonBuns"),
+    _item("ChocolateBun", "cake", "oven", "#74452E", partial(bun, "#E8B56A"), "Chocolate Bun|チョコパン|Brioche au chocolat", "HotChocolate"),
+    _item("RedBerries", "bowl", "basket", "#E8405A", cherries, "Red Berries|赤いベリー|Baies rouges"),
+    _item("CinnamonBun", "pastry", "oven", "#D18E4E", bun, "Cinnamon Bun|シナモンロール|Roulé à la cannelle", "CinnamonBuns"),
     _item("HandBalm", "jar", "rack", "#FFF0B8", lotion, "Hand Balm|ハンドバーム|Baume pour les mains"),
     _item("CoconutWater", "fruit", "basket", "#8A5F3F", "🥥", "Coconut Water|ココナッツウォーター|Eau de coco"),
     _item("IceCoconutWater", "glass", "dispenser", "#DDF7FF", "🧊", "Iced Coconut|アイスココナッツ|Coco glacée", "Ice", "CoconutWater"),

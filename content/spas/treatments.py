@@ -2,7 +2,7 @@
 
 from typing import Callable, NamedTuple, Union
 
-from kit.drawn_icons import body_wrap, bubble_bath, comb, light_lamp, scrub_jar, eyebrow, facial, foot, head_massage, lava_stones, massage, nail_polish, scissors, lotion, soap, sponge, thermal_pack, vine_bath
+from kit.drawn_icons import body_wrap, hot_towel, needles, sauna_bucket, shower, bubble_bath, comb, light_lamp, scrub_jar, eyebrow, facial, foot, head_massage, lava_stones, massage, nail_polish, scissors, lotion, soap, sponge, thermal_pack, vine_bath
 
 
 class Pace(NamedTuple):
@@ -52,10 +52,10 @@ TREATMENTS = {it.station: it for it in (
     _treatment("BlueLight", "", "light_pod", SOAK, light_lamp, "Light Therapy|光セラピー|Luminothérapie", water="#7CC4FF"),
     _treatment("BodyWrap", "", "massage_bed", HANDS_ON, body_wrap, "Body Wrap|ボディラップ|Enveloppement"),
     _treatment("VinoBath", "", "bath", SOAK, vine_bath, "Vine Bath|ワイン風呂|Bain de vigne", water="#B8456F"),
-    _treatment("Sauna", "", "sauna", SOAK, "🧖", "Sauna|サウナ|Sauna", "HotStoneMassage"),
-    _treatment("HotTowel", "", "facial_chair", TWO_VISITS, "🧣", "Hot Towel|ホットタオル|Serviette chaude"),
-    _treatment("ColdWater", "", "shower", SOAK, "🚿", "Cold Shower|冷水シャワー|Douche froide"),
-    _treatment("Acupuncture", "", "massage_bed", HANDS_ON, "📍", "Acupuncture|鍼|Acupuncture"),
+    _treatment("Sauna", "", "sauna", SOAK, sauna_bucket, "Sauna|サウナ|Sauna", "HotStoneMassage"),
+    _treatment("HotTowel", "", "facial_chair", TWO_VISITS, hot_towel, "Hot Towel|ホットタオル|Serviette chaude"),
+    _treatment("ColdWater", "", "shower", SOAK, shower, "Cold Shower|冷水シャワー|Douche froide"),
+    _treatment("Acupuncture", "", "massage_bed", HANDS_ON, needles, "Acupuncture|鍼|Acupuncture"),
     _treatment("ShellMassage", "", "massage_bed", HANDS_ON, "🐚", "Shell Massage|シェルマッサージ|Massage aux coquillages"),
     _treatment("TropicalFruitFacial", "", "facial_chair", TWO_VISITS, "🥝", "Fruit Facial|フルーツパック|Masque aux fruits"),
     _treatment("SandBathTherapy", "", "bath", SOAK, "🏖️", "Sand Bath|砂風呂|Bain de sable", water="#EFD199"),
