@@ -1,6 +1,8 @@
 """Icons of the game's own things, drawn in the kit's style: flat shapes with a gloss and a plum outline, on a 128 sheet.
 An emoji stays for a small generic sign, such as a badge; a guest, a booster or a goal is drawn here."""
 
+import math
+
 from art import *
 
 __all__ = ["framed", "pictured", "mark", "guest", "two_guests", "manager", "vip", "sneaker", "bolt", "coin_pair", "tip_jar",
@@ -11,7 +13,8 @@ __all__ = ["framed", "pictured", "mark", "guest", "two_guests", "manager", "vip"
            "thermal_pack", "eyebrow", "bubble_bath", "pretzel", "ice_cube",
            "scrub_jar", "comb", "light_lamp", "croissant", "water_bottle", "chocolate", "candle",
            "grapes", "vine_bath", "body_wrap", "elixir", "ice_cream", "avocado",
-           "sauna_bucket", "hot_towel", "shower", "needles", "cherries", "bun"]
+           "sauna_bucket", "hot_towel", "shower", "needles", "cherries", "bun",
+           "shell", "kiwi", "coconut"]
 
 SIZE = 128
 OUTLINE = dict(stroke=PLUM, stroke_width=5, stroke_linejoin="round")
@@ -722,3 +725,34 @@ def bun(dough="#D18E4E", glaze=None):
         path("M64 80 m-6 0 a6 6 0 1 1 6 6 a14 14 0 1 1 14 -14 a24 24 0 1 1 -24 -24", "none", stroke=darker(dough, 0.3) if not glaze else
              lighter(dough, 0.5), stroke_width=5, stroke_linecap="round"),
         path("M30 66 Q40 52 56 50", "none", stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.5))
+
+
+def shell(colour="#FFB5A8"):
+    """A shell massage: a scallop shell with its ribs."""
+    ribs = " ".join(f"M64 112 L{64 + 50 * cos:.1f} {100 - 80 * sin:.1f}" for cos, sin in ((-0.9, 0.5), (-0.55, 0.85), (0, 1), (0.55, 0.85), (0.9, 0.5)))
+    return group(
+        path("M64 114 L12 70 Q14 16 64 14 Q114 16 116 70Z", glossy(colour), **OUTLINE),
+        path(ribs, "none", stroke=darker(colour, 0.2), stroke_width=4, stroke_linecap="round"),
+        path("M48 114 H80 L72 124 H56Z", glossy(colour), **OUTLINE),
+        path("M30 48 Q40 26 60 22", "none", stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.6))
+
+
+def kiwi(flesh="#8CC152"):
+    """A fruit facial: half a kiwi, with its seeds round the heart."""
+    seeds = []
+    for turn in range(0, 360, 30):
+        x, y = 64 + 26 * math.cos(math.radians(turn)), 64 + 26 * math.sin(math.radians(turn))
+        seeds.append(ellipse(x, y, 2.5, 5, PLUM, transform=f"rotate({turn + 90} {x:.1f} {y:.1f})"))
+    return group(circle(64, 64, 54, glossy("#8A5F3F"), **OUTLINE), circle(64, 64, 46, glossy(flesh)),
+                 circle(64, 64, 14, lighter(flesh, 0.6)), *seeds)
+
+
+def coconut(husk="#8A5F3F"):
+    """Coconut water: a coconut with its top open, and a straw."""
+    return group(
+        path("M70 40 L96 4", stroke=PLUM, stroke_width=12, stroke_linecap="round"),
+        path("M70 40 L96 4", stroke=CORAL, stroke_width=6, stroke_linecap="round"),
+        circle(64, 78, 48, glossy(husk), **OUTLINE),
+        ellipse(64, 42, 30, 10, WHITE, **OUTLINE),
+        ellipse(64, 42, 20, 5, lighter(SKY, 0.6)),
+        *(circle(x, 84, 5, darker(husk, 0.3)) for x in (50, 64, 78)))

@@ -3,7 +3,7 @@
 from functools import partial
 from typing import Callable, NamedTuple, Union
 
-from kit.drawn_icons import avocado, bun, candle, cherries, chili, elixir, grapes, ice_cream, chocolate, coffee_cup, croissant, water_bottle, ice_cube, pretzel, cream_jar, lotion, salad_bowl, serum, smoothie, soup_bowl, tea_bowl, yogurt_bowl
+from kit.drawn_icons import avocado, bun, candle, cherries, chili, coconut, elixir, grapes, ice_cream, chocolate, coffee_cup, croissant, water_bottle, ice_cube, pretzel, cream_jar, lotion, salad_bowl, serum, smoothie, soup_bowl, tea_bowl, yogurt_bowl
 
 
 class Item(NamedTuple):
@@ -52,10 +52,10 @@ ITEMS = {it.name: it for it in (
     _item("RedBerries", "bowl", "basket", "#E8405A", cherries, "Red Berries|赤いベリー|Baies rouges"),
     _item("CinnamonBun", "pastry", "oven", "#D18E4E", bun, "Cinnamon Bun|シナモンロール|Roulé à la cannelle", "CinnamonBuns"),
     _item("HandBalm", "jar", "rack", "#FFF0B8", lotion, "Hand Balm|ハンドバーム|Baume pour les mains"),
-    _item("CoconutWater", "fruit", "basket", "#8A5F3F", "🥥", "Coconut Water|ココナッツウォーター|Eau de coco"),
-    _item("IceCoconutWater", "glass", "dispenser", "#DDF7FF", "🧊", "Iced Coconut|アイスココナッツ|Coco glacée", "Ice", "CoconutWater"),
-    _item("PineappleJuice", "glass", "blender", "#FFD23C", "🍍", "Pineapple Juice|パインジュース|Jus d’ananas"),
-    _item("SeabreezeCandle", "candle", "rack", "#8FE5E0", "🕯️", "Sea Breeze Candle|潮風キャンドル|Bougie marine"),
+    _item("CoconutWater", "fruit", "basket", "#8A5F3F", coconut, "Coconut Water|ココナッツウォーター|Eau de coco"),
+    _item("IceCoconutWater", "glass", "dispenser", "#DDF7FF", ice_cube, "Iced Coconut|アイスココナッツ|Coco glacée", "Ice", "CoconutWater"),
+    _item("PineappleJuice", "glass", "blender", "#FFD23C", smoothie, "Pineapple Juice|パインジュース|Jus d’ananas"),
+    _item("SeabreezeCandle", "candle", "rack", "#8FE5E0", candle, "Sea Breeze Candle|潮風キャンドル|Bougie marine"),
     _item("Watermelon", "fruit", "basket", "#FF6478", "🍉", "Watermelon|スイカ|Pastèque"),
     _item("Grape", "fruit", "basket", "#9B5FD0", grapes, "Grapes|ぶどう|Raisin"),
     _item("GreeceSalad", "bowl", "basket", "#8FD65C", "🥗", "Feta Salad|フェタサラダ|Salade à la feta"),

@@ -2,7 +2,7 @@
 
 from typing import Callable, NamedTuple, Union
 
-from kit.drawn_icons import body_wrap, hot_towel, needles, sauna_bucket, shower, bubble_bath, comb, light_lamp, scrub_jar, eyebrow, facial, foot, head_massage, lava_stones, massage, nail_polish, scissors, lotion, soap, sponge, thermal_pack, vine_bath
+from kit.drawn_icons import body_wrap, kiwi, shell, hot_towel, needles, sauna_bucket, shower, bubble_bath, comb, light_lamp, scrub_jar, eyebrow, facial, foot, head_massage, lava_stones, massage, nail_polish, scissors, lotion, soap, sponge, thermal_pack, vine_bath
 
 
 class Pace(NamedTuple):
@@ -56,8 +56,8 @@ TREATMENTS = {it.station: it for it in (
     _treatment("HotTowel", "", "facial_chair", TWO_VISITS, hot_towel, "Hot Towel|ホットタオル|Serviette chaude"),
     _treatment("ColdWater", "", "shower", SOAK, shower, "Cold Shower|冷水シャワー|Douche froide"),
     _treatment("Acupuncture", "", "massage_bed", HANDS_ON, needles, "Acupuncture|鍼|Acupuncture"),
-    _treatment("ShellMassage", "", "massage_bed", HANDS_ON, "🐚", "Shell Massage|シェルマッサージ|Massage aux coquillages"),
-    _treatment("TropicalFruitFacial", "", "facial_chair", TWO_VISITS, "🥝", "Fruit Facial|フルーツパック|Masque aux fruits"),
+    _treatment("ShellMassage", "", "massage_bed", HANDS_ON, shell, "Shell Massage|シェルマッサージ|Massage aux coquillages"),
+    _treatment("TropicalFruitFacial", "", "facial_chair", TWO_VISITS, kiwi, "Fruit Facial|フルーツパック|Masque aux fruits"),
     _treatment("SandBathTherapy", "", "bath", SOAK, "🏖️", "Sand Bath|砂風呂|Bain de sable", water="#EFD199"),
     _treatment("SantoriniHairCut", "", "haircut", TWO_VISITS, scissors, "Island Haircut|アイランドカット|Coupe des îles"),
     _treatment("SantoriniMassage", "", "massage_bed", HANDS_ON, massage, "Olive Massage|オリーブマッサージ|Massage à l’olive"),
