@@ -162,6 +162,17 @@ TEST_P(ReadableTextInEachLanguage, ANewPlayersLobbyIsReadableOnTheSmallestWindow
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
+// A later player's lobby holds many badges on each side; however many there are, none shrinks below a readable size.
+TEST_P(ReadableTextInEachLanguage, ALatePlayersLobbyIsReadableOnTheSmallestWindow) {
+  Screen::Resize(WindowLimits::kLeastWidth, WindowLimits::kLeastHeight);
+  Play("start-at 220\nuntil playButton\nwait 2");
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  Play("wait 1");
+  Check("a late player's lobby");
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
 // The wheel, the cards, the bingo and the teams, each from its button in the lobby.
 TEST_P(ReadableTextInEachLanguage, TheWheelCardsBingoAndTeamsAreReadableOnTheSmallestWindow) {
   Screen::Resize(WindowLimits::kLeastWidth, 768);

@@ -19,8 +19,9 @@ END = 620                # From the last pin to the right edge: room for the way
 # Play button, so this much room follows it: the gate, and the map's last offset, which keeps the pin left of Play.
 END_OF_MAP = 1300
 # The centre of the gate to the next map, from the last page's right edge: left of the lobby's badge columns, which
-# reach about 420 in from the right edge on every screen, so that no badge stands over the next-map button.
-GATE_FROM_RIGHT = 640
+# reach about 600 in from the right edge on every screen when they flow into a second column, so that no badge stands
+# over the next-map button.
+GATE_FROM_RIGHT = 820
 GATE_SIZE = 300
 NEXT_MAP_BUTTON = (400, 116)
 # The centre of the button back to the last map, under the first page's house: right of the lobby's first badge column,

@@ -120,7 +120,7 @@ void LayoutGroup::OnDisabled() { Layout::Unregister(this); }
 
 bool LinearLayout::IsStretched(const Item& item) const { return stretch || Layout::Stretches(*item.object, 1 - axis_); }
 
-float LinearLayout::LengthOf(const std::vector<Item>& items) const {
+float LinearLayout::LengthOf(std::span<const Item> items) const {
   float length = items.empty() ? 0 : -gap;
   for (const Item& item : items) length += item.size[axis_] + gap;
   return length;
@@ -148,6 +148,8 @@ void LinearLayout::ShareLength(std::vector<Item>& items, const LayoutLimits& roo
   }
 }
 
+void LinearLayout::SetWrapLength(float value) { dirty_ |= std::exchange(wrapLength, value) != value; }
+
 Vec2 LinearLayout::Flow(std::vector<Item>& items, const LayoutLimits& room) {
   const int across = 1 - axis_;
   for (Item& item : items) {
@@ -160,19 +162,47 @@ Vec2 LinearLayout::Flow(std::vector<Item>& items, const LayoutLimits& room) {
   }
   ShareLength(items, room);
 
-  float breadth = 0;
-  for (const Item& item : items) breadth = std::max(breadth, item.size[across]);
-  float along = 0;
-  for (Item& item : items) {
-    if (IsStretched(item) && !room.size[across]) {
-      item.limits.size[across] = breadth;
-      item.Measure();
+  // The runs: each starts where the one before would have grown past the wrap length.
+  std::vector<std::span<Item>> runs;
+  for (size_t first = 0, next = 0; first < items.size(); first = next) {
+    float length = items[first].size[axis_];
+    for (next = first + 1; next < items.size(); ++next) {
+      length += gap + items[next].size[axis_];
+      if (wrapLength > 0 && length > wrapLength) break;
     }
-    item.corner[axis_] = along;
-    item.corner[across] = (breadth - item.size[across]) * FractionFromTopLeft(align)[across];
-    along += item.size[axis_] + gap;
+    runs.emplace_back(items.data() + first, next - first);
   }
-  return axis_ == 0 ? Vec2(LengthOf(items), breadth) : Vec2(breadth, LengthOf(items));
+
+  std::vector<float> breadths;
+  float longest = 0, total = runs.empty() ? 0 : -gap;
+  for (const std::span<Item> run : runs) {
+    float breadth = 0;
+    for (const Item& item : run) breadth = std::max(breadth, item.size[across]);
+    breadths.push_back(breadth);
+    total += breadth + gap;
+  }
+  // Runs after the first go away from the side the object is pinned by.
+  const Vec2 pin = Owner()->Pivot();
+  const bool backwards = (across == 0 ? pin.x : 1 - pin.y) > 0.5f;
+  float offset = 0;
+  for (size_t index = 0; index < runs.size(); ++index) {
+    const float breadth = breadths[index];
+    const float start = backwards ? total - offset - breadth : offset;
+    float along = 0;
+    for (Item& item : runs[index]) {
+      if (IsStretched(item) && !room.size[across]) {
+        item.limits.size[across] = breadth;
+        item.Measure();
+      }
+      item.corner[axis_] = along;
+      item.corner[across] = start + (breadth - item.size[across]) * FractionFromTopLeft(align)[across];
+      along += item.size[axis_] + gap;
+    }
+    longest = std::max(longest, LengthOf(runs[index]));
+    offset += breadth + gap;
+  }
+  total = std::max(total, 0.0f);
+  return axis_ == 0 ? Vec2(longest, total) : Vec2(total, longest);
 }
 
 void GridLayout::SetCellSize(Vec2 value) { dirty_ |= std::exchange(cellSize, value) != value; }

@@ -2,6 +2,8 @@
 // A child anchored to fill the group is a background, and is left alone.
 #pragma once
 
+#include <span>
+
 #include "engine/ui/layout.h"
 
 class LayoutGroup : public Component, public LayoutDriver {
@@ -52,20 +54,25 @@ class LayoutGroup : public Component, public LayoutDriver {
   FIELDS(gap, align, padding, reverse, fit, minSize)
 };
 
-// A row or a column.
+// A row or a column. Given a wrap length, it flows into further runs beside the first whenever it would grow longer:
+// away from the side its object is pinned by, so that a column held at the right edge grows to the left.
 class LinearLayout : public LayoutGroup {
+ public:
+  void SetWrapLength(float value);
+
  protected:
   explicit LinearLayout(int axis) : axis_(axis) {}
   Vec2 Flow(std::vector<Item>& items, const LayoutLimits& room) override;
 
  private:
   bool IsStretched(const Item& item) const;
-  float LengthOf(const std::vector<Item>& items) const;
+  float LengthOf(std::span<const Item> items) const;
   void ShareLength(std::vector<Item>& items, const LayoutLimits& room) const;
 
   const int axis_;
   bool stretch = false;  // Makes the children as broad as the group.
-  FIELDS(stretch)
+  float wrapLength = 0;  // Unless set, a single run however long.
+  FIELDS(stretch, wrapLength)
 };
 
 class HorizontalLayout : public LinearLayout {
