@@ -56,7 +56,19 @@ class ReadableTextTest : public GameTest {
   EnglishLeftOver leftOver;
 };
 
-class ReadableTextInEachLanguage : public ReadableTextTest, public testing::WithParamInterface<LangSupport> {};
+class ReadableTextInEachLanguage : public ReadableTextTest, public testing::WithParamInterface<LangSupport> {
+ protected:
+  // The lobby of a save at that level, in the test's language, on the narrowest window of that height.
+  void CheckLobby(int level, int height, const std::string& where) {
+    Screen::Resize(WindowLimits::kLeastWidth, height);
+    Play(fmt::format("start-at {}\nuntil playButton\nwait 2", level));
+    Zoq::Copy()->ChangeLanguage(GetParam(), false);
+    Play("wait 1");
+    Check(where);
+    Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  }
+};
 
 TEST_P(ReadableTextInEachLanguage, EveryTextIsReadableOnTheSmallestWindow) {
   Screen::Resize(WindowLimits::kLeastWidth, 768);
@@ -153,24 +165,12 @@ TEST_P(ReadableTextInEachLanguage, TheResultWindowsAreReadableOnTheSmallestWindo
 // A new player's lobby holds what a later one no longer sees: the locks of the cards and the team, with the level that
 // opens each, and the first badges.
 TEST_P(ReadableTextInEachLanguage, ANewPlayersLobbyIsReadableOnTheSmallestWindow) {
-  Screen::Resize(WindowLimits::kLeastWidth, 768);
-  Play("start-at 12\nuntil playButton\nwait 2");
-  Zoq::Copy()->ChangeLanguage(GetParam(), false);
-  Play("wait 1");
-  Check("a new player's lobby");
-  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
-  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  CheckLobby(12, 768, "a new player's lobby");
 }
 
 // A later player's lobby holds many badges on each side; however many there are, none shrinks below a readable size.
 TEST_P(ReadableTextInEachLanguage, ALatePlayersLobbyIsReadableOnTheSmallestWindow) {
-  Screen::Resize(WindowLimits::kLeastWidth, WindowLimits::kLeastHeight);
-  Play("start-at 220\nuntil playButton\nwait 2");
-  Zoq::Copy()->ChangeLanguage(GetParam(), false);
-  Play("wait 1");
-  Check("a late player's lobby");
-  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
-  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  CheckLobby(220, WindowLimits::kLeastHeight, "a late player's lobby");
 }
 
 // The wheel, the cards, the bingo and the teams, each from its button in the lobby.
