@@ -413,13 +413,13 @@ def salad_bowl(fill="#8FD65C"):
                  circle(78, 62, 10, "#E4F6CF", **OUTLINE), circle(78, 62, 5, lighter(GREEN, 0.5)))
 
 
-def foot():
-    """Reflexology: the sole of a bare foot, toes up, with the points that are pressed."""
+def foot(pressed=True):
+    """Reflexology: the sole of a bare foot, toes up, with the points that are pressed (unmarked for a foot massage)."""
     toes = [(46, 20, 11), (66, 16, 9), (82, 20, 8), (94, 28, 7), (103, 39, 6)]
     return group(
         path("M40 44 Q36 72 44 94 Q50 122 72 122 Q94 120 92 96 Q90 80 98 60 Q104 42 86 38 Q60 32 40 44Z", glossy(SKIN), **OUTLINE),
         *(circle(x, y, r, SKIN, **OUTLINE) for x, y, r in toes),
-        *(circle(x, y, 5, lighter(CORAL, 0.2)) for x, y in ((62, 58), (78, 66), (70, 98))),
+        *(circle(x, y, 5, lighter(CORAL, 0.2)) for x, y in ((62, 58), (78, 66), (70, 98)) if pressed),
         path("M52 50 Q48 74 56 92", stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.5))
 
 
@@ -446,15 +446,13 @@ def nail_polish(polish=CORAL):
 
 def head_massage():
     """A head massage: a guest, eyes closed, with two hands at her temples and a drop of oil over her hair."""
-    hand = "M0 -22 Q12 -22 12 -6 V18 Q12 26 0 26 Q-12 26 -12 18 V-6 Q-12 -22 0 -22Z"
     return group(
         rect(22, 98, 84, 32, glossy(WHITE), radius=16, **OUTLINE),
         circle(64, 70, 30, SKIN, **OUTLINE),
         path("M34 68 Q30 34 64 34 Q98 34 94 68 Q84 52 64 54 Q44 52 34 68Z", glossy(HAIR), **OUTLINE),
         path("M50 74 Q55 79 60 74 M68 74 Q73 79 78 74", stroke=PLUM, stroke_width=4, stroke_linecap="round"),
         path("M57 87 Q64 92 71 87", stroke=PLUM, stroke_width=4, stroke_linecap="round"),
-        *(group(path(hand, SKIN, **OUTLINE), path("M-5 -14 V4 M5 -14 V4", stroke=lighter(PLUM, 0.5), stroke_width=2.5),
-                transform=f"translate({x} 62) rotate({turn})") for x, turn in ((28, 14), (100, -14))),
+        *(_hand(x, 62, turn) for x, turn in ((28, 14), (100, -14))),
         path("M64 2 C55 14 56 26 64 26 C72 26 73 14 64 2Z", glossy(GOLD), **{**OUTLINE, "stroke_width": 4}))
 
 
@@ -501,9 +499,7 @@ def bubble_bath(water="#9FDDF5"):
     foam = [(30, 56, 14), (50, 46, 17), (74, 44, 18), (96, 52, 15), (112, 62, 9)]
     return group(
         *(circle(x, y, r, WHITE, **OUTLINE) for x, y, r in foam),
-        path("M8 64 H120 Q118 108 88 108 H40 Q10 108 8 64Z", glossy(water), **OUTLINE),
-        rect(4, 58, 120, 12, WHITE, radius=6, **OUTLINE),
-        *(path(f"M{x} 104 L{x + lean} 122", stroke=PLUM, stroke_width=10, stroke_linecap="round") for x, lean in ((34, -8), (94, 8))),
+        _tub(water),
         *(circle(x, y, r, lighter(SKY, 0.75), **{**OUTLINE, "stroke_width": 3}) for x, y, r in ((30, 20, 8), (52, 12, 5), (100, 22, 7))))
 
 
@@ -619,7 +615,7 @@ def grapes(grape="#9B5FD0"):
 
 def vine_bath():
     """A vine bath: a tub of the vine's red water, with a bunch of grapes on its rim."""
-    return group(bubble_bath("#B8456F"), group(grapes(), transform="translate(78 4) scale(0.42)"))
+    return _bath_with("#B8456F", grapes())
 
 
 def body_wrap(leaf="#6CC24A"):
@@ -756,3 +752,265 @@ def coconut(husk="#8A5F3F"):
         ellipse(64, 42, 30, 10, WHITE, **OUTLINE),
         ellipse(64, 42, 20, 5, lighter(SKY, 0.6)),
         *(circle(x, 84, 5, darker(husk, 0.3)) for x in (50, 64, 78)))
+
+
+# The later spas' treatments and specialities. Their baths share one tub, and a bath of something heaped over a
+# guest, one heap.
+
+__all__ += ["sand_bath", "mud_bath", "hop_bath", "hops", "float_bath", "plunge_pool", "oasis_pool", "palm", "hot_spring",
+            "rain_shower", "oil_ritual", "sun_bed", "steam_cabin", "massage_throne", "herbal_steam", "dream_pod",
+            "foot_massage", "herbal_massage", "shea_butter"]
+
+
+def _tub(filling):
+    """A bath tub on its feet, what fills it showing under its rim."""
+    return group(
+        path("M8 64 H120 Q118 108 88 108 H40 Q10 108 8 64Z", glossy(filling), **OUTLINE),
+        rect(4, 58, 120, 12, WHITE, radius=6, **OUTLINE),
+        *(path(f"M{x} 104 L{x + lean} 122", stroke=PLUM, stroke_width=10, stroke_linecap="round") for x, lean in ((34, -8), (94, 8))))
+
+
+def _sleeping_face(x, y, radius, skin=SKIN):
+    """A guest's face at rest: eyes closed, a small smile."""
+    eye, width = radius * 0.4, radius * 0.22
+    return group(
+        circle(x, y, radius, skin, **OUTLINE),
+        path(f"M{x - eye - width:.1f} {y:.1f} Q{x - eye:.1f} {y + width:.1f} {x - eye + width:.1f} {y:.1f} "
+             f"M{x + eye - width:.1f} {y:.1f} Q{x + eye:.1f} {y + width:.1f} {x + eye + width:.1f} {y:.1f}",
+             stroke=PLUM, stroke_width=3.5, stroke_linecap="round"),
+        path(f"M{x - width:.1f} {y + radius * 0.42:.1f} Q{x:.1f} {y + radius * 0.62:.1f} {x + width:.1f} {y + radius * 0.42:.1f}",
+             stroke=PLUM, stroke_width=3.5, stroke_linecap="round"))
+
+
+def _buried(filling, *beside):
+    """A guest in a tub heaped to the neck with sand or mud, her head resting on the heap."""
+    grains = [(30, 56), (56, 46), (78, 52), (100, 58), (66, 60), (44, 62)]
+    return group(
+        _tub(filling),
+        path("M10 62 Q22 36 52 38 Q86 28 118 62Z", glossy(filling), **OUTLINE),
+        *(circle(x, y, 2.5, darker(filling, 0.25)) for x, y in grains),
+        _sleeping_face(42, 30, 17),
+        path("M25 26 Q26 10 42 10 Q58 10 59 26 Q50 18 42 19 Q32 18 25 26Z", glossy(HAIR), **OUTLINE),
+        *beside)
+
+
+def sand_bath(sand="#EFD199"):
+    """A sand bath: a guest heaped to the neck with warm sand, a spade stuck in beside her."""
+    return _buried(sand,
+                   path("M96 44 L104 8", stroke=PLUM, stroke_width=10, stroke_linecap="round"),
+                   path("M96 44 L104 8", stroke="#C9975F", stroke_width=4.5, stroke_linecap="round"),
+                   path("M84 52 Q86 34 98 36 Q110 38 106 56Z", glossy(CORAL), **OUTLINE))
+
+
+def mud_bath(mud="#9A6B4A"):
+    """A mud bath: a guest heaped to the neck with warm mud, bubbles popping on it."""
+    return _buried(mud, *(circle(x, y, r, lighter(mud, 0.3), **{**OUTLINE, "stroke_width": 3}) for x, y, r in
+                          ((84, 38, 8), (102, 46, 5), (70, 30, 4), (100, 22, 6))))
+
+
+def _bath_with(water, fruit):
+    """A bubble bath of a coloured water, with what gives the water its colour on the rim."""
+    return group(bubble_bath(water), group(fruit, transform="translate(78 4) scale(0.42)"))
+
+
+def hops(hop="#A8D46A"):
+    """Hops: a cone of green scales on its stalk, with a leaf."""
+    scales = [(64, 100, 14), (50, 86, 14), (78, 86, 14), (40, 68, 14), (64, 70, 15), (88, 68, 14), (50, 50, 14),
+              (78, 50, 14), (64, 34, 13)]
+    return group(
+        path("M64 26 Q62 12 72 4", "none", stroke=PLUM, stroke_width=10, stroke_linecap="round"),
+        path("M64 26 Q62 12 72 4", "none", stroke="#6A8A3A", stroke_width=4, stroke_linecap="round"),
+        path("M70 14 Q96 0 116 16 Q96 34 70 14Z", glossy(GREEN), **{**OUTLINE, "stroke_width": 4}),
+        *(path(f"M{x - r} {y - r * 0.4} Q{x} {y - r * 1.2} {x + r} {y - r * 0.4} Q{x + r} {y + r} {x} {y + r * 1.1} "
+               f"Q{x - r} {y + r} {x - r} {y - r * 0.4}Z", glossy(hop), **{**OUTLINE, "stroke_width": 4}) for x, y, r in scales))
+
+
+def hop_bath():
+    """A hop bath: a tub of golden water, hops on its rim."""
+    return _bath_with("#F2B33D", hops())
+
+
+def float_bath(water="#A9B4FF"):
+    """A float bath, seen from above: a guest floating face up on still water, her hair spread round her head."""
+    return group(
+        ellipse(64, 68, 60, 52, glossy(WHITE), **OUTLINE),
+        ellipse(64, 68, 50, 42, glossy(water)),
+        *(ellipse(64, 68, rx, ry, "none", stroke=lighter(water, 0.5), stroke_width=3) for rx, ry in ((44, 36), (34, 27))),
+        ellipse(64, 58, 27, 25, glossy(HAIR), **OUTLINE),
+        path("M42 96 Q44 80 64 80 Q84 80 86 96", glossy(WHITE), **OUTLINE),
+        _sleeping_face(64, 62, 18),
+        circle(36, 46, 5, WHITE, opacity=0.6))
+
+
+def plunge_pool(water="#5FD2F2", *behind):
+    """A plunge pool: cool water inside its tiled edge, with a ladder's rails over the edge."""
+    tiles = [rect(14 + column * 20, 52, 20, 10, lighter(SKY, 0.6 if column % 2 else 0.8)) for column in range(5)]
+    return group(
+        *behind,
+        rect(6, 46, 116, 74, glossy(WHITE), radius=16, **OUTLINE),
+        *tiles,
+        rect(16, 62, 96, 50, glossy(water), radius=8, **{**OUTLINE, "stroke_width": 3}),
+        *(path(f"M22 {y} Q38 {y - 8} 54 {y} T86 {y} T106 {y}", stroke=WHITE, stroke_width=4, stroke_linecap="round", opacity=0.8)
+          for y in (78, 96)),
+        *(group(path(f"M{x} 88 V36 Q{x} 22 {x + 14} 22 Q{x + 26} 22 {x + 26} 34", "none", stroke=PLUM, stroke_width=11,
+                     stroke_linecap="round"),
+                path(f"M{x} 88 V36 Q{x} 22 {x + 14} 22 Q{x + 26} 22 {x + 26} 34", "none", stroke=STEEL, stroke_width=5,
+                     stroke_linecap="round")) for x in (74, 96)))
+
+
+def palm(leaf="#5DBB4A"):
+    """A palm tree: a leaning trunk in rings, under a crown of leaves."""
+    fronds = [("M64 30 Q34 10 8 34 Q34 26 64 30Z"), ("M64 30 Q94 8 122 30 Q94 24 64 30Z"), ("M64 30 Q36 34 22 66 Q42 42 64 30Z"),
+              ("M64 30 Q94 34 108 64 Q86 42 64 30Z"), ("M64 30 Q60 4 80 0 Q70 14 64 30Z")]
+    return group(
+        path("M54 124 Q50 80 64 30", "none", stroke=PLUM, stroke_width=18, stroke_linecap="round"),
+        path("M54 124 Q50 80 64 30", "none", stroke="#B5835A", stroke_width=10, stroke_linecap="round"),
+        *(path(f"M{x - 6} {y} H{x + 6}", stroke=PLUM, stroke_width=3) for x, y in ((53, 110), (53, 92), (55, 74), (58, 56))),
+        *(path(frond, glossy(leaf), **{**OUTLINE, "stroke_width": 4}) for frond in fronds),
+        *(circle(x, 34, 6, "#8A5F3F", **{**OUTLINE, "stroke_width": 3}) for x in (58, 70)))
+
+
+def oasis_pool():
+    """The oasis' pool: a plunge pool of green-blue water under a palm."""
+    return plunge_pool("#4FDCCB", group(palm(), transform="translate(-4 -4) scale(0.62)"))
+
+
+def hot_spring(water="#9FDDF5"):
+    """A hot spring: a pool in a ring of stones, steaming."""
+    stones = [(14, 84, 12, 10), (30, 100, 14, 10), (54, 108, 15, 10), (80, 108, 15, 10), (102, 100, 14, 10), (116, 84, 11, 10),
+              (100, 68, 12, 8), (26, 68, 12, 8)]
+    return group(
+        *_steam(42, 64, 86, top=4, bottom=56),
+        ellipse(64, 84, 50, 22, glossy(water), **OUTLINE),
+        ellipse(56, 80, 22, 6, lighter(water, 0.5)),
+        *(ellipse(x, y, rx, ry, glossy("#A79BA6"), **{**OUTLINE, "stroke_width": 4}) for x, y, rx, ry in stones))
+
+
+def _drop(x, y, water, scale=1.0):
+    """A falling drop, its point up."""
+    return path(f"M{x} {y - 10 * scale:.1f} C{x - 6 * scale:.1f} {y - 2 * scale:.1f} {x - 6 * scale:.1f} {y + 4 * scale:.1f} {x} "
+                f"{y + 4 * scale:.1f} C{x + 6 * scale:.1f} {y + 4 * scale:.1f} {x + 6 * scale:.1f} {y - 2 * scale:.1f} {x} "
+                f"{y - 10 * scale:.1f}Z", glossy(water), **{**OUTLINE, "stroke_width": 3})
+
+
+def rain_shower(water="#7CC4FF"):
+    """A rain massage: a bar of jets over a guest lying on her bed, its drops falling on her."""
+    return group(
+        path("M10 8 V18", stroke=PLUM, stroke_width=10, stroke_linecap="round"),
+        rect(8, 16, 112, 14, glossy(STEEL), radius=7, **OUTLINE),
+        *(circle(x, 30, 2.5, PLUM) for x in (26, 46, 66, 86, 106)),
+        *(_drop(x, y, water) for x, y in ((26, 48), (46, 58), (66, 46), (86, 58), (106, 48), (36, 74), (96, 74))),
+        rect(6, 100, 116, 14, glossy("#C9975F"), radius=6, **OUTLINE),
+        rect(34, 84, 84, 20, glossy(WHITE), radius=10, **OUTLINE),
+        _sleeping_face(24, 88, 14))
+
+
+def oil_ritual(oil=GOLD):
+    """A warm oil ritual: a brass pot on its cords, letting a thin stream of oil fall on a resting guest's brow."""
+    return group(
+        path("M40 4 L56 30 M88 4 L72 30 M64 2 V30", stroke=PLUM, stroke_width=3),
+        path("M34 30 H94 Q92 58 64 60 Q36 58 34 30Z", glossy("#D98C4A"), **OUTLINE),
+        rect(30, 26, 68, 8, glossy("#E8A868"), radius=4, **{**OUTLINE, "stroke_width": 3}),
+        path("M64 60 V88", stroke=oil, stroke_width=4, stroke_linecap="round"),
+        rect(4, 110, 120, 14, glossy("#C9975F"), radius=6, **OUTLINE),
+        path("M38 108 Q36 76 64 76 Q92 76 90 108Z", glossy(HAIR), **OUTLINE),
+        _sleeping_face(64, 98, 18),
+        ellipse(64, 82, 8, 3, lighter(oil, 0.3)))
+
+
+def sun_bed(glow="#D9A0FF"):
+    """A sun bed: a smiling sun in sunglasses, shining in the booth's light."""
+    return group(
+        star(64, 64, 60, glossy(lighter(glow, 0.2)), points=12, inner=0.72, **{**OUTLINE, "stroke_width": 4}),
+        circle(64, 64, 38, glossy(GOLD), **OUTLINE),
+        *(rect(x, 50, 24, 16, PLUM, radius=7) for x in (38, 66)),
+        path("M62 56 H66", stroke=PLUM, stroke_width=4),
+        *(rect(x + 4, 53, 7, 4, WHITE, radius=2, opacity=0.7) for x in (38, 66)),
+        path("M50 78 Q64 90 78 78", stroke=PLUM, stroke_width=4.5, stroke_linecap="round"))
+
+
+def steam_cabin(wood="#C9975F"):
+    """A steam cabin: a wooden cabin with a round window misted over, steam puffing out over its roof."""
+    puffs = [(40, 22, 14), (58, 14, 16), (78, 18, 14), (92, 26, 10)]
+    return group(
+        *(circle(x, y, r, lighter(GREY, 0.6), **{**OUTLINE, "stroke_width": 3}) for x, y, r in puffs),
+        rect(22, 34, 84, 88, glossy(wood), radius=12, **OUTLINE),
+        *(path(f"M{x} 40 V118", stroke=darker(wood, 0.2), stroke_width=3) for x in (44, 64, 84)),
+        circle(64, 66, 20, glossy(lighter(SKY, 0.6)), **OUTLINE),
+        path("M54 66 Q64 58 74 66", stroke=WHITE, stroke_width=4, stroke_linecap="round", opacity=0.8),
+        circle(92, 92, 5, GOLD, **{**OUTLINE, "stroke_width": 3}))
+
+
+def massage_throne(cushion=CORAL):
+    """A massage throne: a deep armchair in gold, a crown on its high back."""
+    return group(
+        path("M30 110 V40 Q30 22 64 22 Q98 22 98 40 V110Z", glossy(GOLD), **OUTLINE),
+        path("M40 92 V44 Q40 32 64 32 Q88 32 88 44 V92Z", glossy(cushion), **OUTLINE),
+        *(circle(x, y, 3, darker(cushion, 0.3)) for x, y in ((54, 50), (74, 50), (64, 66), (54, 80), (74, 80))),
+        rect(26, 88, 76, 22, glossy(lighter(cushion, 0.2)), radius=10, **OUTLINE),
+        *(rect(x, 72, 18, 44, glossy(GOLD), radius=8, **OUTLINE) for x in (14, 96)),
+        *(path(f"M{x} 110 V124", stroke=PLUM, stroke_width=8, stroke_linecap="round") for x in (34, 94)),
+        path("M44 22 L46 4 L56 14 L64 0 L72 14 L82 4 L84 22Z", glossy(GOLD), **{**OUTLINE, "stroke_width": 4}))
+
+
+def herbal_steam(herb="#6CC24A"):
+    """An herbal steam: a bundle of herbs tied with a ribbon, steaming."""
+    sprigs = [(-24, 40), (0, 30), (24, 40)]
+    leaves = []
+    for lean, top in sprigs:
+        for step in range(3):
+            y, x = top + 14 + step * 16, 64 + lean * (1 - step / 4)
+            for side in (-1, 1):
+                leaves.append(ellipse(x + side * 10, y, 11, 6, glossy(herb), transform=f"rotate({side * 35} {x + side * 10:.1f} {y})",
+                                      **{**OUTLINE, "stroke_width": 3}))
+    return group(
+        *_steam(28, 100, top=4, bottom=44),
+        *(path(f"M64 118 L{64 + lean} {top}", stroke=PLUM, stroke_width=8, stroke_linecap="round") for lean, top in sprigs),
+        *(path(f"M64 118 L{64 + lean} {top}", stroke="#6A8A3A", stroke_width=3.5, stroke_linecap="round") for lean, top in sprigs),
+        *leaves,
+        rect(50, 94, 28, 12, glossy(CORAL), radius=5, **OUTLINE))
+
+
+def dream_pod(glow="#9CF0D2"):
+    """A dream pod: a round pod under its glass, glowing, a crescent moon and stars over it."""
+    return group(
+        path("M36 8 A18 18 0 1 0 54 34 A14 14 0 1 1 36 8Z", glossy(GOLD), **{**OUTLINE, "stroke_width": 4}),
+        *(star(x, y, r, WHITE, stroke=PLUM, stroke_width=2.5, stroke_linejoin="round") for x, y, r in ((84, 14, 8), (106, 30, 6))),
+        path("M10 88 Q10 46 64 46 Q118 46 118 88Z", glossy(lighter(glow, 0.3)), opacity=0.9, **OUTLINE),
+        path("M24 84 Q28 60 52 56", stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.6),
+        path("M4 88 H124 Q120 120 90 120 H38 Q8 120 4 88Z", glossy(WHITE), **OUTLINE),
+        rect(26, 100, 76, 6, glow, radius=3))
+
+
+_HAND = "M0 -22 Q12 -22 12 -6 V18 Q12 26 0 26 Q-12 26 -12 18 V-6 Q-12 -22 0 -22Z"
+
+
+def _hand(x, y, turn):
+    """A hand seen from its back, fingers up, turned about its wrist."""
+    return group(path(_HAND, SKIN, **OUTLINE), path("M-5 -14 V4 M5 -14 V4", stroke=lighter(PLUM, 0.5), stroke_width=2.5),
+                 transform=f"translate({x} {y}) rotate({turn})")
+
+
+def foot_massage():
+    """A foot massage: a bare foot held between two hands."""
+    return group(foot(pressed=False), _hand(32, 98, 28), _hand(102, 94, -28))
+
+
+def _flower(x, y, radius, petal, heart):
+    return group(*(circle(x + radius * 0.62 * math.cos(math.radians(turn)), y + radius * 0.62 * math.sin(math.radians(turn)),
+                          radius * 0.42, petal, **{**OUTLINE, "stroke_width": 3}) for turn in range(0, 360, 45)),
+                 circle(x, y, radius * 0.38, heart, **{**OUTLINE, "stroke_width": 3}))
+
+
+def herbal_massage():
+    """An herbal massage: the massage, with marigolds on the towel about her hair."""
+    return group(massage(), *(_flower(x, y, 14, "#FFA530", "#E2582A") for x, y in ((40, 40), (64, 28), (88, 40))))
+
+
+def shea_butter(butter="#F6E3A8"):
+    """A shea massage: a wooden dish of shea butter, a swirl of it heaped up, and a shea nut beside it."""
+    return _bowl("#C9975F", butter,
+                 path("M34 62 Q30 44 50 44 Q54 30 66 32 Q84 30 84 46 Q100 46 96 62Z", glossy(butter), **OUTLINE),
+                 path("M48 52 Q64 42 80 52", stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.8),
+                 ellipse(104, 48, 14, 11, glossy("#8A5F3F"), **OUTLINE),
+                 path("M96 38 Q104 22 120 26 Q114 42 96 38Z", glossy(GREEN), **{**OUTLINE, "stroke_width": 3}))

@@ -1,8 +1,13 @@
 """The treatment stations: their furniture, how they are worked and what they are called."""
 
-from typing import Callable, NamedTuple, Union
+from typing import Callable, NamedTuple
 
-from kit.drawn_icons import body_wrap, kiwi, shell, hot_towel, needles, sauna_bucket, shower, bubble_bath, comb, light_lamp, scrub_jar, eyebrow, facial, foot, head_massage, lava_stones, massage, nail_polish, scissors, lotion, soap, sponge, thermal_pack, vine_bath
+from kit.drawn_icons import (
+    body_wrap, bubble_bath, comb, dream_pod, eyebrow, facial, float_bath, foot, foot_massage, head_massage,
+    herbal_massage, herbal_steam, hop_bath, hot_spring, hot_towel, kiwi, lava_stones, light_lamp, lotion, massage,
+    massage_throne, mud_bath, nail_polish, needles, oasis_pool, oil_ritual, plunge_pool, rain_shower, sand_bath,
+    sauna_bucket, scissors, scrub_jar, shea_butter, shell, shower, soap, sponge, steam_cabin, sun_bed, thermal_pack,
+    vine_bath)
 
 
 class Pace(NamedTuple):
@@ -23,7 +28,7 @@ class Treatment(NamedTuple):
     tasks: tuple  # Those that have upgrade records of their own.
     model: str
     pace: Pace
-    glyph: Union[str, Callable]  # An emoji, or the drawing of a treatment that has one.
+    glyph: Callable  # Its drawing, on the kit's 128 sheet.
     names: tuple  # English, Japanese, French.
     variations: tuple = ()  # Further tasks, which the endless level asks for. They share the first task's upgrades.
     water: str = ""
@@ -58,21 +63,21 @@ TREATMENTS = {it.station: it for it in (
     _treatment("Acupuncture", "", "massage_bed", HANDS_ON, needles, "Acupuncture|鍼|Acupuncture"),
     _treatment("ShellMassage", "", "massage_bed", HANDS_ON, shell, "Shell Massage|シェルマッサージ|Massage aux coquillages"),
     _treatment("TropicalFruitFacial", "", "facial_chair", TWO_VISITS, kiwi, "Fruit Facial|フルーツパック|Masque aux fruits"),
-    _treatment("SandBathTherapy", "", "bath", SOAK, "🏖️", "Sand Bath|砂風呂|Bain de sable", water="#EFD199"),
+    _treatment("SandBathTherapy", "", "bath", SOAK, sand_bath, "Sand Bath|砂風呂|Bain de sable", water="#EFD199"),
     _treatment("SantoriniHairCut", "", "haircut", TWO_VISITS, scissors, "Island Haircut|アイランドカット|Coupe des îles"),
     _treatment("SantoriniMassage", "", "massage_bed", HANDS_ON, massage, "Olive Massage|オリーブマッサージ|Massage à l’olive"),
-    _treatment("FootMassage", "", "mani_pedi", HANDS_ON, "🦶", "Foot Massage|フットマッサージ|Massage des pieds", "NailTreatment"),
-    _treatment("Pool", "Pool SaltPool", "plunge_pool", SOAK, "🏊", "Plunge Pool|プール|Bassin", water="#5FD2F2"),
-    _treatment("VichyShower", "", "rain_bed", HANDS_ON, "🌧️", "Rain Massage|レインシャワー|Douche à affusion"),
-    _treatment("FloatTherapy", "FloatTherapy FloatAromaTherapy", "bath", TWO_VISITS, "🌊", "Float Bath|フロートバス|Bain flottant", water="#A9B4FF"),
-    _treatment("HeatBath", "HeatBath OasisFloat MudBath", "hot_tub", SOAK, "♨️", "Hot Spring|温泉|Source chaude"),
-    _treatment("Shirodara", "", "rain_bed", TWO_VISITS, "🏺", "Warm Oil Ritual|シロダーラ|Rituel à l’huile"),
-    _treatment("UvTanning", "", "light_booth", TWO_VISITS, "☀️", "Sun Bed|日焼けベッド|Solarium", water="#D9A0FF"),
-    _treatment("SteamSauna", "", "steam_cabin", SOAK, "💨", "Steam Cabin|スチームサウナ|Cabine de vapeur"),
-    _treatment("TherapyThrone", "", "throne", SOAK, "👑", "Massage Throne|マッサージチェア|Trône de massage"),
-    _treatment("LagerBath", "", "bath", TWO_VISITS, "🍺", "Hop Bath|ホップ風呂|Bain de houblon", water="#F2B33D"),
-    _treatment("HerbalSauna", "", "steam_bed", SOAK, "🌿", "Herbal Steam|ハーブサウナ|Vapeur aux herbes", "LeafWrap"),
-    _treatment("RelaxingPod", "", "light_pod", SOAK, "🌙", "Dream Pod|リラックスポッド|Cocon de détente", water="#9CF0D2"),
+    _treatment("FootMassage", "", "mani_pedi", HANDS_ON, foot_massage, "Foot Massage|フットマッサージ|Massage des pieds", "NailTreatment"),
+    _treatment("Pool", "Pool SaltPool", "plunge_pool", SOAK, plunge_pool, "Plunge Pool|プール|Bassin", water="#5FD2F2"),
+    _treatment("VichyShower", "", "rain_bed", HANDS_ON, rain_shower, "Rain Massage|レインシャワー|Douche à affusion"),
+    _treatment("FloatTherapy", "FloatTherapy FloatAromaTherapy", "bath", TWO_VISITS, float_bath, "Float Bath|フロートバス|Bain flottant", water="#A9B4FF"),
+    _treatment("HeatBath", "HeatBath OasisFloat MudBath", "hot_tub", SOAK, hot_spring, "Hot Spring|温泉|Source chaude"),
+    _treatment("Shirodara", "", "rain_bed", TWO_VISITS, oil_ritual, "Warm Oil Ritual|シロダーラ|Rituel à l’huile"),
+    _treatment("UvTanning", "", "light_booth", TWO_VISITS, sun_bed, "Sun Bed|日焼けベッド|Solarium", water="#D9A0FF"),
+    _treatment("SteamSauna", "", "steam_cabin", SOAK, steam_cabin, "Steam Cabin|スチームサウナ|Cabine de vapeur"),
+    _treatment("TherapyThrone", "", "throne", SOAK, massage_throne, "Massage Throne|マッサージチェア|Trône de massage"),
+    _treatment("LagerBath", "", "bath", TWO_VISITS, hop_bath, "Hop Bath|ホップ風呂|Bain de houblon", water="#F2B33D"),
+    _treatment("HerbalSauna", "", "steam_bed", SOAK, herbal_steam, "Herbal Steam|ハーブサウナ|Vapeur aux herbes", "LeafWrap"),
+    _treatment("RelaxingPod", "", "light_pod", SOAK, dream_pod, "Dream Pod|リラックスポッド|Cocon de détente", water="#9CF0D2"),
 )}
 
 STATION_OF_TASK = {task: it.station for it in TREATMENTS.values() for task in it.tasks + it.variations}
@@ -84,11 +89,11 @@ def _black_soap():
 # Tasks that give their station a name and a look of its own, in a spa that offers them first.
 SPECIALITIES = {
     "LavaStoneMassage": dict(glyph=lava_stones, names=("Lava Stone Massage", "溶岩石マッサージ", "Pierres de lave")),
-    "MukhaLepa": dict(glyph="🌼", names=("Herbal Massage", "ハーブマッサージ", "Massage aux plantes")),
-    "SeaButterMassage": dict(glyph="🧈", names=("Shea Massage", "シアバターマッサージ", "Massage au karité")),
+    "MukhaLepa": dict(glyph=herbal_massage, names=("Herbal Massage", "ハーブマッサージ", "Massage aux plantes")),
+    "SeaButterMassage": dict(glyph=shea_butter, names=("Shea Massage", "シアバターマッサージ", "Massage au karité")),
     "BlackSoapMask": dict(glyph=_black_soap, names=("Black Soap Mask", "黒石けんパック", "Masque au savon noir")),
-    "OasisFloat": dict(glyph="🌴", names=("Oasis Pool", "オアシスプール", "Bassin de l’oasis"), water="#4FDCCB"),
-    "MudBath": dict(glyph="🛁", names=("Mud Bath", "泥風呂", "Bain de boue"), water="#9A6B4A"),
+    "OasisFloat": dict(glyph=oasis_pool, names=("Oasis Pool", "オアシスプール", "Bassin de l’oasis"), water="#4FDCCB"),
+    "MudBath": dict(glyph=mud_bath, names=("Mud Bath", "泥風呂", "Bain de boue"), water="#9A6B4A"),
 }
 
 # The game spawns these once, with every seat inside the one template.
