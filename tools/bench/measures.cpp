@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "app/g.h"
@@ -303,8 +304,20 @@ wait 2
 
 // The monkey finds some windows in the first round, and then the paths, a won level and the direct openings the
 // rest, in every round. Those that still did not open are listed, as are the window templates that never opened.
+// SPA_BENCH_WINDOWS names, with commas between, the only windows to open, by the calls that open them: a run to
+// profile a few slow openings need not wait for the random inputs, the paths and the won level.
+std::set<std::string> OnlyWindows() {
+  std::set<std::string> names;
+  std::istringstream list(std::getenv("SPA_BENCH_WINDOWS") ? std::getenv("SPA_BENCH_WINDOWS") : "");
+  for (std::string name; std::getline(list, name, ',');) {
+    if (!name.empty()) names.insert(name);
+  }
+  return names;
+}
+
 void MeasureWindows() {
   constexpr int kRounds = 3;
+  const std::set<std::string> only = OnlyWindows();
   WindowWatch watch;
   std::optional<Session> session;
   int lobbyLevel = kLateLevel;
@@ -316,24 +329,27 @@ void MeasureWindows() {
   };
   std::set<std::string> missed;
   for (int round = 0; round < kRounds; ++round) {
-    if (round == 0) {
+    if (round == 0 && only.empty()) {
       freshLobby(kLateLevel);
       std::istringstream monkey("monkey 2000");
       Script(session->game, 1).Run(monkey, "windows");
     }
     for (const std::string_view path : kPaths) {
+      if (!only.empty()) break;
       freshLobby(kLateLevel);
       std::istringstream script{std::string(path)};
       Script(session->game, 1).Run(script, "window path");
     }
     // A bot wins the late level, for the result windows.
-    freshLobby(kLateLevel);
-    PlayTo(session->game, kLateLevel + 1);
+    if (only.empty()) {
+      freshLobby(kLateLevel);
+      PlayTo(session->game, kLateLevel + 1);
+    }
 
     freshLobby(kLateLevel);
     bool inLevel = false;
     for (const auto& [level, window, open, opensInLevel] : DirectOpenings()) {
-      if (watch.HasOpened(window)) continue;
+      if (watch.HasOpened(window) || (!only.empty() && !only.contains(window))) continue;
       if (level != lobbyLevel || inLevel || opensInLevel) freshLobby(level);
       inLevel = opensInLevel;
       try {
@@ -368,8 +384,10 @@ void MeasureWindows() {
   }
   std::erase_if(missed, [&](const std::string& window) { return openings.contains(window); });
   if (!missed.empty()) fmt::print(stderr, "  did not open: {}\n", fmt::join(missed, " "));
-  fmt::print(stderr, "  never opened: {}\n",
-             fmt::join(WindowTemplatesNot([&](const std::string& name) { return openings.contains(name); }), " "));
+  if (only.empty()) {
+    fmt::print(stderr, "  never opened: {}\n",
+               fmt::join(WindowTemplatesNot([&](const std::string& name) { return openings.contains(name); }), " "));
+  }
   Report("window_open_ms_max", *windows.front().second);
   fmt::print("window_open_slowest {}\n", windows.front().first);
   fmt::print("window_open_count {}\n", windows.size());

@@ -31,12 +31,15 @@
 #include "events/time_limited_spa/time_limited_spa_conversion_claim_popup.h"
 #include "events/time_limited_spa/time_limited_spa_intro_popup.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "events/time_limited_spa/time_limited_spa_offer_popup.h"
 #include "events/win_streak/lo_win_streak_buff_manager.h"
 #include "events/win_streak/lo_win_streak_start_end_popup.h"
+#include "framework/time_manager.h"
 #include "meta/collection_book/collection_book_regular_view.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "meta/saga/chapter_reward_window.h"
 #include "meta/saga/chapter_service.h"
+#include "meta/saga/chapter_unlock_window.h"
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/spa_rank_open_source.h"
@@ -44,23 +47,32 @@
 #include "meta/upgrades/upgrade_service.h"
 #include "offers/ad_break_popup.h"
 #include "offers/ads_offer_view_data.h"
+#include "offers/offer_handler.h"
+#include "offers/piggy_unlocked.h"
+#include "offers/special_offer_service.h"
+#include "offers/thematic_offer_manager.h"
 #include "services/ads/ad_for_reward_window.h"
 #include "services/ads/interstitial_ad_handler.h"
 #include "services/tracking/tracking_handler.h"
 #include "simulation/level/win_condition_manager.h"
 #include "simulation/stations/station_type.h"
+#include "social/invite_friends_handler.h"
 #include "social/social_handler.h"
 #include "social/teams/teams_main_view.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/hub/ui_root.h"
 #include "ui/in_level/helper.h"
 #include "ui/lobby/lobby_ui.h"
+#include "ui/lobby/location_complete_ui.h"
+#include "ui/lobby/spa_rush/spa_rush_window.h"
+#include "ui/lobby/win_streak/win_streak_info_window.h"
 #include "ui/near_miss/more_customers_special_offer.h"
 #include "ui/popups/force_quit_popup.h"
 #include "ui/popups/generic_reward_handler.h"
 #include "ui/popups/load_data_popup.h"
 #include "ui/popups/no_internet_reason.h"
 #include "ui/prelevel/booster_selection_item.h"
+#include "ui/results/level_reward_window.h"
 
 namespace {
 
@@ -148,13 +160,116 @@ void OpenLoadData() {
   G::uiRoot->OpenLoadDataPopup(local, local, nullptr);
 }
 
+// A window that no slot of the window hub holds is cloned from its template as a slot would clone it.
+template <class T>
+Ref<T> WindowOutsideTheHub(const char* name, const char* bundle = "prefab") {
+  AddressableUI<T> slot{name, G::uiRoot->parent, bundle};
+  return slot.GetWindow();
+}
+
+// The next manager on sale, with its tier of a pack of three.
+std::optional<OfferViewData> NextManager(int tier) {
+  SpecialOfferData offer;
+  OfferViewData view;
+  if (!G::specialOfferService->GetNextManagerToOffer(false, offer) ||
+      !G::offerHandler->GetSpecialOfferViewData(offer, tier, view, false))
+    return std::nullopt;
+  return view;
+}
+
+std::optional<OfferViewData> NextManagerBundle() {
+  SpecialOfferData bundle;
+  int tier = 0;
+  OfferViewData view;
+  if (!G::specialOfferService->GetNextManagerBundleToOffer(false, bundle, tier, -1) ||
+      !G::offerHandler->GetSpecialOfferViewData(bundle, tier, view, false))
+    return std::nullopt;
+  return view;
+}
+
+constexpr int kManagerPackTier = 2;
+
+// The single manager's window sells it for gems and, when its offer has one, for money.
+void OpenManagerOffer() {
+  SpecialOfferData offer;
+  if (G::specialOfferService->GetNextManagerToOffer(false, offer))
+    G::uiRoot->ShowPremiumManagerOfferPopup(offer, false);
+}
+
+void OpenManagerPack() {
+  if (const auto pack = NextManager(kManagerPackTier)) G::uiRoot->ShowPremiumManagerOfferPackPopup(*pack, false);
+}
+
+// The bundle of managers, beside the next single manager's pack, as the lobby offers them together.
+void OpenManagerComboPack() {
+  const auto bundle = NextManagerBundle();
+  const auto pack = NextManager(kManagerPackTier);
+  if (bundle && pack) G::uiRoot->ShowPremiumManagerOfferBundlePopup(*bundle, *pack);
+}
+
+// The manager offers wear their Black Friday look while that theme runs, as the live-ops schedule has it at the end of
+// November.
+Task<> StartBlackFriday() {
+  auto theme = std::make_shared<LiveEventScheduleConfig>();
+  theme->liveEventType = std::string(LiveEventManager::LIVE_EVENT_THEMATIC_OFFER);
+  theme->themeId = ThematicOfferManager::THEMATIC_OFFER_BLACK_FRIDAY;
+  theme->startTimeInSec = G::time->NowUnixTimeStamp() - kDaySeconds;
+  theme->endTimeInSec = G::time->NowUnixTimeStamp() + kDaySeconds;
+  G::liveEventManager->activeThematicOffers.push_back(theme);
+  co_await G::ThematicOfferManager->CheckThematicOfferEvent();
+}
+
+Task<> OpenBlackFriday(void (*open)()) {
+  co_await StartBlackFriday();
+  open();
+}
+
+Task<> OpenChapterUnlock(int chapter) {
+  const auto window = G::uiRoot->ChapterUnlockUi.GetWindow();
+  co_await window->SetUp(chapter);
+  co_await window->Show();
+}
+
+Task<> OpenLocationComplete(int level) {
+  const auto window = G::uiRoot->LocationComplete.GetWindow();
+  co_await window->SetUp({.Level = level});
+  co_await window->Show();
+}
+
+Task<> OpenWinStreakInfo() {
+  const auto window = G::uiRoot->WinStreakInfo.GetWindow();
+  co_await window->SetUp({.ExtraPatienceSeconds = 5, .ExtraIncomeMultiplier = 0.2, .ItemStationTimeDecrease = 0.1});
+  co_await window->Show();
+}
+
+void OpenLevelReward() {
+  const auto window = G::uiRoot->LevelRewardWindow.GetWindow();
+  window->SetUp({PlayerCurrency::Gems(10), PlayerCurrency::Coins(500)});
+  Detach(window->Show());
+}
+
+// The special event's ladder of three tiers, the first climbed, as its race would show it.
+void OpenSpecialSpaRush() {
+  const auto window = WindowOutsideTheHub<SpaRushWindow>("SpaRushWindow");
+  std::vector<SpaRushRewards> tiers;
+  for (const int64_t goal : {100, 300, 600}) tiers.push_back({.Points = goal, .Rewards = {}});
+  window->SetUp({.CurrentTier = 1, .EventCompleted = false, .Points = 200, .Rewards = std::move(tiers)});
+  Detach(window->Show());
+}
+
+void OpenTimeLimitedSpaOfferNote() {
+  const auto window = WindowOutsideTheHub<TimeLimitedSpaOfferPopup>("TimeLimitedSpaOfferPopup");
+  window->Setup();
+  Detach(window->Show());
+}
+
 }  // namespace
 
 std::vector<DirectOpening> DirectOpenings() {
   const auto spa = [](int level) { return G::sagaMapService->ConvertToLevelInfoData(level - 1).Location + 1; };
   const auto nextMap = [] { return G::sagaMapService->GetCurrentMapId() + 1; };
   const auto lastChest = [] { return static_cast<int>(G::dbService->GetSagaChestRewardDBs().size()); };
-  const int late = kLateLevel, early = kEarlyLevel;
+  const int late = kLateLevel, early = kEarlyLevel, managers = kManagerLevel;
   return {
       {late, "SagaWorldMapWindow", [] { Detach(G::sagaMapHandler->OpenSagaWorldMapPopup()); }},
       {late, "UpgradeWindow",
@@ -298,6 +413,23 @@ std::vector<DirectOpening> DirectOpenings() {
       {late, "NearMiss", [] { G::winConditionManager->OnDebugVictory(false); }, true},
       {late, "MoreCustomersSpecialOffer", [] { Detach(G::uiRoot->MoreCustomersSpecialOffer.GetWindow()->Show()); },
        true},
+      {late, "InviteFriendsWindow", [] { G::inviteFriendsHandler->OpenFriendsInviteUI(); }},
+      {late, "ChapterUnlockWindow", [=] { Detach(OpenChapterUnlock(spa(late) - 1)); }},
+      {late, "LocationComplete", [] { Detach(OpenLocationComplete(kLateLevel)); }},
+      {late, "LevelRewardWindow", OpenLevelReward},
+      {late, "PiggyUnlockedPopup", [] { Detach(G::uiRoot->PiggyUnlockedPopup.GetWindow()->Show()); }},
+      {late, "WinStreakInfo", [] { Detach(OpenWinStreakInfo()); }},
+      {late, "SpaRushWindow", OpenSpecialSpaRush},
+      {late, "TimeLimitedSpaOfferPopup", OpenTimeLimitedSpaOfferNote},
+      // The managers are sold until the player has them, so an early player meets their offers; the Black Friday
+      // looks come last, as the theme stays on for the rest of that game.
+      {managers, "SpecialOffer_ManagerNonPack", OpenManagerOffer},
+      {managers, "SpecialOffer_ManagerPack", OpenManagerPack},
+      {managers, "SpecialOffer_ManagerComboPack", OpenManagerComboPack},
+      {managers, "SpecialOffer_ManagerPack_BlackFriday", [] { Detach(OpenBlackFriday(OpenManagerPack)); }},
+      {managers, "SpecialOffer_ManagerComboPack_BlackFriday", [] { Detach(OpenBlackFriday(OpenManagerComboPack)); }},
+      {managers, "SpecialOffer_ManagerAllPack_BlackFriday",
+       [] { Detach(OpenBlackFriday([] { G::uiRoot->ShowPremiumManagerOfferAllPackPopup(1, false, -1, false); })); }},
       {early, "MapSpaLocationLocked", [=] { Detach(G::sagaMapHandler->OpenSpaLockedPopup(spa(early) + 1)); }},
       {early, "PreViewNewMapWindow", [=] { G::sagaMapHandler->OpenMapPreViewPopup(nextMap()); }},
       {early, "UnlockNewMapWindow", [=] { G::sagaMapHandler->OpenNewMapUnlockPopup(nextMap()); }},

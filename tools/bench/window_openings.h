@@ -6,6 +6,8 @@
 #include <vector>
 
 constexpr int kEarlyLevel = 10, kLateLevel = 780;
+// A player who has not yet hired the premium managers, whose offers are on sale.
+constexpr int kManagerLevel = 31;
 
 struct DirectOpening {
   int lobbyLevel;  // a locked spa and a map still to come need an early player
