@@ -974,7 +974,7 @@ def herbal_steam(herb="#6CC24A"):
 def dream_pod(glow="#9CF0D2"):
     """A dream pod: a round pod under its glass, glowing, a crescent moon and stars over it."""
     return group(
-        path("M36 8 A18 18 0 1 0 54 34 A14 14 0 1 1 36 8Z", glossy(GOLD), **{**OUTLINE, "stroke_width": 4}),
+        _crescent(36, 8, 18, stroke_width=4),
         *(star(x, y, r, WHITE, stroke=PLUM, stroke_width=2.5, stroke_linejoin="round") for x, y, r in ((84, 14, 8), (106, 30, 6))),
         path("M10 88 Q10 46 64 46 Q118 46 118 88Z", glossy(lighter(glow, 0.3)), opacity=0.9, **OUTLINE),
         path("M24 84 Q28 60 52 56", stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.6),
@@ -1014,3 +1014,188 @@ def shea_butter(butter="#F6E3A8"):
                  path("M48 52 Q64 42 80 52", stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.8),
                  ellipse(104, 48, 14, 11, glossy("#8A5F3F"), **OUTLINE),
                  path("M96 38 Q104 22 120 26 Q114 42 96 38Z", glossy(GREEN), **{**OUTLINE, "stroke_width": 3}))
+
+
+# The spas' emblems, on their houses' gables and on the map's fields: each is big and bold, as it is seen small.
+
+__all__ += ["blossom", "hibiscus", "tulip", "rose", "lavender", "bamboo", "fir_tree", "cactus", "mountain", "cloud", "sailboat",
+            "motor_boat", "elephant", "temple", "skyline", "crescent_moon"]
+
+
+def blossom(petal="#FFB3CF", heart=GOLD, stamen=False):
+    """A flower seen face on: five round petals about its heart, and on a tropical one a stamen standing out."""
+    petals = [ellipse(64, 36, 24, 30, glossy(petal), transform=f"rotate({turn} 64 64)", **OUTLINE) for turn in range(0, 360, 72)]
+    parts = [*petals, circle(64, 64, 15, glossy(heart), **OUTLINE)]
+    if stamen:
+        parts += [path("M64 64 Q86 50 100 24", "none", stroke=PLUM, stroke_width=9, stroke_linecap="round"),
+                  path("M64 64 Q86 50 100 24", "none", stroke=heart, stroke_width=4, stroke_linecap="round"),
+                  *(circle(x, y, 5, GOLD, **{**OUTLINE, "stroke_width": 3}) for x, y in ((100, 22), (92, 16), (108, 28)))]
+    return group(*parts)
+
+
+def hibiscus():
+    return blossom("#F2506E", "#FFE08A", stamen=True)
+
+
+def _stalk(*leaves, top=40):
+    """A flower's green stalk from the sheet's foot, with a leaf on each side at those heights."""
+    return group(
+        path(f"M64 124 V{top}", stroke=PLUM, stroke_width=12, stroke_linecap="round"),
+        path(f"M64 124 V{top}", stroke=GREEN, stroke_width=5, stroke_linecap="round"),
+        *(path(f"M64 {y} Q{64 + side * 40} {y - 6} {64 + side * 46} {y - 34} Q{64 + side * 12} {y - 30} 64 {y}Z", glossy(GREEN),
+               **{**OUTLINE, "stroke_width": 4}) for y, side in leaves))
+
+
+def tulip(colour="#FF5C7A"):
+    """A tulip: a cup of three petals on its stalk between two long leaves."""
+    return group(
+        _stalk((118, -1), (106, 1), top=56),
+        path("M36 22 L50 36 L64 14 L78 36 L92 22 Q98 62 64 66 Q30 62 36 22Z", glossy(colour), **OUTLINE),
+        path("M64 14 Q54 40 64 66 Q74 40 64 14Z", darker(colour, 0.12), **{**OUTLINE, "stroke_width": 3}))
+
+
+def rose(colour="#E8405A"):
+    """A rose: a round head of wrapped petals on its leafy stalk."""
+    return group(
+        _stalk((104, -1), (90, 1), top=54),
+        circle(64, 42, 34, glossy(colour), **OUTLINE),
+        path("M64 42 m-6 0 a6 6 0 1 1 6 6 a14 14 0 1 1 14 -14 a22 22 0 1 1 -24 -22", "none", stroke=darker(colour, 0.3),
+             stroke_width=5, stroke_linecap="round"),
+        path("M34 52 Q44 74 64 76 Q84 74 94 52 Q80 64 64 62 Q48 64 34 52Z", glossy(darker(colour, 0.1)), **OUTLINE))
+
+
+def lavender(bud="#9B6FD6"):
+    """Lavender: three sprigs of purple buds, tied with a ribbon."""
+    sprigs = [(-22, 24), (0, 14), (22, 24)]
+    return group(
+        *(path(f"M64 122 L{64 + lean} {top + 40}", stroke=PLUM, stroke_width=8, stroke_linecap="round") for lean, top in sprigs),
+        *(path(f"M64 122 L{64 + lean} {top + 40}", stroke=GREEN, stroke_width=3.5, stroke_linecap="round") for lean, top in sprigs),
+        *(ellipse(64 + lean * (1 + step * 0.02), top + step * 11, 9 - step * 0.6, 8, glossy(bud), **{**OUTLINE, "stroke_width": 3})
+          for lean, top in sprigs for step in range(5)),
+        rect(50, 94, 28, 12, glossy(CORAL), radius=5, **OUTLINE))
+
+
+def bamboo(stem="#7FC25A"):
+    """Bamboo: three stalks with their joints, and leaves."""
+    stalks = [(34, 30), (64, 8), (94, 22)]
+    return group(
+        *(group(rect(x - 10, top, 20, 124 - top, glossy(stem), radius=8, **OUTLINE),
+                *(rect(x - 12, y, 24, 6, darker(stem, 0.2), radius=3, **{**OUTLINE, "stroke_width": 3})
+                  for y in range(top + 26, 120, 30))) for x, top in stalks),
+        *(path(f"M{x} {y} Q{x + side * 26} {y - 16} {x + side * 38} {y - 6} Q{x + side * 22} {y + 6} {x} {y}Z", glossy(GREEN),
+               **{**OUTLINE, "stroke_width": 3}) for x, y, side in ((44, 58, 1), (54, 34, -1), (88, 56, -1), (74, 80, 1))))
+
+
+def fir_tree(needle="#3F9E5A", snow=None):
+    """A fir: three tiers of boughs on a short trunk."""
+    tiers = [(20, 60, 24), (44, 90, 38), (70, 116, 50)]
+    return group(
+        rect(56, 104, 16, 20, glossy("#8A5F3F"), radius=3, **OUTLINE),
+        *(path(f"M64 {top} L{64 + half} {foot} H{64 - half}Z", glossy(needle), **OUTLINE) for top, foot, half in reversed(tiers)),
+        star(64, 12, 12, glossy(GOLD), **{**OUTLINE, "stroke_width": 3}))
+
+
+def cactus(stem="#5FB55A", bloom="#FF8FB8"):
+    """A cactus with two raised arms, its ribs, and a flower at its top."""
+    return group(
+        path("M40 74 Q22 74 22 56 V40", "none", stroke=PLUM, stroke_width=24, stroke_linecap="round"),
+        path("M88 64 Q106 64 106 46 V32", "none", stroke=PLUM, stroke_width=24, stroke_linecap="round"),
+        path("M40 74 Q22 74 22 56 V40", "none", stroke=stem, stroke_width=14, stroke_linecap="round"),
+        path("M88 64 Q106 64 106 46 V32", "none", stroke=stem, stroke_width=14, stroke_linecap="round"),
+        rect(44, 20, 40, 104, glossy(stem), radius=20, **OUTLINE),
+        path("M64 34 V116", stroke=darker(stem, 0.2), stroke_width=4),
+        *(circle(64, 18, r, colour, **{**OUTLINE, "stroke_width": 3}) for r, colour in ((11, glossy(bloom)), (4, GOLD))))
+
+
+def mountain(rock="#8A93B8"):
+    """Mountains: two peaks, each under its snow."""
+    return group(
+        path("M70 120 L98 46 L126 120Z", glossy(darker(rock, 0.1)), **OUTLINE),
+        path("M86 78 L98 46 L110 78 L102 72 L96 80 L90 72Z", WHITE, **{**OUTLINE, "stroke_width": 4}),
+        path("M2 120 L52 18 L102 120Z", glossy(rock), **OUTLINE),
+        path("M34 56 L52 18 L70 56 L62 50 L54 60 L46 50 L40 56Z", WHITE, **{**OUTLINE, "stroke_width": 4}))
+
+
+def cloud(puff=WHITE):
+    """A cloud: a heap of round puffs on a flat foot."""
+    return group(
+        path("M22 96 Q4 96 6 78 Q8 60 28 62 Q28 34 56 34 Q70 16 90 30 Q118 28 116 58 Q126 64 124 80 Q122 96 104 96Z",
+             glossy(puff), **OUTLINE),
+        path("M34 56 Q40 44 54 44", "none", stroke=lighter(SKY, 0.6), stroke_width=6, stroke_linecap="round"),
+        path("M26 88 H100", stroke=lighter(SKY, 0.7), stroke_width=6, stroke_linecap="round"))
+
+
+def _boat(hull, *above):
+    """A boat on a wave: its hull, with what stands on its deck."""
+    return group(
+        *above,
+        path("M10 80 H118 Q110 106 86 108 H40 Q18 106 10 80Z", glossy(hull), **OUTLINE),
+        path("M18 90 H110", stroke=WHITE, stroke_width=5, opacity=0.7),
+        path("M2 114 Q18 104 34 114 T66 114 T98 114 T128 114", "none", stroke=PLUM, stroke_width=11, stroke_linecap="round"),
+        path("M2 114 Q18 104 34 114 T66 114 T98 114 T128 114", "none", stroke=SKY, stroke_width=5, stroke_linecap="round"))
+
+
+def sailboat(sail=WHITE, hull=CORAL):
+    return _boat(hull,
+                 path("M64 80 V8", stroke=PLUM, stroke_width=6),
+                 path("M68 10 Q104 40 106 74 H68Z", glossy(sail), **OUTLINE),
+                 path("M60 22 Q34 50 26 74 H60Z", glossy(lighter(SKY, 0.5)), **OUTLINE))
+
+
+def motor_boat(hull=WHITE, cabin=SKY):
+    return _boat(hull,
+                 path("M34 80 V58 Q34 50 42 50 H70 L86 80Z", glossy(WHITE), **OUTLINE),
+                 path("M44 58 H66 L76 74 H44Z", glossy(lighter(cabin, 0.4)), **{**OUTLINE, "stroke_width": 3}),
+                 path("M50 50 V34 H60", "none", stroke=PLUM, stroke_width=5, stroke_linecap="round"),
+                 path("M14 86 H114", stroke=CORAL, stroke_width=6))
+
+
+def elephant(hide="#A9A3C6", cloth=CORAL):
+    """An elephant of the palace, in a festive cloth, raising its trunk."""
+    return group(
+        *(rect(x, 86, 18, 34, glossy(darker(hide, 0.1)), radius=7, **OUTLINE) for x in (30, 50, 76, 96)),
+        ellipse(68, 74, 46, 34, glossy(hide), **OUTLINE),
+        path("M48 44 Q68 36 88 44 V82 Q68 90 48 82Z", glossy(cloth), **OUTLINE),
+        path("M48 76 Q68 84 88 76", stroke=GOLD, stroke_width=6),
+        circle(68, 60, 6, GOLD, **{**OUTLINE, "stroke_width": 3}),
+        path("M26 60 Q10 64 10 44 Q10 26 20 18", "none", stroke=PLUM, stroke_width=20, stroke_linecap="round"),
+        path("M26 60 Q10 64 10 44 Q10 26 20 18", "none", stroke=hide, stroke_width=10, stroke_linecap="round"),
+        circle(34, 50, 22, glossy(hide), **OUTLINE),
+        ellipse(48, 50, 12, 18, lighter(hide, 0.3), **{**OUTLINE, "stroke_width": 4}),
+        circle(30, 44, 4, PLUM),
+        path("M24 60 L16 70", stroke=WHITE, stroke_width=6, stroke_linecap="round"))
+
+
+def temple(stone="#F3EEE6"):
+    """A temple of the baths: a pediment on four columns, on its steps."""
+    return group(
+        path("M10 40 L64 8 L118 40Z", glossy(stone), **OUTLINE),
+        rect(10, 40, 108, 12, glossy(stone), radius=3, **OUTLINE),
+        *(group(rect(x - 8, 52, 16, 54, glossy(stone), **OUTLINE),
+                path(f"M{x - 2} 58 V100 M{x + 3} 58 V100", stroke=darker(stone, 0.15), stroke_width=2.5)) for x in (24, 50, 78, 104)),
+        rect(6, 104, 116, 10, glossy(stone), radius=3, **OUTLINE),
+        rect(0, 112, 128, 12, glossy(darker(stone, 0.08)), radius=3, **OUTLINE),
+        circle(64, 28, 6, GOLD, **{**OUTLINE, "stroke_width": 3}))
+
+
+def skyline(glass="#7FB7E8"):
+    """A city: three towers of lit windows, the tallest in the middle."""
+    towers = [(8, 52, 36), (44, 12, 40), (86, 38, 34)]
+    return group(
+        *(group(rect(x, top, width, 122 - top, glossy(glass), radius=4, **OUTLINE),
+                *(rect(x + 6 + column * (width - 12) / 2, y, (width - 18) / 2, 8, lighter(GOLD, 0.3) if (y + column) % 3 else WHITE,
+                       radius=2) for y in range(top + 10, 112, 16) for column in range(2)))
+          for x, top, width in towers),
+        path("M64 12 V2", stroke=PLUM, stroke_width=5, stroke_linecap="round"))
+
+
+def _crescent(x, y, radius, fill=GOLD, stroke_width=5):
+    """A crescent opening to the right, from its upper tip at the point down to its lower one."""
+    return path(f"M{x} {y} A{radius} {radius} 0 1 0 {x + radius} {y + radius * 1.44:.1f} "
+                f"A{radius * 0.78:.1f} {radius * 0.78:.1f} 0 1 1 {x} {y}Z", glossy(fill),
+                **{**OUTLINE, "stroke_width": stroke_width})
+
+
+def crescent_moon():
+    """A crescent moon with a star beside it."""
+    return group(_crescent(60, 8, 50), star(104, 40, 16, glossy(WHITE), stroke=PLUM, stroke_width=4, stroke_linejoin="round"))

@@ -37,16 +37,18 @@ class SagaChecksTest(unittest.TestCase):
                 command = [sys.executable, ROOT / "tools/content/build.py", folder / "content", folder / "out"]
                 self.assertIn(message, subprocess.run(command, capture_output=True, text=True).stderr)
 
-    def test_every_spa_draws_its_treatments_in_the_kits_style(self):
-        # A stock emoji beside the kit's drawings reads as another game's; each station and speciality has its drawing.
+    def test_every_spa_draws_its_treatments_and_emblem_in_the_kits_style(self):
+        # A stock emoji beside the kit's drawings reads as another game's; each station, speciality and emblem has its
+        # drawing.
         sys.path[:0] = [str(ROOT / "tools/content"), str(ROOT / "content")]
         from spas.saga import SPAS
 
         for spa in SPAS:
-            for treatment in spa.treatments:
-                with self.subTest(spa=spa.names[0], task=treatment.tasks[0]):
-                    self.assertTrue(callable(treatment.glyph), treatment.glyph)
-                    self.assertTrue(treatment.glyph().startswith("<g"))
+            drawings = {"emblem": spa.emblem} | {treatment.tasks[0]: treatment.glyph for treatment in spa.treatments}
+            for name, drawing in drawings.items():
+                with self.subTest(spa=spa.names[0], drawing=name):
+                    self.assertTrue(callable(drawing), drawing)
+                    self.assertTrue(drawing().startswith("<g"))
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@ import math
 
 from art import *
 from rules import *
+from kit.drawn_icons import mark
 from spas.saga import MAPS
 
 RIBBONS = (TEAL, CORAL, LILAC, GOLD, SKY, PINK)
@@ -65,7 +66,7 @@ def vignette(map_id, spas, width=640, height=360):
     for n, spa in enumerate(spas):
         y = height * (0.56 if n % 2 else 0.78)
         parts.append(circle(field * (n + 0.5), y - 40, 46, WHITE, opacity=0.9))
-        parts.append(emoji(spa.emblem, field * (n + 0.5), y - 40, 64))
+        parts.append(mark(spa.emblem, field * (n + 0.5), y - 40, 68))
     return svg(width, height, *parts)
 
 

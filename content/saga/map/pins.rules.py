@@ -2,7 +2,7 @@
 
 from art import *
 from rules import *
-from kit.drawn_icons import framed, gift, level_key
+from kit.drawn_icons import framed, gift, level_key, mark
 from scene.portraits import heroine_head
 from spas.saga import SPAS
 
@@ -52,7 +52,7 @@ def building_shapes(palette, emblem, width=380, height=340):
     return (ellipse(width / 2, height - 18, width / 2 - 20, 18, PLUM, opacity=0.18),
                rect(48, 140, width - 96, height - 160, gradient(lighter(wall, 0.3), wall), radius=14),
                path(f"M24 150 L{width / 2} 26 L{width - 24} 150 Z", glossy(roof), stroke=darker(roof), stroke_width=6),
-               circle(width / 2, 100, 40, WHITE), emoji(emblem, width / 2, 100, 56),
+               circle(width / 2, 100, 40, WHITE), mark(emblem, width / 2, 100, 60),
                rect(width / 2 - 38, height - 120, 76, 100, gradient(palette.wood, darker(palette.wood)), radius=30),
                rect(78, 190, 64, 56, lighter(SKY, 0.35), radius=10), rect(width - 142, 190, 64, 56, lighter(SKY, 0.35), radius=10),
                rect(70, 244, 80, 12, palette.accent, radius=6), rect(width - 150, 244, 80, 12, palette.accent, radius=6))

@@ -1,10 +1,11 @@
 """A first small parlour in a garden."""
 
+from kit.drawn_icons import blossom
 from spas.spa import Palette, Spa
 
 SPA = Spa(
     names=("Petal Parlour", "花びらサロン", "Salon des Pétales"),
-    emblem="🌸",
+    emblem=blossom,
     level_count=15,
     manager_level=11,
     palette=Palette(main="#4FC9BA", accent="#FF8F80", wood="#D9A56F", wall="#CDEFE7", floor="#FBE8D0", outside="#A8DC8C"),

@@ -1,10 +1,11 @@
 """A smart hair studio above the city."""
 
+from kit.drawn_icons import skyline
 from spas.spa import Palette, Spa
 
 SPA = Spa(
     names=("Uptown Studio", "アップタウン・スタジオ", "Studio des Beaux Quartiers"),
-    emblem="🏙️",
+    emblem=skyline,
     level_count=25,
     manager_level=26,
     palette=Palette(main="#F08BB0", accent="#7C8CE8", wood="#E3C29B", wall="#E2E5FC", floor="#F6E7D6", outside="#B9C6DC"),
