@@ -271,16 +271,16 @@ def soap(colour=PINK):
         *(circle(x - radius * 0.35, y - radius * 0.35, radius * 0.28, WHITE) for x, y, radius in bubbles))
 
 
-def smoothie(fill="#FF8FB8"):
-    """A smoothie or a cocktail: a tall glass with a straw and a slice on its rim."""
+def smoothie(fill="#FF8FB8", fruit=GOLD):
+    """A smoothie, a juice or a cocktail: a tall glass with a straw and a slice of its fruit on its rim."""
     return group(
         path("M74 44 L92 6", stroke=PLUM, stroke_width=13, stroke_linecap="round"),
         path("M74 44 L92 6", stroke=TEAL, stroke_width=6, stroke_linecap="round"),
         path("M32 32 H96 L87 112 Q86 120 78 120 H50 Q42 120 41 112Z", lighter(SKY, 0.8), **OUTLINE),
         path("M37 52 H91 L86 110 Q85 115 78 115 H50 Q43 115 42 110Z", glossy(fill)),
         rect(44, 58, 7, 44, WHITE, radius=3, opacity=0.5),
-        circle(34, 34, 16, glossy(GOLD), **OUTLINE),
-        circle(34, 34, 9, lighter(GOLD, 0.5)))
+        circle(34, 34, 16, glossy(fruit), **OUTLINE),
+        circle(34, 34, 9, lighter(fruit, 0.5)))
 
 
 def massage(robe=WHITE):
@@ -315,12 +315,12 @@ def coffee_cup(drink="#8A5638"):
         ellipse(64, 52, 40, 7, drink))
 
 
-def cream_jar(cream="#FFD9E6"):
+def cream_jar(cream="#FFD9E6", jar=lighter(PINK, 0.3)):
     """A cream: an open jar with a swirl of it above its rim and the lid beside it."""
     return group(
-        rect(24, 60, 80, 58, glossy(lighter(PINK, 0.3)), radius=16, **OUTLINE),
+        rect(24, 60, 80, 58, glossy(jar), radius=16, **OUTLINE),
         rect(34, 76, 60, 24, WHITE, radius=8),
-        circle(64, 88, 7, PINK),
+        circle(64, 88, 7, darker(jar, 0.2)),
         path("M24 62 Q22 40 44 42 Q48 26 64 28 Q80 26 84 42 Q106 40 104 62Z", glossy(cream), **OUTLINE),
         path("M48 50 Q64 38 80 50", stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.8))
 
@@ -398,8 +398,9 @@ def yogurt_bowl(yogurt="#FFF3F0"):
                  circle(74, 42, 7, glossy("#6A5ACD"), **{**OUTLINE, "stroke_width": 3}))
 
 
-def salad_bowl(fill="#8FD65C"):
-    """A salad: a bowl of leaves with a tomato and a slice of cucumber. A salad of a fruit shows its pieces on the leaves."""
+def salad_bowl(fill="#8FD65C", topping=None):
+    """A salad: a bowl of leaves with a tomato and a slice of cucumber. A salad of a fruit shows its pieces on the leaves,
+    and a `topping` colour scatters cubes of it over them: feta, or croutons."""
     red, green = int(fill[1:3], 16), int(fill[3:5], 16)
     leaves = fill if green > red else "#8FD65C"
     heap = [(36, 54, 18), (58, 44, 20), (82, 46, 19), (96, 58, 14)]
@@ -410,7 +411,9 @@ def salad_bowl(fill="#8FD65C"):
                  path("M58 44 L58 28 M82 46 L86 32", stroke=darker(leaves, 0.35), stroke_width=3, stroke_linecap="round"),
                  *pieces,
                  circle(48, 62, 11, glossy("#F0566E"), **OUTLINE),
-                 circle(78, 62, 10, "#E4F6CF", **OUTLINE), circle(78, 62, 5, lighter(GREEN, 0.5)))
+                 circle(78, 62, 10, "#E4F6CF", **OUTLINE), circle(78, 62, 5, lighter(GREEN, 0.5)),
+                 *([] if not topping else [rect(x, y, 15, 15, glossy(topping), radius=3, transform=f"rotate({turn} {x + 7} {y + 7})",
+                                                **{**OUTLINE, "stroke_width": 3}) for x, y, turn in ((28, 36, 15), (56, 28, -10), (86, 36, 25))]))
 
 
 def foot(pressed=True):
@@ -752,6 +755,340 @@ def coconut(husk="#8A5F3F"):
         ellipse(64, 42, 30, 10, WHITE, **OUTLINE),
         ellipse(64, 42, 20, 5, lighter(SKY, 0.6)),
         *(circle(x, 84, 5, darker(husk, 0.3)) for x in (50, 64, 78)))
+
+
+# The later spas' goods, and the fixtures and tools every spa shares. Where two goods differ only in what they hold,
+# they are one drawing with its colours as arguments.
+__all__ += ["watermelon", "cake_slice", "perfume", "star_fruit", "herbal_oil", "passion_fruit", "strudel", "aloe_balm",
+            "yogurt_pot", "granola_bowl", "strawberry", "fruit_salad", "honey_jar", "scone", "cheese_board", "syrup_waffle",
+            "sofa", "boiler", "water_heater", "water_pump", "air_freshener", "mop_bucket", "pet_bowl", "balloon", "balloons",
+            "service_bell"]
+
+WOOD = "#C9975F"
+LEAF = "#5FA84A"
+
+
+def watermelon(flesh="#FF6478"):
+    """A watermelon: a thick slice of it, rind down, with its seeds."""
+    seeds = [(40, 52), (64, 60), (88, 52), (52, 72), (76, 72), (64, 84)]
+    return group(
+        path("M6 40 H122 A58 58 0 0 1 6 40Z", glossy(GREEN), **OUTLINE),
+        path("M15 40 H113 A49 49 0 0 1 15 40Z", "#E4F6CF"),
+        path("M20 40 H108 A44 44 0 0 1 20 40Z", glossy(flesh)),
+        *(ellipse(x, y, 3.5, 6, PLUM, transform=f"rotate({(x - 64) * 0.8:.0f} {x} {y})") for x, y in seeds),
+        path("M24 46 H60", stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.5),
+        transform="translate(0 14) rotate(-10 64 64)")
+
+
+def cake_slice(sponge="#FBE0B5"):
+    """A cake: a wedge of it with its layer of jam, cream on top and a strawberry."""
+    return group(
+        path("M10 76 L116 58 V102 L10 120Z", glossy(sponge), **OUTLINE),
+        path("M10 96 L116 78 V86 L10 104Z", "#E8405A"),
+        path("M10 76 L82 40 L116 58Z", glossy(WHITE), **OUTLINE),
+        path("M10 76 L116 58 V66 Q106 72 98 64 Q88 76 78 66 Q66 80 56 70 Q44 84 34 74 Q24 86 10 80Z", WHITE, **{**OUTLINE, "stroke_width": 3}),
+        strawberry_mark(86, 40, 34))
+
+
+def strawberry(berry="#F0566E"):
+    """A strawberry, its seeds and its green crown."""
+    seeds = [(48, 60), (64, 54), (80, 60), (56, 78), (72, 78), (64, 98), (44, 80), (84, 80)]
+    return group(
+        path("M64 122 C28 104 14 70 22 50 Q36 32 64 42 Q92 32 106 50 C114 70 100 104 64 122Z", glossy(berry), **OUTLINE),
+        *(ellipse(x, y, 2.5, 4, lighter(GOLD, 0.5)) for x, y in seeds),
+        path("M64 46 L40 30 L54 30 L50 14 L64 26 L78 14 L74 30 L88 30Z", glossy(GREEN), **{**OUTLINE, "stroke_width": 4}),
+        path("M64 26 V6", stroke=PLUM, stroke_width=8, stroke_linecap="round"),
+        path("M64 26 V8", stroke=GREEN, stroke_width=3.5, stroke_linecap="round"),
+        path("M34 60 Q34 78 44 92", stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.5))
+
+
+def strawberry_mark(x, y, size):
+    return mark(strawberry, x, y, size)
+
+
+def perfume(scent="#FF9EC4", flower=None):
+    """A perfume: a glass bottle of it under its spray bulb; a perfume of a flower has the flower at its foot."""
+    bloom = [] if not flower else [
+        path("M22 112 Q30 96 48 100 Q42 118 22 112Z", glossy(LEAF), **{**OUTLINE, "stroke_width": 3}),
+        circle(34, 96, 19, glossy(flower), **OUTLINE),
+        path("M34 96 m-4 0 a4 4 0 1 1 4 4 a9 9 0 1 1 9 -9 a14 14 0 1 1 -14 -14", "none", stroke=darker(flower, 0.3), stroke_width=3.5)]
+    return group(
+        path("M74 30 Q96 26 98 44", "none", stroke=PLUM, stroke_width=8, stroke_linecap="round"),
+        path("M74 30 Q96 26 98 44", "none", stroke=STEEL, stroke_width=3, stroke_linecap="round"),
+        ellipse(100, 56, 12, 14, glossy(CORAL), **OUTLINE),
+        rect(48, 20, 28, 20, glossy(GOLD), radius=5, **OUTLINE),
+        rect(54, 38, 20, 14, glossy(lighter(SKY, 0.8)), **OUTLINE),
+        rect(26, 50, 76, 72, glossy(lighter(SKY, 0.8)), radius=16, **OUTLINE),
+        rect(33, 62, 62, 54, glossy(scent), radius=10),
+        rect(36, 66, 8, 40, WHITE, radius=4, opacity=0.55),
+        *bloom)
+
+
+def star_fruit(fruit="#F2DC4A"):
+    """A star fruit: a slice of it, a star with its seeds round the heart."""
+    seeds = []
+    for turn in range(0, 360, 72):
+        x, y = 64 + 17 * math.sin(math.radians(turn)), 68 - 17 * math.cos(math.radians(turn))
+        seeds.append(ellipse(x, y, 2.5, 5, darker(fruit, 0.45), transform=f"rotate({turn} {x:.1f} {y:.1f})"))
+    return group(star(64, 68, 60, glossy(fruit), inner=0.62, stroke=PLUM, stroke_width=6, stroke_linejoin="round"),
+                 star(64, 68, 44, lighter(fruit, 0.45), inner=0.62, stroke_linejoin="round"),
+                 star(64, 68, 9, darker(fruit, 0.1), inner=0.6), *seeds)
+
+
+def herbal_oil(oil="#79B85A"):
+    """An herbal oil: the flask of an elixir holding the oil, with a sprig of its leaves beside the cork."""
+    leaves = ("M78 30 Q92 6 120 8 Q112 36 78 30Z", "M50 26 Q34 4 14 10 Q22 34 50 26Z")
+    return group(
+        *(path(leaf, glossy(LEAF), **{**OUTLINE, "stroke_width": 4}) for leaf in leaves),
+        path("M82 28 L112 12 M46 24 L22 12", stroke=darker(LEAF, 0.3), stroke_width=2.5, stroke_linecap="round"),
+        elixir(oil))
+
+
+def passion_fruit(rind="#8E3F74"):
+    """A passion fruit: one half, its golden pulp full of seeds."""
+    seeds = [(64, 64)] + [(64 + radius * math.cos(math.radians(turn)), 64 + radius * math.sin(math.radians(turn)))
+                           for radius, count in ((15, 6), (29, 10)) for turn in range(0, 360, 360 // count)]
+    return group(circle(64, 64, 56, glossy(rind), **OUTLINE), circle(64, 64, 47, "#FFF1D0"), circle(64, 64, 41, glossy("#FFB83C")),
+                 *(circle(x, y, 5.5, "#FFE08A") for x, y in seeds), *(circle(x, y, 3, PLUM) for x, y in seeds),
+                 ellipse(40, 34, 10, 5, WHITE, opacity=0.45, transform="rotate(-40 40 34)"))
+
+
+def strudel(pastry="#E8B56A"):
+    """A strudel: a roll of flaky pastry, cut open at one end on its apple and raisins, with sugar on top."""
+    return group(
+        rect(8, 48, 108, 58, glossy(pastry), radius=29, **OUTLINE),
+        *(path(f"M{x} 54 Q{x + 8} 70 {x + 2} 86", "none", stroke=darker(pastry, 0.3), stroke_width=4, stroke_linecap="round")
+          for x in (30, 50, 70)),
+        ellipse(100, 77, 20, 29, glossy("#F5E08A"), **OUTLINE),
+        path("M100 77 m-4 0 a4 4 0 1 1 4 4 a9 9 0 1 1 9 -9 a14 14 0 1 1 -14 -14", "none", stroke=darker(pastry, 0.2), stroke_width=5),
+        *(circle(x, y, 3, "#7A3A30") for x, y in ((94, 66), (106, 88), (92, 88))),
+        *(circle(x, y, 2.5, WHITE) for x, y in ((24, 58), (40, 52), (58, 56), (76, 52), (46, 64), (66, 62), (86, 58))),
+        path("M22 94 H72", stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.4))
+
+
+def aloe_balm(balm="#B5EBA0"):
+    """An aloe balm: a jar of the green balm, with aloe leaves behind it."""
+    leaves = ("M50 54 Q30 26 18 6 Q48 18 62 50Z", "M58 50 Q62 18 70 0 Q82 22 76 50Z", "M74 52 Q96 24 114 12 Q106 40 86 58Z")
+    return group(*(path(leaf, glossy(LEAF), **{**OUTLINE, "stroke_width": 4}) for leaf in leaves),
+                 cream_jar(balm, jar=lighter(GREEN, 0.55)))
+
+
+def yogurt_pot(yogurt="#FFF8F0"):
+    """A yogurt: a pot of it, its foil lid peeled back, and a spoon in it."""
+    return group(
+        path("M58 40 L44 4", stroke=PLUM, stroke_width=13, stroke_linecap="round"),
+        path("M58 40 L44 4", stroke=STEEL, stroke_width=6, stroke_linecap="round"),
+        path("M24 40 H104 L94 114 Q93 122 84 122 H44 Q35 122 34 114Z", glossy(lighter(SKY, 0.55)), **OUTLINE),
+        path("M28 70 H100 L97 92 H31Z", WHITE),
+        circle(64, 81, 7, "#E8405A"),
+        ellipse(64, 40, 40, 9, yogurt, **OUTLINE),
+        path("M96 40 Q118 26 108 6 Q88 10 82 36Z", glossy(STEEL), **{**OUTLINE, "stroke_width": 4}),
+        rect(36, 48, 7, 56, WHITE, radius=3, opacity=0.5))
+
+
+def granola_bowl(oats="#D9A55F"):
+    """A granola: a bowl heaped with toasted clusters, a few berries among them."""
+    clusters = [(32, 56, 10), (48, 46, 12), (68, 42, 13), (88, 46, 11), (102, 56, 8), (58, 58, 9), (80, 58, 9)]
+    return _bowl(lighter(TEAL, 0.35), lighter(oats, 0.4),
+                 *(circle(x, y, r, glossy(oats), **{**OUTLINE, "stroke_width": 3}) for x, y, r in clusters),
+                 *(circle(x + 3, y - 2, 2.5, darker(oats, 0.35)) for x, y, _ in clusters),
+                 circle(44, 34, 6, glossy("#6A5ACD"), **{**OUTLINE, "stroke_width": 2.5}),
+                 circle(86, 32, 6, glossy("#E8405A"), **{**OUTLINE, "stroke_width": 2.5}))
+
+
+def fruit_salad(fruit="#FF7F6B"):
+    """A fruit salad: a bowl of strawberries, kiwi, orange and blueberries."""
+    return _bowl(WHITE, lighter(fruit, 0.5),
+                 circle(36, 52, 13, "#8A5F3F", **{**OUTLINE, "stroke_width": 3}), circle(36, 52, 10, "#8CC152"),
+                 circle(36, 52, 3.5, "#E4F6CF"),
+                 path("M80 56 A20 20 0 0 1 120 56Z", glossy("#FFA63C"), **{**OUTLINE, "stroke_width": 3}),
+                 path("M100 56 V40 M100 56 L88 44 M100 56 L112 44", stroke=lighter(GOLD, 0.5), stroke_width=2.5),
+                 mark(strawberry, 62, 40, 44),
+                 *(circle(x, y, 6, glossy("#6A5ACD"), **{**OUTLINE, "stroke_width": 2.5}) for x, y in ((52, 62), (80, 62))))
+
+
+def honey_jar(honey="#FFC94A"):
+    """Royal jelly or honey: a jar of it under a cloth lid, running down the side, with its dipper."""
+    return group(
+        path("M84 44 L110 8", stroke=PLUM, stroke_width=12, stroke_linecap="round"),
+        path("M84 44 L110 8", stroke=WOOD, stroke_width=6, stroke_linecap="round"),
+        rect(22, 44, 84, 78, glossy(honey), radius=24, **OUTLINE),
+        rect(36, 66, 56, 36, WHITE, radius=10),
+        star(64, 84, 12, glossy(GOLD), points=6, inner=0.87, stroke=PLUM, stroke_width=3),
+        path("M16 48 Q18 30 64 30 Q110 30 112 48 Q98 42 90 52 Q78 42 64 50 Q50 42 38 52 Q28 42 16 48Z", glossy(CORAL), **OUTLINE),
+        path("M40 52 V60 Q40 66 44 66 Q48 66 48 60 V52", glossy(honey), **{**OUTLINE, "stroke_width": 3}),
+        rect(28, 56, 7, 52, WHITE, radius=3, opacity=0.5))
+
+
+def scone(dough="#EDC080"):
+    """A scone: a tall round scone, golden on top, split at its waist."""
+    return group(
+        rect(18, 70, 92, 46, glossy(lighter(dough, 0.15)), radius=18, **OUTLINE),
+        path("M20 78 Q22 38 64 36 Q106 38 108 78 Q64 88 20 78Z", glossy(dough), **OUTLINE),
+        path("M24 80 Q64 90 104 80", "none", stroke=lighter(dough, 0.55), stroke_width=6, stroke_linecap="round"),
+        *(circle(x, y, 3, darker(dough, 0.3)) for x, y in ((44, 56), (64, 50), (84, 58), (54, 98), (80, 102))),
+        path("M36 54 Q46 44 60 44", "none", stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.5))
+
+
+def cheese_board(cheese="#FFD45C"):
+    """A cheese platter: a wedge of cheese with its holes, and a cube, on a wooden board."""
+    return group(
+        rect(6, 96, 116, 20, glossy(WOOD), radius=10, **OUTLINE),
+        path("M16 62 L94 62 L80 30Z", glossy(lighter(cheese, 0.3)), **OUTLINE),
+        rect(16, 62, 78, 38, glossy(cheese), radius=4, **OUTLINE),
+        *(circle(x, y, r, darker(cheese, 0.2)) for x, y, r in ((34, 78, 7), (60, 88, 5), (78, 74, 6), (72, 48, 4), (48, 90, 3))),
+        rect(96, 72, 24, 26, glossy(lighter(cheese, 0.15)), radius=4, **{**OUTLINE, "stroke_width": 4}),
+        circle(106, 82, 3.5, darker(cheese, 0.2)))
+
+
+def syrup_waffle(dough="#D6964A"):
+    """A syrup waffle: a round, thin waffle with its grid, the syrup showing at its edge."""
+    cells = [rect(64 + x * 15 - 6, 64 + y * 15 - 6, 12, 12, darker(dough, 0.18), radius=2)
+             for x in range(-3, 4) for y in range(-3, 4) if (x * 15) ** 2 + (y * 15) ** 2 < 40 ** 2]
+    return group(
+        circle(64, 70, 54, "#A8561E", **OUTLINE),
+        circle(64, 64, 54, glossy(dough), **OUTLINE),
+        group(*cells, transform="rotate(45 64 64)"),
+        path("M34 112 Q40 124 48 116", "none", stroke=PLUM, stroke_width=9, stroke_linecap="round"),
+        path("M34 112 Q40 124 48 116", "none", stroke="#A8561E", stroke_width=4, stroke_linecap="round"),
+        path("M26 44 Q36 24 58 18", "none", stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.5))
+
+
+def sofa(cover=TEAL):
+    """The waiting seats: a two-seater sofa with its cushions."""
+    return group(
+        rect(20, 30, 88, 54, glossy(cover), radius=18, **OUTLINE),
+        *(rect(x, 68, 40, 28, glossy(lighter(cover, 0.3)), radius=10, **OUTLINE) for x in (24, 64)),
+        rect(14, 92, 100, 18, glossy(darker(cover, 0.1)), radius=8, **OUTLINE),
+        *(rect(x, 56, 24, 54, glossy(cover), radius=12, **OUTLINE) for x in (4, 100)),
+        *(rect(x, 108, 10, 14, WOOD, radius=3, **{**OUTLINE, "stroke_width": 4}) for x in (20, 98)),
+        rect(30, 38, 30, 8, WHITE, radius=4, opacity=0.45))
+
+
+def _flame(x, y, size):
+    """A flame standing on the point, `size` high."""
+    s = size / 40
+    return group(
+        path(f"M{x} {y} C{x - 16 * s:.1f} {y} {x - 18 * s:.1f} {y - 18 * s:.1f} {x - 8 * s:.1f} {y - 28 * s:.1f} "
+             f"Q{x - 6 * s:.1f} {y - 18 * s:.1f} {x} {y - 16 * s:.1f} Q{x - 2 * s:.1f} {y - 30 * s:.1f} {x + 6 * s:.1f} {y - 40 * s:.1f} "
+             f"C{x + 10 * s:.1f} {y - 26 * s:.1f} {x + 18 * s:.1f} {y - 18 * s:.1f} {x + 14 * s:.1f} {y - 8 * s:.1f} "
+             f"Q{x + 12 * s:.1f} {y} {x} {y}Z", glossy("#FF8A3C"), **{**OUTLINE, "stroke_width": 3.5}),
+        ellipse(x + 1 * s, y - 9 * s, 5 * s, 8 * s, GOLD))
+
+
+def boiler(tank=CORAL):
+    """The boiler that heats the spa's water: a round tank with its gauge, a fire burning in its hatch, a pipe out."""
+    return group(
+        path("M24 64 H10 V122", "none", stroke=PLUM, stroke_width=14, stroke_linecap="round", stroke_linejoin="round"),
+        path("M24 64 H10 V122", "none", stroke=STEEL, stroke_width=6, stroke_linecap="round", stroke_linejoin="round"),
+        rect(38, 108, 56, 16, glossy(darker(tank, 0.2)), radius=5, **OUTLINE),
+        rect(22, 8, 88, 104, glossy(tank), radius=34, **OUTLINE),
+        circle(66, 40, 18, WHITE, **OUTLINE),
+        path("M66 40 L76 30", stroke=PLUM, stroke_width=5, stroke_linecap="round"), circle(66, 40, 4, PLUM),
+        rect(44, 66, 44, 34, "#4A3A44", radius=8, **OUTLINE),
+        _flame(66, 96, 28),
+        rect(30, 24, 8, 56, WHITE, radius=4, opacity=0.4))
+
+
+def water_heater(case=WHITE):
+    """The modern water heater: a flat tank on the wall, its display showing a warm drop, with a flame lit under it."""
+    return group(
+        *(path(f"M{x} 112 V124", stroke=PLUM, stroke_width=12, stroke_linecap="round") for x in (46, 82)),
+        *(path(f"M{x} 112 V124", stroke=colour, stroke_width=5, stroke_linecap="round") for x, colour in ((46, SKY), (82, CORAL))),
+        rect(26, 6, 76, 110, glossy(case), radius=16, **OUTLINE),
+        rect(38, 20, 52, 40, "#2F4A5A", radius=8, **OUTLINE),
+        path("M56 26 C48 38 49 48 56 48 C63 48 64 38 56 26Z", glossy(SKY), **{**OUTLINE, "stroke_width": 2.5}),
+        *(rect(66, y, 16, 5, lighter(CORAL, 0.2), radius=2) for y in (30, 40, 50)),
+        *(circle(x, 78, 6, glossy(STEEL), **{**OUTLINE, "stroke_width": 3}) for x in (46, 64)),
+        circle(84, 78, 5, GREEN, **{**OUTLINE, "stroke_width": 3}),
+        _flame(64, 108, 22))
+
+
+def water_pump(body=SKY):
+    """The warm water pump: a pump with its handle up, a warm drop falling from its spout."""
+    return group(
+        path("M84 58 H106 V72", "none", stroke=PLUM, stroke_width=16, stroke_linejoin="round"),
+        path("M84 58 H106 V72", "none", stroke=body, stroke_width=8, stroke_linejoin="round"),
+        path("M60 34 L22 12", stroke=PLUM, stroke_width=14, stroke_linecap="round"),
+        path("M60 34 L22 12", stroke=STEEL, stroke_width=7, stroke_linecap="round"),
+        rect(30, 110, 68, 14, glossy(darker(body, 0.2)), radius=5, **OUTLINE),
+        rect(42, 32, 44, 82, glossy(body), radius=12, **OUTLINE),
+        rect(38, 28, 52, 14, glossy(lighter(body, 0.3)), radius=7, **OUTLINE),
+        rect(50, 48, 7, 52, WHITE, radius=3, opacity=0.45),
+        path("M106 80 C98 92 99 102 106 102 C113 102 114 92 106 80Z", glossy(SKY), **{**OUTLINE, "stroke_width": 3.5}),
+        *_steam(100, 116, top=4, bottom=40))
+
+
+def air_freshener(bottle=LILAC, scent=PINK):
+    """The air freshener: a diffuser bottle with its reeds, puffs of scent over them. Without a scent it is switched off."""
+    puffs = [] if not scent else [circle(x, y, r, lighter(scent, 0.3), **{**OUTLINE, "stroke_width": 3})
+                                  for x, y, r in ((24, 30, 9), (104, 22, 11), (88, 48, 7), (38, 8, 6))]
+    return group(
+        *puffs,
+        *(path(f"M64 70 L{x} {y}", stroke=PLUM, stroke_width=8, stroke_linecap="round") for x, y in ((38, 16), (64, 8), (90, 16))),
+        *(path(f"M64 70 L{x} {y}", stroke=WOOD, stroke_width=3.5, stroke_linecap="round") for x, y in ((38, 16), (64, 8), (90, 16))),
+        rect(52, 54, 24, 18, glossy(lighter(bottle, 0.3)), radius=4, **OUTLINE),
+        path("M40 70 H88 Q110 76 110 98 Q110 122 86 122 H42 Q18 122 18 98 Q18 76 40 70Z", glossy(bottle), **OUTLINE),
+        rect(36, 88, 56, 20, WHITE, radius=6, opacity=0.85),
+        rect(26, 84, 7, 26, WHITE, radius=3, opacity=0.5))
+
+
+def mop_bucket(bucket=SKY):
+    """The cleaner: a mop standing in its bucket of soapy water."""
+    return group(
+        path("M64 80 L100 4", stroke=PLUM, stroke_width=13, stroke_linecap="round"),
+        path("M64 80 L100 4", stroke=WOOD, stroke_width=6, stroke_linecap="round"),
+        *(circle(x, y, r, lighter(SKY, 0.75), **{**OUTLINE, "stroke_width": 3}) for x, y, r in ((30, 56, 9), (46, 46, 7), (84, 54, 8))),
+        path("M36 66 Q30 30 64 40 Q98 30 92 66", "none", stroke=PLUM, stroke_width=5),
+        *(path(f"M{x} 64 Q{x + lean} 50 {x + 2 * lean} 40", "none", stroke=PLUM, stroke_width=11, stroke_linecap="round")
+          for x, lean in ((52, -6), (60, -2), (68, 2), (76, 6))),
+        *(path(f"M{x} 64 Q{x + lean} 50 {x + 2 * lean} 40", "none", stroke=WHITE, stroke_width=5, stroke_linecap="round")
+          for x, lean in ((52, -6), (60, -2), (68, 2), (76, 6))),
+        path("M20 64 H108 L98 118 Q97 124 90 124 H38 Q31 124 30 118Z", glossy(bucket), **OUTLINE),
+        rect(14, 58, 100, 14, glossy(lighter(bucket, 0.3)), radius=7, **OUTLINE),
+        rect(32, 80, 7, 32, WHITE, radius=3, opacity=0.5))
+
+
+def pet_bowl(bowl=CORAL):
+    """Pet food: a pet's bowl heaped with kibble, a bone over it."""
+    kibble = [(34, 74), (48, 68), (64, 66), (80, 68), (94, 74), (56, 78), (74, 78)]
+    bone = "M30 40 A9 9 0 1 1 40 30 L88 30 A9 9 0 1 1 98 40 A9 9 0 1 1 88 50 L40 50 A9 9 0 1 1 30 40Z"
+    return group(
+        *(circle(x, y, 10, glossy("#B8753A"), **{**OUTLINE, "stroke_width": 3}) for x, y in kibble),
+        path(bone, glossy(WHITE), **OUTLINE, transform="rotate(-12 64 40) translate(0 6)"),
+        path("M10 80 H118 L106 114 Q104 120 96 120 H32 Q24 120 22 114Z", glossy(bowl), **OUTLINE),
+        rect(24, 88, 80, 8, WHITE, radius=4, opacity=0.45))
+
+
+def _balloon(x, y, radius, colour, string_to):
+    return group(
+        path(f"M{x} {y + radius * 1.2:.1f} Q{x - 8} {(y + string_to[1]) / 2:.1f} {string_to[0]} {string_to[1]}", "none", stroke=PLUM,
+             stroke_width=3),
+        ellipse(x, y, radius, radius * 1.2, glossy(colour), **OUTLINE),
+        path(f"M{x - 5} {y + radius * 1.2 + 6:.1f} L{x} {y + radius * 1.2 - 2:.1f} L{x + 5} {y + radius * 1.2 + 6:.1f}Z", colour,
+             **{**OUTLINE, "stroke_width": 3}),
+        ellipse(x - radius * 0.4, y - radius * 0.5, radius * 0.18, radius * 0.3, WHITE, opacity=0.6, transform=f"rotate(30 {x} {y})"))
+
+
+def balloon(colour=CORAL):
+    """A toddler's balloon on its string."""
+    return _balloon(64, 48, 36, colour, (60, 124))
+
+
+def balloons():
+    """The balloon stand: three balloons tied to their weight."""
+    return group(_balloon(36, 40, 22, SKY, (64, 106)), _balloon(92, 40, 22, GOLD, (64, 106)), _balloon(64, 30, 24, CORAL, (64, 106)),
+                 rect(48, 104, 32, 20, glossy(LILAC), radius=6, **OUTLINE))
+
+
+def service_bell(dome=GOLD):
+    """A guest calling for attention: the bell on the desk, ringing."""
+    return group(
+        *(path(line, stroke=PLUM, stroke_width=5, stroke_linecap="round") for line in ("M16 30 L26 40", "M112 30 L102 40", "M64 6 V14")),
+        rect(56, 28, 16, 16, glossy(darker(dome, 0.15)), radius=4, **OUTLINE),
+        path("M18 98 Q18 42 64 42 Q110 42 110 98Z", glossy(dome), **OUTLINE),
+        rect(8, 96, 112, 20, glossy(STEEL), radius=8, **OUTLINE),
+        path("M34 82 Q36 60 54 52", "none", stroke=WHITE, stroke_width=6, stroke_linecap="round", opacity=0.6))
 
 
 # The later spas' treatments and specialities. Their baths share one tub, and a bath of something heaped over a

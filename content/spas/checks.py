@@ -8,7 +8,8 @@ from rules import name_hash
 from spas import economy
 from spas.enums import CURRENCY, STATION, TASK, UPGRADE, WIN
 from spas.floor_plan import FloorPlan
-from spas.icons import shared_icons
+from spas.fixtures import FIXTURES, TOOLS
+from spas.icons import OTHER_REQUESTS, shared_icons
 from spas.items import ITEMS
 from spas.levels import SUB_LEVELS, levels_of
 from spas.saga import SPAS
@@ -121,13 +122,24 @@ def _check_spa(tables, spa, icons):
     _require(spa.first_level <= spa.manager_level <= spa.last_level, spa, "PremiumManagerDBs", "the manager comes outside the spa")
     for requests in (spa.treatments, spa.items):
         _require(len({it.glyph for it in requests}) == len(requests), spa, "itemDBs", "two requests look the same")
+    for item in spa.items:
+        _require(callable(item.glyph), spa, f"itemDBs, {item.name}", "an item is drawn in the kit's style, not shown as an emoji")
     if spa.machine:
         opens = spa.openings()
         _require(opens.get(HEATED_BY[spa.machine], spa.level_count) <= opens[spa.machine], spa, "stationUnlockDBs", "the machine heats nothing")
 
 
+def _check_fixtures():
+    """The fixtures, tools and other requests are the game's own things, seen in every spa: none is a stock emoji."""
+    for file, glyphs in (("fixtures.py", {name: entry[0] for name, entry in (FIXTURES | TOOLS).items()}), ("icons.py", OTHER_REQUESTS)):
+        for name, glyph in glyphs.items():
+            if not callable(glyph):
+                raise ContentError(Origin(f"content/spas/{file}"), f"{name}: drawn in the kit's style, not shown as an emoji")
+
+
 def check(tables):
     icons = shared_icons()
+    _check_fixtures()
     _check_chests(tables)
     for spa in SPAS:
         _check_spa(tables, spa, icons)

@@ -1,25 +1,25 @@
 """The stations that are neither a treatment nor a counter: their pictures and their names."""
 
-from kit.drawn_icons import cash_register, waste_bin
+from kit.drawn_icons import air_freshener, balloons, boiler, cash_register, mop_bucket, pet_bowl, sofa, waste_bin, water_heater, water_pump
 
-# The glyph, or the drawing of a fixture that has one, and its names.
+# The drawing of each fixture, and its names.
 FIXTURES = {
-    "Waiting": ("🛋️", ("Waiting Seats", "待合スペース", "Salle d’attente")),
+    "Waiting": (sofa, ("Waiting Seats", "待合スペース", "Salle d’attente")),
     "CashRegister": (cash_register, ("Register", "レジ", "Caisse")),
     "TrashCan": (waste_bin, ("Bin", "ごみ箱", "Poubelle")),
-    "Heater": ("🔥", ("Boiler", "ボイラー", "Chaudière")),
-    "ModernHeater": ("🔥", ("Water Heater", "給湯器", "Chauffe-eau")),
-    "WaterPump": ("🚰", ("Warm Water Pump", "温水ポンプ", "Pompe à eau chaude")),
+    "Heater": (boiler, ("Boiler", "ボイラー", "Chaudière")),
+    "ModernHeater": (water_heater, ("Water Heater", "給湯器", "Chauffe-eau")),
+    "WaterPump": (water_pump, ("Warm Water Pump", "温水ポンプ", "Pompe à eau chaude")),
 }
 
 # With a line on what the tool's upgrade does.
 TOOLS = {
-    "CustomerStatusPerfume": ("💐", ("Air Freshener", "芳香器", "Diffuseur"),
+    "CustomerStatusPerfume": (air_freshener, ("Air Freshener", "芳香器", "Diffuseur"),
                               ("Keeps the air fresh by itself.", "自動で空気をさわやかに保ちます。", "Parfume l’air tout seul.")),
-    "CustomerStatusDirtCleaner": ("🧹", ("Cleaner", "清掃スタッフ", "Agent d’entretien"),
+    "CustomerStatusDirtCleaner": (mop_bucket, ("Cleaner", "清掃スタッフ", "Agent d’entretien"),
                                   ("A cleaner mops up the mud for you.", "スタッフが泥を掃除してくれます。", "Un agent nettoie la boue pour vous.")),
-    "CustomerStatusPetFood": ("🦴", ("Pet Feeder", "ペットフィーダー", "Gamelle"),
+    "CustomerStatusPetFood": (pet_bowl, ("Pet Feeder", "ペットフィーダー", "Gamelle"),
                               ("Pets help themselves.", "ペットが自分でごはんを食べます。", "Les animaux se servent seuls.")),
-    "CustomerStatusBalloon": ("🎈", ("Balloon Stand", "風船スタンド", "Stand de ballons"),
+    "CustomerStatusBalloon": (balloons, ("Balloon Stand", "風船スタンド", "Stand de ballons"),
                               ("Toddlers fetch their own balloon.", "子どもが自分で風船を取ります。", "Les petits prennent leur ballon.")),
 }

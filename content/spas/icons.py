@@ -1,7 +1,9 @@
 """The icons of requests, and the pictures of stations and their upgrades, by sprite name."""
 
-from art import CORAL, GOLD, GREY, LILAC, SKY, TEAL, WHITE, circle, icon, lighter, svg
-from kit.drawn_icons import lotion, mark, pictured
+from functools import partial
+
+from art import CORAL, GOLD, GREY, LILAC, SKY, TEAL, WHITE, circle, lighter, svg
+from kit.drawn_icons import air_freshener, alarm_clock, balloon, lotion, mark, pet_bowl, pictured, service_bell, snowflake
 from spas import pictures
 from spas.fixtures import FIXTURES, TOOLS
 from spas.items import ITEMS
@@ -13,7 +15,8 @@ from spas.treatments import SPECIALITIES, TREATMENTS
 # A treatment's icon lies on a disc and an item's does not, which tells "take me there" from "bring me this".
 DISCS = [lighter(colour, 0.45) for colour in (TEAL, CORAL, LILAC, GOLD, SKY)]
 SUPPLIES = lotion
-OTHER_REQUESTS = {"Attention": "🛎️", "Cold": "❄️", "WakeUp": "⏰", "PetFood": "🦴", "ToddlerBalloon": "🎈"}
+OTHER_REQUESTS = {"Attention": service_bell, "Cold": partial(snowflake, "#CFF1FF"), "WakeUp": alarm_clock, "PetFood": pet_bowl,
+                  "ToddlerBalloon": balloon}
 
 
 def combined_item(base, extra, size=128):
@@ -28,8 +31,8 @@ def combined_item(base, extra, size=128):
 def shared_icons():
     glyphs = OTHER_REQUESTS | {name: entry[0] for name, entry in (FIXTURES | TOOLS).items()}
     icons = {icon_key(name): pictured(glyph) for name, glyph in glyphs.items()}
-    icons[icon_key("CustomerStatusPerfume") + "_off"] = icon(glyphs["CustomerStatusPerfume"], tint=GREY)
-    icons |= {f"station_{tool}": icon(glyphs[tool], 256) for tool in TOOLS}
+    icons[icon_key("CustomerStatusPerfume") + "_off"] = pictured(partial(air_freshener, GREY, None))
+    icons |= {f"station_{tool}": pictured(glyphs[tool], 256) for tool in TOOLS}
     # An upgrade card's badge names a tool by its look, like any station; a tool looks the same at every level.
     icons |= {f"station_{tool}_{look}": icons[f"station_{tool}"] for tool in TOOLS for look in LOOKS}
     for item in ITEMS.values():

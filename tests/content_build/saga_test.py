@@ -18,6 +18,8 @@ FAULTS = [
     ("economy.py", "COPIES = (1, 2, 2", "COPIES = (1, 2, 3", "too few spots"),
     ("economy.py", "TARGET_SHARE = 0.75", "TARGET_SHARE = 3", "the upgrade target is out of reach"),
     ("venues/bamboo_grove.py", "manager_level=48", "manager_level=70", "bamboo_grove.py:1: error: PremiumManagerDBs"),
+    ("items.py", '"#FF6478", watermelon', '"#FF6478", "🍉"', "sunlit_cliffs.py:1: error: itemDBs, Watermelon: an item is drawn"),
+    ("fixtures.py", '"WaterPump": (water_pump', '"WaterPump": ("🚰"', "fixtures.py:1: error: WaterPump: drawn in the kit's style"),
 ]
 
 
