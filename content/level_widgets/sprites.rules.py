@@ -1,5 +1,6 @@
 """The pictures of the widgets above customers and stations, and of the HUD."""
 from art import *
+from kit.drawn_icons import balloon, framed, pet_bowl, pictured, snowflake
 from rules import *
 
 RED = "#F2495C"
@@ -36,10 +37,15 @@ sprite("widget_cloud", svg(120, 110, group(circle(36, 44, 27, WHITE), circle(60,
 sprite("widget_sparkle", svg(64, 64, star(32, 32, 30, WHITE, points=4, inner=0.35)))
 named("queue_marker", marker(TEAL))
 named("queue_marker_assistant", marker(LILAC))
-for name, glyph in {"alert": "❗", "bolt": "⚡", "bone": "🦴", "balloon": "🎈", "hungry": "😋", "crown": "👑", "guests": "👥", "hand": "👆",
+for name, glyph in {"alert": "❗", "bolt": "⚡", "hungry": "😋", "crown": "👑", "guests": "👥", "hand": "👆",
                     "happy": "😊", "hourglass": "⏳", "like": "👍", "love": "💖", "money": "💰", "notice": "👀", "palm": "✋",
-                    "shield": "🛡️", "smell": "🤢", "snow": "❄️", "stop": "🛑", "toddler": "👶", "work": "🙌"}.items():
+                    "shield": "🛡️", "smell": "🤢", "stop": "🛑", "toddler": "👶", "work": "🙌"}.items():
     sprite(f"widget_{name}", icon(glyph))
+# A pet's and a toddler's wishes are the same things as the spa's pet food and balloons, and the freeze helper is the booster's
+# snowflake: drawn as they are everywhere else.
+sprite("widget_bone", pictured(pet_bowl))
+sprite("widget_balloon", pictured(balloon))
+sprite("widget_snow", framed(snowflake(SKY)))
 
 named("clock-medium", icon("⏱️"))
 named("timer-large_freeze", icon("⏰", tint=SKY))
