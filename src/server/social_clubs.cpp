@@ -119,7 +119,9 @@ Task<> SocialManager::GuildLeave(RequestHandlePtr handle, std::string guildId, g
   }
 
   co_await GuildChangeRoleMembers(handle, guildId, successor->userData.nk->id, /*promotion=*/true);
-  if (handle->Succeeded()) co_await GuildLeave_(handle, guildId);
+  // A failed hand-over is no stop signal: the leave is asked for all the same, and the server, which never leaves a
+  // club without its leader, refuses it.
+  co_await GuildLeave_(handle, guildId);
   if (!handle->Succeeded()) handle->code = SocialStatusCode::GuildLeave_CannotChangeRole;
 }
 

@@ -12,6 +12,7 @@
 #include "server/protocol/notifications.pb.h"
 #include "server/social_manager.h"
 #include "social/social_handler.h"
+#include "social/teams/team_operation_handler.h"
 
 namespace {
 
@@ -26,6 +27,11 @@ Message ContentOf(const std::string& data) {
 }
 
 bool ReadyForSocialEvents() { return G::gameReady && G::time->synced; }
+
+// The player asked a closed team to take them in; the teams are told of the leader's answer.
+void TellJoinRequestAnswered(std::string teamName, bool accepted) {
+  if (G::teamOperationHandler) Detach(G::teamOperationHandler->JoinRequestAnswered(std::move(teamName), accepted));
+}
 
 }  // namespace
 
@@ -63,8 +69,14 @@ void SocialHandler::HandleNotification(NotificationData notification, bool onlin
         const auto club = ContentOf<gameServer::NotificationGuildRequest>(notification.data);
         notification.messages = CopyUtil::Format("Your request to join guild {0} is accepted", "0", club.name());
         Detach(GuildGetJoinedData());
+        TellJoinRequestAnswered(club.name(), /*accepted=*/true);
       }
       deleted = true;
+      break;
+    case NotificationCode::GuildRejected:
+      notification.messages.clear();
+      TellJoinRequestAnswered(ContentOf<gameServer::NotificationGuildRequest>(notification.data).name(),
+                              /*accepted=*/false);
       break;
     case NotificationCode::FriendRequestAccepted: {
       const auto from = ContentOf<gameServer::NotificationFriendRequest>(notification.data);

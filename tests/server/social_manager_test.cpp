@@ -150,10 +150,12 @@ TEST_F(ServerClientTest, ALeaderStaysWhenTheHandOverFails) {
   Await(Social().GuildChangeRoleMembers(handle, club, heir.GetNakamaId(), true));
   ASSERT_TRUE(handle->Succeeded());
 
+  // The leave is still asked for, and refused, since the club would have no leader.
   Server().faults.Add("promote_club", Fault::Refuse, 1);
   Await(Social().GuildLeave(handle, club, gameServer::SUPERADMIN));
   EXPECT_EQ(handle->code, SocialStatusCode::GuildLeave_CannotChangeRole);
-  EXPECT_EQ(Server().faults.CountOf("groups/leave"), 0);
+  EXPECT_EQ(Server().faults.CountOf("groups/leave"), 1);
+  EXPECT_EQ(Await(heir.GuildGetJoinedMember(RequestHandle::New(), club)).size(), 2);
 
   handle = RequestHandle::New();
   Await(Social().GuildLeave(handle, club, gameServer::SUPERADMIN));

@@ -1,16 +1,24 @@
-// The team store against the game's own server: its standing teams, joining, founding and leaving one, what survives a
-// restart, a server that is away, a leave that waits on game time, and the club service's answers in its own spelling.
+// The team store against the game's own server: its standing teams, joining, founding and leaving one, a leader's
+// answer to a request and a founder's leave among others, what survives a restart, a server that is away, a leave that
+// waits on game time, and the club service's answers in its own spelling.
 #include "social/teams/team_data_store.h"
 
 #include "app/g.h"
+#include "commerce/currency/player_currency_service.h"
 #include "data/save/user_data.h"
 #include "engine/core/frame.h"
 #include "engine/core/json.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "local_server/embedded_server.h"
+#include "server/protocol/clubs.pb.h"
+#include "server/protocol/message_json.h"
+#include "server/social_manager.h"
 #include "social/teams/guild_results.h"
+#include "social/teams/teams_main_view.h"
 #include "support/game_test.h"
+#include "support/other_players.h"
+#include "ui/hub/ui_root.h"
 
 namespace {
 
@@ -44,6 +52,31 @@ class TeamDataStoreTest : public GameTest {
              return member.Stats.Name == name;
            });
   }
+
+  // Another player's club, as they found it; its id is the server's.
+  static std::string FoundClub(SocialManager& founder, const std::string& name, gameServer::ClubType type) {
+    gameServer::RequestCreateClub request;
+    request.set_userid(founder.GetNakamaId());
+    request.set_name(name);
+    request.set_clubtype(type);
+    return Await(founder.GuildCreate(RequestHandle::New(), MessageToJson(request))).nk.value().id;
+  }
+  static std::string ClubNamed(SocialManager& player, const std::string& name) {
+    return Await(player.GuildList(RequestHandle::New(), name)).at(0).nk.value().id;
+  }
+  static void JoinClub(SocialManager& player, const std::string& club) {
+    gameServer::RequestJoinClub request;
+    request.set_userid(player.GetNakamaId());
+    request.set_clubid(club);
+    const auto handle = RequestHandle::New();
+    Await(player.GuildJoin(handle, MessageToJson(request)));
+    ASSERT_TRUE(handle->Succeeded());
+  }
+  static std::string GameText(const char* key, const std::string& teamName) {
+    return CopyUtil::Format(Zoq::Copy()->GetCopy(key), "0", teamName);
+  }
+
+  OtherPlayers others;
 };
 
 TEST_F(TeamDataStoreTest, AnUpdateReplacesTheHeldTeamUnstampedWhileAJoinIsStamped) {
@@ -135,6 +168,76 @@ TEST_F(TeamDataStoreTest, AFoundedTeamIsLedByThePlayerAndGoesWithThemWhenTheyLea
       << "a player is in one team at most";
   Await(G::teamDataStore->LeaveTeam());
   EXPECT_TRUE(Await(G::teamDataStore->GetTeamList({.SearchTerm = "Sauna Seven"})).Teams->empty());
+}
+
+// A closed team's leader answers the player's requests: turned down, the player hears so and stays outside; taken
+// in, they hear it, are in the team, and the teams window welcomes them with the first team's reward.
+TEST_F(TeamDataStoreTest, ALeadersAnswerToARequestReachesThePlayerWhoAsked) {
+  G::userData->Team = {.Profile = {.Name = "Saana", .BadgeIndex = 3}, .TeamsTutorialPlayer = true};
+  SocialManager& leader = *Await(others.SignIn("the-login-of-ada"));
+  const std::string club = FoundClub(leader, "Quiet Steam", gameServer::Private);
+  const auto listed = Await(G::teamDataStore->GetTeamList({.SearchTerm = "Quiet Steam"}));
+  ASSERT_EQ(listed.Teams->size(), 1u);
+  const int64_t teamId = listed.Teams->front().Id;
+  const auto answer = [&](bool accepted) {
+    gameServer::RequestAcceptKickClub request;
+    request.set_clubid(club);
+    request.add_userids(Zoq::Social()->GetNakamaId());
+    const auto handle = RequestHandle::New();
+    Await(accepted ? leader.GuildAcceptMembers(handle, MessageToJson(request))
+                   : leader.GuildKickMembers(handle, MessageToJson(request)));
+    EXPECT_TRUE(handle->Succeeded());
+  };
+
+  Await(G::teamDataStore->JoinTeam(teamId));
+  ASSERT_FALSE(G::teamDataStore->IsInTeam()) << "a closed team is only asked";
+  answer(false);
+  Play(fmt::format("until \"{}\"", GameText("Alert_Teams_RequestRefused", "Quiet Steam")));
+  EXPECT_FALSE(G::teamDataStore->IsInTeam());
+
+  Await(G::teamDataStore->JoinTeam(teamId));
+  const DateTime asked = Stamp();
+  Play("wait 2");
+  answer(true);
+  Play(fmt::format("until \"{}\"", GameText("Alert_Teams_RequestAccepted", "Quiet Steam")));
+  ASSERT_TRUE(G::teamDataStore->IsInTeam());
+  EXPECT_EQ(G::teamDataStore->MyTeam->Team->Name, "Quiet Steam");
+  EXPECT_GT(Stamp(), asked) << "being taken in is a change of team";
+
+  const int64_t gems = G::playerCurrencyService->GetCount(CurrencyType::Gems);
+  Detach(G::uiRoot->Teams.GetWindow()->Open(TeamsMainView::Tab::MyTeamMembers));
+  Play(fmt::format("until \"{}\"\ntap TeamsWindow/yesButton\nwait 1", Zoq::Copy()->GetCopy("Teams_Welcome_Title")));
+  EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), gems + 20);
+  EXPECT_TRUE(G::userData->Team.JoinTeamTutorialPlayed);
+  Play("tap TeamsWindow/closeButton\nuntil-gone TeamsWindow");
+  Await(G::teamDataStore->LeaveTeam());
+}
+
+// The teams name no admins, so a founder who leaves others behind hands the lead to the one who joined first.
+TEST_F(TeamDataStoreTest, AFounderLeavesATeamOfOthersToTheFirstWhoJoined) {
+  G::userData->Team.Profile = {.Name = "Veikko", .BadgeIndex = 1};
+  Await(G::teamDataStore->TryCreateTeam({.Name = "Sauna Eight", .Description = "Hot", .Badge = "badge_2"}));
+  SocialManager& first = *Await(others.SignIn("the-login-of-bo"));
+  SocialManager& second = *Await(others.SignIn("the-login-of-cy"));
+  const std::string club = ClubNamed(first, "Sauna Eight");
+  JoinClub(first, club);
+  JoinClub(second, club);
+  ASSERT_EQ(Await(G::teamDataStore->Update())->Members->size(), 3u);
+
+  Await(G::teamDataStore->LeaveTeam());
+  EXPECT_FALSE(G::teamDataStore->MyTeam);
+  const auto handle = RequestHandle::New();
+  const std::vector<GuildUserData> members = Await(first.GuildGetJoinedMember(handle, club));
+  ASSERT_TRUE(handle->Succeeded());
+  ASSERT_EQ(members.size(), 2u) << "the team goes on without its founder";
+  const auto roleOf = [&](const SocialManager& player) {
+    return std::ranges::find(members, player.GetNakamaId(),
+                             [](const GuildUserData& member) { return member.userData.nk->id; })
+        ->role;
+  };
+  EXPECT_EQ(roleOf(first), gameServer::SUPERADMIN);
+  EXPECT_EQ(roleOf(second), gameServer::MEMBER);
+  EXPECT_EQ(Await(first.GuildGetJoinedData(handle, first.GetNakamaId())).metadata.leaderid(), first.GetNakamaId());
 }
 
 TEST_F(TeamDataStoreTest, AServerThatIsAwayFailsEachRequestAndChangesNothing) {

@@ -215,6 +215,27 @@ Task<> TeamDataStore::JoinTeam(int64_t teamId) {
   RefreshSocialClub();
 }
 
+Task<> TeamDataStore::TakeAcceptedRequest() {
+  auto details = co_await FetchMyTeam();
+  // A notice may come late, after the player has left the team again or joined another that the store knows.
+  if (!details->Team || (IsInTeam() && MyTeam->Team->Id == details->Team->Id)) co_return;
+  UpdatePlayerTeamData(std::move(details));
+}
+
+// A club's leader leaves only once an admin is there to take the lead on. The teams name no admins, so a leader on
+// the way out makes the one who joined first of the others their admin, unless the club has one already.
+Task<> TeamDataStore::NameSuccessor(std::string clubId) {
+  const auto handle = RequestHandle::New();
+  const std::vector<GuildUserData> members = co_await Zoq::Social()->GuildGetJoinedMember(handle, clubId);
+  RequireAnswer(handle, "the team's members");
+  if (std::ranges::count(members, gameServer::ADMIN, &GuildUserData::role) > 0) co_return;
+  const auto heir = std::ranges::find_if(
+      members, [](const GuildUserData& member) { return member.role == gameServer::MEMBER && member.userData.nk; });
+  if (heir == members.end()) co_return;
+  co_await Zoq::Social()->GuildChangeRoleMembers(handle, clubId, heir->userData.nk->id, /*promotion=*/true);
+  RequireAnswer(handle, "the team's new leader");
+}
+
 Task<> TeamDataStore::LeaveTeam() {
   if (IsInTeam()) {
     const std::string clubId = ClubIdOf(MyTeam->Team->Id);
@@ -226,6 +247,7 @@ Task<> TeamDataStore::LeaveTeam() {
     // The last member leaves as anyone does; a leader of others hands the team on first.
     const bool alone = members.size() <= 1;
     const auto handle = RequestHandle::New();
+    if (owner && !alone) co_await NameSuccessor(clubId);
     co_await Zoq::Social()->GuildLeave(handle, clubId, owner && !alone ? gameServer::SUPERADMIN : gameServer::MEMBER);
     RequireAnswer(handle, "the leave");
     co_await Zoq::Social()->ChatLeave(RequestHandle::New(), clubId);

@@ -19,6 +19,8 @@ class TeamDataStore {
   // The request's name, description, badge and join type come from the caller; its stats are the player's.
   Task<> TryCreateTeam(CreateTeamRequest createTeamRequest);
   Task<> JoinTeam(int64_t teamId);
+  // A request the player sent to a closed team was accepted: the team, as the server has it now, is the player's.
+  Task<> TakeAcceptedRequest();
   // Leaves the player's club, waits a second of game time, then forgets the team and raises F::TeamLeave.
   Task<> LeaveTeam();
   // The teams whose names hold the search term, a page of them, and one team with its members.
@@ -48,6 +50,7 @@ class TeamDataStore {
   Task<std::shared_ptr<GetTeamDetailsResponse>> DetailsOf(GuildData club);
   Task<std::shared_ptr<GetTeamDetailsResponse>> WithTeamBingo(std::shared_ptr<GetTeamDetailsResponse> details);
   Task<std::shared_ptr<GetTeamDetailsResponse>> FetchMyTeam();
+  Task<> NameSuccessor(std::string clubId);
 
   std::map<std::string, int64_t> teamIds_;
   std::map<int64_t, GuildData> clubs_;  // The last word on each club met, by team id.

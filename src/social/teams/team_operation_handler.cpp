@@ -16,6 +16,7 @@
 namespace {
 
 constexpr float kFailureAlertSeconds = 3;
+constexpr float kAnswerAlertSeconds = 4;
 
 // The player hears of the failure without waiting for the alert to go.
 void AlertFailure(const char* copyKey) {
@@ -51,11 +52,27 @@ Task<> TeamOperationHandler::JoinTeam(int64_t teamId) {
   }
 }
 
+Task<> TeamOperationHandler::JoinRequestAnswered(std::string teamName, bool accepted) {
+  if (accepted) co_await G::teamDataStore->TakeAcceptedRequest();
+  const std::string copy =
+      Zoq::Copy()->GetCopy(accepted ? "Alert_Teams_RequestAccepted" : "Alert_Teams_RequestRefused");
+  Detach(G::alertService->ShowGameAlert(CopyUtil::Format(copy, "0", teamName), AlertType::Normal, kAnswerAlertSeconds));
+  // A player who waits in the teams window sees their new team at once.
+  if (const auto window = G::uiRoot->Teams.IfOpen(); accepted && window) co_await window->Render();
+}
+
 Task<> TeamOperationHandler::LeaveTeam() { return G::teamDataStore->LeaveTeam(); }
 
 Task<> TeamOperationHandler::TryShowJoinTutorial() {
-  if (G::userData->Team.JoinTeamTutorialPlayed) co_return;
-  co_await G::uiRoot->Teams.GetWindow()->ShowFirstJoinCreateTutorial();
+  // The window's refresh may ask while a join is still showing the welcome.
+  if (G::userData->Team.JoinTeamTutorialPlayed || std::exchange(welcoming, true)) co_return;
+  try {
+    co_await G::uiRoot->Teams.GetWindow()->ShowFirstJoinCreateTutorial();
+  } catch (...) {
+    welcoming = false;
+    throw;
+  }
+  welcoming = false;
   // Set before the deposit, so that nothing later in the flow can pay the reward twice.
   G::userData->Team.JoinTeamTutorialPlayed = true;
   G::playerCurrencyService->TryDeposit(TeamJoinRewardsView::Rewards(), CurrencyOperationContext::TeamsReward());

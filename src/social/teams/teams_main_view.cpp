@@ -11,6 +11,7 @@
 #include "social/teams/profile_create_edit_window.h"
 #include "social/teams/team_banner_view.h"
 #include "social/teams/team_data_store.h"
+#include "social/teams/team_operation_handler.h"
 #include "social/teams/yes_no_popup.h"
 #include "ui/alerts/alert_service.h"
 #include "ui/tabs/tab_orchestrator.h"
@@ -69,6 +70,8 @@ Task<> TeamsMainView::Refresh(std::optional<Tab> tab) {
     team.TeamsTutorialPlayer = true;
     co_await tutorialJoin->Show();
   }
+  // A closed team that took the player in while they were away owes them the first team's welcome here.
+  if (inTeam && !team.JoinTeamTutorialPlayed) co_await G::teamOperationHandler->TryShowJoinTutorial();
   if (!ProfileCreateEditWindow::HasProfile()) profileEdit->Show(/*canExit=*/false);
   exitButton->SetActive(true);
 }
