@@ -14,6 +14,8 @@ constexpr size_t kMaxDescriptionLength = 1024;
 constexpr size_t kShortIdLength = 8;
 // The game reads one page of this size.
 constexpr int kMaxMembers = 30;
+// How long a standing club's leader, a resident, takes to look at a request to join.
+constexpr int64_t kResidentAnswerSeconds = 15 * 60;
 
 std::string NameAsContent(const api::Group& club) {
   gameServer::NotificationGuildRequest content;
@@ -30,6 +32,9 @@ Clubs::Clubs(Context& context, Accounts& accounts, Chat& chat, Notifications& no
       id TEXT PRIMARY KEY, name TEXT UNIQUE COLLATE NOCASE, description TEXT, max_count INTEGER, metadata TEXT DEFAULT '{}');
     CREATE TABLE IF NOT EXISTS members (
       club_id TEXT REFERENCES clubs ON DELETE CASCADE, user_id TEXT REFERENCES users ON DELETE CASCADE, role INTEGER,
+      PRIMARY KEY (club_id, user_id));
+    CREATE TABLE IF NOT EXISTS join_requests (
+      club_id TEXT REFERENCES clubs ON DELETE CASCADE, user_id TEXT REFERENCES users ON DELETE CASCADE, asked_at INTEGER,
       PRIMARY KEY (club_id, user_id));
   )");
   Router& router = context.router;
@@ -97,7 +102,8 @@ api::GroupList Clubs::List(const Caller&, const api::ListGroups& call) {
   return list;
 }
 
-api::UserGroupList Clubs::ListOfUser(const Caller&, const api::ListUserGroups& call) {
+api::UserGroupList Clubs::ListOfUser(const Caller& caller, const api::ListUserGroups& call) {
+  if (call.userId == caller.id) AnswerResidentsRequests(caller.id);
   api::UserGroupList list;
   for (const auto& row :
        context_.db.Query("SELECT club_id, role FROM members WHERE user_id = ? ORDER BY role, rowid LIMIT ?",
@@ -160,6 +166,7 @@ api::Group Clubs::Join(const Caller& caller, const gameServer::RequestJoinClub& 
     return Get(club.id);
   }
   SetRole(club.id, caller.id, JOIN_REQUEST);
+  context_.db.Run("INSERT OR REPLACE INTO join_requests VALUES (?, ?, ?)", {club.id, caller.id, context_.Now()});
   for (const auto& admin :
        context_.db.Query("SELECT user_id FROM members WHERE club_id = ? AND role <= ?", {club.id, ADMIN})) {
     notifications_.Send(admin.Text(0), Notice::ClubRequest, caller.id, NameAsContent(club));
@@ -235,6 +242,31 @@ Clubs::Role Clubs::RequireRank(const std::string& clubId, const std::string& use
   const std::optional<Role> role = RoleIn(clubId, userId);
   Require(role && *role <= least, HttpStatus::kForbidden, "The player's role does not allow this");
   return *role;
+}
+
+// Nobody plays a standing club's residents, its leader among them, so the leader answers requests by themself: a
+// while after a player asked, they take them in while the club has room and turn them down once it is full. A player
+// hears of it when next they look for their club, as the game does at each start and in the teams window.
+void Clubs::AnswerResidentsRequests(const std::string& userId) {
+  const auto due = context_.db.Query(
+      "SELECT r.club_id, leader.user_id FROM join_requests r JOIN members asker ON asker.club_id = r.club_id AND "
+      "asker.user_id = r.user_id AND asker.role = ?1 JOIN members leader ON leader.club_id = r.club_id AND "
+      "leader.role = ?2 JOIN users u ON u.id = leader.user_id AND u.login_digest IS NULL AND u.facebook_id IS NULL "
+      "WHERE r.user_id = ?3 AND r.asked_at <= ?4",
+      {JOIN_REQUEST, SUPERADMIN, userId, context_.Now() - kResidentAnswerSeconds});
+  for (const auto& request : due) {
+    const std::string clubId = request.Text(0);
+    const std::string leaderId = request.Text(1);
+    context_.db.Run("DELETE FROM join_requests WHERE club_id = ? AND user_id = ?", {clubId, userId});
+    const api::Group club = Get(clubId);
+    if (club.memberCount < club.maxCount) {
+      Admit(clubId, userId, MEMBER, gameServer::GUILD_ADDED);
+      notifications_.Send(userId, Notice::ClubRequestAccepted, leaderId, NameAsContent(club));
+      return;  // In a club now, the player's other requests are withdrawn.
+    }
+    notifications_.Send(userId, Notice::ClubRequestRejected, leaderId, NameAsContent(club));
+    Remove(clubId, userId, gameServer::GUILD_KICKED);
+  }
 }
 
 // Returns the role of the outranked player.

@@ -43,6 +43,8 @@ class Clubs {
   void Remove(const std::string& clubId, const std::string& userId, gameServer::ChatCode event);
   void Depart(const std::string& clubId, const std::string& userId);
   void Disband(const std::string& clubId);
+  // Takes in or turns down the player's requests that the resident leader of a standing club has had a while.
+  void AnswerResidentsRequests(const std::string& userId);
   // Founds each standing club of the content that is missing, as on a first start or after its last member left.
   void FoundStandingClubs();
 

@@ -213,6 +213,27 @@ TEST_F(TeamDataStoreTest, ALeadersAnswerToARequestReachesThePlayerWhoAsked) {
   Await(G::teamDataStore->LeaveTeam());
 }
 
+// Nobody plays a standing team's leader, who takes in a player a quarter of an hour after they asked; the player
+// hears of it when the game next looks for their team.
+TEST_F(TeamDataStoreTest, AStandingClosedTeamTakesInWhoAskedAQuarterOfAnHourAgo) {
+  G::userData->Team.Profile = {.Name = "Saana", .BadgeIndex = 3};
+  const GetTeamListResponse list = Await(G::teamDataStore->GetTeamList({.PageSize = 20}));
+  const auto closed = std::ranges::find(*list.Teams, TeamJoinType::Closed, &TeamInfo::JoinType);
+  ASSERT_NE(closed, list.Teams->end());
+  Await(G::teamDataStore->JoinTeam(closed->Id));
+  ASSERT_FALSE(G::teamDataStore->IsInTeam());
+
+  Play("skip 840");
+  EXPECT_FALSE(Await(G::teamDataStore->Update())->Team) << "the leader has not looked yet";
+  Play("skip 120");
+  Await(G::teamDataStore->Update());
+  ASSERT_TRUE(G::teamDataStore->IsInTeam());
+  EXPECT_EQ(G::teamDataStore->MyTeam->Team->Name, closed->Name);
+  EXPECT_TRUE(HasMember(*G::teamDataStore->MyTeam, "Saana"));
+  Play(fmt::format("until \"{}\"", GameText("Alert_Teams_RequestAccepted", closed->Name)));
+  Await(G::teamDataStore->LeaveTeam());
+}
+
 // The teams name no admins, so a founder who leaves others behind hands the lead to the one who joined first.
 TEST_F(TeamDataStoreTest, AFounderLeavesATeamOfOthersToTheFirstWhoJoined) {
   G::userData->Team.Profile = {.Name = "Veikko", .BadgeIndex = 1};
