@@ -1,6 +1,7 @@
 """The design records, templates and particles of every kind of customer."""
 from art import *
 from customers.kinds import HEARTS, KINDS, STATUSES, TRAILS
+from kit.drawn_icons import framed, mop_bucket, pictured, snowflake
 from rules import *
 from spas.markup import tag
 
@@ -25,7 +26,8 @@ for name, glyph in {"drop": "💧", "anger": "💢", "blossom": "🌸", "bubble"
                     "sparkle": "✨", "fly": "🪰"}.items():
     sprite(f"trait_{name}", svg(128, 128, emoji(glyph, 64, 64, 116)), bundle="prefab")
 
-sprite("status_freeze", icon("❄️"))
+# A frozen guest shows the freeze helper's snowflake, and a station waiting to be cleaned the cleaner's mop, as drawn elsewhere.
+sprite("status_freeze", framed(snowflake(SKY)))
 sprite("status_warmth", icon("♨️"))
-sprite("icon_cleaning", icon("🧹"))
+sprite("icon_cleaning", pictured(mop_bucket))
 sprite("icon_pet", icon("🐾"))

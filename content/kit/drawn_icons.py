@@ -880,7 +880,7 @@ def yogurt_pot(yogurt="#FFF8F0"):
         path("M58 40 L44 4", stroke=STEEL, stroke_width=6, stroke_linecap="round"),
         path("M24 40 H104 L94 114 Q93 122 84 122 H44 Q35 122 34 114Z", glossy(lighter(SKY, 0.55)), **OUTLINE),
         path("M28 70 H100 L97 92 H31Z", WHITE),
-        circle(64, 81, 7, "#E8405A"),
+        circle(58, 82, 6, "#E8405A"), circle(71, 80, 5.5, "#6A5ACD"), path("M62 76 Q66 70 72 71", stroke=GREEN, stroke_width=3),
         ellipse(64, 40, 40, 9, yogurt, **OUTLINE),
         path("M96 40 Q118 26 108 6 Q88 10 82 36Z", glossy(STEEL), **{**OUTLINE, "stroke_width": 4}),
         rect(36, 48, 7, 56, WHITE, radius=3, opacity=0.5))
