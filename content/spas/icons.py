@@ -15,8 +15,9 @@ from spas.treatments import SPECIALITIES, TREATMENTS
 # A treatment's icon lies on a disc and an item's does not, which tells "take me there" from "bring me this".
 DISCS = [lighter(colour, 0.45) for colour in (TEAL, CORAL, LILAC, GOLD, SKY)]
 SUPPLIES = lotion
-OTHER_REQUESTS = {"Attention": service_bell, "Cold": partial(snowflake, "#CFF1FF"), "WakeUp": alarm_clock, "PetFood": pet_bowl,
-                  "ToddlerBalloon": balloon}
+# A heater gone cold shows on its stations as frost; a sleeping guest's alarm is lilac, apart from the level's coral timer.
+OTHER_REQUESTS = {"Attention": service_bell, "Cold": partial(snowflake, "#CFF1FF"), "WakeUp": partial(alarm_clock, case=LILAC),
+                  "PetFood": pet_bowl, "ToddlerBalloon": balloon}
 
 
 def combined_item(base, extra, size=128):
