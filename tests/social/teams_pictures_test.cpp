@@ -161,7 +161,8 @@ TEST_P(TeamsPictures, TheServersStandingTeamsAndTheBingoOfOneJoined) {
 }
 
 // A closed team takes a request to join: the player is told so and goes on among the teams, in none yet, with the
-// first team's reward still to come.
+// first team's reward still to come. A quarter of an hour on, its leader takes them in: the player, still in the
+// window, hears so, sees the team and is welcomed with the reward.
 TEST_P(TeamsPictures, AClosedTeamTakesARequestToJoin) {
   Play("tap teamButton\nuntil TeamsWindow\nuntil \"Jade Mist\"\nwait 1");
   const auto listed = Await(G::teamDataStore->GetTeamList({.PageSize = 20}));
@@ -177,6 +178,26 @@ TEST_P(TeamsPictures, AClosedTeamTakesARequestToJoin) {
   EXPECT_FALSE(G::userData->Team.JoinTeamTutorialPlayed);
   EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), gems) << "no team, no first team's reward";
   EXPECT_TRUE(Sees("listTab")) << "the teams stay open";
+
+  Play("skip 960");
+  Detach(G::teamDataStore->Update());
+  Play(fmt::format("until \"{}\"\nwait 1", Zoq::Copy()->GetCopy("Teams_Welcome_Title")));
+  Pictured("teams_request_accepted");
+  Play("tap TeamsWindow/yesButton\nwait 1");
+  ASSERT_TRUE(G::teamDataStore->IsInTeam());
+  EXPECT_EQ(G::teamDataStore->MyTeam->Team->Name, closed->Name);
+  EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), gems + 20);
+  Pictured("teams_request_accepted_members");
+
+  // Asked again and taken in while the player is back in the lobby, they are told in a line.
+  Await(G::teamDataStore->LeaveTeam());
+  Await(G::teamDataStore->JoinTeam(closed->Id));
+  Play("tap TeamsWindow/closeButton\nuntil-gone TeamsWindow\nskip 960");
+  Detach(G::teamDataStore->Update());
+  Play(fmt::format("until \"{}\"",
+                   CopyUtil::Format(Zoq::Copy()->GetCopy("Alert_Teams_RequestAccepted"), "0", closed->Name)));
+  Pictured("teams_request_accepted_lobby");
+  Await(G::teamDataStore->LeaveTeam());
 }
 
 TEST_P(TeamsPictures, TheFirstVisitTheProfileAndTheWelcome) {

@@ -54,11 +54,12 @@ Task<> TeamOperationHandler::JoinTeam(int64_t teamId) {
 
 Task<> TeamOperationHandler::JoinRequestAnswered(std::string teamName, bool accepted) {
   if (accepted) co_await G::teamDataStore->TakeAcceptedRequest();
+  // A player who waits in the teams window sees their new team there, under its banner, with a first team's welcome;
+  // anywhere else they are told in a line.
+  if (const auto window = G::uiRoot->Teams.IfOpen(); accepted && window) co_return co_await window->Render();
   const std::string copy =
       Zoq::Copy()->GetCopy(accepted ? "Alert_Teams_RequestAccepted" : "Alert_Teams_RequestRefused");
   Detach(G::alertService->ShowGameAlert(CopyUtil::Format(copy, "0", teamName), AlertType::Normal, kAnswerAlertSeconds));
-  // A player who waits in the teams window sees their new team at once.
-  if (const auto window = G::uiRoot->Teams.IfOpen(); accepted && window) co_await window->Render();
 }
 
 Task<> TeamOperationHandler::LeaveTeam() { return G::teamDataStore->LeaveTeam(); }

@@ -14,8 +14,8 @@ class TeamOperationHandler {
   Task<> LeaveTeam();
   // Once a save: the welcome, then the reward, then a save with upload.
   Task<> TryShowJoinTutorial();
-  // A closed team's leader took the player's request or turned it down: the player hears which wherever they are,
-  // and once taken in is in the team, whose window, when open, shows it and the first team's welcome.
+  // A closed team's leader took the player's request or turned it down, and the player is told which in a line; once
+  // taken in they are in the team, which a teams window that is open shows in its place, with a first team's welcome.
   Task<> JoinRequestAnswered(std::string teamName, bool accepted);
 
  private:
