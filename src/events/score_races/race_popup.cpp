@@ -78,4 +78,8 @@ void RacePopup::SnapTo(Ref<SceneObject> target) {
   const Vec3 panel = view.InverseTransformPoint(rewardsContainer->Position());
   const Vec3 row = view.InverseTransformPoint(target->Position());
   rewardsContainer->SetAnchoredPosition(Vec2(panel) - Vec2(row));
+  // A row near the list's end cannot come all the way to its start, and a list shorter than its view stands in its
+  // middle: the list is put at its end at once rather than springing back while the window opens.
+  scrollRect->SetHorizontalNormalizedPosition(std::clamp(scrollRect->HorizontalNormalizedPosition(), 0.0f, 1.0f));
+  scrollRect->StopMovement();
 }

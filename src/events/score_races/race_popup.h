@@ -11,7 +11,7 @@ class RacePopup : public UIPopup {
  public:
   // Shows one row's tooltip, hiding the others; a tap anywhere or three seconds close it.
   void ShowTooltip(Ref<BaseTooltipView> item);
-  // Brings the row to the start of the list, whose content is the rows' container.
+  // Brings the row to the start of the list, whose content is the rows' container, as far as the list goes.
   void SnapTo(Ref<SceneObject> target);
 
  protected:

@@ -2,11 +2,14 @@
 
 #include "engine/core/class_registry.h"
 #include "engine/core/frame.h"
+#include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/screen_space.h"
 #include "framework/util/ui_extensions.h"
 
 REGISTER_CLASS(BaseTooltipView, Component);
@@ -20,6 +23,7 @@ constexpr float kSmallScale = 0.5f;
 constexpr float kOvershootScale = 1.1f;
 constexpr float kUntouchedSeconds = 5;
 constexpr float kLingerAfterTouch = 0.25f;
+constexpr float kScreenMarginPixels = 8;
 
 }  // namespace
 
@@ -68,8 +72,9 @@ void BaseTooltipView::PopIn(const Callback& callback, std::function<void()> onSh
   if (callback) callback(this);
 
   const Ref<SceneObject> bubble = tooltipCG->Owner();
-  bubble->SetLocalScale(defaultScale * kSmallScale);
   SetActive(true);
+  KeepOnScreen(bubble);
+  bubble->SetLocalScale(defaultScale * kSmallScale);
   jump_ = Tweens::LocalJump(bubble, bubble->LocalPosition(), bounceHeight, /*jumps=*/1, kSeconds);
   motion_ = Tweens::NewSequence(this)
                 .Append(Tweens::Scale(bubble, defaultScale * kOvershootScale, kSeconds - kSettleSeconds))
@@ -79,6 +84,48 @@ void BaseTooltipView::PopIn(const Callback& callback, std::function<void()> onSh
                   tooltipAnimating = false;
                   onShown();
                 });
+}
+
+void BaseTooltipView::OnLateUpdate() {
+  const Vec2 screen(Screen::Width(), Screen::Height());
+  if (screen == placedOn_ || tooltipAnimating || !tooltipCG || defaultScale.x == 0) return;
+  // One put away by its animator stays active, at no size.
+  const Ref<SceneObject> bubble = tooltipCG->Owner();
+  if (bubble->ActiveInHierarchy() && bubble->LocalScale() == defaultScale) KeepOnScreen(bubble);
+}
+
+// A bubble beside the screen's side moves in until it is whole, its tail staying over what it tells of. Measured at its
+// full size, before it pops in from half of it.
+void BaseTooltipView::KeepOnScreen(const Ref<SceneObject>& bubble) {
+  placedOn_ = Vec2(Screen::Width(), Screen::Height());
+  const Ref<SceneObject> tail = bubble->FindDescendant("Tail");
+  // A bubble whose tail points sideways already stands beside what it tells of.
+  if (tail && tail->AnchorMin().x != 0.5f) return;
+  const auto moveBy = [&](float units) {
+    bubble->SetLocalPosition(bubble->LocalPosition() + Vec3(units, 0, 0));
+    if (tail) tail->SetLocalPosition(tail->LocalPosition() - Vec3(units / defaultScale.x, 0, 0));
+  };
+  if (shiftedBy_ != 0) {
+    moveBy(-shiftedBy_);
+    // Its owner has placed it anew since: only the tail goes back.
+    if (bubble->LocalPosition().x != shiftedTo_ - shiftedBy_)
+      bubble->SetLocalPosition(bubble->LocalPosition() + Vec3(shiftedBy_, 0, 0));
+    shiftedBy_ = 0;
+  }
+  bubble->SetLocalScale(defaultScale);
+  // On a screen just resized the canvases are placed only at the end of the frame.
+  Canvas::ForceUpdateAll();
+
+  const Rect rect = ScreenSpace::RectOf(bubble);
+  const float width = bubble->Size().x * defaultScale.x;
+  if (rect.Width() <= 0 || width <= 0) return;
+  const float pastLeft = kScreenMarginPixels - rect.min.x;
+  const float pastRight = rect.max.x - (static_cast<float>(Screen::Width()) - kScreenMarginPixels);
+  const float pixels = pastLeft > 0 ? pastLeft : pastRight > 0 ? -pastRight : 0;
+  if (pixels == 0) return;
+  shiftedBy_ = pixels * width / rect.Width();
+  moveBy(shiftedBy_);
+  shiftedTo_ = bubble->LocalPosition().x;
 }
 
 void BaseTooltipView::FadeOut(bool forceHide, std::function<void()> onHidden) {

@@ -34,9 +34,12 @@ class BaseTooltipView : public Component {
 
  protected:
   void StopAnimating();
+  // A bubble at rest stays whole on a screen that changed its size.
+  void OnLateUpdate() override;
 
  private:
   void PopIn(const Callback& callback, std::function<void()> onShown);
+  void KeepOnScreen(const Ref<SceneObject>& bubble);
   void FadeOut(bool forceHide, std::function<void()> onHidden);
 
   OptionalRef<Animator> animator;
@@ -44,6 +47,10 @@ class BaseTooltipView : public Component {
   FIELDS(animator, tooltipCG, bounceHeight)
 
   Vec3 defaultScale{0};
+  // How far the bubble was last moved in from the screen's side, and where that left it: an owner that has placed it
+  // anew since then is not undone.
+  float shiftedBy_ = 0, shiftedTo_ = 0;
+  Vec2 placedOn_{0};  // The screen's size then.
   Tween motion_;
   Tween jump_;
 };

@@ -21,6 +21,7 @@
 #include "events/dollar_dash/dollar_dash_reward_item.h"
 #include "events/score_races/race_window_test.h"
 #include "events/spa_rush/lo_spa_rush_manager.h"
+#include "events/spa_rush/spa_rush_popup.h"
 #include "events/win_streak/lo_win_streak_buff_manager.h"
 #include "events/win_streak/lo_win_streak_manager.h"
 #include "framework/copy/copy_manager.h"
@@ -138,6 +139,18 @@ TEST_P(RaceWindowsTest, ADollarDashTierOfSeveralRewardsIsAGiftBoxWithItsTooltip)
   EXPECT_EQ(box->GetCurrentRewardIcon()->name, "ui_common_lo_image_reward_3") << "the box of gift theme 2";
   box->ShowTooltip();
   Play("wait 1");
+  // The box stands by the screen's side: its bubble moves in to be read whole, its tail still over the box.
+  const Ref<SceneObject> bubble = box->Owner()->FindDescendant("tooltipView");
+  ASSERT_TRUE(bubble);
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Play("wait 0.5");
+    EXPECT_TRUE(SeesWhole(bubble)) << width << "x" << height;
+    const auto tail = OnScreen::RectOf(bubble->FindDescendant("Tail"));
+    const auto boxRect = OnScreen::RectOf(box->Owner());
+    ASSERT_TRUE(tail && boxRect);
+    EXPECT_TRUE(boxRect->min.x < tail->Center().x && tail->Center().x < boxRect->max.x) << width << "x" << height;
+  }
   Pictured("dollar_dash_reward_item");
 
   // A claimed box keeps its look but no longer opens its tooltip.
@@ -242,6 +255,21 @@ TEST_P(RaceWindowsTest, TheRacesWindowsBadgesAndPanelsAsThePlayerMeetsThem) {
 
   Detach(G::uiRoot->ShowLOSpaRushPopup(false));
   Play("until SpaRushPopup\nwait 2");
+  // Its three tiers are fewer than the list has room for, so they stand in its middle.
+  const auto rushPopup = G::uiRoot->LOSpaRushPopup.IfOpen();
+  ASSERT_TRUE(rushPopup);
+  const auto tiers = rushPopup->Owner()->GetComponentsInChildren<RaceRewardRow>();
+  const auto list = OnScreen::RectOf(rushPopup->Owner()->FindDescendant("Viewport"));
+  ASSERT_EQ(tiers.size(), 3u);
+  ASSERT_TRUE(list);
+  float first = list->max.x, last = list->min.x;
+  for (const auto& tier : tiers) {
+    const auto rect = OnScreen::RectOf(tier->Owner());
+    ASSERT_TRUE(rect);
+    first = std::min(first, rect->min.x);
+    last = std::max(last, rect->max.x);
+  }
+  EXPECT_NEAR(first - list->min.x, list->max.x - last, 0.02f * list->Width()) << "the spa rush's tiers stand aside";
   Pictured("spa_rush_popup");
   Play("tap spaRushInfoButton\nuntil SpaRushInfoPopup\nwait 1");
   Pictured("spa_rush_info");
