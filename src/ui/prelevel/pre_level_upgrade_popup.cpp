@@ -68,6 +68,14 @@ REGISTER_CLASS(PreLevelUpgradePopup, PreLevelScreen);
 namespace {
 
 constexpr const char* kAddress = "ui/pre_level_ui";
+// The card's height on the widest screens, for which the template lays out the race badges at the foot between the
+// manager and the way in. A taller card has room over the way in for the badges at their full size, where their time
+// left reads on the squarest screen too: the cards' list then ends above them.
+constexpr float kWideCardHeight = 1025;
+constexpr float kRaisedBadgesHeight = 260;
+constexpr float kRaisedBadgesBottom = 196;  // Just over the way in, whose root ends 190 up.
+constexpr float kRaisedBadgesRight = -735;  // Over the middle of the way in's root.
+constexpr float kRaisedBadgesScale = 1;
 constexpr float kReminderDelay = 0.1f;
 constexpr float kSnapSeconds = 1;
 constexpr float kUnlockPause = 0.5f;
@@ -134,6 +142,7 @@ void PreLevelUpgradePopup::OnStart() {
 void PreLevelUpgradePopup::OnDestroyed() { G::tutorialAgentRegistry->Unregister(Ref<Object>(this)); }
 
 void PreLevelUpgradePopup::OnUpdate() {
+  PlaceRaceBadges();
   CheckTabsState();
   CheckRecommendedTooltip();
 }
@@ -457,6 +466,34 @@ void PreLevelUpgradePopup::FitBody(bool besideLevel) {
   const Vec2 max = screenBody->OffsetMax();
   if (!bodyLeftBesideLevel) bodyLeftBesideLevel = min.x;  // As the template placed it, before the first fit.
   screenBody->SetOffsets({besideLevel ? *bodyLeftBesideLevel : -max.x, min.y}, max);
+}
+
+void PreLevelUpgradePopup::PlaceRaceBadges() {
+  const Ref<SceneObject> row = footer->FindDescendant("RaceBadges");
+  const Ref<SceneObject> card = screenBody->Parent();
+  if (!row || !card) return;
+  // Without a level there is no way in to stand over, and the cards reach down to the foot.
+  const bool raised = footer->ActiveSelf() && card->Size().y - kWideCardHeight >= kRaisedBadgesHeight;
+  if (badgesRaised == raised) return;
+  badgesRaised = raised;
+  if (!badgesAtFoot) {
+    badgesAtFoot = Placement{row->AnchorMin(),        row->AnchorMax(),  row->Pivot(),
+                             row->AnchoredPosition(), row->LocalScale(), screenBody->OffsetMin().y};
+  }
+  const Vec2 bodyMax = screenBody->OffsetMax();
+  if (!raised) {
+    row->SetAnchors(badgesAtFoot->anchorMin, badgesAtFoot->anchorMax);
+    row->SetPivot(badgesAtFoot->pivot);
+    row->SetAnchoredPosition(badgesAtFoot->position);
+    row->SetLocalScale(badgesAtFoot->scale);
+    screenBody->SetOffsets({screenBody->OffsetMin().x, badgesAtFoot->bodyFoot}, bodyMax);
+    return;
+  }
+  row->SetAnchors({1, 0}, {1, 0});
+  row->SetPivot({0.5f, 0});
+  row->SetAnchoredPosition({kRaisedBadgesRight, kRaisedBadgesBottom});
+  row->SetLocalScale({kRaisedBadgesScale, kRaisedBadgesScale, 1});
+  screenBody->SetOffsets({screenBody->OffsetMin().x, kRaisedBadgesBottom + kRaisedBadgesHeight}, bodyMax);
 }
 
 void PreLevelUpgradePopup::CheckTabsState() {

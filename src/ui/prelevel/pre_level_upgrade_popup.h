@@ -89,6 +89,7 @@ class PreLevelUpgradePopup : public PreLevelScreen, public ITutorialBindingAgent
 
   void PrepareLocation(int location);
   void FitBody(bool besideLevel);
+  void PlaceRaceBadges();
   void SetBothTexts();
   Task<> BuildEntries();
   bool UpdateEntries();
@@ -144,6 +145,14 @@ class PreLevelUpgradePopup : public PreLevelScreen, public ITutorialBindingAgent
   bool isHardLevel = false;
   bool purchaseInProgress = false;
   std::optional<float> bodyLeftBesideLevel;  // The template's left edge of the cards, clear of the level's goals.
+  // The race badges' row and the cards' foot as the template places them, and whether they stand raised now.
+  struct Placement {
+    Vec2 anchorMin, anchorMax, pivot, position;
+    Vec3 scale;
+    float bodyFoot = 0;
+  };
+  std::optional<Placement> badgesAtFoot;
+  std::optional<bool> badgesRaised;
   bool boughtUpgrade = false;
   bool hasRecommended = false;
   std::vector<PlayerCurrency> rewardDataList;

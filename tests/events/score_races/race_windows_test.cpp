@@ -316,7 +316,7 @@ TEST_P(RaceWindowsTest, TheUpgradeScreenBeforeALevelShowsTheRunningRacesBadges) 
   EXPECT_TRUE(Sees("UpgradeScreen/spaRushBadgeButton"));
   // Level 70 is a hard one, with its tag beside the title. At the widest and the squarest screen the four badges stand
   // clear of it, of each other, of the manager and of the way in, and their time left is large enough to read.
-  constexpr float kLeastTimerPixels = 8;
+  constexpr float kLeastTimerPixels = 12;
   for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
     Screen::Resize(width, height);
     Play("wait 0.5");
