@@ -72,9 +72,10 @@ constexpr const char* kAddress = "ui/pre_level_ui";
 // manager and the way in. A taller card has room over the way in for the badges at their full size, where their time
 // left reads on the squarest screen too: the cards' list then ends above them.
 constexpr float kWideCardHeight = 1025;
-constexpr float kRaisedBadgesHeight = 260;
-constexpr float kRaisedBadgesBottom = 196;  // Just over the way in, whose root ends 190 up.
-constexpr float kRaisedBadgesRight = -735;  // Over the middle of the way in's root.
+constexpr float kRaisedBadgesHeight = 250;
+constexpr float kRecommendedPointersDrop = 110;  // How far below the cards their pointers to a card out of sight hang.
+constexpr float kRaisedBadgesBottom = 196;       // Just over the way in, whose root ends 190 up.
+constexpr float kRaisedBadgesRight = -735;       // Over the middle of the way in's root.
 constexpr float kRaisedBadgesScale = 1;
 constexpr float kReminderDelay = 0.1f;
 constexpr float kSnapSeconds = 1;
@@ -473,7 +474,8 @@ void PreLevelUpgradePopup::PlaceRaceBadges() {
   const Ref<SceneObject> card = screenBody->Parent();
   if (!row || !card) return;
   // Without a level there is no way in to stand over, and the cards reach down to the foot.
-  const bool raised = footer->ActiveSelf() && card->Size().y - kWideCardHeight >= kRaisedBadgesHeight;
+  const bool raised =
+      footer->ActiveSelf() && card->Size().y - kWideCardHeight >= kRaisedBadgesHeight + kRecommendedPointersDrop;
   if (badgesRaised == raised) return;
   badgesRaised = raised;
   if (!badgesAtFoot) {
@@ -493,7 +495,8 @@ void PreLevelUpgradePopup::PlaceRaceBadges() {
   row->SetPivot({0.5f, 0});
   row->SetAnchoredPosition({kRaisedBadgesRight, kRaisedBadgesBottom});
   row->SetLocalScale({kRaisedBadgesScale, kRaisedBadgesScale, 1});
-  screenBody->SetOffsets({screenBody->OffsetMin().x, kRaisedBadgesBottom + kRaisedBadgesHeight}, bodyMax);
+  screenBody->SetOffsets(
+      {screenBody->OffsetMin().x, kRaisedBadgesBottom + kRaisedBadgesHeight + kRecommendedPointersDrop}, bodyMax);
 }
 
 void PreLevelUpgradePopup::CheckTabsState() {

@@ -315,7 +315,8 @@ TEST_P(RaceWindowsTest, TheUpgradeScreenBeforeALevelShowsTheRunningRacesBadges) 
   EXPECT_TRUE(Sees("UpgradeScreen/dollarDashBadgeButton"));
   EXPECT_TRUE(Sees("UpgradeScreen/spaRushBadgeButton"));
   // Level 70 is a hard one, with its tag beside the title. At the widest and the squarest screen the four badges stand
-  // clear of it, of each other, of the manager and of the way in, and their time left is large enough to read.
+  // clear of it, of each other, of the manager, of the way in and of the pointers to the recommended cards, and their
+  // time left is large enough to read.
   constexpr float kLeastTimerPixels = 12;
   for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
     Screen::Resize(width, height);
@@ -325,8 +326,12 @@ TEST_P(RaceWindowsTest, TheUpgradeScreenBeforeALevelShowsTheRunningRacesBadges) 
     for (const char* name :
          {"UpgradeScreen/dollarDashBadge", "UpgradeScreen/winStreakBadge", "UpgradeScreen/spaRushBadge",
           "UpgradeScreen/winStreakBuffBadge", "UpgradeScreen/hardLevelRibbon", "UpgradeScreen/managerRoot",
-          "UpgradeScreen/playButton", "UpgradeScreen/innerContainerBackground"}) {
+          "UpgradeScreen/playButton", "UpgradeScreen/innerContainerBackground", "UpgradeScreen/LeftTooltip",
+          "UpgradeScreen/RightTooltip"}) {
       const Ref<SceneObject> object = OnScreen::Find(name);
+      // The pointers to a recommended card out of sight show only while there is one.
+      const bool pointer = std::string_view(name).ends_with("Tooltip");
+      if (pointer && !(object && ScreenSpace::IsVisible(object))) continue;
       const bool badge = std::string_view(name).ends_with("Badge");
       // A badge's timer chip is as wide as its text, so it may reach past the badge.
       const Ref<SceneObject> label = badge ? object->FindDescendant("Label") : Ref<SceneObject>();
