@@ -30,8 +30,8 @@ def shape(kind, fill, **attributes):
     if kind == "Heart":
         return path(f"M{c} {c + r * 0.95} C{c - r * 1.5} {c - r * 0.1} {c - r * 0.6} {c - r * 1.05} {c} {c - r * 0.4} "
                     f"C{c + r * 0.6} {c - r * 1.05} {c + r * 1.5} {c - r * 0.1} {c} {c + r * 0.95} Z", fill, **attributes)
-    # A strike: a bolt.
-    points = [(0.15, -1), (0.65, -1), (0.2, -0.1), (0.6, -0.1), (-0.25, 1), (0.0, 0.15), (-0.4, 0.15)]
+    # A strike: a bolt, broad across its middle so that the number sits inside it as it does in the other shapes.
+    points = [(-0.3, -1), (0.7, -1), (0.42, -0.42), (0.92, -0.42), (0.05, 1.08), (0.18, 0.42), (-0.82, 0.42)]
     return path("M" + " L".join(f"{c + x * r:.1f} {c + y * r:.1f}" for x, y in points) + " Z", fill, **attributes)
 
 

@@ -8,10 +8,12 @@
 #include "app/g.h"
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
+#include "commerce/shop/shop_window.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "events/card_collection/card_collection_service.h"
 #include "support/game_test.h"
+#include "ui/hub/ui_root.h"
 
 namespace {
 
@@ -56,11 +58,16 @@ TEST_F(CardWindowsTest, AWildCardOnTheLastMissingCardPaysTheCollectionOnce) {
 }
 
 // The rewards in the middle of a collection's badge let a tap through to the badge, which opens the collection;
-// its button for more cards opens the shop at the chests, which the shop's short view does not sell.
+// its button for more cards opens the shop at the chests, which the shop's short view does not sell. Only cash and
+// gems have tabs, so over the chests neither is lit.
 TEST_F(CardWindowsTest, ATapOnTheRewardsInTheMiddleOfABadgeOpensItsCollectionAndItsChestsInTheShop) {
   Play(
       "tap cardsOpenButton\nuntil CardCollectionWindow\nwait 1\ntap CardCollectionWindow/rewardArea\nuntil "
-      "SingleCollectionWindow\ntap getCards\nuntil ShopWindow/_chestsGroup\ntap \"350\"\nuntil CardsChestWindow");
+      "SingleCollectionWindow\ntap getCards\nuntil ShopWindow/_chestsGroup\nwait 1");
+  const auto shop = G::uiRoot->ShopUi.IfOpen();
+  ASSERT_TRUE(shop);
+  EXPECT_EQ(shop->CurrentTab(), ShopTab::Chests);
+  Play("tap \"350\"\nuntil CardsChestWindow");
 }
 
 TEST_F(CardWindowsTest, TwoQueuedChestsOpenLowestKindFirstAndTheChainEndsAfterTheLast) {
