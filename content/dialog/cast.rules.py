@@ -1,19 +1,25 @@
-"""The people who speak in dialogs: a DialogCharacter for each, with a portrait for every expression. The heroine's
-portrait is her level figure, rendered in the dialog (a template named "figure_" and the portrait's key), so that she
-has one look wherever she appears; the others, who never walk in a level, are drawn."""
+"""The people who speak in dialogs: a DialogCharacter for each, with a portrait for every expression. The heroine's and
+her aunt Venia's portraits are their figures, rendered in the dialog (a template named "figure_" and the portrait's
+key), so that each has one look wherever she appears; a guest, who speaks for all guests, is drawn."""
 
 from art import *
 from dialog.speakers import CAST, FACES, bust
 from rules import *
 
-# Her figure from the hips up in the tallest place of a dialog, 476 x 680 about its centre, turned towards the box.
-HEROINE_FIGURE = '<Node position="0 -560"><person_heroine scale="520" rotation="0 160 0"/></Node>'
+# A speaker's figure from the hips up in the tallest place of a dialog, 476 x 680 about its centre, turned towards the
+# box: the heroine speaks from the right, her aunt from the left. A name alone heads their lines: a title such as
+# "Aunt" would stay English in every language.
+FIGURES = {
+    "heroine": ("@Dialog_Speaker_Heroine", '<Node position="0 -560"><person_heroine scale="520" rotation="0 160 0"/></Node>'),
+    "mentor": ("@Dialog_Speaker_Mentor", '<Node position="0 -560"><person_mentor scale="500" rotation="0 200 0"/></Node>'),
+}
 
-portraits = "".join(f'<expressionTypes expression="{expression}" sprite="dialog_heroine_{expression.lower()}"/>'
-                    for expression in FACES)
-for expression in FACES:
-    xml(f'<Template name="figure_dialog_heroine_{expression.lower()}">{HEROINE_FIGURE}</Template>', bundle="prefab")
-xml(f'<DialogCharacter name="character_heroine" displayName="@Dialog_Speaker_Heroine">{portraits}</DialogCharacter>')
+for who, (display_name, figure) in FIGURES.items():
+    portraits = "".join(f'<expressionTypes expression="{expression}" sprite="dialog_{who}_{expression.lower()}"/>'
+                        for expression in FACES)
+    for expression in FACES:
+        xml(f'<Template name="figure_dialog_{who}_{expression.lower()}">{figure}</Template>', bundle="prefab")
+    xml(f'<DialogCharacter name="character_{who}" displayName="{display_name}">{portraits}</DialogCharacter>')
 
 for who, (display_name, *look) in CAST.items():
     portraits = ""

@@ -1,5 +1,5 @@
-"""How the drawn speakers of dialogs look: a bust for each face they make. The game's dialogs and the event spa's,
-which look their portraits up among its own pictures, draw them alike."""
+"""How a drawn speaker of dialogs looks: a bust for each face she makes. (The heroine and her aunt speak as their
+figures.)"""
 
 from art import *
 
@@ -51,14 +51,7 @@ def bust(skin, clothes, collar, behind, in_front, face):
     )
 
 
-SILVER = "#D9D3E0"
 CAST = {
-    # A name alone heads her lines: a title such as "Aunt" would stay English in every language.
-    "mentor": ("@Dialog_Speaker_Mentor", "#EFC29E", LILAC, CREAM,
-               group(circle(280, 125, 88, SILVER), ellipse(280, 335, 205, 185, SILVER)),
-               group(path("M92 365 Q95 175 280 175 T468 365 Q400 320 280 240 Q160 320 92 365Z", SILVER),
-                     *(circle(x, 390, 54, "#FFFFFF40", stroke=GOLD, stroke_width=9) for x in EYES),
-                     stroke("M259 385 Q280 372 301 385", GOLD, 9))),
     "guest": ("@Dialog_Speaker_Guest", "#D9A077", CREAM, PINK,
               ellipse(280, 150, 120, 100, glossy("#FFB0C4")),
               path("M88 345 Q85 160 280 160 T472 345 Q280 250 88 345Z", glossy("#FFC4D2"))),

@@ -20,6 +20,9 @@ def _guest(skin, hair, hair_color, color, trim="white", extras=(), **more):
 
 STAFF = {
     "heroine": _staff(PEACH, "ponytail", AUBURN, "teal", "coral", headwear=[("flower", "#FF8FB1")]),
+    # Venia, the heroine's aunt, who teaches her the trade: she speaks in dialogs, as her figure, and never works a level.
+    "mentor": _staff("#EFC29E", "bun", SILVER, "#A98BE8", "#FFF6EC", ("lapels", "pearls"), "plum", headwear=[("glasses", "gold")],
+                     girth=1.1),
     "assistant_0": _staff(TAN, "bun", BLACK, "#8ED6C0", "teal"),
     "assistant_1": _staff(FAIR, "short", BLOND, "#8ED6C0", "teal"),
     "assistant_2": _staff(DEEP, "curls", BLACK, "#8ED6C0", "teal"),

@@ -2,7 +2,6 @@
 its emblem, under the names that the game looks up in the event's world sprites."""
 
 from art import *
-from dialog.speakers import CAST, FACES, bust
 from rules import sprite
 from scene.portraits import heroine
 from spas import pictures
@@ -42,11 +41,6 @@ def themed(theme):
     stand = svg(224, 320, ellipse(112, 300, 100, 16, PLUM, opacity=0.22))
     put("talvenia-default", stand)
     put("talvenia-sad-full", svg(140, 200, ellipse(70, 186, 62, 11, PLUM, opacity=0.22)))
-    # The event's dialogs look their speakers up among its own pictures: the mentor, drawn as in every dialog, with
-    # the faces that the map's lessons give her. (The heroine is her own figure there too.)
-    mentor = CAST["mentor"][1:]
-    for face in ("Excited", "Happy"):
-        put(f"dialog_mentor_{face.lower()}", bust(*mentor, FACES[face]))
     # Windows.
     put("TLS_popup_bg_outer", panel(main, radius=40, outline=darker(main, 0.25), outline_width=6, soft_shadow=True))
     put("TLS_popup_bg_inner", panel(lighter(main, 0.85), radius=32))
