@@ -39,7 +39,7 @@ TEST_F(TlsMainRoad, TheFirstVisitsLessonRevealsTheFirstFiveLevelsAndLeadsIntoThe
   Saved().hasShownTeaserHUDAnimation = true;
   G::lobbyUI->timeLimitedSpaBadge->Setup();
   Play("wait 1\ntap timeLimitedSpaBadgeButton\nuntil Dialog\nwait 1");
-  Picture("tls_lesson_intro");
+  Sized("tls_lesson_intro");
   EXPECT_FALSE(Sees("tlsSagaMapWindow/Level1"));
   Play("tap Dialog\nuntil tlsSagaMapWindow/Level5\nwait 2");
   EXPECT_FALSE(Sees("tlsSagaMapWindow/Level6"));

@@ -57,11 +57,13 @@ TEST_F(DialogTest, PausesAndShowsALineForEachTap) {
   EXPECT_FALSE(Clock().GamePaused);
 }
 
-// The heroine speaks as her own figure, the one the level walks about, where a guest who speaks has a drawn picture.
-TEST_F(DialogTest, TheHeroineSpeaksAsHerOwnFigureAndAGuestFromAPicture) {
+// The heroine speaks as her own figure, the one the level walks about, and her aunt Venia as hers, in each face, where
+// a guest who speaks has a drawn picture.
+TEST_F(DialogTest, TheHeroineAndHerAuntSpeakAsTheirOwnFiguresAndAGuestFromAPicture) {
   using Line = NewDialogItem::Values;
   for (const auto& [sprite, isFigure] :
-       {std::pair{"dialog_heroine_happy", true}, std::pair{"dialog_guest_sad", false}}) {
+       {std::pair{"dialog_heroine_happy", true}, std::pair{"dialog_mentor_excited", true},
+        std::pair{"dialog_mentor_thinking", true}, std::pair{"dialog_guest_sad", false}}) {
     story->dialogSequence = New<NewDialogSequence>(
         "story",
         std::vector{NewDialogItem(Line{
