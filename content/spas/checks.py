@@ -124,6 +124,10 @@ def _check_spa(tables, spa, icons):
         _require(len({it.glyph for it in requests}) == len(requests), spa, "itemDBs", "two requests look the same")
     for item in spa.items:
         _require(callable(item.glyph), spa, f"itemDBs, {item.name}", "an item is drawn in the kit's style, not shown as an emoji")
+    for treatment in spa.treatments:
+        _require(callable(treatment.glyph), spa, f"taskDBs, {treatment.tasks[0]}",
+                 "a treatment is drawn in the kit's style, not shown as an emoji")
+    _require(callable(spa.emblem), spa, "emblem", "the spa's emblem is drawn in the kit's style, not shown as an emoji")
     if spa.machine:
         opens = spa.openings()
         _require(opens.get(HEATED_BY[spa.machine], spa.level_count) <= opens[spa.machine], spa, "stationUnlockDBs", "the machine heats nothing")

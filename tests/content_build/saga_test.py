@@ -20,6 +20,9 @@ FAULTS = [
     ("venues/bamboo_grove.py", "manager_level=48", "manager_level=70", "bamboo_grove.py:1: error: PremiumManagerDBs"),
     ("items.py", '"#FF6478", watermelon', '"#FF6478", "🍉"', "sunlit_cliffs.py:1: error: itemDBs, Watermelon: an item is drawn"),
     ("fixtures.py", '"WaterPump": (water_pump', '"WaterPump": ("🚰"', "fixtures.py:1: error: WaterPump: drawn in the kit's style"),
+    ("treatments.py", "SOAK, sand_bath,", 'SOAK, "🏖️",', "coral_cove.py:1: error: taskDBs, SandBathTherapy: a treatment is drawn"),
+    ("treatments.py", '"MudBath": dict(glyph=mud_bath', '"MudBath": dict(glyph="🛁"', "cactus_canyon.py:1: error: taskDBs, MudBath"),
+    ("venues/tulip_mill.py", "emblem=tulip", 'emblem="🌷"', "tulip_mill.py:1: error: emblem: the spa's emblem is drawn"),
 ]
 
 
@@ -38,19 +41,6 @@ class SagaChecksTest(unittest.TestCase):
                 (spas / file).write_text(text.replace(sound, spoilt), encoding="utf-8")
                 command = [sys.executable, ROOT / "tools/content/build.py", folder / "content", folder / "out"]
                 self.assertIn(message, subprocess.run(command, capture_output=True, text=True).stderr)
-
-    def test_every_spa_draws_its_treatments_and_emblem_in_the_kits_style(self):
-        # A stock emoji beside the kit's drawings reads as another game's; each station, speciality and emblem has its
-        # drawing.
-        sys.path[:0] = [str(ROOT / "tools/content"), str(ROOT / "content")]
-        from spas.saga import SPAS
-
-        for spa in SPAS:
-            drawings = {"emblem": spa.emblem} | {treatment.tasks[0]: treatment.glyph for treatment in spa.treatments}
-            for name, drawing in drawings.items():
-                with self.subTest(spa=spa.names[0], drawing=name):
-                    self.assertTrue(callable(drawing), drawing)
-                    self.assertTrue(drawing().startswith("<g"))
 
 
 if __name__ == "__main__":
