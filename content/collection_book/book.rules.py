@@ -1,7 +1,7 @@
 """The collection book: its tables of VIPs and customers, its pictures, and the VIPs' figures."""
 
 from art import *
-from kit.drawn_icons import framed, manager
+from kit.drawn_icons import circus_tent, festive_tree, framed, manager, mark, pictured, pumpkin, turkey
 from kit.drawn_icons import vip as vip_figure
 from customers.kinds import KINDS, STATUSES, VIPS
 from rules import *
@@ -202,19 +202,19 @@ for index in range(12):
 # The event spas whose managers the configuration lists, in its order: a manager's detail names the spa and its
 # manager, and dresses the page in the spa's colours.
 EVENT_SPAS = [
-    ("Halloween", "🎃", CORAL, ("Pumpkin Hollow", "パンプキン・ホロウ", "Creux-des-Citrouilles"),
+    ("Halloween", pumpkin, CORAL, ("Pumpkin Hollow", "パンプキン・ホロウ", "Creux-des-Citrouilles"),
      ("Mina", "ミナ", "Mina"), ("Lights a lantern at every station before the first guest arrives.",
                                "最初のお客様が来る前に、すべてのステーションにランタンを灯します。",
                                "Allume une lanterne à chaque poste avant l'arrivée du premier client.")),
-    ("Thanksgiving", "🦃", GOLD, ("Harvest Lodge", "ハーベスト・ロッジ", "Pavillon des Moissons"),
+    ("Thanksgiving", turkey, GOLD, ("Harvest Lodge", "ハーベスト・ロッジ", "Pavillon des Moissons"),
      ("Otto", "オットー", "Otto"), ("Keeps the tea warm and the towels folded through the busiest feast.",
                                 "一番忙しい宴の間も、お茶を温かく、タオルをきちんと保ちます。",
                                 "Garde le thé chaud et les serviettes pliées pendant les plus grands festins.")),
-    ("Christmas", "🎄", GREEN, ("Snowglobe Springs", "スノードーム・スプリングス", "Sources de la Boule à Neige"),
+    ("Christmas", festive_tree, GREEN, ("Snowglobe Springs", "スノードーム・スプリングス", "Sources de la Boule à Neige"),
      ("Noelle", "ノエル", "Noëlle"), ("Wraps every treatment like a present, and never runs late.",
                                    "どのトリートメントも贈り物のように仕上げ、決して遅れません。",
                                    "Emballe chaque soin comme un cadeau, et n'est jamais en retard.")),
-    ("General1", "🎪", LILAC, ("Carnival Baths", "カーニバル・バス", "Bains du Carnaval"),
+    ("General1", circus_tent, LILAC, ("Carnival Baths", "カーニバル・バス", "Bains du Carnaval"),
      ("Rafa", "ラファ", "Rafa"), ("Turns a long queue into a parade that nobody wants to leave.",
                                 "長い行列を、誰も離れたくないパレードに変えます。",
                                 "Change une longue file en un défilé que personne ne veut quitter.")),
@@ -223,7 +223,7 @@ for index, (bundle, glyph, colour, spa_name, manager, detail) in enumerate(EVENT
     copy(f"Popup_TLS_{bundle}_Title", *spa_name)
     copy(f"PremiumManager_Name_TLS_{bundle}", *manager)
     copy(f"Popup_Manager_Book_Manager_Detail_{bundle}", *detail)
-    sprite(f"ui_spa_thumbnail_icon_tls_{index}", icon(glyph, disc=colour))
+    sprite(f"ui_spa_thumbnail_icon_tls_{index}", pictured(glyph, disc=colour))
     sprite(f"ui_collectionbook_image_frame_big_manager_tls_{bundle.lower()}", frame(colour, 512))
-    sprite(f"ui_collectionbook_image_tls_{bundle}_pattern", svg(256, 256, *[emoji(glyph, x, y, 56, tint=lighter(colour, 0.6))
+    sprite(f"ui_collectionbook_image_tls_{bundle}_pattern", svg(256, 256, *[group(mark(glyph, x, y, 56), opacity=0.3)
                                                                            for x in (56, 192) for y in (64, 192)]))

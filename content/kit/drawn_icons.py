@@ -1423,12 +1423,14 @@ def bamboo(stem="#7FC25A"):
                **{**OUTLINE, "stroke_width": 3}) for x, y, side in ((44, 58, 1), (54, 34, -1), (88, 56, -1), (74, 80, 1))))
 
 
-def fir_tree(needle="#3F9E5A", snow=None):
-    """A fir: three tiers of boughs on a short trunk."""
+def fir_tree(needle="#3F9E5A", decorated=False):
+    """A fir: three tiers of boughs on a short trunk, and for the winter feast its baubles."""
     tiers = [(20, 60, 24), (44, 90, 38), (70, 116, 50)]
+    baubles = [(54, 52, CORAL), (74, 76, GOLD), (46, 86, SKY), (86, 106, CORAL), (40, 110, GOLD), (64, 100, PINK)]
     return group(
         rect(56, 104, 16, 20, glossy("#8A5F3F"), radius=3, **OUTLINE),
         *(path(f"M64 {top} L{64 + half} {foot} H{64 - half}Z", glossy(needle), **OUTLINE) for top, foot, half in reversed(tiers)),
+        *(circle(x, y, 6, glossy(colour), **{**OUTLINE, "stroke_width": 3}) for x, y, colour in (baubles if decorated else ())),
         star(64, 12, 12, glossy(GOLD), **{**OUTLINE, "stroke_width": 3}))
 
 
@@ -1536,3 +1538,51 @@ def _crescent(x, y, radius, fill=GOLD, stroke_width=5):
 def crescent_moon():
     """A crescent moon with a star beside it."""
     return group(_crescent(60, 8, 50), star(104, 40, 16, glossy(WHITE), stroke=PLUM, stroke_width=4, stroke_linejoin="round"))
+
+
+# The event spa's emblems, on its coins, its badge, its map's house and its pages in the book.
+
+__all__ += ["pumpkin", "turkey", "festive_tree", "circus_tent"]
+
+
+def pumpkin(rind="#FF8A2A"):
+    """A pumpkin of the autumn night: ribbed, on its curled stalk, a lantern's face cut in it."""
+    return group(
+        path("M62 30 Q60 14 72 8", "none", stroke=PLUM, stroke_width=12, stroke_linecap="round"),
+        path("M62 30 Q60 14 72 8", "none", stroke="#6A8A3A", stroke_width=6, stroke_linecap="round"),
+        *(ellipse(64 + dx, 74, rx, 46, glossy(rind if dx == 0 else darker(rind, 0.08)), **OUTLINE)
+          for dx, rx in ((-30, 30), (30, 30), (0, 32))),
+        *(path(f"M{x - 9} 66 L{x} 54 L{x + 9} 66Z", PLUM) for x in (46, 82)),
+        path("M40 84 Q64 104 88 84 L80 88 L72 82 L64 90 L56 82 L48 88Z", PLUM))
+
+
+def turkey(body="#8A5F3F"):
+    """A turkey of the harvest feast, its fan of tail feathers spread behind it."""
+    feathers = [("#E8405A", -50), (GOLD, -25), ("#FF8A2A", 0), (GOLD, 25), ("#E8405A", 50)]
+    return group(
+        *(ellipse(64, 42, 15, 34, glossy(colour), transform=f"rotate({turn} 64 80)", **OUTLINE) for colour, turn in feathers),
+        ellipse(64, 90, 34, 30, glossy(body), **OUTLINE),
+        circle(64, 56, 16, glossy(lighter(body, 0.15)), **OUTLINE),
+        path("M60 58 L64 68 L68 58Z", GOLD, **{**OUTLINE, "stroke_width": 3}),
+        path("M66 64 Q72 74 66 80", "none", stroke="#E8405A", stroke_width=6, stroke_linecap="round"),
+        *(circle(x, 52, 3, PLUM) for x in (58, 70)),
+        *(path(f"M{x} 118 V124 M{x - 5} 124 H{x + 5}", stroke=PLUM, stroke_width=4, stroke_linecap="round") for x in (54, 74)))
+
+
+def festive_tree():
+    return fir_tree(decorated=True)
+
+
+def circus_tent(stripe=CORAL):
+    """A carnival's tent: a striped top under its pennant, and its door drawn open."""
+    stripes = "".join(f"M64 24 L{x} 64 H{x + 16}Z " for x in (8, 40, 72, 104))
+    return group(
+        path("M64 24 V4 L86 10 L64 16", glossy(GOLD), **{**OUTLINE, "stroke_width": 4}),
+        rect(14, 62, 100, 58, glossy(WHITE), **OUTLINE),
+        *(rect(x, 62, 14, 58, stripe) for x in (14, 42, 72, 100)),
+        rect(14, 62, 100, 58, "none", **OUTLINE),
+        path("M4 66 L64 24 L124 66Z", glossy(WHITE), **OUTLINE),
+        path(stripes, stripe),
+        path("M4 66 L64 24 L124 66Z", "none", **OUTLINE),
+        path("M50 120 Q56 90 64 84 Q72 90 78 120Z", PLUM),
+        path("M4 66 Q20 78 34 66 Q49 78 64 66 Q79 78 94 66 Q109 78 124 66", glossy(GOLD), **{**OUTLINE, "stroke_width": 4}))

@@ -6,6 +6,7 @@ import math
 import random
 
 from art import *
+from kit.drawn_icons import mark
 from rules import sprite, xml
 from time_limited_spa.event_spa import LEVEL_COUNT, LEVELS_PER_CHEST, THEMES
 
@@ -112,7 +113,7 @@ for theme in THEMES:
            bundle=bundle)
     sprite("TLS_map_house", svg(460, 420, ellipse(230, 400, 210, 20, PLUM, opacity=0.2), rect(70, 170, 320, 230, lighter(palette.main, 0.6), radius=18),
                                 path("M40 190 L230 50 L420 190 Z", glossy(palette.main)), rect(200, 280, 60, 120, palette.wood, radius=10),
-                                emoji(glyph, 230, 144, 128)), bundle=bundle)
+                                mark(glyph, 230, 144, 128)), bundle=bundle)
     sprite("TLS_map_ending_1", svg(520, 380, ellipse(260, 350, 240, 26, PLUM, opacity=0.2), circle(260, 190, 170, lighter(GOLD, 0.4), opacity=0.6),
                                    emoji("🏆", 260, 180, 200)), bundle=bundle)
     sprite("TLS_map_ending_2", svg(520, 380, ellipse(260, 350, 240, 26, PLUM, opacity=0.2), circle(260, 190, 170, GREY, opacity=0.35),

@@ -1,7 +1,9 @@
 """The event spa in each of its themes: a room of its own, twenty levels in four blocks of five, a milestone chest at the
 end of each block and the grand prize at the last. Everything else follows from the saga's rules for a spa."""
 
-from typing import NamedTuple
+from typing import Callable, NamedTuple
+
+from kit.drawn_icons import circus_tent, festive_tree, pumpkin, snowflake, turkey
 
 from spas.enums import CURRENCY
 from spas.spa import Palette, Spa
@@ -17,7 +19,7 @@ PRICE_INDEX = 8
 
 class Theme(NamedTuple):
     id: str  # As the schedule names it; its bundles and copy keys are made from it.
-    emblem: str  # The glyph of its coins, its badge and its map.
+    emblem: Callable  # The drawing on its coins, its badge and its map.
     ground: str  # The colour of its map's land.
     scenery: tuple  # What stands about its map.
     spa: Spa
@@ -34,26 +36,26 @@ def _spa(names, **design):
 
 
 THEMES = [
-    Theme("Halloween", "🎃", "#5B4A7A", ("🎃", "🕯", "🦇", "🍂", "🕸", "🌙"), _spa(
-        ("Pumpkin Hollow", "パンプキン・ホロウ", "Creux des Citrouilles"), emblem="🎃",
+    Theme("Halloween", pumpkin, "#5B4A7A", ("🎃", "🕯", "🦇", "🍂", "🕸", "🌙"), _spa(
+        ("Pumpkin Hollow", "パンプキン・ホロウ", "Creux des Citrouilles"), emblem=pumpkin,
         palette=Palette(main="#7A4FA3", accent="#FF8A2A", wood="#6B4A3A", wall="#EADCF2", floor="#D9C3E6", outside="#3E2F5B"),
         plan="gallery", flooring="planks", decor=["lantern", "cypress", "folding_screen"],
         treatments=["BodyScrub", "Keratin", "BlueLight"],
         items=["ProYogurt", "Croissant", "MineralWater", "ChocCroissant", "AromaCandle"], traits=["Grumpy"])),
-    Theme("Thanksgiving", "🦃", "#E8B86A", ("🍁", "🌽", "🥧", "🍂", "🌾", "🍎"), _spa(
-        ("Harvest Lodge", "ハーベスト・ロッジ", "Pavillon des Moissons"), emblem="🍁",
+    Theme("Thanksgiving", turkey, "#E8B86A", ("🍁", "🌽", "🥧", "🍂", "🌾", "🍎"), _spa(
+        ("Harvest Lodge", "ハーベスト・ロッジ", "Pavillon des Moissons"), emblem=turkey,
         palette=Palette(main="#C8652E", accent="#7FA33A", wood="#9A6A3C", wall="#FBEBD3", floor="#EFD2A6", outside="#D9A55B"),
         plan="hall", flooring="planks", decor=["barrel", "flower_bush", "floor_lamp"],
         treatments=["FacialScrub", "BodyWrap", "VinoBath"],
         items=["Elixir", "GrapeSoda", "Salad", "GrapeIceCream", "AvocadoSalad"], traits=["Smelly"])),
-    Theme("Christmas", "🎄", "#E9F3FA", ("🎄", "⛄", "🎁", "❄", "🦌", "🔔"), _spa(
-        ("Snowglobe Springs", "スノードーム・スプリングス", "Sources de la Boule à Neige"), emblem="❄",
+    Theme("Christmas", festive_tree, "#E9F3FA", ("🎄", "⛄", "🎁", "❄", "🦌", "🔔"), _spa(
+        ("Snowglobe Springs", "スノードーム・スプリングス", "Sources de la Boule à Neige"), emblem=snowflake,
         palette=Palette(main="#C8323C", accent="#2E8B57", wood="#8A5A3C", wall="#FFF4EC", floor="#F1E3D7", outside="#CFE6F5"),
         plan="baths", flooring="tiles", decor=["pine", "lantern", "barrel"],
         treatments=["Sauna", "HotTowel", "ColdWater"],
         items=["ChocolateBun", "RedBerries", "CinnamonBun", "HandBalm"], traits=["Sleepy"])),
-    Theme("General1", "🎪", "#E4D7F5", ("🎪", "🎈", "🍿", "🎠", "🎡", "🎉"), _spa(
-        ("Carnival Baths", "カーニバル・バス", "Bains du Carnaval"), emblem="🎪",
+    Theme("General1", circus_tent, "#E4D7F5", ("🎪", "🎈", "🍿", "🎠", "🎡", "🎉"), _spa(
+        ("Carnival Baths", "カーニバル・バス", "Bains du Carnaval"), emblem=circus_tent,
         palette=Palette(main="#8E6BD8", accent="#FFC23C", wood="#C99A6B", wall="#FFF3E6", floor="#F3DDF0", outside="#C9B6EE"),
         plan="gallery", flooring="mats", decor=["palm", "parasol", "flower_bush"],
         treatments=["ShellMassage", "TropicalFruitFacial", "SandBathTherapy"],

@@ -2,6 +2,7 @@
 its emblem, under the names that the game looks up in the event's world sprites."""
 
 from art import *
+from kit.drawn_icons import mark, pictured
 from rules import sprite
 from scene.portraits import heroine
 from spas import pictures
@@ -21,7 +22,7 @@ def themed(theme):
     # The event's coins, in the three sizes of art that windows ask for.
     for version in range(3):
         put(f"TLS_currency_coins_0_{version}", svg(128, 128, circle(64, 66, 58, darker(accent, 0.2)), circle(64, 62, 56, glossy(accent)),
-                                                    circle(64, 62, 42, lighter(accent, 0.25)), emoji(glyph, 64, 62, 68)))
+                                                    circle(64, 62, 42, lighter(accent, 0.25)), mark(glyph, 64, 62, 68)))
     for chest, look in enumerate(CHEST_LOOKS):
         colour = GOLD if chest == 2 else (main, accent)[chest]
         put(f"TLS_saga_closed_chest_{chest}", svg(240, 220, ellipse(120, 204, 100, 14, PLUM, opacity=0.2),
@@ -29,11 +30,11 @@ def themed(theme):
                                                    rect(14, 44, 212, 52, glossy(lighter(colour, 0.15)), radius=20),
                                                    rect(104, 44, 32, 154, glossy(GOLD)), emoji(look, 120, 132, 72)))
     # The badge and the lobby's dress.
-    put("TLS_icon_event", svg(160, 160, circle(80, 80, 74, glossy(main)), emoji(glyph, 80, 80, 96)))
+    put("TLS_icon_event", svg(160, 160, circle(80, 80, 74, glossy(main)), mark(glyph, 80, 80, 96)))
     put("TLS_icon_event_BG", svg(180, 180, circle(90, 90, 88, lighter(main, 0.5), opacity=0.8)))
     put("TLS_icon_event2", svg(120, 60, rect(0, 10, 120, 40, glossy(accent), radius=20)))
     put("TLS_event_decor", svg(400, 120, *(emoji(g, 60 + i * 130, 60, 100) for i, g in enumerate(theme.scenery[:3]))))
-    put("TLS_play_decor", svg(160, 80, emoji(glyph, 36, 40, 72), emoji(theme.scenery[1], 118, 40, 68)))
+    put("TLS_play_decor", svg(160, 80, mark(glyph, 36, 40, 72), emoji(theme.scenery[1], 118, 40, 68)))
     put("TLS_lobby_currencies_bg", panel(lighter(main, 0.35), radius=30, outline=darker(main, 0.2)))
     put("TLS_lobby_currency", panel(lighter(main, 0.75), radius=26))
     # The ground the heroine stands on where she welcomes the player into the event, and where she sighs as the player
@@ -51,7 +52,7 @@ def themed(theme):
     put("TLS_square_block", panel(lighter(main, 0.8), radius=20))
     put("TLS_square_white", panel(WHITE, radius=20))
     put("TLS_prelevel_block", panel(lighter(main, 0.82), radius=36, outline=main, outline_width=6, soft_shadow=True))
-    put("TLS_prelevel_manager_image_pattern", svg(200, 200, *(emoji(glyph, x, y, 40, opacity=0.25)
+    put("TLS_prelevel_manager_image_pattern", svg(200, 200, *(group(mark(glyph, x, y, 40), opacity=0.25)
                                                               for x in (30, 130) for y in (30, 130))))
     put("TLS_prelevel_manager_image_block_objective", panel(WHITE, radius=26, outline=lighter(main, 0.3)))
     put("TLS_prelevel_manager_image_bg", panel(lighter(accent, 0.6), radius=26))
@@ -83,7 +84,7 @@ def themed(theme):
     put(managed.station, pictures.furniture(managed.model, managed.glyph, palette, 1, managed.water))
     put("TLS_offers_manager_icon_close", svg(96, 96, circle(48, 48, 44, glossy(CORAL)), label("✕", 48, 64, 46)))
     # The pins of its map wear its colours.
-    put("TLS_SagaMap_pin_decor_top", svg(120, 60, emoji(glyph, 60, 30, 60)))
+    put("TLS_SagaMap_pin_decor_top", svg(120, 60, mark(glyph, 60, 30, 60)))
     put("TLS_SagaMap_pin_decor_bottom", svg(160, 40, ellipse(80, 20, 76, 16, darker(main, 0.2), opacity=0.5)))
     put("TLS_SagaMap_pin_leaf_center", svg(60, 60, emoji(theme.scenery[3], 30, 30, 60)))
     put("TLS_SagaMap_pin_leaf_left", svg(60, 60, emoji(theme.scenery[5], 30, 30, 60)))
@@ -93,7 +94,7 @@ def themed(theme):
     put("TLS_background-right", svg(800, 1125, rect(0, 0, 800, 1125, gradient(darker(main, 0.3), main)), sharpest=1))
     put("TLS_plant", icon(theme.scenery[0], size=256))
     put("TLS_character-talvenia", heroine())
-    put("TLS_character-rezazu-grandma", icon(glyph, size=256))
+    put("TLS_character-rezazu-grandma", pictured(glyph, size=256))
 
 
 for theme in THEMES:
