@@ -762,7 +762,7 @@ def coconut(husk="#8A5F3F"):
 __all__ += ["watermelon", "cake_slice", "perfume", "star_fruit", "herbal_oil", "passion_fruit", "strudel", "aloe_balm",
             "yogurt_pot", "granola_bowl", "strawberry", "fruit_salad", "honey_jar", "scone", "cheese_board", "syrup_waffle",
             "sofa", "boiler", "water_heater", "water_pump", "air_freshener", "mop_bucket", "pet_bowl", "balloon", "balloons",
-            "service_bell"]
+            "service_bell", "hourglass"]
 
 WOOD = "#C9975F"
 LEAF = "#5FA84A"
@@ -1089,6 +1089,19 @@ def service_bell(dome=GOLD):
         path("M18 98 Q18 42 64 42 Q110 42 110 98Z", glossy(dome), **OUTLINE),
         rect(8, 96, 112, 20, glossy(STEEL), radius=8, **OUTLINE),
         path("M34 82 Q36 60 54 52", "none", stroke=WHITE, stroke_width=6, stroke_linecap="round", opacity=0.6))
+
+
+def hourglass(sand=GOLD):
+    """The waiting area's time: an hourglass in its wooden frame, its sand running down."""
+    glass = "M36 22 H92 Q92 52 70 64 Q92 76 92 106 H36 Q36 76 58 64 Q36 52 36 22Z"
+    return group(
+        path(glass, glossy(lighter(SKY, 0.8)), **OUTLINE),
+        path("M46 38 H82 Q80 52 64 60 Q48 52 46 38Z", glossy(sand)),
+        path("M64 62 V96", stroke=sand, stroke_width=4, stroke_linecap="round"),
+        path("M42 102 Q46 84 64 82 Q82 84 86 102Z", glossy(sand)),
+        path("M44 30 Q44 46 54 54", "none", stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.6),
+        *(rect(24, y, 80, 14, glossy(WOOD), radius=6, **OUTLINE) for y in (10, 104)),
+        *(rect(x, 22, 8, 84, WOOD, radius=3, **{**OUTLINE, "stroke_width": 3}) for x in (26, 94)))
 
 
 # The later spas' treatments and specialities. Their baths share one tub, and a bath of something heaped over a

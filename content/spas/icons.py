@@ -3,7 +3,7 @@
 from functools import partial
 
 from art import CORAL, GOLD, GREY, LILAC, SKY, TEAL, WHITE, circle, lighter, svg
-from kit.drawn_icons import air_freshener, alarm_clock, balloon, lotion, mark, pet_bowl, pictured, service_bell, snowflake
+from kit.drawn_icons import air_freshener, alarm_clock, balloon, hourglass, lotion, mark, pet_bowl, pictured, service_bell, snowflake
 from spas import pictures
 from spas.fixtures import FIXTURES, TOOLS
 from spas.items import ITEMS
@@ -57,7 +57,7 @@ def shared_icons():
 def upgrade_pictures(spa, look):
     """By the name of an upgrade group: its station, its task if it has one, and "Item" for the price group."""
     palette = spa.palette
-    yield "Waiting_WaitingArea", pictures.furniture("waiting_chair", "⏳", palette, look)
+    yield "Waiting_WaitingArea", pictures.furniture("waiting_chair", hourglass, palette, look)
     yield "CashRegister_Register", pictures.furniture("counter", FIXTURES["CashRegister"][0], palette, look)
     for it in spa.treatments:
         yield f"{it.station}_{it.tasks[0]}", pictures.furniture(it.model, it.glyph, palette, look, it.water)
