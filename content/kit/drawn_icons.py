@@ -271,13 +271,16 @@ def soap(colour=PINK):
         *(circle(x - radius * 0.35, y - radius * 0.35, radius * 0.28, WHITE) for x, y, radius in bubbles))
 
 
-def smoothie(fill="#FF8FB8", fruit=GOLD):
-    """A smoothie, a juice or a cocktail: a tall glass with a straw and a slice of its fruit on its rim."""
+def smoothie(fill="#FF8FB8", fruit=GOLD, creamy=False):
+    """A smoothie, a juice or a cocktail: a tall glass with a straw and a slice of its fruit on its rim. A creamy drink,
+    a lassi, stands under its froth."""
+    froth = [] if not creamy else [path("M35 36 H93 L91 54 Q84 62 76 54 Q68 62 60 54 Q52 62 44 54 Q40 58 37 54Z", WHITE)]
     return group(
         path("M74 44 L92 6", stroke=PLUM, stroke_width=13, stroke_linecap="round"),
         path("M74 44 L92 6", stroke=TEAL, stroke_width=6, stroke_linecap="round"),
         path("M32 32 H96 L87 112 Q86 120 78 120 H50 Q42 120 41 112Z", lighter(SKY, 0.8), **OUTLINE),
         path("M37 52 H91 L86 110 Q85 115 78 115 H50 Q43 115 42 110Z", glossy(fill)),
+        *froth,
         rect(44, 58, 7, 44, WHITE, radius=3, opacity=0.5),
         circle(34, 34, 16, glossy(fruit), **OUTLINE),
         circle(34, 34, 9, lighter(fruit, 0.5)))

@@ -73,7 +73,7 @@ ITEMS = {it.name: it for it in (
     _item("Perfume", "bottle", "rack", "#FF9EC4", partial(perfume, flower="#E8405A"), "Rose Perfume|ローズの香水|Parfum de rose"),
     _item("StarFruit", "fruit", "basket", "#F2DC4A", star_fruit, "Star Fruit|スターフルーツ|Carambole"),
     _item("Ayurveda", "bottle", "rack", "#79B85A", herbal_oil, "Herbal Oil|ハーブオイル|Huile de plantes"),
-    _item("MangoLassi", "glass", "blender", "#FFB83C", partial(smoothie, fruit="#FF9A3C"), "Mango Lassi|マンゴーラッシー|Lassi à la mangue"),
+    _item("MangoLassi", "glass", "blender", "#FFB83C", partial(smoothie, fruit="#FF9A3C", creamy=True), "Mango Lassi|マンゴーラッシー|Lassi à la mangue"),
     _item("PassionFruit", "fruit", "basket", "#8E3F74", passion_fruit, "Passion Fruit|パッションフルーツ|Fruit de la passion"),
     _item("ChaiTea", "cup", "teapot", "#C48A55", coffee_cup, "Chai|チャイ|Chaï"),
     _item("AppleStrudel", "pastry", "oven", "#E8B56A", strudel, "Apple Strudel|アップルシュトゥルーデル|Strudel aux pommes"),
