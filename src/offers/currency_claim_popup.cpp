@@ -11,6 +11,7 @@
 #include "events/card_collection/card_collection_service.h"
 #include "framework/audio/audio_player.h"
 #include "framework/audio/audio_type.h"
+#include "framework/util/number_texts.h"
 #include "meta/saga/saga_map_service.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/animation/ui_animation_view.h"
@@ -34,8 +35,8 @@ void CurrencyClaimPopup::ShowRewards(const std::vector<CurrencyDisplayData>& rew
   if (currencyVisualSetter) currencyVisualSetter->UpdateCashVisuals(false);
   rtRewardContainer->SetActive(false);
   CurrencyTweens& tweens = *G::currencyTweens;
-  txtCoins->SetText(std::to_string(tweens.GetOrCreateDisplayValue(CurrencyType::Coins).Value.Value()));
-  txtGems->SetText(std::to_string(tweens.GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value()));
+  txtCoins->SetText(PrettyString(tweens.GetOrCreateDisplayValue(CurrencyType::Coins).Value.Value()));
+  txtGems->SetText(PrettyString(tweens.GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value()));
   rootBtnClaim->SetActive(false);
 
   rewardsData.clear();
@@ -81,9 +82,9 @@ Task<> CurrencyClaimPopup::OnClose() {
 Task<> CurrencyClaimPopup::CountUp(Ref<Text> counter, int64_t end, int64_t rewardAmount) {
   const int64_t start = end - rewardAmount;
   co_await Tweens::Value(Ref<Object>(this), 0, 1, kCountUpSeconds, [counter, start, rewardAmount](float progress) {
-    counter->SetText(std::to_string(start + static_cast<int64_t>(std::llround(progress * rewardAmount))));
+    counter->SetText(PrettyString(start + static_cast<int64_t>(std::llround(progress * rewardAmount))));
   }).SetEase(Ease::Linear);
-  if (IsAlive()) counter->SetText(std::to_string(end));
+  if (IsAlive()) counter->SetText(PrettyString(end));
 }
 
 Task<> CurrencyClaimPopup::AnimateCoin(int64_t rewardAmount) {

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
+#include "framework/util/number_texts.h"
 #include "framework/util/ui_extensions.h"
 #include "framework/zoq.h"
 #include "meta/collection_book/collection_book_regular_detail_popup.h"
@@ -119,9 +120,9 @@ void SpecialOfferManagerAllPackPopup::SetupSingle(const std::optional<OfferViewD
 
 void SpecialOfferManagerAllPackPopup::RefreshCurrencyTexts() {
   CurrencyTweens& tweens = *G::currencyTweens;
-  coinsText->SetText(std::to_string(
-      tweens.GetOrCreateDisplayValue(isTLS ? CurrencyType::CoinsTLS : CurrencyType::Coins).Value.Value()));
-  gemsText->SetText(std::to_string(tweens.GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value()));
+  coinsText->SetText(
+      PrettyString(tweens.GetOrCreateDisplayValue(isTLS ? CurrencyType::CoinsTLS : CurrencyType::Coins).Value.Value()));
+  gemsText->SetText(PrettyString(tweens.GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value()));
 }
 
 // A regular manager's station lives in the icons of its spa's map, which may still be on their way.

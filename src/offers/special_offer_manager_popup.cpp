@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
+#include "framework/util/number_texts.h"
 #include "framework/util/ui_extensions.h"
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_service.h"
@@ -61,7 +62,7 @@ void SpecialOfferManagerPopup::Register() {
 }
 
 void SpecialOfferManagerPopup::RefreshGems() {
-  gemsText->SetText(std::to_string(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value()));
+  gemsText->SetText(PrettyString(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value()));
 }
 
 void SpecialOfferManagerPopup::CommonSetup(const OfferViewData& offerGems, bool isTLS) {

@@ -6,6 +6,7 @@
 #include "commerce/shop/shop_opening.h"
 #include "engine/core/class_registry.h"
 #include "engine/ui/text.h"
+#include "framework/util/number_texts.h"
 #include "offers/tiered_offer_entry.h"
 #include "ui/animation/animation_actions.h"
 #include "ui/animation/animation_node.h"
@@ -40,11 +41,11 @@ void TieredOfferUi::OnCreated() {
 }
 
 void TieredOfferUi::RenderCoins() {
-  coinsText->SetText(std::to_string(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Coins).Value.Value()));
+  coinsText->SetText(PrettyString(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Coins).Value.Value()));
 }
 
 void TieredOfferUi::RenderGems() {
-  gemsText->SetText(std::to_string(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value()));
+  gemsText->SetText(PrettyString(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value()));
 }
 
 void TieredOfferUi::OnShopClicked(ShopTab shopTab) {

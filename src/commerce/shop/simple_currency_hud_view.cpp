@@ -4,6 +4,7 @@
 #include "app/signals/f.h"
 #include "engine/core/class_registry.h"
 #include "engine/ui/text.h"
+#include "framework/util/number_texts.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/widgets/currency_visual_setter.h"
 #include "ui/widgets/custom_button.h"
@@ -36,10 +37,10 @@ void SimpleCurrencyHUDView::OnEnabled() {
 
 void SimpleCurrencyHUDView::RenderCoins() {
   if (coinsText)
-    coinsText->SetText(std::to_string(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Coins).Value.Value()));
+    coinsText->SetText(PrettyString(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Coins).Value.Value()));
 }
 
 void SimpleCurrencyHUDView::RenderGems() {
   if (gemsText)
-    gemsText->SetText(std::to_string(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value()));
+    gemsText->SetText(PrettyString(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value()));
 }

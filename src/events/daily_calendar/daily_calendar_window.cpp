@@ -13,6 +13,7 @@
 #include "framework/audio/audio_player.h"
 #include "framework/audio/audio_type.h"
 #include "framework/copy/copy_manager.h"
+#include "framework/util/number_texts.h"
 #include "framework/util/ui_extensions.h"
 #include "framework/zoq.h"
 #include "services/ads/ads_handler.h"
@@ -87,9 +88,9 @@ void DailyCalendarWindow::OnCreated() {
 
 void DailyCalendarWindow::OnStart() {
   gemsWatch = G::currencyTweens->Watch(CurrencyType::Gems, this,
-                                       [this](int64_t gems) { _gemsText->SetText(std::to_string(gems)); });
+                                       [this](int64_t gems) { _gemsText->SetText(PrettyString(gems)); });
   coinsWatch = G::currencyTweens->Watch(CurrencyType::Coins, this,
-                                        [this](int64_t coins) { coinsText->SetText(std::to_string(coins)); });
+                                        [this](int64_t coins) { coinsText->SetText(PrettyString(coins)); });
   G::currencyTweens->ResetAllValues();
 }
 

@@ -17,6 +17,7 @@
 #include "events/endless_level/endless_level_manager.h"
 #include "framework/audio/audio_player.h"
 #include "framework/audio/audio_type.h"
+#include "framework/util/number_texts.h"
 #include "framework/util/time_texts.h"
 #include "framework/util/ui_extensions.h"
 #include "meta/saga/saga_map_service.h"
@@ -104,7 +105,7 @@ void EndlessLevelPreLevelPopup::OnStart() {
   gemsWatch = G::currencyTweens->Watch(CurrencyType::Gems, this, [this](int64_t gems) { RenderGems(gems); });
 }
 
-void EndlessLevelPreLevelPopup::RenderGems(int64_t gems) { txtGems->SetText(std::to_string(gems)); }
+void EndlessLevelPreLevelPopup::RenderGems(int64_t gems) { txtGems->SetText(PrettyString(gems)); }
 
 void EndlessLevelPreLevelPopup::OnUpdate() {
   dtBuffer += Frame::DeltaTime();

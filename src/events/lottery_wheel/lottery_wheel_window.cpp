@@ -28,6 +28,7 @@
 #include "events/reward_icon_style.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
+#include "framework/util/number_texts.h"
 #include "framework/util/time_texts.h"
 #include "framework/util/ui_extensions.h"
 #include "framework/zoq.h"
@@ -177,7 +178,7 @@ void LotteryWheelWindow::SetSpinButton(int64_t costAmount) {
   freeSpinButtonGo->SetActive(free);
   spinButtonGo->SetActive(!free);
   SetAdButton();
-  SetText(spinCost, std::to_string(costAmount));
+  SetText(spinCost, PrettyString(costAmount));
   if (NextFreeSpin < Now()) SetText(nextSpinText, "");
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
+#include "framework/util/number_texts.h"
 #include "framework/util/ui_extensions.h"
 #include "framework/zoq.h"
 #include "services/ads/rewarded_ad_handler.h"
@@ -59,7 +60,7 @@ void TimeLimitedSpaOutOfTimePopup::OnCreated() {
 }
 
 void TimeLimitedSpaOutOfTimePopup::OnEnabled() {
-  txtShopGems->SetText(std::to_string(G::playerCurrencyService->GetCount(CurrencyType::Gems)));
+  txtShopGems->SetText(PrettyString(G::playerCurrencyService->GetCount(CurrencyType::Gems)));
 }
 
 Task<> TimeLimitedSpaOutOfTimePopup::Setup(LevelInfoData levelInfo, int index, WinType failed) {
@@ -131,15 +132,15 @@ void TimeLimitedSpaOutOfTimePopup::RenderView(WinType failed) {
     costTokensPanel->SetActive(true);
     tokenCountPanel->SetActive(true);
     costGemsPanel->SetActive(false);
-    txtTokenAmount->SetText(std::to_string(G::playerCurrencyService->GetCount(cost.type)));
+    txtTokenAmount->SetText(PrettyString(G::playerCurrencyService->GetCount(cost.type)));
     if (btnToken->txt) btnToken->txt->SetCopyKey("NEAR_MISS_USE");
   } else if (cost.type == CurrencyType::Gems) {
     costTokensPanel->SetActive(false);
     costGemsPanel->SetActive(true);
-    txtGemPrice->SetText(std::to_string(cost.count));
+    txtGemPrice->SetText(PrettyString(cost.count));
     if (btnGems->txt) btnGems->txt->SetCopyKey("NEAR_MISS_PLAY_ON");
   }
-  txtShopGems->SetText(std::to_string(G::playerCurrencyService->GetCount(CurrencyType::Gems)));
+  txtShopGems->SetText(PrettyString(G::playerCurrencyService->GetCount(CurrencyType::Gems)));
 }
 
 Task<> TimeLimitedSpaOutOfTimePopup::Reshow() {
@@ -150,7 +151,7 @@ Task<> TimeLimitedSpaOutOfTimePopup::Reshow() {
 
 void TimeLimitedSpaOutOfTimePopup::OnBtnPayClicked() {
   if (!G::nearMissService->PurchaseNearMiss(levelInfoData, winType, OpenShopReason::TimeLimitedSpaOutOfTime)) return;
-  txtShopGems->SetText(std::to_string(G::playerCurrencyService->GetCount(CurrencyType::Gems)));
+  txtShopGems->SetText(PrettyString(G::playerCurrencyService->GetCount(CurrencyType::Gems)));
   G::customerFactory->ResetSpawnCustomerIndex();
   Detach(Grant(/*usedRV=*/false));
 }

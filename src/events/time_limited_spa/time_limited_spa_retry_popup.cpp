@@ -15,6 +15,7 @@
 #include "events/time_limited_spa/time_limited_spa_level_progress_view.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "framework/copy/copy_manager.h"
+#include "framework/util/number_texts.h"
 #include "framework/util/ui_extensions.h"
 #include "framework/zoq.h"
 #include "services/ads/interstitial_ad_handler.h"
@@ -53,7 +54,7 @@ void TimeLimitedSpaRetryPopup::OnCreated() {
 void TimeLimitedSpaRetryPopup::Setup() {
   txtTitle->SetCopyKey("Popup_TLS_Last_Chance_Title");
   txtRetry->SetCopyKey("Popup_TLS_Last_Chance_Retry");
-  txtPrice->SetText(std::to_string(EventSpa().GetRetryGemPrice()));
+  txtPrice->SetText(PrettyString(EventSpa().GetRetryGemPrice()));
   RefreshGems();
   WorldSprite(imgOuterBg, "TLS_popup_bg_outer");
   WorldSprite(imgInnerBg, "TLS_popup_bg_inner");
@@ -65,7 +66,7 @@ void TimeLimitedSpaRetryPopup::Setup() {
 }
 
 void TimeLimitedSpaRetryPopup::RefreshGems() {
-  txtShopGems->SetText(std::to_string(G::playerCurrencyService->GetCount(CurrencyType::Gems)));
+  txtShopGems->SetText(PrettyString(G::playerCurrencyService->GetCount(CurrencyType::Gems)));
 }
 
 bool TimeLimitedSpaRetryPopup::TryPurchaseRetry() {

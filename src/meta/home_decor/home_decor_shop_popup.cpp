@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "framework/audio/audio_player.h"
 #include "framework/copy/copy_manager.h"
+#include "framework/util/number_texts.h"
 #include "framework/zoq.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "meta/home_decor/home_decor_room_view.h"
@@ -107,7 +108,7 @@ void HomeDecorShopPopup::Setup(std::string targetShopCategory) {
 
 void HomeDecorShopPopup::RefreshCurrencies() {
   starCurrencyHUDItem->Setup();
-  gemsText->SetText(std::to_string(G::playerCurrencyService->GetCount(CurrencyType::Gems)));
+  gemsText->SetText(PrettyString(G::playerCurrencyService->GetCount(CurrencyType::Gems)));
 }
 
 void HomeDecorShopPopup::SelectShopCategory(int index) {

@@ -119,8 +119,8 @@ void UpgradeWindow::OnDestroyed() {
   G::tutorialAgentRegistry->Unregister(Ref<Object>(this));
 }
 
-void UpgradeWindow::RenderCoins(int64_t coins) { coinsText->SetText(std::to_string(coins)); }
-void UpgradeWindow::RenderGems(int64_t gems) { gemsText->SetText(std::to_string(gems)); }
+void UpgradeWindow::RenderCoins(int64_t coins) { coinsText->SetText(PrettyString(coins)); }
+void UpgradeWindow::RenderGems(int64_t gems) { gemsText->SetText(PrettyString(gems)); }
 
 Task<> UpgradeWindow::SetUp(int location, UpgradeTab upgradeTab, OpenedFrom opened) {
   isTLS = G::levelDataStorage->isTLSSaga;

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
+#include "framework/util/number_texts.h"
 #include "framework/util/time_texts.h"
 #include "framework/util/ui_extensions.h"
 #include "framework/zoq.h"
@@ -45,11 +46,11 @@ void EnergyInfoUI::OnCreated() {
 }
 
 void EnergyInfoUI::OnStart() {
-  G::currencyTweens->Watch(CurrencyType::Gems, this, [this](int64_t gems) { gemsText->SetText(std::to_string(gems)); });
+  G::currencyTweens->Watch(CurrencyType::Gems, this, [this](int64_t gems) { gemsText->SetText(PrettyString(gems)); });
 }
 
 void EnergyInfoUI::SetUp() {
-  gemsText->SetText(std::to_string(G::playerCurrencyService->GetCount(CurrencyType::Gems)));
+  gemsText->SetText(PrettyString(G::playerCurrencyService->GetCount(CurrencyType::Gems)));
   UpdateEnergy();
   UpdateAdsButtonVisual();
 }
@@ -78,13 +79,13 @@ void EnergyInfoUI::UpdateEnergy() {
   const bool missingEnergy = !infinite && lives > 0 && lives < cap;
   const bool fullEnergy = !infinite && lives >= cap;
 
-  NoEnergy.gemPriceText->SetText(std::to_string(EnergyService::EnergyCost));
+  NoEnergy.gemPriceText->SetText(PrettyString(EnergyService::EnergyCost));
   NoEnergy.amountText->SetText(std::to_string(cap));
   NoEnergy.container->SetActive(noEnergy);
   if (noEnergy && refill) Detach(RunCountdown(NoEnergy.countdownText, *refill, true, token));
   if (noEnergy && !refill) NoEnergy.countdownText->SetText("");
 
-  MissingEnergy.gemPriceText->SetText(std::to_string(EnergyService::EnergyCost));
+  MissingEnergy.gemPriceText->SetText(PrettyString(EnergyService::EnergyCost));
   MissingEnergy.container->SetActive(missingEnergy);
   TrySetFill(MissingEnergy.fillBar, cap > 0 ? static_cast<float>(lives) / static_cast<float>(cap) : 0);
   MissingEnergy.amountText->SetText(fmt::format("{}/{}", lives, cap));

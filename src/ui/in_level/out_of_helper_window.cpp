@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
+#include "framework/util/number_texts.h"
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_service.h"
 #include "simulation/level/game_time_manager.h"
@@ -40,7 +41,7 @@ void OutOfHelperWindow::OnCreated() {
 }
 
 void OutOfHelperWindow::OnStart() {
-  G::currencyTweens->Watch(CurrencyType::Gems, this, [this](int64_t gems) { gemsText->SetText(std::to_string(gems)); });
+  G::currencyTweens->Watch(CurrencyType::Gems, this, [this](int64_t gems) { gemsText->SetText(PrettyString(gems)); });
   G::currencyTweens->ResetAllValues();
 }
 

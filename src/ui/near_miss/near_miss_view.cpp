@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
+#include "framework/util/number_texts.h"
 #include "framework/util/ui_extensions.h"
 #include "framework/zoq.h"
 #include "services/ads/rewarded_ad_handler.h"
@@ -53,10 +54,10 @@ void NearMissView::ShowPrice() {
   costTokensPanel->SetActive(!inGems);
   tokenCountPanel->SetActive(!inGems);
   if (inGems) {
-    costGems->SetText(std::to_string(price.count));
+    costGems->SetText(PrettyString(price.count));
     buyGems->txt->SetCopyKey("NEAR_MISS_PLAY_ON");
   } else {
-    currentCountTokens->SetText(std::to_string(G::playerCurrencyService->GetCount(price.type)));
+    currentCountTokens->SetText(PrettyString(G::playerCurrencyService->GetCount(price.type)));
     buyTokens->txt->SetCopyKey("NEAR_MISS_USE");
   }
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
+#include "framework/util/number_texts.h"
 #include "framework/util/ui_extensions.h"
 #include "framework/zoq.h"
 #include "offers/offer_handler.h"
@@ -33,7 +34,7 @@ void NearMissWindow::OnCreated() {
 }
 
 void NearMissWindow::OnStart() {
-  G::currencyTweens->Watch(CurrencyType::Gems, this, [this](int64_t gems) { gemsText->SetText(std::to_string(gems)); });
+  G::currencyTweens->Watch(CurrencyType::Gems, this, [this](int64_t gems) { gemsText->SetText(PrettyString(gems)); });
 }
 
 Task<> NearMissWindow::SetUp(LevelInfoData levelInfo, int levelIndex, WinType winType) {

@@ -9,6 +9,7 @@
 #include "engine/core/text.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
+#include "framework/util/number_texts.h"
 #include "framework/zoq.h"
 #include "social/social_handler.h"
 #include "ui/widgets/custom_button.h"
@@ -23,8 +24,8 @@ void LoadDataPopup::Fill(const Column& column, const CloudSaveSnapshot& snapshot
       CopyUtil::Format(Zoq::Copy()->GetCopy("Popup_CloudSave_LoadData_Level"), "0", snapshot.currentLastLevel));
   column.date->SetText(fmt::format("{}-{:02}-{:02}", saved.Year(), saved.Month(), saved.Day()));
   column.time->SetText(fmt::format("{:02}:{:02}:{:02}", time.Hours(), time.Minutes(), time.Seconds()));
-  column.gem->SetText(std::to_string(snapshot.currentGem));
-  column.money->SetText(std::to_string(snapshot.currentMoney));
+  column.gem->SetText(PrettyString(snapshot.currentGem));
+  column.money->SetText(PrettyString(snapshot.currentMoney));
 }
 
 void LoadDataPopup::OnCreated() {

@@ -7,6 +7,7 @@
 #include "engine/core/class_registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/util/number_texts.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/hub/ui_root.h"
 #include "ui/prelevel/booster_extensions.h"
@@ -41,7 +42,7 @@ Task<> GetMoreBoostersWindow::SetUp(Data data) {
   co_return;
 }
 
-void GetMoreBoostersWindow::RenderGems(int64_t gems) { gemsText->SetText(std::to_string(gems)); }
+void GetMoreBoostersWindow::RenderGems(int64_t gems) { gemsText->SetText(PrettyString(gems)); }
 
 void GetMoreBoostersWindow::OnConfirm() {
   const PlayerCurrency pack(ToCurrency(viewData.Type, false), viewData.BoosterCount);

@@ -31,6 +31,7 @@
 #include "events/win_streak/lo_win_streak_manager.h"
 #include "framework/audio/audio_player.h"
 #include "framework/copy/copy_manager.h"
+#include "framework/util/number_texts.h"
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_service.h"
@@ -149,8 +150,8 @@ void PreLevelUpgradePopup::OnUpdate() {
 }
 
 void PreLevelUpgradePopup::RefreshCurrencyTexts() {
-  coinsText->SetText(std::to_string(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Coins).Value.Value()));
-  gemsText->SetText(std::to_string(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value()));
+  coinsText->SetText(PrettyString(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Coins).Value.Value()));
+  gemsText->SetText(PrettyString(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value()));
 }
 
 void PreLevelUpgradePopup::ShowCurrencyHUD(bool show) { currencyBar->SetActive(show); }

@@ -16,6 +16,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
+#include "framework/util/number_texts.h"
 #include "framework/util/time_texts.h"
 #include "framework/zoq.h"
 #include "meta/home_decor/home_decor_manager.h"
@@ -305,7 +306,7 @@ Ref<HomeDecorRoomSelectionHouseView> HomeDecorRoomSelectionPopup::HouseCard(int 
 }
 
 void HomeDecorRoomSelectionPopup::RenderStars() {
-  textStars->SetText(std::to_string(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Stars).Value.Value()));
+  textStars->SetText(PrettyString(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Stars).Value.Value()));
 }
 
 Task<> HomeDecorRoomSelectionPopup::SnapTo(Ref<SceneObject> target, bool animate) {
