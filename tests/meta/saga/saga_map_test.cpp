@@ -336,8 +336,9 @@ TEST_P(SagaMapEndTest, TheLastLevelOfAMapAndTheNextMapButtonRestClearOfPlay) {
 }
 INSTANTIATE_TEST_SUITE_P(FirstAndLastMap, SagaMapEndTest, testing::Values(100, 835));
 
-// With the map scrolled to its end, the way to the next map stands clear of the lobby's badge columns on every screen,
-// in the longest of its labels: "Carte suivante" and "次のマップ" stood under the sales' badges. So does the way back
+// Where the lobby brings the map to rest on its last level, and with the map scrolled to its end, the way to the next
+// map stands clear of the lobby's badge columns on every screen, in the longest of its labels: "Carte suivante" and
+// "次のマップ" stood under the sales' badges, and at rest the sales' badges stood over the gate. So does the way back
 // at the start of the next map, which stood under the free gems' badge.
 class SagaMapGateTest : public GameTest, public testing::WithParamInterface<std::pair<int, int>> {
  protected:
@@ -370,6 +371,8 @@ TEST_P(SagaMapGateTest, TheWaysBetweenMapsStandClearOfTheBadges) {
     StartAt(game, level);
     Zoq::Copy()->ChangeLanguage(LangSupport::FR, false);
     Play("until playButton\nwait 3");
+    // Where the lobby first brings the map to rest on a map's last level, the way on shows already.
+    if (toTheEnd) ExpectClearOfTheBadges(button);
     SagaMapScroller& strip = *G::sagaMapWindow->mapScroller;
     const float step = toTheEnd ? -70 : 70;
     for (int moves = 0; moves < 200 && strip.Move({step, 0}, true); ++moves) {
