@@ -5,8 +5,10 @@
 #include "commerce/currency/currency_display_view.h"
 #include "commerce/shop/shop_opening.h"
 #include "commerce/shop/shop_window.h"
+#include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/scroll_view.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 
@@ -99,6 +101,25 @@ TEST_F(ShopBundlePanelTest, PressingABannerBuysItsTierThroughTheStore) {
   ASSERT_TRUE(banner);
   banner->OnClick();
   Play("until StoreSheet");
+}
+
+// A banner's title starts past the picture over its corner; the chain's banner has no such picture, and its title
+// stands in the middle of its card rather than 36 off it.
+TEST_F(ShopBundlePanelTest, ABannerWithoutACornerPictureCentresItsTitle) {
+  StartAt(game, 60);
+  Play("until playButton\nwait 2");
+  F::OpenShop(ShopTab::Coins, ShopSource::Cart, TrackingShopOpenSource::shop_icon, OpenShopReason::None);
+  Play("until ShopWindow\nwait 2\ntap seeMore\nwait 2");
+  const auto banners = Banners();
+  const auto chain = std::ranges::find(banners, "offer_shop_chainedoffer",
+                                       [](const Ref<ShopBundleView>& banner) { return banner->Owner()->name; });
+  ASSERT_NE(chain, banners.end());
+  Shop()->Owner()->GetComponentInChildren<ScrollView>()->ScrollTo((*chain)->Owner());
+  Play("wait 1");
+  const auto card = OnScreen::RectOf((*chain)->Owner());
+  const auto title = OnScreen::RectOf((*chain)->Owner()->FindDescendant("title"));
+  ASSERT_TRUE(card && title);
+  EXPECT_NEAR(title->Center().x, card->Center().x, 1);
 }
 
 }  // namespace
