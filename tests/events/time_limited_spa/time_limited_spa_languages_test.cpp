@@ -57,6 +57,14 @@ TEST_P(TlsLanguages, EachWindowOfTheEventStandsWholeInItsFrame) {
   InEachSize("tls_pre_level", {"TimeLimitedSpaPreLevelPopup/btnPlay", "TimeLimitedSpaPreLevelPopup/btnRVFreeExtra",
                                "TimeLimitedSpaPreLevelPopup/btnManagerPurchase"});
   EXPECT_TRUE(Inside("TimeLimitedSpaPreLevelPopup/txtManagerDesc", "TimeLimitedSpaPreLevelPopup/rootManager"));
+  // The title's tab keeps a margin from the screen's edge on the shortest screen, where it stood at the top edge.
+  Screen::Resize(2436, 1125);
+  Play("wait 1");
+  const auto tab = OnScreen::RectOf(OnScreen::Find("TimeLimitedSpaPreLevelPopup/TitleTab"));
+  ASSERT_TRUE(tab);
+  EXPECT_GE(std::min(tab->min.y, Screen::Height() - tab->max.y), 24);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  Play("wait 1");
   Play("tap TimeLimitedSpaPreLevelPopup/btnInfo\nuntil TimeLimitedSpaInfoPopup\nwait 1");
   InEachSize("tls_info", {"TimeLimitedSpaInfoPopup/textStep1", "TimeLimitedSpaInfoPopup/textStep3"});
   Play("tap TimeLimitedSpaInfoPopup/textTapToContinue\nuntil-gone TimeLimitedSpaInfoPopup\nwait 1");
