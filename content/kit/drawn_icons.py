@@ -695,8 +695,7 @@ def shower(water="#7CC4FF"):
         path("M20 10 H64 V30", "none", stroke=STEEL, stroke_width=5, stroke_linecap="round", stroke_linejoin="round"),
         path("M30 66 Q30 30 64 30 Q98 30 98 66Z", glossy(STEEL), **OUTLINE),
         *(circle(x, 60, 3, PLUM) for x in (44, 56, 68, 80)),
-        *(path(f"M{x} {y - 10} C{x - 6} {y - 2} {x - 6} {y + 4} {x} {y + 4} C{x + 6} {y + 4} {x + 6} {y - 2} {x} {y - 10}Z",
-               glossy(water), **{**OUTLINE, "stroke_width": 3}) for x, y in drops))
+        *(_drop(x, y, water) for x, y in drops))
 
 
 def needles():
@@ -1239,11 +1238,10 @@ def hot_spring(water="#9FDDF5"):
         *(ellipse(x, y, rx, ry, glossy("#A79BA6"), **{**OUTLINE, "stroke_width": 4}) for x, y, rx, ry in stones))
 
 
-def _drop(x, y, water, scale=1.0):
-    """A falling drop, its point up."""
-    return path(f"M{x} {y - 10 * scale:.1f} C{x - 6 * scale:.1f} {y - 2 * scale:.1f} {x - 6 * scale:.1f} {y + 4 * scale:.1f} {x} "
-                f"{y + 4 * scale:.1f} C{x + 6 * scale:.1f} {y + 4 * scale:.1f} {x + 6 * scale:.1f} {y - 2 * scale:.1f} {x} "
-                f"{y - 10 * scale:.1f}Z", glossy(water), **{**OUTLINE, "stroke_width": 3})
+def _drop(x, y, water):
+    """A falling drop, its point up: the shower's and the rain bar's."""
+    return path(f"M{x} {y - 10} C{x - 6} {y - 2} {x - 6} {y + 4} {x} {y + 4} C{x + 6} {y + 4} {x + 6} {y - 2} {x} {y - 10}Z",
+                glossy(water), **{**OUTLINE, "stroke_width": 3})
 
 
 def rain_shower(water="#7CC4FF"):

@@ -43,10 +43,6 @@ HEROINE_IN_FRONT = _from_result_sheet(
     emoji("🌸", 278, 98, 66))
 
 
-def heroine(mouth=None):
-    return bust(HEROINE_SKIN, HEROINE_DRESS, HEROINE_BEHIND, HEROINE_IN_FRONT, open_eye, mouth, collar=WHITE)
-
-
 def heroine_head():
     """Her head and shoulders on a square sheet, for the map."""
     return bust(HEROINE_SKIN, HEROINE_DRESS, HEROINE_BEHIND, HEROINE_IN_FRONT, open_eye, top=110, height=560,

@@ -4,7 +4,6 @@ its emblem, under the names that the game looks up in the event's world sprites.
 from art import *
 from kit.drawn_icons import mark, pictured
 from rules import sprite
-from scene.portraits import heroine
 from spas import pictures
 from time_limited_spa.event_spa import THEMES
 
@@ -93,7 +92,8 @@ def themed(theme):
     put("TLS_background-left", svg(800, 1125, rect(0, 0, 800, 1125, gradient(main, darker(main, 0.3))), sharpest=1))
     put("TLS_background-right", svg(800, 1125, rect(0, 0, 800, 1125, gradient(darker(main, 0.3), main)), sharpest=1))
     put("TLS_plant", icon(theme.scenery[0], size=256))
-    put("TLS_character-talvenia", heroine())
+    # The heroine stands on this splash as her own figure, as on the game's; her picture is only the ground under her.
+    put("TLS_character-talvenia", stand)
     put("TLS_character-rezazu-grandma", pictured(glyph, size=256))
 
 
