@@ -6,12 +6,18 @@
 #include <filesystem>
 
 #include "app/g.h"
+#include "app/signals/f.h"
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
+#include "commerce/shop/shop_button_data.h"
+#include "commerce/shop/shop_service.h"
 #include "commerce/shop/shop_window.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
+#include "engine/graphics/screen.h"
 #include "events/card_collection/card_collection_service.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 
@@ -68,6 +74,29 @@ TEST_F(CardWindowsTest, ATapOnTheRewardsInTheMiddleOfABadgeOpensItsCollectionAnd
   ASSERT_TRUE(shop);
   EXPECT_EQ(shop->CurrentTab(), ShopTab::Chests);
   Play("tap \"350\"\nuntil CardsChestWindow");
+}
+
+// Too few gems for a chest: the alert says so under the chest's ribbon, which names the window, on the widest and the
+// squarest screen alike.
+TEST_F(CardWindowsTest, NotEnoughGemsForAChestSaysSoUnderItsRibbon) {
+  const int64_t gems = G::playerCurrencyService->GetCount(CurrencyType::Gems);
+  ASSERT_TRUE(G::playerCurrencyService->TryWithdraw(CurrencyOperationContext::Debug(), {PlayerCurrency::Gems(gems)}));
+  std::vector<ShopButtonData> chests;
+  G::shopService->FillShopData(chests, ProductType::Chest);
+  ASSERT_FALSE(chests.empty());
+  F::OpenChestCardWindow(chests.back(), [](ShopButtonData) {});
+  Play("until CardsChestWindow/buyButton\nwait 1");
+  const std::string alert = "\"Not enough gems\"", title = "\"" + Zoq::Copy()->GetCopy("Cards_Chest_Title") + "\"";
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Play("wait 0.5\ntap CardsChestWindow/buyButton\nwait 0.5");
+    EXPECT_TRUE(Sees(alert)) << width << "x" << height;
+    EXPECT_TRUE(Sees(title)) << width << "x" << height;
+    EXPECT_FALSE(Overlap(title, alert)) << width << "x" << height;
+    Play("wait 3");
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  EXPECT_TRUE(Sees("CardsChestWindow")) << "the window stays open";
 }
 
 TEST_F(CardWindowsTest, TwoQueuedChestsOpenLowestKindFirstAndTheChainEndsAfterTheLast) {

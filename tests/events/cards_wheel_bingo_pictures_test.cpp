@@ -93,6 +93,10 @@ TEST_P(CardsWheelBingoPictures, TheCardCollections) {
   F::OpenChestCardWindow(chests.back(), [](ShopButtonData) {});
   Play("until CardsChestWindow/buyButton\nwait 1");
   Pictured("cards_chest");
+  ASSERT_LT(G::playerCurrencyService->GetCount(CurrencyType::Gems), chests.back().PriceData.Currency.count);
+  Play("tap CardsChestWindow/buyButton\nwait 0.3");
+  Pictured("cards_chest_no_gems");
+  Play("wait 3");
   Play("tap CardsChestWindow/closeButton\nuntil-gone CardsChestWindow");
 
   Deposit({CurrencyType::Chest, 1, 2});

@@ -9,11 +9,17 @@
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "engine/core/json.h"
+#include "engine/ui/text.h"
+#include "events/lottery_wheel/guaranteed_reward_view.h"
 #include "events/lottery_wheel/lottery_wheel_handler.h"
 #include "events/lottery_wheel/lottery_wheel_window.h"
+#include "events/lottery_wheel/wheel_slice.h"
+#include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
+#include "framework/zoq.h"
 #include "support/game_test.h"
 #include "ui/animation/currency_tweens.h"
+#include "ui/hub/ui_root.h"
 
 namespace {
 
@@ -208,11 +214,62 @@ TEST_F(LotteryWheelTest, AFreeSpinInTheWindowLandsOnThePaidSliceAndThePaidButton
   Play("tap LotteryWheel/freeSpinButton\nwait 1");
   EXPECT_EQ(G::playerCurrencyService->GetCount(won.type, 0, won.id), before + won.count)
       << "paid as the spin is booked";
+  // Where the wheel comes to rest, the middle of the paid slice stands within its half-width of the pointer above.
+  const auto window = G::uiRoot->LotteryWheel.IfOpen()->Owner();
+  const auto spinner = window->FindDescendant("Spinner");
+  const auto slice = spinner->GetComponentsInChildren<WheelSlice>(true).at(entry.VictoryIndex);
+  const auto degreesFromUp = [&] {
+    const Vec3 off = slice->RewardPosition->Position() - spinner->Position();
+    return std::abs(std::remainder(glm::degrees(std::atan2(off.x, off.y)), 360.0f));
+  };
+  const float atRest = degreesFromUp();
+  for (int frame = 0; frame < 100 && std::abs(degreesFromUp() - atRest) < 1e-3f; ++frame) Play("wait 0.1");
+  for (float last = atRest; std::abs(degreesFromUp() - last) > 1e-3f;) {
+    last = degreesFromUp();
+    Play("wait 0.2");
+  }
+  EXPECT_LT(degreesFromUp(), slice->SliceSize / 2) << "the wheel stops on the slice that was paid";
   Play("wait 12\nuntil LotteryWheel/paidSpinButton");
   EXPECT_FALSE(G::currencyTweens->IsInSequence(won.type).has_value()) << "the claim lets the counters go";
   KillAndBoot();
-  Play("until playButton\ntap lotteryWheelBadge\nuntil LotteryWheel/paidSpinButton");
+  Play("until playButton\ntap lotteryWheelBadge\nuntil LotteryWheel/paidSpinButton\nwait 1");
   EXPECT_FALSE(Sees("LotteryWheel/freeSpinButton"));
+  const std::string countdown = Zoq::Copy()->GetCopy("Popup_Wheel_Spin_Button_Next_Spin");
+  const auto nextSpin = G::uiRoot->LotteryWheel.IfOpen()->Owner()->FindDescendant("nextSpinText");
+  ASSERT_TRUE(nextSpin);
+  EXPECT_TRUE(nextSpin->GetComponent<Text>()->GetText().starts_with(countdown.substr(0, countdown.find("{0}"))))
+      << nextSpin->GetComponent<Text>()->GetText();
+}
+
+// The spin that reaches the first tier flies its box to the tier's box over the claim clip, and the tier keeps its
+// third of the track afterwards, ticked, so that the track still reads as three steps.
+TEST_F(LotteryWheelTest, AReachedTierKeepsItsPlaceOnTheTrackTicked) {
+  Db().lotteryWheelSpinDBs = {{.layoutId = 0, .rewardIndex = 0}};
+  Data().GuaranteedSpins = Db().lotteryWheelGeneralDB.guaranteedTiers.at(0) - 1;
+  Data().GuaranteedStartDate = G::time->NowUnixTimeStamp();
+  Play("tap lotteryWheelBadge\nuntil LotteryWheel/freeSpinButton\nwait 1");
+  const auto tiers = [] {
+    return G::uiRoot->LotteryWheel.IfOpen()->Owner()->GetComponentsInChildren<GuaranteedRewardView>(true);
+  };
+  const auto ticked = [](const Ref<GuaranteedRewardView>& tier) {
+    const auto mark = tier->Owner()->FindDescendant("Claimed");
+    return mark && mark->ActiveInHierarchy();
+  };
+  ASSERT_EQ(tiers().size(), 3u);
+  EXPECT_GT(tiers().front()->GetClipLenght("GuaranteedBoxClaim"), WheelVisualSettings{}.BoxMoveDelay)
+      << "the box flies while the clip plays";
+  for (const auto& tier : tiers()) EXPECT_FALSE(ticked(tier));
+
+  Play("tap LotteryWheel/freeSpinButton\nuntil claimGuaranteedBox\nwait 1\ntap claimGuaranteedBox");
+  Play("until LotteryWheel/paidSpinButton\nwait 1");
+  const auto shown = tiers();
+  for (const auto& tier : shown) EXPECT_TRUE(tier->Owner()->ActiveInHierarchy());
+  EXPECT_TRUE(ticked(shown.at(0)));
+  EXPECT_FALSE(ticked(shown.at(1)));
+  Play(
+      "tap LotteryWheel/closeButton\nuntil-gone LotteryWheel\ntap lotteryWheelBadge\nuntil "
+      "LotteryWheel/paidSpinButton\nwait 1");
+  EXPECT_TRUE(ticked(tiers().at(0))) << "also when the window opens again";
 }
 
 // A spin that reaches a tier pays the slice and the tier as it is booked, while the counters wait; a game killed while
