@@ -22,6 +22,8 @@ add_test(NAME start_at COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/
 add_test(NAME cloud_save COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/data/cloud_save_test.py
                                  $<TARGET_FILE:spa-server> $<TARGET_FILE:spa-drive>)
 
+add_test(NAME two_games COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/social/two_games_test.py
+                                 $<TARGET_FILE:spa-server> $<TARGET_FILE:spa-drive>)
 add_test(NAME takeover COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/local_server/takeover_test.py
                                  $<TARGET_FILE:spa-server> $<TARGET_FILE:spa-drive>)
 
