@@ -1,6 +1,7 @@
 """two_games_test.py SPA_SERVER SPA_DRIVE: two games on one spa-server, each with a data folder of its own, meet in a
-team through the teams window: the first founds it, the second finds it among the teams, joins it, sees the two of
-them in it and leaves it, and the first then sees its team with only itself again."""
+team through the teams window: the first founds it, the second finds it among the teams, led by the founder under the
+name of their profile, joins it, sees the two of them in it and leaves it, and the first then sees its team with only
+itself again."""
 import re
 import subprocess
 import sys
@@ -24,6 +25,26 @@ TO_THE_TEAMS_INFO = [
     'until infoTab', 'tap infoTab', 'wait 2',
 ]
 
+FOUND = [
+    'start-at 40', *TO_THE_TEAMS, 'tap createTab', 'tap teamNameInput', f'type "{TEAM}"', 'tap teamDescriptionInput',
+    'type "Two games, one team"', 'tap createTeamButton', 'until "You\'re in a team!"', 'tap TeamsWindow/yesButton',
+    'until "Team created!"', 'tap TeamsWindow/yesButton', 'wait 2', f'expect teamBannerView "{TEAM}"',
+]
+# The join view's indicator covers it until the team's members are in.
+JOIN_AND_LEAVE = [
+    'start-at 40', *TO_THE_TEAMS, f'until "{TEAM}"', 'tap joinButton', 'until joinTeamButton', 'wait 2',
+    f'expect ListPage/teamInfoView "{TEAM}"', 'expect ListPage/teamInfoView "Founder"',
+    'expect ListPage/teamInfoView "1/50"', 'tap joinTeamButton', 'until "You\'re in a team!"',
+    'tap TeamsWindow/yesButton', 'until BingoWindow/bingoTeamMembersButton', 'tap BingoWindow/closeButton',
+    'until-gone BingoWindow', *TO_THE_TEAMS_INFO, f'expect InfoPage/infoView "{TEAM}"',
+    'expect InfoPage/infoView "2/50"', 'tap leaveTeamButton', 'until TeamsWindow/yesButton',
+    'tap TeamsWindow/yesButton', 'until listTab', f'until "{TEAM}"',
+]
+LEFT_ALONE = [
+    *TO_THE_TEAMS_INFO, f'expect InfoPage/infoView "{TEAM}"', 'expect InfoPage/infoView "1/50"', 'tap membersTab',
+    'wait 2', 'expect MembersPage/role "Leader"',
+]
+
 
 def play(driver, folder, server_url, lines, name=''):
     script = '\n'.join(line.format(name=name) for line in lines) + '\n'
@@ -39,23 +60,9 @@ def main(server, driver):
                                 text=True)
         try:
             url = re.search(r'--server (\S+)', host.stdout.readline())[1]
-            play(driver, scratch / 'first', url, ['start-at 40', *TO_THE_TEAMS,
-                 'tap createTab', 'tap teamNameInput', f'type "{TEAM}"', 'tap teamDescriptionInput',
-                 'type "Two games, one team"', 'tap createTeamButton', 'until "You\'re in a team!"',
-                 'tap TeamsWindow/yesButton', 'until "Team created!"', 'tap TeamsWindow/yesButton', 'wait 2',
-                 f'expect teamBannerView "{TEAM}"'], name='Founder')
-
-            play(driver, scratch / 'second', url, ['start-at 40', *TO_THE_TEAMS,
-                 f'until "{TEAM}"', 'tap joinButton', 'until joinTeamButton', 'wait 2', f'expect ListPage/teamName "{TEAM}"',
-                 'expect ListPage/teamInfoView "1/50"',
-                 'tap joinTeamButton', 'until "You\'re in a team!"', 'tap TeamsWindow/yesButton',
-                 'until BingoWindow/bingoTeamMembersButton', 'tap BingoWindow/closeButton', 'until-gone BingoWindow',
-                 *TO_THE_TEAMS_INFO, f'expect InfoPage/infoView "{TEAM}"', 'expect InfoPage/infoView "2/50"',
-                 'tap leaveTeamButton', 'until TeamsWindow/yesButton', 'tap TeamsWindow/yesButton',
-                 'until listTab', f'until "{TEAM}"'], name='Joiner')
-
-            play(driver, scratch / 'first', url, [*TO_THE_TEAMS_INFO, f'expect InfoPage/infoView "{TEAM}"',
-                 'expect InfoPage/infoView "1/50"', 'tap membersTab', 'wait 2', 'expect MembersPage/role "Leader"'])
+            play(driver, scratch / 'first', url, FOUND, name='Founder')
+            play(driver, scratch / 'second', url, JOIN_AND_LEAVE, name='Joiner')
+            play(driver, scratch / 'first', url, LEFT_ALONE)
         finally:
             host.terminate()
             host.wait()

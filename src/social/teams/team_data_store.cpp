@@ -6,10 +6,12 @@
 #include "app/game_support.h"
 #include "app/signals/f.h"
 #include "data/save/user_data.h"
+#include "engine/core/log.h"
 #include "events/bingo/bingo_service.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
+#include "server/protocol/accounts.pb.h"
 #include "server/protocol/message_json.h"
 #include "server/social_manager.h"
 #include "social/social_handler.h"
@@ -106,6 +108,17 @@ TeamMembership TeamDataStore::MembershipOf(const GuildUserData& member) const {
   return membership;
 }
 
+// The server names a member by their account, so a create or join first gives the account the face that the request
+// carries, for the other members to see them by. Without it the team is still joined, under the account's own name.
+Task<> TeamDataStore::ShareFace(MemberInfoAndStats stats) {
+  gameServer::RequestUpdateAccount face;
+  face.set_displayname(stats.Name);
+  face.set_avatarid(G::userData->Team.Profile.BadgeIndex);
+  const auto handle = RequestHandle::New();
+  co_await Zoq::Social()->AccountUpdate(handle, MessageToJson(face));
+  if (!handle->Succeeded()) Log::Warning("The player's team profile did not reach the server");
+}
+
 Task<std::shared_ptr<GetTeamDetailsResponse>> TeamDataStore::DetailsOf(GuildData club) {
   auto details = std::make_shared<GetTeamDetailsResponse>();
   if (!club.nk) co_return details;
@@ -187,6 +200,7 @@ Task<GetTeamDetailsResponse> TeamDataStore::GetTeamDetails(GetTeamDetailsRequest
 
 Task<> TeamDataStore::TryCreateTeam(CreateTeamRequest createTeamRequest) {
   createTeamRequest.Stats = std::make_shared<MemberInfoAndStats>(PlayerMemberStats());
+  co_await ShareFace(*createTeamRequest.Stats);
   gameServer::RequestCreateClub request;
   request.set_userid(Zoq::Social()->GetNakamaId());
   request.set_name(createTeamRequest.Name);
@@ -206,6 +220,7 @@ Task<> TeamDataStore::JoinTeam(int64_t teamId) {
                                     .Stats = std::make_shared<MemberInfoAndStats>(PlayerMemberStats())};
   gameServer::RequestJoinClub request;
   request.set_clubid(ClubIdOf(joinRequest.TeamId));
+  co_await ShareFace(*joinRequest.Stats);
   request.set_userid(Zoq::Social()->GetNakamaId());
   const auto handle = RequestHandle::New();
   co_await Zoq::Social()->GuildJoin(handle, MessageToJson(request));

@@ -51,6 +51,7 @@ class TeamDataStore {
   Task<std::shared_ptr<GetTeamDetailsResponse>> WithTeamBingo(std::shared_ptr<GetTeamDetailsResponse> details);
   Task<std::shared_ptr<GetTeamDetailsResponse>> FetchMyTeam();
   Task<> NameSuccessor(std::string clubId);
+  Task<> ShareFace(MemberInfoAndStats stats);
 
   std::map<std::string, int64_t> teamIds_;
   std::map<int64_t, GuildData> clubs_;  // The last word on each club met, by team id.
