@@ -2,11 +2,11 @@
 team through the teams window: the first founds it, the second finds it among the teams, led by the founder under the
 name of their profile, joins it, sees the two of them in it and leaves it, and the first then sees its team with only
 itself again."""
-import re
-import subprocess
 import sys
-import tempfile
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).parents[1] / 'support'))
+from served_games import play, served  # noqa: E402
 
 # A tap on a name that several rows share goes to the last row on the screen: by its name this team is the fourth of
 # the list, after three of the server's own teams, and the last row that the smallest screen shows whole.
@@ -46,26 +46,16 @@ LEFT_ALONE = [
 ]
 
 
-def play(driver, folder, server_url, lines, name=''):
-    script = '\n'.join(line.format(name=name) for line in lines) + '\n'
-    command = [driver, '--size', SIZE, '--data', str(folder), '--server', server_url, '-']
-    return subprocess.run(command, input=script, stdout=subprocess.PIPE, text=True, check=True, timeout=600).stdout
+def script(lines, name=''):
+    return '\n'.join(line.format(name=name) for line in lines) + '\n'
 
 
 def main(server, driver):
-    with tempfile.TemporaryDirectory() as scratch:
-        scratch = Path(scratch)
-        (scratch / 'server').mkdir()
-        host = subprocess.Popen([server, '--data', str(scratch / 'server'), '--port', '0'], stdout=subprocess.PIPE,
-                                text=True)
-        try:
-            url = re.search(r'--server (\S+)', host.stdout.readline())[1]
-            play(driver, scratch / 'first', url, FOUND, name='Founder')
-            play(driver, scratch / 'second', url, JOIN_AND_LEAVE, name='Joiner')
-            play(driver, scratch / 'first', url, LEFT_ALONE)
-        finally:
-            host.terminate()
-            host.wait()
+    with served(server) as (scratch, url):
+        size = ('--size', SIZE)
+        play(driver, scratch / 'first', url, script(FOUND, name='Founder'), *size)
+        play(driver, scratch / 'second', url, script(JOIN_AND_LEAVE, name='Joiner'), *size)
+        play(driver, scratch / 'first', url, script(LEFT_ALONE), *size)
     print('two games met in a team on one server')
 
 
