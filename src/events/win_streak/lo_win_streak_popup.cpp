@@ -175,6 +175,9 @@ Task<> LOWinStreakPopup::AnimateNewPoints() {
 }
 
 Task<> LOWinStreakPopup::PlayReachedMilestone() {
+  // The prize's own window comes over the popup; the grand prize's tooltip of the day's first look must not stay
+  // under its dim.
+  HideTooltips();
   if (progressPin) progressPin->SetLocalScale({0, 0, 1});
   const int index = G::userData->loWinStreakData.milestoneIndexCheck;
   const bool grandPrize = index == Manager().MilestoneCount() - 1;

@@ -15,13 +15,18 @@ constexpr float kAfterReleaseSeconds = 0.25f;
 }  // namespace
 
 void RewardTooltipPopup::ShowTooltip(const Ref<BaseTooltipView>& tooltipToShow) {
+  HideTooltips();
+  if (!tooltipToShow) return;
+  tooltipToShow->ShowTooltip([this](Ref<BaseTooltipView> shown) { currentShowTooltip = std::move(shown); });
+  touchAnywhereRoutine = TouchAnywhereToHide();
+}
+
+void RewardTooltipPopup::HideTooltips() {
   touchAnywhereRoutine.Stop();
   for (const Ref<BaseTooltipView>& tooltip : Tooltips()) {
     if (tooltip) tooltip->HideTooltip(true);
   }
-  if (!tooltipToShow) return;
-  tooltipToShow->ShowTooltip([this](Ref<BaseTooltipView> shown) { currentShowTooltip = std::move(shown); });
-  touchAnywhereRoutine = TouchAnywhereToHide();
+  currentShowTooltip = nullptr;
 }
 
 // The press and the release are waited for one after the other, so the tap that closes the tooltip does not also

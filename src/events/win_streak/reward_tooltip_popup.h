@@ -12,6 +12,8 @@ class RewardTooltipPopup : public UIPopup {
   void ShowTooltip(const Ref<BaseTooltipView>& tooltipToShow);
 
  protected:
+  // Puts every tooltip away, as a window comes over the popup.
+  void HideTooltips();
   // The popup's tooltips, so that opening one can close the others.
   virtual std::vector<Ref<BaseTooltipView>> Tooltips() const { return {}; }
 

@@ -152,6 +152,7 @@ TEST_P(WinStreakWindowsTest, TheLastMilestoneAndTheLastSecondsClaimWithoutAChoic
   Data().milestoneIndexCheck = 2;
   Open();
   Play("until WinStreakRewardWindow\nwait 1");
+  EXPECT_FALSE(Sees("WinStreakPopup/rewardTooltips")) << "the day's tooltip of the grand prize stays under its window";
   Pictured("win_streak_grand_prize");
   EXPECT_FALSE(Sees("WinStreakChooseRewardPopup"));
   Play("tap claimButton\nwait 3");
