@@ -12,11 +12,13 @@
 #include "engine/graphics/screen.h"
 #include "engine/motion/particle_system.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "events/daily_calendar/daily_calendar_entry.h"
 #include "events/daily_calendar/daily_calendar_handler.h"
 #include "events/daily_calendar/daily_calendar_service.h"
+#include "events/endless_level/endless_level_hud.h"
 #include "events/endless_level/endless_level_manager.h"
 #include "events/endless_level/endless_level_pre_level_popup.h"
 #include "events/mini_game/mini_game_manager.h"
@@ -27,6 +29,10 @@
 #include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
+#include "meta/saga/saga_map_chest_view.h"
+#include "meta/saga/saga_map_location_view.h"
+#include "meta/saga/saga_map_scroller.h"
+#include "meta/saga/saga_map_window.h"
 #include "meta/upgrades/upgrade_service.h"
 #include "simulation/customers/customer_status_manager.h"
 #include "simulation/tutorials/tutorial_type.h"
@@ -166,6 +172,26 @@ TEST_P(SideEventWindowsTest, TheEndlessLevelsBadgeTeaserAndRulesTellOfTheEvent) 
   EXPECT_TRUE(Sees("endlessLevelButton"));
   Pictured("endless_lobby_badge");
   EXPECT_FALSE(Overlap("endlessLevelButton", "playButton"));
+  // It stands over the map's lower edge, where at level 140 the next chest's "9/10" is: the count fades where it
+  // passes under, as things do under the other badges.
+  const auto badge = OnScreen::RectOf(G::lobbyUI->endlessLevelHUD->Owner());
+  ASSERT_TRUE(badge);
+  int chestsBeside = 0;
+  for (const auto& page : G::sagaMapWindow->mapScroller->views) {
+    for (const auto& chest : page->ChestViews) {
+      // Where it stands, whether or not it shows.
+      const auto count = chest->amountPanel && chest->amountPanel->ActiveInHierarchy()
+                             ? std::optional(ScreenSpace::RectOf(chest->amountPanel))
+                             : std::nullopt;
+      if (!count || count->max.x <= badge->min.x || badge->max.x <= count->min.x || count->max.y <= badge->min.y ||
+          badge->max.y <= count->min.y)
+        continue;
+      ++chestsBeside;
+      EXPECT_LT(GroupEffect::At(chest->amountPanel).alpha, 0.5f)
+          << "chest " << chest->chestId << "'s count under the badge";
+    }
+  }
+  EXPECT_GT(chestsBeside, 0) << "the chest's count no longer meets the badge; the check needs another level";
   // The pass's time left and the score race's beside it, both as long as they get ("27日 23時間", "1日 23時間").
   const Ref<SceneObject> passTime = OnScreen::Find("spa_pass_badge/timerPanelObject");
   const Ref<SceneObject> race = OnScreen::Find("dollarDashBadgeButton");

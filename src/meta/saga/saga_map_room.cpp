@@ -65,8 +65,12 @@ void SagaMapRoom::OnLateUpdate() {
         if (part && !part->IsChildOf(pin->Owner())) SetOpacity(part, opacity);
       }
     }
-    for (const auto& chest : view->ChestViews)
-      if (chest) SetOpacity(chest->Owner(), OpacityOf(chest->Owner(), badges));
+    for (const auto& chest : view->ChestViews) {
+      if (!chest) continue;
+      SetOpacity(chest->Owner(), OpacityOf(chest->Owner(), badges));
+      // Its count hangs below it, where a badge may cover the count alone and leave "9/1" to read.
+      if (chest->amountPanel) SetOpacity(chest->amountPanel, OpacityOf(chest->amountPanel, badges));
+    }
     for (const auto& chest : view->TLSChestViews)
       if (chest) SetOpacity(chest->Owner(), OpacityOf(chest->Owner(), badges));
     for (const auto& spa : view->sagaMapSpaViews) {

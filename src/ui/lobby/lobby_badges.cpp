@@ -8,6 +8,7 @@
 #include "engine/ui/screen_space.h"
 #include "events/dollar_dash/dollar_dash_badge.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
+#include "events/endless_level/endless_level_hud.h"
 #include "events/spa_pass/special_event_badge_panel.h"
 #include "events/spa_rush/lo_spa_rush_badge.h"
 #include "events/spa_rush/lo_spa_rush_manager.h"
@@ -93,6 +94,9 @@ std::vector<LobbyUI::MapCoverPlace> LobbyUI::MapCoverPlaces() const {
     if (!panel) continue;
     for (const auto& badge : panel->Children()) places.push_back({badge, ScreenSpace::VisibleRectOf(badge)});
   }
+  // The endless level's badge stands beside the way in, over the map's lower edge.
+  if (endlessLevelHUD)
+    places.push_back({endlessLevelHUD->Owner(), ScreenSpace::VisibleRectOf(endlessLevelHUD->Owner())});
   if (collectionBookHud) {
     if (const auto announcement = collectionBookHud->Owner()->FindDescendant(kBookAnnouncement))
       places.push_back({announcement, ScreenSpace::VisibleRectOf(announcement), false});
