@@ -334,6 +334,20 @@ TEST_P(SideEventWindowsTest, TheLockedPassRewardsTipAndTheEndlessChestsRewards) 
   ScheduleEndless(0);
   Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {}));
   Play("until EndlessLevelPreLevelPopup\nwait 2\ntap Chest\nwait 0.5");
+  // Its rewards read on the squarest screen too.
+  constexpr float kLeastIconPixels = 32;
+  Screen::Resize(1024, 768);
+  Play("wait 0.5");
+  const Ref<SceneObject> tip = OnScreen::Find("EndlessLevelPreLevelPopup/tooltipView");
+  ASSERT_TRUE(tip);
+  int icons = 0;
+  for (const auto& icon : tip->GetComponentsInChildren<Image>()) {
+    const auto rect = OnScreen::RectOf(icon->Owner());
+    if (!rect || icon->Owner()->name == "Bubble" || icon->Owner()->name == "Tail") continue;
+    ++icons;
+    EXPECT_GE(rect->Height(), kLeastIconPixels) << icon->Owner()->Path();
+  }
+  EXPECT_GT(icons, 0);
   Pictured("endless_chest_tip");
 }
 
