@@ -378,6 +378,17 @@ TEST_P(SideEventWindowsTest, TheMiniGamesOfferRoomAndReward) {
   Pictured("mini_game_room");
   for (int spot = 0; spot < 4; ++spot) Play("tap variant2\nwait 0.5\ntap miniGameConfirm\nwait 3");
   Play("until MiniGameRewardWindow\nwait 2");
+  // The window fills the widest screen's height: its ribbon keeps clear of the screen's top and of the chest's lid.
+  constexpr float kLeastMarginPixels = 8;
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Play("wait 0.5");
+    const auto ribbon = OnScreen::RectOf(OnScreen::Find("MiniGameRewardWindow/Ribbon"));
+    const auto lid = OnScreen::RectOf(OnScreen::Find("MiniGameRewardWindow/imageChestTop"));
+    ASSERT_TRUE(ribbon && lid) << width << "x" << height;
+    EXPECT_LE(ribbon->max.y, static_cast<float>(height) - kLeastMarginPixels) << width << "x" << height;
+    EXPECT_LE(lid->max.y, ribbon->min.y) << "the lid under the ribbon at " << width << "x" << height;
+  }
   Pictured("mini_game_reward");
   Play("tap miniGameRewardClaim\nuntil playButton");
 }
