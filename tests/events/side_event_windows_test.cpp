@@ -15,11 +15,13 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
 #include "events/daily_calendar/daily_calendar_entry.h"
 #include "events/daily_calendar/daily_calendar_handler.h"
 #include "events/daily_calendar/daily_calendar_service.h"
 #include "events/endless_level/endless_level_hud.h"
 #include "events/endless_level/endless_level_manager.h"
+#include "events/endless_level/endless_level_popups.h"
 #include "events/endless_level/endless_level_pre_level_popup.h"
 #include "events/mini_game/mini_game_manager.h"
 #include "events/mini_game/mini_game_popups.h"
@@ -42,6 +44,7 @@
 #include "ui/hub/ui_popup.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
+#include "ui/widgets/custom_button.h"
 
 namespace {
 
@@ -204,6 +207,16 @@ TEST_P(SideEventWindowsTest, TheEndlessLevelsBadgeTeaserAndRulesTellOfTheEvent) 
       << "the pass's time left touches the race's";
   G::uiRoot->ShowEndlessLevelTeaserPopup();
   Play("until EndlessLevelTeaserPopup\nwait 1");
+  // The days left point up at the time left they tell of, clear of it, and not down at the way in.
+  const auto teaser = G::uiRoot->endlessLevelTeaserPopup.IfOpen();
+  ASSERT_TRUE(teaser);
+  const auto tail = OnScreen::RectOf(teaser->Owner()->FindDescendant("Tail"));
+  const auto timer = OnScreen::RectOf(teaser->txtTimer->Owner()->Parent());
+  const auto play = OnScreen::RectOf(teaser->btnPlay->Owner());
+  ASSERT_TRUE(tail && timer && play);
+  EXPECT_TRUE(timer->min.x < tail->Center().x && tail->Center().x < timer->max.x) << "the tail points aside";
+  EXPECT_LE(tail->max.y, timer->min.y) << "the tail runs into the time left";
+  EXPECT_GT(tail->min.y, play->max.y) << "the tail points at the way in";
   Pictured("endless_teaser");
   Play("tap btnClose\nuntil-gone EndlessLevelTeaserPopup");
   G::uiRoot->ShowEndlessLevelInfoPopup();
