@@ -8,8 +8,11 @@
 #include "data/liveevents/live_event_types.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
+#include "simulation/level/level_progress.h"
+#include "simulation/level/win_condition_manager.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_ui.h"
 
 namespace {
 
@@ -50,6 +53,49 @@ TEST_F(SpaRushTest, PointsClimbTheLadderAndEachOpeningClaimsOneMilestone) {
   Play("until SpaRushGenericRewardWindow\nwait 2\ntap racePrizeContinue\nuntil-gone SpaRushGenericRewardWindow");
   EXPECT_EQ(Record().milestoneIndexCheck, 2) << "then milestone 10, at the next opening";
   EXPECT_FALSE(Rush().IsMilestoneReached());
+}
+
+// A level's customers count once it is won: a lost level adds nothing; the lobby's badge shows what a won level
+// served, and the lobby claims the milestone they reach.
+class SpaRushLevelTest : public SpaRushTest {
+ protected:
+  void PlayLevelServing(int served, bool won) {
+    // As the lobby does when it shows with the event on, before the level.
+    G::lobbyUI->SetupEventBadges();
+    G::lobbyUI->SortLeftBadges();
+    Play(
+        "tap playButton\nuntil Classic/playButton\ntap Classic/playButton\nuntil LevelIntro\ntap LevelIntro\n"
+        "until-gone LevelIntro\nuntil PauseButton\nwait 2");
+    G::levelProgress->ServedCustomerPatience.assign(served, 1.0f);
+    G::winConditionManager->EndLevel(/*levelFailed=*/!won);
+  }
+};
+
+TEST_F(SpaRushLevelTest, ALostLevelAddsNothing) {
+  PlayLevelServing(7, false);
+  Play("until Defeat\nwait 1");
+  EXPECT_EQ(Record().spaRushPoint, 0);
+  EXPECT_FALSE(Rush().pointChanged);
+}
+
+TEST_F(SpaRushLevelTest, AWonLevelShowsTheCustomersItServedAndTheLobbyClaimsTheirMilestone) {
+  PlayLevelServing(12, true);
+  Play("wait 1");
+  EXPECT_EQ(Record().spaRushPoint, 12);
+  Play("until Victory/continueButton\nwait 2\ntap Victory/continueButton\nuntil \"+12\"");
+  EXPECT_TRUE(Sees("loSpaRushBadge")) << "the gain shows on the spa rush's badge, which no other race has here";
+  // The lobby's claim flow opens the prize by itself, after the piggy bank and the dollar dash that the won level
+  // filled too; the player closes or claims each as it comes.
+  for (int wait = 0; wait < 90 && Record().milestoneIndexCheck < 1; ++wait) {
+    if (Sees("PiggyWindow/closeButton")) Play("tap PiggyWindow/closeButton\nuntil-gone PiggyWindow");
+    if (Sees("raceClaimButton")) Play("tap raceClaimButton");
+    if (Sees("DollarDashPopup/closeButton") && !Sees("raceClaimButton"))
+      Play("wait 2\ntap DollarDashPopup/closeButton");
+    if (Sees("racePrizeContinue")) Play("tap racePrizeContinue");
+    Play("wait 0.5");
+  }
+  EXPECT_EQ(Record().milestoneIndexCheck, 1) << "the lobby's visit claimed milestone 5, and only that";
+  Play("wait 2\ntap racePrizeContinue\nuntil-gone SpaRushGenericRewardWindow");
 }
 
 TEST_F(SpaRushTest, TheLastMilestoneEndsTheEventAndIsPaidOnce) {
