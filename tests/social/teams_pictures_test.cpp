@@ -16,6 +16,7 @@
 #include "social/teams/team_info_join_view.h"
 #include "social/teams/team_info_view.h"
 #include "social/teams/team_list_tabs.h"
+#include "social/teams/team_operation_handler.h"
 #include "social/teams/team_player_list_view.h"
 #include "social/teams/teams_main_view.h"
 #include "social/teams/teams_team_list.h"
@@ -198,6 +199,13 @@ TEST_P(TeamsPictures, AClosedTeamTakesARequestToJoin) {
                    CopyUtil::Format(Zoq::Copy()->GetCopy("Alert_Teams_RequestAccepted"), "0", closed->Name)));
   Pictured("teams_request_accepted_lobby");
   Await(G::teamDataStore->LeaveTeam());
+
+  // The line of a leader who turned the player down, as another player leading a closed team may.
+  Play("wait 5");
+  Detach(G::teamOperationHandler->JoinRequestAnswered(closed->Name, /*accepted=*/false));
+  Play(fmt::format("until \"{}\"",
+                   CopyUtil::Format(Zoq::Copy()->GetCopy("Alert_Teams_RequestRefused"), "0", closed->Name)));
+  Pictured("teams_request_refused_lobby");
 }
 
 TEST_P(TeamsPictures, TheFirstVisitTheProfileAndTheWelcome) {
