@@ -8,6 +8,10 @@ Task<> IUIWindow::WaitUntilOpenIs(bool open, CancellationToken token) const {
   return Until([this, open] { return IsOpen() == open; }, std::move(token));
 }
 
+void LazyWindowSlot::BuildTemplate() const {
+  if (!backing) G::asset->GetOriginalPrefab(AssetPrefabType::Popup, prefabName, bundleName);
+}
+
 void LazyWindowSlot::Load(Ref<Component> (*findWindow)(const SceneObject&)) {
   if (backing) return;
   if (const auto clone = G::asset->GetClonePrefab(AssetPrefabType::Popup, prefabName, parent, bundleName)) {

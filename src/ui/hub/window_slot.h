@@ -25,6 +25,8 @@ class LazyWindowSlot : public IUIWindow {
 
   bool IsOpen() const override { return IsShown(backing); }
   std::string_view PrefabName() const { return prefabName; }
+  // Reads and builds the window's template now, if it is not built yet, so that its first opening only copies it.
+  void BuildTemplate() const;
 
  protected:
   // Throws when the template cannot be had.

@@ -73,6 +73,7 @@
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_queue.h"
 #include "ui/lobby/settings_ui.h"
+#include "ui/lobby/window_templates_ahead.h"
 #include "ui/widgets/currency_visual_setter.h"
 #include "ui/widgets/custom_button.h"
 
@@ -90,6 +91,7 @@ void OpenShopAt(ShopTab tab, ShopSource source, TrackingShopOpenSource openSourc
 }  // namespace
 
 void LobbyUI::OnCreated() {
+  Detach(WindowTemplatesAhead::BuildWhileIdle(DestroyToken()));
   upgradeButton->onClick.Add(this, &LobbyUI::OnUpgradeClicked);
   shopButton->onClick.Add([] { OpenShopAt(ShopTab::Coins, ShopSource::Cart, TrackingShopOpenSource::shop_icon); });
   addGemsButton->onClick.Add([] { OpenShopAt(ShopTab::Gems, ShopSource::Gem, TrackingShopOpenSource::top_bar); });

@@ -45,3 +45,7 @@ void LevelFinishedWindowFactory::ReplaceWindow(bool levelPassed) {
   window =
       G::asset->GetClonePrefab<LevelFinishedWindow>(levelPassed ? victoryTemplate : defeatTemplate, Owner(), "prefab");
 }
+
+void LevelFinishedWindowFactory::BuildTemplates() const {
+  for (const std::string& name : {victoryTemplate, defeatTemplate}) G::asset->GetOriginalPrefab(name, "prefab");
+}

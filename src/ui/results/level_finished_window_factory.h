@@ -20,6 +20,8 @@ class LevelFinishedWindowFactory : public Component {
   // A level or the lobby can be loaded from windows that know nothing of the result behind them. The window goes
   // once it has hidden.
   void HideLiveWindow();
+  // Reads and builds both result windows' templates now, so that a level's end only copies one.
+  void BuildTemplates() const;
 
   OptionalRef<LevelFinishedWindow> window;  // Of the level that ended last.
 

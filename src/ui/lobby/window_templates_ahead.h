@@ -1,0 +1,14 @@
+// Builds the templates of the windows that are slowest to build while the lobby rests, one a frame, so that the first
+// opening of such a window only copies its template, rather than reading and building it in the very frame that must
+// show it. The shop, the book and the result windows each took a frame and more to build.
+#pragma once
+
+#include "engine/core/task.h"
+
+class WindowTemplatesAhead {
+ public:
+  // Runs until each is built or the token ends; nothing is built while the player is at something.
+  static Task<> BuildWhileIdle(CancellationToken token);
+  // Whether the lobby rests: shown, with no window over it, no map being dragged or gliding and no scene loading.
+  static bool LobbyRests();
+};
