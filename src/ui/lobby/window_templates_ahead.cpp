@@ -2,24 +2,34 @@
 
 #include "app/g.h"
 #include "app/scenes/scene_loader.h"
-#include "engine/core/frame.h"
+#include "assets/asset_manager.h"
 #include "meta/saga/saga_map_scroller.h"
 #include "meta/saga/saga_map_window.h"
 #include "ui/hub/popup_handler.h"
+#include "ui/hub/touch_blocker_window.h"
+#include "ui/hub/ui_manager.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_queue.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/results/level_finished_window_factory.h"
 
 bool WindowTemplatesAhead::LobbyRests() {
   if (!G::lobbyUI || !G::lobbyUI->IsShow() || G::popupHandler->HasAnyOpenPopups() || G::sceneLoader->IsLoading)
     return false;
+  // A window on its way holds the input or waits for its bundle before any popup of it shows.
+  if (G::uiRoot->TouchBlocker.IsOpen() || G::uiRoot->TouchBlockerPopup.IsOpen() || !G::asset->waitLoadList.empty())
+    return false;
+  // The lobby's own flows (coins flying in, windows opening by themselves) are at something too.
+  if (!G::ui->queueEmpty || (G::lobbyQueue && G::lobbyQueue->queueActive)) return false;
   const auto map = G::sagaMapWindow ? G::sagaMapWindow->mapScroller : nullptr;
   return !map || (!map->isDragging && map->velocity == Vec2(0));
 }
 
+// Each build waits for a few frames of rest and runs at the end of a frame that still rests, after its taps and
+// updates: a window asked for in that frame is already loading or showing then, and the build waits for the next rest.
+// A rest between two of the player's taps is a fraction of a second, so the wait is a handful of frames, not seconds.
 Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
-  // Long enough that a player who has just arrived, or just closed a window, is not met by a slow frame.
-  constexpr double kRestingSeconds = 1;
+  constexpr int kRestingFrames = 8;
   const std::vector<void (*)()> builds = {
       [] { G::uiRoot->ShopUi.BuildTemplate(); },
       [] { G::uiRoot->collectionBookPopup.BuildTemplate(); },
@@ -30,10 +40,9 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
       [] { G::uiRoot->OutOfHelpersUi.BuildTemplate(); },
   };
   for (const auto build : builds) {
-    double restingSince = Frame::RealTime();
-    while (Frame::RealTime() - restingSince < kRestingSeconds) {
-      co_await NextFrame(token);
-      if (!LobbyRests()) restingSince = Frame::RealTime();
+    for (int restingFrames = 0; restingFrames < kRestingFrames;) {
+      co_await EndOfFrame(token);
+      restingFrames = LobbyRests() ? restingFrames + 1 : 0;
     }
     build();
   }

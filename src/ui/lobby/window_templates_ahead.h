@@ -7,8 +7,9 @@
 
 class WindowTemplatesAhead {
  public:
-  // Runs until each is built or the token ends; nothing is built while the player is at something.
+  // Runs until each is built or the token ends; nothing is built while the player or the lobby is at something.
   static Task<> BuildWhileIdle(CancellationToken token);
-  // Whether the lobby rests: shown, with no window over it, no map being dragged or gliding and no scene loading.
+  // Whether the lobby rests: shown, with no window over it or on its way, no map being dragged or gliding, no scene or
+  // bundle loading and none of its own flows running.
   static bool LobbyRests();
 };
