@@ -122,6 +122,7 @@ struct Device::MeshResource : DeviceResource {
 };
 
 Device::Device() : multisampled(!IsSoftware()), pipeline_(std::make_unique<Pipeline>()) {
+  ++live_;
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
@@ -129,6 +130,7 @@ Device::Device() : multisampled(!IsSoftware()), pipeline_(std::make_unique<Pipel
 }
 
 Device::~Device() {
+  --live_;
   pipeline_.reset();
   GlObject::ContextEnded();
 }

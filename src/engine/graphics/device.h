@@ -21,6 +21,11 @@ class Device {
   void CopyToWindow(Texture& picture);
   // Waits until all is drawn; for measurements.
   static void Finish();
+  // Whether a device is up, so that a texture can be given its storage outside drawing.
+  static bool Exists() { return live_ > 0; }
+  // Gives a texture its storage now, rather than in the frame that first draws it: on a software rasteriser a page
+  // of the sprite atlas takes longer to clear than a whole frame may.
+  static void Prepare(Texture& texture) { Upload(texture); }
   // The draw calls made since it was last asked.
   int TakeDrawCallCount() { return std::exchange(drawCalls_, 0); }
 
@@ -40,4 +45,5 @@ class Device {
 
   std::unique_ptr<Pipeline> pipeline_;
   int drawCalls_ = 0;
+  static inline int live_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/graphics/texture_atlas.h"
 
 #include "engine/core/frame.h"
+#include "engine/graphics/device.h"
 #include "engine/graphics/screen.h"
 
 namespace {
@@ -23,13 +24,21 @@ struct Atlas {
   Ref<Texture> openPage;
   int openPageUsed = 0;
   int64_t pixels = 0;
+  Ref<Texture> sparePage;  // Empty, and counted in the budget only once in use.
 } atlas;
 
-void DropAll() {
+// The spare page holds nothing, so the budget keeps it; a new game starts with none.
+void DropAll(bool keepSpare) {
+  Ref<Texture> spare = std::move(atlas.sparePage);
   for (const auto& texture : std::exchange(atlas, {}).textures) DestroyNow(texture.Get());
+  if (keepSpare) {
+    atlas.sparePage = std::move(spare);
+  } else if (spare) {
+    DestroyNow(spare.Get());
+  }
 }
 
-const ResetHook kReset(DropAll);
+const ResetHook kReset([] { DropAll(false); });
 
 Ref<Texture> Track(Ref<Texture> texture) {
   atlas.pixels += texture->Width() * texture->Height();
@@ -55,7 +64,7 @@ Shelf& ShelfFor(int width, int height) {
     if (snug && shelf.used + width <= kPageSize) return shelf;
   }
   if (!atlas.openPage || atlas.openPageUsed + height > kPageSize) {
-    atlas.openPage = Track(New<Texture>(kPageSize, kPageSize));
+    atlas.openPage = Track(atlas.sparePage ? std::exchange(atlas.sparePage, {}) : New<Texture>(kPageSize, kPageSize));
     atlas.openPageUsed = 0;
   }
   atlas.shelves.push_back({atlas.openPage, atlas.openPageUsed, height});
@@ -81,5 +90,12 @@ TextureRegion TextureAtlas::Add(const Bitmap& picture) {
 }
 
 void TextureAtlas::Trim() {
-  if (atlas.pixels > std::max(kLeastBudget, kScreensInBudget * Screen::Width() * Screen::Height())) DropAll();
+  if (atlas.pixels > std::max(kLeastBudget, kScreensInBudget * Screen::Width() * Screen::Height())) DropAll(true);
+}
+
+bool TextureAtlas::PrepareSparePage() {
+  if (atlas.sparePage || !Device::Exists()) return false;
+  atlas.sparePage = New<Texture>(kPageSize, kPageSize);
+  Device::Prepare(*atlas.sparePage);
+  return true;
 }

@@ -10,5 +10,9 @@ namespace TextureAtlas {
 TextureRegion Add(const Bitmap& picture);
 // Between frames, drops every picture if they have outgrown the budget. Those still in use come back as they are drawn.
 void Trim();
+// Makes the next page ahead, with its storage, when there is none in reserve and a device to make it on: the frame
+// that opens a window with new pictures then need not make a page. Call it when a frame can spare the time. True when
+// it made one.
+bool PrepareSparePage();
 
 }  // namespace TextureAtlas

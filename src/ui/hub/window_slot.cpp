@@ -1,15 +1,19 @@
 #include "ui/hub/window_slot.h"
 
 #include "app/g.h"
+#include "assets/asset_bundle_manager.h"
 #include "assets/asset_manager.h"
+#include "framework/zoq.h"
 
 Task<> IUIWindow::WaitUntilOpenIs(bool open, CancellationToken token) const {
   if (IsOpen() == open) return {};
   return Until([this, open] { return IsOpen() == open; }, std::move(token));
 }
 
+// A window whose bundle is not loaded yet is left for its own opening, which loads the bundle first.
 void LazyWindowSlot::BuildTemplate() const {
-  if (!backing) G::asset->GetOriginalPrefab(AssetPrefabType::Popup, prefabName, bundleName);
+  if (!backing && Zoq::Asset()->IsAssetLoaded(bundleName))
+    G::asset->GetOriginalPrefab(AssetPrefabType::Popup, prefabName, bundleName);
 }
 
 void LazyWindowSlot::Load(Ref<Component> (*findWindow)(const SceneObject&)) {

@@ -3,6 +3,7 @@
 #include "app/g.h"
 #include "app/scenes/scene_loader.h"
 #include "assets/asset_manager.h"
+#include "engine/graphics/texture_atlas.h"
 #include "meta/saga/saga_map_scroller.h"
 #include "meta/saga/saga_map_window.h"
 #include "ui/hub/popup_handler.h"
@@ -28,6 +29,8 @@ bool WindowTemplatesAhead::LobbyRests() {
 // Each build waits for a few frames of rest and runs at the end of a frame that still rests, after its taps and
 // updates: a window asked for in that frame is already loading or showing then, and the build waits for the next rest.
 // A rest between two of the player's taps is a fraction of a second, so the wait is a handful of frames, not seconds.
+// A new window's pictures fill the sprite atlas's open page and then need a new one, whose making takes longer than a
+// frame on a software rasteriser: one is kept in reserve first, and again after each window that took it.
 Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
   constexpr int kRestingFrames = 8;
   const std::vector<void (*)()> builds = {
@@ -39,11 +42,12 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
       [] { G::levelFinishedWindowFactory->BuildTemplates(); },
       [] { G::uiRoot->OutOfHelpersUi.BuildTemplate(); },
   };
-  for (const auto build : builds) {
+  for (size_t next = 0;;) {
     for (int restingFrames = 0; restingFrames < kRestingFrames;) {
       co_await EndOfFrame(token);
       restingFrames = LobbyRests() ? restingFrames + 1 : 0;
     }
-    build();
+    // One piece of work a rest.
+    if (!TextureAtlas::PrepareSparePage() && next < builds.size()) builds[next++]();
   }
 }

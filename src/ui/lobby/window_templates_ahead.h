@@ -1,13 +1,14 @@
 // Builds the templates of the windows that are slowest to build while the lobby rests, one a frame, so that the first
 // opening of such a window only copies its template, rather than reading and building it in the very frame that must
-// show it. The shop, the book and the result windows each took a frame and more to build.
+// show it. The shop, the book and the result windows each took a frame and more to build. It keeps a page of the
+// sprite atlas in reserve the same way.
 #pragma once
 
 #include "engine/core/task.h"
 
 class WindowTemplatesAhead {
  public:
-  // Runs until each is built or the token ends; nothing is built while the player or the lobby is at something.
+  // Runs until the token ends; nothing is built while the player or the lobby is at something.
   static Task<> BuildWhileIdle(CancellationToken token);
   // Whether the lobby rests: shown, with no window over it or on its way, no map being dragged or gliding, no scene or
   // bundle loading and none of its own flows running.

@@ -144,6 +144,30 @@ TEST_F(DrawingTest, ASpriteComesBackAfterTheAtlasOutgrewItsBudget) {
   EXPECT_FALSE(before);
 }
 
+// Pictures of 600 pixels square stand three to a shelf and three shelves to a page.
+void FillAtlasPages(int pages) {
+  for (int i = 0; i < 9 * pages; ++i) TextureAtlas::Add(Bitmap(600, 600));
+}
+
+TEST_F(DrawingTest, TheAtlasTakesItsNextPageFromTheOneMadeAheadAndDrawsOnIt) {
+  TakeScreenshot();
+  ASSERT_TRUE(TextureAtlas::PrepareSparePage());
+  EXPECT_FALSE(TextureAtlas::PrepareSparePage()) << "a second page was made while one was in reserve";
+  FillAtlasPages(2);
+  EXPECT_TRUE(TextureAtlas::PrepareSparePage()) << "a new page was made while one was in reserve";
+  AddOverlay([&](DrawList& list) { list.AddSprite(*flag, {{0, 0}, {100, 100}}, {}); });
+  EXPECT_EQ(PixelAt(80, 80), kRed);
+  EXPECT_EQ(PixelAt(2, 80), kGreen);
+}
+
+TEST_F(DrawingTest, ThePageInReserveOutlastsTheAtlasOutgrowingItsBudget) {
+  TakeScreenshot();
+  TextureAtlas::PrepareSparePage();
+  for (int i = 0; i < 5; ++i) TextureAtlas::Add(Bitmap(2048, 2048));
+  TakeScreenshot();
+  EXPECT_FALSE(TextureAtlas::PrepareSparePage());
+}
+
 TEST_F(DrawingTest, ASmallSpriteStretchedOverAPageFillsIt) {
   Screen::Resize(2436, 1125);
   const Ref<Sprite> white = New<Sprite>(
