@@ -64,15 +64,15 @@ TEST_F(CardWindowsTest, AWildCardOnTheLastMissingCardPaysTheCollectionOnce) {
 }
 
 // The rewards in the middle of a collection's badge let a tap through to the badge, which opens the collection;
-// its button for more cards opens the shop at the chests, which the shop's short view does not sell. Only cash and
-// gems have tabs, so over the chests neither is lit.
+// its button for more cards opens the shop at the chests, which the shop's short view does not sell. Scrolling lights
+// only the cash or the gems tab, and the chests lie past the gems.
 TEST_F(CardWindowsTest, ATapOnTheRewardsInTheMiddleOfABadgeOpensItsCollectionAndItsChestsInTheShop) {
   Play(
       "tap cardsOpenButton\nuntil CardCollectionWindow\nwait 1\ntap CardCollectionWindow/rewardArea\nuntil "
       "SingleCollectionWindow\ntap getCards\nuntil ShopWindow/_chestsGroup\nwait 1");
   const auto shop = G::uiRoot->ShopUi.IfOpen();
   ASSERT_TRUE(shop);
-  EXPECT_EQ(shop->CurrentTab(), ShopTab::Chests);
+  EXPECT_EQ(shop->CurrentTab(), ShopTab::Gems);
   Play("tap \"350\"\nuntil CardsChestWindow");
 }
 

@@ -241,9 +241,9 @@ TEST_F(LotteryWheelTest, AFreeSpinInTheWindowLandsOnThePaidSliceAndThePaidButton
       << nextSpin->GetComponent<Text>()->GetText();
 }
 
-// The spin that reaches the first tier flies its box to the tier's box over the claim clip, and the tier keeps its
-// third of the track afterwards, ticked, so that the track still reads as three steps.
-TEST_F(LotteryWheelTest, AReachedTierKeepsItsPlaceOnTheTrackTicked) {
+// The spin that reaches the first tier flies its box to the tier's box over the claim clip; the tier is paid and leaves
+// the track, also when the window opens again, while the tiers still ahead stay.
+TEST_F(LotteryWheelTest, AReachedTiersBoxFliesOverItsClaimClipAndLeavesTheTrack) {
   Db().lotteryWheelSpinDBs = {{.layoutId = 0, .rewardIndex = 0}};
   Data().GuaranteedSpins = Db().lotteryWheelGeneralDB.guaranteedTiers.at(0) - 1;
   Data().GuaranteedStartDate = G::time->NowUnixTimeStamp();
@@ -251,25 +251,21 @@ TEST_F(LotteryWheelTest, AReachedTierKeepsItsPlaceOnTheTrackTicked) {
   const auto tiers = [] {
     return G::uiRoot->LotteryWheel.IfOpen()->Owner()->GetComponentsInChildren<GuaranteedRewardView>(true);
   };
-  const auto ticked = [](const Ref<GuaranteedRewardView>& tier) {
-    const auto mark = tier->Owner()->FindDescendant("Claimed");
-    return mark && mark->ActiveInHierarchy();
-  };
+  const auto shown = [](const Ref<GuaranteedRewardView>& tier) { return tier->Owner()->ActiveInHierarchy(); };
   ASSERT_EQ(tiers().size(), 3u);
   EXPECT_GT(tiers().front()->GetClipLenght("GuaranteedBoxClaim"), WheelVisualSettings{}.BoxMoveDelay)
       << "the box flies while the clip plays";
-  for (const auto& tier : tiers()) EXPECT_FALSE(ticked(tier));
+  for (const auto& tier : tiers()) EXPECT_TRUE(shown(tier));
 
   Play("tap LotteryWheel/freeSpinButton\nuntil claimGuaranteedBox\nwait 1\ntap claimGuaranteedBox");
   Play("until LotteryWheel/paidSpinButton\nwait 1");
-  const auto shown = tiers();
-  for (const auto& tier : shown) EXPECT_TRUE(tier->Owner()->ActiveInHierarchy());
-  EXPECT_TRUE(ticked(shown.at(0)));
-  EXPECT_FALSE(ticked(shown.at(1)));
+  EXPECT_FALSE(shown(tiers().at(0)));
+  EXPECT_TRUE(shown(tiers().at(1)));
   Play(
       "tap LotteryWheel/closeButton\nuntil-gone LotteryWheel\ntap lotteryWheelBadge\nuntil "
       "LotteryWheel/paidSpinButton\nwait 1");
-  EXPECT_TRUE(ticked(tiers().at(0))) << "also when the window opens again";
+  EXPECT_FALSE(shown(tiers().at(0))) << "also when the window opens again";
+  EXPECT_TRUE(shown(tiers().at(2)));
 }
 
 // A spin that reaches a tier pays the slice and the tier as it is booked, while the counters wait; a game killed while

@@ -91,7 +91,7 @@ TEST_F(Texts, RewardAmounts) {
           {timed(7261), "2h1m1s"},
           {timed(90'000), "25h"},
           {timed(176'400), "2d1h"},
-          {FormattedAmount(PlayerCurrency(CurrencyType::Chest, 3)), "x3"},
+          {FormattedAmount(PlayerCurrency(CurrencyType::Chest, 3)), "3x"},
           {FormattedAmount(PlayerCurrency::Coins(0)), ""},
           {FormattedAmount(PlayerCurrency::Coins(1500), true), "1.5K"}});
 }

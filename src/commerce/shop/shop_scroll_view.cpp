@@ -19,14 +19,9 @@ Ref<SceneObject> ShopScrollView::Anchor(ShopTab tab) const {
   return nullptr;
 }
 
-bool ShopScrollView::Shows(ShopTab tab) const {
-  const Ref<SceneObject> anchor = Anchor(tab);
-  return anchor && anchor->ActiveInHierarchy();
-}
-
 float ShopScrollView::GetPosition(ShopTab tab) const {
-  if (!Shows(tab)) return 0;
   const Ref<SceneObject> anchor = Anchor(tab);
+  if (!anchor || !anchor->ActiveInHierarchy()) return 0;
   // The anchor's place along the strip, whatever group it sits in.
   const float along = Content->InverseTransformPoint(anchor->Position()).x;
   const float x = _rectTransform->Size().x * 0.5f - along;

@@ -10,8 +10,6 @@ class ShopScrollView : public Component {
  public:
   // The content's x that brings the tab's section to the middle; 0 for a missing or hidden one.
   float GetPosition(ShopTab tab) const;
-  // Whether the tab's section is on the strip at all.
-  bool Shows(ShopTab tab) const;
   void Focus(ShopTab tab);
 
   Ref<ScrollView> Scroll;

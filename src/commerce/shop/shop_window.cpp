@@ -401,19 +401,14 @@ void ShopWindow::UpdateTabVisuals(ShopTab tab) {
   }
 }
 
-// Only cash and gems have tabs. The section nearest the middle of the strip wins, so that over the chests or the bingo
-// tokens neither tab lights up: lit, "Gems" would say the player was looking at gems.
+// Scrolling moves the highlight between cash and gems only; the other tabs light up when pressed. The sections may
+// come in either order, so the one nearer the middle of the strip wins.
 void ShopWindow::OnScrollValueChanged() {
   const float x = _shopScrollView->Content->AnchoredPosition().x;
-  ShopTab nearest = ShopTab::Coins;
-  float nearestDistance = std::numeric_limits<float>::max();
-  for (const ShopTab tab :
-       {ShopTab::Coins, ShopTab::Gems, ShopTab::Chests, ShopTab::GoldenCurrency, ShopTab::BingoToken}) {
-    if (!_shopScrollView->Shows(tab)) continue;
-    const float distance = std::abs(x - _shopScrollView->GetPosition(tab));
-    if (distance < nearestDistance) nearest = tab, nearestDistance = distance;
-  }
-  if (currentTab != nearest) UpdateTabVisuals(nearest);
+  const float toGems = std::abs(x - _shopScrollView->GetPosition(ShopTab::Gems));
+  const float toCoins = std::abs(x - _shopScrollView->GetPosition(ShopTab::Coins));
+  const ShopTab nearer = toGems <= toCoins ? ShopTab::Gems : ShopTab::Coins;
+  if (currentTab != nearer) UpdateTabVisuals(nearer);
 }
 
 void ShopWindow::OnSeeMore() {

@@ -6,7 +6,6 @@
 #include "engine/motion/animation_player.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tweens.h"
-#include "engine/ui/canvas_group.h"
 #include "events/lottery_wheel/tooltip_popup.h"
 
 REGISTER_CLASS(GuaranteedRewardView, Component);
@@ -37,10 +36,4 @@ void GuaranteedRewardView::ResetTransform() { moveObject->SetLocalPosition(Vec3(
 
 void GuaranteedRewardView::SetDisabledPopup(bool disabled) {
   if (tooltipPopup) tooltipPopup->SetDisabled(disabled);
-}
-
-void GuaranteedRewardView::ShowClaimed(bool claimed) {
-  static constexpr float kClaimedAlpha = 0.45f;
-  if (faded) faded->alpha = claimed ? kClaimedAlpha : 1;
-  if (claimedMark) claimedMark->SetActive(claimed);
 }

@@ -1,12 +1,11 @@
 // One tier of the wheel's guaranteed-reward track: the rewards it holds, and the icon that flies to the box when the
-// spins reach it. A tier already paid shows faded with a tick.
+// spins reach it.
 #pragma once
 
 #include "engine/motion/ease.h"
 #include "engine/scene/component.h"
 
 class AnimationPlayer;
-class CanvasGroup;
 class TooltipPopup;
 struct CurrencyDisplayData;
 
@@ -18,14 +17,11 @@ class GuaranteedRewardView : public Component {
   Task<> MoveIcon(float delay, float duration, Ref<SceneObject> target, Ease ease);
   void ResetTransform();
   void SetDisabledPopup(bool disabled);
-  void ShowClaimed(bool claimed);
 
  private:
   Ref<SceneObject> rewardArea;
   OptionalRef<AnimationPlayer> anim;
   OptionalRef<TooltipPopup> tooltipPopup;
   Ref<SceneObject> moveObject;
-  OptionalRef<CanvasGroup> faded;
-  OptionalRef<SceneObject> claimedMark;
-  FIELDS(rewardArea, anim, tooltipPopup, moveObject, faded, claimedMark)
+  FIELDS(rewardArea, anim, tooltipPopup, moveObject)
 };

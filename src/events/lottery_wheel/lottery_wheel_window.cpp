@@ -490,16 +490,15 @@ Task<> LotteryWheelWindow::SetGuaranteedRewards() {
     if (!list.empty()) lists.push_back(std::move(list));
   }
   std::vector<AnyTask> loads;
-  // A tier already reached keeps its place, shown as paid: hidden, it left a third of the track empty.
   for (int i = 0; i < std::ssize(guaranteedRewardViews); ++i) {
     const auto& view = guaranteedRewardViews[i];
-    if (i >= std::ssize(lists) || i >= std::ssize(data.SpinTiers)) {
+    const bool reached = i < std::ssize(data.SpinTiers) && data.SpinTiers[i] <= data.CurrentGuaranteedSpin;
+    if (i >= std::ssize(lists) || i >= std::ssize(data.SpinTiers) || reached) {
       view->Owner()->SetActive(false);
       continue;
     }
     Detach(view->PlayAnimation("GuaranteedBoxDefault"));
     view->Owner()->SetActive(true);
-    view->ShowClaimed(data.SpinTiers[i] <= data.CurrentGuaranteedSpin);
     loads.push_back(view->SetGuaranteedReward(lists[i]));
   }
   const int next = data.NextGuaranteedRewardIndex;
@@ -545,9 +544,8 @@ Task<> LotteryWheelWindow::GuaranteedFlow(LotteryWheelGuaranteedData data) {
     co_await WhenAll({view->PlayAnimation("GuaranteedBoxClaim"),
                       view->MoveIcon(settings.BoxMoveDelay, std::max(0.0f, length - settings.BoxMoveDelay),
                                      guaranteedRewardTarget, settings.BoxMoveEase)});
+    view->Owner()->SetActive(false);
     view->ResetTransform();
-    Detach(view->PlayAnimation("GuaranteedBoxDefault"));
-    view->ShowClaimed(true);
     co_await GuaranteedBox();
   }
   G::currencyTweens->UnFreezeDisplayValueSequence(LotteryWheelService::GuaranteedTweenSequence);

@@ -36,8 +36,7 @@ std::string FormattedAmount(const PlayerCurrency& currency, bool simplifyAmount)
     case CurrencyType::InfiniteCoins:
     case CurrencyType::InfinitePatienceHelper:
     case CurrencyType::TemporaryNoAdsToken: return DurationText(currency.count);
-    // Chests count the way the items beside them in a reward row do ("x1"); "1x" read as a multiplier.
-    case CurrencyType::Chest: return 'x' + PrettyString(currency.count);
+    case CurrencyType::Chest: return PrettyString(currency.count) + 'x';
     default: return currency.count == 0 ? "" : PrettyString(currency.count, 1000, simplifyAmount);
   }
 }
