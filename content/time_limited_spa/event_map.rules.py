@@ -9,6 +9,8 @@ from art import *
 from kit.drawn_icons import mark
 from rules import sprite, xml
 from time_limited_spa.event_spa import LEVEL_COUNT, LEVELS_PER_CHEST, THEMES
+from time_limited_spa.map_scenery import (CROWNS, LANDS, OUTLINE, feature_sprite, hill_band, round_tree, seeded, snowy_fir,
+                                          speckles, tufts)
 
 # At the zoom of 0.5 still wider and taller than 2436 x 1125; the stall centred, taller than 4:3. Past the trophy the
 # map runs on by half the widest view, so that the camera, which never shows what lies beyond the map, can bring the
@@ -21,6 +23,8 @@ SWING, WAVE = 300, 0.55
 DAILY_INCOME_AFTER = 11     # The stall stands by the level that opens it.
 INCOME_ABOVE_WAY = 300
 STONES_BETWEEN = 2
+SHADE_HEIGHT = 1100
+GRAINS, TREES = 3, 3
 
 
 def way_y(x):
@@ -39,53 +43,123 @@ def stops():
     return pins, chests, x
 
 
+def _keep_out(pins, chests, income, house, ending):
+    """The places where nothing of the land may stand: every pin with its marks and the bubble of what it brings, every
+    chest with its glow and count, the stall with its claim button, the house and the trophy."""
+    boxes = []
+    for _, x, y in pins:
+        bubble = -200 if y > 150 else 200
+        boxes.append((x - 120, min(y, y + bubble) - 130, x + 120, max(y, y + bubble) + 130))
+    boxes += [(x - 190, y - 200, x + 190, y + 220) for _, x, y in chests]
+    boxes.append((income[0] - 230, income[1] - 260, income[0] + 230, income[1] + 230))
+    boxes.append((house[0] - 250, house[1] - 230, house[0] + 250, house[1] + 230))
+    boxes.append((ending[0] - 300, ending[1] - 240, ending[0] + 300, ending[1] + 260))
+    return boxes
+
+
+def _clear(boxes, x, y, half_w, half_h):
+    if abs(y - way_y(x)) < half_h + 110:  # Off the trodden way.
+        return False
+    return all(x + half_w < l or x - half_w > r or y + half_h < b or y - half_h > t for l, b, r, t in boxes)
+
+
+def _scatter(rng, boxes, count, sizes, band, tries=40):
+    """Places across the map, each clear of the keep-out boxes, of the way and of those placed before it."""
+    placed = []
+    for _ in range(count):
+        for _ in range(tries):
+            size = rng.randint(*sizes)
+            x = rng.uniform(-WIDTH / 2 + size / 2, WIDTH / 2 - size / 2)
+            y = rng.choice((1, -1)) * rng.uniform(*band)
+            if _clear(boxes, x, y, size / 2, size / 2):
+                placed.append((x, y, size))
+                boxes.append((x - size * 0.4, y - size * 0.4, x + size * 0.4, y + size * 0.4))
+                break
+    return placed
+
+
 def page(theme):
     rng = random.Random(theme.id)
-    palette, where = theme.spa.palette, f"tls_location_{theme.bundle}"
+    land = LANDS[theme.id]
     pins, chests, end_x = stops()
-    parts = [f'<Image name="Ground" sprite="TLS_map_ground" color="{theme.ground}" size="{WIDTH} {HEIGHT}" raycastTarget="false"/>']
-    for band, base_y in ((0, HEIGHT / 2 - 180), (1, -HEIGHT / 2 + 180)):
-        x = -WIDTH / 2 - 100
-        while x < WIDTH / 2 + 200:
-            size = rng.randint(520, 760)
-            parts.append(f'<Image sprite="TLS_map_hill" size="{size} {size * 0.7:.0f}" position="{x:.0f} {base_y:.0f}" '
-                         f'scale="1 {1 if band else -1}" raycastTarget="false"/>')
-            x += size * 0.6
-    scenery = []
-    for _ in range(int(WIDTH / 110)):
-        x = rng.uniform(-WIDTH / 2 + 80, WIDTH / 2 - 80)
-        y = rng.choice((rng.uniform(420, HEIGHT / 2 - 120), rng.uniform(-HEIGHT / 2 + 120, -460)))
-        scenery.append(f'<Image sprite="TLS_map_scenery_{rng.randrange(len(theme.scenery))}" size="{rng.randint(90, 150)}" '
-                       f'position="{x:.0f} {y:.0f}" raycastTarget="false"/>')
-    parts.append(f'<Node name="Land" anchor="fill">{"".join(scenery)}</Node>')
-    # The way winds up to the grand prize's chest; the trophy stands beside it, level with it, rather than up where the
-    # way would have swung on, under the lobby's top row.
     last_x, last_y = chests[-1][1], chests[-1][2]
     ending_x = end_x + 200
+    house = (FIRST_STOP - 330, 150)
+    income_x = pins[DAILY_INCOME_AFTER - 1][1] + STOP / 2
+    income_y = way_y(income_x) + INCOME_ABOVE_WAY
+    boxes = _keep_out(pins, chests, (income_x, income_y), house, (ending_x, last_y))
+
+    parts = [f'<Image name="Ground" sprite="TLS_map_ground" color="{land.ground[1]}" size="{WIDTH} {HEIGHT}" raycastTarget="false"/>']
+    # The land darkens away from the way, towards the top and the bottom.
+    for side in (1, -1):
+        parts.append(f'<Image sprite="TLS_map_shade" size="{WIDTH} {SHADE_HEIGHT}" position="0 {side * (HEIGHT - SHADE_HEIGHT) / 2:.0f}" '
+                     f'scale="1 {side}" raycastTarget="false"/>')
+    # The ground's grain, everywhere, faint enough to pass under the way.
+    grain = []
+    for _ in range(int(WIDTH * HEIGHT / 260000)):
+        w = rng.randint(300, 520)
+        grain.append(f'<Image sprite="TLS_map_grain_{rng.randrange(GRAINS)}" size="{w} {w * 0.6:.0f}" '
+                     f'position="{rng.uniform(-WIDTH / 2, WIDTH / 2):.0f} {rng.uniform(-HEIGHT / 2, HEIGHT / 2):.0f}" '
+                     f'scale="{rng.choice((1, -1))} 1" raycastTarget="false"/>')
+    parts.append(f'<Node name="Grain" anchor="fill">{"".join(grain)}</Node>')
+    # Rolling hills along the top and the bottom, a far row and a near one.
+    for band, base_y in ((0, HEIGHT / 2 - 160), (1, -HEIGHT / 2 + 160), (2, HEIGHT / 2 - 420), (3, -HEIGHT / 2 + 420)):
+        x = -WIDTH / 2 - 100
+        while x < WIDTH / 2 + 200:
+            size = rng.randint(700, 1000)
+            parts.append(f'<Image sprite="TLS_map_hill_{band // 2}" size="{size} {size * 0.3:.0f}" position="{x:.0f} {base_y:.0f}" '
+                         f'scale="{rng.choice((1, -1))} {-1 if band % 2 == 0 else 1}" raycastTarget="false"/>')
+            x += size * rng.uniform(0.55, 0.75)
+    # The land's own broad shapes, then its grass, its trees and its props, the farther first.
+    land_parts = []
+    for x, y, size in _scatter(rng, list(boxes), int(WIDTH / 1400), (420, 560), (620, 1050)):
+        land_parts.append((y, f'<Image sprite="TLS_map_feature" size="{size} {size * 0.42:.0f}" position="{x:.0f} {y:.0f}" '
+                              f'raycastTarget="false"/>'))
+    for x, y, size in _scatter(rng, list(boxes), int(WIDTH / 90), (90, 150), (160, 1250)):
+        land_parts.append((y, f'<Image sprite="TLS_map_tuft_{rng.randrange(2)}" size="{size} {size * 0.4:.0f}" '
+                              f'position="{x:.0f} {y:.0f}" raycastTarget="false"/>'))
+    for x, y, size in _scatter(rng, boxes, int(WIDTH / 150), (170, 250), (440, 1250)):
+        land_parts.append((y, f'<Image sprite="TLS_map_tree_{rng.randrange(TREES)}" size="{size}" position="{x:.0f} {y:.0f}" '
+                              f'scale="{rng.choice((1, -1))} 1" raycastTarget="false"/>'))
+    for x, y, size in _scatter(rng, boxes, int(WIDTH / 200), (110, 160), (330, 1200)):
+        land_parts.append((y, f'<Image sprite="TLS_map_scenery_{rng.randrange(len(land.props))}" size="{size}" '
+                              f'position="{x:.0f} {y:.0f}" raycastTarget="false"/>'))
+    land_parts.sort(key=lambda placed: -placed[0])
+    parts.append(f'<Node name="Land" anchor="fill">{"".join(part for _, part in land_parts)}</Node>')
+
+    # The trodden way, from the house to the trophy, with its stepping stones on it. It winds up to the grand prize's
+    # chest; the trophy stands beside it, level with it, rather than up where the way would have swung on, under the
+    # lobby's top row.
+    # Its edge is laid first and its middle over it, so that the patches join into one band.
+    edge, middle, x = [], [], house[0] + 120
+    while x < ending_x - 120:
+        y = way_y(x) if x <= last_x else last_y
+        edge.append(f'<Image sprite="TLS_map_trail_edge" size="150 100" position="{x:.0f} {y - 4:.0f}" raycastTarget="false"/>')
+        middle.append(f'<Image sprite="TLS_map_trail" size="130 80" position="{x:.0f} {y:.0f}" raycastTarget="false"/>')
+        x += 30
+    trail = edge + middle
     stones, x = [], FIRST_STOP - STOP
     while x < last_x:
         for step in range(STONES_BETWEEN):
             sx = x + (step + 1) * STOP / (STONES_BETWEEN + 1)
             stones.append(f'<Image sprite="TLS_map_stone" size="54 36" position="{sx:.0f} {way_y(sx):.0f}" raycastTarget="false"/>')
         x += STOP
-    parts.append(f'<Node name="Path" anchor="fill">{"".join(stones)}</Node>')
-    parts.append(f'<Image sprite="TLS_map_house" size="460 420" position="{FIRST_STOP - 330} 150" raycastTarget="false"/>')
+    parts.append(f'<Node name="Path" anchor="fill">{"".join(trail)}{"".join(stones)}</Node>')
+    parts.append(f'<Image sprite="TLS_map_house" size="460 420" position="{house[0]} {house[1]}" raycastTarget="false"/>')
 
     # A decoration for each milestone reached, beside its chest.
     marks = []
     for chest, cx, cy in chests:
         places = ((-150, 300 if cy < 0 else -300), (150, 330 if cy < 0 else -330))
         names = [f"Mark{chest}_{n}" for n in range(len(places))]
-        glyphs = "".join(f'<Image name="{name}" sprite="TLS_map_milestone" size="150" position="{dx} {dy}" raycastTarget="false"/>'
-                         for name, (dx, dy) in zip(names, places))
+        glyphs = "".join(f'<Image name="{name}" sprite="TLS_map_milestone_{n}" size="170" position="{dx} {dy}" raycastTarget="false"/>'
+                         for n, (name, (dx, dy)) in enumerate(zip(names, places)))
         marks.append(f'<Node name="Milestone{chest}" field="visualProgress" component="TLSSagaMapMilestone" '
                      f'objects="{" ".join("#" + name for name in names)}" position="{cx:.0f} {cy:.0f}" active="false">{glyphs}</Node>')
     parts.append(f'<Node name="Milestones" anchor="fill">{"".join(marks)}</Node>')
 
     # The stall stands above the way: the map centres it when its income waits, and the pins beside it then lie in
     # the lower half of the screen, clear of the top bar's counters and buttons.
-    income_x = pins[DAILY_INCOME_AFTER - 1][1] + STOP / 2
-    income_y = way_y(income_x) + INCOME_ABOVE_WAY
     parts.append(f'<TLSDailyIncomeSpot field="tlsDailyIncome" position="{income_x:.0f} {income_y:.0f}"/>')
     chests_xml = "".join(f'<TLSChestPin name="Chest{chest}" field="TLSChestViews" chestId="{chest}" '
                          f'position="{cx:.0f} {cy:.0f}"/>' for chest, cx, cy in chests)
@@ -103,25 +177,59 @@ def page(theme):
             f'size="{WIDTH} {HEIGHT}">{"".join(parts)}</Node></Template>')
 
 
+def trophy(cup=GOLD, lit=True):
+    """The trophy at the way's end on its plinth: lit once the grand prize is claimed, grey before."""
+    base = darker(cup, 0.35)
+    return group(
+        *((circle(64, 52, 60, lighter(cup, 0.4), opacity=0.35),) if lit else ()),
+        rect(36, 104, 56, 16, glossy(mix(base, PLUM, 0.3)), radius=4, **OUTLINE),
+        rect(52, 80, 24, 26, glossy(base), radius=3, **OUTLINE),
+        path("M32 26 Q8 26 12 48 Q16 66 40 66", "none", stroke=PLUM, stroke_width=13),
+        path("M96 26 Q120 26 116 48 Q112 66 88 66", "none", stroke=PLUM, stroke_width=13),
+        path("M32 26 Q8 26 12 48 Q16 66 40 66", "none", stroke=cup, stroke_width=6),
+        path("M96 26 Q120 26 116 48 Q112 66 88 66", "none", stroke=cup, stroke_width=6),
+        path("M28 16 H100 V40 Q100 84 64 86 Q28 84 28 40Z", glossy(cup), **OUTLINE),
+        star(64, 44, 16, glossy(WHITE if lit else lighter(cup, 0.4)), **{**OUTLINE, "stroke_width": 3}),
+        path("M40 24 V44", stroke=WHITE, stroke_width=6, opacity=0.5))
+
+
+def drawn(drawing, width=128, height=128):
+    return svg(width, height, group(drawing, transform=f"scale({width / 128:.3f} {height / 128:.3f})"))
+
+
+
 for theme in THEMES:
     bundle = f"tls_location_{theme.bundle}"
-    palette, glyph = theme.spa.palette, theme.emblem
+    palette, land = theme.spa.palette, LANDS[theme.id]
+    rng = seeded(theme.id)
+    top, middle = land.ground
     sprite("TLS_map_ground", svg(64, 64, rect(0, 0, 64, 64, WHITE), slice=16), bundle=bundle)
-    sprite("TLS_map_hill", svg(640, 300, ellipse(320, 300, 318, 290, lighter(theme.ground, 0.2)),
-                               ellipse(320, 300, 300, 272, mix(theme.ground, palette.outside, 0.3))), bundle=bundle)
-    sprite("TLS_map_stone", svg(60, 40, ellipse(30, 24, 28, 14, PLUM, opacity=0.15), ellipse(30, 20, 28, 15, gradient(WHITE, CREAM))),
-           bundle=bundle)
-    sprite("TLS_map_house", svg(460, 420, ellipse(230, 400, 210, 20, PLUM, opacity=0.2), rect(70, 170, 320, 230, lighter(palette.main, 0.6), radius=18),
-                                path("M40 190 L230 50 L420 190 Z", glossy(palette.main)), rect(200, 280, 60, 120, palette.wood, radius=10),
-                                mark(glyph, 230, 144, 128)), bundle=bundle)
-    sprite("TLS_map_ending_1", svg(520, 380, ellipse(260, 350, 240, 26, PLUM, opacity=0.2), circle(260, 190, 170, lighter(GOLD, 0.4), opacity=0.6),
-                                   emoji("🏆", 260, 180, 200)), bundle=bundle)
-    sprite("TLS_map_ending_2", svg(520, 380, ellipse(260, 350, 240, 26, PLUM, opacity=0.2), circle(260, 190, 170, GREY, opacity=0.35),
-                                   emoji("🏆", 260, 180, 200, tint=GREY)), bundle=bundle)
-    sprite("TLS_map_milestone", svg(200, 200, circle(100, 110, 86, lighter(palette.accent, 0.5), opacity=0.7),
-                                    emoji(theme.scenery[4], 100, 100, 128)), bundle=bundle)
-    for index, scenery_glyph in enumerate(theme.scenery):
-        sprite(f"TLS_map_scenery_{index}", icon(scenery_glyph, size=128), bundle=bundle)
+    sprite("TLS_map_shade", svg(64, 256, rect(0, 0, 64, 256, gradient(top, top + "00")), slice=(16, 0, 16, 0)), bundle=bundle)
+    for index in range(GRAINS):
+        sprite(f"TLS_map_grain_{index}", speckles(rng, land.grain), bundle=bundle)
+    sprite("TLS_map_hill_0", hill_band(*land.hills), bundle=bundle)
+    sprite("TLS_map_hill_1", hill_band(lighter(land.hills[0], 0.12), lighter(land.hills[1], 0.12)), bundle=bundle)
+    for index in range(2):
+        sprite(f"TLS_map_tuft_{index}", tufts(rng, darker(land.tuft, 0.1 * index)), bundle=bundle)
+    sprite("TLS_map_feature", feature_sprite(land.feature, rng), bundle=bundle)
+    sprite("TLS_map_trail_edge", svg(150, 100, ellipse(75, 50, 73, 48, land.trail[0])), bundle=bundle)
+    sprite("TLS_map_trail", svg(130, 80, ellipse(65, 40, 63, 38, land.trail[1])), bundle=bundle)
+    sprite("TLS_map_stone", svg(60, 40, ellipse(30, 24, 28, 14, PLUM, opacity=0.2), ellipse(30, 20, 28, 15, gradient(WHITE, CREAM)),
+                                ellipse(24, 15, 10, 4, WHITE, opacity=0.7)), bundle=bundle)
+    sprite("TLS_map_house", svg(460, 420, *land.house(palette, theme.emblem)), bundle=bundle)
+    crowns = CROWNS[theme.id]
+    for index in range(TREES):
+        tree = land.trees[index % len(land.trees)]
+        shape = tree(crowns[index % len(crowns)]) if tree in (round_tree, snowy_fir) else tree()
+        sprite(f"TLS_map_tree_{index}", drawn(shape), bundle=bundle)
+    for index, prop in enumerate(land.props):
+        sprite(f"TLS_map_scenery_{index}", drawn(prop()), bundle=bundle)
+    for index, decoration in enumerate(land.milestone):
+        sprite(f"TLS_map_milestone_{index}", svg(200, 200, ellipse(100, 176, 80, 18, lighter(palette.accent, 0.4), opacity=0.8),
+                                                 mark(decoration, 100, 100, 170)), bundle=bundle)
+    sprite("TLS_map_ending_1", svg(520, 380, ellipse(260, 350, 240, 26, PLUM, opacity=0.2), mark(trophy, 260, 190, 320)), bundle=bundle)
+    sprite("TLS_map_ending_2", svg(520, 380, ellipse(260, 350, 240, 26, PLUM, opacity=0.2),
+                                   mark(lambda: trophy(GREY, lit=False), 260, 190, 320)), bundle=bundle)
     sprite("TLS_map_chest", svg(240, 220, rect(24, 70, 192, 128, gradient(palette.main, darker(palette.main, 0.2)), radius=22),
                                 rect(14, 44, 212, 52, glossy(lighter(palette.main, 0.15)), radius=20), rect(104, 44, 32, 154, glossy(GOLD))),
            bundle=bundle)

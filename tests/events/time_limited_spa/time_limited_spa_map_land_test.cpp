@@ -1,0 +1,82 @@
+// The event spa's map in each theme is a land of its own, with trees, props and the decorations of its milestones
+// strewn about it: none of them may stand over a pin, a chest or the daily income's stall, where the player taps.
+// With SPA_TEST_PICTURES naming a folder each theme's map is pictured there, before and after its first chest.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "app/g.h"
+#include "data/save/user_data.h"
+#include "engine/graphics/screen.h"
+#include "engine/ui/screen_space.h"
+#include "events/time_limited_spa/time_limited_spa_daily_income_view.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "events/time_limited_spa/time_limited_spa_test.h"
+#include "events/time_limited_spa/tls_saga_map_chest_view.h"
+#include "events/time_limited_spa/tls_saga_map_scroller.h"
+#include "events/time_limited_spa/tls_saga_map_window.h"
+#include "meta/saga/saga_map_level_view.h"
+#include "meta/saga/saga_map_location_view.h"
+
+namespace {
+
+class TlsMapLand : public TimeLimitedSpaTest, public testing::WithParamInterface<const char*> {
+ protected:
+  void TearDown() override { Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
+
+  // Every picture of the land, and each milestone's decorations, against every place the player taps.
+  void ExpectTheLandClearOfThePins() {
+    const SagaMapLocationView& map = *G::tlsSagaMapWindow->mapScroller->locationView;
+    std::vector<std::pair<Rect, std::string>> taps;
+    for (const auto& pin : map.LevelViews)
+      taps.emplace_back(ScreenSpace::RectOf(pin->Owner()), fmt::format("level {}", pin->Level));
+    for (const auto& chest : map.TLSChestViews) {
+      taps.emplace_back(ScreenSpace::RectOf(chest->Owner()), fmt::format("chest {}", chest->chestId));
+    }
+    ASSERT_TRUE(map.tlsDailyIncome);
+    taps.emplace_back(ScreenSpace::RectOf(map.tlsDailyIncome->Owner()), "the daily income");
+    ASSERT_EQ(std::ssize(taps), 20 + 4 + 1);
+
+    std::vector<Ref<SceneObject>> land = map.Owner()->Find("Land")->Children();
+    for (const auto& milestone : map.visualProgress) {
+      for (const auto& mark : milestone->Children()) land.push_back(mark);
+    }
+    ASSERT_GT(std::ssize(land), 60) << "a land with things in it";
+    int checked = 0;
+    for (const auto& thing : land) {
+      const Rect rect = ScreenSpace::RectOf(thing);
+      if (rect.Width() <= 0 || rect.Height() <= 0) continue;
+      ++checked;
+      // A picture's corners are clear: only its middle counts.
+      const Vec2 inset{rect.Width() * 0.2f, rect.Height() * 0.2f};
+      const Rect body{rect.min + inset, rect.max - inset};
+      for (const auto& [tap, what] : taps) {
+        const bool overlaps =
+            body.min.x < tap.max.x && tap.min.x < body.max.x && body.min.y < tap.max.y && tap.min.y < body.max.y;
+        EXPECT_FALSE(overlaps) << thing->Path() << " over " << what << " in " << GetParam();
+      }
+    }
+    EXPECT_GT(checked, 60);
+  }
+};
+
+TEST_P(TlsMapLand, NothingOfTheLandStandsOverAPinAChestOrTheStall) {
+  StartAt(kUnlockedLevel);
+  G::timeLimitedSpaManager->DEBUGStartTLS(GetParam(), 7 * 86400);
+  Play("wait 3");
+  ASSERT_EQ(Saved().bundleId, GetParam());
+  EnterEvent();
+  Sized(fmt::format("map_land_{}", GetParam()));
+  ExpectTheLandClearOfThePins();
+
+  // Back with the first chest claimed: its milestone's decorations stand beside it, and the next block shows.
+  Play("tap eventSpaBackButton\nwait 3");
+  Saved().currentLevel = Saved().maxReachedLevel = 6;
+  Saved().chestClaimedId = 1;
+  Play("tap timeLimitedSpaBadgeButton\nuntil tlsSagaMapWindow/Pins\nwait 4");
+  ASSERT_TRUE(G::tlsSagaMapWindow->mapScroller->locationView->visualProgress.at(0)->ActiveSelf());
+  Sized(fmt::format("map_land_{}_chest_1", GetParam()));
+  ExpectTheLandClearOfThePins();
+}
+INSTANTIATE_TEST_SUITE_P(EveryTheme, TlsMapLand, testing::Values("Halloween", "Thanksgiving", "Christmas", "General1"));
+
+}  // namespace
