@@ -8,6 +8,7 @@
 #include "commerce/shop/shop_service.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "engine/ui/text.h"
 #include "events/bingo/bingo_window.h"
 #include "events/card_collection/card_collection_service.h"
@@ -26,6 +27,13 @@ class CardsWheelBingoPictures : public WindowPicturesTest {
   static std::string Copy(const std::string& key) { return Zoq::Copy()->GetCopy(key); }
   static void Deposit(const PlayerCurrency& currency) {
     G::playerCurrencyService->TryDeposit(currency, CurrencyOperationContext::Debug());
+  }
+  // Whether two things on the screen stand apart, neither covering any of the other.
+  static bool Apart(const Ref<SceneObject>& first, const Ref<SceneObject>& second) {
+    const auto a = OnScreen::RectOf(first);
+    const auto b = OnScreen::RectOf(second);
+    EXPECT_TRUE(a && b);
+    return !a || !b || a->max.x <= b->min.x || b->max.x <= a->min.x || a->max.y <= b->min.y || b->max.y <= a->min.y;
   }
 };
 
@@ -79,6 +87,12 @@ TEST_P(CardsWheelBingoPictures, TheCardCollections) {
   Play("tap UseWild\nuntil WildCardInfoWindow\nwait 1");
   Pictured("cards_wild_info");
   Play("tap WildCardInfoWindow/useButton\nwait 1");
+  // The next collection's arrow stands out of the window's side; the use's dim covers it whole, so it neither shows
+  // bright nor takes a tap while a missing card's place is chosen.
+  const auto dim = OnScreen::RectOf(OnScreen::Find("SingleCollectionWindow/UseDim"));
+  const auto arrow = OnScreen::RectOf(OnScreen::Find("collectionRight"));
+  ASSERT_TRUE(dim && arrow);
+  EXPECT_TRUE(dim->Contains(arrow->min) && dim->Contains(arrow->max - Vec2(1))) << "the arrow sticks out of the dim";
   Pictured("cards_wild_use");
   Play("tap Cutout8\nuntil CollectionCompletedWindow/claimButton\nwait 1");
   Pictured("cards_completed");
@@ -95,6 +109,11 @@ TEST_P(CardsWheelBingoPictures, TheCardCollections) {
   Pictured("cards_chest");
   ASSERT_LT(G::playerCurrencyService->GetCount(CurrencyType::Gems), chests.back().PriceData.Currency.count);
   Play("tap CardsChestWindow/buyButton\nwait 0.3");
+  // The alert hides neither the window's title nor the count of cards under it.
+  const Ref<SceneObject> alert = OnScreen::Find("\"" + Copy("Not enough gems") + "\"");
+  ASSERT_TRUE(alert);
+  for (const char* name : {"CardsChestWindow/Header", "CardsChestWindow/CardCount"})
+    EXPECT_TRUE(Apart(alert->Parent(), OnScreen::Find(name))) << "the alert covers " << name;
   Pictured("cards_chest_no_gems");
   Play("wait 3");
   Play("tap CardsChestWindow/closeButton\nuntil-gone CardsChestWindow");

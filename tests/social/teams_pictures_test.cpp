@@ -6,6 +6,7 @@
 #include "app/signals/f.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "platform/sdk/social_network.h"
@@ -154,10 +155,13 @@ TEST_P(TeamsPictures, TheServersStandingTeamsAndTheBingoOfOneJoined) {
   Play("tap yesButton\nuntil BingoWindow/bingoCallButton\nwait 1");
   Pictured("bingo_in_team");
   Play("tap bingoTeamMembersButton\nuntil TeamsWindow\nuntil infoTab\nwait 1");
+  // The teams window stands over the bingo nearly edge to edge: one close button shows, its own.
+  EXPECT_FALSE(Sees("BingoWindow/closeButton")) << "the bingo's close button shows beside the teams' one";
   Pictured("teams_standing_members");
   Play("tap infoTab\nwait 1");
   Pictured("teams_standing_info");
-  Play("tap TeamsWindow/closeButton\nuntil-gone TeamsWindow\ntap BingoWindow/closeButton\nuntil-gone BingoWindow");
+  Play("tap TeamsWindow/closeButton\nuntil-gone TeamsWindow\nuntil BingoWindow/closeButton");
+  Play("tap BingoWindow/closeButton\nuntil-gone BingoWindow");
   Await(G::teamDataStore->LeaveTeam());
 }
 
@@ -195,8 +199,18 @@ TEST_P(TeamsPictures, AClosedTeamTakesARequestToJoin) {
   Await(G::teamDataStore->JoinTeam(closed->Id));
   Play("tap TeamsWindow/closeButton\nuntil-gone TeamsWindow\nskip 960");
   Detach(G::teamDataStore->Update());
-  Play(fmt::format("until \"{}\"",
-                   CopyUtil::Format(Zoq::Copy()->GetCopy("Alert_Teams_RequestAccepted"), "0", closed->Name)));
+  const std::string accepted = CopyUtil::Format(Zoq::Copy()->GetCopy("Alert_Teams_RequestAccepted"), "0", closed->Name);
+  Play(fmt::format("until \"{}\"", accepted));
+  // The line stands under the lobby's top row: every button there keeps its caption readable.
+  const auto line = OnScreen::RectOf(OnScreen::Find(fmt::format("\"{}\"", accepted))->Parent());
+  ASSERT_TRUE(line);
+  for (const char* caption : {"Lobby_Friends", "Lobby_Team", "Lobby_Cards"}) {
+    const auto seen = OnScreen::RectOf(OnScreen::Find(fmt::format("\"{}\"", Zoq::Copy()->GetCopy(caption))));
+    ASSERT_TRUE(seen) << caption;
+    EXPECT_TRUE(seen->max.y <= line->min.y || seen->min.y >= line->max.y || seen->max.x <= line->min.x ||
+                seen->min.x >= line->max.x)
+        << "the line covers " << caption;
+  }
   Pictured("teams_request_accepted_lobby");
   Await(G::teamDataStore->LeaveTeam());
 

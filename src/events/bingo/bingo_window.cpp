@@ -306,13 +306,22 @@ void BingoWindow::OnSalesClicked() {
 }
 
 Task<> BingoWindow::OnTeamClicked() {
-  if (lockInput) co_return;
-  co_await G::uiRoot->Teams.GetWindow()->Open(TeamsMainView::Tab::MyTeamInfo);
+  if (!lockInput) co_await OpenTeams(TeamsMainView::Tab::MyTeamInfo);
 }
 
 Task<> BingoWindow::OnTeamMembersClicked() {
-  if (lockInput) co_return;
-  co_await G::uiRoot->Teams.GetWindow()->Open(TeamsMainView::Tab::MyTeamMembers);
+  if (!lockInput) co_await OpenTeams(TeamsMainView::Tab::MyTeamMembers);
+}
+
+// The teams window stands over the bingo almost edge to edge, so the bingo's own close button would show beside the
+// teams' one; it hides until the teams window closes.
+Task<> BingoWindow::OpenTeams(TeamsMainView::Tab tab) {
+  const auto teams = G::uiRoot->Teams.GetWindow();
+  closeButton->Owner()->SetActive(false);
+  teams->OnPopupClosed([window = Ref<BingoWindow>(this)] {
+    if (window && window->closeButton) window->closeButton->Owner()->SetActive(true);
+  });
+  co_await teams->Open(tab);
 }
 
 // Unsent tokens wait for the next call to start another report.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "events/bingo/bingo_handler.h"
+#include "social/teams/teams_main_view.h"
 #include "ui/hub/ui_popup.h"
 
 class AnimationPlayer;
@@ -61,6 +62,7 @@ class BingoWindow : public UIPopup {
   void OnSalesClicked();
   Task<> OnTeamClicked();
   Task<> OnTeamMembersClicked();
+  Task<> OpenTeams(TeamsMainView::Tab tab);
   void Close();
 
   // --- Completed cards, set items and the side views

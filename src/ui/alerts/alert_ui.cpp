@@ -10,9 +10,9 @@
 
 namespace {
 
-// Room for one alert line and its rim, in the layer's own units, and the space it keeps from a title above it.
+// Room for one alert line and its rim, in the layer's own units, and the space it keeps from a window beside it.
 constexpr float kAlertHeight = 124;
-constexpr float kGapBelowTitle = 14;
+constexpr float kGap = 14;
 
 }  // namespace
 
@@ -32,8 +32,9 @@ void AlertUi::RemoveAlert(const std::string& text) {
   }
 }
 
-// On a short screen a window's header reaches down to where alerts stand; the alerts then stand under it, over the
-// window's body, where the player still reads the window's title and can close it.
+// On a short screen a window's header reaches down to where alerts stand. The alert then stands in the room above the
+// window, over the dimmed lobby, where it hides nothing of the window; without that room it stands under the title,
+// over the window's body, where the player still reads the title and can close the window.
 void AlertUi::KeepClearOfFrontWindowTitle() {
   const Ref<SceneObject> layer = Owner();
   if (!restingPosition) restingPosition = layer->AnchoredPosition();
@@ -42,16 +43,24 @@ void AlertUi::KeepClearOfFrontWindowTitle() {
   if (!parent || parent->Size().y <= 0 || !G::popupHandler) return;
   const auto& popups = G::popupHandler->OpenPopups();
   if (popups.empty() || !popups.back()) return;
-  const Ref<SceneObject> header = popups.back()->Owner()->FindDescendant("Header");
+  const Ref<SceneObject> window = popups.back()->Owner();
+  const Ref<SceneObject> header = window->FindDescendant("Header");
   if (!header || !header->ActiveInHierarchy()) return;
 
-  // Screen pixels, upwards, measured down from the top of the layer's parent.
+  // Layer units, measured down from the top of the layer's parent.
   const Rect screen = ScreenSpace::RectOf(parent);
   const float unitsPerPixel = parent->Size().y / screen.Height();
+  const auto depthOf = [&](float pixelsUp) { return (screen.max.y - pixelsUp) * unitsPerPixel; };
   const Rect title = ScreenSpace::RectOf(header);
-  const float titleTop = (screen.max.y - title.max.y) * unitsPerPixel;
-  const float titleBottom = (screen.max.y - title.min.y) * unitsPerPixel;
+  const float titleTop = depthOf(title.max.y);
+  const float titleBottom = depthOf(title.min.y);
   const float alertTop = -restingPosition->y;
   if (titleBottom <= alertTop || titleTop >= alertTop + kAlertHeight) return;
-  layer->SetAnchoredPosition({restingPosition->x, -(titleBottom + kGapBelowTitle)});
+
+  // The frame's edge is where its paper is drawn to; the paper's sprite carries a margin of shadow round it.
+  const Ref<SceneObject> frame = window->FindDescendant("Frame");
+  const float windowTop = frame && frame->ActiveInHierarchy() ? depthOf(ScreenSpace::RectOf(frame).max.y) : titleTop;
+  if (const float above = windowTop - kGap - kAlertHeight; above >= kGap)
+    return layer->SetAnchoredPosition({restingPosition->x, -above});
+  layer->SetAnchoredPosition({restingPosition->x, -(titleBottom + kGap)});
 }
