@@ -118,10 +118,10 @@ def page(theme):
     for x, y, size in _scatter(rng, list(boxes), int(WIDTH / 90), (90, 150), (160, 1250)):
         land_parts.append((y, f'<Image sprite="TLS_map_tuft_{rng.randrange(2)}" size="{size} {size * 0.4:.0f}" '
                               f'position="{x:.0f} {y:.0f}" raycastTarget="false"/>'))
-    for x, y, size in _scatter(rng, boxes, int(WIDTH / 150), (170, 250), (440, 1250)):
+    for x, y, size in _scatter(rng, boxes, int(WIDTH / 130), (170, 250), (300, 1250)):
         land_parts.append((y, f'<Image sprite="TLS_map_tree_{rng.randrange(TREES)}" size="{size}" position="{x:.0f} {y:.0f}" '
                               f'scale="{rng.choice((1, -1))} 1" raycastTarget="false"/>'))
-    for x, y, size in _scatter(rng, boxes, int(WIDTH / 200), (110, 160), (330, 1200)):
+    for x, y, size in _scatter(rng, boxes, int(WIDTH / 170), (110, 160), (40, 1200)):
         land_parts.append((y, f'<Image sprite="TLS_map_scenery_{rng.randrange(len(land.props))}" size="{size}" '
                               f'position="{x:.0f} {y:.0f}" raycastTarget="false"/>'))
     land_parts.sort(key=lambda placed: -placed[0])

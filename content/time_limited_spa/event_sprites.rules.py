@@ -6,6 +6,7 @@ from kit.drawn_icons import mark, pictured
 from rules import sprite
 from spas import pictures
 from time_limited_spa.event_spa import THEMES
+from time_limited_spa.map_scenery import LANDS
 
 CHEST_LOOKS = ("🎁", "🧰", "👑")  # A regular chest in two looks, and the grand prize.
 
@@ -32,8 +33,10 @@ def themed(theme):
     put("TLS_icon_event", svg(160, 160, circle(80, 80, 74, glossy(main)), mark(glyph, 80, 80, 96)))
     put("TLS_icon_event_BG", svg(180, 180, circle(90, 90, 88, lighter(main, 0.5), opacity=0.8)))
     put("TLS_icon_event2", svg(120, 60, rect(0, 10, 120, 40, glossy(accent), radius=20)))
-    put("TLS_event_decor", svg(400, 120, *(emoji(g, 60 + i * 130, 60, 100) for i, g in enumerate(theme.scenery[:3]))))
-    put("TLS_play_decor", svg(160, 80, mark(glyph, 36, 40, 72), emoji(theme.scenery[1], 118, 40, 68)))
+    # Three of the props that stand about its map, drawn as the map draws them.
+    props = LANDS[theme.id].props
+    put("TLS_event_decor", svg(400, 120, *(mark(prop, 70 + i * 130, 60, 110) for i, prop in enumerate(props[:3]))))
+    put("TLS_play_decor", svg(160, 80, mark(glyph, 36, 40, 72), mark(props[-1], 118, 40, 68)))
     put("TLS_lobby_currencies_bg", panel(lighter(main, 0.35), radius=30, outline=darker(main, 0.2)))
     put("TLS_lobby_currency", panel(lighter(main, 0.75), radius=26))
     # The ground the heroine stands on where she welcomes the player into the event, and where she sighs as the player

@@ -73,7 +73,7 @@ TEST_P(TlsMapLand, NothingOfTheLandStandsOverAPinAChestOrTheStall) {
   Saved().currentLevel = Saved().maxReachedLevel = 6;
   Saved().chestClaimedId = 1;
   Play("tap timeLimitedSpaBadgeButton\nuntil tlsSagaMapWindow/Pins\nwait 4");
-  ASSERT_TRUE(G::tlsSagaMapWindow->mapScroller->locationView->visualProgress.at(0)->ActiveSelf());
+  ASSERT_TRUE(G::tlsSagaMapWindow->mapScroller->locationView->visualProgress.at(1)->ActiveSelf());
   Sized(fmt::format("map_land_{}_chest_1", GetParam()));
   ExpectTheLandClearOfThePins();
 }
