@@ -32,7 +32,7 @@ def round_tree(crown="#E07A2E", trunk="#8A5F3F", fruit=None):
         *(circle(x, y, 6, glossy(fruit), **THIN) for x, y in (dots if fruit else ())))
 
 
-def bare_tree(bark="#5E4A6E"):
+def bare_tree(bark="#8A76A6"):
     """A crooked tree of the autumn night with its leaves gone."""
     return group(
         ellipse(64, 122, 36, 5, PLUM, opacity=0.25),
