@@ -225,8 +225,12 @@ for theme in THEMES:
     for index, prop in enumerate(land.props):
         sprite(f"TLS_map_scenery_{index}", drawn(prop()), bundle=bundle)
     for index, decoration in enumerate(land.milestone):
-        sprite(f"TLS_map_milestone_{index}", svg(200, 200, ellipse(100, 176, 80, 18, lighter(palette.accent, 0.4), opacity=0.8),
-                                                 mark(decoration, 100, 100, 170)), bundle=bundle)
+        # A milestone's decoration is a reward: it stands in a glow, with sparkles about it.
+        sprite(f"TLS_map_milestone_{index}", svg(200, 200, circle(100, 100, 94, radial(lighter(GOLD, 0.5) + "B0", lighter(GOLD, 0.5) + "00")),
+                                                 ellipse(100, 176, 80, 18, lighter(palette.accent, 0.4), opacity=0.8),
+                                                 mark(decoration, 100, 100, 160),
+                                                 *(star(x, y, r, glossy(GOLD), stroke=PLUM, stroke_width=3, stroke_linejoin="round")
+                                                   for x, y, r in ((28, 40, 14), (174, 58, 11), (160, 150, 9)))), bundle=bundle)
     sprite("TLS_map_ending_1", svg(520, 380, ellipse(260, 350, 240, 26, PLUM, opacity=0.2), mark(trophy, 260, 190, 320)), bundle=bundle)
     sprite("TLS_map_ending_2", svg(520, 380, ellipse(260, 350, 240, 26, PLUM, opacity=0.2),
                                    mark(lambda: trophy(GREY, lit=False), 260, 190, 320)), bundle=bundle)
