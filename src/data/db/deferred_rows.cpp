@@ -5,12 +5,15 @@
 std::string DeferredRows::CutOut(std::string json, const std::vector<std::string_view>& tableNames) {
   text_ = std::move(json);
   const std::string_view text = text_;
+  // One pass over the design data finds every table: a search for each name would skim the whole text once a table.
+  std::map<std::string_view, std::string_view> members;
+  for (const auto& [name, value] : SplitJsonObject(text)) members.emplace(name, value);
   std::vector<std::string_view> arrays;
   for (const std::string_view name : tableNames) {
-    const auto array = FindJsonMember(text, name);
-    if (!array || !array->starts_with('[')) continue;
-    cut_.emplace(name, *array);
-    arrays.push_back(*array);
+    const auto array = members.find(name);
+    if (array == members.end() || !array->second.starts_with('[')) continue;
+    cut_.emplace(name, array->second);
+    arrays.push_back(array->second);
   }
   std::ranges::sort(arrays, {}, [&](std::string_view array) { return array.data(); });
   std::string rest;

@@ -1,13 +1,13 @@
 #include "engine/audio/audio_clip.h"
 
 #include "engine/core/class_registry.h"
+#include "engine/core/log.h"
 
 REGISTER_CLASS(AudioClip, Asset);
 
 namespace {
 
-const AssetLoader kLoader("AudioClip",
-                          [](Bundle&, std::string bytes) -> Ref<Asset> { return AudioClip::FromWav(bytes); });
+const AssetLoader kLoader("AudioClip", [](EntryReader read) -> Ref<Asset> { return New<AudioClip>(std::move(read)); });
 
 [[noreturn]] void Refuse() { throw std::runtime_error("not a whole 16-bit PCM WAV file"); }
 
@@ -32,17 +32,37 @@ std::string_view FindChunk(std::string_view file, std::string_view id) {
 }  // namespace
 
 Ref<AudioClip> AudioClip::FromWav(std::string_view bytes) {
-  constexpr uint32_t kPcm = 1, kBits = 16;
-  const std::string_view format = FindChunk(bytes, "fmt "), data = FindChunk(bytes, "data");
   const Ref<AudioClip> clip = New<AudioClip>();
-  clip->channels = static_cast<int>(ReadLittleEndian(format, 2, 2));
-  clip->sampleRate = static_cast<int>(ReadLittleEndian(format, 4, 4));
-  if (ReadLittleEndian(format, 0, 2) != kPcm || ReadLittleEndian(format, 14, 2) != kBits) Refuse();
-  if (clip->channels < 1 || clip->channels > 2 || clip->sampleRate <= 0) Refuse();
-
-  clip->samples.resize(data.size() / sizeof(int16_t) / clip->channels * clip->channels);
-  std::copy_n(data.data(), clip->samples.size() * sizeof(int16_t), reinterpret_cast<char*>(clip->samples.data()));
+  clip->Decode(bytes);
   return clip;
 }
 
-float AudioClip::Length() const { return static_cast<float>(samples.size() / channels) / sampleRate; }
+AudioClip::AudioClip(EntryReader read) : read_(std::move(read)) {}
+
+const AudioClip& AudioClip::Read() const {
+  if (!read_) return *this;
+  auto& clip = const_cast<AudioClip&>(*this);
+  try {
+    // The bundle has said which entry it found damaged.
+    if (const auto bytes = std::exchange(clip.read_, {})()) clip.Decode(*bytes);
+  } catch (const std::exception& error) {
+    Log::Error("Cannot load {}: {}", name, error.what());
+    clip.samples_.clear();
+  }
+  return *this;
+}
+
+void AudioClip::Decode(std::string_view bytes) {
+  constexpr uint32_t kPcm = 1, kBits = 16;
+  const std::string_view format = FindChunk(bytes, "fmt "), data = FindChunk(bytes, "data");
+  const int channels = static_cast<int>(ReadLittleEndian(format, 2, 2));
+  const int sampleRate = static_cast<int>(ReadLittleEndian(format, 4, 4));
+  if (ReadLittleEndian(format, 0, 2) != kPcm || ReadLittleEndian(format, 14, 2) != kBits) Refuse();
+  if (channels < 1 || channels > 2 || sampleRate <= 0) Refuse();
+  channels_ = channels;
+  sampleRate_ = sampleRate;
+  samples_.resize(data.size() / sizeof(int16_t) / channels * channels);
+  std::copy_n(data.data(), samples_.size() * sizeof(int16_t), reinterpret_cast<char*>(samples_.data()));
+}
+
+float AudioClip::Length() const { return static_cast<float>(Samples().size() / Channels()) / SampleRate(); }

@@ -7,10 +7,22 @@ class AudioClip : public Asset {
  public:
   // Throws on anything but a whole mono or stereo 16-bit PCM file.
   static Ref<AudioClip> FromWav(std::string_view bytes);
+  AudioClip() = default;
+  // Reads its entry when it is first played or measured, since the start loads every sound of the game and most are
+  // heard long after, if at all. A damaged entry is logged then, and sounds as silence.
+  explicit AudioClip(EntryReader read);
 
   float Length() const;  // Seconds.
+  int Channels() const { return Read().channels_; }
+  int SampleRate() const { return Read().sampleRate_; }
+  const std::vector<int16_t>& Samples() const { return Read().samples_; }
 
-  int channels = 1;
-  int sampleRate = 44100;
-  std::vector<int16_t> samples;
+ private:
+  const AudioClip& Read() const;
+  void Decode(std::string_view bytes);
+
+  mutable EntryReader read_;
+  int channels_ = 1;
+  int sampleRate_ = 44100;
+  std::vector<int16_t> samples_;
 };

@@ -34,8 +34,8 @@ ALuint BufferOf(const Ref<AudioClip>& clip) {
   DropBuffers(false);
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
-  alBufferData(buffer, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip->samples.data(),
-               static_cast<ALsizei>(clip->samples.size() * sizeof(int16_t)), clip->sampleRate);
+  alBufferData(buffer, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip->Samples().data(),
+               static_cast<ALsizei>(clip->Samples().size() * sizeof(int16_t)), clip->SampleRate());
   return buffers[clip] = buffer;
 }
 

@@ -309,18 +309,18 @@ class Skimmer {
 
 }  // namespace
 
-std::optional<std::string_view> FindJsonMember(std::string_view object, std::string_view key) {
+std::vector<std::pair<std::string_view, std::string_view>> SplitJsonObject(std::string_view object) {
   Skimmer skimmer(object);
+  std::vector<std::pair<std::string_view, std::string_view>> members;
   skimmer.Expect('{');
-  if (skimmer.Take('}')) return std::nullopt;
+  if (skimmer.Take('}')) return members;
   do {
     const std::string_view name = skimmer.String();
     skimmer.Expect(':');
-    const std::string_view value = skimmer.Value();
-    if (name == key) return value;
+    members.emplace_back(name, skimmer.Value());
   } while (skimmer.Take(','));
   skimmer.Expect('}');
-  return std::nullopt;
+  return members;
 }
 
 std::vector<std::string_view> SplitJsonArray(std::string_view array) {

@@ -12,10 +12,10 @@ struct JsonError : std::runtime_error {
 std::string WriteJson(const FieldType& type, const void* value);
 void ReadJson(std::string_view text, const FieldType& type, void* value);
 
-// Where the value of a member of the outermost object lies in the text, found without reading the values before it:
-// for a large table that is read a row at a time later. Nothing when there is no such member; JsonError when the
-// text is no object or breaks off.
-std::optional<std::string_view> FindJsonMember(std::string_view object, std::string_view key);
+// The names and value texts of the outermost object's members, in the order written, found without reading the values:
+// for large tables that are read a row at a time later. Names are as written, escapes and all. Throws JsonError when
+// the text is no object or breaks off.
+std::vector<std::pair<std::string_view, std::string_view>> SplitJsonObject(std::string_view object);
 // The texts of an array's elements, likewise. Throws JsonError when the text is no array or breaks off.
 std::vector<std::string_view> SplitJsonArray(std::string_view array);
 

@@ -1,4 +1,6 @@
 #include "engine/audio/audio_source.h"
+#include "engine/content/bundle.h"
+#include "engine/core/log.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -14,6 +16,21 @@ std::string Wav() {
 TEST_F(AudioTest, ReadsAWavAndRefusesOneCutAnywhere) {
   EXPECT_EQ(AudioClip::FromWav(Wav())->Length(), 1);
   for (size_t size = 0; size < Wav().size(); ++size) EXPECT_ANY_THROW(AudioClip::FromWav(Wav().substr(0, size)));
+}
+
+// The start loads every sound of the game, so a bundle's sound reads its entry only once it is first measured or
+// played.
+TEST_F(AudioTest, ABundledSoundReadsItsEntryWhenFirstNeededAndADamagedOneIsSilent) {
+  const Ref<Bundle> bundle = Bundle::FromEntries({{"AudioClip/whole", Wav()}, {"AudioClip/cut", Wav().substr(0, 40)}});
+  const auto whole = bundle->Load<AudioClip>("whole"), cut = bundle->Load<AudioClip>("cut");
+  ASSERT_TRUE(whole && cut);
+  EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
+  EXPECT_EQ(whole->Length(), 1);
+  EXPECT_EQ(whole->Samples().size(), 100u);
+  EXPECT_EQ(cut->Length(), 0);
+  EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot load cut")));
+  EXPECT_EQ(cut->Length(), 0);  // and logged once
+  EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(AudioTest, ASilentSourceKeepsRealTime) {

@@ -50,17 +50,17 @@ TEST(Json, RefusesDamagedTexts) {
 }
 
 // The design data's level tables are found and split this way, and read a row at a time later.
-TEST(Json, FindsAMemberAndSplitsAnArrayWithoutReadingThem) {
+TEST(Json, SplitsAnObjectAndAnArrayWithoutReadingThem) {
   const std::string_view text = R"( {"a\"[":"}{", "rows" : [ {"b":[1,{"c":"]\\"}]}, 2.5e3 ,"x",[], null ] ,"z":{}} )";
-  EXPECT_EQ(FindJsonMember(text, "a\"["), std::nullopt);  // keys are compared as written
-  EXPECT_EQ(FindJsonMember(text, R"(a\"[)"), R"("}{")");
-  EXPECT_EQ(FindJsonMember(text, "z"), "{}");
-  EXPECT_EQ(FindJsonMember(text, "y"), std::nullopt);
-  EXPECT_THAT(SplitJsonArray(FindJsonMember(text, "rows").value()),
+  const auto members = SplitJsonObject(text);
+  using Member = std::pair<std::string_view, std::string_view>;
+  ASSERT_THAT(members, testing::ElementsAre(Member{R"(a\"[)", R"("}{")"}, testing::Key("rows"), Member{"z", "{}"}));
+  EXPECT_THAT(SplitJsonArray(members[1].second),
               testing::ElementsAre(R"({"b":[1,{"c":"]\\"}]})", "2.5e3", R"("x")", "[]", "null"));
+  EXPECT_THAT(SplitJsonObject("{ }"), testing::IsEmpty());
   EXPECT_THAT(SplitJsonArray("[]"), testing::IsEmpty());
   for (const std::string_view damaged : {"", "[1,", R"({"a":"b)", R"({"a":[1})", "{1:2}"}) {
-    EXPECT_THROW(FindJsonMember(damaged, "a"), JsonError) << damaged;
+    EXPECT_THROW(SplitJsonObject(damaged), JsonError) << damaged;
     EXPECT_THROW(SplitJsonArray(damaged), JsonError) << damaged;
   }
 }
