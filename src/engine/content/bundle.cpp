@@ -31,7 +31,11 @@ auto& Loaders() {
   return loaders;
 }
 
-std::string EntryName(std::string_view kind, std::string_view name) { return fmt::format("{}/{}", kind, name); }
+std::string EntryName(std::string_view kind, std::string_view name) {
+  std::string entry;
+  entry.reserve(kind.size() + 1 + name.size());
+  return entry.append(kind).append(1, '/').append(name);
+}
 
 // An open bundle is held here until it is unloaded, so that its templates are taken apart in the end.
 struct Library {

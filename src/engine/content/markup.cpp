@@ -27,14 +27,19 @@ struct Origin {
     }
     for (size_t at = text.find('\n'); at != text.npos; at = text.find('\n', at + 1)) lineEnds.push_back(at);
   }
+  // Every element asks, so this is built by hand rather than formatted.
   std::string At(ptrdiff_t offset) const {
-    return fmt::format("{}:{}", file, line + (std::ranges::lower_bound(lineEnds, offset) - lineEnds.begin()));
+    const std::string number = std::to_string(line + (std::ranges::lower_bound(lineEnds, offset) - lineEnds.begin()));
+    std::string where;
+    where.reserve(file.size() + 1 + number.size());
+    return where.append(file).append(1, ':').append(number);
   }
 };
 
 Markup Convert(pugi::xml_node node, const Origin& origin, int depth) {
   Markup element{node.name(), origin.At(node.offset_debug())};
   if (depth > kMaxDepth) throw MarkupError(element.where, "nested too deeply");
+  element.attributes.reserve(std::distance(node.attributes_begin(), node.attributes_end()));
   for (const auto attribute : node.attributes())
     element.attributes.push_back({attribute.name(), attribute.value(), element.where});
   for (const auto child : node.children()) {
@@ -191,6 +196,7 @@ class Expander {
     if (const auto* condition = source.Find("unless"); condition && Holds(Substitute(*condition, scope))) return;
 
     Markup element{source.tag, source.where};
+    element.attributes.reserve(source.attributes.size());
     for (const auto& attribute : source.attributes) {
       if (attribute.name == "if" || attribute.name == "unless") continue;
       element.attributes.push_back({attribute.name, Substitute(attribute, scope), attribute.where});

@@ -347,6 +347,10 @@ Ref<Object> TemplateBuilder::Resolve(const FieldType& type, const std::string& n
   }
   const ClassInfo* info = ClassInfo::Of(type.TargetClass());
   const std::type_info& wanted = info && info->IsA(typeid(Asset)) ? type.TargetClass() : typeid(Object);
+  if (const auto known = resolved_.find(name); known != resolved_.end() && *known->second.wanted == wanted)
+    return known->second.object;
   const Ref<Object> own = bundle_.LoadObject(wanted, name);
-  return own ? own : Content::FindObject(wanted, name);
+  const Ref<Object> found = own ? own : Content::FindObject(wanted, name);
+  if (found) resolved_[name] = {&wanted, found};
+  return found;
 }

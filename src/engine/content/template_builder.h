@@ -1,6 +1,8 @@
 // Turns expanded markup into a template's objects, or into a data asset, and binds their fields.
 #pragma once
 
+#include <map>
+
 #include "engine/content/markup.h"
 #include "engine/core/field_types.h"
 #include "engine/scene/component.h"
@@ -35,4 +37,11 @@ class TemplateBuilder {
 
   Bundle& bundle_;
   std::vector<Node> nodes_;
+  // A template names the same few sprites and parts many times over, a map page its hills and stones hundreds of
+  // times, so each name asks the bundles once a build.
+  struct Resolved {
+    const std::type_info* wanted = nullptr;
+    Ref<Object> object;
+  };
+  std::map<std::string, Resolved, std::less<>> resolved_;
 };

@@ -19,7 +19,7 @@ struct AnimatorStateInfo {
 };
 
 // Disabling it freezes it. Deactivating its object drops pending triggers and sends it back to its first state.
-class Animator : public Component {
+class Animator final : public Component {
  public:
   Animator();
   ~Animator() override;

@@ -101,13 +101,16 @@ Pose::Channel* Pose::Bind(const Ref<SceneObject>& root, const AnimationTrack& tr
 }
 
 void Pose::Add(const Ref<SceneObject>& root, const Ref<AnimationClip>& clip, float time) {
-  auto [binding, isNew] = bindings_.try_emplace(clip);
-  std::vector<Channel*>& channels = binding->second;
-  if (isNew) {
+  auto binding =
+      std::ranges::find(bindings_, clip.Identity(), [](const auto& bound) { return bound.first.Identity(); });
+  if (binding == bindings_.end()) {
+    std::vector<Channel*> channels;
     for (const AnimationTrack& track : clip->tracks) channels.push_back(Bind(root, track));
+    binding = bindings_.emplace(bindings_.end(), clip, std::move(channels));
   }
-  for (size_t index = 0; index < channels.size(); ++index) {
-    Channel* channel = channels[index];
+  const size_t at = binding - bindings_.begin();
+  for (size_t index = 0; index < bindings_[at].second.size(); ++index) {
+    Channel* channel = bindings_[at].second[index];
     if (!channel || !channel->property.owner) continue;
     channel->Want(clip->tracks[index], time);
     channel->nextDriver = clip.Get();

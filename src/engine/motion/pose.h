@@ -2,7 +2,7 @@
 #pragma once
 
 #include <deque>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/motion/animation_clip.h"
 #include "engine/scene/scene_object.h"
@@ -45,5 +45,7 @@ class Pose {
   Channel* Bind(const Ref<SceneObject>& root, const AnimationTrack& track);
 
   std::deque<Channel> channels_;
-  std::unordered_map<Ref<AnimationClip>, std::vector<Channel*>> bindings_;  // For each track; null without a target.
+  // For each clip played, a channel for each of its tracks; null without a target. An animator plays a handful of
+  // clips, so a walk of a short list, done for each clip in every frame, is quicker than a hash table.
+  std::vector<std::pair<Ref<AnimationClip>, std::vector<Channel*>>> bindings_;
 };

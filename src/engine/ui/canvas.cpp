@@ -26,6 +26,8 @@ void Canvas::ForceUpdateAll() {
   Layout::UpdateAll();
 }
 
+// Asked for every ancestor of many objects each frame. Canvas is final, as are the groups, masks, animators and layout
+// elements that are looked for the same way, so that each component's class is compared at once, not searched.
 Ref<Canvas> Canvas::RootOf(const Ref<SceneObject>& object) {
   Ref<Canvas> root;
   for (auto ancestor = object; ancestor; ancestor = ancestor->Parent()) {

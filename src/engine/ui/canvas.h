@@ -6,7 +6,7 @@
 // An overlay's world units are screen pixels. A camera canvas stands in front of its camera and fills its view.
 ENUM(RenderMode, Overlay, Camera, World);
 
-class Canvas : public Drawable {
+class Canvas final : public Drawable {
  public:
   // A nested canvas takes these from its root.
   RenderMode renderMode = RenderMode::Overlay;

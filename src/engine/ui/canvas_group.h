@@ -3,7 +3,7 @@
 
 #include "engine/scene/component.h"
 
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
  public:
   float alpha = 1;
   bool greyscale = false;

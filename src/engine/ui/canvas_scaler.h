@@ -6,7 +6,7 @@
 // FitReference shows at least the reference resolution, and more along one axis.
 ENUM(ScaleMode, FitReference, ConstantPixelSize);
 
-class CanvasScaler : public Component {
+class CanvasScaler final : public Component {
  public:
   ScaleMode scaleMode = ScaleMode::FitReference;
   Vec2 referenceResolution{2436, 1125};

@@ -3,7 +3,7 @@
 
 #include "engine/scene/component.h"
 
-class LayoutElement : public Component {
+class LayoutElement final : public Component {
  public:
   bool IgnoreLayout() const { return ignoreLayout; }
   void SetIgnoreLayout(bool value);
