@@ -1,12 +1,14 @@
 // The event spa's map in each theme is a land of its own, with trees, props and the decorations of its milestones
 // strewn about it: none of them may stand over a pin, a chest or the daily income's stall, where the player taps.
-// With SPA_TEST_PICTURES naming a folder each theme's map is pictured there, before and after its first chest.
+// With SPA_TEST_PICTURES naming a folder each theme's map is pictured there, before and after its first chest, and at
+// its widest zoom.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/g.h"
 #include "data/save/user_data.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/pointer_event.h"
 #include "engine/ui/screen_space.h"
 #include "events/time_limited_spa/time_limited_spa_daily_income_view.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
@@ -76,6 +78,20 @@ TEST_P(TlsMapLand, NothingOfTheLandStandsOverAPinAChestOrTheStall) {
   ASSERT_TRUE(G::tlsSagaMapWindow->mapScroller->locationView->visualProgress.at(1)->ActiveSelf());
   Sized(fmt::format("map_land_{}_chest_1", GetParam()));
   ExpectTheLandClearOfThePins();
+  // At the widest zoom, as the mouse wheel leaves it: the hills along the top and the bottom come into view.
+  TLSSagaMapScroller& scroller = *G::tlsSagaMapWindow->mapScroller;
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Play("wait 1");
+    PointerEvent wheel;
+    wheel.position = Vec2(Screen::Width(), Screen::Height()) / 2.0f;
+    wheel.scrollDelta = {0, -10};
+    scroller.OnScroll(wheel);
+    Play("wait 1");
+    EXPECT_EQ(scroller.zoomScale.x, scroller.minZoomScale);
+    Picture(fmt::format("map_land_{}_widest_{}x{}", GetParam(), width, height));
+    scroller.SetZoomScale(10);
+  }
 }
 INSTANTIATE_TEST_SUITE_P(EveryTheme, TlsMapLand, testing::Values("Halloween", "Thanksgiving", "Christmas", "General1"));
 
