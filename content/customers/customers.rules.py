@@ -1,7 +1,8 @@
 """The design records, templates and particles of every kind of customer."""
 from art import *
 from customers.kinds import HEARTS, KINDS, STATUSES, TRAILS
-from kit.drawn_icons import framed, mop_bucket, pictured, snowflake
+from kit.drawn_icons import framed, mop_bucket, paw_print, pictured, snowflake, warmth
+from kit.drawn_only import refuse_emoji
 from rules import *
 from spas.markup import tag
 
@@ -22,12 +23,15 @@ for name, kind in KINDS.items():
     xml(tag("Template", tag("CustomerFigure", kind=name, look=kind.look, pace=kind.speed, muddy=int(name == "Dirty")),
             name=f"customer_{name}"))
 
-for name, glyph in {"drop": "💧", "anger": "💢", "blossom": "🌸", "bubble": "🫧", "heart": "💖", "note": "🎵",
-                    "sparkle": "✨", "fly": "🪰"}.items():
+TRAIL_SIGNS = {"drop": "💧", "anger": "💢", "blossom": "🌸", "bubble": "🫧", "heart": "💖", "note": "🎵", "sparkle": "✨", "fly": "🪰"}
+for name, glyph in TRAIL_SIGNS.items():
     sprite(f"trait_{name}", svg(128, 128, emoji(glyph, 64, 64, 116)), bundle="prefab")
 
 # A frozen guest shows the freeze helper's snowflake, and a station waiting to be cleaned the cleaner's mop, as drawn elsewhere.
 sprite("status_freeze", framed(snowflake(SKY)))
-sprite("status_warmth", icon("♨️"))
+sprite("status_warmth", pictured(warmth))
 sprite("icon_cleaning", pictured(mop_bucket))
-sprite("icon_pet", icon("🐾"))
+sprite("icon_pet", pictured(paw_print))
+
+# The trails' particles are small generic signs; whatever stands for a guest or their state is drawn.
+refuse_emoji(generic={f"trait_{name}" for name in TRAIL_SIGNS})

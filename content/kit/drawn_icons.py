@@ -22,7 +22,7 @@ SKIN, HAIR = "#F6C9A4", "#7A4632"
 
 
 def framed(*shapes, disc=None, badge=None, badge_colour=CORAL, size=SIZE):
-    """The shapes of a 128 sheet, on a disc and with a corner badge as `icon` gives an emoji."""
+    """The shapes of a 128 sheet, on a disc and with a corner badge as `icon` gives an emoji; a badge may be a drawing too."""
     centre, corner = size / 2, size * 0.77
     parts = []
     if disc:
@@ -30,7 +30,9 @@ def framed(*shapes, disc=None, badge=None, badge_colour=CORAL, size=SIZE):
     scale = size / SIZE * (0.7 if disc else 1)
     offset = centre - SIZE / 2 * scale
     parts.append(group(*shapes, transform=f"translate({offset:.1f} {offset:.1f}) scale({scale:.3f})"))
-    if badge and max(badge) > "\u2000":
+    if callable(badge):
+        parts.append(mark(badge, corner, corner, size * 0.44))
+    elif badge and max(badge) > "\u2000":
         parts.append(emoji(badge, corner, corner, size * 0.44))
     elif badge:
         # A text badge sits at the top corner: an amount is written under or over the foot of a reward's icon.
@@ -1600,3 +1602,162 @@ def circus_tent(stripe=CORAL):
         path("M4 66 L64 24 L124 66Z", "none", **OUTLINE),
         path("M50 120 Q56 90 64 84 Q72 90 78 120Z", PLUM),
         path("M4 66 Q20 78 34 66 Q49 78 64 66 Q79 78 94 66 Q109 78 124 66", glossy(GOLD), **{**OUTLINE, "stroke_width": 4}))
+
+
+# The signs over guests and stations and on the level's widgets: what a guest feels or wants, and the helpers' hands.
+# They are seen at 40 to 90 pixels, so each is one bold shape with few details.
+
+__all__ += ["sparkle", "crown", "sparkling_heart", "thumbs_up", "open_hand", "raised_hands", "eyes", "shield", "stop_sign",
+            "paw_print", "dog", "baby", "yummy_face", "queasy_face", "sleepy_face", "grumpy_face", "puzzled_face", "warmth"]
+
+THIN = {**OUTLINE, "stroke_width": 3.5}
+
+
+def _stroke(line, colour=PLUM, width=6):
+    return path(line, stroke=colour, stroke_width=width, stroke_linecap="round", stroke_linejoin="round")
+
+
+def sparkle(colour=GOLD):
+    """Something new or magic: a four-pointed glint with two small ones."""
+    return group(star(54, 70, 48, glossy(colour), points=4, inner=0.32, **OUTLINE),
+                 star(102, 28, 20, glossy(colour), points=4, inner=0.35, **THIN),
+                 star(104, 104, 14, glossy(colour), points=4, inner=0.35, **THIN))
+
+
+def crown(band=CORAL):
+    """The VIP's crown."""
+    return group(
+        *(circle(x, y, 8, glossy(GOLD), **THIN) for x, y in ((14, 34), (64, 16), (114, 34))),
+        path("M14 104 L14 40 L42 70 L64 24 L86 70 L114 40 L114 104Z", glossy(GOLD), **OUTLINE),
+        rect(10, 92, 108, 22, glossy(darker(GOLD, 0.1)), radius=6, **OUTLINE),
+        circle(64, 103, 7, glossy(band), **THIN), circle(36, 103, 5, glossy(SKY), **THIN), circle(92, 103, 5, glossy(SKY), **THIN))
+
+
+HEART_128 = "M64 116 C22 88 8 66 8 44 A28 28 0 0 1 64 30 A28 28 0 0 1 120 44 C120 66 106 88 64 116Z"
+
+
+def sparkling_heart(colour=PINK):
+    """Love: a glossy heart with a glint."""
+    return group(path(HEART_128, glossy(colour), **OUTLINE),
+                 ellipse(36, 46, 9, 14, WHITE, opacity=0.6, transform="rotate(40 36 46)"),
+                 star(104, 22, 18, glossy(GOLD), points=4, inner=0.35, **THIN))
+
+
+def thumbs_up(skin=SKIN, cuff=SKY):
+    """A like: a fist with its thumb up, in a sleeve."""
+    return group(
+        rect(40, 6, 28, 64, glossy(skin), radius=14, transform="rotate(-12 54 38)", **OUTLINE),
+        rect(28, 50, 64, 66, glossy(skin), radius=18, **OUTLINE),
+        *(_stroke(f"M62 {y} H90", width=5) for y in (68, 84, 100)),
+        rect(88, 46, 30, 76, glossy(cuff), radius=8, **OUTLINE))
+
+
+def open_hand(skin=SKIN):
+    """A hand held open: the player's hands, and a stop."""
+    fingers = ((30, 26, 58), (48, 10, 70), (66, 8, 72), (84, 18, 62))
+    return group(
+        *(rect(x, top, 16, height, glossy(skin), radius=8, **OUTLINE) for x, top, height in fingers),
+        rect(14, 58, 18, 46, glossy(skin), radius=9, transform="rotate(-34 23 81)", **OUTLINE),
+        rect(26, 58, 76, 64, glossy(skin), radius=26, **OUTLINE),
+        *(path(f"M{x} 60 V70", stroke=skin, stroke_width=12) for x in (38, 56, 74, 92)))
+
+
+def raised_hands(skin=SKIN):
+    """Work at a station: two hands raised to it, busy."""
+    def one(x, turn, mirror):
+        flip = f" scale({mirror} 1) translate({-128 if mirror < 0 else 0} 0)"
+        return group(open_hand(skin), transform=f"translate({x} 30) rotate({turn} 38 48) scale(0.6){flip}")
+    return group(*(_stroke(line, GOLD, 7) for line in ("M58 4 L55 20", "M70 4 L73 20", "M40 10 L46 24", "M88 10 L82 24")),
+                 one(-8, -12, -1), one(56, 12, 1))
+
+
+def eyes(iris=PLUM):
+    """A guest who has noticed something: two wide eyes looking aside."""
+    return group(*(group(ellipse(x, 64, 26, 36, glossy(WHITE), **OUTLINE), circle(x + 10, 70, 13, iris),
+                         circle(x + 14, 64, 4.5, WHITE)) for x in (36, 92)))
+
+
+def shield(face=SKY, rim=GOLD):
+    """A guest's patience kept safe: a shield with a heart on it."""
+    outline = "M64 6 L116 22 V60 Q116 100 64 124 Q12 100 12 60 V22Z"
+    return group(path(outline, glossy(rim), **OUTLINE),
+                 path("M64 20 L102 32 V60 Q102 92 64 110 Q26 92 26 60 V32Z", glossy(face)),
+                 path(HEART_128, glossy(CORAL), **THIN, transform="translate(36 38) scale(0.44)"))
+
+
+def stop_sign(colour="#E8405A"):
+    """No more: an octagon with a white bar."""
+    corners = [(64 + 58 * math.cos(math.pi / 8 * (2 * i + 1)), 64 + 58 * math.sin(math.pi / 8 * (2 * i + 1))) for i in range(8)]
+    return group(path("M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in corners) + "Z", glossy(colour), **OUTLINE),
+                 rect(28, 54, 72, 20, WHITE, radius=8))
+
+
+def paw_print(colour=CORAL):
+    """A pet's paw, or the print that a muddy one leaves."""
+    return group(*(ellipse(x, y, 13, 17, glossy(colour), transform=f"rotate({turn} {x} {y})", **THIN)
+                   for x, y, turn in ((24, 56, -24), (48, 30, -8), (80, 30, 8), (104, 56, 24))),
+                 path("M64 62 Q94 62 100 96 Q104 118 82 116 Q64 112 46 116 Q24 118 28 96 Q34 62 64 62Z", glossy(colour), **OUTLINE))
+
+
+def dog(fur="#D9A066", ear="#8A5F3F"):
+    """A guest's pet: a puppy's face with floppy ears."""
+    return group(
+        *(ellipse(x, 58, 16, 32, glossy(ear), transform=f"rotate({turn} {x} 58)", **OUTLINE) for x, turn in ((26, 20), (102, -20))),
+        circle(64, 64, 44, glossy(fur), **OUTLINE),
+        ellipse(64, 88, 26, 20, glossy(WHITE), **OUTLINE),
+        ellipse(64, 78, 10, 7, PLUM), circle(46, 56, 6, PLUM), circle(82, 56, 6, PLUM),
+        path("M58 100 Q64 116 70 100Z", glossy(CORAL), **THIN))
+
+
+def baby(skin=SKIN, soother=SKY):
+    """A toddler's face: a curl of hair, round cheeks and a soother."""
+    return group(
+        circle(64, 68, 50, glossy(skin), **OUTLINE),
+        path("M60 20 Q54 4 70 6 Q80 8 74 18", "none", stroke=PLUM, stroke_width=5, stroke_linecap="round"),
+        circle(44, 62, 6, PLUM), circle(84, 62, 6, PLUM),
+        *(ellipse(x, 82, 10, 6, CORAL, opacity=0.45) for x in (32, 96)),
+        ellipse(64, 96, 20, 12, glossy(soother), **THIN), circle(64, 96, 6, glossy(WHITE), **THIN))
+
+
+def _face(colour, *features):
+    return group(circle(64, 66, 54, glossy(colour), **OUTLINE), *features)
+
+
+def yummy_face():
+    """A hungry pet's wish: a face licking its lips."""
+    return _face(GOLD, _stroke("M36 56 Q46 44 56 56"), _stroke("M72 56 Q82 44 92 56"),
+                 _stroke("M38 80 Q64 104 90 80"), path("M70 88 Q80 110 92 90Z", glossy(CORAL), **THIN))
+
+
+def queasy_face(colour="#9ED36A"):
+    """A smell: a green face, eyes screwed shut and mouth wavering."""
+    return _face(colour, _stroke("M34 50 L50 58 L34 66"), _stroke("M94 50 L78 58 L94 66"),
+                 _stroke("M36 92 Q44 82 52 92 Q60 102 68 92 Q76 82 84 92 Q90 98 94 92"))
+
+
+def sleepy_face():
+    """A sleeping guest: eyes shut and a Z rising."""
+    return group(_face(lighter(SKY, 0.45), _stroke("M34 66 Q44 74 54 66"), _stroke("M72 66 Q82 74 92 66"),
+                       ellipse(64, 94, 8, 10, PLUM)),
+                 _stroke("M92 8 H114 L92 30 H114", WHITE, 12), _stroke("M92 8 H114 L92 30 H114", PLUM, 5))
+
+
+def grumpy_face():
+    """A grumpy guest: red, brows down and a frown."""
+    return _face("#FF8A5C", _stroke("M30 42 L54 54"), _stroke("M98 42 L74 54"), circle(44, 64, 6, PLUM), circle(84, 64, 6, PLUM),
+                 _stroke("M40 98 Q64 80 88 98"))
+
+
+def puzzled_face():
+    """An undecided guest: one brow raised, a crooked mouth and a question."""
+    return group(_face(GOLD, _stroke("M30 46 Q42 36 54 44"), _stroke("M72 50 H94"), circle(42, 62, 6, PLUM), circle(84, 64, 6, PLUM),
+                       _stroke("M44 94 L84 86")),
+                 label("?", 108, 24, 48, fill=WHITE, outline=PLUM))
+
+
+def warmth(steam=CORAL):
+    """A guest warmed through: a spring's basin with three lines of heat rising from it."""
+    lines = [f"M{x} 62 Q{x - 10} 50 {x} 38 Q{x + 10} 26 {x} 12" for x in (40, 64, 88)]
+    return group(*(_stroke(line, PLUM, 15) for line in lines), *(_stroke(line, steam, 7) for line in lines),
+                 path("M14 78 Q14 118 64 118 Q114 118 114 78", "none", stroke=PLUM, stroke_width=15, stroke_linecap="round"),
+                 path("M14 78 Q14 118 64 118 Q114 118 114 78", "none", stroke=SKY, stroke_width=7, stroke_linecap="round"))

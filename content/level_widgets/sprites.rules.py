@@ -1,6 +1,8 @@
 """The pictures of the widgets above customers and stations, and of the HUD."""
 from art import *
-from kit.drawn_icons import balloon, framed, pet_bowl, pictured, snowflake
+from currency.coins import COINS, HEAPS, coin
+from kit.drawn_icons import *
+from kit.drawn_only import refuse_emoji
 from rules import *
 
 RED = "#F2495C"
@@ -37,18 +39,21 @@ sprite("widget_cloud", svg(120, 110, group(circle(36, 44, 27, WHITE), circle(60,
 sprite("widget_sparkle", svg(64, 64, star(32, 32, 30, WHITE, points=4, inner=0.35)))
 named("queue_marker", marker(TEAL))
 named("queue_marker_assistant", marker(LILAC))
-for name, glyph in {"alert": "❗", "bolt": "⚡", "hungry": "😋", "crown": "👑", "guests": "👥", "hand": "👆",
-                    "happy": "😊", "hourglass": "⏳", "like": "👍", "love": "💖", "money": "💰", "notice": "👀", "palm": "✋",
-                    "shield": "🛡️", "smell": "🤢", "stop": "🛑", "toddler": "👶", "work": "🙌"}.items():
+# The signs over guests and stations, drawn in the kit's style. The alert and the tutorial's pointing hand stay emoji:
+# they stand for nothing of the game's own.
+for name, glyph in {"alert": "❗", "hand": "👆"}.items():
     sprite(f"widget_{name}", icon(glyph))
-# A pet's and a toddler's wishes are the same things as the spa's pet food and balloons, and the freeze helper is the booster's
-# snowflake: drawn as they are everywhere else.
-sprite("widget_bone", pictured(pet_bowl))
-sprite("widget_balloon", pictured(balloon))
-sprite("widget_snow", framed(snowflake(SKY)))
+SIGNS = {"bolt": bolt, "hungry": yummy_face, "crown": crown, "guests": two_guests, "happy": smile, "hourglass": hourglass,
+         "like": thumbs_up, "love": sparkling_heart, "money": coin_pair, "notice": eyes, "palm": open_hand, "shield": shield,
+         "smell": queasy_face, "stop": stop_sign, "toddler": baby, "work": raised_hands,
+         # A pet's and a toddler's wishes are the same things as the spa's pet food and balloons, and the freeze helper is
+         # the booster's snowflake: drawn as they are everywhere else.
+         "bone": pet_bowl, "balloon": balloon, "snow": lambda: snowflake(SKY)}
+for name, drawing in SIGNS.items():
+    sprite(f"widget_{name}", pictured(drawing))
 
-named("clock-medium", icon("⏱️"))
-named("timer-large_freeze", icon("⏰", tint=SKY))
+named("clock-medium", pictured(stopwatch))
+named("timer-large_freeze", pictured(lambda: alarm_clock(face=lighter(SKY, 0.6), case=SKY)))
 
 WORRIED_BROWS, ANGRY_BROWS = "M16 21L26 17M48 21L38 17", "M15 17L27 23M49 17L37 23"
 for mood, picture in {
@@ -61,16 +66,24 @@ for mood, picture in {
 }.items():
     named(f"mood_meter-Emoji_{mood}", picture)
 
-for trait, glyph in {"dirty": "🐾", "smelly": "🤢", "sleepy": "😴", "grumpy": "😠", "indecisive": "🤔", "petowner": "🐶", "toddler": "👶"}.items():
-    named(f"icon_{trait}", icon(glyph))
-    named(f"indicator_{trait}", icon(glyph, disc=WHITE, badge="!"))
+# What kind of guest is coming or is here: over the guest, and on the warning at the door.
+TRAITS = {"dirty": lambda: paw_print("#9A6B4A"), "smelly": queasy_face, "sleepy": sleepy_face, "grumpy": grumpy_face,
+          "indecisive": puzzled_face, "petowner": dog, "toddler": baby}
+for trait, drawing in TRAITS.items():
+    named(f"icon_{trait}", pictured(drawing))
+    named(f"indicator_{trait}", pictured(drawing, disc=WHITE, badge="!"))
 
-named("vip_buff_GivePlayerBoostSpeedOnExit", icon("👟"))
-named("vip_buff_GiveFasterStationsServicePercentageOnExit", icon("⚡"))
-for bonus, glyph in {"multiply_income": "💰", "slower_patience_decay": "💖", "faster_service": "⚡", "player_boost_speed": "👟"}.items():
-    named(f"vip_effect_bonus_{bonus}_left_by_customer_status", icon(glyph, disc=GOLD))
+named("vip_buff_GivePlayerBoostSpeedOnExit", pictured(sneaker))
+named("vip_buff_GiveFasterStationsServicePercentageOnExit", pictured(bolt))
+for bonus, drawing in {"multiply_income": coin_pair, "slower_patience_decay": sparkling_heart, "faster_service": bolt,
+                       "player_boost_speed": sneaker}.items():
+    named(f"vip_effect_bonus_{bonus}_left_by_customer_status", pictured(drawing, disc=GOLD))
 
+# A combo's takings are paid in the map's own coins.
 MAP_COUNT = 5
 for map_index in range(MAP_COUNT):
-    named(f"ui_common_income_icon_{map_index}", icon("💰"))
+    pair = coin(*COINS[map_index])
+    named(f"ui_common_income_icon_{map_index}", svg(128, 128, group(*(pair(*place) for place in HEAPS[1]), transform="scale(0.5)")))
     copy(f"FloatingText_Gameplay_VIP_Tip_Cash_{map_index}", "<sprite name=coin> x{0}")
+
+refuse_emoji(generic={"widget_alert", "widget_hand"})

@@ -23,12 +23,12 @@ PICTURES = {
     "station_buff_maxed": icon("🛁", disc=GOLD),
     "patience": framed(cupcake()),
     "freeze": framed(snowflake(SKY)),
-    "customers": icon("👥", disc=PINK),
+    "customers": framed(two_guests(), disc=PINK),
     "time": framed(alarm_clock()),
     "coin_boost": framed(coin_pair(), disc=TEAL),
     "speed": framed(sneaker(), disc=TEAL),
-    "station_speed": icon("⚡", disc=TEAL),
-    "vip": icon("👑"),
+    "station_speed": framed(bolt(), disc=TEAL),
+    "vip": framed(crown()),
     "event_coin": icon("🪙", tint=LILAC),
 }
 for name, picture in PICTURES.items():

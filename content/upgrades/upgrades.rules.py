@@ -2,7 +2,7 @@
 
 from art import *
 from currency.coins import COINS, HEAPS, coin
-from kit.drawn_icons import framed, pictured, score_star, stopwatch
+from kit.drawn_icons import framed, pictured, score_star, sparkle, stopwatch
 from rules import *
 from spas.saga import MAPS
 
@@ -24,6 +24,6 @@ for index, _ in enumerate(MAPS):
 from spas.fixtures import TOOLS
 
 for tool, (glyph, names, lines) in TOOLS.items():
-    sprite(f"image_description_{tool}", pictured(glyph, 256, disc=SKY, badge="✨", badge_colour=GOLD))
+    sprite(f"image_description_{tool}", pictured(glyph, 256, disc=SKY, badge=sparkle))
     copy(f"Popup_{tool}_Infographic_Title", *names)
     copy(f"Popup_{tool}_Infographic_Desc", *lines)

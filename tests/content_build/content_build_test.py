@@ -186,6 +186,16 @@ class ContentBuildTest(unittest.TestCase):
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn(f"content/{name}:{line}: error: ", result.stderr)
 
+    def test_a_sign_drawn_in_the_kits_style_cannot_turn_back_into_an_emoji(self):
+        kit = {"kit/drawn_only.py": (BUILD.parents[2] / "content/kit/drawn_only.py").read_text(encoding="utf-8")}
+        rules = RULES + "from kit.drawn_only import refuse_emoji\n"
+        drawn = 'sprite("drawn", svg(8, 8, circle(4, 4, 3, PLUM)))\nsprite("alert", icon("❗"))\n'
+        self.build({**kit, "a.rules.py": rules + drawn + 'refuse_emoji(generic={"alert"})'})
+        shutil.rmtree(self.folder / "content")
+        result = self.run_build({**kit, "a.rules.py": rules + drawn + 'sprite("smell", icon("🤢"))\nrefuse_emoji(generic={"alert"})'})
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("content/a.rules.py:7: error: the sprite 'smell' is drawn in the kit's style", result.stderr)
+
 
 if __name__ == "__main__":
     unittest.main()
