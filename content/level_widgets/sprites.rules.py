@@ -47,8 +47,8 @@ SIGNS = {"bolt": bolt, "hungry": yummy_face, "crown": crown, "guests": two_guest
          "like": thumbs_up, "love": sparkling_heart, "money": coin_pair, "notice": eyes, "palm": open_hand, "shield": shield,
          "smell": queasy_face, "stop": stop_sign, "toddler": baby, "work": raised_hands,
          # A pet's and a toddler's wishes are the same things as the spa's pet food and balloons, and the freeze helper is
-         # the booster's snowflake: drawn as they are everywhere else.
-         "bone": pet_bowl, "balloon": balloon, "snow": lambda: snowflake(SKY)}
+         # the booster's snowflake and the patience helper its cupcake: drawn as they are everywhere else.
+         "bone": pet_bowl, "balloon": balloon, "snow": lambda: snowflake(SKY), "cupcake": cupcake}
 for name, drawing in SIGNS.items():
     sprite(f"widget_{name}", pictured(drawing))
 

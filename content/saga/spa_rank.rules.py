@@ -1,6 +1,8 @@
 """The spa rating's medals, one for each rank, and the ring that their bar fills."""
 
 from art import *
+from kit.drawn_icons import framed, vip
+from kit.drawn_only import refuse_emoji
 from rules import *
 
 # From the lowest rank up: a hidden gem, bronze, silver, gold and diamond.
@@ -11,6 +13,11 @@ for rank, (colour, glyph) in enumerate(RANKS):
                                          circle(100, 100, 58, lighter(colour, 0.35)), emoji(glyph, 100, 100, 74)))
 sprite("spa_rank_ring", svg(240, 240, circle(120, 120, 112, WHITE)))
 sprite("spa_rank_separator", svg(12, 40, rect(0, 0, 12, 40, PLUM, radius=6)))
-sprite("spa_rank_vip_rich", icon("🎩", disc=LILAC))
-sprite("spa_rank_vip_politician", icon("🎤", disc=SKY))
-sprite("spa_rank_vip_trainer", icon("🏋", disc=CORAL))
+# The VIPs whom a rank brings, crowned as they are over their heads in a level: the rich one in a dark suit, the
+# politician in a blue one, the trainer in a green tracksuit.
+sprite("spa_rank_vip_rich", framed(vip("#4B3F6B", "#2E2433"), disc=LILAC))
+sprite("spa_rank_vip_politician", framed(vip("#2F5FA8", "#9A9090"), disc=SKY))
+sprite("spa_rank_vip_trainer", framed(vip(GREEN, "#D9883A"), disc=CORAL))
+
+# The medals carry the rank's generic sign; the VIPs are drawn.
+refuse_emoji(generic={f"spa_rank_medal_{rank}" for rank in range(len(RANKS))})
