@@ -84,7 +84,8 @@ def page(theme):
     pins, chests, end_x = stops()
     last_x, last_y = chests[-1][1], chests[-1][2]
     ending_x = end_x + 200
-    house = (FIRST_STOP - 330, 150)
+    # Below the lobby's left badge column and above its way back, in the first view.
+    house = (FIRST_STOP - 330, -30)
     income_x = pins[DAILY_INCOME_AFTER - 1][1] + STOP / 2
     income_y = way_y(income_x) + INCOME_ABOVE_WAY
     boxes = _keep_out(pins, chests, (income_x, income_y), house, (ending_x, last_y))
