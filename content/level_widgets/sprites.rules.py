@@ -75,9 +75,10 @@ for trait, drawing in TRAITS.items():
 
 named("vip_buff_GivePlayerBoostSpeedOnExit", pictured(sneaker))
 named("vip_buff_GiveFasterStationsServicePercentageOnExit", pictured(bolt))
+# What a VIP leaves behind, on lilac: the gold coins and bolt would melt into a gold disc.
 for bonus, drawing in {"multiply_income": coin_pair, "slower_patience_decay": sparkling_heart, "faster_service": bolt,
                        "player_boost_speed": sneaker}.items():
-    named(f"vip_effect_bonus_{bonus}_left_by_customer_status", pictured(drawing, disc=GOLD))
+    named(f"vip_effect_bonus_{bonus}_left_by_customer_status", pictured(drawing, disc=LILAC))
 
 # A combo's takings are paid in the map's own coins.
 MAP_COUNT = 5
