@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include "engine/core/frame.h"
+#include "engine/core/worker_pool.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture_atlas.h"
 
@@ -19,8 +20,24 @@ struct Entry {
   bool isBlank = false;
 };
 
-std::map<std::tuple<FontFace*, uint32_t, int, int>, Entry> entries;
-const ResetHook kReset([] { entries.clear(); });
+// A glyph's picture as a worker makes it, before the atlas takes it in.
+struct Made {
+  Bitmap bitmap{1, 1};
+  Rect pixels{};  // From the origin, with y running down.
+  bool isBlank = false;
+};
+
+struct Wanted {
+  ShapedGlyph glyph;
+  float em = 0, swell = 0;
+};
+
+using Key = std::tuple<FontFace*, uint32_t, int, int>;
+std::map<Key, Entry> entries;
+// The glyphs that the recording which notes what a frame lacks asked for, and their pictures once made.
+std::map<Key, Wanted> wanted;
+std::map<Key, Made> made;
+const ResetHook kReset = ResetHook::For(entries, wanted, made);
 
 class Pen {
  public:
@@ -58,33 +75,65 @@ class Pen {
   cairo_t* cairo_;
 };
 
-Entry Rasterise(const ShapedGlyph& glyph, float em, float swell) {
+// Touches nothing but cairo and its own picture, so that it can run on a worker.
+Made Rasterise(const ShapedGlyph& glyph, float em, float swell) {
   Bitmap scratch(1, 1);
   const Rect ink = Pen(scratch, glyph.face, em).Measure(glyph.id);
   if (ink.Width() <= 0 || ink.Height() <= 0) return {.isBlank = true};
 
   const float margin = swell * em + 1;
-  const Rect pixels{glm::floor(ink.min - margin), glm::ceil(ink.max + margin)};
-  Bitmap bitmap(RoundToInt(pixels.Width()), RoundToInt(pixels.Height()));
-  Pen(bitmap, glyph.face, em).Draw(glyph, -pixels.min, swell * em);
-  return {
-      {TextureAtlas::Add(bitmap), {Vec2(pixels.min.x, -pixels.max.y) / em, Vec2(pixels.max.x, -pixels.min.y) / em}}};
+  Made picture{.pixels = {glm::floor(ink.min - margin), glm::ceil(ink.max + margin)}};
+  picture.bitmap = Bitmap(RoundToInt(picture.pixels.Width()), RoundToInt(picture.pixels.Height()));
+  Pen(picture.bitmap, glyph.face, em).Draw(glyph, -picture.pixels.min, swell * em);
+  return picture;
+}
+
+Entry Keep(const Made& picture, float em) {
+  if (picture.isBlank) return {.isBlank = true};
+  const Rect& pixels = picture.pixels;
+  return {{TextureAtlas::Add(picture.bitmap),
+           {Vec2(pixels.min.x, -pixels.max.y) / em, Vec2(pixels.max.x, -pixels.min.y) / em}}};
+}
+
+// A window's first frame asks for hundreds of glyphs, which the workers make together before the second recording
+// takes them into the atlas, in the order it asks for them.
+void MakeWanted() {
+  if (wanted.empty()) return;
+  std::vector<std::pair<Key, Wanted>> list(std::make_move_iterator(wanted.begin()),
+                                           std::make_move_iterator(wanted.end()));
+  wanted.clear();
+  std::vector<Made> pictures(list.size());
+  WorkerPool::ForEach(list.size(), [&](size_t i) {
+    const Wanted& glyph = list[i].second;
+    pictures[i] = Rasterise(glyph.glyph, glyph.em, glyph.swell);
+  });
+  for (size_t i = 0; i < list.size(); ++i) made[list[i].first] = std::move(pictures[i]);
 }
 
 }  // namespace
 
 const GlyphPicture& PictureOf(const ShapedGlyph& glyph, float pixelsPerEm, float swell) {
-  const float wanted = std::clamp(pixelsPerEm * kOversampling, kSmallestEm, kLargestEm);
-  const int step = CeilToInt(std::log2(wanted) * kStepsPerDoubling);
-  Entry& entry = entries[{glyph.face, glyph.id, step, RoundToInt(swell * kSwellSteps)}];
+  const float asked = std::clamp(pixelsPerEm * kOversampling, kSmallestEm, kLargestEm);
+  const int step = CeilToInt(std::log2(asked) * kStepsPerDoubling);
+  const float em = std::exp2(step / kStepsPerDoubling);
+  const Key key{glyph.face, glyph.id, step, RoundToInt(swell * kSwellSteps)};
+  Entry& entry = entries[key];
   if (!entry.isBlank && !entry.picture.region) {
     // A glyph joins the atlas in its turn among the pictures, when the frame is recorded for drawing.
     if (Sprite::IsNoting()) {
       Sprite::NoteMissingElsewhere();
+      if (!made.contains(key)) wanted.try_emplace(key, Wanted{glyph, em, swell});
       static const GlyphPicture kNone;
       return kNone;
     }
-    entry = Rasterise(glyph, std::exp2(step / kStepsPerDoubling), swell);
+    MakeWanted();
+    const auto picture = made.find(key);
+    if (picture != made.end()) {
+      entry = Keep(picture->second, em);
+      made.erase(picture);
+    } else {
+      entry = Keep(Rasterise(glyph, em, swell), em);
+    }
   }
   return entry.picture;
 }
