@@ -409,6 +409,13 @@ std::vector<DirectOpening> DirectOpenings() {
       {late, "LoadDataPopup", OpenLoadData},
       {late, "HomeDecorGetDecorationPopup",
        [] { Detach(G::uiRoot->ShowHomeDecorGetDecorationPopup(G::homeDecorManager->GetGachaRewards(2), true)); }},
+      // The paths and the won level open these two in a whole run; a run of chosen windows opens them here.
+      {late, "ShopWindow",
+       [] {
+         F::OpenShop(ShopTab::Coins, ShopSource::Cart, TrackingShopOpenSource::shop_icon, OpenShopReason::None, {}, {},
+                     false, 0, ShopType::PreShop, false);
+       }},
+      {late, "Victory", [] { G::winConditionManager->OnDebugVictory(true); }, true},
       // A level given up as lost offers to go on, and sells more customers beside that offer.
       {late, "NearMiss", [] { G::winConditionManager->OnDebugVictory(false); }, true},
       {late, "MoreCustomersSpecialOffer", [] { Detach(G::uiRoot->MoreCustomersSpecialOffer.GetWindow()->Show()); },

@@ -118,7 +118,7 @@ TextureRegion Sprite::Region(float pixelsPerUnit) {
     return {};
   }
   if (const auto ready = made.find({this, step}); ready != made.end()) {
-    const TextureRegion region = Keep(step, ready->second);
+    const TextureRegion region = Keep(step, std::move(ready->second));
     made.erase(ready);
     return region;
   }
@@ -144,9 +144,9 @@ bool Sprite::RasteriseNoted() {
   return recordAgain || !wanted.empty();
 }
 
-TextureRegion Sprite::Keep(int step, const Raster& raster) {
+TextureRegion Sprite::Keep(int step, Raster raster) {
   if (!raster.error.empty()) Log::Error("The sprite {} cannot be drawn: {}", name, raster.error);
-  return rasters_[step] = TextureAtlas::Add(raster.picture);
+  return rasters_[step] = TextureAtlas::Add(std::move(raster.picture));
 }
 
 Sprite::Raster Sprite::Rasterise(int step) const {

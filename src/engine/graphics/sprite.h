@@ -48,7 +48,7 @@ class Sprite : public Asset {
   int StepFor(float pixelsPerUnit) const;
   // Touches nothing but the sprite's own picture, so that it can run on a worker.
   Raster Rasterise(int step) const;
-  TextureRegion Keep(int step, const Raster& raster);
+  TextureRegion Keep(int step, Raster raster);
 
   mutable EntryReader read_;
   std::string svg_;

@@ -74,10 +74,10 @@ Shelf& ShelfFor(int width, int height) {
 
 }  // namespace
 
-TextureRegion TextureAtlas::Add(const Bitmap& picture) {
+TextureRegion TextureAtlas::Add(Bitmap picture) {
   if (picture.pixels.empty()) return Add(Bitmap(1, 1));
   if (picture.pixels.size() > kLargestSharedArea || std::max(picture.width, picture.height) > kPageSize / 2) {
-    return {Track(New<Texture>(picture))};
+    return {Track(New<Texture>(std::move(picture)))};
   }
 
   Bitmap padded = WithMargin(picture);

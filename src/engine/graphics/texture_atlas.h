@@ -6,8 +6,8 @@
 namespace TextureAtlas {
 
 // Call it while drawing, keep the region, and add the picture again when the region tests false.
-// A picture too large to share gets a texture of its own.
-TextureRegion Add(const Bitmap& picture);
+// A picture too large to share gets a texture of its own, and keeps its pixels rather than a copy of them.
+TextureRegion Add(Bitmap picture);
 // Between frames, drops every picture if they have outgrown the budget. Those still in use come back as they are drawn.
 void Trim();
 // Makes the next page ahead, with its storage, when there is none in reserve and a device to make it on: the frame

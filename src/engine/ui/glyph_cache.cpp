@@ -88,10 +88,10 @@ Made Rasterise(const ShapedGlyph& glyph, float em, float swell) {
   return picture;
 }
 
-Entry Keep(const Made& picture, float em) {
+Entry Keep(Made picture, float em) {
   if (picture.isBlank) return {.isBlank = true};
   const Rect& pixels = picture.pixels;
-  return {{TextureAtlas::Add(picture.bitmap),
+  return {{TextureAtlas::Add(std::move(picture.bitmap)),
            {Vec2(pixels.min.x, -pixels.max.y) / em, Vec2(pixels.max.x, -pixels.min.y) / em}}};
 }
 
@@ -129,7 +129,7 @@ const GlyphPicture& PictureOf(const ShapedGlyph& glyph, float pixelsPerEm, float
     MakeWanted();
     const auto picture = made.find(key);
     if (picture != made.end()) {
-      entry = Keep(picture->second, em);
+      entry = Keep(std::move(picture->second), em);
       made.erase(picture);
     } else {
       entry = Keep(Rasterise(glyph, em, swell), em);
