@@ -48,6 +48,7 @@
 #include "offers/ad_break_popup.h"
 #include "offers/ads_offer_view_data.h"
 #include "offers/offer_handler.h"
+#include "offers/piggy_ui_helper.h"
 #include "offers/piggy_unlocked.h"
 #include "offers/special_offer_service.h"
 #include "offers/thematic_offer_manager.h"
@@ -430,6 +431,11 @@ std::vector<DirectOpening> DirectOpenings() {
       {late, "TimeLimitedSpaOfferPopup", OpenTimeLimitedSpaOfferNote},
       // The managers are sold until the player has them, so an early player meets their offers; the Black Friday
       // looks come last, as the theme stays on for the rest of that game.
+      // The piggy bank sells its gems from level 30 on, while it is not bought.
+      {managers, "PiggyWindow",
+       [] {
+         if (const auto piggy = G::piggyUiHelper->MainPiggyWindowData(false)) PiggyUiHelper::OpenWindow(*piggy, false);
+       }},
       {managers, "SpecialOffer_ManagerNonPack", OpenManagerOffer},
       {managers, "SpecialOffer_ManagerPack", OpenManagerPack},
       {managers, "SpecialOffer_ManagerComboPack", OpenManagerComboPack},
