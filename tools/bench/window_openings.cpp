@@ -35,6 +35,7 @@
 #include "events/win_streak/lo_win_streak_buff_manager.h"
 #include "events/win_streak/lo_win_streak_start_end_popup.h"
 #include "framework/time_manager.h"
+#include "meta/collection_book/collection_book_manager.h"
 #include "meta/collection_book/collection_book_regular_view.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "meta/saga/chapter_reward_window.h"
@@ -76,6 +77,14 @@
 #include "ui/results/level_reward_window.h"
 
 namespace {
+
+// As the book's first customer is tapped.
+void OpenFirstCustomerDetail() {
+  const auto& groups = G::collectionBookManager->GetGroupedCustomers();
+  if (groups.empty() || groups.begin()->second.empty()) return;
+  G::uiRoot->ShowCollectionBookRegularDetailPopup(CollectionBookRegularViewMode::Customer,
+                                                  groups.begin()->second.front().db->prefabKey, false);
+}
 
 // As a gift box on the map shows what it holds.
 Task<> OpenChapterReward() {
@@ -291,10 +300,7 @@ std::vector<DirectOpening> DirectOpenings() {
       {late, "RateUsWindow", [] { Detach(G::rateUsHandler->ShowRateUsPrompt()); }},
       {late, "ForceQuitPopup", [] { G::uiRoot->ShowForceQuitPopup(ForceQuitPopupState::MultipleSession); }},
       {late, "SpaInfographicWindow", [] { Detach(Scene::FindAll<LobbyUI>().front()->OpenSpaInfographic()); }},
-      {late, "CustomerDetailPopup",
-       [] {
-         G::uiRoot->ShowCollectionBookRegularDetailPopup(CollectionBookRegularViewMode::Customer, "Granny", false);
-       }},
+      {late, "CustomerDetailPopup", OpenFirstCustomerDetail},
       {late, "VIPUnlockedPopup", [] { G::uiRoot->ShowVIPUnlockedPopup("Rich"); }},
       {late, "CurrencyExchange",
        [] {
