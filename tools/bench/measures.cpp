@@ -73,6 +73,13 @@ struct Session {
   DrivenGame game{{.dataFolder = folder.Path()}};
 };
 
+// SPA_BENCH_SLOW_MS names the opening frames and calls to find in a profile: those longer, with their span on the
+// monotonic clock, which is the one that perf record -k CLOCK_MONOTONIC stamps its samples with.
+double SlowMs() {
+  const char* ms = std::getenv("SPA_BENCH_SLOW_MS");
+  return ms ? std::atof(ms) : std::numeric_limits<double>::infinity();
+}
+
 bool IsLevelRunning() {
   return G::sceneLoader->StageType == StageType::Level && G::levelProgress->LevelState == LevelState::Running;
 }
@@ -209,12 +216,7 @@ class WindowWatch {
   std::set<std::string> opened_;
   int frames_ = 0;
   double frameStart_ = 0, wallStart_ = 0, chargedMs_ = 0;
-  // SPA_BENCH_SLOW_MS names the opening frames to find in a profile: those longer, with their span on the
-  // monotonic clock, which is the one that perf record -k CLOCK_MONOTONIC stamps its samples with.
-  const double slowFrameMs_ = [] {
-    const char* ms = std::getenv("SPA_BENCH_SLOW_MS");
-    return ms ? std::atof(ms) : std::numeric_limits<double>::infinity();
-  }();
+  const double slowFrameMs_ = SlowMs();
   // SPA_BENCH_SHOTS names a folder for a picture of each window as it first rests open, to compare the look of two
   // builds; taking them costs time, so the figures of such a run are no measure.
   const std::filesystem::path shots_ = [] {
@@ -358,9 +360,15 @@ void MeasureWindows() {
           session->game.Wait(kSecondsToSettle);
           CloseWindows(session->game);
         }
-        const double openStart = ThreadMs();
+        const double openStart = ThreadMs(), openWallStart = WallMs();
         open();
-        watch.Charge(ThreadMs() - openStart);
+        const double openMs = ThreadMs() - openStart;
+        watch.Charge(openMs);
+        // The call runs between frames, outside the span of the frame it is charged to.
+        if (openMs > SlowMs()) {
+          fmt::print(stderr, "slow call {} from {:.6f} to {:.6f} s: {:.2f} ms\n", window, openWallStart / 1e3,
+                     WallMs() / 1e3, openMs);
+        }
         constexpr float kOpeningSeconds = 10;
         session->game.WaitUntil([&] { return watch.HasOpened(window); }, kOpeningSeconds);
         CloseWindows(session->game);

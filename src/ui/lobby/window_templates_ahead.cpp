@@ -1,9 +1,18 @@
 #include "ui/lobby/window_templates_ahead.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "app/g.h"
 #include "app/scenes/scene_loader.h"
+#include "assets/asset_bundle_manager.h"
 #include "assets/asset_manager.h"
+#include "data/config/game_config.h"
+#include "data/db/collection_book_rows.h"
+#include "data/db/db_service.h"
 #include "engine/graphics/texture_atlas.h"
+#include "framework/zoq.h"
 #include "meta/saga/saga_map_scroller.h"
 #include "meta/saga/saga_map_window.h"
 #include "ui/hub/popup_handler.h"
@@ -26,6 +35,28 @@ bool WindowTemplatesAhead::LobbyRests() {
   return !map || (!map->isDragging && map->velocity == Vec2(0));
 }
 
+namespace {
+
+constexpr const char* kParts = "prefab";
+
+// The parts that the slowest windows clone as they open: the book's VIP figures and the shop's offer banners, of
+// which the shop shows those on sale.
+std::vector<std::string> PartsOfSlowWindows() {
+  std::vector<std::string> parts;
+  for (const CollectionBookVIPDB& vip :
+       G::dbService->GetCollectionBookVipDB(G::gameConfig->abTestConfig.vipUnlockRequirementAB)) {
+    parts.push_back("collection_vip_" + vip.prefabKey);
+  }
+  for (const std::string& name : Zoq::Asset()->GetAssetNamesInBundle(kParts).value_or(std::vector<std::string>{})) {
+    constexpr std::string_view kBanner = "offer_shop_";
+    const std::string_view part = std::string_view(name).substr(name.find('/') + 1);
+    if (part.starts_with(kBanner)) parts.emplace_back(part);
+  }
+  return parts;
+}
+
+}  // namespace
+
 // Each build waits for a few frames of rest and runs at the end of a frame that still rests, after its taps and
 // updates: a window asked for in that frame is already loading or showing then, and the build waits for the next rest.
 // A rest between two of the player's taps is a fraction of a second, so the wait is a handful of frames, not seconds.
@@ -33,7 +64,7 @@ bool WindowTemplatesAhead::LobbyRests() {
 // frame on a software rasteriser: one is kept in reserve first, and again after each window that took it.
 Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
   constexpr int kRestingFrames = 8;
-  const std::vector<void (*)()> builds = {
+  std::vector<std::function<void()>> builds = {
       [] { G::uiRoot->ShopUi.BuildTemplate(); },
       [] { G::uiRoot->collectionBookPopup.BuildTemplate(); },
       [] { G::uiRoot->collectionBookRegularDetailPopup.BuildTemplate(); },
@@ -42,6 +73,11 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
       [] { G::levelFinishedWindowFactory->BuildTemplates(); },
       [] { G::uiRoot->OutOfHelpersUi.BuildTemplate(); },
   };
+  for (std::string part : PartsOfSlowWindows()) {
+    builds.emplace_back([part = std::move(part)] {
+      if (Zoq::Asset()->IsAssetLoaded(kParts)) G::asset->GetOriginalPrefab(part, kParts);
+    });
+  }
   for (size_t next = 0;;) {
     for (int restingFrames = 0; restingFrames < kRestingFrames;) {
       co_await EndOfFrame(token);
