@@ -6,7 +6,7 @@ from kit.drawn_icons import mark, pictured
 from rules import sprite
 from spas import pictures
 from time_limited_spa.event_spa import THEMES
-from time_limited_spa.map_scenery import LANDS
+from time_limited_spa.map_scenery import CROWNS, LANDS
 
 CHEST_LOOKS = ("🎁", "🧰", "👑")  # A regular chest in two looks, and the grand prize.
 
@@ -62,8 +62,8 @@ def themed(theme):
     put("TLS_prelevel_manager_image_star", svg(64, 64, star(32, 32, 30, glossy(GOLD))))
     # Plain: the window's two props stand in its lower corners, and its button between them.
     put("TLS_intro", svg(1200, 700, rect(0, 0, 1200, 700, gradient(lighter(main, 0.3), lighter(main, 0.8)), radius=40), sharpest=1))
-    put("TLS_intro_decor_01", icon(theme.scenery[0], size=200))
-    put("TLS_intro_decor_02", icon(theme.scenery[2], size=200))
+    put("TLS_intro_decor_01", pictured(props[0], size=200))
+    put("TLS_intro_decor_02", pictured(props[2], size=200))
     put("TLS_timer_block", panel(darker(main, 0.2), radius=30))
     put("TLS_timer_rope", svg(20, 120, rect(6, 0, 8, 120, darker(palette.wood, 0.1))))
     # A drape gathered into the window's top corner: the window mirrors it for the other side.
@@ -94,7 +94,7 @@ def themed(theme):
     # The splash of a switch into the event, and out of it.
     put("TLS_background-left", svg(800, 1125, rect(0, 0, 800, 1125, gradient(main, darker(main, 0.3))), sharpest=1))
     put("TLS_background-right", svg(800, 1125, rect(0, 0, 800, 1125, gradient(darker(main, 0.3), main)), sharpest=1))
-    put("TLS_plant", icon(theme.scenery[0], size=256))
+    put("TLS_plant", pictured(lambda: LANDS[theme.id].trees[0](CROWNS[theme.id][0]), size=256))
     # The heroine stands on this splash as her own figure, as on the game's; her picture is only the ground under her.
     put("TLS_character-talvenia", stand)
     put("TLS_character-rezazu-grandma", pictured(glyph, size=256))
