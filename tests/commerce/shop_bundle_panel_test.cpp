@@ -7,8 +7,11 @@
 #include "commerce/shop/shop_window.h"
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/screen_space.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 
@@ -120,6 +123,34 @@ TEST_F(ShopBundlePanelTest, ABannerWithoutACornerPictureCentresItsTitle) {
   const auto title = OnScreen::RectOf((*chain)->Owner()->FindDescendant("title"));
   ASSERT_TRUE(card && title);
   EXPECT_NEAR(title->Center().x, card->Center().x, 1);
+}
+
+// The third row of a pack holds three goods side by side, each amount after its picture: an amount keeps a gap from
+// the next good's picture, where "1" stood against it.
+TEST_F(ShopBundlePanelTest, TheGoodsOfAPacksThirdRowStandApart) {
+  const auto banners = Banners();
+  const auto pack = std::ranges::find(banners, "offer_shop_pack02",
+                                      [](const Ref<ShopBundleView>& banner) { return banner->Owner()->name; });
+  ASSERT_NE(pack, banners.end());
+  const Ref<SceneObject> rows = (*pack)->Owner()->FindDescendant("Column");
+  ASSERT_TRUE(rows && rows->ChildCount() == 3);
+  const Ref<SceneObject> third = rows->Child(2);
+  ASSERT_EQ(third->ChildCount(), 3);
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Play("wait 1");
+    const float unit = std::min(width / 2436.0f, height / 1125.0f);
+    for (int good = 0; good + 1 < third->ChildCount(); ++good) {
+      const auto amount = third->Child(good)->FindDescendant("amount")->GetComponent<Text>();
+      const auto next = OnScreen::RectOf(third->Child(good + 1)->FindDescendant("image"));
+      ASSERT_TRUE(amount && next);
+      const Rect bounds = amount->TextBounds();
+      const float right =
+          ScreenSpace::ToScreen(amount->Owner(), amount->Owner()->TransformPoint(Vec3(bounds.max, 0))).x;
+      EXPECT_GE(next->min.x - right, 16 * unit) << "good " << good << " at " << width << "x" << height;
+    }
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
 }  // namespace
