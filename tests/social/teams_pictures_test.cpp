@@ -222,6 +222,34 @@ TEST_P(TeamsPictures, AClosedTeamTakesARequestToJoin) {
   Pictured("teams_request_refused_lobby");
 }
 
+// Taken in while back in the lobby, the player hears so in a line, and the team button, which leads a player in a team
+// to the bingo, first opens the teams window on the new team with its welcome and the first team's reward.
+TEST_P(TeamsPictures, APlayerTakenInFromTheLobbyIsWelcomedByTheTeamButton) {
+  Play("tap teamButton\nuntil TeamsWindow\nuntil \"Jade Mist\"\nwait 1");
+  const auto listed = Await(G::teamDataStore->GetTeamList({.PageSize = 20}));
+  const auto closed = std::ranges::find(*listed.Teams, TeamJoinType::Closed, &TeamInfo::JoinType);
+  ASSERT_NE(closed, listed.Teams->end());
+  Await(G::teamDataStore->JoinTeam(closed->Id));
+  ASSERT_FALSE(G::teamDataStore->IsInTeam());
+  const int64_t gems = G::playerCurrencyService->GetCount(CurrencyType::Gems);
+  Play("tap TeamsWindow/closeButton\nuntil-gone TeamsWindow\nskip 960");
+  Detach(G::teamDataStore->Update());
+  Play(fmt::format("until \"{}\"\nwait 4.5",
+                   CopyUtil::Format(Zoq::Copy()->GetCopy("Alert_Teams_RequestAccepted"), "0", closed->Name)));
+  ASSERT_TRUE(G::teamDataStore->IsInTeam());
+
+  Play(fmt::format("tap teamButton\nuntil TeamsWindow\nuntil \"{}\"\nwait 1",
+                   Zoq::Copy()->GetCopy("Teams_Welcome_Title")));
+  Pictured("teams_welcome_from_lobby");
+  Play("tap TeamsWindow/yesButton\nwait 1");
+  EXPECT_TRUE(G::userData->Team.JoinTeamTutorialPlayed);
+  EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), gems + 20);
+  Play("tap TeamsWindow/closeButton\nuntil-gone TeamsWindow\ntap teamButton\nuntil BingoWindow\nwait 1");
+  EXPECT_FALSE(Sees("TeamsWindow")) << "welcomed once, the button goes to the team's bingo";
+  Play("tap BingoWindow/closeButton\nuntil-gone BingoWindow");
+  Await(G::teamDataStore->LeaveTeam());
+}
+
 TEST_P(TeamsPictures, TheFirstVisitTheProfileAndTheWelcome) {
   G::userData->Team = {};
   Detach(window->Open());

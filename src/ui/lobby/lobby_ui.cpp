@@ -528,7 +528,10 @@ void LobbyUI::OnFreeGemsClicked() { G::uiRoot->ShowAdForGemsWindow(); }
 
 void LobbyUI::OnTeamClicked() {
   if (AreTeamsLocked()) return;
-  if (G::teamDataStore->HasTeam()) return Detach(G::bingoHandler->OpenBingoPopup());
+  // A closed team that took the player in while they were away from the teams window still owes them its welcome and
+  // the first team's reward, which the teams window gives; after that the button goes to the team's bingo.
+  const bool welcomeOwed = G::teamDataStore->IsInTeam() && !G::userData->Team.JoinTeamTutorialPlayed;
+  if (G::teamDataStore->HasTeam() && !welcomeOwed) return Detach(G::bingoHandler->OpenBingoPopup());
   Detach(OpenTeams());
 }
 
