@@ -1761,3 +1761,95 @@ def warmth(steam=CORAL):
     return group(*(_stroke(line, PLUM, 15) for line in lines), *(_stroke(line, steam, 7) for line in lines),
                  path("M14 78 Q14 118 64 118 Q114 118 114 78", "none", stroke=PLUM, stroke_width=15, stroke_linecap="round"),
                  path("M14 78 Q14 118 64 118 Q114 118 114 78", "none", stroke=SKY, stroke_width=7, stroke_linecap="round"))
+
+
+# The saga map's scenery, strewn over each map's land: the emblems' plants and the things of each landscape, in the
+# outline and gloss of the spa houses standing among them.
+
+__all__ += ["leafy_tree", "flower_on_stalk", "mushroom", "wheat", "wave", "parasol", "dunes", "butterfly"]
+
+
+def leafy_tree(leaf="#5DBB4A"):
+    """A broad-leaved tree: a round crown of three puffs on its trunk."""
+    crown = "M30 84 Q8 82 10 60 Q12 40 32 40 Q34 12 64 10 Q94 12 96 40 Q116 40 118 60 Q120 82 98 84Z"
+    return group(
+        path("M56 124 L58 76 H70 L72 124Z", glossy("#A0704A"), **OUTLINE),
+        path("M64 92 L50 80 M64 100 L78 86", stroke=PLUM, stroke_width=4, stroke_linecap="round"),
+        path(crown, glossy(leaf), **OUTLINE),
+        path("M34 52 Q38 34 56 30", "none", stroke=WHITE, stroke_width=6, stroke_linecap="round", opacity=0.5),
+        path("M40 76 Q64 88 90 76", "none", stroke=darker(leaf, 0.2), stroke_width=5, stroke_linecap="round"))
+
+
+def flower_on_stalk(petal="#FFB3CF", heart=GOLD, stamen=False):
+    """A flower face on, held up on its stalk between two leaves: a daisy, a blossom, a sunflower, a hibiscus."""
+    return group(_stalk((118, -1), (102, 1), top=60),
+                 group(blossom(petal, heart, stamen), transform="translate(24 2) scale(0.62)"))
+
+
+def mushroom(cap="#F0566E"):
+    """A toadstool: a spotted round cap on its pale stem."""
+    return group(
+        path("M48 124 Q44 92 52 70 H76 Q84 92 80 124Z", glossy(CREAM), **OUTLINE),
+        path("M10 76 Q10 20 64 18 Q118 20 118 76 Q64 88 10 76Z", glossy(cap), **OUTLINE),
+        *(ellipse(x, y, rx, ry, WHITE, **{**OUTLINE, "stroke_width": 3}) for x, y, rx, ry in
+          ((40, 46, 9, 7), (70, 34, 8, 6), (94, 56, 8, 7), (62, 62, 6, 5))))
+
+
+def wheat(grain="#E8B84A"):
+    """Three ears of wheat, their stalks crossed at the foot."""
+    ears = [(-26, -0.22), (0, 0), (26, 0.22)]
+    parts = []
+    for lean, turn in ears:
+        top_x = 64 + lean
+        parts += [path(f"M64 124 L{top_x} 50", stroke=PLUM, stroke_width=8, stroke_linecap="round"),
+                  path(f"M64 124 L{top_x} 50", stroke=darker(grain, 0.15), stroke_width=3.5, stroke_linecap="round")]
+        for step in range(5):
+            x, y = top_x + lean * 0.02 * step, 16 + step * 10
+            for side in (-1, 1):
+                parts.append(ellipse(x + side * 6, y, 5, 9, glossy(grain), transform=f"rotate({side * 24 + turn * 57:.0f} {x + side * 6:.0f} {y})",
+                                     **{**OUTLINE, "stroke_width": 2.5}))
+        parts.append(ellipse(top_x, 10, 4, 8, glossy(grain), **{**OUTLINE, "stroke_width": 2.5}))
+    return group(*parts)
+
+
+def wave(water=SKY):
+    """A breaking wave: a curl of blue water under its foam, over a calmer swell."""
+    return group(
+        path("M4 120 Q10 70 44 44 Q80 18 112 34 Q124 42 118 56 Q104 46 90 54 Q78 64 88 80 Q100 92 124 88 V120Z", glossy(water),
+             **OUTLINE),
+        path("M44 44 Q80 18 112 34 Q124 42 118 56 Q104 46 90 54", "none", stroke=WHITE, stroke_width=8, stroke_linecap="round"),
+        path("M20 104 Q40 96 60 104 T100 104", "none", stroke=lighter(water, 0.6), stroke_width=6, stroke_linecap="round"),
+        *(circle(x, y, r, WHITE, **{**OUTLINE, "stroke_width": 2.5}) for x, y, r in ((100, 22, 5), (116, 28, 4), (86, 20, 3.5))))
+
+
+def parasol(canopy=CORAL, stripe=WHITE):
+    """A beach parasol: a striped canopy leaning over its pole, stuck in a heap of sand."""
+    return group(
+        ellipse(64, 116, 54, 12, glossy("#F8E0A8"), **OUTLINE),
+        path("M60 118 L72 34", stroke=PLUM, stroke_width=9, stroke_linecap="round"),
+        path("M60 118 L72 34", stroke=WHITE, stroke_width=4, stroke_linecap="round"),
+        path("M10 52 Q24 6 74 8 Q122 14 124 60 Q108 50 92 58 Q80 46 66 54 Q50 44 38 52 Q24 44 10 52Z", glossy(canopy), **OUTLINE),
+        path("M74 8 Q52 22 38 52 Q50 44 60 50 Q64 24 74 8Z M74 8 Q92 26 92 58 Q102 52 108 54 Q104 26 74 8Z", stripe,
+             **{**OUTLINE, "stroke_width": 3}),
+        circle(74, 8, 5, GOLD, **{**OUTLINE, "stroke_width": 3}))
+
+
+def dunes(sand="#F2C98A"):
+    """Dunes of the desert under a low sun: two ridges of sand, the nearer lit on its crest."""
+    return group(
+        circle(92, 40, 20, glossy(GOLD), **OUTLINE),
+        path("M2 98 Q40 48 78 70 Q100 82 126 66 V120 H2Z", glossy(darker(sand, 0.08)), **OUTLINE),
+        path("M2 120 Q30 80 70 86 Q100 90 126 102 V120Z", glossy(sand), **OUTLINE),
+        path("M14 108 Q34 88 60 88", "none", stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.7))
+
+
+def butterfly(wing=LILAC, spot=PINK):
+    """A butterfly seen from above, its four wings spread about a plum body."""
+    wings = [("M62 60 Q30 10 12 30 Q4 54 60 66Z", wing), ("M66 60 Q98 10 116 30 Q124 54 68 66Z", wing),
+             ("M60 68 Q22 72 28 100 Q42 112 62 76Z", lighter(wing, 0.25)), ("M68 68 Q106 72 100 100 Q86 112 66 76Z", lighter(wing, 0.25))]
+    return group(
+        *(path(shape, glossy(colour), **OUTLINE) for shape, colour in wings),
+        *(circle(x, y, r, spot, **{**OUTLINE, "stroke_width": 3}) for x, y, r in ((30, 36, 8), (98, 36, 8), (40, 92, 5), (88, 92, 5))),
+        ellipse(64, 70, 7, 30, glossy(PLUM)),
+        path("M60 42 Q52 22 44 18 M68 42 Q76 22 84 18", "none", stroke=PLUM, stroke_width=4, stroke_linecap="round"))
+

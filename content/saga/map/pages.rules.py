@@ -8,6 +8,8 @@ import random
 from typing import NamedTuple
 
 from art import *
+from kit.drawn_icons import (butterfly, cactus, crescent_moon, dunes, fir_tree, flower_on_stalk, grapes, leafy_tree, mark, mountain,
+                             mushroom, palm, parasol, pictured, rose, shell, sparkle, tulip, wave, wheat)
 from rules import *
 from spas.saga import CHESTS, MAPS, SPAS
 
@@ -52,13 +54,20 @@ PATH_WAVE = 0.62
 PATH_MIDDLE = -35
 STONES_BETWEEN = 3
 
-# Each map its own landscape.
+# Each map its own landscape, drawn as the spa houses among it are.
+SCENERY_DRAWINGS = {
+    "tree": leafy_tree, "fir": fir_tree, "palm": palm, "tulip": tulip, "rose": rose, "mushroom": mushroom, "grapes": grapes,
+    "mountains": mountain, "wheat": wheat, "shell": shell, "wave": wave, "parasol": parasol, "cactus": cactus, "dunes": dunes,
+    "moon": crescent_moon, "butterfly": butterfly,
+    "daisy": lambda: flower_on_stalk(WHITE, GOLD), "blossom": lambda: flower_on_stalk("#FFB3CF", GOLD),
+    "sunflower": lambda: flower_on_stalk("#FFC23C", "#8A5F3F"), "hibiscus": lambda: flower_on_stalk("#F2506E", "#FFE08A", stamen=True),
+}
 SCENERY = {
-    1: ("🌳", "🌷", "🌼", "🍄", "🌸", "🌳"),
-    2: ("🌲", "🍇", "🌲", "🏔", "🌾", "🌳"),
-    3: ("🌴", "🐚", "🌊", "🌴", "⛱", "🌺"),
-    4: ("🌵", "🌻", "🏜", "🌵", "🌙", "🌴"),
-    5: ("🌹", "🌷", "🌾", "🌳", "🌹", "🦋"),
+    1: ("tree", "tulip", "daisy", "mushroom", "blossom", "tree"),
+    2: ("fir", "grapes", "fir", "mountains", "wheat", "tree"),
+    3: ("palm", "shell", "wave", "palm", "parasol", "hibiscus"),
+    4: ("cactus", "sunflower", "dunes", "cactus", "moon", "palm"),
+    5: ("rose", "tulip", "wheat", "tree", "rose", "butterfly"),
 }
 
 # Each map's own ground, blended into its spas' own green.
@@ -71,9 +80,9 @@ sprite("saga_pond", svg(420, 200, ellipse(210, 104, 206, 94, lighter(SKY, 0.55))
 sprite("saga_stone", svg(60, 40, ellipse(30, 24, 28, 14, PLUM, opacity=0.15), ellipse(30, 20, 28, 15, gradient(WHITE, CREAM))))
 sprite("saga_gate", svg(300, 300, rect(40, 60, 40, 220, glossy(CORAL), radius=10), rect(220, 60, 40, 220, glossy(CORAL), radius=10),
                         path("M20 80 Q150 -10 280 80 L280 100 Q150 20 20 100 Z", glossy(GOLD), stroke=darker(GOLD), stroke_width=5),
-                        emoji("✨", 150, 170, 90)))
-for index, glyph in enumerate(sorted({glyph for glyphs in SCENERY.values() for glyph in glyphs})):
-    sprite(f"saga_scenery_{ord(glyph):x}", icon(glyph, size=128))
+                        mark(sparkle, 150, 170, 90)))
+for name, drawing in SCENERY_DRAWINGS.items():
+    sprite(f"saga_scenery_{name}", pictured(drawing))
 
 
 # --- The land of each map: broad shapes under the path, pale enough that pins and stones stay the first thing seen.
@@ -301,7 +310,7 @@ def page(spa):
         x = rng.uniform(left + 60, -left - 60)
         y = rng.choice((rng.uniform(330, 560), rng.uniform(-560, -340)))
         size = rng.randint(90, 150)
-        scenery.append(f'<Image sprite="saga_scenery_{ord(rng.choice(glyphs)):x}" size="{size}" position="{x:.0f} {y:.0f}" '
+        scenery.append(f'<Image sprite="saga_scenery_{rng.choice(glyphs)}" size="{size}" position="{x:.0f} {y:.0f}" '
                        f'raycastTarget="false"/>')
     scenery.append(f'<SagaMapSpaPin name="Spa{spa.index + 1}" field="sagaMapSpaViews" spaId="{spa.index + 1}" building="saga_spa_building_{spa.index}" '
                    f'position="{left + 330:.0f} 140"/>')
