@@ -8,6 +8,7 @@ import random
 from typing import NamedTuple
 
 from art import *
+from pipeline.model import ContentError, Origin
 from kit.drawn_icons import (butterfly, cactus, crescent_moon, dunes, fir_tree, flower_on_stalk, grapes, leafy_tree, mark, mountain,
                              mushroom, palm, parasol, pictured, rose, shell, sparkle, tulip, wave, wheat)
 from rules import *
@@ -70,19 +71,28 @@ SCENERY = {
     5: ("rose", "tulip", "wheat", "tree", "rose", "butterfly"),
 }
 
+
+def _drawn(name, picture):
+    """A sprite of the map's land and scenery, which are this game's own places: drawn in the kit's style, never a stock
+    emoji, so that they and the spa houses standing on them read as one look."""
+    if "emoji:" in picture:
+        raise ContentError(Origin("content/saga/map/pages.rules.py"), f"{name}: drawn in the kit's style, not shown as an emoji")
+    sprite(name, picture)
+
+
 # Each map's own ground, blended into its spas' own green.
 GROUND = {1: (None, 0), 2: ("#D3DE92", 0.35), 3: ("#F8E9C2", 0.92), 4: ("#F2C98A", 0.75), 5: ("#F7D1DA", 0.35)}
 
-sprite("saga_ground", svg(64, 64, rect(0, 0, 64, 64, WHITE), slice=16))
-sprite("saga_hill", svg(640, 300, ellipse(320, 300, 318, 290, WHITE), ellipse(320, 300, 300, 272, "#F7F7F7")))
-sprite("saga_pond", svg(420, 200, ellipse(210, 104, 206, 94, lighter(SKY, 0.55)), ellipse(210, 100, 190, 82, gradient(lighter(SKY, 0.2), SKY)),
+_drawn("saga_ground", svg(64, 64, rect(0, 0, 64, 64, WHITE), slice=16))
+_drawn("saga_hill", svg(640, 300, ellipse(320, 300, 318, 290, WHITE), ellipse(320, 300, 300, 272, "#F7F7F7")))
+_drawn("saga_pond", svg(420, 200, ellipse(210, 104, 206, 94, lighter(SKY, 0.55)), ellipse(210, 100, 190, 82, gradient(lighter(SKY, 0.2), SKY)),
                         ellipse(150, 80, 60, 14, WHITE, opacity=0.45)))
-sprite("saga_stone", svg(60, 40, ellipse(30, 24, 28, 14, PLUM, opacity=0.15), ellipse(30, 20, 28, 15, gradient(WHITE, CREAM))))
-sprite("saga_gate", svg(300, 300, rect(40, 60, 40, 220, glossy(CORAL), radius=10), rect(220, 60, 40, 220, glossy(CORAL), radius=10),
+_drawn("saga_stone", svg(60, 40, ellipse(30, 24, 28, 14, PLUM, opacity=0.15), ellipse(30, 20, 28, 15, gradient(WHITE, CREAM))))
+_drawn("saga_gate", svg(300, 300, rect(40, 60, 40, 220, glossy(CORAL), radius=10), rect(220, 60, 40, 220, glossy(CORAL), radius=10),
                         path("M20 80 Q150 -10 280 80 L280 100 Q150 20 20 100 Z", glossy(GOLD), stroke=darker(GOLD), stroke_width=5),
                         mark(sparkle, 150, 170, 90)))
 for name, drawing in SCENERY_DRAWINGS.items():
-    sprite(f"saga_scenery_{name}", pictured(drawing))
+    _drawn(f"saga_scenery_{name}", pictured(drawing))
 
 
 # --- The land of each map: broad shapes under the path, pale enough that pins and stones stay the first thing seen.
@@ -99,10 +109,10 @@ def _dots(rng, count, width, height, colours, radius, margin=0.15):
 
 def _meadow_sprites():
     rng = random.Random("meadow")
-    sprite("saga_land_meadow_hill", svg(1000, 300, path("M0 300 C180 90 380 20 500 20 C640 20 820 90 1000 300 Z",
+    _drawn("saga_land_meadow_hill", svg(1000, 300, path("M0 300 C180 90 380 20 500 20 C640 20 820 90 1000 300 Z",
                                                          gradient("#C9EBA0", "#9DD47A")),
                                         path("M180 150 C300 60 420 40 520 44", stroke=WHITE, stroke_width=14, opacity=0.35)))
-    sprite("saga_land_meadow_flowers", svg(360, 170, ellipse(180, 85, 178, 83, "#B5E38C", opacity=0.8),
+    _drawn("saga_land_meadow_flowers", svg(360, 170, ellipse(180, 85, 178, 83, "#B5E38C", opacity=0.8),
                                            _dots(rng, 46, 360, 170, (WHITE, "#FFD6E7", "#FF9EC4", "#FFE066"), 7)))
 
 
@@ -111,7 +121,7 @@ def _vineyard_sprites():
     peaks = "M0 420 L170 150 L260 230 L420 40 L560 210 L650 120 L820 300 L900 240 L1000 420 Z"
     snow = ("M372 100 L420 40 L468 100 L448 92 L430 112 L410 92 L392 108 Z "
             "M627 150 L650 120 L676 158 L660 154 L648 168 L638 152 Z M147 187 L170 150 L195 190 L180 186 L170 198 L160 186 Z")
-    sprite("saga_land_mountains", svg(1000, 420, path(peaks, gradient("#A9B7D6", "#C8D3E6")),
+    _drawn("saga_land_mountains", svg(1000, 420, path(peaks, gradient("#A9B7D6", "#C8D3E6")),
                                       path("M420 40 L470 420 L560 210 Z M170 150 L210 420 L260 230 Z", "#8E9EC4", opacity=0.45),
                                       path(snow, WHITE)))
     rows = []
@@ -119,7 +129,7 @@ def _vineyard_sprites():
         y = 40 + row * 36
         rows.append(path(f"M{30 + row * 14} {y} L{430 - row * 14} {y}", stroke="#7FA85A", stroke_width=22))
         rows.append("".join(circle(50 + row * 14 + step * 38 + rng.uniform(-6, 6), y + 10, 7, "#8E4F9E") for step in range(10 - row // 2)))
-    sprite("saga_land_vines", svg(460, 230, ellipse(230, 112, 228, 110, "#C8D98A", opacity=0.9), *rows))
+    _drawn("saga_land_vines", svg(460, 230, ellipse(230, 112, 228, 110, "#C8D98A", opacity=0.9), *rows))
 
 
 def _coast_sprites():
@@ -129,35 +139,35 @@ def _coast_sprites():
     foam = path(f"M0 30 {waves}", stroke=WHITE, stroke_width=12, opacity=0.85)
     crests = "".join(path(f"M{x} {y} q26 -14 52 0", stroke=WHITE, stroke_width=6, opacity=0.55)
                      for x, y in ((90, 150), (400, 120), (700, 190), (980, 140), (250, 280), (560, 330), (880, 300)))
-    sprite("saga_land_sea", svg(1200, 460, sea, foam, crests, slice=(0, 0, 0, 0)))
-    sprite("saga_land_rocks", svg(260, 130, ellipse(130, 108, 124, 20, WHITE, opacity=0.6), ellipse(90, 80, 70, 44, gradient("#C9C2BA", "#9C938C")),
+    _drawn("saga_land_sea", svg(1200, 460, sea, foam, crests, slice=(0, 0, 0, 0)))
+    _drawn("saga_land_rocks", svg(260, 130, ellipse(130, 108, 124, 20, WHITE, opacity=0.6), ellipse(90, 80, 70, 44, gradient("#C9C2BA", "#9C938C")),
                                   ellipse(175, 90, 56, 32, gradient("#D6CFC7", "#A59C94"))))
     grass = "".join(path(f"M{x} 120 Q{x - 14 + 28 * (x % 3 == 0)} 60 {x + (x % 2) * 24 - 12} {20 + x % 30}", stroke="#9BBF6A", stroke_width=7)
                     for x in range(30, 260, 22))
-    sprite("saga_land_dune_grass", svg(300, 130, ellipse(150, 116, 146, 14, "#EAD7A4"), grass))
+    _drawn("saga_land_dune_grass", svg(300, 130, ellipse(150, 116, 146, 14, "#EAD7A4"), grass))
 
 
 def _desert_sprites():
-    sprite("saga_land_dune", svg(1000, 300, path("M0 300 C200 140 380 40 560 40 C700 40 860 150 1000 300 Z", "#F6D9A2"),
+    _drawn("saga_land_dune", svg(1000, 300, path("M0 300 C200 140 380 40 560 40 C700 40 860 150 1000 300 Z", "#F6D9A2"),
                                  path("M560 40 C520 130 430 220 300 300 L1000 300 C860 150 700 40 560 40 Z", "#E7BD78", opacity=0.8),
                                  path("M140 240 C260 190 360 180 440 184 M620 120 C700 150 780 200 840 250", stroke=WHITE, stroke_width=6,
                                       opacity=0.35)))
     fronds = "".join(path(f"M0 0 Q{dx / 2} {dy - 30} {dx} {dy}", stroke="#4E9E48", stroke_width=16) for dx, dy in
                      ((-70, 20), (-55, -30), (0, -45), (55, -30), (70, 20)))
     palm = group(path("M0 0 Q-8 70 6 130", stroke="#B07A48", stroke_width=12), fronds)
-    sprite("saga_land_oasis", svg(520, 260, ellipse(260, 190, 250, 64, "#A9D77A"), ellipse(260, 192, 200, 46, gradient("#8FD8F2", "#4FB3E4")),
+    _drawn("saga_land_oasis", svg(520, 260, ellipse(260, 190, 250, 64, "#A9D77A"), ellipse(260, 192, 200, 46, gradient("#8FD8F2", "#4FB3E4")),
                                   ellipse(210, 180, 70, 10, WHITE, opacity=0.5), group(palm, transform="translate(110 70)"),
                                   group(palm, transform="translate(420 60) scale(-0.9 0.9)")))
 
 
 def _garden_sprites():
     rng = random.Random("garden")
-    sprite("saga_land_hedge", svg(640, 170, rect(10, 40, 620, 120, gradient("#6FB060", "#4E8F47"), radius=60),
+    _drawn("saga_land_hedge", svg(640, 170, rect(10, 40, 620, 120, gradient("#6FB060", "#4E8F47"), radius=60),
                                   rect(30, 50, 580, 30, WHITE, radius=15, opacity=0.18),
                                   _dots(rng, 34, 640, 170, ("#FF5C7A", "#FF9EC4", "#FFFFFF", "#E8336B"), 11, margin=0.3)))
     bush = group(rect(-9, 40, 18, 60, "#9C6B43", radius=6), circle(0, 0, 58, gradient("#7CC06B", "#4E8F47")),
                  ellipse(-16, -24, 26, 14, WHITE, opacity=0.2), path("M-34 100 L34 100 L26 140 L-26 140 Z", gradient("#F08A7E", "#C95F5A")))
-    sprite("saga_land_topiary", svg(420, 250, ellipse(210, 232, 200, 16, PLUM, opacity=0.12),
+    _drawn("saga_land_topiary", svg(420, 250, ellipse(210, 232, 200, 16, PLUM, opacity=0.12),
                                     *(group(bush, transform=f"translate({x} {y}) scale({k})") for x, y, k in ((90, 120, 0.8), (210, 92, 1), (330, 120, 0.8)))))
 
 
