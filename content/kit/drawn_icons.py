@@ -765,7 +765,7 @@ def coconut(husk="#8A5F3F"):
 # they are one drawing with its colours as arguments.
 __all__ += ["watermelon", "cake_slice", "perfume", "star_fruit", "herbal_oil", "passion_fruit", "strudel", "aloe_balm",
             "yogurt_pot", "granola_bowl", "strawberry", "fruit_salad", "honey_jar", "scone", "cheese_board", "syrup_waffle",
-            "sofa", "boiler", "water_heater", "water_pump", "air_freshener", "mop_bucket", "pet_bowl", "balloon", "balloons",
+            "sofa", "boiler", "flame", "water_heater", "water_pump", "air_freshener", "mop_bucket", "pet_bowl", "balloon", "balloons",
             "service_bell", "hourglass"]
 
 WOOD = "#C9975F"
@@ -978,6 +978,11 @@ def _flame(x, y, size):
              f"C{x + 10 * s:.1f} {y - 26 * s:.1f} {x + 18 * s:.1f} {y - 18 * s:.1f} {x + 14 * s:.1f} {y - 8 * s:.1f} "
              f"Q{x + 12 * s:.1f} {y} {x} {y}Z", glossy("#FF8A3C"), **{**OUTLINE, "stroke_width": 3.5}),
         ellipse(x + 1 * s, y - 9 * s, 5 * s, 8 * s, GOLD))
+
+
+def flame():
+    """A fire burning on its own: the win streak's buff, the boilers' flame at a full sheet."""
+    return _flame(64, 122, 112)
 
 
 def boiler(tank=CORAL):
@@ -1607,7 +1612,7 @@ def circus_tent(stripe=CORAL):
 # The signs over guests and stations and on the level's widgets: what a guest feels or wants, and the helpers' hands.
 # They are seen at 40 to 90 pixels, so each is one bold shape with few details.
 
-__all__ += ["sparkle", "crown", "sparkling_heart", "thumbs_up", "open_hand", "raised_hands", "eyes", "shield", "stop_sign",
+__all__ += ["sparkle", "crown", "sparkling_heart", "broken_heart", "thumbs_up", "open_hand", "raised_hands", "eyes", "shield", "stop_sign",
             "paw_print", "dog", "baby", "yummy_face", "queasy_face", "sleepy_face", "grumpy_face", "puzzled_face", "warmth"]
 
 THIN = {**OUTLINE, "stroke_width": 3.5}
@@ -1641,6 +1646,18 @@ def sparkling_heart(colour=PINK):
     return group(path(HEART_128, glossy(colour), **OUTLINE),
                  ellipse(36, 46, 9, 14, WHITE, opacity=0.6, transform="rotate(40 36 46)"),
                  star(104, 22, 18, glossy(GOLD), points=4, inner=0.35, **THIN))
+
+
+def broken_heart(colour=PINK):
+    """A lost life: the heart split down a jagged crack, its two halves leaning apart."""
+    crack = "L58 46 L70 62 L56 80 L66 98"
+    left = f"M64 116 C22 88 8 66 8 44 A28 28 0 0 1 64 30 {crack} Z"
+    right = "M64 30 A28 28 0 0 1 120 44 C120 66 106 88 64 116 L66 98 L56 80 L70 62 L58 46Z"
+    # Drawn a little smaller than the whole heart, so that the leaning halves stay on the sheet.
+    return group(group(path(left, glossy(colour), **OUTLINE), transform="translate(-4 0) rotate(-6 64 116)"),
+                 group(path(right, glossy(darker(colour, 0.08)), **OUTLINE), transform="translate(4 0) rotate(6 64 116)"),
+                 ellipse(30, 48, 8, 12, WHITE, opacity=0.6, transform="translate(-4 0) rotate(40 30 48)"),
+                 transform="translate(9.6 6) scale(0.85)")
 
 
 def thumbs_up(skin=SKIN, cuff=SKY):

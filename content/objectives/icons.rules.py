@@ -6,7 +6,7 @@ from rules import *
 
 # Goals and constraints are drawn, the clock of a level's time and the bin of what may not be thrown away among them.
 DRAWN_OBJECTIVES = {"tips": tip_jar, "customer": guest, "likes": heart_bubble}
-FORBIDDEN = {"requests_dontlose": "💔"}
+FORBIDDEN = {"requests_dontlose": broken_heart}
 # The glyph or the drawing, and the badge. Each has a twin for the offer that a video pays for.
 FIXES = {
     "timer": (alarm_clock, "+"),
@@ -22,7 +22,7 @@ for name, drawing in DRAWN_OBJECTIVES.items():
     sprite(f"objective_{name}", framed(drawing()))
 sprite("objective_customers_dontlose", framed(door(), badge="🚫"))
 for name, glyph in FORBIDDEN.items():
-    sprite(f"objective_{name}", icon(glyph, badge="🚫"))
+    sprite(f"objective_{name}", pictured(glyph, badge="🚫"))
 for name, (glyph, badge) in FIXES.items():
     sprite(f"objective_{name}", pictured(glyph, badge=badge, badge_colour=GREEN))
     sprite(f"objective_{name}_rv", pictured(glyph, badge="🎬"))
