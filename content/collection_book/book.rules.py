@@ -6,6 +6,7 @@ from kit.drawn_icons import vip as vip_figure
 from customers.kinds import KINDS, STATUSES, VIPS
 from rules import *
 from spas.saga import SPAS
+from time_limited_spa.event_spa import THEMES
 
 # Encounters needed for each level, and what a level does to the tip and to patience.
 THRESHOLDS = [0, 5, 12, 25, 45]
@@ -200,27 +201,28 @@ for index in range(12):
                                                         disc=LILAC), bundle="ui", atlas="common")
 
 # The event spas whose managers the configuration lists, in its order: a manager's detail names the spa and its
-# manager, and dresses the page in the spa's colours.
+# manager, and dresses the page in the spa's colours. The spa's name is the event's own, so that the two never differ.
+SPA_NAMES = {theme.id: theme.spa.names for theme in THEMES}
 EVENT_SPAS = [
-    ("Halloween", pumpkin, CORAL, ("Pumpkin Hollow", "パンプキン・ホロウ", "Creux-des-Citrouilles"),
+    ("Halloween", pumpkin, CORAL,
      ("Mina", "ミナ", "Mina"), ("Lights a lantern at every station before the first guest arrives.",
                                "最初のお客様が来る前に、すべてのステーションにランタンを灯します。",
                                "Allume une lanterne à chaque poste avant l'arrivée du premier client.")),
-    ("Thanksgiving", turkey, GOLD, ("Harvest Lodge", "ハーベスト・ロッジ", "Pavillon des Moissons"),
+    ("Thanksgiving", turkey, GOLD,
      ("Otto", "オットー", "Otto"), ("Keeps the tea warm and the towels folded through the busiest feast.",
                                 "一番忙しい宴の間も、お茶を温かく、タオルをきちんと保ちます。",
                                 "Garde le thé chaud et les serviettes pliées pendant les plus grands festins.")),
-    ("Christmas", festive_tree, GREEN, ("Snowglobe Springs", "スノードーム・スプリングス", "Sources de la Boule à Neige"),
+    ("Christmas", festive_tree, GREEN,
      ("Noelle", "ノエル", "Noëlle"), ("Wraps every treatment like a present, and never runs late.",
                                    "どのトリートメントも贈り物のように仕上げ、決して遅れません。",
                                    "Emballe chaque soin comme un cadeau, et n'est jamais en retard.")),
-    ("General1", circus_tent, LILAC, ("Carnival Baths", "カーニバル・バス", "Bains du Carnaval"),
+    ("General1", circus_tent, LILAC,
      ("Rafa", "ラファ", "Rafa"), ("Turns a long queue into a parade that nobody wants to leave.",
                                 "長い行列を、誰も離れたくないパレードに変えます。",
                                 "Change une longue file en un défilé que personne ne veut quitter.")),
 ]
-for index, (bundle, glyph, colour, spa_name, manager, detail) in enumerate(EVENT_SPAS):
-    copy(f"Popup_TLS_{bundle}_Title", *spa_name)
+for index, (bundle, glyph, colour, manager, detail) in enumerate(EVENT_SPAS):
+    copy(f"Popup_TLS_{bundle}_Title", *SPA_NAMES[bundle])
     copy(f"PremiumManager_Name_TLS_{bundle}", *manager)
     copy(f"Popup_Manager_Book_Manager_Detail_{bundle}", *detail)
     sprite(f"ui_spa_thumbnail_icon_tls_{index}", pictured(glyph, disc=colour))
