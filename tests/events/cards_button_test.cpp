@@ -24,6 +24,7 @@ TEST_P(CardsButtonTest, TheButtonOpensTheCollectionsFromTheTenthWonLevelOn) {
     EXPECT_FALSE(Overlap("CardsUnlockText", "CardsLockIcon"));
     EXPECT_FALSE(Overlap("CardsUnlockPill", "\"Cards\""));
     EXPECT_FALSE(Overlap("CardsUnlockPill", "TeamButton"));
+    Play("expect CardsUnlockText \"Unlocks at level 10\"");
   }
   Play("tap cardsOpenButton\nwait 2");
   EXPECT_EQ(Sees("CardCollectionWindow"), row.opens);

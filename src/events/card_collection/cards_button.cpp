@@ -2,6 +2,8 @@
 
 #include "app/g.h"
 #include "engine/core/class_registry.h"
+#include "engine/ui/text.h"
+#include "events/card_collection/collection_unlock_text.h"
 #include "meta/saga/saga_map_service.h"
 #include "ui/widgets/custom_button.h"
 
@@ -19,6 +21,10 @@ void CardsButton::SetUnlocked() {
   const bool open = levelsWon >= UnlockLevel;
   unlockText->SetActive(!open);
   openButton->interactable = open;
+  // The collections' badge writes the lock's level only while no collection is open to the player, and one opens
+  // with the level that the button waits to see won: at that level the lock would show an empty pill.
+  if (const auto text = unlockText->GetComponentInChildren<Text>(true); text && !open && text->GetText().empty())
+    text->SetText(CollectionUnlockText(UnlockLevel));
 }
 
 void CardsButton::SetNotification() { notification->SetActive(false); }
