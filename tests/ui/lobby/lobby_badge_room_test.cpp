@@ -1,0 +1,137 @@
+// The lobby's badges each keep to their own room: on every screen and in every language, no badge's caption, timer
+// or picture lies over another badge, whichever sales of the week run beside the events.
+#include "app/g.h"
+#include "data/liveevents/live_event_manager.h"
+#include "drive/on_screen.h"
+#include "engine/graphics/screen.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
+#include "events/endless_level/endless_level_hud.h"
+#include "events/endless_level/endless_level_manager.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/time_manager.h"
+#include "framework/zoq.h"
+#include "meta/saga/saga_map_chest_view.h"
+#include "meta/saga/saga_map_location_view.h"
+#include "meta/saga/saga_map_scroller.h"
+#include "meta/saga/saga_map_window.h"
+#include "offers/scheduled_offer_badge.h"
+#include "support/game_test.h"
+#include "ui/hub/hud_view.h"
+#include "ui/lobby/lobby_ui.h"
+
+namespace {
+
+constexpr int64_t kDay = 24 * 3600;
+
+struct Part {
+  std::string path;
+  Rect rect;
+  bool text;
+};
+
+class LobbyBadgeRoomTest : public GameTest, public testing::WithParamInterface<LangSupport> {
+ protected:
+  static bool Meet(const Rect& a, const Rect& b) {
+    return std::min(a.max.x, b.max.x) > std::max(a.min.x, b.min.x) &&
+           std::min(a.max.y, b.max.y) > std::max(a.min.y, b.min.y);
+  }
+  // The first chest of the map still to be had, shown on the screen.
+  static Ref<SagaMapChestView> NextChest() {
+    Ref<SagaMapChestView> next;
+    for (const auto& page : G::sagaMapWindow->mapScroller->views) {
+      for (const auto& chest : page->ChestViews) {
+        if (chest && chest->amountPanel && chest->amountPanel->ActiveInHierarchy() &&
+            ScreenSpace::IsVisible(chest->Owner()) && (!next || chest->chestId < next->chestId))
+          next = chest;
+      }
+    }
+    return next;
+  }
+  // What each badge on the screen draws: its texts and its pictures, badge by badge.
+  static std::vector<std::vector<Part>> BadgesShown() {
+    std::vector<Ref<SceneObject>> badges;
+    const auto& lobby = G::lobbyUI;
+    for (const auto* side : {&lobby->ActiveLeftBadges(), &lobby->ActiveRightBadges()}) {
+      for (const auto& badge : *side) badges.push_back(badge->Owner());
+    }
+    if (lobby->endlessLevelHUD) badges.push_back(lobby->endlessLevelHUD->Owner());
+    std::vector<std::vector<Part>> shown;
+    for (const auto& badge : badges) {
+      if (!ScreenSpace::IsVisible(badge)) continue;
+      std::vector<Part> parts;
+      for (const auto& graphic : badge->GetComponentsInChildren<Graphic>()) {
+        const auto object = graphic->Owner();
+        const auto rect = ScreenSpace::VisibleRectOf(object);
+        // A halo lies behind its badge by design, and a turning picture's box is wider than the round picture.
+        const std::string path = object->Path();
+        if (!rect || path.find("Glow") != std::string::npos || path.find("Raylight") != std::string::npos ||
+            object->LocalRotation() != Quat{})
+          continue;
+        const auto text = object->GetComponent<Text>();
+        if (text && text->PlainText().empty()) continue;
+        parts.push_back({object->Path(), *rect, static_cast<bool>(text)});
+      }
+      if (!parts.empty()) shown.push_back(std::move(parts));
+    }
+    return shown;
+  }
+};
+
+// A late player's lobby with the endless level and a weekly sale beside the usual badges: no badge's caption or timer
+// lies over another badge's picture or text ("19h 59m" under the row's sale touched the disc below it, and "Étapes"
+// met a timer), and the map's chest beside the current level stands clear of the endless level's badge, whole.
+TEST_P(LobbyBadgeRoomTest, NoBadgeLiesOverAnotherNorOverTheNextChest) {
+  Play("start-at 140\nuntil playButton\nwait 2");
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  auto endless = std::make_shared<LiveEventScheduleConfig>();
+  endless->liveEventType = "EndlessLevel";
+  endless->startTimeInSec = G::time->NowUnixTimeStamp() - 3600;
+  endless->endTimeInSec = G::time->NowUnixTimeStamp() + 30 * 3600;
+  G::liveEventManager->activeEndlessLevel = endless;
+  Detach(G::EndlessLevelManager->CheckEndlessLevelEvent());
+  Await(G::liveEventManager->DebugStartOffer(ScheduledOfferType::ProgressiveSale, 2 * kDay, "theme1", 0));
+  G::lobbyUI->SetupBadges();
+  Play("wait 2");
+  ASSERT_TRUE(Sees("endlessLevelButton"));
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Play("wait 2");
+    Play(fmt::format("shot {}",
+                     PicturePath(fmt::format("lobby_badges_{}_{}x{}.png", EnumName(GetParam()), width, height))));
+    const std::string where = fmt::format("at {}x{}", width, height);
+    const auto shown = BadgesShown();
+    for (size_t mine = 0; mine < shown.size(); ++mine) {
+      for (size_t theirs = 0; theirs < shown.size(); ++theirs) {
+        if (mine == theirs) continue;
+        for (const auto& text : shown[mine]) {
+          if (!text.text) continue;
+          for (const auto& part : shown[theirs])
+            EXPECT_FALSE(Meet(text.rect, part.rect)) << where << ": " << text.path << " over " << part.path;
+        }
+      }
+    }
+    // The chest the player plays towards, beside the current level: it and its count show whole.
+    const auto badge = OnScreen::RectOf(G::lobbyUI->endlessLevelHUD->Owner());
+    ASSERT_TRUE(badge) << where;
+    const auto chest = NextChest();
+    ASSERT_TRUE(chest) << where;
+    for (const auto& part : {chest->Owner(), Ref<SceneObject>(chest->amountPanel)}) {
+      const auto rect = OnScreen::RectOf(part);
+      ASSERT_TRUE(rect) << where << ": " << part->Path();
+      EXPECT_FALSE(Meet(*rect, *badge)) << where << ": " << part->Path() << " under the endless level's badge";
+      EXPECT_FLOAT_EQ(GroupEffect::At(part).alpha, 1) << where << ": " << part->Path() << " fades";
+    }
+  }
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LobbyBadgeRoomTest,
+                         testing::Values(LangSupport::EN, LangSupport::FR, LangSupport::JA),
+                         [](const auto& language) { return std::string(EnumName(language.param)); });
+
+}  // namespace
