@@ -12,7 +12,6 @@
 #include "engine/graphics/screen.h"
 #include "engine/motion/particle_system.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
@@ -175,26 +174,19 @@ TEST_P(SideEventWindowsTest, TheEndlessLevelsBadgeTeaserAndRulesTellOfTheEvent) 
   EXPECT_TRUE(Sees("endlessLevelButton"));
   Pictured("endless_lobby_badge");
   EXPECT_FALSE(Overlap("endlessLevelButton", "playButton"));
-  // It stands over the map's lower edge, where at level 140 the next chest's "9/10" is: the count fades where it
-  // passes under, as things do under the other badges.
+  // It stands as low as Play: at level 140 the next chest and its "9/10" stand just above it, whole, rather than
+  // faded under it.
   const auto badge = OnScreen::RectOf(G::lobbyUI->endlessLevelHUD->Owner());
   ASSERT_TRUE(badge);
-  int chestsBeside = 0;
   for (const auto& page : G::sagaMapWindow->mapScroller->views) {
     for (const auto& chest : page->ChestViews) {
-      // Where it stands, whether or not it shows.
-      const auto count = chest->amountPanel && chest->amountPanel->ActiveInHierarchy()
-                             ? std::optional(ScreenSpace::RectOf(chest->amountPanel))
-                             : std::nullopt;
-      if (!count || count->max.x <= badge->min.x || badge->max.x <= count->min.x || count->max.y <= badge->min.y ||
-          badge->max.y <= count->min.y)
-        continue;
-      ++chestsBeside;
-      EXPECT_LT(GroupEffect::At(chest->amountPanel).alpha, 0.5f)
-          << "chest " << chest->chestId << "'s count under the badge";
+      if (!chest->amountPanel || !chest->amountPanel->ActiveInHierarchy()) continue;
+      const Rect count = ScreenSpace::RectOf(chest->amountPanel);
+      const bool meets = count.max.x > badge->min.x && badge->max.x > count.min.x && count.max.y > badge->min.y &&
+                         badge->max.y > count.min.y;
+      EXPECT_FALSE(meets) << "chest " << chest->chestId << "'s count under the badge";
     }
   }
-  EXPECT_GT(chestsBeside, 0) << "the chest's count no longer meets the badge; the check needs another level";
   // The pass's time left and the score race's beside it, both as long as they get ("27日 23時間", "1日 23時間").
   const Ref<SceneObject> passTime = OnScreen::Find("spa_pass_badge/timerPanelObject");
   const Ref<SceneObject> race = OnScreen::Find("dollarDashBadgeButton");

@@ -3,6 +3,7 @@
 // Japanese, none of those words is still the English of a text that has its translation.
 #include "data/db/db_service.h"
 #include "data/liveevents/live_event_manager.h"
+#include "data/liveevents/live_event_types.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
@@ -14,6 +15,8 @@
 #include "events/card_collection/cards_claim_window.h"
 #include "events/card_collection/collection_chest_type.h"
 #include "events/daily_calendar/daily_calendar_handler.h"
+#include "events/win_streak/lo_win_streak_buff_manager.h"
+#include "events/win_streak/lo_win_streak_manager.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
@@ -171,6 +174,27 @@ TEST_P(ReadableTextInEachLanguage, ANewPlayersLobbyIsReadableOnTheSmallestWindow
 // A later player's lobby holds many badges on each side; however many there are, none shrinks below a readable size.
 TEST_P(ReadableTextInEachLanguage, ALatePlayersLobbyIsReadableOnTheSmallestWindow) {
   CheckLobby(220, WindowLimits::kLeastHeight, "a late player's lobby");
+}
+
+// The score races' panels hang beside the window before a level, the buff's at 0.7 below the race's: their time left
+// and counts stay readable as the window shrinks on the squarest screens.
+TEST_P(ReadableTextInEachLanguage, TheRacePanelsBeforeALevelAreReadableOnTheSmallestWindow) {
+  Play("start-at 70\nuntil playButton\nwait 2");
+  constexpr int64_t kDay = 24 * 3600;
+  Await(G::liveEventManager->DebugStartLiveOps(LiveOpsType::WinStreak, kDay, "theme1", 0));
+  Await(G::loWinStreakManager->CheckSchedule());
+  Await(G::liveEventManager->DebugStartLiveOps(LiveOpsType::WinStreakBuff, kDay, "theme1", 0));
+  Await(G::loWinStreakBuffManager->CheckSchedule());
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  for (const int height : {768, WindowLimits::kLeastHeight}) {
+    Screen::Resize(WindowLimits::kLeastWidth, height);
+    Play("wait 1\ntap playButton\nuntil Classic/playButton\nwait 2");
+    ASSERT_TRUE(Sees("winStreakBuffPanelButton"));
+    Check(fmt::format("the window before a level beside the races, {} tall", height));
+    Play("tap Classic/closeButton\nuntil-gone Classic/playButton");
+  }
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
 // The wheel, the cards, the bingo and the teams, each from its button in the lobby.
