@@ -36,8 +36,7 @@ def item_templates(name, look, model, count=3, **colouring):
 
 
 def treatment_station(spa, treatment, look):
-    water = {"water": treatment.water} if treatment.water else {}
-    model = tag(f"model_{treatment.model}", level=look, **colours(spa.palette), **water)
+    model = tag(f"model_{treatment.model}", level=look, **colours(spa.palette), **treatment.filling)
     effect = treatment.water or spa.palette.accent
     # The sign repeats the picture in the request bubble, so that one sees at a glance where a customer wants to go.
     is_shared = treatment.station in SHARED_STATIONS

@@ -32,10 +32,17 @@ class Treatment(NamedTuple):
     names: tuple  # English, Japanese, French.
     variations: tuple = ()  # Further tasks, which the endless level asks for. They share the first task's upgrades.
     water: str = ""
+    foam: str = ""  # What heaps on the filling; a bath of sand heaps sand, not white foam.
+
+    @property
+    def filling(self):
+        """The colours that the station's model takes from what fills it, where it has its own."""
+        return {key: colour for key, colour in (("water", self.water), ("foam", self.foam)) if colour}
 
 
-def _treatment(station, tasks, model, pace, glyph, names, variations="", water=""):
-    return Treatment(station, tuple((tasks or station).split()), model, pace, glyph, tuple(names.split("|")), tuple(variations.split()), water)
+def _treatment(station, tasks, model, pace, glyph, names, variations="", water="", foam=""):
+    return Treatment(station, tuple((tasks or station).split()), model, pace, glyph, tuple(names.split("|")), tuple(variations.split()),
+                     water, foam)
 
 
 TREATMENTS = {it.station: it for it in (
@@ -63,7 +70,8 @@ TREATMENTS = {it.station: it for it in (
     _treatment("Acupuncture", "", "massage_bed", HANDS_ON, needles, "Acupuncture|鍼|Acupuncture"),
     _treatment("ShellMassage", "", "massage_bed", HANDS_ON, shell, "Shell Massage|シェルマッサージ|Massage aux coquillages"),
     _treatment("TropicalFruitFacial", "", "facial_chair", TWO_VISITS, kiwi, "Fruit Facial|フルーツパック|Masque aux fruits"),
-    _treatment("SandBathTherapy", "", "bath", SOAK, sand_bath, "Sand Bath|砂風呂|Bain de sable", water="#EFD199"),
+    _treatment("SandBathTherapy", "", "bath", SOAK, sand_bath, "Sand Bath|砂風呂|Bain de sable", water="#E8C27E",
+               foam="#C99A55"),
     _treatment("SantoriniHairCut", "", "haircut", TWO_VISITS, scissors, "Island Haircut|アイランドカット|Coupe des îles"),
     _treatment("SantoriniMassage", "", "massage_bed", HANDS_ON, massage, "Olive Massage|オリーブマッサージ|Massage à l’olive"),
     _treatment("FootMassage", "", "mani_pedi", HANDS_ON, foot_massage, "Foot Massage|フットマッサージ|Massage des pieds", "NailTreatment"),

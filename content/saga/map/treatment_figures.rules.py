@@ -16,8 +16,7 @@ ITEM = dict(scale=240, rotation=(30, -30, 0), position=(0, -36, 0))
 figures = {}
 for spa in SPAS:
     for treatment in spa.treatments:
-        water = {"water": treatment.water} if treatment.water else {}
-        model = tag(f"model_{treatment.model}", level=FIRST_LOOK, **colours(spa.palette), **water)
+        model = tag(f"model_{treatment.model}", level=FIRST_LOOK, **colours(spa.palette), **treatment.filling)
         figures.setdefault(icon_key(treatment.tasks[0]), tag("Node", model, **TREATMENT))
     for item in spa.items:
         model = tag(f"model_item_{item.shape}", level=FIRST_LOOK, fill=item.fill, accent=spa.palette.accent)
