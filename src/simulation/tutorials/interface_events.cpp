@@ -21,6 +21,10 @@ constexpr double kSecondsToFindElement = 3;
 
 const TutorialAgentRegistry& Agents() { return *G::tutorialAgentRegistry; }
 
+// A window that was closed keeps its elements, hidden where they last stood; a lesson pointing at one would darken a
+// screen that no longer shows it, and wait for a tap that cannot land on it. Only an element on screen is a target.
+bool IsShown(const Ref<SceneObject>& target) { return target && target->ActiveInHierarchy(); }
+
 // Asks the first agent that knows the address, every frame until it gives something or the time is up.
 Task<std::vector<Ref<SceneObject>>> FindWithin(std::string address, CancellationToken token) {
   const double deadline = Frame::RealTime() + kSecondsToFindElement;
@@ -28,7 +32,7 @@ Task<std::vector<Ref<SceneObject>>> FindWithin(std::string address, Cancellation
     std::vector<Ref<SceneObject>> found;
     if (const auto agent = Agents().BindingAgentOf(address)) {
       // The agent may wait for its window to settle; that wait is its own, not bounded by the step.
-      if (const auto target = co_await agent->GetTarget(address)) found.push_back(target);
+      if (const auto target = co_await agent->GetTarget(address); IsShown(target)) found.push_back(target);
     }
     if (!found.empty()) co_return found;
     co_await NextFrame(token);
@@ -55,7 +59,7 @@ class LevelEventControllers::HighlightTutorialAgentController : public EventCont
     const double deadline = Frame::RealTime() + kSecondsToFindElement;
     while (true) {
       if (const auto agent = Agents().BindingAgentOf(event.Address())) {
-        if (const auto target = co_await agent->GetTarget(event.Address())) {
+        if (const auto target = co_await agent->GetTarget(event.Address()); IsShown(target)) {
           matched = true;
           co_await Highlight(target, token);
         }
@@ -107,7 +111,7 @@ class LevelEventControllers::HighlightMultipleTutorialAgentController
       if (!agent) continue;
       const auto target = co_await agent->GetTarget(address);
       token.ThrowIfCancelled();
-      if (!target) continue;
+      if (!IsShown(target)) continue;
       const auto highlight = G::tutorialUIFactory->CreateHighlightUI();
       highlight->AddHighlightedObjectUi(target, token, {}, {}, {}, 0, true, false, false);
       highlights.push_back(highlight);

@@ -130,6 +130,28 @@ TEST_F(MainRoad, TheChooseARoomLessonEndsOnATapOnTheRoomsButtonAndLeavesTheWayOu
   EXPECT_EQ(G::sceneLoader->StageType, StageType::Lobby);
 }
 
+// The new-room lesson plays with the lobby's lessons, but points into the room list, which stays built once it was
+// opened. Back in the lobby with that list closed, the lesson must not darken the lobby round a card that is not there
+// and wait for a tap on it: the player goes on to Play.
+TEST_F(MainRoad, BackInTheLobbyTheNewRoomLessonLeavesNoDarkScreenOverTheMap) {
+  StartAt(45);
+  G::userData->Tutorial.ResetTutorial(TutorialType::HomeDecorSelectRoom);
+  G::userData->Tutorial.ResetTutorial(TutorialType::HomeDecorNewRoom);
+  EnterLatestRoom();
+  SetStars(50);
+  for (const int slot : {0, 1, 2, 3}) DecorateSlot(slot);
+  Play("wait 1\ntap Dialog\nwait 5");
+  Play("tap roomFinishedCutInTapAnywhereText\nuntil HomeDecorRoomCompletedPopup\nwait 1");
+  Play("tap claimRoomRewardButton\nuntil-gone HomeDecorRoomCompletedPopup\nuntil Dialog\nwait 1\ntap Dialog");
+  Play("until TutorialHighlight\nwait 2\ntap changeRoomButton\nuntil HomeDecorRoomSelectionPopup\nwait 2");
+  Play("tap HomeDecorRoomSelectionPopup/btnClose\nuntil-gone HomeDecorRoomSelectionPopup\nwait 2");
+  Play("tap homeDecorBackButton\nuntil playButton\nwait 8");
+  Picture("lobby_after_the_room_list");
+  EXPECT_FALSE(Sees("TutorialHighlight"));
+  EXPECT_FALSE(G::tutorialService->IsRunning());
+  Play("tap playButton\nuntil PreLevelWindowAdapter");
+}
+
 // A popup that opens and closes over the room while its finish plays (a reward the lobby still had to show) leaves
 // the cut-in to run on to the room's reward.
 TEST_F(MainRoad, APopupOverTheRoomWhileItsFinishPlaysDoesNotHoldTheFinishUp) {

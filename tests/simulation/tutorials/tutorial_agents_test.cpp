@@ -123,6 +123,32 @@ TEST_F(TutorialAgentsTest, AnElementIsWaitedForUpToThreeSecondsCutOutAndLetThrou
   EXPECT_TRUE(Overlays().empty());
 }
 
+// A closed window keeps its elements, hidden: the step waits for the element to show, and gives up rather than darken
+// the screen round a place where nothing stands.
+TEST_F(TutorialAgentsTest, AHiddenElementIsNoTargetUntilItShows) {
+  Window("ui/shop");
+  element->SetActive(false);
+  Task<> lost;
+  const auto event = PointAt("ui/shop/gems");
+  event->removeOnTapHighlight = true;
+  const auto gaveUp = Run(event, &lost);
+  StepSeconds(3.2f);
+  EXPECT_TRUE(Overlays().empty());
+  EXPECT_TRUE(lost.IsDone());
+
+  Task<> step;
+  const auto controller = Run(event, &step);
+  StepSeconds(1);
+  EXPECT_TRUE(Overlays().empty());
+  element->SetActive(true);
+  StepSeconds(0.5f);
+  ASSERT_EQ(Overlays().size(), 1u);
+  game.Tap(ScreenSpace::RectOf(element).Center());
+  StepFrames(2);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(step.IsDone());
+}
+
 // As a map pin does: the click opens a window over the element before the finger is lifted.
 TEST_F(TutorialAgentsTest, ATapOnTheElementEndsTheStepAlsoWhenItsClickCoversTheElementAtOnce) {
   Window("ui/lobby");
