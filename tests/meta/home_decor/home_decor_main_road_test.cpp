@@ -16,7 +16,23 @@
 
 namespace {
 
-using MainRoad = HomeDecorTest;
+class MainRoad : public HomeDecorTest {
+ protected:
+  // From level 45 into the first room, every mandatory slot filled, its reward claimed, up to the lesson that points
+  // at the rooms button; the lessons named are left unseen as well.
+  void FinishTheFirstRoomUpToItsLesson(std::initializer_list<TutorialType> unseen = {}) {
+    StartAt(45);
+    G::userData->Tutorial.ResetTutorial(TutorialType::HomeDecorSelectRoom);
+    for (const TutorialType lesson : unseen) G::userData->Tutorial.ResetTutorial(lesson);
+    EnterLatestRoom();
+    SetStars(50);
+    for (const int slot : {0, 1, 2, 3}) DecorateSlot(slot);
+    Play("wait 1\ntap Dialog\nwait 5");
+    Play("tap roomFinishedCutInTapAnywhereText\nuntil HomeDecorRoomCompletedPopup\nwait 1");
+    Play("tap claimRoomRewardButton\nuntil-gone HomeDecorRoomCompletedPopup\nuntil Dialog\nwait 1\ntap Dialog");
+    Play("until TutorialHighlight\nwait 2");
+  }
+};
 
 TEST_F(MainRoad, TheUnlockSpendsItsStarsAndEntersTheFirstRoomWhichPaysItsFreeStarsOnce) {
   StartAt(45);
@@ -110,15 +126,7 @@ TEST_F(MainRoad, TheLastMandatorySlotFinishesTheRoomPaysItsRewardAndOpensTheNext
 // The lesson after the first finished room points at the rooms button: a tap on it opens the room list and ends the
 // lesson, and the way back to the map works again afterwards.
 TEST_F(MainRoad, TheChooseARoomLessonEndsOnATapOnTheRoomsButtonAndLeavesTheWayOut) {
-  StartAt(45);
-  G::userData->Tutorial.ResetTutorial(TutorialType::HomeDecorSelectRoom);
-  EnterLatestRoom();
-  SetStars(50);
-  for (const int slot : {0, 1, 2, 3}) DecorateSlot(slot);
-  Play("wait 1\ntap Dialog\nwait 5");
-  Play("tap roomFinishedCutInTapAnywhereText\nuntil HomeDecorRoomCompletedPopup\nwait 1");
-  Play("tap claimRoomRewardButton\nuntil-gone HomeDecorRoomCompletedPopup\nuntil Dialog\nwait 1\ntap Dialog");
-  Play("until TutorialHighlight\nwait 2");
+  FinishTheFirstRoomUpToItsLesson();
   Picture("choose_a_room_lesson");
   EXPECT_FALSE(Overlap("changeRoomTooltipText", "changeRoomButton"));
   Play("tap changeRoomButton\nuntil HomeDecorRoomSelectionPopup\nwait 2");
@@ -134,16 +142,8 @@ TEST_F(MainRoad, TheChooseARoomLessonEndsOnATapOnTheRoomsButtonAndLeavesTheWayOu
 // opened. Back in the lobby with that list closed, the lesson must not darken the lobby round a card that is not there
 // and wait for a tap on it: the player goes on to Play.
 TEST_F(MainRoad, BackInTheLobbyTheNewRoomLessonLeavesNoDarkScreenOverTheMap) {
-  StartAt(45);
-  G::userData->Tutorial.ResetTutorial(TutorialType::HomeDecorSelectRoom);
-  G::userData->Tutorial.ResetTutorial(TutorialType::HomeDecorNewRoom);
-  EnterLatestRoom();
-  SetStars(50);
-  for (const int slot : {0, 1, 2, 3}) DecorateSlot(slot);
-  Play("wait 1\ntap Dialog\nwait 5");
-  Play("tap roomFinishedCutInTapAnywhereText\nuntil HomeDecorRoomCompletedPopup\nwait 1");
-  Play("tap claimRoomRewardButton\nuntil-gone HomeDecorRoomCompletedPopup\nuntil Dialog\nwait 1\ntap Dialog");
-  Play("until TutorialHighlight\nwait 2\ntap changeRoomButton\nuntil HomeDecorRoomSelectionPopup\nwait 2");
+  FinishTheFirstRoomUpToItsLesson({TutorialType::HomeDecorNewRoom});
+  Play("tap changeRoomButton\nuntil HomeDecorRoomSelectionPopup\nwait 2");
   Play("tap HomeDecorRoomSelectionPopup/btnClose\nuntil-gone HomeDecorRoomSelectionPopup\nwait 2");
   Play("tap homeDecorBackButton\nuntil playButton\nwait 8");
   Picture("lobby_after_the_room_list");
