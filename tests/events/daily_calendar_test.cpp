@@ -18,6 +18,7 @@
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_popup.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/auto_surfacing_popup_type.h"
 #include "ui/widgets/simple_currency_item.h"
 
 #include <regex>
@@ -77,6 +78,22 @@ TEST_F(DailyCalendarTest, TwentyOneDaysAndOnIntoTheNextCycleNeverFail) {
   }
   EXPECT_EQ(Data().CycleCount, 1) << "the table holds one cycle, which starts again";
   EXPECT_EQ(Data().ClaimedEntry, 9);
+}
+
+// A player who reaches level 45 with no calendar yet meets it by itself on coming to the lobby, on its first day.
+TEST_F(DailyCalendarTest, AtLevelFortyFiveTheCalendarOpensByItself) {
+  Data() = {};
+  G::userData->popupAutoSurfaceData.at(static_cast<size_t>(AutoSurfacingPopupType::DailyLogin)) = {
+      .popupType = AutoSurfacingPopupType::DailyLogin};
+  G::Save(false);
+  Play("restart\nwait 3");
+  for (int shown = 0; shown < 10 && !Sees("DailyShortCalendarWindow"); ++shown) {
+    for (const Ref<UIPopup>& popup : G::popupHandler->OpenPopups()) Detach(popup->Hide());
+    Play("wait 3");
+  }
+  Play("until DailyShortCalendarWindow\nwait 1");
+  EXPECT_EQ(Calendar().GetDailyEntryState(0), DailyEntryState::Claimable);
+  EXPECT_TRUE(Sees("dailyClaimButton"));
 }
 
 TEST_F(DailyCalendarTest, DayOneByAdvertPaysTwiceAndTheAdvertPaysNothingOnceTheDayIsTaken) {

@@ -5,6 +5,8 @@
 #include "app/g.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
+#include "data/db/db_service.h"
+#include "data/db/station_rows.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
@@ -13,7 +15,12 @@
 #include "events/endless_level/endless_level_chest_claim.h"
 #include "events/endless_level/endless_level_pre_level_popup.h"
 #include "framework/time_manager.h"
+#include "simulation/customers/customer.h"
+#include "simulation/customers/customer_factory.h"
+#include "simulation/level/level_data_storage.h"
 #include "simulation/level/level_progress.h"
+#include "simulation/stations/customer_station.h"
+#include "simulation/stations/station_factory.h"
 #include "support/game_test.h"
 #include "ui/animation/ui_animation_view.h"
 #include "ui/hub/popup_handler.h"
@@ -219,6 +226,35 @@ TEST_F(EndlessLevelTest, AWonRunServingThirtyTwoFliesFivePointsFillsTwoBarsAndPa
   EXPECT_EQ(Count(CurrencyType::Gems) - gems, 20);
   Play("tap endlessChestClaim\nuntil-gone EndlessLevelChestClaim\nwait 2");
   EXPECT_FALSE(Sees("EndlessLevelChestClaim")) << "one chest for both milestones";
+}
+
+// In a run a treatment pays three quarters of its price, halves to even: priced at 10, it pays 8 to the run's takings.
+TEST_F(EndlessLevelTest, InARunATenCashTreatmentPaysEight) {
+  Schedule(30);
+  ASSERT_EQ(Data().currentSpaId, 0);
+  for (const StationUpgradeDB& spa : G::dbService->GetStationUpgradeDBs()) {
+    if (spa.location != 0) continue;
+    for (const StationUpgradeConfig& row : spa.configs) {
+      for (const StationUpgradeData& value : row.upgrades) {
+        if (value.stationUpgradeType == StationUpgradeType::Price) const_cast<float&>(value.upgradeValue) = 10;
+      }
+    }
+  }
+  Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {}));
+  Play("until EndlessLevelPreLevelPopup\nwait 2\ntap endlessPlayButton\nuntil PauseButton\nwait 2");
+  ASSERT_TRUE(G::levelDataStorage->isEndlessLevel);
+  const auto stations = G::stationFactory->StationsOfKind<CustomerStation>();
+  const auto treatment = std::ranges::find_if(stations, [](const auto& station) { return !station->IsRegister(); });
+  ASSERT_NE(treatment, stations.end());
+  ASSERT_EQ((*treatment)->GetStationUpgradeInfo().Price, 10);
+  EXPECT_EQ((*treatment)->MoneyReward(), 8);
+
+  const auto& guests = G::customerFactory->spawnedCustomers;
+  ASSERT_TRUE(StepUntil([&] { return !guests.empty(); }));
+  guests.front()->SetPatience(5);
+  const int before = G::levelProgress->BaseRewardsEarned();
+  guests.front()->OnStationCompletedSuccessfully(*treatment);
+  EXPECT_EQ(G::levelProgress->BaseRewardsEarned() - before, 8);
 }
 
 }  // namespace

@@ -111,6 +111,26 @@ TEST_F(SpaPassServiceTest, APassThatEndedDuringTheStoreDialogGivesWayToTheNextWh
   EXPECT_EQ(Count(CurrencyType::MoreTime) - moreTime, 1);
 }
 
+// The pass runs out while the store's sheet is up: the purchase, paid for all the same, buys the next pass with the
+// whole premium grant, as a purchase in time would.
+TEST_F(SpaPassServiceTest, APassThatEndsWhileTheStoreSheetIsUpStillGrantsThePremiumPass) {
+  G::userData->Currencies.Energy = 3;
+  const int64_t moreTime = Count(CurrencyType::MoreTime), coins = Count(CurrencyType::BoostCoins);
+  Play(
+      "tap spaPassBadge\nuntil SpaPassWindow\nwait 2\ntap SpaPassWindow/purchaseButton\nuntil SpaPassConfirmWindow\n"
+      "wait 1\ntap spaPassBuyButton\nuntil StoreSheet");
+  Record().StartTimestamp = G::time->NowUnixTimeStamp() - 28 * 86400 - 1;
+  G::specialEventService->CheckIfEventsExpired();
+  ASSERT_FALSE(Pass().IsSpaPassActive());
+  Play("tap buyButton\nwait 3");
+  ASSERT_TRUE(Pass().IsSpaPassActive());
+  EXPECT_TRUE(Pass().IsSpaPassPaid());
+  EXPECT_EQ(Count(CurrencyType::Energy), 8);
+  EXPECT_EQ(G::energyService->GetMaxEnergy(), 8);
+  EXPECT_EQ(Count(CurrencyType::MoreTime) - moreTime, 1);
+  EXPECT_EQ(Count(CurrencyType::BoostCoins) - coins, 1) << "the premium reward of the new pass's tier 0";
+}
+
 TEST_F(SpaPassServiceTest, APassPastItsEndIsRemovedAndTheNextStartsWithItsOwnDisplayValues) {
   Pass().IncreaseProgress(45);
   Pass().ResetDisplayValues();
