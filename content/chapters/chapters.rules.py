@@ -1,6 +1,8 @@
 """The present of a gift box, the chapters' icons, and how many parts make an item."""
 
 from art import *
+from kit.drawn_icons import book, framed
+from kit.drawn_only import refuse_emoji
 from rules import *
 from spas.enums import currency
 
@@ -22,6 +24,7 @@ sprite("chest_bot", svg(300, 220, rect(4, 4, 292, 212, gradient(CORAL, darker(CO
                         rect(120, 4, 60, 212, gradient(GOLD, darker(GOLD, 0.1))), rect(4, 4, 292, 30, PLUM, 14, opacity=0.18)))
 sprite("chest_normal", icon("🎁"))
 sprite("chest_last", icon("🎁", disc=GOLD))
-sprite("chapter_icon", icon("📖", 200, disc=TEAL))
+sprite("chapter_icon", framed(book(), disc=TEAL, size=200))
 sprite("chapter_coming_soon", svg(620, 300, ellipse(310, 268, 290, 28, lighter(GREEN, 0.45)), emoji("🌴", 100, 170, 180),
                                   emoji("🏗", 310, 145, 250), emoji("🚧", 500, 205, 130)))
+refuse_emoji(drawn={"chapter_icon"})

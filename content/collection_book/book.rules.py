@@ -1,7 +1,8 @@
 """The collection book: its tables of VIPs and customers, its pictures, and the VIPs' figures."""
 
 from art import *
-from kit.drawn_icons import circus_tent, festive_tree, framed, manager, mark, pictured, pumpkin, turkey
+from kit.drawn_icons import book, circus_tent, festive_tree, folded_map, framed, gem, manager, mark, pictured, pumpkin, score_star, turkey
+from kit.drawn_only import refuse_emoji
 from kit.drawn_icons import vip as vip_figure
 from customers.kinds import KINDS, STATUSES, VIPS
 from rules import *
@@ -79,7 +80,7 @@ for pattern, glyph in (("General", "🌸"), ("Smelly", "💨"), ("Sleepy", "💤
 sprite("ui_collectionbook_image_holo", svg(256, 256, circle(128, 128, 124, radial("#FFFFFF00", "#B9F3FF90"))))
 sprite("ui_collectionbook_image_claimed", icon("✅"))
 sprite("ui_collectionbook_image_upgrade", icon("⬆️", disc=GREEN))
-sprite("ui_collectionbook_image_book", icon("📖"))
+sprite("ui_collectionbook_image_book", framed(book()))
 sprite("ui_collectionbook_backdrop", svg(1024, 512, rect(0, 0, 1024, 512, gradient(mix(CREAM, PINK, 0.3), mix(CREAM, SKY, 0.25))),
                                           *[emoji("🌸", 80 + 170 * i, 60 + 90 * (i % 3), 48, tint=lighter(PINK, 0.6)) for i in range(6)]))
 sprite("ui_collectionbook_image_spotlight", svg(256, 512, path("M98 0 L158 0 L256 512 L0 512 Z", gradient("#FFF6C080", "#FFF6C000"))))
@@ -92,16 +93,19 @@ VIP_CLOTHES = {"Rich": GOLD, "Politician": "#3D5A99", "Trainer": GREEN, "Star": 
 for vip in VIPS:
     sprite(f"ui_collectionbook_hud_image_vip_{vip}", framed(vip_figure(VIP_CLOTHES.get(vip, CORAL)), disc=lighter(GOLD, 0.3),
                                                             size=256), bundle="ui", atlas="common")
-for mission, glyph in (("WinLevel", "🏆"), ("WinLevel_HideSubLevel", "🏆"), ("ReachLevel", "🗺️"), ("SpendStar", "⭐"),
-                       ("ReachSpa", "🏯"), ("SpendGem", "💎"), ("UseSpinWheel", "🎡")):
-    sprite(f"ui_vip_image_mission_{mission}", icon(glyph))
+for mission, glyph in (("WinLevel", "🏆"), ("WinLevel_HideSubLevel", "🏆"), ("ReachLevel", folded_map), ("SpendStar", score_star),
+                       ("ReachSpa", "🏯"), ("SpendGem", gem), ("UseSpinWheel", "🎡")):
+    sprite(f"ui_vip_image_mission_{mission}", pictured(glyph))
 SKILLS = {"BonusTipsOnExit": "💰", "RestoreAllPatienceOnExit": "💖", "GivePlayerBoostSpeedOnExit": "👟",
           "GiveFasterStationsServicePercentageOnExit": "⚡", "LeftBonusMultiplyIncome": "✖️",
           "LeftBonusSlowerPatienceDecayPercentage": "🐢", "LeftBonusFasterServicePercentage": "⏩",
           "LeftBonusPlayerBoostSpeedSec": "💨"}
 for effect, glyph in SKILLS.items():
     sprite(f"ui_vip_icon_skill_{effect}", icon(glyph, disc=LILAC))
-sprite("ui_collectionbook_button_book", icon("📖", disc=PINK), bundle="ui", atlas="common")
+sprite("ui_collectionbook_button_book", framed(book(), disc=PINK), bundle="ui", atlas="common")
+# The book, the map and the currencies of the VIPs' missions are drawn; the trophy, the tower and the wheel stay generic.
+refuse_emoji(drawn={"ui_collectionbook_image_book", "ui_collectionbook_button_book", "ui_vip_image_mission_ReachLevel",
+                    "ui_vip_image_mission_SpendStar", "ui_vip_image_mission_SpendGem"})
 
 # --- The VIPs' figures: the customers' own, on a turntable that idles and acts.
 for vip, kind in VIPS.items():

@@ -4,13 +4,14 @@ from art import *
 from currency.chests import CHEST_COLOURS, chest_picture
 from currency.coins import COINS, HEAPS, coin
 from kit.drawn_icons import *
+from kit.drawn_only import refuse_emoji
 from rules import *
 
 VERSIONS = range(4)
 
 
-def gem(x, y, radius):
-    return emoji("💎", x, y, radius * 2.1)
+def gem_piece(x, y, radius):
+    return mark(gem, x, y, radius * 2.1)
 
 
 def heap(draw, size, box=None):
@@ -26,8 +27,8 @@ def currency(key, picture):
 
 
 ICONS = {
-    "energy": icon("❤️"),
-    "infinite_energy": svg(128, 128, emoji("❤️", 64, 64, 120), label("∞", 64, 54, 84, outline=PLUM)),
+    "energy": framed(heart()),
+    "infinite_energy": svg(128, 128, mark(heart, 64, 64, 120), label("∞", 64, 54, 84, outline=PLUM)),
     # The boosters, the level's helpers and the guests are the game's own things, and are drawn in the kit's style.
     "boost_assistant_speed": framed(sneaker(), disc=TEAL),
     "boost_station_speed": framed(bolt(), disc="#9B7BE0"),
@@ -43,7 +44,7 @@ ICONS = {
     "temporary_no_ads": icon("📺", badge="⏳"),
     "wild_card": icon("🃏"),
     "bingo_token": icon("🎟️"),
-    "stars": icon("⭐"),
+    "stars": framed(score_star()),
     "containers_box": framed(gift()),
 }
 
@@ -51,11 +52,11 @@ for name, picture in ICONS.items():
     for version in VERSIONS:
         currency(f"{name}_{version}", picture)
 currency("containers_parts_box", icon("📦", badge="🧩"))
-currency("home_decor_saga_furniture_icon_random", icon("🛋️", badge="?"))
+currency("home_decor_saga_furniture_icon_random", framed(sofa(), badge="?"))
 
 # The shop's packs use their number as the version.
 for version in range(9):
-    currency(f"gems_{version}", heap(gem, version, box={6: TEAL, 7: CORAL, 8: "#9B7BE0"}.get(version)))
+    currency(f"gems_{version}", heap(gem_piece, version, box={6: TEAL, 7: CORAL, 8: "#9B7BE0"}.get(version)))
 for map_index, look in enumerate(COINS):
     sprite(f"inline_cash_{map_index}", heap(coin(*look), 1))
     for version in range(6):
@@ -67,3 +68,8 @@ for kind, colour in enumerate(CHEST_COLOURS):
 
 for address, name in [("quickshoes", "boost_assistant_speed"), ("service", "boost_station_speed"), ("doublecash", "boost_coins")]:
     sprite(f"icon_booster_{address}", ICONS[name])
+
+# The currencies, the boosters and the helpers are drawn; the parts, the adverts, the wild card and the bingo ticket
+# stay generic signs.
+refuse_emoji(generic={f"currency_{name}_{version}" for name in ("item_part", "no_ads", "temporary_no_ads", "wild_card", "bingo_token")
+                      for version in VERSIONS} | {"currency_containers_parts_box"})

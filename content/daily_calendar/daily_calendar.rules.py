@@ -5,7 +5,8 @@ cycle and the 21-day timer agree. Each week ends on a special prize.
 """
 
 from art import *
-from kit.drawn_icons import calendar, framed
+from kit.drawn_icons import broken_heart, calendar, framed, mark, sparkle
+from kit.drawn_only import refuse_emoji
 from rules import *
 
 COINS, GEMS, BOOST_ASSISTANT, BOOST_STATION, BOOST_COINS, PATIENCE, MORE_TIME, INFINITE_ENERGY = 3, 4, 5, 6, 7, 8, 9, 2
@@ -24,8 +25,11 @@ sprite("daily_calendar_button", framed(calendar(TEAL), disc=CORAL))
 sprite("daily_calendar_day", panel(CREAM, radius=28, outline=GOLD, soft_shadow=True))
 sprite("daily_calendar_day_special", panel(lighter(GOLD, 0.55), radius=28, outline=GOLD, outline_width=8, soft_shadow=True))
 sprite("daily_calendar_claimed", icon("✅"))
-sprite("daily_calendar_missed", icon("💔"))
+sprite("daily_calendar_missed", framed(broken_heart()))
 # The discs that the heroine's figure stands on (the template HeroineBust), a special day's with its sparkle.
 sprite("daily_calendar_heroine", svg(128, 128, circle(64, 64, 60, glossy(TEAL), stroke=WHITE, stroke_width=5)))
 sprite("daily_calendar_heroine_special", svg(128, 128, circle(64, 64, 60, glossy(GOLD), stroke=WHITE, stroke_width=5),
-                                             emoji("✨", 104, 24, 36)))
+                                             mark(sparkle, 104, 24, 36)))
+
+# The tick of a claimed day stays a generic sign.
+refuse_emoji(generic={"daily_calendar_claimed"})

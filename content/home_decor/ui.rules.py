@@ -1,6 +1,8 @@
 """The home's pictures for its windows: the lobby's door, the room and house cards, the slot marks and the buttons."""
 
 from art import CORAL, CREAM, GOLD, GREEN, TEAL, WHITE, circle, darker, emoji, glossy, group, icon, label, lighter, path, rect, star, svg
+from kit.drawn_icons import folded_map, framed, gift, shopping_bags
+from kit.drawn_only import refuse_emoji
 from rules import sprite
 
 from home_decor.home import HOUSES, KINDS, ROOM_ORDER, ROOM_SLOTS
@@ -14,9 +16,9 @@ sprite("home_decor_icon_construction", icon("🚧", 160))
 sprite("home_decor_icon_hide", icon("👁️", 160, disc=TEAL))
 sprite("home_decor_icon_hide_2", icon("👁️", 160, disc=GOLD, badge="+"))
 sprite("home_decor_icon_hide_3", icon("🙈", 160, disc=GREY))
-sprite("home_decor_icon_shop", icon("🛍️", 200, disc=CORAL))
+sprite("home_decor_icon_shop", framed(shopping_bags(), disc=CORAL, size=200))
 sprite("home_decor_icon_rooms", icon("🚪", 200, disc=TEAL))
-sprite("home_decor_icon_back", icon("🗺️", 200, disc=GREEN))
+sprite("home_decor_icon_back", framed(folded_map(), disc=GREEN, size=200))
 sprite("home_decor_button_check", icon("✅", 200))
 sprite("home_decor_button_check_disabled", icon("✖️", 200, disc=GREY))
 sprite("home_decor_tap_hand", icon("👆", 200))
@@ -67,7 +69,10 @@ for h, house in enumerate(HOUSES):
         sprite(f"home_decor_image_room_{h + 1}_{r + 1}_completed", room_picture(house, category, True))
 sprite("home_decor_image_room_comingsoon", svg(480, 320, rect(0, 0, 480, 320, "#E8E0E6", radius=28),
                                                emoji("🚧", 240, 160, 150)))
-sprite("home_decor_icon_reward", icon("🎁", 200, disc=GOLD))
+sprite("home_decor_icon_reward", framed(gift(), disc=GOLD, size=200))
 sprite(f"home_decor_image_home_{len(HOUSES) + 1}", svg(
     640, 360, rect(0, 0, 640, 360, glossy("#DDE3EA"), radius=36), rect(150, 185, 340, 150, "#F1E8DC", radius=12),
     path("M120 190 L320 70 L520 190 Z", "#C9BDB0"), emoji("🚧", 320, 250, 150), emoji("🏗️", 110, 260, 120)))
+
+# The way back to the map, the shop and the reward are drawn as the lobby's own buttons are.
+refuse_emoji(drawn={"home_decor_icon_back", "home_decor_icon_shop", "home_decor_icon_reward"})

@@ -1870,3 +1870,103 @@ def butterfly(wing=LILAC, spot=PINK):
         ellipse(64, 70, 7, 30, glossy(PLUM)),
         path("M60 42 Q52 22 44 18 M68 42 Q76 22 84 18", "none", stroke=PLUM, stroke_width=4, stroke_linecap="round"))
 
+
+
+# The lobby's buttons, the currencies, the spa rank's medals and the sales' goods.
+
+__all__ += ["heart", "gem", "medal", "book", "folded_map", "pointing_hand", "up_arrow", "popcorn", "shopping_bags"]
+
+GEM_BLUE = "#5BC8F5"
+
+
+def heart(colour="#FF5C7A"):
+    """A life: a glossy heart, the energy that a level spends."""
+    return group(path(HEART_128, glossy(colour), **OUTLINE),
+                 ellipse(36, 46, 9, 14, WHITE, opacity=0.6, transform="rotate(40 36 46)"))
+
+
+def gem(colour=GEM_BLUE):
+    """A gem, cut as a brilliant: a flat table over a deep point, its facets lit from the top left."""
+    return group(
+        path("M10 46 L34 16 H94 L118 46 L64 116Z", glossy(colour), **OUTLINE),
+        path("M10 46 H118 M34 16 L48 46 L64 16 L80 46 L94 16", "none", stroke=PLUM, stroke_width=3.5, stroke_linejoin="round"),
+        path("M48 46 L64 114 L80 46", "none", stroke=PLUM, stroke_width=3.5, stroke_linejoin="round"),
+        path("M36 20 L46 42 H16Z", WHITE, opacity=0.55),
+        path("M54 52 L64 96 L50 52Z", WHITE, opacity=0.35))
+
+
+def medal(metal=GOLD, ribbon=CORAL):
+    """A medal of a metal on its ribbon, a star struck in its face."""
+    return group(
+        path("M30 4 H54 L72 58 H50Z", glossy(ribbon), **THIN),
+        path("M98 4 H74 L56 58 H78Z", glossy(darker(ribbon, 0.12)), **THIN),
+        circle(64, 82, 40, glossy(metal), **OUTLINE),
+        circle(64, 82, 29, darker(metal, 0.12), **THIN),
+        star(64, 84, 19, lighter(metal, 0.5)),
+        ellipse(48, 66, 8, 12, WHITE, opacity=0.5, transform="rotate(40 48 66)"))
+
+
+def book(cover=PINK, clasp=GOLD):
+    """The collection book: a closed album, its pages along the edge, a ribbon marking a page and a star on the cover."""
+    return group(
+        rect(24, 16, 90, 102, WHITE, radius=8, **OUTLINE),
+        *(_stroke(f"M{x} 24 V110", lighter(PLUM, 0.6), 2.5) for x in (104, 109)),
+        path("M84 104 V126 L90 119 L96 126 V104Z", glossy(TEAL), **THIN),
+        rect(12, 8, 92, 104, glossy(cover), radius=10, **OUTLINE),
+        rect(12, 8, 18, 104, darker(cover, 0.15), radius=8, **OUTLINE),
+        rect(42, 30, 50, 50, lighter(cover, 0.55), radius=10, **THIN),
+        star(67, 56, 18, glossy(clasp), **THIN))
+
+
+def folded_map(land="#CFEFC0", sea=lighter(SKY, 0.45)):
+    """The map: a sheet folded in three, the sea along its foot, a dotted way across it to a pin."""
+    folds = [("M12 24 L46 12 V104 L12 116Z", land), ("M46 12 L82 24 V116 L46 104Z", darker(land, 0.1)),
+             ("M82 24 L116 12 V104 L82 116Z", land)]
+    return group(
+        *(path(shape, glossy(colour), **OUTLINE) for shape, colour in folds),
+        path("M14 92 L46 82 L82 94 L114 82 V102 L82 114 L46 102 L14 114Z", sea),
+        path("M22 70 Q40 40 60 64 T96 44", "none", stroke=CORAL, stroke_width=5, stroke_linecap="round", stroke_dasharray="2 10"),
+        path("M98 48 C84 30 88 16 98 16 C108 16 112 30 98 48Z", glossy(CORAL), **THIN),
+        circle(98, 26, 4, WHITE),
+        path("M12 24 L46 12 V104 L12 116Z M46 12 L82 24 V116 L46 104Z M82 24 L116 12 V104 L82 116Z", "none", **OUTLINE))
+
+
+def pointing_hand(down=True, skin=SKIN, cuff=SKY):
+    """A hand pointing with its first finger, at what to tap: down at a pin, or up at a button. The other fingers curl
+    over the palm beside it and the thumb stands off the other side, so that the pointing finger reads as the first one."""
+    return group(
+        rect(12, 54, 22, 42, glossy(skin), radius=11, transform="rotate(-28 23 75)", **OUTLINE),
+        rect(30, 4, 24, 70, glossy(skin), radius=12, **OUTLINE),
+        rect(28, 52, 72, 52, glossy(skin), radius=20, **OUTLINE),
+        *(rect(x, 50, 18, 28, glossy(skin), radius=9, **OUTLINE) for x in (52, 66, 80)),
+        rect(36, 100, 56, 24, glossy(cuff), radius=8, **OUTLINE),
+        ellipse(40, 20, 4, 9, WHITE, opacity=0.55),
+        transform="rotate(180 64 64)" if down else None)
+
+
+def up_arrow(colour=GREEN):
+    """More of something: a thick arrow pointing up."""
+    return path("M64 8 L116 64 H86 V120 H42 V64 H12Z", glossy(colour), **OUTLINE)
+
+
+def popcorn(stripe=CORAL):
+    """A bucket of popcorn in red and white stripes, heaped over its rim."""
+    stripes = [f"M{30 + 68 * left / 5:.1f} 60 L{40 + 48 * left / 5:.1f} 120 L{40 + 48 * (left + 1) / 5:.1f} 120 "
+               f"L{30 + 68 * (left + 1) / 5:.1f} 60Z" for left in (0, 2, 4)]
+    puffs = [(34, 52, 14), (54, 40, 16), (76, 42, 15), (94, 52, 13), (64, 24, 14), (42, 28, 11), (86, 26, 11), (64, 56, 13)]
+    return group(
+        *(circle(x, y, r, glossy("#FFF1C2"), **THIN) for x, y, r in puffs),
+        path("M30 60 H98 L88 120 H40Z", WHITE, **OUTLINE),
+        *(path(shape, glossy(stripe)) for shape in stripes),
+        path("M30 60 H98 L88 120 H40Z", "none", **OUTLINE),
+        rect(26, 56, 76, 12, glossy(stripe), radius=6, **THIN))
+
+
+def shopping_bags(front=CORAL, back=TEAL):
+    """Two shopping bags, one before the other, each with its handles."""
+    def bag(x, y, width, height, colour):
+        handle = f"M{x + width * 0.3:.1f} {y + 8} V{y - 6} Q{x + width / 2:.1f} {y - 28} {x + width * 0.7:.1f} {y - 6} V{y + 8}"
+        return group(rect(x, y, width, height, glossy(colour), radius=8, **OUTLINE),
+                     path(handle, "none", stroke=PLUM, stroke_width=6, stroke_linecap="round"),
+                     rect(x, y, width, 12, darker(colour, 0.12), radius=6, **THIN))
+    return group(bag(56, 34, 60, 80, back), bag(12, 52, 62, 70, front), star(43, 90, 13, glossy(GOLD), **THIN))

@@ -2,19 +2,21 @@
 lobby badge in the sale's own bundle, which is fetched when the sale starts."""
 
 from art import *
+from kit.drawn_icons import gift, mark, pictured, popcorn, shopping_bags, sparkle
+from kit.drawn_only import refuse_emoji
 from rules import *
 
 THEMES = ["theme1"]
 
 # By kind: the bundle's name, the sprites' stem, and the glyph and colour of its pictures.
 SALES = [
-    ("buyonegettwo", "buy_one_get_two", "🎁", CORAL),
+    ("buyonegettwo", "buy_one_get_two", gift, CORAL),
     ("boosterpack", "booster_pack", "🚀", SKY),
     ("flashsale", "flash_sale", "⚡", GOLD),
     ("progressivesale", "progressive_sale", "🪜", GREEN),
     ("upsell", "up_sell", "📈", LILAC),
-    ("buyall", "buy_all", "🛍️", PINK),
-    ("popcornsale", "popcorn_sale", "🍿", CORAL),
+    ("buyall", "buy_all", shopping_bags, PINK),
+    ("popcornsale", "popcorn_sale", popcorn, CORAL),
 ]
 
 # The pictures of each kind's popup besides its badge.
@@ -32,14 +34,14 @@ PICTURES = {
 def picture(part, colour, glyph):
     if part.startswith("image_bg"):
         return svg(360, 120, rect(0, 0, 360, 120, gradient(lighter(colour, 0.5), colour), 30),
-                   emoji(glyph, 70, 60, 84), emoji("✨", 180, 60, 60), emoji(glyph, 290, 60, 84))
+                   mark(glyph, 70, 60, 84), mark(sparkle, 180, 60, 60), mark(glyph, 290, 60, 84))
     if part in ("image_ribbon", "image_block_title"):
         return panel(colour, radius=40, outline=WHITE, outline_width=6)
     if part.startswith("image_container"):
         return panel(lighter(colour, 0.8), radius=30, outline=colour, outline_width=6)
     if part.startswith("image_window"):
-        return icon(glyph, 160, disc=colour)
-    return icon(glyph, 200)
+        return pictured(glyph, 160, disc=colour)
+    return pictured(glyph, 200)
 
 
 for theme in THEMES:
@@ -48,3 +50,7 @@ for theme in THEMES:
         where = dict(bundle=f"lo_{atlas}", atlas=atlas)
         for part in PICTURES[stem]:
             sprite(f"ui_scheduled_offers_{stem}_{part}_{theme}", picture(part, colour, glyph), **where)
+
+# The gift, the bags and the popcorn of three sales are drawn, as their lobby badges are.
+DRAWN = ("buy_one_get_two", "buy_all", "popcorn_sale")
+refuse_emoji(drawn={f"ui_scheduled_offers_{stem}_{part}_{theme}" for theme in THEMES for stem in DRAWN for part in PICTURES[stem]})

@@ -2,14 +2,17 @@
 
 from art import *
 from kit.drawn_icons import *
+from kit.drawn_only import refuse_emoji
 from rules import *
 
 sprite("result_key", framed(level_key()))
-for name, glyph in {"hard": "🔥", "spa_pass": "🎫", "spa_rush": "🌸"}.items():
-    sprite(f"result_{name}", icon(glyph))
+# A hard level's flame, as the map's and the lobby's.
+for name, glyph in {"hard": flame, "spa_pass": "🎫", "spa_rush": "🌸"}.items():
+    sprite(f"result_{name}", pictured(glyph))
 for win_type, drawing in {"Money": coin_pair, "DynamicMoney": coin_pair, "Happiness": smile, "Customers": guest,
                           "Likes": heart_bubble}.items():
     sprite(f"result_tip_{win_type}", framed(drawing(), size=160, badge="💡", badge_colour=TEAL))
+refuse_emoji(drawn={"result_key", "result_hard"})
 sprite("result_confetti", svg(32, 32, rect(2, 8, 28, 16, WHITE, radius=5)))
 
 sprite("ad_video", icon("🎬"))

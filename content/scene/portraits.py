@@ -1,6 +1,7 @@
 """Flat portraits, from the chest up, 560 by 800."""
 
 from art import *
+from kit.drawn_icons import blossom, mark
 
 HAIR = "#7A4630"
 
@@ -40,7 +41,7 @@ HEROINE_BEHIND = _from_result_sheet(path("M150 76Q70 60 66 160Q62 240 88 292Q122
                                     ellipse(200, 160, 112, 108, glossy(HEROINE_HAIR)))
 HEROINE_IN_FRONT = _from_result_sheet(
     path("M100 170Q104 62 200 66Q298 62 300 170Q262 150 232 108Q180 156 100 170Z", glossy(HEROINE_HAIR)),
-    emoji("🌸", 278, 98, 66))
+    mark(blossom, 278, 98, 66))
 
 
 def heroine_head():

@@ -1,6 +1,8 @@
 """The pictures that the score races share, shipped so that a race's badge can stand in the lobby before its own
 bundle arrives: the "New" badges' icons and the gifts of prizes of several rewards."""
 from art import *
+from kit.drawn_icons import blossom, bolt, bubble_bath, flame, framed
+from kit.drawn_only import refuse_emoji
 from rules import *
 
 
@@ -11,7 +13,7 @@ def shipped(name, picture):
 shipped("ui_dollardash_icon_hud", icon("💵", 160, disc=GREEN))
 # The themed icons too: the "New" badge wears the running theme before the race's bundle is there.
 shipped("ui_dollardash_icon_hud_theme1", icon("💵", 160, disc=TEAL, badge="💰"))
-shipped("ui_winstreak_icon_hud", icon("🔥", 160, disc=CORAL))
+shipped("ui_winstreak_icon_hud", framed(flame(), disc=CORAL, size=160))
 # The prize boxes by size, the first also standing for any prize of several rewards.
 for tier, (glyph, colour) in enumerate([("🎁", GOLD), ("🎁", CORAL), ("🧰", LILAC), ("👑", GOLD)], start=1):
     shipped(f"ui_common_lo_image_reward_{tier}", icon(glyph, 200, disc=colour))
@@ -29,7 +31,7 @@ STREAK = dict(bundle="lo_win_streak", atlas="win_streak")
 for suffix, colour in {"": CORAL, "_theme1": PINK}.items():
     sprite(f"ui_winstreak_image_containerbg{suffix}", panel(lighter(colour, 0.45), radius=40, outline=WHITE,
                                                            outline_width=6, soft_shadow=True), **STREAK)
-sprite("ui_winstreak_icon_hud_theme1", icon("🔥", 160, disc=PINK, badge="🌸"), **STREAK)
+sprite("ui_winstreak_icon_hud_theme1", framed(flame(), disc=PINK, badge=blossom, size=160), **STREAK)
 
 # The win-streak buff's badge icon, plain and themed, in the buff's bundle.
 BUFF = dict(bundle="lo_win_streak_buff", atlas="win_streak_buff")
@@ -39,5 +41,8 @@ sprite("ui_winstreakbuff_icon_hud_theme1", icon("⚡", 160, disc=SKY, badge="�
 for suffix, colour in {"": SKY, "_theme1": TEAL}.items():
     sprite(f"ui_winstreakbuff_image_containerbg{suffix}", panel(lighter(colour, 0.45), radius=40, outline=WHITE,
                                                                outline_width=6, soft_shadow=True), **BUFF)
-sprite("ui_winstreakbuff_image_reward_2", icon("🛁", 160, disc=SKY, badge="⚡"), **BUFF)
+sprite("ui_winstreakbuff_image_reward_2", framed(bubble_bath(), disc=SKY, badge=bolt, size=160), **BUFF)
 sprite("ui_winstreakbuff_image_reward_3", icon("⏱️", 160, disc=GOLD, badge="⚡"), **BUFF)
+
+# The win streak's flame and the buff's bubble bath are drawn, as the level's flights of them are.
+refuse_emoji(drawn={"ui_winstreak_icon_hud", "ui_winstreak_icon_hud_theme1", "ui_winstreakbuff_image_reward_2"})

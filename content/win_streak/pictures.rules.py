@@ -6,6 +6,9 @@ teaser and the how-it-works pictures open before a bundle has come, so they are 
 """
 
 from art import *
+from kit.drawn_icons import (blossom, bolt, bubble_bath, coin_pair, crown, flame, framed, gift, hourglass, mark, perfume,
+                             pictured, score_star, sparkle, tea_bowl)
+from kit.drawn_only import refuse_emoji
 from rules import *
 
 THEME = "theme1"
@@ -13,21 +16,21 @@ STREAK = dict(bundle="lo_win_streak", atlas="win_streak")
 BUFF = dict(bundle="lo_win_streak_buff", atlas="win_streak_buff")
 
 # The win streak's three chests, from the first milestone to the grand prize.
-CHESTS = [("🎁", SKY), ("🧺", LILAC), ("👑", GOLD)]
+CHESTS = [(gift, SKY), ("🧺", LILAC), (crown, GOLD)]
 
 
 def banner(colour, left, right):
-    """A wide band behind a popup's head, with a glyph at each end: its middle is the popup's lines', which run nearly
-    the band's width in French. The left one sits where the intro's heroine stands, so she covers it whole."""
+    """A wide band behind a popup's head, with a glyph or a drawing at each end: its middle is the popup's lines', which
+    run nearly the band's width in French. The left one sits where the intro's heroine stands, so she covers it whole."""
     return svg(1200, 220, rect(0, 0, 1200, 220, gradient(lighter(colour, 0.55), colour), 44),
-               emoji(left, 82, 110, 110, opacity=0.9), emoji(right, 1118, 110, 110, opacity=0.9), sharpest=1)
+               group(mark(left, 82, 110, 110), mark(right, 1118, 110, 110), opacity=0.9), sharpest=1)
 
 
 def heroine(accent):
     """The disc of the event's colour that the heroine cheers on: she is her own figure, which the windows render over
     it (the template HeroineBust), so that she has one look wherever she appears."""
     return svg(320, 320, circle(160, 170, 146, glossy(lighter(accent, 0.35)), stroke=WHITE, stroke_width=10),
-               emoji("✨", 262, 70, 70))
+               mark(sparkle, 262, 70, 70))
 
 
 def tray(colour):
@@ -38,11 +41,11 @@ def tray(colour):
 def chest(glyph, colour, part=None):
     """A milestone's prize; as its two halves, the lid (1) and the box (0) of the opened chest."""
     if part == 1:
-        return svg(260, 130, rect(20, 30, 220, 90, glossy(colour), 30, stroke=WHITE, stroke_width=8), emoji("✨", 130, 40, 60))
+        return svg(260, 130, rect(20, 30, 220, 90, glossy(colour), 30, stroke=WHITE, stroke_width=8), mark(sparkle, 130, 40, 60))
     if part == 0:
         return svg(260, 170, rect(20, 0, 220, 150, glossy(darker(colour, 0.1)), 30, stroke=WHITE, stroke_width=8),
-                   emoji(glyph, 130, 80, 100))
-    return icon(glyph, 260, disc=colour)
+                   mark(glyph, 130, 80, 100))
+    return pictured(glyph, 260, disc=colour)
 
 
 def streak_pictures(theme_colour, suffix, where):
@@ -59,19 +62,19 @@ for number, (glyph, colour) in enumerate(CHESTS, start=1):
         sprite(f"ui_winstreak_image_reward_{number}_{part}", chest(glyph, colour, part), **STREAK)
 sprite("ui_winstreak_image_pin", svg(120, 140, path("M60 136 L22 76 A46 46 0 1 1 98 76 Z", glossy(CORAL), stroke=WHITE,
                                                       stroke_width=8)), **STREAK)
-sprite("ui_winstreak_image_milestone_mark", icon("🔥", 110, disc=GOLD), **STREAK)
+sprite("ui_winstreak_image_milestone_mark", framed(flame(), disc=GOLD, size=110), **STREAK)
 
 # The teaser and its themed look, and the how-it-works steps.
-sprite("ui_winstreak_image_state_active", banner(CORAL, "🔥", "🔥"))
+sprite("ui_winstreak_image_state_active", banner(CORAL, flame, flame))
 sprite("ui_winstreak_image_teaser", svg(420, 300, rect(10, 10, 400, 280, gradient(lighter(GOLD, 0.5), GOLD), 40),
-                                        emoji("🔥", 120, 150, 150), emoji("👑", 300, 150, 150)))
-sprite(f"ui_winstreak_image_state_active_{THEME}", banner(PINK, "🌸", "🌸"), **STREAK)
+                                        mark(flame, 120, 150, 150), mark(crown, 300, 150, 150)))
+sprite(f"ui_winstreak_image_state_active_{THEME}", banner(PINK, blossom, blossom), **STREAK)
 sprite(f"ui_winstreak_image_teaser_{THEME}", svg(420, 300, rect(10, 10, 400, 280, gradient(lighter(PINK, 0.5), PINK), 40),
-                                                 emoji("🌸", 120, 150, 150), emoji("👑", 300, 150, 150)), **STREAK)
+                                                 mark(blossom, 120, 150, 150), mark(crown, 300, 150, 150)), **STREAK)
 sprite("ui_winstreak_howto_win", svg(300, 300, circle(150, 150, 140, glossy(CORAL), stroke=WHITE, stroke_width=10),
-                                     emoji("🔥", 150, 150, 170), label("×5", 225, 235, 64, outline=PLUM)))
+                                     mark(flame, 150, 150, 170), label("×5", 225, 235, 64, outline=PLUM)))
 sprite("ui_winstreak_howto_claim", svg(300, 300, circle(150, 150, 140, glossy(GOLD), stroke=WHITE, stroke_width=10),
-                                       emoji("🎁", 150, 150, 170)))
+                                       mark(gift, 150, 150, 170)))
 
 
 def blue_level_steps(hide_sub_levels):
@@ -91,13 +94,13 @@ BUFF_TRAYS = [SKY, TEAL, GOLD]
 
 def buff_pictures(colour, suffix):
     where = BUFF
-    sprite(f"ui_winstreakbuff_image_active_bg{suffix}", banner(colour, "🧴", "🧴"), **where)
+    sprite(f"ui_winstreakbuff_image_active_bg{suffix}", banner(colour, perfume, perfume), **where)
     sprite(f"ui_winstreakbuff_image_hanger{suffix}", svg(360, 80, rect(10, 30, 340, 20, glossy(darker(colour, 0.2)), 10),
                                                         circle(40, 40, 22, glossy(GOLD)), circle(320, 40, 22, glossy(GOLD))),
            **where)
-    sprite(f"ui_winstreakbuff_image_parfume_stack{suffix}", svg(300, 260, emoji("🧴", 90, 160, 140), emoji("🌸", 200, 170, 120),
-                                                               emoji("🧴", 150, 90, 130)), **where)
-    sprite(f"ui_winstreakbuff_image_parfume{suffix}", icon("🧴", 150), **where)
+    sprite(f"ui_winstreakbuff_image_parfume_stack{suffix}", svg(300, 260, mark(perfume, 90, 160, 140), mark(blossom, 200, 170, 120),
+                                                               mark(perfume, 150, 90, 130)), **where)
+    sprite(f"ui_winstreakbuff_image_parfume{suffix}", framed(perfume(), size=150), **where)
     for number, tray_colour in enumerate(BUFF_TRAYS, start=1):
         sprite(f"ui_winstreakbuff_image_itemtray_{number}{suffix}", panel(lighter(tray_colour, 0.6), radius=40,
                                                                           outline=tray_colour, outline_width=8), **where)
@@ -108,22 +111,29 @@ def buff_pictures(colour, suffix):
                svg(300, 300, rect(10, 10, 280, 280, glossy(darker(tray_colour, 0.1)), 44, stroke=WHITE, stroke_width=10),
                    emoji("🔒", 150, 150, 110)), **where)
     sprite(f"ui_winstreakbuff_image_howto_3{suffix}", svg(300, 300, circle(150, 150, 140, glossy(colour), stroke=WHITE,
-                                                                          stroke_width=10), emoji("⚡", 150, 150, 170)),
+                                                                          stroke_width=10), mark(bolt, 150, 150, 170)),
            **where)
 
 
 buff_pictures(SKY, "")
 buff_pictures(TEAL, f"_{THEME}")
-for kind, glyph in (("item", "🍵"), ("station", "🛁")):
-    sprite(f"ui_winstreakbuff_image_reward_{kind}", icon(glyph, 160, disc=SKY, badge="⚡"), **BUFF)
-    sprite(f"ui_winstreakbuff_image_reward_{kind}_maxed", icon(glyph, 160, disc=GOLD, badge="⭐"), **BUFF)
+for kind, drawing in (("item", tea_bowl), ("station", bubble_bath)):
+    sprite(f"ui_winstreakbuff_image_reward_{kind}", framed(drawing(), disc=SKY, badge=bolt, size=160), **BUFF)
+    sprite(f"ui_winstreakbuff_image_reward_{kind}_maxed", framed(drawing(), disc=GOLD, badge=score_star, size=160), **BUFF)
 sprite("ui_winstreakbuff_image_flag_max", svg(240, 110, path("M10 10 H230 L200 55 L230 100 H10 Z", glossy(GOLD),
                                                              stroke=WHITE, stroke_width=8)), **BUFF)
 sprite("ui_winstreakbuff_howto_bar", svg(300, 300, circle(150, 150, 140, glossy(TEAL), stroke=WHITE, stroke_width=10),
                                          rect(50, 130, 200, 40, WHITE, 20), rect(50, 130, 130, 40, glossy(GOLD), 20)))
 sprite("ui_winstreakbuff_howto_3", svg(300, 300, circle(150, 150, 140, glossy(SKY), stroke=WHITE, stroke_width=10),
-                                       emoji("⚡", 150, 150, 170)))
+                                       mark(bolt, 150, 150, 170)))
 
 # The bonuses of the level run's older win streak.
-for name, glyph, colour in (("patience", "⏳", SKY), ("income", "💰", GOLD), ("item_speed", "🍵", TEAL)):
-    sprite(f"win_streak_reward_{name}", icon(glyph, 160, disc=colour, badge="🔥"))
+for name, drawing, colour in (("patience", hourglass, SKY), ("income", coin_pair, GOLD), ("item_speed", tea_bowl, TEAL)):
+    sprite(f"win_streak_reward_{name}", framed(drawing(), disc=colour, badge=flame, size=160))
+
+# The flame, the prizes, the buff's perfume and its rewards are drawn; the trophies, the middle chest's basket and the
+# trays' locks stay generic signs.
+refuse_emoji(generic={"ui_winstreak_image_active_bg", f"ui_winstreak_image_active_bg_{THEME}", "ui_winstreak_image_reward_2",
+                      "ui_winstreak_image_reward_2_0",
+                      *(f"ui_winstreakbuff_image_itemtray_cover_{number}{suffix}" for number in range(1, len(BUFF_TRAYS) + 1)
+                        for suffix in ("", f"_{THEME}"))})

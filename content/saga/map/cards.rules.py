@@ -4,7 +4,9 @@ import math
 
 from art import *
 from rules import *
-from kit.drawn_icons import mark
+from currency.coins import coin
+from kit.drawn_icons import gem, mark, sparkle
+from kit.drawn_only import refuse_emoji
 from spas.saga import MAPS
 
 RIBBONS = (TEAL, CORAL, LILAC, GOLD, SKY, PINK)
@@ -79,7 +81,7 @@ for map_id, spas in MAPS.items():
     sprite(f"card_counter_{map_id}", svg(160, 72, rect(0, 0, 160, 72, darker(ribbon, 0.3), radius=36, opacity=0.8)))
 
 sprite("saga-chest-open", svg(320, 320, ellipse(160, 290, 140, 22, PLUM, opacity=0.18), circle(160, 150, 150, GOLD, opacity=0.25),
-                              *(emoji(glyph, x, y, 70) for glyph, x, y in (("💎", 110, 150), ("🪙", 200, 140), ("✨", 160, 90)))))
+                              mark(gem, 110, 150, 70), coin(GOLD, 5)(200, 140, 33), mark(sparkle, 160, 90, 70)))
 sprite("SagaChest_Open_Base", svg(320, 200, rect(20, 30, 280, 160, gradient(CORAL, darker(CORAL, 0.15)), radius=22),
                                   rect(20, 30, 280, 26, glossy(GOLD), radius=10), rect(134, 30, 52, 160, gradient(GOLD, darker(GOLD, 0.1)))))
 sprite("SagaChest_Open_Lid", svg(320, 150, rect(20, 20, 280, 110, glossy(lighter(CORAL, 0.15)), radius=50),
@@ -87,3 +89,6 @@ sprite("SagaChest_Open_Lid", svg(320, 150, rect(20, 20, 280, 110, glossy(lighter
 sprite("saga_curtain", svg(360, 420, rect(0, 0, 360, 420, gradient(CORAL, darker(CORAL, 0.25), horizontal=True)),
                            *(rect(x, 0, 14, 420, darker(CORAL, 0.2), opacity=0.5) for x in range(40, 360, 70)),
                            rect(0, 0, 360, 40, glossy(GOLD))))
+
+# The cards, the chest and what spills from it are drawn.
+refuse_emoji()

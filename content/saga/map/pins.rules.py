@@ -2,7 +2,8 @@
 
 from art import *
 from rules import *
-from kit.drawn_icons import framed, gift, level_key, mark
+from kit.drawn_icons import framed, gift, level_key, mark, pointing_hand, sparkle
+from kit.drawn_only import refuse_emoji
 from scene.portraits import heroine_head
 from spas.saga import SPAS
 
@@ -30,10 +31,10 @@ sprite("saga_mark_off", svg(48, 48, star(24, 25, 22, lighter(GREY, 0.3), stroke=
 sprite("saga_badge_done", svg(96, 96, circle(48, 50, 42, PLUM, opacity=0.2), circle(48, 46, 42, glossy(GREEN)),
                               path("M28 47 L42 61 L68 33", stroke=WHITE, stroke_width=11, stroke_linecap="round",
                                    stroke_linejoin="round")))
-sprite("saga_pointer", icon("👇", size=110))
+sprite("saga_pointer", framed(pointing_hand(), size=110))
 sprite("saga_bubble", panel(WHITE, radius=36, outline=lighter(TEAL, 0.3), soft_shadow=True))
 sprite("saga_heroine", heroine_head())
-sprite("saga_sparkles", icon("✨", size=128))
+sprite("saga_sparkles", framed(sparkle(), size=128))
 for colour, suffix in ((GREEN, ""), (GOLD, "_yellow")):
     sprite(f"btn_upgrade_lobby{suffix}", svg(120, 120, circle(60, 64, 52, PLUM, opacity=0.2), circle(60, 60, 52, glossy(colour)),
                                               circle(60, 60, 52, "none", stroke=WHITE, stroke_width=6)))
@@ -63,6 +64,9 @@ for spa in SPAS:
     sprite(f"spa_location_{spa.index}", svg(520, 400, rect(0, 0, 520, 400, gradient(lighter(SKY, 0.4), lighter(spa.palette.outside, 0.2)), radius=40),
                                            ellipse(260, 380, 300, 90, spa.palette.outside),
                                            group(*building_shapes(spa.palette, spa.emblem), transform="translate(70 40)")))
+
+# Every pin, house and pointer of the map is drawn, the spas' emblems too.
+refuse_emoji()
 
 
 def marks_controller():

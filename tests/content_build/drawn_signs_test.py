@@ -1,0 +1,70 @@
+"""Puts a stock emoji back in place of one drawing of the real rule files at a time, and expects the content build to stop
+at that sprite: the lobby's buttons, the currencies, the medals, the win streak's and the sales' pictures stay drawn."""
+
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+
+# The rule file, a line of it, the line with an emoji in place of the drawing, and the sprite the build must name.
+FAULTS = [
+    ("lobby/lobby.rules.py", "framed(folded_map(), disc=SKY)", 'icon("🗺️", disc=SKY)', "lobby_map"),
+    ("lobby/lobby.rules.py", "framed(hourglass())", 'icon("⏳")', "lobby_event_timer"),
+    ("collection_book/book.rules.py", "framed(book(), disc=PINK)", 'icon("📖", disc=PINK)', "ui_collectionbook_button_book"),
+    ("results/results.rules.py", '"hard": flame', '"hard": "🔥"', "result_hard"),
+    ("daily_calendar/daily_calendar.rules.py", "framed(broken_heart())", 'icon("💔")', "daily_calendar_missed"),
+    ("saga/map/pins.rules.py", "framed(pointing_hand(), size=110)", 'icon("👇", size=110)', "saga_pointer"),
+    ("saga/map/cards.rules.py", "mark(gem, 110, 150, 70)", 'emoji("💎", 110, 150, 70)', "saga-chest-open"),
+    ("saga/spa_rank.rules.py", "lambda: medal(GOLD, CORAL)", '"🥇"', "spa_rank_medal_3"),
+    ("currency/currency.rules.py", '"energy": framed(heart())', '"energy": icon("❤️")', "currency_energy_0"),
+    ("currency/currency.rules.py", "return mark(gem, x, y, radius * 2.1)", 'return emoji("💎", x, y, radius * 2.1)', "currency_gems_0"),
+    ("score_races/races.rules.py", "framed(flame(), disc=CORAL, size=160)", 'icon("🔥", 160, disc=CORAL)', "ui_winstreak_icon_hud"),
+    ("score_races/races.rules.py", "framed(bubble_bath(), disc=SKY, badge=bolt, size=160)", 'icon("🛁", 160, disc=SKY)',
+     "ui_winstreakbuff_image_reward_2"),
+    ("win_streak/pictures.rules.py", "framed(flame(), disc=GOLD, size=110)", 'icon("🔥", 110, disc=GOLD)', "ui_winstreak_image_milestone_mark"),
+    ("offers/sale_themes.rules.py", "framed(popcorn(), disc=PINK", 'framed(emoji("🍿", 64, 64, 120), disc=PINK',
+     "ui_scheduled_offers_popcorn_sale_icon_hud_theme1"),
+    ("offers/scheduled_offers.rules.py", '"buy_all", shopping_bags', '"buy_all", "🛍️"', "ui_scheduled_offers_buy_all_image_bg_theme1"),
+    ("special_offers/special_offers.rules.py", '"newstarter": (gift, CORAL)', '"newstarter": ("🎁", CORAL)',
+     "special_offer_art_newstarter"),
+]
+
+
+def build_with(rule_file, sound, spoilt):
+    """Builds a copy of the content whose only rule file is the one named, spoilt: its imports come with the copy."""
+    with tempfile.TemporaryDirectory() as folder:
+        content = Path(folder) / "content"
+        shutil.copytree(ROOT / "content", content, ignore=shutil.ignore_patterns("*.rules.py", "*.xml", "*.copy", "*.svg"))
+        (Path(folder) / "src").symlink_to(ROOT / "src")
+        text = (ROOT / "content" / rule_file).read_text(encoding="utf-8")
+        if sound not in text:
+            raise AssertionError(f"{rule_file} no longer holds {sound}")
+        (content / rule_file).write_text(text.replace(sound, spoilt, 1), encoding="utf-8")
+        command = [sys.executable, ROOT / "tools/content/build.py", content, Path(folder) / "out"]
+        return subprocess.run(command, capture_output=True, text=True)
+
+
+class DrawnSignsTest(unittest.TestCase):
+    def test_a_drawing_put_back_as_an_emoji_stops_the_build(self):
+        for rule_file, sound, spoilt, sprite in FAULTS:
+            with self.subTest(sprite):
+                result = build_with(rule_file, sound, spoilt)
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn(f"content/{rule_file}:", result.stderr)
+                self.assertIn(f"the sprite '{sprite}' is drawn in the kit's style", result.stderr)
+
+    def test_the_drawings_as_they_are_build(self):
+        result = build_with("lobby/lobby.rules.py", "framed(folded_map(), disc=SKY)", "framed(folded_map(), disc=SKY)")
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_a_drawing_named_that_no_sprite_has_stops_the_build(self):
+        result = build_with("chapters/chapters.rules.py", 'refuse_emoji(drawn={"chapter_icon"})', 'refuse_emoji(drawn={"chapter_icn"})')
+        self.assertIn("no sprite 'chapter_icn' to hold to its drawing", result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
