@@ -3,6 +3,8 @@
 import math
 
 from art import *
+from kit.drawn_icons import framed, gem
+from kit.drawn_only import refuse_emoji
 from rules import *
 
 SAND = "#F3E2D0"
@@ -108,7 +110,9 @@ sprite("inline_coin", svg(
     circle(64, 61, 41, darker(GOLD, 0.1)),
     star(64, 63, 28, lighter(GOLD, 0.6), stroke=lighter(GOLD, 0.6), stroke_width=6),
 ))
-sprite("inline_gems", icon("💎"))
+sprite("inline_gems", framed(gem()))
+# The gem of every price is drawn, as the gems' own icon is.
+refuse_emoji(drawn={"inline_gems"})
 
 
 # --- Text styles.

@@ -1,15 +1,18 @@
 """What flies to the counters: a picture and a particle template for each field of UIAnimationView."""
 
 from art import *
+from currency.coins import coin
 from kit.drawn_icons import *
+from kit.drawn_only import refuse_emoji
 from rules import *
 
 PICTURES = {
-    "gem": icon("💎"),
-    "heart": icon("❤️"),
-    "infinite_heart": icon("❤️", badge="♾️"),
+    # The currencies fly as their counters show them.
+    "gem": framed(gem()),
+    "heart": framed(heart()),
+    "infinite_heart": svg(128, 128, mark(heart, 64, 64, 120), label("∞", 64, 54, 84, outline=PLUM)),
     "no_ads": icon("📺", badge="🚫"),
-    "star": icon("⭐"),
+    "star": framed(score_star()),
     "upgrade": icon("⬆️", tint=GREEN),
     "spa_rush": icon("🌸"),
     "spa_pass": icon("🎫"),
@@ -29,11 +32,14 @@ PICTURES = {
     "speed": framed(sneaker(), disc=TEAL),
     "station_speed": framed(bolt(), disc=TEAL),
     "vip": framed(crown()),
-    "event_coin": icon("🪙", tint=LILAC),
+    "event_coin": svg(128, 128, coin(LILAC, 5)(64, 64, 58)),
 }
 for name, picture in PICTURES.items():
     sprite(f"flight_{name}", picture)
 sprite("flight_sparkle", svg(64, 64, star(32, 32, 30, WHITE, points=4, inner=0.3)))
+# The currencies, the buffs, the boosters and the helpers fly drawn; the advert's television, the upgrade's arrow and the
+# events' signs stay generic.
+refuse_emoji(generic={f"flight_{name}" for name in ("no_ads", "upgrade", "spa_rush", "spa_pass", "streak", "buff_theme1", "buff_theme2")})
 
 # The picture, the most particles, and the pace: a flight speeds up sooner the lower that is. Each pace suits the speed
 # that the code gives the flight, so that all of them take about a second.

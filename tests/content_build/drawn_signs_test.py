@@ -29,6 +29,9 @@ FAULTS = [
     ("offers/sale_themes.rules.py", "framed(popcorn(), disc=PINK", 'framed(emoji("🍿", 64, 64, 120), disc=PINK',
      "ui_scheduled_offers_popcorn_sale_icon_hud_theme1"),
     ("offers/scheduled_offers.rules.py", '"buy_all", shopping_bags', '"buy_all", "🛍️"', "ui_scheduled_offers_buy_all_image_bg_theme1"),
+    ("kit/theme.rules.py", 'sprite("inline_gems", framed(gem()))', 'sprite("inline_gems", icon("💎"))', "inline_gems"),
+    ("scene/flights.rules.py", '"heart": framed(heart())', '"heart": icon("❤️")', "flight_heart"),
+    ("shop/shop.rules.py", "mark(gift, 190, 196, 96)", 'emoji("🎁", 190, 196, 96)', "coins_free_0"),
     ("special_offers/special_offers.rules.py", '"newstarter": (gift, CORAL)', '"newstarter": ("🎁", CORAL)',
      "special_offer_art_newstarter"),
 ]
