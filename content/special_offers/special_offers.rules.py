@@ -1,22 +1,22 @@
 """The special offers' pictures, and a card and a lobby badge for every theme that the offers use."""
 
 from art import *
-from kit.drawn_icons import bubble_bath, gem, gift, pictured
+from kit.drawn_icons import blossom, bubble_bath, crown, gem, gift, lotion, massage, pictured, tulip
 from kit.drawn_only import refuse_emoji
 from rules import *
 
 # Theme: the picture and the disc behind it.
 THEMES = {
     "wellness": ("🌿", GREEN),
-    "luxury": ("👑", GOLD),
+    "luxury": (crown, GOLD),
     "newstarter": (gift, CORAL),
-    "pack01": ("🧴", SKY),
+    "pack01": (lotion, SKY),
     "pack02": (bubble_bath, TEAL),
-    "pack03": ("🌸", PINK),
-    "pack04": ("💆", LILAC),
+    "pack03": (blossom, PINK),
+    "pack04": (massage, LILAC),
     "pack05": (gem, SKY),
     "ads": ("📺", LILAC),
-    "springsale": ("🌷", PINK),
+    "springsale": (tulip, PINK),
     "bingo": ("🎟️", LILAC),
 }
 
@@ -26,5 +26,6 @@ for theme, (glyph, colour) in THEMES.items():
     xml(f'<Template name="SpecialOffer_{theme}"><SpecialOfferCard theme="{theme}"/></Template>')
     xml(f'<Template name="offer_popup_{theme}_badge"><SpecialOfferBadge theme="{theme}"/></Template>')
 
-# The starter's gift, the bath pack's bath and the gem pack's gem are drawn; the other themes' signs stay generic.
-refuse_emoji(drawn={f"special_offer_{kind}_{theme}" for theme in ("newstarter", "pack02", "pack05") for kind in ("art", "badge")})
+# The spa's own things are drawn; the wellness leaf, the adverts' television and the bingo ticket stay generic signs.
+DRAWN = ("luxury", "newstarter", "pack01", "pack02", "pack03", "pack04", "pack05", "springsale")
+refuse_emoji(drawn={f"special_offer_{kind}_{theme}" for theme in DRAWN for kind in ("art", "badge")})

@@ -32,6 +32,7 @@ FAULTS = [
     ("kit/theme.rules.py", 'sprite("inline_gems", framed(gem()))', 'sprite("inline_gems", icon("💎"))', "inline_gems"),
     ("scene/flights.rules.py", '"heart": framed(heart())', '"heart": icon("❤️")', "flight_heart"),
     ("shop/shop.rules.py", "mark(gift, 190, 196, 96)", 'emoji("🎁", 190, 196, 96)', "coins_free_0"),
+    ("tiered_offers/tiered_offers.rules.py", "badge=gift", 'badge="🎁"', "special_offer_badge_tiered_spaday"),
     ("special_offers/special_offers.rules.py", '"newstarter": (gift, CORAL)', '"newstarter": ("🎁", CORAL)',
      "special_offer_art_newstarter"),
 ]
