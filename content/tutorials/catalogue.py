@@ -86,7 +86,8 @@ TUTORIALS = [
     ("HomeDecorBed", "home_decor_bed", [point("ui/home_decor_room_ui/slot/2")], {}),
     ("HomeDecorRoomCompleted", "home_decor_room_completed", [tell("HomeDecorRoomCompleted")], {}),
     ("HomeDecorSelectRoom", "home_decor_select_room", [point("ui/home_decor_room_ui/change_room")], {}),
-    ("HomeDecorNewRoom", "home_decor_new_room", [point("ui/home_decor_room_selection/house/0/room/1")], {}),
+    # Due once the first room is finished, and played by the lobby's pass: it points where the lobby leads to that room.
+    ("HomeDecorNewRoom", "home_decor_new_room", [tell("HomeDecorNewRoom"), point("ui/lobby/home-decor")], {}),
     ("HomeDecorOptionalSlot", "home_decor_optional_slot", [tell("HomeDecorOptional"), point("ui/home_decor_room_ui/slot_optional")], {}),
     ("HomeDecorDecorateFinished", "home_decor_decorate_finished", [tell("HomeDecorFinished")], {}),
     ("HelperFreeze", "helper_freeze", [tell("HelperFreeze"), point("ui/hud/helper/freeze", until="anywhere")], {}),

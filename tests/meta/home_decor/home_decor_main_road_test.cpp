@@ -138,18 +138,22 @@ TEST_F(MainRoad, TheChooseARoomLessonEndsOnATapOnTheRoomsButtonAndLeavesTheWayOu
   EXPECT_EQ(G::sceneLoader->StageType, StageType::Lobby);
 }
 
-// The new-room lesson plays with the lobby's lessons, but points into the room list, which stays built once it was
-// opened. Back in the lobby with that list closed, the lesson must not darken the lobby round a card that is not there
-// and wait for a tap on it: the player goes on to Play.
-TEST_F(MainRoad, BackInTheLobbyTheNewRoomLessonLeavesNoDarkScreenOverTheMap) {
+// The new-room lesson plays with the lobby's lessons once the first room is finished. Back in the lobby, with the room
+// list opened and closed, it is shown there: Venia's line, then the lobby's home button, whose tap leads into the home.
+TEST_F(MainRoad, BackInTheLobbyTheNewRoomLessonLeadsToTheHome) {
   FinishTheFirstRoomUpToItsLesson({TutorialType::HomeDecorNewRoom});
   Play("tap changeRoomButton\nuntil HomeDecorRoomSelectionPopup\nwait 2");
   Play("tap HomeDecorRoomSelectionPopup/btnClose\nuntil-gone HomeDecorRoomSelectionPopup\nwait 2");
-  Play("tap homeDecorBackButton\nuntil playButton\nwait 8");
-  Picture("lobby_after_the_room_list");
-  EXPECT_FALSE(Sees("TutorialHighlight"));
-  EXPECT_FALSE(G::tutorialService->IsRunning());
-  Play("tap playButton\nuntil PreLevelWindowAdapter");
+  Play("tap homeDecorBackButton\nuntil playButton\nuntil Dialog\nwait 1");
+  Picture("new_room_lesson_line");
+  Play("expect Dialog \"A new room is ready in your home. Let us go and decorate it!\"\nwait 1.5\ntap Dialog");
+  Play("until TutorialHighlight\nwait 2");
+  Picture("new_room_lesson_points_home");
+  EXPECT_FALSE(G::userData->Tutorial.HasTutorial(TutorialType::HomeDecorNewRoom, true));
+  Play("tap homeDecorButton\nuntil-gone TutorialHighlight\nwait 1");
+  EXPECT_TRUE(G::userData->Tutorial.HasTutorial(TutorialType::HomeDecorNewRoom, true));
+  Play("until homeDecorBackButton");
+  EXPECT_EQ(G::sceneLoader->StageType, StageType::HomeDecor);
 }
 
 // A popup that opens and closes over the room while its finish plays (a reward the lobby still had to show) leaves
