@@ -110,9 +110,11 @@ bool Apart(const Rect& a, const Rect& b) {
 }
 
 constexpr const char* kIcons[] = {"customerStatusEffectUI", "customerStatusWarning", "warningIcon"};
+// A guest's state must read at a glance on the smallest screen too.
+constexpr float kSmallestIconPixels = 20;
 
-// Three customers wait side by side, each with a trait, a status and a warning shown.
-TEST_F(CrowdedLevelTest, TheIconsBesideABubbleOnTheWaitingSeatsKeepClearOfTheNextBubble) {
+// Three customers wait side by side, each with a trait, a status and a warning shown, each big enough to read.
+TEST_F(CrowdedLevelTest, TheIconsBesideABubbleOnTheWaitingSeatsAreReadableAndKeepClearOfTheNextBubble) {
   OpenLevel(15, 20);
   for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
     Screen::Resize(width, height);
@@ -124,7 +126,13 @@ TEST_F(CrowdedLevelTest, TheIconsBesideABubbleOnTheWaitingSeatsKeepClearOfTheNex
     for (const auto& widget : widgets)
       for (const char* icon : kIcons) widget->Owner()->FindDescendant(icon)->SetActive(true);
     StepFrames(2);
+    Play(fmt::format("shot {}", PicturePath(fmt::format("guest_icons_{}.png", size))));
     for (const auto& widget : widgets) {
+      for (const char* icon : kIcons) {
+        const auto rect = OnScreen::RectOf(widget->Owner()->FindDescendant(icon));
+        ASSERT_TRUE(rect) << icon;
+        EXPECT_GE(rect->Height(), kSmallestIconPixels) << size << ": " << icon;
+      }
       for (const auto& other : widgets) {
         if (other == widget) continue;
         const auto bubble = OnScreen::RectOf(other->Owner()->FindDescendant("defaultLook"));
