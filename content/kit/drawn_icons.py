@@ -1874,7 +1874,7 @@ def butterfly(wing=LILAC, spot=PINK):
 
 # The lobby's buttons, the currencies, the spa rank's medals and the sales' goods.
 
-__all__ += ["heart", "gem", "medal", "book", "folded_map", "pointing_hand", "up_arrow", "popcorn", "shopping_bags"]
+__all__ += ["heart", "gem", "medal", "book", "folded_map", "pointing_hand", "up_arrow", "popcorn", "shopping_bags", "hamper"]
 
 GEM_BLUE = "#5BC8F5"
 
@@ -1970,3 +1970,15 @@ def shopping_bags(front=CORAL, back=TEAL):
                      path(handle, "none", stroke=PLUM, stroke_width=6, stroke_linecap="round"),
                      rect(x, y, width, 12, darker(colour, 0.12), radius=6, **THIN))
     return group(bag(56, 34, 60, 80, back), bag(12, 52, 62, 70, front), star(43, 90, 13, glossy(GOLD), **THIN))
+
+
+def hamper(wicker=WOOD, cloth=PINK):
+    """A wicker hamper under its arched handle, a cloth tucked over its rim: a prize of several things."""
+    weave = [_stroke(f"M{x} 62 L{x + (4 if x < 64 else -4)} 116", darker(wicker, 0.3), 3) for x in (34, 50, 64, 78, 94)]
+    return group(
+        path("M26 62 Q26 8 64 8 Q102 8 102 62", "none", stroke=PLUM, stroke_width=14, stroke_linecap="round"),
+        path("M26 62 Q26 8 64 8 Q102 8 102 62", "none", stroke=wicker, stroke_width=7, stroke_linecap="round"),
+        path("M18 60 H110 L100 118 Q98 122 92 122 H36 Q30 122 28 118Z", glossy(wicker), **OUTLINE),
+        *weave,
+        *(_stroke(f"M{22 + (y - 74) * 0.2:.1f} {y} H{106 - (y - 74) * 0.2:.1f}", darker(wicker, 0.3), 3) for y in (80, 98)),
+        path("M14 58 Q40 44 64 54 Q88 44 114 58 Q112 70 100 68 Q82 62 64 70 Q46 62 28 68 Q16 70 14 58Z", glossy(cloth), **OUTLINE))

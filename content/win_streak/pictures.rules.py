@@ -6,7 +6,7 @@ teaser and the how-it-works pictures open before a bundle has come, so they are 
 """
 
 from art import *
-from kit.drawn_icons import (blossom, bolt, bubble_bath, coin_pair, crown, flame, framed, gift, hourglass, mark, perfume,
+from kit.drawn_icons import (blossom, bolt, bubble_bath, coin_pair, crown, flame, framed, gift, hamper, hourglass, mark, perfume,
                              pictured, score_star, sparkle, tea_bowl)
 from kit.drawn_only import refuse_emoji
 from rules import *
@@ -16,7 +16,7 @@ STREAK = dict(bundle="lo_win_streak", atlas="win_streak")
 BUFF = dict(bundle="lo_win_streak_buff", atlas="win_streak_buff")
 
 # The win streak's three chests, from the first milestone to the grand prize.
-CHESTS = [(gift, SKY), ("🧺", LILAC), (crown, GOLD)]
+CHESTS = [(gift, SKY), (hamper, LILAC), (crown, GOLD)]
 
 
 def banner(colour, left, right):
@@ -131,9 +131,7 @@ sprite("ui_winstreakbuff_howto_3", svg(300, 300, circle(150, 150, 140, glossy(SK
 for name, drawing, colour in (("patience", hourglass, SKY), ("income", coin_pair, GOLD), ("item_speed", tea_bowl, TEAL)):
     sprite(f"win_streak_reward_{name}", framed(drawing(), disc=colour, badge=flame, size=160))
 
-# The flame, the prizes, the buff's perfume and its rewards are drawn; the trophies, the middle chest's basket and the
-# trays' locks stay generic signs.
-refuse_emoji(generic={"ui_winstreak_image_active_bg", f"ui_winstreak_image_active_bg_{THEME}", "ui_winstreak_image_reward_2",
-                      "ui_winstreak_image_reward_2_0",
+# The flame, the prizes, the buff's perfume and its rewards are drawn; the trophies and the trays' locks stay generic signs.
+refuse_emoji(generic={"ui_winstreak_image_active_bg", f"ui_winstreak_image_active_bg_{THEME}",
                       *(f"ui_winstreakbuff_image_itemtray_cover_{number}{suffix}" for number in range(1, len(BUFF_TRAYS) + 1)
                         for suffix in ("", f"_{THEME}"))})

@@ -26,6 +26,7 @@ FAULTS = [
     ("score_races/races.rules.py", "framed(bubble_bath(), disc=SKY, badge=bolt, size=160)", 'icon("🛁", 160, disc=SKY)',
      "ui_winstreakbuff_image_reward_2"),
     ("win_streak/pictures.rules.py", "framed(flame(), disc=GOLD, size=110)", 'icon("🔥", 110, disc=GOLD)', "ui_winstreak_image_milestone_mark"),
+    ("win_streak/pictures.rules.py", "(hamper, LILAC)", '("🧺", LILAC)', "ui_winstreak_image_reward_2"),
     ("offers/sale_themes.rules.py", "framed(popcorn(), disc=PINK", 'framed(emoji("🍿", 64, 64, 120), disc=PINK',
      "ui_scheduled_offers_popcorn_sale_icon_hud_theme1"),
     ("offers/scheduled_offers.rules.py", '"buy_all", shopping_bags', '"buy_all", "🛍️"', "ui_scheduled_offers_buy_all_image_bg_theme1"),
