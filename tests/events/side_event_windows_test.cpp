@@ -3,6 +3,7 @@
 // 1024 x 768.
 #include "app/scenes/scene_loader.h"
 #include "assets/asset_manager.h"
+#include "commerce/currency/currency_display_view.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/db/db_service.h"
 #include "data/liveevents/live_event_manager.h"
@@ -353,6 +354,19 @@ TEST_P(SideEventWindowsTest, TheLockedPassRewardsTipAndTheEndlessChestsRewards) 
     EXPECT_GE(rect->Height(), kLeastIconPixels) << icon->Owner()->Path();
   }
   EXPECT_GT(icons, 0);
+  // Each amount stands on its icon's foot, leaving the icon's middle clear.
+  int amounts = 0;
+  for (const auto& display : tip->GetComponentsInChildren<CurrencyDisplayView>()) {
+    const auto icon = OnScreen::RectOf(display->image->Owner());
+    const auto amount = OnScreen::RectOf(display->amount->Owner());
+    if (!icon || !amount) continue;
+    ++amounts;
+    const Vec2 middle = icon->Center();
+    EXPECT_FALSE(amount->min.x <= middle.x && middle.x <= amount->max.x && amount->min.y <= middle.y &&
+                 middle.y <= amount->max.y)
+        << display->amount->GetText() << " over its icon's middle";
+  }
+  EXPECT_GT(amounts, 0);
   Pictured("endless_chest_tip");
 }
 
