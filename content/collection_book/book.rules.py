@@ -1,7 +1,8 @@
 """The collection book: its tables of VIPs and customers, its pictures, and the VIPs' figures."""
 
 from art import *
-from kit.drawn_icons import book, circus_tent, festive_tree, folded_map, framed, gem, manager, mark, pictured, pumpkin, score_star, turkey
+from kit.drawn_icons import (bolt, book, circus_tent, coin_pair, festive_tree, folded_map, framed, gem, manager, mark, pictured,
+                             pumpkin, score_star, sneaker, sparkling_heart, turkey)
 from kit.drawn_only import refuse_emoji
 from kit.drawn_icons import vip as vip_figure
 from customers.kinds import KINDS, STATUSES, VIPS
@@ -96,16 +97,20 @@ for vip in VIPS:
 for mission, glyph in (("WinLevel", "🏆"), ("WinLevel_HideSubLevel", "🏆"), ("ReachLevel", folded_map), ("SpendStar", score_star),
                        ("ReachSpa", "🏯"), ("SpendGem", gem), ("UseSpinWheel", "🎡")):
     sprite(f"ui_vip_image_mission_{mission}", pictured(glyph))
-SKILLS = {"BonusTipsOnExit": "💰", "RestoreAllPatienceOnExit": "💖", "GivePlayerBoostSpeedOnExit": "👟",
-          "GiveFasterStationsServicePercentageOnExit": "⚡", "LeftBonusMultiplyIncome": "✖️",
+# The skills that give a booster's or a helper's effect wear its drawing; the others keep a generic sign.
+SKILLS = {"BonusTipsOnExit": coin_pair, "RestoreAllPatienceOnExit": sparkling_heart, "GivePlayerBoostSpeedOnExit": sneaker,
+          "GiveFasterStationsServicePercentageOnExit": bolt, "LeftBonusMultiplyIncome": "✖️",
           "LeftBonusSlowerPatienceDecayPercentage": "🐢", "LeftBonusFasterServicePercentage": "⏩",
           "LeftBonusPlayerBoostSpeedSec": "💨"}
 for effect, glyph in SKILLS.items():
-    sprite(f"ui_vip_icon_skill_{effect}", icon(glyph, disc=LILAC))
+    sprite(f"ui_vip_icon_skill_{effect}", pictured(glyph, disc=LILAC))
 sprite("ui_collectionbook_button_book", framed(book(), disc=PINK), bundle="ui", atlas="common")
-# The book, the map and the currencies of the VIPs' missions are drawn; the trophy, the tower and the wheel stay generic.
+# The book, the map and the currencies of the VIPs' missions and their boosters' skills are drawn; the trophy, the tower,
+# the wheel and the other skills' signs stay generic.
 refuse_emoji(drawn={"ui_collectionbook_image_book", "ui_collectionbook_button_book", "ui_vip_image_mission_ReachLevel",
-                    "ui_vip_image_mission_SpendStar", "ui_vip_image_mission_SpendGem"})
+                    "ui_vip_image_mission_SpendStar", "ui_vip_image_mission_SpendGem",
+                    *(f"ui_vip_icon_skill_{effect}" for effect in ("BonusTipsOnExit", "RestoreAllPatienceOnExit", "GivePlayerBoostSpeedOnExit",
+                                                                    "GiveFasterStationsServicePercentageOnExit"))})
 
 # --- The VIPs' figures: the customers' own, on a turntable that idles and acts.
 for vip, kind in VIPS.items():
