@@ -1,6 +1,7 @@
 """The piggy bank's pictures: a pig for each tier, empty and full."""
 
 from art import *
+from kit.drawn_icons import gem, mark, sparkle
 from rules import *
 
 # One colour a tier, from the first pot to the richest: rose, silver and gold.
@@ -16,7 +17,7 @@ def piggy(colour, full):
     parts.append(circle(128, 132, 104, glossy(disc), stroke=WHITE, stroke_width=8))
     parts.append(emoji("🐷", 128, 136, 150, None if full else mix(GREY, WHITE, 0.2)))
     if full:
-        parts += [emoji("💎", 70, 66, 64), emoji("💎", 190, 60, 56), emoji("✨", 204, 196, 48)]
+        parts += [mark(gem, 70, 66, 64), mark(gem, 190, 60, 56), mark(sparkle, 204, 196, 48)]
     else:
         parts.append(circle(128, 44, 12, darker(disc, 0.3)))
     return svg(256, 256, *parts)

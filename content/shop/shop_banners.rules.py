@@ -1,4 +1,6 @@
 from art import *
+from kit.drawn_icons import crown, framed, gift, hot_spring
+from kit.drawn_only import refuse_emoji
 from rules import *
 
 # The shop's banners: a glossy card for each colour, lipped like the kit's buttons, on which white text reads.
@@ -8,10 +10,14 @@ for name, colour in CARDS.items():
                                         lip_colour=darker(colour, 0.3)))
 
 # What each banner holds, at a glance.
-sprite("shop_banner_art_pack", icon("🎁", 160, disc=lighter(TEAL, 0.4)))
+sprite("shop_banner_art_pack", framed(gift(), disc=lighter(TEAL, 0.4), size=160))
 sprite("shop_banner_art_chest", icon("🧰", 160, disc=lighter(GOLD, 0.4)))
-sprite("shop_banner_art_spa", icon("♨️", 160, disc=lighter(SKY, 0.4)))
+sprite("shop_banner_art_spa", framed(hot_spring(), disc=lighter(SKY, 0.4), size=160))
 sprite("shop_banner_art_wellness", icon("🌿", 160, disc=lighter(GREEN, 0.4)))
-sprite("shop_banner_art_luxury", icon("👑", 160, disc=lighter(GOLD, 0.4)))
+sprite("shop_banner_art_luxury", framed(crown(), disc=lighter(GOLD, 0.4), size=160))
 sprite("shop_banner_art_starter", icon("🌟", 160, disc=lighter(CORAL, 0.4)))
 sprite("shop_banner_art_pass", icon("🎫", 200, disc=lighter(GOLD, 0.4)))
+
+# The gift, the hot spring and the crown are drawn, as the offers' own badges are; the tool box, the leaf, the star and the
+# ticket stay generic signs.
+refuse_emoji(drawn={"shop_banner_art_pack", "shop_banner_art_spa", "shop_banner_art_luxury"})
