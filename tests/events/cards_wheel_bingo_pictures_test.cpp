@@ -109,10 +109,11 @@ TEST_P(CardsWheelBingoPictures, TheCardCollections) {
   Pictured("cards_chest");
   ASSERT_LT(G::playerCurrencyService->GetCount(CurrencyType::Gems), chests.back().PriceData.Currency.count);
   Play("tap CardsChestWindow/buyButton\nwait 0.3");
-  // The alert hides neither the window's title nor the count of cards under it.
+  // The alert hides neither the window's title nor the count of cards under it, nor the lobby's counters above, where
+  // the player looks for their gems.
   const Ref<SceneObject> alert = OnScreen::Find("\"" + Copy("Not enough gems") + "\"");
   ASSERT_TRUE(alert);
-  for (const char* name : {"CardsChestWindow/Header", "CardsChestWindow/CardCount"})
+  for (const char* name : {"CardsChestWindow/Header", "CardsChestWindow/CardCount", "Lobby/panelCurrencyBG"})
     EXPECT_TRUE(Apart(alert->Parent(), OnScreen::Find(name))) << "the alert covers " << name;
   Pictured("cards_chest_no_gems");
   Play("wait 3");

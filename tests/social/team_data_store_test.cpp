@@ -199,7 +199,7 @@ TEST_F(TeamDataStoreTest, ALeadersAnswerToARequestReachesThePlayerWhoAsked) {
   const DateTime asked = Stamp();
   Play("wait 2");
   answer(true);
-  Play(fmt::format("until \"{}\"", GameText("Alert_Teams_RequestAccepted", "Quiet Steam")));
+  Play("until " + Quoted(GameText("Alert_Teams_RequestAccepted", "Quiet Steam")));
   ASSERT_TRUE(G::teamDataStore->IsInTeam());
   EXPECT_EQ(G::teamDataStore->MyTeam->Team->Name, "Quiet Steam");
   EXPECT_GT(Stamp(), asked) << "being taken in is a change of team";
@@ -230,7 +230,7 @@ TEST_F(TeamDataStoreTest, AStandingClosedTeamTakesInWhoAskedAQuarterOfAnHourAgo)
   ASSERT_TRUE(G::teamDataStore->IsInTeam());
   EXPECT_EQ(G::teamDataStore->MyTeam->Team->Name, closed->Name);
   EXPECT_TRUE(HasMember(*G::teamDataStore->MyTeam, "Saana"));
-  Play(fmt::format("until \"{}\"", GameText("Alert_Teams_RequestAccepted", closed->Name)));
+  Play("until " + Quoted(GameText("Alert_Teams_RequestAccepted", closed->Name)));
   Await(G::teamDataStore->LeaveTeam());
 }
 

@@ -200,16 +200,21 @@ TEST_P(TeamsPictures, AClosedTeamTakesARequestToJoin) {
   Play("tap TeamsWindow/closeButton\nuntil-gone TeamsWindow\nskip 960");
   Detach(G::teamDataStore->Update());
   const std::string accepted = CopyUtil::Format(Zoq::Copy()->GetCopy("Alert_Teams_RequestAccepted"), "0", closed->Name);
-  Play(fmt::format("until \"{}\"", accepted));
+  // The lobby's badges settle in their columns while the line comes in.
+  Play(fmt::format("until {}\nwait 1", Quoted(accepted)));
   // The line stands under the lobby's top row: every button there keeps its caption readable.
   const auto line = OnScreen::RectOf(OnScreen::Find(fmt::format("\"{}\"", accepted))->Parent());
   ASSERT_TRUE(line);
-  for (const char* caption : {"Lobby_Friends", "Lobby_Team", "Lobby_Cards"}) {
-    const auto seen = OnScreen::RectOf(OnScreen::Find(fmt::format("\"{}\"", Zoq::Copy()->GetCopy(caption))));
-    ASSERT_TRUE(seen) << caption;
+  // Nor does a long line reach the side columns, as the dollar dash's disc beside the top row.
+  std::vector<std::string> clear = {"dollarDashBadgeButton"};
+  for (const char* caption : {"Lobby_Friends", "Lobby_Team", "Lobby_Cards"})
+    clear.push_back(fmt::format("\"{}\"", Zoq::Copy()->GetCopy(caption)));
+  for (const std::string& name : clear) {
+    const auto seen = OnScreen::RectOf(OnScreen::Find(name));
+    ASSERT_TRUE(seen) << name;
     EXPECT_TRUE(seen->max.y <= line->min.y || seen->min.y >= line->max.y || seen->max.x <= line->min.x ||
                 seen->min.x >= line->max.x)
-        << "the line covers " << caption;
+        << "the line covers " << name;
   }
   Pictured("teams_request_accepted_lobby");
   Await(G::teamDataStore->LeaveTeam());
@@ -234,8 +239,8 @@ TEST_P(TeamsPictures, APlayerTakenInFromTheLobbyIsWelcomedByTheTeamButton) {
   const int64_t gems = G::playerCurrencyService->GetCount(CurrencyType::Gems);
   Play("tap TeamsWindow/closeButton\nuntil-gone TeamsWindow\nskip 960");
   Detach(G::teamDataStore->Update());
-  Play(fmt::format("until \"{}\"\nwait 4.5",
-                   CopyUtil::Format(Zoq::Copy()->GetCopy("Alert_Teams_RequestAccepted"), "0", closed->Name)));
+  Play(fmt::format("until {}\nwait 4.5",
+                   Quoted(CopyUtil::Format(Zoq::Copy()->GetCopy("Alert_Teams_RequestAccepted"), "0", closed->Name))));
   ASSERT_TRUE(G::teamDataStore->IsInTeam());
 
   Play(fmt::format("tap teamButton\nuntil TeamsWindow\nuntil \"{}\"\nwait 1",

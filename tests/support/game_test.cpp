@@ -70,6 +70,12 @@ void GameTest::Play(const std::string& script) {
 
 bool GameTest::Sees(std::string_view name) { return static_cast<bool>(OnScreen::Find(name)); }
 
+std::string GameTest::Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char letter : text) quoted += letter == '\n' ? std::string("\\n") : std::string(1, letter);
+  return quoted + "\"";
+}
+
 bool GameTest::SeesWhole(std::string_view name) { return SeesWhole(OnScreen::Find(name)); }
 
 bool GameTest::SeesWhole(const Ref<SceneObject>& object) {

@@ -22,6 +22,8 @@ class GameTest : public EngineTest {
   // Whether something is on the screen whole: neither the screen's edge nor a mask cuts any of it off.
   static bool SeesWhole(std::string_view name);
   static bool SeesWhole(const Ref<SceneObject>& object);
+  // A text on the screen as a driver command names it: in double quotes, its line breaks written as \n.
+  static std::string Quoted(std::string_view text);
 
   DrivenGame game{{.dataFolder = tempFolder / "data"}};
 };

@@ -70,8 +70,12 @@ Task<> TeamsMainView::Refresh(std::optional<Tab> tab) {
     team.TeamsTutorialPlayer = true;
     co_await tutorialJoin->Show();
   }
-  // A closed team that took the player in while they were away owes them the first team's welcome here.
-  if (inTeam && !team.JoinTeamTutorialPlayed) co_await G::teamOperationHandler->TryShowJoinTutorial();
+  // A closed team that took the player in while they were away owes them the first team's welcome here. The welcome
+  // stands over a whole window, close button included, as it does after a create or join in the window.
+  if (inTeam && !team.JoinTeamTutorialPlayed) {
+    exitButton->SetActive(true);
+    co_await G::teamOperationHandler->TryShowJoinTutorial();
+  }
   if (!ProfileCreateEditWindow::HasProfile()) profileEdit->Show(/*canExit=*/false);
   exitButton->SetActive(true);
 }

@@ -32,14 +32,21 @@ void AlertUi::RemoveAlert(const std::string& text) {
   }
 }
 
-// On a short screen a window's header reaches down to where alerts stand. The alert then stands in the room above the
-// window, over the dimmed lobby, where it hides nothing of the window; without that room it stands under the title,
-// over the window's body, where the player still reads the title and can close the window.
+void AlertUi::OnUpdate() {
+  const Ref<SceneObject> parent = Owner()->Parent();
+  if (parent && parent->Size() != placedOnScreenOf && Owner()->ChildCount() > 0) KeepClearOfFrontWindowTitle();
+}
+
+// On a short screen a window's header reaches down to where alerts stand. The alert then stands in the room under the
+// window, over the dimmed lobby, where it hides nothing of the window nor the counters of the lobby's top row (a
+// "Not enough gems" must leave the gems in sight); without that room it stands under the title, over the window's body,
+// where the player still reads the title and can close the window.
 void AlertUi::KeepClearOfFrontWindowTitle() {
   const Ref<SceneObject> layer = Owner();
   if (!restingPosition) restingPosition = layer->AnchoredPosition();
   layer->SetAnchoredPosition(*restingPosition);
   const Ref<SceneObject> parent = layer->Parent();
+  if (parent) placedOnScreenOf = parent->Size();
   if (!parent || parent->Size().y <= 0 || !G::popupHandler) return;
   const auto& popups = G::popupHandler->OpenPopups();
   if (popups.empty() || !popups.back()) return;
@@ -59,8 +66,10 @@ void AlertUi::KeepClearOfFrontWindowTitle() {
 
   // The frame's edge is where its paper is drawn to; the paper's sprite carries a margin of shadow round it.
   const Ref<SceneObject> frame = window->FindDescendant("Frame");
-  const float windowTop = frame && frame->ActiveInHierarchy() ? depthOf(ScreenSpace::RectOf(frame).max.y) : titleTop;
-  if (const float above = windowTop - kGap - kAlertHeight; above >= kGap)
-    return layer->SetAnchoredPosition({restingPosition->x, -above});
+  if (frame && frame->ActiveInHierarchy()) {
+    const float below = depthOf(ScreenSpace::RectOf(frame).min.y) + kGap;
+    if (below + kAlertHeight + kGap <= parent->Size().y)
+      return layer->SetAnchoredPosition({restingPosition->x, -below});
+  }
   layer->SetAnchoredPosition({restingPosition->x, -(titleBottom + kGap)});
 }

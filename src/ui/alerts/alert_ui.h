@@ -14,6 +14,10 @@ class AlertUi : public Component {
   // Takes the alerts of that text away before their time.
   void RemoveAlert(const std::string& text);
 
+ protected:
+  // Places the alerts again when the screen changes its size under them.
+  void OnUpdate() override;
+
  private:
   void KeepClearOfFrontWindowTitle();
 
@@ -21,4 +25,5 @@ class AlertUi : public Component {
   Ref<SceneObject> errorAlertObject;
   FIELDS(normalAlertObject, errorAlertObject)
   std::optional<Vec2> restingPosition;
+  Vec2 placedOnScreenOf{0};  // The size of the layer's parent when the alerts were placed.
 };
