@@ -25,7 +25,10 @@
 #include "events/endless_level/endless_level_pre_level_popup.h"
 #include "events/mini_game/mini_game_manager.h"
 #include "events/mini_game/mini_game_popups.h"
+#include "events/spa_pass/spa_pass_badge_view.h"
 #include "events/spa_pass/spa_pass_entry.h"
+#include "events/spa_pass/spa_pass_handler.h"
+#include "events/spa_pass/spa_pass_service.h"
 #include "events/spa_pass/special_event_badge_panel.h"
 #include "events/spa_rush/lo_spa_rush_manager.h"
 #include "framework/copy/copy_manager.h"
@@ -267,6 +270,32 @@ TEST_P(SideEventWindowsTest, ThePassItsPremiumPurchaseAndItsRewardWindow) {
   Pictured("spa_pass_reward_claim");
   Play("tap spaPassClaimButton\nuntil-gone SpaPassRewardClaimWindow\nwait 1");
   EXPECT_EQ(Count(CurrencyType::Gems), gems) << "the window shows rewards that were paid when they were claimed";
+}
+
+// The lobby's pass badge says "New" when a tier has opened and shows the points a level added flying in; the pass then
+// opens on its header's tier upgrade, and the new tier's row is claimable once it has played.
+TEST_P(SideEventWindowsTest, ThePassBadgeTellsOfPointsAndANewTierWhichTheWindowPlays) {
+  SpaPassService& pass = *G::spaPassService;
+  pass.IncreaseProgress(10);
+  G::spaPassHandler->UpdateBadge();
+  Play("wait 1");
+  EXPECT_TRUE(Sees("spa_pass_badge/unseenPanelObject")) << "a tier opened since the pass was last looked at";
+  const Ref<SceneObject> badge = OnScreen::Find("spa_pass_badge");
+  ASSERT_TRUE(badge);
+  const auto view = badge->GetComponent<SpaPassBadgeView>();
+  ASSERT_TRUE(view);
+  Detach(G::spaPassHandler->TryAnimateBadge(view.Get()));
+  Play("wait 0.3");
+  EXPECT_TRUE(Sees("spa_pass_badge/addAmountBadge"));
+  EXPECT_FALSE(Overlap("spa_pass_badge/addAmountBadge", "spa_pass_badge/Caption")) << "the points fly over the caption";
+  Pictured("spa_pass_badge_points");
+
+  Play("wait 2\ntap spaPassBadge\nuntil SpaPassWindow\nwait 0.95");
+  Pictured("spa_pass_tier_upgrade");
+  Play("wait 2");
+  EXPECT_EQ(pass.VisualData.PopupTier, 2);
+  EXPECT_TRUE(SeesWhole("SpaPassWindow/currentLevelText"));
+  Pictured("spa_pass_after_tier_upgrade");
 }
 
 // While the pass runs, the window before a level says what the level adds to it; a tap on the badge, and only on it,
