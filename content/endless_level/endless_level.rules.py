@@ -5,6 +5,8 @@ while more than a day of it is left.
 """
 
 from art import *
+from kit.drawn_icons import crown, framed, gem, gift, guest, mark
+from kit.drawn_only import refuse_emoji
 from rules import *
 from spas.levels import PLAIN_KINDS
 
@@ -57,7 +59,7 @@ def wave(difficulty):
 table("endlessLevelCustomerSpawnDBs", [{"level": 0}, {"level": 1, "configs": [wave(d) for d in range(len(VISITS))]}])
 
 # The milestone chests, from the plainest to the grandest, closed and open, and the claim window's body and lid.
-CHESTS = [("#B9835A", "🎁"), (TEAL, "💎"), (GOLD, "👑")]
+CHESTS = [("#B9835A", gift), (TEAL, gem), (GOLD, crown)]
 
 
 def chest_body(colour, opened):
@@ -72,11 +74,14 @@ def chest_body(colour, opened):
 
 for number, (colour, glyph) in enumerate(CHESTS, 1):
     sprite(f"chest_{number}", svg(256, 256, *chest_body(colour, False)))
-    sprite(f"chest_{number}_opened", svg(256, 256, *chest_body(colour, True), emoji(glyph, 128, 70, 90)))
+    sprite(f"chest_{number}_opened", svg(256, 256, *chest_body(colour, True), mark(glyph, 128, 70, 90)))
     sprite(f"endless_level_chest_{number}", svg(256, 180, rect(8, 20, 240, 150, glossy(colour), radius=26),
                                                 rect(2, 12, 252, 26, glossy(GOLD), radius=12)))
     sprite(f"endless_level_chest_{number}_Lid", svg(256, 110, rect(8, 14, 240, 90, glossy(lighter(colour, 0.15)), radius=46),
                                                     rect(106, 60, 44, 48, glossy(GOLD), radius=12)))
 
 sprite("endless_level_badge", icon("♾️", disc=LILAC))
-sprite("endless_level_point", icon("🧖", disc=LILAC))
+# A point is a guest served.
+sprite("endless_level_point", framed(guest(), disc=LILAC))
+# The chests' prizes and the guests are drawn; the endless sign of the badge stays generic.
+refuse_emoji(generic={"endless_level_badge"})

@@ -3,6 +3,8 @@
 import math
 
 from art import *
+from kit.drawn_icons import framed, gem, gift, mark, score_star
+from kit.drawn_only import refuse_emoji
 from rules import *
 
 COINS, GEMS, SPEED, BOOST_COINS, MORE_TIME, WILD_CARD, CHEST = 3, 4, 5, 7, 9, 18, 19
@@ -94,7 +96,7 @@ def wheel_picture(with_pointer):
     pointer) and the welcome window's picture."""
     centre_x, centre_y, radius = 400, 440 if with_pointer else 400, 340
     colours = ["#7FD0F2", "#8FDB7A", "#FF9E8A", "#B58CF0", "#7FD0F2", "#8FDB7A", "#FFC23C", "#FF9E8A"]
-    glyphs = ["💎", "🎁", "⭐", "💎", "🎁", "⭐", "💎", "🎁"]
+    prizes = [gem, gift, score_star, gem, gift, score_star, gem, gift]
     parts = []
     for index, colour in enumerate(colours):
         start, end = 2 * math.pi * index / 8, 2 * math.pi * (index + 1) / 8
@@ -102,8 +104,7 @@ def wheel_picture(with_pointer):
         parts.append(path(f"M{centre_x} {centre_y} L{corner(start)} A{radius} {radius} 0 0 1 {corner(end)} Z", colour,
                           stroke=WHITE, stroke_width=6))
         middle = (start + end) / 2
-        parts.append(emoji(glyphs[index], centre_x + 0.64 * radius * math.sin(middle),
-                           centre_y - 0.64 * radius * math.cos(middle), 96))
+        parts.append(mark(prizes[index], centre_x + 0.64 * radius * math.sin(middle), centre_y - 0.64 * radius * math.cos(middle), 96))
     parts.append(circle(centre_x, centre_y, radius + 24, "none", stroke=glossy(CORAL), stroke_width=44))
     parts += [circle(centre_x + (radius + 24) * math.sin(i * math.pi / 8), centre_y - (radius + 24) * math.cos(i * math.pi / 8),
                      12, glossy(WHITE if i % 2 else GOLD), stroke="#C98A1A", stroke_width=3) for i in range(16)]
@@ -116,6 +117,9 @@ def wheel_picture(with_pointer):
 
 
 sprite("lottery_wheel_badge", wheel_picture(False), atlas="lottery_wheel")
-sprite("lottery_wheel_box", icon("🎁", 200, disc=GOLD), atlas="lottery_wheel")
-sprite("lottery_wheel_track_box", icon("🎁", 120, disc=CORAL), atlas="lottery_wheel")
+sprite("lottery_wheel_box", framed(gift(), disc=GOLD, size=200), atlas="lottery_wheel")
+sprite("lottery_wheel_track_box", framed(gift(), disc=CORAL, size=120), atlas="lottery_wheel")
 sprite("lottery_wheel_welcome", wheel_picture(True), atlas="lottery_wheel")
+
+# The wheel's prizes and boxes are drawn, as the rewards they stand for are.
+refuse_emoji()

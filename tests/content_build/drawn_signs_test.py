@@ -33,6 +33,8 @@ FAULTS = [
      "ui_dollardash_image_state_active"),
     ("collection_book/book.rules.py", '"GivePlayerBoostSpeedOnExit": sneaker', '"GivePlayerBoostSpeedOnExit": "👟"',
      "ui_vip_icon_skill_GivePlayerBoostSpeedOnExit"),
+    ("lottery_wheel/wheel.rules.py", "prizes = [gem,", 'prizes = ["💎",', "lottery_wheel_badge"),
+    ("endless_level/endless_level.rules.py", "framed(guest(), disc=LILAC)", 'icon("🧖", disc=LILAC)', "endless_level_point"),
     ("offers/sale_themes.rules.py", "framed(popcorn(), disc=PINK", 'framed(emoji("🍿", 64, 64, 120), disc=PINK',
      "ui_scheduled_offers_popcorn_sale_icon_hud_theme1"),
     ("offers/scheduled_offers.rules.py", '"buy_all", shopping_bags', '"buy_all", "🛍️"', "ui_scheduled_offers_buy_all_image_bg_theme1"),
