@@ -21,7 +21,7 @@ void WindowPicturesTest::Pictured(const std::string& name, std::initializer_list
   const auto english = leftOver.Find();
   EXPECT_TRUE(english.empty()) << name << ", still in English:\n  " << fmt::format("{}", fmt::join(english, "\n  "));
   const char* folder = std::getenv("SPA_TEST_PICTURES");
-  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+  for (const auto& [width, height] : PictureSizes()) {
     Screen::Resize(width, height);
     Play("wait 0.5");
     for (const std::string_view part : whole)

@@ -7,6 +7,8 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "framework/lang_support.h"
 #include "support/english_left_over.h"
@@ -21,9 +23,11 @@ class WindowPicturesTest : public GameTest, public testing::WithParamInterface<L
   // Starts at that level in the test's language.
   void StartAt(int level);
   void TearDown() override;
-  // Pictures what is on the screen now at both sizes, as NAME_LANG_WxH.png; each thing named in WHOLE must be on the
-  // screen whole at both.
+  // Pictures what is on the screen now at each size, as NAME_LANG_WxH.png; each thing named in WHOLE must be on the
+  // screen whole at each.
   void Pictured(const std::string& name, std::initializer_list<std::string_view> whole = {});
+  // The widest and the squarest screen; a feature whose layout changes between them adds the sizes it needs.
+  virtual std::vector<std::pair<int, int>> PictureSizes() const { return {{2436, 1125}, {1024, 768}}; }
 
  private:
   EnglishLeftOver leftOver;

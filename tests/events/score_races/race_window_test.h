@@ -1,5 +1,5 @@
 // The fixture of the race windows' tests: each runs in English, French and Japanese, and with SPA_TEST_PICTURES
-// naming a folder it pictures what is open there at 2436 x 1125 and 1024 x 768.
+// naming a folder it pictures what is open there at 2436 x 1125, 1920 x 1080 and 1024 x 768.
 #pragma once
 
 #include "drive/start_at.h"
@@ -15,6 +15,9 @@ class RaceWindowTest : public WindowPicturesTest {
     Play("until playButton\nwait 3");
     Zoq::Copy()->ChangeLanguage(GetParam(), false);
   }
+  // The races' badges and panels stand in the columns beside a window, whose room narrows between the widest and the
+  // squarest screen: the common 16:9 screen lies between the two.
+  std::vector<std::pair<int, int>> PictureSizes() const override { return {{2436, 1125}, {1920, 1080}, {1024, 768}}; }
 };
 
 #define INSTANTIATE_RACE_WINDOW_TEST(Suite) WINDOW_PICTURES_IN_EACH_LANGUAGE(Suite)

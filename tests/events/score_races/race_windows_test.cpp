@@ -1,6 +1,6 @@
 // The race windows that no claim opens: the dollar dash's own reward windows and tier widget, and the special-event
 // spa rush's badge, window and teaser; and the buff's panel on the result screen. With SPA_TEST_PICTURES naming a
-// folder each is pictured there at 2436 x 1125 and 1024 x 768, in English, French and Japanese.
+// folder each is pictured there at 2436 x 1125, 1920 x 1080 and 1024 x 768, in English, French and Japanese.
 #include "assets/asset_manager.h"
 #include "commerce/currency/player_currency_container.h"
 #include "commerce/currency/player_currency_service.h"

@@ -1,7 +1,7 @@
 // The win streak's windows as the player meets them: the main popup counting a streak up, the choice at a milestone,
 // the confirmation and its way back, the prizes, the teaser and the how-it-works popups; and the buff's windows. With
-// SPA_TEST_PICTURES naming a folder each window is pictured there at 2436 x 1125 and 1024 x 768, in English, French and
-// Japanese.
+// SPA_TEST_PICTURES naming a folder each window is pictured there at 2436 x 1125, 1920 x 1080 and 1024 x 768, in
+// English, French and Japanese.
 #include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
 #include "commerce/currency/player_currency_service.h"
