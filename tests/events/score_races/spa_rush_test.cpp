@@ -8,6 +8,7 @@
 #include "data/liveevents/live_event_types.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
+#include "engine/core/date_time.h"
 #include "simulation/level/level_progress.h"
 #include "simulation/level/win_condition_manager.h"
 #include "support/game_test.h"
@@ -140,6 +141,46 @@ TEST_F(SpaRushTest, ASavedMilestoneOrConfigurationBeyondTheTablesIsClampedAndAnE
   EXPECT_FALSE(Rush().IsLiveOpsAvailable());
   EXPECT_FALSE(Rush().IsMilestoneReached());
   EXPECT_EQ(Rush().GetRequiredPoint(), 0);
+}
+
+// The spa rush as the schedule serves it, on a Sunday, so that it is still on when the game comes back from a kill.
+class SpaRushOnSundayTest : public SpaRushTest {
+ protected:
+  void SetUp() override {
+    WallClock::UseVirtualTime(DateTime::FromDate(2026, 3, 8, 12));
+    JoinAtLevel70();
+  }
+  void JoinAtLevel70() {
+    StartAt(game, 70);
+    Play("until playButton\nwait 2");
+    Await(Rush().CheckSchedule());
+    ASSERT_TRUE(Rush().IsLiveOpsAvailable());
+  }
+};
+
+// The popup claims the milestone as it opens and shows its prize; the game is killed at moments from the opening to
+// the prize's window, and once back the player opens the popup again if the milestone still waits. It is paid once.
+TEST_F(SpaRushOnSundayTest, AKillAtAnyMomentOfTheOpeningThatClaimsPaysItExactlyOnce) {
+  for (const float seconds : {0.0f, 0.3f, 0.6f, 1.0f, 2.5f}) {
+    SCOPED_TRACE(seconds);
+    JoinAtLevel70();
+    Rush().AddSpaRushPoints(6);
+    G::Save(false);  // As the level's end does.
+    const int64_t boosts = Count(CurrencyType::BoostStationSpeed);
+    Detach(G::uiRoot->ShowLOSpaRushPopup(false));
+    Play(fmt::format("wait {}", seconds));
+    KillAndBoot();
+    Play("until playButton\nwait 3");
+    ASSERT_TRUE(Rush().IsLiveOpsAvailable());
+    if (Rush().IsMilestoneReached()) {
+      Detach(G::uiRoot->ShowLOSpaRushPopup(false));
+      Play("until SpaRushGenericRewardWindow");
+    }
+    if (Sees("SpaRushGenericRewardWindow"))
+      Play("wait 2\ntap racePrizeContinue\nuntil-gone SpaRushGenericRewardWindow\nwait 1");
+    EXPECT_EQ(Count(CurrencyType::BoostStationSpeed) - boosts, 1);
+    EXPECT_EQ(Record().milestoneIndexCheck, 1);
+  }
 }
 
 TEST_F(SpaRushTest, AKillDuringAClaimPaysItExactlyOnce) {

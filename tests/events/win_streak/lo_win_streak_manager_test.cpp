@@ -126,6 +126,44 @@ TEST_F(LOWinStreakManagerTest, AKillJustAfterTheClaimLeavesItPaidExactlyOnce) {
   EXPECT_FALSE(Streak().IsMilestoneReached());
 }
 
+// The player takes the milestone's prize through the popup, the choice and its confirmation; the game is killed at
+// each step of the way, and once back the prize is taken again wherever it stood. It is paid once in all.
+TEST_F(LOWinStreakManagerTest, AKillAtAnyStepOfTakingThePrizePaysItExactlyOnce) {
+  const std::string choice = "until WinStreakChooseRewardPopup\nwait 1";
+  const std::string confirmation = choice + "\ntap buttonLeftPrize\nuntil WinStreakConfirmationPopup";
+  const std::string taken = confirmation + "\ntap buttonYes";
+  const std::string steps[] = {
+      "wait 0.5",  // the popup opening
+      choice,
+      confirmation,
+      taken,
+      taken + "\nuntil WinStreakGenericRewardWindow\nwait 1",  // the prize's window
+  };
+  for (const std::string& step : steps) {
+    SCOPED_TRACE(step);
+    BootAt(61);
+    Win(5);
+    G::Save(false);  // As the level's end does.
+    const int64_t boosts = Count(CurrencyType::BoostStationSpeed);
+    Detach(G::uiRoot->ShowLOWinStreakPopup(false));
+    Play(step);
+    KillAndBoot();
+    Play("until playButton\nwait 3");
+    if (!Data().rewardClaimed) {
+      if (!Sees("WinStreakChooseRewardPopup")) {
+        if (!Sees("WinStreakPopup")) Detach(G::uiRoot->ShowLOWinStreakPopup(false));
+        Play("until WinStreakChooseRewardPopup\nwait 1");
+      }
+      Play("tap buttonLeftPrize\nuntil WinStreakConfirmationPopup\ntap buttonYes\nuntil WinStreakGenericRewardWindow");
+    }
+    if (Sees("WinStreakGenericRewardWindow"))
+      Play("wait 1\ntap tapToContinueButton\nuntil-gone WinStreakGenericRewardWindow\nwait 2");
+    EXPECT_TRUE(Data().rewardClaimed);
+    EXPECT_EQ(Count(CurrencyType::BoostStationSpeed), boosts + 1);
+    EXPECT_FALSE(Streak().IsLiveOpsAvailable()) << "taking the prize ends the event";
+  }
+}
+
 TEST_F(LOWinStreakManagerTest, AWinWhileTheEventIsHeldBackStillTakesTheStreakOffStake) {
   // As during a live-op download: the event neither counts nor shows, but the won level must not count as lost.
   Data().rewardClaimed = true;
