@@ -142,7 +142,7 @@ TEST_P(RaceWindowsTest, ADollarDashTierOfSeveralRewardsIsAGiftBoxWithItsTooltip)
   // The box stands by the screen's side: its bubble moves in to be read whole, its tail still over the box.
   const Ref<SceneObject> bubble = box->Owner()->FindDescendant("tooltipView");
   ASSERT_TRUE(bubble);
-  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+  for (const auto& [width, height] : PictureSizes()) {
     Screen::Resize(width, height);
     Play("wait 0.5");
     EXPECT_TRUE(SeesWhole(bubble)) << width << "x" << height;
@@ -234,10 +234,10 @@ TEST_P(RaceWindowsTest, TheRacesWindowsBadgesAndPanelsAsThePlayerMeetsThem) {
   G::uiRoot->ShowDollarDashPopup(DollarDashReason::Manual);
   Play("until DollarDashPopup\nwait 2");
   Pictured("dollar_dash_popup");
-  // All five tiers fit the list at both sizes, none cut at its edge.
+  // All five tiers fit the list at each size, none cut at its edge.
   const auto rows = G::uiRoot->dollarDashPopup.IfOpen()->Owner()->GetComponentsInChildren<RaceRewardRow>();
   ASSERT_EQ(rows.size(), 5u);
-  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+  for (const auto& [width, height] : PictureSizes()) {
     Screen::Resize(width, height);
     Play("wait 0.5");
     for (const auto& row : rows) EXPECT_TRUE(SeesWhole(row->Owner())) << width << "x" << height;
@@ -318,7 +318,7 @@ TEST_P(RaceWindowsTest, TheUpgradeScreenBeforeALevelShowsTheRunningRacesBadges) 
   // clear of it, of each other, of the manager, of the way in and of the pointers to the recommended cards, and their
   // time left is large enough to read.
   constexpr float kLeastTimerPixels = 12;
-  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+  for (const auto& [width, height] : PictureSizes()) {
     Screen::Resize(width, height);
     Play("wait 0.5");
     const std::string size = fmt::format("{}x{}", width, height);

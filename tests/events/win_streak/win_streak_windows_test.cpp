@@ -104,7 +104,7 @@ TEST_P(WinStreakWindowsTest, AtAMilestoneThePlayerChoosesAndCancellingTheClaimCo
   Play("until WinStreakChooseRewardPopup\nwait 2");
   Pictured("win_streak_choice");
   // The grand prize's rewards open with the choice, and each card's rewards keep clear of its title.
-  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+  for (const auto& [width, height] : PictureSizes()) {
     Screen::Resize(width, height);
     Play("wait 0.5");
     EXPECT_FALSE(Overlap("rightTooltip", "textRightPrize")) << width;
