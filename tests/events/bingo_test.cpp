@@ -101,6 +101,13 @@ TEST_F(BingoTest, ABetCallsWhatTheTokensAndTheNumbersLeftAllow) {
   EXPECT_TRUE(Bingo().IsBingoComplete());
   EXPECT_FALSE(Bingo().TryCallNumber(5, calls)) << "nothing is left to call";
 
+  // With tokens and numbers to spare, the bet is what a call spends.
+  Bingo().ResetBoard();
+  SetTokens(20);
+  ASSERT_TRUE(Bingo().TryCallNumber(5, calls));
+  EXPECT_EQ(calls.size(), 5u);
+  EXPECT_EQ(Tokens(), 15);
+
   Bingo().ResetBoard();
   SetTokens(0);
   EXPECT_FALSE(Bingo().TryCallNumber(5, calls));
