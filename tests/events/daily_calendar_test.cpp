@@ -110,9 +110,14 @@ TEST_F(DailyCalendarTest, DayOneByAdvertPaysTwiceAndTheAdvertPaysNothingOnceTheD
   EXPECT_EQ(Data().ClaimedEntry, 1);
   Detach(G::dailyCalendarHandler->OpenShortDailyCalendar());
   Play("until DailyShortCalendarWindow\nwait 1");
-  // Pressed again once the day's reward is taken, the advert must not pay tomorrow's.
+  // Pressed again once the day's reward is taken, the advert must not play, nor pay tomorrow's reward.
+  const PlayerCurrency tomorrow = Calendar().GetEntryReward(1);
+  const int64_t before = G::playerCurrencyService->GetCount(tomorrow.type);
   Play("tap dailyDoubleButton\nwait 2");
+  EXPECT_FALSE(Sees("advertClose")) << "an advert for a day already taken";
+  if (Sees("advertClose")) Play("wait 6\ntap advertClose\nwait 2");
   EXPECT_EQ(Data().ClaimedEntry, 1);
+  EXPECT_EQ(G::playerCurrencyService->GetCount(tomorrow.type), before) << "tomorrow's reward is not paid today";
 }
 
 // The coins counter holds still only while a reward is on its way to it: an advert closed before its end and a press on
@@ -131,9 +136,13 @@ TEST_F(DailyCalendarTest, AnUnpaidAdvertOrARefusedClaimLeavesTheCountersFree) {
   Play("tap dailyClaimButton\nuntil-gone DailyShortCalendarWindow\nwait 1");
   ASSERT_EQ(Data().ClaimedEntry, 1);
   EXPECT_FALSE(shown.DisplayFrozen.Value()) << "the flight has landed";
+  // A press on tomorrow's day, which is not due, holds nothing still: tomorrow pays in its own currency.
+  const CurrencyDisplayValue& tomorrow =
+      G::currencyTweens->GetOrCreateDisplayValue(Calendar().GetEntryReward(Data().ClaimedEntry).type);
   Detach(G::dailyCalendarHandler->OpenShortDailyCalendar());
   Play("until DailyShortCalendarWindow\nwait 1\ntap dailyClaimButton\nwait 1");
   EXPECT_EQ(Data().ClaimedEntry, 1) << "tomorrow's day is not due";
+  EXPECT_FALSE(tomorrow.DisplayFrozen.Value());
   EXPECT_FALSE(shown.DisplayFrozen.Value());
 }
 
