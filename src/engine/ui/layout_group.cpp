@@ -173,13 +173,14 @@ Vec2 LinearLayout::Flow(std::vector<Item>& items, const LayoutLimits& room) {
     runs.emplace_back(items.data() + first, next - first);
   }
 
+  const float between = runGap >= 0 ? runGap : gap;
   std::vector<float> breadths;
-  float longest = 0, total = runs.empty() ? 0 : -gap;
+  float longest = 0, total = runs.empty() ? 0 : -between;
   for (const std::span<Item> run : runs) {
     float breadth = 0;
     for (const Item& item : run) breadth = std::max(breadth, item.size[across]);
     breadths.push_back(breadth);
-    total += breadth + gap;
+    total += breadth + between;
   }
   // Runs after the first go away from the side the object is pinned by.
   const Vec2 pin = Owner()->Pivot();
@@ -199,7 +200,7 @@ Vec2 LinearLayout::Flow(std::vector<Item>& items, const LayoutLimits& room) {
       along += item.size[axis_] + gap;
     }
     longest = std::max(longest, LengthOf(runs[index]));
-    offset += breadth + gap;
+    offset += breadth + between;
   }
   total = std::max(total, 0.0f);
   return axis_ == 0 ? Vec2(longest, total) : Vec2(total, longest);

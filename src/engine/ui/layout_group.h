@@ -72,7 +72,10 @@ class LinearLayout : public LayoutGroup {
   const int axis_;
   bool stretch = false;  // Makes the children as broad as the group.
   float wrapLength = 0;  // Unless set, a single run however long.
-  FIELDS(stretch, wrapLength)
+  // Between runs, where it differs from the gap between neighbours in a run: what stands in a run may reach past its
+  // breadth (a timer wider than its badge), and runs side by side would then touch.
+  float runGap = -1;
+  FIELDS(stretch, wrapLength, runGap)
 };
 
 class HorizontalLayout : public LinearLayout {

@@ -26,6 +26,9 @@
 namespace {
 
 constexpr int64_t kDay = 24 * 3600;
+// A timer that stands a hair from the badge beside it reads as one with it: texts keep at least this far from the
+// badges to their sides.
+constexpr float kSideClearancePixels = 6;
 
 struct Part {
   std::string path;
@@ -38,6 +41,9 @@ class LobbyBadgeRoomTest : public GameTest, public testing::WithParamInterface<L
   static bool Meet(const Rect& a, const Rect& b) {
     return std::min(a.max.x, b.max.x) > std::max(a.min.x, b.min.x) &&
            std::min(a.max.y, b.max.y) > std::max(a.min.y, b.min.y);
+  }
+  static Rect Widened(const Rect& rect, float margin) {
+    return {rect.min - Vec2(margin, 0), rect.max + Vec2(margin, 0)};
   }
   // The first chest of the map still to be had, shown on the screen.
   static Ref<SagaMapChestView> NextChest() {
@@ -57,6 +63,12 @@ class LobbyBadgeRoomTest : public GameTest, public testing::WithParamInterface<L
     const auto& lobby = G::lobbyUI;
     for (const auto* side : {&lobby->ActiveLeftBadges(), &lobby->ActiveRightBadges()}) {
       for (const auto& badge : *side) badges.push_back(badge->Owner());
+    }
+    // The offers' own badges join the columns without being among the sorted ones.
+    for (const char* panel :
+         {"leftSideHorizontalPanel", "leftSideVerticalPanel", "rightSideHorizontalPanel", "rightSideVerticalPanel"}) {
+      for (const auto& badge : lobby->Owner()->FindDescendant(panel)->Children())
+        if (std::ranges::find(badges, badge) == badges.end()) badges.push_back(badge);
     }
     if (lobby->endlessLevelHUD) badges.push_back(lobby->endlessLevelHUD->Owner());
     std::vector<std::vector<Part>> shown;
@@ -82,8 +94,9 @@ class LobbyBadgeRoomTest : public GameTest, public testing::WithParamInterface<L
 };
 
 // A late player's lobby with the endless level and a weekly sale beside the usual badges: no badge's caption or timer
-// lies over another badge's picture or text ("19h 59m" under the row's sale touched the disc below it, and "Étapes"
-// met a timer), and the map's chest beside the current level stands clear of the endless level's badge, whole.
+// lies over or against another badge's picture or text ("19h 59m" under the row's sale touched the disc below it,
+// "Étapes" met a timer, and two columns' Japanese timers stood side by side with no gap), and the map's chest beside
+// the current level stands clear of the endless level's badge, whole.
 TEST_P(LobbyBadgeRoomTest, NoBadgeLiesOverAnotherNorOverTheNextChest) {
   Play("start-at 140\nuntil playButton\nwait 2");
   Zoq::Copy()->ChangeLanguage(GetParam(), false);
@@ -108,9 +121,10 @@ TEST_P(LobbyBadgeRoomTest, NoBadgeLiesOverAnotherNorOverTheNextChest) {
       for (size_t theirs = 0; theirs < shown.size(); ++theirs) {
         if (mine == theirs) continue;
         for (const auto& text : shown[mine]) {
-          if (!text.text) continue;
-          for (const auto& part : shown[theirs])
-            EXPECT_FALSE(Meet(text.rect, part.rect)) << where << ": " << text.path << " over " << part.path;
+          for (const auto& part : shown[theirs]) {
+            EXPECT_FALSE(Meet(Widened(text.rect, text.text ? kSideClearancePixels : 0), part.rect))
+                << where << ": " << text.path << " over or against " << part.path;
+          }
         }
       }
     }
