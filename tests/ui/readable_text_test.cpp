@@ -197,6 +197,28 @@ TEST_P(ReadableTextInEachLanguage, TheRacePanelsBeforeALevelAreReadableOnTheSmal
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
+// A level with a manager for hire: the window before it shows the manager's card beside the upgrade button, inside
+// the window's panel and readable, on the smallest windows.
+TEST_P(ReadableTextInEachLanguage, TheManagerCardBeforeALevelIsReadableAndInsideThePanel) {
+  Play("start-at 48\nuntil playButton\nwait 2");
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  for (const int height : {768, WindowLimits::kLeastHeight}) {
+    Screen::Resize(WindowLimits::kLeastWidth, height);
+    Play("wait 1\ntap playButton\nuntil Classic/playButton\nwait 2");
+    const std::string where = fmt::format("the window before a level with its manager, {} tall", height);
+    ASSERT_TRUE(Sees("managerPurchaseButton")) << where;
+    Check(where);
+    const auto card = OnScreen::RectOf(OnScreen::Find("managerRoot"));
+    const auto panel = OnScreen::RectOf(OnScreen::Find("innerBackgroundImage"));
+    ASSERT_TRUE(card && panel) << where;
+    EXPECT_LE(card->max.x, panel->max.x) << where;
+    Play(fmt::format("shot {}", PicturePath(fmt::format("manager_card_{}_{}.png", EnumName(GetParam()), height))));
+    Play("tap Classic/closeButton\nuntil-gone Classic/playButton");
+  }
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
 // The wheel, the cards, the bingo and the teams, each from its button in the lobby.
 TEST_P(ReadableTextInEachLanguage, TheWheelCardsBingoAndTeamsAreReadableOnTheSmallestWindow) {
   Screen::Resize(WindowLimits::kLeastWidth, 768);
