@@ -63,6 +63,8 @@ SCENERY_DRAWINGS = {
     "daisy": lambda: flower_on_stalk(WHITE, GOLD), "blossom": lambda: flower_on_stalk("#FFB3CF", GOLD),
     "sunflower": lambda: flower_on_stalk("#FFC23C", "#8A5F3F"), "hibiscus": lambda: flower_on_stalk("#F2506E", "#FFE08A", stamen=True),
 }
+# Dunes are land rather than a thing standing on it: at a flower's size they read as a pebble.
+SCENERY_GROWTH = {"dunes": 1.8}
 SCENERY = {
     1: ("tree", "tulip", "daisy", "mushroom", "blossom", "tree"),
     2: ("fir", "grapes", "fir", "mountains", "wheat", "tree"),
@@ -320,7 +322,11 @@ def page(spa):
         x = rng.uniform(left + 60, -left - 60)
         y = rng.choice((rng.uniform(330, 560), rng.uniform(-560, -340)))
         size = rng.randint(90, 150)
-        scenery.append(f'<Image sprite="saga_scenery_{rng.choice(glyphs)}" size="{size}" position="{x:.0f} {y:.0f}" '
+        glyph = rng.choice(glyphs)
+        # A landscape drawn as a decoration grows by its own factor, outwards from the way, so that it keeps clear of it.
+        grown = size * SCENERY_GROWTH.get(glyph, 1)
+        y += math.copysign((grown - size) / 2, y)
+        scenery.append(f'<Image sprite="saga_scenery_{glyph}" size="{grown:.0f}" position="{x:.0f} {y:.0f}" '
                        f'raycastTarget="false"/>')
     scenery.append(f'<SagaMapSpaPin name="Spa{spa.index + 1}" field="sagaMapSpaViews" spaId="{spa.index + 1}" building="saga_spa_building_{spa.index}" '
                    f'position="{left + 330:.0f} 140"/>')
