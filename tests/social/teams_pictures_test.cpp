@@ -12,6 +12,7 @@
 #include "platform/sdk/social_network.h"
 #include "social/fb_handler.h"
 #include "social/teams/my_team_info_tab.h"
+#include "social/teams/profile_create_edit_window.h"
 #include "social/teams/team_banner_view.h"
 #include "social/teams/team_data_store.h"
 #include "social/teams/team_info_join_view.h"
@@ -267,6 +268,13 @@ TEST_P(TeamsPictures, TheFirstVisitTheProfileAndTheWelcome) {
       "Lovers\"\ntap teamDescriptionInput\ntype \"We steam together\"\ntap createTeamButton\nuntil "
       "TeamsWindow/yesButton\nwait 1");
   Pictured("teams_welcome");
+  // The same panel when a player edits the profile they have, with its way out.
+  Play("tap TeamsWindow/yesButton\nuntil TeamsWindow/yesButton\ntap TeamsWindow/yesButton\nwait 1");
+  window->profileEdit->Show(/*canExit=*/true);
+  Play("wait 1");
+  Pictured("teams_profile_edit", {"profileExitButton", "profileOkButton"});
+  Play("tap profileExitButton\nwait 0.5");
+  EXPECT_FALSE(Sees("profileOkButton"));
 }
 
 TEST_P(TeamsPictures, TheFriendsMilestonesAndTheSocialNetworksSheet) {
