@@ -222,7 +222,7 @@ TEST_P(RaceWindowsTest, TheSpecialEventSpaRushBadgeCountsItsPointsUpAndItsTimeDo
 }
 
 // The windows that the races' own flows open, in each language: the lobby's badges, the dollar dash's and the spa
-// rush's windows with their how-it-works, the spa rush's prize windows, and the panels before a level.
+// rush's windows with their intros and how-it-works, the spa rush's prize windows, and the panels before a level.
 TEST_P(RaceWindowsTest, TheRacesWindowsBadgesAndPanelsAsThePlayerMeetsThem) {
   StartDollarDash();
   StartSpaRush();
@@ -230,6 +230,19 @@ TEST_P(RaceWindowsTest, TheRacesWindowsBadgesAndPanelsAsThePlayerMeetsThem) {
   Await(G::loWinStreakBuffManager->CheckSchedule());
   Play("wait 2");
   Pictured("lobby_race_badges");
+
+  // Each race's popup opens as the intro of a new occurrence, its banner over the ladder for a few seconds with the
+  // heroine in the race's picture, before it opens plainly.
+  G::uiRoot->ShowDollarDashPopup(DollarDashReason::EventStart);
+  Play("until DollarDashPopup\nwait 1");
+  EXPECT_TRUE(Sees("DollarDashPopup/IntroBanner/characterIntroImage/HeroineBust"));
+  Pictured("dollar_dash_intro");
+  Play("wait 2\ntap DollarDashPopup/closeButton\nuntil-gone DollarDashPopup");
+  Detach(G::uiRoot->ShowLOSpaRushPopup(true));
+  Play("until SpaRushPopup\nwait 1");
+  EXPECT_TRUE(Sees("SpaRushPopup/IntroBanner/characterIntroImage/HeroineBust"));
+  Pictured("spa_rush_intro");
+  Play("wait 2\ntap SpaRushPopup/buttonClose\nuntil-gone SpaRushPopup");
 
   G::uiRoot->ShowDollarDashPopup(DollarDashReason::Manual);
   Play("until DollarDashPopup\nwait 2");
