@@ -312,7 +312,10 @@ TEST_P(RaceWindowsTest, TheRacesWindowsBadgesAndPanelsAsThePlayerMeetsThem) {
       << "the buff's timer stands out of its panel";
   EXPECT_TRUE(buffTimer->max.y <= buffTray->min.y || buffTray->max.y <= buffTimer->min.y)
       << "the buff's timer overlaps its tray";
-  Pictured("prelevel_race_panels");
+  // Both panels hang whole beside the window at each size, the race's reward badge at its edge too: the win streak's,
+  // which takes the panel's place before the other races at this level.
+  Pictured("prelevel_race_panels",
+           {"winStreakPanelButton", "winStreakPanelButton/rewardIcon", "winStreakBuffPanelButton"});
   Play("tap Classic/closeButton\nwait 1");
 }
 
@@ -327,14 +330,20 @@ TEST_P(RaceWindowsTest, TheUpgradeScreenBeforeALevelShowsTheRunningRacesBadges) 
   Play("until UpgradeScreen/playButton\nwait 2");
   EXPECT_TRUE(Sees("UpgradeScreen/dollarDashBadgeButton"));
   EXPECT_TRUE(Sees("UpgradeScreen/spaRushBadgeButton"));
-  // Level 70 is a hard one, with its tag beside the title. At the widest and the squarest screen the four badges stand
-  // clear of it, of each other, of the manager, of the way in and of the pointers to the recommended cards, and their
-  // time left is large enough to read.
+  // Level 70 is a hard one, with its tag beside the title. At each size the four badges stand clear of it, of each
+  // other, of the manager, of the way in and of the pointers to the recommended cards, no lower than the way in, off
+  // the card's frame, and their time left is large enough to read.
   constexpr float kLeastTimerPixels = 12;
   for (const auto& [width, height] : PictureSizes()) {
     Screen::Resize(width, height);
     Play("wait 0.5");
     const std::string size = fmt::format("{}x{}", width, height);
+    const auto play = OnScreen::RectOf(OnScreen::Find("UpgradeScreen/playButton"));
+    const auto title = OnScreen::RectOf(OnScreen::Find("UpgradeScreen/hardLevelRibbon"));
+    ASSERT_TRUE(play && title) << size;
+    // How far down the screen a rectangle reaches, whichever way its rows count.
+    const bool rowsDown = title->Center().y < play->Center().y;
+    const auto foot = [rowsDown](const Rect& rect) { return rowsDown ? rect.max.y : -rect.min.y; };
     std::vector<std::pair<std::string, Rect>> placed;
     for (const char* name :
          {"UpgradeScreen/dollarDashBadge", "UpgradeScreen/winStreakBadge", "UpgradeScreen/spaRushBadge",
@@ -359,6 +368,8 @@ TEST_P(RaceWindowsTest, TheUpgradeScreenBeforeALevelShowsTheRunningRacesBadges) 
           EXPECT_TRUE(apart) << part->Path() << " overlaps " << other << " at " << size;
         }
         placed.emplace_back(name, *rect);
+        if (badge)
+          EXPECT_LE(foot(*rect), foot(*play) + 0.5f) << part->Path() << " reaches below the way in at " << size;
       }
       if (!badge) continue;
       ASSERT_TRUE(label) << name;
