@@ -59,6 +59,31 @@ TEST_F(DeviceStorage, OnAFullDiskThePreviousValueStands) {
   EXPECT_TRUE(Preferences::GetString("save") == "good");
 }
 
+// A save rewrites its whole record beside notes that seldom change: only what changed reaches the disk, and what a
+// full disk refused is written again on the next try.
+TEST_F(DeviceStorage, AWriteOfManyValuesWritesOnlyThoseThatChanged) {
+  const std::string record(100'000, 'r');
+  const auto walBytes = [&] { return fs::file_size(file.string() + "-wal"); };
+  ASSERT_TRUE(Preferences::SetAll({{"save", record}, {"notes", "a"}}));
+  const auto afterFirst = walBytes();
+
+  EXPECT_TRUE(Preferences::SetAll({{"save", record}, {"notes", "a"}}));
+  EXPECT_EQ(walBytes(), afterFirst);
+  EXPECT_TRUE(Preferences::SetAll({{"save", record}, {"notes", "b"}}));
+  EXPECT_GT(walBytes(), afterFirst);
+  EXPECT_LT(walBytes(), afterFirst + record.size() / 2);
+
+  {
+    const FullDisk full(0);
+    EXPECT_FALSE(Preferences::SetAll({{"save", record}, {"notes", "c"}}));
+  }
+  EXPECT_TRUE(Preferences::SetAll({{"save", record}, {"notes", "c"}}));
+  EXPECT_TRUE(Preferences::SetAll({{"notes", "e"}, {"notes", "c"}}));
+  Restart();
+  EXPECT_TRUE(Preferences::GetString("save") == record);
+  EXPECT_EQ(Preferences::GetString("notes"), "c");
+}
+
 TEST_F(DeviceStorage, ADamagedFileIsKeptAsideAndItsSoundValuesRecovered) {
   constexpr int kPage = 4096;
   Preferences::SetString("backup", "good");

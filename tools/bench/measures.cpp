@@ -18,6 +18,7 @@
 #include "data/db/db_service.h"
 #include "data/db/saga_rows.h"
 #include "data/db/spawn_rows.h"
+#include "data/save/user_data.h"
 #include "drive/bot.h"
 #include "drive/script.h"
 #include "drive/start_at.h"
@@ -404,9 +405,8 @@ void MeasureWindows() {
 // The early and the late lobby take turns, many times over, so that a busy moment of the machine weighs on both sides
 // of a ratio alike; each turn's ratio is a sample. Only one game runs at a time, so each turn boots its lobby anew.
 void MeasureLateGame() {
-  constexpr int kTurns = 8, kBoots = 5;
-  constexpr size_t kSaves = 100;
-  Series ratios, badges;
+  constexpr int kTurns = 8, kBoots = 5, kSavesPerTurn = 13;
+  Series ratios, badges, saves;
   for (int turn = 0; turn < kTurns; ++turn) {
     const double earlyMs = [] {
       Session early(kEarlyLevel);
@@ -415,15 +415,19 @@ void MeasureLateGame() {
     Session late(kLateLevel);
     ratios.Add(LobbyFrameMs(late.game) / earlyMs);
     badges.Add(static_cast<double>(G::lobbyUI->MapCovers().size()));
+    // The saves are spread over the turns, as the ratio's samples are. Each changes the record, as a player's move
+    // would: a record that stands as it was written has nothing to write.
+    for (int save = 0; save < kSavesPerTurn; ++save) {
+      ++G::userData->lastPlayedTime;
+      saves.Time([] { G::Save(false); });
+    }
   }
   Report("late_game_ratio", ratios);
   // The late lobby's frames count the badges that tick there, the offers' and the events' countdowns among them.
   Report("late_lobby_badges", badges.Median());
+  Report("save_ms", saves);
 
   Session late(kLateLevel);
-  Series saves;
-  while (saves.Count() < kSaves) saves.Time([] { G::Save(false); });
-  Report("save_ms", saves);
 
   // A level loads from a cold start in each new process, as a player's first level of the day does.
   late.game.Quit();

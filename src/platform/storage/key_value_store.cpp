@@ -1,5 +1,8 @@
 #include "platform/storage/key_value_store.h"
 
+#include <ranges>
+#include <set>
+
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 
@@ -101,15 +104,27 @@ bool KeyValueStore::Set(std::string_view key, std::string_view value) {
   return true;
 }
 
+// Only the values that changed are written: the others are on disk as they stand, since the table holds only what a
+// write made durable. The save rewrites its whole record often, beside notes that seldom change.
 bool KeyValueStore::SetAll(const std::vector<std::pair<std::string, std::string>>& entries) {
   if (beforeWrite) beforeWrite();
+  // The last value of a key named twice is the one that stands, as it would be written last.
+  std::vector<const std::pair<std::string, std::string>*> changed;
+  std::set<std::string_view> named;
+  for (const auto& entry : std::views::reverse(entries)) {
+    if (!named.insert(entry.first).second) continue;
+    if (const auto found = values_.find(entry.first); found == values_.end() || found->second != entry.second) {
+      changed.push_back(&entry);
+    }
+  }
+  if (changed.empty()) return true;
   const bool written = Attempt([&] {
     database_->Transaction([&] {
-      for (const auto& [key, value] : entries) database_->Run(kUpsert, {key, value});
+      for (const auto* entry : changed) database_->Run(kUpsert, {entry->first, entry->second});
     });
   });
   if (written) {
-    for (const auto& [key, value] : entries) values_[key] = value;
+    for (const auto* entry : changed) values_[entry->first] = entry->second;
   }
   return written;
 }
