@@ -75,7 +75,14 @@ void AboutToLoseSpaRushPoints::OnEnabled() { Show("LOST_SPA_RUSH_POINTS", SpaRus
 
 bool AboutToLoseProgress::CanShow() { return G::energyService->HasInfiniteEnergy(); }
 
-void AboutToLoseProgress::OnEnabled() { Describe("Popup_Quit_Lose_Heart_Unlimited_Desc"); }
+void AboutToLoseProgress::OnEnabled() {
+  Describe("Popup_Quit_Lose_Heart_Unlimited_Desc");
+  constexpr const char* kShocked = "talvenia-shock";
+  const auto sprite = G::levelDataStorage->isTLSSaga ? G::asset->GetWorldSprite(kShocked)
+                                                     : G::asset->GetSprite(kShocked, /*disableLog=*/true);
+  if (sprite) imgTalvenia->sprite = sprite;
+  imgTalvenia->Owner()->SetActive(sprite != nullptr);
+}
 
 bool AboutToLoseSpaRank::CanShow() {
   const CustomerStatusManager& rating = *G::customerStatusManager;

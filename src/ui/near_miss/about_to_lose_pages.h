@@ -72,6 +72,11 @@ class AboutToLoseProgress : public AboutToLosePage {
 
  private:
   void OnEnabled() override;
+
+  // The shocked heroine, shown only where her picture is found: the event spa's window has her sighing in its own
+  // block already, and its pictures have none of her shocked.
+  Ref<Image> imgTalvenia;
+  FIELDS(imgTalvenia)
 };
 
 class AboutToLoseSpaRank : public AboutToLosePage {

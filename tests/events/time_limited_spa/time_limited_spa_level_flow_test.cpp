@@ -24,7 +24,9 @@
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_state.h"
 #include "ui/lobby/lobby_ui.h"
+#include "ui/near_miss/about_to_lose_window.h"
 #include "ui/near_miss/near_miss_service.h"
+#include "ui/widgets/figure_portrait.h"
 
 namespace {
 
@@ -48,6 +50,20 @@ TEST_F(TlsLevelFlow, PlayAfterTheEventEndedSpendsNothingAndReturnsToTheLobby) {
   EXPECT_EQ(Count(CurrencyType::BoostAssistantSpeed), boosters);
   EXPECT_EQ(G::lobbyUI->currState, LobbyState::Normal);
   EXPECT_FALSE(G::levelDataStorage && G::levelDataStorage->isTLSSaga);
+}
+
+// The warning before giving up an event level has the heroine sighing in the event's own block, and its page about
+// the progress at stake has no second heroine of its own.
+TEST_F(TlsLevelFlow, TheWarningBeforeGivingUpShowsTheHeroineOnce) {
+  Play(
+      "tap tlsSagaMapWindow/Level1\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1\ntap "
+      "TimeLimitedSpaPreLevelPopup/btnPlay\nuntil LevelIntro\ntap LevelIntro\nuntil PauseButton\nwait 2");
+  Play("tap PauseButton/button\ntap lobbyButton\nuntil AboutToLose/actionButton\nwait 2");
+  Sized("give_up_warning");
+  EXPECT_TRUE(Sees("AboutToLose/progressLose"));
+  const auto figures = G::uiRoot->AboutToLose.GetWindow()->Owner()->GetComponentsInChildren<FigurePortrait>();
+  EXPECT_EQ(std::ranges::count_if(figures, [](const auto& figure) { return figure->Owner()->ActiveInHierarchy(); }), 1);
+  Play("tap AboutToLose/closeButton\nuntil-gone AboutToLose");
 }
 
 // A continue costs its configured gems once and says what it brings as the configuration has it.
