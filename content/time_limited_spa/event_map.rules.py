@@ -85,7 +85,7 @@ def page(theme):
     last_x, last_y = chests[-1][1], chests[-1][2]
     ending_x = end_x + 200
     # Below the lobby's left badge column and above its way back, in the first view.
-    house = (FIRST_STOP - 330, -30)
+    house = (FIRST_STOP - 330, -70)
     income_x = pins[DAILY_INCOME_AFTER - 1][1] + STOP / 2
     income_y = way_y(income_x) + INCOME_ABOVE_WAY
     boxes = _keep_out(pins, chests, (income_x, income_y), house, (ending_x, last_y))
@@ -126,7 +126,7 @@ def page(theme):
         land_parts.append((y, f'<Image sprite="TLS_map_scenery_{rng.randrange(len(land.props))}" size="{size}" '
                               f'position="{x:.0f} {y:.0f}" raycastTarget="false"/>'))
     land_parts.sort(key=lambda placed: -placed[0])
-    parts.append(f'<Node name="Land" anchor="fill">{"".join(part for _, part in land_parts)}</Node>')
+    parts.append(f'<Node name="Land" field="scenery" anchor="fill">{"".join(part for _, part in land_parts)}</Node>')
 
     # The trodden way, from the house to the trophy, with its stepping stones on it. It winds up to the grand prize's
     # chest; the trophy stands beside it, level with it, rather than up where the way would have swung on, under the
@@ -235,7 +235,4 @@ for theme in THEMES:
     sprite("TLS_map_ending_1", svg(520, 380, ellipse(260, 350, 240, 26, PLUM, opacity=0.2), mark(trophy, 260, 190, 320)), bundle=bundle)
     sprite("TLS_map_ending_2", svg(520, 380, ellipse(260, 350, 240, 26, PLUM, opacity=0.2),
                                    mark(lambda: trophy(GREY, lit=False), 260, 190, 320)), bundle=bundle)
-    sprite("TLS_map_chest", svg(240, 220, rect(24, 70, 192, 128, gradient(palette.main, darker(palette.main, 0.2)), radius=22),
-                                rect(14, 44, 212, 52, glossy(lighter(palette.main, 0.15)), radius=20), rect(104, 44, 32, 154, glossy(GOLD))),
-           bundle=bundle)
     xml(page(theme), bundle=bundle)

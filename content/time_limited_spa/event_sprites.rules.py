@@ -85,12 +85,6 @@ def themed(theme):
     managed = theme.spa.treatments[0]
     put(managed.station, pictures.furniture(managed.model, managed.glyph, palette, 1, managed.water))
     put("TLS_offers_manager_icon_close", svg(96, 96, circle(48, 48, 44, glossy(CORAL)), label("✕", 48, 64, 46)))
-    # The pins of its map wear its colours.
-    put("TLS_SagaMap_pin_decor_top", svg(120, 60, mark(glyph, 60, 30, 60)))
-    put("TLS_SagaMap_pin_decor_bottom", svg(160, 40, ellipse(80, 20, 76, 16, darker(main, 0.2), opacity=0.5)))
-    put("TLS_SagaMap_pin_leaf_center", svg(60, 60, emoji(theme.scenery[3], 30, 30, 60)))
-    put("TLS_SagaMap_pin_leaf_left", svg(60, 60, emoji(theme.scenery[5], 30, 30, 60)))
-    put("TLS_SagaMap_pin_overlapping_object", svg(80, 80, emoji(theme.scenery[1], 40, 40, 80)))
     # The splash of a switch into the event, and out of it.
     put("TLS_background-left", svg(800, 1125, rect(0, 0, 800, 1125, gradient(main, darker(main, 0.3))), sharpest=1))
     put("TLS_background-right", svg(800, 1125, rect(0, 0, 800, 1125, gradient(darker(main, 0.3), main)), sharpest=1))

@@ -30,6 +30,27 @@ Ref<SceneObject> TLSSagaMapScroller::Content() const {
 
 Vec2 TLSSagaMapScroller::ViewportSize() const { return viewport->Size(); }
 
+float TLSSagaMapScroller::LowestZoom() const {
+  const auto content = Content();
+  if (!content) return minZoomScale;
+  const Vec2 size = content->SizeDelta(), view = ViewportSize();
+  const Vec3 v = viewport->LocalScale();
+  const auto filling = [](float shown, float whole) { return whole > 0 ? shown / whole : 0.0f; };
+  return std::max({minZoomScale, filling(view.x, size.x * v.x), filling(view.y, size.y * v.y)});
+}
+
+void TLSSagaMapScroller::FitToViewport() {
+  const auto content = Content();
+  if (!content) return;
+  fittedViewport = ViewportSize();
+  if (zoomScale.x < LowestZoom()) {
+    const float zoom = LowestZoom();
+    zoomScale = {zoom, zoom, 1};
+    content->SetLocalScale(zoomScale);
+  }
+  BoundCheck();
+}
+
 TLSSagaMapScroller::Edges TLSSagaMapScroller::EdgesAt(Vec2 anchored) const {
   const auto content = Content();
   const Vec2 size = content->SizeDelta(), pivot = content->Pivot();
@@ -40,7 +61,7 @@ TLSSagaMapScroller::Edges TLSSagaMapScroller::EdgesAt(Vec2 anchored) const {
 
 Task<> TLSSagaMapScroller::SetOpeningLocation() {
   LoadInitialLocation();
-  const float zoom = std::clamp(defaultZoomScale, minZoomScale, maxZoomScale);
+  const float zoom = Bounded(defaultZoomScale);
   zoomScale = {zoom, zoom, 1};
   if (const auto content = Content()) content->SetLocalScale(zoomScale);
   co_return;
@@ -50,6 +71,7 @@ void TLSSagaMapScroller::LoadInitialLocation() {
   const auto view = G::asset->GetCloneSagaMapPrefab(kLocationTemplate, viewport, true);
   if (!view) return;
   locationView = view;
+  fittedViewport = ViewportSize();
   OnNewElementAdded(view);
 }
 
@@ -109,7 +131,7 @@ void TLSSagaMapScroller::BoundCheck() {
 
 // A zoom chosen by the player becomes the zoom of later openings and focuses.
 void TLSSagaMapScroller::SetZoomScale(float value) {
-  const float zoom = std::clamp(zoomScale.x + value, minZoomScale, maxZoomScale);
+  const float zoom = Bounded(zoomScale.x + value);
   zoomScale = {zoom, zoom, 1};
   if (const auto content = Content()) content->SetLocalScale(zoomScale);
   defaultZoomScale = zoomScale.x;
@@ -117,7 +139,7 @@ void TLSSagaMapScroller::SetZoomScale(float value) {
 
 void TLSSagaMapScroller::SetLocalScale(float value, bool animate) {
   const auto content = Content();
-  const float zoom = std::clamp(value, minZoomScale, maxZoomScale);
+  const float zoom = Bounded(value);
   zoomScale = {zoom, zoom, 1};
   if (!content) return;
   if (animate) {
@@ -177,7 +199,8 @@ void TLSSagaMapScroller::SetToStartZoomOut() {
   const auto content = Content();
   if (!content) return;
   content->SetPivot({0.5f, 0.5f});
-  zoomScale = {START_ZOOM_OUT, START_ZOOM_OUT, 1};
+  const float zoom = std::max(START_ZOOM_OUT, LowestZoom());
+  zoomScale = {zoom, zoom, 1};
   content->SetLocalScale(zoomScale);
   content->SetAnchoredPosition(START_ZOOM_OUT_POS);
   BoundCheck();
@@ -253,6 +276,8 @@ void TLSSagaMapScroller::OnScroll(PointerEvent& event) {
 }
 
 void TLSSagaMapScroller::OnLateUpdate() {
+  // A glide or a zoom under way ends within the edges by itself; the view's new size is seen to once it has.
+  if (!Freeze && !isDragging && ViewportSize() != fittedViewport) FitToViewport();
   if (isDragging || glm::length(movementDelta) <= kGlideStopLength) return;
   const float dt = Frame::RealDeltaTime();
   movementDelta.x = SmoothDamp(movementDelta.x, 0, velocity.x, decelerationTime, dt);

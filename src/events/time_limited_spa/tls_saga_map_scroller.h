@@ -1,6 +1,7 @@
 // Moves and zooms the event spa's one map: a drag with a glide, a zoom between two limits (the mouse wheel stands in
 // for the pinch), a focus that brings an element to the middle within the map's edges, and a zoom about an element.
-// The map always covers its viewport.
+// The map always covers its viewport, also after the screen changes its size: on a squarer screen the widest zoom is
+// as wide as still fills the view.
 #pragma once
 
 #include "engine/core/signal.h"
@@ -75,5 +76,12 @@ class TLSSagaMapScroller : public Component,
   Ref<SceneObject> Content() const;
   Edges EdgesAt(Vec2 anchored) const;
   Vec2 ViewportSize() const;
+  // The lower zoom limit, raised where the map at that zoom would be shorter or narrower than the view.
+  float LowestZoom() const;
+  float Bounded(float zoom) const { return std::max(std::min(zoom, maxZoomScale), LowestZoom()); }
+  // Keeps the map over the view once the view has changed its size.
+  void FitToViewport();
+
+  Vec2 fittedViewport{0};  // The view's size when the map was last kept to its edges.
   Vec2 PivotUnder(Vec2 screenPoint) const;
 };

@@ -83,8 +83,9 @@ void SagaMapLevelView::SetUp() {
   viewData = {};
   if (tls) {
     viewData = G::sagaMapService->GetTLSSagaMapLevelVisuals(Level);
+    // The event's pins have none of these decorations; the lookup is only for a pin that has a place for one.
     const auto decorate = [](const OptionalRef<Image>& image, const char* name) {
-      ::TrySetSprite(Ref<Image>(image), G::asset->GetWorldSprite(name));
+      if (image) ::TrySetSprite(Ref<Image>(image), G::asset->GetWorldSprite(name));
     };
     decorate(imgTLSDecorTop, "TLS_SagaMap_pin_decor_top");
     decorate(imgTLSLeafCenter, "TLS_SagaMap_pin_leaf_center");

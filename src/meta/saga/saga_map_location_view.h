@@ -38,6 +38,8 @@ class SagaMapLocationView : public Component {
   // The time-limited spa's map: its chests, its progress marks and the decoration at its end.
   std::vector<Ref<TLSSagaMapChestView>> TLSChestViews;
   std::vector<Ref<SceneObject>> visualProgress;
+  // The land's trees and props, which pass under the lobby's badges as the way does.
+  OptionalRef<SceneObject> scenery;
   OptionalRef<Image> imgEnding;
   OptionalRef<Sprite> endingSprite1;
   OptionalRef<Sprite> endingSprite2;
@@ -61,6 +63,6 @@ class SagaMapLocationView : public Component {
  private:
   FIELDS(LocationIndex, LocationTransform, newWorldButton, goBackWorldButton, NewWorldTutorialHighlight, LevelViews,
          gamePlayObjects, sagaMapSpaViews, tooltipContainerTarget, isTLS, ChestViews, TLSChestViews, visualProgress,
-         imgEnding, endingSprite1, endingSprite2, rtEndingZoomReference, animRootEnding, tlsAnimatorMaps,
+         scenery, imgEnding, endingSprite1, endingSprite2, rtEndingZoomReference, animRootEnding, tlsAnimatorMaps,
          tlsDailyIncome)
 };

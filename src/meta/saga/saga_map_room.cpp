@@ -73,6 +73,15 @@ void SagaMapRoom::OnLateUpdate() {
     }
     for (const auto& chest : view->TLSChestViews)
       if (chest) SetOpacity(chest->Owner(), OpacityOf(chest->Owner(), badges));
+    // The event land's trees and props, and the decorations its milestones bring, would read as standing on the
+    // badges: they fade as the way does.
+    if (view->scenery) {
+      for (const auto& thing : view->scenery->Children()) SetOpacity(thing, OpacityOf(thing, badges));
+    }
+    for (const auto& milestone : view->visualProgress) {
+      if (!milestone || !milestone->ActiveSelf()) continue;
+      for (const auto& mark : milestone->Children()) SetOpacity(mark, OpacityOf(mark, badges));
+    }
     for (const auto& spa : view->sagaMapSpaViews) {
       if (!spa) continue;
       SetOpacity(spa->Owner(), OpacityOf(spa->Owner(), badges));

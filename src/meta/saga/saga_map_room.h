@@ -1,6 +1,7 @@
-// Keeps the pins, chests and spa houses of the saga's map, or of the event spa's, out from under the lobby's badges
-// and the book's new-VIP banner: the map scrolls under them, so whatever of its way passes beneath one fades as far as
-// it is covered, and no badge ever stands over a level's number, a chest's count or a house's name. A house's name
+// Keeps the pins, chests and spa houses of the saga's map, or of the event spa's with its land's trees and props, out
+// from under the lobby's badges and the book's new-VIP banner: the map scrolls under them, so whatever of its way
+// passes beneath one fades as far as it is covered, and no badge ever stands over a level's number, a chest's count or
+// a house's name. A house's name
 // also fades where the screen's edge would cut it.
 #pragma once
 

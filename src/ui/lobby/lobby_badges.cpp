@@ -5,6 +5,7 @@
 #include "assets/asset_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "events/dollar_dash/dollar_dash_badge.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
@@ -101,12 +102,18 @@ std::vector<LobbyUI::MapCoverPlace> LobbyUI::MapCoverPlaces() const {
     if (const auto announcement = collectionBookHud->Owner()->FindDescendant(kBookAnnouncement))
       places.push_back({announcement, ScreenSpace::VisibleRectOf(announcement), false});
   }
-  // The event spa's lobby has its way back and the book in its bottom row, over its map.
+  // The event spa's lobby has its way back and the book in its bottom row, over its map. Its land's trees and props
+  // fill the map to its edges, so the top bar, the buttons along the top and Play count as well.
   if (currState == LobbyState::TimeLimitedSpa) {
     for (const auto& button : {timeLimitedSpaBackButtonRoot,
                                OptionalRef<SceneObject>(collectionBookHud ? collectionBookHud->Owner() : nullptr)}) {
       if (button) places.push_back({button, ScreenSpace::VisibleRectOf(button)});
     }
+    std::vector<Ref<SceneObject>> edges{panelCurrencyBG->Owner(), settingsButton->Owner(), playButton->Owner()};
+    for (const char* name : {"DailyButton", "CardsButton", "FriendsButton", "TeamButton"}) {
+      if (const auto button = Owner()->Find(name)) edges.push_back(button);
+    }
+    for (const auto& edge : edges) places.push_back({edge, ScreenSpace::VisibleRectOf(edge), false});
   }
   return places;
 }

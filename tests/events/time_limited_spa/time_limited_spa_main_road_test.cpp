@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "app/g.h"
+#include "data/config/game_config.h"
+#include "data/config/side_mode_config.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
@@ -22,8 +24,14 @@ namespace {
 
 using TlsMainRoad = TimeLimitedSpaTest;
 
+// The event opens to a player whose next level is the 80th, and not a level sooner.
+constexpr int kUnlockLevel = 80;
+
 TEST_F(TlsMainRoad, AtTheUnlockLevelTheScheduledEventIsJoinedWithItsTwentyLevels) {
-  StartAt(kUnlockedLevel);
+  StartAt(kUnlockLevel - 1);
+  EXPECT_FALSE(Saved().isActive);
+  StartAt(kUnlockLevel);
+  EXPECT_EQ(G::gameConfig->timeLimitedSpaConfig.unlockLevel, kUnlockLevel);
   const TimeLimitedSpaManager& eventSpa = *G::timeLimitedSpaManager;
   EXPECT_TRUE(eventSpa.timeLimitedSpaExists);
   EXPECT_TRUE(Saved().isActive);
@@ -35,7 +43,7 @@ TEST_F(TlsMainRoad, AtTheUnlockLevelTheScheduledEventIsJoinedWithItsTwentyLevels
 
 // The first visit presents the map, reveals the first five levels and leads the player into the first.
 TEST_F(TlsMainRoad, TheFirstVisitsLessonRevealsTheFirstFiveLevelsAndLeadsIntoTheFirst) {
-  StartAt(kUnlockedLevel);
+  StartAt(kUnlockLevel);
   Saved().hasShownTeaserHUDAnimation = true;
   G::lobbyUI->timeLimitedSpaBadge->Setup();
   Play("wait 1\ntap timeLimitedSpaBadgeButton\nuntil Dialog\nwait 1");
@@ -111,7 +119,8 @@ namespace {
 class TlsMapRoom : public TimeLimitedSpaTest {
  protected:
   // At the widest and the squarest screen, whatever of the map one of the lobby's badge columns, its way back or its
-  // book covers shows at most faintly, and the chest to claim shows whole, clear of them all.
+  // book covers shows at most faintly, pins, chests and the land's trees and props alike, and the chest to claim shows
+  // whole, clear of them all.
   void ExpectTheChestClearOfTheLobby(int chestId) {
     for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
       Screen::Resize(width, height);
@@ -134,10 +143,11 @@ class TlsMapRoom : public TimeLimitedSpaTest {
         const float up = std::min(thing.max.y, cover.max.y) - std::max(thing.min.y, cover.min.y);
         return across > 0 && up > 0 ? across * up / (thing.Width() * thing.Height()) : 0.0f;
       };
-      const auto check = [&](const Ref<SceneObject>& thing, const std::string& what) {
+      const auto check = [&](const Ref<SceneObject>& thing, const std::string& what,
+                             const std::vector<Rect>& under = {}) {
         const auto rect = OnScreen::RectOf(thing);
         if (!rect) return;
-        for (const Rect& cover : covers) {
+        for (const Rect& cover : under.empty() ? covers : under) {
           if (share(*rect, cover) > 0.1f) {
             EXPECT_LT(GroupEffect::At(thing).alpha, 0.5f) << what << " under the lobby at " << width << "x" << height;
           }
@@ -146,6 +156,12 @@ class TlsMapRoom : public TimeLimitedSpaTest {
       const SagaMapLocationView& map = *G::tlsSagaMapWindow->mapScroller->locationView;
       for (const auto& pin : map.LevelViews) check(pin->Owner(), fmt::format("level {}", pin->Level));
       for (const auto& chest : map.TLSChestViews) check(chest->Owner(), fmt::format("chest {}", chest->chestId));
+      // The land's trees and props too, which would otherwise seem to stand on the badges; a big one may reach into
+      // a badge's bounds where the badge draws nothing, so only what the badges draw counts for them.
+      ASSERT_TRUE(map.scenery);
+      const std::vector<Rect>& drawn = G::lobbyUI->MapCovers();
+      ASSERT_GE(std::ssize(drawn), std::ssize(covers)) << width << "x" << height;
+      for (const auto& thing : map.scenery->Children()) check(thing, thing->Path(), drawn);
       const auto claimable = G::tlsSagaMapWindow->GetChestView(chestId);
       ASSERT_TRUE(claimable);
       EXPECT_EQ(GroupEffect::At(claimable->Owner()).alpha, 1) << "the chest to claim at " << width << "x" << height;

@@ -78,20 +78,32 @@ TEST_P(TlsMapLand, NothingOfTheLandStandsOverAPinAChestOrTheStall) {
   ASSERT_TRUE(G::tlsSagaMapWindow->mapScroller->locationView->visualProgress.at(1)->ActiveSelf());
   Sized(fmt::format("map_land_{}_chest_1", GetParam()));
   ExpectTheLandClearOfThePins();
-  // At the widest zoom, as the mouse wheel leaves it: the hills along the top and the bottom come into view.
+  // At the widest zoom, as the mouse wheel leaves it: the hills along the top and the bottom come into view, and the
+  // map still covers the whole view, also once the screen has changed its size under a map zoomed out.
   TLSSagaMapScroller& scroller = *G::tlsSagaMapWindow->mapScroller;
+  const auto covered = [&scroller](const std::string& where) {
+    const Rect map = ScreenSpace::RectOf(scroller.locationView->LocationTransform);
+    const Rect view = ScreenSpace::RectOf(scroller.viewport);
+    EXPECT_LE(map.min.x, view.min.x + 0.5f) << where;
+    EXPECT_LE(map.min.y, view.min.y + 0.5f) << where;
+    EXPECT_GE(map.max.x, view.max.x - 0.5f) << where;
+    EXPECT_GE(map.max.y, view.max.y - 0.5f) << where;
+  };
   for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
     Screen::Resize(width, height);
     Play("wait 1");
+    const std::string where = fmt::format("{} at {}x{}", GetParam(), width, height);
+    covered(where + ", resized");
     PointerEvent wheel;
     wheel.position = Vec2(Screen::Width(), Screen::Height()) / 2.0f;
     wheel.scrollDelta = {0, -10};
     scroller.OnScroll(wheel);
     Play("wait 1");
-    EXPECT_EQ(scroller.zoomScale.x, scroller.minZoomScale);
+    EXPECT_LT(scroller.zoomScale.x, 0.8f) << where;
+    covered(where + ", zoomed out");
     Picture(fmt::format("map_land_{}_widest_{}x{}", GetParam(), width, height));
-    scroller.SetZoomScale(10);
   }
+  scroller.SetZoomScale(10);
 }
 INSTANTIATE_TEST_SUITE_P(EveryTheme, TlsMapLand, testing::Values("Halloween", "Thanksgiving", "Christmas", "General1"));
 
