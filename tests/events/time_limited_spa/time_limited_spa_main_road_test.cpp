@@ -99,7 +99,15 @@ TEST_F(TlsMainRoad, WinningTheFifthLevelMakesTheFirstChestClaimableAndItsClaimRe
   EXPECT_TRUE(G::timeLimitedSpaManager->IsCurrentChestClaimable());
   Picture("tls_map_chest_claimable");
   const int64_t gems = Gems();
-  Play("tap tlsSagaMapWindow/Chest1\nuntil MapChestClaim\nwait 2");
+  // A second tap while the claim's first moments run is ignored: it ran a second claim, whose window showed rewards
+  // it did not pay.
+  const Vec2 chest = OnScreen::RectOf(OnScreen::Find("tlsSagaMapWindow/Chest1"))->Center();
+  game.Tap(chest);
+  for (int tap = 0; tap < 4; ++tap) {
+    game.Wait(0.12f);
+    game.Tap(chest);
+  }
+  Play("until MapChestClaim\nwait 2");
   Picture("tls_chest_claim");
   EXPECT_EQ(Saved().chestClaimedId, 1);
   EXPECT_EQ(Gems(), gems + 15);
@@ -107,7 +115,8 @@ TEST_F(TlsMainRoad, WinningTheFifthLevelMakesTheFirstChestClaimableAndItsClaimRe
   Play("tap MapChestClaim/claimButton\nuntil tlsSagaMapWindow/Level10\nuntil SpecialOffer_TLS_1/closeButton\nwait 2");
   Picture("tls_offer");
   EXPECT_TRUE(G::timeLimitedSpaManager->IsTlsOfferActive());
-  Play("tap SpecialOffer_TLS_1/closeButton\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1");
+  Play("tap SpecialOffer_TLS_1/closeButton\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nwait 3");
+  EXPECT_FALSE(Sees("MapChestClaim"));
   EXPECT_EQ(Saved().chestClaimedId, 1);
   EXPECT_EQ(Gems(), gems + 15);
 }

@@ -10,6 +10,7 @@
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "events/time_limited_spa/time_limited_spa_offer_popup.h"
 #include "events/time_limited_spa/time_limited_spa_test.h"
+#include "simulation/level/level_data_storage.h"
 #include "ui/hub/ui_root.h"
 #include "ui/hub/window_slot.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 class TlsPictures : public TimeLimitedSpaTest, public testing::WithParamInterface<const char*> {
  protected:
+  static constexpr int kLateLevel = 18;
   void TearDown() override { Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
 };
 
@@ -80,6 +82,26 @@ TEST_P(TlsPictures, TheVictoryTheCompletedWindowAndTheOfferNoteOfATheme) {
   Play("until TimeLimitedSpaOfferPopup/btnClose\nwait 2");
   Sized(fmt::format("offer_note_{}", GetParam()));
   Play("tap TimeLimitedSpaOfferPopup/btnClose\nuntil-gone TimeLimitedSpaOfferPopup");
+}
+
+// Late in the event: the event's own two-product offer, which a claimed chest brings, and a level with its room full
+// of guests.
+TEST_P(TlsPictures, TheOfferAndACrowdedLevelLateInTheEvent) {
+  StartAt(kUnlockedLevel);
+  G::timeLimitedSpaManager->DEBUGStartTLS(GetParam(), 7 * 86400);
+  Play("wait 3");
+  Saved().currentLevel = Saved().maxReachedLevel = kLateLevel;
+  Saved().chestClaimedId = (kLateLevel - 1) / 5;
+  EnterEvent();
+  G::timeLimitedSpaManager->CheckTlsOffer();
+  ASSERT_TRUE(G::uiRoot->ShowSpecialOfferTimeLimitedSpa());
+  Play("until SpecialOffer_TLS_1/closeButton\nwait 2");
+  Sized(fmt::format("offer_{}", GetParam()));
+  Play("tap SpecialOffer_TLS_1/closeButton\nuntil-gone SpecialOffer_TLS_1\nwait 1");
+  Play("tap playButton\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1\ntap TimeLimitedSpaPreLevelPopup/btnPlay");
+  Play("until LevelIntro\ntap LevelIntro\nuntil PauseButton\nplay-for 75");
+  EXPECT_TRUE(G::levelDataStorage->isTLSSaga);
+  Sized(fmt::format("crowded_level_{}", GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, TlsPictures, testing::Values("Thanksgiving", "Christmas"));

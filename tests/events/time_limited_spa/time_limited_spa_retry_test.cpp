@@ -1,9 +1,11 @@
 // The event spa's last chance on a lost level: a retry for gems whose price rises with each retry of the level, the
 // gem shop when the gems are short, and giving the level up.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/g.h"
 #include "app/signals/f.h"
+#include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/save/user_data.h"
 #include "engine/graphics/screen.h"
@@ -86,6 +88,18 @@ TEST_F(TlsRetry, GivingUpLosesTheLevelWhereItStandsAndBackReturnsToTheContinueOf
       "3\"\nwait 1");
   EXPECT_EQ(Saved().currentLevel, 3);
   EXPECT_EQ(Saved().retryCount, 0);
+}
+
+// Giving up a session's first level, as the result's second button does, still tells the lobby that a level has
+// ended: its counters would otherwise stay frozen at what they showed before the level.
+TEST_F(TlsRetry, GivingUpTheSessionsFirstLevelLeavesTheLobbysCountersCounting) {
+  LoseTheThirdLevel();
+  Play(
+      "tap TimeLimitedSpaRetryPopup/btnClose\nuntil Defeat/quitButton\nwait 2\ntap Defeat/quitButton\nuntil "
+      "playButton\nwait 3");
+  CloseWeeklySales();
+  G::playerCurrencyService->TryDeposit(PlayerCurrency::Gems(50), CurrencyOperationContext::Debug());
+  Play(fmt::format("wait 3\nexpect TopBar/Node/Count \"{}\"", Gems()));
 }
 
 }  // namespace
