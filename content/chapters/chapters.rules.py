@@ -1,7 +1,7 @@
 """The present of a gift box, the chapters' icons, and how many parts make an item."""
 
 from art import *
-from kit.drawn_icons import book, framed
+from kit.drawn_icons import book, framed, gift
 from kit.drawn_only import refuse_emoji
 from rules import *
 from spas.enums import currency
@@ -22,9 +22,9 @@ sprite("chest_top", svg(360, 190, bow_loop(-1), bow_loop(1), rect(14, 100, 332, 
 sprite("chest_bot", svg(300, 220, rect(4, 4, 292, 212, gradient(CORAL, darker(CORAL, 0.12)), 24),
                         *(circle(x, y, 11, lighter(CORAL, 0.45)) for x, y in ((44, 76), (86, 124), (46, 174), (256, 76), (214, 124), (254, 174))),
                         rect(120, 4, 60, 212, gradient(GOLD, darker(GOLD, 0.1))), rect(4, 4, 292, 30, PLUM, 14, opacity=0.18)))
-sprite("chest_normal", icon("🎁"))
-sprite("chest_last", icon("🎁", disc=GOLD))
+sprite("chest_normal", framed(gift()))
+sprite("chest_last", framed(gift(), disc=GOLD))
 sprite("chapter_icon", framed(book(), disc=TEAL, size=200))
 sprite("chapter_coming_soon", svg(620, 300, ellipse(310, 268, 290, 28, lighter(GREEN, 0.45)), emoji("🌴", 100, 170, 180),
                                   emoji("🏗", 310, 145, 250), emoji("🚧", 500, 205, 130)))
-refuse_emoji(drawn={"chapter_icon"})
+refuse_emoji(drawn={"chapter_icon", "chest_normal", "chest_last"})

@@ -75,7 +75,7 @@ class DrawnSignsTest(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
 
     def test_a_drawing_named_that_no_sprite_has_stops_the_build(self):
-        result = build_with("chapters/chapters.rules.py", 'refuse_emoji(drawn={"chapter_icon"})', 'refuse_emoji(drawn={"chapter_icn"})')
+        result = build_with("chapters/chapters.rules.py", 'refuse_emoji(drawn={"chapter_icon",', 'refuse_emoji(drawn={"chapter_icn",')
         self.assertIn("no sprite 'chapter_icn' to hold to its drawing", result.stderr)
 
 
