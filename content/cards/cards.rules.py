@@ -1,6 +1,8 @@
 """The card collections' design tables, the picture of every card, their frames, ribbons and chests, and their names."""
 
 from art import *
+from kit.drawn_icons import framed, wild_card
+from kit.drawn_only import refuse_emoji
 from rules import *
 from cards.catalogue import *
 from currency.chests import CHEST_COLOURS, chest_picture
@@ -85,7 +87,9 @@ for kind, colour in enumerate(CHEST_COLOURS):
     sprite(f"collections_box_{kind}", chest_picture(colour))
 for rarity in range(1, 6):
     sprite(f"collections_info_card_{rarity}", rarity_card(rarity))
-sprite("cards_lobby_button", icon("🃏", 150, disc=LILAC))
+sprite("cards_lobby_button", framed(wild_card(), disc=LILAC, size=150))
+# The lobby's button is drawn, as the lobby's others are.
+refuse_emoji(drawn={"cards_lobby_button"})
 
 copy("collection_unlock", "Unlocks at level {unlockLevel}", "レベル{unlockLevel}で解放", "Débloqué au niveau {unlockLevel}")
 copy("Lobby_Cards", "Cards", "カード", "Cartes")

@@ -39,10 +39,10 @@ ICONS = {
     "extra_time": framed(stopwatch(), badge="+", badge_colour=GREEN),
     "more_customers": framed(guest(), badge="+", badge_colour=GREEN),
     "extra_customers": framed(guest(), badge="+", badge_colour=GREEN),
-    "item_part": icon("🧩"),
+    "item_part": framed(puzzle_piece()),
     "no_ads": icon("📺", badge="🚫"),
     "temporary_no_ads": icon("📺", badge="⏳"),
-    "wild_card": icon("🃏"),
+    "wild_card": framed(wild_card()),
     "bingo_token": icon("🎟️"),
     "stars": framed(score_star()),
     "containers_box": framed(gift()),
@@ -69,7 +69,6 @@ for kind, colour in enumerate(CHEST_COLOURS):
 for address, name in [("quickshoes", "boost_assistant_speed"), ("service", "boost_station_speed"), ("doublecash", "boost_coins")]:
     sprite(f"icon_booster_{address}", ICONS[name])
 
-# The currencies, the boosters and the helpers are drawn; the parts, the adverts, the wild card and the bingo ticket
-# stay generic signs.
-refuse_emoji(generic={f"currency_{name}_{version}" for name in ("item_part", "no_ads", "temporary_no_ads", "wild_card", "bingo_token")
+# The currencies, the boosters and the helpers are drawn; the adverts and the bingo ticket stay generic signs.
+refuse_emoji(generic={f"currency_{name}_{version}" for name in ("no_ads", "temporary_no_ads", "bingo_token")
                       for version in VERSIONS} | {"currency_containers_parts_box"})

@@ -1874,7 +1874,7 @@ def butterfly(wing=LILAC, spot=PINK):
 
 # The lobby's buttons, the currencies, the spa rank's medals and the sales' goods.
 
-__all__ += ["heart", "gem", "medal", "book", "folded_map", "pointing_hand", "up_arrow", "popcorn", "shopping_bags", "hamper"]
+__all__ += ["heart", "gem", "medal", "book", "folded_map", "pointing_hand", "up_arrow", "popcorn", "shopping_bags", "hamper", "puzzle_piece", "wild_card"]
 
 GEM_BLUE = "#5BC8F5"
 
@@ -1982,3 +1982,20 @@ def hamper(wicker=WOOD, cloth=PINK):
         *weave,
         *(_stroke(f"M{22 + (y - 74) * 0.2:.1f} {y} H{106 - (y - 74) * 0.2:.1f}", darker(wicker, 0.3), 3) for y in (80, 98)),
         path("M14 58 Q40 44 64 54 Q88 44 114 58 Q112 70 100 68 Q82 62 64 70 Q46 62 28 68 Q16 70 14 58Z", glossy(cloth), **OUTLINE))
+
+
+def puzzle_piece(colour=GREEN):
+    """A part of a booster: a jigsaw piece with a knob on two sides and a socket on the others."""
+    outline = ("M22 40 H50 Q44 24 58 18 Q72 14 76 26 Q78 34 72 40 H100 V66 Q112 60 118 70 Q122 84 110 90 Q104 92 100 88 V116 "
+               "H72 Q78 104 68 98 Q56 94 52 104 Q50 110 54 116 H22Z")
+    return group(path(outline, glossy(colour), **OUTLINE),
+                 path("M30 50 Q30 80 34 100", "none", stroke=WHITE, stroke_width=6, stroke_linecap="round", opacity=0.5))
+
+
+def wild_card(face=WHITE, star_colour=LILAC):
+    """The cards' wild card: a playing card standing for any card, a many-coloured star on its face."""
+    return group(
+        rect(30, 14, 72, 104, lighter(LILAC, 0.6), radius=12, transform="rotate(-12 66 66)", **OUTLINE),
+        rect(28, 10, 72, 104, glossy(face), radius=12, transform="rotate(8 64 62)", **OUTLINE),
+        group(star(64, 62, 28, glossy(star_colour), **THIN), star(64, 62, 12, GOLD), transform="rotate(8 64 62)"),
+        *(circle(x, y, 5, colour) for x, y, colour in ((42, 26, CORAL), (86, 100, TEAL))))

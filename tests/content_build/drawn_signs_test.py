@@ -35,6 +35,8 @@ FAULTS = [
      "ui_vip_icon_skill_GivePlayerBoostSpeedOnExit"),
     ("lottery_wheel/wheel.rules.py", "prizes = [gem,", 'prizes = ["💎",', "lottery_wheel_badge"),
     ("endless_level/endless_level.rules.py", "framed(guest(), disc=LILAC)", 'icon("🧖", disc=LILAC)', "endless_level_point"),
+    ("currency/currency.rules.py", '"item_part": framed(puzzle_piece())', '"item_part": icon("🧩")', "currency_item_part_0"),
+    ("cards/cards.rules.py", "framed(wild_card(), disc=LILAC, size=150)", 'icon("🃏", 150, disc=LILAC)', "cards_lobby_button"),
     ("offers/sale_themes.rules.py", "framed(popcorn(), disc=PINK", 'framed(emoji("🍿", 64, 64, 120), disc=PINK',
      "ui_scheduled_offers_popcorn_sale_icon_hud_theme1"),
     ("offers/scheduled_offers.rules.py", '"buy_all", shopping_bags', '"buy_all", "🛍️"', "ui_scheduled_offers_buy_all_image_bg_theme1"),
