@@ -1,4 +1,6 @@
 from art import *
+from kit.drawn_icons import framed, score_star
+from kit.drawn_only import refuse_emoji
 from rules import *
 
 NIGHT = "#2B2040"
@@ -19,7 +21,7 @@ sprite("ui_offers_manager_image_bg_blue", panel(SKY, radius=40, outline=WHITE, o
 sprite("ui_offers_manager_image_inner_blue", panel(lighter(SKY, 0.55), radius=32))
 sprite("ui_offers_manager_icon_close_blue", svg(104, 104, circle(52, 52, 50, glossy(SKY)),
                                                 path("M34 34 L70 70 M70 34 L34 70", stroke=WHITE, stroke_width=12, stroke_linecap="round")))
-sprite("ui_offers_manager_image_star", icon("⭐", 96))
+sprite("ui_offers_manager_image_star", framed(score_star(), size=96))
 
 # The chained offer: a cream card for a free tier, a gold one for a paid tier, a green-edged one for the tier to take.
 sprite("ui_chainedoffer_image_bg_item_normal", panel(CREAM, radius=30, outline=SAND, outline_width=6, lip=8, lip_colour=darker(SAND, 0.1)))
@@ -31,3 +33,6 @@ sprite("ui_chainedoffer_badge", icon("🔗", 170, disc=TEAL, badge="🎁"))
 
 # The round badge of a manager offer in the "BlackFriday" look.
 sprite("offers_badge_BlackFriday", svg(170, 170, circle(85, 85, 82, NIGHT), circle(85, 85, 78, "none", stroke=GOLD, stroke_width=6)))
+
+# A manager's rank is counted in drawn stars.
+refuse_emoji(drawn={"ui_offers_manager_image_star"})
