@@ -11,6 +11,7 @@
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -20,11 +21,16 @@
 #include "framework/zoq.h"
 #include "meta/upgrades/opened_from.h"
 #include "offers/ads_offer_view_data.h"
+#include "offers/offer_handler.h"
 #include "offers/offer_manager_items.h"
+#include "offers/offer_view_data.h"
 #include "offers/piggy_service.h"
+#include "offers/piggy_unlocked.h"
 #include "offers/scheduled_offer_badge.h"
 #include "offers/special_offer_service.h"
 #include "offers/thematic_offer_manager.h"
+#include "offers/tiered_offer_entry.h"
+#include "offers/tiered_offer_window.h"
 #include "services/ads/interstitial_ad_handler.h"
 
 #include "support/english_left_over.h"
@@ -132,6 +138,30 @@ class OfferWindowsLayoutTest : public GameTest, public testing::WithParamInterfa
     InEachSize(name, [] { ExpectTopWindowsTextsApart(); });
     CloseEveryWindow();
   }
+  // The lock of a step still to come once covered the reward at the top right of its card.
+  static void ExpectNoLockOverAReward() {
+    const auto window = G::uiRoot->TieredOfferWindow.IfLoaded();
+    ASSERT_TRUE(window);
+    int locks = 0;
+    for (const auto& entry : window->Owner()->GetComponentsInChildren<TieredOfferEntry>()) {
+      std::optional<Rect> lock;
+      for (const auto& image : entry->Owner()->GetComponentsInChildren<Image>()) {
+        if (image->Owner()->name != "lockedView" || !ScreenSpace::IsVisible(image->Owner())) continue;
+        const auto rect = ScreenSpace::VisibleRectOf(image->Owner());
+        if (rect && (!lock || rect->Width() < lock->Width())) lock = rect;
+      }
+      if (!lock) continue;
+      ++locks;
+      for (const auto& image : entry->Owner()->FindDescendant("rewardArea")->GetComponentsInChildren<Image>()) {
+        const auto reward = ScreenSpace::VisibleRectOf(image->Owner());
+        if (image->Owner()->name != "image" || !reward) continue;
+        const bool meet = std::min(reward->max.x, lock->max.x) > std::max(reward->min.x, lock->min.x) &&
+                          std::min(reward->max.y, lock->max.y) > std::max(reward->min.y, lock->min.y);
+        EXPECT_FALSE(meet) << image->Owner()->Path() << " under its card's lock";
+      }
+    }
+    EXPECT_GT(locks, 0) << "the ladder shows steps still to come";
+  }
   void CloseEveryWindow() {
     const std::vector<Ref<UIPopup>> open = G::popupHandler->OpenPopups();
     for (const auto& popup : open) Detach(popup->Hide());
@@ -141,6 +171,8 @@ class OfferWindowsLayoutTest : public GameTest, public testing::WithParamInterfa
   void SkipToBlackFriday() {
     for (int day = 0; day < 7 && !G::ThematicOfferManager->IsOfferActive("BlackFriday"); ++day) {
       Play("skip 86400\nwait 5");
+      // The day's popups would keep the lobby from looking at the schedule again.
+      CloseEveryWindow();
     }
     ASSERT_TRUE(G::ThematicOfferManager->IsOfferActive("BlackFriday"));
     CloseEveryWindow();
@@ -152,14 +184,30 @@ class OfferWindowsLayoutTest : public GameTest, public testing::WithParamInterfa
     InEachSize(name + "_short", [] { ExpectTopWindowsTextsApart(); });
     Play("tap seeMore\nwait 2");
     InEachSize(name + "_full", [] { ExpectTopWindowsTextsApart(); });
-    // The banners further along the strip, halfway and at its end.
+    // Along the strip a screen at a time, each view sharing a little with the one before, so that every entry is
+    // seen whole once at the squarest size, where a screen holds the fewest.
     const auto scroll = G::uiRoot->ShopUi.IfLoaded()->Owner()->GetComponentInChildren<ScrollView>();
     ASSERT_TRUE(scroll);
-    for (const auto& [along, part] : {std::pair{0.5f, "_middle"}, std::pair{1.0f, "_end"}}) {
+    Screen::Resize(kSizes[1].width, kSizes[1].height);
+    Play("wait 1");
+    // The strip reaches as far as its entries do, past the ends of the screen.
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    for (const auto& entry : scroll->content->Children()) {
+      if (!entry->ActiveInHierarchy()) continue;
+      const Rect rect = ScreenSpace::RectOf(entry);
+      left = std::min(left, rect.min.x);
+      right = std::max(right, rect.max.x);
+    }
+    const float screen = ScreenSpace::RectOf(scroll->viewport).Width();
+    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+    constexpr float kShared = 0.15f;  // of a screen, seen again in the next view
+    const int views = CeilToInt((right - left - screen) / (screen * (1 - kShared)));
+    EXPECT_GT(views, 1) << "the strip is longer than the screen";
+    for (int step = 1; step <= views; ++step) {
       scroll->StopMovement();
-      scroll->SetHorizontalNormalizedPosition(along);
+      scroll->SetHorizontalNormalizedPosition(static_cast<float>(step) / views);
       Play("wait 0.5");
-      InEachSize(name + "_full" + part, [] { ExpectTopWindowsTextsApart(); });
+      InEachSize(fmt::format("{}_full_{}", name, step), [] { ExpectTopWindowsTextsApart(); });
     }
     CloseEveryWindow();
   }
@@ -302,7 +350,12 @@ TEST_P(OfferWindowsLayoutTest, TheNewStarterAndLadderWindowsKeepTheirTextsApart)
   StartIn(60);
   InEachSize("starter_lobby", [] {});
   CheckWindow("new_starter_offer", "tap offerBadge_newstarter\nuntil NewStarterOfferPopup");
-  CheckWindow("tiered_offer", "tap offerBadge_tiered_spaday\nuntil TieredOfferWindow");
+  Play("tap offerBadge_tiered_spaday\nuntil TieredOfferWindow\nwait 1.5");
+  InEachSize("tiered_offer", [] {
+    ExpectTopWindowsTextsApart();
+    ExpectNoLockOverAReward();
+  });
+  CloseEveryWindow();
 }
 
 // The thanks for a purchase of five rewards once ran its first and last reward past the window's sides.
@@ -475,6 +528,104 @@ TEST_P(OfferWindowsLayoutTest, TheEventSpasOffersKeepTheirTextsApart) {
   Play(fmt::format("tap {}/buyButton\nuntil StoreSheet/buyButton\nwait 1", pack->Owner()->name));
   InEachSize("tls_manager_store_sheet", [] { EXPECT_TRUE(SeesWhole("StoreSheet/buyButton")); });
   Play("tap StoreSheet/cancelButton\nuntil-gone StoreSheet\nwait 2");
+  CloseEveryWindow();
+}
+
+// Once the wellness gift is bought, the luxury offer takes its badge and its window.
+TEST_P(OfferWindowsLayoutTest, TheLuxuryOfferAfterTheWellnessGiftKeepsItsTextsApart) {
+  StartIn(25);
+  G::userData->AdData.InterstitialUnlocked = true;
+  G::userData->AdData.InterstitialAdsTotal = 1;
+  G::lobbyUI->SetupBadges();
+  Play(R"(until offerBadge_wellness
+          wait 1
+          tap offerBadge_wellness
+          until SpecialOfferWindow/button
+          wait 1
+          tap SpecialOfferWindow/button
+          until StoreSheet/buyButton
+          tap StoreSheet/buyButton
+          until PurchaseSuccess/closeButton
+          wait 1
+          tap PurchaseSuccess/closeButton
+          wait 2)");
+  G::lobbyUI->SetupBadges();
+  Play("until offerBadge_luxury\nwait 1");
+  InEachSize("luxury_lobby", [] { EXPECT_TRUE(SeesWhole("offerBadge_luxury")); });
+  CheckWindow("luxury_offer", "tap offerBadge_luxury\nuntil SpecialOfferWindow/button");
+}
+
+// The pack of one manager in the plain look, which the lobby's manager badge opens outside the "BlackFriday" days.
+TEST_P(OfferWindowsLayoutTest, ThePlainManagerPackKeepsItsTextsApart) {
+  StartIn(60);
+  SpecialOfferData offer;
+  OfferViewData pack;
+  ASSERT_TRUE(G::specialOfferService->GetNextManagerToOffer(false, offer));
+  ASSERT_TRUE(G::offerHandler->GetSpecialOfferViewData(offer, 2, pack, false));
+  G::uiRoot->ShowPremiumManagerOfferPackPopup(pack, false);
+  Play("until SpecialOffer_ManagerPack/buyButton\nwait 1");
+  InEachSize("manager_pack", [] {
+    ExpectTopWindowsTextsApart();
+    EXPECT_TRUE(Inside(RectOf("packSide/buyButton"), RectOf("packSide")));
+  });
+  CloseEveryWindow();
+}
+
+// The bundle of managers in the "BlackFriday" look from its badge, and the welcome that names the three it hired.
+TEST_P(OfferWindowsLayoutTest, TheBlackFridayBundleAndItsWelcomeKeepTheirTextsApart) {
+  StartIn(66);
+  SkipToBlackFriday();
+  Play("until managerBundleBadgeBlackFriday\nwait 1");
+  InEachSize("black_friday_bundle_lobby", [] { EXPECT_TRUE(SeesWhole("managerBundleBadgeBlackFriday")); });
+  Play("tap managerBundleBadgeBlackFriday\nuntil SpecialOffer_ManagerComboPack_BlackFriday/bundleSide\nwait 1.5");
+  InEachSize("black_friday_manager_bundle", [] {
+    ExpectTopWindowsTextsApart();
+    EXPECT_TRUE(Inside(RectOf("bundleSide/buyButton"), RectOf("bundleSide")));
+  });
+  Play(R"(tap bundleSide/buyButton
+          until StoreSheet/buyButton
+          tap StoreSheet/buyButton
+          until PurchaseSuccess/closeButton
+          wait 1)");
+  InEachSize("manager_bundle_thanks", [] { ExpectTopWindowsTextsApart(); });
+  Play("tap PurchaseSuccess/closeButton\nuntil ManagerObtainedPopup/comboNames\nwait 1.5");
+  InEachSize("manager_obtained_bundle", [] { ExpectTopWindowsTextsApart(); });
+  CloseEveryWindow();
+  // The bundle's badge is gone from the lobby.
+  Play("wait 2");
+  InEachSize("black_friday_lobby_after_bundle", [] { EXPECT_FALSE(Sees("managerBundleBadgeBlackFriday")); });
+}
+
+// Two windows that no part of the game opens, as the bench opens them: the single manager's offer for money or gems,
+// and the piggy bank's unlock notice.
+TEST_P(OfferWindowsLayoutTest, TheWindowsNoFlowOpensKeepTheirTextsApart) {
+  StartIn(60);
+  SpecialOfferData offer;
+  ASSERT_TRUE(G::specialOfferService->GetNextManagerToOffer(false, offer));
+  ASSERT_TRUE(G::uiRoot->ShowPremiumManagerOfferPopup(offer, false));
+  CheckWindow("manager_single", "until SpecialOffer_ManagerNonPack");
+  Detach(G::uiRoot->PiggyUnlockedPopup.GetWindow()->Show());
+  CheckWindow("piggy_unlocked", "until PiggyUnlockedPopup");
+}
+
+// The chain's alert on a locked step, the claim of its paid step and its end once every step is taken.
+TEST_P(OfferWindowsLayoutTest, TheChainsAlertClaimAndEndKeepTheirTextsApart) {
+  StartIn(60);
+  Play("tap chainedOfferBadge\nuntil ChainedOfferPopup/Slot0\nwait 1\ntap Slot2/btnBuy\nwait 0.5");
+  InEachSize("chained_offer_alert", [] { EXPECT_TRUE(SeesWhole("ChainedOfferPopup/rtAlert")); });
+  Play("wait 3");
+  for (int step = 0; step < 80 && !Sees("ChainedOfferPopup/rootEnding"); ++step) {
+    Play("tap Slot0/btnBuy\nwait 1");
+    if (!Sees("StoreSheet/buyButton")) {
+      Play("wait 2");
+      continue;
+    }
+    Play("tap StoreSheet/buyButton\nuntil ChainedOfferPurchase/btnClaim\nwait 1");
+    if (step < 3) InEachSize("chained_offer_claim", [] { ExpectTopWindowsTextsApart(); });
+    Play("tap btnClaim\nuntil-gone ChainedOfferPurchase\nwait 2");
+  }
+  ASSERT_TRUE(Sees("ChainedOfferPopup/rootEnding"));
+  InEachSize("chained_offer_all_claimed", [] { ExpectTopWindowsTextsApart(); });
   CloseEveryWindow();
 }
 

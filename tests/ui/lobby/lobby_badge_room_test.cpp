@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "events/endless_level/endless_level_hud.h"
@@ -18,9 +19,13 @@
 #include "meta/saga/saga_map_location_view.h"
 #include "meta/saga/saga_map_scroller.h"
 #include "meta/saga/saga_map_window.h"
+#include "offers/manager_offer_badges.h"
 #include "offers/scheduled_offer_badge.h"
+#include "offers/thematic_offer_manager.h"
 #include "support/game_test.h"
 #include "ui/hub/hud_view.h"
+#include "ui/hub/popup_handler.h"
+#include "ui/hub/ui_popup.h"
 #include "ui/lobby/lobby_ui.h"
 
 namespace {
@@ -59,15 +64,17 @@ class LobbyBadgeRoomTest : public GameTest, public testing::WithParamInterface<L
     return next;
   }
   // What each badge on the screen draws: its texts and its pictures, badge by badge.
-  static std::vector<std::vector<Part>> BadgesShown() {
+  static std::vector<std::vector<Part>> BadgesShown(bool rightSideOnly = false) {
     std::vector<Ref<SceneObject>> badges;
     const auto& lobby = G::lobbyUI;
     for (const auto* side : {&lobby->ActiveLeftBadges(), &lobby->ActiveRightBadges()}) {
+      if (rightSideOnly && side == &lobby->ActiveLeftBadges()) continue;
       for (const auto& badge : *side) badges.push_back(badge->Owner());
     }
     // The offers' own badges join the columns without being among the sorted ones.
     for (const char* panel :
          {"leftSideHorizontalPanel", "leftSideVerticalPanel", "rightSideHorizontalPanel", "rightSideVerticalPanel"}) {
+      if (rightSideOnly && std::string_view(panel).starts_with("left")) continue;
       for (const auto& badge : lobby->Owner()->FindDescendant(panel)->Children())
         if (std::ranges::find(badges, badge) == badges.end()) badges.push_back(badge);
     }
@@ -91,6 +98,34 @@ class LobbyBadgeRoomTest : public GameTest, public testing::WithParamInterface<L
       if (!parts.empty()) shown.push_back(std::move(parts));
     }
     return shown;
+  }
+  // No badge's caption or timer lies over or against another badge's picture or text.
+  static void ExpectEachBadgeInItsRoom(const std::string& where, bool rightSideOnly = false) {
+    const auto shown = BadgesShown(rightSideOnly);
+    for (size_t mine = 0; mine < shown.size(); ++mine) {
+      for (size_t theirs = 0; theirs < shown.size(); ++theirs) {
+        if (mine == theirs) continue;
+        for (const auto& text : shown[mine]) {
+          for (const auto& part : shown[theirs]) {
+            const bool besideOnTheRight = text.text && text.path.find("rightSide") != std::string::npos;
+            EXPECT_FALSE(Meet(Widened(text.rect, besideOnTheRight ? kSideClearancePixels : 0), part.rect))
+                << where << ": " << text.path << " over or against " << part.path;
+          }
+        }
+      }
+    }
+  }
+  // The check in each size, with a picture of the lobby named after the case. The offers' badges stand on the right.
+  void InEachSize(const std::string& name, bool rightSideOnly) {
+    for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}}) {
+      Screen::Resize(width, height);
+      Play("wait 2");
+      Play(fmt::format("shot {}",
+                       PicturePath(fmt::format("{}_{}_{}x{}.png", name, EnumName(GetParam()), width, height))));
+      ExpectEachBadgeInItsRoom(fmt::format("at {}x{}", width, height), rightSideOnly);
+    }
+    Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
   }
 };
 
@@ -117,19 +152,7 @@ TEST_P(LobbyBadgeRoomTest, NoBadgeLiesOverAnotherNorOverTheNextChest) {
     Play(fmt::format("shot {}",
                      PicturePath(fmt::format("lobby_badges_{}_{}x{}.png", EnumName(GetParam()), width, height))));
     const std::string where = fmt::format("at {}x{}", width, height);
-    const auto shown = BadgesShown();
-    for (size_t mine = 0; mine < shown.size(); ++mine) {
-      for (size_t theirs = 0; theirs < shown.size(); ++theirs) {
-        if (mine == theirs) continue;
-        for (const auto& text : shown[mine]) {
-          for (const auto& part : shown[theirs]) {
-            const bool besideOnTheRight = text.text && text.path.find("rightSide") != std::string::npos;
-            EXPECT_FALSE(Meet(Widened(text.rect, besideOnTheRight ? kSideClearancePixels : 0), part.rect))
-                << where << ": " << text.path << " over or against " << part.path;
-          }
-        }
-      }
-    }
+    ExpectEachBadgeInItsRoom(where);
     // The chest the player plays towards, beside the current level: it and its count show whole.
     const auto badge = OnScreen::RectOf(G::lobbyUI->endlessLevelHUD->Owner());
     ASSERT_TRUE(badge) << where;
@@ -144,6 +167,52 @@ TEST_P(LobbyBadgeRoomTest, NoBadgeLiesOverAnotherNorOverTheNextChest) {
   }
   Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+// The offers a player meets by level 60, the week's sales among them, side by side in two columns: a Japanese timer
+// ("1日 23時間") once ran its pill into the next badge's, and the bundle's discount covered a manager's face.
+TEST_P(LobbyBadgeRoomTest, TheOffersBadgesAtSixtyKeepToTheirRoom) {
+  Play("start-at 60\nuntil playButton\nwait 2");
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  G::lobbyUI->SetupBadges();
+  Play("wait 2");
+  ASSERT_TRUE(Sees("managerBundleBadge"));
+  const auto bundle = G::lobbyUI->managerBundleBadge->Owner();
+  std::optional<Rect> disc;
+  for (const auto& text : bundle->GetComponentsInChildren<Text>()) {
+    if (text->Owner()->name == "discountText") disc = ScreenSpace::VisibleRectOf(text->Owner()->Parent());
+  }
+  ASSERT_TRUE(disc);
+  int faces = 0;
+  for (const auto& image : bundle->GetComponentsInChildren<Image>()) {
+    const auto face = image->Owner();
+    if (face->name.find("imgManagers") == std::string::npos || !ScreenSpace::IsVisible(face)) continue;
+    ++faces;
+    const auto rect = ScreenSpace::VisibleRectOf(face);
+    ASSERT_TRUE(rect);
+    EXPECT_FALSE(Meet(*rect, *disc)) << face->Path() << " under the discount";
+  }
+  EXPECT_EQ(faces, 3);
+  InEachSize("lobby_offer_badges", false);
+}
+
+// At the weekend the managers' badge wears the "BlackFriday" look, whose caption ("ブラックフライデー") is wider than
+// its disc: it once touched the timer of the sale beside it.
+TEST_P(LobbyBadgeRoomTest, TheBlackFridayBadgeKeepsToItsRoom) {
+  Play("start-at 80\nuntil playButton\nwait 2");
+  for (int day = 0; day < 7 && !G::ThematicOfferManager->IsOfferActive("BlackFriday"); ++day) {
+    Play("skip 86400\nwait 5");
+    // The day's sales open by themselves over the lobby.
+    const std::vector<Ref<UIPopup>> open = G::popupHandler->OpenPopups();
+    for (const auto& popup : open) Detach(popup->Hide());
+    G::popupHandler->ClearPopups();
+    Play("wait 2");
+  }
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  G::lobbyUI->SetupBadges();
+  Play("wait 2");
+  ASSERT_TRUE(Sees("managerOfferBadgeBlackFriday"));
+  InEachSize("lobby_black_friday_badges", true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LobbyBadgeRoomTest,
