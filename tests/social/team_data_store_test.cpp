@@ -192,7 +192,7 @@ TEST_F(TeamDataStoreTest, ALeadersAnswerToARequestReachesThePlayerWhoAsked) {
   Await(G::teamDataStore->JoinTeam(teamId));
   ASSERT_FALSE(G::teamDataStore->IsInTeam()) << "a closed team is only asked";
   answer(false);
-  Play(fmt::format("until \"{}\"", GameText("Alert_Teams_RequestRefused", "Quiet Steam")));
+  Play("until " + Quoted(GameText("Alert_Teams_RequestRefused", "Quiet Steam")));
   EXPECT_FALSE(G::teamDataStore->IsInTeam());
 
   Await(G::teamDataStore->JoinTeam(teamId));

@@ -223,8 +223,7 @@ TEST_P(TeamsPictures, AClosedTeamTakesARequestToJoin) {
   // The line of a leader who turned the player down, as another player leading a closed team may.
   Play("wait 5");
   Detach(G::teamOperationHandler->JoinRequestAnswered(closed->Name, /*accepted=*/false));
-  Play(fmt::format("until \"{}\"",
-                   CopyUtil::Format(Zoq::Copy()->GetCopy("Alert_Teams_RequestRefused"), "0", closed->Name)));
+  Play("until " + Quoted(CopyUtil::Format(Zoq::Copy()->GetCopy("Alert_Teams_RequestRefused"), "0", closed->Name)));
   Pictured("teams_request_refused_lobby");
 }
 
