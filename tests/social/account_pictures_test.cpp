@@ -1,0 +1,97 @@
+// The account's windows in each language at the widest and the squarest screen, each reached as a player reaches it
+// from the settings, against the game's own server: signing in, the choice between two saves on a second device, the
+// check that failed with the network cut, signing out, and the deletion with its questions, its failure and its end.
+#include <filesystem>
+
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
+#include "local_server/embedded_server.h"
+#include "support/window_pictures.h"
+#include "ui/hub/ui_root.h"
+#include "ui/popups/force_quit_popup.h"
+
+namespace {
+
+using local_server::Fault;
+
+class AccountPictures : public WindowPicturesTest {
+ protected:
+  void TearDown() override {
+    if (const auto server = local_server::EmbeddedServer::Running()) server->faults.Clear();
+    WindowPicturesTest::TearDown();
+  }
+  static local_server::EmbeddedServer& Server() { return *local_server::EmbeddedServer::Running(); }
+  static std::string Text(const char* key) { return Quoted(Zoq::Copy()->GetCopy(key)); }
+
+  // Another device of the same player: a data folder of its own that meets the first one's server.
+  void MoveToAnotherDevice() {
+    game.Quit();
+    const std::filesystem::path data = game.Options().dataFolder;
+    const std::filesystem::path before = tempFolder / fmt::format("device{}", ++devices);
+    std::filesystem::rename(data, before);
+    std::filesystem::create_directories(data);
+    for (const char* file : {"server.sqlite", "server.sqlite-wal", "server.sqlite-shm"}) {
+      if (std::filesystem::exists(before / file)) std::filesystem::copy_file(before / file, data / file);
+    }
+  }
+  void OpenSettings() { Play("tap settingsButton\nuntil Settings\nwait 1"); }
+
+  int devices = 0;
+};
+
+TEST_P(AccountPictures, SigningInTheChoiceOfSavesItsFailedCheckAndSigningOut) {
+  StartAt(12);
+  OpenSettings();
+  Pictured("account_settings", {"connectButton", "deleteAccountButton", "txtPlayerId"});
+  Play("tap connectButton\nwait 5");
+  Pictured("account_settings_signed_in", {"connectButton"});
+  Play("tap connectButton\nuntil GenericPopup/yesButton\nwait 1");
+  Pictured("account_sign_out_question", {"GenericPopup/yesButton", "GenericPopup/noButton"});
+  Play("tap GenericPopup/noButton\nuntil-gone GenericPopup");
+
+  MoveToAnotherDevice();
+  StartAt(7);
+  OpenSettings();
+  Play("tap connectButton\nuntil LoadDataPopup\nwait 1");
+  Pictured("account_load_data", {"localButton", "serverButton"});
+
+  MoveToAnotherDevice();
+  StartAt(8);
+  OpenSettings();
+  Server().faults.Add("storage/read", Fault::Unreachable);
+  Play("tap connectButton\nuntil " + Text("Popup_CloudSave_CheckFailed"));
+  Server().faults.Clear();
+  EXPECT_FALSE(Sees("LoadDataPopup"));
+  Pictured("account_cloud_check_failed");
+}
+
+TEST_P(AccountPictures, TheDeletionItsQuestionsItsFailureAndItsEnd) {
+  StartAt(30);
+  OpenSettings();
+  Play("tap deleteAccountButton\nuntil GenericPopup/yesButton\nwait 1");
+  Pictured("account_delete_question", {"GenericPopup/yesButton"});
+  Play("tap GenericPopup/yesButton\nwait 1");
+  Pictured("account_delete_confirmation", {"GenericPopup/yesButton"});
+
+  Server().faults.Add("", Fault::Unreachable);
+  Play("tap GenericPopup/yesButton\nuntil " + Text("Popup_DeleteAcc_Failed"));
+  Server().faults.Clear();
+  Pictured("account_delete_failed");
+
+  Play("wait 4\ntap GenericPopup/yesButton\nuntil " + Text("Popup_DeleteAcc_Success_Title") + "\nwait 1");
+  Pictured("account_deleted", {"GenericPopup/yesButton"});
+  Play("tap GenericPopup/yesButton\nuntil ForceQuitPopup\nwait 1");
+  Pictured("account_force_quit", {"btnConfirm"});
+}
+
+// Another device signed in to the same account: the notice that ends this one.
+TEST_P(AccountPictures, TheNoticeOfAnotherDevice) {
+  StartAt(12);
+  G::uiRoot->ShowForceQuitPopup(ForceQuitPopupState::MultipleSession);
+  Play("until ForceQuitPopup\nwait 1");
+  Pictured("account_other_device", {"btnConfirm"});
+}
+
+WINDOW_PICTURES_IN_EACH_LANGUAGE(AccountPictures);
+
+}  // namespace
