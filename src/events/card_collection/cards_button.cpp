@@ -22,9 +22,12 @@ void CardsButton::SetUnlocked() {
   unlockText->SetActive(!open);
   openButton->interactable = open;
   // The collections' badge writes the lock's level only while no collection is open to the player, and one opens
-  // with the level that the button waits to see won: at that level the lock would show an empty pill.
-  if (const auto text = unlockText->GetComponentInChildren<Text>(true); text && !open && text->GetText().empty())
-    text->SetText(CollectionUnlockText(UnlockLevel));
+  // with the level that the button waits to see won: at that level the lock would show an empty pill. What the button
+  // wrote itself it writes again, so that it follows a change of language.
+  const auto text = unlockText->GetComponentInChildren<Text>(true);
+  if (!text || open || !(text->GetText().empty() || text->GetText() == lockWritten)) return;
+  lockWritten = CollectionUnlockText(UnlockLevel);
+  text->SetText(lockWritten);
 }
 
 void CardsButton::SetNotification() { notification->SetActive(false); }

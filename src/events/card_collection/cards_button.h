@@ -1,6 +1,8 @@
 // The lobby's button to the card collections: open from level 10, with a dot while new cards wait to be seen.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 class CustomButton;
@@ -18,4 +20,6 @@ class CardsButton : public Component {
   Ref<SceneObject> unlockText, notification;
   Ref<CustomButton> openButton;
   FIELDS(unlockText, notification, openButton)
+
+  std::string lockWritten;  // the lock's text as the button last wrote it
 };
