@@ -1,41 +1,14 @@
 """takeover_test.py SPA_SERVER SPA_DRIVE: a stranger tries to take over a player's account on spa-server, with what the
 game ships and what the server shows to any signed-in player, and is refused at every step, as the server's log shows."""
-import base64
 import json
 import re
-import sqlite3
 import subprocess
 import sys
 import tempfile
-import urllib.error
-import urllib.request
 from pathlib import Path
 
-SETTINGS = json.loads((Path(__file__).parents[2] / 'settings' / 'default.json').read_text())
-KEYS = SETTINGS['servers']['Production']
-
-
-class Client:
-    def __init__(self, url):
-        self.url = url
-        self.authorization = ''
-
-    def call(self, name, body, authorization=None):
-        request = urllib.request.Request(f'{self.url}/v2/{name}', data=json.dumps(body).encode(), method='POST',
-                                         headers={'Authorization': self.authorization if authorization is None
-                                                  else authorization})
-        try:
-            with urllib.request.urlopen(request, timeout=10) as answer:
-                return answer.status, answer.read().decode()
-        except urllib.error.HTTPError as refusal:
-            return refusal.code, refusal.read().decode()
-
-    def sign_in(self, login, create=True):
-        key = base64.b64encode(KEYS['nakamaSocketKey'].encode()).decode()
-        status, text = self.call('authenticate/device', {'id': login, 'create': create}, f'Basic {key}')
-        if status == 200:
-            self.authorization = 'Bearer ' + json.loads(text)['authToken']
-        return status
+sys.path.insert(0, str(Path(__file__).parents[1] / 'support'))
+from served_games import KEYS, Client, login_of  # noqa: E402
 
 
 def strings_in(text):
@@ -57,11 +30,6 @@ def strings_in(text):
                 walk(item)
     walk(json.loads(text))
     return found
-
-
-def login_of(folder):
-    with sqlite3.connect(folder / 'preferences.db') as store:
-        return store.execute("SELECT value FROM entries WHERE key = 'authId'").fetchone()[0]
 
 
 def main(server, driver):

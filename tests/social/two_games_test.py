@@ -1,12 +1,15 @@
 """two_games_test.py SPA_SERVER SPA_DRIVE: two games on one spa-server, each with a data folder of its own, meet in a
 team through the teams window: the first founds it, the second finds it among the teams, led by the founder under the
 name of their profile, joins it, sees the two of them in it and leaves it, and the first then sees its team with only
-itself again."""
+itself again. Meanwhile a third caller, with a made-up, altered or ended session, or with its own on a team it is not
+in, is refused each call and leaves nothing behind; and once each game's account has posted a score, each sees both
+on the board."""
 import sys
+import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parents[1] / 'support'))
-from served_games import play, served  # noqa: E402
+from served_games import Client, login_of, play, served  # noqa: E402
 
 # A tap on a name that several rows share goes to the last row on the screen: by its name this team is the fourth of
 # the list, after three of the server's own teams, and the last row that the smallest screen shows whole.
@@ -46,6 +49,82 @@ LEFT_ALONE = [
 ]
 
 
+BOARD = 'global_leaderboard'
+UNAUTHORIZED, FORBIDDEN = 401, 403
+
+
+def refused(caller, calls, status, authorization=None):
+    """Each call is refused with that status, whatever its body asks."""
+    for name, body in calls:
+        answer = caller.call(name, body, authorization)
+        assert answer[0] == status, f'{name} with {authorization or "its own session"}: {answer}'
+
+
+def a_stranger_is_refused(url):
+    """A caller outside the team tries to act on it and as its founder; the team, the board and the storage are as
+    they were."""
+    stranger = Client(url)
+    assert stranger.sign_in('a stranger') == 200
+    club = stranger.json('groups/list', {'name': TEAM})['groups'][0]
+    members = stranger.json('groups/users', {'groupId': club['id'], 'state': -1})['groupUsers']
+    founder = members[0]['user']['id']
+    own = stranger.json('account/get', {})['user']['id']
+
+    # Sessions that are no session: made up, one letter off a real one, one naming the founder as its subject, and
+    # one that its owner has ended, as a thief's copy of it would be after the owner signed out.
+    ended = Client(url)
+    assert ended.sign_in('a stranger') == 200
+    assert ended.sign_out() == 200
+    expiry = int(time.time()) + 3600
+    as_nobody = [
+        ('rpc/create_club', {'name': 'Forged'}),
+        ('rpc/update_club', {'clubId': club['id'], 'description': 'taken over'}),
+        ('rpc/kick_club', {'clubId': club['id'], 'userId': founder, 'userIds': [founder]}),
+        ('rpc/post_leaderboard', {'id': BOARD, 'score': 999, 'userId': founder}),
+        ('rpc/write_storage', {'userId': founder, 'data': {'collection': 'notes', 'key': 'k', 'value': '"taken"'}}),
+        ('groups/leave', {'groupId': club['id']}),
+    ]
+    for token in ['made-up', stranger.authorization[len('Bearer '):] + '0', f'{expiry}.{founder}.forged',
+                  ended.authorization[len('Bearer '):]]:
+        refused(Client(url), as_nobody, UNAUTHORIZED, f'Bearer {token}')
+
+    # Its own session, on a team it is not in and as its founder.
+    refused(stranger, [
+        ('rpc/update_club', {'clubId': club['id'], 'userId': own, 'description': 'taken over'}),
+        ('rpc/kick_club', {'clubId': club['id'], 'userId': founder, 'userIds': [founder]}),
+        ('rpc/delete_club', {'clubId': club['id'], 'userId': own}),
+        ('rpc/promote_club', {'clubId': club['id'], 'userId': own, 'userIds': [own]}),
+        ('rpc/accept_club', {'clubId': club['id'], 'userId': own, 'userIds': [own]}),
+        ('chat/history', {'channelId': f'club/{club["id"]}', 'limit': 10}),
+        ('rpc/post_leaderboard', {'id': BOARD, 'score': 999, 'userId': founder}),
+        ('rpc/update_club', {'clubId': club['id'], 'userId': founder, 'description': 'taken over'}),
+        ('rpc/write_storage', {'userId': founder, 'data': {'collection': 'notes', 'key': 'k', 'value': '"taken"'}}),
+    ], FORBIDDEN)
+
+    after = stranger.json('groups/list', {'name': TEAM})['groups']
+    assert [(c['id'], c['description'], c['memberCount']) for c in after] == \
+        [(club['id'], club['description'], club['memberCount'])], after
+    assert stranger.json('groups/users', {'groupId': club['id'], 'state': -1})['groupUsers'] == members
+    assert stranger.json('groups/list', {'name': 'Forged'}).get('groups', []) == []
+    assert stranger.json('records/list', {'boardId': BOARD, 'limit': 10}).get('records', []) == []
+    notes = stranger.json('storage/read', {'collection': 'notes', 'key': 'k', 'userId': founder})
+    assert notes.get('objects', []) == [], notes
+
+
+def each_sees_the_other_on_the_board(url, folders):
+    """Each game's account posts a score; then each reads the board and finds both."""
+    players = []
+    for score, folder in enumerate(folders, 1):
+        player = Client(url)
+        assert player.sign_in(login_of(folder), create=False) == 200
+        player.id = player.json('account/get', {})['user']['id']
+        player.json('rpc/post_leaderboard', {'id': BOARD, 'score': 100 * score, 'userId': player.id})
+        players.append(player)
+    for player in players:
+        seen = {record['ownerId'] for record in player.json('records/list', {'boardId': BOARD, 'limit': 10})['records']}
+        assert seen == {other.id for other in players}, seen
+
+
 def script(lines, name=''):
     return '\n'.join(line.format(name=name) for line in lines) + '\n'
 
@@ -54,9 +133,11 @@ def main(server, driver):
     with served(server) as (scratch, url):
         size = ('--size', SIZE)
         play(driver, scratch / 'first', url, script(FOUND, name='Founder'), *size)
+        a_stranger_is_refused(url)
         play(driver, scratch / 'second', url, script(JOIN_AND_LEAVE, name='Joiner'), *size)
         play(driver, scratch / 'first', url, script(LEFT_ALONE), *size)
-    print('two games met in a team on one server')
+        each_sees_the_other_on_the_board(url, [scratch / 'first', scratch / 'second'])
+    print('two games met in a team on one server, a stranger was refused, and each saw the other on the board')
 
 
 if __name__ == '__main__':
