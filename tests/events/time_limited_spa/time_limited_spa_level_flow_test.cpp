@@ -11,7 +11,9 @@
 #include "data/db/db_service.h"
 #include "data/db/tls_db_wrapper.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
+#include "engine/ui/image.h"
 #include "events/time_limited_spa/time_limited_spa_intro_popup.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "events/time_limited_spa/time_limited_spa_out_of_time_popup.h"
@@ -147,6 +149,18 @@ TEST_F(TlsLevelFlow, TheEndsAnnouncementNamesWhatTheLeftoverCoinsBecame) {
   const auto popup = G::uiRoot->timeLimitedSpaIntroPopup.IfOpen();
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->conversionRewards.size(), 4u);
+  // The close button on the card's corner stands clear of the curtains drawn into its corners.
+  const auto close = OnScreen::RectOf(OnScreen::Find("TimeLimitedSpaIntroPopup/btnClose"));
+  ASSERT_TRUE(close);
+  ASSERT_EQ(popup->imgCurtains.size(), 2u);
+  for (const auto& curtain : popup->imgCurtains) {
+    const auto drape = OnScreen::RectOf(curtain->Owner());
+    ASSERT_TRUE(drape);
+    EXPECT_FALSE(close->min.x < drape->max.x && drape->min.x < close->max.x && close->min.y < drape->max.y &&
+                 drape->min.y < close->max.y)
+        << close->min.x << "," << close->min.y << " " << close->max.x << "," << close->max.y << " / " << drape->min.x
+        << "," << drape->min.y << " " << drape->max.x << "," << drape->max.y;
+  }
   // Its confirmation shows what they became, and then leaves the event for the saga's lobby.
   Play("tap TimeLimitedSpaIntroPopup/btnConfirm\nuntil TimeLimitedSpaConversionClaimPopup/claimButton\nwait 3");
   Sized("tls_conversion_claim");
