@@ -1,8 +1,9 @@
 """The collection book: its tables of VIPs and customers, its pictures, and the VIPs' figures."""
 
 from art import *
-from kit.drawn_icons import (bolt, book, circus_tent, coin_pair, festive_tree, folded_map, framed, gem, manager, mark, pictured,
-                             pumpkin, score_star, sneaker, sparkling_heart, turkey)
+from kit.drawn_icons import (bolt, book, circus_tent, coin_pair, festive_tree, folded_map, framed, gem, guest, hourglass, manager,
+                             mark, pictured, prize_wheel, pumpkin, score_star, sneaker, sparkling_heart, stopwatch, temple, trophy,
+                             turkey)
 from kit.drawn_only import refuse_emoji
 from kit.drawn_icons import vip as vip_figure
 from customers.kinds import KINDS, STATUSES, VIPS
@@ -35,14 +36,15 @@ table("collectionBookVipDBs", [
 
 # --- Pictures. Everything the book shows is drawn here, in its own atlas.
 
-FACES = {"SpaRegular": "👩", "OfficeWorker": "👨‍💼", "Granny": "👵", "GamerGirl": "👧", "Karen": "💁‍♀️", "Athlete": "🏃‍♀️",
-         "Influencer": "🤳", "Actor": "🕴️", "Dirty": "🧑‍🌾", "Smelly": "🤢", "Sleepy": "😴", "Grumpy": "😠",
-         "Indecisive": "🤔", "PetOwnerA": "🐕", "PetOwnerB": "🐈", "Toddler": "👶",
-         "Rich": "🤑", "Politician": "🎩", "Trainer": "🏋️‍♀️", "Star": "🌟", "Royal": "👑"}
+# A customer's picture under their figure, should the figure not load: a drawn guest in clothes of their own.
+CLOTHES = [CORAL, TEAL, LILAC, SKY, GOLD, GREEN, PINK, "#3D5A99"]
+HAIRS = ["#7A4632", "#2E2A3A", "#C98A4B", "#D9D2C5", "#8A3B2E"]
 
 
-def portrait(glyph, colour):
-    return svg(256, 256, circle(128, 128, 120, radial(lighter(colour, 0.5), colour)), emoji(glyph, 128, 132, 170))
+def portrait(index, colour):
+    likeness = guest(CLOTHES[index % len(CLOTHES)], HAIRS[index % len(HAIRS)])
+    return svg(256, 256, circle(128, 128, 120, radial(lighter(colour, 0.5), colour)),
+               group(likeness, transform="translate(38 34) scale(1.4)"))
 
 
 def frame(colour, size):
@@ -55,8 +57,8 @@ def frame(colour, size):
                     stroke_width=size * 0.015))
 
 
-for name in regulars:
-    sprite(f"ui_collectionbook_image_customer_{name}", portrait(FACES[name], "#F3C6D4"))
+for index, name in enumerate(regulars):
+    sprite(f"ui_collectionbook_image_customer_{name}", portrait(index, "#F3C6D4"))
 sprite("ui_collectionbook_image_customer_ComingSoon", svg(256, 256, circle(128, 128, 120, GREY), label("?", 128, 128, 150)))
 for level, colour in enumerate(LEVEL_COLOURS, 1):
     sprite(f"ui_collectionbook_image_frame_small_{level}", frame(colour, 256))
@@ -94,23 +96,24 @@ VIP_CLOTHES = {"Rich": GOLD, "Politician": "#3D5A99", "Trainer": GREEN, "Star": 
 for vip in VIPS:
     sprite(f"ui_collectionbook_hud_image_vip_{vip}", framed(vip_figure(VIP_CLOTHES.get(vip, CORAL)), disc=lighter(GOLD, 0.3),
                                                             size=256), bundle="ui", atlas="common")
-for mission, glyph in (("WinLevel", "🏆"), ("WinLevel_HideSubLevel", "🏆"), ("ReachLevel", folded_map), ("SpendStar", score_star),
-                       ("ReachSpa", "🏯"), ("SpendGem", gem), ("UseSpinWheel", "🎡")):
+for mission, glyph in (("WinLevel", trophy), ("WinLevel_HideSubLevel", trophy), ("ReachLevel", folded_map), ("SpendStar", score_star),
+                       ("ReachSpa", temple), ("SpendGem", gem), ("UseSpinWheel", prize_wheel)):
     sprite(f"ui_vip_image_mission_{mission}", pictured(glyph))
 # The skills that give a booster's or a helper's effect wear its drawing; the others keep a generic sign.
 SKILLS = {"BonusTipsOnExit": coin_pair, "RestoreAllPatienceOnExit": sparkling_heart, "GivePlayerBoostSpeedOnExit": sneaker,
-          "GiveFasterStationsServicePercentageOnExit": bolt, "LeftBonusMultiplyIncome": "✖️",
-          "LeftBonusSlowerPatienceDecayPercentage": "🐢", "LeftBonusFasterServicePercentage": "⏩",
-          "LeftBonusPlayerBoostSpeedSec": "💨"}
+          "GiveFasterStationsServicePercentageOnExit": bolt, "LeftBonusMultiplyIncome": coin_pair,
+          "LeftBonusSlowerPatienceDecayPercentage": hourglass, "LeftBonusFasterServicePercentage": stopwatch,
+          "LeftBonusPlayerBoostSpeedSec": sneaker}
+# A skill that multiplies what a level earns says so on its coins.
+SKILL_BADGES = {"LeftBonusMultiplyIncome": "×2"}
 for effect, glyph in SKILLS.items():
-    sprite(f"ui_vip_icon_skill_{effect}", pictured(glyph, disc=LILAC))
+    sprite(f"ui_vip_icon_skill_{effect}", pictured(glyph, disc=LILAC, badge=SKILL_BADGES.get(effect), badge_colour=GOLD))
 sprite("ui_collectionbook_button_book", framed(book(), disc=PINK), bundle="ui", atlas="common")
-# The book, the map and the currencies of the VIPs' missions and their boosters' skills are drawn; the trophy, the tower,
-# the wheel and the other skills' signs stay generic.
-refuse_emoji(drawn={"ui_collectionbook_image_book", "ui_collectionbook_button_book", "ui_vip_image_mission_ReachLevel",
-                    "ui_vip_image_mission_SpendStar", "ui_vip_image_mission_SpendGem",
-                    *(f"ui_vip_icon_skill_{effect}" for effect in ("BonusTipsOnExit", "RestoreAllPatienceOnExit", "GivePlayerBoostSpeedOnExit",
-                                                                    "GiveFasterStationsServicePercentageOnExit"))})
+# The book, the customers, the VIPs' missions and their skills are drawn; the patterns behind them keep their generic signs.
+refuse_emoji(drawn={"ui_collectionbook_image_book", "ui_collectionbook_button_book",
+                    *(f"ui_collectionbook_image_customer_{name}" for name in regulars),
+                    *(f"ui_vip_image_mission_{mission}" for mission in MISSION_TYPES + ["WinLevel_HideSubLevel"] if mission != "SpendCash"),
+                    *(f"ui_vip_icon_skill_{effect}" for effect in SKILLS)})
 
 # --- The VIPs' figures: the customers' own, on a turntable that idles and acts.
 for vip, kind in VIPS.items():

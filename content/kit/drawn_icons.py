@@ -1999,3 +1999,58 @@ def wild_card(face=WHITE, star_colour=LILAC):
         rect(28, 10, 72, 104, glossy(face), radius=12, transform="rotate(8 64 62)", **OUTLINE),
         group(star(64, 62, 28, glossy(star_colour), **THIN), star(64, 62, 12, GOLD), transform="rotate(8 64 62)"),
         *(circle(x, y, 5, colour) for x, y, colour in ((42, 26, CORAL), (86, 100, TEAL))))
+
+
+__all__ += ["trophy", "padlock", "ticket", "prize_wheel"]
+
+
+def trophy(cup=GOLD, plinth=CORAL):
+    """A level won: a cup with two handles on a plinth, a star on its bowl."""
+    return group(
+        path("M30 30 Q6 30 10 52 Q14 70 40 72", "none", stroke=PLUM, stroke_width=14, stroke_linecap="round"),
+        path("M98 30 Q122 30 118 52 Q114 70 88 72", "none", stroke=PLUM, stroke_width=14, stroke_linecap="round"),
+        path("M30 30 Q6 30 10 52 Q14 70 40 72", "none", stroke=darker(cup, 0.08), stroke_width=5, stroke_linecap="round"),
+        path("M98 30 Q122 30 118 52 Q114 70 88 72", "none", stroke=darker(cup, 0.08), stroke_width=5, stroke_linecap="round"),
+        rect(52, 80, 24, 20, glossy(darker(cup, 0.1)), **THIN),
+        path("M26 14 H102 V34 Q102 84 64 86 Q26 84 26 34Z", glossy(cup), **OUTLINE),
+        star(64, 44, 16, lighter(cup, 0.55)),
+        ellipse(40, 34, 6, 14, WHITE, opacity=0.5),
+        rect(30, 98, 68, 22, glossy(plinth), radius=5, **OUTLINE),
+        rect(44, 104, 40, 8, lighter(plinth, 0.5), radius=3))
+
+
+def padlock(body=GOLD):
+    """Not yet open to the player: a closed padlock, its keyhole in the middle of its body."""
+    return group(
+        path("M36 60 V42 A28 28 0 0 1 92 42 V60", "none", stroke=PLUM, stroke_width=20, stroke_linecap="round"),
+        path("M36 60 V42 A28 28 0 0 1 92 42 V60", "none", stroke="#C9CED8", stroke_width=10, stroke_linecap="round"),
+        rect(18, 56, 92, 64, glossy(body), radius=14, **OUTLINE),
+        circle(64, 82, 9, PLUM), path("M59 86 H69 L72 106 H56Z", PLUM),
+        rect(26, 62, 10, 48, WHITE, radius=5, opacity=0.4))
+
+
+def ticket(paper=GOLD, star_colour=CORAL):
+    """The pass's ticket: a card with a notch on either side, a dashed tear line and a star."""
+    outline = "M10 30 H118 V52 A12 12 0 0 0 118 76 V98 H10 V76 A12 12 0 0 0 10 52Z"
+    return group(
+        group(path(outline, glossy(paper), **OUTLINE),
+              path("M88 36 V92", "none", stroke=PLUM, stroke_width=4, stroke_dasharray="6 6", opacity=0.6),
+              star(50, 64, 20, glossy(star_colour), **THIN),
+              rect(98, 44, 10, 40, lighter(paper, 0.5), radius=4),
+              transform="rotate(-12 64 64)"))
+
+
+def prize_wheel(colours=(CORAL, GOLD, TEAL, LILAC, SKY, PINK)):
+    """The wheel of prizes: six coloured slices on a stand, a pointer at its top."""
+    def slice_of(index):
+        start, end = math.tau * index / len(colours), math.tau * (index + 1) / len(colours)
+        x0, y0 = 64 + 46 * math.sin(start), 56 - 46 * math.cos(start)
+        x1, y1 = 64 + 46 * math.sin(end), 56 - 46 * math.cos(end)
+        return path(f"M64 56 L{x0:.1f} {y0:.1f} A46 46 0 0 1 {x1:.1f} {y1:.1f}Z", glossy(colours[index]))
+    return group(
+        path("M64 60 L36 122 H92Z", glossy(WOOD), **OUTLINE),
+        circle(64, 56, 50, WHITE, **OUTLINE),
+        *(slice_of(index) for index in range(len(colours))),
+        circle(64, 56, 46, "none", **THIN),
+        circle(64, 56, 9, glossy(GOLD), **THIN),
+        path("M56 0 H72 L64 16Z", glossy(CORAL), **THIN))

@@ -3,7 +3,7 @@
 import math
 
 from art import *
-from kit.drawn_icons import framed, gem
+from kit.drawn_icons import framed, gem, padlock
 from kit.drawn_only import refuse_emoji
 from rules import *
 
@@ -95,7 +95,7 @@ SIGNS = dict(
 )
 for name, outline in SIGNS.items():
     sprite(f"kit_{name}", svg(64, 64, path(outline, stroke=WHITE, stroke_width=11)))
-sprite("kit_lock", icon("🔒"))
+sprite("kit_lock", framed(padlock()))
 sprite("kit_spinner", svg(128, 128, *(
     circle(64 + 46 * math.sin(math.tau * dot / 10), 64 - 46 * math.cos(math.tau * dot / 10), 5 + dot * 0.8, WHITE,
            opacity=0.2 + dot * 0.088)
@@ -112,7 +112,7 @@ sprite("inline_coin", svg(
 ))
 sprite("inline_gems", framed(gem()))
 # The gem of every price is drawn, as the gems' own icon is.
-refuse_emoji(drawn={"inline_gems"})
+refuse_emoji(drawn={"inline_gems", "kit_lock"})
 
 
 # --- Text styles.

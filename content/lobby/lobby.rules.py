@@ -1,6 +1,6 @@
 """The pictures of the lobby screen: its round buttons, the play button's faces and the reminder's hand."""
 from art import *
-from kit.drawn_icons import flame, folded_map, framed, gear, hourglass, pointing_hand
+from kit.drawn_icons import flame, folded_map, framed, gear, hourglass, pointing_hand, shopping_bags, trophy, up_arrow
 from kit.drawn_only import refuse_emoji
 from rules import *
 
@@ -13,8 +13,8 @@ def named(name, picture):
 # A white cog: the grey of a glyph's cog all but vanished into the teal.
 named("lobby_settings", framed(gear(), disc=TEAL))
 named("lobby_map", framed(folded_map(), disc=SKY))
-named("lobby_upgrade", icon("🔨", disc=GOLD))
-named("lobby_shop", icon("🛒", disc=CORAL))
+named("lobby_upgrade", framed(up_arrow(), disc=GOLD))
+named("lobby_shop", framed(shopping_bags(front=SKY, back=GOLD), disc=CORAL))
 named("lobby_tap_hand", framed(pointing_hand(down=False)))
 named("lobby_currency_bar", panel("#5A355048", radius=40))
 named("lobby_play", panel(GREEN, radius=56, outline=WHITE, outline_width=6, lip=12, soft_shadow=True))
@@ -25,12 +25,11 @@ named("ui_common_icon_google", icon("🎮"))
 named("settings_music", icon("🎵", disc=TEAL))
 named("settings_sound", icon("🔊", disc=TEAL))
 named("whats_new_banner", icon("🎉", 256, disc=GOLD))
-named("location_complete_banner", icon("🏆", 256, disc=GOLD))
+named("location_complete_banner", framed(trophy(plinth=TEAL), disc=GOLD, size=256))
 # The event spa's lobby replaces these with its own pictures while it is shown.
 named("lobby_event_decor", icon("🌺"))
 named("lobby_event_timer", framed(hourglass()))
 
-# The map, the hand, the hard level's flame and the timer are drawn; the tools, the trolley, the sounds and the banners' signs
-# stay generic.
-refuse_emoji(generic={"lobby_upgrade", "lobby_shop", "ui_common_icon_google", "settings_music", "settings_sound", "whats_new_banner",
-                      "location_complete_banner", "lobby_event_decor"})
+# The map, the upgrades, the shop, the hand, the hard level's flame, the timer and a finished spa's trophy are drawn; the
+# sounds, the games service and the banners' and decor's signs stay generic.
+refuse_emoji(generic={"ui_common_icon_google", "settings_music", "settings_sound", "whats_new_banner", "lobby_event_decor"})

@@ -7,12 +7,12 @@ from rules import *
 
 sprite("result_key", framed(level_key()))
 # A hard level's flame, as the map's and the lobby's.
-for name, glyph in {"hard": flame, "spa_pass": "🎫", "spa_rush": "🌸"}.items():
+for name, glyph in {"hard": flame, "spa_pass": ticket, "spa_rush": blossom}.items():
     sprite(f"result_{name}", pictured(glyph))
 for win_type, drawing in {"Money": coin_pair, "DynamicMoney": coin_pair, "Happiness": smile, "Customers": guest,
                           "Likes": heart_bubble}.items():
     sprite(f"result_tip_{win_type}", framed(drawing(), size=160, badge="💡", badge_colour=TEAL))
-refuse_emoji(drawn={"result_key", "result_hard"})
+refuse_emoji(drawn={"result_key", "result_hard", "result_spa_pass", "result_spa_rush"})
 sprite("result_confetti", svg(32, 32, rect(2, 8, 28, 16, WHITE, radius=5)))
 
 sprite("ad_video", icon("🎬"))

@@ -13,10 +13,10 @@ PICTURES = {
     "infinite_heart": svg(128, 128, mark(heart, 64, 64, 120), label("∞", 64, 54, 84, outline=PLUM)),
     "no_ads": icon("📺", badge="🚫"),
     "star": framed(score_star()),
-    "upgrade": icon("⬆️", tint=GREEN),
-    "spa_rush": icon("🌸"),
-    "spa_pass": icon("🎫"),
-    "streak": icon("🏆"),
+    "upgrade": framed(up_arrow()),
+    "spa_rush": framed(blossom()),
+    "spa_pass": framed(ticket()),
+    "streak": framed(trophy()),
     "buff": framed(flame()),
     "buff_theme1": icon("🌺"),
     "buff_theme2": icon("🌼"),
@@ -37,9 +37,9 @@ PICTURES = {
 for name, picture in PICTURES.items():
     sprite(f"flight_{name}", picture)
 sprite("flight_sparkle", svg(64, 64, star(32, 32, 30, WHITE, points=4, inner=0.3)))
-# The currencies, the buffs, the boosters and the helpers fly drawn; the advert's television, the upgrade's arrow and the
-# events' signs stay generic.
-refuse_emoji(generic={f"flight_{name}" for name in ("no_ads", "upgrade", "spa_rush", "spa_pass", "streak", "buff_theme1", "buff_theme2")})
+# The currencies, the buffs, the boosters, the helpers and the events' points fly drawn; the advert's television and the
+# themed buffs' flowers stay generic.
+refuse_emoji(generic={f"flight_{name}" for name in ("no_ads", "buff_theme1", "buff_theme2")})
 
 # The picture, the most particles, and the pace: a flight speeds up sooner the lower that is. Each pace suits the speed
 # that the code gives the flight, so that all of them take about a second.

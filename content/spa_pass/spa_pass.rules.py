@@ -1,12 +1,14 @@
 """The spa pass's pictures: its ticket, the lobby badge's ring, the tier discs and the premium crown."""
 
 from art import *
+from kit.drawn_icons import crown, framed, ticket
+from kit.drawn_only import refuse_emoji
 from rules import *
 
 TICKET = "#7C5CD6"  # The pass's own violet, beside the kit's teal and gold.
 
-sprite("spa_pass_ticket", icon("🎫", disc=TICKET))
-sprite("spa_pass_ticket_premium", icon("🎫", disc=GOLD, badge="👑", badge_colour=TICKET))
+sprite("spa_pass_ticket", framed(ticket(), disc=TICKET))
+sprite("spa_pass_ticket_premium", framed(ticket(paper=WHITE, star_colour=GOLD), disc=GOLD, badge=crown, badge_colour=TICKET))
 # The badge's ring: a track under the fill, which the code fills radially.
 sprite("spa_pass_ring_track", svg(200, 200, circle(100, 100, 88, "none", stroke="#5A355040", stroke_width=22)))
 sprite("spa_pass_ring_fill", svg(200, 200, circle(100, 100, 88, "none", stroke=GOLD, stroke_width=22)))
@@ -18,4 +20,6 @@ for name, colour, glyph in (("done", GREEN, None), ("todo", "#C9B8C4", None), ("
 sprite("spa_pass_lane_done", svg(24, 64, rect(0, 0, 24, 64, GREEN, radius=10)))
 sprite("spa_pass_lane_todo", svg(24, 64, rect(0, 0, 24, 64, "#C9B8C4", radius=10)))
 sprite("spa_pass_claimed", icon("✅"))
-sprite("spa_pass_crown", icon("👑"))
+sprite("spa_pass_crown", framed(crown()))
+# The pass's ticket and crown are drawn, as its flights and its result are.
+refuse_emoji(drawn={"spa_pass_ticket", "spa_pass_ticket_premium", "spa_pass_crown"})

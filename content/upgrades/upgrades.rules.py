@@ -2,7 +2,8 @@
 
 from art import *
 from currency.coins import COINS, HEAPS, coin
-from kit.drawn_icons import framed, pictured, score_star, sparkle, stopwatch
+from kit.drawn_icons import bolt, framed, padlock, pictured, score_star, sparkle, stopwatch
+from kit.drawn_only import refuse_emoji
 from rules import *
 from spas.saga import MAPS
 
@@ -10,9 +11,9 @@ sprite("upgrade_card_normal", panel(WHITE, radius=36, outline="#F3D2C6", lip=10,
 sprite("upgrade_card_tool", panel("#EAF6FF", radius=36, outline="#BFDDF2", lip=10, lip_colour="#A9CFE8"))
 # The spa score is a star on lilac: on gold it read as one more coin beside a price.
 sprite("upgrade_points", framed(score_star(), disc=LILAC))
-sprite("upgrade_boost", icon("🚀", disc=TEAL))
+sprite("upgrade_boost", framed(bolt(), disc=TEAL))
 sprite("upgrade_add_station", icon("➕", disc=GREEN))
-sprite("locked", icon("🔒", 256))
+sprite("locked", framed(padlock(), size=256))
 sprite("stats_Duration_upgrade_icon", framed(stopwatch(CORAL), disc=SKY))
 sprite("stats_Patience", icon("💗", disc=CORAL))
 # Higher prices are paid in the map's own coins, which a green disc shows whatever their colour.
@@ -27,3 +28,6 @@ for tool, (glyph, names, lines) in TOOLS.items():
     sprite(f"image_description_{tool}", pictured(glyph, 256, disc=SKY, badge=sparkle))
     copy(f"Popup_{tool}_Infographic_Title", *names)
     copy(f"Popup_{tool}_Infographic_Desc", *lines)
+
+# A boost and a locked upgrade are drawn; the added station and the patience keep their generic signs.
+refuse_emoji(drawn={"upgrade_boost", "locked"})

@@ -1,5 +1,6 @@
 """Puts a stock emoji back in place of one drawing of the real rule files at a time, and expects the content build to stop
-at that sprite: the lobby's buttons, the currencies, the medals, the win streak's and the sales' pictures stay drawn."""
+at that sprite: the lobby's buttons, the currencies, the medals, the locks, the pass's ticket, the customers, the VIPs'
+missions and skills, the win streak's and the sales' pictures stay drawn."""
 
 import shutil
 import subprocess
@@ -37,6 +38,16 @@ FAULTS = [
     ("endless_level/endless_level.rules.py", "framed(guest(), disc=LILAC)", 'icon("🧖", disc=LILAC)', "endless_level_point"),
     ("currency/currency.rules.py", '"item_part": framed(puzzle_piece())', '"item_part": icon("🧩")', "currency_item_part_0"),
     ("cards/cards.rules.py", "framed(wild_card(), disc=LILAC, size=150)", 'icon("🃏", 150, disc=LILAC)', "cards_lobby_button"),
+    ("kit/theme.rules.py", 'sprite("kit_lock", framed(padlock()))', 'sprite("kit_lock", icon("🔒"))', "kit_lock"),
+    ("upgrades/upgrades.rules.py", "framed(bolt(), disc=TEAL)", 'icon("🚀", disc=TEAL)', "upgrade_boost"),
+    ("spa_pass/spa_pass.rules.py", "framed(ticket(), disc=TICKET)", 'icon("🎫", disc=TICKET)', "spa_pass_ticket"),
+    ("scene/flights.rules.py", '"streak": framed(trophy())', '"streak": icon("🏆")', "flight_streak"),
+    ("lobby/lobby.rules.py", "framed(up_arrow(), disc=GOLD)", 'icon("🔨", disc=GOLD)', "lobby_upgrade"),
+    ("collection_book/book.rules.py", 'portrait(index, "#F3C6D4")', 'svg(256, 256, emoji("👩", 128, 132, 170))',
+     "ui_collectionbook_image_customer_SpaRegular"),
+    ("collection_book/book.rules.py", '("WinLevel", trophy)', '("WinLevel", "🏆")', "ui_vip_image_mission_WinLevel"),
+    ("collection_book/book.rules.py", '"LeftBonusSlowerPatienceDecayPercentage": hourglass', '"LeftBonusSlowerPatienceDecayPercentage": "🐢"',
+     "ui_vip_icon_skill_LeftBonusSlowerPatienceDecayPercentage"),
     ("offers/sale_themes.rules.py", "framed(popcorn(), disc=PINK", 'framed(emoji("🍿", 64, 64, 120), disc=PINK',
      "ui_scheduled_offers_popcorn_sale_icon_hud_theme1"),
     ("offers/scheduled_offers.rules.py", '"buy_all", shopping_bags', '"buy_all", "🛍️"', "ui_scheduled_offers_buy_all_image_bg_theme1"),
