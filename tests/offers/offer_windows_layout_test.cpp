@@ -23,6 +23,7 @@
 #include "offers/ads_offer_view_data.h"
 #include "offers/offer_handler.h"
 #include "offers/offer_manager_items.h"
+#include "offers/offer_old_price_view.h"
 #include "offers/offer_view_data.h"
 #include "offers/piggy_service.h"
 #include "offers/piggy_unlocked.h"
@@ -126,11 +127,28 @@ class OfferWindowsLayoutTest : public GameTest, public testing::WithParamInterfa
     Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
   }
 
-  // The labels of the window on top keep apart from each other.
+  // The labels of the window on top keep apart from each other, and its struck prices stay readable.
   static void ExpectTopWindowsTextsApart() {
     const auto& open = G::popupHandler->OpenPopups();
     ASSERT_FALSE(open.empty());
     EXPECT_THAT(OverlappingTexts(open.back()->Owner()), testing::IsEmpty());
+    ExpectStrikesOnTheirDigits(open.back()->Owner());
+  }
+  // An old price's strike once ran well past its small digits on both sides, and hid them at the squarest size.
+  static void ExpectStrikesOnTheirDigits(const Ref<SceneObject>& window) {
+    for (const auto& view : window->GetComponentsInChildren<OfferOldPriceView>()) {
+      const Ref<SceneObject> strike = view->Owner()->FindDescendant("Strike");
+      const Ref<SceneObject> price = view->Owner()->FindDescendant("oldPriceText");
+      const auto digits = price ? CharactersOf(*price->GetComponent<Text>()) : std::nullopt;
+      if (!digits) continue;
+      EXPECT_GE(digits->Height(), 14) << price->Path() << " is too small to read";
+      // The shared struck price; windows that draw their own strike give it no name.
+      const auto line = strike ? ScreenSpace::VisibleRectOf(strike) : std::nullopt;
+      if (!line) continue;
+      const float slack = digits->Height() / 2;
+      EXPECT_GE(line->min.x, digits->min.x - slack) << price->Path();
+      EXPECT_LE(line->max.x, digits->max.x + slack) << price->Path();
+    }
   }
   // Opens a window by the command given, pictures it and checks its labels in each size, then closes every window.
   void CheckWindow(const std::string& name, const std::string& open) {
