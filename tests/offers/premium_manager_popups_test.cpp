@@ -33,6 +33,37 @@ class PremiumManagerPopupsTest : public GameTest {
   }
 };
 
+// The way a player meets the first manager: the pre-level window's block offers them (from level 30, before which the
+// block is a teaser), 300 gems hire them, the splash names them and the block says they are at work. One gem short,
+// the shop opens over the offer and nothing is bought.
+TEST_F(PremiumManagerPopupsTest, ThePreLevelBlockHiresTheFirstManagerForExactlyTheirGems) {
+  struct Case {
+    int gems;
+    bool hired;
+  };
+  for (const Case& wallet : {Case{299, false}, Case{300, true}}) {
+    SCOPED_TRACE(wallet.gems);
+    StartAt(game, 31);
+    Play("until playButton\nwait 3\ntap playButton\nuntil Classic/playButton\nwait 1");
+    EXPECT_FALSE(Sees("managerStatusText"));
+    Wallet().Gems = wallet.gems;
+    Play("tap managerPurchaseButton\nuntil SpecialOffer_ManagerAllPack/singleGemsButton\nwait 1\ntap singleGemsButton");
+    if (!wallet.hired) {
+      Play("until NewStarterOfferPopup\ntap NewStarterOfferPopup/btnClose\nuntil ShopWindow\nwait 1");
+      EXPECT_EQ(Owned(kFirstManager), 0);
+      EXPECT_EQ(Wallet().Gems, 299);
+      EXPECT_TRUE(Sees("managerPurchaseButton")) << "the block still sells the manager";
+      continue;
+    }
+    Play("until ManagerObtainedPopup/singleName\nexpect singleName \"Kenji\"\nwait 1");
+    EXPECT_EQ(Owned(kFirstManager), 1);
+    EXPECT_EQ(Wallet().Gems, 0);
+    Play("tap ManagerObtainedPopup/confirmButton\nuntil-gone ManagerObtainedPopup\nwait 1");
+    Play("expect Classic/managerStatusText \"Active\"");
+    EXPECT_FALSE(Sees("managerPurchaseButton"));
+  }
+}
+
 TEST_F(PremiumManagerPopupsTest, GemsHireTheManagerAndTheSplashNamesThem) {
   Wallet().Gems = 300;
   OpenAllPack();

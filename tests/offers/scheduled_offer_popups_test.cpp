@@ -1,5 +1,6 @@
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "offers/scheduled_offer_progressive_sale_popup.h"
 #include "offers/scheduled_offer_purchase_popup.h"
@@ -19,6 +20,17 @@ class ScheduledOfferPopupsTest : public GameTest {
   static Ref<ScheduledOfferProgressiveSalePopup> Progressive() {
     return G::uiRoot->scheduledOfferProgressiveSalePopup.IfLoaded();
   }
+  // The claim window's gem counter, as it reads.
+  static int64_t ClaimsGems() {
+    const std::vector<std::string> counters = OnScreen::TextsOf(OnScreen::Find("ScheduledOfferPurchase/Counters"));
+    if (counters.size() != 2) {
+      ADD_FAILURE() << "the claim shows no coin and gem counters";
+      return -1;
+    }
+    std::string digits;
+    std::ranges::copy_if(counters[1], std::back_inserter(digits), [](char c) { return std::isdigit(c); });
+    return digits.empty() ? -1 : std::stoll(digits);
+  }
   void OpenProgressiveSale() {
     Await(G::liveEventManager->DebugStartOffer(ScheduledOfferType::ProgressiveSale, kDay, "theme1", 0));
     G::uiRoot->ShowScheduledOfferProgressiveSalePopup();
@@ -26,8 +38,9 @@ class ScheduledOfferPopupsTest : public GameTest {
   }
 };
 
-// A later step only hints that the open one comes first; each step bought counts its coins and gems up and unlocks
-// the next, and the last one closes the popup a second after its rewards were claimed.
+// A later step only hints that the open one comes first; each step bought is claimed in a window whose gem counter
+// counts up to the new balance in a second and which closes two seconds after the claim; the step unlocks the next,
+// and the last one closes the sale a second after its rewards were claimed.
 TEST_F(ScheduledOfferPopupsTest, TheProgressiveSaleIsBoughtStepByStep) {
   OpenProgressiveSale();
   EXPECT_EQ(Progressive()->currentActiveTier, 0);
@@ -36,10 +49,22 @@ TEST_F(ScheduledOfferPopupsTest, TheProgressiveSaleIsBoughtStepByStep) {
   EXPECT_TRUE(Sees("\"Buy the open step first!\""));
 
   for (int step = 0; step < 3; ++step) {
+    SCOPED_TRACE(step);
     Play(
         fmt::format("wait 2\ntap BuyButton{}\nuntil StoreSheet\ntap buyButton\nuntil ScheduledOfferPurchase/btnClaim\n"
-                    "wait 1\ntap btnClaim\nuntil-gone ScheduledOfferPurchase",
+                    "wait 1",
                     step));
+    const int64_t before = ClaimsGems(), after = G::userData->Currencies.Gems;
+    EXPECT_GT(after, before) << "the counter opens at the balance before the purchase";
+    Play("tap btnClaim\nwait 0.5");
+    EXPECT_GT(ClaimsGems(), before);
+    EXPECT_LT(ClaimsGems(), after);
+    Play("wait 0.7");
+    EXPECT_EQ(ClaimsGems(), after);
+    Play("wait 0.6");
+    EXPECT_TRUE(Sees("ScheduledOfferPurchase/btnClaim")) << "closed before its two seconds";
+    Play("wait 0.8");
+    EXPECT_FALSE(Sees("ScheduledOfferPurchase")) << "still open after its two seconds";
     Play("wait 0.5");
     if (step < 2) EXPECT_EQ(Progressive()->currentActiveTier, step + 1);
   }
