@@ -43,7 +43,8 @@ void LOWinStreakMilestoneReachedPopup::Setup() {
   textLeftPrizeButton->SetText(Copy("Popup_WinStreakNew_Selection_CurrentPrize_Button"));
   textRightPrize->SetText(Copy("Popup_WinStreakNew_Selection_GrandPrize_Title"));
   textRightPrizeButton->SetText(Copy("Popup_WinStreakNew_Selection_GrandPrize_Button"));
-  textOr->SetText("OR");
+  // "OR" in English, the word of the player's language elsewhere.
+  textOr->SetText(Copy("Popup_WinStreakNew_Selection_Or"));
 
   const LOWinStreakManager& manager = *G::loWinStreakManager;
   const int index = G::userData->loWinStreakData.milestoneIndexCheck;

@@ -103,10 +103,13 @@ TEST_P(WinStreakWindowsTest, AtAMilestoneThePlayerChoosesAndCancellingTheClaimCo
   Open();
   Play("until WinStreakChooseRewardPopup\nwait 2");
   Pictured("win_streak_choice");
+  // The word between the two prizes is the player's language's.
+  if (GetParam() == LangSupport::FR) Play("expect textOr \"OU\"");
   // The grand prize's rewards open with the choice, and each card's rewards keep clear of its title.
   for (const auto& [width, height] : PictureSizes()) {
     Screen::Resize(width, height);
     Play("wait 0.5");
+    EXPECT_FALSE(Overlap("textOr", "rootLeftPrize") || Overlap("textOr", "rootRightPrize")) << width;
     EXPECT_FALSE(Overlap("rightTooltip", "textRightPrize")) << width;
     Play("tap buttonLeftPrizeInfo\nwait 0.5");
     EXPECT_FALSE(Overlap("leftTooltip", "textLeftPrize")) << width;
