@@ -48,6 +48,7 @@
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/widgets/custom_button.h"
+#include "ui/widgets/reward_tooltip_view.h"
 
 namespace {
 
@@ -397,6 +398,28 @@ TEST_P(SideEventWindowsTest, TheLockedPassRewardsTipAndTheEndlessChestsRewards) 
   }
   EXPECT_GT(amounts, 0);
   Pictured("endless_chest_tip");
+
+  // The first and the last chest's bubbles stand inside the window, their tails still over their chests, on the
+  // widest and the squarest screen.
+  const auto& chests = G::uiRoot->endlessLevelPreLevelPopup.IfOpen()->endlessLevelRewardViews;
+  ASSERT_GE(chests.size(), 2u);
+  for (const auto& chest : {chests.front(), chests.back()}) {
+    chest->btn->onClick();
+    Play("wait 0.5");
+    for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+      Screen::Resize(width, height);
+      Play("wait 0.5");
+      const Ref<SceneObject> bubble = chest->tooltipView->Owner()->FindDescendant("Bubble");
+      const auto bubbleRect = OnScreen::RectOf(bubble);
+      const auto tailRect = OnScreen::RectOf(bubble->Parent()->FindDescendant("Tail"));
+      const auto paper = OnScreen::RectOf(OnScreen::Find("EndlessLevelPreLevelPopup/Paper"));
+      const auto chestRect = OnScreen::RectOf(chest->btn->Owner());
+      ASSERT_TRUE(bubbleRect && tailRect && paper && chestRect) << width << "x" << height;
+      EXPECT_GE(bubbleRect->min.x, paper->min.x) << "past the window's left at " << width << "x" << height;
+      EXPECT_LE(bubbleRect->max.x, paper->max.x) << "past the window's right at " << width << "x" << height;
+      EXPECT_NEAR(tailRect->Center().x, chestRect->Center().x, chestRect->Width() / 4) << width << "x" << height;
+    }
+  }
 }
 
 TEST_P(SideEventWindowsTest, TheMiniGamesOfferRoomAndReward) {

@@ -1,5 +1,7 @@
 #include "ui/widgets/base_tooltip_view.h"
 
+#include <algorithm>
+
 #include "engine/core/class_registry.h"
 #include "engine/core/frame.h"
 #include "engine/graphics/screen.h"
@@ -24,6 +26,16 @@ constexpr float kOvershootScale = 1.1f;
 constexpr float kUntouchedSeconds = 5;
 constexpr float kLingerAfterTouch = 0.25f;
 constexpr float kScreenMarginPixels = 8;
+
+// The window's paper that a bubble stands on, if it stands in a window: the nearest frame holding one.
+Ref<SceneObject> PaperAround(const Ref<SceneObject>& bubble) {
+  for (Ref<SceneObject> frame = bubble->Parent(); frame; frame = frame->Parent()) {
+    for (const Ref<SceneObject>& child : frame->Children()) {
+      if (child->name == "Paper" && child->ActiveInHierarchy()) return child;
+    }
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -94,8 +106,8 @@ void BaseTooltipView::OnLateUpdate() {
   if (bubble->ActiveInHierarchy() && bubble->LocalScale() == defaultScale) KeepOnScreen(bubble);
 }
 
-// A bubble beside the screen's side moves in until it is whole, its tail staying over what it tells of. Measured at its
-// full size, before it pops in from half of it.
+// A bubble beside the screen's side, or beside the side of the window it stands in, moves in until it is whole, its
+// tail staying over what it tells of. Measured at its full size, before it pops in from half of it.
 void BaseTooltipView::KeepOnScreen(const Ref<SceneObject>& bubble) {
   placedOn_ = Vec2(Screen::Width(), Screen::Height());
   const Ref<SceneObject> tail = bubble->FindDescendant("Tail");
@@ -119,8 +131,17 @@ void BaseTooltipView::KeepOnScreen(const Ref<SceneObject>& bubble) {
   const Rect rect = ScreenSpace::RectOf(bubble);
   const float width = bubble->Size().x * defaultScale.x;
   if (rect.Width() <= 0 || width <= 0) return;
-  const float pastLeft = kScreenMarginPixels - rect.min.x;
-  const float pastRight = rect.max.x - (static_cast<float>(Screen::Width()) - kScreenMarginPixels);
+  float left = 0, right = static_cast<float>(Screen::Width());
+  if (const Ref<SceneObject> paper = PaperAround(bubble)) {
+    const Rect window = ScreenSpace::RectOf(paper);
+    left = std::max(left, window.min.x);
+    right = std::min(right, window.max.x);
+  }
+  // The bubble's picture may reach a little past the box that holds its contents.
+  const Ref<SceneObject> picture = bubble->FindDescendant("Bubble");
+  const Rect seen = picture ? ScreenSpace::RectOf(picture) : rect;
+  const float pastLeft = left + kScreenMarginPixels - std::min(rect.min.x, seen.min.x);
+  const float pastRight = std::max(rect.max.x, seen.max.x) - (right - kScreenMarginPixels);
   const float pixels = pastLeft > 0 ? pastLeft : pastRight > 0 ? -pastRight : 0;
   if (pixels == 0) return;
   shiftedBy_ = pixels * width / rect.Width();
