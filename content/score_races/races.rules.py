@@ -2,7 +2,8 @@
 bundle arrives: the "New" badges' icons and the gifts of prizes of several rewards."""
 from art import *
 from currency.coins import COINS
-from kit.drawn_icons import blossom, bolt, bubble_bath, coin_pair, crown, flame, framed, gift, hamper, perfume, sparkle, stopwatch
+from kit.drawn_icons import (blossom, bolt, bubble_bath, coin_pair, crown, flame, framed, gift, hamper, massage, perfume, sparkle,
+                             stopwatch)
 from kit.drawn_only import refuse_emoji
 from rules import *
 
@@ -26,7 +27,7 @@ for map_index, ((coin_colour, _), colour) in enumerate(zip(COINS, [GOLD, GREEN, 
 for tier, colour in enumerate([GOLD, CORAL, LILAC, TEAL, SKY, PINK]):
     shipped(f"spa_rush_gift_{tier}", framed(gift(), disc=colour, size=200))
 # Step two of the spa rush's how-it-works: every customer served counts.
-shipped("ui_sparush_howto_serve", icon("💆", 220, disc=PINK, badge="➕"))
+shipped("ui_sparush_howto_serve", framed(massage(), disc=PINK, badge="+", badge_colour=GREEN, size=220))
 
 # The win streak's panel beside the window before a level, and its badge's themed icon, in the win streak's bundle.
 STREAK = dict(bundle="lo_win_streak", atlas="win_streak")
@@ -46,9 +47,10 @@ for suffix, colour in {"": SKY, "_theme1": TEAL}.items():
 sprite("ui_winstreakbuff_image_reward_2", framed(bubble_bath(), disc=SKY, badge=bolt, size=160), **BUFF)
 sprite("ui_winstreakbuff_image_reward_3", framed(stopwatch(), disc=GOLD, badge=bolt, size=160), **BUFF)
 
-# The win streak's flame, the buff's bolt, bath and stopwatch, the dash's cash and the races' prizes are drawn, as the level's
-# flights of them are.
+# The win streak's flame, the buff's bolt, bath and stopwatch, the dash's cash, the races' prizes and the spa rush's served
+# guest are drawn, as the level's flights of them are.
 refuse_emoji(drawn={"ui_winstreak_icon_hud", "ui_winstreak_icon_hud_theme1", "ui_winstreakbuff_image_reward_2",
                     "ui_winstreakbuff_icon_hud", "ui_winstreakbuff_icon_hud_theme1", "ui_winstreakbuff_image_reward_3",
                     "ui_dollardash_icon_hud", "ui_dollardash_icon_hud_theme1", *(f"ui_dollardash_image_howto_2_{index}" for index in range(len(COINS))),
-                    *(f"ui_common_lo_image_reward_{tier}" for tier in range(1, 5)), *(f"spa_rush_gift_{tier}" for tier in range(6))})
+                    *(f"ui_common_lo_image_reward_{tier}" for tier in range(1, 5)), *(f"spa_rush_gift_{tier}" for tier in range(6)),
+                    "ui_sparush_howto_serve"})
