@@ -51,7 +51,7 @@ ICONS = {
 for name, picture in ICONS.items():
     for version in VERSIONS:
         currency(f"{name}_{version}", picture)
-currency("containers_parts_box", icon("📦", badge="🧩"))
+currency("containers_parts_box", framed(parts_box()))
 currency("home_decor_saga_furniture_icon_random", framed(sofa(), badge="?"))
 
 # The shop's packs use their number as the version.
@@ -69,6 +69,6 @@ for kind, colour in enumerate(CHEST_COLOURS):
 for address, name in [("quickshoes", "boost_assistant_speed"), ("service", "boost_station_speed"), ("doublecash", "boost_coins")]:
     sprite(f"icon_booster_{address}", ICONS[name])
 
-# The currencies, the boosters and the helpers are drawn; the adverts and the bingo ticket stay generic signs.
+# The currencies, the boosters, their parts' box and the helpers are drawn; the adverts and the bingo ticket stay generic signs.
 refuse_emoji(generic={f"currency_{name}_{version}" for name in ("no_ads", "temporary_no_ads", "bingo_token")
-                      for version in VERSIONS} | {"currency_containers_parts_box"})
+                      for version in VERSIONS})

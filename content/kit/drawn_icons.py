@@ -2001,7 +2001,7 @@ def wild_card(face=WHITE, star_colour=LILAC):
         *(circle(x, y, 5, colour) for x, y, colour in ((42, 26, CORAL), (86, 100, TEAL))))
 
 
-__all__ += ["trophy", "padlock", "ticket", "prize_wheel"]
+__all__ += ["trophy", "padlock", "ticket", "prize_wheel", "parts_box"]
 
 
 def trophy(cup=GOLD, plinth=CORAL):
@@ -2054,3 +2054,14 @@ def prize_wheel(colours=(CORAL, GOLD, TEAL, LILAC, SKY, PINK)):
         circle(64, 56, 46, "none", **THIN),
         circle(64, 56, 9, glossy(GOLD), **THIN),
         path("M56 0 H72 L64 16Z", glossy(CORAL), **THIN))
+
+
+def parts_box(card="#D9A66A"):
+    """A box of boosters' parts: an open carton, a jigsaw piece standing up out of it."""
+    return group(
+        group(puzzle_piece(), transform="translate(26 -8) scale(0.62) rotate(-12 64 64)"),
+        path("M16 58 L4 40 H48 L60 58Z", glossy(darker(card, 0.1)), **THIN),
+        path("M112 58 L124 40 H80 L68 58Z", glossy(darker(card, 0.1)), **THIN),
+        rect(16, 58, 96, 62, glossy(card), radius=6, **OUTLINE),
+        rect(54, 58, 20, 62, lighter(card, 0.35)),
+        rect(16, 58, 96, 62, "none", radius=6, **OUTLINE))

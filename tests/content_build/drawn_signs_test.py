@@ -39,6 +39,7 @@ FAULTS = [
     ("currency/currency.rules.py", '"item_part": framed(puzzle_piece())', '"item_part": icon("🧩")', "currency_item_part_0"),
     ("cards/cards.rules.py", "framed(wild_card(), disc=LILAC, size=150)", 'icon("🃏", 150, disc=LILAC)', "cards_lobby_button"),
     ("kit/theme.rules.py", 'sprite("kit_lock", framed(padlock()))', 'sprite("kit_lock", icon("🔒"))', "kit_lock"),
+    ("currency/currency.rules.py", "framed(parts_box())", 'icon("📦", badge="🧩")', "currency_containers_parts_box"),
     ("upgrades/upgrades.rules.py", "framed(bolt(), disc=TEAL)", 'icon("🚀", disc=TEAL)', "upgrade_boost"),
     ("spa_pass/spa_pass.rules.py", "framed(ticket(), disc=TICKET)", 'icon("🎫", disc=TICKET)', "spa_pass_ticket"),
     ("scene/flights.rules.py", '"streak": framed(trophy())', '"streak": icon("🏆")', "flight_streak"),
