@@ -270,16 +270,25 @@ TEST_P(OfferWindowsLayoutTest, ASalesTagStaysOnItsDisc) {
   });
 }
 
-// A step with two rewards once ran its first one into the amounts along the top of its card.
-TEST_P(OfferWindowsLayoutTest, AChainStepsRewardsStandClearOfItsAmounts) {
+// A step with two rewards once ran its first one into the amounts along the top of its card, and the lock of a step
+// still to come stood over its first reward.
+TEST_P(OfferWindowsLayoutTest, AChainStepsRewardsStandClearOfItsAmountsAndItsLock) {
   StartIn(60);
   Play("tap chainedOfferBadge\nuntil btnClose\nwait 1");
   InEachSize("chained_offer", [] {
+    int locks = 0;
     for (int slot = 0; slot < 5; ++slot) {
       const std::string step = fmt::format("Slot{}/", slot);
       EXPECT_FALSE(Overlap(step + "display1", step + "floatingItem1")) << slot;
       EXPECT_FALSE(Overlap(step + "display2", step + "btnBuy")) << slot;
+      for (const char* lock : {"LockIAP/Lock", "LockFree/Lock"}) {
+        if (!ScreenSpace::IsVisible(OnScreen::Find(step + lock))) continue;
+        ++locks;
+        for (const char* part : {"display1", "display2", "floatingItem1", "floatingItem2"})
+          EXPECT_FALSE(Overlap(step + lock, step + part)) << step << lock << " over " << part;
+      }
     }
+    EXPECT_GT(locks, 0) << "the chain shows steps still to come";
   });
 }
 
