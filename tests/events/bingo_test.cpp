@@ -13,6 +13,7 @@
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "events/bingo/bingo_handler.h"
 #include "events/bingo/bingo_widgets.h"
 #include "events/bingo/bingo_window.h"
@@ -350,6 +351,54 @@ TEST_F(BingoTest, AutoCallSpendsTheBetEachCallUntilTheTokensRunOutThenOffersMore
   EXPECT_FALSE(Bingo().IsBingoComplete());
   EXPECT_FALSE(G::uiRoot->Bingo.IfLoaded()->InputLocked());
   Play("tap ShopWindow/closeButton\nuntil-gone ShopWindow\nexpect BingoWindow/callingPanel/Chip 0");
+}
+
+// What the board shows is what it pays: the tokens left after a bet, the gems of a past bingo's converted items, paid
+// once as the window opens, and the full set's rewards, each amount shown on the panel and then in the balances.
+TEST_F(BingoTest, TheBoardPaysWhatItShowsForABetAConversionAndAFullSet) {
+  ClaimANewCard(30);
+  Play("tap \"x5\"\nwait 0.5\ntap bingoCallButton\nwait 8\nexpect BingoWindow/callingPanel/Chip 25");
+  EXPECT_EQ(Tokens(), 25);
+  EXPECT_EQ(Cache().SequenceIndex, 5);
+
+  const auto gems = [] { return G::playerCurrencyService->GetCount(CurrencyType::Gems); };
+  Play("tap BingoWindow/closeButton\nuntil-gone BingoWindow");
+  Cache().ConvertedItems = 2;
+  const int64_t converted = 2 * G::dbService->db->bingoGeneralDB.gemsPerItemConvert;
+  const int64_t beforeConversion = gems();
+  Play(fmt::format("tap teamButton\nuntil BingoWindow/ConvertGems\nexpect BingoWindow/ConvertGems {}", converted));
+  EXPECT_EQ(gems(), beforeConversion + converted);
+  Play("tap ConvertOk\nuntil-gone BingoWindow/ConvertGems\ntap BingoWindow/closeButton\nuntil-gone BingoWindow");
+  Play("tap teamButton\nuntil BingoWindow/bingoCallButton\nwait 1");
+  EXPECT_FALSE(Sees("BingoWindow/ConvertGems")) << "converted items are paid once";
+  EXPECT_EQ(gems(), beforeConversion + converted);
+
+  Play("tap BingoWindow/closeButton\nuntil-gone BingoWindow");
+  Cache().SetItems = {0, 1, 1, 1, 1, 1};
+  Play("tap teamButton\nuntil bingoClaimSet\nwait 1");
+  // Each amount as the panel writes it, its digits only, whatever separates the thousands.
+  std::multiset<std::string> shown;
+  for (const auto& text :
+       G::uiRoot->Bingo.IfLoaded()->Owner()->FindDescendant("setCompletePanel")->GetComponentsInChildren<Text>()) {
+    std::string digits;
+    for (char c : text->GetText())
+      if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+    if (!digits.empty()) shown.insert(digits);
+  }
+  const auto& rewards = G::dbService->db->bingoGeneralDB.rewards;
+  // A card chest waits in its queue until the lobby opens it.
+  const auto held = [](const PlayerCurrency& reward) -> int64_t {
+    if (reward.type == CurrencyType::Chest) return G::userData->Currencies.QueuedChests.at(reward.id);
+    return G::playerCurrencyService->GetCount(reward.type, 0, reward.id);
+  };
+  std::vector<int64_t> before;
+  for (const PlayerCurrency& reward : rewards) {
+    EXPECT_TRUE(shown.contains(std::to_string(reward.count))) << "the set's panel shows " << reward.count;
+    before.push_back(held(reward));
+  }
+  Play("tap bingoClaimSet\nuntil bingoCallButton");
+  for (size_t i = 0; i < rewards.size(); ++i)
+    EXPECT_EQ(held(rewards[i]), before[i] + rewards[i].count) << "reward " << i;
 }
 
 // Random taps and drags over a board in play, with tokens to spend, leave no balance below nothing and no error.

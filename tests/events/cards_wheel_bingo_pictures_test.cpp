@@ -64,6 +64,11 @@ TEST_P(CardsWheelBingoPictures, TheWheel) {
   Pictured("wheel_tier_box");
   Play("tap claimGuaranteedBox\nuntil LotteryWheel/paidSpinButton\nwait 1");
   Pictured("wheel_paid");
+  // A watched advert reaches the advert limit: the button greys and its cooldown hangs on its corner.
+  Play("tap LotteryWheel/adSpinButton\nuntil advertClose\nwait 8\ntap advertClose\nuntil-gone advertClose\nwait 1.5");
+  Pictured("wheel_ad_cooldown", {"LotteryWheel/adSpinButton", "LotteryWheel/rootAdCooldownTimer"});
+  EXPECT_FALSE(Overlap("LotteryWheel/adButtonText", "LotteryWheel/rootAdCooldownTimer"));
+  EXPECT_FALSE(Overlap("LotteryWheel/nextSpinText", "LotteryWheel/rootAdCooldownTimer"));
 }
 
 TEST_P(CardsWheelBingoPictures, TheCardCollections) {
@@ -146,9 +151,13 @@ TEST_P(CardsWheelBingoPictures, TheTeamBingo) {
   Play("tap BingoInfoWindow/close\nuntil-gone BingoInfoWindow");
   // Teammates called while the player was away: the calls they earned wait on the board to be collected.
   Play("tap BingoWindow/closeButton\nuntil-gone BingoWindow");
+  // And a past team bingo's unused items were turned into gems, paid as the window opens.
   G::userData->BingoCache.AdditionalTokensEarned = 4;
+  G::userData->BingoCache.ConvertedItems = 3;
   Play("tap teamButton\nuntil BingoWindow/bingoCallButton\nwait 1");
-  Pictured("bingo_earned_away");
+  Pictured("bingo_earned_away", {"BingoWindow/Collect", "BingoWindow/ConvertOk"});
+  EXPECT_FALSE(Overlap("BingoWindow/Collect", "BingoWindow/ConvertOk"));
+  Play("tap BingoWindow/ConvertOk\nuntil-gone BingoWindow/ConvertOk");
   Play("tap BingoWindow/Collect\nwait 8");
   for (int call = 0; call < 10 && !Sees("BingoWindow/bingoClaimCard"); ++call) Play("tap bingoCallButton\nwait 8");
   Play("until BingoWindow/bingoClaimCard\nwait 1");

@@ -6,9 +6,11 @@
 
 #include "app/g.h"
 #include "commerce/currency/player_currency_service.h"
+#include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "engine/core/json.h"
+#include "engine/core/text.h"
 #include "engine/ui/text.h"
 #include "events/lottery_wheel/guaranteed_reward_view.h"
 #include "events/lottery_wheel/lottery_wheel_handler.h"
@@ -239,6 +241,24 @@ TEST_F(LotteryWheelTest, AFreeSpinInTheWindowLandsOnThePaidSliceAndThePaidButton
   ASSERT_TRUE(nextSpin);
   EXPECT_TRUE(nextSpin->GetComponent<Text>()->GetText().starts_with(countdown.substr(0, countdown.find("{0}"))))
       << nextSpin->GetComponent<Text>()->GetText();
+}
+
+// A watched wheel advert that reaches the advert limit greys the button and counts down to the end of its cooldown at
+// once, rather than leaving a button that looks ready and does nothing.
+TEST_F(LotteryWheelTest, AnAdvertThatReachesTheLimitGreysTheButtonAndCountsDown) {
+  Data().LastFreeSpinTime = G::time->NowUnixTimeStamp();  // The free spin is used: the advert button shows.
+  G::gameConfig->adsConfig.rv.spinwheelLimit = 1;
+  Play("tap lotteryWheelBadge\nuntil LotteryWheel/adSpinButton\nwait 1");
+  const auto window = G::uiRoot->LotteryWheel.IfOpen()->Owner();
+  EXPECT_FALSE(Sees("LotteryWheel/rootAdCooldownTimer"));
+  Play("tap LotteryWheel/adSpinButton\nuntil advertClose\nwait 8\ntap advertClose\nuntil-gone advertClose\nwait 1.5");
+  ASSERT_EQ(Data().AdProgress, 1);
+  const std::string blocked = Zoq::Copy()->GetCopy("Popup_Wheel_Spin_Button_Watch_Ad");
+  EXPECT_EQ(window->FindDescendant("adButtonText")->GetComponent<Text>()->GetText(),
+            Replace(Replace(blocked, "{0}", "1"), "{1}", std::to_string(Wheel().GetAdsRequired())));
+  EXPECT_TRUE(window->FindDescendant("adInactiveBg")->ActiveInHierarchy());
+  EXPECT_FALSE(window->FindDescendant("adActiveBg")->ActiveInHierarchy());
+  EXPECT_TRUE(Sees("LotteryWheel/rootAdCooldownTimer"));
 }
 
 // The spin that reaches the first tier flies its box to the tier's box over the claim clip; the tier is paid and leaves

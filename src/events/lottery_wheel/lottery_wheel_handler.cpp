@@ -13,6 +13,7 @@
 #include "data/db/db_service.h"
 #include "data/db/shop_rows.h"
 #include "data/save/user_data.h"
+#include "engine/core/task.h"
 #include "events/lottery_wheel/lottery_wheel_service.h"
 #include "events/lottery_wheel/lottery_wheel_state.h"
 #include "events/lottery_wheel/lottery_wheel_welcome.h"
@@ -148,6 +149,9 @@ void LotteryWheelHandler::OnRewardedAdCompleted(RewardedAdType type) {
   LotteryWheelData& wheel = Wheel();
   ++wheel.AdProgress;
   SetLotteryWheelAdButton();
+  // The advert handler counts the video against its limit only after telling of it: once it has, the button shows
+  // whether that limit stops the next video, and counts down to the end of its cooldown.
+  Post([this] { SetLotteryWheelAdButton(); });
   if (wheel.AdProgress < Service().GetAdsRequired()) return;
   wheel.AdProgress = 0;
   F::LotteryWheelStateChanged(LotteryWheelState::Spin);
