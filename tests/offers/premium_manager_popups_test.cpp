@@ -1,5 +1,7 @@
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "offers/manager_obtained_popup.h"
 #include "offers/offer_handler.h"
 #include "offers/offer_view_data.h"
@@ -112,14 +114,21 @@ TEST_F(PremiumManagerPopupsTest, TheFirstBundleSellsThreeManagersAtAThirdOfTheir
   EXPECT_FALSE(G::uiRoot->specialOfferManagerBundlePopup.IfLoaded()->ShowsPack());
   Play("expect bundleSide/discountText \"-66%\"\nexpect bundleSide \"400\"");
 
-  G::uiRoot->ShowManagerObtainedPopupBundle({{CurrencyType::PremiumManager, 1, 1},
-                                             {CurrencyType::PremiumManager, 1, 2},
-                                             {CurrencyType::PremiumManager, 1, 3},
-                                             {CurrencyType::Coins, 400},
-                                             {CurrencyType::Gems, 400}});
-  Play("until ManagerObtainedPopup/comboNames\nwait 1");
-  EXPECT_TRUE(Sees("ManagerObtainedPopup/comboSlots"));
-  EXPECT_FALSE(Sees("ManagerObtainedPopup/singleName"));
+  // The welcome lists the three, with the separator of the player's language.
+  for (const auto& [language, names] :
+       {std::pair{LangSupport::EN, "Kenji, Sam, Lena"}, std::pair{LangSupport::JA, "ケンジ、サム、レナ"}}) {
+    Zoq::Copy()->ChangeLanguage(language, false);
+    G::uiRoot->ShowManagerObtainedPopupBundle({{CurrencyType::PremiumManager, 1, 1},
+                                               {CurrencyType::PremiumManager, 1, 2},
+                                               {CurrencyType::PremiumManager, 1, 3},
+                                               {CurrencyType::Coins, 400},
+                                               {CurrencyType::Gems, 400}});
+    Play(fmt::format("until ManagerObtainedPopup/comboNames\nwait 1\nexpect comboNames \"{}\"", names));
+    EXPECT_TRUE(Sees("ManagerObtainedPopup/comboSlots"));
+    EXPECT_FALSE(Sees("ManagerObtainedPopup/singleName"));
+    Play("tap ManagerObtainedPopup/confirmButton\nuntil-gone ManagerObtainedPopup");
+  }
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
 }
 
 }  // namespace
