@@ -98,6 +98,15 @@ Task<> LiveOpBadge::TweenFill(float to, float seconds) {
       bar, [bar] { return bar->fillAmount; }, [bar](float value) { bar->fillAmount = value; }, to, seconds);
 }
 
+Task<> LiveOpBadge::ShowAddedAmount(int amount, OptionalRef<Text> count, int newCount) {
+  const Ref<SceneObject> disc = count ? count->Owner()->Parent() : Ref<SceneObject>();
+  if (disc) disc->SetActive(false);
+  if (addAmountBadge) co_await addAmountBadge->Show(amount);
+  if (!IsAlive()) co_return;
+  if (count) count->SetText(fmt::format("{}", newCount));
+  if (disc) disc->SetActive(true);
+}
+
 LiveOpsType LiveOpBadgeTeaser::Race() const { return LiveOpsType::None; }
 
 // The teaser dresses itself before it decides, so that it is ready whenever it is sorted in.

@@ -45,6 +45,9 @@ class LiveOpBadge : public HUDView {
   void JoinLeftColumn();
   // Tweens the bar from where it stands; ends with it.
   Task<> TweenFill(float to, float seconds);
+  // The "+N" over the icon. A streak's count, on its disc by the icon's corner, steps aside while the "+N" rises and
+  // comes back showing the new count.
+  Task<> ShowAddedAmount(int amount, OptionalRef<Text> count, int newCount);
 
   Ref<CustomButton> button;
   Ref<Image> badgeIcon;

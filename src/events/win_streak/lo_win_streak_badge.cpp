@@ -70,9 +70,8 @@ Task<> LOWinStreakBadge::TryAnimateBadge() {
     if (IsAlive()) RefreshBadge();
     co_return;
   }
-  if (addAmountBadge) co_await addAmountBadge->Show(1);
+  co_await ShowAddedAmount(1, winStreakCountText, points);
   if (!IsAlive()) co_return;
-  if (winStreakCountText) winStreakCountText->SetText(fmt::format("{}", points));
   G::audioPlayer->PlayClip(AudioType::SFX_CurrencyGoesIntoHUD);
   co_await TweenFill(progressNow, kFillSeconds);
   if (!IsAlive()) co_return;

@@ -106,9 +106,8 @@ Task<> LOWinStreakBuffBadge::TryAnimateBadge() {
     RefreshBadge();
     co_return;
   }
-  if (addAmountBadge) co_await addAmountBadge->Show(1);
+  co_await ShowAddedAmount(1, winStreakCountText, points);
   if (!IsAlive()) co_return;
-  if (winStreakCountText) winStreakCountText->SetText(fmt::format("{}", points));
   G::audioPlayer->PlayClip(AudioType::SFX_CurrencyGoesIntoHUD);
   // A milestone passed fills the bar up before it starts on the next one.
   if (lastMilestoneIndex != Saved().milestoneIndexCheck) {
