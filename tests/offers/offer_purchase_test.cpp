@@ -99,6 +99,24 @@ TEST_F(OfferPurchaseTest, AManagerBoughtAtAnyMomentOfAKillIsGrantedExactlyOnce) 
   }
 }
 
+// A manager is owned at most once, so the kill above cannot tell a second grant: the starter offer's gems can.
+TEST_F(OfferPurchaseTest, AStarterOfferBoughtAtAnyMomentOfAKillGivesItsGoodsExactlyOnce) {
+  constexpr int64_t kNewStarterOffer = 182;
+  for (const float secondsAfterPaying : {0.05f, 0.5f, 1.2f, 3.0f}) {
+    SCOPED_TRACE(secondsAfterPaying);
+    StartAt(game, 60);
+    Play("until playButton\nwait 1");
+    const int64_t gems = Count(Gems), customers = Count(MoreCustomers);
+    ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kNewStarterOffer, 0, false));
+    Play(fmt::format("tap buyButton\nwait {}", secondsAfterPaying));
+    KillAndBoot();
+    Play("wait 5\nrestart\nwait 5");
+    EXPECT_EQ(Count(Gems), gems + 500);
+    EXPECT_EQ(Count(MoreCustomers), customers + 4);
+    EXPECT_EQ(G::offerPurchaseService->GetSpecialOfferPurchaseCount(kNewStarterOffer, "starterpack.0399"), 1);
+  }
+}
+
 TEST_F(OfferPurchaseTest, AManagerForGemsIsPaidAndMarkedOrSendsAShortPlayerToTheShop) {
   SetGems(299);
   EXPECT_TRUE(Handler().TryPurchaseSpecialOffer(kManager1Offer, kGemTier, false));
