@@ -3,9 +3,12 @@ together. A room is a bundle of its own, downloaded with the home's header; so i
 
 import math
 
-from art import darker, icon, lighter, mix
+from art import darker, lighter, mix
+from kit.drawn_icons import crown, framed
+from kit.drawn_only import refuse_emoji
 from rules import copy, sprite, table, xml
 
+from home_decor.furniture_icons import furniture
 from home_decor.furniture_models import FOOTPRINT, FURNITURE_MODELS, PLACEMENT, WALL_HUNG
 from home_decor.home import (COMING_SOON_HOUSE, HOUSES, KINDS, PAINTS, ROOM_NAMES, ROOM_ORDER, ROOMS_PER_HOUSE,
                              SHOP_CATEGORIES, TIERS, VARIANTS, furniture_rows, room_slots)
@@ -68,9 +71,10 @@ for row in ROWS:
             f'{attrs(animationType=PLACEMENT.get(kind, "ScaleUpY"), animationDuration=0.5, placementParticle="#Sparkle")}>'
             f'<Model>{body}</Model>{sparkle}</HomeDecorFurniture></Template>', bundle=bundle)
 
-    glyph = KINDS[kind][4]
-    main = dict(PAINTS[kind])[VARIANTS[tier][0]] if row["isPaint"] else VARIANTS[tier][4]
-    look = icon(glyph, 256, disc=lighter(main, 0.25), badge="👑" if row["isPremium"] else None)
+    variant, *_, body, accent = VARIANTS[tier]
+    main = dict(PAINTS[kind])[variant] if row["isPaint"] else body
+    look = framed(furniture(kind, main, accent, TRIM[variant]), disc=lighter(main, 0.25),
+                  badge=crown if row["isPremium"] else None, size=256)
     sprite(f"home_decor_furniture_icon_{row['furnitureId']}", look, bundle=f"hd_furniture_icon_{row['shopCategory']}",
            atlas=f"furniture_{row['shopCategory']}")
     sprite(f"currency_home_decor_saga_furniture_icon_{row['furnitureId']}", look, bundle="hd_saga",
@@ -87,10 +91,13 @@ for row in ROWS:
 
 for shop, names in SHOP_CATEGORIES.items():
     copy(f"Popup_Meta_Shop_Shop_Category_Tab_{shop}", *names)
-    glyph = next(kind[4] for kind in KINDS.values() if kind[0] == shop)
-    sprite(f"home_decor_shop_icon_shop_category_{shop}", icon(glyph, 160))
-for kind, (shop, *_, glyph) in KINDS.items():
-    sprite(f"home_decor_icon_task_{kind}", icon(glyph, 160))
+    first = next(kind for kind, entry in KINDS.items() if entry[0] == shop)
+    sprite(f"home_decor_shop_icon_shop_category_{shop}", framed(furniture(first), size=160))
+for kind in KINDS:
+    sprite(f"home_decor_icon_task_{kind}", framed(furniture(kind), size=160))
+
+# Every piece, its shop tab and its task are drawn in the kit's style.
+refuse_emoji()
 
 
 # --- Rooms

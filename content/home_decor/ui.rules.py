@@ -1,10 +1,11 @@
 """The home's pictures for its windows: the lobby's door, the room and house cards, the slot marks and the buttons."""
 
-from art import CORAL, CREAM, GOLD, GREEN, TEAL, WHITE, circle, darker, emoji, glossy, group, icon, label, lighter, path, rect, star, svg
-from kit.drawn_icons import folded_map, framed, gift, score_star, shopping_bags
+from art import CORAL, CREAM, GOLD, GREEN, PLUM, TEAL, WHITE, circle, darker, emoji, glossy, group, icon, label, lighter, path, rect, star, svg
+from kit.drawn_icons import folded_map, framed, gift, mark, score_star, shopping_bags
 from kit.drawn_only import refuse_emoji
 from rules import sprite
 
+from home_decor.furniture_icons import furniture
 from home_decor.home import HOUSES, KINDS, ROOM_ORDER, ROOM_SLOTS
 
 GREY = "#B9AEB6"
@@ -19,12 +20,21 @@ sprite("home_decor_icon_hide_3", icon("🙈", 160, disc=GREY))
 sprite("home_decor_icon_shop", framed(shopping_bags(), disc=CORAL, size=200))
 sprite("home_decor_icon_rooms", icon("🚪", 200, disc=TEAL))
 sprite("home_decor_icon_back", framed(folded_map(), disc=GREEN, size=200))
-sprite("home_decor_button_check", icon("✅", 200))
-sprite("home_decor_button_check_disabled", icon("✖️", 200, disc=GREY))
+
+
+def choice_button(fill, stroke):
+    """The room's button that keeps a choice: a glossy tile with its sign in white."""
+    return svg(200, 200, rect(14, 14, 172, 172, glossy(fill), radius=40, stroke=PLUM, stroke_width=7),
+               rect(34, 28, 90, 16, WHITE, radius=8, opacity=0.4),
+               path(stroke, stroke=WHITE, stroke_width=26, stroke_linecap="round", stroke_linejoin="round"))
+
+
+sprite("home_decor_button_check", choice_button(GREEN, "M56 104 L88 136 L146 66"))
+sprite("home_decor_button_check_disabled", choice_button(GREY, "M68 68 L132 132 M132 68 L68 132"))
 sprite("home_decor_tap_hand", icon("👆", 200))
 for category in ROOM_ORDER:
     main = next(s.category for s in ROOM_SLOTS[category] if s.mandatory and s.category in KINDS and not s.category.endswith("paint"))
-    sprite(f"home_decor_icon_homedecor_{category}", icon(KINDS[main][4], 160, disc="#FFE1B5", badge="ℹ️"))
+    sprite(f"home_decor_icon_homedecor_{category}", framed(furniture(main), disc="#FFE1B5", badge="ℹ️", size=160))
 
 
 def pill(fill):
@@ -46,7 +56,7 @@ def room_picture(house, category, done):
     for index, piece in enumerate(shown[:5]):
         x = 90 + index * 80 if done else 240
         size = 120 if index == 0 or not done else 80
-        parts.append(emoji(KINDS[piece][4], x, 232 - size * 0.2, size))
+        parts.append(mark(lambda piece=piece: furniture(piece), x, 232 - size * 0.2, size))
     if done:
         parts += [star(430, 40, 26, glossy(GOLD)), star(46, 60, 18, glossy(GOLD))]
     else:
@@ -74,5 +84,7 @@ sprite(f"home_decor_image_home_{len(HOUSES) + 1}", svg(
     640, 360, rect(0, 0, 640, 360, glossy("#DDE3EA"), radius=36), rect(150, 185, 340, 150, "#F1E8DC", radius=12),
     path("M120 190 L320 70 L520 190 Z", "#C9BDB0"), emoji("🚧", 320, 250, 150), emoji("🏗️", 110, 260, 120)))
 
-# The way back to the map, the shop, the reward and the home's stars are drawn as the lobby's own buttons are.
-refuse_emoji(drawn={"home_decor_icon_back", "home_decor_icon_shop", "home_decor_icon_reward", "home_decor_star"})
+# The way back to the map, the shop, the reward, the home's stars and the room's choice buttons are drawn as the
+# lobby's own buttons are.
+refuse_emoji(drawn={"home_decor_icon_back", "home_decor_icon_shop", "home_decor_icon_reward", "home_decor_star",
+                    "home_decor_button_check", "home_decor_button_check_disabled"})
