@@ -78,6 +78,9 @@ TEST_P(CardsWheelBingoPictures, TheCardCollections) {
   for (size_t i = 0; i + 1 < first.size(); ++i) cards.ClaimCard(first[i], false);
   cards.ClaimCard(first.front(), false);  // A copy, counted on the card.
   Deposit(PlayerCurrency{CurrencyType::WildCard, 1, 0});
+  // The last two collections open further along the saga, so their badges show as locked, with their levels.
+  auto& collections = G::dbService->db->cardCollectionDBs;
+  for (size_t i = collections.size() - 2; i < collections.size(); ++i) collections[i].unlockLevel = 200 + 50 * i;
 
   Play("tap cardsOpenButton\nuntil CardCollectionWindow\nwait 1");
   Pictured("cards_collections");
@@ -102,9 +105,9 @@ TEST_P(CardsWheelBingoPictures, TheCardCollections) {
   Play("tap Cutout8\nuntil CollectionCompletedWindow/claimButton\nwait 1");
   Pictured("cards_completed");
   Play("tap CollectionCompletedWindow/claimButton\nuntil-gone CollectionCompletedWindow\nwait 1");
-  Play(
-      "tap SingleCollectionWindow/closeBtn\nwait 0.5\ntap CardCollectionWindow/closeButton\nuntil-gone "
-      "CardCollectionWindow");
+  Play("tap SingleCollectionWindow/closeBtn\nwait 1");
+  Pictured("cards_collections_one_complete");  // Its badge says it is complete.
+  Play("tap CardCollectionWindow/closeButton\nuntil-gone CardCollectionWindow");
 
   std::vector<ShopButtonData> chests;
   G::shopService->FillShopData(chests, ProductType::Chest);
