@@ -1,7 +1,7 @@
 """The home's pictures for its windows: the lobby's door, the room and house cards, the slot marks and the buttons."""
 
 from art import CORAL, CREAM, GOLD, GREEN, PLUM, TEAL, WHITE, circle, darker, emoji, glossy, group, icon, label, lighter, path, rect, star, svg
-from kit.drawn_icons import folded_map, framed, gift, mark, score_star, shopping_bags
+from kit.drawn_icons import folded_map, framed, gift, leafy_tree, mark, score_star, shopping_bags, tulip
 from kit.drawn_only import refuse_emoji
 from rules import sprite
 
@@ -73,7 +73,7 @@ for h, house in enumerate(HOUSES):
         rect(290, 235, 60, 100, darker(house["floor"], 0.2), radius=10),
         rect(180, 215, 70, 60, "#BFE7F7", radius=8, stroke=WHITE, stroke_width=6),
         rect(390, 215, 70, 60, "#BFE7F7", radius=8, stroke=WHITE, stroke_width=6),
-        emoji("🌳", 70, 270, 110), emoji("🌷", 560, 300, 70)))
+        mark(leafy_tree, 72, 262, 140), mark(tulip, 562, 290, 110)))
     for r, category in enumerate(ROOM_ORDER):
         sprite(f"home_decor_image_room_{h + 1}_{r + 1}_empty", room_picture(house, category, False))
         sprite(f"home_decor_image_room_{h + 1}_{r + 1}_completed", room_picture(house, category, True))
