@@ -10,6 +10,7 @@
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "events/time_limited_spa/time_limited_spa_offer_popup.h"
 #include "events/time_limited_spa/time_limited_spa_test.h"
+#include "framework/time_manager.h"
 #include "simulation/level/level_data_storage.h"
 #include "ui/hub/ui_root.h"
 #include "ui/hub/window_slot.h"
@@ -46,9 +47,13 @@ TEST_P(TlsPictures, TheMapPreLevelLevelResultAndIntroOfATheme) {
   Play("wait 2");
   Sized(fmt::format("info_{}", GetParam()));
   Play("tap TimeLimitedSpaInfoPopup/textTapToContinue\nuntil-gone TimeLimitedSpaInfoPopup\nwait 1");
-  // The end's announcement and what the coins left became.
+  // Back on the map, the event ends: its announcement comes by itself, and then what the coins left became.
+  Play("tap \"Map\"\nuntil playButton\nwait 3");
+  if (Sees("TimeLimitedSpaPreLevelPopup/btnClose"))
+    Play("tap TimeLimitedSpaPreLevelPopup/btnClose\nuntil-gone TimeLimitedSpaPreLevelPopup\nwait 1");
+  CloseWeeklySales();
   G::userData->Currencies.CoinsTLS = 10001;
-  G::uiRoot->OpenTLSIntroPopup(TimeLimitedSpaIntroState::Ended);
+  Saved().endTime = G::time->NowUnixTimeStamp() - 60;
   Play("until TimeLimitedSpaIntroPopup/btnConfirm\nwait 2");
   Sized(fmt::format("end_{}", GetParam()));
   Play("tap TimeLimitedSpaIntroPopup/btnConfirm\nuntil TimeLimitedSpaConversionClaimPopup/claimButton\nwait 3");
