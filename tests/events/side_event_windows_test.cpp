@@ -273,6 +273,26 @@ TEST_P(SideEventWindowsTest, ThePassItsPremiumPurchaseAndItsRewardWindow) {
   EXPECT_EQ(Count(CurrencyType::Gems), gems) << "the window shows rewards that were paid when they were claimed";
 }
 
+// Near its end, with the premium pass bought: claimed, claimable and locked rows side by side, and the last tier.
+TEST_P(SideEventWindowsTest, ThePassNearItsEndWithThePremiumPass) {
+  SpaPassService& pass = *G::spaPassService;
+  auto& record = G::userData->PlayerSpecialEvents.SpaPass;
+  record.Paid = true;
+  record.CurrentTier = 28;
+  for (int tier = 0; tier < 26; ++tier) {
+    record.ClaimedTiersFree.push_back(tier);
+    record.ClaimedTiersPaid.push_back(tier);
+  }
+  record.StartTimestamp = G::time->NowUnixTimeStamp() - 27 * 86400;
+  pass.ResetDisplayValues();
+  G::spaPassHandler->UpdateBadge();
+  Play("wait 1");
+  Pictured("spa_pass_badge_late");
+  Play("tap spaPassBadge\nuntil SpaPassWindow\nwait 2");
+  EXPECT_TRUE(SeesWhole("SpaPassWindow/currentLevelText"));
+  Pictured("spa_pass_late");
+}
+
 // The lobby's pass badge says "New" when a tier has opened and shows the points a level added flying in; the pass then
 // opens on its header's tier upgrade, and the new tier's row is claimable once it has played.
 TEST_P(SideEventWindowsTest, ThePassBadgeTellsOfPointsAndANewTierWhichTheWindowPlays) {
@@ -327,6 +347,24 @@ TEST_P(SideEventWindowsTest, TheCalendarsWeekAndWholeCycle) {
   Pictured("calendar_week");
   Play("tap dailyAllRewardsButton\nuntil DailyCalendarWindow\nwait 2");
   Pictured("calendar_cycle");
+}
+
+// The cycle's last week, on its last day, with the twenty days before it taken.
+TEST_P(SideEventWindowsTest, TheCalendarsLastWeek) {
+  G::userData->DailyCalendarData = {};
+  G::dailyCalendarService->InitialCheck();
+  for (int day = 0; day < 20; ++day) {
+    ASSERT_TRUE(G::dailyCalendarHandler->TryClaimEntry(day, {})) << day;
+    WallClock::Skip(TimeSpan::FromHours(24));
+    G::dailyCalendarService->InitialCheck();
+  }
+  ASSERT_EQ(G::dailyCalendarService->GetShortOffset(), 14);
+  Detach(G::dailyCalendarHandler->OpenShortDailyCalendar());
+  Play("until DailyShortCalendarWindow\nwait 2");
+  EXPECT_TRUE(SeesWhole("dailyClaimButton"));
+  Pictured("calendar_last_week");
+  Play("tap dailyAllRewardsButton\nuntil DailyCalendarWindow\nwait 2");
+  Pictured("calendar_cycle_last_day");
 }
 
 // Back three days after a claim, the week offers to keep the streak; and the older day view, which no window
@@ -462,6 +500,30 @@ TEST_P(SideEventWindowsTest, TheMiniGamesOfferRoomAndReward) {
   }
   Pictured("mini_game_reward");
   Play("tap miniGameRewardClaim\nuntil playButton");
+}
+
+// Every milestone reached and claimed: each chest stands open over a full bar.
+TEST_P(SideEventWindowsTest, TheEndlessLevelsWindowWithEveryChestOpened) {
+  ScheduleEndless(2);
+  Endless().AddMilestonePoints(600);
+  Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {}));
+  Play("until EndlessLevelChestClaim\nwait 2");
+  // The three milestones' rewards at once, nine of them, all stand inside the window.
+  const auto paper = OnScreen::RectOf(OnScreen::Find("EndlessLevelChestClaim/Paper"));
+  const Ref<SceneObject> rewards = OnScreen::Find("EndlessLevelChestClaim/Rewards");
+  ASSERT_TRUE(paper && rewards);
+  ASSERT_GE(rewards->Children().size(), 7u);
+  for (const auto& reward : rewards->Children()) {
+    const auto rect = OnScreen::RectOf(reward);
+    ASSERT_TRUE(rect);
+    EXPECT_TRUE(rect->min.x >= paper->min.x && rect->max.x <= paper->max.x && rect->max.y <= paper->max.y)
+        << reward->Path() << " stands outside the window";
+  }
+  Pictured("endless_chest_claim_all");
+  Play("tap endlessChestClaim\nuntil-gone EndlessLevelChestClaim\nwait 2");
+  EXPECT_TRUE(G::userData->endlessLevelData.hasReachedAllMilestones);
+  EXPECT_FALSE(Overlap("toolUpgradeViews", "Chests"));
+  Pictured("endless_pre_level_all_chests");
 }
 
 // Once the spa rating is open, the endless level's window shows its medal too, and a tap on it opens the rating.
