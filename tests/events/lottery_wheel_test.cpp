@@ -261,6 +261,49 @@ TEST_F(LotteryWheelTest, AnAdvertThatReachesTheLimitGreysTheButtonAndCountsDown)
   EXPECT_TRUE(Sees("LotteryWheel/rootAdCooldownTimer"));
 }
 
+// An item part won on the wheel is shown by the parts' window, and then the counters go, as after any other reward.
+TEST_F(LotteryWheelTest, AnItemPartWonOnTheWheelLetsTheCountersGoOnceItsWindowHasShownIt) {
+  Db().lotteryWheelSpinDBs = {{.layoutId = 0, .rewardIndex = 4}};
+  const int slice = Db().lotteryWheelLayoutDBs.at(0).rewardIds.at(4);
+  Db().lotteryWheelRewardDBs.at(slice).reward = {.Type = PlayerCurrencyContainer::ContainerType::ItemPart,
+                                                 .Items = {PlayerCurrency::ItemPart(1, CurrencyType::BoostCoins)}};
+  Play("tap lotteryWheelBadge\nuntil LotteryWheel/freeSpinButton\nwait 1\ntap LotteryWheel/freeSpinButton\nwait 1");
+  EXPECT_TRUE(G::currencyTweens->IsInSequence(CurrencyType::ItemPart).has_value()) << "held while the wheel turns";
+  Play("until ItemPartCompletedWindow/skipButton\nwait 2\ntap ItemPartCompletedWindow/skipButton");
+  Play("tap ItemPartCompletedWindow/closeButton");
+  Play("until-gone ItemPartCompletedWindow\nuntil LotteryWheel/paidSpinButton\nwait 2");
+  EXPECT_FALSE(G::currencyTweens->IsInSequence(CurrencyType::ItemPart).has_value()) << "the claim lets the counters go";
+  EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::ItemPart, static_cast<int>(CurrencyType::BoostCoins)), 1);
+}
+
+// A cycle that ends while the window is closed shows as ended when it opens again without a spin: its count starts
+// again and every tier's box is back on the track.
+TEST_F(LotteryWheelTest, AWindowOpenedAgainAfterItsCycleEndedShowsTheNewCycle) {
+  const auto& settings = Db().lotteryWheelGeneralDB;
+  Data().GuaranteedSpins = settings.guaranteedTiers.at(0);
+  Data().GuaranteedStartDate = G::time->NowUnixTimeStamp();
+  const auto progress = [] {
+    return G::uiRoot->LotteryWheel.IfOpen()->Owner()->FindDescendant("progressText")->GetComponent<Text>()->GetText();
+  };
+  const auto tiersShown = [] {
+    int shown = 0;
+    for (const auto& tier :
+         G::uiRoot->LotteryWheel.IfOpen()->Owner()->GetComponentsInChildren<GuaranteedRewardView>(true))
+      shown += tier->Owner()->ActiveInHierarchy();
+    return shown;
+  };
+  Play("tap lotteryWheelBadge\nuntil LotteryWheel/freeSpinButton\nwait 1");
+  EXPECT_EQ(progress(), fmt::format("{}/{}", settings.guaranteedTiers.at(0), settings.guaranteedTiers.back()));
+  EXPECT_EQ(tiersShown(), std::ssize(settings.guaranteedTiers) - 1) << "the first tier was paid";
+
+  Play("tap LotteryWheel/closeButton\nuntil-gone LotteryWheel");
+  // The cycle ends while the window is closed.
+  Data().GuaranteedStartDate -= (settings.guaranteedRewardTime + 1) * 3600;
+  Play("tap lotteryWheelBadge\nuntil LotteryWheel/freeSpinButton\nwait 1");
+  EXPECT_EQ(progress(), fmt::format("0/{}", settings.guaranteedTiers.back()));
+  EXPECT_EQ(tiersShown(), std::ssize(settings.guaranteedTiers));
+}
+
 // The spin that reaches the first tier flies its box to the tier's box over the claim clip; the tier is paid and leaves
 // the track, also when the window opens again, while the tiers still ahead stay.
 TEST_F(LotteryWheelTest, AReachedTiersBoxFliesOverItsClaimClipAndLeavesTheTrack) {
