@@ -2,6 +2,9 @@
 from art import *
 from rules import *
 
+from kit.drawn_icons import framed, two_guests
+from kit.drawn_only import refuse_emoji
+
 # A team's badge is a shield in one of the spa colours with a glyph of its own; its number names it.
 BADGES = [("🌸", PINK), ("🍵", GREEN), ("🪷", LILAC), ("🌊", SKY), ("🔥", CORAL), ("🌿", TEAL), ("⭐", GOLD), ("🫧", SKY)]
 for index, (glyph, colour) in enumerate(BADGES):
@@ -18,7 +21,24 @@ sprite("teams_leader", icon("👑"))
 sprite("teams_chip", icon("🔵"))
 sprite("teams_set", icon("🃏"))
 sprite("teams_members", icon("👥"))
-sprite("lobby_team", icon("🤝", disc=PINK), bundle="ui", atlas="common")
-sprite("lobby_friends", icon("💌", disc=CORAL), bundle="ui", atlas="common")
+
+
+def envelope():
+    """A letter sealed with a heart: the friends' invitations and gifts."""
+    line = dict(stroke=PLUM, stroke_width=5, stroke_linejoin="round")
+    return group(
+        rect(10, 30, 108, 76, glossy(WHITE), radius=10, **line),
+        path("M14 100 L52 66 M114 100 L76 66", stroke=PLUM, stroke_width=4, stroke_linecap="round"),
+        path("M12 36 L64 76 L116 36", lighter(PINK, 0.55), **line),
+        path("M64 96 C44 84 40 74 40 66 A11 11 0 0 1 64 60 A11 11 0 0 1 88 66 C88 74 84 84 64 96Z", glossy(CORAL),
+             stroke=PLUM, stroke_width=4, stroke_linejoin="round"),
+        ellipse(53, 67, 4, 6, WHITE, opacity=0.6, transform="rotate(40 53 67)"))
+
+
+# The lobby's buttons are drawn, as its others are.
+sprite("lobby_team", framed(two_guests(), disc=PINK), bundle="ui", atlas="common")
+sprite("lobby_friends", framed(envelope(), disc=CORAL), bundle="ui", atlas="common")
 sprite("teams_bingo", icon("🎱"), bundle="ui", atlas="common")
 sprite("social_network_mark", icon("💬", disc=SKY))
+
+refuse_emoji(drawn={"lobby_team", "lobby_friends"})
