@@ -1,5 +1,6 @@
-"""grant_kill_test.py SPA_DRIVE: kills the game at 40 moments across the start-up's compensation claim and at 40 across
-the grant of a store purchase, and checks that every entry and every paid order is granted exactly once.
+"""grant_kill_test.py SPA_DRIVE: kills the game at 40 moments across the start-up's compensation claim, at 40 across
+the grant of a store purchase and at 40 across that of an offer, whose goods the game saved when it asked the store,
+and checks that every entry and every paid order is granted exactly once.
 
 A moment is a step of the game: the start of a frame, or a write asked of its stores, so that a kill falls between two
 writes of one frame as well as between frames. On virtual time the steps come in the same order in every run, so the
@@ -178,9 +179,49 @@ def store(driver, scratch):
     print(f'{MOMENTS} kills across a store purchase, each paid order granted once')
 
 
+# ---- An offer bought from its window: the goods come from what the game saved with the request, and the offer sells
+# once, so that each moment starts a player of its own.
+
+OFFER = ('until offerBadge_newstarter\ntap offerBadge_newstarter\nuntil NewStarterOfferPopup/btnBuy\n'
+         'tap NewStarterOfferPopup/btnBuy\nuntil StoreSheet\ntap buyButton\n')
+STARTER_GEMS = 500
+
+
+def offer_player(driver, scratch, name, moments):
+    states = set()
+    for moment in moments:
+        folder = scratch / f'{name}-{moment}'
+        base = play(driver, folder, 'start-at 60\nwait 3\nrecord\n')[-1]['Currencies']['Gems']
+        kill_at(driver, folder, OFFER, moment)
+        states.add(gems_on_disk(folder) > base)
+        paid = orders_paid(folder)
+        assert paid <= 1, f'{name}: the store charged {paid} times for an offer that sells once'
+        gems = play(driver, folder, SETTLE)[-1]['Currencies']['Gems']
+        assert gems - base == STARTER_GEMS * paid, f'{name} at {moment}: {gems - base} gems for {paid} paid orders'
+        assert json.loads(stored(folder, 'store.pendingOrders') or '[]') == [], f'{name}: an order is left unconfirmed'
+    return states
+
+
+def offer(driver, scratch):
+    probes = iter(range(1_000))
+
+    def granted_after(steps):
+        probe = scratch / f'offer-probe{next(probes)}'
+        base = play(driver, probe, 'start-at 60\nwait 3\nrecord\n')[-1]['Currencies']['Gems']
+        run(driver, probe, f'{OFFER}kill-at-step {steps}\nwait 60\n')
+        return gems_on_disk(probe) > base
+
+    moments = moments_around(first_granting_moment(granted_after))
+    with ThreadPoolExecutor(PLAYERS) as pool:
+        states = set().union(*pool.map(lambda p: offer_player(driver, scratch, f'offer{p}', moments[p::PLAYERS]),
+                                       range(PLAYERS)))
+    assert states == {True, False}, 'the kills did not fall both before and after the grant'
+    print(f'{MOMENTS} kills across the purchase of an offer, each paid order granted once')
+
+
 def main(driver):
     with tempfile.TemporaryDirectory() as scratch:
-        for part in (compensation, store):
+        for part in (compensation, store, offer):
             began = time.monotonic()
             part(driver, Path(scratch))
             print(f'  in {time.monotonic() - began:.0f} s')
