@@ -73,10 +73,6 @@ void ManagerObtainedPopup::SetupCombo(const std::vector<PlayerCurrency>& rewards
                                   : LevelRange("Popup_IAP_PremiumManagerMegaPack_Level", managers[i].Currency.id));
     }
   }
-  // The names one after another, with the list's separator of the player's language.
-  std::string list = names.empty() ? std::string() : names.front();
-  const std::string pair = Zoq::Copy()->GetCopy("Popup_IAP_PremiumManagerMegaPack_Purchase_Success_Splash_Names");
-  for (size_t i = 1; i < names.size(); ++i) list = Format(pair, list, names[i]);
-  comboNames->SetText(list);
+  comboNames->SetText(Join(names, ", "));
   G::audioPlayer->PlayClip(AudioType::manager_join_bundle);
 }

@@ -114,9 +114,9 @@ TEST_F(PremiumManagerPopupsTest, TheFirstBundleSellsThreeManagersAtAThirdOfTheir
   EXPECT_FALSE(G::uiRoot->specialOfferManagerBundlePopup.IfLoaded()->ShowsPack());
   Play("expect bundleSide/discountText \"-66%\"\nexpect bundleSide \"400\"");
 
-  // The welcome lists the three, with the separator of the player's language.
+  // The welcome lists the three, joined by a comma and a blank in every language.
   for (const auto& [language, names] :
-       {std::pair{LangSupport::EN, "Kenji, Sam, Lena"}, std::pair{LangSupport::JA, "ケンジ、サム、レナ"}}) {
+       {std::pair{LangSupport::EN, "Kenji, Sam, Lena"}, std::pair{LangSupport::JA, "ケンジ, サム, レナ"}}) {
     Zoq::Copy()->ChangeLanguage(language, false);
     G::uiRoot->ShowManagerObtainedPopupBundle({{CurrencyType::PremiumManager, 1, 1},
                                                {CurrencyType::PremiumManager, 1, 2},
