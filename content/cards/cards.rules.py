@@ -39,11 +39,13 @@ def locked_face(fill):
 
 
 def rarity_card(rarity):
-    """The little card of a highlighted rarity in a chest's description, with as many stars as its rarity."""
+    """The little card of a highlighted rarity in a chest's description, with as many stars as its rarity: a card still
+    to be found, its face a question as a missing card's is, not the wild card's."""
     colour = [TEAL, GREEN, SKY, LILAC, GOLD][rarity - 1]
     stars = [star(20 + 20 * i if rarity > 1 else 60, 112, 10, WHITE) for i in range(rarity)]
-    return svg(120, 150, rect(8, 8, 104, 134, glossy(colour), radius=16, stroke=WHITE, stroke_width=6), emoji("🃏", 60, 62, 64),
-               *stars)
+    face = [rect(24, 22, 72, 72, lighter(colour, 0.35), radius=14, stroke=WHITE, stroke_width=5),
+            label("?", 60, 50, 56, fill=WHITE, outline=darker(colour, 0.3))]
+    return svg(120, 150, rect(8, 8, 104, 134, glossy(colour), radius=16, stroke=WHITE, stroke_width=6), *face, *stars)
 
 
 themes = {}
@@ -88,8 +90,8 @@ for kind, colour in enumerate(CHEST_COLOURS):
 for rarity in range(1, 6):
     sprite(f"collections_info_card_{rarity}", rarity_card(rarity))
 sprite("cards_lobby_button", framed(wild_card(), disc=LILAC, size=150))
-# The lobby's button is drawn, as the lobby's others are.
-refuse_emoji(drawn={"cards_lobby_button"})
+# The lobby's button is drawn, as the lobby's others are, and so are the cards of a chest's likely rarities.
+refuse_emoji(drawn={"cards_lobby_button", *(f"collections_info_card_{rarity}" for rarity in range(1, 6))})
 
 copy("collection_unlock", "Unlocks at level {unlockLevel}", "レベル{unlockLevel}で解放", "Débloqué au niveau {unlockLevel}")
 copy("Lobby_Cards", "Cards", "カード", "Cartes")
