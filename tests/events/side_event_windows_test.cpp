@@ -291,6 +291,24 @@ TEST_P(SideEventWindowsTest, ThePassNearItsEndWithThePremiumPass) {
   Play("tap spaPassBadge\nuntil SpaPassWindow\nwait 2");
   EXPECT_TRUE(SeesWhole("SpaPassWindow/currentLevelText"));
   Pictured("spa_pass_late");
+
+  // Its last tier reached: the pass is complete.
+  Play("tap SpaPassWindow/closeButton\nuntil-gone SpaPassWindow");
+  pass.IncreaseProgress(1000);
+  ASSERT_TRUE(pass.IsSpaPassCompleted());
+  G::spaPassHandler->UpdateBadge();
+  Play("wait 1\ntap spaPassBadge\nuntil SpaPassWindow\nwait 3");
+  EXPECT_TRUE(SeesWhole("SpaPassWindow/currentLevelText"));
+  // Its words in the header keep above the tracks' names, at each screen's shape.
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Play("wait 0.5");
+    EXPECT_TRUE(Sees("SpaPassWindow/completedPanelText"));
+    for (const char* label : {"SpaPassWindow/freePassLabelText", "SpaPassWindow/paidPassLabelText"}) {
+      EXPECT_FALSE(Overlap("SpaPassWindow/completedPanelText", label)) << label << " at " << width << "x" << height;
+    }
+  }
+  Pictured("spa_pass_completed");
 }
 
 // The lobby's pass badge says "New" when a tier has opened and shows the points a level added flying in; the pass then
