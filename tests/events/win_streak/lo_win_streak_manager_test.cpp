@@ -8,6 +8,7 @@
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "framework/time_manager.h"
+#include "simulation/level/win_condition_manager.h"
 #include "support/game_test.h"
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_root.h"
@@ -225,6 +226,47 @@ TEST_F(LOWinStreakManagerTest, ASavedTableIndexPastItsTableTakesTheLastEntryAndA
   EXPECT_FALSE(Streak().IsMilestoneReached());
   EXPECT_EQ(Streak().GetOverallProgress(), 0);
 }
+
+// Five wins, the player plays on from the choice, and then gives up the next level: by leaving it or by losing it.
+class LOWinStreakPlayOnTest : public LOWinStreakManagerTest {
+ protected:
+  void PlayOnThenGiveUp(bool quit) {
+    for (int i = 0; i < 5; ++i) Streak().AddWinStreak();
+    Detach(G::uiRoot->ShowLOWinStreakPopup(false));
+    Play(
+        "until WinStreakChooseRewardPopup\nwait 2\ntap buttonRightPrize\nuntil-gone WinStreakChooseRewardPopup\n"
+        "wait 2\ntap WinStreakPopup/buttonClose\nuntil-gone WinStreakPopup");
+    ASSERT_EQ(Data().milestoneIndexCheck, 1);
+    Play(
+        "tap playButton\nuntil Classic/playButton\ntap Classic/playButton\nuntil LevelIntro\ntap LevelIntro\n"
+        "until-gone LevelIntro\nuntil PauseButton\nwait 3");
+    EXPECT_TRUE(Data().winStreakAtStake) << "the streak is at stake in a counting level";
+    if (quit) {
+      Play("tap PauseButton/button\nuntil PauseMenu\ntap lobbyButton\nuntil AboutToLose");
+      // The last-chance pages, the streak's among them, come one after the other.
+      for (int page = 0; page < 8 && Sees("AboutToLose/actionButton"); ++page)
+        Play("tap AboutToLose/actionButton\nwait 1.5");
+    } else {
+      G::winConditionManager->EndLevel(/*levelFailed=*/true);
+      for (int window = 0; window < 8 && !Sees("Defeat/continueButton") && !Sees("Defeat/quitButton"); ++window) {
+        for (const char* offer : {"NearMiss/closeButton", "PiggyWindow/closeButton"})
+          if (Sees(offer)) Play(fmt::format("tap {}\nwait 1.5", offer));
+        Play("wait 1");
+      }
+      Play(Sees("Defeat/quitButton") ? "tap Defeat/quitButton" : "tap Defeat/continueButton");
+    }
+    Play("until playButton\nwait 3");
+    for (const char* popup : {"WinStreakPopup/buttonClose", "PiggyWindow/closeButton"})
+      if (Sees(popup)) Play(fmt::format("tap {}\nwait 1.5", popup));
+    EXPECT_EQ(Streak().GetCurrentPoint(), 0);
+    EXPECT_EQ(Data().milestoneIndexCheck, 0) << "the streak aims at the first milestone again";
+    Play("expect loWinStreakBadge/progress \"0/5\"");
+  }
+};
+
+TEST_F(LOWinStreakPlayOnTest, QuittingTheNextLevelShowsNoughtOfFive) { PlayOnThenGiveUp(/*quit=*/true); }
+
+TEST_F(LOWinStreakPlayOnTest, LosingTheNextLevelShowsNoughtOfFive) { PlayOnThenGiveUp(/*quit=*/false); }
 
 TEST_F(LOWinStreakManagerTest, ARestartDuringACountingLevelLosesTheStreak) {
   Win(3);
