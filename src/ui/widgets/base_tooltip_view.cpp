@@ -133,7 +133,8 @@ void BaseTooltipView::KeepOnScreen(const Ref<SceneObject>& bubble) {
   if (rect.Width() <= 0 || width <= 0) return;
   float left = 0, right = static_cast<float>(Screen::Width());
   if (const Ref<SceneObject> paper = PaperAround(bubble)) {
-    const Rect window = ScreenSpace::RectOf(paper);
+    // The paper's picture spreads its shadow past the window; the window's edge is that of what holds it.
+    const Rect window = ScreenSpace::RectOf(paper->Parent() ? paper->Parent() : paper);
     left = std::max(left, window.min.x);
     right = std::min(right, window.max.x);
   }

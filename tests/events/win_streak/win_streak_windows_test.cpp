@@ -10,6 +10,7 @@
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
+#include "engine/ui/screen_space.h"
 #include "events/score_races/race_window_test.h"
 #include "events/win_streak/lo_win_streak_buff_manager.h"
 #include "events/win_streak/lo_win_streak_manager.h"
@@ -77,6 +78,11 @@ TEST_P(WinStreakWindowsTest, ThePopupCountsTheNewPointsOnceAndShowsTheIntro) {
   ASSERT_TRUE(heroine);
   EXPECT_TRUE(heroine->max.x <= tooltip->min.x || tooltip->max.x <= heroine->min.x)
       << "the grand prize's rewards open over the heroine";
+  // The grand prize stands by the window's side: its bubble moves in to stand inside the window's edge.
+  const auto bubble = OnScreen::RectOf(OnScreen::Find("WinStreakPopup/Milestone2/rewardTooltips/Bubble"));
+  const Rect window = ScreenSpace::RectOf(OnScreen::Find("WinStreakPopup/Frame"));
+  ASSERT_TRUE(bubble);
+  EXPECT_LE(bubble->max.x, window.max.x) << "the grand prize's rewards reach past the window's edge";
   Pictured("win_streak_intro");
   Play("tap WinStreakPopup/buttonClose\nuntil-gone WinStreakPopup");
 
