@@ -520,6 +520,13 @@ TEST_P(SideEventWindowsTest, TheMiniGamesOfferRoomAndReward) {
   Play("tap miniGameRewardClaim\nuntil playButton");
 }
 
+// The first stage's lesson speaks over its room.
+TEST_P(SideEventWindowsTest, TheMiniGamesFirstLesson) {
+  Detach(G::sceneLoader->LoadMiniGame(0));
+  Play("until Dialog\nwait 2");
+  Pictured("mini_game_lesson");
+}
+
 // Every milestone reached and claimed: each chest stands open over a full bar.
 TEST_P(SideEventWindowsTest, TheEndlessLevelsWindowWithEveryChestOpened) {
   ScheduleEndless(2);
