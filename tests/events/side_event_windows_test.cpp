@@ -572,6 +572,9 @@ TEST_P(SideEventWindowsTest, AnEndlessRunInPlay) {
   Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {}));
   Play("until EndlessLevelPreLevelPopup\nwait 2\ntap endlessPlayButton\nuntil PauseButton\nplay-for 30");
   Pictured("endless_run");
+  // Played on to the clock's end: the result tells how many were served.
+  Play("play-for 100\nwait 30\nuntil continueButton\nwait 3");
+  Pictured("endless_result");
 }
 
 // No coming event teases yet, so the lobby's panel holds the spa pass's badge alone; its teaser opener, were a teaser
