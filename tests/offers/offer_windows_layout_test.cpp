@@ -614,7 +614,15 @@ TEST_P(OfferWindowsLayoutTest, TheBlackFridayBundleAndItsWelcomeKeepTheirTextsAp
           tap StoreSheet/buyButton
           until PurchaseSuccess/closeButton
           wait 1)");
-  InEachSize("manager_bundle_thanks", [] { ExpectTopWindowsTextsApart(); });
+  // The row of rewards shrinks into the window: the levels under each manager once shrank past reading.
+  InEachSize("manager_bundle_thanks", [] {
+    ExpectTopWindowsTextsApart();
+    for (const auto& text : OnScreen::Find("PurchaseSuccess/rewardContainer")->GetComponentsInChildren<Text>()) {
+      const auto characters = CharactersOf(*text);
+      if (characters && !text->GetText().empty())
+        EXPECT_GE(characters->Height(), 12) << text->GetText() << " is too small to read";
+    }
+  });
   Play("tap PurchaseSuccess/closeButton\nuntil ManagerObtainedPopup/comboNames\nwait 1.5");
   InEachSize("manager_obtained_bundle", [] { ExpectTopWindowsTextsApart(); });
   CloseEveryWindow();
