@@ -41,6 +41,7 @@
 #include "simulation/level/level_progress.h"
 #include "simulation/level/location_sequence_data.h"
 #include "simulation/stations/station_type.h"
+#include "ui/hub/hud_view.h"
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/hub/ui_popup.h"
@@ -402,10 +403,23 @@ void MeasureWindows() {
   fmt::print("window_open_count {}\n", windows.size());
 }
 
+namespace {
+
+// The lobby's badges that show, by name.
+std::vector<std::string> ShownBadges() {
+  std::vector<std::string> names;
+  for (const auto& badge : Scene::FindAll<HUDView>()) {
+    if (badge->Owner()->ActiveInHierarchy()) names.push_back(badge->Owner()->name);
+  }
+  return names;
+}
+
+}  // namespace
+
 // The early and the late lobby take turns, many times over, so that a busy moment of the machine weighs on both sides
 // of a ratio alike; each turn's ratio is a sample. Only one game runs at a time, so each turn boots its lobby anew.
 void MeasureLateGame() {
-  constexpr int kTurns = 8, kBoots = 5, kSavesPerTurn = 13;
+  constexpr int kTurns = 16, kBoots = 5, kSavesPerTurn = 7;
   Series ratios, badges, saves;
   for (int turn = 0; turn < kTurns; ++turn) {
     const double earlyMs = [] {
@@ -415,6 +429,7 @@ void MeasureLateGame() {
     Session late(kLateLevel);
     ratios.Add(LobbyFrameMs(late.game) / earlyMs);
     badges.Add(static_cast<double>(G::lobbyUI->MapCovers().size()));
+    if (turn == 0) fmt::print(stderr, "  late lobby's badges: {}\n", fmt::join(ShownBadges(), " "));
     // The saves are spread over the turns, as the ratio's samples are. Each changes the record, as a player's move
     // would: a record that stands as it was written has nothing to write.
     for (int save = 0; save < kSavesPerTurn; ++save) {
