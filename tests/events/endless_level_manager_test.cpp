@@ -73,6 +73,28 @@ TEST_F(EndlessLevelTest, APlayerIsEnrolledOnlyWhileMoreThanADayIsLeft) {
   EXPECT_EQ(Data().currentPoint, 0);
 }
 
+// The game's own live-ops schedule runs the endless level from every Thursday for four days: a player back on a
+// Thursday finds its badge in the lobby, and its window opens.
+TEST_F(EndlessLevelTest, TheGamesOwnScheduleBringsTheEndlessLevelOnThursdays) {
+  constexpr int64_t kWeek = 7 * 86400;
+  // The Unix epoch fell on a Thursday; an hour into the next one.
+  const int64_t toThursday = (kWeek + 3600 - G::time->NowUnixTimeStamp() % kWeek) % kWeek;
+  Play(fmt::format("skip {}\nrestart\nwait 3", toThursday));
+  // What else the lobby brings by itself after the days away opens first, one after another.
+  for (int round = 0, quiet = 0; round < 12 && quiet < 2; ++round) {
+    const auto open = G::popupHandler->OpenPopups();
+    quiet = open.empty() ? quiet + 1 : 0;
+    for (const Ref<UIPopup>& popup : open) Detach(popup->Hide());
+    Play("wait 2");
+  }
+  ASSERT_TRUE(Sees("endlessLevelButton"));
+  EXPECT_TRUE(Endless().endlessLevelExists);
+  EXPECT_TRUE(Data().isActive);
+  EXPECT_GT(Data().endTime - G::time->NowUnixTimeStamp(), 2 * 86400) << "it runs to Monday";
+  Play("tap endlessLevelButton\nuntil EndlessLevelPreLevelPopup\nwait 2");
+  EXPECT_TRUE(Sees("endlessPlayButton"));
+}
+
 TEST_F(EndlessLevelTest, AWonRunServingThirtyTwoReachesTwoChestsClaimedAsOne) {
   Schedule(30);
   Endless().AddMilestonePoints(32);
