@@ -1,6 +1,7 @@
 from art import *
-from kit.drawn_icons import framed, score_star
+from kit.drawn_icons import framed, gem, score_star
 from kit.drawn_only import refuse_emoji
+from piggy.piggy_bank import hammer, piggy_bank
 from rules import *
 
 NIGHT = "#2B2040"
@@ -13,8 +14,8 @@ sprite("offers_tag_BlackFriday", panel("#141020", radius=26, outline=GOLD, outli
 sprite("offers_strike", svg(64, 12, rect(0, 2, 64, 8, CORAL, 4), slice=(6, 0, 6, 0)))
 
 # The piggy bank filling with gems, and broken open for them.
-sprite("offers_piggy_howto_fill", icon("🐷", 256, disc=PINK, badge="💎"))
-sprite("offers_piggy_howto_claim", icon("🐷", 256, disc=GOLD, badge="🔨"))
+sprite("offers_piggy_howto_fill", framed(piggy_bank(), disc=lighter(PINK, 0.45), badge=gem, size=256))
+sprite("offers_piggy_howto_claim", framed(piggy_bank(GOLD), disc=lighter(GOLD, 0.45), badge=hammer, size=256))
 
 # The single manager's window: a blue sky behind the face, a lighter well, and stars of their rank.
 sprite("ui_offers_manager_image_bg_blue", panel(SKY, radius=40, outline=WHITE, outline_width=6))
@@ -35,4 +36,4 @@ sprite("ui_chainedoffer_badge", icon("🔗", 170, disc=TEAL, badge="🎁"))
 sprite("offers_badge_BlackFriday", svg(170, 170, circle(85, 85, 82, NIGHT), circle(85, 85, 78, "none", stroke=GOLD, stroke_width=6)))
 
 # A manager's rank is counted in drawn stars.
-refuse_emoji(drawn={"ui_offers_manager_image_star"})
+refuse_emoji(drawn={"ui_offers_manager_image_star", "offers_piggy_howto_fill", "offers_piggy_howto_claim"})

@@ -1,7 +1,9 @@
-"""The piggy bank's pictures: a pig for each tier, empty and full."""
+"""The piggy bank's pictures: a piggy bank for each tier, empty and full."""
 
 from art import *
 from kit.drawn_icons import gem, mark, sparkle
+from kit.drawn_only import refuse_emoji
+from piggy.piggy_bank import piggy_bank
 from rules import *
 
 # One colour a tier, from the first pot to the richest: rose, silver and gold.
@@ -9,17 +11,16 @@ TIER_COLOURS = [PINK, "#BFD3E6", GOLD]
 
 
 def piggy(colour, full):
-    """A pig on a disc of its tier; a full one glows and holds gems."""
+    """A piggy bank of its tier's colour on a disc; an empty one is greyed, a full one glows and holds gems."""
     parts = []
     if full:
         parts.append(circle(128, 128, 124, lighter(GOLD, 0.5), opacity=0.55))
     disc = colour if full else mix(colour, GREY, 0.55)
-    parts.append(circle(128, 132, 104, glossy(disc), stroke=WHITE, stroke_width=8))
-    parts.append(emoji("🐷", 128, 136, 150, None if full else mix(GREY, WHITE, 0.2)))
+    parts.append(circle(128, 132, 104, glossy(lighter(disc, 0.45)), stroke=WHITE, stroke_width=8))
+    parts.append(mark(lambda: piggy_bank(disc), 128, 140, 168))
     if full:
-        parts += [mark(gem, 70, 66, 64), mark(gem, 190, 60, 56), mark(sparkle, 204, 196, 48)]
-    else:
-        parts.append(circle(128, 44, 12, darker(disc, 0.3)))
+        # The gems stand to the right, clear of the sale sticker that the window puts on the left.
+        parts += [mark(gem, 132, 36, 56), mark(gem, 194, 70, 64), mark(sparkle, 204, 196, 48)]
     return svg(256, 256, *parts)
 
 
@@ -27,4 +28,4 @@ for tier, colour in enumerate(TIER_COLOURS):
     sprite(f"ui_piggybank_icon_tier_{tier}_full", piggy(colour, True))
     sprite(f"ui_piggybank_icon_tier_{tier}_empty", piggy(colour, False))
 
-
+refuse_emoji()
