@@ -69,6 +69,11 @@ TEST_P(CardsWheelBingoPictures, TheWheel) {
   Pictured("wheel_ad_cooldown", {"LotteryWheel/adSpinButton", "LotteryWheel/rootAdCooldownTimer"});
   EXPECT_FALSE(Overlap("LotteryWheel/adButtonText", "LotteryWheel/rootAdCooldownTimer"));
   EXPECT_FALSE(Overlap("LotteryWheel/nextSpinText", "LotteryWheel/rootAdCooldownTimer"));
+  const auto card = OnScreen::RectOf(OnScreen::Find("LotteryWheel/spinButtonActive")->Parent());
+  const auto chip = OnScreen::RectOf(OnScreen::Find("LotteryWheel/rootAdCooldownTimer/Chip"));
+  ASSERT_TRUE(card && chip);
+  EXPECT_TRUE(card->Contains(chip->min) && card->Contains(chip->max - Vec2(1)))
+      << "the cooldown stands out of its card";
 }
 
 TEST_P(CardsWheelBingoPictures, TheCardCollections) {
