@@ -1,6 +1,7 @@
 """The spa rush's pictures, in its own bundle, in each theme that the live-ops schedule runs it in."""
 from art import *
-from kit.drawn_icons import framed, massage
+from kit.drawn_icons import framed, guest, massage, sneaker
+from kit.drawn_only import refuse_emoji
 from rules import *
 
 THEMES = {"theme1": PINK}
@@ -15,7 +16,7 @@ for theme, colour in THEMES.items():
                                                                      stroke=WHITE, stroke_width=10)))
     sprite(f"ui_sparush_image_containerbg_acc1_{theme}", icon("🌸", 90))
     sprite(f"ui_sparush_image_containerbg_acc2_{theme}", icon("🫧", 90))
-    sprite(f"ui_sparush_image_title_{theme}", icon("🏃", 160, disc=GOLD))
+    sprite(f"ui_sparush_image_title_{theme}", framed(guest(), disc=GOLD, badge=sneaker, size=160))
     # The special-event spa rush's badge and window in the race's theme.
     sprite(f"SpaRushBadge_BG_{theme}", icon("🫧", 150, disc=lighter(colour, 0.2)))
     sprite(f"Event_Popup_Background-Full_{theme}", panel(lighter(colour, 0.55), radius=40))
@@ -24,3 +25,6 @@ for theme, colour in THEMES.items():
     sprite(f"ui_sparush_image_bg_{theme}", svg(1900, 720, rect(0, 0, 1900, 720, gradient(lighter(colour, 0.6),
                                                                                            lighter(colour, 0.3))),
                                                *bubbles, sharpest=1))
+
+# The rush's guests are drawn; its bubbles and flowers stay generic signs.
+refuse_emoji(drawn={f"ui_sparush_image_title_{theme}" for theme in THEMES} | {"ui_sparush_image_character_outline"})

@@ -1,7 +1,13 @@
 """The special-event spa rush's badge and window art; themed copies come with the race's bundle."""
 from art import *
+from kit.drawn_icons import framed, guest, sneaker
+from kit.drawn_only import refuse_emoji
 from rules import *
 
-sprite("special_spa_rush_icon", icon("🏃", 160, disc=PINK))
+# A guest in a hurry: every customer served counts in the rush.
+sprite("special_spa_rush_icon", framed(guest(), disc=PINK, badge=sneaker, size=160))
 sprite("special_spa_rush_badge_bg", icon("🫧", 150, disc=lighter(PINK, 0.35)))
 sprite("special_spa_rush_window_bg", panel(lighter(PINK, 0.7), radius=40))
+
+# The rush's guest is drawn; its bubbles stay a generic sign.
+refuse_emoji(drawn={"special_spa_rush_icon"})
