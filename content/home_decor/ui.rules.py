@@ -1,7 +1,7 @@
 """The home's pictures for its windows: the lobby's door, the room and house cards, the slot marks and the buttons."""
 
 from art import CORAL, CREAM, GOLD, GREEN, PLUM, TEAL, WHITE, circle, darker, emoji, glossy, group, icon, label, lighter, path, rect, star, svg
-from kit.drawn_icons import folded_map, framed, gift, leafy_tree, mark, score_star, shopping_bags, tulip
+from kit.drawn_icons import door, folded_map, framed, gift, house, leafy_tree, mark, padlock, score_star, shopping_bags, tulip
 from kit.drawn_only import refuse_emoji
 from rules import sprite
 
@@ -10,15 +10,15 @@ from home_decor.home import HOUSES, KINDS, ROOM_ORDER, ROOM_SLOTS
 
 GREY = "#B9AEB6"
 
-sprite("home_decor_lobby_button", icon("🏡", 256, disc="#FFD36B"))
+sprite("home_decor_lobby_button", framed(house(), disc="#FFD36B", size=256))
 sprite("home_decor_star", framed(score_star(), size=160))
-sprite("home_decor_icon_lock", icon("🔒", 160))
+sprite("home_decor_icon_lock", framed(padlock(), size=160))
 sprite("home_decor_icon_construction", icon("🚧", 160))
 sprite("home_decor_icon_hide", icon("👁️", 160, disc=TEAL))
 sprite("home_decor_icon_hide_2", icon("👁️", 160, disc=GOLD, badge="+"))
 sprite("home_decor_icon_hide_3", icon("🙈", 160, disc=GREY))
 sprite("home_decor_icon_shop", framed(shopping_bags(), disc=CORAL, size=200))
-sprite("home_decor_icon_rooms", icon("🚪", 200, disc=TEAL))
+sprite("home_decor_icon_rooms", framed(door(), disc=TEAL, size=200))
 sprite("home_decor_icon_back", framed(folded_map(), disc=GREEN, size=200))
 
 
@@ -84,7 +84,8 @@ sprite(f"home_decor_image_home_{len(HOUSES) + 1}", svg(
     640, 360, rect(0, 0, 640, 360, glossy("#DDE3EA"), radius=36), rect(150, 185, 340, 150, "#F1E8DC", radius=12),
     path("M120 190 L320 70 L520 190 Z", "#C9BDB0"), emoji("🚧", 320, 250, 150), emoji("🏗️", 110, 260, 120)))
 
-# The way back to the map, the shop, the reward, the home's stars and the room's choice buttons are drawn as the
-# lobby's own buttons are.
-refuse_emoji(drawn={"home_decor_icon_back", "home_decor_icon_shop", "home_decor_icon_reward", "home_decor_star",
-                    "home_decor_button_check", "home_decor_button_check_disabled"})
+# The lobby's button to the home, the way back to the map, the rooms, the shop, the reward, the home's stars and lock and
+# the room's choice buttons are drawn as the lobby's own buttons are.
+refuse_emoji(drawn={"home_decor_lobby_button", "home_decor_icon_back", "home_decor_icon_rooms", "home_decor_icon_shop",
+                    "home_decor_icon_reward", "home_decor_star", "home_decor_icon_lock", "home_decor_button_check",
+                    "home_decor_button_check_disabled"})

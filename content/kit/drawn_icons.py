@@ -2001,7 +2001,7 @@ def wild_card(face=WHITE, star_colour=LILAC):
         *(circle(x, y, 5, colour) for x, y, colour in ((42, 26, CORAL), (86, 100, TEAL))))
 
 
-__all__ += ["trophy", "padlock", "ticket", "prize_wheel", "parts_box"]
+__all__ += ["trophy", "padlock", "ticket", "prize_wheel", "parts_box", "house"]
 
 
 def trophy(cup=GOLD, plinth=CORAL):
@@ -2065,3 +2065,15 @@ def parts_box(card="#D9A66A"):
         rect(16, 58, 96, 62, glossy(card), radius=6, **OUTLINE),
         rect(54, 58, 20, 62, lighter(card, 0.35)),
         rect(16, 58, 96, 62, "none", radius=6, **OUTLINE))
+
+
+def house(walls=CREAM, roof=CORAL):
+    """The player's own home: a cottage with a pitched roof, a chimney, a door and a window, a bush beside it."""
+    return group(
+        rect(84, 18, 14, 30, glossy(darker(roof, 0.15)), radius=2, **THIN),
+        circle(112, 100, 14, glossy("#6CC24A"), **THIN),
+        rect(22, 58, 84, 62, glossy(walls), radius=4, **OUTLINE),
+        path("M10 62 L64 16 L118 62Z", glossy(roof), **OUTLINE),
+        rect(52, 82, 24, 38, glossy(WOOD), radius=5, **THIN), circle(70, 102, 3, GOLD),
+        rect(30, 70, 18, 18, lighter(SKY, 0.4), radius=3, **THIN),
+        rect(82, 70, 18, 18, lighter(SKY, 0.4), radius=3, **THIN))
