@@ -235,10 +235,13 @@ TEST_P(WinStreakWindowsTest, TheResultScreensBuffPanelOpensTheTrayAtTheFirstBuff
   // Giving up the offer of more time first shows what the loss costs, the buff's streak among it.
   Play("until NearMiss\nwait 2\ntap NearMiss/closeButton\nwait 1.5");
   // The win streak's line comes first, then the buff's, each on a page of its own.
-  EXPECT_TRUE(Sees("NearMiss/winStreakLO"));
+  // Each shows what the streak falls to against what it aims at, under its icon.
+  EXPECT_TRUE(Sees("NearMiss/winStreakLO/StreakCount"));
+  EXPECT_FALSE(Overlap("winStreakLO/StreakCount", "winStreakLO/StreakIcon"));
   Pictured("win_streak_last_chance");
   Play("tap NearMiss/closeButton\nwait 1.5");
-  EXPECT_TRUE(Sees("NearMiss/winStreakBuffLO"));
+  EXPECT_TRUE(Sees("NearMiss/winStreakBuffLO/StreakCount"));
+  EXPECT_FALSE(Overlap("winStreakBuffLO/StreakCount", "winStreakBuffLO/StreakIcon"));
   Pictured("win_streak_buff_last_chance");
   // Turning the offer down, and the piggy bank's last chance when it comes, lead to the lost level's result.
   for (int i = 0; i < 6 && !Sees("Defeat/winStreakBuffPanelButton"); ++i) {
