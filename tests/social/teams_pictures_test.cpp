@@ -7,8 +7,11 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
+#include "engine/graphics/screen.h"
+#include "engine/ui/text_input.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
+#include "local_server/embedded_server.h"
 #include "platform/sdk/social_network.h"
 #include "social/fb_handler.h"
 #include "social/teams/my_team_info_tab.h"
@@ -95,6 +98,16 @@ class TeamsPictures : public WindowPicturesTest {
     Pictured(name);
     Play("tap noButton\nwait 0.5");
     EXPECT_TRUE(answer.IsDone() && !answer.Result()) << name;
+  }
+
+  // The alert showing now leaves that part of the window readable at each size.
+  void AlertKeepsOff(std::string_view part) {
+    for (const auto& [width, height] : PictureSizes()) {
+      Screen::Resize(width, height);
+      Play("wait 0.5");
+      EXPECT_FALSE(Overlap("ErrorAlert", part)) << part << " at " << width << "x" << height;
+    }
+    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
   }
 
   Ref<TeamsMainView> window;
@@ -274,6 +287,67 @@ TEST_P(TeamsPictures, TheFirstVisitTheProfileAndTheWelcome) {
   Pictured("teams_profile_edit", {"profileExitButton", "profileOkButton"});
   Play("tap profileExitButton\nwait 0.5");
   EXPECT_FALSE(Sees("profileOkButton"));
+}
+
+// What the window says when the player's input is refused or the server fails, each alert over the window that it
+// is about; a team made, the teams beside one's own, and a list with no team to join.
+TEST_P(TeamsPictures, TheRefusalsAndFailuresTheTeamMadeAndTheOtherTeams) {
+  const auto alert = [](const char* key) { return "until " + Quoted(Zoq::Copy()->GetCopy(key)); };
+  G::userData->Team = {.TeamsTutorialPlayer = true};
+  Detach(window->Open());
+  Play("until profileOkButton\ntap profileNameInput\ntype Abcd\ntap profileOkButton\n" +
+       alert("Alert_Profile_NameLength"));
+  AlertKeepsOff("ProfileHeader");
+  Pictured("teams_profile_name_length");
+  Play("tap profileNameInput\ntype \" e\"\ntap profileOkButton\n" + alert("Alert_Profile_NameMustIncludeAlphanumeric"));
+  AlertKeepsOff("ProfileHeader");
+  Pictured("teams_profile_name_characters");
+  window->profileEdit->nameInput->SetText("Lotus_Lou");
+  Play("wait 3\ntap profileOkButton\nuntil-gone profileOkButton");
+
+  Play("until TeamsWindow\nuntil \"Pine Hollow\"\ntap joinButton\nuntil joinTeamButton\nwait 2");
+  local_server::EmbeddedServer::Running()->faults.Add("join_club", local_server::Fault::Unreachable);
+  Play("tap joinTeamButton\n" + alert("Alert_Teams_JoinFailed"));
+  local_server::EmbeddedServer::Running()->faults.Clear();
+  AlertKeepsOff("TeamsWindow/Header");
+  Pictured("teams_join_failed");
+
+  Play("tap joinViewBack\nwait 0.5\ntap createTab\nwait 1\ntap createTeamButton\n" +
+       alert("Alert_Teams_NoDescription"));
+  AlertKeepsOff("TeamsWindow/Header");
+  Pictured("teams_create_no_description");
+  Play("tap teamDescriptionInput\ntype \"We steam together\"\ntap createTeamButton\n" + alert("Alert_Teams_NoName"));
+  Pictured("teams_create_no_name");
+  local_server::EmbeddedServer::Running()->faults.Add("create_club", local_server::Fault::Unreachable);
+  Play("tap teamNameInput\ntype \"Lotus Lovers\"\ntap createTeamButton\n" + alert("Alert_Teams_CreateFailed"));
+  local_server::EmbeddedServer::Running()->faults.Clear();
+  AlertKeepsOff("TeamsWindow/Header");
+  Pictured("teams_create_failed");
+  Play("wait 3\ntap createTeamButton\nuntil TeamsWindow/yesButton\ntap TeamsWindow/yesButton\nuntil " +
+       Quoted(Zoq::Copy()->GetCopy("TeamCreatedPopupTitle")) + "\nwait 1");
+  Pictured("teams_team_created");
+  Play("tap TeamsWindow/yesButton\nwait 1\ntap otherTeamsTab\nwait 3");
+  Pictured("teams_other_teams");
+  Play("tap TeamsWindow/closeButton\nuntil-gone TeamsWindow");
+  Await(G::teamDataStore->LeaveTeam());
+
+  G::teamDataStore->MyTeam = nullptr;
+  local_server::EmbeddedServer::Running()->faults.Add("", local_server::Fault::Unreachable);
+  Detach(window->Open(TeamsMainView::Tab::List));
+  Play("until TeamsWindow\n" + alert("Alert_Teams_LoadFailed"));
+  local_server::EmbeddedServer::Running()->faults.Clear();
+  EXPECT_FALSE(Sees("teamBannerView")) << "the team of an earlier opening is not shown as the player's";
+  AlertKeepsOff("TeamsWindow/Header");
+  Pictured("teams_load_failed");
+  Play("wait 3\ntap TeamsWindow/closeButton\nuntil-gone TeamsWindow");
+
+  Detach(window->Open(TeamsMainView::Tab::List));
+  Play("until TeamsWindow\nuntil \"Pine Hollow\"");
+  Detach(Find<TeamsTeamList>()->SetTeams({}));
+  Play("wait 1");
+  EXPECT_TRUE(Sees(Quoted(Zoq::Copy()->GetCopy("Teams_List_Empty"))));
+  EXPECT_FALSE(Sees("\"Pine Hollow\"")) << "the rows of the list before go with it";
+  Pictured("teams_list_empty");
 }
 
 TEST_P(TeamsPictures, TheFriendsMilestonesAndTheSocialNetworksSheet) {

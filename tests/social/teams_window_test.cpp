@@ -137,6 +137,30 @@ TEST_F(TeamsWindowTest, WithTheServerAwayTheWindowSaysSoAndStillCloses) {
   EXPECT_TRUE(Sees("\"Birch Sauna\""));
 }
 
+// A join or a create that the server does not answer is told in an alert and ends at the press, with the window
+// usable and nothing logged as an error; the same press works once the server is back.
+TEST_F(TeamsWindowTest, AJoinOrACreateThatTheServerFailsIsToldAndEndsThere) {
+  Play("start-at 40\nuntil teamButton");
+  G::userData->Team.Profile = {.Name = "Abcde", .BadgeIndex = 2};
+  OpenTeams();
+  auto& faults = local_server::EmbeddedServer::Running()->faults;
+  faults.Add("join_club", local_server::Fault::Unreachable);
+  Play(
+      "until \"Pine Hollow\"\ntap joinButton\nuntil joinTeamButton\nwait 2\ntap joinTeamButton\n"
+      "until \"Unable to join the team now, please try again later!\"");
+  EXPECT_FALSE(G::teamDataStore->IsInTeam());
+  faults.Clear();
+
+  Play("tap joinViewBack\nwait 0.5");
+  faults.Add("create_club", local_server::Fault::Unreachable);
+  CreateTeam();
+  Play("until \"Unable to create a team now, please try again later!\"\nwait 3");
+  EXPECT_FALSE(G::teamDataStore->IsInTeam());
+  faults.Clear();
+  Play("tap createTeamButton\nuntil \"You're in a team!\"");
+  EXPECT_TRUE(G::teamDataStore->IsInTeam());
+}
+
 TEST(ProfileNameRule, CountsPhoneUnitsAndTakesWordCharactersOfAnyScript) {
   struct Case {
     std::string_view name;

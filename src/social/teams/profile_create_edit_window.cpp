@@ -69,6 +69,9 @@ std::string ProfileCreateEditWindow::NameProblem(std::string_view name) {
 }
 
 void ProfileCreateEditWindow::OnOkPressed() {
+  // One refusal at a time: the newest is what the name breaks now, and two would stand over the panel's title.
+  for (const char* rule : {"Alert_Profile_NameMustIncludeAlphanumeric", "Alert_Profile_NameLength"})
+    G::alertService->WithdrawGameAlert(Zoq::Copy()->GetCopy(rule));
   if (const std::string problem = NameProblem(newProfile.Name); !problem.empty()) {
     Detach(G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy(problem), AlertType::Error, kAlertSeconds));
     return;

@@ -22,7 +22,7 @@ constexpr float kAlertSeconds = 3;
 }  // namespace
 
 void TeamCreateTab::OnCreated() {
-  createButton->onClick.Add(this, [this] { Detach(OnCreateClicked()); });
+  createButton->onClick.Add(this, [this] { Detach(TeamOperationHandler::EndingAtThePress(OnCreateClicked())); });
   chooseBadgeButton->onClick.Add(this, [this] { SetChooseBadgeState(true); });
   closeChooseBadgeButton->onClick.Add(this, [this] { SetChooseBadgeState(false); });
   acceptBadgeButton->onClick.Add(this, &TeamCreateTab::OnAcceptBadge);
@@ -61,6 +61,9 @@ Task<> TeamCreateTab::OnCreateClicked() {
   createTeamRequest.Description = teamDescriptionInput->GetText();
   // The chooser's present choice, which is the accepted one unless the chooser was closed without accepting.
   createTeamRequest.Badge = fmt::format("badge_{}", chooseBadgeView->selectedBadgeId);
+  // One refusal at a time: the newest is what the request lacks now.
+  for (const char* lack : {"Alert_Teams_NoBadge", "Alert_Teams_NoDescription", "Alert_Teams_NoName"})
+    G::alertService->WithdrawGameAlert(Zoq::Copy()->GetCopy(lack));
   if (const std::string problem = RequestProblem(createTeamRequest); !problem.empty()) {
     Detach(G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy(problem), AlertType::Error, kAlertSeconds));
     loaderObject->SetActive(false);

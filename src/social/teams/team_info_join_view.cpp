@@ -17,7 +17,7 @@
 REGISTER_CLASS(TeamInfoJoinView, Component);
 
 void TeamInfoJoinView::OnCreated() {
-  join->onClick.Add(this, [this] { Detach(JoinPressed()); });
+  join->onClick.Add(this, [this] { Detach(TeamOperationHandler::EndingAtThePress(JoinPressed())); });
   exit->onClick.Add(this, &TeamInfoJoinView::Exit);
 }
 

@@ -64,6 +64,13 @@ Task<> TeamOperationHandler::JoinRequestAnswered(std::string teamName, bool acce
 
 Task<> TeamOperationHandler::LeaveTeam() { return G::teamDataStore->LeaveTeam(); }
 
+Task<> TeamOperationHandler::EndingAtThePress(Task<> press) {
+  try {
+    co_await press;
+  } catch (const std::exception&) {
+  }
+}
+
 Task<> TeamOperationHandler::TryShowJoinTutorial() {
   // The window's refresh may ask while a join is still showing the welcome.
   if (G::userData->Team.JoinTeamTutorialPlayed || std::exchange(welcoming, true)) co_return;

@@ -37,8 +37,10 @@ Task<> TeamsMainView::ShowAndRefresh(std::optional<Tab> tab) {
   try {
     co_await Refresh(tab);
   } catch (const std::exception& failure) {
-    // Without the server there is nothing to show, so the player hears why and keeps the way out of the window.
+    // Without the server there is nothing to show, not even the team of an earlier opening, so the player hears why
+    // and keeps the way out of the window.
     Log::Warning("The teams window could not load: {}", failure.what());
+    teamBannerView->Show(false, nullptr);
     Detach(G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy("Alert_Teams_LoadFailed"), AlertType::Error,
                                           kLoadFailedAlertSeconds));
     loading->SetActive(false);

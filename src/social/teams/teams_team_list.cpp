@@ -39,7 +39,8 @@ Task<> TeamsTeamList::Show(CancellationToken token) {
 Task<> TeamsTeamList::SetTeams(std::vector<TeamInfo> teams) {
   teamInfos = std::move(teams);
   if (empty) empty->SetActive(teamInfos.empty());
-  if (!teamInfos.empty()) co_await scroll->ReloadData(this);
+  // An empty list also takes away the rows of the last one, which would stand over the note that none is left.
+  co_await scroll->ReloadData(this);
 }
 
 Task<> TeamsTeamList::JoinTeam(int64_t teamId, CancellationToken token) {
