@@ -4,6 +4,7 @@
 #include "assets/asset_manager.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/save/user_data.h"
+#include "engine/graphics/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "local_server/embedded_server.h"
@@ -159,6 +160,22 @@ TEST_F(TeamsWindowTest, AJoinOrACreateThatTheServerFailsIsToldAndEndsThere) {
   faults.Clear();
   Play("tap createTeamButton\nuntil \"You're in a team!\"");
   EXPECT_TRUE(G::teamDataStore->IsInTeam());
+}
+
+// A refusal's alert keeps off the window's title on each screen, also when the screen changes its size while the
+// alert shows and the window lays itself out again.
+TEST_F(TeamsWindowTest, ARefusalsAlertKeepsOffTheTitleAsTheScreenChangesItsSize) {
+  Play("start-at 40\nuntil teamButton");
+  G::userData->Team.Profile = {.Name = "Abcde", .BadgeIndex = 2};
+  OpenTeams();
+  Play("tap createTab\nwait 1\ntap createTeamButton\nuntil \"Please fill out a description for your team!\"");
+  for (const auto& [width, height] : {std::pair{2436, 1125}, {1024, 768}, {1218, 562}, {2436, 1125}}) {
+    Screen::Resize(width, height);
+    Play("wait 0.5");
+    EXPECT_TRUE(Sees("ErrorAlert")) << width << "x" << height;
+    EXPECT_FALSE(Overlap("ErrorAlert", "TeamsWindow/Header")) << width << "x" << height;
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
 TEST(ProfileNameRule, CountsPhoneUnitsAndTakesWordCharactersOfAnyScript) {

@@ -33,8 +33,7 @@ void AlertUi::RemoveAlert(const std::string& text) {
 }
 
 void AlertUi::OnUpdate() {
-  const Ref<SceneObject> parent = Owner()->Parent();
-  if (parent && parent->Size() != placedOnScreenOf && Owner()->ChildCount() > 0) KeepClearOfFrontWindowTitle();
+  if (Owner()->ChildCount() > 0) KeepClearOfFrontWindowTitle();
 }
 
 // On a short screen a window's header reaches down to where alerts stand. The alert then stands in the room under the
@@ -46,7 +45,6 @@ void AlertUi::KeepClearOfFrontWindowTitle() {
   if (!restingPosition) restingPosition = layer->AnchoredPosition();
   layer->SetAnchoredPosition(*restingPosition);
   const Ref<SceneObject> parent = layer->Parent();
-  if (parent) placedOnScreenOf = parent->Size();
   if (!parent || parent->Size().y <= 0 || !G::popupHandler) return;
   const auto& popups = G::popupHandler->OpenPopups();
   if (popups.empty() || !popups.back()) return;
@@ -62,13 +60,15 @@ void AlertUi::KeepClearOfFrontWindowTitle() {
   const float titleTop = depthOf(title.max.y);
   const float titleBottom = depthOf(title.min.y);
   const float alertTop = -restingPosition->y;
-  if (titleBottom <= alertTop || titleTop >= alertTop + kAlertHeight) return;
+  // The alerts showing stand in a column, as tall as their lines.
+  const float alertsHeight = std::max(kAlertHeight, layer->Size().y);
+  if (titleBottom <= alertTop || titleTop >= alertTop + alertsHeight) return;
 
   // The frame's edge is where its paper is drawn to; the paper's sprite carries a margin of shadow round it.
   const Ref<SceneObject> frame = window->FindDescendant("Frame");
   if (frame && frame->ActiveInHierarchy()) {
     const float below = depthOf(ScreenSpace::RectOf(frame).min.y) + kGap;
-    if (below + kAlertHeight + kGap <= parent->Size().y)
+    if (below + alertsHeight + kGap <= parent->Size().y)
       return layer->SetAnchoredPosition({restingPosition->x, -below});
   }
   layer->SetAnchoredPosition({restingPosition->x, -(titleBottom + kGap)});

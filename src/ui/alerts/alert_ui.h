@@ -15,7 +15,8 @@ class AlertUi : public Component {
   void RemoveAlert(const std::string& text);
 
  protected:
-  // Places the alerts again when the screen changes its size under them.
+  // Places the alerts again in each frame that shows one: the window in front may still be opening, or laying itself
+  // out for a screen that has just changed its size.
   void OnUpdate() override;
 
  private:
@@ -25,5 +26,4 @@ class AlertUi : public Component {
   Ref<SceneObject> errorAlertObject;
   FIELDS(normalAlertObject, errorAlertObject)
   std::optional<Vec2> restingPosition;
-  Vec2 placedOnScreenOf{0};  // The size of the layer's parent when the alerts were placed.
 };
