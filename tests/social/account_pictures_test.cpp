@@ -3,12 +3,12 @@
 // check that failed with the network cut, signing out, and the deletion with its questions, its failure and its end.
 #include <filesystem>
 
+#include "app/game_support.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "local_server/embedded_server.h"
+#include "social/social_handler.h"
 #include "support/window_pictures.h"
-#include "ui/hub/ui_root.h"
-#include "ui/popups/force_quit_popup.h"
 
 namespace {
 
@@ -84,10 +84,11 @@ TEST_P(AccountPictures, TheDeletionItsQuestionsItsFailureAndItsEnd) {
   Pictured("account_force_quit", {"btnConfirm"});
 }
 
-// Another device signed in to the same account: the notice that ends this one.
+// Another device signed in to the same account: the server's notice ends this one.
 TEST_P(AccountPictures, TheNoticeOfAnotherDevice) {
   StartAt(12);
-  G::uiRoot->ShowForceQuitPopup(ForceQuitPopupState::MultipleSession);
+  ASSERT_TRUE(G::gameSupport->socialHandler->OnNotificationReceived(
+      {.id = "signed-in-elsewhere", .code = NotificationCode::MultipleSessions}));
   Play("until ForceQuitPopup\nwait 1");
   Pictured("account_other_device", {"btnConfirm"});
 }
