@@ -21,8 +21,12 @@ def card_picture(glyph, colour, legendary):
     return svg(PICTURE, PICTURE, *parts)
 
 
-def card_back(fill, outline):
-    return svg(CARD_W, CARD_H, rect(6, 6, CARD_W - 12, CARD_H - 12, fill, radius=30, stroke=outline, stroke_width=8))
+def card_back(fill, outline, star_band=None):
+    """A card's frame; a band behind its row of rarity stars where the frame's own colour would swallow them."""
+    parts = [rect(6, 6, CARD_W - 12, CARD_H - 12, fill, radius=30, stroke=outline, stroke_width=8)]
+    if star_band:
+        parts.append(rect(18, CARD_H - 56, CARD_W - 36, 46, star_band, radius=20))
+    return svg(CARD_W, CARD_H, *parts)
 
 
 def ribbon_centre(colour):
@@ -78,10 +82,11 @@ for colour_id, (colour, glyph) in themes.items():
     sprite(f"CollectionTitleBg_{colour_id}", panel(colour, radius=40, outline=WHITE, outline_width=6))
 
 sprite("Card_RegularBG", card_back(gradient(CREAM, "#F3E4D2"), TEAL))
-sprite("Card_GoldBG", card_back(gradient("#FFE59A", GOLD), "#E0982A"))
+sprite("Card_GoldBG", card_back(gradient("#FFE59A", GOLD), "#E0982A", star_band="#B8741C"))
 sprite("collectioncard_locked", locked_face(GREY))
 sprite("Card_Locked_IconBG_locked", locked_face("#D9B25A"))
-sprite("card_rarity_mark", svg(48, 48, star(24, 25, 22, glossy(GOLD), stroke=WHITE, stroke_width=3)))
+# A dark rim keeps the stars apart from a legendary card's gold as well as from a regular card's cream.
+sprite("card_rarity_mark", svg(48, 48, star(24, 25, 21, glossy(GOLD), stroke=darker(GOLD, 0.5), stroke_width=3.5)))
 sprite("card_rarity_mark_off", svg(48, 48, star(24, 25, 22, "#00000022")))
 sprite("card_new_badge", svg(96, 48, rect(2, 2, 92, 44, glossy(CORAL), radius=22, stroke=WHITE, stroke_width=4)))
 # The chests of the card windows are the chests that the shop sells and the rewards pay.

@@ -136,6 +136,13 @@ TEST_P(CardsWheelBingoPictures, TheCardCollections) {
   ASSERT_TRUE(cards.TryClaimChest());
   Play("until cardsCollectButton\nwait 3");
   Pictured("cards_claim");
+  Play("tap cardsCollectButton\nuntil-gone cardsCollectButton\nwait 1");
+
+  // The legendary chest's dozen cards stand in three rows.
+  Deposit({CurrencyType::Chest, 1, 3});
+  ASSERT_TRUE(cards.TryClaimChest());
+  Play("until cardsCollectButton\nwait 5");
+  Pictured("cards_claim_legendary", {"cardsCollectButton"});
 }
 
 TEST_P(CardsWheelBingoPictures, TheTeamBingo) {
