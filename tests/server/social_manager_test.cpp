@@ -235,6 +235,13 @@ TEST_F(TwoClientsTest, MeetOverRealSocketsAndOutliveARestart) {
   EXPECT_EQ(Await(again.ChatGetHistory(handle, channel, 5, "")).data.at(0).message, "hello");
   EXPECT_EQ(Await(again.FriendsList(handle)).at(0).friendState, gameServer::FRIEND);
   EXPECT_EQ(Await(again.LeaderboardGet(handle, Parameter::GLOBAL_LEADERBOARD, 10, "")).value().records.size(), 2);
+
+  // Leaving, the second player is gone from the club that the first still leads.
+  Await(again.GuildLeave(handle, club, gameServer::MEMBER));
+  ASSERT_TRUE(handle->Succeeded());
+  const auto members = Await(SignIn("the-login-of-ada").GuildGetJoinedMember(handle, club));
+  ASSERT_EQ(members.size(), 1u);
+  EXPECT_EQ(members.front().userData.nk->id, ada.GetNakamaId());
 }
 
 }  // namespace

@@ -358,7 +358,14 @@ TEST_P(TeamsPictures, TheFriendsMilestonesAndTheSocialNetworksSheet) {
   ASSERT_TRUE(SocialNetworkSdk::IsSheetShowing());
   Pictured("social_network_sheet");
   SocialNetworkSdk::AnswerSheet(false);
-  Play("wait 1");
+  Play("wait 1\ntap InviteFriendsWindow/closeBtn\nuntil-gone InviteFriendsWindow");
+
+  // Friends who came: the first milestone claimed, the second to claim, and the one after to invite for.
+  G::userData->FriendsCache = {.ClaimedFriends = {1}, .MaxClaimableId = 2};
+  Play("tap friendsButton\nuntil InviteFriendsWindow\nwait 1");
+  Pictured("friends_invite_claims");
+  Play("tap " + Quoted(Zoq::Copy()->GetCopy("Popup_Invite_Friends_Claim")) + "\nwait 2");
+  Pictured("friends_invite_claimed");
 }
 
 WINDOW_PICTURES_IN_EACH_LANGUAGE(TeamsPictures);
