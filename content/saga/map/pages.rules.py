@@ -28,8 +28,10 @@ GATE_FROM_RIGHT = 820
 GATE_SIZE = 300
 NEXT_MAP_BUTTON = (400, 116)
 # The centre of the button back to the last map, under the first page's house: right of the lobby's first badge column,
-# which reaches about 240 in from the left edge at its height, and left of the first pin.
+# which reaches about 240 in from the left edge at its height, and left of the first pin; and low enough to pass under
+# the column's second row, where the event spa's badge stands below the free gems' on the widest screens.
 BACK_FROM_LEFT = 440
+BACK_Y = -330
 NEXT_MAP_BUTTON_Y = -160
 CHEST_REACH = 140        # Half a chest pin with its key counter, which must keep clear of the gate.
 CHEST_HALF = 115         # Half a chest pin, across.
@@ -346,7 +348,7 @@ def page(spa):
         buttons += (f'<Button field="newWorldButton NewWorldTutorialHighlight" style="gold" '
                     f'size="{NEXT_MAP_BUTTON[0]} {NEXT_MAP_BUTTON[1]}" position="{gate_x:.0f} {NEXT_MAP_BUTTON_Y}"/>')
     if spa is spas_of_map[0] and spa.map_id > 1:
-        buttons += f'<Button field="goBackWorldButton" style="secondary" size="360 110" position="{left + BACK_FROM_LEFT:.0f} -230"/>'
+        buttons += f'<Button field="goBackWorldButton" style="secondary" size="360 110" position="{left + BACK_FROM_LEFT:.0f} {BACK_Y}"/>'
     parts.append(buttons)
     parts.append('<Node name="Tooltips" anchor="fill"/>')
 

@@ -3,6 +3,7 @@
 #include "app/g.h"
 #include "app/game_support.h"
 #include "assets/asset_manager.h"
+#include "engine/graphics/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
@@ -41,11 +42,18 @@ bool Holds(const std::vector<Ref<HUDView>>& list, const Ref<HUDView>& badge) {
   return std::ranges::find(list, badge) != list.end();
 }
 
+// A soft light that a badge spreads behind itself, wider than the badge: the map shows through it.
+bool IsGlow(const Graphic& graphic) {
+  const auto image = dynamic_cast<const Image*>(&graphic);
+  return image && image->sprite && (image->sprite->name == "kit_glow" || image->sprite->name == "kit_rays");
+}
+
 // Around all that a badge draws: its timer and caption hang below its own rectangle.
 std::optional<Rect> DrawnRectOf(const Ref<SceneObject>& badge) {
   std::optional<Rect> around = ScreenSpace::VisibleRectOf(badge);
   if (!around) return around;
   for (const auto& graphic : badge->GetComponentsInChildren<Graphic>()) {
+    if (IsGlow(*graphic)) continue;
     const auto shown = ScreenSpace::VisibleRectOf(graphic->Owner());
     if (!shown) continue;
     around = Rect{glm::min(around->min, shown->min), glm::max(around->max, shown->max)};

@@ -1,13 +1,24 @@
 // The event spa's lobby wears the main lobby's badges, and the row of them under the settings button keeps a margin
 // from it: the weekly sale's picture stood against the button, and the managers' bundle's discount touched it. The
 // badges' columns keep their timers apart, which are wider than the badges in Japanese.
+#include "app/g.h"
+#include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "events/time_limited_spa/time_limited_spa_badge.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "events/time_limited_spa/time_limited_spa_test.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
+#include "meta/saga/saga_map_level_view.h"
+#include "meta/saga/saga_map_location_view.h"
+#include "meta/saga/saga_map_scroller.h"
+#include "meta/saga/saga_map_service.h"
+#include "meta/saga/saga_map_window.h"
+#include "ui/lobby/lobby_ui.h"
 
 namespace {
 
@@ -73,6 +84,44 @@ TEST_F(TlsLobbyBadges, TheTimersOfTwoColumnsOfBadgesKeepAGapInJapanese) {
     EXPECT_GE(sideBySide, 1) << "two columns " << where;
   }
   Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+}  // namespace
+namespace {
+
+// With the event's badge in it, the lobby's left column of badges flows wider at the widest screens. At the start of
+// the second map the level to play, which the free gems' badge's glow had faded out, still shows whole, and the way
+// back to the first map stands clear of every badge.
+TEST_F(TlsLobbyBadges, AtTheSecondMapsStartTheLevelToPlayAndTheWayBackStandClearOfTheEventsBadge) {
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    StartAt(101);
+    Saved().hasShownTeaserHUDAnimation = true;
+    G::lobbyUI->timeLimitedSpaBadge->Setup();
+    Play("wait 3");
+    const std::string where = fmt::format("at {}x{}", width, height);
+    ASSERT_TRUE(Sees("timeLimitedSpaBadgeButton")) << where;
+    const SagaMapLevelView* first = nullptr;
+    for (const auto& view : G::sagaMapWindow->mapScroller->views) {
+      for (const auto& pin : view ? view->LevelViews : std::vector<Ref<SagaMapLevelView>>{}) {
+        if (G::sagaMapService->ConvertToLevelIndex({pin->Location - 1, pin->Level - 1, 0}) == 100) first = pin.Get();
+      }
+    }
+    ASSERT_TRUE(first) << where;
+    EXPECT_EQ(GroupEffect::At(first->Owner()).alpha, 1) << where;
+    const auto back = OnScreen::RectOf(OnScreen::Find("goBackWorldButton"));
+    ASSERT_TRUE(back) << where;
+    for (const char* panel : {"leftSideHorizontalPanel", "leftSideVerticalPanel"}) {
+      for (const auto& badge : OnScreen::Find(panel)->Children()) {
+        const auto covers = OnScreen::RectOf(badge);
+        if (!covers) continue;
+        EXPECT_FALSE(covers->min.x < back->max.x && back->min.x < covers->max.x && covers->min.y < back->max.y &&
+                     back->min.y < covers->max.y)
+            << badge->name << " over the way back " << where;
+      }
+    }
+  }
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
