@@ -14,6 +14,7 @@
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "events/time_limited_spa/time_limited_spa_intro_popup.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "events/time_limited_spa/time_limited_spa_out_of_time_popup.h"
@@ -86,6 +87,42 @@ TEST_F(TlsLevelFlow, AContinueCostsItsGemsOnceAndNamesTheConfiguredAmount) {
   EXPECT_TRUE(Sees("\"Customers +3\""));
   Play("tap TimeLimitedSpaOutOfTimePopup/btnGems\nuntil-gone TimeLimitedSpaOutOfTimePopup\nwait 1");
   EXPECT_EQ(Count(CurrencyType::Gems), 440);
+}
+
+// The advert's way on says what the configuration has the advert grant, in customers on a level without a clock and in
+// seconds on a timed one, not the usual one customer or ten seconds.
+TEST_F(TlsLevelFlow, TheAdvertsWayOnNamesTheConfiguredAmounts) {
+  const auto& levels = G::dbService->GetLevelDBTLS();
+  const auto timed = std::ranges::find_if(levels, [](const auto& row) {
+    return std::ranges::any_of(row.winConstraints,
+                               [](const WinConstraints& c) { return c.winType == WinType::TimeSpent; });
+  });
+  ASSERT_NE(timed, levels.end());
+  const int timedLevel = static_cast<int>(timed - levels.begin()) + 1;
+  for (const int level : {1, timedLevel}) {
+    SCOPED_TRACE(level);
+    StartAt(kUnlockedLevel);
+    Saved().currentLevel = Saved().maxReachedLevel = level;
+    Saved().chestClaimedId = (level - 1) / G::timeLimitedSpaManager->levelMilestoneCheckpoint;
+    EnterEvent();
+    Play("tap tlsSagaMapWindow/Level" + std::to_string(level));
+    Play(
+        "until TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1\ntap TimeLimitedSpaPreLevelPopup/btnPlay\nuntil LevelIntro\n"
+        "tap LevelIntro\nuntil PauseButton\nwait 3");
+    G::nearMissService->outOfCustomerConfig.rvExtraCustomerCount = 2;
+    G::nearMissService->outOfCustomerConfig.rvExtraTimerSec = 15;
+    const auto popup = G::uiRoot->timeLimitedSpaOutOfTimePopup.GetWindow();
+    Detach(popup->Setup(G::levelDataStorage->LevelInfo, 0, level == 1 ? WinType::Money : WinType::TimeSpent));
+    Detach(popup->Show());
+    Play("until TimeLimitedSpaOutOfTimePopup/btnClose\nwait 1");
+    if (level == 1) {
+      EXPECT_EQ(popup->txtRvDesc->GetText(), "Customers +2");
+    } else {
+      EXPECT_EQ(popup->txtRvDesc->GetText(), "+15 seconds");
+      ASSERT_TRUE(popup->txtTimerAmountRootRV);
+      EXPECT_EQ(popup->txtTimerAmountRootRV->GetText(), "+15s");
+    }
+  }
 }
 
 // On a timed level the event's continue costs the same each time, adds the configured seconds, and is offered three
