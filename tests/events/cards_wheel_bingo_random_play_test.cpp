@@ -1,6 +1,7 @@
-// Random taps and drags from the open wheel and from the open card collections, with gems to spend on spins and chests,
-// in rounds that each start from a game killed wherever the last round left it: no balance goes below nothing, nothing
-// is logged as an error, and the window opens again after every restart.
+// Random taps and drags from the open wheel, the open card collections and the open team bingo, with gems and bingo
+// tokens to spend on spins, chests and calls, in rounds that each start from a game killed wherever the last round
+// left it: no balance goes below nothing, nothing is logged as an error, and the window opens again after every
+// restart.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -20,13 +21,13 @@ struct RandomPlay {
   const char* open;  // From the lobby, until the window is ready for a tap.
 };
 
-class CardsWheelRandomPlay : public GameTest, public testing::WithParamInterface<RandomPlay> {
+class CardsWheelBingoRandomPlay : public GameTest, public testing::WithParamInterface<RandomPlay> {
  protected:
   static constexpr int kLevel = 60;
   void SetUp() override { Play(fmt::format("start-at {}\nuntil playButton\nwait 1", kLevel)); }
 };
 
-TEST_P(CardsWheelRandomPlay, KeepsEveryBalanceThroughRestarts) {
+TEST_P(CardsWheelBingoRandomPlay, KeepsEveryBalanceThroughRestarts) {
   constexpr int kRounds = 8;
   constexpr int kInputsPerRound = 75;
   for (int round = 0; round < kRounds; ++round) {
@@ -37,7 +38,8 @@ TEST_P(CardsWheelRandomPlay, KeepsEveryBalanceThroughRestarts) {
       game.Quit();
       Play(fmt::format("start-at {}", kLevel));
     }
-    G::playerCurrencyService->TryDeposit(PlayerCurrency::Gems(1000), CurrencyOperationContext::Debug());
+    G::playerCurrencyService->TryDeposit(std::vector{PlayerCurrency::Gems(1000), PlayerCurrency::BingoToken(100)},
+                                         CurrencyOperationContext::Debug());
     Play(std::string("until playButton\nwait 2\n") + GetParam().open);
     ASSERT_TRUE(Sees(GetParam().window)) << "round " << round;
     // Each round its own dice, so that the rounds do not retrace one another.
@@ -47,9 +49,10 @@ TEST_P(CardsWheelRandomPlay, KeepsEveryBalanceThroughRestarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Windows, CardsWheelRandomPlay,
+    Windows, CardsWheelBingoRandomPlay,
     testing::Values(RandomPlay{"LotteryWheel", "tap lotteryWheelBadge\nuntil LotteryWheel/closeButton\nwait 1"},
-                    RandomPlay{"CardCollectionWindow", "tap cardsOpenButton\nuntil CardCollectionWindow\nwait 1"}),
+                    RandomPlay{"CardCollectionWindow", "tap cardsOpenButton\nuntil CardCollectionWindow\nwait 1"},
+                    RandomPlay{"BingoWindow", "tap teamButton\nuntil BingoWindow/closeButton\nwait 1"}),
     [](const testing::TestParamInfo<RandomPlay>& play) { return std::string(play.param.window); });
 
 }  // namespace
