@@ -141,6 +141,12 @@ NAMES = {"SpaRegular": ("Regular", "常連さん", "Habituée"), "OfficeWorker":
 VIP_NAMES = {"Rich": ("Mr. Moneybags", "大富豪さん", "M. Richissime"), "Politician": ("The Senator", "議員さん", "La Sénatrice"),
              "Trainer": ("Coach Flex", "フレックスコーチ", "Coach Flex"), "Star": ("Stella Star", "ステラ・スター", "Stella Star"),
              "Royal": ("Her Highness", "王女様", "Son Altesse")}
+# How the invitation greets each VIP: a name that already holds its title takes no second one.
+SALUTATIONS = {"Rich": ("Dear Mr. Moneybags,", "大富豪様", "Cher M. Richissime,"),
+               "Politician": ("Dear Senator,", "議員様", "Madame la Sénatrice,"),
+               "Trainer": ("Dear Coach Flex,", "フレックスコーチ様", "Cher Coach Flex,"),
+               "Star": ("Dear Stella Star,", "ステラ・スター様", "Chère Stella Star,"),
+               "Royal": ("Your Highness,", "王女様", "Votre Altesse,")}
 REQUIREMENTS = {
     "SpendCash": ("Spend <sprite name=cash_{0}>{1}", "<sprite name=cash_{0}>{1}を使う", "Dépensez <sprite name=cash_{0}>{1}"),
     "ReachLevel": ("Reach level {0}", "レベル{0}に到達", "Atteignez le niveau {0}"),
@@ -182,7 +188,7 @@ for vip, (english, japanese, french) in VIP_NAMES.items():
     copy(f"Popup_VIPBook_Detail_{vip}_Tooltip_Performance", *performance)
     copy(f"Popup_VIPBook_Detail_{vip}_Tooltip_Buff_Title", "Lasting charm", "余韻", "Charme durable")
     copy(f"Popup_VIPBook_Detail_{vip}_Tooltip_Buff", *buff)
-    copy(f"Popup_VIPBook_Invite_{vip}_Title", f"Dear {english},", f"{japanese}様", f"Cher·e {french},")
+    copy(f"Popup_VIPBook_Invite_{vip}_Title", *SALUTATIONS[vip])
     copy(f"Popup_VIPBook_Invite_{vip}_Desc", "Our spa would be honoured by your visit. A treatment is waiting for you!",
          "当スパへお越しいただけたら光栄です。特別なトリートメントをご用意しています！",
          "Notre spa serait honoré de votre visite. Un soin vous attend !")
