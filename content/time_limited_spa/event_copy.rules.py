@@ -32,7 +32,7 @@ COMMON = {
                                          "5レベルクリアで宝箱、次の5レベルが開きます。",
                                          "Gagne cinq niveaux pour un coffre, et les cinq suivants s'ouvrent."),
     "Popup_TLS_HowItWorks_Desc_Rewards": ("Open every chest before the end to win the grand prize!",
-                                          "終了までにすべての宝箱を開けて大賞をゲット！",
+                                          "終了までにすべての宝箱を\\n開けて大賞をゲット！",
                                           "Ouvre tous les coffres avant la fin pour le grand prix !"),
     "HUD_TLS_DailyBonus_Claim": ("Collect", "受け取る", "Récupérer"),
     "Popup_TLS_DailyBonus_Cash": ("{0}", "{0}", "{0}"),
@@ -79,19 +79,19 @@ for theme in THEMES:
     (what, word) = FLAVOUR[theme.id]
     key = f"Popup_TLS_{theme.id}"
     name = theme.spa.names
-    copy(f"{key}_Locked_Desc", f"Reach level {{0}} to open {name[0]}: {what[0]}!", f"レベル{{0}}で{name[1]}がオープン：{what[1]}！",
+    copy(f"{key}_Locked_Desc", f"Reach level {{0}} to open {name[0]}: {what[0]}!", f"レベル{{0}}で{name[1]}がオープン：\\n{what[1]}！",
          f"Atteins le niveau {{0}} pour ouvrir {name[2]} : {what[2]} !")
     copy(f"{key}_Event_Desc", f"{name[0]} is open for a short while: {what[0]}, twenty levels and a grand prize!",
-         f"{name[1]}が期間限定オープン：{what[1]}、20レベルと大賞！",
+         f"{name[1]}が期間限定オープン：\\n{what[1]}、\\n20レベルと大賞！",
          f"{name[2]} ouvre pour peu de temps : {what[2]}, vingt niveaux et un grand prix !")
     copy(f"{key}_End_Complete_NotEnd_Desc", f"You won every level of {name[0]}! The spa stays open until the event ends.",
-         f"{name[1]}の全レベルをクリア！イベント終了までスパは開いています。",
+         f"{name[1]}の全レベルをクリア！\\nイベント終了までスパは開いています。",
          f"Tu as gagné tous les niveaux de {name[2]} ! Le spa reste ouvert jusqu'à la fin.")
     copy(f"{key}_End_Complete_Desc", f"{name[0]} has closed. Your leftover {word[0]} coins became rewards!",
-         f"{name[1]}は閉店しました。残った{word[1]}コインがごほうびに！",
+         f"{name[1]}は閉店しました。\\n残った{word[1]}コインがごほうびに！",
          f"{name[2]} a fermé. Tes pièces {word[2]} restantes sont devenues des récompenses !")
     copy(f"{key}_End_Complete_None_Desc", f"{name[0]} has closed. Thank you for visiting!",
-         f"{name[1]}は閉店しました。来てくれてありがとう！", f"{name[2]} a fermé. Merci de ta visite !")
+         f"{name[1]}は閉店しました。\\n来てくれてありがとう！", f"{name[2]} a fermé. Merci de ta visite !")
     copy(f"{key}_DailyBonus_Title", "Daily income", "デイリー収入", "Revenu du jour")
     copy(f"{key}_DailyBonus_Cooldown_Description", f"{name[0]} earns again in:", f"{name[1]}の次の収入まで：",
          f"{name[2]} gagne à nouveau dans :")

@@ -32,6 +32,10 @@ TEST_P(TlsPictures, TheMapPreLevelLevelResultAndIntroOfATheme) {
   Sized(fmt::format("map_{}", GetParam()));
   Play("tap tlsSagaMapWindow/Level1\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1");
   Sized(fmt::format("pre_level_{}", GetParam()));
+  // Its info button explains the event over it.
+  Play("tap TimeLimitedSpaPreLevelPopup/btnInfo\nuntil TimeLimitedSpaInfoPopup/textTapToContinue\nwait 2");
+  Sized(fmt::format("info_{}", GetParam()));
+  Play("tap TimeLimitedSpaInfoPopup/textTapToContinue\nuntil-gone TimeLimitedSpaInfoPopup\nwait 1");
   Play("tap TimeLimitedSpaPreLevelPopup/btnPlay\nuntil LevelIntro\ntap LevelIntro\nuntil PauseButton\nplay-for 40");
   Sized(fmt::format("level_{}", GetParam()));
   // The level about to be lost, its continue offer, and the result that follows a refusal.
@@ -43,10 +47,6 @@ TEST_P(TlsPictures, TheMapPreLevelLevelResultAndIntroOfATheme) {
     Play("tap TimeLimitedSpaOutOfTimePopup/btnClose\nwait 2");
   Play("until \"Play level 1\"\nwait 3");
   Sized(fmt::format("defeat_{}", GetParam()));
-  G::uiRoot->ShowTLSInfoPopup();
-  Play("wait 2");
-  Sized(fmt::format("info_{}", GetParam()));
-  Play("tap TimeLimitedSpaInfoPopup/textTapToContinue\nuntil-gone TimeLimitedSpaInfoPopup\nwait 1");
   // Back on the map, the event ends: its announcement comes by itself, and then what the coins left became.
   Play("tap \"Map\"\nuntil playButton\nwait 3");
   if (Sees("TimeLimitedSpaPreLevelPopup/btnClose"))
