@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/game_support.h"
+#include "engine/graphics/screen.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "local_server/embedded_server.h"
@@ -35,6 +36,15 @@ class AccountPictures : public WindowPicturesTest {
     }
   }
   void OpenSettings() { Play("tap settingsButton\nuntil Settings\nwait 1"); }
+  // The alert showing now leaves the title of the window in front readable at each size.
+  void AlertKeepsOff(std::string_view title) {
+    for (const auto& [width, height] : PictureSizes()) {
+      Screen::Resize(width, height);
+      Play("wait 0.5");
+      EXPECT_FALSE(Overlap("ErrorAlert", title)) << title << " at " << width << "x" << height;
+    }
+    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  }
 
   int devices = 0;
 };
@@ -62,6 +72,7 @@ TEST_P(AccountPictures, SigningInTheChoiceOfSavesItsFailedCheckAndSigningOut) {
   Play("tap connectButton\nuntil " + Text("Popup_CloudSave_CheckFailed"));
   Server().faults.Clear();
   EXPECT_FALSE(Sees("LoadDataPopup"));
+  AlertKeepsOff("Settings/Header");
   Pictured("account_cloud_check_failed");
 }
 
@@ -76,6 +87,7 @@ TEST_P(AccountPictures, TheDeletionItsQuestionsItsFailureAndItsEnd) {
   Server().faults.Add("", Fault::Unreachable);
   Play("tap GenericPopup/yesButton\nuntil " + Text("Popup_DeleteAcc_Failed"));
   Server().faults.Clear();
+  AlertKeepsOff("GenericPopup/Header");
   Pictured("account_delete_failed");
 
   Play("wait 4\ntap GenericPopup/yesButton\nuntil " + Text("Popup_DeleteAcc_Success_Title") + "\nwait 1");
