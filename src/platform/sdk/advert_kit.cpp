@@ -38,6 +38,14 @@ class AdvertScreen : public Component {
 };
 REGISTER_CLASS(AdvertScreen, Component);
 
+// The kit's privacy form for a player who is asked again: a phone's kit opens its partners' choices.
+class AdvertPrivacySheet : public Component {
+ public:
+  Ref<Button> closeButton;
+  FIELDS(closeButton)
+};
+REGISTER_CLASS(AdvertPrivacySheet, Component);
+
 struct UnitState {
   std::string adUnitId;
   int loadCount = 0;
@@ -55,6 +63,7 @@ struct KitState {
   std::array<UnitState, 3> units;
   bool bannerVisible = false;
   Ref<AdvertScreen> screen;
+  Ref<AdvertPrivacySheet> privacySheet;
   int loadGeneration = 0;  // Tells loads of an earlier boot from those of this one.
 };
 
@@ -223,9 +232,20 @@ void Show(Unit unit, const std::string& placement) {
   if (failed) Post([failed, unit, placement] { failed(InfoOf(unit, placement), "No advert is loaded"); });
 }
 
+// The form answers once it is closed; a second request while it shows answers at once, as the form is busy.
 void ShowConsentForm(std::function<void(int errorCode)> onDone) {
-  constexpr int kFormUnavailable = 2;
-  Answer(onDone, kFormUnavailable);
+  constexpr int kFormClosed = 0, kFormUnavailable = 2, kFormBusy = 3;
+  if (kit.privacySheet) return Answer(onDone, kFormBusy);
+  const auto prefab = Content::Find<SceneObject>("AdvertPrivacySheet");
+  if (!prefab) return Answer(onDone, kFormUnavailable);
+  kit.privacySheet = Clone(prefab)->GetComponent<AdvertPrivacySheet>();
+  kit.privacySheet->closeButton->onClick.Add(kit.privacySheet.Get(), [onDone = std::move(onDone)] {
+    const auto answer = onDone;
+    if (kit.privacySheet) Destroy(kit.privacySheet->Owner());
+    kit.privacySheet = nullptr;
+    Answer(answer, kFormClosed);
+  });
+  Log::Info("A phone would open the advert partners' privacy choices now");
 }
 
 void StartBidder(const std::string& appId) { Log::Info("The header bidder started"); }

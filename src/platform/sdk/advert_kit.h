@@ -56,7 +56,8 @@ bool IsReady(Unit unit);
 void ShowMediationDebugger();
 // Shows the loaded advert of the unit; without one the display fails on a later frame.
 void Show(Unit unit, const std::string& placement);
-// Calls back with an error code; 2 means that no form is available, as on a desktop.
+// Shows the privacy form and calls back with an error code once it closes: 0 when it showed, 2 when no form is
+// available, 3 when the form is showing already.
 void ShowConsentForm(std::function<void(int errorCode)> onDone);
 
 // --- The header bidder, which answers every request with no bid.

@@ -12,6 +12,7 @@
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
 #include "offers/ads_offer_view_data.h"
+#include "platform/device.h"
 #include "platform/sdk/advert_kit.h"
 #include "services/ads/ad_for_reward_window.h"
 #include "services/ads/ads_handler.h"
@@ -78,6 +79,19 @@ TEST_P(AdvertWindowsPictures, TheNoAdsOfferItsBadgeAndTheTimeWithoutAdverts) {
   F::OpenAdsOfferPopup(*offer);
   Play("until AdsOfferWindow\nwait 1");
   Pictured("no_ads_offer");
+}
+
+// The settings' Privacy opens the advert kit's privacy form, which the player closes; no address is opened for it.
+TEST_P(AdvertWindowsPictures, PrivacyInTheSettingsOpensTheKitsPrivacyForm) {
+  StartAt(140);
+  int links = 0;
+  const Connection counted = Application::UrlRequested().Add([&links](const std::string&) { ++links; });
+  Play("tap settingsButton\nuntil Settings/closeButton\nwait 1\ntap privacyButton\nuntil AdvertPrivacySheet\nwait 1");
+  Pictured("privacy_form", {"AdvertPrivacySheet/closeButton"});
+  Play("tap AdvertPrivacySheet/closeButton\nuntil-gone AdvertPrivacySheet\nwait 1");
+  EXPECT_TRUE(Sees("Settings/closeButton")) << "the settings are still open under the form";
+  EXPECT_EQ(links, 0);
+  counted.Disconnect();
 }
 
 WINDOW_PICTURES_IN_EACH_LANGUAGE(AdvertWindowsPictures);
