@@ -106,9 +106,9 @@ Task<> CardCollectionHandler::SetSingleCollectionWindow(Ref<SingleCardCollection
   std::vector<CardViewData> views;
   Service().GetCardViews(views, cards, false);
   const bool completed = std::ranges::all_of(views, [](const CardViewData& view) { return view.Amount >= 1; });
-  // Four rewards fill the width of the reward card, their amounts as large as the badge's.
+  // Four rewards fill the reward card two by two, large enough to be worth the collection.
   auto reward = ConvertContainerToDisplays(
-      collection.reward, RewardIconStyle(CurrencyDisplayShape::Overlay, Vec2(110), 34, Vec2(110, 50)));
+      collection.reward, RewardIconStyle(CurrencyDisplayShape::Overlay, Vec2(170), 48, Vec2(190, 64)));
   if (reward.empty()) co_return;
   co_await window->SetCollectionWindow({.CollectionId = collectionId,
                                         .CollectionViewData = {.Cards = std::move(views),
