@@ -67,7 +67,8 @@ Task<> TeamOperationHandler::LeaveTeam() { return G::teamDataStore->LeaveTeam();
 Task<> TeamOperationHandler::EndingAtThePress(Task<> press) {
   try {
     co_await press;
-  } catch (const std::exception&) {
+  } catch (const std::exception& failure) {
+    Log::Warning("A team press ended early: {}", failure.what());
   }
 }
 

@@ -12,7 +12,8 @@ class TeamOperationHandler {
   Task<> JoinTeam(int64_t teamId);
   // Shows no alert of its own.
   Task<> LeaveTeam();
-  // A screen's press of create or join, which ends there: the player has been told of a failure and it is logged.
+  // A screen's press of create or join, which ends there: the player has been told of the operation's failure, and
+  // whatever failed is logged.
   static Task<> EndingAtThePress(Task<> press);
   // Once a save: the welcome, then the reward, then a save with upload.
   Task<> TryShowJoinTutorial();
