@@ -1,15 +1,16 @@
 """two_games_test.py SPA_SERVER SPA_DRIVE: two games on one spa-server, each with a data folder of its own, meet in a
 team through the teams window: the first founds it, the second finds it among the teams, led by the founder under the
-name of their profile, joins it, sees the two of them in it and leaves it, and the first then sees its team with only
-itself again. Meanwhile a third caller, with a made-up, altered or ended session, or with its own on a team it is not
-in, is refused each call and leaves nothing behind; and once each game's account has posted a score, each sees both
-on the board."""
+name of their profile, joins it, sees the two of them in it, chats in it with the first and leaves it, and the first
+then sees its team with only itself again. Meanwhile a third caller, with a made-up, altered or ended session, or with
+its own on a team it is not in, is refused each call and leaves nothing behind; and once each game's account has
+posted a score, each sees both on the board."""
+import json
 import sys
 import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parents[1] / 'support'))
-from served_games import Client, login_of, play, served  # noqa: E402
+from served_games import Client, Socket, login_of, play, served  # noqa: E402
 
 # A tap on a name that several rows share goes to the last row on the screen: by its name this team is the fourth of
 # the list, after three of the server's own teams, and the last row that the smallest screen shows whole.
@@ -34,14 +35,17 @@ FOUND = [
     'until "Team created!"', 'tap TeamsWindow/yesButton', 'wait 2', f'expect teamBannerView "{TEAM}"',
 ]
 # The join view's indicator covers it until the team's members are in.
-JOIN_AND_LEAVE = [
+JOIN = [
     'start-at 40', *TO_THE_TEAMS, f'until "{TEAM}"', 'tap joinButton', 'until joinTeamButton', 'wait 2',
     f'expect ListPage/teamInfoView "{TEAM}"', 'expect ListPage/teamInfoView "Founder"',
     'expect ListPage/teamInfoView "1/50"', 'tap joinTeamButton', 'until "You\'re in a team!"',
     'tap TeamsWindow/yesButton', 'until BingoWindow/bingoTeamMembersButton', 'tap BingoWindow/closeButton',
-    'until-gone BingoWindow', *TO_THE_TEAMS_INFO, f'expect InfoPage/infoView "{TEAM}"',
-    'expect InfoPage/infoView "2/50"', 'tap leaveTeamButton', 'until TeamsWindow/yesButton',
-    'tap TeamsWindow/yesButton', 'until listTab', f'until "{TEAM}"',
+    'until-gone BingoWindow',
+]
+# The game, started again, is still in the team; from its info it leaves.
+LEAVE = [
+    *TO_THE_TEAMS_INFO, f'expect InfoPage/infoView "{TEAM}"', 'expect InfoPage/infoView "2/50"', 'tap leaveTeamButton',
+    'until TeamsWindow/yesButton', 'tap TeamsWindow/yesButton', 'until listTab', f'until "{TEAM}"',
 ]
 LEFT_ALONE = [
     *TO_THE_TEAMS_INFO, f'expect InfoPage/infoView "{TEAM}"', 'expect InfoPage/infoView "1/50"', 'tap membersTab',
@@ -111,6 +115,42 @@ def a_stranger_is_refused(url):
     assert notes.get('objects', []) == [], notes
 
 
+def the_games_chat_in_their_team(url, folders):
+    """Each game's account, on a socket of its own as the game opens one, joins the team's chat and says a line, which
+    the other hears; a stranger can neither join nor write there, and only the two lines are kept."""
+    players = []
+    for folder in folders:
+        player = Client(url)
+        assert player.sign_in(login_of(folder), create=False) == 200
+        player.socket = Socket(url, player.authorization)
+        assert player.socket.status == 101
+        club = player.json('groups/list', {'name': TEAM})['groups'][0]['id']
+        status, channel = player.socket.call('chat/join', {'target': club, 'type': 'Group'})
+        assert status == 200, channel
+        player.channel = json.loads(channel)['id']
+        players.append(player)
+    founder, joiner = players
+    for speaker, listener, line in [(joiner, founder, 'hello from the joiner'), (founder, joiner, 'welcome!')]:
+        assert speaker.socket.call('chat/write', {'channelId': speaker.channel, 'content': line})[0] == 200
+        listener.socket.call('chat/join', {'target': club, 'type': 'Group'})  # the push arrives before this answer
+        heard = [json.loads(pushed['body'])['content'] for pushed in listener.socket.pushed
+                 if pushed.get('name') == 'channel_message']
+        assert line in heard, heard
+
+    stranger = Client(url)
+    assert stranger.sign_in('a stranger') == 200
+    intruder = Socket(url, stranger.authorization)
+    assert intruder.status == 101
+    assert intruder.call('chat/join', {'target': club, 'type': 'Group'})[0] == FORBIDDEN
+    assert intruder.call('chat/write', {'channelId': founder.channel, 'content': 'taken over'})[0] == FORBIDDEN
+    assert Socket(url, 'Bearer made-up').status == UNAUTHORIZED
+    history = founder.json('chat/history', {'channelId': founder.channel, 'limit': 20})['messages']
+    lines = [message['content'] for message in history if message.get('code', 0) == 0]
+    assert sorted(lines) == sorted(['hello from the joiner', 'welcome!']), lines
+    for player in [*players, stranger]:
+        getattr(player, 'socket', intruder).close()
+
+
 def each_sees_the_other_on_the_board(url, folders):
     """Each game's account posts a score; then each reads the board and finds both."""
     players = []
@@ -134,7 +174,9 @@ def main(server, driver):
         size = ('--size', SIZE)
         play(driver, scratch / 'first', url, script(FOUND, name='Founder'), *size)
         a_stranger_is_refused(url)
-        play(driver, scratch / 'second', url, script(JOIN_AND_LEAVE, name='Joiner'), *size)
+        play(driver, scratch / 'second', url, script(JOIN, name='Joiner'), *size)
+        the_games_chat_in_their_team(url, [scratch / 'first', scratch / 'second'])
+        play(driver, scratch / 'second', url, script(LEAVE), *size)
         play(driver, scratch / 'first', url, script(LEFT_ALONE), *size)
         each_sees_the_other_on_the_board(url, [scratch / 'first', scratch / 'second'])
     print('two games met in a team on one server, a stranger was refused, and each saw the other on the board')

@@ -3,8 +3,11 @@ device or another player: the server keeps its data in a scratch folder that goe
 import base64
 import contextlib
 import json
+import os
 import re
+import socket
 import sqlite3
+import struct
 import subprocess
 import tempfile
 import urllib.error
@@ -82,3 +85,63 @@ def login_of(folder):
     """The login with which the game in that data folder signs in to the server."""
     with sqlite3.connect(folder / 'preferences.db') as store:
         return store.execute("SELECT value FROM entries WHERE key = 'authId'").fetchone()[0]
+
+
+class Socket:
+    """The server's socket as a client of its own opens it: calls in envelopes of text frames, each answered by one of
+    the same id; what the server pushes meanwhile is kept aside."""
+
+    def __init__(self, url, authorization):
+        host, port = re.match(r'http://([^:/]+):(\d+)', url).groups()
+        self.connection = socket.create_connection((host, int(port)), timeout=10)
+        key = base64.b64encode(os.urandom(16)).decode()
+        self.connection.sendall((f'GET /ws HTTP/1.1\r\nHost: {host}:{port}\r\nUpgrade: websocket\r\n'
+                                 f'Connection: Upgrade\r\nSec-WebSocket-Key: {key}\r\nSec-WebSocket-Version: 13\r\n'
+                                 f'Authorization: {authorization}\r\n\r\n').encode())
+        head = b''
+        while b'\r\n\r\n' not in head:
+            chunk = self.connection.recv(1)
+            if not chunk:
+                break
+            head += chunk
+        self.status = int(head.split(b' ')[1]) if head else 0
+        self.calls = 0
+        self.pushed = []
+
+    def call(self, name, body):
+        """The status and the body of the answer."""
+        self.calls += 1
+        self._send(json.dumps({'id': self.calls, 'name': name, 'body': json.dumps(body)}))
+        while True:
+            envelope = json.loads(self._receive())
+            if envelope.get('id') == self.calls:
+                return envelope.get('status', 200), envelope.get('body', '')
+            self.pushed.append(envelope)
+
+    def close(self):
+        self.connection.close()
+
+    def _send(self, text):
+        data, mask = text.encode(), os.urandom(4)
+        size = len(data)
+        head = bytes([0x81]) + (bytes([0x80 | size]) if size < 126 else bytes([0x80 | 126]) + struct.pack('>H', size))
+        self.connection.sendall(head + mask + bytes(byte ^ mask[at % 4] for at, byte in enumerate(data)))
+
+    def _exactly(self, count):
+        data = b''
+        while len(data) < count:
+            chunk = self.connection.recv(count - len(data))
+            if not chunk:
+                raise ConnectionError('the server closed the socket')
+            data += chunk
+        return data
+
+    def _receive(self):
+        first, second = self._exactly(2)
+        size = second & 0x7F
+        if size == 126:
+            size = struct.unpack('>H', self._exactly(2))[0]
+        elif size == 127:
+            size = struct.unpack('>Q', self._exactly(8))[0]
+        data = self._exactly(size)
+        return data.decode() if first & 0x0F == 1 else self._receive()
