@@ -59,7 +59,7 @@ THEMES = [
         palette=Palette(main="#8E6BD8", accent="#FFC23C", wood="#C99A6B", wall="#FFF3E6", floor="#F3DDF0", outside="#C9B6EE"),
         plan="gallery", flooring="mats", decor=["palm", "parasol", "flower_bush"],
         treatments=["ShellMassage", "TropicalFruitFacial", "SandBathTherapy"],
-        items=["Collagen", "CoconutWater", "PineappleJuice", "IceCoconutWater"], traits=["Grumpy"])),
+        items=["Collagen", "CoconutWater", "PineappleJuice", "Watermelon"], traits=["Grumpy"])),
 ]
 
 

@@ -31,3 +31,26 @@ TEST_F(TlsBot, PlaysEveryLevelOfTheEventAndClaimsTheGrandPrize) {
 }
 
 }  // namespace
+
+namespace {
+
+class TlsEveryTheme : public TimeLimitedSpaTest, public testing::WithParamInterface<const char*> {};
+
+// The last level of each theme has every station of its room: each makes its item, with nothing missing.
+TEST_P(TlsEveryTheme, TheLastLevelOpensWithEveryStationOfItsRoom) {
+  StartAt(kUnlockedLevel);
+  G::timeLimitedSpaManager->DEBUGStartTLS(GetParam(), 7 * 86400);
+  Play("wait 3");
+  ASSERT_EQ(Saved().bundleId, GetParam());
+  const int last = G::timeLimitedSpaManager->totalLevel;
+  Saved().currentLevel = Saved().maxReachedLevel = last;
+  Saved().chestClaimedId = G::timeLimitedSpaManager->ChestCount() - 1;
+  EnterEvent();
+  Play(
+      "tap playButton\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1\ntap "
+      "TimeLimitedSpaPreLevelPopup/btnPlay\nuntil LevelIntro\n"
+      "tap LevelIntro\nuntil PauseButton\nplay-for 20");
+}
+INSTANTIATE_TEST_SUITE_P(Themes, TlsEveryTheme, testing::Values("Halloween", "Thanksgiving", "Christmas", "General1"));
+
+}  // namespace
