@@ -23,7 +23,8 @@ REGISTER_CLASS(BoosterActiveItem, Component);
 
 namespace {
 
-constexpr float kPopupHeight = 111;
+// The locked booster's tip stands over its slot, its tail pointing down at it.
+constexpr float kPopupHeight = 24;
 constexpr float kPopupSeconds = 2;
 constexpr float kPopupFold = 0.2f;
 constexpr float kInfiniteTick = 0.2f;
@@ -52,6 +53,7 @@ void BoosterSelectionItem::SetUp(Data data) {
   if (recommendedFrame) recommendedFrame->SetActive(recommended);
 
   lockedPopupText->SetText(BoosterService::GetBoosterDescription(BoosterType, true, data.UnlockLevel));
+  if (lockedPopupTitle) lockedPopupTitle->SetText(GetString(BoosterType));
   lockedPopup->Owner()->SetActive(false);
   activePopup = false;
   if (infoText) {

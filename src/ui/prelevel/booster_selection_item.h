@@ -55,13 +55,14 @@ class BoosterSelectionItem : public Component {
   Ref<SceneObject> infiniteTimePanel;
   Ref<CanvasGroup> lockedPopup;
   Ref<Text> lockedPopupText;
+  OptionalRef<Text> lockedPopupTitle;  // The booster's name over its unlock level.
   OptionalRef<SceneObject> infoPopup;
   OptionalRef<Text> infoText;
   OptionalRef<Text> recommendedLabel;
   OptionalRef<SceneObject> tutorialHighlight;
   FIELDS(BoosterType, lockedContainer, availableContainer, unavailableContainer, selectedContainer, amountText,
          background, recommendedTag, recommendedFrame, button, infiniteTimeTitle, infiniteTimePanel, lockedPopup,
-         lockedPopupText, infoPopup, infoText, recommendedLabel, tutorialHighlight)
+         lockedPopupText, lockedPopupTitle, infoPopup, infoText, recommendedLabel, tutorialHighlight)
 
   BoosterStatus status = BoosterStatus::Locked;
   std::function<void(Boost, BoosterStatus)> OnBoosterClicked;

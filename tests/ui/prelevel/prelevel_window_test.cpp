@@ -12,6 +12,7 @@
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/event_system.h"
 #include "framework/time_manager.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/spa_rank_medal.h"
@@ -87,6 +88,20 @@ TEST_F(PrelevelWindowTest, ALockedBoosterTellsWhenItOpensAndASecondTapFoldsIt) {
   Play("tap SlotDoubleCoins/BoosterButton\nwait 0.5");
   EXPECT_TRUE(Sees("LockedPopup"));
   EXPECT_TRUE(Sees("\"Unlocks at level 40\""));
+  EXPECT_THAT(OnScreen::TextsOf(OnScreen::Find("SlotDoubleCoins/LockedPopup")), testing::Contains("Double Cash"))
+      << "the tip names the booster";
+  // It stands over its own slot, in front of what it covers, its tail pointing down at the slot.
+  const Ref<SceneObject> tip = OnScreen::Find("SlotDoubleCoins/LockedPopup");
+  const auto bubble = OnScreen::RectOf(tip->FindDescendant("Bubble"));
+  const auto tail = OnScreen::RectOf(tip->FindDescendant("Tail"));
+  const auto slot = OnScreen::RectOf(OnScreen::Find("SlotDoubleCoins/BoosterButton"));
+  ASSERT_TRUE(bubble && tail && slot);
+  EXPECT_GT((tail->Center().y - bubble->Center().y) * (slot->Center().y - bubble->Center().y), 0)
+      << "the tail points away from the slot";
+  EXPECT_TRUE(bubble->Contains({slot->Center().x, bubble->Center().y})) << "the tip stands over another slot";
+  const auto hits = EventSystem::RaycastAll(bubble->Center());
+  ASSERT_FALSE(hits.empty());
+  EXPECT_TRUE(hits[0].object->IsChildOf(tip)) << "the tip is covered by " << hits[0].object->name;
   Play("tap SlotDoubleCoins/BoosterButton\nwait 0.5");
   EXPECT_FALSE(Sees("LockedPopup"));
   Play("tap SlotDoubleCoins/BoosterButton\nwait 3");
