@@ -1,23 +1,24 @@
 """The card collections' design tables, the picture of every card, their frames, ribbons and chests, and their names."""
 
 from art import *
-from kit.drawn_icons import framed, wild_card
+from kit.drawn_icons import framed, mark, wild_card
 from kit.drawn_only import refuse_emoji
 from rules import *
-from cards.catalogue import *
+from cards.catalogue import CARD_MAX, CHESTS, COLLECTIONS, RARITIES, SETTINGS, WEIGHTS, collection_reward
 from currency.chests import CHEST_COLOURS, chest_picture
 
 CARD_W, CARD_H = 240, 320
 PICTURE = 200
 
 
-def card_picture(glyph, colour, legendary):
-    """A card's own picture: its subject large on a soft field of its collection's colour."""
+def card_picture(drawing, colour, legendary):
+    """A card's own picture: its subject drawn large on a soft field of its collection's colour. A legendary card's field
+    has a gold rim and stars, so that it stands apart from the rest of its collection before its frame is seen."""
     rim = GOLD if legendary else WHITE
     parts = [rect(6, 6, PICTURE - 12, PICTURE - 12, radial(lighter(colour, 0.55), colour), radius=28, stroke=rim, stroke_width=8)]
     if legendary:
         parts += [star(x, y, 14, WHITE) for x, y in ((36, 40), (164, 48), (150, 164))]
-    parts.append(emoji(glyph, PICTURE / 2, PICTURE / 2 + 4, 132))
+    parts.append(mark(drawing, PICTURE / 2, PICTURE / 2 + 4, 140))
     return svg(PICTURE, PICTURE, *parts)
 
 
@@ -59,10 +60,10 @@ for index, (key, colour_id, colour, unlock, english, japanese, french, entries) 
     themes[colour_id] = (colour, entries[-1][1])
     collections.append({"id": index, "key": key, "unlockLevel": unlock, "reward": collection_reward(index)})
     copy(f"title_{key}", english, japanese, french)
-    for (card_key, glyph, card_en, card_ja, card_fr), rarity in zip(entries, RARITIES):
+    for (card_key, drawing, card_en, card_ja, card_fr), rarity in zip(entries, RARITIES):
         cards.append({"collection": index, "cardId": card_id, "key": card_key, "rarity": rarity, "cardMax": CARD_MAX,
                       "weight": WEIGHTS[rarity]})
-        sprite(f"collectioncard_{key}_{card_key}", card_picture(glyph, colour, rarity == 5))
+        sprite(f"collectioncard_{key}_{card_key}", card_picture(drawing, colour, rarity == 5))
         copy(card_key, card_en, card_ja, card_fr)
         card_id += 1
 
@@ -72,9 +73,10 @@ table("collectionChestDBs", [{"Chest": kind, "Items": [{"Card": rarity, "Amount"
                               "HighChanceFor": high} for kind, (items, high, _) in enumerate(CHESTS)])
 table("cardCollectionGeneralDB", SETTINGS)
 
-for colour_id, (colour, glyph) in themes.items():
+# A collection's icon is its legendary card's subject.
+for colour_id, (colour, drawing) in themes.items():
     sprite(f"Collection_Bg_{colour_id}", panel(lighter(colour, 0.35), radius=36, outline=WHITE, outline_width=8))
-    sprite(f"Collection_Icon_{colour_id}", icon(glyph, 160, disc=colour))
+    sprite(f"Collection_Icon_{colour_id}", framed(drawing(), disc=colour, size=160))
     sprite(f"BadgeRibbon_{colour_id}", ribbon_centre(darker(colour, 0.1)))
     sprite(f"BadgeRibbonEnd_{colour_id}", ribbon_end(darker(colour, 0.1)))
     sprite(f"RibbonColor_{colour_id}", ribbon_centre(colour))
@@ -95,8 +97,9 @@ for kind, colour in enumerate(CHEST_COLOURS):
 for rarity in range(1, 6):
     sprite(f"collections_info_card_{rarity}", rarity_card(rarity))
 sprite("cards_lobby_button", framed(wild_card(), disc=LILAC, size=150))
-# The lobby's button is drawn, as the lobby's others are, and so are the cards of a chest's likely rarities.
-refuse_emoji(drawn={"cards_lobby_button", *(f"collections_info_card_{rarity}" for rarity in range(1, 6))})
 
 copy("collection_unlock", "Unlocks at level {unlockLevel}", "レベル{unlockLevel}で解放", "Débloqué au niveau {unlockLevel}")
 copy("Lobby_Cards", "Cards", "カード", "Cartes")
+
+# Every card's subject and every collection's icon is drawn, as the lobby's button and a chest's likely rarities are.
+refuse_emoji()

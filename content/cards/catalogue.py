@@ -1,76 +1,99 @@
 """The card collections: six themed sets of nine cards, each card with its own picture, rarity and name."""
 
+from art import GOLD, PINK
+from cards.card_art import *
+from kit.drawn_icons import (bamboo, butterfly, cactus, croissant, crown, cupcake, fir_tree, flower_on_stalk, honey_jar, leafy_tree,
+                             lotion, mushroom, nail_polish, palm, parasol, salad_bowl, shell, soap, sponge, strawberry, tea_bowl,
+                             tulip, wave, wheat)
+
+
+def sunflower():
+    return flower_on_stalk(GOLD, "#8A5F3F")
+
+
+def tiara():
+    return crown(band=PINK)
+
+
+def rice():
+    return wheat("#F2D27A")
+
+
+def oak():
+    return leafy_tree("#4E9E3A")
+
+
 # CardRarity: 1 common to 5 legendary. Every collection has the same spread, in this order.
 RARITIES = [1, 1, 1, 2, 2, 3, 3, 4, 5]
 
 # key, colour id (the game maps the key to it), theme colour, unlock level, reward, and the cards:
-# (card key, glyph, English, Japanese, French).
+# (card key, the drawing of its subject on a 128 sheet, English, Japanese, French).
 COLLECTIONS = [
     ("beach", "1", "#4FC3E8", 10, "Beach Day", "ビーチの一日", "Journée à la plage", [
-        ("beach_shell", "🐚", "Seashell", "貝がら", "Coquillage"),
-        ("beach_crab", "🦀", "Crab", "カニ", "Crabe"),
-        ("beach_fish", "🐠", "Tropical Fish", "熱帯魚", "Poisson-ange"),
-        ("beach_parasol", "⛱️", "Parasol", "パラソル", "Parasol"),
-        ("beach_wave", "🌊", "Big Wave", "大波", "Grosse vague"),
-        ("beach_palm", "🌴", "Palm Tree", "ヤシの木", "Palmier"),
-        ("beach_dolphin", "🐬", "Dolphin", "イルカ", "Dauphin"),
-        ("beach_sun", "☀️", "Sunshine", "日ざし", "Soleil"),
-        ("beach_island", "🏝️", "Desert Island", "無人島", "Île déserte"),
+        ("beach_shell", shell, "Seashell", "貝がら", "Coquillage"),
+        ("beach_crab", crab, "Crab", "カニ", "Crabe"),
+        ("beach_fish", tropical_fish, "Tropical Fish", "熱帯魚", "Poisson-ange"),
+        ("beach_parasol", parasol, "Parasol", "パラソル", "Parasol"),
+        ("beach_wave", wave, "Big Wave", "大波", "Grosse vague"),
+        ("beach_palm", palm, "Palm Tree", "ヤシの木", "Palmier"),
+        ("beach_dolphin", dolphin, "Dolphin", "イルカ", "Dauphin"),
+        ("beach_sun", sunshine, "Sunshine", "日ざし", "Soleil"),
+        ("beach_island", desert_island, "Desert Island", "無人島", "Île déserte"),
     ]),
     ("gardening", "2", "#7CC35A", 10, "Garden Time", "ガーデニング", "Au jardin", [
-        ("garden_seedling", "🌱", "Seedling", "芽", "Jeune pousse"),
-        ("garden_carrot", "🥕", "Carrot", "ニンジン", "Carotte"),
-        ("garden_ladybird", "🐞", "Ladybird", "テントウムシ", "Coccinelle"),
-        ("garden_tulip", "🌷", "Tulip", "チューリップ", "Tulipe"),
-        ("garden_bee", "🐝", "Busy Bee", "ミツバチ", "Abeille"),
-        ("garden_pot", "🪴", "Potted Plant", "鉢植え", "Plante en pot"),
-        ("garden_mushroom", "🍄", "Mushroom", "キノコ", "Champignon"),
-        ("garden_sunflower", "🌻", "Sunflower", "ひまわり", "Tournesol"),
-        ("garden_butterfly", "🦋", "Butterfly", "チョウ", "Papillon"),
+        ("garden_seedling", seedling, "Seedling", "芽", "Jeune pousse"),
+        ("garden_carrot", carrot, "Carrot", "ニンジン", "Carotte"),
+        ("garden_ladybird", ladybird, "Ladybird", "テントウムシ", "Coccinelle"),
+        ("garden_tulip", tulip, "Tulip", "チューリップ", "Tulipe"),
+        ("garden_bee", bee, "Busy Bee", "ミツバチ", "Abeille"),
+        ("garden_pot", potted_plant, "Potted Plant", "鉢植え", "Plante en pot"),
+        ("garden_mushroom", mushroom, "Mushroom", "キノコ", "Champignon"),
+        ("garden_sunflower", sunflower, "Sunflower", "ひまわり", "Tournesol"),
+        ("garden_butterfly", butterfly, "Butterfly", "チョウ", "Papillon"),
     ]),
     ("cosmetics", "3", "#F58FC2", 20, "Beauty Case", "コスメポーチ", "Trousse de beauté", [
-        ("cosmetics_soap", "🧼", "Soap", "せっけん", "Savon"),
-        ("cosmetics_sponge", "🧽", "Sponge", "スポンジ", "Éponge"),
-        ("cosmetics_lotion", "🧴", "Lotion", "ローション", "Lotion"),
-        ("cosmetics_mirror", "🪞", "Mirror", "鏡", "Miroir"),
-        ("cosmetics_nails", "💅", "Nail Polish", "ネイル", "Vernis"),
-        ("cosmetics_lipstick", "💄", "Lipstick", "口紅", "Rouge"),
-        ("cosmetics_ribbon", "🎀", "Ribbon", "リボン", "Ruban"),
-        ("cosmetics_ring", "💍", "Diamond Ring", "ダイヤの指輪", "Solitaire"),
-        ("cosmetics_crown", "👑", "Tiara", "ティアラ", "Diadème"),
+        ("cosmetics_soap", soap, "Soap", "せっけん", "Savon"),
+        ("cosmetics_sponge", sponge, "Sponge", "スポンジ", "Éponge"),
+        ("cosmetics_lotion", lotion, "Lotion", "ローション", "Lotion"),
+        ("cosmetics_mirror", hand_mirror, "Mirror", "鏡", "Miroir"),
+        ("cosmetics_nails", nail_polish, "Nail Polish", "ネイル", "Vernis"),
+        ("cosmetics_lipstick", lipstick, "Lipstick", "口紅", "Rouge"),
+        ("cosmetics_ribbon", ribbon_bow, "Ribbon", "リボン", "Ruban"),
+        ("cosmetics_ring", diamond_ring, "Diamond Ring", "ダイヤの指輪", "Solitaire"),
+        ("cosmetics_crown", tiara, "Tiara", "ティアラ", "Diadème"),
     ]),
     ("plants", "4", "#3FAE8C", 30, "Green Corner", "グリーンコーナー", "Coin de verdure", [
-        ("plants_herb", "🌿", "Herbs", "ハーブ", "Herbes"),
-        ("plants_clover", "🍀", "Lucky Clover", "四つ葉", "Trèfle"),
-        ("plants_rice", "🌾", "Rice Stalk", "稲穂", "Épi de riz"),
-        ("plants_cactus", "🌵", "Cactus", "サボテン", "Cactus"),
-        ("plants_maple", "🍁", "Maple Leaf", "もみじ", "Érable"),
-        ("plants_bamboo", "🎋", "Bamboo", "竹", "Bambou"),
-        ("plants_pine", "🌲", "Pine Tree", "松の木", "Sapin"),
-        ("plants_oak", "🌳", "Old Oak", "大きな木", "Vieux chêne"),
-        ("plants_lotus", "🪷", "Lotus", "ハス", "Lotus"),
+        ("plants_herb", herb_sprig, "Herbs", "ハーブ", "Herbes"),
+        ("plants_clover", clover, "Lucky Clover", "四つ葉", "Trèfle"),
+        ("plants_rice", rice, "Rice Stalk", "稲穂", "Épi de riz"),
+        ("plants_cactus", cactus, "Cactus", "サボテン", "Cactus"),
+        ("plants_maple", maple_leaf, "Maple Leaf", "もみじ", "Érable"),
+        ("plants_bamboo", bamboo, "Bamboo", "竹", "Bambou"),
+        ("plants_pine", fir_tree, "Pine Tree", "松の木", "Sapin"),
+        ("plants_oak", oak, "Old Oak", "大きな木", "Vieux chêne"),
+        ("plants_lotus", lotus, "Lotus", "ハス", "Lotus"),
     ]),
     ("cooking", "5", "#FFA94D", 45, "Spa Kitchen", "スパのキッチン", "Cuisine du spa", [
-        ("cooking_egg", "🍳", "Fried Egg", "目玉焼き", "Œuf au plat"),
-        ("cooking_croissant", "🥐", "Croissant", "クロワッサン", "Croissant"),
-        ("cooking_strawberry", "🍓", "Strawberry", "イチゴ", "Fraise"),
-        ("cooking_salad", "🥗", "Salad", "サラダ", "Salade"),
-        ("cooking_tea", "🍵", "Green Tea", "緑茶", "Thé vert"),
-        ("cooking_honey", "🍯", "Honey Pot", "はちみつ", "Pot de miel"),
-        ("cooking_noodles", "🍜", "Noodle Bowl", "ラーメン", "Ramen"),
-        ("cooking_cupcake", "🧁", "Cupcake", "カップケーキ", "Cupcake"),
-        ("cooking_cake", "🎂", "Party Cake", "お祝いケーキ", "Gâteau"),
+        ("cooking_egg", fried_egg, "Fried Egg", "目玉焼き", "Œuf au plat"),
+        ("cooking_croissant", croissant, "Croissant", "クロワッサン", "Croissant"),
+        ("cooking_strawberry", strawberry, "Strawberry", "イチゴ", "Fraise"),
+        ("cooking_salad", salad_bowl, "Salad", "サラダ", "Salade"),
+        ("cooking_tea", tea_bowl, "Green Tea", "緑茶", "Thé vert"),
+        ("cooking_honey", honey_jar, "Honey Pot", "はちみつ", "Pot de miel"),
+        ("cooking_noodles", noodle_bowl, "Noodle Bowl", "ラーメン", "Ramen"),
+        ("cooking_cupcake", cupcake, "Cupcake", "カップケーキ", "Cupcake"),
+        ("cooking_cake", party_cake, "Party Cake", "お祝いケーキ", "Gâteau"),
     ]),
     ("music", "9", "#9B7BE0", 60, "Relaxing Tunes", "癒やしの音楽", "Musique douce", [
-        ("music_notes", "🎶", "Melody", "メロディー", "Mélodie"),
-        ("music_drum", "🥁", "Drum", "ドラム", "Tambour"),
-        ("music_mic", "🎤", "Microphone", "マイク", "Micro"),
-        ("music_guitar", "🎸", "Guitar", "ギター", "Guitare"),
-        ("music_trumpet", "🎺", "Trumpet", "トランペット", "Trompette"),
-        ("music_violin", "🎻", "Violin", "バイオリン", "Violon"),
-        ("music_sax", "🎷", "Saxophone", "サックス", "Saxophone"),
-        ("music_piano", "🎹", "Piano", "ピアノ", "Piano"),
-        ("music_harp", "🪕", "Banjo", "バンジョー", "Banjo"),
+        ("music_notes", melody, "Melody", "メロディー", "Mélodie"),
+        ("music_drum", drum, "Drum", "ドラム", "Tambour"),
+        ("music_mic", microphone, "Microphone", "マイク", "Micro"),
+        ("music_guitar", guitar, "Guitar", "ギター", "Guitare"),
+        ("music_trumpet", trumpet, "Trumpet", "トランペット", "Trompette"),
+        ("music_violin", violin, "Violin", "バイオリン", "Violon"),
+        ("music_sax", saxophone, "Saxophone", "サックス", "Saxophone"),
+        ("music_piano", piano, "Piano", "ピアノ", "Piano"),
+        ("music_harp", banjo, "Banjo", "バンジョー", "Banjo"),
     ]),
 ]
 

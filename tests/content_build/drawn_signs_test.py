@@ -1,6 +1,6 @@
 """Puts a stock emoji back in place of one drawing of the real rule files at a time, and expects the content build to stop
 at that sprite: the lobby's buttons, the currencies, the medals, the locks, the pass's ticket, the customers, the VIPs'
-missions and skills, the win streak's and the sales' pictures stay drawn."""
+missions and skills, the win streak's and the sales' pictures, and the collections' cards stay drawn."""
 
 import shutil
 import subprocess
@@ -38,6 +38,9 @@ FAULTS = [
     ("endless_level/endless_level.rules.py", "framed(guest(), disc=LILAC)", 'icon("🧖", disc=LILAC)', "endless_level_point"),
     ("currency/currency.rules.py", '"item_part": framed(puzzle_piece())', '"item_part": icon("🧩")', "currency_item_part_0"),
     ("cards/cards.rules.py", "framed(wild_card(), disc=LILAC, size=150)", 'icon("🃏", 150, disc=LILAC)', "cards_lobby_button"),
+    ("cards/cards.rules.py", "mark(drawing, PICTURE / 2, PICTURE / 2 + 4, 140)", 'emoji("🐚", PICTURE / 2, PICTURE / 2 + 4, 140)',
+     "collectioncard_beach_beach_shell"),
+    ("cards/cards.rules.py", "framed(drawing(), disc=colour, size=160)", 'icon("🏝️", 160, disc=colour)', "Collection_Icon_1"),
     ("kit/theme.rules.py", 'sprite("kit_lock", framed(padlock()))', 'sprite("kit_lock", icon("🔒"))', "kit_lock"),
     ("currency/currency.rules.py", "framed(parts_box())", 'icon("📦", badge="🧩")', "currency_containers_parts_box"),
     ("home_decor/ui.rules.py", 'framed(house(), disc="#FFD36B", size=256)', 'icon("🏡", 256, disc="#FFD36B")', "home_decor_lobby_button"),
