@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kLeastWidth = 480, kLeastHeight = 270;
 constexpr int kMinimisedPollMilliseconds = 200;
 
 const std::map<SDL_Keycode, Key> kKeys = {
@@ -25,13 +24,18 @@ const std::map<SDL_Keycode, Key> kKeys = {
 GameWindow::GameWindow(int width, int height, bool fullscreen)
     : surface_(std::make_unique<GlSurface>(fullscreen ? GlSurface::Kind::Fullscreen : GlSurface::Kind::Window, width,
                                            height)) {
-  SDL_SetWindowMinimumSize(surface_->Window(), std::min(width, kLeastWidth), std::min(height, kLeastHeight));
   SDL_GL_SetSwapInterval(1);
   SDL_StartTextInput();
   MeasureScreen();
   Host::SetHasWindow(true);
   AudioMixer::OpenDevice();
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Host::RequestQuit(); });
+}
+
+Vec2 GameWindow::LeastSize() const {
+  int width = 0, height = 0;
+  SDL_GetWindowMinimumSize(surface_->Window(), &width, &height);
+  return {width, height};
 }
 
 GameWindow::~GameWindow() {

@@ -19,6 +19,8 @@ class GameWindow {
 
   // Returns when the window is closed, the game asks to quit, SIGINT or SIGTERM arrives, or `done` is set.
   void Run(const bool& done = false);
+  // The smallest size, in points, that the player may drag the window to.
+  Vec2 LeastSize() const;
 
  private:
   using Clock = std::chrono::steady_clock;
