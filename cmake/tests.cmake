@@ -14,6 +14,7 @@ endforeach()
 add_test(NAME content_build COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/content_build/content_build_test.py)
 add_test(NAME saga_checks COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/content_build/saga_test.py)
 add_test(NAME drawn_signs COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/content_build/drawn_signs_test.py)
+add_test(NAME card_pictures COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/content_build/card_pictures_test.py)
 add_test(NAME kill COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/faults/kill_test.py $<TARGET_FILE:spa-drive>)
 add_test(NAME grant_kill COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/faults/grant_kill_test.py
                                  $<TARGET_FILE:spa-drive>)

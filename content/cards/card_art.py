@@ -208,7 +208,7 @@ def diamond_ring(band=GOLD, stone="#BFEFFF"):
 
 # The green corner.
 
-def herb_sprig(leaf="#5FA84A"):
+def herb_sprig(leaf="#9AD46A"):
     """A sprig of herbs: a bent stem with pairs of soft leaves up it, smaller towards the tip."""
     pairs = [(108, 30), (86, 26), (64, 22), (44, 17)]
     leaves = []
@@ -223,7 +223,7 @@ def herb_sprig(leaf="#5FA84A"):
                  ellipse(72, 16, 8, 12, glossy(lighter(leaf, 0.1)), **{**OUTLINE, "stroke_width": 4}))
 
 
-def clover(leaf="#3FAE5A"):
+def clover(leaf="#8CD35A"):
     """A four-leaf clover: four heart-shaped leaves on a curling stem, the luck of the one in ten thousand."""
     heart = "M64 60 C40 56 26 38 34 24 C42 12 58 16 62 30 C64 16 80 10 88 22 C96 36 84 54 64 60Z"
     return group(
@@ -246,12 +246,12 @@ def maple_leaf(colour="#E8582A"):
         _gleam("M34 52 Q40 42 48 40", 4))
 
 
-def lotus(petal="#FF9EC4"):
+def lotus(petal="#FF9EC4", pad="#8CC63F"):
     """A lotus flower open on the still water, on its round pad."""
     petals = [(-60, 0.85), (60, 0.85), (-32, 0.95), (32, 0.95), (0, 1)]
     return group(
-        ellipse(64, 104, 58, 16, glossy("#4FA84A"), **OUTLINE),
-        path("M64 104 L96 96", "none", stroke=darker("#4FA84A", 0.3), stroke_width=4),
+        ellipse(64, 104, 58, 16, glossy(pad), **OUTLINE),
+        path("M64 104 L96 96", "none", stroke=darker(pad, 0.3), stroke_width=4),
         *(path("M64 96 Q38 66 64 20 Q90 66 64 96Z", glossy(lighter(petal, 0.15) if turn else petal),
                transform=f"rotate({turn} 64 96) translate(64 96) scale({size}) translate(-64 -96)", **OUTLINE)
           for turn, size in petals),

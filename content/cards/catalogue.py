@@ -19,8 +19,17 @@ def rice():
     return wheat("#F2D27A")
 
 
+# The green corner's field is a deep green: its trees and cactus are of a brighter, yellower one, to stand out from it.
 def oak():
-    return leafy_tree("#4E9E3A")
+    return leafy_tree("#8CC63F")
+
+
+def pine():
+    return fir_tree("#5DBB4A")
+
+
+def saguaro():
+    return cactus("#8CD35A")
 
 
 # CardRarity: 1 common to 5 legendary. Every collection has the same spread, in this order.
@@ -66,10 +75,10 @@ COLLECTIONS = [
         ("plants_herb", herb_sprig, "Herbs", "ハーブ", "Herbes"),
         ("plants_clover", clover, "Lucky Clover", "四つ葉", "Trèfle"),
         ("plants_rice", rice, "Rice Stalk", "稲穂", "Épi de riz"),
-        ("plants_cactus", cactus, "Cactus", "サボテン", "Cactus"),
+        ("plants_cactus", saguaro, "Cactus", "サボテン", "Cactus"),
         ("plants_maple", maple_leaf, "Maple Leaf", "もみじ", "Érable"),
         ("plants_bamboo", bamboo, "Bamboo", "竹", "Bambou"),
-        ("plants_pine", fir_tree, "Pine Tree", "松の木", "Sapin"),
+        ("plants_pine", pine, "Pine Tree", "松の木", "Sapin"),
         ("plants_oak", oak, "Old Oak", "大きな木", "Vieux chêne"),
         ("plants_lotus", lotus, "Lotus", "ハス", "Lotus"),
     ]),
