@@ -15,8 +15,13 @@ inline const LocationSequenceData& Sequence() { return *G::locationSequenceData;
 inline int LevelCount(int location) { return Sequence().GetLocationTotalLevels(location); }
 inline const std::vector<SagaMapDB>& Maps() { return G::dbService->db->sagaMapDBs; }
 inline DBRow<SagaMapDB> Map(int mapId) { return G::dbService->GetSagaMapDBFrom(mapId); }
-// Key totals come from this table, so that they are the same in every experiment.
+// Key totals come from this table, so that they are the same in every experiment. Its rows are read as they are first
+// asked for: a walk over it reads each row through ControlLevel.
 inline const std::vector<LevelDB>& ControlLevels() { return G::dbService->GetLevelDB("CONTROL"); }
+inline const LevelDB* ControlLevel(size_t index) {
+  const std::vector<LevelDB>& rows = G::dbService->WithRow(ControlLevels(), index);
+  return index < rows.size() ? &rows[index] : nullptr;
+}
 inline bool IsEndlessLevel() { return G::levelDataStorage && G::levelDataStorage->isEndlessLevel; }
 
 inline PlayerCurrency RewardOf(LevelInfoData subLevel) {

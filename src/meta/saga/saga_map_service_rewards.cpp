@@ -64,9 +64,9 @@ int SagaMapService::GetTotalChestKeysEarned() const {
 
 int SagaMapService::GetLocationCumulativeKeys(int location) const {
   int keys = 0;
-  for (const LevelDB& row : ControlLevels()) {
-    if (row.location > location) break;
-    keys += KeysIn(row.reward);
+  for (size_t index = 0; const LevelDB* row = ControlLevel(index); ++index) {
+    if (row->location > location) break;
+    keys += KeysIn(row->reward);
   }
   return keys;
 }

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "app/signals/f.h"
+#include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
@@ -250,6 +251,23 @@ TEST_F(SagaMapTest, TheNextMapPreviewCountsTheKeysEarnedAgainstThoseNeeded) {
   const std::string keys = fmt::format("{}/{}", Saga().GetTotalChestKeysEarned(), Saga().GetMapCumulativeKeys(1));
   Play("until PreViewNewMapWindow\nexpect PreViewNewMapWindow \"" + keys +
        "\"\nexpect findBtn \"Find Keys\"\ntap closeBtn");
+}
+
+// The levels' rows are read as each level is first played, so at level 12 most of the first map's are still unread:
+// the keys a spa or a map asks for must still count them all.
+TEST_F(SagaMapTest, KeyTargetsCountTheLevelsNotYetPlayed) {
+  std::vector<int> spaTargets;
+  for (int spaId = 2; spaId <= kFirstMapSpas + 1; ++spaId) spaTargets.push_back(Saga().GetSpaKeyTarget(spaId));
+  const int mapTarget = Saga().GetMapCumulativeKeys(1);
+  std::vector<int> keysThrough(kFirstMapSpas, 0);  // the keys of the first map's spas, through each
+  for (const LevelDB& row : G::dbService->WithAllRows(G::dbService->GetLevelDB("CONTROL"))) {
+    if (row.reward.type != CurrencyType::SagaKey) continue;
+    for (int location = row.location; location < kFirstMapSpas; ++location) {
+      keysThrough[location] += static_cast<int>(row.reward.count);
+    }
+  }
+  EXPECT_EQ(spaTargets, keysThrough);
+  EXPECT_EQ(mapTarget, keysThrough.back());
 }
 
 TEST_F(SagaMapTest, TheMapTellsTutorialsWhereItsChestsAre) {
