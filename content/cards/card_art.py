@@ -61,17 +61,17 @@ def tropical_fish(body="#FFB23C", stripe=WHITE):
 
 
 def dolphin(skin="#6FA8DC"):
-    """A dolphin leaping from the sea in an arc, its pale belly turned to us."""
+    """A dolphin leaping from the sea in an arc, its beak forward and its pale belly turned to us."""
     return group(
         path("M4 112 Q20 102 36 112 T68 112 T100 112 T128 112 V128 H4Z", glossy(SKY), **OUTLINE),
-        path("M26 104 Q20 58 52 30 Q78 8 104 18 L116 12 L112 26 Q120 38 110 42 Q98 36 90 40 Q62 56 54 94 L64 110 "
-             "L40 106 L26 118Z", glossy(skin), **OUTLINE),
-        path("M58 36 L60 14 L76 26Z", glossy(darker(skin, 0.15)), **OUTLINE),
-        path("M54 94 Q60 58 88 42 Q70 64 62 92Z", lighter(skin, 0.6)),
-        path("M74 58 L82 76 L66 70Z", glossy(darker(skin, 0.15)), **THIN),
-        circle(100, 28, 4, PLUM),
-        _gleam("M38 74 Q42 48 62 32"),
-        *(circle(x, y, r, WHITE, **{**OUTLINE, "stroke_width": 2.5}) for x, y, r in ((18, 96, 5), (84, 104, 4), (96, 96, 3))))
+        path("M40 96 L18 116 Q34 112 42 108 Q48 116 64 118Z", glossy(darker(skin, 0.15)), **OUTLINE),
+        path("M50 32 L44 8 Q62 14 70 26Z", glossy(darker(skin, 0.15)), **OUTLINE),
+        path("M36 100 Q26 40 76 24 Q100 18 110 32 L124 40 Q114 48 100 46 Q66 48 54 102Z", glossy(skin), **OUTLINE),
+        path("M54 100 Q64 52 100 46 Q70 58 60 100Z", lighter(skin, 0.6)),
+        path("M72 52 L84 72 L64 62Z", glossy(darker(skin, 0.15)), **THIN),
+        circle(100, 33, 4, PLUM),
+        _gleam("M40 70 Q42 44 62 32"),
+        *(circle(x, y, r, WHITE, **{**OUTLINE, "stroke_width": 2.5}) for x, y, r in ((22, 98, 5), (84, 102, 4), (96, 94, 3))))
 
 
 def sunshine(colour=GOLD):
@@ -362,10 +362,10 @@ def trumpet(brass=BRASS):
         path("M32 60 Q20 60 20 74 Q20 88 36 88 H88", "none", stroke=brass, stroke_width=8, stroke_linecap="round"),
         path("M84 52 Q106 50 120 28 V104 Q106 76 84 74Z", glossy(brass), **OUTLINE),
         ellipse(120, 66, 6, 38, glossy(lighter(brass, 0.3)), **OUTLINE),
-        *(group(rect(x - 7, 40, 14, 56, glossy(brass), radius=4, **THIN), rect(x - 9, 30, 18, 10, glossy(lighter(brass, 0.2)),
-                                                                              radius=4, **THIN)) for x in (46, 60, 74)),
+        *(group(rect(x - 6, 34, 12, 34, glossy(brass), radius=4, **THIN),
+                rect(x - 8, 26, 16, 10, glossy(lighter(brass, 0.2)), radius=4, **THIN)) for x in (46, 60, 74)),
         rect(2, 54, 12, 12, glossy(STEEL), radius=4, **THIN),
-        path("M44 44 V56 M58 44 V56 M72 44 V56", "none", stroke=WHITE, stroke_width=2.5, opacity=0.7))
+        path("M44 40 V52 M58 40 V52 M72 40 V52", "none", stroke=WHITE, stroke_width=2.5, opacity=0.7))
 
 
 def violin(wood=WOOD_RED):
@@ -388,16 +388,16 @@ def violin(wood=WOOD_RED):
 
 
 def saxophone(brass=BRASS):
-    """A saxophone: the neck with its mouthpiece, the body curving down into a J, the upturned bell and the keys."""
+    """A saxophone: the crook with its mouthpiece, the body curving down into a J, the upturned bell and the keys."""
     return group(
-        path("M56 16 Q40 6 26 14", "none", stroke=PLUM, stroke_width=12, stroke_linecap="round"),
-        path("M56 16 Q40 6 26 14", "none", stroke=brass, stroke_width=5, stroke_linecap="round"),
-        rect(16, 10, 14, 10, glossy("#3A2A3A"), radius=3, transform="rotate(-20 23 15)", **THIN),
-        path("M50 14 H66 L68 92 Q70 112 86 112 Q98 112 98 96 V78 L84 78 V94 Q84 98 82 98 Q80 98 80 92 L78 14Z", glossy(brass), **OUTLINE),
-        path("M84 80 Q80 56 92 48 H124 Q108 60 112 80Z", glossy(lighter(brass, 0.1)), **OUTLINE),
-        ellipse(108, 48, 16, 5, darker(brass, 0.3), **THIN),
-        *(circle(64 + 2 * step, 30 + 14 * step, 5, glossy(CREAM), **{**OUTLINE, "stroke_width": 2.5}) for step in range(5)),
-        path("M56 20 L58 90", "none", stroke=WHITE, stroke_width=3, stroke_linecap="round", opacity=0.6))
+        _line("M22 14 Q40 6 56 20", brass, 8),
+        rect(10, 8, 16, 11, glossy("#3A2A3A"), radius=4, transform="rotate(-24 18 13)", **THIN),
+        _line("M56 20 V88 Q56 114 78 114 Q96 114 96 92", brass, 17),
+        path("M86 94 Q84 70 72 50 H122 Q108 70 106 94Z", glossy(brass), **OUTLINE),
+        ellipse(97, 50, 25, 7, darker(brass, 0.3), **THIN),
+        *(circle(56, 34 + 12 * step, 5, glossy(CREAM), **{**OUTLINE, "stroke_width": 2.5}) for step in range(5)),
+        path("M50 30 V90", "none", stroke=WHITE, stroke_width=3, stroke_linecap="round", opacity=0.6),
+        _gleam("M78 60 Q82 76 84 90", 3.5))
 
 
 def piano(case="#3A2A3A"):
