@@ -5,7 +5,10 @@ import math
 
 from art import *
 from rules import *
+from bingo.art import lotus
 from bingo.sets import SPA_SET
+from kit.drawn_icons import crown, framed, mark
+from kit.drawn_only import refuse_emoji
 
 COINS, GEMS, CHEST = 3, 4, 19
 COLUMNS = [("Diamond", "#4FB3E8"), ("Strike", "#FFB23C"), ("Circle", "#6CC24A"), ("Star", "#A98BE8"), ("Heart", "#FF7A8A")]
@@ -50,7 +53,7 @@ for column, (kind, colour) in enumerate(COLUMNS):
         sprite(f"Bingo{kind}Fill{place}", cell(kind, colour, number, True))
 # The free cell says so by its lotus alone: a word drawn into a picture would not change with the language.
 sprite("BingoLine0", svg(SIZE, SIZE, rect(6, 6, SIZE - 12, SIZE - 12, radial("#FFF6D8", GOLD), radius=26, stroke=WHITE, stroke_width=5),
-                         emoji("🪷", SIZE / 2, SIZE / 2, 110)))
+                         mark(lotus, SIZE / 2, SIZE / 2 - 2, 118)))
 
 # A cell of a card not dealt yet: the tile alone, waiting for its number.
 sprite("bingo_cell_blank", svg(SIZE, SIZE, rect(6, 6, SIZE - 12, SIZE - 12, "#FBF4F8", radius=26, stroke="#E8D5E2", stroke_width=5),
@@ -58,6 +61,8 @@ sprite("bingo_cell_blank", svg(SIZE, SIZE, rect(6, 6, SIZE - 12, SIZE - 12, "#FB
                                       stroke_dasharray="10 12")))
 
 sprite("bingo_ball", svg(200, 200, circle(100, 100, 94, radial(WHITE, "#F1E4F0")), circle(100, 100, 94, "none", stroke=CORAL, stroke_width=8)))
-sprite("bingo_leader_crown", icon("👑", 120))
-for item_id, (name, glyph, colour, english, japanese, french) in enumerate(SPA_SET, 1):
+sprite("bingo_leader_crown", framed(crown(), size=120))
+for item_id, (name, _, colour, english, japanese, french) in enumerate(SPA_SET, 1):
     copy(f"bingo_set_item_{name}", english, japanese, french)
+# The free cell's lotus and the leader's crown are drawn, as the cells are.
+refuse_emoji()

@@ -1,7 +1,8 @@
 """The present of a gift box, the chapters' icons, and how many parts make an item."""
 
 from art import *
-from kit.drawn_icons import book, framed, gift
+from chapters.art import barrier, crane
+from kit.drawn_icons import book, framed, gift, mark, palm
 from kit.drawn_only import refuse_emoji
 from rules import *
 from spas.enums import currency
@@ -25,6 +26,7 @@ sprite("chest_bot", svg(300, 220, rect(4, 4, 292, 212, gradient(CORAL, darker(CO
 sprite("chest_normal", framed(gift()))
 sprite("chest_last", framed(gift(), disc=GOLD))
 sprite("chapter_icon", framed(book(), disc=TEAL, size=200))
-sprite("chapter_coming_soon", svg(620, 300, ellipse(310, 268, 290, 28, lighter(GREEN, 0.45)), emoji("🌴", 100, 170, 180),
-                                  emoji("🏗", 310, 145, 250), emoji("🚧", 500, 205, 130)))
-refuse_emoji(drawn={"chapter_icon", "chest_normal", "chest_last"})
+# The next spa's site: a palm on its sands, the crane raising it and the barrier keeping guests out till it opens.
+sprite("chapter_coming_soon", svg(620, 300, ellipse(310, 268, 290, 28, lighter(GREEN, 0.45)), mark(palm, 100, 170, 180),
+                                  mark(crane, 310, 145, 250), mark(barrier, 500, 205, 130)))
+refuse_emoji(drawn={"chapter_icon", "chest_normal", "chest_last", "chapter_coming_soon"})

@@ -5,6 +5,7 @@ while more than a day of it is left.
 """
 
 from art import *
+from endless_level.art import endless_loop
 from kit.drawn_icons import crown, framed, gem, gift, guest, mark
 from kit.drawn_only import refuse_emoji
 from rules import *
@@ -80,8 +81,8 @@ for number, (colour, glyph) in enumerate(CHESTS, 1):
     sprite(f"endless_level_chest_{number}_Lid", svg(256, 110, rect(8, 14, 240, 90, glossy(lighter(colour, 0.15)), radius=46),
                                                     rect(106, 60, 44, 48, glossy(GOLD), radius=12)))
 
-sprite("endless_level_badge", icon("♾️", disc=LILAC))
+sprite("endless_level_badge", framed(*endless_loop(WHITE), disc=LILAC))
 # A point is a guest served.
 sprite("endless_level_point", framed(guest(), disc=LILAC))
-# The chests' prizes and the guests are drawn; the endless sign of the badge stays generic.
-refuse_emoji(generic={"endless_level_badge"})
+# The chests' prizes, the guests and the endless badge are drawn.
+refuse_emoji()

@@ -5,14 +5,38 @@ a canvas of its own, drawn in the stage that the scene loader gives it.
 """
 
 from art import *
+from bingo.art import lotus
+from home_decor.furniture_icons import furniture
+from kit.drawn_icons import (WOOD, bamboo, blossom, bubble_bath, butterfly, cactus, candle, crescent_moon, framed, hamper,
+                             hibiscus, lavender, lotion, mark, palm, sauna_bucket, score_star, smoothie, soap, sparkle, sponge,
+                             tea_bowl, tulip, wave)
+from kit.drawn_only import refuse_emoji
+from mini_game.art import bee, bird, bubbles, chair, fountain, juice_box, lantern, lounger, sun, sunset_picture
 from rules import *
 
-# Each room: its name, its wall and floor, and one (glyphs, tint) a spot, in play order.
+# Each room: its name, its wall and floor, and the three decorations offered for each spot, in play order.
+SEAT = "#FF9EC4"
 ROOMS = [
-    ("Tea corner", "#FCE3D6", "#E8C4A8", [(['🪴', '🌵', '🌴'], "#6CC24A"), (['🛋️', '🪑', '💺'], "#FF9EC4"), (['💡', '🕯️', '🏮'], "#FFC23C"), (['🖼️', '🌅', '🌸'], "#A98BE8")]),
-    ("Bath house", "#D9F1EE", "#BFD9D3", [(['🛁', '🧖', '🫧'], "#5DB9F0"), (['🧴', '🧼', '🪥'], "#2FB5A8"), (['🌿', '🎋', '🍃'], "#6CC24A"), (['🏮', '🕯️', '💡'], "#FFC23C")]),
-    ("Garden spa", "#E3F4D9", "#C9E3B5", [(['⛲', '🪷', '🌊'], "#5DB9F0"), (['🌸', '🌷', '🌺'], "#FF9EC4"), (['🪑', '🛋️', '🧺'], "#E8A36B"), (['🦋', '🐦', '🐝'], "#A98BE8")]),
-    ("Rooftop lounge", "#E6E0F7", "#CFC4EE", [(['🌙', '⭐', '☀️'], "#FFC23C"), (['🍹', '🍵', '🧃'], "#FF7A6B"), (['🛋️', '🪑', '💺'], "#2FB5A8"), (['🌴', '🪴', '🌵'], "#6CC24A")]),
+    ("Tea corner", "#FCE3D6", "#E8C4A8", [
+        [lambda: furniture("plant"), cactus, palm],
+        [lambda: furniture("sofa", SEAT, CREAM, WOOD), lambda: chair(SEAT), lambda: lounger(SEAT)],
+        [lambda: furniture("floor_lamp", GOLD, CORAL, WOOD), lambda: candle(lighter(GOLD, 0.4)), lantern],
+        [lambda: furniture("picture", LILAC, GOLD, WOOD), sunset_picture, blossom]]),
+    ("Bath house", "#D9F1EE", "#BFD9D3", [
+        [bubble_bath, sauna_bucket, bubbles],
+        [lotion, lambda: soap(TEAL), sponge],
+        [bamboo, lavender, lambda: furniture("plant", TEAL, CREAM, WOOD)],
+        [lambda: lantern(GOLD), candle, lambda: furniture("floor_lamp", WHITE, TEAL, WOOD)]]),
+    ("Garden spa", "#E3F4D9", "#C9E3B5", [
+        [fountain, lotus, wave],
+        [blossom, tulip, hibiscus],
+        [lambda: chair(SKY), lambda: furniture("sofa", "#E8A36B", CREAM, WOOD), hamper],
+        [butterfly, bird, bee]]),
+    ("Rooftop lounge", "#E6E0F7", "#CFC4EE", [
+        [crescent_moon, score_star, sun],
+        [smoothie, tea_bowl, juice_box],
+        [lambda: furniture("sofa", TEAL, CREAM, WOOD), lambda: chair(TEAL), lambda: lounger(TEAL)],
+        [palm, lambda: furniture("plant", CORAL, CREAM, WOOD), cactus]]),
 ]
 # Where each spot stands in the room, and where the room moves to show it.
 SPOTS = [((-620, -160), "Bottom", 1), ((-80, -220), "Bottom", 1), ((420, 260), "Top", 2), ((760, -120), "Center", 1)]
@@ -32,9 +56,10 @@ for stage, (name, wall, floor, spots) in enumerate(ROOMS):
     where = dict(bundle=stage_bundle(stage), atlas=f"mini_game_item_stage_{stage}")
     sprite(f"mini_game_room_{stage}", room_picture(wall, floor), **where)
     items = []
-    for spot, ((glyphs, tint), ((x, y), camera, pieces)) in enumerate(zip(spots, SPOTS)):
-        for variant, glyph in enumerate(glyphs):
-            sprite(f"mini_game_item_{spot}_variant_{variant}", svg(256, 256, circle(128, 214, 70, "#5A355020"), emoji(glyph, 128, 128, 210)), **where)
+    for spot, (drawings, ((x, y), camera, pieces)) in enumerate(zip(spots, SPOTS)):
+        for variant, drawing in enumerate(drawings):
+            sprite(f"mini_game_item_{spot}_variant_{variant}", svg(256, 256, ellipse(128, 226, 80, 18, "#5A355020"), mark(drawing, 128, 122, 210)),
+                   **where)
         images = "".join(f'<Image field="stageItems" name="item_{spot}_{k}" sprite="mini_game_item_{spot}_variant_0" size="260" position="{k * 200} 0" active="false"/>'
                          for k in range(pieces))
         items.append(f'''
@@ -58,7 +83,10 @@ for stage, (name, wall, floor, spots) in enumerate(ROOMS):
     </Node>
   </Template>''', bundle=stage_bundle(stage))
 
-sprite("mini_game_prop", icon("✨"))
+# The sparkle over a spot still to furnish, and over the reward chest.
+sprite("mini_game_prop", framed(sparkle()))
 sprite("mini_game_hand", icon("👆"))
 sprite("mini_game_reward_chest", svg(256, 256, rect(24, 110, 208, 120, glossy(GOLD), radius=22), rect(24, 48, 208, 64, glossy(lighter(GOLD, 0.2)), radius=40),
                                      rect(106, 100, 44, 56, glossy(CORAL), radius=14)))
+# The decorations, the sparkle and the chest are drawn; the tapping hand stays a generic sign.
+refuse_emoji(generic={"mini_game_hand"})

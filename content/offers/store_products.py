@@ -61,24 +61,25 @@ _WEEKLY = [
 ]
 
 # The store's listing of each product is written in the three languages, as a real store's is: the sheet shows the
-# name in the player's language. Each name is the copy text "Store_Product_" and its key.
+# name in the player's language. Each name is the copy text "Store_Product_" and its key. A listing is plain words, as a
+# store's is: the shop beside it shows the product's own drawn picture.
 NAMES = {
-    "WeeklySale": ("🛍️ Weekly sale", "🛍️ ウィークリーセール", "🛍️ Promo de la semaine"),
-    "PiggyBank": ("🐷 Piggy bank", "🐷 ブタの貯金箱", "🐷 Tirelire"),
-    "TreasureChain": ("🔗 Treasure chain", "🔗 宝のチェーン", "🔗 Chaîne de trésors"),
-    "NoAdverts": ("🚫 No adverts", "🚫 広告なし", "🚫 Sans publicité"),
-    "EventSpaOffer": ("🏝️ Event spa offer", "🏝️ イベントスパのオファー", "🏝️ Offre du spa éphémère"),
-    "ManagerBundle": ("🧑‍💼 Manager bundle", "🧑‍💼 マネージャーセット", "🧑‍💼 Lot de gérants"),
-    "SpaPass": ("🎫 Spa pass", "🎫 スパパス", "🎫 Pass spa"),
-    "PremiumManager": ("🧑‍💼 Premium manager", "🧑‍💼 プレミアムマネージャー", "🧑‍💼 Gérant premium"),
-    "WellnessGift": ("🎁 Wellness gift", "🎁 ウェルネスギフト", "🎁 Cadeau bien-être"),
-    "StarterPack": ("🎁 Starter pack", "🎁 スターターパック", "🎁 Pack de bienvenue"),
-    "LuxuryPack": ("🎁 Luxury pack", "🎁 ラグジュアリーパック", "🎁 Pack luxe"),
-    "ExtraCustomers": ("🧖 Extra customers", "🧖 追加のお客さま", "🧖 Clients en plus"),
-    "SpringSale": ("🌷 Spring sale", "🌷 春のセール", "🌷 Soldes de printemps"),
-    "BingoTokens": ("🎟️ Bingo tokens", "🎟️ ビンゴチケット", "🎟️ Jetons de bingo"),
-    "SpaDayLadder": ("♨️ Spa day ladder", "♨️ スパデーのはしご", "♨️ Échelle du jour spa"),
-    "SpaPack": ("🎁 Spa pack", "🎁 スパパック", "🎁 Pack spa"),
+    "WeeklySale": ("Weekly sale", "ウィークリーセール", "Promo de la semaine"),
+    "PiggyBank": ("Piggy bank", "ブタの貯金箱", "Tirelire"),
+    "TreasureChain": ("Treasure chain", "宝のチェーン", "Chaîne de trésors"),
+    "NoAdverts": ("No adverts", "広告なし", "Sans publicité"),
+    "EventSpaOffer": ("Event spa offer", "イベントスパのオファー", "Offre du spa éphémère"),
+    "ManagerBundle": ("Manager bundle", "マネージャーセット", "Lot de gérants"),
+    "SpaPass": ("Spa pass", "スパパス", "Pass spa"),
+    "PremiumManager": ("Premium manager", "プレミアムマネージャー", "Gérant premium"),
+    "WellnessGift": ("Wellness gift", "ウェルネスギフト", "Cadeau bien-être"),
+    "StarterPack": ("Starter pack", "スターターパック", "Pack de bienvenue"),
+    "LuxuryPack": ("Luxury pack", "ラグジュアリーパック", "Pack luxe"),
+    "ExtraCustomers": ("Extra customers", "追加のお客さま", "Clients en plus"),
+    "SpringSale": ("Spring sale", "春のセール", "Soldes de printemps"),
+    "BingoTokens": ("Bingo tokens", "ビンゴチケット", "Jetons de bingo"),
+    "SpaDayLadder": ("Spa day ladder", "スパデーのはしご", "Échelle du jour spa"),
+    "SpaPack": ("Spa pack", "スパパック", "Pack spa"),
 }
 
 # The name of a product, by the start of its id; the first match wins, and a product that none matches is a spa pack.

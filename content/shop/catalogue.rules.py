@@ -27,6 +27,9 @@ offers = [(f"{PREFIX}{short_id}", dollars, kind, name) for short_id, dollars, ki
 
 for name, (english, japanese, french) in NAMES.items():
     copy(f"Store_Product_{name}", english, japanese, french)
+# A gem pack is listed by its count of gems, in words as the other listings are.
+for number, _, gems, _ in packs:
+    copy(f"Store_Product_Gems{number:02}", f"{gems:,} gems", f"ジェム{gems:,}個", f"{gems:,} gemmes")
 
 
 def listing(sku, title, dollars, title_key=""):
@@ -36,7 +39,7 @@ def listing(sku, title, dollars, title_key=""):
 
 table("shopProductDBs", [{"productId": sku, "dollarValue": dollars} for _, sku, _, dollars in packs] +
       [{"productId": sku, "dollarValue": dollars} for sku, dollars, _, _ in offers])
-text("store_catalogue", json.dumps([listing(sku, f"💎 {gems:,}", dollars) for _, sku, gems, dollars in packs] +
+text("store_catalogue", json.dumps([listing(sku, f"{gems:,} gems", dollars, f"Store_Product_Gems{number:02}") for number, sku, gems, dollars in packs] +
                                    [listing(sku, NAMES[name][0], dollars, f"Store_Product_{name}") for sku, dollars, _, name in offers]), bundle="core")
 
 gem_rows = [{"target": {"type": GEM_PACK, "target": number, "subTarget": int(number in IN_PRE_SHOP)}, "title": f"gem{number:02}",

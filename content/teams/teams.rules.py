@@ -2,7 +2,8 @@
 from art import *
 from rules import *
 
-from kit.drawn_icons import framed, two_guests
+from bingo.art import bingo_ball, chip
+from kit.drawn_icons import crown, framed, two_guests, wild_card
 from kit.drawn_only import refuse_emoji
 
 # A team's badge is a shield in one of the spa colours with a glyph of its own; its number names it.
@@ -17,10 +18,11 @@ PICTURES = [("🐱", PINK), ("🐶", GOLD), ("🐼", SKY), ("🦊", CORAL), ("�
 for index, (glyph, colour) in enumerate(PICTURES):
     sprite(f"profile_picture_{index}", icon(glyph, disc=colour))
 
-sprite("teams_leader", icon("👑"))
-sprite("teams_chip", icon("🔵"))
-sprite("teams_set", icon("🃏"))
-sprite("teams_members", icon("👥"))
+# The lists' small icons: the leader's crown, the bingo's chips and sets, and the members.
+sprite("teams_leader", framed(crown()))
+sprite("teams_chip", framed(chip()))
+sprite("teams_set", framed(wild_card()))
+sprite("teams_members", framed(two_guests()))
 
 
 def envelope():
@@ -38,7 +40,7 @@ def envelope():
 # The lobby's buttons are drawn, as its others are.
 sprite("lobby_team", framed(two_guests(), disc=PINK), bundle="ui", atlas="common")
 sprite("lobby_friends", framed(envelope(), disc=CORAL), bundle="ui", atlas="common")
-sprite("teams_bingo", icon("🎱"), bundle="ui", atlas="common")
+sprite("teams_bingo", framed(bingo_ball()), bundle="ui", atlas="common")
 sprite("social_network_mark", icon("💬", disc=SKY))
 
-refuse_emoji(drawn={"lobby_team", "lobby_friends"})
+refuse_emoji(drawn={"lobby_team", "lobby_friends", "teams_bingo", "teams_leader", "teams_chip", "teams_set", "teams_members"})

@@ -70,10 +70,9 @@ TEST_F(OfferPurchaseTest, ACancelledManagerThenAnotherBoughtGrantsTheOneBought) 
 
 // A store lists its products in the player's language, and so does the stand-in's sheet.
 TEST_F(OfferPurchaseTest, TheStoreSheetNamesTheProductInThePlayersLanguage) {
-  const std::pair<LangSupport, std::string_view> names[] = {
-      {LangSupport::FR, "🧑‍💼 Gérant premium"},
-      {LangSupport::JA, "🧑‍💼 プレミアムマネージャー"},
-      {LangSupport::EN, "🧑‍💼 Premium manager"}};
+  const std::pair<LangSupport, std::string_view> names[] = {{LangSupport::FR, "Gérant premium"},
+                                                            {LangSupport::JA, "プレミアムマネージャー"},
+                                                            {LangSupport::EN, "Premium manager"}};
   for (const auto& [language, name] : names) {
     SCOPED_TRACE(EnumName(language));
     Zoq::Copy()->ChangeLanguage(language, false);

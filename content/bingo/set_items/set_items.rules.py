@@ -3,8 +3,11 @@
 from art import *
 from rules import *
 from bingo.sets import SPA_SET
+from kit.drawn_icons import framed, gift
+from kit.drawn_only import refuse_emoji
 
-for item_id, (_, glyph, colour, _, _, _) in enumerate(SPA_SET, 1):
-    sprite(f"bingo_set_item_{item_id}", icon(glyph, 200, disc=colour))
+for item_id, (_, drawing, colour, _, _, _) in enumerate(SPA_SET, 1):
+    sprite(f"bingo_set_item_{item_id}", framed(drawing(), disc=colour, size=200))
 # No item is due: the completed card shows a mystery gift.
-sprite("bingo_set_item_0", icon("🎁", 200, disc=GREY))
+sprite("bingo_set_item_0", framed(gift(), disc=GREY, size=200))
+refuse_emoji()
