@@ -4,6 +4,7 @@
 // restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "drive/script.h"
 #include "support/game_test.h"
 
@@ -20,6 +22,16 @@ struct RandomPlay {
   const char* window;
   const char* open;  // From the lobby, until the window is ready for a tap.
 };
+
+// The button that closes what stands over the lobby; none when the lobby's Play button takes a tap.
+std::string WayOutOverTheLobby() {
+  std::string way;
+  for (const auto& object : OnScreen::Touchables()) {
+    if (object->name == "playButton") return "";
+    if (object->name == "closeButton" || object->name == "confirmButton") way = object->name;
+  }
+  return way;
+}
 
 class CardsWheelBingoRandomPlay : public GameTest, public testing::WithParamInterface<RandomPlay> {
  protected:
@@ -40,7 +52,16 @@ TEST_P(CardsWheelBingoRandomPlay, KeepsEveryBalanceThroughRestarts) {
     }
     G::playerCurrencyService->TryDeposit(std::vector{PlayerCurrency::Gems(1000), PlayerCurrency::BingoToken(100)},
                                          CurrencyOperationContext::Debug());
-    Play(std::string("until playButton\nwait 2\n") + GetParam().open);
+    Play("until playButton\nwait 2");
+    // A purchase that the last round's taps made is delivered at the boot, whose thanks then stand over the lobby
+    // with what the purchase brings, as a new manager's welcome: a player closes them before going back to the window.
+    for (int closed = 0;; ++closed) {
+      const std::string way = WayOutOverTheLobby();
+      if (way.empty()) break;
+      ASSERT_LT(closed, 5) << "round " << round << ": the lobby stays covered\n" << OnScreen::Describe();
+      Play(fmt::format("tap {}\nwait 1", way));
+    }
+    Play(GetParam().open);
     ASSERT_TRUE(Sees(GetParam().window)) << "round " << round;
     // Each round its own dice, so that the rounds do not retrace one another.
     std::istringstream monkey(fmt::format("monkey {}", kInputsPerRound));

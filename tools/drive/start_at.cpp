@@ -8,6 +8,7 @@
 #include "drive/driven_game.h"
 #include "events/daily_calendar/daily_calendar_service.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_service.h"
@@ -107,6 +108,14 @@ void MeetTheFirstDollarDash() {
   G::popupAutoSurfaceManager->SetPopupAsShown(AutoSurfacingPopupType::CashFrenzyPreset);
 }
 
+// A player past the event spa's teaser level saw its announcement surface in the lobby, at its teaser or its unlock,
+// after which the lobby shows the event's badge whenever an event runs. The record outlives each event.
+void MeetTheEventSpa() {
+  if (G::timeLimitedSpaManager->IsTimeLimitedSpaTeaserUnlocked()) {
+    TimeLimitedSpaManager::Data().hasShownTeaserHUDAnimation = true;
+  }
+}
+
 // A player this far has been offered every popup that the lobby brings by itself, and has just been: their cooldowns
 // keep the first lobby as quiet as the tutorials do. A test of one of them clears its record.
 void OfferSurfacingPopups() {
@@ -155,6 +164,7 @@ void StartAt(DrivenGame& game, int level) {
   FinishTutorials();
   OfferSurfacingPopups();
   MeetTheFirstDollarDash();
+  MeetTheEventSpa();
   AskForARating();
   HaveTodaysCalendarDay();
   G::Save(false);

@@ -125,4 +125,14 @@ TEST_F(TlsLobbyBadges, AtTheSecondMapsStartTheLevelToPlayAndTheWayBackStandClear
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
+// A player started at a level past the teaser has met the event's announcement, as a player who came this far has,
+// and finds its badge in the lobby; one short of the teaser has neither.
+TEST_F(TlsLobbyBadges, APlayerStartedPastTheTeaserFindsTheEventsBadge) {
+  for (const auto& [level, badge] : {std::pair{39, false}, std::pair{40, true}, std::pair{85, true}}) {
+    StartAt(level);
+    EXPECT_EQ(Saved().hasShownTeaserHUDAnimation, badge) << "at level " << level;
+    EXPECT_EQ(Sees("timeLimitedSpaBadgeButton"), badge) << "at level " << level;
+  }
+}
+
 }  // namespace
