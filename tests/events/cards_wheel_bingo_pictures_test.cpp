@@ -110,6 +110,7 @@ TEST_P(CardsWheelBingoPictures, TheCardCollections) {
   Play("tap Cutout8\nuntil CollectionCompletedWindow/claimButton\nwait 1");
   Pictured("cards_completed");
   Play("tap CollectionCompletedWindow/claimButton\nuntil-gone CollectionCompletedWindow\nwait 1");
+  Pictured("cards_single_complete");  // The legendary card beside the rest of its collection.
   Play("tap SingleCollectionWindow/closeBtn\nwait 1");
   Pictured("cards_collections_one_complete");  // Its badge says it is complete.
   Play("tap CardCollectionWindow/closeButton\nuntil-gone CardCollectionWindow");
