@@ -1,5 +1,8 @@
 #include "meta/saga/item_part_completed_window.h"
 
+#include <algorithm>
+#include <span>
+
 #include "app/g.h"
 #include "data/db/db_service.h"
 #include "data/db/saga_rows.h"
@@ -43,6 +46,9 @@ Task<> ItemPartCompletedWindow::SetUp(std::vector<ItemPartData> parts) {
   }
   co_await WhenAll(std::move(setUps));
   SetPartText();
+  const auto shown = std::span(itemPartAssembles).first(ViewsShown(parts));
+  const bool completes = std::ranges::any_of(shown, [](const auto& view) { return view->itemsToCreate > 0; });
+  titleText->SetCopyKey(completes ? "Popup_Item_Part_Completed_Title" : "Popup_Item_Part_Gained_Title");
   closeButton->txt->SetCopyKey("Popup_Item_Part_Completed_Button");
 }
 

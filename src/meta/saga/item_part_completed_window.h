@@ -35,12 +35,14 @@ class ItemPartCompletedWindow : public UIPopup {
   size_t ViewsShown(const std::vector<ItemPartData>& parts) const;
 
   Ref<Text> partText;
+  // Says whether the reward completes an item, or only brings parts towards one.
+  Ref<Text> titleText;
   OptionalRef<Animator> animator;
   std::vector<Ref<ItemPartAssemble>> itemPartAssembles;
   Ref<SceneObject> closeButtonContainer;
   Ref<CustomButton> skipButton;
   Ref<CustomButton> closeButton;
-  FIELDS(partText, animator, itemPartAssembles, closeButtonContainer, skipButton, closeButton)
+  FIELDS(partText, titleText, animator, itemPartAssembles, closeButtonContainer, skipButton, closeButton)
 
   std::optional<CancellationSource> tokenSource;
 };

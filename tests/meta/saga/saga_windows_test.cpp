@@ -38,13 +38,15 @@ class SagaWindowsTest : public GameTest {
 };
 
 // Parts held before the reward may already fill a bar, as chests leave them unassembled; the run must not wait for
-// parts that never fly.
+// parts that never fly. The title says parts assembled only when they make an item: a single part towards the first
+// read "Parts Assembled!" over a bar at 1/3.
 TEST_F(SagaWindowsTest, PartsAssembleToTheirFinalCountsEvenWhenHeldPartsFillABar) {
   struct Case {
     int64_t held, gained;
     std::string bar, items;  // No items: none made.
   };
-  for (const Case& c : {Case{2, 5, "1/3", "+2"}, Case{4, 2, "0/3", "+2"}, Case{0, 2, "2/3", ""}}) {
+  for (const Case& c :
+       {Case{2, 5, "1/3", "+2"}, Case{4, 2, "0/3", "+2"}, Case{0, 2, "2/3", ""}, Case{0, 1, "1/3", ""}}) {
     const auto window = G::uiRoot->ItemPartCompletedUi.GetWindow();
     Await(window->SetUp({Parts(c.held, c.gained)}));
     Await(window->Show());
@@ -55,6 +57,8 @@ TEST_F(SagaWindowsTest, PartsAssembleToTheirFinalCountsEvenWhenHeldPartsFillABar
     EXPECT_EQ(window->Owner()->FindDescendant("itemCountContainer")->ActiveSelf(), made);
     if (made) EXPECT_EQ(Label(window->Owner(), "itemCount"), c.items);
     EXPECT_EQ(window->partAmount, 0);
+    EXPECT_EQ(Label(window->Owner()->FindDescendant("Title"), "Label"), made ? "Parts Assembled!" : "New Parts!")
+        << c.held << " held, " << c.gained << " gained";
     EXPECT_TRUE(window->Owner()->FindDescendant("closeButtonContainer")->ActiveSelf());
     StepFrames(2);
     ASSERT_TRUE(Sees("ItemPartCompletedWindow/PartsHeld"));
