@@ -254,8 +254,8 @@ int SagaMapService::GetUnlockLevelPremiumManager(bool checkPurchasable) const {
 
 int SagaMapService::GetUnlockLevelForWinTypeGoal(WinType winType) const {
   int id = 0;
-  for (const LevelDB& row : ControlLevels()) {
-    if (row.winCondition.winType == winType) id = row.id;
+  for (size_t index = 0; const LevelDB* row = ControlLevel(index); ++index) {
+    if (row->winCondition.winType == winType) id = row->id;
   }
   return id;
 }

@@ -135,16 +135,26 @@ void TrackingHandler::InitTracking() {
       {TrackingFeatureName::MetaDecoration, {TrackingFeatureType::Meta, 0}},
       {TrackingFeatureName::TimeLimitedSpa, {TrackingFeatureType::Saga, config.timeLimitedSpaConfig.unlockLevel}},
       {TrackingFeatureName::SpaPass, {TrackingFeatureType::Saga, 24}},
-      {TrackingFeatureName::LikesGoal,
-       {TrackingFeatureType::Gameplay, G::sagaMapService->GetUnlockLevelForWinTypeGoal(WinType::Likes)}},
-      {TrackingFeatureName::HappinessGoal,
-       {TrackingFeatureType::Gameplay, G::sagaMapService->GetUnlockLevelForWinTypeGoal(WinType::Happiness)}},
+      {TrackingFeatureName::LikesGoal, {TrackingFeatureType::Gameplay, 0}},
+      {TrackingFeatureName::HappinessGoal, {TrackingFeatureType::Gameplay, 0}},
   };
   featureUnlockDictionary.clear();
   for (const auto& [name, entry] : table) {
     featureUnlockDictionary[name] = {.trackingFeatureName = Util::ToSnakeCase(EnumName(name)),
                                      .trackingFeatureType = Util::ToSnakeCase(EnumName(entry.first)),
                                      .unlockAtLevel = entry.second};
+  }
+  goalUnlockLevelsResolved = false;
+}
+
+void TrackingHandler::ResolveGoalUnlockLevels() {
+  if (goalUnlockLevelsResolved) return;
+  goalUnlockLevelsResolved = true;
+  for (const auto [feature, winType] : {std::pair{TrackingFeatureName::LikesGoal, WinType::Likes},
+                                        {TrackingFeatureName::HappinessGoal, WinType::Happiness}}) {
+    if (const auto entry = featureUnlockDictionary.find(feature); entry != featureUnlockDictionary.end()) {
+      entry->second.unlockAtLevel = G::sagaMapService->GetUnlockLevelForWinTypeGoal(winType);
+    }
   }
 }
 

@@ -309,6 +309,10 @@ class TrackingHandler {
   std::string adjustCustomEventToken;
   int32_t playTimeSessionInSeconds = 0;
   std::map<TrackingFeatureName, TrackingFeatureUnlockInfo> featureUnlockDictionary;
+  // The goals' unlock levels walk every level's design row, which the start leaves unread: they are looked up when a
+  // level first ends, before the dictionary is first read.
+  void ResolveGoalUnlockLevels();
+  bool goalUnlockLevelsResolved = false;
   bool hasTrackedFirstInteractionTime = false;
   double coldTime = 0;
   double warmTime = 0;

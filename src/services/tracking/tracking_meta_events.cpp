@@ -181,6 +181,7 @@ void TrackingHandler::TrackMiniGameSkip() {
 
 void TrackingHandler::TrackFeatureUnlockedLevelComplete() {
   if (!TrackingAndGameReady()) return;
+  ResolveGoalUnlockLevels();
   const int unlocked = G::sagaMapService->GetMaxTotalUnlockedLevel();
   const std::vector<std::string>& sent = trackingData->featureUnlockedSent;
   for (const auto& [feature, info] : featureUnlockDictionary) {

@@ -270,6 +270,20 @@ TEST_F(SagaMapTest, KeyTargetsCountTheLevelsNotYetPlayed) {
   EXPECT_EQ(mapTarget, keysThrough.back());
 }
 
+// The same holds for the level that first asks for a kind of goal, which the analytics report as it opens.
+TEST_F(SagaMapTest, AGoalsUnlockLevelCountsTheLevelsNotYetPlayed) {
+  const int likes = Saga().GetUnlockLevelForWinTypeGoal(WinType::Likes);
+  const int happiness = Saga().GetUnlockLevelForWinTypeGoal(WinType::Happiness);
+  int lastLikes = 0, lastHappiness = 0;
+  for (const LevelDB& row : G::dbService->WithAllRows(G::dbService->GetLevelDB("CONTROL"))) {
+    if (row.winCondition.winType == WinType::Likes) lastLikes = row.id;
+    if (row.winCondition.winType == WinType::Happiness) lastHappiness = row.id;
+  }
+  ASSERT_GT(lastLikes, 12) << "the table has a likes goal past the levels played here";
+  EXPECT_EQ(likes, lastLikes);
+  EXPECT_EQ(happiness, lastHappiness);
+}
+
 TEST_F(SagaMapTest, TheMapTellsTutorialsWhereItsChestsAre) {
   EXPECT_TRUE(Map().IsOpen("saga-map"));
   EXPECT_TRUE(Map().CanMatch("ui/lobby/map/chest/2"));
