@@ -110,11 +110,16 @@ SHOP_CATEGORIES = {
     "paint": ("Paint", "塗装", "Peinture"),
 }
 
-# The three looks of every kind: (key, English, Japanese, French, main colour, accent colour).
+# The kinds whose French name is feminine: its article and its look's adjective agree with it.
+FEMININE_FR = {"coffee_table", "dining_table", "nightstand", "wardrobe", "bookshelf", "stove", "bathtub", "clock",
+               "plant", "wall_paint"}
+
+# The three looks of every kind: (key, English, Japanese, French for a masculine and a feminine name, main colour,
+# accent colour).
 VARIANTS = [
-    ("cosy", "Cosy", "ほっこり", "douillet", "#F2A48F", "#FFE1B5"),
-    ("breeze", "Breeze", "そよ風", "brise", "#7CC9D3", "#FFF3DC"),
-    ("royal", "Royal", "ロイヤル", "royal", "#9A7BC8", "#FFD36B"),
+    ("cosy", "Cosy", "ほっこり", ("douillet", "douillette"), "#F2A48F", "#FFE1B5"),
+    ("breeze", "Breeze", "そよ風", ("brise", "brise"), "#7CC9D3", "#FFF3DC"),
+    ("royal", "Royal", "ロイヤル", ("royal", "royale"), "#9A7BC8", "#FFD36B"),
 ]
 PAINTS = {
     "wall_paint": [("cosy", "#F9D8C8"), ("breeze", "#CBEBEA"), ("royal", "#E3D6F2")],

@@ -10,8 +10,8 @@ from rules import copy, sprite, table, xml
 
 from home_decor.furniture_icons import furniture
 from home_decor.furniture_models import FOOTPRINT, FURNITURE_MODELS, PLACEMENT, WALL_HUNG
-from home_decor.home import (COMING_SOON_HOUSE, HOUSES, KINDS, PAINTS, ROOM_NAMES, ROOM_ORDER, ROOMS_PER_HOUSE,
-                             SHOP_CATEGORIES, TIERS, VARIANTS, furniture_rows, room_slots)
+from home_decor.home import (COMING_SOON_HOUSE, FEMININE_FR, HOUSES, KINDS, PAINTS, ROOM_NAMES, ROOM_ORDER,
+                             ROOMS_PER_HOUSE, SHOP_CATEGORIES, TIERS, VARIANTS, furniture_rows, room_slots)
 
 # The furniture stands along the back wall and the middle of the floor, so the floor ends a short step in front of
 # the foremost piece, and its sides a step beyond the outermost: a larger room was half bare boards.
@@ -81,13 +81,15 @@ for row in ROWS:
            atlas="home_decor_saga")
 
     english, japanese, french = KINDS[kind][1:4]
-    _, adj_en, adj_ja, adj_fr, *_ = VARIANTS[tier]
+    _, adj_en, adj_ja, adj_fr_forms, *_ = VARIANTS[tier]
+    feminine = kind in FEMININE_FR
+    adj_fr, article_fr = adj_fr_forms[feminine], "Une" if feminine else "Un"
     copy(f"Popup_Meta_Shop_Furniture_{row['furnitureId']}_Title", f"{adj_en} {english}", f"{adj_ja}{japanese}",
          f"{french} {adj_fr}")
     copy(f"Popup_Meta_Shop_Furniture_{row['furnitureId']}_Description",
          f"A {adj_en.lower()} {english.lower()} that makes any room feel like home.",
          f"{adj_ja}な{japanese}で、お部屋がもっとくつろげる空間に。",
-         f"Un {french.lower()} {adj_fr} qui rend chaque pièce plus accueillante.")
+         f"{article_fr} {french.lower()} {adj_fr} qui rend chaque pièce plus accueillante.")
 
 for shop, names in SHOP_CATEGORIES.items():
     copy(f"Popup_Meta_Shop_Shop_Category_Tab_{shop}", *names)
