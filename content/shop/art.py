@@ -6,17 +6,17 @@ from kit.drawn_icons import OUTLINE, THIN, gem
 GLINT = dict(fill=WHITE, opacity=0.5)
 
 
-def treasure_chest(wood="#C98A55", metal=GOLD):
-    """A chest of the spa's riches: its domed lid raised on coins and a gem, under gold bands and a lock."""
+def treasure_chest(wood="#E0A060", metal=GOLD):
+    """A chest of the spa's riches: a domed lid under gold bands, a gem set in its lock, coins spilling at its foot."""
     return group(
-        *(circle(x, y, 11, glossy(metal), **THIN) for x, y in ((34, 52), (54, 44), (92, 48))),
-        group(gem(), transform="translate(52 14) scale(0.36)"),
-        path("M14 58 Q14 26 64 26 Q114 26 114 58Z", glossy(lighter(wood, 0.15)), **OUTLINE,
-             transform="rotate(-8 14 58)"),
-        rect(12, 58, 104, 58, glossy(wood), radius=8, **OUTLINE),
-        *(rect(x, 58, 14, 58, glossy(darker(metal, 0.05)), **THIN) for x in (26, 88)),
+        path("M14 62 Q14 26 64 26 Q114 26 114 62Z", glossy(lighter(wood, 0.12)), **OUTLINE),
+        rect(12, 60, 104, 52, glossy(wood), radius=8, **OUTLINE),
+        *(path(f"M{x} 28 Q{x - 2} 44 {x} 62 V112", "none", stroke=PLUM, stroke_width=16) for x in (34, 94)),
+        *(path(f"M{x} 28 Q{x - 2} 44 {x} 62 V112", "none", stroke=metal, stroke_width=9) for x in (34, 94)),
         rect(8, 56, 112, 12, glossy(metal), radius=5, **OUTLINE),
-        rect(52, 66, 24, 28, glossy(metal), radius=6, **OUTLINE),
-        circle(64, 78, 4, PLUM),
-        rect(18, 74, 6, 34, radius=3, **GLINT),
-        star(110, 20, 10, glossy(metal), points=4, inner=0.35, **THIN))
+        rect(48, 58, 32, 34, glossy(metal), radius=8, **OUTLINE),
+        group(gem(), transform="translate(52 62) scale(0.19)"),
+        rect(20, 72, 6, 30, radius=3, **GLINT),
+        *(group(circle(x, y, 11, darker(metal, 0.2), **THIN), circle(x, y - 3, 11, glossy(metal), **THIN),
+                star(x, y - 3, 5, lighter(metal, 0.6))) for x, y in ((100, 114), (116, 108), (110, 96))),
+        star(108, 18, 10, glossy(metal), points=4, inner=0.35, **THIN))

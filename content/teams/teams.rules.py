@@ -2,16 +2,20 @@
 from art import *
 from rules import *
 
-from bingo.art import bingo_ball, chip
-from kit.drawn_icons import crown, framed, two_guests, wild_card
+from bingo.art import bingo_ball, chip, lotus
+from kit.drawn_icons import bamboo, blossom, crown, flame, framed, mark, score_star, tea_bowl, two_guests, wave, wild_card
+from mini_game.art import bubbles
 from kit.drawn_only import refuse_emoji
 
 # A team's badge is a shield in one of the spa colours with a glyph of its own; its number names it.
-BADGES = [("🌸", PINK), ("🍵", GREEN), ("🪷", LILAC), ("🌊", SKY), ("🔥", CORAL), ("🌿", TEAL), ("⭐", GOLD), ("🫧", SKY)]
-for index, (glyph, colour) in enumerate(BADGES):
+BADGES = [(blossom, PINK), (tea_bowl, GREEN), (lotus, LILAC), (wave, SKY), (flame, CORAL), (bamboo, TEAL), (score_star, GOLD),
+          (bubbles, SKY)]
+for index, (drawing, colour) in enumerate(BADGES):
     shield = path("M64 6 L116 24 L112 74 C106 100 86 116 64 124 C42 116 22 100 16 74 L12 24 Z",
                   fill=glossy(colour), stroke=WHITE, stroke_width=6)
-    sprite(f"badge_{index}", svg(128, 128, shield, emoji(glyph, 64, 66, 58)))
+    # The emblem sits on a pale medallion, so that a drawing in the shield's own colour still reads.
+    sprite(f"badge_{index}", svg(128, 128, shield, circle(64, 62, 38, lighter(colour, 0.8), stroke=WHITE, stroke_width=4),
+                                 mark(drawing, 64, 62, 58)))
 
 # A player's picture is a face on a soft disc.
 PICTURES = [("🐱", PINK), ("🐶", GOLD), ("🐼", SKY), ("🦊", CORAL), ("🐸", GREEN), ("🐰", LILAC), ("🐻", TEAL), ("🐧", SKY)]
@@ -43,4 +47,5 @@ sprite("lobby_friends", framed(envelope(), disc=CORAL), bundle="ui", atlas="comm
 sprite("teams_bingo", framed(bingo_ball()), bundle="ui", atlas="common")
 sprite("social_network_mark", icon("💬", disc=SKY))
 
-refuse_emoji(drawn={"lobby_team", "lobby_friends", "teams_bingo", "teams_leader", "teams_chip", "teams_set", "teams_members"})
+# The players' pictures stay faces on discs; the team badges, the lobby's buttons and the lists' icons are drawn.
+refuse_emoji(drawn={*(f"badge_{index}" for index in range(len(BADGES))), "lobby_team", "lobby_friends", "teams_bingo", "teams_leader", "teams_chip", "teams_set", "teams_members"})

@@ -43,6 +43,7 @@ FAULTS = [
     ("bingo/bingo.rules.py", "mark(lotus, SIZE / 2, SIZE / 2 - 2, 118)", 'emoji("🪷", SIZE / 2, SIZE / 2, 110)', "BingoLine0"),
     ("bingo/bingo.rules.py", "framed(crown(), size=120)", 'icon("👑", 120)', "bingo_leader_crown"),
     ("teams/teams.rules.py", "framed(bingo_ball())", 'icon("🎱")', "teams_bingo"),
+    ("teams/teams.rules.py", "(blossom, PINK)", '("🌸", PINK)', "badge_0"),
     ("teams/teams.rules.py", 'sprite("teams_chip", framed(chip()))', 'sprite("teams_chip", icon("🔵"))', "teams_chip"),
     ("shop/shop_banners.rules.py", "framed(treasure_chest(), disc=lighter(GOLD, 0.4), size=160)", 'icon("🧰", 160, disc=lighter(GOLD, 0.4))',
      "shop_banner_art_chest"),

@@ -1,6 +1,9 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
+#include "engine/graphics/screen.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "meta/saga/chapter_unlock_window.h"
 #include "meta/saga/item_part_service.h"
 #include "meta/saga/saga_map_handler.h"
@@ -98,8 +101,19 @@ TEST_F(SagaTest, WholeSetsOfPartsBecomeItems) {
 }
 
 TEST_F(SagaTest, NoticesOpenAndClose) {
-  G::sagaMapHandler->OpenMapEndLevelPopup();
-  Play("wait 1\ntap buttonConfirm\nuntil-gone EndLevelPopup");
+  // The notice after the last level, with its picture of the next spa's building site, in each language and size.
+  for (const LangSupport language : {LangSupport::EN, LangSupport::FR, LangSupport::JA}) {
+    Zoq::Copy()->ChangeLanguage(language, false);
+    G::sagaMapHandler->OpenMapEndLevelPopup();
+    for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+      Screen::Resize(width, height);
+      Play(fmt::format("wait 1\nshot {}",
+                       PicturePath(fmt::format("end_level_{}_{}x{}.png", EnumName(language), width, height))));
+    }
+    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+    Play("wait 1\ntap buttonConfirm\nuntil-gone EndLevelPopup");
+  }
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
   const auto window = G::uiRoot->ChapterUnlockUi.GetWindow();
   Detach(window->SetUp(1));
   Detach(window->Show());
