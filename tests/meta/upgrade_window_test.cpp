@@ -92,6 +92,14 @@ TEST_P(UpgradeWindowShots, Shots) {
 }
 INSTANTIATE_TEST_SUITE_P(Layouts, UpgradeWindowShots, testing::Bool());
 
+// The spa score is written as the prices beside it are, its thousands marked: "1,592" by "1,900", not "1592".
+TEST_F(UpgradeWindowTest, TheSpaScoreIsWrittenAsThePricesAre) {
+  Design(1000);
+  G::sagaMapService->lastLocationOpenUpgradeIndex = 1592;
+  Open();
+  EXPECT_THAT(OnScreen::TextsOf(OnScreen::Find("upgradeIndexText")), testing::ElementsAre("1,592"));
+}
+
 // A title too long for one line of its card, as many are in French, takes a second line and keeps nearly its full size.
 TEST_F(UpgradeWindowTest, ALongTitleTakesTwoLinesRatherThanShrinking) {
   Design(1000);

@@ -346,10 +346,10 @@ void UpgradeWindow::UpdateUpgradeIndexDisplay() {
   upgradeScoreRoot->SetActive(!Improved());
   if (Improved()) return;
   currentUpgradeScore = StoredUpgradeIndex();
-  upgradeIndexText->SetText(std::to_string(currentUpgradeScore));
+  upgradeIndexText->SetText(PrettyString(currentUpgradeScore));
   if (currentUpgradeScore < upgradeTarget) {
     upgradeIndexTooltipText->SetText(
-        Replace(Zoq::Copy()->GetCopy("Popup_Ugrade_Index_Recommendation"), "{0}", std::to_string(upgradeTarget)));
+        Replace(Zoq::Copy()->GetCopy("Popup_Ugrade_Index_Recommendation"), "{0}", PrettyString(upgradeTarget)));
     upgradeIndexTooltip->ShowTooltip();
   } else {
     upgradeIndexTooltip->HideTooltip(true);
@@ -374,7 +374,7 @@ Task<> UpgradeWindow::CountUpScore(int amount) {
                          static_cast<float>(amount) * kScorePerPoint, [self](float value) {
                            if (!self) return;
                            self->currentUpgradeScore = static_cast<int>(value);
-                           self->upgradeIndexText->SetText(std::to_string(self->currentUpgradeScore));
+                           self->upgradeIndexText->SetText(PrettyString(self->currentUpgradeScore));
                          });
   if (!IsAlive()) co_return;
   UpdateUpgradeIndexDisplay();
