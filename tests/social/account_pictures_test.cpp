@@ -1,7 +1,6 @@
 // The account's windows in each language at the widest and the squarest screen, each reached as a player reaches it
 // from the settings, against the game's own server: signing in, the choice between two saves on a second device, the
 // check that failed with the network cut, signing out, and the deletion with its questions, its failure and its end.
-#include <filesystem>
 
 #include "app/game_support.h"
 #include "engine/graphics/screen.h"
@@ -24,17 +23,6 @@ class AccountPictures : public WindowPicturesTest {
   static local_server::EmbeddedServer& Server() { return *local_server::EmbeddedServer::Running(); }
   static std::string Text(const char* key) { return Quoted(Zoq::Copy()->GetCopy(key)); }
 
-  // Another device of the same player: a data folder of its own that meets the first one's server.
-  void MoveToAnotherDevice() {
-    game.Quit();
-    const std::filesystem::path data = game.Options().dataFolder;
-    const std::filesystem::path before = tempFolder / fmt::format("device{}", ++devices);
-    std::filesystem::rename(data, before);
-    std::filesystem::create_directories(data);
-    for (const char* file : {"server.sqlite", "server.sqlite-wal", "server.sqlite-shm"}) {
-      if (std::filesystem::exists(before / file)) std::filesystem::copy_file(before / file, data / file);
-    }
-  }
   void OpenSettings() { Play("tap settingsButton\nuntil Settings\nwait 1"); }
   // The alert showing now leaves the title of the window in front readable at each size.
   void AlertKeepsOff(std::string_view title) {
@@ -45,8 +33,6 @@ class AccountPictures : public WindowPicturesTest {
     }
     Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
   }
-
-  int devices = 0;
 };
 
 TEST_P(AccountPictures, SigningInTheChoiceOfSavesItsFailedCheckAndSigningOut) {

@@ -2,7 +2,6 @@
 // games service on a second device offers the first one's cloud save, and a network cut while it is read uploads
 // nothing over it; deleting the account keeps everything while the server is away, and wipes both sides once it is
 // back, each time saying so.
-#include <filesystem>
 
 #include "app/g.h"
 #include "data/save/user_data.h"
@@ -25,23 +24,10 @@ class AccountTest : public GameTest {
   static local_server::EmbeddedServer& Server() { return *local_server::EmbeddedServer::Running(); }
   static int Level() { return G::sagaMapService->GetMaxTotalUnlockedLevel(); }
 
-  // Another device of the same player: a data folder of its own, which meets the first one's server.
-  void MoveToAnotherDevice() {
-    game.Quit();
-    const std::filesystem::path data = game.Options().dataFolder;
-    const std::filesystem::path before = tempFolder / fmt::format("device{}", ++devices);
-    std::filesystem::rename(data, before);
-    std::filesystem::create_directories(data);
-    for (const char* file : {"server.sqlite", "server.sqlite-wal", "server.sqlite-shm"}) {
-      if (std::filesystem::exists(before / file)) std::filesystem::copy_file(before / file, data / file);
-    }
-  }
   void SignIn() { Play("tap settingsButton\nuntil Settings\ntap connectButton\nuntil-gone \"Sign in\"\nwait 5"); }
   void DeleteAccount() {
     Play("tap settingsButton\nuntil Settings\ntap deleteAccountButton\ntap yesButton\ntap yesButton\nwait 3");
   }
-
-  int devices = 0;
 };
 
 TEST_F(AccountTest, ASecondDeviceIsOfferedTheCloudSaveAndACutNetworkUploadsNothingOverIt) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "data/save/user_data.h"
@@ -61,6 +62,18 @@ void GameTest::KillAndBoot() {
   fs::remove_all(data);
   fs::rename(copy, data);
   Boot();
+}
+
+void GameTest::MoveToAnotherDevice() {
+  namespace fs = std::filesystem;
+  game.Quit();
+  const fs::path data = game.Options().dataFolder;
+  const fs::path before = tempFolder / fmt::format("device{}", ++devices_);
+  fs::rename(data, before);
+  fs::create_directories(data);
+  for (const char* file : {"server.sqlite", "server.sqlite-wal", "server.sqlite-shm"}) {
+    if (fs::exists(before / file)) fs::copy_file(before / file, data / file);
+  }
 }
 
 void GameTest::Play(const std::string& script) {

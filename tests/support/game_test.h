@@ -11,6 +11,9 @@ class GameTest : public EngineTest {
   void Boot();
   // Keeps only what is on disk at this moment, as a killed process would, and boots again on it.
   void KillAndBoot();
+  // Quits and leaves the data folder empty but for the game's own server, as another device of the same player whose
+  // game has not started yet: the next Boot meets the first device's server.
+  void MoveToAnotherDevice();
   // Driver commands, one a line. A failure throws.
   void Play(const std::string& script);
   // From a save at that level, into it from the lobby and past its intro.
@@ -26,4 +29,7 @@ class GameTest : public EngineTest {
   static std::string Quoted(std::string_view text);
 
   DrivenGame game{{.dataFolder = tempFolder / "data"}};
+
+ private:
+  int devices_ = 0;  // the devices left behind, each kept in a folder of its own
 };
