@@ -53,3 +53,16 @@ def chip(colour=CORAL):
         circle(64, 62, 34, "none", stroke=WHITE, stroke_width=6, stroke_dasharray="10 8"),
         star(64, 64, 20, glossy(GOLD), **THIN),
         ellipse(42, 38, 10, 5, transform="rotate(-30 42 38)", **GLINT))
+
+
+def bingo_ticket(paper=CORAL):
+    """The bingo's token: a ticket with a notch on either side, its tear line and a called ball printed on it."""
+    outline = "M10 30 H118 V52 A12 12 0 0 0 118 76 V98 H10 V76 A12 12 0 0 0 10 52Z"
+    return group(
+        path(outline, glossy(paper), **OUTLINE),
+        path("M88 36 V92", "none", stroke=WHITE, stroke_width=4, stroke_dasharray="6 6", opacity=0.8),
+        circle(50, 64, 22, WHITE, **THIN),
+        circle(50, 64, 13, glossy(GOLD)),
+        star(50, 64, 7, WHITE),
+        rect(98, 44, 10, 40, lighter(paper, 0.45), radius=4),
+        transform="rotate(-12 64 64)")

@@ -1,6 +1,7 @@
 """The icon of every currency. A higher version of cash or gems is a bigger heap."""
 
 from art import *
+from bingo.art import bingo_ticket
 from currency.chests import CHEST_COLOURS, chest_picture
 from currency.coins import COINS, HEAPS, coin
 from kit.drawn_icons import *
@@ -43,7 +44,7 @@ ICONS = {
     "no_ads": icon("📺", badge="🚫"),
     "temporary_no_ads": icon("📺", badge="⏳"),
     "wild_card": framed(wild_card()),
-    "bingo_token": icon("🎟️"),
+    "bingo_token": framed(bingo_ticket()),
     "stars": framed(score_star()),
     "containers_box": framed(gift()),
 }
@@ -69,6 +70,6 @@ for kind, colour in enumerate(CHEST_COLOURS):
 for address, name in [("quickshoes", "boost_assistant_speed"), ("service", "boost_station_speed"), ("doublecash", "boost_coins")]:
     sprite(f"icon_booster_{address}", ICONS[name])
 
-# The currencies, the boosters, their parts' box and the helpers are drawn; the adverts and the bingo ticket stay generic signs.
-refuse_emoji(generic={f"currency_{name}_{version}" for name in ("no_ads", "temporary_no_ads", "bingo_token")
+# The currencies, the boosters, their parts' box, the helpers and the bingo's token are drawn; the adverts stay generic signs.
+refuse_emoji(generic={f"currency_{name}_{version}" for name in ("no_ads", "temporary_no_ads")
                       for version in VERSIONS})

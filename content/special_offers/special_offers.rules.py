@@ -1,6 +1,7 @@
 """The special offers' pictures, and a card and a lobby badge for every theme that the offers use."""
 
 from art import *
+from bingo.art import bingo_ticket
 from kit.drawn_icons import blossom, bubble_bath, crown, gem, gift, lotion, massage, pictured, tulip
 from kit.drawn_only import refuse_emoji
 from rules import *
@@ -17,7 +18,7 @@ THEMES = {
     "pack05": (gem, SKY),
     "ads": ("📺", LILAC),
     "springsale": (tulip, PINK),
-    "bingo": ("🎟️", LILAC),
+    "bingo": (bingo_ticket, LILAC),
 }
 
 for theme, (glyph, colour) in THEMES.items():
@@ -26,6 +27,6 @@ for theme, (glyph, colour) in THEMES.items():
     xml(f'<Template name="SpecialOffer_{theme}"><SpecialOfferCard theme="{theme}"/></Template>')
     xml(f'<Template name="offer_popup_{theme}_badge"><SpecialOfferBadge theme="{theme}"/></Template>')
 
-# The spa's own things are drawn; the wellness leaf, the adverts' television and the bingo ticket stay generic signs.
-DRAWN = ("luxury", "newstarter", "pack01", "pack02", "pack03", "pack04", "pack05", "springsale")
+# The spa's own things are drawn; the wellness leaf and the adverts' television stay generic signs.
+DRAWN = ("luxury", "newstarter", "pack01", "pack02", "pack03", "pack04", "pack05", "springsale", "bingo")
 refuse_emoji(drawn={f"special_offer_{kind}_{theme}" for theme in DRAWN for kind in ("art", "badge")})

@@ -2,13 +2,15 @@
 its emblem, under the names that the game looks up in the event's world sprites."""
 
 from art import *
-from kit.drawn_icons import mark, pictured
+from kit.drawn_icons import coin_pair, crown, folded_map, gift, mark, pictured, up_arrow
+from kit.drawn_only import refuse_emoji
 from rules import sprite
+from shop.art import treasure_chest
 from spas import pictures
 from time_limited_spa.event_spa import THEMES
 from time_limited_spa.map_scenery import CROWNS, LANDS
 
-CHEST_LOOKS = ("🎁", "🧰", "👑")  # A regular chest in two looks, and the grand prize.
+CHEST_LOOKS = (gift, treasure_chest, crown)  # A regular chest in two looks, and the grand prize.
 
 
 def themed(theme):
@@ -28,7 +30,7 @@ def themed(theme):
         put(f"TLS_saga_closed_chest_{chest}", svg(240, 220, ellipse(120, 204, 100, 14, PLUM, opacity=0.2),
                                                    rect(24, 70, 192, 128, gradient(colour, darker(colour, 0.2)), radius=22),
                                                    rect(14, 44, 212, 52, glossy(lighter(colour, 0.15)), radius=20),
-                                                   rect(104, 44, 32, 154, glossy(GOLD)), emoji(look, 120, 132, 72)))
+                                                   rect(104, 44, 32, 154, glossy(GOLD)), mark(look, 120, 132, 72)))
     # The badge and the lobby's dress.
     put("TLS_icon_event", svg(160, 160, circle(80, 80, 74, glossy(main)), mark(glyph, 80, 80, 96)))
     put("TLS_icon_event_BG", svg(180, 180, circle(90, 90, 88, lighter(main, 0.5), opacity=0.8)))
@@ -72,12 +74,13 @@ def themed(theme):
                            path("M150 0 Q140 120 70 300", stroke=darker(main, 0.25), stroke_width=12, opacity=0.5),
                            rect(0, 0, 360, 40, glossy(GOLD))))
     put("TLS_title_bg", svg(700, 120, rect(0, 10, 700, 100, glossy(main), radius=36), slice=(40, 0, 40, 0)))
-    for step, picture in enumerate(("🛠", "🗺", "🎁"), 1):
-        put(f"TLS_howto_{step}", svg(240, 240, circle(120, 120, 110, lighter(main, 0.6)), emoji(picture, 120, 120, 128)))
+    # How the event goes: upgrade its spa, travel its map, win its chests.
+    for step, picture in enumerate((up_arrow, folded_map, gift), 1):
+        put(f"TLS_howto_{step}", svg(240, 240, circle(120, 120, 110, lighter(main, 0.6)), mark(picture, 120, 120, 128)))
     put("TLS_image_howto_arrow", svg(100, 60, path("M0 20 L60 20 L60 0 L100 30 L60 60 L60 40 L0 40 Z", glossy(accent))))
     put("TLS_income", panel(lighter(accent, 0.8), radius=36, outline=accent, outline_width=6, soft_shadow=True))
     put("TLS_daily_income_manager_tab", panel(lighter(main, 0.7), radius=26))
-    put("ImgHero", svg(200, 200, circle(100, 100, 92, lighter(accent, 0.5)), emoji("💰", 100, 100, 128)))
+    put("ImgHero", svg(200, 200, circle(100, 100, 92, lighter(accent, 0.5)), mark(coin_pair, 100, 100, 128)))
     put("TLS_Levelintro_title_bg", svg(700, 140, rect(0, 10, 700, 120, glossy(main), radius=40), slice=(40, 0, 40, 0)))
     put("TLS_offers_manager_bg", panel(lighter(main, 0.75), radius=32))
     put("TLS_offers_manager_image_inner", panel(WHITE, radius=24))
@@ -96,3 +99,6 @@ def themed(theme):
 
 for theme in THEMES:
     themed(theme)
+# The event's chests, its how-to steps and its hero picture are drawn; its emblems come from its themes.
+refuse_emoji(drawn={*(f"TLS_saga_closed_chest_{chest}" for chest in range(len(CHEST_LOOKS))),
+                    *(f"TLS_howto_{step}" for step in (1, 2, 3)), "ImgHero"})
