@@ -85,8 +85,10 @@ def decor_places(floor):
         yield decor[0], side * (floor.width / 2 - 0.6), FRONT_ROW - 0.7
         yield decor[1] if decor[1] != "fountain" else decor[2], side * (floor.width / 2 - 0.5), FRONT_ROW + 0.55
     count = int((floor.width - 4) / 1.9)
+    # Where the level's hand buttons stand over the row's ends, the row keeps to its middle half.
+    reach = floor.width / 4 if floor.spa.clear_front_corners else floor.width
     for x in ((turn - (count - 1) / 2) * 1.9 for turn in range(count)):
-        if all(abs(x - other_x) > 1.6 or other_z > FRONT_ROW for other_x, other_z in taken):
+        if abs(x) <= reach and all(abs(x - other_x) > 1.6 or other_z > FRONT_ROW for other_x, other_z in taken):
             yield next(low), x, FRONT_ROW - 0.7
 
 
