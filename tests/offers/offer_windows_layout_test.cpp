@@ -493,8 +493,13 @@ TEST_P(OfferWindowsLayoutTest, EachWeeklySaleWindowKeepsItsTextsApart) {
       badge->OnClick();
       Play("until btnClose\nwait 2");
       const std::string name = "sale_" + ToLower(EnumName(type));
-      InEachSize(name, [] {
+      InEachSize(name, [type] {
         EXPECT_TRUE(SeesWhole("btnClose"));
+        // The free gift's frame holds its buy button: a frame of a fixed height once left the button over its edge.
+        if (type == ScheduledOfferType::BuyOneGetTwo) {
+          EXPECT_TRUE(Inside(RectOf("ScheduledOfferBuyOneGetTwoPopup/BuyButton0"),
+                             RectOf("ScheduledOfferBuyOneGetTwoPopup/Container")));
+        }
         const auto& open = G::popupHandler->OpenPopups();
         ASSERT_FALSE(open.empty());
         EXPECT_THAT(OverlappingTexts(open.back()->Owner()), testing::IsEmpty());
