@@ -1,7 +1,8 @@
 from art import *
-from kit.drawn_icons import framed, gem, score_star
+from kit.drawn_icons import framed, gem, gift, score_star
 from kit.drawn_only import refuse_emoji
 from piggy.piggy_bank import hammer, piggy_bank
+from offers.art import chain_link
 from rules import *
 
 NIGHT = "#2B2040"
@@ -30,10 +31,10 @@ sprite("ui_chainedoffer_image_bg_item_special", panel(lighter(GOLD, 0.55), radiu
 sprite("ui_chainedoffer_image_bg_item_selected", panel(WHITE, radius=30, outline=GREEN, outline_width=10, lip=8, lip_colour=darker(GREEN, 0.2)))
 sprite("ui_chainedoffer_check", icon("✅", 200))
 sprite("ui_chainedoffer_all_claimed", icon("🎉", 256, disc=GOLD))
-sprite("ui_chainedoffer_badge", icon("🔗", 170, disc=TEAL, badge="🎁"))
+sprite("ui_chainedoffer_badge", framed(chain_link(), disc=TEAL, badge=gift, size=170))
 
 # The round badge of a manager offer in the "BlackFriday" look.
 sprite("offers_badge_BlackFriday", svg(170, 170, circle(85, 85, 82, NIGHT), circle(85, 85, 78, "none", stroke=GOLD, stroke_width=6)))
 
 # A manager's rank is counted in drawn stars.
-refuse_emoji(drawn={"ui_offers_manager_image_star", "offers_piggy_howto_fill", "offers_piggy_howto_claim"})
+refuse_emoji(drawn={"ui_chainedoffer_badge", "ui_offers_manager_image_star", "offers_piggy_howto_fill", "offers_piggy_howto_claim"})

@@ -18,8 +18,8 @@ PICTURES = {
     "spa_pass": framed(ticket()),
     "streak": framed(trophy()),
     "buff": framed(flame()),
-    "buff_theme1": icon("🌺"),
-    "buff_theme2": icon("🌼"),
+    "buff_theme1": framed(hibiscus()),
+    "buff_theme2": framed(blossom("#FFD84A", "#FF9A3C")),
     "item_buff": framed(tea_bowl(), disc=SKY),
     "station_buff": framed(bubble_bath(), disc=SKY),
     "item_buff_maxed": framed(tea_bowl(), disc=GOLD),
@@ -37,9 +37,9 @@ PICTURES = {
 for name, picture in PICTURES.items():
     sprite(f"flight_{name}", picture)
 sprite("flight_sparkle", svg(64, 64, star(32, 32, 30, WHITE, points=4, inner=0.3)))
-# The currencies, the buffs, the boosters, the helpers and the events' points fly drawn; the advert's television and the
-# themed buffs' flowers stay generic.
-refuse_emoji(generic={f"flight_{name}" for name in ("no_ads", "buff_theme1", "buff_theme2")})
+# The currencies, the buffs and their themed flowers, the boosters, the helpers and the events' points fly drawn; the
+# advert's television stays generic.
+refuse_emoji(generic={"flight_no_ads"})
 
 # The picture, the most particles, and the pace: a flight speeds up sooner the lower that is. Each pace suits the speed
 # that the code gives the flight, so that all of them take about a second.

@@ -2,7 +2,7 @@
 
 from art import *
 from currency.coins import COINS, HEAPS, coin
-from kit.drawn_icons import bolt, framed, padlock, pictured, score_star, sparkle, stopwatch
+from kit.drawn_icons import bolt, framed, padlock, pictured, score_star, sparkle, sparkling_heart, stopwatch
 from kit.drawn_only import refuse_emoji
 from rules import *
 from spas.saga import MAPS
@@ -15,7 +15,7 @@ sprite("upgrade_boost", framed(bolt(), disc=TEAL))
 sprite("upgrade_add_station", icon("➕", disc=GREEN))
 sprite("locked", framed(padlock(), size=256))
 sprite("stats_Duration_upgrade_icon", framed(stopwatch(CORAL), disc=SKY))
-sprite("stats_Patience", icon("💗", disc=CORAL))
+sprite("stats_Patience", framed(sparkling_heart(), disc=CORAL))
 # Higher prices are paid in the map's own coins, which a green disc shows whatever their colour.
 for index, _ in enumerate(MAPS):
     pair = coin(*COINS[index])
@@ -29,5 +29,5 @@ for tool, (glyph, names, lines) in TOOLS.items():
     copy(f"Popup_{tool}_Infographic_Title", *names)
     copy(f"Popup_{tool}_Infographic_Desc", *lines)
 
-# A boost and a locked upgrade are drawn; the added station and the patience keep their generic signs.
-refuse_emoji(drawn={"upgrade_boost", "locked"})
+# A boost, a locked upgrade and the patience are drawn; the added station keeps its generic plus.
+refuse_emoji(drawn={"upgrade_boost", "locked", "stats_Patience"})
