@@ -48,6 +48,8 @@ TEST_F(HomeWindows, TheShopTheHouseChoiceAndTheInfographicOpenOverARoomOnEverySc
     Picture("panel_over_slot_" + size);
     EXPECT_TRUE(SeesWhole("confirmButton"));
     EXPECT_FALSE(Overlap("confirmButton", "Item0"));
+    // The chosen piece's name stands within the strip, which cuts off whatever stands above it.
+    EXPECT_TRUE(SeesWhole("rootFurnitureName"));
     Play("tap closeStripButton\nwait 3");
 
     Play("tap infoButton\nuntil HomeDecorInfoPopup\nwait 1");
