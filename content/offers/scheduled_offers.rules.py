@@ -2,8 +2,9 @@
 lobby badge in the sale's own bundle, which is fetched when the sale starts."""
 
 from art import *
-from kit.drawn_icons import gift, mark, pictured, popcorn, shopping_bags, sparkle
+from kit.drawn_icons import bolt, gift, mark, pictured, popcorn, shopping_bags, sneaker, sparkle, up_arrow
 from kit.drawn_only import refuse_emoji
+from offers.art import ladder
 from rules import *
 
 THEMES = ["theme1"]
@@ -11,10 +12,10 @@ THEMES = ["theme1"]
 # By kind: the bundle's name, the sprites' stem, and the glyph and colour of its pictures.
 SALES = [
     ("buyonegettwo", "buy_one_get_two", gift, CORAL),
-    ("boosterpack", "booster_pack", "🚀", SKY),
-    ("flashsale", "flash_sale", "⚡", GOLD),
-    ("progressivesale", "progressive_sale", "🪜", GREEN),
-    ("upsell", "up_sell", "📈", LILAC),
+    ("boosterpack", "booster_pack", sneaker, SKY),
+    ("flashsale", "flash_sale", bolt, GOLD),
+    ("progressivesale", "progressive_sale", ladder, GREEN),
+    ("upsell", "up_sell", up_arrow, LILAC),
     ("buyall", "buy_all", shopping_bags, PINK),
     ("popcornsale", "popcorn_sale", popcorn, CORAL),
 ]
@@ -51,6 +52,6 @@ for theme in THEMES:
         for part in PICTURES[stem]:
             sprite(f"ui_scheduled_offers_{stem}_{part}_{theme}", picture(part, colour, glyph), **where)
 
-# The gift, the bags and the popcorn of three sales are drawn, as their lobby badges are.
-DRAWN = ("buy_one_get_two", "buy_all", "popcorn_sale")
-refuse_emoji(drawn={f"ui_scheduled_offers_{stem}_{part}_{theme}" for theme in THEMES for stem in DRAWN for part in PICTURES[stem]})
+# Every sale's pictures are drawn, as their lobby badges are: the gift, the boosters, the flash, the ladder, the rise,
+# the bags and the popcorn.
+refuse_emoji()
