@@ -6,6 +6,8 @@ from bingo.token_products import token_rows
 from cards.chest_products import chest_rows
 from lottery_wheel.spin_product import spin_rows
 from offers.store_products import NAMES, products as offer_products
+from pipeline.model import ContentError
+from pipeline.rule_files import Run
 from rules import *
 
 COINS, GEMS = 3, 4  # CurrencyType
@@ -32,7 +34,14 @@ for number, _, gems, _ in packs:
     copy(f"Store_Product_Gems{number:02}", f"{gems:,} gems", f"ジェム{gems:,}個", f"{gems:,} gemmes")
 
 
+def is_emoji(character):
+    return ord(character) >= 0x1F000 or 0x2600 <= ord(character) < 0x27C0 or character == "\uFE0F"
+
+
 def listing(sku, title, dollars, title_key=""):
+    # A store's listing is plain words: the product's picture is the shop's own drawing beside it.
+    if any(map(is_emoji, title + "".join(NAMES.get(title_key.removeprefix("Store_Product_"), ())))):
+        raise ContentError(Run.current.origin(), f"the store listing '{title}' is written in plain words, without an emoji")
     return {"id": sku, "title": title, "titleKey": title_key, "price": dollars, "priceText": f"${dollars:.2f}",
             "currencyCode": "USD"}
 

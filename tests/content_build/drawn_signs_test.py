@@ -117,6 +117,10 @@ class DrawnSignsTest(unittest.TestCase):
         result = build_with("lobby/lobby.rules.py", "framed(folded_map(), disc=SKY)", "framed(folded_map(), disc=SKY)")
         self.assertEqual(result.returncode, 0, result.stderr)
 
+    def test_a_store_listing_with_an_emoji_stops_the_build(self):
+        result = build_with("shop/catalogue.rules.py", 'listing(sku, f"{gems:,} gems"', 'listing(sku, f"💎 {gems:,}"')
+        self.assertIn("the store listing '💎 20' is written in plain words", result.stderr)
+
     def test_a_drawing_named_that_no_sprite_has_stops_the_build(self):
         result = build_with("chapters/chapters.rules.py", 'refuse_emoji(drawn={"chapter_icon",', 'refuse_emoji(drawn={"chapter_icn",')
         self.assertIn("no sprite 'chapter_icn' to hold to its drawing", result.stderr)
