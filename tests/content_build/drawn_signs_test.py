@@ -52,6 +52,7 @@ FAULTS = [
     ("offers/offers.rules.py", "framed(chain_link(), disc=TEAL, badge=gift, size=170)", 'icon("🔗", 170, disc=TEAL, badge="🎁")',
      "ui_chainedoffer_badge"),
     ("scene/flights.rules.py", '"buff_theme1": framed(hibiscus())', '"buff_theme1": icon("🌺")', "flight_buff_theme1"),
+    ("scene/system_popups.rules.py", "framed(lotus(), disc=CREAM, size=256)", 'icon("🪷", 256, disc=CREAM)', "curtain_emblem"),
     ("offers/scheduled_offers.rules.py", '"flash_sale", bolt, GOLD', '"flash_sale", "⚡", GOLD', "ui_scheduled_offers_flash_sale_image_bg_theme1"),
     ("teams/teams.rules.py", 'sprite("teams_chip", framed(chip()))', 'sprite("teams_chip", icon("🔵"))', "teams_chip"),
     ("shop/shop_banners.rules.py", "framed(treasure_chest(), disc=lighter(GOLD, 0.4), size=160)", 'icon("🧰", 160, disc=lighter(GOLD, 0.4))',
