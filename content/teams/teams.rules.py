@@ -5,6 +5,7 @@ from rules import *
 from bingo.art import bingo_ball, chip, lotus
 from kit.drawn_icons import bamboo, blossom, crown, flame, framed, mark, score_star, tea_bowl, two_guests, wave, wild_card
 from mini_game.art import bubbles
+from teams.art import bear, cat, dog, fox, frog, panda, penguin, rabbit
 from kit.drawn_only import refuse_emoji
 
 # A team's badge is a shield in one of the spa colours with a glyph of its own; its number names it.
@@ -18,9 +19,9 @@ for index, (drawing, colour) in enumerate(BADGES):
                                  mark(drawing, 64, 62, 58)))
 
 # A player's picture is a face on a soft disc.
-PICTURES = [("🐱", PINK), ("🐶", GOLD), ("🐼", SKY), ("🦊", CORAL), ("🐸", GREEN), ("🐰", LILAC), ("🐻", TEAL), ("🐧", SKY)]
-for index, (glyph, colour) in enumerate(PICTURES):
-    sprite(f"profile_picture_{index}", icon(glyph, disc=colour))
+PICTURES = [(cat, PINK), (dog, GOLD), (panda, SKY), (fox, CORAL), (frog, GREEN), (rabbit, LILAC), (bear, TEAL), (penguin, SKY)]
+for index, (animal, colour) in enumerate(PICTURES):
+    sprite(f"profile_picture_{index}", framed(animal(), disc=colour))
 
 # The lists' small icons: the leader's crown, the bingo's chips and sets, and the members.
 sprite("teams_leader", framed(crown()))
@@ -47,5 +48,7 @@ sprite("lobby_friends", framed(envelope(), disc=CORAL), bundle="ui", atlas="comm
 sprite("teams_bingo", framed(bingo_ball()), bundle="ui", atlas="common")
 sprite("social_network_mark", icon("💬", disc=SKY))
 
-# The players' pictures stay faces on discs; the team badges, the lobby's buttons and the lists' icons are drawn.
-refuse_emoji(drawn={*(f"badge_{index}" for index in range(len(BADGES))), "lobby_team", "lobby_friends", "teams_bingo", "teams_leader", "teams_chip", "teams_set", "teams_members"})
+# The players' pictures, the team badges, the lobby's buttons and the lists' icons are drawn; the chat's bubble stays a
+# generic sign.
+refuse_emoji(drawn={*(f"badge_{index}" for index in range(len(BADGES))), *(f"profile_picture_{index}" for index in range(len(PICTURES))),
+                    "lobby_team", "lobby_friends", "teams_bingo", "teams_leader", "teams_chip", "teams_set", "teams_members"})

@@ -44,6 +44,7 @@ FAULTS = [
     ("bingo/bingo.rules.py", "framed(crown(), size=120)", 'icon("👑", 120)', "bingo_leader_crown"),
     ("teams/teams.rules.py", "framed(bingo_ball())", 'icon("🎱")', "teams_bingo"),
     ("teams/teams.rules.py", "(blossom, PINK)", '("🌸", PINK)', "badge_0"),
+    ("teams/teams.rules.py", "framed(animal(), disc=colour)", "icon(\"🐱\", disc=colour)", "profile_picture_0"),
     ("currency/currency.rules.py", '"bingo_token": framed(bingo_ticket())', '"bingo_token": icon("🎟️")', "currency_bingo_token_0"),
     ("time_limited_spa/event_sprites.rules.py", "(gift, treasure_chest, crown)", '("🎁", "🧰", "👑")', "TLS_saga_closed_chest_0"),
     ("time_limited_spa/event_sprites.rules.py", "mark(coin_pair, 100, 100, 128)", 'emoji("💰", 100, 100, 128)', "ImgHero"),
