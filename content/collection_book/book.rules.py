@@ -3,7 +3,7 @@
 from art import *
 from kit.drawn_icons import (bolt, book, circus_tent, coin_pair, festive_tree, folded_map, framed, gem, guest, hourglass, manager,
                              mark, pictured, prize_wheel, pumpkin, score_star, sneaker, sparkling_heart, stopwatch, temple, trophy,
-                             turkey)
+                             turkey, up_arrow)
 from kit.drawn_only import refuse_emoji
 from kit.drawn_icons import vip as vip_figure
 from customers.kinds import KINDS, STATUSES, VIPS
@@ -82,7 +82,7 @@ for pattern, glyph in (("General", "🌸"), ("Smelly", "💨"), ("Sleepy", "💤
                                                                          for x in (56, 192) for y in (64, 192)]))
 sprite("ui_collectionbook_image_holo", svg(256, 256, circle(128, 128, 124, radial("#FFFFFF00", "#B9F3FF90"))))
 sprite("ui_collectionbook_image_claimed", icon("✅"))
-sprite("ui_collectionbook_image_upgrade", icon("⬆️", disc=GREEN))
+sprite("ui_collectionbook_image_upgrade", framed(up_arrow(WHITE), disc=GREEN))
 sprite("ui_collectionbook_image_book", framed(book()))
 sprite("ui_collectionbook_backdrop", svg(1024, 512, rect(0, 0, 1024, 512, gradient(mix(CREAM, PINK, 0.3), mix(CREAM, SKY, 0.25))),
                                           *[emoji("🌸", 80 + 170 * i, 60 + 90 * (i % 3), 48, tint=lighter(PINK, 0.6)) for i in range(6)]))
@@ -110,7 +110,7 @@ for effect, glyph in SKILLS.items():
     sprite(f"ui_vip_icon_skill_{effect}", pictured(glyph, disc=LILAC, badge=SKILL_BADGES.get(effect), badge_colour=GOLD))
 sprite("ui_collectionbook_button_book", framed(book(), disc=PINK), bundle="ui", atlas="common")
 # The book, the customers, the VIPs' missions and their skills are drawn; the patterns behind them keep their generic signs.
-refuse_emoji(drawn={"ui_collectionbook_image_book", "ui_collectionbook_button_book",
+refuse_emoji(drawn={"ui_collectionbook_image_book", "ui_collectionbook_button_book", "ui_collectionbook_image_upgrade",
                     *(f"ui_collectionbook_image_customer_{name}" for name in regulars),
                     *(f"ui_vip_image_mission_{mission}" for mission in MISSION_TYPES + ["WinLevel_HideSubLevel"] if mission != "SpendCash"),
                     *(f"ui_vip_icon_skill_{effect}" for effect in SKILLS)})

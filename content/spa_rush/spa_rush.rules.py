@@ -1,7 +1,8 @@
 """The spa rush's pictures, in its own bundle, in each theme that the live-ops schedule runs it in."""
 from art import *
-from kit.drawn_icons import framed, guest, massage, sneaker
+from kit.drawn_icons import blossom, framed, guest, mark, massage, sneaker
 from kit.drawn_only import refuse_emoji
+from mini_game.art import bubbles
 from rules import *
 
 THEMES = {"theme1": PINK}
@@ -14,17 +15,17 @@ for theme, colour in THEMES.items():
     # The disc the heroine cheers on: she is her own figure, which the windows render over it (HeroineBust).
     sprite(f"ui_sparush_image_character_{theme}", svg(256, 256, circle(128, 128, 118, glossy(lighter(colour, 0.2)),
                                                                      stroke=WHITE, stroke_width=10)))
-    sprite(f"ui_sparush_image_containerbg_acc1_{theme}", icon("🌸", 90))
-    sprite(f"ui_sparush_image_containerbg_acc2_{theme}", icon("🫧", 90))
+    sprite(f"ui_sparush_image_containerbg_acc1_{theme}", framed(blossom(), size=90))
+    sprite(f"ui_sparush_image_containerbg_acc2_{theme}", framed(bubbles(), size=90))
     sprite(f"ui_sparush_image_title_{theme}", framed(guest(), disc=GOLD, badge=sneaker, size=160))
     # The special-event spa rush's badge and window in the race's theme.
-    sprite(f"SpaRushBadge_BG_{theme}", icon("🫧", 150, disc=lighter(colour, 0.2)))
+    sprite(f"SpaRushBadge_BG_{theme}", framed(bubbles(), disc=lighter(colour, 0.2), size=150))
     sprite(f"Event_Popup_Background-Full_{theme}", panel(lighter(colour, 0.55), radius=40))
-    bubbles = [emoji("🫧", x, y, 64, opacity=0.35) for x, y in [(160, 110), (520, 70), (900, 160), (1300, 90),
+    foam = [group(mark(bubbles, x, y, 64), opacity=0.35) for x, y in [(160, 110), (520, 70), (900, 160), (1300, 90),
                                                                  (1700, 150), (300, 560), (1100, 620)]]
     sprite(f"ui_sparush_image_bg_{theme}", svg(1900, 720, rect(0, 0, 1900, 720, gradient(lighter(colour, 0.6),
                                                                                            lighter(colour, 0.3))),
-                                               *bubbles, sharpest=1))
+                                               *foam, sharpest=1))
 
-# The rush's guests are drawn; its bubbles and flowers stay generic signs.
-refuse_emoji(drawn={f"ui_sparush_image_title_{theme}" for theme in THEMES} | {"ui_sparush_image_character_outline"})
+# The rush's guests, its bubbles and its flowers are drawn; the lightning of its outline stays a small generic badge.
+refuse_emoji(generic={f"ui_sparush_image_character_outline_{theme}" for theme in THEMES})
