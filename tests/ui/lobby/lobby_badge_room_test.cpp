@@ -1,5 +1,7 @@
 // The lobby's badges each keep to their own room: on every screen and in every language, no badge's caption, timer
 // or picture lies over another badge, whichever sales of the week run beside the events.
+#include <functional>
+
 #include "app/g.h"
 #include "data/liveevents/live_event_manager.h"
 #include "drive/on_screen.h"
@@ -116,13 +118,16 @@ class LobbyBadgeRoomTest : public GameTest, public testing::WithParamInterface<L
     }
   }
   // The check in each size, with a picture of the lobby named after the case. The offers' badges stand on the right.
-  void InEachSize(const std::string& name, bool rightSideOnly) {
+  void InEachSize(const std::string& name, bool rightSideOnly,
+                  const std::function<void(const std::string&)>& alsoExpect = {}) {
     for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}}) {
       Screen::Resize(width, height);
       Play("wait 2");
       Play(fmt::format("shot {}",
                        PicturePath(fmt::format("{}_{}_{}x{}.png", name, EnumName(GetParam()), width, height))));
-      ExpectEachBadgeInItsRoom(fmt::format("at {}x{}", width, height), rightSideOnly);
+      const std::string where = fmt::format("at {}x{}", width, height);
+      ExpectEachBadgeInItsRoom(where, rightSideOnly);
+      if (alsoExpect) alsoExpect(where);
     }
     Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
     Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
@@ -197,7 +202,7 @@ TEST_P(LobbyBadgeRoomTest, TheOffersBadgesAtSixtyKeepToTheirRoom) {
 }
 
 // At the weekend the managers' badge wears the "BlackFriday" look, whose caption ("ブラックフライデー") is wider than
-// its disc: it once touched the timer of the sale beside it.
+// its disc: it once touched the timer of the sale beside it, and then, on two lines, its upper line lay over the faces.
 TEST_P(LobbyBadgeRoomTest, TheBlackFridayBadgeKeepsToItsRoom) {
   Play("start-at 80\nuntil playButton\nwait 2");
   for (int day = 0; day < 7 && !G::ThematicOfferManager->IsOfferActive("BlackFriday"); ++day) {
@@ -212,7 +217,22 @@ TEST_P(LobbyBadgeRoomTest, TheBlackFridayBadgeKeepsToItsRoom) {
   G::lobbyUI->SetupBadges();
   Play("wait 2");
   ASSERT_TRUE(Sees("managerOfferBadgeBlackFriday"));
-  InEachSize("lobby_black_friday_badges", true);
+  // The caption stands under its disc and within its badge's width.
+  const auto captionUnderItsDisc = [](const std::string& where) {
+    for (const auto& [badge, disc] : {std::pair{"managerOfferBadgeBlackFriday", "managerOfferBadge"},
+                                      std::pair{"managerBundleBadgeBlackFriday", "managerBundleBadge"}}) {
+      const auto caption = OnScreen::Find(fmt::format("{}/discountDescText", badge));
+      if (!caption || !ScreenSpace::IsVisible(caption)) continue;
+      const auto captionRect = ScreenSpace::VisibleRectOf(caption);
+      const auto discRect = ScreenSpace::VisibleRectOf(OnScreen::Find(fmt::format("{}/{}", badge, disc)));
+      const auto badgeRect = ScreenSpace::VisibleRectOf(OnScreen::Find(badge));
+      ASSERT_TRUE(captionRect && discRect && badgeRect) << where << ": " << badge;
+      EXPECT_FALSE(Meet(*captionRect, *discRect)) << where << ": the caption of " << badge << " over its faces";
+      EXPECT_GE(captionRect->min.x, badgeRect->min.x - 1) << where << ": " << badge;
+      EXPECT_LE(captionRect->max.x, badgeRect->max.x + 1) << where << ": " << badge;
+    }
+  };
+  InEachSize("lobby_black_friday_badges", true, captionUnderItsDisc);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LobbyBadgeRoomTest,
