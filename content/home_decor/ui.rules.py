@@ -29,8 +29,11 @@ def choice_button(fill, stroke):
                path(stroke, stroke=WHITE, stroke_width=26, stroke_linecap="round", stroke_linejoin="round"))
 
 
-sprite("home_decor_button_check", choice_button(GREEN, "M56 104 L88 136 L146 66"))
-sprite("home_decor_button_check_disabled", choice_button(GREY, "M68 68 L132 132 M132 68 L68 132"))
+# Greyed while there is nothing to keep, it is still the check: a cross beside the strip's close button read as a
+# second way to close it.
+CHECK = "M56 104 L88 136 L146 66"
+sprite("home_decor_button_check", choice_button(GREEN, CHECK))
+sprite("home_decor_button_check_disabled", choice_button(GREY, CHECK))
 sprite("home_decor_tap_hand", icon("👆", 200))
 for category in ROOM_ORDER:
     main = next(s.category for s in ROOM_SLOTS[category] if s.mandatory and s.category in KINDS and not s.category.endswith("paint"))

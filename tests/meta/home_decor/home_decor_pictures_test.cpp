@@ -1,6 +1,6 @@
 // The home's windows in each language at the widest and the squarest screen, walked as a player meets them: the
-// unlock, the room, the panel over a slot, the shop, the house selection, a finished room's reward, the won piece
-// and the rent of a finished house. None may show a text in English in French or Japanese.
+// unlock, the room, the panel over a slot before and after a piece is chosen, the shop, the house selection, a finished
+// room's reward, the won piece and the rent of a finished house. None may show a text in English in French or Japanese.
 #include "app/g.h"
 #include "data/save/user_data.h"
 #include "framework/time_manager.h"
@@ -28,7 +28,10 @@ TEST_P(HomeDecorPictures, EveryHomeWindowReadsInTheLanguage) {
   Play("wait 1");
   Pictured("home_room_empty");
 
-  Play("tap SlotMark1\nuntil homeDecorShopSmallPanel\nwait 1.5\ntap Item0\nwait 1.5");
+  // Before a piece is chosen the confirm button is greyed, and still a check beside the strip's close button.
+  Play("tap SlotMark1\nuntil homeDecorShopSmallPanel\nwait 1.5");
+  Pictured("home_panel_nothing_chosen");
+  Play("tap Item0\nwait 1.5");
   Pictured("home_panel_over_slot");
   Play("tap confirmButton\nwait 3");
   while (Sees("Dialog")) Play("tap Dialog\nwait 1");
