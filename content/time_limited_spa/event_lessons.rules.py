@@ -23,12 +23,12 @@ for theme in THEMES:
     copy(f"Tutorial_TLS_{theme.id}_Phase",
          "The levels come in blocks of five. Win all five to open the chest, and the next block appears.",
          "レベルは5つずつのブロック。5つクリアすると宝箱が開いて、次のブロックが現れます。",
-         "Les niveaux vont par cinq. Gagne les cinq pour ouvrir le coffre, et le groupe suivant apparaît.")
+         "Les niveaux vont par cinq. Gagnez les cinq pour ouvrir le coffre, et le groupe suivant apparaît.")
     copy(f"Tutorial_TLS_{theme.bundle}_DailyIncome",
          f"{name[0]} now earns coins for you every day. Tap its stall to collect them!",
          f"{name[1]}が毎日コインを稼いでくれます。屋台をタップして受け取りましょう！",
-         f"{name[2]} gagne maintenant des pièces pour toi chaque jour. Touche son étal pour les récupérer !")
+         f"{name[2]} gagne maintenant des pièces pour vous chaque jour. Touchez son étal pour les récupérer !")
     copy(f"Tutorial_TLS_{theme.bundle}_DailyIncome_Time",
          "Collect today's coins, and come back tomorrow for more. Watch a video to get twice as many!",
          "今日のコインを受け取って、また明日来てね。動画を見ると2倍もらえます！",
-         "Récupère les pièces du jour, et reviens demain. Regarde une vidéo pour en avoir deux fois plus !")
+         "Récupérez les pièces du jour, et revenez demain. Regardez une vidéo pour en avoir deux fois plus !")

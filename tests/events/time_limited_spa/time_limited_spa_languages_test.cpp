@@ -3,6 +3,8 @@
 // with its buttons whole inside its frame. With SPA_TEST_PICTURES naming a folder each is pictured there.
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "app/g.h"
 #include "app/signals/f.h"
 #include "data/config/game_config.h"
@@ -117,6 +119,29 @@ TEST_P(TlsLanguages, ALevelItsContinueOfferAndItsDefeatStandWholeInItsFrame) {
     Play("tap TimeLimitedSpaOutOfTimePopup/btnClose\nwait 2");
   Play("until Defeat/retryButton\nwait 3");
   InEachSize("tls_defeat", {"Defeat/retryButton", "Defeat/quitButton"});
+}
+
+// The game speaks to the player as "vous" in French; the event spa once said "tu" ("Atteins le niveau 80").
+TEST_F(TimeLimitedSpaTest, ItsFrenchSpeaksToThePlayerAsVous) {
+  StartAt(kUnlockedLevel);
+  Zoq::Copy()->ChangeLanguage(LangSupport::FR, false);
+  // The event's texts that tell the player what to do or what is theirs.
+  const std::regex tu(R"((^|[^\w'])(tu|te|toi|ton|ta|tes|t')([^\w]|$))", std::regex::icase);
+  const std::regex imperative(R"((^|[.!:] )(Atteins|Gagne|Ouvre|Touche|Améliore|Cherche|Engage|Réessaie|Récupère)\b)");
+  for (const char* key :
+       {"Popup_TLS_General1_Locked_Desc", "Popup_TLS_General1_End_Complete_NotEnd_Desc",
+        "Popup_TLS_General1_End_Complete_Desc", "Popup_TLS_General1_End_Complete_None_Desc",
+        "Popup_TLS_General1_DailyBonus_Manager_Description", "HUD_TLS_General1_DailyBonus_Claim_Locked_FloatingText",
+        "Popup_TLS_HowItWorks_Desc_Upgrades", "Popup_TLS_HowItWorks_Desc_Phases", "Popup_TLS_HowItWorks_Desc_Rewards",
+        "Popup_TLS_General1_ExtraBonus_Title", "Popup_TLS_Reward_Button_Claim", "Popup_IAP_TLS_Offer_Desc",
+        "Popup_TLS_Lose_Desc", "Popup_TLS_Last_Chance_Desc", "Start_Screen_Extra_Button_RV_FloatingText_Active",
+        "Tutorial_TLS_General1_Phase", "Tutorial_TLS_general1_DailyIncome", "Tutorial_TLS_general1_DailyIncome_Time"}) {
+    ASSERT_TRUE(Zoq::Copy()->HasCopy(key)) << key;
+    const std::string text = Zoq::Copy()->GetCopy(key);
+    EXPECT_FALSE(std::regex_search(text, tu)) << key << ": " << text;
+    EXPECT_FALSE(std::regex_search(text, imperative)) << key << ": " << text;
+  }
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TlsLanguages, testing::Values(LangSupport::EN, LangSupport::FR, LangSupport::JA),
