@@ -11,7 +11,6 @@
 #include "debug/scenes/bundle_validation.h"
 #include "debug/scenes/level_tool.h"
 #include "debug/tabs/debug_tab_text.h"
-#include "engine/core/not_built.h"
 #include "framework/native/native_wrapper.h"
 #include "framework/zoq.h"
 #include "platform/platform.h"

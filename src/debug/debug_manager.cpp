@@ -9,7 +9,6 @@
 #include "debug/widgets/debug_widgets.h"
 #include "engine/core/frame.h"
 #include "engine/core/json.h"
-#include "engine/core/not_built.h"
 #include "engine/graphics/screen.h"
 #include "engine/host/host.h"
 #include "engine/scene/scene_object.h"

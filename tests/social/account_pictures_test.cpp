@@ -24,15 +24,6 @@ class AccountPictures : public WindowPicturesTest {
   static std::string Text(const char* key) { return Quoted(Zoq::Copy()->GetCopy(key)); }
 
   void OpenSettings() { Play("tap settingsButton\nuntil Settings\nwait 1"); }
-  // The alert showing now leaves the title of the window in front readable at each size.
-  void AlertKeepsOff(std::string_view title) {
-    for (const auto& [width, height] : PictureSizes()) {
-      Screen::Resize(width, height);
-      Play("wait 0.5");
-      EXPECT_FALSE(Overlap("ErrorAlert", title)) << title << " at " << width << "x" << height;
-    }
-    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-  }
 };
 
 TEST_P(AccountPictures, SigningInTheChoiceOfSavesItsFailedCheckAndSigningOut) {

@@ -100,16 +100,6 @@ class TeamsPictures : public WindowPicturesTest {
     EXPECT_TRUE(answer.IsDone() && !answer.Result()) << name;
   }
 
-  // The alert showing now leaves that part of the window readable at each size.
-  void AlertKeepsOff(std::string_view part) {
-    for (const auto& [width, height] : PictureSizes()) {
-      Screen::Resize(width, height);
-      Play("wait 0.5");
-      EXPECT_FALSE(Overlap("ErrorAlert", part)) << part << " at " << width << "x" << height;
-    }
-    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-  }
-
   Ref<TeamsMainView> window;
 };
 

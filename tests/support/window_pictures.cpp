@@ -36,3 +36,12 @@ void WindowPicturesTest::Pictured(const std::string& name, std::initializer_list
 std::string WindowPicturesTest::LanguageName(const testing::TestParamInfo<LangSupport>& language) {
   return std::string(EnumName(language.param));
 }
+
+void WindowPicturesTest::AlertKeepsOff(std::string_view part) {
+  for (const auto& [width, height] : PictureSizes()) {
+    Screen::Resize(width, height);
+    Play("wait 0.5");
+    EXPECT_FALSE(Overlap("ErrorAlert", part)) << part << " at " << width << "x" << height;
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}

@@ -9,7 +9,6 @@
 #include "commerce/store/iap_transaction.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
-#include "engine/core/not_built.h"
 #include "engine/input/pointer_event.h"
 #include "engine/scene/scene_object.h"
 #include "events/bingo/bingo_window.h"

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/not_built.h"
 
 class SignalSlot;
 

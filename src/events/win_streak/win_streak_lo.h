@@ -2,7 +2,6 @@
 // milestone's prize and the event's art.
 #pragma once
 
-#include "engine/core/not_built.h"
 #include "events/score_races/live_op_panel.h"
 
 class WinStreakLO : public LiveOpPanel {

@@ -1,6 +1,5 @@
 #include "ui/hub/ui_root.h"
 
-#include "engine/core/not_built.h"
 #include "ui/animation/ui_animation_view.h"
 
 #include "engine/core/class_registry.h"
