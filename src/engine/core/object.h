@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-
 class SignalSlot;
 
 class Object {
