@@ -1,8 +1,9 @@
 // A week of the offers as a player meets them, by taps alone and a day skipped at a time. From level 30: the new
 // starter offer, the piggy bank filled by wins, the chain from level 41, the bundle of the first managers and the
-// wellness gift after the first interstitial. From level 66, where the week's sales open: each day's sale of the local
-// schedule as it comes, one of each kind bought in the store's sheet, and the weekend's "BlackFriday". What was offered
-// reaches the analytics file. With SPA_TEST_PICTURES naming a folder, each offer is pictured there as it comes.
+// wellness gift after the first interstitial, then the luxury one through the spring sale. From level 66, where the
+// week's sales open: each day's sale of the local schedule as it comes, one of each kind bought in the store's sheet,
+// and the weekend's "BlackFriday". What was offered reaches the analytics file. With SPA_TEST_PICTURES naming a folder,
+// each offer is pictured there as it comes.
 #include <gmock/gmock.h>
 #include <fstream>
 #include "commerce/currency/player_currency_service.h"
@@ -16,6 +17,8 @@
 #include "offers/piggy_service.h"
 #include "offers/piggy_ui_helper.h"
 #include "offers/scheduled_offer_badge.h"
+#include "offers/special_offer_data.h"
+#include "offers/special_offer_service.h"
 #include "offers/thematic_offer_manager.h"
 #include "support/game_test.h"
 #include "ui/hub/popup_handler.h"
@@ -85,6 +88,14 @@ class OfferWeekTest : public GameTest {
   void BuyInTheStore(const std::string& button) {
     Play(fmt::format("tap {}\nuntil StoreSheet/buyButton\nwait 0.5\ntap StoreSheet/buyButton\nwait 3", button));
     if (Sees("PurchaseSuccess/closeButton")) Play("tap PurchaseSuccess/closeButton\nuntil-gone PurchaseSuccess");
+  }
+
+  // Whether the lobby shows the badge of an offer of that theme in one of its slots.
+  static bool InASlot(std::string_view theme) {
+    const std::string badge = fmt::format("offer_popup_{}_badge", theme);
+    return Sees(fmt::format("offerBadge_{}", theme)) &&
+           std::ranges::any_of(G::lobbyUI->ActiveRightBadges(),
+                               [&](const Ref<HUDView>& shown) { return shown->Owner()->name == badge; });
   }
 
   std::vector<Json> Analytics(const std::string& event) const {
@@ -194,6 +205,32 @@ TEST_F(OfferWeekTest, APlayerMeetsAndBuysEachKindOfOfferWithinAWeek) {
   for (const Json& line : Analytics("product_viewed")) viewed.insert(line["product_id"].AsString());
   for (const char* product : {"starterpack.0399", "wellnesspack.01099", "chain_offer_1", "offer21"})
     EXPECT_TRUE(viewed.contains(product)) << product << " among " << fmt::format("{}", fmt::join(viewed, ", "));
+
+  // The luxury gift follows the wellness one at once. From level 45 the spring sale takes the gifts' place in the
+  // lobby while it runs; the luxury gift, begun just before it, has its badge in a slot again the day after, with
+  // time left to buy it.
+  EXPECT_TRUE(InASlot("luxury"));
+  SpecialOfferData luxury;
+  ASSERT_TRUE(G::specialOfferService->GetActiveOfferByOfferTypeAndTheme(OccasionType::Starter, "luxury", luxury));
+  const DateTime luxuryEnds = G::specialOfferService->GetOfferExpireTime(luxury);
+  Play("play-to 46");
+  CloseWhatOpens();
+  EXPECT_TRUE(Sees("offerBadge_springsale"));
+  EXPECT_FALSE(Sees("offerBadge_luxury"));
+  Picture("spring_sale");
+  Play(fmt::format("skip {}\nwait 5", kSecondsPerDay));
+  CloseWhatOpens();
+  Play("play-to 47");
+  CloseWhatOpens();
+  EXPECT_LT(G::time->NowDateTime(), luxuryEnds);
+  EXPECT_FALSE(Sees("offerBadge_springsale"));
+  EXPECT_TRUE(InASlot("luxury")) << "the luxury gift is seen before it ends";
+  Play("tap offerBadge_luxury\nuntil SpecialOfferWindow/button\nwait 1");
+  Picture("luxury");
+  const int64_t beforeLuxury = Count(Gems);
+  BuyInTheStore("SpecialOfferWindow/button");
+  CloseWhatOpens();
+  EXPECT_EQ(Count(Gems), beforeLuxury + 160);
 }
 
 // The week's sales unlock at level 66: from there, a day at a time, each as it comes, one of each kind bought in the

@@ -6,6 +6,7 @@ using enum CurrencyType;
 
 constexpr const char* kNoEnd = "9999-12-31T00:00:00.000Z";
 constexpr int64_t kTwoDays = 172800;
+constexpr int64_t kOneDay = 86400;
 constexpr int64_t kHalfHour = 1800;
 
 Offer Completed(Offer offer) {
@@ -44,6 +45,9 @@ Offer ExtraCustomersOffer() {
   });
 }
 
+// While it runs, the lobby shows its badge in place of the wellness or luxury gift's. It lasts one day, half as long
+// as they do: whenever a gift starts, before the sale or during it, the gift still has a day of its own with its badge
+// once the sale is over, even when the player buys the wellness gift at level 44 and the luxury one follows at once.
 Offer SpringSale() {
   return Completed({
       .Id = 2003,
@@ -52,7 +56,7 @@ Offer SpringSale() {
                  {{Gems, 600, 0}, {Coins, 12000, 0}, {BoostAssistantSpeed, 2, 0}},
                  R"({"Discount":40,"MaxPurchases":2})"}},
       .ExtraData = R"({"Type": 6, "Theme": "springsale", "DisplayType": 2, "ShowDuration": true})",
-      .durationSecond = kTwoDays,
+      .durationSecond = kOneDay,
       .unlockLevel = 45,
       .productNameCopy = "Popup_IAP_SpringSale_Title",
       .tagCopy = "Popup_IAP_SpringSale_Tag",
