@@ -1,11 +1,13 @@
 """The collection book: its tables of VIPs and customers, its pictures, and the VIPs' figures."""
 
 from art import *
-from kit.drawn_icons import (bolt, book, circus_tent, coin_pair, festive_tree, folded_map, framed, gem, guest, hourglass, manager,
-                             mark, pictured, prize_wheel, pumpkin, score_star, sneaker, sparkling_heart, stopwatch, temple, trophy,
-                             turkey, up_arrow)
+from bingo.art import lotus
+from kit.drawn_icons import (blossom, bolt, book, circus_tent, coin_pair, festive_tree, folded_map, framed, gem, grumpy_face, guest,
+                             heart, hourglass, manager, mark, paw_print, pictured, prize_wheel, pumpkin, puzzled_face, queasy_face,
+                             score_star, sleepy_face, sneaker, sparkling_heart, stopwatch, temple, trophy, turkey, up_arrow)
 from kit.drawn_only import refuse_emoji
 from kit.drawn_icons import vip as vip_figure
+from teams.art import envelope
 from customers.kinds import KINDS, STATUSES, VIPS
 from rules import *
 from spas.saga import SPAS
@@ -73,23 +75,41 @@ for colour, tint in (("pink", PINK), ("blue", SKY)):
 sprite("ui_collectionbook_container_list", panel(WHITE, radius=32, outline=lighter(SKY, 0.4)))
 sprite("ui_collectionbook_container_detail", panel(WHITE, radius=32, outline=lighter(PINK, 0.4)))
 sprite("ui_collectionbook_container_outline_rectangle", panel(WHITE, radius=36, outline=GOLD, outline_width=6))
+
+
+def pattern(drawing, places, size, opacity):
+    """A drawing scattered faintly over a page, so that the page's lines stay easy to read over it."""
+    return group(*(mark(drawing, x, y, size) for x, y in places), opacity=opacity)
+
+
+def pale_lotus():
+    return lotus(lighter(SKY, 0.35), lighter(GOLD, 0.3))
+
+
+def pale_blossom():
+    return blossom(lighter(PINK, 0.45), lighter(GOLD, 0.4))
+
+
 # The lotus behind the managers; the name keeps its space.
-sprite("ui_collectionbook_image_lotus_pattern 1", svg(256, 256, *[emoji("🪷", x, y, 64, tint=lighter(SKY, 0.6))
-                                                                   for x in (48, 176) for y in (56, 184)]))
-for pattern, glyph in (("General", "🌸"), ("Smelly", "💨"), ("Sleepy", "💤"), ("Dirty", "🫧"), ("Grumpy", "💢"),
-                       ("Indecisive", "❓"), ("Platinum", "💎")):
-    sprite(f"ui_collectionbook_image_pattern_{pattern}", svg(256, 256, *[emoji(glyph, x, y, 56, tint=lighter(PINK, 0.5))
-                                                                         for x in (56, 192) for y in (64, 192)]))
+MANAGER_PLACES = [(x, y) for x in (48, 176) for y in (56, 184)]
+sprite("ui_collectionbook_image_lotus_pattern 1", svg(256, 256, pattern(pale_lotus, MANAGER_PLACES, 72, 0.5)))
+# Behind a customer's page: a blossom, the sign that the level shows over a guest of that kind, or the platinum gem.
+PATTERNS = {"General": pale_blossom, "Smelly": queasy_face, "Sleepy": sleepy_face, "Dirty": lambda: paw_print("#9A6B4A"),
+            "Grumpy": grumpy_face, "Indecisive": puzzled_face, "Platinum": gem}
+CUSTOMER_PLACES = [(x, y) for x in (56, 192) for y in (64, 192)]
+for kind, drawing in PATTERNS.items():
+    sprite(f"ui_collectionbook_image_pattern_{kind}", svg(256, 256, pattern(drawing, CUSTOMER_PLACES, 60, 0.3)))
 sprite("ui_collectionbook_image_holo", svg(256, 256, circle(128, 128, 124, radial("#FFFFFF00", "#B9F3FF90"))))
 sprite("ui_collectionbook_image_claimed", icon("✅"))
 sprite("ui_collectionbook_image_upgrade", framed(up_arrow(WHITE), disc=GREEN))
 sprite("ui_collectionbook_image_book", framed(book()))
 sprite("ui_collectionbook_backdrop", svg(1024, 512, rect(0, 0, 1024, 512, gradient(mix(CREAM, PINK, 0.3), mix(CREAM, SKY, 0.25))),
-                                          *[emoji("🌸", 80 + 170 * i, 60 + 90 * (i % 3), 48, tint=lighter(PINK, 0.6)) for i in range(6)]))
+                                          pattern(pale_blossom, [(80 + 170 * i, 60 + 90 * (i % 3)) for i in range(6)], 52, 0.25)))
 sprite("ui_collectionbook_image_spotlight", svg(256, 512, path("M98 0 L158 0 L256 512 L0 512 Z", gradient("#FFF6C080", "#FFF6C000"))))
 sprite("ui_collectionbook_image_stand", svg(256, 96, ellipse(128, 56, 124, 36, glossy(mix(PINK, GOLD, 0.4)))), bundle="ui", atlas="common")
-sprite("ui_collectionbook_image_favorite", icon("❤️"))
-sprite("ui_collectionbook_image_letter", icon("💌"))
+sprite("ui_collectionbook_image_favorite", framed(heart()))
+# A VIP's invitation is the letter the friends send each other.
+sprite("ui_collectionbook_image_letter", framed(envelope()))
 sprite("rezazu-neutral", framed(manager(TEAL), disc=lighter(TEAL, 0.3), size=256))
 # A VIP's badge is drawn, in the colours of its figure's clothes.
 VIP_CLOTHES = {"Rich": GOLD, "Politician": "#3D5A99", "Trainer": GREEN, "Star": PINK, "Royal": LILAC}
@@ -109,11 +129,6 @@ SKILL_BADGES = {"LeftBonusMultiplyIncome": "×2"}
 for effect, glyph in SKILLS.items():
     sprite(f"ui_vip_icon_skill_{effect}", pictured(glyph, disc=LILAC, badge=SKILL_BADGES.get(effect), badge_colour=GOLD))
 sprite("ui_collectionbook_button_book", framed(book(), disc=PINK), bundle="ui", atlas="common")
-# The book, the customers, the VIPs' missions and their skills are drawn; the patterns behind them keep their generic signs.
-refuse_emoji(drawn={"ui_collectionbook_image_book", "ui_collectionbook_button_book", "ui_collectionbook_image_upgrade",
-                    *(f"ui_collectionbook_image_customer_{name}" for name in regulars),
-                    *(f"ui_vip_image_mission_{mission}" for mission in MISSION_TYPES + ["WinLevel_HideSubLevel"] if mission != "SpendCash"),
-                    *(f"ui_vip_icon_skill_{effect}" for effect in SKILLS)})
 
 # --- The VIPs' figures: the customers' own, on a turntable that idles and acts.
 for vip, kind in VIPS.items():
@@ -247,3 +262,7 @@ for index, (bundle, glyph, colour, manager, detail) in enumerate(EVENT_SPAS):
     sprite(f"ui_collectionbook_image_frame_big_manager_tls_{bundle.lower()}", frame(colour, 512))
     sprite(f"ui_collectionbook_image_tls_{bundle}_pattern", svg(256, 256, *[group(mark(glyph, x, y, 56), opacity=0.3)
                                                                            for x in (56, 192) for y in (64, 192)]))
+
+# Everything the book shows is drawn, its patterns, letter and favourite too; only the tick of a claimed reward stays a
+# generic sign.
+refuse_emoji(generic={"ui_collectionbook_image_claimed"})

@@ -1,6 +1,6 @@
 """The spa rush's pictures, in its own bundle, in each theme that the live-ops schedule runs it in."""
 from art import *
-from kit.drawn_icons import blossom, framed, guest, mark, massage, sneaker
+from kit.drawn_icons import blossom, bolt, framed, guest, mark, massage, sneaker
 from kit.drawn_only import refuse_emoji
 from mini_game.art import bubbles
 from rules import *
@@ -9,7 +9,7 @@ THEMES = {"theme1": PINK}
 
 sprite("ui_sparush_image_character_outline", framed(massage(), disc=PINK, size=160))
 for theme, colour in THEMES.items():
-    sprite(f"ui_sparush_image_character_outline_{theme}", framed(massage(), disc=colour, badge="⚡", size=160))
+    sprite(f"ui_sparush_image_character_outline_{theme}", framed(massage(), disc=colour, badge=bolt, size=160))
     sprite(f"ui_sparush_image_containerbg_{theme}", panel(lighter(colour, 0.45), radius=40, outline=WHITE,
                                                           outline_width=6, soft_shadow=True))
     # The disc the heroine cheers on: she is her own figure, which the windows render over it (HeroineBust).
@@ -27,5 +27,5 @@ for theme, colour in THEMES.items():
                                                                                            lighter(colour, 0.3))),
                                                *foam, sharpest=1))
 
-# The rush's guests, its bubbles and its flowers are drawn; the lightning of its outline stays a small generic badge.
-refuse_emoji(generic={f"ui_sparush_image_character_outline_{theme}" for theme in THEMES})
+# The rush's guests, its bubbles, its flowers and the lightning of its outline are drawn.
+refuse_emoji()

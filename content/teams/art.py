@@ -1,6 +1,7 @@
-"""The players' pictures drawn in the kit's style on a 128 sheet: eight animal faces, each a round head with its ears."""
+"""The players' pictures drawn in the kit's style on a 128 sheet: eight animal faces, each a round head with its ears; and
+the friends' letter, which the collection book's invitations are written on too."""
 
-from art import PLUM, WHITE, circle, darker, ellipse, glossy, group, lighter, path
+from art import CORAL, PINK, PLUM, WHITE, circle, darker, ellipse, glossy, group, lighter, path, rect
 from kit.drawn_icons import OUTLINE, THIN
 
 CHEEK = "#FF9EB0"
@@ -85,3 +86,14 @@ def penguin(feather="#3E4A6B"):
 
 # In the order of the players' pictures, each with the disc behind it.
 ANIMALS = [cat, dog, panda, fox, frog, rabbit, bear, penguin]
+
+
+def envelope():
+    """A letter sealed with a heart: the friends' invitations and gifts."""
+    return group(
+        rect(10, 30, 108, 76, glossy(WHITE), radius=10, **OUTLINE),
+        path("M14 100 L52 66 M114 100 L76 66", stroke=PLUM, stroke_width=4, stroke_linecap="round"),
+        path("M12 36 L64 76 L116 36", lighter(PINK, 0.55), **OUTLINE),
+        path("M64 96 C44 84 40 74 40 66 A11 11 0 0 1 64 60 A11 11 0 0 1 88 66 C88 74 84 84 64 96Z", glossy(CORAL),
+             **{**OUTLINE, "stroke_width": 4}),
+        ellipse(53, 67, 4, 6, WHITE, opacity=0.6, transform="rotate(40 53 67)"))

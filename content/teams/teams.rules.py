@@ -5,7 +5,7 @@ from rules import *
 from bingo.art import bingo_ball, chip, lotus
 from kit.drawn_icons import bamboo, blossom, crown, flame, framed, mark, score_star, tea_bowl, two_guests, wave, wild_card
 from mini_game.art import bubbles
-from teams.art import bear, cat, dog, fox, frog, panda, penguin, rabbit
+from teams.art import bear, cat, dog, envelope, fox, frog, panda, penguin, rabbit
 from kit.drawn_only import refuse_emoji
 
 # A team's badge is a shield in one of the spa colours with a glyph of its own; its number names it.
@@ -28,18 +28,6 @@ sprite("teams_leader", framed(crown()))
 sprite("teams_chip", framed(chip()))
 sprite("teams_set", framed(wild_card()))
 sprite("teams_members", framed(two_guests()))
-
-
-def envelope():
-    """A letter sealed with a heart: the friends' invitations and gifts."""
-    line = dict(stroke=PLUM, stroke_width=5, stroke_linejoin="round")
-    return group(
-        rect(10, 30, 108, 76, glossy(WHITE), radius=10, **line),
-        path("M14 100 L52 66 M114 100 L76 66", stroke=PLUM, stroke_width=4, stroke_linecap="round"),
-        path("M12 36 L64 76 L116 36", lighter(PINK, 0.55), **line),
-        path("M64 96 C44 84 40 74 40 66 A11 11 0 0 1 64 60 A11 11 0 0 1 88 66 C88 74 84 84 64 96Z", glossy(CORAL),
-             stroke=PLUM, stroke_width=4, stroke_linejoin="round"),
-        ellipse(53, 67, 4, 6, WHITE, opacity=0.6, transform="rotate(40 53 67)"))
 
 
 # The lobby's buttons are drawn, as its others are.

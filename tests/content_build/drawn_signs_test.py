@@ -1,6 +1,7 @@
 """Puts a stock emoji back in place of one drawing of the real rule files at a time, and expects the content build to stop
 at that sprite: the lobby's buttons, the currencies, the medals, the locks, the pass's ticket, the customers, the VIPs'
-missions and skills, the win streak's and the sales' pictures, and the collections' cards stay drawn."""
+missions and skills, the book's patterns, letter and favourite, the lobby's event flower, the win streak's and the sales'
+pictures, and the collections' cards stay drawn."""
 
 import shutil
 import subprocess
@@ -92,6 +93,15 @@ FAULTS = [
     ("tiered_offers/tiered_offers.rules.py", "badge=gift", 'badge="🎁"', "special_offer_badge_tiered_spaday"),
     ("special_offers/special_offers.rules.py", '"newstarter": (gift, CORAL)', '"newstarter": ("🎁", CORAL)',
      "special_offer_art_newstarter"),
+    ("collection_book/book.rules.py", "framed(heart())", 'icon("❤️")', "ui_collectionbook_image_favorite"),
+    ("collection_book/book.rules.py", "framed(envelope())", 'icon("💌")', "ui_collectionbook_image_letter"),
+    ("collection_book/book.rules.py", "pattern(pale_lotus, MANAGER_PLACES, 72, 0.5)", '*[emoji("🪷", x, y, 64) for x, y in MANAGER_PLACES]',
+     "ui_collectionbook_image_lotus_pattern 1"),
+    ("collection_book/book.rules.py", '{"General": pale_blossom,', '{"General": "🌸",', "ui_collectionbook_image_pattern_General"),
+    ("collection_book/book.rules.py", '"Sleepy": sleepy_face', '"Sleepy": "💤"', "ui_collectionbook_image_pattern_Sleepy"),
+    ("collection_book/book.rules.py", "pattern(pale_blossom, [(80", 'pattern("🌸", [(80', "ui_collectionbook_backdrop"),
+    ("lobby/lobby.rules.py", "framed(hibiscus())", 'icon("🌺")', "lobby_event_decor"),
+    ("spa_rush/spa_rush.rules.py", "badge=bolt, size=160)", 'badge="⚡", size=160)', "ui_sparush_image_character_outline_theme1"),
 ]
 
 
