@@ -13,6 +13,7 @@ from kit.drawn_icons import (WOOD, bamboo, blossom, bubble_bath, butterfly, cact
 from kit.drawn_only import refuse_emoji
 from mini_game.art import bee, bird, bubbles, chair, fountain, juice_box, lantern, lounger, sun, sunset_picture
 from rules import *
+from win_streak.art import BOX_SIZE, LID_SIZE, chest_box, chest_lid
 
 # Each room: its name, its wall and floor, and the three decorations offered for each spot, in play order.
 SEAT = "#FF9EC4"
@@ -83,10 +84,12 @@ for stage, (name, wall, floor, spots) in enumerate(ROOMS):
     </Node>
   </Template>''', bundle=stage_bundle(stage))
 
-# The sparkle over a spot still to furnish, and over the reward chest.
+# The sparkle over a spot still to furnish.
 sprite("mini_game_prop", framed(sparkle()))
 sprite("mini_game_hand", icon("👆"))
-sprite("mini_game_reward_chest", svg(256, 256, rect(24, 110, 208, 120, glossy(GOLD), radius=22), rect(24, 48, 208, 64, glossy(lighter(GOLD, 0.2)), radius=40),
-                                     rect(106, 100, 44, 56, glossy(CORAL), radius=14)))
+# The reward window shows the win streak's chest of the milestone at hand; before the win streak's pictures have come it
+# shows this one, the same chest in the room's pink with a sparkle rising out of it.
+sprite("mini_game_reward_chest", svg(*BOX_SIZE, *chest_box("#FF9EC4", sparkle)))
+sprite("mini_game_reward_lid", svg(*LID_SIZE, *chest_lid("#FF9EC4")))
 # The decorations, the sparkle and the chest are drawn; the tapping hand stays a generic sign.
 refuse_emoji(generic={"mini_game_hand"})

@@ -9,6 +9,7 @@ from art import *
 from kit.drawn_icons import (blossom, bolt, bubble_bath, coin_pair, crown, flame, framed, gift, hamper, hourglass, mark, perfume,
                              pictured, score_star, sparkle, tea_bowl)
 from kit.drawn_only import refuse_emoji
+from win_streak.art import BOX_SIZE, LID_SIZE, chest_box, chest_lid
 from rules import *
 
 THEME = "theme1"
@@ -39,12 +40,11 @@ def tray(colour):
 
 
 def chest(glyph, colour, part=None):
-    """A milestone's prize; as its two halves, the lid (1) and the box (0) of the opened chest."""
+    """A milestone's prize; as its two halves, the lid (1) and the box (0) of the opened chest in the prize's colour."""
     if part == 1:
-        return svg(260, 130, rect(20, 30, 220, 90, glossy(colour), 30, stroke=WHITE, stroke_width=8), mark(sparkle, 130, 40, 60))
+        return svg(*LID_SIZE, *chest_lid(colour))
     if part == 0:
-        return svg(260, 170, rect(20, 0, 220, 150, glossy(darker(colour, 0.1)), 30, stroke=WHITE, stroke_width=8),
-                   mark(glyph, 130, 80, 100))
+        return svg(*BOX_SIZE, *chest_box(colour, glyph))
     return pictured(glyph, 260, disc=colour)
 
 

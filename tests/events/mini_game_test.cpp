@@ -10,6 +10,7 @@
 #include "debug/debug_handler.h"
 #include "debug/debug_manager.h"
 #include "drive/on_screen.h"
+#include "engine/graphics/sprite.h"
 #include "engine/ui/image.h"
 #include "events/mini_game/mini_game_popups.h"
 #include "framework/zoq.h"
@@ -105,6 +106,43 @@ TEST_F(MiniGameTest, AStageEnteredByTheDeveloperSwitchIsPlayedToItsReward) {
   Play("until MiniGameRewardWindow\nwait 2\nexpect MiniGameRewardWindow \"Claim\"");
   EXPECT_EQ(Count(CurrencyType::Gems) - gems, 3);
   Play("tap miniGameRewardClaim\nuntil playButton");
+}
+
+// The reward shows the win streak's chest of the milestone at hand, opened, or before the win streak's pictures have
+// come the mini game's own: each half at its own picture's shape, the lid as wide as the box and sprung open above it,
+// rather than squeezed into a square over it.
+TEST_F(MiniGameTest, TheRewardShowsAnOpenedChestOfTheWinStreaksMilestone) {
+  const struct {
+    int level;
+    const char *box, *lid;
+  } cases[] = {{10, "mini_game_reward_chest", "mini_game_reward_lid"},
+               {140, "ui_winstreak_image_reward_2_0", "ui_winstreak_image_reward_2_1"}};
+  for (const auto& [level, boxName, lidName] : cases) {
+    SCOPED_TRACE(level);
+    if (level != 10) {
+      game.Quit();
+      std::filesystem::remove_all(game.Options().dataFolder);
+      Play(fmt::format("start-at {}\nuntil playButton\nwait 2", level));
+    }
+    G::userData->loWinStreakData.milestoneIndexCheck = 1;
+    G::uiRoot->ShowMiniGameRewardPopup({{PlayerCurrencyContainer::ContainerType::None, 0, {PlayerCurrency::Gems(3)}}});
+    Play("until MiniGameRewardWindow\nwait 1");
+    const auto popup = G::uiRoot->miniGameRewardPopup.IfOpen();
+    ASSERT_TRUE(popup);
+    const Ref<Image> box = popup->imageChestBot, lid = popup->imageChestTop;
+    ASSERT_TRUE(box->sprite && lid->sprite);
+    EXPECT_EQ(box->sprite->name, boxName);
+    EXPECT_EQ(lid->sprite->name, lidName);
+    const auto boxRect = OnScreen::RectOf(box->Owner()), lidRect = OnScreen::RectOf(lid->Owner());
+    ASSERT_TRUE(boxRect && lidRect);
+    for (const auto& [half, rect] : {std::pair{box, *boxRect}, std::pair{lid, *lidRect}}) {
+      const Vec2 picture = half->sprite->Size();
+      EXPECT_NEAR(rect.Width() / rect.Height(), picture.x / picture.y, 0.05) << half->sprite->name;
+    }
+    EXPECT_NEAR(lidRect->Width(), boxRect->Width(), 1);
+    EXPECT_GT(lidRect->min.y, boxRect->max.y - boxRect->Height() / 4) << "the lid stands above the box";
+    Play("tap miniGameRewardClaim\nuntil-gone MiniGameRewardWindow");
+  }
 }
 
 // While the reward's chest opens, a tap anywhere but on the claim skips the opening.
