@@ -172,6 +172,7 @@ class ContentBuildTest(unittest.TestCase):
             ("a.copy", "Key | One\nkey | Two", 2),
             ("a.copy", "# note\nKey | {0} gems | ジェム", 2),
             ("a.copy", "# note\nKey | {0} gems | {0}ジェム", 2),
+            ("a.copy", "# note\nKey | New! | NEW! | Nouveau !", 2),
             ("bundle.cfg", "\nbundel = ui", 2),
             ("a.rules.py", RULES + "1 / 0", 4),
             ("a.rules.py", RULES + "def (", 4),

@@ -8,6 +8,9 @@ from .payload import payload
 LANGUAGES = ("EN", "JA", "FR")
 _PLACE = re.compile(r"\{(\w+)(?:[:,][^{}]*)?\}")
 _WORD = re.compile(r"[^\W\d_]{2,}")
+_JAPANESE = re.compile(r"[\u3040-\u30ff\u4e00-\u9fff]")
+# Latin words that Japanese players read as they stand.
+_KEPT_IN_JAPANESE = {"OK", "VIP"}
 
 
 def copy_text(origin, key, texts):
@@ -26,6 +29,17 @@ def _check_translated(entry):
     untranslated = [language for language, text in zip(LANGUAGES, entry.texts) if not text]
     if untranslated and _WORD.search(re.sub(r"\{[^{}]*\}|<[^<>]*>", "", entry.texts[0])):
         raise ContentError(entry.origin, f"'{entry.key}' has no {' or '.join(untranslated)} text")
+
+
+def _check_japanese(entry):
+    """A Japanese text in Latin letters alone is English left behind, unless its words are read as they stand, it is an
+    e-mail address or it is a name that every language writes the same, such as a language's own name."""
+    english, japanese, french = entry.texts
+    words = _WORD.findall(re.sub(r"\{[^{}]*\}|<[^<>]*>|\S+@\S+", "", japanese))
+    if not words or _JAPANESE.search(japanese) or japanese == english == french:
+        return
+    if not set(words) <= _KEPT_IN_JAPANESE:
+        raise ContentError(entry.origin, f"the Japanese text of '{entry.key}' is in English: '{japanese}'")
 
 
 def read(file, text):
@@ -55,6 +69,7 @@ def merge(entries):
         by_key[key] = _combined(by_key[key], entry) if key in by_key else entry
     for entry in by_key.values():
         _check_translated(entry)
+        _check_japanese(entry)
     languages = [
         {"id": language, "data": [{"id": it.key, "val": it.texts[index] or it.texts[0]} for it in by_key.values()]}
         for index, language in enumerate(LANGUAGES)
