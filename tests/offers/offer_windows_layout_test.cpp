@@ -15,6 +15,7 @@
 #include "engine/ui/screen_space.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_shaper.h"
 #include "events/time_limited_spa/time_limited_spa_badge.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "framework/copy/copy_manager.h"
@@ -74,6 +75,28 @@ std::optional<Rect> CharactersOf(const Text& text) {
     rect.max = glm::max(rect.max, point);
   }
   return rect;
+}
+
+// The level ranges under a bundle's portraits once broke inside the range, "レベル26〜" over "40": each visible label
+// of that name keeps its numbers, from the first digit on, on one line as it is drawn.
+void ExpectLevelRangesWhole(const Ref<SceneObject>& root, const std::string& name) {
+  int ranges = 0;
+  for (const auto& text : root->GetComponentsInChildren<Text>()) {
+    const std::string shown = text->GetText();
+    const size_t digits = shown.find_first_of("0123456789");
+    if (text->Owner()->name != name || digits == std::string::npos || !OnScreen::RectOf(text->Owner())) continue;
+    ++ranges;
+    const float size = text->DrawnFontSize();
+    const auto block = ShapeText(
+        {.text = shown, .fontSize = size, .width = text->Owner()->Size().x / size + 0.01f, .breakWords = false});
+    std::set<size_t> lines;
+    for (size_t line = 0; line < block->lines.size(); ++line) {
+      for (const ShapedGlyph& glyph : block->lines[line].glyphs)
+        if (glyph.byte >= digits) lines.insert(line);
+    }
+    EXPECT_EQ(lines.size(), 1u) << text->Owner()->Path() << " breaks its range: " << shown;
+  }
+  EXPECT_GT(ranges, 0) << "no level range named " << name << " is shown";
 }
 
 // Pairs of visible labels under an object whose characters meet by more than a sliver.
@@ -248,7 +271,7 @@ class OfferWindowsLayoutTest : public GameTest, public testing::WithParamInterfa
 };
 
 // The pack's button once ran over the foot of its card when its description took two lines, and the bundle's price
-// row was wider than its card.
+// row was wider than its card; its managers' level ranges read whole.
 TEST_P(OfferWindowsLayoutTest, AManagerBundlesCardsHoldTheirPricesAndButtons) {
   StartIn(60);
   Play("tap managerBundleBadge\nuntil SpecialOffer_ManagerComboPack/buyButton\nwait 1");
@@ -257,6 +280,7 @@ TEST_P(OfferWindowsLayoutTest, AManagerBundlesCardsHoldTheirPricesAndButtons) {
     EXPECT_TRUE(Inside(RectOf("bundleSide/buyButton"), RectOf("bundleSide")));
     EXPECT_TRUE(Inside(RectOf("bundleSide/oldPriceText"), RectOf("bundleSide")));
     EXPECT_FALSE(Overlap("rootPack/description", "rootPack/buyButton"));
+    ExpectLevelRangesWhole(OnScreen::Find("bundleSide"), "levels");
   });
 }
 
