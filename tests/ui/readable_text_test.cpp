@@ -271,6 +271,11 @@ TEST_P(ReadableTextInEachLanguage, TheWheelCardsBingoAndTeamsAreReadableOnTheSma
       "tap TeamsWindow/closeButton\nuntil-gone TeamsWindow\ntap BingoWindow/closeButton\nuntil-gone "
       "BingoWindow\ntap friendsButton\nuntil InviteFriendsWindow\nwait 1");
   Check("the friends' invitations");
+  // The first invitation asks the social network's login first, in a sheet of its own.
+  Play(fmt::format("tap \"{}\"\nuntil socialNetworkCancel\nwait 1",
+                   Zoq::Copy()->GetCopy("Popup_Invite_Friends_Invite")));
+  Check("the social network's login");
+  Play("tap socialNetworkCancel\nuntil-gone socialNetworkCancel");
   Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
