@@ -233,6 +233,34 @@ TEST_F(OfferWeekTest, APlayerMeetsAndBuysEachKindOfOfferWithinAWeek) {
   EXPECT_EQ(Count(Gems), beforeLuxury + 160);
 }
 
+// A player who goes from level 30 to 44 in an hour fills the piggy bank while the new starter offer and the chain
+// still run, and they outrank it in the lobby's last two slots, so its badge has no place. The full pot is still seen
+// before its day ends: besides the result of each win, the lobby opens its window by itself as its last hour begins,
+// even for a player who comes back then without playing a level in between.
+TEST_F(OfferWeekTest, AFullPiggyBankWithoutABadgeIsStillSeenBeforeItsDayEnds) {
+  Play("start-at 30\nuntil playButton\nwait 3");
+  CloseWhatOpens();
+  Play("play-to 44");
+  CloseWhatOpens();
+  const auto full = G::piggyUiHelper->MainPiggyWindowData(false);
+  ASSERT_TRUE(full);
+  EXPECT_GE(G::piggyService->GetCurrentGems(), 300);
+  EXPECT_TRUE(InASlot("newstarter"));
+  EXPECT_TRUE(Sees("chainedOfferBadge"));
+  EXPECT_FALSE(Sees("piggyBadgeButton")) << "the lobby's slots rank the piggy bank after the chain and the starter";
+
+  const double hoursLeft = (full->EndsAt - G::time->NowDateTime()).TotalHours();
+  EXPECT_NEAR(hoursLeft, 24, 0.5) << "the pot's day started as it filled";
+  Play(fmt::format("skip {}\nwait 5", static_cast<int>((hoursLeft - 0.5) * 3600)));
+  CloseWhatOpens();
+  Play("restart\nuntil playButton\nwait 3");
+  std::vector<std::string> opened;
+  CloseWhatOpens(&opened);
+  EXPECT_LT(G::time->NowDateTime(), full->EndsAt);
+  EXPECT_FALSE(Sees("piggyBadgeButton"));
+  EXPECT_THAT(opened, testing::Contains("PiggyWindow")) << "the lobby opens the pot by itself in its last hour";
+}
+
 // The week's sales unlock at level 66: from there, a day at a time, each as it comes, one of each kind bought in the
 // store's sheet, and the weekend's "BlackFriday" look on the managers' offer.
 TEST_F(OfferWeekTest, FromLevelSixtySixEachDaysSaleIsBoughtWithinAWeek) {
