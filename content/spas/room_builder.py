@@ -5,27 +5,17 @@ import math
 from spas.floor_plan import BACK_WALL, DEPTH, FACING_CAMERA, LINE_PLACES, LINE_SPACING, FloorPlan
 from spas.markup import colours, tag, template
 from spas.scenery import decor_places, scenery
+from spas.view import FIELD_OF_VIEW, PITCH, camera_position
 
-# The game widens this angle to keep the view's width on squarer screens, and reaches 36 degrees at 4:3.
-FIELD_OF_VIEW = 22.6
-ASPECT = 2436 / 1125
-PITCH = 40
-NEAREST_DISTANCE = 23.3
-# As far back as keeps the front row in view, so that the bubbles over the back row stay clear of the HUD's corners.
-LOOK_AT = (0, 0, 1.6)
 AISLE = 0.9
 # The heroine waits in the open floor before the counters, where no station hides her and she hides none.
 HOME_BEFORE_COUNTERS = 1.5
 
 
 def camera(floor):
-    half_view = math.tan(math.radians(FIELD_OF_VIEW / 2)) * ASPECT
-    distance = max((floor.width / 2 + 0.4) / half_view, NEAREST_DISTANCE)
-    pitch = math.radians(PITCH)
     return tag("Camera", component="PhysicsRaycaster DynamicCameraPhysics", tag="MainCamera", raycaster=".",
                draggingCustomerLayerMask="Station", fieldOfView=FIELD_OF_VIEW, nearClip=5, farClip=80,
-               backgroundColor=floor.spa.palette.outside, rotation=(PITCH, 0, 0),
-               position=(LOOK_AT[0], LOOK_AT[1] + distance * math.sin(pitch), LOOK_AT[2] - distance * math.cos(pitch)))
+               backgroundColor=floor.spa.palette.outside, rotation=(PITCH, 0, 0), position=camera_position(floor))
 
 
 def placed(kind, x, z, yaw=FACING_CAMERA, **attributes):

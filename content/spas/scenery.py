@@ -6,6 +6,7 @@ import random
 from art import darker, lighter, mix
 from spas.floor_plan import BACK_ROW, BACK_WALL, DEPTH, FACING_CAMERA, FRONT_ROW
 from spas.markup import colours, tag
+from spas.view import under_hand_buttons
 
 GROUND_LEVEL = -0.35
 WALL_HEIGHT, PARAPET_HEIGHT = 2.8, 1
@@ -77,7 +78,14 @@ def _wall_hangings(floor):
 
 
 def decor_places(floor):
-    """(thing, x, z) for the ornaments that stand on the floor. Tall ones keep to the sides, where they hide nothing."""
+    """(thing, x, z) for the ornaments that stand on the floor. Tall ones keep to the sides, where they hide nothing, and
+    none stands where the widest screen puts the level's hand buttons over it."""
+    for thing, x, z in _decor_spots(floor):
+        if not under_hand_buttons(floor, x, z):
+            yield thing, x, z
+
+
+def _decor_spots(floor):
     decor = floor.spa.decor
     taken = [(spot.x, spot.z) for spot in floor.spots()] + [floor.stage]
     low = itertools.cycle([thing for thing in decor if thing not in TALL_DECOR] + ["towel_cabinet", "coffee_table"])
@@ -85,10 +93,8 @@ def decor_places(floor):
         yield decor[0], side * (floor.width / 2 - 0.6), FRONT_ROW - 0.7
         yield decor[1] if decor[1] != "fountain" else decor[2], side * (floor.width / 2 - 0.5), FRONT_ROW + 0.55
     count = int((floor.width - 4) / 1.9)
-    # Where the level's hand buttons stand over the row's ends, the row keeps to its middle half.
-    reach = floor.width / 4 if floor.spa.clear_front_corners else floor.width
     for x in ((turn - (count - 1) / 2) * 1.9 for turn in range(count)):
-        if abs(x) <= reach and all(abs(x - other_x) > 1.6 or other_z > FRONT_ROW for other_x, other_z in taken):
+        if all(abs(x - other_x) > 1.6 or other_z > FRONT_ROW for other_x, other_z in taken):
             yield next(low), x, FRONT_ROW - 0.7
 
 

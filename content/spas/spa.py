@@ -35,8 +35,6 @@ class Spa:
     """`treatments` and `items` are listed in the order in which they open. `opens` overrides a station's level."""
 
     index = first_level = map_id = file = None  # Set by the saga.
-    # Whether the ends of the front row stay empty, where the widest screen puts the level's hand buttons over them.
-    clear_front_corners = False
 
     def __init__(self, *, names, emblem, level_count, manager_level, palette, plan, flooring, decor, treatments, items,
                  traits=(), machine="", opens=None):

@@ -32,8 +32,6 @@ class Theme(NamedTuple):
 def _spa(names, **design):
     spa = Spa(names=names, level_count=LEVEL_COUNT, manager_level=FIRST_SAGA_LEVEL + LEVEL_COUNT, **design)
     spa.index, spa.map_id, spa.first_level, spa.file = PRICE_INDEX, 0, FIRST_SAGA_LEVEL, "content/time_limited_spa/event_spa.py"
-    # In its rooms the widest screen puts the level's hand buttons over the ends of the front row.
-    spa.clear_front_corners = True
     return spa
 
 
