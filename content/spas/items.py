@@ -76,7 +76,8 @@ ITEMS = {it.name: it for it in (
     _item("MangoLassi", "glass", "blender", "#FFB83C", partial(smoothie, fruit="#FF9A3C", creamy=True), "Mango Lassi|マンゴーラッシー|Lassi à la mangue"),
     _item("PassionFruit", "fruit", "basket", "#8E3F74", passion_fruit, "Passion Fruit|パッションフルーツ|Fruit de la passion"),
     _item("ChaiTea", "cup", "teapot", "#C48A55", coffee_cup, "Chai|チャイ|Chaï"),
-    _item("AppleStrudel", "pastry", "oven", "#E8B56A", strudel, "Apple Strudel|アップルシュトゥルーデル|Strudel aux pommes"),
+    # In Japanese the strudel alone, as a longer katakana word would not stand on a card's line with its counter.
+    _item("AppleStrudel", "pastry", "oven", "#E8B56A", strudel, "Apple Strudel|シュトルーデル|Strudel aux pommes"),
     _item("MintTea", "cup", "teapot", "#7FD9A0", tea_bowl, "Mint Tea|ミントティー|Thé à la menthe"),
     _item("AloeBalm", "jar", "rack", "#B5EBA0", aloe_balm, "Aloe Balm|アロエバーム|Baume à l’aloès"),
     _item("CaesarSalad", "bowl", "basket", "#B5D96A", partial(salad_bowl, topping="#E0A85A"), "Caesar Salad|シーザーサラダ|Salade César"),

@@ -12,7 +12,9 @@ def worded(key, patterns, names):
 
 
 SUPPLIES = ("* Supplies", "*用品", "Produits : *")
-COUNTER = ("* Counter", "*カウンター", "Comptoir : *")
+# A katakana word stays on one line, and a drink's name with the counter after it is one long katakana run: the
+# invisible space between them lets a card break the name there rather than shrink it past reading.
+COUNTER = ("* Counter", "*\u200bカウンター", "Comptoir : *")
 
 for spa in SPAS:
     copy(f"name_chapter_{spa.index}", *spa.names)

@@ -319,6 +319,48 @@ TEST_P(ReadableTextInEachLanguage, EveryOfferWindowIsReadableOnTheSmallestWindow
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
+// The later spas, each from a level in its middle, where its stations have names and its managers are for hire: the
+// lobby, the window before the level and the upgrades in each language, then the level's intro and the level under
+// way in one, the languages and the two smallest windows taking turns over the spas.
+TEST_F(ReadableTextTest, TheLaterSpasAreReadableOnTheSmallestWindows) {
+  constexpr LangSupport kLanguages[] = {LangSupport::FR, LangSupport::JA, LangSupport::EN};
+  constexpr int kHeights[] = {WindowLimits::kLeastHeight, 768};
+  const int levels[] = {161, 201, 241, 281, 326, 381, 441, 501, 561, 621, 683, 746, 806};
+  for (size_t turn = 0; turn < std::size(levels); ++turn) {
+    const int level = levels[turn];
+    const int height = kHeights[turn % std::size(kHeights)];
+    const auto where = [&](LangSupport language) {
+      return fmt::format("level {} in {}, {} tall", level, EnumName(language), height);
+    };
+    if (turn > 0) {
+      game.Quit();
+      std::filesystem::remove_all(game.Options().dataFolder);
+    }
+    Screen::Resize(WindowLimits::kLeastWidth, height);
+    Play(fmt::format("start-at {}\nuntil playButton\nwait 2", level));
+    for (const LangSupport language : kLanguages) {
+      Zoq::Copy()->ChangeLanguage(language, false);
+      Play("wait 1");
+      Check("the lobby at " + where(language));
+      Play("tap playButton\nuntil Classic/playButton\nwait 1");
+      Check("the window before " + where(language));
+      Play("tap Classic/upgradeButton\nuntil UpgradeWindow/BackButton\nwait 1");
+      Check("the upgrades at " + where(language));
+      Play(
+          "tap UpgradeWindow/BackButton\nuntil Classic/playButton\ntap Classic/closeButton\nuntil-gone "
+          "Classic/playButton");
+    }
+    const LangSupport language = kLanguages[turn % std::size(kLanguages)];
+    Zoq::Copy()->ChangeLanguage(language, false);
+    Play("wait 1\ntap playButton\nuntil Classic/playButton\ntap Classic/playButton\nuntil LevelIntro\nwait 1");
+    Check("the intro of " + where(language));
+    Play("tap LevelIntro\nuntil-gone LevelIntro\nplay-for 20");
+    Check(where(language) + " under way");
+    Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ReadableTextInEachLanguage,
                          testing::Values(LangSupport::EN, LangSupport::FR, LangSupport::JA),
                          [](const auto& language) { return std::string(EnumName(language.param)); });
