@@ -1,6 +1,7 @@
 """The icon of every currency. A higher version of cash or gems is a bigger heap."""
 
 from art import *
+from ads.art import no_adverts, television
 from bingo.art import bingo_ticket
 from currency.chests import CHEST_COLOURS, chest_picture
 from currency.coins import COINS, HEAPS, coin
@@ -41,8 +42,8 @@ ICONS = {
     "more_customers": framed(guest(), badge="+", badge_colour=GREEN),
     "extra_customers": framed(guest(), badge="+", badge_colour=GREEN),
     "item_part": framed(puzzle_piece()),
-    "no_ads": icon("📺", badge="🚫"),
-    "temporary_no_ads": icon("📺", badge="⏳"),
+    "no_ads": framed(no_adverts()),
+    "temporary_no_ads": framed(television(), badge=hourglass),
     "wild_card": framed(wild_card()),
     "bingo_token": framed(bingo_ticket()),
     "stars": framed(score_star()),
@@ -70,6 +71,5 @@ for kind, colour in enumerate(CHEST_COLOURS):
 for address, name in [("quickshoes", "boost_assistant_speed"), ("service", "boost_station_speed"), ("doublecash", "boost_coins")]:
     sprite(f"icon_booster_{address}", ICONS[name])
 
-# The currencies, the boosters, their parts' box, the helpers and the bingo's token are drawn; the adverts stay generic signs.
-refuse_emoji(generic={f"currency_{name}_{version}" for name in ("no_ads", "temporary_no_ads")
-                      for version in VERSIONS})
+# The currencies, the boosters, their parts' box, the helpers, the bingo's token and the no-ads packs are drawn.
+refuse_emoji()

@@ -5,6 +5,8 @@ from kit.drawn_icons import door, folded_map, framed, gift, house, leafy_tree, m
 from kit.drawn_only import refuse_emoji
 from rules import sprite
 
+from chapters.art import barrier, crane
+
 from home_decor.furniture_icons import furniture
 from home_decor.home import HOUSES, KINDS, ROOM_ORDER, ROOM_SLOTS
 
@@ -13,7 +15,7 @@ GREY = "#B9AEB6"
 sprite("home_decor_lobby_button", framed(house(), disc="#FFD36B", size=256))
 sprite("home_decor_star", framed(score_star(), size=160))
 sprite("home_decor_icon_lock", framed(padlock(), size=160))
-sprite("home_decor_icon_construction", icon("🚧", 160))
+sprite("home_decor_icon_construction", framed(barrier(), size=160))
 sprite("home_decor_icon_hide", icon("👁️", 160, disc=TEAL))
 sprite("home_decor_icon_hide_2", icon("👁️", 160, disc=GOLD, badge="+"))
 sprite("home_decor_icon_hide_3", icon("🙈", 160, disc=GREY))
@@ -81,14 +83,15 @@ for h, house in enumerate(HOUSES):
         sprite(f"home_decor_image_room_{h + 1}_{r + 1}_empty", room_picture(house, category, False))
         sprite(f"home_decor_image_room_{h + 1}_{r + 1}_completed", room_picture(house, category, True))
 sprite("home_decor_image_room_comingsoon", svg(480, 320, rect(0, 0, 480, 320, "#E8E0E6", radius=28),
-                                               emoji("🚧", 240, 160, 150)))
+                                               mark(barrier, 240, 160, 150)))
 sprite("home_decor_icon_reward", framed(gift(), disc=GOLD, size=200))
 sprite(f"home_decor_image_home_{len(HOUSES) + 1}", svg(
     640, 360, rect(0, 0, 640, 360, glossy("#DDE3EA"), radius=36), rect(150, 185, 340, 150, "#F1E8DC", radius=12),
-    path("M120 190 L320 70 L520 190 Z", "#C9BDB0"), emoji("🚧", 320, 250, 150), emoji("🏗️", 110, 260, 120)))
+    path("M120 190 L320 70 L520 190 Z", "#C9BDB0"), mark(barrier, 320, 250, 150), mark(crane, 110, 260, 120)))
 
-# The lobby's button to the home, the way back to the map, the rooms, the shop, the reward, the home's stars and lock and
-# the room's choice buttons are drawn as the lobby's own buttons are.
+# The lobby's button to the home, the way back to the map, the rooms, the shop, the reward, the home's stars and lock, the
+# room's choice buttons and the building site of a home or a room still to come are drawn as the lobby's own buttons are.
 refuse_emoji(drawn={"home_decor_lobby_button", "home_decor_icon_back", "home_decor_icon_rooms", "home_decor_icon_shop",
                     "home_decor_icon_reward", "home_decor_star", "home_decor_icon_lock", "home_decor_button_check",
-                    "home_decor_button_check_disabled"})
+                    "home_decor_button_check_disabled", "home_decor_icon_construction", "home_decor_image_room_comingsoon",
+                    f"home_decor_image_home_{len(HOUSES) + 1}"})

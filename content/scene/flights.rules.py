@@ -1,5 +1,6 @@
 """What flies to the counters: a picture and a particle template for each field of UIAnimationView."""
 
+from ads.art import no_adverts
 from art import *
 from currency.coins import coin
 from kit.drawn_icons import *
@@ -11,7 +12,7 @@ PICTURES = {
     "gem": framed(gem()),
     "heart": framed(heart()),
     "infinite_heart": svg(128, 128, mark(heart, 64, 64, 120), label("∞", 64, 54, 84, outline=PLUM)),
-    "no_ads": icon("📺", badge="🚫"),
+    "no_ads": framed(no_adverts()),
     "star": framed(score_star()),
     "upgrade": framed(up_arrow()),
     "spa_rush": framed(blossom()),
@@ -37,9 +38,9 @@ PICTURES = {
 for name, picture in PICTURES.items():
     sprite(f"flight_{name}", picture)
 sprite("flight_sparkle", svg(64, 64, star(32, 32, 30, WHITE, points=4, inner=0.3)))
-# The currencies, the buffs and their themed flowers, the boosters, the helpers and the events' points fly drawn; the
-# advert's television stays generic.
-refuse_emoji(generic={"flight_no_ads"})
+# The currencies, the no-ads pack, the buffs and their themed flowers, the boosters, the helpers and the events' points
+# fly drawn.
+refuse_emoji()
 
 # The picture, the most particles, and the pace: a flight speeds up sooner the lower that is. Each pace suits the speed
 # that the code gives the flight, so that all of them take about a second.

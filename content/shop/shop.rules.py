@@ -1,5 +1,6 @@
 """The shop's own pictures: its backdrop, the free cash of each map, and the signs of its special cards."""
 
+from ads.art import television
 from art import *
 from kit.drawn_icons import framed, gift, mark, shopping_bags, sparkle
 from kit.drawn_only import refuse_emoji
@@ -20,11 +21,11 @@ stripes = [rect(-200 + 140 * step, -100, 56, 900, mix(CREAM, PINK, 0.16), transf
 sprite("shop_backdrop", svg(1024, 512, rect(0, 0, 1024, 512, gradient(mix(CREAM, SKY, 0.12), mix(CREAM, PINK, 0.25))),
                             *stripes, rect(0, 476, 1024, 36, mix(CREAM, GOLD, 0.18))))
 sprite("shop_more", framed(shopping_bags()))
-sprite("shop_tv", icon("📺"))
+sprite("shop_tv", framed(television()))
 sprite("shop_sparkle", framed(sparkle()))
 for map_index, colour in enumerate(MAP_COINS):
     sprite(f"coins_free_{map_index}", svg(256, 256, coin(92, 150, 70, colour), coin(164, 132, 70, colour),
                                           mark(gift, 190, 196, 96)))
 
-# The bags, the sparkle and the free cash's gift are drawn; the advert's television stays a generic sign.
-refuse_emoji(generic={"shop_tv"})
+# The bags, the sparkle, the free cash's gift and the advert's television are drawn.
+refuse_emoji()

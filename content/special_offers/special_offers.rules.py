@@ -1,14 +1,16 @@
 """The special offers' pictures, and a card and a lobby badge for every theme that the offers use."""
 
+from ads.art import no_adverts
 from art import *
 from bingo.art import bingo_ticket
 from kit.drawn_icons import blossom, bubble_bath, crown, gem, gift, lotion, massage, pictured, tulip
 from kit.drawn_only import refuse_emoji
 from rules import *
+from special_offers.art import wellness_sprig
 
 # Theme: the picture and the disc behind it.
 THEMES = {
-    "wellness": ("🌿", GREEN),
+    "wellness": (wellness_sprig, GREEN),
     "luxury": (crown, GOLD),
     "newstarter": (gift, CORAL),
     "pack01": (lotion, SKY),
@@ -16,7 +18,7 @@ THEMES = {
     "pack03": (blossom, PINK),
     "pack04": (massage, LILAC),
     "pack05": (gem, SKY),
-    "ads": ("📺", LILAC),
+    "ads": (no_adverts, LILAC),
     "springsale": (tulip, PINK),
     "bingo": (bingo_ticket, LILAC),
 }
@@ -27,6 +29,5 @@ for theme, (glyph, colour) in THEMES.items():
     xml(f'<Template name="SpecialOffer_{theme}"><SpecialOfferCard theme="{theme}"/></Template>')
     xml(f'<Template name="offer_popup_{theme}_badge"><SpecialOfferBadge theme="{theme}"/></Template>')
 
-# The spa's own things are drawn; the wellness leaf and the adverts' television stay generic signs.
-DRAWN = ("luxury", "newstarter", "pack01", "pack02", "pack03", "pack04", "pack05", "springsale", "bingo")
-refuse_emoji(drawn={f"special_offer_{kind}_{theme}" for theme in DRAWN for kind in ("art", "badge")})
+# Every offer's picture is drawn, the wellness gift's sprig and the no-ads pack's television too.
+refuse_emoji()

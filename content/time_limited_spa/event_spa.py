@@ -21,7 +21,6 @@ class Theme(NamedTuple):
     id: str  # As the schedule names it; its bundles and copy keys are made from it.
     emblem: Callable  # The drawing on its coins, its badge and its map.
     ground: str  # The colour of its map's land.
-    scenery: tuple  # What stands about its map.
     spa: Spa
 
     @property
@@ -36,25 +35,25 @@ def _spa(names, **design):
 
 
 THEMES = [
-    Theme("Halloween", pumpkin, "#5B4A7A", ("🎃", "🕯", "🦇", "🍂", "🕸", "🌙"), _spa(
+    Theme("Halloween", pumpkin, "#5B4A7A", _spa(
         ("Pumpkin Hollow", "パンプキン・ホロウ", "Creux des Citrouilles"), emblem=pumpkin,
         palette=Palette(main="#7A4FA3", accent="#FF8A2A", wood="#6B4A3A", wall="#EADCF2", floor="#D9C3E6", outside="#3E2F5B"),
         plan="gallery", flooring="planks", decor=["lantern", "cypress", "folding_screen"],
         treatments=["BodyScrub", "Keratin", "BlueLight"],
         items=["ProYogurt", "Croissant", "MineralWater", "ChocCroissant", "AromaCandle"], traits=["Grumpy"])),
-    Theme("Thanksgiving", turkey, "#E8B86A", ("🍁", "🌽", "🥧", "🍂", "🌾", "🍎"), _spa(
+    Theme("Thanksgiving", turkey, "#E8B86A", _spa(
         ("Harvest Lodge", "ハーベスト・ロッジ", "Pavillon des Moissons"), emblem=turkey,
         palette=Palette(main="#C8652E", accent="#7FA33A", wood="#9A6A3C", wall="#FBEBD3", floor="#EFD2A6", outside="#D9A55B"),
         plan="hall", flooring="planks", decor=["barrel", "flower_bush", "floor_lamp"],
         treatments=["FacialScrub", "BodyWrap", "VinoBath"],
         items=["Elixir", "GrapeSoda", "Salad", "GrapeIceCream", "AvocadoSalad"], traits=["Smelly"])),
-    Theme("Christmas", festive_tree, "#E9F3FA", ("🎄", "⛄", "🎁", "❄", "🦌", "🔔"), _spa(
+    Theme("Christmas", festive_tree, "#E9F3FA", _spa(
         ("Snowglobe Springs", "スノードーム・スプリングス", "Sources de la Boule à Neige"), emblem=snowflake,
         palette=Palette(main="#C8323C", accent="#2E8B57", wood="#8A5A3C", wall="#FFF4EC", floor="#F1E3D7", outside="#CFE6F5"),
         plan="baths", flooring="tiles", decor=["pine", "lantern", "barrel"],
         treatments=["Sauna", "HotTowel", "ColdWater"],
         items=["ChocolateBun", "RedBerries", "CinnamonBun", "HandBalm"], traits=["Sleepy"])),
-    Theme("General1", circus_tent, "#E4D7F5", ("🎪", "🎈", "🍿", "🎠", "🎡", "🎉"), _spa(
+    Theme("General1", circus_tent, "#E4D7F5", _spa(
         ("Carnival Baths", "カーニバル・バス", "Bains du Carnaval"), emblem=circus_tent,
         palette=Palette(main="#8E6BD8", accent="#FFC23C", wood="#C99A6B", wall="#FFF3E6", floor="#F3DDF0", outside="#C9B6EE"),
         plan="gallery", flooring="mats", decor=["palm", "parasol", "flower_bush"],

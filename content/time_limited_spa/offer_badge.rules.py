@@ -1,7 +1,12 @@
-"""The lobby badge of the event spa's offer: a gift for each of its three tiers, the event's emblem set on it."""
+"""The lobby badge of the event spa's offer: a gift for each of its three tiers, each grander than the one before."""
 
 from art import *
+from kit.drawn_icons import framed, gift, sparkle, sparkling_heart
+from kit.drawn_only import refuse_emoji
 from rules import sprite
 
-for tier, (glyph, disc) in enumerate((("🎁", CORAL), ("🎀", GOLD), ("💝", LILAC)), start=1):
-    sprite(f"lobby_tls_offer_{tier}", icon(glyph, 160, disc=disc))
+# The tier's gift, its disc, and what the grander tiers add at its corner.
+TIERS = [((SKY, GOLD), CORAL, None), ((PINK, WHITE), GOLD, sparkle), ((CORAL, GOLD), LILAC, sparkling_heart)]
+for tier, ((box, ribbon), disc, badge) in enumerate(TIERS, start=1):
+    sprite(f"lobby_tls_offer_{tier}", framed(gift(box, ribbon), disc=disc, badge=badge, size=160))
+refuse_emoji()

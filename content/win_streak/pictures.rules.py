@@ -6,8 +6,8 @@ teaser and the how-it-works pictures open before a bundle has come, so they are 
 """
 
 from art import *
-from kit.drawn_icons import (blossom, bolt, bubble_bath, coin_pair, crown, flame, framed, gift, hamper, hourglass, mark, perfume,
-                             pictured, score_star, sparkle, tea_bowl)
+from kit.drawn_icons import (blossom, bolt, bubble_bath, coin_pair, crown, flame, framed, gift, hamper, hourglass, mark, padlock,
+                             perfume, pictured, score_star, sparkle, tea_bowl, trophy)
 from kit.drawn_only import refuse_emoji
 from win_streak.art import BOX_SIZE, LID_SIZE, chest_box, chest_lid
 from rules import *
@@ -49,7 +49,7 @@ def chest(glyph, colour, part=None):
 
 
 def streak_pictures(theme_colour, suffix, where):
-    sprite(f"ui_winstreak_image_active_bg{suffix}", banner(theme_colour, "🏆", "🏆"), **where)
+    sprite(f"ui_winstreak_image_active_bg{suffix}", banner(theme_colour, trophy, trophy), **where)
     sprite(f"ui_winstreak_image_talvenia{suffix}", heroine(theme_colour), **where)
     sprite(f"ui_winstreak_image_reward_tray{suffix}", tray(theme_colour), **where)
 
@@ -109,7 +109,7 @@ def buff_pictures(colour, suffix):
                **where)
         sprite(f"ui_winstreakbuff_image_itemtray_cover_{number}{suffix}",
                svg(300, 300, rect(10, 10, 280, 280, glossy(darker(tray_colour, 0.1)), 44, stroke=WHITE, stroke_width=10),
-                   emoji("🔒", 150, 150, 110)), **where)
+                   mark(padlock, 150, 150, 110)), **where)
     sprite(f"ui_winstreakbuff_image_howto_3{suffix}", svg(300, 300, circle(150, 150, 140, glossy(colour), stroke=WHITE,
                                                                           stroke_width=10), mark(bolt, 150, 150, 170)),
            **where)
@@ -131,7 +131,5 @@ sprite("ui_winstreakbuff_howto_3", svg(300, 300, circle(150, 150, 140, glossy(SK
 for name, drawing, colour in (("patience", hourglass, SKY), ("income", coin_pair, GOLD), ("item_speed", tea_bowl, TEAL)):
     sprite(f"win_streak_reward_{name}", framed(drawing(), disc=colour, badge=flame, size=160))
 
-# The flame, the prizes, the buff's perfume and its rewards are drawn; the trophies and the trays' locks stay generic signs.
-refuse_emoji(generic={"ui_winstreak_image_active_bg", f"ui_winstreak_image_active_bg_{THEME}",
-                      *(f"ui_winstreakbuff_image_itemtray_cover_{number}{suffix}" for number in range(1, len(BUFF_TRAYS) + 1)
-                        for suffix in ("", f"_{THEME}"))})
+# The flame, the prizes and their chest, the trophies, the buff's perfume, its rewards and its trays' locks are drawn.
+refuse_emoji()

@@ -1,7 +1,8 @@
 """Puts a stock emoji back in place of one drawing of the real rule files at a time, and expects the content build to stop
 at that sprite: the lobby's buttons, the currencies, the medals, the locks, the pass's ticket, the customers, the VIPs'
-missions and skills, the book's patterns, letter and favourite, the lobby's event flower, the win streak's and the sales'
-pictures, and the collections' cards stay drawn."""
+missions and skills, the book's patterns, letter and favourite, the lobby's event flower, the no-ads pack's television,
+the wellness gift's sprig, the homes' building sites, the win streak's and the sales' pictures, and the collections' cards
+stay drawn."""
 
 import shutil
 import subprocess
@@ -102,6 +103,20 @@ FAULTS = [
     ("collection_book/book.rules.py", "pattern(pale_blossom, [(80", 'pattern("🌸", [(80', "ui_collectionbook_backdrop"),
     ("lobby/lobby.rules.py", "framed(hibiscus())", 'icon("🌺")', "lobby_event_decor"),
     ("spa_rush/spa_rush.rules.py", "badge=bolt, size=160)", 'badge="⚡", size=160)', "ui_sparush_image_character_outline_theme1"),
+    ("currency/currency.rules.py", '"no_ads": framed(no_adverts())', '"no_ads": icon("📺", badge="🚫")', "currency_no_ads_0"),
+    ("currency/currency.rules.py", "framed(television(), badge=hourglass)", 'icon("📺", badge="⏳")', "currency_temporary_no_ads_0"),
+    ("scene/flights.rules.py", '"no_ads": framed(no_adverts())', '"no_ads": icon("📺", badge="🚫")', "flight_no_ads"),
+    ("ads/no_ads_offer.rules.py", "framed(no_adverts(), disc=LILAC, size=300)", 'icon("📺", 300, disc=LILAC, badge="🚫")', "ui_noads_hero"),
+    ("shop/shop.rules.py", "framed(television())", 'icon("📺")', "shop_tv"),
+    ("special_offers/special_offers.rules.py", '"wellness": (wellness_sprig, GREEN)', '"wellness": ("🌿", GREEN)', "special_offer_art_wellness"),
+    ("shop/shop_banners.rules.py", "framed(wellness_sprig(), disc=lighter(GREEN, 0.4), size=160)", 'icon("🌿", 160, disc=lighter(GREEN, 0.4))',
+     "shop_banner_art_wellness"),
+    ("time_limited_spa/offer_badge.rules.py", "framed(gift(box, ribbon), disc=disc, badge=badge, size=160)", 'icon("🎁", 160, disc=disc)',
+     "lobby_tls_offer_1"),
+    ("win_streak/pictures.rules.py", "banner(theme_colour, trophy, trophy)", 'banner(theme_colour, "🏆", "🏆")', "ui_winstreak_image_active_bg"),
+    ("win_streak/pictures.rules.py", "mark(padlock, 150, 150, 110)", 'emoji("🔒", 150, 150, 110)', "ui_winstreakbuff_image_itemtray_cover_1"),
+    ("home_decor/ui.rules.py", "framed(barrier(), size=160)", 'icon("🚧", 160)', "home_decor_icon_construction"),
+    ("home_decor/ui.rules.py", "mark(barrier, 240, 160, 150)", 'emoji("🚧", 240, 160, 150)', "home_decor_image_room_comingsoon"),
 ]
 
 
