@@ -140,7 +140,10 @@ void LOWinStreakBuffPopup::SetUpMilestones() {
       button->onClick.Clear();
       button->onClick.Add(this, [this, tooltip] { ShowTooltip(tooltip); });
     }
-    TrySetText(At(textBuffDurations, i), buffs.empty() ? "" : fmt::format("{}s", buffs.front().durationSec));
+    // In the language's own unit, as every other time in the game: "20秒" in Japanese.
+    const std::string duration =
+        buffs.empty() ? "" : Format(Zoq::Copy()->GetCopy("Timer_General_Second"), buffs.front().durationSec);
+    TrySetText(At(textBuffDurations, i), duration);
   }
 }
 

@@ -194,6 +194,9 @@ TEST_P(WinStreakWindowsTest, TheBuffPopupLiftsTheLidOfANewMilestone) {
   ASSERT_TRUE(buff.IsLiveOpsAvailable());
   Detach(G::uiRoot->ShowLOWinStreakBuffPopup(true, true));
   Play("until LOWinStreakBuffPopup\nwait 2");
+  // Each tray tells how long its buffs last in the language's own unit.
+  const int seconds = buff.GetBuffInfoList(buff.Milestones().front().requiredPoint).front().durationSec;
+  Play(fmt::format("expect Tray0 \"{}\"", Format(Zoq::Copy()->GetCopy("Timer_General_Second"), seconds)));
   Pictured("win_streak_buff_intro");
   Play("tap LOWinStreakBuffPopup/buttonClose\nuntil-gone LOWinStreakBuffPopup");
 
