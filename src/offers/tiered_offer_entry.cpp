@@ -96,10 +96,12 @@ Task<> TieredOfferEntry::ClaimDisappearAnim() {
   co_return;
 }
 
+// The price's button drops its locked grey too: it buys from now on, and should look it.
 Task<> TieredOfferEntry::UnlockTier() {
   isLocked = false;
   co_await Play(UNLOCK_ANIM);
   SetLockedVisuals();
+  priceGroup->SetVisuals(viewData.Price, false, Zoq::Copy()->GetCopy("Popup_TieredOffer_Free"));
 }
 
 Task<> TieredOfferEntry::MoveTierAnim(Ref<SceneObject> position, float moveDuration, Ease moveEase) {

@@ -42,6 +42,17 @@ class TieredOfferWindowTest : public GameTest {
     }
     return shown;
   }
+  // Whether each slot's price button, from the top, wears its locked grey.
+  static std::vector<bool> GreyPrices() {
+    const auto& entries = Body()->Entries();
+    std::vector<bool> grey;
+    for (size_t k = 0; k < entries.size(); ++k) {
+      const Ref<SceneObject> entry = entries[(Body()->StartIndex() + k) % entries.size()]->Owner();
+      const Ref<SceneObject> look = entry->FindDescendant("lockedVisuals");
+      grey.push_back(look && look->ActiveInHierarchy());
+    }
+    return grey;
+  }
   void Purchase(int tier) {
     F::TieredSpecialOfferPurchased(kOfferId, tier);
     ASSERT_TRUE(StepUntil([] { return !G::animationQueueService->AnyPlaying(); }, 20));
@@ -53,9 +64,12 @@ TEST_F(TieredOfferWindowTest, EachPurchaseMovesTheLadderRoundAndTheLastShowsAllC
   Play("until TieredOfferWindow\nwait 1");
   EXPECT_THAT(Slots(), testing::ElementsAre(0, 1, 2, 3));
 
+  EXPECT_THAT(GreyPrices(), testing::ElementsAre(false, true, true, true));
   Purchase(0);
   EXPECT_EQ(Body()->StartIndex(), 1);
   EXPECT_THAT(Slots(), testing::ElementsAre(1, 2, 3, 4));
+  // The tier that unlocks loses its grey price button with its lock; it once kept it, looking as if it could not buy.
+  EXPECT_THAT(GreyPrices(), testing::ElementsAre(false, true, true, true));
   Purchase(1);
   Purchase(2);
   EXPECT_THAT(Slots(), testing::ElementsAre(3, 4, 5, -1));
