@@ -1,6 +1,7 @@
 // What one view draws in a frame, recorded without GL. Triangles that share a texture, a clip and a mask are one call.
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "engine/graphics/material.h"
@@ -54,6 +55,19 @@ class DrawList {
   // Meshes added one after another hide each other by depth, and cover whatever was added before them.
   void AddMesh(const Ref<Mesh>& mesh, const SurfaceLook& look);
 
+  // The box on the screen, in pixels, that the transformed bounds cover.
+  Rect ScreenBox(const Bounds& bounds) const;
+
+  // A picture drawn before this list into a texture of its own, unless that texture already holds this version of it:
+  // what stands still is drawn once, and shown as a texture from then on.
+  struct HeldPicture {
+    Ref<RenderTexture> target;
+    uint64_t version = 0;
+    std::shared_ptr<const DrawList> list;
+  };
+  void AddHeldPicture(HeldPicture picture) { heldPictures_.push_back(std::move(picture)); }
+  const std::vector<HeldPicture>& HeldPictures() const { return heldPictures_; }
+
   // Limits drawing to the screen box of the transformed rectangle. Clips nest.
   void PushClip(const Rect& rect);
   void PopClip();
@@ -99,7 +113,6 @@ class DrawList {
   const std::vector<uint32_t>& Indices() const { return indices_; }
 
  private:
-  Rect ScreenBox(const Bounds& bounds) const;
   Vec2 ToScreen(Vec3 local) const;
   bool IsVisible(const Bounds& bounds) const;
   Command& BatchFor(const Ref<Texture>& texture);
@@ -112,4 +125,5 @@ class DrawList {
   std::vector<Command> worldSolids_, commands_;
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
+  std::vector<HeldPicture> heldPictures_;
 };

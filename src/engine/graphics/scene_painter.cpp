@@ -111,6 +111,7 @@ Texture& ScenePainter::Paint() {
   if (Sprite::RasteriseNoted()) recording = Record(entries);
 
   if (!picture_ || picture_->Size() != Screen::Size()) picture_ = New<RenderTexture>(Screen::Width(), Screen::Height());
+  for (const auto& picture : recording.pictures) DrawHeldPictures(picture.list);
   bool onScreen = false;
   for (auto& [target, list, background] : recording.pictures) {
     if (!target && !std::exchange(onScreen, true)) device_.BeginPicture(*picture_);
@@ -120,4 +121,19 @@ Texture& ScenePainter::Paint() {
   }
   device_.EndPicture(*picture_);
   return *picture_;
+}
+
+// A held picture is drawn again only for a new version, or when the device has changed its multisampling since: a
+// screenshot's is finer than a live frame's.
+void ScenePainter::DrawHeldPictures(const DrawList& list) {
+  constexpr Color kClear{0, 0, 0, 0};
+  for (const auto& [target, version, held] : list.HeldPictures()) {
+    DrawHeldPictures(*held);
+    const std::pair drawn(version, device_.multisampled);
+    if (target->held == drawn) continue;
+    device_.BeginPicture(*target);
+    device_.Draw(*held, kClear);
+    device_.EndPicture(*target);
+    target->held = drawn;
+  }
 }

@@ -11,6 +11,8 @@ class ScenePainter {
   Texture& Paint();
 
  private:
+  void DrawHeldPictures(const DrawList& list);
+
   Device& device_;
   Ref<RenderTexture> picture_;
 };

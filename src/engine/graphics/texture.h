@@ -36,6 +36,9 @@ class Texture : public Asset {
 class RenderTexture : public Texture {
  public:
   RenderTexture(int width, int height) : Texture(width, height) {}
+
+  // The version of a held picture last drawn into it, and whether it was multisampled then.
+  std::optional<std::pair<uint64_t, bool>> held;
 };
 
 // A part of a texture. uv.min belongs to the picture's bottom left corner and uv.max to its top right one.

@@ -5,6 +5,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/still_picture.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ CanvasNode::CanvasNode(const SceneObject& object) {
     if (Take(component, mask) || Take(component, renderer)) continue;
     clips = clips || dynamic_cast<RectMask*>(component);
   }
+  still = dynamic_cast<StillPicture*>(graphic);
 }
 
 bool CanvasNode::Confines() const { return clips || (mask && graphic && !mask->inverted && !mask->shape); }

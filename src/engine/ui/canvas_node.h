@@ -8,6 +8,7 @@ class Control;
 class Graphic;
 class Mask;
 class Renderer;
+class StillPicture;
 
 struct CanvasNode {
   explicit CanvasNode(const SceneObject& object);
@@ -19,5 +20,6 @@ struct CanvasNode {
   Control* control = nullptr;
   Mask* mask = nullptr;
   Renderer* renderer = nullptr;
+  StillPicture* still = nullptr;  // The graphic, when it holds what is below it in a picture.
   bool clips = false;
 };

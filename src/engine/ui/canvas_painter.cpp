@@ -8,6 +8,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/still_picture.h"
 
 namespace {
 
@@ -29,8 +30,12 @@ class CanvasPainter {
     const bool isOwnShape = masks && !node.mask->shape;
     if (isOwnShape && node.mask->showGraphic) PaintOwn(object, node, effect);
     if (masks) PushMask(*node.mask, node.graphic);
-    if (!isOwnShape) PaintOwn(object, node, effect);
-    PaintChildren(object, node.clips, effect);
+    if (node.still) {
+      PaintStill(object, *node.still, effect);
+    } else {
+      if (!isOwnShape) PaintOwn(object, node, effect);
+      PaintChildren(object, node.clips, effect);
+    }
     if (masks) list_.PopMask();
   }
 
@@ -46,6 +51,13 @@ class CanvasPainter {
       Prepare(Mat4(1), effect.alpha, effect.greyscale);
       node.renderer->Draw(list_);
     }
+  }
+
+  void PaintStill(const SceneObject& object, StillPicture& still, const GroupEffect& effect) {
+    if (effect.alpha <= 0) return;
+    Prepare(object.LocalToWorld(), 1, false);
+    still.PaintHeld(list_, effect,
+                    [&](DrawList& list) { CanvasPainter(layer_, list).PaintChildren(object, false, effect); });
   }
 
   void PaintChildren(const SceneObject& object, bool clipped, const GroupEffect& effect) {

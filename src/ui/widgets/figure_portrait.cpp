@@ -9,6 +9,7 @@
 #include "engine/motion/animator.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/still_picture.h"
 #include "framework/zoq.h"
 
 REGISTER_CLASS(FigurePortrait, Component);
@@ -34,6 +35,7 @@ bool FigurePortrait::Show(const std::string& templateName) {
   figure = nullptr;
   renderers.clear();
   shown = templateName;
+  Changed();
   if (templateName.empty()) return false;
   const Ref<SceneObject> clone = G::asset->GetClonePrefab(templateName, Owner(), kFigureBundle);
   if (!clone) return false;
@@ -55,4 +57,9 @@ void FigurePortrait::SetTint(Color colour) {
   for (const auto& renderer : renderers) {
     if (renderer) renderer->properties.SetColor(MaterialProperty::kColor, colour);
   }
+  Changed();
+}
+
+void FigurePortrait::Changed() const {
+  if (const auto still = Owner()->GetComponent<StillPicture>()) still->Refresh();
 }

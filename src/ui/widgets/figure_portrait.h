@@ -1,6 +1,7 @@
 // A person of the game inside a window, drawn from the very model that the level walks about: a customer's portrait
 // in the collection book, or the heroine wherever a window shows her. It can be drawn dark, for someone not met yet,
-// and can play one of the figure's moves, as she cheers on a won level.
+// and can play one of the figure's moves, as she cheers on a won level. A figure that never moves can be held in a
+// still picture on the same object, which is drawn again whenever the portrait changes its figure or its tint.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -26,6 +27,7 @@ class FigurePortrait : public Component {
 
  private:
   void OnCreated() override;
+  void Changed() const;
 
   OptionalRef<SceneObject> figure;
   // What a template shows from the start, and the move it plays: a portrait that never changes needs no code.

@@ -1,9 +1,12 @@
 // Draws canvases and looks at the pixels.
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/still_picture.h"
 
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/sprite.h"
 #include "engine/host/screenshot.h"
+#include "engine/ui/canvas_group.h"
 #include "support/interface_test.h"
 
 namespace {
@@ -52,6 +55,55 @@ TEST_F(CanvasDrawingTest, TextNewToTheAtlasShowsInItsFirstFrame) {
   EXPECT_TRUE(std::ranges::any_of(first.pixels, [](uint32_t pixel) { return (pixel & 0xFF) < 0x40; }))
       << "no dark pixel of the text";
   EXPECT_EQ(TakeScreenshot().pixels, first.pixels) << "the first frame drew the glyphs otherwise than the next";
+}
+
+// The largest difference between two pictures in any channel of any pixel.
+int LargestDifference(const Bitmap& one, const Bitmap& other) {
+  int largest = 0;
+  for (size_t at = 0; at < one.pixels.size(); ++at) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      largest = std::max(largest, std::abs(static_cast<int>(one.pixels[at] >> shift & 0xFF) -
+                                           static_cast<int>(other.pixels[at] >> shift & 0xFF)));
+    }
+  }
+  return largest;
+}
+
+// A model held in a still picture looks as it does drawn directly, to the rounding of a channel, and is drawn again
+// only when it is refreshed, moved or faded.
+TEST_F(CanvasDrawingTest, AHeldModelLooksAsDrawnDirectlyAndIsDrawnAgainOnlyWhenRefreshedMovedOrFaded) {
+  Show(R"(<Image anchor="fill" color="#fff"/>)");
+  const auto held = Show(R"(<Node name="Held" component="StillPicture CanvasGroup" size="300" position="100.3 40.6">
+    <Sphere name="Model" size="200" position="0 -20 0" color="#c04020" gloss="1"/>
+    <Box size="60" position="80 80 -150" rotation="20 30 0" color="#2040c0"/>
+  </Node>)");
+  const auto still = held->GetComponent<StillPicture>();
+  const auto pixelAt = [&](const Bitmap& picture, Vec2 offset) {
+    const Vec2 at = ScreenSpace::RectOf(held).Center() + offset;
+    return picture.At(static_cast<int>(at.x), Screen::Height() - 1 - static_cast<int>(at.y));
+  };
+  still->SetEnabled(false);
+  const Bitmap direct = TakeScreenshot();
+  still->SetEnabled(true);
+  const Bitmap shown = TakeScreenshot();
+  EXPECT_LE(LargestDifference(direct, shown), 1);
+  EXPECT_NE(pixelAt(shown, {0, -20}), 0xFFFFFFFFu) << "the model does not show";
+
+  const auto model = Named<MeshRenderer>("Model");
+  model->tint = {0.2f, 1, 0.2f};
+  EXPECT_EQ(TakeScreenshot().pixels, shown.pixels) << "drawn again without being refreshed";
+  still->Refresh();
+  const uint32_t green = pixelAt(TakeScreenshot(), {0, -20});
+  EXPECT_NE(green, pixelAt(shown, {0, -20}));
+
+  // Moved by a part of a pixel, it is drawn again, with what has changed since.
+  model->tint = {};
+  held->SetLocalPosition(held->LocalPosition() + Vec3(-400.5f, 0, 0));
+  const uint32_t moved = pixelAt(TakeScreenshot(), {0, -20});
+  EXPECT_GT(moved >> 16 & 0xFF, (moved >> 8 & 0xFF) + 0x40) << "not drawn again at its new place";
+  held->GetComponent<CanvasGroup>()->alpha = 0.5f;
+  const uint32_t faded = pixelAt(TakeScreenshot(), {0, -20});
+  EXPECT_GT(faded & 0xFF, (moved & 0xFF) + 0x20) << "not faded";
 }
 
 }  // namespace
