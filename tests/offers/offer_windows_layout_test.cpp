@@ -99,6 +99,20 @@ void ExpectLevelRangesWhole(const Ref<SceneObject>& root, const std::string& nam
   EXPECT_GT(ranges, 0) << "no level range named " << name << " is shown";
 }
 
+// Whether a visible label under an object shows that text, and on one line as it is drawn.
+void ExpectOnOneLine(const Ref<SceneObject>& root, const std::string& shown) {
+  int labels = 0;
+  for (const auto& text : root->GetComponentsInChildren<Text>()) {
+    if (text->GetText() != shown || !OnScreen::RectOf(text->Owner())) continue;
+    ++labels;
+    const float size = text->DrawnFontSize();
+    const auto block = ShapeText(
+        {.text = shown, .fontSize = size, .width = text->Owner()->Size().x / size + 0.01f, .breakWords = false});
+    EXPECT_EQ(block->lines.size(), 1u) << text->Owner()->Path() << " breaks: " << shown;
+  }
+  EXPECT_GT(labels, 0) << shown << " is not shown";
+}
+
 // Pairs of visible labels under an object whose characters meet by more than a sliver.
 std::vector<std::string> OverlappingTexts(const Ref<SceneObject>& root) {
   std::vector<std::pair<std::string, Rect>> shown;
@@ -405,6 +419,13 @@ TEST_P(OfferWindowsLayoutTest, TheNewStarterAndLadderWindowsKeepTheirTextsApart)
   InEachSize("tiered_offer", [] {
     ExpectTopWindowsTextsApart();
     ExpectNoLockOverAReward();
+  });
+  // Its first step bought in the store, the step's card says so on one line: the Japanese once left "み！" alone.
+  Play("tap \"$0.99\"\nuntil StoreSheet/buyButton\ntap StoreSheet/buyButton\nuntil-gone StoreSheet\nwait 8");
+  InEachSize("tiered_offer_bought", [] {
+    ExpectTopWindowsTextsApart();
+    ExpectOnOneLine(G::uiRoot->TieredOfferWindow.IfLoaded()->Owner(),
+                    Zoq::Copy()->GetCopy("Popup_TieredOffer_Claimed"));
   });
   CloseEveryWindow();
 }
