@@ -98,13 +98,14 @@ Task<> SagaMapHandler::OnNewMapClicked() {
   if (mapId < UnlockedMapId()) return OpenWorldMap(mapId + 1);
   if (Saga().IsCurrentChestClaimable()) return ShowWaitingChest();
 
-  if (!HasAllKeysOf(mapId)) {
+  if (!Saga().IsMapAvailable(mapId + 1)) {
+    // No map comes after this one yet: keys still to earn here would count towards a map that does not exist.
+    OpenMapEndLevelPopup();
+  } else if (!HasAllKeysOf(mapId)) {
     OpenMapPreViewPopup(mapId);
-  } else if (Saga().IsMapAvailable(mapId + 1)) {
+  } else {
     SetMapProgress(mapId + 1);
     OnMapClicked(mapId + 1);
-  } else {
-    OpenMapEndLevelPopup();
   }
   return {};
 }

@@ -358,6 +358,14 @@ Task<> LobbyUI::RunPlayButton() {
       co_await G::sagaMapHandler->TryNewWorldSpaClaim();
       co_return;
     }
+    // The next spa of this map is earned and its claim still to come: Play opens it rather than show the next map,
+    // and does nothing while the claim is already on its way.
+    const int nextSpa = G::userData->Progress.SageLocationClaimedId + 1;
+    if (!withKey && nextSpa <= saga.GetMaxSpaId() && saga.IsSpaInCurrentMap(nextSpa) &&
+        saga.GetTotalChestKeysEarned() >= saga.GetSpaKeyTarget(nextSpa)) {
+      co_await G::sagaMapHandler->TrySpaLocationClaimFlow(nextSpa);
+      co_return;
+    }
     if (!withKey) {
       Detach(G::sagaMapHandler->OnNewMapClicked());
       co_return;

@@ -253,6 +253,34 @@ TEST_F(SagaMapTest, TheNextMapPreviewCountsTheKeysEarnedAgainstThoseNeeded) {
        "\"\nexpect findBtn \"Find Keys\"\ntap closeBtn");
 }
 
+// No map comes after the last: its next-map button, with keys still to earn there, tells that more spas are coming
+// rather than counting keys towards a map, and showing a picture, that do not exist.
+TEST_F(SagaMapTest, OnTheLastMapTheNextMapButtonTellsThatMoreIsComing) {
+  game.Quit();
+  std::filesystem::remove_all(game.Options().dataFolder);
+  Play("start-at 720\nuntil playButton\nwait 1");
+  ASSERT_FALSE(Saga().IsMapAvailable(Saga().sagaMapId + 1));
+  ASSERT_LT(Saga().GetTotalChestKeysEarned(), Saga().GetMapCumulativeKeys(Saga().sagaMapId));
+  Detach(G::sagaMapHandler->OnNewMapClicked());
+  Play("until EndLevelPopup\nexpect EndLevelPopup \"Coming Soon\"\nwait 1\ntap buttonClose\nuntil-gone EndLevelPopup");
+  EXPECT_FALSE(OnScreen::Find("PreViewNewMapWindow"));
+}
+
+// The chest before a spa is open and the spa is earned, but its claim has not come yet (the player closed a window
+// while the claim waited for it): Play opens the spa's claim rather than show the next map's keys as still missing.
+TEST_F(SagaMapTest, PlayOpensAnEarnedSpaStillToClaimRatherThanTheNextMap) {
+  game.Quit();
+  std::filesystem::remove_all(game.Options().dataFolder);
+  Play("start-at 221\nuntil playButton\nwait 1");
+  const int spa = G::userData->Progress.SageLocationClaimedId;
+  G::userData->Progress.SageLocationClaimedId = spa - 1;
+  F::SagaMapUpdated(0, 0);
+  ASSERT_LT(Saga().GetTotalChestKeysEarned(), Saga().GetMapCumulativeKeys(Saga().sagaMapId));
+  Play("wait 1\ntap playButton\nuntil MapSpaLocationClaim\nwait 3\ntap claimBtn\nuntil-gone MapSpaLocationClaim");
+  EXPECT_FALSE(OnScreen::Find("PreViewNewMapWindow"));
+  EXPECT_EQ(G::userData->Progress.SageLocationClaimedId, spa);
+}
+
 // The levels' rows are read as each level is first played, so at level 12 most of the first map's are still unread:
 // the keys a spa or a map asks for must still count them all.
 TEST_F(SagaMapTest, KeyTargetsCountTheLevelsNotYetPlayed) {
