@@ -27,6 +27,7 @@
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/auto_surfacing_popup_type.h"
 #include "ui/lobby/lobby_ui.h"
+#include "ui/results/level_finished_window_factory.h"
 
 namespace {
 
@@ -320,8 +321,8 @@ TEST_P(ReadableTextInEachLanguage, EveryOfferWindowIsReadableOnTheSmallestWindow
 }
 
 // The later spas, each from a level in its middle, where its stations have names and its managers are for hire: the
-// lobby, the window before the level and the upgrades in each language, then the level's intro and the level under
-// way in one, the languages and the two smallest windows taking turns over the spas.
+// lobby, the window before the level and the upgrades in each language, then the level's intro, the level under way
+// and its result in one, the languages and the two smallest windows taking turns over the spas.
 TEST_F(ReadableTextTest, TheLaterSpasAreReadableOnTheSmallestWindows) {
   constexpr LangSupport kLanguages[] = {LangSupport::FR, LangSupport::JA, LangSupport::EN};
   constexpr int kHeights[] = {WindowLimits::kLeastHeight, 768};
@@ -356,6 +357,9 @@ TEST_F(ReadableTextTest, TheLaterSpasAreReadableOnTheSmallestWindows) {
     Check("the intro of " + where(language));
     Play("tap LevelIntro\nuntil-gone LevelIntro\nplay-for 20");
     Check(where(language) + " under way");
+    G::levelFinishedWindowFactory->OnLevelEnded({}, true, 1, {}, {}, G::levelProgress, 0, 0);
+    Play("until Victory\nwait 3");
+    Check("the result of " + where(language));
     Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
   }
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
