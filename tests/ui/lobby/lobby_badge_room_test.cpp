@@ -4,6 +4,7 @@
 
 #include "app/g.h"
 #include "data/liveevents/live_event_manager.h"
+#include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene_object.h"
@@ -21,6 +22,7 @@
 #include "meta/saga/saga_map_location_view.h"
 #include "meta/saga/saga_map_scroller.h"
 #include "meta/saga/saga_map_window.h"
+#include "offers/chained_offer_badge.h"
 #include "offers/manager_offer_badges.h"
 #include "offers/scheduled_offer_badge.h"
 #include "offers/thematic_offer_manager.h"
@@ -199,6 +201,23 @@ TEST_P(LobbyBadgeRoomTest, TheOffersBadgesAtSixtyKeepToTheirRoom) {
   }
   EXPECT_EQ(faces, 3);
   InEachSize("lobby_offer_badges", false);
+}
+
+// With the first managers hired, the chain leads the right row, and the spring sale's badge, which takes no slot,
+// heads the column below it: the chain's countdown once lay under the sale's disc.
+TEST_P(LobbyBadgeRoomTest, TheChainLeadingTheRowKeepsItsTimerClearOfTheSpringSale) {
+  Play("start-at 46\nuntil playButton\nwait 2");
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  auto& owned = G::userData->Currencies.PremiumManager;
+  if (owned.size() < 4) owned.resize(4);
+  for (int manager = 1; manager <= 3; ++manager) owned[manager] = 1;
+  G::lobbyUI->SetupBadges();
+  Play("wait 2");
+  ASSERT_TRUE(Sees("chainedOfferBadge"));
+  ASSERT_TRUE(Sees("offerBadge_springsale"));
+  ASSERT_FALSE(Sees("managerBundleBadge"));
+  ASSERT_EQ(G::lobbyUI->chainedOfferBadge->Owner()->Parent()->name, "rightSideHorizontalPanel");
+  InEachSize("lobby_chain_over_spring_sale", true);
 }
 
 // At the weekend the managers' badge wears the "BlackFriday" look, whose caption ("ブラックフライデー") is wider than
