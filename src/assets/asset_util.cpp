@@ -64,9 +64,11 @@ Ref<Bundle> OpenIntactDownload(std::string_view bundleName, bool keepNow = true)
   return nullptr;
 }
 
-// Found now, a damaged bundle is simply fetched again. Found by a level that needs it, it would be too late.
+// Found now, a damaged bundle is simply fetched again. Found by a level that needs it, it would be too late. A download
+// already found sound and unchanged since is not even opened: opening reads its whole directory into fresh memory.
 void SetAsideDamagedDownloads() {
   for (const CRCData& entry : std::vector(AssetUtil::currentBundleCRC.files)) {
+    if (IntactDownloads::Vouch(AssetUtil::GetBundlePath(entry.fileName))) continue;
     if (const auto bundle = OpenIntactDownload(entry.fileName, false)) bundle->Unload(true);
   }
   IntactDownloads::Keep();
