@@ -285,7 +285,8 @@ const Markup::Attribute* Markup::Find(std::string_view name) const {
   return found == attributes.end() ? nullptr : &*found;
 }
 
-std::string Markup::ValueOf(std::string_view name) const {
+const std::string& Markup::ValueOf(std::string_view name) const {
+  static const std::string none;
   const Attribute* attribute = Find(name);
-  return attribute ? attribute->value : "";
+  return attribute ? attribute->value : none;
 }

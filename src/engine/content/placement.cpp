@@ -78,10 +78,10 @@ constexpr Setter kSetters[] = {
 
 bool IsPlacementAttribute(std::string_view name) { return std::ranges::count(kSetters, name, &Setter::name) > 0; }
 
-void ApplyPlacement(SceneObject& object, const Markup& attributes) {
+void ApplyPlacement(SceneObject& object, const std::vector<const Markup::Attribute*>& attributes) {
   for (const Setter& setter : kSetters) {
-    const Markup::Attribute* attribute = attributes.Find(setter.name);
-    const Numbers numbers = attribute ? ParseNumbers(*attribute) : Numbers();
+    const auto found = std::ranges::find(attributes, setter.name, &Markup::Attribute::name);
+    const Numbers numbers = found != attributes.end() ? ParseNumbers(**found) : Numbers();
     if (!numbers.empty()) setter.apply(object, numbers);
   }
 }

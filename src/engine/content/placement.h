@@ -7,4 +7,4 @@ class SceneObject;
 
 bool IsPlacementAttribute(std::string_view name);
 // Applies them in a fixed order, whichever way they were written. Throws MarkupError.
-void ApplyPlacement(SceneObject& object, const Markup& attributes);
+void ApplyPlacement(SceneObject& object, const std::vector<const Markup::Attribute*>& attributes);

@@ -211,7 +211,7 @@ void TemplateBuilder::CreateNode(const Markup& markup, Ref<SceneObject> parent) 
 
 void TemplateBuilder::SetAttributes(const Node& node) {
   SceneObject& object = *node.object;
-  Markup placement;
+  std::vector<const Markup::Attribute*> placement;
   for (const auto& attribute : node.markup->attributes) {
     const std::string& name = attribute.name;
     if (name == "name" || name == "layer" || name == "component" || name == "field") continue;
@@ -222,7 +222,7 @@ void TemplateBuilder::SetAttributes(const Node& node) {
     } else if (const FieldSlot slot = FindField(object, name); slot.type) {
       SetFromText(slot, attribute, node.object);
     } else if (IsPlacementAttribute(name)) {
-      placement.attributes.push_back(attribute);
+      placement.push_back(&attribute);
     } else {
       throw MarkupError(attribute.where, fmt::format("{} has no field {}", object.name, name));
     }
