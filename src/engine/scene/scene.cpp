@@ -51,7 +51,9 @@ Scene::Lists Scene::lists_;
 
 struct Scene::Cloner {
   std::unordered_map<Object*, Object*> copies;
-  std::vector<FieldSlot> fields;
+  // The copies' fields are listed again when their references are remapped: a page of the saga map has thirty
+  // thousand, and a list of them all would be memory filled once and thrown away.
+  std::vector<Component*> components;
 
   Ref<SceneObject> CopyTree(const SceneObject& original, SceneObject* parent) {
     Ref<SceneObject> copy = New<SceneObject>();
@@ -81,7 +83,7 @@ struct Scene::Cloner {
     const auto from = FieldsOf(original);
     const auto to = FieldsOf(*copy);
     for (size_t i = 0; i < to.size(); ++i) to[i].type->Copy(to[i].value, from[i].value);
-    fields.insert(fields.end(), to.begin(), to.end());
+    components.push_back(copy.Get());
     return copy;
   }
 
@@ -90,7 +92,9 @@ struct Scene::Cloner {
       const auto copy = copies.find(reference.type->Target(reference.value));
       if (copy != copies.end()) reference.type->Bind(reference.value, copy->second);
     };
-    for (const FieldSlot& field : fields) ForEachReference(field, remap);
+    for (Component* component : components) {
+      for (const FieldSlot& field : FieldsOf(*component)) ForEachReference(field, remap);
+    }
   }
 };
 
