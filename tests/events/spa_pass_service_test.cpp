@@ -70,6 +70,16 @@ TEST_F(SpaPassServiceTest, ThreeLevelsWonByTheBotOpenTiersOneToThree) {
   EXPECT_EQ(Pass().GetCurrentTier(), 4) << "tiers 0 to 3 are open";
 }
 
+// Back in the lobby after a win, the badge's "+10" pops up and shrinks away again: it is not left standing beside it.
+TEST_F(SpaPassServiceTest, TheBadgesBubblePopsUpWithTheLevelsPointsAndGoes) {
+  EXPECT_FALSE(Sees("spa_pass_badge/addAmountBadge")) << "nothing to show before a level";
+  Play("play-to 25\nuntil \"+10\"");
+  EXPECT_TRUE(Sees("spa_pass_badge/addAmountBadge"));
+  Play("wait 2");
+  EXPECT_FALSE(Sees("spa_pass_badge/addAmountBadge"));
+  EXPECT_FALSE(Sees("\"+10\""));
+}
+
 TEST_F(SpaPassServiceTest, ThreeWonLevelsUnlockTiersOneToThree) {
   for (int level = 0; level < 3; ++level) Pass().IncreaseProgress(Pass().GetSpaPassPointsForLevel({}));
   EXPECT_EQ(Pass().GetCurrentTier(), 4);

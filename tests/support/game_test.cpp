@@ -8,12 +8,28 @@
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "drive/script.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/screen_space.h"
 #include "simulation/level/level_event_manager.h"
 
 namespace {
 
 constexpr int kLastLessonIndex = 4;
+constexpr float kFaintestSeenAlpha = 0.01f;
+
+// A group's rectangle may lie on the screen while all that it holds is scaled away or faded out, as a "+N" bubble is
+// between its pops: it is seen only through a mark that something inside it draws. A thing that draws nothing of the
+// interface, such as a figure in the level, is seen wherever its rectangle is.
+bool LeavesAMark(const Ref<SceneObject>& object) {
+  const auto graphics = object->GetComponentsInChildren<Graphic>();
+  if (graphics.empty()) return static_cast<bool>(OnScreen::RectOf(object));
+  return std::ranges::any_of(graphics, [](const Ref<Graphic>& graphic) {
+    return graphic->Enabled() && graphic->HasContent() &&
+           graphic->color.a * GroupEffect::At(graphic->Owner()).alpha >= kFaintestSeenAlpha &&
+           ScreenSpace::IsVisible(graphic->Owner());
+  });
+}
 
 // The first levels teach a new player by hand, and tutorials point at whatever is new. Both would stand in the way of
 // tests about anything else, which set up whatever tutorial they need.
@@ -81,7 +97,10 @@ void GameTest::Play(const std::string& script) {
   Script(game, 1).Run(lines, "script");
 }
 
-bool GameTest::Sees(std::string_view name) { return static_cast<bool>(OnScreen::Find(name)); }
+bool GameTest::Sees(std::string_view name) {
+  const auto found = OnScreen::Find(name);
+  return found && LeavesAMark(found);
+}
 
 std::string GameTest::Quoted(std::string_view text) {
   std::string quoted = "\"";

@@ -18,7 +18,8 @@ class GameTest : public EngineTest {
   void Play(const std::string& script);
   // From a save at that level, into it from the lobby and past its intro.
   void EnterLevel(int level);
-  // Whether something of that name, path or quoted text is on the screen.
+  // Whether something of that name, path or quoted text is on the screen and draws a mark there: a group whose
+  // contents are scaled to nothing or wholly transparent is not seen.
   static bool Sees(std::string_view name);
   // Whether the visible rectangles of two things on the screen meet; false when either is not seen.
   static bool Overlap(std::string_view first, std::string_view second);
