@@ -255,7 +255,10 @@ std::string DollarDashManager::GetProgressText() const {
   if (!isEventAvailable || TierCount() == 0) return "0/0";
   const int32_t base = TierBase(currentDollarDashTier);
   const int32_t target = currentEventCache->rewardBreakpoints.at(currentDollarDashTier);
-  return fmt::format("{}/{}", Data().currentEventPoint - base, target - base);
+  // A level's cash may run past the tier until its prize is claimed; the count shown stops at the goal, and the
+  // points kept are left whole for the tiers after it.
+  const int32_t need = target - base;
+  return fmt::format("{}/{}", std::clamp(Data().currentEventPoint - base, 0, std::max(need, 0)), need);
 }
 
 int64_t DollarDashManager::GetTimeRemaining() const {

@@ -96,7 +96,7 @@ TEST_F(DollarDashTest, ALevelOfTwoHundredFiftyCashReachesOneTierAtATimeAndPaysFi
   EXPECT_EQ(Record().currentEventPoint, 250);
   EXPECT_EQ(Record().currentEventHighestTier, 1) << "one level raises the reported tier by one";
   EXPECT_TRUE(Dash().CanClaimReward());
-  EXPECT_EQ(Dash().GetProgressText(), "250/100");
+  EXPECT_EQ(Dash().GetProgressText(), "100/100") << "the count shown stops at the tier's goal";
 
   const int64_t before = Gems();
   ClaimInWindow(2);
