@@ -114,8 +114,7 @@ TEST_P(ReadableTextInEachLanguage, EveryTextIsReadableOnTheSmallestWindow) {
   Play("tap NearMiss/closeButton\nuntil Defeat\nwait 2");
   Check("a lost level's result");
   // A retry after a loss first suggests a booster.
-  Play(
-      "tap Defeat/retryButton\nuntil Classic/playButton\nwait 1\ntap Classic/playButton\nuntil HintPlayButton\nwait 1");
+  Play("tap Defeat/retryButton\nuntil Classic/playButton\nuntil HintPlayButton\nwait 1");
   Check("the booster hint of a retry");
   Play(
       "tap HintPlayButton\nuntil LevelIntro\ntap LevelIntro\nuntil-gone LevelIntro\nplay-for 200\nuntil Victory\nwait "
@@ -145,8 +144,7 @@ TEST_P(ReadableTextInEachLanguage, TheResultWindowsAreReadableOnTheSmallestWindo
   checked("what giving up a timed level loses", "result_giving_up");
   Play("tap NearMiss/closeButton\nuntil Defeat\nwait 2");
   checked("a timed level lost", "result_defeat_time");
-  Play(
-      "tap Defeat/retryButton\nuntil Classic/playButton\nwait 1\ntap Classic/playButton\nuntil HintPlayButton\nwait 1");
+  Play("tap Defeat/retryButton\nuntil Classic/playButton\nuntil HintPlayButton\nwait 1");
   Play(
       "tap HintPlayButton\nuntil LevelIntro\ntap LevelIntro\nuntil-gone LevelIntro\nplay-for 200\nuntil Victory\nwait "
       "3");
