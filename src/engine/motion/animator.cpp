@@ -36,8 +36,23 @@ void Animator::SetController(Ref<AnimatorController> value) {
 }
 
 Animator::Parameter& Animator::Slot(std::string_view name) {
+  BindSlots();
+  if (const int slot = controller ? controller->SlotOf(name) : -1; slot >= 0) return slots_[slot].second;
   const auto found = parameters_.find(name);
   return found != parameters_.end() ? found->second : parameters_[std::string(name)];
+}
+
+void Animator::BindSlots() {
+  if (slotsOf_ == controller && (!controller || slots_.size() == controller->TestedParameters().size())) return;
+  for (auto& [name, parameter] : slots_) parameters_[std::move(name)] = parameter;
+  slots_.clear();
+  slotsOf_ = controller;
+  if (!controller) return;
+  for (const std::string& name : controller->TestedParameters()) {
+    const auto found = parameters_.find(name);
+    slots_.emplace_back(name, found != parameters_.end() ? found->second : Parameter{});
+    if (found != parameters_.end()) parameters_.erase(found);
+  }
 }
 
 void Animator::SetTrigger(std::string_view name) { Slot(name) = {1, true}; }
@@ -51,6 +66,14 @@ void Animator::SetInteger(std::string_view name, int value) { SetFloat(name, sta
 void Animator::SetFloat(std::string_view name, float value) { Slot(name) = {value, false}; }
 
 float Animator::GetFloat(std::string_view name) const {
+  if (slotsOf_ == controller && controller) {
+    if (const int slot = controller->SlotOf(name); slot >= 0) return slots_[slot].second.value;
+  } else {
+    // Still in the slots of the controller before.
+    for (const auto& [slotName, parameter] : slots_) {
+      if (slotName == name) return parameter.value;
+    }
+  }
   const auto found = parameters_.find(name);
   return found == parameters_.end() ? 0 : found->second.value;
 }
@@ -99,6 +122,7 @@ void Animator::Play(std::string_view state, float normalizedTime) {
 
 void Animator::Rebind() {
   parameters_.clear();
+  for (auto& [name, parameter] : slots_) parameter = {};
   Rewind();
   Begin();
 }
@@ -128,6 +152,9 @@ void Animator::Rewind() {
 
 void Animator::DropTriggers() {
   std::erase_if(parameters_, [](const auto& entry) { return entry.second.isTrigger; });
+  for (auto& [name, parameter] : slots_) {
+    if (parameter.isTrigger) parameter = {};
+  }
 }
 
 // Behaviours and event receivers may deactivate the object and so empty the layers: hence the checks after each.
@@ -144,7 +171,7 @@ void Animator::Advance(float seconds) {
 
 bool Animator::Holds(const AnimatorController::Condition& condition) const {
   using Test = AnimatorController::Condition::Test;
-  const float value = GetFloat(condition.parameter);
+  const float value = slots_[condition.slot].second.value;
   switch (condition.test) {
     case Test::Set: return value != 0;
     case Test::Unset: return value == 0;
@@ -156,6 +183,7 @@ bool Animator::Holds(const AnimatorController::Condition& condition) const {
 }
 
 void Animator::TakeRoute(size_t layer) {
+  BindSlots();
   const Layer current = layers_[layer];
   const float played = FractionPlayed(StateOf(current), current.time);
   for (const auto& route : controller->RoutesFrom(current.state)) {
@@ -164,7 +192,7 @@ void Animator::TakeRoute(size_t layer) {
 
     bool triggered = false;
     for (const auto& condition : route.conditions) {
-      Parameter& parameter = Slot(condition.parameter);
+      Parameter& parameter = slots_[condition.slot].second;
       if (!parameter.isTrigger) continue;
       parameter = {};
       triggered = true;

@@ -72,6 +72,8 @@ class Animator final : public Component {
   };
 
   Parameter& Slot(std::string_view name);
+  // Gives the parameters that the controller tests their places, after a change of controller.
+  void BindSlots();
   const AnimatorState& StateOf(const Layer& layer) const { return controller->states[layer.state]; }
   void Begin();
   void Rewind();
@@ -85,7 +87,11 @@ class Animator final : public Component {
   OptionalRef<AnimatorController> controller;
   FIELDS(controller, speed, realTime)
 
+  // Those that the controller tests are in its slots, found without their names by its conditions in every frame;
+  // the rest, and all of them while no slots are bound to the controller, by name.
   std::map<std::string, Parameter, std::less<>> parameters_;
+  std::vector<std::pair<std::string, Parameter>> slots_;
+  Ref<AnimatorController> slotsOf_;
   std::vector<Layer> layers_;
   std::unique_ptr<Pose> pose_;
   float blend_ = 0;  // Of the last change of state.

@@ -98,6 +98,8 @@ AnimatorController::Condition AnimatorController::ParseCondition(std::string_vie
       throw std::runtime_error(fmt::format("\"{}\" compares with no number", text));
     }
   }
-  parameters_.insert(condition.parameter);
+  const auto [slot, added] = parameters_.try_emplace(condition.parameter, static_cast<int>(parameterNames_.size()));
+  if (added) parameterNames_.push_back(condition.parameter);
+  condition.slot = slot->second;
   return condition;
 }

@@ -1,7 +1,7 @@
 // The states of an Animator and the ways between them. docs/motion.md gives the format.
 #pragma once
 
-#include <set>
+#include <map>
 
 #include "engine/motion/animation_clip.h"
 
@@ -47,6 +47,7 @@ class AnimatorController : public Asset {
     std::string parameter;
     Test test = Test::Set;
     float operand = 0;
+    int slot = 0;  // The parameter's place among those that the controller tests.
   };
   struct Route {
     int to = 0;
@@ -66,6 +67,12 @@ class AnimatorController : public Asset {
   // -1 for an unknown name.
   int StateIndex(std::string_view name) const;
   bool Tests(std::string_view parameter) const { return parameters_.contains(parameter); }
+  // The parameters that it tests, each in the place that its conditions name; -1 for one that it does not test.
+  const std::vector<std::string>& TestedParameters() const { return parameterNames_; }
+  int SlotOf(std::string_view parameter) const {
+    const auto found = parameters_.find(parameter);
+    return found == parameters_.end() ? -1 : found->second;
+  }
   const std::vector<int>& EntryStates() const { return entryStates_; }  // One for each layer.
   const std::vector<Route>& RoutesFrom(int state) const { return routes_.at(state); }
 
@@ -77,7 +84,8 @@ class AnimatorController : public Asset {
   int RequireState(const std::string& name) const;
   Condition ParseCondition(std::string_view text);
 
-  std::set<std::string, std::less<>> parameters_;
+  std::map<std::string, int, std::less<>> parameters_;
+  std::vector<std::string> parameterNames_;
   std::vector<int> entryStates_;
   std::vector<std::vector<Route>> routes_;
 };

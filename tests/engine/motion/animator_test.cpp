@@ -106,6 +106,26 @@ TEST_F(AnimatorTest, RankedStatesFollowTheirConditionsAndLaterLayersWin) {
   EXPECT_EQ(State(), "Idle");
 }
 
+// What the code set holds across a change of controller, for parameters that the new one tests and for the rest.
+TEST_F(AnimatorTest, ParametersSetUnderOneControllerHoldUnderTheNext) {
+  animator->SetFloat("Speed", 3);
+  Use("<states name='Lit' when='Lamp'/><states name='Idle'/>", "ranked='true'");
+  animator->SetBool("Lamp", true);
+  StepFrames();
+  EXPECT_EQ(State(), "Lit");
+  Use("<states name='Run' when='Speed>2'/><states name='Dark' when='!Lamp'/><states name='Idle'/>", "ranked='true'");
+  EXPECT_TRUE(animator->GetBool("Lamp")) << "read before the next frame";
+  StepFrames();
+  EXPECT_EQ(State(), "Run");
+  animator->SetFloat("Speed", 1);
+  StepFrames();
+  EXPECT_EQ(State(), "Idle") << "the lamp went out with the change";
+  EXPECT_EQ(animator->GetFloat("Speed"), 1);
+  Use("<states name='Lit' when='Lamp'/><states name='Idle'/>", "ranked='true'");
+  StepFrames();
+  EXPECT_EQ(State(), "Lit");
+}
+
 TEST_F(AnimatorTest, MistakesInAControllerRefuseIt) {
   for (const char* state : {"<states name='A' next='B'/>", "<states name='A' when='X=y'/>",
                             "<states name='A'><tracks property='girth' keys='1'/></states>",
