@@ -67,9 +67,11 @@ Task<> SpaPassBadgeView::AnimateProgress(float from, float to, float duration, i
   if (IsAlive()) currentFill->fillAmount = to;
 }
 
-// When the pass runs out with the lobby open, the list is refreshed at once so that the next pass shows.
+// When the pass runs out with the lobby open, the list is refreshed at once so that the next pass shows. The text is
+// written again only when the count of whole seconds left has changed, as no shorter change can show in it.
 Task<> SpaPassBadgeView::UpdateTimer(DateTime endTime, CancellationToken token) {
   const auto left = [endTime] { return endTime - G::time->NowDateTime(); };
+  const auto wholeSeconds = [&left] { return left().ticks / TimeSpan::kTicksPerSecond; };
   timeText->SetText(ToPrettySimpleTime(left()));
   if (left() < TimeSpan{}) co_return;
   while (!token.IsCancelled() && IsAlive()) {
@@ -79,6 +81,7 @@ Task<> SpaPassBadgeView::UpdateTimer(DateTime endTime, CancellationToken token) 
       G::spaPassHandler->UpdateBadge();
       co_return;
     }
-    co_await NextFrame(token);
+    const int64_t shown = wholeSeconds();
+    co_await Until([&] { return wholeSeconds() != shown || left() < TimeSpan{}; }, token);
   }
 }
