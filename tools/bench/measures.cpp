@@ -118,11 +118,19 @@ void MeasureCrowdedLevel() {
   Session session(level);
   std::optional<FloorPicture> floor;  // once the first picture has made the GL context
   Series logic, pictures, floors, ratios, drawCalls;
-  double frameStart = 0;
-  session.game.beforeFrame.Add([&] { frameStart = ThreadMs(); });
+  double frameStart = 0, wallStart = 0, firstWall = 0;
+  session.game.beforeFrame.Add([&] {
+    frameStart = ThreadMs();
+    wallStart = WallMs();
+  });
   session.game.afterFrame.Add([&] {
     if (!IsLevelRunning()) return;
     logic.Add(ThreadMs() - frameStart);
+    if (logic.Count() == 1) firstWall = wallStart;
+    if (logic.Last() > SlowMs()) {
+      fmt::print(stderr, "slow logic frame from {:.6f} to {:.6f} s: {:.3f} ms\n", wallStart / 1e3, WallMs() / 1e3,
+                 logic.Last());
+    }
     if (logic.Count() % kFramesPerPicture != 0) return;
     const double pictureStart = WallMs();
     drawCalls.Add(DrawOffscreen());
@@ -132,6 +140,8 @@ void MeasureCrowdedLevel() {
     ratios.Add(pictures.Last() / floors.Last());
   });
   PlayTo(session.game, level + 1);
+  if (std::isfinite(SlowMs()))
+    fmt::print(stderr, "level ran from {:.6f} to {:.6f} s\n", firstWall / 1e3, WallMs() / 1e3);
 
   Report("logic_ms_median", logic);
   Report("logic_ms_p99", logic.Percentile(0.99));
