@@ -7,6 +7,7 @@
 #include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
+#include "meta/saga/saga_map_service.h"
 #include "simulation/level/level_data_storage.h"
 #include "simulation/level/win_condition_manager.h"
 #include "support/game_test.h"
@@ -210,5 +211,30 @@ TEST_P(LevelEndPiggyTest, AFillingPiggyShowsItsBarAndItsLineApart) {
 }
 INSTANTIATE_TEST_SUITE_P(Languages, LevelEndPiggyTest,
                          testing::Values(LangSupport::EN, LangSupport::FR, LangSupport::JA));
+
+// A hard level's tag leans in the corner of its result, clear of the first goal's icon in every language, the French
+// "not enough coins" being the longest of those lines.
+class HardLevelTagTest : public GameTest, public testing::WithParamInterface<LangSupport> {};
+
+TEST_P(HardLevelTagTest, TheTagOfAHardLevelKeepsClearOfTheFirstGoal) {
+  Screen::Resize(1218, 562);
+  EnterLevel(220);
+  Play("wait 2");
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  G::levelFinishedWindowFactory->OnLevelEnded(G::sagaMapService->GetMaxCompletedLevel(), false, 0, {}, {},
+                                              G::levelProgress, 0, 0);
+  Play("until Defeat\nwait 3");
+  Play(fmt::format("shot {}", PicturePath(fmt::format("hard_level_{}.png", EnumName(GetParam())))));
+  const auto tag = OnScreen::RectOf(OnScreen::Find("hardLevelBanner"));
+  const auto icon = OnScreen::RectOf(OnScreen::Find("Defeat/goalItems/image"));
+  ASSERT_TRUE(tag && icon);
+  EXPECT_LT(tag->max.x, icon->min.x) << "the tag ends at " << tag->max.x << ", the icon starts at " << icon->min.x;
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HardLevelTagTest,
+                         testing::Values(LangSupport::EN, LangSupport::FR, LangSupport::JA),
+                         [](const auto& language) { return std::string(EnumName(language.param)); });
 
 }  // namespace
