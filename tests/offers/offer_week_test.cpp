@@ -24,6 +24,7 @@
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_popup.h"
 #include "ui/lobby/lobby_ui.h"
+#include "ui/results/level_finished_window_factory.h"
 
 namespace {
 
@@ -259,6 +260,21 @@ TEST_F(OfferWeekTest, AFullPiggyBankWithoutABadgeIsStillSeenBeforeItsDayEnds) {
   EXPECT_LT(G::time->NowDateTime(), full->EndsAt);
   EXPECT_FALSE(Sees("piggyBadgeButton"));
   EXPECT_THAT(opened, testing::Contains("PiggyWindow")) << "the lobby opens the pot by itself in its last hour";
+}
+
+// The win that makes the pot buyable shows it beside the result with its day's countdown, and opens its window over
+// the result: a player whose lobby has no slot left for the pot's badge sees it here first.
+TEST_F(OfferWeekTest, TheWinThatMakesThePiggyBankBuyableShowsItsCountdownAndOpensItsWindowOverTheResult) {
+  EnterLevel(41);
+  PiggyService& piggy = *G::piggyService;
+  for (int win = 0; win < 12; ++win) piggy.AddVictory();
+  ASSERT_EQ(piggy.GetCurrentGems(), 300);
+  ASSERT_EQ(piggy.cachedPreviousValue, 275);
+  G::levelFinishedWindowFactory->OnLevelEnded({}, true, 1, {}, {}, G::levelProgress, 0, 0);
+  Play("until Victory\nuntil openPiggyBankButton\nuntil PiggyWindow/canBuyButton\nwait 1");
+  Picture("piggy_over_the_result");
+  EXPECT_TRUE(Sees("Victory/canCollectContainer"));
+  Play("expect Victory/piggyBadge \"23h 59m\"\nexpect Victory/piggyBadge \"300 / 400\"");
 }
 
 // The week's sales unlock at level 66: from there, a day at a time, each as it comes, one of each kind bought in the
