@@ -11,7 +11,8 @@ def worded(key, patterns, names):
     copy(key, *(pattern.replace("*", name) for pattern, name in zip(patterns, names)))
 
 
-SUPPLIES = ("* Supplies", "*用品", "Produits : *")
+# The word joiner keeps the two letters of 用品 together, so that a long name does not leave 品 alone on a line.
+SUPPLIES = ("* Supplies", "*用\u2060品", "Produits : *")
 # A katakana word stays on one line, and a drink's name with the counter after it is one long katakana run: the
 # invisible space between them lets a card break the name there rather than shrink it past reading.
 COUNTER = ("* Counter", "*\u200bカウンター", "Comptoir : *")
