@@ -1,7 +1,8 @@
 """The home's pictures for its windows: the lobby's door, the room and house cards, the slot marks and the buttons."""
 
 from art import CORAL, CREAM, GOLD, GREEN, PLUM, TEAL, WHITE, circle, darker, emoji, glossy, group, icon, label, lighter, path, rect, star, svg
-from kit.drawn_icons import door, folded_map, framed, gift, house, leafy_tree, mark, padlock, score_star, shopping_bags, tulip
+from kit.drawn_icons import (door, folded_map, framed, gift, house, leafy_tree, mark, padlock, pointing_hand, score_star,
+                             shopping_bags, tulip)
 from kit.drawn_only import refuse_emoji
 from rules import sprite
 
@@ -36,7 +37,7 @@ def choice_button(fill, stroke):
 CHECK = "M56 104 L88 136 L146 66"
 sprite("home_decor_button_check", choice_button(GREEN, CHECK))
 sprite("home_decor_button_check_disabled", choice_button(GREY, CHECK))
-sprite("home_decor_tap_hand", icon("👆", 200))
+sprite("home_decor_tap_hand", framed(pointing_hand(down=False)))
 for category in ROOM_ORDER:
     main = next(s.category for s in ROOM_SLOTS[category] if s.mandatory and s.category in KINDS and not s.category.endswith("paint"))
     sprite(f"home_decor_icon_homedecor_{category}", framed(furniture(main), disc="#FFE1B5", badge="ℹ️", size=160))
@@ -90,8 +91,9 @@ sprite(f"home_decor_image_home_{len(HOUSES) + 1}", svg(
     path("M120 190 L320 70 L520 190 Z", "#C9BDB0"), mark(barrier, 320, 250, 150), mark(crane, 110, 260, 120)))
 
 # The lobby's button to the home, the way back to the map, the rooms, the shop, the reward, the home's stars and lock, the
-# room's choice buttons and the building site of a home or a room still to come are drawn as the lobby's own buttons are.
-refuse_emoji(drawn={"home_decor_lobby_button", "home_decor_icon_back", "home_decor_icon_rooms", "home_decor_icon_shop",
+# room's choice buttons, the hand that points at a spot to furnish and the building site of a home or a room still to come
+# are drawn as the lobby's own buttons are.
+refuse_emoji(drawn={"home_decor_lobby_button", "home_decor_tap_hand", "home_decor_icon_back", "home_decor_icon_rooms", "home_decor_icon_shop",
                     "home_decor_icon_reward", "home_decor_star", "home_decor_icon_lock", "home_decor_button_check",
                     "home_decor_button_check_disabled", "home_decor_icon_construction", "home_decor_image_room_comingsoon",
                     f"home_decor_image_home_{len(HOUSES) + 1}"})

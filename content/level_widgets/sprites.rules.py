@@ -39,10 +39,10 @@ sprite("widget_cloud", svg(120, 110, group(circle(36, 44, 27, WHITE), circle(60,
 sprite("widget_sparkle", svg(64, 64, star(32, 32, 30, WHITE, points=4, inner=0.35)))
 named("queue_marker", marker(TEAL))
 named("queue_marker_assistant", marker(LILAC))
-# The signs over guests and stations, drawn in the kit's style. The alert and the tutorial's pointing hand stay emoji:
-# they stand for nothing of the game's own.
-for name, glyph in {"alert": "❗", "hand": "👆"}.items():
-    sprite(f"widget_{name}", icon(glyph))
+# The signs over guests and stations, drawn in the kit's style. The alert stays an emoji: it stands for nothing of the
+# game's own. The hand that shows a drag is the lessons' hand, its tip at the pivot of its template.
+sprite("widget_alert", icon("❗"))
+sprite("widget_hand", framed(pointing_hand(down=False)))
 SIGNS = {"bolt": bolt, "hungry": yummy_face, "crown": crown, "guests": two_guests, "happy": smile, "hourglass": hourglass,
          "like": thumbs_up, "love": sparkling_heart, "money": coin_pair, "notice": eyes, "palm": open_hand, "shield": shield,
          "smell": queasy_face, "stop": stop_sign, "toddler": baby, "work": raised_hands,
@@ -87,4 +87,4 @@ for map_index in range(MAP_COUNT):
     named(f"ui_common_income_icon_{map_index}", svg(128, 128, group(*(pair(*place) for place in HEAPS[1]), transform="scale(0.5)")))
     copy(f"FloatingText_Gameplay_VIP_Tip_Cash_{map_index}", "<sprite name=coin> x{0}")
 
-refuse_emoji(generic={"widget_alert", "widget_hand"})
+refuse_emoji(generic={"widget_alert"})

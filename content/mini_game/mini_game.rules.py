@@ -8,8 +8,8 @@ from art import *
 from bingo.art import lotus
 from home_decor.furniture_icons import furniture
 from kit.drawn_icons import (WOOD, bamboo, blossom, bubble_bath, butterfly, cactus, candle, crescent_moon, framed, hamper,
-                             hibiscus, lavender, lotion, mark, palm, sauna_bucket, score_star, smoothie, soap, sparkle, sponge,
-                             tea_bowl, tulip, wave)
+                             hibiscus, lavender, lotion, mark, palm, pointing_hand, sauna_bucket, score_star, smoothie, soap,
+                             sparkle, sponge, tea_bowl, tulip, wave)
 from kit.drawn_only import refuse_emoji
 from mini_game.art import bee, bird, bubbles, chair, fountain, juice_box, lantern, lounger, sun, sunset_picture
 from rules import *
@@ -86,10 +86,10 @@ for stage, (name, wall, floor, spots) in enumerate(ROOMS):
 
 # The sparkle over a spot still to furnish.
 sprite("mini_game_prop", framed(sparkle()))
-sprite("mini_game_hand", icon("👆"))
+sprite("mini_game_hand", framed(pointing_hand(down=False)))
 # The reward window shows the win streak's chest of the milestone at hand; before the win streak's pictures have come it
 # shows this one, the same chest in the room's pink with a sparkle rising out of it.
 sprite("mini_game_reward_chest", svg(*BOX_SIZE, *chest_box("#FF9EC4", sparkle)))
 sprite("mini_game_reward_lid", svg(*LID_SIZE, *chest_lid("#FF9EC4")))
-# The decorations, the sparkle and the chest are drawn; the tapping hand stays a generic sign.
-refuse_emoji(generic={"mini_game_hand"})
+# The decorations, the sparkle, the chest and the tapping hand are drawn.
+refuse_emoji()

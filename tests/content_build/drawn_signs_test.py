@@ -1,14 +1,15 @@
 """Puts a stock emoji back in place of one drawing of the real rule files at a time, and expects the content build to stop
 at that sprite: the lobby's buttons, the currencies, the medals, the locks, the pass's ticket, the customers, the VIPs'
 missions and skills, the book's patterns, letter and favourite, the lobby's event flower, the no-ads pack's television,
-the wellness gift's sprig, the homes' building sites, the win streak's and the sales' pictures, and the collections' cards
-stay drawn."""
+the wellness gift's sprig, the homes' building sites, every pointing hand, the win streak's and the sales' pictures, and
+the collections' cards stay drawn."""
 
 import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
+from xml.etree import ElementTree
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -117,7 +118,19 @@ FAULTS = [
     ("win_streak/pictures.rules.py", "mark(padlock, 150, 150, 110)", 'emoji("🔒", 150, 150, 110)', "ui_winstreakbuff_image_itemtray_cover_1"),
     ("home_decor/ui.rules.py", "framed(barrier(), size=160)", 'icon("🚧", 160)', "home_decor_icon_construction"),
     ("home_decor/ui.rules.py", "mark(barrier, 240, 160, 150)", 'emoji("🚧", 240, 160, 150)', "home_decor_image_room_comingsoon"),
+    ("lobby/lobby.rules.py", "framed(pointing_hand(down=False))", 'icon("👆")', "lobby_tap_hand"),
+    ("tutorials/sprites.rules.py", "framed(pointing_hand(down=False))", 'svg(160, 160, emoji("👆", 80, 80, 150))', "tutorial_finger"),
+    ("level_widgets/sprites.rules.py", '"widget_hand", framed(pointing_hand(down=False))', '"widget_hand", icon("👆")', "widget_hand"),
+    ("mini_game/mini_game.rules.py", '"mini_game_hand", framed(pointing_hand(down=False))', '"mini_game_hand", icon("👆")',
+     "mini_game_hand"),
+    ("home_decor/ui.rules.py", '"home_decor_tap_hand", framed(pointing_hand(down=False))', '"home_decor_tap_hand", icon("👆", 200)',
+     "home_decor_tap_hand"),
 ]
+
+# The upright pointing hands, and where the fingertip of their drawing is, as fractions of the picture from its bottom
+# left corner: a template that places one by its pivot points with the tip. The lessons' test sees the tip land.
+UPRIGHT_HANDS = {"tutorial_finger", "widget_hand", "home_decor_tap_hand", "mini_game_hand", "lobby_tap_hand"}
+FINGERTIP = "0.33 0.99"
 
 
 def build_with(rule_file, sound, spoilt):
@@ -142,6 +155,16 @@ class DrawnSignsTest(unittest.TestCase):
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn(f"content/{rule_file}:", result.stderr)
                 self.assertIn(f"the sprite '{sprite}' is drawn in the kit's style", result.stderr)
+
+    def test_a_hand_placed_by_its_pivot_points_with_its_fingertip(self):
+        placed = 0
+        for template in sorted((ROOT / "content").rglob("*.xml")):
+            for element in ElementTree.parse(template).iter():
+                if element.get("sprite") in UPRIGHT_HANDS and element.get("pivot"):
+                    placed += 1
+                    with self.subTest(f"{template.relative_to(ROOT)}: {element.get('sprite')}"):
+                        self.assertEqual(element.get("pivot"), FINGERTIP)
+        self.assertGreaterEqual(placed, 5, "the lessons' fingers, the drag hint's hand and the home's reminder")
 
     def test_the_drawings_as_they_are_build(self):
         result = build_with("lobby/lobby.rules.py", "framed(folded_map(), disc=SKY)", "framed(folded_map(), disc=SKY)")
