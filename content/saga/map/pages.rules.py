@@ -44,9 +44,9 @@ COUNTER_BOTTOM = -153    # From a chest pin to the bottom of its key counter.
 # round buttons and Play the bottom 240: a chest with its hand and its count keeps to the band between.
 FREE_TOP = 1125 / 2 - 200
 FREE_BOTTOM = -1125 / 2 + 240
-# The bubble of what a level brings stands above its pin, its gift box and its hand, or, where that would reach under the
-# bar of counters, below the pin's marks.
-BUBBLE_ABOVE = 225
+# The bubble of what a level brings stands above its pin, its gift box and its hand (whose top reaches 189 units up as it
+# pulses), or, where that would reach under the bar of counters, below the pin's marks.
+BUBBLE_ABOVE = 270
 BUBBLE_BELOW = -200
 BUBBLE_HALF = 75
 CHEST_LOWEST = FREE_BOTTOM - COUNTER_BOTTOM + 10

@@ -329,8 +329,8 @@ TEST_F(SagaMapTest, TheRatingPopupReopensThePreLevelWindowOfTheLevelTappedLast) 
 
 // What a level brings stands in a bubble above its pin, clear of its number, or below it where above would reach under
 // the top of the screen's buttons; and the hand over the level to play points from beside its gift box rather than
-// behind it. Levels 25, 413 and 790 each show bubbles beside the one to play, and 790 is to be played with a gift box;
-// the widest screen is the shortest.
+// behind it, and clear of the bubble over the same pin. Levels 25, 413 and 790 each show bubbles beside the one to
+// play, 226 and 721 open a station each, and 790 is to be played with a gift box; the widest screen is the shortest.
 constexpr int kBoxedLevel = 790;
 
 class SagaMapPinTest : public GameTest, public testing::WithParamInterface<int> {};
@@ -361,6 +361,7 @@ TEST_P(SagaMapPinTest, BubblesStandClearOfTheNumbersAndButtonsAndTheGiftBoxClear
         if (!bubble || !OnScreen::RectOf(bubble)) continue;
         ++bubbles;
         EXPECT_FALSE(meet(bubble, OnScreen::RectOf(pin->title->Owner()))) << "level " << number;
+        if (number == std::to_string(level)) EXPECT_FALSE(meet(bubble, OnScreen::RectOf(pin->pointer))) << "the hand";
         for (const auto& [name, rect] : buttons) EXPECT_FALSE(meet(bubble, rect)) << "level " << number << ", " << name;
       }
     }
@@ -375,7 +376,7 @@ TEST_P(SagaMapPinTest, BubblesStandClearOfTheNumbersAndButtonsAndTheGiftBoxClear
   }
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
-INSTANTIATE_TEST_SUITE_P(Levels, SagaMapPinTest, testing::Values(25, 413, 790));
+INSTANTIATE_TEST_SUITE_P(Levels, SagaMapPinTest, testing::Values(25, 226, 413, 721, 790));
 
 // At the end of a map the strip stops at its last page. The last level, the one to play, must still come to rest clear
 // of Play, and the way to the next map clear of both.
