@@ -218,6 +218,28 @@ TEST_P(ReadableTextInEachLanguage, TheManagerCardBeforeALevelIsReadableAndInside
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
+// The world map at the saga's end, every map open, from its first card to the card of the maps still to come; and the
+// collection book there.
+TEST_P(ReadableTextInEachLanguage, TheWorldMapAndTheBookAtTheEndAreReadableOnTheSmallestWindow) {
+  for (const int height : {768, WindowLimits::kLeastHeight}) {
+    Screen::Resize(WindowLimits::kLeastWidth, height);
+    Play("start-at 835\nuntil playButton\nwait 2");
+    Zoq::Copy()->ChangeLanguage(GetParam(), false);
+    Play("wait 1\ntap sagaMapButton\nuntil SagaWorldMapWindow\nwait 2");
+    Check(fmt::format("the world map, {} tall", height));
+    Play("drag Cell_3 Cell_0\nwait 2");
+    Check(fmt::format("the end of the world map, {} tall", height));
+    Play("tap closeButton\nuntil-gone SagaWorldMapWindow\ntap bookButton\nuntil CollectionBookPopup\nwait 1");
+    Check(fmt::format("the book's VIPs at the end, {} tall", height));
+    Play("tap buttonTabManager\nwait 1");
+    Check(fmt::format("the book's managers at the end, {} tall", height));
+    Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+    game.Quit();
+    std::filesystem::remove_all(game.Options().dataFolder);
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
 // The wheel, the cards, the bingo and the teams, each from its button in the lobby.
 TEST_P(ReadableTextInEachLanguage, TheWheelCardsBingoAndTeamsAreReadableOnTheSmallestWindow) {
   Screen::Resize(WindowLimits::kLeastWidth, 768);
