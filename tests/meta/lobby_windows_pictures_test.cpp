@@ -40,22 +40,10 @@ class LobbyWindowsPictures : public WindowPicturesTest {
     if (const char* folder = std::getenv("SPA_TEST_PICTURES"); folder && *folder)
       Play(fmt::format("shot {}/{}_{}_{}x{}.png", folder, name, EnumName(GetParam()), width, height));
   }
-  // The texts inside that object drawn less than 12 pixels tall, as "text (pixels)".
-  static std::vector<std::string> TooSmallIn(std::string_view name) {
-    constexpr float kLeastPixels = 12;
-    std::vector<std::string> found;
-    const auto root = OnScreen::Find(name);
-    if (!root) return {"nothing called " + std::string(name)};
-    for (const auto& label : root->GetComponentsInChildren<Text>()) {
-      const Ref<SceneObject> object = label->Owner();
-      if (label->PlainText().empty() || !ScreenSpace::IsVisible(object) || object->Size().y <= 0) continue;
-      const float pixels = label->DrawnFontSize() * ScreenSpace::RectOf(object).Height() / object->Size().y;
-      if (pixels + 0.05f < kLeastPixels) found.push_back(fmt::format("\"{}\" ({:.1f})", label->PlainText(), pixels));
-    }
-    return found;
-  }
   void ReadableAt(std::string_view name, int width, int height) {
-    const auto small = TooSmallIn(name);
+    const auto window = OnScreen::Find(name);
+    ASSERT_TRUE(window) << name << ", " << Where(width, height);
+    const auto small = TextsTooSmall(window);
     EXPECT_TRUE(small.empty()) << name << ", " << Where(width, height) << ": "
                                << fmt::format("{}", fmt::join(small, ", "));
   }

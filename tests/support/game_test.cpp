@@ -11,12 +11,14 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
 #include "simulation/level/level_event_manager.h"
 
 namespace {
 
 constexpr int kLastLessonIndex = 4;
 constexpr float kFaintestSeenAlpha = 0.01f;
+constexpr float kLeastReadablePixels = 12;
 
 // A group's rectangle may lie on the screen while all that it holds is scaled away or faded out, as a "+N" bubble is
 // between its pops: it is seen only through a mark that something inside it draws. A thing that draws nothing of the
@@ -100,6 +102,19 @@ void GameTest::Play(const std::string& script) {
 bool GameTest::Sees(std::string_view name) {
   const auto found = OnScreen::Find(name);
   return found && LeavesAMark(found);
+}
+
+std::vector<std::string> GameTest::TextsTooSmall(const Ref<SceneObject>& root) {
+  std::vector<std::string> found;
+  for (const auto& label : root->GetComponentsInChildren<Text>()) {
+    const Ref<SceneObject> object = label->Owner();
+    if (label->PlainText().empty() || !ScreenSpace::IsVisible(object) || object->Size().y <= 0) continue;
+    const float pixelsPerUnit = ScreenSpace::RectOf(object).Height() / object->Size().y;
+    const float pixels = label->DrawnFontSize() * pixelsPerUnit;
+    if (pixels + 0.05f < kLeastReadablePixels)
+      found.push_back(fmt::format("\"{}\" ({:.1f}) in {}", label->PlainText(), pixels, object->Path()));
+  }
+  return found;
 }
 
 std::string GameTest::Quoted(std::string_view text) {

@@ -31,23 +31,12 @@
 
 namespace {
 
-constexpr float kLeastPixels = 12;
-
 class ReadableTextTest : public GameTest {
  protected:
   // What on the screen is drawn too small to read, as "text (pixels) in path".
   static std::vector<std::string> TooSmall() {
     std::vector<std::string> found;
-    for (const auto& root : Scene::Roots()) {
-      for (const auto& label : root->GetComponentsInChildren<Text>()) {
-        const Ref<SceneObject> object = label->Owner();
-        if (label->PlainText().empty() || !ScreenSpace::IsVisible(object) || object->Size().y <= 0) continue;
-        const float pixelsPerUnit = ScreenSpace::RectOf(object).Height() / object->Size().y;
-        const float pixels = label->DrawnFontSize() * pixelsPerUnit;
-        if (pixels + 0.05f < kLeastPixels)
-          found.push_back(fmt::format("\"{}\" ({:.1f}) in {}", label->PlainText(), pixels, object->Path()));
-      }
-    }
+    for (const auto& root : Scene::Roots()) std::ranges::move(TextsTooSmall(root), std::back_inserter(found));
     return found;
   }
   void Check(const std::string& where) {
