@@ -7,6 +7,7 @@
 #include "commerce/shop/shop_service.h"
 #include "commerce/store/iap_source_reason.h"
 #include "engine/core/class_registry.h"
+#include "engine/ui/canvas_group.h"
 #include "framework/time_manager.h"
 #include "offers/offer_handler.h"
 #include "offers/offer_view_data.h"
@@ -17,6 +18,8 @@
 REGISTER_CLASS(SpecialOfferUi, UIPopup);
 
 namespace {
+
+constexpr float kSideCardAlpha = 0.7f;
 
 // Manager offers have windows of their own.
 bool HasNoItem(OccasionType type) {
@@ -89,17 +92,19 @@ void SpecialOfferUi::OnPurchaseHandled(const std::string& reasonSource) {
 }
 
 void SpecialOfferUi::ScrollOffer(ScrollDirection direction) {
-  if (loadingOffer || !CanSwitchOffers() || offers.empty()) return;
+  if (loadingOffer || !CanSwitchOffers()) return;
   offerIndex += direction == ScrollDirection::Left ? -1 : 1;
   if (offerIndex < 0) offerIndex = static_cast<int32_t>(offers.size()) - 1;
   if (offerIndex >= std::ssize(offers)) offerIndex = 0;
   Detach(ShowAllOffers());
 }
 
-bool SpecialOfferUi::CanSwitchOffers() const { return container->ChildCount() > 1; }
+// The offers that have a card count, not the container's children: a card that is being replaced stays among them
+// until the frame ends, and a window opened again still holds the cards of its last offers when the pass starts.
+bool SpecialOfferUi::CanSwitchOffers() const {
+  return std::ranges::count_if(offers, [](const OfferViewData& offer) { return !HasNoItem(offer.Type); }) > 1;
+}
 
-// Whether the sides are built follows the children that the container has as the pass starts, not the number of
-// offers: with only its own main item there, the sides stay empty.
 Task<> SpecialOfferUi::ShowAllOffers() {
   container->SetActive(false);
   loadingOffer = true;
@@ -178,10 +183,18 @@ void SpecialOfferUi::CleanUpSideOffers() {
   }
 }
 
+// The cards beside the middle one are a glimpse of the offers to come, faded and out of reach: the arrows over them
+// are the way to those offers, and only the middle card is bought from or closed.
 void SpecialOfferUi::SortOfferViewObjects() {
   int sibling = 0;
   for (const Place* place : {&left, &main, &right}) {
-    if (place->item) place->item->Owner()->SetSiblingIndex(sibling++);
+    if (!place->item) continue;
+    const Ref<SceneObject> card = place->item->Owner();
+    card->SetSiblingIndex(sibling++);
+    Ref<CanvasGroup> group = card->GetComponent<CanvasGroup>();
+    if (!group) group = card->AddComponent<CanvasGroup>();
+    group->alpha = place == &main ? 1 : kSideCardAlpha;
+    group->interactable = place == &main;
   }
 }
 
