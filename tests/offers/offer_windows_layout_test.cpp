@@ -520,7 +520,20 @@ TEST_P(OfferWindowsLayoutTest, TheExtraCustomersBadgeStandsBesideTheNearMissWind
     EXPECT_FALSE(Overlap("moreCustomersBadge", "NearMiss/Frame"));
     EXPECT_FALSE(Overlap("NearMiss/timeLeftText", "NearMiss/Frame"));
   });
-  CheckWindow("more_customers_offer", "tap moreCustomersBadge\nuntil MoreCustomersSpecialOffer/buyButton");
+  const std::string outOfCustomers = OnScreen::TextsOf(OnScreen::Find("NearMiss")).at(0);
+  // The badge's discount is shown again in the offer, against the price that it takes off; and the offer's title
+  // is no echo of the near-miss window's, as French once made it, where "Plus de clients !" says both.
+  Play("tap moreCustomersBadge\nuntil MoreCustomersSpecialOffer/buyButton\nwait 1.5");
+  InEachSize("more_customers_offer", [&outOfCustomers] {
+    ExpectTopWindowsTextsApart();
+    EXPECT_TRUE(SeesWhole("MoreCustomersSpecialOffer/oldPriceText"));
+    EXPECT_EQ(OnScreen::TextsOf(OnScreen::Find("MoreCustomersSpecialOffer/oldPriceText")),
+              std::vector<std::string>{"$3.99"});
+    EXPECT_EQ(OnScreen::TextsOf(OnScreen::Find("MoreCustomersSpecialOffer/discountText")),
+              std::vector<std::string>{"-50%"});
+    EXPECT_NE(OnScreen::TextsOf(OnScreen::Find("MoreCustomersSpecialOffer")).at(0), outOfCustomers);
+  });
+  CloseEveryWindow();
 }
 
 // Each of the week's sales, as its badge opens it on its days: its texts apart and its buttons whole.
