@@ -23,6 +23,8 @@
 #include "meta/collection_book/collection_book_regular_view.h"
 #include "meta/collection_book/vip_unlocked_popup.h"
 #include "meta/saga/saga_map_level_view.h"
+#include "meta/saga/saga_map_service.h"
+#include "offers/special_offer_manager_all_pack_popup.h"
 #include "support/game_test.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/animation/ui_animation_view.h"
@@ -359,6 +361,31 @@ TEST_F(CollectionBookWindowsTest, ACountStopsAtItsLevelAndTheManagersPageShowsNo
   EXPECT_FALSE(Sees(full));
   for (const auto& text : OnScreen::TextsOf(OnScreen::Find("CollectionBookPopup")))
     EXPECT_EQ(text.find('/'), std::string::npos) << text;
+}
+
+// A manager of a spa still to come shows her locked panel and no hire button: nothing where the button would stand
+// opens an offer, while one who can be hired opens hers.
+TEST_F(CollectionBookWindowsTest, OnlyAManagerWhoCanBeHiredHasAHireButton) {
+  StartAt(66);
+  const int reached = G::sagaMapService->GetMaxTotalUnlockedLevel();
+  const ManagerGeneralInfo *locked = nullptr, *open = nullptr;
+  for (const auto& [groupId, managers] : Book().GetGroupedManager()) {
+    for (const ManagerGeneralInfo& manager : managers) {
+      if (manager.id == 0 || !manager.db || Book().IsManagerHired(manager.id, false)) continue;
+      (manager.db->unlockLevel > reached ? locked : open) = &manager;
+    }
+  }
+  ASSERT_TRUE(locked && open);
+  Play("tap bookButton\nuntil CollectionBookPopup\nwait 1\ntap buttonTabManager\nwait 1");
+  for (const auto* manager : {locked, open}) {
+    SCOPED_TRACE(manager->id);
+    G::uiRoot->ShowCollectionBookRegularDetailPopup(CollectionBookRegularViewMode::Manager, std::to_string(manager->id),
+                                                    false);
+    Play("until CustomerDetailPopup\nwait 1\ntap CustomerDetailPopup/Action\nwait 2");
+    EXPECT_EQ(static_cast<bool>(G::uiRoot->specialOfferManagerAllPackPopup.IfOpen()), manager == open);
+    if (manager == open) Play("tap SpecialOffer_ManagerAllPack/closeButton\nuntil-gone SpecialOffer_ManagerAllPack");
+    Play("tap CustomerDetailPopup/closeButton\nuntil-gone CustomerDetailPopup");
+  }
 }
 
 // A manager who works for the player tells who she is as fully as one still to be hired, the first one too.

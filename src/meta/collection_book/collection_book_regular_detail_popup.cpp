@@ -191,7 +191,9 @@ void CollectionBookRegularDetailPopup::SetupManager() {
   const bool available = !currentIsTLS || (event.isActive && bundle == event.bundleId);
   rootJobDesk->SetActive(true);
   buttonInactive->SetActive(false);
-  button->Owner()->SetActive(!hired && available);
+  // A manager of a spa still to come has no look of the button to show, so she has no button: an unseen one would
+  // open an offer with nothing in it.
+  button->Owner()->SetActive(!locked && !hired && available);
   buttonActive->SetActive(!locked && !hired && available);
   buttonDisabled->SetActive(hired);
   rootManagerLocked->SetActive(locked && !hired);
