@@ -96,6 +96,7 @@ const Script::Command Script::kCommands[] = {
     {"record", 0, [](Script& s, const Arguments& a) { Print(ToJson(*G::userData)); }},
     {"shot", 1, [](Script& s, const Arguments& a) { SaveScreenshot(Unquoted(a[0])); }},
     {"skip", 1, [](Script& s, const Arguments& a) { s.game_.Skip(Number(a[0])); }},
+    {"resize", 1, [](Script& s, const Arguments& a) { s.Resize(a[0]); }},
     {"network", 1, [](Script& s, const Arguments& a) { s.SetNetwork(a[0]); }},
     {"restart", 0, [](Script& s, const Arguments& a) { s.game_.Boot(); }},
     {"start-at", 1, [](Script& s, const Arguments& a) { StartAt(s.game_, RoundToInt(Number(a[0]))); }},
@@ -175,6 +176,18 @@ void Script::Expect(const std::string& name, const std::string& text) {
   };
   if (game_.WaitUntil(showsIt, kPatienceSeconds)) return;
   throw DriveError(texts.empty() ? name + " shows no text" : fmt::format("it shows \"{}\"", Join(texts, "\", \"")));
+}
+
+// As a window on a desktop is dragged to another size, or a phone turns: the game lays itself out again at once.
+void Script::Resize(const std::string& size) {
+  const size_t by = size.find('x');
+  const auto width = ParseNumber(size.substr(0, by));
+  const auto height = by == std::string::npos ? std::nullopt : ParseNumber(size.substr(by + 1));
+  if (!width || !height || *width < 64 || *height < 64 || *width > 8192 || *height > 8192) {
+    throw DriveError("a size reads WIDTHxHEIGHT, each from 64 to 8192");
+  }
+  Screen::Resize(RoundToInt(*width), RoundToInt(*height));
+  game_.Step();
 }
 
 void Script::SetNetwork(const std::string& state) {
