@@ -2,9 +2,10 @@
 
 from art import *
 from bingo.art import lotus
-from kit.drawn_icons import (blossom, bolt, book, circus_tent, coin_pair, festive_tree, folded_map, framed, gem, grumpy_face, guest,
-                             heart, hourglass, manager, mark, paw_print, pictured, prize_wheel, pumpkin, puzzled_face, queasy_face,
-                             score_star, sleepy_face, sneaker, sparkling_heart, stopwatch, temple, trophy, turkey, up_arrow)
+from kit.drawn_icons import (blossom, bolt, book, circus_tent, coin_pair, done_tick, festive_tree, folded_map, framed, gem,
+                             grumpy_face, guest, heart, hourglass, manager, mark, paw_print, pictured, prize_wheel, pumpkin,
+                             puzzled_face, queasy_face, score_star, sleepy_face, sneaker, sparkling_heart, stopwatch, temple,
+                             trophy, turkey, up_arrow)
 from kit.drawn_only import refuse_emoji
 from kit.drawn_icons import vip as vip_figure
 from teams.art import envelope
@@ -100,7 +101,7 @@ CUSTOMER_PLACES = [(x, y) for x in (56, 192) for y in (64, 192)]
 for kind, drawing in PATTERNS.items():
     sprite(f"ui_collectionbook_image_pattern_{kind}", svg(256, 256, pattern(drawing, CUSTOMER_PLACES, 60, 0.3)))
 sprite("ui_collectionbook_image_holo", svg(256, 256, circle(128, 128, 124, radial("#FFFFFF00", "#B9F3FF90"))))
-sprite("ui_collectionbook_image_claimed", icon("✅"))
+sprite("ui_collectionbook_image_claimed", framed(done_tick()))
 sprite("ui_collectionbook_image_upgrade", framed(up_arrow(WHITE), disc=GREEN))
 sprite("ui_collectionbook_image_book", framed(book()))
 sprite("ui_collectionbook_backdrop", svg(1024, 512, rect(0, 0, 1024, 512, gradient(mix(CREAM, PINK, 0.3), mix(CREAM, SKY, 0.25))),
@@ -263,6 +264,5 @@ for index, (bundle, glyph, colour, manager, detail) in enumerate(EVENT_SPAS):
     sprite(f"ui_collectionbook_image_tls_{bundle}_pattern", svg(256, 256, *[group(mark(glyph, x, y, 56), opacity=0.3)
                                                                            for x in (56, 192) for y in (64, 192)]))
 
-# Everything the book shows is drawn, its patterns, letter and favourite too; only the tick of a claimed reward stays a
-# generic sign.
-refuse_emoji(generic={"ui_collectionbook_image_claimed"})
+# Everything the book shows is drawn, its patterns, letter, favourite and the tick of a claimed reward too.
+refuse_emoji()

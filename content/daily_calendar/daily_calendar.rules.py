@@ -5,7 +5,7 @@ cycle and the 21-day timer agree. Each week ends on a special prize.
 """
 
 from art import *
-from kit.drawn_icons import broken_heart, calendar, framed, mark, sparkle
+from kit.drawn_icons import broken_heart, calendar, done_tick, framed, mark, sparkle
 from kit.drawn_only import refuse_emoji
 from rules import *
 
@@ -24,12 +24,12 @@ table("dailyCalendarDBs", rows)
 sprite("daily_calendar_button", framed(calendar(TEAL), disc=CORAL))
 sprite("daily_calendar_day", panel(CREAM, radius=28, outline=GOLD, soft_shadow=True))
 sprite("daily_calendar_day_special", panel(lighter(GOLD, 0.55), radius=28, outline=GOLD, outline_width=8, soft_shadow=True))
-sprite("daily_calendar_claimed", icon("✅"))
+sprite("daily_calendar_claimed", framed(done_tick()))
 sprite("daily_calendar_missed", framed(broken_heart()))
 # The discs that the heroine's figure stands on (the template HeroineBust), a special day's with its sparkle.
 sprite("daily_calendar_heroine", svg(128, 128, circle(64, 64, 60, glossy(TEAL), stroke=WHITE, stroke_width=5)))
 sprite("daily_calendar_heroine_special", svg(128, 128, circle(64, 64, 60, glossy(GOLD), stroke=WHITE, stroke_width=5),
                                              mark(sparkle, 104, 24, 36)))
 
-# The tick of a claimed day stays a generic sign.
-refuse_emoji(generic={"daily_calendar_claimed"})
+# The tick of a claimed day is the kit's, as every claimed reward's is.
+refuse_emoji()

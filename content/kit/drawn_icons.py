@@ -2001,7 +2001,7 @@ def wild_card(face=WHITE, star_colour=LILAC):
         *(circle(x, y, 5, colour) for x, y, colour in ((42, 26, CORAL), (86, 100, TEAL))))
 
 
-__all__ += ["trophy", "padlock", "ticket", "prize_wheel", "parts_box", "house"]
+__all__ += ["trophy", "padlock", "ticket", "prize_wheel", "parts_box", "house", "done_tick"]
 
 
 def trophy(cup=GOLD, plinth=CORAL):
@@ -2077,3 +2077,10 @@ def house(walls=CREAM, roof=CORAL):
         rect(52, 82, 24, 38, glossy(WOOD), radius=5, **THIN), circle(70, 102, 3, GOLD),
         rect(30, 70, 18, 18, lighter(SKY, 0.4), radius=3, **THIN),
         rect(82, 70, 18, 18, lighter(SKY, 0.4), radius=3, **THIN))
+
+
+def done_tick(colour=GREEN):
+    """Done or claimed: the kit's white check on its round green button, as a bought tool shows it in the upgrades."""
+    return group(circle(64, 68.6, 59.4, darker(colour, 0.28)),
+                 circle(64, 60.6, 56.6, glossy(colour), stroke=WHITE, stroke_width=5.7),
+                 path("M13 34L26 47L51 19", stroke=WHITE, stroke_width=11, transform="translate(28.8 28.8) scale(1.1)"))

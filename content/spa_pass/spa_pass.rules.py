@@ -1,7 +1,7 @@
 """The spa pass's pictures: its ticket, the lobby badge's ring, the tier discs and the premium crown."""
 
 from art import *
-from kit.drawn_icons import crown, framed, ticket
+from kit.drawn_icons import crown, done_tick, framed, ticket
 from kit.drawn_only import refuse_emoji
 from rules import *
 
@@ -19,7 +19,7 @@ for name, colour, glyph in (("done", GREEN, None), ("todo", "#C9B8C4", None), ("
     sprite(f"spa_pass_tier_{name}", svg(128, 128, *parts))
 sprite("spa_pass_lane_done", svg(24, 64, rect(0, 0, 24, 64, GREEN, radius=10)))
 sprite("spa_pass_lane_todo", svg(24, 64, rect(0, 0, 24, 64, "#C9B8C4", radius=10)))
-sprite("spa_pass_claimed", icon("✅"))
+sprite("spa_pass_claimed", framed(done_tick()))
 sprite("spa_pass_crown", framed(crown()))
-# The pass's ticket and crown are drawn, as its flights and its result are.
-refuse_emoji(drawn={"spa_pass_ticket", "spa_pass_ticket_premium", "spa_pass_crown"})
+# The pass's ticket and crown are drawn, as its flights and its result are, and its claimed tick is the kit's.
+refuse_emoji(drawn={"spa_pass_ticket", "spa_pass_ticket_premium", "spa_pass_crown", "spa_pass_claimed"})
