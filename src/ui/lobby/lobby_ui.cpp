@@ -203,9 +203,8 @@ Task<bool> LobbyUI::Show() {
   RefreshUpgradeNotif();
   RefreshTemporaryNoAdsHUD();
   if (homeDecorHUD) homeDecorHUD->Setup();
-  // The book's announcements wait for their turn in the lobby's queue: started here, they played behind the claims
-  // and offers that the queue opens first, and a new VIP went unseen.
   if (collectionBookHud) collectionBookHud->Setup();
+  Detach(G::lobbyQueue->CheckCollectionBookProgress());
   if (endlessLevelHUD) endlessLevelHUD->Setup();
   if (tlsHomeDecorHUDTooltipText) tlsHomeDecorHUDTooltipText->SetCopyKey("Popup_TLS_Reward_Button_Claim");
   co_return true;

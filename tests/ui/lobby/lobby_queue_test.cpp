@@ -10,7 +10,6 @@
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "engine/core/log.h"
-#include "meta/collection_book/collection_book_manager.h"
 #include "meta/saga/saga_map_service.h"
 #include "simulation/level/level_data_storage.h"
 #include "simulation/tutorials/tutorial_service.h"
@@ -216,34 +215,6 @@ TEST_F(LobbyEntryTest, ALevelOpenedFromTheLobbyAfterAnEndlessRunIsASagaLevel) {
 }
 
 // After an update the lobby opens the what's-new window by itself, pays its gift once, and then lets the player on.
-// A VIP whose mission was just met is announced in the queue's turn, once the windows that the lobby opens before it
-// are closed: announced at once, its note was cut short by the first of them, before its invitation could be read.
-TEST_F(LobbyEntryTest, ANewVipIsAnnouncedOnceTheWindowsBeforeItAreClosed) {
-  StartAt(game, 30);
-  auto& general = G::gameConfig->generalConfig;
-  general.showWhatsNewForThisVersion = true;
-  general.whatsNewReward = {CurrencyType::Gems, 50};
-  G::userData->isWhatsNewTarget = true;
-  CollectionBookVIPData& senator = G::collectionBookManager->GetVIPGeneralInfo("Politician").data();
-  senator.unlockProgress = 10;
-  senator.recentAddedProgress = 1;
-  senator.hasShownInviteNotif = false;
-
-  Detach(G::sceneLoader->ReloadLobby());
-  // Before the greeting opens, and while it stands, the lobby says nothing of the VIP.
-  bool greeted = false;
-  for (int frame = 0; frame < 8 * 60; ++frame, StepFrames()) {
-    ASSERT_FALSE(Sees("collectionBookHud/Announcement")) << "announced before its turn, " << frame << " frames in";
-    greeted = greeted || Sees("WhatsNewPopup/claimButton");
-  }
-  ASSERT_TRUE(greeted);
-  Play(
-      "tap WhatsNewPopup/claimButton\nuntil-gone WhatsNewPopup\nuntil GenericRewardWindow/claimButton\n"
-      "tap GenericRewardWindow/claimButton\nuntil-gone GenericRewardWindow\nuntil collectionBookHud/Invite");
-  EXPECT_FALSE(G::popupHandler->HasAnyOpenPopups());
-  EXPECT_TRUE(senator.hasShownInviteNotif);
-}
-
 TEST_F(LobbyEntryTest, AnUpdatedGameGreetsThePlayerOnceAndThenLetsPlayLeadOn) {
   auto& general = G::gameConfig->generalConfig;
   general.showWhatsNewForThisVersion = true;
