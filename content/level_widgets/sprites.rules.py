@@ -39,9 +39,10 @@ sprite("widget_cloud", svg(120, 110, group(circle(36, 44, 27, WHITE), circle(60,
 sprite("widget_sparkle", svg(64, 64, star(32, 32, 30, WHITE, points=4, inner=0.35)))
 named("queue_marker", marker(TEAL))
 named("queue_marker_assistant", marker(LILAC))
-# The signs over guests and stations, drawn in the kit's style. The alert stays an emoji: it stands for nothing of the
-# game's own. The hand that shows a drag is the lessons' hand, its tip at the pivot of its template.
-sprite("widget_alert", icon("❗"))
+# The signs over guests and stations, drawn in the kit's style. The alert over a guest is the kit's badge, as on a trait's
+# sign beside it and on the lobby's buttons. The hand that shows a drag is the lessons' hand, its tip at the pivot of its
+# template.
+sprite("widget_alert", svg(128, 128, circle(64, 64, 60, glossy(CORAL), stroke=WHITE, stroke_width=8), label("!", 64, 64, 78)))
 sprite("widget_hand", framed(pointing_hand(down=False)))
 SIGNS = {"bolt": bolt, "hungry": yummy_face, "crown": crown, "guests": two_guests, "happy": smile, "hourglass": hourglass,
          "like": thumbs_up, "love": sparkling_heart, "money": coin_pair, "notice": eyes, "palm": open_hand, "shield": shield,
@@ -87,4 +88,4 @@ for map_index in range(MAP_COUNT):
     named(f"ui_common_income_icon_{map_index}", svg(128, 128, group(*(pair(*place) for place in HEAPS[1]), transform="scale(0.5)")))
     copy(f"FloatingText_Gameplay_VIP_Tip_Cash_{map_index}", "<sprite name=coin> x{0}")
 
-refuse_emoji(generic={"widget_alert"})
+refuse_emoji()

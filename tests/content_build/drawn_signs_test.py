@@ -1,8 +1,8 @@
 """Puts a stock emoji back in place of one drawing of the real rule files at a time, and expects the content build to stop
 at that sprite: the lobby's buttons, the currencies, the medals, the locks, the pass's ticket, the customers, the VIPs'
 missions and skills, the book's patterns, letter and favourite, the lobby's event flower, the no-ads pack's television,
-the wellness gift's sprig, the homes' building sites, every pointing hand and claimed tick, the win streak's and the
-sales' pictures, and the collections' cards stay drawn."""
+the wellness gift's sprig, the homes' building sites, every pointing hand, claimed tick and guest's alert, the win
+streak's and the sales' pictures, and the collections' cards stay drawn."""
 
 import shutil
 import subprocess
@@ -132,6 +132,8 @@ FAULTS = [
     ("spa_pass/spa_pass.rules.py", '"spa_pass_claimed", framed(done_tick())', '"spa_pass_claimed", icon("✅")', "spa_pass_claimed"),
     ("tiered_offers/tiered_offers.rules.py", "framed(done_tick(), size=256)", 'icon("✅", 256, disc=GREEN)', "tiered_offer_done"),
     ("offers/offers.rules.py", "framed(done_tick(), size=200)", 'icon("✅", 200)', "ui_chainedoffer_check"),
+    ("level_widgets/sprites.rules.py", 'svg(128, 128, circle(64, 64, 60, glossy(CORAL), stroke=WHITE, stroke_width=8), label("!", 64, 64, 78))',
+     'icon("❗")', "widget_alert"),
 ]
 
 # The upright pointing hands, and where the fingertip of their drawing is, as fractions of the picture from its bottom
