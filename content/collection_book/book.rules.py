@@ -181,17 +181,17 @@ for name, (english, japanese, french) in NAMES.items():
          f"{japanese}はスパでの静かな午後が大好き。", f"{french} adore un après-midi tranquille au spa.")
 # What each VIP does on leaving, and after: (English, Japanese, French) for each.
 POWERS = {
-    "Rich": (("Leaves a big tip: +{0}%.", "大きなチップを残します：+{0}%。", "Laisse un gros pourboire : +{0} %."),
+    "Rich": (("Leaves a big tip: +{0}%.", "大きなチップを残します：+{0}%。", "Laisse un gros pourboire : +{0} %."),
              ("Doubles the takings of the stations he used.", "使ったステーションの売上が2倍になります。",
               "Double les recettes des postes qu'il a utilisés.")),
-    "Politician": (("Calms everyone: {0} hearts back.", "みんなを落ち着かせます：ハートが{0}個回復。", "Calme tout le monde : {0} cœurs rendus."),
+    "Politician": (("Calms everyone: {0} hearts back.", "みんなを落ち着かせます：ハートが{0}個回復。", "Calme tout le monde : {0} cœurs rendus."),
                    ("Patience drains {0}% slower for a while.", "しばらくの間、忍耐が{0}%ゆっくり減ります。",
-                    "La patience baisse {0} % moins vite pendant un moment.")),
+                    "La patience baisse {0} % moins vite pendant un moment.")),
     "Trainer": (("Speeds the heroine up x{0} for {1} s.", "ヒロインが{1}秒間x{0}速くなります。", "Accélère l'héroïne x{0} pendant {1} s."),
                 ("The heroine moves faster for {1} s.", "ヒロインが{1}秒間速く動きます。", "L'héroïne se déplace plus vite pendant {1} s.")),
-    "Star": (("Stations work {0}% faster for {1} s.", "ステーションが{1}秒間{0}%速く動きます。", "Les postes travaillent {0} % plus vite pendant {1} s."),
+    "Star": (("Stations work {0}% faster for {1} s.", "ステーションが{1}秒間{0}%速く動きます。", "Les postes travaillent {0} % plus vite pendant {1} s."),
              ("Services run {0}% faster after her visit.", "彼女の来店後、サービスが{0}%速くなります。",
-              "Les soins vont {0} % plus vite après sa visite.")),
+              "Les soins vont {0} % plus vite après sa visite.")),
     "Royal": (("Her presence raises every tip.", "彼女がいるだけで、すべてのチップが増えます。", "Sa présence augmente chaque pourboire."),
               ("Stations she used pay x{0}.", "彼女が使ったステーションの売上がx{0}になります。", "Les postes qu'elle a utilisés rapportent x{0}.")),
 }
@@ -207,7 +207,7 @@ for vip, (english, japanese, french) in VIP_NAMES.items():
     copy(f"Popup_VIPBook_Invite_{vip}_Title", *SALUTATIONS[vip])
     copy(f"Popup_VIPBook_Invite_{vip}_Desc", "Our spa would be honoured by your visit. A treatment is waiting for you!",
          "当スパへお越しいただけたら光栄です。特別なトリートメントをご用意しています！",
-         "Notre spa serait honoré de votre visite. Un soin vous attend !")
+         "Notre spa serait honoré de votre visite. Un soin vous attend !")
     # The footer's number is the amount of the VIP's power on leaving, so it says that power.
     copy(f"Popup_Unlocked_VIP_{vip}_Footer", f"May visit your spa. {performance[0]}", f"スパに来店します。{performance[1]}",
          f"Peut visiter votre spa. {performance[2]}")
@@ -224,7 +224,7 @@ for spa in SPAS:
     if spa.index == 0:
         # The first spa's manager is Rezazu, who comes with the story and is no offer: her page is all about her.
         copy("Popup_Manager_Book_Manager_Detail_0", "Your very first manager, who joined you in your first spa.",
-             "最初のスパで仲間になった、はじめてのマネージャー。", "Ta toute première manager, arrivée avec ton premier spa.")
+             "最初のスパで仲間になった、はじめてのマネージャー。", "Votre toute première gérante, arrivée avec votre premier spa.")
     else:
         copy(f"Popup_Manager_Book_Manager_Detail_{spa.index}", "Keeps the busiest station running all day.",
              "一番忙しいステーションを一日中支えます。", "Fait tourner le poste le plus chargé toute la journée.")

@@ -75,7 +75,7 @@ NAMES = {
     "WellnessGift": ("Wellness gift", "ウェルネスギフト", "Cadeau bien-être"),
     "StarterPack": ("Starter pack", "スターターパック", "Pack de bienvenue"),
     "LuxuryPack": ("Luxury pack", "ラグジュアリーパック", "Pack luxe"),
-    "ExtraCustomers": ("Extra customers", "追加のお客さま", "Clients en plus"),
+    "ExtraCustomers": ("Extra customers", "追加のお客様", "Clients en plus"),
     "SpringSale": ("Spring sale", "春のセール", "Soldes de printemps"),
     "BingoTokens": ("Bingo tokens", "ビンゴチケット", "Jetons de bingo"),
     "SpaDayLadder": ("Spa day ladder", "スパデーのはしご", "Échelle du jour spa"),

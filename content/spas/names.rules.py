@@ -12,15 +12,15 @@ def worded(key, patterns, names):
 
 
 # The word joiner keeps the two letters of 用品 together, so that a long name does not leave 品 alone on a line.
-SUPPLIES = ("* Supplies", "*用\u2060品", "Produits : *")
+SUPPLIES = ("* Supplies", "*用\u2060品", "Produits : *")
 # A katakana word stays on one line, and a drink's name with the counter after it is one long katakana run: the
 # invisible space between them lets a card break the name there rather than shrink it past reading.
-COUNTER = ("* Counter", "*\u200bカウンター", "Comptoir : *")
+COUNTER = ("* Counter", "*\u200bカウンター", "Comptoir : *")
 
 for spa in SPAS:
     copy(f"name_chapter_{spa.index}", *spa.names)
     worded(f"title_chapter_{spa.index}", ("Spa *", "スパ*", "Spa *"), [str(spa.index + 1)] * 3)
-    worded(f"description_chapter_{spa.index}", ("* is ready for its first guests!", "*がお客様をお待ちしています！", "* attend ses premiers clients !"), spa.names)
+    worded(f"description_chapter_{spa.index}", ("* is ready for its first guests!", "*がお客様をお待ちしています！", "* attend ses premiers clients !"), spa.names)
     for treatment in spa.treatments:
         if treatment.tasks[0] in SPECIALITIES:
             copy(f"title_{treatment.station}_Station_{spa.index}", *treatment.names)

@@ -18,7 +18,7 @@ FLAVOUR = {
 COMMON = {
     "Popup_TLS_PreLevel_Title": ("Level {0}", "レベル{0}", "Niveau {0}"),
     "Popup_TLS_Locked_Button": ("Play", "プレイ", "Jouer"),
-    "Popup_TLS_Event_Button": ("Let's go!", "行こう！", "C'est parti !"),
+    "Popup_TLS_Event_Button": ("Let's go!", "行こう！", "C'est parti !"),
     "Popup_TLS_End_Complete_NotEnd_Button": ("Wonderful", "すばらしい", "Merveilleux"),
     "Popup_TLS_End_Complete_Button": ("Collect", "受け取る", "Récupérer"),
     "Popup_TLS_End_Complete_None_Button": ("Goodbye", "さようなら", "Au revoir"),
@@ -33,41 +33,41 @@ COMMON = {
                                          "Gagnez cinq niveaux pour un coffre, et les cinq suivants s'ouvrent."),
     "Popup_TLS_HowItWorks_Desc_Rewards": ("Open every chest before the end to win the grand prize!",
                                           "終了までにすべての宝箱を\\n開けて大賞をゲット！",
-                                          "Ouvrez tous les coffres avant la fin pour le grand prix !"),
+                                          "Ouvrez tous les coffres avant la fin pour le grand prix !"),
     "HUD_TLS_DailyBonus_Claim": ("Collect", "受け取る", "Récupérer"),
     "Popup_TLS_DailyBonus_Cash": ("{0}", "{0}", "{0}"),
     "Popup_TLS_DailyBonus_Button_Claim": ("Collect", "受け取る", "Récupérer"),
     "Popup_TLS_DailyBonus_Button_Claim_2x": ("Collect x2", "2倍で受け取る", "Récupérer x2"),
     "Popup_TLS_DailyBonus_Button_Claim_Manager": ("Hire", "雇う", "Engager"),
-    "Popup_TLS_General1_DailyBonus_Tooltip_Earnings": ("Earnings: {0}", "収入：{0}", "Gains : {0}"),
-    "Popup_TLS_General1_DailyBonus_Tooltip_Bonus": ("Manager bonus x{0}: {1}", "マネージャーボーナス x{0}：{1}", "Bonus du manager x{0} : {1}"),
+    "Popup_TLS_General1_DailyBonus_Tooltip_Earnings": ("Earnings: {0}", "収入：{0}", "Gains : {0}"),
+    "Popup_TLS_General1_DailyBonus_Tooltip_Bonus": ("Manager bonus x{0}: {1}", "マネージャーボーナス x{0}：{1}", "Bonus du gérant x{0} : {1}"),
     "Popup_TLS_General1_ExtraBonus_Title": ("Your event coins", "イベントコイン", "Vos pièces d'événement"),
     "Popup_TLS_General1_ExtraBonus_Desc": ("The coins left from the event became these rewards.",
                                            "残ったイベントコインがごほうびになりました。",
                                            "Les pièces restantes de l'événement sont devenues ces récompenses."),
     "Popup_TLS_Reward_Button_Claim": ("Tap to collect", "タップで受け取る", "Touchez pour récupérer"),
-    "Popup_IAP_TLS_Purchased": ("Bought!", "購入済み！", "Acheté !"),
+    "Popup_IAP_TLS_Purchased": ("Bought!", "購入済み！", "Acheté !"),
     "Popup_IAP_TLS_Offer_Title": ("Event offer", "イベントのオファー", "Offre de l'événement"),
     "Popup_IAP_TLS_Offer_Desc": ("Bundles for the event spa come and go while it lasts. Look for them in the lobby!",
                                  "イベントスパのセットは開催中に登場します。ロビーでチェックしてね！",
-                                 "Des lots pour le spa de l'événement arrivent tant qu'il dure. Cherchez-les dans le hall !"),
-    "Popup_Lose_IAP_Offer_Desc": ("Only {0} coins to go!", "あと{0}コイン！", "Plus que {0} pièces !"),
-    "Popup_Lose_IAP_Offer_Title_Time": ("Out of time!", "時間切れ！", "Plus de temps !"),
-    "Popup_Lose_IAP_Offer_Title_Customer": ("Out of guests!", "お客様がいません！", "Plus de clients !"),
+                                 "Des lots pour le spa de l'événement arrivent tant qu'il dure. Cherchez-les dans le hall !"),
+    "Popup_Lose_IAP_Offer_Desc": ("Only {0} coins to go!", "あと{0}コイン！", "Plus que {0} pièces !"),
+    "Popup_Lose_IAP_Offer_Title_Time": ("Out of time!", "時間切れ！", "Plus de temps !"),
+    "Popup_Lose_IAP_Offer_Title_Customer": ("Out of guests!", "お客様がいません！", "Plus de clients !"),
     "Popup_TLS_Lose_Title": ("Level failed", "レベル失敗", "Niveau échoué"),
     "Popup_TLS_Lose_Desc": ("Don't give up! This block of levels began at level {0}.",
                             "あきらめないで！このブロックはレベル{0}から始まりました。",
-                            "N'abandonnez pas ! Ce groupe de niveaux a commencé au niveau {0}."),
+                            "N'abandonnez pas ! Ce groupe de niveaux a commencé au niveau {0}."),
     "Popup_TLS_Lose_Button_PlayLevel": ("Play level {0}", "レベル{0}をプレイ", "Jouer le niveau {0}"),
     "Popup_TLS_Lose_Button_Map": ("Map", "マップ", "Carte"),
-    "Popup_TLS_Last_Chance_Title": ("Last chance!", "ラストチャンス！", "Dernière chance !"),
+    "Popup_TLS_Last_Chance_Title": ("Last chance!", "ラストチャンス！", "Dernière chance !"),
     "Popup_TLS_Last_Chance_Desc": ("Retry now for gems! This block of levels began at level {0}.",
                                    "ジェムで今すぐ再挑戦！このブロックはレベル{0}から始まりました。",
-                                   "Réessayez tout de suite avec des gemmes ! Ce groupe de niveaux a commencé au niveau {0}."),
+                                   "Réessayez tout de suite avec des gemmes ! Ce groupe de niveaux a commencé au niveau {0}."),
     "Popup_TLS_Last_Chance_Retry": ("Retry", "再挑戦", "Réessayer"),
     "Start_Screen_Extra_Timer_Button_RV": ("+{0} s", "+{0}秒", "+{0} s"),
     "Start_Screen_Extra_Customer_Button_RV": ("+{0} guest", "+{0}人", "+{0} client"),
-    "Start_Screen_Extra_Button_RV_Desc_Active": ("Bonus ready!", "ボーナス準備OK！", "Bonus prêt !"),
+    "Start_Screen_Extra_Button_RV_Desc_Active": ("Bonus ready!", "ボーナス準備OK！", "Bonus prêt !"),
     "Start_Screen_Extra_Button_RV_FloatingText_Active": ("Your bonus comes with the next level.", "ボーナスは次のレベルで使えます。",
                                                          "Votre bonus vous attend au prochain niveau."),
 }
@@ -80,23 +80,23 @@ for theme in THEMES:
     key = f"Popup_TLS_{theme.id}"
     name = theme.spa.names
     copy(f"{key}_Locked_Desc", f"Reach level {{0}} to open {name[0]}: {what[0]}!", f"レベル{{0}}で{name[1]}がオープン：\\n{what[1]}！",
-         f"Atteignez le niveau {{0}} pour ouvrir {name[2]} : {what[2]} !")
+         f"Atteignez le niveau {{0}} pour ouvrir {name[2]} : {what[2]} !")
     copy(f"{key}_Event_Desc", f"{name[0]} is open for a short while: {what[0]}, twenty levels and a grand prize!",
          f"{name[1]}が期間限定オープン：\\n{what[1]}、\\n20レベルと大賞！",
-         f"{name[2]} ouvre pour peu de temps : {what[2]}, vingt niveaux et un grand prix !")
+         f"{name[2]} ouvre pour peu de temps : {what[2]}, vingt niveaux et un grand prix !")
     copy(f"{key}_End_Complete_NotEnd_Desc", f"You won every level of {name[0]}! The spa stays open until the event ends.",
          f"{name[1]}の全レベルをクリア！\\nイベント終了までスパは開いています。",
-         f"Vous avez gagné tous les niveaux de {name[2]} ! Le spa reste ouvert jusqu'à la fin.")
+         f"Vous avez gagné tous les niveaux de {name[2]} ! Le spa reste ouvert jusqu'à la fin.")
     copy(f"{key}_End_Complete_Desc", f"{name[0]} has closed. Your leftover {word[0]} coins became rewards!",
          f"{name[1]}は閉店しました。\\n残った{word[1]}コインがごほうびに！",
-         f"{name[2]} a fermé. Vos pièces {word[2]} restantes sont devenues des récompenses !")
+         f"{name[2]} a fermé. Vos pièces {word[2]} restantes sont devenues des récompenses !")
     copy(f"{key}_End_Complete_None_Desc", f"{name[0]} has closed. Thank you for visiting!",
-         f"{name[1]}は閉店しました。\\n来てくれてありがとう！", f"{name[2]} a fermé. Merci de votre visite !")
+         f"{name[1]}は閉店しました。\\n来てくれてありがとう！", f"{name[2]} a fermé. Merci de votre visite !")
     copy(f"{key}_DailyBonus_Title", "Daily income", "デイリー収入", "Revenu du jour")
     copy(f"{key}_DailyBonus_Cooldown_Description", f"{name[0]} earns again in:", f"{name[1]}の次の収入まで：",
-         f"{name[2]} gagne à nouveau dans :")
+         f"{name[2]} gagne à nouveau dans :")
     copy(f"{key}_DailyBonus_Manager_Description", "Hire the event's manager to earn three times as much.",
-         "イベントのマネージャーを雇うと収入が3倍に。", "Engagez le manager de l'événement pour gagner trois fois plus.")
+         "イベントのマネージャーを雇うと収入が3倍に。", "Engagez le gérant de l'événement pour gagner trois fois plus.")
     copy(f"HUD_TLS_{theme.id}_DailyBonus_Claim_Locked_FloatingText", "Win level 11 to open the daily income.",
          "レベル11クリアでデイリー収入が開きます。", "Gagnez le niveau 11 pour ouvrir le revenu du jour.")
     for tier in (1, 2, 3):

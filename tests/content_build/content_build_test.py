@@ -96,6 +96,17 @@ class ContentBuildTest(unittest.TestCase):
         self.assertEqual(self.document("db", "db"), {"taskDBs": [0xF355C740, 2]})
         self.assertEqual(self.document("db", "default_config"), {"configId": "default"})
 
+    def test_french_copy_may_speak_as_venia_and_tell_the_time(self):
+        nbsp = "\u00a0"
+        texts = {
+            "Tutorial_Hello": ("Hi!", "やあ！", f"À toi{nbsp}!"),
+            "Clock": ("Opens at 10:30: {0}%", "10:30開店：{0}%", f"Ouvre à 10:30{nbsp}: {{0}}\u202f%"),
+            "Link": ("See https://example.com", "https://example.com を見る", "Voir https://example.com"),
+        }
+        self.build({"a.copy": "".join(f"{key} | {' | '.join(row)}\n" for key, row in texts.items())})
+        french = {it["id"]: it["val"] for it in self.document("copy", "copy")["languages"][2]["data"]}
+        self.assertEqual(french, {key: row[2] for key, row in texts.items()})
+
     def test_only_the_rules_whose_inputs_changed_run_again(self):
         self.build({
             "shared.py": 'WORD = "old"',
@@ -173,6 +184,12 @@ class ContentBuildTest(unittest.TestCase):
             ("a.copy", "# note\nKey | {0} gems | ジェム", 2),
             ("a.copy", "# note\nKey | {0} gems | {0}ジェム", 2),
             ("a.copy", "# note\nKey | New! | NEW! | Nouveau !", 2),
+            ("a.copy", "# note\nKey | New! | 新着！ | Nouveau !", 2),
+            ("a.copy", "# note\nKey | New! | 新着！ | Nouveau!", 2),
+            ("a.copy", "# note\nKey | {0}% | {0}% | {0}%", 2),
+            ("a.copy", "# note\nKey | Guests | お客さん | Clients", 2),
+            ("a.copy", "# note\nKey | Managers | マネージャー | Managers", 2),
+            ("a.copy", "# note\nKey | Your turn | あなたの番 | À ton tour", 2),
             ("bundle.cfg", "\nbundel = ui", 2),
             ("a.rules.py", RULES + "1 / 0", 4),
             ("a.rules.py", RULES + "def (", 4),

@@ -11,6 +11,26 @@ _WORD = re.compile(r"[^\W\d_]{2,}")
 _JAPANESE = re.compile(r"[\u3040-\u30ff\u4e00-\u9fff]")
 # Latin words that Japanese players read as they stand.
 _KEPT_IN_JAPANESE = {"OK", "VIP"}
+# One thing, one word: each Japanese spelling on the left is written as the one on its right everywhere in the game.
+JAPANESE_TERMS = {
+    "お客さん": "お客様",
+    "お客さま": "お客様",
+}
+# The same for whole French words.
+FRENCH_TERMS = {
+    "manager": "gérant",
+    "managers": "gérants",
+    "station": "poste",
+    "stations": "postes",
+}
+
+# French sets a non-breaking space (or a narrow one) before its high punctuation and the percent sign.
+_FRENCH_SPACES = "\u00a0\u202f"
+_FRENCH_HIGH = re.compile(r"[:;!?%]")
+# French windows speak to the player as "vous". Venia's lessons keep her "tu", and a message the player sends a friend
+# is the player's own.
+_FRENCH_TU = re.compile(r"\b(?:tu|te|toi|ton|ta|tes)\b|\bt'|-toi\b", re.IGNORECASE)
+_SPEAKS_AS_TU = re.compile(r"(?:tutorial|lesson|story|booster)_|facebook_invite_message$", re.IGNORECASE)
 
 
 def copy_text(origin, key, texts):
@@ -42,6 +62,28 @@ def _check_japanese(entry):
         raise ContentError(entry.origin, f"the Japanese text of '{entry.key}' is in English: '{japanese}'")
 
 
+def _check_terms(entry):
+    _, japanese, french = entry.texts
+    for other, term in JAPANESE_TERMS.items():
+        if other in japanese:
+            raise ContentError(entry.origin, f"the Japanese text of '{entry.key}' writes '{other}' for '{term}'")
+    for word in re.findall(r"\w+", french.lower()):
+        if word in FRENCH_TERMS:
+            raise ContentError(entry.origin, f"the French text of '{entry.key}' writes '{word}' for '{FRENCH_TERMS[word]}'")
+
+
+def _check_french(entry):
+    french = re.sub(r"\{[^{}]*\}|<[^<>]*>|\w+://\S+", "", entry.texts[2])
+    for mark in _FRENCH_HIGH.finditer(french):
+        before = french[mark.start() - 1] if mark.start() else " "
+        if before not in _FRENCH_SPACES + ":;!?" and not (mark[0] == ":" and before.isdigit()):
+            raise ContentError(entry.origin, f"the French text of '{entry.key}' needs a non-breaking space before "
+                                             f"'{mark[0]}': '{entry.texts[2]}'")
+    if not _SPEAKS_AS_TU.match(entry.key) and _FRENCH_TU.search(entry.texts[2]):
+        raise ContentError(entry.origin, f"the French text of '{entry.key}' speaks to the player as 'tu': "
+                                         f"'{entry.texts[2]}'")
+
+
 def read(file, text):
     rows = []
     for number, line in enumerate(text.splitlines(), 1):
@@ -70,6 +112,8 @@ def merge(entries):
     for entry in by_key.values():
         _check_translated(entry)
         _check_japanese(entry)
+        _check_terms(entry)
+        _check_french(entry)
     languages = [
         {"id": language, "data": [{"id": it.key, "val": it.texts[index] or it.texts[0]} for it in by_key.values()]}
         for index, language in enumerate(LANGUAGES)
