@@ -185,7 +185,7 @@ POWERS = {
              ("Doubles the takings of the stations he used.", "使ったステーションの売上が2倍になります。",
               "Double les recettes des postes qu'il a utilisés.")),
     "Politician": (("Calms everyone: {0} hearts back.", "みんなを落ち着かせます：ハートが{0}個回復。", "Calme tout le monde : {0} cœurs rendus."),
-                   ("Patience drains {0}% slower for a while.", "しばらくの間、忍耐が{0}%ゆっくり減ります。",
+                   ("Patience drains {0}% slower for a while.", "しばらくの間、我慢が{0}%ゆっくり減ります。",
                     "La patience baisse {0} % moins vite pendant un moment.")),
     "Trainer": (("Speeds the heroine up x{0} for {1} s.", "ヒロインが{1}秒間x{0}速くなります。", "Accélère l'héroïne x{0} pendant {1} s."),
                 ("The heroine moves faster for {1} s.", "ヒロインが{1}秒間速く動きます。", "L'héroïne se déplace plus vite pendant {1} s.")),
