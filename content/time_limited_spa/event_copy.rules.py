@@ -18,7 +18,7 @@ FLAVOUR = {
 COMMON = {
     "Popup_TLS_PreLevel_Title": ("Level {0}", "レベル{0}", "Niveau {0}"),
     "Popup_TLS_Locked_Button": ("Play", "プレイ", "Jouer"),
-    "Popup_TLS_Event_Button": ("Let's go!", "行こう！", "C'est parti !"),
+    "Popup_TLS_Event_Button": ("Let's go!", "行きましょう！", "C'est parti !"),
     "Popup_TLS_End_Complete_NotEnd_Button": ("Wonderful", "すばらしい", "Merveilleux"),
     "Popup_TLS_End_Complete_Button": ("Collect", "受け取る", "Récupérer"),
     "Popup_TLS_End_Complete_None_Button": ("Goodbye", "さようなら", "Au revoir"),
@@ -49,7 +49,7 @@ COMMON = {
     "Popup_IAP_TLS_Purchased": ("Bought!", "購入済み！", "Acheté !"),
     "Popup_IAP_TLS_Offer_Title": ("Event offer", "イベントのオファー", "Offre de l'événement"),
     "Popup_IAP_TLS_Offer_Desc": ("Bundles for the event spa come and go while it lasts. Look for them in the lobby!",
-                                 "イベントスパのセットは開催中に登場します。ロビーでチェックしてね！",
+                                 "イベントスパのセットは開催中に登場します。ロビーでチェックしてください！",
                                  "Des lots pour le spa de l'événement arrivent tant qu'il dure. Cherchez-les dans le hall !"),
     "Popup_Lose_IAP_Offer_Desc": ("Only {0} coins to go!", "あと{0}コイン！", "Plus que {0} pièces !"),
     "Popup_Lose_IAP_Offer_Title_Time": ("Out of time!", "時間切れ！", "Plus de temps !"),
@@ -91,7 +91,7 @@ for theme in THEMES:
          f"{name[1]}は閉店しました。\\n残った{word[1]}コインがごほうびに！",
          f"{name[2]} a fermé. Vos pièces {word[2]} restantes sont devenues des récompenses !")
     copy(f"{key}_End_Complete_None_Desc", f"{name[0]} has closed. Thank you for visiting!",
-         f"{name[1]}は閉店しました。\\n来てくれてありがとう！", f"{name[2]} a fermé. Merci de votre visite !")
+         f"{name[1]}は閉店しました。\\nご来店ありがとうございました！", f"{name[2]} a fermé. Merci de votre visite !")
     copy(f"{key}_DailyBonus_Title", "Daily income", "デイリー収入", "Revenu du jour")
     copy(f"{key}_DailyBonus_Cooldown_Description", f"{name[0]} earns again in:", f"{name[1]}の次の収入まで：",
          f"{name[2]} gagne à nouveau dans :")

@@ -96,10 +96,10 @@ class ContentBuildTest(unittest.TestCase):
         self.assertEqual(self.document("db", "db"), {"taskDBs": [0xF355C740, 2]})
         self.assertEqual(self.document("db", "default_config"), {"configId": "default"})
 
-    def test_french_copy_may_speak_as_venia_and_tell_the_time(self):
+    def test_venia_keeps_her_voice_and_french_tells_the_time(self):
         nbsp = "\u00a0"
         texts = {
-            "Tutorial_Hello": ("Hi!", "やあ！", f"À toi{nbsp}!"),
+            "Tutorial_Hello": ("Your turn!", "あなたの番よ！", f"À toi{nbsp}!"),
             "Clock": ("Opens at 10:30: {0}%", "10:30開店：{0}%", f"Ouvre à 10:30{nbsp}: {{0}}\u202f%"),
             "Link": ("See https://example.com", "https://example.com を見る", "Voir https://example.com"),
         }
@@ -190,6 +190,8 @@ class ContentBuildTest(unittest.TestCase):
             ("a.copy", "# note\nKey | Guests | お客さん | Clients", 2),
             ("a.copy", "# note\nKey | Managers | マネージャー | Managers", 2),
             ("a.copy", "# note\nKey | Your turn | あなたの番 | À ton tour", 2),
+            ("a.copy", "# note\nKey | Play on! | プレイしよう！ | Jouez", 2),
+            ("a.copy", "# note\nKey | See you! | また来てね！ | À bientôt", 2),
             ("bundle.cfg", "\nbundel = ui", 2),
             ("a.rules.py", RULES + "1 / 0", 4),
             ("a.rules.py", RULES + "def (", 4),

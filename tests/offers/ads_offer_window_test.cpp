@@ -143,8 +143,8 @@ TEST_F(AdsOfferWindowTest, TheReminderCountsDaysHoursOrMinutesRoundedUp) {
     const char* shown;
   };
   const Case cases[] = {{90000, "Ads return in 2 days"}, {89999, "Ads return in 25 hours"},
-                        {7200, "Ads return in 3 hours"}, {7199, "Ads return in 120 minutes"},
-                        {59, "Ads return in 1 minutes"}, {172800, "Ads return in 3 days"}};
+                        {7200, "Ads return in 3 hours"}, {7199, "Ads return in 120 min"},
+                        {59, "Ads return in 1 min"},     {172800, "Ads return in 3 days"}};
   for (const Case& each : cases) {
     SCOPED_TRACE(each.secondsLeft);
     G::userData->AdData.TemporaryNoAdsExpiredTime = G::time->NowDateTime().AddSeconds(each.secondsLeft + 0.5).ticks;

@@ -39,10 +39,13 @@ FRENCH_TERMS = {
 # French sets a non-breaking space (or a narrow one) before its high punctuation and the percent sign.
 _FRENCH_SPACES = "\u00a0\u202f"
 _FRENCH_HIGH = re.compile(r"[:;!?%]")
-# French windows speak to the player as "vous". Venia's lessons keep her "tu", and a message the player sends a friend
-# is the player's own.
+# French windows speak to the player as "vous". Venia's lessons and the heroine's answers keep their "tu", and a message
+# the player sends a friend is the player's own.
 _FRENCH_TU = re.compile(r"\b(?:tu|te|toi|ton|ta|tes)\b|\bt'|-toi\b", re.IGNORECASE)
 _SPEAKS_AS_TU = re.compile(r"(?:tutorial|lesson|story|booster)_|facebook_invite_message$", re.IGNORECASE)
+# Japanese windows speak politely: no plain "let us" (〜しよう), no sentence closed by ね or よ, no bare ありがとう. The
+# same voices as above keep their own.
+_CASUAL_JAPANESE = re.compile(r"(?:しよう|よう|ろう|こう|おう|ね|よ|ありがとう|おめでとう)(?=[！？!?。」]|\\n|$)")
 
 
 def copy_text(origin, key, texts):
@@ -91,7 +94,15 @@ def _check_french(entry):
         if before not in _FRENCH_SPACES + ":;!?" and not (mark[0] == ":" and before.isdigit()):
             raise ContentError(entry.origin, f"the French text of '{entry.key}' needs a non-breaking space before "
                                              f"'{mark[0]}': '{entry.texts[2]}'")
-    if not _SPEAKS_AS_TU.match(entry.key) and _FRENCH_TU.search(entry.texts[2]):
+
+
+def _check_register(entry):
+    if _SPEAKS_AS_TU.match(entry.key):
+        return
+    if _CASUAL_JAPANESE.search(entry.texts[1]):
+        raise ContentError(entry.origin, f"the Japanese text of '{entry.key}' is not in the polite form: "
+                                         f"'{entry.texts[1]}'")
+    if _FRENCH_TU.search(entry.texts[2]):
         raise ContentError(entry.origin, f"the French text of '{entry.key}' speaks to the player as 'tu': "
                                          f"'{entry.texts[2]}'")
 
@@ -126,6 +137,7 @@ def merge(entries):
         _check_japanese(entry)
         _check_terms(entry)
         _check_french(entry)
+        _check_register(entry)
     languages = [
         {"id": language, "data": [{"id": it.key, "val": it.texts[index] or it.texts[0]} for it in by_key.values()]}
         for index, language in enumerate(LANGUAGES)
