@@ -98,7 +98,7 @@ for rarity in range(1, 6):
     sprite(f"collections_info_card_{rarity}", rarity_card(rarity))
 sprite("cards_lobby_button", framed(wild_card(), disc=LILAC, size=150))
 
-copy("collection_unlock", "Unlocks at level {unlockLevel}", "レベル{unlockLevel}で解放", "Débloqué au niveau {unlockLevel}")
+copy("collection_unlock", "Unlocks at level {unlockLevel}", "レベル{unlockLevel}で解放", "Disponible au niveau {unlockLevel}")
 copy("Lobby_Cards", "Cards", "カード", "Cartes")
 
 # Every card's subject and every collection's icon is drawn, as the lobby's button and a chest's likely rarities are.

@@ -30,4 +30,8 @@ void EarningsUI::OnUpdate() {
   earnings->SetText(CopyUtil::Format(CopyText("Earnings"), "earnings-component.CurrentValue", CurrentValue));
 }
 
-void EndGameEarningsUI::OnUpdate() { text->SetText(fmt::format("Earnings: {}", G::levelProgress->TotalEarnings())); }
+// The same words as the running tally's, so that a French or Japanese end screen reads in its own language.
+void EndGameEarningsUI::OnUpdate() {
+  text->SetText(
+      CopyUtil::Format(CopyText("Earnings"), "earnings-component.CurrentValue", G::levelProgress->TotalEarnings()));
+}

@@ -33,7 +33,7 @@ Task<> AboutToLoseWindow::SetUp(LoseAction loseAction, std::function<void()> act
   Dress(tls);
   Action = std::move(action);
   confirmed = false;
-  loseAction == LoseAction::Restart ? actionText->SetText("Restart") : SetQuitTexts(tls);
+  loseAction == LoseAction::Restart ? actionText->SetText(Zoq::Copy()->GetCopy("Restart")) : SetQuitTexts(tls);
 
   SetPages(LastTryWindows());
   TryOpenNextLastTryWindow();

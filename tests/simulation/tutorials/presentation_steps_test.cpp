@@ -60,7 +60,7 @@ TEST_F(PresentationStepsTest, TheLikesCaptionsFollowThePlayersLanguage) {
   Zoq::Copy()->ChangeLanguage(LangSupport::FR, false);
   const Task<> french = Run(likes);
   StepFrames(2);
-  EXPECT_TRUE(Sees("\"Chaque moment de bonheur rapporte un j'aime. Il t'en faut assez !\""));
+  EXPECT_TRUE(Sees("\"Chaque moment de bonheur rapporte un j'aime. Il t'en faut assez\u00a0!\""));
   EXPECT_TRUE(Sees("\"J'aime\""));
   StepSeconds(2.5f);
   EXPECT_TRUE(french.IsDone());

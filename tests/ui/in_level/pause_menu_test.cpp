@@ -40,7 +40,7 @@ TEST_F(PauseMenuTest, TheSwitchesSpeakThePlayersLanguage) {
     LangSupport language;
     const char *music, *musicOff;
   } cases[] = {{LangSupport::EN, "Music: On", "Music: Off"},
-               {LangSupport::FR, "Musique : oui", "Musique : non"},
+               {LangSupport::FR, "Musique\u00a0: oui", "Musique\u00a0: non"},
                {LangSupport::JA, "音楽：オン", "音楽：オフ"}};
   for (const auto& test : cases) {
     Zoq::Copy()->ChangeLanguage(test.language, false);

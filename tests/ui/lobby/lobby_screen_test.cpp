@@ -123,7 +123,7 @@ using LobbyLanguageTest = GameTest;
 TEST_F(LobbyLanguageTest, TheNextSpaNoteFollowsAChangeOfLanguage) {
   Play("start-at 12\nuntil playButton\nwait 1\nexpect nextSpaUnlock \"Next: Uptown Studio\"");
   for (const auto& [language, note] :
-       {std::pair{LangSupport::FR, "Suivant : Studio des Beaux Quartiers"},
+       {std::pair{LangSupport::FR, "Suivant\u00a0: Studio des Beaux Quartiers"},
         std::pair{LangSupport::JA, "次：アップタウン・スタジオ"}, std::pair{LangSupport::EN, "Next: Uptown Studio"}}) {
     Zoq::Copy()->ChangeLanguage(language, false);
     Play(fmt::format("wait 0.2\nexpect nextSpaUnlock \"{}\"", note));
