@@ -190,7 +190,7 @@ POWERS = {
     "Trainer": (("Speeds the heroine up x{0} for {1} s.", "ヒロインが{1}秒間x{0}速くなります。", "Accélère l'héroïne x{0} pendant {1} s."),
                 ("The heroine moves faster for {1} s.", "ヒロインが{1}秒間速く動きます。", "L'héroïne se déplace plus vite pendant {1} s.")),
     "Star": (("Stations work {0}% faster for {1} s.", "ステーションが{1}秒間{0}%速く動きます。", "Les postes travaillent {0} % plus vite pendant {1} s."),
-             ("Services run {0}% faster after her visit.", "彼女の来店後、サービスが{0}%速くなります。",
+             ("Services run {0}% faster after her visit.", "彼女の来店後、施術が{0}%速くなります。",
               "Les soins vont {0} % plus vite après sa visite.")),
     "Royal": (("Her presence raises every tip.", "彼女がいるだけで、すべてのチップが増えます。", "Sa présence augmente chaque pourboire."),
               ("Stations she used pay x{0}.", "彼女が使ったステーションの売上がx{0}になります。", "Les postes qu'elle a utilisés rapportent x{0}.")),
@@ -206,7 +206,7 @@ for vip, (english, japanese, french) in VIP_NAMES.items():
     copy(f"Popup_VIPBook_Detail_{vip}_Tooltip_Buff", *buff)
     copy(f"Popup_VIPBook_Invite_{vip}_Title", *SALUTATIONS[vip])
     copy(f"Popup_VIPBook_Invite_{vip}_Desc", "Our spa would be honoured by your visit. A treatment is waiting for you!",
-         "当スパへお越しいただけたら光栄です。特別なトリートメントをご用意しています！",
+         "当スパへお越しいただけたら光栄です。特別な施術をご用意しています！",
          "Notre spa serait honoré de votre visite. Un soin vous attend !")
     # The footer's number is the amount of the VIP's power on leaving, so it says that power.
     copy(f"Popup_Unlocked_VIP_{vip}_Footer", f"May visit your spa. {performance[0]}", f"スパに来店します。{performance[1]}",
@@ -248,7 +248,7 @@ EVENT_SPAS = [
                                 "Garde le thé chaud et les serviettes pliées pendant les plus grands festins.")),
     ("Christmas", festive_tree, GREEN,
      ("Noelle", "ノエル", "Noëlle"), ("Wraps every treatment like a present, and never runs late.",
-                                   "どのトリートメントも贈り物のように仕上げ、決して遅れません。",
+                                   "どの施術も贈り物のように仕上げ、決して遅れません。",
                                    "Emballe chaque soin comme un cadeau, et n'est jamais en retard.")),
     ("General1", circus_tent, LILAC,
      ("Rafa", "ラファ", "Rafa"), ("Turns a long queue into a parade that nobody wants to leave.",

@@ -5,13 +5,13 @@ from time_limited_spa.event_spa import THEMES
 
 # What each theme's spa is like, in a few words that its windows share.
 FLAVOUR = {
-    "Halloween": (("spooky treatments by lantern light", "ランタンの灯りでちょっぴり怖いトリートメント", "des soins frissonnants à la lueur des lanternes"),
+    "Halloween": (("spooky treatments by lantern light", "ランタンの灯りでちょっぴり怖い施術", "des soins frissonnants à la lueur des lanternes"),
                   ("pumpkin", "パンプキン", "citrouille")),
-    "Thanksgiving": (("warm treatments for the harvest feast", "収穫祭のあたたかいトリートメント", "des soins chaleureux pour la fête des moissons"),
+    "Thanksgiving": (("warm treatments for the harvest feast", "収穫祭のあたたかい施術", "des soins chaleureux pour la fête des moissons"),
                      ("harvest", "収穫", "moisson")),
-    "Christmas": (("cosy treatments under the snow", "雪の下のぬくぬくトリートメント", "des soins douillets sous la neige"),
+    "Christmas": (("cosy treatments under the snow", "雪の下のぬくぬく施術", "des soins douillets sous la neige"),
                   ("snowglobe", "スノードーム", "boule à neige")),
-    "General1": (("merry treatments under the big top", "大きなテントの陽気なトリートメント", "des soins joyeux sous le chapiteau"),
+    "General1": (("merry treatments under the big top", "大きなテントの陽気な施術", "des soins joyeux sous le chapiteau"),
                  ("carnival", "カーニバル", "carnaval")),
 }
 

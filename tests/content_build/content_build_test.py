@@ -102,6 +102,7 @@ class ContentBuildTest(unittest.TestCase):
             "Tutorial_Hello": ("Your turn!", "あなたの番よ！", f"À toi{nbsp}!"),
             "Clock": ("Opens at 10:30: {0}%", "10:30開店：{0}%", f"Ouvre à 10:30{nbsp}: {{0}}\u202f%"),
             "Link": ("See https://example.com", "https://example.com を見る", "Voir https://example.com"),
+            "Hair": ("Hair care", "ヘアトリートメント", "Soin des cheveux"),
         }
         self.build({"a.copy": "".join(f"{key} | {' | '.join(row)}\n" for key, row in texts.items())})
         french = {it["id"]: it["val"] for it in self.document("copy", "copy")["languages"][2]["data"]}
@@ -189,6 +190,7 @@ class ContentBuildTest(unittest.TestCase):
             ("a.copy", "# note\nKey | {0}% | {0}% | {0}%", 2),
             ("a.copy", "# note\nKey | Guests | お客さん | Clients", 2),
             ("a.copy", "# note\nKey | Managers | マネージャー | Managers", 2),
+            ("a.copy", "# note\nKey | A treatment | トリートメント | Un soin", 2),
             ("a.copy", "# note\nKey | Your turn | あなたの番 | À ton tour", 2),
             ("a.copy", "# note\nKey | Play on! | プレイしよう！ | Jouez", 2),
             ("a.copy", "# note\nKey | See you! | また来てね！ | À bientôt", 2),

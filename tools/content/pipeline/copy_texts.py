@@ -28,6 +28,8 @@ JAPANESE_TERMS = {
     "遊びかた": "遊び方",
     "あそびかた": "遊び方",
 }
+# A treatment is 施術, but hair care keeps its own name.
+_JAPANESE_TREATMENT = re.compile(r"(?<!ヘア)トリートメント")
 # The same for whole French words.
 FRENCH_TERMS = {
     "manager": "gérant",
@@ -82,6 +84,8 @@ def _check_terms(entry):
     for other, term in JAPANESE_TERMS.items():
         if other in japanese:
             raise ContentError(entry.origin, f"the Japanese text of '{entry.key}' writes '{other}' for '{term}'")
+    if _JAPANESE_TREATMENT.search(japanese):
+        raise ContentError(entry.origin, f"the Japanese text of '{entry.key}' writes 'トリートメント' for '施術'")
     for word in re.findall(r"\w+", french.lower()):
         if word in FRENCH_TERMS:
             raise ContentError(entry.origin, f"the French text of '{entry.key}' writes '{word}' for '{FRENCH_TERMS[word]}'")
