@@ -103,6 +103,7 @@ class ContentBuildTest(unittest.TestCase):
             "Clock": ("Opens at 10:30: {0}%", "10:30開店：{0}%", f"Ouvre à 10:30{nbsp}: {{0}}\u202f%"),
             "Link": ("See https://example.com", "https://example.com を見る", "Voir https://example.com"),
             "Hair": ("Hair care", "ヘアトリートメント", "Soin des cheveux"),
+            "Timer": ("{0}<size=75%>m</size>", "{0}<size=75%>分</size>", "{0}<size=75%>min</size>"),
         }
         self.build({"a.copy": "".join(f"{key} | {' | '.join(row)}\n" for key, row in texts.items())})
         french = {it["id"]: it["val"] for it in self.document("copy", "copy")["languages"][2]["data"]}
@@ -191,6 +192,8 @@ class ContentBuildTest(unittest.TestCase):
             ("a.copy", "# note\nKey | Guests | お客さん | Clients", 2),
             ("a.copy", "# note\nKey | Managers | マネージャー | Managers", 2),
             ("a.copy", "# note\nKey | A treatment | トリートメント | Un soin", 2),
+            ("a.copy", "# note\nKey | {0}s | {0}s | {0}\u00a0s", 2),
+            ("a.copy", "# note\nKey | {0}m | {0}分 | {0}m", 2),
             ("a.copy", "# note\nKey | Your turn | あなたの番 | À ton tour", 2),
             ("a.copy", "# note\nKey | Play on! | プレイしよう！ | Jouez", 2),
             ("a.copy", "# note\nKey | See you! | また来てね！ | À bientôt", 2),

@@ -28,6 +28,8 @@ JAPANESE_TERMS = {
     "遊びかた": "遊び方",
     "あそびかた": "遊び方",
 }
+# A count of time in each language's own units: 秒, 分, 時間 and 日 in Japanese, s, min, h and j in French.
+_FOREIGN_UNITS = {"JA": re.compile(r"(?:\d|\})\s?(?:ms|s|m|min|h|d|w)\b"), "FR": re.compile(r"(?:\d|\})\s?(?:m|d|w|sec|hrs?)\b")}
 # A treatment is 施術, but hair care keeps its own name.
 _JAPANESE_TREATMENT = re.compile(r"(?<!ヘア)トリートメント")
 # The same for whole French words.
@@ -84,6 +86,9 @@ def _check_terms(entry):
     for other, term in JAPANESE_TERMS.items():
         if other in japanese:
             raise ContentError(entry.origin, f"the Japanese text of '{entry.key}' writes '{other}' for '{term}'")
+    for language, text in (("JA", japanese), ("FR", french)):
+        if _FOREIGN_UNITS[language].search(re.sub(r"<[^<>]*>", "", text)):
+            raise ContentError(entry.origin, f"the {language} text of '{entry.key}' counts time in English units: '{text}'")
     if _JAPANESE_TREATMENT.search(japanese):
         raise ContentError(entry.origin, f"the Japanese text of '{entry.key}' writes 'トリートメント' for '施術'")
     for word in re.findall(r"\w+", french.lower()):
