@@ -70,6 +70,20 @@ TEST_F(TeamsWindowTest, AProfileNameOfFourLettersIsRefusedAndOneOfFiveKept) {
   RefuseFourLettersThenKeepFive();
 }
 
+// A player who would rather not choose a name yet closes the whole teams window over the profile panel, and meets the
+// panel again on coming back.
+TEST_F(TeamsWindowTest, ThePlayerLeavesTheTeamsFromTheProfileWithoutANameAndMeetsItAgain) {
+  Play("start-at 40");
+  OpenTeams();
+  Play(R"(until profileOkButton
+tap profileOkButton
+tap TeamsWindow/closeButton
+until-gone TeamsWindow)");
+  G::teamDataStore->MyTeam = nullptr;
+  Play("tap teamButton\nuntil TeamsWindow\nuntil profileOkButton");
+  EXPECT_TRUE(G::userData->Team.Profile.Name.empty());
+}
+
 // A new player's team button goes to the bingo, which the store's empty answer counts as a team's; the bingo's own
 // team button then opens the teams, where the profile comes first.
 TEST_F(TeamsWindowTest, ANewPlayersTeamButtonGoesByTheBingoToTheProfile) {
