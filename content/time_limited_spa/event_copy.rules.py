@@ -43,7 +43,7 @@ COMMON = {
     "Popup_TLS_General1_DailyBonus_Tooltip_Bonus": ("Manager bonus x{0}: {1}", "マネージャーボーナス x{0}：{1}", "Bonus du gérant x{0} : {1}"),
     "Popup_TLS_General1_ExtraBonus_Title": ("Your event coins", "イベントコイン", "Vos pièces d'événement"),
     "Popup_TLS_General1_ExtraBonus_Desc": ("The coins left from the event became these rewards.",
-                                           "残ったイベントコインがごほうびになりました。",
+                                           "残ったイベントコインが報酬になりました。",
                                            "Les pièces restantes de l'événement sont devenues ces récompenses."),
     "Popup_TLS_Reward_Button_Claim": ("Tap to collect", "タップで受け取る", "Touchez pour récupérer"),
     "Popup_IAP_TLS_Purchased": ("Bought!", "購入済み！", "Acheté !"),
@@ -88,7 +88,7 @@ for theme in THEMES:
          f"{name[1]}の全レベルをクリア！\\nイベント終了までスパは開いています。",
          f"Vous avez gagné tous les niveaux de {name[2]} ! Le spa reste ouvert jusqu'à la fin.")
     copy(f"{key}_End_Complete_Desc", f"{name[0]} has closed. Your leftover {word[0]} coins became rewards!",
-         f"{name[1]}は閉店しました。\\n残った{word[1]}コインがごほうびに！",
+         f"{name[1]}は閉店しました。\\n残った{word[1]}コインが報酬に！",
          f"{name[2]} a fermé. Vos pièces {word[2]} restantes sont devenues des récompenses !")
     copy(f"{key}_End_Complete_None_Desc", f"{name[0]} has closed. Thank you for visiting!",
          f"{name[1]}は閉店しました。\\nご来店ありがとうございました！", f"{name[2]} a fermé. Merci de votre visite !")

@@ -27,6 +27,8 @@ JAPANESE_TERMS = {
     "いちばんお得": "一番お得",
     "遊びかた": "遊び方",
     "あそびかた": "遊び方",
+    "ごほうび": "報酬",
+    "景品": "賞品",
 }
 # A count of time in each language's own units: 秒, 分, 時間 and 日 in Japanese, s, min, h and j in French.
 _FOREIGN_UNITS = {"JA": re.compile(r"(?:\d|\})\s?(?:ms|s|m|min|h|d|w)\b"), "FR": re.compile(r"(?:\d|\})\s?(?:m|d|w|sec|hrs?)\b")}
