@@ -189,6 +189,7 @@ class ContentBuildTest(unittest.TestCase):
             ("a.copy", "# note\nKey | New! | 新着！ | Nouveau !", 2),
             ("a.copy", "# note\nKey | New! | 新着！ | Nouveau!", 2),
             ("a.copy", "# note\nKey | {0}% | {0}% | {0}%", 2),
+            ("a.copy", "# note\nKey | \"Hall\" | 「ホール」 | « Hall »", 2),
             ("a.copy", "# note\nKey | Guests | お客さん | Clients", 2),
             ("a.copy", "# note\nKey | Managers | マネージャー | Managers", 2),
             ("a.copy", "# note\nKey | A treatment | トリートメント | Un soin", 2),

@@ -105,6 +105,9 @@ def _check_french(entry):
         if before not in _FRENCH_SPACES + ":;!?" and not (mark[0] == ":" and before.isdigit()):
             raise ContentError(entry.origin, f"the French text of '{entry.key}' needs a non-breaking space before "
                                              f"'{mark[0]}': '{entry.texts[2]}'")
+    if re.search(r"«(?![\u00a0\u202f])|(?<![\u00a0\u202f])»", french):
+        raise ContentError(entry.origin, f"the French text of '{entry.key}' needs non-breaking spaces inside its "
+                                         f"quotation marks: '{entry.texts[2]}'")
 
 
 def _check_register(entry):
