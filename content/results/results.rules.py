@@ -9,9 +9,10 @@ sprite("result_key", framed(level_key()))
 # A hard level's flame, as the map's and the lobby's.
 for name, glyph in {"hard": flame, "spa_pass": ticket, "spa_rush": blossom}.items():
     sprite(f"result_{name}", pictured(glyph))
-for win_type, drawing in {"Money": coin_pair, "DynamicMoney": coin_pair, "Happiness": smile, "Customers": guest,
-                          "Likes": heart_bubble}.items():
+for win_type, drawing in {"Happiness": smile, "Customers": guest, "Likes": heart_bubble}.items():
     sprite(f"result_tip_{win_type}", framed(drawing(), size=160, badge="💡", badge_colour=TEAL))
+# A coin goal's tip shows the coins of the map being played, as its goal does, under this bulb of its own.
+sprite("result_tip_bulb", framed(size=160, badge="💡", badge_colour=TEAL))
 refuse_emoji(drawn={"result_key", "result_hard", "result_spa_pass", "result_spa_rush"})
 sprite("result_confetti", svg(32, 32, rect(2, 8, 28, 16, WHITE, radius=5)))
 

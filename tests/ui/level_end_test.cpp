@@ -4,6 +4,8 @@
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/image.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
@@ -100,6 +102,23 @@ TEST_F(LevelEndTest, TheTipOfALostLevelSpeaksOfUpgradesOnlyOnceTheyAreOpen) {
   Play("until-gone Defeat\ntap LevelIntro");
   ShowResult(false, {Coins(LevelRewardSource::TotalRewards, 70)});
   Play("expect tooltipDesc \"Check out several guests in a row for a combo, and upgrade your stations.\"");
+}
+
+// A lost coin level's tip draws the coins of the map being played, as the missed goal beside it does: gold only on the
+// first map.
+TEST_F(LevelEndTest, TheTipOfALostCoinLevelDrawsTheMapsOwnCoins) {
+  for (const int map : {1, 2, 4}) {
+    G::sagaMapService->SetSagaMapId(map);
+    ShowResult(false, {Coins(LevelRewardSource::TotalRewards, 70)});
+    Play("until TipMoney/Coin");
+    const std::string coins = fmt::format("currency_coins_{}_2", map - 1);
+    for (const char* image : {"TipMoney/Coin", "objectiveIcon"}) {
+      const Ref<Sprite>& sprite = OnScreen::Find(image)->GetComponent<Image>()->sprite;
+      EXPECT_EQ(sprite ? sprite->name : "", coins) << image << " on map " << map;
+    }
+    Restart();
+    Play("until-gone Defeat\ntap LevelIntro");
+  }
 }
 
 TEST_F(LevelEndTest, ALoadFromElsewhereTakesTheDefeatWindowAway) {

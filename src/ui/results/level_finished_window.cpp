@@ -232,16 +232,16 @@ void LevelFinishedWindow::SetUpDefeat() {
 }
 
 void LevelFinishedWindow::ShowMissedObjective(const WinCondition& winCondition) {
-  tipTooltip->Setup(winCondition.winType);
+  const std::string iconKey = WinService::GetIconKey(winCondition.winType, G::sagaMapService->sagaMapId);
+  const auto spriteIcon = G::asset->GetSprite(iconKey, /*disableLog=*/isTLS);
+  const auto icon = spriteIcon || !isTLS ? spriteIcon : G::asset->GetWorldSprite(iconKey);
+  tipTooltip->Setup(winCondition.winType, icon);
   tipTooltip->Show(LevelFinishedTipTooltip::HasTip(winCondition.winType));
 
   const auto [reached, goal] = G::levelProgress->GetObjectiveResultAndGoal(winCondition);
   objectiveAmountText->SetText(PrettyString(reached));
   objectiveTargetText->SetText(PrettyString(goal));
-
-  const std::string iconKey = WinService::GetIconKey(winCondition.winType, G::sagaMapService->sagaMapId);
-  const auto icon = G::asset->GetSprite(iconKey, /*disableLog=*/isTLS);
-  TrySetSprite(objectiveIcon, icon || !isTLS ? icon : G::asset->GetWorldSprite(iconKey));
+  TrySetSprite(objectiveIcon, icon);
   Layout::Rebuild(objectiveAmountRow);
 }
 

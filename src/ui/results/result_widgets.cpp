@@ -50,8 +50,11 @@ bool UsesComboStreak() {
 
 bool LevelFinishedTipTooltip::HasTip(WinType winType) { return TipFor(winType).has_value(); }
 
-void LevelFinishedTipTooltip::Setup(WinType winType) {
-  for (const IconViewWrapper& view : iconViews) view.rootIcon->SetActive(view.winType == winType);
+void LevelFinishedTipTooltip::Setup(WinType winType, const Ref<Sprite>& goalIcon) {
+  for (const IconViewWrapper& view : iconViews) {
+    view.rootIcon->SetActive(view.winType == winType);
+    if (view.winType == winType && view.coin) TrySetSprite(view.coin, goalIcon);
+  }
   const auto tip = TipFor(winType);
   tooltipHeader->SetText(tip ? Zoq::Copy()->GetCopy(tip->header) : "");
   tooltipDesc->SetText(tip ? Zoq::Copy()->GetCopy(tip->description) : "");

@@ -13,11 +13,14 @@ class LevelFinishedTipTooltip : public Component {
   struct IconViewWrapper {
     WinType winType{};
     Ref<SceneObject> rootIcon;
-    FIELDS(winType, rootIcon)
+    // A coin goal's tip draws the goal's own coins, which differ from map to map.
+    OptionalRef<Image> coin;
+    FIELDS(winType, rootIcon, coin)
   };
 
   static bool HasTip(WinType winType);
-  void Setup(WinType winType);
+  // The goal's icon is the one that the missed goal shows beside it.
+  void Setup(WinType winType, const Ref<Sprite>& goalIcon);
   void Show(bool flag) const { SetActive(flag); }
 
  private:
