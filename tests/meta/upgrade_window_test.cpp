@@ -124,7 +124,7 @@ TEST_F(UpgradeWindowTest, ALongTitleTakesTwoLinesRatherThanShrinking) {
 TEST_F(UpgradeWindowTest, ABuyShowsTheNextPriceAtOnceWhicheverTabIsShown) {
   Design(1000);
   Open();
-  Play("tap UpgradeWindow/Tab1\ntap BuyUpgradeButton\nwait 0.5");
+  Play("tap UpgradeWindow/Tab1\ntap UpgradeWindow/Tab0\ntap BuyUpgradeButton\nwait 0.5");
   EXPECT_EQ(Level(), 1);
   EXPECT_EQ(G::sagaMapService->GetCurrentMapCash(), 900);
   Play("expect BuyUpgradeButton 500\nexpect upgradeIndexText 5");
@@ -136,6 +136,20 @@ TEST_F(UpgradeWindowTest, ABuyShowsTheNextPriceAtOnceWhicheverTabIsShown) {
   window->TryFinalizePurchase(0, kTable, kMassage, 0, {}, false);  // Harmless while it settles.
   Play("wait 2");
   EXPECT_TRUE(Sees("maxLevelPanel"));
+}
+
+// The assistants have no cards yet: their tab shows none, and none of the stations' as if they were theirs. A buy that
+// completes while it shows, as an exchange's, still renews the stations' cards for their tab.
+TEST_F(UpgradeWindowTest, TheAssistantsTabShowsNoStationCards) {
+  Design(1000);
+  Open();
+  Play("tap UpgradeWindow/Tab1\nwait 0.5");
+  EXPECT_FALSE(Sees("BuyUpgradeButton"));
+  ASSERT_TRUE(G::upgradeService->TryUpgradeStation(0, false, kTable, kMassage, 0, {}, OpenedFrom::Lobby));
+  Play("wait 0.5");
+  EXPECT_EQ(Level(), 1);
+  EXPECT_FALSE(Sees("BuyUpgradeButton"));
+  Play("tap UpgradeWindow/Tab0\nexpect BuyUpgradeButton 500");
 }
 
 TEST_F(UpgradeWindowTest, TheBulkButtonBuysWhatTheCoinsCoverInTheDesignsOrder) {

@@ -281,12 +281,15 @@ Task<> UpgradeWindow::AppearSequence(CancellationToken token) {
   }
 }
 
+// The assistants have no cards yet: their tab shows an empty list rather than the stations' cards, which stay built
+// for the stations' tab.
 Task<> UpgradeWindow::UpdateShopTabState(UpgradeTab tab) {
   currentTab = tab;
   for (const UpgradeTabButton& button : tabButtons) {
     button.ActivePanel->SetActive(button.Tab == tab);
     button.InActivePanel->SetActive(button.Tab != tab);
   }
+  listContainer->SetActive(tab == UpgradeTab::Stations);
   co_return;
 }
 
