@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "app/signals/f.h"
+#include "commerce/currency/currency_display_view.h"
 #include "commerce/currency/currency_exchange_service.h"
 #include "commerce/currency/player_currency_service.h"
 #include "commerce/shop/shop_data.h"
@@ -9,8 +10,11 @@
 #include "commerce/shop/shop_service.h"
 #include "commerce/store/purchase_handler.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "engine/core/json.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/image.h"
 #include "framework/time_manager.h"
 #include "meta/upgrades/opened_from.h"
 #include "platform/settings.h"
@@ -82,6 +86,21 @@ TEST_F(ShopPurchaseTest, TheSuccessWindowOpensOnItsOwnCopyAndDoesNotHoldItsCalle
   Play(R"(expect rewardContainer "70")");
   Play(R"(tap closeButton
           until-gone PurchaseSuccess)");
+}
+
+// A bought pack of extra customers is shown as its offer shows it, several guests, and not as the one guest of their
+// icon; other rewards keep their own icons.
+TEST_F(ShopPurchaseTest, TheThanksForAPackOfCustomersShowsThePackAsItsOfferDoes) {
+  Boot();
+  for (const auto& [reward, pack] : std::vector<std::pair<PlayerCurrency, bool>>{
+           {{CurrencyType::MoreCustomers, 5}, true}, {PlayerCurrency::Gems(70), false}}) {
+    Detach(G::uiRoot->OpenPurchaseSuccessPopup({reward}, false, {}));
+    Play("until PurchaseSuccess\nwait 1");
+    const auto view = OnScreen::Find("rewardContainer")->GetComponentInChildren<CurrencyDisplayView>();
+    ASSERT_TRUE(view && view->image->sprite);
+    EXPECT_EQ(view->image->sprite->name == "more_customers_pack", pack) << view->image->sprite->name;
+    Play("tap closeButton\nuntil-gone PurchaseSuccess");
+  }
 }
 
 TEST_F(ShopPurchaseTest, CancellingTellsThePlayerAndLeavesNothingBehind) {

@@ -3,6 +3,7 @@
 #include "app/g.h"
 #include "app/game_support.h"
 #include "app/signals/f.h"
+#include "assets/asset_manager.h"
 #include "commerce/currency/currency_display_data.h"
 #include "commerce/currency/currency_display_view.h"
 #include "commerce/currency/currency_extensions.h"
@@ -14,6 +15,7 @@
 #include "events/card_collection/card_collection_service.h"
 #include "framework/audio/audio_player.h"
 #include "framework/copy/copy_manager.h"
+#include "framework/util/ui_extensions.h"
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_service.h"
 #include "presentation/hud/hud_presentation_factory.h"
@@ -29,6 +31,10 @@ namespace {
 bool IsManager(const PlayerCurrency& reward) {
   return reward.type == CurrencyType::PremiumManager || reward.type == CurrencyType::PremiumManagerTLS;
 }
+
+// Extra customers are bought as a pack of several, shown as its offer shows it rather than as the one guest of their
+// icon elsewhere.
+constexpr const char* kCustomersPackSprite = "more_customers_pack";
 
 }  // namespace
 
@@ -76,12 +82,10 @@ void PurchaseSuccessWindow::SetRewards(const std::vector<PlayerCurrency>& reward
     }
     style.fontSize = 63;
     style.fontColor = Color(1, 1, 1, 1);
-    LoadDisplay(rewardContainer, CurrencyDisplayData::AsCurrency(reward, style));
+    const auto view = LoadDisplay(rewardContainer, CurrencyDisplayData::AsCurrency(reward, style));
+    if (view && reward.type == CurrencyType::MoreCustomers)
+      TrySetSprite(view->image, G::asset->GetSprite(kCustomersPackSprite));
   }
-}
-
-void PurchaseSuccessWindow::LoadDisplay(Ref<SceneObject> parent, const CurrencyDisplayData& displayData) {
-  if (const auto view = ::LoadDisplay(parent, displayData)) display = view;
 }
 
 Task<> PurchaseSuccessWindow::OnClose() {

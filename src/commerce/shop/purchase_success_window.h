@@ -15,7 +15,6 @@ class PurchaseSuccessWindow : public UIPopup {
   Task<> ShowPurchases(std::vector<PlayerCurrency> rewards, bool canShowNoAdsToken,
                        std::vector<PlayerCurrency> extraRewards);
   void SetRewards(const std::vector<PlayerCurrency>& rewards);
-  void LoadDisplay(Ref<SceneObject> parent, const CurrencyDisplayData& displayData);
   Task<> OnClose();
 
  private:
@@ -32,6 +31,5 @@ class PurchaseSuccessWindow : public UIPopup {
 
   std::vector<PlayerCurrency> rewardsData, extraRewardsData;
   bool canShowNoAdsToken = false;
-  OptionalRef<CurrencyDisplayView> display;
   bool closing = false;
 };
