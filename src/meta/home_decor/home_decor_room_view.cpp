@@ -291,7 +291,13 @@ Task<> HomeDecorRoomView::ShowHomeDecorOptionalSlotTutorial() {
   isShowingHomeDecorOptionalSlotTutorial = true;
   co_await Delay(1, DestroyToken());
   co_await Until([this] { return !isShowDialog; }, DestroyToken());
-  co_await G::tutorialService->TryStartSpecificTutorial(TutorialType::HomeDecorOptionalSlot, DestroyToken());
+  // The room's first lessons come first: the slots show as the room opens, before its welcome has been said, and two
+  // lessons on screen at once would each hide the other's words and finger. Once the first piece is placed, the slots
+  // show again and ask once more; a lesson then still playing, as the one about that piece, is let finish.
+  if (G::userData->Tutorial.HasTutorial(TutorialType::HomeDecorDecorate, true)) {
+    co_await Until([] { return !G::tutorialService->IsRunning(); }, DestroyToken());
+    co_await G::tutorialService->TryStartSpecificTutorial(TutorialType::HomeDecorOptionalSlot, DestroyToken());
+  }
   isShowingHomeDecorOptionalSlotTutorial = false;
 }
 

@@ -174,3 +174,73 @@ TEST_F(MainRoad, APopupOverTheRoomWhileItsFinishPlaysDoesNotHoldTheFinishUp) {
 }
 
 }  // namespace
+
+namespace {
+
+// A player on the way every new player takes: the lobby's lesson points at the home, the unlock opens the first room,
+// and the room's lessons play one after another.
+class FirstVisit : public HomeDecorTest {
+ protected:
+  // Back in the lobby at level 40 with the stars of the unlock, never having been home nor heard of it.
+  void ComeHomeForTheFirstTime() {
+    StartAt(40);
+    for (const TutorialType lesson :
+         {TutorialType::HomeDecorUnlock, TutorialType::HomeDecorIntro, TutorialType::HomeDecorDecorate,
+          TutorialType::HomeDecorMakeUpTable, TutorialType::HomeDecorBed, TutorialType::HomeDecorRoomCompleted,
+          TutorialType::HomeDecorSelectRoom, TutorialType::HomeDecorNewRoom, TutorialType::HomeDecorOptionalSlot,
+          TutorialType::HomeDecorDecorateFinished, TutorialType::HomeDecorNewHouse}) {
+      G::userData->Tutorial.ResetTutorial(lesson);
+    }
+    SetStars(40);
+    G::Save(false);
+    Play("restart\nuntil Dialog\nwait 1");
+    Picture("lobby_lesson_line");
+    Play("tap tapToContinue\nuntil TutorialHighlight\nwait 2");
+    Picture("lobby_lesson_points_home");
+    Play("tap homeDecorButton\nuntil HomeDecorUnlockPopup\nwait 1\ntap unlockButton\nuntil HomeDecorRoomView\nwait 4");
+  }
+};
+
+TEST_F(FirstVisit, TheLobbysLessonLeadsIntoTheRoomWhoseFirstLessonPointsAtTheFirstSlot) {
+  ComeHomeForTheFirstTime();
+  ASSERT_TRUE(Sees("Dialog"));
+  Picture("room_welcome");
+  Play("tap Dialog\nwait 3");
+  Play("expect Dialog \"Pick a spot and choose something lovely for it.\"");
+  // The words come alone: nothing darkens them, and a tap on them lets the finger come.
+  EXPECT_FALSE(Sees("TutorialHighlight"));
+  Picture("room_lesson_line");
+  Play("tap Dialog\nuntil-gone Dialog\nuntil Finger\nwait 1");
+  Picture("room_lesson_points_at_slot");
+  EXPECT_TRUE(Overlap("Finger", "SlotMark0"));
+  Play("tap SlotMark0\nuntil homeDecorShopSmallPanel\nwait 1.5");
+  EXPECT_TRUE(G::userData->Tutorial.HasTutorial(TutorialType::HomeDecorDecorate, true));
+  EXPECT_FALSE(Sees("TutorialHighlight"));
+  EXPECT_EQ(Stars(), 3);
+  // The extras' lesson waits for the first piece, and then for the words about it.
+  EXPECT_FALSE(G::userData->Tutorial.HasTutorial(TutorialType::HomeDecorOptionalSlot, false));
+  Play("tap Item0\nwait 1.5\ntap confirmButton\nwait 1");
+  Play("expect Dialog \"Beautiful! Your home looks wonderful.\"");
+  Play("tap Dialog\nwait 3");
+  Play("expect Dialog \"Some spots are extras: decorate them for a bonus.\"");
+  Picture("extras_lesson_line");
+  Play("tap Dialog\nuntil-gone Dialog\nuntil Finger\nwait 1");
+  Picture("extras_lesson_points");
+  EXPECT_TRUE(Sees("TutorialHighlight"));
+}
+
+// A game started again while the room's first lesson speaks keeps the free stars of that visit, and the lesson plays
+// again at the next visit: a lesson left unfinished would hide those stars from the room's count for good.
+TEST_F(FirstVisit, AGameStartedAgainDuringTheFirstLessonKeepsItsStarsAndPlaysTheLessonAgain) {
+  ComeHomeForTheFirstTime();
+  Play("tap Dialog\nwait 3");
+  Play("expect Dialog \"Pick a spot and choose something lovely for it.\"");
+  Play("restart\nuntil homeDecorButton\nwait 2\ntap homeDecorButton\nuntil HomeDecorRoomView\nuntil Dialog\nwait 1");
+  Play("expect Dialog \"Pick a spot and choose something lovely for it.\"");
+  EXPECT_EQ(Stars(), 3);
+  Play("tap Dialog\nuntil-gone Dialog\nuntil Finger\nwait 1\ntap SlotMark0\nuntil homeDecorShopSmallPanel\nwait 1.5");
+  EXPECT_TRUE(G::userData->Tutorial.HasTutorial(TutorialType::HomeDecorDecorate, true));
+  EXPECT_EQ(Stars(), 3);
+}
+
+}  // namespace
