@@ -401,6 +401,8 @@ Task<> TLSSagaMapWindow::RunIntro() {
   co_await AnimateLevelViews(0, kIntroLevels - 1);
   co_await Delay(kIntroAfterReveal, DestroyToken());
   F::BlockInput(false, false, kIntroCaller);
+  // A window that opened over the map meanwhile would hide the level, and the lesson's veil its close button.
+  co_await Until([] { return !G::popupHandler->HasAnyOpenPopups(); }, DestroyToken());
   co_await RunTutorialEvent(forceTapLevel);
 
   auto& preLevel = G::uiRoot->timeLimitedSpaPreLevelPopup;
@@ -435,6 +437,7 @@ Task<> TLSSagaMapWindow::RunDailyIncomeLesson() {
   co_await Delay(kIntroZoomWait, DestroyToken());
   F::BlockInput(false, false, kDailyIncomeCaller);
   co_await RunDialog(dialogSequenceDailyIncomeStep1, fmt::format("Tutorial_TLS_{}_DailyIncome", bundleId));
+  co_await Until([] { return !G::popupHandler->HasAnyOpenPopups(); }, DestroyToken());
   co_await RunTutorialEvent(forceTapDailyIncome);
 
   F::BlockInput(true, false, kDailyIncomeCaller);

@@ -16,8 +16,10 @@
 #include "events/time_limited_spa/tls_saga_map_chest_view.h"
 #include "events/time_limited_spa/tls_saga_map_scroller.h"
 #include "events/time_limited_spa/tls_saga_map_window.h"
+#include "meta/collection_book/collection_book_regular_view.h"
 #include "meta/saga/saga_map_level_view.h"
 #include "meta/saga/saga_map_location_view.h"
+#include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
 
 namespace {
@@ -57,6 +59,21 @@ TEST_F(TlsMainRoad, TheFirstVisitsLessonRevealsTheFirstFiveLevelsAndLeadsIntoThe
   Play("tap Dialog\nuntil-gone Dialog\nwait 1");
   EXPECT_TRUE(Saved().hasShownFTUEIntro);
   Play("tap TimeLimitedSpaPreLevelPopup/btnPlay\nuntil LevelIntro");
+}
+
+// A window that opens over the map while the first visit's lesson reveals the levels still closes: the lesson waits
+// for it to go before it has the player tap the first level, which the window would hide.
+TEST_F(TlsMainRoad, TheFirstVisitsLessonWaitsForAWindowOverTheMapToCloseBeforeItAsksForTheFirstLevel) {
+  StartAt(kUnlockLevel);
+  Saved().hasShownTeaserHUDAnimation = true;
+  G::lobbyUI->timeLimitedSpaBadge->Setup();
+  Play("wait 1\ntap timeLimitedSpaBadgeButton\nuntil Dialog\nwait 1\ntap Dialog");
+  G::uiRoot->ShowCollectionBookRegularDetailPopup(CollectionBookRegularViewMode::Manager, "1", false);
+  Play("until CustomerDetailPopup\nwait 6\ntap CustomerDetailPopup/closeButton\nuntil-gone CustomerDetailPopup");
+  Play(
+      "tap tlsSagaMapWindow/Level1\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nuntil Dialog\ntap Dialog\nuntil-gone "
+      "Dialog");
+  EXPECT_TRUE(Saved().hasShownFTUEIntro);
 }
 
 TEST_F(TlsMainRoad, TheBadgeLeadsIntoTheEventMapWhoseFirstLevelOpensItsPreLevelWindow) {
