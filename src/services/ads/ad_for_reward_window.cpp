@@ -36,7 +36,9 @@ Task<bool> AdForRewardWindow::Show() {
   txtDesc->SetCopyKey("Popup_Watch_Video_Free_Cash_Desc");
   txtAmount->SetText(PrettyString(static_cast<int64_t>(RewardAmount())));
   watchAd->txt->SetCopyKey("Popup_Watch_Video_Free_Cash_Button");
-  if (coinsVisualSetter) coinsVisualSetter->UpdateCashVisuals(false);
+  for (const auto& setter : {coinsVisualSetter, amountCoinsVisualSetter}) {
+    if (setter) setter->UpdateCashVisuals(false);
+  }
   watchedRV = false;
   G::audioPlayer->PlayClip(AudioType::ad_for_reward);
   const bool shown = co_await UIPopup::Show();

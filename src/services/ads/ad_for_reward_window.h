@@ -24,8 +24,9 @@ class AdForRewardWindow : public UIPopup {
 
   Ref<CustomButton> watchAd, close;
   Ref<Text> txtTitle, txtDesc, txtAmount;
-  OptionalRef<CurrencyVisualSetter> coinsVisualSetter;
-  FIELDS(watchAd, close, txtTitle, txtDesc, txtAmount, coinsVisualSetter)
+  // The picture's coins and the amount's coin, both of the map being played.
+  OptionalRef<CurrencyVisualSetter> coinsVisualSetter, amountCoinsVisualSetter;
+  FIELDS(watchAd, close, txtTitle, txtDesc, txtAmount, coinsVisualSetter, amountCoinsVisualSetter)
 
   bool watchedRV = false;
 };

@@ -61,6 +61,15 @@ TEST_P(AdvertWindowsPictures, TheFreeCoinsWindowAndTheAdBreak) {
   Play("until advertClose\nwait 6\ntap advertClose\nwait 1");
 }
 
+// On the second map the free coins are copper, in the picture and beside the amount.
+TEST_P(AdvertWindowsPictures, TheFreeCoinsOnTheSecondMap) {
+  StartAt(150);
+  Detach(G::uiRoot->AdForRewardWindow.GetWindow()->Show());
+  Play("until AdForReward\nwait 1");
+  Pictured("ad_for_reward_second_map");
+  Play("tap AdForReward/close\nuntil-gone AdForReward");
+}
+
 TEST_P(AdvertWindowsPictures, TheNoAdsOfferItsBadgeAndTheTimeWithoutAdverts) {
   StartAt(30);
   AdData& ads = G::userData->AdData;

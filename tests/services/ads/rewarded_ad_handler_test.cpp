@@ -6,12 +6,16 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "engine/audio/audio_source.h"
+#include "engine/graphics/sprite.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 #include "framework/audio/audio_player.h"
 #include "framework/time_manager.h"
 #include "framework/util/time_texts.h"
+#include "meta/saga/saga_map_service.h"
 #include "platform/sdk/advert_kit.h"
 #include "services/ads/ad_for_reward_window.h"
 #include "services/ads/ads_handler.h"
@@ -186,6 +190,21 @@ TEST_F(RewardedAdTest, AVideoClosedBeforeItsEndPaysNothing) {
 }  // namespace
 
 namespace {
+
+// The free coins are the coins of the map being played: the window's picture and its amount draw them alike.
+TEST_F(RewardedAdTest, TheFreeCoinsAreTheMapsOwnCoins) {
+  Play("start-at 13\nuntil playButton\nwait 3");
+  for (const int map : {1, 2, 4}) {
+    G::sagaMapService->SetSagaMapId(map);
+    Detach(G::uiRoot->AdForRewardWindow.GetWindow()->Show());
+    Play("until AdForReward\nwait 1");
+    for (const char* image : {"AdForReward/coinsImage", "AdForReward/AmountCoin"}) {
+      const Ref<Sprite>& sprite = OnScreen::Find(image)->GetComponent<Image>()->sprite;
+      EXPECT_EQ(sprite ? sprite->name : "", fmt::format("currency_coins_{}_1", map - 1)) << image;
+    }
+    Play("tap AdForReward/close\nuntil-gone AdForReward\nwait 1");
+  }
+}
 
 class FreeCashPopupTest : public RewardedAdTest {
  protected:
