@@ -54,6 +54,8 @@ class Pen {
   Pen(const Pen&) = delete;
   ~Pen() { cairo_destroy(cairo_); }
 
+  cairo_scaled_font_t* Font() const { return cairo_get_scaled_font(cairo_); }
+
   // In pixels from the origin, with y running down.
   Rect Measure(uint32_t id) const {
     const cairo_glyph_t glyph{id, 0, 0};
@@ -102,11 +104,20 @@ void MakeWanted() {
   std::vector<std::pair<Key, Wanted>> list(std::make_move_iterator(wanted.begin()),
                                            std::make_move_iterator(wanted.end()));
   wanted.clear();
+  // Workers drawing the same face at the same size share one cairo scaled font. Were the last of them to let it go
+  // while another still drew with it, cairo would destroy a font in use: each is held here until all are made.
+  std::map<std::pair<FontFace*, float>, cairo_scaled_font_t*> fonts;
+  Bitmap scratch(1, 1);
+  for (const auto& [key, glyph] : list) {
+    auto& font = fonts[{glyph.glyph.face, glyph.em}];
+    if (!font) font = cairo_scaled_font_reference(Pen(scratch, glyph.glyph.face, glyph.em).Font());
+  }
   std::vector<Made> pictures(list.size());
   WorkerPool::ForEach(list.size(), [&](size_t i) {
     const Wanted& glyph = list[i].second;
     pictures[i] = Rasterise(glyph.glyph, glyph.em, glyph.swell);
   });
+  for (const auto& [key, font] : fonts) cairo_scaled_font_destroy(font);
   for (size_t i = 0; i < list.size(); ++i) made[list[i].first] = std::move(pictures[i]);
 }
 
