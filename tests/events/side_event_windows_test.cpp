@@ -39,7 +39,6 @@
 #include "meta/saga/saga_map_scroller.h"
 #include "meta/saga/saga_map_window.h"
 #include "meta/upgrades/upgrade_service.h"
-#include "simulation/customers/customer_status_manager.h"
 #include "simulation/tutorials/tutorial_type.h"
 #include "support/window_pictures.h"
 #include "ui/animation/ui_animation_view.h"
@@ -554,10 +553,7 @@ TEST_P(SideEventWindowsTest, TheEndlessLevelsWindowWithEveryChestOpened) {
 // Once the spa rating is open, the endless level's window shows its medal too, and a tap on it opens the rating.
 TEST_P(SideEventWindowsTest, TheEndlessLevelsWindowShowsTheSpaRatingsMedal) {
   ScheduleEndless(0);
-  auto& vips = G::userData->collectionBookData.vips;
-  ASSERT_FALSE(vips.empty());
-  vips.front().isUnlocked = vips.front().hasSpawnedOnce = true;
-  G::customerStatusManager->CalculateWinStreakPoint(4);
+  OpenTheSpaRating();
   Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {}));
   Play("until EndlessLevelPreLevelPopup\nwait 2");
   EXPECT_TRUE(Sees("EndlessLevelPreLevelPopup/spaRankMedal/rootMedals"));

@@ -22,7 +22,6 @@
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_spa_view.h"
 #include "meta/saga/saga_map_window.h"
-#include "simulation/customers/customer_status_manager.h"
 #include "support/window_pictures.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
@@ -157,10 +156,7 @@ TEST_P(LobbyWindowsPictures, TheNewSpasWindow) {
 // Once the spa rating is open, the pre-level window wears its medal, with its rank in its ring.
 TEST_P(LobbyWindowsPictures, ThePreLevelWindowsSpaRatingMedal) {
   StartAt(140);
-  auto& vips = G::userData->collectionBookData.vips;
-  ASSERT_FALSE(vips.empty());
-  vips.front().isUnlocked = vips.front().hasSpawnedOnce = true;
-  G::customerStatusManager->CalculateWinStreakPoint(4);
+  OpenTheSpaRating();
   Play("tap playButton\nuntil Classic/playButton\nwait 1");
   ASSERT_TRUE(Sees("spaRankMedal/rootMedals"));
   ReadableAtEachSize("PreLevelWindowAdapter");

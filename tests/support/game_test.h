@@ -18,6 +18,8 @@ class GameTest : public EngineTest {
   void Play(const std::string& script);
   // From a save at that level, into it from the lobby and past its intro.
   void EnterLevel(int level);
+  // Opens the spa rating as a player meets it: the first VIP met, and a few points of the rating earned.
+  static void OpenTheSpaRating();
   // Whether something of that name, path or quoted text is on the screen and draws a mark there: a group whose
   // contents are scaled to nothing or wholly transparent is not seen.
   static bool Sees(std::string_view name);

@@ -393,10 +393,7 @@ TEST_F(PrelevelWindowTest, AManagerIsCalledActiveOnlyWhenOwned) {
 // Once the spa rating is open, the window shows its medal as the rating shows it, the rank's picture in its ring, and
 // a tap on it opens the rating.
 TEST_F(PrelevelWindowTest, TheSpaRatingMedalShowsItsRankAndOpensTheRating) {
-  auto& vips = G::userData->collectionBookData.vips;
-  ASSERT_FALSE(vips.empty());
-  vips.front().isUnlocked = vips.front().hasSpawnedOnce = true;
-  G::customerStatusManager->CalculateWinStreakPoint(4);
+  OpenTheSpaRating();
   Open();
   Play("shot " + PicturePath("prelevel_medal.png"));
   const auto medal = OnScreen::Find("spaRankMedal");
