@@ -12,6 +12,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
+#include "simulation/customers/customer_status_manager.h"
 #include "simulation/level/level_event_manager.h"
 
 namespace {
@@ -115,6 +116,13 @@ std::vector<std::string> GameTest::TextsTooSmall(const Ref<SceneObject>& root) {
       found.push_back(fmt::format("\"{}\" ({:.1f}) in {}", label->PlainText(), pixels, object->Path()));
   }
   return found;
+}
+
+void GameTest::OpenTheSpaRating() {
+  auto& vips = G::userData->collectionBookData.vips;
+  ASSERT_FALSE(vips.empty());
+  vips.front().isUnlocked = vips.front().hasSpawnedOnce = true;
+  G::customerStatusManager->CalculateWinStreakPoint(4);
 }
 
 std::string GameTest::Quoted(std::string_view text) {
