@@ -13,7 +13,10 @@ class OfferOldPriceView : public Component {
     bool HideTagDiscount = false;  // Keeps the old price but hides the tag.
   };
 
-  // An empty format shows "-{0}%".
+  // "-{0}%", with the blank that French sets before its percent sign.
+  static constexpr const char* kDiscountTagCopy = "Offer_Discount_Tag";
+
+  // An empty format shows the discount tag above.
   void Setup(const ViewData& viewData, const std::string& discountFormatCopy);
   // A tag of the offer's own in place of the discount.
   void SetDiscountText(const std::string& text);

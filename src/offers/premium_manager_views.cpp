@@ -17,6 +17,7 @@
 #include "framework/copy/copy_manager.h"
 #include "framework/util/time_texts.h"
 #include "framework/zoq.h"
+#include "offers/offer_old_price_view.h"
 #include "offers/offer_view_data.h"
 #include "offers/special_offer_service.h"
 #include "offers/thematic_offer_manager.h"
@@ -130,7 +131,9 @@ int TimeLimitedSpaManagerAt(int eventLevel) {
   return target;
 }
 
-std::string DiscountText(const OfferViewData& offer) { return Format("-{0}%", offer.OldPriceData.Discount); }
+std::string DiscountText(const OfferViewData& offer) {
+  return Format(Zoq::Copy()->GetCopy(OfferOldPriceView::kDiscountTagCopy), offer.OldPriceData.Discount);
+}
 
 void ShowDiscountTag(const OptionalRef<Text>& text, const OfferViewData& offer) {
   if (!text) return;

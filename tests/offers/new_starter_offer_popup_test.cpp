@@ -3,7 +3,9 @@
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
+#include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
+#include "framework/zoq.h"
 #include "offers/offer_handler.h"
 #include "offers/offer_view_data.h"
 #include "offers/raw_offer_data_provider.h"
@@ -57,6 +59,22 @@ TEST_F(NewStarterOfferPopupTest, EachOpeningShowsOnlyItsOwnRewards) {
   G::uiRoot->OpenNewStarterOfferPopup(many);
   Play("wait 1");
   EXPECT_EQ(ShownViews(), 6);
+}
+
+// French sets a narrow no-break space before the percent sign of the discount tag; English and Japanese set none.
+TEST_F(NewStarterOfferPopupTest, TheDiscountTagIsWrittenAsEachLanguageWritesAPercentage) {
+  auto half = View({PlayerCurrency::Gems(500)});
+  half.OldPriceData.Discount = 50;
+  for (const auto& [language, tag] : {std::pair{LangSupport::EN, "-50%"}, std::pair{LangSupport::JA, "-50%"},
+                                      std::pair{LangSupport::FR, "-50\u202f%"}}) {
+    SCOPED_TRACE(tag);
+    Zoq::Copy()->ChangeLanguage(language, false);
+    G::uiRoot->OpenNewStarterOfferPopup(half);
+    Play(
+        fmt::format("until NewStarterOfferPopup/btnBuy\nwait 1\nexpect NewStarterOfferPopup/discountText \"{}\"", tag));
+    Play("tap btnClose\nuntil-gone NewStarterOfferPopup");
+  }
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
 }
 
 // A free tier is claimed without a purchase that would close the popup; left open it could be claimed again.

@@ -113,6 +113,11 @@ TEST_F(PremiumManagerPopupsTest, TheFirstBundleSellsThreeManagersAtAThirdOfTheir
   Play("until SpecialOffer_ManagerComboPack/bundleSide\nwait 1");
   EXPECT_FALSE(G::uiRoot->specialOfferManagerBundlePopup.IfLoaded()->ShowsPack());
   Play("expect bundleSide/discountText \"-66%\"\nexpect bundleSide \"400\"");
+  Play("tap SpecialOffer_ManagerComboPack/closeButton\nuntil-gone SpecialOffer_ManagerComboPack");
+  Zoq::Copy()->ChangeLanguage(LangSupport::FR, false);
+  G::uiRoot->ShowPremiumManagerOfferBundlePopup(view);
+  Play("until SpecialOffer_ManagerComboPack/bundleSide\nwait 1\nexpect bundleSide/discountText \"-66\u202f%\"");
+  Play("tap SpecialOffer_ManagerComboPack/closeButton\nuntil-gone SpecialOffer_ManagerComboPack");
 
   // The welcome lists the three, joined by a comma and a blank in every language.
   for (const auto& [language, names] :
