@@ -186,9 +186,13 @@ std::string LocalServer::Get(const wire::Request& request) {
 wire::Response LocalServer::Attempt(const std::string& call, const std::string& playerId,
                                     const std::function<std::string()>& work) {
   wire::Response response;
+  bool noted = true;
   try {
     services_->context.db.Transaction([&] { response.body = work(); });
     return response;
+  } catch (const ExpiredToken& expired) {
+    response = {expired.status, expired.what()};
+    noted = false;
   } catch (const ApiError& refusal) {
     response = {refusal.status, refusal.what()};
   } catch (const MessageError& error) {
@@ -204,7 +208,7 @@ wire::Response LocalServer::Attempt(const std::string& call, const std::string& 
     response = {HttpStatus::kServerError, "The server failed"};
   }
   services_->context.sockets.Discard();
-  if (IsRefusal(response.status)) {
+  if (noted && IsRefusal(response.status)) {
     Log::Warning("The server refused {}{}{}: {} {}", SafeToShow(call), playerId.empty() ? "" : " by ", playerId,
                  response.status, response.body);
   }

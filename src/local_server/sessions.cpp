@@ -39,10 +39,11 @@ Sessions::Session Sessions::Authorize(Service service, std::string_view authoriz
   const std::string scheme = wire::Bearer("");
   Require(authorization.starts_with(scheme), HttpStatus::kUnauthorized, "The call needs a session");
   const auto row = context_.db.QueryOne(
-      "SELECT id, subject FROM auth_tokens JOIN sessions ON id = session_id "
-      "WHERE digest = ? AND service = ? AND auth_tokens.expiry > ?",
-      {Digest(authorization.substr(scheme.size())), service, context_.Now()});
-  Require(row.has_value(), HttpStatus::kUnauthorized, "The session is unknown or has expired");
+      "SELECT id, subject, auth_tokens.expiry FROM auth_tokens JOIN sessions ON id = session_id "
+      "WHERE digest = ? AND service = ?",
+      {Digest(authorization.substr(scheme.size())), service});
+  Require(row.has_value(), HttpStatus::kUnauthorized, "The session is unknown");
+  if (row->Int(2) <= context_.Now()) throw ExpiredToken();
   return {row->Text(0), row->Text(1)};
 }
 
@@ -66,8 +67,10 @@ void Sessions::Logout(const Caller&, const api::Logout& call) {
   context_.db.Run("DELETE FROM sessions WHERE id = ?", {Digest(call.refreshToken)});
 }
 
+// A token that has run out is kept as long as a session may last, so that its bearer is told it has expired, which a
+// game meets every few hours, rather than that it is unknown, which is worth noting.
 std::string Sessions::IssueAuthToken(const Session& session) {
-  context_.db.Run("DELETE FROM auth_tokens WHERE expiry <= ?", {context_.Now()});
+  context_.db.Run("DELETE FROM auth_tokens WHERE expiry <= ?", {context_.Now() - kRefreshTokenSeconds});
   const int64_t expiry = context_.Now() + kAuthTokenSeconds;
   std::string token = NewToken(expiry, session.subject);
   context_.db.Run("INSERT INTO auth_tokens VALUES (?, ?, ?)", {Digest(token), session.id, expiry});

@@ -5,6 +5,11 @@
 
 namespace local_server {
 
+// The answer to a token of a running session that has run out: the game renews its session and asks again.
+struct ExpiredToken : ApiError {
+  ExpiredToken() : ApiError(HttpStatus::kUnauthorized, "The session has expired") {}
+};
+
 class Sessions {
  public:
   enum Service { kGameServer, kLiveOps };

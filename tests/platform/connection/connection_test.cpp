@@ -1,3 +1,4 @@
+#include "engine/core/log_listeners.h"
 #include "platform/web/network.h"
 #include "support/server_test.h"
 
@@ -19,6 +20,26 @@ TEST_F(Connection, AnExpiredTokenIsRenewedUnnoticedUntilTheRefreshTokenExpiresTo
   WallClock::Skip(TimeSpan::FromDays(31));
   EXPECT_TRUE(ann.session->IsRefreshExpired());
   EXPECT_EQ(StatusOf([&] { ann.Send(api::GetAccount{}); }), kUnauthorized);
+}
+
+// Tokens run out every few hours: renewing one is no refusal worth noting, while a token that the server never gave is.
+TEST_F(Connection, OnlyAnUnknownTokenIsNotedAsARefusal) {
+  std::vector<std::string> warnings;
+  const int listener = Log::AddListener([&](Log::Level level, std::string_view message) {
+    if (level == Log::Level::Warning) warnings.emplace_back(message);
+  });
+  const std::shared_ptr<void> unlisten(nullptr, [listener](void*) { Log::RemoveListener(listener); });
+  Player& ann = SignIn("ann");
+  Player& bob = SignIn("bob");
+  WallClock::Skip(TimeSpan::FromHours(12));
+  EXPECT_EQ(bob.Send(api::GetAccount{}).user.id, bob.id) << "the first renewal must not forget the other's token";
+  EXPECT_EQ(ann.Send(api::GetAccount{}).user.id, ann.id);
+  EXPECT_THAT(warnings, testing::IsEmpty());
+
+  const auto forged = ServerSession::Restore(
+      fmt::format("{}.{}.guess", (WallClock::Now() - TimeSpan::FromHours(1)).UnixSeconds(), ann.id), "1.x.y");
+  EXPECT_EQ(StatusOf([&] { Await(ann.client->Send(forged, api::GetAccount{})); }), kUnauthorized);
+  EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("The session is unknown")));
 }
 
 TEST_F(Connection, DamagedTokensRestoreNothing) {
