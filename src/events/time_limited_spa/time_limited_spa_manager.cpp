@@ -25,6 +25,7 @@
 #include "meta/upgrades/upgrade_service.h"
 #include "services/tracking/tracking_data.h"
 #include "services/tracking/tracking_handler.h"
+#include "simulation/level/level_data_storage.h"
 #include "simulation/level/location_sequence_data.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/hub/popup_handler.h"
@@ -45,6 +46,13 @@ const LiveEventScheduleConfig* ScheduledEvent() { return G::liveEventManager->ac
 bool LobbyIsIdle() {
   return !G::sceneLoader->IsLoading && G::sceneLoader->StageType == StageType::Lobby &&
          !G::popupHandler->HasAnyOpenPopups() && !G::lobbyQueue->queueActive;
+}
+
+// In the event's lobby, or in one of its levels, which is entered from there and goes back there.
+bool PlayerIsInEventSpa() {
+  const bool inEventLevel =
+      G::sceneLoader->StageType == StageType::Level && G::levelDataStorage && G::levelDataStorage->isTLSSaga;
+  return inEventLevel || (G::lobbyUI && G::lobbyUI->currState == LobbyState::TimeLimitedSpa);
 }
 
 }  // namespace
@@ -154,6 +162,9 @@ Task<> TimeLimitedSpaManager::CheckTimeLimitedSpaEvent() {
 
   const bool joinsNewEvent =
       IsTimeLimitedSpaUnlocked() && now >= start && now <= end && !IsSameEventAsSaved(bundleId, start);
+  // The next event waits while the player is inside the one they joined: its level goes on with its own room, rules
+  // and rewards, and the player sees it end in its lobby. The lobby's schedule check joins the next one afterwards.
+  if (joinsNewEvent && Data().isActive && PlayerIsInEventSpa()) co_return;
   // An event that the player joined and that ended while they were away still owes its chest and its coins, which
   // its own design data says: settle it before the new event's data replaces them.
   if (joinsNewEvent && Data().isActive && !Data().hasShowEventEndPopup) {

@@ -1,8 +1,10 @@
 // A player who stays away from the end of one event into the next: on return the old event is settled by its own
-// design data, and the new one is there to join.
+// design data, and the new one is there to join. A player inside the event when it ends finishes it there first.
 #include <gmock/gmock.h>
 
 #include "app/g.h"
+#include "app/signals/f.h"
+#include "assets/asset_manager.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
@@ -74,6 +76,46 @@ TEST_F(TlsTwoEvents, AwayThroughTheEndTheOldEventPaysItsChestAndCoinsAndTheNewOn
   Play("tap tlsSagaMapWindow/Level1\nuntil TimeLimitedSpaPreLevelPopup/btnPlay");
   // The old event is paid once: nothing more came with the new one.
   for (const auto& [type, count] : expected) EXPECT_EQ(Count(type), count) << EnumName(type);
+}
+
+TEST_F(TlsTwoEvents, ALevelPlayedThroughTheLastMidnightKeepsItsEventUntilItsLobbyHasEndedIt) {
+  StartAt(kUnlockedLevel);
+  EnterEvent();
+  const std::string oldTheme = Saved().bundleId;
+  Play(
+      "tap tlsSagaMapWindow/Level1\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1\n"
+      "tap TimeLimitedSpaPreLevelPopup/btnPlay\nuntil LevelIntro\ntap LevelIntro\nuntil PauseButton\nwait 3");
+  // The game is put away ten seconds before the end and comes back to the paused level; the day's schedule, fetched
+  // at midnight, brings the next week's event while the level is played on.
+  const int64_t end = Saved().endTime;
+  Play(fmt::format("skip {}\nuntil continueButton\ntap continueButton\nplay-for 30",
+                   end - G::time->NowUnixTimeStamp() - 10));
+  ASSERT_GT(G::time->NowUnixTimeStamp(), end);
+  const std::string newTheme = G::liveEventManager->activeTimeLimitedSpa->themeId;
+  ASSERT_NE(newTheme, oldTheme);
+  EXPECT_EQ(Saved().bundleId, oldTheme);
+  EXPECT_EQ(G::timeLimitedSpaManager->currentEventBundleId(), oldTheme);
+  // The guests of the level still get the event's own things in hand.
+  const auto handItem =
+      G::asset->GetCloneLocationPrefab(AssetPrefabType::HandItem, "hand_item_elixir_0", nullptr, false, true, false);
+  EXPECT_TRUE(handItem);
+  Destroy(handItem);
+
+  F::DebugEndGame(/*victory=*/true, /*withMoney=*/true);
+  Play("until Victory\nwait 3\ntap \"Continue\"\nuntil TimeLimitedSpaIntroPopup\nwait 2");
+  Sized("tls_ended_after_its_level");
+  EXPECT_EQ(Saved().bundleId, oldTheme);
+  EXPECT_TRUE(Saved().hasShowEventEndPopup);
+  EXPECT_FALSE(Saved().isActive);
+
+  // What its coins became, and out of the ended event the lobby joins the next one.
+  Play(
+      "tap TimeLimitedSpaIntroPopup/btnConfirm\nuntil TimeLimitedSpaConversionClaimPopup/claimButton\nwait 2\n"
+      "tap TimeLimitedSpaConversionClaimPopup/claimButton\nuntil sagaMapButton\nwait 3");
+  CloseWindowsAsTheyCome();
+  EXPECT_EQ(Saved().bundleId, newTheme);
+  EXPECT_TRUE(Saved().isActive);
+  EXPECT_EQ(Saved().currentLevel, 1);
 }
 
 }  // namespace
