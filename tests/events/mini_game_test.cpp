@@ -12,6 +12,7 @@
 #include "drive/on_screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_space.h"
 #include "events/mini_game/mini_game_popups.h"
 #include "framework/zoq.h"
 #include "simulation/tutorials/tutorial_type.h"
@@ -92,6 +93,33 @@ TEST_F(MiniGameTest, AFirstStageIsPlayedWithItsLessonsInSight) {
   tapThroughLessons();
   Play("until playButton");
   EXPECT_EQ(G::userData->miniGameData.currentStage, 1);
+}
+
+// The hand is the lessons' drawn hand, placed by its fingertip: on a first stage its tip rests on the middle choice,
+// and when the player has been idle a while after choosing, on the button that confirms the choice.
+TEST_F(MiniGameTest, TheHandsFingertipRestsOnWhatItAsksThePlayerToTap) {
+  const auto tipOn = [](const std::string& target) -> std::optional<float> {
+    const auto hand = OnScreen::Find("reminderHandTapIcon");
+    const auto object = OnScreen::Find(target);
+    if (!hand || !object) return std::nullopt;
+    const Vec2 centre = ScreenSpace::ToScreen(object, object->Position());
+    const auto tip = FingertipOf(hand, centre);
+    if (!tip) return std::nullopt;
+    return glm::distance(*tip, centre);
+  };
+  Detach(G::sceneLoader->LoadMiniGame(0));
+  Play("until Dialog\nwait 1");
+  for (int line = 0; line < 20 && !Sees("reminderHandTapIcon"); ++line)
+    Play(Sees("Dialog") ? "tap Dialog\nwait 1" : "wait 1");
+  Play("until reminderHandTapIcon\nwait 1");
+  const auto onChoice = tipOn("variant1");
+  ASSERT_TRUE(onChoice) << "no hand near the middle choice";
+  EXPECT_LT(*onChoice, 4.0f);
+
+  Play("tap variant0\nuntil-gone reminderHandTapIcon\nwait 16\nuntil reminderHandTapIcon\nwait 1");
+  const auto onConfirm = tipOn("miniGameConfirm");
+  ASSERT_TRUE(onConfirm) << "no hand near the confirm button";
+  EXPECT_LT(*onConfirm, 4.0f);
 }
 
 // The developer switch is the way in, as no level offers the mini game: a stage entered by it is played to its

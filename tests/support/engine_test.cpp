@@ -4,6 +4,8 @@
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/graphics/screen.h"
+#include "engine/host/screenshot.h"
 
 EngineTest::EngineTest() {
   WallClock::UseVirtualTime(DateTime::FromDate(2026, 3, 2, 12));
@@ -36,4 +38,26 @@ Ref<SceneObject> EngineTest::Spawn(std::string_view xml, Ref<SceneObject> parent
 std::string EngineTest::PicturePath(std::string_view name) const {
   const char* folder = std::getenv("SPA_TEST_PICTURES");
   return ((folder && *folder ? std::filesystem::path(folder) : tempFolder) / name).string();
+}
+
+std::optional<Vec2> EngineTest::FingertipOf(const Ref<SceneObject>& hand, Vec2 near, int reach) {
+  constexpr uint32_t kDark = 0x30;
+  const auto black = Spawn(R"(<Image anchor="fill" color="#000" raycastTarget="false"/>)", hand->Parent());
+  hand->SetAsLastSibling();
+  StepFrames(2);
+  const Bitmap shot = TakeScreenshot();
+  Destroy(black);
+  const int centreX = static_cast<int>(near.x), centreY = static_cast<int>(near.y);
+  for (int y = centreY + reach; y > centreY - reach; --y) {
+    int first = -1, last = -1;
+    for (int x = centreX - reach; x < centreX + reach; ++x) {
+      const uint32_t pixel = shot.At(x, Screen::Height() - 1 - y);
+      const uint32_t brightest = std::max({pixel & 0xFF, pixel >> 8 & 0xFF, pixel >> 16 & 0xFF});
+      if (brightest < kDark) continue;
+      if (first < 0) first = x;
+      last = x;
+    }
+    if (first >= 0) return Vec2((first + last) / 2.0f, y);
+  }
+  return std::nullopt;
 }

@@ -29,6 +29,10 @@ class EngineTest : public testing::Test {
   // Where a picture of that file name goes: into the folder that SPA_TEST_PICTURES names, for a person to look at,
   // else into this test's own temporary folder, so that a run leaves nothing behind and two runs never share a file.
   std::string PicturePath(std::string_view name) const;
+  // Where a pointing hand's fingertip is on the screen (points, y up), for tests that the hand points where it means:
+  // the hand is drawn alone over black for a moment, and the middle of its topmost lit row of pixels within `reach` of
+  // `near` is the tip of the upright hand.
+  static std::optional<Vec2> FingertipOf(const Ref<SceneObject>& hand, Vec2 near, int reach = 120);
 
   const TemporaryFolder scratch;
   const std::filesystem::path tempFolder = scratch.Path();

@@ -1,7 +1,5 @@
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
-#include "engine/graphics/screen.h"
-#include "engine/host/screenshot.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/screen_space.h"
 #include "framework/util/scene_object_extensions.h"
@@ -91,24 +89,7 @@ TEST_F(HandLessonTest, TheFingertipLandsOnTheGuest) {
   BeginLesson();
   StepSeconds(0.2f);
   const Vec2 target = ScreenSpace::ToScreen(Guest()->Owner(), GetCenter(Guest()->Owner(), true));
-  const auto hand = Hand();
-  Spawn(R"(<Image anchor="fill" color="#000" raycastTarget="false"/>)", hand->Parent());
-  hand->SetAsLastSibling();
-  StepFrames(2);
-  const Bitmap shot = TakeScreenshot();
-  // Around the guest, away from the dialog box below.
-  std::optional<Vec2> tip;
-  for (int y = static_cast<int>(target.y) + 120; y > static_cast<int>(target.y) - 120 && !tip; --y) {
-    int first = -1, last = -1;
-    for (int x = static_cast<int>(target.x) - 120; x < static_cast<int>(target.x) + 120; ++x) {
-      const uint32_t pixel = shot.At(x, Screen::Height() - 1 - y);
-      const uint32_t brightest = std::max({pixel & 0xFF, pixel >> 8 & 0xFF, pixel >> 16 & 0xFF});
-      if (brightest < 0x30) continue;
-      if (first < 0) first = x;
-      last = x;
-    }
-    if (first >= 0) tip = Vec2((first + last) / 2.0f, y);
-  }
+  const std::optional<Vec2> tip = FingertipOf(Hand(), target);
   ASSERT_TRUE(tip) << "no hand near the guest";
   EXPECT_LT(glm::distance(*tip, target), 4.0f) << tip->x << "," << tip->y << " for " << target.x << "," << target.y;
 }
