@@ -4,6 +4,7 @@ key), so that each has one look wherever she appears; a guest, who speaks for al
 
 from art import *
 from dialog.speakers import CAST, FACES, bust
+from kit.drawn_only import refuse_emoji
 from rules import *
 
 # A speaker's figure from the hips up in the tallest place of a dialog, 476 x 680 about its centre, turned towards the
@@ -28,3 +29,6 @@ for who, (display_name, *look) in CAST.items():
         sprite(name, bust(*look, face))
         portraits += f'<expressionTypes expression="{expression}" sprite="{name}"/>'
     xml(f'<DialogCharacter name="character_{who}" displayName="{display_name}">{portraits}</DialogCharacter>')
+
+# The guest's tear and sleep are drawn; the sparkle of her charm and the bubble of her thought stay small generic signs.
+refuse_emoji(drawn={"dialog_guest_sad", "dialog_guest_tired"})

@@ -2,6 +2,7 @@
 figures.)"""
 
 from art import *
+from kit.drawn_icons import mark, snooze, teardrop
 
 EYES = (205, 355)
 
@@ -31,9 +32,9 @@ FACES = {
     "Excited": [*(star(x, 390, 36, GOLD, stroke=PLUM, stroke_width=7, stroke_linejoin="round") for x in EYES), open_mouth(62)],
     "Happy": [*(arc_eye(x, -36) for x in EYES), open_mouth(46)],
     "Sad": [*(open_eye(x, (0, 8)) for x in EYES), stroke("M178 360 L222 346 M382 360 L338 346", width=8),
-            stroke("M250 485 Q280 455 310 485"), emoji("💧", 385, 450, 48)],
+            stroke("M250 485 Q280 455 310 485"), mark(teardrop, 385, 450, 48)],
     "Thinking": [*(open_eye(x, (14, -8)) for x in EYES), stroke("M262 476 L312 466"), emoji("💭", 490, 130, 110)],
-    "Tired": [*(arc_eye(x, 26) for x in EYES), ellipse(280, 478, 17, 21, PLUM), emoji("💤", 485, 150, 96)],
+    "Tired": [*(arc_eye(x, 26) for x in EYES), ellipse(280, 478, 17, 21, PLUM), mark(snooze, 485, 150, 96)],
 }
 
 

@@ -2084,3 +2084,29 @@ def done_tick(colour=GREEN):
     return group(circle(64, 68.6, 59.4, darker(colour, 0.28)),
                  circle(64, 60.6, 56.6, glossy(colour), stroke=WHITE, stroke_width=5.7),
                  path("M13 34L26 47L51 19", stroke=WHITE, stroke_width=11, transform="translate(28.8 28.8) scale(1.1)"))
+
+
+def teardrop(water="#7CC4FF"):
+    """A tear or a bead of sweat: a drop with its point up, lit from the top left."""
+    return group(path("M64 10 C40 46 28 66 28 84 A36 36 0 0 0 100 84 C100 66 88 46 64 10Z", glossy(water), **OUTLINE),
+                 path("M48 78 Q46 94 58 104", stroke=WHITE, stroke_width=8, stroke_linecap="round", opacity=0.8))
+
+
+def snooze(colour=SKY):
+    """Sleep: three Zs rising, smaller as they go, each in a plum edge."""
+    def z(x, y, size):
+        line = f"M{x} {y} H{x + size} L{x} {y + size} H{x + size}"
+        return group(_stroke(line, PLUM, size * 0.5), _stroke(line, lighter(colour, 0.2), size * 0.26))
+    return group(z(10, 68, 50), z(62, 36, 36), z(100, 10, 24))
+
+
+def party_popper(cone=CORAL):
+    """A celebration: a popper's cone bursting with confetti and streamers."""
+    bits = [(60, 22, WHITE), (94, 18, TEAL), (108, 52, PINK), (84, 44, WHITE), (112, 86, TEAL), (44, 42, SKY)]
+    return group(
+        _stroke("M52 66 Q56 40 78 36 Q92 34 88 20", PINK, 7),
+        _stroke("M62 76 Q86 62 98 74 Q108 84 118 70", TEAL, 7),
+        path("M10 118 L42 56 L72 86Z", glossy(cone), **OUTLINE),
+        _stroke("M22 96 L50 106 M30 78 L58 92", WHITE, 5),
+        *(rect(x - 6, y - 4, 12, 8, glossy(colour), radius=2, transform=f"rotate({(x * 7) % 90 - 45} {x} {y})", **THIN)
+          for x, y, colour in bits))

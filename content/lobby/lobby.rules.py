@@ -1,6 +1,7 @@
 """The pictures of the lobby screen: its round buttons, the play button's faces and the reminder's hand."""
 from art import *
-from kit.drawn_icons import flame, folded_map, framed, gear, hibiscus, hourglass, pointing_hand, shopping_bags, trophy, up_arrow
+from kit.drawn_icons import (flame, folded_map, framed, gear, hibiscus, hourglass, party_popper, pointing_hand, shopping_bags, trophy,
+                             up_arrow)
 from kit.drawn_only import refuse_emoji
 from rules import *
 
@@ -24,12 +25,12 @@ named("lobby_hard_flame", framed(flame()))
 named("ui_common_icon_google", icon("🎮"))
 named("settings_music", icon("🎵", disc=TEAL))
 named("settings_sound", icon("🔊", disc=TEAL))
-named("whats_new_banner", icon("🎉", 256, disc=GOLD))
+named("whats_new_banner", framed(party_popper(), disc=GOLD, size=256))
 named("location_complete_banner", framed(trophy(plinth=TEAL), disc=GOLD, size=256))
 # The event spa's lobby replaces these with its own pictures while it is shown.
 named("lobby_event_decor", framed(hibiscus()))
 named("lobby_event_timer", framed(hourglass()))
 
-# The map, the upgrades, the shop, the hand, the hard level's flame, the timer, the event's flower and a finished spa's
-# trophy are drawn; the sounds, the games service and the news banner's sign stay generic.
-refuse_emoji(generic={"ui_common_icon_google", "settings_music", "settings_sound", "whats_new_banner"})
+# The map, the upgrades, the shop, the hand, the hard level's flame, the timer, the event's flower, a finished spa's
+# trophy and the news banner's popper are drawn; the sounds and the games service stay generic.
+refuse_emoji(generic={"ui_common_icon_google", "settings_music", "settings_sound"})

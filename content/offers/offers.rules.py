@@ -1,5 +1,5 @@
 from art import *
-from kit.drawn_icons import done_tick, framed, gem, gift, score_star
+from kit.drawn_icons import done_tick, framed, gem, gift, party_popper, score_star
 from kit.drawn_only import refuse_emoji
 from piggy.piggy_bank import hammer, piggy_bank
 from offers.art import chain_link
@@ -30,12 +30,12 @@ sprite("ui_chainedoffer_image_bg_item_normal", panel(CREAM, radius=30, outline=S
 sprite("ui_chainedoffer_image_bg_item_special", panel(lighter(GOLD, 0.55), radius=30, outline=GOLD, outline_width=6, lip=8, lip_colour=darker(GOLD, 0.2)))
 sprite("ui_chainedoffer_image_bg_item_selected", panel(WHITE, radius=30, outline=GREEN, outline_width=10, lip=8, lip_colour=darker(GREEN, 0.2)))
 sprite("ui_chainedoffer_check", framed(done_tick(), size=200))
-sprite("ui_chainedoffer_all_claimed", icon("🎉", 256, disc=GOLD))
+sprite("ui_chainedoffer_all_claimed", framed(party_popper(), disc=GOLD, size=256))
 sprite("ui_chainedoffer_badge", framed(chain_link(), disc=TEAL, badge=gift, size=170))
 
 # The round badge of a manager offer in the "BlackFriday" look.
 sprite("offers_badge_BlackFriday", svg(170, 170, circle(85, 85, 82, NIGHT), circle(85, 85, 78, "none", stroke=GOLD, stroke_width=6)))
 
-# A manager's rank is counted in drawn stars, and a claimed tier has the kit's tick.
-refuse_emoji(drawn={"ui_chainedoffer_badge", "ui_chainedoffer_check", "ui_offers_manager_image_star", "offers_piggy_howto_fill",
-                    "offers_piggy_howto_claim"})
+# A manager's rank is counted in drawn stars, a claimed tier has the kit's tick and a chain claimed to its end a popper.
+refuse_emoji(drawn={"ui_chainedoffer_badge", "ui_chainedoffer_check", "ui_chainedoffer_all_claimed", "ui_offers_manager_image_star",
+                    "offers_piggy_howto_fill", "offers_piggy_howto_claim"})

@@ -134,7 +134,15 @@ FAULTS = [
     ("offers/offers.rules.py", "framed(done_tick(), size=200)", 'icon("✅", 200)', "ui_chainedoffer_check"),
     ("level_widgets/sprites.rules.py", 'svg(128, 128, circle(64, 64, 60, glossy(CORAL), stroke=WHITE, stroke_width=8), label("!", 64, 64, 78))',
      'icon("❗")', "widget_alert"),
+    ("lobby/lobby.rules.py", "framed(party_popper(), disc=GOLD, size=256)", 'icon("🎉", 256, disc=GOLD)', "whats_new_banner"),
+    ("offers/offers.rules.py", "framed(party_popper(), disc=GOLD, size=256)", 'icon("🎉", 256, disc=GOLD)',
+     "ui_chainedoffer_all_claimed"),
+    ("dialog/speakers.py", "mark(teardrop, 385, 450, 48)", 'emoji("💧", 385, 450, 48)', "dialog_guest_sad"),
+    ("dialog/speakers.py", "mark(snooze, 485, 150, 96)", 'emoji("💤", 485, 150, 96)', "dialog_guest_tired"),
 ]
+
+# A module that draws for a rule file is spoilt in place, and the rule file that imports it is the one built.
+BUILT_BY = {"dialog/speakers.py": "dialog/cast.rules.py"}
 
 # The upright pointing hands, and where the fingertip of their drawing is, as fractions of the picture from its bottom
 # left corner: a template that places one by its pivot points with the tip. The lessons' test sees the tip land.
@@ -143,11 +151,14 @@ FINGERTIP = "0.33 0.99"
 
 
 def build_with(rule_file, sound, spoilt):
-    """Builds a copy of the content whose only rule file is the one named, spoilt: its imports come with the copy."""
+    """Builds a copy of the content whose only rule file is the one named, spoilt: its imports come with the copy. A module
+    of drawings is spoilt in the copy, and the rule file that imports it is built."""
     with tempfile.TemporaryDirectory() as folder:
         content = Path(folder) / "content"
         shutil.copytree(ROOT / "content", content, ignore=shutil.ignore_patterns("*.rules.py", "*.xml", "*.copy", "*.svg"))
         (Path(folder) / "src").symlink_to(ROOT / "src")
+        if rule_file in BUILT_BY:
+            shutil.copy(ROOT / "content" / BUILT_BY[rule_file], content / BUILT_BY[rule_file])
         text = (ROOT / "content" / rule_file).read_text(encoding="utf-8")
         if sound not in text:
             raise AssertionError(f"{rule_file} no longer holds {sound}")
@@ -162,7 +173,7 @@ class DrawnSignsTest(unittest.TestCase):
             with self.subTest(sprite):
                 result = build_with(rule_file, sound, spoilt)
                 self.assertNotEqual(result.returncode, 0)
-                self.assertIn(f"content/{rule_file}:", result.stderr)
+                self.assertIn(f"content/{BUILT_BY.get(rule_file, rule_file)}:", result.stderr)
                 self.assertIn(f"the sprite '{sprite}' is drawn in the kit's style", result.stderr)
 
     def test_a_hand_placed_by_its_pivot_points_with_its_fingertip(self):
