@@ -4,6 +4,7 @@
 #include "ui/hub/ui_popup.h"
 
 class CustomButton;
+class Image;
 class Text;
 struct CloudSaveData;
 struct CloudSaveSnapshot;
@@ -17,6 +18,7 @@ class LoadDataPopup : public UIPopup {
   // The labels of one save.
   struct Column {
     Ref<Text> title, level, date, time, gem, money;
+    OptionalRef<Image> coin;
   };
   static void Fill(const Column& column, const CloudSaveSnapshot& snapshot);
 
@@ -28,9 +30,11 @@ class LoadDataPopup : public UIPopup {
   Ref<Text> txtTitle, txtDescription;
   Ref<Text> txtTitleLocationLocal, txtLevelLocal, txtDateLocal, txtTimeLocal, txtGemLocal, txtMoneyLocal;
   Ref<Text> txtTitleLocationServer, txtLevelServer, txtDateServer, txtTimeServer, txtGemServer, txtMoneyServer;
+  // Each save's money is the cash of the map it was playing, drawn in that map's coin.
+  OptionalRef<Image> imgMoneyLocal, imgMoneyServer;
   FIELDS(localButton, serverButton, txtTitle, txtDescription, txtTitleLocationLocal, txtLevelLocal, txtDateLocal,
          txtTimeLocal, txtGemLocal, txtMoneyLocal, txtTitleLocationServer, txtLevelServer, txtDateServer, txtTimeServer,
-         txtGemServer, txtMoneyServer)
+         txtGemServer, txtMoneyServer, imgMoneyLocal, imgMoneyServer)
 
   std::shared_ptr<CloudSaveData> serverData;
 };

@@ -1,0 +1,41 @@
+// Each map has its own coin, and a window that shows the cash of a map draws that map's coin beside it.
+#include "data/save/cloud_save_data.h"
+#include "drive/on_screen.h"
+#include "drive/start_at.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/image.h"
+#include "framework/time_manager.h"
+#include "meta/saga/saga_map_service.h"
+#include "support/game_test.h"
+#include "ui/hub/ui_root.h"
+
+namespace {
+
+constexpr int kSecondMapLevel = 150;
+
+class MapCoinsTest : public GameTest {
+ protected:
+  void SetUp() override {
+    StartAt(game, kSecondMapLevel);
+    Play("until playButton\nwait 2");
+    ASSERT_EQ(G::sagaMapService->sagaMapId, 2);
+  }
+  static std::string SpriteOf(const Ref<SceneObject>& image) {
+    const Ref<Sprite> sprite = image ? image->GetComponent<Image>()->sprite : nullptr;
+    return sprite ? sprite->name : "";
+  }
+  static std::string SpriteOf(std::string_view image) { return SpriteOf(OnScreen::Find(image)); }
+};
+
+// The device's save is still on the first map, the cloud's on the second: each column shows its own map's coin.
+TEST_F(MapCoinsTest, EachSaveOfAConflictShowsItsMoneyInTheCoinOfItsMap) {
+  const int64_t now = G::time->NowUnixTimeStamp();
+  G::uiRoot->OpenLoadDataPopup({.saveTime = now, .currentLastLevel = 12, .currentMoney = 300},
+                               {.saveTime = now, .currentLastLevel = kSecondMapLevel, .currentMoney = 900},
+                               std::make_shared<CloudSaveData>());
+  Play("until LoadDataPopup/serverButton\nwait 1");
+  EXPECT_EQ(SpriteOf("LoadDataPopup/imgMoneyLocal"), "currency_coins_0_1");
+  EXPECT_EQ(SpriteOf("LoadDataPopup/imgMoneyServer"), "currency_coins_1_1");
+}
+
+}  // namespace
