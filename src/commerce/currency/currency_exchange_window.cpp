@@ -2,11 +2,14 @@
 
 #include "app/g.h"
 #include "app/game_support.h"
+#include "assets/asset_manager.h"
 #include "engine/core/class_registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
+#include "framework/util/ui_extensions.h"
 #include "framework/zoq.h"
+#include "meta/saga/saga_map_service.h"
 #include "meta/upgrades/opened_from.h"
 #include "services/tracking/tracking_handler.h"
 #include "ui/widgets/custom_button.h"
@@ -15,6 +18,8 @@
 REGISTER_CLASS(CurrencyExchangeWindow, UIPopup);
 
 namespace {
+
+constexpr int kHeapPicture = 3;
 
 bool IsCash(CurrencyType type) { return type == CurrencyType::Coins || type == CurrencyType::CoinsTLS; }
 
@@ -38,6 +43,8 @@ void CurrencyExchangeWindow::SetUp(PlayerCurrency currencyIn, PlayerCurrency cur
   openTarget = target;
   _currencyItemIn->SetUp(currencyIn);
   _currencyItemOut->SetUp(currencyOut);
+  TrySetSprite(_currencyOutImage, G::asset->GetCurrencySprite(currencyOut.type, G::sagaMapService->sagaMapId,
+                                                              currencyOut.id, kHeapPicture, /*checkIsTLS=*/false));
   _title->SetText(GetTitleString(currencyOut.type));
   _subtitle->SetText(GetSubtitleString(currencyOut.type));
 }

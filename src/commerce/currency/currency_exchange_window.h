@@ -6,6 +6,7 @@
 #include "ui/hub/ui_popup.h"
 
 class CustomButton;
+class Image;
 class SimpleCurrencyItem;
 class Text;
 enum class OpenedFrom : int32_t;
@@ -30,7 +31,8 @@ class CurrencyExchangeWindow : public UIPopup {
   Ref<Text> _title, _subtitle;
   Ref<CustomButton> _closeButton, _confirmButton;
   Ref<SimpleCurrencyItem> _currencyItemIn, _currencyItemOut;
-  FIELDS(_title, _subtitle, _closeButton, _confirmButton, _currencyItemIn, _currencyItemOut)
+  OptionalRef<Image> _currencyOutImage;  // A heap of the cash to get: the coins of the map being played.
+  FIELDS(_title, _subtitle, _closeButton, _confirmButton, _currencyItemIn, _currencyItemOut, _currencyOutImage)
 
   ExchangeAction _action;
   AfterExchange _afterExchange;

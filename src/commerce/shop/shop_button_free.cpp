@@ -58,7 +58,9 @@ void ShopButtonFree::SetVisuals(Ref<ShopWindow> window) {
   canClaimFree = G::time->NowUnixTimeStamp() >= G::userData->nextClaimFreeCashTime;
   freeCashData = G::rewardedAdHandler->GetAdTypeData(RewardedAdType::FreeCash);
   canClaimAds = AdvertOnOffer(freeCashData);
-  TrySetSprite(icon, G::asset->GetSprite(Format("coins_free_{0}", G::sagaMapService->sagaMapId - 1)));
+  const auto coins = G::asset->GetSprite(Format("coins_free_{0}", G::sagaMapService->sagaMapId - 1));
+  TrySetSprite(icon, coins);
+  TrySetSprite(cooldownIcon, coins);
   buttonText->SetCopyKey("Popup_Store_Cash_Free");
   dtBuffer = 0;
   if (!canClaimFree) WriteRemainingTime();

@@ -30,13 +30,14 @@ class ShopButtonFree : public Component {
 
   Ref<CustomButton> button;
   Ref<Image> icon;
+  OptionalRef<Image> cooldownIcon;  // The same coins, greyed while the claim cools down.
   Ref<Text> amount, buttonText, timerText, timer2Text;
   Ref<SceneObject> buttonVisual, rootCooldown, rootFreebieAds;
   Ref<Text> adsAmountText;
   Ref<SceneObject> rootNotif;
   OptionalRef<Animator> buttonFreeAnim, buttonAdsAnim;
-  FIELDS(button, icon, amount, buttonText, timerText, timer2Text, buttonVisual, rootCooldown, rootFreebieAds,
-         adsAmountText, rootNotif, buttonFreeAnim, buttonAdsAnim)
+  FIELDS(button, icon, cooldownIcon, amount, buttonText, timerText, timer2Text, buttonVisual, rootCooldown,
+         rootFreebieAds, adsAmountText, rootNotif, buttonFreeAnim, buttonAdsAnim)
 
   bool canClaimAds = false;
   bool canClaimFree = false;
