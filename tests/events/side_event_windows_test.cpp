@@ -11,6 +11,7 @@
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sprite.h"
 #include "engine/motion/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -37,6 +38,7 @@
 #include "meta/saga/saga_map_chest_view.h"
 #include "meta/saga/saga_map_location_view.h"
 #include "meta/saga/saga_map_scroller.h"
+#include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_window.h"
 #include "meta/upgrades/upgrade_service.h"
 #include "simulation/tutorials/tutorial_type.h"
@@ -100,6 +102,24 @@ class SideEventWindowsTest : public WindowPicturesTest {
     return -1;
   }
 };
+
+// The tools are paid in the cash of the map being played, so their prices show that map's coin: copper on the second.
+TEST_P(SideEventWindowsTest, TheEndlessLevelsToolsArePricedInTheCoinOfTheMapBeingPlayed) {
+  const int spa = SpaWithTools();
+  ASSERT_GE(spa, 0);
+  ScheduleEndless(spa);
+  G::sagaMapService->SetSagaMapId(2);
+  Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {}));
+  Play("until EndlessLevelPreLevelPopup\nwait 2");
+  int prices = 0;
+  for (const auto& image : OnScreen::Find("EndlessLevelPreLevelPopup")->GetComponentsInChildren<Image>()) {
+    if (image->Owner()->name != "PriceCoin" || !image->Owner()->ActiveInHierarchy()) continue;
+    ++prices;
+    EXPECT_EQ(image->sprite ? image->sprite->name : "", "currency_coins_1_1");
+  }
+  EXPECT_GT(prices, 0);
+  Pictured("endless_tools_second_map");
+}
 
 TEST_P(SideEventWindowsTest, TheEndlessLevelsWindowSellsTheToolsOfItsSpaOneLevelEach) {
   const int spa = SpaWithTools();

@@ -18,6 +18,7 @@
 #include "ui/hub/common_async_tasks.h"
 #include "ui/hub/ui_root.h"
 #include "ui/prelevel/hex_color.h"
+#include "ui/widgets/currency_visual_setter.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/loader_image.h"
 #include "ui/widgets/simple_currency_item.h"
@@ -185,6 +186,7 @@ void PreLevelUpgradeView::Setup(StationType stationType, int location, const Sta
   Owner()->SetActive(priceConfig != nullptr);
   if (!priceConfig) return;
   if (!priceConfig->price.empty()) priceLabel->SetText(PrettyString(priceConfig->price.front().count, 1000));
+  if (coinsVisualSetter) coinsVisualSetter->UpdateCashVisuals(false);
   currentStationType = stationType;
   currentLocation = location;
   const std::string name(EnumName(stationType));

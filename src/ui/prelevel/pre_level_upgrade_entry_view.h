@@ -6,6 +6,7 @@
 #include "simulation/stations/station_upgrade.h"
 
 class CanvasGroup;
+class CurrencyVisualSetter;
 class Image;
 class MultiLoaderImage;
 class Text;
@@ -69,9 +70,10 @@ class PreLevelUpgradeView : public Component {
   Ref<Text> nameLabel, priceLabel;
   Ref<CustomButton> buyButton;
   OptionalRef<CustomButton> infoButton;
+  OptionalRef<CurrencyVisualSetter> coinsVisualSetter;  // The price's coin: that of the map being played, which pays.
   float heightExtend = 0;
   FIELDS(backgroundImage, iconImage, buyButtonRoot, activeRoot, nameLabel, priceLabel, buyButton, infoButton,
-         heightExtend)
+         coinsVisualSetter, heightExtend)
 
   StationType currentStationType{};
   int currentLocation = 0;
