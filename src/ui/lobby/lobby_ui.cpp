@@ -330,13 +330,14 @@ Task<> LobbyUI::RunPlayButton() {
     }
     const LevelInfoData target(0, G::userData->timeLimitedSpaData.currentLevel - 1, 0);
     co_await F::TLSSagaMapFocusOnLevelAsync(target);
+    if (!StillShows(LobbyState::TimeLimitedSpa)) co_return;
     if (!eventSpa.IsCurrentChestClaimable()) G::sagaMapHandler->OnLevelClicked(target, Boost::None, false);
     co_return;
   }
   if (currentLevelHasMiniGame) {
     const int level = saga.GetMaxTotalUnlockedLevel();
     co_await F::SagaMapFocusOnLevelAsync(saga.GetMaxCompletedLevel());
-    G::uiRoot->ShowMiniGameEntryPopup(level);
+    if (StillShows(LobbyState::Normal)) G::uiRoot->ShowMiniGameEntryPopup(level);
     co_return;
   }
   const int unlockedMap = G::userData->Progress.SageUnlockedMapId;
@@ -373,7 +374,16 @@ Task<> LobbyUI::RunPlayButton() {
     target = *withKey;
   }
   co_await F::SagaMapFocusOnLevelAsync(target);
-  G::sagaMapHandler->OnLevelClicked(target, Boost::None, false);
+  if (StillShows(LobbyState::Normal)) G::sagaMapHandler->OnLevelClicked(target, Boost::None, false);
+}
+
+// The map takes a moment to move to a level, in which the player may leave for the event spa's map, or back from it:
+// a level of one map is not to be opened over the other, where its place names another level. The game is on the
+// event's map from the start of the way in to the start of the way out.
+bool LobbyUI::StillShows(LobbyState state) const {
+  const bool onEventMap = G::levelDataStorage && G::levelDataStorage->isTLSSaga;
+  return currState == state && onEventMap == (state == LobbyState::TimeLimitedSpa) &&
+         G::sceneLoader->StageType == StageType::Lobby;
 }
 
 void LobbyUI::OnUpgradeClicked() { Detach(RunUpgradeButton()); }
@@ -387,6 +397,7 @@ Task<> LobbyUI::RunUpgradeButton() {
     if (const auto withKey = saga.FindEarliestLevelWithChestKey()) focus = *withKey;
   }
   co_await F::SagaMapFocusOnLevelAsync(focus);
+  if (!StillShows(LobbyState::Normal)) co_return;
   Detach(G::sagaMapHandler->OpenSpaLocationUpgrades(G::userData->Progress.SageLocationClaimedId, OpenedFrom::Lobby));
   G::gameSupport->trackingHandler->TrackOpenUpgradePopup("hud_upgrade", "hud");
 }

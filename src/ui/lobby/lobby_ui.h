@@ -204,6 +204,8 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
                 const OptionalRef<SceneObject>& row, const OptionalRef<SceneObject>& column);
   Task<> RunPlayButton();
   Task<> RunUpgradeButton();
+  // Whether the lobby still shows that map, neither left for the other nor for a level.
+  bool StillShows(LobbyState state) const;
   Task<> WaitToRefreshEnergy(CurrencyOperation operation, F::OperationType operationType);
   void StepTapToPlayReminder();
   void SetShown(const OptionalRef<SceneObject>& object, bool shown);

@@ -55,6 +55,19 @@ TEST_F(TlsLevelFlow, PlayAfterTheEventEndedSpendsNothingAndReturnsToTheLobby) {
   EXPECT_FALSE(G::levelDataStorage && G::levelDataStorage->isTLSSaga);
 }
 
+// Play moves the event's map to its level before it opens the level's window; a player who leaves for the saga
+// meanwhile is not shown the saga's level of the same place, nor the saga's own when coming into the event.
+TEST_F(TlsLevelFlow, PlayTappedJustBeforeChangingMapsOpensNoLevelOfTheOtherMap) {
+  Play("tap playButton\ntap eventSpaBackButton\nuntil-gone tlsSagaMapWindow/Pins\nuntil playButton\nwait 4");
+  EXPECT_EQ(G::lobbyUI->currState, LobbyState::Normal);
+  EXPECT_FALSE(G::uiRoot->PreLevelAdapterUI.IsOpen());
+  EXPECT_FALSE(G::uiRoot->timeLimitedSpaPreLevelPopup.IsOpen());
+
+  Play("tap playButton\ntap timeLimitedSpaBadgeButton\nuntil tlsSagaMapWindow/Pins\nwait 4");
+  EXPECT_EQ(G::lobbyUI->currState, LobbyState::TimeLimitedSpa);
+  EXPECT_FALSE(G::uiRoot->PreLevelAdapterUI.IsOpen());
+}
+
 // The warning before giving up an event level has the heroine sighing in the event's own block, and its page about
 // the progress at stake has no second heroine of its own.
 TEST_F(TlsLevelFlow, TheWarningBeforeGivingUpShowsTheHeroineOnce) {
