@@ -2,6 +2,7 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/text.h"
+#include "engine/core/worker_pool.h"
 #include "engine/graphics/gl_objects.h"
 #include "engine/graphics/shaders.h"
 
@@ -96,9 +97,11 @@ struct Device::TextureResource : DeviceResource {
   std::optional<GlTarget> target;
 };
 
-// A mesh's triangles for one scale, the solid ones first.
-struct Device::Detail {
-  Detail(const Mesh& mesh, float pixelsPerUnit) {
+namespace {
+
+// A mesh's triangles for one scale, the solid ones first: made on any thread, as they touch nothing else.
+struct Tessellation {
+  Tessellation(const Mesh& mesh, float pixelsPerUnit) {
     const auto tessellate = [&](bool seeThrough) {
       const size_t before = triangles.indices.size();
       for (const Shape& shape : mesh.Shapes()) {
@@ -108,6 +111,31 @@ struct Device::Detail {
     };
     solidIndices = tessellate(false);
     seeThroughIndices = tessellate(true);
+  }
+
+  Triangles triangles;
+  int solidIndices = 0, seeThroughIndices = 0;
+};
+
+// The scale that a mesh is tessellated for, in doublings of its pixels a unit.
+int DetailLevel(const DrawList::Command& command, const DrawView& view) {
+  const Mesh& mesh = *command.mesh;
+  const Vec4 centre = view.viewProjection * (command.transform * Vec4(mesh.LocalBounds().Center(), 1));
+  const Vec4 up = view.viewProjection * Vec4(view.rotation * kUp, 0);
+  const float pixelsPerUnit = std::abs(up.y / centre.w) * view.pixelSize.y / 2 * LargestScale(command.transform);
+  return std::clamp(RoundToInt(std::log2(pixelsPerUnit)), kLeastDetail, kMostDetail);
+}
+
+float PixelsPerUnitOf(int detail) { return static_cast<float>(1 << detail); }
+
+}  // namespace
+
+// A mesh's triangles for one scale, handed to the device.
+struct Device::Detail {
+  explicit Detail(Tessellation made)
+      : triangles(std::move(made.triangles)),
+        solidIndices(made.solidIndices),
+        seeThroughIndices(made.seeThroughIndices) {
     geometry.Fill(triangles.vertices, triangles.indices, GL_STATIC_DRAW);
     if (triangles.vertices.size() > kMostBatchedVertices) triangles = {};
   }
@@ -157,14 +185,36 @@ Device::TextureResource& Device::Upload(Texture& texture) {
 
 Device::Detail& Device::DetailFor(const DrawList::Command& command, const DrawView& view) {
   Mesh& mesh = *command.mesh;
-  const Vec4 centre = view.viewProjection * (command.transform * Vec4(mesh.LocalBounds().Center(), 1));
-  const Vec4 up = view.viewProjection * Vec4(view.rotation * kUp, 0);
-  const float pixelsPerUnit = std::abs(up.y / centre.w) * view.pixelSize.y / 2 * LargestScale(command.transform);
-  const int detail = std::clamp(RoundToInt(std::log2(pixelsPerUnit)), kLeastDetail, kMostDetail);
-
+  const int detail = DetailLevel(command, view);
   if (!mesh.resource_) mesh.resource_ = std::make_unique<MeshResource>();
   auto& details = static_cast<MeshResource&>(*mesh.resource_).details;
-  return details.try_emplace(detail, mesh, static_cast<float>(1 << detail)).first->second;
+  const auto found = details.find(detail);
+  if (found != details.end()) return found->second;
+  return details.try_emplace(detail, Tessellation(mesh, PixelsPerUnitOf(detail))).first->second;
+}
+
+void Device::MakeDetails(const std::vector<const DrawList*>& lists) {
+  std::vector<std::pair<Mesh*, int>> wanted;
+  const auto note = [&](const DrawList::Command& command, const DrawView& view) {
+    if (!command.mesh) return;
+    Mesh* mesh = command.mesh.Get();
+    const int detail = DetailLevel(command, view);
+    if (mesh->resource_ && static_cast<MeshResource&>(*mesh->resource_).details.contains(detail)) return;
+    if (std::ranges::find(wanted, std::pair(mesh, detail)) == wanted.end()) wanted.emplace_back(mesh, detail);
+  };
+  for (const DrawList* list : lists) {
+    for (const auto& command : list->WorldSolids()) note(command, list->View());
+    for (const auto& command : list->Commands()) note(command, list->View());
+  }
+  if (wanted.empty()) return;
+  std::vector<std::optional<Tessellation>> made(wanted.size());
+  WorkerPool::ForEach(wanted.size(),
+                      [&](size_t i) { made[i].emplace(*wanted[i].first, PixelsPerUnitOf(wanted[i].second)); });
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    auto& [mesh, detail] = wanted[i];
+    if (!mesh->resource_) mesh->resource_ = std::make_unique<MeshResource>();
+    static_cast<MeshResource&>(*mesh->resource_).details.try_emplace(detail, std::move(*made[i]));
+  }
 }
 
 void Device::BeginPicture(Texture& target) {

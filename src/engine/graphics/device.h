@@ -15,6 +15,9 @@ class Device {
   // Between these two come the views of one picture. Without a colour, a view is drawn over what is there.
   void BeginPicture(Texture& target);
   void Draw(const DrawList& list, std::optional<Color> background);
+  // Tessellates together, on the workers, the meshes that these lists draw at a scale not drawn before, as a window
+  // that first shows its models would otherwise have them tessellated one by one on the main thread.
+  static void MakeDetails(const std::vector<const DrawList*>& lists);
   void EndPicture(Texture& target);
 
   Bitmap Read(Texture& picture);

@@ -111,6 +111,9 @@ Texture& ScenePainter::Paint() {
   if (Sprite::RasteriseNoted()) recording = Record(entries);
 
   if (!picture_ || picture_->Size() != Screen::Size()) picture_ = New<RenderTexture>(Screen::Width(), Screen::Height());
+  std::vector<const DrawList*> lists;
+  for (const auto& picture : recording.pictures) NoteListsToDraw(picture.list, lists, true);
+  Device::MakeDetails(lists);
   for (const auto& picture : recording.pictures) DrawHeldPictures(picture.list);
   bool onScreen = false;
   for (auto& [target, list, background] : recording.pictures) {
@@ -121,6 +124,14 @@ Texture& ScenePainter::Paint() {
   }
   device_.EndPicture(*picture_);
   return *picture_;
+}
+
+// The lists that this frame draws: the pictures' own and the held pictures that DrawHeldPictures will draw again.
+void ScenePainter::NoteListsToDraw(const DrawList& list, std::vector<const DrawList*>& lists, bool drawn) const {
+  if (drawn) lists.push_back(&list);
+  for (const auto& [target, version, held] : list.HeldPictures()) {
+    NoteListsToDraw(*held, lists, target->held != std::pair(version, device_.multisampled));
+  }
 }
 
 // A held picture is drawn again only for a new version, or when the device has changed its multisampling since: a

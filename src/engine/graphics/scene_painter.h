@@ -11,6 +11,7 @@ class ScenePainter {
   Texture& Paint();
 
  private:
+  void NoteListsToDraw(const DrawList& list, std::vector<const DrawList*>& lists, bool drawn) const;
   void DrawHeldPictures(const DrawList& list);
 
   Device& device_;

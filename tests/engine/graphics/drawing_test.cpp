@@ -218,6 +218,27 @@ TEST_F(DrawingTest, ManyPicturesNewInOneFrameAllShowInThatFrame) {
   EXPECT_EQ(TakeScreenshot().pixels, first.pixels);
 }
 
+// A window's models are tessellated together on the workers before its first frame is drawn: each shows as itself,
+// in its own colour, at the scale at which it is drawn, a small one and a large one of the same shape among them.
+TEST_F(DrawingTest, ManyModelsNewInOneFrameEachShowAsThemselves) {
+  constexpr int kColumns = 8;
+  for (int i = 0; i < kColumns; ++i) {
+    Spawn(fmt::format(R"(<Box position="{} 2 0" size="0.6" color="#{:02x}00ff" glow="1"/>)", i + 0.5, i * 30));
+  }
+  Spawn(R"(<Sphere position="5 7 0" size="4" color="#0f0" glow="1"/>)");
+  Spawn(R"(<Sphere position="9 9 0" size="0.4" color="#f00" glow="1"/>)");
+  const Bitmap first = TakeScreenshot();
+  const auto at = [&](int x, int y) { return first.At(x, Screen::Height() - 1 - y); };
+  for (int i = 0; i < kColumns; ++i)
+    EXPECT_EQ(at(i * 10 + 5, 20), 0xFF0000FFu | static_cast<uint32_t>(i * 30) << 16) << i;
+  EXPECT_EQ(at(50, 70), kGreen);
+  EXPECT_EQ(at(50, 88), kGreen);
+  EXPECT_EQ(at(65, 85), kBlack);  // outside the large sphere, within its box
+  EXPECT_EQ(at(90, 90), kRed);
+  EXPECT_EQ(at(93, 93), kBlack);
+  EXPECT_EQ(TakeScreenshot().pixels, first.pixels);
+}
+
 TEST(WorkerPoolTest, EachPieceOfWorkRunsOnceAndAllAreDoneOnReturn) {
   for (const size_t count : {size_t{0}, size_t{1}, size_t{1000}}) {
     std::vector<std::atomic<int>> runs(count);
