@@ -192,8 +192,11 @@ Task<bool> AssetManager::TryLoadTLSBundleAsync(std::string bundleId) {
 // The bundles stay loaded, so that coming back to the event is quick.
 void AssetManager::TryToUnloadTLSBundle(const std::string& bundleId) { loadedAtlas.erase(TLSAtlas(bundleId)); }
 
+// The bundle is registered a few frames before its pictures are read: a window opened in between, as the first tap
+// on Play after a start may be, would draw the event without them.
 bool AssetManager::IsLiveOpsBundleLoaded(LiveOpsType liveOps) const {
-  return IsLoaded(LiveBundle(LiveOpsAtlas(liveOps)));
+  const std::string atlas = LiveOpsAtlas(liveOps);
+  return IsLoaded(LiveBundle(atlas)) && FindAtlas(atlas);
 }
 
 bool AssetManager::IsHomeDecorBundleLoaded() const { return IsLoaded(kHomeDecor); }

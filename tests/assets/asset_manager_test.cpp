@@ -71,6 +71,24 @@ TEST_F(AssetManagerTest, AnUnreadableBundleEndsItsLoaderWithFalse) {
   EXPECT_FALSE(Await(assets.TryLoadAssetLiveOps(LiveOpsType::None)));
 }
 
+// The windows that show a live event ask whether its bundle is in before they dress themselves from it: while its
+// pictures are still being read, the answer is no.
+TEST_F(AssetManagerTest, ALiveEventsBundleCountsAsLoadedOnlyWithItsPictures) {
+  Install("lo_win_streak", Atlas("win_streak", {"ui_winstreak_image_reward_1"}));
+  const Task<bool> load = assets.TryLoadAssetLiveOps(LiveOpsType::WinStreak);
+  ASSERT_TRUE(StepUntil([&] { return IsLoaded("lo_win_streak"); }));
+  EXPECT_FALSE(load.IsDone());
+  bool answeredEarly = false;
+  ASSERT_TRUE(StepUntil([&] {
+    answeredEarly |= assets.IsLiveOpsBundleLoaded(LiveOpsType::WinStreak) &&
+                     !assets.GetSprite("ui_winstreak_image_reward_1", /*disableLog=*/true);
+    return load.IsDone();
+  }));
+  EXPECT_FALSE(answeredEarly);
+  EXPECT_TRUE(assets.IsLiveOpsBundleLoaded(LiveOpsType::WinStreak));
+  EXPECT_TRUE(assets.GetSprite("ui_winstreak_image_reward_1"));
+}
+
 TEST_F(AssetManagerTest, TheShippedBundleStandsInForAnUnreadableDownload) {
   for (const char* bundle : {"location_0", "audio", "copy"})
     AssetUtil::WriteFile("garbage", AssetUtil::GetBundlePath(bundle));
