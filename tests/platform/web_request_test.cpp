@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/platform.h"
+#include "platform/web/curl_library.h"
 #include "platform/web/network.h"
 #include "support/engine_test.h"
 
@@ -94,6 +95,22 @@ TEST_F(WebRequests, TheResponderAnswersOnALaterFrameUnlessCancelledOrOffline) {
 
   Network::SetAvailable(false);
   EXPECT_EQ(Await(Web::Get(embedded)).result, WebResult::ConnectionError);
+}
+
+// In a process of its own, which has loaded nothing yet: the answers from inside the game leave the network library
+// unloaded, and the first request out loads it.
+TEST_F(WebRequests, OnlyTheFirstRequestOutLoadsTheNetworkLibrary) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Web::SetResponder([this](const WebRequest& request) {
+          return request.url == embedded ? std::optional(WebResponse{.status = 200, .body = "local"}) : std::nullopt;
+        });
+        const bool answeredInside = Await(Web::Get(embedded)).Ok() && !CurlLibrary::IsLoaded();
+        const bool answeredOutside = Download("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nout").Ok();
+        std::exit(answeredInside && answeredOutside && CurlLibrary::IsLoaded() ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 #include "platform/connection/wire.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 #include <openssl/evp.h>
 
-#include <memory>
+#include "platform/web/url.h"
 
 namespace wire {
 
@@ -22,9 +21,7 @@ std::string QueryValue(std::string_view target, std::string_view name) {
   for (size_t mark = target.find('?'); mark != target.npos; mark = target.find('&', mark + 1)) {
     const std::string_view member = target.substr(mark + 1, target.find('&', mark + 1) - (mark + 1));
     if (!member.starts_with(prefix)) continue;
-    const std::unique_ptr<char, void (*)(void*)> value(
-        curl_easy_unescape(nullptr, std::string(member.substr(prefix.size())).c_str(), 0, nullptr), curl_free);
-    return value ? value.get() : "";
+    return Url::Unescape(member.substr(prefix.size()));
   }
   return "";
 }

@@ -15,23 +15,23 @@ WebResult ResultOf(CURLcode code) {
 
 // Shared, so that requests reuse connections.
 CURLM* CurlTransfer::Pool() {
-  static CURLM* const pool = (curl_global_init(CURL_GLOBAL_DEFAULT), curl_multi_init());
+  static CURLM* const pool = CurlLibrary::Get().multi_init();
   return pool;
 }
 
-CurlTransfer::CurlTransfer(const WebRequest& request) : request_(request) {
+CurlTransfer::CurlTransfer(const WebRequest& request) : request_(request), curl_(CurlLibrary::Get()) {
   CURLM* const pool = Pool();
-  handle_.reset(curl_easy_init());
+  handle_.reset(curl_.easy_init());
   if (!request.downloadTo.empty()) file_.emplace(request.downloadTo);
   Configure();
-  if (curl_multi_add_handle(pool, handle_.get()) != CURLM_OK) outcome_ = CURLE_FAILED_INIT;
+  if (curl_.multi_add_handle(pool, handle_.get()) != CURLM_OK) outcome_ = CURLE_FAILED_INIT;
 }
 
-CurlTransfer::~CurlTransfer() { curl_multi_remove_handle(Pool(), handle_.get()); }
+CurlTransfer::~CurlTransfer() { curl_.multi_remove_handle(Pool(), handle_.get()); }
 
 // Certificates and host names are verified, as curl does unless told otherwise.
 void CurlTransfer::Configure() {
-  const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(handle_.get(), option, value); };
+  const auto set = [this](CURLoption option, auto value) { curl_.easy_setopt(handle_.get(), option, value); };
   set(CURLOPT_PRIVATE, this);
   set(CURLOPT_URL, request_.url.c_str());
   set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -59,7 +59,7 @@ void CurlTransfer::Configure() {
     const std::string line = name + ": " + value;
     // A line break in a token would let whoever issued it write headers of their own.
     if (line.find_first_of("\r\n") != line.npos) outcome_ = CURLE_BAD_FUNCTION_ARGUMENT;
-    if (!outcome_) headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
+    if (!outcome_) headers_.reset(curl_.slist_append(headers_.release(), line.c_str()));
   }
   set(CURLOPT_HTTPHEADER, headers_.get());
 }
@@ -75,10 +75,10 @@ size_t CurlTransfer::Receive(char* bytes, size_t, size_t count, void* self) {
 std::optional<WebResponse> CurlTransfer::Poll() {
   if (!outcome_) {
     int count = 0;
-    curl_multi_perform(Pool(), &count);
-    while (const CURLMsg* message = curl_multi_info_read(Pool(), &count)) {
+    curl_.multi_perform(Pool(), &count);
+    while (const CURLMsg* message = curl_.multi_info_read(Pool(), &count)) {
       CurlTransfer* finished = nullptr;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &finished);
+      curl_.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &finished);
       finished->outcome_ = message->data.result;
     }
   }
@@ -89,14 +89,14 @@ std::optional<WebResponse> CurlTransfer::Poll() {
 void CurlTransfer::ReportProgress() {
   if (!request_.onProgress || std::exchange(reported_, received_) == received_) return;
   curl_off_t total = 0;
-  curl_easy_getinfo(handle_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+  curl_.easy_getinfo(handle_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
   request_.onProgress(received_, std::max<int64_t>(total, 0));
 }
 
 WebResponse CurlTransfer::Finish() {
-  if (*outcome_ != CURLE_OK) return WebResponse::Failure(ResultOf(*outcome_), curl_easy_strerror(*outcome_));
+  if (*outcome_ != CURLE_OK) return WebResponse::Failure(ResultOf(*outcome_), curl_.easy_strerror(*outcome_));
   long status = 0;
-  curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
+  curl_.easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
   WebResponse response = WebResponse::FromStatus(static_cast<int>(status), std::move(body_));
   if (response.Ok() && file_ && !file_->Commit()) return WebResponse::Unsaved();
   return response;

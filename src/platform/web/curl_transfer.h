@@ -1,9 +1,8 @@
 // One request on the real network, moved along a little each frame. Dropping it abandons the request.
 #pragma once
 
-#include <curl/curl.h>
-
 #include "platform/storage/atomic_file.h"
+#include "platform/web/curl_library.h"
 #include "platform/web/web_request.h"
 
 class CurlTransfer {
@@ -26,8 +25,16 @@ class CurlTransfer {
   WebResponse Finish();
 
   const WebRequest& request_;
-  std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
-  std::unique_ptr<CURL, void (*)(CURL*)> handle_{nullptr, curl_easy_cleanup};
+  struct FreeHeaders {
+    void operator()(curl_slist* headers) const { CurlLibrary::Get().slist_free_all(headers); }
+  };
+  struct CleanUp {
+    void operator()(CURL* handle) const { CurlLibrary::Get().easy_cleanup(handle); }
+  };
+
+  const CurlLibrary& curl_;
+  std::unique_ptr<curl_slist, FreeHeaders> headers_;
+  std::unique_ptr<CURL, CleanUp> handle_;
   std::optional<AtomicFile> file_;
   std::string body_;
   int64_t received_ = 0;
