@@ -70,6 +70,19 @@ TEST_F(PurchaseInventoryTest, ARewardWithNowhereToFlyStillWaitsAndAnOpenWindowKe
   EXPECT_FALSE(bar->IsAnimating());
 }
 
+// The bar writes the balances as the windows of the shop write them: "12,345", not "12345".
+TEST_F(PurchaseInventoryTest, TheBarWritesItsBalancesWithGroupedDigits) {
+  RestartAndBegin();
+  const auto count = [](CurrencyType type) { return G::playerCurrencyService->GetCount(type); };
+  G::playerCurrencyService->TryDeposit({PlayerCurrency::Coins(12345 - count(CurrencyType::Coins)),
+                                        PlayerCurrency::Gems(1234 - count(CurrencyType::Gems))},
+                                       CurrencyOperationContext::FTUE());
+  Play("wait 1");
+  Bar()->RefreshValue();
+  EXPECT_EQ(TextOf(Bar()->txtCoins), "12,345");
+  EXPECT_EQ(TextOf(Bar()->txtGems), "1,234");
+}
+
 TEST_F(PurchaseInventoryTest, TheHeaderRendersTheDisplayedBalancesOnlyFromItsSecondEnabling) {
   // In the scene, so that the scene's end breaks the header's reference to its own text.
   const auto object = SceneObject::Create("Header");

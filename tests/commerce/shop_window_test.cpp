@@ -1,5 +1,7 @@
 // The shop's own buttons: cash bought with gems after a confirmation, and the free cash with its cooldown.
 #include "app/signals/f.h"
+#include "commerce/currency/currency_operation_context.h"
+#include "commerce/currency/player_currency.h"
 #include "commerce/currency/player_currency_service.h"
 #include "commerce/shop/shop_handler.h"
 #include "commerce/shop/shop_opening.h"
@@ -7,6 +9,7 @@
 #include "data/save/user_data.h"
 #include "framework/time_manager.h"
 #include "support/game_test.h"
+#include "ui/hub/ui_root.h"
 
 namespace {
 
@@ -55,6 +58,23 @@ TEST_F(ShopWindowTest, FreeCashComesBackAfterItsCooldownAndHidesTheBadgeForGood)
   EXPECT_TRUE(Sees("freeCashButton/buttonVisual"));
   Play("tap freeCashButton/button\nwait 2");
   EXPECT_EQ(Cash(), cash + 2 * offers.freeMoneyShop);
+}
+
+// The balance above the packs is written as the packs write their amounts, "12,345" beside "1,500", and so is the
+// balance of the thanks for a purchase beside its "15,000".
+TEST_F(ShopWindowTest, TheBalancesAreWrittenAsTheShopWritesItsAmounts) {
+  G::playerCurrencyService->TryDeposit(
+      {PlayerCurrency::Coins(12345 - Cash()),
+       PlayerCurrency::Gems(1234 - G::playerCurrencyService->GetCount(CurrencyType::Gems))},
+      CurrencyOperationContext::FTUE());
+  Play("wait 2");
+  Play(R"(expect ShopWindow "12,345"
+          expect ShopWindow "1,234")");
+  Detach(G::uiRoot->OpenPurchaseSuccessPopup({PlayerCurrency::Coins(15000)}, false, {}));
+  Play(R"(until PurchaseSuccess
+          expect PurchaseSuccess "12,345"
+          expect PurchaseSuccess "1,234"
+          expect rewardContainer "15,000")");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "framework/util/number_texts.h"
 #include "presentation/hud/hud_presentation_factory.h"
 #include "simulation/level/game_time_manager.h"
 #include "simulation/level/level_progress.h"
@@ -62,12 +63,12 @@ void PurchaseInventoryUI::OnStart() {
 
 void PurchaseInventoryUI::RenderCoins() {
   if (txtCoins)
-    txtCoins->SetText(std::to_string(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Coins).Value.Value()));
+    txtCoins->SetText(PrettyString(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Coins).Value.Value()));
 }
 
 void PurchaseInventoryUI::RenderGems() {
   if (txtGems)
-    txtGems->SetText(std::to_string(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value()));
+    txtGems->SetText(PrettyString(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value()));
 }
 
 void PurchaseInventoryUI::RefreshValue() {

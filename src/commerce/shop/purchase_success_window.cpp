@@ -15,6 +15,7 @@
 #include "events/card_collection/card_collection_service.h"
 #include "framework/audio/audio_player.h"
 #include "framework/copy/copy_manager.h"
+#include "framework/util/number_texts.h"
 #include "framework/util/ui_extensions.h"
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_service.h"
@@ -53,8 +54,8 @@ Task<> PurchaseSuccessWindow::ShowPurchases(std::vector<PlayerCurrency> rewards,
   extraRewardsData = std::move(extraRewards);
   canShowNoAdsToken = canShowNoAdsTokenIn;
   rewardContainer->SetActive(false);
-  _coinsText->SetText(std::to_string(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Coins).Value.Value()));
-  _gemsText->SetText(std::to_string(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value()));
+  _coinsText->SetText(PrettyString(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Coins).Value.Value()));
+  _gemsText->SetText(PrettyString(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value()));
   for (const auto& child : std::vector(rewardContainer->Children())) Destroy(child);
   closeButtonObject->SetActive(false);
   SetRewards(rewardsData);

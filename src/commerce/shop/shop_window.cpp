@@ -26,6 +26,7 @@
 #include "framework/audio/audio_player.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
+#include "framework/util/number_texts.h"
 #include "framework/util/ui_extensions.h"
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_service.h"
@@ -85,9 +86,8 @@ void ShopWindow::OnCreated() {
 
 void ShopWindow::OnStart() {
   G::currencyTweens->Watch(CurrencyType::Coins, this,
-                           [this](int64_t coins) { _coinsText->SetText(std::to_string(coins)); });
-  G::currencyTweens->Watch(CurrencyType::Gems, this,
-                           [this](int64_t gems) { _gemsText->SetText(std::to_string(gems)); });
+                           [this](int64_t coins) { _coinsText->SetText(PrettyString(coins)); });
+  G::currencyTweens->Watch(CurrencyType::Gems, this, [this](int64_t gems) { _gemsText->SetText(PrettyString(gems)); });
   G::currencyTweens->ResetAllValues();
 }
 
