@@ -304,6 +304,30 @@ TEST_F(LotteryWheelTest, AWindowOpenedAgainAfterItsCycleEndedShowsTheNewCycle) {
   EXPECT_EQ(tiersShown(), std::ssize(settings.guaranteedTiers));
 }
 
+// The bonus track counts down to the end of a running cycle, in every opening; with no cycle running there is no end to
+// count down to, so neither its label nor a blank countdown shows.
+TEST_F(LotteryWheelTest, TheTrackCountsDownOnlyToTheEndOfARunningCycle) {
+  // The area holds its label and, last, the countdown.
+  const auto countdown = [] {
+    const auto area = G::uiRoot->LotteryWheel.IfOpen()->Owner()->FindDescendant("guaranteedResetArea");
+    return std::string(area->GetComponentsInChildren<Text>().back()->GetText());
+  };
+  // The window is opened again straight after its closing, as a player does.
+  Data().GuaranteedStartDate = 0;
+  for (int opening = 0; opening < 2; ++opening) {
+    Play("tap lotteryWheelBadge\nwait 3");
+    EXPECT_FALSE(Sees("LotteryWheel/guaranteedResetArea")) << "opening " << opening;
+    Play("tap LotteryWheel/closeButton\nwait 2");
+  }
+  Data().GuaranteedStartDate = G::time->NowUnixTimeStamp();
+  for (int opening = 0; opening < 2; ++opening) {
+    Play("tap lotteryWheelBadge\nwait 3");
+    EXPECT_TRUE(Sees("LotteryWheel/guaranteedResetArea")) << "opening " << opening;
+    EXPECT_FALSE(countdown().empty()) << "opening " << opening;
+    Play("tap LotteryWheel/closeButton\nwait 2");
+  }
+}
+
 // The spin that reaches the first tier flies its box to the tier's box over the claim clip; the tier is paid and leaves
 // the track, also when the window opens again, while the tiers still ahead stay.
 TEST_F(LotteryWheelTest, AReachedTiersBoxFliesOverItsClaimClipAndLeavesTheTrack) {

@@ -482,7 +482,8 @@ Task<> LotteryWheelWindow::SetGuaranteedRewards() {
   const float fill = GetGuaranteedProgressFill(data.CurrentGuaranteedSpin, data.SpinTiers);
   progressFill->fillAmount = fill;
   if (progressSlider) progressSlider->SetValueWithoutNotify(fill);
-  guaranteedResetArea->SetActive(data.GuaranteedRewardResetTime != DateTime());
+  // A cycle with no spin yet has no end to count down to: its date lies in the past, and the countdown would be blank.
+  guaranteedResetArea->SetActive(GuaranteedRewardResetTime != DateTime() && GuaranteedRewardResetTime >= Now());
 
   std::vector<std::vector<CurrencyDisplayData>> lists;
   for (const PlayerCurrencyContainer& reward : data.GuaranteedRewards) {
