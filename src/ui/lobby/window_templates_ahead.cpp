@@ -72,6 +72,8 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
       [] { G::uiRoot->SagaWorldMapWindow.BuildTemplate(); },
       [] { G::levelFinishedWindowFactory->BuildTemplates(); },
       [] { G::uiRoot->OutOfHelpersUi.BuildTemplate(); },
+      [] { G::uiRoot->UpgradeUi.BuildTemplate(); },
+      [] { G::uiRoot->MapChestClaim.BuildTemplate(); },
   };
   for (std::string part : PartsOfSlowWindows()) {
     builds.emplace_back([part = std::move(part)] {
