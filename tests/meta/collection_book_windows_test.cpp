@@ -315,6 +315,27 @@ TEST_F(CollectionBookWindowsTest, TheMissionNoteStandsClearOfPlay) {
   }
 }
 
+// A VIP's page stands the figure on its stand midway between the arrows that turn to the VIPs beside it, on every
+// screen, rather than off to one side against the right arrow.
+TEST_F(CollectionBookWindowsTest, AVipStandsMidwayBetweenItsArrows) {
+  StartAt(25);
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Play("tap bookButton\nuntil CollectionBookPopup\nwait 1\ntap Vip1/detailButton\nuntil invitationButton\nwait 1");
+    const std::string where = fmt::format("at {}x{}", width, height);
+    Play("shot " + PicturePath(fmt::format("vip_detail_{}.png", width)));
+    const auto previous = OnScreen::RectOf(OnScreen::Find("prevButton"));
+    const auto next = OnScreen::RectOf(OnScreen::Find("nextButton"));
+    const auto figure = OnScreen::RectOf(OnScreen::Find("CollectionBookPopup/Stage"));
+    ASSERT_TRUE(previous && next && figure) << where;
+    const float between = (previous->max.x + next->min.x) / 2;
+    EXPECT_NEAR((figure->min.x + figure->max.x) / 2, between, 0.01f * static_cast<float>(width)) << where;
+    EXPECT_LT(previous->max.x, figure->min.x) << where;
+    EXPECT_LT(figure->max.x, next->min.x) << where;
+    Play("tap buttonClose\nuntil-gone invitationButton\ntap buttonClose\nuntil-gone CollectionBookPopup");
+  }
+}
+
 // The book lists the event spa's managers that the configuration names, event or not, so each needs its texts and
 // pictures: a missing one is a logged error.
 TEST_F(CollectionBookWindowsTest, EveryManagerInTheBookOpensItsDetail) {
