@@ -142,8 +142,10 @@ std::vector<DrivenGame::OpenWindow> DrivenGame::WindowsOnShow() const {
     return !opening;
   };
   for (const auto& window : Scene::FindAll<UIWindow>()) {
-    // A view of a scene that is still loading is not yet on show; a popup over the loading screen is.
-    if (G::sceneLoader->IsLoading && !window.As<UIPopup>()) continue;
+    // A view of a scene that is still loading, or that the fade between scenes covers, is not yet on show; a popup
+    // over the loading screen is.
+    const bool covered = G::sceneLoader->IsLoading || G::sceneLoader->IsFadeShowing();
+    if (covered && !window.As<UIPopup>()) continue;
     const SceneObject& root = *window->Owner();
     windows.push_back({root.name, window->isAnimating || !restsOpen(root, window->isAnimating)});
   }
