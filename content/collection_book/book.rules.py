@@ -206,7 +206,7 @@ for vip, (english, japanese, french) in VIP_NAMES.items():
     copy(f"Popup_VIPBook_Detail_{vip}_Tooltip_Buff", *buff)
     copy(f"Popup_VIPBook_Invite_{vip}_Title", *SALUTATIONS[vip])
     copy(f"Popup_VIPBook_Invite_{vip}_Desc", "Our spa would be honoured by your visit. A treatment is waiting for you!",
-         "当スパへお越しいただけたら光栄です。特別な施術をご用意しています！",
+         "当スパへお越しいただけたら光栄です。\\n特別な施術をご用意しています！",
          "Notre spa serait honoré de votre visite. Un soin vous attend !")
     # The footer's number is the amount of the VIP's power on leaving, so it says that power.
     copy(f"Popup_Unlocked_VIP_{vip}_Footer", f"May visit your spa. {performance[0]}", f"スパに来店します。{performance[1]}",

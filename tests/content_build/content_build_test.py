@@ -96,6 +96,11 @@ class ContentBuildTest(unittest.TestCase):
         self.assertEqual(self.document("db", "db"), {"taskDBs": [0xF355C740, 2]})
         self.assertEqual(self.document("db", "default_config"), {"configId": "default"})
 
+    def test_a_japanese_word_of_kanji_is_held_on_one_line(self):
+        self.build({"a.copy": "Offer | A treatment awaits | 特別な施術をご用意 | Un soin vous attend\n"})
+        texts = {it["id"]: it["data"][0]["val"] for it in self.document("copy", "copy")["languages"]}
+        self.assertEqual(texts, {"EN": "A treatment awaits", "JA": "特別な施\u2060術をご用意", "FR": "Un soin vous attend"})
+
     def test_venia_keeps_her_voice_and_french_tells_the_time(self):
         nbsp = "\u00a0"
         texts = {

@@ -34,6 +34,9 @@ JAPANESE_TERMS = {
 _FOREIGN_UNITS = {"JA": re.compile(r"(?:\d|\})\s?(?:ms|s|m|min|h|d|w)\b"), "FR": re.compile(r"(?:\d|\})\s?(?:m|d|w|sec|hrs?)\b")}
 # A treatment is 施術, but hair care keeps its own name.
 _JAPANESE_TREATMENT = re.compile(r"(?<!ヘア)トリートメント")
+# Japanese may break a line between any two letters, so a word of two kanji can be torn in half at a line's end: a word
+# joiner between its letters holds each of these words on one line.
+_JAPANESE_UNBROKEN = ("施術",)
 # The same for whole French words.
 FRENCH_TERMS = {
     "manager": "gérant",
@@ -121,6 +124,12 @@ def _check_register(entry):
                                          f"'{entry.texts[2]}'")
 
 
+def _held_together(japanese):
+    for word in _JAPANESE_UNBROKEN:
+        japanese = japanese.replace(word, "\u2060".join(word))
+    return japanese
+
+
 def read(file, text):
     rows = []
     for number, line in enumerate(text.splitlines(), 1):
@@ -152,8 +161,9 @@ def merge(entries):
         _check_terms(entry)
         _check_french(entry)
         _check_register(entry)
-    languages = [
-        {"id": language, "data": [{"id": it.key, "val": it.texts[index] or it.texts[0]} for it in by_key.values()]}
-        for index, language in enumerate(LANGUAGES)
-    ]
+    shown = {"JA": _held_together}
+    languages = [{
+        "id": language,
+        "data": [{"id": it.key, "val": shown.get(language, str)(it.texts[index] or it.texts[0])} for it in by_key.values()],
+    } for index, language in enumerate(LANGUAGES)]
     return Asset(Origin(__file__), "copy", "TextAsset", "copy", payload({"languages": languages}).encode())
