@@ -409,7 +409,8 @@ TEST_F(CollectionBookWindowsTest, OnlyAManagerWhoCanBeHiredHasAHireButton) {
   }
 }
 
-// A manager who works for the player tells who she is as fully as one still to be hired, the first one too.
+// A manager who works for the player tells who she is as fully as one still to be hired, the first one too, inside a
+// square frame that keeps clear of the edges of the taller box round her portrait.
 TEST_F(CollectionBookWindowsTest, AHiredManagersDetailTellsWhoSheIs) {
   StartAt(140);
   Screen::Resize(2436, 1125);
@@ -424,6 +425,12 @@ TEST_F(CollectionBookWindowsTest, AHiredManagersDetailTellsWhoSheIs) {
     Play(fmt::format("shot {}", PicturePath(fmt::format("book_manager_{}.png", key))));
     EXPECT_TRUE(SeesWhole("managerDescText"));
     EXPECT_TRUE(SeesWhole("managerImage"));
+    // The frame stands inside the portrait's box, its rounded sides clear of the box's edges.
+    const auto frame = OnScreen::RectOf(OnScreen::Find("managerBgImage"));
+    const auto box = OnScreen::RectOf(OnScreen::Find("rootManager"));
+    ASSERT_TRUE(frame && box);
+    EXPECT_GT(frame->min.x, box->min.x);
+    EXPECT_LT(frame->max.x, box->max.x);
     Play("tap closeButton\nuntil-gone CustomerDetailPopup");
   }
 }
