@@ -14,6 +14,7 @@
 #include "ui/animation/currency_tweens.h"
 #include "ui/hub/common_async_tasks.h"
 #include "ui/hub/ui_popup.h"
+#include "ui/widgets/currency_visual_setter.h"
 #include "ui/widgets/custom_button.h"
 
 REGISTER_CLASS(TieredOfferUi, Component);
@@ -62,6 +63,7 @@ void TieredOfferUi::SetUp(const TieredOfferViewData& data) {
   viewData = data;
   countdown.expireTime = data.ExpireTime;
   timerPanel->SetActive(!data.HideTimer);
+  if (currencyVisualSetter) currencyVisualSetter->UpdateCashVisuals(false);
   startIndex = 0;
   bool claimedAll = true;
   for (int i = 0; i < std::ssize(tieredOfferEntries); ++i) {

@@ -9,6 +9,7 @@
 #include "ui/widgets/reactive_value.h"
 
 class AnimationAction;
+class CurrencyVisualSetter;
 class CustomButton;
 class SequentialAnimationAction;
 class TieredOfferEntry;
@@ -53,6 +54,7 @@ class TieredOfferUi : public Component {
   TieredOfferEntryData TierOrEmpty(int tierIndex) const;
 
   Ref<Text> gemsText, coinsText;
+  OptionalRef<CurrencyVisualSetter> currencyVisualSetter;  // The balance's coin: that of the map being played.
   Ref<CustomButton> gemsButton;
   std::vector<Ref<SceneObject>> tierPositions;
   Ref<SceneObject> tierSpawnPosition;
@@ -62,8 +64,8 @@ class TieredOfferUi : public Component {
   Ref<CustomButton> closeBtn;
   std::vector<Ref<SceneObject>> activeViews, allPurchaseViews;
   TieredOfferAnimationSettings animationSettings;
-  FIELDS(gemsText, coinsText, gemsButton, tierPositions, tierSpawnPosition, tieredOfferEntries, timeLeft, timerPanel,
-         closeBtn, activeViews, allPurchaseViews, animationSettings)
+  FIELDS(gemsText, coinsText, currencyVisualSetter, gemsButton, tierPositions, tierSpawnPosition, tieredOfferEntries,
+         timeLeft, timerPanel, closeBtn, activeViews, allPurchaseViews, animationSettings)
 
   TieredOfferViewData viewData;
   OfferCountdown countdown;

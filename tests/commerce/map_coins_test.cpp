@@ -12,6 +12,7 @@
 #include "framework/time_manager.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/upgrades/opened_from.h"
+#include "meta/upgrades/upgrade_entry_view_data.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 
@@ -47,6 +48,12 @@ TEST_F(MapCoinsTest, GemsBuyAHeapOfTheMapsOwnCoins) {
                                OpenedFrom::Lobby, 0);
   Play("until CurrencyExchange/_confirmButton\nwait 1");
   EXPECT_EQ(SpriteOf("CurrencyExchange/_currencyOutImage"), "currency_coins_1_3");
+}
+
+// The balance above the tiers of an offer is the cash of the map being played, as the coins in the tiers are.
+TEST_F(MapCoinsTest, AnOffersLadderShowsTheBalanceInTheMapsOwnCoin) {
+  Play("tap offerBadge_tiered_spaday\nwait 2");
+  EXPECT_EQ(SpriteOf("offer_popup_tiered_spaday/currencyVisualSetter/Icon"), "currency_coins_1_1");
 }
 
 // The device's save is still on the first map, the cloud's on the second: each column shows its own map's coin.
