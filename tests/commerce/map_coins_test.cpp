@@ -56,6 +56,13 @@ TEST_F(MapCoinsTest, AnOffersLadderShowsTheBalanceInTheMapsOwnCoin) {
   EXPECT_EQ(SpriteOf("offer_popup_tiered_spaday/currencyVisualSetter/Icon"), "currency_coins_1_1");
 }
 
+// The bulk of upgrades is paid in the map's cash, so the button that confirms it shows the map's coin.
+TEST_F(MapCoinsTest, TheBulkUpgradeIsConfirmedInTheMapsOwnCoin) {
+  G::uiRoot->ShowSmartUpgradeConfirmPopup({}, [] {});
+  Play("until ConfirmBulkButton\nwait 1");
+  EXPECT_EQ(SpriteOf("ConfirmBulkButton/Caption/Icon"), "currency_coins_1_1");
+}
+
 // The device's save is still on the first map, the cloud's on the second: each column shows its own map's coin.
 TEST_F(MapCoinsTest, EachSaveOfAConflictShowsItsMoneyInTheCoinOfItsMap) {
   const int64_t now = G::time->NowUnixTimeStamp();
