@@ -104,7 +104,10 @@ Task<> LevelEventManager::StartAsync(CancellationToken cancellation) {
     run.ThrowIfCancelled();
   }
   const auto& experiments = G::gameConfig->abTestConfig;
-  StartTutorial(experiments.moveFtueLikes ? TutorialType::LikesLevel112 : TutorialType::LikesControl);
+  // Likes come only once the clock runs, and a lesson that waited for one before would hold up every other lesson,
+  // the level's own start among them.
+  Detach(StartTutorialOnceTheClockRuns(
+      experiments.moveFtueLikes ? TutorialType::LikesLevel112 : TutorialType::LikesControl, run));
   Detach(StartTutorialOnceTheClockRuns(
       experiments.moveFtueHappiness ? TutorialType::HappinessLevel117 : TutorialType::HappinessControl, run));
 

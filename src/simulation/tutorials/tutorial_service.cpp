@@ -46,6 +46,7 @@ Task<bool> TutorialService::StartTutorial(CancellationToken token) {
   bool anyRan = false;
   // The list is walked by index: a tutorial may reload the design data as it plays.
   for (size_t i = 0; i < Tutorials().size(); ++i) {
+    if (!co_await UntilNoOtherPlays(token)) break;
     const Ref<TutorialActions> record = Tutorials()[i];
     if (!record) continue;
     const bool unseen = record->multipleSurfacing || !Saved().HasTutorial(record->type, record->repeatUntilFinished);
@@ -61,29 +62,38 @@ Task<bool> TutorialService::TryStartSpecificTutorial(TutorialType type, Cancella
       std::ranges::find_if(Tutorials(), [&](const auto& record) { return record && record->type == type; });
   if (found == Tutorials().end()) co_return false;
   const Ref<TutorialActions> record = *found;
+  if (Saved().HasTutorial(type, record->repeatUntilFinished)) co_return false;
+  const CancellationToken bound = BoundToLevel(token);
+  // Its rule is asked once the other has finished: some rules open what they teach.
+  if (!co_await UntilNoOtherPlays(bound)) co_return false;
   if (Saved().HasTutorial(type, record->repeatUntilFinished) || !CanStartTutorial(record->tutorial, record, true)) {
     co_return false;
   }
   G::gameSupport->trackingHandler->TrackFeatureUnlockedOnFTUE(type);
-  co_await PlayAsActive(record, BoundToLevel(token));
+  co_await PlayAsActive(record, bound);
   co_return true;
 }
 
 Task<bool> TutorialService::TryStartPremiumManagerTutorial(int location, CancellationToken token) {
-  auto& entries = Saved().EntriesPremiumManager;
-  if (location < 0 || location >= std::ssize(entries) || entries[location].StateNow != TutorialEntry::State::None) {
-    co_return false;
-  }
+  // Asked again after the wait, as a cloud save may have replaced the record meanwhile.
+  const auto unseen = [location] {
+    const auto& entries = Saved().EntriesPremiumManager;
+    return location >= 0 && location < std::ssize(entries) && entries[location].StateNow == TutorialEntry::State::None;
+  };
   const std::string name = PremiumManagerName(location);
   const auto& records = G::dbService->tutorialActionsPremiumManager;
   const auto found =
       std::ranges::find_if(records, [&](const auto& record) { return record && record->tutorial == name; });
-  if (found == records.end() || !CanStartPremiumManagerTutorial(name)) co_return false;
+  if (!unseen() || found == records.end() || !CanStartPremiumManagerTutorial(name)) co_return false;
   const Ref<TutorialActions> record = *found;
+  // The level's clock starts after this lesson: a level without one must not wait for another to end.
+  const CancellationToken bound = BoundToLevel(token);
+  if (!co_await UntilNoOtherPlays(bound)) co_return false;
+  if (!unseen() || !CanStartPremiumManagerTutorial(name)) co_return false;
   if (location == 1) G::gameSupport->trackingHandler->TrackFTUEGameplay("Gameplay_PremiumManager");
 
   Saved().EntriesPremiumManager.at(location).StateNow = TutorialEntry::State::Running;
-  co_await PlayAsActive(record, BoundToLevel(token));
+  co_await PlayAsActive(record, bound);
   Saved().EntriesPremiumManager.at(location).StateNow = TutorialEntry::State::Finished;
   co_return true;
 }
@@ -120,7 +130,9 @@ Task<> TutorialService::ShowNearMissTutorial(GoalFixType goalFixType, Cancellati
   const std::string key = WinService::GetTutorialKey(goalFixType);
   const auto records = Tutorials();
   for (const auto& record : records) {
-    if (record && record->tutorial == key) co_await PlayAsActive(record, token);
+    if (!record || record->tutorial != key) continue;
+    if (!co_await UntilNoOtherPlays(token)) co_return;
+    co_await PlayAsActive(record, token);
   }
 }
 
@@ -146,6 +158,15 @@ Task<int> TutorialService::ShowTutorial(Ref<TutorialActions> tutorialActions, Ca
   if (typed) Saved().FinishTutorial(tutorialActions->type);
   if (const auto controller = std::exchange(currEventController, nullptr)) controller->Dispose();
   co_return steps;
+}
+
+// Two tutorials at once would take each other's steps away, as they share the step in progress, its veil and its
+// dialog: one that comes while another plays waits for it to finish. When none plays, nothing waits a frame. A tutorial
+// points at what its stage shows, so one whose player has gone to another stage meanwhile is dropped.
+Task<bool> TutorialService::UntilNoOtherPlays(CancellationToken token) {
+  const StageType askedIn = G::sceneLoader->StageType;
+  while (IsRunning()) co_await Until([this] { return !IsRunning(); }, token);
+  co_return G::sceneLoader->StageType == askedIn;
 }
 
 Task<> TutorialService::PlayAsActive(Ref<TutorialActions> tutorialActions, CancellationToken token) {

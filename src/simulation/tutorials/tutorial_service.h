@@ -14,7 +14,8 @@ enum class StationTaskType : int32_t;
 enum class StationType : int32_t;
 
 // A tutorial that is cancelled or fails throws to its starter, and still leaves nothing running. One that starts in a
-// running level also ends with that level.
+// running level also ends with that level. One asked for while another plays waits for that one to finish, and is
+// dropped when the player has gone elsewhere meanwhile.
 class TutorialService {
  public:
   // The lobby's pass: plays every tutorial that is due, in order. True when any ran.
@@ -82,6 +83,8 @@ class TutorialService {
   std::string ActiveTutorial;
 
  private:
+  // False when the player has gone to another stage meanwhile.
+  Task<bool> UntilNoOtherPlays(CancellationToken token);
   // Holds ActiveTutorial for the record while it plays, and clears it however the play ends.
   Task<> PlayAsActive(Ref<TutorialActions> tutorialActions, CancellationToken token);
 

@@ -1,4 +1,8 @@
 #include "simulation/tutorials/tutorial_service.h"
+
+#include <gmock/gmock.h>
+
+#include "app/scenes/stage_type.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "simulation/level_events/wait_events.h"
@@ -80,6 +84,85 @@ TEST_F(TutorialServiceTest, OnlyTheFirstRecordOfATypeIsAskedAndAnUnfinishedOneMa
   broken->events.pop_back();
   EXPECT_TRUE(Await(Tutorials().TryStartSpecificTutorial(TutorialType::CustomerTraitsSmelly)));
   EXPECT_EQ(Entry(TutorialType::CustomerTraitsSmelly).StateNow, State::Finished);
+}
+
+// Two guests of new kinds come in together, a level's lesson starts at its time and the lobby's pass has more to say:
+// each lesson waits for the one that plays, whichever way it was started.
+TEST_F(TutorialServiceTest, ALessonAskedForWhileAnotherPlaysWaitsForItToFinish) {
+  Add(TutorialType::CustomerTraitsDirty, "customer_traits_dirty", {Pause(2)});
+  Add(TutorialType::CustomerTraitsSmelly, "customer_traits_smelly", {Pause(1)});
+  Add(TutorialType::CustomerTraitsPetOwnerSolve, "customer_traits_pet_owner_solve", {Pause(1)});
+  Add(TutorialType::NearMissTime, "near_miss_time", {Pause(1)});
+  G::userData->Progress.MaxUnlockedLocation = 1;
+  Add(TutorialType::Location2Unlocked, "location_2_unlocked", {Pause(1)});
+  const auto first = Tutorials().TryStartSpecificTutorial(TutorialType::CustomerTraitsDirty);
+  const auto firstStep = Tutorials().ActiveEventController();
+  const auto second = Tutorials().TryStartSpecificTutorial(TutorialType::CustomerTraitsSmelly);
+  const auto third = Tutorials().TryStartSpecificTutorial(TutorialType::CustomerTraitsPetOwnerSolve);
+  const auto nearMiss = Tutorials().ShowNearMissTutorial(GoalFixType::TimeReset);
+  const auto lobbyPass = Tutorials().StartTutorial();
+  EXPECT_EQ(Tutorials().ActiveTutorial, "customer_traits_dirty");
+  EXPECT_EQ(Tutorials().ActiveEventController(), firstStep) << "the first lesson's step was taken away";
+
+  StepSeconds(1.5f);
+  EXPECT_EQ(Tutorials().ActiveTutorial, "customer_traits_dirty");
+  EXPECT_EQ(Entry(TutorialType::CustomerTraitsSmelly).StateNow, State::None);
+  // The others follow one at a time, each once.
+  std::vector<std::string> played = {"customer_traits_dirty"};
+  for (int tenth = 0; tenth < 80; ++tenth) {
+    StepSeconds(0.1f);
+    if (Tutorials().IsRunning() && Tutorials().ActiveTutorial != played.back())
+      played.push_back(Tutorials().ActiveTutorial);
+  }
+  EXPECT_TRUE(Await(first));
+  EXPECT_TRUE(Await(second));
+  EXPECT_TRUE(Await(third));
+  Await(nearMiss);
+  EXPECT_TRUE(Await(lobbyPass));
+  EXPECT_THAT(played, testing::UnorderedElementsAre("customer_traits_dirty", "customer_traits_smelly",
+                                                    "customer_traits_pet_owner_solve", "near_miss_time",
+                                                    "location_2_unlocked"));
+  EXPECT_EQ(played.front(), "customer_traits_dirty");
+  for (const auto type :
+       {TutorialType::CustomerTraitsDirty, TutorialType::CustomerTraitsSmelly,
+        TutorialType::CustomerTraitsPetOwnerSolve, TutorialType::NearMissTime, TutorialType::Location2Unlocked}) {
+    EXPECT_EQ(Entry(type).StateNow, State::Finished) << EnumName(type);
+    EXPECT_EQ(Entry(type).TimesSeen, 1) << EnumName(type);
+  }
+  EXPECT_FALSE(Tutorials().IsRunning());
+}
+
+// A lesson that waits in a level belongs to it: when the player leaves, it gives up, and the next level may ask again.
+TEST_F(TutorialServiceTest, ALessonWaitingInALevelThatEndsGivesUp) {
+  Add(TutorialType::CustomerTraitsDirty, "customer_traits_dirty", {Pause(5)});
+  Add(TutorialType::CustomerTraitsSmelly, "customer_traits_smelly", {Pause(1)});
+  RestartAndBegin();
+  const auto first = Tutorials().TryStartSpecificTutorial(TutorialType::CustomerTraitsDirty);
+  const auto waiting = Tutorials().TryStartSpecificTutorial(TutorialType::CustomerTraitsSmelly);
+  StepSeconds(1);
+  Restart();
+  EXPECT_TRUE(Await(WasCancelled(first)));
+  EXPECT_TRUE(Await(WasCancelled(waiting)));
+  EXPECT_FALSE(Tutorials().IsRunning());
+  EXPECT_EQ(Entry(TutorialType::CustomerTraitsSmelly).StateNow, State::None);
+}
+
+// A lesson asked for in the lobby points at the lobby: when the player went into a level while it waited, it is
+// dropped.
+TEST_F(TutorialServiceTest, ALessonWaitingInTheLobbyIsDroppedWhenThePlayerGoesIntoALevel) {
+  Add(TutorialType::CustomerTraitsDirty, "customer_traits_dirty", {Pause(30)});
+  Add(TutorialType::CustomerTraitsSmelly, "customer_traits_smelly", {Pause(1)});
+  F::LevelAbandoned();
+  Await(G::sceneLoader->GoToLobby(false, false));
+  ASSERT_EQ(G::sceneLoader->StageType, StageType::Lobby);
+  const auto first = Tutorials().TryStartSpecificTutorial(TutorialType::CustomerTraitsDirty);
+  const auto waiting = Tutorials().TryStartSpecificTutorial(TutorialType::CustomerTraitsSmelly);
+  RestartAndBegin();
+  ASSERT_TRUE(StepUntil([&] { return first.IsDone(); }));
+  EXPECT_TRUE(Await(first));
+  EXPECT_FALSE(Await(waiting));
+  EXPECT_FALSE(Tutorials().IsRunning());
+  EXPECT_EQ(Entry(TutorialType::CustomerTraitsSmelly).StateNow, State::None);
 }
 
 TEST_F(TutorialServiceTest, WhicheverNearMissTutorialCameFirstBlocksAllThree) {
