@@ -213,10 +213,19 @@ void HomeDecorRoomView::RenderGems() {
   gemsText->SetText(std::to_string(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value()));
 }
 
+namespace {
+
+bool LessonHidesFreeStars() {
+  return G::userData->Tutorial.GetCurrentState(TutorialType::HomeDecorDecorate) != TutorialEntry::State::Finished;
+}
+
+}  // namespace
+
 void HomeDecorRoomView::RenderStars() {
   int64_t stars = G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Stars).Value.Value();
   // The tutorial's free stars stay hidden until the tutorial that spends them is over; the count never goes below 0.
-  if (G::userData->Tutorial.GetCurrentState(TutorialType::HomeDecorDecorate) != TutorialEntry::State::Finished) {
+  starsHiddenByLesson = LessonHidesFreeStars();
+  if (starsHiddenByLesson) {
     stars = std::max<int64_t>(G::playerCurrencyService->GetCount(CurrencyType::Stars) -
                                   G::gameConfig->homeDecorConfig.tutorialFreeStarsAmount,
                               0);
@@ -482,7 +491,11 @@ Task<> HomeDecorRoomView::RunExteriorTransition() {
   if (cover) cover->Owner()->SetActive(false);
 }
 
-void HomeDecorRoomView::OnUpdate() { StepPlacementReminder(); }
+void HomeDecorRoomView::OnUpdate() {
+  // The lesson's end changes no balance, so no counter hears of it: the count shows its free stars from then on.
+  if (starsHiddenByLesson && !LessonHidesFreeStars()) RenderStars();
+  StepPlacementReminder();
+}
 
 void HomeDecorRoomView::StepPlacementReminder() {
   const Ref<HomeDecorSlotUIView> target = handTapReminderTargetSlotView;

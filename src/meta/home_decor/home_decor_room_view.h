@@ -136,4 +136,6 @@ class HomeDecorRoomView : public UIView, public ITutorialBindingAgent {
   void RenderStars();
   void RefreshHideUIIcon();
   void StepPlacementReminder();
+
+  bool starsHiddenByLesson = false;  // As the star count was last written.
 };

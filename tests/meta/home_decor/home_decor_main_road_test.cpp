@@ -217,6 +217,8 @@ TEST_F(FirstVisit, TheLobbysLessonLeadsIntoTheRoomWhoseFirstLessonPointsAtTheFir
   EXPECT_TRUE(G::userData->Tutorial.HasTutorial(TutorialType::HomeDecorDecorate, true));
   EXPECT_FALSE(Sees("TutorialHighlight"));
   EXPECT_EQ(Stars(), 3);
+  Play("expect starCountText \"3\"");
+  Picture("room_after_the_first_lesson");
   // The extras' lesson waits for the first piece, and then for the words about it.
   EXPECT_FALSE(G::userData->Tutorial.HasTutorial(TutorialType::HomeDecorOptionalSlot, false));
   Play("tap Item0\nwait 1.5\ntap confirmButton\nwait 1");
