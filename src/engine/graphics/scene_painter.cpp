@@ -20,19 +20,17 @@ struct Entry {
   float distance = 0;
 };
 
-// The scene is searched anew for each picture, so that a run which draws nothing pays nothing.
-void Collect(const SceneObject& object, bool belowCanvas, std::vector<Entry>& entries) {
+// Every drawable in an active part of the tree, in the tree's order, but the renderers that a canvas above them draws.
+void Collect(const SceneObject& object, bool belowCanvas, std::vector<std::pair<Drawable*, bool>>& drawables) {
   if (!object.ActiveSelf()) return;
   for (const auto& component : object.Components()) {
     auto* drawable = dynamic_cast<Drawable*>(component.Get());
     if (!drawable) continue;
     belowCanvas |= drawable->DrawsRenderersBelow();
     const bool isRenderer = dynamic_cast<Renderer*>(drawable);
-    if (drawable->Enabled() && !(isRenderer && belowCanvas)) {
-      entries.push_back({drawable, drawable->Placement(), isRenderer});
-    }
+    if (!(isRenderer && belowCanvas)) drawables.emplace_back(drawable, isRenderer);
   }
-  for (const auto& child : object.Children()) Collect(*child, belowCanvas, entries);
+  for (const auto& child : object.Children()) Collect(*child, belowCanvas, drawables);
 }
 
 DrawList Record(const DrawView& view, std::vector<Entry> entries) {
@@ -100,10 +98,21 @@ Recording Record(const std::vector<Entry>& entries) {
 
 }  // namespace
 
+// The tree is searched again only once it has changed, as a lobby of many thousand objects costs a walk each frame.
+const std::vector<std::pair<Drawable*, bool>>& ScenePainter::DrawablesInTree() {
+  if (drawablesVersion_ == SceneObject::TreeVersion()) return drawables_;
+  drawables_.clear();
+  for (const auto& root : Scene::Roots()) Collect(*root, false, drawables_);
+  drawablesVersion_ = SceneObject::TreeVersion();
+  return drawables_;
+}
+
 Texture& ScenePainter::Paint() {
   TextureAtlas::Trim();
   std::vector<Entry> entries;
-  for (const auto& root : Scene::Roots()) Collect(*root, false, entries);
+  for (const auto& [drawable, isRenderer] : DrawablesInTree()) {
+    if (drawable->Enabled()) entries.push_back({drawable, drawable->Placement(), isRenderer});
+  }
 
   // The pictures that a newly opened window lacks are made together on the workers, between two recordings.
   Sprite::NoteWhatIsMissing();

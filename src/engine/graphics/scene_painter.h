@@ -3,6 +3,8 @@
 
 #include "engine/graphics/device.h"
 
+class Drawable;
+
 class ScenePainter {
  public:
   explicit ScenePainter(Device& device) : device_(device) {}
@@ -13,7 +15,11 @@ class ScenePainter {
  private:
   void NoteListsToDraw(const DrawList& list, std::vector<const DrawList*>& lists, bool drawn) const;
   void DrawHeldPictures(const DrawList& list);
+  const std::vector<std::pair<Drawable*, bool>>& DrawablesInTree();
 
   Device& device_;
   Ref<RenderTexture> picture_;
+  // Each drawable of the active tree in its order, and whether it is a renderer, while the tree stays as it was.
+  std::vector<std::pair<Drawable*, bool>> drawables_;
+  std::optional<uint64_t> drawablesVersion_;
 };

@@ -32,7 +32,7 @@ void Component::NotifyDestroyed() {
 void Component::Teardown() {
   NotifyDestroyed();
   StopAllRoutines();
-  if (owner_) std::erase(owner_->components_, this);
+  if (owner_ && std::erase(owner_->components_, this)) owner_->ComponentsChanged();
 }
 
 void Routine::Stop() const {

@@ -25,10 +25,12 @@ void SceneObject::Teardown() {
   SetLocalPosition(position);
   for (const auto& latecomer : std::exchange(children_, {})) latecomer->parent_ = nullptr;
   components_.clear();
+  ComponentsChanged();
 }
 
 void SceneObject::SetActive(bool active) {
   if (!IsAlive() || std::exchange(activeSelf_, active) == active) return;
+  ++treeVersion_;
   RefreshActivity();
 }
 
@@ -50,7 +52,13 @@ void SceneObject::MarkActivity(std::vector<Ref<Component>>& affected) {
 void SceneObject::Attach(Ref<Component> component) {
   component->owner_ = this;
   components_.push_back(component);
+  ComponentsChanged();
   component->RefreshActivity();
+}
+
+void SceneObject::ComponentsChanged() {
+  summaries_.clear();
+  ++treeVersion_;
 }
 
 std::vector<Ref<SceneObject>>& SceneObject::Siblings() const {
@@ -60,12 +68,14 @@ std::vector<Ref<SceneObject>>& SceneObject::Siblings() const {
 void SceneObject::Link(SceneObject* parent) {
   parent_ = parent;
   if (parent_ || !isTemplate_) Siblings().push_back(this);
+  ++treeVersion_;
   Invalidate();
 }
 
 void SceneObject::Unlink() {
   std::erase(Siblings(), this);
   parent_ = nullptr;
+  ++treeVersion_;
   Invalidate();
 }
 
@@ -126,6 +136,7 @@ void SceneObject::SetSiblingIndex(int index) {
   auto& siblings = Siblings();
   if (std::erase(siblings, this) == 0) return;
   siblings.insert(siblings.begin() + std::clamp<int>(index, 0, siblings.size()), keep);
+  ++treeVersion_;
 }
 
 // Computing either cache of a child first computes its parent's, so a wholly stale object has only stale descendants.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -116,6 +117,18 @@ class SceneObject final : public Object {
     CollectComponents(all, includeInactive);
     return all;
   }
+  // What a walker of the tree reads from the components by their kinds every frame, made once as T(object) and made
+  // anew once a component is added or removed, so that the walk pays no casts. T may keep plain pointers to them.
+  template <class T>
+  const T& ComponentSummary() const {
+    static const size_t slot = nextSummarySlot_++;
+    if (summaries_.size() <= slot) summaries_.resize(slot + 1);
+    if (!summaries_[slot]) summaries_[slot] = std::make_shared<const T>(*this);
+    return *static_cast<const T*>(summaries_[slot].get());
+  }
+  // Changes whenever an object anywhere joins, leaves or moves in the tree, is activated or deactivated, or gains or
+  // loses a component: what was found by walking the tree holds while it stays the same.
+  static uint64_t TreeVersion() { return treeVersion_; }
 
  private:
   friend class Ref<SceneObject>;
@@ -130,6 +143,7 @@ class SceneObject final : public Object {
   void RefreshActivity();
   void MarkActivity(std::vector<Ref<Component>>& affected);
   void Invalidate();
+  void ComponentsChanged();
   template <class T>
   void Change(T& member, const T& value);
   Vec2 AnchorPoint() const;
@@ -159,4 +173,7 @@ class SceneObject final : public Object {
   mutable Vec2 size_{0};
   mutable bool matrixStale_ = true;
   mutable bool sizeStale_ = true;
+  mutable std::vector<std::shared_ptr<const void>> summaries_;
+  static inline size_t nextSummarySlot_ = 0;
+  static inline uint64_t treeVersion_ = 0;
 };

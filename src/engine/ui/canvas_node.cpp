@@ -9,24 +9,60 @@
 
 namespace {
 
+// The components of one object that are of some kind a canvas walker asks for, each cast once for all the frames.
+struct CanvasParts {
+  struct Part {
+    Component* component;
+    Canvas* canvas;
+    Graphic* graphic;
+    Control* control;
+    Mask* mask;
+    Renderer* renderer;
+    StillPicture* still;
+    bool clips;
+  };
+
+  explicit CanvasParts(const SceneObject& object) {
+    for (const auto& reference : object.Components()) {
+      Component* component = reference.Get();
+      if (!component) continue;
+      auto* graphic = dynamic_cast<Graphic*>(component);
+      const Part part{component,
+                      dynamic_cast<Canvas*>(component),
+                      graphic,
+                      dynamic_cast<Control*>(component),
+                      dynamic_cast<Mask*>(component),
+                      dynamic_cast<Renderer*>(component),
+                      dynamic_cast<StillPicture*>(graphic),
+                      dynamic_cast<RectMask*>(component) != nullptr};
+      if (part.canvas || part.graphic || part.control || part.mask || part.renderer || part.clips)
+        parts.push_back(part);
+    }
+  }
+
+  std::vector<Part> parts;
+};
+
 template <class T>
-bool Take(Component* component, T*& slot) {
-  T* found = slot ? nullptr : dynamic_cast<T*>(component);
-  if (found) slot = found;
-  return found;
+bool Take(T* found, T*& slot) {
+  if (slot || !found) return false;
+  slot = found;
+  return true;
 }
 
 }  // namespace
 
 CanvasNode::CanvasNode(const SceneObject& object) {
-  for (const auto& reference : object.Components()) {
-    Component* component = reference.Get();
-    if (!component || Take(component, canvas) || !component->Enabled()) continue;
-    if (Take(component, graphic) || Take(component, control)) continue;
-    if (Take(component, mask) || Take(component, renderer)) continue;
-    clips = clips || dynamic_cast<RectMask*>(component);
+  for (const CanvasParts::Part& part : object.ComponentSummary<CanvasParts>().parts) {
+    if (Take(part.canvas, canvas) || !part.component->Enabled()) continue;
+    if (Take(part.graphic, graphic)) {
+      still = part.still;
+      continue;
+    }
+    if (Take(part.control, control)) continue;
+    if (Take(part.mask, mask) || Take(part.renderer, renderer)) continue;
+    clips = clips || part.clips;
   }
-  still = dynamic_cast<StillPicture*>(graphic);
 }
 
 bool CanvasNode::Confines() const { return clips || (mask && graphic && !mask->inverted && !mask->shape); }

@@ -239,6 +239,37 @@ TEST_F(DrawingTest, ManyModelsNewInOneFrameEachShowAsThemselves) {
   EXPECT_EQ(TakeScreenshot().pixels, first.pixels);
 }
 
+// The painter keeps the drawables that it found in the tree from one frame to the next: each change to the tree since
+// the last frame must still show in the next.
+TEST_F(DrawingTest, AFrameShowsWhatWasAddedMovedHiddenOrTakenAwaySinceTheLastOne) {
+  const auto fill = [](uint32_t color) {
+    return [color](DrawList& list) { list.AddRect({{0, 0}, {100, 100}}, TextureAtlas::Add(Bitmap(2, 2, color)), {}); };
+  };
+  const auto holder = SceneObject::Create("Holder");
+  EXPECT_EQ(PixelAt(50, 50), kBlack);
+  const auto red = holder->AddComponent<Sketch>();
+  red->draw = fill(kRed);
+  EXPECT_EQ(PixelAt(50, 50), kRed) << "a drawable added to an object that was already drawn";
+
+  const auto later = SceneObject::Create("Later");
+  later->AddComponent<Sketch>()->draw = fill(kGreen);
+  EXPECT_EQ(PixelAt(50, 50), kGreen) << "a new object, after the first";
+  later->SetSiblingIndex(0);
+  EXPECT_EQ(PixelAt(50, 50), kRed) << "the new object moved before the first";
+  holder->SetParent(later);
+  EXPECT_EQ(PixelAt(50, 50), kRed) << "the first moved inside the new one";
+  later->SetActive(false);
+  EXPECT_EQ(PixelAt(50, 50), kBlack) << "both hidden";
+  later->SetActive(true);
+  red->SetEnabled(false);
+  EXPECT_EQ(PixelAt(50, 50), kGreen) << "the first switched off";
+  red->SetEnabled(true);
+  DestroyNow(red.Get());
+  EXPECT_EQ(PixelAt(50, 50), kGreen) << "the first taken away";
+  DestroyNow(later.Get());
+  EXPECT_EQ(PixelAt(50, 50), kBlack) << "all taken away";
+}
+
 TEST(WorkerPoolTest, EachPieceOfWorkRunsOnceAndAllAreDoneOnReturn) {
   for (const size_t count : {size_t{0}, size_t{1}, size_t{1000}}) {
     std::vector<std::atomic<int>> runs(count);

@@ -7,6 +7,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/host/screenshot.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_raycast.h"
 #include "support/interface_test.h"
 
 namespace {
@@ -22,6 +23,29 @@ TEST_F(CanvasDrawingTest, ASmallPlainSpriteStretchedOverThePageFillsIt) {
   const Bitmap shot = TakeScreenshot();
   for (const auto [x, y] : {std::pair(3, 3), std::pair(1218, 562), std::pair(2430, 1120)}) {
     EXPECT_EQ(shot.At(x, y), 0xFFFFFFFFu) << x;
+  }
+}
+
+// What an object's components are is found once and kept: a graphic added to an object that was already drawn and
+// hit, or taken from it, must show in the next frame and the next tap.
+TEST_F(CanvasDrawingTest, AGraphicAddedToOrTakenFromAnObjectAlreadyDrawnShowsAndCatchesTapsAtOnce) {
+  const auto plain = Show(R"(<Node name="Plain" anchor="fill"/>)");
+  const auto isBlack = [] { return TakeScreenshot().At(1218, 562) == 0xFF000000u; };
+  const auto isHit = [&] {
+    return std::ranges::any_of(RaycastCanvases(kCenter), [&](const PointerHit& hit) { return hit.object == plain; });
+  };
+  EXPECT_FALSE(isBlack());
+  EXPECT_FALSE(isHit());
+  for (int round = 0; round < 2; ++round) {
+    const auto image = plain->AddComponent<Image>();
+    image->color = Color(0, 0, 0, 1);
+    StepFrames();
+    EXPECT_TRUE(isBlack()) << round;
+    EXPECT_TRUE(isHit()) << round;
+    DestroyNow(image.Get());
+    StepFrames();
+    EXPECT_FALSE(isBlack()) << round;
+    EXPECT_FALSE(isHit()) << round;
   }
 }
 
