@@ -117,15 +117,18 @@ void MeasureCrowdedLevel() {
   const int level = MostCrowdedLevel();
   Session session(level);
   std::optional<FloorPicture> floor;  // once the first picture has made the GL context
-  Series logic, pictures, floors, ratios, drawCalls;
+  Series logic, pictures, floors, ratios, drawCalls, keptProcessor, switchedOut;
   double frameStart = 0, wallStart = 0, firstWall = 0;
+  long switchesBefore = 0;
   session.game.beforeFrame.Add([&] {
+    switchesBefore = TimesSwitchedOut();
     frameStart = ThreadMs();
     wallStart = WallMs();
   });
   session.game.afterFrame.Add([&] {
     if (!IsLevelRunning()) return;
     logic.Add(ThreadMs() - frameStart);
+    (TimesSwitchedOut() == switchesBefore ? keptProcessor : switchedOut).Add(logic.Last());
     if (logic.Count() == 1) firstWall = wallStart;
     if (logic.Last() > SlowMs()) {
       fmt::print(stderr, "slow logic frame from {:.6f} to {:.6f} s: {:.3f} ms\n", wallStart / 1e3, WallMs() / 1e3,
@@ -145,6 +148,11 @@ void MeasureCrowdedLevel() {
 
   Report("logic_ms_median", logic);
   Report("logic_ms_p99", logic.Percentile(0.99));
+  // The machine's share in those figures: frames that another program's work took the processor from in their midst.
+  fmt::print(stderr,
+             "  logic frames switched out: {} of {}, median {:.3f} ms against {:.3f}, p99 {:.3f} against {:.3f}\n",
+             switchedOut.Count(), logic.Count(), switchedOut.Count() ? switchedOut.Median() : 0, keptProcessor.Median(),
+             switchedOut.Count() ? switchedOut.Percentile(0.99) : 0, keptProcessor.Percentile(0.99));
   Report("draw_calls", drawCalls.Max());
   Report("frame_ms_median", pictures);
   Report("floor_ms", floors);

@@ -1,6 +1,7 @@
 #include "bench/measuring.h"
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,12 @@ static double Read(clockid_t clock) {
 double WallMs() { return Read(CLOCK_MONOTONIC); }
 double ThreadMs() { return Read(CLOCK_THREAD_CPUTIME_ID); }
 double ProcessMs() { return Read(CLOCK_PROCESS_CPUTIME_ID); }
+
+long TimesSwitchedOut() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_nivcsw;
+}
 
 double ResidentMegabytes() {
   double totalPages = 0, residentPages = 0;

@@ -13,6 +13,9 @@ double ThreadMs();   // Processor time of the caller, which leaves out the softw
 double ProcessMs();  // Processor time of all threads, since the process began.
 
 double ResidentMegabytes();
+// How often the system has taken the calling thread off its processor for other work. Such a frame pays for caches
+// that the other work emptied: on a busy machine its processor time rises although the game does no more.
+long TimesSwitchedOut();
 
 class Series {
  public:
