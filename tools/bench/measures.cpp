@@ -436,16 +436,19 @@ std::vector<std::string> ShownBadges() {
 
 // The early and the late lobby take turns, many times over, so that a busy moment of the machine weighs on both sides
 // of a ratio alike; each turn's ratio is a sample. Only one game runs at a time, so each turn boots its lobby anew.
+// Each side goes first in every other turn, so that neither always follows the other's teardown and saves.
 void MeasureLateGame() {
   constexpr int kTurns = 16, kBoots = 5, kSavesPerTurn = 7;
   Series ratios, badges, saves;
+  const auto earlyLobbyMs = [] {
+    Session early(kEarlyLevel);
+    return LobbyFrameMs(early.game);
+  };
   for (int turn = 0; turn < kTurns; ++turn) {
-    const double earlyMs = [] {
-      Session early(kEarlyLevel);
-      return LobbyFrameMs(early.game);
-    }();
-    Session late(kLateLevel);
-    ratios.Add(LobbyFrameMs(late.game) / earlyMs);
+    const bool earlyFirst = turn % 2 == 0;
+    double earlyMs = earlyFirst ? earlyLobbyMs() : 0;
+    std::optional<Session> late(std::in_place, kLateLevel);
+    const double lateMs = LobbyFrameMs(late->game);
     badges.Add(static_cast<double>(G::lobbyUI->MapCovers().size()));
     if (turn == 0) fmt::print(stderr, "  late lobby's badges: {}\n", fmt::join(ShownBadges(), " "));
     // The saves are spread over the turns, as the ratio's samples are. Each changes the record, as a player's move
@@ -454,6 +457,9 @@ void MeasureLateGame() {
       ++G::userData->lastPlayedTime;
       saves.Time([] { G::Save(false); });
     }
+    late.reset();
+    if (!earlyFirst) earlyMs = earlyLobbyMs();
+    ratios.Add(lateMs / earlyMs);
   }
   Report("late_game_ratio", ratios);
   // The late lobby's frames count the badges that tick there, the offers' and the events' countdowns among them.
