@@ -26,9 +26,9 @@ TEST_F(CanvasDrawingTest, ASmallPlainSpriteStretchedOverThePageFillsIt) {
   }
 }
 
-// What an object's components are is found once and kept: a graphic added to an object that was already drawn and
-// hit, or taken from it, must show in the next frame and the next tap.
-TEST_F(CanvasDrawingTest, AGraphicAddedToOrTakenFromAnObjectAlreadyDrawnShowsAndCatchesTapsAtOnce) {
+// What an object's components are is found once and kept: a graphic or a group added to an object that was already
+// drawn and hit, or taken from it, must show in the next frame and the next tap.
+TEST_F(CanvasDrawingTest, AGraphicOrGroupAddedToOrTakenFromAnObjectAlreadyDrawnShowsAndCatchesTapsAtOnce) {
   const auto plain = Show(R"(<Node name="Plain" anchor="fill"/>)");
   const auto isBlack = [] { return TakeScreenshot().At(1218, 562) == 0xFF000000u; };
   const auto isHit = [&] {
@@ -42,6 +42,15 @@ TEST_F(CanvasDrawingTest, AGraphicAddedToOrTakenFromAnObjectAlreadyDrawnShowsAnd
     StepFrames();
     EXPECT_TRUE(isBlack()) << round;
     EXPECT_TRUE(isHit()) << round;
+    const auto group = plain->AddComponent<CanvasGroup>();
+    group->alpha = 0;
+    group->blocksRaycasts = false;
+    StepFrames();
+    EXPECT_FALSE(isBlack()) << round << ": a group that fades it out";
+    EXPECT_FALSE(isHit()) << round << ": a group that lets the pointer through";
+    DestroyNow(group.Get());
+    StepFrames();
+    EXPECT_TRUE(isBlack()) << round << ": the group taken away";
     DestroyNow(image.Get());
     StepFrames();
     EXPECT_FALSE(isBlack()) << round;
