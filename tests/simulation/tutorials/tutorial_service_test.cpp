@@ -165,6 +165,24 @@ TEST_F(TutorialServiceTest, ALessonWaitingInTheLobbyIsDroppedWhenThePlayerGoesIn
   EXPECT_EQ(Entry(TutorialType::CustomerTraitsSmelly).StateNow, State::None);
 }
 
+// The level's clock starts after the premium manager's lesson: in a level without such a manager it answers at once,
+// even while another lesson plays.
+TEST_F(TutorialServiceTest, APremiumManagerLessonThatCannotPlayWaitsForNoOther) {
+  Add(TutorialType::CustomerTraitsDirty, "customer_traits_dirty", {Pause(5)});
+  const auto premium = New<TutorialActions>();
+  premium->type = TutorialType::TutorialTypeCount;
+  premium->tutorial = "premium_manager_0";
+  G::dbService->tutorialActionsPremiumManager = {premium};
+  RestartAndBegin();
+  G::userData->Tutorial.EntriesPremiumManager.at(0) = {};
+  const auto playing = Tutorials().TryStartSpecificTutorial(TutorialType::CustomerTraitsDirty);
+  const auto asked = Tutorials().TryStartPremiumManagerTutorial(0);
+  ASSERT_TRUE(asked.IsDone());
+  EXPECT_FALSE(asked.Result());
+  EXPECT_EQ(G::userData->Tutorial.EntriesPremiumManager.at(0).StateNow, State::None);
+  EXPECT_TRUE(Await(playing));
+}
+
 TEST_F(TutorialServiceTest, WhicheverNearMissTutorialCameFirstBlocksAllThree) {
   EXPECT_FALSE(Tutorials().CanShowNearMissTutorial(GoalFixType::None));
   EXPECT_TRUE(Tutorials().CanShowNearMissTutorial(GoalFixType::TimeReset));
