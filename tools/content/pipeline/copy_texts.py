@@ -36,7 +36,7 @@ _FOREIGN_UNITS = {"JA": re.compile(r"(?:\d|\})\s?(?:ms|s|m|min|h|d|w)\b"), "FR":
 _JAPANESE_TREATMENT = re.compile(r"(?<!ヘア)トリートメント")
 # Japanese may break a line between any two letters, so a word of two kanji can be torn in half at a line's end: a word
 # joiner between its letters holds each of these words on one line.
-_JAPANESE_UNBROKEN = ("施術",)
+_JAPANESE_UNBROKEN = ("施術", "以下")
 # The same for whole French words.
 FRENCH_TERMS = {
     "manager": "gérant",
