@@ -121,8 +121,11 @@ void SagaMapWorldEntryView::RefuseTap() {
 
 void SagaMapWorldEntryView::OnMapClicked() {
   if (onSelect) onSelect(index);
-  // A map still locked opens nothing: the card says why, rather than leave the tap unanswered.
-  if (viewData.DisplayType == WorldDisplayType::Locked || viewData.DisplayType == WorldDisplayType::ComingSoon) {
+  // A map still locked opens nothing: the card says why, rather than leave the tap unanswered. The next map is as shut
+  // while keys of the map before it are still to earn.
+  const bool keysShort = viewData.DisplayType == WorldDisplayType::Next && viewData.CurrentKeys < viewData.MaxKeys;
+  if (keysShort || viewData.DisplayType == WorldDisplayType::Locked ||
+      viewData.DisplayType == WorldDisplayType::ComingSoon) {
     RefuseTap();
   }
 }

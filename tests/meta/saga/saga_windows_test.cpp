@@ -1,9 +1,12 @@
 // The saga's windows that count: item parts assembling, the spa rating's medal and the world map's cards.
+#include <gmock/gmock.h>
+
 #include "app/signals/f.h"
 #include "commerce/currency/currency_type.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
 #include "engine/motion/particle_system.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "meta/saga/chapter_service.h"
@@ -17,11 +20,15 @@
 #include "meta/saga/spa_rank_medal.h"
 #include "simulation/customers/customer_status_manager.h"
 #include "support/game_test.h"
+#include "ui/alerts/alert_view.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lists/pooled_scroller.h"
 #include "ui/widgets/custom_button.h"
 
 namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 constexpr CurrencyType kPart = CurrencyType::BoostCoins;  // Three parts make one.
 
@@ -127,6 +134,29 @@ TEST_F(SagaWindowsTest, AReusedCardTakesItsOwnMapsFaceAndSize) {
   EXPECT_FLOAT_EQ(holder->LocalScale().x, 1);
   EXPECT_TRUE(first->Owner()->FindDescendant("LockedFace")->ActiveInHierarchy());
   EXPECT_FALSE(first->Owner()->FindDescendant("ProgressFace")->ActiveInHierarchy());
+}
+
+// A card of a map that is not open yet, the next one whose keys are still to earn as well as one further on, shakes and
+// says what opens it, and the world map stays open.
+TEST_F(SagaWindowsTest, ATapOnAMapNotOpenYetSaysWhatOpensIt) {
+  G::userData->Progress.SageUnlockedMapId = 1;
+  Await(G::sagaMapHandler->OpenSagaWorldMapPopup());
+  Play("until SagaWorldMapWindow\nwait 1");
+  const auto alerts = [] {
+    std::vector<std::string> texts;
+    for (const auto& alert : Scene::FindAll<AlertView>()) {
+      for (const auto& text : alert->Owner()->GetComponentsInChildren<Text>()) texts.push_back(text->GetText());
+    }
+    return texts;
+  };
+  for (const char* card : {"Cell_1", "Cell_3"}) {
+    SCOPED_TRACE(card);
+    ASSERT_THAT(alerts(), IsEmpty());
+    Play(fmt::format("tap {}/mapButton\nwait 0.3", card));
+    EXPECT_THAT(alerts(), ElementsAre("Collect all the keys of the map before it"));
+    EXPECT_TRUE(Sees("SagaWorldMapWindow"));
+    Play("wait 4");
+  }
 }
 
 }  // namespace
