@@ -41,6 +41,7 @@
 #include "events/win_streak/lo_win_streak_buff_badge.h"
 #include "framework/audio/audio_player.h"
 #include "framework/time_manager.h"
+#include "framework/util/number_texts.h"
 #include "framework/util/time_texts.h"
 #include "meta/collection_book/collection_book_hud.h"
 #include "meta/collection_book/collection_book_manager.h"
@@ -112,8 +113,8 @@ void LobbyUI::OnCreated() {
   leftBadgesSortingLists.assign(priorities.leftSideHUDPriorities.size(), {});
   slotListsMade = true;
 
-  coinsText->SetText(std::to_string(G::playerCurrencyService->GetCount(CurrencyType::Coins)));
-  gemsText->SetText(std::to_string(G::playerCurrencyService->GetCount(CurrencyType::Gems)));
+  coinsText->SetText(PrettyString(G::playerCurrencyService->GetCount(CurrencyType::Coins)));
+  gemsText->SetText(PrettyString(G::playerCurrencyService->GetCount(CurrencyType::Gems)));
   CheckShowTemporaryNoAdsExpiredReminderTooltip();
 }
 
@@ -406,12 +407,12 @@ Task<> LobbyUI::RunUpgradeButton() {
 
 void LobbyUI::RenderCoins() {
   const auto type = currState == LobbyState::TimeLimitedSpa ? CurrencyType::CoinsTLS : CurrencyType::Coins;
-  const std::string text = std::to_string(G::currencyTweens->GetOrCreateDisplayValue(type).Value.Value());
+  const std::string text = PrettyString(G::currencyTweens->GetOrCreateDisplayValue(type).Value.Value());
   if (coinsText->GetText() != text) coinsText->SetText(text);
 }
 
 void LobbyUI::RenderGems() {
-  const std::string text = std::to_string(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value());
+  const std::string text = PrettyString(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value());
   if (gemsText->GetText() != text) gemsText->SetText(text);
 }
 

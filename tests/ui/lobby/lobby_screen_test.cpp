@@ -1,6 +1,8 @@
 // The lobby screen: its badge slots, the play reminder, and the settings and what's-new windows that it opens.
 #include "app/g.h"
 #include "assets/asset_manager.h"
+#include "commerce/currency/currency_operation_context.h"
+#include "commerce/currency/player_currency.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
@@ -9,6 +11,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/text.h"
 #include "framework/audio/game_settings.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
@@ -90,6 +93,25 @@ TEST_F(LobbyScreenTest, ThePlayReminderComesAfterTheIdleTimeAndGoesAfterItsOwn) 
   G::lobbyUI->CheckTapToPlayReminder();
   StepSeconds(40);
   EXPECT_FALSE(G::lobbyUI->IsPlayButtonReminderShown());
+}
+
+class LobbyCountersTest : public GameTest {
+ protected:
+  void SetUp() override { Play("start-at 40\nuntil playButton"); }
+};
+
+// The lobby's counters write the balances as every window over them does: "12,345" and "1,234".
+TEST_F(LobbyCountersTest, WriteTheBalancesWithGroupedDigits) {
+  const auto count = [](CurrencyType type) { return G::playerCurrencyService->GetCount(type); };
+  G::playerCurrencyService->TryDeposit({PlayerCurrency::Coins(12345 - count(CurrencyType::Coins)),
+                                        PlayerCurrency::Gems(1234 - count(CurrencyType::Gems))},
+                                       CurrencyOperationContext::FTUE());
+  Play("wait 2");
+  const auto shown = [](std::string_view counter) {
+    return std::string(OnScreen::Find(counter)->Parent()->FindDescendant("Count")->GetComponent<Text>()->GetText());
+  };
+  EXPECT_EQ(shown("shopButton"), "12,345");
+  EXPECT_EQ(shown("addGemsButton"), "1,234");
 }
 
 TEST_F(LobbyScreenTest, TheSwitchesOfTheSettingsSurviveARestart) {
