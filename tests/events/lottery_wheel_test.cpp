@@ -328,6 +328,16 @@ TEST_F(LotteryWheelTest, TheTrackCountsDownOnlyToTheEndOfARunningCycle) {
   }
 }
 
+// A box's list of what it holds hides itself a moment after a tap; closing the wheel meanwhile takes the list with it,
+// and its timer must not reach for it afterwards.
+TEST_F(LotteryWheelTest, ClosingTheWheelUnderABoxsOpenListLeavesNothingToHide) {
+  Play("tap lotteryWheelBadge\nuntil LotteryWheel/freeSpinButton\nwait 1\ntap LotteryWheel/freeSpinButton");
+  Play("until cardsCollectButton\nwait 4\ntap cardsCollectButton\nuntil LotteryWheel/paidSpinButton\nwait 2");
+  Play("tap WheelBoxTooltip/TapArea\nwait 0.3\ntap LotteryWheel/closeButton\nuntil-gone LotteryWheel\nwait 3");
+  Play("tap lotteryWheelBadge\nuntil LotteryWheel/paidSpinButton\ntap WheelBoxTooltip/TapArea\nwait 0.3");
+  Play("tap LotteryWheel/closeButton\ntap lotteryWheelBadge\nuntil LotteryWheel/paidSpinButton\nwait 3");
+}
+
 // The spin that reaches the first tier flies its box to the tier's box over the claim clip; the tier is paid and leaves
 // the track, also when the window opens again, while the tiers still ahead stay.
 TEST_F(LotteryWheelTest, AReachedTiersBoxFliesOverItsClaimClipAndLeavesTheTrack) {

@@ -47,6 +47,11 @@ void TooltipPopup::ResetTooltipPosition() {
   if (popup && popupPosition) popup->SetPosition(popupPosition->Position());
 }
 
+// The list goes with the wheel's window or its next layout, whose closing may come while it is shown: its timer
+// ends with it, or it would hide a list that is no longer there.
 void TooltipPopup::DeleteTooltip() {
+  CancelToken();
   if (popup) Destroy(popup);
 }
+
+void TooltipPopup::OnDestroyed() { CancelToken(); }

@@ -25,6 +25,7 @@ class TooltipPopup : public Component {
 
  private:
   void OnCreated() override;
+  void OnDestroyed() override;
 
   OptionalRef<AnimationPlayer> tooltipAnim;
   Ref<CustomButton> popupButton;
