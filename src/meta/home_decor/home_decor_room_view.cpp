@@ -65,6 +65,10 @@ void HomeDecorRoomView::Setup() {
   houseInfoData = Manager().currentOpenedRoom;
   idleDurationToShowReminderInSec = G::gameConfig->homeDecorConfig.idleDurationToShowPlacementReminderInSec;
   G::currencyTweens->Watch(CurrencyType::Gems, this, [this](int64_t) { RenderGems(); });
+  // A level's end holds every counter until the lobby has flown its gains in, and a player who comes home first would
+  // see the stars from before the level, and from before the unlock: the lobby flies no stars, and the room counts
+  // its own.
+  G::currencyTweens->FreezeDisplayValue(CurrencyType::Stars, false);
   G::currencyTweens->Watch(CurrencyType::Stars, this, [this](int64_t) { RenderStars(); });
   buttonGems->onClick.Clear();
   buttonGems->onClick.Add(this, &HomeDecorRoomView::OnButtonGemPressed);

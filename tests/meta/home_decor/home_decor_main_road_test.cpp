@@ -12,6 +12,7 @@
 #include "meta/home_decor/room/home_decor_room_manager.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "simulation/tutorials/tutorial_type.h"
+#include "ui/animation/currency_tweens.h"
 #include "ui/hub/ui_root.h"
 
 namespace {
@@ -182,7 +183,9 @@ namespace {
 class FirstVisit : public HomeDecorTest {
  protected:
   // Back in the lobby at level 40 with the stars of the unlock, never having been home nor heard of it.
-  void ComeHomeForTheFirstTime() {
+  // With the counters held as a level's end leaves them, when the player comes home before the lobby has flown in
+  // that level's gains.
+  void ComeHomeForTheFirstTime(bool countersHeldForTheLobby = false) {
     StartAt(40);
     for (const TutorialType lesson :
          {TutorialType::HomeDecorUnlock, TutorialType::HomeDecorIntro, TutorialType::HomeDecorDecorate,
@@ -194,6 +197,7 @@ class FirstVisit : public HomeDecorTest {
     SetStars(40);
     G::Save(false);
     Play("restart\nuntil Dialog\nwait 1");
+    if (countersHeldForTheLobby) G::currencyTweens->FreezeAllDisplayValue(true);
     Picture("lobby_lesson_line");
     Play("tap tapToContinue\nuntil TutorialHighlight\nwait 2");
     Picture("lobby_lesson_points_home");
@@ -229,6 +233,15 @@ TEST_F(FirstVisit, TheLobbysLessonLeadsIntoTheRoomWhoseFirstLessonPointsAtTheFir
   Play("tap Dialog\nuntil-gone Dialog\nuntil Finger\nwait 1");
   Picture("extras_lesson_points");
   EXPECT_TRUE(Sees("TutorialHighlight"));
+}
+
+TEST_F(FirstVisit, ARoomEnteredBeforeTheLobbyHasFlownALevelsGainsCountsItsStarsAsTheyAre) {
+  ComeHomeForTheFirstTime(/*countersHeldForTheLobby=*/true);
+  Play("tap Dialog\nwait 3\ntap Dialog\nuntil-gone Dialog\nuntil Finger\nwait 1");
+  Play("expect starCountText \"0\"");
+  Play("tap SlotMark0\nuntil homeDecorShopSmallPanel\nwait 1.5");
+  EXPECT_EQ(Stars(), 3);
+  Play("expect starCountText \"3\"");
 }
 
 // A game started again while the room's first lesson speaks keeps the free stars of that visit, and the lesson plays
