@@ -118,6 +118,15 @@ TEST_F(LevelWidgetsTest, TheObjectiveRollsUpToTheEarningsAndStartsAfreshOnAResta
   EXPECT_EQ(G::hudPresentationFactory->levelObjectiveProgressUI->CurrentValue, 0);
 }
 
+// The bar writes its numbers as the goal is written on the windows before and over the level.
+TEST_F(LevelWidgetsTest, TheObjectiveWritesItsNumbersWithGroupedDigits) {
+  Row().winCondition = {.winType = WinType::Money, .goal = 2500, .goalA = 2500};
+  RestartAndBegin();
+  Tally().SetBaseRewardsEarned(1200);
+  StepSeconds(2);
+  Play("expect levelObjectiveProgressUI 1,200/2,500");
+}
+
 TEST_F(LevelWidgetsTest, ThePauseButtonReportsOneClickAndItsSecondResumesTheLevel) {
   RestartAndBegin();
   RestartAndBegin();

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
+#include "framework/util/number_texts.h"
 #include "presentation/level_lookups.h"
 #include "simulation/level/level_progress.h"
 #include "simulation/level/win_service.h"
@@ -63,8 +64,9 @@ void LevelObjectiveProgressUI::ShowValue(float value) {
 }
 
 void LevelObjectiveProgressUI::UpdateVisualBar() {
-  const std::string text = CopyUtil::Format(CopyText("Progress Tracker"), "currentValue", CurrentValue);
-  levelProgressLocalize->SetText(CopyUtil::Format(text, "maxValue", MaxValue()));
+  // Grouped as the goal is on the windows over the level: "1,117/1,940".
+  const std::string text = CopyUtil::Format(CopyText("Progress Tracker"), "currentValue", PrettyString(CurrentValue));
+  levelProgressLocalize->SetText(CopyUtil::Format(text, "maxValue", PrettyString(MaxValue())));
 }
 
 int64_t LevelObjectiveProgressUI::MaxValue() const {
