@@ -18,6 +18,7 @@
 #include "engine/ui/screen_space.h"
 #include "platform/sdk/advert_kit.h"
 #include "platform/store/store.h"
+#include "ui/alerts/fade_screen.h"
 #include "ui/hub/ui_popup.h"
 #include "ui/hub/ui_root.h"
 #include "ui/hub/ui_window.h"
@@ -135,6 +136,9 @@ void DrivenGame::Skip(double seconds) {
 // windows and the store's sheet are windows to the player without being UIWindows.
 std::vector<DrivenGame::OpenWindow> DrivenGame::WindowsOnShow() const {
   std::vector<OpenWindow> windows;
+  // A view of a scene that is still loading, or that the cream fade between scenes covers while it comes and goes, is
+  // not yet on show; a popup over the loading screen is.
+  const bool covered = G::sceneLoader->IsLoading || !Scene::FindAll<FadeScreen>().empty();
   const auto restsOpen = [](const SceneObject& root, bool opening) {
     const auto animator = root.GetComponent<Animator>();
     if (animator && animator->Controller() && animator->HasState("Active"))
@@ -142,9 +146,6 @@ std::vector<DrivenGame::OpenWindow> DrivenGame::WindowsOnShow() const {
     return !opening;
   };
   for (const auto& window : Scene::FindAll<UIWindow>()) {
-    // A view of a scene that is still loading, or that the fade between scenes covers, is not yet on show; a popup
-    // over the loading screen is.
-    const bool covered = G::sceneLoader->IsLoading || G::sceneLoader->IsFadeShowing();
     if (covered && !window.As<UIPopup>()) continue;
     const SceneObject& root = *window->Owner();
     windows.push_back({root.name, window->isAnimating || !restsOpen(root, window->isAnimating)});
