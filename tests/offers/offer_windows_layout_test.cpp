@@ -170,6 +170,27 @@ class OfferWindowsLayoutTest : public GameTest, public testing::WithParamInterfa
     ASSERT_FALSE(open.empty());
     EXPECT_THAT(OverlappingTexts(open.back()->Owner()), testing::IsEmpty());
     ExpectStrikesOnTheirDigits(open.back()->Owner());
+    ExpectTagsOnTheirDiscs(open.back()->Owner());
+  }
+  // A discount's tag stands on its disc: the sale's "+80% more" once ran to the rim of its disc, and the Japanese
+  // "80%増量" broke inside its word.
+  static void ExpectTagsOnTheirDiscs(const Ref<SceneObject>& window) {
+    for (const auto& tag : window->GetComponentsInChildren<Text>()) {
+      if (tag->Owner()->name != "discountText" || tag->GetText().empty()) continue;
+      const auto characters = CharactersOf(*tag);
+      const auto disc = OnScreen::RectOf(tag->Owner()->Parent());
+      if (!characters || !disc) continue;
+      const float rim = std::min(disc->Width(), disc->Height()) / 2 * 0.96f;
+      for (const Vec2& corner : {characters->min, characters->max, Vec2(characters->min.x, characters->max.y),
+                                 Vec2(characters->max.x, characters->min.y)}) {
+        EXPECT_LT(glm::distance(corner, disc->Center()), rim) << tag->Owner()->Path() << " " << tag->GetText();
+      }
+      // A tag of one word takes one line, unless its copy says where it breaks.
+      if (tag->GetText().find(' ') == std::string::npos && tag->GetText().find("<br>") == std::string::npos) {
+        EXPECT_LT(tag->TextBounds().Height(), 1.5f * tag->DrawnFontSize())
+            << tag->Owner()->Path() << " " << tag->GetText() << " takes one line";
+      }
+    }
   }
   // An old price's strike once ran well past its small digits on both sides, and hid them at the squarest size.
   static void ExpectStrikesOnTheirDigits(const Ref<SceneObject>& window) {
@@ -561,6 +582,7 @@ TEST_P(OfferWindowsLayoutTest, EachWeeklySaleWindowKeepsItsTextsApart) {
         const auto& open = G::popupHandler->OpenPopups();
         ASSERT_FALSE(open.empty());
         EXPECT_THAT(OverlappingTexts(open.back()->Owner()), testing::IsEmpty());
+        ExpectTagsOnTheirDiscs(open.back()->Owner());
       });
       Play("tap btnClose\nwait 2");
       G::popupHandler->ClearPopups();
