@@ -3,6 +3,7 @@
 // pictured there at 2436 x 1125 and 1024 x 768.
 #include <gmock/gmock.h>
 #include "app/signals/f.h"
+#include "commerce/shop/shop_bundle_view.h"
 #include "commerce/shop/shop_opening.h"
 #include "commerce/shop/shop_window.h"
 #include "data/config/game_config.h"
@@ -253,6 +254,27 @@ class OfferWindowsLayoutTest : public GameTest, public testing::WithParamInterfa
     ASSERT_TRUE(G::ThematicOfferManager->IsOfferActive("BlackFriday"));
     CloseEveryWindow();
   }
+  // A shop banner's countdown once lay over the picture that overhangs the banner's corner.
+  static int ExpectCountdownsClearOfTheirCornerPictures(const Ref<SceneObject>& window) {
+    int countdowns = 0;
+    for (const auto& banner : window->GetComponentsInChildren<ShopBundleView>()) {
+      const Ref<SceneObject> card = banner->Owner();
+      const Ref<SceneObject> timer = card->FindDescendant("timerRoot");
+      const auto chip =
+          timer && !timer->Children().empty() ? ScreenSpace::VisibleRectOf(timer->Children().front()) : std::nullopt;
+      const auto whole = ScreenSpace::VisibleRectOf(card);
+      if (!chip || !whole) continue;
+      ++countdowns;
+      for (const auto& child : card->Children()) {
+        const auto picture = child->GetComponent<Image>() ? ScreenSpace::VisibleRectOf(child) : std::nullopt;
+        if (!picture || (picture->min == whole->min && picture->max == whole->max)) continue;
+        const bool meet = std::min(picture->max.x, chip->max.x) > std::max(picture->min.x, chip->min.x) &&
+                          std::min(picture->max.y, chip->max.y) > std::max(picture->min.y, chip->min.y);
+        EXPECT_FALSE(meet) << timer->Path() << " over " << child->Path();
+      }
+    }
+    return countdowns;
+  }
   // The short shop, then the whole one with the offers' banners and the managers' entries.
   void CheckShop(const std::string& name) {
     F::OpenShop(ShopTab::Coins, ShopSource::Cart, TrackingShopOpenSource::shop_icon, OpenShopReason::None);
@@ -279,12 +301,17 @@ class OfferWindowsLayoutTest : public GameTest, public testing::WithParamInterfa
     constexpr float kShared = 0.15f;  // of a screen, seen again in the next view
     const int views = CeilToInt((right - left - screen) / (screen * (1 - kShared)));
     EXPECT_GT(views, 1) << "the strip is longer than the screen";
+    int countdowns = 0;
     for (int step = 1; step <= views; ++step) {
       scroll->StopMovement();
       scroll->SetHorizontalNormalizedPosition(static_cast<float>(step) / views);
       Play("wait 0.5");
-      InEachSize(fmt::format("{}_full_{}", name, step), [] { ExpectTopWindowsTextsApart(); });
+      InEachSize(fmt::format("{}_full_{}", name, step), [&countdowns] {
+        ExpectTopWindowsTextsApart();
+        countdowns += ExpectCountdownsClearOfTheirCornerPictures(G::uiRoot->ShopUi.IfLoaded()->Owner());
+      });
     }
+    EXPECT_GT(countdowns, 0) << "the shop's offers show their countdowns";
     CloseEveryWindow();
   }
 
