@@ -96,6 +96,11 @@ Task<> AssetManager::ReloadBaseContent(Task<> previousLoad) {
   globalSpriteMap.clear();
   locationSpriteMap.clear();
   pendingAtlasCallback.clear();
+  // The pictures of the bundles that stay, a running event's among them, are still wanted: only the base ones change.
+  for (const char* atlas : kInterfaceAtlases) loadedAtlas.erase(atlas);
+  for (const auto& [name, atlas] : loadedAtlas) {
+    if (atlas) OnLoadSpriteCompleted(atlas->Sprites(), !locationAtlases.contains(name));
+  }
   co_await LoadBaseContent(false);
 }
 
@@ -163,6 +168,11 @@ void AssetManager::LoadAudioAsync(const std::string& bundleName, AudioType type)
 void AssetManager::AddAtlas(bool global, const std::string& atlasName, const Ref<SpriteAtlas>& atlas) {
   if (!atlas) return;
   loadedAtlas[atlasName] = atlas;
+  if (global) {
+    locationAtlases.erase(atlasName);
+  } else {
+    locationAtlases.insert(atlasName);
+  }
   OnLoadSpriteCompleted(atlas->Sprites(), global);
 }
 

@@ -196,6 +196,7 @@ class AssetManager {
   std::unordered_map<std::string, Ref<Sprite>> locationSpriteMap;  // Spa icons and the event spa's sprites.
   std::unordered_map<std::string, Ref<AudioClip>> globalAudioMap;
   std::map<std::string, Ref<SpriteAtlas>> loadedAtlas;
+  std::set<std::string> locationAtlases;  // Those of loadedAtlas whose sprites are in locationSpriteMap.
   std::map<std::string, AtlasCallback> pendingAtlasCallback;
   std::set<std::string> playerRequested;  // Every atlas whose asynchronous load was ever started.
   mutable std::set<std::string> reportedMissing;

@@ -1,6 +1,7 @@
 // The win streak: its preset and scheduled events, points and losses, milestones, the claim and the end.
 #include "events/win_streak/lo_win_streak_manager.h"
 #include "app/scenes/scene_loader.h"
+#include "assets/asset_manager.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/liveevents/live_event_manager.h"
@@ -304,6 +305,19 @@ TEST_F(LOWinStreakManagerTest, ThePresetEventsPopupComesByItselfUntilTheFirstEve
   Play("wait 2");
   EXPECT_FALSE(*shown);
   EXPECT_FALSE(Sees("WinStreakPopup"));
+}
+
+// New base content from the host is read again while the game runs; the running event's own pictures, in a bundle
+// that stays loaded, are still there for its window.
+TEST_F(LOWinStreakManagerTest, TheEventsWindowKeepsItsPicturesWhenTheBaseContentIsReadAgain) {
+  Detach(G::uiRoot->ShowLOWinStreakPopup(false));
+  Play("until WinStreakPopup\nwait 2\ntap WinStreakPopup/buttonClose\nuntil-gone WinStreakPopup\nwait 1");
+  G::asset->ReInit();
+  ASSERT_TRUE(StepUntil([] { return G::asset->initialized; }));
+  Detach(G::uiRoot->ShowLOWinStreakPopup(false));
+  Play("until WinStreakPopup\nwait 2");
+  EXPECT_TRUE(G::asset->GetSprite("ui_winstreak_image_talvenia"));
+  EXPECT_TRUE(G::asset->GetSprite("ui_winstreak_icon_hud")) << "a base picture";
 }
 
 }  // namespace
