@@ -5,6 +5,7 @@
 #include "app/scenes/scene_loader.h"
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
+#include "data/config/game_config.h"
 #include "data/save/save_data_manager.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
@@ -81,6 +82,23 @@ TEST_F(StartUpTest, TheFirstLoadingScreenSpeaksThePlayersLanguage) {
     }
   }
   EXPECT_EQ(title, "Chargement...");
+}
+
+// The loading screen names the configuration in use for the team only; a player sees no such name in its corner.
+TEST_F(StartUpTest, TheConfigurationsNameShowsOnlyWithTheDeveloperTools) {
+  const auto settings = tempFolder / "settings.json";
+  std::ofstream(settings) << R"({"debug": {"tools": true}})";
+  for (const bool tools : {false, true}) {
+    DrivenGame run{{.dataFolder = tempFolder / (tools ? "tools" : "player"),
+                    .settingsFile = tools ? settings : std::filesystem::path()}};
+    run.Boot();
+    run.WaitUntilReady();
+    const Ref<Text> label = G::sceneLoader->configText;
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->GetText(), G::gameConfig->configId) << tools;
+    EXPECT_FALSE(label->GetText().empty()) << tools;
+    EXPECT_EQ(label->Owner()->ActiveSelf(), tools) << label->GetText();
+  }
 }
 
 // The splash shows the heroine and a guest as the level's own figures, as every window does, and no flat drawing of

@@ -7,6 +7,7 @@
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/save/save_data_manager.h"
+#include "debug/debug_handler.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "framework/zoq.h"
@@ -59,7 +60,11 @@ Task<> FirebaseHandler::ParseOnlineConfig() {
   if (!downloaded && G::gameConfig->configId.empty()) {
     if (const auto fallback = G::dbService->LoadDefaultConfig()) G::gameConfig->InitFromOtherData(*fallback);
   }
-  if (const auto& label = G::sceneLoader->configText) label->SetText(G::gameConfig->configId);
+  // The configuration's name is for the team: a player never sees it on the loading screen.
+  if (const auto& label = G::sceneLoader->configText) {
+    label->SetText(G::gameConfig->configId);
+    label->Owner()->SetActive(DebugHandler::IsWanted());
+  }
 }
 
 Task<bool> FirebaseHandler::TryDownloadConfig() {
