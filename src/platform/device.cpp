@@ -31,12 +31,31 @@ utsname SystemNames() {
   return names;
 }
 
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// The desktop's language for messages, in the order the system's own programs take it: the first of LC_ALL,
+// LC_MESSAGES and LANG that is set; then LANGUAGE, a list of languages by preference, speaks first unless that locale
+// is the plain "C" one, which stays English whatever LANGUAGE says.
+std::string DesktopLocale() {
+  std::string locale;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (locale.empty()) locale = Variable(name);
+  }
+  const std::string plain = locale.substr(0, locale.find_first_of(".@"));
+  if (plain.empty() || plain == "C" || plain == "POSIX") return "";
+  for (const std::string& preferred : Split(Variable("LANGUAGE"), ':')) {
+    if (!preferred.empty()) return preferred;
+  }
+  return locale;
+}
+
 // "fr_FR.UTF-8" gives "fr" and "FR".
 std::vector<std::string> LocaleParts() {
   std::string locale = Settings::Text("device.locale");
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    if (const char* value = std::getenv(variable); value && locale.empty()) locale = value;
-  }
+  if (locale.empty()) locale = DesktopLocale();
   locale = locale.substr(0, locale.find_first_of(".@"));
   if (locale.empty() || locale == "C" || locale == "POSIX") return {"en"};
   return Split(Replace(locale, "-", "_"), '_');
