@@ -5,6 +5,7 @@
 #include "offers/scheduled_offer_progressive_sale_popup.h"
 #include "offers/scheduled_offer_purchase_popup.h"
 #include "support/game_test.h"
+#include "ui/animation/currency_tweens.h"
 #include "ui/hub/ui_root.h"
 
 namespace {
@@ -70,6 +71,27 @@ TEST_F(ScheduledOfferPopupsTest, TheProgressiveSaleIsBoughtStepByStep) {
   }
   Play("wait 1.5");
   EXPECT_FALSE(G::uiRoot->scheduledOfferProgressiveSalePopup.IsOpen());
+}
+
+// A step of more goods than the claim has views, its coins and gems last: they have no view, yet they fly on claim, or
+// the counters that the purchase froze would stay below the balance.
+TEST_F(ScheduledOfferPopupsTest, TheClaimReleasesEveryBoughtCoinAndGemAlsoPastItsViews) {
+  using enum CurrencyType;
+  std::vector<CurrencyDisplayData> rewards;
+  for (const CurrencyType goods :
+       {BoostCoins, MoreCustomers, RestorePatienceHelper, MoreTime, BoostAssistantSpeed, BoostStationSpeed, Freeze})
+    rewards.push_back({.Currency = {goods, 2}, .Count = 2});
+  rewards.push_back({.Currency = PlayerCurrency::Gems(120), .Count = 120});
+  rewards.push_back({.Currency = PlayerCurrency::Coins(900), .Count = 900});
+  CurrencyTweens& displays = *G::currencyTweens;
+  for (const CurrencyType shown : {Gems, Coins}) displays.FreezeDisplayValue(shown, true);
+  G::userData->Currencies.Gems += 120;
+
+  Detach(G::uiRoot->ShowScheduledOfferPurchasePopup(ScheduledOfferType::ProgressiveSale, rewards));
+  Play("until ScheduledOfferPurchase/btnClaim\nwait 1\ntap btnClaim\nuntil-gone ScheduledOfferPurchase\nwait 2");
+  for (const CurrencyType shown : {Gems, Coins})
+    EXPECT_FALSE(displays.GetOrCreateDisplayValue(shown).DisplayFrozen.Value()) << EnumName(shown);
+  EXPECT_EQ(displays.GetOrCreateDisplayValue(Gems).Value.Value(), G::userData->Currencies.Gems);
 }
 
 TEST_F(ScheduledOfferPopupsTest, APurchaseMergesRewardsOfOneKindAndIdOnly) {
