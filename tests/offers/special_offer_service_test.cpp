@@ -1,13 +1,17 @@
 // Which offers are active for the player, which manager comes next, and how purchases are counted.
 #include "offers/special_offer_service.h"
+#include <gmock/gmock.h>
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "framework/time_manager.h"
 #include "offers/config/offer.h"
 #include "offers/offer_purchase_service.h"
 #include "offers/raw_offer_data_provider.h"
 #include "support/game_test.h"
+#include "ui/hub/ui_root.h"
+#include "ui/near_miss/more_customers_special_offer.h"
 
 namespace {
 
@@ -129,6 +133,25 @@ TEST_F(SpecialOfferServiceTest, TheCustomersOfferNeedsOneTierAndRunsHalfAnHourWi
   G::gameConfig->offerConfig.offers = {twoTiers};
   Await(G::rawOfferDataProvider->RefreshOccasionData());
   EXPECT_EQ(Service().outOfCustomers, nullptr);
+}
+
+// The offer of extra customers once read its pack, price and end once a run: a changed configuration showed the old.
+TEST_F(SpecialOfferServiceTest, TheCustomersOfferShowsThePackOfTheMomentEachTimeItOpens) {
+  const auto open = [this] {
+    Detach(G::uiRoot->MoreCustomersSpecialOffer.GetWindow()->Show());
+    Play("until MoreCustomersSpecialOffer/buyButton\nwait 1");
+    return OnScreen::TextsOf(OnScreen::Find("MoreCustomersSpecialOffer"));
+  };
+  Refresh({{60, OccasionType::Customers, "", R"({"Discount":40})", {{MoreCustomers, 5}}, 1, 2, "offer_customers"}});
+  Play("wait 1");
+  EXPECT_THAT(open(), testing::AllOf(testing::Contains("x5"), testing::Contains("-40%")));
+  Detach(G::uiRoot->MoreCustomersSpecialOffer.GetWindow()->Hide());
+  Play("wait 1");
+  Refresh({{60, OccasionType::Customers, "", R"({"Discount":25})", {{MoreCustomers, 8}}, 1, 2, "offer_customers"}});
+  Play("wait 1");
+  EXPECT_THAT(open(), testing::AllOf(testing::Contains("x8"), testing::Contains("-25%")));
+  Detach(G::uiRoot->MoreCustomersSpecialOffer.GetWindow()->Hide());
+  Play("wait 1");
 }
 
 TEST_F(SpecialOfferServiceTest, PurchasesAreCountedByOfferAndProductAndPrunedWithTheirOffer) {
