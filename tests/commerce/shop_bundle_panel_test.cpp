@@ -108,6 +108,26 @@ TEST_F(ShopBundlePanelTest, PressingABannerBuysItsTierThroughTheStore) {
 
 // A banner's title starts past the picture over its corner; the chain's banner has no such picture, and its title
 // stands in the middle of its card rather than 36 off it.
+// The piggy bank's and the chain's banners open their own windows: made while the shop was still closed, they once lost
+// that action to the banners' own, which buys nothing for them, as the shop first showed.
+TEST_F(ShopBundlePanelTest, ThePiggyBankAndTheChainBannersOpenTheirWindows) {
+  StartAt(game, 45);
+  Play("until playButton\nwait 2");
+  F::OpenShop(ShopTab::Coins, ShopSource::Cart, TrackingShopOpenSource::shop_icon, OpenShopReason::None);
+  Play(R"(until ShopWindow
+          wait 2
+          tap offer_shop_piggybank/button
+          until PiggyWindow
+          wait 1
+          tap PiggyWindow/closeButton
+          until-gone PiggyWindow
+          tap seeMore
+          wait 2)");
+  Shop()->Owner()->GetComponentInChildren<ScrollView>()->ScrollTo(
+      Shop()->Owner()->FindDescendant("offer_shop_chainedoffer"));
+  Play("wait 1\ntap offer_shop_chainedoffer/button\nuntil ChainedOfferPopup");
+}
+
 TEST_F(ShopBundlePanelTest, ABannerWithoutACornerPictureCentresItsTitle) {
   StartAt(game, 60);
   Play("until playButton\nwait 2");

@@ -46,7 +46,10 @@ bool IsNoAdsToken(CurrencyType type) {
 
 }  // namespace
 
-void ShopBundleView::OnCreated() { ResetButtonOnClick(); }
+// A banner made inside a closed shop is created as the shop first shows, after its panel gave it its action.
+void ShopBundleView::OnCreated() {
+  if (!ownButtonAction) ResetButtonOnClick();
+}
 
 void ShopBundleView::SetUp(const Data& data, OfferedSource offeredSource) {
   viewData = data;
@@ -124,11 +127,13 @@ void ShopBundleView::SetShowTimer(bool show) {
 }
 
 void ShopBundleView::SetButtonOnClick(std::function<void()> action) {
+  ownButtonAction = true;
   button->onClick.Clear();
   button->onClick.Add(this, std::move(action));
 }
 
 void ShopBundleView::ResetButtonOnClick() {
+  ownButtonAction = false;
   button->onClick.Clear();
   button->onClick.Add(this, &ShopBundleView::OnClick);
 }

@@ -106,6 +106,8 @@ class ShopBundleView : public Component {
   DateTime expireTime;
   int32_t lastSecond = -1;
   bool timerUseShortVersion = false;
+  // An action of its own, given before the banner first showed, which its creation must not replace.
+  bool ownButtonAction = false;
   std::function<void()> onTimerExpired;
   // A newer tooltip makes the running routine stale.
   int touchAnywhereRoutine = 0;
