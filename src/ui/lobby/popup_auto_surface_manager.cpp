@@ -367,7 +367,8 @@ Task<bool> PopupAutoSurfaceManager::RunPopupAction(AutoSurfacingPopupType popup,
     }
     case WinStreakPreset: {
       LOWinStreakManager& streak = *G::loWinStreakManager;
-      if (streak.HasDoneFTUE() || !streak.IsLiveOpsAvailable()) co_return false;
+      // The window is in the event's bundle, which a game just started may still be loading, as for every race.
+      if (streak.HasDoneFTUE() || !streak.IsLiveOpsAvailable() || !streak.assetLoaded) co_return false;
       co_await G::uiRoot->ShowLOWinStreakPopup(streak.ShouldShowEventStartPopup());
       co_return true;
     }

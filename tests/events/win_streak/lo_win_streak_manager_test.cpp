@@ -307,6 +307,19 @@ TEST_F(LOWinStreakManagerTest, ThePresetEventsPopupComesByItselfUntilTheFirstEve
   EXPECT_FALSE(Sees("WinStreakPopup"));
 }
 
+// A game started afresh finds the first event running in its save before the event's bundle is in: the lobby's
+// popups leave the win streak's window for a later visit rather than open it without its bundle, as the other races do.
+TEST_F(LOWinStreakManagerTest, TheLobbyOpensThePresetEventOnlyOnceItsBundleIsIn) {
+  ASSERT_TRUE(Streak().IsLiveOpsAvailable());
+  ASSERT_FALSE(Streak().HasDoneFTUE());
+  const auto preset = AutoSurfacingPopupType::WinStreakPreset;
+  G::userData->popupAutoSurfaceData[static_cast<size_t>(preset)] = {.popupType = preset};
+  Streak().assetLoaded = false;
+  EXPECT_FALSE(Await(G::popupAutoSurfaceManager->ShowPopup(preset, AutoSurfaceSource::SessionStart, {})));
+  Play("wait 2");
+  EXPECT_FALSE(Sees("WinStreakPopup"));
+}
+
 // New base content from the host is read again while the game runs; the running event's own pictures, in a bundle
 // that stays loaded, are still there for its window.
 TEST_F(LOWinStreakManagerTest, TheEventsWindowKeepsItsPicturesWhenTheBaseContentIsReadAgain) {
