@@ -5,6 +5,7 @@
 #include "commerce/currency/currency_display_view.h"
 #include "commerce/shop/shop_opening.h"
 #include "commerce/shop/shop_window.h"
+#include "data/liveevents/live_event_types.h"
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
@@ -12,7 +13,11 @@
 #include "engine/ui/screen_space.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "support/game_test.h"
+#include "ui/hub/popup_handler.h"
+#include "ui/hub/ui_popup.h"
 #include "ui/hub/ui_root.h"
 
 namespace {
@@ -126,6 +131,37 @@ TEST_F(ShopBundlePanelTest, ThePiggyBankAndTheChainBannersOpenTheirWindows) {
   Shop()->Owner()->GetComponentInChildren<ScrollView>()->ScrollTo(
       Shop()->Owner()->FindDescendant("offer_shop_chainedoffer"));
   Play("wait 1\ntap offer_shop_chainedoffer/button\nuntil ChainedOfferPopup");
+}
+
+// The upgrade deal's tag shares its copy with the sale's disc, which breaks the Japanese "80%<br>増量" in two: the
+// banner's one line takes a blank there instead.
+TEST_F(ShopBundlePanelTest, TheUpgradeDealsTagStandsOnOneLineInJapanese) {
+  StartAt(game, 80);
+  Play("until playButton\nwait 2");
+  Zoq::Copy()->ChangeLanguage(LangSupport::JA, false);
+  const auto closeEveryWindow = [this] {
+    for (const auto& popup : std::vector(G::popupHandler->OpenPopups())) Detach(popup->Hide());
+    G::popupHandler->ClearPopups();
+    Play("wait 2");
+  };
+  bool seen = false;
+  for (int day = 0; day < 8 && !seen; ++day) {
+    Play("skip 86400\nwait 5");
+    closeEveryWindow();
+    F::OpenShop(ShopTab::Coins, ShopSource::Cart, TrackingShopOpenSource::shop_icon, OpenShopReason::None);
+    Play("until ShopWindow\nwait 2");
+    if (Shop()->scheduledOfferType == ScheduledOfferType::UpSell) {
+      seen = true;
+      const Ref<SceneObject> banner = Shop()->Owner()->FindDescendant("offer_shop_schedule_up_sell");
+      ASSERT_TRUE(banner);
+      const Ref<Text> tag = banner->FindDescendant("tagText")->GetComponent<Text>();
+      EXPECT_EQ(tag->GetText().find("<br>"), std::string::npos) << tag->GetText();
+      EXPECT_NE(tag->GetText().find("増量"), std::string::npos) << tag->GetText();
+    }
+    closeEveryWindow();
+  }
+  EXPECT_TRUE(seen) << "the upgrade deal runs within a week";
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
 }
 
 TEST_F(ShopBundlePanelTest, ABannerWithoutACornerPictureCentresItsTitle) {

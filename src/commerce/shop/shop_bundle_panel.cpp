@@ -7,6 +7,7 @@
 #include "commerce/shop/shop_window.h"
 #include "data/liveevents/live_event_manager.h"
 #include "engine/core/class_registry.h"
+#include "engine/core/text.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
@@ -271,7 +272,10 @@ void ShopBundlePanel::SetUpScheduledOfferBanner() {
   const std::string themeId = schedule ? schedule->themeId : std::string();
   banner.RefreshThemeSprite(themeId);
   banner.SetTitle(events.GetShopOfferTitle(type, themeId));
-  if (layout->tagCopy) banner.SetTag(CopyUtil::Format(Copy(layout->tagCopy), "0", view.OldPriceData.Discount));
+  // The banner's tag has one line: where the sale's disc breaks the same copy in two, the banner takes a blank.
+  if (layout->tagCopy) {
+    banner.SetTag(Replace(CopyUtil::Format(Copy(layout->tagCopy), "0", view.OldPriceData.Discount), "<br>", " "));
+  }
   if (layout->opener) {
     banner.SetButtonOnClick([opener = layout->opener] { (G::uiRoot.Get()->*opener)(); });
   } else {
