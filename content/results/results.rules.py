@@ -1,5 +1,6 @@
 """The result window's icons, and the table that moves the difficulty rating."""
 
+from ads.art import television
 from art import *
 from kit.drawn_icons import *
 from kit.drawn_only import refuse_emoji
@@ -13,10 +14,11 @@ for win_type, drawing in {"Happiness": smile, "Customers": guest, "Likes": heart
     sprite(f"result_tip_{win_type}", framed(drawing(), size=160, badge="💡", badge_colour=TEAL))
 # A coin goal's tip shows the coins of the map being played, as its goal does, under this bulb of its own.
 sprite("result_tip_bulb", framed(size=160, badge="💡", badge_colour=TEAL))
-refuse_emoji(drawn={"result_key", "result_hard", "result_spa_pass", "result_spa_rush"})
+# Every button that plays an advert shows the television that the lobby's and the shop's adverts show.
+sprite("ad_video", framed(television()))
+refuse_emoji(drawn={"result_key", "result_hard", "result_spa_pass", "result_spa_rush", "ad_video"})
 sprite("result_confetti", svg(32, 32, rect(2, 8, 28, 16, WHITE, radius=5)))
 
-sprite("ad_video", icon("🎬"))
 for name, colour in {"blue": "#5B9BE8", "grey": "#B5AAB3"}.items():
     sprite(f"ui_common_button_{name}_ad", panel(glossy(colour), radius=38, lip=10, lip_colour=darker(colour, 0.28)))
 
