@@ -438,20 +438,22 @@ TEST_P(OfferWindowsLayoutTest, TheWellnessGiftKeepsItsTextsApartAndItsDiscountWh
   ASSERT_TRUE(G::specialOfferService->GetActiveOfferById(kWellnessOffer, wellness));
   EXPECT_EQ(wellness.Tiers.at(0).Discount, 67) << "written 66.6";
   Play("tap offerBadge_wellness\nuntil SpecialOfferWindow/button\nwait 1.5");
-  // Its "Best deal" tag once ran to the rim of its disc ("Meilleure"), and a one-word tag broke inside the word.
+  // Its "Best deal" tag once ran onto the white rim of its disc ("Meilleure"), and a one-word tag broke inside the
+  // word.
   InEachSize("wellness_offer", [] {
     ExpectTopWindowsTextsApart();
     const Ref<Text> tag = OnScreen::Find("SpecialOfferWindow/discountText")->GetComponent<Text>();
     ASSERT_TRUE(tag);
     const auto characters = CharactersOf(*tag);
     ASSERT_TRUE(characters);
+    // Inside the coral round, off the white rim round it, which the letters' white outline would melt into.
     const Rect disc = RectOf("SpecialOfferWindow/Discount");
-    const float rim = disc.Width() / 2 * 0.96f;
+    const float rim = disc.Width() / 2 * 0.88f;
     for (const Vec2& corner : {characters->min, characters->max, Vec2(characters->min.x, characters->max.y),
                                Vec2(characters->max.x, characters->min.y)}) {
       EXPECT_LT(glm::distance(corner, disc.Center()), rim) << tag->GetText();
     }
-    if (tag->GetText().find(' ') == std::string::npos) {
+    if (tag->GetText().find(' ') == std::string::npos && tag->GetText().find("<br>") == std::string::npos) {
       EXPECT_LT(tag->TextBounds().Height(), 1.5f * tag->DrawnFontSize()) << tag->GetText() << " takes one line";
     }
   });
