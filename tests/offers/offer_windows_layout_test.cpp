@@ -3,6 +3,7 @@
 // pictured there at 2436 x 1125 and 1024 x 768.
 #include <gmock/gmock.h>
 #include "app/signals/f.h"
+#include "commerce/currency/currency_display_view.h"
 #include "commerce/shop/shop_bundle_view.h"
 #include "commerce/shop/shop_opening.h"
 #include "commerce/shop/shop_window.h"
@@ -274,6 +275,21 @@ class OfferWindowsLayoutTest : public GameTest, public testing::WithParamInterfa
       }
     }
     return countdowns;
+  }
+  // Each column of a sale shows every good of its tier: the step-up sale once showed three of the five that a step
+  // gives, and the upgrade deal four.
+  static void ExpectEveryRewardShown(const Ref<SceneObject>& window, ScheduledOfferType type) {
+    const auto sale = G::liveEventManager->GetScheduledOfferData(type);
+    ASSERT_NE(sale, nullptr);
+    for (size_t column = 0; column < sale->Tiers.size(); ++column) {
+      const Ref<SceneObject> button = window->FindDescendant(fmt::format("BuyButton{}", column));
+      if (!button) continue;
+      const auto views = button->Parent()->Parent()->GetComponentsInChildren<CurrencyDisplayView>(true);
+      if (views.empty()) continue;  // A column that sells the others together lists no goods of its own.
+      const auto shown =
+          std::ranges::count_if(views, [](const auto& view) { return view->Owner()->ActiveInHierarchy(); });
+      EXPECT_EQ(static_cast<size_t>(shown), sale->Tiers[column].FirstItems().size()) << EnumName(type) << " " << column;
+    }
   }
   // The short shop, then the whole one with the offers' banners and the managers' entries.
   void CheckShop(const std::string& name) {
@@ -612,6 +628,7 @@ TEST_P(OfferWindowsLayoutTest, EachWeeklySaleWindowKeepsItsTextsApart) {
         ASSERT_FALSE(open.empty());
         EXPECT_THAT(OverlappingTexts(open.back()->Owner()), testing::IsEmpty());
         ExpectTagsOnTheirDiscs(open.back()->Owner());
+        ExpectEveryRewardShown(open.back()->Owner(), type);
       });
       Play("tap btnClose\nwait 2");
       G::popupHandler->ClearPopups();
