@@ -408,7 +408,7 @@ Task<bool> PopupAutoSurfaceManager::ShowWeeklyEvents() {
       }
       case LiveOpsType::WinStreak: {
         LOWinStreakManager& streak = *G::loWinStreakManager;
-        if (!streak.HasDoneFTUE() || !streak.IsLiveOpsAvailable()) break;
+        if (!streak.HasDoneFTUE() || !streak.assetLoaded || !streak.IsLiveOpsAvailable()) break;
         co_await G::uiRoot->ShowLOWinStreakPopup(streak.ShouldShowEventStartPopup());
         save.loWinStreakData.hasShowEventStartPopup = true;
         shown = true;

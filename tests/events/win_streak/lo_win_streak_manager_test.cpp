@@ -1,7 +1,9 @@
 // The win streak: its preset and scheduled events, points and losses, milestones, the claim and the end.
 #include "events/win_streak/lo_win_streak_manager.h"
 #include "app/scenes/scene_loader.h"
+#include "assets/asset_bundle_manager.h"
 #include "assets/asset_manager.h"
+#include "assets/asset_util.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/liveevents/live_event_manager.h"
@@ -9,6 +11,7 @@
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "framework/time_manager.h"
+#include "framework/zoq.h"
 #include "simulation/level/win_condition_manager.h"
 #include "support/game_test.h"
 #include "ui/hub/popup_handler.h"
@@ -318,6 +321,23 @@ TEST_F(LOWinStreakManagerTest, TheLobbyOpensThePresetEventOnlyOnceItsBundleIsIn)
   EXPECT_FALSE(Await(G::popupAutoSurfaceManager->ShowPopup(preset, AutoSurfaceSource::SessionStart, {})));
   Play("wait 2");
   EXPECT_FALSE(Sees("WinStreakPopup"));
+}
+
+// A scheduled win streak whose bundle could not be had comes with the week's races only once it is in.
+TEST_F(LOWinStreakManagerTest, TheWeeksRacesLeaveOutAWinStreakWithoutItsBundle) {
+  Data().hasDoneFTUE = Data().hasShowEventEndPopup = true;
+  JoinNewOccurrence(kDay);
+  Await(Streak().TryToStartScheduledLiveEvent());
+  ASSERT_TRUE(Streak().IsLiveOpsAvailable() && Data().isScheduledEvent);
+  Zoq::Asset()->UnloadBundle("lo_win_streak", true);
+  std::filesystem::remove(AssetUtil::GetBundlePath("lo_win_streak"));
+  Streak().assetLoaded = false;
+  const auto weekly = AutoSurfacingPopupType::WeeklyEvents;
+  G::userData->popupAutoSurfaceData[static_cast<size_t>(weekly)] = {.popupType = weekly};
+  Detach(G::popupAutoSurfaceManager->ShowPopup(weekly, AutoSurfaceSource::SessionStart, {}));
+  Play("wait 3");
+  EXPECT_FALSE(Streak().assetLoaded);
+  EXPECT_FALSE(Data().hasShowEventStartPopup);
 }
 
 // New base content from the host is read again while the game runs; the running event's own pictures, in a bundle
