@@ -4,7 +4,10 @@
 // back, each time saying so.
 
 #include "app/g.h"
+#include "app/game_version.h"
 #include "data/save/user_data.h"
+#include "engine/core/text.h"
+#include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "local_server/embedded_server.h"
 #include "meta/saga/saga_map_service.h"
@@ -87,6 +90,18 @@ TEST_F(AccountTest, DeletingWithTheServerDownKeepsBothSidesAndWithItUpWipesBoth)
   const auto handle = RequestHandle::New();
   Await(Zoq::Social()->GetPlayerProfile(handle, fmt::format(R"({{"userId": "{}"}})", account)));
   EXPECT_FALSE(handle->Succeeded()) << "the server knows the old account no more";
+}
+
+// Signing in makes the games service's account the player's: the settings still open name that account, the one that
+// support would look up, rather than the one the device played under before.
+TEST_F(AccountTest, TheOpenSettingsNameTheAccountSignedInto) {
+  Play("start-at 12\nuntil playButton");
+  const std::string before = Zoq::Social()->GetNakamaId();
+  SignIn();
+  const std::string account = Zoq::Social()->GetNakamaId();
+  ASSERT_NE(account, before);
+  const std::string line = Format(Zoq::Copy()->GetCopy("Popup_Settings_Button_PlayerID"), account);
+  Play(fmt::format("expect txtPlayerId \"{}  ·  v{}\"", line, GameVersion::bundleVersion));
 }
 
 }  // namespace

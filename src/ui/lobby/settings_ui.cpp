@@ -72,11 +72,7 @@ void SettingsUi::SetUp() {
   changeLangButton->txt->SetCopyKey("Popup_Settings_ChooseLanguage_Title");
   deleteAccountButton->txt->SetCopyKey("Popup_Settings_Button_DeleteAcc");
 
-  // What a player reads out to support: who they are and which build they play. The name of the configuration is
-  // the server's business, and changes under the player whenever the server sends another.
-  const std::string userId = G::gameSupport->socialHandler->GetNakamaId();
-  const std::string playerId = Format(Zoq::Copy()->GetCopy("Popup_Settings_Button_PlayerID"), userId);
-  txtPlayerId->SetText(fmt::format("{}  ·  v{}", playerId, GameVersion::bundleVersion));
+  ShowPlayerId();
 
   imgButtonConnectBG->sprite = G::asset->GetSprite("ui_common_button_blue_ad");
   imgIconConnect->sprite = G::asset->GetSprite("ui_common_icon_google");
@@ -86,6 +82,15 @@ void SettingsUi::SetUp() {
   innerBgImg->sprite = eventSpa ? G::asset->GetWorldSprite("TLS_popup_bg_inner") : innerBgSpriteDefault;
   outerBgImg->sprite = eventSpa ? G::asset->GetWorldSprite("TLS_popup_bg_outer") : outerBgSpriteDefault;
   titleBgImg->sprite = eventSpa ? G::asset->GetWorldSprite("TLS_popup_title") : titleBgSpriteDefault;
+}
+
+// What a player reads out to support: who they are and which build they play. The name of the configuration is
+// the server's business, and changes under the player whenever the server sends another. Signing in with the games
+// service makes its account the player's, so the line is written again once the game has changed over to it.
+void SettingsUi::ShowPlayerId() {
+  const std::string userId = G::gameSupport->socialHandler->GetNakamaId();
+  const std::string playerId = Format(Zoq::Copy()->GetCopy("Popup_Settings_Button_PlayerID"), userId);
+  txtPlayerId->SetText(fmt::format("{}  ·  v{}", playerId, GameVersion::bundleVersion));
 }
 
 void SettingsUi::RefreshConnectButton() {
@@ -173,6 +178,7 @@ Task<> SettingsUi::LinkGamesServiceAccount() {
   const CloudSaveSnapshot local = cloud.CreateCloudSaveSnapshot(*G::gameSupport->trackingHandler->trackingData);
   const RequestHandlePtr handle = RequestHandle::New();
   co_await social.ReconnectWithPlatformService(handle, G::platformServiceId);
+  ShowPlayerId();
   const AccountUserData account = co_await social.AccountGet(handle);
   CloudSaveLookup server{CloudSaveLookup::Outcome::Failed};
   if (account.nk) server = co_await cloud.LookUpCloudSave(handle, account.Metadata());

@@ -31,6 +31,7 @@ class SettingsUi : public UIPopup {
   void OnChangeLanguage();
   Task<> LinkGamesServiceAccount();
   void GiveUpSignIn();
+  void ShowPlayerId();
 
   Ref<Text> txtSetingsTitle;
   Ref<Text> txtMusicOn;
