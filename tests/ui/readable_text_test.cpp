@@ -207,6 +207,27 @@ TEST_P(ReadableTextInEachLanguage, TheManagerCardBeforeALevelIsReadableAndInside
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
+// A window dragged smaller than the least one, narrower or flatter, stops at it: the level goes on at that size, its
+// requests' bubbles and every other word still readable.
+TEST_P(ReadableTextInEachLanguage, AWindowDraggedBelowTheLeastSizeStopsThereAndStaysReadable) {
+  Play("start-at 30\nuntil playButton\nwait 2");
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  Play("tap playButton\nuntil Classic/playButton\ntap Classic/playButton\nuntil PauseButton\nplay-for 20");
+  const struct {
+    const char* asked;
+    int width, height;
+  } drags[] = {{"500x800", WindowLimits::kLeastWidth, 800}, {"1300x300", 1300, WindowLimits::kLeastHeight}};
+  for (const auto& drag : drags) {
+    Play(fmt::format("resize {}\nwait 1", drag.asked));
+    const std::string where = fmt::format("a level in a window dragged to {}", drag.asked);
+    EXPECT_EQ(Screen::Width(), drag.width) << where;
+    EXPECT_EQ(Screen::Height(), drag.height) << where;
+    Check(where);
+  }
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
 // The world map at the saga's end, every map open, from its first card to the card of the maps still to come; and the
 // collection book there.
 TEST_P(ReadableTextInEachLanguage, TheWorldMapAndTheBookAtTheEndAreReadableOnTheSmallestWindow) {

@@ -1,5 +1,6 @@
 #include "drive/script.h"
 
+#include <algorithm>
 #include <csignal>
 
 #include "app/g.h"
@@ -12,6 +13,7 @@
 #include "engine/core/text.h"
 #include "engine/graphics/screen.h"
 #include "engine/host/screenshot.h"
+#include "engine/host/window_limits.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
@@ -178,7 +180,8 @@ void Script::Expect(const std::string& name, const std::string& text) {
   throw DriveError(texts.empty() ? name + " shows no text" : fmt::format("it shows \"{}\"", Join(texts, "\", \"")));
 }
 
-// As a window on a desktop is dragged to another size, or a phone turns: the game lays itself out again at once.
+// As a window on a desktop is dragged to another size: the game lays itself out again at once. The window keeps the
+// least size that the game is laid out for, so a side asked smaller stops at it, as the desktop stops the drag.
 void Script::Resize(const std::string& size) {
   const size_t by = size.find('x');
   const auto width = ParseNumber(size.substr(0, by));
@@ -186,7 +189,8 @@ void Script::Resize(const std::string& size) {
   if (!width || !height || *width < 64 || *height < 64 || *width > 8192 || *height > 8192) {
     throw DriveError("a size reads WIDTHxHEIGHT, each from 64 to 8192");
   }
-  Screen::Resize(RoundToInt(*width), RoundToInt(*height));
+  Screen::Resize(std::max(RoundToInt(*width), WindowLimits::kLeastWidth),
+                 std::max(RoundToInt(*height), WindowLimits::kLeastHeight));
   game_.Step();
 }
 
