@@ -60,6 +60,24 @@ TEST_F(ShopWindowTest, FreeCashComesBackAfterItsCooldownAndHidesTheBadgeForGood)
   EXPECT_EQ(Cash(), cash + 2 * offers.freeMoneyShop);
 }
 
+// After an advert the next one still loads, and the card waits on its countdown; once the advert is ready, the shop
+// still open offers it, rather than only a shop opened again.
+using ShopAdvertTest = GameTest;
+
+TEST_F(ShopAdvertTest, TheNextAdvertIsOfferedInTheOpenShopOnceItIsReady) {
+  Play("start-at 30\nuntil playButton\nwait 2");
+  F::OpenShop(ShopTab::Coins, ShopSource::Cart, TrackingShopOpenSource::shop_icon, OpenShopReason::None);
+  Play("until ShopWindow\ntap seeMore\nwait 1\ntap TabCash\nwait 1\ntap freeCashButton/button\nwait 2");
+  ASSERT_TRUE(Sees("freeCashButton/rootFreebieAds"));
+  const int64_t cash = G::playerCurrencyService->GetCount(CurrencyType::Coins);
+  Play("tap freeCashButton/button\nuntil advertClose\nwait 8\ntap advertClose\nuntil-gone advertClose\nwait 1");
+  EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Coins),
+            cash + G::gameConfig->offerConfig.freeMoneyShopAds);
+  Play("wait 30");
+  EXPECT_TRUE(Sees("freeCashButton/rootFreebieAds"));
+  EXPECT_FALSE(Sees("freeCashButton/rootCooldown"));
+}
+
 // The balance above the packs is written as the packs write their amounts, "12,345" beside "1,500", and so is the
 // balance of the thanks for a purchase beside its "15,000".
 TEST_F(ShopWindowTest, TheBalancesAreWrittenAsTheShopWritesItsAmounts) {

@@ -88,6 +88,11 @@ void ShopButtonFree::OnUpdate() {
   if (dtBuffer < 1) return;
   dtBuffer = 0;
   WriteRemainingTime();
+  // The next advert loads after the last one closed: once it is ready, the open shop offers it.
+  if (!canClaimAds && AdvertOnOffer(freeCashData)) {
+    canClaimAds = true;
+    RefreshUI();
+  }
   if (G::userData->nextClaimFreeCashTime - G::time->NowUnixTimeStamp() > 0) return;
   canClaimFree = true;
   RefreshUI();
