@@ -156,8 +156,11 @@ Ref<Sprite> AssetManager::GetSpriteScheduledLiveEvent(const std::string& id, con
   return GetSprite(fmt::format("{}_{}", id, theme));
 }
 
+// A sale joined in the save may come back before its theme's bundle does, as after a start without a network: its
+// badge stays hidden until then, and only a bundle that is in and lacks the picture is reported.
 Ref<Sprite> AssetManager::GetSpriteScheduledOffer(ScheduledOfferType type, const std::string& theme) const {
-  return GetSprite(fmt::format("{}_{}", HudIconName(type), theme));
+  const bool bundleIn = Zoq::Asset()->IsAssetLoaded("lo_" + GetScheduledOfferAssetName(type, theme));
+  return GetSprite(fmt::format("{}_{}", HudIconName(type), theme), /*disableLog=*/!bundleIn);
 }
 
 std::string AssetManager::GetScheduledOfferAssetName(ScheduledOfferType type, const std::string& theme) {

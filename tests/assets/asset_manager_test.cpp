@@ -98,6 +98,23 @@ TEST_F(AssetManagerTest, TheShippedBundleStandsInForAnUnreadableDownload) {
   EXPECT_TRUE(assets.GetAudio(AudioType::buy_btn));
 }
 
+// A sale's badge asks for its picture before the sale's bundle is in, and hides meanwhile: only a bundle that is in
+// and lacks the picture is reported.
+TEST_F(AssetManagerTest, ASalesBadgePictureIsReportedMissingOnlyFromABundleThatIsIn) {
+  std::vector<std::string> missing;
+  assets.assetMissing.Add([&](const std::string& what) { missing.push_back(what); });
+  EXPECT_FALSE(assets.GetSpriteScheduledOffer(ScheduledOfferType::FlashSale, "summer"));
+  EXPECT_THAT(missing, testing::IsEmpty());
+
+  Install("lo_flashsale_summer", Atlas("flashsale_summer", {"ui_scheduled_offers_flash_sale_icon_hud_summer"}));
+  Install("lo_upsell_summer", Atlas("upsell_summer", {"another_picture"}));
+  EXPECT_TRUE(Await(assets.TryLoadAssetScheduledOffer(ScheduledOfferType::FlashSale, "summer")));
+  EXPECT_TRUE(Await(assets.TryLoadAssetScheduledOffer(ScheduledOfferType::UpSell, "summer")));
+  EXPECT_TRUE(assets.GetSpriteScheduledOffer(ScheduledOfferType::FlashSale, "summer"));
+  EXPECT_FALSE(assets.GetSpriteScheduledOffer(ScheduledOfferType::UpSell, "summer"));
+  EXPECT_THAT(missing, ElementsAre("sprite 'ui_scheduled_offers_up_sell_icon_hud_summer'"));
+}
+
 TEST_F(AssetManagerTest, FeatureLoadersFindTheirBundlesAndAtlasesByName) {
   Install("lo_flashsale_summer", Atlas("flashsale_summer", {"ui_scheduled_offers_flash_sale_icon_hud_summer"}));
   EXPECT_TRUE(Await(assets.TryLoadAssetScheduledOffer(ScheduledOfferType::FlashSale, "summer")));
