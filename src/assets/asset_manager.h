@@ -114,6 +114,8 @@ class AssetManager {
   Ref<Sprite> GetSpriteHomeDecorShopCategoryIcon(const std::string& shopCategory) const;
   Ref<Sprite> GetSpriteScheduledLiveEvent(const std::string& id, const std::string& theme) const;
   Ref<Sprite> GetSpriteScheduledOffer(ScheduledOfferType type, const std::string& theme) const;
+  // Whether the bundle of that sale's theme is in: a sale joined in the save may come back before it does.
+  static bool IsScheduledOfferBundleLoaded(ScheduledOfferType type, const std::string& theme);
   static std::string GetScheduledOfferAssetName(ScheduledOfferType type, const std::string& theme);
   Ref<AudioClip> GetAudio(AudioType type) const;
   Ref<AudioClip> GetAudio(const std::string& key) const;

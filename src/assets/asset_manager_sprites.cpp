@@ -159,8 +159,12 @@ Ref<Sprite> AssetManager::GetSpriteScheduledLiveEvent(const std::string& id, con
 // A sale joined in the save may come back before its theme's bundle does, as after a start without a network: its
 // badge stays hidden until then, and only a bundle that is in and lacks the picture is reported.
 Ref<Sprite> AssetManager::GetSpriteScheduledOffer(ScheduledOfferType type, const std::string& theme) const {
-  const bool bundleIn = Zoq::Asset()->IsAssetLoaded("lo_" + GetScheduledOfferAssetName(type, theme));
-  return GetSprite(fmt::format("{}_{}", HudIconName(type), theme), /*disableLog=*/!bundleIn);
+  return GetSprite(fmt::format("{}_{}", HudIconName(type), theme),
+                   /*disableLog=*/!IsScheduledOfferBundleLoaded(type, theme));
+}
+
+bool AssetManager::IsScheduledOfferBundleLoaded(ScheduledOfferType type, const std::string& theme) {
+  return Zoq::Asset()->IsAssetLoaded("lo_" + GetScheduledOfferAssetName(type, theme));
 }
 
 std::string AssetManager::GetScheduledOfferAssetName(ScheduledOfferType type, const std::string& theme) {

@@ -4,6 +4,7 @@
 #include "app/game_support.h"
 #include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
+#include "assets/asset_manager.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/liveevents/live_event_manager.h"
@@ -529,7 +530,12 @@ Task<bool> PopupAutoSurfaceManager::ShowScheduledOffers() {
       F::BlockInput(true, false, "ShowPopup");
       if (cancelAutoSurface || G::sceneLoader->StageType != StageType::Lobby) break;
     }
-    if (!G::liveEventManager->IsOfferAvailable(type)) continue;
+    // A sale whose pictures are still to come, as just after a day's switch, opens at a later pass.
+    const LiveEventManager::Schedule config = events.GetScheduledOfferConfig(type);
+    if (!events.IsOfferAvailable(type) || !config ||
+        !AssetManager::IsScheduledOfferBundleLoaded(type, config->themeId)) {
+      continue;
+    }
     (windows.*open)();
     G::gameSupport->trackingHandler->TrackProductViewedScheduledOffer(type, kTrigger, kPlacement);
     opened = true;

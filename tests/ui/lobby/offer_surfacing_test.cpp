@@ -1,4 +1,5 @@
 // The offers that the lobby opens by itself: each in its turn, never two at once.
+#include "assets/asset_manager.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
@@ -66,6 +67,26 @@ TEST_F(OfferSurfacingTest, TheWeeksSalesComeOneAtATimeAndCountAsOneShowing) {
   EXPECT_EQ(Open(), std::vector<std::string>{"ScheduledOfferPopcornSalePopup"});
   Play("tap ScheduledOfferPopcornSalePopup/btnClose\nuntil-gone ScheduledOfferPopcornSalePopup\nwait 1");
   EXPECT_TRUE(*shown);
+  EXPECT_TRUE(Open().empty());
+}
+
+// After a day's switch a sale may be on before its theme's bundle is in: the lobby leaves it for a later pass rather
+// than open its window without its pictures, and opens the sales that are whole meanwhile.
+TEST_F(OfferSurfacingTest, ASaleWhosePicturesAreStillToComeWaitsForALaterPass) {
+  StartAtLevel(80);
+  ForgetOffered();
+  constexpr int64_t kDay = 86400;
+  Await(G::liveEventManager->DebugStartOffer(ScheduledOfferType::BuyOneGetTwo, kDay, "theme1", 0));
+  Await(G::liveEventManager->DebugStartOffer(ScheduledOfferType::PopcornSale, kDay, "theme1", 0));
+  const std::string bundle =
+      "lo_" + AssetManager::GetScheduledOfferAssetName(ScheduledOfferType::BuyOneGetTwo, "theme1");
+  G::asset->UnloadBundle(bundle);
+  ASSERT_FALSE(AssetManager::IsScheduledOfferBundleLoaded(ScheduledOfferType::BuyOneGetTwo, "theme1"));
+  ASSERT_TRUE(G::liveEventManager->IsOfferAvailable(ScheduledOfferType::BuyOneGetTwo));
+  Detach(G::popupAutoSurfaceManager->ShowPopup(WeeklySales, Source::LoseLevel, {}));
+  Play("until ScheduledOfferPopcornSalePopup/btnClose\nwait 1");
+  EXPECT_EQ(Open(), std::vector<std::string>{"ScheduledOfferPopcornSalePopup"});
+  Play("tap ScheduledOfferPopcornSalePopup/btnClose\nuntil-gone ScheduledOfferPopcornSalePopup\nwait 1");
   EXPECT_TRUE(Open().empty());
 }
 
