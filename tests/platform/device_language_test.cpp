@@ -16,16 +16,7 @@ class DeviceLanguage : public EngineTest {
       if (const char* value = std::getenv(name)) saved[name] = value;
     }
   }
-  ~DeviceLanguage() override {
-    for (const char* name : kVariables) {
-      const auto found = saved.find(name);
-      if (found == saved.end()) {
-        unsetenv(name);
-      } else {
-        setenv(name, found->second.c_str(), 1);
-      }
-    }
-  }
+  ~DeviceLanguage() override { Desktop(saved); }
   static void Desktop(const std::map<std::string, std::string>& variables) {
     for (const char* name : kVariables) {
       const auto found = variables.find(name);

@@ -25,6 +25,16 @@ class OfferSurfacingTest : public GameTest {
       record = {.popupType = record.popupType};
     }
   }
+  // At level 80, as a player who was never offered anything, with a day of buy-one-get-two and popcorn sales.
+  void StartTwoSales() {
+    StartAtLevel(80);
+    ForgetOffered();
+    constexpr int64_t kDay = 86400;
+    for (const auto type : {ScheduledOfferType::BuyOneGetTwo, ScheduledOfferType::PopcornSale}) {
+      Await(G::liveEventManager->DebugStartOffer(type, kDay, "theme1", 0));
+      ASSERT_TRUE(G::liveEventManager->IsOfferAvailable(type));
+    }
+  }
   static std::vector<std::string> Open() { return G::popupHandler->GetCurrentOpenPopup(); }
   static PopupAutoSurfaceManager& Surfacing() { return *G::popupAutoSurfaceManager; }
 };
@@ -48,13 +58,7 @@ TEST_F(OfferSurfacingTest, ASessionFromLevelThirtyOpensTheStarterOfferFirstAndTh
 
 // A won level's sales used to open all together, one over the other; now each waits for the one before to close.
 TEST_F(OfferSurfacingTest, TheWeeksSalesComeOneAtATimeAndCountAsOneShowing) {
-  StartAtLevel(80);
-  ForgetOffered();
-  constexpr int64_t kDay = 86400;
-  Await(G::liveEventManager->DebugStartOffer(ScheduledOfferType::BuyOneGetTwo, kDay, "theme1", 0));
-  Await(G::liveEventManager->DebugStartOffer(ScheduledOfferType::PopcornSale, kDay, "theme1", 0));
-  ASSERT_TRUE(G::liveEventManager->IsOfferAvailable(ScheduledOfferType::BuyOneGetTwo));
-  ASSERT_TRUE(G::liveEventManager->IsOfferAvailable(ScheduledOfferType::PopcornSale));
+  ASSERT_NO_FATAL_FAILURE(StartTwoSales());
   const auto shown = std::make_shared<bool>(false);
   Detach([](std::shared_ptr<bool> out) -> Task<> {
     *out = co_await G::popupAutoSurfaceManager->ShowPopup(WeeklySales, Source::LoseLevel, {});
@@ -73,11 +77,7 @@ TEST_F(OfferSurfacingTest, TheWeeksSalesComeOneAtATimeAndCountAsOneShowing) {
 // After a day's switch a sale may be on before its theme's bundle is in: the lobby leaves it for a later pass rather
 // than open its window without its pictures, and opens the sales that are whole meanwhile.
 TEST_F(OfferSurfacingTest, ASaleWhosePicturesAreStillToComeWaitsForALaterPass) {
-  StartAtLevel(80);
-  ForgetOffered();
-  constexpr int64_t kDay = 86400;
-  Await(G::liveEventManager->DebugStartOffer(ScheduledOfferType::BuyOneGetTwo, kDay, "theme1", 0));
-  Await(G::liveEventManager->DebugStartOffer(ScheduledOfferType::PopcornSale, kDay, "theme1", 0));
+  ASSERT_NO_FATAL_FAILURE(StartTwoSales());
   const std::string bundle =
       "lo_" + AssetManager::GetScheduledOfferAssetName(ScheduledOfferType::BuyOneGetTwo, "theme1");
   G::asset->UnloadBundle(bundle);
