@@ -32,6 +32,9 @@ float SagaMapScroller::ViewportScale() const { return viewport ? viewport->Local
 Task<> SagaMapScroller::SetOpeningLocation(SagaMapWindowViewData viewData) {
   const int location = viewData.Location;
   activeLocation = -1;
+  // The strip keeps the map of its first page until it is emptied: a trip to another map names the new map before
+  // the old one has gone, and the pages still to come of the old one are in its own bundle alone.
+  if (items.empty()) pageRange = G::sagaMapService->GetCurrentMapLocationVisual();
   co_await LoadInitialLocation(location);
   co_await LoadPreviousLocation(location - LocationStepDown);
   co_await LoadNextLocation(location + LocationStepUp);
@@ -44,11 +47,11 @@ void SagaMapScroller::ResetMapScroller() {
   views.clear();
   items.clear();
   loadingLocations.clear();
+  pageRange.reset();
 }
 
 bool SagaMapScroller::CanLoadLocation(int location) const {
-  const auto visual = G::sagaMapService->GetCurrentMapLocationVisual();
-  return visual && visual->Min <= location && location <= visual->Max &&
+  return pageRange && pageRange->Min <= location && location <= pageRange->Max &&
          std::ranges::find(loadingLocations, location) == loadingLocations.end();
 }
 

@@ -83,6 +83,7 @@ class SagaMapScroller : public Component,
   float ViewportWidth() const;
   float ViewportScale() const;
 
+  std::optional<SagaMapLocationVisual> pageRange;  // The pages of the strip's map, as it first opened.
   float wheelLeft = 0;  // What the notches so far still have to move, taken a share at a time.
 
   FIELDS(speedClampFactor, wheelStep, decelerationTime, viewport, focusEase)

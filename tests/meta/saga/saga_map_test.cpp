@@ -57,6 +57,14 @@ class SagaMapTest : public GameTest {
     Strip().OnDrag(event);
     Strip().OnEndDrag(event);
   }
+  // Drags of so many pixels each, until the strip refuses the next: right to left for a negative count.
+  static void DragToTheEnd(float pixels) {
+    const float step = std::copysign(Strip().speedClampFactor, pixels);
+    for (int drag = 0; drag < 2000 && Strip().CheckIfCanMove({step, 0}); ++drag) {
+      DragBy(pixels);
+      Strip().movementDelta = {};
+    }
+  }
   static std::string ChestCount(int chestId) { return Map().GetChestView(chestId)->amount->GetText(); }
 };
 
@@ -76,10 +84,7 @@ TEST_F(SagaMapTest, ADragMovesAtMostItsClampGlidesToRestAndStopsAtBothEnds) {
   EXPECT_FLOAT_EQ(FirstPageX(), rested);
 
   // Leftwards until refused: every page of the map is loaded on the way, and the last one stays flush at the edge.
-  for (int drag = 0; drag < 2000 && Strip().CheckIfCanMove({-Strip().speedClampFactor, 0}); ++drag) {
-    DragBy(-60 * pixelsPerUnit);
-    Strip().movementDelta = {};
-  }
+  DragToTheEnd(-60 * pixelsPerUnit);
   EXPECT_EQ(std::ssize(Strip().views), kFirstMapSpas);
   const Ref<SceneObject> last = Strip().items.back().Item;
   const float rightEdge = (last->AnchoredPosition().x + last->Size().x / 2) * Strip().viewport->LocalScale().x;
@@ -87,10 +92,7 @@ TEST_F(SagaMapTest, ADragMovesAtMostItsClampGlidesToRestAndStopsAtBothEnds) {
   EXPECT_FALSE(Strip().Move({-Strip().speedClampFactor, 0}, true));
 
   // And back to the start, where the first page's left edge stops at the view's.
-  for (int drag = 0; drag < 2000 && Strip().CheckIfCanMove({Strip().speedClampFactor, 0}); ++drag) {
-    DragBy(60 * pixelsPerUnit);
-    Strip().movementDelta = {};
-  }
+  DragToTheEnd(60 * pixelsPerUnit);
   EXPECT_LT(FirstPageX() - Strip().items.front().Item->Size().x / 2, -Strip().viewport->Size().x / 2);
   EXPECT_FALSE(Strip().Move({Strip().speedClampFactor, 0}, true));
 }
@@ -106,6 +108,31 @@ TEST_F(SagaMapTest, TheWheelScrollsTheMap) {
   Input::InjectWheel(middle, {0, 1});
   StepSeconds(1);
   EXPECT_NEAR(FirstPageX(), before, 1);
+}
+
+// A trip to the next map changes the map before the old one has gone: a glide that goes on under the cover still brings
+// the old map's last page near, and its strip must not reach for the new map's first page, which the old map's bundle
+// does not hold.
+TEST_F(SagaMapTest, TheMapBeingLeftLoadsNoPageOfTheMapToCome) {
+  game.Quit();
+  std::filesystem::remove_all(game.Options().dataFolder);
+  Play("start-at 141\nuntil playButton\nwait 1");
+  Await(G::sagaMapHandler->OpenWorldMap(1));
+  Play("until playButton\nwait 1");
+  const float pixelsPerUnit = Canvas::RootOf(Strip().Owner())->ScaleFactor();
+  DragToTheEnd(-60 * pixelsPerUnit);
+  ASSERT_EQ(Strip().views.back()->LocationIndex, kFirstMapSpas - 1);
+
+  Detach(G::sagaMapHandler->OpenWorldMap(2));
+  ASSERT_TRUE(StepUntil([] { return Saga().sagaMapId == 2; }, 5));
+  ASSERT_FALSE(Strip().views.empty()) << "the first map's pages are still there, hiding";
+  DragBy(60 * pixelsPerUnit);
+  StepFrames();
+  EXPECT_EQ(Strip().views.back()->LocationIndex, kFirstMapSpas - 1);
+
+  Play("until playButton\nwait 1");
+  ASSERT_FALSE(Strip().views.empty());
+  for (const auto& page : Strip().views) EXPECT_GE(page->LocationIndex, kFirstMapSpas) << "a page of the second map";
 }
 
 TEST_F(SagaMapTest, AFrozenMapNeitherDragsNorGlidesToAFocus) {
