@@ -10,6 +10,8 @@
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
@@ -98,6 +100,23 @@ TEST_F(UpgradeWindowTest, TheSpaScoreIsWrittenAsThePricesAre) {
   G::sagaMapService->lastLocationOpenUpgradeIndex = 1592;
   Open();
   EXPECT_THAT(OnScreen::TextsOf(OnScreen::Find("upgradeIndexText")), testing::ElementsAre("1,592"));
+}
+
+// A card's chip is what its level adds to the spa score, under the score's own star: "+5", where a bare "5" beside the
+// coin price of 100 read as a second price. The price keeps the map's coin.
+TEST_F(UpgradeWindowTest, ACardsChipIsAGainOfTheSpaScoreBesideOnePrice) {
+  Design(1000);
+  Open();
+  const auto sprite = [](const Ref<SceneObject>& image) {
+    const auto& drawn = image ? image->GetComponent<Image>()->sprite : nullptr;
+    return drawn ? drawn->name : std::string();
+  };
+  const Ref<SceneObject> chip = OnScreen::Find("Cell_0/pointsRoot");
+  ASSERT_TRUE(chip);
+  EXPECT_THAT(OnScreen::TextsOf(chip), testing::ElementsAre("+5"));
+  EXPECT_EQ(sprite(OnScreen::Find("Cell_0/pointsRoot/Icon")), sprite(OnScreen::Find("scoreIconTarget")));
+  EXPECT_THAT(OnScreen::TextsOf(OnScreen::Find("Cell_0/costPanel")), testing::ElementsAre("100"));
+  EXPECT_NE(sprite(OnScreen::Find("Cell_0/costPanel/icon")), sprite(OnScreen::Find("scoreIconTarget")));
 }
 
 // A title too long for one line of its card, as many are in French, takes a second line and keeps nearly its full size.

@@ -179,8 +179,11 @@ void UpgradeEntryView::ShowLevelDetails(const UpgradeEntryViewData& data, bool m
   toolPointsRoot->SetActive(points);
   if (!maxed) {
     levelCaption->SetText(Format(Copy("Popup_Upgrade_Item_Level"), data.Address.Level + 1));
-    pointsText->SetText(std::to_string(data.upgradeScoreIncrease));
-    toolPointsText->SetText(std::to_string(data.upgradeScoreIncrease));
+    // What the level adds to the spa score, under the score's own star: a bare figure beside the price read as a
+    // second price.
+    const std::string gain = fmt::format("+{}", data.upgradeScoreIncrease);
+    pointsText->SetText(gain);
+    toolPointsText->SetText(gain);
   }
   maxLevelText->SetText(Copy("Popup_Upgrade_Item_MaxLevel"));
 }
