@@ -9,6 +9,7 @@
 #include "meta/home_decor/home_decor_manager.h"
 #include "meta/saga/saga_map_location_view.h"
 #include "meta/saga/saga_map_service.h"
+#include "simulation/level/level_data_storage.h"
 
 using namespace BundleNames;
 
@@ -22,6 +23,12 @@ Ref<SceneObject> CloneAs(const std::string& name, const Ref<SceneObject>& origin
 }
 
 std::string CurrentEventId() { return G::timeLimitedSpaManager->currentEventBundleId(); }
+
+// A level's room and props come from the spa of the level being played, whatever level of another spa or of the event
+// has been tapped on a map since; outside a level, from the last level opened.
+int32_t PlayedLocation() {
+  return G::levelDataStorage ? G::levelDataStorage->LevelInfo.Location : G::sagaMapService->levelInfoData.Location;
+}
 
 }  // namespace
 
@@ -49,8 +56,7 @@ Ref<SceneObject> AssetManager::GetClonePrefab(AssetPrefabType, const std::string
 Ref<SceneObject> AssetManager::GetOriginalLocationPrefab(AssetPrefabType, const std::string& name,
                                                          bool isLocationGeneral, bool isEndlessLevel) const {
   if (isLocationGeneral) return GetOriginalPrefab(name, kLocationGeneral);
-  const int32_t location =
-      isEndlessLevel ? G::userData->endlessLevelData.currentSpaId : G::sagaMapService->levelInfoData.Location;
+  const int32_t location = isEndlessLevel ? G::userData->endlessLevelData.currentSpaId : PlayedLocation();
   return GetOriginalPrefab(name, Location(location));
 }
 

@@ -241,7 +241,7 @@ Task<> SceneLoader::LoadLevel(LevelInfoData levelInfo, bool firstLoad) {
   const auto storage = PrepareSagaLevel(levelInfo);
   ClearAssistantQueues();
   F::LevelStarted(levelInfo);
-  co_await LoadLocationInternal(storage, false);
+  if (!co_await LoadLocationInternal(storage, false)) co_return co_await LeaveUnplayableLevel();
   G::sagaMapService->SetLastLevelInfo(levelInfo);
   AddLoadingProgress("Finished load level scene");
   G::StartLevelManager();
@@ -263,7 +263,7 @@ Task<> SceneLoader::LoadEndlessLevel() {
       std::make_shared<LevelDataStorage>(levelInfo, 0, G::dbService->GetEndlessLevelDB(), false, false, false, buffed);
   storage->isEndlessLevel = true;
   F::LevelEndlessStarted();
-  co_await LoadLocationInternal(storage, true);
+  if (!co_await LoadLocationInternal(storage, true)) co_return co_await LeaveUnplayableLevel();
   AddLoadingProgress("Finished load level scene");
   G::StartLevelManager();
   FinishLoadingProgress("Load level");
@@ -291,7 +291,7 @@ Task<> SceneLoader::LoadLevelTimeLimitedSpa(int level) {
   G::userData->vipWinStreakData.winStreakAtStake = true;
   const auto storage = std::make_shared<LevelDataStorage>(level, G::dbService->GetTLSLevelDBFrom(level - 1));
   ClearAssistantQueues();
-  co_await LoadTLSLocation(storage);
+  if (!co_await LoadTLSLocation(storage)) co_return co_await LeaveUnplayableLevel(/*timeLimitedSpa=*/true);
   AddLoadingProgress("Finished load TLS scene");
   G::StartTLSLevelManager();
   G::hudPresentationFactory->inventory->SetEmptyInventory();
@@ -301,8 +301,8 @@ Task<> SceneLoader::LoadLevelTimeLimitedSpa(int level) {
   F::BlockInput(false, false, "LoadLevelTimeLimitedSpa");
 }
 
-Task<> SceneLoader::LoadTLSLocation(std::shared_ptr<LevelDataStorage> levelDataStorage) {
-  co_await LoadLocationInternal(std::move(levelDataStorage), false, true);
+Task<bool> SceneLoader::LoadTLSLocation(std::shared_ptr<LevelDataStorage> levelDataStorage) {
+  co_return co_await LoadLocationInternal(std::move(levelDataStorage), false, true);
 }
 
 Task<> SceneLoader::LeaveForLevel(std::string caller) {
@@ -332,15 +332,17 @@ Task<> SceneLoader::LoadLocationBundle(int location) {
   AddLoadingProgress("Finished load location bundle");
 }
 
-Task<> SceneLoader::LoadLocationInternal(std::shared_ptr<LevelDataStorage> levelDataStorage, bool isEndlessLevel,
-                                         bool isTimeLimitedSpa) {
+// A room is taken from the spa of the level that it is for, so the level's place is set before the room is read.
+Task<bool> SceneLoader::LoadLocationInternal(std::shared_ptr<LevelDataStorage> levelDataStorage, bool isEndlessLevel,
+                                             bool isTimeLimitedSpa) {
   const auto clone = [isEndlessLevel, isTimeLimitedSpa](const std::string& name) {
     return G::asset->GetCloneLocationPrefab(AssetPrefabType::Environment, name, nullptr, false, isTimeLimitedSpa,
                                             isEndlessLevel);
   };
   UnloadLevel();
-  const Ref<SceneObject> cameraRig = clone("camera_location");
   G::levelDataStorage = levelDataStorage;
+  const Ref<SceneObject> cameraRig = clone("camera_location");
+  if (!cameraRig) co_return false;
   UseCamera(cameraRig->GetComponentInChildren<Camera>());
   G::dynamicCameraPhysics = cameraRig->GetComponentInChildren<DynamicCameraPhysics>();
 
@@ -362,8 +364,21 @@ Task<> SceneLoader::LoadLocationInternal(std::shared_ptr<LevelDataStorage> level
   }
   co_await Frames(kFramesForOldLocationToGo - 1);
   locationObject = clone("main_location");
+  if (!locationObject) {
+    Destroy(cameraRig);
+    co_return false;
+  }
   cameraRig->SetParent(locationObject);
   F::LocationLoaded();
+  co_return true;
+}
+
+// A room that its bundle does not hold cannot be played: the asset manager has reported what is missing, and the
+// player is taken back to the map that the level was started from rather than left behind the loading screen.
+Task<> SceneLoader::LeaveUnplayableLevel(bool timeLimitedSpa) {
+  FinishLoadingProgress("Load level");
+  IsLoading = false;
+  co_await (timeLimitedSpa ? GoToLobbyTLS(true, false) : GoToLobby(true, false));
 }
 
 // The level's intro waits for this, in the event spa as in the saga.

@@ -93,9 +93,11 @@ class SceneLoader : public Component {
   Task<> UnloadLobby();
   Task<> LeaveForLevel(std::string caller);
   Task<> LoadLocationBundle(int location);
-  Task<> LoadLocationInternal(std::shared_ptr<LevelDataStorage> levelDataStorage, bool isEndlessLevel,
-                              bool isTimeLimitedSpa = false);
-  Task<> LoadTLSLocation(std::shared_ptr<LevelDataStorage> levelDataStorage);
+  // False, with nothing of the room left, when its bundle lacks the room's templates.
+  Task<bool> LoadLocationInternal(std::shared_ptr<LevelDataStorage> levelDataStorage, bool isEndlessLevel,
+                                  bool isTimeLimitedSpa = false);
+  Task<bool> LoadTLSLocation(std::shared_ptr<LevelDataStorage> levelDataStorage);
+  Task<> LeaveUnplayableLevel(bool timeLimitedSpa = false);
   Task<> RevealLevel(bool timeLimitedSpa = false);
   void UnloadLevel();
   void UseCamera(Ref<Camera> camera);
