@@ -126,7 +126,7 @@ Task<> SagaMapHandler::FindLastLevel() {
 Task<> SagaMapHandler::FocusAndTap(std::optional<LevelInfoData> level) {
   if (!level) co_return;
   co_await F::SagaMapFocusOnLevelAsync(*level);
-  OnLevelClicked(*level);
+  if (G::lobbyUI->StillShows(LobbyState::Normal)) OnLevelClicked(*level);
 }
 
 bool SagaMapHandler::IsLevelProgressingWinStreakLO(LevelInfoData levelInfoData) const {

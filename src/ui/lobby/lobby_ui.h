@@ -66,6 +66,9 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   using UIView::Show;
   Task<bool> Show(LobbyState state);
   Task<bool> Show() override;
+  // Whether the lobby still shows that map, neither left for the other nor for a level: a level tapped on a map that
+  // was still moving to it opens only then.
+  bool StillShows(LobbyState state) const;
   Task<bool> Hide(bool forceHide = false, bool animate = true) override;
   void OnHideUi(bool hideUi);
   void DoTick(float dtSec);
@@ -204,8 +207,6 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
                 const OptionalRef<SceneObject>& row, const OptionalRef<SceneObject>& column);
   Task<> RunPlayButton();
   Task<> RunUpgradeButton();
-  // Whether the lobby still shows that map, neither left for the other nor for a level.
-  bool StillShows(LobbyState state) const;
   Task<> WaitToRefreshEnergy(CurrencyOperation operation, F::OperationType operationType);
   void StepTapToPlayReminder();
   void SetShown(const OptionalRef<SceneObject>& object, bool shown);

@@ -21,6 +21,7 @@
 #include "events/time_limited_spa/time_limited_spa_test.h"
 #include "framework/time_manager.h"
 #include "framework/util/number_texts.h"
+#include "meta/saga/saga_map_handler.h"
 #include "simulation/level/level_data_storage.h"
 #include "simulation/level/win_condition.h"
 #include "ui/animation/currency_tweens.h"
@@ -64,6 +65,16 @@ TEST_F(TlsLevelFlow, PlayTappedJustBeforeChangingMapsOpensNoLevelOfTheOtherMap) 
   EXPECT_FALSE(G::uiRoot->timeLimitedSpaPreLevelPopup.IsOpen());
 
   Play("tap playButton\ntap timeLimitedSpaBadgeButton\nuntil tlsSagaMapWindow/Pins\nwait 4");
+  EXPECT_EQ(G::lobbyUI->currState, LobbyState::TimeLimitedSpa);
+  EXPECT_FALSE(G::uiRoot->PreLevelAdapterUI.IsOpen());
+}
+
+// The saga's windows that search for a level move the map to it before they open it: a player who has left for the
+// event meanwhile is shown no saga level over the event's map, where the event's pins would then stand for it.
+TEST_F(TlsLevelFlow, ALevelSearchedForJustBeforeEnteringTheEventIsNotOpenedThere) {
+  Play("tap eventSpaBackButton\nuntil-gone tlsSagaMapWindow/Pins\nuntil playButton\nwait 4");
+  Detach(G::sagaMapHandler->FindLastLevel());
+  Play("tap timeLimitedSpaBadgeButton\nuntil tlsSagaMapWindow/Pins\nwait 4");
   EXPECT_EQ(G::lobbyUI->currState, LobbyState::TimeLimitedSpa);
   EXPECT_FALSE(G::uiRoot->PreLevelAdapterUI.IsOpen());
 }
