@@ -63,6 +63,13 @@ std::string DescribeTree(const Objects& objects, int depth) {
 }  // namespace
 
 Ref<SceneObject> Find(std::string_view query) {
+  // "items#2": the second of the objects that match, in the order of the tree, for a row of look-alikes.
+  int nth = 0;
+  if (const auto hash = query.rfind('#'); hash != std::string_view::npos && hash + 1 < query.size() &&
+                                          std::ranges::all_of(query.substr(hash + 1), ::isdigit)) {
+    nth = std::stoi(std::string(query.substr(hash + 1)));
+    query = query.substr(0, hash);
+  }
   const bool byText = query.size() >= 2 && query.starts_with('"');
   const auto names = Split(query, '/');
   Objects found;
@@ -72,6 +79,7 @@ Ref<SceneObject> Find(std::string_view query) {
         return byText ? OwnText(object) == query.substr(1, query.size() - 2) : MatchesPath(object, names);
       },
       found);
+  if (nth > 0) return nth <= std::ssize(found) ? found[nth - 1] : nullptr;
   const auto uncovered = std::find_if(found.rbegin(), found.rend(), IsUncovered);
   return uncovered != found.rend() ? *uncovered : found.empty() ? nullptr : found.back();
 }
