@@ -92,6 +92,12 @@ const Script::Command Script::kCommands[] = {
     {"until-gone", 1, [](Script& s, const Arguments& a) { s.UntilShown(a[0], false); }},
     {"tap", 1, [](Script& s, const Arguments& a) { s.game_.Tap(s.PointOf(a[0])); }},
     {"drag", 2, [](Script& s, const Arguments& a) { s.game_.Drag(s.PointOf(a[0]), s.PointOf(a[1])); }},
+    {"wheel", 2,
+     [](Script& s, const Arguments& a) {
+       const auto notches = ParseNumber(a[1]);
+       if (!notches) throw DriveError(a[1] + " is not a number of notches");
+       Input::InjectWheel(s.PointOf(a[0]), {0, static_cast<float>(*notches)}), s.game_.Step();
+     }},
     {"type", 1, [](Script& s, const Arguments& a) { Input::InjectText(Unquoted(a[0])), s.game_.Step(); }},
     {"expect", 2, [](Script& s, const Arguments& a) { s.Expect(a[0], Unquoted(a[1])); }},
     {"tree", 0, [](Script& s, const Arguments& a) { Print(OnScreen::Describe()); }},
