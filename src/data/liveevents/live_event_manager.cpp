@@ -3,6 +3,7 @@
 
 #include "app/g.h"
 #include "app/game_support.h"
+#include "app/scenes/scene_loader.h"
 #include "assets/bundle_download_manager.h"
 #include "assets/download_manager.h"
 #include "data/config/entry_or_last.h"
@@ -31,6 +32,13 @@
 using namespace ScheduleRules;
 
 namespace {
+
+// The race badges as the lobby shows them now; a lobby still to come sets its own up.
+void LayOutRaceBadges() {
+  if (!G::lobbyUI || G::sceneLoader->StageType != StageType::Lobby) return;
+  G::lobbyUI->SetupEventBadges();
+  G::lobbyUI->SortLeftBadges();
+}
 
 int32_t CurrentRefreshPeriod() {
   const int64_t period = Config().delayRefreshLiveEventInSec;
@@ -207,8 +215,13 @@ void LiveEventManager::TryDownloadAdditionalBundles() {
 
 Task<> LiveEventManager::DownloadBundles(bool forceDownload) {
   if (IsDownloading() && !forceDownload) co_return;
-  if (!co_await G::bundleDownloadManager->DownloadBundles(Zoq::Download()->headerDataForLO, "LO", forceDownload))
-    co_return;
+  auto download = G::bundleDownloadManager->DownloadBundles(Zoq::Download()->headerDataForLO, "LO", forceDownload);
+  // A running race neither counts nor shows while the events' bundles download: its badge goes as the download
+  // starts, and comes back when it is over, whether or not every bundle came.
+  if (IsDownloading()) LayOutRaceBadges();
+  const bool complete = co_await std::move(download);
+  LayOutRaceBadges();
+  if (!complete) co_return;
   co_await Until([] { return IsInIdleLobby() && !G::lobbyQueue->queueActive && !G::popupHandler->HasAnyOpenPopups(); });
   CheckScheduledLiveEvents();
   co_await G::lobbyQueue->RefreshLiveEvents({});

@@ -186,6 +186,10 @@ Task<> LOWinStreakManager::CheckSchedule() {
     co_await LoadAssets();
   }
   PickMilestoneConfig();
+  // The check may have waited for the event's bundle past the lobby's own set-up of the badges: the badge of an event
+  // that has just started, or whose pictures have just come, takes its place now.
+  SetUpBadge();
+  if (G::lobbyUI) G::lobbyUI->SortLeftBadges();
 }
 
 Task<> LOWinStreakManager::TryToStartScheduledLiveEvent() {
