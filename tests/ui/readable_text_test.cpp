@@ -153,6 +153,23 @@ TEST_P(ReadableTextInEachLanguage, TheResultWindowsAreReadableOnTheSmallestWindo
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
+// A new player's first thirty levels, played by the bot on the smallest window: each window that opens on the way, a
+// lesson's box over it and the level under it among them, reads once it has come to rest.
+TEST_P(ReadableTextInEachLanguage, ANewPlayersFirstThirtyLevelsAreReadableOnTheSmallestWindow) {
+  Screen::Resize(WindowLimits::kLeastWidth, WindowLimits::kLeastHeight);
+  std::vector<std::string> small;
+  game.onWindowRested = [&](const std::string& window) {
+    for (const auto& text : TooSmall()) small.push_back(window + ": " + text);
+  };
+  Play("start-at 1");
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  Play("play-to 31");
+  EXPECT_TRUE(small.empty()) << fmt::format("{}", fmt::join(small, "\n"));
+  game.onWindowRested = nullptr;
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
 // A new player's lobby holds what a later one no longer sees: the locks of the cards and the team, with the level that
 // opens each, and the first badges.
 TEST_P(ReadableTextInEachLanguage, ANewPlayersLobbyIsReadableOnTheSmallestWindow) {

@@ -60,7 +60,7 @@ void DrivenGame::Step() {
   if (const auto errors = Log::TakeErrors(); !errors.empty())
     throw DriveError("the game logged an error: " + errors[0]);
   WatchForStall();
-  if (!shotsFolder_.empty()) ShootNewWindows();
+  if (WatchesWindows()) ShootNewWindows();
 }
 
 void DrivenGame::Wait(float seconds) {
@@ -180,6 +180,8 @@ bool DrivenGame::ShootNewWindows() {
 
 void DrivenGame::Shoot(const std::string& window) {
   windowsSeen_.insert(window);
+  if (onWindowRested) onWindowRested(window);
+  if (shotsFolder_.empty()) return;
   std::filesystem::create_directories(shotsFolder_);
   SaveScreenshot(shotsFolder_ / (window + ".png"));
 }
@@ -187,7 +189,7 @@ void DrivenGame::Shoot(const std::string& window) {
 // A tap may close a window in the frame that it appears in. With shots to take, the tap waits for a window that is
 // still opening, for at most the time a window takes to open.
 void DrivenGame::ShootBeforeInput() {
-  if (shotsFolder_.empty()) return;
+  if (!WatchesWindows()) return;
   constexpr float kOpeningSeconds = 2;
   WaitUntil([this] { return !ShootNewWindows(); }, kOpeningSeconds);
   for (const auto& window : WindowsOnShow()) {

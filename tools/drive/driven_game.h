@@ -49,6 +49,8 @@ class DrivenGame {
   std::vector<std::string> WindowsNeverOpened() const;
 
   Signal<> beforeFrame, afterFrame;
+  // Each window once, in the frame it has come to rest open in: where it would be pictured, with shots or without.
+  std::function<void(const std::string& window)> onWindowRested;
 
  private:
   void WatchForStall();
@@ -61,6 +63,7 @@ class DrivenGame {
   bool ShootNewWindows();
   void ShootBeforeInput();
   void Shoot(const std::string& window);
+  bool WatchesWindows() const { return !shotsFolder_.empty() || onWindowRested; }
 
   Game::Options options_;
   std::filesystem::path shotsFolder_;
