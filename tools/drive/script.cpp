@@ -106,7 +106,7 @@ const Script::Command Script::kCommands[] = {
     {"skip", 1, [](Script& s, const Arguments& a) { s.game_.Skip(Number(a[0])); }},
     {"resize", 1, [](Script& s, const Arguments& a) { s.Resize(a[0]); }},
     {"network", 1, [](Script& s, const Arguments& a) { s.SetNetwork(a[0]); }},
-    {"restart", 0, [](Script& s, const Arguments& a) { s.game_.Boot(); }},
+    {"restart", 0, [](Script& s, const Arguments& a) { s.Restart(); }},
     {"start-at", 1, [](Script& s, const Arguments& a) { StartAt(s.game_, RoundToInt(Number(a[0]))); }},
     {"play-to", 1, [](Script& s, const Arguments& a) { PlayTo(s.game_, RoundToInt(Number(a[0]))); }},
     {"play-for", 1, [](Script& s, const Arguments& a) { PlayFor(s.game_, static_cast<float>(Number(a[0]))); }},
@@ -203,6 +203,13 @@ void Script::Resize(const std::string& size) {
 void Script::SetNetwork(const std::string& state) {
   if (state != "on" && state != "off") throw DriveError("the network is either on or off");
   Network::SetAvailable(state == "on");
+}
+
+// The network is the device's, not the game's: a game started again while it is off starts without it.
+void Script::Restart() {
+  const bool online = Network::IsAvailable();
+  game_.Boot();
+  Network::SetAvailable(online);
 }
 
 void Script::Monkey(int count) {

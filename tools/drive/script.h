@@ -28,6 +28,7 @@ class Script {
   void UntilShown(const std::string& name, bool shown);
   void Expect(const std::string& name, const std::string& text);
   void SetNetwork(const std::string& state);
+  void Restart();
   void Resize(const std::string& size);
   void Monkey(int count);
 
