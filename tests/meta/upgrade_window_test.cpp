@@ -102,21 +102,31 @@ TEST_F(UpgradeWindowTest, TheSpaScoreIsWrittenAsThePricesAre) {
   EXPECT_THAT(OnScreen::TextsOf(OnScreen::Find("upgradeIndexText")), testing::ElementsAre("1,592"));
 }
 
-// A card's chip is what its level adds to the spa score, under the score's own star: "+5", where a bare "5" beside the
-// coin price of 100 read as a second price. The price keeps the map's coin.
+// A card's chip is what its level adds to the spa score, under the score's own star: "+190", where a bare "190" beside
+// the coin price read as a second price. The price keeps the map's coin, and three figures keep inside the card, clear
+// of the level beside them, on the widest and on the squarest screen.
 TEST_F(UpgradeWindowTest, ACardsChipIsAGainOfTheSpaScoreBesideOnePrice) {
   Design(1000);
-  Open();
+  for (auto& row : G::dbService->db->stationUpgradeDBs[0].configs) row.upgradeScoreIncrease = 190;
+  G::upgradeService->OnPlayerDataLoaded();
   const auto sprite = [](const Ref<SceneObject>& image) {
     const auto& drawn = image ? image->GetComponent<Image>()->sprite : nullptr;
     return drawn ? drawn->name : std::string();
   };
-  const Ref<SceneObject> chip = OnScreen::Find("Cell_0/pointsRoot");
-  ASSERT_TRUE(chip);
-  EXPECT_THAT(OnScreen::TextsOf(chip), testing::ElementsAre("+5"));
-  EXPECT_EQ(sprite(OnScreen::Find("Cell_0/pointsRoot/Icon")), sprite(OnScreen::Find("scoreIconTarget")));
-  EXPECT_THAT(OnScreen::TextsOf(OnScreen::Find("Cell_0/costPanel")), testing::ElementsAre("100"));
-  EXPECT_NE(sprite(OnScreen::Find("Cell_0/costPanel/icon")), sprite(OnScreen::Find("scoreIconTarget")));
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Open();
+    const Ref<SceneObject> chip = OnScreen::Find("Cell_0/pointsRoot");
+    ASSERT_TRUE(chip);
+    EXPECT_THAT(OnScreen::TextsOf(chip), testing::ElementsAre("+190"));
+    EXPECT_EQ(sprite(OnScreen::Find("Cell_0/pointsRoot/Icon")), sprite(OnScreen::Find("scoreIconTarget")));
+    EXPECT_THAT(OnScreen::TextsOf(OnScreen::Find("Cell_0/costPanel")), testing::ElementsAre("100"));
+    EXPECT_NE(sprite(OnScreen::Find("Cell_0/costPanel/icon")), sprite(OnScreen::Find("scoreIconTarget")));
+    const Ref<SceneObject> card = OnScreen::Find("Cell_0");
+    EXPECT_THAT(CardParts::Outside(card, {"pointsRoot"}), testing::IsEmpty()) << width;
+    EXPECT_THAT(CardParts::Meeting(card, {"pointsRoot", "LevelCaption"}), testing::IsEmpty()) << width;
+    Play("tap BackButton\nuntil-gone UpgradeWindow");
+  }
 }
 
 // A title too long for one line of its card, as many are in French, takes a second line and keeps nearly its full size.
