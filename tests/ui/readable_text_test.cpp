@@ -181,6 +181,18 @@ TEST_P(ReadableTextInEachLanguage, ALatePlayersLobbyIsReadableOnTheSmallestWindo
   CheckLobby(220, WindowLimits::kLeastHeight, "a late player's lobby");
 }
 
+// The chain of offers stands among the lobby's badges as it starts, its caption as large as theirs.
+TEST_P(ReadableTextInEachLanguage, TheChainOfOffersBadgeIsReadableOnTheSmallestWindow) {
+  Screen::Resize(WindowLimits::kLeastWidth, WindowLimits::kLeastHeight);
+  Play("start-at 140");
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  Play("until chainedOfferBadge\nwait 0.5");
+  ASSERT_TRUE(Sees("chainedOfferBadge"));
+  Check("the lobby with the chain's badge");
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
 // The score races' panels hang beside the window before a level, the buff's at 0.7 below the race's: their time left
 // and counts stay readable as the window shrinks on the squarest screens.
 TEST_P(ReadableTextInEachLanguage, TheRacePanelsBeforeALevelAreReadableOnTheSmallestWindow) {
