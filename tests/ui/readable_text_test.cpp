@@ -193,6 +193,22 @@ TEST_P(ReadableTextInEachLanguage, TheChainOfOffersBadgeIsReadableOnTheSmallestW
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
+// A station that its upgrade keeps running longer, the water heater at level 400, says so under its card's times at
+// the caption's own size: the French once shrank to fit.
+TEST_P(ReadableTextInEachLanguage, AnUpgradeThatRunsAStationLongerIsReadableOnTheSmallestWindow) {
+  Screen::Resize(WindowLimits::kLeastWidth, WindowLimits::kLeastHeight);
+  Play("start-at 400\nuntil playButton\nwait 2");
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  Play(
+      "wait 1\ntap playButton\nuntil Classic/playButton\nwait 1\ntap Classic/upgradeButton\nuntil "
+      "UpgradeWindow/BackButton");
+  Play("wait 2");
+  ASSERT_TRUE(Sees(Quoted(Zoq::Copy()->GetCopy("Upgrade_Station_Uptime"))));
+  Check("the upgrades at level 400");
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
 // The score races' panels hang beside the window before a level, the buff's at 0.7 below the race's: their time left
 // and counts stay readable as the window shrinks on the squarest screens.
 TEST_P(ReadableTextInEachLanguage, TheRacePanelsBeforeALevelAreReadableOnTheSmallestWindow) {
