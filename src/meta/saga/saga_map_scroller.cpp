@@ -141,6 +141,18 @@ bool SagaMapScroller::CheckIfCanMove(Vec2 delta) const {
   return last && (delta.x + RightEdge(last)) * ViewportScale() > halfWidth;
 }
 
+float SagaMapScroller::RoomTowards(float direction) const {
+  if (items.empty()) return 0;
+  const float halfWidth = ViewportWidth() / 2;
+  if (direction > 0) {
+    const auto& first = items.front().Item;
+    const float scale = first ? ViewportScale() * first->LocalScale().x : 0;
+    return scale > 0 ? std::max(0.0f, -halfWidth / scale - LeftEdge(first)) : 0;
+  }
+  const auto& last = items.back().Item;
+  return last && ViewportScale() > 0 ? std::max(0.0f, RightEdge(last) - halfWidth / ViewportScale()) : 0;
+}
+
 float SagaMapScroller::FirstItemBound() const {
   return items.empty() || !items.front().Item ? 0 : LeftEdge(items.front().Item) + ViewportWidth() / 2;
 }
@@ -251,9 +263,14 @@ void SagaMapScroller::OnScroll(PointerEvent& event) {
 // The glide after a release: one smoothed step a frame, not scaled by the frame time.
 void SagaMapScroller::OnLateUpdate() {
   if (wheelLeft != 0 && !isDragging && !Freeze) {
+    // Notches that would carry the strip past its end take it to the end and stop there.
     const float share =
         std::abs(wheelLeft) < 1 ? wheelLeft : wheelLeft * Clamp01(Frame::RealDeltaTime() * kWheelFollowRate);
-    wheelLeft = Move({share, 0}, true) ? wheelLeft - share : 0;
+    const float room = RoomTowards(share);
+    const float step = std::copysign(std::min(std::abs(share), room), share);
+    if (step != 0) Move({step, 0}, false);
+    // At the end, unless the move has loaded a page beyond it.
+    wheelLeft = step != share && RoomTowards(share) < 1 ? 0 : wheelLeft - step;
   }
   if (isDragging || glm::length(movementDelta) <= kGlideStopLength) return;
   movementDelta.x = SmoothDamp(movementDelta.x, 0, velocity.x, decelerationTime, Frame::RealDeltaTime());

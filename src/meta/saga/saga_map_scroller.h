@@ -59,6 +59,8 @@ class SagaMapScroller : public Component,
 
   bool Move(Vec2 delta, bool needChecking);
   bool CheckIfCanMove(Vec2 delta) const;
+  // How far the strip may still move that way (the sign of `direction`) before an end comes inside the view.
+  float RoomTowards(float direction) const;
   float FirstItemBound() const;
   float LastItemBound() const;
   float GetFocusDeltaX(const Ref<SceneObject>& element, float focusOffset, bool allowOutOfBound) const;

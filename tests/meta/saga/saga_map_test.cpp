@@ -108,6 +108,18 @@ TEST_F(SagaMapTest, TheWheelScrollsTheMap) {
   Input::InjectWheel(middle, {0, 1});
   StepSeconds(1);
   EXPECT_NEAR(FirstPageX(), before, 1);
+
+  // Far more notches than the map is long: the strip goes all the way and rests flush at its end, either way.
+  const float halfView = Strip().viewport->Size().x / 2 / Strip().viewport->LocalScale().x;
+  Input::InjectWheel(middle, {0, -200});
+  StepSeconds(3);
+  EXPECT_EQ(std::ssize(Strip().views), kFirstMapSpas);
+  const Ref<SceneObject> last = Strip().items.back().Item;
+  EXPECT_NEAR(last->AnchoredPosition().x + last->Size().x / 2, halfView, 1);
+  Input::InjectWheel(middle, {0, 200});
+  StepSeconds(3);
+  const Ref<SceneObject> first = Strip().items.front().Item;
+  EXPECT_NEAR(first->AnchoredPosition().x - first->Size().x / 2, -halfView, 1);
 }
 
 // A trip to the next map changes the map before the old one has gone: a glide that goes on under the cover still brings
