@@ -5,10 +5,13 @@
 #include "data/db/level_rows.h"
 #include "data/save/tutorial_data.h"
 #include "data/save/user_data.h"
+#include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
+#include "framework/zoq.h"
 #include "meta/saga/saga_map_service.h"
 #include "simulation/tutorials/tutorial_type.h"
 #include "support/game_test.h"
+#include "ui/prelevel/booster_extensions.h"
 
 namespace {
 
@@ -77,6 +80,24 @@ TEST_F(BoosterServiceTest, TheHintFollowsALossWithoutTheRecommendedBoosterOnce) 
   ASSERT_TRUE(hint);
   EXPECT_EQ(hint->Type, Boost::DoubleCoins);
   EXPECT_FALSE(Boosters().CanShowBoosterHint(kLevel));  // Not again without another loss.
+}
+
+// A booster's name of two words reads as one thing: the hint that names it never breaks a line between them. The
+// name's first letter is left out of the search, since a sentence may write it in lower case.
+TEST_F(BoosterServiceTest, AHintKeepsTheBoostersNameOfTwoWordsOnOneLine) {
+  for (const LangSupport language : {LangSupport::EN, LangSupport::FR, LangSupport::JA}) {
+    Zoq::Copy()->ChangeLanguage(language, false);
+    for (const Boost boost : {Boost::DoubleCoins, Boost::StationSpeed, Boost::AssistantSpeed}) {
+      const std::string name = GetString(boost);
+      const std::string hint = GetBoosterHintTip(boost);
+      ASSERT_GT(name.size(), 1u);
+      std::string whole = name.substr(1);
+      for (size_t space = whole.find(' '); space != std::string::npos; space = whole.find(' ', space))
+        whole.replace(space, 1, "\u00a0");
+      EXPECT_NE(hint.find(whole), std::string::npos) << name << " in " << hint;
+    }
+  }
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
 }
 
 }  // namespace
