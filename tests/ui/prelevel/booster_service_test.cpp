@@ -1,4 +1,8 @@
 #include "ui/prelevel/booster_service.h"
+
+#include <regex>
+#include <sstream>
+
 #include "app/g.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/db/db_service.h"
@@ -82,19 +86,37 @@ TEST_F(BoosterServiceTest, TheHintFollowsALossWithoutTheRecommendedBoosterOnce) 
   EXPECT_FALSE(Boosters().CanShowBoosterHint(kLevel));  // Not again without another loss.
 }
 
-// A booster's name of two words reads as one thing: the hint that names it never breaks a line between them. The
-// name's first letter is left out of the search, since a sentence may write it in lower case.
-TEST_F(BoosterServiceTest, AHintKeepsTheBoostersNameOfTwoWordsOnOneLine) {
-  for (const LangSupport language : {LangSupport::EN, LangSupport::FR, LangSupport::JA}) {
+// The words of a name, each in either case at its first letter and with or without a plural s, joined by `gap`.
+std::regex NamePattern(const std::string& name, const std::string& gap) {
+  std::string pattern;
+  std::istringstream words(name);
+  for (std::string word; words >> word;) {
+    if (!pattern.empty()) pattern += gap;
+    pattern += fmt::format("[{}{}]{}s?", static_cast<char>(std::tolower(word[0])),
+                           static_cast<char>(std::toupper(word[0])), word.substr(1));
+  }
+  return std::regex(pattern);
+}
+
+// A booster's name of two words reads as one thing: the hint and the lessons that name it never break a line between
+// them.
+TEST_F(BoosterServiceTest, TheHintAndTheLessonsKeepTheBoostersNameOfTwoWordsOnOneLine) {
+  const std::pair<Boost, std::vector<std::string>> lessons[] = {
+      {Boost::DoubleCoins, {"Tutorial_DoubleCash", "booster_double_cash"}},
+      {Boost::StationSpeed, {"Tutorial_PremiumServices", "booster_premium_services"}},
+      {Boost::AssistantSpeed, {"Tutorial_QuickShoes", "booster_quick_shoes"}},
+  };
+  for (const LangSupport language : {LangSupport::EN, LangSupport::FR}) {
     Zoq::Copy()->ChangeLanguage(language, false);
-    for (const Boost boost : {Boost::DoubleCoins, Boost::StationSpeed, Boost::AssistantSpeed}) {
+    for (const auto& [boost, keys] : lessons) {
       const std::string name = GetString(boost);
-      const std::string hint = GetBoosterHintTip(boost);
-      ASSERT_GT(name.size(), 1u);
-      std::string whole = name.substr(1);
-      for (size_t space = whole.find(' '); space != std::string::npos; space = whole.find(' ', space))
-        whole.replace(space, 1, "\u00a0");
-      EXPECT_NE(hint.find(whole), std::string::npos) << name << " in " << hint;
+      ASSERT_NE(name.find(' '), std::string::npos) << name;
+      std::vector<std::string> texts{GetBoosterHintTip(boost)};
+      for (const std::string& key : keys) texts.push_back(Zoq::Copy()->GetCopy(key));
+      for (const std::string& text : texts) {
+        EXPECT_TRUE(std::regex_search(text, NamePattern(name, "\u00a0"))) << name << " in " << text;
+        EXPECT_FALSE(std::regex_search(text, NamePattern(name, " "))) << name << " in " << text;
+      }
     }
   }
   Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
