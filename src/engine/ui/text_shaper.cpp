@@ -51,31 +51,12 @@ KnownFont Describe(PangoFont* font) {
                         Contains(pango_font_description_get_family(description.get()), "Emoji")};
 }
 
-// Katakana, with its long-vowel mark, and the half-width forms.
-bool IsKatakana(gunichar character) {
-  return (character >= 0x30A0 && character <= 0x30FF) || (character >= 0x31F0 && character <= 0x31FF) ||
-         (character >= 0xFF66 && character <= 0xFF9F);
-}
+struct Character {
+  gunichar code;
+  int begin, end;
+};
 
-bool IsDigit(gunichar character) {
-  return (character >= '0' && character <= '9') || (character >= 0xFF10 && character <= 0xFF19);
-}
-
-// Kana and the ideographs: what a Japanese counter is written in.
-bool IsJapanese(gunichar character) {
-  return (character >= 0x3040 && character <= 0x30FF) || (character >= 0x3400 && character <= 0x4DBF) ||
-         (character >= 0x4E00 && character <= 0x9FFF) || IsKatakana(character);
-}
-
-// Japanese may break between any two characters, but some runs read as one word and are kept on one line: a word
-// written in katakana, such as a borrowed word ("トリート" and "メント" on two lines read as two), and a number with
-// the counter that follows it ("5" and "つ", "12" and "枚" on two lines read as a number and a stray syllable).
-// Their byte ranges.
-std::vector<std::pair<int, int>> UnbreakableWords(std::string_view text) {
-  struct Character {
-    gunichar code;
-    int begin, end;
-  };
+std::vector<Character> Characters(std::string_view text) {
   std::vector<Character> characters;
   const char* const start = text.data();
   const char* const end = start + text.size();
@@ -86,15 +67,80 @@ std::vector<std::pair<int, int>> UnbreakableWords(std::string_view text) {
     characters.push_back({valid ? character : 0, static_cast<int>(at - start), static_cast<int>(next - start)});
     at = next;
   }
+  return characters;
+}
+
+bool IsHiragana(gunichar character) { return character >= 0x3041 && character <= 0x309F; }
+
+// Katakana, with its long-vowel mark, and the half-width forms.
+bool IsKatakana(gunichar character) {
+  return (character >= 0x30A0 && character <= 0x30FF) || (character >= 0x31F0 && character <= 0x31FF) ||
+         (character >= 0xFF66 && character <= 0xFF9F);
+}
+
+bool IsIdeograph(gunichar character) {
+  return (character >= 0x3400 && character <= 0x4DBF) || (character >= 0x4E00 && character <= 0x9FFF) ||
+         character == 0x3005;
+}
+
+bool IsDigit(gunichar character) {
+  return (character >= '0' && character <= '9') || (character >= 0xFF10 && character <= 0xFF19);
+}
+
+// Kana and the ideographs: what a Japanese counter is written in.
+bool IsJapanese(gunichar character) { return IsHiragana(character) || IsKatakana(character) || IsIdeograph(character); }
+
+// The particles that close a phrase inside a run of hiragana: "ここは", "あなたの", "お店を".
+bool IsParticle(gunichar character) {
+  return std::u32string_view(U"はをがのにへとでも").find(static_cast<char32_t>(character)) != std::u32string_view::npos;
+}
+
+// Words that start with a particle's syllable, which a line must not cut after it: "です", "できる", "もう", "もらう".
+bool StartsAWord(gunichar particle, gunichar next) {
+  constexpr std::pair<char32_t, std::u32string_view> kWords[] = {{U'で', U"すしき"}, {U'も', U"うら"}};
+  return std::ranges::any_of(kWords, [&](const auto& word) {
+    return word.first == particle && word.second.find(static_cast<char32_t>(next)) != std::u32string_view::npos;
+  });
+}
+
+bool IsClosingBracket(gunichar character) {
+  return std::u32string_view(U"」』）】〉》］｝").find(static_cast<char32_t>(character)) != std::u32string_view::npos;
+}
+
+// How freely a Japanese text may be broken into lines. Each step allows more, and a layout takes the first that
+// fits its box in no more lines than the freest: between phrases, where a reader pauses; then after the particles
+// inside a run of hiragana as well; then between any two characters, as the usual rules allow.
+enum class Breaking { Phrases, Particles, Anywhere };
+
+// Whether a line may break between two Japanese characters at the given step. Punctuation, digits and Latin letters
+// are left to the usual rules, which never start a line with a closing mark or a small kana.
+bool MayBreak(const Character* beforeParticle, const Character& before, const Character& after, Breaking breaking) {
+  if (breaking == Breaking::Anywhere) return true;
+  if (IsHiragana(before.code) && !IsHiragana(after.code)) {
+    // The polite prefix belongs to the word it honours: "お店", "ご褒美".
+    return !((before.code == U'お' || before.code == U'ご') && IsIdeograph(after.code));
+  }
+  // A lone particle between two words; two together ("では", "はも") are more likely the start of a word.
+  return breaking == Breaking::Particles && IsParticle(before.code) && IsHiragana(after.code) &&
+         !IsParticle(after.code) && !StartsAWord(before.code, after.code) && beforeParticle &&
+         IsJapanese(beforeParticle->code) && !IsParticle(beforeParticle->code);
+}
+
+// Japanese may break between any two characters, but some runs read as one word and are kept on one line: a word
+// written in katakana, such as a borrowed word ("トリート" and "メント" on two lines read as two), and a number with
+// the counter that follows it ("5" and "つ", "12" and "枚" on two lines read as a number and a stray syllable).
+// Beyond those, the step of breaking keeps phrases whole. The byte ranges inside which no line breaks.
+std::vector<std::pair<int, int>> UnbreakableRuns(std::string_view text, Breaking breaking) {
+  const std::vector<Character> characters = Characters(text);
   const auto is = [&](size_t index, auto test) { return index < characters.size() && test(characters[index].code); };
   const auto isSeparator = [](gunichar character) { return character == ',' || character == '.'; };
 
-  std::vector<std::pair<int, int>> words;
+  std::vector<std::pair<int, int>> runs;
   for (size_t first = 0; first < characters.size();) {
     size_t last = first;
     if (is(first, IsKatakana)) {
       while (is(last, IsKatakana)) ++last;
-      if (last - first >= 2) words.emplace_back(characters[first].begin, characters[last - 1].end);
+      if (last - first >= 2) runs.emplace_back(characters[first].begin, characters[last - 1].end);
     } else if (is(first, IsDigit)) {
       while (is(last, IsDigit) || (is(last, isSeparator) && is(last + 1, IsDigit))) ++last;
       if (is(last, IsJapanese)) {
@@ -102,15 +148,36 @@ std::vector<std::pair<int, int>> UnbreakableWords(std::string_view text) {
         const bool katakana = is(last, IsKatakana);
         ++last;
         while (katakana && is(last, IsKatakana)) ++last;
-        words.emplace_back(characters[first].begin, characters[last - 1].end);
+        runs.emplace_back(characters[first].begin, characters[last - 1].end);
       }
     }
     first = std::max(last, first + 1);
   }
-  return words;
+  // A range from the character before a kept boundary to the one after it keeps that boundary whole.
+  for (size_t index = 1; index < characters.size(); ++index) {
+    const Character &before = characters[index - 1], &after = characters[index];
+    // A quoted word keeps the particle after it: "「トリートメント」が".
+    const bool quoted = IsClosingBracket(before.code) && IsHiragana(after.code) && breaking != Breaking::Anywhere;
+    if (!quoted && (!IsJapanese(before.code) || !IsJapanese(after.code))) continue;
+    if (!quoted && MayBreak(index >= 2 ? &characters[index - 2] : nullptr, before, after, breaking)) continue;
+    // Kept boundaries side by side make one range: pango takes one of two overlapping ranges.
+    if (!runs.empty() && runs.back().second == after.begin && runs.back().first < before.begin) {
+      runs.back().second = after.end;
+    } else {
+      runs.emplace_back(before.begin, after.end);
+    }
+  }
+  return runs;
 }
 
-OwnedLayout MakeLayout(const RichText& text, const ShapeRequest& request) {
+bool HasJapanese(std::string_view text) {
+  return std::ranges::any_of(Characters(text), [](const Character& character) { return IsJapanese(character.code); });
+}
+
+// Only the last resort may break between any two characters where nothing else fits; any other layout shows what
+// does not fit by running over its width.
+OwnedLayout MakeLayout(const RichText& text, const ShapeRequest& request, float width, Breaking breaking,
+                       bool lastResort = false) {
   const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
   const auto add = [&](PangoAttribute* attribute, const RichText::Span& span) {
     attribute->start_index = span.begin;
@@ -124,7 +191,7 @@ OwnedLayout MakeLayout(const RichText& text, const ShapeRequest& request) {
       add(pango_attr_shape_new(&box, &box), span);
     }
   }
-  for (const auto& [begin, end] : UnbreakableWords(text.plain)) {
+  for (const auto& [begin, end] : UnbreakableRuns(text.plain, breaking)) {
     PangoAttribute* whole = pango_attr_allow_breaks_new(false);
     whole->start_index = begin;
     whole->end_index = end;
@@ -135,9 +202,79 @@ OwnedLayout MakeLayout(const RichText& text, const ShapeRequest& request) {
   OwnedLayout layout(pango_layout_new(Context()));
   pango_layout_set_text(layout.get(), text.plain.data(), text.plain.size());
   pango_layout_set_attributes(layout.get(), attributes.get());
-  pango_layout_set_wrap(layout.get(), request.breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
-  if (std::isfinite(request.width)) pango_layout_set_width(layout.get(), std::max(CeilToInt(request.width * kEm), 1));
+  pango_layout_set_wrap(layout.get(), request.breakWords && lastResort ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+  if (std::isfinite(width)) pango_layout_set_width(layout.get(), std::max(CeilToInt(width * kEm), 1));
   return layout;
+}
+
+std::vector<PangoLayoutLine*> LinesOf(PangoLayout* layout) {
+  std::vector<PangoLayoutLine*> lines;
+  for (GSList* node = pango_layout_get_lines_readonly(layout); node; node = node->next) {
+    lines.push_back(static_cast<PangoLayoutLine*>(node->data));
+  }
+  return lines;
+}
+
+// In ems.
+float WidthOf(PangoLayoutLine* line) {
+  PangoRectangle logical;
+  pango_layout_line_get_extents(line, nullptr, &logical);
+  return logical.width / kEm;
+}
+
+bool Fits(PangoLayout* layout, float width) {
+  constexpr float kTolerance = 1e-3f;
+  return std::ranges::all_of(LinesOf(layout),
+                             [&](PangoLayoutLine* line) { return WidthOf(line) <= width + kTolerance; });
+}
+
+// A paragraph's last line of one or two characters, such as "よ。" under a full line: the line above it.
+std::optional<float> WidthAboveAShortTail(const RichText& text, PangoLayout* layout) {
+  constexpr int kShortTail = 2;
+  const std::vector<PangoLayoutLine*> lines = LinesOf(layout);
+  for (size_t index = 1; index < lines.size(); ++index) {
+    PangoLayoutLine* line = lines[index];
+    if (line->is_paragraph_start) continue;
+    const bool endsParagraph = index + 1 == lines.size() || lines[index + 1]->is_paragraph_start;
+    std::string_view shown = std::string_view(text.plain).substr(line->start_index, line->length);
+    while (!shown.empty() && (shown.back() == '\n' || shown.back() == ' ')) shown.remove_suffix(1);
+    if (endsParagraph && g_utf8_strlen(shown.data(), std::ssize(shown)) <= kShortTail) return WidthOf(lines[index - 1]);
+  }
+  return std::nullopt;
+}
+
+// Breaks a text into lines for its width. Japanese is broken where a reader pauses, when the box allows, and a
+// paragraph does not end in a line of one or two characters while a narrower setting can pull more down to it.
+OwnedLayout BreakIntoLines(const RichText& text, const ShapeRequest& request) {
+  OwnedLayout freest = MakeLayout(text, request, request.width, Breaking::Anywhere, true);
+  if (!std::isfinite(request.width) || !HasJapanese(text.plain)) return freest;
+  const int lineCount = pango_layout_get_line_count(freest.get());
+  if (lineCount < 2) return freest;
+
+  const auto sameHeight = [&](PangoLayout* layout) {
+    return pango_layout_get_line_count(layout) == lineCount && Fits(layout, request.width);
+  };
+  Breaking breaking = Breaking::Anywhere;
+  OwnedLayout chosen = std::move(freest);
+  for (const Breaking step : {Breaking::Phrases, Breaking::Particles}) {
+    OwnedLayout tried = MakeLayout(text, request, request.width, step);
+    if (sameHeight(tried.get())) {
+      breaking = step;
+      chosen = std::move(tried);
+      break;
+    }
+  }
+
+  constexpr int kMostNarrowings = 6;
+  constexpr float kNarrowing = 0.05f;  // Of an em: less than any character, so that one at a time moves down.
+  for (int attempt = 0; attempt < kMostNarrowings; ++attempt) {
+    const std::optional<float> above = WidthAboveAShortTail(text, chosen.get());
+    if (!above) break;
+    OwnedLayout narrower = MakeLayout(text, request, *above - kNarrowing, breaking);
+    if (!sameHeight(narrower.get())) break;
+    chosen = std::move(narrower);
+  }
+  return chosen;
 }
 
 void AppendRun(const PangoGlyphItem& run, const RichText& text, TextBlock::Line& line) {
@@ -166,7 +303,7 @@ std::shared_ptr<const TextBlock> Shape(const ShapeRequest& request) {
   block->text = request.richText ? RichText::Parse(valid.get(), request.fontSize) : RichText::Plain(valid.get());
   if (block->text.plain.empty()) return block;
 
-  const OwnedLayout layout = MakeLayout(block->text, request);
+  const OwnedLayout layout = BreakIntoLines(block->text, request);
   float top = 0;
   for (GSList* node = pango_layout_get_lines_readonly(layout.get()); node; node = node->next) {
     TextBlock::Line& line = block->lines.emplace_back();

@@ -56,6 +56,47 @@ TEST(TextShaper, AKatakanaWordOrACountedNumberIsNeverBrokenAcrossLines) {
   }
 }
 
+std::string LinesOf(const TextBlock& block) {
+  std::string lines;
+  for (const auto& line : block.lines) {
+    if (!lines.empty()) lines += "|";
+    if (line.glyphs.empty()) continue;
+    const std::string& plain = block.text.plain;
+    const size_t begin = line.glyphs.front().byte;
+    size_t end = line.glyphs.back().byte + 1;
+    while (end < plain.size() && (plain[end] & 0xC0) == 0x80) ++end;
+    lines += plain.substr(begin, end - begin);
+  }
+  return lines;
+}
+
+// Japanese lines break where a reader pauses, between phrases or after a particle, when the box has room for it in as
+// many lines; never before a closing mark, a small kana or the long-vowel mark; and a paragraph does not end in one
+// or two characters while the line above can give it more. Widths are in ems, a Japanese character's width.
+TEST(TextShaper, JapaneseBreaksBetweenPhrasesAndLeavesNoShortTail) {
+  const struct {
+    std::string text;
+    float width;
+    std::string lines;
+  } cases[] = {
+      {"ペタルパーラーへようこそ！今日からここはあなたのお店よ。", 13.2f,
+       "ペタルパーラーへようこそ！|今日からここはあなたの|お店よ。"},
+      {"アカウントとすべての進行状況を削除しますか？", 7.2f, "アカウントと|すべての|進行状況を|削除しますか？"},
+      {"アカウントとすべての進行状況を削除しますか？", 10.2f, "アカウントとすべての|進行状況を|削除しますか？"},
+      {"前のマップのカギをすべて集めましょう", 8.2f, "前のマップの|カギをすべて|集めましょう"},
+      {"すべての施術時間が短くなります。", 6.2f, "すべての施術|時間が短くな|ります。"},
+      {"あいうえおっかきくけこさしすせそ", 5.2f, "あいうえ|おっかき|くけこさ|しすせそ"},
+      {"温泉のトリートメントです", 8.2f, "温泉の|トリートメント|です"},
+      {"タリアは「トリートメント」が得意よ。", 9.2f, "タリアは|「トリートメント」|が得意よ。"},
+      {"タリアは「トリートメント」が得意よ。", 12.2f, "タリアは|「トリートメント」が|得意よ。"},
+      {"レベルで稼いだコインが\nすべてカウントされます。\n目標を達成してジェムを獲得しましょう！", 9.2f,
+       "レベルで稼いだ|コインが|すべて|カウントされます。|目標を達成して|ジェムを|獲得しましょう！"},
+  };
+  for (const auto& [text, width, lines] : cases) {
+    EXPECT_EQ(LinesOf(*ShapeText({.text = text, .width = width, .language = "ja"})), lines) << text << " " << width;
+  }
+}
+
 TEST(TextShaper, MonospacedDigitsKeepATimerStill) {
   EXPECT_EQ(ShapeText({"<mspace=0.6em>11:11"})->size, ShapeText({"<mspace=0.6em>08:40"})->size);
 }
