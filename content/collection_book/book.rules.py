@@ -181,17 +181,17 @@ for name, (english, japanese, french) in NAMES.items():
          f"{japanese}はスパでの静かな午後が大好き。", f"{french} adore un après-midi tranquille au spa.")
 # What each VIP does on leaving, and after: (English, Japanese, French) for each.
 POWERS = {
-    "Rich": (("Leaves a big tip: +{0}%.", "大きなチップを残します：+{0}%。", "Laisse un gros pourboire : +{0} %."),
+    "Rich": (("Leaves a big tip: +{0}%.", "大きなチップを残します：+{0}%。", "Laisse un gros pourboire : +{0} %."),
              ("Doubles the takings of the stations he used.", "使ったステーションの売上が2倍になります。",
               "Double les recettes des postes qu'il a utilisés.")),
     "Politician": (("Calms everyone: {0} hearts back.", "みんなを落ち着かせます：ハートが{0}個回復。", "Calme tout le monde : {0} cœurs rendus."),
                    ("Patience drains {0}% slower for a while.", "しばらくの間、我慢が{0}%ゆっくり減ります。",
-                    "La patience baisse {0} % moins vite pendant un moment.")),
-    "Trainer": (("Speeds the heroine up x{0} for {1} s.", "ヒロインが{1}秒間x{0}速くなります。", "Accélère l'héroïne x{0} pendant {1} s."),
-                ("The heroine moves faster for {1} s.", "ヒロインが{1}秒間速く動きます。", "L'héroïne se déplace plus vite pendant {1} s.")),
-    "Star": (("Stations work {0}% faster for {1} s.", "ステーションが{1}秒間{0}%速く動きます。", "Les postes travaillent {0} % plus vite pendant {1} s."),
+                    "La patience baisse {0} % moins vite pendant un moment.")),
+    "Trainer": (("Speeds the heroine up x{0} for {1} s.", "ヒロインが{1}秒間x{0}速くなります。", "Accélère l'héroïne x{0} pendant {1} s."),
+                ("The heroine moves faster for {1} s.", "ヒロインが{1}秒間速く動きます。", "L'héroïne se déplace plus vite pendant {1} s.")),
+    "Star": (("Stations work {0}% faster for {1} s.", "ステーションが{1}秒間{0}%速く動きます。", "Les postes travaillent {0} % plus vite pendant {1} s."),
              ("Services run {0}% faster after her visit.", "彼女の来店後、施術が{0}%速くなります。",
-              "Les soins vont {0} % plus vite après sa visite.")),
+              "Les soins vont {0} % plus vite après sa visite.")),
     "Royal": (("Her presence raises every tip.", "彼女がいるだけで、すべてのチップが増えます。", "Sa présence augmente chaque pourboire."),
               ("Stations she used pay x{0}.", "彼女が使ったステーションの売上がx{0}になります。", "Les postes qu'elle a utilisés rapportent x{0}.")),
 }

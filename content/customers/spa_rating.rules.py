@@ -11,4 +11,4 @@ MEDALS = (
 
 for rank, names in enumerate(MEDALS):
     copy(f"Popup_SpaRating_Badge_{rank}_Title", *names)
-    copy(f"Popup_SpaRating_Badge_{rank}_Desc", "VIP visit rate: {0}%", "VIPの来店率：{0}%", "Taux de visite des VIP : {0} %")
+    copy(f"Popup_SpaRating_Badge_{rank}_Desc", "VIP visit rate: {0}%", "VIPの来店率：{0}%", "Taux de visite des VIP : {0} %")

@@ -65,7 +65,7 @@ COMMON = {
                                    "ジェムで今すぐ再挑戦！このブロックはレベル{0}から始まりました。",
                                    "Réessayez tout de suite avec des gemmes ! Ce groupe de niveaux a commencé au niveau {0}."),
     "Popup_TLS_Last_Chance_Retry": ("Retry", "再挑戦", "Réessayer"),
-    "Start_Screen_Extra_Timer_Button_RV": ("+{0} s", "+{0}秒", "+{0} s"),
+    "Start_Screen_Extra_Timer_Button_RV": ("+{0} s", "+{0}秒", "+{0} s"),
     "Start_Screen_Extra_Customer_Button_RV": ("+{0} guest", "+{0}人", "+{0} client"),
     "Start_Screen_Extra_Button_RV_Desc_Active": ("Bonus ready!", "ボーナス準備OK！", "Bonus prêt !"),
     "Start_Screen_Extra_Button_RV_FloatingText_Active": ("Your bonus comes with the next level.", "ボーナスは次のレベルで使えます。",

@@ -179,7 +179,7 @@ TEST_F(DailyCalendarTest, TheLobbysCalendarButtonGlowsWhileADayWaitsAndOpensTheW
 // The cycle's time left is written with the units of the player's language.
 TEST_F(DailyCalendarTest, TheCyclesTimeLeftIsInThePlayersOwnUnits) {
   const std::pair<LangSupport, std::string> languages[] = {{LangSupport::EN, R"(\d+d \d+h \d+m)"},
-                                                           {LangSupport::FR, R"(\d+j \d+h \d+min)"},
+                                                           {LangSupport::FR, "\\d+\u202Fj \\d+\u202Fh \\d+\u202Fmin"},
                                                            {LangSupport::JA, R"(\d+日 \d+時間 \d+分)"}};
   for (const auto& [language, shape] : languages) {
     Zoq::Copy()->ChangeLanguage(language, false);

@@ -2,9 +2,14 @@
 
 #include <charconv>
 
+#include "engine/core/frame.h"
+
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r\n";
+
+NumberMarks marks;
+const ResetHook kReset = ResetHook::For(marks);
 
 struct NumberStyle {
   size_t minDigits = 1;
@@ -37,8 +42,8 @@ std::string FormatNumber(long double value, const NumberStyle& style) {
   std::string decimals = digits.substr(whole.size());
   while (std::ssize(decimals) > style.minDecimals && decimals.back() == '0') decimals.pop_back();
   if (whole.size() < style.minDigits) whole.insert(0, style.minDigits - whole.size(), '0');
-  for (int at = static_cast<int>(whole.size()) - 3; style.grouped && at > 0; at -= 3) whole.insert(at, ",");
-  return (value < 0 && scaled > 0 ? "-" : "") + whole + (decimals.empty() ? "" : "." + decimals);
+  if (style.grouped) whole = GroupThousands(whole);
+  return (value < 0 && scaled > 0 ? "-" : "") + whole + (decimals.empty() ? "" : marks.decimal + decimals);
 }
 
 std::string FormatValue(const FormatArgument& argument, std::string_view pattern) {
@@ -47,6 +52,7 @@ std::string FormatValue(const FormatArgument& argument, std::string_view pattern
         if constexpr (std::is_arithmetic_v<T>) {
           // Through the shortest text, so that 0.45f rounds as the 0.45 that it stands for.
           if (!pattern.empty()) return FormatNumber(std::stold(fmt::to_string(value)), ParseStyle(pattern));
+          if constexpr (std::is_floating_point_v<T>) return Replace(fmt::to_string(value), ".", {&marks.decimal, 1});
         }
         return fmt::to_string(value);
       },
@@ -78,6 +84,15 @@ std::string ShiftLetters(std::string_view text, char from, char to) {
 }
 
 }  // namespace
+
+void SetNumberMarks(NumberMarks language) { marks = language; }
+
+const NumberMarks& CurrentNumberMarks() { return marks; }
+
+std::string GroupThousands(std::string digits) {
+  for (auto at = std::ssize(digits) - 3; at > 0; at -= 3) digits.insert(at, marks.thousands);
+  return digits;
+}
 
 std::string FormatList(std::string_view format, std::span<const FormatArgument> arguments) {
   std::string result;

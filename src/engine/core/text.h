@@ -27,6 +27,18 @@ struct FormatArgument {
 
 std::string FormatList(std::string_view format, std::span<const FormatArgument> arguments);
 
+// How the language writes a number: "1,234.5" in English and Japanese, "1 234,5" in French, with a no-break space
+// between the thousands. Format follows it, and so does every amount the game shows; the game sets it with the
+// language, and it is English until then.
+struct NumberMarks {
+  char decimal = '.';
+  std::string_view thousands = ",";
+};
+void SetNumberMarks(NumberMarks marks);
+const NumberMarks& CurrentNumberMarks();
+// Puts the language's mark between each group of three of a whole number's digits, sign left out.
+std::string GroupThousands(std::string digits);
+
 // Fills "{0}", "{1:D2}", "{0:N0}", "{0:F1}", "{0:00}" and "{0:0.##}". For texts that are data, such as copy; a place
 // without an argument stays as written. Texts written in code use fmt::format.
 template <class... Args>

@@ -22,26 +22,30 @@ struct Language {
   std::string_view tag;  // As a device names it.
   std::string_view displayName;
   std::vector<std::string_view> countryCodes;  // Either enables it in the remote configuration.
+  NumberMarks numbers;
 };
+
+// French and Russian readers group thousands with a no-break space; the narrow one is lost beside a wide "1".
+constexpr NumberMarks kCommaAndPoints{',', "."}, kCommaAndSpaces{',', "\u00A0"};
 
 // The Chinese codes and names are crossed; published configurations and copy data count on that.
 const Language kLanguages[] = {
     {EN, "en", "ENGLISH", {}},
-    {ID, "id", "INDONESIAN", {"ID", "IDN"}},
-    {FR, "fr", "FRENCH", {"FR", "FRA"}},
-    {DE, "de", "GERMAN", {"DE", "DEU"}},
-    {RU, "ru", "RUSSIAN", {"RU", "RUS"}},
-    {PT, "pt", "PORTUGUESE", {"PT", "PRT"}},
-    {ES, "es", "SPANISH", {"ES", "ESP"}},
+    {ID, "id", "INDONESIAN", {"ID", "IDN"}, kCommaAndPoints},
+    {FR, "fr", "FRENCH", {"FR", "FRA"}, kCommaAndSpaces},
+    {DE, "de", "GERMAN", {"DE", "DEU"}, kCommaAndPoints},
+    {RU, "ru", "RUSSIAN", {"RU", "RUS"}, kCommaAndSpaces},
+    {PT, "pt", "PORTUGUESE", {"PT", "PRT"}, kCommaAndSpaces},
+    {ES, "es", "SPANISH", {"ES", "ESP"}, kCommaAndPoints},
     {KO, "ko", "KOREAN", {"KR", "KOR"}},
     {ZH_TW, "zh-tw", "CHINESE", {"CN", "CHN"}},
     {JA, "ja", "JAPANESE", {"JP", "JPN"}},
     {ZH_CN, "zh-cn", "CHINESE_TR", {"TW", "TWN"}},
-    {IT, "it", "ITALIAN", {"IT", "ITA"}},
-    {NL, "nl", "DUTCH", {"NL", "NLD"}},
+    {IT, "it", "ITALIAN", {"IT", "ITA"}, kCommaAndPoints},
+    {NL, "nl", "DUTCH", {"NL", "NLD"}, kCommaAndPoints},
     {TH, "th", "THAI", {"TH", "THA"}},
-    {VI, "vi", "VIETNAMESE", {"VN", "VNM"}},
-    {TR, "tr", "TURKISH", {"TR", "TUR"}},
+    {VI, "vi", "VIETNAMESE", {"VN", "VNM"}, kCommaAndPoints},
+    {TR, "tr", "TURKISH", {"TR", "TUR"}, kCommaAndPoints},
 };
 
 // English when none matches.
@@ -92,7 +96,9 @@ void CopyManager::RebuildTables() {
   copyDictionary = englishCopyDictionary;
   const auto language = std::ranges::find(wrapper.languages, EnumName(currentLanguage), &CopyEntryLanguage::id);
   if (language != wrapper.languages.end()) AddTexts(copyDictionary, *language);
-  Text::RefreshCopy(std::string(FindLanguage(currentLanguage, &Language::id).tag));
+  const Language& shown = FindLanguage(currentLanguage, &Language::id);
+  SetNumberMarks(shown.numbers);
+  Text::RefreshCopy(std::string(shown.tag));
 }
 
 void CopyManager::SetInitialLanguage() {

@@ -4,6 +4,8 @@
 
 #include <numbers>
 
+#include "engine/core/text.h"
+
 namespace {
 
 constexpr int64_t kThousand = 1'000, kMillion = 1'000'000, kBillion = 1'000'000'000;
@@ -24,8 +26,7 @@ std::string PrettyString(int64_t value, int showAbove, bool simplifyAmount) {
   if (simplifyAmount) return ShortForm(value);
   std::string text = std::to_string(value);
   if (value < showAbove || value < 0) return text;
-  for (auto place = std::ssize(text) - 3; place > 0; place -= 3) text.insert(place, ",");
-  return text;
+  return GroupThousands(text);
 }
 
 std::string ShortForm(int64_t value, std::string_view billions, std::string_view millions, std::string_view thousands,
@@ -34,7 +35,9 @@ std::string ShortForm(int64_t value, std::string_view billions, std::string_view
   const auto [divisor, suffix] = MagnitudeOf(value, billions, millions, thousands);
   std::string decimals;
   if (const int64_t rest = value % divisor; rest != 0) {
-    decimals = multiDecimal ? fmt::format(".{:02}", rest / (divisor / 100)) : fmt::format(".{}", rest / (divisor / 10));
+    const char mark = CurrentNumberMarks().decimal;
+    decimals = multiDecimal ? fmt::format("{}{:02}", mark, rest / (divisor / 100))
+                            : fmt::format("{}{}", mark, rest / (divisor / 10));
   }
   return fmt::format("{}{}{}{}", value / divisor, decimals, spaceAfterNumber, suffix);
 }
@@ -45,7 +48,7 @@ std::string RoundShortForm(int64_t value, std::string_view billions, std::string
   const auto [divisor, suffix] = MagnitudeOf(value, billions, millions, thousands);
   const double scale = std::pow(10, roundDigits);
   const double rounded = std::rint(static_cast<double>(value) / static_cast<double>(divisor) * scale) / scale;
-  return fmt::format("{}{}{}", rounded, spaceAfterNumber, suffix);
+  return fmt::format("{}{}{}", Format("{0}", rounded), spaceAfterNumber, suffix);
 }
 
 std::string ToAMPMTimeString(int hour) {

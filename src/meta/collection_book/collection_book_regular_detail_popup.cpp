@@ -38,7 +38,7 @@ CollectionBookManager& Book() { return *G::collectionBookManager; }
 std::string Copy(const std::string& key) { return Zoq::Copy()->GetCopy(key); }
 void SetSprite(const Ref<Image>& image, const std::string& name) { TrySetSprite(image, G::asset->GetSprite(name)); }
 
-std::string OneDecimal(float value) { return fmt::format("{:.1f}", value); }
+std::string OneDecimal(float value) { return Format("{0:0.0}", value); }
 
 }  // namespace
 
