@@ -55,7 +55,9 @@ TUTORIALS = [
      [tell("UpgradeIntro"), point("ui/lobby/upgrade"), opened("ui/upgrade_window"),
       point("ui/upgrade_window/station/level/4/0"), point("ui/upgrade_window/close")], {}),
     ("TimeToUpgrade", "time_to_upgrade", [tell("TimeToUpgrade"), point("ui/lobby/upgrade")], {}),
-    ("UpgradeReminder", "upgrade_reminder", [tell("UpgradeReminder"), point("ui/lobby/upgrade")], {}),
+    # Started by the window before a level, after a loss: it points at that window's own Upgrade button, for the
+    # lobby's lies under it.
+    ("UpgradeReminder", "upgrade_reminder", [tell("UpgradeReminder"), point("ui/pre_level_ui/upgrade")], {}),
     ("WinStreak", "win_streak", [tell("WinStreak"), point("ui/levelend/win_streak", until="anywhere")], {}),
     ("LotteryTutorial", "lottery_tutorial", [tell("Lottery"), point("ui/lobby/lottery")], {}),
     ("LotteryReminder", "lottery_reminder", [tell("LotteryReminder"), point("ui/lobby/lottery")], {}),

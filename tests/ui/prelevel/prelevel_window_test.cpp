@@ -4,6 +4,7 @@
 
 #include "app/g.h"
 #include "assets/asset_manager.h"
+#include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
@@ -13,6 +14,7 @@
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/event_system.h"
+#include "engine/ui/screen_space.h"
 #include "framework/time_manager.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/spa_rank_medal.h"
@@ -20,6 +22,8 @@
 #include "meta/upgrades/upgrade_entry_view.h"
 #include "meta/upgrades/upgrade_service.h"
 #include "simulation/customers/customer_status_manager.h"
+#include "simulation/tutorials/tutorial_highlight_ui.h"
+#include "simulation/tutorials/tutorial_ui_factory.h"
 #include "support/card_parts.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
@@ -413,6 +417,34 @@ TEST_F(PrelevelWindowTest, ALockedBoosterKeepsItsNameInTheList) {
     EXPECT_TRUE(Sees(title)) << title;
   }
   Play("tap BoosterInfo/closeButton\nuntil-gone BoosterInfo");
+}
+
+}  // namespace
+
+namespace {
+
+// Level 9 just lost, with coins enough for an upgrade: the window before the level teaches upgrading.
+class UpgradeLessonTest : public GameTest {
+ protected:
+  void SetUp() override {
+    Play("start-at 9\nuntil playButton");
+    G::userData->Tutorial.ResetTutorial(TutorialType::UpgradeReminder);
+    G::userData->justFailedLevel = true;
+    G::userData->lastFailedLevelLocation = 0;
+    G::playerCurrencyService->TryDeposit(PlayerCurrency::Coins(5000), CurrencyOperationContext::FTUE());
+  }
+};
+
+// The lesson starts over the window before the level, which hides the lobby: its finger is on that window's own
+// Upgrade button, and a tap there goes through to the upgrades.
+TEST_F(UpgradeLessonTest, TheFingerIsOnTheUpgradeButtonOfTheWindowBeforeTheLevel) {
+  Play("tap playButton\nuntil Classic/playButton\nuntil Dialog\ntap Dialog\nuntil-gone Dialog\nwait 1");
+  const auto overlays = G::tutorialUIFactory->Owner()->GetComponentsInChildren<TutorialHighlightUI>();
+  ASSERT_EQ(overlays.size(), 1u) << "the lesson points at nothing";
+  ASSERT_EQ(overlays[0]->Highlights().size(), 1u);
+  const Vec2 button = ScreenSpace::RectOf(OnScreen::Find("Classic/upgradeButton")).Center();
+  EXPECT_TRUE(ScreenSpace::Contains(overlays[0]->Highlights()[0], button));
+  Play("tap Classic/upgradeButton\nuntil UpgradeWindow/BackButton");
 }
 
 }  // namespace
