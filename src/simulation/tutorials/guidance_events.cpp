@@ -389,6 +389,8 @@ class LevelEventControllers::StationHighlightEventController : public LevelEvent
     showHand = !event.HideHand();
     if (showHand) handIcon = NewHand(highlightUI, false, false);
     if (event.BottomTextDialog()) highlightUI->UpdateBottomText(FirstLine(event.BottomTextDialog()));
+    // A step that goes on at a tap anywhere says so, for nothing else on the screen would.
+    if (event.Requirement() == EventRequirement::TapAnywhere) highlightUI->TryFadeInTapToContinue();
     if (showHand) {
       animator = handIcon->GetComponent<Animator>();
       SetFloatingFinger(true);

@@ -170,7 +170,13 @@ void TutorialHighlightUI::TryFadeInTapToContinue() { Detach(FadeInTapToContinue(
 
 Task<> TutorialHighlightUI::FadeInTapToContinue() {
   co_await Delay(kTapToContinueDelaySeconds, cancellationTokenSource.Token());
-  if (IsAlive() && botTextObject && !botTextObject->ActiveSelf()) tapToContinue->SetActive(true);
+  if (!IsAlive() || !botTextObject) co_return;
+  // The overlay's prompt stands where the lesson box does, so a box says it in a line of its own.
+  if (!botTextObject->ActiveSelf()) {
+    tapToContinue->SetActive(true);
+  } else if (boxTapToContinue) {
+    boxTapToContinue->SetActive(true);
+  }
 }
 
 bool TutorialHighlightUI::IsInCutOut(Vec2 screenPoint) const {

@@ -31,6 +31,7 @@ class TutorialHighlightUI : public Component, public IPointerClickHandler {
   void ToggleBottomText(bool isActive);
   void ToggleMask(bool isActive);
   void ToggleTransparentOverlay(bool transparent);
+  // Tells the player that a tap goes on: the overlay's prompt, or with a lesson box on screen the box's own line.
   void TryFadeInTapToContinue();
 
   // Whether a screen point lies in one of the cut-outs.
@@ -61,10 +62,11 @@ class TutorialHighlightUI : public Component, public IPointerClickHandler {
   Ref<SceneObject> maskParent;
   Ref<SceneObject> blackFill;
   Ref<SceneObject> tapToContinue;
+  Ref<SceneObject> boxTapToContinue;  // inside the bottom box
   Ref<CanvasGroup> canvasGroup;
   Ref<SceneObject> finger;
   FIELDS(padding, highlightPrefab, topTextObject, botTextObject, topText, bottomText, maskParent, blackFill,
-         tapToContinue, canvasGroup, finger)
+         tapToContinue, boxTapToContinue, canvasGroup, finger)
 
   CancellationSource cancellationTokenSource;
   std::vector<Ref<SceneObject>> highlights;  // In the order made.

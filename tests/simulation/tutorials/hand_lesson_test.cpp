@@ -124,3 +124,44 @@ TEST_F(HandLessonTest, QuittingMidLessonLeavesTheNextLevelFree) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first level with a lesson that lights up the massage bed under a lesson box.
+class StationLessonTest : public LevelTest {
+ protected:
+  void Begin(EventRequirement requirement) {
+    const auto light = New<StationHighlightEvent>();
+    light->station = StationType::Massage;
+    light->hideHand = true;
+    light->highlightSize = {300, 300};
+    light->requirement = requirement;
+    light->bottomTextDialog = New<DialogSequence>();
+    light->bottomTextDialog->dialogItems.emplace_back().dialog = "A massage bed.";
+    const auto start = New<WaitLevelAction>();
+    start->waitTime = 0.5f;
+    Script() = {start, light};
+    G::userData->Progress.LatestLevelTutorialCompleted = -1;  // the level's lesson plays each time
+    RestartAndBegin();
+    ASSERT_TRUE(StepUntil([] { return Sees("TutorialHighlight/BottomText"); }));
+    StepSeconds(0.5f);
+  }
+};
+
+// A step that goes on at a tap says so in its lesson box, clear of the box's words; one that waits for the player to
+// use the station asks for no tap.
+TEST_F(StationLessonTest, OnlyAStepThatWaitsForATapAsksForOne) {
+  for (const auto& [requirement, asks] :
+       {std::pair{EventRequirement::TapAnywhere, true}, std::pair{EventRequirement::StationQueued, false}}) {
+    Begin(requirement);
+    EXPECT_EQ(Sees("BoxTapToContinue"), asks) << static_cast<int>(requirement);
+    EXPECT_FALSE(Sees("TutorialHighlight/TapToContinue")) << "the overlay's own prompt would stand on the box";
+    if (asks) {
+      EXPECT_FALSE(Overlap("BoxTapToContinue", "BottomText"));
+      Play("tap BoxTapToContinue");
+      EXPECT_TRUE(StepUntil([] { return !Sees("TutorialHighlight"); }));
+    }
+  }
+}
+
+}  // namespace
