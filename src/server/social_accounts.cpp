@@ -52,6 +52,9 @@ Task<AccountUserData> SocialManager::LinkFacebookAccount(RequestHandlePtr handle
   } catch (const ApiError& error) {
     handle->code = error.status == HttpStatus::kConflict ? SocialStatusCode::Account_FacebookAlreadyLinked
                                                          : SocialStatusCode::Error;
+  } catch (const ConnectionError&) {
+    // Without a session, or with the server out of reach, the link is refused like any other.
+    handle->Fail();
   }
   if (!handle->Succeeded() && handle->code != SocialStatusCode::Account_FacebookAlreadyLinked) co_return {};
 

@@ -4,6 +4,7 @@
 #include "app/app_config.h"
 #include "framework/zoq.h"
 #include "local_server/embedded_server.h"
+#include "platform/connection/calls.h"
 #include "platform/connection/network_transport.h"
 #include "platform/storage/preferences.h"
 #include "server/protocol/notifications.pb.h"
@@ -130,6 +131,21 @@ TEST_F(ServerClientTest, SwitchingAccountsSurvivesAFailedLogout) {
   Await(Social().ReconnectWithPlatformService(handle, "a-games-service-id"));
   EXPECT_TRUE(handle->Succeeded());
   EXPECT_NE(Social().GetNakamaId(), before);
+}
+
+// A link to the social network that cannot reach the server, or that a player asks for before any sign-in, is a
+// refused link: the handle fails and no account comes back, as when the server says no.
+TEST_F(ServerClientTest, ALinkToTheSocialNetworkWithoutTheServerIsRefused) {
+  SocialManager& signedOut = players.emplace_back();
+  signedOut.Init(G::main);
+  const auto before = RequestHandle::New();
+  EXPECT_FALSE(Await(signedOut.LinkFacebookAccount(before, "a-network-id", "a-token")).nk);
+  EXPECT_TRUE(before->Failed());
+
+  Server().faults.Add(api::LinkFacebook::kName, Fault::Unreachable);
+  const auto unreachable = RequestHandle::New();
+  EXPECT_FALSE(Await(Social().LinkFacebookAccount(unreachable, "a-network-id", "a-token")).nk);
+  EXPECT_TRUE(unreachable->Failed());
 }
 
 TEST_F(ServerClientTest, AMissingSaveIsToldFromAFailedRead) {
