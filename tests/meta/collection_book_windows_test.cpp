@@ -210,6 +210,24 @@ TEST_F(CollectionBookWindowsTest, ACustomerIsLevelledUpFromItsDetailAndTipsMore)
   EXPECT_TRUE(tip().ends_with(std::to_string(first.db->tipsAtLevel.at(1)))) << tip();
 }
 
+// On the second map a customer's tip is paid in copper, as the book's rewards and missions draw it, and the patience
+// is written as French writes a decimal.
+TEST_F(CollectionBookWindowsTest, TheDetailDrawsTheMapsOwnCoinAndFrenchDecimals) {
+  StartAt(140);
+  ASSERT_EQ(G::sagaMapService->sagaMapId, 2);
+  const CustomerGeneralInfo first = Book().GetGroupedCustomers().at(0).front();
+  first.data().encounterExp = 5;
+  const auto text = [](std::string_view name) { return OnScreen::Find(name)->GetComponent<Text>()->GetText(); };
+  Zoq::Copy()->ChangeLanguage(LangSupport::FR, false);
+  G::uiRoot->ShowCollectionBookRegularDetailPopup(CollectionBookRegularViewMode::Customer, first.db->prefabKey, false);
+  Play("until CustomerDetailPopup\nwait 1");
+  for (const char* tip : {"customerCurrentTipText", "customerNextTipText"})
+    EXPECT_THAT(text(tip), testing::StartsWith("<sprite name=cash_1>")) << tip;
+  for (const char* patience : {"customerCurrentPatienceText", "customerNextPatienceText"})
+    EXPECT_THAT(text(patience), testing::MatchesRegex("[0-9]+,[0-9](\u202F| )s par cœur")) << patience;
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+}
+
 // A customer that can be raised shows its tip and its patience now and after the level up; the patience names its
 // unit, which is long in French, and neither value may be shrunk out of reading or run into another.
 TEST_F(CollectionBookWindowsTest, TheDetailShowsTipAndPatienceAtTheirFullSizeOnAnyScreen) {

@@ -122,7 +122,9 @@ void CollectionBookRegularDetailPopup::SetupCustomer() {
     return values.empty() ? 0 : values.at(std::min<size_t>(index, values.size() - 1));
   };
   customerTipTitleText->SetText(Copy("Popup_CustomerBook_Customer_Detail_Tip"));
-  const std::string tip = Copy("Popup_CustomerBook_Customer_Detail_Tip_Amount");
+  // Tips are paid in the coins of the map being played, as the book's rewards and missions draw them.
+  const std::string tip = Replace(Copy("Popup_CustomerBook_Customer_Detail_Tip_Amount"), "{1}",
+                                  std::to_string(G::sagaMapService->sagaMapId - 1));
   customerCurrentTipText->SetText(Replace(tip, "{0}", std::to_string(at(row.tipsAtLevel, level))));
   customerNextTipText->SetText(Replace(tip, "{0}", std::to_string(at(row.tipsAtLevel, next))));
   customerTipArrow->SetActive(canLevel);
