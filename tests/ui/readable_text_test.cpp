@@ -356,6 +356,37 @@ TEST_P(ReadableTextInEachLanguage, TheWheelCardsBingoAndTeamsAreReadableOnTheSma
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
+// A chest of more than ten cards lays them in three rows; on the smallest window every name still reads, in a chest
+// of two rows, of eleven and in one that fills every slot, and on the wide windows of that height and of twice it.
+// Pictured, so that a person can see the rows.
+TEST_P(ReadableTextInEachLanguage, AChestOfThreeRowsOfCardsIsReadableOnTheSmallestWindow) {
+  Play("start-at 140\nuntil playButton\nwait 2");
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  std::vector<CardDB> cards;
+  for (int collection = 0; collection < static_cast<int>(G::dbService->db->cardCollectionDBs.size()); ++collection) {
+    std::vector<CardDB> more;
+    G::cardCollectionService->GetCollectionCards(collection, more);
+    std::ranges::move(more, std::back_inserter(cards));
+  }
+  ASSERT_GE(cards.size(), 15u);
+  for (const auto& [width, height] : {std::pair{WindowLimits::kLeastWidth, WindowLimits::kLeastHeight},
+                                      std::pair{1218, 562}, std::pair{2436, 1125}}) {
+    Screen::Resize(width, height);
+    for (const size_t count : {size_t{9}, size_t{11}, size_t{15}}) {
+      G::uiRoot->OpenCardsClaimPopup(CollectionChestType::Legendary, {cards.begin(), cards.begin() + count});
+      Play("until cardsCollectButton\nwait 5");
+      Check(fmt::format("a chest of {} cards at {}x{}", count, width, height));
+      Play(fmt::format("shot {}",
+                       PicturePath(fmt::format("cards_claim_{}_{}_{}.png", count, width, EnumName(GetParam())))));
+      Detach(G::uiRoot->CardsClaimWindow.IfOpen()->Hide());
+      Play("until-gone CardsClaimWindow");
+      G::cardCollectionService->ChestClaimInProgress = false;
+    }
+  }
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
 // The offers that the lobby's badges open, each closed again by its own close button.
 TEST_P(ReadableTextInEachLanguage, EveryOfferWindowIsReadableOnTheSmallestWindow) {
   Screen::Resize(WindowLimits::kLeastWidth, 768);

@@ -45,7 +45,12 @@ void CardsClaimWindow::SetUp(CollectionChestType type, std::vector<CardViewData>
   for (const auto& title : cardsAmountTitles) title->SetText(std::to_string(count));
 
   const bool threeRows = count > 2 * kCardsInRow;
-  for (const auto& scaler : scalers) scaler->SetLocalScale(threeRows ? threeRowScale : normalRowScale);
+  const Vec3 scale = threeRows ? threeRowScale : normalRowScale;
+  for (const auto& scaler : scalers) scaler->SetLocalScale(scale);
+  // A slot takes the room of its card as scaled, so that scaled cards never run into their neighbours.
+  if (holders.size() == scalers.size()) {
+    for (int i = 0; i < std::ssize(holders); ++i) holders[i]->SetSize(scalers[i]->Size() * Vec2(scale));
+  }
   if (verticalLayout) verticalLayout->SetGap(threeRows ? threeRowSpacing : normalSpacing);
   const int rowCount = GetRowAmount(count);
   for (int r = 0; r < std::ssize(rows); ++r) rows[r]->SetActive(r < rowCount);

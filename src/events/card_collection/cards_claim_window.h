@@ -1,4 +1,5 @@
-// Reveals the cards drawn from one opened chest, in up to three rows. The first tap during the reveal finishes it;
+// Reveals the cards drawn from one opened chest, in up to three rows. Three rows stand larger cards, so that their
+// names still read once the window has shrunk to a low screen. The first tap during the reveal finishes it;
 // closing pays any collection that the chest completed, then opens the next queued chest, and only then ends the chain.
 #pragma once
 
@@ -31,7 +32,7 @@ class CardsClaimWindow : public UIPopup {
   OptionalRef<LayoutGroup> verticalLayout;
   std::vector<Ref<SceneObject>> chestTypes, rows, holders, scalers;
   float normalSpacing = 20, threeRowSpacing = 10;
-  Vec3 normalRowScale{1, 1, 1}, threeRowScale{0.8f, 0.8f, 1};
+  Vec3 normalRowScale{1, 1, 1}, threeRowScale{1.2f, 1.2f, 1};
   OptionalRef<Animator> animator;
   FIELDS(cardsAmountTitles, closeButton, verticalLayout, chestTypes, rows, holders, scalers, normalSpacing,
          threeRowSpacing, normalRowScale, threeRowScale, animator)
