@@ -13,6 +13,11 @@ using Space = DrawPlacement::Space;
 // Shows where no camera clears the screen.
 constexpr Color kBackdrop{1, 0.965f, 0.925f};
 
+std::vector<void (*)()>& PaintHooks() {
+  static std::vector<void (*)()> hooks;
+  return hooks;
+}
+
 struct Entry {
   Drawable* drawable;
   DrawPlacement placement;
@@ -107,7 +112,10 @@ const std::vector<std::pair<Drawable*, bool>>& ScenePainter::DrawablesInTree() {
   return drawables_;
 }
 
+PaintHook::PaintHook(void (*step)()) { PaintHooks().push_back(step); }
+
 Texture& ScenePainter::Paint() {
+  for (const auto step : PaintHooks()) step();
   TextureAtlas::Trim();
   std::vector<Entry> entries;
   for (const auto& [drawable, isRenderer] : DrawablesInTree()) {

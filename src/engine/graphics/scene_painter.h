@@ -5,6 +5,11 @@
 
 class Drawable;
 
+// At namespace scope, gives a system its turn before each picture is painted.
+struct PaintHook {
+  explicit PaintHook(void (*step)());
+};
+
 class ScenePainter {
  public:
   explicit ScenePainter(Device& device) : device_(device) {}

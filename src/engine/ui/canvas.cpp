@@ -1,7 +1,9 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/core/class_registry.h"
+#include "engine/core/frame.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/scene_painter.h"
 #include "engine/graphics/screen.h"
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/canvas_scaler.h"
@@ -15,12 +17,20 @@ std::vector<Canvas*> running;
 Signal<> willRender;
 const ResetHook kReset([] { willRender.Clear(); });
 const FrameHook kUpdate(FramePhase::Layout, Canvas::ForceUpdateAll);
+// A picture of a scene that no frame has laid out yet, as of a game that has just started, shows it as its first frame
+// will: a caption set before then stands where its column puts it, not where the template left it.
+int64_t laidOutInFrame = -1;
+const ResetHook kResetLaidOut = ResetHook::For(laidOutInFrame);
+const PaintHook kBeforePaint([] {
+  if (laidOutInFrame != Frame::Count()) Canvas::ForceUpdateAll();
+});
 
 }  // namespace
 
 Signal<>& Canvas::WillRender() { return willRender; }
 
 void Canvas::ForceUpdateAll() {
+  laidOutInFrame = Frame::Count();
   willRender();
   for (const auto& root : Roots()) root->Place();
   Layout::UpdateAll();

@@ -1,5 +1,6 @@
 #include "engine/ui/layout.h"
 
+#include "engine/host/screenshot.h"
 #include "engine/ui/text.h"
 #include "support/interface_test.h"
 
@@ -75,6 +76,25 @@ TEST_F(LayoutTest, AShrinkingGroupFitsItsParentAndGrowsOnlyAsFarAsAllowed) {
   room->SetSize({500, 400});
   StepFrames(2);
   EXPECT_EQ(Named("Cards")->LocalScale().x, 0.5f);
+}
+
+// A game that has just started is painted before its first frame: a caption filled in by then stands apart from the bar
+// below it in that picture, where the column puts it, as in every frame after.
+TEST_F(LayoutTest, APicturePaintedBeforeTheFirstFrameIsLaidOut) {
+  Spawn(R"(<Column anchor="bottom" position="0 80" gap="18">
+    <Text name="Caption" fontSize="56"/>
+    <Image name="Bar" size="860 64"><Text name="Label" fontSize="36" text="0.00%" inset="20 2"/></Image>
+  </Column>)",
+        canvas);
+  Named<Text>("Caption")->SetText("Loading...");
+  TakeScreenshot();
+  const Rect caption = RectOf("Caption"), bar = RectOf("Bar");
+  EXPECT_GE(caption.min.y, bar.max.y + 18);
+  EXPECT_GT(caption.min.y, RectOf("Label").max.y);
+
+  StepFrames();
+  EXPECT_EQ(RectOf("Caption").min, caption.min);
+  EXPECT_EQ(RectOf("Bar").min, bar.min);
 }
 
 }  // namespace
