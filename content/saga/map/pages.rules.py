@@ -28,9 +28,10 @@ GATE_FROM_RIGHT = 820
 GATE_SIZE = 300
 NEXT_MAP_BUTTON = (400, 116)
 # The centre of the button back to the last map, under the first page's house: right of the lobby's first badge column,
-# which reaches about 240 in from the left edge at its height, and left of the first pin; and low enough to pass under
-# the column's second row, where the event spa's badge stands below the free gems' on the widest screens.
-BACK_FROM_LEFT = 440
+# which reaches about 240 in from the left edge at its height and, on a 4:3 screen, down past the button once the event
+# spa's badge has joined it; left of the first pin; and low enough to pass under the column's second row, where the
+# event spa's badge stands below the free gems' on the widest screens.
+BACK_FROM_LEFT = 540
 BACK_Y = -330
 NEXT_MAP_BUTTON_Y = -160
 CHEST_REACH = 140        # Half a chest pin with its key counter, which must keep clear of the gate.

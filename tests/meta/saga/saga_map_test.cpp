@@ -466,19 +466,25 @@ class SagaMapGateTest : public GameTest, public testing::WithParamInterface<std:
 TEST_P(SagaMapGateTest, TheWaysBetweenMapsStandClearOfTheBadges) {
   const auto [width, height] = GetParam();
   Screen::Resize(width, height);
+  // From level 141 on, the event spa's badge lengthens the left column down to the way back.
   for (const auto& [level, toTheEnd, button] :
-       {std::tuple{100, true, "newWorldButton"}, std::tuple{101, false, "goBackWorldButton"}}) {
-    StartAt(game, level);
-    Zoq::Copy()->ChangeLanguage(LangSupport::FR, false);
-    Play("until playButton\nwait 3");
-    // Where the lobby first brings the map to rest on a map's last level, the way on shows already.
-    if (toTheEnd) ExpectClearOfTheBadges(button);
-    SagaMapScroller& strip = *G::sagaMapWindow->mapScroller;
-    const float step = toTheEnd ? -70 : 70;
-    for (int moves = 0; moves < 200 && strip.Move({step, 0}, true); ++moves) {
+       {std::tuple{100, true, "newWorldButton"}, std::tuple{101, false, "goBackWorldButton"},
+        std::tuple{141, false, "goBackWorldButton"}, std::tuple{260, true, "newWorldButton"},
+        std::tuple{301, false, "goBackWorldButton"}}) {
+    for (const LangSupport language : {LangSupport::EN, LangSupport::FR, LangSupport::JA}) {
+      SCOPED_TRACE(fmt::format("level {} in language {}", level, static_cast<int>(language)));
+      StartAt(game, level);
+      Zoq::Copy()->ChangeLanguage(language, false);
+      Play("until playButton\nwait 3");
+      // Where the lobby first brings the map to rest on a map's last level, the way on shows already.
+      if (toTheEnd) ExpectClearOfTheBadges(button);
+      SagaMapScroller& strip = *G::sagaMapWindow->mapScroller;
+      const float step = toTheEnd ? -70 : 70;
+      for (int moves = 0; moves < 200 && strip.Move({step, 0}, true); ++moves) {
+      }
+      Play("wait 1");
+      ExpectClearOfTheBadges(button);
     }
-    Play("wait 1");
-    ExpectClearOfTheBadges(button);
   }
 }
 INSTANTIATE_TEST_SUITE_P(ThreeScreens, SagaMapGateTest,
