@@ -30,6 +30,7 @@
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_queue.h"
+#include "ui/popups/location_loader_window.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/figure_portrait.h"
 
@@ -145,6 +146,33 @@ TEST_F(SagaMapTest, TheMapBeingLeftLoadsNoPageOfTheMapToCome) {
   Play("until playButton\nwait 1");
   ASSERT_FALSE(Strip().views.empty());
   for (const auto& page : Strip().views) EXPECT_GE(page->LocationIndex, kFirstMapSpas) << "a page of the second map";
+}
+
+// The curtain of a trip between maps lets no tap through, neither while it closes over the map being left nor while
+// it opens on the new one: Play tapped under it would start another trip or open a level's window.
+TEST_F(SagaMapTest, NoTapReachesTheLobbyUnderTheCurtainOfATripBetweenMaps) {
+  game.Quit();
+  std::filesystem::remove_all(game.Options().dataFolder);
+  Play("start-at 141\nuntil playButton\nwait 1");
+  const auto curtain = G::uiRoot->LocationLoader.window;
+  Detach(G::sagaMapHandler->OpenWorldMap(1));
+  int taps = 0;
+  for (int frame = 0; frame < 1200 && (frame == 0 || curtain->IsLoaderActive()); ++frame) {
+    const auto play = OnScreen::RectOf(OnScreen::Find("playButton"));
+    if (play && frame % 4 == 0) {
+      Input::InjectPointerDown(play->Center());
+      StepFrames();
+      Input::InjectPointerUp(play->Center());
+      ++taps;
+    }
+    StepFrames();
+  }
+  ASSERT_FALSE(curtain->IsLoaderActive());
+  EXPECT_GE(taps, 10);
+  Play("wait 2");
+  EXPECT_EQ(Saga().sagaMapId, 1);
+  EXPECT_FALSE(curtain->IsLoaderActive()) << "a second trip started";
+  EXPECT_FALSE(G::uiRoot->PreLevelAdapterUI.IsOpen());
 }
 
 TEST_F(SagaMapTest, AFrozenMapNeitherDragsNorGlidesToAFocus) {
