@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/g.h"
+#include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
@@ -13,6 +14,7 @@
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "events/time_limited_spa/time_limited_spa_intro_popup.h"
@@ -256,3 +258,53 @@ TEST_F(TlsLevelFlow, AWonLevelsCoinsFlyIntoTheEventCoinCounter) {
   EXPECT_FALSE(Sees("\"1,234\""));
   Sized("tls_result_coins_counted");
 }
+
+namespace {
+
+// A level, of the saga after a trip through the event's lobby or of the event itself, leaves nothing of either lobby
+// to tap: the event's pins, where they stood, reach the level, and no pin, badge or button of the lobbies is shown.
+class TlsLevelOverTheMaps : public TimeLimitedSpaTest {
+ protected:
+  void SetUp() override {
+    StartAt(kUnlockedLevel);
+    EnterEvent();
+    for (int level = 1; level <= 5; ++level) {
+      const auto pin = OnScreen::RectOf(OnScreen::Find(fmt::format("tlsSagaMapWindow/Level{}", level)));
+      ASSERT_TRUE(pin) << level;
+      pins.push_back(pin->Center());
+    }
+  }
+  void ExpectNothingOfTheLobbiesTakesATap() {
+    const SceneLoader& scenes = *G::sceneLoader;
+    for (const Ref<SceneObject>& root : {scenes.rootTimeLimitedSpa, scenes.rootLobby}) {
+      EXPECT_FALSE(root->ActiveInHierarchy()) << root->name;
+    }
+    EXPECT_FALSE(Sees("tlsSagaMapWindow/Level1"));
+    EXPECT_FALSE(Sees("timeLimitedSpaBadgeButton"));
+    EXPECT_FALSE(Sees("eventSpaBackButton"));
+    for (const Vec2& pin : pins) {
+      for (const PointerHit& hit : EventSystem::RaycastAll(pin)) {
+        EXPECT_FALSE(hit.object->IsChildOf(scenes.rootTimeLimitedSpa)) << hit.object->name;
+        EXPECT_FALSE(hit.object->IsChildOf(scenes.rootLobby)) << hit.object->name;
+        EXPECT_FALSE(hit.object->IsChildOf(G::lobbyUI->Owner())) << hit.object->name;
+      }
+    }
+  }
+  std::vector<Vec2> pins;
+};
+
+TEST_F(TlsLevelOverTheMaps, TheEventsOwnLevel) {
+  Play(
+      "tap tlsSagaMapWindow/Level1\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1\n"
+      "tap TimeLimitedSpaPreLevelPopup/btnPlay\nuntil LevelIntro\ntap LevelIntro\nuntil PauseButton\nwait 3");
+  ExpectNothingOfTheLobbiesTakesATap();
+}
+
+TEST_F(TlsLevelOverTheMaps, ASagaLevelAfterLeavingTheEvent) {
+  Play(
+      "tap eventSpaBackButton\nuntil-gone tlsSagaMapWindow/Pins\nuntil playButton\nwait 4\ntap playButton\n"
+      "until Classic/playButton\ntap Classic/playButton\nuntil LevelIntro\ntap LevelIntro\nuntil PauseButton\nwait 3");
+  ExpectNothingOfTheLobbiesTakesATap();
+}
+
+}  // namespace
