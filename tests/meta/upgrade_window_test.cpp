@@ -167,18 +167,27 @@ TEST_F(UpgradeWindowTest, ABuyShowsTheNextPriceAtOnceWhicheverTabIsShown) {
   EXPECT_TRUE(Sees("maxLevelPanel"));
 }
 
-// The assistants have no cards yet: their tab shows none, and none of the stations' as if they were theirs. A buy that
-// completes while it shows, as an exchange's, still renews the stations' cards for their tab.
-TEST_F(UpgradeWindowTest, TheAssistantsTabShowsNoStationCards) {
+// The assistants have no upgrades: their tab shows none of the stations' cards as if they were theirs, and says in
+// their place that there is nothing to upgrade, rather than an empty page. A buy that completes while it shows, as an
+// exchange's, still renews the stations' cards for their tab.
+TEST_F(UpgradeWindowTest, TheAssistantsTabSaysItHasNoUpgrades) {
   Design(1000);
   Open();
+  EXPECT_FALSE(Sees("AssistantsNote"));
   Play("tap UpgradeWindow/Tab1\nwait 0.5");
   EXPECT_FALSE(Sees("BuyUpgradeButton"));
+  ASSERT_TRUE(SeesWhole("AssistantsNote"));
+  const auto note = OnScreen::Find("AssistantsNote")->GetComponentInChildren<Text>();
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->GetText(), Zoq::Copy()->GetCopy("Popup_Upgrade_Assistant_Nothing"));
+  EXPECT_FALSE(Overlap("AssistantsNote", "UpgradeWindow/Tabs"));
+  EXPECT_FALSE(Overlap("AssistantsNote", "BackButton"));
   ASSERT_TRUE(G::upgradeService->TryUpgradeStation(0, false, kTable, kMassage, 0, {}, OpenedFrom::Lobby));
   Play("wait 0.5");
   EXPECT_EQ(Level(), 1);
   EXPECT_FALSE(Sees("BuyUpgradeButton"));
   Play("tap UpgradeWindow/Tab0\nexpect BuyUpgradeButton 500");
+  EXPECT_FALSE(Sees("AssistantsNote"));
 }
 
 TEST_F(UpgradeWindowTest, TheBulkButtonBuysWhatTheCoinsCoverInTheDesignsOrder) {

@@ -281,8 +281,8 @@ Task<> UpgradeWindow::AppearSequence(CancellationToken token) {
   }
 }
 
-// The assistants have no cards yet: their tab shows an empty list rather than the stations' cards, which stay built
-// for the stations' tab.
+// Only stations have upgrades. The assistants' tab hides the stations' cards, which stay built for their own tab, and
+// says in their place that there is nothing to upgrade there rather than showing an empty page.
 Task<> UpgradeWindow::UpdateShopTabState(UpgradeTab tab) {
   currentTab = tab;
   for (const UpgradeTabButton& button : tabButtons) {
@@ -290,6 +290,7 @@ Task<> UpgradeWindow::UpdateShopTabState(UpgradeTab tab) {
     button.InActivePanel->SetActive(button.Tab != tab);
   }
   listContainer->SetActive(tab == UpgradeTab::Stations);
+  assistantsNote->SetActive(tab == UpgradeTab::Assistant);
   co_return;
 }
 

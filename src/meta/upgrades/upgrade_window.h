@@ -92,7 +92,7 @@ class UpgradeWindow : public UIPopup,
 
   Ref<SceneObject> classicEntryTemplate, simplifiedEntryTemplate;
   Ref<PooledScroller> pooledList;
-  Ref<SceneObject> listContainer;
+  Ref<SceneObject> listContainer, assistantsNote;
   std::vector<UpgradeTabButton> tabButtons;
   Ref<CustomButton> closeButton, addGemsButton;
   Ref<Text> closeButtonText;
@@ -108,10 +108,11 @@ class UpgradeWindow : public UIPopup,
   Ref<SceneObject> bulkRoot, bulkInactiveLook, bulkCountBadge;
   Ref<CustomButton> bulkButton;
   Ref<Text> bulkPriceText, bulkCountText, bulkCaptionText, tipText;
-  FIELDS(classicEntryTemplate, simplifiedEntryTemplate, pooledList, listContainer, tabButtons, closeButton,
-         addGemsButton, closeButtonText, energyDisplay, coinsText, gemsText, coinImage, bulkCoinImage, upgradeScoreRoot,
-         upgradeIndexText, upgradeIndexTooltip, upgradeIndexTooltipText, upgradeIndexInfoButton, scoreIconTarget,
-         bulkRoot, bulkInactiveLook, bulkCountBadge, bulkButton, bulkPriceText, bulkCountText, bulkCaptionText, tipText)
+  FIELDS(classicEntryTemplate, simplifiedEntryTemplate, pooledList, listContainer, assistantsNote, tabButtons,
+         closeButton, addGemsButton, closeButtonText, energyDisplay, coinsText, gemsText, coinImage, bulkCoinImage,
+         upgradeScoreRoot, upgradeIndexText, upgradeIndexTooltip, upgradeIndexTooltipText, upgradeIndexInfoButton,
+         scoreIconTarget, bulkRoot, bulkInactiveLook, bulkCountBadge, bulkButton, bulkPriceText, bulkCountText,
+         bulkCaptionText, tipText)
 
   int windowLocation = 0;
   bool isTLS = false;
