@@ -90,6 +90,8 @@ TEST_P(ReadableTextInEachLanguage, EveryTextIsReadableOnTheSmallestWindow) {
   Check("the window before a level");
   Play("tap Classic/upgradeButton\nuntil UpgradeWindow/BackButton\nwait 1");
   Check("the upgrades");
+  Play("tap UpgradeWindow/Tab1\nuntil AssistantsNote\nwait 1");
+  Check("the upgrades' assistants tab");
   Play("tap UpgradeWindow/BackButton\nuntil Classic/playButton\ntap Classic/playButton\nuntil LevelIntro\nwait 1");
   Check("the level's intro");
   Play("tap LevelIntro\nuntil-gone LevelIntro\nplay-for 20");
