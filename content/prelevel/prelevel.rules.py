@@ -32,7 +32,8 @@ sprite("prelevel_star_hard", svg(128, 128, star(64, 66, 60, glossy("#9B6BE8"), f
 sprite("prelevel_star_hard_off", svg(128, 128, star(64, 66, 60, "#CBBCE6")))
 sprite("prelevel_reward", framed(gift(), size=96))
 sprite("prelevel_booster_frame", sliced(160, 160, 60, rect(6, 6, 148, 148, "none", 44, stroke=GOLD, stroke_width=10)))
-sprite("prelevel_hint_ring", svg(256, 256, circle(128, 128, 118, "none", stroke=GOLD, stroke_width=14)))
+# A frame round the whole slot after a loss, the slot's Recommended tag inside it: a circle about the slot cut across the tag.
+sprite("prelevel_hint_ring", sliced(160, 160, 60, rect(8, 8, 144, 144, "none", 48, stroke=GOLD, stroke_width=12)))
 
 # The upgrade variant's screen, its tabs and its cards.
 for suffix, (paper, edge) in {"": LOOKS[""], "-hard": LOOKS["-hard"]}.items():
