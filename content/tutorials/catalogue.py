@@ -49,12 +49,17 @@ TUTORIALS = [
     ("BoosterQuickShoes", "booster_quick_shoes", [tell("QuickShoes"), point("ui/pre_level_ui/1")], {}),
     ("MapChest", "map_chest", [tell("MapChest"), point("ui/lobby/map/chest/1"), opened("map-chest/claim"),
                                closed("map-chest/claim")], {}),
-    ("UpgradeIntro", "upgrade_intro", [tell("UpgradeIntro"), point("ui/lobby/upgrade"), opened("ui/upgrade_window"),
+    # Shown once the first chest is claimed, over the window before the next level: the finger is on that window's
+    # Upgrade button, for the lobby has none.
+    ("UpgradeIntro", "upgrade_intro", [tell("UpgradeIntro"), point("ui/pre_level_ui/upgrade"), opened("ui/upgrade_window"),
                                        point("ui/upgrade_window/station/level/4/0"), point("ui/upgrade_window/close")], {}),
     ("UpgradeIntro", "upgrade_intro_popup_improvement",
-     [tell("UpgradeIntro"), point("ui/lobby/upgrade"), opened("ui/upgrade_window"),
+     [tell("UpgradeIntro"), point("ui/pre_level_ui/upgrade"), opened("ui/upgrade_window"),
       point("ui/upgrade_window/station/level/4/0"), point("ui/upgrade_window/close")], {}),
-    ("TimeToUpgrade", "time_to_upgrade", [tell("TimeToUpgrade"), point("ui/lobby/upgrade")], {}),
+    # Started over the bare lobby on the way back from a level, before the next level's window comes up: the lesson
+    # opens that window itself, and speaks and points once it is there, at its Upgrade button.
+    ("TimeToUpgrade", "time_to_upgrade", [step("CustomEvent", eventName="OpenNextLevel"), opened("ui/pre_level_ui"),
+                                          tell("TimeToUpgrade"), point("ui/pre_level_ui/upgrade")], {}),
     # Started by the window before a level, after a loss: it points at that window's own Upgrade button, for the
     # lobby's lies under it.
     ("UpgradeReminder", "upgrade_reminder", [tell("UpgradeReminder"), point("ui/pre_level_ui/upgrade")], {}),

@@ -23,6 +23,7 @@
 #include "meta/upgrades/upgrade_service.h"
 #include "simulation/customers/customer_status_manager.h"
 #include "simulation/tutorials/tutorial_highlight_ui.h"
+#include "simulation/tutorials/tutorial_service.h"
 #include "simulation/tutorials/tutorial_ui_factory.h"
 #include "support/card_parts.h"
 #include "support/game_test.h"
@@ -423,8 +424,24 @@ TEST_F(PrelevelWindowTest, ALockedBoosterKeepsItsNameInTheList) {
 
 namespace {
 
+// The lessons that teach upgrading, which the lobby's missing Upgrade button would leave pointing at nothing.
+class UpgradeLessonsTest : public GameTest {
+ protected:
+  // Once the lesson's words are read, its one finger is on the Upgrade button of the window before the level, and a
+  // tap there goes through to the upgrades.
+  void ExpectTheFingerOnTheUpgradeButtonOfTheWindowBeforeTheLevel() {
+    Play("until Dialog\ntap Dialog\nuntil-gone Dialog\nwait 1");
+    const auto overlays = G::tutorialUIFactory->Owner()->GetComponentsInChildren<TutorialHighlightUI>();
+    ASSERT_EQ(overlays.size(), 1u) << "the lesson points at nothing";
+    ASSERT_EQ(overlays[0]->Highlights().size(), 1u);
+    const Vec2 button = ScreenSpace::RectOf(OnScreen::Find("Classic/upgradeButton")).Center();
+    EXPECT_TRUE(ScreenSpace::Contains(overlays[0]->Highlights()[0], button));
+    Play("tap Classic/upgradeButton\nuntil UpgradeWindow/BackButton");
+  }
+};
+
 // Level 9 just lost, with coins enough for an upgrade: the window before the level teaches upgrading.
-class UpgradeLessonTest : public GameTest {
+class UpgradeLessonTest : public UpgradeLessonsTest {
  protected:
   void SetUp() override {
     Play("start-at 9\nuntil playButton");
@@ -435,16 +452,42 @@ class UpgradeLessonTest : public GameTest {
   }
 };
 
-// The lesson starts over the window before the level, which hides the lobby: its finger is on that window's own
-// Upgrade button, and a tap there goes through to the upgrades.
+// The lesson starts over the window before the level, which hides the lobby.
 TEST_F(UpgradeLessonTest, TheFingerIsOnTheUpgradeButtonOfTheWindowBeforeTheLevel) {
-  Play("tap playButton\nuntil Classic/playButton\nuntil Dialog\ntap Dialog\nuntil-gone Dialog\nwait 1");
-  const auto overlays = G::tutorialUIFactory->Owner()->GetComponentsInChildren<TutorialHighlightUI>();
-  ASSERT_EQ(overlays.size(), 1u) << "the lesson points at nothing";
-  ASSERT_EQ(overlays[0]->Highlights().size(), 1u);
-  const Vec2 button = ScreenSpace::RectOf(OnScreen::Find("Classic/upgradeButton")).Center();
-  EXPECT_TRUE(ScreenSpace::Contains(overlays[0]->Highlights()[0], button));
-  Play("tap Classic/upgradeButton\nuntil UpgradeWindow/BackButton");
+  Play("tap playButton\nuntil Classic/playButton");
+  ExpectTheFingerOnTheUpgradeButtonOfTheWindowBeforeTheLevel();
+}
+
+// The lessons that the lobby plays on the way back from a level, the lobby having no Upgrade button of its own.
+class LobbyUpgradeLessonTest : public UpgradeLessonsTest {
+ protected:
+  void SetUp() override { Play("start-at 9\nuntil playButton"); }
+  static void Unseen(TutorialType lesson) { G::userData->Tutorial.ResetTutorial(lesson); }
+};
+
+// Never upgraded yet, with the first chest just claimed and the window before level 9 come up after it.
+TEST_F(LobbyUpgradeLessonTest, TheFirstUpgradeLessonPointsAtTheWindowBeforeTheLevel) {
+  Unseen(TutorialType::UpgradeIntro);
+  G::userData->Progress.UpgradedOnce = false;
+  G::playerCurrencyService->TryDeposit(PlayerCurrency::Coins(5000), CurrencyOperationContext::FTUE());
+  Play("tap playButton\nuntil Classic/playButton\nwait 1");
+  const Task<bool> lessons = G::tutorialService->StartTutorial();
+  ExpectTheFingerOnTheUpgradeButtonOfTheWindowBeforeTheLevel();
+}
+
+// Back in the lobby with level 9 next and no station upgraded: nothing is open over the lobby yet, so the lesson brings
+// up the window before the level for its finger.
+TEST_F(LobbyUpgradeLessonTest, TheReminderAtLevelNineOpensTheWindowBeforeTheLevelAndPointsThere) {
+  Unseen(TutorialType::TimeToUpgrade);
+  for (StationUpgrade& station : G::userData->Progress.StationUpgrades) {
+    for (TaskUpgrade& task : station.Upgrades) {
+      for (GroupData& group : task.Groups) group.Level = 0;
+    }
+  }
+  ASSERT_TRUE(G::upgradeService->IsAnyStationUpgradeNeeded(0));
+  ASSERT_EQ(OnScreen::Find("Classic/playButton"), nullptr);
+  const Task<bool> lessons = G::tutorialService->StartTutorial();
+  ExpectTheFingerOnTheUpgradeButtonOfTheWindowBeforeTheLevel();
 }
 
 }  // namespace
