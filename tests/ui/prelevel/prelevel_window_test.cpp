@@ -131,12 +131,13 @@ TEST_F(PrelevelWindowTest, TutorialAddressesNameTheWindowsParts) {
 }
 
 // After a loss the hint to upgrade points at the Upgrade button from beside it, or from below where the bonus rewards
-// stand beside the button (level 140, whose 720 it once hid), and hides none of the window's parts.
+// stand beside the button (level 140, whose 720 it once hid), and hides none of the window's parts. Its tail leaves
+// the bubble towards the button (from left of Play it once pointed up at Play's corner) and stays clear of Play.
 TEST_F(PrelevelWindowTest, TheUpgradeHintLeavesEveryPartClear) {
   SagaMapService& saga = *G::sagaMapService;
   for (int index = 0; index < 139; ++index) saga.CompleteLevel(saga.ConvertToLevelInfoData(index));
   for (const LevelInfoData level : {kLevel, saga.ConvertToLevelInfoData(39), saga.ConvertToLevelInfoData(139)}) {
-    for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}}) {
       Screen::Resize(width, height);
       G::upgradeService->forceAdvertiseUpgradeOnLevel = level;
       Detach(G::uiRoot->OpenPreLevelPopup({level, Boost::None}, true, false, {}, {}));
@@ -145,6 +146,18 @@ TEST_F(PrelevelWindowTest, TheUpgradeHintLeavesEveryPartClear) {
       EXPECT_TRUE(SeesWhole("UpgradeHint")) << level.Level << " " << width;
       for (const char* part : {"upgradeButton", "Classic/playButton", "Boosters", "rewardsContainer", "managerRoot"})
         EXPECT_FALSE(Overlap("UpgradeHint", part)) << part << " " << level.Level << " " << width;
+      const Ref<SceneObject> hint = OnScreen::Find("UpgradeHint");
+      const Ref<SceneObject> tail = hint->FindDescendant("Tail");
+      const auto tip = OnScreen::RectOf(tail);
+      const auto button = OnScreen::RectOf(OnScreen::Find("upgradeButton"));
+      const auto play = OnScreen::RectOf(OnScreen::Find("Classic/playButton"));
+      ASSERT_TRUE(tip && button && play);
+      const Vec2 base = ScreenSpace::ToScreen(tail, tail->Position());
+      const Vec2 along = glm::normalize(tip->Center() - base), towards = glm::normalize(button->Center() - base);
+      EXPECT_GT(glm::dot(along, towards), std::cos(glm::radians(20.0f)))
+          << "the tail points " << glm::degrees(std::acos(glm::dot(along, towards))) << " degrees off the button, "
+          << level.Level << " " << width;
+      EXPECT_FALSE(play->Contains(tip->Center())) << "the tail is under Play " << level.Level << " " << width;
       Play("tap Classic/closeButton\nuntil-gone PreLevelWindowAdapter");
     }
   }
