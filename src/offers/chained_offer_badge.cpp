@@ -27,7 +27,7 @@ void ChainedOfferBadge::Setup() {
     txtTitle->SetCopyKey("HUD_IAP_ChainedOffer_Title");
     btn->onClick.Clear();
     btn->onClick.Add(this, &ChainedOfferBadge::OnClick);
-    txtTimer->SetText(ToPrettySimpleTime(G::ChainedOfferManager->GetTimeRemaining(), 0, false, false));
+    WriteTimer();
   }
   priorities.clear();
   for (const auto& slot : G::gameConfig->hudPriorityConfig.rightSideHUDPriorities) {
@@ -39,7 +39,11 @@ void ChainedOfferBadge::OnUpdate() {
   dtBuffer += Frame::DeltaTime();
   if (dtBuffer < kTimerRefreshSeconds) return;
   dtBuffer -= kTimerRefreshSeconds;
-  txtTimer->SetText(ToPrettySimpleTime(G::ChainedOfferManager->GetTimeRemaining(), 0, false, false));
+  WriteTimer();
+}
+
+void ChainedOfferBadge::WriteTimer() {
+  txtTimer->Write([] { return ToPrettySimpleTime(G::ChainedOfferManager->GetTimeRemaining(), 0, false, false); });
 }
 
 void ChainedOfferBadge::OnClick() {

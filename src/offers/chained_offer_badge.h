@@ -14,6 +14,7 @@ class ChainedOfferBadge : public HUDView {
 
  private:
   void OnUpdate() override;
+  void WriteTimer();
 
   Ref<CustomButton> btn;
   Ref<Text> txtTitle;

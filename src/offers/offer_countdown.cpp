@@ -11,6 +11,8 @@ void OfferCountdown::Update(const Ref<Text>& label) {
   const auto second = static_cast<int32_t>(Frame::Time());
   if (second == lastSecond) return;
   lastSecond = second;
-  const DateTime now = G::time->NowDateTime();
-  label->SetText(ToPrettySimpleTime(expireTime < now ? TimeSpan() : expireTime - now));
+  label->Write([expire = expireTime] {
+    const DateTime now = G::time->NowDateTime();
+    return ToPrettySimpleTime(expire < now ? TimeSpan() : expire - now);
+  });
 }

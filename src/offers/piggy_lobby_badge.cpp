@@ -71,5 +71,7 @@ void PiggyLobbyBadge::UpdateTimers() {
   regularTimerContainer->SetActive(timed && !inLastStretch);
   lastChanceTimerContainer->SetActive(timed && inLastStretch);
   if (!timed) return;
-  (inLastStretch ? lastChanceTimerTextField : regularTimerTextField)->SetText(ToPrettySimpleTime(remaining));
+  (inLastStretch ? lastChanceTimerTextField : regularTimerTextField)->Write([span = remaining] {
+    return ToPrettySimpleTime(span);
+  });
 }

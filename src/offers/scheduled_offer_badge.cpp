@@ -89,7 +89,9 @@ void ScheduledOfferBadge::Hide() {
 }
 
 void ScheduledOfferBadge::ShowTimer() {
-  txtTimer->SetText(ToPrettySimpleTime(G::liveEventManager->GetScheduledOfferTimeRemaining(type), 0, false, false));
+  txtTimer->Write([span = G::liveEventManager->GetScheduledOfferTimeRemaining(type)] {
+    return ToPrettySimpleTime(span, 0, false, false);
+  });
 }
 
 void ScheduledOfferBadge::OnUpdate() {

@@ -51,8 +51,9 @@ const std::string& Text::GetText() const {
   if (std::exchange(copyRevision_, copyRevision) != copyRevision) {
     setting_ = {};
     if (isKey) copy_ = copySource ? copySource(text.substr(1)) : text.substr(1);
+    if (writer_) copy_ = writer_();
   }
-  return isKey ? copy_ : text;
+  return isKey || writer_ ? copy_ : text;
 }
 
 template <class T>
@@ -64,11 +65,32 @@ void Text::Change(T& setting, T value) {
 }
 
 void Text::SetText(std::string value) {
+  DropWriter();
   Change(literal, true);
   Change(text, std::move(value));
 }
 
+void Text::Write(std::function<std::string()> writer) {
+  std::string written = writer();
+  // A countdown writes every second: the same words need no new layout.
+  const bool same = writer_ && copyRevision_ == copyRevision && written == copy_;
+  writer_ = std::move(writer);
+  Change(literal, true);
+  Change(text, std::string());
+  if (same) return;
+  copyRevision_ = -1;
+  Invalidate();
+}
+
+void Text::DropWriter() {
+  if (!writer_) return;
+  writer_ = {};
+  copyRevision_ = -1;
+  Invalidate();
+}
+
 void Text::SetCopyKey(std::string key) {
+  DropWriter();
   Change(literal, false);
   Change(text, "@" + key);
 }

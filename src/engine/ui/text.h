@@ -32,6 +32,9 @@ class Text : public Graphic, public LayoutDriver {
   void SetText(std::string value);
   // Shows that copy text in whichever language is chosen, like text="@Key" in a template.
   void SetCopyKey(std::string key);
+  // Shows what the writer writes from copy texts, such as a countdown in the language's units, and has it write again
+  // as soon as the language changes. SetText or SetCopyKey drop the writer.
+  void Write(std::function<std::string()> writer);
   // Without its tags.
   std::string PlainText() const;
   int CharacterCount() const;
@@ -80,6 +83,7 @@ class Text : public Graphic, public LayoutDriver {
 
   template <class T>
   void Change(T& setting, T value);
+  void DropWriter();
   std::shared_ptr<const TextBlock> Shape(float widthInEms, bool breakWords = true) const;
   Setting SetIn(Vec2 room) const;
   const Setting& CurrentSetting() const;
@@ -100,6 +104,7 @@ class Text : public Graphic, public LayoutDriver {
   Fit fit = Fit::Auto;
 
   mutable std::string copy_;
+  std::function<std::string()> writer_;
   mutable int copyRevision_ = -1;
   mutable Setting setting_;
   int arrangedRevision_ = -1;

@@ -52,7 +52,7 @@ void LotteryWheelBadge::OnUpdate() {
     NextFreeSpin = {};
     return;
   }
-  timerText->SetText(ToPrettySimpleTime(NextFreeSpin - now));
+  timerText->Write([span = NextFreeSpin - now] { return ToPrettySimpleTime(span); });
   shouldShowNotif = true;
 }
 

@@ -72,10 +72,10 @@ Task<> SpaPassBadgeView::AnimateProgress(float from, float to, float duration, i
 Task<> SpaPassBadgeView::UpdateTimer(DateTime endTime, CancellationToken token) {
   const auto left = [endTime] { return endTime - G::time->NowDateTime(); };
   const auto wholeSeconds = [&left] { return left().ticks / TimeSpan::kTicksPerSecond; };
-  timeText->SetText(ToPrettySimpleTime(left()));
+  timeText->Write([left] { return ToPrettySimpleTime(left()); });
   if (left() < TimeSpan{}) co_return;
   while (!token.IsCancelled() && IsAlive()) {
-    timeText->SetText(ToPrettySimpleTime(std::max(left(), TimeSpan{})));
+    timeText->Write([left] { return ToPrettySimpleTime(std::max(left(), TimeSpan{})); });
     if (left() < TimeSpan{}) {
       co_await G::specialEventService->RefreshSpecialEvents();
       G::spaPassHandler->UpdateBadge();

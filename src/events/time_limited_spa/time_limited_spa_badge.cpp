@@ -72,7 +72,7 @@ void TimeLimitedSpaBadge::OnUpdate() {
 }
 
 void TimeLimitedSpaBadge::RefreshTimer() {
-  txtTimer->SetText(ToPrettySimpleTime(G::timeLimitedSpaManager->GetTimeRemaining()));
+  txtTimer->Write([] { return ToPrettySimpleTime(G::timeLimitedSpaManager->GetTimeRemaining()); });
 }
 
 void TimeLimitedSpaBadge::OnButtonClick() {

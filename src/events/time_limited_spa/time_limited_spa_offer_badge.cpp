@@ -55,5 +55,5 @@ void TimeLimitedSpaOfferBadge::RefreshTimer() {
     Owner()->SetActive(false);
     return;
   }
-  if (timerText) timerText->SetText(ToPrettySimpleTime(viewData.endTime - now));
+  if (timerText) timerText->Write([span = viewData.endTime - now] { return ToPrettySimpleTime(span); });
 }

@@ -23,7 +23,8 @@ void LobbyUI::SetFreeGemsBadge() {
   const bool limited = rewarded.LimitReached(*freeGemsData) || rewarded.DailyLimitReached(*freeGemsData);
   freeGemsObject->SetVisual(!limited);
   if (limited)
-    freeGemsObject->freeGemsTimerText->SetText(ToPrettySimpleTime(freeGemsCooldownInSec - G::time->NowDateTime()));
+    freeGemsObject->freeGemsTimerText->Write(
+        [span = freeGemsCooldownInSec - G::time->NowDateTime()] { return ToPrettySimpleTime(span); });
   SortLeftBadges();
 }
 
@@ -33,7 +34,7 @@ void LobbyUI::TickFreeGemsCountdown() {
   if (!rewarded.LimitReached(*freeGemsData) && !rewarded.DailyLimitReached(*freeGemsData)) return;
   const TimeSpan remaining = freeGemsCooldownInSec - G::time->NowDateTime();
   if (remaining > TimeSpan()) {
-    freeGemsObject->freeGemsTimerText->SetText(ToPrettySimpleTime(remaining));
+    freeGemsObject->freeGemsTimerText->Write([span = remaining] { return ToPrettySimpleTime(span); });
   } else {
     rewarded.CheckAdCooldown();
   }

@@ -240,7 +240,8 @@ void LobbyUI::DoTick(float dtSec) {
     if (!shopButtonNotification->ActiveSelf()) RefreshShopNotif();
     StepTapToPlayReminder();
     if (timeLimitedSpaTimerRoot && timeLimitedSpaTimerRoot->ActiveSelf() && timeLimitedSpaTimerText) {
-      timeLimitedSpaTimerText->SetText(ToPrettySimpleTime(G::timeLimitedSpaManager->GetTimeRemaining()));
+      timeLimitedSpaTimerText->Write(
+          [span = G::timeLimitedSpaManager->GetTimeRemaining()] { return ToPrettySimpleTime(span); });
     }
     updateBuffer += 1;
     mapCovers.stale = true;

@@ -1,4 +1,6 @@
 // The lobby screen: its badge slots, the play reminder, and the settings and what's-new windows that it opens.
+#include <regex>
+
 #include "app/g.h"
 #include "assets/asset_manager.h"
 #include "commerce/currency/currency_operation_context.h"
@@ -10,7 +12,9 @@
 #include "drive/start_at.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/graphics/screen.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "framework/audio/game_settings.h"
 #include "framework/copy/copy_manager.h"
@@ -150,6 +154,31 @@ TEST_F(LobbyLanguageTest, TheNextSpaNoteFollowsAChangeOfLanguage) {
     Zoq::Copy()->ChangeLanguage(language, false);
     Play(fmt::format("wait 0.2\nexpect nextSpaUnlock \"{}\"", note));
   }
+}
+
+// The badges' timers follow a change of language at once, as the copy texts do, without waiting for their time to tick
+// on: under Japanese no timer is left reading "1d 23h", and back in English none reads 日 or 時間.
+TEST_F(LobbyLanguageTest, TheBadgesTimersFollowAChangeOfLanguageAtOnce) {
+  Play("start-at 80\nuntil playButton\nwait 2");
+  const auto timers = [](const std::regex& units) {
+    std::vector<std::string> found;
+    for (const auto& root : Scene::Roots()) {
+      for (const auto& label : root->GetComponentsInChildren<Text>()) {
+        if (ScreenSpace::IsVisible(label->Owner()) && std::regex_search(label->PlainText(), units))
+          found.push_back(fmt::format("\"{}\" in {}", label->PlainText(), label->Owner()->Path()));
+      }
+    }
+    return found;
+  };
+  const std::regex english("[0-9]+ ?[dhms]\\b"), japanese("[0-9]+ ?(日|時間|分|秒)");
+  ASSERT_FALSE(timers(english).empty());
+  Zoq::Copy()->ChangeLanguage(LangSupport::JA, false);
+  StepFrames(1);
+  EXPECT_THAT(timers(english), testing::IsEmpty());
+  EXPECT_THAT(timers(japanese), testing::Not(testing::IsEmpty()));
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+  StepFrames(1);
+  EXPECT_THAT(timers(japanese), testing::IsEmpty());
 }
 
 TEST_F(LobbyScreenTest, TheWhatsNewGiftIsPaidOnceHoweverOftenTheWindowIsSetUp) {

@@ -18,7 +18,9 @@ constexpr float kTimerRefreshSeconds = 1;
 }  // namespace
 
 // The old streak has no end time to count down to, so its badge shows none once a second.
-void WinStreakBadge::OnCreated() { timerText->SetText(ToPrettySimpleTime(TimeSpan())); }
+void WinStreakBadge::OnCreated() {
+  timerText->Write([] { return ToPrettySimpleTime(TimeSpan()); });
+}
 
 void WinStreakBadge::Setup() { Owner()->SetActive(false); }
 
@@ -32,7 +34,7 @@ void WinStreakBadge::OnUpdate() {
   dtBuffer += Frame::DeltaTime();
   if (dtBuffer < kTimerRefreshSeconds) return;
   dtBuffer -= kTimerRefreshSeconds;
-  timerText->SetText(ToPrettySimpleTime(TimeSpan()));
+  timerText->Write([] { return ToPrettySimpleTime(TimeSpan()); });
 }
 
 void WinStreakBadgeTeaser::Setup() {
