@@ -16,6 +16,7 @@
 #include "engine/input/event_system.h"
 #include "engine/ui/screen_space.h"
 #include "framework/time_manager.h"
+#include "meta/saga/next_spa_to_unlock_view.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/spa_rank_medal.h"
 #include "meta/upgrades/opened_from.h"
@@ -28,6 +29,7 @@
 #include "support/card_parts.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_ui.h"
 #include "ui/prelevel/booster_extensions.h"
 #include "ui/prelevel/booster_selection_item.h"
 #include "ui/prelevel/booster_service.h"
@@ -501,6 +503,24 @@ TEST_F(LobbyUpgradeLessonTest, TheReminderAtLevelNineOpensTheWindowBeforeTheLeve
   ASSERT_EQ(OnScreen::Find("Classic/playButton"), nullptr);
   const Task<bool> lessons = G::tutorialService->StartTutorial();
   ExpectTheFingerOnTheUpgradeButtonOfTheWindowBeforeTheLevel();
+}
+
+}  // namespace
+
+namespace {
+
+// The lobby's own lessons point at what it shows: at level 6 the keys' lesson has its finger on the keys' bar.
+TEST_F(GameTest, TheKeysLessonPointsAtTheLobbysKeysBar) {
+  Play("start-at 6\nuntil playButton\nwait 1");
+  G::userData->Tutorial.ResetTutorial(TutorialType::KeyIntro);
+  const Ref<SceneObject> bar = G::lobbyUI->Owner()->GetComponentInChildren<NextSpaToUnlockView>()->Owner();
+  ASSERT_TRUE(bar->ActiveInHierarchy());
+  const Task<bool> lessons = G::tutorialService->StartTutorial();
+  Play("until Dialog\ntap Dialog\nuntil-gone Dialog\nwait 1");
+  const auto overlays = G::tutorialUIFactory->Owner()->GetComponentsInChildren<TutorialHighlightUI>();
+  ASSERT_EQ(overlays.size(), 1u) << "the lesson points at nothing";
+  ASSERT_EQ(overlays[0]->Highlights().size(), 1u);
+  EXPECT_TRUE(ScreenSpace::Contains(overlays[0]->Highlights()[0], ScreenSpace::RectOf(bar).Center()));
 }
 
 }  // namespace
