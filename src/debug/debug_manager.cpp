@@ -21,6 +21,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
+#include "platform/connection/secrets.h"
 #include "platform/device.h"
 #include "platform/settings.h"
 
@@ -446,17 +447,23 @@ void DebugManager::SortHomeTab() {
 }
 
 // Whoever reaches the server can run cheats, wipe the save and read the log, so it listens only when a developer's
-// settings ask for it, and on this machine alone unless they name another of its addresses.
+// settings ask for it, on this machine alone unless they name another of its addresses, and serves only a client that
+// gives the code made for this start, which the overlay shows and the log keeps for the developer to copy.
 void DebugManager::FinishInitialize(DebugConsole* debugConsole, DebugHandler* debugHandlerInstance,
                                     bool internetAvailable) {
   SortHomeTab();
   Refresh(false);
   ipStr = "NO INTERNET";
+  pairingCode.clear();
   if (!internetAvailable || !Settings::Find("debug.remoteServer").AsBool(false)) return;
   ipStr = Settings::Text("debug.remoteAddress");
   if (ipStr.empty()) ipStr = kLoopbackAddress;
   const int64_t port = Settings::Find("debug.remotePort").AsInteger(DebugServer::kPort);
-  debugServer->Init(this, debugConsole, ipStr, static_cast<uint16_t>(std::clamp<int64_t>(port, 0, 65535)));
+  pairingCode = NewSecret();
+  debugServer->Init(this, debugConsole, ipStr, pairingCode, static_cast<uint16_t>(std::clamp<int64_t>(port, 0, 65535)));
+  if (debugServer->IsListening())
+    Log::Info("The debug server listens on {}:{}; pair a client with the code {}", ipStr, debugServer->Port(),
+              pairingCode);
 }
 
 void DebugManager::Refresh(bool shouldRefreshTab) {
@@ -577,9 +584,10 @@ void DebugManager::DrawOverlay() {
   overlayRt->SetActive(drawn);
   if (!drawn) return;
   const float frameTime = std::max(deltaTime, 1e-6f);
-  overlayText->SetText(fmt::format(
-      "Ver:{} \n{:.1f} ms ({:.0f} fps)\nIP {}\nMEM ALLOC: {} MB", versionStr, frameTime * 1000, 1 / frameTime, ipStr,
-      static_cast<long long>(static_cast<double>(Host::AllocatedBytes()) / kBytesPerMegabyte)));
+  overlayText->SetText(
+      fmt::format("Ver:{} \n{:.1f} ms ({:.0f} fps)\nIP {}{}\nMEM ALLOC: {} MB", versionStr, frameTime * 1000,
+                  1 / frameTime, ipStr, pairingCode.empty() ? std::string() : "\nPAIR " + pairingCode,
+                  static_cast<long long>(static_cast<double>(Host::AllocatedBytes()) / kBytesPerMegabyte)));
   deviceInfoText->Owner()->SetActive(showDeviceInfo);
   if (showDeviceInfo) deviceInfoText->SetText(deviceInfoStr);
 }

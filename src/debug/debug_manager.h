@@ -108,6 +108,8 @@ class DebugManager {
   // What an inspector shows now, by its getter's name.
   std::optional<std::string> Inspect(const std::string& getterName) const;
   DebugServer* Server() const { return debugServer.get(); }
+  // What a remote client must give before the server sends it anything; empty while no server listens.
+  const std::string& PairingCode() const { return pairingCode; }
   Ref<SceneObject> Panel() const { return rootRt; }
   // The overlay's text as it was last drawn; empty while nothing is drawn.
   std::string OverlayText() const;
@@ -171,6 +173,6 @@ class DebugManager {
   std::string homeTabName = "HOME";
   std::string currentTab = "HOME";
   bool isShow = false, showDebug = false, showDeviceInfo = false, showEventSystem = false;
-  std::string versionStr, deviceInfoStr, ipStr;
+  std::string versionStr, deviceInfoStr, ipStr, pairingCode;
   float deltaTime = 0;
 };

@@ -2,7 +2,9 @@
 // registered, once each, with values that they can take.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "debug/debug_console.h"
@@ -48,18 +50,29 @@ TEST(DebugMessageFramer, CutsEveryMessageAtItsTerminatorWhateverTheReads) {
   EXPECT_EQ(DebugMessageFramer::Frame("x"), "x|END|");
 }
 
-// A client on this machine. It reads on a thread of its own, as the desktop client does, so that the test's thread
-// can step the game's frames meanwhile.
+constexpr const char* kPairingCode = "0123456789abcdef0123456789abcdef";
+
+// A client on this machine, which gives the code first unless it is a stranger's. It reads on a thread of its own,
+// as the desktop client does, so that the test's thread can step the game's frames meanwhile.
 class Client {
  public:
-  explicit Client(uint16_t port) : connection(TcpConnection::Connect("127.0.0.1", port)) {
-    if (connection) reader = std::thread([this] { Read(); });
+  explicit Client(uint16_t port, std::optional<std::string> code = kPairingCode)
+      : connection(TcpConnection::Connect("127.0.0.1", port)) {
+    if (!connection) return;
+    if (code) SendRaw(DebugMessageFramer::Frame(ToJson(DebugPairing{*code})));
+    reader = std::thread([this] { Read(); });
   }
   ~Client() {
     if (connection) connection->Close();
     if (reader.joinable()) reader.join();
   }
   bool Connected() const { return static_cast<bool>(connection); }
+  // Whether the server has closed the connection, and every byte that came before it did.
+  bool Closed() const { return closed; }
+  std::string Received() {
+    const std::lock_guard lock(mutex);
+    return received;
+  }
   void Send(const DebugCommand& command) { connection->WriteAll(DebugMessageFramer::Frame(ToJson(command))); }
   void SendRaw(const std::string& bytes) { connection->WriteAll(bytes); }
   // The next message of the kind, skipping others, stepping the game while none has come.
@@ -82,14 +95,18 @@ class Client {
   void Read() {
     for (std::string bytes; !(bytes = connection->ReadSome(DebugServer::kReadBytes)).empty();) {
       const std::lock_guard lock(mutex);
+      received += bytes;
       framer.Append(bytes);
     }
+    closed = true;
   }
 
   std::unique_ptr<TcpConnection> connection;
   std::thread reader;
   std::mutex mutex;
   DebugMessageFramer framer;
+  std::string received;
+  std::atomic<bool> closed{false};
 };
 
 class DebugServerTest : public EngineTest {
@@ -108,7 +125,7 @@ class DebugServerTest : public EngineTest {
     menu.FinishInitialize(&console, nullptr, false);
     sliderValues.clear();
     server = menu.Server();
-    server->Init(&menu, &console, "127.0.0.1", 0);
+    server->Init(&menu, &console, "127.0.0.1", kPairingCode, 0);
   }
   ~DebugServerTest() override { server->Shutdown(); }
 
@@ -188,19 +205,28 @@ TEST_F(DebugServerTest, ASliderMovesThroughItsControlAndIsEchoedOnce) {
   EXPECT_EQ(sliderValues.size(), 1u);
 }
 
-// An index that a peer makes up is refused; a real one runs the callback once, whether or not it changes the choice.
+// An index that a peer makes up, past either end, is refused; a real one runs the callback once, whether or not it
+// changes the choice. The dropdown stands at its middle option, so that an index let through below its first or past
+// its last would move it, and a press sent after the indices shows when all of them have been handled.
 TEST_F(DebugServerTest, ADropdownTakesOnlyItsOwnIndicesAndRunsItsCallbackOnce) {
   Client client(server->Port());
   Connect(client);
-  for (const char* index : {"7", "-1", "3", "x"})
-    client.Send({.type = DebugCommandType::Dropdown, .data = "DEBUGReason", .data2 = index});
-  client.Send({.type = DebugCommandType::Dropdown, .data = "DEBUGReason", .data2 = "2"});
+  client.Send({.type = DebugCommandType::Dropdown, .data = "DEBUGReason", .data2 = "1"});
   const auto echo =
       FromJson<DebugDropdownValChange>(client.Next(DebugUIDataWrapperType::DropdownValChange, [this] { Step(); }).data);
-  EXPECT_EQ(echo->dropdownValue, 2);
-  client.Send({.type = DebugCommandType::Dropdown, .data = "DEBUGReason", .data2 = "2"});
+  EXPECT_EQ(echo->dropdownValue, 1);
+  ASSERT_EQ(choices, std::vector<int>{1});
+  for (const char* index : {"3", "-1", "7", "-2", "x"}) {
+    SCOPED_TRACE(index);
+    const int before = presses;
+    client.Send({.type = DebugCommandType::Dropdown, .data = "DEBUGReason", .data2 = index});
+    client.Send({.type = DebugCommandType::Button, .data = "DEBUGAddGems"});
+    ASSERT_TRUE(StepUntilTrue([&] { return presses == before + 1; }));
+    EXPECT_EQ(choices, std::vector<int>{1});
+  }
+  client.Send({.type = DebugCommandType::Dropdown, .data = "DEBUGReason", .data2 = "1"});
   ASSERT_TRUE(StepUntilTrue([&] { return choices.size() == 2; }));
-  EXPECT_EQ(choices, (std::vector<int>{2, 2}));
+  EXPECT_EQ(choices, (std::vector<int>{1, 1}));
 }
 
 TEST_F(DebugServerTest, TheLogDownloadsWholeAndNewLinesStream) {
@@ -227,14 +253,61 @@ TEST_F(DebugServerTest, ClientsComeOneAfterAnotherAndShutdownEndsAConnection) {
   EXPECT_FALSE(server->IsListening());
 }
 
-TEST(DebugServerAddress, AnAddressThatIsNotThisMachinesListensNowhere) {
-  DebugServer server;
-  server.Init(nullptr, nullptr, "203.0.113.9", 0);
-  EXPECT_TRUE(server.IsInitialized());
-  EXPECT_FALSE(server.IsListening());
-  DebugServer unnamed;
-  unnamed.Init(nullptr, nullptr, "NO INTERNET", 0);
-  EXPECT_FALSE(unnamed.IsListening());
+TEST(DebugServerAddress, AnAddressThatIsNotThisMachinesOrNoPairingCodeListensNowhere) {
+  for (const auto& [address, code] : std::vector<std::pair<std::string, std::string>>{
+           {"203.0.113.9", kPairingCode}, {"NO INTERNET", kPairingCode}, {"127.0.0.1", ""}, {"0.0.0.0", ""}}) {
+    SCOPED_TRACE(address + " with the code '" + code + "'");
+    DebugServer server;
+    server.Init(nullptr, nullptr, address, code, 0);
+    EXPECT_TRUE(server.IsInitialized());
+    EXPECT_FALSE(server.IsListening());
+  }
+}
+
+// A stranger, on loopback or on every address, is sent nothing and runs nothing, whatever it sends first; the
+// developer's client, which gives the code, is served after them as before.
+TEST_F(DebugServerTest, AClientWithoutThePairingCodeGetsNothingAndChangesNothing) {
+  const std::string press = DebugMessageFramer::Frame(ToJson(DebugCommand{.data = "DEBUGAddGems"}));
+  const auto pairing = [](const std::string& code) { return DebugMessageFramer::Frame(ToJson(DebugPairing{code})); };
+  const std::vector<std::pair<const char*, std::string>> strangers{
+      {"a command at once", press},
+      {"a command as the issue's peer wrote it", R"({"type":"Button","data":"DEBUGAddGems"}|END|)" + press},
+      {"a wrong code", pairing("fedcba9876543210fedcba9876543210") + press},
+      {"the code's first half", pairing(std::string(kPairingCode).substr(0, 16)) + press},
+      {"an empty code", pairing("") + press},
+      {"no terminator within the pairing's bound", std::string(DebugServer::kMaxPairingBytes, 'x')},
+  };
+  DebugServer everywhere;
+  everywhere.Init(&menu, &console, "0.0.0.0", kPairingCode, 0);
+  ASSERT_TRUE(everywhere.IsListening());
+  for (DebugServer* listening : {server, &everywhere})
+    for (const auto& [name, bytes] : strangers) {
+      SCOPED_TRACE(name);
+      Client stranger(listening->Port(), std::nullopt);
+      ASSERT_TRUE(stranger.Connected());
+      stranger.SendRaw(bytes);
+      ASSERT_TRUE(StepUntilTrue([&] { return stranger.Closed(); })) << "the stranger is let go";
+      for (int i = 0; i < 5; ++i) Step();
+      EXPECT_EQ(stranger.Received(), "");
+      EXPECT_EQ(presses, 0);
+      EXPECT_FALSE(listening->CanSend());
+    }
+  everywhere.Shutdown();
+
+  Client developer(server->Port());
+  EXPECT_EQ(Connect(developer).debugTabs.size(), 2u);
+  developer.Send({.type = DebugCommandType::Button, .data = "DEBUGAddGems"});
+  ASSERT_TRUE(StepUntilTrue([&] { return presses == 1; }));
+}
+
+// A stranger that connects and sends nothing cannot keep the one place for clients: quitting ends its wait at once.
+TEST_F(DebugServerTest, QuittingEndsTheWaitOfAClientThatHasNotPaired) {
+  Client silent(server->Port(), std::nullopt);
+  ASSERT_TRUE(silent.Connected());
+  const auto start = std::chrono::steady_clock::now();
+  server->Shutdown();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, DebugServer::kPairingTimeout / 2);
+  EXPECT_EQ(silent.Received(), "");
 }
 
 // The client's side: a menu read from the game's message, values that name nothing or lie past the last inspector
@@ -250,7 +323,7 @@ TEST_F(DebugServerTest, TheDeskScreenShowsTheMenuAndSendsWhatTheDeveloperUses) {
   const Ref<SceneObject> desk = SceneObject::Create("Desk");
   const Ref<DebugClientScreen> screen = desk->AddComponent<DebugClientScreen>();
   screen->logFolder = tempFolder;
-  screen->Build("127.0.0.1", server->Port());
+  screen->Build("127.0.0.1", server->Port(), kPairingCode);
   ASSERT_TRUE(screen->Connect());
   ASSERT_TRUE(StepUntilTrue([&] { return screen->IsBuilt(); }));
   EXPECT_EQ(screen->CurrentTab(), "CHEAT");

@@ -32,6 +32,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_service.h"
+#include "platform/net/tcp_link.h"
 #include "social/social_handler.h"
 #include "support/engine_test.h"
 
@@ -276,8 +277,21 @@ TEST_F(DebugToolsTest, TheDesktopClientDrivesTheGamesMenuAndDownloadsItsLog) {
   ASSERT_TRUE(server->IsListening());
   EXPECT_NE(Zoq::Debug()->OverlayText().find("IP 127.0.0.1"), std::string::npos);
 
+  const std::string code = Zoq::Debug()->PairingCode();
+  EXPECT_NE(Zoq::Debug()->OverlayText().find("PAIR " + code), std::string::npos);
+  const int64_t gemsBefore = G::playerCurrencyService->GetCount(CurrencyType::Gems);
+  {
+    // A stranger's press, as the issue's peer sent it, before and after a wrong code.
+    auto stranger = TcpConnection::Connect("127.0.0.1", server->Port());
+    ASSERT_TRUE(stranger);
+    stranger->WriteAll(R"({"pairingCode":"0000"}|END|{"type":0,"data":"DEBUGAddGems"}|END|)");
+    EXPECT_EQ(stranger->ReadSome(DebugServer::kReadBytes), "");
+    game->Wait(1);
+    EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), gemsBefore);
+  }
+
   DebugClient client;
-  ASSERT_TRUE(client.Connect("127.0.0.1", server->Port()));
+  ASSERT_TRUE(client.Connect("127.0.0.1", server->Port(), code));
   const auto pumpUntil = [&](const std::function<bool()>& done) {
     for (int i = 0; i < 600 && !done(); ++i) {
       client.Update();
@@ -297,6 +311,7 @@ TEST_F(DebugToolsTest, TheDesktopClientDrivesTheGamesMenuAndDownloadsItsLog) {
   client.DownloadLog();
   ASSERT_TRUE(pumpUntil([&] { return !log.empty(); }));
   EXPECT_NE(log.find("a line for the log"), std::string::npos);
+  EXPECT_NE(log.find("pair a client with the code " + code), std::string::npos);
   // Written while the game booted, long before it reached its server and built the menu.
   EXPECT_NE(log.find("The header bidder started"), std::string::npos);
   client.Disconnect();

@@ -27,6 +27,7 @@ constexpr double kAnswerSeconds = 10;
 struct CommandLine {
   std::string address = "127.0.0.1";
   uint16_t port = DebugServer::kPort;
+  std::string pairingCode;
   std::vector<std::string> presses;
   std::string search;
   std::string logFile;
@@ -102,12 +103,16 @@ void ShowMenu(const DebugClient& client, const std::string& search) {
 
 int Run(const CommandLine& line) {
   DebugClient client;
-  if (!client.Connect(line.address, line.port)) {
+  if (!client.Connect(line.address, line.port, line.pairingCode)) {
     fmt::print(stderr, "No debug server answers at {}:{}\n", line.address, line.port);
     return 1;
   }
   if (!PumpUntil(client, [&] { return client.UiReady(); }, kAnswerSeconds)) {
-    fmt::print(stderr, "The game sent no menu\n");
+    if (client.IsConnected())
+      fmt::print(stderr, "The game sent no menu\n");
+    else
+      fmt::print(stderr,
+                 "The game closed the connection: give --code the pairing code that its overlay and log show\n");
     return 1;
   }
   // The first values of the inspectors follow the menu within a second.
@@ -166,7 +171,7 @@ int RunScreen(const CommandLine& line) {
   if (line.shot.empty()) window.emplace(line.width, line.height, false);
   const Ref<SceneObject> root = SceneObject::Create("DebugClientScreen");
   const Ref<DebugClientScreen> screen = root->AddComponent<DebugClientScreen>();
-  screen->Build(line.address, line.port);
+  screen->Build(line.address, line.port, line.pairingCode);
   if (!line.logFile.empty()) screen->logFolder = line.logFile;
   const bool connected = screen->Connect();
   if (window) {
@@ -202,6 +207,8 @@ int main(int argc, char** argv) {
                  "The game's address; its debug server listens on this machine alone "
                  "unless its settings name another");
   app.add_option("--port", line.port, "The debug server's port");
+  app.add_option("--code", line.pairingCode,
+                 "The pairing code that the game's overlay shows and its log writes at each start");
   app.add_option("--press", line.presses, "Presses a button by its operation's name, as DEBUGAddGems");
   app.add_option("--search", line.search, "Shows only the entries whose names hold the text");
   app.add_option("--download-log", line.logFile, "Saves the game's whole log to the file");

@@ -35,10 +35,11 @@ DebugClient::DebugClient() = default;
 
 DebugClient::~DebugClient() { Disconnect(); }
 
-bool DebugClient::Connect(const std::string& address, uint16_t port) {
+bool DebugClient::Connect(const std::string& address, uint16_t port, const std::string& pairingCode) {
   Disconnect();
   connection = TcpConnection::Connect(address, port);
   if (!connection) return false;
+  connection->WriteAll(DebugMessageFramer::Frame(ToJson(DebugPairing{pairingCode})));
   thread = std::thread([this] { Read(); });
   return true;
 }

@@ -45,8 +45,9 @@ class DebugClient {
   DebugClient(const DebugClient&) = delete;
   DebugClient& operator=(const DebugClient&) = delete;
 
-  // False when nothing answers at the address.
-  bool Connect(const std::string& address, uint16_t port);
+  // Sends the pairing code before anything else: a game that finds it wrong closes the connection unanswered. False
+  // when nothing answers at the address.
+  bool Connect(const std::string& address, uint16_t port, const std::string& pairingCode);
   bool IsConnected() const;
   void Disconnect();
   // Handles every message that came since the last call, in arrival order.

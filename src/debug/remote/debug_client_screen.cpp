@@ -70,18 +70,18 @@ Ref<SceneObject> ScrollColumn(const std::string& name, const Ref<SceneObject>& a
 
 }  // namespace
 
-void DebugClientScreen::Build(const std::string& address, uint16_t serverPort) {
+void DebugClientScreen::Build(const std::string& address, uint16_t serverPort, const std::string& pairingCode) {
   port = serverPort;
   Owner()->layer = Layer::UI;
   Owner()->AddComponent<CanvasScaler>()->referenceResolution = kReferenceResolution;
   Owner()->AddComponent<Canvas>();
-  BuildFrame(address);
+  BuildFrame(address, pairingCode);
   client->onFullLog = [this](const std::string& log) { SaveLog(log); };
 }
 
-// Across the top: the address, connect, the search, the log's download, the test message and the last message;
-// on the left the tab buttons, in the middle the current tab's entries, and the game's log along the bottom.
-void DebugClientScreen::BuildFrame(const std::string& address) {
+// Across the top: the address, the pairing code, connect, the search, the log's download, the test message and the last
+// message; on the left the tab buttons, in the middle the current tab's entries, and the game's log along the bottom.
+void DebugClientScreen::BuildFrame(const std::string& address, const std::string& pairingCode) {
   root = MakeRect("DebugClient", Owner(), Vec2(0), Vec2(1), Vec2(0.5f), Vec2(0), Vec2(0));
   root->AddComponent<Image>()->color = kBackdrop;
 
@@ -94,34 +94,35 @@ void DebugClientScreen::BuildFrame(const std::string& address) {
     object->SetSizeDelta({width, kFieldSize.y + 20});
     object->SetAnchoredPosition({x, 0});
   };
-  const Ref<SceneObject> addressArea = MakeRect("Address", bar, Vec2(0), Vec2(0), Vec2(0), Vec2(0), Vec2(0));
-  place(addressArea, kMargin, 460);
-  inputAddress = Field(addressArea, "Device address", InputContent::Standard);
-  inputAddress->Owner()->Parent()->SetAnchors(Vec2(0), Vec2(1));
-  inputAddress->Owner()->Parent()->SetSizeDelta(Vec2(0));
-  inputAddress->Owner()->Parent()->SetAnchoredPosition(Vec2(0));
-  inputAddress->SetTextWithoutNotify(address);
-  place(DeskButton("Connect", "Connect", bar, kItemSize, kWhite, kDark, [this] { Connect(); }), 500, 260);
+  const auto field = [&](const std::string& name, const std::string& placeholder, const std::string& text, float x,
+                         float width) {
+    const Ref<SceneObject> area = MakeRect(name, bar, Vec2(0), Vec2(0), Vec2(0), Vec2(0), Vec2(0));
+    place(area, x, width);
+    const Ref<TextInput> input = Field(area, placeholder, InputContent::Standard);
+    input->Owner()->Parent()->SetAnchors(Vec2(0), Vec2(1));
+    input->Owner()->Parent()->SetSizeDelta(Vec2(0));
+    input->Owner()->Parent()->SetAnchoredPosition(Vec2(0));
+    input->SetTextWithoutNotify(text);
+    return std::pair{area, input};
+  };
+  inputAddress = field("Address", "Device address", address, kMargin, 300).second;
+  inputPairingCode = field("PairingCode", "Pairing code", pairingCode, 340, 420).second;
+  place(DeskButton("Connect", "Connect", bar, kItemSize, kWhite, kDark, [this] { Connect(); }), 780, 220);
 
-  searchRoot = MakeRect("Search", bar, Vec2(0), Vec2(0), Vec2(0), Vec2(0), Vec2(0));
-  place(searchRoot, 800, 460);
-  filterContent = Field(searchRoot, "Search...", InputContent::Standard);
-  filterContent->Owner()->Parent()->SetAnchors(Vec2(0), Vec2(1));
-  filterContent->Owner()->Parent()->SetSizeDelta(Vec2(0));
-  filterContent->Owner()->Parent()->SetAnchoredPosition(Vec2(0));
+  std::tie(searchRoot, filterContent) = field("Search", "Search...", "", 1020, 400);
   filterContent->onValueChanged.Add(root.Get(), [this](const std::string& text) { FilterContent(text); });
   searchRoot->SetActive(false);
-  place(DeskButton("DownloadLog", "Download Log", bar, kItemSize, kWhite, kDark, [this] { DownloadLog(); }), 1300, 300);
+  place(DeskButton("DownloadLog", "Download Log", bar, kItemSize, kWhite, kDark, [this] { DownloadLog(); }), 1440, 280);
   btnSendMessage = DeskButton("SendMessage", "Send Test", bar, kItemSize, kWhite, kDark, [this] {
     client->Send({.type = DebugCommandType::Input,
                   .parseType = DebugUIDataParseType::Integer,
                   .data = kTestInputCallback,
                   .data2 = kTestInputValue});
   });
-  place(btnSendMessage, 1640, 260);
+  place(btnSendMessage, 1740, 220);
   btnSendMessage->SetActive(false);
   const Ref<SceneObject> infoArea = MakeRect("Info", bar, {0, 0}, {1, 1}, Vec2(0.5f), Vec2(0), Vec2(0));
-  infoArea->SetOffsets({1930, 10}, {-kMargin, -10});
+  infoArea->SetOffsets({1980, 10}, {-kMargin, -10});
   txtInfo = Label(infoArea, "Not connected", Alignment::Left, kWhite, false);
   txtInfo->SetAutoSize(true);
 
@@ -148,7 +149,7 @@ void DebugClientScreen::BuildFrame(const std::string& address) {
 bool DebugClientScreen::Connect() {
   const std::string address = inputAddress->GetText();
   txtInfo->SetText("Connecting to " + address);
-  if (client->Connect(address, port)) return true;
+  if (client->Connect(address, port, inputPairingCode->GetText())) return true;
   txtInfo->SetText("Nothing answers at " + address);
   return false;
 }

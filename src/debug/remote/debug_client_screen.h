@@ -30,8 +30,8 @@ class DebugClientScreen : public Component {
   bool testMode = false;
   std::string inspectorData;
 
-  // Makes the whole screen under its own object, with the address the field starts with.
-  void Build(const std::string& address, uint16_t serverPort);
+  // Makes the whole screen under its own object, with the address and the pairing code that its fields start with.
+  void Build(const std::string& address, uint16_t serverPort, const std::string& pairingCode);
   // What the connect button does; false when nothing answers.
   bool Connect();
   void OpenTab(const std::string& tabName);
@@ -81,7 +81,7 @@ class DebugClientScreen : public Component {
     std::string value = "-";
   };
 
-  void BuildFrame(const std::string& address);
+  void BuildFrame(const std::string& address, const std::string& pairingCode);
   void GenerateUI();
   void AddTab(const DebugUITabData& data);
   Ref<SceneObject> AddEntry(Tab& tab, const DebugUIItemData& item, size_t& inspectorIndex);
@@ -115,7 +115,7 @@ class DebugClientScreen : public Component {
 
   Ref<SceneObject> root, containerTab, containerTabContent, containerTabConsole;
   Ref<DebugClientTextViewerPopup> textViewerPopup;
-  Ref<TextInput> inputAddress, filterContent;
+  Ref<TextInput> inputAddress, inputPairingCode, filterContent;
   Ref<SceneObject> searchRoot, btnSendMessage;
   Ref<Text> txtInfo, consoleText, viewerTitle, viewerContent;
 };

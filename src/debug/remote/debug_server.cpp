@@ -7,6 +7,7 @@
 #include "debug/debug_manager.h"
 #include "debug/remote/debug_message_framer.h"
 #include "engine/core/json.h"
+#include "platform/connection/secrets.h"
 #include "platform/net/tcp_link.h"
 #include "platform/platform.h"
 
@@ -36,11 +37,17 @@ std::optional<int> ParseInt(const std::string& text) {
 DebugServer::DebugServer() = default;
 DebugServer::~DebugServer() { Shutdown(); }
 
-void DebugServer::Init(DebugManager* inMenu, DebugConsole* inConsole, const std::string& ipAddress, uint16_t port) {
+void DebugServer::Init(DebugManager* inMenu, DebugConsole* inConsole, const std::string& ipAddress,
+                       const std::string& inPairingCode, uint16_t port) {
   menu = inMenu;
   console = inConsole;
+  pairingCode = inPairingCode;
   clientConnected = false;
   initialized = true;
+  if (pairingCode.empty()) {
+    Log::Warning("The debug server will not listen on {}:{} without a pairing code", ipAddress, port);
+    return;
+  }
   listener = TcpListener::Listen(ipAddress, port);
   if (!listener) {
     Log::Warning("The debug server cannot listen on {}:{}", ipAddress, port);
@@ -58,11 +65,44 @@ void DebugServer::Listen() {
   listening = false;
 }
 
-void DebugServer::Serve(std::unique_ptr<TcpConnection> client) {
+std::optional<std::string> DebugServer::Pair(TcpConnection& client) const {
+  client.SetReadTimeout(kPairingTimeout);
+  std::string received;
+  while (received.size() < kMaxPairingBytes) {
+    const std::string bytes = client.ReadSome(kMaxPairingBytes - received.size());
+    if (bytes.empty()) return std::nullopt;
+    received += bytes;
+    const size_t end = received.find(DebugMessageFramer::kTerminator);
+    if (end == std::string::npos) continue;
+    // Digests of equal length, compared in constant time, tell nothing of how near a guess came.
+    const auto pairing = FromJson<DebugPairing>(std::string_view(received).substr(0, end));
+    if (!pairing || !SameSecret(Digest(pairing->pairingCode), Digest(pairingCode))) return std::nullopt;
+    client.SetReadTimeout(std::chrono::milliseconds(0));
+    return received.substr(end + DebugMessageFramer::kTerminator.size());
+  }
+  return std::nullopt;
+}
+
+// The client is held apart until it pairs: nothing is ever sent to it, and a shutdown can still end its read.
+void DebugServer::Serve(std::unique_ptr<TcpConnection> accepted) {
+  const std::shared_ptr<TcpConnection> client = std::move(accepted);
   {
     const std::lock_guard lock(connectionMutex);
     if (stopping) return;
-    connection = std::move(client);
+    unpaired = client;
+  }
+  const std::optional<std::string> afterPairing = Pair(*client);
+  {
+    const std::lock_guard lock(connectionMutex);
+    unpaired.reset();
+    if (stopping) return;
+    if (afterPairing) connection = client;
+  }
+  if (!afterPairing) {
+    Log::Warning("The debug server turned away a client from {} that did not give its pairing code",
+                 client->PeerAddress());
+    client->Close();
+    return;
   }
   DebugUIInitData initData = uiInitData;
   size_t total = 0;
@@ -77,6 +117,7 @@ void DebugServer::Serve(std::unique_ptr<TcpConnection> client) {
     reading = connection;
   }
   DebugMessageFramer framer;
+  framer.Append(*afterPairing);
   for (std::string bytes; reading && !(bytes = reading->ReadSome(kReadBytes)).empty();) {
     framer.Append(bytes);
     const std::lock_guard lock(queueMutex);
@@ -163,6 +204,7 @@ void DebugServer::Shutdown() {
     const std::lock_guard lock(connectionMutex);
     stopping = true;
     if (connection) connection->Close();
+    if (unpaired) unpaired->Close();
   }
   if (thread.joinable()) thread.join();
   listener.reset();

@@ -1,16 +1,20 @@
 // Lets a debug client on the developer's desktop see the menu and trigger its entries. It listens only where a
-// developer's settings ask, on loopback unless they name another address. One client is served at a time: it first
-// gets every tab and the log, then a stream of inspector values, new log lines and local changes. What it sends is
+// developer's settings ask, on loopback unless they name another address. Whoever reaches it could run cheats, wipe the
+// save and read the log, so a client must first send the pairing code that the game shows and logs; until then it
+// gets nothing, and a wrong code closes its connection. One client is served at a time: once paired it gets every tab
+// and the log, then a stream of inspector values, new log lines and local changes. What it sends is
 // split into messages and queued; the main thread runs them in the menu's frame step, and runs only the entries that
 // the menu registered, each by a command of its own kind.
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -26,6 +30,10 @@ class DebugServer {
   static constexpr uint16_t kPort = 9293;
   static constexpr size_t kReadBytes = 4096;
   static constexpr const char* kLogFileName = "logFile.txt";
+  // A client that has not paired by then, or has sent that much without a whole pairing message, is let go, so that
+  // a stranger cannot hold the one place for clients.
+  static constexpr std::chrono::seconds kPairingTimeout{10};
+  static constexpr size_t kMaxPairingBytes = 512;
 
   DebugUIInitData uiInitData;
   DebugInspectorData inspectorData;
@@ -37,9 +45,10 @@ class DebugServer {
   DebugServer(const DebugServer&) = delete;
   DebugServer& operator=(const DebugServer&) = delete;
 
-  // Starts the listening thread. Port 0 takes a free port, for tests; an address that is not this machine's leaves the
-  // server initialised and unreachable.
-  void Init(DebugManager* menu, DebugConsole* console, const std::string& ipAddress, uint16_t port = kPort);
+  // Starts the listening thread. Port 0 takes a free port, for tests; an address that is not this machine's, or an
+  // empty pairing code, leaves the server initialised and unreachable.
+  void Init(DebugManager* menu, DebugConsole* console, const std::string& ipAddress, const std::string& pairingCode,
+            uint16_t port = kPort);
   bool IsInitialized() const { return initialized; }
   bool IsListening() const { return listening; }
   uint16_t Port() const;
@@ -59,16 +68,20 @@ class DebugServer {
 
  private:
   void Listen();
-  void Serve(std::unique_ptr<TcpConnection> client);
+  void Serve(std::unique_ptr<TcpConnection> accepted);
+  // What the client sent after its pairing message, or nothing when it did not pair.
+  std::optional<std::string> Pair(TcpConnection& client) const;
   void SendMessage(DebugUIDataWrapperType type, const std::string& data);
   void SendLogFile();
 
   DebugManager* menu = nullptr;
   DebugConsole* console = nullptr;
+  std::string pairingCode;
   std::unique_ptr<TcpListener> listener;
   std::thread thread;
   std::mutex connectionMutex;
   std::shared_ptr<TcpConnection> connection;
+  std::shared_ptr<TcpConnection> unpaired;  // The client that has not yet given the code.
   std::mutex queueMutex;
   std::deque<std::string> pendingMessages;
   std::atomic<bool> initialized{false}, listening{false}, clientConnected{false}, stopping{false};

@@ -110,3 +110,10 @@ struct DebugInputValChange {
   std::string inputValue;
   FIELDS(inputCallbackName, inputValue)
 };
+
+// A client's first message: the pairing code that the game shows in its overlay and writes to its log. Until it has
+// come, and matched, the game sends nothing and runs nothing.
+struct DebugPairing {
+  std::string pairingCode;
+  FIELDS(pairingCode)
+};

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -52,6 +53,14 @@ std::string TcpConnection::ReadSome(size_t maxBytes) {
     break;
   }
   return {};
+}
+
+void TcpConnection::SetReadTimeout(std::chrono::milliseconds timeout) {
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(timeout);
+  const timeval wait{.tv_sec = static_cast<time_t>(seconds.count()),
+                     .tv_usec = static_cast<suseconds_t>(
+                         std::chrono::duration_cast<std::chrono::microseconds>(timeout - seconds).count())};
+  ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
 }
 
 bool TcpConnection::WriteAll(std::string_view bytes) {

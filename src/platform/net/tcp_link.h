@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@ class TcpConnection {
   static std::unique_ptr<TcpConnection> Connect(const std::string& address, uint16_t port);
   // What arrived, at most maxBytes of it; empty once the peer has closed, the read failed or Close was called.
   std::string ReadSome(size_t maxBytes);
+  // A read that waits longer ends as if the peer had closed; zero waits for ever.
+  void SetReadTimeout(std::chrono::milliseconds timeout);
   // False when the peer has gone.
   bool WriteAll(std::string_view bytes);
   void Close();
