@@ -8,7 +8,6 @@ moments are found once, by halving, around the first step before which a kill fi
 play side by side, each in a folder of its own."""
 import json
 import sqlite3
-import subprocess
 import sys
 import tempfile
 import time
@@ -16,56 +15,11 @@ import uuid
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+from kill_harness import (PLAYERS, SETTLE, first_granting_moment, gems_on_disk, kill_at, moments_around, orders_paid,
+                          play, run, stored)
+
 MOMENTS = 40
-PLAYERS = 4
-KILLED = -9
-# The store takes some four seconds to come up and report again the orders that an earlier run left.
-SETTLE = 'wait 8\nrecord\n'
 BUY = 'until shopButton\ntap shopButton\nuntil ShopWindow\ntap FirstPack\nuntil StoreSheet\ntap buyButton\n'
-
-
-def run(driver, folder, script):
-    return subprocess.run([driver, '--data', str(folder), '-'], input=script, capture_output=True, text=True,
-                          timeout=300)
-
-
-def play(driver, folder, script):
-    done = run(driver, folder, script)
-    assert done.returncode == 0, f'the game failed:\n{done.stdout[-1500:]}\n{done.stderr[-1500:]}'
-    return [json.loads(line) for line in done.stdout.splitlines() if line.startswith('{')]
-
-
-def kill_at(driver, folder, before, steps):
-    """Runs the script, then kills the game so many steps later. Returns what it printed."""
-    done = run(driver, folder, f'{before}kill-at-step {steps}\nwait 60\n')
-    assert done.returncode == KILLED, f'the game was not killed at step {steps}:\n{done.stderr[-1500:]}'
-    return [json.loads(line) for line in done.stdout.splitlines() if line.startswith('{')]
-
-
-def stored(folder, key):
-    with sqlite3.connect(folder / 'preferences.db') as store:
-        row = store.execute('SELECT value FROM entries WHERE key = ?', (key,)).fetchone()
-    return row[0] if row else None
-
-
-def gems_on_disk(folder):
-    return json.loads(stored(folder, 'userData'))['Currencies']['Gems']
-
-
-def first_granting_moment(granted_after):
-    """The first step before which a kill finds the grant on disk."""
-    early, late = 0, 16
-    while not granted_after(late):
-        early, late = late, late * 2
-        assert late < 100_000, 'nothing was granted'
-    while late - early > 1:
-        middle = (early + late) // 2
-        early, late = (early, middle) if granted_after(middle) else (middle, late)
-    return late
-
-
-def moments_around(moment):
-    return [max(0, moment + index - MOMENTS // 2) for index in range(MOMENTS)]
 
 
 # ---- Compensation, owed as the developers' console would, straight into the embedded server's database.
@@ -123,7 +77,7 @@ def compensation(driver, scratch):
         play(driver, probe, 'wait 10\n')
         return settled
 
-    moments = moments_around(first_granting_moment(granted_after))
+    moments = moments_around(first_granting_moment(granted_after), MOMENTS)
     with ThreadPoolExecutor(PLAYERS) as pool:
         states = set().union(*pool.map(lambda p: compensation_player(driver, scratch, f'compensation{p}',
                                                                      moments[p::PLAYERS]), range(PLAYERS)))
@@ -132,12 +86,6 @@ def compensation(driver, scratch):
 
 
 # ---- A store purchase, whose paid order the store reports again at each start until the game confirms it.
-
-def orders_paid(folder):
-    """The orders that the store has charged: those it still reports, and those that the game has confirmed."""
-    pending = {order['transactionId'] for order in json.loads(stored(folder, 'store.pendingOrders') or '[]')}
-    confirmed = set(json.loads(stored(folder, 'receivedTransactions') or '{}').get('data', []))
-    return len(pending | confirmed)
 
 
 def store_player(driver, scratch, name, moments, worth):
@@ -169,7 +117,7 @@ def store(driver, scratch):
         play(driver, probe, SETTLE)
         return settled
 
-    moments = moments_around(first_granting_moment(granted_after))
+    moments = moments_around(first_granting_moment(granted_after), MOMENTS)
     # The first pack bought arrives doubled.
     worth = lambda orders: 0 if orders == 0 else first + (orders - 1) * later
     with ThreadPoolExecutor(PLAYERS) as pool:
@@ -211,7 +159,7 @@ def offer(driver, scratch):
         run(driver, probe, f'{OFFER}kill-at-step {steps}\nwait 60\n')
         return gems_on_disk(probe) > base
 
-    moments = moments_around(first_granting_moment(granted_after))
+    moments = moments_around(first_granting_moment(granted_after), MOMENTS)
     with ThreadPoolExecutor(PLAYERS) as pool:
         states = set().union(*pool.map(lambda p: offer_player(driver, scratch, f'offer{p}', moments[p::PLAYERS]),
                                        range(PLAYERS)))

@@ -1,0 +1,219 @@
+"""What the kill tests share: playing the driver on a data folder, killing it a number of steps into a script, reading
+what the stores hold afterwards, and finding the steps around the moment a grant reaches the disk.
+
+A step is the start of a frame or a write asked of the game's stores. On virtual time the steps of a script come in the
+same order in every run, so a moment found once holds for every later run of the same script on the same data.
+
+A grant is swept as a `Flow`: a set-up, the way from the game's start to the grant, the taps that grant, and what to read
+from the save to tell whether it was granted, whether it was marked as claimed and what it charged. The sweep kills the
+game at moments around the first one at which anything of it reaches the disk, on a copy of the set-up each, and finds
+after every kill that the three agree."""
+import json
+import shutil
+import sqlite3
+import subprocess
+from concurrent.futures import ThreadPoolExecutor
+from dataclasses import dataclass
+from pathlib import Path
+from typing import Callable, Optional
+
+KILLED = -9
+PLAYERS = 4
+# The store takes some four seconds to come up and report again the orders that an earlier run left.
+SETTLE = 'wait 8\nrecord\n'
+
+
+def run(driver, folder, script):
+    return subprocess.run([driver, '--data', str(folder), '-'], input=script, capture_output=True, text=True,
+                          timeout=300)
+
+
+def records(output):
+    return [json.loads(line) for line in output.splitlines() if line.startswith('{')]
+
+
+def play(driver, folder, script):
+    done = run(driver, folder, script)
+    assert done.returncode == 0, f'the game failed:\n{done.stdout[-1500:]}\n{done.stderr[-1500:]}'
+    return records(done.stdout)
+
+
+def kill_at(driver, folder, before, steps, then=''):
+    """Runs the script, then kills the game so many steps later, playing on meanwhile. Returns what it printed."""
+    done = run(driver, folder, f'{before}kill-at-step {steps}\n{then}wait 60\n')
+    assert done.returncode == KILLED, f'the game was not killed at step {steps}:\n{done.stderr[-1500:]}'
+    return records(done.stdout)
+
+
+def stored(folder, key):
+    with sqlite3.connect(Path(folder) / 'preferences.db') as store:
+        row = store.execute('SELECT value FROM entries WHERE key = ?', (key,)).fetchone()
+    return row[0] if row else None
+
+
+def save_on_disk(folder):
+    return json.loads(stored(folder, 'userData'))
+
+
+def gems_on_disk(folder):
+    return save_on_disk(folder)['Currencies']['Gems']
+
+
+def orders_paid(folder):
+    """The orders that the store has charged: those it still reports, and those that the game has confirmed."""
+    pending = {order['transactionId'] for order in json.loads(stored(folder, 'store.pendingOrders') or '[]')}
+    confirmed = set(json.loads(stored(folder, 'receivedTransactions') or '{}').get('data', []))
+    return len(pending | confirmed)
+
+
+def orders_pending(folder):
+    return json.loads(stored(folder, 'store.pendingOrders') or '[]')
+
+
+def first_granting_moment(granted_after):
+    """The first step before which a kill finds the grant on disk."""
+    early, late = 0, 16
+    while not granted_after(late):
+        early, late = late, late * 2
+        assert late < 100_000, 'nothing was granted'
+    while late - early > 1:
+        middle = (early + late) // 2
+        early, late = (early, middle) if granted_after(middle) else (middle, late)
+    return late
+
+
+def moments_around(moment, count):
+    return [max(0, moment + index - count // 2) for index in range(count)]
+
+
+# ---- A table of grants, each swept by itself.
+
+@dataclass(frozen=True)
+class Disk:
+    """What a kill left: the save record, and the folder for what else the stores hold."""
+    folder: Path
+    save: dict
+
+
+# Reads one number of the grant from the set-up's save and the save after a kill.
+Reading = Callable[[Disk, Disk], int]
+
+
+@dataclass(frozen=True)
+class Flow:
+    name: str
+    # From a fresh data folder to one tap from the grant, its first line a `start-at`.
+    setup: str
+    # Played on the set-up's folder, from the game's start to the tap that grants.
+    reach: str
+    # The taps that grant, across which the kills fall.
+    grant: str
+    # How many times the grant's goods are on disk, and how many times its claim is marked there.
+    granted: Reading
+    marked: Reading
+    # What it took, in the same count: gems, a free spin's time, or the store's paid orders.
+    charged: Optional[Reading] = None
+    # A store purchase is settled by the next start, which delivers an order that the store reports again.
+    settles: bool = False
+    kills: int = 8
+
+
+def value(save, path):
+    for step in path.split('/'):
+        save = save[int(step)] if isinstance(save, list) else save.get(step)
+        if save is None:
+            return None
+    return save
+
+
+def changed(path):
+    """Granted once when the value at that path of the save differs from the set-up's."""
+    return lambda base, now: int(value(now.save, path) != value(base.save, path))
+
+
+def grown(path, by):
+    """Granted so many times as the value at that path grew by that amount."""
+    return lambda base, now: ((value(now.save, path) or 0) - (value(base.save, path) or 0)) // by
+
+
+def holds(path, item):
+    """Marked when the list at that path holds the item, where the set-up's did not."""
+    return lambda base, now: int(item in (value(now.save, path) or []) and item not in (value(base.save, path) or []))
+
+
+def taken(path, by):
+    """Charged so many times as the value at that path fell by that amount."""
+    return lambda base, now: ((value(base.save, path) or 0) - (value(now.save, path) or 0)) // by
+
+
+def store_orders(base, now):
+    return orders_paid(now.folder) - orders_paid(base.folder)
+
+
+class Sweep:
+    """Sweeps one flow in a scratch folder: sets it up once, finds its moment, then kills a copy at each moment."""
+
+    def __init__(self, driver, scratch, flow):
+        self.driver, self.flow = driver, flow
+        self.root = Path(scratch) / flow.name.replace(' ', '-')
+        self.copies = iter(range(1_000))
+
+    def copy(self):
+        folder = self.root / f'run{next(self.copies)}'
+        shutil.copytree(self.root / 'setup', folder)
+        return folder
+
+    def read(self, folder):
+        flow, now = self.flow, Disk(folder, save_on_disk(folder))
+        return tuple(reading(self.base, now) if reading else 0
+                     for reading in (flow.granted, flow.marked, flow.charged))
+
+    def check(self, folder, moment, after):
+        granted, marked, charged = self.read(folder)
+        where = f'{self.flow.name}, killed {moment} steps into the grant{after}'
+        assert granted in (0, 1), f'{where}: granted {granted} times'
+        assert marked == granted, f'{where}: granted {granted} times, marked {marked} times'
+        if self.flow.charged and not (self.flow.settles and not after):
+            assert charged == granted, f'{where}: granted {granted} times, charged {charged} times'
+        return granted
+
+    def prepare(self):
+        play(self.driver, self.root / 'setup', self.flow.setup)
+        self.base = Disk(self.root / 'setup', save_on_disk(self.root / 'setup'))
+        done = self.copy()
+        play(self.driver, done, self.flow.reach + self.flow.grant + (SETTLE if self.flow.settles else 'wait 3\n'))
+        assert self.check(done, 'no', '') == 1, f'{self.flow.name}: the grant made nothing'
+
+    def granted_after(self, steps):
+        folder = self.copy()
+        kill_at(self.driver, folder, self.flow.reach, steps, self.flow.grant)
+        if self.flow.settles:
+            return orders_paid(folder) > orders_paid(self.base.folder) or self.read(folder) != (0, 0, 0)
+        return self.read(folder) != (0, 0, 0)
+
+    def kill(self, moment):
+        folder = self.copy()
+        kill_at(self.driver, folder, self.flow.reach, moment, self.flow.grant)
+        state = self.check(folder, moment, '')
+        if self.flow.settles:
+            play(self.driver, folder, SETTLE)
+            state = self.check(folder, moment, ', after the next start')
+            assert orders_pending(folder) == [], f'{self.flow.name}: an order is left unconfirmed'
+        return state
+
+    def moments(self):
+        self.prepare()
+        return moments_around(first_granting_moment(self.granted_after), self.flow.kills)
+
+
+def sweep(driver, scratch, flows):
+    """Sweeps every flow, four games at a time, and checks that the kills of each fell before and after its grant."""
+    sweeps = [Sweep(driver, scratch, flow) for flow in flows]
+    with ThreadPoolExecutor(PLAYERS) as pool:
+        moments = list(pool.map(Sweep.moments, sweeps))
+        kills = [(each, moment) for each, its in zip(sweeps, moments) for moment in its]
+        states = list(pool.map(lambda job: (job[0].flow.name, job[0].kill(job[1])), kills))
+    for each in sweeps:
+        seen = {state for name, state in states if name == each.flow.name}
+        assert seen == {0, 1}, f'{each.flow.name}: the kills did not fall both before and after the grant'
+        print(f'{each.flow.kills} kills across {each.flow.name}, granted and charged once')
