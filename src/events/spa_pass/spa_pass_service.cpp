@@ -8,6 +8,7 @@
 #include "commerce/store/commerce_service.h"
 #include "commerce/store/iap_handler.h"
 #include "data/save/currencies.h"
+#include "data/save/save_batch.h"
 #include "data/save/user_data.h"
 #include "engine/core/log.h"
 #include "events/special_event_service.h"
@@ -188,6 +189,8 @@ bool SpaPassService::TryClaimReward(int index, PassType passType) {
   std::vector<PlayerCurrencyContainer> rewards;
   if (!TryGetRewards(index, passType, rewards, false)) return false;
 
+  // The rewards and their claim reach the disk in the claim's own save, so a kill cannot pay a tier twice.
+  const SaveBatch batch;
   G::playerCurrencyService->TryDeposit(rewards, CurrencyOperationContext::SpaPass(index));
   (passType == PassType::Premium ? pass->ClaimedTiersPaid : pass->ClaimedTiersFree).push_back(index);
   std::vector<PlayerCurrency> amounts;
