@@ -39,6 +39,8 @@ constexpr float kOverlayFontSize = 32, kDeviceInfoFontSize = 16;
 constexpr float kFrameTimeSmoothing = 0.1f;
 constexpr double kBytesPerMegabyte = 1048576;
 const Color kBlack{0, 0, 0, 1};
+const Color kOverlayOutline{0.1f, 0.06f, 0.1f, 0.9f};
+constexpr float kOverlayOutlineWidth = 0.16f;
 const Color kPanelColor{0, 0, 0, 0.2f};
 const Color kInputBackground{1, 1, 1, 0.25f};
 const Color kTrackColor{0.75f, 0.75f, 0.75f, 1};
@@ -107,6 +109,11 @@ void DebugManager::BuildInterface() {
   deviceInfoText = MakeText(overlayRt, "", kDeviceInfoFontSize * kReferenceResolution.y / Screen::Size().y,
                             Alignment::BottomLeft, Color{});
   deviceInfoText->Owner()->SetOffsets({10, 10}, {0, 0});
+  // White alone is lost over the bright scenes; a dark edge keeps it readable over any of them.
+  for (const Ref<Text>& text : {overlayText, deviceInfoText}) {
+    text->outlineColor = kOverlayOutline;
+    text->outlineWidth = kOverlayOutlineWidth;
+  }
 
   debugPanelRt = MakeRect("DebugManager", root, {1, 0}, {1, 1}, {1, 0.5f}, {kPanelWidth, 0}, hidePos);
   rootRt = MakeRect("Root", debugPanelRt, Vec2(0), Vec2(1), Vec2(0.5f), Vec2(0), Vec2(0));

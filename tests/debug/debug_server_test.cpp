@@ -398,6 +398,27 @@ TEST(DebugClientMenu, KeepsWhatTheGameSendsAndIgnoresWhatNamesNothing) {
   EXPECT_EQ(client.FilterContent("ZOQ").at("MISC"), std::vector<std::string>{"Zoq Log"});
 }
 
+// The corner of the desk's bar tells the last message in words, with no escapes of the protocol left in it.
+TEST(DebugClientViewer, TellsTheLastMessageAsTheMenusOwnText) {
+  DebugUIInitData init;
+  init.debugTabs.push_back({"CHEAT", {{DebugCommandType::Button, "Add \"Gems\"", "DEBUGAddGems"}}});
+  init.logs.push_back({});
+  DebugInspectorData values;
+  values.inspectorList = {{"Gems Value", "10"}, {"Name", "\"Ann\""}};
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {Wrapped(DebugUIDataWrapperType::UI, ToJson(init)), "UI: the menu, 1 tabs of 1 entries, and 1 log lines"},
+      {Wrapped(DebugUIDataWrapperType::Inspector, ToJson(values)), "Inspector: Gems Value = 10, Name = \"Ann\""},
+      {Wrapped(DebugUIDataWrapperType::FullLog, "a\nb"), "FullLog: the whole log, 3 bytes"},
+      {Wrapped(DebugUIDataWrapperType::SliderValChange, ToJson(DebugSliderValChange{"Delta", 0.25f, 100})),
+       "SliderValChange: Delta at 25.00"},
+      {"not json", "not json"},
+  };
+  for (const auto& [message, shown] : cases) {
+    EXPECT_EQ(DebugClient::ReadableMessage(message), shown);
+    EXPECT_EQ(DebugClient::ReadableMessage(message).find('\\'), std::string::npos);
+  }
+}
+
 TEST(DebugClientViewer, IndentsJsonAndLeavesAPlainWordAlone) {
   EXPECT_EQ(DebugClient::ViewerText(R"({"a":[1,2]})"), "{\n    \"a\": [\n        1,\n        2\n    ]\n}");
   EXPECT_EQ(DebugClient::ViewerText("word"), "word");

@@ -1,5 +1,7 @@
 #include "debug/remote/debug_client.h"
 
+#include <fmt/ranges.h>
+
 #include <sstream>
 
 #include "debug/remote/debug_message_framer.h"
@@ -204,6 +206,48 @@ std::map<std::string, std::vector<std::string>> DebugClient::FilterContent(const
     for (const DebugUIItemData& item : tab.debugItems)
       if (Lower(item.itemName).find(key) != std::string::npos) found[tab.tabName].push_back(item.itemName);
   return found;
+}
+
+std::string DebugClient::ReadableMessage(const std::string& message) {
+  const auto wrapper = ReadRecord<DebugUIDataWrapper>(message);
+  if (!wrapper) return message;
+  const std::string& data = wrapper->data;
+  std::string text = data;
+  switch (wrapper->type) {
+    case DebugUIDataWrapperType::UI:
+      if (const auto init = ReadRecord<DebugUIInitData>(data)) {
+        size_t entries = 0;
+        for (const DebugUITabData& tab : init->debugTabs) entries += tab.debugItems.size();
+        text = fmt::format("the menu, {} tabs of {} entries, and {} log lines", init->debugTabs.size(), entries,
+                           init->logs.size());
+      }
+      break;
+    case DebugUIDataWrapperType::Inspector:
+      if (const auto values = ReadRecord<DebugInspectorData>(data)) {
+        std::vector<std::string> shown;
+        for (const DebugInspectorItemData& item : values->inspectorList)
+          shown.push_back(item.inspectorName + " = " + item.inspectorValue);
+        text = fmt::format("{}", fmt::join(shown, ", "));
+      }
+      break;
+    case DebugUIDataWrapperType::Log:
+      if (const auto entry = ReadRecord<DebugLogEntry>(data)) text = entry->firstLineOfLogMessage;
+      break;
+    case DebugUIDataWrapperType::FullLog: text = fmt::format("the whole log, {} bytes", data.size()); break;
+    case DebugUIDataWrapperType::SliderValChange:
+      if (const auto change = ReadRecord<DebugSliderValChange>(data))
+        text = fmt::format("{} at {:.2f}", change->sliderName, change->sliderValue * change->sliderMaxValue);
+      break;
+    case DebugUIDataWrapperType::DropdownValChange:
+      if (const auto change = ReadRecord<DebugDropdownValChange>(data))
+        text = fmt::format("{} chose {}", change->dropdownName, change->dropdownValue);
+      break;
+    case DebugUIDataWrapperType::InputValChange:
+      if (const auto change = ReadRecord<DebugInputValChange>(data))
+        text = fmt::format("{} shows {}", change->inputCallbackName, change->inputValue);
+      break;
+  }
+  return fmt::format("{}: {}", wrapper->type, text);
 }
 
 std::string DebugClient::FormatJson(const std::string& text) {

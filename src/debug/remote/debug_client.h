@@ -78,6 +78,9 @@ class DebugClient {
   // Each tab with the display names of its entries that hold the text in any letter case; all of them when it is
   // empty.
   std::map<std::string, std::vector<std::string>> FilterContent(const std::string& text) const;
+  // A message as a person reads it: its kind, then its text with the protocol's escapes undone; a log line by its
+  // first line and a whole log by its size. A message that does not read stays as it came.
+  static std::string ReadableMessage(const std::string& message);
   // Indented on several lines, four spaces a level, for the text viewer.
   static std::string FormatJson(const std::string& text);
   // What the text viewer shows: the formatted text when it is longer, the text itself otherwise.

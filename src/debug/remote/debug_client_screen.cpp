@@ -35,7 +35,8 @@ constexpr float kTabTextWidth = 320;
 constexpr float kBarHeight = 130, kConsoleHeight = 260, kMargin = 20;
 constexpr Vec2 kSliderSize{450, 160}, kDropdownSize{450, 150}, kInputSize{450, 200};
 constexpr size_t kConsoleLines = 7;
-constexpr size_t kInfoLength = 160;
+// The last message, in the bar's corner: what three lines hold at the size of the log's lines.
+constexpr size_t kInfoLength = 75;
 constexpr const char* kTwoLineFormat = "<color=#686A79><size=80%><b>{}</b>\n<color=#FFFFFF><size=100%>{}";
 constexpr const char* kTestInputCallback = "testFieldInfo";
 constexpr const char* kTestInputValue = "100";
@@ -46,6 +47,14 @@ const Color kBackdrop{0.09f, 0.09f, 0.11f, 1};
 std::string Lower(std::string text) {
   std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
+}
+
+// Cut at a whole character, with an ellipsis where it was cut.
+std::string Shortened(const std::string& text, size_t length) {
+  if (text.size() <= length) return text;
+  size_t end = length;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end) + "…";
 }
 
 InputContent ContentOf(DebugUIDataParseType type) {
@@ -124,7 +133,8 @@ void DebugClientScreen::BuildFrame(const std::string& address, const std::string
   const Ref<SceneObject> infoArea = MakeRect("Info", bar, {0, 0}, {1, 1}, Vec2(0.5f), Vec2(0), Vec2(0));
   infoArea->SetOffsets({1980, 10}, {-kMargin, -10});
   txtInfo = Label(infoArea, "Not connected", Alignment::Left, kWhite, false);
-  txtInfo->SetAutoSize(true);
+  txtInfo->SetFontSize(kLeastFontSize);
+  txtInfo->SetWrap(true);
 
   const float top = kBarHeight + kMargin, bottom = kConsoleHeight + kMargin;
   const Ref<SceneObject> tabArea = MakeRect("Tabs", root, {0, 0}, {0, 1}, {0, 0.5f}, Vec2(0), Vec2(0));
@@ -167,7 +177,7 @@ void DebugClientScreen::OnUpdate() {
   // The last message, shortened: a menu runs to hundreds of kilobytes.
   if (client->LastMessage() != lastMessage) {
     lastMessage = client->LastMessage();
-    txtInfo->SetText(lastMessage.substr(0, kInfoLength));
+    txtInfo->SetText(Shortened(DebugClient::ReadableMessage(lastMessage), kInfoLength));
   }
 }
 
