@@ -25,6 +25,13 @@ INCOME_ABOVE_WAY = 300
 STONES_BETWEEN = 2
 SHADE_HEIGHT = 1100
 GRAINS, TREES = 3, 3
+# The house's flower bed blooms a little more with each milestone reached: two flowers a milestone.
+GARDEN_W, GARDEN_H = 300, 190
+GARDEN_SCALE = 1.4          # Drawn larger than its picture, to read in the opening's wide view.
+GARDEN_SOIL = "#8A5A3C"
+GARDEN_FROM_HOUSE = (420, -200)
+FLOWERS = ((124, 72), (180, 90), (66, 100), (236, 96), (100, 134), (206, 136), (152, 118), (262, 130))
+FLOWERS_PER_MILESTONE = 2
 
 
 def way_y(x):
@@ -88,7 +95,10 @@ def page(theme):
     house = (FIRST_STOP - 330, -70)
     income_x = pins[DAILY_INCOME_AFTER - 1][1] + STOP / 2
     income_y = way_y(income_x) + INCOME_ABOVE_WAY
+    garden = (house[0] + GARDEN_FROM_HOUSE[0], house[1] + GARDEN_FROM_HOUSE[1])
     boxes = _keep_out(pins, chests, (income_x, income_y), house, (ending_x, last_y))
+    half_w, half_h = GARDEN_W * GARDEN_SCALE / 2, GARDEN_H * GARDEN_SCALE / 2
+    boxes.append((garden[0] - half_w, garden[1] - half_h, garden[0] + half_w, garden[1] + half_h))
 
     parts = [f'<Image name="Ground" sprite="TLS_map_ground" color="{land.ground[1]}" size="{WIDTH} {HEIGHT}" raycastTarget="false"/>']
     # The land darkens away from the way, towards the top and the bottom.
@@ -125,6 +135,7 @@ def page(theme):
     for x, y, size in _scatter(rng, boxes, int(WIDTH / 170), (110, 160), (40, 1200)):
         land_parts.append((y, f'<Image sprite="TLS_map_scenery_{rng.randrange(len(land.props))}" size="{size}" '
                               f'position="{x:.0f} {y:.0f}" raycastTarget="false"/>'))
+    land_parts.append((garden[1], garden_node(garden, len(chests))))
     land_parts.sort(key=lambda placed: -placed[0])
     parts.append(f'<Node name="Land" field="scenery" anchor="fill">{"".join(part for _, part in land_parts)}</Node>')
 
@@ -176,6 +187,42 @@ def page(theme):
     return (f'<Template name="location_land_tls"><Node component="SagaMapLocationView" isTLS="true" LocationIndex="0" '
             f'LocationTransform="." tooltipContainerTarget="#Tooltips" endingSprite1="TLS_map_ending_1" endingSprite2="TLS_map_ending_2" '
             f'size="{WIDTH} {HEIGHT}">{"".join(parts)}</Node></Template>')
+
+
+def garden_node(place, milestones):
+    """The flower bed's looks, one for each milestone, each popping in as it comes; a later look holds every flower of
+    the earlier ones, so that it reads the same drawn over them."""
+    looks, entries = [], []
+    for index in range(milestones):
+        looks.append(f'<Node name="Garden{index}" component="TLSSagaMapMilestone" objects="#Garden{index}/Bed" active="false">'
+                     f'<Image name="Bed" sprite="TLS_map_garden_{index}" size="{GARDEN_W * GARDEN_SCALE:.0f} {GARDEN_H * GARDEN_SCALE:.0f}" '
+                     f'raycastTarget="false"/></Node>')
+        entries.append(f'<visualProgress milestoneIndex="{index}" visualObject="#Garden{index}"/>')
+    return (f'<Node name="Garden" component="TLSSagaMapObjectProgress" position="{place[0]:.0f} {place[1]:.0f}" '
+            f'size="{GARDEN_W * GARDEN_SCALE:.0f} {GARDEN_H * GARDEN_SCALE:.0f}">{"".join(entries)}{"".join(looks)}</Node>')
+
+
+def flower(x, y, petals, stem=GREEN):
+    return group(path(f"M{x} {y} Q{x - 6} {y + 26} {x} {y + 52}", stroke=darker(stem, 0.2), stroke_width=7, stroke_linecap="round"),
+                 ellipse(x + 10, y + 34, 11, 5, stem, transform=f"rotate(-30 {x + 10} {y + 34})"),
+                 *(circle(x + 15 * math.cos(a), y + 15 * math.sin(a), 11, glossy(petals), stroke=PLUM, stroke_width=3)
+                   for a in (k * math.tau / 5 - math.pi / 2 for k in range(5))),
+                 circle(x, y, 9, glossy(GOLD), stroke=PLUM, stroke_width=3))
+
+
+def garden(stage, colours):
+    """The bed of the given milestone (from 0): its soil, its edging stones and the flowers that bloom by then."""
+    soil = GARDEN_SOIL
+    bed = [ellipse(GARDEN_W / 2, 176, 140, 14, PLUM, opacity=0.18),
+           ellipse(GARDEN_W / 2, 150, 138, 34, soil, stroke=PLUM, stroke_width=4),
+           ellipse(GARDEN_W / 2, 146, 124, 24, lighter(soil, 0.15)),
+           *(ellipse(GARDEN_W / 2 + 126 * math.cos(a), 150 + 30 * math.sin(a), 16, 9, gradient(WHITE, CREAM), stroke=PLUM,
+                     stroke_width=2) for a in (k * math.tau / 12 for k in range(12)) if math.sin(a) > -0.2)]
+    # Each flower keeps its colour from look to look; the farther are drawn first.
+    blooms = list(enumerate(FLOWERS[:FLOWERS_PER_MILESTONE * (stage + 1)]))
+    for n, (x, y) in sorted(blooms, key=lambda bloom: bloom[1][1]):
+        bed.append(flower(x, y, colours[n % len(colours)]))
+    return svg(GARDEN_W, GARDEN_H, *bed)
 
 
 def trophy(cup=GOLD, lit=True):
@@ -232,6 +279,9 @@ for theme in THEMES:
                                                  mark(decoration, 100, 100, 160),
                                                  *(star(x, y, r, glossy(GOLD), stroke=PLUM, stroke_width=3, stroke_linejoin="round")
                                                    for x, y, r in ((28, 40, 14), (174, 58, 11), (160, 150, 9)))), bundle=bundle)
+    flowers = CROWNS[theme.id] + (CORAL, GOLD)
+    for stage in range(LEVEL_COUNT // LEVELS_PER_CHEST):
+        sprite(f"TLS_map_garden_{stage}", garden(stage, flowers), bundle=bundle)
     sprite("TLS_map_ending_1", svg(520, 380, ellipse(260, 350, 240, 26, PLUM, opacity=0.2), mark(trophy, 260, 190, 320)), bundle=bundle)
     sprite("TLS_map_ending_2", svg(520, 380, ellipse(260, 350, 240, 26, PLUM, opacity=0.2),
                                    mark(lambda: trophy(GREY, lit=False), 260, 190, 320)), bundle=bundle)

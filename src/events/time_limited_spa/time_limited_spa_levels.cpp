@@ -180,7 +180,7 @@ TLSSagaMapChestView::ViewData TimeLimitedSpaManager::GetSagaChestDisplayType(int
 }
 
 Task<> TimeLimitedSpaManager::TrySagaChestClaimFlow(int chestId) {
-  if (chestId * levelMilestoneCheckpoint < Data().currentLevel) co_await OpenSagaChestClaim(chestId);
+  if (IsChestClaimable(chestId)) co_await OpenSagaChestClaim(chestId);
 }
 
 // The chest is paid and saved before the window is filled, so closing the window early loses nothing.

@@ -16,6 +16,7 @@
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "events/time_limited_spa/time_limited_spa_pre_level_popup.h"
 #include "events/time_limited_spa/tls_saga_map_chest_view.h"
+#include "events/time_limited_spa/tls_saga_map_object_progress.h"
 #include "events/time_limited_spa/tls_saga_map_scroller.h"
 #include "framework/audio/audio_player.h"
 #include "framework/audio/audio_type.h"
@@ -181,6 +182,8 @@ void TLSSagaMapWindow::RefreshSagaMap(bool isClaimChestState) {
     for (int k = 0; k < std::ssize(cacheLandItem->visualProgress); ++k) {
       if (const auto& mark = cacheLandItem->visualProgress[k]) mark->SetActive(pending ? k < reached : k <= reached);
     }
+    // A milestone whose chest still waits is not reached yet: its looks come with the claim.
+    ShowObjectProgress(pending ? reached - 1 : reached);
   }
   CheckTlsMapCompleted();
   if (Saved().hasShownCompletedRootEndingAnimation && cacheLandItem->animRootEnding) {
@@ -269,6 +272,7 @@ Task<> TLSSagaMapWindow::RunChestClaim(int chestId) {
     if (cacheLandItem && reached < std::ssize(cacheLandItem->visualProgress)) {
       if (const auto& mark = cacheLandItem->visualProgress[reached]) mark->SetActive(true);
     }
+    ShowObjectProgress(reached);
     if (eventSpa.tlsSFXPopup) G::audioPlayer->PlayClip(eventSpa.tlsSFXPopup);
     co_await Delay(kAfterReveal);
   }
@@ -307,6 +311,12 @@ Task<> TLSSagaMapWindow::RunChestClaim(int chestId) {
     G::sagaMapHandler->OnLevelClicked(LevelInfoData(0, saved.currentLevel - 1, 0), Boost::None, false);
   }
   mapScroller->FreezeZoom = false;
+}
+
+void TLSSagaMapWindow::ShowObjectProgress(int milestoneIndex) {
+  if (!cacheLandItem) return;
+  for (const auto& thing : cacheLandItem->Owner()->GetComponentsInChildren<TLSSagaMapObjectProgress>(true))
+    thing->SetVisualProgression(milestoneIndex);
 }
 
 Task<> TLSSagaMapWindow::AnimateLevelViews(int start, int end) {

@@ -84,5 +84,7 @@ class TLSSagaMapWindow : public UIView, public ITutorialBindingAgent, public IIs
   Task<> RunTutorialEvent(Ref<ILevelEvent> event);
   Task<> RunDialog(Ref<DialogSequence> sequence, std::string copyKey);
   void HidePins(int start, int end);
+  // The map's things that grow with the milestones take the look of this one.
+  void ShowObjectProgress(int milestoneIndex);
   bool claimRunning = false;
 };

@@ -1,5 +1,6 @@
 // The event spa's rules, with a joined event: its prices, income, chests, offer tiers, and what its end and a new
 // event pay and keep, also across a restart.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/g.h"
@@ -107,6 +108,25 @@ TEST_F(TlsRules, ChestsAreClaimedInOrderOnceEachAndTheLastCompletesTheEvent) {
   for (int chest = 2; chest <= 4; ++chest) EventSpa().ClaimChest(chest);
   EXPECT_TRUE(Saved().hasCompleted);
   EXPECT_TRUE(EventSpa().AllLevelCleared());
+}
+
+// A chest opens with the win of its own level, the last of its block, and not while that level is still to play.
+TEST_F(TlsRules, AChestIsClaimableFromTheWinOfItsLevelOn) {
+  struct Row {
+    int currentLevel, chestClaimedId, chestId;
+    bool claimable;
+  };
+  for (const Row row : {Row{5, 0, 1, false}, Row{6, 0, 1, true}, Row{10, 1, 2, false}, Row{11, 1, 2, true},
+                        Row{20, 3, 4, false}, Row{21, 3, 4, true}}) {
+    Saved().currentLevel = row.currentLevel;
+    Saved().chestClaimedId = row.chestClaimedId;
+    const std::string at = fmt::format("chest {} at level {}", row.chestId, row.currentLevel);
+    EXPECT_EQ(EventSpa().IsChestClaimable(row.chestId), row.claimable) << at;
+    EXPECT_EQ(EventSpa().IsCurrentChestClaimable(), row.claimable) << at;
+    EXPECT_EQ(EventSpa().GetSagaChestDisplayType(row.chestId).displayType,
+              row.claimable ? ChestDisplayType::Claimable : ChestDisplayType::Active)
+        << at;
+  }
 }
 
 TEST_F(TlsRules, TheEndPaysItsPendingChestAndTheConversionOnceAlsoAfterARestart) {
