@@ -97,6 +97,9 @@ Task<> TimeLimitedSpaLevelProgressView::ShowWinAnimation(CancellationToken token
   progressItems[previous]->SetState(ItemState::Completed);
   G::audioPlayer->PlayClip(AudioType::SFX_TLS_levelup_bar);
   const int next = currIndex + 1;
+  // The pointer goes along with the bar to the level to play next.
+  if (arrow && next < std::ssize(progressItems))
+    Tweens::AnchorMoveX(arrow, progressItems[next]->Owner()->AnchoredPosition().x, kFillSeconds);
   co_await AnimateProgressBarFill(token, imgBar ? imgBar->fillAmount : 0, static_cast<float>(next) * Step(),
                                   kFillSeconds, false);
   if (token.IsCancelled() || !IsAlive() || next >= std::ssize(progressItems)) co_return;

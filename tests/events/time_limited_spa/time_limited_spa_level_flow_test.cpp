@@ -259,6 +259,34 @@ TEST_F(TlsLevelFlow, AWonLevelsCoinsFlyIntoTheEventCoinCounter) {
   Sized("tls_result_coins_counted");
 }
 
+// A new player's first win: the result's strip points at the level to play next, where it pointed at the level just
+// won, and the coins won show in the result's counter and then in the event lobby's, which read 0 before.
+TEST_F(TlsLevelFlow, AfterTheFirstWinTheStripPointsAtTheNextLevelAndBothCountersHoldTheCoinsWon) {
+  ASSERT_EQ(Count(CurrencyType::CoinsTLS), 0);
+  Play("tap tlsSagaMapWindow/Level1");
+  WinCurrentLevel();
+  const auto pointer = OnScreen::RectOf(OnScreen::Find("Victory/arrow"));
+  const auto next = OnScreen::RectOf(OnScreen::Find("Victory/progressItems#2"));
+  ASSERT_TRUE(pointer && next);
+  EXPECT_NEAR(pointer->Center().x, next->Center().x, 2);
+  Sized("tls_result_pointer_on_the_next_level");
+
+  const int64_t won = Count(CurrencyType::CoinsTLS);
+  ASSERT_GT(won, 0);
+  Play(fmt::format("wait 8\nexpect TLSCoinCounter \"{}\"", PrettyString(won)));
+  Play(
+      "tap \"Continue\"\nuntil TimeLimitedSpaPreLevelPopup/btnClose\nwait 1\ntap TimeLimitedSpaPreLevelPopup/btnClose\n"
+      "until-gone TimeLimitedSpaPreLevelPopup\nwait 2");
+  CloseWeeklySales();
+  Play(fmt::format("expect currencyVisualSetter/LobbyCounter \"{}\"", PrettyString(won)));
+  EXPECT_TRUE(Sees("timeLimitedSpaTimerRoot"));
+  EXPECT_TRUE(Sees("playButton"));
+  // And the way back leads to the saga's lobby.
+  Play("tap eventSpaBackButton\nuntil-gone tlsSagaMapWindow/Pins\nuntil playButton\nwait 2");
+  EXPECT_EQ(G::lobbyUI->currState, LobbyState::Normal);
+  EXPECT_FALSE(Sees("eventSpaBackButton"));
+}
+
 namespace {
 
 // A level, of the saga after a trip through the event's lobby or of the event itself, leaves nothing of either lobby

@@ -16,10 +16,12 @@
 #include "events/time_limited_spa/tls_saga_map_chest_view.h"
 #include "events/time_limited_spa/tls_saga_map_scroller.h"
 #include "events/time_limited_spa/tls_saga_map_window.h"
+#include "framework/util/time_texts.h"
 #include "meta/collection_book/collection_book_regular_view.h"
 #include "meta/saga/saga_map_level_view.h"
 #include "meta/saga/saga_map_location_view.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_state.h"
 #include "ui/lobby/lobby_ui.h"
 
 namespace {
@@ -59,6 +61,36 @@ TEST_F(TlsMainRoad, TheFirstVisitsLessonRevealsTheFirstFiveLevelsAndLeadsIntoThe
   Play("tap Dialog\nuntil-gone Dialog\nwait 1");
   EXPECT_TRUE(Saved().hasShownFTUEIntro);
   Play("tap TimeLimitedSpaPreLevelPopup/btnPlay\nuntil LevelIntro");
+}
+
+// Once the first visit's lessons are over, the event's lobby has its way back, Play, its end time and its coins, and
+// each works: a tap anywhere in the lesson's frame round the first level opens it, Play opens the level to play, and
+// the way back leads to the saga.
+TEST_F(TlsMainRoad, AfterTheFirstVisitsLessonsTheLobbyHasItsWayBackPlayItsEndTimeAndItsCoins) {
+  StartAt(kUnlockLevel);
+  Saved().hasShownTeaserHUDAnimation = true;
+  G::lobbyUI->timeLimitedSpaBadge->Setup();
+  Play("wait 1\ntap timeLimitedSpaBadgeButton\nuntil Dialog\nwait 1\ntap Dialog\nuntil TutorialHighlight\nwait 2");
+  const auto frame = OnScreen::RectOf(OnScreen::Find("tlsSagaMapWindow/Level1"));
+  ASSERT_TRUE(frame);
+  game.Tap(frame->Center() + (frame->max - frame->Center()) * 0.85f);
+  Play(
+      "until TimeLimitedSpaPreLevelPopup/btnClose\nuntil Dialog\nwait 1\ntap Dialog\nuntil-gone Dialog\nwait 1\n"
+      "tap TimeLimitedSpaPreLevelPopup/btnClose\nuntil-gone TimeLimitedSpaPreLevelPopup\nwait 2");
+  EXPECT_TRUE(Saved().hasShownFTUEIntro);
+  Sized("tls_lobby_after_the_lessons");
+  for (const char* part : {"eventSpaBackButton", "playButton", "timeLimitedSpaTimerRoot"})
+    EXPECT_TRUE(Sees(part)) << part;
+  Play(fmt::format("expect timeLimitedSpaTimerRoot \"{}\"\nexpect currencyVisualSetter/LobbyCounter \"0\"",
+                   ToPrettySimpleTime(G::timeLimitedSpaManager->GetTimeRemaining())));
+
+  Play(
+      "tap playButton\nuntil TimeLimitedSpaPreLevelPopup/btnClose\nwait 1\nexpect TimeLimitedSpaPreLevelPopup \"Level "
+      "1\"\n"
+      "tap TimeLimitedSpaPreLevelPopup/btnClose\nuntil-gone TimeLimitedSpaPreLevelPopup\nwait 1");
+  Play("tap eventSpaBackButton\nuntil-gone tlsSagaMapWindow/Pins\nuntil playButton\nwait 2");
+  EXPECT_EQ(G::lobbyUI->currState, LobbyState::Normal);
+  EXPECT_TRUE(Sees("timeLimitedSpaBadgeButton"));
 }
 
 // A window that opens over the map while the first visit's lesson reveals the levels still closes: the lesson waits
