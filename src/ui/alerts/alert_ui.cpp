@@ -22,6 +22,8 @@ Task<> AlertUi::CreateAlert(std::string text, AlertType type, float showTime) {
   KeepClearOfFrontWindowTitle();
   const auto alert = Clone(type == AlertType::Error ? errorAlertObject : normalAlertObject, Owner());
   alert->GetComponent<AlertView>()->SetTitle(std::move(text));
+  if (G::popupHandler && !G::popupHandler->OpenPopups().empty())
+    raisedOverWindows.push_back({alert, G::popupHandler->OpenPopups().back()});
   co_await Delay(showTime);
   if (alert) Destroy(alert);
 }
@@ -33,7 +35,21 @@ void AlertUi::RemoveAlert(const std::string& text) {
 }
 
 void AlertUi::OnUpdate() {
+  DropAlertsOfClosedWindows();
   if (Owner()->ChildCount() > 0) KeepClearOfFrontWindowTitle();
+}
+
+// "The purchase did not go through" belongs to the sale it was raised over, not to the gift that opens once the sale
+// is closed.
+void AlertUi::DropAlertsOfClosedWindows() {
+  if (!G::popupHandler) return;
+  std::erase_if(raisedOverWindows, [](const RaisedAlert& raised) {
+    if (!raised.alert) return true;
+    const auto& open = G::popupHandler->OpenPopups();
+    if (raised.window && std::ranges::count(open, raised.window) > 0) return false;
+    Destroy(raised.alert);
+    return true;
+  });
 }
 
 // On a short screen a window's header reaches down to where alerts stand. The alert then stands in the room under the

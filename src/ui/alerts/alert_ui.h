@@ -1,11 +1,14 @@
 // The layer of floating alerts. Any number may show at once, near the top of the screen but never over the title of
-// the window in front.
+// the window in front. An alert raised over a window speaks of that window, so it leaves when the window closes rather
+// than stand over whatever opens next.
 #pragma once
 
 #include <optional>
 
 #include "engine/scene/component.h"
 #include "ui/alerts/alert_type.h"
+
+class UIPopup;
 
 class AlertUi : public Component {
  public:
@@ -21,9 +24,16 @@ class AlertUi : public Component {
 
  private:
   void KeepClearOfFrontWindowTitle();
+  void DropAlertsOfClosedWindows();
+
+  struct RaisedAlert {
+    Ref<SceneObject> alert;
+    Ref<UIPopup> window;
+  };
 
   Ref<SceneObject> normalAlertObject;
   Ref<SceneObject> errorAlertObject;
   FIELDS(normalAlertObject, errorAlertObject)
   std::optional<Vec2> restingPosition;
+  std::vector<RaisedAlert> raisedOverWindows;
 };

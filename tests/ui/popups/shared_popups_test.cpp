@@ -37,6 +37,23 @@ TEST_F(SharedPopupsTest, ATextIsAlertedOnceAtATime) {
   EXPECT_EQ(showing(), 1);
 }
 
+// An alert raised over a window goes when that window closes; one raised over the lobby keeps its time.
+TEST_F(SharedPopupsTest, AnAlertOverAWindowLeavesWithIt) {
+  const auto showing = [](const char* text) {
+    return std::ranges::count_if(Scene::FindAll<AlertView>(),
+                                 [text](const auto& view) { return view->Title() == text; });
+  };
+  Open(G::uiRoot->RateUs);
+  Detach(G::alertService->ShowGameAlert("The purchase did not go through.", AlertType::Normal));
+  Play("tap RateUsWindow/_later\nuntil-gone RateUsWindow\nwait 0.2");
+  EXPECT_EQ(showing("The purchase did not go through."), 0);
+
+  Detach(G::alertService->ShowGameAlert("Saved", AlertType::Normal));
+  Open(G::uiRoot->RateUs);
+  Play("tap RateUsWindow/_later\nuntil-gone RateUsWindow\nwait 0.2");
+  EXPECT_EQ(showing("Saved"), 1);
+}
+
 TEST_F(SharedPopupsTest, TheRewardWindowShowsOnlyItsLatestRewards) {
   F::OpenGenericRewardWindow({{.Items = {{CurrencyType::Gems, 10}, {CurrencyType::Coins, 1500}}}}, true);
   Play("until GenericRewardWindow/Ribbon\ntap claimButton\nuntil-gone GenericRewardWindow");
