@@ -78,8 +78,10 @@ sprite("ui_winstreak_howto_claim", svg(300, 300, circle(150, 150, 140, glossy(GO
 
 
 def blue_level_steps(hide_sub_levels):
-    """A level button in the events' blue, with its three stars, or one when levels have no sub-levels."""
-    parts = [rect(60, 40, 300, 220, glossy(SKY), 50, stroke=WHITE, stroke_width=10), label("61", 210, 170, 110, outline=PLUM)]
+    """A level button in the events' blue, with its three stars, or one when levels have no sub-levels. It carries a
+    play mark rather than a number: the popup tells every player to play the next level, whichever that is."""
+    play = path("M180 112 L180 216 L268 164 Z", WHITE, stroke=PLUM, stroke_width=10)
+    parts = [rect(60, 40, 300, 220, glossy(SKY), 50, stroke=WHITE, stroke_width=10), play]
     stars = [(210, 60, 70)] if hide_sub_levels else [(140, 60, 60), (210, 44, 70), (280, 60, 60)]
     parts += [star(x, y, size / 2, glossy(GOLD), stroke=WHITE, stroke_width=5) for x, y, size in stars]
     return svg(420, 300, *parts)
