@@ -30,6 +30,8 @@ void WinLevelsBefore(int levelIndex) {
   }
   progress.MaxUnlockedLevel = levelIndex + 1;
   progress.LatestLevelTutorialCompleted = levelIndex;  // Its own lesson too, as every tutorial has been seen.
+  // The player's details for support name the last level won, as after a real win.
+  if (levelIndex > 0) G::userData->SnapshotLastCompletedLevel(saga.ConvertToLevelInfoData(levelIndex - 1));
 
   // The first boot has opened level 1.
   std::ranges::fill(progress.Attempts, 0);
