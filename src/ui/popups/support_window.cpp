@@ -76,7 +76,14 @@ Task<> SupportWindow::OnSend() {
     return G::alertService->ShowGameAlert(shownObjection, AlertType::Error);
   }
   G::gameSupport->shareHandler->SendSupportMail(messageInput->GetText());
-  return OnClose();
+  return CloseAfterSending();
+}
+
+// The mail leaves through the device's own mail, so the form says where the message went, over the settings that
+// open in its place.
+Task<> SupportWindow::CloseAfterSending() {
+  co_await OnClose();
+  Detach(G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy("Alert_Support_MessageReady"), AlertType::Normal));
 }
 
 void SupportWindow::WithdrawObjection() {

@@ -19,6 +19,7 @@ class SupportWindow : public UIPopup {
   const char* Objection() const;
   Task<> OnSend();
   Task<> OnClose();
+  Task<> CloseAfterSending();
   // The form's objection stays only while it holds: once the player types or leaves, it goes.
   void WithdrawObjection();
 

@@ -93,6 +93,10 @@ TEST_F(SharedPopupsTest, TheSupportFormNeedsTenCharacters) {
       "1");
   Play("tap messageInput\ntype !\ntap send");
   EXPECT_FALSE(G::uiRoot->Support.IsOpen());
+  // A sent form says so, over the settings that open in its place, and stays said once the form has gone.
+  Play("until \"Thank you! Your message is ready to go to our team.\"\nuntil-gone SupportWindow\nwait 0.5");
+  EXPECT_TRUE(Sees("\"Thank you! Your message is ready to go to our team.\""));
+  EXPECT_TRUE(G::uiRoot->SettingsUI.IsOpen());
 }
 
 // The form's objection is one at a time, goes once the player types, and does not outlast the form.
