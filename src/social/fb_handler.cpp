@@ -164,10 +164,12 @@ void FBHandler::GetFriendsProfilePicture() {
   Detach(Network().API("/me/friends?fields=name,picture"));
 }
 
-void FBHandler::InviteFriends() {
-  if (!CanAsk()) return;
+void FBHandler::InviteFriends() { Detach(InviteFriendsAsync()); }
+
+Task<FBInviteResult> FBHandler::InviteFriendsAsync() {
+  if (!CanAsk()) co_return FBInviteResult{};
   const std::string message = Zoq::Copy()->GetCopy(CopyEnum::FACEBOOK_INVITE_MESSAGE);
-  Detach(Network().InviteAppRequest(message, G::gameSupport->socialHandler->GetNakamaId()));
+  co_return co_await Network().InviteAppRequest(message, G::gameSupport->socialHandler->GetNakamaId());
 }
 
 void FBHandler::Share(std::string url) {

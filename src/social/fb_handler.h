@@ -6,6 +6,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/task.h"
 
+struct FBInviteResult;
 class GameSupport;
 class Main;
 
@@ -58,8 +59,12 @@ class FBHandler {
  public:
   void Init(Ref<Main> inMain);
   void Login();
+  // Ends once the player is in, or has declined.
+  Task<> LoginAsync();
   void Logout();
   void InviteFriends();
+  // Ends with the player's answer to the network's invite sheet.
+  Task<FBInviteResult> InviteFriendsAsync();
   void Share(std::string url);
   Task<> GetProfile();
   // The network ids of the player's friends who play; empty on any failure.
@@ -81,7 +86,6 @@ class FBHandler {
  private:
   // No internet: the popup says so and nothing is asked. Not logged in: nothing is asked, silently.
   static bool CanAsk(bool needsLogin = true);
-  Task<> LoginAsync();
   Task<> ProcessLoginAsync(std::string userId);
   Task<> CreditReferral();
 

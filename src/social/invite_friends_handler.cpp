@@ -8,10 +8,14 @@
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "engine/core/log.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "meta/saga/saga_map_service.h"
 #include "server/server_util.h"
+#include "social/facebook_manager.h"
 #include "social/fb_handler.h"
 #include "social/social_handler.h"
+#include "ui/alerts/alert_service.h"
 
 namespace {
 
@@ -87,10 +91,19 @@ void InviteFriendsHandler::OnFriendsEntryClicked(FriendEntryState state, int ind
     return;
   }
   if (state != FriendEntryState::Current) return;
-  // The next milestone is reached by inviting friends, which the social network does once the player is in.
-  FBHandler& network = *G::gameSupport->fbHandler;
   Log::Info("Send invite");
-  network.IsLoggedIn() ? network.InviteFriends() : network.Login();
+  Detach(SendInvite());
+}
+
+// The next milestone is reached by inviting friends, which the social network does once the player is in. A player
+// who logs in for it goes on to the invite, rather than tapping Invite a second time, and hears that it went out.
+Task<> InviteFriendsHandler::SendInvite() {
+  FBHandler& network = *G::gameSupport->fbHandler;
+  if (!network.IsLoggedIn()) co_await network.LoginAsync();
+  if (!network.IsLoggedIn()) co_return;
+  const FBInviteResult sent = co_await network.InviteFriendsAsync();
+  if (!sent.success) co_return;
+  Detach(G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy("Alert_Invite_Friends_Sent"), AlertType::Normal));
 }
 
 Task<> InviteFriendsHandler::RefreshClaimable() {

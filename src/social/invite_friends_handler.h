@@ -26,4 +26,7 @@ class InviteFriendsHandler {
   void OnFriendsEntryClicked(FriendEntryState state, int index);
   // Each friend who plays on the player's invitation opens one more milestone.
   Task<> RefreshClaimable();
+
+ private:
+  Task<> SendInvite();
 };

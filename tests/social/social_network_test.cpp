@@ -16,6 +16,7 @@
 #include "social/invite_friends_handler.h"
 #include "social/social_handler.h"
 #include "support/game_test.h"
+#include "ui/alerts/alert_view.h"
 
 namespace {
 
@@ -116,6 +117,33 @@ TEST_F(SocialNetworkTest, AnInviteComesBackAsAReferralWhenTheFriendLogsIn) {
   // The request was cleared away, so a second login credits nobody again.
   const auto requests = Await(Zoq::Facebook()->API("/me/apprequests"));
   EXPECT_EQ(requests.rawResult, R"({"data":[]})");
+}
+
+// The Invite of the milestones asks a player who is not in the network to log in first, then goes on to the invite,
+// and says when it went out.
+TEST_F(SocialNetworkTest, AnInviteThatNeedsALoginGoesOnOnceThePlayerIsInAndSaysItWentOut) {
+  BootAs("ada", "bo");
+  const auto saysSent = [] {
+    return std::ranges::any_of(Scene::FindAll<AlertView>(),
+                               [](const auto& alert) { return alert->Title() == "Invitation sent!"; });
+  };
+  G::inviteFriendsHandler->OnFriendsEntryClicked(FriendEntryState::Current, 0);
+  ASSERT_TRUE(StepUntil([] { return SocialNetworkSdk::IsSheetShowing(); }, 5));
+  SocialNetworkSdk::AnswerSheet(true);
+  ASSERT_TRUE(StepUntil([] { return SocialNetworkSdk::IsSheetShowing(); }, 10)) << "the invite follows the login";
+  EXPECT_TRUE(Network().IsLoggedIn());
+  EXPECT_FALSE(saysSent());
+  SocialNetworkSdk::AnswerSheet(true);
+  ASSERT_TRUE(StepUntil(saysSent, 5));
+  EXPECT_EQ(Zoq::Facebook()->invitedFriends.to.size(), 1u);
+
+  // A declined invite says nothing.
+  StepSeconds(4);
+  G::inviteFriendsHandler->OnFriendsEntryClicked(FriendEntryState::Current, 0);
+  ASSERT_TRUE(StepUntil([] { return SocialNetworkSdk::IsSheetShowing(); }, 5));
+  SocialNetworkSdk::AnswerSheet(false);
+  StepSeconds(1);
+  EXPECT_FALSE(saysSent());
 }
 
 TEST_F(SocialNetworkTest, FriendsWhoPlayAreListedAndAnInviteMergesEachIdOnce) {
