@@ -121,6 +121,22 @@ TEST_P(RaceWindowsTest, TheDollarDashPrizeWindowsShowWhatWasGrantedAndCloseTheDa
   EXPECT_EQ(Count(CurrencyType::Gems), gems);
 }
 
+// The rows are built with the highest tier first, and the ladder still reads from the first tier up, left to right.
+TEST_P(RaceWindowsTest, TheDollarDashLadderRunsFromTheFirstTierOnTheLeft) {
+  StartDollarDash();
+  G::uiRoot->ShowDollarDashPopup(DollarDashReason::Manual);
+  Play("until DollarDashPopup\nwait 2");
+  const auto popup = G::uiRoot->dollarDashPopup.IfOpen();
+  ASSERT_TRUE(popup);
+  const auto rows = popup->Owner()->GetComponentsInChildren<RaceRewardRow>();
+  ASSERT_GE(rows.size(), 2u);
+  for (size_t higher = 0; higher + 1 < rows.size(); ++higher) {
+    EXPECT_GT(ScreenSpace::RectOf(rows[higher]->Owner()).Center().x,
+              ScreenSpace::RectOf(rows[higher + 1]->Owner()).Center().x)
+        << "the tier built " << higher << "th stands right of the one below it";
+  }
+}
+
 TEST_P(RaceWindowsTest, ADollarDashTierOfSeveralRewardsIsAGiftBoxWithItsTooltip) {
   StartDollarDash();
   G::uiRoot->ShowDollarDashPopup(DollarDashReason::Manual);
