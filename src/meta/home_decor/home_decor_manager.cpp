@@ -7,6 +7,7 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
+#include "data/save/save_batch.h"
 #include "data/save/user_data.h"
 #include "engine/graphics/material.h"
 #include "framework/copy/copy_manager.h"
@@ -220,6 +221,8 @@ int HomeDecorManager::GetAvailableFurnitureCount(int furnitureIndex) const {
 }
 
 void HomeDecorManager::ApplyDecoration(const AppliedDecorationData& data) {
+  // The piece in its slot and what placing it pays reach the disk in one write.
+  const SaveBatch batch;
   const bool hadOne = RemoveAppliedDecorationData(data);
   Data().appliedDecorationData.push_back(data);
   const auto* slot = SlotSetting(data.houseIndex, data.roomIndex, data.slotIndex);

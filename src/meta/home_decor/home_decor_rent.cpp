@@ -2,6 +2,7 @@
 #include "app/g.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
+#include "data/save/save_batch.h"
 #include "data/save/user_data.h"
 #include "framework/time_manager.h"
 #include "meta/home_decor/home_decor_manager.h"
@@ -45,6 +46,8 @@ bool HomeDecorManager::ClaimLocationOfflineEarning(int locationIndex, double& st
   starsAmount = 0;
   if (!IsOfflineEarningClaimable(locationIndex)) return false;
   starsAmount = GetClaimableStars(locationIndex);
+  // The stars and the clock reach the disk in one write, so a kill cannot pay the same rent twice.
+  const SaveBatch batch;
   // The clock starts again, so what was earned past the cap is lost.
   Data().locationLastClaimOfflineEarning[locationIndex] = G::time->NowUnixTimeStamp();
   G::playerCurrencyService->TryDeposit(PlayerCurrency::Stars(static_cast<int64_t>(starsAmount)),

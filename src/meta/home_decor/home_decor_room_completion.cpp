@@ -5,6 +5,7 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
+#include "data/save/save_batch.h"
 #include "engine/input/input.h"
 #include "framework/audio/audio_player.h"
 #include "framework/time_manager.h"
@@ -33,6 +34,8 @@ HouseProgressData* ProgressOf(int houseIndex, int roomIndex) {
 }  // namespace
 
 void HomeDecorManager::OnRoomLoaded(Ref<HomeDecorRoomManager> loadedRoom) {
+  // A room finished before it was entered, and the tutorial's stars, reach the disk with their marks in one write.
+  const SaveBatch batch;
   currentHouseProgressionDB = G::dbService->GetHouseProgressionDBList(currentOpenedRoom.houseIndex);
   currentRoomManager = loadedRoom;
   loadedRoom->Setup();
@@ -67,25 +70,28 @@ void HomeDecorManager::UpdateRoomMandatoryProgress(int houseIndex, int roomIndex
   G::currencyTweens->FreezeDisplayValue(CurrencyType::Coins, true);
   std::vector<PlayerCurrency> rewards;
   std::vector<PlayerCurrencyContainer> containers;
-  if (!TryClaimRoomMandatoryRewards(room, rewards, containers)) {
-    G::currencyTweens->FreezeDisplayValue(CurrencyType::Gems, false);
-    G::currencyTweens->FreezeDisplayValue(CurrencyType::Coins, false);
-    return;
+  {
+    // The rewards and the room's completion reach the disk in one write, so a kill cannot pay them twice.
+    const SaveBatch batch;
+    if (!TryClaimRoomMandatoryRewards(room, rewards, containers)) {
+      G::currencyTweens->FreezeDisplayValue(CurrencyType::Gems, false);
+      G::currencyTweens->FreezeDisplayValue(CurrencyType::Coins, false);
+      return;
+    }
+    ProgressOf(houseIndex, roomIndex)->isMandatoryCompleted = true;
+    if (IsHouseCompleted(houseIndex)) {
+      home.lastUnlockedHouseInfo = {home.lastUnlockedHouseInfo.houseIndex + 1, 0};
+      home.locationLastClaimOfflineEarning.push_back(G::time->NowUnixTimeStamp());
+      home.hasVisitHouseOnce = false;
+      home.showHouseSelectionCompletedAnimation = true;
+    } else {
+      ++home.lastUnlockedHouseInfo.roomIndex;
+    }
+    home.showRoomSelectionCompletedAnimation = true;
+    home.hasVisitRoomOnce = false;
+    home.waitingForNewRoom = !IsRoomAvailable(home.lastUnlockedHouseInfo);
+    G::Save(false);
   }
-  ProgressOf(houseIndex, roomIndex)->isMandatoryCompleted = true;
-  if (IsHouseCompleted(houseIndex)) {
-    home.lastUnlockedHouseInfo = {home.lastUnlockedHouseInfo.houseIndex + 1, 0};
-    home.locationLastClaimOfflineEarning.push_back(G::time->NowUnixTimeStamp());
-    home.hasVisitHouseOnce = false;
-    home.showHouseSelectionCompletedAnimation = true;
-  } else {
-    ++home.lastUnlockedHouseInfo.roomIndex;
-  }
-  home.showRoomSelectionCompletedAnimation = true;
-  home.hasVisitRoomOnce = false;
-  home.waitingForNewRoom = !IsRoomAvailable(home.lastUnlockedHouseInfo);
-  // The rewards are paid and the room is marked in the same frame, so a kill cannot pay them twice.
-  G::Save(false);
   Detach(OnMandatoryRoomCompleted(containers));
 }
 

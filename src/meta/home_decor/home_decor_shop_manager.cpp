@@ -4,6 +4,7 @@
 #include "app/game_support.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/db/db_service.h"
+#include "data/save/save_batch.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/util/util.h"
 #include "framework/zoq.h"
@@ -39,6 +40,9 @@ bool HomeDecorShopManager::TryPurchaseFurniture(int furnitureIndex, int slotInde
     furniturePurchaseResult = FurniturePurchaseResult::InsufficientStock;
     return false;
   }
+  // The price, the stock and the piece reach the disk in one write, so a kill neither charges for nothing nor sells
+  // the piece twice.
+  const SaveBatch batch;
   if (!G::playerCurrencyService->TryWithdraw({CurrencyOperationContext::FurnitureBuy(), PriceOf(*row)})) {
     furniturePurchaseResult =
         PaysInStars(*row) ? FurniturePurchaseResult::InsufficientStars : FurniturePurchaseResult::InsufficientGems;

@@ -6,6 +6,7 @@
 #include "app/signals/f.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
+#include "data/save/save_batch.h"
 #include "engine/core/class_registry.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -84,13 +85,17 @@ Task<> HomeDecorUnlockPopup::OnBtnBuyClicked() {
     G::gameSupport->trackingHandler->TrackHomeDecorUiPressed("play_level");
     co_return;
   }
-  if (!G::playerCurrencyService->TryWithdraw(
-          {CurrencyOperationContext::HouseBuy(), PlayerCurrency::Stars(Config().minStarToUnlock)})) {
-    co_return;
+  {
+    // The stars and the unlock reach the disk in one write: a kill neither takes the stars for nothing nor opens
+    // the home for free.
+    const SaveBatch batch;
+    if (!G::playerCurrencyService->TryWithdraw(
+            {CurrencyOperationContext::HouseBuy(), PlayerCurrency::Stars(Config().minStarToUnlock)})) {
+      co_return;
+    }
+    F::BlockInput(true, false, "OnBtnBuyClicked");
+    HomeDecorManager::Data().unlocked = true;
   }
-  F::BlockInput(true, false, "OnBtnBuyClicked");
-  HomeDecorManager::Data().unlocked = true;
-  G::Save(false);
   G::uiRoot->UIAnimationView.GetWindow()->SpawnSpecialParticles(
       SpecialParticleType::HomeDecorStars, Config().minStarVisuallyToUnlock, txtStars->Owner()->Parent()->Position(),
       btnBuy->Owner()->Position(), btnBuy->Owner(), kStarFlightSpeed);
