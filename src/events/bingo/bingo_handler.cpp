@@ -4,6 +4,7 @@
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/db/db_service.h"
+#include "data/save/save_batch.h"
 #include "data/save/user_data.h"
 #include "events/bingo/bingo_window.h"
 #include "social/teams/team_data_store.h"
@@ -49,6 +50,8 @@ BingoLeaderData BingoHandler::GetBingoLeader() const {
 }
 
 void BingoHandler::ClaimConvertedItems(int64_t& gems) {
+  // The items and their gems reach the disk in one write.
+  const SaveBatch batch;
   BingoCache& cache = G::userData->BingoCache;
   gems = cache.ConvertedItems * G::dbService->db->bingoGeneralDB.gemsPerItemConvert;
   cache.ConvertedItems = 0;

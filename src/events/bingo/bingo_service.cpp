@@ -8,6 +8,7 @@
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/db/db_service.h"
+#include "data/save/save_batch.h"
 #include "data/save/user_data.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -212,6 +213,8 @@ bool BingoService::ClaimSetItem(int setItem) {
 
 bool BingoService::ClaimFullSet() {
   if (!CheckIfCompleteSet()) return false;
+  // The set's items given up and its reward reach the disk in one write, so a kill pays the set once.
+  const SaveBatch batch;
   for (const BingoSetItemData& item : *SetItemsOf(Cache().Collection)) --Cache().SetItems.at(item.Id);
   G::playerCurrencyService->TryDeposit(G::dbService->db->bingoGeneralDB.rewards,
                                        CurrencyOperationContext::BingoReward());

@@ -7,6 +7,7 @@
 #include "commerce/currency/player_currency_service.h"
 #include "commerce/shop/shop_opening.h"
 #include "data/db/db_service.h"
+#include "data/save/save_batch.h"
 #include "data/save/user_data.h"
 #include "engine/core/class_registry.h"
 #include "engine/core/frame.h"
@@ -375,8 +376,12 @@ Task<> BingoWindow::ShowCompleteSet() {
 void BingoWindow::OnSetCompleteClicked() {
   callingPanel->SetActive(true);
   setCompletePanel->SetActive(false);
-  Service().ClaimFullSet();
-  Service().ResetSetItems();
+  {
+    // The set's reward and the items of the next set reach the disk together.
+    const SaveBatch batch;
+    Service().ClaimFullSet();
+    Service().ResetSetItems();
+  }
   Detach(UpdateSetItems());
 }
 
@@ -409,8 +414,12 @@ void BingoWindow::SetEarnedView() {
 void BingoWindow::OnCollectEarned() {
   bingoEarnedView->SetActive(false);
   std::vector<BingoService::CalledNumber> calls;
-  Service().TryCallNumber(static_cast<int>(Cache().AdditionalTokensEarned), calls);
-  Cache().AdditionalTokensEarned = 0;
+  {
+    // The calls and their collection reach the disk in one write, so a kill cannot offer them again.
+    const SaveBatch batch;
+    Service().TryCallNumber(static_cast<int>(Cache().AdditionalTokensEarned), calls);
+    Cache().AdditionalTokensEarned = 0;
+  }
   if (!Service().IsBingoComplete()) return;
   autoCall = false;
   Detach(ShowCompleteBingo());

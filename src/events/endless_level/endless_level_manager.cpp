@@ -9,6 +9,7 @@
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/liveevents/live_event_manager.h"
+#include "data/save/save_batch.h"
 #include "data/save/user_data.h"
 #include "engine/core/random.h"
 #include "events/endless_level/endless_level_hud.h"
@@ -333,6 +334,8 @@ void EndlessLevelManager::ClaimMilestoneReward(std::vector<PlayerCurrencyContain
                                                std::vector<PlayerCurrency>& furnitureRewards,
                                                std::vector<PlayerCurrency>& finalRewards, int& visualIndex) {
   const CurrencyOperationContext context = CurrencyOperationContext::EndlessLevelReward();
+  // Every chest reached and the milestone index past them reach the disk in one write, so a kill pays each once.
+  const SaveBatch batch;
   std::vector<PlayerCurrency> merged;
   visualIndex = 0;
   while (IsMilestoneReached()) {

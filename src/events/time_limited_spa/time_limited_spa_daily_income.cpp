@@ -4,6 +4,7 @@
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
+#include "data/save/save_batch.h"
 #include "data/save/user_data.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "framework/time_manager.h"
@@ -28,6 +29,8 @@ int64_t TimeLimitedSpaManager::GetDailyIncomeAmount(bool includeManagerBonus) co
 
 bool TimeLimitedSpaManager::ClaimDailyIncome(bool isWatchedRV) {
   const int64_t amount = GetDailyIncomeAmount(true) * (isWatchedRV ? Config().dailyIncomeRVMultiplier : 1);
+  // The coins and the next claim time reach the disk in one write, so a kill cannot pay the day's income twice.
+  const SaveBatch batch;
   if (!G::playerCurrencyService->TryDeposit({CurrencyType::CoinsTLS, amount},
                                             CurrencyOperationContext::TLSDailyIncome())) {
     return false;

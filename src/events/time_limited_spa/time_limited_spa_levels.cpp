@@ -8,6 +8,7 @@
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/db/tls_db_wrapper.h"
+#include "data/save/save_batch.h"
 #include "data/save/user_data.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "meta/home_decor/home_decor_manager.h"
@@ -195,6 +196,9 @@ Task<> TimeLimitedSpaManager::OpenSagaChestClaim(int chestId) {
 std::vector<PlayerCurrency> TimeLimitedSpaManager::ClaimChest(int chestId) {
   TimeLimitedSpaData& data = Data();
   if (chestId == 0 || data.chestClaimedId >= chestId) return {};
+  // The chest's mark and all of its rewards reach the disk in one write: a kill neither pays the chest twice nor
+  // marks it claimed with part of it unpaid.
+  const SaveBatch batch;
   data.chestClaimedId = chestId;
   const auto containers = GetChestReward(chestId);
   FreezeCounters(containers);

@@ -14,6 +14,7 @@
 #include "data/db/db_service.h"
 #include "data/db/tls_db_wrapper.h"
 #include "data/liveevents/live_event_manager.h"
+#include "data/save/save_batch.h"
 #include "data/save/user_data.h"
 #include "engine/core/log.h"
 #include "events/time_limited_spa/time_limited_spa_badge.h"
@@ -183,6 +184,8 @@ Task<> TimeLimitedSpaManager::CheckTimeLimitedSpaEvent() {
 }
 
 void TimeLimitedSpaManager::ResetForNewEvent(const std::string& bundleId, int64_t start, int64_t end) {
+  // The new event and the manager given back reach the disk in one write, so a kill cannot take the manager away.
+  const SaveBatch batch;
   TimeLimitedSpaData& data = Data();
   data.startTime = start;
   data.endTime = end;
@@ -213,7 +216,10 @@ void TimeLimitedSpaManager::ResetForNewEvent(const std::string& bundleId, int64_
   G::Save(true);
 }
 
+// The last chest, the coins' conversion and the end of the event reach the disk in one write, so a kill pays each
+// exactly once.
 void TimeLimitedSpaManager::SettleEndedEvent(bool contentLoaded) {
+  const SaveBatch batch;
   TimeLimitedSpaData& data = Data();
   if (contentLoaded && IsCurrentChestClaimable()) ClaimChest(data.chestClaimedId + 1);
   ClaimConversionRewards();

@@ -3,6 +3,7 @@
 #include "app/g.h"
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
+#include "data/save/save_batch.h"
 #include "data/save/user_data.h"
 #include "engine/core/log.h"
 #include "framework/copy/copy_manager.h"
@@ -82,6 +83,8 @@ Task<> TeamOperationHandler::TryShowJoinTutorial() {
     throw;
   }
   welcoming = false;
+  // The reward and its mark reach the disk in one write, which is uploaded at once.
+  const SaveBatch batch;
   // Set before the deposit, so that nothing later in the flow can pay the reward twice.
   G::userData->Team.JoinTeamTutorialPlayed = true;
   G::playerCurrencyService->TryDeposit(TeamJoinRewardsView::Rewards(), CurrencyOperationContext::TeamsReward());
