@@ -42,10 +42,6 @@ int64_t Now() { return G::time->NowUnixTimeStamp(); }
 
 TrackingHandler& Tracking() { return *G::gameSupport->trackingHandler; }
 
-bool IsRandomFurniture(const PlayerCurrency& reward) {
-  return reward.type == CurrencyType::Furniture && reward.id == -1;
-}
-
 void SetUpLobbyBadge() {
   if (G::lobbyUI && G::lobbyUI->dollarDashBadge) G::lobbyUI->dollarDashBadge->Setup(true);
 }
@@ -288,52 +284,38 @@ bool DollarDashManager::HasClaimAllRewards() const {
 
 // --- Claims
 
-std::vector<PlayerCurrency> DollarDashManager::DepositTier(int tier, std::vector<PlayerCurrency>& drawnFurniture) {
-  std::vector<PlayerCurrency> granted;
-  PlayerCurrencyService& wallet = *G::playerCurrencyService;
-  const CurrencyOperationContext context = CurrencyOperationContext::DollarDashReward();
-  for (const PlayerCurrency& reward : currentEventCache->rewardConfig.at(tier)) {
-    if (!IsRandomFurniture(reward)) {
-      wallet.TryDeposit(reward, context);
-      granted.push_back(reward);
-      continue;
-    }
-    // Several draws in one tier are all granted; the decoration window shows the last.
-    drawnFurniture = G::homeDecorManager->GetGachaRewards(static_cast<int>(reward.count));
-    if (drawnFurniture.empty()) continue;
-    wallet.TryDeposit(drawnFurniture, context);
-    granted.insert(granted.end(), drawnFurniture.begin(), drawnFurniture.end());
-  }
-  return granted;
-}
-
 // The tier's rewards, the claim count and the tier index reach the disk in one write, so a kill pays a tier
-// exactly once.
-Task<> DollarDashManager::ClaimMilestoneReward() {
+// exactly once. Nothing when the tier was paid already.
+std::optional<RacePrize> DollarDashManager::GrantTier(int tier) {
   const int tiers = TierCount();
-  if (tiers == 0) co_return;
-  const int tier = currentDollarDashTier;
   DollarDashData& data = Data();
-  if (data.currenteventClaimCount >= tiers) co_return;
   const std::string grantId = fmt::format("{}:{}:{}", currentEventCache->eventStartTimestamp, data.hasDoneFTUE, tier);
-  std::vector<PlayerCurrency> granted;
-  std::vector<PlayerCurrency> drawnFurniture;
-  if (!GrantNotes::Has(kGrantBook, grantId)) {
-    GrantNotes::Grant(kGrantBook, grantId, [&] {
-      granted = DepositTier(tier, drawnFurniture);
-      ++data.currenteventClaimCount;
-      currentDollarDashTier = std::min(tier + 1, tiers - 1);
-    });
-  }
+  if (GrantNotes::Has(kGrantBook, grantId)) return std::nullopt;
+  RacePrize prize;
+  GrantNotes::Grant(kGrantBook, grantId, [&] {
+    const CurrencyOperationContext reason = CurrencyOperationContext::DollarDashReward();
+    prize = DepositRacePrize(currentEventCache->rewardConfig.at(tier), {.rewards = reason, .drawnFurniture = reason});
+    ++data.currenteventClaimCount;
+    currentDollarDashTier = std::min(tier + 1, tiers - 1);
+  });
   // The note only guards the write that holds the claim; the claim count guards the tier from then on.
   if (GrantNotes::Durable()) GrantNotes::Forget(kGrantBook, grantId);
-  if (granted.empty() && drawnFurniture.empty()) co_return;
-  Tracking().TrackLiveOpsEconomyEvent(trackingName, granted, !data.hasDoneFTUE);
+  Tracking().TrackLiveOpsEconomyEvent(trackingName, prize.granted, !data.hasDoneFTUE);
+  return prize;
+}
+
+Task<> DollarDashManager::ClaimMilestoneReward() {
+  const int tiers = TierCount();
+  if (tiers == 0 || Data().currenteventClaimCount >= tiers) co_return;
+  const int tier = currentDollarDashTier;
+  std::optional<RacePrize> prize = GrantTier(tier);
+  if (!prize || (prize->granted.empty() && prize->drawnFurniture.empty())) co_return;
 
   const std::vector<PlayerCurrency>& configured = currentEventCache->rewardConfig.at(tier);
   std::vector<PlayerCurrencyContainer> containers;
   for (const PlayerCurrency& reward : configured) containers.push_back({.Items = {reward}});
-  co_await ShowClaimedRewards(configured.size(), tier == tiers - 1, granted, std::move(containers), drawnFurniture);
+  co_await ShowClaimedRewards(configured.size(), tier == tiers - 1, std::move(prize->granted), std::move(containers),
+                              std::move(prize->drawnFurniture));
 }
 
 std::vector<PlayerCurrency> DollarDashManager::ClaimReward(std::vector<PlayerCurrency>& randomFurnitureRewards) {
@@ -341,17 +323,7 @@ std::vector<PlayerCurrency> DollarDashManager::ClaimReward(std::vector<PlayerCur
   const int tiers = TierCount();
   if (tiers == 0 || Data().currenteventClaimCount >= tiers) return {};
   const int tier = currentDollarDashTier;
-  std::vector<PlayerCurrency> granted;
-  const std::string grantId = fmt::format("{}:{}:{}", currentEventCache->eventStartTimestamp, Data().hasDoneFTUE, tier);
-  if (!GrantNotes::Has(kGrantBook, grantId)) {
-    GrantNotes::Grant(kGrantBook, grantId, [&] {
-      granted = DepositTier(tier, randomFurnitureRewards);
-      ++Data().currenteventClaimCount;
-      currentDollarDashTier = std::min(tier + 1, tiers - 1);
-    });
-  }
-  if (GrantNotes::Durable()) GrantNotes::Forget(kGrantBook, grantId);
-  Tracking().TrackLiveOpsEconomyEvent(trackingName, granted, !Data().hasDoneFTUE);
+  if (std::optional<RacePrize> prize = GrantTier(tier)) randomFurnitureRewards = std::move(prize->drawnFurniture);
   isClaimingReward = false;
   return currentEventCache->rewardConfig.at(tier);
 }

@@ -3,8 +3,11 @@
 // every event comes from the live-ops schedule and takes its tiers from the player's segment.
 #pragma once
 
+#include <optional>
+
 #include "commerce/currency/player_currency.h"
 #include "engine/core/task.h"
+#include "events/score_races/race_prize.h"
 #include "simulation/level/level_reward.h"
 
 struct DollarDashConfig;
@@ -84,8 +87,9 @@ class DollarDashManager {
   void BuildTiers(const DollarDashEventConfig& eventConfig);
   void CheckRealignCurrentEventHighestTier();
   Task<> CheckScheduledLiveOps();
-  // Deposits one tier; what was granted, drawn furniture as its pieces, for tracking.
-  std::vector<PlayerCurrency> DepositTier(int tier, std::vector<PlayerCurrency>& drawnFurniture);
+  // Pays one tier and tracks what it paid; nothing when it was paid already. Both claims pay through it: the popup's,
+  // which then shows the prize, and the one without a window.
+  std::optional<RacePrize> GrantTier(int tier);
   int32_t TierBase(int tier) const;
 
   std::optional<DollarDashEventCache> currentEventCache;

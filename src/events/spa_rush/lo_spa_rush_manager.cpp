@@ -15,6 +15,7 @@
 #include "data/save/grant_notes.h"
 #include "data/save/user_data.h"
 #include "events/score_races/claimed_rewards.h"
+#include "events/score_races/race_prize.h"
 #include "events/spa_rush/lo_spa_rush_badge.h"
 #include "events/spa_rush/spa_rush_popup.h"
 #include "framework/time_manager.h"
@@ -191,27 +192,19 @@ Task<bool> LOSpaRushManager::ClaimMilestoneReward() {
   const int count = static_cast<int>(milestoneConfig.milestones.size());
   const LOMilestone milestone = milestoneConfig.milestones.at(index);
   const std::string grantId = fmt::format("{}:{}", data.startTime, index);
+  std::vector<PlayerCurrency> configured;
   std::vector<PlayerCurrencyContainer> containers;
-  std::vector<PlayerCurrency> granted;
-  std::vector<PlayerCurrency> drawnFurniture;
+  for (const auto& reward : milestone.rewards) {
+    configured.emplace_back(reward);
+    containers.push_back({.Items = {configured.back()}});
+  }
+  RacePrize prize;
   bool paid = false;
   if (!GrantNotes::Has(kGrantBook, grantId)) {
     paid = true;
     GrantNotes::Grant(kGrantBook, grantId, [&] {
-      PlayerCurrencyService& wallet = *G::playerCurrencyService;
-      for (const auto& configured : milestone.rewards) {
-        const PlayerCurrency reward(configured);
-        containers.push_back({.Items = {reward}});
-        if (reward.type == CurrencyType::Furniture && reward.id == -1) {
-          drawnFurniture = G::homeDecorManager->GetGachaRewards(static_cast<int>(reward.count));
-          if (drawnFurniture.empty()) continue;
-          wallet.TryDeposit(drawnFurniture, CurrencyOperationContext::DollarDashReward());
-          granted.insert(granted.end(), drawnFurniture.begin(), drawnFurniture.end());
-          continue;
-        }
-        wallet.TryDeposit(reward, CurrencyOperationContext::LOWinStreakReward());
-        granted.push_back(reward);
-      }
+      prize = DepositRacePrize(configured, {.rewards = CurrencyOperationContext::LOWinStreakReward(),
+                                            .drawnFurniture = CurrencyOperationContext::DollarDashReward()});
       if (index >= count - 1) {
         data.allRewardClaimed = true;
       } else {
@@ -221,12 +214,12 @@ Task<bool> LOSpaRushManager::ClaimMilestoneReward() {
   }
   if (GrantNotes::Durable()) GrantNotes::Forget(kGrantBook, grantId);
   if (!paid) co_return false;
-  Tracking().TrackLiveOpsEconomyEvent(trackingName, granted, false);
+  Tracking().TrackLiveOpsEconomyEvent(trackingName, prize.granted, false);
   if (data.allRewardClaimed) OnEventEnded();
   SetUpLobbyBadge();
 
-  co_await ShowClaimedRewards(milestone.rewards.size(), index == count - 1, granted, std::move(containers),
-                              drawnFurniture);
+  co_await ShowClaimedRewards(milestone.rewards.size(), index == count - 1, std::move(prize.granted),
+                              std::move(containers), std::move(prize.drawnFurniture));
   co_return true;
 }
 

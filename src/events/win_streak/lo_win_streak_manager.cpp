@@ -15,6 +15,7 @@
 #include "data/save/grant_notes.h"
 #include "data/save/user_data.h"
 #include "engine/core/log.h"
+#include "events/score_races/race_prize.h"
 #include "events/win_streak/lo_win_streak_badge.h"
 #include "events/win_streak/lo_win_streak_milestone_reached_popup.h"
 #include "events/win_streak/lo_win_streak_popup.h"
@@ -33,7 +34,6 @@ namespace {
 
 constexpr std::string_view kGrantBook = "win_streak";
 constexpr float kRewardOpenSeconds = 0.73f;
-constexpr int kRandomFurniture = -1;
 
 int64_t Now() { return G::time->NowUnixTimeStamp(); }
 
@@ -277,30 +277,21 @@ void LOWinStreakManager::ClaimMilestoneReward() {
   const LOMilestone& milestone = Milestones()[index];
 
   std::vector<PlayerCurrency> shown;
-  std::vector<PlayerCurrency> granted;
-  std::vector<PlayerCurrency> furniture;
-  for (const SerializablePlayerCurrency& line : milestone.rewards) {
-    const PlayerCurrency currency(line);
-    shown.push_back(currency);
-    if (currency.type == CurrencyType::Furniture && currency.id == kRandomFurniture) {
-      furniture = G::homeDecorManager->GetGachaRewards(static_cast<int>(currency.count));
-      granted.insert(granted.end(), furniture.begin(), furniture.end());
-    } else {
-      granted.push_back(currency);
-    }
-  }
+  for (const SerializablePlayerCurrency& line : milestone.rewards) shown.emplace_back(line);
 
   // The prize and the end of the event reach the disk together: a kill on either side pays it exactly once.
   const std::string id = fmt::format("{}_{}", data.startTime, index);
+  RacePrize prize;
   GrantNotes::Grant(kGrantBook, id, [&] {
-    if (!granted.empty()) G::playerCurrencyService->TryDeposit(granted, CurrencyOperationContext::LOWinStreakReward());
+    const CurrencyOperationContext reason = CurrencyOperationContext::LOWinStreakReward();
+    prize = DepositRacePrize(shown, {.rewards = reason, .drawnFurniture = reason});
     data.rewardClaimed = true;
     OnEventEnded();
   });
   if (GrantNotes::Durable()) GrantNotes::Forget(kGrantBook, id);
-  Tracking().TrackLiveOpsEconomyEvent(kLiveOpsName, granted, !HasDoneFTUE());
+  Tracking().TrackLiveOpsEconomyEvent(kLiveOpsName, prize.granted, !HasDoneFTUE());
   SetUpBadge();
-  Detach(ShowClaim(index, std::move(shown), std::move(furniture)));
+  Detach(ShowClaim(index, std::move(shown), std::move(prize.drawnFurniture)));
 }
 
 Task<> LOWinStreakManager::ShowClaim(int milestoneIdx, std::vector<PlayerCurrency> shown,
