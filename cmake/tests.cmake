@@ -20,6 +20,8 @@ add_test(NAME grant_kill COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/test
                                  $<TARGET_FILE:spa-drive>)
 add_test(NAME live_grant_kill COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/faults/live_grant_kill_test.py
                                       $<TARGET_FILE:spa-drive>)
+add_test(NAME home_events_kill COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/faults/home_events_kill_test.py
+                                       $<TARGET_FILE:spa-drive>)
 add_test(NAME damaged_stores COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/faults/damaged_stores_test.py
                                      $<TARGET_FILE:spa-drive>)
 add_test(NAME start_at COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/data/start_at_test.py $<TARGET_FILE:spa-drive>)

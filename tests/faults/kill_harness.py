@@ -13,6 +13,7 @@ import shutil
 import sqlite3
 import subprocess
 from concurrent.futures import ThreadPoolExecutor
+from contextlib import closing
 from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable, Optional
@@ -46,13 +47,19 @@ def kill_at(driver, folder, before, steps, then=''):
 
 
 def stored(folder, key):
-    with sqlite3.connect(Path(folder) / 'preferences.db') as store:
+    # Closed at once: a connection left to the collector takes the write-ahead log away while a copy is being made.
+    with closing(sqlite3.connect(Path(folder) / 'preferences.db')) as store:
         row = store.execute('SELECT value FROM entries WHERE key = ?', (key,)).fetchone()
     return row[0] if row else None
 
 
 def save_on_disk(folder):
     return json.loads(stored(folder, 'userData'))
+
+
+def write_save(folder, save):
+    with closing(sqlite3.connect(Path(folder) / 'preferences.db')) as store, store:
+        store.execute("UPDATE entries SET value = ? WHERE key = 'userData'", (json.dumps(save),))
 
 
 def gems_on_disk(folder):
@@ -116,6 +123,9 @@ class Flow:
     # A store purchase is settled by the next start, which delivers an order that the store reports again.
     settles: bool = False
     kills: int = 8
+    # Writes into the set-up's save what a player who played up to the grant would have, where no quick way of the
+    # driver's leads there: the game starts on it as on any save that it wrote itself.
+    edit: Optional[Callable[[dict], None]] = None
 
 
 def value(save, path):
@@ -179,6 +189,10 @@ class Sweep:
 
     def prepare(self):
         play(self.driver, self.root / 'setup', self.flow.setup)
+        if self.flow.edit:
+            save = save_on_disk(self.root / 'setup')
+            self.flow.edit(save)
+            write_save(self.root / 'setup', save)
         self.base = Disk(self.root / 'setup', save_on_disk(self.root / 'setup'))
         done = self.copy()
         play(self.driver, done, self.flow.reach + self.flow.grant + (SETTLE if self.flow.settles else 'wait 3\n'))
