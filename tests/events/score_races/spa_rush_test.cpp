@@ -118,6 +118,23 @@ TEST_F(SpaRushTest, TheLastMilestoneEndsTheEventAndIsPaidOnce) {
   EXPECT_EQ(Record().spaRushPoint, 15) << "an ended event takes no points";
 }
 
+// Points come from a passed level, so the win streak no longer has it at stake: any points, none included, clear the
+// flag while the event runs; an ended event takes nothing and leaves the flag alone.
+TEST_F(SpaRushTest, PointsClearTheWinStreaksStakeOnlyWhileTheEventRuns) {
+  bool& atStake = G::userData->loWinStreakData.winStreakAtStake;
+  for (const int points : {0, 4}) {
+    SCOPED_TRACE(points);
+    atStake = true;
+    Rush().AddSpaRushPoints(points);
+    EXPECT_FALSE(atStake);
+  }
+  Record().allRewardClaimed = true;
+  ASSERT_FALSE(Rush().IsLiveOpsAvailable());
+  atStake = true;
+  Rush().AddSpaRushPoints(4);
+  EXPECT_TRUE(atStake);
+}
+
 // Two openings racing for one reached milestone: only the claim that paid moves the ladder on.
 TEST_F(SpaRushTest, ASecondClaimOfAPaidMilestoneNeitherPaysNorSkipsTheNext) {
   Rush().AddSpaRushPoints(5);

@@ -11,6 +11,7 @@
 #include "meta/home_decor/home_decor_manager.h"
 #include "meta/home_decor/home_decor_test.h"
 #include "meta/saga/level_info_data.h"
+#include "meta/saga/saga_map_service.h"
 #include "simulation/tutorials/tutorial_type.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
@@ -149,6 +150,36 @@ TEST_F(HomeRules, APieceIsPricedInStarsElseGemsAndStockRunsOutBeforeTheBalance) 
   EXPECT_FALSE(Manager().shopManager.TryPurchaseFurniture(0, 0, result));
   EXPECT_EQ(result, FurniturePurchaseResult::InsufficientStock);
   EXPECT_EQ(Manager().shopManager.GetFurnitureRemainingStock(0), 0);
+}
+
+// A piece unlocks with the win of its own level: while that level is the highest one open, the shop neither sells it
+// nor counts it as affordable, however many stars there are.
+TEST_F(HomeRules, APieceIsForSaleOnlyOnceItsUnlockLevelIsWon) {
+  StartAt(45);
+  SetStars(1000);
+  const auto& rows = G::dbService->GetFurnitureDB();
+  const auto piece =
+      std::ranges::find_if(rows, [](const auto& row) { return row.unlockLevel > 1 && row.starCost > 0; });
+  ASSERT_NE(piece, rows.end());
+  auto& levels = G::userData->Progress.Levels;
+  ASSERT_GT(levels.size(), static_cast<size_t>(piece->unlockLevel));
+  const auto listed = [&piece] {
+    Manager().shopManager.RefreshPurchasableFurnitureNotification();
+    return std::ranges::find(Manager().purchasableFurnitureIndexes, piece->index) !=
+           Manager().purchasableFurnitureIndexes.end();
+  };
+  const struct {
+    int wonUpTo;  // levels 1 to this one won, the next one open
+    bool forSale;
+  } cases[] = {{piece->unlockLevel - 1, false}, {piece->unlockLevel, true}};
+  for (const auto& [wonUpTo, forSale] : cases) {
+    SCOPED_TRACE(wonUpTo);
+    std::fill(levels.begin(), levels.end(), 0);
+    std::fill(levels.begin(), levels.begin() + wonUpTo, 1);
+    ASSERT_EQ(G::sagaMapService->GetMaxTotalUnlockedLevel(), wonUpTo + 1);
+    EXPECT_EQ(Manager().shopManager.CheckFurnitureUnlocked(piece->index), forSale);
+    EXPECT_EQ(listed(), forSale);
+  }
 }
 
 // An action waiting for the content runs once when it comes, and not at all when its window has gone meanwhile.
