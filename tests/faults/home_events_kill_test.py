@@ -3,13 +3,14 @@ the event spa, the endless level and the teams, and checks after each kill that 
 marked as claimed and charged the same number of times, once or not at all.
 
 Where no quick way of the driver's leads to a claim, the set-up's save is given what a player who played up to it
-would have: the pieces of a room, a finished house, an event spa at its first chest."""
+would have: the pieces of a room, a finished house, a race at its milestone, an event spa at its first chest, a bingo
+set complete."""
 import sys
 import tempfile
 import time
 from pathlib import Path
 
-from kill_harness import Flow, grown, sweep, taken
+from kill_harness import Flow, changed, grown, sweep, taken
 
 CONTENT = Path(__file__).resolve().parents[2] / 'content'
 sys.path.insert(0, str(CONTENT))
@@ -54,12 +55,99 @@ def opened(base, now):
     return int(home(now.save)['unlocked'] and not home(base.save)['unlocked'])
 
 
+# Every run of the driver starts on the same day at noon, so a time written by an earlier run lies that much in the
+# future of the next one: an edit states times from this moment.
+FIRST_DAY = 1772452800
+HOUR = 3600
+DAY = 24 * HOUR
 LOBBY = 'until playButton\nwait 2\n'
 HOME = 'until homeDecorButton\n'
 SHOP = f'{HOME}tap homeDecorButton\nuntil homeDecorShopButton\ntap homeDecorShopButton\nuntil HomeDecorShopPopup\n'
 BUY = 'tap HomeDecorShopPopup/buyButton\n'
 
+
+def house_finished_an_hour_ago(save):
+    """The first house finished an hour ago, its rent at the cap, and its player in the next house's first room."""
+    opened_home(save)
+    home(save).update(hasVisitRoomOnce=True, hasVisitHouseOnce=True,
+                      lastUnlockedHouseInfo=dict(houseIndex=1, roomIndex=0),
+                      locationLastClaimOfflineEarning=[FIRST_DAY - HOUR])
+    home(save)['HouseProgressDatas'] = [dict(houseInfo=dict(houseIndex=0, roomIndex=room), isMandatoryCompleted=True)
+                                        for room in range(ROOMS_PER_HOUSE)]
+
+
+RENT_CAP = 10
+RENT = f'{HOME}wait 1\ntap homeDecorButton\nuntil changeRoomButton\nwait 2\ntap changeRoomButton\n' \
+       'until House0/collectRentButton\nwait 2\n'
+
+# The races, each on its own day of the week: the win streak and the dollar dash from Monday, the spa rush on Sunday
+# and the endless level from Thursday. The driver starts on a Monday, so the others come after days skipped in the
+# lobby, where the live events are looked up again.
+SUNDAY, THURSDAY = 6 * DAY, 3 * DAY
+STATION_SPEED = 'Currencies/BoostStationSpeed'
+
+
+def streak_at_its_first_milestone(save):
+    # The streak that its unlock began, moved back an hour so that it has begun when the next run starts.
+    save['loWinStreakData'].update(winStreakPoint=5, startTime=FIRST_DAY - HOUR)
+
+
+def dash_at_its_first_tier(save):
+    save['dollarDashData'].update(currentEventPoint=100)
+
+
+def rush_at_its_first_milestone(save):
+    save['loSpaRushData'].update(spaRushPoint=6)
+
+
+def endless_past_two_chests(save):
+    save['endlessLevelData'].update(currentPoint=32)
+
+
+# The event spa, with its lessons had, at the level where a player stands after winning up to it.
+def event_spa_at(level, chests_claimed):
+    def edit(save):
+        save['timeLimitedSpaData'].update(currentLevel=level, maxReachedLevel=level, lastCheckpoint=level,
+                                          chestClaimedId=chests_claimed, hasShownFTUEIntro=True,
+                                          hasShownFTUEDailyIncome=True)
+    return edit
+
+
+EVENT_COINS_LEFT = 10001
+
+
+def event_spa_ended(save):
+    """The event spa ended a minute before the game starts, with coins left to convert."""
+    save['timeLimitedSpaData'].update(endTime=FIRST_DAY - 60)
+    save['Currencies'].update(CoinsTLS=EVENT_COINS_LEFT)
+
+
+EVENT_SPA = ('until timeLimitedSpaBadgeButton\nwait 1\ntap timeLimitedSpaBadgeButton\nuntil tlsSagaMapWindow/Pins\n'
+             'wait 4\n')
+DAILY_INCOME_AT_ELEVEN = 1400
+BINGO_SET_GEMS = 150
+BINGO_GEMS_PER_ITEM = 10
+# The bingo is set up as a player first opens it: a card taken from the team's board.
+BINGO_OPENED = ('start-at 40\nuntil teamButton\nwait 2\ntap teamButton\nuntil BingoWindow/bingoClaimCard\n'
+                'tap bingoClaimCard\nuntil bingoCallButton\nwait 2\ntap BingoWindow/closeButton\n'
+                'until-gone BingoWindow\nwait 2\n')
+TEAM_JOIN_GEMS = 20
+
+
+def bingo_set_complete(save):
+    save['BingoCache']['SetItems'] = [0, 1, 1, 1, 1, 1]
+
+
+def bingo_items_converted(save):
+    save['BingoCache']['ConvertedItems'] = 2
+
+
+def named_player(save):
+    save['Team'].update(Profile=dict(Name='Abcde', BadgeIndex=2), TeamsTutorialPlayer=True)
+
+
 FLOWS = [
+    # The home.
     Flow('the home opened for its stars', f'start-at 60\n{LOBBY}',
          f'{HOME}tap homeDecorButton\nuntil HomeDecorUnlockPopup/unlockButton\n',
          'tap HomeDecorUnlockPopup/unlockButton\n',
@@ -78,13 +166,71 @@ FLOWS = [
          edit=lambda save: opened_home(save, gems=ROYAL_SOFA['gemCost'])),
     Flow("a room's reward, paid as the room is entered", f'start-at 60\n{LOBBY}', HOME, 'tap homeDecorButton\n',
          granted=grown('Currencies/Gems', ROOM_GEMS), marked=room_completed, edit=first_room_filled),
+    Flow("a finished house's rent", f'start-at 100\n{LOBBY}', RENT, 'tap House0/collectRentButton\nwait 2\n',
+         granted=grown('Currencies/Stars', RENT_CAP), marked=changed('homeDecorData/locationLastClaimOfflineEarning/0'),
+         edit=house_finished_an_hour_ago),
+    # The races.
+    Flow("a win streak's milestone", f'start-at 61\n{LOBBY}wait 4\n',
+         'until WinStreakChooseRewardPopup\nwait 1\ntap buttonLeftPrize\nuntil WinStreakConfirmationPopup\nwait 1\n',
+         'tap buttonYes\nwait 2\n', granted=grown(STATION_SPEED, 1), marked=changed('loWinStreakData/rewardClaimed'),
+         edit=streak_at_its_first_milestone),
+    Flow("a dollar dash's tier", f'start-at 11\n{LOBBY}wait 4\n', LOBBY, 'tap dollarDashBadgeButton\nwait 3\n',
+         granted=grown('Currencies/Gems', 50), marked=grown('dollarDashData/currenteventClaimCount', 1),
+         edit=dash_at_its_first_tier),
+    Flow("a spa rush's milestone, claimed as its popup opens", f'start-at 70\n{LOBBY}skip {SUNDAY}\nwait 8\n',
+         'until playButton\nwait 1\n', f'skip {SUNDAY}\nwait 6\n', granted=grown(STATION_SPEED, 1),
+         marked=grown('loSpaRushData/milestoneIndexCheck', 1), edit=rush_at_its_first_milestone),
+    Flow("the endless level's chests, claimed as its window opens",
+         f'start-at 41\n{LOBBY}skip {THURSDAY}\nrestart\nuntil playButton\nwait 8\n',
+         f'until playButton\nwait 2\nskip {THURSDAY}\nrestart\nuntil btnPlay\nwait 2\n', 'tap btnPlay\nwait 6\n',
+         granted=grown('Currencies/Gems', 20), marked=grown('endlessLevelData/currentMilestoneIndex', 2),
+         edit=endless_past_two_chests),
+    # The event spa.
+    Flow("the event spa's first chest", f'start-at 85\n{LOBBY}wait 4\n', EVENT_SPA,
+         'tap tlsSagaMapWindow/Chest1\nuntil MapChestClaim/claimButton\nwait 1\n'
+         'tap MapChestClaim/claimButton\nwait 3\n',
+         granted=grown('Currencies/Gems', 15), marked=grown('timeLimitedSpaData/chestClaimedId', 1),
+         edit=event_spa_at(level=6, chests_claimed=0)),
+    Flow("the event spa's daily income", f'start-at 85\n{LOBBY}wait 4\n',
+         f'{EVENT_SPA}tap tlsDailyIncome/button\nuntil TimeLimitedSpaDailyIncomePopup/btnClaim\nwait 1\n',
+         'tap TimeLimitedSpaDailyIncomePopup/btnClaim\nwait 2\n',
+         granted=grown('Currencies/CoinsTLS', DAILY_INCOME_AT_ELEVEN),
+         marked=changed('timeLimitedSpaData/dailyIncomeNextClaimTimestamp'),
+         edit=event_spa_at(level=11, chests_claimed=2)),
+    Flow("the event spa's coins converted at its end", f'start-at 85\n{LOBBY}wait 4\n', '',
+         'until playButton\nwait 6\n',
+         granted=grown('Currencies/Gems', 30), marked=changed('timeLimitedSpaData/hasShowEventEndPopup'),
+         edit=event_spa_ended),
+    # The teams.
+    Flow("the bingo's full set", BINGO_OPENED,
+         'until teamButton\nwait 1\ntap teamButton\nuntil bingoClaimSet\nwait 1\n',
+         'tap bingoClaimSet\nwait 2\n', granted=grown('Currencies/Gems', BINGO_SET_GEMS),
+         marked=grown('BingoCache/SetsCompleted', 1), charged=taken('BingoCache/SetItems/1', 1),
+         edit=bingo_set_complete),
+    Flow("the bingo's converted items, paid as it opens", BINGO_OPENED, 'until teamButton\nwait 1\n',
+         'tap teamButton\nwait 3\n', granted=grown('Currencies/Gems', 2 * BINGO_GEMS_PER_ITEM),
+         marked=taken('BingoCache/ConvertedItems', 2), edit=bingo_items_converted),
+    Flow("the first team's reward", f'start-at 40\n{LOBBY}',
+         'until teamButton\nwait 1\ntap teamButton\nuntil BingoWindow\nwait 1\ntap bingoTeamButton\nuntil TeamsWindow\n'
+         'wait 2\ntap joinButton#1\nuntil joinTeamButton\nwait 1\ntap joinTeamButton\n'
+         'until "You\'re in a team!"\nwait 1\n',
+         'tap "Claim"\nwait 2\n', granted=grown('Currencies/Gems', TEAM_JOIN_GEMS),
+         marked=changed('Team/JoinTeamTutorialPlayed'), edit=named_player),
 ]
+
+# Grants that no kill can split, and why.
+UNSPLIT = {
+    "a win streak's buff": "no goods are paid: a level's buffs are read from the points that a won level adds, and "
+                           "reaching a milestone moves its index in that same change of the record, saved as one",
+}
 
 
 def main(driver, *names):
     began = time.monotonic()
     with tempfile.TemporaryDirectory() as scratch:
         sweep(driver, scratch, [flow for flow in FLOWS if not names or flow.name in names])
+    for name, reason in UNSPLIT.items():
+        print(f'{name}: not swept, as {reason}')
     print(f'  in {time.monotonic() - began:.0f} s')
 
 
