@@ -1,13 +1,18 @@
 // The teams window as a player meets it: the profile first, then a team made on the create tab, whose first-team
 // reward is paid once per save.
 #include "app/g.h"
+#include "app/game_support.h"
 #include "assets/asset_manager.h"
 #include "commerce/currency/player_currency_service.h"
+#include "data/save/cloud_save_data.h"
+#include "data/save/cloud_save_handler.h"
 #include "data/save/user_data.h"
 #include "engine/graphics/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "local_server/embedded_server.h"
+#include "server/request_handle.h"
+#include "social/social_handler.h"
 #include "social/teams/my_team_info_tab.h"
 #include "social/teams/profile_create_edit_window.h"
 #include "social/teams/profile_name_rule.h"
@@ -133,6 +138,24 @@ wait 1)");
   EXPECT_FALSE(Sees("\"You're in a team!\""));
   EXPECT_EQ(Count(CurrencyType::Gems), gems + 20);
   EXPECT_EQ(Count(CurrencyType::BingoToken), tokens + 100);
+}
+
+// The first team's reward is the account's at once: the save that holds it goes up to the server as it is paid, so
+// another device signed in to the account finds it there.
+TEST_F(TeamsWindowTest, TheFirstTeamsRewardIsUploadedAsItIsPaid) {
+  Play("start-at 40\nuntil teamButton");
+  Play("tap settingsButton\nuntil Settings\ntap connectButton\nuntil-gone \"Sign in\"\nwait 5");
+  Play("tap Settings/closeButton\nuntil-gone Settings\nwait 1");
+  G::userData->Team.Profile = {.Name = "Abcde", .BadgeIndex = 2};
+  const int64_t gems = Count(CurrencyType::Gems);
+  OpenTeams();
+  CreateTeam();
+  Play("until \"You're in a team!\"\ntap yesButton\nwait 3");
+  ASSERT_EQ(Count(CurrencyType::Gems), gems + 20);
+  const auto cloud = Await(G::gameSupport->socialHandler->cloudSaveHandler->DownloadCloudSave(RequestHandle::New()));
+  ASSERT_TRUE(cloud);
+  EXPECT_TRUE(cloud->userData.Team.JoinTeamTutorialPlayed);
+  EXPECT_EQ(cloud->userData.Currencies.Gems, gems + 20);
 }
 
 // With the server away the window cannot fill, so it says so and keeps its close button instead of loading for ever;

@@ -6,6 +6,8 @@
 #include "app/signals/f.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/save/user_data.h"
+#include "engine/core/date_time.h"
+#include "framework/time_manager.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "meta/home_decor/home_decor_test.h"
 #include "meta/home_decor/room/home_decor_furniture_slot.h"
@@ -122,6 +124,33 @@ TEST_F(MainRoad, TheLastMandatorySlotFinishesTheRoomPaysItsRewardAndOpensTheNext
   // Nothing is paid twice, whatever is placed in the finished room afterwards.
   G::homeDecorManager->UpdateRoomMandatoryProgress(0, 0);
   EXPECT_EQ(G::userData->Currencies.Gems, gems + 1250);
+}
+
+// The last room of a house finished in play completes the house, and its rent is counted from that moment: a star
+// after 334 seconds, none a second earlier.
+TEST_F(MainRoad, AHouseFinishedInPlayEarnsRentFromItsCompletion) {
+  StartAt(45);
+  auto& home = HomeDecorManager::Data();
+  for (int room = 0; room < 4; ++room) home.HouseProgressDatas.push_back({{0, room}, true});
+  home.lastUnlockedHouseInfo = {0, 4};
+  EnterLatestRoom();
+  ASSERT_TRUE(G::homeDecorManager->currentOpenedRoom.IsEquals({0, 4}));
+  Play("tap Dialog\nwait 1");  // the welcome to a room seen for the first time
+  SetStars(50);
+  ASSERT_TRUE(home.locationLastClaimOfflineEarning.empty());
+  for (const int slot : {0, 1, 2, 3}) DecorateSlot(slot);
+  if (Sees("Dialog")) Play("tap Dialog\nwait 1");
+  const int64_t completed = G::time->NowUnixTimeStamp();
+  ASSERT_TRUE(G::homeDecorManager->IsHouseCompleted(0));
+  EXPECT_TRUE(home.lastUnlockedHouseInfo.IsEquals({1, 0}));
+  ASSERT_EQ(home.locationLastClaimOfflineEarning.size(), 1u);
+  EXPECT_NEAR(home.locationLastClaimOfflineEarning[0], completed, 5);
+
+  WallClock::Skip(TimeSpan::FromSeconds(home.locationLastClaimOfflineEarning[0] + 333 - completed));
+  EXPECT_FALSE(G::homeDecorManager->IsOfflineEarningClaimable(0));
+  WallClock::Skip(TimeSpan::FromSeconds(1));
+  EXPECT_TRUE(G::homeDecorManager->IsOfflineEarningClaimable(0));
+  EXPECT_EQ(G::homeDecorManager->GetClaimableStars(0), 1);
 }
 
 // The lesson after the first finished room points at the rooms button: a tap on it opens the room list and ends the
