@@ -17,6 +17,7 @@
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/screen_space.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/web/network.h"
@@ -138,13 +139,16 @@ void Script::RunLine(std::string_view line) {
   command->run(*this, {words.begin() + 1, words.end()});
 }
 
-// Like a player, waits for the target to come to rest and for a blocker to lift, but not for long.
+// Like a player, waits for the target to come to rest, to take taps again (a lobby badge that has just moved holds
+// them for a moment) and for a blocker to lift, but not for long.
 Vec2 Script::PointOf(const std::string& name) {
   std::optional<Rect> rect;
   game_.WaitUntil(
       [&] {
-        const auto before = std::exchange(rect, OnScreen::RectOf(OnScreen::Find(name)));
-        return rect && before && glm::distance(rect->Center(), before->Center()) < 1 && !game_.IsInputBlocked();
+        const auto target = OnScreen::Find(name);
+        const auto before = std::exchange(rect, OnScreen::RectOf(target));
+        return rect && before && glm::distance(rect->Center(), before->Center()) < 1 && !game_.IsInputBlocked() &&
+               GroupEffect::At(target).interactable;
       },
       kPatienceSeconds);
   const auto object = OnScreen::Find(name);

@@ -2,9 +2,11 @@
 // joined the side and may show in this lobby. The first two chosen stand in the row, the others in the column.
 #include "app/g.h"
 #include "app/game_support.h"
+#include "app/scenes/scene_loader.h"
 #include "assets/asset_manager.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
@@ -36,6 +38,8 @@
 namespace {
 
 constexpr size_t kBadgesInRow = 2;
+// Long enough for a finger already on its way to land: a tap within it on a badge just moved there opens nothing.
+constexpr float kSettleSeconds = 0.6f;
 constexpr const char* kBookAnnouncement = "Announcement";  // The book button's banner of a new VIP.
 
 bool Holds(const std::vector<Ref<HUDView>>& list, const Ref<HUDView>& badge) {
@@ -84,12 +88,16 @@ void LobbyUI::RemoveFromRightBadgesSortingList(Ref<HUDView> badge) {
 }
 
 void LobbyUI::SortLeftBadges() {
-  SortSide(leftBadgesSortingLists, activeLeftBadgesList, leftSideHorizontalPanel, leftSideVerticalPanel);
+  SortSide(leftBadgesSortingLists, activeLeftBadgesList, leftBadgesPlaced, leftSideHorizontalPanel,
+           leftSideVerticalPanel);
 }
 
 void LobbyUI::SortRightBadges() {
-  SortSide(rightBadgesSortingLists, activeRightBadgesList, rightSideHorizontalPanel, rightSideVerticalPanel);
+  SortSide(rightBadgesSortingLists, activeRightBadgesList, rightBadgesPlaced, rightSideHorizontalPanel,
+           rightSideVerticalPanel);
 }
+
+bool LobbyUI::IsBeforeThePlayer() const { return Owner()->ActiveInHierarchy() && !G::sceneLoader->IsLoading; }
 
 void LobbyUI::SortBadges() {
   SortRightBadges();
@@ -140,7 +148,8 @@ const std::vector<Rect>& LobbyUI::MapCovers() const {
 }
 
 void LobbyUI::SortSide(std::vector<std::vector<Ref<HUDView>>>& lists, std::vector<Ref<HUDView>>& active,
-                       const OptionalRef<SceneObject>& row, const OptionalRef<SceneObject>& column) {
+                       std::vector<Ref<HUDView>>& placed, const OptionalRef<SceneObject>& row,
+                       const OptionalRef<SceneObject>& column) {
   if (!slotListsMade) return;
   // Badges that went away, or hid themselves, since the last sort leave every slot.
   for (const Ref<HUDView>& badge : std::vector(active.rbegin(), active.rend())) {
@@ -172,6 +181,15 @@ void LobbyUI::SortSide(std::vector<std::vector<Ref<HUDView>>>& lists, std::vecto
     }
   }
 
+  // Once the player sees the lobby, a badge that comes to a new place, as one that comes late pushes the others on,
+  // takes no tap for a moment: a finger on its way to what stood there would open it.
+  for (size_t k = 0; k < chosen.size(); ++k) {
+    const auto before = std::ranges::find(placed, chosen[k]);
+    const bool moved = before == placed.end() || static_cast<size_t>(before - placed.begin()) != k;
+    if (moved && !layingOutBadges && IsBeforeThePlayer()) Detach(HoldTapsWhileSettling(chosen[k]));
+  }
+  placed = chosen;
+
   for (size_t k = chosen.size(); k-- > 0;) {
     const OptionalRef<SceneObject>& panel = k < kBadgesInRow ? row : column;
     if (!panel) continue;
@@ -181,7 +199,22 @@ void LobbyUI::SortSide(std::vector<std::vector<Ref<HUDView>>>& lists, std::vecto
   }
 }
 
+// A sort that moves the badge again while it settles starts its moment afresh; only the last to end lets taps in.
+Task<> LobbyUI::HoldTapsWhileSettling(Ref<HUDView> badge) {
+  Ref<CanvasGroup> group = badge->Owner()->GetComponent<CanvasGroup>();
+  if (!group) group = badge->Owner()->AddComponent<CanvasGroup>();
+  group->interactable = false;
+  const HUDView* key = badge.Get();
+  const int hold = ++badgeHolds[key];
+  co_await RealDelay(kSettleSeconds);
+  if (badgeHolds[key] != hold) co_return;
+  badgeHolds.erase(key);
+  if (badge && group) group->interactable = true;
+}
+
 void LobbyUI::SetupBadges() {
+  // A showing lays every badge out afresh, before the player's finger is on its way.
+  layingOutBadges = true;
   for (auto& list : rightBadgesSortingLists) list.clear();
   for (auto& list : leftBadgesSortingLists) list.clear();
   SetOfferBadgeViews();
@@ -197,6 +230,7 @@ void LobbyUI::SetupBadges() {
   SetLotteryWheelBadge();
   SortRightBadges();
   SortLeftBadges();
+  layingOutBadges = false;
 }
 
 // The slot lists are not emptied first: the badges that went away leave them at this sort.

@@ -2,6 +2,8 @@
 // map and settings buttons, and the two columns of badge slots. It lives as long as the game.
 #pragma once
 
+#include <map>
+
 #include "data/liveevents/live_event_types.h"
 #include "data/save/offer_records.h"
 #include "meta/saga/level_info_data.h"
@@ -204,7 +206,11 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   };
   void AddToSortingList(std::vector<std::vector<Ref<HUDView>>>& lists, const Ref<HUDView>& badge);
   void SortSide(std::vector<std::vector<Ref<HUDView>>>& lists, std::vector<Ref<HUDView>>& active,
-                const OptionalRef<SceneObject>& row, const OptionalRef<SceneObject>& column);
+                std::vector<Ref<HUDView>>& placed, const OptionalRef<SceneObject>& row,
+                const OptionalRef<SceneObject>& column);
+  // Whether the player sees the lobby and may touch it: shown, and no longer under the loading screen.
+  bool IsBeforeThePlayer() const;
+  Task<> HoldTapsWhileSettling(Ref<HUDView> badge);
   Task<> RunPlayButton();
   Task<> RunUpgradeButton();
   Task<> WaitToRefreshEnergy(CurrencyOperation operation, F::OperationType operationType);
@@ -306,6 +312,11 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   std::vector<Ref<HUDView>> activeRightBadgesList;
   std::vector<std::vector<Ref<HUDView>>> leftBadgesSortingLists;
   std::vector<Ref<HUDView>> activeLeftBadgesList;
+  // Each side's badges in the order they stood at its last sort, row first, and how often each was held since it last
+  // took taps.
+  std::vector<Ref<HUDView>> leftBadgesPlaced, rightBadgesPlaced;
+  std::map<const HUDView*, int> badgeHolds;
+  bool layingOutBadges = false;
   bool slotListsMade = false;
 
   // What MapCovers last found, and where each badge and the announcement stood then: walking every picture of every

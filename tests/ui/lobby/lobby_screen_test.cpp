@@ -283,3 +283,29 @@ TEST_F(LobbyDownloadIndicatorTest, GoesOnceTheDownloadsHaveEnded) {
 }
 
 }  // namespace
+
+namespace {
+
+class LobbyBadgeArrivalTest : public GameTest {};
+
+// The dollar dash's badge comes a moment into the first lobby of a start, once its schedule has been checked after the
+// lobby's claims, and takes the wheel's place in the row. A finger on its way to the wheel lands on the dash, which
+// takes no tap for that moment: the tap opens neither. Once it has settled, a tap there opens the dash, now under it.
+TEST_F(LobbyBadgeArrivalTest, ATapDuringTheBadgesArrivalOpensNoBadgeButTheOneUnderTheFinger) {
+  Play("start-at 31\nuntil lotteryWheelBadge");
+  ASSERT_FALSE(Sees("dollarDashBadge")) << "the race's badge comes after the lobby";
+  const auto wheel = OnScreen::RectOf(OnScreen::Find("lotteryWheelBadge"));
+  ASSERT_TRUE(wheel);
+  Play("until dollarDashBadge");
+  const auto dash = OnScreen::RectOf(OnScreen::Find("dollarDashBadge"));
+  ASSERT_TRUE(dash && dash->Contains(wheel->Center())) << "the dash stands where the wheel stood";
+  game.Tap(wheel->Center());
+  Play("wait 2");
+  EXPECT_FALSE(G::uiRoot->dollarDashPopup.IsOpen()) << "the dash took the tap aimed at the wheel";
+  EXPECT_FALSE(G::uiRoot->LotteryWheel.IsOpen()) << "the wheel, no longer under the finger, took the tap";
+  game.Tap(wheel->Center());
+  Play("wait 2");
+  EXPECT_TRUE(G::uiRoot->dollarDashPopup.IsOpen()) << "the settled dash takes a tap";
+}
+
+}  // namespace
