@@ -337,7 +337,7 @@ def page(spa):
     for chest, x, y in chests:
         scenery.append(f'<SagaMapChestPin name="Chest{chest.id}" field="ChestViews" chestId="{chest.id}" requiredSpaId="{spa.index + 1}" '
                        f'position="{x:.0f} {y:.0f}"/>')
-    parts.append(f'<Node name="Scenery" anchor="fill">{"".join(scenery)}</Node>')
+    parts.append(f'<Node name="Scenery" field="scenery" anchor="fill">{"".join(scenery)}</Node>')
 
     pins = "".join(f'<SagaMapLevelPin name="Level{spa.first_level + i}" field="LevelViews" Location="{spa.index + 1}" Level="{i + 1}" '
                    f'position="{pin_x[i]:.0f} {pin_y[i]:.0f}" bubble="0 {_bubble(pin_y[i])}"/>' for i in range(spa.level_count))

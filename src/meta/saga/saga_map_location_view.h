@@ -38,7 +38,7 @@ class SagaMapLocationView : public Component {
   // The time-limited spa's map: its chests, its progress marks and the decoration at its end.
   std::vector<Ref<TLSSagaMapChestView>> TLSChestViews;
   std::vector<Ref<SceneObject>> visualProgress;
-  // The land's trees and props, which pass under the lobby's badges as the way does.
+  // The land's trees and props, which pass under the lobby's badges and Play as the way does.
   OptionalRef<SceneObject> scenery;
   OptionalRef<Image> imgEnding;
   OptionalRef<Sprite> endingSprite1;

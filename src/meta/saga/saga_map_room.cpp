@@ -73,8 +73,8 @@ void SagaMapRoom::OnLateUpdate() {
     }
     for (const auto& chest : view->TLSChestViews)
       if (chest) SetOpacity(chest->Owner(), OpacityOf(chest->Owner(), badges));
-    // The event land's trees and props, and the decorations its milestones bring, would read as standing on the
-    // badges: they fade as the way does.
+    // The land's trees and props, and the decorations the event's milestones bring, would read as standing on the
+    // badges and on Play: they fade as the way does.
     if (view->scenery) {
       for (const auto& thing : view->scenery->Children()) SetOpacity(thing, OpacityOf(thing, badges));
     }

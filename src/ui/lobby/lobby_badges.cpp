@@ -118,6 +118,10 @@ std::vector<LobbyUI::MapCoverPlace> LobbyUI::MapCoverPlaces() const {
     if (const auto announcement = collectionBookHud->Owner()->FindDescendant(kBookAnnouncement))
       places.push_back({announcement, ScreenSpace::VisibleRectOf(announcement), false});
   }
+  // A tree or a pond half under Play reads as standing on it, so the map fades what lies under Play as it does under
+  // a badge.
+  if (currState != LobbyState::TimeLimitedSpa && playButton)
+    places.push_back({playButton->Owner(), ScreenSpace::VisibleRectOf(playButton->Owner()), false});
   // The event spa's lobby has its way back and the book in its bottom row, over its map. Its land's trees and props
   // fill the map to its edges, so the top bar, the buttons along the top and Play count as well.
   if (currState == LobbyState::TimeLimitedSpa) {
