@@ -12,6 +12,7 @@
 #include "engine/motion/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
@@ -30,6 +31,7 @@
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_queue.h"
+#include "ui/lobby/lobby_ui.h"
 #include "ui/popups/location_loader_window.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/figure_portrait.h"
@@ -517,6 +519,58 @@ TEST_P(SagaMapGateTest, TheWaysBetweenMapsStandClearOfTheBadges) {
 }
 INSTANTIATE_TEST_SUITE_P(ThreeScreens, SagaMapGateTest,
                          testing::Values(std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}));
+
+// Wherever a visit begins, nothing of the lobby stands over the level to play, its marks and stars, or over Play, on
+// the screens the game allows that show the least of the map (the narrowest, the shortest and the least wide of the
+// long) and on the one it is laid out for.
+class SagaMapNextLevelTest : public GameTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  // Each thing that the lobby draws, less what belongs to Play, with where it stands.
+  static std::vector<std::pair<std::string, Rect>> LobbyDrawings(const Ref<SceneObject>& play) {
+    std::vector<std::pair<std::string, Rect>> drawn;
+    for (const auto& graphic : G::lobbyUI->Owner()->GetComponentsInChildren<Graphic>()) {
+      const auto object = graphic->Owner();
+      if (object->IsChildOf(play)) continue;
+      if (const auto rect = OnScreen::RectOf(object)) drawn.emplace_back(object->Path(), *rect);
+    }
+    return drawn;
+  }
+};
+
+TEST_P(SagaMapNextLevelTest, NothingOfTheLobbyCoversTheNextLevelNorPlay) {
+  const auto [width, height] = GetParam();
+  Screen::Resize(width, height);
+  const auto meet = [](const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  for (const int level : {31, 141, 200, 301, 780}) {
+    SCOPED_TRACE(fmt::format("level {} at {}x{}", level, width, height));
+    StartAt(game, level);
+    // Late enough for the races' badges, which come once their schedules have been checked.
+    Play("until playButton\nwait 6");
+    const auto play = OnScreen::Find("playButton");
+    const auto playRect = OnScreen::RectOf(play);
+    ASSERT_TRUE(playRect);
+    const LevelInfoData focus = G::sagaMapService->GetFocusLevel();
+    const auto pin = G::sagaMapWindow->GetLevelView(focus.Location + 1, focus.Level + 1);
+    ASSERT_TRUE(pin);
+    EXPECT_TRUE(ScreenSpace::IsVisible(pin->Owner())) << "the level to play shows";
+    std::vector<std::pair<std::string, Rect>> kept{{"Play", *playRect}};
+    // Where they stand, whether or not they show: the map fades what lies under a badge.
+    for (const OptionalRef<SceneObject>& part :
+         {OptionalRef<SceneObject>(pin->Owner()), pin->starPanel,
+          OptionalRef<SceneObject>(pin->subLevelAnimator ? pin->subLevelAnimator->Owner() : nullptr)}) {
+      if (part && part->ActiveInHierarchy()) kept.emplace_back(part->Path(), ScreenSpace::RectOf(part));
+    }
+    for (const auto& [path, drawn] : LobbyDrawings(play)) {
+      for (const auto& [name, rect] : kept) EXPECT_FALSE(meet(drawn, rect)) << path << " over " << name;
+    }
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+INSTANTIATE_TEST_SUITE_P(FourScreens, SagaMapNextLevelTest,
+                         testing::Values(std::pair{1024, 562}, std::pair{1024, 768}, std::pair{1218, 562},
+                                         std::pair{2436, 1125}));
 
 }  // namespace
 
