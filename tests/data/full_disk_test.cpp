@@ -6,6 +6,7 @@
 #include "framework/zoq.h"
 #include "platform/storage/preferences.h"
 #include "support/game_test.h"
+#include "support/window_pictures.h"
 
 namespace {
 
@@ -43,5 +44,34 @@ TEST_F(FullDiskTest, ThePlayerIsToldOnceAndSavingResumesByItselfWithRoom) {
   Boot();
   EXPECT_EQ(LevelOf(*G::userData), playedLevel);
 }
+
+// In the lobby, where a write may come from any of the game's parts and not from the autosave: the wheel's prize paid,
+// or the music switched off in the settings. The notice comes, in the player's language, over what they did.
+class FullDiskNoticeTest : public WindowPicturesTest {
+ protected:
+  void ToldAfter(const std::string& name, const std::string& flow) {
+    StartAt(31);
+    Play("wait 3");
+    const std::string notice = Quoted(Zoq::Copy()->GetCopy("Save_CannotWrite"));
+    {
+      const FullDisk full(1);
+      Play(flow);
+      Play(fmt::format("until {}", notice));
+    }
+    // Pictured with room again, before the notice has had its few seconds.
+    Pictured("full_disk_notice_" + name, {notice});
+  }
+};
+
+TEST_P(FullDiskNoticeTest, TheWheelsPrizePaidOnAFullDiskIsTold) {
+  ToldAfter("wheel", "tap wheelBadge\nuntil freeSpinButton\ntap freeSpinButton");
+}
+
+// Switching the music writes the setting alone, with no save of the record behind it.
+TEST_P(FullDiskNoticeTest, ASettingThatCannotBeWrittenIsTold) {
+  ToldAfter("settings", "tap settingsButton\nuntil musicButton\ntap musicButton");
+}
+
+WINDOW_PICTURES_IN_EACH_LANGUAGE(FullDiskNoticeTest);
 
 }  // namespace

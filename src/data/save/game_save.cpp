@@ -88,6 +88,7 @@ std::optional<UserData> ReadStoredRecord() {
 }  // namespace
 
 void G::Load() {
+  SaveNotices::Watch();
   GrantNotes::Load();
   std::optional<UserData> stored = ReadStoredRecord();
   firstTimePlaying = !stored;
@@ -105,7 +106,6 @@ void G::Save(bool uploadToServer) {
   if (trackingData) entries.emplace_back(Parameter::TRACKINGDATA_KEY, ToJson(*trackingData));
   const bool written = Zoq::Save()->SetStrings(entries);
   GrantNotes::Saved(written);
-  SaveNotices::Written(written);
   SaveNotices::ShowDue();
   if (!trackingData) return;
 

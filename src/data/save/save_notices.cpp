@@ -4,8 +4,10 @@
 #include "app/signals/f.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
+#include "engine/core/task.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
+#include "platform/storage/preferences.h"
 #include "ui/alerts/alert_type.h"
 
 namespace {
@@ -17,6 +19,12 @@ bool unwritableDue = false;
 bool failing = false;
 const ResetHook kReset = ResetHook::For(unreadDue, unwritableDue, failing);
 
+// Outside the write that failed, which may stand deep in a claim or a purchase.
+Task<> ShowDueOnNextFrame() {
+  co_await NextFrame();
+  SaveNotices::ShowDue();
+}
+
 void Tell(bool& due, const char* copyKey) {
   if (!std::exchange(due, false)) return;
   F::ShowAlert(AlertType::Error, Zoq::Copy()->GetCopy(copyKey), kNoticeSeconds);
@@ -25,6 +33,13 @@ void Tell(bool& due, const char* copyKey) {
 }  // namespace
 
 void SaveNotices::CouldNotRead() { unreadDue = true; }
+
+void SaveNotices::Watch() {
+  Preferences::WatchFailing([](bool storeFailing) {
+    Written(!storeFailing);
+    if (storeFailing) Detach(ShowDueOnNextFrame());
+  });
+}
 
 void SaveNotices::Written(bool written) {
   if (written == !failing) return;

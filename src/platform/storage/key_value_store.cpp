@@ -154,9 +154,13 @@ bool KeyValueStore::Attempt(const std::function<void()>& write) {
   } catch (const DatabaseError& error) {
     if (!std::exchange(failing_, true)) {
       Log::Warning("Could not save: {}. What was saved before stands, and saving goes on when it can.", error.what());
+      if (onFailingChanged) onFailingChanged(true);
     }
     return false;
   }
-  if (std::exchange(failing_, false)) Log::Info("Saving works again");
+  if (std::exchange(failing_, false)) {
+    Log::Info("Saving works again");
+    if (onFailingChanged) onFailingChanged(false);
+  }
   return true;
 }

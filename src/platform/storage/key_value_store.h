@@ -23,6 +23,8 @@ class KeyValueStore {
   // Called as each write is asked for, whether or not it changes anything: the driver's kill tests end the game
   // there, as a power cut would.
   static inline std::function<void()> beforeWrite;
+  // Told when writes start failing, as on a full disk, and when one works again: once for each failing stretch.
+  std::function<void(bool failing)> onFailingChanged;
 
  private:
   void Open(const std::filesystem::path& file);

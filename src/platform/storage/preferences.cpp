@@ -7,14 +7,22 @@ namespace Preferences {
 namespace {
 
 std::optional<KeyValueStore> store;
+std::function<void(bool failing)> failingWatcher;
 
-KeyValueStore& Store() { return store ? *store : store.emplace(); }
+KeyValueStore& Store() {
+  if (store) return *store;
+  store.emplace().onFailingChanged = failingWatcher;
+  return *store;
+}
 
 }  // namespace
 
-void Open(const std::filesystem::path& file) { store.emplace(file); }
+void Open(const std::filesystem::path& file) { store.emplace(file).onFailingChanged = failingWatcher; }
 
-void Close() { store.reset(); }
+void Close() {
+  store.reset();
+  failingWatcher = nullptr;
+}
 
 bool HasKey(std::string_view key) { return Store().Get(key).has_value(); }
 
@@ -36,5 +44,10 @@ bool SetInt(std::string_view key, int32_t value) { return Store().Set(key, std::
 bool DeleteKey(std::string_view key) { return Store().Erase(key); }
 
 bool DeleteAll() { return Store().Clear(); }
+
+void WatchFailing(std::function<void(bool failing)> watcher) {
+  failingWatcher = std::move(watcher);
+  if (store) store->onFailingChanged = failingWatcher;
+}
 
 }  // namespace Preferences

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,5 +24,8 @@ bool SetAll(const std::vector<std::pair<std::string, std::string>>& entries);
 bool SetInt(std::string_view key, int32_t value);
 bool DeleteKey(std::string_view key);
 bool DeleteAll();
+// Told when writes start failing, as on a full disk, and when one works again: once for each failing stretch. It
+// follows the store across an Open, until Close.
+void WatchFailing(std::function<void(bool failing)> watcher);
 
 }  // namespace Preferences
