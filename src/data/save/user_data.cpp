@@ -10,12 +10,33 @@ namespace {
 constexpr std::string_view kVersionsWithReusableBundles[] = {"1.1.16", "1.1.17", "1.1.18", "1.1.19", "1.1.20"};
 constexpr std::string_view kVersionWithVoidStars = "1.1.19";
 
+// Only a damaged save holds a position below the first, and the features index their tables with these: each reads as
+// the first, where the tables past their ends are guarded by each feature against its own configuration.
+void ReadPositionsBelowTheFirstAsTheFirst(UserData& user) {
+  const auto first = [](int32_t& position) { position = std::max(position, 0); };
+  first(user.DailyCalendarData.ClaimedEntry);
+  first(user.LotteryWheelData.SpinIndex);
+  if (user.LotteryWheelData.Entry.LayoutIndex < LotteryWheelEntry::None || user.LotteryWheelData.Entry.VictoryIndex < 0)
+    user.LotteryWheelData.Entry = {};
+  first(user.BingoCache.SequenceIndex);
+  first(user.dollarDashData.currentEventHighestTier);
+  first(user.loWinStreakData.milestoneIndexCheck);
+  first(user.loWinStreakBuffData.milestoneIndexCheck);
+  first(user.loSpaRushData.milestoneIndexCheck);
+  first(user.vipWinStreakData.currentWinStreakMilestoneIndex);
+  first(user.endlessLevelData.currentMilestoneIndex);
+  first(user.miniGameData.currentStage);
+  first(user.homeDecorData.lastUnlockedHouseInfo.houseIndex);
+  first(user.homeDecorData.lastUnlockedHouseInfo.roomIndex);
+}
+
 }  // namespace
 
 UserData UserData::NewUserData() { return {.Identity = {.PlayerId = "00000000-0000-0000-0000-000000000000"}}; }
 
 void UserData::Verify() {
   Currencies.ClampNegativeBalances();
+  ReadPositionsBelowTheFirstAsTheFirst(*this);
   Progress.VerifyAllStationsPresent();
   Tutorial.VerifyAllTutorialData();
 }

@@ -95,7 +95,7 @@ struct UserData {
 
   static UserData NewUserData();
 
-  // Gives the fixed-size tables their sizes.
+  // Gives the fixed-size tables their sizes, and reads what only damage writes as the nearest sound value.
   void Verify();
   // Resets a new player's markers, or applies what an update from the stored version needs.
   void Init(bool firstTimePlaying, const std::string& currentVersion);

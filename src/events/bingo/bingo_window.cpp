@@ -202,12 +202,14 @@ bool BingoWindow::CallNumber(int bet) {
   std::vector<BingoService::CalledNumber> calls;
   if (!Service().TryCallNumber(bet, calls)) return false;
   const auto& grid = Cache().Grid;
+  // A damaged card may be longer than the board: its calls play on the board's cells alone.
+  const int cells = static_cast<int>(std::min(grid.size(), gridItems.size()));
   for (const auto& call : calls) {
     if (!call.Hit) {
       AddToCallQueue(-1, call.Number, false);
       continue;
     }
-    for (int cell = 0; cell < std::ssize(grid); ++cell) {
+    for (int cell = 0; cell < cells; ++cell) {
       if (grid[cell] == call.Number) AddToCallQueue(cell, call.Number, true);
     }
   }
