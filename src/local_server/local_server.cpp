@@ -112,8 +112,9 @@ LocalServer::LocalServer(ServerOptions options)
 LocalServer::~LocalServer() = default;
 
 wire::Response LocalServer::Handle(const wire::Request& request) {
-  wire::Response response = Attempt(std::string(wire::PathOf(request.target)), "",
-                                    [&] { return request.method == "GET" ? Get(request) : Route(request); });
+  std::string playerId;
+  wire::Response response = Attempt(std::string(wire::PathOf(request.target)), playerId,
+                                    [&] { return request.method == "GET" ? Get(request) : Route(request, playerId); });
   services_->context.sockets.Flush();
   return response;
 }
@@ -160,13 +161,15 @@ std::vector<std::string> LocalServer::CallNames() const {
   return names;
 }
 
-std::string LocalServer::Route(const wire::Request& request) {
+std::string LocalServer::Route(const wire::Request& request, std::string& playerId) {
   const std::string_view path = wire::PathOf(request.target);
   Require(request.method == "POST" && path.starts_with(wire::kCallPath), HttpStatus::kNotFound,
           "There is no such call");
-  Require(request.body.size() <= wire::kMaxBodyBytes, HttpStatus::kTooLarge, "The body is too large");
   const Router::Route& route = services_->context.router.Find(std::string(path.substr(wire::kCallPath.size())));
-  return route.answer(Identify(request, route.access, keys_, services_->sessions), request.body);
+  const Caller caller = Identify(request, route.access, keys_, services_->sessions);
+  playerId = caller.id;
+  Require(request.body.size() <= wire::kMaxBodyBytes, HttpStatus::kTooLarge, "The body is too large");
+  return route.answer(caller, request.body);
 }
 
 std::string LocalServer::Get(const wire::Request& request) {

@@ -52,8 +52,10 @@ class LocalServer {
  private:
   struct Services;
 
-  std::string Route(const wire::Request& request);
+  // Names the caller in `playerId` as soon as they are known, so that a refusal after that names them.
+  std::string Route(const wire::Request& request, std::string& playerId);
   std::string Get(const wire::Request& request);
+  // `playerId` is read once the work has ended, so the work may name the caller itself.
   wire::Response Attempt(const std::string& call, const std::string& playerId,
                          const std::function<std::string()>& work);
   void Disconnect(Socket& socket);

@@ -1,6 +1,7 @@
 // Sessions, accounts, storage and everything else that concerns one player at a time.
 #include <fstream>
 
+#include "engine/core/log.h"
 #include "platform/connection/secrets.h"
 #include "platform/platform.h"
 #include "platform/web/web_request.h"
@@ -65,6 +66,48 @@ TEST_F(LocalServerTest, RefusesBadRequests) {
   for (const auto& [target, authorization, body, status] : cases) {
     EXPECT_EQ(Request({"POST", target, authorization, body}).status, status) << target << " " << body.substr(0, 60);
   }
+}
+
+// Each refusal's note names the call and the player refused, whether they called by HTTP or on their socket, and
+// never their token or what they sent.
+TEST_F(LocalServerTest, ARefusalNamesThePlayerRefused) {
+  std::vector<std::string> warnings;
+  Log::SetHook([&](Log::Level level, std::string_view message) {
+    if (level == Log::Level::Warning && message.starts_with("The server refused")) warnings.emplace_back(message);
+  });
+  const std::shared_ptr<void> unhook(nullptr, [](void*) { Log::SetHook({}); });
+  Player& ann = SignIn("ann");
+  Player& bob = SignIn("bob");
+  const std::string club = CreateClub(ann);
+  JoinClub(bob, club);
+  const std::string bobs = wire::Bearer(bob.session->AuthToken());
+  const std::string kick = fmt::format(R"({{"clubId": "{}", "userIds": ["{}"]}})", club, ann.id);
+  const std::string large(wire::kMaxBodyBytes + 1, 'x');
+  const struct {
+    const char* name;
+    std::function<int()> refused;
+    int status;
+  } cases[] = {
+      {"/v2/rpc/kick_club", [&] { return Request({"POST", "/v2/rpc/kick_club", bobs, kick}).status; }, kForbidden},
+      {"rpc/kick_club", [&] { return RpcStatus(bob, "kick_club", kick); }, kForbidden},
+      {"/v2/rpc/write_storage", [&] { return Request({"POST", "/v2/rpc/write_storage", bobs, large}).status; },
+       kTooLarge},
+      {"/v2/users/get", [&] { return Request({"POST", "/v2/users/get", bobs, R"({"ids": 1})"}).status; }, kBadRequest},
+  };
+  for (const auto& [name, refused, status] : cases) {
+    SCOPED_TRACE(name);
+    warnings.clear();
+    EXPECT_EQ(refused(), status);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], AllOf(HasSubstr(fmt::format("The server refused {} by {}: {}", name, bob.id, status)),
+                                   Not(HasSubstr(bob.session->AuthToken())), Not(HasSubstr("xxxx"))));
+  }
+  // A token that signs nobody in names nobody, and is not shown either.
+  warnings.clear();
+  EXPECT_EQ(Request({"POST", "/v2/account/get", bobs + "0", "{}"}).status, kUnauthorized);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_THAT(warnings[0],
+              AllOf(HasSubstr("The server refused /v2/account/get: 401"), Not(HasSubstr(bob.session->AuthToken()))));
 }
 
 TEST_F(LocalServerTest, LoggingOutEndsTheSessionAndItsSocket) {
