@@ -17,6 +17,9 @@ namespace websocket = beast::websocket;
 using asio::ip::tcp;
 
 constexpr std::chrono::seconds kRequestTimeout{60};
+// How long what a client still sends after the last answer is thrown away before its connection closes.
+constexpr std::chrono::seconds kLingerTimeout{5};
+constexpr size_t kLingerReadBytes = 64 << 10;
 // A client that lets this many frames pile up has stopped reading.
 constexpr size_t kMaxQueuedFrames = 1000;
 
@@ -66,8 +69,21 @@ class Connection : public std::enable_shared_from_this<Connection> {
     response_.keep_alive(keepAlive);
     response_.body() = std::move(answer.body);
     response_.prepare_payload();
-    http::async_write(Tcp(), response_, Then(keepAlive ? &Connection::ReadRequest : &Connection::Close));
+    http::async_write(Tcp(), response_, Then(keepAlive ? &Connection::ReadRequest : &Connection::Linger));
   }
+
+  // A client may still be sending the body of a request that was answered without it, such as one too large to read.
+  // Closing with its bytes unread would reset the connection and could lose the answer on its way, so the answer's
+  // end is told first, and what still comes is thrown away unread, for a few seconds at most.
+  void Linger() {
+    beast::error_code ignored;
+    Tcp().socket().shutdown(tcp::socket::shutdown_send, ignored);
+    Tcp().expires_after(kLingerTimeout);
+    lingerBuffer_.resize(kLingerReadBytes);
+    DiscardWhatComes();
+  }
+
+  void DiscardWhatComes() { Tcp().async_read_some(asio::buffer(lingerBuffer_), Then(&Connection::DiscardWhatComes)); }
 
   void Upgrade(const wire::Request& request) {
     socket_ =
@@ -124,6 +140,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::optional<http::request_parser<http::string_body>> parser_;
   http::response<http::string_body> response_;
   std::deque<std::string> outbox_;
+  std::vector<char> lingerBuffer_;
   bool writing_ = true;  // the handshake is the first write
   bool hangingUp_ = false;
   LocalServer::SocketHandle socket_;
