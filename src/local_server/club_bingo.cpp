@@ -16,6 +16,8 @@ ClubBingo::ClubBingo(Context& context) : context_(context) {
     CREATE TABLE IF NOT EXISTS bingo_sets (
       bingo_id INTEGER REFERENCES club_bingos ON DELETE CASCADE, user_id TEXT REFERENCES users ON DELETE CASCADE,
       sets INTEGER, PRIMARY KEY (bingo_id, user_id));
+    CREATE TABLE IF NOT EXISTS bingo_days (
+      user_id TEXT PRIMARY KEY REFERENCES users ON DELETE CASCADE, day INTEGER, chips INTEGER);
   )");
   context.router.AddProcedure("get_bingo", this, &ClubBingo::Get);
   context.router.AddProcedure("call_bingo", this, &ClubBingo::Call);
@@ -30,14 +32,15 @@ GetBingoAnswer ClubBingo::Get(const Caller& caller, const GetBingoCall&) {
 // Chips and sets of an ended bingo count for nothing; the answer tells of the bingo that replaced it. A report of no
 // chips tells of a set claimed between calls.
 CallBingoAnswer ClubBingo::Call(const Caller& caller, const CallBingoCall& call) {
-  Require(call.ChipDelta >= 0 && call.ChipDelta <= kMostChipsInOneReport, HttpStatus::kBadRequest,
-          "A report counts from 0 to 1000 chips");
+  Require(call.ChipDelta >= 0 && call.ChipDelta <= kMostChipsInADay, HttpStatus::kBadRequest,
+          "A report counts from 0 to a day's chips");
   Require(call.SetsCompleted >= 0 && call.SetsCompleted <= kMostSetsInABingo, HttpStatus::kBadRequest,
           "A bingo has from 0 to 1000 sets of a player");
   const std::string clubId = ClubOf(caller);
   const int64_t bingoId = RunningBingo(clubId);
   if (call.BingoId == bingoId) {
     if (call.ChipDelta > 0) {
+      CountTowardsToday(caller.id, call.ChipDelta);
       context_.db.Run("INSERT INTO bingo_chips VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET chips = chips + ?3",
                       {bingoId, caller.id, call.ChipDelta});
     }
@@ -49,6 +52,16 @@ CallBingoAnswer ClubBingo::Call(const Caller& caller, const CallBingoCall& call)
     if (member.PlayerId != caller.id) answer.TeamChips += member.ChipsCalled;
   }
   return answer;
+}
+
+// A report that would take the member past a day's calls is refused whole, so that what they reported before stands.
+void ClubBingo::CountTowardsToday(const std::string& playerId, int64_t chips) {
+  const int64_t today = context_.Now() / kSecondsPerDay;
+  const auto counted =
+      context_.db.QueryOne("SELECT chips FROM bingo_days WHERE user_id = ? AND day = ?", {playerId, today});
+  const int64_t total = (counted ? counted->Int64(0) : 0) + chips;
+  Require(total <= kMostChipsInADay, HttpStatus::kBadRequest, "No member calls that many chips in a day");
+  context_.db.Run("INSERT OR REPLACE INTO bingo_days VALUES (?, ?, ?)", {playerId, today, total});
 }
 
 std::string ClubBingo::ClubOf(const Caller& caller) {

@@ -50,8 +50,10 @@ struct CallBingoAnswer {
 class ClubBingo {
  public:
   static constexpr int64_t kBingoDays = 7;
-  // A report covers a few seconds of calls of at most twenty numbers each; more than this is no player's.
-  static constexpr int64_t kMostChipsInOneReport = 1000;
+  // The game plays a member's calls one at a time, a quarter of a second apart, gifted calls among them, so a whole day
+  // of calls without a pause makes this many chips. A member who reports more in a day is playing no game of ours.
+  static constexpr int64_t kCallsPerSecond = 4;
+  static constexpr int64_t kMostChipsInADay = kCallsPerSecond * kSecondsPerDay;
   // A set takes seven cards or more of sixty numbers or more, so a week of the most eager play makes far fewer.
   static constexpr int64_t kMostSetsInABingo = 1000;
   // The slowest of a standing club's residents; the others call one or two more.
@@ -64,6 +66,8 @@ class ClubBingo {
   GetBingoAnswer Get(const Caller& caller, const GetBingoCall& call);
   CallBingoAnswer Call(const Caller& caller, const CallBingoCall& call);
 
+  // Adds the chips to the member's count of the day (UTC), refused past a day's calls.
+  void CountTowardsToday(const std::string& playerId, int64_t chips);
   // The caller's club; refused for a player in none, or one who has only asked to join.
   std::string ClubOf(const Caller& caller);
   // The club's bingo that runs now, started if none does.

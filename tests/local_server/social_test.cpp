@@ -281,7 +281,7 @@ TEST_F(ServerSocial, AClubsBingoCountsItsMembersChipsAndSetsForAWeek) {
   ann.Rpc("call_bingo", call(first.Id, 0, 1));
   EXPECT_EQ(wire::Parse<GetBingoAnswer>(bob.Rpc("get_bingo")).BingoInfo.Members[0].SetsCompleted, 1);
 
-  for (const int64_t chips : {int64_t{-3}, local_server::ClubBingo::kMostChipsInOneReport + 1}) {
+  for (const int64_t chips : {int64_t{-3}, local_server::ClubBingo::kMostChipsInADay + 1}) {
     EXPECT_EQ(RpcStatus(ann, "call_bingo", call(first.Id, chips)), kBadRequest) << chips;
   }
   for (const int64_t sets : {int64_t{-1}, local_server::ClubBingo::kMostSetsInABingo + 1}) {
@@ -305,6 +305,38 @@ TEST_F(ServerSocial, AClubsBingoCountsItsMembersChipsAndSetsForAWeek) {
   EXPECT_EQ(next.Members[0].SetsCompleted, 0);
   EXPECT_EQ(next.Collection, "forest") << "the sets take turns";
   EXPECT_NE(wire::Parse<GetBingoAnswer>(cat.Rpc("get_bingo")).BingoInfo.Id, next.Id) << "each club has its own";
+}
+
+// However a member splits them into reports, they add no more chips in a day than a day of calls makes: the report
+// that would go past it is refused whole, their teammates go on, and the next day counts afresh.
+TEST_F(ServerSocial, ABingoMemberAddsNoMoreThanADaysCallsOfChips) {
+  using local_server::CallBingoAnswer;
+  using local_server::GetBingoAnswer;
+  constexpr int64_t kDay = local_server::ClubBingo::kMostChipsInADay;
+  const auto call = [](int64_t bingoId, int64_t chips) {
+    return fmt::format(R"({{"BingoId": {}, "ChipDelta": {}, "SetsCompleted": 0}})", bingoId, chips);
+  };
+  JoinClub(bob, CreateClub(ann));
+  // Midday, so that a skip of half a day lands on the next.
+  const int64_t now = WallClock::Now().UnixSeconds();
+  WallClock::Skip(TimeSpan::FromSeconds(static_cast<double>(
+      (local_server::kSecondsPerDay * 3 / 2 - now % local_server::kSecondsPerDay) % local_server::kSecondsPerDay)));
+  const int64_t bingo = wire::Parse<GetBingoAnswer>(ann.Rpc("get_bingo")).BingoInfo.Id;
+  const auto annsChips = [&] {
+    return wire::Parse<GetBingoAnswer>(bob.Rpc("get_bingo")).BingoInfo.Members[0].ChipsCalled;
+  };
+
+  ann.Rpc("call_bingo", call(bingo, kDay - 10));
+  ann.Rpc("call_bingo", call(bingo, 8));
+  EXPECT_EQ(RpcStatus(ann, "call_bingo", call(bingo, 3)), kBadRequest);
+  EXPECT_EQ(annsChips(), kDay - 2) << "the refused report adds nothing";
+  ann.Rpc("call_bingo", call(bingo, 2));
+  EXPECT_EQ(RpcStatus(ann, "call_bingo", call(bingo, 1)), kBadRequest);
+  EXPECT_EQ(wire::Parse<CallBingoAnswer>(bob.Rpc("call_bingo", call(bingo, 5))).TeamChips, kDay) << "bob's own day";
+
+  WallClock::Skip(TimeSpan::FromHours(12));
+  ann.Rpc("call_bingo", call(bingo, 1));
+  EXPECT_EQ(annsChips(), kDay + 1);
 }
 
 }  // namespace
