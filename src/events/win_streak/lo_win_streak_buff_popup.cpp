@@ -128,22 +128,26 @@ void LOWinStreakBuffPopup::DressInTheme() {
   textIntroTitle->SetText(title);
 }
 
-// Each tray shows the buffs that are held, all counted, once its milestone is reached.
+// Each tray shows the buffs that are held, all counted, once its milestone is reached. A milestone that holds none
+// yet, such as a lengthening with nothing before it to lengthen, shows its tray and its points alone.
 void LOWinStreakBuffPopup::SetUpMilestones() {
   const auto& milestones = Manager().Milestones();
   for (int i = 0; i < std::ssize(milestones); ++i) {
     const std::vector<LOWinStreakBuffInfo> buffs = Manager().GetBuffInfoList(milestones[i].requiredPoint);
     TrySetText(At(textMilestoneTargetPoints, i), std::to_string(milestones[i].requiredPoint));
-    const auto tooltip = At(rewardTooltips, i);
+    const auto tooltip = buffs.empty() ? nullptr : At(rewardTooltips, i);
     if (tooltip) tooltip->Setup(buffs);
     if (const auto button = At(rewardButtons, i)) {
       button->onClick.Clear();
       button->onClick.Add(this, [this, tooltip] { ShowTooltip(tooltip); });
     }
+    const auto duration = At(textBuffDurations, i);
+    if (!duration) continue;
+    // The duration's pill, which would otherwise stand empty.
+    if (const auto pill = duration->Owner()->Parent()) pill->SetActive(!buffs.empty());
     // In the language's own unit, as every other time in the game: "20秒" in Japanese.
-    const std::string duration =
-        buffs.empty() ? "" : Format(Zoq::Copy()->GetCopy("Timer_General_Second"), buffs.front().durationSec);
-    TrySetText(At(textBuffDurations, i), duration);
+    if (!buffs.empty())
+      duration->SetText(Format(Zoq::Copy()->GetCopy("Timer_General_Second"), buffs.front().durationSec));
   }
 }
 

@@ -6,9 +6,13 @@
 #include "data/liveevents/schedule_rules.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
+#include "engine/core/text.h"
+#include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
+#include "framework/zoq.h"
 #include "simulation/level/game_state.h"
 #include "support/game_test.h"
+#include "ui/hub/ui_root.h"
 
 namespace {
 
@@ -151,6 +155,30 @@ TEST_F(LOWinStreakBuffManagerTest, ASegmentPastItsTableTakesTheLastEntryAndAnEmp
   EXPECT_FALSE(Buff().IsLiveOpsAvailable());
   EXPECT_FALSE(Buff().IsMilestoneCompleted());
   EXPECT_TRUE(Buff().GetBuffInfoList(10).empty());
+}
+
+// A milestone that grants no buff yet, a lengthening with nothing before it to lengthen, shows its tray and its points
+// alone in the popup: no time in an empty pill, no tooltip of no lines; reached, its lid lifts as any other's.
+TEST_F(LOWinStreakBuffManagerTest, AMilestoneThatGrantsNoBuffShowsItsTrayAlone) {
+  StartEvent();
+  UseMilestones({{1, ExtendDuration, 0, 30},
+                 {3, DecreaseStationsDuration, 0.3, 60},
+                 {5, DecreaseItemsGenerationDuration, 0.2, 20}});
+  ASSERT_TRUE(Buff().GetBuffInfoList(1).empty());
+  Win();
+  ASSERT_EQ(Data().milestoneIndexCheck, 1);
+  Detach(G::uiRoot->ShowLOWinStreakBuffPopup(false, true));
+  Play("until LOWinStreakBuffPopup\nwait 3");
+  Play(fmt::format("expect Tray1/Label \"{}\"", Format(Zoq::Copy()->GetCopy("Timer_General_Second"), 90)));
+  EXPECT_FALSE(Sees("Tray0/Label"));
+  EXPECT_TRUE(Sees("Tray2/Label"));
+  EXPECT_FALSE(Sees("Tray0/imgTrayCovers")) << "the milestone reached lifts its lid";
+  Play("tap Tray0/Tray\nwait 0.5");
+  EXPECT_FALSE(Sees("Tray0/rewardTooltips"));
+  Play(fmt::format("shot {}", PicturePath("win_streak_buff_milestone_without_buff.png")));
+  Play("tap Tray1/Tray\nwait 0.5");
+  EXPECT_TRUE(Sees("Tray1/rewardTooltips"));
+  Play("tap LOWinStreakBuffPopup/buttonClose\nuntil-gone LOWinStreakBuffPopup");
 }
 
 TEST_F(LOWinStreakBuffManagerTest, TheStaticVariantRunsWithoutEnd) {
