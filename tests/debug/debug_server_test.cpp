@@ -1,5 +1,6 @@
 // The remote debug protocol: messages cut at each terminator, and a server that runs only the entries that the menu
 // registered, once each, with values that they can take.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -15,6 +16,7 @@
 #include "debug/remote/debug_server.h"
 #include "debug/widgets/debug_dropdown.h"
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
@@ -253,14 +255,31 @@ TEST_F(DebugServerTest, ClientsComeOneAfterAnotherAndShutdownEndsAConnection) {
   EXPECT_FALSE(server->IsListening());
 }
 
-TEST(DebugServerAddress, AnAddressThatIsNotThisMachinesOrNoPairingCodeListensNowhere) {
-  for (const auto& [address, code] : std::vector<std::pair<std::string, std::string>>{
-           {"203.0.113.9", kPairingCode}, {"NO INTERNET", kPairingCode}, {"127.0.0.1", ""}, {"0.0.0.0", ""}}) {
+// Each refusal to listen is told in the log, naming the address, so that a developer sees why no client can pair.
+TEST(DebugServerAddress, AnAddressThatIsNotThisMachinesOrNoPairingCodeListensNowhereAndSaysSo) {
+  std::vector<std::string> warnings;
+  Log::SetHook([&](Log::Level level, std::string_view message) {
+    if (level == Log::Level::Warning) warnings.emplace_back(message);
+  });
+  const std::shared_ptr<void> unhook(nullptr, [](void*) { Log::SetHook({}); });
+  const struct {
+    std::string address;
+    std::string code;
+    const char* said;
+  } cases[] = {
+      {"203.0.113.9", kPairingCode, "cannot listen on 203.0.113.9"},
+      {"NO INTERNET", kPairingCode, "cannot listen on NO INTERNET"},
+      {"127.0.0.1", "", "will not listen on 127.0.0.1:0 without a pairing code"},
+      {"0.0.0.0", "", "will not listen on 0.0.0.0:0 without a pairing code"},
+  };
+  for (const auto& [address, code, said] : cases) {
     SCOPED_TRACE(address + " with the code '" + code + "'");
+    warnings.clear();
     DebugServer server;
     server.Init(nullptr, nullptr, address, code, 0);
     EXPECT_TRUE(server.IsInitialized());
     EXPECT_FALSE(server.IsListening());
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr(said)));
   }
 }
 
