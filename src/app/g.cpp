@@ -39,7 +39,7 @@
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_window.h"
-#include "offers/chained_offer_manager.h"
+#include "offers/chained_offer/chained_offer_manager.h"
 #include "offers/raw_offer_data_provider.h"
 #include "offers/thematic_offer_manager.h"
 #include "platform/sdk/sdks.h"

@@ -20,7 +20,7 @@
 #include "framework/time_manager.h"
 #include "framework/util/util.h"
 #include "framework/zoq.h"
-#include "offers/chained_offer_manager.h"
+#include "offers/chained_offer/chained_offer_manager.h"
 #include "offers/raw_offer_data_provider.h"
 #include "offers/thematic_offer_manager.h"
 #include "presentation/hud/hud_presentation_factory.h"

@@ -4,10 +4,10 @@
 #include "data/save/user_data.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "meta/saga/saga_map_service.h"
-#include "offers/chained_offer_badge.h"
-#include "offers/manager_offer_badges.h"
+#include "offers/chained_offer/chained_offer_badge.h"
 #include "offers/offer_handler.h"
-#include "offers/premium_manager_views.h"
+#include "offers/premium_managers/manager_offer_badges.h"
+#include "offers/premium_managers/premium_manager_views.h"
 #include "offers/special_offer_service.h"
 #include "ui/lobby/lobby_ui.h"
 

@@ -1,7 +1,7 @@
 // The hub's openers of the special offer and tiered offer windows.
 #include "offers/offer_view_data.h"
-#include "offers/special_offer_ui.h"
-#include "offers/tiered_offer_window.h"
+#include "offers/special_offers/special_offer_ui.h"
+#include "offers/tiered_offers/tiered_offer_window.h"
 #include "presentation/hud/pause_menu_button.h"
 #include "ui/hub/ui_root.h"
 

@@ -14,7 +14,7 @@
 #include "engine/ui/scroll_view.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "events/time_limited_spa/time_limited_spa_test.h"
-#include "offers/offer_manager_items.h"
+#include "offers/premium_managers/offer_manager_items.h"
 #include "ui/hub/ui_root.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "meta/collection_book/vip_unlocked_popup.h"
 #include "meta/saga/saga_map_level_view.h"
 #include "meta/saga/saga_map_service.h"
-#include "offers/special_offer_manager_all_pack_popup.h"
+#include "offers/premium_managers/special_offer_manager_all_pack_popup.h"
 #include "support/game_test.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/animation/ui_animation_view.h"

@@ -1,5 +1,5 @@
 // The no-ads offer: its window, the lobby's badge and the widget that counts the time without adverts down.
-#include "offers/ads_offer_window.h"
+#include "offers/no_ads/ads_offer_window.h"
 
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
@@ -11,7 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "framework/time_manager.h"
-#include "offers/ads_offer_view_data.h"
+#include "offers/no_ads/ads_offer_view_data.h"
 #include "services/ads/interstitial_ad_handler.h"
 #include "support/game_test.h"
 #include "ui/hub/popup_handler.h"

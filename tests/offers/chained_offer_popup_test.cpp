@@ -1,4 +1,4 @@
-#include "offers/chained_offer_popup.h"
+#include "offers/chained_offer/chained_offer_popup.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "support/game_test.h"

@@ -7,7 +7,7 @@
 #include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
-#include "offers/chained_offer_manager.h"
+#include "offers/chained_offer/chained_offer_manager.h"
 #include "offers/config/offer.h"
 #include "offers/raw_offer_data_provider.h"
 #include "support/game_test.h"

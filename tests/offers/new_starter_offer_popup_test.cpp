@@ -1,4 +1,4 @@
-#include "offers/new_starter_offer_popup.h"
+#include "offers/special_offers/new_starter_offer_popup.h"
 #include "commerce/currency/currency_display_view.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"

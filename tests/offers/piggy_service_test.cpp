@@ -1,5 +1,5 @@
 // The piggy bank: filling by victories, the collect timer, the tier ladder, the last chance and the next pot.
-#include "offers/piggy_service.h"
+#include "offers/piggy_bank/piggy_service.h"
 #include "app/g.h"
 #include "app/signals/f.h"
 #include "data/config/game_config.h"
@@ -7,8 +7,8 @@
 #include "framework/time_manager.h"
 #include "offers/config/offer.h"
 #include "offers/offer_purchase_service.h"
-#include "offers/piggy_ui_helper.h"
-#include "offers/piggy_window.h"
+#include "offers/piggy_bank/piggy_ui_helper.h"
+#include "offers/piggy_bank/piggy_window.h"
 #include "offers/raw_offer_data_provider.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"

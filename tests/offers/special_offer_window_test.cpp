@@ -9,7 +9,7 @@
 #include "offers/offer_handler.h"
 #include "offers/offer_view_data.h"
 #include "offers/special_offer_service.h"
-#include "offers/special_offer_ui.h"
+#include "offers/special_offers/special_offer_ui.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"

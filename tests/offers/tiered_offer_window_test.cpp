@@ -1,10 +1,10 @@
 // The tiered offer window: only the current tier is open, and a purchase moves the ladder round by one.
-#include "offers/tiered_offer_window.h"
+#include "offers/tiered_offers/tiered_offer_window.h"
 #include "app/g.h"
 #include "app/signals/f.h"
 #include "offers/offer_view_data.h"
-#include "offers/tiered_offer_entry.h"
-#include "offers/tiered_offer_ui.h"
+#include "offers/tiered_offers/tiered_offer_entry.h"
+#include "offers/tiered_offers/tiered_offer_ui.h"
 #include "support/game_test.h"
 #include "ui/animation/animation_queue_service.h"
 #include "ui/hub/ui_root.h"

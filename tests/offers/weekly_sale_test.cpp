@@ -4,7 +4,7 @@
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "framework/time_manager.h"
-#include "offers/scheduled_offer_badge.h"
+#include "offers/scheduled_offers/scheduled_offer_badge.h"
 #include "offers/thematic_offer_manager.h"
 #include "support/game_test.h"
 #include "ui/lobby/lobby_ui.h"

@@ -20,7 +20,7 @@
 #include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
-#include "offers/scheduled_offer_badge.h"
+#include "offers/scheduled_offers/scheduled_offer_badge.h"
 #include "support/english_left_over.h"
 #include "support/game_test.h"
 #include "ui/hub/popup_handler.h"

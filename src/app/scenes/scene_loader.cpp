@@ -32,7 +32,7 @@
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_window.h"
-#include "offers/piggy_service.h"
+#include "offers/piggy_bank/piggy_service.h"
 #include "presentation/hud/hud_presentation_factory.h"
 #include "presentation/hud/inventory_ui.h"
 #include "services/tracking/tracking_handler.h"

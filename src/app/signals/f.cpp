@@ -27,7 +27,7 @@
 #include "meta/upgrades/opened_from.h"
 #include "meta/upgrades/upgrade_window.h"
 #include "offers/config/offer.h"
-#include "offers/piggy_lobby_badge.h"
+#include "offers/piggy_bank/piggy_lobby_badge.h"
 #include "presentation/hud/hud_presentation_factory.h"
 #include "simulation/level/level_data_storage.h"
 #include "simulation/level/level_progress.h"

@@ -12,7 +12,7 @@
 #include "debug/tabs/debug_tab_text.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
-#include "offers/ads_offer_view_data.h"
+#include "offers/no_ads/ads_offer_view_data.h"
 #include "services/ads/ad_for_reward_window.h"
 #include "services/ads/ads_handler.h"
 #include "services/ads/interstitial_ad_handler.h"

@@ -17,7 +17,7 @@
 #include "meta/saga/saga_map_location_view.h"
 #include "meta/saga/saga_map_scroller.h"
 #include "meta/saga/saga_map_window.h"
-#include "offers/piggy_service.h"
+#include "offers/piggy_bank/piggy_service.h"
 #include "presentation/customers/customer_presentation_factory.h"
 #include "presentation/customers/customer_ui.h"
 #include "ui/hub/popup_handler.h"

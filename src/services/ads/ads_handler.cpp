@@ -10,7 +10,7 @@
 #include "engine/core/log.h"
 #include "framework/audio/audio_player.h"
 #include "framework/zoq.h"
-#include "offers/ad_break_popup.h"
+#include "offers/no_ads/ad_break_popup.h"
 #include "platform/sdk/additional_data.h"
 #include "platform/sdk/advert_kit.h"
 #include "services/ads/ads_manager.h"

@@ -17,7 +17,7 @@
 #include "framework/util/time_texts.h"
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_service.h"
-#include "offers/ads_offer_view_data.h"
+#include "offers/no_ads/ads_offer_view_data.h"
 #include "offers/offer_handler.h"
 #include "offers/special_offer_data.h"
 #include "offers/special_offer_service.h"

@@ -4,7 +4,7 @@
 #include "commerce/shop/shop_opening.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
-#include "offers/chained_offer_manager.h"
+#include "offers/chained_offer/chained_offer_manager.h"
 
 namespace {
 

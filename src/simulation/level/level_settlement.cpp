@@ -21,7 +21,7 @@
 #include "meta/home_decor/home_decor_manager.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/upgrades/upgrade_service.h"
-#include "offers/piggy_service.h"
+#include "offers/piggy_bank/piggy_service.h"
 #include "services/tracking/tracking_handler.h"
 #include "simulation/customers/customer_factory.h"
 #include "simulation/customers/customer_info.h"

@@ -80,11 +80,11 @@ class UIRoot : public Component {
   // Claimable exactly when the next claim time has come.
   void SetFreeDailyGemsView();
   void OnFreeDailyGemsClaimed() { SetFreeDailyGemsView(); }
-  // The new player's starter offer (offers/new_starter_offer_popup.cpp) and the piggy bank's help
-  // (offers/piggy_bank_info_popup.cpp).
+  // The new player's starter offer (offers/special_offers/new_starter_offer_popup.cpp) and the piggy bank's help
+  // (offers/piggy_bank/piggy_bank_info_popup.cpp).
   void OpenNewStarterOfferPopup(const OfferViewData& offerViewData);
   void ShowPiggyBankInfoPopup();
-  // The splash of obtained managers (offers/open_premium_manager_offers.cpp).
+  // The splash of obtained managers (offers/premium_managers/open_premium_manager_offers.cpp).
   void ShowManagerObtainedPopupSingle(const std::vector<PlayerCurrency>& rewards);
   void ShowManagerObtainedPopupSingle(int managerId, bool isTLS);
   void ShowManagerObtainedPopupBundle(const std::vector<PlayerCurrency>& rewards);
@@ -158,14 +158,15 @@ class UIRoot : public Component {
   // (offers/open_offer_windows.cpp) Nothing opens over the level's pause menu.
   Task<> OpenSpecialOffersPopup(const std::vector<OfferViewData>& offerViewData);
   void OpenTieredOffersPopup(const TieredOfferViewData& offerViewData);
-  // Ends once the window is filled; its opening goes on (offers/ads_offer_window.cpp).
+  // Ends once the window is filled; its opening goes on (offers/no_ads/ads_offer_window.cpp).
   Task<> OpenAdsOfferPopup(AdsOfferViewData viewData);
-  // Opens nothing while the chain has no data (offers/chained_offer_popup.cpp).
+  // Opens nothing while the chain has no data (offers/chained_offer/chained_offer_popup.cpp).
   void ShowChainedOfferPopup();
   // What a store purchase of the chained offer gave, to be claimed.
   Task<> ShowChainedOfferPurchasePopup(std::vector<CurrencyDisplayData> rewards);
-  // The premium-manager offers, in the look of a running sales theme (offers/open_premium_manager_offers.cpp).
-  // The all-pack popup opens even when no offer of that manager is found.
+  // The premium-manager offers, in the look of a running sales theme
+  // (offers/premium_managers/open_premium_manager_offers.cpp). The all-pack popup opens even when no offer of that
+  // manager is found.
   void ShowPremiumManagerOfferAllPackPopup(int index, bool isTLS, int overrideWorldIndex, bool fromCollectionBook);
   // Hides the all-pack popup for a visit to the shop, and brings it back afterwards.
   void ReshowPremiumManagerOfferAllPackPopup(bool blackFriday, bool show);
@@ -209,10 +210,10 @@ class UIRoot : public Component {
   // Without the event the task ends at once.
   Task<> ShowLOWinStreakBuffPopup(bool showIntro, bool showPlayButton);
   void ShowLOWinStreakBuffInfoPopup();
-  // What a bought weekly sale gave (offers/scheduled_offer_purchase_popup.cpp).
+  // What a bought weekly sale gave (offers/scheduled_offers/scheduled_offer_purchase_popup.cpp).
   Task<> ShowScheduledOfferPurchasePopup(ScheduledOfferType scheduledOfferType,
                                          std::vector<CurrencyDisplayData> rewards);
-  // The weekly sales (offers/open_scheduled_offers.cpp).
+  // The weekly sales (offers/scheduled_offers/open_scheduled_offers.cpp).
   void ShowScheduledOfferBuyOneGetTwoPopup();
   void ShowScheduledOfferBoosterPackPopup();
   void ShowScheduledOfferFlashSalePopup();

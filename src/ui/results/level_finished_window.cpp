@@ -29,7 +29,7 @@
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/spa_rank_medal.h"
-#include "offers/piggy_post_game_view.h"
+#include "offers/piggy_bank/piggy_post_game_view.h"
 #include "presentation/staff/heroine_rigs.h"
 #include "services/ads/ad_button.h"
 #include "services/ads/interstitial_ad_handler.h"

@@ -16,7 +16,7 @@
 #include "framework/util/ui_extensions.h"
 #include "framework/zoq.h"
 #include "meta/saga/spa_rank_medal.h"
-#include "offers/piggy_post_game_view.h"
+#include "offers/piggy_bank/piggy_post_game_view.h"
 #include "services/ads/ad_button.h"
 #include "services/ads/interstitial_ad_handler.h"
 #include "services/ads/rewarded_ad_handler.h"

@@ -11,7 +11,7 @@
 #include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
-#include "offers/ads_offer_view_data.h"
+#include "offers/no_ads/ads_offer_view_data.h"
 #include "platform/device.h"
 #include "platform/sdk/advert_kit.h"
 #include "services/ads/ad_for_reward_window.h"

@@ -9,7 +9,7 @@
 #include "data/save/user_data.h"
 #include "engine/core/frame.h"
 #include "framework/time_manager.h"
-#include "offers/ad_break_popup.h"
+#include "offers/no_ads/ad_break_popup.h"
 #include "platform/sdk/advert_kit.h"
 #include "services/ads/ads_handler.h"
 #include "services/ads/rewarded_ad_handler.h"

@@ -2,7 +2,7 @@
 // claims were still running.
 #include "app/g.h"
 #include "data/save/user_data.h"
-#include "offers/piggy_service.h"
+#include "offers/piggy_bank/piggy_service.h"
 #include "support/game_test.h"
 #include "ui/lobby/lobby_queue.h"
 
