@@ -7,6 +7,9 @@
 #include "commerce/shop/shop_opening.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
+#include "engine/graphics/screen.h"
+#include "engine/ui/screen_space.h"
 #include "framework/time_manager.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
@@ -76,6 +79,30 @@ TEST_F(ShopAdvertTest, TheNextAdvertIsOfferedInTheOpenShopOnceItIsReady) {
   Play("wait 30");
   EXPECT_TRUE(Sees("freeCashButton/rootFreebieAds"));
   EXPECT_FALSE(Sees("freeCashButton/rootCooldown"));
+}
+
+// One row of the short shop's cards was a thin strip across a square screen, with empty room above and below it: there
+// the cards take two rows and grow into the room, and on a wide screen they stand in one.
+using ShortShopTest = GameTest;
+
+TEST_F(ShortShopTest, TheCardsTakeTwoRowsOnASquareScreenAndOneOnAWideOne) {
+  Play("start-at 31\nuntil playButton\nwait 2");
+  F::OpenShop(ShopTab::Coins, ShopSource::Cart, TrackingShopOpenSource::shop_icon, OpenShopReason::None);
+  Play("until ShopWindow\nwait 2");
+  // How many cards tall the block of cards stands, and how much of the screen's height it takes.
+  const auto measure = [this](int width, int height) {
+    Screen::Resize(width, height);
+    Play("wait 0.5");
+    const Rect block = ScreenSpace::RectOf(OnScreen::Find("ShopWindow/Slots"));
+    const Rect card = ScreenSpace::RectOf(OnScreen::Find("ShopWindow/seeMore"));
+    EXPECT_TRUE(SeesWhole("ShopWindow/seeMore") && SeesWhole("ShopWindow/FirstPack")) << width << "x" << height;
+    return std::pair{RoundToInt(block.Height() / card.Height()), block.Height() / static_cast<float>(height)};
+  };
+  EXPECT_EQ(measure(2436, 1125).first, 1);
+  const auto [rows, share] = measure(1024, 768);
+  EXPECT_EQ(rows, 2);
+  EXPECT_GT(share, 0.6f) << "the cards fill the room above the floor";
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
 // The balance above the packs is written as the packs write their amounts, "12,345" beside "1,500", and so is the

@@ -185,11 +185,13 @@ Vec2 LinearLayout::Flow(std::vector<Item>& items, const LayoutLimits& room) {
   // Runs after the first go away from the side the object is pinned by.
   const Vec2 pin = Owner()->Pivot();
   const bool backwards = (across == 0 ? pin.x : 1 - pin.y) > 0.5f;
+  float longestRun = 0;
+  for (const std::span<Item> run : runs) longestRun = std::max(longestRun, LengthOf(run));
   float offset = 0;
   for (size_t index = 0; index < runs.size(); ++index) {
     const float breadth = breadths[index];
     const float start = backwards ? total - offset - breadth : offset;
-    float along = 0;
+    float along = centerRuns ? (longestRun - LengthOf(runs[index])) / 2 : 0;
     for (Item& item : runs[index]) {
       if (IsStretched(item) && !room.size[across]) {
         item.limits.size[across] = breadth;

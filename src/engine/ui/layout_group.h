@@ -59,6 +59,7 @@ class LayoutGroup : public Component, public LayoutDriver {
 class LinearLayout : public LayoutGroup {
  public:
   void SetWrapLength(float value);
+  float RunGap() const { return runGap >= 0 ? runGap : gap; }
 
  protected:
   explicit LinearLayout(int axis) : axis_(axis) {}
@@ -75,7 +76,8 @@ class LinearLayout : public LayoutGroup {
   // Between runs, where it differs from the gap between neighbours in a run: what stands in a run may reach past its
   // breadth (a timer wider than its badge), and runs side by side would then touch.
   float runGap = -1;
-  FIELDS(stretch, wrapLength, runGap)
+  bool centerRuns = false;  // A run shorter than the longest stands in its middle rather than at its start.
+  FIELDS(stretch, wrapLength, runGap, centerRuns)
 };
 
 class HorizontalLayout : public LinearLayout {

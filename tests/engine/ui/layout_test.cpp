@@ -78,6 +78,32 @@ TEST_F(LayoutTest, AShrinkingGroupFitsItsParentAndGrowsOnlyAsFarAsAllowed) {
   EXPECT_EQ(Named("Cards")->LocalScale().x, 0.5f);
 }
 
+// Five cards stay in one run where the room is wide, and take two where a single run would be a thin strip across it;
+// the shorter second run stands in the middle, under the first.
+TEST_F(LayoutTest, ARowThatFillsItsParentTakesTheRunsThatMakeItLargest) {
+  const auto room = Show(R"(<Node size="2400 400">
+    <Row name="Cards" component="ShrinkToFit" runsToFill="true" centerRuns="true" maxScale="2" gap="0">
+      <Image name="C1" size="400 200"/><Image name="C2" size="400 200"/><Image name="C3" size="400 200"/>
+      <Image name="C4" size="400 200"/><Image name="C5" size="400 200"/>
+    </Row>
+  </Node>)");
+  StepFrames(3);
+  EXPECT_FLOAT_EQ(Named("Cards")->LocalScale().x, 1.2f) << "one run of 2000 by 200";
+  EXPECT_EQ(RectOf("C1").Center().y, RectOf("C5").Center().y);
+
+  room->SetSize({1300, 450});
+  StepFrames(3);
+  EXPECT_FLOAT_EQ(Named("Cards")->LocalScale().x, 1300.0f / 1200)
+      << "three and two, 1200 by 400, in place of one run at 0.65 or three at 0.75";
+  EXPECT_EQ(RectOf("C1").Center().y, RectOf("C3").Center().y);
+  EXPECT_LT(RectOf("C4").Center().y, RectOf("C1").Center().y);
+  EXPECT_NEAR((RectOf("C4").min.x + RectOf("C5").max.x) / 2, (RectOf("C1").min.x + RectOf("C3").max.x) / 2, 0.01f);
+
+  room->SetSize({2400, 400});
+  StepFrames(3);
+  EXPECT_EQ(RectOf("C1").Center().y, RectOf("C5").Center().y) << "back to one run in the wide room";
+}
+
 // A game that has just started is painted before its first frame: a caption filled in by then stands apart from the bar
 // below it in that picture, where the column puts it, as in every frame after.
 TEST_F(LayoutTest, APicturePaintedBeforeTheFirstFrameIsLaidOut) {
