@@ -64,7 +64,7 @@ TEST_F(HomeWindows, TheUnlockPopupShowsTheStarsThatAreLeftOrItsPrice) {
     int stars;
     const char* progress;
     bool canBuy;
-  } cases[] = {{35, "\"5/10\"", false}, {40, "", true}};
+  } cases[] = {{30, "\"0/10\"", false}, {35, "\"5/10\"", false}, {40, "", true}};
   for (const auto& [stars, progress, canBuy] : cases) {
     SCOPED_TRACE(stars);
     SetStars(stars);
