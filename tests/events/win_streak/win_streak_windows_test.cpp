@@ -169,6 +169,24 @@ TEST_P(WinStreakWindowsTest, TheLastMilestoneAndTheLastSecondsClaimWithoutAChoic
   Play("tap tapToContinueButton\nuntil-gone WinStreakRewardWindow");
 }
 
+// The grand prize's rewards open by themselves, over the prize, on the day's first look at the popup and with the
+// choice at a milestone; either way they put themselves away after a few seconds and leave the prize in sight.
+TEST_P(WinStreakWindowsTest, TheGrandPrizesRewardsThatOpenByThemselvesGoAfterAFewSeconds) {
+  Open();
+  Play("until WinStreakPopup\nwait 1");
+  EXPECT_TRUE(Sees("WinStreakPopup/Milestone2/rewardTooltips"));
+  Play("wait 3.5");
+  EXPECT_FALSE(Sees("WinStreakPopup/Milestone2/rewardTooltips"));
+  Play("tap WinStreakPopup/buttonClose\nuntil-gone WinStreakPopup");
+
+  Win(5);
+  Open();
+  Play("until WinStreakChooseRewardPopup\nwait 1");
+  EXPECT_TRUE(Sees("rightTooltip"));
+  Play("wait 3.5");
+  EXPECT_FALSE(Sees("rightTooltip"));
+}
+
 TEST_P(WinStreakWindowsTest, WithFiveSecondsLeftAReachedMilestoneIsClaimedAsItStands) {
   Win(5);
   Data().endTime = G::time->NowUnixTimeStamp() + 4;
