@@ -133,8 +133,8 @@ TEST_F(ShopBundlePanelTest, ThePiggyBankAndTheChainBannersOpenTheirWindows) {
   Play("wait 1\ntap offer_shop_chainedoffer/button\nuntil ChainedOfferPopup");
 }
 
-// The upgrade deal's tag shares its copy with the sale's disc, which breaks the Japanese "80%<br>増量" in two: the
-// banner's one line takes a blank there instead.
+// The upgrade deal's tag shares its copy with the sale's disc, and gives its discount on one line in Japanese too: it
+// once read "80%<br>増量", more goods beside a struck old price, and broke in two on the banner.
 TEST_F(ShopBundlePanelTest, TheUpgradeDealsTagStandsOnOneLineInJapanese) {
   StartAt(game, 80);
   Play("until playButton\nwait 2");
@@ -156,7 +156,7 @@ TEST_F(ShopBundlePanelTest, TheUpgradeDealsTagStandsOnOneLineInJapanese) {
       ASSERT_TRUE(banner);
       const Ref<Text> tag = banner->FindDescendant("tagText")->GetComponent<Text>();
       EXPECT_EQ(tag->GetText().find("<br>"), std::string::npos) << tag->GetText();
-      EXPECT_NE(tag->GetText().find("増量"), std::string::npos) << tag->GetText();
+      EXPECT_EQ(tag->GetText(), "-80%");
     }
     closeEveryWindow();
   }
