@@ -201,3 +201,21 @@ TEST_F(AdsOfferWindowTest, TheReminderStandsClearOfTheTopBarOnEveryScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tier that the store does not sell buys nothing, and leaves no purchase under way that the next store order of
+// another product would be taken for.
+TEST_F(AdsOfferWindowTest, ATierTheStoreDoesNotSellLeavesNoPurchaseUnderWay) {
+  const AdsOfferViewData view = Offer(false);
+  G::userData->IapData.CurrentOfferPurchase = {.OfferId = 7, .ProductId = "an.abandoned.one", .Tier = 2};
+  Ads().TryAdsOfferPurchase(view.OfferId, 99);
+  const CurrentOfferPurchase& left = G::userData->IapData.CurrentOfferPurchase;
+  EXPECT_EQ(left.OfferId, 0);
+  EXPECT_EQ(left.ProductId, "");
+  EXPECT_TRUE(left.Items.empty());
+  Play("wait 1");
+  EXPECT_FALSE(Sees("StoreSheet"));
+}
+
+}  // namespace

@@ -87,6 +87,12 @@ struct AdData {
   bool hasWatchedPreLevelExtraRV = false;
   bool hasWatchedPremiumManagerRentRV = false;
   int32_t skippedDoubleRewardRVCounter = 0;
+
+  // A damaged save may hold a ring of days of a length the game never wrote, or an index outside it: the ring is
+  // then made four days long and its index starts again at the first. Three days are an older save's, widened at
+  // the session's start.
+  void VerifyDayRing();
+
   FIELDS(AdCache, NoAds, InterstitialUnlocked, TemporaryNoAdsExpiredTime, HasPurchasedTemporaryNoAdsBefore,
          ShouldShowTemporaryNoAdsExpiredReminder, ShouldShowTemporaryNoAdsExpiredReminderTooltip, ProgressiveNoAdsIndex,
          ProgressiveNoAdsExpiredTime, RewardedAdsInDay, RewardedAdsTotal, RewardedAdsIn3Day, RewardedAdsDayIndex,

@@ -39,6 +39,13 @@ void UserData::Verify() {
   ReadPositionsBelowTheFirstAsTheFirst(*this);
   Progress.VerifyAllStationsPresent();
   Tutorial.VerifyAllTutorialData();
+  AdData.VerifyDayRing();
+}
+
+void AdData::VerifyDayRing() {
+  constexpr size_t kOlderDays = 3, kDays = 4;
+  if (RewardedAdsIn3Day.size() != kOlderDays && RewardedAdsIn3Day.size() != kDays) RewardedAdsIn3Day.resize(kDays);
+  if (RewardedAdsDayIndex < 0 || RewardedAdsDayIndex >= std::ssize(RewardedAdsIn3Day)) RewardedAdsDayIndex = 0;
 }
 
 void UserData::Init(bool firstTimePlaying, const std::string& currentVersion) {

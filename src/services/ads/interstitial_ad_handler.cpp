@@ -117,22 +117,24 @@ bool InterstitialAdHandler::TryStartInterstitialFlow(const std::string& placemen
   return true;
 }
 
-// Rewarded videos push the next interstitial back, up to a point.
-void InterstitialAdHandler::AddInterstitialCooldown() {
-  if (tenure && dtCooldown <= static_cast<float>(tenure->rvExtraMax)) {
-    rvExtraCooldown += static_cast<float>(tenure->rvExtraCooldownAfterRVInSeconds);
-    dtCooldown += static_cast<float>(tenure->rvExtraCooldownAfterRVInSeconds);
+// Rewarded videos and purchases push the next interstitial back, each by its own amount and only while what is left
+// of the wait is short enough; either way a ready interstitial waits again.
+void InterstitialAdHandler::PushBackNextInterstitial(Seconds seconds, Seconds whileAtMost, float& pushedBy) {
+  if (tenure && dtCooldown <= static_cast<float>((*tenure).*whileAtMost)) {
+    pushedBy += static_cast<float>((*tenure).*seconds);
+    dtCooldown += static_cast<float>((*tenure).*seconds);
   }
   if (Ads().InterstitialUnlocked && state == Ready) state = CoolingDown;
 }
 
-// So do purchases.
+void InterstitialAdHandler::AddInterstitialCooldown() {
+  PushBackNextInterstitial(&InterstitialTenureConfig::rvExtraCooldownAfterRVInSeconds,
+                           &InterstitialTenureConfig::rvExtraMax, rvExtraCooldown);
+}
+
 void InterstitialAdHandler::AddIAPInterstitialCooldown() {
-  if (tenure && dtCooldown <= static_cast<float>(tenure->iapExtraMax)) {
-    iapExtraCooldown += static_cast<float>(tenure->iapExtraCooldownInSeconds);
-    dtCooldown += static_cast<float>(tenure->iapExtraCooldownInSeconds);
-  }
-  if (Ads().InterstitialUnlocked && state == Ready) state = CoolingDown;
+  PushBackNextInterstitial(&InterstitialTenureConfig::iapExtraCooldownInSeconds, &InterstitialTenureConfig::iapExtraMax,
+                           iapExtraCooldown);
 }
 
 void InterstitialAdHandler::OnIAPPurchased() {

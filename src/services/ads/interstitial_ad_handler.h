@@ -73,6 +73,8 @@ class InterstitialAdHandler {
 
  private:
   void TickCooldown();
+  using Seconds = int32_t InterstitialTenureConfig::*;
+  void PushBackNextInterstitial(Seconds seconds, Seconds whileAtMost, float& pushedBy);
   // The tenure's rules; a configuration that covers no age gets none, and nothing shows.
   std::optional<InterstitialTenureConfig> tenure;
   ProgressiveNoAdsConfig progressiveNoAdsConfig;

@@ -175,7 +175,11 @@ void InterstitialAdHandler::TryAdsOfferPurchase(int64_t offerId, int tier) {
   G::userData->IapData.CurrentOfferPurchase = {
       .OfferId = offerId, .ProductId = product, .Items = std::move(items), .Tier = tier};
   const auto target = G::commerceService->GetCommerceTarget(product);
-  if (!target) return;
+  // A product that the store does not sell leaves no purchase under way.
+  if (!target) {
+    G::userData->IapData.CurrentOfferPurchase = {};
+    return;
+  }
   G::commerceService->TryPurchase({*target, CurrencyOperationContext::Iap(product)}, IapSourceReason::NoAds());
 }
 
@@ -191,7 +195,9 @@ void InterstitialAdHandler::OnProgressiveOfferExpired() {
   const auto& steps = progressiveNoAdsConfig.progressionConfigs;
   if (!progressiveNoAdsConfig.useProgressiveSystem || steps.empty()) return;
   AdData& ads = Ads();
-  ads.ProgressiveNoAdsIndex = ads.ProgressiveNoAdsIndex + 1 >= std::ssize(steps) ? 0 : ads.ProgressiveNoAdsIndex + 1;
+  // A damaged save's step outside the steps starts them again.
+  const int32_t next = ads.ProgressiveNoAdsIndex + 1;
+  ads.ProgressiveNoAdsIndex = next < 1 || next >= std::ssize(steps) ? 0 : next;
   ads.ProgressiveNoAdsExpiredTime = Now().AddSeconds(steps.at(ads.ProgressiveNoAdsIndex).durationSec).ticks;
 }
 

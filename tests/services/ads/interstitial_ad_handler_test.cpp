@@ -161,6 +161,40 @@ TEST_F(InterstitialAdTest, ExclusionFollowsTheVideosOfTheDayAndIsWorkedOutAfresh
   EXPECT_TRUE(rules.interstitialExcluded);
 }
 
+// The ring of rewarded-video days holds the day being counted and the two before it, and clears the slot after
+// today's as each day begins: read back from today it is three days and a zero, whatever came before them. An older
+// save's ring of three is widened by that zero.
+TEST_F(InterstitialAdTest, TheRingOfDaysKeepsThreeDaysAndAZero) {
+  Play("start-at 14\nuntil playButton");
+  InterstitialAdHandler& rules = Interstitials();
+  const auto backFromToday = [&] {
+    const std::vector<int32_t>& ring = Ads().RewardedAdsIn3Day;
+    const int days = static_cast<int>(ring.size());
+    std::vector<int32_t> back;
+    for (int ago = 0; ago < days; ++ago) back.push_back(ring[(Ads().RewardedAdsDayIndex - ago + days) % days]);
+    return back;
+  };
+  Ads().RewardedAdsIn3Day = {9, 9, 9, 9};
+  const std::vector<std::vector<int32_t>> expected = {{1, 9, 9, 0}, {2, 1, 9, 0}, {3, 2, 1, 0},
+                                                      {4, 3, 2, 0}, {5, 4, 3, 0}, {6, 5, 4, 0}};
+  for (int day = 1; day <= std::ssize(expected); ++day) {
+    WallClock::Skip(TimeSpan::FromSeconds(G::gameConfig->generalConfig.rollingDayInSeconds + 1));
+    rules.CheckAdsReset();
+    G::gameSupport->adsHandler->skipVideo = true;
+    for (int video = 0; video < day; ++video) {
+      Await(G::rewardedAdHandler->ShowRewardedVideoWithLoading(RewardedAdType::FreeCash, PlayerCurrency::Coins(1), {}));
+      StepFrames(2);
+    }
+    G::gameSupport->adsHandler->skipVideo = false;
+    EXPECT_EQ(backFromToday(), expected[day - 1]) << "day " << day;
+  }
+
+  Ads().RewardedAdsIn3Day = {7, 8, 9};
+  Ads().RewardedAdsDayIndex = 2;
+  rules.ResetOnNewSession();
+  EXPECT_EQ(Ads().RewardedAdsIn3Day, (std::vector<int32_t>{7, 8, 9, 0}));
+}
+
 // Each interstitial lengthens the next cooldown up to a cap, and a new rolling day starts it again.
 TEST_F(InterstitialAdTest, TheGrowingCooldownStopsAtItsCapAndGoesWithTheDay) {
   Play("start-at 14\nuntil playButton\nwait 3");

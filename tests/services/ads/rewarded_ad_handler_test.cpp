@@ -133,6 +133,62 @@ expect txtAvailability "0 of 3 left")");
   EXPECT_EQ(Count(CurrencyType::Gems), gems);
 }
 
+// A daily limit below one is none: the defaults give the free-cash video none, so after any number of videos today
+// it is offered again once its cooldown has passed, while the free gems stop at their six.
+TEST_F(RewardedAdTest, ADailyLimitOfNoneNeverStopsAKindForTheDay) {
+  Play("start-at 13\nuntil playButton");
+  constexpr RewardedAdType kCash = RewardedAdType::LevelReward;
+  ASSERT_EQ(G::gameConfig->adsConfig.rv.afterLevelRewardDailyLimit, 0);
+  const struct {
+    RewardedAdType type;
+    int32_t watchedToday;
+    bool stopped;
+  } cases[] = {{kCash, 0, false}, {kCash, 40, false}, {kGems, 5, false}, {kGems, 6, true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Rewarded().DailyLimitReached({.AdType = c.type, .adsWatchedToday = c.watchedToday}), c.stopped)
+        << static_cast<int>(c.type) << " after " << c.watchedToday;
+  }
+
+  SkipTo(Now().Date().AddDays(1).AddSeconds(3600));
+  for (int video = 0; video < 10; ++video) {
+    G::gameSupport->adsHandler->skipVideo = true;
+    ASSERT_TRUE(Rewarded().IsAdTypeAvailable(kCash)) << "after " << video << " videos today";
+    G::gameSupport->adsHandler->skipVideo = false;
+    WatchAtOnce(kCash, PlayerCurrency::Coins(500));
+    SkipTo(Rewarded().GetCooldownTime(kCash).AddSeconds(1));
+    Rewarded().CheckAdCooldown();
+  }
+  EXPECT_EQ(Rewarded().GetAdTypeData(kCash).adsWatchedToday, 10);
+}
+
+// A damaged save whose ring of days is shorter than its index still pays a video, counts it, and lets go of the
+// input: the ring is made whole when the save is read.
+TEST_F(RewardedAdTest, ADamagedRingOfDaysStillPaysAndCountsTheVideo) {
+  Play("start-at 13\nuntil playButton");
+  for (const auto& [ring, index] : {std::pair{std::vector<int32_t>{2}, 3}, {{}, 0}, {{1, 2, 3, 4}, -2}}) {
+    G::userData->AdData.RewardedAdsIn3Day = ring;
+    G::userData->AdData.RewardedAdsDayIndex = index;
+    G::Save(false);
+    KillAndBoot();
+    Play("until playButton\nwait 2");
+    const int64_t gems = Count(CurrencyType::Gems);
+    const int32_t total = G::userData->AdData.RewardedAdsTotal;
+    bool followedUp = false;
+    G::gameSupport->adsHandler->skipVideo = true;
+    Await(Rewarded().ShowRewardedVideoWithLoading(kGems, PlayerCurrency::Gems(5), [&] { followedUp = true; }));
+    StepFrames(2);
+    G::gameSupport->adsHandler->skipVideo = false;
+    EXPECT_EQ(Count(CurrencyType::Gems), gems + 5) << ring.size();
+    EXPECT_EQ(G::userData->AdData.RewardedAdsTotal, total + 1);
+    EXPECT_TRUE(followedUp);
+    EXPECT_FALSE(G::uiRoot->TouchBlocker.IsOpen());
+    const AdData& ads = G::userData->AdData;
+    ASSERT_GE(ads.RewardedAdsDayIndex, 0);
+    ASSERT_LT(ads.RewardedAdsDayIndex, std::ssize(ads.RewardedAdsIn3Day));
+    EXPECT_EQ(ads.RewardedAdsIn3Day[ads.RewardedAdsDayIndex], ads.RewardedAdsInDay);
+  }
+}
+
 // Only a reward of coins waits for a coin flight; after gems the coins show their balance.
 TEST_F(RewardedAdTest, OnlyACoinRewardHoldsTheCoinsCounter) {
   Play("start-at 13\nuntil playButton");
