@@ -4,7 +4,7 @@ what the stores hold afterwards, and finding the steps around the moment a grant
 A step is the start of a frame or a write asked of the game's stores. On virtual time the steps of a script come in the
 same order in every run, so a moment found once holds for every later run of the same script on the same data.
 
-A grant is swept as a `Flow`: a set-up, the way from the game's start to the grant, the taps that grant, and what to read
+A grant is swept as a `Flow`: the way from the game's start to the grant, the taps that grant, and what to read
 from the save to tell whether it was granted, whether it was marked as claimed and what it charged. The sweep kills the
 game at moments around the first one at which anything of it reaches the disk, on a copy of the set-up each, and finds
 after every kill that the three agree."""
@@ -77,6 +77,11 @@ def orders_pending(folder):
     return json.loads(stored(folder, 'store.pendingOrders') or '[]')
 
 
+def notes_kept(folder, book='store'):
+    """The grant notes still kept in that book: once the store has been told, none."""
+    return json.loads(stored(folder, 'grantNotes') or '{}').get(book, [])
+
+
 def first_granting_moment(granted_after):
     """The first step before which a kill finds the grant on disk."""
     early, late = 0, 16
@@ -109,9 +114,8 @@ Reading = Callable[[Disk, Disk], int]
 @dataclass(frozen=True)
 class Flow:
     name: str
-    # From a fresh data folder to one tap from the grant, its first line a `start-at`.
-    setup: str
-    # Played on the set-up's folder, from the game's start to the tap that grants.
+    # From the game's start to the tap that grants; a first line `start-at` spares it the lobby's queue of a later
+    # start. What the save holds at its end is what the readings compare with.
     reach: str
     # The taps that grant, across which the kills fall.
     grant: str
@@ -123,6 +127,8 @@ class Flow:
     # A store purchase is settled by the next start, which delivers an order that the store reports again.
     settles: bool = False
     kills: int = 8
+    # Played once on a fresh data folder, which each run of the flow then starts from.
+    setup: str = 'wait 5\n'
     # Writes into the set-up's save what a player who played up to the grant would have, where no quick way of the
     # driver's leads there: the game starts on it as on any save that it wrote itself.
     edit: Optional[Callable[[dict], None]] = None
@@ -154,6 +160,19 @@ def holds(path, item):
 def taken(path, by):
     """Charged so many times as the value at that path fell by that amount."""
     return lambda base, now: ((value(base.save, path) or 0) - (value(now.save, path) or 0)) // by
+
+
+def shrunk(path, by):
+    """Marked so many times as the list at that path lost that many entries."""
+    return lambda base, now: (len(value(base.save, path) or []) - len(value(now.save, path) or [])) // by
+
+
+def every(*readings):
+    """The count on which all the readings agree, and -1 where they differ, which no grant matches."""
+    def reading(base, now):
+        counts = {each(base, now) for each in readings}
+        return counts.pop() if len(counts) == 1 else -1
+    return reading
 
 
 def store_orders(base, now):
@@ -193,7 +212,9 @@ class Sweep:
             save = save_on_disk(self.root / 'setup')
             self.flow.edit(save)
             write_save(self.root / 'setup', save)
-        self.base = Disk(self.root / 'setup', save_on_disk(self.root / 'setup'))
+        reached = self.copy()
+        play(self.driver, reached, f'{self.flow.reach}wait 1\n')
+        self.base = Disk(reached, save_on_disk(reached))
         done = self.copy()
         play(self.driver, done, self.flow.reach + self.flow.grant + (SETTLE if self.flow.settles else 'wait 3\n'))
         assert self.check(done, 'no', '') == 1, f'{self.flow.name}: the grant made nothing'
@@ -213,6 +234,7 @@ class Sweep:
             play(self.driver, folder, SETTLE)
             state = self.check(folder, moment, ', after the next start')
             assert orders_pending(folder) == [], f'{self.flow.name}: an order is left unconfirmed'
+            assert notes_kept(folder) == [], f'{self.flow.name}: a confirmed order keeps its grant note'
         return state
 
     def moments(self):

@@ -1,18 +1,100 @@
-"""live_grant_kill_test.py SPA_DRIVE: kills the game across every grant and purchase of the live game's shop side, the
-spa pass, the calendar, the wheel, the cards, the offers and the adverts, and checks after each kill that what the save
-holds was granted, marked as claimed and charged the same number of times, once or not at all."""
+"""live_grant_kill_test.py SPA_DRIVE [FLOW...]: kills the game across each grant and purchase of the live game's shop
+side, the spa pass, the calendar, the wheel, the cards, the offers and the adverts, and checks after each kill that the
+save holds it granted, marked as claimed and charged the same number of times, once or not at all.
+
+Each row is played from a set-up of its own; the kills of one row fall on copies of it, around the first step at which
+anything of its grant reaches the disk."""
 import sys
 import tempfile
 import time
 
-from kill_harness import Flow, changed, holds, sweep
+from kill_harness import Flow, changed, every, grown, holds, shrunk, store_orders, sweep, taken, value
 
-SPA_PASS = 'until spaPassBadge\ntap spaPassBadge\nuntil CollectButton\nwait 2\n'
+LOBBY = 'start-at 400\nuntil playButton\nwait 2\n'
+PASS = 'until spaPassBadge\ntap spaPassBadge\nuntil CollectButton\nwait 2\n'
+BUY_PASS = 'tap purchaseButton\nuntil spaPassBuyButton\nwait 1\ntap spaPassBuyButton\nuntil StoreSheet\n'
+GEMS = ('until shopButton\ntap shopButton\nuntil ShopWindow\ntap FirstPack\nuntil StoreSheet\ntap buyButton\n'
+        'until PurchaseSuccess\ntap PurchaseSuccess/closeButton\nuntil-gone PurchaseSuccess\nwait 2\n')
+# The next day, in the run of the set-up's own start, before the lobby's queue of a later start.
+CALENDAR = f'{LOBBY}skip 86400\nwait 3\ntap dailyCalendarButton\nuntil dailyClaimButton\nwait 2\n'
+WHEEL = 'until lotteryWheelBadge\ntap lotteryWheelBadge\nuntil LotteryWheel\nwait 2\n'
+# The first spin pays a card chest, whose cards the window then shows.
+FREE_SPIN = (f'{WHEEL}tap freeSpinButton\nuntil cardsCollectButton\ntap cardsCollectButton\nwait 3\n'
+             'tap cardsCollectButton\nwait 3\n')
+ADVERT = 'until advertClose\nwait 6\ntap advertClose\n'
+SPIN_PRICE = 25
+CHAIN = 'until chainedOfferBadge\nwait 2\ntap chainedOfferBadge\nuntil ChainedOfferPopup/Slot0\nwait 2\n'
+TAKE_STEP = 'tap Slot0/btnBuy\nwait 3\n'
+# Before a level, the manager block sells its manager for money too.
+MANAGER = ('start-at 31\nuntil playButton\nwait 3\ntap playButton\nuntil Classic/playButton\nwait 1\n'
+           'tap managerPurchaseButton\nuntil SpecialOffer_ManagerAllPack/singleMoneyButton\nwait 1\n'
+           'tap singleMoneyButton\nuntil StoreSheet\n')
+# Three videos make a spin, one every two hours.
+AD_SPIN = f'tap adSpinButton\n{ADVERT}wait 3\n'
+
+
+
+def queued_chests(disk):
+    return sum(value(disk.save, 'Currencies/QueuedChests') or [])
+
+
+CARDS = changed('CardCollectionCache/CardCollection')
+SPUN = changed('LotteryWheelData/LastSpinTime')
+
+
+def chest_won(base, now):
+    """The first spin's card chest, whether still queued or opened already."""
+    return int(queued_chests(now) > queued_chests(base) or CARDS(base, now) == 1)
+
+
+def chest_opened(base, now):
+    """The spin's chest has left the queue: it was won, and the queue holds no more than before."""
+    return SPUN(base, now) - (queued_chests(now) - queued_chests(base))
+
+
+SPIN_MARKED = every(SPUN, grown('LotteryWheelData/GuaranteedSpins', 1))
 
 FLOWS = [
-    Flow('the spa pass free tier', 'start-at 400\nuntil playButton\nwait 2\n', SPA_PASS, 'tap CollectButton\n',
+    Flow('the spa pass free tier', f'{LOBBY}{PASS}', 'tap CollectButton\n',
          granted=changed('Currencies/InfiniteEnergy'),
          marked=holds('PlayerSpecialEvents/SpaPass/ClaimedTiersFree', 0)),
+    # Bought, and a level won for the next tier.
+    Flow('the spa pass premium tier', PASS, 'tap PremiumCell/CollectButton\n',
+         granted=grown('Currencies/PartBoostAssistantSpeed', 5),
+         marked=holds('PlayerSpecialEvents/SpaPass/ClaimedTiersPaid', 1),
+         setup=f'{LOBBY}{PASS}{BUY_PASS}tap buyButton\nuntil closeButtonOk\ntap closeButtonOk\nwait 2\nplay-to 401\n'
+               'until playButton\nwait 2\n'),
+    Flow('buying the spa pass', f'{LOBBY}{PASS}{BUY_PASS}', 'tap buyButton\n',
+         granted=grown('Currencies/BoostCoins', 1),
+         marked=every(changed('PlayerSpecialEvents/SpaPass/Paid'),
+                      holds('PlayerSpecialEvents/SpaPass/ClaimedTiersPaid', 0)),
+         charged=store_orders, settles=True),
+    Flow('the daily calendar', CALENDAR, 'tap dailyClaimButton\n',
+         granted=changed('Currencies'), marked=grown('DailyCalendarData/ClaimedEntry', 1)),
+    Flow('the wheel free spin', f'{LOBBY}{WHEEL}', 'tap freeSpinButton\n', granted=chest_won, marked=SPIN_MARKED),
+    Flow('the wheel gem spin', f'{LOBBY}{GEMS}{FREE_SPIN}', 'tap paidSpinButton\n',
+         granted=grown('Currencies/BoostCoins', 1), marked=SPIN_MARKED, charged=taken('Currencies/Gems', SPIN_PRICE)),
+    Flow('the free gems advert', f'{LOBBY}tap freeGemsButton\nuntil btnWatchAd\ntap btnWatchAd\n{ADVERT}'
+         'until claimButton\ntap claimButton\nuntil-gone GenericRewardWindow\nwait 2\n'
+         'tap freeGemsButton\nuntil btnWatchAd\ntap btnWatchAd\nuntil advertClose\nwait 6\n', 'tap advertClose\n',
+         granted=changed('Currencies/Gems'),
+         marked=every(grown('AdData/RewardedAdsInDay', 1), shrunk('AdData/currentFreeGemsRewardPool', 1))),
+    Flow('the chained offer free step', f'start-at 42\n{CHAIN}', 'tap Slot0/btnBuy\n',
+         granted=grown('Currencies/BoostAssistantSpeed', 1), marked=grown('chainedOfferUserData/currTierIdx', 1)),
+    # Its two free steps taken, the third is sold in the store.
+    Flow('the chained offer paid step', f'{CHAIN}tap Slot0/btnBuy\nuntil StoreSheet\n', 'tap buyButton\n',
+         granted=changed('Currencies/Gems'), marked=grown('chainedOfferUserData/currTierIdx', 1),
+         charged=store_orders, settles=True, setup=f'start-at 42\n{CHAIN}{TAKE_STEP}{TAKE_STEP}'),
+    Flow('a premium manager', MANAGER, 'tap buyButton\n', granted=changed('Currencies/PremiumManager'),
+         marked=changed('IapData/OfferPurchaseData'), charged=store_orders, settles=True),
+    # The wheel's first spin pays a card chest, which its reward flow opens once the wheel has stopped.
+    Flow('a card chest', f'{LOBBY}{WHEEL}', 'tap freeSpinButton\nuntil cardsCollectButton\n', granted=CARDS,
+         marked=chest_opened),
+    # The free spin taken and two videos watched, the third spins.
+    Flow('the wheel advert spin', f'until playButton\nwait 3\nskip 14600\nwait 3\n{WHEEL}tap adSpinButton\nuntil advertClose\nwait 6\n',
+         'tap advertClose\n', granted=changed('Currencies'),
+         marked=every(SPIN_MARKED, grown('AdData/RewardedAdsTotal', 1)),
+         setup=f'{LOBBY}{FREE_SPIN}{AD_SPIN}skip 7300\nwait 3\n{AD_SPIN}'),
 ]
 
 

@@ -2,14 +2,18 @@
 #include "offers/piggy_bank/piggy_service.h"
 #include "app/g.h"
 #include "app/signals/f.h"
+#include "commerce/store/iap_manager.h"
 #include "data/config/game_config.h"
+#include "data/save/grant_notes.h"
 #include "data/save/user_data.h"
 #include "framework/time_manager.h"
+#include "framework/zoq.h"
 #include "offers/config/offer.h"
 #include "offers/offer_purchase_service.h"
 #include "offers/piggy_bank/piggy_ui_helper.h"
 #include "offers/piggy_bank/piggy_window.h"
 #include "offers/raw_offer_data_provider.h"
+#include "platform/storage/preferences.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 
@@ -210,6 +214,26 @@ TEST_F(PiggyServiceTest, APurchaseNeedsTheMinimumAndPaysThePotOfThatMoment) {
   ASSERT_EQ(pending.Items.size(), 1u);
   EXPECT_EQ(pending.Items[0].Type, CurrencyType::Gems);
   EXPECT_EQ(pending.Items[0].Count, 325);
+}
+
+}  // namespace
+
+namespace {
+
+// The store's order for a pot is delivered once, and once the store has heard of it no note of it is kept.
+TEST_F(PiggyServiceTest, ABoughtPotIsPaidOnceAndLeavesNoNoteOnceTheStoreHasHeard) {
+  StartOver();
+  for (int win = 0; win < 12; ++win) Piggy().AddVictory();
+  const int64_t gems = G::userData->Currencies.Gems;
+  ASSERT_TRUE(Piggy().TryPurchase());
+  Play("until StoreSheet\ntap buyButton\nwait 3");
+  EXPECT_EQ(G::userData->Currencies.Gems, gems + 300);
+  EXPECT_EQ(Piggy().GetCurrPiggyOfferTierIndex(), 1);
+  EXPECT_FALSE(GrantNotes::Has("store", Zoq::IAP()->GetLastTransactionId()));
+  KillAndBoot();
+  Play("wait 8");
+  EXPECT_EQ(G::userData->Currencies.Gems, gems + 300);
+  EXPECT_EQ(Preferences::GetString("grantNotes", "{}"), "{}");
 }
 
 }  // namespace

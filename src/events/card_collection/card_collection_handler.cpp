@@ -7,6 +7,7 @@
 #include "commerce/currency/player_currency_service.h"
 #include "commerce/shop/shop_opening.h"
 #include "data/db/db_service.h"
+#include "data/save/save_batch.h"
 #include "data/save/user_data.h"
 #include "engine/core/log.h"
 #include "events/card_collection/card_collection_service.h"
@@ -159,6 +160,8 @@ void CardCollectionHandler::OpenWildCardUseView(WildCardUseViewData viewData) {
 
 bool CardCollectionHandler::TryUseWildCard(const CardDB& card, CardViewData& viewData) {
   viewData = {};
+  // The wild card is spent in the save that holds the card it became.
+  const SaveBatch batch;
   if (!G::playerCurrencyService->TryWithdraw(CurrencyOperationContext::WildCardUse(), {PlayerCurrency::WildCard(1)})) {
     return false;
   }

@@ -10,6 +10,7 @@
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/db/db_service.h"
+#include "data/save/save_batch.h"
 #include "data/save/user_data.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -52,10 +53,15 @@ bool CardCollectionService::TryClaimChest() {
   const auto first = std::ranges::find_if(queued, [](int32_t count) { return count >= 1; });
   if (first == queued.end()) return false;
 
-  --*first;
-  const auto kind = static_cast<CollectionChestType>(first - queued.begin());
   std::vector<CardDB> cards;
-  ClaimChest(kind, cards);
+  const auto kind = static_cast<CollectionChestType>(first - queued.begin());
+  {
+    // The chest leaves the queue in the save that holds its cards, or a kill could open it twice or for nothing.
+    const SaveBatch batch;
+    --*first;
+    ClaimChest(kind, cards);
+    G::Save(false);
+  }
   F::CollectionUpdated(UpdateType::ChestClaim, 0);
   F::OpenCardsClaimPopupWindow(kind, cards);
   return true;

@@ -1,6 +1,7 @@
 #include "events/lottery_wheel/lottery_wheel_handler.h"
 
 #include <map>
+#include <optional>
 
 #include "app/g.h"
 #include "app/game_support.h"
@@ -12,6 +13,7 @@
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/db/shop_rows.h"
+#include "data/save/save_batch.h"
 #include "data/save/user_data.h"
 #include "engine/core/task.h"
 #include "events/lottery_wheel/lottery_wheel_service.h"
@@ -125,11 +127,14 @@ bool LotteryWheelHandler::TrySpinLotteryWheel(LotteryWheelSpinState spinState) {
 bool LotteryWheelHandler::TryPaidSpin(bool tryAgain) {
   const auto spin = G::commerceService->GetShopDataConfig(kSpinTarget);
   if (!spin) return false;
+  // The price is on disk only with the spin that it paid for.
+  std::optional<SaveBatch> batch(std::in_place);
   if (G::playerCurrencyService->TryWithdraw(CurrencyOperationContext::LotteryWheelSpin(), {spin->price})) {
     F::LotteryWheelStateChanged(LotteryWheelState::Spin);
     Service().SpinLotteryWheel(spin.get(), LotteryWheelService::SpinType::Paid);
     return true;
   }
+  batch.reset();
   if (tryAgain) return false;
 
   if (spin->price.type == CurrencyType::Gems) {

@@ -8,6 +8,7 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/db/db_service.h"
 #include "data/db/shop_rows.h"
+#include "data/save/save_batch.h"
 #include "data/save/user_data.h"
 #include "engine/core/random.h"
 #include "framework/time_manager.h"
@@ -177,6 +178,9 @@ const LotteryWheelRewardDB* LotteryWheelService::GetEntryReward() const {
 }
 
 void LotteryWheelService::SpinLotteryWheel(const ShopCommerceDB* spinConfig, SpinType type) {
+  // The spin, its reward and the bonus track's step and tier reach the disk together, in the save of the reward's
+  // deposit, so that a kill can neither pay a spin twice nor lose the track's step.
+  const SaveBatch batch;
   LotteryWheelData& wheel = Wheel();
   ++wheel.SpinIndex;
   const int64_t now = NowSeconds();

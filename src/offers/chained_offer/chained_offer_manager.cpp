@@ -6,6 +6,7 @@
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
 #include "commerce/store/commerce_service.h"
+#include "data/save/save_batch.h"
 #include "data/save/user_data.h"
 #include "engine/core/json.h"
 #include "framework/time_manager.h"
@@ -199,6 +200,9 @@ bool ChainedOfferManager::TryClaimFreeTier(std::vector<PlayerCurrency>& rewards)
   const OfferTierData* tier = IsChainedOfferActive() ? CurrentTier() : nullptr;
   if (!tier || !tier->ProductId.empty()) return false;
   rewards = tier->FirstItems();
+  // The step's goods and the move to the next step reach the disk in one save, or a kill could pay the step and
+  // leave it on offer.
+  const SaveBatch batch;
   if (!G::playerCurrencyService->TryDeposit(tier->Containers.front(), CurrencyOperationContext::ChainedOfferFreeTier()))
     return false;
   IncrementTier();

@@ -7,6 +7,7 @@
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
+#include "data/save/save_batch.h"
 #include "data/save/user_data.h"
 #include "engine/core/frame.h"
 #include "engine/core/random.h"
@@ -223,6 +224,10 @@ void RewardedAdHandler::GrantRewards() {
 }
 
 void RewardedAdHandler::TryGiveReward() {
+  // The reward, the video's counts and what the caller's action takes, such as the free gems' amount out of their
+  // bag, reach the disk in one save once that action has run, so that a kill can neither pay a video twice nor pay
+  // one that does not count against the day's limit.
+  auto batch = std::make_shared<SaveBatch>();
   GrantRewards();
   F::RewardedCompleted(currentAdRewardType);
   G::gameSupport->trackingHandler->TrackRewardVideoCollect(currentAdRewardType, adRewards);
@@ -241,7 +246,7 @@ void RewardedAdHandler::TryGiveReward() {
   G::interstitialAdHandler->AddInterstitialCooldown();
   G::interstitialAdHandler->CheckInterstitialExclusion();
   // Posted: the caller's window may have closed by the time the advert has.
-  if (const auto action = afterAdWatchedAction) Post(action);
+  if (const auto action = afterAdWatchedAction) Post([action, batch] { action(); });
   F::BlockInput(false, false, "TryGiveReward");
 }
 
