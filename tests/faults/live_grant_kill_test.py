@@ -31,6 +31,9 @@ MANAGER = ('start-at 31\nuntil playButton\nwait 3\ntap playButton\nuntil Classic
            'tap singleMoneyButton\nuntil StoreSheet\n')
 # Three videos make a spin, one every two hours.
 AD_SPIN = f'tap adSpinButton\n{ADVERT}wait 3\n'
+# Twelve wins fill the first pot to what it sells for; an hour on, the next win opens it.
+PIGGY = ('until playButton\nwait 2\nskip 3700\nwait 2\nplay-to 44\nuntil PiggyWindow\nwait 1\ntap canBuyButton\n'
+         'until StoreSheet\n')
 
 
 
@@ -95,13 +98,29 @@ FLOWS = [
          'tap advertClose\n', granted=changed('Currencies'),
          marked=every(SPIN_MARKED, grown('AdData/RewardedAdsTotal', 1)),
          setup=f'{LOBBY}{FREE_SPIN}{AD_SPIN}skip 7300\nwait 3\n{AD_SPIN}'),
+    Flow('the piggy bank', PIGGY, 'tap buyButton\n', granted=changed('Currencies/Gems'),
+         marked=changed('IapData/OfferPurchaseData'), charged=store_orders, settles=True,
+         setup='start-at 31\nuntil playButton\nwait 2\nplay-to 43\n'),
 ]
+
+# Grants that no row sweeps, and why a kill cannot split them.
+UNSWEPT = {
+    'the wheel bonus track': "a tier is paid inside the spin's own save, which the spin rows sweep",
+    'a completed collection': 'its claim is marked before the deposit whose save carries both',
+    'a weekly sale, the starter and tiered offers, the no-ads offer': (
+        "the store's one delivery carries the goods, the offer's record and the order's note, as the chained offer's "
+        'paid step, the premium manager and the piggy bank show'),
+    'the other rewarded videos': "every video's reward and counts reach the disk in the one save that the free gems' row "
+                                 'sweeps; the wheel advert spin sweeps a video whose reward is a spin',
+}
 
 
 def main(driver, *names):
     began = time.monotonic()
     with tempfile.TemporaryDirectory() as scratch:
         sweep(driver, scratch, [flow for flow in FLOWS if not names or flow.name in names])
+    for grant, reason in UNSWEPT.items():
+        print(f'not swept: {grant}: {reason}')
     print(f'  in {time.monotonic() - began:.0f} s')
 
 
