@@ -58,6 +58,21 @@ TEST_F(HomeWindows, TheShopTheHouseChoiceAndTheInfographicOpenOverARoomOnEverySc
   }
 }
 
+// On "My Houses" a room card's green Decorate enters its room, as a tap anywhere else on the card does.
+TEST_F(HomeWindows, ARoomCardsDecorateEntersItsRoom) {
+  StartAt(45);
+  EnterLatestRoom();
+  SetStars(50);
+  for (const int slot : {0, 1, 2, 3}) DecorateSlot(slot);
+  Play("wait 1\ntap Dialog\nwait 5\ntap roomFinishedCutInTapAnywhereText\nuntil HomeDecorRoomCompletedPopup\nwait 1");
+  Play("tap claimRoomRewardButton\nuntil-gone HomeDecorRoomCompletedPopup\nuntil Dialog\nwait 1\ntap Dialog\nwait 3");
+  Play("tap changeRoomButton\nuntil HomeDecorRoomSelectionPopup\nwait 3");
+  Picture("house_selection_second_room");
+  Play("tap \"Decorate\"\nuntil-gone HomeDecorRoomSelectionPopup\nuntil HomeDecorRoomView\nwait 4");
+  ASSERT_TRUE(G::homeDecorManager->currentRoomManager);
+  EXPECT_EQ(G::homeDecorManager->currentRoomManager->houseInfoData.roomIndex, 1);
+}
+
 TEST_F(HomeWindows, TheUnlockPopupShowsTheStarsThatAreLeftOrItsPrice) {
   StartAt(45);
   const struct {
