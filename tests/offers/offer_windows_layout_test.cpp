@@ -65,20 +65,6 @@ bool Inside(const Rect& inner, const Rect& outer) {
          inner.max.y <= outer.max.y;
 }
 
-// Where a visible label's characters are on the screen, which may be much less than its rectangle.
-std::optional<Rect> CharactersOf(const Text& text) {
-  if (!OnScreen::RectOf(text.Owner())) return std::nullopt;
-  const Rect bounds = text.TextBounds();
-  Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-  for (const Vec2& corner :
-       {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)}) {
-    const Vec2 point = ScreenSpace::ToScreen(text.Owner(), text.Owner()->TransformPoint(Vec3(corner, 0)));
-    rect.min = glm::min(rect.min, point);
-    rect.max = glm::max(rect.max, point);
-  }
-  return rect;
-}
-
 // The level ranges under a bundle's portraits once broke inside the range, "レベル26〜" over "40": each visible label
 // of that name keeps its numbers, from the first digit on, on one line as it is drawn.
 void ExpectLevelRangesWhole(const Ref<SceneObject>& root, const std::string& name) {

@@ -142,6 +142,19 @@ bool GameTest::SeesWhole(const Ref<SceneObject>& object) {
          glm::all(glm::lessThanEqual(glm::abs(seen->max - whole.max), Vec2(kPixel)));
 }
 
+std::optional<Rect> CharactersOf(const Text& text) {
+  if (!OnScreen::RectOf(text.Owner())) return std::nullopt;
+  const Rect bounds = text.TextBounds();
+  Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Vec2& corner :
+       {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)}) {
+    const Vec2 point = ScreenSpace::ToScreen(text.Owner(), text.Owner()->TransformPoint(Vec3(corner, 0)));
+    rect.min = glm::min(rect.min, point);
+    rect.max = glm::max(rect.max, point);
+  }
+  return rect;
+}
+
 bool GameTest::Overlap(std::string_view first, std::string_view second) {
   const auto a = OnScreen::RectOf(OnScreen::Find(first));
   const auto b = OnScreen::RectOf(OnScreen::Find(second));

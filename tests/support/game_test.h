@@ -5,6 +5,8 @@
 #include "drive/driven_game.h"
 #include "support/engine_test.h"
 
+class Text;
+
 class GameTest : public EngineTest {
  protected:
   // Boots, or quits and boots, and waits for the first lobby or level, as a player who has had the first lessons.
@@ -39,3 +41,6 @@ class GameTest : public EngineTest {
  private:
   int devices_ = 0;  // the devices left behind, each kept in a folder of its own
 };
+
+// Where a visible label's characters are drawn on the screen, which may be much less than its rectangle.
+std::optional<Rect> CharactersOf(const Text& text);

@@ -7,9 +7,15 @@
 #include "data/db/db_service.h"
 #include "data/db/home_decor_rows.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
+#include "engine/motion/animator.h"
+#include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
 #include "framework/zoq.h"
 #include "meta/home_decor/home_decor_manager.h"
+#include "meta/home_decor/home_decor_shop_popup.h"
+#include "meta/home_decor/home_decor_star_currency_hud_item.h"
 #include "meta/home_decor/home_decor_test.h"
 #include "meta/home_decor/room/home_decor_furniture_slot.h"
 #include "meta/home_decor/room/home_decor_room_manager.h"
@@ -71,6 +77,67 @@ TEST_F(HomeWindows, ARoomCardsDecorateEntersItsRoom) {
   Play("tap \"Decorate\"\nuntil-gone HomeDecorRoomSelectionPopup\nuntil HomeDecorRoomView\nwait 4");
   ASSERT_TRUE(G::homeDecorManager->currentRoomManager);
   EXPECT_EQ(G::homeDecorManager->currentRoomManager->houseInfoData.roomIndex, 1);
+}
+
+// In the decoration shop, on every screen and in every category, the cards fill rows from the list's left edge, each
+// whole within the list and clear of the details card beside it; the chosen piece's description keeps above its
+// price, and a few thousand stars or gems keep their digits clear of their "+".
+TEST_F(HomeWindows, TheShopsCardsFillWholeRowsBesideTheDetailsAndItsBalancesKeepClearOfTheirButtons) {
+  constexpr int kBalance = 2047;
+  constexpr float kPixel = 1;
+  const auto near = [](float a, float b) { return std::abs(a - b) <= kPixel; };
+  const auto oneAboveTheOther = [](const Rect& a, const Rect& b) { return a.max.y <= b.min.y || b.max.y <= a.min.y; };
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 562}, std::pair{1024, 768}}) {
+    const std::string size = fmt::format("{}x{}", width, height);
+    Screen::Resize(width, height);
+    StartAt(110);
+    EnterLatestRoom();
+    SetStars(kBalance);
+    G::userData->Currencies.Gems = kBalance;
+    Play("tap homeDecorShopButton\nuntil HomeDecorShopPopup\nwait 2");
+    const auto shop = G::uiRoot->homeDecorShopPopup.IfOpen();
+    ASSERT_TRUE(shop);
+    for (const auto& [digits, button] : {std::pair{shop->starCurrencyHUDItem->starCountText, "addStarButton"},
+                                         std::pair{shop->gemsText, "addGemsButton"}}) {
+      const auto drawn = CharactersOf(*digits);
+      const auto plus = OnScreen::RectOf(OnScreen::Find(button));
+      ASSERT_TRUE(drawn && plus) << size << " " << button;
+      EXPECT_LE(drawn->max.x, plus->min.x) << size << " " << digits->GetText() << " runs under " << button;
+    }
+    const Rect list = ScreenSpace::RectOf(shop->rootShopDecorationUiItem->Parent());
+    const Rect details = ScreenSpace::RectOf(shop->rootHighlightedDecorationAnimator->Owner());
+    EXPECT_LE(list.max.x, details.min.x) << size;
+
+    int listed = 0;
+    for (size_t tab = 0; tab < shop->homeDecorShopCategoryTabItems.size(); ++tab) {
+      if (!shop->homeDecorShopCategoryTabItems[tab]->Owner()->ActiveSelf()) continue;
+      Play(fmt::format("tap homeDecorShopCategoryTabItems#{}\nwait 2", tab + 1));
+      const std::string where = fmt::format("{} {}", size, shop->shopCategoryNameText->GetText());
+      std::vector<Rect> cards;
+      for (const auto& card : shop->shopDecorationUiItems)
+        if (card->Owner()->ActiveInHierarchy()) cards.push_back(ScreenSpace::RectOf(card->Owner()));
+      if (cards.empty()) continue;
+      listed += static_cast<int>(cards.size());
+      const size_t columns =
+          std::ranges::count_if(cards, [&](const Rect& card) { return near(card.min.y, cards[0].min.y); });
+      for (size_t k = 0; k < cards.size(); ++k) {
+        const Rect& card = cards[k];
+        EXPECT_TRUE(card.min.x >= list.min.x && card.max.x <= list.max.x) << where << " card " << k << " is cut";
+        // Card k stands in the column and the row that its place in the list gives it.
+        EXPECT_TRUE(near(card.min.x, cards[k % columns].min.x)) << where << " card " << k;
+        EXPECT_TRUE(near(card.min.y, cards[k - k % columns].min.y)) << where << " card " << k;
+        if (k >= columns) EXPECT_TRUE(oneAboveTheOther(card, cards[k - columns])) << where << " card " << k;
+      }
+      const auto description = CharactersOf(*shop->txtFurnitureDesc);
+      for (const auto& price : {shop->rootStarCost, shop->rootGemCost}) {
+        const auto shown = OnScreen::RectOf(price);
+        if (description && shown)
+          EXPECT_TRUE(oneAboveTheOther(*description, *shown)) << where << " description on price";
+      }
+    }
+    Picture("shop_" + size);
+    EXPECT_GT(listed, 0) << size;
+  }
 }
 
 TEST_F(HomeWindows, TheUnlockPopupShowsTheStarsThatAreLeftOrItsPrice) {

@@ -1,0 +1,50 @@
+// The shop's offer banners as a player reads them, in each language and at the widest and the squarest screen.
+#include <gmock/gmock.h>
+
+#include "app/signals/f.h"
+#include "commerce/shop/shop_bundle_view.h"
+#include "commerce/shop/shop_opening.h"
+#include "commerce/shop/shop_window.h"
+#include "drive/on_screen.h"
+#include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
+#include "offers/piggy_service.h"
+#include "support/window_pictures.h"
+#include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_ui.h"
+
+namespace {
+
+using ShopBannerLayoutTest = WindowPicturesTest;
+
+// A countdown's pill stands taller than its box, and once hid the tails of the title above it: the piggy bank's
+// banner read "Piagu Bank". Each banner that shows a countdown keeps its title's letters clear of the pill.
+TEST_P(ShopBannerLayoutTest, EachBannersTitleStandsClearOfItsCountdown) {
+  constexpr int kWinsThatFillThePiggyBank = 12;
+  StartAt(31);
+  for (int win = 0; win < kWinsThatFillThePiggyBank; ++win) G::piggyService->AddVictory();
+  G::lobbyUI->SetupBadges();
+  F::OpenShop(ShopTab::Gems, ShopSource::Gem, TrackingShopOpenSource::top_bar, OpenShopReason::None);
+  Play("until ShopWindow\nwait 2");
+  Pictured("shop_banners");
+  const auto shop = G::uiRoot->ShopUi.IfOpen();
+  ASSERT_TRUE(shop);
+  std::vector<std::string> checked;
+  for (const auto& banner : shop->Owner()->GetComponentsInChildren<ShopBundleView>()) {
+    const Ref<SceneObject> timer = banner->Owner()->FindDescendant("timerRoot");
+    const Ref<SceneObject> titleObject = banner->Owner()->FindDescendant("title");
+    const Ref<Text> title = titleObject ? titleObject->GetComponent<Text>() : nullptr;
+    if (!timer || !title || timer->Children().empty()) continue;
+    const auto letters = CharactersOf(*title);
+    const auto countdown = OnScreen::RectOf(timer->Children().front());
+    if (!letters || !countdown) continue;
+    checked.push_back(banner->Owner()->Path());
+    EXPECT_TRUE(letters->max.y <= countdown->min.y || countdown->max.y <= letters->min.y)
+        << banner->Owner()->Path() << ": \"" << title->GetText() << "\" runs under its countdown";
+  }
+  EXPECT_THAT(checked, testing::Contains(testing::HasSubstr("piggybank")));
+}
+
+WINDOW_PICTURES_IN_EACH_LANGUAGE(ShopBannerLayoutTest);
+
+}  // namespace
