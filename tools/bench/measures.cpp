@@ -475,6 +475,24 @@ void MeasureLateGame() {
   Report("boot_ms", started["boot_ms"]);
 }
 
+// The main thread's share is split at the drawing; neither side counts the software rasteriser's own threads.
+void MeasureLobby(int level, int frames) {
+  Session session(level);
+  Series wall, logic, drawing;
+  for (int frame = 0; frame < frames; ++frame) {
+    const double wallStart = WallMs(), logicStart = ThreadMs();
+    session.game.Step();
+    const double drawingStart = ThreadMs();
+    DrawOffscreen();
+    drawing.Add(ThreadMs() - drawingStart);
+    logic.Add(drawingStart - logicStart);
+    wall.Add(WallMs() - wallStart);
+  }
+  Report("lobby_frame_ms", wall);
+  Report("lobby_logic_ms", logic);
+  Report("lobby_drawing_ms", drawing);
+}
+
 void MeasureBoot(const std::filesystem::path& dataFolder) {
   DrivenGame game({.dataFolder = dataFolder});
   game.Boot();

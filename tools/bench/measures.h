@@ -9,5 +9,9 @@ void MeasureLateGame();
 void MeasureMemory();
 void MeasureHomeDecor();
 
+// The lobby's frames before one level alone, to profile them: each frame's wall time and the main thread's time
+// before and in the drawing.
+void MeasureLobby(int level, int frames);
+
 // For a process of its own, since the figure counts from the process's start.
 void MeasureBoot(const std::filesystem::path& dataFolder);
