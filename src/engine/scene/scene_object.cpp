@@ -3,6 +3,25 @@
 #include "engine/core/text.h"
 #include "engine/scene/scene.h"
 
+namespace {
+
+// The tree's version tells the painter when to search the tree again for what it draws. The lobby builds window
+// templates while it rests, and a clone is put together before it joins the tree: neither changes what a walk of the
+// active objects from the top of the scene finds, which passes by templates, objects not yet linked and whatever is
+// inactive, so neither counts as a change. Whatever joins or leaves what such a walk reaches does so through a change
+// at its highest object, whose place the walk reaches.
+bool IsInRunningTree(const SceneObject& object);
+
+// A parent that is being destroyed still counts, as it is still linked.
+bool IsPlacedInRunningTree(const SceneObject& object) {
+  if (const auto parent = object.Parent(); parent.Identity()) return IsInRunningTree(*parent);
+  return std::ranges::any_of(Scene::Roots(), [&](const auto& root) { return root.Identity() == &object; });
+}
+
+bool IsInRunningTree(const SceneObject& object) { return object.ActiveSelf() && IsPlacedInRunningTree(object); }
+
+}  // namespace
+
 Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) {
   Ref<SceneObject> object = New<SceneObject>();
   object->name = std::move(name);
@@ -30,7 +49,7 @@ void SceneObject::Teardown() {
 
 void SceneObject::SetActive(bool active) {
   if (!IsAlive() || std::exchange(activeSelf_, active) == active) return;
-  ++treeVersion_;
+  if (IsPlacedInRunningTree(*this)) ++treeVersion_;
   RefreshActivity();
 }
 
@@ -58,7 +77,7 @@ void SceneObject::Attach(Ref<Component> component) {
 
 void SceneObject::ComponentsChanged() {
   summaries_.clear();
-  ++treeVersion_;
+  if (IsInRunningTree(*this)) ++treeVersion_;
 }
 
 std::vector<Ref<SceneObject>>& SceneObject::Siblings() const {
@@ -68,14 +87,14 @@ std::vector<Ref<SceneObject>>& SceneObject::Siblings() const {
 void SceneObject::Link(SceneObject* parent) {
   parent_ = parent;
   if (parent_ || !isTemplate_) Siblings().push_back(this);
-  ++treeVersion_;
+  if (IsInRunningTree(*this)) ++treeVersion_;
   Invalidate();
 }
 
 void SceneObject::Unlink() {
+  if (IsInRunningTree(*this)) ++treeVersion_;
   std::erase(Siblings(), this);
   parent_ = nullptr;
-  ++treeVersion_;
   Invalidate();
 }
 
@@ -134,9 +153,13 @@ int SceneObject::SiblingIndex() const {
 void SceneObject::SetSiblingIndex(int index) {
   const Ref<SceneObject> keep = this;
   auto& siblings = Siblings();
-  if (std::erase(siblings, this) == 0) return;
-  siblings.insert(siblings.begin() + std::clamp<int>(index, 0, siblings.size()), keep);
-  ++treeVersion_;
+  const auto was = std::ranges::find_if(siblings, [this](const auto& sibling) { return sibling.Identity() == this; });
+  if (was == siblings.end()) return;
+  const auto at = static_cast<size_t>(was - siblings.begin());
+  siblings.erase(was);
+  const auto now = static_cast<size_t>(std::clamp<int>(index, 0, static_cast<int>(siblings.size())));
+  siblings.insert(siblings.begin() + now, keep);
+  if (now != at && IsInRunningTree(*this)) ++treeVersion_;
 }
 
 // Computing either cache of a child first computes its parent's, so a wholly stale object has only stale descendants.

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_node.h"
 
 #include "engine/graphics/renderer.h"
+#include "engine/ui/branch_culling.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/graphic.h"
@@ -19,6 +20,7 @@ struct CanvasParts {
     Mask* mask;
     Renderer* renderer;
     StillPicture* still;
+    BranchCulling* culling;
     bool clips;
   };
 
@@ -34,8 +36,9 @@ struct CanvasParts {
                       dynamic_cast<Mask*>(component),
                       dynamic_cast<Renderer*>(component),
                       dynamic_cast<StillPicture*>(graphic),
+                      dynamic_cast<BranchCulling*>(component),
                       dynamic_cast<RectMask*>(component) != nullptr};
-      if (part.canvas || part.graphic || part.control || part.mask || part.renderer || part.clips)
+      if (part.canvas || part.graphic || part.control || part.mask || part.renderer || part.culling || part.clips)
         parts.push_back(part);
     }
   }
@@ -60,7 +63,7 @@ CanvasNode::CanvasNode(const SceneObject& object) {
       continue;
     }
     if (Take(part.control, control)) continue;
-    if (Take(part.mask, mask) || Take(part.renderer, renderer)) continue;
+    if (Take(part.mask, mask) || Take(part.renderer, renderer) || Take(part.culling, culling)) continue;
     clips = clips || part.clips;
   }
 }

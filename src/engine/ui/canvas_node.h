@@ -3,6 +3,7 @@
 
 #include "engine/scene/scene_object.h"
 
+class BranchCulling;
 class Canvas;
 class Control;
 class Graphic;
@@ -21,5 +22,6 @@ struct CanvasNode {
   Mask* mask = nullptr;
   Renderer* renderer = nullptr;
   StillPicture* still = nullptr;  // The graphic, when it holds what is below it in a picture.
+  BranchCulling* culling = nullptr;
   bool clips = false;
 };

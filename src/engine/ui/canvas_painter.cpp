@@ -2,6 +2,7 @@
 
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/renderer.h"
+#include "engine/ui/branch_culling.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_node.h"
@@ -23,6 +24,7 @@ class CanvasPainter {
   void Paint(const SceneObject& object, GroupEffect effect) {
     const CanvasNode node(object);
     if (node.canvas && node.canvas != &layer_ && (node.canvas->overrideSorting || !node.canvas->Enabled())) return;
+    if (node.culling && IsOutOfView(object, node.culling->reach)) return;
     effect = effect.Entering(object);
     if (node.control && !node.control->interactable && node.control->greyWhenDisabled) effect.greyscale = true;
 
@@ -40,6 +42,12 @@ class CanvasPainter {
   }
 
  private:
+  bool IsOutOfView(const SceneObject& object, float reach) {
+    list_.transform = object.LocalToWorld();
+    const Rect rect = object.LocalRect();
+    return !list_.IsVisible({rect.min - reach - kCullingMargin, rect.max + reach + kCullingMargin});
+  }
+
   void PaintOwn(const SceneObject& object, const CanvasNode& node, const GroupEffect& effect) {
     if (effect.alpha <= 0) return;
     if (node.graphic && node.graphic->color.a > 0) {

@@ -6,6 +6,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/sprite.h"
 #include "engine/host/screenshot.h"
+#include "engine/ui/branch_culling.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_raycast.h"
 #include "support/interface_test.h"
@@ -137,6 +138,62 @@ TEST_F(CanvasDrawingTest, AHeldModelLooksAsDrawnDirectlyAndIsDrawnAgainOnlyWhenR
   held->GetComponent<CanvasGroup>()->alpha = 0.5f;
   const uint32_t faded = pixelAt(TakeScreenshot(), {0, -20});
   EXPECT_GT(faded & 0xFF, (moved & 0xFF) + 0x20) << "not faded";
+}
+
+// The painter searches the tree for what it draws, such as the layers that keep their own order, only once the running
+// tree has changed, and work on templates or under an inactive object does not count as such a change; whatever such
+// work leads to must still show as soon as it joins the running tree.
+TEST_F(CanvasDrawingTest, WhatChangesOutsideTheRunningTreeShowsOnceItJoinsIt) {
+  const auto isBlackAt = [](int x) { return TakeScreenshot().At(x, 562) == 0xFF000000u; };
+  const auto closed = Show(R"(<Node name="Closed" anchor="fill" active="false">
+    <Node name="Hidden" component="Canvas" overrideSorting="true" anchor="fill" active="false">
+      <Image size="100" position="-600 0" color="#000"/>
+    </Node>
+    <Node name="Bare" anchor="fill"><Image size="100" position="600 0" color="#000"/></Node>
+  </Node>)");
+  TakeScreenshot();
+  const uint64_t before = SceneObject::TreeVersion();
+  Named("Hidden")->SetActive(true);
+  Named("Bare")->AddComponent<Canvas>()->overrideSorting = true;
+  const auto figure = Scene::CreateTemplateNode(nullptr);
+  SceneObject::Create("Part", figure)->AddComponent<Image>();
+  EXPECT_EQ(SceneObject::TreeVersion(), before) << "a closed window's or a template's change made the tree new";
+  EXPECT_FALSE(isBlackAt(618));
+
+  closed->SetActive(true);
+  EXPECT_TRUE(isBlackAt(618)) << "a layer shown while its window was closed";
+  EXPECT_TRUE(isBlackAt(1818)) << "a layer made while its window was closed";
+
+  // Of two layers of one sorting order the later in the tree draws on top; a move that keeps the order changes nothing.
+  const auto white = Show(R"(<Node component="Canvas" overrideSorting="true" anchor="fill">
+    <Image size="100" position="-600 0" color="#fff"/>
+  </Node>)");
+  EXPECT_FALSE(isBlackAt(618));
+  const uint64_t ordered = SceneObject::TreeVersion();
+  white->SetAsLastSibling();
+  EXPECT_EQ(SceneObject::TreeVersion(), ordered);
+  white->SetAsFirstSibling();
+  EXPECT_TRUE(isBlackAt(618)) << "drawn in its old order";
+}
+
+// A branch that declares how far it reaches is passed by whole while that lies out of view, and drawn as soon as any
+// of its reach comes into view.
+TEST_F(CanvasDrawingTest, ABranchIsPassedByOnlyWhileAllThatItReachesIsOutOfView) {
+  // Its own rectangle ends 350 pixels left of the screen; its child stands 400 to the right of that, on the screen.
+  const auto branch = Show(R"(<Node name="Branch" component="BranchCulling" size="100" position="-1618 0">
+    <Image size="60" position="450 0" color="#000"/>
+  </Node>)");
+  const auto culling = branch->GetComponent<BranchCulling>();
+  const auto childShows = [] { return TakeScreenshot().At(50, 562) == 0xFF000000u; };
+  for (const auto& [reach, shows] : {std::pair(100.0f, false), std::pair(500.0f, true), std::pair(0.0f, false)}) {
+    culling->reach = reach;
+    EXPECT_EQ(childShows(), shows) << reach;
+  }
+  branch->SetLocalPosition({-1218, 0, 0});
+  EXPECT_TRUE(TakeScreenshot().At(450, 562) == 0xFF000000u) << "passed by with its rectangle in view";
+  culling->SetEnabled(false);
+  branch->SetLocalPosition({-1618, 0, 0});
+  EXPECT_TRUE(childShows()) << "passed by while its culling was off";
 }
 
 }  // namespace
