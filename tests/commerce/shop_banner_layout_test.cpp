@@ -8,7 +8,7 @@
 #include "drive/on_screen.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
-#include "offers/piggy_service.h"
+#include "offers/piggy_bank/piggy_service.h"
 #include "support/window_pictures.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
