@@ -45,7 +45,7 @@ void DollarDashBadge::Setup(bool isLobbyHUD) {
 void DollarDashBadge::RefreshBadge() {
   const DollarDashManager& dash = *G::DollarDashManager;
   lastPoint = G::userData->dollarDashData.currentEventPoint;
-  fill->fillAmount = dash.GetCurrentProgressPercentage();
+  fill->fillAmount = dash.GetCurrentBarFill();
   TrySetText(progress, dash.GetProgressText());
 }
 
@@ -57,7 +57,7 @@ Task<> DollarDashBadge::TryAnimateBadge() {
   if (points < lastPoint) {
     // A new event or tier restarted the count.
     lastPoint = 0;
-    fill->fillAmount = dash.GetCurrentProgressPercentage();
+    fill->fillAmount = dash.GetCurrentBarFill();
     TrySetText(progress, dash.GetProgressText());
   }
   const int32_t gained = points - std::exchange(lastPoint, points);
@@ -68,7 +68,7 @@ Task<> DollarDashBadge::TryAnimateBadge() {
   }
   if (!IsAlive()) co_return;
   TrySetText(progress, dash.GetProgressText());
-  co_await TweenFill(dash.GetCurrentProgressPercentage(), kFillSeconds);
+  co_await TweenFill(dash.GetCurrentBarFill(), kFillSeconds);
 }
 
 std::string DollarDashBadge::TimeText() const { return ToPrettySimpleTime(G::DollarDashManager->GetTimeRemaining()); }

@@ -16,7 +16,7 @@ REGISTER_CLASS(DollarDashLO, LiveOpPanel);
 void DollarDashLO::SetUpPreLevel() {
   BindClick([] { G::uiRoot->ShowDollarDashPopup(DollarDashReason::Manual); });
   const DollarDashManager& dash = *G::DollarDashManager;
-  fillImage->fillAmount = dash.GetCurrentProgressPercentage();
+  fillImage->fillAmount = dash.GetCurrentBarFill();
   TrySetText(progressText, dash.GetProgressText());
   const LiveEventManager& events = *G::liveEventManager;
   // The first-time event wears the plain look.

@@ -240,6 +240,8 @@ float DollarDashManager::GetCurrentProgressPercentage() const {
   return static_cast<float>(Data().currentEventPoint - base) / static_cast<float>(target - base);
 }
 
+float DollarDashManager::GetCurrentBarFill() const { return std::clamp(GetCurrentProgressPercentage(), 0.0f, 1.0f); }
+
 float DollarDashManager::GetOverallProgressPercentage() const {
   const int tiers = TierCount();
   if (!isEventAvailable || tiers == 0) return 0;
@@ -251,10 +253,9 @@ std::string DollarDashManager::GetProgressText() const {
   if (!isEventAvailable || TierCount() == 0) return "0/0";
   const int32_t base = TierBase(currentDollarDashTier);
   const int32_t target = currentEventCache->rewardBreakpoints.at(currentDollarDashTier);
-  // A level's cash may run past the tier until its prize is claimed; the count shown stops at the goal, and the
-  // points kept are left whole for the tiers after it.
-  const int32_t need = target - base;
-  return fmt::format("{}/{}", std::clamp(Data().currentEventPoint - base, 0, std::max(need, 0)), need);
+  // A level's cash may run past the tier until its prize is claimed: the count tells the whole of it ("140/100"),
+  // while the bars under it fill no further than full.
+  return fmt::format("{}/{}", Data().currentEventPoint - base, target - base);
 }
 
 int64_t DollarDashManager::GetTimeRemaining() const {

@@ -55,6 +55,8 @@ class DollarDashManager {
 
   // Progress within the current tier; past 1 once its cash is reached.
   float GetCurrentProgressPercentage() const;
+  // The current tier's bar, which fills no further than full however far the cash runs past the tier.
+  float GetCurrentBarFill() const;
   float GetOverallProgressPercentage() const;
   // "cash/needed" within the current tier.
   std::string GetProgressText() const;

@@ -38,7 +38,7 @@ constexpr float kBounceSeconds = 0.15f;
 constexpr float kBounceScale = 1.5f;
 constexpr float kClaimedFill = 100;
 
-float BarValue(float progress) { return std::max(progress - kBarMargin, kBarMargin); }
+float BarValue(float progress) { return std::clamp(progress - kBarMargin, kBarMargin, 1 - kBarMargin); }
 
 DollarDashManager& Dash() { return *G::DollarDashManager; }
 

@@ -96,7 +96,7 @@ TEST_F(DollarDashTest, ALevelOfTwoHundredFiftyCashReachesOneTierAtATimeAndPaysFi
   EXPECT_EQ(Record().currentEventPoint, 250);
   EXPECT_EQ(Record().currentEventHighestTier, 1) << "one level raises the reported tier by one";
   EXPECT_TRUE(Dash().CanClaimReward());
-  EXPECT_EQ(Dash().GetProgressText(), "100/100") << "the count shown stops at the tier's goal";
+  EXPECT_EQ(Dash().GetProgressText(), "250/100") << "the count tells all the cash past the tier's goal";
 
   const int64_t before = Gems();
   ClaimInWindow(2);
@@ -138,6 +138,24 @@ TEST_F(DollarDashTest, TheFifthTierPaysOneHundredGemsAndEndsTheFirstEvent) {
   EXPECT_FALSE(Record().isActive);
   EXPECT_FALSE(Dash().isEventAvailable);
   EXPECT_EQ(Dash().currentDollarDashTier, 4) << "the tier never passes the last";
+}
+
+// The count within a tier runs past its goal until the tier is claimed; the bar under it stops at full.
+TEST_F(DollarDashTest, TheCountRunsPastItsTiersGoalWhileTheBarStopsAtFull) {
+  const struct {
+    int points, claimed;
+    const char* text;
+    float fill;
+  } kCases[] = {{0, 0, "0/100", 0}, {250, 0, "250/100", 1}, {250, 2, "50/100", 0.5f}, {340, 2, "140/100", 1}};
+  for (const auto& [points, claimed, text, fill] : kCases) {
+    SCOPED_TRACE(text);
+    Record().currentEventPoint = points;
+    Record().currenteventClaimCount = claimed;
+    Reload();
+    EXPECT_EQ(Dash().GetProgressText(), text);
+    EXPECT_FLOAT_EQ(Dash().GetCurrentBarFill(), fill);
+  }
+  EXPECT_FLOAT_EQ(Dash().GetCurrentProgressPercentage(), 1.4f) << "the share itself is left whole";
 }
 
 // A player who quit while the last reward window was open had every tier claimed and the event never ended.
