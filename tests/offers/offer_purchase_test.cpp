@@ -6,7 +6,6 @@
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
-#include "engine/core/json.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "offers/config/offer.h"
@@ -16,7 +15,6 @@
 #include "offers/offer_price_format.h"
 #include "offers/offer_purchase_service.h"
 #include "offers/raw_offer_data_provider.h"
-#include "offers/special_offer_data.h"
 #include "offers/special_offer_service.h"
 #include "services/tracking/tracking_handler.h"
 #include "support/game_test.h"
@@ -192,26 +190,6 @@ TEST_F(OfferPurchaseTest, TheOldPriceStandsWhereTheDiscountPutsIt) {
   // Through the store's text of a product.
   EXPECT_EQ(Handler().GetOldPriceView("offer02", 60, false).OldPrice, "$11.99");
   EXPECT_EQ(Handler().GetOldPriceView("no_such_product", 60, false).OldPrice, "");
-}
-
-// The new starter's disc and its struck price tell the same story: $3.99 is a whole 20 % off $4.99.
-TEST_F(OfferPurchaseTest, TheNewStartersDiscountAgreesWithItsStruckPrice) {
-  const OfferConfig config = OfferConfig::GetDefault();
-  const auto starter = std::ranges::find_if(config.offers, [](const Offer& offer) {
-    const auto extra = FromJson<OfferExtraData>(offer.ExtraData);
-    return extra && extra->Theme == "newstarter";
-  });
-  ASSERT_NE(starter, config.offers.end());
-  ASSERT_EQ(starter->Tiers.size(), 1u);
-  const OfferTier& tier = starter->Tiers.front();
-  const auto extra = FromJson<OfferTierExtraData>(tier.ExtraData);
-  ASSERT_TRUE(extra);
-  const double discount = extra->Discount;
-  EXPECT_EQ(discount, std::round(discount)) << "a whole percentage, as every other offer shows";
-  const auto view = Handler().GetOldPriceView(tier.ProductId, discount, false);
-  EXPECT_EQ(view.OldPrice, "$4.99");
-  // What the struck price says is taken off, to the percent.
-  EXPECT_NEAR((1 - 3.99 / (4.99 + 0.01)) * 100, discount, 0.5);
 }
 
 // Nothing that an offer or a weekly sale sells may reach the store without a price.

@@ -166,7 +166,7 @@ std::vector<Offer> ShopOffers() {
            .Version = 12345,
            .Tiers = {{"starterpack.0399",
                       {{Gems, 500}, {Coins, 15000}, {MoreCustomers, 4}, {RestorePatienceHelper, 4}, {BoostCoins, 4}},
-                      R"({"Discount":20,"MaxPurchases":1})"}},
+                      R"({"Discount":11.1,"MaxPurchases":1})"}},
            .ExtraData = R"({"Type": 14, "Theme": "newstarter", "DisplayType": 2, "ShowDuration": true})",
            .durationSecond = 172800,
            .unlockLevel = 30,

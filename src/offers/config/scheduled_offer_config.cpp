@@ -77,7 +77,7 @@ ScheduledOfferSegmentWrapper ProgressiveSale() {
   };
   // Each step saves more than the one before; a step is never free, since each one is sold at its own price.
   return Sale(ScheduledOfferType::ProgressiveSale,
-              {{GemsAndBoosters(), 20}, {GemsAndBoosters(), 40}, {GemsAndBoosters(), 60}}, segments);
+              {{GemsAndBoosters(), 20}, {GemsAndBoosters(), 50}, {GemsAndBoosters(), 60}}, segments);
 }
 
 ScheduledOfferSegmentWrapper UpSell() {

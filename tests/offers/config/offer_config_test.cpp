@@ -60,7 +60,7 @@ TEST(OfferConfigTest, ExtraDataKeepsItsExactSpacing) {
   EXPECT_EQ(Find(config, 987).ExtraData, R"({"Type": 11,"Theme": "premiumManager","DisplayType": 5})");
   EXPECT_EQ(Find(config, 180).ExtraData, R"({"Type": 2, "Theme": "wellness", "DisplayType": 2, "ShowDuration": true})");
   EXPECT_EQ(Find(config, 180).Tiers[0].ExtraData, R"({"Discount":66.6,"MaxPurchases":1})");
-  EXPECT_EQ(Find(config, 182).Tiers[0].ExtraData, R"({"Discount":20,"MaxPurchases":1})");
+  EXPECT_EQ(Find(config, 182).Tiers[0].ExtraData, R"({"Discount":11.1,"MaxPurchases":1})");
   EXPECT_EQ(Find(config, 814).Tiers[4].ExtraData,
             R"({"CollectDuration": 86400, "Discount": 2, "StartingGems": 80, "GemsPerVictory": 12, )"
             R"("LastChanceDuration": 3600, "ReappearTimeout": 3600, "TierIdx": 4, "DynamicPiggyTier": 2, )"

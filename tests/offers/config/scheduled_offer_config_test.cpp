@@ -46,8 +46,10 @@ TEST(ScheduledOfferConfigTest, EveryDiscountIsBelowTheWholePriceAndTheProgressiv
       }
       if (segment.ScheduledOfferType != ScheduledOfferType::ProgressiveSale) continue;
       ASSERT_EQ(tiers.size(), 3u);
-      EXPECT_LT(tiers[0].Discount, tiers[1].Discount);
-      EXPECT_LT(tiers[1].Discount, tiers[2].Discount);
+      // 20 and 50 as designed; the last step, sold at its own price, saves 60 rather than reading -100 %.
+      EXPECT_EQ(tiers[0].Discount, 20);
+      EXPECT_EQ(tiers[1].Discount, 50);
+      EXPECT_EQ(tiers[2].Discount, 60);
     }
   }
 }
