@@ -11,6 +11,7 @@
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "engine/core/log.h"
+#include "meta/saga/saga_map_service.h"
 #include "support/game_test.h"
 
 namespace {
@@ -128,13 +129,19 @@ TEST_F(CardCollectionServiceTest, ALegendaryChestHandsOutTheFirstMissingLegendar
     EXPECT_EQ(cards[0].cardId == 2, forced) << bought << " bought";
     EXPECT_EQ(cards[1].cardId, 4) << "only the first legendary of a chest is forced";
   }
-  // Below the level cap the rule sleeps.
-  Db().cardCollectionGeneralDB.giveMissingLevelCap = 1000;
-  Cache().CardCollection.clear();
-  Cache().BoughtCollectionChests = {0, 0, 0, 1};
-  std::vector<CardDB> cards;
-  Cards().ClaimChest(CollectionChestType::Legendary, cards);
-  EXPECT_EQ(cards[0].cardId, 4);
+  // Up to the level cap the rule sleeps: it wakes only once the highest level is past it.
+  const int highest = G::sagaMapService->GetMaxTotalUnlockedLevel();
+  // level cap, forced
+  const std::vector<std::pair<int, bool>> caps{{highest - 1, true}, {highest, false}, {1000, false}};
+  for (const auto& [cap, forced] : caps) {
+    Db().cardCollectionGeneralDB.giveMissingLevelCap = cap;
+    Cache().CardCollection.clear();
+    Cache().BoughtCollectionChests = {0, 0, 0, 1};
+    std::vector<CardDB> cards;
+    Cards().ClaimChest(CollectionChestType::Legendary, cards);
+    ASSERT_FALSE(cards.empty());
+    EXPECT_EQ(cards[0].cardId == 2, forced) << "cap " << cap << " at level " << highest;
+  }
 }
 
 TEST_F(CardCollectionServiceTest, ACompleteUnlockedCollectionPaysOnce) {

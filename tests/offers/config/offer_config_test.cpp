@@ -112,6 +112,8 @@ TEST(OfferConfigTest, ABundleHasATierForEachGroupOfTwoOrMore) {
       {{1, 2}, "12"},
       {{1, 2, 3}, "123 12 13 23"},
       {{4, 5, 6, 7}, "4567 456 457 467 567 45 46 47 56 57 67"},
+      // Most managers first, and the managers as they were given, not as they number.
+      {{7, 4, 6, 5}, "7465 746 745 765 465 74 76 75 46 45 65"},
   };
   for (const auto& [managers, tiers] : kCases) {
     const Offer bundle = OfferConfig::GeneratePremiumManagerBundleOfferConfig(1, 1, 1, managers, {}, false, false);
