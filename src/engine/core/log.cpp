@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/core/log_listeners.h"
 
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -23,6 +24,10 @@ std::shared_ptr<const Hook> hook;
 std::map<int, std::shared_ptr<const Hook>> listeners;
 int nextListenerId = 1;
 
+// A console that cannot take a line, as a redirected one on a full disk, loses the line: logging never throws, since
+// it is what callers do while something else has gone wrong.
+void ToConsole(const std::string& line) { std::fwrite(line.data(), 1, line.size(), stderr); }
+
 }  // namespace
 
 void Write(Level level, std::string_view message) {
@@ -32,7 +37,7 @@ void Write(Level level, std::string_view message) {
     const std::lock_guard lock(mutex);
     const char* name = kLevelNames[static_cast<int>(level)];
     if (level == Level::Error && errors.size() < kMaxKeptErrors) errors.emplace_back(message);
-    if (level >= consoleLevel) fmt::print(stderr, "{}: {}\n", name, message);
+    if (level >= consoleLevel) ToConsole(fmt::format("{}: {}\n", name, message));
     if (level >= Level::Info && file.is_open())
       file << WallClock::Now().ToIso() << ' ' << name << ": " << message << std::endl;
     current = hook;
@@ -67,7 +72,7 @@ void OpenFile(const std::filesystem::path& path) {
   file = std::ofstream(path);
   // The one place left to say so; the game goes on without its log.
   if (!file.is_open())
-    fmt::print(stderr, "warning: The log {} cannot be written; nothing is logged to a file\n", path.string());
+    ToConsole(fmt::format("warning: The log {} cannot be written; nothing is logged to a file\n", path.string()));
 }
 
 void SetConsoleLevel(Level lowest) { consoleLevel = lowest; }
