@@ -5,6 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitize/leak_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# The symbolizer of the compiler's own release, so that a report names its source lines.
+export ASAN_SYMBOLIZER_PATH=${ASAN_SYMBOLIZER_PATH:-/usr/lib/llvm-19/bin/llvm-symbolizer}
 
 soak_kill() {
   tools/build.sh release spa-drive
