@@ -12,10 +12,10 @@ Task<> ShowClaimedRewards(size_t configuredRewards, bool lastMilestone, std::vec
   // Each waits for its own window: the race's main window stays open beneath it.
   if (configuredRewards <= 1) {
     co_await windows.ShowLOSpaRushNoGiftBoxPrizePopoup(granted);
-    co_await Until([] { return !G::uiRoot->LOSpaRushRewardPopup.IsOpen(); });
+    co_await Until([] { return !G::uiRoot->SpaRushRewardClaimWindow.IsOpen(); });
   } else if (lastMilestone) {
     windows.ShowLOSpaRushGrandPrizePopup(std::move(containers));
-    co_await Until([] { return !G::uiRoot->LOSpaRushGrandPrizePopup.IsOpen(); });
+    co_await Until([] { return !G::uiRoot->LOSpaRushRewardPopup.IsOpen(); });
   } else {
     windows.ShowLOSpaRushGenericPrizePopup(std::move(containers));
     co_await Until([] { return !G::uiRoot->LOSpaRushGenericRewardPopup.IsOpen(); });

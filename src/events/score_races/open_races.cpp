@@ -54,7 +54,7 @@ void UIRoot::ShowLOSpaRushInfoPopup() {
 }
 
 Task<> UIRoot::ShowLOSpaRushNoGiftBoxPrizePopoup(std::vector<PlayerCurrency> rewardDatas) {
-  const auto popup = LOSpaRushRewardPopup.GetWindow();
+  const auto popup = SpaRushRewardClaimWindow.GetWindow();
   co_await popup->SetUp(0, std::move(rewardDatas), false);
   co_await popup->Show();
 }
@@ -66,7 +66,7 @@ void UIRoot::ShowLOSpaRushGenericPrizePopup(std::vector<PlayerCurrencyContainer>
 }
 
 void UIRoot::ShowLOSpaRushGrandPrizePopup(std::vector<PlayerCurrencyContainer> rewardDatas) {
-  const auto popup = LOSpaRushGrandPrizePopup.GetWindow();
+  const auto popup = LOSpaRushRewardPopup.GetWindow();
   Detach(popup->SetUp(std::move(rewardDatas)));
   Detach(popup->Show());
 }

@@ -285,10 +285,10 @@ class UIRoot : public Component {
   AddressableUI<class BingoWindow> Bingo{"BingoWindow", parent};
   AddressableUI<class BingoInfoWindow> BingoInfo{"BingoInfoWindow", parent};
   AddressableUI<class SpaRushPopup> LOSpaRushPopup{"SpaRushPopup", parent, "lo_customer_frenzy"};
-  AddressableUI<class SpaRushRewardClaimWindow> LOSpaRushRewardPopup{"SpaRushRewardClaimWindow", parent};
+  AddressableUI<class SpaRushRewardClaimWindow> SpaRushRewardClaimWindow{"SpaRushRewardClaimWindow", parent};
   AddressableUI<class SpaRushTeaserWindow> SpaRushTeaser{"SpaRushTeaser", parent, "lo_customer_frenzy"};
   AddressableUI<class LOSpaRushGenericRewardPopup> LOSpaRushGenericRewardPopup{"SpaRushGenericRewardWindow", parent};
-  AddressableUI<class LOSpaRushRewardPopup> LOSpaRushGrandPrizePopup{"SpaRushRewardWindow", parent};
+  AddressableUI<class LOSpaRushRewardPopup> LOSpaRushRewardPopup{"SpaRushRewardWindow", parent};
   AddressableUI<class LOSpaRushInfoPopup> LOSpaRushInfoPopup{"SpaRushInfoPopup", parent};
   AddressableUI<class AdsOfferWindow> NoAdsOfferUi{"AdsOfferWindow", parent};
   AddressableUI<class SpaInfographicWindow> SpaInfographicWindow{"SpaInfographicWindow", parent};
