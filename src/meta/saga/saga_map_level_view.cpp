@@ -77,11 +77,24 @@ bool SagaMapLevelView::IsComplete() const {
 
 void SagaMapLevelView::SetUp() {
   const bool tls = IsOnTimeLimitedSpaMap();
-  const auto& event = G::userData->timeLimitedSpaData;
-  const int playing = tls ? event.currentLevel : G::sagaMapService->GetMaxTotalUnlockedLevel();
+  const int playing =
+      tls ? G::userData->timeLimitedSpaData.currentLevel : G::sagaMapService->GetMaxTotalUnlockedLevel();
+  ReadVisuals(tls);
+  ShowNumber();
+  const int levelIndex = G::sagaMapService->ConvertToLevelIndex(currentLevelInfo);
+  ChooseTooltips(tls, playing, levelIndex);
+  ShowKeyAndTooltips(tls);
+  DressByDifficulty();
+  ShowDisplayState();
+  ResetSubLevelMarks();
+  // A passed level of the event cannot be played again.
+  if (tls) button->SetEnable(viewData.DisplayType != LevelDisplayType::Active);
+}
 
-  viewData = {};
-  if (tls) {
+void SagaMapLevelView::ReadVisuals(bool tls) {
+  if (!tls) {
+    viewData = G::sagaMapService->GetSagaMapLevelVisuals(Location, Level);
+  } else {
     viewData = G::sagaMapService->GetTLSSagaMapLevelVisuals(Level);
     // The event's pins have none of these decorations; the lookup is only for a pin that has a place for one.
     const auto decorate = [](const OptionalRef<Image>& image, const char* name) {
@@ -92,19 +105,22 @@ void SagaMapLevelView::SetUp() {
     decorate(imgTLSLeafLeft, "TLS_SagaMap_pin_leaf_left");
     decorate(imgTLSDecorBottom, "TLS_SagaMap_pin_decor_bottom");
     decorate(imgTLSOverlappingObject, "TLS_SagaMap_pin_overlapping_object");
-  } else {
-    viewData = G::sagaMapService->GetSagaMapLevelVisuals(Location, Level);
   }
-
   currentLevelInfo = viewData.LevelInfo;
+}
+
+void SagaMapLevelView::ShowNumber() {
   title->SetText(std::to_string(viewData.VisualLevel));
   if (!keepTextInObject && title->Owner()->Parent() != Owner()->Parent()) {
     // Above the neighbouring pins, wherever they are drawn.
     title->Owner()->SetParent(Owner()->Parent(), true);
     title->Owner()->SetAsLastSibling();
   }
+}
 
-  const int levelIndex = G::sagaMapService->ConvertToLevelIndex(currentLevelInfo);
+// What the level ahead brings: a premium manager, a new station, furniture, the mini game or the VIP; the mini game
+// takes the bubble from the manager and the station.
+void SagaMapLevelView::ChooseTooltips(bool tls, int playing, int levelIndex) {
   const int number = levelIndex + 1;
   const bool ahead = number >= playing;
 
@@ -117,31 +133,33 @@ void SagaMapLevelView::SetUp() {
   showNewStationTooltip = showHomeDecorTooltip = hasMiniGame = showVipTooltip = false;
   currentShowFurnitureSpritesIndex = 0;
   homeDecorFurnitureSprites.clear();
+  if (!ahead || viewData.DisplayType == LevelDisplayType::Hidden) return;
 
-  if (ahead && viewData.DisplayType != LevelDisplayType::Hidden) {
-    std::string stationIcon;
-    if (!tls) {
-      stationIcon = G::dbService->GetStationTooltipIconName(currentLevelInfo);
-    } else if (playing >= event.maxReachedLevel) {
-      stationIcon = G::dbService->GetStationTooltipIconName_TLS(currentLevelInfo);
-    }
-    ShowStationTooltip(stationIcon);
-
-    if (!tls) {
-      unlockedFurnitureDbs = G::homeDecorManager->shopManager.GetFurnitureUnlockedOnLevel(number);
-      showHomeDecorTooltip = !showNewStationTooltip && !showPremiumManagerTooltip && !unlockedFurnitureDbs.empty() &&
-                             G::homeDecorManager->assetsReady;
-      if (showHomeDecorTooltip) {
-        for (const auto& furniture : unlockedFurnitureDbs) {
-          homeDecorFurnitureSprites.push_back(G::asset->GetSpriteHomeDecorFurnitureIcon(furniture.furnitureId, true));
-        }
-      }
-      hasMiniGame = G::miniGameManager->CanShowMiniGame(levelIndex, playing < number, false);
-    }
-    showVipTooltip = number == G::gameConfig->collectionBookConfig.vipCustomerUnlockLevel;
-    if (hasMiniGame) showPremiumManagerTooltip = showNewStationTooltip = false;
+  std::string stationIcon;
+  if (!tls) {
+    stationIcon = G::dbService->GetStationTooltipIconName(currentLevelInfo);
+  } else if (playing >= G::userData->timeLimitedSpaData.maxReachedLevel) {
+    stationIcon = G::dbService->GetStationTooltipIconName_TLS(currentLevelInfo);
   }
+  ShowStationTooltip(stationIcon);
 
+  if (!tls) {
+    unlockedFurnitureDbs = G::homeDecorManager->shopManager.GetFurnitureUnlockedOnLevel(number);
+    showHomeDecorTooltip = !showNewStationTooltip && !showPremiumManagerTooltip && !unlockedFurnitureDbs.empty() &&
+                           G::homeDecorManager->assetsReady;
+    if (showHomeDecorTooltip) {
+      for (const auto& furniture : unlockedFurnitureDbs) {
+        homeDecorFurnitureSprites.push_back(G::asset->GetSpriteHomeDecorFurnitureIcon(furniture.furnitureId, true));
+      }
+    }
+    hasMiniGame = G::miniGameManager->CanShowMiniGame(levelIndex, playing < number, false);
+  }
+  showVipTooltip = number == G::gameConfig->collectionBookConfig.vipCustomerUnlockLevel;
+  if (hasMiniGame) showPremiumManagerTooltip = showNewStationTooltip = false;
+}
+
+// The key moves aside to its second place when a bubble stands where it would be.
+void SagaMapLevelView::ShowKeyAndTooltips(bool tls) {
   const bool passedOrCurrent =
       viewData.DisplayType == LevelDisplayType::Active || viewData.DisplayType == LevelDisplayType::Current;
   const bool key = !AbTest().removeKeys && !hasMiniGame && viewData.HaveKey && passedOrCurrent;
@@ -152,20 +170,26 @@ void SagaMapLevelView::SetUp() {
   TrySetActive(tooltipPremiumManager, showPremiumManagerTooltip);
   TrySetActive(tooltipNewStation, showNewStationTooltip);
   if (showPremiumManagerTooltip) {
-    const int manager = tls ? G::timeLimitedSpaManager->GetTLSManagerIndexFrom(event.bundleId) : Location - 1;
+    const int manager =
+        tls ? G::timeLimitedSpaManager->GetTLSManagerIndexFrom(G::userData->timeLimitedSpaData.bundleId) : Location - 1;
     ::TrySetSprite(Ref<Image>(imagePremiumManager), G::asset->GetPremiumManagerSprite(manager, tls));
   }
   TrySetActive(tooltipHomeDecor, showHomeDecorTooltip);
   if (showHomeDecorTooltip) ::TrySetSprite(Ref<Image>(imageHomeDecor), homeDecorFurnitureSprites.front());
   TrySetActive(tooltipVIP, showVipTooltip && !tls);
   SetTooltipAnimation();
+}
 
+void SagaMapLevelView::DressByDifficulty() {
   const auto difficulty = G::levelDataService->GetLevelDifficulty(currentLevelInfo).value_or(LevelDifficulty::Easy);
   const bool hard = difficulty == LevelDifficulty::Hard || difficulty == LevelDifficulty::SuperHard;
   TrySetSprite(imgActive, hard ? nodeActiveHard : nodeActiveNormal);
   TrySetSprite(imgInactive, hard ? nodeInactiveHard : nodeInactiveNormal);
   TrySetSprite(imgPassed, hard && !IsComplete() ? nodePassedHard : nodePassedNormal);
+}
 
+// Passed, current, ahead or hidden, the mini game's own pins in place of the plain ones, and the gift box.
+void SagaMapLevelView::ShowDisplayState() {
   const LevelDisplayType type = viewData.DisplayType;
   const bool hidden = type == LevelDisplayType::Hidden;
   active->SetActive(type == LevelDisplayType::Active && !hasMiniGame);
@@ -184,15 +208,14 @@ void SagaMapLevelView::SetUp() {
     pointer->SetLocalPosition(boxed ? kPointerBesideBox : kPointerOver);
     pointer->SetLocalEuler(boxed ? kPointerLean : Vec3(0));
   }
+}
 
+void SagaMapLevelView::ResetSubLevelMarks() {
   TrySetActive(starPanel, false);
   for (const auto& star : stars) TrySetActive(star, false);
   if (subLevelAnimator) subLevelAnimator->Owner()->SetActive(false);
   if (levelCompleteAnimator) levelCompleteAnimator->Owner()->SetActive(false);
   AnimateSubLevel();
-
-  // A passed level of the event cannot be played again.
-  if (tls) button->SetEnable(type != LevelDisplayType::Active);
 }
 
 void SagaMapLevelView::ShowStationTooltip(const std::string& iconName) {

@@ -110,6 +110,14 @@ class SagaMapLevelView : public Component {
  private:
   bool IsOnTimeLimitedSpaMap() const;
   bool IsComplete() const;
+  // The steps of SetUp, in their order.
+  void ReadVisuals(bool tls);
+  void ShowNumber();
+  void ChooseTooltips(bool tls, int playing, int levelIndex);
+  void ShowKeyAndTooltips(bool tls);
+  void DressByDifficulty();
+  void ShowDisplayState();
+  void ResetSubLevelMarks();
   void AnimateSubLevel();
   void SwapToCompleteBadge();
   void ShowStationTooltip(const std::string& iconName);
