@@ -142,6 +142,15 @@ def bingo_items_converted(save):
     save['BingoCache']['ConvertedItems'] = 2
 
 
+BINGO_BALLS_EARNED = 3
+
+
+def bingo_balls_earned(save):
+    """Teammates' balls earned while away, with the tokens that calling them takes."""
+    save['BingoCache']['AdditionalTokensEarned'] = BINGO_BALLS_EARNED
+    save['Currencies']['BingoToken'] = 2 * BINGO_BALLS_EARNED
+
+
 def named_player(save):
     save['Team'].update(Profile=dict(Name='Abcde', BadgeIndex=2), TeamsTutorialPlayer=True)
 
@@ -215,6 +224,12 @@ FLOWS = [
     flow("the bingo's converted items, paid as it opens", BINGO_OPENED, 'until teamButton\nwait 1\n',
          'tap teamButton\nwait 3\n', granted=grown('Currencies/Gems', 2 * BINGO_GEMS_PER_ITEM),
          marked=taken('BingoCache/ConvertedItems', 2), edit=bingo_items_converted),
+    flow("the bingo's balls earned by teammates", BINGO_OPENED,
+         'until teamButton\nwait 1\ntap teamButton\nuntil BingoWindow/Collect\nwait 1\n',
+         'tap BingoWindow/Collect\nwait 3\n',
+         granted=grown('BingoCache/SequenceIndex', BINGO_BALLS_EARNED),
+         marked=taken('BingoCache/AdditionalTokensEarned', BINGO_BALLS_EARNED),
+         charged=taken('Currencies/BingoToken', BINGO_BALLS_EARNED), edit=bingo_balls_earned),
     flow("the first team's reward", f'start-at 40\n{LOBBY}',
          'until teamButton\nwait 1\ntap teamButton\nuntil BingoWindow\nwait 1\ntap bingoTeamButton\nuntil TeamsWindow\n'
          'wait 2\ntap joinButton#1\nuntil joinTeamButton\nwait 1\ntap joinTeamButton\n'
