@@ -222,17 +222,19 @@ class Sweep:
     def granted_after(self, steps):
         folder = self.copy()
         kill_at(self.driver, folder, self.flow.reach, steps, self.flow.grant)
-        if self.flow.settles:
-            return orders_paid(folder) > orders_paid(self.base.folder) or self.read(folder) != (0, 0, 0)
-        return self.read(folder) != (0, 0, 0)
+        # The goods or the mark, not the charge: a store order is paid some seconds before it is delivered, and the
+        # kills are to fall across the delivery.
+        granted, marked, _ = self.read(folder)
+        return (granted, marked) != (0, 0)
 
     def kill(self, moment):
         folder = self.copy()
         kill_at(self.driver, folder, self.flow.reach, moment, self.flow.grant)
+        # What the kill left, before the next start delivers an order that it found paid and not yet delivered.
         state = self.check(folder, moment, '')
         if self.flow.settles:
             play(self.driver, folder, SETTLE)
-            state = self.check(folder, moment, ', after the next start')
+            self.check(folder, moment, ', after the next start')
             assert orders_pending(folder) == [], f'{self.flow.name}: an order is left unconfirmed'
             assert notes_kept(folder) == [], f'{self.flow.name}: a confirmed order keeps its grant note'
         return state

@@ -37,6 +37,12 @@ bool WasDelivered(const IAPTransaction& transaction) {
          GrantNotes::Has(kDeliveredOrders, id);
 }
 
+// A kill between telling the store of an order and forgetting its note leaves the note behind, and the store reports
+// that order no more: such notes are forgotten at the next start.
+void ForgetNotesOfConfirmedOrders() {
+  for (const std::string& id : Zoq::IAP()->ConfirmedTransactionIds()) GrantNotes::Forget(kDeliveredOrders, id);
+}
+
 }  // namespace
 
 void IAPHandler::Init(Ref<Main> main) { *this = {}; }
@@ -48,6 +54,7 @@ void IAPHandler::InitIAP(bool forceReinit) {
       iapProducts, [this](const auto& products) { OnIAPInitializeSuccess(products); },
       [this](const std::string& reason) { OnIAPInitializeFailed(reason); },
       [this](const IAPTransaction& transaction) { OnIAPPurchasePending(transaction); }, forceReinit);
+  ForgetNotesOfConfirmedOrders();
 }
 
 void IAPHandler::CheckAdditionalIAP() {

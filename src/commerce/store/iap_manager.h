@@ -32,6 +32,8 @@ class IAPManager : public Store::Listener {
   // Once it has been delivered and saved: until then the store reports it again at each start.
   void ConfirmPendingPurchase(IAPTransaction& transaction);
   bool WasConfirmed(const IAPTransaction& transaction) const;
+  // Every order that the store has been told of, as this device noted it.
+  const std::vector<std::string>& ConfirmedTransactionIds() const { return receivedTransactions.data; }
   std::string GetLastTransactionId() const { return lastTransaction.receiptData.TransactionID; }
 
   // What the store tells.
