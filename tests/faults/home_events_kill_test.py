@@ -6,11 +6,9 @@ Where no quick way of the driver's leads to a claim, the set-up's save is given 
 would have: the pieces of a room, a finished house, a race at its milestone, an event spa at its first chest, a bingo
 set complete."""
 import sys
-import tempfile
-import time
 from pathlib import Path
 
-from kill_harness import Flow, changed, grown, sweep, taken
+from kill_harness import Flow, changed, grown, sweep_table, taken
 
 CONTENT = Path(__file__).resolve().parents[2] / 'content'
 sys.path.insert(0, str(CONTENT))
@@ -245,14 +243,5 @@ UNSPLIT = {
 }
 
 
-def main(driver, *names):
-    began = time.monotonic()
-    with tempfile.TemporaryDirectory() as scratch:
-        sweep(driver, scratch, [flow for flow in FLOWS if not names or flow.name in names])
-    for name, reason in UNSPLIT.items():
-        print(f'{name}: not swept, as {reason}')
-    print(f'  in {time.monotonic() - began:.0f} s')
-
-
 if __name__ == '__main__':
-    main(*sys.argv[1:])
+    sweep_table(FLOWS, UNSPLIT, *sys.argv[1:])

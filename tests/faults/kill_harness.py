@@ -12,6 +12,8 @@ import json
 import shutil
 import sqlite3
 import subprocess
+import tempfile
+import time
 from concurrent.futures import ThreadPoolExecutor
 from contextlib import closing
 from dataclasses import dataclass
@@ -255,3 +257,14 @@ def sweep(driver, scratch, flows):
         seen = {state for name, state in states if name == each.flow.name}
         assert seen == {0, 1}, f'{each.flow.name}: the kills did not fall both before and after the grant'
         print(f'{each.flow.kills} kills across {each.flow.name}, granted and charged once')
+
+
+def sweep_table(flows, unswept, driver, *names):
+    """A kill test's whole run: sweeps the rows of its table, or those named, in a scratch folder of their own, then
+    lists the grants that no row sweeps and why."""
+    began = time.monotonic()
+    with tempfile.TemporaryDirectory() as scratch:
+        sweep(driver, scratch, [flow for flow in flows if not names or flow.name in names])
+    for grant, reason in unswept.items():
+        print(f'not swept: {grant}: {reason}')
+    print(f'  in {time.monotonic() - began:.0f} s')

@@ -5,10 +5,8 @@ save holds it granted, marked as claimed and charged the same number of times, o
 Each row is played from a set-up of its own; the kills of one row fall on copies of it, around the first step at which
 anything of its grant reaches the disk."""
 import sys
-import tempfile
-import time
 
-from kill_harness import Flow, changed, every, grown, holds, shrunk, store_orders, sweep, taken, value
+from kill_harness import Flow, changed, every, grown, holds, shrunk, store_orders, sweep_table, taken, value
 
 LOBBY = 'start-at 400\nuntil playButton\nwait 2\n'
 PASS = 'until spaPassBadge\ntap spaPassBadge\nuntil CollectButton\nwait 2\n'
@@ -115,14 +113,5 @@ UNSWEPT = {
 }
 
 
-def main(driver, *names):
-    began = time.monotonic()
-    with tempfile.TemporaryDirectory() as scratch:
-        sweep(driver, scratch, [flow for flow in FLOWS if not names or flow.name in names])
-    for grant, reason in UNSWEPT.items():
-        print(f'not swept: {grant}: {reason}')
-    print(f'  in {time.monotonic() - began:.0f} s')
-
-
 if __name__ == '__main__':
-    main(*sys.argv[1:])
+    sweep_table(FLOWS, UNSWEPT, *sys.argv[1:])

@@ -22,8 +22,9 @@
 #include "ui/lobby/lobby_ui.h"
 #include "ui/widgets/custom_button.h"
 
-REGISTER_CLASS(ManagerOfferBadgeUI, HUDView);
-REGISTER_CLASS(ManagerBundleOfferBadgeUI, HUDView);
+REGISTER_CLASS(ManagerBadge, HUDView);
+REGISTER_CLASS(ManagerOfferBadgeUI, ManagerBadge);
+REGISTER_CLASS(ManagerBundleOfferBadgeUI, ManagerBadge);
 
 namespace {
 
@@ -62,26 +63,26 @@ std::optional<OfferViewData> NextBundle() {
   return view;
 }
 
-void ShowDiscount(const OptionalRef<Text>& discountText, const OptionalRef<Text>& caption, const OfferViewData& view) {
-  ShowDiscountTag(discountText, view);
-  TrySetCopyKey(caption, "HUD_IAP_Sales_BlackFriday_Manager_Sale_Tag");
-}
-
 }  // namespace
 
-void ManagerOfferBadgeUI::Setup(const OfferViewData& view, bool isTLS) {
+void ManagerBadge::ShowOffer(const OfferViewData& view, std::string_view saleTagKey) {
   if (!std::exchange(initialized, true)) {
-    button->onClick.Add(this, &ManagerOfferBadgeUI::OnClick);
+    button->onClick.Add(this, &ManagerBadge::OnClick);
     priorities = ManagerPriorities();
   }
   cachedOffer = view;
+  TrySetCopyKey(saleTag, saleTagKey);
+  ShowDiscountTag(discountText, view);
+  TrySetCopyKey(discountDescText, "HUD_IAP_Sales_BlackFriday_Manager_Sale_Tag");
+}
+
+void ManagerOfferBadgeUI::Setup(const OfferViewData& view, bool isTLS) {
+  ShowOffer(view, "HUD_IAP_PremiumManager");
   cachedIsTLS = isTLS;
   if (const auto managers = Managers(view.Rewards); !managers.empty()) {
     managerOfferTargetIndex = managers[0].Currency.id;
     TrySetSprite(managerImage, Portrait(PortraitId(managers[0]), isTLS));
   }
-  TrySetCopyKey(saleTag, "HUD_IAP_PremiumManager");
-  ShowDiscount(discountText, discountDescText, view);
 }
 
 void ManagerOfferBadgeUI::OnClick() {
@@ -95,11 +96,7 @@ void ManagerOfferBadgeUI::OnClick() {
 }
 
 void ManagerBundleOfferBadgeUI::Setup(const OfferViewData& view) {
-  if (!std::exchange(initialized, true)) {
-    btn->onClick.Add(this, &ManagerBundleOfferBadgeUI::OnClick);
-    priorities = ManagerPriorities();
-  }
-  cachedOffer = view;
+  ShowOffer(view, "HUD_IAP_PremiumManagerMegaPack_Title");
   const auto managers = Managers(view.Rewards);
   for (size_t j = 0; j < imgManagers.size(); ++j) {
     imgManagers[j]->SetActive(j < managers.size());
@@ -107,8 +104,6 @@ void ManagerBundleOfferBadgeUI::Setup(const OfferViewData& view) {
       TrySetSprite(imgManagers[j], Portrait(PortraitId(managers[j]), IsTimeLimitedSpaManager(managers[j])));
     }
   }
-  TrySetCopyKey(saleTag, "HUD_IAP_PremiumManagerMegaPack_Title");
-  ShowDiscount(discountText, discountDescText, view);
 }
 
 void ManagerBundleOfferBadgeUI::OnClick() {

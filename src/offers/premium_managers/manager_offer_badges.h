@@ -9,38 +9,47 @@ class CustomButton;
 class Image;
 class Text;
 
-class ManagerOfferBadgeUI : public HUDView {
+// What both badges show: the button that opens their offer, its sale tag, and its discount with the caption of a sale.
+class ManagerBadge : public HUDView {
  public:
-  void Setup(const OfferViewData& view, bool isTLS);
-  void OnClick();
+  virtual void OnClick() = 0;
+
+ protected:
+  // Keeps the offer for the tap and shows its tag and discount; the first time, it also binds the tap and takes the
+  // badge's slots in the badge columns.
+  void ShowOffer(const OfferViewData& view, std::string_view saleTagKey);
+
+  OfferViewData cachedOffer;
 
  private:
-  Ref<Image> managerImage;
   OptionalRef<Text> saleTag;
   OptionalRef<Text> discountText;
   OptionalRef<Text> discountDescText;
   Ref<CustomButton> button;
-  FIELDS(managerImage, saleTag, discountText, discountDescText, button)
+  FIELDS(saleTag, discountText, discountDescText, button)
 
   bool initialized = false;
-  OfferViewData cachedOffer;
+};
+
+class ManagerOfferBadgeUI : public ManagerBadge {
+ public:
+  void Setup(const OfferViewData& view, bool isTLS);
+  void OnClick() override;
+
+ private:
+  Ref<Image> managerImage;
+  FIELDS(managerImage)
+
   bool cachedIsTLS = false;
   int managerOfferTargetIndex = 0;
 };
 
-class ManagerBundleOfferBadgeUI : public HUDView {
+class ManagerBundleOfferBadgeUI : public ManagerBadge {
  public:
   void Setup(const OfferViewData& view);
-  void OnClick();
+  void OnClick() override;
 
  private:
   std::vector<Ref<Image>> imgManagers;
-  OptionalRef<Text> saleTag;
-  OptionalRef<Text> discountText;
-  OptionalRef<Text> discountDescText;
-  Ref<CustomButton> btn;
-  FIELDS(imgManagers, saleTag, discountText, discountDescText, btn)
-
-  bool initialized = false;
-  OfferViewData cachedOffer;
+  FIELDS(imgManagers)
 };
