@@ -3,6 +3,7 @@
 #include "app/g.h"
 #include "engine/core/class_registry.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/screen_space.h"
 #include "ui/alerts/alert_view.h"
 #include "ui/hub/popup_handler.h"
@@ -13,6 +14,8 @@ namespace {
 // Room for one alert line and its rim, in the layer's own units, and the space it keeps from a window beside it.
 constexpr float kAlertHeight = 124;
 constexpr float kGap = 14;
+// The narrowest room beside a window that an alert stands in: about three words of a line.
+constexpr float kLeastSideWidth = 480;
 
 }  // namespace
 
@@ -22,8 +25,10 @@ Task<> AlertUi::CreateAlert(std::string text, AlertType type, float showTime) {
   KeepClearOfFrontWindowTitle();
   const auto alert = Clone(type == AlertType::Error ? errorAlertObject : normalAlertObject, Owner());
   alert->GetComponent<AlertView>()->SetTitle(std::move(text));
-  if (G::popupHandler && !G::popupHandler->OpenPopups().empty())
-    raisedOverWindows.push_back({alert, G::popupHandler->OpenPopups().back()});
+  if (G::popupHandler) {
+    const auto& open = G::popupHandler->OpenPopups();
+    raisedOverWindows.push_back({alert, open.empty() ? nullptr : open.back()});
+  }
   co_await Delay(showTime);
   if (alert) Destroy(alert);
 }
@@ -40,26 +45,38 @@ void AlertUi::OnUpdate() {
 }
 
 // "The purchase did not go through" belongs to the sale it was raised over, not to the gift that opens once the sale
-// is closed.
+// is closed; "Play level 141 first!" belongs to the map, not to the settings opened from it.
 void AlertUi::DropAlertsOfClosedWindows() {
   if (!G::popupHandler) return;
   std::erase_if(raisedOverWindows, [](const RaisedAlert& raised) {
     if (!raised.alert) return true;
     const auto& open = G::popupHandler->OpenPopups();
-    if (raised.window && std::ranges::count(open, raised.window) > 0) return false;
+    const bool stillThere = raised.window ? std::ranges::count(open, raised.window) > 0 : open.empty();
+    if (stillThere) return false;
     Destroy(raised.alert);
     return true;
   });
 }
 
-// On a short screen a window's header reaches down to where alerts stand. The alert then stands in the room under the
-// window, over the dimmed lobby, where it hides nothing of the window nor the counters of the lobby's top row (a
-// "Not enough gems" must leave the gems in sight); without that room it stands under the title, over the window's body,
+void AlertUi::SetWidth(float width) {
+  const Ref<SceneObject> layer = Owner();
+  if (layer->Size().x == width) return;
+  layer->SetSize({width, layer->Size().y});
+  Layout::MarkDirty(layer);
+}
+
+// A window's header or its body reaches where alerts stand. The alert then stands in the room under
+// the window, over the dimmed lobby, where it hides nothing of the window nor the counters of the lobby's top row (a
+// "Not enough gems" must leave the gems in sight). A window as tall as the screen leaves that room only at its sides:
+// there the alert stands beside it, its lines wrapped to the room, as the support form's word of a message sent does
+// beside the settings that reopen in its place. Without either it stands over the window's body, under the title,
 // where the player still reads the title and can close the window.
 void AlertUi::KeepClearOfFrontWindowTitle() {
   const Ref<SceneObject> layer = Owner();
   if (!restingPosition) restingPosition = layer->AnchoredPosition();
+  if (!restingWidth) restingWidth = layer->Size().x;
   layer->SetAnchoredPosition(*restingPosition);
+  SetWidth(*restingWidth);
   const Ref<SceneObject> parent = layer->Parent();
   if (!parent || parent->Size().y <= 0 || !G::popupHandler) return;
   const auto& popups = G::popupHandler->OpenPopups();
@@ -78,14 +95,24 @@ void AlertUi::KeepClearOfFrontWindowTitle() {
   const float alertTop = -restingPosition->y;
   // The alerts showing stand in a column, as tall as their lines.
   const float alertsHeight = std::max(kAlertHeight, layer->Size().y);
-  if (titleBottom <= alertTop || titleTop >= alertTop + alertsHeight) return;
+  const auto meetsAlerts = [&](float top, float bottom) { return bottom > alertTop && top < alertTop + alertsHeight; };
+  const bool overTitle = meetsAlerts(titleTop, titleBottom);
 
   // The frame's edge is where its paper is drawn to; the paper's sprite carries a margin of shadow round it.
   const Ref<SceneObject> frame = window->FindDescendant("Frame");
   if (frame && frame->ActiveInHierarchy()) {
-    const float below = depthOf(ScreenSpace::RectOf(frame).min.y) + kGap;
+    const Rect paper = ScreenSpace::RectOf(frame);
+    if (!overTitle && !meetsAlerts(depthOf(paper.max.y), depthOf(paper.min.y))) return;
+    const float below = depthOf(paper.min.y) + kGap;
     if (below + alertsHeight + kGap <= parent->Size().y)
       return layer->SetAnchoredPosition({restingPosition->x, -below});
+    const float besideWidth = (screen.max.x - paper.max.x) * unitsPerPixel - 2 * kGap;
+    if (besideWidth >= kLeastSideWidth) {
+      SetWidth(std::min(besideWidth, *restingWidth));
+      const float besideCentre = ((paper.max.x + screen.max.x) / 2 - screen.Center().x) * unitsPerPixel;
+      return layer->SetAnchoredPosition({restingPosition->x + besideCentre, restingPosition->y});
+    }
   }
+  if (!overTitle) return;
   layer->SetAnchoredPosition({restingPosition->x, -(titleBottom + kGap)});
 }

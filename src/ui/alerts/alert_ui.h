@@ -1,6 +1,6 @@
 // The layer of floating alerts. Any number may show at once, near the top of the screen but never over the title of
 // the window in front. An alert raised over a window speaks of that window, so it leaves when the window closes rather
-// than stand over whatever opens next.
+// than stand over whatever opens next; one raised over the lobby speaks of the lobby, and leaves once a window opens.
 #pragma once
 
 #include <optional>
@@ -25,15 +25,18 @@ class AlertUi : public Component {
  private:
   void KeepClearOfFrontWindowTitle();
   void DropAlertsOfClosedWindows();
+  // The alerts wrap their lines within that width.
+  void SetWidth(float width);
 
   struct RaisedAlert {
     Ref<SceneObject> alert;
-    Ref<UIPopup> window;
+    Ref<UIPopup> window;  // None when it was raised over the lobby.
   };
 
   Ref<SceneObject> normalAlertObject;
   Ref<SceneObject> errorAlertObject;
   FIELDS(normalAlertObject, errorAlertObject)
   std::optional<Vec2> restingPosition;
+  std::optional<float> restingWidth;
   std::vector<RaisedAlert> raisedOverWindows;
 };

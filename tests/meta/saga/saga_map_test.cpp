@@ -210,6 +210,9 @@ TEST_F(SagaMapTest, ALevelWithAllItsStarsTellsSoAndALevelPastTheGateStaysQuiet) 
   EXPECT_FALSE(G::uiRoot->MapLevelDone.IsOpen());
   EXPECT_FALSE(Sees("PreLevel"));
   EXPECT_TRUE(Sees("\"Play level 12 first!\""));
+  // What it says is of the map: it leaves once a window opens over it, rather than stand over the settings' top row.
+  Play("tap settingsButton\nuntil Settings\nwait 0.2");
+  EXPECT_FALSE(Sees("\"Play level 12 first!\""));
 }
 
 // The first spa's last chest holds the next spa, which is one of a kind: its picture shows with no count over it.

@@ -37,7 +37,7 @@ TEST_F(SharedPopupsTest, ATextIsAlertedOnceAtATime) {
   EXPECT_EQ(showing(), 1);
 }
 
-// An alert raised over a window goes when that window closes; one raised over the lobby keeps its time.
+// An alert raised over a window goes when that window closes; one raised over a level with no window keeps its time.
 TEST_F(SharedPopupsTest, AnAlertOverAWindowLeavesWithIt) {
   const auto showing = [](const char* text) {
     return std::ranges::count_if(Scene::FindAll<AlertView>(),
@@ -97,6 +97,15 @@ TEST_F(SharedPopupsTest, TheSupportFormNeedsTenCharacters) {
   Play("until \"Thank you! Your message is ready to go to our team.\"\nuntil-gone SupportWindow\nwait 0.5");
   EXPECT_TRUE(Sees("\"Thank you! Your message is ready to go to our team.\""));
   EXPECT_TRUE(G::uiRoot->SettingsUI.IsOpen());
+  // The settings stand as tall as a wide screen: the word then stands beside them, not over their top row.
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Play("wait 0.3");
+    EXPECT_TRUE(SeesWhole("NormalAlert")) << width << "x" << height;
+    for (const char* part : {"musicButton", "soundButton", "changeLangButton", "privacyButton", "closeButton"})
+      EXPECT_FALSE(Overlap("NormalAlert", part)) << part << " at " << width << "x" << height;
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
 // The form's objection is one at a time, goes once the player types, and does not outlast the form.
