@@ -49,6 +49,8 @@ TEST_F(FullDiskTest, ThePlayerIsToldOnceAndSavingResumesByItselfWithRoom) {
 // or the music switched off in the settings. The notice comes, in the player's language, over what they did.
 class FullDiskNoticeTest : public WindowPicturesTest {
  protected:
+  // The settings stand as tall as the widest screen, and shorter than the others.
+  std::vector<std::pair<int, int>> PictureSizes() const override { return {{2436, 1125}, {1218, 562}, {1024, 768}}; }
   void ToldAfter(const std::string& name, const std::string& flow) {
     StartAt(31);
     Play("wait 3");
@@ -70,6 +72,8 @@ TEST_P(FullDiskNoticeTest, TheWheelsPrizePaidOnAFullDiskIsTold) {
 // Switching the music writes the setting alone, with no save of the record behind it.
 TEST_P(FullDiskNoticeTest, ASettingThatCannotBeWrittenIsTold) {
   ToldAfter("settings", "tap settingsButton\nuntil musicButton\ntap musicButton");
+  Play("until musicButton");
+  AlertKeepsOff("musicButton");
 }
 
 WINDOW_PICTURES_IN_EACH_LANGUAGE(FullDiskNoticeTest);

@@ -106,10 +106,16 @@ void AlertUi::KeepClearOfFrontWindowTitle() {
     const float below = depthOf(paper.min.y) + kGap;
     if (below + alertsHeight + kGap <= parent->Size().y)
       return layer->SetAnchoredPosition({restingPosition->x, -below});
-    const float besideWidth = (screen.max.x - paper.max.x) * unitsPerPixel - 2 * kGap;
+    // The close button stands out over the paper's corner.
+    float windowRight = paper.max.x;
+    if (const Ref<SceneObject> free = frame->FindDescendant("Free")) {
+      for (const auto& control : free->Children())
+        if (control->ActiveInHierarchy()) windowRight = std::max(windowRight, ScreenSpace::RectOf(control).max.x);
+    }
+    const float besideWidth = (screen.max.x - windowRight) * unitsPerPixel - 2 * kGap;
     if (besideWidth >= kLeastSideWidth) {
       SetWidth(std::min(besideWidth, *restingWidth));
-      const float besideCentre = ((paper.max.x + screen.max.x) / 2 - screen.Center().x) * unitsPerPixel;
+      const float besideCentre = ((windowRight + screen.max.x) / 2 - screen.Center().x) * unitsPerPixel;
       return layer->SetAnchoredPosition({restingPosition->x + besideCentre, restingPosition->y});
     }
   }
