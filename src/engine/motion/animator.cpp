@@ -30,12 +30,14 @@ Animator::Animator() : pose_(std::make_unique<Pose>()) {}
 Animator::~Animator() = default;
 
 void Animator::SetController(Ref<AnimatorController> value) {
+  Wake();
   Rewind();
   controller = value;
   Begin();
 }
 
 Animator::Parameter& Animator::Slot(std::string_view name) {
+  Wake();
   BindSlots();
   if (const int slot = controller ? controller->SlotOf(name) : -1; slot >= 0) return slots_[slot].second;
   const auto found = parameters_.find(name);
@@ -112,6 +114,7 @@ float Animator::LengthOf(std::string_view name) const {
 
 void Animator::Play(std::string_view state, float normalizedTime) {
   if (!HasState(state)) return;
+  Wake();
   Begin();
   const int index = controller->StateIndex(state);
   const size_t layer = controller->states[index].layer;
@@ -121,6 +124,7 @@ void Animator::Play(std::string_view state, float normalizedTime) {
 }
 
 void Animator::Rebind() {
+  Wake();
   parameters_.clear();
   for (auto& [name, parameter] : slots_) parameter = {};
   Rewind();
@@ -128,6 +132,7 @@ void Animator::Rebind() {
 }
 
 void Animator::OnEnabled() {
+  settled_ = false;
   animators.Add(this);
   Begin();
   ApplyPose(0);
@@ -167,6 +172,40 @@ void Animator::Advance(float seconds) {
   }
   if (controller && controller->ranked) DropTriggers();
   ApplyPose(seconds * speed);
+  if (HasSettled()) {
+    settled_ = true;
+    animators.Remove(this);
+  }
+}
+
+void Animator::Wake() {
+  if (std::exchange(settled_, false)) animators.Add(this);
+}
+
+bool Animator::HasSettled() const {
+  if (!controller || layers_.empty() || slotsOf_ != controller || pose_->IsBlending()) return false;
+  return std::ranges::none_of(layers_, [this](const Layer& layer) {
+    const AnimationClip& clip = *StateOf(layer).clip;
+    // A clip that still moves, loops or has events to send; a state just entered, whose behaviours have yet to hear.
+    const bool playing = layer.fresh || layer.time < clip.length ||
+                         (clip.loop && (!clip.tracks.empty() || !clip.events.empty())) ||
+                         std::ranges::any_of(clip.events, [&](const auto& event) { return event.time > layer.time; });
+    return playing || CouldLeave(layer);
+  });
+}
+
+// As TakeRoute would find, without taking it; a way whose conditions hold but whose exit time is still to come counts,
+// as time alone will open it.
+bool Animator::CouldLeave(const Layer& layer) const {
+  for (const auto& route : controller->RoutesFrom(layer.state)) {
+    if (!std::ranges::all_of(route.conditions, [this](const auto& condition) { return Holds(condition); })) continue;
+    if (route.exitTime > 0) return true;
+    const bool triggered = std::ranges::any_of(
+        route.conditions, [this](const auto& condition) { return slots_[condition.slot].second.isTrigger; });
+    if (route.to != layer.state || triggered) return true;
+    if (controller->ranked) return false;
+  }
+  return false;
 }
 
 bool Animator::Holds(const AnimatorController::Condition& condition) const {

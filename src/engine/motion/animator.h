@@ -18,7 +18,9 @@ struct AnimatorStateInfo {
   bool IsName(std::string_view other) const { return name == other; }
 };
 
-// Disabling it freezes it. Deactivating its object drops pending triggers and sends it back to its first state.
+// Disabling it freezes it. Deactivating its object drops pending triggers and sends it back to its first state. Once
+// it has settled, with nothing left that time alone could change, the frames pass it by until a parameter is set, a
+// state is played or its object is shown again: a screen holds many such animators at rest.
 class Animator final : public Component {
  public:
   Animator();
@@ -55,6 +57,7 @@ class Animator final : public Component {
   void Play(std::string_view state, float normalizedTime = 0);
   void Rebind();  // Back to the first state and the rest pose, with no parameter set.
   void Advance(float seconds);
+  bool IsSettled() const { return settled_; }
 
  protected:
   void OnEnabled() override;
@@ -83,6 +86,10 @@ class Animator final : public Component {
   bool Holds(const AnimatorController::Condition& condition) const;
   void AdvanceLayer(size_t layer, float seconds);
   void ApplyPose(float seconds);
+  // Every layer has played its state out, no way from it is open or waits for time, and nothing is fading.
+  bool HasSettled() const;
+  bool CouldLeave(const Layer& layer) const;
+  void Wake();
 
   OptionalRef<AnimatorController> controller;
   FIELDS(controller, speed, realTime)
@@ -95,4 +102,5 @@ class Animator final : public Component {
   std::vector<Layer> layers_;
   std::unique_ptr<Pose> pose_;
   float blend_ = 0;  // Of the last change of state.
+  bool settled_ = false;
 };

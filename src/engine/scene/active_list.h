@@ -11,6 +11,11 @@ class ActiveList {
     if (std::ranges::find(members_, component, &Ref<T>::Get) == members_.end()) members_.push_back(component);
   }
 
+  // For a member with nothing to do until something wakes it, which adds it again.
+  void Remove(T* component) {
+    std::erase_if(members_, [&](const Ref<T>& member) { return member.Get() == component; });
+  }
+
   const std::vector<Ref<T>>& Members() {
     std::erase_if(members_, [](const Ref<T>& member) { return !IsActive(member); });
     return members_;

@@ -126,8 +126,10 @@ class SceneObject final : public Object {
     if (!summaries_[slot]) summaries_[slot] = std::make_shared<const T>(*this);
     return *static_cast<const T*>(summaries_[slot].get());
   }
-  // Changes whenever an object anywhere joins, leaves or moves in the tree, is activated or deactivated, or gains or
-  // loses a component: what was found by walking the tree holds while it stays the same.
+  // Counts the changes to what a walk of the active objects from the scene's roots reaches: an object that joins or
+  // leaves them, moves among its siblings there, is activated or deactivated under a parent they hold, or gains or
+  // loses a component while among them. What such a walk found holds while it stays the same. Templates, clones not
+  // yet placed and whatever lies under an inactive object change nothing that the walk finds, and do not count.
   static uint64_t TreeVersion() { return treeVersion_; }
 
  private:

@@ -126,6 +126,78 @@ TEST_F(AnimatorTest, ParametersSetUnderOneControllerHoldUnderTheNext) {
   EXPECT_EQ(State(), "Lit");
 }
 
+// A screen holds many animators at rest; the frames pass each by once nothing but a call could change it, and a call
+// takes it up again where it was.
+TEST_F(AnimatorTest, ASettledAnimatorIsPassedOverUntilACallWakesIt) {
+  Use(R"(<states name="Grown" length="1"><tracks path="Icon" property="scale" keys="0: 1; 1: 2"/></states>
+         <states name="Show" when="Show" next="Grown"><tracks property="CanvasGroup.alpha" keys="0: 0; 1: 1"/></states>
+         <states name="Lit" when="Lamp"/>)");
+  StepSeconds(1.5f);
+  EXPECT_TRUE(animator->IsSettled());
+  StepSeconds(3);
+  EXPECT_LT(animator->CurrentState().normalizedTime, 1.6f) << "the frames kept playing a state that had played out";
+  EXPECT_EQ(icon->LocalScale().x, 2);
+
+  animator->SetTrigger("Show");
+  EXPECT_FALSE(animator->IsSettled());
+  StepSeconds(0.5f);
+  EXPECT_EQ(State(), "Show");
+  EXPECT_NEAR(root->GetComponent<CanvasGroup>()->alpha, 0.5f, 0.01f);
+  StepSeconds(2);
+  EXPECT_EQ(State(), "Grown");
+  EXPECT_TRUE(animator->IsSettled());
+
+  animator->Play("Show", 0.5f);
+  StepFrames();
+  EXPECT_EQ(State(), "Show");
+  StepSeconds(2);
+  EXPECT_TRUE(animator->IsSettled());
+  animator->SetBool("Lamp", true);
+  StepFrames();
+  EXPECT_EQ(State(), "Lit");
+
+  StepSeconds(1);
+  root->SetActive(false);
+  root->SetActive(true);
+  EXPECT_FALSE(animator->IsSettled()) << "shown again, it starts over";
+  StepFrames();
+  EXPECT_EQ(State(), "Lit") << "the lamp is still on";
+}
+
+// Nothing calls these again, yet time still changes what they show or where they go.
+TEST_F(AnimatorTest, AnAnimatorThatTimeStillMovesNeverSettles) {
+  struct Case {
+    const char* states;
+    const char* attributes;
+    const char* stateLater;
+    float scaleLater;
+  };
+  for (const auto& [states, attributes, stateLater, scaleLater] : std::initializer_list<Case>{
+           {"<states name='Pulse' loop='true' length='1'><tracks path='Icon' property='scale' keys='0: 1; 0.5: 2; 1: "
+            "1'/>"
+            "</states>",
+            "", "Pulse", 2},
+           {"<states name='Wait' length='1'/><states name='After'/><transitions from='Wait' to='After' exitTime='3'/>",
+            "", "After", 1},
+           {"<states name='Ring' length='0.5'><events time='2' name='e'/></states><states name='After'/>"
+            "<transitions from='Ring' to='After' when='Done'/>",
+            "", "Ring", 1},
+           {"<states name='Big' length='0.2'><tracks path='Icon' property='scale' keys='3'/></states>"
+            "<states name='Rest'/><transitions from='Big' to='Rest' exitTime='1'/>",
+            "blend='2'", "Rest", 1},
+           {"<states name='Blink' length='0.5'><events time='0' name='b'/></states>"
+            "<transitions from='Blink' to='Blink' exitTime='4'/>",
+            "", "Blink", 1}}) {
+    Use(states, attributes);
+    StepSeconds(1.5f);
+    EXPECT_FALSE(animator->IsSettled()) << states;
+    StepSeconds(3);
+    EXPECT_EQ(State(), stateLater) << states;
+    EXPECT_NEAR(icon->LocalScale().x, scaleLater, 0.05f) << states;
+  }
+  EXPECT_EQ(events->names, "ebbb");
+}
+
 TEST_F(AnimatorTest, MistakesInAControllerRefuseIt) {
   for (const char* state : {"<states name='A' next='B'/>", "<states name='A' when='X=y'/>",
                             "<states name='A'><tracks property='girth' keys='1'/></states>",
