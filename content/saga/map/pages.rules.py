@@ -57,6 +57,13 @@ PATH_SWING = 160
 PATH_WAVE = 0.62
 PATH_MIDDLE = -35
 STONES_BETWEEN = 3
+# A page has hundreds of stones, hills and props, most of them beside the screen, which the painter passes by at a
+# glance from their rectangles. What draws beyond its own rectangle says how far: a spa house's ribbon, button, heroine
+# and her bubble, and a chest's hand and count, reach this far past theirs; a pin's bubble, hand and marks this far
+# (as the pin itself says); the buttons to the next and the last map not past their glow.
+SCENERY_REACH = 500
+PIN_REACH = 280
+BUTTON_REACH = 100
 
 # Each map its own landscape, drawn as the spa houses among it are.
 SCENERY_DRAWINGS = {
@@ -303,7 +310,7 @@ def page(spa):
                          f'scale="1 {scale_y}" raycastTarget="false"/>')
             x += size * 0.62
 
-    parts.append(f'<Node name="Land" anchor="fill">{"".join(land(spa, rng, left, width))}</Node>')
+    parts.append(f'<Node name="Land" anchor="fill" component="ChildCulling">{"".join(land(spa, rng, left, width))}</Node>')
 
     # The way: stones between pins, and a few before the first and after the last.
     stones = []
@@ -314,7 +321,7 @@ def page(spa):
         if all(abs(x - pin) > LEVEL_STEP / 3 for pin in pin_x):
             stones.append(f'<Image sprite="saga_stone" size="54 36" position="{x:.0f} {way(x):.0f}" raycastTarget="false"/>')
         x += spacing
-    parts.append(f'<Node name="Path" anchor="fill">{"".join(stones)}</Node>')
+    parts.append(f'<Node name="Path" anchor="fill" component="ChildCulling">{"".join(stones)}</Node>')
 
     scenery = []
     if spa.level_count > 12 and spa.map_id != 3:  # The coast has its sea.
@@ -337,11 +344,12 @@ def page(spa):
     for chest, x, y in chests:
         scenery.append(f'<SagaMapChestPin name="Chest{chest.id}" field="ChestViews" chestId="{chest.id}" requiredSpaId="{spa.index + 1}" '
                        f'position="{x:.0f} {y:.0f}"/>')
-    parts.append(f'<Node name="Scenery" field="scenery" anchor="fill">{"".join(scenery)}</Node>')
+    parts.append(f'<Node name="Scenery" field="scenery" anchor="fill" component="ChildCulling" reach="{SCENERY_REACH}">'
+                 f'{"".join(scenery)}</Node>')
 
     pins = "".join(f'<SagaMapLevelPin name="Level{spa.first_level + i}" field="LevelViews" Location="{spa.index + 1}" Level="{i + 1}" '
                    f'position="{pin_x[i]:.0f} {pin_y[i]:.0f}" bubble="0 {_bubble(pin_y[i])}"/>' for i in range(spa.level_count))
-    parts.append(f'<Node name="Pins" anchor="fill">{pins}</Node>')
+    parts.append(f'<Node name="Pins" anchor="fill" component="ChildCulling" reach="{PIN_REACH}">{pins}</Node>')
 
     buttons = ""
     if spa is spas_of_map[-1]:
@@ -354,8 +362,8 @@ def page(spa):
     parts.append('<Node name="Tooltips" anchor="fill"/>')
 
     return (f'<Template name="location_land_{spa.index}">'
-            f'<Node component="SagaMapLocationView" LocationIndex="{spa.index}" LocationTransform="." gamePlayObjects="#Scenery" '
-            f'tooltipContainerTarget="#Tooltips" size="{width:.0f} {HEIGHT}">{"".join(parts)}</Node></Template>')
+            f'<Node component="SagaMapLocationView ChildCulling" reach="{BUTTON_REACH}" LocationIndex="{spa.index}" LocationTransform="." '
+            f'gamePlayObjects="#Scenery" tooltipContainerTarget="#Tooltips" size="{width:.0f} {HEIGHT}">{"".join(parts)}</Node></Template>')
 
 
 for spa in SPAS:

@@ -41,7 +41,29 @@ DrawView DrawView::Overlay(Vec2 pixelSize) {
           .pixelSize = pixelSize};
 }
 
-DrawList::DrawList(const DrawView& view) : view_(view), state_{.clip = {Vec2(0), view.pixelSize}} {}
+namespace {
+
+// A unit of the world spans at most this many pixels, in any direction: the view's rows for x and y on the screen are
+// the columns of its transpose, whose greatest stretch is theirs.
+std::optional<float> MostPixelsPerUnit(const DrawView& view) {
+  const Mat4& m = view.viewProjection;
+  if (m[0][3] != 0 || m[1][3] != 0 || m[2][3] != 0 || m[3][3] <= 0) return std::nullopt;
+  const Vec2 scale = 0.5f * view.pixelSize / m[3][3];
+  const Mat4 rows = glm::transpose(m);
+  return MostStretch(Vec3(rows[0]) * scale.x, Vec3(rows[1]) * scale.y);
+}
+
+}  // namespace
+
+// The root of the greater eigenvalue of the map's 2 x 2 Gram matrix.
+float MostStretch(Vec3 across, Vec3 up) {
+  const float a = glm::dot(across, across), b = glm::dot(across, up), c = glm::dot(up, up);
+  const float half = (a - c) / 2;
+  return std::sqrt((a + c) / 2 + std::sqrt(half * half + b * b));
+}
+
+DrawList::DrawList(const DrawView& view)
+    : view_(view), unitPixels_(MostPixelsPerUnit(view)), state_{.clip = {Vec2(0), view.pixelSize}} {}
 
 Vec2 DrawList::ToScreen(Vec3 local) const {
   // A point behind the camera lands far off the screen on its own side, which keeps boxes conservative.
@@ -74,6 +96,16 @@ bool DrawList::IsVisible(const Bounds& bounds) const {
 }
 
 bool DrawList::IsVisible(const Rect& rect) const { return IsVisible(Bounds{Vec3(rect.min, 0), Vec3(rect.max, 0)}); }
+
+bool DrawList::MayShowAround(Vec3 point, float radius) const {
+  if (!glm::all(glm::lessThan(state_.clip.min, state_.clip.max))) return false;
+  if (!unitPixels_) return true;
+  const Vec4 clip = view_.viewProjection * Vec4(point, 1);
+  const Vec2 at = (Vec2(clip) / clip.w * 0.5f + 0.5f) * view_.pixelSize;
+  const float pixels = radius * *unitPixels_;
+  return glm::all(glm::lessThan(at - pixels, state_.clip.max)) &&
+         glm::all(glm::greaterThan(at + pixels, state_.clip.min));
+}
 
 DrawList::Command& DrawList::BatchFor(const Ref<Texture>& texture) {
   State state = state_;

@@ -30,6 +30,10 @@ struct DrawView {
   Vec2 pixelSize{1};
 };
 
+// The most that the linear map with these two columns lengthens any vector of the plane, for a bound that holds however
+// the map turns or stretches it.
+float MostStretch(Vec3 across, Vec3 up);
+
 class DrawList {
  public:
   explicit DrawList(const DrawView& view);
@@ -73,6 +77,9 @@ class DrawList {
   void PopClip();
   // False when the transformed rectangle is wholly outside the clip or the view.
   bool IsVisible(const Rect& rect) const;
+  // A quicker test for one of many things: false when all within that radius of that point, both in the units that
+  // transforms map to, lies outside the clip or the view. Always true in a view with perspective.
+  bool MayShowAround(Vec3 point, float radius) const;
 
   // What is added between BeginMask and EndMask is not shown but gives a shape. From then to PopMask, drawing is
   // limited to that shape, or to everything outside it. Masks nest eight deep.
@@ -119,6 +126,8 @@ class DrawList {
   void AddShadow(const Shape& shadow, float opacity);
 
   DrawView view_;
+  // The most pixels that one unit may span anywhere in a view without perspective; none in one with.
+  std::optional<float> unitPixels_;
   State state_;
   bool amongMeshes_ = false;
   std::vector<Rect> outerClips_;

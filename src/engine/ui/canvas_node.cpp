@@ -3,6 +3,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/ui/branch_culling.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/child_culling.h"
 #include "engine/ui/control.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
@@ -21,6 +22,7 @@ struct CanvasParts {
     Renderer* renderer;
     StillPicture* still;
     BranchCulling* culling;
+    ChildCulling* childCulling;
     bool clips;
   };
 
@@ -37,8 +39,10 @@ struct CanvasParts {
                       dynamic_cast<Renderer*>(component),
                       dynamic_cast<StillPicture*>(graphic),
                       dynamic_cast<BranchCulling*>(component),
+                      dynamic_cast<ChildCulling*>(component),
                       dynamic_cast<RectMask*>(component) != nullptr};
-      if (part.canvas || part.graphic || part.control || part.mask || part.renderer || part.culling || part.clips)
+      if (part.canvas || part.graphic || part.control || part.mask || part.renderer || part.culling ||
+          part.childCulling || part.clips)
         parts.push_back(part);
     }
   }
@@ -63,7 +67,9 @@ CanvasNode::CanvasNode(const SceneObject& object) {
       continue;
     }
     if (Take(part.control, control)) continue;
-    if (Take(part.mask, mask) || Take(part.renderer, renderer) || Take(part.culling, culling)) continue;
+    if (Take(part.mask, mask) || Take(part.renderer, renderer) || Take(part.culling, culling) ||
+        Take(part.childCulling, childCulling))
+      continue;
     clips = clips || part.clips;
   }
 }

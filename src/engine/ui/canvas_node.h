@@ -5,6 +5,7 @@
 
 class BranchCulling;
 class Canvas;
+class ChildCulling;
 class Control;
 class Graphic;
 class Mask;
@@ -23,5 +24,6 @@ struct CanvasNode {
   Renderer* renderer = nullptr;
   StillPicture* still = nullptr;  // The graphic, when it holds what is below it in a picture.
   BranchCulling* culling = nullptr;
+  ChildCulling* childCulling = nullptr;
   bool clips = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_node.h"
+#include "engine/ui/child_culling.h"
 #include "engine/ui/control.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
@@ -36,7 +37,7 @@ class CanvasPainter {
       PaintStill(object, *node.still, effect);
     } else {
       if (!isOwnShape) PaintOwn(object, node, effect);
-      PaintChildren(object, node.clips, effect);
+      PaintChildren(object, node.clips, effect, node.childCulling);
     }
     if (masks) list_.PopMask();
   }
@@ -46,6 +47,16 @@ class CanvasPainter {
     list_.transform = object.LocalToWorld();
     const Rect rect = object.LocalRect();
     return !list_.IsVisible({rect.min - reach - kCullingMargin, rect.max + reach + kCullingMargin});
+  }
+
+  // At a glance: the disc about the child's rectangle, widened by the reach and the margin, holds all of it however the
+  // child is turned or stretched.
+  bool IsBesideView(const SceneObject& child, float reach) const {
+    const Mat4& toWorld = child.LocalToWorld();
+    const Rect rect = child.LocalRect();
+    const Vec2 half = (rect.max - rect.min) * 0.5f + reach + kCullingMargin;
+    const Vec3 center = toWorld * Vec4((rect.min + rect.max) * 0.5f, 0, 1);
+    return !list_.MayShowAround(center, glm::length(half) * MostStretch(Vec3(toWorld[0]), Vec3(toWorld[1])));
   }
 
   void PaintOwn(const SceneObject& object, const CanvasNode& node, const GroupEffect& effect) {
@@ -65,16 +76,16 @@ class CanvasPainter {
     if (effect.alpha <= 0) return;
     Prepare(object.LocalToWorld(), 1, false);
     still.PaintHeld(list_, effect,
-                    [&](DrawList& list) { CanvasPainter(layer_, list).PaintChildren(object, false, effect); });
+                    [&](DrawList& list) { CanvasPainter(layer_, list).PaintChildren(object, false, effect, nullptr); });
   }
 
-  void PaintChildren(const SceneObject& object, bool clipped, const GroupEffect& effect) {
+  void PaintChildren(const SceneObject& object, bool clipped, const GroupEffect& effect, const ChildCulling* culling) {
     if (clipped) {
       list_.transform = object.LocalToWorld();
       list_.PushClip(object.LocalRect());
     }
     for (const auto& child : object.Children()) {
-      if (child->ActiveSelf()) Paint(*child, effect);
+      if (child->ActiveSelf() && !(culling && IsBesideView(*child, culling->reach))) Paint(*child, effect);
     }
     if (clipped) list_.PopClip();
   }

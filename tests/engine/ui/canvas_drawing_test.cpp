@@ -9,6 +9,7 @@
 #include "engine/ui/branch_culling.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_raycast.h"
+#include "engine/ui/child_culling.h"
 #include "support/interface_test.h"
 
 namespace {
@@ -194,6 +195,28 @@ TEST_F(CanvasDrawingTest, ABranchIsPassedByOnlyWhileAllThatItReachesIsOutOfView)
   culling->SetEnabled(false);
   branch->SetLocalPosition({-1618, 0, 0});
   EXPECT_TRUE(childShows()) << "passed by while its culling was off";
+}
+
+// The children of a culling object are each passed by while all that they may draw lies out of view, however they are
+// stretched or turned: each of these stands beside the screen but reaches onto its left edge.
+TEST_F(CanvasDrawingTest, EachChildIsPassedByOnlyWhileAllThatItMayDrawIsOutOfView) {
+  const auto row = Show(R"(<Node component="ChildCulling" anchor="fill">
+    <Node name="Reaching" size="100" position="-1900 300"><Image size="60" position="800 0" color="#000"/></Node>
+    <Image name="Stretched" size="100" position="-1700 0" scale="10 1" color="#000"/>
+    <Image name="Turned" size="20 1400" position="-1900 -300" rotation="0 0 90" color="#000"/>
+  </Node>)");
+  const auto culling = row->GetComponent<ChildCulling>();
+  const auto shows = [](int y) { return TakeScreenshot().At(5, y) == 0xFF000000u; };
+  StepFrames();
+  EXPECT_TRUE(shows(562)) << "stretched";
+  EXPECT_TRUE(shows(862)) << "turned";
+  const auto reachingShows = [] { return TakeScreenshot().At(118, 262) == 0xFF000000u; };
+  for (const auto& [reach, drawn] : {std::pair(100.0f, false), std::pair(1000.0f, true), std::pair(0.0f, false)}) {
+    culling->reach = reach;
+    EXPECT_EQ(reachingShows(), drawn) << reach;
+  }
+  culling->SetEnabled(false);
+  EXPECT_TRUE(reachingShows()) << "passed by while its culling was off";
 }
 
 }  // namespace
