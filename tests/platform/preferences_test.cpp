@@ -33,6 +33,21 @@ class DeviceStorage : public EngineTest {
     Restart();
   }
 
+  // The pages written to the log since it last began again: those that carry the salt of its header.
+  size_t LogPages() const {
+    constexpr size_t kHeader = 32, kPageHeader = 24;
+    std::ifstream in(file.string() + "-wal", std::ios::binary);
+    const std::string log((std::istreambuf_iterator<char>(in)), {});
+    if (log.size() < kHeader) return 0;
+    const auto byte = [&](size_t at) { return static_cast<uint32_t>(static_cast<unsigned char>(log[at])); };
+    const size_t pageBytes = byte(8) << 24 | byte(9) << 16 | byte(10) << 8 | byte(11);
+    size_t pages = 0;
+    for (size_t at = kHeader; at + kPageHeader + pageBytes <= log.size() && log.compare(at + 8, 8, log, 16, 8) == 0;
+         at += kPageHeader + pageBytes)
+      ++pages;
+    return pages;
+  }
+
   const fs::path file = tempFolder / "preferences.db";
 };
 
@@ -62,16 +77,16 @@ TEST_F(DeviceStorage, OnAFullDiskThePreviousValueStands) {
 // A save rewrites its whole record beside notes that seldom change: only what changed reaches the disk, and what a
 // full disk refused is written again on the next try.
 TEST_F(DeviceStorage, AWriteOfManyValuesWritesOnlyThoseThatChanged) {
+  constexpr size_t kPage = 4096;
   const std::string record(100'000, 'r');
-  const auto walBytes = [&] { return fs::file_size(file.string() + "-wal"); };
   ASSERT_TRUE(Preferences::SetAll({{"save", record}, {"notes", "a"}}));
-  const auto afterFirst = walBytes();
+  const size_t afterFirst = LogPages();
 
   EXPECT_TRUE(Preferences::SetAll({{"save", record}, {"notes", "a"}}));
-  EXPECT_EQ(walBytes(), afterFirst);
+  EXPECT_EQ(LogPages(), afterFirst);
   EXPECT_TRUE(Preferences::SetAll({{"save", record}, {"notes", "b"}}));
-  EXPECT_GT(walBytes(), afterFirst);
-  EXPECT_LT(walBytes(), afterFirst + record.size() / 2);
+  EXPECT_GT(LogPages(), afterFirst);
+  EXPECT_LT(LogPages(), afterFirst + record.size() / 2 / kPage);
 
   {
     const FullDisk full(0);
@@ -82,6 +97,23 @@ TEST_F(DeviceStorage, AWriteOfManyValuesWritesOnlyThoseThatChanged) {
   Restart();
   EXPECT_TRUE(Preferences::GetString("save") == record);
   EXPECT_EQ(Preferences::GetString("notes"), "c");
+}
+
+// Each write is synced, and one that lengthened the log would make the file system commit its journal too: the save's
+// log keeps its room from one start to the next, and a save, even the first one after a start, only writes over it.
+TEST_F(DeviceStorage, TheLogKeepsItsRoomSoThatASaveNeverLengthensIt) {
+  const std::string record(100'000, 'r');
+  const auto logBytes = [&] { return fs::file_size(file.string() + "-wal"); };
+  ASSERT_TRUE(Preferences::SetString("save", record));
+  Restart();
+  const auto reserved = logBytes();
+  EXPECT_GT(reserved, 10 * record.size());
+  for (const char letter : {'a', 'b', 'c'})
+    ASSERT_TRUE(Preferences::SetString("save", std::string(record.size(), letter)));
+  EXPECT_EQ(logBytes(), reserved);
+  Restart();
+  EXPECT_EQ(Preferences::GetString("save"), std::string(record.size(), 'c'));
+  EXPECT_EQ(fs::status(file.string() + "-wal").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(DeviceStorage, ADamagedFileIsKeptAsideAndItsSoundValuesRecovered) {

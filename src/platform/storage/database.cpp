@@ -5,11 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+
 #include "engine/core/log.h"
 
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
+// The write-ahead log's own header, and the one before each page that it holds.
+constexpr int64_t kLogHeaderBytes = 32;
+constexpr int64_t kLogFrameHeaderBytes = 24;
 
 // SQLite gives its journal files the permissions of the database, so those have to be right before it opens.
 void CreateOwnerOnly(const std::filesystem::path& file) {
@@ -54,6 +59,20 @@ Database::Database(const std::filesystem::path& file) : handle_(nullptr, sqlite3
   } catch (const DatabaseError& error) {
     throw DatabaseError(fmt::format("{} cannot be opened: {}", file.string(), error.what()));
   }
+}
+
+Database::~Database() {
+  if (!handle_ || reservedLog_.empty()) return;
+  int logPages = 0, foldedPages = 0;
+  const int result = sqlite3_wal_checkpoint_v2(handle_.get(), "main", SQLITE_CHECKPOINT_FULL, &logPages, &foldedPages);
+  handle_.reset();
+  // Only a log whose every page is in the file may lose its header: the pages after it then read as none.
+  if (result != SQLITE_OK || logPages != foldedPages) return;
+  const int log = open(reservedLog_.c_str(), O_WRONLY | O_CLOEXEC);
+  if (log < 0) return;
+  const std::array<char, kLogHeaderBytes> header{};
+  if (pwrite(log, header.data(), header.size(), 0) == static_cast<ssize_t>(header.size())) fdatasync(log);
+  close(log);
 }
 
 std::filesystem::path Database::KeepAside(const std::filesystem::path& file) {
@@ -119,6 +138,30 @@ void Database::Transaction(const std::function<void()>& work) {
     sqlite3_exec(handle_.get(), "ROLLBACK TO work; RELEASE work", nullptr, nullptr, nullptr);
     throw;
   }
+}
+
+void Database::ReserveLog() {
+  const char* file = sqlite3_db_filename(handle_.get(), "main");
+  if (!file || !*file) return;
+  // An empty file has no log yet, and SQLite would delete one that it found beside it.
+  if (QueryOne("PRAGMA journal_mode")->Text(0) != "wal" || QueryOne("PRAGMA page_count")->Int64(0) == 0) return;
+  int keep = 1;
+  Check(sqlite3_file_control(handle_.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &keep));
+  reservedLog_ = sqlite3_filename_wal(file);
+
+  const int64_t pageBytes = QueryOne("PRAGMA page_size")->Int64(0);
+  const int64_t pagesBeforeFolding = QueryOne("PRAGMA wal_autocheckpoint")->Int64(0);
+  const int64_t wanted = kLogHeaderBytes + pagesBeforeFolding * (kLogFrameHeaderBytes + pageBytes);
+  const int log = open(reservedLog_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (log < 0) return;
+  // Zeros past the last page written read as no page at all. They are written, not merely allocated: the file system
+  // would otherwise note each block in its journal as it is first written over.
+  struct stat status{};
+  if (fstat(log, &status) == 0 && status.st_size < wanted) {
+    const std::vector<char> zeros(wanted - status.st_size);
+    if (pwrite(log, zeros.data(), zeros.size(), status.st_size) == static_cast<ssize_t>(zeros.size())) fdatasync(log);
+  }
+  close(log);
 }
 
 void Database::Check(int result) const {

@@ -53,6 +53,9 @@ class Database {
   // What stands in the file's place and cannot be a database, such as a folder, is kept aside first. The errors of
   // opening name the file.
   explicit Database(const std::filesystem::path& file);
+  Database(Database&&) = default;
+  Database& operator=(Database&&) = default;
+  ~Database();
 
   // Moves a file that cannot be used, with its journals, to the first free name of "<file>.damaged", "<file>.damaged2",
   // and so on, so that an earlier casualty, which may be the better one, is never overwritten. Returns that name.
@@ -70,8 +73,17 @@ class Database {
   // Keeps all of the writes of `work`, or none when it throws. Transactions nest.
   void Transaction(const std::function<void()>& work);
 
+  // For a file that is written often. Each write is synced, and a sync that also lengthens the write-ahead log makes
+  // the file system commit its own journal as well, which waits behind whatever else the machine is writing. So the log
+  // is kept from one start to the next and given, once, the room it fills before SQLite folds it back into the file:
+  // from then on a write only overwrites what is already there. A database still empty, or in memory, is left as it is.
+  // Once closed with everything folded into the file, the kept log is marked as holding nothing, so that the next
+  // start does not read it back over the file.
+  void ReserveLog();
+
  private:
   void Check(int result) const;
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+  std::string reservedLog_;
 };

@@ -143,6 +143,14 @@ bool KeyValueStore::Clear() {
   return true;
 }
 
+void KeyValueStore::ReserveLog() {
+  try {
+    database_->ReserveLog();
+  } catch (const DatabaseError& error) {
+    Log::Warning("The log of the store keeps no room ahead: {}", error.what());
+  }
+}
+
 bool KeyValueStore::Write(std::string_view sql, Database::Arguments arguments) {
   return Attempt([&] { database_->Run(sql, arguments); });
 }

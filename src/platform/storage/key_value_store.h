@@ -19,6 +19,8 @@ class KeyValueStore {
   bool SetAll(const std::vector<std::pair<std::string, std::string>>& entries);
   bool Erase(std::string_view key);
   bool Clear();
+  // For a store written often, such as the one that holds the save: see Database::ReserveLog.
+  void ReserveLog();
 
   // Called as each write is asked for, whether or not it changes anything: the driver's kill tests end the game
   // there, as a power cut would.

@@ -17,7 +17,11 @@ KeyValueStore& Store() {
 
 }  // namespace
 
-void Open(const std::filesystem::path& file) { store.emplace(file).onFailingChanged = failingWatcher; }
+// The save is written here, often, while the player waits.
+void Open(const std::filesystem::path& file) {
+  store.emplace(file).onFailingChanged = failingWatcher;
+  store->ReserveLog();
+}
 
 void Close() {
   store.reset();
