@@ -27,7 +27,9 @@ void RacePopup::OnUpdate() {
 
 void RacePopup::BuildRows(const std::vector<RaceRewardRow::ViewData>& rows) {
   for (const Ref<RaceRewardRow>& row : rewardViewList) {
-    if (row) DestroyNow(row->Owner().Get());
+    if (!row) continue;
+    row->DestroyLiftedTooltip();
+    DestroyNow(row->Owner().Get());
   }
   rewardViewList.clear();
   for (const RaceRewardRow::ViewData& data : rows) {
@@ -54,6 +56,9 @@ void RacePopup::ShowTooltip(Ref<BaseTooltipView> item) {
   touchAnywhereRoutine.Stop();
   HideTooltips(true);
   currentShowTooltip = item;
+  for (const Ref<RaceRewardRow>& row : rewardViewList) {
+    if (row) row->LiftTooltipOnto(item, Owner());
+  }
   item->ShowTooltip();
   touchAnywhereRoutine = TouchAnywhereToHideTooltip();
 }

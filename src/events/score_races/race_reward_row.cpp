@@ -88,4 +88,17 @@ void RaceRewardRow::HideTooltip(bool forceHide) {
   if (tooltipView) tooltipView->HideTooltip(forceHide);
 }
 
+void RaceRewardRow::LiftTooltipOnto(const Ref<BaseTooltipView>& tooltip, const Ref<SceneObject>& layer) {
+  if (!tooltipView || tooltip.Get() != tooltipView.Get()) return;
+  const Ref<SceneObject> bubble = tooltipView->Owner();
+  const Ref<SceneObject> prize = btnClaim->Owner();
+  if (!tooltipPlace) tooltipPlace = prize->InverseTransformPoint(bubble->Position());
+  bubble->SetParent(layer, true);
+  bubble->SetPosition(prize->TransformPoint(*tooltipPlace));
+}
+
+void RaceRewardRow::DestroyLiftedTooltip() {
+  if (tooltipView && !tooltipView->Owner()->IsChildOf(Owner())) DestroyNow(tooltipView->Owner().Get());
+}
+
 Ref<Sprite> RaceRewardRow::GetCurrentRewardIcon() const { return imgReward->sprite; }

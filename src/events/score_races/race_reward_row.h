@@ -2,6 +2,8 @@
 // claimed, claimable or still locked. A prize of several rewards shows as a gift that opens a tooltip of them.
 #pragma once
 
+#include <optional>
+
 #include "commerce/currency/player_currency.h"
 #include "engine/scene/component.h"
 
@@ -35,6 +37,11 @@ class RaceRewardRow : public Component {
   void AnimateClaim() { RefreshState(State::Claimed); }
   void SetProgressBar(float amount);
   void HideTooltip(bool forceHide);
+  // The list masks whatever stands outside it, and the tooltip stands over the prize: it moves onto LAYER, over the
+  // prize wherever the list has moved it since. Nothing happens unless TOOLTIP is this row's.
+  void LiftTooltipOnto(const Ref<BaseTooltipView>& tooltip, const Ref<SceneObject>& layer);
+  // A tooltip lifted out of the row goes when its row does.
+  void DestroyLiftedTooltip();
   Ref<Sprite> GetCurrentRewardIcon() const;
 
   // The picture of a prize: its one reward, or the gift of several.
@@ -56,4 +63,6 @@ class RaceRewardRow : public Component {
 
   ViewData viewData;
   State currentState = State::Locked;
+  // Where the template puts the tooltip, in the prize's own space.
+  std::optional<Vec3> tooltipPlace;
 };

@@ -35,6 +35,7 @@
 #include "ui/lobby/spa_rush/spa_rush_teaser_window.h"
 #include "ui/lobby/spa_rush/spa_rush_window.h"
 #include "ui/prelevel/prelevel_view_data.h"
+#include "ui/widgets/reward_tooltip_view.h"
 
 namespace {
 
@@ -135,6 +136,33 @@ TEST_P(RaceWindowsTest, TheDollarDashLadderRunsFromTheFirstTierOnTheLeft) {
               ScreenSpace::RectOf(rows[higher + 1]->Owner()).Center().x)
         << "the tier built " << higher << "th stands right of the one below it";
   }
+}
+
+// The ladder is a scrolling list, which shows nothing outside itself, and a tier's tooltip stands over its prize: a tap
+// on a gift of several rewards shows the whole tooltip above that gift, however often it is opened.
+TEST_P(RaceWindowsTest, ATapOnASpaRushGiftShowsItsWholeTooltipOverIt) {
+  StartSpaRush();
+  Detach(G::uiRoot->ShowLOSpaRushPopup(false));
+  Play("until SpaRushPopup\nwait 2");
+  const auto popup = G::uiRoot->LOSpaRushPopup.IfOpen();
+  ASSERT_TRUE(popup);
+  for (const char* tier : {"Prize#3", "Prize#1", "Prize#3"}) {
+    SCOPED_TRACE(tier);
+    Play(fmt::format("tap SpaRushPopup/{}\nwait 1", tier));
+    const auto gift = OnScreen::RectOf(OnScreen::Find(fmt::format("SpaRushPopup/{}", tier)));
+    Ref<SceneObject> shown;
+    for (const auto& tooltip : popup->Owner()->GetComponentsInChildren<RewardTooltipView>()) {
+      if (OnScreen::RectOf(tooltip->Owner())) shown = tooltip->Owner();
+    }
+    ASSERT_TRUE(gift && shown) << "no tooltip is on the screen";
+    EXPECT_TRUE(SeesWhole(shown));
+    const Rect bubble = ScreenSpace::RectOf(shown);
+    EXPECT_TRUE(gift->min.x < bubble.Center().x && bubble.Center().x < gift->max.x) << "the tooltip is beside its gift";
+    EXPECT_GE(bubble.min.y + 1, gift->max.y) << "the tooltip is not above its gift";
+    Play("wait 4");
+  }
+  Pictured("spa_rush_tier_tooltip");
+  Play("tap SpaRushPopup/buttonClose\nuntil-gone SpaRushPopup");
 }
 
 TEST_P(RaceWindowsTest, ADollarDashTierOfSeveralRewardsIsAGiftBoxWithItsTooltip) {
