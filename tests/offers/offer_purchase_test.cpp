@@ -6,15 +6,18 @@
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
+#include "engine/core/json.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "offers/config/offer.h"
 #include "offers/config/offer_config.h"
 #include "offers/config/scheduled_offer_config.h"
+#include "offers/config/time_limited_spa_offer.h"
 #include "offers/offer_handler.h"
 #include "offers/offer_price_format.h"
 #include "offers/offer_purchase_service.h"
 #include "offers/raw_offer_data_provider.h"
+#include "offers/special_offer_data.h"
 #include "offers/special_offer_service.h"
 #include "services/tracking/tracking_handler.h"
 #include "support/game_test.h"
@@ -190,6 +193,23 @@ TEST_F(OfferPurchaseTest, TheOldPriceStandsWhereTheDiscountPutsIt) {
   // Through the store's text of a product.
   EXPECT_EQ(Handler().GetOldPriceView("offer02", 60, false).OldPrice, "$11.99");
   EXPECT_EQ(Handler().GetOldPriceView("no_such_product", 60, false).OldPrice, "");
+}
+
+// The event spa's products are the game's own: the tag on each says, to the whole percent, what its price saves on the
+// old price struck beside it.
+TEST_F(OfferPurchaseTest, TheEventSpaOffersTagsSayWhatTheirStruckPricesSave) {
+  std::vector<Offer> offers = {{.Id = TimeLimitedSpaOffer::kOfferId}};
+  TimeLimitedSpaOffer::Configure(offers);
+  ASSERT_EQ(offers[0].Tiers.size(), 5u);
+  for (const OfferTier& tier : offers[0].Tiers) {
+    SCOPED_TRACE(tier.ProductId);
+    const auto extra = FromJson<OfferTierExtraData>(tier.ExtraData);
+    const IAPDataItem* product = G::gameSupport->iapHandler->GetIAP(tier.ProductId);
+    ASSERT_TRUE(extra && product);
+    const double old = OfferPriceFormat::OldPrice(product->priceDecimal, extra->Discount);
+    EXPECT_EQ(std::lround(100 * (1 - product->priceDecimal / old)), std::lround(extra->Discount))
+        << product->priceDecimal << " struck at " << old;
+  }
 }
 
 // Nothing that an offer or a weekly sale sells may reach the store without a price.
