@@ -19,6 +19,7 @@
 #include "engine/ui/text.h"
 #include "framework/audio/audio_player.h"
 #include "framework/copy/copy_manager.h"
+#include "framework/util/number_texts.h"
 #include "framework/zoq.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "meta/home_decor/room/home_decor_furniture_slot.h"
@@ -214,7 +215,7 @@ void HomeDecorRoomView::CancelAndCloseShopSmall() { homeDecorShopSmallPanel->Can
 // --- Counters and progress
 
 void HomeDecorRoomView::RenderGems() {
-  gemsText->SetText(std::to_string(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value()));
+  gemsText->SetText(PrettyString(G::currencyTweens->GetOrCreateDisplayValue(CurrencyType::Gems).Value.Value()));
 }
 
 namespace {
@@ -238,7 +239,7 @@ void HomeDecorRoomView::RenderStars() {
 }
 
 void HomeDecorRoomView::RefreshGemsText() {
-  gemsText->SetText(std::to_string(G::playerCurrencyService->GetCount(CurrencyType::Gems)));
+  gemsText->SetText(PrettyString(G::playerCurrencyService->GetCount(CurrencyType::Gems)));
 }
 
 void HomeDecorRoomView::RefreshRoomProgressBar(bool animate) {

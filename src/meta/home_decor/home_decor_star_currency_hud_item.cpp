@@ -5,6 +5,7 @@
 #include "engine/core/class_registry.h"
 #include "engine/ui/text.h"
 #include "framework/audio/audio_player.h"
+#include "framework/util/number_texts.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "ui/hub/ui_root.h"
 #include "ui/popups/generic_popup.h"
@@ -14,7 +15,7 @@ REGISTER_CLASS(HomeDecorStarCurrencyHUDItem, HUDView);
 
 void HomeDecorStarCurrencyHUDItem::Show(int64_t stars) {
   lastStars = stars;
-  starCountText->SetText(std::to_string(stars));
+  starCountText->SetText(PrettyString(stars));
 }
 
 void HomeDecorStarCurrencyHUDItem::Setup() {
