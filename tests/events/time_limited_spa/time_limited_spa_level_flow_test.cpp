@@ -269,6 +269,10 @@ TEST_F(TlsLevelFlow, AfterTheFirstWinTheStripPointsAtTheNextLevelAndBothCounters
   const auto next = OnScreen::RectOf(OnScreen::Find("Victory/progressItems#2"));
   ASSERT_TRUE(pointer && next);
   EXPECT_NEAR(pointer->Center().x, next->Center().x, 2);
+  // Under the goal's line, whose icon stands over the second level.
+  const auto goal = OnScreen::RectOf(OnScreen::Find("Victory/goalItems"));
+  ASSERT_TRUE(goal);
+  EXPECT_LE(pointer->max.y, goal->min.y) << "the pointer covers the goal";
   Sized("tls_result_pointer_on_the_next_level");
 
   const int64_t won = Count(CurrencyType::CoinsTLS);
