@@ -1,8 +1,11 @@
 // The ways out of a level: its result, the offer to continue, and the quit warning.
+#include "app/parameter.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
+#include "data/save/save_data_manager.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
+#include "engine/core/json.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/image.h"
@@ -10,6 +13,7 @@
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_service.h"
+#include "platform/storage/key_value_store.h"
 #include "simulation/level/level_data_storage.h"
 #include "simulation/level/win_condition_manager.h"
 #include "support/game_test.h"
@@ -57,6 +61,18 @@ TEST_F(LevelEndTest, TheTotalCountsUpBonusByBonus) {
              {{{CurrencyType::SagaKey, 1}, SagaKey}});
   Play("expect totalText 500\nexpect totalText 1,000\nexpect totalText 1,120\nexpect totalText 1,160");
   Play("wait 2\ntap tooltipButton\nuntil \"VIP tip\"\nuntil-gone \"VIP tip\"");
+}
+
+// All that the end of a won level changes reaches the disk in one write, in the frame in which its window opens: the
+// record is large late in the game, and each write of it takes a millisecond and more of that frame.
+TEST_F(LevelEndTest, AWonLevelIsWrittenOnceAsItsWindowOpens) {
+  std::vector<int64_t> writtenIn;
+  KeyValueStore::beforeWrite = [&] { writtenIn.push_back(Frame::Count()); };
+  G::winConditionManager->OnDebugVictory(true);
+  Play("until Victory");
+  KeyValueStore::beforeWrite = nullptr;
+  EXPECT_EQ(std::ranges::count(writtenIn, Frame::Count()), 1);
+  EXPECT_EQ(Zoq::Save()->GetString(Parameter::USERDATA_KEY), ToJson(*G::userData));
 }
 
 // A coin goal of the level's own is a share of what its customers could pay: the window states the coins that the

@@ -4,6 +4,7 @@
 #include "app/signals/f.h"
 #include "app/signals/living.h"
 #include "data/db/collection_book_rows.h"
+#include "data/save/save_batch.h"
 #include "data/save/user_data.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
 #include "events/spa_pass/spa_pass_service.h"
@@ -121,6 +122,9 @@ Task<> F::LevelEnded(LevelInfoData levelInfo, bool levelPassed, int starsToShow,
   ActOutResult(levelPassed);
   co_await LetTheActPlay();
 
+  // One write for all that the end of the level changes, its progress and its window's rewards among them, made as
+  // the result window opens: each write of the record takes more than a millisecond of that frame.
+  const SaveBatch batch;
   G::playerProgressService->OnLevelEnded(starsToShow, levelPassed);
   G::levelDifficultyService->OnLevelEnded(levelInfo, levelPassed);
   StopLevel();
