@@ -10,7 +10,6 @@
 EngineTest::EngineTest() {
   WallClock::UseVirtualTime(DateTime::FromDate(2026, 3, 2, 12));
   Random::Seed(1);
-  setenv("LC_ALL", "C", 1);
   Log::TakeErrors();
 }
 

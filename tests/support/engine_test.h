@@ -7,6 +7,7 @@
 
 #include "engine/scene/scene.h"
 #include "platform/storage/temporary_folder.h"
+#include "support/environment_variable.h"
 
 class EngineTest : public testing::Test {
  protected:
@@ -36,4 +37,8 @@ class EngineTest : public testing::Test {
 
   const TemporaryFolder scratch;
   const std::filesystem::path tempFolder = scratch.Path();
+
+ private:
+  // Texts and numbers read and written as in the plain locale, whatever the developer's desktop has.
+  const EnvironmentVariable plainLocale{"LC_ALL", "C"};
 };

@@ -57,7 +57,8 @@ TEST_F(AudioTest, ASilentSourceKeepsRealTime) {
 }
 
 TEST_F(AudioTest, ASourceOutlivesTheDevice) {
-  setenv("ALSOFT_DRIVERS", "null", 1);
+  // A device that plays to nowhere, on a machine without sound as on one with it.
+  const EnvironmentVariable silentDevice("ALSOFT_DRIVERS", "null");
   ASSERT_TRUE(AudioMixer::OpenDevice());
   const auto source = Spawn("<AudioSource/>")->GetComponent<AudioSource>();
   source->PlayOneShot(AudioClip::FromWav(Wav()));
