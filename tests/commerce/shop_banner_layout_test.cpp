@@ -5,7 +5,9 @@
 #include "commerce/shop/shop_bundle_view.h"
 #include "commerce/shop/shop_opening.h"
 #include "commerce/shop/shop_window.h"
+#include "data/save/user_data.h"
 #include "drive/on_screen.h"
+#include "engine/graphics/screen.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "offers/piggy_bank/piggy_service.h"
@@ -43,6 +45,28 @@ TEST_P(ShopBannerLayoutTest, EachBannersTitleStandsClearOfItsCountdown) {
         << banner->Owner()->Path() << ": \"" << title->GetText() << "\" runs under its countdown";
   }
   EXPECT_THAT(checked, testing::Contains(testing::HasSubstr("piggybank")));
+}
+
+// The no-ads banner's line over its days once stood centred on the card, and the French "Pas de publicité pendant"
+// ran under the picture on the card's corner. Once the first advert has played it stands clear of it at each size.
+TEST_P(ShopBannerLayoutTest, TheNoAdsBannersLinesStandClearOfItsPicture) {
+  StartAt(15);
+  G::userData->AdData.InterstitialAdsTotal = 1;
+  G::userData->AdData.InterstitialUnlocked = true;
+  F::OpenShop(ShopTab::Gems, ShopSource::Gem, TrackingShopOpenSource::top_bar, OpenShopReason::None);
+  Play("until temporaryNoAdsAmountHeaderText\nwait 1");
+  Pictured("shop_no_ads_banner");
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Play("wait 0.5");
+    const Ref<SceneObject> header = OnScreen::Find("temporaryNoAdsAmountHeaderText");
+    ASSERT_TRUE(header) << width;
+    const auto letters = CharactersOf(*header->GetComponent<Text>());
+    const auto art = OnScreen::RectOf(header->Parent()->FindDescendant("Art"));
+    ASSERT_TRUE(letters && art) << width;
+    EXPECT_GE(letters->min.x, art->max.x)
+        << header->GetComponent<Text>()->GetText() << " at " << width << "x" << height;
+  }
 }
 
 WINDOW_PICTURES_IN_EACH_LANGUAGE(ShopBannerLayoutTest);

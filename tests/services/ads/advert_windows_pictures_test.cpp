@@ -23,7 +23,11 @@
 
 namespace {
 
-class AdvertWindowsPictures : public WindowPicturesTest {};
+class AdvertWindowsPictures : public WindowPicturesTest {
+ protected:
+  // The no-ads card in the lobby's side column, and the windows, on the smallest wide screen too.
+  std::vector<std::pair<int, int>> PictureSizes() const override { return {{2436, 1125}, {1218, 562}, {1024, 768}}; }
+};
 
 TEST_P(AdvertWindowsPictures, TheFreeGemsWindowTheAdvertAndTheAlertWhenNoneIsReady) {
   StartAt(13);
