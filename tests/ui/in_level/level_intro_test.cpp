@@ -22,6 +22,7 @@ TEST_P(LevelIntroTest, TapToStartStandsOnTheBandUnderTheGoals) {
     ASSERT_TRUE(band && goals && prompt) << where;
     EXPECT_TRUE(band->Contains(prompt->min) && band->Contains(prompt->max)) << where;
     EXPECT_LE(prompt->max.y, goals->min.y) << where;
+    EXPECT_NEAR(prompt->Center().x, goals->Center().x, goals->Width() * 0.02f) << where;
     Play(fmt::format("shot {}",
                      PicturePath(fmt::format("level_intro_{}_{}x{}.png", EnumName(GetParam()), width, height))));
   }
