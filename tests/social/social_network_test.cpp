@@ -16,6 +16,7 @@
 #include "social/invite_friends_handler.h"
 #include "social/social_handler.h"
 #include "support/game_test.h"
+#include "ui/alerts/alert_service.h"
 #include "ui/alerts/alert_view.h"
 
 namespace {
@@ -206,6 +207,18 @@ TEST_F(InviteMilestonesTest, AClaimPaysItsRowOnceAndTheNextMilestoneOnlyInvites)
   G::inviteFriendsHandler->OnFriendsEntryClicked(FriendEntryState::Current, 1);
   G::inviteFriendsHandler->OnFriendsEntryClicked(FriendEntryState::Claimable, 9);
   EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), gems + 30);
+}
+
+// The word that an invite went out once stood over the window's line of what the milestones give: the window leaves
+// no room under it on a wide screen, but its list ends above the foot of the screen, where the word stands.
+TEST_F(InviteMilestonesTest, TheWordOfAnInviteSentLeavesTheWindowReadable) {
+  F::OpenInviteFriendsUI();
+  Play("until InviteFriendsWindow\nwait 1");
+  Detach(G::alertService->ShowGameAlert("Invitation sent!", AlertType::Normal));
+  Play("wait 0.5");
+  EXPECT_TRUE(SeesWhole("NormalAlert"));
+  for (const char* part : {"InviteFriendsWindow/txtDesc", "InviteFriendsWindow/Header", "milestoneButton"})
+    EXPECT_FALSE(Overlap("NormalAlert", part)) << part;
 }
 
 TEST_F(InviteMilestonesTest, TheWindowOpensFromTheFriendsButtonAndRedrawsAClaim) {

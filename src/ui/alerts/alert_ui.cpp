@@ -58,6 +58,19 @@ void AlertUi::DropAlertsOfClosedWindows() {
   });
 }
 
+// The bottom edge, on the screen, of the lowest of the parts laid out in a window's body.
+std::optional<float> AlertUi::LowestContentOf(const Ref<SceneObject>& frame) {
+  const Ref<SceneObject> body = frame->FindDescendant("Body");
+  if (!body || !body->ActiveInHierarchy()) return std::nullopt;
+  std::optional<float> lowest;
+  for (const auto& part : body->Children()) {
+    if (!part->ActiveInHierarchy()) continue;
+    const float bottom = ScreenSpace::RectOf(part).min.y;
+    lowest = lowest ? std::min(*lowest, bottom) : bottom;
+  }
+  return lowest;
+}
+
 void AlertUi::SetWidth(float width) {
   const Ref<SceneObject> layer = Owner();
   if (layer->Size().x == width) return;
@@ -67,7 +80,8 @@ void AlertUi::SetWidth(float width) {
 
 // A window's header or its body reaches where alerts stand. The alert then stands in the room under
 // the window, over the dimmed lobby, where it hides nothing of the window nor the counters of the lobby's top row (a
-// "Not enough gems" must leave the gems in sight). A window as tall as the screen leaves that room only at its sides:
+// "Not enough gems" must leave the gems in sight), or at the foot of the screen over the paper's margin under the
+// window's last row. A window as tall as the screen leaves that room only at its sides:
 // there the alert stands beside it, its lines wrapped to the room, as the support form's word of a message sent does
 // beside the settings that reopen in its place. Without either it stands over the window's body, under the title,
 // where the player still reads the title and can close the window.
@@ -106,6 +120,11 @@ void AlertUi::KeepClearOfFrontWindowTitle() {
     const float below = depthOf(paper.min.y) + kGap;
     if (below + alertsHeight + kGap <= parent->Size().y)
       return layer->SetAnchoredPosition({restingPosition->x, -below});
+    // Short of that room, the foot of the screen may still be clear of what the window holds, over its paper's margin;
+    // there the alerts take no more than their own lines.
+    const float foot = parent->Size().y - kGap - (layer->Size().y > 0 ? layer->Size().y : kAlertHeight);
+    if (const auto contentBottom = LowestContentOf(frame); contentBottom && depthOf(*contentBottom) <= foot)
+      return layer->SetAnchoredPosition({restingPosition->x, -foot});
     // The close button stands out over the paper's corner.
     float windowRight = paper.max.x;
     if (const Ref<SceneObject> free = frame->FindDescendant("Free")) {
