@@ -178,7 +178,7 @@ Ref<Object> Bundle::Decode(std::string_view kind, std::string_view name) {
   // The empty entry ends a circle of assets that name each other, and keeps a faulty one from being logged twice.
   loaded_[entry] = nullptr;
   try {
-    if (kind == kXml) return loaded_[entry] = TemplateBuilder::Build(*this, name);
+    if (kind == kXml) return loaded_[entry] = TemplateBuilder::Build(*this, name, &*bytes);
     const Ref<Asset> asset = Loaders().find(kind)->second.now(*this, std::move(*bytes));
     if (asset) asset->name = name;
     return loaded_[entry] = asset;

@@ -150,8 +150,9 @@ class Expander {
  public:
   explicit Expander(Bundle& bundle) : bundles_(Content::Bundles()) { bundles_.insert(bundles_.begin(), &bundle); }
 
-  Markup ExpandAsset(std::string_view name) {
+  Markup ExpandAsset(std::string_view name, const std::string* text) {
     // The asset itself is built once, so its text is parsed here and not kept.
+    if (text) definitions_.emplace(name, std::make_shared<const Markup>(Parse(name, *text)));
     const std::string entryName = "Xml/" + std::string(name);
     for (size_t i = 0; !definitions_.contains(name) && i < bundles_.size(); ++i) {
       if (const auto text = bundles_[i]->ReadEntry(entryName))
@@ -278,7 +279,9 @@ class Expander {
 
 }  // namespace
 
-Markup Markup::Expand(Bundle& bundle, std::string_view assetName) { return Expander(bundle).ExpandAsset(assetName); }
+Markup Markup::Expand(Bundle& bundle, std::string_view assetName, const std::string* text) {
+  return Expander(bundle).ExpandAsset(assetName, text);
+}
 
 const Markup::Attribute* Markup::Find(std::string_view name) const {
   const auto found = std::ranges::find(attributes, name, &Attribute::name);

@@ -40,8 +40,9 @@ struct Markup {
   std::vector<Attribute> attributes;
   std::vector<Markup> children;
 
-  // A template comes back as a "Template" element with its root as the one child. Throws MarkupError.
-  static Markup Expand(Bundle& bundle, std::string_view assetName);
+  // A template comes back as a "Template" element with its root as the one child. Throws MarkupError. The asset's
+  // text, when the caller has it in hand, is not read from the bundle again.
+  static Markup Expand(Bundle& bundle, std::string_view assetName, const std::string* text = nullptr);
 
   const Attribute* Find(std::string_view name) const;
   // The empty text when there is no such attribute.

@@ -131,8 +131,8 @@ T ParseAs(const Markup::Attribute& attribute) {
 
 }  // namespace
 
-Ref<Object> TemplateBuilder::Build(Bundle& bundle, std::string_view name) {
-  Markup markup = Markup::Expand(bundle, name);
+Ref<Object> TemplateBuilder::Build(Bundle& bundle, std::string_view name, const std::string* text) {
+  Markup markup = Markup::Expand(bundle, name, text);
   TemplateBuilder builder(bundle);
   if (markup.tag != "Template") {
     std::erase_if(markup.attributes, [](const auto& attribute) { return attribute.name == "bundle"; });

@@ -9,8 +9,8 @@
 
 class TemplateBuilder {
  public:
-  // Throws MarkupError.
-  static Ref<Object> Build(Bundle& bundle, std::string_view name);
+  // Throws MarkupError. The asset's text may be given, when it has been read already.
+  static Ref<Object> Build(Bundle& bundle, std::string_view name, const std::string* text = nullptr);
 
  private:
   using Fields = std::vector<FieldSlot>;
