@@ -135,9 +135,13 @@ std::unique_ptr<GameConfig> DBService::LoadDefaultConfig() const {
 
 bool DBService::LoadTLSDB(std::string_view bundleId) {
   const std::string assetName = "db_" + ToLower(bundleId);
-  auto loaded = Decode<TLSDBWrapper>(Zoq::Asset()->GetText("tls_" + assetName, assetName), assetName);
+  const Ref<TextAsset> text = Zoq::Asset()->GetText("tls_" + assetName, assetName);
+  // The start checks the event more than once; the text it decoded last time makes the same tables again.
+  if (dbTls && text && text == dbTlsText) return true;
+  auto loaded = Decode<TLSDBWrapper>(text, assetName);
   if (!loaded) return false;
   dbTls = std::move(loaded);
+  dbTlsText = text;
   return true;
 }
 

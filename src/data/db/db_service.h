@@ -4,6 +4,7 @@
 #include "data/db/db_wrapper.h"
 #include "data/db/deferred_rows.h"
 #include "data/db/tls_db_wrapper.h"
+#include "engine/content/asset.h"
 #include "engine/core/json.h"
 #include "engine/scene/component.h"
 #include "meta/saga/level_info_data.h"
@@ -188,6 +189,7 @@ class DBService : public Component {
 
   std::shared_ptr<DBWrapper> db = std::make_shared<DBWrapper>();
   std::shared_ptr<TLSDBWrapper> dbTls;  // Null until one is loaded.
+  Ref<TextAsset> dbTlsText;             // What dbTls was decoded from.
   Ref<Bundle> dbBundle;
   bool shouldReInit = false;  // A newer bundle was downloaded.
 
