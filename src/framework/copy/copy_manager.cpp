@@ -76,26 +76,53 @@ void CopyManager::ReInit() {
   shouldReInit = false;
 }
 
+// The languages are told apart by their ids alone here. English is read whole at once: it stands under every other
+// language, and a damaged one sets the bundle aside.
 bool CopyManager::LoadCopyData() try {
   const Ref<Bundle> bundle = AssetUtil::OpenBundle(kCopyBundleName);
   const Ref<TextAsset> asset = bundle ? bundle->Load<TextAsset>(kCopyBundleName) : nullptr;
-  CopyWrapper loaded;
-  if (asset) FromJsonOverwrite(Util::DecompressData(asset->text), loaded);
-  if (loaded.languages.empty()) return false;
-  wrapper = std::move(loaded);
+  if (!asset) return false;
+  const std::string json = Util::DecompressData(asset->text);
+  std::vector<LanguageTexts> found;
+  for (const auto& [name, value] : SplitJsonObject(json)) {
+    if (name != "languages") continue;
+    for (const std::string_view language : SplitJsonArray(value)) {
+      LanguageTexts& texts = found.emplace_back(LanguageTexts{.json = std::string(language)});
+      for (const auto& [member, text] : SplitJsonObject(language)) {
+        if (member == "id") texts.id = Json::Parse(text).value_or(Json()).AsString();
+      }
+    }
+  }
+  if (found.empty()) return false;
+  found.front().read.emplace();
+  FromJsonOverwrite(found.front().json, *found.front().read);
+  languages = std::move(found);
   return true;
 } catch (const std::runtime_error& error) {
   Log::Warning("The copy texts are damaged: {}", error.what());
   return false;
 }
 
+const CopyEntryLanguage& CopyManager::Read(LanguageTexts& language) {
+  if (language.read) return *language.read;
+  language.read.emplace();
+  try {
+    FromJsonOverwrite(language.json, *language.read);
+  } catch (const std::runtime_error& error) {
+    Log::Warning("The copy texts of {} are damaged, and show in English: {}", language.id, error.what());
+    language.read->data.clear();
+  }
+  language.json = {};
+  return *language.read;
+}
+
 // Always over English, so that a missing translation never shows the language before.
 void CopyManager::RebuildTables() {
   englishCopyDictionary.clear();
-  if (!wrapper.languages.empty()) AddTexts(englishCopyDictionary, wrapper.languages.front());
+  if (!languages.empty()) AddTexts(englishCopyDictionary, Read(languages.front()));
   copyDictionary = englishCopyDictionary;
-  const auto language = std::ranges::find(wrapper.languages, EnumName(currentLanguage), &CopyEntryLanguage::id);
-  if (language != wrapper.languages.end()) AddTexts(copyDictionary, *language);
+  const auto language = std::ranges::find(languages, EnumName(currentLanguage), &LanguageTexts::id);
+  if (language != languages.end() && language != languages.begin()) AddTexts(copyDictionary, Read(*language));
   const Language& shown = FindLanguage(currentLanguage, &Language::id);
   SetNumberMarks(shown.numbers);
   Text::RefreshCopy(std::string(shown.tag));

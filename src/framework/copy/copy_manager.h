@@ -65,9 +65,18 @@ class CopyManager {
   std::string GetVariant(std::string_view id, std::string_view suffix) const;
   static std::string LookUp(const Table& table, std::string_view id);
 
+  // A language's texts stay as their JSON until they are first shown: a player reads English and their own, and the
+  // rest would be most of the reading of the start.
+  struct LanguageTexts {
+    std::string id;
+    std::string json;
+    std::optional<CopyEntryLanguage> read;
+  };
+  const CopyEntryLanguage& Read(LanguageTexts& language);
+
   LangSupport currentLanguage = LangSupport::None;
   std::vector<LangSupport> enabledLangCode;
-  CopyWrapper wrapper;
+  std::vector<LanguageTexts> languages;  // The first is English.
   Table copyDictionary;
   Table englishCopyDictionary;
 };
