@@ -1,8 +1,8 @@
 // The desktop's stand-in for the social network's kit. It behaves to the game as the phone's kit does: its login
 // opens a sheet to accept or cancel, a player has a profile, friends and a picture, and invites become app requests
-// that wait for the invited friend's next login. The network itself lives in the device's storage, so that games
-// started with data folders side by side meet in it. The setting "socialNetwork.user" names the player on it (by
-// default this computer's user), and "socialNetwork.friends" their friends, comma-separated.
+// that wait for the invited friend's next login. The network itself lives in the data folder, and goes wherever
+// the player's data goes. The setting "socialNetwork.user" names the player on it (by default this computer's user),
+// and "socialNetwork.friends" their friends, comma-separated.
 #pragma once
 
 #include <functional>
