@@ -8,6 +8,8 @@
 #include "assets/asset_manager.h"
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
+#include "commerce/shop/commerce_target.h"
+#include "commerce/shop/shop_service.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "engine/core/log.h"
@@ -142,6 +144,28 @@ TEST_F(CardCollectionServiceTest, ALegendaryChestHandsOutTheFirstMissingLegendar
     ASSERT_FALSE(cards.empty());
     EXPECT_EQ(cards[0].cardId == 2, forced) << "cap " << cap << " at level " << highest;
   }
+}
+
+// A chest bought with gems counts once, so the first legendary chest bought is the one that brings a missing card.
+TEST_F(CardCollectionServiceTest, AChestBoughtWithGemsCountsOnceAndTheFirstLegendaryBringsAMissingCard) {
+  SmallCatalogue();
+  Db().collectionChestDBs[3].Items = {{.Card = CardRarity::Legendary, .Amount = 1}};
+  Db().cardDBs[1].weight = 0;  // Drawn by weight, the first legendary could never come.
+  G::userData->Currencies.Gems = 10000;
+  Detach(G::shopService->PurchaseItem({.type = ProductType::Chest, .target = 0}));
+  EXPECT_THAT(Cache().BoughtCollectionChests, ElementsAre(1, 0, 0, 0));
+
+  Detach(G::shopService->PurchaseItem({.type = ProductType::Chest, .target = 3}));
+  EXPECT_THAT(Cache().BoughtCollectionChests, ElementsAre(1, 0, 0, 1));
+  EXPECT_THAT(G::userData->Currencies.QueuedChests, ElementsAre(1, 0, 0, 1));
+  ASSERT_TRUE(Cards().TryClaimChest());
+  ASSERT_TRUE(Cards().TryClaimChest());
+  EXPECT_EQ(Cards().OwnedCount(2), 1) << "the missing legendary";
+
+  // A chest the player cannot pay for is not bought, and counts for nothing.
+  G::userData->Currencies.Gems = 0;
+  Detach(G::shopService->PurchaseItem({.type = ProductType::Chest, .target = 3}));
+  EXPECT_THAT(Cache().BoughtCollectionChests, ElementsAre(1, 0, 0, 1));
 }
 
 TEST_F(CardCollectionServiceTest, ACompleteUnlockedCollectionPaysOnce) {

@@ -12,7 +12,6 @@
 #include "commerce/store/iap_source_reason.h"
 #include "data/save/save_batch.h"
 #include "data/save/user_data.h"
-#include "events/card_collection/card_collection_service.h"
 #include "framework/time_manager.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/upgrades/opened_from.h"
@@ -74,8 +73,6 @@ Task<> ShopService::PurchaseItem(CommerceTarget target) {
 
   const auto items = G::commerceService->GetPurchaseItems(target);
   G::playerCurrencyService->TryDeposit(items, reason);
-  // The missing-card rule of legendary chests counts the chests bought.
-  if (target.type == ProductType::Chest) G::cardCollectionService->CountBoughtChest(target.target);
   F::ItemPurchased(target, items);
   G::gameSupport->trackingHandler->TrackBuyWithVirtualCurrency(*price, items);
   G::uiRoot->OnPurchaseConfirmationSuccess();

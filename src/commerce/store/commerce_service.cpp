@@ -13,6 +13,7 @@
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
+#include "events/card_collection/card_collection_service.h"
 
 namespace {
 
@@ -22,11 +23,6 @@ bool IsGemPackOnSale(int target, bool inPreShop) {
   const auto& onSale = inPreShop ? (highTier ? lists.preShopGemPackTier2Config : lists.preShopGemPackTier1Config)
                                  : (highTier ? lists.shopGemPackTier2Config : lists.shopGemPackTier1Config);
   return std::ranges::count(onSale, target) > 0;
-}
-
-void CountBoughtChest(int kind) {
-  auto& bought = G::userData->CardCollectionCache.BoughtCollectionChests;
-  if (kind >= 0 && kind < std::ssize(bought)) ++bought[kind];
 }
 
 }  // namespace
@@ -42,8 +38,10 @@ bool CommerceService::TryPurchase(const CommerceActionContext& ctx, const IapSou
     if (price->type == CurrencyType::Gems) G::shopHandler->ShowNotEnoughGemsAlert();
     return false;
   }
-  if (ctx.Target.type == ProductType::Chest) CountBoughtChest(ctx.Target.target);
-  return G::playerCurrencyService->TryWithdraw({ctx.Context, *price});
+  if (!G::playerCurrencyService->TryWithdraw({ctx.Context, *price})) return false;
+  // The missing-card rule of legendary chests counts the chests bought; an attempt the player could not pay is none.
+  if (ctx.Target.type == ProductType::Chest) G::cardCollectionService->CountBoughtChest(ctx.Target.target);
+  return true;
 }
 
 std::shared_ptr<const ShopCommerceDB> CommerceService::GetShopDataConfig(CommerceTarget target) const {
