@@ -45,6 +45,8 @@ void GameTimeManager::DoTick(float dtSec) {
   F::UpdateTime(state.LevelTimer, state.LevelFreezeTime);
 }
 
+// Clears the pause kind too: the last level's end leaves Regular behind, under which a new level's lesson pause could
+// be lifted by the pause menu and the clock would run through the lesson.
 void GameTimeManager::StartLevelTimer() {
   Clock() = {.IncrementLevelTimer = true, .LevelMaxTime = DesignedLimit(), .HasStarted = true};
 }

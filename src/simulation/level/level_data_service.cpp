@@ -246,6 +246,7 @@ bool LevelDataService::HasInfinitePatience(LevelInfoData levelInfo) const {
 void LevelDataService::RemoveFreezePatience() {
   TutorialState& tutorial = G::gameState->TutorialState;
   tutorial.FreezePatience = false;
+  // The clock's freeze too: a level left while a lesson held the clock would start the next with its clock stopped.
   tutorial.FreezeTimer = false;
 }
 

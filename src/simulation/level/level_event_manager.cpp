@@ -97,6 +97,7 @@ Task<> LevelEventManager::StartAsync(CancellationToken cancellation) {
   if (hasFtue) G::sagaMapService->RecordLevelFtueCompleted(level);
   ShowCancelQueueButton(true);
 
+  // Not at once, as these lessons would stand over the level's intro, and the tap on the intro would close them unread.
   if (levels.GetLevelTimeLimit(level) > 0) Detach(StartTutorialOnceTheClockRuns(TutorialType::HelperFreeze, run));
   if (winStreakBuffActive) {
     co_await Until(HasClockStarted, run);
@@ -212,9 +213,9 @@ Task<> LevelEventManager::PlayScript(Script script, CancellationToken run, std::
     if (afterEachEvent && !run.IsCancelled()) co_await afterEachEvent();
   }
   if (!source.IsCancelled()) isRunningTutorial = false;  // Else the flag may be a later run's.
+  // Unlike a lost level, a level left for another stage opens no intro: it would stand over the lobby.
   run.ThrowIfCancelled();
-  // A level that was lost before any event started it has no use for its intro.
-  if (!levelStarted && !IsDone()) F::GameReady();
+  if (!levelStarted) F::GameReady();
 }
 
 void LevelEventManager::StartTutorial(TutorialType type) const {

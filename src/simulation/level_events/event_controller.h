@@ -20,7 +20,8 @@ class IEventController : public Object {
 };
 
 // Starts, updates once a frame from that same frame on, and ends. A controller that started ends exactly once, be it
-// by finishing, by cancellation or by Dispose.
+// by finishing, by cancellation or by Dispose: a disposed loop that ran on would end a second time, and redo its
+// event's closing work (a resume, a veil taken away) under the step that came next.
 class SteppedEventController : public IEventController {
  public:
   Task<> Run(CancellationToken token) final { return RunEvent(std::move(token)); }

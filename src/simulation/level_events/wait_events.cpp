@@ -68,7 +68,8 @@ class LevelEventControllers::DelayActionController : public EventController<IDel
  protected:
   Task<> RunInternal(CancellationToken token) override {
     const Task<> delay = Delay(levelEvent->WaitTime(), token);
-    if (levelEvent->WaitMapScroll() && !IsMapAtRest()) co_await Until(IsMapAtRest, token);
+    // The map's wait does not watch the token: a cancelled step still lets the map come to rest.
+    if (levelEvent->WaitMapScroll() && !IsMapAtRest()) co_await Until(IsMapAtRest);
     co_await delay;
   }
 };
