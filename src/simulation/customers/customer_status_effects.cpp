@@ -98,6 +98,13 @@ void CustomerStatusManager::ApplyCustomerStatusLeftEffectOnStations(Ref<Station>
   }
 }
 
+bool CustomerStatusManager::LeavesTagOnStations(int customerId) const {
+  return std::ranges::any_of(GetCustomerStatusEffectList(customerId), [&](const CustomerStatusEffect& status) {
+    return !GetStationTagByCustomerStatusEffectType(status.type).empty() &&
+           IsCustomerWithStatusEffectType(customerId, status.type, true);
+  });
+}
+
 void CustomerStatusManager::LeaveTag(const Ref<Station>& station, const CustomerStatusEffect& status) {
   const std::string tag = GetStationTagByCustomerStatusEffectType(status.type);
   if (tag.empty() || station->StationTags.Contains(tag)) return;

@@ -117,6 +117,8 @@ class CustomerStatusManager {
 
   // --- What statuses do to stations and numbers: customer_status_effects.cpp
   void ApplyCustomerStatusLeftEffectOnStations(Ref<Station> targetStation, int customerId);
+  // Whether leaving a treatment station would leave a mark of this customer's on it.
+  bool LeavesTagOnStations(int customerId) const;
   static std::string GetStationTagByCustomerStatusEffectType(EffectType type);
   bool IsAffectedByCustomerStatusLeftEffectOnStations(Ref<Station> station, EffectType type) const;
   // The station's bonus tag.

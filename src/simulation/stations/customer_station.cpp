@@ -154,6 +154,31 @@ bool CustomerStation::TryApplyCustomer(Ref<::Customer> customer) {
   return !Customer && TryAssignCustomer(customer, true);
 }
 
+// Two customers who each sit where the other wants to go would otherwise wait for each other for ever, and on a
+// level where patience never runs out neither of them would ever leave.
+bool CustomerStation::TryTradeCustomers(Ref<::Customer> dropped) {
+  const Ref<::Customer> seated = Customer;
+  const Ref<CustomerStation> other = dropped ? dropped->CachedOccupiedStation() : nullptr;
+  if (!seated || !other || other == this || other->Customer != dropped || IsRegister() || other->IsRegister()) {
+    return false;
+  }
+  const auto finished = [](const ::Customer& customer) {
+    return customer.IsWaitingToBeMovedFromStation && !customer.IsThinking && !customer.IsDistractedByToddler &&
+           !G::customerStatusManager->LeavesTagOnStations(customer.CustomerId);
+  };
+  if (!finished(*dropped) || !finished(*seated) || seated->IsBeingDragged || !seated->CanBeDragged()) return false;
+  if (!dropped->CanStartUsingStation(this) || !seated->CanStartUsingStation(other)) return false;
+
+  // Both seats are emptied first, so that neither move finds the other customer in its way.
+  other->ClearCustomer();
+  ClearCustomer();
+  seated->FakeBeginDrag();
+  const bool placed = TryAssignCustomer(dropped, true) && other->TryAssignCustomer(seated, true);
+  seated->FakeEndDrag();
+  if (seated->companion) seated->companion->OnCustomerEndDrag(other);
+  return placed;
+}
+
 bool CustomerStation::TryAssignCustomer(Ref<::Customer> customer, bool shouldAddLike) {
   if (!customer || (Customer && Customer != customer && !IsRegister())) return false;
   if (!customer->TryStartUsingStation(this)) return false;

@@ -46,6 +46,8 @@ class CustomerStation : public SeatStation, public SpeedBonusDisplay {
   // --- Customers
   bool TryApplyCustomer(Ref<::Customer> customer);
   bool TryAssignCustomer(Ref<::Customer> customer, bool shouldAddLike);
+  // A customer dropped here from a station that the one seated here wants: they change places.
+  bool TryTradeCustomers(Ref<::Customer> dropped);
   void RequestItem() override;
   void DeliverItemToCustomer() override;
   void EndUse(bool isComplete, bool customerSatisfied);

@@ -52,7 +52,7 @@ bool CustomerStationDragArea::TryTakeDraggedCustomer() {
   const auto station = GetComponentInParent<CustomerStation>();
   if (!customer || !station) return false;
   ExplainObstacle(*station);
-  if (!station->TryApplyCustomer(customer)) return false;
+  if (!station->TryApplyCustomer(customer) && !station->TryTradeCustomers(customer)) return false;
   G::ComboManager->CountStep(station, "Drop");
   return true;
 }
