@@ -37,6 +37,13 @@ struct OpenEntry {
   CompensationData data;
 };
 
+// The unclaimed entries up to the first of a type that this version does not know. Such an entry ends the pass: what
+// comes before it is granted, and the list waits, unclaimed, for a version that knows it.
+struct OpenEntries {
+  std::vector<OpenEntry> entries;
+  bool endsAtUnknownType = false;
+};
+
 // The server's id of an entry, or for an entry without one its contents and how many alike come before it, which hold
 // wherever the server moves it.
 std::string IdOf(const CompensationData& entry, const std::vector<CompensationData>& list) {
@@ -55,8 +62,8 @@ std::optional<CompensationType> TypeOfEntry(const CompensationData& entry) {
   return std::nullopt;
 }
 
-// The unclaimed entries of the types that this version knows, or nothing when the list cannot be had.
-Task<std::optional<std::vector<OpenEntry>>> FetchOpenEntries() {
+// Nothing when the list cannot be had.
+Task<std::optional<OpenEntries>> FetchOpenEntries() {
   const auto handle = RequestHandle::New();
   const std::string answer = co_await Zoq::Social()->GetPlayerCompensation(handle);
   if (!handle->Succeeded()) co_return std::nullopt;
@@ -66,14 +73,15 @@ Task<std::optional<std::vector<OpenEntry>>> FetchOpenEntries() {
     co_return std::nullopt;
   }
 
-  std::vector<OpenEntry> open;
+  OpenEntries open;
   for (const CompensationData& entry : wrapper->compensationList) {
     if (entry.claimed) continue;
-    if (TypeOfEntry(entry)) {
-      open.push_back({IdOf(entry, wrapper->compensationList), entry});
-    } else {
-      Log::Warning("Skipped a compensation of the unknown type \"{}\"", entry.type);
+    if (!TypeOfEntry(entry)) {
+      Log::Warning("A compensation of the unknown type \"{}\" waits for a version that knows it", entry.type);
+      open.endsAtUnknownType = true;
+      break;
     }
+    open.entries.push_back({IdOf(entry, wrapper->compensationList), entry});
   }
   co_return open;
 }
@@ -95,14 +103,16 @@ Task<> CompensationManager::TryClaimCompensation() {
   const auto open = co_await FetchOpenEntries();
   if (!open) co_return;
   const std::string book = NotesBook();
-  if (open->empty()) co_return GrantNotes::ForgetBook(book);
+  if (open->entries.empty() && !open->endsAtUnknownType) co_return GrantNotes::ForgetBook(book);
 
   bool grantedAny = false;
-  for (const OpenEntry& entry : *open) {
+  for (const OpenEntry& entry : open->entries) {
     if (GrantNotes::Has(book, entry.id)) continue;
     GrantNotes::Grant(book, entry.id, [&] { ClaimCompensation(entry.data); });
     grantedAny = true;
   }
+  // The notes keep what was granted from being granted again, since the server is told nothing.
+  if (open->endsAtUnknownType) co_return;
   Detach(SetAllCompensationClaimed());
   if (grantedAny) F::ShowCompensationPopup();
 }
@@ -119,13 +129,15 @@ Task<> CompensationManager::SetAllCompensationClaimed() const {
     co_await Zoq::Social()->ClaimAllCompensation(handle);
     if (handle->Succeeded()) co_return GrantNotes::ForgetBook(book);
 
-    std::optional<std::vector<OpenEntry>> open;
+    std::optional<OpenEntries> open;
     while (!open) {
       co_await RealDelay(kClaimRetrySeconds);
       open = co_await FetchOpenEntries();
     }
     // A claim covers the whole list, so with something new in it the claim is left to the next start.
-    if (!std::ranges::all_of(*open, [&](const OpenEntry& entry) { return GrantNotes::Has(book, entry.id); })) co_return;
+    if (open->endsAtUnknownType ||
+        !std::ranges::all_of(open->entries, [&](const OpenEntry& entry) { return GrantNotes::Has(book, entry.id); }))
+      co_return;
   }
 }
 

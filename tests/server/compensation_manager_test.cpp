@@ -31,7 +31,7 @@ class CompensationTest : public GameTest {
 TEST_F(CompensationTest, IsPaidOnceAlthoughTheClaimIsLost) {
   Start();
   const int64_t before = Gems();
-  Owe({{"Gems", "5"}, {"Unicorns", "1"}, {"Gems", "7"}, {"Gems", "100", true}});
+  Owe({{"Gems", "5"}, {"Gems", "7"}, {"Gems", "100", true}});
   Faults().Add("claim_compensation", Fault::Hang);
   Await(G::compensationManager->TryClaimCompensation());
   EXPECT_EQ(Gems(), before + 12);
@@ -41,6 +41,26 @@ TEST_F(CompensationTest, IsPaidOnceAlthoughTheClaimIsLost) {
   EXPECT_EQ(Gems(), before + 12);
   EXPECT_FALSE(Sees("CompensationPopup"));
   EXPECT_EQ(Faults().CountOf("claim_compensation"), 1);
+}
+
+// An entry of a type that this version does not know ends the pass: what comes before it is paid, once, without a
+// popup, and nothing is claimed, so that the list waits for a version that knows the type.
+TEST_F(CompensationTest, AnUnknownTypeEndsThePassAndTheListWaitsUnclaimed) {
+  Start();
+  const int64_t before = Gems();
+  Owe({{"Gems", "5"}, {"Unicorns", "1"}, {"Gems", "7"}});
+  Await(G::compensationManager->TryClaimCompensation());
+  StepSeconds(2);
+  EXPECT_EQ(Gems(), before + 5);
+  EXPECT_FALSE(Sees("CompensationPopup"));
+  EXPECT_EQ(Faults().CountOf("claim_compensation"), 0);
+  EXPECT_FALSE(ServerHasHeard());
+
+  Start();
+  StepSeconds(2);
+  EXPECT_EQ(Gems(), before + 5);
+  EXPECT_FALSE(Sees("CompensationPopup"));
+  EXPECT_FALSE(ServerHasHeard());
 }
 
 TEST_F(CompensationTest, TheClaimIsSentAgainUntilTheServerHearsIt) {
