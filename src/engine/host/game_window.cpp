@@ -38,6 +38,13 @@ Vec2 GameWindow::LeastSize() const {
   return {width, height};
 }
 
+Vec4 GameWindow::Placement() const {
+  int x = 0, y = 0, width = 0, height = 0;
+  SDL_GetWindowPosition(surface_->Window(), &x, &y);
+  SDL_GetWindowSize(surface_->Window(), &width, &height);
+  return {x, y, width, height};
+}
+
 GameWindow::~GameWindow() {
   AudioMixer::CloseDevice();
   Host::SetHasWindow(false);

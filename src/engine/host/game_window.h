@@ -21,6 +21,8 @@ class GameWindow {
   void Run(const bool& done = false);
   // The smallest size, in points, that the player may drag the window to.
   Vec2 LeastSize() const;
+  // Where the window stands on the desktop, and its size: x, y, width, height.
+  Vec4 Placement() const;
 
  private:
   using Clock = std::chrono::steady_clock;

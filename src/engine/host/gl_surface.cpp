@@ -11,6 +11,36 @@ namespace {
   throw std::runtime_error(fmt::format("{} ({})", trouble, SDL_GetError()));
 }
 
+// The part of the desktop that its panels leave free, on the display that the window opens on.
+std::optional<SDL_Rect> UsableArea() {
+  SDL_Rect area{};
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) return std::nullopt;
+  return area;
+}
+
+// A window asked larger than the desktop opens as large as the free part allows, though never below the least
+// window, and in the middle of that part rather than of the whole screen.
+SDL_Rect PlaceOnDesktop(int width, int height, const SDL_Rect& area) {
+  const int w = std::max(std::min(width, area.w), WindowLimits::kLeastWidth);
+  const int h = std::max(std::min(height, area.h), WindowLimits::kLeastHeight);
+  return {area.x + std::max(0, (area.w - w) / 2), area.y + std::max(0, (area.h - h) / 2), w, h};
+}
+
+// The window manager's frame comes on top of the window's own size, and its title bar must stay on the desktop too.
+void KeepFrameOnDesktop(SDL_Window* window, const SDL_Rect& area) {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(window, &x, &y);
+  SDL_GetWindowSize(window, &w, &h);
+  const int fitW = std::max(std::min(w, area.w - left - right), WindowLimits::kLeastWidth);
+  const int fitH = std::max(std::min(h, area.h - top - bottom), WindowLimits::kLeastHeight);
+  if (fitW != w || fitH != h) SDL_SetWindowSize(window, fitW, fitH);
+  const int placedX = std::max(area.x + left, area.x + (area.w - left - right - fitW) / 2 + left);
+  const int placedY = std::max(area.y + top, area.y + (area.h - top - bottom - fitH) / 2 + top);
+  if (placedX != x || placedY != y) SDL_SetWindowPosition(window, placedX, placedY);
+}
+
 SDL_Window* OpenWindow(GlSurface::Kind kind, int width, int height) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -21,8 +51,12 @@ SDL_Window* OpenWindow(GlSurface::Kind kind, int width, int height) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (kind == GlSurface::Kind::Offscreen) flags |= SDL_WINDOW_HIDDEN;
   if (kind == GlSurface::Kind::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  auto* window = SDL_CreateWindow("Talvenia Spa", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  const auto area = kind == GlSurface::Kind::Window ? UsableArea() : std::nullopt;
+  const SDL_Rect place = area ? PlaceOnDesktop(width, height, *area)
+                              : SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+  auto* window = SDL_CreateWindow("Talvenia Spa", place.x, place.y, place.w, place.h, flags);
   if (!window) Fail("cannot open a window with OpenGL ES 3");
+  if (area) KeepFrameOnDesktop(window, *area);
   // A player's window is never made smaller than the game is laid out for; a picture drawn off the screen may be.
   if (kind != GlSurface::Kind::Offscreen)
     SDL_SetWindowMinimumSize(window, WindowLimits::kLeastWidth, WindowLimits::kLeastHeight);

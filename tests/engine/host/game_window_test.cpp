@@ -33,4 +33,31 @@ TEST(GameWindowTest, ThePlayersWindowCannotBeMadeSmallerThanTheGameIsLaidOutFor)
   }
 }
 
+// Exits with 0 when the window opened inside the desktop, which on SDL's offscreen driver is 1024 by 768, 1 when it
+// reaches past it, and 2 when no window could be opened.
+[[noreturn]] void OpenAndPlace(int width, int height) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  constexpr int kDesktopWidth = 1024, kDesktopHeight = 768;
+  try {
+    const GameWindow window(width, height, false);
+    const Vec4 place = window.Placement();
+    const bool inside = place.x >= 0 && place.y >= 0 && place.x + place.z <= kDesktopWidth &&
+                        place.y + place.w <= kDesktopHeight && place.z >= WindowLimits::kLeastWidth &&
+                        place.w >= WindowLimits::kLeastHeight;
+    std::_Exit(inside ? 0 : 1);
+  } catch (...) {
+    std::_Exit(2);
+  }
+}
+
+// A window asked wider or taller than a small desktop opens on it whole, so that nothing at its edges is cut off.
+TEST(GameWindowTest, TheFirstWindowFitsASmallDesktop) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const auto& [width, height] : {std::pair{1218, 562}, std::pair{2436, 1125}, std::pair{1024, 562}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    EXPECT_EXIT(OpenAndPlace(width, height), testing::ExitedWithCode(0), "");
+  }
+}
+
 }  // namespace
