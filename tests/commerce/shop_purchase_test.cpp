@@ -16,10 +16,14 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/image.h"
 #include "framework/time_manager.h"
+#include "framework/zoq.h"
+#include "local_server/embedded_server.h"
 #include "meta/upgrades/opened_from.h"
 #include "platform/settings.h"
 #include "platform/storage/preferences.h"
 #include "platform/store/store.h"
+#include "server/request_handle.h"
+#include "server/social_manager.h"
 #include "support/game_test.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/hub/ui_root.h"
@@ -153,6 +157,44 @@ TEST_F(ShopPurchaseTest, TwoWaitingOrdersOfOnePackAreBothGrantedOnce) {
   EXPECT_TRUE(Store::PendingOrders().empty());
   Play("restart\nwait 5");
   EXPECT_EQ(Gems(), before + 200);
+}
+
+// The game server keeps a record of each purchase, once, as soon as its goods are delivered and the store is told.
+TEST_F(ShopPurchaseTest, EachPurchaseIsRecordedOnceOnTheGameServer) {
+  Boot();
+  const auto history = [] {
+    const auto handle = RequestHandle::New();
+    const std::string text =
+        Await(Zoq::Social()->StorageReadObject(handle, "purchases", "history", Zoq::Social()->GetNakamaId()));
+    return handle->Succeeded() ? Json::Parse(text).value_or(Json())["iapHistory"].AsItems() : Json::Items();
+  };
+  const auto buy = [this] {
+    OpenShop();
+    Play("tap FirstPack\ntap buyButton\nuntil PurchaseSuccess\ntap closeButton\nuntil-gone PurchaseSuccess");
+  };
+  buy();
+  auto records = history();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0]["productId"].AsString(), "co.vornlab.spa.gem03");
+  EXPECT_EQ(records[0]["validationStatus"].AsString(), "Accepted");
+  EXPECT_TRUE(records[0]["rewardClaimed"].AsBool());
+  EXPECT_FALSE(records[0]["transactionId"].AsString().empty());
+  EXPECT_FALSE(records[0]["price"].AsString().empty());
+  EXPECT_FALSE(records[0]["currency"].AsString().empty());
+
+  Play("restart\nwait 5");
+  EXPECT_EQ(history().size(), 1u) << "a delivered order is not recorded again at the next start";
+  buy();
+  records = history();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_NE(records[0]["transactionId"].AsString(), records[1]["transactionId"].AsString());
+
+  // A record that the server fails to take is let go: the purchase is the player's all the same.
+  local_server::EmbeddedServer::Running()->faults.Add("add_player_iap_history", local_server::Fault::Crash);
+  const int64_t before = Gems();
+  buy();
+  EXPECT_EQ(Gems(), before + 100);
+  EXPECT_EQ(history().size(), 2u);
 }
 
 // Where a parent approves purchases, the request ends at once, and the order comes with a later start, as asked for.

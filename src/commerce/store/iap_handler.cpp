@@ -12,6 +12,7 @@
 #include "data/save/grant_notes.h"
 #include "data/save/user_data.h"
 #include "framework/zoq.h"
+#include "server/social_manager.h"
 #include "services/tracking/tracking_handler.h"
 #include "ui/hub/ui_manager.h"
 
@@ -24,6 +25,8 @@ std::string ReasonText(PurchaseFailureReason reason) {
 
 // Orders that were delivered and that the store may report again until it has been told.
 constexpr std::string_view kDeliveredOrders = "store";
+// The game server's purchase history records each confirmed order as accepted, its goods delivered.
+constexpr std::string_view kAcceptedPurchase = "Accepted";
 
 void Deliver(const IAPTransaction& transaction) {
   ++G::gameSupport->trackingHandler->trackingData->iapOrder;
@@ -170,6 +173,7 @@ void IAPHandler::FinishPurchase() {
       continue;
     }
     Zoq::IAP()->ConfirmPendingPurchase(transaction);
+    Detach(Zoq::Social()->AddIAPHistory(transaction, std::string(kAcceptedPurchase), true));
     if (const IAPDataItem* item = FindBoughtItem(transaction.productID)) {
       G::gameSupport->trackingHandler->TrackIAP(*item);
     }
