@@ -90,7 +90,13 @@ void SceneLoader::ShowProgressBar() {
   loadingText->SetActive(true);
 }
 
+// The bar still stands where the last load left it, full; a new load starts it from nothing.
 void SceneLoader::ShowLoading(bool showLogo, bool useTLSTheme, bool fadeIn) {
+  if (!loadingInProgress) {
+    Tweens::Kill(progressBar);
+    progressBar->SetValue(0);
+    loadingText->SetText(Util::Percent(0, true));
+  }
   splashScreen->SetImages(useTLSTheme);
   splashScreen->ShowLoading(showLogo, fadeIn);
 }
