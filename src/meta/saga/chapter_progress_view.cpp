@@ -13,14 +13,13 @@ void ChapterProgressView::TryAnimateProgress(float from, float to, float duratio
   Detach(AnimateProgress(from, to, duration, animationTokenSource.Token()));
 }
 
+// A replaced fill ends too, at its own target, before the fill that replaced it takes the bar on.
 Task<> ChapterProgressView::AnimateProgress(float from, float to, float duration, CancellationToken token) {
-  ++fillsRunning;
   TrySetBool(animator, animToggleProgressAction, true);
   for (float elapsed = 0; elapsed < duration && !token.IsCancelled(); elapsed += Frame::DeltaTime()) {
-    TrySetFill(progress, std::lerp(from, to, elapsed / duration));
+    TrySetFill(progress, std::lerp(from, to, std::clamp(elapsed / duration, 0.0f, 1.0f)));
     co_await NextFrame();
   }
-  if (--fillsRunning > 0) co_return;  // The fill that replaced this one has the bar.
   TrySetFill(progress, to);
   TrySetBool(animator, animToggleProgressAction, false);
 }

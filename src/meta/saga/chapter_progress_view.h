@@ -22,5 +22,4 @@ class ChapterProgressView : public Component {
   FIELDS(progress, animator, animToggleProgressAction)
 
   CancellationSource animationTokenSource;
-  int fillsRunning = 0;
 };

@@ -36,10 +36,7 @@ void SagaMapChestView::SetUp() {
   TrySetActive(claimablePanel, type == ChestDisplayType::Claimable);
   TrySetActive(amountPanel, !G::gameConfig->abTestConfig.removeKeys);
   amount->SetText(fmt::format("{}/{}", viewData.CurrentKey, viewData.MaxKey));
-  // The hand asks for a tap that opens the chest, so a chest still short of keys does not draw the eye away from the
-  // level's own hand.
-  const bool pointable = type == ChestDisplayType::Claimable && G::lobbyQueue->allowClickChest;
-  TrySetActive(pointerObject, pointable && !G::tutorialService->IsChestTutorialActive());
+  TrySetActive(pointerObject, G::lobbyQueue->allowClickChest && !G::tutorialService->IsChestTutorialActive());
 
   chestRewards = G::sagaMapService->GetSagaMapChestRewards(chestId);
   if (tooltipView && !chestRewards.empty()) {

@@ -139,6 +139,7 @@ bool SagaMapService::HasKeysForChest(int chestId) const {
   return chest && GetCurrentChestKeyAmount() >= chest->target;
 }
 
+// False past the last chest row, where true would keep an empty chest waiting on the map and hold up every spa claim.
 bool SagaMapService::IsCurrentChestClaimable() const { return HasKeysForChest(Saved().SagaChestClaimedId + 1); }
 
 std::vector<PlayerCurrencyContainer> SagaMapService::GetSagaMapChestRewards(int chestId) const {

@@ -136,7 +136,8 @@ void SpaRankPopup::OnBtnCloseClicked() {
 
 bool SpaRankPopup::CanMatch(const std::string& address) const { return address.starts_with(kPopupAddress); }
 
-// A lesson may wait for the popup under the address that it is matched by as well as under its own.
+// A lesson may wait for the popup under the address that it is matched by as well as under its own: were it open only
+// under "ui/spa_rank", which no agent matches, a lesson could wait for it neither to open nor to close.
 bool SpaRankPopup::IsOpen(const std::string& address) const {
   return TutorialAddress::IsSpaRankPopup(address) && Owner()->ActiveInHierarchy();
 }
