@@ -79,6 +79,7 @@ Task<> GameSupport::InitializeConnectServer() {
   co_await WaitForAdvertSdk();
   CountStep("Finished init Max");
 
+  Zoq::BeginTiming("Request online config");
   co_await firebaseHandler->ParseOnlineConfig();
   StartHandlers();
   G::Start();

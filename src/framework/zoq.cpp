@@ -39,6 +39,13 @@ TimingGroup* Zoq::BeginTiming(const std::string& groupName) {
   return timingDict ? &((*timingDict)[groupName] = TimingGroup()) : nullptr;
 }
 
+std::vector<std::string> Zoq::TimingGroupNames() {
+  std::vector<std::string> names;
+  if (!timingDict) return names;
+  for (const auto& [name, group] : *timingDict) names.push_back(name);
+  return names;
+}
+
 void Zoq::Timing(TimingGroup* group, std::string identifier) {
   if (!timingDict || !group) return;
   group->timings.at(group->timingCount) = {std::move(identifier), Timer::now().time_since_epoch().count()};

@@ -86,6 +86,8 @@ class Zoq {
   static void Timing(TimingGroup* group, std::string identifier);
   // Logs and forgets every group.
   static void PrintTiming();
+  // The groups begun since the last print, by name.
+  static std::vector<std::string> TimingGroupNames();
 
   static inline bool debugDisableLog = false;
   static inline std::string previousTimeIdentifier;

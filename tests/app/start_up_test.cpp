@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <fstream>
 
 #include "app/g.h"
@@ -30,6 +32,15 @@ class StartUpTest : public GameTest {
   static local_server::Faults& Faults() { return local_server::EmbeddedServer::Running()->faults; }
   static UserData Stored() { return *Zoq::Save()->GetData<UserData>(Parameter::USERDATA_KEY); }
 };
+
+// Each step of the start times itself, so that a slow start can be told where its time went.
+TEST_F(StartUpTest, EachStepOfTheStartBeginsItsTiming) {
+  Boot();
+  EXPECT_THAT(
+      Zoq::TimingGroupNames(),
+      testing::IsSupersetOf({"Main Awake", "Asset Manager Init", "DBService Init", "UIRoot Init",
+                             "Request online config", "Parsing online config finish", "InitializeConnectServer"}));
+}
 
 TEST_F(StartUpTest, OkRetriesForAsLongAsTheServerIsDown) {
   game.Boot();
