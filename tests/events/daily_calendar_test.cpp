@@ -240,6 +240,23 @@ TEST_F(DailyCalendarTest, TheOlderDayViewClaimsItsOwnDayByEitherOfItsButtons) {
   Destroy(entry->Owner());
 }
 
+// Only a damaged save holds a day below the first; it goes on from the first day, as a new cycle would.
+TEST_F(DailyCalendarTest, ASavedDayBelowTheFirstReadsAsTheFirst) {
+  Data() = {};
+  Calendar().InitialCheck();
+  Data().ClaimedEntry = -3;
+  G::Save(false);
+  Boot();
+  Play("until playButton");
+  EXPECT_EQ(Data().ClaimedEntry, 0);
+  EXPECT_EQ(Calendar().GetDailyEntryState(0), DailyEntryState::Claimable);
+  const PlayerCurrency first = Calendar().GetEntryReward(0);
+  const int64_t before = G::playerCurrencyService->GetCount(first.type);
+  ASSERT_TRUE(Claim(0));
+  EXPECT_EQ(G::playerCurrencyService->GetCount(first.type), before + first.count);
+  EXPECT_EQ(Calendar().GetDailyEntryState(1), DailyEntryState::NotClaimable);
+}
+
 class DailyLobbyButtonTest : public GameTest {};
 
 TEST_F(DailyLobbyButtonTest, APlayerBelowTheCalendarsLevelSeesNoButton) {

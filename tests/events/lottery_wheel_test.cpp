@@ -400,4 +400,26 @@ TEST_F(LotteryWheelTest, AGameKilledMidSpinKeepsTheBookedSliceAndTierAndPaysThem
   EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Coins), bookedCoins);
 }
 
+class LotteryWheelUnlockTest : public GameTest {
+ protected:
+  void Leave() {
+    game.Quit();
+    std::filesystem::remove_all(game.Options().dataFolder);
+  }
+};
+
+// The wheel comes with its unlock level itself: the player whose next level is that one has it, and one before does
+// not.
+TEST_F(LotteryWheelUnlockTest, TheWheelUnlocksAtItsUnlockLevel) {
+  Play("start-at 40\nuntil playButton");
+  const int unlockLevel = G::dbService->db->lotteryWheelGeneralDB.unlockLevel;
+  Leave();
+  for (const auto& [level, unlocked] : {std::pair(unlockLevel - 1, false), std::pair(unlockLevel, true)}) {
+    Play(fmt::format("start-at {}\nuntil playButton\nwait 2", level));
+    EXPECT_EQ(G::lotteryWheelService->IsLotteryWheelUnlocked(), unlocked) << level;
+    EXPECT_EQ(Sees("wheelBadge"), unlocked) << level;
+    Leave();
+  }
+}
+
 }  // namespace
