@@ -11,6 +11,7 @@
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
 #include "events/score_races/race_window_test.h"
 #include "events/win_streak/lo_win_streak_buff_manager.h"
 #include "events/win_streak/lo_win_streak_manager.h"
@@ -230,6 +231,43 @@ TEST_P(WinStreakWindowsTest, TheBuffPopupLiftsTheLidOfANewMilestone) {
   Play("tap LOWinStreakBuffPopup/buttonInfo\nuntil LOWinStreakBuffInfoPopup\nwait 1");
   Pictured("win_streak_buff_info");
   Play("tap LOWinStreakBuffInfoPopup\nuntil-gone LOWinStreakBuffInfoPopup");
+}
+
+// In both ladders each milestone's prize stands over its marker on the bar, and the last marker, at the bar's end, is
+// whole inside the window with its label, at every size.
+TEST_P(WinStreakWindowsTest, EachPrizeStandsOverItsMarkerAndTheLastMarkerInsideTheWindow) {
+  Await(G::liveEventManager->DebugStartLiveOps(LiveOpsType::WinStreakBuff, 2 * kDay, "theme1", 0));
+  Await(G::loWinStreakBuffManager->CheckSchedule());
+  const auto checkLadder = [this](const std::string& popup, const std::string& prize) {
+    std::vector<Ref<SceneObject>> marks;
+    for (const auto& child : OnScreen::Find(popup + "/Bar")->Children()) {
+      if (child->name == "milestoneAnims") marks.push_back(child);
+    }
+    ASSERT_EQ(marks.size(), 3u) << popup;
+    for (const auto& [width, height] : PictureSizes()) {
+      Screen::Resize(width, height);
+      Play("wait 0.5");
+      const Rect window = ScreenSpace::RectOf(OnScreen::Find(popup + "/Frame"));
+      for (size_t i = 0; i < marks.size(); ++i) {
+        const Rect mark = ScreenSpace::RectOf(marks[i]);
+        const Rect over = ScreenSpace::RectOf(OnScreen::Find(fmt::format("{}/{}{}", popup, prize, i)));
+        EXPECT_NEAR(over.Center().x, mark.Center().x, mark.Size().x / 4) << popup << " " << i << " at " << width;
+        for (const auto& part : {marks[i], marks[i]->GetComponentInChildren<Text>()->Owner()}) {
+          const Rect seen = ScreenSpace::RectOf(part);
+          EXPECT_TRUE(seen.min.x >= window.min.x && seen.max.x <= window.max.x)
+              << popup << " marker " << i << " reaches past the window's edge at " << width;
+        }
+      }
+    }
+    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+    Play(fmt::format("tap {0}/buttonClose\nuntil-gone {0}", popup));
+  };
+  Open();
+  Play("until WinStreakPopup\nwait 2");
+  checkLadder("WinStreakPopup", "Milestone");
+  Detach(G::uiRoot->ShowLOWinStreakBuffPopup(false, true));
+  Play("until LOWinStreakBuffPopup\nwait 2");
+  checkLadder("LOWinStreakBuffPopup", "Tray");
 }
 
 // The result screen's buff panel: the first buff opens the tray, a loss empties the bar and ends the streak.
