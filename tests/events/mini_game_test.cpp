@@ -14,6 +14,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "events/mini_game/mini_game_popups.h"
+#include "events/mini_game/mini_game_stage_manager.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/util/common_extensions.h"
+#include "framework/util/list_extensions.h"
 #include "framework/zoq.h"
 #include "simulation/tutorials/tutorial_type.h"
 #include "support/game_test.h"
@@ -39,6 +43,25 @@ class MiniGameTest : public GameTest {
     for (int spot = 0; spot < 4; ++spot) Play(choices + "tap miniGameConfirm\nwait 3");
   }
 };
+
+// Once every question has been asked, they come again in the common shuffle's order, which a seed repeats.
+TEST_F(MiniGameTest, TheQuestionsComeAgainInTheCommonShufflesOrder) {
+  constexpr uint64_t kSeed = 11;
+  const auto stage = SceneObject::Create("stage")->AddComponent<MiniGameStageManager>();
+  const std::vector<std::string> keys = stage->questionCopies;
+  std::vector<std::string> expected = keys, listShuffled = keys;
+  Random::Seed(kSeed);
+  Common::Shuffle(expected);
+  Random::Seed(kSeed);
+  Shuffle(listShuffled);
+  ASSERT_NE(expected, listShuffled) << "the seed tells the two shuffles apart";
+
+  for (size_t i = 0; i + 1 < keys.size(); ++i) stage->GetCurrentTitleCopy();
+  Random::Seed(kSeed);
+  EXPECT_EQ(stage->GetCurrentTitleCopy(), Zoq::Copy()->GetCopy(keys.back()));
+  for (const std::string& key : expected) EXPECT_EQ(stage->GetCurrentTitleCopy(), Zoq::Copy()->GetCopy(key));
+  Destroy(stage->Owner());
+}
 
 TEST_F(MiniGameTest, NoLevelOffersItAndItsStagesAreFoundByLevel) {
   for (int level : {0, 7, 20, 40}) {

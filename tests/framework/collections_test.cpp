@@ -59,6 +59,23 @@ TEST(Lists, ChanceFollowsWeightsAndReachesEveryOrder) {
   EXPECT_EQ(orders.size(), 6u);
 }
 
+// The common shuffle runs from the front and the list shuffle from the back: for one seed, each keeps an order of its
+// own, which a feature that shows its texts in turn keeps from one run to the next.
+TEST(Lists, EachShuffleKeepsItsOwnOrderForASeed) {
+  std::vector<int> forward{1, 2, 3, 4, 5, 6}, backward = forward;
+  Random::Seed(7);
+  Common::Shuffle(forward);
+  Random::Seed(7);
+  Shuffle(backward);
+  EXPECT_THAT(forward, ElementsAre(4, 2, 5, 1, 6, 3));
+  EXPECT_THAT(backward, ElementsAre(6, 2, 5, 3, 1, 4));
+
+  std::vector<int> one{9}, none;
+  Common::Shuffle(one);
+  Common::Shuffle(none);
+  EXPECT_THAT(one, ElementsAre(9));
+}
+
 TEST(Lists, EnumerationsPutNegativeValuesLastAndWrapAround) {
   EXPECT_THAT(Util::GetEnumNames<Mood>(), ElementsAre("Calm", "Happy", "Cross"));
   EXPECT_EQ(Util::GetNextEnum(Mood::Happy), Mood::Cross);

@@ -15,7 +15,7 @@
 #include "framework/audio/audio_player.h"
 #include "framework/audio/audio_type.h"
 #include "framework/copy/copy_manager.h"
-#include "framework/util/list_extensions.h"
+#include "framework/util/common_extensions.h"
 #include "framework/zoq.h"
 #include "services/tracking/tracking_handler.h"
 #include "simulation/tutorials/tutorial_service.h"
@@ -42,8 +42,8 @@ void MiniGameStageManager::Setup(Ref<MiniGameUIView> uiView) {
     for (const Ref<Image>& piece : spot->props) piece->Owner()->SetActive(false);
     ShowMarker(spot, false);
   }
-  Shuffle(commentaryCopies);
-  Shuffle(questionCopies);
+  Common::Shuffle(commentaryCopies);
+  Common::Shuffle(questionCopies);
   Detach(EntrySequence());
 }
 
@@ -176,7 +176,7 @@ std::string MiniGameStageManager::TakeNext(std::vector<std::string>& copies, int
   std::string key = copies[index];
   if (++index >= std::ssize(copies)) {
     index = 0;
-    Shuffle(copies);
+    Common::Shuffle(copies);
   }
   return key;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/object.h"
+#include "engine/core/random.h"
 
 // Calls a copy, so the callback may replace itself. False when it is not set.
 template <class... Parameters, class... Args>
@@ -50,3 +51,15 @@ struct SerializableTuple {
   T2 item2{};
   FIELDS(item1, item2)
 };
+
+namespace Common {
+
+// Shuffles from the front: each place in turn takes one of itself and the places after it. For a given seed this is
+// another order than the list shuffle's, which runs from the back, and the features that use it keep to it.
+template <class List>
+void Shuffle(List& list) {
+  const int count = static_cast<int>(std::size(list));
+  for (int i = 0; i < count - 1; ++i) std::iter_swap(std::begin(list) + i, std::begin(list) + Random::Range(i, count));
+}
+
+}  // namespace Common
