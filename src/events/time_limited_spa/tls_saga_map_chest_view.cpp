@@ -33,7 +33,7 @@ void TLSSagaMapChestView::Setup() {
   TrySetActive(particle, showParticle);
   chestRewards = eventSpa.GetChestReward(chestId);
   if (tooltipView && !chestRewards.empty()) {
-    tooltipView->Setup(chestRewards.front().Items, true, true, CurrencyDisplayShape::Tooltip);
+    tooltipView->Setup(chestRewards.front().Items, true, false, CurrencyDisplayShape::Tooltip);
   }
   if (tooltipView) tooltipView->Owner()->SetActive(false);
   Detach(eventSpa.IsChestClaimable(chestId) ? TryPlayFullAnimation() : TryPlayIdleAnimation());

@@ -4,12 +4,15 @@
 #include <gmock/gmock.h>
 
 #include "app/g.h"
+#include "commerce/currency/currency_display_view.h"
+#include "commerce/currency/player_currency.h"
 #include "data/config/game_config.h"
 #include "data/config/side_mode_config.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "events/time_limited_spa/time_limited_spa_badge.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "events/time_limited_spa/time_limited_spa_test.h"
@@ -23,6 +26,7 @@
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_state.h"
 #include "ui/lobby/lobby_ui.h"
+#include "ui/widgets/reward_tooltip_view.h"
 
 namespace {
 
@@ -168,6 +172,31 @@ TEST_F(TlsMainRoad, WinningTheFifthLevelMakesTheFirstChestClaimableAndItsClaimRe
   EXPECT_FALSE(Sees("MapChestClaim"));
   EXPECT_EQ(Saved().chestClaimedId, 1);
   EXPECT_EQ(Gems(), gems + 15);
+}
+
+// A chest's preview tells how much of each reward it holds, a single one too, so that a lone manager card or booster
+// does not read as an unknown amount.
+TEST_F(TlsMainRoad, AChestsPreviewShowsEveryAmountASingleOneToo) {
+  StartAt(kUnlockLevel);
+  EnterEvent();
+  int singles = 0;
+  for (const auto& chest : G::tlsSagaMapWindow->mapScroller->locationView->TLSChestViews) {
+    ASSERT_TRUE(chest->tooltipView);
+    ASSERT_FALSE(chest->chestRewards.empty());
+    const auto& items = chest->chestRewards.front().Items;
+    const auto icons = chest->tooltipView->Owner()->GetComponentsInChildren<CurrencyDisplayView>(true);
+    for (const auto& icon : icons) {
+      if (!icon->Owner()->ActiveSelf()) continue;
+      const auto item = std::ranges::find_if(items, [&](const PlayerCurrency& reward) {
+        return reward.type == icon->currency.type && reward.id == icon->currency.id;
+      });
+      ASSERT_NE(item, items.end()) << "chest " << chest->chestId;
+      if (item->count == 1) ++singles;
+      EXPECT_TRUE(icon->amount->Owner()->ActiveSelf())
+          << "chest " << chest->chestId << ", reward of count " << item->count;
+    }
+  }
+  EXPECT_GT(singles, 0) << "no chest holds a single reward, so nothing here shows one";
 }
 
 }  // namespace
