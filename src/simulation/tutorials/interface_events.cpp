@@ -25,6 +25,9 @@ const TutorialAgentRegistry& Agents() { return *G::tutorialAgentRegistry; }
 // screen that no longer shows it, and wait for a tap that cannot land on it. Only an element on screen is a target.
 bool IsShown(const Ref<SceneObject>& target) { return target && target->ActiveInHierarchy(); }
 
+// A step that shows or hides an element acts on it wherever it stands: showing is how a hidden one comes back.
+bool Exists(const Ref<SceneObject>& target) { return bool(target); }
+
 // Asks the first agent that knows the address, every frame until it gives something or the time is up.
 Task<std::vector<Ref<SceneObject>>> FindWithin(std::string address, CancellationToken token) {
   const double deadline = Frame::RealTime() + kSecondsToFindElement;
@@ -32,7 +35,7 @@ Task<std::vector<Ref<SceneObject>>> FindWithin(std::string address, Cancellation
     std::vector<Ref<SceneObject>> found;
     if (const auto agent = Agents().BindingAgentOf(address)) {
       // The agent may wait for its window to settle; that wait is its own, not bounded by the step.
-      if (const auto target = co_await agent->GetTarget(address); IsShown(target)) found.push_back(target);
+      if (const auto target = co_await agent->GetTarget(address); Exists(target)) found.push_back(target);
     }
     if (!found.empty()) co_return found;
     co_await NextFrame(token);

@@ -149,6 +149,30 @@ TEST_F(TutorialAgentsTest, AHiddenElementIsNoTargetUntilItShows) {
   EXPECT_TRUE(step.IsDone());
 }
 
+// A lesson that brings back a hidden element finds it where a highlight would not, and one that hides an element
+// finds it the same way, each at once rather than after the search gives up.
+TEST_F(TutorialAgentsTest, AHiddenElementCanBeShownAndAShownOneHidden) {
+  Window("ui/lobby");
+  element->SetActive(false);
+  const auto show = New<SetActiveSceneObjectEvent>();
+  show->address = "ui/lobby/play";
+  show->active = true;
+  Task<> shown;
+  Run(show, &shown);
+  StepFrames(2);
+  EXPECT_TRUE(element->ActiveSelf());
+  EXPECT_TRUE(shown.IsDone());
+
+  const auto hide = New<SetActiveSceneObjectEvent>();
+  hide->address = "ui/lobby/play";
+  hide->active = false;
+  Task<> hidden;
+  Run(hide, &hidden);
+  StepFrames(2);
+  EXPECT_FALSE(element->ActiveSelf());
+  EXPECT_TRUE(hidden.IsDone());
+}
+
 // As a map pin does: the click opens a window over the element before the finger is lifted.
 TEST_F(TutorialAgentsTest, ATapOnTheElementEndsTheStepAlsoWhenItsClickCoversTheElementAtOnce) {
   Window("ui/lobby");
