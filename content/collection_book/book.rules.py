@@ -9,7 +9,7 @@ from kit.drawn_icons import (blossom, bolt, book, circus_tent, coin_pair, done_t
 from kit.drawn_only import refuse_emoji
 from kit.drawn_icons import vip as vip_figure
 from teams.art import envelope
-from customers.kinds import KINDS, STATUSES, VIPS
+from customers.kinds import KINDS, STATUSES, VIPS, vip_prefab_key
 from rules import *
 from spas.saga import SPAS
 from time_limited_spa.event_spa import THEMES
@@ -34,7 +34,7 @@ table("collectionBookCustomerDBs", [
      "patienceRedAtLevel": [round(KINDS[name].decay[2] * factor, 4) for factor in PATIENCE_FACTORS],
      "groupId": index // GROUP_SIZE, "tlsBundleId": ""} for index, name in enumerate(regulars)])
 table("collectionBookVipDBs", [
-    {"index": index, "infoKey": name, "prefabKey": name.lower(), "unlockType": MISSION_TYPES.index(MISSIONS[name][0]),
+    {"index": index, "infoKey": name, "prefabKey": vip_prefab_key(name), "unlockType": MISSION_TYPES.index(MISSIONS[name][0]),
      "unlockRequirement": MISSIONS[name][1], "winTypeEligible": []} for index, name in enumerate(VIPS)])
 
 # --- Pictures. Everything the book shows is drawn here, in its own atlas.
@@ -133,7 +133,7 @@ sprite("ui_collectionbook_button_book", framed(book(), disc=PINK), bundle="ui", 
 
 # --- The VIPs' figures: the customers' own, on a turntable that idles and acts.
 for vip, kind in VIPS.items():
-    xml(f'''<Template name="collection_vip_{vip.lower()}">
+    xml(f'''<Template name="collection_vip_{vip_prefab_key(vip)}">
   <Node component="CollectionBookVIPModel Animator" controller="collection_vip_moves" Animator.realTime="true" uiAnim="." size="300 460">
     <Node name="Turn" anchor="bottom" position="0 230"><person_{kind.look} scale="200" rotation="0 180 0"/></Node>
   </Node>

@@ -1,6 +1,6 @@
 """The design records, templates and particles of every kind of customer."""
 from art import *
-from customers.kinds import HEARTS, KINDS, STATUSES, TRAILS
+from customers.kinds import HEARTS, KINDS, STATUSES, TRAILS, VIPS, vip_prefab_key
 from kit.drawn_icons import framed, mop_bucket, paw_print, pictured, snowflake, warmth
 from kit.drawn_only import refuse_emoji
 from rules import *
@@ -20,8 +20,10 @@ for name, kind in KINDS.items():
     xml(tag("CustomerInfo", status("customerStatusObjects", kind.status), status("customerStatusObjectsA", TRAILS.get(name)),
             name=name, customerName=name, gender=kind.gender, patienceTip=kind.tip, startingPatience=HEARTS,
             maxPatience=HEARTS, patienceDecaySpeeds=kind.decay, **kind.extra), bundle="core")
-    xml(tag("Template", tag("CustomerFigure", kind=name, look=kind.look, pace=kind.speed, muddy=int(name == "Dirty")),
-            name=f"customer_{name}"))
+    # A VIP walks in under its book key, and a level or a test may still name it as a kind like any other.
+    for template in [f"customer_{name}"] + ([vip_prefab_key(name)] if name in VIPS else []):
+        xml(tag("Template", tag("CustomerFigure", kind=name, look=kind.look, pace=kind.speed, muddy=int(name == "Dirty")),
+                name=template))
 
 TRAIL_SIGNS = {"drop": "💧", "anger": "💢", "blossom": "🌸", "bubble": "🫧", "heart": "💖", "note": "🎵", "sparkle": "✨", "fly": "🪰"}
 for name, glyph in TRAIL_SIGNS.items():

@@ -25,6 +25,11 @@ def _vip(look, gender, tip, status):
     return Kind(f"vip_{look}", gender, tip, VIP_DECAY, status, extra={"rareAppearance": "true"})
 
 
+def vip_prefab_key(name):
+    """The template that a VIP walks in as, which also names its model in the collection book."""
+    return name.lower()
+
+
 VIPS = {
     "Rich": _vip("rich", "Male", 45, "Rich"),
     "Politician": _vip("politician", "Male", 35, "Politician"),

@@ -63,7 +63,6 @@ class CustomerFactory {
   // Unlists one that is gone without walking out, which ends nothing.
   void Forget(const Ref<Customer>& customer) { std::erase(customers, customer); }
   // The template of a VIP's figure, which is that of its customer kind.
-  static std::string VipTemplate(std::string_view infoKey);
   // A name matches every kind that begins with it. A miss gives null.
   int CurrentCustomerCount() const { return static_cast<int>(customers.size()); }
   const std::vector<Ref<Customer>>& SpawnedCustomers() const { return spawnedCustomers; }

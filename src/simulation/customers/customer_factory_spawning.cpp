@@ -397,15 +397,13 @@ Task<> CustomerFactory::SpawnCustomer(int spawnIndex, CustomerSpawnConfig config
   G::collectionBookManager->AddCustomerEncounterExp(page);
 }
 
-std::string CustomerFactory::VipTemplate(std::string_view infoKey) { return fmt::format("customer_{}", infoKey); }
-
 Task<> CustomerFactory::SpawnVip(int spawnIndex, std::vector<CustomerTask> tasks, Ref<WaitingStation> seat) {
   // Counted before the wait, so that the next VIP gets another number and another turn of the list.
   const int id = kFirstVipId + vipSpawned;
   const VipRow vip = vipToBeSpawnedList.at(vipSpawned++ % vipToBeSpawnedList.size());
   co_await WaitWhileRareKindIsIn(vip->infoKey);
 
-  const auto prefab = G::asset->GetOriginalPrefab(AssetPrefabType::Customer, VipTemplate(vip->infoKey), "prefab");
+  const auto prefab = G::asset->GetOriginalPrefab(AssetPrefabType::Customer, vip->prefabKey, "prefab");
   if (!prefab) co_return;
   Admit(prefab, id, spawnIndex, CustomerStatusManager::RemoveInvalidVipTasks(std::move(tasks)), seat);
   G::collectionBookManager->GetVIPGeneralInfo(vip->infoKey).data().hasSpawnedOnce = true;

@@ -70,7 +70,7 @@ TEST_F(SpaRatingTest, EveryVipHasAFigureToWalkIn) {
   Boot();
   ASSERT_FALSE(G::dbService->db->collectionBookVipDBs.empty());
   for (const auto& vip : G::dbService->db->collectionBookVipDBs) {
-    EXPECT_TRUE(G::asset->GetOriginalPrefab(CustomerFactory::VipTemplate(vip.infoKey), "prefab")) << vip.infoKey;
+    EXPECT_TRUE(G::asset->GetOriginalPrefab(vip.prefabKey, "prefab")) << vip.infoKey;
   }
 }
 
