@@ -159,6 +159,8 @@ void CustomerStatusManager::TryRemoveInEffectStatus(Ref<Customer> customer, Cust
     return status->customerId == id && CheckValidRemoveSource(*status, source);
   };
   if (std::erase_if(inEffectStatusList, ends) == 0) return;
+  // Summed again once they are gone: the sum taken while they were still listed would let a guest who left go on
+  // speeding everyone's patience up.
   percentageIncreaseOtherCustomerDecaySpeed = GetTotalAmount(Type::IncreaseOtherCustomerDecaySpeedPercentage);
   Widgets().OnRefreshCustomerStatusNegativeEffect("CustomerStatusManager.TryRemoveInEffectStatus");
   F::ShowCustomerStatusPerfumeSmellyWarning(IsAnybodySmelly());

@@ -89,7 +89,7 @@ void Assistant::OnUpdate() {
 
   if (currentStation && IsAttending) FaceWork();
   if (actionQueue.empty()) return Idle();
-  const Arrival arrival = !IsAttending && stationTarget && !IsWaitingOutDelay() ? Arrive() : Arrival::Unassigned;
+  const Arrival arrival = !IsAttending && stationTarget ? Arrive() : Arrival::Unassigned;
   if (arrival != Arrival::EndsFrame) UpdateActionQueue(arrival == Arrival::Assigned);
 }
 
@@ -102,9 +102,8 @@ void Assistant::Idle() {
   }
   if (!IsPlayer || IsForcedStop || station->Assistant || !station->HasLineWaiting()) return;
   QueueAction(station, ItemType::None, false);
-  if (IsWaitingOutDelay()) return;
   UpdateActionQueue(true);
-  if (IsAttending) station->AssistantArrived(this, false);
+  station->AssistantArrived(this, false);
 }
 
 // --- The queue
