@@ -9,7 +9,10 @@
 #include "data/save/user_data.h"
 #include "engine/core/log.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/event_system.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/text.h"
 #include "framework/consent/gdpr_manager.h"
 #include "framework/copy/copy_manager.h"
@@ -199,6 +202,34 @@ TEST_F(Framework, TheWebViewHandsItsPageToTheDesktopAndGoes) {
   EXPECT_TRUE(Scene::FindFirst<WebView>());
   StepFrames(2);
   EXPECT_FALSE(Scene::FindFirst<WebView>());
+}
+
+// A canvas made by code lays out for a square screen, weighing its width and its height alike, and its hits can be
+// switched off as a whole.
+TEST_F(Framework, AMadeCanvasWeighsWidthAndHeightAlikeAndItsHitsCanBeSwitchedOff) {
+  const Ref<Canvas> canvas = Util::CreateCanvas("Made");
+  EXPECT_EQ(canvas->Owner()->name, "Made");
+  EXPECT_EQ(canvas->renderMode, RenderMode::Overlay);
+  EXPECT_EQ(canvas->sortingOrder, 10);
+  // screen width, height, scale
+  const std::vector<std::tuple<int, int, float>> screens{
+      {1200, 600, std::sqrt(2.0f)}, {1200, 1200, 2}, {2400, 600, 2}, {1200, 2400, 2.0f * std::sqrt(2.0f)}};
+  for (const auto& [width, height, scale] : screens) {
+    Screen::Resize(width, height);
+    Canvas::ForceUpdateAll();
+    EXPECT_NEAR(canvas->ScaleFactor(), scale, 1e-4f) << width << "x" << height;
+  }
+
+  const Ref<SceneObject> target = Spawn(R"(<Image size="100"/>)", canvas->Owner());
+  StepFrames();
+  const auto hitsTarget = [&] {
+    const auto hits = EventSystem::RaycastAll(Screen::Size() / 2.0f);
+    return std::ranges::any_of(hits, [&](const PointerHit& hit) { return hit.object == target; });
+  };
+  EXPECT_TRUE(hitsTarget());
+  canvas->Owner()->GetComponent<GraphicRaycaster>()->SetEnabled(false);
+  EXPECT_FALSE(hitsTarget());
+  Destroy(canvas->Owner());
 }
 
 TEST_F(Framework, WithheldConsentIsConfirmedTwiceAndStored) {

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_node.h"
 #include "engine/ui/control.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/screen_space.h"
 
 namespace {
@@ -77,6 +78,8 @@ std::vector<PointerHit> RaycastCanvases(Vec2 screenPosition) {
   for (const auto& root : roots) {
     const auto camera = root->ViewCamera();
     if (camera && (camera->targetTexture || !camera->IsActiveAndEnabled())) continue;
+    const auto raycaster = root->Owner()->GetComponent<GraphicRaycaster>();
+    if (raycaster && !raycaster->Enabled()) continue;
     CanvasRaycast(*root, screenPosition, ranked)
         .Visit(root->Owner(), GroupEffect::At(root->Owner()->Parent()), root->sortingOrder, false);
   }

@@ -4,6 +4,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/screen_space.h"
 #include "framework/native/native_wrapper.h"
 #include "framework/prefab_manager.h"
@@ -13,11 +14,19 @@
 #include "ui/hub/ui_manager.h"
 
 Ref<Canvas> Util::CreateCanvas(const std::string& name) {
+  constexpr Vec2 kReferenceResolution{600, 600};
+  constexpr float kWidthAndHeightAlike = 0.5f;
+  constexpr int kSortingOrder = 10;
   const Ref<SceneObject> object = SceneObject::Create(name);
   object->layer = Layer::UI;
-  object->AddComponent<CanvasScaler>()->referenceResolution = {600, 600};
+  const auto scaler = object->AddComponent<CanvasScaler>();
+  scaler->scaleMode = ScaleMode::MatchWidthOrHeight;
+  scaler->referenceResolution = kReferenceResolution;
+  scaler->matchWidthOrHeight = kWidthAndHeightAlike;
   const auto canvas = object->AddComponent<Canvas>();
-  canvas->sortingOrder = 10;
+  canvas->renderMode = RenderMode::Overlay;
+  canvas->sortingOrder = kSortingOrder;
+  object->AddComponent<GraphicRaycaster>();
   return canvas;
 }
 
