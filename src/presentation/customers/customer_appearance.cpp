@@ -31,8 +31,12 @@ void FindIfUnbound(std::vector<Ref<SceneObject>>& parts, const SceneObject& figu
   }
 }
 
-Ref<ParticleSystem> StartParticle(const Ref<ParticleSystem>& original, const Ref<SceneObject>& parent) {
+constexpr Vec3 kBurstTurn{-90, 0, 0};
+
+Ref<ParticleSystem> StartParticle(const Ref<ParticleSystem>& original, const Ref<SceneObject>& parent,
+                                  std::optional<Vec3> turn = std::nullopt) {
   const auto particle = Clone(original, parent);
+  if (turn) particle->Owner()->SetLocalEuler(*turn);
   particle->Stop();
   particle->Play();
   return particle;
@@ -131,9 +135,9 @@ void CustomerAppearance::RemoveCustomerStatusParticle(Ref<ParticleSystem> partic
   customerStatusParticleList.erase(attached);
 }
 
-// Templates stand upright as they are written, so the clone is not turned.
+// The clone is turned so that a burst written along its forward axis goes up.
 void CustomerAppearance::SpawnParticle(Ref<ParticleSystem> particle) {
-  if (IsAlive() && particle) StartParticle(particle, Owner())->destroyWhenDone = true;
+  if (IsAlive() && particle) StartParticle(particle, Owner(), kBurstTurn)->destroyWhenDone = true;
 }
 
 void CustomerAppearance::OnGamePaused(bool paused) {

@@ -78,7 +78,8 @@ void PatienceAnimationView::TriggerHearts(std::string_view trigger, int first, i
     patienceHearts[heart]->SetTrigger(trigger);
 }
 
-// Every heart that came or went is told, so that a jump of two leaves none behind.
+// Every heart that came or went is told: were only the last one told, a jump of two hearts, a restore or a loss of two
+// at once, would leave the heart between them showing what it showed before.
 void PatienceAnimationView::UpdateHeartState(int hearts, int previousHearts) {
   shownHearts = hearts;
   if (hearts > previousHearts) {

@@ -77,8 +77,6 @@ void LevelTimerUI::SetTimerState(bool timeLimited) {
     if (!objectiveAchieved) G::audioPlayer->PlayLooping(AudioType::tick_tock, kTickingKey);
   } else if (state == TimerState::Low) {
     animator->SetTrigger(LowTimeParameter);
-    // Time that was added ends the ticking; running out does not.
-    if (seconds > 0) StopTicking();
   } else {
     StopTicking();
     animator->SetTrigger(DefaultParameter);

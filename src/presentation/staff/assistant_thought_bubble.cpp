@@ -20,6 +20,7 @@ void AssistantThoughtBubble::CancelThought() { std::exchange(cancellationSource,
 void AssistantThoughtBubble::OnItemRequestFailed(ItemType type) {
   if (type == ItemType::None) return;
   CancelThought();
+  // Hidden rather than left up: the thought cancelled here no longer would, and the bubble would stay up for good.
   if (G::inventoryService->IsItemBeingMade(type)) return HideThought();
   ShowSprite(requestedItemImage, ItemSprite(type));
   Detach(ThinkOfMissingItem());

@@ -138,12 +138,10 @@ void StationTimerUI::OnItemReady(Ref<ItemStation> itemStation) {
   if (IsCorrectStation(itemStation) && !additionalIcon) ShowStock(itemStation, true);
 }
 
-// With items left on the counter it stays in sight, and marked as ready.
 void StationTimerUI::OnItemCollected(Ref<ItemStation> itemStation) {
   if (!IsCorrectStation(itemStation) || additionalIcon) return;
-  const bool hasMore = itemStation->ItemsProduced > 0;
-  if (!hasMore) SetVisibility(false);
-  ShowStock(itemStation, hasMore);
+  SetVisibility(false);
+  ShowStock(itemStation, false);
 }
 
 void StationTimerUI::SetVisibility(bool isVisible, StationType stationType) {
