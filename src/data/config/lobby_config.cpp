@@ -27,33 +27,21 @@ PopupAutoSurfaceConfig PopupAutoSurfaceConfig::GetDefault() {
   using enum AutoSurfaceLimit;
   PopupAutoSurfaceConfig config;
   config.popupSettings = {
-      {NewStarterPack, Daily, 4, 900},
-      {NoAdsPack, Session, 2, 900},
-      {WellnessPack, Daily, 4, 900},
-      {LuxuryPack, Daily, 2, 1200},
-      {SpaPass, Daily, 2, 1200},
-      {PiggyBank, Daily, 2, 1200},
-      {ManagerPack, Daily, 3, 900},
-      {ManagerPackTLS, Daily, 3, 900},
-      {ChainOffer, Daily, 2, 1800},
-      {WeeklySales, Daily, 3, 1200},
-      {DailyLogin, Daily, 1, 0},
-      {CashFrenzyPreset, Daily, 2, 1800},
-      {HomeDecorReminder, Daily, 2, 1800},
-      {TLSReminder, Daily, 2, 1800},
-      {WinStreakPreset, Daily, 2, 1800},
-      {WeeklyEvents, Daily, 2, 1800},
-      {FreeCashRV, Session, 2, 1800},
-      {FreeGemsRV, Session, 2, 1800},
-      {TLSOffer, Daily, 2, 1800},
-      {StaticWinStreakBuff, Daily, 2, 1800},
-      {EndlessLevelTeaser, Daily, 1, 1800},
+      {NewStarterPack, Daily, 4, 900},     {NoAdsPack, Session, 2, 900},
+      {WellnessPack, Daily, 4, 900},       {LuxuryPack, Daily, 2, 1200},
+      {SpaPass, Daily, 2, 1200},           {PiggyBank, Daily, 2, 1200},
+      {ManagerPack, Daily, 3, 900},        {ManagerPackTLS, Daily, 3, 900},
+      {ChainOffer, Daily, 2, 1800},        {WeeklySales, Daily, 3, 1200},
+      {DailyLogin, Daily, 1, 0},           {CashFrenzyPreset, Daily, 2, 1800},
+      {HomeDecorReminder, Daily, 2, 1800}, {TLSReminder, Daily, 2, 1800},
+      {WinStreakPreset, Daily, 2, 1800},   {WeeklyEvents, Daily, 2, 1800},
+      {FreeCashRV, Session, 2, 1800},      {FreeGemsRV, Session, 2, 1800},
+      {TLSOffer, Daily, 2, 1800},          {StaticWinStreakBuff, Daily, 2, 1800},
   };
-  config.atSessionStart = {
-      {{WellnessPack, NewStarterPack, LuxuryPack, WeeklySales}},
-      {{NewStarterPack, ManagerPack, WeeklySales, ChainOffer}},
-      {{ManagerPack, TLSReminder, ChainOffer, WinStreakPreset, WeeklyEvents, StaticWinStreakBuff, EndlessLevelTeaser}},
-      {{DailyLogin, TLSReminder, HomeDecorReminder, WeeklyEvents, StaticWinStreakBuff}}};
+  config.atSessionStart = {{{WellnessPack, NewStarterPack, LuxuryPack, WeeklySales}},
+                           {{NewStarterPack, ManagerPack, WeeklySales, ChainOffer}},
+                           {{ManagerPack, TLSReminder, ChainOffer, WinStreakPreset, WeeklyEvents, StaticWinStreakBuff}},
+                           {{DailyLogin, TLSReminder, HomeDecorReminder, WeeklyEvents, StaticWinStreakBuff}}};
   config.atInterstitial = {{{WellnessPack, NoAdsPack}}};
   config.atWinLevel = {{{ManagerPack, ChainOffer}},
                        {{PiggyBank, SpaPass, HomeDecorReminder, WeeklyEvents, StaticWinStreakBuff, TLSReminder}},

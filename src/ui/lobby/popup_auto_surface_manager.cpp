@@ -368,7 +368,8 @@ Task<bool> PopupAutoSurfaceManager::RunPopupAction(AutoSurfacingPopupType popup,
     }
     case WinStreakPreset: {
       LOWinStreakManager& streak = *G::loWinStreakManager;
-      // The window is in the event's bundle, which a game just started may still be loading, as for every race.
+      // Kept beyond the slot's conditions: the window lives in the event's bundle, and reaching for it before the
+      // bundle is in, as a game just started may, throws instead of opening.
       if (streak.HasDoneFTUE() || !streak.IsLiveOpsAvailable() || !streak.assetLoaded) co_return false;
       co_await G::uiRoot->ShowLOWinStreakPopup(streak.ShouldShowEventStartPopup());
       co_return true;
@@ -429,15 +430,19 @@ Task<bool> PopupAutoSurfaceManager::ShowWeeklyEvents() {
   co_return shown;
 }
 
-// The teaser surfaces once; once the event opens, its announcement surfaces within its limits while it runs.
+// Once the event spa is open to the player its announcement surfaces within its limits; before that, its teaser
+// surfaces once.
 bool PopupAutoSurfaceManager::ShowTimeLimitedSpaIntro() {
   TimeLimitedSpaManager& eventSpa = *G::timeLimitedSpaManager;
   TimeLimitedSpaData& saved = TimeLimitedSpaManager::Data();
-  if (!eventSpa.timeLimitedSpaExists) return false;
-  const bool unlocked = eventSpa.IsTimeLimitedSpaUnlocked();
-  if (unlocked ? !saved.isActive || saved.hasCompleted : saved.hasShownTeaserHUDAnimation) return false;
-  G::uiRoot->OpenTLSIntroPopup(unlocked ? TimeLimitedSpaIntroState::Unlocked : TimeLimitedSpaIntroState::Teaser);
+  if (eventSpa.IsDownloading() || !eventSpa.timeLimitedSpaExists || saved.hasCompleted) return false;
+  TimeLimitedSpaIntroState state = TimeLimitedSpaIntroState::Unlocked;
+  if (!eventSpa.IsTimeLimitedSpaUnlocked()) {
+    if (!eventSpa.IsTimeLimitedSpaTeaserUnlocked() || saved.hasShownTeaserHUDAnimation) return false;
+    state = TimeLimitedSpaIntroState::Teaser;
+  }
   saved.hasShownTeaserHUDAnimation = true;
+  G::uiRoot->OpenTLSIntroPopup(state);
   if (G::lobbyUI && G::lobbyUI->timeLimitedSpaBadge) G::lobbyUI->timeLimitedSpaBadge->Setup();
   return true;
 }
@@ -507,8 +512,8 @@ void PopupAutoSurfaceManager::Track(const std::string& productId) {
   G::gameSupport->trackingHandler->TrackProductViewed(productId, kTrigger, kPlacement);
 }
 
-// Every scheduled offer on sale opens, and together they count as one showing. They come one at a time, in kind
-// order: each waits until the player has closed the one before, with input free meanwhile so that it can be closed.
+// Every scheduled offer on sale opens at once, in kind order, each over the one before; together they count as one
+// showing.
 Task<bool> PopupAutoSurfaceManager::ShowScheduledOffers() {
   const LiveEventManager& events = *G::liveEventManager;
   if (!events.IsScheduledOfferUnlocked() || events.IsDownloading()) co_return false;
@@ -524,13 +529,8 @@ Task<bool> PopupAutoSurfaceManager::ShowScheduledOffers() {
   UIRoot& windows = *G::uiRoot;
   bool opened = false;
   for (const auto& [type, open] : openers) {
-    if (opened) {
-      F::BlockInput(false, false, "ShowPopup");
-      co_await Until([this] { return IsLobbyQuiet() || cancelAutoSurface; });
-      F::BlockInput(true, false, "ShowPopup");
-      if (cancelAutoSurface || G::sceneLoader->StageType != StageType::Lobby) break;
-    }
-    // A sale whose pictures are still to come, as just after a day's switch, opens at a later pass.
+    // Kept beyond the offer's availability: a sale whose pictures are still to come, as just after a day's switch,
+    // would open blank, so it opens at a later pass.
     const LiveEventManager::Schedule config = events.GetScheduledOfferConfig(type);
     if (!events.IsOfferAvailable(type) || !config ||
         !AssetManager::IsScheduledOfferBundleLoaded(type, config->themeId)) {

@@ -1,4 +1,4 @@
-// The offers that the lobby opens by itself: each in its turn, never two at once.
+// The offers that the lobby opens by itself: a slot's offer in its turn, and the week's sales all together.
 #include "assets/asset_manager.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
@@ -56,21 +56,16 @@ TEST_F(OfferSurfacingTest, ASessionFromLevelThirtyOpensTheStarterOfferFirstAndTh
   EXPECT_GE(G::userData->popupAutoSurfaceData.at(static_cast<size_t>(NewStarterPack)).totalShown, 1);
 }
 
-// A won level's sales used to open all together, one over the other; now each waits for the one before to close.
-TEST_F(OfferSurfacingTest, TheWeeksSalesComeOneAtATimeAndCountAsOneShowing) {
+// The week's sales open together, in kind order, each over the one before, and count as one showing; each closes on
+// its own, baring the next.
+TEST_F(OfferSurfacingTest, TheWeeksSalesOpenTogetherAndCountAsOneShowing) {
   ASSERT_NO_FATAL_FAILURE(StartTwoSales());
-  const auto shown = std::make_shared<bool>(false);
-  Detach([](std::shared_ptr<bool> out) -> Task<> {
-    *out = co_await G::popupAutoSurfaceManager->ShowPopup(WeeklySales, Source::LoseLevel, {});
-  }(shown));
-  Play("until ScheduledOfferBuyOneGetTwoPopup/btnClose\nwait 1");
-  EXPECT_EQ(Open(), std::vector<std::string>{"ScheduledOfferBuyOneGetTwoPopup"});
-  Play(
-      "tap ScheduledOfferBuyOneGetTwoPopup/btnClose\nuntil-gone ScheduledOfferBuyOneGetTwoPopup\n"
-      "until ScheduledOfferPopcornSalePopup/btnClose\nwait 1");
-  EXPECT_EQ(Open(), std::vector<std::string>{"ScheduledOfferPopcornSalePopup"});
+  EXPECT_TRUE(Await(G::popupAutoSurfaceManager->ShowPopup(WeeklySales, Source::LoseLevel, {})));
+  Play("until ScheduledOfferPopcornSalePopup/btnClose\nwait 1");
+  EXPECT_EQ(Open(), (std::vector<std::string>{"ScheduledOfferBuyOneGetTwoPopup", "ScheduledOfferPopcornSalePopup"}));
   Play("tap ScheduledOfferPopcornSalePopup/btnClose\nuntil-gone ScheduledOfferPopcornSalePopup\nwait 1");
-  EXPECT_TRUE(*shown);
+  EXPECT_EQ(Open(), std::vector<std::string>{"ScheduledOfferBuyOneGetTwoPopup"});
+  Play("tap ScheduledOfferBuyOneGetTwoPopup/btnClose\nuntil-gone ScheduledOfferBuyOneGetTwoPopup\nwait 1");
   EXPECT_TRUE(Open().empty());
 }
 

@@ -1,6 +1,7 @@
 // Which promotional popups may open by themselves: show limits and cooldowns kept in the save, the sources that
 // level results record, and the cancelling of a pass that is under way.
 #include "app/g.h"
+#include "data/config/lobby_config.h"
 #include "data/save/user_data.h"
 #include "framework/time_manager.h"
 #include "support/game_test.h"
@@ -39,6 +40,21 @@ TEST_F(PopupAutoSurfaceTest, AnOldSaveKeepsItsRecordsInPlaceAndGainsTheMissingOn
   EXPECT_EQ(records[20].popupType, EndlessLevelTeaser);
 }
 
+// The endless level's teaser has no setting of its own and stands in no slot: it never surfaces by itself.
+TEST_F(PopupAutoSurfaceTest, TheEndlessLevelsTeaserSurfacesNowhereByDefault) {
+  const PopupAutoSurfaceConfig config = PopupAutoSurfaceConfig::GetDefault();
+  EXPECT_EQ(config.popupSettings.size(), 20u);
+  EXPECT_FALSE(surfacing.GetPopupSetting(EndlessLevelTeaser).has_value());
+  for (const auto* slots : {&config.atSessionStart, &config.atInterstitial, &config.atWinLevel, &config.atLoseLevel,
+                            &config.atWinTLSLevel, &config.atLoseTLSLevel, &config.atShopClosed, &config.atOutOfGems,
+                            &config.atBackFromTLS, &config.atBackFromHomeDecor}) {
+    for (const PopupAutoSurfaceLocationConfig& slot : *slots) {
+      EXPECT_THAT(slot.popup, testing::Not(testing::Contains(EndlessLevelTeaser)));
+    }
+  }
+  EXPECT_TRUE(config.atOutOfGems.empty());
+}
+
 TEST_F(PopupAutoSurfaceTest, EachPopupKeepsToItsLimitAndCooldown) {
   struct Case {
     AutoSurfacingPopupType popup;
@@ -46,13 +62,13 @@ TEST_F(PopupAutoSurfaceTest, EachPopupKeepsToItsLimitAndCooldown) {
     int64_t secondsAgo;
     bool showable;
   };
-  // With the defaults: the starter pack 4 a day and 900 s apart, no-ads 2 a session, the daily login and the endless
-  // level's teaser 1 a day.
+  // With the defaults: the starter pack 4 a day and 900 s apart, no-ads 2 a session, the daily login 1 a day, and the
+  // endless level's teaser, which has no setting, never.
   const Case cases[] = {
       {NewStarterPack, 3, 900, true},     {NewStarterPack, 3, 899, false},
       {NewStarterPack, 4, 100000, false}, {NoAdsPack, 1, 1000, true},
       {NoAdsPack, 2, 1000, false},        {DailyLogin, 0, 0, true},
-      {DailyLogin, 1, 0, false},          {EndlessLevelTeaser, 1, 100000, false},
+      {DailyLogin, 1, 0, false},          {EndlessLevelTeaser, 0, 100000, false},
   };
   for (const Case& test : cases) {
     Record(test.popup) = {.popupType = test.popup, .totalShown = test.shown, .lastShown = Now() - test.secondsAgo};
