@@ -313,7 +313,8 @@ class G {
   static void ApplicationQuit();
   static void OnInternetAvailabilityChanged(const std::string& val);
   static void SuspendGame();
-  static Task<> ResyncTime();
+  // The lobby asks to block input meanwhile; the resync runs between frames either way, so nothing is blocked.
+  static Task<> ResyncTime(bool blockInput);
   static void CheckInternetStatus();
   static bool HasSessionLapsed(int64_t pausedAt);
   static void StartPopupSession();

@@ -113,7 +113,7 @@ void OnResumed() {
     Detach(Zoq::Inbox()->SyncInbox());
   }
   if (G::gameReady) {
-    if (!G::time->synced && !G::gameSupport->HasAnyProcess() && !Parameter::BYPASS_SERVER) Detach(G::ResyncTime());
+    if (!G::time->synced && !G::gameSupport->HasAnyProcess() && !Parameter::BYPASS_SERVER) Detach(G::ResyncTime(false));
     G::hudPresentationFactory->OnAppPaused(false);
     G::gameSupport->trackingHandler->TrackWarmStartTime();
     StartSessionsAfterLongPause();
@@ -150,7 +150,7 @@ void G::SuspendGame() {
   if (synced) gameSupport->notificationHandler->ScheduleLocalNotification();
 }
 
-Task<> G::ResyncTime() {
+Task<> G::ResyncTime(bool /*blockInput*/) {
   if (std::exchange(resyncingTime, true)) co_return;
   const bool answered = co_await TrySyncClock() || (co_await TryRenewSession() && co_await TrySyncClock());
   resyncingTime = false;
@@ -165,7 +165,7 @@ Task<> G::ResyncTime() {
 void G::CheckInternetStatus() {
   if (!IsRunning() || Parameter::BYPASS_SERVER) return;
   time->SetLastCheck();
-  Detach(ResyncTime());
+  Detach(ResyncTime(false));
 }
 
 void G::OnInternetAvailabilityChanged(const std::string& val) {

@@ -6,7 +6,9 @@
 #include "assets/bundle_download_manager.h"
 #include "data/liveevents/live_event_manager.h"
 #include "engine/core/log.h"
+#include "events/endless_level/endless_level_hud.h"
 #include "events/endless_level/endless_level_manager.h"
+#include "events/time_limited_spa/time_limited_spa_badge.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "framework/time_manager.h"
 #include "meta/home_decor/home_decor_manager.h"
@@ -47,7 +49,7 @@ Task<> LobbyQueue::ShowLobby(CancellationToken cancellation) {
   StopQueue();
   preLevelFlowTriggered = false;
   allowClickChest = false;
-  if (!G::time->synced) Detach(G::ResyncTime());
+  if (!G::time->synced) Detach(G::ResyncTime(true));
   CheckDownloadAdditionBundlesFlow();
   Detach(TryFetchLiveEventSchedule());
 
@@ -180,8 +182,11 @@ Task<> LobbyQueue::TryFetchLiveEventSchedule() {
 Task<> LobbyQueue::RefreshLiveEvents(CancellationToken cancellation) {
   RenewMasterToken(std::move(cancellation));
   co_await CheckScheduleFlow(MasterToken());
-  G::lobbyUI->SetupEventBadges();
-  G::lobbyUI->SortLeftBadges();
+  LobbyUI& lobby = *G::lobbyUI;
+  lobby.SetupEventBadges();
+  if (lobby.timeLimitedSpaBadge) lobby.timeLimitedSpaBadge->Setup();
+  if (lobby.endlessLevelHUD) lobby.endlessLevelHUD->Setup();
+  lobby.SortLeftBadges();
 }
 
 void LobbyQueue::CheckDownloadAdditionBundlesFlow() {

@@ -577,12 +577,11 @@ Task<Ref<SceneObject>> LobbyUI::GetTarget(std::string address) {
   if (address == homeDecorButtonName && homeDecorHUD) co_return homeDecorHUD->Owner();
   if (address == collectionBookButtonName && collectionBookHud) co_return collectionBookHud->Owner();
   if (address == endlessLevelButtonName && endlessLevelHUD) co_return endlessLevelHUD->Owner();
-  // The keys' bar, Play, the wheel's badge and the Upgrade button are the lessons' other targets here; one that the
-  // lobby does not show gives nothing, so no finger points at an empty place.
+  // Kept beyond the four elements above: our key, wheel and manager lessons point at the keys' bar, the wheel's badge
+  // and Play. One that the lobby does not show gives nothing, so no finger points at an empty place.
   const auto shown = [](Ref<SceneObject> target) { return target && target->ActiveInHierarchy() ? target : nullptr; };
   if (address == chapterProgressBar && nextSpaUnlock) co_return shown(nextSpaUnlock.Get());
   if (address == playButtonName && playButton) co_return shown(playButton->Owner());
   if (address == lotteryWheelBadge && wheelBadge) co_return shown(wheelBadge->Owner());
-  if (address == upgradeButtonName) co_return shown(rootUpgradeButton);
   co_return nullptr;
 }

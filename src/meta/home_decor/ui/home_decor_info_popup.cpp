@@ -15,14 +15,14 @@ REGISTER_CLASS(HomeDecorInfoPopup, UIPopup);
 
 namespace {
 
-constexpr char kAddress[] = "ui/home_decor_info_ui";
+// The address it answers to; no lesson asks it, as the popup never joins the tutorial agents.
+constexpr char kAddress[] = "ui/endless_level_info";
 constexpr float kTooltipSeconds = 3;
 constexpr float kTooltipGrace = 0.25f;
 
 }  // namespace
 
 void HomeDecorInfoPopup::Setup(HouseInfoData infoData) {
-  if (!std::exchange(registered, true)) G::tutorialAgentRegistry->Register(this);
   const auto copy = [](std::string_view key) { return Zoq::Copy()->GetCopy(key); };
   HomeDecorManager& manager = *G::homeDecorManager;
   txtTitle->SetText(copy("Popup_Meta_Infographic_Room_HowitWorks"));

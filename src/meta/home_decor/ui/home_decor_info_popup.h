@@ -30,5 +30,4 @@ class HomeDecorInfoPopup : public UIPopup, public IIsUiOpenAgent {
  private:
   Task<> HideTooltipLater(int generation);
   int touchAnywhereRoutine = 0;  // Each press starts a new routine; an older one ends without hiding.
-  bool registered = false;
 };

@@ -85,6 +85,7 @@ Task<Ref<SceneObject>> WinStreakMainView::GetTarget(std::string address) {
   co_return address == kAddress ? Owner() : nullptr;
 }
 
+// Kept as a tutorial agent while it shows, since our win streak lesson points at this view.
 void WinStreakMainView::OnEnabled() { G::tutorialAgentRegistry->Register(this); }
 
 void WinStreakMainView::OnDisabled() { G::tutorialAgentRegistry->Unregister(this); }
