@@ -23,7 +23,7 @@ constexpr float kFadeInSeconds = 0.01f;
 constexpr float kSettleSeconds = 0.05f;
 constexpr float kSmallScale = 0.5f;
 constexpr float kOvershootScale = 1.1f;
-constexpr float kUntouchedSeconds = 5;
+constexpr float kUntouchedSeconds = 3;
 constexpr float kLingerAfterTouch = 0.25f;
 constexpr float kScreenMarginPixels = 8;
 

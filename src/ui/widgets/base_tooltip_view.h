@@ -24,7 +24,7 @@ class BaseTooltipView : public Component {
   void ShowTooltipWithAnimator(const Callback& callback = {});
   void HideTooltipWithAnimator(bool forceHide = false);
 
-  // For a bubble that a touch anywhere puts away: until the player touches the screen and lets go, or five seconds
+  // For a bubble that a touch anywhere puts away: until the player touches the screen and lets go, or three seconds
   // have passed, and a moment more, so that the touch does not also reach what lies under the bubble.
   static Task<> UntilTouchedAnywhere(CancellationToken token);
 

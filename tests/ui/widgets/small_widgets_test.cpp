@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_group.h"
 #include "support/interface_test.h"
+#include "ui/widgets/base_tooltip_view.h"
 #include "ui/widgets/text_tooltip_view.h"
 
 namespace {
@@ -20,6 +21,15 @@ TEST_F(SmallWidgetsTest, OnlyAForcedHideInterruptsATooltipAndItComesBackInPlace)
   EXPECT_NEAR(tooltip->Owner()->LocalPosition().y, 30, 0.01);
   EXPECT_FLOAT_EQ(tooltip->Owner()->LocalScale().x, 1);
   EXPECT_FLOAT_EQ(tooltip->tooltipCG->alpha, 1);
+}
+
+// Left untouched, a bubble that a touch puts away goes by itself three seconds on, and a quarter of a second more.
+TEST_F(SmallWidgetsTest, AnUntouchedTooltipGoesAfterThreeSeconds) {
+  const Task<> wait = BaseTooltipView::UntilTouchedAnywhere({});
+  StepSeconds(3.1f);
+  EXPECT_FALSE(wait.IsDone());
+  StepSeconds(0.3f);
+  EXPECT_TRUE(wait.IsDone());
 }
 
 TEST_F(SmallWidgetsTest, AFlexibleGridSharesItsSizeOut) {
