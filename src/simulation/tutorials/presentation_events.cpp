@@ -11,7 +11,9 @@
 #include "engine/motion/tweens.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/screen_space.h"
+#include "framework/copy/copy_manager.h"
 #include "framework/util/scene_object_extensions.h"
+#include "framework/zoq.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "meta/home_decor/home_decor_room_view.h"
 #include "meta/saga/saga_map_service.h"
@@ -94,8 +96,7 @@ class LevelEventControllers::FtueHighlightEventController : public LevelEventCon
     if (type != HighlightType::UI && type != HighlightType::CustomerCompanion) PauseForTutorial(true);
     highlightUI = G::tutorialUIFactory->CreateHighlightUI();
     highlightUI->SetBlockRaycasts(true);
-    // No lesson box that says only "Tap to continue": the overlay's own prompt says it, under the box of a lesson
-    // that has words, and a highlight that waits for its button has the finger to show it.
+    highlightUI->UpdateBottomText(Zoq::Copy()->GetCopy("Popup_WinStreakNew_HowItWorks_Continue"));
     if (type == HighlightType::UI && event.NeedToClickUi()) {
       G::hudPresentationFactory->UIClicked.Add(this, &FtueHighlightEventController::CheckUIHighlightEnd);
     } else {

@@ -166,6 +166,12 @@ void TutorialHighlightUI::ToggleTransparentOverlay(bool transparent) {
   if (const auto fill = blackFill->GetComponent<Image>()) fill->SetAlpha(kTransparentAlpha);
 }
 
+// A box whose words are already the prompt does not say it twice.
+bool TutorialHighlightUI::BoxSaysThePrompt() const {
+  const auto prompt = boxTapToContinue->GetComponent<Text>();
+  return prompt && bottomText->GetText() == prompt->GetText();
+}
+
 void TutorialHighlightUI::TryFadeInTapToContinue() { Detach(FadeInTapToContinue()); }
 
 Task<> TutorialHighlightUI::FadeInTapToContinue() {
@@ -174,7 +180,7 @@ Task<> TutorialHighlightUI::FadeInTapToContinue() {
   // The overlay's prompt stands where the lesson box does, so a box says it in a line of its own.
   if (!botTextObject->ActiveSelf()) {
     tapToContinue->SetActive(true);
-  } else if (boxTapToContinue) {
+  } else if (boxTapToContinue && !BoxSaysThePrompt()) {
     boxTapToContinue->SetActive(true);
   }
 }

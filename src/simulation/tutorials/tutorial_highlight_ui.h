@@ -54,6 +54,7 @@ class TutorialHighlightUI : public Component, public IPointerClickHandler {
   Task<> PlaceFinger(Ref<SceneObject> cutOut, CancellationToken token, Vec2 fingerOffset, float fingerRotation,
                      bool showTheFinger, bool fingerMirrored, bool fingerUseAnchoredPosition);
   Task<> FadeInTapToContinue();
+  bool BoxSaysThePrompt() const;
 
   Vec2 padding{5, 5};
   Ref<SceneObject> highlightPrefab;
