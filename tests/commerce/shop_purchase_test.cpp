@@ -142,8 +142,9 @@ TEST_F(ShopPurchaseTest, StoppingAtAnyMomentOfAPurchaseGrantsItExactlyOnce) {
   }
 }
 
-// Two paid orders of one pack left by an earlier run are two purchases: each is granted, once.
-TEST_F(ShopPurchaseTest, TwoWaitingOrdersOfOnePackAreBothGrantedOnce) {
+// Two paid orders of one pack left by an earlier run are two purchases: one order of a product waits for delivery at a
+// time, so the first is granted at this start and the second, which the store keeps till then, at the next; each once.
+TEST_F(ShopPurchaseTest, TwoWaitingOrdersOfOnePackAreGrantedAtTwoStartsEachOnce) {
   Boot();
   G::userData->IapData.doubleGemsPurchased = true;
   G::Save(false);
@@ -152,6 +153,10 @@ TEST_F(ShopPurchaseTest, TwoWaitingOrdersOfOnePackAreBothGrantedOnce) {
     return Store::Order{"co.vornlab.spa.gem03", id, fmt::format(R"({{"Store":"Local","TransactionID":"{}"}})", id)};
   };
   Preferences::SetString("store.pendingOrders", ToJson(std::vector{order("first"), order("second")}));
+  Play("restart\nwait 5");
+  EXPECT_EQ(Gems(), before + 100);
+  ASSERT_EQ(Store::PendingOrders().size(), 1u);
+  EXPECT_EQ(Store::PendingOrders()[0].transactionId, "second");
   Play("restart\nwait 5");
   EXPECT_EQ(Gems(), before + 200);
   EXPECT_TRUE(Store::PendingOrders().empty());

@@ -120,8 +120,10 @@ bool IAPHandler::IsProcessingIAP() const { return Zoq::IAP()->processingIAP; }
 void IAPHandler::PurchaseIAP(std::string productId) {
   if (!G::internetAvailable) G::ui->QueuePopup(PopupState::NoInternet, {});
   const IAPDataItem* item = GetIAP(productId);
-  if (!G::internetAvailable || !item)
-    return OnIAPPurchaseFailure(productId, PurchaseFailureReason::PurchasingUnavailable);
+  if (!G::internetAvailable || !item) {
+    F::PurchaseExecutedStoreFailure(productId, ReasonText(PurchaseFailureReason::PurchasingUnavailable));
+    return F::BlockInput(false);
+  }
 
   G::Save(false);
   Zoq::IAP()->PurchaseIAP(
@@ -131,7 +133,7 @@ void IAPHandler::PurchaseIAP(std::string productId) {
 }
 
 void IAPHandler::OnIAPPurchaseFailure(const std::string& productID, PurchaseFailureReason reason) {
-  F::PurchaseExecutedStoreFailure(productID, ReasonText(reason));
+  if (GetIAP(productID)) F::PurchaseExecutedStoreFailure(productID, ReasonText(reason));
   F::BlockInput(false);
 }
 
@@ -143,11 +145,10 @@ void IAPHandler::RestorePurchase() {
   Zoq::IAP()->RestorePurchase([](bool restored) {});
 }
 
+// One order of a product at a time. A later one is dropped unconfirmed, so the store reports it again at the next
+// start and it is granted then; confirmed now, it would have been paid for and never granted.
 void IAPHandler::AddPendingTransactions(const IAPTransaction& transaction) {
-  const auto isSame = [&](const auto& other) {
-    return other.receiptData.TransactionID == transaction.receiptData.TransactionID;
-  };
-  if (std::ranges::none_of(pendingTransactions, isSame)) pendingTransactions.push_back(transaction);
+  if (!HasPendingTransaction(transaction.productID)) pendingTransactions.push_back(transaction);
 }
 
 bool IAPHandler::HasPendingTransaction(std::string_view productId) const {
