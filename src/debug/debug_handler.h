@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/task.h"
+#include "platform/connection/calls.h"
 
 class AutoPlayBot;
 class BundleValidation;
@@ -144,7 +145,7 @@ class DebugHandler {
   float camRotX = 0, camRotY = 0, camRotZ = 0, camPosX = 0, camPosY = 0, camPosZ = 0;
   int32_t _outOfCustomerSegment = 0;
   // The testers' account on the game server, whose storage keeps their copies of saves.
-  std::string userIDQA = "5f0c8a52-93d4-4e1b-b7a6-2c9e41d07f38";
+  std::string userIDQA{api::kTestersAccountId};
 
  private:
   void InitThirdPartyDebug();

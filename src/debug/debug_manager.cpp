@@ -23,6 +23,7 @@
 #include "engine/ui/text_input.h"
 #include "platform/connection/secrets.h"
 #include "platform/device.h"
+#include "platform/platform.h"
 #include "platform/settings.h"
 
 namespace {
@@ -455,7 +456,8 @@ void DebugManager::SortHomeTab() {
 
 // Whoever reaches the server can run cheats, wipe the save and read the log, so it listens only when a developer's
 // settings ask for it, on this machine alone unless they name another of its addresses, and serves only a client that
-// gives the code made for this start, which the overlay shows and the log keeps for the developer to copy.
+// gives the code made for this start, which the overlay shows and a file of the data folder, private to its owner,
+// keeps for the desk's tool to read.
 void DebugManager::FinishInitialize(DebugConsole* debugConsole, DebugHandler* debugHandlerInstance,
                                     bool internetAvailable) {
   SortHomeTab();
@@ -467,10 +469,12 @@ void DebugManager::FinishInitialize(DebugConsole* debugConsole, DebugHandler* de
   if (ipStr.empty()) ipStr = kLoopbackAddress;
   const int64_t port = Settings::Find("debug.remotePort").AsInteger(DebugServer::kPort);
   pairingCode = NewSecret();
+  if (!DebugServer::KeepPairingCode(Platform::DataFolder(), pairingCode))
+    Log::Warning("The debug server's pairing code could not be written to {}", DebugServer::kPairingCodeFileName);
   debugServer->Init(this, debugConsole, ipStr, pairingCode, static_cast<uint16_t>(std::clamp<int64_t>(port, 0, 65535)));
   if (debugServer->IsListening())
-    Log::Info("The debug server listens on {}:{}; pair a client with the code {}", ipStr, debugServer->Port(),
-              pairingCode);
+    Log::Info("The debug server listens on {}:{}; its pairing code is in {} of the data folder", ipStr,
+              debugServer->Port(), DebugServer::kPairingCodeFileName);
 }
 
 void DebugManager::Refresh(bool shouldRefreshTab) {

@@ -44,6 +44,7 @@ CallBingoAnswer ClubBingo::Call(const Caller& caller, const CallBingoCall& call)
       context_.db.Run("INSERT INTO bingo_chips VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET chips = chips + ?3",
                       {bingoId, caller.id, call.ChipDelta});
     }
+    RequireCardsFor(bingoId, caller.id, call.SetsCompleted);
     context_.db.Run("INSERT INTO bingo_sets VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET sets = ?3",
                     {bingoId, caller.id, call.SetsCompleted});
   }
@@ -62,6 +63,16 @@ void ClubBingo::CountTowardsToday(const std::string& playerId, int64_t chips) {
   const int64_t total = (counted ? counted->Int64(0) : 0) + chips;
   Require(total <= kMostChipsInADay, HttpStatus::kBadRequest, "No member calls that many chips in a day");
   context_.db.Run("INSERT OR REPLACE INTO bingo_days VALUES (?, ?, ?)", {playerId, today, total});
+}
+
+// Teammates read a member's sets, so no more are taken than the member's calls could have made. A whole set takes five
+// cards; the bound asks for only one card a set, and lets one set by, since the last calls before a restart go
+// unreported and a set may be finished with items kept from the bingo before.
+void ClubBingo::RequireCardsFor(int64_t bingoId, const std::string& playerId, int64_t sets) {
+  const auto called =
+      context_.db.QueryOne("SELECT chips FROM bingo_chips WHERE bingo_id = ? AND user_id = ?", {bingoId, playerId});
+  const int64_t cards = (called ? called->Int64(0) : 0) / kLeastChipsOfACard;
+  Require(sets <= cards + 1, HttpStatus::kBadRequest, "The member has not called enough chips for that many sets");
 }
 
 std::string ClubBingo::ClubOf(const Caller& caller) {

@@ -56,6 +56,8 @@ class ClubBingo {
   static constexpr int64_t kMostChipsInADay = kCallsPerSecond * kSecondsPerDay;
   // A set takes seven cards or more of sixty numbers or more, so a week of the most eager play makes far fewer.
   static constexpr int64_t kMostSetsInABingo = 1000;
+  // A card calls every number of its sequence, which is never shorter than this.
+  static constexpr int64_t kLeastChipsOfACard = 60;
   // The slowest of a standing club's residents; the others call one or two more.
   static constexpr int64_t kLeastResidentChipsPerHour = 2;
 
@@ -68,6 +70,8 @@ class ClubBingo {
 
   // Adds the chips to the member's count of the day (UTC), refused past a day's calls.
   void CountTowardsToday(const std::string& playerId, int64_t chips);
+  // Refuses more full sets than the member's chips in the bingo could have made.
+  void RequireCardsFor(int64_t bingoId, const std::string& playerId, int64_t sets);
   // The caller's club; refused for a player in none, or one who has only asked to join.
   std::string ClubOf(const Caller& caller);
   // The club's bingo that runs now, started if none does.

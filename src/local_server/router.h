@@ -64,7 +64,15 @@ class Router {
     else if constexpr (std::is_base_of_v<google::protobuf::Message, T>)
       return MessageFromJson<T>(body);
     else
-      return wire::Parse<T>(body);
+      return Strictly<T>(body);
+  }
+
+  // A caller's value of the wrong kind is refused, where the game's own reading would make the best of it.
+  template <class T>
+  static T Strictly(const std::string& body) {
+    T value;
+    FromJsonStrictly(body, value);
+    return value;
   }
 
   template <class T>

@@ -12,8 +12,6 @@ constexpr std::string_view kServerKept[] = {kReferrals, kClaimedPromos, kPurchas
 // Followed by the game's version. Every version gets the same configurations.
 constexpr std::string_view kConfigCollectionPrefix = "config_";
 constexpr std::string_view kConsoleSystemOwner = "00000000-0000-0000-0000-000000000000";
-// Testers' saves, shared among all who have the HTTP key.
-constexpr std::string_view kTestSaves = "QAUserData";
 
 struct ConfigHeader {
   std::string configName;
@@ -119,16 +117,16 @@ std::string Storage::ReadWithKey(const Caller&, const gameServer::StorageData& w
   return object->value;
 }
 
+// Every copy of the game carries the key, and player ids are public, so the key writes testers' saves into the
+// testers' own account and nowhere else; that account's share of the server bounds what all of them keep.
 void Storage::WriteWithKey(const Caller&, const gameServer::RequestUpdateOnlineStorage& request) {
   const gameServer::StorageData& data = request.data();
-  Require(data.collection() == kTestSaves, HttpStatus::kForbidden, "The HTTP key only writes testers' saves");
-  RequireLength(request.userid(), 1, kMaxNameLength);
-  const int privateObjects = std::ssize(
-      context_.db.Query("SELECT 1 FROM objects WHERE owner = ? AND collection = ? AND key = ? AND readers = ?",
-                        {request.userid(), kTestSaves, data.key(), kOwnerOnly}));
-  Require(privateObjects == 0, HttpStatus::kForbidden, "The object is private");
-  RequireRoom({kTestSaves, data.key(), request.userid()}, data.value().size());
-  Put({kTestSaves, data.key(), request.userid()}, data.value(), kEveryone);
+  Require(data.collection() == api::kTestSaves && request.userid() == api::kTestersAccountId, HttpStatus::kForbidden,
+          "The HTTP key only writes testers' saves into the testers' account");
+  Require(data.value().size() <= api::kMostTestSaveLength, HttpStatus::kTooLarge, "A tester's save is too long");
+  const Id id{api::kTestSaves, data.key(), std::string(api::kTestersAccountId)};
+  RequireRoom(id, data.value().size());
+  Put(id, data.value(), kEveryone);
 }
 
 std::optional<api::StorageObject> Storage::Find(const Id& id, const std::string& reader) {

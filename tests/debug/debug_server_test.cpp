@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <deque>
 #include <fstream>
 #include <optional>
 #include <thread>
@@ -327,6 +328,29 @@ TEST_F(DebugServerTest, QuittingEndsTheWaitOfAClientThatHasNotPaired) {
   server->Shutdown();
   EXPECT_LT(std::chrono::steady_clock::now() - start, DebugServer::kPairingTimeout / 2);
   EXPECT_EQ(silent.Received(), "");
+}
+
+// Strangers on this machine who connect and say nothing, more of them than may wait at once, neither delay the
+// developer's client nor keep it out; and a client that pairs later, as when the developer starts the desk's tool
+// again, takes the place of the one before.
+TEST_F(DebugServerTest, SilentStrangersNeitherDelayNorKeepOutTheDevelopersClient) {
+  std::deque<Client> strangers;
+  for (size_t i = 0; i < DebugServer::kMostUnpaired * 2; ++i)
+    ASSERT_TRUE(strangers.emplace_back(server->Port(), std::nullopt).Connected());
+  const auto start = std::chrono::steady_clock::now();
+  Client developer(server->Port());
+  EXPECT_EQ(Connect(developer).debugTabs.size(), 2u);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  developer.Send({.type = DebugCommandType::Button, .data = "DEBUGAddGems"});
+  ASSERT_TRUE(StepUntilTrue([&] { return presses == 1; }));
+
+  Client again(server->Port());
+  EXPECT_EQ(Connect(again).debugTabs.size(), 2u);
+  ASSERT_TRUE(StepUntilTrue([&] { return developer.Closed(); }));
+  again.Send({.type = DebugCommandType::Button, .data = "DEBUGAddGems"});
+  ASSERT_TRUE(StepUntilTrue([&] { return presses == 2; }));
+  EXPECT_TRUE(server->CanSend());
+  for (Client& stranger : strangers) EXPECT_EQ(stranger.Received(), "");
 }
 
 // The client's side: a menu read from the game's message, values that name nothing or lie past the last inspector

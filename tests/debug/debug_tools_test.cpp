@@ -311,7 +311,11 @@ TEST_F(DebugToolsTest, TheDesktopClientDrivesTheGamesMenuAndDownloadsItsLog) {
   client.DownloadLog();
   ASSERT_TRUE(pumpUntil([&] { return !log.empty(); }));
   EXPECT_NE(log.find("a line for the log"), std::string::npos);
-  EXPECT_NE(log.find("pair a client with the code " + code), std::string::npos);
+  // The code is kept from the log, which other users may read, in a file that only its owner reads.
+  EXPECT_EQ(log.find(code), std::string::npos);
+  EXPECT_EQ(DebugServer::ReadPairingCode(tempFolder / "data"), code);
+  EXPECT_EQ(std::filesystem::status(tempFolder / "data" / DebugServer::kPairingCodeFileName).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   // Written while the game booted, long before it reached its server and built the menu.
   EXPECT_NE(log.find("The header bidder started"), std::string::npos);
   client.Disconnect();

@@ -259,7 +259,7 @@ TEST_F(BingoTest, FullSetsReachTheRowsOfEveryMemberOfTheTeam) {
   ASSERT_EQ(found.size(), 1U);
   Await(bo.GuildJoin(handle, fmt::format(R"({{"userId": "{}", "clubId": "{}"}})", bo.GetNakamaId(), found[0].nk->id)));
   Await(bo.SocketRPC(handle, "call_bingo",
-                     fmt::format(R"({{"BingoId": {}, "ChipDelta": 7, "SetsCompleted": 2}})", Cache().Id)));
+                     fmt::format(R"({{"BingoId": {}, "ChipDelta": 120, "SetsCompleted": 2}})", Cache().Id)));
   ASSERT_TRUE(handle->Succeeded());
 
   Cache().SetItems = {0, 1, 1, 1, 1, 1};

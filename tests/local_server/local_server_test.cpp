@@ -48,6 +48,8 @@ TEST_F(LocalServerTest, RefusesBadRequests) {
       {"/v2/authenticate/device", wire::Basic("live-ops key"), R"({"id": "x"})", kUnauthorized},
       {"/v2/authenticate/device", wire::Basic("server key"), R"({"id": ""})", kBadRequest},
       {"/v2/authenticate/device", wire::Basic("server key"), R"({"id": "x", "create": false})", kNotFound},
+      {"/v2/authenticate/device", wire::Basic("server key"), R"({"id": 4815162342})", kBadRequest},
+      {"/v2/authenticate/device", wire::Basic("server key"), R"({"id": "x", "create": 1})", kBadRequest},
       {"/v2/account/get", "", "{}", kUnauthorized},
       {"/v2/account/get", player + "0", "{}", kUnauthorized},
       {"/v2/account/get", identity, "{}", kUnauthorized},
@@ -181,9 +183,17 @@ TEST_F(LocalServerTest, PrivateObjectsStayPrivate) {
                     fmt::format(R"({{"collection": "cloudSave", "key": "k", "userId": "{}"}})", ann.id)),
             kNotFound);
   EXPECT_EQ(withKey("update_online_storage", Write("cloudSave", "mine", 1, ann.id)), kForbidden);
-  EXPECT_EQ(withKey("update_online_storage", Write("QAUserData", "a tester's save", 0, ann.id)), kOk);
+  const std::string testers(api::kTestersAccountId);
+  EXPECT_EQ(withKey("update_online_storage", Write("QAUserData", "a tester's save", 0, ann.id)), kForbidden);
+  EXPECT_EQ(withKey("update_online_storage", Write("QAUserData", "a tester's save", 0, "made-up")), kForbidden);
+  EXPECT_EQ(withKey("update_online_storage", Write("QAUserData", "a tester's save", 0, testers)), kOk);
+  EXPECT_EQ(
+      withKey("update_online_storage", Write("QAUserData", std::string(api::kMostTestSaveLength + 1, 'x'), 0, testers)),
+      kTooLarge);
+  EXPECT_EQ(Request({"GET", "/v2/console/storage?user_id=" + ann.id, wire::Basic("root:console")}).body.find("tester"),
+            std::string::npos);
 
-  const std::string console = "/v2/console/storage?user_id=" + ann.id;
+  const std::string console = "/v2/console/storage?user_id=" + testers;
   EXPECT_EQ(Request({"GET", console}).status, kUnauthorized);
   EXPECT_THAT(Request({"GET", console, wire::Basic("root:console")}).body,
               AllOf(HasSubstr("a tester's save"), Not(HasSubstr("secret"))));

@@ -287,6 +287,19 @@ TEST_F(ServerSocial, AClubsBingoCountsItsMembersChipsAndSetsForAWeek) {
   for (const int64_t sets : {int64_t{-1}, local_server::ClubBingo::kMostSetsInABingo + 1}) {
     EXPECT_EQ(RpcStatus(ann, "call_bingo", call(first.Id, 1, sets)), kBadRequest) << sets;
   }
+  // A count is a whole number, and a member's sets are no more than their chips could have made: ann's 10 chips and
+  // the 3 of a report make no card, which still lets one set by.
+  for (const std::string& report : {fmt::format(R"({{"BingoId": {}, "ChipDelta": 1.5}})", first.Id),
+                                    fmt::format(R"({{"BingoId": {}, "ChipDelta": null}})", first.Id),
+                                    fmt::format(R"({{"BingoId": {}, "ChipDelta": "3"}})", first.Id),
+                                    fmt::format(R"({{"BingoId": {}, "ChipDelta": 3, "SetsCompleted": 1.0}})", first.Id),
+                                    fmt::format(R"({{"BingoId": "{}", "ChipDelta": 3}})", first.Id),
+                                    call(first.Id, 3, 1000), call(first.Id, 3, 2)}) {
+    EXPECT_EQ(RpcStatus(ann, "call_bingo", report), kBadRequest) << report;
+  }
+  const int64_t aCard = local_server::ClubBingo::kLeastChipsOfACard;
+  EXPECT_EQ(RpcStatus(ann, "call_bingo", call(first.Id, aCard, 2)), kOk) << "a card's chips make room for a set";
+  EXPECT_EQ(RpcStatus(ann, "call_bingo", call(first.Id, 0, 3)), kBadRequest);
   // Outsiders, and a player who has only asked to join, neither see nor add.
   EXPECT_EQ(RpcStatus(cat, "get_bingo", "{}"), kForbidden);
   EXPECT_EQ(RpcStatus(cat, "call_bingo", call(first.Id, 5, 3)), kForbidden);
@@ -295,8 +308,8 @@ TEST_F(ServerSocial, AClubsBingoCountsItsMembersChipsAndSetsForAWeek) {
   JoinClub(dan, closed);
   EXPECT_EQ(RpcStatus(dan, "call_bingo", call(first.Id, 5)), kForbidden);
   const auto after = wire::Parse<GetBingoAnswer>(bob.Rpc("get_bingo")).BingoInfo;
-  EXPECT_EQ(after.Members[0].ChipsCalled + after.Members[1].ChipsCalled, 16);
-  EXPECT_EQ(after.Members[0].SetsCompleted + after.Members[1].SetsCompleted, 1);
+  EXPECT_EQ(after.Members[0].ChipsCalled + after.Members[1].ChipsCalled, 16 + aCard);
+  EXPECT_EQ(after.Members[0].SetsCompleted + after.Members[1].SetsCompleted, 2);
 
   WallClock::Skip(TimeSpan::FromDays(local_server::ClubBingo::kBingoDays));
   const auto next = wire::Parse<GetBingoAnswer>(bob.Rpc("get_bingo")).BingoInfo;

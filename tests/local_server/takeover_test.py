@@ -32,6 +32,31 @@ def strings_in(text):
     return found
 
 
+TESTERS = re.search(r'kTestersAccountId = "([^"]+)"',
+                    (Path(__file__).parents[2] / 'src/platform/connection/calls.h').read_text())[1]
+MIB = 1 << 20
+
+
+def a_stranger_with_the_http_key_fills_nobodys_storage(url, victim, victim_id):
+    """The HTTP key ships with the game and player ids are public: with it, a stranger writes testers' saves only into
+    the testers' own account, which has a share of the server like any other, and the victim keeps all of theirs."""
+    stranger = Client(url)
+
+    def with_key(owner, key, size):
+        return stranger.call(f'rpc/update_online_storage?http_key={KEYS["nakamaHttpKey"]}&unwrap=true', {
+            'userId': owner, 'data': {'collection': 'QAUserData', 'key': key, 'value': 'x' * size}}, '')[0]
+    assert with_key(victim_id, 'a', MIB) == 403
+    assert with_key(victim_id, 'small', 10) == 403
+    assert [with_key(f'made-up-{n}', 'a', MIB) for n in range(24)] == [403] * 24
+    assert with_key(TESTERS, 'too long', 65537) == 413
+    answers = [with_key(TESTERS, f'copy {n}', 65536) for n in range(40)]
+    assert answers[:31] == [200] * 31 and answers[-1] == 413, answers
+    # The victim's own share is whole: one upload of nearly all of it goes through.
+    save = {'userId': victim_id, 'permissionRead': 1,
+            'data': {'collection': 'cloudSave', 'key': 'cloudSaveData', 'value': 'y' * (2 * MIB - 100_000)}}
+    assert victim.call('rpc/write_storage', save)[0] == 200
+
+
 def main(server, driver):
     with tempfile.TemporaryDirectory() as scratch:
         scratch = Path(scratch)
@@ -82,6 +107,7 @@ def main(server, driver):
             assert stranger.call('rpc/add_compensation', {'userId': victim_id})[0] == 401
             assert stranger.call(f'rpc/get_online_storage?http_key={KEYS["nakamaHttpKey"]}', {
                 'collection': 'cloudSave', 'key': 'cloudSaveData', 'user_id': victim_id}, '')[0] == 404
+            a_stranger_with_the_http_key_fills_nobodys_storage(url, victim, victim_id)
         finally:
             host.terminate()
             host.wait()

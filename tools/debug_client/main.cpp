@@ -17,6 +17,7 @@
 #include "engine/host/game_window.h"
 #include "engine/host/screenshot.h"
 #include "engine/scene/scene_object.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ struct CommandLine {
   std::string address = "127.0.0.1";
   uint16_t port = DebugServer::kPort;
   std::string pairingCode;
+  std::string dataFolder;
   std::vector<std::string> presses;
   std::string search;
   std::string logFile;
@@ -112,7 +114,8 @@ int Run(const CommandLine& line) {
       fmt::print(stderr, "The game sent no menu\n");
     else
       fmt::print(stderr,
-                 "The game closed the connection: give --code the pairing code that its overlay and log show\n");
+                 "The game closed the connection: give --code the pairing code that its overlay shows, or --data its "
+                 "data folder\n");
     return 1;
   }
   // The first values of the inspectors follow the menu within a second.
@@ -208,7 +211,9 @@ int main(int argc, char** argv) {
                  "unless its settings name another");
   app.add_option("--port", line.port, "The debug server's port");
   app.add_option("--code", line.pairingCode,
-                 "The pairing code that the game's overlay shows and its log writes at each start");
+                 "The pairing code that the game's overlay shows at each start; without it, the one that the game "
+                 "keeps in its data folder");
+  app.add_option("--data", line.dataFolder, "The game's data folder, where it keeps the pairing code");
   app.add_option("--press", line.presses, "Presses a button by its operation's name, as DEBUGAddGems");
   app.add_option("--search", line.search, "Shows only the entries whose names hold the text");
   app.add_option("--download-log", line.logFile, "Saves the game's whole log to the file");
@@ -222,5 +227,9 @@ int main(int argc, char** argv) {
   app.add_option("--view", line.view, "The inspector whose value the screen's viewer shows");
   app.add_option("--shot", line.shot, "Draws the screen once to this picture instead of opening a window");
   CLI11_PARSE(app, argc, argv);
+  if (line.pairingCode.empty()) {
+    line.pairingCode = DebugServer::ReadPairingCode(line.dataFolder.empty() ? Platform::UserDataFolder()
+                                                                            : std::filesystem::path(line.dataFolder));
+  }
   return line.screen ? RunScreen(line) : Run(line);
 }

@@ -1,5 +1,8 @@
 #include "debug/remote/debug_server.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -34,6 +37,24 @@ std::optional<int> ParseInt(const std::string& text) {
 
 }  // namespace
 
+// Made afresh each time, so that a file left with wider rights by anything else does not keep them.
+bool DebugServer::KeepPairingCode(const std::filesystem::path& folder, const std::string& code) {
+  const std::filesystem::path file = folder / kPairingCodeFileName;
+  std::error_code ignored;
+  std::filesystem::remove(file, ignored);
+  const int descriptor = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (descriptor < 0) return false;
+  const bool written = write(descriptor, code.data(), code.size()) == static_cast<ssize_t>(code.size());
+  return close(descriptor) == 0 && written;
+}
+
+std::string DebugServer::ReadPairingCode(const std::filesystem::path& folder) {
+  std::ifstream file(folder / kPairingCodeFileName, std::ios::binary);
+  std::string code;
+  std::getline(file, code);
+  return code;
+}
+
 DebugServer::DebugServer() = default;
 DebugServer::~DebugServer() { Shutdown(); }
 
@@ -59,16 +80,40 @@ void DebugServer::Init(DebugManager* inMenu, DebugConsole* inConsole, const std:
 
 uint16_t DebugServer::Port() const { return listener ? listener->Port() : 0; }
 
-// One client at a time; another that connects meanwhile waits in the backlog.
 void DebugServer::Listen() {
-  while (auto client = listener->Accept()) Serve(std::move(client));
+  while (auto accepted = listener->Accept()) {
+    const std::lock_guard lock(connectionMutex);
+    if (stopping) break;
+    MakeRoomForAnother();
+    Visitor& visitor = *visitors.emplace_back(std::make_unique<Visitor>());
+    visitor.link = std::move(accepted);
+    visitor.thread = std::thread([this, &visitor] { Visit(visitor); });
+  }
   listening = false;
 }
 
+void DebugServer::MakeRoomForAnother() {
+  std::erase_if(visitors, [](const std::unique_ptr<Visitor>& visitor) {
+    if (!visitor->done) return false;
+    visitor->thread.join();
+    return true;
+  });
+  const auto waiting = [](const std::unique_ptr<Visitor>& visitor) {
+    return !visitor->paired && visitor->link->IsOpen();
+  };
+  if (static_cast<size_t>(std::ranges::count_if(visitors, waiting)) >= kMostUnpaired)
+    (*std::ranges::find_if(visitors, waiting))->link->Close();
+}
+
+// Within the pairing time as a whole, however slowly the bytes come.
 std::optional<std::string> DebugServer::Pair(TcpConnection& client) const {
-  client.SetReadTimeout(kPairingTimeout);
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + kPairingTimeout;
   std::string received;
   while (received.size() < kMaxPairingBytes) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return std::nullopt;
+    client.SetReadTimeout(left);
     const std::string bytes = client.ReadSome(kMaxPairingBytes - received.size());
     if (bytes.empty()) return std::nullopt;
     received += bytes;
@@ -83,27 +128,31 @@ std::optional<std::string> DebugServer::Pair(TcpConnection& client) const {
   return std::nullopt;
 }
 
-// The client is held apart until it pairs: nothing is ever sent to it, and a shutdown can still end its read.
-void DebugServer::Serve(std::unique_ptr<TcpConnection> accepted) {
-  const std::shared_ptr<TcpConnection> client = std::move(accepted);
-  {
-    const std::lock_guard lock(connectionMutex);
-    if (stopping) return;
-    unpaired = client;
-  }
+// Nothing is ever sent to a client before it pairs, and a shutdown can still end its read.
+void DebugServer::Visit(Visitor& visitor) {
+  const std::shared_ptr<TcpConnection> client = visitor.link;
   const std::optional<std::string> afterPairing = Pair(*client);
-  {
+  bool served = false;
+  if (afterPairing) {
     const std::lock_guard lock(connectionMutex);
-    unpaired.reset();
-    if (stopping) return;
-    if (afterPairing) connection = client;
+    if (!stopping) {
+      visitor.paired = served = true;
+      if (connection) connection->Close();
+      connection = client;
+    }
   }
-  if (!afterPairing) {
-    Log::Warning("The debug server turned away a client from {} that did not give its pairing code",
-                 client->PeerAddress());
+  if (served) {
+    Serve(client, *afterPairing);
+  } else {
+    if (!afterPairing)
+      Log::Warning("The debug server turned away a client from {} that did not give its pairing code",
+                   client->PeerAddress());
     client->Close();
-    return;
   }
+  visitor.done = true;
+}
+
+void DebugServer::Serve(const std::shared_ptr<TcpConnection>& client, const std::string& afterPairing) {
   DebugUIInitData initData = uiInitData;
   size_t total = 0;
   if (console) initData.logs = console->EntriesSince(0, total);
@@ -111,22 +160,19 @@ void DebugServer::Serve(std::unique_ptr<TcpConnection> accepted) {
   SendMessage(DebugUIDataWrapperType::UI, ToJson(initData));
   clientConnected = true;
 
-  std::shared_ptr<TcpConnection> reading;
-  {
-    const std::lock_guard lock(connectionMutex);
-    reading = connection;
-  }
   DebugMessageFramer framer;
-  framer.Append(*afterPairing);
-  for (std::string bytes; reading && !(bytes = reading->ReadSome(kReadBytes)).empty();) {
+  framer.Append(afterPairing);
+  for (std::string bytes; !(bytes = client->ReadSome(kReadBytes)).empty();) {
     framer.Append(bytes);
     const std::lock_guard lock(queueMutex);
     while (framer.HasMessage()) pendingMessages.push_back(framer.TakeMessage());
   }
-  clientConnected = false;
+  client->Close();
   const std::lock_guard lock(connectionMutex);
-  if (connection) connection->Close();
+  // A client that paired meanwhile has taken the place.
+  if (connection != client) return;
   connection.reset();
+  clientConnected = false;
 }
 
 std::function<void()> DebugServer::TakePendingCommand() {
@@ -197,16 +243,18 @@ void DebugServer::HandleMessage(const std::string& message) {
   }
 }
 
-// The listener and the client's connection are shut first, which ends the thread's blocked calls.
+// The listener and every connection are shut first, which ends the threads' blocked calls.
 void DebugServer::Shutdown() {
   if (listener) listener->Close();
   {
     const std::lock_guard lock(connectionMutex);
     stopping = true;
-    if (connection) connection->Close();
-    if (unpaired) unpaired->Close();
+    for (const auto& visitor : visitors) visitor->link->Close();
   }
   if (thread.joinable()) thread.join();
+  for (const auto& visitor : visitors) visitor->thread.join();
+  visitors.clear();
+  connection.reset();
   listener.reset();
   clientConnected = false;
 }

@@ -4,14 +4,18 @@
 // gets nothing, and a wrong code closes its connection. One client is served at a time: once paired it gets every tab
 // and the log, then a stream of inspector values, new log lines and local changes. What it sends is
 // split into messages and queued; the main thread runs them in the menu's frame step, and runs only the entries that
-// the menu registered, each by a command of its own kind.
+// the menu registered, each by a command of its own kind. Clients wait for their pairing side by side, each for ten
+// seconds at most, so that strangers who connect and say nothing neither delay the developer's client nor keep it out;
+// a client that pairs while another is served takes its place.
 #pragma once
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -30,15 +34,25 @@ class DebugServer {
   static constexpr uint16_t kPort = 9293;
   static constexpr size_t kReadBytes = 4096;
   static constexpr const char* kLogFileName = "logFile.txt";
-  // A client that has not paired by then, or has sent that much without a whole pairing message, is let go, so that
-  // a stranger cannot hold the one place for clients.
+  // In the data folder, readable by its owner alone: the log, which other users of the machine may read, never holds
+  // the pairing code.
+  static constexpr const char* kPairingCodeFileName = "debug_pairing_code";
+  // A client that has not paired by then, or has sent that much without a whole pairing message, is let go.
   static constexpr std::chrono::seconds kPairingTimeout{10};
   static constexpr size_t kMaxPairingBytes = 512;
+  // Clients that wait for their pairing at once; a newcomer beyond them lets the one that has waited longest go, so
+  // that the developer's client, which pairs at once, always finds a place.
+  static constexpr size_t kMostUnpaired = 8;
 
   DebugUIInitData uiInitData;
   DebugInspectorData inspectorData;
   // Writes the whole log to the file it is given; the client's log download reads that file.
   std::function<void(const std::string& path)> exportLogAction;
+
+  // The code written for the desk's tool to read; false when it could not be written.
+  static bool KeepPairingCode(const std::filesystem::path& folder, const std::string& code);
+  // Empty when there is none.
+  static std::string ReadPairingCode(const std::filesystem::path& folder);
 
   DebugServer();
   ~DebugServer();
@@ -67,8 +81,19 @@ class DebugServer {
   void Shutdown();
 
  private:
+  // A connection from its acceptance to its end, on a thread of its own.
+  struct Visitor {
+    std::shared_ptr<TcpConnection> link;
+    std::thread thread;
+    bool paired = false;
+    std::atomic<bool> done{false};
+  };
+
   void Listen();
-  void Serve(std::unique_ptr<TcpConnection> accepted);
+  // Joins the threads of the visitors that have left, and lets the longest waiting go when there is no room.
+  void MakeRoomForAnother();
+  void Visit(Visitor& visitor);
+  void Serve(const std::shared_ptr<TcpConnection>& client, const std::string& afterPairing);
   // What the client sent after its pairing message, or nothing when it did not pair.
   std::optional<std::string> Pair(TcpConnection& client) const;
   void SendMessage(DebugUIDataWrapperType type, const std::string& data);
@@ -80,8 +105,8 @@ class DebugServer {
   std::unique_ptr<TcpListener> listener;
   std::thread thread;
   std::mutex connectionMutex;
-  std::shared_ptr<TcpConnection> connection;
-  std::shared_ptr<TcpConnection> unpaired;  // The client that has not yet given the code.
+  std::shared_ptr<TcpConnection> connection;  // The paired client that is served.
+  std::list<std::unique_ptr<Visitor>> visitors;
   std::mutex queueMutex;
   std::deque<std::string> pendingMessages;
   std::atomic<bool> initialized{false}, listening{false}, clientConnected{false}, stopping{false};

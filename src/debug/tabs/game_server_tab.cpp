@@ -38,9 +38,9 @@
 namespace {
 
 const std::string kTab = "Nakama-Satori", kUserDataTab = "USERDATA", kConfigTab = "CONFIG";
-const std::string kTestSaves = "QAUserData";
+const std::string kTestSaves{api::kTestSaves};
 const std::string kPromoCode = "DEBUGCODE";
-constexpr size_t kMaxStoredSaveLength = 65536;
+constexpr size_t kMaxStoredSaveLength = api::kMostTestSaveLength;
 constexpr size_t kVersionParts = 5;
 
 std::string Flag(bool value) { return value ? "TRUE" : "FALSE"; }

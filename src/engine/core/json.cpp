@@ -116,8 +116,11 @@ class Events : public nlohmann::json_sax<nlohmann::json> {
 
 class RecordReader final : public Events {
  public:
-  // With leftovers, a value that does not fit its field is skipped and noted, except at the top.
-  explicit RecordReader(FieldSlot root, JsonLeftovers* leftovers = nullptr) : root_(root), leftovers_(leftovers) {}
+  // With leftovers, a value that does not fit its field is skipped and noted, except at the top. A strict reader takes
+  // a value only in its field's own kind: no null but for an optional field, and no number read as a text or cut to a
+  // whole one.
+  explicit RecordReader(FieldSlot root, JsonLeftovers* leftovers = nullptr, bool strict = false)
+      : root_(root), leftovers_(leftovers), strict_(strict) {}
 
  private:
   // A slot without a type stands for a value that is being skipped.
@@ -151,12 +154,29 @@ class RecordReader final : public Events {
   void OnNull() override {
     const FieldSlot slot = NextSlot();
     if (open_.empty() && slot.type->kind == Kind::Record) Refuse(slot);
+    if (strict_ && slot.type && slot.type->kind != Kind::Nullable) Refuse(slot);
     if (slot.type) slot.type->Clear(slot.value);
   }
 
   void OnScalar(Scalar scalar) override {
     const FieldSlot slot = NextPresentSlot();
-    if (slot.type && !slot.type->Set(slot.value, scalar)) RefuseOrSkip(slot);
+    if (!slot.type) return;
+    if (strict_ && !OfItsKind(slot, scalar)) Refuse(slot);
+    if (!slot.type->Set(slot.value, scalar)) RefuseOrSkip(slot);
+  }
+
+  // A field's kind is that of the value it holds; a whole number is a number for a field of fractions too, and an
+  // enumeration takes its names, which no other whole-number field takes.
+  static bool OfItsKind(const FieldSlot& slot, const Scalar& scalar) {
+    if (slot.type->kind != Kind::Scalar) return false;
+    const Scalar held = slot.type->Get(slot.value);
+    const auto isFraction = [](const Scalar& value) {
+      return std::holds_alternative<float>(value) || std::holds_alternative<double>(value);
+    };
+    if (isFraction(held)) return isFraction(scalar) || std::holds_alternative<int64_t>(scalar);
+    if (std::holds_alternative<int64_t>(held) && std::holds_alternative<std::string>(scalar))
+      return !field_types::ToInteger(scalar);
+    return held.index() == scalar.index();
   }
 
   void OnOpen(bool isArray) override {
@@ -184,6 +204,7 @@ class RecordReader final : public Events {
 
   FieldSlot root_;
   JsonLeftovers* leftovers_;
+  bool strict_;
   std::vector<Container> open_;
 };
 
@@ -337,6 +358,10 @@ std::vector<std::string_view> SplitJsonArray(std::string_view array) {
 
 void ReadJson(std::string_view text, const FieldType& type, void* value) {
   RecordReader({"the record", &type, value}).Parse(text);
+}
+
+void ReadJsonStrictly(std::string_view text, const FieldType& type, void* value) {
+  RecordReader({"the record", &type, value}, nullptr, /*strict=*/true).Parse(text);
 }
 
 JsonLeftovers ReadJsonLeniently(std::string_view text, const FieldType& type, void* value) {

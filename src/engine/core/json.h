@@ -11,6 +11,9 @@ struct JsonError : std::runtime_error {
 
 std::string WriteJson(const FieldType& type, const void* value);
 void ReadJson(std::string_view text, const FieldType& type, void* value);
+// For texts from outside: as ReadJson, but a value of another kind than its field's is refused rather than converted,
+// so that 1.5 is no whole number, null no number and 7 no text.
+void ReadJsonStrictly(std::string_view text, const FieldType& type, void* value);
 
 // The names and value texts of the outermost object's members, in the order written, found without reading the values:
 // for large tables that are read a row at a time later. Names are as written, escapes and all. Throws JsonError when
@@ -40,6 +43,11 @@ std::string ToJson(const T& value) {
 template <class T>
 void FromJsonOverwrite(std::string_view text, T& value) {
   ReadJson(text, TypeOf<T>(), &value);
+}
+
+template <class T>
+void FromJsonStrictly(std::string_view text, T& value) {
+  ReadJsonStrictly(text, TypeOf<T>(), &value);
 }
 
 template <class T>

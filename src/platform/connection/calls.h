@@ -72,6 +72,14 @@ struct LinkFacebook {
   FIELDS(token, importFriends)
 };
 
+// The testers' account, whose storage keeps their copies of saves under the collection kTestSaves. Its owner signs in
+// nowhere: the debug tools write there with the HTTP key, which writes nowhere else, and list it with the console
+// login.
+inline constexpr std::string_view kTestersAccountId = "5f0c8a52-93d4-4e1b-b7a6-2c9e41d07f38";
+inline constexpr std::string_view kTestSaves = "QAUserData";
+// The debug tools send no copy longer than this.
+inline constexpr size_t kMostTestSaveLength = 65536;
+
 // Answers with an empty list when there is no such object, or none that the player may read.
 struct ReadStorageObject {
   static constexpr auto kName = "storage/read";
