@@ -53,7 +53,8 @@ Task<AccountUserData> SocialManager::LinkFacebookAccount(RequestHandlePtr handle
     handle->code = error.status == HttpStatus::kConflict ? SocialStatusCode::Account_FacebookAlreadyLinked
                                                          : SocialStatusCode::Error;
   } catch (const ConnectionError&) {
-    // Without a session, or with the server out of reach, the link is refused like any other.
+    // Without a session, or with the server out of reach, the link is refused like any other: thrown on, it would end
+    // the login that awaits it half-way, with the player logged in to the network but not known to the game.
     handle->Fail();
   }
   if (!handle->Succeeded() && handle->code != SocialStatusCode::Account_FacebookAlreadyLinked) co_return {};

@@ -40,7 +40,9 @@ Task<> SocialManager::ChatLeave(RequestHandlePtr handle, std::string channelId) 
 
 Task<> SocialManager::ChatSend(RequestHandlePtr handle, std::string channelId, std::string message,
                                gameServer::ChatCode chatCode) {
-  const std::string content = ToJson(ChatMessage{.message = message, .code = chatCode});
+  messageContainer.message = message;
+  messageContainer.code = chatCode;
+  const std::string content = ToJson(messageContainer);
   co_await AskSocket(handle, api::WriteChatMessage{.channelId = channelId, .content = content});
 }
 

@@ -63,12 +63,14 @@ ServerSessionPtr Restore(const api::SessionTokens& tokens) {
 float SecondsSince(double start) { return static_cast<float>(Frame::RealTime() - start); }
 
 // A session that could not be ended runs out by itself.
-Task<> TryLogout(Ref<ServerClient> client, ServerSessionPtr session) {
+// A failure is told through the handle.
+Task<> TryLogout(Ref<ServerClient> client, ServerSessionPtr session, RequestHandlePtr handle) {
   if (!client || !session) co_return;
   try {
     co_await client->Logout(session);
   } catch (const std::runtime_error& error) {
     Log::Warning("A session could not be logged out: {}", error.what());
+    handle->Fail();
   }
 }
 
@@ -112,7 +114,9 @@ Task<> SocialManager::ReconnectWithPlatformService(RequestHandlePtr handle, std:
   co_await UntilNoCheckRuns();
   authId = platformServiceId;
   if (nakamaSession && !nakamaSession->IsRefreshExpired()) {
-    co_await WhenAll({TryLogout(nakamaClient, nakamaSession), TryLogout(satoriClient, satoriSession)});
+    co_await WhenAll({TryLogout(nakamaClient, nakamaSession, handle), TryLogout(satoriClient, satoriSession, handle)});
+    // A logout that failed ends the reconnection; the new id is tried again at the next check.
+    if (handle->Failed()) co_return;
   }
   co_await CheckAndInitializeSession(handle, true);
 }

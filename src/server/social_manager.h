@@ -243,6 +243,8 @@ class SocialManager {
   std::string deviceId;
   std::map<std::string, std::string> runtimeVars;
   Task<SocialStatusCode> runningCheck_;
+  // Each chat send writes its text and code here and renders them before any wait, so overlapping sends never mix.
+  ChatMessage messageContainer;
 
   Ref<ServerClient> nakamaClient;
   ServerSessionPtr nakamaSession;

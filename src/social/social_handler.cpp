@@ -16,6 +16,7 @@
 #include "framework/zoq.h"
 #include "platform/storage/preferences.h"
 #include "server/inbox_manager.h"
+#include "server/protocol/match.pb.h"
 #include "server/protocol/message_json.h"
 #include "server/social_manager.h"
 #include "services/tracking/tracking_data.h"
@@ -65,8 +66,23 @@ void SocialHandler::Init(const Ref<Main>& inMain) {
   Zoq::Social()->Finalize([this](const api::ChannelMessage& message) { return OnMessageReceived(message); },
                           [this](const NotificationData& notification) { return OnNotificationReceived(notification); },
                           [](const api::ChannelPresenceEvent&) {}, [](const api::StatusPresenceEvent&) {},
-                          [](const api::StreamPresenceEvent&) {}, [](const api::MatchState&) {},
+                          [](const api::StreamPresenceEvent&) {}, &SocialHandler::OnMatchStateReceived,
                           [](const api::MatchPresenceEvent&) {});
+}
+
+// The game has no match play: the packets that the server sends into a match are read and let go.
+void SocialHandler::OnMatchStateReceived(const api::MatchState& state) {
+  const std::string data(state.state.begin(), state.state.end());
+  const auto decode = [&data](auto packet) {
+    if (!packet.ParseFromString(data)) Log::Warning("A match packet could not be read");
+  };
+  switch (state.opCode) {
+    case gameServer::OPCODE_REGISTER: return decode(gameServer::PacketPlayerData());
+    case gameServer::OPCODE_START: return decode(gameServer::PacketStart());
+    case gameServer::OPCODE_UPDATE: return decode(gameServer::PacketUpdate());
+    case gameServer::OPCODE_TIMER: return decode(gameServer::PacketTimer());
+    default: return;
+  }
 }
 
 // --- The session

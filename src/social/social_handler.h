@@ -79,6 +79,7 @@ class SocialHandler {
   // --- Notifications, friends and chat
   bool OnNotificationReceived(const NotificationData& notification);
   bool OnMessageReceived(const api::ChannelMessage& message);
+  static void OnMatchStateReceived(const api::MatchState& state);
   void HandleNotification(NotificationData notification, bool onlineNotif);
   Task<> FriendsList(RequestHandlePtr handle);
   void FollowFriends();

@@ -125,10 +125,16 @@ TEST_F(ServerClientTest, AFailedLiveOpsSignInIsTriedAgain) {
   EXPECT_TRUE(player.experiments);
 }
 
-TEST_F(ServerClientTest, SwitchingAccountsSurvivesAFailedLogout) {
+// A logout that fails ends the switch to a games-service id as failed; the next check of the session takes the new id.
+TEST_F(ServerClientTest, AFailedLogoutEndsTheSwitchAndTheNextCheckTakesTheNewId) {
   const std::string before = Social().GetNakamaId();
   Server().faults.Add("logout", Fault::Refuse);
   Await(Social().ReconnectWithPlatformService(handle, "a-games-service-id"));
+  EXPECT_TRUE(handle->Failed());
+  EXPECT_EQ(Social().GetNakamaId(), before);
+
+  handle = RequestHandle::New();
+  Await(Social().CheckAndInitializeSession(handle, true));
   EXPECT_TRUE(handle->Succeeded());
   EXPECT_NE(Social().GetNakamaId(), before);
 }

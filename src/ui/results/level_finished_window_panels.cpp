@@ -112,7 +112,7 @@ void LevelFinishedWindow::UpdateAdsButton() {
   if (!unlocked || blocked) return;
 
   const PlayerCurrency reward(isTLS ? CurrencyType::CoinsTLS : CurrencyType::Coins, TotalCoins(levelRewards));
-  if (ShouldBounceAdButton(reward.count)) {
+  if (ShouldBounceAdButton(rewardTotal)) {
     adButton->SetAnimatorTrigger("Bounce");
     shownDoubleRewardBounceAnimation = true;
   }
