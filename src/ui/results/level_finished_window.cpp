@@ -27,6 +27,7 @@
 #include "framework/util/time_texts.h"
 #include "framework/util/ui_extensions.h"
 #include "framework/zoq.h"
+#include "meta/home_decor/home_decor_lobby_hud.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/spa_rank_medal.h"
 #include "offers/piggy_bank/piggy_post_game_view.h"
@@ -186,8 +187,11 @@ void LevelFinishedWindow::SetUpFrame(LevelInfoData levelInfo) {
 
   ShowCurrentLayout();
   TrySetSceneObjectActive(energyDisplay, true);
+  ShowComboStreak(levelInfo.Level + 1);
+}
 
-  const bool showsStreak = G::ComboManager->IsComboUnlocked(levelInfo.Level + 1) && UsesComboStreak();
+void LevelFinishedWindow::ShowComboStreak(int levelNumber) {
+  const bool showsStreak = G::ComboManager->IsComboUnlocked(levelNumber) && UsesComboStreak();
   TrySetSceneObjectActive(comboStreakText, showsStreak);
   TrySetText(comboStreakText, Format(Copy("Result_Screen_Combo_Streak_Total"), G::levelProgress->comboStreakMaxCombo));
 }

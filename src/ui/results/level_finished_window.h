@@ -58,6 +58,8 @@ class LevelFinishedWindow : public Component, public IIsUiOpenAgent, public IAni
 
   Task<> EndLevelAsync(LevelOutcome outcome, CancellationToken cancellationToken);
   void SetUpFrame(LevelInfoData levelInfo);
+  // The best combo streak of the level, once combos are open at that level number.
+  void ShowComboStreak(int levelNumber);
   void PlayEntrance(bool levelPassed);
   void SetUpVictory();
   void SetUpDefeat();
@@ -77,7 +79,9 @@ class LevelFinishedWindow : public Component, public IIsUiOpenAgent, public IAni
   // Shows the coins and buttons of the spa being played, the saga's or the event spa's, and hides the other's.
   void ShowCurrentLayout();
   void SetUpTLSVictory();
-  void FlyTLSCoins(const std::vector<LevelReward>& rewards);
+  void FlyTLSRewards(const std::vector<LevelReward>& rewards);
+  Task<> SendTLSVictoryStar(CancellationToken cancellationToken);
+  void ShowTLSVictoryStar();
   void SetUpTLSDefeat(int currentLevel);
   void TLSPositiveButtonPressed(bool levelPassed);
   void TLSNegativeButtonPressed(bool levelPassed);
@@ -164,6 +168,10 @@ class LevelFinishedWindow : public Component, public IIsUiOpenAgent, public IAni
   OptionalRef<Image> tlsProgressBackground;
   // The event's coin balance, which its won coins fly into.
   OptionalRef<SceneObject> tlsCoinCounter;
+  // The home's star that an event level wins, and the door to the home that it flies into.
+  OptionalRef<SceneObject> tlsStarRoot;
+  OptionalRef<Text> tlsStarText;
+  OptionalRef<class HomeDecorLobbyHUD> tlsHomeDecorButton;
 
   FIELDS(popupAnimator, sagaLayout, tlsLayout, titleText, comboStreakText, coinCounterText, hardLevelBanner, goalItems,
          animatedRewardItems, assetsGatherer, coinVisual, tlsCoinVisual, counterCoinVisual, energyDisplay,
@@ -172,7 +180,7 @@ class LevelFinishedWindow : public Component, public IIsUiOpenAgent, public IAni
          doubleCashBoosterRoot, spaPassItem, spaRushItem, furnitureItemTemplate, chestProgressBar, piggyBadge,
          spaRankMedal, sadRig, objectiveCaption, rewardsCaption, objectiveAmountText, objectiveTargetText,
          objectiveIcon, objectiveAmountRow, tipTooltip, tlsLevelProgress, tlsBodyText, tlsProgressBackground,
-         tlsCoinCounter)
+         tlsCoinCounter, tlsStarRoot, tlsStarText, tlsHomeDecorButton)
 
   bool processingButton = false;  // Of several quick taps, only the first counts.
   bool processingEndFlow = false;

@@ -77,6 +77,7 @@ Task<> LevelFinishedWindow::CreateScoreUI(LevelOutcome outcome, CancellationToke
   TrySetSceneObjectActive(furnitureItemTemplate, false);
   ShowGoals(*winCondition);
   const std::optional<int64_t> doubleIncome = ListCoinRewards(outcome.rewards);
+  if (isTLS) ShowTLSVictoryStar();
   if (!victory) co_return ShowTotal(rewardTotal);
 
   const bool showsKeyBar = ShowKeyBar(ShowOtherRewards(outcome.otherRewards));

@@ -15,6 +15,9 @@
 #include "framework/time_manager.h"
 #include "framework/util/ui_extensions.h"
 #include "framework/zoq.h"
+#include "meta/home_decor/home_decor_lobby_hud.h"
+#include "meta/home_decor/home_decor_manager.h"
+#include "meta/saga/saga_map_service.h"
 #include "meta/saga/spa_rank_medal.h"
 #include "offers/piggy_bank/piggy_post_game_view.h"
 #include "services/ads/ad_button.h"
@@ -26,6 +29,7 @@
 #include "simulation/level/level_data_storage.h"
 #include "simulation/level/level_difficulty.h"
 #include "ui/animation/currency_tweens.h"
+#include "ui/animation/special_particle_type.h"
 #include "ui/animation/ui_animation_view.h"
 #include "ui/energy/energy_display_ui.h"
 #include "ui/hub/ui_root.h"
@@ -41,6 +45,8 @@ namespace {
 constexpr int kAdBreakGapSeconds = 4 * 60;
 constexpr int kEventCoinSprite = 2;
 constexpr const char* kProgressBackgroundSprite = "TLS_block_level_progress";
+// Its flight takes about this long; the door's count steps up as it lands.
+constexpr float kStarFlightSeconds = 1.75f;
 
 std::string Copy(std::string_view key) { return Zoq::Copy()->GetCopy(key); }
 
@@ -93,6 +99,8 @@ Task<> LevelFinishedWindow::EndTLSLevelAsync(bool levelPassed, std::vector<Level
   TrySetActive(tlsCoinCounter, levelPassed);
   TrySetSceneObjectActive(chestProgressBar, false);
   TrySetSceneObjectActive(piggyBadge, false);
+  // The event's levels have numbers of their own; the combo opens by the player's place on the saga's map.
+  ShowComboStreak(G::sagaMapService->GetMaxCompletedLevel().Level + 1);
   if (winStreakBuffPanel) Detach(winStreakBuffPanel->Hide(/*forceHide=*/true));
 
   const int current = SavedLevel();
@@ -116,19 +124,43 @@ Task<> LevelFinishedWindow::EndTLSLevelAsync(bool levelPassed, std::vector<Level
     co_await tlsLevelProgress->ShowWinAnimation(cancellationToken);
   }
   co_await Until([this] { return IsPopupAnimStateCorrect("Active"); }, cancellationToken);
-  if (levelPassed) FlyTLSCoins(rewards);
+  if (levelPassed) FlyTLSRewards(rewards);
 }
 
-// The level's event coins fly from its total into the counter, which rolls up to the new balance as they land.
-void LevelFinishedWindow::FlyTLSCoins(const std::vector<LevelReward>& rewards) {
+// The level's event coins fly from its total into the counter, which rolls up to the new balance as they land; the
+// home's star flies into the home's door, whose count then steps up by it.
+void LevelFinishedWindow::FlyTLSRewards(const std::vector<LevelReward>& rewards) {
   const bool wonCoins = std::ranges::any_of(rewards, [](const LevelReward& line) {
     return line.Currency.type == CurrencyType::CoinsTLS && line.Currency.count > 0;
   });
+  const bool wonStar = G::homeDecorManager->ShouldShowVictoryStar();
   const Ref<UIAnimationView> flights = G::uiRoot->UIAnimationView.GetWindow();
-  if (!wonCoins || !flights || !IsAlive()) return;
+  if (!(wonCoins || wonStar) || !flights || !IsAlive()) return;
   const ResultLayout& layout = CurrentLayout();
-  Detach(flights->TryAnimateCurrency(CurrencyType::CoinsTLS, DestroyToken(), layout.totalCoinRoot,
-                                     layout.coinCounterTarget));
+  if (wonCoins) {
+    Detach(flights->TryAnimateCurrency(CurrencyType::CoinsTLS, DestroyToken(), layout.totalCoinRoot,
+                                       layout.coinCounterTarget));
+  }
+  if (wonStar) Detach(SendTLSVictoryStar(DestroyToken()));
+}
+
+Task<> LevelFinishedWindow::SendTLSVictoryStar(CancellationToken cancellationToken) {
+  if (!tlsHomeDecorButton || !tlsStarRoot) co_return;
+  const Ref<SceneObject> door = tlsHomeDecorButton->Owner();
+  door->SetActive(true);
+  G::uiRoot->UIAnimationView.GetWindow()->SpawnSpecialParticles(SpecialParticleType::HomeDecorStars, 1,
+                                                                tlsStarRoot->Position(), door->Position(), door);
+  co_await Delay(kStarFlightSeconds, cancellationToken);
+  tlsHomeDecorButton->TryAnimateProgress();
+}
+
+// Shown whenever the home counts a won level's star; on a win, the door to the home stands ready with the count from
+// before it, to take the star.
+void LevelFinishedWindow::ShowTLSVictoryStar() {
+  const bool shown = G::homeDecorManager->ShouldShowVictoryStar();
+  TrySetActive(tlsStarRoot, shown);
+  TrySetText(tlsStarText, "1");
+  if (shown && victory && tlsHomeDecorButton) tlsHomeDecorButton->SetupForWinScreen();
 }
 
 void LevelFinishedWindow::SetUpTLSVictory() {

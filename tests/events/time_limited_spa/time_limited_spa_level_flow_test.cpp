@@ -7,8 +7,10 @@
 #include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
 #include "commerce/currency/player_currency_service.h"
+#include "data/config/ab_test_config.h"
 #include "data/config/game_config.h"
 #include "data/config/level_config.h"
+#include "data/config/side_mode_config.h"
 #include "data/db/db_service.h"
 #include "data/db/tls_db_wrapper.h"
 #include "data/save/user_data.h"
@@ -257,6 +259,53 @@ TEST_F(TlsLevelFlow, AWonLevelsCoinsFlyIntoTheEventCoinCounter) {
   EXPECT_TRUE(Sees(fmt::format("\"{}\"", PrettyString(1234 + won))));
   EXPECT_FALSE(Sees("\"1,234\""));
   Sized("tls_result_coins_counted");
+}
+
+// A won level's star for the home stands beside its coins, and flies into the door to the home, which shows the
+// count from before the level until the star lands: the teaser's bar before the home opens, the balance after.
+TEST_F(TlsLevelFlow, AWonLevelsStarFliesIntoTheDoorToTheHomeWhichCountsItOnArrival) {
+  const auto& home = G::gameConfig->homeDecorConfig;
+  ASSERT_EQ(home.minStarToUnlock - home.minStarVisuallyToUnlock, 30);
+  G::userData->Currencies.Stars = 35;
+  Play("tap tlsSagaMapWindow/Level1");
+  Play(
+      "until TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1\ntap TimeLimitedSpaPreLevelPopup/btnPlay\nuntil LevelIntro\n"
+      "tap LevelIntro\nuntil PauseButton\nwait 3");
+  F::DebugEndGame(/*victory=*/true, /*withMoney=*/true);
+  Play("until Victory\nuntil Victory/TLSStar\nexpect Victory/TLSStar \"1\"");
+  EXPECT_FALSE(Sees("TLSHomeDecorButton")) << "the door shows once the window has opened";
+  Play("until TLSHomeDecorButton\nexpect TLSHomeDecorButton \"5/10\"\nwait 0.6");
+  Picture("tls_result_star_flying");
+  Play("wait 2\nexpect TLSHomeDecorButton \"6/10\"");
+  EXPECT_EQ(Count(CurrencyType::Stars), 36);
+  Picture("tls_result_star_counted");
+
+  // Once the home is open, the door shows the balance.
+  G::userData->homeDecorData.unlocked = true;
+  Play("tap \"Continue\"");
+  WinCurrentLevel();
+  Play("until TLSHomeDecorButton\nexpect TLSHomeDecorButton \"36\"\nwait 2.5\nexpect TLSHomeDecorButton \"37\"");
+  Sized("tls_result_star_landed");
+}
+
+// Below the star's threshold the home does not count a won level yet: neither the star nor the door shows.
+TEST_F(TlsLevelFlow, AWonLevelShowsNoStarWhileTheHomeIsOutOfSight) {
+  G::userData->Currencies.Stars = 0;
+  Play("tap tlsSagaMapWindow/Level1");
+  WinCurrentLevel();
+  Play("wait 4");
+  EXPECT_TRUE(Sees("Victory"));
+  EXPECT_FALSE(Sees("Victory/TLSStar"));
+  EXPECT_FALSE(Sees("TLSHomeDecorButton"));
+}
+
+// The best combo streak stands under the goals, as after a saga level, where the combo of its kind is on.
+TEST_F(TlsLevelFlow, AWonLevelTellsItsBestComboStreak) {
+  G::gameConfig->abTestConfig.useNewCombo = true;
+  Play("tap tlsSagaMapWindow/Level1");
+  WinCurrentLevel();
+  EXPECT_TRUE(Sees("Victory/comboStreakText"));
+  Sized("tls_result_combo_streak");
 }
 
 // A new player's first win: the result's strip points at the level to play next, where it pointed at the level just
