@@ -5,8 +5,10 @@
 #include "drive/start_at.h"
 #include "framework/time_manager.h"
 #include "offers/scheduled_offers/scheduled_offer_badge.h"
+#include "offers/scheduled_offers/scheduled_offer_buy_one_get_two_popup.h"
 #include "offers/thematic_offer_manager.h"
 #include "support/game_test.h"
+#include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
 
 namespace {
@@ -39,8 +41,11 @@ TEST_F(WeeklySaleTest, TheSpendingAverageCountsOnlyTheWindowsPurchases) {
 }
 
 TEST_F(WeeklySaleTest, ASaleIsBoughtOnceForTheSegmentAndCounted) {
-  Saved(ScheduledOfferType::FlashSale).segment = 4;
-  Saved(ScheduledOfferType::FlashSale).startTimeInSec = 1000;
+  constexpr int64_t kADay = 86400;
+  EXPECT_FALSE(Sales().TryPurchaseScheduledOffer(ScheduledOfferType::FlashSale, 0, "Shop")) << "not running on Monday";
+  Detach(Sales().DebugStartOffer(ScheduledOfferType::FlashSale, kADay, "theme1", 4));
+  Play("wait 1");
+  ASSERT_TRUE(Sales().IsOfferActive(ScheduledOfferType::FlashSale));
   const auto sale = Sales().GetScheduledOfferData(ScheduledOfferType::FlashSale);
   ASSERT_NE(sale, nullptr);
   EXPECT_EQ(sale->OfferId, 923);
@@ -85,6 +90,36 @@ TEST_F(WeeklySaleTest, AfterDaysAwayOnlyTheRunningSalesShowTheirBadges) {
     EXPECT_GT(Sales().GetScheduledOfferTimeRemaining(badge->type), TimeSpan()) << EnumName(badge->type);
   }
   EXPECT_GT(shown, 0);
+}
+
+// A restart on Monday and days away: the next schedule no longer lists Monday's sale, which once stayed active in the
+// save, its badge at "0h 0m" and still sold a day after its end.
+TEST_F(WeeklySaleTest, ASaleThatEndedWhileAwayIsGoneAndCannotBeBought) {
+  StartAt(game, 141);
+  Play("until playButton\nwait 2\nrestart\nuntil playButton");
+  constexpr auto kMonday = ScheduledOfferType::BuyOneGetTwo;
+  ASSERT_TRUE(Sales().IsOfferActive(kMonday));
+  const size_t bought = G::userData->IapData.ScheduledOfferPurchaseData.size();
+
+  Play("skip 259200\nwait 8");
+  EXPECT_FALSE(Saved(kMonday).isActive);
+  EXPECT_FALSE(Sales().IsOfferAvailable(kMonday));
+  EXPECT_FALSE(G::lobbyUI->scheduledOfferBadges.at(ToInt(kMonday) - 1)->Owner()->ActiveInHierarchy());
+  EXPECT_FALSE(Sales().TryPurchaseScheduledOffer(kMonday, 0, "Popup"));
+  EXPECT_EQ(G::userData->IapData.ScheduledOfferPurchaseData.size(), bought);
+}
+
+// A sale's window still open at the sale's end closes, and its buy button sells nothing meanwhile.
+TEST_F(WeeklySaleTest, ASalesWindowOpenAtItsEndClosesAndSellsNothing) {
+  StartAt(game, 141);
+  Play("until playButton\nwait 3");
+  constexpr auto kSale = ScheduledOfferType::BuyOneGetTwo;
+  const int64_t left = Saved(kSale).endTimeInSec - G::time->NowUnixTimeStamp();
+  ASSERT_GT(left, 60);
+  Play("tap BuyOneGetTwoBadge\nuntil ScheduledOfferBuyOneGetTwoPopup");
+  Play(fmt::format("skip {}\nwait 3", left + 1));
+  EXPECT_FALSE(G::uiRoot->scheduledOfferBuyOneGetTwoPopup.IfOpen());
+  EXPECT_FALSE(Sales().TryPurchaseScheduledOffer(kSale, 0, "Popup"));
 }
 
 // Fewer variants than segments: the last one stands in.

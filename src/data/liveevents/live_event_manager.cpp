@@ -120,9 +120,11 @@ void LiveEventManager::DoTick() {
   }
 }
 
+// As with the sales, every joined live op ends at its end, whether or not the schedule still lists it.
 bool LiveEventManager::EndExpiredLiveOps() {
   bool ended = false;
-  for (const LiveOpsType type : GetActiveLiveOps()) {
+  for (int index = 1; index < ToInt(LiveOpsType::COUNT); ++index) {
+    const auto type = static_cast<LiveOpsType>(index);
     if (!EndIfExpired(Saved(type))) continue;
     G::lobbyUI->RefreshLiveOpsBadge();
     ended = true;

@@ -106,9 +106,12 @@ void LiveEventManager::JoinOffer(ScheduledOfferType offer, const LiveEventSchedu
   }
 }
 
+// Every sale the player joined, not only those still scheduled: a sale that a later schedule no longer lists, as
+// after days away, would otherwise stay active in the save, and buyable, long after its end.
 bool LiveEventManager::EndExpiredOffers() {
   bool ended = false;
-  for (const ScheduledOfferType type : GetActiveOffers()) {
+  for (int index = 1; index < ToInt(ScheduledOfferType::COUNT); ++index) {
+    const auto type = static_cast<ScheduledOfferType>(index);
     if (!EndIfExpired(Saved(type))) continue;
     G::lobbyUI->RefreshScheduledOfferBadges();
     TryToClosePopupOffer(type);
@@ -237,6 +240,8 @@ bool LiveEventManager::TryPurchaseScheduledOffer(ScheduledOfferType scheduledOff
     F::OpenNoInternet(NoInternetReason::NoInternet, "", {}, "TryPurchaseScheduledOffer");
     return false;
   }
+  // A window left open past the sale's end, or the shop's banner, must not sell it.
+  if (!IsOfferAvailable(scheduledOfferType) || IsOfferExpired(scheduledOfferType)) return false;
   const auto offer = GetScheduledOfferData(scheduledOfferType);
   if (!offer || tierIndex < 0 || tierIndex >= std::ssize(offer->Tiers)) return false;
   const OfferTierData& tier = offer->Tiers[tierIndex];
