@@ -105,6 +105,17 @@ TEST_F(NewStarterOfferPopupTest, AStorePurchaseOfAnOfferClosesItAndTheShopWaitin
       "NewStarterOfferPopup");
 }
 
+// Its hour runs out while the popup stands open over a night away: it closes instead of reading "0h 0m", and a tap on
+// its buy button on the way out starts no purchase.
+TEST_F(NewStarterOfferPopupTest, APopupWhoseOfferRanOutClosesAndSellsNothing) {
+  G::uiRoot->OpenNewStarterOfferPopup(View({PlayerCurrency::Gems(500)}));
+  Play("until NewStarterOfferPopup/btnBuy\nwait 1\nskip 36000");
+  G::userData->IapData.CurrentOfferPurchase = {};
+  G::uiRoot->NewStarterOfferPopup.IfLoaded()->OnClickBuy();
+  EXPECT_EQ(G::userData->IapData.CurrentOfferPurchase.ProductId, "");
+  Play("until-gone NewStarterOfferPopup");
+}
+
 // The tier takes its 11.1 as a whole 11 %; 11.1 off $3.99 is $4.49 before the cent, and rounding that to whole dollars
 // would strike through $3.99 over $3.99.
 TEST_F(NewStarterOfferPopupTest, TheStarterShowsItsWholeDiscountAndAnOldPriceAboveItsPrice) {

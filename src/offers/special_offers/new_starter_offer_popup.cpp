@@ -28,6 +28,7 @@ void NewStarterOfferPopup::Setup(const OfferViewData& offerViewData) {
   offerBundleTier = offerViewData.TierIndex;
   isFree = offerViewData.ProductId.empty() && offerViewData.PriceData.Currency.type == CurrencyType::None;
   lastSecond = -1;
+  closingAtEnd = false;
 
   // Views past the tier's rewards would go on showing goods of an earlier setup that this purchase does not give.
   const auto& rewards = offerViewData.Rewards;
@@ -51,16 +52,23 @@ void NewStarterOfferPopup::Setup(const OfferViewData& offerViewData) {
 
 void NewStarterOfferPopup::OnUpdate() { UpdateTimers(); }
 
+bool NewStarterOfferPopup::HasEnded() const { return expireTime != DateTime() && expireTime <= G::time->NowDateTime(); }
+
+// An offer whose time ran out while its window stood open, as over a night away, closes rather than read "0h 0m".
 void NewStarterOfferPopup::UpdateTimers() {
   if (expireTime == DateTime()) return;
+  if (HasEnded()) {
+    if (!std::exchange(closingAtEnd, true)) Detach(Hide());
+    return;
+  }
   const auto second = static_cast<int32_t>(Frame::Time());
   if (second == lastSecond) return;
   lastSecond = second;
-  const DateTime now = G::time->NowDateTime();
-  txtTimer->SetText(ToPrettySimpleTime(expireTime < now ? TimeSpan() : expireTime - now, 0, false, false));
+  txtTimer->SetText(ToPrettySimpleTime(expireTime - G::time->NowDateTime(), 0, false, false));
 }
 
 void NewStarterOfferPopup::OnClickBuy() {
+  if (HasEnded()) return;
   const bool claimed = G::offerHandler->TryPurchaseSpecialOffer(offerBundleId, offerBundleTier, false);
   // A free tier is claimed without a purchase to be told of; left open, it could be claimed again and again.
   if (claimed && isFree) Detach(Hide());

@@ -21,6 +21,7 @@ class NewStarterOfferPopup : public UIPopup {
  private:
   void OnUpdate() override;
   void UpdateTimers();
+  bool HasEnded() const;
 
   Ref<Text> txtTitle;
   Ref<Text> txtTimer;
@@ -36,4 +37,5 @@ class NewStarterOfferPopup : public UIPopup {
   bool isFree = false;  // Claimed without the store or a payment.
   DateTime expireTime;  // The minimum date shows no countdown.
   int32_t lastSecond = -1;
+  bool closingAtEnd = false;
 };
