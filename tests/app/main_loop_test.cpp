@@ -1,8 +1,10 @@
 // The main loop's fixed steps, and the pause after which a return starts a new session.
 #include "app/game_support.h"
+#include "drive/start_at.h"
 #include "services/tracking/tracking_data.h"
 #include "services/tracking/tracking_handler.h"
 #include "support/game_test.h"
+#include "ui/hub/popup_handler.h"
 
 namespace {
 
@@ -34,6 +36,16 @@ TEST_F(MainLoopTest, AReturnAfterMoreThanHalfAnHourStartsANewSession) {
   EXPECT_EQ(session(), before) << "half an hour away is the same session";
   Play("skip 1801");
   EXPECT_NE(session(), before);
+}
+
+// A return to the lobby after a day away opens what a session's start brings there and then, not after the next won
+// level: the lobby's entry had taken the map's mark that the return looked for.
+TEST_F(MainLoopTest, AReturnToTheLobbyAfterADayAwayOpensTheSessionStartPopupsAtOnce) {
+  StartAt(game, 141);
+  Play("until playButton\nwait 10");
+  ASSERT_FALSE(G::popupHandler->HasAnyOpenPopups());
+  Play("skip 90000");
+  EXPECT_TRUE(StepUntil([] { return G::popupHandler->HasAnyOpenPopups(); }, 10));
 }
 
 }  // namespace

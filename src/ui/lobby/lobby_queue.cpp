@@ -164,7 +164,9 @@ Task<> LobbyQueue::DequeueItem() {
 
 void LobbyQueue::OnAppResume() {
   if (!masterCancellationTokenSource) return;
-  if (G::sceneLoader->StageType != StageType::Lobby || G::sceneLoader->IsLoading || !isSagaMapWindowLoaded) return;
+  // The lobby's entry has already taken the map's "loaded" mark by the time the player can leave the game, so the mark
+  // would stop every return: the loading state alone tells a lobby whose map is not shown yet.
+  if (G::sceneLoader->StageType != StageType::Lobby || G::sceneLoader->IsLoading) return;
   const size_t queuedBefore = queue.size();
   Queue(NoInternetFlowKey, &LobbyQueue::NoInternetFlow);
   Queue(PopupAutoSurfaceFlowKey, &LobbyQueue::PopupAutoSurfaceFlow);
