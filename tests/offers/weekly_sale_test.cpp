@@ -84,7 +84,7 @@ TEST_F(WeeklySaleTest, AfterDaysAwayOnlyTheRunningSalesShowTheirBadges) {
   Play("until playButton\nwait 3\nskip 259200\nwait 3");
   int shown = 0;
   for (const auto& badge : G::lobbyUI->scheduledOfferBadges) {
-    if (!badge->Owner()->ActiveInHierarchy()) continue;
+    if (!badge->Owner()->ActiveSelf()) continue;
     ++shown;
     EXPECT_TRUE(Sales().IsOfferActive(badge->type)) << EnumName(badge->type);
     EXPECT_GT(Sales().GetScheduledOfferTimeRemaining(badge->type), TimeSpan()) << EnumName(badge->type);
@@ -104,7 +104,7 @@ TEST_F(WeeklySaleTest, ASaleThatEndedWhileAwayIsGoneAndCannotBeBought) {
   Play("skip 259200\nwait 8");
   EXPECT_FALSE(Saved(kMonday).isActive);
   EXPECT_FALSE(Sales().IsOfferAvailable(kMonday));
-  EXPECT_FALSE(G::lobbyUI->scheduledOfferBadges.at(ToInt(kMonday) - 1)->Owner()->ActiveInHierarchy());
+  EXPECT_FALSE(G::lobbyUI->scheduledOfferBadges.at(ToInt(kMonday) - 1)->Owner()->ActiveSelf());
   EXPECT_FALSE(Sales().TryPurchaseScheduledOffer(kMonday, 0, "Popup"));
   EXPECT_EQ(G::userData->IapData.ScheduledOfferPurchaseData.size(), bought);
 }
