@@ -11,6 +11,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/ui/screen_space.h"
 #include "framework/time_manager.h"
+#include "services/ads/rewarded_ad_handler.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 
@@ -53,9 +54,9 @@ TEST_F(ShopWindowTest, FreeCashComesBackAfterItsCooldownAndHidesTheBadgeForGood)
   EXPECT_TRUE(G::shopHandler->hideSeeMorePopup);
   EXPECT_FALSE(Sees("freeCashButton/rootNotif"));
   EXPECT_FALSE(Sees("freeCashButton/buttonVisual"));
-  // With no advert to show, the cooldown is shown, not an advert button that does nothing.
-  EXPECT_FALSE(Sees("freeCashButton/rootFreebieAds"));
-  EXPECT_TRUE(Sees("freeCashButton/rootCooldown"));
+  // The claim gives the day's adverts back, so the card offers one while the claim cools down.
+  EXPECT_TRUE(Sees("freeCashButton/rootFreebieAds"));
+  EXPECT_FALSE(Sees("freeCashButton/rootCooldown"));
 
   Play(fmt::format("skip {}\nwait 2", offers.freeMoneyCooldownInSeconds));
   EXPECT_TRUE(Sees("freeCashButton/buttonVisual"));
@@ -63,11 +64,11 @@ TEST_F(ShopWindowTest, FreeCashComesBackAfterItsCooldownAndHidesTheBadgeForGood)
   EXPECT_EQ(Cash(), cash + 2 * offers.freeMoneyShop);
 }
 
-// After an advert the next one still loads, and the card waits on its countdown; once the advert is ready, the shop
-// still open offers it, rather than only a shop opened again.
+// After an advert the card offers the next at once, while the adverts are below their limit; at the limit it shows
+// the countdown to the next free claim, without its badge.
 using ShopAdvertTest = GameTest;
 
-TEST_F(ShopAdvertTest, TheNextAdvertIsOfferedInTheOpenShopOnceItIsReady) {
+TEST_F(ShopAdvertTest, AfterAnAdvertTheCardOffersTheNextAtOnce) {
   Play("start-at 30\nuntil playButton\nwait 2");
   F::OpenShop(ShopTab::Coins, ShopSource::Cart, TrackingShopOpenSource::shop_icon, OpenShopReason::None);
   Play("until ShopWindow\ntap seeMore\nwait 1\ntap TabCash\nwait 1\ntap freeCashButton/button\nwait 2");
@@ -76,9 +77,23 @@ TEST_F(ShopAdvertTest, TheNextAdvertIsOfferedInTheOpenShopOnceItIsReady) {
   Play("tap freeCashButton/button\nuntil advertClose\nwait 8\ntap advertClose\nuntil-gone advertClose\nwait 1");
   EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Coins),
             cash + G::gameConfig->offerConfig.freeMoneyShopAds);
-  Play("wait 30");
   EXPECT_TRUE(Sees("freeCashButton/rootFreebieAds"));
   EXPECT_FALSE(Sees("freeCashButton/rootCooldown"));
+}
+
+TEST_F(ShopAdvertTest, AtTheLimitOfAdvertsTheCardShowsTheCountdownWithoutItsBadge) {
+  Play("start-at 30\nuntil playButton\nwait 2");
+  G::userData->nextClaimFreeCashTime = G::time->NowUnixTimeStamp() + 3600;
+  G::rewardedAdHandler->GetAdTypeData(RewardedAdType::FreeCash);  // Makes its saved record.
+  for (AdTypeData& saved : G::userData->AdData.AdCache) {
+    if (saved.AdType == RewardedAdType::FreeCash) saved.AdsWatched = G::gameConfig->adsConfig.rv.freeCoinLimit;
+  }
+  F::OpenShop(ShopTab::Coins, ShopSource::Cart, TrackingShopOpenSource::shop_icon, OpenShopReason::None);
+  Play("until ShopWindow\ntap seeMore\nwait 1\ntap TabCash\nwait 1");
+  EXPECT_FALSE(Sees("freeCashButton/rootFreebieAds"));
+  EXPECT_FALSE(Sees("freeCashButton/button"));
+  EXPECT_TRUE(Sees("freeCashButton/rootCooldown"));
+  EXPECT_FALSE(Sees("freeCashButton/rootNotif"));
 }
 
 // One row of the short shop's cards was a thin strip across a square screen, with empty room above and below it: there
@@ -103,6 +118,25 @@ TEST_F(ShortShopTest, TheCardsTakeTwoRowsOnASquareScreenAndOneOnAWideOne) {
   EXPECT_EQ(rows, 2);
   EXPECT_GT(share, 0.6f) << "the cards fill the room above the floor";
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+// A slot of the short shop that no offer fills stays in the row, empty, where its offer would stand: at level 10 no
+// manager, no-ads, piggy bank or starter offer is on sale, and the spa pack stands third.
+TEST_F(ShortShopTest, ASlotThatNoOfferFillsKeepsItsPlace) {
+  Play("start-at 10\nuntil playButton\nwait 2");
+  F::OpenShop(ShopTab::Coins, ShopSource::Cart, TrackingShopOpenSource::shop_icon, OpenShopReason::None);
+  Play("until ShopWindow\nwait 2");
+  for (const char* slot : {"ShopWindow/Content1", "ShopWindow/Content2"}) {
+    const Ref<SceneObject> content = OnScreen::Find(slot);
+    ASSERT_TRUE(content) << slot;
+    EXPECT_TRUE(content->Children().empty()) << slot;
+    EXPECT_TRUE(content->Parent()->ActiveInHierarchy()) << slot;
+  }
+  const Ref<SceneObject> third = OnScreen::Find("ShopWindow/Content3");
+  ASSERT_TRUE(third);
+  EXPECT_FALSE(third->Children().empty()) << "the spa pack";
+  EXPECT_LT(ScreenSpace::RectOf(OnScreen::Find("ShopWindow/Content1")).Center().x,
+            ScreenSpace::RectOf(third).Center().x);
 }
 
 // The balance above the packs is written as the packs write their amounts, "12,345" beside "1,500", and so is the

@@ -68,6 +68,7 @@ void ShopButton::SetVisuals(const ShopButtonData& record) {
                  std::ranges::count(doubled, record.skuId) > 0;
   if (rootDoubleGems) {
     rootDoubleGems->SetActive(isDoubleGems);
+    // Shown without the double too: hidden, a pack would no longer say its count once the double was bought.
     amount->Owner()->SetActive(true);
     TrySetActive(scratchLine, isDoubleGems);
     TrySetCopyKey(firstPurchaseText, "Popup_Store_Gem_FirstPurchase");

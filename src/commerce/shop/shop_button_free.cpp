@@ -42,12 +42,9 @@ AdTypeData* SavedFreeCashRecord() {
 
 std::string CashTag() { return Format("<sprite name=\"cash_{0}\">", G::sagaMapService->sagaMapId - 1); }
 
-// The advert look is offered only while an advert can be shown: a game without adverts, or without one ready,
-// shows the countdown to the next free claim rather than a button that does nothing.
-bool AdvertOnOffer(const AdTypeData& record) {
-  return !G::rewardedAdHandler->LimitReached(record) &&
-         G::rewardedAdHandler->IsAdTypeAvailable(RewardedAdType::FreeCash);
-}
+// The advert look is offered while the adverts are below their limit; one that is not ready yet is waited for, or
+// said to be unavailable, when the button is pressed.
+bool AdvertOnOffer(const AdTypeData& record) { return !G::rewardedAdHandler->LimitReached(record); }
 
 }  // namespace
 
@@ -88,11 +85,6 @@ void ShopButtonFree::OnUpdate() {
   if (dtBuffer < 1) return;
   dtBuffer = 0;
   WriteRemainingTime();
-  // The next advert loads after the last one closed: once it is ready, the open shop offers it.
-  if (!canClaimAds && AdvertOnOffer(freeCashData)) {
-    canClaimAds = true;
-    RefreshUI();
-  }
   if (G::userData->nextClaimFreeCashTime - G::time->NowUnixTimeStamp() > 0) return;
   canClaimFree = true;
   RefreshUI();
@@ -118,7 +110,7 @@ void ShopButtonFree::OnClick() {
     freeCashData.AdsWatched = freeCashData.adsWatchedToday = 0;
     if (AdTypeData* saved = SavedFreeCashRecord()) saved->AdsWatched = saved->adsWatchedToday = 0;
     WriteRemainingTime();
-    canClaimAds = AdvertOnOffer(freeCashData);
+    canClaimAds = true;
     canClaimFree = false;
     TrackClaimFreebies(reward);
     if (shopWindow) shopWindow->claimedFreeCash = true;

@@ -266,8 +266,6 @@ void ShopWindow::ArrangeShopPacks() {
 void ShopWindow::ArrangePreShopPacks() {
   const std::array slots{preShopPanelSlot1, preShopPanelSlot2, preShopPanelSlot3};
   std::vector<std::string> shown;
-  // A slot that no pack fills leaves no gap in the row.
-  for (const auto& each : slots) each->Owner()->SetActive(false);
   int slot = 0;
   for (const ShopPrioritySlotData& config : G::gameConfig->shopPriorityConfig.preShopSlotConfig) {
     if (config.slotPriorityData.empty()) continue;
@@ -282,10 +280,7 @@ void ShopWindow::ArrangePreShopPacks() {
       const bool manager = name == ShopPriorityEnum::ManagerCombo || name == ShopPriorityEnum::ManagerPack;
       if (manager && !pack.packTransform->ActiveSelf()) continue;
       pack.packTransform->SetActive(true);
-      if (const auto container = SlotContainer(slot, slots)) {
-        pack.packTransform->SetParent(container, false);
-        slots.at(slot)->Owner()->SetActive(true);
-      }
+      if (const auto container = SlotContainer(slot, slots)) pack.packTransform->SetParent(container, false);
       shown.push_back(pack.productSkuId);
       pack.packTransform = nullptr;
       break;
@@ -401,8 +396,9 @@ void ShopWindow::UpdateTabVisuals(ShopTab tab) {
   }
 }
 
-// Scrolling moves the highlight between cash and gems only; the other tabs light up when pressed. The sections may
-// come in either order, so the one nearer the middle of the strip wins.
+// Scrolling moves the highlight between cash and gems only; the other tabs light up when pressed. The section nearer
+// the middle of the strip wins, rather than gems once the strip has come as far as them: the coins follow the gems
+// here, so that rule would light Gems over the coins, even after a press on Coins.
 void ShopWindow::OnScrollValueChanged() {
   const float x = _shopScrollView->Content->AnchoredPosition().x;
   const float toGems = std::abs(x - _shopScrollView->GetPosition(ShopTab::Gems));
