@@ -5,6 +5,7 @@
 
 #include "app/g.h"
 #include "app/game_version.h"
+#include "data/config/game_config.h"
 #include "data/save/user_data.h"
 #include "engine/core/text.h"
 #include "framework/copy/copy_manager.h"
@@ -101,7 +102,7 @@ TEST_F(AccountTest, TheOpenSettingsNameTheAccountSignedInto) {
   const std::string account = Zoq::Social()->GetNakamaId();
   ASSERT_NE(account, before);
   const std::string line = Format(Zoq::Copy()->GetCopy("Popup_Settings_Button_PlayerID"), account);
-  Play(fmt::format("expect txtPlayerId \"{}  ·  v{}\"", line, GameVersion::bundleVersion));
+  Play(fmt::format("expect txtPlayerId \"{}:{}:v{}\"", line, G::gameConfig->configId, GameVersion::bundleVersion));
 }
 
 }  // namespace

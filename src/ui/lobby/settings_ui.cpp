@@ -5,6 +5,7 @@
 #include "app/game_version.h"
 #include "app/signals/f.h"
 #include "assets/asset_manager.h"
+#include "data/config/game_config.h"
 #include "data/save/cloud_save_handler.h"
 #include "engine/core/class_registry.h"
 #include "engine/core/text.h"
@@ -84,13 +85,13 @@ void SettingsUi::SetUp() {
   titleBgImg->sprite = eventSpa ? G::asset->GetWorldSprite("TLS_popup_title") : titleBgSpriteDefault;
 }
 
-// What a player reads out to support: who they are and which build they play. The name of the configuration is
-// the server's business, and changes under the player whenever the server sends another. Signing in with the games
-// service makes its account the player's, so the line is written again once the game has changed over to it.
+// What a player reads out to support: who they are, the configuration they were sent and the build they play.
+// Signing in with the games service makes its account the player's, so the line is written again once the game has
+// changed over to it.
 void SettingsUi::ShowPlayerId() {
   const std::string userId = G::gameSupport->socialHandler->GetNakamaId();
   const std::string playerId = Format(Zoq::Copy()->GetCopy("Popup_Settings_Button_PlayerID"), userId);
-  txtPlayerId->SetText(fmt::format("{}  ·  v{}", playerId, GameVersion::bundleVersion));
+  txtPlayerId->SetText(fmt::format("{}:{}:v{}", playerId, G::gameConfig->configId, GameVersion::bundleVersion));
 }
 
 void SettingsUi::RefreshConnectButton() {
