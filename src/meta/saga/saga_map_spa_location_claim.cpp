@@ -4,6 +4,7 @@
 #include "app/signals/f.h"
 #include "assets/asset_manager.h"
 #include "engine/core/class_registry.h"
+#include "engine/ui/font_material.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/audio/audio_player.h"
@@ -26,7 +27,7 @@ Task<> SagaMapSpaLocationClaim::SetUp(ViewData viewData) {
   if (claimBtn->txt) claimBtn->txt->SetCopyKey("Popup_NewSpa_Button_Unlock");
   TrySetSprite(spaLocationIcon, G::asset->GetSprite(fmt::format("spa_location_{}", currentSpaId - 1)));
   txtSpaLocationTitle->SetCopyKey(fmt::format("name_chapter_{}", currentSpaId - 1));
-  SagaRewardIcons::Fill(rewardArea, rewardsData);
+  SagaRewardIcons::Fill(rewardArea, rewardsData, false, false, nullptr, rewardFontMaterial);
   co_return;
 }
 

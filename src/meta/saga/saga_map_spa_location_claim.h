@@ -7,6 +7,7 @@
 #include "ui/hub/ui_popup.h"
 
 class CustomButton;
+class FontMaterial;
 class Image;
 class Text;
 
@@ -41,7 +42,8 @@ class SagaMapSpaLocationClaim : public UIPopup, public IIsUiOpenAgent, public IA
   Ref<Text> txtSpaLocationTitle;
   Ref<Text> txtRewards;
   Ref<Image> spaLocationIcon;
-  FIELDS(claimBtn, rewardArea, txtWindowTitle, txtSpaLocationTitle, txtRewards, spaLocationIcon)
+  Ref<FontMaterial> rewardFontMaterial;  // For the gifts' amounts.
+  FIELDS(claimBtn, rewardArea, txtWindowTitle, txtSpaLocationTitle, txtRewards, spaLocationIcon, rewardFontMaterial)
 
   std::vector<CurrencyDisplayData> rewardsData;
   int currentSpaId = 0;

@@ -4,6 +4,7 @@
 #include "assets/asset_manager.h"
 #include "data/config/game_config.h"
 #include "engine/core/class_registry.h"
+#include "engine/ui/font_material.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/util/ui_extensions.h"
@@ -32,7 +33,8 @@ Task<> SagaMapSpaLocationLocked::SetUp(ViewData viewData) {
   if (playBtn->txt) playBtn->txt->SetCopyKey("Test_Popup_NewSpa_Lock_Button_Find");
   TrySetSprite(spaLocationIcon, G::asset->GetSprite(fmt::format("spa_location_{}", viewData.SpaId - 1)));
   txtSpaLocationTitle->SetCopyKey(fmt::format("name_chapter_{}", viewData.SpaId - 1));
-  SagaRewardIcons::Fill(keyless ? rewardAreaRootHideKey : rewardArea, viewData.Currencies);
+  SagaRewardIcons::Fill(keyless ? rewardAreaRootHideKey : rewardArea, viewData.Currencies, false, false, nullptr,
+                        rewardFontMaterial);
   co_return;
 }
 

@@ -5,6 +5,7 @@
 #include "ui/hub/ui_popup.h"
 
 class CustomButton;
+class FontMaterial;
 class Image;
 class Text;
 
@@ -40,6 +41,8 @@ class SagaMapSpaLocationLocked : public UIPopup {
   Ref<Text> txtRewardsRootHideKey;
   Ref<Text> txtRequirements;
   Ref<Text> keyAmount;
+  Ref<FontMaterial> rewardFontMaterial;  // For the gifts' amounts.
   FIELDS(rootShowKey, rootHideKey, findBtn, playBtn, closeBtn, spaLocationIcon, rewardArea, rewardAreaRootHideKey,
-         txtTitle, txtSpaLocationTitle, txtRewards, txtRewardsRootHideKey, txtRequirements, keyAmount)
+         txtTitle, txtSpaLocationTitle, txtRewards, txtRewardsRootHideKey, txtRequirements, keyAmount,
+         rewardFontMaterial)
 };

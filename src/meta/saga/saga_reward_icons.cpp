@@ -1,12 +1,14 @@
 #include "meta/saga/saga_reward_icons.h"
 
 #include "commerce/currency/currency_display_view.h"
+#include "engine/ui/font_material.h"
 #include "engine/ui/layout.h"
 
 namespace SagaRewardIcons {
 
 std::vector<Ref<CurrencyDisplayView>> Fill(const Ref<SceneObject>& row, const std::vector<CurrencyDisplayData>& rewards,
-                                           bool useFurnitureNewText, bool setupDataOnly, const Ref<SceneObject>& keep) {
+                                           bool useFurnitureNewText, bool setupDataOnly, const Ref<SceneObject>& keep,
+                                           const Ref<FontMaterial>& amountMaterial) {
   std::vector<Ref<CurrencyDisplayView>> views;
   if (!row) return views;
   for (const auto& child : std::vector(row->Children())) {
@@ -17,7 +19,10 @@ std::vector<Ref<CurrencyDisplayView>> Fill(const Ref<SceneObject>& row, const st
     }
   }
   for (const auto& reward : rewards) {
-    if (auto view = LoadDisplay(row, reward, useFurnitureNewText, setupDataOnly)) views.push_back(view);
+    auto view = LoadDisplay(row, reward, useFurnitureNewText, setupDataOnly);
+    if (!view) continue;
+    if (amountMaterial) amountMaterial->ApplyTo(*view->amount);
+    views.push_back(view);
   }
   Layout::Rebuild(row);
   return views;

@@ -1,10 +1,16 @@
 // Claiming a full chest and the spa that its keys open, through the map's own windows.
 #include "app/signals/f.h"
+#include "commerce/currency/currency_display_view.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
+#include "engine/content/bundle.h"
+#include "engine/ui/font_material.h"
+#include "engine/ui/text.h"
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_service.h"
+#include "meta/saga/saga_map_spa_location_claim.h"
+#include "meta/saga/saga_map_spa_location_locked.h"
 #include "meta/saga/saga_map_spa_view.h"
 #include "meta/saga/saga_map_window.h"
 #include "support/game_test.h"
@@ -115,6 +121,29 @@ TEST_F(SagaClaimsTest, TheLastChestOfASpaOpensTheNextSpaWhichPaysOnceAndIsKept) 
   EXPECT_EQ(G::userData->Progress.SageLocationClaimedId, 2);
   EXPECT_EQ(G::userData->Progress.SagaChestClaimedId, kSpaChest);
   EXPECT_EQ(Gems(), paid) << "nothing is paid twice";
+}
+
+// Both spa windows count their gifts in the look that the spas' gifts share, not in the plain look of a reward icon.
+TEST_F(SagaClaimsTest, BothSpaWindowsCountTheirGiftsInTheSpasGiftLook) {
+  Reach(kLastLevelOfFirstSpa);
+  const auto look = Content::Find<FontMaterial>("saga_spa_gift_amount");
+  ASSERT_TRUE(look);
+  const auto expectTheLook = [&](const Ref<SceneObject>& window, const char* name) {
+    const auto icons = window->GetComponentsInChildren<CurrencyDisplayView>();
+    ASSERT_FALSE(icons.empty()) << name;
+    for (const auto& icon : icons) {
+      EXPECT_EQ(icon->amount->outlineColor, look->outlineColor) << name;
+      EXPECT_EQ(icon->amount->gradientBottom, look->gradientBottom) << name;
+      EXPECT_EQ(icon->amount->shadowColor, look->shadowColor) << name;
+    }
+  };
+  Detach(G::sagaMapHandler->OpenSpaLockedPopup(2));
+  Play("until MapSpaLocationLocked\nwait 1");
+  expectTheLook(G::uiRoot->SpaLocationLocked.GetWindow()->Owner(), "locked");
+  Play("tap MapSpaLocationLocked/closeBtn\nuntil-gone MapSpaLocationLocked");
+  Detach(G::sagaMapHandler->OpenSpaLocationClaim(2));
+  Play("until MapSpaLocationClaim\nwait 2");
+  expectTheLook(G::uiRoot->SpaLocationClaim.GetWindow()->Owner(), "claim");
 }
 
 // The map may be let go while a claim is on its way, by a change of map for one. A window that the player opens then
