@@ -204,17 +204,24 @@ void SocialHandler::LogoutPlatformServiceAndClearData() const {
     SavePlatformId("");
   }
   Preferences::DeleteAll();
+  Zoq::Social()->ForgetAccount();
   AssetUtil::Reset();
   Detach(AssetUtil::ReadCRCList());
 }
 
-Task<> SocialHandler::ResetAndForceQuit(ForceQuitPopupState forceQuitPopupState) const {
+// The fresh record is in place before anything waits: a save, a quit or a kill meanwhile keeps it, never the record
+// that the device is leaving, which would come back at the next start and go up to the next account signed into.
+Task<> SocialHandler::ResetToNewPlayer() const {
   G::platformServiceId.clear();
-  co_await Zoq::Social()->ConnectServer(RequestHandle::New(), "");
   G::SetGameReady(false);
   cloudSaveHandler->SetUserDataFromCloudSave({UserData::NewUserData(), TrackingData::NewTrackingData()});
+  co_await Zoq::Social()->ConnectServer(RequestHandle::New(), "");
   Zoq::Download()->CancelAllDownloads();
   AssetUtil::DeleteDownloadedBundles();
+}
+
+Task<> SocialHandler::ResetAndForceQuit(ForceQuitPopupState forceQuitPopupState) const {
+  co_await ResetToNewPlayer();
   G::uiRoot->ShowForceQuitPopup(forceQuitPopupState);
 }
 

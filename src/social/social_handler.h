@@ -69,8 +69,10 @@ class SocialHandler {
 
   // True when the server has confirmed it.
   Task<bool> AccountDelete();
-  // Signs out of the games service, and wipes the preferences.
+  // Signs out of the games service, wipes the preferences and forgets the account's login.
   void LogoutPlatformServiceAndClearData() const;
+  // Puts a fresh player, with a login of their own, in place of the one on this device.
+  Task<> ResetToNewPlayer() const;
   // Puts a fresh player in place, and asks for the game to be closed.
   Task<> ResetAndForceQuit(ForceQuitPopupState forceQuitPopupState) const;
   // After another device has taken the account over: waits for the native alert to go, then resets.

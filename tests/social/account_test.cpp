@@ -93,6 +93,30 @@ TEST_F(AccountTest, DeletingWithTheServerDownKeepsBothSidesAndWithItUpWipesBoth)
   EXPECT_FALSE(handle->Succeeded()) << "the server knows the old account no more";
 }
 
+// Once the server has deleted the account, nothing of it is left on the device: not in a save made while the player
+// reads "Account Deleted", nor after a kill there, and so no later sign-in, here or on another device, uploads it or
+// offers it in the choice of progress.
+TEST_F(AccountTest, ADeletedAccountsSaveComesBackNeitherAfterAKillNorInAnyChoice) {
+  Play("start-at 30\nuntil playButton");
+  SignIn();  // The games service's account takes this device's save.
+  if (Sees("Settings/closeButton")) Play("tap Settings/closeButton\nuntil-gone Settings");
+  const std::string account = Zoq::Social()->GetNakamaId();
+
+  DeleteAccount();
+  Play("until \"Account Deleted\"\nwait 25");  // long enough for the autosave
+  EXPECT_NE(Zoq::Social()->GetNakamaId(), account);
+  KillAndBoot();
+  Play("wait 3");
+  EXPECT_LT(Level(), 30) << "the deleted account's progress came back with the kill";
+  EXPECT_NE(Zoq::Social()->GetNakamaId(), account);
+
+  MoveToAnotherDevice();
+  Play("start-at 8\nuntil playButton");
+  SignIn();
+  EXPECT_FALSE(Sees("LoadDataPopup")) << "the deleted account's save is offered";
+  EXPECT_EQ(Level(), 8);
+}
+
 // Signing in makes the games service's account the player's: the settings still open name that account, the one that
 // support would look up, rather than the one the device played under before.
 TEST_F(AccountTest, TheOpenSettingsNameTheAccountSignedInto) {

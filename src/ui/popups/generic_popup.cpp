@@ -17,6 +17,7 @@
 #include "framework/zoq.h"
 #include "social/social_handler.h"
 #include "ui/alerts/alert_type.h"
+#include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/popups/force_quit_popup.h"
 #include "ui/widgets/custom_button.h"
@@ -128,19 +129,25 @@ Task<> GenericPopup::OnYes() {
       return ResetAndQuit(ForceQuitPopupState::DisconnectAccount);
     case GenericPopupState::DeleteAccount: SetState(GenericPopupState::DeleteAccountConfirmation); break;
     case GenericPopupState::DeleteAccountConfirmation: return DeleteAccount();
-    case GenericPopupState::DeleteAccountSuccess: return ResetAndQuit(ForceQuitPopupState::DeleteAccount);
+    case GenericPopupState::DeleteAccountSuccess:
+      G::uiRoot->ShowForceQuitPopup(ForceQuitPopupState::DeleteAccount);
+      Detach(Hide());
+      break;
     case GenericPopupState::HomeDecorInsufficientStars: return GoEarnStars();
     case GenericPopupState::HomeDecorInsufficientGems: GoBuyGems(); break;
   }
   return {};
 }
 
-// The device keeps its data, and its login, until the server has confirmed that the account is gone.
+// The device keeps its data, and its login, until the server has confirmed that the account is gone; then it forgets
+// both at once, before the player is told, so that nothing of the account is left to save, upload or sign in with.
 Task<> GenericPopup::DeleteAccount() {
-  if (!co_await WithInputBlocked(G::gameSupport->socialHandler->AccountDelete())) {
+  SocialHandler& social = *G::gameSupport->socialHandler;
+  if (!co_await WithInputBlocked(social.AccountDelete())) {
     co_return F::ShowAlert(AlertType::Error, Zoq::Copy()->GetCopy("Popup_DeleteAcc_Failed"), kErrorAlertSeconds);
   }
-  G::gameSupport->socialHandler->LogoutPlatformServiceAndClearData();
+  social.LogoutPlatformServiceAndClearData();
+  co_await WithInputBlocked(social.ResetToNewPlayer());
   SetState(GenericPopupState::DeleteAccountSuccess);
 }
 
