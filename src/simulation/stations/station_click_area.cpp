@@ -1,8 +1,14 @@
 #include "simulation/stations/station_click_area.h"
 
+#include "app/g.h"
+#include "app/main.h"
 #include "app/signals/f.h"
+#include "debug/debug_handler.h"
 #include "engine/core/class_registry.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/input/event_system.h"
+#include "engine/physics/box_collider.h"
 #include "simulation/customers/customer.h"
 #include "simulation/customers/event_system_extensions.h"
 #include "simulation/stations/customer_station.h"
@@ -10,7 +16,33 @@
 
 REGISTER_CLASS(StationClickArea, Component);
 
+namespace {
+
+constexpr Color kGizmoColor{1, 0, 0, 0.5f};
+
+}  // namespace
+
 void StationClickArea::OnStart() { station = GetComponentInParent<Station>(); }
+
+void StationClickArea::OnLateUpdate() {
+  const bool wanted = G::main && G::main->debugHandler->DEBUGShowGizmoStation;
+  if (wanted || gizmo) ShowGizmo(wanted);
+}
+
+// Half see-through and unlit, in the box's own place, so that the station shows through it.
+void StationClickArea::ShowGizmo(bool shown) {
+  if (!gizmo && shown) {
+    if (!boxCollider) boxCollider = GetComponent<BoxCollider>();
+    if (!boxCollider) return;
+    Shape box{.kind = Shape::Kind::Box, .size = boxCollider->extent, .color = kGizmoColor, .topColor = kGizmoColor};
+    box.placement = glm::translate(Mat4(1), boxCollider->center);
+    gizmo = SceneObject::Create("ClickAreaGizmo", Owner());
+    const auto drawn = gizmo->AddComponent<MeshRenderer>();
+    drawn->mesh = New<Mesh>(std::vector{box});
+    drawn->SetMaterial(New<Material>(Shader::Unlit));
+  }
+  if (gizmo) gizmo->SetActive(shown);
+}
 
 void StationClickArea::OnPointerClick(PointerEvent& event) { F::StationClicked(station, &event, stationClickPurpose); }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "simulation/stations/station_click_purpose.h"
 
+class BoxCollider;
 class Customer;
 class Station;
 
@@ -17,8 +18,9 @@ class StationClickArea : public Component,
  public:
   StationClickPurpose stationClickPurpose{};
   OptionalRef<Station> station;
-  OptionalRef<::Customer> Customer;  // Whose drag it is passing on.
-  FIELDS(stationClickPurpose, station, Customer)
+  OptionalRef<BoxCollider> boxCollider;  // Looked up when the developer first asks to see it.
+  OptionalRef<::Customer> Customer;      // Whose drag it is passing on.
+  FIELDS(stationClickPurpose, station, boxCollider, Customer, gizmo)
 
   StationClickPurpose ClickPurpose() const { return stationClickPurpose; }
 
@@ -30,6 +32,8 @@ class StationClickArea : public Component,
 
  protected:
   void OnStart() override;
+  // A developer who switches on the station boxes sees where each area takes taps.
+  void OnLateUpdate() override;
 
  private:
   template <class Handler>
@@ -39,6 +43,9 @@ class StationClickArea : public Component,
   template <class Handler>
   bool PassDrag(PointerEvent& event);
   bool ReleaseCustomer(PointerEvent& event);
+  void ShowGizmo(bool shown);
+
+  OptionalRef<SceneObject> gizmo;  // The box, drawn; made on first showing.
 
   // The area that took the current drag. It keeps it, wherever the pointer goes.
   static inline Ref<StationClickArea> smartDragCache;
