@@ -36,6 +36,7 @@
 #include "simulation/customers/customer_factory.h"
 #include "simulation/customers/customer_status_manager.h"
 #include "simulation/level/game_time_manager.h"
+#include "simulation/level/level_settlement.h"
 #include "simulation/stations/combo_manager.h"
 #include "social/social_handler.h"
 #include "ui/animation/currency_tweens.h"
@@ -182,6 +183,8 @@ void G::AddOfflineTime() { time->offlineDeltaTime = 0; }
 
 void G::ApplicationQuit() {
   if (!initialized) return;
+  // A level that is acting out its end finishes it first, window and all, so that its one write is whole.
+  LevelSettlement::FinishBeforeClosing();
   asset->Shutdown();
   SuspendGame();
   AppManager::Instance()->Shutdown();

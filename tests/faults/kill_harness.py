@@ -21,6 +21,8 @@ from pathlib import Path
 from typing import Callable, Optional
 
 KILLED = -9
+# The driver's status once it has closed the game as a window is closed.
+CLOSED = 3
 PLAYERS = 4
 # The store takes some four seconds to come up and report again the orders that an earlier run left.
 SETTLE = 'wait 8\nrecord\n'
@@ -45,6 +47,14 @@ def kill_at(driver, folder, before, steps, then=''):
     """Runs the script, then kills the game so many steps later, playing on meanwhile. Returns what it printed."""
     done = run(driver, folder, f'{before}kill-at-step {steps}\n{then}wait 60\n')
     assert done.returncode == KILLED, f'the game was not killed at step {steps}:\n{done.stderr[-1500:]}'
+    return records(done.stdout)
+
+
+def close_at(driver, folder, before, steps, then=''):
+    """Runs the script, then closes the game so many steps later as a closed window or a SIGTERM would, playing on
+    meanwhile. Returns what it printed."""
+    done = run(driver, folder, f'{before}close-at-step {steps}\n{then}wait 60\n')
+    assert done.returncode == CLOSED, f'the game was not closed at step {steps}:\n{done.stderr[-1500:]}'
     return records(done.stdout)
 
 
@@ -84,11 +94,13 @@ def notes_kept(folder, book='store'):
     return json.loads(stored(folder, 'grantNotes') or '{}').get(book, [])
 
 
-def first_granting_moment(granted_after):
-    """The first step before which a kill finds the grant on disk."""
-    early, late = 0, 16
+def first_granting_moment(granted_after, early=0):
+    """The first step past `early` before which a kill finds the grant on disk."""
+    gap = 16
+    late = early + gap
     while not granted_after(late):
-        early, late = late, late * 2
+        gap *= 2
+        early, late = late, late + gap
         assert late < 100_000, 'nothing was granted'
     while late - early > 1:
         middle = (early + late) // 2
@@ -129,6 +141,13 @@ class Flow:
     # A store purchase is settled by the next start, which delivers an order that the store reports again.
     settles: bool = False
     kills: int = 8
+    # A grant that takes its time, as a level's end does, is killed at every step from so many before the first of it
+    # reaches the disk to a few past the moment all of it has, in place of `kills` moments around the first.
+    lead: int = 0
+    # After a kill that kept nothing, the grant is played again, and must then be paid once.
+    replays: bool = False
+    # The game is also closed at each moment, as a player closes its window, and must again keep all or nothing.
+    closes: bool = False
     # Played once on a fresh data folder, which each run of the flow then starts from.
     setup: str = 'wait 5\n'
     # Writes into the set-up's save what a player who played up to the grant would have, where no quick way of the
@@ -199,9 +218,9 @@ class Sweep:
         return tuple(reading(self.base, now) if reading else 0
                      for reading in (flow.granted, flow.marked, flow.charged))
 
-    def check(self, folder, moment, after):
+    def check(self, folder, moment, after, how='killed'):
         granted, marked, charged = self.read(folder)
-        where = f'{self.flow.name}, killed {moment} steps into the grant{after}'
+        where = f'{self.flow.name}, {how} {moment} steps into the grant{after}'
         assert granted in (0, 1), f'{where}: granted {granted} times'
         assert marked == granted, f'{where}: granted {granted} times, marked {marked} times'
         if self.flow.charged and not (self.flow.settles and not after):
@@ -229,21 +248,38 @@ class Sweep:
         granted, marked, _ = self.read(folder)
         return (granted, marked) != (0, 0)
 
-    def kill(self, moment):
+    def whole_after(self, steps):
         folder = self.copy()
-        kill_at(self.driver, folder, self.flow.reach, moment, self.flow.grant)
+        kill_at(self.driver, folder, self.flow.reach, steps, self.flow.grant)
+        granted, marked, _ = self.read(folder)
+        return (granted, marked) == (1, 1)
+
+    def kill(self, moment, end=kill_at, how='killed'):
+        folder = self.copy()
+        end(self.driver, folder, self.flow.reach, moment, self.flow.grant)
         # What the kill left, before the next start delivers an order that it found paid and not yet delivered.
-        state = self.check(folder, moment, '')
+        state = self.check(folder, moment, '', how)
         if self.flow.settles:
             play(self.driver, folder, SETTLE)
-            self.check(folder, moment, ', after the next start')
+            self.check(folder, moment, ', after the next start', how)
             assert orders_pending(folder) == [], f'{self.flow.name}: an order is left unconfirmed'
             assert notes_kept(folder) == [], f'{self.flow.name}: a confirmed order keeps its grant note'
+        if self.flow.replays and state == 0:
+            play(self.driver, folder, f'{self.flow.reach}{self.flow.grant}wait 3\n')
+            again = self.check(folder, moment, ', then played again', how)
+            assert again == 1, f'{self.flow.name}, {how} {moment} steps in and played again: it paid nothing'
         return state
+
+    def close(self, moment):
+        return self.kill(moment, close_at, 'closed')
 
     def moments(self):
         self.prepare()
-        return moments_around(first_granting_moment(self.granted_after), self.flow.kills)
+        first = first_granting_moment(self.granted_after)
+        if not self.flow.lead:
+            return moments_around(first, self.flow.kills)
+        whole = first_granting_moment(self.whole_after, first - 1)
+        return list(range(max(0, first - self.flow.lead), whole + 3))
 
 
 def sweep(driver, scratch, flows):
@@ -251,12 +287,16 @@ def sweep(driver, scratch, flows):
     sweeps = [Sweep(driver, scratch, flow) for flow in flows]
     with ThreadPoolExecutor(PLAYERS) as pool:
         moments = list(pool.map(Sweep.moments, sweeps))
-        kills = [(each, moment) for each, its in zip(sweeps, moments) for moment in its]
-        states = list(pool.map(lambda job: (job[0].flow.name, job[0].kill(job[1])), kills))
+        kills = [(each, moment, Sweep.kill) for each, its in zip(sweeps, moments) for moment in its]
+        kills += [(each, moment, Sweep.close) for each, its in zip(sweeps, moments) if each.flow.closes
+                  for moment in its]
+        states = list(pool.map(lambda job: (job[0].flow.name, job[2](job[0], job[1])), kills))
     for each in sweeps:
         seen = {state for name, state in states if name == each.flow.name}
         assert seen == {0, 1}, f'{each.flow.name}: the kills did not fall both before and after the grant'
-        print(f'{each.flow.kills} kills across {each.flow.name}, granted and charged once')
+        count = sum(1 for name, _ in states if name == each.flow.name)
+        ends = f'{count // 2} kills and as many closes' if each.flow.closes else f'{count} kills'
+        print(f'{ends} across {each.flow.name}, granted and charged once')
 
 
 def sweep_table(flows, unswept, driver, *names):

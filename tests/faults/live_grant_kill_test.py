@@ -1,6 +1,6 @@
-"""live_grant_kill_test.py SPA_DRIVE [FLOW...]: kills the game across each grant and purchase of the live game's shop
-side, the spa pass, the calendar, the wheel, the cards, the offers and the adverts, and checks after each kill that the
-save holds it granted, marked as claimed and charged the same number of times, once or not at all.
+"""live_grant_kill_test.py SPA_DRIVE [FLOW...]: kills the game across a won level and each grant and purchase of the
+live game's shop side, the spa pass, the calendar, the wheel, the cards, the offers and the adverts, and checks after
+each kill that the save holds it granted, marked as claimed and charged the same number of times, once or not at all.
 
 Each row is played from a set-up of its own; the kills of one row fall on copies of it, around the first step at which
 anything of its grant reaches the disk."""
@@ -55,7 +55,30 @@ def chest_opened(base, now):
 
 SPIN_MARKED = every(SPUN, grown('LotteryWheelData/GuaranteedSpins', 1))
 
+
+def coins_counted(base, now):
+    """Once when the level's coins are paid and the dollar dash counted them, which it does coin for coin: a kill that
+    kept the coins of a level whose win it lost lets the level pay them a second time."""
+    coins = (value(now.save, 'Progress/MapCash/0') or 0) - (value(base.save, 'Progress/MapCash/0') or 0)
+    counted = (value(now.save, 'dollarDashData/currentEventPoint') or 0) - (
+        value(base.save, 'dollarDashData/currentEventPoint') or 0)
+    return 0 if coins == counted == 0 else 1 if coins == counted > 0 else -1
+
+
+def played(base, now):
+    return len(value(now.save, 'Progress/LevelPlayedHistories') or []) - len(
+        value(base.save, 'Progress/LevelPlayedHistories') or [])
+
+
+# What a won level 31 pays, first to last: its coins, its star and the piggy's gems; and what marks it won.
+LEVEL_PAID = every(coins_counted, grown('Currencies/Stars', 1), grown('OfferCache/GemsInPiggy', 25))
+LEVEL_WON = every(changed('Progress/Levels/30'), grown('lastCompletedLevel', 1), played,
+                  grown('PlayerSpecialEvents/SpaPass/CurrentTier', 1))
+
 FLOWS = [
+    # Every step from the last customer paid, through the settlement and the act of the level's end, to its result.
+    Flow('a won level', 'until playButton\nwait 2\n', 'play-to 32\n', granted=LEVEL_PAID, marked=LEVEL_WON,
+         setup='start-at 31\nuntil playButton\nwait 2\n', lead=120, replays=True, closes=True),
     Flow('the spa pass free tier', f'{LOBBY}{PASS}', 'tap CollectButton\n',
          granted=changed('Currencies/InfiniteEnergy'),
          marked=holds('PlayerSpecialEvents/SpaPass/ClaimedTiersFree', 0)),

@@ -12,6 +12,7 @@
 #include "engine/core/json.h"
 #include "engine/core/text.h"
 #include "engine/graphics/screen.h"
+#include "engine/host/host.h"
 #include "engine/host/screenshot.h"
 #include "engine/host/window_limits.h"
 #include "engine/input/event_system.h"
@@ -57,14 +58,27 @@ double Number(const std::string& word) {
   return *number;
 }
 
-// As a power cut would: nothing is saved or closed on the way out. A step is the start of a frame or a write asked of
-// the device's stores, so that a kill can fall between two writes of one frame as well as between frames.
+// A step is the start of a frame or a write asked of the device's stores, so that the game can be ended between two
+// writes of one frame as well as between frames.
 int stepsLeft = -1;
+void (*atTheStep)() = nullptr;
+bool closing = false;
 
 void Step() {
   if (stepsLeft < 0 || stepsLeft-- > 0) return;
+  atTheStep();
+}
+
+// As a power cut would: nothing is saved or closed on the way out.
+void PowerCut() {
   std::fflush(stdout);
   std::raise(SIGKILL);
+}
+
+// As a closed window or a SIGTERM would: the game is asked to quit, and quits at the end of the frame.
+void CloseWindow() {
+  closing = true;
+  Host::RequestQuit();
 }
 
 Task<> CountFrames() {
@@ -74,10 +88,19 @@ Task<> CountFrames() {
   }
 }
 
-void KillAtStep(int count) {
+void AtStep(int count, void (*action)()) {
   stepsLeft = count;
+  atTheStep = action;
   KeyValueStore::beforeWrite = Step;
   Detach(CountFrames());
+}
+
+// The game that was asked to quit closes as it does for a player, and the driver ends with it.
+void EndOnceClosing(DrivenGame& game) {
+  if (!closing) return;
+  game.Quit();
+  std::fflush(stdout);
+  std::_Exit(Script::kClosedStatus);
 }
 
 void Print(const std::string& text) {
@@ -112,7 +135,12 @@ const Script::Command Script::kCommands[] = {
     {"play-to", 1, [](Script& s, const Arguments& a) { PlayTo(s.game_, RoundToInt(Number(a[0]))); }},
     {"play-for", 1, [](Script& s, const Arguments& a) { PlayFor(s.game_, static_cast<float>(Number(a[0]))); }},
     {"monkey", 1, [](Script& s, const Arguments& a) { s.Monkey(RoundToInt(Number(a[0]))); }},
-    {"kill-at-step", 1, [](Script& s, const Arguments& a) { KillAtStep(RoundToInt(Number(a[0]))); }},
+    {"kill-at-step", 1, [](Script& s, const Arguments& a) { AtStep(RoundToInt(Number(a[0])), PowerCut); }},
+    {"close-at-step", 1,
+     [](Script& s, const Arguments& a) {
+       s.game_.afterFrame.Add([&game = s.game_] { EndOnceClosing(game); });
+       AtStep(RoundToInt(Number(a[0])), CloseWindow);
+     }},
 };
 
 void Script::Run(std::istream& lines, std::string_view source) {

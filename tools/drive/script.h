@@ -8,6 +8,9 @@
 
 class Script {
  public:
+  // The driver's status once `close-at-step` has closed the game.
+  static constexpr int kClosedStatus = 3;
+
   Script(DrivenGame& game, uint64_t seed) : game_(game), chance_(seed) {}
 
   // Boots the game if need be. Throws DriveError, which names the line.

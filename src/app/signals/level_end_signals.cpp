@@ -4,7 +4,6 @@
 #include "app/signals/f.h"
 #include "app/signals/living.h"
 #include "data/db/collection_book_rows.h"
-#include "data/save/save_batch.h"
 #include "data/save/user_data.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
 #include "events/spa_pass/spa_pass_service.h"
@@ -76,7 +75,7 @@ void ActOutResult(bool levelPassed) {
   G::audioPlayer->PlayOneShot(levelPassed ? AudioType::Talvenia_Win : AudioType::Talvenia_Lose);
 }
 
-Task<> LetTheActPlay() { return Delay(G::animationDelay / 1000.0f); }
+Task<> LetTheActPlay() { return LevelSettlement::ActOut(G::animationDelay / 1000.0f); }
 
 void StopLevel() {
   G::gameTimeManager->LevelEnd();
@@ -122,9 +121,8 @@ Task<> F::LevelEnded(LevelInfoData levelInfo, bool levelPassed, int starsToShow,
   ActOutResult(levelPassed);
   co_await LetTheActPlay();
 
-  // One write for all that the end of the level changes, its progress and its window's rewards among them, made as
-  // the result window opens: each write of the record takes more than a millisecond of that frame.
-  const SaveBatch batch;
+  // The settlement holds the save until this has run: the level's payout, its progress and its window's rewards reach
+  // the disk in one write, made as the result window opens.
   G::playerProgressService->OnLevelEnded(starsToShow, levelPassed);
   G::levelDifficultyService->OnLevelEnded(levelInfo, levelPassed);
   StopLevel();

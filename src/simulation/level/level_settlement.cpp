@@ -10,6 +10,7 @@
 #include "data/db/spawn_rows.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/liveevents/live_event_types.h"
+#include "data/save/save_batch.h"
 #include "data/save/user_data.h"
 #include "events/endless_level/endless_level_manager.h"
 #include "events/spa_pass/spa_pass_service.h"
@@ -44,6 +45,16 @@ namespace {
 
 constexpr int kDebugStars = 3;
 constexpr int kDebugSpaRushPoints = 10;
+
+// Ends the act under way, if one is.
+std::optional<TaskSource<>> actCutShort;
+
+using HeldSave = std::unique_ptr<const SaveBatch>;
+
+HeldSave HoldTheSave() { return std::make_unique<const SaveBatch>(); }
+
+// The level's end keeps the save held until its last step has run.
+Task<> HoldingTheSave(HeldSave batch, Task<> end) { co_await end; }
 
 struct Result {
   explicit Result(bool passed) : passed(passed) {
@@ -123,14 +134,16 @@ void FeedEndlessLevel() {
   G::EndlessLevelManager->OnLevelEnded();
 }
 
-void Announce(const Result& result) {
+void Announce(const Result& result, HeldSave batch) {
   G::boosterService->ClearActiveBoosters();
   if (Level().isTLSSaga) {
-    Detach(F::TLSLevelEnded(G::timeLimitedSpaManager->loadedLevel, result.passed, result.stars, result.display.lines,
-                            result.other.lines, G::levelProgress));
+    Detach(HoldingTheSave(std::move(batch),
+                          F::TLSLevelEnded(G::timeLimitedSpaManager->loadedLevel, result.passed, result.stars,
+                                           result.display.lines, result.other.lines, G::levelProgress)));
   } else {
-    Detach(F::LevelEnded(Level().LevelInfo, result.passed, result.stars, result.display.lines, result.other.lines,
-                         G::levelProgress, result.spaPassPoints, result.spaRushPoints));
+    Detach(HoldingTheSave(std::move(batch), F::LevelEnded(Level().LevelInfo, result.passed, result.stars,
+                                                          result.display.lines, result.other.lines, G::levelProgress,
+                                                          result.spaPassPoints, result.spaRushPoints)));
   }
 }
 
@@ -218,6 +231,7 @@ void SimulateEarnings() {
 }  // namespace
 
 void LevelSettlement::Settle() {
+  HeldSave batch = HoldTheSave();
   Result result(G::levelProgress->LevelPassed);
   result.stars = G::levelProgress->StarsToShow;
   result.spaPassPoints = G::spaPassService->GetSpaPassPointsForLevel(Level().LevelInfo);
@@ -237,10 +251,11 @@ void LevelSettlement::Settle() {
   }
   G::popupHandler->OnLevelEnded();
   G::energyService->OnLevelEnded(Level().LevelInfo, result.passed);
-  Announce(result);
+  Announce(result, std::move(batch));
 }
 
 void LevelSettlement::SettleTLS(bool playedIntroduction) {
+  HeldSave batch = HoldTheSave();
   Result result(G::levelProgress->LevelPassed);
   result.stars = G::levelProgress->StarsToShow;
   Deposit(result, false);
@@ -252,10 +267,11 @@ void LevelSettlement::SettleTLS(bool playedIntroduction) {
     if (playedIntroduction) G::timeLimitedSpaManager->MarkFTUECompleted(Level().LevelInfo.Level + 1);
   }
   G::popupHandler->OnLevelEnded();
-  Announce(result);
+  Announce(result, std::move(batch));
 }
 
 void LevelSettlement::SettleDebugVictory(bool withMoney) {
+  HeldSave batch = HoldTheSave();
   if (withMoney) SimulateEarnings();
   Result result(true);
   Deposit(result, true);
@@ -278,7 +294,18 @@ void LevelSettlement::SettleDebugVictory(bool withMoney) {
   G::popupHandler->OnLevelEnded();
   G::piggyService->TryCheckPiggyPopupCooldown();
   G::energyService->OnLevelEnded(Level().LevelInfo, true);
-  Announce(result);
+  Announce(result, std::move(batch));
+}
+
+Task<> LevelSettlement::ActOut(float seconds) {
+  const TaskSource<> closing;
+  actCutShort = closing;
+  co_await WhenAny({Delay(seconds), closing.GetTask()});
+  actCutShort.reset();
+}
+
+void LevelSettlement::FinishBeforeClosing() {
+  if (const auto act = std::exchange(actCutShort, std::nullopt)) act->Set();
 }
 
 void LevelSettlement::SimulatePerfectPlay() {
