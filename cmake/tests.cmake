@@ -22,6 +22,9 @@ add_test(NAME live_grant_kill COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}
                                       $<TARGET_FILE:spa-drive>)
 add_test(NAME home_events_kill COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/faults/home_events_kill_test.py
                                        $<TARGET_FILE:spa-drive>)
+add_test(NAME full_disk COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/faults/full_disk_test.py $<TARGET_FILE:spa-drive>)
+# Where the system allows no user namespace, no small file system can be mounted to fill.
+set_tests_properties(full_disk PROPERTIES SKIP_RETURN_CODE 77)
 add_test(NAME damaged_stores COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/faults/damaged_stores_test.py
                                      $<TARGET_FILE:spa-drive>)
 add_test(NAME start_at COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/data/start_at_test.py $<TARGET_FILE:spa-drive>)

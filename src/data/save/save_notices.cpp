@@ -9,6 +9,8 @@
 #include "framework/zoq.h"
 #include "platform/storage/preferences.h"
 #include "ui/alerts/alert_type.h"
+#include "ui/alerts/alert_ui.h"
+#include "ui/hub/ui_root.h"
 
 namespace {
 
@@ -25,9 +27,11 @@ Task<> ShowDueOnNextFrame() {
   SaveNotices::ShowDue();
 }
 
+// The notice speaks of the save, not of the window in front, which the write that failed may well be closing.
 void Tell(bool& due, const char* copyKey) {
   if (!std::exchange(due, false)) return;
-  F::ShowAlert(AlertType::Error, Zoq::Copy()->GetCopy(copyKey), kNoticeSeconds);
+  Detach(G::uiRoot->AlertUi.GetWindow()->CreateAlert(Zoq::Copy()->GetCopy(copyKey), AlertType::Error, kNoticeSeconds,
+                                                     AlertUi::Speaks::OfTheDevice));
 }
 
 }  // namespace

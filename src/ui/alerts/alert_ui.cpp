@@ -21,11 +21,11 @@ constexpr float kLeastSideWidth = 480;
 
 REGISTER_CLASS(AlertUi, Component);
 
-Task<> AlertUi::CreateAlert(std::string text, AlertType type, float showTime) {
+Task<> AlertUi::CreateAlert(std::string text, AlertType type, float showTime, Speaks about) {
   KeepClearOfFrontWindowTitle();
   const auto alert = Clone(type == AlertType::Error ? errorAlertObject : normalAlertObject, Owner());
   alert->GetComponent<AlertView>()->SetTitle(std::move(text));
-  if (G::popupHandler) {
+  if (G::popupHandler && about == Speaks::OfWhatIsOnShow) {
     const auto& open = G::popupHandler->OpenPopups();
     raisedOverWindows.push_back({alert, open.empty() ? nullptr : open.back()});
   }

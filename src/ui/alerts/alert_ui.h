@@ -1,6 +1,7 @@
 // The layer of floating alerts. Any number may show at once, near the top of the screen but never over the title of
 // the window in front. An alert raised over a window speaks of that window, so it leaves when the window closes rather
 // than stand over whatever opens next; one raised over the lobby speaks of the lobby, and leaves once a window opens.
+// An alert about the device, such as a disk with no room left, speaks of no window and stays its whole time.
 #pragma once
 
 #include <optional>
@@ -12,8 +13,9 @@ class UIPopup;
 
 class AlertUi : public Component {
  public:
+  enum class Speaks { OfWhatIsOnShow, OfTheDevice };
   // Ends when the alert has gone.
-  Task<> CreateAlert(std::string text, AlertType type, float showTime);
+  Task<> CreateAlert(std::string text, AlertType type, float showTime, Speaks about = Speaks::OfWhatIsOnShow);
   // Takes the alerts of that text away before their time.
   void RemoveAlert(const std::string& text);
 

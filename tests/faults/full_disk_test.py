@@ -1,0 +1,160 @@
+"""full_disk_test.py SPA_DRIVE: fills a real file system under the playing game, and checks that the player is told that
+progress cannot be saved, that the notice stays its time whatever windows close meanwhile, that the last save stands,
+and that saving resumes by itself once there is room.
+
+The data folder lies on a small tmpfs of the test's own, mounted in a user and mount namespace, which needs no root.
+Where the system allows no such namespace, the test says so and is skipped."""
+import errno
+import json
+import os
+import sqlite3
+import subprocess
+import sys
+import tempfile
+from contextlib import closing
+from pathlib import Path
+
+SKIPPED = 77
+INSIDE = 'SPA_FULL_DISK_NAMESPACE'
+DISK_MB = 64
+COPY = Path(__file__).resolve().parents[2] / 'content' / 'framework' / 'save.copy'
+# The driver answers each batch of commands with the save record, a line of JSON, after whatever else it printed.
+SYNC = 'record\n'
+
+
+def english(key):
+    for line in COPY.read_text().splitlines():
+        cells = [cell.strip() for cell in line.split('|')]
+        if cells[0] == key:
+            return cells[1]
+    raise KeyError(key)
+
+
+def in_own_namespace():
+    """Runs this test again as the root of a user namespace with a mount namespace of its own, where it may mount."""
+    if os.environ.get(INSIDE):
+        return
+    command = ['unshare', '--user', '--map-root-user', '--mount']
+    try:
+        allowed = subprocess.run([*command, 'true'], capture_output=True).returncode == 0
+    except FileNotFoundError:
+        allowed = False
+    if not allowed:
+        print('skipped: this system lets no user and mount namespace be made')
+        sys.exit(SKIPPED)
+    sys.exit(subprocess.run([*command, sys.executable, __file__, *sys.argv[1:]],
+                            env=dict(os.environ, **{INSIDE: '1'})).returncode)
+
+
+def mount_small_disk(folder):
+    subprocess.run(['mount', '-t', 'tmpfs', '-o', f'size={DISK_MB}m', 'spa-full-disk', str(folder)], check=True)
+
+
+def fill(disk):
+    """Writes a file until the disk has no room left, and returns it."""
+    filler = disk / 'filler'
+    with open(filler, 'wb', buffering=0) as out:
+        for chunk in (1 << 20, 4096, 1):
+            try:
+                while True:
+                    out.write(bytes(chunk))
+            except OSError as error:
+                assert error.errno == errno.ENOSPC, error
+    return filler
+
+
+class Game:
+    """The driver, fed one batch of commands at a time: between batches it waits, and the game's clock stands."""
+
+    def __init__(self, driver, folder):
+        self.process = subprocess.Popen([driver, '--data', str(folder), '-'], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+
+    def run(self, commands):
+        """Returns what the commands printed, and the save record as it stands in the game."""
+        self.process.stdin.write(commands + SYNC)
+        self.process.stdin.flush()
+        printed = []
+        for line in self.process.stdout:
+            if line.startswith('{'):
+                return printed, json.loads(line)
+            printed.append(line.rstrip('\n'))
+        self.process.wait()
+        raise AssertionError('the game stopped:\n' + '\n'.join(printed[-20:]) + self.process.stderr.read()[-1500:])
+
+    def sees(self, text, commands=''):
+        printed, _ = self.run(f'{commands}tree\n')
+        return any(text in line for line in printed)
+
+    def log(self):
+        self.stop()
+        return self.process.stderr.read()[-3000:]
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+    def end(self):
+        self.process.stdin.close()
+        assert self.process.wait(timeout=60) == 0, self.process.stderr.read()[-1500:]
+
+
+def stored_save(folder):
+    with closing(sqlite3.connect(f'file:{folder / "preferences.db"}?mode=ro', uri=True)) as store:
+        return json.loads(store.execute("SELECT value FROM entries WHERE key = 'userData'").fetchone()[0])
+
+
+def levels_won(save):
+    return sum(1 for stars in save['Progress']['Levels'] if stars > 0)
+
+
+def in_play(driver, disk):
+    folder = disk / 'data'
+    game = Game(driver, folder)
+    try:
+        play_on_a_full_disk(game, folder, disk)
+    finally:
+        game.stop()
+
+
+def play_on_a_full_disk(game, folder, disk):
+    notice = english('Save_CannotWrite')
+    _, before = game.run('start-at 31\nuntil playButton\nwait 2\n')
+    filler = fill(disk)
+
+    # The bot plays on, a second at a time, until a write fails: a level's end, a claim in a window it then closes.
+    seconds = 0
+    while not game.sees(notice, 'play-for 1\n'):
+        seconds += 1
+        assert seconds < 900, f'no notice in {seconds} s of play on a full disk:\n{game.log()}'
+    # It speaks of the save, not of the window in front: it stays while the bot closes windows and plays on.
+    for second in range(4):
+        assert game.sees(notice, 'play-for 1\n'), f'the notice went after {second + 1} s'
+    _, playing = game.run('play-for 20\n')
+    assert levels_won(playing) > levels_won(before), 'the game did not play on'
+    # What was saved before stands, and reads whole: a write that still finds room in the store's log may pass.
+    standing = stored_save(folder)
+    assert levels_won(before) <= levels_won(standing) <= levels_won(playing), 'the stored save went back'
+
+    filler.unlink()
+    _, now = game.run('wait 25\n')
+    assert levels_won(stored_save(folder)) == levels_won(now), 'saving did not resume once there was room'
+    assert not game.sees(notice), 'the notice came back with room on the disk'
+    game.end()
+    print(f'told after {seconds} s of play on a full disk; saving resumed with room')
+
+
+def main(driver):
+    in_own_namespace()
+    with tempfile.TemporaryDirectory() as scratch:
+        disk = Path(scratch)
+        mount_small_disk(disk)
+        try:
+            in_play(driver, disk)
+        finally:
+            subprocess.run(['umount', str(disk)])
+
+
+if __name__ == '__main__':
+    main(*sys.argv[1:])
