@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/fields.h"
 
@@ -19,6 +20,9 @@ struct RequestHandle {
 
   SocialStatusCode code = SocialStatusCode::Success;
   bool notFound = false;  // Set with Error by a storage read that the server answered with no object.
+  // Of the first call that failed: whether the server refused it, rather than not being reached, and what was said.
+  bool refused = false;
+  std::string error;
 };
 
 using RequestHandlePtr = std::shared_ptr<RequestHandle>;

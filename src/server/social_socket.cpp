@@ -104,14 +104,20 @@ Task<bool> SocialManager::EnsureSocket(RequestHandlePtr handle) {
 Task<std::string> SocialManager::CallProcedure(RequestHandlePtr handle, std::string rpcId, std::string payload,
                                                SocialStatusCode refusal) {
   if (handle->Failed()) co_return "";
-  if (!co_await EnsureSocket(handle)) co_return "The game server cannot be reached";
+  if (!co_await EnsureSocket(handle)) {
+    if (handle->error.empty()) handle->error = "the game server cannot be reached";
+    co_return "The game server cannot be reached";
+  }
   try {
     co_return co_await socket->Rpc(rpcId, payload);
-  } catch (const ApiError&) {
+  } catch (const ApiError& error) {
     handle->code = refusal;
+    handle->refused = true;
+    handle->error = fmt::format("{} refused with {}: {}", rpcId, error.status, error.what());
     co_return "";
   } catch (const std::runtime_error& error) {
     handle->Fail();
+    handle->error = fmt::format("{}: {}", rpcId, error.what());
     co_return error.what();
   }
 }

@@ -3,15 +3,21 @@
 // nothing over it; deleting the account keeps everything while the server is away, and wipes both sides once it is
 // back, each time saying so.
 
+#include <random>
+
 #include "app/g.h"
 #include "app/game_version.h"
 #include "data/config/game_config.h"
+#include "data/save/cloud_save_data.h"
 #include "data/save/user_data.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "framework/copy/copy_manager.h"
+#include "framework/util/payload.h"
 #include "framework/zoq.h"
 #include "local_server/embedded_server.h"
 #include "meta/saga/saga_map_service.h"
+#include "platform/settings.h"
 #include "platform/storage/preferences.h"
 #include "server/social_manager.h"
 #include "support/game_test.h"
@@ -115,6 +121,65 @@ TEST_F(AccountTest, ADeletedAccountsSaveComesBackNeitherAfterAKillNorInAnyChoice
   SignIn();
   EXPECT_FALSE(Sees("LoadDataPopup")) << "the deleted account's save is offered";
   EXPECT_EQ(Level(), 8);
+}
+
+// A cloud save that the server refuses, here since another device of the player's has filled their share of the
+// server, is logged and told to the player, and goes up with the progress made since once there is room again.
+TEST_F(AccountTest, ARefusedCloudSaveIsToldAndTriedAgainUntilItIsStored) {
+  Play("start-at 12\nuntil playButton");
+  SignIn();
+  if (Sees("Settings/closeButton")) Play("tap Settings/closeButton\nuntil-gone Settings");
+  std::vector<std::string> warnings;
+  Log::SetHook([&](Log::Level level, std::string_view message) {
+    if (level == Log::Level::Warning) warnings.emplace_back(message);
+  });
+  const std::shared_ptr<void> unhook(nullptr, [](void*) { Log::SetHook({}); });
+
+  // The other device signs in with the same login, over the server's own calls.
+  local_server::LocalServer& server = Server().Server();
+  const auto call = [&](std::string path, std::string authorization, std::string body) {
+    return server.Handle({"POST", std::move(path), std::move(authorization), std::move(body)});
+  };
+  const auto tokens = call("/v2/authenticate/device", wire::Basic(Settings::Text("servers.Production.nakamaSocketKey")),
+                           ToJson(api::AuthenticateDevice{.id = Preferences::GetString("authId"), .create = false}));
+  ASSERT_EQ(tokens.status, HttpStatus::kOk);
+  const std::string session = wire::Bearer(wire::Parse<api::SessionTokens>(tokens.body).authToken);
+  const auto stored = [&] {
+    const auto read =
+        call("/v2/storage/read", session,
+             ToJson(api::ReadStorageObject{
+                 .collection = "cloudSave", .key = "cloudSaveData", .userId = Zoq::Social()->GetNakamaId()}));
+    const auto objects = wire::Parse<api::StorageObjectList>(read.body).objects;
+    return objects.empty() ? std::string() : objects[0].value;
+  };
+  const auto keepPhotos = [&](size_t bytes) {
+    return call("/v2/rpc/write_storage", session,
+                fmt::format(
+                    R"({{"data": {{"collection": "photos", "key": "album", "value": "{}"}}, "permissionRead": 1}})",
+                    std::string(bytes, 'x')))
+        .status;
+  };
+  const std::string before = stored();
+  ASSERT_FALSE(before.empty());
+  constexpr size_t kShare = 2 << 20;
+  ASSERT_EQ(keepPhotos(kShare - before.size() - 16), HttpStatus::kOk);
+
+  // A name that no compression shortens makes the next save longer than the room left.
+  std::mt19937 letters(7);
+  G::userData->Team.Profile.Name.clear();
+  for (int i = 0; i < 600; ++i) G::userData->Team.Profile.Name += static_cast<char>('a' + letters() % 26);
+  G::Save(true);
+  Play("wait 1");
+  EXPECT_TRUE(Sees(Quoted(Zoq::Copy()->GetCopy("Popup_CloudSave_UploadFailed"))));
+  EXPECT_THAT(
+      warnings,
+      testing::Contains(testing::HasSubstr("The cloud save could not be uploaded (write_storage refused with 413")));
+  EXPECT_TRUE(stored() == before) << "the refused save was stored";
+
+  ASSERT_EQ(keepPhotos(16), HttpStatus::kOk);
+  Play("wait 20");
+  EXPECT_TRUE(stored() != before) << "the save was not tried again";
+  EXPECT_EQ(Util::DecompressUserData(stored()).userData.Team.Profile.Name, G::userData->Team.Profile.Name);
 }
 
 // Signing in makes the games service's account the player's: the settings still open name that account, the one that

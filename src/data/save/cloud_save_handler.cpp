@@ -6,6 +6,8 @@
 #include "data/config/game_config.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/native/native_wrapper.h"
 #include "framework/time_manager.h"
 #include "framework/util/payload.h"
 #include "framework/zoq.h"
@@ -16,6 +18,7 @@
 #include "server/social_manager.h"
 #include "services/tracking/tracking_handler.h"
 #include "social/social_handler.h"
+#include "ui/alerts/alert_type.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/popup_auto_surface_manager.h"
 
@@ -73,13 +76,54 @@ CloudSaveSnapshot CloudSaveHandler::CreateCloudSaveSnapshot(const TrackingData& 
           .nakamaId = Zoq::Social()->GetNakamaId()};
 }
 
+CloudSaveHandler::Rendered CloudSaveHandler::Render(const UserData& userData, const TrackingData& trackingData) const {
+  return {Util::CompressSaveData({userData, trackingData}), ToJson(CreateCloudSaveSnapshot(trackingData))};
+}
+
 // The record is packed before anything waits, so that the caller's copy may change or go at once.
 Task<bool> CloudSaveHandler::UploadCloudSave(const UserData& userData, const TrackingData& trackingData) const {
-  return [](std::string body, std::string preview) -> Task<bool> {
+  return [](Rendered save) -> Task<bool> {
     const Handle handle = RequestHandle::New();
-    co_await Zoq::Social()->UploadCloudSave(handle, std::move(body), std::move(preview));
+    co_await Zoq::Social()->UploadCloudSave(handle, std::move(save.body), std::move(save.preview));
     co_return handle->Succeeded();
-  }(Util::CompressSaveData({userData, trackingData}), ToJson(CreateCloudSaveSnapshot(trackingData)));
+  }(Render(userData, trackingData));
+}
+
+void CloudSaveHandler::KeepCloudSaveUpToDate(const UserData& userData, const TrackingData& trackingData) {
+  Detach(UploadUntilStored(Render(userData, trackingData)));
+}
+
+// One failed upload at a time waits to try again: it sends the live save then, which holds whatever the others had.
+// A save stored since the last failure, a sign-out or another account ends the wait, so that nothing goes up for an
+// account that the device has left or the server has deleted.
+Task<> CloudSaveHandler::UploadUntilStored(Rendered save) {
+  const std::string account = Zoq::Social()->GetNakamaId();
+  for (float delay = kFirstRetrySeconds;; delay = std::min(delay * 2, kLongestRetrySeconds)) {
+    const Handle handle = RequestHandle::New();
+    co_await Zoq::Social()->UploadCloudSave(handle, std::move(save.body), std::move(save.preview));
+    if (handle->Succeeded()) {
+      lastStored_ = ++outcomes_;
+      refusalTold_ = false;
+      co_return;
+    }
+    lastFailed_ = ++outcomes_;
+    NoteFailedUpload(*handle, delay);
+    if (retrying_) co_return;
+    retrying_ = true;
+    co_await RealDelay(delay);
+    retrying_ = false;
+    const bool sameAccount = !account.empty() && Zoq::Social()->GetNakamaId() == account;
+    if (lastStored_ > lastFailed_ || !sameAccount || !G::gameSupport->nativeWrapper->IsPlatformServiceSignedIn())
+      co_return;
+    save = Render(*G::userData, LiveTrackingData());
+  }
+}
+
+void CloudSaveHandler::NoteFailedUpload(const RequestHandle& upload, float retrySeconds) {
+  Log::Warning("The cloud save could not be uploaded ({}); it is tried again in {} s",
+               upload.error.empty() ? "it was not sent" : upload.error, retrySeconds);
+  if (!upload.refused || std::exchange(refusalTold_, true)) return;
+  F::ShowAlert(AlertType::Error, Zoq::Copy()->GetCopy("Popup_CloudSave_UploadFailed"), kRefusalAlertSeconds);
 }
 
 Task<bool> CloudSaveHandler::UploadLiveSave() const { return UploadCloudSave(*G::userData, LiveTrackingData()); }

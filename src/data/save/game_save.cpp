@@ -111,6 +111,6 @@ void G::Save(bool uploadToServer) {
 
   const auto& cloud = gameSupport->socialHandler->cloudSaveHandler;
   if (uploadToServer && cloud && gameSupport->nativeWrapper->IsPlatformServiceSignedIn()) {
-    Detach(cloud->UploadCloudSave(*userData, *trackingData));
+    cloud->KeepCloudSaveUpToDate(*userData, *trackingData);
   }
 }
