@@ -165,13 +165,33 @@ Device::~Device() {
 
 void Device::Finish() { glFinish(); }
 
+namespace {
+
+GLenum ColorFormatOf(const Texture& texture) {
+  const auto* target = dynamic_cast<const RenderTexture*>(&texture);
+  switch (target ? target->Format() : RenderTextureFormat::Default) {
+    case RenderTextureFormat::RGB565: return GL_RGB565;
+    case RenderTextureFormat::ARGB4444: return GL_RGBA4;
+    case RenderTextureFormat::Default: break;
+  }
+  return GL_RGBA8;
+}
+
+GLenum DepthFormatOf(const Texture& texture) {
+  const auto* target = dynamic_cast<const RenderTexture*>(&texture);
+  const bool small = target && target->depthStencilFormat == DepthStencilFormat::D16_UNorm;
+  return small ? GL_DEPTH_COMPONENT16 : GL_DEPTH24_STENCIL8;
+}
+
+}  // namespace
+
 Device::TextureResource& Device::Upload(Texture& texture) {
   const bool isNew = !texture.resource_;
   if (isNew) texture.resource_ = std::make_unique<TextureResource>();
   auto& resource = static_cast<TextureResource&>(*texture.resource_);
   glBindTexture(GL_TEXTURE_2D, resource.texture);
   if (isNew) {
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture.Width(), texture.Height());
+    glTexStorage2D(GL_TEXTURE_2D, 1, ColorFormatOf(texture), texture.Width(), texture.Height());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -221,7 +241,8 @@ void Device::BeginPicture(Texture& target) {
   TextureResource& resource = Upload(target);
   const int samples = multisampled ? kSamples : 0;
   if (!resource.target || resource.target->Samples() != samples) {
-    resource.target.emplace(resource.texture, target.Width(), target.Height(), samples);
+    resource.target.emplace(resource.texture, target.Width(), target.Height(), samples, ColorFormatOf(target),
+                            DepthFormatOf(target));
   }
   resource.target->BindForDrawing();
   glViewport(0, 0, target.Width(), target.Height());

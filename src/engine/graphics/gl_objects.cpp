@@ -80,13 +80,15 @@ void GlGeometry::Draw(int firstIndex, int indexCount) const {
   glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
 }
 
-GlTarget::GlTarget(GLuint texture, int width, int height, int samples)
+GlTarget::GlTarget(GLuint texture, int width, int height, int samples, GLenum colorFormat, GLenum depthFormat)
     : width_(width), height_(height), samples_(samples) {
   glBindFramebuffer(GL_FRAMEBUFFER, plain_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
   BindForDrawing();
-  if (samples) AttachStorage(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-  AttachStorage(depthStencil_, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+  // Resolving copies between buffers of one format only.
+  if (samples) AttachStorage(color_, colorFormat, GL_COLOR_ATTACHMENT0);
+  AttachStorage(depthStencil_, depthFormat,
+                depthFormat == GL_DEPTH_COMPONENT16 ? GL_DEPTH_ATTACHMENT : GL_DEPTH_STENCIL_ATTACHMENT);
 }
 
 void GlTarget::AttachStorage(const GlObject& buffer, GLenum format, GLenum attachment) const {

@@ -72,7 +72,8 @@ class GlGeometry {
 // Lets a texture be drawn into, with depth, stencil and multisampling.
 class GlTarget {
  public:
-  GlTarget(GLuint texture, int width, int height, int samples);
+  // The formats are the texture's own and that of its depth, with or without stencil.
+  GlTarget(GLuint texture, int width, int height, int samples, GLenum colorFormat, GLenum depthFormat);
 
   int Samples() const { return samples_; }
   void BindForDrawing() const { glBindFramebuffer(GL_FRAMEBUFFER, samples_ ? multisampled_ : plain_); }

@@ -9,6 +9,15 @@ Texture::Texture(Bitmap bitmap) : Texture(bitmap.width, bitmap.height) { Write(0
 
 void Texture::Write(int x, int y, Bitmap bitmap) { pending_.push_back({x, y, std::move(bitmap)}); }
 
+bool RenderTexture::SupportsFormat(RenderTextureFormat format) {
+  switch (format) {
+    case RenderTextureFormat::Default:
+    case RenderTextureFormat::RGB565:
+    case RenderTextureFormat::ARGB4444: return true;
+  }
+  return false;
+}
+
 void Texture::Teardown() {
   pending_.clear();
   resource_.reset();

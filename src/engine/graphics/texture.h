@@ -32,13 +32,31 @@ class Texture : public Asset {
   std::unique_ptr<DeviceResource> resource_;
 };
 
+// How many bits a render texture keeps of each colour: a full-screen picture in 16 bits takes half the memory and the
+// bandwidth of one in 32.
+ENUM(RenderTextureFormat, Default, RGB565, ARGB4444);
+// What a render texture keeps beside its colours so that solids hide what stands behind them; only the first has a
+// stencil, which masks need.
+ENUM(DepthStencilFormat, D24_UNorm_S8_UInt, D16_UNorm);
+
 // What a camera draws into when it does not draw on the screen.
 class RenderTexture : public Texture {
  public:
-  RenderTexture(int width, int height) : Texture(width, height) {}
+  RenderTexture(int width, int height, RenderTextureFormat format = RenderTextureFormat::Default)
+      : Texture(width, height), format_(format) {}
+
+  // OpenGL ES 3 can draw into every one of them.
+  static bool SupportsFormat(RenderTextureFormat format);
+  RenderTextureFormat Format() const { return format_; }
+
+  // Takes effect when it is first drawn into.
+  DepthStencilFormat depthStencilFormat = DepthStencilFormat::D24_UNorm_S8_UInt;
 
   // The version of a held picture last drawn into it, and whether it was multisampled then.
   std::optional<std::pair<uint64_t, bool>> held;
+
+ private:
+  RenderTextureFormat format_;
 };
 
 // A part of a texture. uv.min belongs to the picture's bottom left corner and uv.max to its top right one.

@@ -16,7 +16,11 @@ class RenderTextureSetter : public Component {
   void OnCreated() override;
 
   Ref<Camera> gameCamera;
-  FIELDS(gameCamera)
+  // The first that the device can draw into is taken; a full screen in 16 bits is half the cost of one in 32.
+  std::vector<RenderTextureFormat> formats{RenderTextureFormat::RGB565, RenderTextureFormat::ARGB4444};
+  FIELDS(gameCamera, formats)
+
+  RenderTextureFormat ChooseFormat() const;
 };
 
 // It only hears of later textures, so it goes before the setter in a template.
