@@ -100,17 +100,23 @@ TEST_F(AccountTest, DeletingWithTheServerDownKeepsBothSidesAndWithItUpWipesBoth)
 }
 
 // Once the server has deleted the account, nothing of it is left on the device: not in a save made while the player
-// reads "Account Deleted", nor after a kill there, and so no later sign-in, here or on another device, uploads it or
-// offers it in the choice of progress.
+// reads "Account Deleted", nor after a kill there, nor in an upload that waited to be tried again; and so no later
+// sign-in, here or on another device, uploads it or offers it in the choice of progress.
 TEST_F(AccountTest, ADeletedAccountsSaveComesBackNeitherAfterAKillNorInAnyChoice) {
   Play("start-at 30\nuntil playButton");
   SignIn();  // The games service's account takes this device's save.
   if (Sees("Settings/closeButton")) Play("tap Settings/closeButton\nuntil-gone Settings");
   const std::string account = Zoq::Social()->GetNakamaId();
+  // An upload that fails just before waits to be tried again.
+  Server().faults.Add("write_storage", Fault::Refuse, 1);
+  G::Save(true);
+  Play("wait 1");
+  ASSERT_EQ(Server().faults.CountOf("write_storage"), 2);
 
   DeleteAccount();
-  Play("until \"Account Deleted\"\nwait 25");  // long enough for the autosave
+  Play("until \"Account Deleted\"\nwait 25");  // long enough for the autosave and the upload's second try
   EXPECT_NE(Zoq::Social()->GetNakamaId(), account);
+  EXPECT_EQ(Server().faults.CountOf("write_storage"), 2) << "a save went up after the deletion";
   KillAndBoot();
   Play("wait 3");
   EXPECT_LT(Level(), 30) << "the deleted account's progress came back with the kill";
