@@ -32,6 +32,8 @@ Storage::Storage(Context& context, Accounts& accounts) : context_(context) {
       collection TEXT, key TEXT, owner TEXT, value TEXT, readers INTEGER, version INTEGER, created TEXT, updated TEXT,
       PRIMARY KEY (owner, collection, key));
   )");
+  // An earlier server let the HTTP key keep testers' saves under any player's id, where they took that player's share.
+  context.db.Run("DELETE FROM objects WHERE collection = ? AND owner != ?", {api::kTestSaves, api::kTestersAccountId});
   context.router.Add(this, &Storage::Read);
   context.router.Add(this, &Storage::List);
   context.router.AddProcedure("write_storage", this, &Storage::Write);

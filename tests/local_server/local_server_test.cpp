@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "platform/connection/secrets.h"
 #include "platform/platform.h"
+#include "platform/storage/database.h"
 #include "platform/web/web_request.h"
 #include "support/server_test.h"
 
@@ -198,6 +199,43 @@ TEST_F(LocalServerTest, PrivateObjectsStayPrivate) {
   EXPECT_THAT(Request({"GET", console, wire::Basic("root:console")}).body,
               AllOf(HasSubstr("a tester's save"), Not(HasSubstr("secret"))));
   EXPECT_EQ(Read(ann, "cloudSave", "k", ann.id), "secret");
+}
+
+// Testers' saves that an earlier server let the HTTP key keep under a player's id go when the server starts, and the
+// player has their whole share again; the testers' own stay.
+TEST_F(LocalServerTest, TestersSavesLeftUnderAPlayersIdGoAtTheNextStart) {
+  local_server::ServerOptions options = Options();
+  options.databaseFile = tempFolder / "earlier.sqlite";
+  const auto signIn = [](local_server::LocalServer& server) {
+    const wire::Response tokens =
+        server.Handle({"POST", "/v2/authenticate/device", wire::Basic("server key"), R"({"id": "ann's login"})"});
+    return wire::Parse<api::SessionTokens>(tokens.body);
+  };
+  std::string ann;
+  {
+    local_server::LocalServer earlier(options);
+    const wire::Response account =
+        earlier.Handle({"POST", "/v2/account/get", wire::Bearer(signIn(earlier).authToken), "{}"});
+    ann = wire::Parse<api::Account>(account.body).user.id;
+  }
+  {
+    Database database(options.databaseFile);
+    for (const std::string& owner : {ann, std::string(api::kTestersAccountId)}) {
+      database.Run("INSERT INTO objects VALUES ('QAUserData', 'a copy', ?, ?, 2, 1, '', '')",
+                   {owner, std::string(2 << 20, 'x')});
+    }
+  }
+  local_server::LocalServer restarted(std::move(options));
+  const std::string session = wire::Bearer(signIn(restarted).authToken);
+  EXPECT_EQ(
+      restarted.Handle({"POST", "/v2/rpc/write_storage", session, Write("cloudSave", std::string(1 << 20, 'y'), 1)})
+          .status,
+      kOk);
+  const auto listed = [&](const std::string& owner) {
+    return restarted.Handle({"GET", "/v2/console/storage?user_id=" + owner, wire::Basic("root:console")}).body;
+  };
+  EXPECT_THAT(listed(ann), Not(HasSubstr("a copy")));
+  EXPECT_THAT(listed(std::string(api::kTestersAccountId)), HasSubstr("a copy"));
 }
 
 // A player's objects, by number and by size, have a limit; rewriting one in its place stays within it.
