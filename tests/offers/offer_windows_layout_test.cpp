@@ -160,15 +160,16 @@ class OfferWindowsLayoutTest : public GameTest, public testing::WithParamInterfa
     ExpectStrikesOnTheirDigits(open.back()->Owner());
     ExpectTagsOnTheirDiscs(open.back()->Owner());
   }
-  // A discount's tag stands on its disc: the sale's "+80% more" once ran to the rim of its disc, and the Japanese
-  // "80%増量" broke inside its word.
+  // A discount's tag stands on its disc: the sale's "+80% more" once ran to the rim of its disc, the Japanese
+  // "80%増量" broke inside its word, and the French "Printemps !" filled its disc from rim to rim. The letters keep
+  // inside the coral round, off the white rim, which their white outline would melt into.
   static void ExpectTagsOnTheirDiscs(const Ref<SceneObject>& window) {
     for (const auto& tag : window->GetComponentsInChildren<Text>()) {
       if (tag->Owner()->name != "discountText" || tag->GetText().empty()) continue;
       const auto characters = CharactersOf(*tag);
       const auto disc = OnScreen::RectOf(tag->Owner()->Parent());
       if (!characters || !disc) continue;
-      const float rim = std::min(disc->Width(), disc->Height()) / 2 * 0.96f;
+      const float rim = std::min(disc->Width(), disc->Height()) / 2 * 0.88f;
       for (const Vec2& corner : {characters->min, characters->max, Vec2(characters->min.x, characters->max.y),
                                  Vec2(characters->max.x, characters->min.y)}) {
         EXPECT_LT(glm::distance(corner, disc->Center()), rim) << tag->Owner()->Path() << " " << tag->GetText();
@@ -348,13 +349,15 @@ TEST_P(OfferWindowsLayoutTest, AManagerBundlesCardsHoldTheirPricesAndButtons) {
   });
 }
 
-// A sale's tag is a word in some languages ("Printemps !"): it shrinks into its disc rather than over the old price.
+// A sale's tag is a word in some languages ("Printemps !"): it stays inside its disc's coral round rather than over
+// the old price or the disc's rim.
 TEST_P(OfferWindowsLayoutTest, ASalesTagStaysOnItsDisc) {
   StartIn(60);
   Play("tap offerBadge_springsale\nuntil CloseButton\nwait 1");
   InEachSize("spring_sale", [] {
     EXPECT_FALSE(Overlap("discountText", "oldPriceText"));
     EXPECT_FALSE(Overlap("discountText", "priceGroup"));
+    ExpectTagsOnTheirDiscs(G::popupHandler->OpenPopups().back()->Owner());
   });
 }
 
@@ -505,7 +508,21 @@ TEST_P(OfferWindowsLayoutTest, ThePiggyBanksWindowsKeepTheirTextsApart) {
   StartIn(31);
   for (int win = 0; win < 12; ++win) G::piggyService->AddVictory();
   G::lobbyUI->SetupBadges();
-  Play("wait 2");
+  Play("wait 2\ntap piggyBadgeButton\nuntil PiggyWindow\nwait 1.5");
+  // The least amount's tag under the bar once touched the line below it ("Max : 400 gemmes").
+  InEachSize("piggy_bank_bar", [] {
+    const Ref<SceneObject> divider = OnScreen::Find("PiggyWindow/minGemDividerContainer");
+    const Ref<SceneObject> below = OnScreen::Find("PiggyWindow/maxGemsProgressTipTextField");
+    ASSERT_TRUE(divider && below);
+    const Ref<Text> amount = divider->GetComponentInChildren<Text>();
+    ASSERT_TRUE(amount);
+    const auto tag = OnScreen::RectOf(amount->Owner()->Parent());
+    const auto line = CharactersOf(*below->GetComponent<Text>());
+    ASSERT_TRUE(tag && line);
+    const float gap = std::max(line->min.y - tag->max.y, tag->min.y - line->max.y);
+    EXPECT_GE(gap, 0.15f * line->Height()) << "the least amount's tag touches the line below the bar";
+  });
+  CloseEveryWindow();
   CheckWindow("piggy_bank", "tap piggyBadgeButton\nuntil PiggyWindow");
   G::uiRoot->ShowPiggyBankInfoPopup();
   CheckWindow("piggy_bank_info", "wait 1");
