@@ -6,6 +6,7 @@
 #include "platform/device.h"
 #include "platform/sdk/analytics_sink.h"
 #include "platform/settings.h"
+#include "platform/storage/database.h"
 #include "platform/storage/preferences.h"
 #include "platform/web/url.h"
 #include "platform/web/web_request.h"
@@ -31,6 +32,24 @@ std::string OriginOf(const std::string& address) {
 
 }  // namespace
 
+// A database that cannot open for want of room says only "disk I/O error" or "database or disk is full".
+void OpenInDataFolder(const std::function<void()>& open) {
+  try {
+    open();
+  } catch (const DatabaseError& error) {
+    std::error_code unknown;
+    const fs::space_info space = fs::space(DataFolder(), unknown);
+    if (unknown || space.available >= kRoomToStart) throw;
+    throw NoRoomError(DataFolder(), space.available, error.what());
+  }
+}
+
+NoRoomError::NoRoomError(fs::path folder, uintmax_t available, const std::string& cause)
+    : std::runtime_error(
+          fmt::format("{} has {} KB left, too little to open the save: {}", folder.string(), available / 1024, cause)),
+      folder(std::move(folder)),
+      available(available) {}
+
 fs::path UserDataFolder() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / kFolderName;
   if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share" / kFolderName;
@@ -47,8 +66,10 @@ void Boot(Options options) {
   const std::string address = options.serverUrl.empty() ? Settings::Text("serverUrl") : options.serverUrl;
   serverUrl = address.empty() ? std::string(kEmbeddedServerUrl) : OriginOf(address);
 
-  Preferences::Open(dataFolder / "preferences.db");
-  Device::OpenStorage(dataFolder / "device.db");
+  OpenInDataFolder([] {
+    Preferences::Open(dataFolder / "preferences.db");
+    Device::OpenStorage(dataFolder / "device.db");
+  });
 }
 
 void Shutdown() {

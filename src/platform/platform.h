@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 #include <string>
 
 namespace Platform {
@@ -18,8 +20,19 @@ struct Options {
 // $XDG_DATA_HOME/talvenia-spa.
 std::filesystem::path UserDataFolder();
 
-// Throws when the data folder or a settings file cannot be used.
+// The stores of the data folder could not be opened, and its disk has next to no room left: freeing some is the cure.
+struct NoRoomError : std::runtime_error {
+  NoRoomError(std::filesystem::path folder, uintmax_t available, const std::string& cause);
+  std::filesystem::path folder;
+  uintmax_t available;  // In bytes.
+};
+// Room that the stores need beside them to open and to keep a few saves.
+inline constexpr uintmax_t kRoomToStart = 16u << 20;
+
+// Throws when the data folder or a settings file cannot be used, NoRoomError when it is full.
 void Boot(Options options);
+// Runs what opens a database of the data folder: a failure where the disk has next to no room left throws NoRoomError.
+void OpenInDataFolder(const std::function<void()>& open);
 // Drops the running web requests, closes the preferences and forgets the settings. The engine's shutdown calls it.
 void Shutdown();
 

@@ -1,6 +1,7 @@
 """full_disk_test.py SPA_DRIVE: fills a real file system under the playing game, and checks that the player is told that
 progress cannot be saved, that the notice stays its time whatever windows close meanwhile, that the last save stands,
-and that saving resumes by itself once there is room.
+and that saving resumes by itself once there is room. Then starts the game on a disk with no room left, where it shows
+what is wrong and what to do, in each language, and starts on the same save once the player has made room.
 
 The data folder lies on a small tmpfs of the test's own, mounted in a user and mount namespace, which needs no root.
 Where the system allows no such namespace, the test says so and is skipped."""
@@ -11,19 +12,20 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
-from contextlib import closing
+from contextlib import closing, contextmanager
 from pathlib import Path
 
 SKIPPED = 77
 INSIDE = 'SPA_FULL_DISK_NAMESPACE'
 DISK_MB = 64
-COPY = Path(__file__).resolve().parents[2] / 'content' / 'framework' / 'save.copy'
+CONTENT = Path(__file__).resolve().parents[2] / 'content'
 # The driver answers each batch of commands with the save record, a line of JSON, after whatever else it printed.
 SYNC = 'record\n'
 
 
-def english(key):
-    for line in COPY.read_text().splitlines():
+def english(key, file):
+    """A copy text written on one line."""
+    for line in (CONTENT / file).read_text().splitlines():
         cells = [cell.strip() for cell in line.split('|')]
         if cells[0] == key:
             return cells[1]
@@ -50,8 +52,8 @@ def mount_small_disk(folder):
     subprocess.run(['mount', '-t', 'tmpfs', '-o', f'size={DISK_MB}m', 'spa-full-disk', str(folder)], check=True)
 
 
-def fill(disk):
-    """Writes a file until the disk has no room left, and returns it."""
+def fill(disk, leave_mb=0):
+    """Writes a file until the disk has no room left but what is to be left, and returns it."""
     filler = disk / 'filler'
     with open(filler, 'wb', buffering=0) as out:
         for chunk in (1 << 20, 4096, 1):
@@ -60,14 +62,15 @@ def fill(disk):
                     out.write(bytes(chunk))
             except OSError as error:
                 assert error.errno == errno.ENOSPC, error
+    os.truncate(filler, max(0, filler.stat().st_size - (leave_mb << 20)))
     return filler
 
 
 class Game:
     """The driver, fed one batch of commands at a time: between batches it waits, and the game's clock stands."""
 
-    def __init__(self, driver, folder):
-        self.process = subprocess.Popen([driver, '--data', str(folder), '-'], stdin=subprocess.PIPE,
+    def __init__(self, driver, folder, *options):
+        self.process = subprocess.Popen([driver, '--data', str(folder), *options, '-'], stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
 
     def run(self, commands):
@@ -76,7 +79,8 @@ class Game:
         self.process.stdin.flush()
         printed = []
         for line in self.process.stdout:
-            if line.startswith('{'):
+            # A game that could not start has no record.
+            if line.startswith('{') or line == 'null\n':
                 return printed, json.loads(line)
             printed.append(line.rstrip('\n'))
         self.process.wait()
@@ -119,7 +123,7 @@ def in_play(driver, disk):
 
 
 def play_on_a_full_disk(game, folder, disk):
-    notice = english('Save_CannotWrite')
+    notice = english('Save_CannotWrite', 'framework/save.copy')
     _, before = game.run('start-at 31\nuntil playButton\nwait 2\n')
     filler = fill(disk)
 
@@ -145,13 +149,60 @@ def play_on_a_full_disk(game, folder, disk):
     print(f'told after {seconds} s of play on a full disk; saving resumed with room')
 
 
+def playing(driver, folder, *options):
+    """A game on that data folder, stopped however the test ends."""
+    game = Game(driver, folder, *options)
+    try:
+        yield game
+    finally:
+        game.stop()
+
+
+def at_start(driver, disk, pictures):
+    folder = disk / 'start'
+    with contextmanager(playing)(driver, folder) as game:
+        _, before = game.run('start-at 31\nuntil playButton\nwait 2\n')
+        game.end()
+    filler = fill(disk)
+    title = english('Start_NoRoom_Title', 'scene/no_room.copy')
+    for language in ('en_US', 'fr_FR', 'ja_JP'):
+        settings = pictures / f'{language}.json'
+        settings.write_text(json.dumps({'device': {'locale': language}}))
+        with contextmanager(playing)(driver, folder, '--settings', str(settings)) as game:
+            printed, record = game.run(f'until tryAgainButton\nshot {pictures}/no_room_to_start_{language}.png\n')
+            assert record is None, 'the game started on a full disk'
+            assert (language != 'en_US') or game.sees(title), 'the screen does not say what is wrong'
+            game.end()
+
+    # Room made, the same save opens.
+    with contextmanager(playing)(driver, folder) as game:
+        game.run('until tryAgainButton\n')
+        filler.unlink()
+        _, after = game.run('tap tryAgainButton\nuntil playButton\nwait 2\n')
+        assert levels_won(after) == levels_won(before), 'the save that did not open came back changed'
+        game.end()
+
+    # A new player's first start with a little room left: the game either starts or says what is wrong.
+    for leave_mb in (1, 3):
+        filler = fill(disk, leave_mb)
+        with contextmanager(playing)(driver, disk / f'new{leave_mb}') as game:
+            _, record = game.run('wait 20\n')
+            assert record is not None or game.sees(title), f'{leave_mb} MB left: neither a game nor a word'
+            game.end()
+        filler.unlink()
+    print('a full disk at the start is told; the save opens once there is room')
+
+
 def main(driver):
     in_own_namespace()
+    pictures = Path(os.environ.get('SPA_TEST_PICTURES') or tempfile.mkdtemp())
     with tempfile.TemporaryDirectory() as scratch:
         disk = Path(scratch)
         mount_small_disk(disk)
         try:
             in_play(driver, disk)
+            (disk / 'data').rename(disk / 'played')
+            at_start(driver, disk, pictures)
         finally:
             subprocess.run(['umount', str(disk)])
 

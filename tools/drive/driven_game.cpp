@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/g.h"
+#include "app/no_room_screen.h"
 #include "app/scenes/scene_loader.h"
 #include "assets/asset_manager.h"
 #include "drive/template_parts.h"
@@ -16,6 +17,7 @@
 #include "engine/motion/animator.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/screen_space.h"
+#include "platform/device.h"
 #include "platform/sdk/advert_kit.h"
 #include "platform/store/store.h"
 #include "ui/alerts/fade_screen.h"
@@ -47,6 +49,7 @@ void DrivenGame::Boot() {
   blockedSeconds_ = 0;
   game_.emplace(options_);
   if (G::asset) G::asset->assetMissing.Add([](const std::string& what) { Log::Error("Missing {}", what); });
+  Application::RestartRequested().Add([this] { restartRequested_ = true; });
 }
 
 void DrivenGame::Step() {
@@ -55,8 +58,9 @@ void DrivenGame::Step() {
   beforeFrame();
   Frame::Step(kFrameSeconds);
   afterFrame();
-  // A game that asks to be closed, as after the player has left their account, is opened again as a player would.
-  if (Host::IsQuitRequested()) Boot();
+  // A game that asks to be closed, as after the player has left their account, or to be started again, is opened
+  // again as a player would.
+  if (Host::IsQuitRequested() || std::exchange(restartRequested_, false)) Boot();
   if (const auto errors = Log::TakeErrors(); !errors.empty())
     throw DriveError("the game logged an error: " + errors[0]);
   WatchForStall();
@@ -81,6 +85,8 @@ void DrivenGame::WaitUntilReady() {
 
 // A popup that offers a retry stands above the splash, and is something to tap.
 const char* DrivenGame::WhatBlocksInput() const {
+  // A game that could not start shows its one screen, and nothing of it blocks that.
+  if (!G::uiRoot) return nullptr;
   const UIRoot& ui = *G::uiRoot;
   const bool asksToQuit = ui.forceQuitPopup.IsOpen();
   // The store's sheet and an advert stand above whatever the game blocked, as a phone's do.
@@ -138,6 +144,8 @@ std::vector<DrivenGame::OpenWindow> DrivenGame::WindowsOnShow() const {
   std::vector<OpenWindow> windows;
   // A view of a scene that is still loading, or that the cream fade between scenes covers while it comes and goes, is
   // not yet on show; a popup over the loading screen is.
+  for (const auto& screen : Scene::FindAll<NoRoomScreen>()) windows.push_back({screen->Owner()->name, false});
+  if (!G::sceneLoader) return windows;
   const bool covered = G::sceneLoader->IsLoading || !Scene::FindAll<FadeScreen>().empty();
   const auto restsOpen = [](const SceneObject& root, bool opening) {
     const auto animator = root.GetComponent<Animator>();

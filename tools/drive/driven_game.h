@@ -71,4 +71,5 @@ class DrivenGame {
   std::set<std::string> windowsSeen_;
   std::map<std::string, int> framesOpen_;  // Of the windows not yet pictured.
   float blockedSeconds_ = 0;
+  bool restartRequested_ = false;
 };

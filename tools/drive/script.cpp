@@ -125,7 +125,7 @@ const Script::Command Script::kCommands[] = {
     {"type", 1, [](Script& s, const Arguments& a) { Input::InjectText(Unquoted(a[0])), s.game_.Step(); }},
     {"expect", 2, [](Script& s, const Arguments& a) { s.Expect(a[0], Unquoted(a[1])); }},
     {"tree", 0, [](Script& s, const Arguments& a) { Print(OnScreen::Describe()); }},
-    {"record", 0, [](Script& s, const Arguments& a) { Print(ToJson(*G::userData)); }},
+    {"record", 0, [](Script& s, const Arguments& a) { Print(G::userData ? ToJson(*G::userData) : "null"); }},
     {"shot", 1, [](Script& s, const Arguments& a) { SaveScreenshot(Unquoted(a[0])); }},
     {"skip", 1, [](Script& s, const Arguments& a) { s.game_.Skip(Number(a[0])); }},
     {"resize", 1, [](Script& s, const Arguments& a) { s.Resize(a[0]); }},

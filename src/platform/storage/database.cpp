@@ -156,8 +156,12 @@ void Database::ReserveLog() {
   if (log < 0) return;
   // Zeros past the last page written read as no page at all. They are written, not merely allocated: the file system
   // would otherwise note each block in its journal as it is first written over.
+  // A disk short of room keeps what it has for the saves themselves: the zeros would take the last of it.
+  std::error_code unknown;
+  const auto space = std::filesystem::space(std::filesystem::path(reservedLog_).parent_path(), unknown);
+  const bool hasRoom = !unknown && space.available > static_cast<uintmax_t>(2 * wanted);
   struct stat status{};
-  if (fstat(log, &status) == 0 && status.st_size < wanted) {
+  if (hasRoom && fstat(log, &status) == 0 && status.st_size < wanted) {
     const std::vector<char> zeros(wanted - status.st_size);
     if (pwrite(log, zeros.data(), zeros.size(), status.st_size) == static_cast<ssize_t>(zeros.size())) fdatasync(log);
   }
