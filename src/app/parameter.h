@@ -18,6 +18,8 @@ namespace Parameter {
 // --- Preference keys
 inline const std::string USERDATA_KEY = "userData";
 inline const std::string USERDATA_BACKUP_KEY = "userData.backup";
+// The save as the last start read it whole, which stands in for one that cannot be read.
+inline const std::string USERDATA_LAST_READ_KEY = "userData.lastRead";
 inline const std::string TRACKINGDATA_KEY = "trackingData";
 inline const std::string BUNDLE_CRC_KEY = "assetBundleCRC";
 inline const std::string STREAMING_ASSET_CRC_KEY = "streamingAssetBundleCRC";

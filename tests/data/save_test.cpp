@@ -1,7 +1,10 @@
 #include "data/data_test.h"
 #include "data/save/cloud_save_handler.h"
+#include "data/save/grant_notes.h"
 #include "framework/util/payload.h"
+#include "framework/zoq.h"
 #include "platform/device.h"
+#include "platform/storage/database.h"
 
 using testing::ElementsAre;
 
@@ -70,9 +73,9 @@ TEST_F(SaveTest, TheRepairCarriesProgressAndBalancesIntoTheBackup) {
   EXPECT_TRUE(user.AdData.NoAds);
 }
 
-// A field that does not read starts anew and the rest stands; a text that holds no record at all starts a new one.
-// Either way the text is kept aside.
-TEST_F(SaveTest, ADamagedSaveKeepsWhatCanBeReadAndIsKeptAside) {
+// With no copy to take it from, a field that does not read starts anew and the rest stands; a text that holds no
+// record at all starts a new one. Either way the text is kept aside.
+TEST_F(SaveTest, ADamagedSaveWithoutACopyKeepsWhatCanBeReadAndIsKeptAside) {
   struct Case {
     std::string text;
     int64_t gems;
@@ -80,7 +83,9 @@ TEST_F(SaveTest, ADamagedSaveKeepsWhatCanBeReadAndIsKeptAside) {
     bool anew;
   };
   const Case cases[] = {
-      {R"({"Currencies":{"Energy":2,"Gems":80)", 80, 2, false},
+      // A number cut short may have lost digits.
+      {R"({"Currencies":{"Energy":2,"Gems":80)", 0, 2, false},
+      {R"({"Currencies":{"Energy":2,"Gems":80,)", 80, 2, false},
       {R"({"Currencies":{"Gems":"many","Energy":3}})", 0, 3, false},
       {R"({"Progress":7,"Currencies":{"Gems":5,"Energy":1}})", 5, 1, false},
       {R"({"Currencies":[1],"Progress":{"Levels":{}}})", 0, 5, false},
@@ -89,27 +94,120 @@ TEST_F(SaveTest, ADamagedSaveKeepsWhatCanBeReadAndIsKeptAside) {
       {"null", 0, 5, true},
       {"{}", 0, 5, true},
   };
-  int number = 0;
   for (const auto& [text, gems, energy, anew] : cases) {
     SCOPED_TRACE(text);
+    Preferences::DeleteAll();
     const UserData& user = LoadText(text);
     EXPECT_EQ(user.Currencies.Gems, gems);
     EXPECT_EQ(user.Currencies.Energy, energy);
     EXPECT_EQ(G::firstTimePlaying, anew);
-    G::Save(false);
-    EXPECT_EQ(Preferences::GetString(SaveDataManager::DamagedKey("userData", ++number), "absent"), text);
+    EXPECT_EQ(Preferences::GetString(SaveDataManager::DamagedKey("userData"), "absent"), text);
   }
 }
 
 TEST_F(SaveTest, TheCopyLastReadWholeStandsInForASaveThatCannotBeReadWhole) {
-  LoadText(R"({"Currencies":{"Gems":60}})");
+  LoadText(R"({"Currencies":{"Gems":60,"Energy":4}})");
   for (const std::string text : {"null", R"({"Currencies":{"Gems":9)"}) {
     SCOPED_TRACE(text);
     EXPECT_EQ(LoadText(text).Currencies.Gems, 60);
     EXPECT_FALSE(G::firstTimePlaying);
   }
-  // Wrong in one field only, the save itself stands.
-  EXPECT_EQ(LoadText(R"({"Currencies":{"Gems":7,"Energy":"full"}})").Currencies.Gems, 7);
+  // Wrong in one field only, the rest of the save stands.
+  const UserData& user = LoadText(R"({"Currencies":{"Gems":7,"Energy":"full"}})");
+  EXPECT_EQ(user.Currencies.Gems, 7);
+  EXPECT_EQ(user.Currencies.Energy, 4);
+}
+
+class DamagedSaveTest : public SaveTest {
+ protected:
+  // As damage does, past the store: the store is read again from its file.
+  void RemoveFromTheFile(std::initializer_list<std::string_view> keys) {
+    Preferences::Close();
+    {
+      Database file(tempFolder / "preferences.db");
+      for (std::string_view key : keys) file.Run("DELETE FROM entries WHERE key = ?", {key});
+    }
+    Preferences::Open(tempFolder / "preferences.db");
+  }
+
+  // A player well on, saved: the copy beside the store holds this.
+  DamagedSaveTest() {
+    G::Load();
+    UserData& user = *G::userData;
+    user.Progress.MaxUnlockedLevel = 41;
+    user.Progress.Levels = {3, 3, 2};
+    user.Currencies.Gems = 260;
+    user.PlayerSpecialEvents.SpaPass.Id = 7;
+    user.PlayerSpecialEvents.SpaPass.ClaimedTiersFree = {0, 1, 2};
+    user.OfferCache.CacheData = {{.OfferId = 90, .ExpireTime = 1'900'000'000}};
+    user.chainedOfferUserData = {.currTierIdx = 1, .recurrenceCount = 1};
+    user.homeDecorData.unlocked = true;
+    user.featureDatas = {{.enabled = true, .unlocked = true, .hashString = 11}};
+    user.dollarDashData.currentEventPoint = 35;
+    G::Save(false);
+    saved = ToJson(user);
+  }
+
+  std::string saved;
+};
+
+// Each field of a saved record, damaged as a disk or a hand would, comes back from the copy whole, and so does the
+// rest of the record.
+TEST_F(DamagedSaveTest, EachDamagedFieldComesBackFromTheCopy) {
+  const auto members = SplitJsonObject(saved);
+  ASSERT_GT(members.size(), 60u);
+  for (const auto& [name, value] : members) {
+    const size_t at = value.data() - saved.data();
+    const std::string before = saved.substr(0, at), after = saved.substr(at + value.size());
+    const std::string shape = value.starts_with('[') ? "{}" : value.starts_with('{') ? "[]" : "[1]";
+    const std::string key = fmt::format(R"("{}":)", name);
+    std::string removed = saved;
+    removed.erase(at - key.size(), key.size() + value.size() + 1);
+    if (removed[removed.size() - 2] == ',') removed.erase(removed.size() - 2, 1);
+    const std::pair<std::string_view, std::string> damages[] = {
+        {"garbage", before + "\xab\xab\xab" + after},
+        {"a wrong shape", before + shape + after},
+        {"removal", removed},
+        {"a cut", before + std::string(value.substr(0, value.size() / 2))},
+    };
+    for (const auto& [damage, text] : damages) {
+      SCOPED_TRACE(fmt::format("{} of {}", damage, name));
+      EXPECT_EQ(ToJson(LoadText(text)), saved);
+      EXPECT_FALSE(G::firstTimePlaying);
+    }
+  }
+}
+
+// The store lost the save's row, or the whole file: the copy beside it brings back the save and what was written with
+// it.
+TEST_F(DamagedSaveTest, ASaveMissingFromTheStoreComesBackFromItsCopy) {
+  GrantNotes::Grant("store", "order-1", [] { G::userData->Currencies.Gems += 40; });
+  const std::string granted = ToJson(*G::userData);
+  RemoveFromTheFile({"userData", "grantNotes"});
+  G::Load();
+  EXPECT_FALSE(G::firstTimePlaying);
+  EXPECT_EQ(ToJson(*G::userData), granted);
+  EXPECT_TRUE(GrantNotes::Has("store", "order-1"));
+}
+
+TEST_F(DamagedSaveTest, TheCopyLastReadWholeStandsInWhenTheRowAndTheCopyAreGone) {
+  G::Load();  // Reads the save whole, and so keeps it as the copy last read.
+  Preferences::Close();
+  std::filesystem::remove(Preferences::CopyFile(tempFolder / "preferences.db"));
+  RemoveFromTheFile({"userData"});
+  G::Load();
+  EXPECT_FALSE(G::firstTimePlaying);
+  EXPECT_EQ(G::userData->Progress.MaxUnlockedLevel, 41);
+}
+
+// Wiping the player's data, as deleting the account does, leaves nothing for the copy to bring back.
+TEST_F(DamagedSaveTest, AWipeTakesTheCopyToo) {
+  G::Load();
+  ASSERT_FALSE(G::firstTimePlaying);
+  ASSERT_TRUE(Zoq::Save()->RemoveAll());
+  G::Load();
+  EXPECT_TRUE(G::firstTimePlaying);
+  EXPECT_EQ(G::userData->Progress.MaxUnlockedLevel, UserData::NewUserData().Progress.MaxUnlockedLevel);
 }
 
 TEST_F(SaveTest, ABalanceBelowNothingIsReadAsNothing) {
@@ -117,6 +215,33 @@ TEST_F(SaveTest, ABalanceBelowNothingIsReadAsNothing) {
   EXPECT_EQ(user.Currencies.Gems, 0);
   EXPECT_EQ(user.Currencies.Energy, 0);
   EXPECT_EQ(user.Currencies.BoostCoins, 3);
+}
+
+// What a feature counts up is read as nothing when damage wrote it below nothing.
+TEST_F(SaveTest, ACountBelowNothingIsReadAsNothing) {
+  const UserData& user = LoadText(R"({"dollarDashData":{"currentEventPoint":-5,"lastCheckEventPoint":-2.5},
+      "endlessLevelData":{"currentPoint":-9},"BingoCache":{"SetsCompleted":-3},
+      "timeLimitedSpaData":{"chestClaimedId":-2},"Progress":{"SagaChestClaimedId":-1},
+      "PlayerSpecialEvents":{"SpaRush":{"Points":-70}},"loSpaRushData":{"spaRushPoint":-4},
+      "loWinStreakData":{"winStreakPoint":-6},"vipWinStreakData":{"winStreakPoint":-1},
+      "AdData":{"AdCache":[{"AdsWatched":-8,"adsWatchedToday":-2}],"RewardedAdsTotal":-3,"RewardedAdsIn3Day":[1,-1,0,2]}})");
+  const std::pair<std::string_view, double> counts[] = {
+      {"dash points", user.dollarDashData.currentEventPoint},
+      {"dash points last checked", user.dollarDashData.lastCheckEventPoint},
+      {"endless points", user.endlessLevelData.currentPoint},
+      {"bingo sets", user.BingoCache.SetsCompleted},
+      {"event spa chest", user.timeLimitedSpaData.chestClaimedId},
+      {"map chest", user.Progress.SagaChestClaimedId},
+      {"spa rush points", static_cast<double>(user.PlayerSpecialEvents.SpaRush.Points)},
+      {"spa rush milestone points", user.loSpaRushData.spaRushPoint},
+      {"win streak points", user.loWinStreakData.winStreakPoint},
+      {"vip win streak points", user.vipWinStreakData.winStreakPoint},
+      {"adverts watched", user.AdData.AdCache.at(0).AdsWatched},
+      {"adverts watched today", user.AdData.AdCache.at(0).adsWatchedToday},
+      {"rewarded adverts", user.AdData.RewardedAdsTotal},
+  };
+  for (const auto& [count, value] : counts) EXPECT_EQ(value, 0) << count;
+  EXPECT_THAT(user.AdData.RewardedAdsIn3Day, ElementsAre(1, 0, 0, 2));
 }
 
 TEST_F(SaveTest, ASoundBackupStandsInForADamagedSave) {

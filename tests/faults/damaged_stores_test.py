@@ -1,6 +1,7 @@
-"""damaged_stores_test.py SPA_DRIVE: damages each store that the game keeps in its data folder, in the ways that a disk or
-a careless hand would, and checks that the game starts every time, with the progress that could be read, and that a
-message names what was damaged."""
+"""damaged_stores_test.py SPA_DRIVE: damages each store that the game keeps in its data folder, and each part and field of
+the save, in the ways that a disk or a careless hand would: garbage, a wrong shape, removal and a cut. Checks that the
+game starts every time with the progress that could be read or brought back from the save's copy, that the player is
+told on the screen when the save was damaged, and that a message names what was damaged."""
 import json
 import os
 import shutil
@@ -9,11 +10,16 @@ import subprocess
 import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
+from contextlib import closing
 from pathlib import Path
 
 PAGE = 4096
 LEVEL = 12
 COULD_NOT_READ = 'Part of your saved game could not be read. What could be read was kept.'
+RESTORED = 'Your saved game was damaged on this device. It was restored from its last good copy.'
+GARBAGE = b'\xab' * 8
+# What a start changes whatever it reads: its own times, counts of starts and sessions.
+UNSTABLE = set()
 
 
 def records_in(output):
@@ -33,65 +39,165 @@ def overwrite(file, offset, count):
         opened.write(b'\xab' * count)
 
 
+def cut(file, size):
+    os.truncate(file, size(os.path.getsize(file)))
+
+
 def replace_with_folder(file):
-    for suffix in ('', '-wal', '-shm'):
-        Path(f'{file}{suffix}').unlink(missing_ok=True)
+    remove(file)
     file.mkdir()
 
 
-def edit_save(folder, edit):
-    with sqlite3.connect(folder / 'preferences.db') as store:
-        text = store.execute("SELECT value FROM entries WHERE key = 'userData'").fetchone()[0]
-        store.execute("UPDATE entries SET value = ? WHERE key = 'userData'", (edit(text),))
+def remove(file):
+    for suffix in ('', '-wal', '-shm'):
+        Path(f'{file}{suffix}').unlink(missing_ok=True)
+
+
+def stored(file, key):
+    with closing(sqlite3.connect(file)) as store:
+        return store.execute('SELECT value FROM entries WHERE key = ?', (key,)).fetchone()[0]
+
+
+def store_value(file, key, value):
+    """Writes the bytes as the key's text, or removes the key for None."""
+    with closing(sqlite3.connect(file)) as store, store:
+        if value is None:
+            store.execute('DELETE FROM entries WHERE key = ?', (key,))
+        else:
+            store.execute('UPDATE entries SET value = CAST(? AS TEXT) WHERE key = ?', (value, key))
+
+
+def edit_save(folder, edit, key='userData', file='preferences.db'):
+    text = stored(folder / file, key).encode()
+    store_value(folder / file, key, edit(text))
 
 
 def index_root(folder):
-    with sqlite3.connect(folder / 'preferences.db') as store:
+    with closing(sqlite3.connect(folder / 'preferences.db')) as store:
         return store.execute("SELECT rootpage FROM sqlite_master WHERE type = 'index'").fetchone()[0]
 
 
-# What each case does to the folder, the level that the game must start at, and what its messages must say.
-CASES = {
+def members(text):
+    """The outermost object's members of a JSON text, as (name, start, end) of each value."""
+    decoder = json.JSONDecoder()
+    found, at = [], text.index('{') + 1
+    while text[at] != '}':
+        name, at = decoder.raw_decode(text, at)
+        start = text.index(':', at) + 1
+        _, end = decoder.raw_decode(text, start)
+        found.append((name, start, end))
+        at = end + 1 if text[end] == ',' else end
+    return found
+
+
+def damages_of(start, end):
+    """Garbage, a wrong shape, removal and a cut of the value at text[start:end], each as an edit of the whole text. The
+    removal of the whole text removes its row."""
+    def wrong_shape(text):
+        shape = b'{}' if text[start:start + 1] == b'[' else b'[]'
+        return text[:start] + shape + text[end:]
+
+    def removal(text):
+        if start == 0:
+            return None
+        # The value follows its name's closing quote and a colon.
+        name_start = text.rindex(b'"', 0, start - 2)
+        after = end + 1 if text[end:end + 1] == b',' else end
+        before = name_start - 1 if after == end and text[name_start - 1:name_start] == b',' else name_start
+        return text[:before] + text[after:]
+
+    return {
+        'garbage': lambda text: text[:start] + GARBAGE + text[end:],
+        'a wrong shape': wrong_shape,
+        'removal': removal,
+        'a cut': lambda text: text[:start + (end - start) // 2],
+    }
+
+
+# What each case does to the folder, the level that the game must start at, what the screen must tell, and what its
+# messages must say. The stores whose damage the player is not told of hold nothing of the save, or only its copies.
+FILE_CASES = {
     'the index of preferences.db': (lambda f: overwrite(f / 'preferences.db', (index_root(f) - 1) * PAGE, PAGE), LEVEL,
-                                     ['preferences.db is damaged and was kept as preferences.db.damaged']),
-    'the first page of preferences.db': (lambda f: overwrite(f / 'preferences.db', 0, PAGE), 1,
-                                         ['preferences.db is damaged and was kept as preferences.db.damaged; 0 values']),
-    'preferences.db as a folder': (lambda f: replace_with_folder(f / 'preferences.db'), 1,
+                                     None, ['preferences.db is damaged and was kept as preferences.db.damaged']),
+    'garbage on the first page of preferences.db': (lambda f: overwrite(f / 'preferences.db', 0, PAGE), LEVEL,
+                                                    RESTORED, ['preferences.db is damaged', 'going on with its copy']),
+    'garbage on the second page of preferences.db': (lambda f: overwrite(f / 'preferences.db', PAGE, PAGE), LEVEL,
+                                                     RESTORED, ['preferences.db is damaged']),
+    'preferences.db less its last 4 KB': (lambda f: cut(f / 'preferences.db', lambda size: size - PAGE), LEVEL, None,
+                                          []),
+    'preferences.db cut to three quarters': (lambda f: cut(f / 'preferences.db', lambda size: size * 3 // 4), LEVEL,
+                                             RESTORED, ['preferences.db is damaged', 'going on with its copy']),
+    'preferences.db cut in half': (lambda f: cut(f / 'preferences.db', lambda size: size // 2), LEVEL, RESTORED,
+                                   ['preferences.db is damaged', 'going on with its copy']),
+    'preferences.db as a folder': (lambda f: replace_with_folder(f / 'preferences.db'), LEVEL, RESTORED,
                                    ['preferences.db is not a file; it is kept as preferences.db.damaged']),
-    'random device.db': (lambda f: (f / 'device.db').write_bytes(os.urandom(3 * PAGE)), LEVEL,
+    'preferences.db removed': (lambda f: remove(f / 'preferences.db'), LEVEL, RESTORED, ['going on with its copy']),
+    'preferences.db and its copy both broken': (
+        lambda f: [overwrite(f / 'preferences.db', 0, PAGE), overwrite(f / 'preferences.copy.db', 0, PAGE)], 1,
+        COULD_NOT_READ, ['the save was lost with the damaged store']),
+    'garbage on the first page of the copy': (lambda f: overwrite(f / 'preferences.copy.db', 0, PAGE), LEVEL, None,
+                                              ['preferences.copy.db is damaged']),
+    'the copy cut in half': (lambda f: cut(f / 'preferences.copy.db', lambda size: size // 2), LEVEL, None, []),
+    'the copy as a folder': (lambda f: replace_with_folder(f / 'preferences.copy.db'), LEVEL, None,
+                             ['preferences.copy.db is not a file']),
+    'the copy removed': (lambda f: remove(f / 'preferences.copy.db'), LEVEL, None, []),
+    'random device.db': (lambda f: (f / 'device.db').write_bytes(os.urandom(3 * PAGE)), LEVEL, None,
                          ['device.db is damaged and was kept as device.db.damaged']),
-    'device.db as a folder': (lambda f: replace_with_folder(f / 'device.db'), LEVEL,
+    'device.db cut in half': (lambda f: cut(f / 'device.db', lambda size: size // 2), LEVEL, None, []),
+    'device.db as a folder': (lambda f: replace_with_folder(f / 'device.db'), LEVEL, None,
                               ['device.db is not a file; it is kept as device.db.damaged']),
-    'random server.sqlite': (lambda f: (f / 'server.sqlite').write_bytes(os.urandom(8 * PAGE)), LEVEL,
+    'device.db removed': (lambda f: remove(f / 'device.db'), LEVEL, None, []),
+    'random server.sqlite': (lambda f: (f / 'server.sqlite').write_bytes(os.urandom(8 * PAGE)), LEVEL, None,
                              ['server.sqlite is damaged', 'kept as server.sqlite.damaged and the server starts afresh']),
-    'truncated server.sqlite': (lambda f: os.truncate(f / 'server.sqlite', 3 * PAGE), LEVEL,
+    'truncated server.sqlite': (lambda f: os.truncate(f / 'server.sqlite', 3 * PAGE), LEVEL, None,
                                 ['server.sqlite is damaged', 'the server starts afresh']),
-    'server.sqlite as a folder': (lambda f: replace_with_folder(f / 'server.sqlite'), LEVEL,
+    'server.sqlite as a folder': (lambda f: replace_with_folder(f / 'server.sqlite'), LEVEL, None,
                                   ['server.sqlite is not a file; it is kept as server.sqlite.damaged']),
-    'a field of the wrong type': (lambda f: edit_save(f, lambda t: t.replace('"Gems":', '"Gems":"many","_":', 1)),
-                                  LEVEL, ['could not be read and start anew', COULD_NOT_READ]),
-    'a save cut in half': (lambda f: edit_save(f, lambda t: t[:len(t) // 2]), LEVEL,
-                           ['going on with the copy last read whole', COULD_NOT_READ]),
-    'a save of null': (lambda f: edit_save(f, lambda t: 'null'), LEVEL,
-                       ['going on with the copy last read whole', COULD_NOT_READ]),
-    'an empty save record': (lambda f: edit_save(f, lambda t: '{}'), LEVEL,
-                             ['going on with the copy last read whole', COULD_NOT_READ]),
+    'server.sqlite removed': (lambda f: remove(f / 'server.sqlite'), LEVEL, None, []),
+    'the save row removed': (lambda f: store_value(f / 'preferences.db', 'userData', None), LEVEL, RESTORED,
+                             ['going on with its copy']),
+    'the save row and its copy removed': (
+        lambda f: [store_value(f / 'preferences.db', 'userData', None),
+                   store_value(f / 'preferences.copy.db', 'userData', None)], LEVEL, RESTORED,
+        ['going on with its copy']),
+    'a save of null': (lambda f: edit_save(f, lambda t: b'null'), LEVEL, RESTORED, ['came from its copy']),
+    'an empty save record': (lambda f: edit_save(f, lambda t: b'{}'), LEVEL, RESTORED, ['came from its copy']),
 }
 
 
-def check(driver, pristine, scratch, name):
-    damage, level, said = CASES[name]
-    folder = scratch / name.replace(' ', '_')
+def save_cases(pristine):
+    """Each damage of each field of the save, and of its two copies as wholes, which the save itself outlives."""
+    text = stored(pristine / 'preferences.db', 'userData')
+    cases = {}
+    for name, start, end in members(text):
+        span = (len(text[:start].encode()), len(text[:end].encode()))
+        for damage, edit in damages_of(*span).items():
+            cases[f'{damage} of the save\'s {name}'] = (
+                lambda f, edit=edit: edit_save(f, edit), LEVEL, RESTORED, ['came from its copy'], name)
+    whole = (0, len(text.encode()))
+    for damage, edit in damages_of(*whole).items():
+        for where, key, file in (('the copy kept beside the store', 'userData', 'preferences.copy.db'),
+                                 ('the copy last read', 'userData.lastRead', 'preferences.db')):
+            cases[f'{damage} of {where}'] = (
+                lambda f, edit=edit, key=key, file=file: edit_save(f, edit, key, file), LEVEL, None, [], None)
+    return cases
+
+
+def check(driver, pristine, control, scratch, name, case):
+    damage, level, notice, said, field = (*case, None)[:5]
+    folder = scratch / ''.join(letter if letter.isalnum() else '_' for letter in name)
     shutil.copytree(pristine, folder)
     damage(folder)
     # The player is told in a notice on the screen, and support finds the rest in the log.
-    told = COULD_NOT_READ in said
-    output, errors = play(driver, folder, f'until "{COULD_NOT_READ}"\nrecord\n' if told else 'wait 3\nrecord\n')
+    output, errors = play(driver, folder, f'until "{notice}"\nrecord\n' if notice else 'wait 3\nrecord\n')
     record = records_in(output)[-1]
     found = record['Progress']['MaxUnlockedLevel']
     assert found == level, f'{name}: the game started at level {found}, not {level}'
-    for words in (words for words in said if words != COULD_NOT_READ):
-        assert words in errors, f'{name}: nothing said "{words}":\n{errors[-3000:]}'
+    if field and field not in UNSTABLE:
+        assert record.get(field) == control[field], f'{name}: {field} came back as {record.get(field)}'
+    for words in said:
+        assert words.lower() in errors.lower(), f'{name}: nothing said "{words}":\n{errors[-3000:]}'
+    shutil.rmtree(folder)
     return name
 
 
@@ -102,10 +208,19 @@ def main(driver):
         play(driver, pristine, f'start-at {LEVEL}\nwait 3\n')
         # A second start reads the save whole, and so keeps its copy.
         play(driver, pristine, 'wait 3\n')
+        # What an undamaged start reads, twice, so that what every start changes is left out.
+        controls = []
+        for _ in range(2):
+            shutil.copytree(pristine, scratch / 'control')
+            controls.append(records_in(play(driver, scratch / 'control', 'wait 3\nrecord\n')[0])[-1])
+            shutil.rmtree(scratch / 'control')
+        UNSTABLE.update(name for name in controls[0] if controls[0][name] != controls[1].get(name))
+        print(f'changed by every start, and so not compared: {", ".join(sorted(UNSTABLE)) or "nothing"}')
+        cases = {**FILE_CASES, **save_cases(pristine)}
         with ThreadPoolExecutor(4) as pool:
-            for name in pool.map(lambda case: check(driver, pristine, scratch, case), CASES):
+            for name in pool.map(lambda item: check(driver, pristine, controls[0], scratch, *item), cases.items()):
                 print(f'{name}: the game started')
-    print(f'{len(CASES)} damaged stores survived')
+    print(f'{len(cases)} damaged stores survived')
 
 
 if __name__ == '__main__':

@@ -19,6 +19,16 @@ std::string SaveDataManager::GetString(std::string_view key) const { return Pref
 
 bool SaveDataManager::HasKey(std::string_view key) const { return Preferences::HasKey(key); }
 
+bool SaveDataManager::WasDamaged() const { return Preferences::WasDamaged(); }
+
+bool SaveDataManager::KeepCopy(const std::vector<std::pair<std::string, std::string>>& entries) {
+  return Preferences::KeepCopy(entries);
+}
+
+std::optional<std::string> SaveDataManager::GetCopy(std::string_view key) const { return Preferences::CopyOf(key); }
+
+std::vector<std::pair<std::string, std::string>> SaveDataManager::Copied() const { return Preferences::Copied(); }
+
 bool SaveDataManager::Remove(std::string_view key) { return !HasKey(key) || Preferences::DeleteKey(key); }
 
 bool SaveDataManager::RemoveAll() { return Preferences::DeleteAll(); }

@@ -13,6 +13,12 @@ class SaveDataManager {
   // All of them or none, in one write.
   bool SetStrings(const std::vector<std::pair<std::string, std::string>>& entries);
   bool HasKey(std::string_view key) const;
+  // The last save written whole, kept in a file of its own beside the store: entries as SetStrings takes them.
+  // Whether the store's file was found damaged at start-up.
+  bool WasDamaged() const;
+  bool KeepCopy(const std::vector<std::pair<std::string, std::string>>& entries);
+  std::optional<std::string> GetCopy(std::string_view key) const;
+  std::vector<std::pair<std::string, std::string>> Copied() const;
   bool IsDataExist(std::string_view key) const { return HasKey(key); }
 
   template <class T>
@@ -39,6 +45,7 @@ class SaveDataManager {
   static std::string DamagedKey(std::string_view key, int number = 1);
 
   bool Remove(std::string_view key);
+  // The copy as well.
   bool RemoveAll();
   bool ResetAllData() { return RemoveAll(); }
 

@@ -17,9 +17,10 @@ namespace {
 constexpr float kNoticeSeconds = 6;
 
 bool unreadDue = false;
+bool restoredDue = false;
 bool unwritableDue = false;
 bool failing = false;
-const ResetHook kReset = ResetHook::For(unreadDue, unwritableDue, failing);
+const ResetHook kReset = ResetHook::For(unreadDue, restoredDue, unwritableDue, failing);
 
 // Outside the write that failed, which may stand deep in a claim or a purchase.
 Task<> ShowDueOnNextFrame() {
@@ -36,7 +37,7 @@ void Tell(bool& due, const char* copyKey) {
 
 }  // namespace
 
-void SaveNotices::CouldNotRead() { unreadDue = true; }
+void SaveNotices::CouldNotRead(bool restored) { (restored ? restoredDue : unreadDue) = true; }
 
 void SaveNotices::Watch() {
   Preferences::WatchFailing([](bool storeFailing) {
@@ -54,5 +55,6 @@ void SaveNotices::Written(bool written) {
 void SaveNotices::ShowDue() {
   if (!G::gameReady || !G::uiRoot) return;
   Tell(unreadDue, "Save_CouldNotRead");
+  Tell(restoredDue, "Save_Restored");
   Tell(unwritableDue, "Save_CannotWrite");
 }

@@ -30,6 +30,37 @@ void ReadPositionsBelowTheFirstAsTheFirst(UserData& user) {
   first(user.homeDecorData.lastUnlockedHouseInfo.roomIndex);
 }
 
+// Points, sets and adverts counted are never below nothing but in a damaged save, which reads them as nothing, as the
+// balances are: a count below nothing would hold back what the player earns next, and a claimed chest below the first
+// reads as none claimed.
+void ReadCountsBelowNothingAsNothing(UserData& user) {
+  const auto nothing = [](auto& count) { count = std::max(count, std::remove_reference_t<decltype(count)>{}); };
+  nothing(user.dollarDashData.currentEventPoint);
+  nothing(user.dollarDashData.lastCheckEventPoint);
+  nothing(user.dollarDashData.lastCheckOverallPoint);
+  nothing(user.dollarDashData.currenteventClaimCount);
+  nothing(user.endlessLevelData.currentPoint);
+  nothing(user.endlessLevelData.lastMilestonePoint);
+  nothing(user.BingoCache.SetsCompleted);
+  nothing(user.BingoCache.CurrentPoints);
+  nothing(user.BingoCache.TeamChips);
+  nothing(user.timeLimitedSpaData.chestClaimedId);
+  nothing(user.Progress.SagaChestClaimedId);
+  nothing(user.PlayerSpecialEvents.SpaRush.Points);
+  nothing(user.loSpaRushData.spaRushPoint);
+  nothing(user.loWinStreakData.winStreakPoint);
+  nothing(user.loWinStreakBuffData.winStreakBuffPoint);
+  nothing(user.vipWinStreakData.winStreakPoint);
+  for (AdTypeData& advert : user.AdData.AdCache) {
+    nothing(advert.AdsWatched);
+    nothing(advert.adsWatchedToday);
+  }
+  nothing(user.AdData.RewardedAdsInDay);
+  nothing(user.AdData.RewardedAdsTotal);
+  nothing(user.AdData.InterstitialAdsTotal);
+  for (int32_t& day : user.AdData.RewardedAdsIn3Day) nothing(day);
+}
+
 }  // namespace
 
 UserData UserData::NewUserData() { return {.Identity = {.PlayerId = "00000000-0000-0000-0000-000000000000"}}; }
@@ -37,6 +68,7 @@ UserData UserData::NewUserData() { return {.Identity = {.PlayerId = "00000000-00
 void UserData::Verify() {
   Currencies.ClampNegativeBalances();
   ReadPositionsBelowTheFirstAsTheFirst(*this);
+  ReadCountsBelowNothingAsNothing(*this);
   Progress.VerifyAllStationsPresent();
   Tutorial.VerifyAllTutorialData();
   AdData.VerifyDayRing();

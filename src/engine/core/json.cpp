@@ -265,6 +265,7 @@ class Skimmer {
     ++at_;
   }
   bool Take(char wanted) { return Peek() == wanted && (++at_, true); }
+  size_t At() const { return at_; }
 
   std::string_view String() {
     Peek();
@@ -342,6 +343,33 @@ std::vector<std::pair<std::string_view, std::string_view>> SplitJsonObject(std::
   } while (skimmer.Take(','));
   skimmer.Expect('}');
   return members;
+}
+
+JsonObjectPrefix SplitJsonObjectAsFarAsItGoes(std::string_view object) {
+  Skimmer skimmer(object);
+  JsonObjectPrefix prefix;
+  std::optional<std::string_view> name;
+  size_t valueStart = 0;
+  try {
+    skimmer.Expect('{');
+    if (skimmer.Take('}')) return prefix;
+    bool more = true;
+    while (more) {
+      name = skimmer.String();
+      valueStart = 0;
+      skimmer.Expect(':');
+      skimmer.Peek();
+      valueStart = skimmer.At();
+      const std::string_view value = skimmer.Value();
+      more = skimmer.Take(',');
+      if (!more) skimmer.Expect('}');
+      prefix.members.emplace_back(*std::exchange(name, std::nullopt), value);
+    }
+  } catch (const JsonError&) {
+    prefix.broken = true;
+    if (name && valueStart > 0) prefix.brokenMember.emplace(*name, object.substr(valueStart));
+  }
+  return prefix;
 }
 
 std::vector<std::string_view> SplitJsonArray(std::string_view array) {

@@ -19,6 +19,15 @@ void ReadJsonStrictly(std::string_view text, const FieldType& type, void* value)
 // for large tables that are read a row at a time later. Names are as written, escapes and all. Throws JsonError when
 // the text is no object or breaks off.
 std::vector<std::pair<std::string_view, std::string_view>> SplitJsonObject(std::string_view object);
+// Likewise as far as the text goes whole: the members before it breaks off or goes wrong, and whether it does. A member
+// counts once the comma or the brace after it is read, since a number cut short still reads as a number; the member
+// in which it broke is given apart, with its value as far as it goes.
+struct JsonObjectPrefix {
+  std::vector<std::pair<std::string_view, std::string_view>> members;
+  bool broken = false;
+  std::optional<std::pair<std::string_view, std::string_view>> brokenMember;
+};
+JsonObjectPrefix SplitJsonObjectAsFarAsItGoes(std::string_view object);
 // The texts of an array's elements, likewise. Throws JsonError when the text is no array or breaks off.
 std::vector<std::string_view> SplitJsonArray(std::string_view array);
 

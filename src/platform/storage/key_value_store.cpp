@@ -81,6 +81,7 @@ void KeyValueStore::Recover() {
 }
 
 void KeyValueStore::Rebuild(const fs::path& file) {
+  rebuilt_ = true;
   database_.reset();
   const fs::path aside = Database::KeepAside(file);
   Log::Warning("{} is damaged and was kept as {}; {} values were recovered", file.filename().string(),
@@ -97,7 +98,7 @@ std::optional<std::string> KeyValueStore::Get(std::string_view key) const {
 }
 
 bool KeyValueStore::Set(std::string_view key, std::string_view value) {
-  if (beforeWrite) beforeWrite();
+  if (beforeWrite && countsAsStep) beforeWrite();
   if (const auto found = values_.find(key); found != values_.end() && found->second == value) return true;
   if (!Write(kUpsert, {key, value})) return false;
   values_[std::string(key)] = value;
@@ -107,7 +108,7 @@ bool KeyValueStore::Set(std::string_view key, std::string_view value) {
 // Only the values that changed are written: the others are on disk as they stand, since the table holds only what a
 // write made durable. The save rewrites its whole record often, beside notes that seldom change.
 bool KeyValueStore::SetAll(const std::vector<std::pair<std::string, std::string>>& entries) {
-  if (beforeWrite) beforeWrite();
+  if (beforeWrite && countsAsStep) beforeWrite();
   // The last value of a key named twice is the one that stands, as it would be written last.
   std::vector<const std::pair<std::string, std::string>*> changed;
   std::set<std::string_view> named;
@@ -130,7 +131,7 @@ bool KeyValueStore::SetAll(const std::vector<std::pair<std::string, std::string>
 }
 
 bool KeyValueStore::Erase(std::string_view key) {
-  if (beforeWrite) beforeWrite();
+  if (beforeWrite && countsAsStep) beforeWrite();
   if (!values_.contains(key)) return true;
   if (!Write("DELETE FROM entries WHERE key = ?", {key})) return false;
   values_.erase(std::string(key));

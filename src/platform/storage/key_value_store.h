@@ -13,6 +13,9 @@ class KeyValueStore {
   explicit KeyValueStore(const std::filesystem::path& file = {});
 
   std::optional<std::string> Get(std::string_view key) const;
+  const std::map<std::string, std::string, std::less<>>& All() const { return values_; }
+  // Whether the file was damaged, and the store rebuilt from what could be read of it.
+  bool Rebuilt() const { return rebuilt_; }
   // A write that fails is logged and returns false; the previous value stands.
   bool Set(std::string_view key, std::string_view value);
   // All of them or none, in one write: for values that only make sense together.
@@ -25,6 +28,8 @@ class KeyValueStore {
   // Called as each write is asked for, whether or not it changes anything: the driver's kill tests end the game
   // there, as a power cut would.
   static inline std::function<void()> beforeWrite;
+  // Whether this store's writes call beforeWrite.
+  bool countsAsStep = true;
   // Told when writes start failing, as on a full disk, and when one works again: once for each failing stretch.
   std::function<void(bool failing)> onFailingChanged;
 
@@ -40,4 +45,5 @@ class KeyValueStore {
   // Everything, read once, so that a read never fails or waits for the disk.
   std::map<std::string, std::string, std::less<>> values_;
   bool failing_ = false;
+  bool rebuilt_ = false;
 };

@@ -7,6 +7,7 @@ namespace Preferences {
 namespace {
 
 std::optional<KeyValueStore> store;
+std::optional<KeyValueStore> copy;
 std::function<void(bool failing)> failingWatcher;
 
 KeyValueStore& Store() {
@@ -15,16 +16,31 @@ KeyValueStore& Store() {
   return *store;
 }
 
+KeyValueStore& Copy() {
+  if (!copy) copy.emplace();
+  return *copy;
+}
+
 }  // namespace
 
 // The save is written here, often, while the player waits.
 void Open(const std::filesystem::path& file) {
   store.emplace(file).onFailingChanged = failingWatcher;
   store->ReserveLog();
+  // The copy is written as often as the store.
+  copy.emplace(CopyFile(file)).countsAsStep = false;
+  copy->ReserveLog();
 }
+
+std::filesystem::path CopyFile(const std::filesystem::path& file) {
+  return file.parent_path() / (file.stem().string() + ".copy" + file.extension().string());
+}
+
+bool WasDamaged() { return Store().Rebuilt(); }
 
 void Close() {
   store.reset();
+  copy.reset();
   failingWatcher = nullptr;
 }
 
@@ -45,9 +61,15 @@ bool SetAll(const std::vector<std::pair<std::string, std::string>>& entries) { r
 
 bool SetInt(std::string_view key, int32_t value) { return Store().Set(key, std::to_string(value)); }
 
-bool DeleteKey(std::string_view key) { return Store().Erase(key); }
+bool DeleteKey(std::string_view key) { return Copy().Erase(key) && Store().Erase(key); }
 
-bool DeleteAll() { return Store().Clear(); }
+bool DeleteAll() { return Copy().Clear() && Store().Clear(); }
+
+bool KeepCopy(const std::vector<std::pair<std::string, std::string>>& entries) { return Copy().SetAll(entries); }
+
+std::optional<std::string> CopyOf(std::string_view key) { return Copy().Get(key); }
+
+std::vector<std::pair<std::string, std::string>> Copied() { return {Copy().All().begin(), Copy().All().end()}; }
 
 void WatchFailing(std::function<void(bool failing)> watcher) {
   failingWatcher = std::move(watcher);

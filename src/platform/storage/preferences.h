@@ -4,13 +4,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Preferences {
 
-// A damaged file is moved aside, and what can still be read of it is kept. Until then the store is in memory.
+// A damaged file is moved aside, and what can still be read of it is kept. Until then the store is in memory. The
+// last good save is kept in a file of its own beside it (CopyFile), which the same damage cannot reach.
 void Open(const std::filesystem::path& file);
+// Whether the file that Open found was damaged.
+bool WasDamaged();
+std::filesystem::path CopyFile(const std::filesystem::path& file);
 void Close();
 
 bool HasKey(std::string_view key);
@@ -22,8 +27,17 @@ bool SetString(std::string_view key, std::string_view value);
 // All of them or none, in one write.
 bool SetAll(const std::vector<std::pair<std::string, std::string>>& entries);
 bool SetInt(std::string_view key, int32_t value);
+// The copy forgets them too, so that nothing deleted comes back from it.
 bool DeleteKey(std::string_view key);
 bool DeleteAll();
+
+// The last save that was written whole, kept apart from the store: entries as SetAll takes them. A failure is logged
+// once for each failing stretch and is not told to the watcher, since the store itself still holds the save. Its writes
+// are no steps of KeyValueStore::beforeWrite: one comes right after the store's own, where a kill leaves the copy a
+// save behind, as a kill just before it would.
+bool KeepCopy(const std::vector<std::pair<std::string, std::string>>& entries);
+std::optional<std::string> CopyOf(std::string_view key);
+std::vector<std::pair<std::string, std::string>> Copied();
 // Told when writes start failing, as on a full disk, and when one works again: once for each failing stretch. It
 // follows the store across an Open, until Close.
 void WatchFailing(std::function<void(bool failing)> watcher);
