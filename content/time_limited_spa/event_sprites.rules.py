@@ -88,9 +88,11 @@ def themed(theme):
     managed = theme.spa.treatments[0]
     put(managed.station, pictures.furniture(managed.model, managed.glyph, palette, 1, managed.water))
     put("TLS_offers_manager_icon_close", svg(96, 96, circle(48, 48, 44, glossy(CORAL)), label("✕", 48, 64, 46)))
-    # The splash of a switch into the event, and out of it.
-    put("TLS_background-left", svg(800, 1125, rect(0, 0, 800, 1125, gradient(main, darker(main, 0.3))), sharpest=1))
-    put("TLS_background-right", svg(800, 1125, rect(0, 0, 800, 1125, gradient(darker(main, 0.3), main)), sharpest=1))
+    # The splash of a switch into the event, and out of it: its halves darken towards the screen's sides and meet in
+    # the middle in one colour, so that no seam runs down the middle.
+    edge = darker(main, 0.3)
+    put("TLS_background-left", svg(800, 1125, rect(0, 0, 800, 1125, gradient(edge, main, horizontal=True)), sharpest=1))
+    put("TLS_background-right", svg(800, 1125, rect(0, 0, 800, 1125, gradient(main, edge, horizontal=True)), sharpest=1))
     put("TLS_plant", pictured(lambda: LANDS[theme.id].trees[0](CROWNS[theme.id][0]), size=256))
     # The heroine stands on this splash as her own figure, as on the game's; her picture is only the ground under her.
     put("TLS_character-talvenia", stand)
