@@ -220,6 +220,38 @@ TEST_F(LevelEndTest, LossesLowerTheRatingButNotBelowZero) {
   EXPECT_EQ(rating, 0);
 }
 
+// The victory shows the heroine by the level's stars: cheering for two or three, sad for none and standing as she is
+// for any other count; and a level won by its goal, which earns three, has her cheer.
+TEST_F(LevelEndTest, TheVictoryShowsTheHeroineByTheLevelsStars) {
+  struct Case {
+    int stars;
+    const char* shown;
+  };
+  for (const Case& row : {Case{3, "Happy"}, Case{2, "Happy"}, Case{0, "Sad"}, Case{1, "Neutral"}, Case{4, "Neutral"},
+                          Case{-1, "Neutral"}}) {
+    G::levelFinishedWindowFactory->OnLevelEnded({}, true, row.stars, {}, {}, G::levelProgress, 0, 0);
+    Play("until Victory\nwait 1");
+    for (const char* figure : {"Happy", "Sad", "Neutral"}) {
+      EXPECT_EQ(Sees(fmt::format("Victory/characterDisplay/{}", figure)), figure == std::string(row.shown))
+          << row.stars << " stars, " << figure;
+    }
+    Play(fmt::format("shot {}", PicturePath(fmt::format("victory_heroine_{}_stars.png", row.stars))));
+  }
+
+  G::levelFinishedWindowFactory->HideLiveWindow();
+  Play("until-gone Victory");
+  Tally().SetBaseRewardsEarned(kGoal);
+  ASSERT_TRUE(G::winConditionManager->CheckIfWinConditionComplete());
+  G::winConditionManager->OnDebugVictory(true);
+  Play("until Victory\nwait 2");
+  EXPECT_TRUE(Sees("Victory/characterDisplay/Happy"));
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Play(fmt::format("wait 1\nshot {}", PicturePath(fmt::format("victory_heroine_{}x{}.png", width, height))));
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
 // The piggy bank beside a won level's result, still short of its minimum, shows its bar and under it its "filling"
 // line, each whole and apart, at both sizes.
 class LevelEndPiggyTest : public GameTest, public testing::WithParamInterface<LangSupport> {};

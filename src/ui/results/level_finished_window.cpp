@@ -52,6 +52,7 @@
 #include "ui/prelevel/boost.h"
 #include "ui/prelevel/pre_level_handler.h"
 #include "ui/prelevel/prelevel_view_data.h"
+#include "ui/results/character_display.h"
 #include "ui/results/level_finished_chest_progress_bar.h"
 #include "ui/results/result_layout.h"
 #include "ui/results/result_widgets.h"
@@ -172,6 +173,7 @@ Task<> LevelFinishedWindow::EndLevelAsync(LevelOutcome outcome, CancellationToke
   co_await EndOfFrame(cancellationToken);
   if (happyRig) happyRig->Refresh(false);
   if (sadRig) sadRig->Refresh();
+  if (characterDisplay) characterDisplay->SetUp(outcome.stars);
 
   co_await CreateScoreUI(outcome, cancellationToken);
   co_await ShowWinStreakBuffPanel(outcome.levelPassed, cancellationToken);

@@ -27,6 +27,7 @@ struct LevelOutcome {
   std::vector<LevelReward> otherRewards;  // A key or gems.
   int64_t spaPoints = 0;
   int64_t spaRushPoints = 0;
+  int stars = 0;
 };
 
 class LevelFinishedWindow : public Component, public IIsUiOpenAgent, public IAnimationEventReceiver {
@@ -146,7 +147,8 @@ class LevelFinishedWindow : public Component, public IIsUiOpenAgent, public IAni
   OptionalRef<class EnergyDisplayUI> energyDisplay;
   OptionalRef<class WinStreakBuffLO> winStreakBuffPanel;
 
-  // The victory's own.
+  // The victory's own. The heroine by the level's stars, where the window has her so.
+  OptionalRef<class CharacterDisplay> characterDisplay;
   OptionalRef<class TalveniaHappy> happyRig;
   OptionalRef<Text> comboLabel, keyText, gemsText, starText, servedCustomersText, furnitureTagText;
   OptionalRef<SceneObject> keyRoot, gemsRoot, starRoot, servedCustomersRoot, keyBarRoot, otherRewardsRoot,
@@ -175,10 +177,10 @@ class LevelFinishedWindow : public Component, public IIsUiOpenAgent, public IAni
 
   FIELDS(popupAnimator, sagaLayout, tlsLayout, titleText, comboStreakText, coinCounterText, hardLevelBanner, goalItems,
          animatedRewardItems, assetsGatherer, coinVisual, tlsCoinVisual, counterCoinVisual, energyDisplay,
-         winStreakBuffPanel, happyRig, comboLabel, keyText, gemsText, starText, servedCustomersText, furnitureTagText,
-         keyRoot, gemsRoot, starRoot, servedCustomersRoot, keyBarRoot, otherRewardsRoot, furnitureRoot,
-         doubleCashBoosterRoot, spaPassItem, spaRushItem, furnitureItemTemplate, chestProgressBar, piggyBadge,
-         spaRankMedal, sadRig, objectiveCaption, rewardsCaption, objectiveAmountText, objectiveTargetText,
+         winStreakBuffPanel, characterDisplay, happyRig, comboLabel, keyText, gemsText, starText, servedCustomersText,
+         furnitureTagText, keyRoot, gemsRoot, starRoot, servedCustomersRoot, keyBarRoot, otherRewardsRoot,
+         furnitureRoot, doubleCashBoosterRoot, spaPassItem, spaRushItem, furnitureItemTemplate, chestProgressBar,
+         piggyBadge, spaRankMedal, sadRig, objectiveCaption, rewardsCaption, objectiveAmountText, objectiveTargetText,
          objectiveIcon, objectiveAmountRow, tipTooltip, tlsLevelProgress, tlsBodyText, tlsProgressBackground,
          tlsCoinCounter, tlsStarRoot, tlsStarText, tlsHomeDecorButton)
 

@@ -16,7 +16,7 @@ void LevelFinishedWindowFactory::OnLevelEnded(LevelInfoData levelInfo, bool leve
   // The level's progress is still to be saved, whatever becomes of its window.
   try {
     ReplaceWindow(levelPassed);
-    window->OnLevelEnded({levelInfo, levelPassed, rewards, otherRewards, spaPoints, spaRushPoints});
+    window->OnLevelEnded({levelInfo, levelPassed, rewards, otherRewards, spaPoints, spaRushPoints, starsToShow});
   } catch (const std::exception& error) {
     Log::Error("The result window failed: {}", error.what());
   }
