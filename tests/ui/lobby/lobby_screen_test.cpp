@@ -308,4 +308,25 @@ TEST_F(LobbyBadgeArrivalTest, ATapDuringTheBadgesArrivalOpensNoBadgeButTheOneUnd
   EXPECT_TRUE(G::uiRoot->dollarDashPopup.IsOpen()) << "the settled dash takes a tap";
 }
 
+// The lessons' addresses of the lobby: each is known, the Upgrade button's finds nothing, and Play, which our own
+// lessons point at, finds its button.
+using LobbyTargetsTest = GameTest;
+
+TEST_F(LobbyTargetsTest, TheUpgradeAddressFindsNothingAndPlayFindsItsButton) {
+  Play("start-at 30\nuntil playButton\nwait 2");
+  LobbyUI& lobby = *G::lobbyUI;
+  for (const char* address :
+       {"ui/lobby/upgrade", "ui/lobby/play", "ui/lobby/chapter-bar", "ui/lobby/currency-cash", "ui/lobby/home-decor",
+        "ui/lobby/endless_level", "ui/lobby/lottery", "ui/lobby/collection-book"}) {
+    EXPECT_TRUE(lobby.CanMatch(address)) << address;
+  }
+  // Shown, as a configuration may show it on the map, the Upgrade button is still no lesson's target.
+  const Ref<SceneObject> upgrade = lobby.Owner()->FindDescendant("rootUpgradeButton");
+  ASSERT_TRUE(upgrade);
+  upgrade->SetActive(true);
+  ASSERT_TRUE(upgrade->ActiveInHierarchy());
+  EXPECT_FALSE(Await(lobby.GetTarget("ui/lobby/upgrade")));
+  EXPECT_EQ(Await(lobby.GetTarget("ui/lobby/play")), OnScreen::Find("playButton"));
+}
+
 }  // namespace
