@@ -230,6 +230,8 @@ Task<> PurchaseInventoryUI::OnAfterPurchase(std::vector<PlayerCurrency> rewardsD
   Owner()->SetActive(true);
   animateAmountStartValue.clear();
   animateAmountEndValue.clear();
+  // Written into the run's list, which is the caller's handed over: a task takes its arguments by value, and no caller
+  // reads its list again.
   for (auto& reward : rewardsData) {
     if (isRV && reward.type == CurrencyType::ExtraTime) reward.type = CurrencyType::ExtraTimeRV;
     if (isRV && reward.type == CurrencyType::ExtraCustomers) reward.type = CurrencyType::ExtraCustomersRV;
