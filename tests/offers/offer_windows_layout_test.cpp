@@ -227,11 +227,15 @@ class OfferWindowsLayoutTest : public GameTest, public testing::WithParamInterfa
     }
     EXPECT_GT(locks, 0) << "the ladder shows steps still to come";
   }
+  // A return after a day opens what a session's start brings, one slot after another: each round closes what is open,
+  // until a round finds nothing more.
   void CloseEveryWindow() {
-    const std::vector<Ref<UIPopup>> open = G::popupHandler->OpenPopups();
-    for (const auto& popup : open) Detach(popup->Hide());
-    G::popupHandler->ClearPopups();
-    Play("wait 2");
+    for (int round = 0; round < 10 && (round == 0 || G::popupHandler->HasAnyOpenPopups()); ++round) {
+      const std::vector<Ref<UIPopup>> open = G::popupHandler->OpenPopups();
+      for (const auto& popup : open) Detach(popup->Hide());
+      G::popupHandler->ClearPopups();
+      Play("wait 2");
+    }
   }
   void SkipToBlackFriday() {
     for (int day = 0; day < 7 && !G::ThematicOfferManager->IsOfferActive("BlackFriday"); ++day) {
@@ -406,10 +410,7 @@ TEST_P(OfferWindowsLayoutTest, TheNoAdsButtonStandsInTheMiddleWithoutAnOldPrice)
 // event badge beside the Play button stays clear of it.
 TEST_P(OfferWindowsLayoutTest, TheBlackFridayLookShowsInTheLobbyAndItsWindow) {
   StartIn(80);
-  for (int day = 0; day < 7 && !G::ThematicOfferManager->IsOfferActive("BlackFriday"); ++day) {
-    Play("skip 86400\nwait 5");
-  }
-  ASSERT_TRUE(G::ThematicOfferManager->IsOfferActive("BlackFriday"));
+  ASSERT_NO_FATAL_FAILURE(SkipToBlackFriday());
   Play("until managerOfferBadgeBlackFriday");
   InEachSize("black_friday_lobby", [] {
     EXPECT_TRUE(SeesWhole("managerOfferBadgeBlackFriday"));

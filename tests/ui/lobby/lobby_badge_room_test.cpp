@@ -226,11 +226,13 @@ TEST_P(LobbyBadgeRoomTest, TheBlackFridayBadgeKeepsToItsRoom) {
   Play("start-at 80\nuntil playButton\nwait 2");
   for (int day = 0; day < 7 && !G::ThematicOfferManager->IsOfferActive("BlackFriday"); ++day) {
     Play("skip 86400\nwait 5");
-    // The day's sales open by themselves over the lobby.
-    const std::vector<Ref<UIPopup>> open = G::popupHandler->OpenPopups();
-    for (const auto& popup : open) Detach(popup->Hide());
-    G::popupHandler->ClearPopups();
-    Play("wait 2");
+    // The day's sales and offers open by themselves over the lobby, one slot after another, until none is left.
+    for (int round = 0; round < 10 && (round == 0 || G::popupHandler->HasAnyOpenPopups()); ++round) {
+      const std::vector<Ref<UIPopup>> open = G::popupHandler->OpenPopups();
+      for (const auto& popup : open) Detach(popup->Hide());
+      G::popupHandler->ClearPopups();
+      Play("wait 2");
+    }
   }
   Zoq::Copy()->ChangeLanguage(GetParam(), false);
   G::lobbyUI->SetupBadges();
