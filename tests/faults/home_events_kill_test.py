@@ -192,9 +192,11 @@ FLOWS = [
     flow("a spa rush's milestone, claimed as its popup opens", f'start-at 70\n{LOBBY}skip {SUNDAY}\nwait 8\n',
          'until playButton\nwait 1\n', f'skip {SUNDAY}\nwait 6\n', granted=grown(STATION_SPEED, 1),
          marked=grown('loSpaRushData/milestoneIndexCheck', 1), edit=rush_at_its_first_milestone),
+    # The endless level's window is opened from its lobby button, as the lobby brings it by itself no more.
     flow("the endless level's chests, claimed as its window opens",
          f'start-at 41\n{LOBBY}skip {THURSDAY}\nrestart\nuntil playButton\nwait 8\n',
-         f'until playButton\nwait 2\nskip {THURSDAY}\nrestart\nuntil btnPlay\nwait 2\n', 'tap btnPlay\nwait 6\n',
+         f'until playButton\nwait 2\nskip {THURSDAY}\nrestart\nuntil playButton\nwait 8\n',
+         'tap endlessLevelButton\nwait 6\n',
          granted=grown('Currencies/Gems', 20), marked=grown('endlessLevelData/currentMilestoneIndex', 2),
          edit=endless_past_two_chests),
     # The event spa.
