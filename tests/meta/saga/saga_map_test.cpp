@@ -270,21 +270,32 @@ TEST_F(SagaMapTest, AWonKeyFliesToItsChestWhichCountsItOnlyOnLanding) {
   EXPECT_EQ(ChestCount(chestId), fmt::format("{}/{}", held + 1, target)) << "one key more, once it has landed";
 }
 
-// A chest points its hand at itself whenever the lobby takes taps on its chests, whether or not its keys are all in.
-TEST_F(SagaMapTest, AChestPointsItsHandWhileTheLobbyTakesTapsOnChests) {
+// A chest sets its hand up whenever the lobby takes taps on its chests; the hand stands with the chest's glow, so only
+// a chest whose keys are all in shows it, and a chest still short of keys puts no hand beside the level's own.
+TEST_F(SagaMapTest, AChestsHandIsSetUpWhileTheLobbyTakesChestTapsAndShowsOnlyOnAFullChest) {
   Play("wait 3");
   ASSERT_TRUE(G::lobbyQueue->allowClickChest) << "the lobby takes taps on its chests";
-  const int next = G::userData->Progress.SagaChestClaimedId + 1;
+  int& claimed = G::userData->Progress.SagaChestClaimedId;
+  const int next = claimed + 1;
   const auto chest = Map().GetChestView(next);
   ASSERT_TRUE(chest);
   chest->SetUp();
   ASSERT_EQ(chest->viewData.DisplayType, ChestDisplayType::Active);
   EXPECT_TRUE(chest->pointerObject->ActiveSelf()) << ChestCount(next);
+  EXPECT_FALSE(chest->pointerObject->ActiveInHierarchy()) << ChestCount(next);
 
   G::lobbyQueue->allowClickChest = false;
   chest->SetUp();
   EXPECT_FALSE(chest->pointerObject->ActiveSelf()) << "no hand over a chest that takes no tap";
   G::lobbyQueue->allowClickChest = true;
+
+  // The last chest opened, taken back, is one whose keys are all in.
+  const auto full = Map().GetChestView(claimed);
+  ASSERT_TRUE(full);
+  --claimed;
+  full->SetUp();
+  ASSERT_EQ(full->viewData.DisplayType, ChestDisplayType::Claimable);
+  EXPECT_TRUE(full->pointerObject->ActiveInHierarchy());
 }
 
 // A level beyond a chest still shut shows no pin, and so no gift box floating over the way either.
