@@ -117,8 +117,9 @@ def _level_4(level):
         _event("ItemAcquiredEvent", itemType="Smoothie"),
         _event("MovePlayerToStationTutorialEvent", useCustomerIndex=True, customerIndex=0, station="info_Waiting",
                bottomTextDialog="lesson_give_item", highlightSizeOffset=ROOM),
-        _event("StationHighlightEvent", station="TrashCan", requirement="TapAnywhere", hideHand=True, highlightPositionOffset=(0, 0.4),
-               highlightSize=(300, 300), bottomTextDialog="lesson_bin"),
+        # The bin alone: the blender beside it would be cut in half, and the lesson box below would cover its foot.
+        _event("StationHighlightEvent", station="TrashCan", requirement="TapAnywhere", hideHand=True, highlightPositionOffset=(0.1, 0.3),
+               highlightSize=(140, 210), bottomTextDialog="lesson_bin"),
         _let_them_come(),
     ]
 

@@ -8,9 +8,13 @@
 #include "engine/motion/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
+#include "presentation/customers/customer_presentation_factory.h"
+#include "presentation/customers/customer_ui.h"
+#include "simulation/customers/customer.h"
 #include "simulation/level_events/dialog_ui_factory.h"
 #include "simulation/tutorials/highlight_mask.h"
 #include "simulation/tutorials/tutorial_text_ui.h"
@@ -50,6 +54,19 @@ std::vector<Ref<Renderer>> BoundingRenderers(const Ref<SceneObject>& target) {
     if (renderer->Owner()->name == TutorialHighlightUI::TutorialHighlight) break;
   }
   return bounding;
+}
+
+// A customer's request bubble and the hearts over it, as they are drawn now.
+void AddBubble(Box& box, const Ref<SceneObject>& maskParent, const Ref<Customer>& customer) {
+  const Ref<CustomerUI> widget = G::customerPresentationFactory->WidgetOf(customer);
+  const Ref<SceneObject> bubble = widget ? widget->Owner()->FindDescendant("requestedStateView") : nullptr;
+  if (!bubble) return;
+  for (const auto& graphic : bubble->GetComponentsInChildren<Graphic>()) {
+    const auto shown = ScreenSpace::VisibleRectOf(graphic->Owner());
+    if (!shown) continue;
+    box.Add(ScreenSpace::ToLocal(maskParent, shown->min));
+    box.Add(ScreenSpace::ToLocal(maskParent, shown->max));
+  }
 }
 
 }  // namespace
@@ -112,6 +129,8 @@ void TutorialHighlightUI::AddHighlightedObject(Vec2 sizeOffset, Vec3 positionOff
         box.Add(ScreenSpace::ToLocal(maskParent, ScreenSpace::ToScreen(target, point + positionOffset)));
       }
     }
+    // A customer's bubble and the hearts over it are what a lesson about the customer talks of.
+    if (const auto customer = target->GetComponent<Customer>()) AddBubble(box, maskParent, customer);
   }
   // Nothing to bound leaves the screen dark, with no hole.
   if (box.IsEmpty()) return;
