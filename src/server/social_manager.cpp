@@ -110,13 +110,6 @@ Task<> SocialManager::ConnectServer(RequestHandlePtr handle, std::string platfor
 
 void SocialManager::SaveAuthId(const std::string& id) { Preferences::SetString(authIdKey, id); }
 
-void SocialManager::ForgetAccount() {
-  authId.clear();
-  nakamaSession = nullptr;
-  nakamaTokens = {};
-  CloseSocket();
-}
-
 Task<> SocialManager::ReconnectWithPlatformService(RequestHandlePtr handle, std::string platformServiceId) {
   co_await UntilNoCheckRuns();
   authId = platformServiceId;

@@ -50,9 +50,6 @@ class SocialManager {
   Task<> ReconnectWithPlatformService(RequestHandlePtr handle, std::string platformServiceId);
   Task<> ReAuthenticateSatori();
   void SaveAuthId(const std::string& id);
-  // Drops the login, the session and the socket, so that nothing signs in again under the login until ConnectServer
-  // gives the device another: a call meanwhile fails rather than finding or founding that login's account.
-  void ForgetAccount();
 
   bool IsInitialized() const { return initialized; }
   std::string GetNakamaId() const { return nakamaSession ? nakamaSession->UserId() : ""; }

@@ -204,7 +204,6 @@ void SocialHandler::LogoutPlatformServiceAndClearData() const {
     SavePlatformId("");
   }
   Preferences::DeleteAll();
-  Zoq::Social()->ForgetAccount();
   AssetUtil::Reset();
   Detach(AssetUtil::ReadCRCList());
 }

@@ -69,7 +69,7 @@ class SocialHandler {
 
   // True when the server has confirmed it.
   Task<bool> AccountDelete();
-  // Signs out of the games service, wipes the preferences and forgets the account's login.
+  // Signs out of the games service, and wipes the preferences.
   void LogoutPlatformServiceAndClearData() const;
   // Puts a fresh player, with a login of their own, in place of the one on this device.
   Task<> ResetToNewPlayer() const;

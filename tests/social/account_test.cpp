@@ -107,6 +107,7 @@ TEST_F(AccountTest, ADeletedAccountsSaveComesBackNeitherAfterAKillNorInAnyChoice
   SignIn();  // The games service's account takes this device's save.
   if (Sees("Settings/closeButton")) Play("tap Settings/closeButton\nuntil-gone Settings");
   const std::string account = Zoq::Social()->GetNakamaId();
+  const std::string login = Preferences::GetString("authId");
   // An upload that fails just before waits to be tried again.
   Server().faults.Add("write_storage", Fault::Refuse, 1);
   G::Save(true);
@@ -117,6 +118,10 @@ TEST_F(AccountTest, ADeletedAccountsSaveComesBackNeitherAfterAKillNorInAnyChoice
   Play("until \"Account Deleted\"\nwait 25");  // long enough for the autosave and the upload's second try
   EXPECT_NE(Zoq::Social()->GetNakamaId(), account);
   EXPECT_EQ(Server().faults.CountOf("write_storage"), 2) << "a save went up after the deletion";
+  const auto signIn = Server().Server().Handle({"POST", "/v2/authenticate/device",
+                                                wire::Basic(Settings::Text("servers.Production.nakamaSocketKey")),
+                                                ToJson(api::AuthenticateDevice{.id = login, .create = false})});
+  EXPECT_EQ(signIn.status, HttpStatus::kNotFound) << "the game signed in with the deleted account's login again";
   KillAndBoot();
   Play("wait 3");
   EXPECT_LT(Level(), 30) << "the deleted account's progress came back with the kill";
