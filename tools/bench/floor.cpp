@@ -67,7 +67,7 @@ struct FloorPicture::Objects {
   Objects(int width, int height) : texture(GlObject::Kind::Texture), width(width), height(height) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-    target.emplace(texture, width, height, 0);
+    target.emplace(texture, width, height, 0, GL_RGBA8, GL_DEPTH24_STENCIL8);
     FillShapes(shapes);
   }
 
