@@ -88,6 +88,9 @@ TEST_F(SaveTest, ADamagedSaveWithoutACopyKeepsWhatCanBeReadAndIsKeptAside) {
       {R"({"Currencies":{"Energy":2,"Gems":80,)", 80, 2, false},
       {R"({"Currencies":{"Gems":"many","Energy":3}})", 0, 3, false},
       {R"({"Progress":7,"Currencies":{"Gems":5,"Energy":1}})", 5, 1, false},
+      {"{\"Progress\":\xab\xab,\"Currencies\":{\"Gems\":5,\"Energy\":1}}", 5, 1, false},
+      // Past a break, as garbage over a bracket, the fields that follow are found again.
+      {R"({"Progress":{"Levels":[1,2}},"Currencies":{"Gems":5,"Energy":1}})", 5, 1, false},
       {R"({"Currencies":[1],"Progress":{"Levels":{}}})", 0, 5, false},
       {"", 0, 5, true},
       {"[]", 0, 5, true},

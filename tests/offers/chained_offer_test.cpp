@@ -10,6 +10,8 @@
 #include "offers/chained_offer/chained_offer_manager.h"
 #include "offers/config/offer.h"
 #include "offers/raw_offer_data_provider.h"
+#include "platform/storage/database.h"
+#include "platform/storage/preferences.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 
@@ -148,6 +150,38 @@ TEST_F(ChainedOfferTest, AnExpiredChainGivesNoFreeStepAndEndsWithinASecond) {
   EXPECT_EQ(Count(BoostAssistantSpeed), boosters);
   Play("wait 1.1");
   EXPECT_TRUE(Saved().isEnded);
+}
+
+// The offers' record, damaged in the stored save, once started the chain again at its free first step. Its copy brings
+// the record back, and with no copy left the chain still goes on from the step it was at.
+TEST_F(ChainedOfferTest, ADamagedOffersRecordNeverOffersAFreeStepTwice) {
+  ClaimFree();
+  const std::filesystem::path data = game.Options().dataFolder;
+  for (const bool copyDamagedToo : {false, true}) {
+    SCOPED_TRACE(copyDamagedToo ? "no copy holds the record" : "the copy holds the record");
+    game.Quit();
+    {
+      Database store(data / "preferences.db");
+      std::string saved = store.QueryOne("SELECT value FROM entries WHERE key = 'userData'")->Text(0);
+      const size_t at = saved.find(R"("OfferCache":)");
+      ASSERT_NE(at, std::string::npos);
+      saved.replace(at, saved.find(R"("AdData":)", at) - at, "\"OfferCache\":\xab\xab,");
+      const auto damage = [&](Database& file) {
+        file.Run("UPDATE entries SET value = ? WHERE key = 'userData'", {saved});
+      };
+      damage(store);
+      if (copyDamagedToo) {
+        Database copy(Preferences::CopyFile(data / "preferences.db"));
+        damage(copy);
+        store.Run("DELETE FROM entries WHERE key = 'userData.lastRead'");
+      }
+    }
+    Boot();
+    Play("until playButton\nwait 1");
+    EXPECT_EQ(Saved().currTierIdx, 1);
+    EXPECT_EQ(Saved().recurrenceCount, 1);
+    EXPECT_TRUE(Chain().IsChainedOfferActive());
+  }
 }
 
 TEST_F(ChainedOfferTest, TakingTheLastStepEndsTheChain) {

@@ -82,6 +82,19 @@ std::optional<std::string_view> Member(const Members& members, std::string_view 
   return found == members.end() ? std::nullopt : std::optional(found->second);
 }
 
+// A member past the point where the text broke, as garbage written over part of it leaves the rest in place: found
+// again by its name, where the text goes on.
+std::optional<std::string_view> Resumed(std::string_view text, size_t from, std::string_view name) {
+  const std::string key = fmt::format(R"("{}":)", name);
+  const size_t found = text.find(key, from);
+  if (found == std::string_view::npos) return std::nullopt;
+  try {
+    return SkimJsonValue(text.substr(found + key.size()));
+  } catch (const JsonError&) {
+    return std::nullopt;
+  }
+}
+
 // Whether the value reads into its field with nothing left over. The save never writes a record or a list as null,
 // which would read as its default.
 bool Fits(const FieldSlot& field, std::string_view value) {
@@ -118,6 +131,7 @@ std::string MendRecord(const FieldSlot& record, const std::string& path, std::op
   for (const FieldSlot& field : record.type->Fields(record.value)) {
     const std::string fieldPath = path.empty() ? std::string(field.name) : fmt::format("{}.{}", path, field.name);
     std::optional<std::string_view> own = Member(members.members, field.name);
+    if (!own && members.broken) own = Resumed(*mine, members.brokenAt, field.name);
     // A record that breaks off is mended as far as it goes; any other value that breaks off may be wrong.
     if (members.brokenMember && members.brokenMember->first == field.name &&
         members.brokenMember->second.starts_with('{')) {
@@ -137,7 +151,8 @@ std::string MendRecord(const FieldSlot& record, const std::string& path, std::op
       chosen = std::string(**found);
       mending.fromCopies.push_back(fieldPath);
     } else if (own) {
-      chosen = std::string(*own);
+      // What is no JSON at all would cut the rest of the record short.
+      if (Json::Parse(*own)) chosen = std::string(*own);
       mending.lost.push_back(fieldPath);
     } else if (members.broken) {
       mending.lost.push_back(fieldPath);

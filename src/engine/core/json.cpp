@@ -367,10 +367,13 @@ JsonObjectPrefix SplitJsonObjectAsFarAsItGoes(std::string_view object) {
     }
   } catch (const JsonError&) {
     prefix.broken = true;
+    prefix.brokenAt = std::min(skimmer.At(), object.size());
     if (name && valueStart > 0) prefix.brokenMember.emplace(*name, object.substr(valueStart));
   }
   return prefix;
 }
+
+std::string_view SkimJsonValue(std::string_view text) { return Skimmer(text).Value(); }
 
 std::vector<std::string_view> SplitJsonArray(std::string_view array) {
   Skimmer skimmer(array);

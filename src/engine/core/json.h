@@ -26,8 +26,11 @@ struct JsonObjectPrefix {
   std::vector<std::pair<std::string_view, std::string_view>> members;
   bool broken = false;
   std::optional<std::pair<std::string_view, std::string_view>> brokenMember;
+  size_t brokenAt = 0;  // Where it broke.
 };
 JsonObjectPrefix SplitJsonObjectAsFarAsItGoes(std::string_view object);
+// The first JSON value that the text begins with, found without reading it. Throws JsonError when it breaks off.
+std::string_view SkimJsonValue(std::string_view text);
 // The texts of an array's elements, likewise. Throws JsonError when the text is no array or breaks off.
 std::vector<std::string_view> SplitJsonArray(std::string_view array);
 

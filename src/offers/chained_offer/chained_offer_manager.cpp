@@ -77,6 +77,14 @@ void ChainedOfferManager::CheckForReappear() {
   if (!IsUnlocked()) return;
   checkForReappearedThisSession = true;
   ChainedOfferUserData& saved = chainedOfferUserData();
+  DateTime cached;
+  if (!saved.isEnded && saved.recurrenceCount > 0 &&
+      !G::rawOfferDataProvider->GetCachedExpireTime(cachedData->OfferId, cached)) {
+    // An appearance that runs, yet whose end the offers' record no longer holds, as when that record was damaged, goes
+    // on from its step with a new end: starting it again would offer a free step already taken.
+    G::rawOfferDataProvider->ObserveOffer(cachedData->OfferId, cachedData->ExpireTime, cachedData->Duration);
+    return;
+  }
   if (saved.recurrenceCount >= cachedData->RecurrenceValue) return;
   if (IsExpired()) EndOffer();
   if (!TryRestartTimer()) return;
