@@ -9,6 +9,7 @@
 #include "events/special_event_service.h"
 #include "framework/time_manager.h"
 #include "support/game_test.h"
+#include "support/stored_save.h"
 #include "ui/energy/energy_service.h"
 
 namespace {
@@ -36,6 +37,29 @@ TEST_F(SpaPassServiceTest, AtLevelTwentyFourAPassOfTwentyEightDaysStartsWithItsF
   EXPECT_NEAR(Count(CurrencyType::InfiniteEnergy) - before, 900, 5) << "seconds, counting down";
   EXPECT_FALSE(Pass().TryClaimReward(0, PassType::Free)) << "a reward is claimed once";
   EXPECT_FALSE(Pass().TryClaimReward(1, PassType::Free)) << "tier 1 is still locked";
+}
+
+// The player's progress, damaged in the stored save, once took the level back to 1 and with it the pass and its claimed
+// tiers. The progress comes back from the copy, and the pass stands.
+TEST_F(SpaPassServiceTest, ADamagedProgressKeepsThePassAndItsClaimedTiers) {
+  ASSERT_TRUE(Pass().TryClaimReward(0, PassType::Free));
+  const std::filesystem::path store = game.Options().dataFolder / "preferences.db";
+  const std::pair<std::string_view, std::function<std::optional<std::string>(std::string_view)>> damages[] = {
+      {"garbage", [](std::string_view) { return "\xab\xab\xab"; }},
+      {"a wrong shape", [](std::string_view) { return "[3]"; }},
+      {"removal", [](std::string_view) { return std::nullopt; }},
+  };
+  for (const auto& [damage, edit] : damages) {
+    SCOPED_TRACE(damage);
+    game.Quit();
+    EditStoredField(store, "Progress", edit);
+    Boot();
+    Play("until playButton\nwait 1");
+    EXPECT_EQ(G::userData->Progress.MaxUnlockedLevel, 24);
+    EXPECT_TRUE(Pass().IsSpaPassActive());
+    EXPECT_TRUE(Pass().IsRewardClaimed(0, PassType::Free));
+    EXPECT_FALSE(Pass().TryClaimReward(0, PassType::Free));
+  }
 }
 
 TEST_F(SpaPassServiceTest, PointsUnlockTiersByTheirNeedsAndStopAtTheLast) {

@@ -174,6 +174,13 @@ def save_cases(pristine):
         for damage, edit in damages_of(*span).items():
             cases[f'{damage} of the save\'s {name}'] = (
                 lambda f, edit=edit: edit_save(f, edit), LEVEL, RESTORED, ['came from its copy'], name)
+        # A field removed within a part: a feature's own flag, as the home's unlock.
+        if text[start] == '{' and text[start + 1] != '}':
+            inner, inner_start, inner_end = members(text[start:end])[0]
+            inner_span = (len(text[:start + inner_start].encode()), len(text[:start + inner_end].encode()))
+            cases[f'removal of the save\'s {name}.{inner}'] = (
+                lambda f, edit=damages_of(*inner_span)['removal']: edit_save(f, edit), LEVEL, RESTORED,
+                ['came from its copy'], name)
     whole = (0, len(text.encode()))
     for damage, edit in damages_of(*whole).items():
         for where, key, file in (('the copy kept beside the store', 'userData', 'preferences.copy.db'),

@@ -10,9 +10,8 @@
 #include "offers/chained_offer/chained_offer_manager.h"
 #include "offers/config/offer.h"
 #include "offers/raw_offer_data_provider.h"
-#include "platform/storage/database.h"
-#include "platform/storage/preferences.h"
 #include "support/game_test.h"
+#include "support/stored_save.h"
 #include "ui/hub/ui_root.h"
 
 namespace {
@@ -160,21 +159,9 @@ TEST_F(ChainedOfferTest, ADamagedOffersRecordNeverOffersAFreeStepTwice) {
   for (const bool copyDamagedToo : {false, true}) {
     SCOPED_TRACE(copyDamagedToo ? "no copy holds the record" : "the copy holds the record");
     game.Quit();
-    {
-      Database store(data / "preferences.db");
-      std::string saved = store.QueryOne("SELECT value FROM entries WHERE key = 'userData'")->Text(0);
-      const size_t at = saved.find(R"("OfferCache":)");
-      ASSERT_NE(at, std::string::npos);
-      saved.replace(at, saved.find(R"("AdData":)", at) - at, "\"OfferCache\":\xab\xab,");
-      const auto damage = [&](Database& file) {
-        file.Run("UPDATE entries SET value = ? WHERE key = 'userData'", {saved});
-      };
-      damage(store);
-      if (copyDamagedToo) {
-        Database copy(Preferences::CopyFile(data / "preferences.db"));
-        damage(copy);
-        store.Run("DELETE FROM entries WHERE key = 'userData.lastRead'");
-      }
+    EditStoredField(data / "preferences.db", "OfferCache", [](std::string_view) { return "\xab\xab"; }, copyDamagedToo);
+    if (copyDamagedToo) {
+      Database(data / "preferences.db").Run("DELETE FROM entries WHERE key = 'userData.lastRead'");
     }
     Boot();
     Play("until playButton\nwait 1");
