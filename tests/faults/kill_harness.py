@@ -13,6 +13,7 @@ import shutil
 import sqlite3
 import subprocess
 import tempfile
+import threading
 import time
 from concurrent.futures import ThreadPoolExecutor
 from contextlib import closing
@@ -207,6 +208,7 @@ class Sweep:
         self.driver, self.flow = driver, flow
         self.root = Path(scratch) / flow.name.replace(' ', '-')
         self.copies = iter(range(1_000))
+        self.left, self.lock = set(), threading.Lock()
 
     def copy(self):
         folder = self.root / f'run{next(self.copies)}'
@@ -264,11 +266,21 @@ class Sweep:
             self.check(folder, moment, ', after the next start', how)
             assert orders_pending(folder) == [], f'{self.flow.name}: an order is left unconfirmed'
             assert notes_kept(folder) == [], f'{self.flow.name}: a confirmed order keeps its grant note'
-        if self.flow.replays and state == 0:
+        if self.flow.replays and state == 0 and self.first_left(folder):
             play(self.driver, folder, f'{self.flow.reach}{self.flow.grant}wait 3\n')
             again = self.check(folder, moment, ', then played again', how)
             assert again == 1, f'{self.flow.name}, {how} {moment} steps in and played again: it paid nothing'
         return state
+
+    def first_left(self, folder):
+        """Whether no end before left this save: the kills that keep nothing mostly leave the same one, which is played
+        again once."""
+        save = stored(folder, 'userData')
+        with self.lock:
+            if save in self.left:
+                return False
+            self.left.add(save)
+            return True
 
     def close(self, moment):
         return self.kill(moment, close_at, 'closed')
