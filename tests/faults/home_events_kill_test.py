@@ -83,6 +83,12 @@ RENT = f'{HOME}wait 1\ntap homeDecorButton\nuntil changeRoomButton\nwait 2\ntap 
 # lobby, where the live events are looked up again.
 SUNDAY, THURSDAY = 6 * DAY, 3 * DAY
 STATION_SPEED = 'Currencies/BoostStationSpeed'
+# Six days away make a new session, whose start brings an offer, the Black Friday managers, the chained offer and the
+# daily rewards, one after the other; the live events are looked up again, and the spa rush joined, once they are
+# closed. The next return to that Sunday finds them shown already, and brings the spa rush's popup alone.
+SESSION_POPUPS = ''.join(f'until {window}/{close}\ntap {window}/{close}\nuntil-gone {window}\n' for window, close in (
+    ('SpecialOfferWindow', 'CloseButton'), ('SpecialOffer_ManagerPack_BlackFriday', 'closeButton'),
+    ('ChainedOfferPopup', 'btnClose'), ('DailyShortCalendarWindow', 'closeButton')))
 
 
 def streak_at_its_first_milestone(save):
@@ -189,8 +195,9 @@ FLOWS = [
     flow("a dollar dash's tier", f'start-at 11\n{LOBBY}wait 4\n', LOBBY, 'tap dollarDashBadgeButton\nwait 3\n',
          granted=grown('Currencies/Gems', 50), marked=grown('dollarDashData/currenteventClaimCount', 1),
          edit=dash_at_its_first_tier),
-    flow("a spa rush's milestone, claimed as its popup opens", f'start-at 70\n{LOBBY}skip {SUNDAY}\nwait 8\n',
-         'until playButton\nwait 1\n', f'skip {SUNDAY}\nwait 6\n', granted=grown(STATION_SPEED, 1),
+    flow("a spa rush's milestone, claimed as its popup opens",
+         f'start-at 70\n{LOBBY}skip {SUNDAY}\n{SESSION_POPUPS}wait 8\n', 'until playButton\nwait 1\n',
+         f'skip {SUNDAY}\nwait 6\n', granted=grown(STATION_SPEED, 1),
          marked=grown('loSpaRushData/milestoneIndexCheck', 1), edit=rush_at_its_first_milestone),
     # The endless level's window is opened from its lobby button, as the lobby brings it by itself no more.
     flow("the endless level's chests, claimed as its window opens",
