@@ -17,6 +17,10 @@ from spas.saga import CHESTS, MAPS, SPAS
 HEIGHT = 2000            # Taller than the tallest screen, 2436 x 1827.
 LEVEL_STEP = 210         # Between two pins along the path.
 START = 760              # From the page's left edge to the first pin: room for the spa's house.
+# From the spa's house to its first pin. While that pin is the player's, the map rests with it in the middle of the
+# screen, and the house's Upgrade button must stand right of the lobby's left badges, which on the widest screens flow
+# into a third column, about 650 in from the left edge.
+HOUSE_BEFORE_FIRST_PIN = 330
 END = 620                # From the last pin to the right edge: room for the way to the next map.
 # On a map's last page the scroll stops at the page's end, and the last pin must still come to rest clear of the lobby's
 # Play button, so this much room follows it: the gate, and the map's last offset, which keeps the pin left of Play.
@@ -339,7 +343,7 @@ def page(spa):
         scenery.append(f'<Image sprite="saga_scenery_{glyph}" size="{grown:.0f}" position="{x:.0f} {y:.0f}" '
                        f'raycastTarget="false"/>')
     scenery.append(f'<SagaMapSpaPin name="Spa{spa.index + 1}" field="sagaMapSpaViews" spaId="{spa.index + 1}" building="saga_spa_building_{spa.index}" '
-                   f'position="{left + 330:.0f} 140"/>')
+                   f'position="{left + START - HOUSE_BEFORE_FIRST_PIN:.0f} 140"/>')
     spas_of_map = MAPS[spa.map_id]
     for chest, x, y in chests:
         scenery.append(f'<SagaMapChestPin name="Chest{chest.id}" field="ChestViews" chestId="{chest.id}" requiredSpaId="{spa.index + 1}" '

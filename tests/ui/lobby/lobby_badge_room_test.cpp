@@ -21,6 +21,7 @@
 #include "meta/saga/saga_map_chest_view.h"
 #include "meta/saga/saga_map_location_view.h"
 #include "meta/saga/saga_map_scroller.h"
+#include "meta/saga/saga_map_spa_view.h"
 #include "meta/saga/saga_map_window.h"
 #include "offers/chained_offer/chained_offer_badge.h"
 #include "offers/premium_managers/manager_offer_badges.h"
@@ -31,6 +32,7 @@
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_popup.h"
 #include "ui/lobby/lobby_ui.h"
+#include "ui/widgets/custom_button.h"
 
 namespace {
 
@@ -171,6 +173,45 @@ TEST_P(LobbyBadgeRoomTest, NoBadgeLiesOverAnotherNorOverTheNextChest) {
       EXPECT_FALSE(Meet(*rect, *badge)) << where << ": " << part->Path() << " under the endless level's badge";
       EXPECT_FLOAT_EQ(GroupEffect::At(part).alpha, 1) << where << ": " << part->Path() << " fades";
     }
+  }
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+// At a spa's first level the map rests with that level in the middle of the screen and the spa's house just left of
+// it: on the widest screens the left badges flow into a third column, which once stood over the house's Upgrade button.
+TEST_P(LobbyBadgeRoomTest, AtASpasFirstLevelItsHouseKeepsClearOfTheLeftBadges) {
+  Play("start-at 141\nuntil playButton\nwait 2");
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  G::lobbyUI->SetupBadges();
+  Play("wait 2");
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Play("wait 2");
+    const std::string where = fmt::format("at {}x{}", width, height);
+    const auto badges = BadgesShown();
+    EXPECT_TRUE(std::ranges::any_of(badges,
+                                    [](const auto& parts) {
+                                      return std::ranges::any_of(parts, [](const Part& part) {
+                                        return part.path.find("freeGems") != std::string::npos;
+                                      });
+                                    }))
+        << where << ": the free gems' badge";
+    Ref<SceneObject> upgrade;
+    for (const auto& page : G::sagaMapWindow->mapScroller->views) {
+      for (const auto& spa : page ? page->sagaMapSpaViews : decltype(page->sagaMapSpaViews){}) {
+        if (spa && ScreenSpace::IsVisible(spa->button->Owner())) upgrade = spa->button->Owner();
+      }
+    }
+    ASSERT_TRUE(upgrade) << where << ": the house's Upgrade button";
+    const auto button = ScreenSpace::VisibleRectOf(upgrade);
+    ASSERT_TRUE(button);
+    for (const auto& badge : badges) {
+      for (const auto& part : badge) {
+        EXPECT_FALSE(Meet(part.rect, *button)) << where << ": " << part.path << " over the Upgrade button";
+      }
+    }
+    EXPECT_FLOAT_EQ(GroupEffect::At(upgrade).alpha, 1) << where << ": the Upgrade button fades";
   }
   Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
