@@ -1,6 +1,7 @@
 #include "data/save/grant_notes.h"
 
 #include "data/data_test.h"
+#include "platform/storage/database.h"
 #include "support/full_disk.h"
 
 namespace {
@@ -15,6 +16,31 @@ class GrantNotesTest : public DataTest {
   }
   static void GrantGems() { G::userData->Currencies.Gems += 50; }
 };
+
+// Notes damaged or removed in the file come back from the copy of the save that was written with them, so a grant that
+// the server offers again is not made twice.
+TEST_F(GrantNotesTest, DamagedNotesComeBackFromTheCopy) {
+  ASSERT_TRUE(GrantNotes::Grant("store", "order-7", GrantGems));
+  const int64_t granted = G::userData->Currencies.Gems;
+  for (const std::optional<std::string_view> damage :
+       {std::optional<std::string_view>("\xab{\"store"), std::optional<std::string_view>()}) {
+    SCOPED_TRACE(damage ? "garbage" : "removal");
+    Preferences::Close();
+    {
+      Database file(tempFolder / "preferences.db");
+      if (damage) {
+        file.Run("UPDATE entries SET value = ? WHERE key = 'grantNotes'", {*damage});
+      } else {
+        file.Run("DELETE FROM entries WHERE key = 'grantNotes'");
+      }
+    }
+    Preferences::Open(tempFolder / "preferences.db");
+    G::Load();
+    EXPECT_TRUE(GrantNotes::Has("store", "order-7"));
+    EXPECT_TRUE(GrantNotes::Grant("store", "order-7", GrantGems));
+    EXPECT_EQ(G::userData->Currencies.Gems, granted);
+  }
+}
 
 TEST_F(GrantNotesTest, AGrantAndItsNoteReachTheDiskTogetherOrNotAtAll) {
   G::Save(false);

@@ -166,7 +166,8 @@ FILE_CASES = {
 
 
 def save_cases(pristine):
-    """Each damage of each field of the save, and of its two copies as wholes, which the save itself outlives."""
+    """Each damage of each field of the save, and of its two copies and the records written with it as wholes, which
+    the save itself outlives."""
     text = stored(pristine / 'preferences.db', 'userData')
     cases = {}
     for name, start, end in members(text):
@@ -181,10 +182,12 @@ def save_cases(pristine):
             cases[f'removal of the save\'s {name}.{inner}'] = (
                 lambda f, edit=damages_of(*inner_span)['removal']: edit_save(f, edit), LEVEL, RESTORED,
                 ['came from its copy'], name)
-    whole = (0, len(text.encode()))
-    for damage, edit in damages_of(*whole).items():
-        for where, key, file in (('the copy kept beside the store', 'userData', 'preferences.copy.db'),
-                                 ('the copy last read', 'userData.lastRead', 'preferences.db')):
+    for where, key, file in (('the copy kept beside the store', 'userData', 'preferences.copy.db'),
+                             ('the copy last read', 'userData.lastRead', 'preferences.db'),
+                             ('the grant notes', 'grantNotes', 'preferences.db'),
+                             ('the tracking record', 'trackingData', 'preferences.db')):
+        whole = (0, len(stored(pristine / file, key).encode()))
+        for damage, edit in damages_of(*whole).items():
             cases[f'{damage} of {where}'] = (
                 lambda f, edit=edit, key=key, file=file: edit_save(f, edit, key, file), LEVEL, None, [], None)
     return cases

@@ -6,6 +6,7 @@
 #include "data/save/save_batch.h"
 #include "engine/core/frame.h"
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "platform/storage/preferences.h"
 
 namespace {
@@ -69,8 +70,17 @@ void GrantNotes::ForgetBook(std::string_view book) {
   if (!unsaved) Preferences::SetString(kKey, ToJson(Notes()));
 }
 
+// Notes that do not read, or are gone while the save stands, would let the server or the store grant again: the copy
+// of the last save holds the notes that were written with it.
 void GrantNotes::Load() {
-  books = FromJson<Books>(Preferences::GetString(kKey)).value_or(Books());
+  books = FromJson<Books>(Preferences::GetString(kKey));
+  if (!books) {
+    if (const std::optional<std::string> copy = Preferences::CopyOf(kKey)) {
+      books = FromJson<Books>(*copy);
+      if (books) Log::Warning("The grant notes could not be read; going on with their copy");
+    }
+  }
+  if (!books) books.emplace();
   unsaved = false;
 }
 
