@@ -9,6 +9,7 @@
 #include "framework/util/payload.h"
 #include "framework/zoq.h"
 #include "meta/upgrades/opened_from.h"
+#include "platform/storage/database.h"
 #include "server/social_manager.h"
 #include "services/tracking/analytics_file.h"
 #include "services/tracking/tracking_manager.h"
@@ -40,6 +41,23 @@ class TrackingHandlerTest : public GameTest {
 };
 
 // Only time in the foreground is play: a night in the background or a closed game adds nothing.
+// The record's counts, damaged or removed in the preferences, come back from the copy written with the last save.
+TEST_F(TrackingHandlerTest, ADamagedRecordComesBackFromTheCopy) {
+  Data().iapOrder = 3;
+  Data().installTime = 1'700'000'000;
+  G::Save(false);
+  const std::filesystem::path store = game.Options().dataFolder / "preferences.db";
+  for (const std::string_view damage : {"UPDATE entries SET value = '{\"iapOrder\":[' WHERE key = 'trackingData'",
+                                        "DELETE FROM entries WHERE key = 'trackingData'"}) {
+    SCOPED_TRACE(damage);
+    game.Quit();
+    Database(store).Run(damage);
+    Boot();
+    EXPECT_EQ(Data().iapOrder, 3);
+    EXPECT_EQ(Data().installTime, 1'700'000'000);
+  }
+}
+
 TEST_F(TrackingHandlerTest, PlayTimeGrowsOnlyByForegroundSteps) {
   const int32_t active = Data().playTimeActiveInSeconds;
   const int32_t total = Data().playTimeTotalInSeconds;
