@@ -1,5 +1,6 @@
 #include "platform/storage/preferences.h"
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "platform/storage/key_value_store.h"
 
@@ -27,9 +28,16 @@ KeyValueStore& Copy() {
 void Open(const std::filesystem::path& file) {
   store.emplace(file).onFailingChanged = failingWatcher;
   store->ReserveLog();
-  // The copy is written as often as the store.
-  copy.emplace(CopyFile(file)).countsAsStep = false;
-  copy->ReserveLog();
+  // The copy is written as often as the store. One that cannot be opened, as on a full disk, must not keep the game
+  // from its save: until the next start it is kept in memory only.
+  try {
+    copy.emplace(CopyFile(file));
+    copy->ReserveLog();
+  } catch (const DatabaseError& error) {
+    Log::Warning("The copy of the save cannot be kept beside it until the next start: {}", error.what());
+    copy.emplace();
+  }
+  copy->countsAsStep = false;
 }
 
 std::filesystem::path CopyFile(const std::filesystem::path& file) {
