@@ -210,7 +210,7 @@ std::optional<UserData> ReadStoredRecord() {
   const bool whole = main && main->leftovers.Whole();
   Mending mending;
   std::optional<UserData> mended;
-  const bool differs = !copies.empty() && copies.front().complete && copies.front().text != *text;
+  const bool differs = whole && !copies.empty() && copies.front().complete && copies.front().text != main->text;
   if (!whole || differs) mended = Mend(text, copies, mending);
   if (whole && mending.fromCopies.empty()) {
     if (Zoq::Save()->GetString(kLastReadKey) != main->text) Zoq::Save()->SetString(kLastReadKey, main->text);
