@@ -181,10 +181,10 @@ void TLSSagaMapScroller::ZoomTo(Ref<SceneObject> target, float zoomValue, float 
   if (!content || !target) return;
   SetPivot(PivotUnder(ScreenSpace::ToScreen(target, target->Position())));
   SetLocalScale(zoomValue, useAnim);
-  const Vec3 origin(0, 0, content->Position().z);
   const Vec3 centre = viewport->TransformPoint(Vec3(0, 0, 0));
-  const Vec3 to(centre.x, centre.y, origin.z);
-  // Close to an edge the target stops short of the middle: the map never shows what lies beyond it.
+  // Close to an edge the target stops short of the middle: the map never shows what lies beyond it, neither on its
+  // way there nor by a jump back at the end.
+  const Vec3 to = BoundedPosition({centre.x, centre.y, content->Position().z}, zoomScale);
   if (useAnim) {
     Tweens::Move(content, to, duration).SetEase(focusEase).OnKill([self = Ref<TLSSagaMapScroller>(this)] {
       if (self) self->BoundCheck();
@@ -193,6 +193,18 @@ void TLSSagaMapScroller::ZoomTo(Ref<SceneObject> target, float zoomValue, float 
     content->SetPosition(to);
     BoundCheck();
   }
+}
+
+Vec3 TLSSagaMapScroller::BoundedPosition(Vec3 position, Vec3 scale) {
+  const auto content = Content();
+  const Vec3 wasPosition = content->Position(), wasScale = content->LocalScale();
+  content->SetLocalScale(scale);
+  content->SetPosition(position);
+  BoundCheck();
+  const Vec3 bounded = content->Position();
+  content->SetLocalScale(wasScale);
+  content->SetPosition(wasPosition);
+  return bounded;
 }
 
 void TLSSagaMapScroller::SetToStartZoomOut() {

@@ -81,6 +81,8 @@ class TLSSagaMapScroller : public Component,
   float Bounded(float zoom) const { return std::max(std::min(zoom, maxZoomScale), LowestZoom()); }
   // Keeps the map over the view once the view has changed its size.
   void FitToViewport();
+  // Where the content, at this scale, would stand at a world position once kept to the edges; it is not moved.
+  Vec3 BoundedPosition(Vec3 position, Vec3 scale);
 
   Vec2 fittedViewport{0};  // The view's size when the map was last kept to its edges.
   Vec2 PivotUnder(Vec2 screenPoint) const;

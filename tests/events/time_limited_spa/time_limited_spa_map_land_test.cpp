@@ -108,3 +108,31 @@ TEST_P(TlsMapLand, NothingOfTheLandStandsOverAPinAChestOrTheStall) {
 INSTANTIATE_TEST_SUITE_P(EveryTheme, TlsMapLand, testing::Values("Halloween", "Thanksgiving", "Christmas", "General1"));
 
 }  // namespace
+
+class TlsMapEntry : public TimeLimitedSpaTest {
+ protected:
+  void TearDown() override { Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
+};
+
+// Back on the event's map, it glides to the current level, the first, by the map's left edge: all the way there the map
+// covers the whole view, rather than showing what lies beyond it and jumping back at the end.
+TEST_F(TlsMapEntry, TheGlideToTheCurrentLevelKeepsTheMapOverTheView) {
+  Screen::Resize(1024, 768);
+  StartAt(kUnlockedLevel);
+  G::timeLimitedSpaManager->DEBUGStartTLS("Thanksgiving", 7 * 86400);
+  Play("wait 3");
+  EnterEvent();
+  Play("tap eventSpaBackButton\nwait 3\ntap timeLimitedSpaBadgeButton\nuntil tlsSagaMapWindow/Pins");
+  TLSSagaMapScroller& scroller = *G::tlsSagaMapWindow->mapScroller;
+  for (int step = 0; step < 50; ++step) {
+    Play("wait 0.1");
+    const Rect map = ScreenSpace::RectOf(scroller.locationView->LocationTransform);
+    const Rect view = ScreenSpace::RectOf(scroller.viewport);
+    EXPECT_LE(map.min.x, view.min.x + 0.5f) << "after " << (step + 1) * 0.1f << " s";
+    EXPECT_GE(map.max.x, view.max.x - 0.5f) << "after " << (step + 1) * 0.1f << " s";
+    EXPECT_LE(map.min.y, view.min.y + 0.5f) << "after " << (step + 1) * 0.1f << " s";
+    EXPECT_GE(map.max.y, view.max.y - 0.5f) << "after " << (step + 1) * 0.1f << " s";
+  }
+  const Rect pin = ScreenSpace::RectOf(scroller.locationView->LevelViews.at(0)->Owner());
+  EXPECT_LT(pin.Center().x, Screen::Width() / 2.0f) << "the first level, by the edge, stops short of the middle";
+}
