@@ -7,6 +7,7 @@ from kit.drawn_only import refuse_emoji
 from rules import sprite
 from shop.art import treasure_chest
 from spas import pictures
+from time_limited_spa import heroine_costume as costume
 from time_limited_spa.event_spa import THEMES
 from time_limited_spa.map_scenery import CROWNS, LANDS
 
@@ -46,6 +47,17 @@ def themed(theme):
     stand = svg(224, 320, ellipse(112, 300, 100, 16, PLUM, opacity=0.22))
     put("talvenia-default", stand)
     put("talvenia-sad-full", svg(140, 200, ellipse(70, 186, 62, 11, PLUM, opacity=0.22)))
+    # The heroine of its result windows, cheering or sad, in its costume: the parts the windows stack.
+    put("body_happy", costume.sheet(*costume.happy_body(palette)))
+    put("body_sad", costume.sheet(*costume.sad_body(palette)))
+    left, right = costume.hands_happy(palette)
+    put("L_hand_happy", costume.sheet(*left))
+    put("R_hand_happy", costume.sheet(*right))
+    put("hand_sad", costume.sheet(*costume.hand_sad(palette)))
+    put("tail", costume.sheet(costume.TAIL))
+    for pose in ("happy", "sad"):
+        for layer, picture in zip(("back", "front"), costume.hat_layers(theme.id, palette, pose == "sad")):
+            if picture: put(f"hat_{layer}_{pose}", picture)
     # Windows.
     put("TLS_popup_bg_outer", panel(main, radius=40, outline=darker(main, 0.25), outline_width=6, soft_shadow=True))
     put("TLS_popup_bg_inner", panel(lighter(main, 0.85), radius=32))

@@ -100,6 +100,8 @@ class AssetManager {
   Ref<Sprite> GetSprite(const std::string& id, bool disableLog = false) const;
   // A location sprite. "{0}" in the id stands for the location of the player's current level.
   Ref<Sprite> GetWorldSprite(const std::string& id) const;
+  // The same, for a sprite that has nothing to fall back on: a miss is reported as one of GetSprite is.
+  Ref<Sprite> RequireWorldSprite(const std::string& id) const;
   // These two prefer the running level's own variant, "<id>-<location>".
   Ref<Sprite> TryGetStationSprite(const std::string& id) const;
   Ref<Sprite> TryGetSprite(const std::string& id) const;

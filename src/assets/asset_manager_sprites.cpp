@@ -76,6 +76,12 @@ Ref<Sprite> AssetManager::GetWorldSprite(const std::string& id) const {
   return RecordMiss(id, Find(locationSpriteMap, id));
 }
 
+Ref<Sprite> AssetManager::RequireWorldSprite(const std::string& id) const {
+  auto sprite = GetWorldSprite(id);
+  if (!sprite) ReportMissing("sprite", id);
+  return sprite;
+}
+
 Ref<Sprite> AssetManager::TryGetStationSprite(const std::string& id) const {
   if (!InTimeLimitedSpa()) {
     if (auto sprite = GetWorldSprite(LevelVariant(id))) return sprite;

@@ -12,7 +12,8 @@ class HeroineRig : public Component {
  protected:
   // The pose is the ending of the sprites' names, and move the figure's trigger for it.
   void Dress(const std::string& pose, const std::string& move, bool themed);
-  static void DressPart(const Ref<Image>& image, const std::string& name, bool themed);
+  static void DressPart(const Ref<Image>& image, const std::string& name);
+  static void DressHat(const Ref<Image>& image, const std::string& name);
 
  private:
   Ref<SceneObject> rootTLSHatBack, rootTLSHatFront;

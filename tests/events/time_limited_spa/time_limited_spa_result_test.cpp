@@ -1,0 +1,105 @@
+// The result of an event level as the player sees it: the heroine in the event's costume, cheering on a win and sad
+// on a loss, and the event's coins only where the level won some. With SPA_TEST_PICTURES naming a folder, each
+// result is pictured there in each language and at each size.
+#include <gmock/gmock.h>
+
+#include "app/g.h"
+#include "app/signals/f.h"
+#include "data/save/live_event_records.h"
+#include "engine/core/text.h"
+#include "engine/graphics/screen.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "events/time_limited_spa/time_limited_spa_test.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/lang_support.h"
+#include "framework/zoq.h"
+
+namespace {
+
+constexpr const char* kHappyParts[] = {"Victory/imgBody", "Victory/imgHairTail", "Victory/imgHandLeft",
+                                       "Victory/imgHandRight", "Victory/imgTLSHatFront"};
+constexpr const char* kSadParts[] = {"Defeat/imgBody", "Defeat/imgHairTail", "Defeat/imgHand", "Defeat/imgTLSHatFront"};
+
+class TlsResult : public TimeLimitedSpaTest {
+ protected:
+  void TearDown() override {
+    Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  }
+  void StartTheme(const char* theme) {
+    StartAt(kUnlockedLevel);
+    G::timeLimitedSpaManager->DEBUGStartTLS(theme, 7 * 86400);
+    Play("wait 3");
+    ASSERT_EQ(Saved().bundleId, theme);
+    EnterEvent();
+  }
+  void IntoTheLevel() {
+    Play(
+        "until TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1\ntap TimeLimitedSpaPreLevelPopup/btnPlay\nuntil LevelIntro\n"
+        "tap LevelIntro\nuntil PauseButton\nwait 3");
+  }
+  void EndTheLevel(bool won, bool withMoney) {
+    IntoTheLevel();
+    F::DebugEndGame(won, withMoney);
+    if (won) return Play("until Victory\nwait 3");
+    // Each continue offer is refused, until the result comes.
+    Play("until TimeLimitedSpaOutOfTimePopup/btnClose\nwait 2");
+    for (int refusal = 0; refusal < 4 && Sees("TimeLimitedSpaOutOfTimePopup/btnClose"); ++refusal)
+      Play("tap TimeLimitedSpaOutOfTimePopup/btnClose\nwait 2");
+    Play("until Defeat\nwait 3");
+  }
+  void InEachSize(const std::string& name, LangSupport language) {
+    for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}}) {
+      Screen::Resize(width, height);
+      Play("wait 1");
+      Picture(fmt::format("{}_{}_{}x{}", name, ToLower(EnumName(language)), width, height));
+    }
+    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+    Play("wait 1");
+  }
+};
+
+// Every theme dresses her whole, from her own figure's place: body, ponytail, hands and the theme's hat, whose back
+// only some hats have. A part that the theme lacks fails the run as a missing sprite.
+TEST_F(TlsResult, EachThemeDressesTheHeroineWholeOnAWinAndOnALoss) {
+  const struct {
+    const char* theme;
+    bool hatHasABack;
+  } themes[] = {{"Halloween", true}, {"Thanksgiving", false}, {"Christmas", true}, {"General1", false}};
+  for (const auto& [theme, hatHasABack] : themes) {
+    SCOPED_TRACE(theme);
+    StartTheme(theme);
+    Play("tap tlsSagaMapWindow/Level1");
+    EndTheLevel(/*won=*/true, /*withMoney=*/true);
+    for (const char* part : kHappyParts) EXPECT_TRUE(Sees(part)) << part;
+    EXPECT_EQ(Sees("Victory/imgTLSHatBack"), hatHasABack);
+    EXPECT_FALSE(Sees("Victory/figure")) << "her level figure stands in the saga's results only";
+    Picture(fmt::format("tls_result_heroine_victory_{}", theme));
+
+    Play("tap \"Continue\"");
+    EndTheLevel(/*won=*/false, /*withMoney=*/false);
+    for (const char* part : kSadParts) EXPECT_TRUE(Sees(part)) << part;
+    EXPECT_EQ(Sees("Defeat/imgTLSHatBack"), hatHasABack);
+    Picture(fmt::format("tls_result_heroine_defeat_{}", theme));
+  }
+}
+
+class TlsResultPictures : public TlsResult, public testing::WithParamInterface<LangSupport> {};
+
+TEST_P(TlsResultPictures, AWonAndALostLevel) {
+  StartTheme("Halloween");
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  Play("tap tlsSagaMapWindow/Level1");
+  EndTheLevel(/*won=*/true, /*withMoney=*/true);
+  Play("wait 8");
+  InEachSize("tls_result_victory", GetParam());
+  Play("tap Victory/tlsLayout/continueButton");
+  EndTheLevel(/*won=*/false, /*withMoney=*/false);
+  InEachSize("tls_result_defeat", GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TlsResultPictures,
+                         testing::Values(LangSupport::EN, LangSupport::FR, LangSupport::JA),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+}  // namespace
