@@ -80,6 +80,7 @@ class LevelFinishedWindow : public Component, public IIsUiOpenAgent, public IAni
   // Shows the coins and buttons of the spa being played, the saga's or the event spa's, and hides the other's.
   void ShowCurrentLayout();
   void SetUpTLSVictory();
+  static bool WonEventCoins(const std::vector<LevelReward>& rewards);
   void FlyTLSRewards(const std::vector<LevelReward>& rewards);
   Task<> SendTLSVictoryStar(CancellationToken cancellationToken);
   void ShowTLSVictoryStar();

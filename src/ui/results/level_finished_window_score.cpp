@@ -77,7 +77,11 @@ Task<> LevelFinishedWindow::CreateScoreUI(LevelOutcome outcome, CancellationToke
   TrySetSceneObjectActive(furnitureItemTemplate, false);
   ShowGoals(*winCondition);
   const std::optional<int64_t> doubleIncome = ListCoinRewards(outcome.rewards);
-  if (isTLS) ShowTLSVictoryStar();
+  if (isTLS) {
+    ShowTLSVictoryStar();
+    // The event's coins stand only for a level that won some.
+    CurrentLayout().totalCoinRoot->SetActive(WonEventCoins(outcome.rewards));
+  }
   if (!victory) co_return ShowTotal(rewardTotal);
 
   const bool showsKeyBar = ShowKeyBar(ShowOtherRewards(outcome.otherRewards));

@@ -127,12 +127,16 @@ Task<> LevelFinishedWindow::EndTLSLevelAsync(bool levelPassed, std::vector<Level
   if (levelPassed) FlyTLSRewards(rewards);
 }
 
+bool LevelFinishedWindow::WonEventCoins(const std::vector<LevelReward>& rewards) {
+  return std::ranges::any_of(rewards, [](const LevelReward& line) {
+    return line.Currency.type == CurrencyType::CoinsTLS && line.Currency.count > 0;
+  });
+}
+
 // The level's event coins fly from its total into the counter, which rolls up to the new balance as they land; the
 // home's star flies into the home's door, whose count then steps up by it.
 void LevelFinishedWindow::FlyTLSRewards(const std::vector<LevelReward>& rewards) {
-  const bool wonCoins = std::ranges::any_of(rewards, [](const LevelReward& line) {
-    return line.Currency.type == CurrencyType::CoinsTLS && line.Currency.count > 0;
-  });
+  const bool wonCoins = WonEventCoins(rewards);
   const bool wonStar = G::homeDecorManager->ShouldShowVictoryStar();
   const Ref<UIAnimationView> flights = G::uiRoot->UIAnimationView.GetWindow();
   if (!(wonCoins || wonStar) || !flights || !IsAlive()) return;

@@ -84,6 +84,22 @@ TEST_F(TlsResult, EachThemeDressesTheHeroineWholeOnAWinAndOnALoss) {
   }
 }
 
+// The event's coin box stands only for a level that won event coins: a win without any, and a loss, show none.
+TEST_F(TlsResult, TheCoinBoxStandsOnlyForALevelThatWonEventCoins) {
+  StartTheme("Christmas");
+  Play("tap tlsSagaMapWindow/Level1");
+  EndTheLevel(/*won=*/true, /*withMoney=*/true);
+  EXPECT_TRUE(Sees("Victory/tlsLayout/animatedRewardItems"));
+  Play("tap \"Continue\"");
+  EndTheLevel(/*won=*/true, /*withMoney=*/false);
+  EXPECT_FALSE(Sees("Victory/tlsLayout/animatedRewardItems"));
+  EXPECT_TRUE(Sees("Victory/tlsLayout/continueButton"));
+  Play("tap \"Continue\"");
+  EndTheLevel(/*won=*/false, /*withMoney=*/false);
+  EXPECT_FALSE(Sees("Defeat/tlsLayout/totalCoinRoot"));
+  EXPECT_TRUE(Sees("Defeat/TLSButtons/retryButton"));
+}
+
 class TlsResultPictures : public TlsResult, public testing::WithParamInterface<LangSupport> {};
 
 TEST_P(TlsResultPictures, AWonAndALostLevel) {
