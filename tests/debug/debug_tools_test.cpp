@@ -128,8 +128,12 @@ TEST_F(DebugToolsTest, EveryTabOpensAndEveryEntryRunsInTheLobbyWithoutALoggedErr
                                       "DEBUGStartAutoPlayBot"};
   DebugManager* debug = Zoq::Debug();
   debug->Show(true);
+  // Leaving the level tool starts the game again, as it does for a developer: the entries after it run in the new
+  // start's lobby, on its menu, opened again at their tab.
+  int boots = game->Boots();
   int entries = 0;
-  for (const auto& tab : debug->UIData().debugTabs) {
+  const std::vector<DebugUITabData> tabs = debug->UIData().debugTabs;
+  for (const auto& tab : tabs) {
     SCOPED_TRACE(tab.tabName);
     debug->OpenTab(tab.tabName);
     game->Wait(0.1f);
@@ -160,6 +164,14 @@ TEST_F(DebugToolsTest, EveryTabOpensAndEveryEntryRunsInTheLobbyWithoutALoggedErr
       // While a scene loads, input is blocked, so a developer's next tap waits for it.
       StepUntil([] { return !G::sceneLoader->IsLoading; });
       game->Wait(0.2f);
+      if (game->Boots() != boots) {
+        boots = game->Boots();
+        game->WaitUntilReady();
+        StepUntil([] { return G::sceneLoader->StageType == StageType::Lobby && !G::sceneLoader->IsLoading; });
+        debug = Zoq::Debug();
+        debug->Show(true);
+        debug->OpenTab(tab.tabName);
+      }
     }
   }
   // The buttons under their fields, which a remote client does not see, take the field's "1" too.

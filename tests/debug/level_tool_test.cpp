@@ -17,8 +17,10 @@
 #include "debug/scenes/level_tool.h"
 #include "drive/driven_game.h"
 #include "drive/start_at.h"
+#include "engine/core/json.h"
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_service.h"
+#include "platform/device.h"
 #include "platform/platform.h"
 #include "simulation/level/level_data_storage.h"
 #include "support/engine_test.h"
@@ -106,9 +108,19 @@ TEST_F(LevelToolTest, PlaysTheChosenLevelWithItsUpgradesAndLeavesThePlayersSaveA
 
   game->Wait(kPastAnAutosave);
   EXPECT_TRUE(std::filesystem::exists(Platform::DataFolder() / LevelTool::kFolderName / "preferences.db"));
+  // Leaving starts the game again on the player's store: as it asks for the new start, that store holds the save as
+  // it was, and the new start plays the player's progress.
+  std::string savedAtLeaving;
+  Application::RestartRequested().Add(
+      [&savedAtLeaving] { savedAtLeaving = Zoq::Save()->GetString(Parameter::USERDATA_KEY); });
   ASSERT_TRUE(Zoq::Debug()->RunButton("DEBUGLeaveLevelTool"));
-  game->Wait(0.5f);
-  EXPECT_EQ(Zoq::Save()->GetString(Parameter::USERDATA_KEY), savedBefore);
+  ASSERT_TRUE(StepUntil([&savedAtLeaving] { return !savedAtLeaving.empty(); }));
+  game->Step();
+  game->WaitUntilReady();
+  StepUntil([] { return G::sceneLoader->StageType == StageType::Lobby && !G::sceneLoader->IsLoading; });
+  EXPECT_EQ(savedAtLeaving, savedBefore);
+  EXPECT_EQ(ToJson(G::userData->Progress), ToJson(FromJson<UserData>(savedBefore)->Progress));
+  EXPECT_EQ(G::sceneLoader->StageType, StageType::Lobby);
   // The game's own downloads go on meanwhile; none that was there is gone or changed.
   const auto downloadsAfter = FilesIn(AssetUtil::GetRootBundlePath());
   for (const auto& [file, size] : downloadsBefore) {

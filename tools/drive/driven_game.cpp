@@ -48,6 +48,7 @@ void DrivenGame::Boot() {
   Quit();
   blockedSeconds_ = 0;
   game_.emplace(options_);
+  ++boots_;
   if (G::asset) G::asset->assetMissing.Add([](const std::string& what) { Log::Error("Missing {}", what); });
   Application::RestartRequested().Add([this] { restartRequested_ = true; });
 }

@@ -27,6 +27,8 @@ class DrivenGame {
   explicit DrivenGame(Game::Options options, std::filesystem::path shotsFolder = {});
 
   void Boot();
+  // How many times the game has started: a quit or a restart that it asks for starts it again.
+  int Boots() const { return boots_; }
   void Quit() { game_.reset(); }
   bool IsRunning() const { return game_.has_value(); }
   const Game::Options& Options() const { return options_; }
@@ -72,4 +74,5 @@ class DrivenGame {
   std::map<std::string, int> framesOpen_;  // Of the windows not yet pictured.
   float blockedSeconds_ = 0;
   bool restartRequested_ = false;
+  int boots_ = 0;
 };
