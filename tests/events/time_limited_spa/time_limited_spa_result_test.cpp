@@ -38,8 +38,10 @@ class TlsResult : public TimeLimitedSpaTest {
         "until TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1\ntap TimeLimitedSpaPreLevelPopup/btnPlay\nuntil LevelIntro\n"
         "tap LevelIntro\nuntil PauseButton\nwait 3");
   }
-  void EndTheLevel(bool won, bool withMoney) {
+  // A level played for a while first has earned some of the event's coins.
+  void EndTheLevel(bool won, bool withMoney, int playSeconds = 0) {
     IntoTheLevel();
+    if (playSeconds > 0) Play(fmt::format("play-for {}", playSeconds));
     F::DebugEndGame(won, withMoney);
     if (won) return Play("until Victory\nwait 3");
     // Each continue offer is refused, until the result comes.
@@ -84,7 +86,8 @@ TEST_F(TlsResult, EachThemeDressesTheHeroineWholeOnAWinAndOnALoss) {
   }
 }
 
-// The event's coin box stands only for a level that won event coins: a win without any, and a loss, show none.
+// The event's coin box stands only for a level that won event coins: a win without any, and a loss that earned none,
+// show none.
 TEST_F(TlsResult, TheCoinBoxStandsOnlyForALevelThatWonEventCoins) {
   StartTheme("Christmas");
   Play("tap tlsSagaMapWindow/Level1");
@@ -98,6 +101,10 @@ TEST_F(TlsResult, TheCoinBoxStandsOnlyForALevelThatWonEventCoins) {
   EndTheLevel(/*won=*/false, /*withMoney=*/false);
   EXPECT_FALSE(Sees("Defeat/tlsLayout/totalCoinRoot"));
   EXPECT_TRUE(Sees("Defeat/TLSButtons/retryButton"));
+  // A loss keeps what the level earned, and shows it.
+  Play("tap Defeat/TLSButtons/retryButton");
+  EndTheLevel(/*won=*/false, /*withMoney=*/false, /*playSeconds=*/25);
+  EXPECT_TRUE(Sees("Defeat/tlsLayout/totalCoinRoot"));
 }
 
 class TlsResultPictures : public TlsResult, public testing::WithParamInterface<LangSupport> {};
