@@ -113,14 +113,24 @@ void DrivenGame::WatchForStall() {
 }
 
 void DrivenGame::Tap(Vec2 point) {
-  ShootBeforeInput();
+  Tap([point] { return point; });
+}
+
+void DrivenGame::Tap(const std::function<Vec2()>& target) {
+  const Vec2 point = LocateAfterShots({target}).front();
   Input::InjectPointerDown(point);
   Input::InjectPointerUp(point);
   while (Input::HasPendingInput()) Step();
 }
 
 void DrivenGame::Drag(Vec2 from, Vec2 to) {
-  ShootBeforeInput();
+  Drag([from] { return from; }, [to] { return to; });
+}
+
+void DrivenGame::Drag(const std::function<Vec2()>& fromTarget, const std::function<Vec2()>& toTarget) {
+  const std::vector<Vec2> points = LocateAfterShots({fromTarget, toTarget});
+  const Vec2 from = points[0];
+  const Vec2 to = points[1];
   Input::InjectPointerDown(from);
   Step();
   for (int frame = 1; frame <= kDragFrames; ++frame) {
@@ -204,6 +214,25 @@ void DrivenGame::ShootBeforeInput() {
   for (const auto& window : WindowsOnShow()) {
     if (!windowsSeen_.contains(window.name)) Shoot(window.name);
   }
+}
+
+// Looking for a target waits for it to come to rest, and a window may open meanwhile: it is pictured in its turn, and
+// the targets looked for again, since the wait for it may have moved them. A few rounds settle any lobby.
+std::vector<Vec2> DrivenGame::LocateAfterShots(const std::vector<std::function<Vec2()>>& targets) {
+  constexpr int kRounds = 3;
+  std::vector<Vec2> points;
+  for (int round = 0; round < kRounds && (points.empty() || HasWindowsNotShot()); ++round) {
+    ShootBeforeInput();
+    points.clear();
+    for (const auto& target : targets) points.push_back(target());
+  }
+  return points;
+}
+
+bool DrivenGame::HasWindowsNotShot() const {
+  if (!WatchesWindows()) return false;
+  return std::ranges::any_of(WindowsOnShow(),
+                             [this](const OpenWindow& window) { return !windowsSeen_.contains(window.name); });
 }
 
 std::vector<std::string> DrivenGame::WindowsNeverOpened() const {

@@ -45,6 +45,10 @@ class DrivenGame {
 
   void Tap(Vec2 point);
   void Drag(Vec2 from, Vec2 to);
+  // A named target is looked for once the windows still opening have been pictured: a badge that moved meanwhile, as
+  // one does when a later badge takes its place, is tapped where it now stands, not where it stood.
+  void Tap(const std::function<Vec2()>& target);
+  void Drag(const std::function<Vec2()>& from, const std::function<Vec2()>& to);
   // Suspends the game and resumes it that much later.
   void Skip(double seconds);
 
@@ -64,6 +68,9 @@ class DrivenGame {
   // True while a window not yet shot is still opening.
   bool ShootNewWindows();
   void ShootBeforeInput();
+  // The points of the targets, found after the pictures of the windows that opened while they were looked for.
+  std::vector<Vec2> LocateAfterShots(const std::vector<std::function<Vec2()>>& targets);
+  bool HasWindowsNotShot() const;
   void Shoot(const std::string& window);
   bool WatchesWindows() const { return !shotsFolder_.empty() || onWindowRested; }
 

@@ -114,8 +114,11 @@ const Script::Command Script::kCommands[] = {
     {"wait", 1, [](Script& s, const Arguments& a) { s.game_.Wait(static_cast<float>(Number(a[0]))); }},
     {"until", 1, [](Script& s, const Arguments& a) { s.UntilShown(a[0], true); }},
     {"until-gone", 1, [](Script& s, const Arguments& a) { s.UntilShown(a[0], false); }},
-    {"tap", 1, [](Script& s, const Arguments& a) { s.game_.Tap(s.PointOf(a[0])); }},
-    {"drag", 2, [](Script& s, const Arguments& a) { s.game_.Drag(s.PointOf(a[0]), s.PointOf(a[1])); }},
+    {"tap", 1, [](Script& s, const Arguments& a) { s.game_.Tap([&] { return s.PointOf(a[0]); }); }},
+    {"drag", 2,
+     [](Script& s, const Arguments& a) {
+       s.game_.Drag([&] { return s.PointOf(a[0]); }, [&] { return s.PointOf(a[1]); });
+     }},
     {"wheel", 2,
      [](Script& s, const Arguments& a) {
        const auto notches = ParseNumber(a[1]);

@@ -308,6 +308,18 @@ TEST_F(LobbyBadgeArrivalTest, ATapDuringTheBadgesArrivalOpensNoBadgeButTheOneUnd
   EXPECT_TRUE(G::uiRoot->dollarDashPopup.IsOpen()) << "the settled dash takes a tap";
 }
 
+// A driver that pictures each window first waits for the book's banner, which opens as the lobby shows, to rest; the
+// dash arrives meanwhile and takes the wheel's place. The wheel is tapped where it stands once the banner is pictured,
+// not where it stood when it was first found, which is where the dash now is.
+TEST_F(LobbyBadgeArrivalTest, ANamedTapAfterTheWindowsArePicturedLandsOnTheBadgeWhereItNowStands) {
+  game.onWindowRested = [](const std::string&) {};
+  Play("start-at 31\nuntil playButton\nwait 2");
+  ASSERT_FALSE(Sees("dollarDashBadge")) << "the tap is asked for before the dash arrives";
+  Play("tap lotteryWheelBadge\nwait 4");
+  EXPECT_TRUE(G::uiRoot->LotteryWheel.IsOpen());
+  EXPECT_FALSE(G::uiRoot->dollarDashPopup.IsOpen());
+}
+
 // The lessons' addresses of the lobby: each is known, the Upgrade button's finds nothing, and Play, which our own
 // lessons point at, finds its button.
 using LobbyTargetsTest = GameTest;
