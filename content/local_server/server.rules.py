@@ -3,10 +3,17 @@
 import json
 
 from rules import server
+from score_races.dash_tiers import FIRST_DASH, SCHEDULED_DASHES
 
 # Each is the default configuration with these members replaced. An experiment picks one by its `val`:
 #   server("experiments", [{"name": "pricing", "variants": [json.dumps({"val": "cheap", "segmentName": ...}), ...]}])
-server("configVariants", [{"name": "onlineConfig", "overrides": {}}])
+server("configVariants", [{
+    "name": "onlineConfig",
+    "overrides": {
+        "dollarDashConfig": {"firstTimeEventConfig": FIRST_DASH},
+        "scheduledLiveOpsConfig": {"scheduledDollarDashConfigs": SCHEDULED_DASHES},
+    },
+}])
 
 TIERS = ["amateur", "veteran", "expert", "master", "grandmaster", "champion", "legend"]
 server("tournaments", json.dumps({

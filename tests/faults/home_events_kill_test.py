@@ -13,6 +13,7 @@ from kill_harness import Flow, changed, grown, sweep_table, taken
 CONTENT = Path(__file__).resolve().parents[2] / 'content'
 sys.path.insert(0, str(CONTENT))
 from home_decor.home import ROOM_SLOTS, ROOMS_PER_HOUSE, furniture_rows  # noqa: E402
+from score_races.dash_tiers import FIRST_DASH_GOALS  # noqa: E402
 
 FURNITURE = {row['furnitureId']: row for row in furniture_rows()}
 CHEAP_SOFA, ROYAL_SOFA = FURNITURE['sofa_cosy'], FURNITURE['sofa_royal']
@@ -97,7 +98,7 @@ def streak_at_its_first_milestone(save):
 
 
 def dash_at_its_first_tier(save):
-    save['dollarDashData'].update(currentEventPoint=100)
+    save['dollarDashData'].update(currentEventPoint=FIRST_DASH_GOALS[0])
 
 
 def rush_at_its_first_milestone(save):

@@ -25,6 +25,10 @@ class DollarDashTest : public GameTest {
     Play("until playButton\nwait 2");
     ASSERT_TRUE(Dash().isEventAvailable) << "the first event starts once level 10 is won";
     Record().hasShownUnlockFTUE = true;  // As the intro does.
+    // The rules on the built-in tiers of 100 cash each, whatever goals the live-ops service sends.
+    G::gameConfig->dollarDashConfig.firstTimeEventConfig = DollarDashConfig::GetDefault().firstTimeEventConfig;
+    Dash().isEventAvailable = false;
+    Await(Dash().CheckSchedule());
   }
 
   static DollarDashManager& Dash() { return *G::DollarDashManager; }
@@ -194,8 +198,9 @@ TEST_F(DollarDashTest, AKillAtAnyMomentOfAClaimPaysItExactlyOnce) {
     StartAt(game, 11);
     Play("until playButton\nwait 2");
     Record().hasShownUnlockFTUE = true;
-    EndLevelWithCash(100);
-    G::Save(false);  // As the level's end does.
+    ASSERT_TRUE(Dash().CurrentEvent());
+    EndLevelWithCash(Dash().CurrentEvent()->rewardBreakpoints.at(0));  // The first tier, of the goals sent.
+    G::Save(false);                                                    // As the level's end does.
     const int64_t before = Gems();
     G::uiRoot->ShowDollarDashPopup(DollarDashReason::HasReward);
     Play(fmt::format("wait {}", seconds));

@@ -24,10 +24,12 @@ TEST_F(RaceBadgesTest, TheDollarDashBadgeShowsTheCashJustCountedAndMovesItsBar) 
   StartAt(game, 12);
   Play("until playButton\nwait 2");
   ASSERT_TRUE(Sees("dollarDashBadge"));
-  Play("expect dollarDashBadge/progress \"0/100\"");
+  ASSERT_TRUE(G::DollarDashManager->CurrentEvent());
+  const int goal = G::DollarDashManager->CurrentEvent()->rewardBreakpoints.at(0);
+  Play(fmt::format("expect dollarDashBadge/progress \"0/{}\"", goal));
   G::DollarDashManager->OnLevelEnd({{PlayerCurrency::Coins(60), LevelRewardSource::TotalRewards}});
   Detach(Lobby().dollarDashBadge->TryAnimateBadge());
-  Play("expect dollarDashBadge \"+60\"\nexpect dollarDashBadge/progress \"60/100\"");
+  Play(fmt::format("expect dollarDashBadge \"+60\"\nexpect dollarDashBadge/progress \"60/{}\"", goal));
   EXPECT_FALSE(Lobby().dollarDashBadge->CheckAllowShow(LobbyState::TimeLimitedSpa)) << "not in the event spa";
 }
 

@@ -431,7 +431,9 @@ TEST_P(RaceWindowsTest, TheUpgradeScreenBeforeALevelShowsTheRunningRacesBadges) 
       "tap UpgradeScreen/dollarDashBadgeButton\nuntil DollarDashPopup\nwait 2\ntap DollarDashPopup/closeButton\n"
       "until-gone DollarDashPopup\nwait 1");
   // The badge shows the cash counted since it was set up.
-  Play("expect UpgradeScreen/dollarDashBadge \"60/100\"");
+  ASSERT_TRUE(G::DollarDashManager->CurrentEvent());
+  const int goal = G::DollarDashManager->CurrentEvent()->rewardBreakpoints.at(0);
+  Play(fmt::format("expect UpgradeScreen/dollarDashBadge \"60/{}\"", goal));
   Play("tap UpgradeScreen/closeButton\nwait 1");
 }
 
