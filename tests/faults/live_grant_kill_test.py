@@ -13,8 +13,18 @@ PASS = 'until spaPassBadge\ntap spaPassBadge\nuntil CollectButton\nwait 2\n'
 BUY_PASS = 'tap purchaseButton\nuntil spaPassBuyButton\nwait 1\ntap spaPassBuyButton\nuntil StoreSheet\n'
 GEMS = ('until shopButton\ntap shopButton\nuntil ShopWindow\ntap FirstPack\nuntil StoreSheet\ntap buyButton\n'
         'until PurchaseSuccess\ntap PurchaseSuccess/closeButton\nuntil-gone PurchaseSuccess\nwait 2\n')
-# The next day, in the run of the set-up's own start, before the lobby's queue of a later start.
-CALENDAR = f'{LOBBY}skip 86400\nwait 3\ntap dailyCalendarButton\nuntil dailyClaimButton\nwait 2\n'
+
+
+def closed(*buttons):
+    """Closes each window by its button, as it comes."""
+    return ''.join(f'until {button}\ntap {button}\nuntil-gone {button.split("/")[0]}\n' for button in buttons)
+
+
+# The next day, in the run of the set-up's own start, before the lobby's queue of a later start. A day away starts a
+# session, whose popups come one after the other: the starter offer, the managers, the event spa, and last the
+# calendar itself.
+CALENDAR = (f'{LOBBY}skip 86400\n' + closed('NewStarterOfferPopup/btnClose', 'SpecialOffer_ManagerComboPack/closeButton',
+                                             'TimeLimitedSpaIntroPopup/btnClose') + 'until dailyClaimButton\nwait 2\n')
 WHEEL = 'until lotteryWheelBadge\ntap lotteryWheelBadge\nuntil LotteryWheel\nwait 2\n'
 # The first spin pays a card chest, whose cards the window then shows.
 FREE_SPIN = (f'{WHEEL}tap freeSpinButton\nuntil cardsCollectButton\ntap cardsCollectButton\nwait 3\n'
