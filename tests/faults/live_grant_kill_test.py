@@ -20,11 +20,12 @@ def closed(*buttons):
     return ''.join(f'until {button}\ntap {button}\nuntil-gone {button.split("/")[0]}\n' for button in buttons)
 
 
-# The next day, in the run of the set-up's own start, before the lobby's queue of a later start. A day away starts a
-# session, whose popups come one after the other: the starter offer, the managers, the event spa, and last the
-# calendar itself.
-CALENDAR = (f'{LOBBY}skip 86400\n' + closed('NewStarterOfferPopup/btnClose', 'SpecialOffer_ManagerComboPack/closeButton',
-                                             'TimeLimitedSpaIntroPopup/btnClose') + 'until dailyClaimButton\nwait 2\n')
+# A return after more than half an hour starts a session, whose popups at this level come one after the other.
+SESSION_POPUPS = closed('NewStarterOfferPopup/btnClose', 'SpecialOffer_ManagerComboPack/closeButton',
+                        'TimeLimitedSpaIntroPopup/btnClose')
+# The next day, in the run of the set-up's own start, before the lobby's queue of a later start: the day's calendar
+# opens by itself after the session's other popups.
+CALENDAR = f'{LOBBY}skip 86400\n{SESSION_POPUPS}until dailyClaimButton\nwait 2\n'
 WHEEL = 'until lotteryWheelBadge\ntap lotteryWheelBadge\nuntil LotteryWheel\nwait 2\n'
 # The first spin pays a card chest, whose cards the window then shows.
 FREE_SPIN = (f'{WHEEL}tap freeSpinButton\nuntil cardsCollectButton\ntap cardsCollectButton\nwait 3\n'
@@ -125,7 +126,8 @@ FLOWS = [
     Flow('a card chest', f'{LOBBY}{WHEEL}', 'tap freeSpinButton\nuntil cardsCollectButton\n', granted=CARDS,
          marked=chest_opened),
     # The free spin taken and two videos watched, the third spins.
-    Flow('the wheel advert spin', f'until playButton\nwait 3\nskip 14600\nwait 3\n{WHEEL}tap adSpinButton\nuntil advertClose\nwait 6\n',
+    Flow('the wheel advert spin',
+         f'until playButton\nwait 3\nskip 14600\n{SESSION_POPUPS}{WHEEL}tap adSpinButton\nuntil advertClose\nwait 6\n',
          'tap advertClose\n', granted=changed('Currencies'),
          marked=every(SPIN_MARKED, grown('AdData/RewardedAdsTotal', 1)),
          setup=f'{LOBBY}{FREE_SPIN}{AD_SPIN}skip 7300\nwait 3\n{AD_SPIN}'),
