@@ -82,6 +82,19 @@ bool IsPreLevelExtra(SpecialParticleType type) {
   return type == SpecialParticleType::ExtraTimerPreLevelRV || type == SpecialParticleType::ExtraCustomersPreLevelRV;
 }
 
+// A counter drawn under the windows is out of sight while one of them is open, so a flight to it goes under them too,
+// rather than across the open window's title. A window's own counters, and those drawn above the windows, stay in view.
+bool HiddenByOpenWindows(const Ref<SceneObject>& counter) {
+  const auto below = G::uiRoot->flightsBelowWindows;
+  if (!below || !counter) return false;
+  const auto& open = G::popupHandler->OpenPopups();
+  if (std::ranges::none_of(open, [](const Ref<UIPopup>& window) { return window && G::popupHandler->HidesUi(window); }))
+    return false;
+  Ref<SceneObject> layer = counter;
+  while (layer && layer->Parent() != below->Parent()) layer = layer->Parent();
+  return layer && layer->SiblingIndex() < below->SiblingIndex();
+}
+
 // The counters slide in with the lobby, and a flight aims only once.
 Task<> WaitForLobbyToSettle() {
   co_await Delay(kLobbySettleSeconds);
@@ -168,7 +181,8 @@ Task<bool> UIAnimationView::SpawnParticles(CurrencyType currencyType, Ref<SceneO
          .particleAmount = route.single ? 1 : amount,
          .isFlipped = isFlipped,
          .callback = callback,
-         .windowsAsked = windowsAsked});
+         .windowsAsked = windowsAsked,
+         .underWindows = HiddenByOpenWindows(target)});
   co_return true;
 }
 
@@ -322,7 +336,7 @@ void UIAnimationView::Spawn(Flight flight) {
   if (running != AnimationPool.end()) return (*running)->Play();
 
   const Host host = AnimationPool.emplace_back(std::make_shared<DirectedCurrencyParticleHost>());
-  windowsAtTakeOff_[host.get()] = flight.windowsAsked.value_or(G::popupHandler->OpenPopups());
+  if (!flight.underWindows) windowsAtTakeOff_[host.get()] = flight.windowsAsked.value_or(G::popupHandler->OpenPopups());
   host->ID = flight.id;
   host->MaxSpeed = flight.maxSpeed;
   host->AccelerationTime = static_cast<float>(flight.accelerationTime);
@@ -331,6 +345,8 @@ void UIAnimationView::Spawn(Flight flight) {
   if (host->PooledObject->Parent() != Owner()) host->PooledObject->SetParent(Owner(), /*keepWorldPosition=*/false);
   host->PooledObject->SetLocalScale({flight.isFlipped ? -1 : 1, 1, 1});
   host->PooledObject->SetLocalPosition(flight.source);
+  if (const auto below = G::uiRoot->flightsBelowWindows; flight.underWindows && below)
+    host->PooledObject->SetParent(below.Get(), /*keepWorldPosition=*/true);
   if (flight.target != Vec3(0)) host->SetTarget(flight.target, std::move(flight.callback));
 
   // Of an effect that is made of several systems, the last one flies.

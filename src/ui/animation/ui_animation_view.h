@@ -74,6 +74,7 @@ class UIAnimationView : public Component {
     Action callback;
     // The windows open when the flight was asked for, if it waited before taking off.
     std::optional<std::vector<Ref<class UIPopup>>> windowsAsked;
+    bool underWindows = false;  // Its counter is out of sight under an open window.
   };
   struct CurrencyRoute;
   struct SpecialRoute;

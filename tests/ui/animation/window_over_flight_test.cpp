@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas.h"
+#include "events/card_collection/card_collection_window.h"
 #include "services/ads/ad_for_reward_window.h"
 #include "support/game_test.h"
 #include "ui/animation/ui_animation_view.h"
@@ -18,8 +19,9 @@ class WindowOverFlightTest : public GameTest {
 };
 
 // The flight was asked for in the lobby and flies to the counter in the top bar, which the window hides: the window
-// covers the flight rather than coins crossing its title. A flight asked for from the window itself flies over it.
-TEST_F(WindowOverFlightTest, AWindowThatOpensAfterAFlightWasAskedForCoversIt) {
+// covers the flight rather than coins crossing its title. So do coins asked for while the window is open, when they
+// fly to that hidden counter; coins flying to a counter in the window itself fly over it.
+TEST_F(WindowOverFlightTest, AWindowCoversAFlightToACounterItHides) {
   Play("start-at 141\nuntil playButton\nwait 3");
   const Ref<UIAnimationView> flights = G::uiRoot->UIAnimationView.GetWindow();
   constexpr float kSlow = 20;
@@ -27,7 +29,8 @@ TEST_F(WindowOverFlightTest, AWindowThatOpensAfterAFlightWasAskedForCoversIt) {
   Detach(flights->SpawnParticles(CurrencyType::Coins, nullptr, nullptr, kSlow, false, 0, false,
                                  [arrivals] { ++*arrivals; }));
   Play("wait 0.1");
-  Detach(G::uiRoot->AdForRewardWindow.GetWindow()->Show());
+  const Ref<AdForRewardWindow> window = G::uiRoot->AdForRewardWindow.GetWindow();
+  Detach(window->Show());
   Play("until AdForReward\nwait 0.5");
   ASSERT_TRUE(Flight() && Flight()->ActiveInHierarchy()) << "the coins are still in the air";
   EXPECT_TRUE(UnderTheWindows(Flight()));
@@ -37,7 +40,26 @@ TEST_F(WindowOverFlightTest, AWindowThatOpensAfterAFlightWasAskedForCoversIt) {
   Detach(flights->SpawnParticles(CurrencyType::Coins, nullptr, nullptr, kSlow));
   Play("wait 0.6");
   ASSERT_TRUE(Flight() && Flight()->ActiveInHierarchy());
-  EXPECT_FALSE(UnderTheWindows(Flight())) << "coins asked for from the open window fly over it";
+  EXPECT_TRUE(UnderTheWindows(Flight())) << "coins asked for from the open window go under it to the hidden counter";
+
+  Play("wait 10");
+  Detach(flights->SpawnParticles(CurrencyType::Coins, nullptr, window->Owner(), kSlow));
+  Play("wait 0.6");
+  ASSERT_TRUE(Flight() && Flight()->ActiveInHierarchy());
+  EXPECT_FALSE(UnderTheWindows(Flight())) << "coins flying to the open window itself fly over it";
+}
+
+// Gems bought in the shop that the card collections open fly to the lobby's gem counter once the purchase's thanks
+// close: the collections window, still open, hides that counter, so they go under it rather than across its title.
+TEST_F(WindowOverFlightTest, GemsBoughtFromTheCardCollectionsGoUnderThatWindow) {
+  Play(
+      "start-at 141\nuntil playButton\nwait 3\ntap cardsOpenButton\nuntil CardCollectionWindow\nwait 1"
+      "\ntap shopButton\nwait 2\ntap TabCash\nwait 1\ntap gemsObject/_shopButtons#3\nwait 1\ntap buyButton\nwait 2"
+      "\ntap \"Great!\"\nwait 0.3");
+  ASSERT_TRUE(G::uiRoot->CardCollectionWindow.IfOpen()) << "the thanks close back onto the collections";
+  const Ref<SceneObject> gems = G::uiRoot->canvas->Owner()->FindDescendant("flight_gemsPrefab");
+  ASSERT_TRUE(gems && gems->ActiveInHierarchy()) << "the gems are in the air";
+  EXPECT_TRUE(UnderTheWindows(gems));
 }
 
 }  // namespace
