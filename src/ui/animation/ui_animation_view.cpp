@@ -24,8 +24,6 @@
 #include "ui/animation/currency_tweens.h"
 #include "ui/animation/particle_animation_host.h"
 #include "ui/hub/popup_handler.h"
-#include "ui/hub/ui_popup.h"
-#include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_state.h"
 #include "ui/lobby/lobby_ui.h"
 
@@ -80,19 +78,6 @@ bool AlwaysBounces(CurrencyType type) {
 
 bool IsPreLevelExtra(SpecialParticleType type) {
   return type == SpecialParticleType::ExtraTimerPreLevelRV || type == SpecialParticleType::ExtraCustomersPreLevelRV;
-}
-
-// A counter drawn under the windows is out of sight while one of them is open, so a flight to it goes under them too,
-// rather than across the open window's title. A window's own counters, and those drawn above the windows, stay in view.
-bool HiddenByOpenWindows(const Ref<SceneObject>& counter) {
-  const auto below = G::uiRoot->flightsBelowWindows;
-  if (!below || !counter) return false;
-  const auto& open = G::popupHandler->OpenPopups();
-  if (std::ranges::none_of(open, [](const Ref<UIPopup>& window) { return window && G::popupHandler->HidesUi(window); }))
-    return false;
-  Ref<SceneObject> layer = counter;
-  while (layer && layer->Parent() != below->Parent()) layer = layer->Parent();
-  return layer && layer->SiblingIndex() < below->SiblingIndex();
 }
 
 // The counters slide in with the lobby, and a flight aims only once.
@@ -156,8 +141,6 @@ Task<bool> UIAnimationView::SpawnParticles(CurrencyType currencyType, Ref<SceneO
                                            float speed, bool isFlipped, int amount, bool bounceOnFinish,
                                            Action callback) {
   const auto findRoute = [&] { return RouteOf(currencyType, target, OrDefault(speed, kDefaultSpeed), amount); };
-  // A window that opens while the flight waits for the lobby covers it, as one that opens while it flies does.
-  const std::vector<Ref<UIPopup>> windowsAsked = G::popupHandler->OpenPopups();
   if (findRoute().waitsForLobby) co_await WaitForLobbyToSettle();
   const CurrencyRoute route = findRoute();
   if (!target) target = route.counter;
@@ -180,9 +163,7 @@ Task<bool> UIAnimationView::SpawnParticles(CurrencyType currencyType, Ref<SceneO
          .currencyType = currencyType,
          .particleAmount = route.single ? 1 : amount,
          .isFlipped = isFlipped,
-         .callback = callback,
-         .windowsAsked = windowsAsked,
-         .underWindows = HiddenByOpenWindows(target)});
+         .callback = callback});
   co_return true;
 }
 
@@ -336,17 +317,12 @@ void UIAnimationView::Spawn(Flight flight) {
   if (running != AnimationPool.end()) return (*running)->Play();
 
   const Host host = AnimationPool.emplace_back(std::make_shared<DirectedCurrencyParticleHost>());
-  if (!flight.underWindows) windowsAtTakeOff_[host.get()] = flight.windowsAsked.value_or(G::popupHandler->OpenPopups());
   host->ID = flight.id;
   host->MaxSpeed = flight.maxSpeed;
   host->AccelerationTime = static_cast<float>(flight.accelerationTime);
   host->PooledObject = TakeFromPool(flight.id, flight.prefab);
-  // A window that opened over its last flight took it under the windows.
-  if (host->PooledObject->Parent() != Owner()) host->PooledObject->SetParent(Owner(), /*keepWorldPosition=*/false);
   host->PooledObject->SetLocalScale({flight.isFlipped ? -1 : 1, 1, 1});
   host->PooledObject->SetLocalPosition(flight.source);
-  if (const auto below = G::uiRoot->flightsBelowWindows; flight.underWindows && below)
-    host->PooledObject->SetParent(below.Get(), /*keepWorldPosition=*/true);
   if (flight.target != Vec3(0)) host->SetTarget(flight.target, std::move(flight.callback));
 
   // Of an effect that is made of several systems, the last one flies.
@@ -367,26 +343,9 @@ void UIAnimationView::Spawn(Flight flight) {
 
 void UIAnimationView::OnUpdate() {
   for (const Host& host : std::vector(AnimationPool)) {
-    LetNewWindowsCover(host);
     host->Update();
-    if (host->Dispose() && std::erase(AnimationPool, host)) {
-      windowsAtTakeOff_.erase(host.get());
-      TrySetActive(host->PooledObject, false);
-    }
+    if (host->Dispose() && std::erase(AnimationPool, host)) TrySetActive(host->PooledObject, false);
   }
-}
-
-void UIAnimationView::LetNewWindowsCover(const Host& host) {
-  const auto before = windowsAtTakeOff_.find(host.get());
-  if (before == windowsAtTakeOff_.end()) return;
-  const bool newWindow = std::ranges::any_of(G::popupHandler->OpenPopups(), [&](const Ref<UIPopup>& window) {
-    return window && std::ranges::count(before->second, window) == 0;
-  });
-  if (!newWindow) return;
-  // The rest of the flight goes on under the windows, and its arrivals still count.
-  if (const auto below = G::uiRoot->flightsBelowWindows; below && host->PooledObject)
-    host->PooledObject->SetParent(below.Get(), /*keepWorldPosition=*/true);
-  windowsAtTakeOff_.erase(before);
 }
 
 CancellationToken UIAnimationView::SetCancellationToken() {
@@ -404,7 +363,6 @@ void UIAnimationView::ClearAnimations() {
 }
 
 void UIAnimationView::ReleaseAll() {
-  windowsAtTakeOff_.clear();
   for (const Host& host : std::exchange(AnimationPool, {})) TrySetActive(host->PooledObject, false);
 }
 

@@ -72,9 +72,6 @@ class UIAnimationView : public Component {
     int particleAmount = 0;  // As many as the template has, unless positive.
     bool isFlipped = false;
     Action callback;
-    // The windows open when the flight was asked for, if it waited before taking off.
-    std::optional<std::vector<Ref<class UIPopup>>> windowsAsked;
-    bool underWindows = false;  // Its counter is out of sight under an open window.
   };
   struct CurrencyRoute;
   struct SpecialRoute;
@@ -85,8 +82,6 @@ class UIAnimationView : public Component {
   using Host = std::shared_ptr<DirectedCurrencyParticleHost>;
 
   void OnUpdate() override;
-  // A flight flies over the windows that were open as it took off, but a window that opens after it covers it.
-  void LetNewWindowsCover(const Host& host);
   void OnDisabled() override { ReleaseAll(); }
 
   CurrencyRoute RouteOf(CurrencyType type, const Ref<SceneObject>& target, float speed, int amount) const;
@@ -132,8 +127,6 @@ class UIAnimationView : public Component {
          currencyMaterials)
 
   std::map<int, Pooled> _spawnPool;
-  // The windows open as each flight in the air took off; none once a window opened over it.
-  std::map<const DirectedCurrencyParticleHost*, std::vector<Ref<class UIPopup>>> windowsAtTakeOff_;
   std::map<const Object*, int> templateIds_;
   std::vector<Host> AnimationPool;
   CancellationSource _cancellationTokenSource;

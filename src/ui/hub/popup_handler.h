@@ -15,10 +15,10 @@ class PopupHandler {
   // Deactivates every open popup, without its hide steps or close listeners.
   void ClearPopups();
   void OnLevelEnded() { forceHide = true; }
-  // Whether the game's own interface, as the lobby's counters, hides while that popup is open.
-  bool HidesUi(const Ref<UIPopup>& window) const;
 
  private:
+  bool HidesUi(const Ref<UIPopup>& window) const;
+
   std::vector<std::string> currentPopups;
   const std::vector<std::string> popupsNotHideUi = {"InGameBuffPopup"};
   std::vector<Ref<UIPopup>> currentPopupObjs;

@@ -226,8 +226,6 @@ class UIRoot : public Component {
   Ref<class PauseMenuButton> pauseMenuButton;
   Ref<SceneObject> parent;
   Ref<SceneObject> tlsParent;
-  // Where a flight goes when a window opens over it: under every window.
-  OptionalRef<SceneObject> flightsBelowWindows;
   DirectReferenceUI<class TouchBlockerWindow> TouchBlocker, TouchBlockerPopup, TouchBlockerTutorial;
   DirectReferenceUI<class LocationLoaderWindow> LocationLoader;
   DirectReferenceUI<class UIAnimationView> UIAnimationView;
@@ -235,9 +233,8 @@ class UIRoot : public Component {
   DirectReferenceUI<class LobbyAnimationView> LobbyAnimationView;
   DirectReferenceUI<class NoInternetWindow> NoInternetUI;
   DirectReferenceUI<class ForceUpdatePopup> ForceUpdateUI;
-  FIELDS(canvas, pauseMenuButton, parent, tlsParent, flightsBelowWindows, TouchBlocker, TouchBlockerPopup,
-         TouchBlockerTutorial, LocationLoader, UIAnimationView, AlertUi, LobbyAnimationView, NoInternetUI,
-         ForceUpdateUI)
+  FIELDS(canvas, pauseMenuButton, parent, tlsParent, TouchBlocker, TouchBlockerPopup, TouchBlockerTutorial,
+         LocationLoader, UIAnimationView, AlertUi, LobbyAnimationView, NoInternetUI, ForceUpdateUI)
 
   AddressableUI<class EnergyInfoUI> EnergyInfoUI{"EnergyInfo", parent};
   AddressableUI<class CardCollectionWindow> CardCollectionWindow{"CardCollectionWindow", parent};
