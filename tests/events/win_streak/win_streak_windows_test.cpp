@@ -69,11 +69,22 @@ TEST_P(WinStreakWindowsTest, ThePopupCountsTheNewPointsOnceAndShowsTheIntro) {
   Open(true);
   Play("until WinStreakPopup\nwait 2");
   EXPECT_TRUE(Sees("rootIntro"));
-  // The day's first opening shows the grand prize's rewards, below the intro's lines.
+  // The day's first opening shows the grand prize's rewards, below the intro's lines, on a wide phone's screen as on
+  // a tablet's.
+  for (const auto& [width, height] : {std::pair{2436, 1125}, {1218, 562}, {1920, 1080}, {1024, 768}}) {
+    Screen::Resize(width, height);
+    Play("wait 0.5");
+    if (!Sees("WinStreakPopup/Milestone2/rewardTooltips")) Play("tap WinStreakPopup/Milestone2/Chest\nwait 0.5");
+    const auto shownTip = OnScreen::RectOf(OnScreen::Find("WinStreakPopup/Milestone2/rewardTooltips/Bubble"));
+    const auto shownLines = OnScreen::RectOf(OnScreen::Find("WinStreakPopup/textIntroDesc"));
+    ASSERT_TRUE(shownTip && shownLines) << width;
+    EXPECT_LE(shownTip->max.y, shownLines->min.y) << "the grand prize's rewards cover the intro's lines at " << width;
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  Play("wait 0.5");
+  if (!Sees("WinStreakPopup/Milestone2/rewardTooltips")) Play("tap WinStreakPopup/Milestone2/Chest\nwait 0.5");
   const auto tooltip = OnScreen::RectOf(OnScreen::Find("WinStreakPopup/Milestone2/rewardTooltips"));
-  const auto introLines = OnScreen::RectOf(OnScreen::Find("WinStreakPopup/textIntroDesc"));
-  ASSERT_TRUE(tooltip && introLines);
-  EXPECT_LE(tooltip->max.y, introLines->min.y) << "the grand prize's rewards cover the intro's lines";
+  ASSERT_TRUE(tooltip);
   // Her figure stands out below her disc, so the rewards must open beside her, not only below.
   const auto heroine = OnScreen::RectOf(OnScreen::Find("WinStreakPopup/imageCharacterIntro"));
   ASSERT_TRUE(heroine);
