@@ -10,55 +10,40 @@ namespace {
 constexpr std::string_view kVersionsWithReusableBundles[] = {"1.1.16", "1.1.17", "1.1.18", "1.1.19", "1.1.20"};
 constexpr std::string_view kVersionWithVoidStars = "1.1.19";
 
+// A position and a count share their floor: nothing below zero, which reads as the first or as nothing.
+template <class... Value>
+void RaiseToZero(Value&... values) {
+  ((values = std::max(values, Value{})), ...);
+}
+
 // Only a damaged save holds a position below the first, and the features index their tables with these: each reads as
 // the first, where the tables past their ends are guarded by each feature against its own configuration.
 void ReadPositionsBelowTheFirstAsTheFirst(UserData& user) {
-  const auto first = [](int32_t& position) { position = std::max(position, 0); };
-  first(user.DailyCalendarData.ClaimedEntry);
-  first(user.LotteryWheelData.SpinIndex);
   if (user.LotteryWheelData.Entry.LayoutIndex < LotteryWheelEntry::None || user.LotteryWheelData.Entry.VictoryIndex < 0)
     user.LotteryWheelData.Entry = {};
-  first(user.BingoCache.SequenceIndex);
-  first(user.dollarDashData.currentEventHighestTier);
-  first(user.loWinStreakData.milestoneIndexCheck);
-  first(user.loWinStreakBuffData.milestoneIndexCheck);
-  first(user.loSpaRushData.milestoneIndexCheck);
-  first(user.vipWinStreakData.currentWinStreakMilestoneIndex);
-  first(user.endlessLevelData.currentMilestoneIndex);
-  first(user.miniGameData.currentStage);
-  first(user.homeDecorData.lastUnlockedHouseInfo.houseIndex);
-  first(user.homeDecorData.lastUnlockedHouseInfo.roomIndex);
+  RaiseToZero(user.DailyCalendarData.ClaimedEntry, user.LotteryWheelData.SpinIndex, user.BingoCache.SequenceIndex,
+              user.dollarDashData.currentEventHighestTier, user.loWinStreakData.milestoneIndexCheck,
+              user.loWinStreakBuffData.milestoneIndexCheck, user.loSpaRushData.milestoneIndexCheck,
+              user.vipWinStreakData.currentWinStreakMilestoneIndex, user.endlessLevelData.currentMilestoneIndex,
+              user.miniGameData.currentStage, user.homeDecorData.lastUnlockedHouseInfo.houseIndex,
+              user.homeDecorData.lastUnlockedHouseInfo.roomIndex);
 }
 
 // Points, sets and adverts counted are never below nothing but in a damaged save, which reads them as nothing, as the
 // balances are: a count below nothing would hold back what the player earns next, and a claimed chest below the first
 // reads as none claimed.
 void ReadCountsBelowNothingAsNothing(UserData& user) {
-  const auto nothing = [](auto& count) { count = std::max(count, std::remove_reference_t<decltype(count)>{}); };
-  nothing(user.dollarDashData.currentEventPoint);
-  nothing(user.dollarDashData.lastCheckEventPoint);
-  nothing(user.dollarDashData.lastCheckOverallPoint);
-  nothing(user.dollarDashData.currenteventClaimCount);
-  nothing(user.endlessLevelData.currentPoint);
-  nothing(user.endlessLevelData.lastMilestonePoint);
-  nothing(user.BingoCache.SetsCompleted);
-  nothing(user.BingoCache.CurrentPoints);
-  nothing(user.BingoCache.TeamChips);
-  nothing(user.timeLimitedSpaData.chestClaimedId);
-  nothing(user.Progress.SagaChestClaimedId);
-  nothing(user.PlayerSpecialEvents.SpaRush.Points);
-  nothing(user.loSpaRushData.spaRushPoint);
-  nothing(user.loWinStreakData.winStreakPoint);
-  nothing(user.loWinStreakBuffData.winStreakBuffPoint);
-  nothing(user.vipWinStreakData.winStreakPoint);
-  for (AdTypeData& advert : user.AdData.AdCache) {
-    nothing(advert.AdsWatched);
-    nothing(advert.adsWatchedToday);
-  }
-  nothing(user.AdData.RewardedAdsInDay);
-  nothing(user.AdData.RewardedAdsTotal);
-  nothing(user.AdData.InterstitialAdsTotal);
-  for (int32_t& day : user.AdData.RewardedAdsIn3Day) nothing(day);
+  RaiseToZero(user.dollarDashData.currentEventPoint, user.dollarDashData.lastCheckEventPoint,
+              user.dollarDashData.lastCheckOverallPoint, user.dollarDashData.currenteventClaimCount,
+              user.endlessLevelData.currentPoint, user.endlessLevelData.lastMilestonePoint,
+              user.BingoCache.SetsCompleted, user.BingoCache.CurrentPoints, user.BingoCache.TeamChips,
+              user.timeLimitedSpaData.chestClaimedId, user.Progress.SagaChestClaimedId,
+              user.PlayerSpecialEvents.SpaRush.Points, user.loSpaRushData.spaRushPoint,
+              user.loWinStreakData.winStreakPoint, user.loWinStreakBuffData.winStreakBuffPoint,
+              user.vipWinStreakData.winStreakPoint, user.AdData.RewardedAdsInDay, user.AdData.RewardedAdsTotal,
+              user.AdData.InterstitialAdsTotal);
+  for (AdTypeData& advert : user.AdData.AdCache) RaiseToZero(advert.AdsWatched, advert.adsWatchedToday);
+  for (int32_t& day : user.AdData.RewardedAdsIn3Day) RaiseToZero(day);
 }
 
 }  // namespace

@@ -154,23 +154,16 @@ TEST_F(TutorialAgentsTest, AHiddenElementIsNoTargetUntilItShows) {
 TEST_F(TutorialAgentsTest, AHiddenElementCanBeShownAndAShownOneHidden) {
   Window("ui/lobby");
   element->SetActive(false);
-  const auto show = New<SetActiveSceneObjectEvent>();
-  show->address = "ui/lobby/play";
-  show->active = true;
-  Task<> shown;
-  Run(show, &shown);
-  StepFrames(2);
-  EXPECT_TRUE(element->ActiveSelf());
-  EXPECT_TRUE(shown.IsDone());
-
-  const auto hide = New<SetActiveSceneObjectEvent>();
-  hide->address = "ui/lobby/play";
-  hide->active = false;
-  Task<> hidden;
-  Run(hide, &hidden);
-  StepFrames(2);
-  EXPECT_FALSE(element->ActiveSelf());
-  EXPECT_TRUE(hidden.IsDone());
+  for (const bool active : {true, false}) {
+    const auto step = New<SetActiveSceneObjectEvent>();
+    step->address = "ui/lobby/play";
+    step->active = active;
+    Task<> done;
+    Run(step, &done);
+    StepFrames(2);
+    EXPECT_EQ(element->ActiveSelf(), active);
+    EXPECT_TRUE(done.IsDone()) << active;
+  }
 }
 
 // As a map pin does: the click opens a window over the element before the finger is lifted.
