@@ -7,6 +7,8 @@ from kit.drawn_only import refuse_emoji
 from rules import sprite
 from shop.art import treasure_chest
 from spas import pictures
+from spas.icons import upgrade_pictures
+from spas.spa import LOOKS
 from time_limited_spa import heroine_costume as costume
 from time_limited_spa.event_spa import THEMES
 from time_limited_spa.map_scenery import CROWNS, LANDS
@@ -99,6 +101,10 @@ def themed(theme):
     # The station that the event's manager runs, under its own name, for the manager's offers in the shop and windows.
     managed = theme.spa.treatments[0]
     put(managed.station, pictures.furniture(managed.model, managed.glyph, palette, 1, managed.water))
+    # Its stations' upgrade cards, by the names that the upgrade windows look up inside the event, in each look.
+    for look in LOOKS:
+        for station_group, picture in upgrade_pictures(theme.spa, look):
+            put(f"station_{station_group}_{look}", picture)
     put("TLS_offers_manager_icon_close", svg(96, 96, circle(48, 48, 44, glossy(CORAL)), label("✕", 48, 64, 46)))
     # The splash of a switch into the event, and out of it: its halves darken towards the screen's sides and meet in
     # the middle in one colour, so that no seam runs down the middle.

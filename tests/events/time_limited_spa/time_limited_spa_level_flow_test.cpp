@@ -389,3 +389,19 @@ TEST_F(TlsLevelOverTheMaps, ASagaLevelAfterLeavingTheEvent) {
 }
 
 }  // namespace
+
+namespace {
+
+using TlsPreLevelUpgrade = TimeLimitedSpaTest;
+
+// The upgrade cards of the event spa's own stations come from its theme: the saga's pictures are not loaded there.
+TEST_F(TlsPreLevelUpgrade, TheUpgradeButtonOpensTheEventSpasStationsWithTheirPictures) {
+  StartAt(kUnlockedLevel);
+  Saved().currentLevel = 5;
+  EnterEvent();
+  Play("tap tlsSagaMapWindow/Level5\nuntil TimeLimitedSpaPreLevelPopup/btnUpgrade\nwait 1");
+  Play("tap TimeLimitedSpaPreLevelPopup/btnUpgrade\nwait 3\ntree");
+  Picture("tls_pre_level_upgrade");
+}
+
+}  // namespace
