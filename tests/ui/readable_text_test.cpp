@@ -297,6 +297,22 @@ TEST_P(ReadableTextInEachLanguage, TheWorldMapAndTheBookAtTheEndAreReadableOnThe
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
+// The help desk's sheet from the settings lists the details that would go with a question in two columns: they once
+// stood at two thirds of a caption, under 11 pixels on the squarest window.
+TEST_P(ReadableTextInEachLanguage, TheHelpSheetsDetailsAreReadableOnTheSmallestWindows) {
+  Play("start-at 6\nuntil playButton\nwait 2");
+  Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  Play("tap settingsButton\nuntil Settings\ntap faqButton\nuntil SupportDeskSheet\nwait 1");
+  for (const int height : {768, WindowLimits::kLeastHeight}) {
+    Screen::Resize(WindowLimits::kLeastWidth, height);
+    Play("wait 1");
+    ASSERT_TRUE(Sees("SupportDeskSheet/details"));
+    Check(fmt::format("the help sheet, {} tall", height));
+  }
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
 // The wheel, the cards, the bingo and the teams, each from its button in the lobby.
 TEST_P(ReadableTextInEachLanguage, TheWheelCardsBingoAndTeamsAreReadableOnTheSmallestWindow) {
   Screen::Resize(WindowLimits::kLeastWidth, 768);
