@@ -10,6 +10,9 @@ foreach(script IN LISTS scripts)
   add_test(NAME play.${name} COMMAND spa-drive ${script})
   set_tests_properties(play.${name} PROPERTIES TIMEOUT 900)
 endforeach()
+# The widest screen shows more of the saga map's scenery, which its windows hide and show again over more frames.
+add_test(NAME play.saga_map.2436x1125 COMMAND spa-drive --size 2436x1125 ${PROJECT_SOURCE_DIR}/tests/play/saga_map.play)
+set_tests_properties(play.saga_map.2436x1125 PROPERTIES TIMEOUT 900)
 
 add_test(NAME content_build COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/content_build/content_build_test.py)
 add_test(NAME saga_checks COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/content_build/saga_test.py)

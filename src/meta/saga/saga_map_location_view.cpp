@@ -30,12 +30,15 @@ void SagaMapLocationView::OnGoBackMapClicked() { Detach(G::sagaMapHandler->GoBac
 
 void SagaMapLocationView::OnHideUi(bool hideUi) { Detach(SetGameplayObjectsActive(!hideUi)); }
 
-// One child a frame, so that hiding or showing a page's scenery and pins spreads over several frames.
+// One child a frame, so that hiding or showing a page's scenery and pins spreads over several frames. A window that
+// closes soon after it opened starts the showing while the hiding still walks the page: the hiding then stops, or it
+// would hide again what the showing had already passed, and a chest or a spa would stay hidden under the player's tap.
 Task<> SagaMapLocationView::SetGameplayObjectsActive(bool flag) {
   if (!gamePlayObjects) co_return;
+  const int turn = ++gameplayObjectsTurn;
   const std::vector<Ref<SceneObject>> children = gamePlayObjects->Children();
   for (const auto& child : children) {
-    if (!IsAlive()) co_return;
+    if (!IsAlive() || turn != gameplayObjectsTurn) co_return;
     if (!child || child->ActiveSelf() == flag) continue;
     child->SetActive(flag);
     if (flag) {

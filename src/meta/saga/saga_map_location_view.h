@@ -61,6 +61,9 @@ class SagaMapLocationView : public Component {
   void OnCreated() override;
 
  private:
+  // Counts the calls of SetGameplayObjectsActive, so that a call stops once a later one has started.
+  int gameplayObjectsTurn = 0;
+
   FIELDS(LocationIndex, LocationTransform, newWorldButton, goBackWorldButton, NewWorldTutorialHighlight, LevelViews,
          gamePlayObjects, sagaMapSpaViews, tooltipContainerTarget, isTLS, ChestViews, TLSChestViews, visualProgress,
          scenery, imgEnding, endingSprite1, endingSprite2, rtEndingZoomReference, animRootEnding, tlsAnimatorMaps,
