@@ -63,15 +63,16 @@ TEST_F(LevelEndTest, TheTotalCountsUpBonusByBonus) {
   Play("wait 2\ntap tooltipButton\nuntil \"VIP tip\"\nuntil-gone \"VIP tip\"");
 }
 
-// All that the end of a won level changes reaches the disk in one write, in the frame in which its window opens: the
-// record is large late in the game, and each write of it takes a millisecond and more of that frame.
+// All that the end of a won level changes reaches the disk in one write, and its copy in one more, in the frame in
+// which its window opens: the record is large late in the game, and each write of it takes a millisecond and more of
+// that frame.
 TEST_F(LevelEndTest, AWonLevelIsWrittenOnceAsItsWindowOpens) {
   std::vector<int64_t> writtenIn;
   KeyValueStore::beforeWrite = [&] { writtenIn.push_back(Frame::Count()); };
   G::winConditionManager->OnDebugVictory(true);
   Play("until Victory");
   KeyValueStore::beforeWrite = nullptr;
-  EXPECT_EQ(std::ranges::count(writtenIn, Frame::Count()), 1);
+  EXPECT_EQ(std::ranges::count(writtenIn, Frame::Count()), 2);
   EXPECT_EQ(Zoq::Save()->GetString(Parameter::USERDATA_KEY), ToJson(*G::userData));
 }
 

@@ -139,6 +139,7 @@ bool KeyValueStore::Erase(std::string_view key) {
 }
 
 bool KeyValueStore::Clear() {
+  if (beforeWrite && countsAsStep) beforeWrite();
   if (!Write("DELETE FROM entries", {})) return false;
   values_.clear();
   return true;

@@ -37,7 +37,6 @@ void Open(const std::filesystem::path& file) {
     Log::Warning("The copy of the save cannot be kept beside it until the next start: {}", error.what());
     copy.emplace();
   }
-  copy->countsAsStep = false;
 }
 
 std::filesystem::path CopyFile(const std::filesystem::path& file) {

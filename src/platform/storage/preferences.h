@@ -33,8 +33,8 @@ bool DeleteAll();
 
 // The last save that was written whole, kept apart from the store: entries as SetAll takes them. A failure is logged
 // once for each failing stretch and is not told to the watcher, since the store itself still holds the save. Its writes
-// are no steps of KeyValueStore::beforeWrite: one comes right after the store's own, where a kill leaves the copy a
-// save behind, as a kill just before it would.
+// are steps of KeyValueStore::beforeWrite as the store's are, so that a kill can leave the copy a save behind the
+// store.
 bool KeepCopy(const std::vector<std::pair<std::string, std::string>>& entries);
 std::optional<std::string> CopyOf(std::string_view key);
 std::vector<std::pair<std::string, std::string>> Copied();
