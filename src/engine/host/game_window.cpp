@@ -96,6 +96,8 @@ void GameWindow::Handle(const SDL_Event& event) {
 }
 
 void GameWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
+  // Only the first frame reported is kept on the desktop: a window that the player drags later goes where she puts it.
+  if (!frameKept_) frameKept_ = surface_->KeepFrameOnDesktop();
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: return MeasureScreen();
     case SDL_WINDOWEVENT_FOCUS_LOST: return Input::InjectPointerCancel();

@@ -38,6 +38,7 @@ class GameWindow {
 
   std::unique_ptr<GlSurface> surface_;
   bool minimised_ = false;
+  bool frameKept_ = false;
   Vec2 pixelsPerPoint_{1};
   Clock::time_point lastFrame_, nextFrame_;
 };

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include "engine/host/window_frame.h"
 #include "engine/host/window_limits.h"
 
 namespace {
@@ -26,22 +27,7 @@ SDL_Rect PlaceOnDesktop(int width, int height, const SDL_Rect& area) {
   return {area.x + std::max(0, (area.w - w) / 2), area.y + std::max(0, (area.h - h) / 2), w, h};
 }
 
-// The window manager's frame comes on top of the window's own size, and its title bar must stay on the desktop too.
-void KeepFrameOnDesktop(SDL_Window* window, const SDL_Rect& area) {
-  int top = 0, left = 0, bottom = 0, right = 0;
-  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
-  int x = 0, y = 0, w = 0, h = 0;
-  SDL_GetWindowPosition(window, &x, &y);
-  SDL_GetWindowSize(window, &w, &h);
-  const int fitW = std::max(std::min(w, area.w - left - right), WindowLimits::kLeastWidth);
-  const int fitH = std::max(std::min(h, area.h - top - bottom), WindowLimits::kLeastHeight);
-  if (fitW != w || fitH != h) SDL_SetWindowSize(window, fitW, fitH);
-  const int placedX = std::max(area.x + left, area.x + (area.w - left - right - fitW) / 2 + left);
-  const int placedY = std::max(area.y + top, area.y + (area.h - top - bottom - fitH) / 2 + top);
-  if (placedX != x || placedY != y) SDL_SetWindowPosition(window, placedX, placedY);
-}
-
-SDL_Window* OpenWindow(GlSurface::Kind kind, int width, int height) {
+SDL_Window* OpenWindow(GlSurface::Kind kind, int width, int height, const std::optional<SDL_Rect>& area) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -51,12 +37,10 @@ SDL_Window* OpenWindow(GlSurface::Kind kind, int width, int height) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (kind == GlSurface::Kind::Offscreen) flags |= SDL_WINDOW_HIDDEN;
   if (kind == GlSurface::Kind::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  const auto area = kind == GlSurface::Kind::Window ? UsableArea() : std::nullopt;
   const SDL_Rect place = area ? PlaceOnDesktop(width, height, *area)
                               : SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
   auto* window = SDL_CreateWindow("Talvenia Spa", place.x, place.y, place.w, place.h, flags);
   if (!window) Fail("cannot open a window with OpenGL ES 3");
-  if (area) KeepFrameOnDesktop(window, *area);
   // A player's window is never made smaller than the game is laid out for; a picture drawn off the screen may be.
   if (kind != GlSurface::Kind::Offscreen)
     SDL_SetWindowMinimumSize(window, WindowLimits::kLeastWidth, WindowLimits::kLeastHeight);
@@ -104,7 +88,30 @@ GlSurface::Video::Video(Kind kind) {
 
 GlSurface::GlSurface(Kind kind, int width, int height)
     : video_(kind),
-      window_(OpenWindow(kind, width, height), SDL_DestroyWindow),
+      desktop_(kind == Kind::Window ? UsableArea() : std::nullopt),
+      window_(OpenWindow(kind, width, height, desktop_), SDL_DestroyWindow),
       context_(CreateContext(window_.get()), SDL_GL_DeleteContext) {
   KeepGlDriverLoaded();
+}
+
+// The window manager reports its frame only after the window has opened, on a later event; until then the window
+// stands where it was placed, as if it had no frame.
+bool GlSurface::KeepFrameOnDesktop() {
+  if (!desktop_) return true;
+  SDL_Window* window = window_.get();
+  FrameSides frame;
+  if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+      !frame.Reported()) {
+    return false;
+  }
+  const DesktopRect desktop{desktop_->x, desktop_->y, desktop_->w, desktop_->h};
+  DesktopRect now;
+  SDL_GetWindowPosition(window, &now.x, &now.y);
+  SDL_GetWindowSize(window, &now.w, &now.h);
+  const LeastWindow least = LeastInFrame(desktop, frame);
+  SDL_SetWindowMinimumSize(window, least.w, least.h);
+  const DesktopRect fit = FitFrameOnDesktop(now, desktop, frame);
+  if (fit.w != now.w || fit.h != now.h) SDL_SetWindowSize(window, fit.w, fit.h);
+  if (fit.x != now.x || fit.y != now.y) SDL_SetWindowPosition(window, fit.x, fit.y);
+  return true;
 }

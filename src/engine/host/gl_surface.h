@@ -13,6 +13,9 @@ class GlSurface {
   GlSurface(Kind kind, int width, int height);
 
   SDL_Window* Window() const { return window_.get(); }
+  // Once the window manager has reported its frame, keeps the frame whole on the desktop, and says so; false while
+  // no frame has been reported. A full screen or unseen window has nothing to keep.
+  bool KeepFrameOnDesktop();
   Device& GetDevice() { return device_; }
   Texture& Paint() { return painter_.Paint(); }
 
@@ -23,6 +26,7 @@ class GlSurface {
   };
 
   Video video_;
+  std::optional<SDL_Rect> desktop_;  // the free part of the desktop that a player's window opens on
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_;
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_;
   Device device_;
