@@ -9,11 +9,14 @@
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/pointer_event.h"
+#include "engine/motion/animator.h"
 #include "engine/ui/screen_space.h"
 #include "framework/time_manager.h"
 #include "services/ads/rewarded_ad_handler.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
+#include "ui/widgets/custom_button.h"
 
 namespace {
 
@@ -62,6 +65,25 @@ TEST_F(ShopWindowTest, FreeCashComesBackAfterItsCooldownAndHidesTheBadgeForGood)
   EXPECT_TRUE(Sees("freeCashButton/buttonVisual"));
   Play("tap freeCashButton/button\nwait 2");
   EXPECT_EQ(Cash(), cash + 2 * offers.freeMoneyShop);
+}
+
+// A finger on the card dips the face that shows: the claim's while it is due, the advert's while the claim cools down.
+TEST_F(ShopWindowTest, APressDipsTheFaceOfTheClaimOnOffer) {
+  const auto heldFaces = [] {
+    const Ref<CustomButton> button = OnScreen::Find("freeCashButton/button")->GetComponent<CustomButton>();
+    PointerEvent press;
+    button->OnPointerDown(press);
+    std::vector<std::string> held;
+    for (const char* face : {"freeCashButton/buttonVisual", "freeCashButton/rootFreebieAds"}) {
+      const Ref<SceneObject> shown = OnScreen::Find(face);
+      if (shown && shown->GetComponent<Animator>()->GetBool(CustomButton::ButtonHoldAnim)) held.emplace_back(face);
+    }
+    button->OnPointerUp(press);
+    return held;
+  };
+  EXPECT_EQ(heldFaces(), std::vector<std::string>{"freeCashButton/buttonVisual"});
+  Play("tap freeCashButton/button\nwait 2");
+  EXPECT_EQ(heldFaces(), std::vector<std::string>{"freeCashButton/rootFreebieAds"});
 }
 
 // After an advert the card offers the next at once, while the adverts are below their limit; at the limit it shows

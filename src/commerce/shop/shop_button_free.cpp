@@ -74,6 +74,7 @@ void ShopButtonFree::RefreshUI() {
   rootCooldown->SetActive(!canClaimFree && !canClaimAds);
   buttonVisual->SetActive(canClaimFree);
   rootFreebieAds->SetActive(!canClaimFree && canClaimAds);
+  button->SetAnimator(canClaimFree ? buttonFreeAnim : buttonAdsAnim);
   if (!canClaimFree && !canClaimAds) rootNotif->SetActive(false);
 }
 

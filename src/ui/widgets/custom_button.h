@@ -23,6 +23,8 @@ class CustomButton : public Button {
   static void RemoveCanClick();
 
   void SetEnable(bool flag) { isDisabled = !flag; }
+  // For a button whose face changes: the press then dips the face that shows.
+  void SetAnimator(OptionalRef<Animator> animator) { _animator = std::move(animator); }
   const std::string& GetButtonName() const { return _buttonName; }
   void SetButtonName(std::string newName) { _buttonName = std::move(newName); }
 
