@@ -1,6 +1,8 @@
 #include "app/app_config.h"
 #include "app/parameter.h"
 #include "commerce/store/iap_transaction.h"
+#include "engine/core/text.h"
+#include "framework/copy/copy_manager.h"
 #include "server/protocol/compensation.pb.h"
 #include "server/protocol/purchases.pb.h"
 #include "server/request_handle.h"
@@ -119,7 +121,9 @@ Task<> SocialManager::AddIAPHistory(IAPTransaction iapTransaction, std::string v
   request.set_transactionid(iapTransaction.receiptData.TransactionID);
   request.set_validationstatus(validationStatus);
   request.set_rewardclaimed(rewardClaimed);
-  request.set_price(fmt::to_string(iapTransaction.productPrice));  // With a point, whatever the device's locale.
+  // As the device writes it, with no thousands marks: "4,99" on a French phone.
+  const char decimal = CopyManager::GetDeviceNumberMarks().decimal;
+  request.set_price(Replace(fmt::to_string(iapTransaction.productPrice), ".", std::string(1, decimal)));
   request.set_currency(iapTransaction.currency);
   co_await SocketRPC(RequestHandle::New(), "add_player_iap_history", MessageToJson(request));
 }

@@ -184,7 +184,7 @@ TEST_F(ShopPurchaseTest, EachPurchaseIsRecordedOnceOnTheGameServer) {
   EXPECT_EQ(records[0]["validationStatus"].AsString(), "Accepted");
   EXPECT_TRUE(records[0]["rewardClaimed"].AsBool());
   EXPECT_FALSE(records[0]["transactionId"].AsString().empty());
-  EXPECT_FALSE(records[0]["price"].AsString().empty());
+  EXPECT_EQ(records[0]["price"].AsString(), "3.99");
   EXPECT_FALSE(records[0]["currency"].AsString().empty());
 
   Play("restart\nwait 5");
@@ -200,6 +200,23 @@ TEST_F(ShopPurchaseTest, EachPurchaseIsRecordedOnceOnTheGameServer) {
   buy();
   EXPECT_EQ(Gems(), before + 100);
   EXPECT_EQ(history().size(), 2u);
+}
+
+// The record's price is written as the device writes numbers, whatever language the game is played in: here a
+// French phone's, under a game that shows English.
+TEST_F(ShopPurchaseTest, ThePurchaseRecordWritesItsPriceAsTheDeviceDoes) {
+  Boot();
+  std::ofstream(tempFolder / "french.json") << R"({"device": {"locale": "fr_FR"}})";
+  Settings::Load(tempFolder / "french.json");
+  OpenShop();
+  Play("tap FirstPack\ntap buyButton\nuntil PurchaseSuccess");
+  const auto handle = RequestHandle::New();
+  const std::string text =
+      Await(Zoq::Social()->StorageReadObject(handle, "purchases", "history", Zoq::Social()->GetNakamaId()));
+  const auto records = Json::Parse(text).value_or(Json())["iapHistory"].AsItems();
+  Settings::Load({});
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0]["price"].AsString(), "3,99");
 }
 
 // Where a parent approves purchases, the request ends at once, and the order comes with a later start, as asked for.

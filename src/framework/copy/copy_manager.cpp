@@ -185,6 +185,10 @@ std::string CopyManager::GetCurrentLanguageName(LangSupport langEnum) const {
       fmt::format("Popup_Settings_ChooseLanguage_Lang_{}", FindLanguage(langEnum, &Language::id).displayName));
 }
 
+NumberMarks CopyManager::GetDeviceNumberMarks() {
+  return FindLanguage(GetDeviceSystemLanguage(), &Language::id).numbers;
+}
+
 LangSupport CopyManager::GetDeviceSystemLanguage() {
   const std::string tag = Device::LanguageCode();
   if (tag != "zh") return FindLanguage(tag, &Language::tag).id;

@@ -6,6 +6,8 @@
 #include "framework/lang_support.h"
 #include "framework/zoq.h"
 
+struct NumberMarks;
+
 ENUM(CopyEnum, PN_1_DAY, PN_3_DAY, PN_5_DAY, PN_7_DAY, PN_14_DAY, PN_30_DAY, FACEBOOK_INVITE_MESSAGE, CopyEnum_Count);
 
 struct CopyEntry {
@@ -52,6 +54,8 @@ class CopyManager {
   // Besides English, which is always on offer.
   std::vector<LangSupport> GetEnabledLanguage() const { return enabledLangCode; }
   static LangSupport GetDeviceSystemLanguage();
+  // How the device's own language writes numbers, whatever language the game shows.
+  static NumberMarks GetDeviceNumberMarks();
 
   bool isInited = false;
   bool shouldReInit = false;
