@@ -22,6 +22,7 @@
 #include "ui/near_miss/about_to_lose_window.h"
 #include "ui/near_miss/near_miss_handler.h"
 #include "ui/near_miss/near_miss_service.h"
+#include "ui/results/character_display.h"
 #include "ui/results/level_difficulty_service.h"
 #include "ui/results/level_finished_window.h"
 #include "ui/results/level_finished_window_factory.h"
@@ -221,36 +222,54 @@ TEST_F(LevelEndTest, LossesLowerTheRatingButNotBelowZero) {
   EXPECT_EQ(rating, 0);
 }
 
-// The victory shows the heroine by the level's stars: cheering for two or three, sad for none and standing as she is
-// for any other count; and a level won by its goal, which earns three, has her cheer.
-TEST_F(LevelEndTest, TheVictoryShowsTheHeroineByTheLevelsStars) {
+// The victory has the heroine glad on every win, however few its stars, and the defeat has her sad; a level won by
+// its goal has her glad too.
+TEST_F(LevelEndTest, TheHeroineIsGladOnEveryWinAndSadOnALoss) {
+  for (const int stars : {0, 1, 3}) {
+    G::levelFinishedWindowFactory->OnLevelEnded({}, true, stars, {}, {}, G::levelProgress, 0, 0);
+    Play("until Victory\nwait 1");
+    EXPECT_TRUE(Sees("Victory/happyRig")) << stars << " stars";
+    EXPECT_FALSE(Sees("sadRig")) << stars << " stars";
+    Play(fmt::format("shot {}", PicturePath(fmt::format("victory_heroine_{}_stars.png", stars))));
+    G::levelFinishedWindowFactory->HideLiveWindow();
+    Play("until-gone Victory");
+  }
+  G::levelFinishedWindowFactory->OnLevelEnded({}, false, 0, {}, {}, G::levelProgress, 0, 0);
+  Play("until Defeat\nwait 1");
+  EXPECT_TRUE(Sees("Defeat/sadRig"));
+  EXPECT_FALSE(Sees("happyRig"));
+  G::levelFinishedWindowFactory->HideLiveWindow();
+  Play("until-gone Defeat");
+
+  Tally().SetBaseRewardsEarned(kGoal);
+  ASSERT_TRUE(G::winConditionManager->CheckIfWinConditionComplete());
+  G::winConditionManager->OnDebugVictory(true);
+  Play("until Victory\nwait 2");
+  EXPECT_TRUE(Sees("Victory/happyRig"));
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Play(fmt::format("wait 1\nshot {}", PicturePath(fmt::format("victory_heroine_{}x{}.png", width, height))));
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+// The figure by stars, for a screen that shows one: cheering for two or three, sad for none and standing as she is
+// for any other count.
+TEST_F(LevelEndTest, TheFigureByStarsCheersForTwoOrThreeAndIsSadForNone) {
+  const Ref<CharacterDisplay> display =
+      Spawn("<CharacterDisplay/>", G::uiRoot->parent)->GetComponent<CharacterDisplay>();
   struct Case {
     int stars;
     const char* shown;
   };
   for (const Case& row : {Case{3, "Happy"}, Case{2, "Happy"}, Case{0, "Sad"}, Case{1, "Neutral"}, Case{4, "Neutral"},
                           Case{-1, "Neutral"}}) {
-    G::levelFinishedWindowFactory->OnLevelEnded({}, true, row.stars, {}, {}, G::levelProgress, 0, 0);
-    Play("until Victory\nwait 1");
+    display->SetUp(row.stars);
     for (const char* figure : {"Happy", "Sad", "Neutral"}) {
-      EXPECT_EQ(Sees(fmt::format("Victory/characterDisplay/{}", figure)), figure == std::string(row.shown))
+      EXPECT_EQ(display->Owner()->FindDescendant(figure)->ActiveSelf(), figure == std::string(row.shown))
           << row.stars << " stars, " << figure;
     }
-    Play(fmt::format("shot {}", PicturePath(fmt::format("victory_heroine_{}_stars.png", row.stars))));
   }
-
-  G::levelFinishedWindowFactory->HideLiveWindow();
-  Play("until-gone Victory");
-  Tally().SetBaseRewardsEarned(kGoal);
-  ASSERT_TRUE(G::winConditionManager->CheckIfWinConditionComplete());
-  G::winConditionManager->OnDebugVictory(true);
-  Play("until Victory\nwait 2");
-  EXPECT_TRUE(Sees("Victory/characterDisplay/Happy"));
-  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}}) {
-    Screen::Resize(width, height);
-    Play(fmt::format("wait 1\nshot {}", PicturePath(fmt::format("victory_heroine_{}x{}.png", width, height))));
-  }
-  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
 // The piggy bank beside a won level's result, still short of its minimum, shows its bar and under it its "filling"

@@ -52,7 +52,6 @@
 #include "ui/prelevel/boost.h"
 #include "ui/prelevel/pre_level_handler.h"
 #include "ui/prelevel/prelevel_view_data.h"
-#include "ui/results/character_display.h"
 #include "ui/results/level_finished_chest_progress_bar.h"
 #include "ui/results/result_layout.h"
 #include "ui/results/result_widgets.h"
@@ -171,9 +170,8 @@ Task<> LevelFinishedWindow::EndLevelAsync(LevelOutcome outcome, CancellationToke
   outcome.levelPassed ? SetUpVictory() : SetUpDefeat();
 
   co_await EndOfFrame(cancellationToken);
-  if (happyRig) happyRig->Refresh(false);
-  if (sadRig) sadRig->Refresh();
-  if (characterDisplay) characterDisplay->SetUp(outcome.stars);
+  if (outcome.levelPassed && happyRig) happyRig->Refresh(false);
+  if (!outcome.levelPassed && sadRig) sadRig->Refresh();
 
   co_await CreateScoreUI(outcome, cancellationToken);
   co_await ShowWinStreakBuffPanel(outcome.levelPassed, cancellationToken);

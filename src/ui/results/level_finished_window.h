@@ -148,8 +148,7 @@ class LevelFinishedWindow : public Component, public IIsUiOpenAgent, public IAni
   OptionalRef<class EnergyDisplayUI> energyDisplay;
   OptionalRef<class WinStreakBuffLO> winStreakBuffPanel;
 
-  // The victory's own. The heroine by the level's stars, where the window has her so.
-  OptionalRef<class CharacterDisplay> characterDisplay;
+  // The victory's own.
   OptionalRef<class TalveniaHappy> happyRig;
   OptionalRef<Text> comboLabel, keyText, gemsText, starText, servedCustomersText, furnitureTagText;
   OptionalRef<SceneObject> keyRoot, gemsRoot, starRoot, servedCustomersRoot, keyBarRoot, otherRewardsRoot,
@@ -178,10 +177,10 @@ class LevelFinishedWindow : public Component, public IIsUiOpenAgent, public IAni
 
   FIELDS(popupAnimator, sagaLayout, tlsLayout, titleText, comboStreakText, coinCounterText, hardLevelBanner, goalItems,
          animatedRewardItems, assetsGatherer, coinVisual, tlsCoinVisual, counterCoinVisual, energyDisplay,
-         winStreakBuffPanel, characterDisplay, happyRig, comboLabel, keyText, gemsText, starText, servedCustomersText,
-         furnitureTagText, keyRoot, gemsRoot, starRoot, servedCustomersRoot, keyBarRoot, otherRewardsRoot,
-         furnitureRoot, doubleCashBoosterRoot, spaPassItem, spaRushItem, furnitureItemTemplate, chestProgressBar,
-         piggyBadge, spaRankMedal, sadRig, objectiveCaption, rewardsCaption, objectiveAmountText, objectiveTargetText,
+         winStreakBuffPanel, happyRig, comboLabel, keyText, gemsText, starText, servedCustomersText, furnitureTagText,
+         keyRoot, gemsRoot, starRoot, servedCustomersRoot, keyBarRoot, otherRewardsRoot, furnitureRoot,
+         doubleCashBoosterRoot, spaPassItem, spaRushItem, furnitureItemTemplate, chestProgressBar, piggyBadge,
+         spaRankMedal, sadRig, objectiveCaption, rewardsCaption, objectiveAmountText, objectiveTargetText,
          objectiveIcon, objectiveAmountRow, tipTooltip, tlsLevelProgress, tlsBodyText, tlsProgressBackground,
          tlsCoinCounter, tlsStarRoot, tlsStarText, tlsHomeDecorButton)
 
