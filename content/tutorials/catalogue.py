@@ -63,7 +63,8 @@ TUTORIALS = [
     # Started by the window before a level, after a loss: it points at that window's own Upgrade button, for the
     # lobby's lies under it.
     ("UpgradeReminder", "upgrade_reminder", [tell("UpgradeReminder"), point("ui/pre_level_ui/upgrade")], {}),
-    ("WinStreak", "win_streak", [tell("WinStreak"), point("ui/levelend/win_streak", until="anywhere")], {}),
+    # The streak's bar joins no tutorial's agents, so the lesson points where a streak begins: at Play.
+    ("WinStreak", "win_streak", [tell("WinStreak"), point("ui/lobby/play", until="anywhere")], {}),
     ("LotteryTutorial", "lottery_tutorial", [tell("Lottery"), point("ui/lobby/lottery")], {}),
     ("LotteryReminder", "lottery_reminder", [tell("LotteryReminder"), point("ui/lobby/lottery")], {}),
     ("ReplayLevel", "replay_level", [tell("ReplayLevel"), point("ui/lobby/map/location/1/level/3/sublevel/2")], {}),

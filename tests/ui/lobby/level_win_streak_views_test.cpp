@@ -52,7 +52,10 @@ TEST_F(LevelWinStreakViewsTest, TheBarFillsAndEmptiesButAnEmptyBarKeepsItsText) 
   EXPECT_EQ(BarText(), "0 / 4") << "nothing to empty";
 }
 
-TEST_F(LevelWinStreakViewsTest, TheBarAnswersTheTutorialsForItsAddressOnly) {
+// It knows its address, but a lesson never finds it there, as it never joins the agents.
+TEST_F(LevelWinStreakViewsTest, TheBarKnowsItsTutorialAddressButIsNoAgent) {
+  ASSERT_TRUE(view->Owner()->ActiveInHierarchy());
+  EXPECT_FALSE(G::tutorialAgentRegistry->BindingAgentOf("ui/levelend/win_streak"));
   EXPECT_TRUE(view->CanMatch("ui/levelend/win_streak"));
   EXPECT_TRUE(view->CanMatch("ui/levelend/win_streak/fill"));
   EXPECT_EQ(Await(view->GetTarget("ui/levelend/win_streak")), view->Owner());

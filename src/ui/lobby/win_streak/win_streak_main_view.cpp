@@ -84,8 +84,3 @@ bool WinStreakMainView::CanMatch(const std::string& address) const { return addr
 Task<Ref<SceneObject>> WinStreakMainView::GetTarget(std::string address) {
   co_return address == kAddress ? Owner() : nullptr;
 }
-
-// Kept as a tutorial agent while it shows, since our win streak lesson points at this view.
-void WinStreakMainView::OnEnabled() { G::tutorialAgentRegistry->Register(this); }
-
-void WinStreakMainView::OnDisabled() { G::tutorialAgentRegistry->Unregister(this); }

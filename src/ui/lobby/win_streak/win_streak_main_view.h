@@ -1,5 +1,6 @@
 // The bar of the level run's older win streak, with the bonus it has reached, for the windows before and after a
-// level. Nothing drives it today; its operations are ready for a caller, and it answers the tutorials for its address.
+// level. Nothing drives it today; its operations are ready for a caller. It knows its tutorial address, but never
+// joins the tutorial agents, so no lesson can point at it.
 #pragma once
 
 #include "simulation/tutorials/tutorial_agent_registry.h"
@@ -32,8 +33,6 @@ class WinStreakMainView : public Component, public ITutorialBindingAgent {
   Task<Ref<SceneObject>> GetTarget(std::string address) override;
 
  private:
-  void OnEnabled() override;
-  void OnDisabled() override;
   void SetUp(const Data& data);
 
   OptionalRef<Image> rewardImage;
