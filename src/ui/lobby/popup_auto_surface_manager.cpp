@@ -442,8 +442,8 @@ bool PopupAutoSurfaceManager::ShowTimeLimitedSpaIntro() {
     state = TimeLimitedSpaIntroState::Teaser;
   }
   saved.hasShownTeaserHUDAnimation = true;
+  // The badge comes with the lobby's next refresh of its badges.
   G::uiRoot->OpenTLSIntroPopup(state);
-  if (G::lobbyUI && G::lobbyUI->timeLimitedSpaBadge) G::lobbyUI->timeLimitedSpaBadge->Setup();
   return true;
 }
 

@@ -19,6 +19,7 @@
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_window.h"
 #include "ui/lobby/lobby_ui.h"
+#include "ui/lobby/popup_auto_surface_manager.h"
 
 namespace {
 
@@ -133,6 +134,22 @@ TEST_F(TlsLobbyBadges, APlayerStartedPastTheTeaserFindsTheEventsBadge) {
     EXPECT_EQ(Saved().hasShownTeaserHUDAnimation, badge) << "at level " << level;
     EXPECT_EQ(Sees("timeLimitedSpaBadgeButton"), badge) << "at level " << level;
   }
+}
+
+// The event's announcement, surfacing by itself, leaves the badge to the lobby's next refresh of its badges.
+TEST_F(TlsLobbyBadges, TheAnnouncementLeavesTheBadgeToTheLobbysNextRefresh) {
+  StartAt(kUnlockedLevel);
+  Saved().hasShownTeaserHUDAnimation = false;
+  G::userData->popupAutoSurfaceData.at(static_cast<size_t>(AutoSurfacingPopupType::TLSReminder)) = {};
+  G::lobbyUI->timeLimitedSpaBadge->Setup();
+  ASSERT_FALSE(Sees("timeLimitedSpaBadgeButton"));
+  ASSERT_TRUE(Await(
+      G::popupAutoSurfaceManager->ShowPopup(AutoSurfacingPopupType::TLSReminder, AutoSurfaceSource::SessionStart, {})));
+  Play("until TimeLimitedSpaIntroPopup\nwait 1");
+  EXPECT_TRUE(Saved().hasShownTeaserHUDAnimation);
+  EXPECT_FALSE(G::lobbyUI->timeLimitedSpaBadge->Owner()->ActiveSelf());
+  G::lobbyUI->timeLimitedSpaBadge->Setup();
+  EXPECT_TRUE(G::lobbyUI->timeLimitedSpaBadge->Owner()->ActiveSelf());
 }
 
 }  // namespace
