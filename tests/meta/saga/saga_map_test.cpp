@@ -270,9 +270,8 @@ TEST_F(SagaMapTest, AWonKeyFliesToItsChestWhichCountsItOnlyOnLanding) {
   EXPECT_EQ(ChestCount(chestId), fmt::format("{}/{}", held + 1, target)) << "one key more, once it has landed";
 }
 
-// A chest sets its hand up whenever the lobby takes taps on its chests; the hand stands with the chest's glow, so only
-// a chest whose keys are all in shows it, and a chest still short of keys puts no hand beside the level's own.
-TEST_F(SagaMapTest, AChestsHandIsSetUpWhileTheLobbyTakesChestTapsAndShowsOnlyOnAFullChest) {
+// A chest shows its hand whenever the lobby takes taps on its chests, one still short of keys as well as a full one.
+TEST_F(SagaMapTest, AChestsHandShowsWhileTheLobbyTakesChestTaps) {
   Play("wait 3");
   ASSERT_TRUE(G::lobbyQueue->allowClickChest) << "the lobby takes taps on its chests";
   int& claimed = G::userData->Progress.SagaChestClaimedId;
@@ -281,8 +280,7 @@ TEST_F(SagaMapTest, AChestsHandIsSetUpWhileTheLobbyTakesChestTapsAndShowsOnlyOnA
   ASSERT_TRUE(chest);
   chest->SetUp();
   ASSERT_EQ(chest->viewData.DisplayType, ChestDisplayType::Active);
-  EXPECT_TRUE(chest->pointerObject->ActiveSelf()) << ChestCount(next);
-  EXPECT_FALSE(chest->pointerObject->ActiveInHierarchy()) << ChestCount(next);
+  EXPECT_TRUE(chest->pointerObject->ActiveInHierarchy()) << ChestCount(next);
 
   G::lobbyQueue->allowClickChest = false;
   chest->SetUp();
