@@ -14,6 +14,7 @@
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/liveevents/live_event_manager.h"
+#include "data/save/save_notices.h"
 #include "data/save/user_data.h"
 #include "engine/core/frame.h"
 #include "engine/graphics/camera.h"
@@ -195,6 +196,7 @@ Task<> G::InitManagers(int64_t onlineTime) {
     F::SetNewSession();
     userData->lastPausedTimeStamp = time->NowUnixTimeStamp();
   }
+  SaveNotices::ShowReading();
   co_await RefreshOnlineDataAndLoadLobby(false);
   SetGameReady(true);
   gameSupport->trackingHandler->TrackColdStartTime();

@@ -20,6 +20,10 @@ inline const std::string USERDATA_KEY = "userData";
 inline const std::string USERDATA_BACKUP_KEY = "userData.backup";
 // The save as the last start read it whole, which stands in for one that cannot be read.
 inline const std::string USERDATA_LAST_READ_KEY = "userData.lastRead";
+// The number of the save written beside it, and of the save last read whole: each write of the save numbers it anew,
+// so that two texts of one number are one save, and of two numbers the higher is the later.
+inline const std::string USERDATA_NUMBER_KEY = "userData.number";
+inline const std::string USERDATA_LAST_READ_NUMBER_KEY = "userData.lastRead.number";
 inline const std::string TRACKINGDATA_KEY = "trackingData";
 inline const std::string BUNDLE_CRC_KEY = "assetBundleCRC";
 inline const std::string STREAMING_ASSET_CRC_KEY = "streamingAssetBundleCRC";

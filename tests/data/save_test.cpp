@@ -203,6 +203,85 @@ TEST_F(DamagedSaveTest, TheCopyLastReadWholeStandsInWhenTheRowAndTheCopyAreGone)
   EXPECT_EQ(G::userData->Progress.MaxUnlockedLevel, 41);
 }
 
+// A claim saved after the save that the start read: its tier marked and its energy paid. Damage then leaves one of them
+// in a field that no copy of the same save holds, so the save before the claim stands whole, and the claim can be made
+// once more and is paid once.
+TEST_F(DamagedSaveTest, AFieldNoCopyOfTheSameSaveHoldsBringsBackTheSaveBeforeItWhole) {
+  namespace fs = std::filesystem;
+  const fs::path copyFile = Preferences::CopyFile(tempFolder / "preferences.db");
+  struct Case {
+    std::string_view road;
+    std::string_view damaged;
+    // The copy beside the store is gone, so only the save that the start read is left; else a kill came between the
+    // store's write of the claim and its copy's, which is one save behind.
+    bool copyRemoved;
+  };
+  const Case cases[] = {
+      {"the pass, with the copy gone", "PlayerSpecialEvents", true},
+      {"the chained offer, with the copy gone", "chainedOfferUserData", true},
+      {"the pass, killed before the copy", "PlayerSpecialEvents", false},
+      {"the balances, killed before the copy", "Currencies", false},
+  };
+  for (const auto& [road, damaged, copyRemoved] : cases) {
+    SCOPED_TRACE(road);
+    G::Load();  // Read whole, and so kept as the save last read.
+    const std::string before = ToJson(*G::userData);
+    Preferences::Close();
+    fs::copy_file(copyFile, tempFolder / "copy-before", fs::copy_options::overwrite_existing);
+    Preferences::Open(tempFolder / "preferences.db");
+    G::userData->PlayerSpecialEvents.SpaPass.ClaimedTiersFree.push_back(3);
+    G::userData->chainedOfferUserData.currTierIdx = 2;
+    G::userData->Currencies.InfiniteEnergy += 900;
+    G::Save(false);
+    Preferences::Close();
+    copyRemoved ? fs::remove(copyFile)
+                : fs::copy_file(tempFolder / "copy-before", copyFile, fs::copy_options::overwrite_existing);
+    {
+      Database file(tempFolder / "preferences.db");
+      const std::string text = file.QueryOne("SELECT value FROM entries WHERE key = 'userData'")->Text(0);
+      const auto members = SplitJsonObject(text);
+      const std::string_view value = std::ranges::find(members, damaged, &decltype(members)::value_type::first)->second;
+      const size_t at = value.data() - text.data();
+      file.Run("UPDATE entries SET value = ? WHERE key = 'userData'",
+               {text.substr(0, at) + "\xab\xab\xab" + text.substr(at + value.size())});
+    }
+    Preferences::Open(tempFolder / "preferences.db");
+    G::Load();
+    const auto claim = [](const UserData& user) {
+      return std::tuple(user.PlayerSpecialEvents.SpaPass.ClaimedTiersFree, user.chainedOfferUserData.currTierIdx,
+                        user.Currencies.InfiniteEnergy);
+    };
+    EXPECT_EQ(claim(*G::userData), claim(*FromJson<UserData>(before)));
+    EXPECT_TRUE(ToJson(*G::userData) == before) << "the rest of the save before the claim";
+    EXPECT_FALSE(G::firstTimePlaying);
+    // And it stands in the store too, so the next start reads it whole.
+    G::Load();
+    EXPECT_TRUE(ToJson(*G::userData) == before);
+    G::Save(false);
+  }
+}
+
+// Garbage over a record's first field breaks the text there: the fields found again past it must lie inside that
+// record, not in a later record that has fields of the same names.
+TEST_F(DamagedSaveTest, AFieldFoundAgainPastGarbageLiesInsideItsOwnRecord) {
+  G::userData->Progress.Stars = 57;
+  G::userData->Currencies.Stars = 3;
+  G::Save(false);
+  const std::string text = ToJson(*G::userData);
+  const std::string field = R"("Stars":57,)";
+  ASSERT_NE(text.find(R"("Progress":{"Stars":57,)"), std::string::npos);
+  std::string damaged = text;
+  damaged.replace(damaged.find(field), field.size(), "\"" + std::string(field.size() - 1, '\xab'));
+  EXPECT_EQ(LoadText(damaged).Progress.Stars, 57);
+  EXPECT_EQ(G::userData->Currencies.Stars, 3);
+  G::Save(false);
+  // With no copy, the field is lost rather than taken from the other record.
+  Preferences::DeleteAll();
+  EXPECT_EQ(LoadText(damaged).Progress.Stars, 0);
+  EXPECT_EQ(G::userData->Currencies.Stars, 3);
+  EXPECT_EQ(G::userData->Progress.MaxUnlockedLevel, 41);
+}
+
 // Wiping the player's data, as deleting the account does, leaves nothing for the copy to bring back.
 TEST_F(DamagedSaveTest, AWipeTakesTheCopyToo) {
   G::Load();
@@ -227,7 +306,9 @@ TEST_F(SaveTest, ACountBelowNothingIsReadAsNothing) {
       "timeLimitedSpaData":{"chestClaimedId":-2},"Progress":{"SagaChestClaimedId":-1},
       "PlayerSpecialEvents":{"SpaRush":{"Points":-70}},"loSpaRushData":{"spaRushPoint":-4},
       "loWinStreakData":{"winStreakPoint":-6},"vipWinStreakData":{"winStreakPoint":-1},
-      "AdData":{"AdCache":[{"AdsWatched":-8,"adsWatchedToday":-2}],"RewardedAdsTotal":-3,"RewardedAdsIn3Day":[1,-1,0,2]}})");
+      "AdData":{"AdCache":[{"AdsWatched":-8,"adsWatchedToday":-2}],"RewardedAdsTotal":-3,"RewardedAdsIn3Day":[1,-1,0,2]},
+      "OfferCache":{"GemsInPiggy":-5,"currPiggyTierIndex":-1},"chainedOfferUserData":{"currTierIdx":-2},
+      "CardCollectionCache":{"CardCollection":[{"cardId":4,"count":-3}]}})");
   const std::pair<std::string_view, double> counts[] = {
       {"dash points", user.dollarDashData.currentEventPoint},
       {"dash points last checked", user.dollarDashData.lastCheckEventPoint},
@@ -242,9 +323,23 @@ TEST_F(SaveTest, ACountBelowNothingIsReadAsNothing) {
       {"adverts watched", user.AdData.AdCache.at(0).AdsWatched},
       {"adverts watched today", user.AdData.AdCache.at(0).adsWatchedToday},
       {"rewarded adverts", user.AdData.RewardedAdsTotal},
+      {"piggy gems", static_cast<double>(user.OfferCache.GemsInPiggy)},
+      {"piggy tier", user.OfferCache.currPiggyTierIndex},
+      {"chained offer step", user.chainedOfferUserData.currTierIdx},
+      {"cards of a kind", user.CardCollectionCache.CardCollection.at(0).count},
   };
   for (const auto& [count, value] : counts) EXPECT_EQ(value, 0) << count;
   EXPECT_THAT(user.AdData.RewardedAdsIn3Day, ElementsAre(1, 0, 0, 2));
+}
+
+// The saga counts its levels, spas and maps from one.
+TEST_F(SaveTest, ALevelBelowTheFirstIsReadAsTheFirst) {
+  const Progress& progress =
+      LoadText(R"({"Progress":{"MaxUnlockedLevel":-5,"SageLocationClaimedId":0,"SageUnlockedMapId":-1}})").Progress;
+  EXPECT_EQ(progress.MaxUnlockedLevel, 1);
+  EXPECT_EQ(progress.SageLocationClaimedId, 1);
+  EXPECT_EQ(progress.SageUnlockedMapId, 1);
+  EXPECT_EQ(LoadText(R"({"Progress":{"MaxUnlockedLevel":7}})").Progress.MaxUnlockedLevel, 7);
 }
 
 TEST_F(SaveTest, ASoundBackupStandsInForADamagedSave) {

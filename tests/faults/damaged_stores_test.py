@@ -17,6 +17,10 @@ PAGE = 4096
 LEVEL = 12
 COULD_NOT_READ = 'Part of your saved game could not be read. What could be read was kept.'
 RESTORED = 'Your saved game was damaged on this device. It was restored from its last good copy.'
+RESTORED_EARLIER = ('Your saved game was damaged on this device. Your last whole save was restored, so what you did after '
+                    'it is lost.')
+LOST = ('Your saved game on this device was damaged and could not be read, so the game starts anew. The damaged files '
+        'are kept on the device for support.')
 GARBAGE = b'\xab' * 8
 # What a start changes whatever it reads: its own times, counts of starts and sessions.
 UNSTABLE = set()
@@ -134,7 +138,13 @@ FILE_CASES = {
     'preferences.db removed': (lambda f: remove(f / 'preferences.db'), LEVEL, RESTORED, ['going on with its copy']),
     'preferences.db and its copy both broken': (
         lambda f: [overwrite(f / 'preferences.db', 0, PAGE), overwrite(f / 'preferences.copy.db', 0, PAGE)], 1,
-        COULD_NOT_READ, ['the save was lost with the damaged store']),
+        LOST, ['the save was lost with the damaged store']),
+    'preferences.db and its copy both cut to a page': (
+        lambda f: [cut(f / 'preferences.db', lambda size: PAGE), cut(f / 'preferences.copy.db', lambda size: PAGE)], 1,
+        LOST, ['the save was lost with the damaged store']),
+    'preferences.db removed and its copy cut to a page': (
+        lambda f: [remove(f / 'preferences.db'), cut(f / 'preferences.copy.db', lambda size: PAGE)], 1, LOST,
+        ['preferences.copy.db is damaged', 'the save was lost with the damaged store']),
     'garbage on the first page of the copy': (lambda f: overwrite(f / 'preferences.copy.db', 0, PAGE), LEVEL, None,
                                               ['preferences.copy.db is damaged']),
     'the copy cut in half': (lambda f: cut(f / 'preferences.copy.db', lambda size: size // 2), LEVEL, None, []),
@@ -156,10 +166,11 @@ FILE_CASES = {
     'server.sqlite removed': (lambda f: remove(f / 'server.sqlite'), LEVEL, None, []),
     'the save row removed': (lambda f: store_value(f / 'preferences.db', 'userData', None), LEVEL, RESTORED,
                              ['going on with its copy']),
+    # Only the save that the last start read is left, and the saves since then are lost.
     'the save row and its copy removed': (
         lambda f: [store_value(f / 'preferences.db', 'userData', None),
-                   store_value(f / 'preferences.copy.db', 'userData', None)], LEVEL, RESTORED,
-        ['going on with its copy']),
+                   store_value(f / 'preferences.copy.db', 'userData', None)], LEVEL, RESTORED_EARLIER,
+        ['no copy of it is left; the save before it stands']),
     'a save of null': (lambda f: edit_save(f, lambda t: b'null'), LEVEL, RESTORED, ['came from its copy']),
     'an empty save record': (lambda f: edit_save(f, lambda t: b'{}'), LEVEL, RESTORED, ['came from its copy']),
 }
@@ -193,21 +204,78 @@ def save_cases(pristine):
     return cases
 
 
+def damaged_files(folder):
+    """The stores that were kept aside as damaged, by the names that they were kept for."""
+    return [Path(str(file).split('.damaged')[0]) for file in folder.iterdir() if file.name.endswith('.damaged')]
+
+
 def check(driver, pristine, control, scratch, name, case):
     damage, level, notice, said, field = (*case, None)[:5]
     folder = scratch / ''.join(letter if letter.isalnum() else '_' for letter in name)
     shutil.copytree(pristine, folder)
     damage(folder)
     # The player is told in a notice on the screen, and support finds the rest in the log.
-    output, errors = play(driver, folder, f'until "{notice}"\nrecord\n' if notice else 'wait 3\nrecord\n')
+    try:
+        output, errors = play(driver, folder, f'until "{notice}"\ntree\nrecord\n' if notice else 'wait 3\nrecord\n')
+    except AssertionError as failure:
+        raise AssertionError(f'{name}: {failure}') from None
     record = records_in(output)[-1]
     found = record['Progress']['MaxUnlockedLevel']
     assert found == level, f'{name}: the game started at level {found}, not {level}'
+    if notice == LOST:
+        # At once, while the start still loads the first level, and with both damaged files kept for support.
+        assert '"Loading..."' in output, f'{name}: the notice came once the level had begun:\n{output[-3000:]}'
+        kept = {'preferences.db', 'preferences.copy.db'} & {file.name for file in damaged_files(folder)}
+        assert kept, f'{name}: no damaged file was kept'
     if field and field not in UNSTABLE:
         assert record.get(field) == control[field], f'{name}: {field} came back as {record.get(field)}'
     for words in said:
         assert words.lower() in errors.lower(), f'{name}: nothing said "{words}":\n{errors[-3000:]}'
     shutil.rmtree(folder)
+    return name
+
+
+# A claim, then garbage over the part of the save that marks it, where no copy of the save that holds the claim is left:
+# the copy beside the store is removed, so the one whole save is the one that the claim's start read, before the claim.
+# That save must stand whole, marks and balances alike, so that the claim made again is paid once: each row is the way
+# to the claim (its first run starts at a level, the next goes on from the save), the taps that claim, the part
+# damaged, and what the claim pays and marks, with the amount that it pays.
+PASS_WAY = 'until playButton\nwait 2\nuntil spaPassBadge\ntap spaPassBadge\nuntil CollectButton\nwait 2\n'
+CHAIN_WAY = 'until chainedOfferBadge\nwait 2\ntap chainedOfferBadge\nuntil ChainedOfferPopup/Slot0\nwait 2\n'
+CLAIM_ROADS = {
+    'the spa pass free tier': (400, PASS_WAY, 'tap CollectButton\nwait 3\n', 'PlayerSpecialEvents',
+                               'Currencies/InfiniteEnergy', 900, 'PlayerSpecialEvents/SpaPass/ClaimedTiersFree'),
+    'the chained offer free step': (42, CHAIN_WAY, 'tap Slot0/btnBuy\nwait 3\n', 'chainedOfferUserData',
+                                    'Currencies/BoostAssistantSpeed', 1, 'chainedOfferUserData/currTierIdx'),
+}
+
+
+def at(record, path):
+    for step in path.split('/'):
+        record = record[step]
+    return record
+
+
+def claim_again(driver, scratch, name, road):
+    level, way, claim, part, paid, amount, mark = road
+    folder = scratch / name.replace(' ', '_')
+    play(driver, folder, f'start-at {level}\n{way}{claim}')
+    before = json.loads(stored(folder / 'preferences.db', 'userData.lastRead'))
+    claimed = json.loads(stored(folder / 'preferences.db', 'userData'))
+    assert at(claimed, mark) != at(before, mark), f'{name}: the claim marked nothing'
+    remove(folder / 'preferences.copy.db')
+    text = stored(folder / 'preferences.db', 'userData').encode()
+    _, start, end = next(member for member in members(text.decode()) if member[0] == part)
+    store_value(folder / 'preferences.db', 'userData',
+                damages_of(len(text.decode()[:start].encode()), len(text.decode()[:end].encode()))['garbage'](text))
+    output, _ = play(driver, folder, f'until "{RESTORED_EARLIER}"\nrecord\n{way}{claim}record\n')
+    standing, again = records_in(output)[-2:]
+    for path in (mark, paid):
+        assert at(standing, path) == at(before, path), f'{name}: {path} came back as {at(standing, path)}, ' \
+                                                       f'beside the rest of the save before the claim'
+    assert at(again, mark) == at(claimed, mark), f'{name}: claimed again, it marked {at(again, mark)}'
+    times = (at(again, paid) - at(before, paid)) // amount
+    assert times == 1, f'{name}: claimed again, it was paid {times} times'
     return name
 
 
@@ -230,6 +298,8 @@ def main(driver):
         with ThreadPoolExecutor(4) as pool:
             for name in pool.map(lambda item: check(driver, pristine, controls[0], scratch, *item), cases.items()):
                 print(f'{name}: the game started')
+            for name in pool.map(lambda item: claim_again(driver, scratch, *item), CLAIM_ROADS.items()):
+                print(f'{name}, damaged after its claim: the save before it stood whole, and it was paid once more')
     print(f'{len(cases)} damaged stores survived')
 
 

@@ -65,8 +65,9 @@ void BuyUpgradesFor(LevelInfoData level) {
 
 // The player's own records; what belongs to the device, as its downloads and settings, stays.
 void ForgetThePlayer() {
-  for (const std::string& key : {Parameter::USERDATA_KEY, Parameter::USERDATA_BACKUP_KEY,
-                                 Parameter::USERDATA_LAST_READ_KEY, Parameter::TRACKINGDATA_KEY}) {
+  for (const std::string& key :
+       {Parameter::USERDATA_KEY, Parameter::USERDATA_BACKUP_KEY, Parameter::USERDATA_NUMBER_KEY,
+        Parameter::USERDATA_LAST_READ_KEY, Parameter::USERDATA_LAST_READ_NUMBER_KEY, Parameter::TRACKINGDATA_KEY}) {
     Zoq::Save()->Remove(key);
   }
 }

@@ -13,9 +13,9 @@ class SaveDataManager {
   // All of them or none, in one write.
   bool SetStrings(const std::vector<std::pair<std::string, std::string>>& entries);
   bool HasKey(std::string_view key) const;
-  // The last save written whole, kept in a file of its own beside the store: entries as SetStrings takes them.
-  // Whether the store's file was found damaged at start-up.
+  // Whether the store's file, or its copy's, was found damaged at start-up.
   bool WasDamaged() const;
+  // The last save written whole, kept in a file of its own beside the store: entries as SetStrings takes them.
   bool KeepCopy(const std::vector<std::pair<std::string, std::string>>& entries);
   std::optional<std::string> GetCopy(std::string_view key) const;
   std::vector<std::pair<std::string, std::string>> Copied() const;

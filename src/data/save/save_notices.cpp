@@ -1,5 +1,7 @@
 #include "data/save/save_notices.h"
 
+#include <optional>
+
 #include "app/g.h"
 #include "app/signals/f.h"
 #include "engine/core/frame.h"
@@ -16,11 +18,20 @@ namespace {
 
 constexpr float kNoticeSeconds = 6;
 
-bool unreadDue = false;
-bool restoredDue = false;
+std::optional<SaveNotices::Reading> readingDue;
 bool unwritableDue = false;
 bool failing = false;
-const ResetHook kReset = ResetHook::For(unreadDue, restoredDue, unwritableDue, failing);
+const ResetHook kReset = ResetHook::For(readingDue, unwritableDue, failing);
+
+const char* CopyKeyOf(SaveNotices::Reading reading) {
+  switch (reading) {
+    case SaveNotices::Reading::Restored: return "Save_Restored";
+    case SaveNotices::Reading::RestoredEarlier: return "Save_RestoredEarlier";
+    case SaveNotices::Reading::PartKept: return "Save_CouldNotRead";
+    case SaveNotices::Reading::Lost: return "Save_Lost";
+  }
+  return "Save_CouldNotRead";
+}
 
 // Outside the write that failed, which may stand deep in a claim or a purchase.
 Task<> ShowDueOnNextFrame() {
@@ -37,7 +48,7 @@ void Tell(bool& due, const char* copyKey) {
 
 }  // namespace
 
-void SaveNotices::CouldNotRead(bool restored) { (restored ? restoredDue : unreadDue) = true; }
+void SaveNotices::Read(Reading reading) { readingDue = reading; }
 
 void SaveNotices::Watch() {
   Preferences::WatchFailing([](bool storeFailing) {
@@ -54,7 +65,12 @@ void SaveNotices::Written(bool written) {
 
 void SaveNotices::ShowDue() {
   if (!G::gameReady || !G::uiRoot) return;
-  Tell(unreadDue, "Save_CouldNotRead");
-  Tell(restoredDue, "Save_Restored");
+  ShowReading();
   Tell(unwritableDue, "Save_CannotWrite");
+}
+
+void SaveNotices::ShowReading() {
+  if (!readingDue || !G::uiRoot) return;
+  bool due = true;
+  Tell(due, CopyKeyOf(*std::exchange(readingDue, std::nullopt)));
 }

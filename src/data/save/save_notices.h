@@ -1,17 +1,26 @@
-// What the player is told about their save: that it could not be read at start-up, or was mended from its copy, or that
-// progress cannot be saved until the device has room again. Each is told once, in the game's own notice, as soon as the
-// lobby or a level shows; a full disk once for each stretch of failing writes, whichever write failed first: a claim's,
-// a purchase's or the autosave's.
+// What the player is told about their save: how it was read at start-up when it was damaged, or that progress cannot be
+// saved until the device has room again. Each is told once, in the game's own notice: how the save was read as soon as
+// the game starts, a full disk as soon as the lobby or a level shows, once for each stretch of failing writes,
+// whichever write failed first: a claim's, a purchase's or the autosave's.
 #pragma once
 
 class SaveNotices {
  public:
-  // Restored when every part that could not be read came back whole from a copy.
-  static void CouldNotRead(bool restored);
+  // How a save that was not found whole was read at start-up.
+  enum class Reading {
+    Restored,         // Every part that could not be read came back from a copy of the same save.
+    RestoredEarlier,  // An earlier save stands whole in its place; what was done since is lost.
+    PartKept,         // Part of it could not be read, and what could be read stands.
+    Lost,             // Nothing of it could be read, and the game starts anew.
+  };
+  static void Read(Reading reading);
   // Follows the device's store from now on.
   static void Watch();
   // After each write. A failure is told once; saving that works again is only logged.
   static void Written(bool written);
   // Tells what is due, once the interface is up.
   static void ShowDue();
+  // How the save was read is told at once as the game starts, before the first level, which a new player and one whose
+  // progress was lost go straight into.
+  static void ShowReading();
 };

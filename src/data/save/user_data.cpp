@@ -26,22 +26,39 @@ void ReadPositionsBelowTheFirstAsTheFirst(UserData& user) {
               user.loWinStreakBuffData.milestoneIndexCheck, user.loSpaRushData.milestoneIndexCheck,
               user.vipWinStreakData.currentWinStreakMilestoneIndex, user.endlessLevelData.currentMilestoneIndex,
               user.miniGameData.currentStage, user.homeDecorData.lastUnlockedHouseInfo.houseIndex,
-              user.homeDecorData.lastUnlockedHouseInfo.roomIndex);
+              user.homeDecorData.lastUnlockedHouseInfo.roomIndex, user.OfferCache.currPiggyTierIndex,
+              user.chainedOfferUserData.currTierIdx, user.chainedOfferUserData.lastPurchasedTierIdx,
+              user.timeLimitedOfferData.tier, user.AdData.ProgressiveNoAdsIndex,
+              user.PlayerSpecialEvents.SpaPass.CurrentTier, user.PlayerSpecialEvents.SpaRush.CurrentTier,
+              user.timeLimitedSpaData.currentLevel, user.timeLimitedSpaData.maxReachedLevel,
+              user.timeLimitedSpaData.lastCheckpoint, user.Progress.SagaBoxClaimedId);
+  // The saga's levels, locations and maps count from one.
+  for (int32_t* first :
+       {&user.Progress.MaxUnlockedLevel, &user.Progress.SageLocationClaimedId, &user.Progress.SageUnlockedMapId}) {
+    *first = std::max(*first, 1);
+  }
 }
 
 // Points, sets and adverts counted are never below nothing but in a damaged save, which reads them as nothing, as the
 // balances are: a count below nothing would hold back what the player earns next, and a claimed chest below the first
 // reads as none claimed.
 void ReadCountsBelowNothingAsNothing(UserData& user) {
-  RaiseToZero(user.dollarDashData.currentEventPoint, user.dollarDashData.lastCheckEventPoint,
-              user.dollarDashData.lastCheckOverallPoint, user.dollarDashData.currenteventClaimCount,
-              user.endlessLevelData.currentPoint, user.endlessLevelData.lastMilestonePoint,
-              user.BingoCache.SetsCompleted, user.BingoCache.CurrentPoints, user.BingoCache.TeamChips,
-              user.timeLimitedSpaData.chestClaimedId, user.Progress.SagaChestClaimedId,
-              user.PlayerSpecialEvents.SpaRush.Points, user.loSpaRushData.spaRushPoint,
-              user.loWinStreakData.winStreakPoint, user.loWinStreakBuffData.winStreakBuffPoint,
-              user.vipWinStreakData.winStreakPoint, user.AdData.RewardedAdsInDay, user.AdData.RewardedAdsTotal,
-              user.AdData.InterstitialAdsTotal);
+  RaiseToZero(
+      user.dollarDashData.currentEventPoint, user.dollarDashData.lastCheckEventPoint,
+      user.dollarDashData.lastCheckOverallPoint, user.dollarDashData.currenteventClaimCount,
+      user.endlessLevelData.currentPoint, user.endlessLevelData.lastMilestonePoint, user.BingoCache.SetsCompleted,
+      user.BingoCache.CurrentPoints, user.BingoCache.TeamChips, user.timeLimitedSpaData.chestClaimedId,
+      user.Progress.SagaChestClaimedId, user.PlayerSpecialEvents.SpaRush.Points, user.loSpaRushData.spaRushPoint,
+      user.loWinStreakData.winStreakPoint, user.loWinStreakBuffData.winStreakBuffPoint,
+      user.vipWinStreakData.winStreakPoint, user.AdData.RewardedAdsInDay, user.AdData.RewardedAdsTotal,
+      user.AdData.InterstitialAdsTotal, user.OfferCache.GemsInPiggy, user.chainedOfferUserData.recurrenceCount,
+      user.PlayerSpecialEvents.SpaPass.Experience, user.PlayerSpecialEvents.spaPassCycleCounter,
+      user.LotteryWheelData.GuaranteedRepeats, user.LotteryWheelData.GuaranteedSpins, user.LotteryWheelData.AdProgress,
+      user.BingoCache.AdditionalTokensEarned, user.BingoCache.ConvertedItems, user.timeLimitedSpaData.retryCount,
+      user.timeLimitedSpaData.consecutiveLevelFail, user.timeLimitedSpaData.playOnUsed,
+      user.endlessLevelData.levelAttemptCount, user.specialCustomerUserData.vipProgress,
+      user.ClaimData.TimesDailyGemClaimed, user.ClaimData.ChapterRewardClaimedId, user.ClaimData.NearMissesUsed);
+  for (CardCollectionData& card : user.CardCollectionCache.CardCollection) RaiseToZero(card.count);
   for (AdTypeData& advert : user.AdData.AdCache) RaiseToZero(advert.AdsWatched, advert.adsWatchedToday);
   for (int32_t& day : user.AdData.RewardedAdsIn3Day) RaiseToZero(day);
 }

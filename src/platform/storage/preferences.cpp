@@ -43,7 +43,7 @@ std::filesystem::path CopyFile(const std::filesystem::path& file) {
   return file.parent_path() / (file.stem().string() + ".copy" + file.extension().string());
 }
 
-bool WasDamaged() { return Store().Rebuilt(); }
+bool WasDamaged() { return Store().Rebuilt() || (copy && copy->Rebuilt()); }
 
 void Close() {
   store.reset();

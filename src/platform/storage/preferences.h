@@ -13,7 +13,7 @@ namespace Preferences {
 // A damaged file is moved aside, and what can still be read of it is kept. Until then the store is in memory. The
 // last good save is kept in a file of its own beside it (CopyFile), which the same damage cannot reach.
 void Open(const std::filesystem::path& file);
-// Whether the file that Open found was damaged.
+// Whether the file that Open found, or its copy, was damaged.
 bool WasDamaged();
 std::filesystem::path CopyFile(const std::filesystem::path& file);
 void Close();
