@@ -7,6 +7,7 @@
 #include <deque>
 #include <fstream>
 #include <optional>
+#include <regex>
 #include <thread>
 
 #include "debug/debug_console.h"
@@ -18,6 +19,7 @@
 #include "debug/widgets/debug_dropdown.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/log_listeners.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
@@ -328,6 +330,36 @@ TEST_F(DebugServerTest, QuittingEndsTheWaitOfAClientThatHasNotPaired) {
   server->Shutdown();
   EXPECT_LT(std::chrono::steady_clock::now() - start, DebugServer::kPairingTimeout / 2);
   EXPECT_EQ(silent.Received(), "");
+}
+
+// Strangers on this machine who knock again and again cost the log one line a second at most, whatever their number,
+// and every one of them is still counted in it.
+TEST_F(DebugServerTest, AFloodOfStrangersCostsTheLogAtMostALineASecond) {
+  constexpr int kStrangers = 300;
+  std::atomic<int> lines{0}, told{0};
+  const int listener = Log::AddListener([&](Log::Level, std::string_view message) {
+    static const std::regex refusal("The debug server turned away (a client|([0-9]+) clients) .*");
+    std::match_results<std::string_view::const_iterator> found;
+    if (!std::regex_match(message.begin(), message.end(), found, refusal)) return;
+    ++lines;
+    told += found[2].matched ? std::stoi(found[2].str()) : 1;
+  });
+  const std::string wrongCode = DebugMessageFramer::Frame(ToJson(DebugPairing{"fedcba9876543210fedcba9876543210"}));
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kStrangers; ++i) {
+    Client stranger(server->Port(), std::nullopt);
+    ASSERT_TRUE(stranger.Connected());
+    stranger.SendRaw(wrongCode);
+    for (int tries = 0; tries < 10'000 && !stranger.Closed(); ++tries)
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    ASSERT_TRUE(stranger.Closed());
+  }
+  // The flood's length only widens the bound, so a slow machine passes as a quick one does.
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+  EXPECT_LE(lines, seconds / DebugServer::kRefusalLogInterval + 1);
+  server->Shutdown();
+  Log::RemoveListener(listener);
+  EXPECT_EQ(told, kStrangers);
 }
 
 // Strangers on this machine who connect and say nothing, more of them than may wait at once, neither delay the

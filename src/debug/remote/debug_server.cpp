@@ -144,9 +144,7 @@ void DebugServer::Visit(Visitor& visitor) {
   if (served) {
     Serve(client, *afterPairing);
   } else {
-    if (!afterPairing)
-      Log::Warning("The debug server turned away a client from {} that did not give its pairing code",
-                   client->PeerAddress());
+    if (!afterPairing) refusals.Note(client->PeerAddress());
     client->Close();
   }
   visitor.done = true;
@@ -173,6 +171,41 @@ void DebugServer::Serve(const std::shared_ptr<TcpConnection>& client, const std:
   if (connection != client) return;
   connection.reset();
   clientConnected = false;
+}
+
+void DebugServer::Refusals::Note(const std::string& address) {
+  const auto now = std::chrono::steady_clock::now();
+  size_t count = 0;
+  {
+    const std::lock_guard lock(mutex);
+    ++untold;
+    lastAddress = address;
+    if (lastTold && now - *lastTold < kRefusalLogInterval) return;
+    lastTold = now;
+    count = std::exchange(untold, 0);
+  }
+  // Outside the lock: a watcher of the log may take its time.
+  Tell(count, address);
+}
+
+void DebugServer::Refusals::Flush() {
+  size_t count = 0;
+  std::string address;
+  {
+    const std::lock_guard lock(mutex);
+    count = std::exchange(untold, 0);
+    address = lastAddress;
+  }
+  if (count > 0) Tell(count, address);
+}
+
+void DebugServer::Refusals::Tell(size_t count, const std::string& address) {
+  if (count == 1) {
+    Log::Warning("The debug server turned away a client from {} that did not give its pairing code", address);
+  } else {
+    Log::Warning("The debug server turned away {} clients that did not give their pairing code, the last from {}",
+                 count, address);
+  }
 }
 
 std::function<void()> DebugServer::TakePendingCommand() {
@@ -254,6 +287,7 @@ void DebugServer::Shutdown() {
   if (thread.joinable()) thread.join();
   for (const auto& visitor : visitors) visitor->thread.join();
   visitors.clear();
+  refusals.Flush();
   connection.reset();
   listener.reset();
   clientConnected = false;

@@ -43,6 +43,9 @@ class DebugServer {
   // Clients that wait for their pairing at once; a newcomer beyond them lets the one that has waited longest go, so
   // that the developer's client, which pairs at once, always finds a place.
   static constexpr size_t kMostUnpaired = 8;
+  // Strangers may knock as often as they like, and the log must not fill the disk that holds the save: the clients
+  // turned away reach it at most once in this time, counted.
+  static constexpr std::chrono::seconds kRefusalLogInterval{1};
 
   DebugUIInitData uiInitData;
   DebugInspectorData inspectorData;
@@ -89,6 +92,22 @@ class DebugServer {
     std::atomic<bool> done{false};
   };
 
+  // The clients turned away, told in the log at most once an interval: the first at once, the rest as a count when
+  // the next one comes after the interval, or when the server shuts down.
+  class Refusals {
+   public:
+    void Note(const std::string& address);
+    void Flush();
+
+   private:
+    static void Tell(size_t count, const std::string& address);
+
+    std::mutex mutex;
+    std::optional<std::chrono::steady_clock::time_point> lastTold;
+    size_t untold = 0;
+    std::string lastAddress;
+  };
+
   void Listen();
   // Joins the threads of the visitors that have left, and lets the longest waiting go when there is no room.
   void MakeRoomForAnother();
@@ -111,4 +130,5 @@ class DebugServer {
   std::deque<std::string> pendingMessages;
   std::atomic<bool> initialized{false}, listening{false}, clientConnected{false}, stopping{false};
   std::atomic<size_t> logsSent{0};
+  Refusals refusals;
 };

@@ -17,6 +17,8 @@ constexpr size_t kMaxKeptErrors = 100;
 
 std::mutex mutex;
 std::ofstream file;
+std::filesystem::path filePath;
+uintmax_t fileBytes = 0;
 Level consoleLevel = Level::Warning;
 std::vector<std::string> errors;
 // Shared, so that a message written while the hook is replaced still runs a whole hook.
@@ -28,6 +30,22 @@ int nextListenerId = 1;
 // it is what callers do while something else has gone wrong.
 void ToConsole(const std::string& line) { std::fwrite(line.data(), 1, line.size(), stderr); }
 
+// Under the lock. The file, if any, goes aside as the older one, in place of the one before.
+void StartFile() {
+  file.close();
+  std::error_code ignored;
+  std::filesystem::rename(filePath, std::filesystem::path(filePath) += kOlderFileSuffix, ignored);
+  file = std::ofstream(filePath);
+  fileBytes = 0;
+}
+
+void ToFile(std::string_view name, std::string_view message) {
+  const std::string line = fmt::format("{} {}: {}\n", WallClock::Now().ToIso(), name, message);
+  if (fileBytes > 0 && fileBytes + line.size() > kMostFileBytes) StartFile();
+  file << line << std::flush;
+  fileBytes += line.size();
+}
+
 }  // namespace
 
 void Write(Level level, std::string_view message) {
@@ -38,8 +56,7 @@ void Write(Level level, std::string_view message) {
     const char* name = kLevelNames[static_cast<int>(level)];
     if (level == Level::Error && errors.size() < kMaxKeptErrors) errors.emplace_back(message);
     if (level >= consoleLevel) ToConsole(fmt::format("{}: {}\n", name, message));
-    if (level >= Level::Info && file.is_open())
-      file << WallClock::Now().ToIso() << ' ' << name << ": " << message << std::endl;
+    if (level >= Level::Info && file.is_open()) ToFile(name, message);
     current = hook;
     for (const auto& [id, listener] : listeners) watching.push_back(listener);
   }
@@ -67,9 +84,8 @@ void SetHook(Hook newHook) {
 
 void OpenFile(const std::filesystem::path& path) {
   const std::lock_guard lock(mutex);
-  std::error_code ignored;
-  std::filesystem::rename(path, std::filesystem::path(path) += ".previous", ignored);
-  file = std::ofstream(path);
+  filePath = path;
+  StartFile();
   // The one place left to say so; the game goes on without its log.
   if (!file.is_open())
     ToConsole(fmt::format("warning: The log {} cannot be written; nothing is logged to a file\n", path.string()));

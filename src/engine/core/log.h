@@ -12,6 +12,12 @@ namespace Log {
 
 enum class Level { Debug, Info, Warning, Error };
 
+// The file of a long session, or one that a stranger makes write on, must not fill the disk that holds the save: once
+// it passes this size it becomes the older file, which replaces the one before, and the log starts a new one. A start
+// makes the last session's log the older file too.
+constexpr uintmax_t kMostFileBytes = 4 << 20;
+constexpr const char* kOlderFileSuffix = ".previous";
+
 void Write(Level level, std::string_view message);
 void OpenFile(const std::filesystem::path& file);
 void SetConsoleLevel(Level lowest);

@@ -1,11 +1,15 @@
-// The log's console: a line that cannot be written is lost, and never throws into whoever logged it.
+// The log's console: a line that cannot be written is lost, and never throws into whoever logged it. Its file keeps
+// within a bound, with one older file beside it.
 #include "engine/core/log.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
+#include "platform/storage/temporary_folder.h"
 #include "support/full_disk.h"
 
 namespace {
@@ -37,6 +41,41 @@ TEST(LogTest, AWarningToAConsoleOnAFullDiskIsLostWithoutThrowing) {
   const FullDisk full(1);
   EXPECT_NO_THROW(Log::Warning("the disk is full: {}", "a line that cannot be written"));
   EXPECT_NO_THROW(Log::OpenFile("/nonexistent-folder/game.log"));
+}
+
+std::string Read(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A long session, or a stranger who makes the game write on, fills the file to its bound and no further: the file then
+// becomes the older one, in place of the one before, and the newest lines go on in a new file. A start sets the last
+// session's log aside the same way.
+TEST(LogTest, TheFileStaysWithinItsBoundAndKeepsOneOlderFile) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.Path() / "game.log";
+  const std::filesystem::path older = folder.Path() / ("game.log" + std::string(Log::kOlderFileSuffix));
+  std::ofstream(file) << "the last session\n";
+  Log::OpenFile(file);
+  EXPECT_EQ(Read(older), "the last session\n");
+
+  const std::string filler(1000, 'x');
+  const size_t lines = 3 * Log::kMostFileBytes / filler.size();
+  for (size_t line = 0; line < lines; ++line) Log::Info("line {} {}", line, filler);
+
+  size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path())) ++files;
+  EXPECT_EQ(files, 2u);
+  for (const auto& kept : {file, older}) {
+    EXPECT_LE(std::filesystem::file_size(kept), Log::kMostFileBytes) << kept;
+    EXPECT_GT(std::filesystem::file_size(kept), 0u) << kept;
+  }
+  // The file set aside was full, and the newest line is in the new one.
+  EXPECT_GT(std::filesystem::file_size(older), Log::kMostFileBytes - 2 * filler.size());
+  EXPECT_NE(Read(file).find(fmt::format("line {} ", lines - 1)), std::string::npos);
+  EXPECT_EQ(Read(older).find("the last session"), std::string::npos);
 }
 
 }  // namespace
