@@ -96,16 +96,33 @@ int MostCrowdedLevel() {
   return most.second;
 }
 
+// A frame as the player waits for it: its steps and its picture, on the wall clock.
+double LobbyFrameWallMs(DrivenGame& game) {
+  const double start = WallMs();
+  game.Step();
+  DrawOffscreen();
+  return WallMs() - start;
+}
+
 double LobbyFrameMs(DrivenGame& game) {
   constexpr size_t kFrames = 200;
   Series frames;
-  while (frames.Count() < kFrames) {
-    frames.Time([&] {
-      game.Step();
-      DrawOffscreen();
-    });
-  }
+  while (frames.Count() < kFrames) frames.Add(LobbyFrameWallMs(game));
   return frames.Median();
+}
+
+// The lobby's frames while it saves, each save in the frame of the game's own 20-second save and after a change to
+// the record, as a player's move would make one: a record that stands as it was written has nothing to write. Each
+// save adds the worst of its frame and the few after it, where a write finished off the frame may still cost one.
+void AddSavingFrames(DrivenGame& game, int saves, Series& worstFrames) {
+  constexpr int kFramesAfterEachSave = 3;
+  for (int save = 0; save < saves; ++save) {
+    ++G::userData->lastPlayedTime;
+    G::dtSaveBuff = G::SAVE_FREQUENCY_SECONDS;
+    double worst = 0;
+    for (int frame = 0; frame <= kFramesAfterEachSave; ++frame) worst = std::max(worst, LobbyFrameWallMs(game));
+    worstFrames.Add(worst);
+  }
 }
 
 }  // namespace
@@ -439,7 +456,7 @@ std::vector<std::string> ShownBadges() {
 // Each side goes first in every other turn, so that neither always follows the other's teardown and saves.
 void MeasureLateGame() {
   constexpr int kTurns = 16, kBoots = 5, kSavesPerTurn = 7;
-  Series ratios, badges, saves;
+  Series ratios, badges, saves, savingFrames;
   const auto earlyLobbyMs = [] {
     Session early(kEarlyLevel);
     return LobbyFrameMs(early.game);
@@ -457,6 +474,7 @@ void MeasureLateGame() {
       ++G::userData->lastPlayedTime;
       saves.Time([] { G::Save(false); });
     }
+    AddSavingFrames(late->game, kSavesPerTurn, savingFrames);
     late.reset();
     if (!earlyFirst) earlyMs = earlyLobbyMs();
     ratios.Add(lateMs / earlyMs);
@@ -465,6 +483,7 @@ void MeasureLateGame() {
   // The late lobby's frames count the badges that tick there, the offers' and the events' countdowns among them.
   Report("late_lobby_badges", badges.Median());
   Report("save_ms", saves);
+  Report("lobby_saving_frame_ms_max", savingFrames);
 
   Session late(kLateLevel);
 
