@@ -41,6 +41,12 @@ def highlight(kind, **fields):
     return step("FTUEHighlightEvent", highlightType=kind, **fields)
 
 
+def once_the_clock_runs():
+    """For a lesson asked for as its level begins: it waits for the level's clock, as the intro, whose tap would close
+    the lesson unread, is gone by then."""
+    return step("WaitLevelAction", waitTime=0)
+
+
 # (type, name, steps, flags). The lines of `tell` are the copy keys Tutorial_<sequence>, spoken by Venia.
 TUTORIALS = [
     ("BoosterDoubleCash", "booster_double_cash", [tell("DoubleCash"), point("ui/pre_level_ui/3")], {}),
@@ -99,7 +105,8 @@ TUTORIALS = [
     ("HomeDecorNewRoom", "home_decor_new_room", [tell("HomeDecorNewRoom"), point("ui/lobby/home-decor")], {}),
     ("HomeDecorOptionalSlot", "home_decor_optional_slot", [tell("HomeDecorOptional"), point("ui/home_decor_room_ui/slot_optional")], {}),
     ("HomeDecorDecorateFinished", "home_decor_decorate_finished", [tell("HomeDecorFinished")], {}),
-    ("HelperFreeze", "helper_freeze", [tell("HelperFreeze"), point("ui/hud/helper/freeze", until="anywhere")], {}),
+    ("HelperFreeze", "helper_freeze",
+     [once_the_clock_runs(), tell("HelperFreeze"), point("ui/hud/helper/freeze", until="anywhere")], {}),
     ("MiniGameIntro", "mini_game_intro", [tell("MiniGame")], {}),
     ("MiniGameCompleted", "mini_game_completed", [tell("MiniGameCompleted")], {}),
     ("MiniGameOutro", "mini_game_outro", [tell("MiniGameOutro")], {}),
@@ -124,13 +131,13 @@ TUTORIALS = [
     ("ComboMilestone", "combo_milestone", [tell("Combo"), point("ui/hud/combo/milestone", until="anywhere")], {}),
     ("ComboUnlimited", "combo_unlimited", [tell("Combo"), point("ui/hud/combo/unlimited", until="anywhere")], {}),
     ("LikesControl", "likes_control",
-     [step("LikesReceivedEvent", likesRequired=1),
+     [once_the_clock_runs(), step("LikesReceivedEvent", likesRequired=1),
       step("LikesObjectiveTutorialEvent", bottomText="@Tutorial_Likes", topText="@Tutorial_Likes_Title", animationDelay=0.4, animationDuration=1.2, autoContinueDelay=6)], {}),
-    ("HappinessControl", "happiness_control", [tell("Happiness"), highlight("UI", uiIndex=2)], {}),
+    ("HappinessControl", "happiness_control", [once_the_clock_runs(), tell("Happiness"), highlight("UI", uiIndex=2)], {}),
     ("LikesLevel112", "likes_112",
-     [step("LikesReceivedEvent", likesRequired=1),
+     [once_the_clock_runs(), step("LikesReceivedEvent", likesRequired=1),
       step("LikesObjectiveTutorialEvent", bottomText="@Tutorial_Likes", topText="@Tutorial_Likes_Title", animationDelay=0.4, animationDuration=1.2, autoContinueDelay=6)], {}),
-    ("HappinessLevel117", "happiness_117", [tell("Happiness"), highlight("UI", uiIndex=2)], {}),
+    ("HappinessLevel117", "happiness_117", [once_the_clock_runs(), tell("Happiness"), highlight("UI", uiIndex=2)], {}),
     ("EndlessLevelUnlocked", "endless_level_unlocked", [tell("EndlessLevel"), point("ui/lobby/endless_level")], {}),
     ("CustomerTraitsPetOwnerIntro", "customer_traits_pet_owner_intro", [tell("PetOwner")], {}),
     ("CustomerTraitsPetOwnerSolve", "customer_traits_pet_owner_solve",

@@ -79,6 +79,7 @@ class PreLevelExtraAnimation : public Object {
 
 Task<> LevelEventManager::StartAsync(CancellationToken cancellation) {
   const CancellationToken run = BeginRun(cancellation);
+  const int64_t runNumber = runsBegun_;
   const LevelInfoData level = G::levelDataStorage->LevelInfo;
   const bool isEndless = G::levelDataStorage->isEndlessLevel;
   const auto& levels = *G::levelDataService;
@@ -94,23 +95,22 @@ Task<> LevelEventManager::StartAsync(CancellationToken cancellation) {
 
   hasFtue = !script->empty() && !SkipsScript(level);
   co_await PlayScript(hasFtue ? *script : Script(), run);
+  // A restart's run has taken the level over, and its lesson and buttons with it.
+  if (runsBegun_ != runNumber) co_return;
+  // Also when the script was cut short: a level lost, quit or left for another stage has had its lesson.
   if (hasFtue) G::sagaMapService->RecordLevelFtueCompleted(level);
   ShowCancelQueueButton(true);
 
-  // Not at once, as these lessons would stand over the level's intro, and the tap on the intro would close them unread.
-  if (levels.GetLevelTimeLimit(level) > 0) Detach(StartTutorialOnceTheClockRuns(TutorialType::HelperFreeze, run));
+  // Whether each lesson plays is the lessons' own affair; their steps wait for the level's clock themselves.
+  if (levels.GetLevelTimeLimit(level) > 0) StartTutorial(TutorialType::HelperFreeze);
   if (winStreakBuffActive) {
     co_await Until(HasClockStarted, run);
     if (!IsDone()) co_await G::hudPresentationFactory->SequenceActivateBuff();
     run.ThrowIfCancelled();
   }
   const auto& experiments = G::gameConfig->abTestConfig;
-  // Likes come only once the clock runs, and a lesson that waited for one before would hold up every other lesson,
-  // the level's own start among them.
-  Detach(StartTutorialOnceTheClockRuns(
-      experiments.moveFtueLikes ? TutorialType::LikesLevel112 : TutorialType::LikesControl, run));
-  Detach(StartTutorialOnceTheClockRuns(
-      experiments.moveFtueHappiness ? TutorialType::HappinessLevel117 : TutorialType::HappinessControl, run));
+  StartTutorial(experiments.moveFtueLikes ? TutorialType::LikesLevel112 : TutorialType::LikesControl);
+  StartTutorial(experiments.moveFtueHappiness ? TutorialType::HappinessLevel117 : TutorialType::HappinessControl);
 
   co_await UntilDone(run);
   if (!debugEndGame) LevelSettlement::Settle();
@@ -186,6 +186,7 @@ void LevelEventManager::EndRun() {
 
 CancellationToken LevelEventManager::BeginRun(CancellationToken cancellation) {
   EndRun();
+  ++runsBegun_;
   runSource_ = {};
   linkedTokenSource = {};
   currentController = nullptr;
@@ -213,16 +214,11 @@ Task<> LevelEventManager::PlayScript(Script script, CancellationToken run, std::
     if (afterEachEvent && !run.IsCancelled()) co_await afterEachEvent();
   }
   if (!source.IsCancelled()) isRunningTutorial = false;  // Else the flag may be a later run's.
-  // Unlike a lost level, a level left for another stage opens no intro: it would stand over the lobby.
-  run.ThrowIfCancelled();
-  if (!levelStarted) F::GameReady();
+  // Unlike a lost level, a level quit or left for another stage opens no intro: it would stand over the lobby, or
+  // over the level that a restart loads.
+  if (!levelStarted && !run.IsCancelled()) F::GameReady();
 }
 
 void LevelEventManager::StartTutorial(TutorialType type) const {
   if (!IsDone()) Detach(G::tutorialService->TryStartSpecificTutorial(type, LevelToken()));
-}
-
-Task<> LevelEventManager::StartTutorialOnceTheClockRuns(TutorialType type, CancellationToken run) {
-  co_await Until(HasClockStarted, run);
-  StartTutorial(type);
 }

@@ -36,13 +36,13 @@ class LevelEventManager {
   CancellationToken BeginRun(CancellationToken cancellation);
   // A restart keeps the stage, so a run that is not ended would wake at the end of the next level and pay it out.
   void EndRun();
-  // Throws Cancelled when the run has ended meanwhile. Else the ready signal has been raised, once.
+  // Passes over what is left of the script once the level is lost, quit or left. The ready signal has been raised
+  // once, unless the level was quit or left.
   Task<> PlayScript(Script script, CancellationToken run, std::function<Task<>()> afterEachEvent = {});
   void StartTutorial(TutorialType type) const;
-  // For a lesson that speaks at once: the level's intro asks for a tap of its own, so it waits until that has come.
-  Task<> StartTutorialOnceTheClockRuns(TutorialType type, CancellationToken run);
 
   CancellationSource runSource_;
+  int64_t runsBegun_ = 0;
   CancellationSource linkedTokenSource;  // Stops the script alone.
   bool debugEndGame = false;             // The debug end pays the level out instead of the run.
 };

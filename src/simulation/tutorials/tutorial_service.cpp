@@ -19,6 +19,7 @@
 #include "simulation/level/level_event_manager.h"
 #include "simulation/level/level_progress.h"
 #include "simulation/level_events/level_event_controllers.h"
+#include "simulation/level_events/wait_events.h"
 #include "simulation/stations/station_task_type.h"
 #include "simulation/stations/station_type.h"
 #include "simulation/tutorials/tutorial_actions.h"
@@ -64,14 +65,33 @@ Task<bool> TutorialService::TryStartSpecificTutorial(TutorialType type, Cancella
   const Ref<TutorialActions> record = *found;
   if (Saved().HasTutorial(type, record->repeatUntilFinished)) co_return false;
   const CancellationToken bound = BoundToLevel(token);
+  const size_t waited = co_await WaitOutOpeningLevelTime(record, bound);
+  // A level that has ended meanwhile, or had ended before, leaves it to come another time.
+  if (bound.IsCancelled()) co_return false;
   // Its rule is asked once the other has finished: some rules open what they teach.
   if (!co_await UntilNoOtherPlays(bound)) co_return false;
   if (Saved().HasTutorial(type, record->repeatUntilFinished) || !CanStartTutorial(record->tutorial, record, true)) {
     co_return false;
   }
   G::gameSupport->trackingHandler->TrackFeatureUnlockedOnFTUE(type);
-  co_await PlayAsActive(record, bound);
+  co_await PlayAsActive(record, bound, waited);
   co_return true;
+}
+
+// A tutorial's first steps that wait for the level's time show nothing, so they are waited out before it takes its
+// turn and is marked as begun: the premium manager's lesson, which the level's clock waits for, must not queue behind
+// a lesson that waits for that clock, and a level left meanwhile leaves the lesson unseen.
+Task<size_t> TutorialService::WaitOutOpeningLevelTime(Ref<TutorialActions> tutorialActions, CancellationToken token) {
+  size_t waited = 0;
+  for (const auto& event : tutorialActions->events) {
+    if (!event || !dynamic_cast<const IWaitLevelAction*>(event.Get())) break;
+    const Ref<IEventController> controller = G::levelEventControllers->GetController(event);
+    co_await WasCancelled(controller->Run(token));
+    controller->Dispose();
+    if (token.IsCancelled()) break;
+    ++waited;
+  }
+  co_return waited;
 }
 
 Task<bool> TutorialService::TryStartPremiumManagerTutorial(int location, CancellationToken token) {
@@ -136,14 +156,16 @@ Task<> TutorialService::ShowNearMissTutorial(GoalFixType goalFixType, Cancellati
   }
 }
 
-Task<int> TutorialService::ShowTutorial(Ref<TutorialActions> tutorialActions, CancellationToken token) {
+Task<int> TutorialService::ShowTutorial(Ref<TutorialActions> tutorialActions, CancellationToken token,
+                                        size_t firstStep) {
   // A premium manager's tutorial has no type of its own: its state is kept by location.
   const bool typed = tutorialActions->type != TutorialType::TutorialTypeCount;
   if (typed) Saved().StartTutorial(tutorialActions->type);
   F::TutorialStarted(tutorialActions->tutorial);
   int steps = 0;
   try {
-    for (const auto& event : tutorialActions->events) {
+    const auto& events = tutorialActions->events;
+    for (const auto& event : std::span(events).subspan(std::min(firstStep, events.size()))) {
       if (currEventController) currEventController->Dispose();
       currEventController = G::levelEventControllers->GetController(event);
       co_await currEventController->Run(token);
@@ -169,10 +191,10 @@ Task<bool> TutorialService::UntilNoOtherPlays(CancellationToken token) {
   co_return G::sceneLoader->StageType == askedIn;
 }
 
-Task<> TutorialService::PlayAsActive(Ref<TutorialActions> tutorialActions, CancellationToken token) {
+Task<> TutorialService::PlayAsActive(Ref<TutorialActions> tutorialActions, CancellationToken token, size_t firstStep) {
   ActiveTutorial = tutorialActions->tutorial;
   try {
-    co_await ShowTutorial(tutorialActions, token);
+    co_await ShowTutorial(tutorialActions, token, firstStep);
   } catch (...) {
     // Else the lobby, which waits for no tutorial to run, would wait for good.
     ActiveTutorial.clear();

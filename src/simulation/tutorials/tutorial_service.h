@@ -27,8 +27,8 @@ class TutorialService {
   void TryStartTutorialCustomer(Ref<Customer> customer);
   bool CanShowNearMissTutorial(GoalFixType goalFixType) const;
   Task<> ShowNearMissTutorial(GoalFixType goalFixType, CancellationToken token = {});
-  // Plays it whatever its rule says, and counts its steps.
-  Task<int> ShowTutorial(Ref<TutorialActions> tutorialActions, CancellationToken token = {});
+  // Plays it whatever its rule says, from that step on, and counts the steps played.
+  Task<int> ShowTutorial(Ref<TutorialActions> tutorialActions, CancellationToken token = {}, size_t firstStep = 0);
 
   bool IsRunning() const { return !ActiveTutorial.empty(); }
   // Releases whoever waits for IsRunning. The steps play on.
@@ -86,7 +86,9 @@ class TutorialService {
   // False when the player has gone to another stage meanwhile.
   Task<bool> UntilNoOtherPlays(CancellationToken token);
   // Holds ActiveTutorial for the record while it plays, and clears it however the play ends.
-  Task<> PlayAsActive(Ref<TutorialActions> tutorialActions, CancellationToken token);
+  Task<> PlayAsActive(Ref<TutorialActions> tutorialActions, CancellationToken token, size_t firstStep = 0);
+  // Plays the steps that open the record by waiting for the level's time, and answers how many it played.
+  Task<size_t> WaitOutOpeningLevelTime(Ref<TutorialActions> tutorialActions, CancellationToken token);
 
   Ref<IEventController> currEventController;
 };

@@ -1,3 +1,4 @@
+#include "app/scenes/stage_type.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
 #include "framework/copy/copy_manager.h"
@@ -111,18 +112,17 @@ TEST_F(LevelRunTest, ARestartTakesTheLastResultWindowAway) {
   EXPECT_TRUE(StepUntil([&] { return !ended; }, 5));
 }
 
-TEST_F(LevelRunTest, QuittingMidScriptLeavesNothingBehind) {
+TEST_F(LevelRunTest, QuittingMidScriptLeavesNothingRunning) {
   RestartAndBegin();
   Script() = {New<ToggleTimeFreeze>(), New<ToggleGamePause>(), New<LikesReceivedEvent>()};
   Restart();
   ASSERT_TRUE(G::levelEventManager->isRunningTutorial);
   ASSERT_EQ(Clock().PauseType, PauseType::Tutorial);
-  const std::string progress = ToJson(G::userData->Progress);
   F::LevelAbandoned();
   StepSeconds(1);
   EXPECT_FALSE(G::levelEventManager->isRunningTutorial);
   EXPECT_FALSE(Sees("LevelIntro"));
-  EXPECT_EQ(ToJson(G::userData->Progress), progress) << "the script must not count as played";
+  EXPECT_TRUE(G::sagaMapService->IsLevelFtueCompleted({})) << "a level quit in its script has had its lesson";
 
   Script().clear();
   RestartAndBegin();
@@ -130,6 +130,23 @@ TEST_F(LevelRunTest, QuittingMidScriptLeavesNothingBehind) {
   G::gameTimeManager->PauseGameAction(false, PauseType::Regular);
   StepSeconds(2);
   EXPECT_GT(Clock().LevelTimer, 1.5f);
+}
+
+// A level quit or left for another stage in the middle of its script has had its lesson, which a level with
+// skipActionsIfAlreadyCompleted then skips, and shows its cancel-queue button again.
+TEST_F(LevelRunTest, ALevelLeftMidScriptHasHadItsLessonAndShowsTheCancelQueueButtonAgain) {
+  Script() = {New<ToggleGamePause>(), New<LikesReceivedEvent>()};
+  Restart();
+  const auto cancelQueue = G::hudPresentationFactory->rootCancelQueueButton;
+  ASSERT_TRUE(G::levelEventManager->isRunningTutorial);
+  ASSERT_FALSE(cancelQueue->ActiveSelf());
+  ASSERT_FALSE(G::sagaMapService->IsLevelFtueCompleted({}));
+  Await(G::sceneLoader->GoToLobby(false, false));
+  ASSERT_EQ(G::sceneLoader->StageType, StageType::Lobby);
+  StepSeconds(1);
+  EXPECT_FALSE(G::levelEventManager->isRunningTutorial);
+  EXPECT_TRUE(G::sagaMapService->IsLevelFtueCompleted({}));
+  EXPECT_TRUE(cancelQueue->ActiveSelf());
 }
 
 // The debug win stops the script where it is and pays the level itself; the run, which goes on to the level's end,

@@ -6,6 +6,7 @@
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "simulation/level_events/wait_events.h"
+#include "simulation/staff/assistant_info.h"
 #include "simulation/stations/station_task_type.h"
 #include "simulation/tutorials/interface_events.h"
 #include "simulation/tutorials/tutorial_actions.h"
@@ -181,6 +182,45 @@ TEST_F(TutorialServiceTest, APremiumManagerLessonThatCannotPlayWaitsForNoOther) 
   EXPECT_FALSE(asked.Result());
   EXPECT_EQ(G::userData->Tutorial.EntriesPremiumManager.at(0).StateNow, State::None);
   EXPECT_TRUE(Await(playing));
+}
+
+// A lesson asked for as its level begins may open by waiting for the level's clock. It waits so before it takes its
+// turn, as its wait shows nothing: the premium manager's lesson, which the clock waits for, plays first, and then the
+// lesson. A level left while it waits leaves it unseen, to come another time.
+TEST_F(TutorialServiceTest, ALessonWaitingForTheClockLetsTheLevelStartAndStaysUnseenWhenTheLevelIsLeft) {
+  const auto clock = New<WaitLevelAction>();
+  Add(TutorialType::CustomerTraitsDirty, "customer_traits_dirty", {clock, Pause(0.5f)});
+  const auto premium = New<TutorialActions>();
+  premium->type = TutorialType::TutorialTypeCount;
+  premium->tutorial = "premium_manager_0";
+  premium->events = {Pause(0.5f)};
+  G::dbService->tutorialActionsPremiumManager = {premium};
+  G::userData->Currencies.PremiumManager = {1};
+
+  Restart();
+  const auto left = Tutorials().TryStartSpecificTutorial(TutorialType::CustomerTraitsDirty);
+  StepSeconds(1);
+  Restart();
+  EXPECT_FALSE(Await(left));
+  EXPECT_EQ(Entry(TutorialType::CustomerTraitsDirty).StateNow, State::None);
+
+  // The manager's lesson asks for a premium manager among the level's staff: one is named after the room is made.
+  Ref<LevelData> data;
+  G::sagaMapService->GetLevelData({}, &data);
+  const auto manager = New<AssistantInfo>();
+  manager->isPremium = true;
+  data->assistantInfos.push_back(manager);
+  G::userData->Tutorial.EntriesPremiumManager.at(0) = {};
+  G::userData->Tutorial.Entries.at(ToInt(TutorialType::CustomerTraitsDirty)) = {};
+  const auto lesson = Tutorials().TryStartSpecificTutorial(TutorialType::CustomerTraitsDirty);
+  StepSeconds(1);
+  EXPECT_FALSE(Tutorials().IsRunning());
+  Play("tap LevelIntro");
+  ASSERT_TRUE(StepUntil([] { return Clock().IncrementLevelTimer; }, 5)) << "the clock waits for the manager's lesson";
+  EXPECT_EQ(G::userData->Tutorial.EntriesPremiumManager.at(0).StateNow, State::Finished);
+  EXPECT_TRUE(Await(lesson));
+  EXPECT_EQ(Entry(TutorialType::CustomerTraitsDirty).StateNow, State::Finished);
+  data->assistantInfos.pop_back();
 }
 
 TEST_F(TutorialServiceTest, WhicheverNearMissTutorialCameFirstBlocksAllThree) {

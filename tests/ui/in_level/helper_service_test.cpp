@@ -4,6 +4,7 @@
 #include "data/save/user_data.h"
 #include "framework/time_manager.h"
 #include "simulation/level/game_state.h"
+#include "simulation/level/level_progress.h"
 #include "support/game_test.h"
 #include "support/level_test.h"
 
@@ -100,7 +101,27 @@ TEST_F(LevelLessonTest, ALessonOfTheLevelsStartWaitsForItsIntroToBeTapped) {
     EXPECT_FALSE(Sees(lesson.caption)) << lesson.level;
     Play("tap LevelIntro\nwait 2");
     EXPECT_TRUE(Sees(lesson.caption)) << lesson.level;
+    Play(fmt::format("shot {}", PicturePath(fmt::format("lesson_at_level_{}.png", lesson.level))));
   }
+}
+
+// The likes lesson is asked for as its level begins, and speaks with the first like.
+TEST_F(LevelLessonTest, TheLikesLessonSpeaksWithTheFirstLike) {
+  Play("start-at 12\nuntil playButton\nwait 2");
+  G::userData->Tutorial.ResetTutorial(TutorialType::LikesControl);
+  Play(R"(tap playButton
+          until PreLevelWindowAdapter
+          tap PreLevelWindowAdapter/playButton
+          until LevelIntro
+          tap LevelIntro
+          until-gone LevelIntro)");
+  EXPECT_EQ(G::levelProgress->Likes, 0);
+  const std::string caption = "\"Every happy moment earns a like. Collect enough of them!\"";
+  // The bot serves the guests, a moment at a time, so that the lesson is seen before it taps it away.
+  for (int turn = 0; turn < 600 && !Sees(caption); ++turn) Play("play-for 0.1");
+  EXPECT_GT(G::levelProgress->Likes, 0);
+  ASSERT_TRUE(Sees(caption));
+  Play(fmt::format("shot {}", PicturePath("lesson_at_level_12.png")));
 }
 
 }  // namespace
