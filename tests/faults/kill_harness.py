@@ -70,6 +70,23 @@ def save_on_disk(folder):
     return json.loads(stored(folder, 'userData'))
 
 
+def copy_on_disk(folder):
+    """The save as the copy beside the store holds it."""
+    with closing(sqlite3.connect(Path(folder) / 'preferences.copy.db')) as store:
+        row = store.execute("SELECT value FROM entries WHERE key = 'userData'").fetchone()
+    return json.loads(row[0]) if row else None
+
+
+def garbage_over(folder, part):
+    """Writes garbage over the value of one part of the save in the store, as a broken sector would."""
+    text = stored(folder, 'userData')
+    start = text.index(f'"{part}":') + len(part) + 3
+    _, end = json.JSONDecoder().raw_decode(text, start)
+    damaged = text[:start].encode() + b'\xab' * len(text[start:end].encode()) + text[end:].encode()
+    with closing(sqlite3.connect(Path(folder) / 'preferences.db')) as store, store:
+        store.execute("UPDATE entries SET value = CAST(? AS TEXT) WHERE key = 'userData'", (damaged,))
+
+
 def write_save(folder, save):
     with closing(sqlite3.connect(Path(folder) / 'preferences.db')) as store, store:
         store.execute("UPDATE entries SET value = ? WHERE key = 'userData'", (json.dumps(save),))
@@ -154,6 +171,11 @@ class Flow:
     # Writes into the set-up's save what a player who played up to the grant would have, where no quick way of the
     # driver's leads there: the game starts on it as on any save that it wrote itself.
     edit: Optional[Callable[[dict], None]] = None
+    # Parts of the save that are damaged after a kill between the store's write of the grant and its copy's, each on a
+    # copy of what the kill left: no copy of the save that holds the grant is left, so the save before it must stand
+    # whole, and the grant made again, by the way `again` from the lobby of a start, must be paid once.
+    damaged: tuple = ()
+    again: str = ''
 
 
 def value(save, path):
@@ -285,9 +307,34 @@ class Sweep:
     def close(self, moment):
         return self.kill(moment, close_at, 'closed')
 
+    def copy_behind(self, folder):
+        """Whether the kill left the grant whole in the store and nothing of it in the copy beside the store."""
+        copy = Disk(folder, copy_on_disk(folder))
+        flow = self.flow
+        in_copy = tuple(reading(self.base, copy) for reading in (flow.granted, flow.marked))
+        return self.read(folder)[:2] == (1, 1) and in_copy == (0, 0)
+
+    def damage_between(self, part):
+        """Kills the game between the store's write of the grant and its copy's, damages the part in the store, and
+        checks that the start after it stands on the save before the grant, which then pays the grant once."""
+        for moment in range(self.first, self.first + 8):
+            folder = self.copy()
+            kill_at(self.driver, folder, self.flow.reach, moment, self.flow.grant)
+            if self.copy_behind(folder):
+                break
+        else:
+            raise AssertionError(f'{self.flow.name}: no kill fell between the store\'s write and its copy\'s')
+        garbage_over(folder, part)
+        play(self.driver, folder, 'wait 3\n')
+        after = f', then {part} damaged in the store'
+        assert self.check(folder, moment, after) == 0, f'{self.flow.name}{after}: the save with the grant stood'
+        play(self.driver, folder, f'{self.flow.again}{self.flow.grant}wait 3\n')
+        assert self.check(folder, moment, f'{after} and granted again') == 1, f'{self.flow.name}: it paid nothing'
+        return part
+
     def moments(self):
         self.prepare()
-        first = first_granting_moment(self.granted_after)
+        first = self.first = first_granting_moment(self.granted_after)
         if not self.flow.lead:
             return moments_around(first, self.flow.kills)
         whole = first_granting_moment(self.whole_after, first - 1)
@@ -303,6 +350,9 @@ def sweep(driver, scratch, flows):
         kills += [(each, moment, Sweep.close) for each, its in zip(sweeps, moments) if each.flow.closes
                   for moment in its]
         states = list(pool.map(lambda job: (job[0].flow.name, job[2](job[0], job[1])), kills))
+        damages = [(each, part) for each in sweeps for part in each.flow.damaged]
+        for name, part in pool.map(lambda job: (job[0].flow.name, job[0].damage_between(job[1])), damages):
+            print(f'{name}: killed between the store and its copy, then {part} damaged: paid once')
     for each in sweeps:
         seen = {state for name, state in states if name == each.flow.name}
         assert seen == {0, 1}, f'{each.flow.name}: the kills did not fall both before and after the grant'

@@ -92,7 +92,8 @@ FLOWS = [
          setup='start-at 31\nuntil playButton\nwait 2\n', lead=120, replays=True, closes=True),
     Flow('the spa pass free tier', f'{LOBBY}{PASS}', 'tap CollectButton\n',
          granted=changed('Currencies/InfiniteEnergy'),
-         marked=holds('PlayerSpecialEvents/SpaPass/ClaimedTiersFree', 0)),
+         marked=holds('PlayerSpecialEvents/SpaPass/ClaimedTiersFree', 0),
+         damaged=('PlayerSpecialEvents', 'Currencies'), again=f'until playButton\nwait 2\n{PASS}'),
     # Bought, and a level won for the next tier.
     Flow('the spa pass premium tier', PASS, 'tap PremiumCell/CollectButton\n',
          granted=grown('Currencies/PartBoostAssistantSpeed', 5),
@@ -115,7 +116,8 @@ FLOWS = [
          granted=changed('Currencies/Gems'),
          marked=every(grown('AdData/RewardedAdsInDay', 1), shrunk('AdData/currentFreeGemsRewardPool', 1))),
     Flow('the chained offer free step', f'start-at 42\n{CHAIN}', 'tap Slot0/btnBuy\n',
-         granted=grown('Currencies/BoostAssistantSpeed', 1), marked=grown('chainedOfferUserData/currTierIdx', 1)),
+         granted=grown('Currencies/BoostAssistantSpeed', 1), marked=grown('chainedOfferUserData/currTierIdx', 1),
+         damaged=('chainedOfferUserData', 'Currencies'), again=CHAIN),
     # Its two free steps taken, the third is sold in the store.
     Flow('the chained offer paid step', f'{CHAIN}tap Slot0/btnBuy\nuntil StoreSheet\n', 'tap buyButton\n',
          granted=changed('Currencies/Gems'), marked=grown('chainedOfferUserData/currTierIdx', 1),
