@@ -303,12 +303,13 @@ TEST_F(SaveTest, ABalanceBelowNothingIsReadAsNothing) {
 TEST_F(SaveTest, ACountBelowNothingIsReadAsNothing) {
   const UserData& user = LoadText(R"({"dollarDashData":{"currentEventPoint":-5,"lastCheckEventPoint":-2.5},
       "endlessLevelData":{"currentPoint":-9},"BingoCache":{"SetsCompleted":-3},
-      "timeLimitedSpaData":{"chestClaimedId":-2},"Progress":{"SagaChestClaimedId":-1},
+      "timeLimitedSpaData":{"chestClaimedId":-2},"Progress":{"SagaChestClaimedId":-1,"MapCash":[-900]},
       "PlayerSpecialEvents":{"SpaRush":{"Points":-70}},"loSpaRushData":{"spaRushPoint":-4},
       "loWinStreakData":{"winStreakPoint":-6},"vipWinStreakData":{"winStreakPoint":-1},
       "AdData":{"AdCache":[{"AdsWatched":-8,"adsWatchedToday":-2}],"RewardedAdsTotal":-3,"RewardedAdsIn3Day":[1,-1,0,2]},
       "OfferCache":{"GemsInPiggy":-5,"currPiggyTierIndex":-1},"chainedOfferUserData":{"currTierIdx":-2},
-      "CardCollectionCache":{"CardCollection":[{"cardId":4,"count":-3}]}})");
+      "CardCollectionCache":{"CardCollection":[{"cardId":4,"count":-3}]},
+      "homeDecorData":{"furnitureInventoryArray":[-1]}})");
   const std::pair<std::string_view, double> counts[] = {
       {"dash points", user.dollarDashData.currentEventPoint},
       {"dash points last checked", user.dollarDashData.lastCheckEventPoint},
@@ -327,6 +328,8 @@ TEST_F(SaveTest, ACountBelowNothingIsReadAsNothing) {
       {"piggy tier", user.OfferCache.currPiggyTierIndex},
       {"chained offer step", user.chainedOfferUserData.currTierIdx},
       {"cards of a kind", user.CardCollectionCache.CardCollection.at(0).count},
+      {"a map's coins", static_cast<double>(user.Progress.MapCash.at(0))},
+      {"furniture held", user.homeDecorData.furnitureInventoryArray.at(0)},
   };
   for (const auto& [count, value] : counts) EXPECT_EQ(value, 0) << count;
   EXPECT_THAT(user.AdData.RewardedAdsIn3Day, ElementsAre(1, 0, 0, 2));

@@ -118,6 +118,9 @@ def damages_of(start, end):
     }
 
 
+KEPT_BOTH = ('preferences.db is damaged and was kept as preferences.db.damaged',
+             'preferences.copy.db is damaged and was kept as preferences.copy.db.damaged')
+
 # What each case does to the folder, the level that the game must start at, what the screen must tell, and what its
 # messages must say. The stores whose damage the player is not told of hold nothing of the save, or only its copies.
 FILE_CASES = {
@@ -138,13 +141,13 @@ FILE_CASES = {
     'preferences.db removed': (lambda f: remove(f / 'preferences.db'), LEVEL, RESTORED, ['going on with its copy']),
     'preferences.db and its copy both broken': (
         lambda f: [overwrite(f / 'preferences.db', 0, PAGE), overwrite(f / 'preferences.copy.db', 0, PAGE)], 1,
-        LOST, ['the save was lost with the damaged store']),
+        LOST, [*KEPT_BOTH, 'the save was lost with the damaged store']),
     'preferences.db and its copy both cut to a page': (
         lambda f: [cut(f / 'preferences.db', lambda size: PAGE), cut(f / 'preferences.copy.db', lambda size: PAGE)], 1,
-        LOST, ['the save was lost with the damaged store']),
-    'preferences.db removed and its copy cut to a page': (
-        lambda f: [remove(f / 'preferences.db'), cut(f / 'preferences.copy.db', lambda size: PAGE)], 1, LOST,
-        ['preferences.copy.db is damaged', 'the save was lost with the damaged store']),
+        LOST, [*KEPT_BOTH, 'the save was lost with the damaged store']),
+    'preferences.db removed and its copy cut in half': (
+        lambda f: [remove(f / 'preferences.db'), cut(f / 'preferences.copy.db', lambda size: size // 2)], 1, LOST,
+        [KEPT_BOTH[1], 'the save was lost with the damaged store']),
     'garbage on the first page of the copy': (lambda f: overwrite(f / 'preferences.copy.db', 0, PAGE), LEVEL, None,
                                               ['preferences.copy.db is damaged']),
     'the copy cut in half': (lambda f: cut(f / 'preferences.copy.db', lambda size: size // 2), LEVEL, None, []),
@@ -204,11 +207,6 @@ def save_cases(pristine):
     return cases
 
 
-def damaged_files(folder):
-    """The stores that were kept aside as damaged, by the names that they were kept for."""
-    return [Path(str(file).split('.damaged')[0]) for file in folder.iterdir() if file.name.endswith('.damaged')]
-
-
 def check(driver, pristine, control, scratch, name, case):
     damage, level, notice, said, field = (*case, None)[:5]
     folder = scratch / ''.join(letter if letter.isalnum() else '_' for letter in name)
@@ -223,10 +221,10 @@ def check(driver, pristine, control, scratch, name, case):
     found = record['Progress']['MaxUnlockedLevel']
     assert found == level, f'{name}: the game started at level {found}, not {level}'
     if notice == LOST:
-        # At once, while the start still loads the first level, and with both damaged files kept for support.
+        # At once, while the start still loads the first level, and with the damaged files kept for support.
         assert '"Loading..."' in output, f'{name}: the notice came once the level had begun:\n{output[-3000:]}'
-        kept = {'preferences.db', 'preferences.copy.db'} & {file.name for file in damaged_files(folder)}
-        assert kept, f'{name}: no damaged file was kept'
+        for file in (words.split(' was kept as ')[1] for words in said if ' was kept as ' in words):
+            assert (folder / file).is_file(), f'{name}: {file} was not kept'
     if field and field not in UNSTABLE:
         assert record.get(field) == control[field], f'{name}: {field} came back as {record.get(field)}'
     for words in said:

@@ -59,6 +59,16 @@ void ReadCountsBelowNothingAsNothing(UserData& user) {
       user.endlessLevelData.levelAttemptCount, user.specialCustomerUserData.vipProgress,
       user.ClaimData.TimesDailyGemClaimed, user.ClaimData.ChapterRewardClaimedId, user.ClaimData.NearMissesUsed);
   for (CardCollectionData& card : user.CardCollectionCache.CardCollection) RaiseToZero(card.count);
+  for (CollectionBookVIPData& vip : user.collectionBookData.vips) RaiseToZero(vip.unlockProgress);
+  for (CollectionBookCustomerData& customer : user.collectionBookData.customers) {
+    RaiseToZero(customer.encounterExp, customer.lastExpMilestone, customer.level);
+  }
+  // The coins of each map are a balance; the others count attempts and furniture held or bought.
+  for (int64_t& cash : user.Progress.MapCash) RaiseToZero(cash);
+  for (auto* counts : {&user.Progress.Attempts, &user.timeLimitedSpaData.levelAttempts,
+                       &user.homeDecorData.furnitureInventoryArray, &user.homeDecorData.furniturePurchaseCounts}) {
+    for (int32_t& count : *counts) RaiseToZero(count);
+  }
   for (AdTypeData& advert : user.AdData.AdCache) RaiseToZero(advert.AdsWatched, advert.adsWatchedToday);
   for (int32_t& day : user.AdData.RewardedAdsIn3Day) RaiseToZero(day);
 }
