@@ -58,12 +58,12 @@ void AlertUi::DropAlertsOfClosedWindows() {
   });
 }
 
-// The bottom edge, on the screen, of the lowest of the parts laid out in a window's body.
-std::optional<float> AlertUi::LowestContentOf(const Ref<SceneObject>& frame) {
-  const Ref<SceneObject> body = frame->FindDescendant("Body");
-  if (!body || !body->ActiveInHierarchy()) return std::nullopt;
+// The bottom edge, on the screen, of the lowest of the parts laid out in a window's body, or standing freely in an
+// overlay's window.
+std::optional<float> AlertUi::LowestContentOf(const Ref<SceneObject>& parts) {
+  if (!parts || !parts->ActiveInHierarchy()) return std::nullopt;
   std::optional<float> lowest;
-  for (const auto& part : body->Children()) {
+  for (const auto& part : parts->Children()) {
     if (!part->ActiveInHierarchy()) continue;
     const float bottom = ScreenSpace::RectOf(part).min.y;
     lowest = lowest ? std::min(*lowest, bottom) : bottom;
@@ -112,6 +112,8 @@ void AlertUi::KeepClearOfFrontWindowTitle() {
   const auto meetsAlerts = [&](float top, float bottom) { return bottom > alertTop && top < alertTop + alertsHeight; };
   const bool overTitle = meetsAlerts(titleTop, titleBottom);
 
+  // Short of other room, the foot of the screen, with the alerts no taller than their own lines.
+  const float foot = parent->Size().y - kGap - (layer->Size().y > 0 ? layer->Size().y : kAlertHeight);
   // The frame's edge is where its paper is drawn to; the paper's sprite carries a margin of shadow round it.
   const Ref<SceneObject> frame = window->FindDescendant("Frame");
   if (frame && frame->ActiveInHierarchy()) {
@@ -122,8 +124,8 @@ void AlertUi::KeepClearOfFrontWindowTitle() {
       return layer->SetAnchoredPosition({restingPosition->x, -below});
     // Short of that room, the foot of the screen may still be clear of what the window holds, over its paper's margin;
     // there the alerts take no more than their own lines.
-    const float foot = parent->Size().y - kGap - (layer->Size().y > 0 ? layer->Size().y : kAlertHeight);
-    if (const auto contentBottom = LowestContentOf(frame); contentBottom && depthOf(*contentBottom) <= foot)
+    if (const auto contentBottom = LowestContentOf(frame->FindDescendant("Body"));
+        contentBottom && depthOf(*contentBottom) <= foot)
       return layer->SetAnchoredPosition({restingPosition->x, -foot});
     // The close button stands out over the paper's corner.
     float windowRight = paper.max.x;
@@ -139,5 +141,11 @@ void AlertUi::KeepClearOfFrontWindowTitle() {
     }
   }
   if (!overTitle) return;
+  // An overlay has no frame: its parts stand freely on the dimmed screen, with its ribbon for a title, and the foot of
+  // the screen may lie clear below the lowest of them.
+  if (!frame) {
+    if (const auto lowest = LowestContentOf(window->FindDescendant("Window")); lowest && depthOf(*lowest) <= foot)
+      return layer->SetAnchoredPosition({restingPosition->x, -foot});
+  }
   layer->SetAnchoredPosition({restingPosition->x, -(titleBottom + kGap)});
 }

@@ -27,7 +27,7 @@ class AlertUi : public Component {
  private:
   void KeepClearOfFrontWindowTitle();
   void DropAlertsOfClosedWindows();
-  static std::optional<float> LowestContentOf(const Ref<SceneObject>& frame);
+  static std::optional<float> LowestContentOf(const Ref<SceneObject>& parts);
   // The alerts wrap their lines within that width.
   void SetWidth(float width);
 
