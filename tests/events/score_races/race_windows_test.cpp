@@ -265,6 +265,44 @@ TEST_P(RaceWindowsTest, TheSpecialEventSpaRushBadgeCountsItsPointsUpAndItsTimeDo
   EXPECT_EQ(timer->GetText(), stopped) << "the countdown stops after its first time past the end";
 }
 
+// A new occurrence's intro card stands over the ladder as the race's window opens, and leaves the window's first line
+// and its track in sight at the widest, the smallest wide and the squarest screen: centred, it covered both, the
+// French rules running to three lines. Each size opens the window again, for the card shows for a few seconds only.
+TEST_P(RaceWindowsTest, ANewRacesIntroCardLeavesItsFirstLineAndTrackInSight) {
+  StartDollarDash();
+  StartSpaRush();
+  Play("wait 2");
+  const char* folder = std::getenv("SPA_TEST_PICTURES");
+  struct Race {
+    const char* window;
+    const char* firstLine;
+    const char* track;
+    std::function<void()> open;
+    const char* close;
+  } races[] = {
+      {"SpaRushPopup", "textDesc", "sliderMilestoneProgress", [] { Detach(G::uiRoot->ShowLOSpaRushPopup(true)); },
+       "buttonClose"},
+      {"DollarDashPopup", "goalDescText", "progressBarFill",
+       [] { G::uiRoot->ShowDollarDashPopup(DollarDashReason::EventStart); }, "closeButton"},
+  };
+  for (const Race& race : races) {
+    for (const auto& [width, height] : {std::pair{2436, 1125}, {1218, 562}, {1024, 768}}) {
+      Screen::Resize(width, height);
+      race.open();
+      Play(fmt::format("until {}\nwait 1.2", race.window));
+      const std::string where = fmt::format("{} at {}x{}", race.window, width, height);
+      const std::string card = fmt::format("{}/IntroBanner", race.window);
+      ASSERT_TRUE(SeesWhole(card)) << where;
+      EXPECT_FALSE(Overlap(card, fmt::format("{}/{}", race.window, race.firstLine))) << where;
+      EXPECT_FALSE(Overlap(card, fmt::format("{}/{}", race.window, race.track))) << where;
+      if (folder && *folder)
+        Play(fmt::format("shot {}/{}_intro_{}_{}x{}.png", folder, race.window, EnumName(GetParam()), width, height));
+      Play(fmt::format("wait 3\ntap {0}/{1}\nuntil-gone {0}", race.window, race.close));
+    }
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
 // The windows that the races' own flows open, in each language: the lobby's badges, the dollar dash's and the spa
 // rush's windows with their intros and how-it-works, the spa rush's prize windows, and the panels before a level.
 TEST_P(RaceWindowsTest, TheRacesWindowsBadgesAndPanelsAsThePlayerMeetsThem) {
