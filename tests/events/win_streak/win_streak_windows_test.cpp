@@ -116,6 +116,23 @@ TEST_P(WinStreakWindowsTest, ThePopupCountsTheNewPointsOnceAndShowsTheIntro) {
       "WinStreakPopup");
 }
 
+// Before the first win the heroine stands at the start of the bar, beside the pin that reads "0", which she once
+// covered; after a win she steps along the bar.
+TEST_P(WinStreakWindowsTest, TheHeroineAtTheStartLeavesThePinsZeroInSight) {
+  Open();
+  Play("until WinStreakPopup\nwait 2\nexpect textProgressPin \"0\"");
+  for (const auto& [width, height] : {std::pair{2436, 1125}, {1218, 562}, {1024, 768}}) {
+    Screen::Resize(width, height);
+    Play("wait 0.5");
+    EXPECT_TRUE(SeesWhole("WinStreakPopup/progressPin")) << width << "x" << height;
+    EXPECT_FALSE(Overlap("WinStreakPopup/imageCharacter", "WinStreakPopup/progressPin")) << width << "x" << height;
+    if (const char* folder = std::getenv("SPA_TEST_PICTURES"); folder && *folder)
+      Play(fmt::format("shot {}/win_streak_start_{}_{}x{}.png", folder, EnumName(GetParam()), width, height));
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  Play("tap WinStreakPopup/buttonClose\nuntil-gone WinStreakPopup");
+}
+
 TEST_P(WinStreakWindowsTest, AtAMilestoneThePlayerChoosesAndCancellingTheClaimComesBackToTheChoice) {
   Win(5);
   Open();
