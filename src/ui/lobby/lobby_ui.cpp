@@ -20,6 +20,7 @@
 #include "engine/motion/animator.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "events/bingo/bingo_handler.h"
 #include "events/bingo/bingo_window.h"
@@ -386,6 +387,18 @@ bool LobbyUI::StillShows(LobbyState state) const {
   const bool onEventMap = G::levelDataStorage && G::levelDataStorage->isTLSSaga;
   return currState == state && onEventMap == (state == LobbyState::TimeLimitedSpa) &&
          G::sceneLoader->StageType == StageType::Lobby;
+}
+
+std::optional<float> LobbyUI::TopRowFoot() const {
+  if (!Owner()->ActiveInHierarchy()) return std::nullopt;
+  std::optional<float> foot;
+  for (const char* part : {"TopBar", "DailyButton", "CardsButton", "FriendsButton", "TeamButton"}) {
+    const Ref<SceneObject> object = Owner()->FindDescendant(part);
+    if (!object || !object->ActiveInHierarchy()) continue;
+    const float bottom = ScreenSpace::RectOf(object).min.y;
+    foot = foot ? std::min(*foot, bottom) : bottom;
+  }
+  return foot;
 }
 
 void LobbyUI::OnUpgradeClicked() { Detach(RunUpgradeButton()); }

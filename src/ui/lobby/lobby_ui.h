@@ -71,6 +71,9 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   // Whether the lobby still shows that map, neither left for the other nor for a level: a level tapped on a map that
   // was still moving to it opens only then.
   bool StillShows(LobbyState state) const;
+  // The lowest edge on the screen, in pixels up from its foot, of the lobby's top row: its bar with the counters and
+  // the buttons that hang under it. Nothing while the lobby is not shown.
+  std::optional<float> TopRowFoot() const;
   Task<bool> Hide(bool forceHide = false, bool animate = true) override;
   void OnHideUi(bool hideUi);
   void DoTick(float dtSec);

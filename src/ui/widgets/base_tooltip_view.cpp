@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/g.h"
 #include "engine/core/class_registry.h"
 #include "engine/core/frame.h"
 #include "engine/graphics/screen.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/screen_space.h"
 #include "framework/util/ui_extensions.h"
+#include "ui/lobby/lobby_ui.h"
 
 REGISTER_CLASS(BaseTooltipView, Component);
 
@@ -127,6 +129,7 @@ void BaseTooltipView::KeepOnScreen(const Ref<SceneObject>& bubble) {
   bubble->SetLocalScale(defaultScale);
   // On a screen just resized the canvases are placed only at the end of the frame.
   Canvas::ForceUpdateAll();
+  KeepUnderTheLobbysTopRow(bubble);
 
   const Rect rect = ScreenSpace::RectOf(bubble);
   const float width = bubble->Size().x * defaultScale.x;
@@ -175,4 +178,28 @@ Task<> BaseTooltipView::UntilTouchedAnywhere(CancellationToken token) {
     timer -= Frame::DeltaTime();
   }
   co_await Delay(kLingerAfterTouch, token);
+}
+
+// A bubble on a map is drawn behind the lobby's interface, whose top row would hide what it says: one that would reach
+// under that row hangs under what it tells of instead.
+void BaseTooltipView::KeepUnderTheLobbysTopRow(const Ref<SceneObject>& bubble) {
+  HangUnder(bubble, false);
+  const Ref<Canvas> canvas = Canvas::RootOf(bubble);
+  if (!canvas || canvas->renderMode != RenderMode::Camera || !G::lobbyUI) return;
+  const auto foot = G::lobbyUI->TopRowFoot();
+  if (!foot || ScreenSpace::RectOf(bubble).max.y <= *foot) return;
+  HangUnder(bubble, true);
+  Canvas::ForceUpdateAll();
+}
+
+void BaseTooltipView::HangUnder(const Ref<SceneObject>& bubble, bool under) {
+  if (under == hungUnder_) return;
+  hungUnder_ = under;
+  const Vec3 place = bubble->LocalPosition();
+  bubble->SetPivot({bubble->Pivot().x, 1 - bubble->Pivot().y});
+  bubble->SetLocalPosition({place.x, -place.y, place.z});
+  if (const Ref<SceneObject> tail = bubble->FindDescendant("Tail")) {
+    tail->SetAnchors({tail->AnchorMin().x, 1 - tail->AnchorMin().y}, {tail->AnchorMax().x, 1 - tail->AnchorMax().y});
+    tail->SetLocalEuler(tail->LocalEuler() + Vec3(0, 0, 180));
+  }
 }

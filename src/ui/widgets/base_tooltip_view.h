@@ -40,6 +40,10 @@ class BaseTooltipView : public Component {
  private:
   void PopIn(const Callback& callback, std::function<void()> onShown);
   void KeepOnScreen(const Ref<SceneObject>& bubble);
+  void KeepUnderTheLobbysTopRow(const Ref<SceneObject>& bubble);
+  // Turns the bubble to hang under what it tells of, its tail pointing up, as the kit's tooltip does with above="1";
+  // or back.
+  void HangUnder(const Ref<SceneObject>& bubble, bool under);
   void FadeOut(bool forceHide, std::function<void()> onHidden);
 
   OptionalRef<Animator> animator;
@@ -51,6 +55,7 @@ class BaseTooltipView : public Component {
   // anew since then is not undone.
   float shiftedBy_ = 0, shiftedTo_ = 0;
   Vec2 placedOn_{0};  // The screen's size then.
+  bool hungUnder_ = false;
   Tween motion_;
   Tween jump_;
 };
