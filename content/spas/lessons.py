@@ -28,6 +28,7 @@ DIALOGS = {
     "lesson_bin": (False, [(HEROINE, "Default", "Thought", "Lesson_Bin")]),
     "story_patience": (True, [(MENTOR, "Default", "Speech", "Story_Patience_1"),
                               (HEROINE, "Happy", "Speech", "Story_Patience_2")]),
+    "lesson_hearts": (False, [(HEROINE, "Thinking", "Thought", "Lesson_Hearts")]),
 }
 
 
@@ -125,10 +126,12 @@ def _level_4(level):
 
 
 def _level_5(level):
-    # Her hearts show once she knows what she wants; the cut-out reaches up to take them in.
+    # Her hearts show once she knows what she wants. She has the first seat of the waiting area, which the first guest
+    # always takes; the cut-out reaches up from it to take her hearts in, and the lesson box under it says what they
+    # mean: a plain spotlight on her would only say "Tap to continue".
     return [_start(), _event("CustomerHasRequestEvent", customerIndex=0), _tell("story_patience"),
-            _event("FTUEHighlightEvent", highlightType="Customer", customerIndex=0, highlightSizeOffset=(90, 90),
-                   highlightPositionOffset=(0, 0.45, 0))]
+            _event("StationHighlightEvent", station="Waiting", stationIndex=0, requirement="TapAnywhere", hideHand=True,
+                   highlightPositionOffset=(0, 1.1), highlightSize=(270, 420), bottomTextDialog="lesson_hearts")]
 
 
 LESSONS = {1: _level_1, 2: _level_2, 3: _level_3, 4: _level_4, 5: _level_5}
