@@ -17,7 +17,6 @@ HUDPriorityConfig HUDPriorityConfig::GetDefault() {
       {.winStreakPriority = 2, .liveOpsPriority = 1},
       {.lotteryWheelPriority = 1},
       {.freeGemsPriority = 1},
-      {},  // Wanted by no kind: the event spa's badge, which takes what the others leave, always finds a place.
   };
   return config;
 }

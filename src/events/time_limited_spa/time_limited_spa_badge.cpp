@@ -4,7 +4,6 @@
 #include "app/game_support.h"
 #include "app/scenes/scene_loader.h"
 #include "assets/asset_manager.h"
-#include "data/config/game_config.h"
 #include "data/save/user_data.h"
 #include "engine/core/class_registry.h"
 #include "engine/core/frame.h"
@@ -24,8 +23,6 @@ REGISTER_CLASS(TimeLimitedSpaBadge, HUDView);
 
 namespace {
 
-constexpr int kSlotPriority = 9;
-
 void ShowSprite(const OptionalRef<Image>& image, const char* name) {
   if (!image) return;
   if (const auto sprite = G::asset->GetWorldSprite(name)) image->sprite = sprite;
@@ -33,23 +30,11 @@ void ShowSprite(const OptionalRef<Image>& image, const char* name) {
 
 }  // namespace
 
-bool TimeLimitedSpaBadge::CheckAllowShow(LobbyState lobbyState) {
-  return lobbyState == LobbyState::Normal && G::timeLimitedSpaManager->timeLimitedSpaExists &&
-         TimeLimitedSpaManager::Data().hasShownTeaserHUDAnimation;
-}
-
 void TimeLimitedSpaBadge::Setup() {
   const bool normalLobby = G::lobbyUI && G::lobbyUI->currState == LobbyState::Normal;
   const bool shown = normalLobby && TimeLimitedSpaManager::Data().hasShownTeaserHUDAnimation &&
                      G::timeLimitedSpaManager->timeLimitedSpaExists;
   SetActive(shown);
-  if (G::lobbyUI) {
-    // It takes whichever slot of the left column no other badge wants.
-    priorities.assign(G::gameConfig->hudPriorityConfig.leftSideHUDPriorities.size(), kSlotPriority);
-    const Ref<HUDView> self(this);
-    shown ? G::lobbyUI->AddToLeftBadgesSortingList(self) : G::lobbyUI->RemoveFromLeftBadgesSortingList(self);
-    G::lobbyUI->SortLeftBadges();
-  }
   if (!shown) return;
   RefreshTimer();
   ShowSprite(imageIconTLS, spriteIconTLSName);

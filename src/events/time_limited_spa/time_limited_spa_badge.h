@@ -1,4 +1,5 @@
-// The lobby's way into the event spa: its countdown, and a tap that enters the event or shows its teaser.
+// The lobby's way into the event spa: its countdown, and a tap that enters the event or shows its teaser. It takes no
+// slot among the events' badges, and keeps its own place at the foot of their column.
 #pragma once
 
 #include "ui/hub/hud_view.h"
@@ -28,7 +29,6 @@ class TimeLimitedSpaBadge : public HUDView {
   void OnButtonClick();
   void ShowTeaserAnimation();
   void ShowUnlockedAnimation();
-  bool CheckAllowShow(LobbyState lobbyState) override;
 
  protected:
   void OnUpdate() override;

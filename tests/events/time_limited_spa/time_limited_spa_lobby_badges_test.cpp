@@ -2,6 +2,7 @@
 // from it: the weekly sale's picture stood against the button, and the managers' bundle's discount touched it. The
 // badges' columns keep their timers apart, which are wider than the badges in Japanese.
 #include "app/g.h"
+#include "data/config/lobby_config.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
@@ -134,6 +135,34 @@ TEST_F(TlsLobbyBadges, APlayerStartedPastTheTeaserFindsTheEventsBadge) {
     EXPECT_EQ(Saved().hasShownTeaserHUDAnimation, badge) << "at level " << level;
     EXPECT_EQ(Sees("timeLimitedSpaBadgeButton"), badge) << "at level " << level;
   }
+}
+
+// The events' badges have the five slots of the left column, and the event spa's badge takes none of them: it stands
+// at the foot of their column, whichever of them show.
+TEST_F(TlsLobbyBadges, TheEventsBadgeTakesNoneOfTheFiveSlotsOfTheLeftColumn) {
+  // Spa pass, dollar dash, win streak, wheel, free gems and live ops, slot by slot.
+  const std::vector<std::array<int32_t, 6>> table = {
+      {1, 0, 0, 0, 0, 0}, {0, 1, 2, 0, 0, 0}, {0, 0, 2, 0, 0, 1}, {0, 0, 0, 1, 0, 0}, {0, 0, 0, 0, 1, 0}};
+  const auto slots = HUDPriorityConfig::GetDefault().leftSideHUDPriorities;
+  ASSERT_EQ(slots.size(), table.size());
+  for (size_t i = 0; i < slots.size(); ++i) {
+    const auto& slot = slots[i];
+    EXPECT_EQ((std::array{slot.spaPassPriority, slot.dollarDashPriority, slot.winStreakPriority,
+                          slot.lotteryWheelPriority, slot.freeGemsPriority, slot.liveOpsPriority}),
+              table[i])
+        << "slot " << i;
+  }
+
+  StartAt(kUnlockedLevel);
+  const Ref<SceneObject> badge = G::lobbyUI->timeLimitedSpaBadge->Owner();
+  ASSERT_TRUE(Sees("timeLimitedSpaBadgeButton"));
+  EXPECT_FALSE(std::ranges::count(G::lobbyUI->ActiveLeftBadges(), G::lobbyUI->timeLimitedSpaBadge.Get(),
+                                  [](const Ref<HUDView>& shown) { return shown.Get(); }));
+  Ref<SceneObject> last;
+  for (const auto& child : OnScreen::Find("leftSideVerticalPanel")->Children()) {
+    if (child->ActiveSelf()) last = child;
+  }
+  EXPECT_EQ(last, badge);
 }
 
 // The event's announcement, surfacing by itself, leaves the badge to the lobby's next refresh of its badges.
