@@ -199,6 +199,7 @@ Task<> G::InitManagers(int64_t onlineTime) {
   SaveNotices::ShowReading();
   co_await RefreshOnlineDataAndLoadLobby(false);
   SetGameReady(true);
+  CatchUpPauseWhileStarting();
   gameSupport->trackingHandler->TrackColdStartTime();
   if (!Parameter::BYPASS_SERVER) co_await compensationManager->TryClaimCompensation();
   nearMissService->SetOufOfCustomerConfigSegment();

@@ -258,6 +258,10 @@ class G {
   static inline bool iPhoneX = false;      // The screen is tall.
   static inline bool firstTimePlaying = false;
   static inline bool resyncingTime = false;
+  // A pause that came while the game was still starting, in Unix seconds (0 for none), and whether the player has
+  // come back since: both are played once the game is ready.
+  static inline int64_t pausedWhileStarting = 0;
+  static inline bool returnedWhileStarting = false;
   static inline std::string platformServiceId;
   static inline bool platformServiceProcessing = false;
   static inline bool platformServiceSignedIn = false;
@@ -313,6 +317,8 @@ class G {
   static void ApplicationQuit();
   static void OnInternetAvailabilityChanged(const std::string& val);
   static void SuspendGame();
+  // Plays a pause, and its return, that came before the game was ready, as they would have been played then.
+  static void CatchUpPauseWhileStarting();
   // The lobby asks to block input meanwhile; the resync runs between frames either way, so nothing is blocked.
   static Task<> ResyncTime(bool blockInput);
   static void CheckInternetStatus();

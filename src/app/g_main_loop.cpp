@@ -88,7 +88,11 @@ Task<bool> TryRenewSession() {
 void OnSuspended() {
   // A phone may end a game in the background without a word, so what it has to report goes now.
   Zoq::Tracking()->OnSuspended();
-  if (!G::gameReady) return;
+  if (!G::gameReady) {
+    G::pausedWhileStarting = G::time->NowUnixTimeStamp();
+    G::returnedWhileStarting = false;
+    return;
+  }
   G::hudPresentationFactory->OnAppPaused(true);
   G::gameSupport->trackingHandler->trackingData->pauseTimestamp = G::userData->lastPausedTimeStamp =
       G::time->NowUnixTimeStamp();
@@ -113,7 +117,9 @@ void OnResumed() {
     G::gameSupport->nativeWrapper->ClearFromBackgroundFlag();
     Detach(Zoq::Inbox()->SyncInbox());
   }
+  if (!G::gameReady && G::pausedWhileStarting != 0) G::returnedWhileStarting = true;
   if (G::gameReady) {
+    G::lobbyQueue->NoteAppReturn();
     if (!G::time->synced && !G::gameSupport->HasAnyProcess() && !Parameter::BYPASS_SERVER) Detach(G::ResyncTime(false));
     G::hudPresentationFactory->OnAppPaused(false);
     G::gameSupport->trackingHandler->TrackWarmStartTime();
@@ -140,6 +146,16 @@ void G::DoUpdate(float dtSec) {
 
 void G::ApplicationPause(bool isPause) {
   if (initialized) isPause ? OnSuspended() : OnResumed();
+}
+
+// A player who leaves within the start's last moments, before the lobby has settled, and comes back days later comes
+// back as from any pause: to a new session, with what its start opens.
+void G::CatchUpPauseWhileStarting() {
+  const int64_t pausedAt = std::exchange(pausedWhileStarting, 0);
+  if (pausedAt == 0) return;
+  gameSupport->trackingHandler->trackingData->pauseTimestamp = userData->lastPausedTimeStamp = pausedAt;
+  SuspendGame();
+  if (std::exchange(returnedWhileStarting, false)) OnResumed();
 }
 
 // Progress is always kept. Only what depends on a trustworthy clock needs one.

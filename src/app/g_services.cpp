@@ -137,11 +137,11 @@ const ResetHook resetScene =
                    G::tutorialUIFactory, G::hudPresentationFactory, G::levelFinishedWindowFactory,
                    G::stationPresentationFactory, G::sagaMapWindow, G::tlsSagaMapWindow, G::sagaMapCamera,
                    G::mainCamera, G::dynamicCameraPhysics, G::locationSequenceData, G::customerGlobalSettings, G::main);
-const ResetHook resetState =
-    ResetHook::For(G::internetAvailable, G::gameReady, G::initialized, G::iPhoneX, G::firstTimePlaying,
-                   G::resyncingTime, G::platformServiceId, G::platformServiceProcessing, G::platformServiceSignedIn,
-                   G::deleteAccount, G::urlScheme, G::cancellationToken, G::dtBuff, G::dtSaveBuff, G::fixedTimeStep,
-                   G::firstFocus, G::animationDelay, G::timeRetrieved, G::lastCachedVersion);
+const ResetHook resetState = ResetHook::For(
+    G::internetAvailable, G::gameReady, G::initialized, G::iPhoneX, G::firstTimePlaying, G::resyncingTime,
+    G::pausedWhileStarting, G::returnedWhileStarting, G::platformServiceId, G::platformServiceProcessing,
+    G::platformServiceSignedIn, G::deleteAccount, G::urlScheme, G::cancellationToken, G::dtBuff, G::dtSaveBuff,
+    G::fixedTimeStep, G::firstFocus, G::animationDelay, G::timeRetrieved, G::lastCachedVersion);
 
 }  // namespace
 

@@ -49,3 +49,19 @@ TEST_F(MainLoopTest, AReturnToTheLobbyAfterADayAwayOpensTheSessionStartPopupsAtO
 }
 
 }  // namespace
+
+namespace {
+
+using PauseWhileStartingTest = GameTest;
+
+// The lobby shows its Play button a moment before the start has ended. A player who leaves in that moment and comes
+// back two days later comes back to a new session, whose start opens its offers as after any long pause.
+TEST_F(PauseWhileStartingTest, LeavingJustAfterTheLobbyShowsAndComingBackDaysLaterOpensTheSessionsStart) {
+  StartAt(game, 141);
+  Play("until playButton\nwait 2\nrestart\nuntil playButton");
+  ASSERT_FALSE(G::gameReady) << "the start has ended before the Play button shows: the pause below meets no start";
+  Play("skip 172800\nwait 15");
+  EXPECT_TRUE(Sees("SpecialOfferWindow")) << "the session start's first offer";
+}
+
+}  // namespace

@@ -47,6 +47,7 @@ Task<> LobbyQueue::ShowLobby(CancellationToken cancellation) {
   RenewMasterToken(std::move(cancellation));
   G::lobbyUI->CheckTapToPlayReminder();
   StopQueue();
+  returnToSurface = false;
   preLevelFlowTriggered = false;
   allowClickChest = false;
   if (!G::time->synced) Detach(G::ResyncTime(true));
@@ -90,6 +91,7 @@ Task<> LobbyQueue::ShowTLSLobby(CancellationToken cancellation) {
   RenewMasterToken(std::move(cancellation));
   G::lobbyUI->CheckTapToPlayReminder();
   StopQueue();
+  returnToSurface = false;
   preLevelFlowTriggered = false;
   allowClickChest = false;
 
@@ -162,11 +164,14 @@ Task<> LobbyQueue::DequeueItem() {
   }
 }
 
+// The clock's answer after a return from the background brings what the return brings, once. The lobby's entry has
+// already taken the map's "loaded" mark by the time the player can leave the game, so that mark would stop every
+// return; and an answer to the entry's own resync, or one that comes late, after the entry has queued its flows,
+// would run the popups' pass a second time. So only a return that no entry has met since is surfaced here.
 void LobbyQueue::OnAppResume() {
   if (!masterCancellationTokenSource) return;
-  // The lobby's entry has already taken the map's "loaded" mark by the time the player can leave the game, so the mark
-  // would stop every return: the loading state alone tells a lobby whose map is not shown yet.
   if (G::sceneLoader->StageType != StageType::Lobby || G::sceneLoader->IsLoading) return;
+  if (!std::exchange(returnToSurface, false)) return;
   const size_t queuedBefore = queue.size();
   Queue(NoInternetFlowKey, &LobbyQueue::NoInternetFlow);
   Queue(PopupAutoSurfaceFlowKey, &LobbyQueue::PopupAutoSurfaceFlow);

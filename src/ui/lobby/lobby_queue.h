@@ -42,6 +42,8 @@ class LobbyQueue {
   Task<> ShowTLSLobby(CancellationToken cancellation);
   void StopQueue();
   Task<> DequeueItem();
+  // A return from the background that its clock's answer is still to surface: a lobby entry queues its own flows.
+  void NoteAppReturn() { returnToSurface = true; }
   void OnAppResume();
   Task<> RefreshLiveEvents(CancellationToken cancellation);
   void CheckDownloadAdditionBundlesFlow();
@@ -68,6 +70,7 @@ class LobbyQueue {
   bool queueFinishedOnce = false;
 
  private:
+  bool returnToSurface = false;
   bool TryAddToQueue(QueueItem item);
   Task<> TryFetchLiveEventSchedule();
   void RenewMasterToken(CancellationToken cancellation);

@@ -35,6 +35,8 @@ class PopupAutoSurfaceManager {
 
   const std::vector<AutoSurfaceSource>& PendingSources() const { return currentTriggerSource; }
   bool IsInProgress() const { return autoSurfaceInProgress; }
+  // How many passes, of either kind, have ended since the start.
+  int PassesEnded() const { return passesEnded; }
 
  private:
   // Opens the popup of that type, and answers whether it opened.

@@ -10,6 +10,8 @@
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "engine/core/log.h"
+#include "framework/time_manager.h"
+#include "local_server/embedded_server.h"
 #include "meta/saga/saga_map_service.h"
 #include "simulation/level/level_data_storage.h"
 #include "simulation/tutorials/tutorial_service.h"
@@ -18,6 +20,7 @@
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/touch_blocker_window.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/popup_auto_surface_manager.h"
 #include "ui/popups/generic_popup.h"
 #include "ui/prelevel/pre_level_handler.h"
 
@@ -232,6 +235,33 @@ TEST_F(LobbyEntryTest, AnUpdatedGameGreetsThePlayerOnceAndThenLetsPlayLeadOn) {
   Play("tap playButton\nuntil PreLevelWindowAdapter");
   EXPECT_FALSE(Sees("WhatsNewPopup"));
   EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), gems + 50);
+}
+
+}  // namespace
+
+namespace {
+
+using LateClockTest = GameTest;
+
+// Back from the background in a level, the clock's answer comes late, after the player has gone on to the lobby: the
+// lobby's entry runs the popups' pass, and the answer, when it comes, does not run it again.
+TEST_F(LateClockTest, ALateClockAnswerAfterTheLobbysEntryRunsNoSecondPopupPass) {
+  EnterLevel(141);
+  local_server::EmbeddedServer::Running()->faults.Add("get_time", local_server::Fault::Hang, 1);
+  Play("skip 600\ntap PauseButton/button\nuntil PauseMenu\ntap lobbyButton");
+  const auto lives = [] { return G::playerCurrencyService->GetCount(CurrencyType::Energy); };
+  const int64_t before = lives();
+  while (!game.WaitUntil([&] { return lives() < before; }, 1)) Play("tap AboutToLose/actionButton");
+  Play("until playButton");
+  const PopupAutoSurfaceManager& surfacing = *G::popupAutoSurfaceManager;
+  const int passesBefore = surfacing.PassesEnded();
+  ASSERT_TRUE(
+      game.WaitUntil([&] { return surfacing.PassesEnded() > passesBefore && !G::lobbyQueue->queueActive; }, 30));
+  const int afterEntry = surfacing.PassesEnded();
+  ASSERT_FALSE(G::time->synced) << "the clock answered before the lobby's entry had run: the answer was not late";
+  ASSERT_TRUE(game.WaitUntil([] { return G::time->synced; }, 60));
+  Play("wait 5");
+  EXPECT_EQ(surfacing.PassesEnded(), afterEntry);
 }
 
 }  // namespace
