@@ -130,6 +130,8 @@ Task<> LevelEventManager::StartTLSAsync(CancellationToken cancellation) {
   hasFtue = !script->empty();
   co_await PlayScript(G::levelDataStorage->skipTLSFtue ? Script() : *script, run,
                       [extra] { return extra->PlayIfDue(); });
+  // A level of the event left or restarted has nothing more to do: the next run asks for its own lesson.
+  if (run.IsCancelled()) co_return;
 
   if (timeLimit > 0 && !IsDone()) {
     co_await WasCancelled(G::tutorialService->TryStartSpecificTutorial(TutorialType::HelperFreeze, LevelToken()));
