@@ -24,6 +24,8 @@ inline const std::string USERDATA_LAST_READ_KEY = "userData.lastRead";
 // so that two texts of one number are one save, and of two numbers the higher is the later.
 inline const std::string USERDATA_NUMBER_KEY = "userData.number";
 inline const std::string USERDATA_LAST_READ_NUMBER_KEY = "userData.lastRead.number";
+// The grant notes as they stood beside the save last read whole, which go back into the store with it.
+inline const std::string GRANT_NOTES_LAST_READ_KEY = "grantNotes.lastRead";
 inline const std::string TRACKINGDATA_KEY = "trackingData";
 inline const std::string BUNDLE_CRC_KEY = "assetBundleCRC";
 inline const std::string STREAMING_ASSET_CRC_KEY = "streamingAssetBundleCRC";

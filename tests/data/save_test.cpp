@@ -204,8 +204,8 @@ TEST_F(DamagedSaveTest, TheCopyLastReadWholeStandsInWhenTheRowAndTheCopyAreGone)
 }
 
 // A claim saved after the save that the start read: its tier marked and its energy paid. Damage then leaves one of them
-// in a field that no copy of the same save holds, so the save before the claim stands whole, and the claim can be made
-// once more and is paid once.
+// in a field that no copy of the same save holds, so the save before the claim stands whole, with the grant notes
+// written with it, and the claim can be made once more and is paid once.
 TEST_F(DamagedSaveTest, AFieldNoCopyOfTheSameSaveHoldsBringsBackTheSaveBeforeItWhole) {
   namespace fs = std::filesystem;
   const fs::path copyFile = Preferences::CopyFile(tempFolder / "preferences.db");
@@ -229,10 +229,13 @@ TEST_F(DamagedSaveTest, AFieldNoCopyOfTheSameSaveHoldsBringsBackTheSaveBeforeItW
     Preferences::Close();
     fs::copy_file(copyFile, tempFolder / "copy-before", fs::copy_options::overwrite_existing);
     Preferences::Open(tempFolder / "preferences.db");
-    G::userData->PlayerSpecialEvents.SpaPass.ClaimedTiersFree.push_back(3);
-    G::userData->chainedOfferUserData.currTierIdx = 2;
-    G::userData->Currencies.InfiniteEnergy += 900;
-    G::Save(false);
+    // The claims pay as a store's order does, so that what the grant notes say of it is read too.
+    const std::string order = fmt::format("order of {}", road);
+    GrantNotes::Grant("store", order, [] {
+      G::userData->PlayerSpecialEvents.SpaPass.ClaimedTiersFree.push_back(3);
+      G::userData->chainedOfferUserData.currTierIdx = 2;
+      G::userData->Currencies.InfiniteEnergy += 900;
+    });
     Preferences::Close();
     copyRemoved ? fs::remove(copyFile)
                 : fs::copy_file(tempFolder / "copy-before", copyFile, fs::copy_options::overwrite_existing);
@@ -253,6 +256,7 @@ TEST_F(DamagedSaveTest, AFieldNoCopyOfTheSameSaveHoldsBringsBackTheSaveBeforeItW
     };
     EXPECT_EQ(claim(*G::userData), claim(*FromJson<UserData>(before)));
     EXPECT_TRUE(ToJson(*G::userData) == before) << "the rest of the save before the claim";
+    EXPECT_FALSE(GrantNotes::Has("store", order)) << "the notes of that save, so that the order is granted again";
     EXPECT_FALSE(G::firstTimePlaying);
     // And it stands in the store too, so the next start reads it whole.
     G::Load();

@@ -67,7 +67,8 @@ void BuyUpgradesFor(LevelInfoData level) {
 void ForgetThePlayer() {
   for (const std::string& key :
        {Parameter::USERDATA_KEY, Parameter::USERDATA_BACKUP_KEY, Parameter::USERDATA_NUMBER_KEY,
-        Parameter::USERDATA_LAST_READ_KEY, Parameter::USERDATA_LAST_READ_NUMBER_KEY, Parameter::TRACKINGDATA_KEY}) {
+        Parameter::USERDATA_LAST_READ_KEY, Parameter::USERDATA_LAST_READ_NUMBER_KEY,
+        Parameter::GRANT_NOTES_LAST_READ_KEY, Parameter::TRACKINGDATA_KEY}) {
     Zoq::Save()->Remove(key);
   }
 }

@@ -263,6 +263,10 @@ std::optional<std::pair<const Copy*, UserData>> FreshestWhole(std::vector<const 
   return std::nullopt;
 }
 
+std::string NotesStored() {
+  return Zoq::Save()->HasKey(GrantNotes::kKey) ? Zoq::Save()->GetString(GrantNotes::kKey) : "{}";
+}
+
 // An earlier save that stands in for the store's goes back into the store whole, with what was written with it, such
 // as the grant notes of the grants that it holds: nothing of the later save stays beside it.
 void PutBack(const Copy& earlier) {
@@ -272,6 +276,10 @@ void PutBack(const Copy& earlier) {
   } else {
     entries = {{Parameter::USERDATA_KEY, earlier.text}};
     if (earlier.number) entries.emplace_back(kNumberKey, std::to_string(*earlier.number));
+    // The notes of the grants made since would keep a grant that the store offers again from being made again.
+    if (earlier.number && Zoq::Save()->HasKey(Parameter::GRANT_NOTES_LAST_READ_KEY)) {
+      entries.emplace_back(GrantNotes::kKey, Zoq::Save()->GetString(Parameter::GRANT_NOTES_LAST_READ_KEY));
+    }
   }
   Zoq::Save()->SetStrings(entries);
 }
@@ -307,8 +315,9 @@ std::optional<UserData> ReadStoredRecord() {
   if (!whole || differs) mended = Mend(text, same, other, mending);
   if (whole && mending.fromCopies.empty() && mending.lost.empty()) {
     if (Zoq::Save()->GetString(kLastReadKey) != main->text || StoredNumber(kLastReadNumberKey) != number) {
-      Zoq::Save()->SetStrings(
-          {{kLastReadKey, main->text}, {kLastReadNumberKey, number ? std::to_string(*number) : ""}});
+      Zoq::Save()->SetStrings({{kLastReadKey, main->text},
+                               {kLastReadNumberKey, number ? std::to_string(*number) : ""},
+                               {Parameter::GRANT_NOTES_LAST_READ_KEY, NotesStored()}});
     }
     if (main->record.lastVersion == kVersionNeedingRepair) return Repaired(std::move(main->record));
     return std::move(main->record);

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::string_view kKey = "grantNotes";
-
 using Books = std::map<std::string, std::vector<std::string>, std::less<>>;
 
 std::optional<Books> books;

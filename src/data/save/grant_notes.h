@@ -22,7 +22,8 @@ class GrantNotes {
   static void Forget(std::string_view book, std::string_view id);
   static void ForgetBook(std::string_view book);
 
-  // For G::Load and G::Save, which read and write the notes beside the save record.
+  // For G::Load and G::Save, which read and write the notes beside the save record, under this key.
+  static constexpr std::string_view kKey = "grantNotes";
   static void Load();
   static std::pair<std::string, std::string> Entry();
   static void Saved(bool written);
