@@ -12,6 +12,7 @@
 #include "framework/util/time_texts.h"
 #include "framework/util/ui_extensions.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_ui.h"
 #include "ui/widgets/add_amount_badge.h"
 
 REGISTER_CLASS(DollarDashBadge, LiveOpBadge);
@@ -26,8 +27,9 @@ constexpr float kFillSeconds = 1;
 void DollarDashBadge::Setup(bool isLobbyHUD) {
   if (isLobbyHUD) SetPriorities(&HUDPriorityLeftWrapper::dollarDashPriority);
   const DollarDashManager& dash = *G::DollarDashManager;
+  inLobby = isLobbyHUD;
   const bool visible = G::asset->IsLiveOpsBundleLoaded(LiveOpsType::CashFrenzy) && dash.isEventAvailable &&
-                       dash.IsFeatureUnlocked() && !dash.HasClaimAllRewards();
+                       dash.IsFeatureUnlocked() && !dash.HasClaimAllRewards() && !TimeIsUp();
   if (!visible) {
     Owner()->SetActive(false);
     return;
@@ -69,6 +71,19 @@ Task<> DollarDashBadge::TryAnimateBadge() {
   if (!IsAlive()) co_return;
   TrySetText(progress, dash.GetProgressText());
   co_await TweenFill(dash.GetCurrentBarFill(), kFillSeconds);
+}
+
+bool DollarDashBadge::TimeIsUp() { return G::DollarDashManager->GetTimeRemaining() <= 0; }
+
+// The badge leaves the column as its event's time runs out, rather than stand reading nothing left until the event
+// ends; the event's end sets the badge up again.
+void DollarDashBadge::OnUpdate() {
+  if (TimeIsUp()) {
+    Owner()->SetActive(false);
+    if (inLobby && G::lobbyUI) G::lobbyUI->SortLeftBadges();
+    return;
+  }
+  LiveOpBadge::OnUpdate();
 }
 
 std::string DollarDashBadge::TimeText() const { return ToPrettySimpleTime(G::DollarDashManager->GetTimeRemaining()); }

@@ -13,7 +13,14 @@ class DollarDashBadge : public LiveOpBadge {
   Task<> TryAnimateBadge() override;
 
  protected:
+  void OnUpdate() override;
   std::string TimeText() const override;
+
+ private:
+  // An event whose end has passed is ended at the dash's next tick; its badge has no time left to count down.
+  static bool TimeIsUp();
+
+  bool inLobby = false;
 };
 
 // Stands in the dollar dash's place between its teaser level and its unlock.

@@ -4,12 +4,15 @@
 #include "data/liveevents/live_event_types.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
+#include "engine/scene/scene_object.h"
 #include "events/dollar_dash/dollar_dash_badge.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
 #include "events/spa_rush/lo_spa_rush_badge.h"
 #include "events/spa_rush/lo_spa_rush_manager.h"
 #include "support/game_test.h"
+#include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_queue.h"
 #include "ui/lobby/lobby_state.h"
 #include "ui/lobby/lobby_ui.h"
 
@@ -50,6 +53,39 @@ TEST_F(RaceBadgesTest, TheSpaRushBadgeAddsThePointsGainedOnceAndKeepsToItsSlot) 
   Lobby().SortLeftBadges();
   Play("tap spaRushBadgeButton\nuntil SpaRushPopup\nwait 1\ntap SpaRushPopup/buttonClose\nuntil-gone SpaRushPopup");
   EXPECT_FALSE(G::uiRoot->LOSpaRushPopup.IsOpen());
+}
+
+}  // namespace
+
+namespace {
+
+using DollarDashEndTest = GameTest;
+
+// The dash's badge counts down to its event's end and leaves the column there, rather than stand reading nothing left
+// until the dash's next tick ends the event; and an event set up again with its end already past, as a return after
+// the end may find it, shows no badge at all.
+TEST_F(DollarDashEndTest, TheBadgeNeverShowsAnEventWithNoTimeLeft) {
+  StartAt(game, 66);
+  // Monday noon: the first dash runs two days; the week's scheduled one follows it and ends at Thursday's midnight.
+  constexpr int kToAMinuteBeforeThursday = 2 * 86400 + 12 * 3600 - 60;
+  Play(fmt::format("until dollarDashBadgeButton\nskip {}", kToAMinuteBeforeThursday));
+  for (const char* window : {"SpecialOfferWindow/CloseButton", "SpecialOffer_ManagerComboPack/closeButton",
+                             "ChainedOfferPopup/btnClose", "DailyShortCalendarWindow/closeButton"}) {
+    if (game.WaitUntil([&] { return Sees(window); }, 10)) Play(fmt::format("wait 1\ntap {}\nwait 1", window));
+  }
+  ASSERT_TRUE(game.WaitUntil([] { return Sees("dollarDashBadge"); }, 30)) << "the week's dash runs";
+  bool shownAtTheEnd = false, setUpAtTheEnd = false;
+  for (int frame = 0; frame < 60 * 90 && G::DollarDashManager->isEventAvailable; ++frame) {
+    game.Wait(1.0f / 60);
+    if (G::DollarDashManager->GetTimeRemaining() > 0) continue;
+    shownAtTheEnd = shownAtTheEnd || Sees("dollarDashBadge");
+    // Between the end and the tick that ends the event, as a set-up after a return meets an event already over.
+    G::lobbyUI->dollarDashBadge->Setup(true);
+    setUpAtTheEnd = setUpAtTheEnd || G::lobbyUI->dollarDashBadge->Owner()->ActiveSelf();
+  }
+  EXPECT_FALSE(shownAtTheEnd) << "the badge stood with its event's time run out";
+  EXPECT_FALSE(setUpAtTheEnd) << "an event set up with its end past showed its badge";
+  EXPECT_FALSE(G::DollarDashManager->isEventAvailable) << "the event ended";
 }
 
 }  // namespace
