@@ -369,10 +369,12 @@ TEST_F(DebugServerTest, SilentStrangersNeitherDelayNorKeepOutTheDevelopersClient
   std::deque<Client> strangers;
   for (size_t i = 0; i < DebugServer::kMostUnpaired * 2; ++i)
     ASSERT_TRUE(strangers.emplace_back(server->Port(), std::nullopt).Connected());
-  const auto start = std::chrono::steady_clock::now();
   Client developer(server->Port());
   EXPECT_EQ(Connect(developer).debugTabs.size(), 2u);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  // The developer is served while the strangers it did not make room for still wait: none waited out its pairing
+  // time first, however slow the machine.
+  EXPECT_GE(std::ranges::count_if(strangers, [](const Client& stranger) { return !stranger.Closed(); }),
+            static_cast<std::ptrdiff_t>(DebugServer::kMostUnpaired - 1));
   developer.Send({.type = DebugCommandType::Button, .data = "DEBUGAddGems"});
   ASSERT_TRUE(StepUntilTrue([&] { return presses == 1; }));
 
