@@ -108,6 +108,7 @@ TEST_F(SaveTest, ADamagedSaveWithoutACopyKeepsWhatCanBeReadAndIsKeptAside) {
   }
 }
 
+// A save of an older version, which numbered neither it nor its copies, is mended from them as it always was.
 TEST_F(SaveTest, TheCopyLastReadWholeStandsInForASaveThatCannotBeReadWhole) {
   LoadText(R"({"Currencies":{"Gems":60,"Energy":4}})");
   for (const std::string text : {"null", R"({"Currencies":{"Gems":9)"}) {
