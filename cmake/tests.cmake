@@ -28,6 +28,10 @@ add_test(NAME home_events_kill COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR
 add_test(NAME full_disk COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/faults/full_disk_test.py $<TARGET_FILE:spa-drive>)
 # Where the system allows no user namespace, no small file system can be mounted to fill.
 set_tests_properties(full_disk PROPERTIES SKIP_RETURN_CODE 77)
+# Where there is no virtual X server or window manager, there is no frame to keep on the desktop.
+add_test(NAME window_manager_frame COMMAND Python3::Interpreter
+                                   ${PROJECT_SOURCE_DIR}/tests/engine/host/window_manager_frame_test.py $<TARGET_FILE:spa>)
+set_tests_properties(window_manager_frame PROPERTIES SKIP_RETURN_CODE 77)
 add_test(NAME damaged_stores COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/faults/damaged_stores_test.py
                                      $<TARGET_FILE:spa-drive>)
 add_test(NAME start_at COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/data/start_at_test.py $<TARGET_FILE:spa-drive>)
