@@ -39,10 +39,10 @@ namespace {
 
 constexpr const char* kParts = "prefab";
 
-// The parts that the slowest windows clone as they open: the book's VIP figures and the shop's offer banners, of
-// which the shop shows those on sale.
+// The parts that the slowest windows clone as they open: the heroine's figure of the level's windows, the book's VIP
+// figures and the shop's offer banners, of which the shop shows those on sale.
 std::vector<std::string> PartsOfSlowWindows() {
-  std::vector<std::string> parts;
+  std::vector<std::string> parts = {"figure_heroine_standing"};
   for (const CollectionBookVIPDB& vip :
        G::dbService->GetCollectionBookVipDB(G::gameConfig->abTestConfig.vipUnlockRequirementAB)) {
     parts.push_back("collection_vip_" + vip.prefabKey);
@@ -71,6 +71,11 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
       [] { G::uiRoot->PreLevelAdapterUI.BuildTemplate(); },
       [] { G::uiRoot->SagaWorldMapWindow.BuildTemplate(); },
       [] { G::levelFinishedWindowFactory->BuildTemplates(); },
+      // A level opens its intro, and one that fails its goal the near-miss offer and the warning before quitting,
+      // over a level that is drawn in the same frame.
+      [] { G::uiRoot->LevelIntroUI.BuildTemplate(); },
+      [] { G::uiRoot->NearMiss.BuildTemplate(); },
+      [] { G::uiRoot->AboutToLose.BuildTemplate(); },
       [] { G::uiRoot->OutOfHelpersUi.BuildTemplate(); },
       [] { G::uiRoot->UpgradeUi.BuildTemplate(); },
       [] { G::uiRoot->MapChestClaim.BuildTemplate(); },

@@ -1,7 +1,8 @@
 // Builds the templates of the windows that are slowest to build while the lobby rests, one a frame, so that the first
 // opening of such a window only copies its template, rather than reading and building it in the very frame that must
-// show it. The shop, the book and the result windows each took a frame and more to build. It keeps a page of the
-// sprite atlas in reserve the same way.
+// show it. The shop, the book and the result windows each took a frame and more to build, and the level's own windows
+// open over a level whose picture already takes half a frame. It keeps a page of the sprite atlas in reserve the same
+// way.
 #pragma once
 
 #include "engine/core/task.h"
