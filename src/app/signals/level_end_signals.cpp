@@ -119,6 +119,7 @@ Task<> F::LevelEnded(LevelInfoData levelInfo, bool levelPassed, int starsToShow,
   G::popupAutoSurfaceManager->SetTriggerAutoSurface(levelPassed ? AutoSurfaceSource::WinLevel
                                                                 : AutoSurfaceSource::LoseLevel);
   ActOutResult(levelPassed);
+  G::levelFinishedWindowFactory->PrepareWindow(levelPassed);
   co_await LetTheActPlay();
 
   // The settlement holds the save until this has run: the level's payout, its progress and its window's rewards reach
@@ -147,7 +148,10 @@ Task<> F::TLSLevelEnded(int level, bool levelPassed, int starsToShow, std::vecto
   G::popupAutoSurfaceManager->SetTriggerAutoSurface(levelPassed ? AutoSurfaceSource::WinTLSLevel
                                                                 : AutoSurfaceSource::LoseTLSLevel);
   ActOutResult(levelPassed);
-  if (levelPassed) co_await LetTheActPlay();
+  if (levelPassed) {
+    G::levelFinishedWindowFactory->PrepareWindow(levelPassed);
+    co_await LetTheActPlay();
+  }
 
   StopLevel();
   if (!levelPassed) G::timeLimitedSpaManager->OnTLSLevelFail();

@@ -31,6 +31,7 @@ void LevelFinishedWindowFactory::OnTLSLevelEnded(int level, bool levelPassed, in
 // The result is over once a level or the lobby loads. Kept, its window would still hear of currencies and retries
 // meant for a level that has gone, and hold its whole tree until another level ends.
 void LevelFinishedWindowFactory::HideLiveWindow() {
+  DropPrepared();
   if (const auto ended = std::exchange(window, nullptr)) Detach(HideThenDestroy(ended));
 }
 
@@ -40,10 +41,40 @@ Task<> LevelFinishedWindowFactory::HideThenDestroy(Ref<LevelFinishedWindow> ende
   Destroy(ended->Owner());
 }
 
+// The window on show last goes before the new one is had, whether that was made during the act or is made now.
 void LevelFinishedWindowFactory::ReplaceWindow(bool levelPassed) {
   if (window) Destroy(window->Owner());
+  const bool ready = prepared && preparedPassed == levelPassed;
+  window = ready ? std::exchange(prepared, nullptr) : nullptr;
+  DropPrepared();
+  if (window) {
+    window->Owner()->SetActive(true);
+    return;
+  }
   window =
       G::asset->GetClonePrefab<LevelFinishedWindow>(levelPassed ? victoryTemplate : defeatTemplate, Owner(), "prefab");
+}
+
+// Not in the frame of the end itself, which has the level's own ending to do.
+void LevelFinishedWindowFactory::PrepareWindow(bool levelPassed) {
+  DropPrepared();
+  Detach(PrepareNextFrame(levelPassed, ends));
+}
+
+Task<> LevelFinishedWindowFactory::PrepareNextFrame(bool levelPassed, int forEnd) {
+  co_await NextFrame(DestroyToken());
+  if (forEnd != ends) co_return;
+  const auto clone =
+      G::asset->GetClonePrefab<LevelFinishedWindow>(levelPassed ? victoryTemplate : defeatTemplate, Owner(), "prefab");
+  if (!clone) co_return;
+  clone->Owner()->SetActive(false);
+  prepared = clone;
+  preparedPassed = levelPassed;
+}
+
+void LevelFinishedWindowFactory::DropPrepared() {
+  ++ends;
+  if (const auto unused = std::exchange(prepared, nullptr)) Destroy(unused->Owner());
 }
 
 void LevelFinishedWindowFactory::BuildTemplates() const {

@@ -15,6 +15,7 @@
 #include "simulation/level_events/control_events.h"
 #include "simulation/level_events/wait_events.h"
 #include "support/level_test.h"
+#include "ui/results/level_finished_window.h"
 #include "ui/results/level_finished_window_factory.h"
 
 namespace {
@@ -98,6 +99,43 @@ TEST_F(LevelRunTest, TheResultOpensAMomentAfterTheLevelEnds) {
     }));
     EXPECT_NEAR(Frame::Time() - ended, G::animationDelay / 1000.0, 0.05) << earned;
   }
+}
+
+std::vector<Ref<LevelFinishedWindow>> ResultWindows() { return Scene::FindAll<LevelFinishedWindow>(true); }
+
+// The frame that shows the result only fills its window: the window was made, hidden, while the ending played.
+TEST_F(LevelRunTest, TheResultWindowIsMadeHiddenDuringTheEndingsAct) {
+  for (const int earned : {kGoal, 0}) {
+    RestartAndBegin();
+    Tally().OnCustomerCheckOut(0, earned);
+    G::winConditionManager->OnLastCustomerDespawned();
+    if (earned < kGoal) Play("tap NearMiss/closeButton\nuntil currenciesLosePop\ntap NearMiss/closeButton");
+    ASSERT_TRUE(StepUntil([] { return Tally().LevelState == LevelState::Done; }));
+    StepSeconds(0.1f);
+    ASSERT_EQ(G::levelFinishedWindowFactory->window, nullptr) << earned;
+    const auto made = ResultWindows();
+    ASSERT_EQ(made.size(), 1u) << earned;
+    EXPECT_FALSE(made[0]->Owner()->ActiveInHierarchy()) << earned;
+    EXPECT_EQ(made[0]->Owner()->name, earned >= kGoal ? "Victory" : "Defeat");
+
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(G::levelFinishedWindowFactory->window); }));
+    EXPECT_EQ(G::levelFinishedWindowFactory->window, made[0]) << earned;
+    EXPECT_TRUE(made[0]->Owner()->ActiveInHierarchy()) << earned;
+    EXPECT_EQ(ResultWindows().size(), 1u) << earned;
+  }
+}
+
+// A level left while its ending plays takes the result window made for it away with it.
+TEST_F(LevelRunTest, ALevelLeftDuringItsEndingLeavesNoHiddenResult) {
+  RestartAndBegin();
+  Tally().OnCustomerCheckOut(0, kGoal);
+  G::winConditionManager->OnLastCustomerDespawned();
+  ASSERT_TRUE(StepUntil([] { return Tally().LevelState == LevelState::Done; }));
+  StepSeconds(0.1f);
+  const auto made = ResultWindows();
+  ASSERT_EQ(made.size(), 1u);
+  Restart();
+  EXPECT_TRUE(StepUntil([&] { return !made[0]; }, 5));
 }
 
 // The result of a level that is gone must not answer currency changes or retries, nor stay in the scene.
