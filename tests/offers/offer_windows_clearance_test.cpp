@@ -6,10 +6,16 @@
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
+#include "offers/offer_handler.h"
+#include "offers/offer_view_data.h"
 #include "offers/piggy_bank/piggy_service.h"
+#include "offers/special_offer_service.h"
 #include "support/window_pictures.h"
 #include "ui/alerts/alert_service.h"
+#include "ui/animation/ui_animation_view.h"
+#include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_root.h"
+#include "ui/hub/window_slot.h"
 #include "ui/lobby/lobby_ui.h"
 
 namespace {
@@ -34,6 +40,38 @@ TEST_P(OfferWindowsClearance, ThePiggyBanksStepsHideItsWindowAndTheNoticesLeaveT
   Play("wait 1");
   AlertKeepsOff("PiggyBankInfoPopup/Header");
   Pictured("piggy_bank_info_notices");
+}
+
+// A manager's pack bought for money: its thanks closes, and the pack's coins and gems take off from the middle of the
+// screen as the manager's welcome opens there. The face waits under none of them, and shows once they have landed.
+TEST_P(OfferWindowsClearance, TheWelcomeOfAManagerShowsItsFaceOnceTheCoinsAndGemsHaveFlown) {
+  StartAt(60);
+  SpecialOfferData offer;
+  OfferViewData pack;
+  ASSERT_TRUE(G::specialOfferService->GetNextManagerToOffer(false, offer));
+  ASSERT_TRUE(G::offerHandler->GetSpecialOfferViewData(offer, 2, pack, false));
+  for (const auto& [width, height] : PictureSizes()) {
+    Screen::Resize(width, height);
+    G::uiRoot->ShowPremiumManagerOfferPackPopup(pack, false);
+    Play("until SpecialOffer_ManagerPack/buyButton\nwait 1\ntap SpecialOffer_ManagerPack/buyButton");
+    Play("until StoreSheet/buyButton\ntap StoreSheet/buyButton\nuntil PurchaseSuccess/closeButton\nwait 1");
+    Play("tap PurchaseSuccess/closeButton\nuntil ManagerObtainedPopup/singleName");
+    const std::string where = fmt::format("{}x{}", width, height);
+    const Ref<UIAnimationView> flights = G::uiRoot->UIAnimationView.GetWindow();
+    ASSERT_TRUE(flights->HasFlightsInTheAir()) << where;
+    while (flights->HasFlightsInTheAir()) {
+      EXPECT_FALSE(Sees("ManagerObtainedPopup/singlePortrait")) << "the face under the coins and gems at " << where;
+      Play("wait 0.1");
+    }
+    Play("wait 1");
+    EXPECT_TRUE(SeesWhole("ManagerObtainedPopup/singlePortrait")) << where;
+    if (const char* folder = std::getenv("SPA_TEST_PICTURES"); folder && *folder)
+      Play(fmt::format("shot {}/manager_welcome_{}_{}x{}.png", folder, EnumName(GetParam()), width, height));
+    Play("tap ManagerObtainedPopup/confirmButton\nuntil-gone ManagerObtainedPopup\nwait 1");
+    G::popupHandler->ClearPopups();
+    Play("wait 1");
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
 WINDOW_PICTURES_IN_EACH_LANGUAGE(OfferWindowsClearance);

@@ -3,7 +3,9 @@
 #include "app/g.h"
 #include "commerce/currency/currency_display_data.h"
 #include "engine/core/class_registry.h"
+#include "engine/core/frame.h"
 #include "engine/core/text.h"
+#include "engine/motion/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/audio/audio_player.h"
@@ -12,6 +14,9 @@
 #include "framework/util/ui_extensions.h"
 #include "framework/zoq.h"
 #include "offers/premium_managers/premium_manager_views.h"
+#include "ui/animation/ui_animation_view.h"
+#include "ui/hub/ui_root.h"
+#include "ui/hub/window_slot.h"
 #include "ui/widgets/custom_button.h"
 
 REGISTER_CLASS(ManagerObtainedPopup, UIPopup);
@@ -20,6 +25,9 @@ namespace {
 
 using namespace PremiumManagerViews;
 
+constexpr float kLongestWaitForFlights = 3;
+constexpr float kFacePopSeconds = 0.3f;
+
 std::vector<CurrencyDisplayData> ManagersAmong(const std::vector<PlayerCurrency>& rewards) {
   std::vector<CurrencyDisplayData> displays;
   for (const PlayerCurrency& reward : rewards) displays.push_back({.Currency = reward});
@@ -27,6 +35,25 @@ std::vector<CurrencyDisplayData> ManagersAmong(const std::vector<PlayerCurrency>
 }
 
 }  // namespace
+
+Task<bool> ManagerObtainedPopup::Show() {
+  Detach(RevealFacesAfterTheFlights());
+  co_return co_await UIPopup::Show();
+}
+
+// A flight that never lands, should one, keeps no face hidden for long.
+Task<> ManagerObtainedPopup::RevealFacesAfterTheFlights() {
+  std::vector<Ref<SceneObject>> faces{singlePortrait->Owner()};
+  for (const Ref<Image>& portrait : comboPortraits) faces.push_back(portrait->Owner());
+  for (const Ref<SceneObject>& face : faces) face->SetLocalScale(Vec3(0));
+  // The purchase's flights are asked for once the window has opened, in the same frame.
+  co_await NextFrame();
+  const Ref<UIAnimationView> flights = G::uiRoot->UIAnimationView.GetWindow();
+  const double givenUpAt = Frame::RealTime() + kLongestWaitForFlights;
+  co_await Until(
+      [flights, givenUpAt] { return !flights || !flights->HasFlightsInTheAir() || Frame::RealTime() > givenUpAt; });
+  for (const Ref<SceneObject>& face : faces) Tweens::Scale(face, 1, kFacePopSeconds).SetEase(Ease::OutBack);
+}
 
 void ManagerObtainedPopup::OnCreated() {
   confirmButton->onClick.Add(this, [this] { Detach(Hide()); });

@@ -14,8 +14,12 @@ class ManagerObtainedPopup : public UIPopup {
   void SetupPack(const std::vector<PlayerCurrency>& rewards);
   void SetupPack(int managerId, bool isTLS);
   void SetupCombo(const std::vector<PlayerCurrency>& rewards);
+  // The window opens as the purchase's coins and gems take off from the middle of the screen, over it: the faces
+  // wait for them to land, and then pop in.
+  Task<bool> Show() override;
 
  private:
+  Task<> RevealFacesAfterTheFlights();
   void OnCreated() override;
   void SetupTexts();
   void ShowSingle(int managerId, bool isTLS);

@@ -141,7 +141,16 @@ Task<bool> UIAnimationView::SpawnParticles(CurrencyType currencyType, Ref<SceneO
                                            float speed, bool isFlipped, int amount, bool bounceOnFinish,
                                            Action callback) {
   const auto findRoute = [&] { return RouteOf(currencyType, target, OrDefault(speed, kDefaultSpeed), amount); };
-  if (findRoute().waitsForLobby) co_await WaitForLobbyToSettle();
+  if (findRoute().waitsForLobby) {
+    ++flightsAboutToLeave_;
+    try {
+      co_await WaitForLobbyToSettle();
+    } catch (...) {
+      --flightsAboutToLeave_;
+      throw;
+    }
+    --flightsAboutToLeave_;
+  }
   const CurrencyRoute route = findRoute();
   if (!target) target = route.counter;
   if (!target || !route.prefab) co_return false;

@@ -45,6 +45,8 @@ class UIAnimationView : public Component {
                                          float speed = -1, bool isFlipped = false, int amount = 1,
                                          Action callback = {});
 
+  // Whether any coin, gem or other reward is still on its way to its counter, or waits for the lobby to take off.
+  bool HasFlightsInTheAir() const { return !AnimationPool.empty() || flightsAboutToLeave_ > 0; }
   // Starts a batch of flights, which ends the waits of the last one.
   CancellationToken SetCancellationToken();
   void StopAnimation();
@@ -129,6 +131,7 @@ class UIAnimationView : public Component {
   std::map<int, Pooled> _spawnPool;
   std::map<const Object*, int> templateIds_;
   std::vector<Host> AnimationPool;
+  int flightsAboutToLeave_ = 0;
   CancellationSource _cancellationTokenSource;
   std::map<const Object*, Tween> targetBounceTweenDict;
   std::vector<Ref<ParticleSystem>> particleSparklingPool, particleSparklingCoinsPool;
