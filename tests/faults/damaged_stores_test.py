@@ -277,6 +277,23 @@ def claim_again(driver, scratch, name, road):
     return name
 
 
+def field_of_its_own_record(driver, pristine, scratch):
+    """Garbage over the first field of one record, whose name a later record has too: the value found again past it
+    must lie inside its own record, or else the copy's stands, and the next save writes that into the copy as well."""
+    folder = scratch / 'stars'
+    shutil.copytree(pristine, folder)
+    for file in ('preferences.db', 'preferences.copy.db'):
+        save = json.loads(stored(folder / file, 'userData'))
+        save['Progress']['Stars'], save['Currencies']['Stars'] = 57, 3
+        store_value(folder / file, 'userData', json.dumps(save, separators=(',', ':')).encode())
+    edit_save(folder, lambda text: text.replace(b'"Stars":57,', b'"' + b'\xab' * 10, 1))
+    output, _ = play(driver, folder, f'until "{RESTORED}"\nwait 21\nrecord\n')
+    stars = records_in(output)[-1]['Progress']['Stars']
+    assert stars == 57, f'Progress.Stars came back as {stars}'
+    copied = json.loads(stored(folder / 'preferences.copy.db', 'userData'))
+    assert copied['Progress']['Stars'] == 57, f'the next save wrote {copied["Progress"]["Stars"]} into the copy'
+
+
 def main(driver):
     with tempfile.TemporaryDirectory() as scratch:
         scratch = Path(scratch)
@@ -298,6 +315,8 @@ def main(driver):
                 print(f'{name}: the game started')
             for name in pool.map(lambda item: claim_again(driver, scratch, *item), CLAIM_ROADS.items()):
                 print(f'{name}, damaged after its claim: the save before it stood whole, and it was paid once more')
+        field_of_its_own_record(driver, pristine, scratch)
+        print("a field found again past garbage came from its own record")
     print(f'{len(cases)} damaged stores survived')
 
 
