@@ -401,7 +401,7 @@ TEST_F(TlsPreLevelUpgrade, TheUpgradeButtonOpensTheEventSpasStationsWithTheirPic
   EnterEvent();
   Play("tap tlsSagaMapWindow/Level5\nuntil TimeLimitedSpaPreLevelPopup/btnUpgrade\nwait 1");
   Play("tap TimeLimitedSpaPreLevelPopup/btnUpgrade\nwait 3\ntree");
-  Picture("tls_pre_level_upgrade");
+  Sized("tls_pre_level_upgrade");
 }
 
 }  // namespace
