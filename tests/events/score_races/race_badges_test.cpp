@@ -88,4 +88,20 @@ TEST_F(DollarDashEndTest, TheBadgeNeverShowsAnEventWithNoTimeLeft) {
   EXPECT_FALSE(G::DollarDashManager->isEventAvailable) << "the event ended";
 }
 
+// Back three days later, the first dash ended while the player was away, and it is still set up until the dash's
+// next tick ends it: its badge does not show it meanwhile.
+TEST_F(DollarDashEndTest, BackAfterTheFirstDashEndedTheBadgeShowsNoEndedEvent) {
+  StartAt(game, 66);
+  Play("until dollarDashBadgeButton\nskip 259200");
+  bool endedEventSeen = false, endedEventMet = false;
+  for (int frame = 0; frame < 60 * 3; ++frame) {
+    const bool ended = G::DollarDashManager->isEventAvailable && G::DollarDashManager->GetTimeRemaining() <= 0;
+    endedEventMet = endedEventMet || ended;
+    endedEventSeen = endedEventSeen || (ended && Sees("dollarDashBadge"));
+    game.Wait(1.0f / 60);
+  }
+  ASSERT_TRUE(endedEventMet) << "the return did not meet the ended first dash still set up";
+  EXPECT_FALSE(endedEventSeen) << "the badge showed the first dash after its end";
+}
+
 }  // namespace
