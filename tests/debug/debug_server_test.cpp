@@ -2,6 +2,10 @@
 // registered, once each, with values that they can take.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <deque>
@@ -57,13 +61,32 @@ TEST(DebugMessageFramer, CutsEveryMessageAtItsTerminatorWhateverTheReads) {
 
 constexpr const char* kPairingCode = "0123456789abcdef0123456789abcdef";
 
+// A socket connected to the port on loopback, kept open so that what its connection went through can be asked; -1 when
+// nothing answers.
+int ConnectedSocket(uint16_t port) {
+  const int made = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  if (::connect(made, reinterpret_cast<const sockaddr*>(&server), sizeof(server)) == 0) return made;
+  ::close(made);
+  return -1;
+}
+
+// The segments of a connection that went again, its opening among them: one that a full queue of the server's turned
+// away at first gets in only when its client knocks again, a second later.
+uint32_t RetransmissionsOf(int socket) {
+  tcp_info info{};
+  socklen_t length = sizeof(info);
+  if (::getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &length) != 0) return 0;
+  return info.tcpi_total_retrans;
+}
+
 // A client on this machine, which gives the code first unless it is a stranger's. It reads on a thread of its own,
 // as the desktop client does, so that the test's thread can step the game's frames meanwhile.
 class Client {
  public:
-  explicit Client(uint16_t port, std::optional<std::string> code = kPairingCode)
-      : connection(TcpConnection::Connect("127.0.0.1", port)) {
-    if (!connection) return;
+  explicit Client(uint16_t port, std::optional<std::string> code = kPairingCode) : socket(ConnectedSocket(port)) {
+    if (socket < 0) return;
+    connection = std::make_unique<TcpConnection>(socket);
     if (code) SendRaw(DebugMessageFramer::Frame(ToJson(DebugPairing{*code})));
     reader = std::thread([this] { Read(); });
   }
@@ -72,6 +95,7 @@ class Client {
     if (reader.joinable()) reader.join();
   }
   bool Connected() const { return static_cast<bool>(connection); }
+  uint32_t Retransmissions() const { return RetransmissionsOf(socket); }
   // Whether the server has closed the connection, and every byte that came before it did.
   bool Closed() const { return closed; }
   std::string Received() {
@@ -106,6 +130,7 @@ class Client {
     closed = true;
   }
 
+  int socket = -1;
   std::unique_ptr<TcpConnection> connection;
   std::thread reader;
   std::mutex mutex;
@@ -366,14 +391,22 @@ TEST_F(DebugServerTest, AFloodOfStrangersCostsTheLogAtMostALineASecond) {
 // developer's client nor keep it out; and a client that pairs later, as when the developer starts the desk's tool
 // again, takes the place of the one before.
 TEST_F(DebugServerTest, SilentStrangersNeitherDelayNorKeepOutTheDevelopersClient) {
-  std::deque<Client> strangers;
-  for (size_t i = 0; i < DebugServer::kMostUnpaired * 2; ++i)
-    ASSERT_TRUE(strangers.emplace_back(server->Port(), std::nullopt).Connected());
+  // All at once, each from a thread of its own.
+  std::vector<std::optional<Client>> strangers(DebugServer::kMostUnpaired * 2);
+  {
+    std::vector<std::jthread> knocking;
+    for (std::optional<Client>& stranger : strangers)
+      knocking.emplace_back([&stranger, port = server->Port()] { stranger.emplace(port, std::nullopt); });
+  }
+  for (const auto& stranger : strangers) ASSERT_TRUE(stranger->Connected());
   Client developer(server->Port());
   EXPECT_EQ(Connect(developer).debugTabs.size(), 2u);
+  // Nobody's connection was turned away by a full queue and let in only at its next knock, a second later.
+  EXPECT_EQ(developer.Retransmissions(), 0u);
+  for (const auto& stranger : strangers) EXPECT_EQ(stranger->Retransmissions(), 0u);
   // The developer is served while the strangers it did not make room for still wait: none waited out its pairing
   // time first, however slow the machine.
-  EXPECT_GE(std::ranges::count_if(strangers, [](const Client& stranger) { return !stranger.Closed(); }),
+  EXPECT_GE(std::ranges::count_if(strangers, [](const auto& stranger) { return !stranger->Closed(); }),
             static_cast<std::ptrdiff_t>(DebugServer::kMostUnpaired - 1));
   developer.Send({.type = DebugCommandType::Button, .data = "DEBUGAddGems"});
   ASSERT_TRUE(StepUntilTrue([&] { return presses == 1; }));
@@ -384,7 +417,117 @@ TEST_F(DebugServerTest, SilentStrangersNeitherDelayNorKeepOutTheDevelopersClient
   again.Send({.type = DebugCommandType::Button, .data = "DEBUGAddGems"});
   ASSERT_TRUE(StepUntilTrue([&] { return presses == 2; }));
   EXPECT_TRUE(server->CanSend());
-  for (Client& stranger : strangers) EXPECT_EQ(stranger.Received(), "");
+  for (auto& stranger : strangers) EXPECT_EQ(stranger->Received(), "");
+}
+
+// A client whose pairing message comes in pieces, as over a slow link, keeps its place while seven strangers connect
+// after it and begin messages of their own: eight wait side by side, and only a ninth would let it go first, as the one
+// that has waited longest.
+TEST_F(DebugServerTest, AClientWhoseCodeComesInPiecesKeepsItsPlaceAmongStrangersWhoComeAfterIt) {
+  constexpr int kStrangers = 7;
+  const std::string pairing = DebugMessageFramer::Frame(ToJson(DebugPairing{kPairingCode}));
+  Client developer(server->Port(), std::nullopt);
+  developer.SendRaw(pairing.substr(0, pairing.size() / 2));
+  std::deque<Client> strangers;
+  for (int i = 0; i < kStrangers; ++i) {
+    ASSERT_TRUE(strangers.emplace_back(server->Port(), std::nullopt).Connected());
+    strangers.back().SendRaw(R"({"pairingCode":"fe)");
+  }
+  // Connections are taken in the order their first bytes came, so once a wrong code is turned away, the strangers
+  // before it have all been taken to wait.
+  Client wrong(server->Port(), "fedcba9876543210fedcba9876543210");
+  ASSERT_TRUE(StepUntilTrue([&] { return wrong.Closed(); }));
+  developer.SendRaw(pairing.substr(pairing.size() / 2));
+  EXPECT_EQ(Connect(developer).debugTabs.size(), 2u);
+  for (Client& stranger : strangers) {
+    EXPECT_FALSE(stranger.Closed());
+    EXPECT_EQ(stranger.Received(), "");
+  }
+}
+
+// Strangers on this machine who knock again the moment they are let go, each in its own way: one says nothing, one
+// begins a message and holds it, one gives a wrong code. They go on until told to stop, or until each has connected
+// so many times.
+class ReconnectingStrangers {
+ public:
+  static constexpr int kMostConnectionsEach = 20'000;
+
+  ReconnectingStrangers(uint16_t port, int count) : links(static_cast<size_t>(count)) {
+    for (int i = 0; i < count; ++i) threads.emplace_back([this, port, i] { Knock(port, i); });
+  }
+  ~ReconnectingStrangers() { Stop(); }
+  void Stop() {
+    stopping = true;
+    {
+      const std::lock_guard lock(mutex);
+      for (const auto& link : links)
+        if (link) link->Close();
+    }
+    for (std::thread& thread : threads)
+      if (thread.joinable()) thread.join();
+  }
+  // Every connection that a stranger made.
+  int Connections() const { return connections; }
+  // Whatever the server sent any of them.
+  size_t BytesReceived() const { return received; }
+  uint32_t Retransmissions() const { return retransmissions; }
+
+ private:
+  void Knock(uint16_t port, int index) {
+    const std::string says[] = {"", R"({"pairingCode":"01)",
+                                DebugMessageFramer::Frame(ToJson(DebugPairing{"fedcba9876543210fedcba9876543210"}))};
+    for (int i = 0; i < kMostConnectionsEach && !stopping; ++i) {
+      const int socket = ConnectedSocket(port);
+      if (socket < 0) continue;
+      const auto link = std::make_shared<TcpConnection>(socket);
+      {
+        const std::lock_guard lock(mutex);
+        links[static_cast<size_t>(index)] = link;
+      }
+      if (stopping) break;
+      ++connections;
+      link->WriteAll(says[index % std::size(says)]);
+      for (std::string bytes; !(bytes = link->ReadSome(DebugServer::kReadBytes)).empty();) received += bytes.size();
+      retransmissions += RetransmissionsOf(socket);
+    }
+  }
+
+  std::mutex mutex;
+  std::vector<std::shared_ptr<TcpConnection>> links;
+  std::vector<std::thread> threads;
+  std::atomic<bool> stopping{false};
+  std::atomic<int> connections{0};
+  std::atomic<size_t> received{0};
+  std::atomic<uint32_t> retransmissions{0};
+};
+
+// The developer's client gives its code as it connects, so it pairs on every try, however many strangers connect,
+// hold or come back around it, and while it pairs.
+TEST_F(DebugServerTest, TheDevelopersClientPairsOnEveryTryAmongStrangersWhoComeBackAtOnce) {
+  constexpr int kStrangers = 100;
+  constexpr int kTries = 25;
+  ReconnectingStrangers strangers(server->Port(), kStrangers);
+  for (int i = 0; i < 1000 && strangers.Connections() < kStrangers * 2; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  int paired = 0;
+  int connectionsDuringTries = 0;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    const int before = strangers.Connections();
+    DebugClient developer;
+    ASSERT_TRUE(developer.Connect("127.0.0.1", server->Port(), kPairingCode));
+    for (int i = 0; i < 5000 && developer.IsConnected() && !developer.UiReady(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      developer.Update();
+    }
+    paired += developer.UiReady();
+    developer.Disconnect();
+    connectionsDuringTries += strangers.Connections() - before;
+  }
+  strangers.Stop();
+  EXPECT_EQ(paired, kTries);
+  EXPECT_GT(connectionsDuringTries, kTries * 8) << "strangers came and went while the developer paired";
+  EXPECT_EQ(strangers.BytesReceived(), 0u);
+  EXPECT_EQ(strangers.Retransmissions(), 0u) << "none was turned away by a full queue and knocked again";
 }
 
 // The client's side: a menu read from the game's message, values that name nothing or lie past the last inspector

@@ -80,29 +80,56 @@ void DebugServer::Init(DebugManager* inMenu, DebugConsole* inConsole, const std:
 
 uint16_t DebugServer::Port() const { return listener ? listener->Port() : 0; }
 
+// A client whose whole pairing message came with its connection, as the developer's does, is judged before the next
+// connection is taken, so that no stranger who comes after it can take its place; only the others wait side by side.
 void DebugServer::Listen() {
   while (auto accepted = listener->Accept()) {
+    std::shared_ptr<TcpConnection> link = std::move(accepted);
+    std::optional<std::string> afterPairing;
+    const bool judged = HasSaidItAll(*link);
+    if (judged) afterPairing = Pair(*link);
+    if (judged && !afterPairing) {
+      refusals.Note(link->PeerAddress());
+      link->Close();
+    }
     const std::lock_guard lock(connectionMutex);
     if (stopping) break;
-    MakeRoomForAnother();
+    ForgetThoseWhoLeft();
+    if (judged && !afterPairing) continue;
+    if (!judged) MakeRoomForAnother();
     Visitor& visitor = *visitors.emplace_back(std::make_unique<Visitor>());
-    visitor.link = std::move(accepted);
-    visitor.thread = std::thread([this, &visitor] { Visit(visitor); });
+    visitor.link = std::move(link);
+    visitor.paired = judged;
+    visitor.thread = std::thread([this, &visitor, judged, afterPairing = std::move(afterPairing)] {
+      Visit(visitor, judged ? afterPairing : Pair(*visitor.link));
+    });
   }
   listening = false;
 }
 
-void DebugServer::MakeRoomForAnother() {
+bool DebugServer::HasSaidItAll(TcpConnection& client) {
+  const std::string waiting = client.Peek(kMaxPairingBytes);
+  return waiting.size() >= kMaxPairingBytes || waiting.find(DebugMessageFramer::kTerminator) != std::string::npos;
+}
+
+void DebugServer::ForgetThoseWhoLeft() {
   std::erase_if(visitors, [](const std::unique_ptr<Visitor>& visitor) {
     if (!visitor->done) return false;
     visitor->thread.join();
     return true;
   });
+}
+
+// One whose pairing message has come meanwhile is about to be judged, and is not the one let go.
+void DebugServer::MakeRoomForAnother() {
   const auto waiting = [](const std::unique_ptr<Visitor>& visitor) {
     return !visitor->paired && visitor->link->IsOpen();
   };
-  if (static_cast<size_t>(std::ranges::count_if(visitors, waiting)) >= kMostUnpaired)
-    (*std::ranges::find_if(visitors, waiting))->link->Close();
+  if (static_cast<size_t>(std::ranges::count_if(visitors, waiting)) < kMostUnpaired) return;
+  const auto longest = std::ranges::find_if(visitors, [&](const std::unique_ptr<Visitor>& visitor) {
+    return waiting(visitor) && !HasSaidItAll(*visitor->link);
+  });
+  if (longest != visitors.end()) (*longest)->link->Close();
 }
 
 // Within the pairing time as a whole, however slowly the bytes come.
@@ -129,9 +156,8 @@ std::optional<std::string> DebugServer::Pair(TcpConnection& client) const {
 }
 
 // Nothing is ever sent to a client before it pairs, and a shutdown can still end its read.
-void DebugServer::Visit(Visitor& visitor) {
+void DebugServer::Visit(Visitor& visitor, const std::optional<std::string>& afterPairing) {
   const std::shared_ptr<TcpConnection> client = visitor.link;
-  const std::optional<std::string> afterPairing = Pair(*client);
   bool served = false;
   if (afterPairing) {
     const std::lock_guard lock(connectionMutex);

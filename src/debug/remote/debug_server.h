@@ -4,9 +4,11 @@
 // gets nothing, and a wrong code closes its connection. One client is served at a time: once paired it gets every tab
 // and the log, then a stream of inspector values, new log lines and local changes. What it sends is
 // split into messages and queued; the main thread runs them in the menu's frame step, and runs only the entries that
-// the menu registered, each by a command of its own kind. Clients wait for their pairing side by side, each for ten
-// seconds at most, so that strangers who connect and say nothing neither delay the developer's client nor keep it out;
-// a client that pairs while another is served takes its place.
+// the menu registered, each by a command of its own kind. A client that gives its code as it connects, as the
+// developer's does, is judged before the next connection is taken, so no stranger who comes after it, however many and
+// however often, can take its place. Others wait for their pairing side by side, each for ten seconds at most, so that
+// strangers who connect and say nothing neither delay the developer's client nor keep it out; a client that pairs
+// while another is served takes its place.
 #pragma once
 
 #include <atomic>
@@ -40,8 +42,8 @@ class DebugServer {
   // A client that has not paired by then, or has sent that much without a whole pairing message, is let go.
   static constexpr std::chrono::seconds kPairingTimeout{10};
   static constexpr size_t kMaxPairingBytes = 512;
-  // Clients that wait for their pairing at once; a newcomer beyond them lets the one that has waited longest go, so
-  // that the developer's client, which pairs at once, always finds a place.
+  // Clients that wait side by side for the rest of their pairing message; a newcomer beyond them lets the one that has
+  // waited longest go, so that strangers who hold their connections never keep a client out.
   static constexpr size_t kMostUnpaired = 8;
   // Strangers may knock as often as they like, and the log must not fill the disk that holds the save: the clients
   // turned away reach it at most once in this time, counted.
@@ -109,9 +111,14 @@ class DebugServer {
   };
 
   void Listen();
-  // Joins the threads of the visitors that have left, and lets the longest waiting go when there is no room.
+  // Whether the client's whole pairing message, or more bytes than one may take, has come and waits to be read.
+  static bool HasSaidItAll(TcpConnection& client);
+  // Joins the threads of the visitors that have left.
+  void ForgetThoseWhoLeft();
+  // Lets the client that has waited longest go when there is no room for another to wait.
   void MakeRoomForAnother();
-  void Visit(Visitor& visitor);
+  // Serves the client when it paired, with what it sent after its pairing message.
+  void Visit(Visitor& visitor, const std::optional<std::string>& afterPairing);
   void Serve(const std::shared_ptr<TcpConnection>& client, const std::string& afterPairing);
   // What the client sent after its pairing message, or nothing when it did not pair.
   std::optional<std::string> Pair(TcpConnection& client) const;

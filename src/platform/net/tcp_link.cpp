@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -10,7 +11,11 @@
 
 namespace {
 
-constexpr int kBacklog = 4;
+// As many connections as the system lets wait to be accepted: one refused here makes its client try again only a second
+// later, so a few strangers who connect at once would delay the developer's client by whole seconds.
+constexpr int kBacklog = SOMAXCONN;
+// The longest a connection that has sent nothing waits in the system before it is handed over all the same.
+constexpr int kDeferSeconds = 1;
 
 std::optional<sockaddr_in> ParseAddress(const std::string& address, uint16_t port) {
   sockaddr_in made{};
@@ -63,6 +68,16 @@ void TcpConnection::SetReadTimeout(std::chrono::milliseconds timeout) {
   ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
 }
 
+std::string TcpConnection::Peek(size_t maxBytes) {
+  std::string bytes(maxBytes, '\0');
+  ssize_t got = -1;
+  do {
+    got = ::recv(socket, bytes.data(), bytes.size(), MSG_PEEK | MSG_DONTWAIT);
+  } while (got < 0 && errno == EINTR);
+  bytes.resize(got > 0 ? static_cast<size_t>(got) : 0);
+  return bytes;
+}
+
 bool TcpConnection::WriteAll(std::string_view bytes) {
   while (!bytes.empty() && open) {
     const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
@@ -99,6 +114,7 @@ std::unique_ptr<TcpListener> TcpListener::Listen(const std::string& address, uin
   if (made < 0) return nullptr;
   const int reuse = 1;
   ::setsockopt(made, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof(reuse));
+  ::setsockopt(made, IPPROTO_TCP, TCP_DEFER_ACCEPT, &kDeferSeconds, sizeof(kDeferSeconds));
   sockaddr_in bound{};
   socklen_t length = sizeof(bound);
   if (::bind(made, reinterpret_cast<const sockaddr*>(&*local), sizeof(*local)) != 0 || ::listen(made, kBacklog) != 0 ||

@@ -20,6 +20,8 @@ class TcpConnection {
   static std::unique_ptr<TcpConnection> Connect(const std::string& address, uint16_t port);
   // What arrived, at most maxBytes of it; empty once the peer has closed, the read failed or Close was called.
   std::string ReadSome(size_t maxBytes);
+  // What has arrived and not been read, at most maxBytes of it, left to be read; empty when nothing waits.
+  std::string Peek(size_t maxBytes);
   // A read that waits longer ends as if the peer had closed; zero waits for ever.
   void SetReadTimeout(std::chrono::milliseconds timeout);
   // False when the peer has gone.
@@ -40,7 +42,8 @@ class TcpListener {
   TcpListener& operator=(const TcpListener&) = delete;
 
   // On a dotted IPv4 address; port 0 takes a free one. Null when the address is not this machine's or the port is
-  // taken.
+  // taken. A client is handed over once its first bytes have come, or about a second after it connected when it says
+  // nothing, so that a client that speaks first is accepted with its words already there.
   static std::unique_ptr<TcpListener> Listen(const std::string& address, uint16_t port);
   // The next client; null once the listener is closed or failed.
   std::unique_ptr<TcpConnection> Accept();
