@@ -35,8 +35,15 @@ class EmbeddedServer::Link final : public SocketLink {
 
   State Poll() override {
     if (request_) Connect(*std::exchange(request_, std::nullopt));
-    for (const std::string& text : std::exchange(outbox_, {})) {
-      if (state_ == State::Open) Deliver(text);
+    // A call that the server is slow over holds back the ones sent after it, as on one connection.
+    for (std::string& text : std::exchange(outbox_, {})) {
+      Faults& faults = host_->faults;
+      const float late = faults.AnyDelay() ? faults.TakeDelay(wire::Parse<wire::Envelope>(text).name) : 0;
+      waiting_.push_back({Frame::RealTime() + late, std::move(text)});
+    }
+    while (!waiting_.empty() && waiting_.front().due <= Frame::RealTime()) {
+      if (state_ == State::Open) Deliver(waiting_.front().text);
+      waiting_.pop_front();
     }
     if (state_ == State::Closed) socket_.reset();
     return state_;
@@ -86,7 +93,12 @@ class EmbeddedServer::Link final : public SocketLink {
   std::shared_ptr<EmbeddedServer> host_;
   std::optional<wire::Request> request_;  // until the first poll
   State state_ = State::Connecting;
+  struct Waiting {
+    double due;
+    std::string text;
+  };
   std::vector<std::string> outbox_;
+  std::deque<Waiting> waiting_;  // sent, and not yet taken up by the server
   std::deque<std::string> inbox_;
   LocalServer::SocketHandle socket_;  // last, since the server may still send as it goes
 };
@@ -107,7 +119,11 @@ Task<wire::Response> EmbeddedServer::Send(std::string, wire::Request request, in
   const auto keepAlive = shared_from_this();
   co_await NextFrame();
   if (!Network::IsAvailable()) throw ConnectionError("The device is offline");
-  if (std::optional<wire::Response> response = Deliver(request)) co_return std::move(*response);
+  const float late = faults.TakeDelay(wire::PathOf(request.target));
+  if (late < static_cast<float>(timeoutSeconds)) {
+    if (late > 0) co_await RealDelay(late);
+    if (std::optional<wire::Response> response = Deliver(request)) co_return std::move(*response);
+  }
   co_await RealDelay(static_cast<float>(timeoutSeconds));
   throw ConnectionError("The call timed out");
 }

@@ -10,6 +10,8 @@ void Faults::Answer(std::string call, std::string body, int times) {
   rules_.push_back({std::move(call), Fault::Garbage, times, std::move(body)});
 }
 
+void Faults::Delay(std::string call, float seconds, int times) { delays_.push_back({std::move(call), seconds, times}); }
+
 int Faults::CountOf(std::string_view call) const {
   int total = 0;
   for (const auto& [name, count] : counts_) {
@@ -37,6 +39,15 @@ std::optional<Faults::Rule> Faults::Meet(std::string_view name) {
     return rule;
   }
   return std::nullopt;
+}
+
+float Faults::TakeDelay(std::string_view name) {
+  for (Lateness& delay : delays_) {
+    if (delay.times == 0 || name.find(delay.call) == name.npos) continue;
+    --delay.times;
+    return delay.seconds;
+  }
+  return 0;
 }
 
 }  // namespace local_server

@@ -35,7 +35,12 @@ class Faults {
   void Add(std::string call, Fault fault, int times = kAlways);
   // Garbage of the test's own choosing.
   void Answer(std::string call, std::string body, int times = kAlways);
-  void Clear() { rules_.clear(); }
+  // The server answers as ever, but only that many seconds after the call arrives: a server under load.
+  void Delay(std::string call, float seconds, int times = kAlways);
+  void Clear() {
+    rules_.clear();
+    delays_.clear();
+  }
 
   // How many matching calls were sent so far, whatever became of them.
   int CountOf(std::string_view call) const;
@@ -46,9 +51,18 @@ class Faults {
 
   // Counts the call, and returns the first rule that applies to it.
   std::optional<Rule> Meet(std::string_view name);
+  // How long the server takes over the call, which uses up one of the delay's times.
+  float TakeDelay(std::string_view name);
+  bool AnyDelay() const { return !delays_.empty(); }
 
  private:
+  struct Lateness {
+    std::string call;
+    float seconds;
+    int times;
+  };
   std::vector<Rule> rules_;
+  std::vector<Lateness> delays_;
   std::map<std::string, int> counts_;
 };
 

@@ -264,4 +264,34 @@ TEST_F(LateClockTest, ALateClockAnswerAfterTheLobbysEntryRunsNoSecondPopupPass) 
   EXPECT_EQ(surfacing.PassesEnded(), afterEntry);
 }
 
+// Back from the background in a level, the clock could not be asked: the lobby's entry asks it again itself, and a
+// server slow to answer answers after the entry's popups' pass and its pre-level flow have run. The answer, when it
+// comes, does not run the pass again.
+TEST_F(LateClockTest, ASlowAnswerToTheLobbysOwnAskingRunsNoSecondPopupPass) {
+  EnterLevel(141);
+  local_server::Faults& faults = local_server::EmbeddedServer::Running()->faults;
+  faults.Delay("get_time", 40, 2);  // the level's asking and its second try both time out
+  faults.Delay("get_time", 12, 1);  // the lobby's own asking
+  Play("skip 600");
+  ASSERT_TRUE(game.WaitUntil([] { return !G::resyncingTime; }, 60));
+  Play("until PauseMenu\ntap lobbyButton");
+  const auto lives = [] { return G::playerCurrencyService->GetCount(CurrencyType::Energy); };
+  const int64_t before = lives();
+  while (!game.WaitUntil([&] { return lives() < before; }, 1)) Play("tap AboutToLose/actionButton");
+  Play("until playButton");
+  const PopupAutoSurfaceManager& surfacing = *G::popupAutoSurfaceManager;
+  const int passesBefore = surfacing.PassesEnded();
+  ASSERT_TRUE(game.WaitUntil(
+      [&] {
+        return surfacing.PassesEnded() > passesBefore && G::lobbyQueue->preLevelFlowTriggered &&
+               !G::lobbyQueue->queueActive;
+      },
+      30));
+  const int afterEntry = surfacing.PassesEnded();
+  ASSERT_TRUE(G::resyncingTime && !G::time->synced) << "the lobby's asking was answered before its flows had run";
+  ASSERT_TRUE(game.WaitUntil([] { return G::time->synced; }, 30));
+  Play("wait 5");
+  EXPECT_EQ(surfacing.PassesEnded(), afterEntry);
+}
+
 }  // namespace
