@@ -30,7 +30,9 @@ GetBingoAnswer ClubBingo::Get(const Caller& caller, const GetBingoCall&) {
 }
 
 // Chips and sets of an ended bingo count for nothing; the answer tells of the bingo that replaced it. A report of no
-// chips tells of a set claimed between calls.
+// chips tells of a set claimed between calls. Sets past what the member's chips allow do not keep their chips from
+// counting: the game reports all its sets with each batch of chips, so refusing the report would stop every chip of
+// that member from reaching the team until the game starts again.
 CallBingoAnswer ClubBingo::Call(const Caller& caller, const CallBingoCall& call) {
   Require(call.ChipDelta >= 0 && call.ChipDelta <= kMostChipsInADay, HttpStatus::kBadRequest,
           "A report counts from 0 to a day's chips");
@@ -44,9 +46,8 @@ CallBingoAnswer ClubBingo::Call(const Caller& caller, const CallBingoCall& call)
       context_.db.Run("INSERT INTO bingo_chips VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET chips = chips + ?3",
                       {bingoId, caller.id, call.ChipDelta});
     }
-    RequireCardsFor(bingoId, caller.id, call.SetsCompleted);
     context_.db.Run("INSERT INTO bingo_sets VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET sets = ?3",
-                    {bingoId, caller.id, call.SetsCompleted});
+                    {bingoId, caller.id, SetsTheCardsAllow(bingoId, caller.id, call.SetsCompleted)});
   }
   CallBingoAnswer answer{.BingoInfo = Record(clubId, bingoId)};
   for (const BingoMemberChips& member : answer.BingoInfo.Members) {
@@ -68,11 +69,11 @@ void ClubBingo::CountTowardsToday(const std::string& playerId, int64_t chips) {
 // Teammates read a member's sets, so no more are taken than the member's calls could have made. A whole set takes five
 // cards; the bound asks for only one card a set, and lets one set by, since the last calls before a restart go
 // unreported and a set may be finished with items kept from the bingo before.
-void ClubBingo::RequireCardsFor(int64_t bingoId, const std::string& playerId, int64_t sets) {
+int64_t ClubBingo::SetsTheCardsAllow(int64_t bingoId, const std::string& playerId, int64_t sets) {
   const auto called =
       context_.db.QueryOne("SELECT chips FROM bingo_chips WHERE bingo_id = ? AND user_id = ?", {bingoId, playerId});
   const int64_t cards = (called ? called->Int64(0) : 0) / kLeastChipsOfACard;
-  Require(sets <= cards + 1, HttpStatus::kBadRequest, "The member has not called enough chips for that many sets");
+  return std::min(sets, cards + 1);
 }
 
 std::string ClubBingo::ClubOf(const Caller& caller) {

@@ -70,8 +70,8 @@ class ClubBingo {
 
   // Adds the chips to the member's count of the day (UTC), refused past a day's calls.
   void CountTowardsToday(const std::string& playerId, int64_t chips);
-  // Refuses more full sets than the member's chips in the bingo could have made.
-  void RequireCardsFor(int64_t bingoId, const std::string& playerId, int64_t sets);
+  // The full sets reported, or as many as the member's chips in the bingo could have made when that is fewer.
+  int64_t SetsTheCardsAllow(int64_t bingoId, const std::string& playerId, int64_t sets);
   // The caller's club; refused for a player in none, or one who has only asked to join.
   std::string ClubOf(const Caller& caller);
   // The club's bingo that runs now, started if none does.

@@ -12,9 +12,11 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
+#include "engine/core/json.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "events/bingo/bingo_handler.h"
+#include "events/bingo/bingo_requests.h"
 #include "events/bingo/bingo_widgets.h"
 #include "events/bingo/bingo_window.h"
 #include "framework/copy/copy_manager.h"
@@ -278,6 +280,42 @@ TEST_F(BingoTest, FullSetsReachTheRowsOfEveryMemberOfTheTeam) {
   ASSERT_TRUE(shown.Members);
   EXPECT_EQ(setsOf(*shown.Members, G::userData->Identity.PlayerId), 1);
   EXPECT_EQ(setsOf(*shown.Members, bo.GetNakamaId()), 2);
+  Await(bo.GuildLeave(handle, found[0].nk->id, gameServer::MEMBER));
+  Await(G::teamDataStore->Update());
+  Await(G::teamDataStore->LeaveTeam());
+}
+
+// A player who tells of more full sets than their chips in the bingo could have made, as after a restart that lost the
+// report of the last calls, still has every chip counted for the team, report after report, and their sets up to what
+// the chips allow. A teammate on another device reads the player's row.
+TEST_F(BingoTest, EveryChipCountsForTheTeamWhenThePlayersSetsPassWhatTheChipsAllow) {
+  G::userData->Team.Profile = {.Name = "Saana", .BadgeIndex = 2};
+  Await(G::teamDataStore->TryCreateTeam({.Name = "Cedar Steam", .Description = "We steam", .Badge = "badge_2"}));
+  Play("wait 1");
+  ASSERT_TRUE(G::teamDataStore->IsInTeam() && G::teamDataStore->MyTeam->BingoInfo);
+  SocialManager& bo = *Await(others.SignIn("the-login-of-bo"));
+  const auto handle = RequestHandle::New();
+  const std::vector<GuildData> found = Await(bo.GuildList(handle, "%Cedar Steam%"));
+  ASSERT_EQ(found.size(), 1U);
+  Await(bo.GuildJoin(handle, fmt::format(R"({{"userId": "{}", "clubId": "{}"}})", bo.GetNakamaId(), found[0].nk->id)));
+  const auto playersRow = [&] {
+    const auto answer = FromJson<GetBingoResponse>(Await(bo.SocketRPC(handle, "get_bingo", "{}")));
+    const auto& members = answer->BingoInfo->Members;
+    return *std::ranges::find(members, Zoq::Social()->GetNakamaId(), &MemberBingoInfo::PlayerId);
+  };
+
+  Cache().SetsCompleted = 4;
+  Bingo().ResetBoard();
+  SetTokens(20);
+  std::vector<BingoService::CalledNumber> calls;
+  ASSERT_TRUE(Bingo().TryCallNumber(5, calls));
+  Play("wait 1");
+  ASSERT_TRUE(Bingo().TryCallNumber(5, calls));
+  Play("wait 5");
+  Bingo().ResetBatchSend();
+  EXPECT_EQ(playersRow().ChipsCalled, 10);
+  EXPECT_EQ(playersRow().SetsCompleted, 1) << "no card's chips yet, and one set over";
+  EXPECT_EQ(Cache().TokensSpentBackup, 0) << "the team's record took both reports";
   Await(bo.GuildLeave(handle, found[0].nk->id, gameServer::MEMBER));
   Await(G::teamDataStore->Update());
   Await(G::teamDataStore->LeaveTeam());
