@@ -1,11 +1,14 @@
 // The offer windows keep what they tell clear of what stands over or behind them, in each language at the widest, the
-// smallest wide and the squarest screen: the piggy bank's steps over its window and under the notices, and the
-// welcome of a hired manager beside the counters that its coins and gems fly to.
+// smallest wide and the squarest screen: the piggy bank's steps over its window and under the notices, the welcome of a
+// hired manager beside the counters that its coins and gems fly to, and the manager bundle's ribbon under the notice
+// of a purchase that failed.
 #include "app/g.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "offers/offer_handler.h"
 #include "offers/offer_view_data.h"
 #include "offers/piggy_bank/piggy_service.h"
@@ -72,6 +75,17 @@ TEST_P(OfferWindowsClearance, TheWelcomeOfAManagerShowsItsFaceOnceTheCoinsAndGem
     Play("wait 1");
   }
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+// A purchase given up in the store's sheet says so over the manager bundle, which fills the height of the widest
+// screen and leaves too little room beside it: the notice once stood over the bundle's "Best deal" ribbon.
+TEST_P(OfferWindowsClearance, APurchaseThatFailedLeavesTheBundlesRibbonInSight) {
+  StartAt(60);
+  Play("tap managerBundleBadge\nuntil bundleSide/buyButton\nwait 1\ntap bundleSide/buyButton\nuntil StoreSheet");
+  // The notice shows for three seconds, time enough to look at it at each size.
+  Play("tap cancelButton\nuntil-gone StoreSheet\nwait 0.2");
+  ASSERT_TRUE(Sees(Quoted(Zoq::Copy()->GetCopy("FloatingText_Purchase_Failed"))));
+  AlertKeepsOff("bundleSide/Ribbon");
 }
 
 WINDOW_PICTURES_IN_EACH_LANGUAGE(OfferWindowsClearance);

@@ -38,10 +38,12 @@ std::string WindowPicturesTest::LanguageName(const testing::TestParamInfo<LangSu
 }
 
 void WindowPicturesTest::AlertKeepsOff(std::string_view part) {
+  ASSERT_TRUE(Sees("NormalAlert") || Sees("ErrorAlert")) << "no alert over " << part;
   for (const auto& [width, height] : PictureSizes()) {
     Screen::Resize(width, height);
     Play("wait 0.5");
-    EXPECT_FALSE(Overlap("ErrorAlert", part)) << part << " at " << width << "x" << height;
+    for (const std::string_view alert : {"NormalAlert", "ErrorAlert"})
+      EXPECT_FALSE(Overlap(alert, part)) << alert << " over " << part << " at " << width << "x" << height;
   }
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }

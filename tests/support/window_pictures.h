@@ -28,7 +28,7 @@ class WindowPicturesTest : public GameTest, public testing::WithParamInterface<L
   void Pictured(const std::string& name, std::initializer_list<std::string_view> whole = {});
   // The widest and the squarest screen; a feature whose layout changes between them adds the sizes it needs.
   virtual std::vector<std::pair<int, int>> PictureSizes() const { return {{2436, 1125}, {1024, 768}}; }
-  // The alert showing now leaves that part of the window in front readable at each size.
+  // The alerts showing now, of either kind, leave that part of the window in front readable at each size.
   void AlertKeepsOff(std::string_view part);
 
  private:

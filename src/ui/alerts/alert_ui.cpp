@@ -2,9 +2,13 @@
 
 #include "app/g.h"
 #include "engine/core/class_registry.h"
+#include "engine/graphics/sprite.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
 #include "ui/alerts/alert_view.h"
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_popup.h"
@@ -16,6 +20,14 @@ constexpr float kAlertHeight = 124;
 constexpr float kGap = 14;
 // The narrowest room beside a window that an alert stands in: about three words of a line.
 constexpr float kLeastSideWidth = 480;
+// The kit's ribbons are drawn from these sprites, one for each of their styles.
+constexpr std::string_view kRibbonSprite = "kit_ribbon_";
+// A button at least this share of the screen's height is a tap on the dimmed screen, not one the player reads.
+constexpr float kScreenSizedButton = 0.9f;
+
+bool IsRibbon(const Image& image) {
+  return image.sprite && std::string_view(image.sprite->name).starts_with(kRibbonSprite);
+}
 
 }  // namespace
 
@@ -71,6 +83,33 @@ std::optional<float> AlertUi::LowestContentOf(const Ref<SceneObject>& parts) {
   return lowest;
 }
 
+// On the screen, the ribbons that a window shows: its title where it has no header, and the labels over its cards.
+std::vector<Rect> AlertUi::RibbonsOf(const Ref<SceneObject>& window) {
+  std::vector<Rect> ribbons;
+  for (const auto& image : window->GetComponentsInChildren<Image>()) {
+    if (IsRibbon(*image) && ScreenSpace::IsVisible(image->Owner()))
+      ribbons.push_back(ScreenSpace::RectOf(image->Owner()));
+  }
+  return ribbons;
+}
+
+// On the screen, what a window gives the player to read or press: its words, its buttons and its ribbons.
+std::vector<Rect> AlertUi::ReadablePartsOf(const Ref<SceneObject>& window) const {
+  std::vector<Rect> parts = RibbonsOf(window);
+  for (const auto& label : window->GetComponentsInChildren<Text>()) {
+    if (!label->PlainText().empty() && ScreenSpace::IsVisible(label->Owner()))
+      parts.push_back(ScreenSpace::RectOf(label->Owner()));
+  }
+  const float screenHeight = ScreenSpace::RectOf(Owner()->Parent()).Height();
+  for (const auto& button : window->GetComponentsInChildren<Button>()) {
+    const Ref<SceneObject> object = button->Owner();
+    if (!ScreenSpace::IsVisible(object)) continue;
+    const Rect rect = ScreenSpace::RectOf(object);
+    if (rect.Height() < kScreenSizedButton * screenHeight) parts.push_back(rect);
+  }
+  return parts;
+}
+
 void AlertUi::SetWidth(float width) {
   const Ref<SceneObject> layer = Owner();
   if (layer->Size().x == width) return;
@@ -78,13 +117,15 @@ void AlertUi::SetWidth(float width) {
   Layout::MarkDirty(layer);
 }
 
-// A window's header or its body reaches where alerts stand. The alert then stands in the room under
-// the window, over the dimmed lobby, where it hides nothing of the window nor the counters of the lobby's top row (a
-// "Not enough gems" must leave the gems in sight), or at the foot of the screen over the paper's margin under the
-// window's last row. A window as tall as the screen leaves that room only at its sides:
-// there the alert stands beside it, its lines wrapped to the room, as the support form's word of a message sent does
-// beside the settings that reopen in its place. Without either it stands over the window's body, under the title,
-// where the player still reads the title and can close the window.
+// A window's header, a ribbon of it or its body reaches where alerts stand. A window without a header has its top
+// ribbon for a title. The alert then stands in the room under the window, over the dimmed lobby, where it hides
+// nothing of the window nor the counters of the lobby's top row (a "Not enough gems" must leave the gems in sight), or
+// at the foot of the screen over the paper's margin under the window's last row. A window as tall as the screen leaves
+// that room only at its sides: there the alert stands beside it, its lines wrapped to the room, as the support form's
+// word of a message sent does beside the settings that reopen in its place. Without either it stands at the foot of
+// the screen where that hides none of the window's words, buttons and ribbons, else over the window's body, under the
+// title and clear of the ribbons below it, where the player still reads the title and can close the window. A ribbon
+// says what a card is, "Best deal" over a bundle: "The purchase did not go through" once stood over it.
 void AlertUi::KeepClearOfFrontWindowTitle() {
   const Ref<SceneObject> layer = Owner();
   if (!restingPosition) restingPosition = layer->AnchoredPosition();
@@ -96,21 +137,30 @@ void AlertUi::KeepClearOfFrontWindowTitle() {
   const auto& popups = G::popupHandler->OpenPopups();
   if (popups.empty() || !popups.back()) return;
   const Ref<SceneObject> window = popups.back()->Owner();
-  const Ref<SceneObject> header = window->FindDescendant("Header");
-  if (!header || !header->ActiveInHierarchy()) return;
+  const std::vector<Rect> ribbons = RibbonsOf(window);
+  std::optional<Rect> title;
+  if (const Ref<SceneObject> header = window->FindDescendant("Header"); header && header->ActiveInHierarchy())
+    title = ScreenSpace::RectOf(header);
+  else if (!ribbons.empty())
+    title = *std::ranges::max_element(ribbons, {}, [](const Rect& ribbon) { return ribbon.max.y; });
+  if (!title) return;
 
   // Layer units, measured down from the top of the layer's parent.
   const Rect screen = ScreenSpace::RectOf(parent);
   const float unitsPerPixel = parent->Size().y / screen.Height();
   const auto depthOf = [&](float pixelsUp) { return (screen.max.y - pixelsUp) * unitsPerPixel; };
-  const Rect title = ScreenSpace::RectOf(header);
-  const float titleTop = depthOf(title.max.y);
-  const float titleBottom = depthOf(title.min.y);
+  const float titleTop = depthOf(title->max.y);
+  const float titleBottom = depthOf(title->min.y);
   const float alertTop = -restingPosition->y;
   // The alerts showing stand in a column, as tall as their lines.
   const float alertsHeight = std::max(kAlertHeight, layer->Size().y);
+  const auto meetsAlertsAt = [&](float at, const Rect& part) {
+    return depthOf(part.min.y) > at && depthOf(part.max.y) < at + alertsHeight;
+  };
   const auto meetsAlerts = [&](float top, float bottom) { return bottom > alertTop && top < alertTop + alertsHeight; };
-  const bool overTitle = meetsAlerts(titleTop, titleBottom);
+  const bool overTitle = meetsAlerts(titleTop, titleBottom) || std::ranges::any_of(ribbons, [&](const Rect& ribbon) {
+                           return meetsAlertsAt(alertTop, ribbon);
+                         });
 
   // Short of other room, the foot of the screen, with the alerts no taller than their own lines.
   const float foot = parent->Size().y - kGap - (layer->Size().y > 0 ? layer->Size().y : kAlertHeight);
@@ -147,5 +197,20 @@ void AlertUi::KeepClearOfFrontWindowTitle() {
     if (const auto lowest = LowestContentOf(window->FindDescendant("Window")); lowest && depthOf(*lowest) <= foot)
       return layer->SetAnchoredPosition({restingPosition->x, -foot});
   }
-  layer->SetAnchoredPosition({restingPosition->x, -(titleBottom + kGap)});
+  const std::vector<Rect> readable = ReadablePartsOf(window);
+  if (std::ranges::none_of(readable, [&](const Rect& part) { return meetsAlertsAt(foot, part); }))
+    return layer->SetAnchoredPosition({restingPosition->x, -foot});
+  // Under the title, and further down past each ribbon in the way while the screen has room.
+  float at = titleBottom + kGap;
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const Rect& ribbon : ribbons) {
+      const float below = depthOf(ribbon.min.y) + kGap;
+      if (meetsAlertsAt(at, ribbon) && below > at && below <= foot) {
+        at = below;
+        moved = true;
+      }
+    }
+  }
+  layer->SetAnchoredPosition({restingPosition->x, -at});
 }

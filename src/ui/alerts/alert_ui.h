@@ -28,6 +28,8 @@ class AlertUi : public Component {
   void KeepClearOfFrontWindowTitle();
   void DropAlertsOfClosedWindows();
   static std::optional<float> LowestContentOf(const Ref<SceneObject>& parts);
+  static std::vector<Rect> RibbonsOf(const Ref<SceneObject>& window);
+  std::vector<Rect> ReadablePartsOf(const Ref<SceneObject>& window) const;
   // The alerts wrap their lines within that width.
   void SetWidth(float width);
 
