@@ -14,7 +14,6 @@
 #include "meta/upgrades/upgrade_entry_view.h"
 #include "meta/upgrades/upgrade_progress_view.h"
 #include "meta/upgrades/upgrade_service.h"
-#include "simulation/level/level_data_storage.h"
 #include "simulation/stations/station_type_extensions.h"
 #include "ui/hub/common_async_tasks.h"
 #include "ui/hub/ui_root.h"
@@ -102,13 +101,7 @@ Task<> PreLevelUpgradeEntryView::SetUp(std::shared_ptr<UpgradeEntryViewData> dat
 
 void PreLevelUpgradeEntryView::SetPictures(const UpgradeEntryViewData& entry, const CancellationToken& token) {
   const int level = std::min(entry.visualLevel, entry.MaxLevel);
-  const std::string name = UpgradeEntryCard::PictureName(entry.Address, level, false);
-  // Inside the event spa its own theme has the pictures, under their plain names, as on the upgrade window's cards.
-  if (G::levelDataStorage && G::levelDataStorage->isTLSSaga) {
-    picture->SetImages_TLS(name, token);
-  } else {
-    picture->SetImages(name, token, entry.Address.Location);
-  }
+  picture->SetImages(UpgradeEntryCard::PictureName(entry.Address, level, false), token, entry.Address.Location);
   ShowBadge(entry, level, token);
 }
 
