@@ -222,5 +222,6 @@ Task<> LevelEventManager::PlayScript(Script script, CancellationToken run, std::
 }
 
 void LevelEventManager::StartTutorial(TutorialType type) const {
+  // A level already over asks for none: the lessons' service binds a lesson to its level only while the level runs.
   if (!IsDone()) Detach(G::tutorialService->TryStartSpecificTutorial(type, LevelToken()));
 }
