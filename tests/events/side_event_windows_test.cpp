@@ -1,6 +1,8 @@
 // The windows of the spa pass, the endless level, the daily calendar and the mini game as the player meets them, in
 // English, French and Japanese. With SPA_TEST_PICTURES naming a folder each is pictured there at 2436 x 1125 and
 // 1024 x 768.
+#include <gmock/gmock.h>
+
 #include "app/scenes/scene_loader.h"
 #include "assets/asset_manager.h"
 #include "commerce/currency/currency_display_view.h"
@@ -12,6 +14,7 @@
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
+#include "engine/host/window_limits.h"
 #include "engine/motion/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -119,6 +122,13 @@ TEST_P(SideEventWindowsTest, TheEndlessLevelsToolsArePricedInTheCoinOfTheMapBein
   }
   EXPECT_GT(prices, 0);
   Pictured("endless_tools_second_map");
+  // The second map's spa has a long name, which once shrank past reading on its pill.
+  for (const int height : {768, WindowLimits::kLeastHeight}) {
+    Screen::Resize(WindowLimits::kLeastWidth, height);
+    Play("wait 0.5");
+    EXPECT_THAT(TextsTooSmall(OnScreen::Find("EndlessLevelPreLevelPopup")), testing::IsEmpty()) << height;
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
 TEST_P(SideEventWindowsTest, TheEndlessLevelsWindowSellsTheToolsOfItsSpaOneLevelEach) {
@@ -137,7 +147,7 @@ TEST_P(SideEventWindowsTest, TheEndlessLevelsWindowSellsTheToolsOfItsSpaOneLevel
   // The spa's name, long in French, stays on its picture.
   const Ref<SceneObject> spaPicture = OnScreen::Find("EndlessLevelPreLevelPopup/imgSpa");
   ASSERT_TRUE(spaPicture);
-  const auto name = OnScreen::RectOf(spaPicture->Parent()->FindDescendant("Label")->Parent());
+  const auto name = OnScreen::RectOf(spaPicture->Parent()->FindDescendant("txtSpaName")->Parent());
   const auto picture = OnScreen::RectOf(spaPicture);
   ASSERT_TRUE(name && picture);
   EXPECT_TRUE(name->min.x >= picture->min.x && name->max.x <= picture->max.x)
