@@ -77,15 +77,26 @@ TEST_P(OfferWindowsClearance, TheWelcomeOfAManagerShowsItsFaceOnceTheCoinsAndGem
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
-// A purchase given up in the store's sheet says so over the manager bundle, which fills the height of the widest
-// screen and leaves too little room beside it: the notice once stood over the bundle's "Best deal" ribbon.
-TEST_P(OfferWindowsClearance, APurchaseThatFailedLeavesTheBundlesRibbonInSight) {
+// A purchase given up in the store's sheet says so over the window it was made from, and leaves the ribbons of its
+// cards in sight: over the manager bundle, which fills the height of the widest screen and leaves too little room
+// beside it, the notice once stood over "Best deal"; the shop, a page as tall as the screen, keeps its gems' "First
+// purchase" in sight too.
+TEST_P(OfferWindowsClearance, APurchaseThatFailedLeavesTheRibbonsOfItsWindowInSight) {
+  const struct {
+    const char* open;
+    const char* buy;
+    const char* ribbon;
+  } windows[] = {{"tap managerBundleBadge\nuntil bundleSide/buyButton", "bundleSide/buyButton", "bundleSide/Ribbon"},
+                 {"tap shopButton\nuntil ShopWindow/FirstPack", "ShopWindow/FirstPack", "FirstPack/Ribbon"}};
   StartAt(60);
-  Play("tap managerBundleBadge\nuntil bundleSide/buyButton\nwait 1\ntap bundleSide/buyButton\nuntil StoreSheet");
-  // The notice shows for three seconds, time enough to look at it at each size.
-  Play("tap cancelButton\nuntil-gone StoreSheet\nwait 0.2");
-  ASSERT_TRUE(Sees(Quoted(Zoq::Copy()->GetCopy("FloatingText_Purchase_Failed"))));
-  AlertKeepsOff("bundleSide/Ribbon");
+  for (const auto& window : windows) {
+    Play(fmt::format("{}\nwait 1\ntap {}\nuntil StoreSheet", window.open, window.buy));
+    // The notice shows for three seconds, time enough to look at it at each size.
+    Play("tap cancelButton\nuntil-gone StoreSheet\nwait 0.2");
+    ASSERT_TRUE(Sees(Quoted(Zoq::Copy()->GetCopy("FloatingText_Purchase_Failed")))) << window.buy;
+    AlertKeepsOff(window.ribbon);
+    Play("wait 2\ntap closeButton\nwait 1");
+  }
 }
 
 WINDOW_PICTURES_IN_EACH_LANGUAGE(OfferWindowsClearance);
