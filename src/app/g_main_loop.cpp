@@ -93,6 +93,9 @@ void OnSuspended() {
     G::returnedWhileStarting = false;
     return;
   }
+  // A minimised window runs no frames, so a level acting out its end would hold its one write until the player came
+  // back, and a phone may end the game before that: the act ends now, as on quit, and its write is made whole.
+  LevelSettlement::FinishBeforeClosing();
   G::hudPresentationFactory->OnAppPaused(true);
   G::gameSupport->trackingHandler->trackingData->pauseTimestamp = G::userData->lastPausedTimeStamp =
       G::time->NowUnixTimeStamp();

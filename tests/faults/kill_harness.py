@@ -59,6 +59,14 @@ def close_at(driver, folder, before, steps, then=''):
     return records(done.stdout)
 
 
+def background_at(driver, folder, before, steps, then=''):
+    """Runs the script, then sends the game to the background so many steps later, as a minimised window, and kills it
+    there without another frame, as a phone ends a game in the background. Returns what it printed."""
+    done = run(driver, folder, f'{before}kill-in-background-at-step {steps}\n{then}wait 60\n')
+    assert done.returncode == KILLED, f'the game was not ended in the background at step {steps}:\n{done.stderr[-1500:]}'
+    return records(done.stdout)
+
+
 def stored(folder, key):
     # Closed at once: a connection left to the collector takes the write-ahead log away while a copy is being made.
     with closing(sqlite3.connect(Path(folder) / 'preferences.db')) as store:
@@ -166,6 +174,10 @@ class Flow:
     replays: bool = False
     # The game is also closed at each moment, as a player closes its window, and must again keep all or nothing.
     closes: bool = False
+    # A grant that acts out its end before its write, as a won level does, is also sent to the background at each moment
+    # and killed there; it must then be whole on disk from so many steps before a kill first finds it, and at every
+    # later step: a minimised window runs no frames, so an act left to run would never end.
+    kept_in_background: int = 0
     # Played once on a fresh data folder, which each run of the flow then starts from.
     setup: str = 'wait 5\n'
     # Writes into the set-up's save what a player who played up to the grant would have, where no quick way of the
@@ -332,6 +344,20 @@ class Sweep:
         assert self.check(folder, moment, f'{after} and granted again') == 1, f'{self.flow.name}: it paid nothing'
         return part
 
+    def background(self, moment):
+        return self.kill(moment, background_at, 'sent to the background and killed')
+
+    def check_kept_in_background(self, kills, backgrounds):
+        """From the moment the grant is settled on, every end in the background kept it whole, and that moment comes
+        the act's length before a kill first finds it on disk."""
+        first_killed = min(moment for moment, state in kills.items() if state == 1)
+        kept = [moment for moment, state in sorted(backgrounds.items()) if state == 0]
+        first_kept = max(kept) + 1 if kept else min(backgrounds)
+        early = first_killed - first_kept
+        assert early >= self.flow.kept_in_background, (
+            f'{self.flow.name}: in the background it was kept only {early} steps before a kill found it on disk')
+        print(f'{self.flow.name}: in the background it was kept from {early} steps before a kill found it on disk')
+
     def moments(self):
         self.prepare()
         first = self.first = first_granting_moment(self.granted_after)
@@ -349,16 +375,26 @@ def sweep(driver, scratch, flows):
         kills = [(each, moment, Sweep.kill) for each, its in zip(sweeps, moments) for moment in its]
         kills += [(each, moment, Sweep.close) for each, its in zip(sweeps, moments) if each.flow.closes
                   for moment in its]
-        states = list(pool.map(lambda job: (job[0].flow.name, job[2](job[0], job[1])), kills))
+        kills += [(each, moment, Sweep.background) for each, its in zip(sweeps, moments)
+                  if each.flow.kept_in_background for moment in its]
+        states = list(pool.map(lambda job: (job[0].flow.name, job[2], job[1], job[2](job[0], job[1])), kills))
         damages = [(each, part) for each in sweeps for part in each.flow.damaged]
         for name, part in pool.map(lambda job: (job[0].flow.name, job[0].damage_between(job[1])), damages):
             print(f'{name}: killed between the store and its copy, then {part} damaged: paid once')
     for each in sweeps:
-        seen = {state for name, state in states if name == each.flow.name}
+        ends = {}
+        for name, end, moment, state in states:
+            if name == each.flow.name:
+                ends.setdefault(end, {})[moment] = state
+        seen = set(ends[Sweep.kill].values())
         assert seen == {0, 1}, f'{each.flow.name}: the kills did not fall both before and after the grant'
-        count = sum(1 for name, _ in states if name == each.flow.name)
-        ends = f'{count // 2} kills and as many closes' if each.flow.closes else f'{count} kills'
-        print(f'{ends} across {each.flow.name}, granted and charged once')
+        if each.flow.kept_in_background:
+            each.check_kept_in_background(ends[Sweep.kill], ends[Sweep.background])
+        count = len(ends[Sweep.kill])
+        also = [what for end, what in ((Sweep.close, 'closes'), (Sweep.background, 'ends in the background'))
+                if end in ends]
+        print(f'{count} kills{"".join(f" and as many {what}" for what in also)} across {each.flow.name}, '
+              'granted and charged once')
 
 
 def sweep_table(flows, unswept, driver, *names):

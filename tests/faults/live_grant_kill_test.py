@@ -85,11 +85,15 @@ def played(base, now):
 LEVEL_PAID = every(coins_counted, grown('Currencies/Stars', 1), grown('OfferCache/GemsInPiggy', 25))
 LEVEL_WON = every(changed('Progress/Levels/30'), grown('lastCompletedLevel', 1), played,
                   grown('PlayerSpecialEvents/SpaPass/CurrentTier', 1))
+# The won level acts out its end for 1.25 s, 75 frames, before its result window opens and its one write is made.
+ACT_STEPS = 75
 
 FLOWS = [
-    # Every step from the last customer paid, through the settlement and the act of the level's end, to its result.
+    # Every step from the last customer paid, through the settlement and the act of the level's end, to its result;
+    # a window minimised in the act keeps the win at once.
     Flow('a won level', 'until playButton\nwait 2\n', 'play-to 32\n', granted=LEVEL_PAID, marked=LEVEL_WON,
-         setup='start-at 31\nuntil playButton\nwait 2\n', lead=120, replays=True, closes=True),
+         setup='start-at 31\nuntil playButton\nwait 2\n', lead=120, replays=True, closes=True,
+         kept_in_background=ACT_STEPS),
     Flow('the spa pass free tier', f'{LOBBY}{PASS}', 'tap CollectButton\n',
          granted=changed('Currencies/InfiniteEnergy'),
          marked=holds('PlayerSpecialEvents/SpaPass/ClaimedTiersFree', 0),

@@ -17,6 +17,7 @@
 #include "engine/host/window_limits.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/screen_space.h"
@@ -73,6 +74,15 @@ void Step() {
 void PowerCut() {
   std::fflush(stdout);
   std::raise(SIGKILL);
+}
+
+// As a phone ends a game in the background, as it often does: the window is minimised between two frames, the game
+// hears it, and it is killed there without another frame.
+void EndInBackground() {
+  Post([] {
+    Scene::Pause(true);
+    PowerCut();
+  });
 }
 
 // As a closed window or a SIGTERM would: the game is asked to quit, and quits at the end of the frame.
@@ -139,6 +149,8 @@ const Script::Command Script::kCommands[] = {
     {"play-for", 1, [](Script& s, const Arguments& a) { PlayFor(s.game_, static_cast<float>(Number(a[0]))); }},
     {"monkey", 1, [](Script& s, const Arguments& a) { s.Monkey(RoundToInt(Number(a[0]))); }},
     {"kill-at-step", 1, [](Script& s, const Arguments& a) { AtStep(RoundToInt(Number(a[0])), PowerCut); }},
+    {"kill-in-background-at-step", 1,
+     [](Script& s, const Arguments& a) { AtStep(RoundToInt(Number(a[0])), EndInBackground); }},
     {"close-at-step", 1,
      [](Script& s, const Arguments& a) {
        s.game_.afterFrame.Add([&game = s.game_] { EndOnceClosing(game); });

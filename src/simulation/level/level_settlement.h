@@ -16,7 +16,8 @@ void SettleDebugVictory(bool withMoney);
 void SimulatePerfectPlay();
 
 // The pause in which the end of a level acts out its result before its window opens. It ends at once when the game
-// closes meanwhile (FinishBeforeClosing), so that the rest of the end runs and its write is made whole.
+// closes or goes to the background meanwhile (FinishBeforeClosing), so that the rest of the end runs and its write is
+// made whole before the game may be ended.
 Task<> ActOut(float seconds);
 void FinishBeforeClosing();
 
