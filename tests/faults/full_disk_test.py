@@ -1,13 +1,16 @@
-"""full_disk_test.py SPA_DRIVE: fills a real file system under the playing game, and checks that the player is told that
-progress cannot be saved, that the notice stays its time whatever windows close meanwhile, that the last save stands,
-and that saving resumes by itself once there is room. Then starts the game on a disk with no room left, where it shows
-what is wrong and what to do, in each language, and starts on the same save once the player has made room.
+"""full_disk_test.py SPA_DRIVE: fills a real file system under the playing game, in each language, and checks that the
+player is told that progress cannot be saved, that the notice stays its whole time whatever windows close meanwhile,
+that it comes back at each return to the lobby while the writes fail and stands above the cover of the next load,
+that the last save stands, and that saving resumes by itself once there is room. Then starts the game on a disk with no
+room left, where it shows what is wrong and what to do, in each language, and starts on the same save once the player
+has made room.
 
 The data folder lies on a small tmpfs of the test's own, mounted in a user and mount namespace, which needs no root.
 Where the system allows no such namespace, the test says so and is skipped."""
 import errno
 import json
 import os
+import shutil
 import sqlite3
 import subprocess
 import sys
@@ -21,15 +24,29 @@ DISK_MB = 64
 CONTENT = Path(__file__).resolve().parents[2] / 'content'
 # The driver answers each batch of commands with the save record, a line of JSON, after whatever else it printed.
 SYNC = 'record\n'
+# The devices' languages, by their column in a copy file.
+LANGUAGES = {'en_US': 1, 'fr_FR': 3, 'ja_JP': 2}
+# How long the notice stands, and how often the test looks while the bot plays on.
+NOTICE_SECONDS = 6
+GLANCE = 0.5
+# The returns to the lobby that tell the full disk again.
+RETURNS = 3
+INTO_LEVEL = 'tap playButton\nuntil Classic/playButton\ntap Classic/playButton\n'
+LEAVE_LEVEL = ('until LevelIntro\ntap LevelIntro\nwait 1\ntap PauseButton/button\nuntil PauseMenu\ntap lobbyButton\n'
+               'until AboutToLose\ntap AboutToLose/actionButton\n')
 
 
-def english(key, file):
+def copy_text(key, file, language='en_US'):
     """A copy text written on one line."""
     for line in (CONTENT / file).read_text().splitlines():
         cells = [cell.strip() for cell in line.split('|')]
         if cells[0] == key:
-            return cells[1]
+            return cells[LANGUAGES[language]]
     raise KeyError(key)
+
+
+def english(key, file):
+    return copy_text(key, file)
 
 
 def in_own_namespace():
@@ -90,6 +107,13 @@ class Game:
         printed, _ = self.run(f'{commands}tree\n')
         return any(text in line for line in printed)
 
+    def sees_above(self, text, below, commands=''):
+        """Whether the text shows in front of what is named below: the tree lists what is drawn from back to front."""
+        printed, _ = self.run(f'{commands}tree\n')
+        lines = [index for index, line in enumerate(printed) if text in line]
+        covers = [index for index, line in enumerate(printed) if below in line]
+        return bool(lines and covers) and min(lines) > max(covers)
+
     def log(self):
         self.stop()
         return self.process.stderr.read()[-3000:]
@@ -113,28 +137,59 @@ def levels_won(save):
     return sum(1 for stars in save['Progress']['Levels'] if stars > 0)
 
 
-def in_play(driver, disk):
-    folder = disk / 'data'
-    game = Game(driver, folder)
-    try:
-        play_on_a_full_disk(game, folder, disk)
-    finally:
-        game.stop()
+def next_level(save):
+    """One past the levels won in a row, as the saga counts."""
+    return (save['Progress']['Levels'] + [0]).index(0) + 1
 
 
-def play_on_a_full_disk(game, folder, disk):
-    notice = english('Save_CannotWrite', 'framework/save.copy')
+def settings_for(language, folder):
+    settings = folder / f'{language}.json'
+    settings.write_text(json.dumps({'device': {'locale': language}}))
+    return settings
+
+
+def in_play(driver, disk, pictures):
+    for language in LANGUAGES:
+        folder = disk / f'data_{language}'
+        game = Game(driver, folder, '--settings', str(settings_for(language, pictures)))
+        try:
+            play_on_a_full_disk(game, folder, disk, language, pictures)
+        finally:
+            game.stop()
+        shutil.rmtree(folder)
+
+
+def play_on_a_full_disk(game, folder, disk, language, pictures):
+    notice = copy_text('Save_CannotWrite', 'framework/save.copy', language)
     _, before = game.run('start-at 31\nuntil playButton\nwait 2\n')
     filler = fill(disk)
 
-    # The bot plays on, a second at a time, until a write fails: a level's end, a claim in a window it then closes.
+    # The bot plays on until a write fails: a level's end, a claim in a window it then closes.
     seconds = 0
-    while not game.sees(notice, 'play-for 1\n'):
-        seconds += 1
+    while not game.sees(notice, f'play-for {GLANCE}\n'):
+        seconds += GLANCE
         assert seconds < 900, f'no notice in {seconds} s of play on a full disk:\n{game.log()}'
     # It speaks of the save, not of the window in front: it stays while the bot closes windows and plays on.
     for second in range(4):
         assert game.sees(notice, 'play-for 1\n'), f'the notice went after {second + 1} s'
+
+    # Nothing can be saved still: each return to the lobby says so again, and the notice stands above the cover of the
+    # level that the player goes into next.
+    for back in range(1, RETURNS + 1):
+        _, now = game.run(f'until-gone "{notice}"\n')
+        game.run(f'play-to {next_level(now) + 1}\n')
+        assert any(game.sees(notice, f'wait {GLANCE}\n') for _ in range(round(NOTICE_SECONDS / 2 / GLANCE))), (
+            f'the notice did not come back at return {back} to the lobby')
+    assert game.sees_above(notice, 'loadingTitle', f'{INTO_LEVEL}until loadingTitle\n'), (
+        'the notice is not above the loading cover')
+    game.run(f'shot {pictures}/full_disk_loading_{language}.png\n')
+
+    # A level left for the lobby tells it again, and it stands its whole time. The bot's moves take their own time, so
+    # the notice's time is counted in plain waits from the frame in which it shows.
+    game.run(f'until-gone "{notice}"\n{LEAVE_LEVEL}until "{notice}"\n')
+    for glance in range(1, round((NOTICE_SECONDS - GLANCE) / GLANCE) + 1):
+        assert game.sees(notice, f'wait {GLANCE}\n'), f'the notice went after {glance * GLANCE} s'
+    game.run(f'shot {pictures}/full_disk_lobby_{language}.png\n')
     _, playing = game.run('play-for 20\n')
     assert levels_won(playing) > levels_won(before), 'the game did not play on'
     # What was saved before stands, and reads whole: a write that still finds room in the store's log may pass.
@@ -165,10 +220,8 @@ def at_start(driver, disk, pictures):
         game.end()
     filler = fill(disk)
     title = english('Start_NoRoom_Title', 'scene/no_room.copy')
-    for language in ('en_US', 'fr_FR', 'ja_JP'):
-        settings = pictures / f'{language}.json'
-        settings.write_text(json.dumps({'device': {'locale': language}}))
-        with contextmanager(playing)(driver, folder, '--settings', str(settings)) as game:
+    for language in LANGUAGES:
+        with contextmanager(playing)(driver, folder, '--settings', str(settings_for(language, pictures))) as game:
             printed, record = game.run(f'until tryAgainButton\nshot {pictures}/no_room_to_start_{language}.png\n')
             assert record is None, 'the game started on a full disk'
             assert (language != 'en_US') or game.sees(title), 'the screen does not say what is wrong'
@@ -200,8 +253,7 @@ def main(driver):
         disk = Path(scratch)
         mount_small_disk(disk)
         try:
-            in_play(driver, disk)
-            (disk / 'data').rename(disk / 'played')
+            in_play(driver, disk, pictures)
             at_start(driver, disk, pictures)
         finally:
             subprocess.run(['umount', str(disk)])

@@ -11,6 +11,7 @@
 #include "assets/bundle_download_manager.h"
 #include "assets/download_manager.h"
 #include "data/db/db_service.h"
+#include "data/save/save_notices.h"
 #include "data/save/user_data.h"
 #include "engine/core/class_registry.h"
 #include "engine/core/log.h"
@@ -179,6 +180,7 @@ Task<> SceneLoader::LoadLobbyFull(LobbyState lobbyState, bool showLogo, bool sho
   }
   IsLoading = false;
   F::BlockInput(false, false, "LoadLobbyFull");
+  SaveNotices::ReturnedToLobby();
 }
 
 Task<> SceneLoader::WaitForMapDownload(int mapId) {

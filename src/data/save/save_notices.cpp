@@ -39,11 +39,14 @@ Task<> ShowDueOnNextFrame() {
   SaveNotices::ShowDue();
 }
 
-// The notice speaks of the save, not of the window in front, which the write that failed may well be closing.
+// The notice speaks of the save, not of the window in front, which the write that failed may well be closing. Told
+// again while it still shows, it stands its full time from then, once.
 void Tell(bool& due, const char* copyKey) {
   if (!std::exchange(due, false)) return;
-  Detach(G::uiRoot->AlertUi.GetWindow()->CreateAlert(Zoq::Copy()->GetCopy(copyKey), AlertType::Error, kNoticeSeconds,
-                                                     AlertUi::Speaks::OfTheDevice));
+  const auto alerts = G::uiRoot->AlertUi.GetWindow();
+  std::string text = Zoq::Copy()->GetCopy(copyKey);
+  alerts->RemoveAlert(text);
+  Detach(alerts->CreateAlert(std::move(text), AlertType::Error, kNoticeSeconds, AlertUi::Speaks::OfTheDevice));
 }
 
 }  // namespace
@@ -61,6 +64,12 @@ void SaveNotices::Written(bool written) {
   if (written == !failing) return;
   failing = !written;
   unwritableDue = failing;
+}
+
+void SaveNotices::ReturnedToLobby() {
+  if (!failing) return;
+  unwritableDue = true;
+  ShowDue();
 }
 
 void SaveNotices::ShowDue() {

@@ -1,7 +1,8 @@
 // What the player is told about their save: how it was read at start-up when it was damaged, or that progress cannot be
-// saved until the device has room again. Each is told once, in the game's own notice: how the save was read as soon as
-// the game starts, a full disk as soon as the lobby or a level shows, once for each stretch of failing writes,
-// whichever write failed first: a claim's, a purchase's or the autosave's.
+// saved until the device has room again. Each is told in the game's own notice: how the save was read once, as soon as
+// the game starts; a full disk as soon as the lobby or a level shows, whichever write failed first, a claim's, a
+// purchase's or the autosave's, and again at each return to the lobby for as long as the writes fail, so that a player
+// who missed it, or plays on, is not left believing that their progress is kept.
 #pragma once
 
 class SaveNotices {
@@ -16,8 +17,10 @@ class SaveNotices {
   static void Read(Reading reading);
   // Follows the device's store from now on.
   static void Watch();
-  // After each write. A failure is told once; saving that works again is only logged.
+  // After each write. The first failure of a stretch is told at once; saving that works again is only logged.
   static void Written(bool written);
+  // The lobby has come back: while the writes fail, the full disk is told again.
+  static void ReturnedToLobby();
   // Tells what is due, once the interface is up.
   static void ShowDue();
   // How the save was read is told at once as the game starts, before the first level, which a new player and one whose
