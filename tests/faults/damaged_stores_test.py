@@ -121,13 +121,20 @@ def damages_of(start, end):
 KEPT_BOTH = ('preferences.db is damaged and was kept as preferences.db.damaged',
              'preferences.copy.db is damaged and was kept as preferences.copy.db.damaged')
 
+# What a case compares with an undamaged start, in place of one field: the whole record.
+WHOLE = '*'
+
 # What each case does to the folder, the level that the game must start at, what the screen must tell, and what its
-# messages must say. The stores whose damage the player is not told of hold nothing of the save, or only its copies.
+# messages must say, and optionally a field, or the whole record, that must come back as an undamaged start reads it.
+# The player is not told of damage that cost nothing of the save: to a store that holds nothing of it or only its
+# copies, or to the first page, which holds what every store shares.
 FILE_CASES = {
     'the index of preferences.db': (lambda f: overwrite(f / 'preferences.db', (index_root(f) - 1) * PAGE, PAGE), LEVEL,
                                      None, ['preferences.db is damaged and was kept as preferences.db.damaged']),
-    'garbage on the first page of preferences.db': (lambda f: overwrite(f / 'preferences.db', 0, PAGE), LEVEL,
-                                                    RESTORED, ['preferences.db is damaged', 'going on with its copy']),
+    # The first page holds only the file's header and the table's schema, which every store shares.
+    'garbage on the first page of preferences.db': (lambda f: overwrite(f / 'preferences.db', 0, PAGE), LEVEL, None,
+                                                    ['preferences.db is damaged and was kept as preferences.db.damaged'],
+                                                    WHOLE),
     'garbage on the second page of preferences.db': (lambda f: overwrite(f / 'preferences.db', PAGE, PAGE), LEVEL,
                                                      RESTORED, ['preferences.db is damaged']),
     'preferences.db less its last 4 KB': (lambda f: cut(f / 'preferences.db', lambda size: size - PAGE), LEVEL, None,
@@ -139,15 +146,6 @@ FILE_CASES = {
     'preferences.db as a folder': (lambda f: replace_with_folder(f / 'preferences.db'), LEVEL, RESTORED,
                                    ['preferences.db is not a file; it is kept as preferences.db.damaged']),
     'preferences.db removed': (lambda f: remove(f / 'preferences.db'), LEVEL, RESTORED, ['going on with its copy']),
-    'preferences.db and its copy both broken': (
-        lambda f: [overwrite(f / 'preferences.db', 0, PAGE), overwrite(f / 'preferences.copy.db', 0, PAGE)], 1,
-        LOST, [*KEPT_BOTH, 'the save was lost with the damaged store']),
-    'preferences.db and its copy both cut to a page': (
-        lambda f: [cut(f / 'preferences.db', lambda size: PAGE), cut(f / 'preferences.copy.db', lambda size: PAGE)], 1,
-        LOST, [*KEPT_BOTH, 'the save was lost with the damaged store']),
-    'preferences.db removed and its copy cut in half': (
-        lambda f: [remove(f / 'preferences.db'), cut(f / 'preferences.copy.db', lambda size: size // 2)], 1, LOST,
-        [KEPT_BOTH[1], 'the save was lost with the damaged store']),
     'garbage on the first page of the copy': (lambda f: overwrite(f / 'preferences.copy.db', 0, PAGE), LEVEL, None,
                                               ['preferences.copy.db is damaged']),
     'the copy cut in half': (lambda f: cut(f / 'preferences.copy.db', lambda size: size // 2), LEVEL, None, []),
@@ -176,6 +174,31 @@ FILE_CASES = {
         ['no copy of it is left; the save before it stands']),
     'a save of null': (lambda f: edit_save(f, lambda t: b'null'), LEVEL, RESTORED, ['came from its copy']),
     'an empty save record': (lambda f: edit_save(f, lambda t: b'{}'), LEVEL, RESTORED, ['came from its copy']),
+}
+
+
+# Both files damaged, under a player far along, whose save runs over many pages of each: what either file still holds
+# is kept, a page broken at the head of both files costs nothing, and a save of which nothing is left is told at once.
+FAR = 400
+STORE, COPY = 'preferences.db', 'preferences.copy.db'
+BOTH_CASES = {
+    'garbage on the first page of both files': (
+        lambda f: [overwrite(f / STORE, 0, PAGE), overwrite(f / COPY, 0, PAGE)], FAR, None, [*KEPT_BOTH], WHOLE),
+    'garbage on the first page of preferences.db and its copy cut in half': (
+        lambda f: [overwrite(f / STORE, 0, PAGE), cut(f / COPY, lambda size: size // 2)], FAR, None, [*KEPT_BOTH],
+        WHOLE),
+    'both files cut to three quarters': (
+        lambda f: [cut(f / STORE, lambda size: size * 3 // 4), cut(f / COPY, lambda size: size * 3 // 4)], FAR,
+        COULD_NOT_READ, [*KEPT_BOTH, 'lost the end of the save']),
+    'both files cut in half': (
+        lambda f: [cut(f / STORE, lambda size: size // 2), cut(f / COPY, lambda size: size // 2)], FAR,
+        COULD_NOT_READ, [*KEPT_BOTH, 'lost the end of the save']),
+    'preferences.db removed and its copy cut in half': (
+        lambda f: [remove(f / STORE), cut(f / COPY, lambda size: size // 2)], FAR, COULD_NOT_READ,
+        [KEPT_BOTH[1], 'lost the end of the save']),
+    'both files cut to a page': (
+        lambda f: [cut(f / STORE, lambda size: PAGE), cut(f / COPY, lambda size: PAGE)], 1, LOST,
+        [*KEPT_BOTH, 'the save was lost with the damaged store']),
 }
 
 
@@ -220,13 +243,15 @@ def check(driver, pristine, control, scratch, name, case):
     record = records_in(output)[-1]
     found = record['Progress']['MaxUnlockedLevel']
     assert found == level, f'{name}: the game started at level {found}, not {level}'
-    if notice == LOST:
-        # At once, while the start still loads the first level, and with the damaged files kept for support.
-        assert '"Loading..."' in output, f'{name}: the notice came once the level had begun:\n{output[-3000:]}'
-        for file in (words.split(' was kept as ')[1] for words in said if ' was kept as ' in words):
-            assert (folder / file).is_file(), f'{name}: {file} was not kept'
-    if field and field not in UNSTABLE:
-        assert record.get(field) == control[field], f'{name}: {field} came back as {record.get(field)}'
+    if notice in (LOST, COULD_NOT_READ):
+        # At once, under the start's cover, before the first level or the lobby shows.
+        assert 'splashScreen' in output, f'{name}: the notice came once the game had begun:\n{output[-3000:]}'
+    # The damaged files are kept for support.
+    for file in (words.split(' was kept as ')[1] for words in said if ' was kept as ' in words):
+        assert (folder / file).is_file(), f'{name}: {file} was not kept'
+    for each in (control if field == WHOLE else [field] if field else []):
+        if each not in UNSTABLE:
+            assert record.get(each) == control[each], f'{name}: {each} came back as {record.get(each)}'
     for words in said:
         assert words.lower() in errors.lower(), f'{name}: nothing said "{words}":\n{errors[-3000:]}'
     shutil.rmtree(folder)
@@ -294,30 +319,39 @@ def field_of_its_own_record(driver, pristine, scratch):
     assert copied['Progress']['Stars'] == 57, f'the next save wrote {copied["Progress"]["Stars"]} into the copy'
 
 
+def played_to(driver, scratch, level):
+    """A data folder played up to the level, and what an undamaged start of it reads."""
+    pristine = scratch / f'pristine{level}'
+    play(driver, pristine, f'start-at {level}\nwait 3\n')
+    # A second start reads the save whole, and so keeps its copy.
+    play(driver, pristine, 'wait 3\n')
+    # What an undamaged start reads, twice, so that what every start changes is left out.
+    controls = []
+    for _ in range(2):
+        shutil.copytree(pristine, scratch / 'control')
+        controls.append(records_in(play(driver, scratch / 'control', 'wait 3\nrecord\n')[0])[-1])
+        shutil.rmtree(scratch / 'control')
+    UNSTABLE.update(name for name in controls[0] if controls[0][name] != controls[1].get(name))
+    return pristine, controls[0]
+
+
 def main(driver):
     with tempfile.TemporaryDirectory() as scratch:
         scratch = Path(scratch)
-        pristine = scratch / 'pristine'
-        play(driver, pristine, f'start-at {LEVEL}\nwait 3\n')
-        # A second start reads the save whole, and so keeps its copy.
-        play(driver, pristine, 'wait 3\n')
-        # What an undamaged start reads, twice, so that what every start changes is left out.
-        controls = []
-        for _ in range(2):
-            shutil.copytree(pristine, scratch / 'control')
-            controls.append(records_in(play(driver, scratch / 'control', 'wait 3\nrecord\n')[0])[-1])
-            shutil.rmtree(scratch / 'control')
-        UNSTABLE.update(name for name in controls[0] if controls[0][name] != controls[1].get(name))
+        pristine, control = played_to(driver, scratch, LEVEL)
+        far, far_control = played_to(driver, scratch, FAR)
         print(f'changed by every start, and so not compared: {", ".join(sorted(UNSTABLE)) or "nothing"}')
         cases = {**FILE_CASES, **save_cases(pristine)}
+        jobs = [(pristine, control, item) for item in cases.items()]
+        jobs += [(far, far_control, item) for item in BOTH_CASES.items()]
         with ThreadPoolExecutor(4) as pool:
-            for name in pool.map(lambda item: check(driver, pristine, controls[0], scratch, *item), cases.items()):
+            for name in pool.map(lambda job: check(driver, job[0], job[1], scratch, *job[2]), jobs):
                 print(f'{name}: the game started')
             for name in pool.map(lambda item: claim_again(driver, scratch, *item), CLAIM_ROADS.items()):
                 print(f'{name}, damaged after its claim: the save before it stood whole, and it was paid once more')
         field_of_its_own_record(driver, pristine, scratch)
         print("a field found again past garbage came from its own record")
-    print(f'{len(cases)} damaged stores survived')
+    print(f'{len(jobs)} damaged stores survived')
 
 
 if __name__ == '__main__':

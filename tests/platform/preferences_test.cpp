@@ -174,8 +174,47 @@ TEST_F(DeviceStorage, EachDamagedPageCostsNoMoreThanTheValuesOnIt) {
                                       "were recovered",
                                       recovered)));
     EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
-    if (page == 1 || page == tableRoot) continue;
-    EXPECT_GE(recovered, page == indexRoot ? 15 : 12);
+    if (page == tableRoot) continue;
+    EXPECT_GE(recovered, page == indexRoot || page == 1 ? 15 : 12);
+  }
+}
+
+// A file cut short, at a page's end or within one, with its first page sound or broken too: the values whose pages
+// are left read whole, and of one whose end was cut, what is left is its beginning, which only a reader that takes a
+// text as far as it goes is given.
+TEST_F(DeviceStorage, ACutFileKeepsItsWholeValuesAndTheBeginningOfTheOneItCut) {
+  constexpr size_t kPage = 4096, kOverflowBytes = kPage - 4;
+  std::string save;
+  for (int number = 0; save.size() < 20 * kPage; ++number) save += fmt::format("{},", number);
+  ASSERT_TRUE(Preferences::SetString("note", "kept"));
+  ASSERT_TRUE(Preferences::SetString("save", save));
+  Platform::Shutdown();
+  std::stringstream pristine;
+  pristine << std::ifstream(file, std::ios::binary).rdbuf();
+  const size_t pages = pristine.str().size() / kPage;
+  ASSERT_GT(pages, 20u);
+
+  for (const bool firstPageBroken : {false, true}) {
+    for (const size_t length : {5 * kPage, 12 * kPage + kPage / 2, (pages - 1) * kPage}) {
+      SCOPED_TRACE(fmt::format("cut to {} bytes of {}, the first page {}", length, pristine.str().size(),
+                               firstPageBroken ? "broken" : "sound"));
+      for (const auto& entry : fs::directory_iterator(tempFolder)) fs::remove_all(entry.path());
+      std::string damaged = pristine.str().substr(0, length);
+      if (firstPageBroken) std::fill_n(damaged.begin(), kPage, '\xAB');
+      std::ofstream(file, std::ios::binary) << damaged;
+      Restart();
+
+      EXPECT_EQ(Preferences::GetString("note"), "kept");
+      EXPECT_FALSE(Preferences::HasKey("save"));
+      const std::vector<std::string> left = Preferences::BeginningsOf("save");
+      ASSERT_EQ(left.size(), 1u);
+      EXPECT_TRUE(save.starts_with(left[0]));
+      // All but the file's first pages, the table's and its index's, hold the save's overflow, in order.
+      EXPECT_GE(left[0].size(), (length / kPage - 3) * kOverflowBytes);
+      EXPECT_LT(left[0].size(), save.size());
+      EXPECT_TRUE(Preferences::BeginningsOf("note").empty());
+      EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
+    }
   }
 }
 

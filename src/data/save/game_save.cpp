@@ -284,6 +284,32 @@ void PutBack(const Copy& earlier) {
   Zoq::Save()->SetStrings(entries);
 }
 
+// What damaged files left of the save where each lost its end: the store's, its copy's or the record that the last
+// start read, whichever holds the most. Only one is read, so that nothing of two saves is put together.
+std::optional<std::string> LongestBeginning() {
+  std::vector<std::string> left = Zoq::Save()->BeginningsOf(Parameter::USERDATA_KEY);
+  for (std::string& text : Zoq::Save()->BeginningsOf(kLastReadKey)) left.push_back(std::move(text));
+  const auto longest = std::ranges::max_element(left, {}, &std::string::size);
+  return longest == left.end() ? std::nullopt : std::optional(std::move(*longest));
+}
+
+// A save of which nothing whole is left, but its beginning: what that holds stands, and the rest starts anew.
+std::optional<UserData> ReadWhatIsLeft(std::string_view beginning) {
+  Mending mending;
+  std::optional<UserData> kept = Mend(beginning, {}, {}, mending);
+  if (!kept) {
+    Log::Warning("The save was lost with the damaged store and its copy; going on with a new one");
+    SaveNotices::Read(SaveNotices::Reading::Lost);
+    return std::nullopt;
+  }
+  Log::Warning(
+      "The damaged store and its copy lost the end of the save: its {} could not be read and start anew; the "
+      "rest of it stands",
+      Listed(mending.lost));
+  SaveNotices::Read(SaveNotices::Reading::PartKept);
+  return kept;
+}
+
 // A save that reads whole and holds every field that its copy holds is taken as it stands. Any other is mended from the
 // copies of the same save and kept aside for support; where they cannot make it whole, the freshest earlier save that
 // is whole stands in its place, whole. The player is told either way.
@@ -294,6 +320,7 @@ std::optional<UserData> ReadStoredRecord() {
   lastNumber = std::max(lastNumber, number.value_or(0));
   for (const Copy& copy : copies) lastNumber = std::max(lastNumber, copy.number.value_or(0));
   if (!stored && copies.empty()) {
+    if (std::optional<std::string> left = LongestBeginning()) return ReadWhatIsLeft(*left);
     // Nothing is left to go on with, yet the player who had a save is told why it is gone.
     if (Zoq::Save()->WasDamaged()) {
       Log::Warning("The save was lost with the damaged store, and it has no copy; going on with a new one");

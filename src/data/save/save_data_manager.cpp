@@ -29,6 +29,10 @@ std::optional<std::string> SaveDataManager::GetCopy(std::string_view key) const 
 
 std::vector<std::pair<std::string, std::string>> SaveDataManager::Copied() const { return Preferences::Copied(); }
 
+std::vector<std::string> SaveDataManager::BeginningsOf(std::string_view key) const {
+  return Preferences::BeginningsOf(key);
+}
+
 bool SaveDataManager::Remove(std::string_view key) { return !HasKey(key) || Preferences::DeleteKey(key); }
 
 bool SaveDataManager::RemoveAll() { return Preferences::DeleteAll(); }

@@ -1,16 +1,25 @@
 #include "platform/storage/key_value_store.h"
 
+#include <fstream>
 #include <ranges>
 #include <set>
 
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
+#include "platform/storage/table_pages.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)";
 constexpr std::string_view kUpsert = "INSERT OR REPLACE INTO entries (key, value) VALUES (?, ?)";
+// SQLite's own, which the store never changes.
+constexpr size_t kPageSize = 4096;
+// Places in the file's header: the counter of changes, and the one that the header's count of pages is valid for.
+constexpr size_t kChangeCounter = 24, kCountValidFor = 92;
+// The table's first page, as in every store made by the same schema: the first page after the file's own.
+constexpr uint32_t kTableRoot = 2;
 // Lookups one row at a time past damage cost a few microseconds each; beyond this many, the rest is given up.
 constexpr int64_t kMostRowsLookedUp = 1'000'000;
 
@@ -23,14 +32,14 @@ KeyValueStore::KeyValueStore(const fs::path& file) {
     Open(file);
     ReadAll();
   } catch (const DamagedDatabaseError&) {
-    Recover();
+    Recover(file);
     Rebuild(file);
   }
 }
 
 void KeyValueStore::Open(const fs::path& file) {
   database_.emplace(file);
-  database_->RunScript("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+  database_->RunScript(kSchema);
 }
 
 // Row by row, so that one damaged value does not cost the others.
@@ -51,30 +60,76 @@ void KeyValueStore::ReadAll() {
   if (verdict && verdict->Text(0) != "ok") throw DamagedDatabaseError(verdict->Text(0));
 }
 
-// What the key's index no longer finds, the table may still hold: first read in the table's own order, and past a
-// damaged page of it, row by row.
-void KeyValueStore::Recover() {
-  if (!database_) return;
+// What the key's index no longer finds, the table may still hold. A file cut short still holds the rows on the pages
+// that are left, which SQLite reads once it is told to trust the file's length over its header's count of pages, and
+// the beginnings of the values whose ends the cut took. A file whose header is broken is read past it.
+void KeyValueStore::Recover(const fs::path& file) {
+  if (database_) {
+    try {
+      database_->RunScript("PRAGMA writable_schema = ON");
+    } catch (const DatabaseError&) {
+    }
+    ReadRowsOf(*database_);
+  }
+  if (file.empty()) return;
+  std::ifstream in(file, std::ios::binary);
+  const std::string content((std::istreambuf_iterator<char>(in)), {});
+  if (values_.empty()) RecoverPastTheFirstPage(file, content);
+  for (auto& [key, beginning] : TablePages::ValuesCutShort(content, kTableRoot, kPageSize)) {
+    if (!values_.contains(key)) cutShort_.try_emplace(key, std::move(beginning));
+  }
+}
+
+// The first page holds the file's header and the table's schema, and garbage there hides every row. The table has
+// always had the same schema and the same first pages, as the store made it, so a copy of the file with the first page
+// of a new store in its place reads the rows on the other pages as SQLite wrote them.
+void KeyValueStore::RecoverPastTheFirstPage(const fs::path& file, std::string_view content) {
+  const fs::path blank = file.string() + ".blank", reread = file.string() + ".reread";
+  const auto clear = [&] {
+    std::error_code ignored;
+    for (const fs::path& path : {blank, reread}) {
+      for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path.string() + suffix, ignored);
+    }
+  };
+  clear();
+  try {
+    {
+      Database(blank).RunScript(kSchema);
+    }
+    std::ifstream blankIn(blank, std::ios::binary);
+    std::string first(kPageSize, '\0');
+    if (!blankIn.read(first.data(), kPageSize) || content.size() < 2 * kPageSize) return clear();
+    // SQLite counts the pages from the file's length when the header's count is not valid for its counter of changes.
+    first[kCountValidFor + 3] = static_cast<char>(first[kChangeCounter + 3] + 1);
+    std::ofstream(reread, std::ios::binary) << first << content.substr(kPageSize);
+    ReadRowsOf(Database(reread));
+  } catch (const DatabaseError&) {
+  }
+  clear();
+}
+
+// First in the table's own order, and past a damaged page of it, row by row.
+void KeyValueStore::ReadRowsOf(Database& database) {
   int64_t last = 0;
   const auto keep = [&](const Database::Row& row) {
     last = row.Int64(0);
     values_.try_emplace(row.Text(1), row.Text(2));
   };
   try {
-    database_->ForEach("SELECT rowid, key, value FROM entries NOT INDEXED ORDER BY rowid", {}, keep);
+    database.ForEach("SELECT rowid, key, value FROM entries NOT INDEXED ORDER BY rowid", {}, keep);
     return;
   } catch (const DatabaseError&) {
   }
   int64_t highest = 0;
   try {
     highest =
-        std::min(database_->QueryOne("SELECT max(rowid) FROM entries NOT INDEXED")->Int64(0), last + kMostRowsLookedUp);
+        std::min(database.QueryOne("SELECT max(rowid) FROM entries NOT INDEXED")->Int64(0), last + kMostRowsLookedUp);
   } catch (const DatabaseError&) {
     highest = last + kMostRowsLookedUp / 100;
   }
   for (int64_t rowid = last + 1; rowid <= highest; ++rowid) {
     try {
-      database_->ForEach("SELECT rowid, key, value FROM entries NOT INDEXED WHERE rowid = ?", {rowid}, keep);
+      database.ForEach("SELECT rowid, key, value FROM entries NOT INDEXED WHERE rowid = ?", {rowid}, keep);
     } catch (const DatabaseError&) {
     }
   }
@@ -84,8 +139,9 @@ void KeyValueStore::Rebuild(const fs::path& file) {
   rebuilt_ = true;
   database_.reset();
   const fs::path aside = Database::KeepAside(file);
-  Log::Warning("{} is damaged and was kept as {}; {} values were recovered", file.filename().string(),
-               aside.filename().string(), values_.size());
+  Log::Warning("{} is damaged and was kept as {}; {} values were recovered{}", file.filename().string(),
+               aside.filename().string(), values_.size(),
+               cutShort_.empty() ? "" : fmt::format(", and the beginnings of {} cut short", cutShort_.size()));
   Open(file);
   database_->Transaction([this] {
     for (const auto& [key, value] : values_) database_->Run(kUpsert, {key, value});
@@ -95,6 +151,11 @@ void KeyValueStore::Rebuild(const fs::path& file) {
 std::optional<std::string> KeyValueStore::Get(std::string_view key) const {
   const auto found = values_.find(key);
   return found == values_.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<std::string> KeyValueStore::CutShort(std::string_view key) const {
+  const auto found = cutShort_.find(key);
+  return found == cutShort_.end() ? std::nullopt : std::optional(found->second);
 }
 
 bool KeyValueStore::Set(std::string_view key, std::string_view value) {

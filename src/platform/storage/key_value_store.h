@@ -16,6 +16,9 @@ class KeyValueStore {
   const std::map<std::string, std::string, std::less<>>& All() const { return values_; }
   // Whether the file was damaged, and the store rebuilt from what could be read of it.
   bool Rebuilt() const { return rebuilt_; }
+  // The beginnings of the values whose ends a damaged file lost, by key, for a reader that takes a text as far as it
+  // goes. They are not in the store: Get knows nothing of them, and the next start neither.
+  std::optional<std::string> CutShort(std::string_view key) const;
   // A write that fails is logged and returns false; the previous value stands.
   bool Set(std::string_view key, std::string_view value);
   // All of them or none, in one write: for values that only make sense together.
@@ -36,7 +39,10 @@ class KeyValueStore {
  private:
   void Open(const std::filesystem::path& file);
   void ReadAll();
-  void Recover();
+  void Recover(const std::filesystem::path& file);
+  void RecoverPastTheFirstPage(const std::filesystem::path& file, std::string_view content);
+  void ReadRowsOf(Database& database);
+  void ReadRowsOf(Database&& database) { ReadRowsOf(database); }
   void Rebuild(const std::filesystem::path& file);
   bool Write(std::string_view sql, Database::Arguments arguments);
   bool Attempt(const std::function<void()>& write);
@@ -44,6 +50,7 @@ class KeyValueStore {
   std::optional<Database> database_;
   // Everything, read once, so that a read never fails or waits for the disk.
   std::map<std::string, std::string, std::less<>> values_;
+  std::map<std::string, std::string, std::less<>> cutShort_;
   bool failing_ = false;
   bool rebuilt_ = false;
 };

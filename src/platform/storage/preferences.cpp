@@ -76,6 +76,14 @@ bool KeepCopy(const std::vector<std::pair<std::string, std::string>>& entries) {
 
 std::optional<std::string> CopyOf(std::string_view key) { return Copy().Get(key); }
 
+std::vector<std::string> BeginningsOf(std::string_view key) {
+  std::vector<std::string> beginnings;
+  for (const KeyValueStore* file : {&Store(), &Copy()}) {
+    if (auto beginning = file->CutShort(key)) beginnings.push_back(std::move(*beginning));
+  }
+  return beginnings;
+}
+
 std::vector<std::pair<std::string, std::string>> Copied() { return {Copy().All().begin(), Copy().All().end()}; }
 
 void WatchFailing(std::function<void(bool failing)> watcher) {

@@ -37,6 +37,9 @@ bool DeleteAll();
 // store.
 bool KeepCopy(const std::vector<std::pair<std::string, std::string>>& entries);
 std::optional<std::string> CopyOf(std::string_view key);
+// What a damaged file left of the key's value, in the store and then in its copy, where the file lost its end: for a
+// reader that takes a text as far as it goes, when neither holds the value whole.
+std::vector<std::string> BeginningsOf(std::string_view key);
 std::vector<std::pair<std::string, std::string>> Copied();
 // Told when writes start failing, as on a full disk, and when one works again: once for each failing stretch. It
 // follows the store across an Open, until Close.

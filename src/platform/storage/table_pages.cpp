@@ -1,0 +1,150 @@
+#include "platform/storage/table_pages.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace TablePages {
+namespace {
+
+// SQLite's kinds of b-tree page, told by the first byte of the page's header.
+constexpr uint8_t kInteriorTablePage = 0x05;
+constexpr uint8_t kLeafTablePage = 0x0D;
+constexpr size_t kInteriorHeaderBytes = 12, kLeafHeaderBytes = 8;
+// Where an interior page's header keeps its last child, the one that no cell names.
+constexpr size_t kRightmostChild = 8;
+// A page number, as a child's or the next overflow page's.
+constexpr size_t kPageNumberBytes = 4;
+// The first serial type of a text in a record's header; a text of n bytes has the type 13 + 2n.
+constexpr uint64_t kFirstTextType = 13;
+// A walk that meets garbage may be sent round in circles, or through a file's worth of pages.
+constexpr size_t kMostPagesWalked = 1 << 20;
+
+// The bytes from `at`, at most `count` of them: as many as there are.
+std::string_view Slice(std::string_view bytes, size_t at, size_t count = std::string_view::npos) {
+  return at >= bytes.size() ? std::string_view() : bytes.substr(at, count);
+}
+
+std::optional<uint32_t> BigEndian(std::string_view bytes, size_t at, size_t count) {
+  if (at + count > bytes.size()) return std::nullopt;
+  uint32_t value = 0;
+  for (size_t index = 0; index < count; ++index) value = value << 8 | static_cast<uint8_t>(bytes[at + index]);
+  return value;
+}
+
+// SQLite's integer of one to nine bytes, seven bits a byte but for the ninth, which gives all eight.
+std::optional<uint64_t> Varint(std::string_view bytes, size_t& at) {
+  constexpr int kMostBytes = 9;
+  uint64_t value = 0;
+  for (int index = 0; index < kMostBytes; ++index) {
+    if (at >= bytes.size()) return std::nullopt;
+    const auto byte = static_cast<uint8_t>(bytes[at++]);
+    if (index == kMostBytes - 1) return value << 8 | byte;
+    value = value << 7 | (byte & 0x7F);
+    if (!(byte & 0x80)) return value;
+  }
+  return value;
+}
+
+class Table {
+ public:
+  Table(std::string_view file, size_t pageSize) : file_(file), pageSize_(pageSize) {}
+
+  void Walk(uint32_t rootPage) {
+    std::vector<uint32_t> due{rootPage};
+    std::set<uint32_t> seen;
+    while (!due.empty() && seen.size() < kMostPagesWalked) {
+      const uint32_t number = due.back();
+      due.pop_back();
+      if (!seen.insert(number).second) continue;
+      const std::string_view page = Page(number);
+      if (page.empty()) continue;
+      if (static_cast<uint8_t>(page[0]) == kInteriorTablePage) {
+        for (const size_t cell : Cells(page, kInteriorHeaderBytes)) {
+          if (const auto child = BigEndian(page, cell, kPageNumberBytes)) due.push_back(*child);
+        }
+        if (const auto rightmost = BigEndian(page, kRightmostChild, kPageNumberBytes)) due.push_back(*rightmost);
+      } else if (static_cast<uint8_t>(page[0]) == kLeafTablePage) {
+        for (const size_t cell : Cells(page, kLeafHeaderBytes)) ReadRow(page, cell);
+      }
+    }
+  }
+
+  std::map<std::string, std::string, std::less<>> cutShort;
+
+ private:
+  // What the file still holds of the page: nothing past its end, and part of the one that the cut runs through.
+  std::string_view Page(uint32_t number) const {
+    return number == 0 ? std::string_view() : Slice(file_, static_cast<size_t>(number - 1) * pageSize_, pageSize_);
+  }
+
+  // Where the page's cells begin, from the array of pointers that follows its header.
+  static std::vector<size_t> Cells(std::string_view page, size_t headerBytes) {
+    std::vector<size_t> cells;
+    const uint32_t count = BigEndian(page, 3, 2).value_or(0);
+    for (uint32_t index = 0; index < count; ++index) {
+      const auto cell = BigEndian(page, headerBytes + 2 * index, 2);
+      if (!cell) break;
+      if (*cell < page.size()) cells.push_back(*cell);
+    }
+    return cells;
+  }
+
+  // The part of a payload that its cell holds; the rest follows in a chain of overflow pages.
+  size_t LocalBytes(uint64_t payload) const {
+    const size_t most = pageSize_ - 35, least = (pageSize_ - 12) * 32 / 255 - 23;
+    if (payload <= most) return payload;
+    const size_t share = least + (payload - least) % (pageSize_ - kPageNumberBytes);
+    return share <= most ? share : least;
+  }
+
+  // The payload as far as the file holds it: from the cell, then along its overflow pages until one is missing.
+  std::string Payload(std::string_view page, size_t at, uint64_t size) {
+    const size_t local = LocalBytes(size);
+    std::string payload(Slice(page, at, local));
+    if (payload.size() < local || size == local) return payload;
+    std::optional<uint32_t> next = BigEndian(page, at + local, kPageNumberBytes);
+    // An overflow page belongs to one value only, so garbage that sends two chains through it ends the second there,
+    // and no page is ever read twice.
+    while (next && *next != 0 && payload.size() < size && overflowRead_.insert(*next).second) {
+      const std::string_view overflow = Page(*next);
+      payload +=
+          Slice(overflow, kPageNumberBytes, std::min<uint64_t>(size - payload.size(), pageSize_ - kPageNumberBytes));
+      next = overflow.size() == pageSize_ ? BigEndian(overflow, 0, kPageNumberBytes) : std::nullopt;
+    }
+    return payload;
+  }
+
+  // A cell of a leaf: the size of its payload, its row's id, and the payload, a record of the key and the value.
+  void ReadRow(std::string_view page, size_t at) {
+    const std::optional<uint64_t> size = Varint(page, at);
+    if (!size || !Varint(page, at)) return;
+    const std::string payload = Payload(page, at, *size);
+    if (payload.size() >= *size) return;
+    size_t field = 0;
+    const std::optional<uint64_t> headerBytes = Varint(payload, field);
+    const std::optional<uint64_t> keyType = Varint(payload, field);
+    const std::optional<uint64_t> valueType = Varint(payload, field);
+    if (!headerBytes || !keyType || !valueType || field != *headerBytes) return;
+    if (*keyType < kFirstTextType || *keyType % 2 == 0 || *valueType < kFirstTextType || *valueType % 2 == 0) return;
+    const uint64_t keyBytes = (*keyType - kFirstTextType) / 2;
+    if (*headerBytes + keyBytes > payload.size()) return;
+    cutShort.try_emplace(payload.substr(*headerBytes, keyBytes), payload.substr(*headerBytes + keyBytes));
+  }
+
+  std::string_view file_;
+  size_t pageSize_;
+  std::set<uint32_t> overflowRead_;
+};
+
+}  // namespace
+
+std::map<std::string, std::string, std::less<>> ValuesCutShort(std::string_view file, uint32_t rootPage,
+                                                               size_t pageSize) {
+  Table table(file, pageSize);
+  table.Walk(rootPage);
+  return std::move(table.cutShort);
+}
+
+}  // namespace TablePages
