@@ -179,7 +179,10 @@ FILE_CASES = {
 
 # Both files damaged, under a player far along, whose save runs over many pages of each: what either file still holds
 # is kept, a page broken at the head of both files costs nothing, and a save of which nothing is left is told at once.
+# A cut through both leaves at most the beginning of a save, whose first fields stand: the saga's levels lie further
+# on, and start anew.
 FAR = 400
+FIRST_FIELDS = ('Identity', 'Settings', 'firstStartTime')
 STORE, COPY = 'preferences.db', 'preferences.copy.db'
 BOTH_CASES = {
     'garbage on the first page of both files': (
@@ -188,14 +191,14 @@ BOTH_CASES = {
         lambda f: [overwrite(f / STORE, 0, PAGE), cut(f / COPY, lambda size: size // 2)], FAR, None, [*KEPT_BOTH],
         WHOLE),
     'both files cut to three quarters': (
-        lambda f: [cut(f / STORE, lambda size: size * 3 // 4), cut(f / COPY, lambda size: size * 3 // 4)], FAR,
-        COULD_NOT_READ, [*KEPT_BOTH, 'lost the end of the save']),
+        lambda f: [cut(f / STORE, lambda size: size * 3 // 4), cut(f / COPY, lambda size: size * 3 // 4)], 1,
+        COULD_NOT_READ, [*KEPT_BOTH, 'lost the end of the save'], FIRST_FIELDS),
     'both files cut in half': (
-        lambda f: [cut(f / STORE, lambda size: size // 2), cut(f / COPY, lambda size: size // 2)], FAR,
-        COULD_NOT_READ, [*KEPT_BOTH, 'lost the end of the save']),
+        lambda f: [cut(f / STORE, lambda size: size // 2), cut(f / COPY, lambda size: size // 2)], 1,
+        COULD_NOT_READ, [*KEPT_BOTH, 'lost the end of the save'], FIRST_FIELDS),
     'preferences.db removed and its copy cut in half': (
-        lambda f: [remove(f / STORE), cut(f / COPY, lambda size: size // 2)], FAR, COULD_NOT_READ,
-        [KEPT_BOTH[1], 'lost the end of the save']),
+        lambda f: [remove(f / STORE), cut(f / COPY, lambda size: size // 2)], 1, COULD_NOT_READ,
+        [KEPT_BOTH[1], 'lost the end of the save'], FIRST_FIELDS),
     'both files cut to a page': (
         lambda f: [cut(f / STORE, lambda size: PAGE), cut(f / COPY, lambda size: PAGE)], 1, LOST,
         [*KEPT_BOTH, 'the save was lost with the damaged store']),
@@ -230,6 +233,12 @@ def save_cases(pristine):
     return cases
 
 
+def reached(record):
+    """The level that the saga map goes on from, one past the levels won in a row, as the player sees it."""
+    progress = record['Progress']
+    return min(progress['MaxUnlockedLevel'], (progress['Levels'] + [0]).index(0) + 1)
+
+
 def check(driver, pristine, control, scratch, name, case):
     damage, level, notice, said, field = (*case, None)[:5]
     folder = scratch / ''.join(letter if letter.isalnum() else '_' for letter in name)
@@ -241,7 +250,7 @@ def check(driver, pristine, control, scratch, name, case):
     except AssertionError as failure:
         raise AssertionError(f'{name}: {failure}') from None
     record = records_in(output)[-1]
-    found = record['Progress']['MaxUnlockedLevel']
+    found = reached(record)
     assert found == level, f'{name}: the game started at level {found}, not {level}'
     if notice in (LOST, COULD_NOT_READ):
         # At once, under the start's cover, before the first level or the lobby shows.
@@ -249,7 +258,7 @@ def check(driver, pristine, control, scratch, name, case):
     # The damaged files are kept for support.
     for file in (words.split(' was kept as ')[1] for words in said if ' was kept as ' in words):
         assert (folder / file).is_file(), f'{name}: {file} was not kept'
-    for each in (control if field == WHOLE else [field] if field else []):
+    for each in (control if field == WHOLE else field if isinstance(field, tuple) else [field] if field else []):
         if each not in UNSTABLE:
             assert record.get(each) == control[each], f'{name}: {each} came back as {record.get(each)}'
     for words in said:
