@@ -197,13 +197,15 @@ Task<bool> SocialHandler::AccountDelete() {
   co_return handle->Succeeded();
 }
 
+// The wipe comes first: it is the one write that makes the account's save gone from the device, and the sign-out's own
+// writes before it would leave a kill between them the whole save on a device that no longer signs in to its account.
 void SocialHandler::LogoutPlatformServiceAndClearData() const {
+  Preferences::DeleteAll();
   NativeWrapper& native = *G::gameSupport->nativeWrapper;
   if (native.IsPlatformServiceSignedIn()) {
     native.SignOutPlatformService();
     SavePlatformId("");
   }
-  Preferences::DeleteAll();
   AssetUtil::Reset();
   Detach(AssetUtil::ReadCRCList());
 }

@@ -9,7 +9,9 @@
 #include "platform/device.h"
 #include "platform/native/games_service.h"
 #include "platform/platform.h"
+#include "platform/storage/copy_writer.h"
 #include "platform/storage/database.h"
+#include "platform/storage/key_value_store.h"
 #include "platform/web/network.h"
 #include "support/engine_test.h"
 #include "support/full_disk.h"
@@ -216,6 +218,79 @@ TEST_F(DeviceStorage, ACutFileKeepsItsWholeValuesAndTheBeginningOfTheOneItCut) {
       EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
     }
   }
+}
+
+// A deletion killed at any of its writes, of the store's or of the copy's: what either file forgot never comes back,
+// neither at the next start nor from the copy once the store is lost as well. A kill before the first write leaves
+// all as it was.
+TEST_F(DeviceStorage, ADeletionKilledAtAnyOfItsWritesStaysDeleted) {
+  const struct {
+    const char* name;
+    bool (*deletion)();
+  } deletions[] = {{"a wipe", &Preferences::DeleteAll}, {"a key", [] { return Preferences::DeleteKey("save"); }}};
+  const auto saved = [] {
+    Preferences::SetAll({{"save", "level 30"}, {"notes", "n"}});
+    Preferences::KeepCopy({{"save", "level 30"}, {"notes", "n"}});
+  };
+  for (const auto& [name, deletion] : deletions) {
+    for (int step = 0; step <= 2; ++step) {
+      SCOPED_TRACE(fmt::format("{}, killed at its write {}", name, step));
+      for (const auto& entry : fs::directory_iterator(tempFolder)) fs::remove_all(entry.path());
+      Restart();
+      // Deleted once before, so that the generation that the deletion moves on is no longer the first.
+      Preferences::DeleteAll();
+      saved();
+      Platform::Shutdown();
+      EXPECT_EXIT(
+          {
+            Platform::Boot({tempFolder});
+            int writes = 0;
+            KeyValueStore::beforeWrite = [&] {
+              if (writes++ == step) raise(SIGKILL);
+            };
+            deletion();
+            raise(SIGKILL);
+          },
+          testing::KilledBySignal(SIGKILL), "");
+      Restart();
+      const bool deleted = !Preferences::HasKey("save");
+      EXPECT_EQ(deleted, step > 0);
+      EXPECT_EQ(Preferences::CopyOf("save").has_value(), !deleted);
+      Restart();
+      EXPECT_EQ(Preferences::HasKey("save"), !deleted);
+      // What the deletion left alone is kept.
+      EXPECT_EQ(Preferences::HasKey("notes"), deletion != &Preferences::DeleteAll || !deleted);
+      Platform::Shutdown();
+      for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+      Restart();
+      EXPECT_EQ(Preferences::CopyOf("save").has_value(), !deleted) << "from the copy, with the store lost";
+    }
+  }
+}
+
+// The copy's writes are made on a thread of its own. One that fails, as on a full disk, leaves the next to write what
+// it missed, in the order they were asked for; and closing the copy waits for all that was asked of it.
+TEST_F(DeviceStorage, TheCopysNextWriteMakesGoodOneThatFailedAndClosingWaitsForIt) {
+  Platform::Shutdown();
+  const fs::path copyFile = tempFolder / "copy.db";
+  {
+    CopyWriter copy(copyFile);
+    {
+      const FullDisk full(0);
+      copy.Write([](CopyWriter::Values& values) { values["save"] = std::string(100'000, 'a'); });
+      copy.Wait();
+    }
+    EXPECT_TRUE(KeyValueStore(copyFile).All().empty()) << "the write on a full disk was not made";
+    copy.Write([](CopyWriter::Values& values) { values["notes"] = "b"; });
+    for (int save = 0; save < 20; ++save) {
+      copy.Write([save](CopyWriter::Values& values) { values["last"] = std::to_string(save); });
+    }
+    EXPECT_EQ(copy.Get("last"), "19") << "what the copy is to hold is read at once";
+  }
+  const KeyValueStore written(copyFile);
+  EXPECT_TRUE(written.Get("save") == std::string(100'000, 'a'));
+  EXPECT_EQ(written.Get("notes"), "b");
+  EXPECT_EQ(written.Get("last"), "19");
 }
 
 TEST_F(DeviceStorage, TheDeviceKeepsItsIdAndSignInWhileTheAccountSpansDataFolders) {

@@ -12,6 +12,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
+#include "platform/storage/preferences.h"
 #include "simulation/customers/customer_status_manager.h"
 #include "simulation/level/level_event_manager.h"
 
@@ -75,6 +76,9 @@ until-gone LevelIntro)",
 void GameTest::KillAndBoot() {
   namespace fs = std::filesystem;
   const fs::path data = game.Options().dataFolder, copy = data.string() + ".killed";
+  // The copy of the save, written on a thread of its own, is let finish, so that its files are taken whole; the kill
+  // tests end real games before it has.
+  Preferences::WaitForCopy();
   fs::remove_all(copy);
   fs::copy(data, copy, fs::copy_options::recursive);
   game.Quit();

@@ -415,7 +415,7 @@ void G::Save(bool uploadToServer) {
   entries.emplace_back(kNumberKey,
                        changes || !numbered ? std::to_string(++lastNumber) : Zoq::Save()->GetString(kNumberKey));
   const bool written = Zoq::Save()->SetStrings(entries);
-  if (written) Zoq::Save()->KeepCopy(entries);
+  if (written) Zoq::Save()->KeepCopy(std::move(entries));
   GrantNotes::Saved(written);
   SaveNotices::ShowDue();
   if (!trackingData) return;

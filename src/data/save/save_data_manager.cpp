@@ -21,8 +21,8 @@ bool SaveDataManager::HasKey(std::string_view key) const { return Preferences::H
 
 bool SaveDataManager::WasDamaged() const { return Preferences::WasDamaged(); }
 
-bool SaveDataManager::KeepCopy(const std::vector<std::pair<std::string, std::string>>& entries) {
-  return Preferences::KeepCopy(entries);
+bool SaveDataManager::KeepCopy(std::vector<std::pair<std::string, std::string>> entries) {
+  return Preferences::KeepCopy(std::move(entries));
 }
 
 std::optional<std::string> SaveDataManager::GetCopy(std::string_view key) const { return Preferences::CopyOf(key); }
@@ -33,7 +33,9 @@ std::vector<std::string> SaveDataManager::BeginningsOf(std::string_view key) con
   return Preferences::BeginningsOf(key);
 }
 
-bool SaveDataManager::Remove(std::string_view key) { return !HasKey(key) || Preferences::DeleteKey(key); }
+bool SaveDataManager::Remove(std::string_view key) {
+  return (!HasKey(key) && !GetCopy(key)) || Preferences::DeleteKey(key);
+}
 
 bool SaveDataManager::RemoveAll() { return Preferences::DeleteAll(); }
 

@@ -16,7 +16,7 @@ class SaveDataManager {
   // Whether the store's file, or its copy's, was found damaged at start-up.
   bool WasDamaged() const;
   // The last save written whole, kept in a file of its own beside the store: entries as SetStrings takes them.
-  bool KeepCopy(const std::vector<std::pair<std::string, std::string>>& entries);
+  bool KeepCopy(std::vector<std::pair<std::string, std::string>> entries);
   std::optional<std::string> GetCopy(std::string_view key) const;
   std::vector<std::pair<std::string, std::string>> Copied() const;
   // What damaged files left of the key's text, in the store and in its copy, where they lost its end.

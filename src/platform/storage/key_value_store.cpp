@@ -168,7 +168,7 @@ bool KeyValueStore::Set(std::string_view key, std::string_view value) {
 
 // Only the values that changed are written: the others are on disk as they stand, since the table holds only what a
 // write made durable. The save rewrites its whole record often, beside notes that seldom change.
-bool KeyValueStore::SetAll(const std::vector<std::pair<std::string, std::string>>& entries) {
+bool KeyValueStore::SetAll(const Entries& entries, const std::vector<std::string>& erased) {
   if (beforeWrite && countsAsStep) beforeWrite();
   // The last value of a key named twice is the one that stands, as it would be written last.
   std::vector<const std::pair<std::string, std::string>*> changed;
@@ -179,13 +179,28 @@ bool KeyValueStore::SetAll(const std::vector<std::pair<std::string, std::string>
       changed.push_back(&entry);
     }
   }
-  if (changed.empty()) return true;
+  std::set<std::string_view> gone;
+  for (const std::string& key : erased) {
+    if (!named.contains(key) && values_.contains(key)) gone.insert(key);
+  }
+  const auto forgetBeginnings = [&] {
+    for (const std::string& key : erased) {
+      if (!named.contains(key)) cutShort_.erase(key);
+    }
+  };
+  if (changed.empty() && gone.empty()) {
+    forgetBeginnings();
+    return true;
+  }
   const bool written = Attempt([&] {
     database_->Transaction([&] {
+      for (const std::string_view key : gone) database_->Run("DELETE FROM entries WHERE key = ?", {key});
       for (const auto* entry : changed) database_->Run(kUpsert, {entry->first, entry->second});
     });
   });
   if (written) {
+    forgetBeginnings();
+    for (const std::string_view key : gone) values_.erase(values_.find(key));
     for (const auto* entry : changed) values_[entry->first] = entry->second;
   }
   return written;
@@ -193,17 +208,39 @@ bool KeyValueStore::SetAll(const std::vector<std::pair<std::string, std::string>
 
 bool KeyValueStore::Erase(std::string_view key) {
   if (beforeWrite && countsAsStep) beforeWrite();
-  if (!values_.contains(key)) return true;
-  if (!Write("DELETE FROM entries WHERE key = ?", {key})) return false;
+  if (values_.contains(key) && !Write("DELETE FROM entries WHERE key = ?", {key})) return false;
+  cutShort_.erase(std::string(key));
   values_.erase(std::string(key));
   return true;
 }
 
-bool KeyValueStore::Clear() {
+bool KeyValueStore::Replace(const Values& wanted) {
   if (beforeWrite && countsAsStep) beforeWrite();
-  if (!Write("DELETE FROM entries", {})) return false;
-  values_.clear();
-  return true;
+  std::vector<const Values::value_type*> changed;
+  for (const auto& entry : wanted) {
+    if (const auto found = values_.find(entry.first); found == values_.end() || found->second != entry.second) {
+      changed.push_back(&entry);
+    }
+  }
+  std::vector<std::string_view> gone;
+  for (const auto& [key, value] : values_) {
+    if (!wanted.contains(key)) gone.push_back(key);
+  }
+  if (changed.empty() && gone.empty()) {
+    std::erase_if(cutShort_, [&](const auto& entry) { return !wanted.contains(entry.first); });
+    return true;
+  }
+  const bool written = Attempt([&] {
+    database_->Transaction([&] {
+      for (const std::string_view key : gone) database_->Run("DELETE FROM entries WHERE key = ?", {key});
+      for (const auto* entry : changed) database_->Run(kUpsert, {entry->first, entry->second});
+    });
+  });
+  if (written) {
+    values_ = wanted;
+    std::erase_if(cutShort_, [&](const auto& entry) { return !wanted.contains(entry.first); });
+  }
+  return written;
 }
 
 void KeyValueStore::ReserveLog() {
@@ -223,14 +260,17 @@ bool KeyValueStore::Attempt(const std::function<void()>& write) {
   try {
     write();
   } catch (const DatabaseError& error) {
+    lastError_ = error.what();
     if (!std::exchange(failing_, true)) {
-      Log::Warning("Could not save: {}. What was saved before stands, and saving goes on when it can.", error.what());
+      if (logsFailures) {
+        Log::Warning("Could not save: {}. What was saved before stands, and saving goes on when it can.", lastError_);
+      }
       if (onFailingChanged) onFailingChanged(true);
     }
     return false;
   }
   if (std::exchange(failing_, false)) {
-    Log::Info("Saving works again");
+    if (logsFailures) Log::Info("Saving works again");
     if (onFailingChanged) onFailingChanged(false);
   }
   return true;

@@ -8,23 +8,30 @@
 
 class KeyValueStore {
  public:
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  using Values = std::map<std::string, std::string, std::less<>>;
+
   // A damaged file is moved aside, and what can still be read of it is kept. An empty path stays in memory.
   // Throws DatabaseError when the file is sound but cannot be used.
   explicit KeyValueStore(const std::filesystem::path& file = {});
 
   std::optional<std::string> Get(std::string_view key) const;
-  const std::map<std::string, std::string, std::less<>>& All() const { return values_; }
+  const Values& All() const { return values_; }
   // Whether the file was damaged, and the store rebuilt from what could be read of it.
   bool Rebuilt() const { return rebuilt_; }
   // The beginnings of the values whose ends a damaged file lost, by key, for a reader that takes a text as far as it
   // goes. They are not in the store: Get knows nothing of them, and the next start neither.
   std::optional<std::string> CutShort(std::string_view key) const;
+  const Values& AllCutShort() const { return cutShort_; }
   // A write that fails is logged and returns false; the previous value stands.
   bool Set(std::string_view key, std::string_view value);
-  // All of them or none, in one write: for values that only make sense together.
-  bool SetAll(const std::vector<std::pair<std::string, std::string>>& entries);
+  // All of them or none, in one write: for values that only make sense together. The keys `erased` go in that write
+  // too.
+  bool SetAll(const Entries& entries, const std::vector<std::string>& erased = {});
   bool Erase(std::string_view key);
-  bool Clear();
+  // Holds these and no other keys from then on, in one write of only what differs. A key deleted, here or by Erase or
+  // SetAll, takes the beginning that a damaged file left of it along.
+  bool Replace(const Values& wanted);
   // For a store written often, such as the one that holds the save: see Database::ReserveLog.
   void ReserveLog();
 
@@ -35,6 +42,10 @@ class KeyValueStore {
   bool countsAsStep = true;
   // Told when writes start failing, as on a full disk, and when one works again: once for each failing stretch.
   std::function<void(bool failing)> onFailingChanged;
+  // Whether that is logged as well. A store written on a thread of its own tells its owner instead.
+  bool logsFailures = true;
+  // Why the last write that failed did.
+  const std::string& LastError() const { return lastError_; }
 
  private:
   void Open(const std::filesystem::path& file);
@@ -49,8 +60,9 @@ class KeyValueStore {
 
   std::optional<Database> database_;
   // Everything, read once, so that a read never fails or waits for the disk.
-  std::map<std::string, std::string, std::less<>> values_;
-  std::map<std::string, std::string, std::less<>> cutShort_;
+  Values values_;
+  Values cutShort_;
   bool failing_ = false;
   bool rebuilt_ = false;
+  std::string lastError_;
 };

@@ -2,13 +2,21 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "platform/storage/copy_writer.h"
 #include "platform/storage/key_value_store.h"
 
 namespace Preferences {
 namespace {
 
+// Which copy the store stands by, kept in both files: a deletion moves it on in the store's own write, so that a copy
+// written before the deletion, which a kill or a full disk may leave behind, is known as older and never read. A store
+// without one, as a new file in place of a lost one, stands by any copy.
+constexpr std::string_view kGenerationKey = "preferences.copyGeneration";
+
 std::optional<KeyValueStore> store;
-std::optional<KeyValueStore> copy;
+std::optional<CopyWriter> copy;
+// Where the store is kept; empty while it is in memory only.
+std::filesystem::path storeFile;
 std::function<void(bool failing)> failingWatcher;
 
 KeyValueStore& Store() {
@@ -17,9 +25,68 @@ KeyValueStore& Store() {
   return *store;
 }
 
-KeyValueStore& Copy() {
+CopyWriter& Copy() {
   if (!copy) copy.emplace();
   return *copy;
+}
+
+int64_t GenerationIn(const std::optional<std::string>& text) { return text ? ParseInteger(*text).value_or(0) : 0; }
+
+// A generation that neither file has had, so that no copy written before can pass for one written after.
+std::string NextGeneration() {
+  return std::to_string(std::max(GenerationIn(Store().Get(kGenerationKey)), GenerationIn(Copy().Get(kGenerationKey))) +
+                        1);
+}
+
+// A copy of another generation than the store's is older than a deletion that the store has had: it is forgotten.
+void ForgetAnOlderCopy() {
+  const std::optional<std::string> generation = Store().Get(kGenerationKey);
+  if (!generation || Copy().Get(kGenerationKey) == generation) return;
+  Copy().ForgetCutShort();
+  if (Copied().empty()) return;
+  Log::Warning("The copy of the save is older than what the store has deleted since; it is forgotten");
+  Copy().Write(
+      [generation = *generation](CopyWriter::Values& values) { values = {{std::string(kGenerationKey), generation}}; });
+}
+
+// The copy is written as often as the store. One that cannot be opened, as on a full disk, must not keep the game
+// from its save: until the next start it is kept in memory only.
+void OpenCopy(const std::filesystem::path& file) {
+  copy.reset();
+  try {
+    copy.emplace(file);
+  } catch (const DatabaseError& error) {
+    Log::Warning("The copy of the save cannot be kept beside it until the next start: {}", error.what());
+    copy.emplace();
+  }
+}
+
+void RemoveDatabase(const std::filesystem::path& file) {
+  std::error_code failure;
+  // The log goes before its file: a log left beside a new file of that name would be read back into it.
+  for (const char* suffix : {"-wal", "-shm", ""}) std::filesystem::remove(file.string() + suffix, failure);
+}
+
+// A disk too full for the store to write that it forgot everything still lets both files go, which frees room rather
+// than taking it: the copy's first, so that no moment leaves the copy of a store that is gone. The store starts again
+// empty, in memory until the next start where the disk cannot spare it a new file.
+bool RemoveFiles(const std::string& generation) {
+  if (storeFile.empty()) return false;
+  const std::filesystem::path file = storeFile;
+  copy.reset();
+  store.reset();
+  RemoveDatabase(CopyFile(file));
+  RemoveDatabase(file);
+  Log::Warning("The preferences could not be emptied on a full disk; their files were removed instead");
+  try {
+    store.emplace(file).onFailingChanged = failingWatcher;
+  } catch (const DatabaseError& error) {
+    Log::Warning("The preferences are kept in memory until the next start: {}", error.what());
+    store.emplace().onFailingChanged = failingWatcher;
+  }
+  OpenCopy(CopyFile(file));
+  store->Set(kGenerationKey, generation);
+  return true;
 }
 
 }  // namespace
@@ -27,16 +94,10 @@ KeyValueStore& Copy() {
 // The save is written here, often, while the player waits.
 void Open(const std::filesystem::path& file) {
   store.emplace(file).onFailingChanged = failingWatcher;
+  storeFile = file;
   store->ReserveLog();
-  // The copy is written as often as the store. One that cannot be opened, as on a full disk, must not keep the game
-  // from its save: until the next start it is kept in memory only.
-  try {
-    copy.emplace(CopyFile(file));
-    copy->ReserveLog();
-  } catch (const DatabaseError& error) {
-    Log::Warning("The copy of the save cannot be kept beside it until the next start: {}", error.what());
-    copy.emplace();
-  }
+  OpenCopy(CopyFile(file));
+  ForgetAnOlderCopy();
 }
 
 std::filesystem::path CopyFile(const std::filesystem::path& file) {
@@ -47,6 +108,7 @@ bool WasDamaged() { return Store().Rebuilt() || (copy && copy->Rebuilt()); }
 
 void Close() {
   store.reset();
+  storeFile.clear();
   copy.reset();
   failingWatcher = nullptr;
 }
@@ -68,23 +130,73 @@ bool SetAll(const std::vector<std::pair<std::string, std::string>>& entries) { r
 
 bool SetInt(std::string_view key, int32_t value) { return Store().Set(key, std::to_string(value)); }
 
-bool DeleteKey(std::string_view key) { return Copy().Erase(key) && Store().Erase(key); }
+// A key that the copy holds goes from the store in the write that moves the generation on, and only then from the
+// copy: whichever of the two writes a kill or a full disk stops, the copy cannot bring the key back.
+bool DeleteKey(std::string_view key) {
+  if (!Copy().Get(key)) {
+    if (!Store().Erase(key)) return false;
+    Copy().ForgetCutShort(key);
+    return true;
+  }
+  const std::string generation = NextGeneration();
+  const bool deleted = Store().SetAll({{std::string(kGenerationKey), generation}}, {std::string(key)});
+  if (!deleted) return false;
+  Copy().ForgetCutShort(key);
+  Copy().Write([key = std::string(key), generation](CopyWriter::Values& values) {
+    values.erase(key);
+    values[std::string(kGenerationKey)] = generation;
+  });
+  return true;
+}
 
-bool DeleteAll() { return Copy().Clear() && Store().Clear(); }
+// As for one key: the store forgets everything in one write, which is the moment of the deletion, and the copy after.
+// The copy is emptied even when the store could not be, since the store still holds all that the copy would give.
+bool DeleteAll() {
+  const std::string generation = NextGeneration();
+  const bool deleted = Store().Replace({{std::string(kGenerationKey), generation}});
+  if (!deleted && RemoveFiles(generation)) return true;
+  Copy().ForgetCutShort();
+  Copy().Write(
+      [generation = deleted ? std::optional(generation) : Store().Get(kGenerationKey)](CopyWriter::Values& values) {
+        values.clear();
+        if (generation) values[std::string(kGenerationKey)] = *generation;
+      });
+  return deleted;
+}
 
-bool KeepCopy(const std::vector<std::pair<std::string, std::string>>& entries) { return Copy().SetAll(entries); }
+// The copy never runs ahead of its store: it is asked for once the store has the save. One of another generation than
+// the store's is written anew, whole.
+bool KeepCopy(std::vector<std::pair<std::string, std::string>> entries) {
+  std::optional<std::string> generation = Store().Get(kGenerationKey);
+  Copy().Write([entries = std::move(entries), generation = std::move(generation)](CopyWriter::Values& values) {
+    if (generation && values[std::string(kGenerationKey)] != *generation) {
+      values = {{std::string(kGenerationKey), *generation}};
+    }
+    for (const auto& [key, value] : entries) values[key] = value;
+  });
+  return true;
+}
 
-std::optional<std::string> CopyOf(std::string_view key) { return Copy().Get(key); }
+std::optional<std::string> CopyOf(std::string_view key) {
+  return key == kGenerationKey ? std::nullopt : Copy().Get(key);
+}
 
 std::vector<std::string> BeginningsOf(std::string_view key) {
   std::vector<std::string> beginnings;
-  for (const KeyValueStore* file : {&Store(), &Copy()}) {
-    if (auto beginning = file->CutShort(key)) beginnings.push_back(std::move(*beginning));
-  }
+  if (auto beginning = Store().CutShort(key)) beginnings.push_back(std::move(*beginning));
+  if (auto beginning = Copy().CutShort(key)) beginnings.push_back(std::move(*beginning));
   return beginnings;
 }
 
-std::vector<std::pair<std::string, std::string>> Copied() { return {Copy().All().begin(), Copy().All().end()}; }
+std::vector<std::pair<std::string, std::string>> Copied() {
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const auto& entry : Copy().All()) {
+    if (entry.first != kGenerationKey) entries.push_back(entry);
+  }
+  return entries;
+}
+
+void WaitForCopy() { Copy().Wait(); }
 
 void WatchFailing(std::function<void(bool failing)> watcher) {
   failingWatcher = std::move(watcher);

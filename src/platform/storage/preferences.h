@@ -27,20 +27,24 @@ bool SetString(std::string_view key, std::string_view value);
 // All of them or none, in one write.
 bool SetAll(const std::vector<std::pair<std::string, std::string>>& entries);
 bool SetInt(std::string_view key, int32_t value);
-// The copy forgets them too, so that nothing deleted comes back from it.
+// The copy forgets them too, so that nothing deleted comes back from it, whichever of the two writes a kill or a full
+// disk stops: a deletion is made by the store's own write.
 bool DeleteKey(std::string_view key);
 bool DeleteAll();
 
-// The last save that was written whole, kept apart from the store: entries as SetAll takes them. A failure is logged
-// once for each failing stretch and is not told to the watcher, since the store itself still holds the save. Its writes
-// are steps of KeyValueStore::beforeWrite as the store's are, so that a kill can leave the copy a save behind the
-// store.
-bool KeepCopy(const std::vector<std::pair<std::string, std::string>>& entries);
+// The last save that was written whole, kept apart from the store: entries as SetAll takes them, asked for once the
+// store holds them. It is written on a thread of its own, a moment after the store, so a save costs its frame only the
+// store's write; a kill may leave it a save behind, never ahead, and Close waits for it. A failure is logged once for
+// each failing stretch and is not told to the watcher, since the store itself still holds the save. Its writes are
+// steps of KeyValueStore::beforeWrite as the store's are, so that a kill can leave the copy a save behind the store.
+bool KeepCopy(std::vector<std::pair<std::string, std::string>> entries);
 std::optional<std::string> CopyOf(std::string_view key);
 // What a damaged file left of the key's value, in the store and then in its copy, where the file lost its end: for a
 // reader that takes a text as far as it goes, when neither holds the value whole.
 std::vector<std::string> BeginningsOf(std::string_view key);
 std::vector<std::pair<std::string, std::string>> Copied();
+// Until the copy holds all that was asked of it.
+void WaitForCopy();
 // Told when writes start failing, as on a full disk, and when one works again: once for each failing stretch. It
 // follows the store across an Open, until Close.
 void WatchFailing(std::function<void(bool failing)> watcher);

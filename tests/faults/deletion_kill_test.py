@@ -1,0 +1,201 @@
+"""deletion_kill_test.py SPA_SERVER SPA_DRIVE [NAME...]: kills the game at every step of a deletion of the account, and of a
+sign-out that wipes the device, from a few steps before the first write that forgets the save to past the last write
+of the deletion, and checks that a save once gone never comes back: not at the next start, not from the copy beside the
+store once the store is lost too, and not in the choice of progress that a sign-in on a new start then offers. Then
+deletes the account on a full file system, where it must hold as well.
+
+A kill before the deletion's first write leaves the save whole, as the deletion had not been asked; every kill from
+the first one that finds the save gone must find it gone too. The full file system is a small tmpfs of the test's own,
+mounted in a user and mount namespace as `full_disk_test.py` does; where the system allows none, that part is skipped."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+from dataclasses import dataclass
+from pathlib import Path
+
+from full_disk_test import INSIDE, Game, fill, mount_small_disk
+from kill_harness import PLAYERS, kill_at, play, records, run, stored
+
+sys.path.insert(0, str(Path(__file__).parents[1] / 'support'))
+from served_games import play as served_play, served  # noqa: E402
+
+LEVEL = 30
+SIGN_IN = 'tap settingsButton\nuntil Settings\ntap connectButton\nuntil-gone "Sign in"\nwait 5\n'
+CHOICE_OF_PROGRESS = 'Choose Your Progress'
+# How many steps past the first kill that finds the save gone are swept: the deletion's later writes, the new player's
+# first save and its copy, and the new account's login, come within them.
+TAIL = 40
+LEAD = 4
+# Too little for a new log to be given its room, enough to start on.
+ROOM_LEFT_MB = 3
+# What the game logs when a write of the deletion meets the full disk, by what failed. Which of them a run meets
+# depends on how full each file's log is; the deletion must hold either way.
+FULL_DISK_FAULTS = {
+    'the copy could not be written': 'Could not keep the copy of the save',
+    'the store could not be emptied': 'their files were removed instead',
+}
+
+
+@dataclass(frozen=True)
+class Deletion:
+    name: str
+    # The taps that delete, across which the kills fall.
+    taps: str
+    # Whether the account is gone from the server too, so that a sign-in must not offer its save.
+    on_the_server: bool
+
+
+DELETIONS = [
+    Deletion('deleting the account',
+             'tap settingsButton\nuntil Settings\ntap deleteAccountButton\ntap yesButton\ntap yesButton\n'
+             'until "Account Deleted"\ntap yesButton\nuntil ForceQuitPopup\n', True),
+    Deletion('signing out, which wipes the device',
+             'tap settingsButton\nuntil Settings\ntap connectButton\nuntil GenericPopup\ntap yesButton\n'
+             'until ForceQuitPopup\n', False),
+]
+
+# The lobby as the player left it, signed in to the games service, whose account holds this save.
+REACH = 'until playButton\nwait 2\n'
+
+
+def level_at_start(driver, folder):
+    return records(play_run(driver, folder, 'wait 5\nrecord\n'))[-1]['Progress']['MaxUnlockedLevel']
+
+
+def play_run(driver, folder, script):
+    done = run(driver, folder, script)
+    assert done.returncode == 0, f'the game failed:\n{done.stdout[-1500:]}\n{done.stderr[-1500:]}'
+    return done.stdout
+
+
+def lose_the_store(folder):
+    for file in Path(folder).glob('preferences.db*'):
+        file.unlink()
+
+
+class Sweep:
+    def __init__(self, driver, scratch, deletion):
+        self.driver, self.deletion = driver, deletion
+        self.root = Path(scratch) / deletion.name.replace(' ', '-').replace(',', '')
+        self.copies = iter(range(10_000))
+
+    def copy(self):
+        folder = self.root / f'run{next(self.copies)}'
+        shutil.copytree(self.root / 'setup', folder)
+        return folder
+
+    def prepare(self):
+        play(self.driver, self.root / 'setup', f'start-at {LEVEL}\nuntil playButton\nwait 2\n{SIGN_IN}')
+        done = self.copy()
+        play(self.driver, done, REACH + self.deletion.taps)
+        assert level_at_start(self.driver, done) < LEVEL, f'{self.deletion.name}: nothing was deleted'
+
+    def gone_after(self, steps):
+        folder = self.copy()
+        kill_at(self.driver, folder, REACH, steps, self.deletion.taps)
+        return level_at_start(self.driver, folder) < LEVEL
+
+    def first_gone(self):
+        early, late = 0, 16
+        while not self.gone_after(late):
+            early, late = late, late * 2
+            assert late < 100_000, f'{self.deletion.name}: no kill found the save gone'
+        while late - early > 1:
+            middle = (early + late) // 2
+            early, late = (early, middle) if self.gone_after(middle) else (middle, late)
+        return late
+
+    def kill(self, steps):
+        """Whether the save was gone after a kill at that step; checks that it then stays gone."""
+        folder = self.copy()
+        kill_at(self.driver, folder, REACH, steps, self.deletion.taps)
+        where = f'{self.deletion.name}, killed {steps} steps in'
+        level = level_at_start(self.driver, folder)
+        if level >= LEVEL:
+            return False
+        assert level_at_start(self.driver, folder) < LEVEL, f'{where}: the save came back at the second start'
+        lose_the_store(folder)
+        assert level_at_start(self.driver, folder) < LEVEL, f'{where}: the save came back from the copy'
+        if self.deletion.on_the_server:
+            printed = play_run(self.driver, folder, f'start-at 8\nuntil playButton\nwait 2\n{SIGN_IN}tree\n')
+            assert CHOICE_OF_PROGRESS not in printed, f'{where}: a sign-in offered the deleted save'
+        return True
+
+
+def sweep(driver, scratch, deletions):
+    sweeps = [Sweep(driver, scratch, deletion) for deletion in deletions]
+    with ThreadPoolExecutor(PLAYERS) as pool:
+        list(pool.map(Sweep.prepare, sweeps))
+        firsts = list(pool.map(Sweep.first_gone, sweeps))
+        jobs = [(each, steps) for each, first in zip(sweeps, firsts)
+                for steps in range(max(0, first - LEAD), first + TAIL)]
+        gone = list(pool.map(lambda job: job[0].kill(job[1]), jobs))
+    for each, first in zip(sweeps, firsts):
+        states = [state for (job, state) in zip(jobs, gone) if job[0] is each]
+        moments = [steps for (job, _) in zip(jobs, gone) if job[0] is each for steps in [job[1]]]
+        came_back = [steps for steps, state in zip(moments, states) if not state and steps >= first]
+        assert not came_back, f'{each.deletion.name}: the save came back after kills at steps {came_back}'
+        assert not all(states), f'{each.deletion.name}: no kill fell before the deletion'
+        print(f'{len(states)} kills across {each.deletion.name}; from step {first} on, the save stayed gone')
+
+
+def on_a_full_disk(server, driver):
+    """Deletes the account in a game that plays on while its disk fills, then starts again once there is room. The
+    server keeps its data on another disk, as a real one does, so that it can delete the account.
+
+    The store's log keeps its room from start to start; the copy's was lost, and the start before the deletion found
+    too little room to give its new log the same, so that the copy's writes fail where the store's may still pass."""
+    with served(server) as (_, url), tempfile.TemporaryDirectory() as scratch:
+        disk = Path(scratch)
+        mount_small_disk(disk)
+        folder = disk / 'data'
+        level_at_start = lambda: records(served_play(driver, folder, url, 'wait 5\nrecord\n'))[-1]['Progress'][
+            'MaxUnlockedLevel']
+        try:
+            served_play(driver, folder, url, f'start-at {LEVEL}\nuntil playButton\nwait 2\n{SIGN_IN}')
+            for file in folder.glob('preferences.copy.db*'):
+                file.unlink()
+            fill(disk, ROOM_LEFT_MB)
+            login = stored(folder, 'authId')
+            game = Game(driver, folder, '--server', url)
+            try:
+                game.run(REACH)
+                filler = fill(disk)
+                game.run(DELETIONS[0].taps)
+                game.end()
+            finally:
+                game.stop()
+            said = game.process.stderr.read()
+            failed = [fault for fault, line in FULL_DISK_FAULTS.items() if line in said]
+            assert failed, f'every write of the deletion found room on the full disk:\n{said}'
+            assert stored(folder, 'authId') != login, "the deleted account's login was kept on the full disk"
+            filler.unlink()
+            assert level_at_start() < LEVEL, 'the save deleted on a full disk came back'
+            lose_the_store(folder)
+            assert level_at_start() < LEVEL, 'the copy kept the save deleted on a full disk'
+        finally:
+            subprocess.run(['umount', str(disk)])
+    print(f'the account deleted on a full disk, where {" and ".join(failed)}, stays deleted')
+
+
+def main(server, driver, *names):
+    if os.environ.get(INSIDE):
+        return on_a_full_disk(server, driver)
+    with tempfile.TemporaryDirectory() as scratch:
+        sweep(driver, scratch, [each for each in DELETIONS if not names or each.name in names])
+    if names:
+        return
+    # The file system is mounted as the root of a user namespace with a mount namespace of its own.
+    command = ['unshare', '--user', '--map-root-user', '--mount']
+    if subprocess.run([*command, 'true'], capture_output=True).returncode != 0:
+        print('not tried on a full disk: this system lets no user and mount namespace be made')
+        return
+    subprocess.run([*command, sys.executable, __file__, server, driver], env=dict(os.environ, **{INSIDE: '1'}),
+                   check=True)
+
+
+if __name__ == '__main__':
+    main(*sys.argv[1:])
