@@ -1,17 +1,21 @@
 """deletion_kill_test.py SPA_SERVER SPA_DRIVE [NAME...]: kills the game at every step of a deletion of the account, and of a
-sign-out that wipes the device, from a few steps before the first write that forgets the save to past the last write
-of the deletion, and checks that a save once gone never comes back: not at the next start, not from the copy beside the
+sign-out that wipes the device, from a few steps before the first write that forgets the save to past the end of the
+deletion's taps, and checks that a save once gone never comes back: not at the next start, not from the copy beside the
 store once the store is lost too, and not in the choice of progress that a sign-in on a new start then offers. Then
 deletes the account on a full file system, where it must hold as well.
 
 A kill before the deletion's first write leaves the save whole, as the deletion had not been asked; every kill from
 the first one that finds the save gone must find it gone too. The full file system is a small tmpfs of the test's own,
 mounted in a user and mount namespace as `full_disk_test.py` does; where the system allows none, that part is skipped."""
+import hashlib
 import os
 import shutil
+import sqlite3
 import subprocess
 import sys
 import tempfile
+import threading
+from contextlib import closing
 from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 from pathlib import Path
@@ -25,10 +29,11 @@ from served_games import play as served_play, served  # noqa: E402
 LEVEL = 30
 SIGN_IN = 'tap settingsButton\nuntil Settings\ntap connectButton\nuntil-gone "Sign in"\nwait 5\n'
 CHOICE_OF_PROGRESS = 'Choose Your Progress'
-# How many steps past the first kill that finds the save gone are swept: the deletion's later writes, the new player's
-# first save and its copy, and the new account's login, come within them.
-TAIL = 40
+# How many steps before the first kill that finds the save gone are swept.
 LEAD = 4
+# The new account's login and sessions, which the server makes afresh in each run.
+MADE_IN_EACH_RUN = {'authId', 'deviceId', 'nakamaIdFromDeviceId', 'nakamaSession', 'nakamaSessionRefresh',
+                    'satoriSession', 'satoriSessionRefresh'}
 # Too little for a new log to be given its room, enough to start on.
 ROOM_LEFT_MB = 3
 # What the game logs when a write of the deletion meets the full disk, by what failed. Which of them a run meets
@@ -76,11 +81,24 @@ def lose_the_store(folder):
         file.unlink()
 
 
+def disk_state(folder):
+    """What the device's stores hold, so that the many kills between two writes, which leave the same, are checked
+    once. A login that the server made anew in each run counts by its presence alone."""
+    held = []
+    for name in ('preferences.db', 'preferences.copy.db', 'device.db'):
+        if (Path(folder) / name).exists():
+            with closing(sqlite3.connect(f'file:{Path(folder) / name}?mode=ro', uri=True)) as store:
+                held.append(sorted((key, key if key in MADE_IN_EACH_RUN else value)
+                                   for key, value in store.execute('SELECT key, value FROM entries')))
+    return hashlib.sha256(repr(held).encode()).hexdigest()
+
+
 class Sweep:
     def __init__(self, driver, scratch, deletion):
         self.driver, self.deletion = driver, deletion
         self.root = Path(scratch) / deletion.name.replace(' ', '-').replace(',', '')
         self.copies = iter(range(10_000))
+        self.verdicts, self.lock = {}, threading.Lock()
 
     def copy(self):
         folder = self.root / f'run{next(self.copies)}'
@@ -98,48 +116,64 @@ class Sweep:
         kill_at(self.driver, folder, REACH, steps, self.deletion.taps)
         return level_at_start(self.driver, folder) < LEVEL
 
-    def first_gone(self):
-        early, late = 0, 16
-        while not self.gone_after(late):
-            early, late = late, late * 2
-            assert late < 100_000, f'{self.deletion.name}: no kill found the save gone'
-        while late - early > 1:
-            middle = (early + late) // 2
-            early, late = (early, middle) if self.gone_after(middle) else (middle, late)
-        return late
+    def done_after(self, steps):
+        """Whether the taps of the deletion had all been made before a kill at that step."""
+        return any('Progress' in record for record in
+                   kill_at(self.driver, self.copy(), REACH, steps, self.deletion.taps + 'record\n'))
+
+    def moments(self):
+        """Every step from a few before the first kill that finds the save gone to past the end of the deletion."""
+        self.prepare()
+        first = first_moment(self.gone_after, 0)
+        return first, range(max(0, first - LEAD), first_moment(self.done_after, first) + 3)
 
     def kill(self, steps):
         """Whether the save was gone after a kill at that step; checks that it then stays gone."""
         folder = self.copy()
         kill_at(self.driver, folder, REACH, steps, self.deletion.taps)
+        state = disk_state(folder)
+        with self.lock:
+            if state in self.verdicts:
+                return self.verdicts[state]
         where = f'{self.deletion.name}, killed {steps} steps in'
-        level = level_at_start(self.driver, folder)
-        if level >= LEVEL:
-            return False
-        assert level_at_start(self.driver, folder) < LEVEL, f'{where}: the save came back at the second start'
-        lose_the_store(folder)
-        assert level_at_start(self.driver, folder) < LEVEL, f'{where}: the save came back from the copy'
-        if self.deletion.on_the_server:
-            printed = play_run(self.driver, folder, f'start-at 8\nuntil playButton\nwait 2\n{SIGN_IN}tree\n')
-            assert CHOICE_OF_PROGRESS not in printed, f'{where}: a sign-in offered the deleted save'
-        return True
+        gone = level_at_start(self.driver, folder) < LEVEL
+        if gone:
+            assert level_at_start(self.driver, folder) < LEVEL, f'{where}: the save came back at the second start'
+            lose_the_store(folder)
+            assert level_at_start(self.driver, folder) < LEVEL, f'{where}: the save came back from the copy'
+            if self.deletion.on_the_server:
+                printed = play_run(self.driver, folder, f'start-at 8\nuntil playButton\nwait 2\n{SIGN_IN}tree\n')
+                assert CHOICE_OF_PROGRESS not in printed, f'{where}: a sign-in offered the deleted save'
+        with self.lock:
+            self.verdicts[state] = gone
+        return gone
+
+
+def first_moment(holds_after, early):
+    """The first step past `early` at which a kill finds it holds."""
+    late = early + 16
+    while not holds_after(late):
+        early, late = late, late * 2
+        assert late < 100_000, 'no kill found it'
+    while late - early > 1:
+        middle = (early + late) // 2
+        early, late = (early, middle) if holds_after(middle) else (middle, late)
+    return late
 
 
 def sweep(driver, scratch, deletions):
     sweeps = [Sweep(driver, scratch, deletion) for deletion in deletions]
     with ThreadPoolExecutor(PLAYERS) as pool:
-        list(pool.map(Sweep.prepare, sweeps))
-        firsts = list(pool.map(Sweep.first_gone, sweeps))
-        jobs = [(each, steps) for each, first in zip(sweeps, firsts)
-                for steps in range(max(0, first - LEAD), first + TAIL)]
+        moments = list(pool.map(Sweep.moments, sweeps))
+        jobs = [(each, steps) for each, (_, steps_of) in zip(sweeps, moments) for steps in steps_of]
         gone = list(pool.map(lambda job: job[0].kill(job[1]), jobs))
-    for each, first in zip(sweeps, firsts):
-        states = [state for (job, state) in zip(jobs, gone) if job[0] is each]
-        moments = [steps for (job, _) in zip(jobs, gone) if job[0] is each for steps in [job[1]]]
-        came_back = [steps for steps, state in zip(moments, states) if not state and steps >= first]
+    for each, (first, steps_of) in zip(sweeps, moments):
+        states = {steps: state for (job, steps), state in zip(jobs, gone) if job is each}
+        came_back = [steps for steps, state in states.items() if not state and steps >= first]
         assert not came_back, f'{each.deletion.name}: the save came back after kills at steps {came_back}'
-        assert not all(states), f'{each.deletion.name}: no kill fell before the deletion'
-        print(f'{len(states)} kills across {each.deletion.name}; from step {first} on, the save stayed gone')
+        assert not all(states.values()), f'{each.deletion.name}: no kill fell before the deletion'
+        print(f'{len(states)} kills across {each.deletion.name}, to past its end, leaving {len(each.verdicts)} '
+              f'different disks; from step {first} on, the save stayed gone')
 
 
 def on_a_full_disk(server, driver):
