@@ -5,9 +5,11 @@ store once the store is lost too, and not in the choice of progress that a sign-
 deletes the account on a full file system, where it must hold as well.
 
 A kill before the deletion's first write leaves the save whole, as the deletion had not been asked; every kill from
-the first one that finds the save gone must find it gone too. The full file system is a small tmpfs of the test's own,
+the first one that finds the save gone must find it gone too, and so must every kill after which either file has let the
+save go. The full file system is a small tmpfs of the test's own,
 mounted in a user and mount namespace as `full_disk_test.py` does; where the system allows none, that part is skipped."""
 import hashlib
+import json
 import os
 import shutil
 import sqlite3
@@ -81,6 +83,21 @@ def lose_the_store(folder):
         file.unlink()
 
 
+def forgotten_by(folder):
+    """The files that no longer hold the save that was played: a deletion has begun there."""
+    files = []
+    for name in ('preferences.db', 'preferences.copy.db'):
+        path = Path(folder) / name
+        if not path.exists():
+            files.append(name)
+            continue
+        with closing(sqlite3.connect(f'file:{path}?mode=ro', uri=True)) as store:
+            row = store.execute("SELECT value FROM entries WHERE key = 'userData'").fetchone()
+        if row is None or json.loads(row[0])['Progress']['MaxUnlockedLevel'] < LEVEL:
+            files.append(name)
+    return files
+
+
 def disk_state(folder):
     """What the device's stores hold, so that the many kills between two writes, which leave the same, are checked
     once. A login that the server made anew in each run counts by its presence alone."""
@@ -136,7 +153,10 @@ class Sweep:
             if state in self.verdicts:
                 return self.verdicts[state]
         where = f'{self.deletion.name}, killed {steps} steps in'
+        forgotten = forgotten_by(folder)
         gone = level_at_start(self.driver, folder) < LEVEL
+        # Once either file has let the save go, the deletion has begun, and no start may find the save again.
+        assert gone or not forgotten, f'{where}: {" and ".join(forgotten)} forgot the save, and the start brought it back'
         if gone:
             assert level_at_start(self.driver, folder) < LEVEL, f'{where}: the save came back at the second start'
             lose_the_store(folder)

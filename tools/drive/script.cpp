@@ -22,6 +22,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/screen_space.h"
 #include "platform/storage/key_value_store.h"
+#include "platform/storage/preferences.h"
 #include "platform/web/network.h"
 
 namespace {
@@ -101,6 +102,9 @@ Task<> CountFrames() {
 void AtStep(int count, void (*action)()) {
   stepsLeft = count;
   atTheStep = action;
+  // The copy's writes asked for before are let finish, so that a kill at a given step leaves the same files in every
+  // run; from here on each is waited for as it is asked.
+  Preferences::WaitForCopy();
   KeyValueStore::beforeWrite = Step;
   Detach(CountFrames());
 }

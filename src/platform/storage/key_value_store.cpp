@@ -159,7 +159,7 @@ std::optional<std::string> KeyValueStore::CutShort(std::string_view key) const {
 }
 
 bool KeyValueStore::Set(std::string_view key, std::string_view value) {
-  if (beforeWrite && countsAsStep) beforeWrite();
+  if (countsAsStep && beforeWrite) beforeWrite();
   if (const auto found = values_.find(key); found != values_.end() && found->second == value) return true;
   if (!Write(kUpsert, {key, value})) return false;
   values_[std::string(key)] = value;
@@ -169,7 +169,7 @@ bool KeyValueStore::Set(std::string_view key, std::string_view value) {
 // Only the values that changed are written: the others are on disk as they stand, since the table holds only what a
 // write made durable. The save rewrites its whole record often, beside notes that seldom change.
 bool KeyValueStore::SetAll(const Entries& entries, const std::vector<std::string>& erased) {
-  if (beforeWrite && countsAsStep) beforeWrite();
+  if (countsAsStep && beforeWrite) beforeWrite();
   // The last value of a key named twice is the one that stands, as it would be written last.
   std::vector<const std::pair<std::string, std::string>*> changed;
   std::set<std::string_view> named;
@@ -207,7 +207,7 @@ bool KeyValueStore::SetAll(const Entries& entries, const std::vector<std::string
 }
 
 bool KeyValueStore::Erase(std::string_view key) {
-  if (beforeWrite && countsAsStep) beforeWrite();
+  if (countsAsStep && beforeWrite) beforeWrite();
   if (values_.contains(key) && !Write("DELETE FROM entries WHERE key = ?", {key})) return false;
   cutShort_.erase(std::string(key));
   values_.erase(std::string(key));
@@ -215,7 +215,7 @@ bool KeyValueStore::Erase(std::string_view key) {
 }
 
 bool KeyValueStore::Replace(const Values& wanted) {
-  if (beforeWrite && countsAsStep) beforeWrite();
+  if (countsAsStep && beforeWrite) beforeWrite();
   std::vector<const Values::value_type*> changed;
   for (const auto& entry : wanted) {
     if (const auto found = values_.find(entry.first); found == values_.end() || found->second != entry.second) {

@@ -38,7 +38,7 @@ class KeyValueStore {
   // Called as each write is asked for, whether or not it changes anything: the driver's kill tests end the game
   // there, as a power cut would.
   static inline std::function<void()> beforeWrite;
-  // Whether this store's writes call beforeWrite.
+  // Whether this store's writes call beforeWrite. A store written on a thread of its own is not, and never reads it.
   bool countsAsStep = true;
   // Told when writes start failing, as on a full disk, and when one works again: once for each failing stretch.
   std::function<void(bool failing)> onFailingChanged;

@@ -63,8 +63,9 @@ void OpenCopy(const std::filesystem::path& file) {
 
 void RemoveDatabase(const std::filesystem::path& file) {
   std::error_code failure;
-  // The log goes before its file: a log left beside a new file of that name would be read back into it.
-  for (const char* suffix : {"-wal", "-shm", ""}) std::filesystem::remove(file.string() + suffix, failure);
+  // The file goes before its log. A log left alone holds only the latest writes: its file's older pages without it
+  // would bring back an older save. Beside the new, empty file that a start makes, SQLite deletes it unread.
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, failure);
 }
 
 // A disk too full for the store to write that it forgot everything still lets both files go, which frees room rather
