@@ -220,6 +220,33 @@ TEST_F(DeviceStorage, ACutFileKeepsItsWholeValuesAndTheBeginningOfTheOneItCut) {
   }
 }
 
+// What a cut left of a deleted value is deleted with it, in the store and in its copy alike: no reader is given the
+// beginning of a save that the player deleted.
+TEST_F(DeviceStorage, ADeletionForgetsWhatACutLeftOfTheValue) {
+  constexpr size_t kPage = 4096;
+  std::string save;
+  for (int number = 0; save.size() < 20 * kPage; ++number) save += fmt::format("{},", number);
+  ASSERT_TRUE(Preferences::SetString("save", save));
+  Platform::Shutdown();
+  std::stringstream pristine;
+  pristine << std::ifstream(file, std::ios::binary).rdbuf();
+  const struct {
+    const char* name;
+    bool (*deletion)();
+  } deletions[] = {{"a wipe", &Preferences::DeleteAll}, {"a key", [] { return Preferences::DeleteKey("save"); }}};
+  for (const auto& [name, deletion] : deletions) {
+    SCOPED_TRACE(name);
+    for (const auto& entry : fs::directory_iterator(tempFolder)) fs::remove_all(entry.path());
+    for (const fs::path& cut : {file, Preferences::CopyFile(file)}) {
+      std::ofstream(cut, std::ios::binary) << pristine.str().substr(0, 12 * kPage);
+    }
+    Restart();
+    ASSERT_EQ(Preferences::BeginningsOf("save").size(), 2u) << "the store's and the copy's";
+    EXPECT_TRUE(deletion());
+    EXPECT_TRUE(Preferences::BeginningsOf("save").empty());
+  }
+}
+
 // A deletion killed at any of its writes, of the store's or of the copy's: what either file forgot never comes back,
 // neither at the next start nor from the copy once the store is lost as well. A kill before the first write leaves
 // all as it was.
