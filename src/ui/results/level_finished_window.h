@@ -152,7 +152,7 @@ class LevelFinishedWindow : public Component, public IIsUiOpenAgent, public IAni
   OptionalRef<class TalveniaHappy> happyRig;
   OptionalRef<Text> comboLabel, keyText, gemsText, starText, servedCustomersText, furnitureTagText;
   OptionalRef<SceneObject> keyRoot, gemsRoot, starRoot, servedCustomersRoot, keyBarRoot, otherRewardsRoot,
-      furnitureRoot, doubleCashBoosterRoot;
+      furnitureRoot;
   OptionalRef<VictoryRewardItem> spaPassItem, spaRushItem, furnitureItemTemplate;
   OptionalRef<class LevelFinishedChestProgressBar> chestProgressBar;
   OptionalRef<class PiggyPostGameView> piggyBadge;
@@ -178,11 +178,11 @@ class LevelFinishedWindow : public Component, public IIsUiOpenAgent, public IAni
   FIELDS(popupAnimator, sagaLayout, tlsLayout, titleText, comboStreakText, coinCounterText, hardLevelBanner, goalItems,
          animatedRewardItems, assetsGatherer, coinVisual, tlsCoinVisual, counterCoinVisual, energyDisplay,
          winStreakBuffPanel, happyRig, comboLabel, keyText, gemsText, starText, servedCustomersText, furnitureTagText,
-         keyRoot, gemsRoot, starRoot, servedCustomersRoot, keyBarRoot, otherRewardsRoot, furnitureRoot,
-         doubleCashBoosterRoot, spaPassItem, spaRushItem, furnitureItemTemplate, chestProgressBar, piggyBadge,
-         spaRankMedal, sadRig, objectiveCaption, rewardsCaption, objectiveAmountText, objectiveTargetText,
-         objectiveIcon, objectiveAmountRow, tipTooltip, tlsLevelProgress, tlsBodyText, tlsProgressBackground,
-         tlsCoinCounter, tlsStarRoot, tlsStarText, tlsHomeDecorButton)
+         keyRoot, gemsRoot, starRoot, servedCustomersRoot, keyBarRoot, otherRewardsRoot, furnitureRoot, spaPassItem,
+         spaRushItem, furnitureItemTemplate, chestProgressBar, piggyBadge, spaRankMedal, sadRig, objectiveCaption,
+         rewardsCaption, objectiveAmountText, objectiveTargetText, objectiveIcon, objectiveAmountRow, tipTooltip,
+         tlsLevelProgress, tlsBodyText, tlsProgressBackground, tlsCoinCounter, tlsStarRoot, tlsStarText,
+         tlsHomeDecorButton)
 
   bool processingButton = false;  // Of several quick taps, only the first counts.
   bool processingEndFlow = false;

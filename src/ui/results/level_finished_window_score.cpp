@@ -247,13 +247,13 @@ Task<> LevelFinishedWindow::AnimateDoubleIncome(int64_t startValue, int64_t endV
   ShowTotal(startValue);
   co_await Until([this] { return IsPopupAnimStateCorrect("Active"); }, cancellationToken);
 
-  doubleCashBoosterRoot->SetActive(true);
+  layout->doubleCashBoosterRoot->SetActive(true);
   G::audioPlayer->PlayClip(AudioType::chainedoffer_floatingreward);
   co_await Delay(kBonusShownSeconds, cancellationToken);
 
   const auto landed = std::make_shared<bool>(false);
   const bool flies = co_await G::uiRoot->UIAnimationView.GetWindow()->SpawnParticles(
-      CurrencyType::BoostCoins, doubleCashBoosterRoot, layout->totalCoinRoot, kBoosterFlightSpeed,
+      CurrencyType::BoostCoins, layout->doubleCashBoosterRoot, layout->totalCoinRoot, kBoosterFlightSpeed,
       /*isFlipped=*/false, /*amount=*/1, /*bounceOnFinish=*/false, [landed] { *landed = true; });
   co_await Until([=] { return *landed || !flies; }, cancellationToken);
   Detach(Tweens::PunchScale(layout->totalCoinRoot, Vec3(0.3f), 0.25f, /*vibrato=*/1));

@@ -19,9 +19,12 @@ struct ResultLayout : Component {
   OptionalRef<SceneObject> coinCounterTarget;
   OptionalRef<class Animator> bonusAnimator, doubleIncomeAnimator;
   OptionalRef<Text> comboBonusText, vipBonusHeader, vipBonusText, doubleIncomeText;
+  // The double cash booster that flies from beside the total into it.
+  OptionalRef<SceneObject> doubleCashBoosterRoot;
   OptionalRef<Image> bonusCoinImage;
 
   FIELDS(rewardRoot, afterRewardsRoot, positiveButton, negativeButton, totalCoinRoot, totalText, totalCoinImage,
          tooltipButton, tooltipView, tooltipLines, doubleRewardButton, coinCounterTarget, bonusAnimator,
-         doubleIncomeAnimator, comboBonusText, vipBonusHeader, vipBonusText, doubleIncomeText, bonusCoinImage)
+         doubleIncomeAnimator, comboBonusText, vipBonusHeader, vipBonusText, doubleIncomeText, doubleCashBoosterRoot,
+         bonusCoinImage)
 };

@@ -5,7 +5,9 @@
 
 #include "app/g.h"
 #include "app/signals/f.h"
+#include "commerce/currency/player_currency_service.h"
 #include "data/save/live_event_records.h"
+#include "data/save/user_data.h"
 #include "engine/core/text.h"
 #include "engine/graphics/screen.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
@@ -105,6 +107,31 @@ TEST_F(TlsResult, TheCoinBoxStandsOnlyForALevelThatWonEventCoins) {
   Play("tap Defeat/TLSButtons/retryButton");
   EndTheLevel(/*won=*/false, /*withMoney=*/false, /*playSeconds=*/25);
   EXPECT_TRUE(Sees("Defeat/tlsLayout/totalCoinRoot"));
+}
+
+// A won event level played on the double cash booster counts the doubled coins up on the event's own total, the
+// booster flying into it from beside the total, as the saga's result does, and the home's star stands clear of both.
+TEST_F(TlsResult, ADoubledWinCountsTheBoostersCoinsOnTheEventsTotal) {
+  StartTheme("Christmas");
+  G::userData->homeDecorData.unlocked = true;
+  G::playerCurrencyService->TryDeposit(PlayerCurrency(CurrencyType::BoostCoins, 1), {"test"});
+  Play(
+      "tap tlsSagaMapWindow/Level1\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1\n"
+      "tap TimeLimitedSpaPreLevelPopup/SlotDoubleCoins/BoosterButton");
+  EndTheLevel(/*won=*/true, /*withMoney=*/true, /*playSeconds=*/20);
+  Play("until Victory/tlsLayout/doubleIncomeText\nwait 4");
+  EXPECT_TRUE(SeesWhole("Victory/tlsLayout/doubleCashBoosterRoot"));
+  EXPECT_FALSE(Sees("Victory/sagaLayout/doubleIncomeText")) << "the saga's total is hidden in the event spa";
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Play("wait 1");
+    EXPECT_TRUE(SeesWhole("Victory/tlsLayout/doubleIncomeText")) << width << "x" << height;
+    for (const char* other : {"Victory/tlsLayout/totalText", "Victory/TLSStar"})
+      EXPECT_FALSE(Overlap("Victory/tlsLayout/doubleIncomeAnimator", other))
+          << other << " at " << width << "x" << height;
+    EXPECT_TRUE(SeesWhole("Victory/TLSStar")) << width << "x" << height;
+    Picture(fmt::format("tls_result_double_cash_{}x{}", width, height));
+  }
 }
 
 class TlsResultPictures : public TlsResult, public testing::WithParamInterface<LangSupport> {};
