@@ -42,8 +42,8 @@ class DebugServer {
   // A client that has not paired by then, or has sent that much without a whole pairing message, is let go.
   static constexpr std::chrono::seconds kPairingTimeout{10};
   static constexpr size_t kMaxPairingBytes = 512;
-  // Clients that wait side by side for the rest of their pairing message; a newcomer beyond them lets the one that has
-  // waited longest go, so that strangers who hold their connections never keep a client out.
+  // Clients that wait side by side for their pairing message, or the rest of it; a newcomer beyond them lets the one
+  // that has waited longest go, so that strangers who hold their connections never keep a client out.
   static constexpr size_t kMostUnpaired = 8;
   // Strangers may knock as often as they like, and the log must not fill the disk that holds the save: the clients
   // turned away reach it at most once in this time, counted.
