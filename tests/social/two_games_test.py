@@ -1,6 +1,7 @@
 """two_games_test.py SPA_SERVER SPA_DRIVE: two games on one spa-server, each with a data folder of its own, meet in a
 team through the teams window: the first founds it, the second finds it among the teams, led by the founder under the
-name of their profile, joins it, sees the two of them in it, chats in it with the first and leaves it, and the first
+name of their profile, joins it, sees the two of them in it, chats in it with the first, calls bingo balls with more
+full sets than they could make, which the first, started again, is offered calls for, and leaves it, and the first
 then sees its team with only itself again. Meanwhile a third caller, with a made-up, altered or ended session, or with
 its own on a team it is not in, is refused each call and leaves nothing behind; and once each game's account has
 posted a score, each sees both on the board."""
@@ -46,6 +47,11 @@ JOIN = [
 LEAVE = [
     *TO_THE_TEAMS_INFO, f'expect InfoPage/infoView "{TEAM}"', 'expect InfoPage/infoView "2/50"', 'tap leaveTeamButton',
     'until TeamsWindow/yesButton', 'tap TeamsWindow/yesButton', 'until listTab', f'until "{TEAM}"',
+]
+# The game that founded the team, started again after its teammate called bingo balls, is offered calls for them.
+BALLS_WHILE_AWAY = [
+    'until teamButton', 'tap teamButton', 'until BingoWindow', 'wait 2', 'expect BingoWindow "5 New Bingo Balls!"',
+    'tap BingoWindow/closeButton', 'until-gone BingoWindow',
 ]
 LEFT_ALONE = [
     *TO_THE_TEAMS_INFO, f'expect InfoPage/infoView "{TEAM}"', 'expect InfoPage/infoView "1/50"', 'tap membersTab',
@@ -151,6 +157,20 @@ def the_games_chat_in_their_team(url, folders):
         getattr(player, 'socket', intruder).close()
 
 
+def a_teammate_calls_balls_with_more_sets_than_they_allow(url, folder):
+    """The joining game's account reports bingo balls with more full sets than they could make, as its game does when
+    its last calls before a restart went unreported: the balls count for the team, and the sets only as far as the
+    balls allow."""
+    member = Client(url)
+    assert member.sign_in(login_of(folder), create=False) == 200
+    own = member.json('account/get', {})['user']['id']
+    bingo = member.json('rpc/get_bingo', {})['BingoInfo']
+    status, answer = member.call('rpc/call_bingo', {'BingoId': bingo['Id'], 'ChipDelta': 20, 'SetsCompleted': 3})
+    assert status == 200, answer
+    row = next(row for row in json.loads(answer)['BingoInfo']['Members'] if row['PlayerId'] == own)
+    assert (row['ChipsCalled'], row['SetsCompleted']) == (20, 1), row
+
+
 def each_sees_the_other_on_the_board(url, folders):
     """Each game's account posts a score; then each reads the board and finds both."""
     players = []
@@ -176,6 +196,8 @@ def main(server, driver):
         a_stranger_is_refused(url)
         play(driver, scratch / 'second', url, script(JOIN, name='Joiner'), *size)
         the_games_chat_in_their_team(url, [scratch / 'first', scratch / 'second'])
+        a_teammate_calls_balls_with_more_sets_than_they_allow(url, scratch / 'second')
+        play(driver, scratch / 'first', url, script(BALLS_WHILE_AWAY), *size)
         play(driver, scratch / 'second', url, script(LEAVE), *size)
         play(driver, scratch / 'first', url, script(LEFT_ALONE), *size)
         each_sees_the_other_on_the_board(url, [scratch / 'first', scratch / 'second'])
