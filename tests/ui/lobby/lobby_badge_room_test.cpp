@@ -261,8 +261,9 @@ TEST_P(LobbyBadgeRoomTest, TheChainLeadingTheRowKeepsItsTimerClearOfTheSpringSal
   InEachSize("lobby_chain_over_spring_sale", true);
 }
 
-// At the weekend the managers' badge wears the "BlackFriday" look, whose caption ("ブラックフライデー") is wider than
-// its disc: it once touched the timer of the sale beside it, and then, on two lines, its upper line lay over the faces.
+// At the weekend the managers' badge wears the "BlackFriday" look, whose caption is about as wide as its disc: it once
+// touched the timer of the sale beside it, then, on two lines, its upper line lay over the faces, and the Japanese
+// "ブラックフライデー" shrank to eight pixels on the squarest screen, where "BFセール" now reads.
 TEST_P(LobbyBadgeRoomTest, TheBlackFridayBadgeKeepsToItsRoom) {
   Play("start-at 80\nuntil playButton\nwait 2");
   for (int day = 0; day < 7 && !G::ThematicOfferManager->IsOfferActive("BlackFriday"); ++day) {
