@@ -8,6 +8,7 @@
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "drive/script.h"
+#include "engine/host/window_limits.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/screen_space.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kLastLessonIndex = 4;
 constexpr float kFaintestSeenAlpha = 0.01f;
-constexpr float kLeastReadablePixels = 12;
 
 // A group's rectangle may lie on the screen while all that it holds is scaled away or faded out, as a "+N" bubble is
 // between its pops: it is seen only through a mark that something inside it draws. A thing that draws nothing of the
@@ -109,14 +109,16 @@ bool GameTest::Sees(std::string_view name) {
   return found && LeavesAMark(found);
 }
 
-std::vector<std::string> GameTest::TextsTooSmall(const Ref<SceneObject>& root) {
+std::vector<std::string> GameTest::TextsTooSmall(const Ref<SceneObject>& root,
+                                                 const std::function<bool(const Ref<SceneObject>&)>& passOver) {
   std::vector<std::string> found;
   for (const auto& label : root->GetComponentsInChildren<Text>()) {
     const Ref<SceneObject> object = label->Owner();
     if (label->PlainText().empty() || !ScreenSpace::IsVisible(object) || object->Size().y <= 0) continue;
+    if (passOver && passOver(object)) continue;
     const float pixelsPerUnit = ScreenSpace::RectOf(object).Height() / object->Size().y;
     const float pixels = label->DrawnFontSize() * pixelsPerUnit;
-    if (pixels + 0.05f < kLeastReadablePixels)
+    if (pixels + 0.05f < WindowLimits::kLeastTextHeight)
       found.push_back(fmt::format("\"{}\" ({:.1f}) in {}", label->PlainText(), pixels, object->Path()));
   }
   return found;

@@ -30,9 +30,10 @@ class GameTest : public EngineTest {
   // Whether something is on the screen whole: neither the screen's edge nor a mask cuts any of it off.
   static bool SeesWhole(std::string_view name);
   static bool SeesWhole(const Ref<SceneObject>& object);
-  // The visible texts on and below that object drawn less than 12 pixels tall, too small to read, each as
-  // "text (pixels) in path".
-  static std::vector<std::string> TextsTooSmall(const Ref<SceneObject>& root);
+  // The visible texts on and below that object drawn less tall than the least text height of the smallest windows,
+  // too small to read, each as "text (pixels) in path"; but for those that `passOver` says to leave.
+  static std::vector<std::string> TextsTooSmall(const Ref<SceneObject>& root,
+                                                const std::function<bool(const Ref<SceneObject>&)>& passOver = nullptr);
   // A text on the screen as a driver command names it: in double quotes, its line breaks written as \n.
   static std::string Quoted(std::string_view text);
 

@@ -1,6 +1,7 @@
 // Every word the player is meant to read stays readable on the smallest window the game allows: on the narrowest
 // canvas, whatever a window shrinks or scales, no visible text is drawn less than 12 pixels tall. And in French or
 // Japanese, none of those words is still the English of a text that has its translation.
+#include "app/signals/f.h"
 #include "data/db/db_service.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/liveevents/live_event_types.h"
@@ -8,6 +9,8 @@
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
 #include "engine/host/window_limits.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/tweens.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
@@ -20,6 +23,12 @@
 #include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
+#include "meta/collection_book/collection_book_hud.h"
+#include "meta/collection_book/collection_book_manager.h"
+#include "meta/saga/saga_map_scroller.h"
+#include "meta/saga/saga_map_service.h"
+#include "meta/saga/saga_map_spa_view.h"
+#include "meta/saga/saga_map_window.h"
 #include "offers/scheduled_offers/scheduled_offer_badge.h"
 #include "support/english_left_over.h"
 #include "support/game_test.h"
@@ -31,12 +40,39 @@
 
 namespace {
 
+// Whether a text is still moving: under an animator that has yet to settle or a tween that runs, as the cards of a
+// chest that grow in after their window has opened. Its size is read once it rests.
+bool InMotion(const Ref<SceneObject>& text) {
+  for (Ref<SceneObject> at = text; at; at = at->Parent()) {
+    if (Tweens::IsTweening(at)) return true;
+    if (const auto animator = at->GetComponent<Animator>(); animator && animator->Enabled() && !animator->IsSettled())
+      return true;
+  }
+  return false;
+}
+
 class ReadableTextTest : public GameTest {
  protected:
-  // What on the screen is drawn too small to read, as "text (pixels) in path".
-  static std::vector<std::string> TooSmall() {
+  // Besides what a test reads by name, every window that comes to rest on the narrowest screen is read once, as it
+  // first rests: so a window that a road opens by the way is held to the same least height.
+  void SetUp() override {
+    GameTest::SetUp();
+    game.onWindowRested = [this](const std::string& window) {
+      if (Screen::Width() != WindowLimits::kLeastWidth) return;
+      for (const auto& text : TooSmall(passOverInRestedWindows))
+        smallInRestedWindows.push_back(fmt::format("{}: {}", window, text));
+    };
+  }
+  void TearDown() override {
+    game.onWindowRested = nullptr;
+    EXPECT_TRUE(smallInRestedWindows.empty())
+        << "in the windows come to rest:\n  " << fmt::format("{}", fmt::join(smallInRestedWindows, "\n  "));
+    GameTest::TearDown();
+  }
+  // What on the screen is drawn too small to read, as "text (pixels) in path"; with `passOver`, but for those texts.
+  static std::vector<std::string> TooSmall(const std::function<bool(const Ref<SceneObject>&)>& passOver = nullptr) {
     std::vector<std::string> found;
-    for (const auto& root : Scene::Roots()) std::ranges::move(TextsTooSmall(root), std::back_inserter(found));
+    for (const auto& root : Scene::Roots()) std::ranges::move(TextsTooSmall(root, passOver), std::back_inserter(found));
     return found;
   }
   void Check(const std::string& where) {
@@ -47,6 +83,9 @@ class ReadableTextTest : public GameTest {
   }
 
   EnglishLeftOver leftOver;
+  std::vector<std::string> smallInRestedWindows;
+  // A window may still reveal its parts as it comes to rest; what moves then is read once it rests, by the test.
+  std::function<bool(const Ref<SceneObject>&)> passOverInRestedWindows = InMotion;
 };
 
 class ReadableTextInEachLanguage : public ReadableTextTest, public testing::WithParamInterface<LangSupport> {
@@ -150,6 +189,8 @@ TEST_P(ReadableTextInEachLanguage, TheResultWindowsAreReadableOnTheSmallestWindo
   Play("tap LevelIntro\nuntil-gone LevelIntro\nwait 60\nuntil NearMiss\nwait 2");
   checked("out of customers", "result_near_miss");
   Play("tap NearMiss/closeButton\nwait 1\ntap NearMiss/closeButton\nuntil Defeat\nwait 2");
+  // Beside it, a tip on earning more.
+  EXPECT_TRUE(Sees("Defeat/tipTooltip"));
   checked("a level lost for want of coins", "result_defeat_coins");
   Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
@@ -159,15 +200,11 @@ TEST_P(ReadableTextInEachLanguage, TheResultWindowsAreReadableOnTheSmallestWindo
 // lesson's box over it and the level under it among them, reads once it has come to rest.
 TEST_P(ReadableTextInEachLanguage, ANewPlayersFirstThirtyLevelsAreReadableOnTheSmallestWindow) {
   Screen::Resize(WindowLimits::kLeastWidth, WindowLimits::kLeastHeight);
-  std::vector<std::string> small;
-  game.onWindowRested = [&](const std::string& window) {
-    for (const auto& text : TooSmall()) small.push_back(window + ": " + text);
-  };
+  // The bot reads nothing by name, so every text of a rested window counts, still or moving.
+  passOverInRestedWindows = nullptr;
   Play("start-at 1");
   Zoq::Copy()->ChangeLanguage(GetParam(), false);
   Play("play-to 31");
-  EXPECT_TRUE(small.empty()) << fmt::format("{}", fmt::join(small, "\n"));
-  game.onWindowRested = nullptr;
   Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
@@ -310,6 +347,56 @@ TEST_P(ReadableTextInEachLanguage, TheHelpSheetsDetailsAreReadableOnTheSmallestW
     Check(fmt::format("the help sheet, {} tall", height));
   }
   Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+// The windows whose smallest words once stood at nine or ten pixels on the squarest screen, on the narrowest screens
+// of both heights: a spa's gifts on the map, still locked and just opened; the lobby's note of a new VIP; the day's
+// calendar, its button for every reward and the whole week that it opens.
+TEST_P(ReadableTextInEachLanguage, TheSpasGiftsTheNewVipAndTheWeeksRewardsAreReadableOnTheSmallestWindows) {
+  for (const int height : {768, WindowLimits::kLeastHeight}) {
+    const auto where = [&](std::string_view what) { return fmt::format("{}, {} tall", what, height); };
+    Screen::Resize(WindowLimits::kLeastWidth, height);
+    Play("start-at 15\nuntil playButton\nwait 2");
+    Zoq::Copy()->ChangeLanguage(GetParam(), false);
+    Play("wait 1");
+    const Ref<SagaMapSpaView> spa = G::sagaMapService->GetSpaButton(2);
+    ASSERT_TRUE(spa);
+    G::sagaMapWindow->mapScroller->FocusOnElement(spa->Owner(), 0, false);
+    Play("wait 1\ntap Spa2/button\nuntil MapSpaLocationLocked\nwait 1");
+    ASSERT_TRUE(Sees("MapSpaLocationLocked/rewardArea"));
+    Check(where("a locked spa's gifts"));
+    Play("tap MapSpaLocationLocked/closeBtn\nuntil-gone MapSpaLocationLocked");
+    // The first spa's last chest opens the second.
+    G::sagaMapService->CompleteLevel(G::sagaMapService->GetMaxCompletedLevel());
+    F::SagaMapUpdated(0, 0);
+    Play("tap Chest2/button\nwait 8\nuntil MapSpaLocationClaim\nwait 2");
+    ASSERT_TRUE(Sees("MapSpaLocationClaim/rewardArea"));
+    Check(where("a new spa's gifts"));
+    Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+    game.Quit();
+    std::filesystem::remove_all(game.Options().dataFolder);
+
+    Play("start-at 140\nuntil playButton\nwait 2");
+    Zoq::Copy()->ChangeLanguage(GetParam(), false);
+    Play("wait 1");
+    CollectionBookVIPData& senator = G::collectionBookManager->GetVIPGeneralInfo("Politician").data();
+    senator.unlockProgress = 10;
+    senator.recentAddedProgress = 1;
+    senator.hasShownInviteNotif = false;
+    Detach(G::lobbyUI->collectionBookHud->CheckProgress());
+    Play(fmt::format("until {}\nwait 0.5", Quoted(Zoq::Copy()->GetCopy("HUD_New_VIP"))));
+    Check(where("the note of a new VIP"));
+    Play("until-gone collectionBookHud/Announcement");
+    Detach(G::dailyCalendarHandler->OpenShortDailyCalendar());
+    Play("until dailyAllRewardsButton\nwait 1");
+    Check(where("the day's calendar"));
+    Play("tap dailyAllRewardsButton\nuntil DailyCalendarWindow\nwait 1");
+    Check(where("the week's calendar"));
+    Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+    game.Quit();
+    std::filesystem::remove_all(game.Options().dataFolder);
+  }
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 

@@ -6,5 +6,8 @@
 namespace WindowLimits {
 
 inline constexpr int kLeastWidth = 1024, kLeastHeight = 562;
+// The least height, in pixels, that any text is drawn at on a window of the least size or of its width, whatever a
+// window shrinks or scales: below it a word no longer reads at a glance.
+inline constexpr float kLeastTextHeight = 12;
 
 }  // namespace WindowLimits
