@@ -14,6 +14,7 @@
 #include "commerce/shop/shop_window.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
 #include "events/card_collection/card_collection_service.h"
 #include "framework/copy/copy_manager.h"
@@ -61,6 +62,21 @@ TEST_F(CardWindowsTest, AWildCardOnTheLastMissingCardPaysTheCollectionOnce) {
   Play("tap CollectionCompletedWindow/claimButton\nuntil-gone CollectionCompletedWindow\nwait 1");
   EXPECT_FALSE(Cards().TryClaimCollection()) << "paid once";
   EXPECT_EQ(G::playerCurrencyService->GetCount(CurrencyType::Gems), gems + reward);
+}
+
+// A card looked at closely stands in the middle of the dim backdrop that closes it. A tap on the card does nothing,
+// so the player taps the backdrop around it, and so does the driver's bot, which once kept tapping the card.
+TEST_F(CardWindowsTest, ACardLookedAtCloselyClosesWithATapBesideIt) {
+  Play(
+      "tap cardsOpenButton\nuntil CardCollectionWindow\nwait 1\ntap \"Beach Day\"\nuntil "
+      "SingleCollectionWindow\nwait 1\ntap card_view/button\nuntil cardZoomView\nwait 2");
+  const auto backdrop = OnScreen::Find("CloseZoom");
+  const auto point = OnScreen::TouchPoint(backdrop);
+  ASSERT_TRUE(point);
+  EXPECT_NE(OnScreen::TapTargetAt(OnScreen::RectOf(backdrop)->Center()), backdrop) << "the card stands in its middle";
+  EXPECT_EQ(OnScreen::TapTargetAt(*point), backdrop);
+  Play("play-for 2");
+  EXPECT_FALSE(Sees("cardZoomView"));
 }
 
 // The rewards in the middle of a collection's badge let a tap through to the badge, which opens the collection;

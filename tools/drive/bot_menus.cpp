@@ -78,7 +78,7 @@ Vec2 PointFor(const Ref<SceneObject>& object) {
       if (const auto rect = OnScreen::RectOf(cutOut)) return rect->Center();
     }
   }
-  return OnScreen::RectOf(object)->Center();
+  return *OnScreen::TouchPoint(object);
 }
 
 // A full chest on the map bars the next level, and Play only swings the map over to it: a player opens it, once the

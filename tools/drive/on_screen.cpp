@@ -33,13 +33,18 @@ std::string OwnText(const Ref<SceneObject>& object) {
 }
 
 // A label is reached through the button around it, so a hit on a near relative counts.
-bool IsUncovered(const Ref<SceneObject>& object) {
-  const auto hits = EventSystem::RaycastAll(RectOf(object)->Center());
+bool Reaches(const Ref<SceneObject>& object, Vec2 point) {
+  const auto hits = EventSystem::RaycastAll(point);
   if (hits.empty()) return true;
   const auto handler = EventSystem::FindHandler<IPointerClickHandler>(hits[0].object);
   return hits[0].object->IsChildOf(object) || object->IsChildOf(hits[0].object) ||
          (handler && object->IsChildOf(handler));
 }
+
+bool IsUncovered(const Ref<SceneObject>& object) { return Reaches(object, RectOf(object)->Center()); }
+
+// Points across an object, a grid of them, besides its middle.
+constexpr int kGridSteps = 5;
 
 bool IsTouchable(const Ref<SceneObject>& object) {
   return object->GetComponent<IPointerClickHandler>() || object->GetComponent<IDragHandler>();
@@ -104,10 +109,24 @@ std::vector<std::string> TextsOf(const Ref<SceneObject>& object) {
   return texts;
 }
 
+std::optional<Vec2> TouchPoint(const Ref<SceneObject>& object) {
+  const auto rect = RectOf(object);
+  if (!rect) return std::nullopt;
+  if (Reaches(object, rect->Center())) return rect->Center();
+  for (int row = 0; row < kGridSteps; ++row) {
+    for (int column = 0; column < kGridSteps; ++column) {
+      const Vec2 fraction{(column + 0.5f) / kGridSteps, (row + 0.5f) / kGridSteps};
+      const Vec2 point = rect->min + fraction * (rect->max - rect->min);
+      if (Reaches(object, point)) return point;
+    }
+  }
+  return std::nullopt;
+}
+
 std::vector<Ref<SceneObject>> Touchables() {
   Objects found;
   Collect(Scene::Roots(), IsTouchable, found);
-  std::erase_if(found, std::not_fn(IsUncovered));
+  std::erase_if(found, [](const Ref<SceneObject>& object) { return !TouchPoint(object); });
   return found;
 }
 

@@ -14,7 +14,10 @@ std::optional<Rect> RectOf(const Ref<SceneObject>& object);
 std::vector<std::string> TextsOf(const Ref<SceneObject>& object);
 // What a tap at that point of the screen reaches: the tap handler of the first thing hit, if any.
 Ref<SceneObject> TapTargetAt(Vec2 point);
-// Everything visible that reacts to a tap or a drag, and that nothing covers.
+// Where a tap reaches an object: its middle or, with that covered, another point of it that nothing covers, as a
+// player taps the dim backdrop around a card that stands in its middle.
+std::optional<Vec2> TouchPoint(const Ref<SceneObject>& object);
+// Everything visible that reacts to a tap or a drag, and that a tap reaches somewhere.
 std::vector<Ref<SceneObject>> Touchables();
 std::string Describe();
 

@@ -273,7 +273,7 @@ void Script::Monkey(int count) {
     const auto targets = OnScreen::Touchables();
     const auto pick = [&] {
       if (targets.empty() || roll() > kAimedShare) return Vec2{roll(), roll()} * Screen::Size();
-      return OnScreen::RectOf(targets[chance_() % targets.size()])->Center();
+      return *OnScreen::TouchPoint(targets[chance_() % targets.size()]);
     };
     const Vec2 point = pick();
     roll() < kDragShare ? game_.Drag(point, pick()) : game_.Tap(point);
