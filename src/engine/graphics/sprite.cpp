@@ -151,9 +151,8 @@ TextureRegion Sprite::Keep(int step, Raster raster) {
 
 Sprite::Raster Sprite::Rasterise(int step) const {
   const float pixelsPerUnit = std::exp2(step / kStepsPerDoubling);
-  Raster raster{
-      Bitmap(std::max(1, RoundToInt(size_.x * pixelsPerUnit)), std::max(1, RoundToInt(size_.y * pixelsPerUnit)))};
-  Bitmap& bitmap = raster.picture;
+  Bitmap bitmap(std::max(1, RoundToInt(size_.x * pixelsPerUnit)), std::max(1, RoundToInt(size_.y * pixelsPerUnit)));
+  Raster raster;
   GError* error = nullptr;
   if (RsvgHandle* svg = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg_.data()), svg_.size(), &error)) {
     const CairoContext context = PaintOn(bitmap);
@@ -166,6 +165,7 @@ Sprite::Raster Sprite::Rasterise(int step) const {
     raster.error = error->message;
     g_error_free(error);
   }
+  raster.picture = TextureAtlas::Cut(std::move(bitmap));
   return raster;
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/graphics/texture.h"
+#include "engine/graphics/texture_atlas.h"
 
 class Sprite : public Asset {
  public:
@@ -36,9 +37,9 @@ class Sprite : public Asset {
   static void NoteMissingElsewhere();
   static bool RasteriseNoted();
 
-  // A picture made at one step of scale, and what went wrong making it.
+  // A picture made at one step of scale, cut for the atlas, and what went wrong making it.
   struct Raster {
-    Bitmap picture;
+    TextureAtlas::Piece picture;
     std::string error;
   };
 

@@ -7,7 +7,9 @@
 namespace {
 
 constexpr int kPageSize = 2048;
-constexpr int kLargestSharedArea = 640 * 640;
+// Up to a quarter page, a picture shares a page, so that a window's glow a screen across goes into a page made ahead of
+// it, rather than into a texture of its own made in the window's first frame.
+constexpr int kLargestSharedArea = kPageSize * kPageSize / 4;
 constexpr int kShelfStep = 8;
 // The budget grows with the screen, so that what one frame shows always fits in it.
 constexpr int64_t kLeastBudget = 4 * kPageSize * kPageSize;
@@ -74,18 +76,24 @@ Shelf& ShelfFor(int width, int height) {
 
 }  // namespace
 
-TextureRegion TextureAtlas::Add(Bitmap picture) {
-  if (picture.pixels.empty()) return Add(Bitmap(1, 1));
+TextureAtlas::Piece TextureAtlas::Cut(Bitmap picture) {
+  if (picture.pixels.empty()) picture = Bitmap(1, 1);
   if (picture.pixels.size() > kLargestSharedArea || std::max(picture.width, picture.height) > kPageSize / 2) {
-    return {Track(New<Texture>(std::move(picture)))};
+    return {std::move(picture)};
   }
+  return {WithMargin(picture), true};
+}
 
-  Bitmap padded = WithMargin(picture);
+TextureRegion TextureAtlas::Add(Piece piece) {
+  if (!piece.shares) return {Track(New<Texture>(std::move(piece.bitmap)))};
+
+  Bitmap& padded = piece.bitmap;
+  const int width = padded.width - 2, height = padded.height - 2;
   Shelf& shelf = ShelfFor(padded.width, padded.height);
   const int x = std::exchange(shelf.used, shelf.used + padded.width);
   shelf.page->Write(x, shelf.y, std::move(padded));
 
-  const Vec2 bottomLeft(x + 1, shelf.y + 1 + picture.height), topRight(x + 1 + picture.width, shelf.y + 1);
+  const Vec2 bottomLeft(x + 1, shelf.y + 1 + height), topRight(x + 1 + width, shelf.y + 1);
   return {shelf.page, {bottomLeft / Vec2(kPageSize), topRight / Vec2(kPageSize)}};
 }
 

@@ -5,9 +5,19 @@
 
 namespace TextureAtlas {
 
+// A picture as the atlas takes it: alone, or with the margin that sharing a page wants.
+struct Piece {
+  Bitmap bitmap;
+  bool shares = false;  // The bitmap then has its margin.
+};
+
+// What Add first does to a picture. It touches nothing shared, so that the workers that make the pictures can do it:
+// the margin is a copy of the whole picture, which takes milliseconds for one a screen across.
+Piece Cut(Bitmap picture);
 // Call it while drawing, keep the region, and add the picture again when the region tests false.
 // A picture too large to share gets a texture of its own, and keeps its pixels rather than a copy of them.
-TextureRegion Add(Bitmap picture);
+TextureRegion Add(Piece piece);
+inline TextureRegion Add(Bitmap picture) { return Add(Cut(std::move(picture))); }
 // Between frames, drops every picture if they have outgrown the budget. Those still in use come back as they are drawn.
 void Trim();
 // Makes the next page ahead, with its storage, when there is none in reserve and a device to make it on: the frame

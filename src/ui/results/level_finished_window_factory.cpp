@@ -4,6 +4,7 @@
 #include "assets/asset_manager.h"
 #include "engine/core/class_registry.h"
 #include "engine/core/log.h"
+#include "engine/graphics/texture_atlas.h"
 #include "simulation/level/level_progress.h"
 #include "ui/results/level_finished_window.h"
 
@@ -70,6 +71,10 @@ Task<> LevelFinishedWindowFactory::PrepareNextFrame(bool levelPassed, int forEnd
   clone->Owner()->SetActive(false);
   prepared = clone;
   preparedPassed = levelPassed;
+  // The window's pictures are made in the frame that shows it; an empty page of the atlas for them is made in a frame
+  // of the act, as its making takes longer than a frame.
+  co_await NextFrame(DestroyToken());
+  if (forEnd == ends) TextureAtlas::PrepareSparePage();
 }
 
 void LevelFinishedWindowFactory::DropPrepared() {

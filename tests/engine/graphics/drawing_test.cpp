@@ -160,6 +160,28 @@ TEST_F(DrawingTest, TheAtlasTakesItsNextPageFromTheOneMadeAheadAndDrawsOnIt) {
   EXPECT_EQ(PixelAt(2, 80), kGreen);
 }
 
+// A glow behind a whole window is a quarter page large: it goes into the page made ahead, rather than into a texture of
+// its own made in the window's first frame, and shows whole there, to its outermost pixels.
+TEST_F(DrawingTest, APictureAQuarterPageLargeTakesThePageMadeAhead) {
+  constexpr int kSide = 1024;
+  Bitmap halves(kSide, kSide, kRed);
+  std::fill(halves.pixels.begin() + kSide * kSide / 2, halves.pixels.end(), kBlue);
+  FillAtlasPages(1);
+  TakeScreenshot();
+  ASSERT_TRUE(TextureAtlas::PrepareSparePage());
+  TextureRegion region;
+  AddOverlay([&](DrawList& list) {
+    if (!region) region = TextureAtlas::Add(halves);
+    list.AddRect({{0, 0}, {100, 100}}, region, {});
+  });
+  EXPECT_EQ(PixelAt(50, 99), kRed);
+  EXPECT_EQ(PixelAt(50, 0), kBlue);
+  EXPECT_EQ(PixelAt(0, 51), kRed);
+  EXPECT_EQ(PixelAt(99, 48), kBlue);
+  EXPECT_EQ(region.texture->Size(), Vec2(2048)) << "the picture has a texture of its own";
+  EXPECT_TRUE(TextureAtlas::PrepareSparePage()) << "the page made ahead was not taken";
+}
+
 TEST_F(DrawingTest, ThePageInReserveOutlastsTheAtlasOutgrowingItsBudget) {
   TakeScreenshot();
   TextureAtlas::PrepareSparePage();
