@@ -17,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/texture_atlas.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
@@ -384,10 +385,16 @@ Task<> SceneLoader::LeaveUnplayableLevel(bool timeLimitedSpa) {
 }
 
 // The level's intro waits for this, in the event spa as in the saga.
+// The frame that reveals the level also draws it, its counters and its intro for the first time. What that frame would
+// otherwise read or make is done while the loading cover still hides it all: the level's music, and an empty page of
+// the sprite atlas for their pictures, whose making takes longer than a frame.
 Task<> SceneLoader::RevealLevel(bool timeLimitedSpa) {
+  const Ref<AudioClip> eventMusic = timeLimitedSpa ? G::timeLimitedSpaManager->tlsBGMGameplay : nullptr;
+  G::audioPlayer->PrepareGameplayBgm(timeLimitedSpa, eventMusic);
+  TextureAtlas::PrepareSparePage();
   co_await FadeOutLoading();
   rootLevel->SetActive(true);
-  G::audioPlayer->SetGameplayBgm(timeLimitedSpa, timeLimitedSpa ? G::timeLimitedSpaManager->tlsBGMGameplay : nullptr);
+  G::audioPlayer->SetGameplayBgm(timeLimitedSpa, eventMusic);
   Detach(G::hudPresentationFactory->Show());
   IsLoading = false;
   F::BlockInput(false);

@@ -12,6 +12,9 @@ class AudioClip : public Asset {
   // heard long after, if at all. A damaged entry is logged then, and sounds as silence.
   explicit AudioClip(EntryReader read);
 
+  // Reads and decodes the entry now, where a loading screen can spare the time, rather than in the frame that first
+  // plays it: a piece of music takes milliseconds.
+  void Prepare() const { Read(); }
   float Length() const;  // Seconds.
   int Channels() const { return Read().channels_; }
   int SampleRate() const { return Read().sampleRate_; }

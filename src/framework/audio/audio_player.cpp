@@ -133,6 +133,10 @@ void AudioPlayer::SetGameplayBgm(bool isTls, Ref<AudioClip> bgm) {
   PlayMusic(gameplayBgm, isTls ? bgm : gameplayBgmDefault);
 }
 
+void AudioPlayer::PrepareGameplayBgm(bool isTls, Ref<AudioClip> bgm) const {
+  if (const Ref<AudioClip> music = isTls ? bgm : gameplayBgmDefault) music->Prepare();
+}
+
 void AudioPlayer::StopLobbyBgm() { lobbyBgm->Stop(); }
 
 void AudioPlayer::StopGameplayBgm() { gameplayBgm->Stop(); }

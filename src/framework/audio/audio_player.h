@@ -33,6 +33,8 @@ class AudioPlayer : public Component {
   // The event spa brings its own music; otherwise the default plays.
   void SetLobbyBgm(bool isTls, Ref<AudioClip> bgm = nullptr);
   void SetGameplayBgm(bool isTls, Ref<AudioClip> bgm = nullptr);
+  // Reads the music that SetGameplayBgm would play, so that the frame that starts it only starts it.
+  void PrepareGameplayBgm(bool isTls, Ref<AudioClip> bgm = nullptr) const;
   void StopLobbyBgm();
   void StopGameplayBgm();
 
