@@ -387,6 +387,22 @@ TEST_F(DebugServerTest, AFloodOfStrangersCostsTheLogAtMostALineASecond) {
   EXPECT_EQ(told, kStrangers);
 }
 
+// A stranger who knocks and is gone at once, as a flood's do, before its connection is taken, is still named by its
+// address, which the system no longer gives for a connection that was reset.
+TEST(TcpListener, AConnectionResetBeforeItIsTakenKeepsItsPeersAddress) {
+  const auto listener = TcpListener::Listen("127.0.0.1", 0);
+  ASSERT_TRUE(listener);
+  const int socket = ConnectedSocket(listener->Port());
+  ASSERT_GE(socket, 0);
+  ASSERT_EQ(::write(socket, "x", 1), 1);
+  const linger resetOnClose{.l_onoff = 1, .l_linger = 0};
+  ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &resetOnClose, sizeof(resetOnClose));
+  ::close(socket);
+  const auto taken = listener->Accept();
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->PeerAddress(), "127.0.0.1");
+}
+
 // Strangers on this machine who connect and say nothing, more of them than may wait at once, neither delay the
 // developer's client nor keep it out; and a client that pairs later, as when the developer starts the desk's tool
 // again, takes the place of the one before.

@@ -25,9 +25,23 @@ std::optional<sockaddr_in> ParseAddress(const std::string& address, uint16_t por
   return made;
 }
 
+std::string AddressText(const sockaddr_in& address) {
+  char text[INET_ADDRSTRLEN] = {};
+  inet_ntop(AF_INET, &address.sin_addr, text, sizeof(text));
+  return text;
+}
+
+std::string PeerOf(int socket) {
+  sockaddr_in peer{};
+  socklen_t length = sizeof(peer);
+  if (::getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) != 0) return {};
+  return AddressText(peer);
+}
+
 }  // namespace
 
-TcpConnection::TcpConnection(int socket) : socket(socket) {}
+TcpConnection::TcpConnection(int socket, std::string peerAddress)
+    : socket(socket), peerAddress(peerAddress.empty() ? PeerOf(socket) : std::move(peerAddress)) {}
 
 TcpConnection::~TcpConnection() {
   Close();
@@ -93,15 +107,6 @@ void TcpConnection::Close() {
   if (open.exchange(false)) ::shutdown(socket, SHUT_RDWR);
 }
 
-std::string TcpConnection::PeerAddress() const {
-  sockaddr_in peer{};
-  socklen_t length = sizeof(peer);
-  if (::getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) != 0) return {};
-  char text[INET_ADDRSTRLEN] = {};
-  inet_ntop(AF_INET, &peer.sin_addr, text, sizeof(text));
-  return text;
-}
-
 TcpListener::~TcpListener() {
   Close();
   ::close(socket);
@@ -127,9 +132,11 @@ std::unique_ptr<TcpListener> TcpListener::Listen(const std::string& address, uin
 
 std::unique_ptr<TcpConnection> TcpListener::Accept() {
   while (open) {
-    const int client = ::accept4(socket, nullptr, nullptr, SOCK_CLOEXEC);
+    sockaddr_in peer{};
+    socklen_t length = sizeof(peer);
+    const int client = ::accept4(socket, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
     if (client >= 0) {
-      if (open) return std::make_unique<TcpConnection>(client);
+      if (open) return std::make_unique<TcpConnection>(client, AddressText(peer));
       ::close(client);
       break;
     }

@@ -11,7 +11,8 @@
 
 class TcpConnection {
  public:
-  explicit TcpConnection(int socket);
+  // The peer's address as the listener took the connection, or, left empty, as the system gives it now.
+  explicit TcpConnection(int socket, std::string peerAddress = {});
   ~TcpConnection();
   TcpConnection(const TcpConnection&) = delete;
   TcpConnection& operator=(const TcpConnection&) = delete;
@@ -28,10 +29,12 @@ class TcpConnection {
   bool WriteAll(std::string_view bytes);
   void Close();
   bool IsOpen() const { return open; }
-  std::string PeerAddress() const;
+  // The dotted address of the other side, kept from the start: a reset connection no longer tells it.
+  const std::string& PeerAddress() const { return peerAddress; }
 
  private:
   int socket;
+  std::string peerAddress;
   std::atomic<bool> open{true};
 };
 
