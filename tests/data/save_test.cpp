@@ -308,7 +308,8 @@ TEST_F(SaveTest, ABalanceBelowNothingIsReadAsNothing) {
 TEST_F(SaveTest, ACountBelowNothingIsReadAsNothing) {
   const UserData& user = LoadText(R"({"dollarDashData":{"currentEventPoint":-5,"lastCheckEventPoint":-2.5},
       "endlessLevelData":{"currentPoint":-9},"BingoCache":{"SetsCompleted":-3},
-      "timeLimitedSpaData":{"chestClaimedId":-2},"Progress":{"SagaChestClaimedId":-1,"MapCash":[-900]},
+      "timeLimitedSpaData":{"chestClaimedId":-2},
+      "Progress":{"SagaChestClaimedId":-1,"MapCash":[-900],"CurrentLevelAttempts":-5},
       "PlayerSpecialEvents":{"SpaRush":{"Points":-70}},"loSpaRushData":{"spaRushPoint":-4},
       "loWinStreakData":{"winStreakPoint":-6},"vipWinStreakData":{"winStreakPoint":-1},
       "AdData":{"AdCache":[{"AdsWatched":-8,"adsWatchedToday":-2}],"RewardedAdsTotal":-3,"RewardedAdsIn3Day":[1,-1,0,2]},
@@ -334,6 +335,7 @@ TEST_F(SaveTest, ACountBelowNothingIsReadAsNothing) {
       {"chained offer step", user.chainedOfferUserData.currTierIdx},
       {"cards of a kind", user.CardCollectionCache.CardCollection.at(0).count},
       {"a map's coins", static_cast<double>(user.Progress.MapCash.at(0))},
+      {"attempts at the current level", user.Progress.CurrentLevelAttempts},
       {"furniture held", user.homeDecorData.furnitureInventoryArray.at(0)},
   };
   for (const auto& [count, value] : counts) EXPECT_EQ(value, 0) << count;

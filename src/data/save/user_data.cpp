@@ -43,21 +43,22 @@ void ReadPositionsBelowTheFirstAsTheFirst(UserData& user) {
 // balances are: a count below nothing would hold back what the player earns next, and a claimed chest below the first
 // reads as none claimed.
 void ReadCountsBelowNothingAsNothing(UserData& user) {
-  RaiseToZero(
-      user.dollarDashData.currentEventPoint, user.dollarDashData.lastCheckEventPoint,
-      user.dollarDashData.lastCheckOverallPoint, user.dollarDashData.currenteventClaimCount,
-      user.endlessLevelData.currentPoint, user.endlessLevelData.lastMilestonePoint, user.BingoCache.SetsCompleted,
-      user.BingoCache.CurrentPoints, user.BingoCache.TeamChips, user.timeLimitedSpaData.chestClaimedId,
-      user.Progress.SagaChestClaimedId, user.PlayerSpecialEvents.SpaRush.Points, user.loSpaRushData.spaRushPoint,
-      user.loWinStreakData.winStreakPoint, user.loWinStreakBuffData.winStreakBuffPoint,
-      user.vipWinStreakData.winStreakPoint, user.AdData.RewardedAdsInDay, user.AdData.RewardedAdsTotal,
-      user.AdData.InterstitialAdsTotal, user.OfferCache.GemsInPiggy, user.chainedOfferUserData.recurrenceCount,
-      user.PlayerSpecialEvents.SpaPass.Experience, user.PlayerSpecialEvents.spaPassCycleCounter,
-      user.LotteryWheelData.GuaranteedRepeats, user.LotteryWheelData.GuaranteedSpins, user.LotteryWheelData.AdProgress,
-      user.BingoCache.AdditionalTokensEarned, user.BingoCache.ConvertedItems, user.timeLimitedSpaData.retryCount,
-      user.timeLimitedSpaData.consecutiveLevelFail, user.timeLimitedSpaData.playOnUsed,
-      user.endlessLevelData.levelAttemptCount, user.specialCustomerUserData.vipProgress,
-      user.ClaimData.TimesDailyGemClaimed, user.ClaimData.ChapterRewardClaimedId, user.ClaimData.NearMissesUsed);
+  RaiseToZero(user.dollarDashData.currentEventPoint, user.dollarDashData.lastCheckEventPoint,
+              user.dollarDashData.lastCheckOverallPoint, user.dollarDashData.currenteventClaimCount,
+              user.endlessLevelData.currentPoint, user.endlessLevelData.lastMilestonePoint,
+              user.BingoCache.SetsCompleted, user.BingoCache.CurrentPoints, user.BingoCache.TeamChips,
+              user.timeLimitedSpaData.chestClaimedId, user.Progress.SagaChestClaimedId,
+              user.PlayerSpecialEvents.SpaRush.Points, user.loSpaRushData.spaRushPoint,
+              user.loWinStreakData.winStreakPoint, user.loWinStreakBuffData.winStreakBuffPoint,
+              user.vipWinStreakData.winStreakPoint, user.AdData.RewardedAdsInDay, user.AdData.RewardedAdsTotal,
+              user.AdData.InterstitialAdsTotal, user.OfferCache.GemsInPiggy, user.chainedOfferUserData.recurrenceCount,
+              user.PlayerSpecialEvents.SpaPass.Experience, user.PlayerSpecialEvents.spaPassCycleCounter,
+              user.LotteryWheelData.GuaranteedRepeats, user.LotteryWheelData.GuaranteedSpins,
+              user.LotteryWheelData.AdProgress, user.BingoCache.AdditionalTokensEarned, user.BingoCache.ConvertedItems,
+              user.timeLimitedSpaData.retryCount, user.timeLimitedSpaData.consecutiveLevelFail,
+              user.timeLimitedSpaData.playOnUsed, user.endlessLevelData.levelAttemptCount,
+              user.specialCustomerUserData.vipProgress, user.ClaimData.TimesDailyGemClaimed,
+              user.ClaimData.ChapterRewardClaimedId, user.ClaimData.NearMissesUsed, user.Progress.CurrentLevelAttempts);
   for (CardCollectionData& card : user.CardCollectionCache.CardCollection) RaiseToZero(card.count);
   for (CollectionBookVIPData& vip : user.collectionBookData.vips) RaiseToZero(vip.unlockProgress);
   for (CollectionBookCustomerData& customer : user.collectionBookData.customers) {
