@@ -7,9 +7,10 @@
 namespace {
 
 constexpr int kPageSize = 2048;
-// Up to a quarter page, a picture shares a page, so that a window's glow a screen across goes into a page made ahead of
-// it, rather than into a texture of its own made in the window's first frame.
-constexpr int kLargestSharedArea = kPageSize * kPageSize / 4;
+// A picture as wide as a page, less its margin, and up to half a page high shares a page, so that a window's backdrop
+// or glow a screen across goes into a page made ahead of it, rather than into a texture of its own made in the
+// window's first frame.
+constexpr int kWidestShared = kPageSize - 2, kHighestShared = kPageSize / 2;
 constexpr int kShelfStep = 8;
 // The budget grows with the screen, so that what one frame shows always fits in it.
 constexpr int64_t kLeastBudget = 4 * kPageSize * kPageSize;
@@ -78,7 +79,7 @@ Shelf& ShelfFor(int width, int height) {
 
 TextureAtlas::Piece TextureAtlas::Cut(Bitmap picture) {
   if (picture.pixels.empty()) picture = Bitmap(1, 1);
-  if (picture.pixels.size() > kLargestSharedArea || std::max(picture.width, picture.height) > kPageSize / 2) {
+  if (picture.width > kWidestShared || picture.height > kHighestShared) {
     return {std::move(picture)};
   }
   return {WithMargin(picture), true};

@@ -160,12 +160,13 @@ TEST_F(DrawingTest, TheAtlasTakesItsNextPageFromTheOneMadeAheadAndDrawsOnIt) {
   EXPECT_EQ(PixelAt(2, 80), kGreen);
 }
 
-// A glow behind a whole window is a quarter page large: it goes into the page made ahead, rather than into a texture of
-// its own made in the window's first frame, and shows whole there, to its outermost pixels.
-TEST_F(DrawingTest, APictureAQuarterPageLargeTakesThePageMadeAhead) {
-  constexpr int kSide = 1024;
-  Bitmap halves(kSide, kSide, kRed);
-  std::fill(halves.pixels.begin() + kSide * kSide / 2, halves.pixels.end(), kBlue);
+// A backdrop or a glow behind a whole window, as wide as most screens and half a page high, goes into the page made
+// ahead, rather than into a texture of its own made in the window's first frame, and shows whole there, to its
+// outermost pixels.
+TEST_F(DrawingTest, APictureAScreenAcrossTakesThePageMadeAhead) {
+  constexpr int kWidth = 1600, kHeight = 1024;
+  Bitmap halves(kWidth, kHeight, kRed);
+  std::fill(halves.pixels.begin() + kWidth * kHeight / 2, halves.pixels.end(), kBlue);
   FillAtlasPages(1);
   TakeScreenshot();
   ASSERT_TRUE(TextureAtlas::PrepareSparePage());
