@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)";
 constexpr std::string_view kUpsert = "INSERT OR REPLACE INTO entries (key, value) VALUES (?, ?)";
+constexpr std::string_view kDelete = "DELETE FROM entries WHERE key = ?";
 // SQLite's own, which the store never changes.
 constexpr size_t kPageSize = 4096;
 // Places in the file's header: the counter of changes, and the one that the header's count of pages is valid for.
@@ -166,6 +167,17 @@ bool KeyValueStore::Set(std::string_view key, std::string_view value) {
   return true;
 }
 
+// The keys gone and the values changed, in one transaction: whole or not at all.
+template <typename Gone, typename Changed>
+bool KeyValueStore::WriteInOne(const Gone& gone, const Changed& changed) {
+  return Attempt([&] {
+    database_->Transaction([&] {
+      for (const std::string_view key : gone) database_->Run(kDelete, {key});
+      for (const auto* entry : changed) database_->Run(kUpsert, {entry->first, entry->second});
+    });
+  });
+}
+
 // Only the values that changed are written: the others are on disk as they stand, since the table holds only what a
 // write made durable. The save rewrites its whole record often, beside notes that seldom change.
 bool KeyValueStore::SetAll(const Entries& entries, const std::vector<std::string>& erased) {
@@ -192,12 +204,7 @@ bool KeyValueStore::SetAll(const Entries& entries, const std::vector<std::string
     forgetBeginnings();
     return true;
   }
-  const bool written = Attempt([&] {
-    database_->Transaction([&] {
-      for (const std::string_view key : gone) database_->Run("DELETE FROM entries WHERE key = ?", {key});
-      for (const auto* entry : changed) database_->Run(kUpsert, {entry->first, entry->second});
-    });
-  });
+  const bool written = WriteInOne(gone, changed);
   if (written) {
     forgetBeginnings();
     for (const std::string_view key : gone) values_.erase(values_.find(key));
@@ -208,7 +215,7 @@ bool KeyValueStore::SetAll(const Entries& entries, const std::vector<std::string
 
 bool KeyValueStore::Erase(std::string_view key) {
   if (countsAsStep && beforeWrite) beforeWrite();
-  if (values_.contains(key) && !Write("DELETE FROM entries WHERE key = ?", {key})) return false;
+  if (values_.contains(key) && !Write(kDelete, {key})) return false;
   cutShort_.erase(std::string(key));
   values_.erase(std::string(key));
   return true;
@@ -230,12 +237,7 @@ bool KeyValueStore::Replace(const Values& wanted) {
     std::erase_if(cutShort_, [&](const auto& entry) { return !wanted.contains(entry.first); });
     return true;
   }
-  const bool written = Attempt([&] {
-    database_->Transaction([&] {
-      for (const std::string_view key : gone) database_->Run("DELETE FROM entries WHERE key = ?", {key});
-      for (const auto* entry : changed) database_->Run(kUpsert, {entry->first, entry->second});
-    });
-  });
+  const bool written = WriteInOne(gone, changed);
   if (written) {
     values_ = wanted;
     std::erase_if(cutShort_, [&](const auto& entry) { return !wanted.contains(entry.first); });

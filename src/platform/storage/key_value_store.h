@@ -57,6 +57,8 @@ class KeyValueStore {
   void Rebuild(const std::filesystem::path& file);
   bool Write(std::string_view sql, Database::Arguments arguments);
   bool Attempt(const std::function<void()>& write);
+  template <typename Gone, typename Changed>
+  bool WriteInOne(const Gone& gone, const Changed& changed);
 
   std::optional<Database> database_;
   // Everything, read once, so that a read never fails or waits for the disk.
