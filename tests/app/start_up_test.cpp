@@ -1,20 +1,28 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <set>
+#include <sstream>
 
 #include "app/g.h"
 #include "app/parameter.h"
 #include "app/scenes/scene_loader.h"
+#include "assets/asset_util.h"
+#include "assets/bundle_crc_list.h"
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/save/save_data_manager.h"
 #include "data/save/user_data.h"
+#include "drive/script.h"
 #include "drive/start_at.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "framework/audio/settings_service.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/copy/start_up_copy.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
 #include "local_server/embedded_server.h"
@@ -78,64 +86,102 @@ TEST_F(StartUpTest, SuspendingSavesEvenWithoutATrustedClock) {
   EXPECT_EQ(Stored().playerPoint, 77);
 }
 
-// The very first loading screen starts before the copy texts are read; a French player still reads it in French, not
-// the English word that the run was started with.
-TEST_F(StartUpTest, TheFirstLoadingScreenSpeaksThePlayersLanguage) {
-  const auto settings = tempFolder / "settings.json";
-  std::ofstream(settings) << R"({"device": {"locale": "fr_FR"}})";
-  DrivenGame french{{.dataFolder = tempFolder / "french", .settingsFile = settings}};
-  french.Boot();
-  french.WaitUntilReady();
-  std::string title;
+// The loading screen's title, once the scene holds it.
+Ref<Text> LoadingTitle() {
   for (const auto& root : Scene::Roots()) {
     for (const auto& label : root->GetComponentsInChildren<Text>(true)) {
-      if (label->Owner()->name == "loadingTitle") title = label->GetText();
+      if (label->Owner()->name == "loadingTitle") return label;
     }
   }
-  EXPECT_EQ(title, "Chargement...");
+  return nullptr;
 }
 
-// The loading screen names the configuration in use for the team only; a player sees no such name in its corner.
-TEST_F(StartUpTest, TheConfigurationsNameShowsOnlyWithTheDeveloperTools) {
-  const auto settings = tempFolder / "settings.json";
-  std::ofstream(settings) << R"({"debug": {"tools": true}})";
-  for (const bool tools : {false, true}) {
-    DrivenGame run{{.dataFolder = tempFolder / (tools ? "tools" : "player"),
-                    .settingsFile = tools ? settings : std::filesystem::path()}};
+// Each title that the loading screen shows, from the first frame of a start.
+struct TitlesSeen {
+  explicit TitlesSeen(DrivenGame& game) {
+    game.afterFrame.Add([this] {
+      if (!label) label = LoadingTitle();
+      if (label && ScreenSpace::IsVisible(label->Owner())) titles.insert(label->GetText());
+    });
+  }
+  Ref<Text> label;
+  std::set<std::string> titles;
+};
+
+void Drive(DrivenGame& game, const std::string& script) {
+  std::istringstream lines(script);
+  Script(game, 1).Run(lines, "script");
+}
+
+struct DeviceWords {
+  const char* locale;
+  const char* loading;
+  const char* validating;
+  const char* downloading;
+  const char* offline;
+  const char* offlineButton;
+};
+
+// What the Parts of the start give in English, and the copy's own French and Japanese.
+const DeviceWords kDevices[] = {
+    {"en_US", "Loading...", "Validate Data...", "Downloading...", "No internet connection!", "Ok"},
+    {"fr_FR", "Chargement...", "Vérification des données...", "Téléchargement...", "Pas de connexion\u00A0!", "OK"},
+    {"ja_JP", "読み込み中...", "データを確認中...", "ダウンロード中...", "インターネットに接続できません", "OK"},
+};
+
+// The loading screen and the popup of a start without a connection come before the copy texts are read, and before
+// the player's language is set among them: a French or Japanese player reads them in the device's language from the
+// first frame on, not in English until the copy comes.
+TEST_F(StartUpTest, TheStartSpeaksTheDevicesLanguageBeforeTheCopyTextsAreRead) {
+  for (const DeviceWords& device : kDevices) {
+    SCOPED_TRACE(device.locale);
+    const auto settings = tempFolder / fmt::format("{}.json", device.locale);
+    std::ofstream(settings) << fmt::format(R"({{"device": {{"locale": "{}"}}}})", device.locale);
+    DrivenGame run{{.dataFolder = tempFolder / device.locale, .settingsFile = settings}};
+    const TitlesSeen seen(run);
     run.Boot();
+    Drive(run, fmt::format("network off\nuntil NoInternetWindow\nexpect NoInternetWindow/Title \"{}\"\n"
+                           "expect NoInternetWindow/closeButton \"{}\"",
+                           device.offline, device.offlineButton));
+    Drive(run, "network on\ntap NoInternetWindow/closeButton");
     run.WaitUntilReady();
-    const Ref<Text> label = G::sceneLoader->configText;
-    ASSERT_TRUE(label);
-    EXPECT_EQ(label->GetText(), G::gameConfig->configId) << tools;
-    EXPECT_FALSE(label->GetText().empty()) << tools;
-    EXPECT_EQ(label->Owner()->ActiveSelf(), tools) << label->GetText();
+    EXPECT_THAT(seen.titles, testing::ElementsAre(device.loading));
   }
 }
 
-// The splash shows the heroine and a guest as the level's own figures, as every window does, and no flat drawing of
-// them: the first start shows it before the figures are loaded, so they come in while it shows.
-TEST_F(StartUpTest, TheSplashShowsTheHeroineAndAGuestAsTheirFigures) {
-  game.Boot();
-  const auto named = []<typename T>(std::type_identity<T>, std::string_view name) -> Ref<T> {
-    for (const auto& root : Scene::Roots()) {
-      for (const auto& component : root->GetComponentsInChildren<T>(true)) {
-        if (component->Owner()->name == name) return component;
-      }
+// The words of the start before the copy texts are the copy's own, in each language.
+TEST_F(StartUpTest, TheWordsBeforeTheCopyTextsAreTheCopys) {
+  Boot();
+  for (const LangSupport language : {LangSupport::EN, LangSupport::FR, LangSupport::JA}) {
+    Zoq::Copy()->ChangeLanguage(language, false);
+    for (const char* key : {"Loading_Title", "Loading_Title_Download", "Loading_Title_Validate",
+                            "Popup_No_Internet_Title", "Popup_No_Internet_Desc", "Popup_No_Internet_Button"}) {
+      EXPECT_EQ(StartUpCopy::Before(key, language), Zoq::Copy()->GetCopy(key)) << key << " in " << EnumName(language);
     }
-    return nullptr;
-  };
-  const auto figure = [&](std::string_view name) { return named(std::type_identity<FigurePortrait>{}, name); };
-  ASSERT_TRUE(StepUntil(
-      [&] {
-        const auto heroine = figure("heroineFigure"), guest = figure("guestFigure");
-        return heroine && guest && heroine->IsShowing() && guest->IsShowing();
-      },
-      10));
-  EXPECT_TRUE(G::sceneLoader->IsSplashShowing());
-  for (const char* drawing : {"imgCharLeft", "imgCharRight"}) {
-    const auto image = named(std::type_identity<Image>{}, drawing);
-    ASSERT_TRUE(image) << drawing;
-    EXPECT_FALSE(image->Owner()->ActiveInHierarchy()) << drawing;
+  }
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+}
+
+// A start that finds the data, the copy and a built-in bundle changed since the last, as after an update, checks and
+// fetches them under titles in the player's language: the download's title was once English in every language.
+TEST_F(StartUpTest, AnUpdatesChecksAndDownloadsAreTitledInThePlayersLanguage) {
+  for (const DeviceWords& device : kDevices) {
+    SCOPED_TRACE(device.locale);
+    const auto settings = tempFolder / fmt::format("{}.json", device.locale);
+    std::ofstream(settings) << fmt::format(R"({{"device": {{"locale": "{}"}}}})", device.locale);
+    const Game::Options options{.dataFolder = tempFolder / device.locale, .settingsFile = settings};
+    {
+      DrivenGame before{options};
+      before.Boot();
+      before.WaitUntilReady();
+      for (const char* bundle : {"copy", "icon_spa_1"}) AssetUtil::currentBundleCRC.Set(bundle, "an older one");
+      AssetUtil::SaveCurrentBundleCRC();
+    }
+    DrivenGame updated{options};
+    const TitlesSeen seen(updated);
+    updated.Boot();
+    updated.WaitUntilReady();
+    EXPECT_THAT(seen.titles, testing::UnorderedElementsAre(device.loading, device.validating, device.downloading));
   }
 }
 

@@ -53,12 +53,11 @@ Task<> ContentCheck::DownloadBundles() {
                       "DownloadBundles");
   };
   G::bundleDownloadManager->CheckSimilarExistingBundles();
-  if (!co_await Fetch(PlanDataAndCopy(), "Validate Data..."))
-    co_return offerRetry([this] { Detach(DownloadBundles()); });
+  if (!co_await Fetch(PlanDataAndCopy(), "Validate Data")) co_return offerRetry([this] { Detach(DownloadBundles()); });
 
   const Handles builtIn = PlanBuiltInBundles();
   if (!builtIn.empty()) loader.FinishLoadingProgress(std::string(loader.actionName));
-  if (!co_await Fetch(builtIn, "Downloading...")) co_return offerRetry([this] { RetryDownloadHeaderData(); });
+  if (!co_await Fetch(builtIn, "Downloading")) co_return offerRetry([this] { RetryDownloadHeaderData(); });
 
   if (loader.StageType == StageType::Splash) Detach(Finish());
   AssetUtil::SaveCurrentBundleCRC();
@@ -116,7 +115,7 @@ Task<bool> ContentCheck::Fetch(Handles handles, std::string title) {
   const auto report = [this, title](const DownloadHandlesPtr& handle, int64_t received, int64_t expected) {
     const float fraction = progress.Report(handle, received);
     if (loader.loadingInProgress) return;
-    loader.loadingTitle->SetText(title);
+    loader.ShowLoadingTitle(title);
     loader.UpdateLoadingProgress(fraction);
   };
   std::vector<AnyTask> downloads;

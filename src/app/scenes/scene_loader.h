@@ -104,8 +104,10 @@ class SceneLoader : public Component {
 
   void ShowProgressBar();
   void UpdateLoadingView();
-  // The run's title in the player's language, once the copy texts are in.
+  // The run's title in the player's language, from the first frame of the start.
   void ShowLoadingTitle();
+  // A download's, while no run holds the bar: its English word, as a run's.
+  void ShowLoadingTitle(std::string word);
   void TweenProgressBar(float progress);
 
   std::vector<std::function<void()>> whenRevealed_;

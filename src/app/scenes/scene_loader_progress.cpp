@@ -6,7 +6,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "framework/copy/copy_manager.h"
+#include "framework/copy/start_up_copy.h"
 #include "framework/util/util.h"
 #include "framework/zoq.h"
 
@@ -18,13 +18,14 @@ constexpr float kDriftSeconds = 15;
 constexpr float kFinishSeconds = 0.3f;
 constexpr float kTabletFieldOfView = 36;
 
-// The start-up run begins before the copy texts are read, so its English word is looked up again at every step.
+// A run's title is started with its English word. The start-up run begins before the copy texts are read, and a
+// download may show before they speak the player's language, so the word is looked up again at every step.
 std::string Localised(const std::string& word) {
   static const std::map<std::string, std::string, std::less<>> kKeys = {{"Loading", "Loading_Title"},
-                                                                        {"Downloading", "Loading_Title_Download"}};
+                                                                        {"Downloading", "Loading_Title_Download"},
+                                                                        {"Validate Data", "Loading_Title_Validate"}};
   const auto key = kKeys.find(word);
-  if (key == kKeys.end() || !Zoq::Copy() || !Zoq::Copy()->HasCopy(key->second)) return word;
-  return Zoq::Copy()->GetCopy(key->second);
+  return key == kKeys.end() ? word : StartUpCopy::Get(key->second);
 }
 
 }  // namespace
@@ -50,6 +51,11 @@ void SceneLoader::AddLoadingProgress(std::string_view whatThisDo, std::string_vi
 }
 
 void SceneLoader::ShowLoadingTitle() { loadingTitle->SetText(Localised(loadingTitleWord) + "..."); }
+
+void SceneLoader::ShowLoadingTitle(std::string word) {
+  loadingTitleWord = std::move(word);
+  ShowLoadingTitle();
+}
 
 void SceneLoader::FinishLoadingProgress(std::string_view inActionName) {
   if (actionName != inActionName) return;

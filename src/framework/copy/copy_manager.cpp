@@ -147,6 +147,7 @@ void CopyManager::EnableLanguages(const std::vector<std::string>& countryCodes) 
 }
 
 void CopyManager::ChangeLanguage(LangSupport language, bool shouldSave) {
+  languageChosen = true;
   if (std::exchange(currentLanguage, language) == language) return;
   RebuildTables();
   if (!shouldSave) return;
