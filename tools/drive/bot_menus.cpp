@@ -102,8 +102,24 @@ std::optional<BotMove> OpenFullEventChest() {
   return chest ? TapIfUncovered(chest->Owner(), chest->button->Owner()) : std::nullopt;
 }
 
+// An event spa whose every level and chest is had holds nothing more to play, and its Play only tells that the spa
+// stays open: a player goes back to the saga.
+std::optional<BotMove> LeaveFinishedEvent() {
+  if (G::sceneLoader->StageType != StageType::Lobby || !G::tlsSagaMapWindow ||
+      !G::tlsSagaMapWindow->Owner()->ActiveInHierarchy()) {
+    return std::nullopt;
+  }
+  const auto& event = TimeLimitedSpaManager::Data();
+  if (!event.hasCompleted || event.chestClaimedId < G::timeLimitedSpaManager->ChestCount()) return std::nullopt;
+  for (const auto& object : OnScreen::Touchables()) {
+    if (object->name == "eventSpaBackButton") return BotMove{object, *OnScreen::TouchPoint(object)};
+  }
+  return std::nullopt;
+}
+
 std::optional<BotMove> OpenFullChest() {
   if (auto eventChest = OpenFullEventChest()) return eventChest;
+  if (auto leave = LeaveFinishedEvent()) return leave;
   const SagaMapService& saga = *G::sagaMapService;
   if (G::sceneLoader->StageType != StageType::Lobby || !G::sagaMapWindow || !G::lobbyQueue->allowClickChest ||
       !saga.IsCurrentChestClaimable()) {

@@ -7,6 +7,7 @@
 #include "events/time_limited_spa/time_limited_spa_badge.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "events/time_limited_spa/time_limited_spa_test.h"
+#include "meta/saga/saga_map_service.h"
 #include "ui/lobby/lobby_ui.h"
 
 namespace {
@@ -28,6 +29,21 @@ TEST_F(TlsBot, PlaysEveryLevelOfTheEventAndClaimsTheGrandPrize) {
   EXPECT_TRUE(Saved().hasCompleted);
   EXPECT_EQ(Saved().chestClaimedId, eventSpa.ChestCount());
   EXPECT_EQ(Saved().currentLevel, eventSpa.totalLevel + 1);
+}
+
+// With every level and chest of the event had, its Play only tells that the spa stays open: the bot goes back to the
+// saga, as a player does, rather than tapping Play and closing that news until it gives up.
+TEST_F(TlsBot, LeavesAFinishedEventForTheSaga) {
+  StartAt(kUnlockedLevel);
+  const TimeLimitedSpaManager& eventSpa = *G::timeLimitedSpaManager;
+  Saved().currentLevel = Saved().maxReachedLevel = eventSpa.totalLevel + 1;
+  Saved().hasCompleted = true;
+  Saved().chestClaimedId = eventSpa.ChestCount();
+  EnterEvent();
+  ASSERT_TRUE(Sees("eventSpaBackButton"));
+  const int level = G::sagaMapService->GetMaxTotalUnlockedLevel();
+  Play("play-to " + std::to_string(level + 1));
+  EXPECT_FALSE(Sees("tlsSagaMapWindow"));
 }
 
 }  // namespace
