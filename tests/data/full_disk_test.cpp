@@ -4,6 +4,8 @@
 #include "engine/core/json.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
+#include "platform/platform.h"
+#include "platform/storage/database.h"
 #include "platform/storage/preferences.h"
 #include "support/game_test.h"
 #include "support/window_pictures.h"
@@ -43,6 +45,28 @@ TEST_F(FullDiskTest, ThePlayerIsToldOnceAndSavingResumesByItselfWithRoom) {
   EXPECT_EQ(StoredLevel(), playedLevel);
   Boot();
   EXPECT_EQ(LevelOf(*G::userData), playedLevel);
+}
+
+// Another program that holds the store, as a second game on the same data folder does, fails the saves with room on
+// the disk: the player is told that the game cannot save just now, not that the device is full, and saving resumes
+// once the store is let go.
+TEST_F(FullDiskTest, AStoreThatAnotherProgramHoldsIsNotToldAsAFullDisk) {
+  Boot();
+  Play("play-to 3\nwait 21");
+  const std::string full = Quoted(Zoq::Copy()->GetCopy("Save_CannotWrite"));
+  const std::string notice = Quoted(Zoq::Copy()->GetCopy("Save_CannotWriteNow"));
+  const int32_t savedLevel = StoredLevel();
+  {
+    Database other(Platform::DataFolder() / "preferences.db");
+    other.RunScript("BEGIN IMMEDIATE");
+    Play(fmt::format("until {}", notice));
+    EXPECT_FALSE(Sees(full));
+    Play("play-to 4");
+    EXPECT_EQ(StoredLevel(), savedLevel);
+    other.RunScript("ROLLBACK");
+  }
+  Play("wait 21");
+  EXPECT_EQ(StoredLevel(), LevelOf(*G::userData));
 }
 
 // In the lobby, where a write may come from any of the game's parts and not from the autosave: the wheel's prize paid,

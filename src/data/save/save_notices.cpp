@@ -75,7 +75,9 @@ void SaveNotices::ReturnedToLobby() {
 void SaveNotices::ShowDue() {
   if (!G::gameReady || !G::uiRoot) return;
   ShowReading();
-  Tell(unwritableDue, "Save_CannotWrite");
+  // Only room that the player can free is asked for: a store that another program holds, or a disk that fails, is not
+  // told as a full one.
+  Tell(unwritableDue, Preferences::FailedForRoom() ? "Save_CannotWrite" : "Save_CannotWriteNow");
 }
 
 void SaveNotices::ShowReading() {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 
 #include "engine/core/log.h"
 
@@ -170,5 +171,10 @@ void Database::ReserveLog() {
 
 void Database::Check(int result) const {
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw DamagedDatabaseError(sqlite3_errmsg(handle_.get()));
+  // A write that ran out of room fails as "full", or, where the system said so of a sync or a log, as an I/O error.
+  const int primary = result & 0xff, why = sqlite3_system_errno(handle_.get());
+  if (primary == SQLITE_FULL || (primary == SQLITE_IOERR && (why == ENOSPC || why == EDQUOT || why == EFBIG))) {
+    throw DiskFullError(sqlite3_errmsg(handle_.get()));
+  }
   if (result != SQLITE_OK && result != SQLITE_DONE) throw DatabaseError(sqlite3_errmsg(handle_.get()));
 }

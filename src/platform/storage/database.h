@@ -21,6 +21,12 @@ class DatabaseError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The disk has no room for the write, or the file may grow no further.
+class DiskFullError : public DatabaseError {
+ public:
+  using DatabaseError::DatabaseError;
+};
+
 // The file's content is at fault, not the disk or the statement.
 class DamagedDatabaseError : public DatabaseError {
  public:

@@ -263,6 +263,7 @@ bool KeyValueStore::Attempt(const std::function<void()>& write) {
     write();
   } catch (const DatabaseError& error) {
     lastError_ = error.what();
+    lastFailureWasRoom_ = dynamic_cast<const DiskFullError*>(&error) != nullptr;
     if (!std::exchange(failing_, true)) {
       if (logsFailures) {
         Log::Warning("Could not save: {}. What was saved before stands, and saving goes on when it can.", lastError_);

@@ -44,8 +44,9 @@ class KeyValueStore {
   std::function<void(bool failing)> onFailingChanged;
   // Whether that is logged as well. A store written on a thread of its own tells its owner instead.
   bool logsFailures = true;
-  // Why the last write that failed did.
+  // Why the last write that failed did, and whether it was for want of room, which the player can make.
   const std::string& LastError() const { return lastError_; }
+  bool LastFailureWasRoom() const { return lastFailureWasRoom_; }
 
  private:
   void Open(const std::filesystem::path& file);
@@ -67,4 +68,5 @@ class KeyValueStore {
   bool failing_ = false;
   bool rebuilt_ = false;
   std::string lastError_;
+  bool lastFailureWasRoom_ = false;
 };

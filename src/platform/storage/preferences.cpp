@@ -199,6 +199,8 @@ std::vector<std::pair<std::string, std::string>> Copied() {
 
 void WaitForCopy() { Copy().Wait(); }
 
+bool FailedForRoom() { return Store().LastFailureWasRoom(); }
+
 void WatchFailing(std::function<void(bool failing)> watcher) {
   failingWatcher = std::move(watcher);
   if (store) store->onFailingChanged = failingWatcher;

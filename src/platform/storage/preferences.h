@@ -45,6 +45,9 @@ std::vector<std::string> BeginningsOf(std::string_view key);
 std::vector<std::pair<std::string, std::string>> Copied();
 // Until the copy holds all that was asked of it.
 void WaitForCopy();
+// Whether the store's last failed write failed for want of room on the disk, rather than, say, for a file that
+// another program holds.
+bool FailedForRoom();
 // Told when writes start failing, as on a full disk, and when one works again: once for each failing stretch. It
 // follows the store across an Open, until Close.
 void WatchFailing(std::function<void(bool failing)> watcher);
