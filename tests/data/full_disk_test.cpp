@@ -47,7 +47,7 @@ TEST_F(FullDiskTest, ThePlayerIsToldOnceAndSavingResumesByItselfWithRoom) {
   EXPECT_EQ(LevelOf(*G::userData), playedLevel);
 }
 
-// Another program that holds the store, as a second game on the same data folder does, fails the saves with room on
+// Another program that holds the store, as a backup or a sync of the data folder may, fails the saves with room on
 // the disk: the player is told that the game cannot save just now, not that the device is full, and saving resumes
 // once the store is let go.
 TEST_F(FullDiskTest, AStoreThatAnotherProgramHoldsIsNotToldAsAFullDisk) {
