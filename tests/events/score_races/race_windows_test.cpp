@@ -339,7 +339,9 @@ TEST_P(RaceWindowsTest, TheRacesWindowsBadgesAndPanelsAsThePlayerMeetsThem) {
   }
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
   Play("tap dollarDashInfoButton\nuntil DollarDashInfoPopup\nwait 1");
-  Pictured("dollar_dash_info");
+  // The steps stand on a screen dimmed to the full: under a lighter dim the dash's window read through them.
+  EXPECT_EQ(OnScreen::Find("DollarDashInfoPopup/closeButton")->GetComponent<Image>()->color.a, 1.0f);
+  Pictured("dollar_dash_info", {"DollarDashInfoPopup/Header"});
   Play(
       "tap DollarDashInfoPopup\nuntil-gone DollarDashInfoPopup\ntap DollarDashPopup/closeButton\nuntil-gone "
       "DollarDashPopup");

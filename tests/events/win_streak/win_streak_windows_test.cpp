@@ -10,6 +10,7 @@
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "events/score_races/race_window_test.h"
@@ -110,7 +111,9 @@ TEST_P(WinStreakWindowsTest, ThePopupCountsTheNewPointsOnceAndShowsTheIntro) {
   Play("until WinStreakPopup\nwait 2");
   EXPECT_FLOAT_EQ(popup->LastProgress(), fill) << "nothing new to count";
   Play("tap buttonInfo\nuntil WinStreakInfoPopup\nwait 1");
-  Pictured("win_streak_info");
+  // The steps stand on a screen dimmed to the full: under a lighter dim the streak's bar and prizes read through them.
+  EXPECT_EQ(OnScreen::Find("WinStreakInfoPopup/buttonClose")->GetComponent<Image>()->color.a, 1.0f);
+  Pictured("win_streak_info", {"WinStreakInfoPopup/Header"});
   Play(
       "tap WinStreakInfoPopup\nuntil-gone WinStreakInfoPopup\ntap WinStreakPopup/buttonClose\nuntil-gone "
       "WinStreakPopup");
