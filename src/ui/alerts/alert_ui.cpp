@@ -24,6 +24,8 @@ constexpr float kLeastSideWidth = 480;
 constexpr std::string_view kRibbonSprite = "kit_ribbon_";
 // A button at least this share of the screen's height is a tap on the dimmed screen, not one the player reads.
 constexpr float kScreenSizedButton = 0.9f;
+// The furthest below a window's title, in the layer's units, that a line of its words is the title's subtitle.
+constexpr float kSubtitleReach = 124;
 
 bool IsRibbon(const Image& image) {
   return image.sprite && std::string_view(image.sprite->name).starts_with(kRibbonSprite);
@@ -93,6 +95,23 @@ std::vector<Rect> AlertUi::RibbonsOf(const Ref<SceneObject>& window) {
   return ribbons;
 }
 
+// On the screen, the line that a window reads under its title: the first of its words below the title and within
+// reach of it, with the words beside them: the dollar dash's goal beside its countdown, or a prize's "Tier reached!"
+// under its ribbon.
+std::vector<Rect> AlertUi::SubtitleOf(const Ref<SceneObject>& window, const Rect& title, float reach) {
+  std::vector<Rect> words;
+  for (const auto& label : window->GetComponentsInChildren<Text>()) {
+    if (label->PlainText().empty() || !ScreenSpace::IsVisible(label->Owner())) continue;
+    const Rect rect = ScreenSpace::RectOf(label->Owner());
+    const bool under = rect.max.y <= title.min.y + 1 && title.min.y - rect.max.y <= reach;
+    if (under && rect.max.x > title.min.x && rect.min.x < title.max.x) words.push_back(rect);
+  }
+  if (words.empty()) return {};
+  const Rect first = *std::ranges::max_element(words, {}, [](const Rect& word) { return word.max.y; });
+  std::erase_if(words, [&](const Rect& word) { return word.max.y <= first.min.y || word.min.y >= first.max.y; });
+  return words;
+}
+
 // On the screen, what a window gives the player to read or press: its words, its buttons and its ribbons.
 std::vector<Rect> AlertUi::ReadablePartsOf(const Ref<SceneObject>& window) const {
   std::vector<Rect> parts = RibbonsOf(window);
@@ -117,15 +136,16 @@ void AlertUi::SetWidth(float width) {
   Layout::MarkDirty(layer);
 }
 
-// A window's header, a ribbon of it or its body reaches where alerts stand. A window without a header has its top
-// ribbon for a title. The alert then stands in the room under the window, over the dimmed lobby, where it hides
+// A window's header, its subtitle, a ribbon of it or its body reaches where alerts stand. A window without a header has
+// its top ribbon for a title. The alert then stands in the room under the window, over the dimmed lobby, where it hides
 // nothing of the window nor the counters of the lobby's top row (a "Not enough gems" must leave the gems in sight), or
 // at the foot of the screen over the paper's margin under the window's last row. A window as tall as the screen leaves
 // that room only at its sides: there the alert stands beside it, its lines wrapped to the room, as the support form's
 // word of a message sent does beside the settings that reopen in its place. Without either it stands at the foot of
 // the screen where that hides none of the window's words, buttons and ribbons, else over the window's body, under the
-// title and clear of the ribbons below it, where the player still reads the title and can close the window. A ribbon
-// says what a card is, "Best deal" over a bundle: "The purchase did not go through" once stood over it.
+// title and clear of its subtitle and the ribbons below it, where the player still reads the title and what it says
+// under it, and can close the window. A ribbon says what a card is, "Best deal" over a bundle: "The purchase did not
+// go through" once stood over it; the dollar dash's goal, under its title, was once hidden as well.
 void AlertUi::KeepClearOfFrontWindowTitle() {
   const Ref<SceneObject> layer = Owner();
   if (!restingPosition) restingPosition = layer->AnchoredPosition();
@@ -148,6 +168,9 @@ void AlertUi::KeepClearOfFrontWindowTitle() {
   // Layer units, measured down from the top of the layer's parent.
   const Rect screen = ScreenSpace::RectOf(parent);
   const float unitsPerPixel = parent->Size().y / screen.Height();
+  // Besides the title, the alerts keep off its subtitle and the window's ribbons.
+  std::vector<Rect> keptClear = SubtitleOf(window, *title, kSubtitleReach / unitsPerPixel);
+  keptClear.insert(keptClear.end(), ribbons.begin(), ribbons.end());
   const auto depthOf = [&](float pixelsUp) { return (screen.max.y - pixelsUp) * unitsPerPixel; };
   const float titleTop = depthOf(title->max.y);
   const float titleBottom = depthOf(title->min.y);
@@ -158,8 +181,8 @@ void AlertUi::KeepClearOfFrontWindowTitle() {
     return depthOf(part.min.y) > at && depthOf(part.max.y) < at + alertsHeight;
   };
   const auto meetsAlerts = [&](float top, float bottom) { return bottom > alertTop && top < alertTop + alertsHeight; };
-  const bool overTitle = meetsAlerts(titleTop, titleBottom) || std::ranges::any_of(ribbons, [&](const Rect& ribbon) {
-                           return meetsAlertsAt(alertTop, ribbon);
+  const bool overTitle = meetsAlerts(titleTop, titleBottom) || std::ranges::any_of(keptClear, [&](const Rect& part) {
+                           return meetsAlertsAt(alertTop, part);
                          });
 
   // Short of other room, the foot of the screen, with the alerts no taller than their own lines.
@@ -200,13 +223,13 @@ void AlertUi::KeepClearOfFrontWindowTitle() {
   const std::vector<Rect> readable = ReadablePartsOf(window);
   if (std::ranges::none_of(readable, [&](const Rect& part) { return meetsAlertsAt(foot, part); }))
     return layer->SetAnchoredPosition({restingPosition->x, -foot});
-  // Under the title, and further down past each ribbon in the way while the screen has room.
+  // Under the title, and further down past its subtitle and each ribbon in the way while the screen has room.
   float at = titleBottom + kGap;
   for (bool moved = true; moved;) {
     moved = false;
-    for (const Rect& ribbon : ribbons) {
-      const float below = depthOf(ribbon.min.y) + kGap;
-      if (meetsAlertsAt(at, ribbon) && below > at && below <= foot) {
+    for (const Rect& part : keptClear) {
+      const float below = depthOf(part.min.y) + kGap;
+      if (meetsAlertsAt(at, part) && below > at && below <= foot) {
         at = below;
         moved = true;
       }

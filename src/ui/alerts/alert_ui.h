@@ -29,6 +29,8 @@ class AlertUi : public Component {
   void DropAlertsOfClosedWindows();
   static std::optional<float> LowestContentOf(const Ref<SceneObject>& parts);
   static std::vector<Rect> RibbonsOf(const Ref<SceneObject>& window);
+  // Within that many pixels under the title.
+  static std::vector<Rect> SubtitleOf(const Ref<SceneObject>& window, const Rect& title, float reach);
   std::vector<Rect> ReadablePartsOf(const Ref<SceneObject>& window) const;
   // The alerts wrap their lines within that width.
   void SetWidth(float width);
