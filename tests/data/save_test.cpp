@@ -266,25 +266,49 @@ TEST_F(DamagedSaveTest, AFieldNoCopyOfTheSameSaveHoldsBringsBackTheSaveBeforeItW
   }
 }
 
+// The save as an earlier version wrote it, with the balances after the saga's progress rather than before.
+std::string InTheEarlierOrder(std::string_view text) {
+  const auto members = SplitJsonObject(text);
+  const auto currencies =
+      std::ranges::find(members, "Currencies", &std::pair<std::string_view, std::string_view>::first);
+  std::string earlier = "{";
+  for (const auto& [name, value] : members) {
+    if (name == "Currencies") continue;
+    earlier += fmt::format(R"("{}":{},)", name, value);
+    if (name == "Progress") earlier += fmt::format(R"("Currencies":{},)", currencies->second);
+  }
+  earlier.back() = '}';
+  return earlier;
+}
+
 // Garbage over a record's first field breaks the text there: the fields found again past it must lie inside that
-// record, not in a later record that has fields of the same names.
+// record, not in another record that has fields of the same names, whether it is written after it or, as an earlier
+// version wrote the save, before.
 TEST_F(DamagedSaveTest, AFieldFoundAgainPastGarbageLiesInsideItsOwnRecord) {
   G::userData->Progress.Stars = 57;
   G::userData->Currencies.Stars = 3;
-  G::Save(false);
-  const std::string text = ToJson(*G::userData);
-  const std::string field = R"("Stars":57,)";
-  ASSERT_NE(text.find(R"("Progress":{"Stars":57,)"), std::string::npos);
-  std::string damaged = text;
-  damaged.replace(damaged.find(field), field.size(), "\"" + std::string(field.size() - 1, '\xab'));
-  EXPECT_EQ(LoadText(damaged).Progress.Stars, 57);
-  EXPECT_EQ(G::userData->Currencies.Stars, 3);
-  G::Save(false);
-  // With no copy, the field is lost rather than taken from the other record.
-  Preferences::DeleteAll();
-  EXPECT_EQ(LoadText(damaged).Progress.Stars, 0);
-  EXPECT_EQ(G::userData->Currencies.Stars, 3);
-  EXPECT_EQ(G::userData->Progress.MaxUnlockedLevel, 41);
+  const std::string written = ToJson(*G::userData);
+  // Whole, it reads as it was, whatever the order of its members.
+  EXPECT_EQ(ToJson(*FromJson<UserData>(InTheEarlierOrder(written))), written);
+  for (const auto& [order, text] : {std::pair("as written now", written),
+                                    std::pair("as an earlier version wrote it", InTheEarlierOrder(written))}) {
+    SCOPED_TRACE(order);
+    const std::string field = R"("Stars":57,)";
+    ASSERT_NE(text.find(R"("Progress":{"Stars":57,)"), std::string::npos);
+    std::string damaged = text;
+    damaged.replace(damaged.find(field), field.size(), "\"" + std::string(field.size() - 1, '\xab'));
+    Preferences::DeleteAll();
+    LoadText(written);
+    G::Save(false);
+    EXPECT_EQ(LoadText(damaged).Progress.Stars, 57);
+    EXPECT_EQ(G::userData->Currencies.Stars, 3);
+    G::Save(false);
+    // With no copy, the field is lost rather than taken from the other record.
+    Preferences::DeleteAll();
+    EXPECT_EQ(LoadText(damaged).Progress.Stars, 0);
+    EXPECT_EQ(G::userData->Currencies.Stars, 3);
+    EXPECT_EQ(G::userData->Progress.MaxUnlockedLevel, 41);
+  }
 }
 
 // Wiping the player's data, as deleting the account does, leaves nothing for the copy to bring back.

@@ -179,10 +179,13 @@ FILE_CASES = {
 
 # Both files damaged, under a player far along, whose save runs over many pages of each: what either file still holds
 # is kept, a page broken at the head of both files costs nothing, and a save of which nothing is left is told at once.
-# A cut through both leaves at most the beginning of a save, whose first fields stand: the saga's levels lie further
-# on, and start anew.
+# A cut through both leaves at most the beginning of a save, whose first fields stand. The save begins with what the
+# player would miss most, the balances and the place in the saga, so that a cut that leaves some pages of it keeps
+# them; a cut in half leaves no more than the part of it on the page of its row.
 FAR = 400
 FIRST_FIELDS = ('Identity', 'Settings', 'firstStartTime')
+WORTH_MOST = (*FIRST_FIELDS, 'Currencies', 'Progress/Levels', 'Progress/MapCash', 'Progress/SagaChestClaimedId',
+              'Progress/SageLocationClaimedId', 'Progress/SageUnlockedMapId')
 STORE, COPY = 'preferences.db', 'preferences.copy.db'
 BOTH_CASES = {
     'garbage on the first page of both files': (
@@ -191,8 +194,8 @@ BOTH_CASES = {
         lambda f: [overwrite(f / STORE, 0, PAGE), cut(f / COPY, lambda size: size // 2)], FAR, None, [*KEPT_BOTH],
         WHOLE),
     'both files cut to three quarters': (
-        lambda f: [cut(f / STORE, lambda size: size * 3 // 4), cut(f / COPY, lambda size: size * 3 // 4)], 1,
-        COULD_NOT_READ, [*KEPT_BOTH, 'lost the end of the save'], FIRST_FIELDS),
+        lambda f: [cut(f / STORE, lambda size: size * 3 // 4), cut(f / COPY, lambda size: size * 3 // 4)], FAR,
+        COULD_NOT_READ, [*KEPT_BOTH, 'lost the end of the save'], WORTH_MOST),
     'both files cut in half': (
         lambda f: [cut(f / STORE, lambda size: size // 2), cut(f / COPY, lambda size: size // 2)], 1,
         COULD_NOT_READ, [*KEPT_BOTH, 'lost the end of the save'], FIRST_FIELDS),
@@ -260,7 +263,8 @@ def check(driver, pristine, control, scratch, name, case):
         assert (folder / file).is_file(), f'{name}: {file} was not kept'
     for each in (control if field == WHOLE else field if isinstance(field, tuple) else [field] if field else []):
         if each not in UNSTABLE:
-            assert record.get(each) == control[each], f'{name}: {each} came back as {record.get(each)}'
+            found = field_at(record, each)
+            assert found == field_at(control, each), f'{name}: {each} came back as {found}'
     for words in said:
         assert words.lower() in errors.lower(), f'{name}: nothing said "{words}":\n{errors[-3000:]}'
     shutil.rmtree(folder)
@@ -286,6 +290,14 @@ def at(record, path):
     for step in path.split('/'):
         record = record[step]
     return record
+
+
+def field_at(record, path):
+    """The field at the path, or None where the record lacks it."""
+    try:
+        return at(record, path)
+    except KeyError:
+        return None
 
 
 def claim_again(driver, scratch, name, road):

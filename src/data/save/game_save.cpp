@@ -115,7 +115,8 @@ size_t EndOf(std::string_view text, std::string_view value) { return value.data(
 
 // A member past the point where the text broke, as garbage written over part of it leaves the rest in place: found
 // again by its name, where the text goes on. The members of a record come in their declared order, so each is looked
-// for after the one found before it.
+// for after the one found before it. A save of an earlier version wrote a few in another order: one of those found
+// out of its turn is taken from a copy of the same save, or else lost.
 std::optional<std::string_view> Resumed(std::string_view text, size_t from, std::string_view name) {
   const std::string key = Key(name);
   const size_t found = text.find(key, from);
@@ -127,14 +128,17 @@ std::optional<std::string_view> Resumed(std::string_view text, size_t from, std:
   }
 }
 
-// A record that breaks off runs on, as far as the text can tell, to its end. It ends at the latest where one of the
-// members that follow it in its own record is found again: what lies beyond belongs to another record, whose fields of
-// the same names must not be taken for its own.
-std::string_view WithinItsRecord(std::string_view text, std::string_view broken,
-                                 std::span<const std::string_view> later) {
+// A record that breaks off runs on, as far as the text can tell, to its end. It ends at the latest where another
+// member of its own record is found again: what lies beyond belongs to another record, whose fields of the same names
+// must not be taken for its own. Any other member, not only those declared after it, since a save of an earlier
+// version wrote its members in another order.
+std::string_view WithinItsRecord(std::string_view text, std::string_view broken, std::string_view name,
+                                 std::span<const std::string_view> siblings) {
   size_t end = text.size();
   const size_t from = broken.data() - text.data() + 1;
-  for (std::string_view name : later) end = std::min(end, text.find(Key(name), from));
+  for (std::string_view sibling : siblings) {
+    if (sibling != name) end = std::min(end, text.find(Key(sibling), from));
+  }
   return text.substr(broken.data() - text.data(), end - (broken.data() - text.data()));
 }
 
@@ -191,7 +195,7 @@ std::string MendRecord(const FieldSlot& record, const std::string& path, std::op
     if (!own && members.broken && !brokenOff) own = Resumed(*mine, resumeFrom, field.name);
     // A record that breaks off is mended as far as it goes; any other value that breaks off may be wrong.
     if (brokenOff && members.brokenMember->second.starts_with('{')) {
-      own = WithinItsRecord(*mine, members.brokenMember->second, std::span(names).subspan(index + 1));
+      own = WithinItsRecord(*mine, members.brokenMember->second, field.name, names);
     }
     if (own && members.broken) resumeFrom = std::max(resumeFrom, EndOf(*mine, *own));
     Texts fromTheirs, fromOthers;
