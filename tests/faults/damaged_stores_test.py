@@ -202,9 +202,12 @@ BOTH_CASES = {
     'preferences.db removed and its copy cut in half': (
         lambda f: [remove(f / STORE), cut(f / COPY, lambda size: size // 2)], 1, COULD_NOT_READ,
         [KEPT_BOTH[1], 'lost the end of the save'], FIRST_FIELDS),
+    'preferences.db removed and its copy cut to a page': (
+        lambda f: [remove(f / STORE), cut(f / COPY, lambda size: PAGE)], 1, LOST,
+        [KEPT_BOTH[1], 'the save is missing from the store, and its copy was damaged']),
     'both files cut to a page': (
         lambda f: [cut(f / STORE, lambda size: PAGE), cut(f / COPY, lambda size: PAGE)], 1, LOST,
-        [*KEPT_BOTH, 'the save was lost with the damaged store']),
+        [*KEPT_BOTH, 'the save was lost with the damaged store, and its copy was damaged too']),
 }
 
 

@@ -327,7 +327,13 @@ std::optional<UserData> ReadStoredRecord() {
     if (std::optional<std::string> left = LongestBeginning()) return ReadWhatIsLeft(*left);
     // Nothing is left to go on with, yet the player who had a save is told why it is gone.
     if (Zoq::Save()->WasDamaged()) {
-      Log::Warning("The save was lost with the damaged store, and it has no copy; going on with a new one");
+      if (!Zoq::Save()->CopyWasDamaged()) {
+        Log::Warning("The save was lost with the damaged store, and it has no copy; going on with a new one");
+      } else if (Zoq::Save()->StoreWasDamaged()) {
+        Log::Warning("The save was lost with the damaged store, and its copy was damaged too; going on with a new one");
+      } else {
+        Log::Warning("The save is missing from the store, and its copy was damaged; going on with a new one");
+      }
       SaveNotices::Read(SaveNotices::Reading::Lost);
     }
     return std::nullopt;

@@ -20,6 +20,8 @@ std::string SaveDataManager::GetString(std::string_view key) const { return Pref
 bool SaveDataManager::HasKey(std::string_view key) const { return Preferences::HasKey(key); }
 
 bool SaveDataManager::WasDamaged() const { return Preferences::WasDamaged(); }
+bool SaveDataManager::StoreWasDamaged() const { return Preferences::StoreWasDamaged(); }
+bool SaveDataManager::CopyWasDamaged() const { return Preferences::CopyWasDamaged(); }
 
 bool SaveDataManager::KeepCopy(std::vector<std::pair<std::string, std::string>> entries) {
   return Preferences::KeepCopy(std::move(entries));

@@ -15,6 +15,8 @@ class SaveDataManager {
   bool HasKey(std::string_view key) const;
   // Whether the store's file, or its copy's, was found damaged at start-up.
   bool WasDamaged() const;
+  bool StoreWasDamaged() const;
+  bool CopyWasDamaged() const;
   // The last save written whole, kept in a file of its own beside the store: entries as SetStrings takes them.
   bool KeepCopy(std::vector<std::pair<std::string, std::string>> entries);
   std::optional<std::string> GetCopy(std::string_view key) const;

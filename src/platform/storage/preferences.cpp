@@ -105,7 +105,11 @@ std::filesystem::path CopyFile(const std::filesystem::path& file) {
   return file.parent_path() / (file.stem().string() + ".copy" + file.extension().string());
 }
 
-bool WasDamaged() { return Store().Rebuilt() || (copy && copy->Rebuilt()); }
+bool WasDamaged() { return StoreWasDamaged() || CopyWasDamaged(); }
+
+bool StoreWasDamaged() { return Store().Rebuilt(); }
+
+bool CopyWasDamaged() { return copy && copy->Rebuilt(); }
 
 void Close() {
   store.reset();

@@ -15,6 +15,8 @@ namespace Preferences {
 void Open(const std::filesystem::path& file);
 // Whether the file that Open found, or its copy, was damaged.
 bool WasDamaged();
+bool StoreWasDamaged();
+bool CopyWasDamaged();
 std::filesystem::path CopyFile(const std::filesystem::path& file);
 void Close();
 
