@@ -11,6 +11,9 @@ constexpr int kPageSize = 2048;
 // or glow a screen across goes into a page made ahead of it, rather than into a texture of its own made in the
 // window's first frame.
 constexpr int kWidestShared = kPageSize - 2, kHighestShared = kPageSize / 2;
+// A page is made for a larger picture only when one is in reserve: making one in the frame takes longer than a texture
+// of the picture's own.
+constexpr int kLargestPageMaker = 640 * 640;
 constexpr int kShelfStep = 8;
 // The budget grows with the screen, so that what one frame shows always fits in it.
 constexpr int64_t kLeastBudget = 4 * kPageSize * kPageSize;
@@ -60,19 +63,21 @@ Bitmap WithMargin(const Bitmap& picture) {
   return padded;
 }
 
-Shelf& ShelfFor(int width, int height) {
+// None when the picture would need a new page that may not be made.
+Shelf* ShelfFor(int width, int height, bool mayMakePage) {
   height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
   for (Shelf& shelf : atlas.shelves) {
     const bool snug = shelf.height >= height && shelf.height <= height + height / 3;
-    if (snug && shelf.used + width <= kPageSize) return shelf;
+    if (snug && shelf.used + width <= kPageSize) return &shelf;
   }
   if (!atlas.openPage || atlas.openPageUsed + height > kPageSize) {
+    if (!atlas.sparePage && !mayMakePage) return nullptr;
     atlas.openPage = Track(atlas.sparePage ? std::exchange(atlas.sparePage, {}) : New<Texture>(kPageSize, kPageSize));
     atlas.openPageUsed = 0;
   }
   atlas.shelves.push_back({atlas.openPage, atlas.openPageUsed, height});
   atlas.openPageUsed += height;
-  return atlas.shelves.back();
+  return &atlas.shelves.back();
 }
 
 }  // namespace
@@ -90,12 +95,18 @@ TextureRegion TextureAtlas::Add(Piece piece) {
 
   Bitmap& padded = piece.bitmap;
   const int width = padded.width - 2, height = padded.height - 2;
-  Shelf& shelf = ShelfFor(padded.width, padded.height);
-  const int x = std::exchange(shelf.used, shelf.used + padded.width);
-  shelf.page->Write(x, shelf.y, std::move(padded));
+  Shelf* shelf = ShelfFor(padded.width, padded.height, width * height <= kLargestPageMaker);
+  if (!shelf) {
+    // Within its margin, on a texture of its own.
+    const Vec2 size(padded.width, padded.height);
+    const Ref<Texture> own = Track(New<Texture>(std::move(padded)));
+    return {own, {Vec2(1, 1 + height) / size, Vec2(1 + width, 1) / size}};
+  }
+  const int x = std::exchange(shelf->used, shelf->used + padded.width);
+  shelf->page->Write(x, shelf->y, std::move(padded));
 
-  const Vec2 bottomLeft(x + 1, shelf.y + 1 + height), topRight(x + 1 + width, shelf.y + 1);
-  return {shelf.page, {bottomLeft / Vec2(kPageSize), topRight / Vec2(kPageSize)}};
+  const Vec2 bottomLeft(x + 1, shelf->y + 1 + height), topRight(x + 1 + width, shelf->y + 1);
+  return {shelf->page, {bottomLeft / Vec2(kPageSize), topRight / Vec2(kPageSize)}};
 }
 
 void TextureAtlas::Trim() {

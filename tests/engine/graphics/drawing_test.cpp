@@ -183,6 +183,24 @@ TEST_F(DrawingTest, APictureAScreenAcrossTakesThePageMadeAhead) {
   EXPECT_TRUE(TextureAtlas::PrepareSparePage()) << "the page made ahead was not taken";
 }
 
+// With no page in reserve, such a picture is not worth a page made in the frame, and takes a texture of its own.
+TEST_F(DrawingTest, APictureAScreenAcrossMakesNoPageInTheFrame) {
+  constexpr int kWidth = 1600, kHeight = 1024;
+  Bitmap halves(kWidth, kHeight, kRed);
+  std::fill(halves.pixels.begin() + kWidth * kHeight / 2, halves.pixels.end(), kBlue);
+  FillAtlasPages(1);
+  TextureRegion region;
+  AddOverlay([&](DrawList& list) {
+    if (!region) region = TextureAtlas::Add(halves);
+    list.AddRect({{0, 0}, {100, 100}}, region, {});
+  });
+  EXPECT_EQ(PixelAt(50, 99), kRed);
+  EXPECT_EQ(PixelAt(50, 0), kBlue);
+  EXPECT_EQ(PixelAt(0, 51), kRed);
+  EXPECT_EQ(PixelAt(99, 48), kBlue);
+  EXPECT_NE(region.texture->Size(), Vec2(2048)) << "a page was made for the picture";
+}
+
 TEST_F(DrawingTest, ThePageInReserveOutlastsTheAtlasOutgrowingItsBudget) {
   TakeScreenshot();
   TextureAtlas::PrepareSparePage();
