@@ -61,6 +61,21 @@ def placement(display):
     return (*(int(match.group(1)) for match in fields.values()), *(int(side) for side in extents.groups()))
 
 
+def manager_ready(display):
+    """Whether the window manager has said on the desktop's root that it runs: a window mapped before then may be
+    left without a frame."""
+    return 'window id' in run(['xprop', '-root', '_NET_SUPPORTING_WM_CHECK'], display)
+
+
+def stop(process):
+    process.terminate()
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 def frame_inside(place):
     x, y, width, height, left, right, top, bottom = place
     return x - left >= 0 and y - top >= 0 and x + width + right <= DESKTOP[0] and y + height + bottom <= DESKTOP[1]
@@ -79,27 +94,33 @@ def main():
         env.pop('SDL_VIDEODRIVER', None)
         env.pop('WAYLAND_DISPLAY', None)
         started.append(subprocess.Popen([manager], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while not manager_ready(display):
+            if time.monotonic() > deadline:
+                skip(f'{manager} did not start on the virtual desktop')
+            time.sleep(0.1)
         with tempfile.TemporaryDirectory() as data:
-            started.append(subprocess.Popen([game, '--data', data], env=env, stdout=subprocess.DEVNULL,
-                                            stderr=subprocess.DEVNULL))
-            deadline = time.monotonic() + PATIENCE_SECONDS
-            place = None
-            while time.monotonic() < deadline:
-                place = placement(display)
-                if place and frame_inside(place):
-                    print(f'{manager}: window {place[2]}x{place[3]} at {place[0]},{place[1]}, frame sides {place[4:]}')
-                    return 0
-                time.sleep(0.2)
-            print(f'{manager}: the frame stands off the {DESKTOP[0]}x{DESKTOP[1]} desktop: '
-                  f'window and frame sides {place}' if place else f'{manager}: no framed window of the game appeared')
-            return 1
+            game_process = subprocess.Popen([game, '--data', data], env=env, stdout=subprocess.DEVNULL,
+                                            stderr=subprocess.DEVNULL)
+            try:
+                deadline = time.monotonic() + PATIENCE_SECONDS
+                place = None
+                while time.monotonic() < deadline:
+                    place = placement(display)
+                    if place and frame_inside(place):
+                        print(f'{manager}: window {place[2]}x{place[3]} at {place[0]},{place[1]}, '
+                              f'frame sides {place[4:]}')
+                        return 0
+                    time.sleep(0.2)
+                print(f'{manager}: the frame stands off the {DESKTOP[0]}x{DESKTOP[1]} desktop: window and frame '
+                      f'sides {place}' if place else f'{manager}: no framed window of the game appeared')
+                return 1
+            finally:
+                # The game goes before its data folder, which it may still be writing.
+                stop(game_process)
     finally:
         for process in reversed(started):
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
+            stop(process)
 
 
 if __name__ == '__main__':
