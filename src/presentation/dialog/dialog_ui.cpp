@@ -1,6 +1,7 @@
 #include "presentation/dialog/dialog_ui.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/g.h"
 #include "assets/asset_manager.h"
@@ -9,10 +10,12 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "framework/util/dialog_position.h"
 #include "framework/util/ui_extensions.h"
 #include "simulation/level/level_data_storage.h"
+#include "simulation/level_events/dialog_ui_factory.h"
 #include "ui/widgets/figure_portrait.h"
 
 REGISTER_CLASS(DialogTypeObject, Component);
@@ -86,7 +89,48 @@ void DialogUI::OnCreated() {
   skipButton->onClick.Add(this, [this] { SkipButtonClicked(); });
 }
 
-void DialogUI::OnUpdate() { Owner()->SetAsLastSibling(); }
+void DialogUI::OnUpdate() {
+  Owner()->SetAsLastSibling();
+  KeepClearOfWhatTheLessonPointsAt();
+}
+
+namespace {
+
+// A rectangle on the screen, in the space of the object's parent.
+Rect InParentOf(const Ref<SceneObject>& object, const Rect& shown) {
+  const Ref<SceneObject> parent = object->Parent();
+  const Vec2 a = ScreenSpace::ToLocal(parent, shown.min), b = ScreenSpace::ToLocal(parent, shown.max);
+  return {glm::min(a, b), glm::max(a, b)};
+}
+
+}  // namespace
+
+// The box that speaks stands where its template puts it, unless that would cover what the lesson is about to point at:
+// then it rises until its foot stands above that, and so above the controls in the same row.
+void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
+  constexpr float kGap = 24;
+  const Ref<SceneObject> target = G::dialogUiFactory ? G::dialogUiFactory->KeepClearOf : nullptr;
+  const auto aimedAt = target && target->IsAlive() ? ScreenSpace::VisibleRectOf(target) : std::nullopt;
+  const auto raise = [this](float by) {
+    for (const auto& slot : dialogUIPositionDatas) {
+      Vec3 position = slot.Box()->LocalPosition();
+      position.y += by;
+      slot.Box()->SetLocalPosition(position);
+    }
+  };
+  raise(-std::exchange(lift_, 0.0f));
+  float lift = 0;
+  for (const auto& slot : dialogUIPositionDatas) {
+    if (!slot.Box()->ActiveInHierarchy()) continue;
+    const auto shown = ScreenSpace::VisibleRectOf(slot.Box());
+    if (!aimedAt || !shown) continue;
+    const Rect box = InParentOf(slot.Box(), *shown), aim = InParentOf(slot.Box(), *aimedAt);
+    const bool sameColumn = box.min.x < aim.max.x && aim.min.x < box.max.x;
+    if (sameColumn && box.min.y < aim.max.y + kGap) lift = std::max(lift, aim.max.y + kGap - box.min.y);
+  }
+  raise(lift);
+  lift_ = lift;
+}
 
 const DialogUIPositionData& DialogUI::SlotAt(DialogRelativePosition position) const {
   const auto slot = std::ranges::find(dialogUIPositionDatas, position, &DialogUIPositionData::Position);

@@ -37,6 +37,8 @@ class DialogUIPositionData {
   void SetOutlineColorOf(const IDialogItem& line) const;
   void SetColor(Color color) const;
   void SetScale(float scale) const;
+  // The text box.
+  const Ref<SceneObject>& Box() const { return parent; }
 
  private:
   DialogRelativePosition dialogPosition{};
@@ -78,6 +80,7 @@ class DialogUI : public Component, public IPointerClickHandler {
   void OnDestroyed() override { CancelTapToContinueSource(); }
   void OnPointerClick(PointerEvent& event) override { PointerClickReceived(); }
   Task<> WaitForTapToContinue(CancellationToken token);
+  void KeepClearOfWhatTheLessonPointsAt();
   void ShowHint(bool show);
 
   Color inactiveColor{0.5f, 0.5f, 0.5f, 1};
@@ -96,4 +99,5 @@ class DialogUI : public Component, public IPointerClickHandler {
          tapToContinuePointer, skipButton, darkBg, tapArea, txtSkip, txtTapToContinue, dialogUIPositionDatas)
 
   CancellationSource tapToContinueSource_;
+  float lift_ = 0;  // how far the speech boxes stand above their places, to keep clear of what the lesson points at
 };

@@ -21,6 +21,8 @@ class DialogUIFactory : public Component {
   int DialogCountNow() const { return dialogCountNow_; }
 
   bool NoClick = false;  // The latest dialog event's box takes no taps.
+  // What the lesson that speaks points at next: its box stands above it, and so clear of what stands in its row.
+  Ref<SceneObject> KeepClearOf;
 
  private:
   Ref<DialogUI> dialogUIPrefab;

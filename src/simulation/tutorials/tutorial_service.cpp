@@ -18,11 +18,15 @@
 #include "simulation/customers/customer_info.h"
 #include "simulation/level/level_event_manager.h"
 #include "simulation/level/level_progress.h"
+#include "simulation/level_events/dialog_event.h"
+#include "simulation/level_events/dialog_ui_factory.h"
 #include "simulation/level_events/level_event_controllers.h"
 #include "simulation/level_events/wait_events.h"
 #include "simulation/stations/station_task_type.h"
 #include "simulation/stations/station_type.h"
+#include "simulation/tutorials/interface_events.h"
 #include "simulation/tutorials/tutorial_actions.h"
+#include "simulation/tutorials/tutorial_agent_registry.h"
 
 REGISTER_CLASS(TutorialActions, Asset);
 
@@ -156,6 +160,27 @@ Task<> TutorialService::ShowNearMissTutorial(GoalFixType goalFixType, Cancellati
   }
 }
 
+namespace {
+
+// The element at that address, for the lesson's words to keep clear of, once it is there.
+Task<> AimBoxAt(std::string address, CancellationToken token) {
+  try {
+    while (!token.IsCancelled()) {
+      if (const auto agent = G::tutorialAgentRegistry ? G::tutorialAgentRegistry->BindingAgentOf(address) : nullptr) {
+        if (const auto target = co_await agent->GetTarget(address); target && !token.IsCancelled()) {
+          if (G::dialogUiFactory) G::dialogUiFactory->KeepClearOf = target;
+          co_return;
+        }
+      }
+      co_await NextFrame(token);
+    }
+  } catch (const Cancelled&) {
+    // The words have gone before the element came.
+  }
+}
+
+}  // namespace
+
 Task<int> TutorialService::ShowTutorial(Ref<TutorialActions> tutorialActions, CancellationToken token,
                                         size_t firstStep) {
   // A premium manager's tutorial has no type of its own: its state is kept by location.
@@ -165,10 +190,19 @@ Task<int> TutorialService::ShowTutorial(Ref<TutorialActions> tutorialActions, Ca
   int steps = 0;
   try {
     const auto& events = tutorialActions->events;
-    for (const auto& event : std::span(events).subspan(std::min(firstStep, events.size()))) {
+    for (size_t step = std::min(firstStep, events.size()); step < events.size(); ++step) {
+      const auto& event = events[step];
       if (currEventController) currEventController->Dispose();
       currEventController = G::levelEventControllers->GetController(event);
+      // Words that come before a finger keep clear of what it will point at.
+      CancellationSource aiming;
+      if (event.As<DialogEvent>() && step + 1 < events.size()) {
+        if (const auto next = events[step + 1].As<HighlightObjectEvent>())
+          Detach(AimBoxAt(next->Address(), aiming.Token()));
+      }
       co_await currEventController->Run(token);
+      aiming.Cancel();
+      if (G::dialogUiFactory) G::dialogUiFactory->KeepClearOf = nullptr;
       ++steps;
     }
   } catch (...) {
