@@ -125,8 +125,10 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
     const auto shown = ScreenSpace::VisibleRectOf(slot.Box());
     if (!aimedAt || !shown) continue;
     const Rect box = InParentOf(slot.Box(), *shown), aim = InParentOf(slot.Box(), *aimedAt);
-    const bool sameColumn = box.min.x < aim.max.x && aim.min.x < box.max.x;
-    if (sameColumn && box.min.y < aim.max.y + kGap) lift = std::max(lift, aim.max.y + kGap - box.min.y);
+    // Only a box that would cover it: one that stands wholly below or above it is where it should be.
+    const bool covers =
+        box.min.x < aim.max.x && aim.min.x < box.max.x && box.min.y < aim.max.y + kGap && aim.min.y - kGap < box.max.y;
+    if (covers) lift = std::max(lift, aim.max.y + kGap - box.min.y);
   }
   raise(lift);
   lift_ = lift;
