@@ -27,14 +27,10 @@ CopyWriter::~CopyWriter() {
   TellFailures();
 }
 
-std::optional<std::string> CopyWriter::Get(std::string_view key) const {
-  const auto found = view_.find(key);
-  return found == view_.end() ? std::nullopt : std::optional(found->second);
-}
+std::optional<std::string> CopyWriter::Get(std::string_view key) const { return KeyValueStore::Find(view_, key); }
 
 std::optional<std::string> CopyWriter::CutShort(std::string_view key) const {
-  const auto found = cutShort_.find(key);
-  return found == cutShort_.end() ? std::nullopt : std::optional(found->second);
+  return KeyValueStore::Find(cutShort_, key);
 }
 
 void CopyWriter::ForgetCutShort(std::optional<std::string_view> key) {

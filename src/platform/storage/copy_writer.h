@@ -19,7 +19,7 @@
 
 class CopyWriter {
  public:
-  using Values = std::map<std::string, std::string, std::less<>>;
+  using Values = KeyValueStore::Values;
   // A change of what the store holds; it is run once on the caller's view and once on the writer's.
   using Change = std::function<void(Values&)>;
 

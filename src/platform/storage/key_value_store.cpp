@@ -149,14 +149,10 @@ void KeyValueStore::Rebuild(const fs::path& file) {
   });
 }
 
-std::optional<std::string> KeyValueStore::Get(std::string_view key) const {
-  const auto found = values_.find(key);
-  return found == values_.end() ? std::nullopt : std::optional(found->second);
-}
+std::optional<std::string> KeyValueStore::Get(std::string_view key) const { return KeyValueStore::Find(values_, key); }
 
 std::optional<std::string> KeyValueStore::CutShort(std::string_view key) const {
-  const auto found = cutShort_.find(key);
-  return found == cutShort_.end() ? std::nullopt : std::optional(found->second);
+  return KeyValueStore::Find(cutShort_, key);
 }
 
 bool KeyValueStore::Set(std::string_view key, std::string_view value) {

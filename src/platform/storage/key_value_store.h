@@ -3,6 +3,9 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/storage/database.h"
 
@@ -10,6 +13,11 @@ class KeyValueStore {
  public:
   using Entries = std::vector<std::pair<std::string, std::string>>;
   using Values = std::map<std::string, std::string, std::less<>>;
+  // The value of the key among these, if they hold one.
+  static std::optional<std::string> Find(const Values& values, std::string_view key) {
+    const auto found = values.find(key);
+    return found == values.end() ? std::nullopt : std::optional(found->second);
+  }
 
   // A damaged file is moved aside, and what can still be read of it is kept. An empty path stays in memory.
   // Throws DatabaseError when the file is sound but cannot be used.

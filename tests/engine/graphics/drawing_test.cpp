@@ -32,6 +32,9 @@ class DrawingTest : public EngineTest {
     return object;
   }
   static uint32_t PixelAt(int x, int y) { return TakeScreenshot().At(x, Screen::Height() - 1 - y); }
+  // A picture as wide as a screen, red above blue, drawn over the whole screen: each half shows to its outermost
+  // pixels. Its region tells where it went.
+  static TextureRegion DrawAPictureAScreenAcross();
 
   // Red above blue, with a green strip down the left side.
   const Ref<Sprite> flag = New<Sprite>(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"
@@ -149,6 +152,22 @@ void FillAtlasPages(int pages) {
   for (int i = 0; i < 9 * pages; ++i) TextureAtlas::Add(Bitmap(600, 600));
 }
 
+TextureRegion DrawingTest::DrawAPictureAScreenAcross() {
+  constexpr int kWidth = 1600, kHeight = 1024;
+  Bitmap halves(kWidth, kHeight, kRed);
+  std::fill(halves.pixels.begin() + kWidth * kHeight / 2, halves.pixels.end(), kBlue);
+  TextureRegion region;
+  AddOverlay([&](DrawList& list) {
+    if (!region) region = TextureAtlas::Add(halves);
+    list.AddRect({{0, 0}, {100, 100}}, region, {});
+  });
+  EXPECT_EQ(PixelAt(50, 99), kRed);
+  EXPECT_EQ(PixelAt(50, 0), kBlue);
+  EXPECT_EQ(PixelAt(0, 51), kRed);
+  EXPECT_EQ(PixelAt(99, 48), kBlue);
+  return region;
+}
+
 TEST_F(DrawingTest, TheAtlasTakesItsNextPageFromTheOneMadeAheadAndDrawsOnIt) {
   TakeScreenshot();
   ASSERT_TRUE(TextureAtlas::PrepareSparePage());
@@ -164,40 +183,18 @@ TEST_F(DrawingTest, TheAtlasTakesItsNextPageFromTheOneMadeAheadAndDrawsOnIt) {
 // ahead, rather than into a texture of its own made in the window's first frame, and shows whole there, to its
 // outermost pixels.
 TEST_F(DrawingTest, APictureAScreenAcrossTakesThePageMadeAhead) {
-  constexpr int kWidth = 1600, kHeight = 1024;
-  Bitmap halves(kWidth, kHeight, kRed);
-  std::fill(halves.pixels.begin() + kWidth * kHeight / 2, halves.pixels.end(), kBlue);
   FillAtlasPages(1);
   TakeScreenshot();
   ASSERT_TRUE(TextureAtlas::PrepareSparePage());
-  TextureRegion region;
-  AddOverlay([&](DrawList& list) {
-    if (!region) region = TextureAtlas::Add(halves);
-    list.AddRect({{0, 0}, {100, 100}}, region, {});
-  });
-  EXPECT_EQ(PixelAt(50, 99), kRed);
-  EXPECT_EQ(PixelAt(50, 0), kBlue);
-  EXPECT_EQ(PixelAt(0, 51), kRed);
-  EXPECT_EQ(PixelAt(99, 48), kBlue);
+  const TextureRegion region = DrawAPictureAScreenAcross();
   EXPECT_EQ(region.texture->Size(), Vec2(2048)) << "the picture has a texture of its own";
   EXPECT_TRUE(TextureAtlas::PrepareSparePage()) << "the page made ahead was not taken";
 }
 
 // With no page in reserve, such a picture is not worth a page made in the frame, and takes a texture of its own.
 TEST_F(DrawingTest, APictureAScreenAcrossMakesNoPageInTheFrame) {
-  constexpr int kWidth = 1600, kHeight = 1024;
-  Bitmap halves(kWidth, kHeight, kRed);
-  std::fill(halves.pixels.begin() + kWidth * kHeight / 2, halves.pixels.end(), kBlue);
   FillAtlasPages(1);
-  TextureRegion region;
-  AddOverlay([&](DrawList& list) {
-    if (!region) region = TextureAtlas::Add(halves);
-    list.AddRect({{0, 0}, {100, 100}}, region, {});
-  });
-  EXPECT_EQ(PixelAt(50, 99), kRed);
-  EXPECT_EQ(PixelAt(50, 0), kBlue);
-  EXPECT_EQ(PixelAt(0, 51), kRed);
-  EXPECT_EQ(PixelAt(99, 48), kBlue);
+  const TextureRegion region = DrawAPictureAScreenAcross();
   EXPECT_NE(region.texture->Size(), Vec2(2048)) << "a page was made for the picture";
 }
 

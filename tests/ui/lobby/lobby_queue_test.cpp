@@ -241,7 +241,17 @@ TEST_F(LobbyEntryTest, AnUpdatedGameGreetsThePlayerOnceAndThenLetsPlayLeadOn) {
 
 namespace {
 
-using LateClockTest = GameTest;
+class LateClockTest : public GameTest {
+ protected:
+  // From the pause menu's lobby button: the warning before quitting is answered until the level's life is spent, and
+  // the lobby comes.
+  void GiveUpTheLevelForTheLobby() {
+    const auto lives = [] { return G::playerCurrencyService->GetCount(CurrencyType::Energy); };
+    const int64_t before = lives();
+    while (!game.WaitUntil([&] { return lives() < before; }, 1)) Play("tap AboutToLose/actionButton");
+    Play("until playButton");
+  }
+};
 
 // Back from the background in a level, the clock's answer comes late, after the player has gone on to the lobby: the
 // lobby's entry runs the popups' pass, and the answer, when it comes, does not run it again.
@@ -249,10 +259,7 @@ TEST_F(LateClockTest, ALateClockAnswerAfterTheLobbysEntryRunsNoSecondPopupPass) 
   EnterLevel(141);
   local_server::EmbeddedServer::Running()->faults.Add("get_time", local_server::Fault::Hang, 1);
   Play("skip 600\ntap PauseButton/button\nuntil PauseMenu\ntap lobbyButton");
-  const auto lives = [] { return G::playerCurrencyService->GetCount(CurrencyType::Energy); };
-  const int64_t before = lives();
-  while (!game.WaitUntil([&] { return lives() < before; }, 1)) Play("tap AboutToLose/actionButton");
-  Play("until playButton");
+  GiveUpTheLevelForTheLobby();
   const PopupAutoSurfaceManager& surfacing = *G::popupAutoSurfaceManager;
   const int passesBefore = surfacing.PassesEnded();
   ASSERT_TRUE(
@@ -275,10 +282,7 @@ TEST_F(LateClockTest, ASlowAnswerToTheLobbysOwnAskingRunsNoSecondPopupPass) {
   Play("skip 600");
   ASSERT_TRUE(game.WaitUntil([] { return !G::resyncingTime; }, 60));
   Play("until PauseMenu\ntap lobbyButton");
-  const auto lives = [] { return G::playerCurrencyService->GetCount(CurrencyType::Energy); };
-  const int64_t before = lives();
-  while (!game.WaitUntil([&] { return lives() < before; }, 1)) Play("tap AboutToLose/actionButton");
-  Play("until playButton");
+  GiveUpTheLevelForTheLobby();
   const PopupAutoSurfaceManager& surfacing = *G::popupAutoSurfaceManager;
   const int passesBefore = surfacing.PassesEnded();
   ASSERT_TRUE(game.WaitUntil(
