@@ -20,7 +20,17 @@
 
 namespace {
 
-using LevelRunTest = LevelTest;
+class LevelRunTest : public LevelTest {
+ protected:
+  // A level played again from its start to its last guest, having earned that much; short of the goal, the near-miss
+  // offer is turned down.
+  void PlayToTheEndHaving(int earned) {
+    RestartAndBegin();
+    Tally().OnCustomerCheckOut(0, earned);
+    G::winConditionManager->OnLastCustomerDespawned();
+    if (earned < kGoal) Play("tap NearMiss/closeButton\nuntil currenciesLosePop\ntap NearMiss/closeButton");
+  }
+};
 
 int64_t Cash() { return G::sagaMapService->GetCurrentMapCash(); }
 const std::vector<LevelPlayedHistory>& History() { return G::userData->Progress.LevelPlayedHistories; }
@@ -86,10 +96,7 @@ TEST_F(LevelRunTest, AnOfferLeftOpenByAQuitDoesNotHoldUpTheNextLevel) {
 // The ending's sound and the staff's last act play out before the result covers the room.
 TEST_F(LevelRunTest, TheResultOpensAMomentAfterTheLevelEnds) {
   for (const int earned : {kGoal, 0}) {
-    RestartAndBegin();
-    Tally().OnCustomerCheckOut(0, earned);
-    G::winConditionManager->OnLastCustomerDespawned();
-    if (earned < kGoal) Play("tap NearMiss/closeButton\nuntil currenciesLosePop\ntap NearMiss/closeButton");
+    PlayToTheEndHaving(earned);
     const auto earlier = G::levelFinishedWindowFactory->window.Get();
     ASSERT_TRUE(StepUntil([] { return Tally().LevelState == LevelState::Done; }));
     const double ended = Frame::Time();
@@ -106,10 +113,7 @@ std::vector<Ref<LevelFinishedWindow>> ResultWindows() { return Scene::FindAll<Le
 // The frame that shows the result only fills its window: the window was made, hidden, while the ending played.
 TEST_F(LevelRunTest, TheResultWindowIsMadeHiddenDuringTheEndingsAct) {
   for (const int earned : {kGoal, 0}) {
-    RestartAndBegin();
-    Tally().OnCustomerCheckOut(0, earned);
-    G::winConditionManager->OnLastCustomerDespawned();
-    if (earned < kGoal) Play("tap NearMiss/closeButton\nuntil currenciesLosePop\ntap NearMiss/closeButton");
+    PlayToTheEndHaving(earned);
     ASSERT_TRUE(StepUntil([] { return Tally().LevelState == LevelState::Done; }));
     StepSeconds(0.1f);
     ASSERT_EQ(G::levelFinishedWindowFactory->window, nullptr) << earned;
