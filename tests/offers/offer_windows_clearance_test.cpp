@@ -9,10 +9,9 @@
 #include "engine/graphics/screen.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
-#include "offers/offer_handler.h"
+#include "offers/manager_pack_on_sale.h"
 #include "offers/offer_view_data.h"
 #include "offers/piggy_bank/piggy_service.h"
-#include "offers/special_offer_service.h"
 #include "support/window_pictures.h"
 #include "ui/alerts/alert_service.h"
 #include "ui/animation/ui_animation_view.h"
@@ -49,13 +48,11 @@ TEST_P(OfferWindowsClearance, ThePiggyBanksStepsHideItsWindowAndTheNoticesLeaveT
 // screen as the manager's welcome opens there. The face waits under none of them, and shows once they have landed.
 TEST_P(OfferWindowsClearance, TheWelcomeOfAManagerShowsItsFaceOnceTheCoinsAndGemsHaveFlown) {
   StartAt(60);
-  SpecialOfferData offer;
-  OfferViewData pack;
-  ASSERT_TRUE(G::specialOfferService->GetNextManagerToOffer(false, offer));
-  ASSERT_TRUE(G::offerHandler->GetSpecialOfferViewData(offer, 2, pack, false));
+  const std::optional<OfferViewData> pack = ManagerPackOnSale();
+  ASSERT_TRUE(pack);
   for (const auto& [width, height] : PictureSizes()) {
     Screen::Resize(width, height);
-    G::uiRoot->ShowPremiumManagerOfferPackPopup(pack, false);
+    G::uiRoot->ShowPremiumManagerOfferPackPopup(*pack, false);
     Play("until SpecialOffer_ManagerPack/buyButton\nwait 1\ntap SpecialOffer_ManagerPack/buyButton");
     Play("until StoreSheet/buyButton\ntap StoreSheet/buyButton\nuntil PurchaseSuccess/closeButton\nwait 1");
     Play("tap PurchaseSuccess/closeButton\nuntil ManagerObtainedPopup/singleName");

@@ -23,6 +23,7 @@
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "meta/upgrades/opened_from.h"
+#include "offers/manager_pack_on_sale.h"
 #include "offers/no_ads/ads_offer_view_data.h"
 #include "offers/offer_handler.h"
 #include "offers/offer_old_price_view.h"
@@ -720,11 +721,9 @@ TEST_P(OfferWindowsLayoutTest, TheLuxuryOfferAfterTheWellnessGiftKeepsItsTextsAp
 // The pack of one manager in the plain look, which the lobby's manager badge opens outside the "BlackFriday" days.
 TEST_P(OfferWindowsLayoutTest, ThePlainManagerPackKeepsItsTextsApart) {
   StartIn(60);
-  SpecialOfferData offer;
-  OfferViewData pack;
-  ASSERT_TRUE(G::specialOfferService->GetNextManagerToOffer(false, offer));
-  ASSERT_TRUE(G::offerHandler->GetSpecialOfferViewData(offer, 2, pack, false));
-  G::uiRoot->ShowPremiumManagerOfferPackPopup(pack, false);
+  const std::optional<OfferViewData> pack = ManagerPackOnSale();
+  ASSERT_TRUE(pack);
+  G::uiRoot->ShowPremiumManagerOfferPackPopup(*pack, false);
   Play("until SpecialOffer_ManagerPack/buyButton\nwait 1");
   InEachSize("manager_pack", [] {
     ExpectTopWindowsTextsApart();
