@@ -51,6 +51,7 @@
 #include "offers/offer_handler.h"
 #include "offers/piggy_bank/piggy_ui_helper.h"
 #include "offers/piggy_bank/piggy_unlocked.h"
+#include "offers/special_offer_data.h"
 #include "offers/special_offer_service.h"
 #include "offers/thematic_offer_manager.h"
 #include "services/ads/ad_for_reward_window.h"
@@ -397,6 +398,8 @@ std::vector<DirectOpening> DirectOpenings() {
       {late, "ManagerObtainedPopup", [] { G::uiRoot->ShowManagerObtainedPopupSingle(1, false); }},
       {late, "SpecialOffer_ManagerAllPack",
        [] { G::uiRoot->ShowPremiumManagerOfferAllPackPopup(0, false, -1, false); }},
+      // The tiered offer is sold from its own badge in the lobby, which only the random taps might find.
+      {late, "TieredOfferWindow", [] { Detach(G::offerHandler->OpenSpecialOfferPopup(OccasionType::Tiered, false)); }},
       {late, "ScheduledOfferBuyOneGetTwoPopup", [] { G::uiRoot->ShowScheduledOfferBuyOneGetTwoPopup(); }},
       {late, "ScheduledOfferBoosterPackPopup", [] { G::uiRoot->ShowScheduledOfferBoosterPackPopup(); }},
       {late, "ScheduledOfferFlashSalePopup", [] { G::uiRoot->ShowScheduledOfferFlashSalePopup(); }},
