@@ -13,6 +13,7 @@
 #include "data/db/collection_book_rows.h"
 #include "data/db/db_service.h"
 #include "data/db/saga_rows.h"
+#include "data/save/save_batch.h"
 #include "data/save/user_data.h"
 #include "events/card_collection/card_collection_service.h"
 #include "framework/audio/audio_player.h"
@@ -276,8 +277,12 @@ Task<> SagaMapHandler::OpenSagaChestClaim(int chestId) {
   Tracking().TrackClaimMapChestReward(true, rewards);
 }
 
+// A claim's mark and all its goods reach the disk in one write: each currency paid would otherwise save the record by
+// itself, so that a kill between two of them left the chest claimed and part of it unpaid, and the claim's frame
+// paid for a durable write per currency.
 void SagaMapHandler::ClaimChest(int chestId) {
   if (Saga().IsChestClaimed(chestId)) return;
+  const SaveBatch batch;
   G::userData->Progress.SagaChestClaimedId = chestId;
   const Rewards rewards = Saga().GetSagaMapChestRewards(chestId);
   // Without a window nothing flies, and a frozen counter would stay so.
@@ -295,6 +300,7 @@ Task<> SagaMapHandler::OpenSpaLocationClaim(int spaId) {
 
 void SagaMapHandler::ClaimSpaLocation(int spaId) {
   if (Saga().IsSpaLocationClaimed(spaId)) return;
+  const SaveBatch batch;
   Tracking().TrackCompleteSpa(spaId - 1);
   G::userData->Progress.SageLocationClaimedId = spaId;
   G::collectionBookManager->UpdateVIPUnlockProgress(VIPUnlockType::ReachSpa, spaId, true);

@@ -1,12 +1,15 @@
 // Claiming a full chest and the spa that its keys open, through the map's own windows.
+#include "app/parameter.h"
 #include "app/signals/f.h"
 #include "commerce/currency/currency_display_view.h"
 #include "commerce/currency/player_currency_service.h"
+#include "data/save/save_data_manager.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "engine/content/bundle.h"
 #include "engine/ui/font_material.h"
 #include "engine/ui/text.h"
+#include "framework/zoq.h"
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_spa_location_claim.h"
@@ -75,6 +78,43 @@ TEST_F(SagaClaimsTest, AFullChestPaysOnceThenShowsTheLevelsItOpens) {
   Play("expect PreLevelWindowAdapter \"Level 8-1\"\nwait 1\nrestart\nuntil playButton");
   EXPECT_EQ(G::userData->Progress.SagaChestClaimedId, 1);
   EXPECT_EQ(Gems(), paid) << "nothing is paid twice";
+}
+
+// Each currency paid saves the record by itself; a chest's mark and all its goods are one write, so that no kill can
+// leave it claimed and part unpaid. So is a spa's claim.
+class SagaClaimWritesTest : public SagaClaimsTest {
+ protected:
+  static int64_t SavesAcross(const std::function<void()>& claim) {
+    const auto number = [] { return std::stoll(Zoq::Save()->GetString(Parameter::USERDATA_NUMBER_KEY)); };
+    const int64_t before = number();
+    claim();
+    return number() - before;
+  }
+  // A claim of one currency would be one write anyway.
+  static size_t Goods(const std::vector<PlayerCurrencyContainer>& rewards) {
+    size_t count = 0;
+    for (const auto& container : rewards) count += container.Items.size();
+    return count;
+  }
+};
+
+TEST_F(SagaClaimWritesTest, AChestIsClaimedInOneWrite) {
+  Reach(kFirstChestKeys);
+  const int64_t gems = Gems();
+  ASSERT_GE(Goods(G::sagaMapService->GetSagaMapChestRewards(1)), 2u);
+  EXPECT_EQ(SavesAcross([] { G::sagaMapHandler->ClaimChest(1); }), 1);
+  EXPECT_GT(Gems(), gems);
+  Play("restart\nuntil playButton");
+  EXPECT_EQ(Saved().SagaChestClaimedId, 1);
+}
+
+TEST_F(SagaClaimWritesTest, ASpaIsClaimedInOneWrite) {
+  Reach(kLastLevelOfFirstSpa);
+  G::sagaMapHandler->ClaimChest(kSpaChest);
+  ASSERT_GE(Goods(G::sagaMapService->GetMapSpaLocationRewards(2)), 2u);
+  EXPECT_EQ(SavesAcross([] { G::sagaMapHandler->ClaimSpaLocation(2); }), 1);
+  Play("restart\nuntil playButton");
+  EXPECT_EQ(Saved().SageLocationClaimedId, 2);
 }
 
 TEST_F(SagaClaimsTest, TheLastChestOfASpaOpensTheNextSpaWhichPaysOnceAndIsKept) {
