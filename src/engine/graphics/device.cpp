@@ -15,6 +15,13 @@ constexpr int kSamples = 4;
 constexpr int kLeastDetail = 5, kMostDetail = 9;
 // Moving a mesh this small on the processor costs less than a draw call of its own.
 constexpr size_t kMostBatchedVertices = 600;
+// A larger mesh that stands still under a still camera is drawn with only what it can show from there (see Framing).
+// So many triangles a frame are looked at for that, in all, some tenths of a millisecond, so that a camera coming to
+// rest over a large room spreads the work over a few frames. Each of a detail's few framings is dropped once it has
+// not been drawn for a few frames.
+constexpr size_t kMostFramedTrianglesPerFrame = 12000;
+constexpr size_t kMostFramings = 6;
+constexpr int64_t kFramingFrames = 3;
 
 // The light follows the camera, so that models look the same in every room and inside windows.
 constexpr Vec3 kToLightInView(-0.38f, 0.4f, -0.83f);
@@ -130,6 +137,50 @@ float PixelsPerUnitOf(int detail) { return static_cast<float>(1 << detail); }
 
 }  // namespace
 
+namespace {
+
+// Whether the triangle is sure to show nothing: it lies wholly beyond one side of the view, or it faces away from the
+// camera beyond doubt. Anything near an edge, a corner of the camera or a turn of its face is kept, so that what is
+// thrown away is what the rasteriser would have thrown away itself.
+bool ShowsNothing(const std::array<Vec4, 3>& clip, bool frontTurnsLeft) {
+  for (int axis = 0; axis < 3; ++axis) {
+    const auto beyond = [&](float side) {
+      return std::ranges::all_of(clip, [&](const Vec4& at) {
+        const float past = side * at[axis] - at.w;
+        return past > 1e-5f * (std::abs(at[axis]) + std::abs(at.w));
+      });
+    };
+    if (beyond(1) || beyond(-1)) return true;
+  }
+  constexpr float kNearest = 1e-3f;
+  if (std::ranges::any_of(clip, [](const Vec4& at) { return at.w < kNearest; })) return false;
+  const Vec2 a = Vec2(clip[0]) / clip[0].w, b = Vec2(clip[1]) / clip[1].w, c = Vec2(clip[2]) / clip[2].w;
+  const float turn = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+  // A turn this small, next to the sizes it comes from, may be the rounding of the sums; and it is less than a tenth
+  // of a pixel's area at any size the game draws.
+  const float size = std::abs((b.x - a.x) * (c.y - a.y)) + std::abs((c.x - a.x) * (b.y - a.y));
+  return (frontTurnsLeft ? -turn : turn) > std::max(1e-7f, 1e-4f * size);
+}
+
+}  // namespace
+
+// A mesh drawn again and again with one transform, under one camera: its triangles that may show from there, in their
+// order, over its own vertices. The rasteriser would shade every vertex and set up every triangle of the mesh only to
+// throw most of a room's away, as they face the wall or lie off the picture. A framing is made a slice at a time.
+struct Device::Framing {
+  Mat4 modelViewProjection;
+  bool frontTurnsLeft = true;
+  int64_t lastDrawn = 0;
+  bool started = false;
+  size_t nextIndex = 0;
+  std::vector<uint32_t> kept;
+  std::unique_ptr<MeshGeometry> geometry;  // once made
+  int solidIndices = 0, seeThroughIndices = 0;
+
+  // Looks at up to so many more of the detail's triangles, and takes that many off the budget.
+  void MakeSome(const Detail& detail, size_t& triangleBudget);
+};
+
 // A mesh's triangles for one scale, handed to the device.
 struct Device::Detail {
   explicit Detail(Tessellation made)
@@ -137,17 +188,50 @@ struct Device::Detail {
         solidIndices(made.solidIndices),
         seeThroughIndices(made.seeThroughIndices) {
     geometry.Fill(triangles.vertices, triangles.indices, GL_STATIC_DRAW);
-    if (triangles.vertices.size() > kMostBatchedVertices) triangles = {};
+    if (triangles.vertices.size() <= kMostBatchedVertices) return;
+    for (const MeshVertex& vertex : triangles.vertices) shape.positions.push_back(vertex.position);
+    shape.indices = std::move(triangles.indices);
+    triangles = {};
   }
 
   MeshGeometry geometry;
-  Triangles triangles;  // Kept only when small enough to batch.
+  Triangles triangles;  // Kept only when small enough to batch,
+  struct {
+    std::vector<Vec3> positions;
+    std::vector<uint32_t> indices;
+  } shape;  // and otherwise this much of them, for framings.
   int solidIndices = 0, seeThroughIndices = 0;
+  std::vector<Framing> framings;  // last, as they draw the vertices of the geometry
 };
 
 struct Device::MeshResource : DeviceResource {
   std::map<int, Detail> details;
 };
+
+void Device::Framing::MakeSome(const Detail& detail, size_t& triangleBudget) {
+  const bool small = !detail.triangles.indices.empty();
+  const auto& indices = small ? detail.triangles.indices : detail.shape.indices;
+  const size_t solidEnd = detail.solidIndices, end = indices.size();
+  const size_t until = std::min(end, nextIndex + 3 * triangleBudget);
+  triangleBudget -= (until - nextIndex) / 3;
+  const auto clipAt = [&](uint32_t index) {
+    const Vec3 position = small ? detail.triangles.vertices[index].position : detail.shape.positions[index];
+    return modelViewProjection * Vec4(position, 1);
+  };
+  for (; nextIndex < until; nextIndex += 3) {
+    if (nextIndex == solidEnd) solidIndices = kept.size();
+    const std::array corners{indices[nextIndex], indices[nextIndex + 1], indices[nextIndex + 2]};
+    if (ShowsNothing({clipAt(corners[0]), clipAt(corners[1]), clipAt(corners[2])}, frontTurnsLeft)) continue;
+    kept.insert(kept.end(), corners.begin(), corners.end());
+  }
+  if (nextIndex < end) return;
+  if (solidEnd == end) solidIndices = kept.size();
+  seeThroughIndices = kept.size() - solidIndices;
+  geometry = std::make_unique<MeshGeometry>();
+  geometry->ShareVertices(detail.geometry);
+  geometry->FillIndices(kept, GL_STATIC_DRAW);
+  kept = {};
+}
 
 Device::Device() : multisampled(!IsSoftware()), pipeline_(std::make_unique<Pipeline>()) {
   ++live_;
@@ -340,8 +424,36 @@ void Device::UseMeshProgram(const DrawList::Command& command, const DrawView& vi
 void Device::DrawShapes(const DrawList::Command& command, const DrawView& view) {
   UseMeshProgram(command, view);
   const bool solid = command.operation == Operation::SolidShapes;
-  const Detail& mesh = DetailFor(command, view);
+  Detail& mesh = DetailFor(command, view);
+  const bool mirrored = glm::determinant(glm::mat3(command.transform)) < 0;  // as UseMeshProgram turns the front
+  if (const Framing* framing = FramingFor(mesh, kUpsideDown * view.viewProjection * command.transform, !mirrored)) {
+    framing->geometry->Draw(solid ? 0 : framing->solidIndices,
+                            solid ? framing->solidIndices : framing->seeThroughIndices);
+    return;
+  }
   mesh.geometry.Draw(solid ? 0 : mesh.solidIndices, solid ? mesh.solidIndices : mesh.seeThroughIndices);
+}
+
+// A framing is begun once a detail is drawn with the same transform in a second frame, and is kept while it is drawn.
+const Device::Framing* Device::FramingFor(Detail& detail, const Mat4& modelViewProjection, bool frontTurnsLeft) {
+  if (Frame::Count() != framedFrame_) {
+    framedFrame_ = Frame::Count();
+    ++framesDrawn_;
+    framingBudget_ = kMostFramedTrianglesPerFrame;
+  }
+  auto& framings = detail.framings;
+  std::erase_if(framings, [&](const Framing& framing) { return framesDrawn_ - framing.lastDrawn > kFramingFrames; });
+  auto framing = std::ranges::find(framings, modelViewProjection, &Framing::modelViewProjection);
+  if (framing == framings.end()) {
+    if (framings.size() >= kMostFramings) framings.erase(std::ranges::min_element(framings, {}, &Framing::lastDrawn));
+    framings.push_back(
+        {.modelViewProjection = modelViewProjection, .frontTurnsLeft = frontTurnsLeft, .lastDrawn = framesDrawn_});
+    return nullptr;
+  }
+  framing->started |= framing->lastDrawn != framesDrawn_;
+  framing->lastDrawn = framesDrawn_;
+  if (!framing->geometry && framing->started && framingBudget_ > 0) framing->MakeSome(detail, framingBudget_);
+  return framing->geometry ? &*framing : nullptr;
 }
 
 Bitmap Device::Read(Texture& picture) {

@@ -37,6 +37,7 @@ class Device {
   struct TextureResource;
   struct Detail;
   struct MeshResource;
+  struct Framing;
 
   static TextureResource& Upload(Texture& texture);
   static Detail& DetailFor(const DrawList::Command& command, const DrawView& view);
@@ -45,8 +46,11 @@ class Device {
   void Run(const DrawList::Command& command, const DrawView& view);
   void DrawTriangles(const DrawList::Command& command, const DrawView& view);
   void DrawShapes(const DrawList::Command& command, const DrawView& view);
+  const Framing* FramingFor(Detail& detail, const Mat4& modelViewProjection, bool frontTurnsLeft);
 
   std::unique_ptr<Pipeline> pipeline_;
   int drawCalls_ = 0;
+  int64_t framedFrame_ = -1, framesDrawn_ = 0;
+  size_t framingBudget_ = 0;
   static inline int live_ = 0;
 };

@@ -308,6 +308,43 @@ TEST_F(DrawingTest, AFrameShowsWhatWasAddedMovedHiddenOrTakenAwaySinceTheLastOne
   EXPECT_EQ(PixelAt(50, 50), kBlack) << "all taken away";
 }
 
+// A large mesh that stands still is drawn, from its second frame on, with only the triangles that may show from the
+// camera. Its picture stays the same, a mirrored one keeps its faces, and once it or the camera moves it shows whole
+// where it went, the part that had been off the screen too.
+TEST_F(DrawingTest, AStillMeshLooksTheSameOnceFramedAndWholeOnceMoved) {
+  const auto sphere = Spawn(R"(<Sphere position="9 5 2" size="6" color="#f00" topColor="#00f" gloss="1"/>)");
+  const auto mirrored = Spawn(R"(<Sphere position="2 5 2" size="4" color="#0f0" topColor="#fff"/>)");
+  mirrored->SetLocalScale({-1, 1, 1});
+  const auto stillFor = [](int frames) {
+    std::vector<Bitmap> pictures;
+    for (int frame = 0; frame < frames; ++frame) {
+      StepFrames();
+      pictures.push_back(TakeScreenshot());
+    }
+    return pictures;
+  };
+  const auto expectAllAlike = [](const std::vector<Bitmap>& pictures, std::string_view after) {
+    for (size_t i = 1; i < pictures.size(); ++i) EXPECT_EQ(pictures[i].pixels, pictures[0].pixels) << after << i;
+  };
+
+  const auto still = stillFor(4);
+  expectAllAlike(still, "standing still, frame ");
+  EXPECT_NE(still[0].At(20, 50), kBlack);  // the mirrored sphere's middle
+  EXPECT_EQ(still[0].At(99, 5), kBlack);
+
+  sphere->SetPosition({5, 5, 2});
+  const auto moved = stillFor(3);
+  expectAllAlike(moved, "the mesh moved, frame ");
+  EXPECT_NE(moved[0].At(75, 50), kBlack);  // had been off the screen
+  EXPECT_NE(moved[0].pixels, still[0].pixels);
+
+  camera->SetPosition(camera->Position() + Vec3(-3, 0, 0));
+  const auto turned = stillFor(3);
+  expectAllAlike(turned, "the camera moved, frame ");
+  EXPECT_NE(turned[0].At(50, 50), kBlack);  // the mirrored sphere, which had been at the left
+  EXPECT_NE(turned[0].At(95, 50), kBlack);
+}
+
 TEST(WorkerPoolTest, EachPieceOfWorkRunsOnceAndAllAreDoneOnReturn) {
   for (const size_t count : {size_t{0}, size_t{1}, size_t{1000}}) {
     std::vector<std::atomic<int>> runs(count);
