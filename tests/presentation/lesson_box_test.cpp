@@ -1,6 +1,7 @@
 // A lesson's words keep clear of what the lesson is about to point at only by rising when they would cover it: the box
 // that speaks at the foot of the lobby, below the counters of the top row that the lesson points at, stays where it
-// stands, whole on the screen, rather than rising over them and past the screen's top.
+// stands, whole on the screen, rather than rising over them and past the screen's top. It stands clear of the lobby's
+// Play button beside it, whose label it once half hid in French and Japanese.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -17,6 +18,7 @@
 #include "simulation/tutorials/tutorial_service.h"
 #include "simulation/tutorials/tutorial_type.h"
 #include "support/game_test.h"
+#include "ui/lobby/lobby_ui.h"
 
 namespace {
 
@@ -75,6 +77,14 @@ TEST_P(LessonBoxBelowTheTopRow, TheWordsStayWholeOnTheScreenWhereTheyStand) {
   EXPECT_TRUE(unaimed->min.x < counter->max.x && counter->min.x < unaimed->max.x && unaimed->max.y < counter->min.y)
       << "the counter stands over the words, in their column, " << where;
   EXPECT_EQ(box->min.y, unaimed->min.y) << "the words rose " << where;
+
+  // Nor do they cover the label of the Play button beside them.
+  const std::optional<Rect> play = OnScreen::RectOf(G::lobbyUI->PlayButtonObject());
+  ASSERT_TRUE(play);
+  EXPECT_FALSE(box->min.x < play->max.x && play->min.x < box->max.x && box->min.y < play->max.y &&
+               play->min.y < box->max.y)
+      << "the words cover the Play button " << where << ", Play " << play->min.x << "," << play->min.y << " to "
+      << play->max.x << "," << play->max.y;
   Zoq::Copy()->ChangeLanguage(LangSupport::EN);
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }

@@ -16,6 +16,8 @@
 #include "framework/util/ui_extensions.h"
 #include "simulation/level/level_data_storage.h"
 #include "simulation/level_events/dialog_ui_factory.h"
+#include "ui/hub/popup_handler.h"
+#include "ui/lobby/lobby_ui.h"
 #include "ui/widgets/figure_portrait.h"
 
 REGISTER_CLASS(DialogTypeObject, Component);
@@ -103,14 +105,25 @@ Rect InParentOf(const Ref<SceneObject>& object, const Rect& shown) {
   return {glm::min(a, b), glm::max(a, b)};
 }
 
+// The lobby's Play button, while the lobby stands in front: the words stand beside it at the foot of the screen, and
+// would cover the start of its label.
+std::optional<Rect> LobbyPlayButtonInFront() {
+  if (!G::lobbyUI || !G::popupHandler || G::popupHandler->HasAnyOpenPopups()) return std::nullopt;
+  return ScreenSpace::VisibleRectOf(G::lobbyUI->PlayButtonObject());
+}
+
 }  // namespace
 
-// The box that speaks stands where its template puts it, unless that would cover what the lesson is about to point at:
-// then it rises until its foot stands above that, and so above the controls in the same row.
+// The box that speaks stands where its template puts it, unless that would cover what the lesson is about to point at
+// or the lobby's Play button: then it rises until its foot stands above that, and so above the controls in the same
+// row.
 void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
   constexpr float kGap = 24;
   const Ref<SceneObject> target = G::dialogUiFactory ? G::dialogUiFactory->KeepClearOf : nullptr;
-  const auto aimedAt = target && target->IsAlive() ? ScreenSpace::VisibleRectOf(target) : std::nullopt;
+  std::vector<Rect> keptClear;
+  if (const auto aimedAt = target && target->IsAlive() ? ScreenSpace::VisibleRectOf(target) : std::nullopt)
+    keptClear.push_back(*aimedAt);
+  if (const auto play = LobbyPlayButtonInFront()) keptClear.push_back(*play);
   const auto raise = [this](float by) {
     for (const auto& slot : dialogUIPositionDatas) {
       Vec3 position = slot.Box()->LocalPosition();
@@ -123,12 +136,15 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
   for (const auto& slot : dialogUIPositionDatas) {
     if (!slot.Box()->ActiveInHierarchy()) continue;
     const auto shown = ScreenSpace::VisibleRectOf(slot.Box());
-    if (!aimedAt || !shown) continue;
-    const Rect box = InParentOf(slot.Box(), *shown), aim = InParentOf(slot.Box(), *aimedAt);
-    // Only a box that would cover it: one that stands wholly below or above it is where it should be.
-    const bool covers =
-        box.min.x < aim.max.x && aim.min.x < box.max.x && box.min.y < aim.max.y + kGap && aim.min.y - kGap < box.max.y;
-    if (covers) lift = std::max(lift, aim.max.y + kGap - box.min.y);
+    if (!shown) continue;
+    const Rect box = InParentOf(slot.Box(), *shown);
+    for (const Rect& onScreen : keptClear) {
+      const Rect aim = InParentOf(slot.Box(), onScreen);
+      // Only a box that would cover it: one that stands wholly below or above it is where it should be.
+      const bool covers = box.min.x < aim.max.x && aim.min.x < box.max.x && box.min.y < aim.max.y + kGap &&
+                          aim.min.y - kGap < box.max.y;
+      if (covers) lift = std::max(lift, aim.max.y + kGap - box.min.y);
+    }
   }
   raise(lift);
   lift_ = lift;

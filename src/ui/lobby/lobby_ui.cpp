@@ -401,6 +401,8 @@ std::optional<float> LobbyUI::TopRowFoot() const {
   return foot;
 }
 
+Ref<SceneObject> LobbyUI::PlayButtonObject() const { return playButton ? playButton->Owner() : nullptr; }
+
 void LobbyUI::OnUpgradeClicked() { Detach(RunUpgradeButton()); }
 
 Task<> LobbyUI::RunUpgradeButton() {

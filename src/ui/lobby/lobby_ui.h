@@ -84,6 +84,8 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   void OnPlayButtonPressed();
   bool GetFocusLevel(LevelInfoData& focusLevel) const;
   bool IsPlayButtonReminderShown() const { return playButtonReminderShown; }
+  // What the Play button draws, which the words of a lesson keep clear of.
+  Ref<SceneObject> PlayButtonObject() const;
 
   // --- Counters, energy, dots
   void OnCurrencyChanged(const CurrencyOperation& operation, F::OperationType operationType);
