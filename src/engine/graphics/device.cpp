@@ -67,14 +67,55 @@ bool IsPlain(const SurfaceLook& look) {
   return look.lit && look.tint == Color() && look.grayscale + look.impatience + look.frost + look.dirt == 0;
 }
 
-void AppendTransformed(const Triangles& part, int indexCount, const Mat4& transform, Triangles& batch) {
+// Whether the triangle is sure to show nothing: it lies wholly beyond one side of the view, or it faces away from the
+// camera beyond doubt. Anything near an edge, a corner of the camera or a turn of its face is kept, so that what is
+// thrown away is what the rasteriser would have thrown away itself.
+bool ShowsNothing(const std::array<Vec4, 3>& clip, bool frontTurnsLeft) {
+  for (int axis = 0; axis < 3; ++axis) {
+    const auto beyond = [&](float side) {
+      return std::ranges::all_of(clip, [&](const Vec4& at) {
+        const float past = side * at[axis] - at.w;
+        return past > 1e-5f * (std::abs(at[axis]) + std::abs(at.w));
+      });
+    };
+    if (beyond(1) || beyond(-1)) return true;
+  }
+  constexpr float kNearest = 1e-3f;
+  if (std::ranges::any_of(clip, [](const Vec4& at) { return at.w < kNearest; })) return false;
+  const Vec2 a = Vec2(clip[0]) / clip[0].w, b = Vec2(clip[1]) / clip[1].w, c = Vec2(clip[2]) / clip[2].w;
+  const float turn = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+  // A turn this small, next to the sizes it comes from, may be the rounding of the sums; and it is less than a tenth
+  // of a pixel's area at any size the game draws.
+  const float size = std::abs((b.x - a.x) * (c.y - a.y)) + std::abs((c.x - a.x) * (b.y - a.y));
+  return (frontTurnsLeft ? -turn : turn) > std::max(1e-7f, 1e-4f * size);
+}
+
+// Appends the part's first triangles that may show under the view, moved by the transform, with the vertices they use.
+void AppendShown(const Triangles& part, int indexCount, const Mat4& transform, const Mat4& toClip, Triangles& batch) {
   const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(transform)));
-  const uint32_t first = batch.vertices.size();
-  for (int i = 0; i < indexCount; ++i) batch.indices.push_back(first + part.indices[i]);
-  for (MeshVertex vertex : part.vertices) {
-    vertex.position = transform * Vec4(vertex.position, 1);
-    vertex.normal = forNormals * vertex.normal;
-    batch.vertices.push_back(vertex);
+  static thread_local std::vector<Vec3> placed;
+  static thread_local std::vector<Vec4> clip;
+  static thread_local std::vector<uint32_t> renumbered;
+  placed.resize(part.vertices.size());
+  clip.resize(part.vertices.size());
+  renumbered.assign(part.vertices.size(), UINT32_MAX);
+  for (size_t i = 0; i < part.vertices.size(); ++i) {
+    placed[i] = transform * Vec4(part.vertices[i].position, 1);
+    clip[i] = toClip * Vec4(placed[i], 1);
+  }
+  for (int i = 0; i + 2 < indexCount; i += 3) {
+    const std::array corners{part.indices[i], part.indices[i + 1], part.indices[i + 2]};
+    if (ShowsNothing({clip[corners[0]], clip[corners[1]], clip[corners[2]]}, true)) continue;
+    for (const uint32_t corner : corners) {
+      if (renumbered[corner] == UINT32_MAX) {
+        renumbered[corner] = batch.vertices.size();
+        MeshVertex vertex = part.vertices[corner];
+        vertex.position = placed[corner];
+        vertex.normal = forNormals * vertex.normal;
+        batch.vertices.push_back(vertex);
+      }
+      batch.indices.push_back(renumbered[corner]);
+    }
   }
 }
 
@@ -137,36 +178,9 @@ float PixelsPerUnitOf(int detail) { return static_cast<float>(1 << detail); }
 
 }  // namespace
 
-namespace {
-
-// Whether the triangle is sure to show nothing: it lies wholly beyond one side of the view, or it faces away from the
-// camera beyond doubt. Anything near an edge, a corner of the camera or a turn of its face is kept, so that what is
-// thrown away is what the rasteriser would have thrown away itself.
-bool ShowsNothing(const std::array<Vec4, 3>& clip, bool frontTurnsLeft) {
-  for (int axis = 0; axis < 3; ++axis) {
-    const auto beyond = [&](float side) {
-      return std::ranges::all_of(clip, [&](const Vec4& at) {
-        const float past = side * at[axis] - at.w;
-        return past > 1e-5f * (std::abs(at[axis]) + std::abs(at.w));
-      });
-    };
-    if (beyond(1) || beyond(-1)) return true;
-  }
-  constexpr float kNearest = 1e-3f;
-  if (std::ranges::any_of(clip, [](const Vec4& at) { return at.w < kNearest; })) return false;
-  const Vec2 a = Vec2(clip[0]) / clip[0].w, b = Vec2(clip[1]) / clip[1].w, c = Vec2(clip[2]) / clip[2].w;
-  const float turn = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
-  // A turn this small, next to the sizes it comes from, may be the rounding of the sums; and it is less than a tenth
-  // of a pixel's area at any size the game draws.
-  const float size = std::abs((b.x - a.x) * (c.y - a.y)) + std::abs((c.x - a.x) * (b.y - a.y));
-  return (frontTurnsLeft ? -turn : turn) > std::max(1e-7f, 1e-4f * size);
-}
-
-}  // namespace
-
 // A mesh drawn again and again with one transform, under one camera: its triangles that may show from there, in their
-// order, over its own vertices. The rasteriser would shade every vertex and set up every triangle of the mesh only to
-// throw most of a room's away, as they face the wall or lie off the picture. A framing is made a slice at a time.
+// order, with the vertices they use. The rasteriser would shade every vertex and set up every triangle of the mesh only
+// to throw most of a room's away, as they face the wall or lie off the picture. A framing is made a slice at a time.
 struct Device::Framing {
   Mat4 modelViewProjection;
   bool frontTurnsLeft = true;
@@ -188,20 +202,14 @@ struct Device::Detail {
         solidIndices(made.solidIndices),
         seeThroughIndices(made.seeThroughIndices) {
     geometry.Fill(triangles.vertices, triangles.indices, GL_STATIC_DRAW);
-    if (triangles.vertices.size() <= kMostBatchedVertices) return;
-    for (const MeshVertex& vertex : triangles.vertices) shape.positions.push_back(vertex.position);
-    shape.indices = std::move(triangles.indices);
-    triangles = {};
   }
 
+  bool Batches() const { return triangles.vertices.size() <= kMostBatchedVertices; }
+
   MeshGeometry geometry;
-  Triangles triangles;  // Kept only when small enough to batch,
-  struct {
-    std::vector<Vec3> positions;
-    std::vector<uint32_t> indices;
-  } shape;  // and otherwise this much of them, for framings.
+  Triangles triangles;
   int solidIndices = 0, seeThroughIndices = 0;
-  std::vector<Framing> framings;  // last, as they draw the vertices of the geometry
+  std::vector<Framing> framings;
 };
 
 struct Device::MeshResource : DeviceResource {
@@ -209,15 +217,11 @@ struct Device::MeshResource : DeviceResource {
 };
 
 void Device::Framing::MakeSome(const Detail& detail, size_t& triangleBudget) {
-  const bool small = !detail.triangles.indices.empty();
-  const auto& indices = small ? detail.triangles.indices : detail.shape.indices;
+  const auto& [vertices, indices] = detail.triangles;
   const size_t solidEnd = detail.solidIndices, end = indices.size();
   const size_t until = std::min(end, nextIndex + 3 * triangleBudget);
   triangleBudget -= (until - nextIndex) / 3;
-  const auto clipAt = [&](uint32_t index) {
-    const Vec3 position = small ? detail.triangles.vertices[index].position : detail.shape.positions[index];
-    return modelViewProjection * Vec4(position, 1);
-  };
+  const auto clipAt = [&](uint32_t index) { return modelViewProjection * Vec4(vertices[index].position, 1); };
   for (; nextIndex < until; nextIndex += 3) {
     if (nextIndex == solidEnd) solidIndices = kept.size();
     const std::array corners{indices[nextIndex], indices[nextIndex + 1], indices[nextIndex + 2]};
@@ -227,9 +231,18 @@ void Device::Framing::MakeSome(const Detail& detail, size_t& triangleBudget) {
   if (nextIndex < end) return;
   if (solidEnd == end) solidIndices = kept.size();
   seeThroughIndices = kept.size() - solidIndices;
+  // Only the vertices that the kept triangles use, in the order they first use them.
+  Triangles framed;
+  std::vector<uint32_t> renumbered(vertices.size(), UINT32_MAX);
+  for (const uint32_t index : kept) {
+    if (renumbered[index] == UINT32_MAX) {
+      renumbered[index] = framed.vertices.size();
+      framed.vertices.push_back(vertices[index]);
+    }
+    framed.indices.push_back(renumbered[index]);
+  }
   geometry = std::make_unique<MeshGeometry>();
-  geometry->ShareVertices(detail.geometry);
-  geometry->FillIndices(kept, GL_STATIC_DRAW);
+  geometry->Fill(framed.vertices, framed.indices, GL_STATIC_DRAW);
   kept = {};
 }
 
@@ -356,14 +369,16 @@ void Device::DrawWorldSolids(const DrawList& list) {
   Triangles& batch = pipeline_->smallMeshes;
   batch.vertices.clear();
   batch.indices.clear();
+  // Drawn as by UseMeshProgram with no transform of their own, and none is mirrored.
+  const Mat4 toClip = kUpsideDown * list.View().viewProjection;
   // They were added farthest first; nearest first lets the depth test skip what is hidden.
   for (auto solid = list.WorldSolids().rbegin(); solid != list.WorldSolids().rend(); ++solid) {
     const Detail& detail = DetailFor(*solid, list.View());
     const bool mirrored = glm::determinant(glm::mat3(solid->transform)) <= 0;
-    if (detail.triangles.vertices.empty() || mirrored || !IsPlain(solid->look)) {
+    if (!detail.Batches() || mirrored || !IsPlain(solid->look)) {
       Run(*solid, list.View());
     } else {
-      AppendTransformed(detail.triangles, detail.solidIndices, solid->transform, batch);
+      AppendShown(detail.triangles, detail.solidIndices, solid->transform, toClip, batch);
     }
   }
   if (batch.indices.empty()) return;

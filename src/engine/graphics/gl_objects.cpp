@@ -60,30 +60,13 @@ void GlProgram::Set(const char* uniform, const Mat4& value) const {
   glUniformMatrix4fv(glGetUniformLocation(program_, uniform), 1, GL_FALSE, glm::value_ptr(value));
 }
 
-GlGeometry::GlGeometry(size_t stride, std::initializer_list<Attribute> attributes)
-    : stride_(stride), attributes_(attributes) {
+GlGeometry::GlGeometry(size_t stride, std::initializer_list<Attribute> attributes) {
   Bind();
-  Point(vertices_);
-}
-
-void GlGeometry::Point(GLuint vertices) const {
-  glBindBuffer(GL_ARRAY_BUFFER, vertices);
   GLuint location = 0;
-  for (const auto& [count, type, offset] : attributes_) {
+  for (const auto& [count, type, offset] : attributes) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location++, count, type, type == GL_UNSIGNED_BYTE, stride_, reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(location++, count, type, type == GL_UNSIGNED_BYTE, stride, reinterpret_cast<void*>(offset));
   }
-}
-
-void GlGeometry::ShareVertices(const GlGeometry& other) {
-  glBindVertexArray(array_);
-  Point(other.vertices_);
-}
-
-void GlGeometry::FillIndices(const std::vector<uint32_t>& indices, GLenum usage) {
-  glBindVertexArray(array_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), usage);
 }
 
 void GlGeometry::Bind() const {

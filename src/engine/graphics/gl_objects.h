@@ -4,7 +4,6 @@
 #include <epoxy/gl.h>
 
 #include <string_view>
-#include <vector>
 
 #include "engine/core/math.h"
 
@@ -61,18 +60,11 @@ class GlGeometry {
     glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), usage);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), usage);
   }
-  // From then on, the indices filled in point into that geometry's vertices, which must outlive this one: a second
-  // order of the same vertices. The attributes must be the same.
-  void ShareVertices(const GlGeometry& other);
-  void FillIndices(const std::vector<uint32_t>& indices, GLenum usage);
   void Draw(int firstIndex, int indexCount) const;
 
  private:
   void Bind() const;
-  void Point(GLuint vertices) const;
 
-  size_t stride_;
-  std::vector<Attribute> attributes_;
   GlObject array_{GlObject::Kind::VertexArray};
   GlObject vertices_{GlObject::Kind::Buffer}, indices_{GlObject::Kind::Buffer};
 };

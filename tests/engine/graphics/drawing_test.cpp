@@ -309,12 +309,14 @@ TEST_F(DrawingTest, AFrameShowsWhatWasAddedMovedHiddenOrTakenAwaySinceTheLastOne
 }
 
 // A large mesh that stands still is drawn, from its second frame on, with only the triangles that may show from the
-// camera. Its picture stays the same, a mirrored one keeps its faces, and once it or the camera moves it shows whole
-// where it went, the part that had been off the screen too.
+// camera, and small ones always are. Its picture stays the same, a mirrored one keeps its faces, one across the edge
+// of the screen shows to its last pixel, and once it or the camera moves it shows whole where it went, the part that
+// had been off the screen too.
 TEST_F(DrawingTest, AStillMeshLooksTheSameOnceFramedAndWholeOnceMoved) {
   const auto sphere = Spawn(R"(<Sphere position="9 5 2" size="6" color="#f00" topColor="#00f" gloss="1"/>)");
   const auto mirrored = Spawn(R"(<Sphere position="2 5 2" size="4" color="#0f0" topColor="#fff"/>)");
   mirrored->SetLocalScale({-1, 1, 1});
+  Spawn(R"(<Sphere position="9.9 1 0" size="1" color="#ff0" glow="1"/>)");
   const auto stillFor = [](int frames) {
     std::vector<Bitmap> pictures;
     for (int frame = 0; frame < frames; ++frame) {
@@ -331,6 +333,7 @@ TEST_F(DrawingTest, AStillMeshLooksTheSameOnceFramedAndWholeOnceMoved) {
   expectAllAlike(still, "standing still, frame ");
   EXPECT_NE(still[0].At(20, 50), kBlack);  // the mirrored sphere's middle
   EXPECT_EQ(still[0].At(99, 5), kBlack);
+  EXPECT_EQ(still[0].At(99, 89), 0xFFFFFF00u);  // the small sphere, most of it off the screen
 
   sphere->SetPosition({5, 5, 2});
   const auto moved = stillFor(3);
