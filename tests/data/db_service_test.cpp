@@ -40,6 +40,27 @@ TEST_F(DBServiceTest, TheLevelsRowsReadLaterAreThoseOfTheWholeText) {
   EXPECT_EQ(ToJson(service.GetLevelCustomerSpawnDBs()), ToJson(whole.levelCustomerSpawnDBs));
 }
 
+// The key totals walk every level's row for its spa and reward alone: what they see must be what the whole text says,
+// and the rows must stay unread until a level asks for them, then read whole.
+TEST_F(DBServiceTest, ALevelsRowPeekedAtForItsKeysStaysToBeReadWhole) {
+  service.Init();
+  const auto whole = DBService::Decompress<DBWrapper>(service.dbBundle->Load<TextAsset>("db")->text);
+  const std::vector<LevelDB>& table = service.db->levelDBs;
+  const std::string unread = ToJson(LevelDB{});
+  for (const int row : {0, 1, 2, 418, 2339, static_cast<int>(whole.levelDBs.size()) - 1}) {
+    const LevelDB& peeked = service.PeekRow(table, row, DBService::kLevelKeyMembers);
+    EXPECT_EQ(peeked.location, whole.levelDBs.at(row).location) << row;
+    EXPECT_EQ(ToJson(peeked.reward), ToJson(whole.levelDBs.at(row).reward)) << row;
+    EXPECT_EQ(&service.PeekRow(table, row, DBService::kLevelKeyMembers), &peeked) << row;
+    EXPECT_EQ(ToJson(table.at(row)), unread) << row;
+
+    EXPECT_EQ(ToJson(service.WithRow(table, row).at(row)), ToJson(whole.levelDBs.at(row))) << row;
+    EXPECT_EQ(&service.PeekRow(table, row, DBService::kLevelKeyMembers), &table.at(row)) << row;
+  }
+  EXPECT_EQ(ToJson(service.GetLevelRewardFrom({.Location = 0, .Level = 6, .SubLevel = 0})),
+            ToJson(whole.levelDBs.at(18).reward));
+}
+
 TEST_F(DBServiceTest, TheVariantIsChosenAtEachLookup) {
   Load(R"({"stationUnlockDBs":[{"location":1}],"stationUnlockDBsB":[{"location":2}],
            "sagaChestRewardDBs":[{"target":1}],"sagaChestRewardDBsA":[{"target":2}]})");

@@ -69,10 +69,25 @@ const std::vector<LevelDB>& DBService::GetLevelDB(std::string_view abTestVal) co
   return Variant(abTestVal, db->levelDBs, db->levelDBsA, db->levelDBsB, db->levelDBsC);
 }
 
-DBRow<LevelDB> DBService::GetLevelDBFrom(LevelInfoData levelInfo) const {
+namespace {
+
+int LevelRow(LevelInfoData levelInfo) {
   const int first = kRowsPerLevel * G::sagaMapService->ConvertToLevelIndex(levelInfo);
-  const int row = first + std::min(levelInfo.SubLevel, kRowsPerLevel - 1);
+  return first + std::min(levelInfo.SubLevel, kRowsPerLevel - 1);
+}
+
+}  // namespace
+
+DBRow<LevelDB> DBService::GetLevelDBFrom(LevelInfoData levelInfo) const {
+  const int row = LevelRow(levelInfo);
   return Table(db, WithRow(GetLevelDB(AbTest().levelConfigAB), row)).Require(row);
+}
+
+PlayerCurrency DBService::GetLevelRewardFrom(LevelInfoData levelInfo) const {
+  const int row = LevelRow(levelInfo);
+  const std::vector<LevelDB>& table = GetLevelDB(AbTest().levelConfigAB);
+  if (row < 0 || static_cast<size_t>(row) >= table.size()) return GetLevelDBFrom(levelInfo)->reward;  // as it fails
+  return PeekRow(table, row, kLevelKeyMembers).reward;
 }
 
 const std::vector<LevelCustomerSpawnDB>& DBService::GetLevelCustomerSpawnDBs() const {

@@ -1,6 +1,8 @@
 // Holds the read-only design data and answers every lookup in it, choosing the player's experiment variant each time.
 #pragma once
 
+#include <array>
+
 #include "data/db/db_wrapper.h"
 #include "data/db/deferred_rows.h"
 #include "data/db/tls_db_wrapper.h"
@@ -59,6 +61,10 @@ class DBService : public Component {
   // --- Levels
   const std::vector<LevelDB>& GetLevelDB(std::string_view abTestVal) const;
   DBRow<LevelDB> GetLevelDBFrom(LevelInfoData levelInfo) const;
+  // The level's row as far as its spa and its reward go, which leaves a row not yet read unread: for the walks that
+  // count keys over every level.
+  static constexpr std::array<std::string_view, 2> kLevelKeyMembers{"location", "reward"};
+  PlayerCurrency GetLevelRewardFrom(LevelInfoData levelInfo) const;
   // Every row read, for code that walks the whole table.
   const std::vector<LevelCustomerSpawnDB>& GetLevelCustomerSpawnDBs() const;
   // Its rows are read as WithRow asks for them.
@@ -197,6 +203,11 @@ class DBService : public Component {
   template <class Row>
   const std::vector<Row>& WithRow(const std::vector<Row>& table, size_t index) const {
     return deferredFor_.lock() == db ? deferred_.Read(table, index) : table;
+  }
+  // Row `index` of a table of db as far as the named members go; see DeferredRows::Peek.
+  template <class Row>
+  const Row& PeekRow(const std::vector<Row>& table, size_t index, std::span<const std::string_view> names) const {
+    return deferredFor_.lock() == db ? deferred_.Peek(table, index, names) : table[index];
   }
   template <class Row>
   const std::vector<Row>& WithAllRows(const std::vector<Row>& table) const {

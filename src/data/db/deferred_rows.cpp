@@ -1,5 +1,7 @@
 #include "data/db/deferred_rows.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 std::string DeferredRows::CutOut(std::string json, const std::vector<std::string_view>& tableNames) {
@@ -44,5 +46,32 @@ void DeferredRows::Read(const void* table, size_t index, void* row) const {
     ReadJson(text, *deferred->second.rowType, row);
   } catch (const JsonError& error) {
     Log::Error("Row {} of the design data \"{}\" is damaged: {}", index, deferred->second.name, error.what());
+  }
+}
+
+const void* DeferredRows::PeekInto(const void* table, size_t index, std::span<const std::string_view> names,
+                                   const std::function<std::shared_ptr<void>()>& newRow) const {
+  const auto deferred = tables_.find(table);
+  if (deferred == tables_.end() || deferred->second.rows.size() <= index) return nullptr;
+  Table& rows = deferred->second;
+  const std::string_view text = rows.rows[index];
+  if (text.empty()) return nullptr;
+  if (!std::ranges::equal(rows.peekedNames, names)) {
+    rows.peekedNames.assign(names.begin(), names.end());
+    rows.parts.assign(rows.rows.size(), nullptr);
+  }
+  if (const auto& part = rows.parts[index]) return part.get();
+  try {
+    std::string members = "{";
+    for (const auto& [name, value] : SplitJsonObject(text)) {
+      if (std::ranges::find(names, name) == names.end()) continue;
+      if (members.size() > 1) members += ',';
+      members.append(1, '"').append(name).append("\":").append(value);
+    }
+    std::shared_ptr<void> part = newRow();
+    ReadJson(members.append(1, '}'), *rows.rowType, part.get());
+    return (rows.parts[index] = std::move(part)).get();
+  } catch (const JsonError&) {
+    return nullptr;  // The row is read whole, which logs what is wrong with it.
   }
 }

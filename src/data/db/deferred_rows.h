@@ -3,7 +3,10 @@
 // start-up would spend most of the design data's share of the start on rows that are never used.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,16 @@ class DeferredRows {
     if (index < table.size()) Read(&table, index, const_cast<Row*>(&table[index]));
     return table;
   }
+  // Row `index` as far as the named members go: while the row is deferred, a row read from those members' text alone
+  // and kept for the next walk, the row itself staying deferred; once the row has been read, or where it does not
+  // read, the row itself. A walk over many rows that needs a member or two of each, as the key totals over every level
+  // do, so reads a sliver of each row once. A table is peeked at for one set of members: another set starts anew.
+  template <class Row>
+  const Row& Peek(const std::vector<Row>& table, size_t index, std::span<const std::string_view> names) const {
+    if (const void* part = PeekInto(&table, index, names, [] { return std::make_shared<Row>(); }))
+      return *static_cast<const Row*>(part);
+    return Read(table, index)[index];
+  }
   // Every row, for code that walks a whole table.
   template <class Row>
   const std::vector<Row>& ReadAll(const std::vector<Row>& table) const {
@@ -39,12 +52,16 @@ class DeferredRows {
   struct Table {
     std::string name;
     const FieldType* rowType = nullptr;
-    std::vector<std::string_view> rows;  // into text_; emptied once read
+    std::vector<std::string_view> rows;    // into text_; emptied once read
+    std::vector<std::string> peekedNames;  // the members that the parts hold
+    std::vector<std::shared_ptr<void>> parts;
   };
 
   void Attach(std::string_view tableName, const void* table, const FieldType& rowType, size_t rowsRead,
               const std::function<void(size_t)>& resize);
   void Read(const void* table, size_t index, void* row) const;
+  const void* PeekInto(const void* table, size_t index, std::span<const std::string_view> names,
+                       const std::function<std::shared_ptr<void>()>& newRow) const;
 
   std::string text_;                             // the whole design data, which the deferred rows point into
   std::map<std::string, std::string_view> cut_;  // each table's array, by name

@@ -22,12 +22,15 @@ inline const LevelDB* ControlLevel(size_t index) {
   const std::vector<LevelDB>& rows = G::dbService->WithRow(ControlLevels(), index);
   return index < rows.size() ? &rows[index] : nullptr;
 }
+// Row `index` of ControlLevels as far as its spa and its reward go, which leaves a row not yet read unread: for the
+// walks that count keys.
+inline const LevelDB* ControlLevelReward(size_t index) {
+  const std::vector<LevelDB>& rows = ControlLevels();
+  return index < rows.size() ? &G::dbService->PeekRow(rows, index, DBService::kLevelKeyMembers) : nullptr;
+}
 inline bool IsEndlessLevel() { return G::levelDataStorage && G::levelDataStorage->isEndlessLevel; }
 
-inline PlayerCurrency RewardOf(LevelInfoData subLevel) {
-  const DBRow<LevelDB> row = G::dbService->GetLevelDBFrom(subLevel);
-  return row ? row->reward : PlayerCurrency::Empty();
-}
+inline PlayerCurrency RewardOf(LevelInfoData subLevel) { return G::dbService->GetLevelRewardFrom(subLevel); }
 
 // The level's first sub-level, from level.SubLevel on, that rewards a key.
 inline std::optional<int> NextKeySubLevel(LevelInfoData level) {

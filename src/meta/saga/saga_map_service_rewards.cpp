@@ -64,7 +64,7 @@ int SagaMapService::GetTotalChestKeysEarned() const {
 
 int SagaMapService::GetLocationCumulativeKeys(int location) const {
   int keys = 0;
-  for (size_t index = 0; const LevelDB* row = ControlLevel(index); ++index) {
+  for (size_t index = 0; const LevelDB* row = ControlLevelReward(index); ++index) {
     if (row->location > location) break;
     keys += KeysIn(row->reward);
   }
