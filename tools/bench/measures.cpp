@@ -379,8 +379,8 @@ void MeasureWindows() {
       std::istringstream script{std::string(path)};
       Script(session->game, 1).Run(script, "window path");
     }
-    // A bot wins the late level, for the result windows.
-    if (only.empty()) {
+    // A bot wins the late level, for the result windows; a run that names Victory opens it so, as the full run does.
+    if (only.empty() || only.contains("Victory")) {
       freshLobby(kLateLevel);
       PlayTo(session->game, kLateLevel + 1);
     }

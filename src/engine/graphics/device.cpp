@@ -32,11 +32,6 @@ const Mat4 kUpsideDown = glm::scale(Mat4(1), Vec3(1, -1, 1));
 
 void Enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
-// Between Cairo's order of channels and GL's.
-void SwapRedAndBlue(Bitmap& bitmap) {
-  for (uint32_t& pixel : bitmap.pixels) pixel = (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
-}
-
 void Apply(const DrawList::State& state, Vec2 pixelSize) {
   const glm::ivec2 min = glm::round(state.clip.min), max = glm::round(state.clip.max);
   Enable(GL_SCISSOR_TEST, state.clip.Size() != pixelSize);
@@ -293,8 +288,8 @@ Device::TextureResource& Device::Upload(Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
-  for (auto& [x, y, bitmap] : std::exchange(texture.pending_, {})) {
-    SwapRedAndBlue(bitmap);
+  for (auto& [x, y, bitmap, inDeviceOrder] : std::exchange(texture.pending_, {})) {
+    if (!inDeviceOrder) SwapRedAndBlue(bitmap);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Bytes());
   }
   return resource;

@@ -6,6 +6,10 @@
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/device_resource.h"
 
+// Between Cairo's order of channels and the device's: red and blue change places.
+uint32_t SwapRedAndBlue(uint32_t pixel);
+void SwapRedAndBlue(Bitmap& bitmap);
+
 class Texture : public Asset {
  public:
   // Its pixels are undefined until written.
@@ -17,12 +21,16 @@ class Texture : public Asset {
   Vec2 Size() const { return {width_, height_}; }
   // Counts from the top left corner, like a bitmap.
   void Write(int x, int y, Bitmap bitmap);
+  // The same for a bitmap already in the device's order of channels, as a worker can put it: its upload is then a
+  // plain copy, and the frame that makes it need not pass over every pixel.
+  void WriteInDeviceOrder(int x, int y, Bitmap bitmap);
 
  private:
   friend class Device;
   struct Patch {
     int x, y;
     Bitmap bitmap;
+    bool inDeviceOrder = false;
   };
 
   void Teardown() override;

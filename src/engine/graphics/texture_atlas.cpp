@@ -51,16 +51,23 @@ Ref<Texture> Track(Ref<Texture> texture) {
   return atlas.textures.emplace_back(std::move(texture));
 }
 
-// Repeats the outermost pixels once more, so that filtering never reads a neighbour.
+// Repeats the outermost pixels once more, so that filtering never reads a neighbour, in the device's order of channels.
 Bitmap WithMargin(const Bitmap& picture) {
   Bitmap padded(picture.width + 2, picture.height + 2);
   for (int y = 0; y < padded.height; ++y) {
     const uint32_t* row = &picture.pixels[std::clamp(y - 1, 0, picture.height - 1) * picture.width];
-    std::copy_n(row, picture.width, &padded.At(1, y));
-    padded.At(0, y) = row[0];
-    padded.At(padded.width - 1, y) = row[picture.width - 1];
+    uint32_t* const into = &padded.At(0, y);
+    std::transform(row, row + picture.width, into + 1, [](uint32_t pixel) { return SwapRedAndBlue(pixel); });
+    into[0] = into[1];
+    into[padded.width - 1] = into[picture.width];
   }
   return padded;
+}
+
+Ref<Texture> TextureOf(Bitmap inDeviceOrder) {
+  const Ref<Texture> texture = New<Texture>(inDeviceOrder.width, inDeviceOrder.height);
+  texture->WriteInDeviceOrder(0, 0, std::move(inDeviceOrder));
+  return texture;
 }
 
 // None when the picture would need a new page that may not be made.
@@ -85,13 +92,14 @@ Shelf* ShelfFor(int width, int height, bool mayMakePage) {
 TextureAtlas::Piece TextureAtlas::Cut(Bitmap picture) {
   if (picture.pixels.empty()) picture = Bitmap(1, 1);
   if (picture.width > kWidestShared || picture.height > kHighestShared) {
+    SwapRedAndBlue(picture);
     return {std::move(picture)};
   }
   return {WithMargin(picture), true};
 }
 
 TextureRegion TextureAtlas::Add(Piece piece) {
-  if (!piece.shares) return {Track(New<Texture>(std::move(piece.bitmap)))};
+  if (!piece.shares) return {Track(TextureOf(std::move(piece.bitmap)))};
 
   Bitmap& padded = piece.bitmap;
   const int width = padded.width - 2, height = padded.height - 2;
@@ -99,11 +107,11 @@ TextureRegion TextureAtlas::Add(Piece piece) {
   if (!shelf) {
     // Within its margin, on a texture of its own.
     const Vec2 size(padded.width, padded.height);
-    const Ref<Texture> own = Track(New<Texture>(std::move(padded)));
+    const Ref<Texture> own = Track(TextureOf(std::move(padded)));
     return {own, {Vec2(1, 1 + height) / size, Vec2(1 + width, 1) / size}};
   }
   const int x = std::exchange(shelf->used, shelf->used + padded.width);
-  shelf->page->Write(x, shelf->y, std::move(padded));
+  shelf->page->WriteInDeviceOrder(x, shelf->y, std::move(padded));
 
   const Vec2 bottomLeft(x + 1, shelf->y + 1 + height), topRight(x + 1 + width, shelf->y + 1);
   return {shelf->page, {bottomLeft / Vec2(kPageSize), topRight / Vec2(kPageSize)}};

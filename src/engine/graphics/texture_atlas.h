@@ -5,14 +5,16 @@
 
 namespace TextureAtlas {
 
-// A picture as the atlas takes it: alone, or with the margin that sharing a page wants.
+// A picture as the atlas takes it, in the device's order of channels: alone, or with the margin that sharing a page
+// wants.
 struct Piece {
   Bitmap bitmap;
   bool shares = false;  // The bitmap then has its margin.
 };
 
 // What Add first does to a picture. It touches nothing shared, so that the workers that make the pictures can do it:
-// the margin is a copy of the whole picture, which takes milliseconds for one a screen across.
+// the margin is a copy of the whole picture, and the order of channels a pass over it, which take milliseconds for one
+// a screen across.
 Piece Cut(Bitmap picture);
 // Call it while drawing, keep the region, and add the picture again when the region tests false.
 // A picture too large to share gets a texture of its own, and keeps its pixels rather than a copy of them.

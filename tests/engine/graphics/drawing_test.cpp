@@ -198,6 +198,20 @@ TEST_F(DrawingTest, APictureAScreenAcrossMakesNoPageInTheFrame) {
   EXPECT_NE(region.texture->Size(), Vec2(2048)) << "a page was made for the picture";
 }
 
+// Too wide to share a page, a picture takes a texture of its own, and keeps its colours there.
+TEST_F(DrawingTest, APictureWiderThanAPageKeepsItsColours) {
+  Bitmap halves(2100, 4, kRed);
+  for (int y = 0; y < halves.height; ++y) std::fill_n(&halves.At(halves.width / 2, y), halves.width / 2, kBlue);
+  TextureRegion region;
+  AddOverlay([&](DrawList& list) {
+    if (!region) region = TextureAtlas::Add(halves);
+    list.AddRect({{0, 0}, {100, 100}}, region, {});
+  });
+  EXPECT_EQ(PixelAt(10, 50), kRed);
+  EXPECT_EQ(PixelAt(90, 50), kBlue);
+  EXPECT_EQ(region.texture->Size(), Vec2(2100, 4)) << "the picture shares a page";
+}
+
 TEST_F(DrawingTest, ThePageInReserveOutlastsTheAtlasOutgrowingItsBudget) {
   TakeScreenshot();
   TextureAtlas::PrepareSparePage();
