@@ -12,9 +12,10 @@ Task<> IUIWindow::WaitUntilOpenIs(bool open, CancellationToken token) const {
 
 // A window whose bundle is not loaded yet is left for its own opening, which loads the bundle first.
 void LazyWindowSlot::BuildTemplate() const {
-  if (!backing && Zoq::Asset()->IsAssetLoaded(bundleName))
-    G::asset->GetOriginalPrefab(AssetPrefabType::Popup, prefabName, bundleName);
+  if (!backing && CanLoadNow()) G::asset->GetOriginalPrefab(AssetPrefabType::Popup, prefabName, bundleName);
 }
+
+bool LazyWindowSlot::CanLoadNow() const { return Zoq::Asset()->IsAssetLoaded(bundleName); }
 
 void LazyWindowSlot::Load(Ref<Component> (*findWindow)(const SceneObject&)) {
   if (backing) return;

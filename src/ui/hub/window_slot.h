@@ -27,6 +27,8 @@ class LazyWindowSlot : public IUIWindow {
   std::string_view PrefabName() const { return prefabName; }
   // Reads and builds the window's template now, if it is not built yet, so that its first opening only copies it.
   void BuildTemplate() const;
+  // Whether the window's bundle is loaded, so that the window can be had at once.
+  bool CanLoadNow() const;
 
  protected:
   // Throws when the template cannot be had.
@@ -55,6 +57,10 @@ class AddressableUI final : public LazyWindowSlot {
   Ref<T> GetScript() {
     Load([](const SceneObject& clone) -> Ref<Component> { return clone.GetComponent<T>(); });
     return IfLoaded();
+  }
+  // Copies the window from its template now, hidden, if its bundle is loaded, so that its first opening need not.
+  void CloneAhead() {
+    if (!backing && CanLoadNow()) GetScript();
   }
   // These two never clone, and are null otherwise.
   Ref<T> IfLoaded() const { return backing.template As<T>(); }

@@ -8,11 +8,14 @@
 #include "app/scenes/scene_loader.h"
 #include "assets/asset_bundle_manager.h"
 #include "assets/asset_manager.h"
+#include "commerce/shop/shop_window.h"
 #include "data/config/game_config.h"
 #include "data/db/collection_book_rows.h"
 #include "data/db/db_service.h"
 #include "engine/graphics/texture_atlas.h"
 #include "framework/zoq.h"
+#include "meta/collection_book/collection_book_popup.h"
+#include "meta/saga/saga_map_chest_claim.h"
 #include "meta/saga/saga_map_scroller.h"
 #include "meta/saga/saga_map_window.h"
 #include "ui/hub/popup_handler.h"
@@ -79,6 +82,10 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
       [] { G::uiRoot->OutOfHelpersUi.BuildTemplate(); },
       [] { G::uiRoot->UpgradeUi.BuildTemplate(); },
       [] { G::uiRoot->MapChestClaim.BuildTemplate(); },
+      // The lobby's slowest windows to open are copied from their templates ahead too, each in a rest of its own.
+      [] { G::uiRoot->ShopUi.CloneAhead(); },
+      [] { G::uiRoot->collectionBookPopup.CloneAhead(); },
+      [] { G::uiRoot->MapChestClaim.CloneAhead(); },
   };
   for (std::string part : PartsOfSlowWindows()) {
     builds.emplace_back([part = std::move(part)] {
