@@ -68,6 +68,8 @@ STONES_BETWEEN = 3
 SCENERY_REACH = 500
 PIN_REACH = 280
 BUTTON_REACH = 100
+# A pin's bubbles hang in the page's own layer above the pins, each from a point: the widest reaches this far from it.
+TOOLTIP_REACH = 150
 
 # Each map its own landscape, drawn as the spa houses among it are.
 SCENERY_DRAWINGS = {
@@ -363,7 +365,7 @@ def page(spa):
     if spa is spas_of_map[0] and spa.map_id > 1:
         buttons += f'<Button field="goBackWorldButton" style="secondary" size="360 110" position="{left + BACK_FROM_LEFT:.0f} {BACK_Y}"/>'
     parts.append(buttons)
-    parts.append('<Node name="Tooltips" anchor="fill"/>')
+    parts.append(f'<Node name="Tooltips" anchor="fill" component="ChildCulling" reach="{TOOLTIP_REACH}"/>')
 
     return (f'<Template name="location_land_{spa.index}">'
             f'<Node component="SagaMapLocationView ChildCulling" reach="{BUTTON_REACH}" LocationIndex="{spa.index}" LocationTransform="." '

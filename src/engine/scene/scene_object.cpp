@@ -50,6 +50,7 @@ void SceneObject::Teardown() {
 void SceneObject::SetActive(bool active) {
   if (!IsAlive() || std::exchange(activeSelf_, active) == active) return;
   if (IsPlacedInRunningTree(*this)) ++treeVersion_;
+  if (parent_) ++parent_->childrenVersion_;
   RefreshActivity();
 }
 
@@ -94,6 +95,7 @@ void SceneObject::Link(SceneObject* parent) {
 void SceneObject::Unlink() {
   if (IsInRunningTree(*this)) ++treeVersion_;
   std::erase(Siblings(), this);
+  if (parent_) ++parent_->childrenVersion_;
   parent_ = nullptr;
   Invalidate();
 }
@@ -159,11 +161,14 @@ void SceneObject::SetSiblingIndex(int index) {
   siblings.erase(was);
   const auto now = static_cast<size_t>(std::clamp<int>(index, 0, static_cast<int>(siblings.size())));
   siblings.insert(siblings.begin() + now, keep);
-  if (now != at && IsInRunningTree(*this)) ++treeVersion_;
+  if (now == at) return;
+  if (IsInRunningTree(*this)) ++treeVersion_;
+  if (parent_) ++parent_->childrenVersion_;
 }
 
 // Computing either cache of a child first computes its parent's, so a wholly stale object has only stale descendants.
 void SceneObject::Invalidate() {
+  if (parent_) ++parent_->childrenVersion_;
   if (matrixStale_ && sizeStale_) return;
   matrixStale_ = sizeStale_ = true;
   for (const auto& child : children_) child->Invalidate();

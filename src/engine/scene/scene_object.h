@@ -131,6 +131,10 @@ class SceneObject final : public Object {
   // loses a component while among them. What such a walk found holds while it stays the same. Templates, clones not
   // yet placed and whatever lies under an inactive object change nothing that the walk finds, and do not count.
   static uint64_t TreeVersion() { return treeVersion_; }
+  // Counts the changes to its children that one who judged each of them by its place would have to look at again: a
+  // child joins or leaves it, moves among its siblings, is activated or deactivated, or is moved, turned, scaled or
+  // resized, by a change of its own or of anything above it.
+  uint64_t ChildrenVersion() const { return childrenVersion_; }
 
  private:
   friend class Ref<SceneObject>;
@@ -176,6 +180,7 @@ class SceneObject final : public Object {
   mutable bool matrixStale_ = true;
   mutable bool sizeStale_ = true;
   mutable std::vector<std::shared_ptr<const void>> summaries_;
+  uint64_t childrenVersion_ = 0;
   static inline size_t nextSummarySlot_ = 0;
   static inline uint64_t treeVersion_ = 0;
 };

@@ -51,12 +51,29 @@ class CanvasPainter {
 
   // At a glance: the disc about the child's rectangle, widened by the reach and the margin, holds all of it however the
   // child is turned or stretched.
-  bool IsBesideView(const SceneObject& child, float reach) const {
+  static ChildCulling::Glance GlanceAt(const SceneObject& child, float reach) {
+    if (!child.ActiveSelf()) return {};
     const Mat4& toWorld = child.LocalToWorld();
     const Rect rect = child.LocalRect();
     const Vec2 half = (rect.max - rect.min) * 0.5f + reach + kCullingMargin;
-    const Vec3 center = toWorld * Vec4((rect.min + rect.max) * 0.5f, 0, 1);
-    return !list_.MayShowAround(center, glm::length(half) * MostStretch(Vec3(toWorld[0]), Vec3(toWorld[1])));
+    return {.center = toWorld * Vec4((rect.min + rect.max) * 0.5f, 0, 1),
+            .radius = glm::length(half) * MostStretch(Vec3(toWorld[0]), Vec3(toWorld[1])),
+            .active = true};
+  }
+
+  // The children's discs are found again only after a child changed; most frames judge them from the last ones.
+  static const std::vector<ChildCulling::Glance>& GlancesAt(const SceneObject& object, const ChildCulling& culling) {
+    ChildCulling::Glances& glances = culling.glances;
+    const auto& children = object.Children();
+    if (glances.made && glances.childrenVersion == object.ChildrenVersion() && glances.reach == culling.reach &&
+        glances.children.size() == children.size())
+      return glances.children;
+    glances.children.clear();
+    for (const auto& child : children) glances.children.push_back(GlanceAt(*child, culling.reach));
+    glances.childrenVersion = object.ChildrenVersion();
+    glances.reach = culling.reach;
+    glances.made = true;
+    return glances.children;
   }
 
   void PaintOwn(const SceneObject& object, const CanvasNode& node, const GroupEffect& effect) {
@@ -84,8 +101,17 @@ class CanvasPainter {
       list_.transform = object.LocalToWorld();
       list_.PushClip(object.LocalRect());
     }
-    for (const auto& child : object.Children()) {
-      if (child->ActiveSelf() && !(culling && IsBesideView(*child, culling->reach))) Paint(*child, effect);
+    const auto& children = object.Children();
+    if (culling) {
+      const auto& glances = GlancesAt(object, *culling);
+      for (size_t k = 0; k < children.size(); ++k) {
+        const ChildCulling::Glance& glance = glances[k];
+        if (glance.active && list_.MayShowAround(glance.center, glance.radius)) Paint(*children[k], effect);
+      }
+    } else {
+      for (const auto& child : children) {
+        if (child->ActiveSelf()) Paint(*child, effect);
+      }
     }
     if (clipped) list_.PopClip();
   }

@@ -3,6 +3,7 @@
 // them beside the screen. Where the view has perspective, every child is visited as usual.
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 class ChildCulling final : public Component {
@@ -13,4 +14,20 @@ class ChildCulling final : public Component {
   float reach = 0;
 
   FIELDS(reach)
+
+  // The disc in the world about all that each child may draw, as the painter last found it, so that a frame in which
+  // no child changed judges them from these alone, without visiting the children. Good while its owner's children's
+  // version and the reach stay what they were then.
+  struct Glance {
+    Vec3 center{0};
+    float radius = 0;
+    bool active = false;
+  };
+  struct Glances {
+    std::vector<Glance> children;
+    uint64_t childrenVersion = 0;
+    float reach = 0;
+    bool made = false;
+  };
+  mutable Glances glances;
 };

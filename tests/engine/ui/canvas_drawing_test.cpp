@@ -6,6 +6,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/sprite.h"
 #include "engine/host/screenshot.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/branch_culling.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_raycast.h"
@@ -217,6 +218,48 @@ TEST_F(CanvasDrawingTest, EachChildIsPassedByOnlyWhileAllThatItMayDrawIsOutOfVie
   }
   culling->SetEnabled(false);
   EXPECT_TRUE(reachingShows()) << "passed by while its culling was off";
+}
+
+// The painter judges the children from where it last found them while none changed: a child passed by beside the
+// screen must show in the very next picture once it, or anything above it, brings it into view.
+TEST_F(CanvasDrawingTest, AChildPassedByShowsAsSoonAsAChangeBringsItIntoView) {
+  const auto holder = Show(R"(<Node name="Holder" anchor="fill"><Node name="Row" component="ChildCulling" anchor="fill">
+    <Image name="Shown" size="40" position="-1100 0" color="#000"/>
+    <Image name="Beside" size="100" position="-1700 300" color="#000"/>
+    <Image name="Hidden" size="100" position="0 -300" color="#000" active="false"/>
+  </Node></Node>)");
+  const auto row = holder->Find("Row");
+  const auto beside = row->Find("Beside");
+  const auto black = [](int x, int y) { return TakeScreenshot().At(x, y) == 0xFF000000u; };
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"moved", [&] { beside->SetLocalPosition({-1100, 300, 0}); }},
+      {"resized", [&] { beside->SetSizeDelta({1300, 100}); }},
+      {"scaled", [&] { beside->SetLocalScale({13, 1, 1}); }},
+      {"its parent moved", [&] { row->SetLocalPosition({600, 0, 0}); }},
+      {"an object above moved", [&] { holder->SetLocalPosition({600, 0, 0}); }},
+  };
+  for (const auto& [change, make] : changes) {
+    StepFrames();
+    ASSERT_TRUE(black(118, 562)) << change;
+    EXPECT_FALSE(black(118, 262)) << change << ": before";
+    make();
+    EXPECT_TRUE(black(118, 262)) << change;
+    beside->SetLocalPosition({-1700, 300, 0});
+    beside->SetSizeDelta({100, 100});
+    beside->SetLocalScale(Vec3(1));
+    row->SetLocalPosition(Vec3(0));
+    holder->SetLocalPosition(Vec3(0));
+  }
+  EXPECT_FALSE(black(1218, 862));
+  row->Find("Hidden")->SetActive(true);
+  EXPECT_TRUE(black(1218, 862)) << "activated";
+  row->Find("Shown")->SetActive(false);
+  EXPECT_FALSE(black(118, 562)) << "deactivated";
+  const auto late = Scene::Clone(*beside, row, std::nullopt);
+  late->SetAnchoredPosition({-1100, 0});
+  EXPECT_TRUE(black(118, 562)) << "a child that joined";
+  late->SetAsFirstSibling();
+  EXPECT_TRUE(black(118, 562)) << "a child moved among its siblings";
 }
 
 }  // namespace
