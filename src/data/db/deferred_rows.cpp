@@ -7,15 +7,13 @@
 std::string DeferredRows::CutOut(std::string json, const std::vector<std::string_view>& tableNames) {
   text_ = std::move(json);
   const std::string_view text = text_;
-  // One pass over the design data finds every table: a search for each name would skim the whole text once a table.
-  std::map<std::string_view, std::string_view> members;
-  for (const auto& [name, value] : SplitJsonObject(text)) members.emplace(name, value);
+  // One pass over the design data finds every table and the rows of those cut out: a search for each name would skim
+  // the whole text once a table, and a split of each table once found would skim the tables twice.
   std::vector<std::string_view> arrays;
-  for (const std::string_view name : tableNames) {
-    const auto array = members.find(name);
-    if (array == members.end() || !array->second.starts_with('[')) continue;
-    cut_.emplace(name, array->second);
-    arrays.push_back(array->second);
+  for (JsonMember& member : SplitJsonObjectAndArrays(text, tableNames)) {
+    if (std::ranges::find(tableNames, member.name) == tableNames.end() || !member.value.starts_with('[')) continue;
+    if (!cut_.try_emplace(std::string(member.name), std::move(member.elements)).second) continue;
+    arrays.push_back(member.value);
   }
   std::ranges::sort(arrays, {}, [&](std::string_view array) { return array.data(); });
   std::string rest;
@@ -30,9 +28,9 @@ std::string DeferredRows::CutOut(std::string json, const std::vector<std::string
 
 void DeferredRows::Attach(std::string_view tableName, const void* table, const FieldType& rowType, size_t rowsRead,
                           const std::function<void(size_t)>& resize) {
-  const auto array = cut_.find(std::string(tableName));
-  if (array == cut_.end() || rowsRead > 0) return;
-  Table deferred{array->first, &rowType, SplitJsonArray(array->second)};
+  const auto rows = cut_.find(std::string(tableName));
+  if (rows == cut_.end() || rowsRead > 0) return;
+  Table deferred{rows->first, &rowType, std::move(rows->second)};
   resize(deferred.rows.size());
   tables_[table] = std::move(deferred);
 }

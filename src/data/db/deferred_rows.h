@@ -63,7 +63,7 @@ class DeferredRows {
   const void* PeekInto(const void* table, size_t index, std::span<const std::string_view> names,
                        const std::function<std::shared_ptr<void>()>& newRow) const;
 
-  std::string text_;                             // the whole design data, which the deferred rows point into
-  std::map<std::string, std::string_view> cut_;  // each table's array, by name
-  mutable std::map<const void*, Table> tables_;  // by the address of the table they belong to
+  std::string text_;  // the whole design data, which the deferred rows point into
+  std::map<std::string, std::vector<std::string_view>> cut_;  // each table's rows, by name, until attached
+  mutable std::map<const void*, Table> tables_;               // by the address of the table they belong to
 };

@@ -345,6 +345,33 @@ std::vector<std::pair<std::string_view, std::string_view>> SplitJsonObject(std::
   return members;
 }
 
+std::vector<JsonMember> SplitJsonObjectAndArrays(std::string_view object, std::span<const std::string_view> arrays) {
+  Skimmer skimmer(object);
+  std::vector<JsonMember> members;
+  skimmer.Expect('{');
+  if (skimmer.Take('}')) return members;
+  do {
+    JsonMember& member = members.emplace_back();
+    member.name = skimmer.String();
+    skimmer.Expect(':');
+    if (skimmer.Peek() != '[' || std::ranges::find(arrays, member.name) == arrays.end()) {
+      member.value = skimmer.Value();
+      continue;
+    }
+    const size_t start = skimmer.At();
+    skimmer.Expect('[');
+    if (!skimmer.Take(']')) {
+      do {
+        member.elements.push_back(skimmer.Value());
+      } while (skimmer.Take(','));
+      skimmer.Expect(']');
+    }
+    member.value = object.substr(start, skimmer.At() - start);
+  } while (skimmer.Take(','));
+  skimmer.Expect('}');
+  return members;
+}
+
 JsonObjectPrefix SplitJsonObjectAsFarAsItGoes(std::string_view object) {
   Skimmer skimmer(object);
   JsonObjectPrefix prefix;

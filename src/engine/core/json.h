@@ -1,6 +1,7 @@
 // JSON: records through their field list, and a loose value for the few texts that have no record.
 #pragma once
 
+#include <span>
 #include <stdexcept>
 
 #include "engine/core/field_types.h"
@@ -19,6 +20,13 @@ void ReadJsonStrictly(std::string_view text, const FieldType& type, void* value)
 // for large tables that are read a row at a time later. Names are as written, escapes and all. Throws JsonError when
 // the text is no object or breaks off.
 std::vector<std::pair<std::string_view, std::string_view>> SplitJsonObject(std::string_view object);
+// As SplitJsonObject, and the members named whose values are arrays come with their elements' texts too, found in the
+// same pass: a large table cut out of a text to be read a row at a time later is skimmed once, not twice.
+struct JsonMember {
+  std::string_view name, value;
+  std::vector<std::string_view> elements;  // for the arrays named
+};
+std::vector<JsonMember> SplitJsonObjectAndArrays(std::string_view object, std::span<const std::string_view> arrays);
 // Likewise as far as the text goes whole: the members before it breaks off or goes wrong, and whether it does. A member
 // counts once the comma or the brace after it is read, since a number cut short still reads as a number; the member
 // in which it broke is given apart, with its value as far as it goes.

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <array>
 
 #include "engine/core/json.h"
 #include "engine/core/text.h"
@@ -63,6 +64,21 @@ TEST(Json, SplitsAnObjectAndAnArrayWithoutReadingThem) {
     EXPECT_THROW(SplitJsonObject(damaged), JsonError) << damaged;
     EXPECT_THROW(SplitJsonArray(damaged), JsonError) << damaged;
   }
+
+  // In one pass, the arrays named come with their elements, as the split of their value gives them.
+  constexpr std::array<std::string_view, 3> kArrays{"rows", "z", "none"};
+  const auto split = SplitJsonObjectAndArrays(text, kArrays);
+  ASSERT_EQ(split.size(), members.size());
+  for (size_t i = 0; i < split.size(); ++i) {
+    EXPECT_EQ(split[i].name, members[i].first);
+    EXPECT_EQ(split[i].value, members[i].second);
+  }
+  EXPECT_THAT(split[0].elements, testing::IsEmpty());
+  EXPECT_EQ(split[1].elements, SplitJsonArray(members[1].second));
+  EXPECT_THAT(split[2].elements, testing::IsEmpty());  // an object, though named
+  EXPECT_THAT(SplitJsonObjectAndArrays(R"({"rows":[ ]})", kArrays).at(0).value, "[ ]");
+  for (const std::string_view damaged : {"", R"({"rows":[1,})", R"({"rows":[1 2]})", R"({"rows":[1})", "{1:2}"})
+    EXPECT_THROW(SplitJsonObjectAndArrays(damaged, kArrays), JsonError) << damaged;
 }
 
 TEST(DateTime, SaturatesAndParsesZones) {
