@@ -118,6 +118,25 @@ TEST_F(DeviceStorage, TheLogKeepsItsRoomSoThatASaveNeverLengthensIt) {
   EXPECT_EQ(fs::status(file.string() + "-wal").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// The log is folded back into the file from a thread of its own, once half its room is used, so that neither the
+// file's syncs nor a log grown past its room ever stand in a save's way: a long game of saves never lengthens it.
+TEST_F(DeviceStorage, ALongGameOfSavesNeverLengthensTheLog) {
+  const auto logBytes = [&] { return fs::file_size(file.string() + "-wal"); };
+  ASSERT_TRUE(Preferences::SetString("save", "first"));
+  Restart();
+  const auto reserved = logBytes();
+  // Each fold is waited for, as in the kill tests, so that every run folds at the same writes.
+  KeyValueStore::beforeWrite = [] {};
+  const std::string record(100'000, 'r');
+  for (int save = 0; save < 100; ++save) {
+    ASSERT_TRUE(Preferences::SetString("save", std::to_string(save) + record));
+    ASSERT_EQ(logBytes(), reserved) << "save " << save;
+  }
+  KeyValueStore::beforeWrite = nullptr;
+  Restart();
+  EXPECT_EQ(Preferences::GetString("save"), "99" + record);
+}
+
 TEST_F(DeviceStorage, ADamagedFileIsKeptAsideAndItsSoundValuesRecovered) {
   constexpr int kPage = 4096;
   Preferences::SetString("backup", "good");

@@ -5,8 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/log.h"
 
@@ -40,6 +44,69 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
+// Folds the log back into the file on a thread of its own, through a connection of its own, so that the file's syncs
+// never stand in a write's way. A fold that fails, as on a full disk, leaves the log as it is, and the next one tries
+// again.
+class Database::LogFolder {
+ public:
+  LogFolder(const std::filesystem::path& file, int pagesBeforeFolding, std::function<bool()> waitForFold)
+      : connection_(file), pagesBeforeFolding_(pagesBeforeFolding), waitForFold_(std::move(waitForFold)) {
+    thread_ = std::thread([this] { Run(); });
+  }
+  ~LogFolder() {
+    {
+      const std::lock_guard lock(mutex_);
+      closing_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+
+  // After each write that the game's connection made, with the pages that its log now holds.
+  static int Written(void* folder, sqlite3*, const char*, int logPages) {
+    static_cast<LogFolder*>(folder)->Written(logPages);
+    return SQLITE_OK;
+  }
+
+ private:
+  void Written(int logPages) {
+    if (logPages < pagesBeforeFolding_) return;
+    std::unique_lock lock(mutex_);
+    const uint64_t asked = ++asked_;
+    lock.unlock();
+    wake_.notify_one();
+    if (waitForFold_ && waitForFold_()) {
+      lock.lock();
+      done_.wait(lock, [&] { return folded_ >= asked; });
+    }
+  }
+
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return closing_ || asked_ > folded_; });
+      if (closing_) return;
+      const uint64_t asked = asked_;
+      lock.unlock();
+      sqlite3_wal_checkpoint_v2(connection_.handle_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      lock.lock();
+      folded_ = asked;
+      done_.notify_all();
+    }
+  }
+
+  Database connection_;
+  const int pagesBeforeFolding_;
+  const std::function<bool()> waitForFold_;
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  uint64_t asked_ = 0, folded_ = 0;
+  bool closing_ = false;
+  std::thread thread_;  // last, so that it starts once the rest is in place
+};
+
+Database::Database(Database&&) noexcept = default;
+
 Database::Database(const std::filesystem::path& file) : handle_(nullptr, sqlite3_close) {
   namespace fs = std::filesystem;
   std::error_code unknown;
@@ -63,6 +130,11 @@ Database::Database(const std::filesystem::path& file) : handle_(nullptr, sqlite3
 }
 
 Database::~Database() {
+  FinalizePrepared();
+  if (folder_) {
+    sqlite3_wal_hook(handle_.get(), nullptr, nullptr);
+    folder_.reset();
+  }
   if (!handle_ || reservedLog_.empty()) return;
   int logPages = 0, foldedPages = 0;
   const int result = sqlite3_wal_checkpoint_v2(handle_.get(), "main", SQLITE_CHECKPOINT_FULL, &logPages, &foldedPages);
@@ -92,9 +164,33 @@ std::filesystem::path Database::KeepAside(const std::filesystem::path& file) {
 
 void Database::RunScript(const char* sql) { Check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr)); }
 
+// The writes are few and made often, so each is prepared once and kept for the connection's life.
 int Database::Run(std::string_view sql, Arguments arguments) {
-  Query(sql, arguments);
+  auto found = prepared_.find(sql);
+  if (found == prepared_.end()) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v3(handle_.get(), sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                             &statement, nullptr));
+    found = prepared_.emplace(std::string(sql), statement).first;
+  }
+  sqlite3_stmt* statement = found->second;
+  // Ready for the next run however this one ends, holding nothing of the texts it was given.
+  const std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)> resetter(statement, [](sqlite3_stmt* used) {
+    sqlite3_reset(used);
+    sqlite3_clear_bindings(used);
+  });
+  int place = 0;
+  for (const Argument& argument : arguments) Check(Bind(statement, ++place, argument));
+  int result;
+  while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+  }
+  Check(result);
   return sqlite3_changes(handle_.get());
+}
+
+void Database::FinalizePrepared() {
+  for (const auto& [sql, statement] : prepared_) sqlite3_finalize(statement);
+  prepared_.clear();
 }
 
 std::vector<Database::Row> Database::Query(std::string_view sql, Arguments arguments) {
@@ -130,10 +226,10 @@ std::optional<Database::Row> Database::QueryOne(std::string_view sql, Arguments 
 }
 
 void Database::Transaction(const std::function<void()>& work) {
-  RunScript("SAVEPOINT work");
+  Run("SAVEPOINT work");
   try {
     work();
-    RunScript("RELEASE work");
+    Run("RELEASE work");
   } catch (...) {
     // Unchecked, because after some errors SQLite has rolled back by itself.
     sqlite3_exec(handle_.get(), "ROLLBACK TO work; RELEASE work", nullptr, nullptr, nullptr);
@@ -141,7 +237,7 @@ void Database::Transaction(const std::function<void()>& work) {
   }
 }
 
-void Database::ReserveLog() {
+void Database::ReserveLog(bool foldsElsewhere, std::function<bool()> waitForFold) {
   const char* file = sqlite3_db_filename(handle_.get(), "main");
   if (!file || !*file) return;
   // An empty file has no log yet, and SQLite would delete one that it found beside it.
@@ -167,6 +263,13 @@ void Database::ReserveLog() {
     if (pwrite(log, zeros.data(), zeros.size(), status.st_size) == static_cast<ssize_t>(zeros.size())) fdatasync(log);
   }
   close(log);
+
+  if (!foldsElsewhere || folder_) return;
+  // Told at half the log's room, so that the writes made while it folds still fit in the room reserved.
+  folder_ = std::make_unique<LogFolder>(file, static_cast<int>(std::max<int64_t>(1, pagesBeforeFolding / 2)),
+                                        std::move(waitForFold));
+  // In place of SQLite's own folding after a write, which would sync the file on the writer's thread.
+  sqlite3_wal_hook(handle_.get(), &LogFolder::Written, folder_.get());
 }
 
 void Database::Check(int result) const {

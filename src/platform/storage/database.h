@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 class DatabaseError : public std::runtime_error {
  public:
@@ -59,8 +61,8 @@ class Database {
   // What stands in the file's place and cannot be a database, such as a folder, is kept aside first. The errors of
   // opening name the file.
   explicit Database(const std::filesystem::path& file);
-  Database(Database&&) = default;
-  Database& operator=(Database&&) = default;
+  Database(Database&&) noexcept;
+  Database& operator=(Database&&) = delete;
   ~Database();
 
   // Moves a file that cannot be used, with its journals, to the first free name of "<file>.damaged", "<file>.damaged2",
@@ -85,11 +87,20 @@ class Database {
   // from then on a write only overwrites what is already there. A database still empty, or in memory, is left as it is.
   // Once closed with everything folded into the file, the kept log is marked as holding nothing, so that the next
   // start does not read it back over the file.
-  void ReserveLog();
+  // With `foldsElsewhere`, the log is folded back into the file by a connection of its own on a thread of its own,
+  // whose syncs of the file never hold up a write; it is told once half the room is used, so that the log need not
+  // grow while it works. While `waitForFold` says so, a write that tells it waits for it, as the kill tests want
+  // the same files at the same step in every run.
+  void ReserveLog(bool foldsElsewhere = false, std::function<bool()> waitForFold = nullptr);
 
  private:
+  class LogFolder;
   void Check(int result) const;
+  void FinalizePrepared();
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+  std::map<std::string, sqlite3_stmt*, std::less<>> prepared_;
   std::string reservedLog_;
+  // Declared last, and stopped first: it folds into the file of handle_.
+  std::unique_ptr<LogFolder> folder_;
 };

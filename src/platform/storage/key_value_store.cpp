@@ -241,9 +241,9 @@ bool KeyValueStore::Replace(const Values& wanted) {
   return written;
 }
 
-void KeyValueStore::ReserveLog() {
+void KeyValueStore::ReserveLog(bool foldsElsewhere) {
   try {
-    database_->ReserveLog();
+    database_->ReserveLog(foldsElsewhere, [] { return KeyValueStore::beforeWrite != nullptr; });
   } catch (const DatabaseError& error) {
     Log::Warning("The log of the store keeps no room ahead: {}", error.what());
   }

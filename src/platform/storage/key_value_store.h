@@ -40,8 +40,9 @@ class KeyValueStore {
   // Holds these and no other keys from then on, in one write of only what differs. A key deleted, here or by Erase or
   // SetAll, takes the beginning that a damaged file left of it along.
   bool Replace(const Values& wanted);
-  // For a store written often, such as the one that holds the save: see Database::ReserveLog.
-  void ReserveLog();
+  // For a store written often, such as the one that holds the save: see Database::ReserveLog. With `foldsElsewhere`,
+  // the log is folded back into the file on a thread of its own, waited for while the kill tests count the steps.
+  void ReserveLog(bool foldsElsewhere = false);
 
   // Called as each write is asked for, whether or not it changes anything: the driver's kill tests end the game
   // there, as a power cut would.

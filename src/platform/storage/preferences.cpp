@@ -96,7 +96,7 @@ bool RemoveFiles(const std::string& generation) {
 void Open(const std::filesystem::path& file) {
   store.emplace(file).onFailingChanged = failingWatcher;
   storeFile = file;
-  store->ReserveLog();
+  store->ReserveLog(true);
   OpenCopy(CopyFile(file));
   ForgetAnOlderCopy();
 }
