@@ -419,8 +419,9 @@ void Device::UseMeshProgram(const DrawList::Command& command, const DrawView& vi
   program.Use();
   program.Set("modelViewProjection", kUpsideDown * view.viewProjection * command.transform);
   program.Set("normalMatrix", Mat4(glm::transpose(glm::inverse(linear))));
-  program.Set("toLight", view.rotation * kToLightInView);
-  program.Set("toEye", view.rotation * -kForward);
+  const Vec3 toLight = view.rotation * kToLightInView;
+  program.Set("toLight", toLight);
+  program.Set("halfway", glm::normalize(toLight + view.rotation * -kForward));
   program.Set("tint", Vec4(look.tint.r, look.tint.g, look.tint.b, look.tint.a));
   program.Set("effects", Vec4(look.grayscale, look.impatience * FlushPulse(), look.frost, !look.lit));
   if (look.dirt > 0) program.Set("dirt", Vec4(kDirtColor, look.dirt));

@@ -40,7 +40,7 @@ layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec2 finish;  // Glow and gloss.
 uniform mat4 modelViewProjection, normalMatrix;
-uniform vec3 toLight, toEye;
+uniform vec3 toLight, halfway;  // Halfway between the light and the eye.
 uniform vec4 tint;
 uniform vec4 effects;  // Greyscale, flush, frost, and 1 for unlit.
 out vec4 shaded;
@@ -57,7 +57,9 @@ void main() {
   vec3 facing = normalize(mat3(normalMatrix) * normal);
   float sun = smoothstep(-0.3, 0.85, dot(facing, toLight));
   vec3 light = mix(kGroundLight, kSkyLight, facing.y * 0.5 + 0.5) + kSunLight * sun;
-  float highlight = pow(max(dot(facing, normalize(toLight + toEye)), 0.0), 14.0);
+  // The fourteenth power by squaring, a few products where a general power costs a logarithm and an exponential.
+  float gleam = max(dot(facing, halfway), 0.0), gleam2 = gleam * gleam, gleam4 = gleam2 * gleam2;
+  float highlight = gleam4 * gleam4 * gleam4 * gleam2;
 
   vec3 surface = mix(mix(color.rgb, kFlush, effects.y), kIce, effects.z * 0.7);
   surface *= mix(light, vec3(1.0), max(finish.x, effects.w));
