@@ -35,6 +35,9 @@ class DrawingTest : public EngineTest {
   // A picture as wide as a screen, red above blue, drawn over the whole screen: each half shows to its outermost
   // pixels. Its region tells where it went.
   static TextureRegion DrawAPictureAScreenAcross();
+  // Draws the picture over the square from (0, 0) to (100, 100) in each frame, added to the atlas in the first: the
+  // region tells where it went, once a frame is drawn.
+  static std::shared_ptr<const TextureRegion> DrawOverTheSquare(const Bitmap& picture);
 
   // Red above blue, with a green strip down the left side.
   const Ref<Sprite> flag = New<Sprite>(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"
@@ -152,20 +155,26 @@ void FillAtlasPages(int pages) {
   for (int i = 0; i < 9 * pages; ++i) TextureAtlas::Add(Bitmap(600, 600));
 }
 
+std::shared_ptr<const TextureRegion> DrawingTest::DrawOverTheSquare(const Bitmap& picture) {
+  // Held by the overlay, which draws in every frame after this returns too.
+  const auto region = std::make_shared<TextureRegion>();
+  AddOverlay([region, picture](DrawList& list) {
+    if (!*region) *region = TextureAtlas::Add(picture);
+    list.AddRect({{0, 0}, {100, 100}}, *region, {});
+  });
+  return region;
+}
+
 TextureRegion DrawingTest::DrawAPictureAScreenAcross() {
   constexpr int kWidth = 1600, kHeight = 1024;
   Bitmap halves(kWidth, kHeight, kRed);
   std::fill(halves.pixels.begin() + kWidth * kHeight / 2, halves.pixels.end(), kBlue);
-  TextureRegion region;
-  AddOverlay([&](DrawList& list) {
-    if (!region) region = TextureAtlas::Add(halves);
-    list.AddRect({{0, 0}, {100, 100}}, region, {});
-  });
+  const auto region = DrawOverTheSquare(halves);
   EXPECT_EQ(PixelAt(50, 99), kRed);
   EXPECT_EQ(PixelAt(50, 0), kBlue);
   EXPECT_EQ(PixelAt(0, 51), kRed);
   EXPECT_EQ(PixelAt(99, 48), kBlue);
-  return region;
+  return *region;
 }
 
 TEST_F(DrawingTest, TheAtlasTakesItsNextPageFromTheOneMadeAheadAndDrawsOnIt) {
@@ -202,14 +211,10 @@ TEST_F(DrawingTest, APictureAScreenAcrossMakesNoPageInTheFrame) {
 TEST_F(DrawingTest, APictureWiderThanAPageKeepsItsColours) {
   Bitmap halves(2100, 4, kRed);
   for (int y = 0; y < halves.height; ++y) std::fill_n(&halves.At(halves.width / 2, y), halves.width / 2, kBlue);
-  TextureRegion region;
-  AddOverlay([&](DrawList& list) {
-    if (!region) region = TextureAtlas::Add(halves);
-    list.AddRect({{0, 0}, {100, 100}}, region, {});
-  });
+  const auto region = DrawOverTheSquare(halves);
   EXPECT_EQ(PixelAt(10, 50), kRed);
   EXPECT_EQ(PixelAt(90, 50), kBlue);
-  EXPECT_EQ(region.texture->Size(), Vec2(2100, 4)) << "the picture shares a page";
+  EXPECT_EQ(region->texture->Size(), Vec2(2100, 4)) << "the picture shares a page";
 }
 
 TEST_F(DrawingTest, ThePageInReserveOutlastsTheAtlasOutgrowingItsBudget) {
