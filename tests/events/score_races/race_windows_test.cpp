@@ -89,6 +89,13 @@ class RaceWindowsTest : public RaceWindowTest {
     Await(G::liveEventManager->DebugStartLiveOps(LiveOpsType::WinStreakBuff, kDay, "theme1", 0));
     Await(G::loWinStreakBuffManager->CheckSchedule());
   }
+  // A milestone's reward stands on a screen dimmed to the full: under a lighter dim the race's window behind it, left
+  // open, read through its words.
+  static void HidesTheWindowBehind(const std::string& window) {
+    const auto dimmer = OnScreen::Find(window + "/Dimmer");
+    ASSERT_TRUE(dimmer) << window;
+    EXPECT_EQ(dimmer->GetComponent<Image>()->color.a, 1.0f) << window;
+  }
 };
 
 TEST_P(RaceWindowsTest, TheDollarDashPrizeWindowsShowWhatWasGrantedAndCloseTheDashWithThem) {
@@ -101,6 +108,7 @@ TEST_P(RaceWindowsTest, TheDollarDashPrizeWindowsShowWhatWasGrantedAndCloseTheDa
   Detach(G::uiRoot->ShowDollarDashGenericRewardWindow(
       {PlayerCurrency::Gems(50), PlayerCurrency::Coins(500), {CurrencyType::InfiniteEnergy, 900}}, 3));
   Play("until DollarDashGenericRewardWindow\nwait 3");
+  HidesTheWindowBehind("DollarDashGenericRewardWindow");
   EXPECT_TRUE(Sees("\"Congratulations!\"") || GetParam() != LangSupport::EN);
   const auto generic = G::uiRoot->dollarDashGenericRewardPopup.IfOpen();
   ASSERT_TRUE(generic);
@@ -110,12 +118,14 @@ TEST_P(RaceWindowsTest, TheDollarDashPrizeWindowsShowWhatWasGrantedAndCloseTheDa
 
   Detach(G::uiRoot->ShowDollarDashRewardWindow({PlayerCurrency::Gems(100), {CurrencyType::BoostStationSpeed, 1}}));
   Play("until DollarDashRewardWindow\nwait 1\ntap racePrizeClaim\nwait 3");
+  HidesTheWindowBehind("DollarDashRewardWindow");
   EXPECT_FALSE(Sees("racePrizeClaim")) << "an opened prize has nothing more to open";
   Pictured("dollar_dash_reward");
   Play("tap racePrizeContinue\nuntil-gone DollarDashRewardWindow");
 
   Detach(G::uiRoot->ShowDollarDashRewardClaimWindow({PlayerCurrency::Gems(60)}));
   Play("until DollarDashRewardClaimWindow\nwait 2");
+  HidesTheWindowBehind("DollarDashRewardClaimWindow");
   EXPECT_FALSE(Sees("DollarDashRewardClaimWindow/gift")) << "the dollar dash's claim shows no box";
   Pictured("dollar_dash_reward_claim");
   Play("tap raceClaimButton\nuntil-gone DollarDashRewardClaimWindow");
@@ -374,14 +384,17 @@ TEST_P(RaceWindowsTest, TheRacesWindowsBadgesAndPanelsAsThePlayerMeetsThem) {
   const PlayerCurrencyContainer prize{.Items = {PlayerCurrency::Gems(20), {CurrencyType::InfiniteEnergy, 900}}};
   G::uiRoot->ShowLOSpaRushGenericPrizePopup({prize});
   Play("until SpaRushGenericRewardWindow\nwait 3");
+  HidesTheWindowBehind("SpaRushGenericRewardWindow");
   Pictured("spa_rush_generic_reward");
   Play("tap racePrizeContinue\nuntil-gone SpaRushGenericRewardWindow");
   G::uiRoot->ShowLOSpaRushGrandPrizePopup({prize});
   Play("until SpaRushRewardWindow\nwait 1\ntap racePrizeClaim\nwait 3");
+  HidesTheWindowBehind("SpaRushRewardWindow");
   Pictured("spa_rush_grand_prize");
   Play("tap racePrizeContinue\nuntil-gone SpaRushRewardWindow");
   Detach(G::uiRoot->ShowLOSpaRushNoGiftBoxPrizePopoup({PlayerCurrency::Gems(15)}));
   Play("until SpaRushRewardClaimWindow\nwait 2");
+  HidesTheWindowBehind("SpaRushRewardClaimWindow");
   Pictured("spa_rush_reward_claim");
   Play("tap raceClaimButton\nuntil-gone SpaRushRewardClaimWindow\nwait 1");
 
