@@ -30,14 +30,12 @@ GetBingoAnswer ClubBingo::Get(const Caller& caller, const GetBingoCall&) {
 }
 
 // Chips and sets of an ended bingo count for nothing; the answer tells of the bingo that replaced it. A report of no
-// chips tells of a set claimed between calls. Sets past what the member's chips allow do not keep their chips from
-// counting: the game reports all its sets with each batch of chips, so refusing the report would stop every chip of
-// that member from reaching the team until the game starts again.
+// chips tells of a set claimed between calls. No count of sets, however far past what the member's chips allow or
+// below none, keeps the report's chips from counting: the game reports all its sets with each batch of chips, so
+// refusing the report would stop every chip of that member from reaching the team until the game starts again.
 CallBingoAnswer ClubBingo::Call(const Caller& caller, const CallBingoCall& call) {
   Require(call.ChipDelta >= 0 && call.ChipDelta <= kMostChipsInADay, HttpStatus::kBadRequest,
           "A report counts from 0 to a day's chips");
-  Require(call.SetsCompleted >= 0 && call.SetsCompleted <= kMostSetsInABingo, HttpStatus::kBadRequest,
-          "A bingo has from 0 to 1000 sets of a player");
   const std::string clubId = ClubOf(caller);
   const int64_t bingoId = RunningBingo(clubId);
   if (call.BingoId == bingoId) {
@@ -68,12 +66,12 @@ void ClubBingo::CountTowardsToday(const std::string& playerId, int64_t chips) {
 
 // Teammates read a member's sets, so no more are taken than the member's calls could have made. A whole set takes five
 // cards; the bound asks for only one card a set, and lets one set by, since the last calls before a restart go
-// unreported and a set may be finished with items kept from the bingo before.
+// unreported and a set may be finished with items kept from the bingo before. A count below none stands as none.
 int64_t ClubBingo::SetsTheCardsAllow(int64_t bingoId, const std::string& playerId, int64_t sets) {
   const auto called =
       context_.db.QueryOne("SELECT chips FROM bingo_chips WHERE bingo_id = ? AND user_id = ?", {bingoId, playerId});
   const int64_t cards = (called ? called->Int64(0) : 0) / kLeastChipsOfACard;
-  return std::min(sets, cards + 1);
+  return std::clamp<int64_t>(sets, 0, std::min(cards + 1, kMostSetsInABingo));
 }
 
 std::string ClubBingo::ClubOf(const Caller& caller) {

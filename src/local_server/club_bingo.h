@@ -54,7 +54,8 @@ class ClubBingo {
   // of calls without a pause makes this many chips. A member who reports more in a day is playing no game of ours.
   static constexpr int64_t kCallsPerSecond = 4;
   static constexpr int64_t kMostChipsInADay = kCallsPerSecond * kSecondsPerDay;
-  // A set takes seven cards or more of sixty numbers or more, so a week of the most eager play makes far fewer.
+  // A set takes seven cards or more of sixty numbers or more, so a week of the most eager play makes far fewer: a
+  // member's sets stand at this bound whatever a report tells.
   static constexpr int64_t kMostSetsInABingo = 1000;
   // A card calls every number of its sequence, which is never shorter than this.
   static constexpr int64_t kLeastChipsOfACard = 60;
@@ -70,7 +71,8 @@ class ClubBingo {
 
   // Adds the chips to the member's count of the day (UTC), refused past a day's calls.
   void CountTowardsToday(const std::string& playerId, int64_t chips);
-  // The full sets reported, or as many as the member's chips in the bingo could have made when that is fewer.
+  // The full sets reported, or as many as the member's chips in the bingo could have made when that is fewer, and never
+  // fewer than none or more than a bingo's most.
   int64_t SetsTheCardsAllow(int64_t bingoId, const std::string& playerId, int64_t sets);
   // The caller's club; refused for a player in none, or one who has only asked to join.
   std::string ClubOf(const Caller& caller);

@@ -304,18 +304,26 @@ TEST_F(BingoTest, EveryChipCountsForTheTeamWhenThePlayersSetsPassWhatTheChipsAll
     return *std::ranges::find(members, Zoq::Social()->GetNakamaId(), &MemberBingoInfo::PlayerId);
   };
 
-  Cache().SetsCompleted = 4;
-  Bingo().ResetBoard();
-  SetTokens(20);
-  std::vector<BingoService::CalledNumber> calls;
-  ASSERT_TRUE(Bingo().TryCallNumber(5, calls));
-  Play("wait 1");
-  ASSERT_TRUE(Bingo().TryCallNumber(5, calls));
-  Play("wait 5");
-  Bingo().ResetBatchSend();
-  EXPECT_EQ(playersRow().ChipsCalled, 10);
-  EXPECT_EQ(playersRow().SetsCompleted, 1) << "no card's chips yet, and one set over";
-  EXPECT_EQ(Cache().TokensSpentBackup, 0) << "the team's record took both reports";
+  // However many sets the save holds, the server's bound among them, every chip reaches the team.
+  const struct {
+    int32_t setsHeld, setsStanding;
+  } saves[] = {{4, 1}, {1001, 1}, {1500, 1}, {std::numeric_limits<int32_t>::max(), 1}, {-1, 0}};
+  int64_t chips = 0;
+  for (const auto& [setsHeld, setsStanding] : saves) {
+    Cache().SetsCompleted = setsHeld;
+    Bingo().ResetBoard();
+    SetTokens(20);
+    std::vector<BingoService::CalledNumber> calls;
+    ASSERT_TRUE(Bingo().TryCallNumber(5, calls));
+    Play("wait 1");
+    ASSERT_TRUE(Bingo().TryCallNumber(5, calls));
+    Play("wait 5");
+    Bingo().ResetBatchSend();
+    chips += 10;
+    EXPECT_EQ(playersRow().ChipsCalled, chips) << setsHeld;
+    EXPECT_EQ(playersRow().SetsCompleted, setsStanding) << "no card's chips yet, and one set over: " << setsHeld;
+    EXPECT_EQ(Cache().TokensSpentBackup, 0) << "the team's record took both reports: " << setsHeld;
+  }
   Await(bo.GuildLeave(handle, found[0].nk->id, gameServer::MEMBER));
   Await(G::teamDataStore->Update());
   Await(G::teamDataStore->LeaveTeam());

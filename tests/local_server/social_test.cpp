@@ -284,9 +284,6 @@ TEST_F(ServerSocial, AClubsBingoCountsItsMembersChipsAndSetsForAWeek) {
   for (const int64_t chips : {int64_t{-3}, local_server::ClubBingo::kMostChipsInADay + 1}) {
     EXPECT_EQ(RpcStatus(ann, "call_bingo", call(first.Id, chips)), kBadRequest) << chips;
   }
-  for (const int64_t sets : {int64_t{-1}, local_server::ClubBingo::kMostSetsInABingo + 1}) {
-    EXPECT_EQ(RpcStatus(ann, "call_bingo", call(first.Id, 1, sets)), kBadRequest) << sets;
-  }
   for (const std::string& report : {fmt::format(R"({{"BingoId": {}, "ChipDelta": 1.5}})", first.Id),
                                     fmt::format(R"({{"BingoId": {}, "ChipDelta": null}})", first.Id),
                                     fmt::format(R"({{"BingoId": {}, "ChipDelta": "3"}})", first.Id),
@@ -295,22 +292,24 @@ TEST_F(ServerSocial, AClubsBingoCountsItsMembersChipsAndSetsForAWeek) {
     EXPECT_EQ(RpcStatus(ann, "call_bingo", report), kBadRequest) << report;
   }
   // A member's sets count only as far as their chips could have made them, one a card and one over, and the chips of
-  // a report that tells of more count all the same, since the game tells all its sets again with every batch: ann's
-  // 10 chips and the 3 of each report make no card. Bob, on his own device, reads ann's row.
+  // a report that tells of more, past a bingo's most or below none, count all the same, since the game tells all its
+  // sets again with every batch: ann's 10 chips and the 3 of each report make no card. Bob, on his own device, reads
+  // ann's row.
   const auto annsRow = [&] { return wire::Parse<GetBingoAnswer>(bob.Rpc("get_bingo")).BingoInfo.Members[0]; };
+  const int64_t most = local_server::ClubBingo::kMostSetsInABingo;
   const struct {
-    int64_t setsTold, chipsAfter;
-  } tooMany[] = {{2, 13}, {local_server::ClubBingo::kMostSetsInABingo, 16}};
-  for (const auto& [setsTold, chipsAfter] : tooMany) {
+    int64_t setsTold, chipsAfter, setsStanding;
+  } tooMany[] = {{2, 13, 1}, {most, 16, 1}, {most + 1, 19, 1}, {5000, 22, 1}, {int64_t{1} << 40, 25, 1}, {-1, 28, 0}};
+  for (const auto& [setsTold, chipsAfter, setsStanding] : tooMany) {
     EXPECT_EQ(RpcStatus(ann, "call_bingo", call(first.Id, 3, setsTold)), kOk) << setsTold;
-    EXPECT_EQ(annsRow().ChipsCalled, chipsAfter);
-    EXPECT_EQ(annsRow().SetsCompleted, 1);
+    EXPECT_EQ(annsRow().ChipsCalled, chipsAfter) << setsTold;
+    EXPECT_EQ(annsRow().SetsCompleted, setsStanding) << setsTold;
   }
   const int64_t aCard = local_server::ClubBingo::kLeastChipsOfACard;
   EXPECT_EQ(RpcStatus(ann, "call_bingo", call(first.Id, aCard, 3)), kOk);
-  EXPECT_EQ(annsRow().ChipsCalled, 16 + aCard);
+  EXPECT_EQ(annsRow().ChipsCalled, 28 + aCard);
   EXPECT_EQ(annsRow().SetsCompleted, 2) << "a card's chips make room for a set";
-  EXPECT_EQ(wire::Parse<CallBingoAnswer>(bob.Rpc("call_bingo", call(first.Id, 0))).TeamChips, 16 + aCard);
+  EXPECT_EQ(wire::Parse<CallBingoAnswer>(bob.Rpc("call_bingo", call(first.Id, 0))).TeamChips, 28 + aCard);
   // Outsiders, and a player who has only asked to join, neither see nor add.
   EXPECT_EQ(RpcStatus(cat, "get_bingo", "{}"), kForbidden);
   EXPECT_EQ(RpcStatus(cat, "call_bingo", call(first.Id, 5, 3)), kForbidden);
@@ -319,7 +318,7 @@ TEST_F(ServerSocial, AClubsBingoCountsItsMembersChipsAndSetsForAWeek) {
   JoinClub(dan, closed);
   EXPECT_EQ(RpcStatus(dan, "call_bingo", call(first.Id, 5)), kForbidden);
   const auto after = wire::Parse<GetBingoAnswer>(bob.Rpc("get_bingo")).BingoInfo;
-  EXPECT_EQ(after.Members[0].ChipsCalled + after.Members[1].ChipsCalled, 16 + 6 + aCard);
+  EXPECT_EQ(after.Members[0].ChipsCalled + after.Members[1].ChipsCalled, 28 + 6 + aCard);
   EXPECT_EQ(after.Members[0].SetsCompleted + after.Members[1].SetsCompleted, 2);
 
   WallClock::Skip(TimeSpan::FromDays(local_server::ClubBingo::kBingoDays));

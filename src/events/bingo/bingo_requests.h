@@ -19,9 +19,12 @@ struct GetBingoResponse {
 struct CallBingoRequest {
   int64_t BingoId = 0;
   int64_t ChipDelta = 0;  // Tokens spent since the last report.
-  // The player's full sets in this bingo, all of them, so that a report lost on the way is made good by the next.
+  // The player's full sets in this bingo, all of them, so that a report lost on the way is made good by the next. No
+  // week of play makes more than kMostSetsReported; a save that tells of more is told as that many.
   int64_t SetsCompleted = 0;
   FIELDS(BingoId, ChipDelta, SetsCompleted)
+
+  static constexpr int64_t kMostSetsReported = 1000;
 };
 
 struct CallBingoResponse {

@@ -319,7 +319,10 @@ Task<> BingoService::TrySendBingoCalls() {
   // A player in no team has no team's record to report to, so the tokens wait aside unasked.
   if (!G::teamDataStore->IsInTeam()) co_return;
   setsReportDue = false;
-  const CallBingoRequest request{.BingoId = cache.Id, .ChipDelta = batch, .SetsCompleted = cache.SetsCompleted};
+  const CallBingoRequest request{
+      .BingoId = cache.Id,
+      .ChipDelta = batch,
+      .SetsCompleted = std::clamp<int64_t>(cache.SetsCompleted, 0, CallBingoRequest::kMostSetsReported)};
   const auto response = co_await AskTeamBingo<CallBingoResponse>("call_bingo", ToJson(request));
   // The save may have been replaced while the report was away. A report that got no answer leaves the teammates'
   // count as it was, so that the chips it already counted earn no calls again.
