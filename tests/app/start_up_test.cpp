@@ -22,7 +22,6 @@
 #include "engine/ui/text.h"
 #include "framework/audio/settings_service.h"
 #include "framework/copy/copy_manager.h"
-#include "framework/copy/start_up_copy.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
 #include "local_server/embedded_server.h"
@@ -96,16 +95,17 @@ Ref<Text> LoadingTitle() {
   return nullptr;
 }
 
-// Each title that the loading screen shows, from the first frame of a start.
+// Each title that the loading screen shows, from the first frame of a start, in the order shown.
 struct TitlesSeen {
   explicit TitlesSeen(DrivenGame& game) {
     game.afterFrame.Add([this] {
       if (!label) label = LoadingTitle();
-      if (label && ScreenSpace::IsVisible(label->Owner())) titles.insert(label->GetText());
+      if (!label || !ScreenSpace::IsVisible(label->Owner())) return;
+      if (titles.empty() || titles.back() != label->GetText()) titles.push_back(label->GetText());
     });
   }
   Ref<Text> label;
-  std::set<std::string> titles;
+  std::vector<std::string> titles;
 };
 
 void Drive(DrivenGame& game, const std::string& script) {
@@ -118,21 +118,18 @@ struct DeviceWords {
   const char* loading;
   const char* validating;
   const char* downloading;
-  const char* offline;
-  const char* offlineButton;
 };
 
-// What the Parts of the start give in English, and the copy's own French and Japanese.
+// The loading screen's words in the device's language, once the copy texts are read.
 const DeviceWords kDevices[] = {
-    {"en_US", "Loading...", "Validate Data...", "Downloading...", "No internet connection!", "Ok"},
-    {"fr_FR", "Chargement...", "Vérification des données...", "Téléchargement...", "Pas de connexion\u00A0!", "OK"},
-    {"ja_JP", "読み込み中...", "データを確認中...", "ダウンロード中...", "インターネットに接続できません", "OK"},
+    {"en_US", "Loading...", "Validate Data...", "Downloading..."},
+    {"fr_FR", "Chargement...", "Vérification des données...", "Téléchargement..."},
+    {"ja_JP", "読み込み中...", "データを確認中...", "ダウンロード中..."},
 };
 
-// The loading screen and the popup of a start without a connection come before the copy texts are read, and before
-// the player's language is set among them: a French or Japanese player reads them in the device's language from the
-// first frame on, not in English until the copy comes.
-TEST_F(StartUpTest, TheStartSpeaksTheDevicesLanguageBeforeTheCopyTextsAreRead) {
+// The loading screen and the popup of a start without a connection come before the copy texts are read: they say
+// their few words in English on every device, and the loading screen takes the player's language once the texts are in.
+TEST_F(StartUpTest, TheStartSpeaksEnglishUntilTheCopyTextsAreRead) {
   for (const DeviceWords& device : kDevices) {
     SCOPED_TRACE(device.locale);
     const auto settings = tempFolder / fmt::format("{}.json", device.locale);
@@ -140,26 +137,17 @@ TEST_F(StartUpTest, TheStartSpeaksTheDevicesLanguageBeforeTheCopyTextsAreRead) {
     DrivenGame run{{.dataFolder = tempFolder / device.locale, .settingsFile = settings}};
     const TitlesSeen seen(run);
     run.Boot();
-    Drive(run, fmt::format("network off\nuntil NoInternetWindow\nexpect NoInternetWindow/Title \"{}\"\n"
-                           "expect NoInternetWindow/closeButton \"{}\"",
-                           device.offline, device.offlineButton));
+    Drive(run,
+          "network off\nuntil NoInternetWindow\nexpect NoInternetWindow/Title \"No internet connection!\"\n"
+          "expect NoInternetWindow/descText \"Please enable your internet connection.\"\n"
+          "expect NoInternetWindow/closeButton \"Ok\"");
+    EXPECT_THAT(seen.titles, testing::ElementsAre("Loading..."));
     Drive(run, "network on\ntap NoInternetWindow/closeButton");
     run.WaitUntilReady();
-    EXPECT_THAT(seen.titles, testing::ElementsAre(device.loading));
+    std::vector<std::string> shown = {"Loading..."};
+    if (shown.front() != device.loading) shown.emplace_back(device.loading);
+    EXPECT_EQ(seen.titles, shown);
   }
-}
-
-// The words of the start before the copy texts are the copy's own, in each language.
-TEST_F(StartUpTest, TheWordsBeforeTheCopyTextsAreTheCopys) {
-  Boot();
-  for (const LangSupport language : {LangSupport::EN, LangSupport::FR, LangSupport::JA}) {
-    Zoq::Copy()->ChangeLanguage(language, false);
-    for (const char* key : {"Loading_Title", "Loading_Title_Download", "Loading_Title_Validate",
-                            "Popup_No_Internet_Title", "Popup_No_Internet_Desc", "Popup_No_Internet_Button"}) {
-      EXPECT_EQ(StartUpCopy::Before(key, language), Zoq::Copy()->GetCopy(key)) << key << " in " << EnumName(language);
-    }
-  }
-  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
 }
 
 // A start that finds the data, the copy and a built-in bundle changed since the last, as after an update, checks and
@@ -181,7 +169,9 @@ TEST_F(StartUpTest, AnUpdatesChecksAndDownloadsAreTitledInThePlayersLanguage) {
     const TitlesSeen seen(updated);
     updated.Boot();
     updated.WaitUntilReady();
-    EXPECT_THAT(seen.titles, testing::UnorderedElementsAre(device.loading, device.validating, device.downloading));
+    EXPECT_THAT(seen.titles, testing::IsSupersetOf({device.loading, device.validating, device.downloading}));
+    EXPECT_THAT(seen.titles, testing::Each(testing::AnyOf(std::string("Loading..."), device.loading, device.validating,
+                                                          device.downloading)));
   }
 }
 

@@ -104,7 +104,7 @@ class SceneLoader : public Component {
 
   void ShowProgressBar();
   void UpdateLoadingView();
-  // The run's title in the player's language, from the first frame of the start.
+  // The run's title: its English word until the copy texts are read, the copy's in the player's language after.
   void ShowLoadingTitle();
   // A download's, while no run holds the bar: its English word, as a run's.
   void ShowLoadingTitle(std::string word);

@@ -6,7 +6,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "framework/copy/start_up_copy.h"
+#include "framework/copy/copy_manager.h"
 #include "framework/util/util.h"
 #include "framework/zoq.h"
 
@@ -18,14 +18,17 @@ constexpr float kDriftSeconds = 15;
 constexpr float kFinishSeconds = 0.3f;
 constexpr float kTabletFieldOfView = 36;
 
-// A run's title is started with its English word. The start-up run begins before the copy texts are read, and a
-// download may show before they speak the player's language, so the word is looked up again at every step.
+// A run's title is started with its English word, which stands until the copy texts are read: the start-up run
+// begins before them. From then on the copy's word is shown, looked up again at every step, as the player's language
+// is set after the copy is read.
 std::string Localised(const std::string& word) {
   static const std::map<std::string, std::string, std::less<>> kKeys = {{"Loading", "Loading_Title"},
                                                                         {"Downloading", "Loading_Title_Download"},
                                                                         {"Validate Data", "Loading_Title_Validate"}};
   const auto key = kKeys.find(word);
-  return key == kKeys.end() ? word : StartUpCopy::Get(key->second);
+  const CopyManager* copy = Zoq::Copy();
+  if (key == kKeys.end() || !copy || !copy->isInited || !copy->HasCopy(key->second)) return word;
+  return copy->GetCopy(key->second);
 }
 
 }  // namespace

@@ -147,7 +147,6 @@ void CopyManager::EnableLanguages(const std::vector<std::string>& countryCodes) 
 }
 
 void CopyManager::ChangeLanguage(LangSupport language, bool shouldSave) {
-  languageChosen = true;
   if (std::exchange(currentLanguage, language) == language) return;
   RebuildTables();
   if (!shouldSave) return;

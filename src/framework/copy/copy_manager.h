@@ -49,8 +49,6 @@ class CopyManager {
   std::string TryGetTLSBaseCopy(std::string_view id) const;
 
   LangSupport GetCurrentLanguageEnum() const { return currentLanguage; }
-  // Until the start sets the player's language, the texts are English whatever the player reads.
-  bool HasChosenLanguage() const { return languageChosen; }
   std::string GetCurrentLanguageString() const { return ToUpper(EnumName(currentLanguage)); }
   std::string GetCurrentLanguageName(LangSupport langEnum) const;
   // Besides English, which is always on offer.
@@ -81,7 +79,6 @@ class CopyManager {
   const CopyEntryLanguage& Read(LanguageTexts& language);
 
   LangSupport currentLanguage = LangSupport::None;
-  bool languageChosen = false;
   std::vector<LangSupport> enabledLangCode;
   std::vector<LanguageTexts> languages;  // The first is English.
   Table copyDictionary;

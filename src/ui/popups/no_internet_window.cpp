@@ -4,7 +4,6 @@
 #include "engine/core/class_registry.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
-#include "framework/copy/start_up_copy.h"
 #include "framework/zoq.h"
 #include "ui/widgets/custom_button.h"
 
@@ -17,11 +16,8 @@ struct Wording {
 };
 
 Wording WordingFor(NoInternetReason reason) {
-  // Before the copy texts are read the popup can only say what is wrong with the connection.
-  if (!Zoq::Copy()->isInited) {
-    const auto before = [](const char* key) { return StartUpCopy::Get(key); };
-    return {before("Popup_No_Internet_Title"), before("Popup_No_Internet_Desc"), before("Popup_No_Internet_Button")};
-  }
+  // Before the copy texts are read the popup can only say, in English, what is wrong with the connection.
+  if (!Zoq::Copy()->isInited) return {"No internet connection!", "Please enable your internet connection.", "Ok"};
 
   const auto fromCopy = [](const std::string& prefix) -> Wording {
     const auto copy = [&](const char* suffix) { return Zoq::Copy()->GetCopy(prefix + suffix); };
