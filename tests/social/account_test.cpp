@@ -3,13 +3,16 @@
 // nothing over it; deleting the account keeps everything while the server is away, and wipes both sides once it is
 // back, each time saying so.
 
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #include "app/g.h"
 #include "app/game_version.h"
 #include "data/config/game_config.h"
 #include "data/save/cloud_save_data.h"
 #include "data/save/user_data.h"
+#include "drive/script.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "framework/copy/copy_manager.h"
@@ -191,6 +194,32 @@ TEST_F(AccountTest, ARefusedCloudSaveIsToldAndTriedAgainUntilItIsStored) {
   Play("wait 20");
   EXPECT_TRUE(stored() != before) << "the save was not tried again";
   EXPECT_EQ(Util::DecompressUserData(stored()).userData.Team.Profile.Name, G::userData->Team.Profile.Name);
+}
+
+// A cloud save chosen on another device brings its player's language, as a start on that save would show it: here
+// a French player's save, taken on a Japanese phone, speaks French at once and not only from the next start.
+TEST_F(AccountTest, ACloudSaveChosenOnAnotherDeviceSpeaksItsPlayersLanguage) {
+  Play(
+      "start-at 12\nuntil playButton\ntap settingsButton\ntap changeLangButton\ntap FR\n"
+      "until-gone ChooseLanguagePopup\nuntil playButton\nwait 3");
+  ASSERT_EQ(G::userData->currentLanguage, LangSupport::FR);
+  SignIn();
+
+  MoveToAnotherDevice();
+  std::ofstream(tempFolder / "japanese.json") << R"({"device": {"locale": "ja_JP"}})";
+  DrivenGame phone{{.dataFolder = game.Options().dataFolder, .settingsFile = tempFolder / "japanese.json"}};
+  const auto play = [&phone](const std::string& script) {
+    std::istringstream lines(script);
+    Script(phone, 1).Run(lines, "script");
+  };
+  play("start-at 7\nuntil playButton\nwait 3");
+  ASSERT_EQ(Zoq::Copy()->GetCurrentLanguageEnum(), LangSupport::JA);
+  play(
+      "tap settingsButton\nuntil Settings\ntap connectButton\nuntil LoadDataPopup\ntap serverButton\n"
+      "until-gone LoadDataPopup\nuntil playButton\nwait 3");
+  EXPECT_EQ(G::userData->currentLanguage, LangSupport::FR);
+  EXPECT_EQ(Zoq::Copy()->GetCurrentLanguageEnum(), LangSupport::FR);
+  play("tap settingsButton\nuntil Settings\nexpect Settings \"Réglages\"");
 }
 
 // Signing in makes the games service's account the player's: the settings still open name that account, the one that

@@ -173,6 +173,8 @@ void CloudSaveHandler::SetUserDataFromCloudSave(const CloudSaveData& newData) co
 
   F::PlayerDataLoaded(true, restoredVersion);
   F::ResetAfterCloudSave();
+  // The restored player reads the language of their save, as a start on it would choose it, not this device's.
+  Zoq::Copy()->SetInitialLanguage();
   G::Save(false);
 
   const int64_t secondsAway = G::time->NowUnixTimeStamp() - G::userData->lastPausedTimeStamp;
