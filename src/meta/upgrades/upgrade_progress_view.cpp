@@ -85,6 +85,12 @@ Task<> UpgradeProgressView::SetUp(StatsViewData data, UpgradeType upgradeType, b
   co_return;
 }
 
+// The event spa's pill is dark where the saga's is white, so its values are written light on it, as readable as the
+// saga's dark values on white.
 void UpgradeProgressView::SetRootBarBgColor(bool isTLS) {
   durationBar->color = *Color::Parse(isTLS ? "#7c3552" : "#FFFFFF");
+  const Color value = *Color::Parse(isTLS ? "#FFFFFF" : "#5A3550");
+  durationBeforeText->color = value;
+  durationMaxText->color = value;
+  durationAfterText->color = *Color::Parse(isTLS ? "#A8F0A0" : "#3E9B3A");
 }

@@ -3,6 +3,8 @@
 // with its buttons whole inside its frame. With SPA_TEST_PICTURES naming a folder each is pictured there.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <regex>
 
 #include "app/g.h"
@@ -12,15 +14,31 @@
 #include "drive/on_screen.h"
 #include "engine/core/text.h"
 #include "engine/graphics/screen.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
 #include "events/time_limited_spa/time_limited_spa_intro_popup.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "events/time_limited_spa/time_limited_spa_test.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
+#include "meta/upgrades/upgrade_progress_view.h"
+#include "meta/upgrades/upgrade_window.h"
 #include "ui/hub/ui_root.h"
 
 namespace {
+
+// The contrast of two colours as a reader sees them, from 1 (the same) to 21 (black on white).
+float Contrast(const Color& one, const Color& other) {
+  const auto luminance = [](const Color& colour) {
+    const auto linear = [](float channel) {
+      return channel <= 0.03928f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(colour.r) + 0.7152f * linear(colour.g) + 0.0722f * linear(colour.b);
+  };
+  const auto [dark, light] = std::minmax(luminance(one), luminance(other));
+  return (light + 0.05f) / (dark + 0.05f);
+}
 
 bool Inside(std::string_view inner, std::string_view outer) {
   const auto a = OnScreen::RectOf(OnScreen::Find(inner)), b = OnScreen::RectOf(OnScreen::Find(outer));
@@ -67,6 +85,20 @@ TEST_P(TlsLanguages, EachWindowOfTheEventStandsWholeInItsFrame) {
   EXPECT_GE(std::min(tab->min.y, Screen::Height() - tab->max.y), 24);
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
   Play("wait 1");
+  // The upgrade cards write their values light on the event's dark pill, where the saga's dark ones could not be read.
+  Play("tap TimeLimitedSpaPreLevelPopup/btnUpgrade\nuntil UpgradeWindow/BackButton\nwait 2");
+  InEachSize("tls_upgrade", {"UpgradeWindow/BackButton"});
+  int values = 0;
+  for (const auto& view : G::uiRoot->UpgradeUi.IfOpen()->Owner()->GetComponentsInChildren<UpgradeProgressView>()) {
+    const auto pill = view->Owner()->FindDescendant("durationBar")->GetComponent<Image>();
+    for (const char* value : {"durationBeforeText", "durationAfterText", "durationMaxText"}) {
+      const auto text = view->Owner()->FindDescendant(value)->GetComponent<Text>();
+      EXPECT_GE(Contrast(text->color, pill->color), 4.5f) << value << " \"" << text->PlainText() << "\"";
+      ++values;
+    }
+  }
+  EXPECT_GT(values, 0) << "no card shows a duration";
+  Play("tap UpgradeWindow/BackButton\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1");
   Play("tap TimeLimitedSpaPreLevelPopup/btnInfo\nuntil TimeLimitedSpaInfoPopup\nwait 1");
   InEachSize("tls_info", {"TimeLimitedSpaInfoPopup/textStep1", "TimeLimitedSpaInfoPopup/textStep3"});
   Play("tap TimeLimitedSpaInfoPopup/textTapToContinue\nuntil-gone TimeLimitedSpaInfoPopup\nwait 1");
