@@ -1,15 +1,42 @@
 // While the lobby rests it copies its slowest windows from their templates, hidden, and their first opening then
 // fills in that copy rather than making one in the frame that shows it.
+#include "app/signals/f.h"
+#include "commerce/currency/currency_operation_context.h"
+#include "commerce/currency/player_currency_service.h"
 #include "commerce/shop/shop_window.h"
+#include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "drive/start_at.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
 #include "meta/collection_book/collection_book_popup.h"
 #include "meta/saga/saga_map_chest_claim.h"
+#include "meta/saga/saga_map_service.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 
 namespace {
 
 class WindowTemplatesAheadTest : public GameTest {};
+
+// Each mark that a window leaves on the screen: where, and what it draws there, its text or its sprite.
+std::vector<std::string> MarksOf(const Ref<SceneObject>& window) {
+  std::vector<std::string> marks;
+  for (const auto& graphic : window->GetComponentsInChildren<Graphic>()) {
+    const auto rect = ScreenSpace::VisibleRectOf(graphic->Owner());
+    if (!rect || !graphic->HasContent() || graphic->color.a * GroupEffect::At(graphic->Owner()).alpha < 0.01f) continue;
+    std::string drawn;
+    if (const auto text = graphic.As<Text>()) drawn = text->PlainText();
+    if (const auto image = graphic.As<Image>(); image && image->sprite) drawn = image->sprite->name;
+    marks.push_back(fmt::format("{} {:.0f},{:.0f} {:.0f}x{:.0f} {}", graphic->Owner()->Path(), rect->min.x, rect->min.y,
+                                rect->Width(), rect->Height(), drawn));
+  }
+  return marks;
+}
 
 TEST_F(WindowTemplatesAheadTest, TheRestingLobbyCopiesItsSlowestWindowsAndTheirOpeningsShowThoseCopies) {
   StartAt(game, 140);
@@ -27,6 +54,61 @@ TEST_F(WindowTemplatesAheadTest, TheRestingLobbyCopiesItsSlowestWindowsAndTheirO
   EXPECT_EQ(root.ShopUi.IfLoaded(), shop) << "the shop's opening made a copy of its own";
   Play("tap bookButton\nuntil CollectionBookPopup\nwait 1");
   EXPECT_EQ(root.collectionBookPopup.IfLoaded(), book) << "the book's opening made a copy of its own";
+}
+
+// A copy made ahead is filled in as it opens, from what holds at that moment: what changed after the copy was made
+// shows as it does in a window made at its opening, as the first-purchase double once the double was bought, the
+// book's VIPs once they came, and the chest that a won level filled.
+TEST_F(WindowTemplatesAheadTest, ACopyMadeAheadShowsWhatChangedSinceAsAWindowMadeAtItsOpening) {
+  constexpr int kLateLevel = 140;
+  // Its win fills the fifteenth chest: the sixteenth, filled at 140, stands for the next spa, whose claim shows it.
+  constexpr int kLateChestLevel = 130;
+  // What a first pack's purchase leaves: the double spent, and its gems in the balance.
+  const auto buyTheDouble = [] {
+    G::userData->IapData.doubleGemsPurchased = true;
+    G::playerCurrencyService->TryDeposit(PlayerCurrency::Gems(160), CurrencyOperationContext::Iap("gem03"));
+  };
+  const auto meetTheVips = [] {
+    for (auto& vip : G::userData->collectionBookData.vips) vip.isUnlocked = vip.hasSpawnedOnce = true;
+  };
+  const auto winTheLevel = [] {
+    G::sagaMapService->CompleteLevel(G::sagaMapService->GetMaxCompletedLevel());
+    F::SagaMapUpdated(0, 0);
+    ASSERT_TRUE(G::sagaMapService->IsCurrentChestClaimable());
+  };
+  const struct {
+    const char* window;
+    int level;
+    const char* open;
+    bool (*copied)();
+    void (*change)();
+    bool shownOnlyOnceChanged;  // the window cannot open before the change
+  } rows[] = {
+      {"ShopWindow", kLateLevel, "tap shopButton\nuntil ShopWindow\nwait 2",
+       [] { return bool(G::uiRoot->ShopUi.IfLoaded()); }, buyTheDouble, false},
+      {"ShopWindow", kLateLevel,
+       "tap shopButton\nuntil ShopWindow\nwait 2\ntap seeMore\nwait 1\ntap \"Coins\"\ntap \"Gems\"\nwait 2",
+       [] { return bool(G::uiRoot->ShopUi.IfLoaded()); }, buyTheDouble, false},
+      {"CollectionBookPopup", kLateLevel, "tap bookButton\nuntil CollectionBookPopup\nwait 2",
+       [] { return bool(G::uiRoot->collectionBookPopup.IfLoaded()); }, meetTheVips, false},
+      // The chest takes its tap once its view has heard of the win.
+      {"MapChestClaim", kLateChestLevel, "wait 2\ntap Chest15/button\nuntil MapChestClaim\nwait 2",
+       [] { return bool(G::uiRoot->MapChestClaim.IfLoaded()); }, winTheLevel, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(fmt::format("{}, {}", row.window, row.open));
+    const auto shown = [&](bool ahead, bool changed) {
+      StartAt(game, row.level);
+      Play(ahead ? "until playButton\nwait 10" : "until playButton");
+      EXPECT_EQ(row.copied(), ahead);
+      if (changed) row.change();
+      Play(row.open);
+      return MarksOf(OnScreen::Find(row.window));
+    };
+    const auto fresh = shown(false, true);
+    if (!row.shownOnlyOnceChanged) ASSERT_NE(fresh, shown(false, false)) << "the change shows nothing";
+    EXPECT_THAT(shown(true, true), testing::ContainerEq(fresh));
+  }
 }
 
 }  // namespace
