@@ -12,8 +12,10 @@
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
+#include "engine/host/screenshot.h"
 #include "engine/host/window_limits.h"
 #include "engine/motion/particle_system.h"
 #include "engine/ui/canvas.h"
@@ -62,6 +64,35 @@ class SideEventWindowsTest : public WindowPicturesTest {
     ::StartAt(game, 140);
     Play("until playButton\nwait 2");
     Zoq::Copy()->ChangeLanguage(GetParam(), false);
+  }
+
+  // Around the window in front, where the part of the window behind it stands, the screen shows the backdrop's one
+  // colour: the pass's title once read through above the premium pass's header, as a second title.
+  static void ExpectBackdropAloneAround(const std::string& window, std::string_view behind) {
+    const std::string where = fmt::format("{} at {}x{}", behind, Screen::Width(), Screen::Height());
+    const auto part = OnScreen::RectOf(OnScreen::Find(behind));
+    const auto paper = OnScreen::RectOf(OnScreen::Find(window + "/Paper"));
+    const auto close = OnScreen::RectOf(OnScreen::Find(window + "/closeButton"));
+    ASSERT_TRUE(part && paper && close) << where;
+    const Bitmap shot = TakeScreenshot();
+    const auto channel = [](uint32_t pixel, int shift) { return static_cast<int>(pixel >> shift & 0xFF); };
+    constexpr int kMostDifference = 3;
+    std::optional<uint32_t> backdrop;
+    int seen = 0, differing = 0;
+    for (int y = static_cast<int>(part->min.y); y < static_cast<int>(part->max.y); ++y) {
+      for (int x = static_cast<int>(part->min.x); x < static_cast<int>(part->max.x); ++x) {
+        const Vec2 point(x + 0.5f, y + 0.5f);
+        if (paper->Contains(point) || close->Contains(point) || y < 0 || y >= shot.height) continue;
+        const uint32_t pixel = shot.At(x, shot.height - 1 - y);
+        if (!backdrop) backdrop = pixel;
+        ++seen;
+        differing += std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
+          return std::abs(channel(pixel, shift) - channel(*backdrop, shift)) > kMostDifference;
+        });
+      }
+    }
+    EXPECT_GT(seen, 0) << where << ": nothing of it stands beside the window in front";
+    EXPECT_EQ(differing, 0) << where << " shows through, " << differing << " of " << seen << " pixels";
   }
 
   static EndlessLevelManager& Endless() { return *G::EndlessLevelManager; }
@@ -284,6 +315,12 @@ TEST_P(SideEventWindowsTest, ThePassItsPremiumPurchaseAndItsRewardWindow) {
   }
   Pictured("spa_pass_window");
   Play("tap SpaPassWindow/purchaseButton\nuntil SpaPassConfirmWindow\nwait 1");
+  for (const auto& [width, height] : {std::pair{2436, 1125}, {1218, 562}, {1024, 768}}) {
+    Screen::Resize(width, height);
+    Play("wait 0.5");
+    ExpectBackdropAloneAround("SpaPassConfirmWindow", "SpaPassWindow/Title");
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
   Pictured("spa_pass_confirm");
   Play("tap spaPassBuyButton\nuntil StoreSheet\ntap buyButton\nuntil SpaPassAcquiredWindow\nwait 2");
   EXPECT_EQ(Count(CurrencyType::Energy), 8);
