@@ -132,6 +132,16 @@ Ref<SagaMapLevelView> SagaMapWindow::GetLevelView(int location, int level) const
   return nullptr;
 }
 
+std::vector<Ref<SceneObject>> SagaMapWindow::LevelToPlayMarks() const {
+  std::vector<Ref<SceneObject>> marks;
+  for (const auto& pin : levelViews) {
+    if (!pin || !pin->current->ActiveInHierarchy()) continue;
+    marks.push_back(pin->current);
+    if (pin->pointer) marks.push_back(pin->pointer.Get());
+  }
+  return marks;
+}
+
 Ref<SagaMapChestView> SagaMapWindow::GetChestView(int chestId) const {
   for (const auto& chest : chestViews) {
     if (chest && chest->chestId == chestId) return chest;

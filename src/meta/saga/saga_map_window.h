@@ -63,6 +63,8 @@ class SagaMapWindow : public UIView, public ITutorialBindingAgent, public IIsUiO
   Task<> FocusOnLevel(int location, int level, bool animate);  // Both from 0.
   std::optional<LevelInfoData> GetFocusLevel() const;
   Ref<SagaMapLevelView> GetLevelView(int location, int level) const;  // Both from 1.
+  // The pin of the level to play and the hand over it, where the map shows them.
+  std::vector<Ref<SceneObject>> LevelToPlayMarks() const;
   Ref<SagaMapChestView> GetChestView(int chestId) const;
   void OnNewElementAdded(Ref<SagaMapLocationView> locationView);
   void CheckWinStreakEventActive();

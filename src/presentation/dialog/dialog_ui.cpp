@@ -6,6 +6,7 @@
 #include "app/g.h"
 #include "assets/asset_manager.h"
 #include "engine/core/class_registry.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "framework/util/dialog_position.h"
 #include "framework/util/ui_extensions.h"
+#include "meta/saga/saga_map_window.h"
 #include "simulation/level/level_data_storage.h"
 #include "simulation/level_events/dialog_ui_factory.h"
 #include "ui/hub/popup_handler.h"
@@ -37,6 +39,20 @@ void DialogUIPositionData::ToggleCharacter(bool isActive) const {
   if (figure) figure->Owner()->SetActive(isActive && figureShows);
   // A line without a speaker must not show an empty picture.
   if (image) image->SetActive(isActive && image->sprite && !figureShows);
+}
+
+std::optional<Rect> DialogUIPositionData::PortraitOnScreen() const {
+  if (figure && figure->Owner()->ActiveInHierarchy()) return figure->DrawnRect();
+  return image ? ScreenSpace::VisibleRectOf(image->Owner()) : std::nullopt;
+}
+
+Ref<SceneObject> DialogUIPositionData::FigureFrame() const {
+  return figure && figure->IsShowing() ? figure->Owner()->Parent() : nullptr;
+}
+
+Ref<SceneObject> DialogUIPositionData::PortraitHolder() const {
+  if (const Ref<SceneObject> frame = FigureFrame()) return frame;
+  return image ? image->Owner() : nullptr;
 }
 
 void DialogUIPositionData::UpdateSprite(const std::string& spriteKey) const {
@@ -105,49 +121,117 @@ Rect InParentOf(const Ref<SceneObject>& object, const Rect& shown) {
   return {glm::min(a, b), glm::max(a, b)};
 }
 
-// The lobby's Play button, while the lobby stands in front: the words stand beside it at the foot of the screen, and
-// would cover the start of its label.
-std::optional<Rect> LobbyPlayButtonInFront() {
-  if (!G::lobbyUI || !G::popupHandler || G::popupHandler->HasAnyOpenPopups()) return std::nullopt;
-  return ScreenSpace::VisibleRectOf(G::lobbyUI->PlayButtonObject());
+// Whether the lobby stands in front, with no window over it: its controls are then in sight, and a lesson's speaker and
+// words keep clear of them.
+bool LobbyInFront() { return G::lobbyUI && G::popupHandler && !G::popupHandler->HasAnyOpenPopups(); }
+
+std::vector<Rect> VisibleRectsOf(const std::vector<Ref<SceneObject>>& objects) {
+  std::vector<Rect> rects;
+  for (const Ref<SceneObject>& object : objects) {
+    if (const auto shown = object && object->IsAlive() ? ScreenSpace::VisibleRectOf(object) : std::nullopt)
+      rects.push_back(*shown);
+  }
+  return rects;
+}
+
+// How far a rectangle must rise to stand a gap above each of the others that it would cover, there or on its way up:
+// one that stands wholly beside, below or above them is where it should be.
+float LiftClearOf(const Ref<SceneObject>& object, const Rect& shown, const std::vector<Rect>& keptClear, float gap) {
+  const Rect box = InParentOf(object, shown);
+  std::vector<Rect> aims;
+  for (const Rect& onScreen : keptClear) aims.push_back(InParentOf(object, onScreen));
+  std::ranges::sort(aims, {}, [](const Rect& aim) { return aim.min.y; });
+  float lift = 0;
+  for (const Rect& aim : aims) {
+    const bool covers = box.min.x < aim.max.x && aim.min.x < box.max.x && box.min.y + lift < aim.max.y + gap &&
+                        aim.min.y - gap < box.max.y + lift;
+    if (covers) lift = std::max(lift, aim.max.y + gap - box.min.y);
+  }
+  return lift;
 }
 
 }  // namespace
 
 // The box that speaks stands where its template puts it, unless that would cover what the lesson is about to point at
-// or the lobby's Play button: then it rises until its foot stands above that, and so above the controls in the same
-// row.
+// or, in the lobby, the Play button, or the pin of the level to play and the hand over it: then it rises until its foot
+// stands above that, and so above the controls in the same row. In the lobby a speaker's portrait first rises, out of
+// her place, until the whole of her figure, her legs too, stands above the Map button and the pill of the next spa at
+// the foot of the screen, which she would otherwise hide.
 void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
   constexpr float kGap = 24;
-  const Ref<SceneObject> target = G::dialogUiFactory ? G::dialogUiFactory->KeepClearOf : nullptr;
-  std::vector<Rect> keptClear;
-  if (const auto aimedAt = target && target->IsAlive() ? ScreenSpace::VisibleRectOf(target) : std::nullopt)
-    keptClear.push_back(*aimedAt);
-  if (const auto play = LobbyPlayButtonInFront()) keptClear.push_back(*play);
-  const auto raise = [this](float by) {
-    for (const auto& slot : dialogUIPositionDatas) {
-      Vec3 position = slot.Box()->LocalPosition();
-      position.y += by;
-      slot.Box()->SetLocalPosition(position);
-    }
+  const auto raiseBoxes = [this](float by) {
+    for (const auto& slot : dialogUIPositionDatas) Raise(slot.Box(), by);
   };
-  raise(-std::exchange(lift_, 0.0f));
+  raiseBoxes(-std::exchange(lift_, 0.0f));
+  for (const Stood& portrait : std::exchange(stood_, {})) {
+    if (!portrait.object) continue;
+    Raise(portrait.object, -portrait.lift);
+    portrait.object->SetLocalScale(portrait.object->LocalScale() / portrait.shrink);
+  }
+
+  const bool inLobby = LobbyInFront();
+  if (inLobby) StandClearOfTheLobbysRows(kGap);
+
+  const Ref<SceneObject> target = G::dialogUiFactory ? G::dialogUiFactory->KeepClearOf : nullptr;
+  std::vector<Rect> keptClear = VisibleRectsOf({target});
+  if (inLobby) {
+    std::vector<Ref<SceneObject>> lobbyParts{G::lobbyUI->PlayButtonObject()};
+    if (G::sagaMapWindow) std::ranges::copy(G::sagaMapWindow->LevelToPlayMarks(), std::back_inserter(lobbyParts));
+    std::ranges::copy(VisibleRectsOf(lobbyParts), std::back_inserter(keptClear));
+  }
   float lift = 0;
   for (const auto& slot : dialogUIPositionDatas) {
     if (!slot.Box()->ActiveInHierarchy()) continue;
-    const auto shown = ScreenSpace::VisibleRectOf(slot.Box());
-    if (!shown) continue;
-    const Rect box = InParentOf(slot.Box(), *shown);
-    for (const Rect& onScreen : keptClear) {
-      const Rect aim = InParentOf(slot.Box(), onScreen);
-      // Only a box that would cover it: one that stands wholly below or above it is where it should be.
-      const bool covers = box.min.x < aim.max.x && aim.min.x < box.max.x && box.min.y < aim.max.y + kGap &&
-                          aim.min.y - kGap < box.max.y;
-      if (covers) lift = std::max(lift, aim.max.y + kGap - box.min.y);
-    }
+    if (const auto shown = ScreenSpace::VisibleRectOf(slot.Box()))
+      lift = std::max(lift, LiftClearOf(slot.Box(), *shown, keptClear, kGap));
   }
-  raise(lift);
+  raiseBoxes(lift);
   lift_ = lift;
+}
+
+void DialogUI::Raise(const Ref<SceneObject>& object, float by) {
+  Vec3 position = object->LocalPosition();
+  position.y += by;
+  object->SetLocalPosition(position);
+}
+
+// Each portrait of a speaker that would cover the lobby's controls at the foot of the screen rises until all of her
+// that is drawn stands a gap above them. Where the room between those and the top row above her is less than her
+// figure's height, the figure is first drawn smaller to fit it, though never below half its size.
+void DialogUI::StandClearOfTheLobbysRows(float gap) {
+  constexpr float kLeastShrink = 0.5f;
+  const std::vector<Rect> foot = VisibleRectsOf(G::lobbyUI->FootControls());
+  const std::vector<Rect> topRow = VisibleRectsOf(G::lobbyUI->TopRowParts());
+  const auto inColumn = [](const Rect& a, const Rect& b) { return a.min.x < b.max.x && b.min.x < a.max.x; };
+  for (const auto& slot : dialogUIPositionDatas) {
+    // The box of the place without a speaker stands alone, beside no portrait.
+    const Ref<SceneObject> place = slot.Box()->Parent();
+    if (!place || place == dialogContainerTransform) continue;
+    const Ref<SceneObject> frame = slot.FigureFrame();
+    const Ref<SceneObject> portrait = slot.PortraitHolder();
+    std::optional<Rect> drawn = portrait ? slot.PortraitOnScreen() : std::nullopt;
+    if (!drawn || drawn->Height() <= 0) continue;
+
+    std::optional<float> floor;
+    for (const Rect& control : foot) {
+      if (inColumn(*drawn, control) && drawn->min.y < control.max.y + gap)
+        floor = std::max(floor.value_or(0.0f), control.max.y + gap);
+    }
+    if (!floor) continue;
+    float ceiling = Screen::Size().y;
+    for (const Rect& part : topRow) {
+      if (inColumn(*drawn, part)) ceiling = std::min(ceiling, part.min.y - gap);
+    }
+    Stood stood{portrait, 0, 1};
+    if (frame && ceiling - *floor < drawn->Height()) {
+      stood.shrink = std::max((ceiling - *floor) / drawn->Height(), kLeastShrink);
+      frame->SetLocalScale(frame->LocalScale() * stood.shrink);
+      drawn = slot.PortraitOnScreen();
+    }
+    if (drawn) stood.lift = LiftClearOf(portrait, *drawn, foot, gap);
+    Raise(portrait, stood.lift);
+    stood_.push_back(stood);
+  }
 }
 
 const DialogUIPositionData& DialogUI::SlotAt(DialogRelativePosition position) const {

@@ -39,6 +39,12 @@ class DialogUIPositionData {
   void SetScale(float scale) const;
   // The text box.
   const Ref<SceneObject>& Box() const { return parent; }
+  // Where the speaker is drawn on the screen, her figure or her picture, while one of them shows.
+  std::optional<Rect> PortraitOnScreen() const;
+  // What frames her figure in her place, and scales it to the place's size, while her figure shows.
+  Ref<SceneObject> FigureFrame() const;
+  // What holds the portrait in her place: the frame of her figure, or her picture.
+  Ref<SceneObject> PortraitHolder() const;
 
  private:
   DialogRelativePosition dialogPosition{};
@@ -81,6 +87,8 @@ class DialogUI : public Component, public IPointerClickHandler {
   void OnPointerClick(PointerEvent& event) override { PointerClickReceived(); }
   Task<> WaitForTapToContinue(CancellationToken token);
   void KeepClearOfWhatTheLessonPointsAt();
+  void StandClearOfTheLobbysRows(float gap);
+  static void Raise(const Ref<SceneObject>& object, float by);
   void ShowHint(bool show);
 
   Color inactiveColor{0.5f, 0.5f, 0.5f, 1};
@@ -100,4 +108,11 @@ class DialogUI : public Component, public IPointerClickHandler {
 
   CancellationSource tapToContinueSource_;
   float lift_ = 0;  // how far the speech boxes stand above their places, to keep clear of what the lesson points at
+  // The portraits that stand out of their places, to keep clear of the lobby's rows: how far each rose, and how much
+  // smaller it is drawn.
+  struct Stood {
+    Ref<SceneObject> object;
+    float lift = 0, shrink = 1;
+  };
+  std::vector<Stood> stood_;
 };

@@ -390,18 +390,31 @@ bool LobbyUI::StillShows(LobbyState state) const {
 }
 
 std::optional<float> LobbyUI::TopRowFoot() const {
-  if (!Owner()->ActiveInHierarchy()) return std::nullopt;
   std::optional<float> foot;
-  for (const char* part : {"TopBar", "DailyButton", "CardsButton", "FriendsButton", "TeamButton"}) {
-    const Ref<SceneObject> object = Owner()->FindDescendant(part);
-    if (!object || !object->ActiveInHierarchy()) continue;
+  for (const Ref<SceneObject>& object : TopRowParts()) {
     const float bottom = ScreenSpace::RectOf(object).min.y;
     foot = foot ? std::min(*foot, bottom) : bottom;
   }
   return foot;
 }
 
+std::vector<Ref<SceneObject>> LobbyUI::TopRowParts() const {
+  std::vector<Ref<SceneObject>> parts;
+  if (!Owner()->ActiveInHierarchy()) return parts;
+  for (const char* part : {"TopBar", "DailyButton", "CardsButton", "FriendsButton", "TeamButton"}) {
+    const Ref<SceneObject> object = Owner()->FindDescendant(part);
+    if (object && object->ActiveInHierarchy()) parts.push_back(object);
+  }
+  return parts;
+}
+
 Ref<SceneObject> LobbyUI::PlayButtonObject() const { return playButton ? playButton->Owner() : nullptr; }
+
+std::vector<Ref<SceneObject>> LobbyUI::FootControls() const {
+  std::vector<Ref<SceneObject>> controls{sagaMapButtonRoot};
+  if (nextSpaUnlock) controls.push_back(nextSpaUnlock.Get());
+  return controls;
+}
 
 void LobbyUI::OnUpgradeClicked() { Detach(RunUpgradeButton()); }
 

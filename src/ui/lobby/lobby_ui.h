@@ -74,6 +74,8 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   // The lowest edge on the screen, in pixels up from its foot, of the lobby's top row: its bar with the counters and
   // the buttons that hang under it. Nothing while the lobby is not shown.
   std::optional<float> TopRowFoot() const;
+  // That row's parts that show: the bar with the counters and the buttons that hang under it.
+  std::vector<Ref<SceneObject>> TopRowParts() const;
   Task<bool> Hide(bool forceHide = false, bool animate = true) override;
   void OnHideUi(bool hideUi);
   void DoTick(float dtSec);
@@ -86,6 +88,9 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   bool IsPlayButtonReminderShown() const { return playButtonReminderShown; }
   // What the Play button draws, which the words of a lesson keep clear of.
   Ref<SceneObject> PlayButtonObject() const;
+  // The controls at the foot of the screen beside the speaker of a lesson: the Map button and the pill of the next
+  // spa, which her figure keeps clear of.
+  std::vector<Ref<SceneObject>> FootControls() const;
 
   // --- Counters, energy, dots
   void OnCurrencyChanged(const CurrencyOperation& operation, F::OperationType operationType);

@@ -9,6 +9,7 @@
 #include "engine/motion/animator.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/screen_space.h"
 #include "engine/ui/still_picture.h"
 #include "framework/zoq.h"
 
@@ -58,6 +59,21 @@ void FigurePortrait::SetTint(Color colour) {
     if (renderer) renderer->properties.SetColor(MaterialProperty::kColor, colour);
   }
   Changed();
+}
+
+std::optional<Rect> FigurePortrait::DrawnRect() const {
+  if (!figure || !Owner()->ActiveInHierarchy()) return std::nullopt;
+  std::optional<Rect> drawn;
+  for (const auto& renderer : renderers) {
+    if (!renderer || !renderer->Owner()->ActiveInHierarchy()) continue;
+    const Bounds bounds = renderer->WorldBounds();
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 point = bounds.min + bounds.Size() * Vec3(corner & 1, (corner >> 1) & 1, corner >> 2);
+      const Vec2 pixel = ScreenSpace::ToScreen(Owner(), point);
+      drawn = drawn ? Rect{glm::min(drawn->min, pixel), glm::max(drawn->max, pixel)} : Rect{pixel, pixel};
+    }
+  }
+  return drawn;
 }
 
 void FigurePortrait::Changed() const {

@@ -24,6 +24,9 @@ class FigurePortrait : public Component {
   // Multiplies the figure's colours, as an image's colour does its picture.
   void SetTint(Color colour);
   Color Tint() const { return tint; }
+  // Where the figure's body is drawn on the screen, which may reach past the portrait's own rectangle: a speaker framed
+  // from the hips up has her legs below it. None while no figure shows.
+  std::optional<Rect> DrawnRect() const;
 
  private:
   void OnCreated() override;
