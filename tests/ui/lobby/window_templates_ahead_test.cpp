@@ -1,5 +1,7 @@
 // While the lobby rests it copies its slowest windows from their templates, hidden, and their first opening then
 // fills in that copy rather than making one in the frame that shows it.
+#include <functional>
+
 #include "app/signals/f.h"
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
@@ -58,7 +60,7 @@ TEST_F(WindowTemplatesAheadTest, TheRestingLobbyCopiesItsSlowestWindowsAndTheirO
 
 // A copy made ahead is filled in as it opens, from what holds at that moment: what changed after the copy was made
 // shows as it does in a window made at its opening, as the first-purchase double once the double was bought, the
-// book's VIPs once they came, and the chest that a won level filled.
+// book's VIPs once they came, the chest that a won level filled, and the language chosen since.
 TEST_F(WindowTemplatesAheadTest, ACopyMadeAheadShowsWhatChangedSinceAsAWindowMadeAtItsOpening) {
   constexpr int kLateLevel = 140;
   // Its win fills the fifteenth chest: the sixteenth, filled at 140, stands for the next spa, whose claim shows it.
@@ -71,6 +73,10 @@ TEST_F(WindowTemplatesAheadTest, ACopyMadeAheadShowsWhatChangedSinceAsAWindowMad
   const auto meetTheVips = [] {
     for (auto& vip : G::userData->collectionBookData.vips) vip.isUnlocked = vip.hasSpawnedOnce = true;
   };
+  // The language window reloads the lobby, and the copies made ahead stay.
+  const auto speakFrench = [this] {
+    Play("tap settingsButton\ntap changeLangButton\ntap FR\nuntil-gone ChooseLanguagePopup\nuntil playButton\nwait 1");
+  };
   const auto winTheLevel = [] {
     G::sagaMapService->CompleteLevel(G::sagaMapService->GetMaxCompletedLevel());
     F::SagaMapUpdated(0, 0);
@@ -80,29 +86,36 @@ TEST_F(WindowTemplatesAheadTest, ACopyMadeAheadShowsWhatChangedSinceAsAWindowMad
     const char* window;
     int level;
     const char* open;
-    bool (*copied)();
-    void (*change)();
+    Ref<Component> (*copied)();
+    std::function<void()> change;
     bool shownOnlyOnceChanged;  // the window cannot open before the change
   } rows[] = {
       {"ShopWindow", kLateLevel, "tap shopButton\nuntil ShopWindow\nwait 2",
-       [] { return bool(G::uiRoot->ShopUi.IfLoaded()); }, buyTheDouble, false},
+       [] { return Ref<Component>(G::uiRoot->ShopUi.IfLoaded()); }, buyTheDouble, false},
       {"ShopWindow", kLateLevel,
        "tap shopButton\nuntil ShopWindow\nwait 2\ntap seeMore\nwait 1\ntap \"Coins\"\ntap \"Gems\"\nwait 2",
-       [] { return bool(G::uiRoot->ShopUi.IfLoaded()); }, buyTheDouble, false},
+       [] { return Ref<Component>(G::uiRoot->ShopUi.IfLoaded()); }, buyTheDouble, false},
+      {"ShopWindow", kLateLevel, "tap shopButton\nuntil ShopWindow\nwait 2",
+       [] { return Ref<Component>(G::uiRoot->ShopUi.IfLoaded()); }, speakFrench, false},
       {"CollectionBookPopup", kLateLevel, "tap bookButton\nuntil CollectionBookPopup\nwait 2",
-       [] { return bool(G::uiRoot->collectionBookPopup.IfLoaded()); }, meetTheVips, false},
+       [] { return Ref<Component>(G::uiRoot->collectionBookPopup.IfLoaded()); }, speakFrench, false},
+      {"CollectionBookPopup", kLateLevel, "tap bookButton\nuntil CollectionBookPopup\nwait 2",
+       [] { return Ref<Component>(G::uiRoot->collectionBookPopup.IfLoaded()); }, meetTheVips, false},
       // The chest takes its tap once its view has heard of the win.
       {"MapChestClaim", kLateChestLevel, "wait 2\ntap Chest15/button\nuntil MapChestClaim\nwait 2",
-       [] { return bool(G::uiRoot->MapChestClaim.IfLoaded()); }, winTheLevel, true},
+       [] { return Ref<Component>(G::uiRoot->MapChestClaim.IfLoaded()); }, winTheLevel, true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(fmt::format("{}, {}", row.window, row.open));
     const auto shown = [&](bool ahead, bool changed) {
       StartAt(game, row.level);
       Play(ahead ? "until playButton\nwait 10" : "until playButton");
-      EXPECT_EQ(row.copied(), ahead);
+      const Ref<Component> copy = row.copied();
+      EXPECT_EQ(bool(copy), ahead);
       if (changed) row.change();
+      if (!ahead) EXPECT_FALSE(row.copied()) << "the copy was made ahead while the change was made";
       Play(row.open);
+      if (ahead) EXPECT_EQ(row.copied(), copy) << "the copy made ahead was not the one opened";
       return MarksOf(OnScreen::Find(row.window));
     };
     const auto fresh = shown(false, true);
