@@ -30,18 +30,51 @@ int nextListenerId = 1;
 // it is what callers do while something else has gone wrong.
 void ToConsole(const std::string& line) { std::fwrite(line.data(), 1, line.size(), stderr); }
 
-// Under the lock. The file, if any, goes aside as the older one, in place of the one before.
+// The first line of a file begun because the one before was full: it and the older file are one session's.
+constexpr std::string_view kGoesOn = "The log goes on from the older file";
+
+std::filesystem::path OlderFile() { return std::filesystem::path(filePath) += kOlderFileSuffix; }
+
+// Under the lock. A new, empty file, with the one before, if any, aside as the older one in place of the one before.
 void StartFile() {
   file.close();
   std::error_code ignored;
-  std::filesystem::rename(filePath, std::filesystem::path(filePath) += kOlderFileSuffix, ignored);
+  std::filesystem::rename(filePath, OlderFile(), ignored);
   file = std::ofstream(filePath);
   fileBytes = 0;
 }
 
+bool BeganByGoingOn(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::string first;
+  return std::getline(in, first) && first.find(kGoesOn) != std::string::npos;
+}
+
+// The last session's log is set aside by a start, as by a full file. One that a full file began is only the tail of
+// the session's end: it joins the older file it goes on from, so that the lines before it, which may tell of the
+// fault that ended the session, are not lost to it.
+void StartSession() {
+  file.close();
+  if (BeganByGoingOn(filePath)) {
+    {
+      std::ifstream tail(filePath, std::ios::binary);
+      std::ofstream(OlderFile(), std::ios::binary | std::ios::app) << tail.rdbuf();
+    }
+    file = std::ofstream(filePath, std::ios::trunc);
+    fileBytes = 0;
+    return;
+  }
+  StartFile();
+}
+
 void ToFile(std::string_view name, std::string_view message) {
   const std::string line = fmt::format("{} {}: {}\n", WallClock::Now().ToIso(), name, message);
-  if (fileBytes > 0 && fileBytes + line.size() > kMostFileBytes) StartFile();
+  if (fileBytes > 0 && fileBytes + line.size() > kMostFileBytes) {
+    StartFile();
+    const std::string goesOn = fmt::format("{} info: {}\n", WallClock::Now().ToIso(), kGoesOn);
+    file << goesOn;
+    fileBytes += goesOn.size();
+  }
   file << line << std::flush;
   fileBytes += line.size();
 }
@@ -85,7 +118,7 @@ void SetHook(Hook newHook) {
 void OpenFile(const std::filesystem::path& path) {
   const std::lock_guard lock(mutex);
   filePath = path;
-  StartFile();
+  StartSession();
   // The one place left to say so; the game goes on without its log.
   if (!file.is_open())
     ToConsole(fmt::format("warning: The log {} cannot be written; nothing is logged to a file\n", path.string()));

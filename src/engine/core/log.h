@@ -14,7 +14,8 @@ enum class Level { Debug, Info, Warning, Error };
 
 // The file of a long session, or one that a stranger makes write on, must not fill the disk that holds the save: once
 // it passes this size it becomes the older file, which replaces the one before, and the log starts a new one. A start
-// makes the last session's log the older file too.
+// makes the last session's log the older file too, but a short file that a full one began goes on the end of that
+// full one instead, so the older file still holds the lines of the session's end.
 constexpr uintmax_t kMostFileBytes = 4 << 20;
 constexpr const char* kOlderFileSuffix = ".previous";
 

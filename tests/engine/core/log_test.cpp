@@ -78,4 +78,32 @@ TEST(LogTest, TheFileStaysWithinItsBoundAndKeepsOneOlderFile) {
   EXPECT_EQ(Read(older).find("the last session"), std::string::npos);
 }
 
+// A session that filled its file shortly before it ended leaves a short tail beside the full file that holds what
+// went wrong: a restart must not set the tail aside in its place. A session that did not fill its file is set aside
+// whole, as before, in place of both.
+TEST(LogTest, TheFileThatHoldsASessionsFaultOutlivesARestart) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.Path() / "game.log";
+  const std::filesystem::path older = folder.Path() / ("game.log" + std::string(Log::kOlderFileSuffix));
+  Log::OpenFile(file);
+  Log::Warning("the fault that ended the session");
+  const std::string filler(1000, 'x');
+  while (!std::filesystem::exists(older) || Read(older).find("the fault") == std::string::npos) {
+    Log::Info("filler {}", filler);
+  }
+  Log::Info("the last line of the session");
+
+  Log::OpenFile(file);
+  const std::string kept = Read(older);
+  EXPECT_NE(kept.find("the fault that ended the session"), std::string::npos);
+  EXPECT_NE(kept.find("the last line of the session"), std::string::npos);
+  EXPECT_LT(kept.find("the fault"), kept.find("the last line")) << "in the order they were written";
+  EXPECT_EQ(std::filesystem::file_size(file), 0u);
+
+  Log::Info("a short session");
+  Log::OpenFile(file);
+  EXPECT_NE(Read(older).find("a short session"), std::string::npos);
+  EXPECT_EQ(Read(older).find("the fault"), std::string::npos) << "a session that never filled its file stands alone";
+}
+
 }  // namespace
