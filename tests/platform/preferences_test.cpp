@@ -131,6 +131,7 @@ TEST_F(DeviceStorage, ALongGameOfSavesNeverLengthensTheLog) {
   for (int save = 0; save < 100; ++save) {
     ASSERT_TRUE(Preferences::SetString("save", std::to_string(save) + record));
     ASSERT_EQ(logBytes(), reserved) << "save " << save;
+    if (save % 30 == 0) fmt::print("DEBUG {} {} {}\n", save, logBytes(), reserved);
   }
   KeyValueStore::beforeWrite = nullptr;
   Restart();
@@ -239,6 +240,33 @@ TEST_F(DeviceStorage, ACutFileKeepsItsWholeValuesAndTheBeginningOfTheOneItCut) {
   }
 }
 
+// The store's latest writes stand in its log alone until they are folded into its file, whose pages still hold what
+// was there before: a file cut after a kill is read with its log, so a value deleted since the last fold gives no
+// beginning, while one that still stands past the cut does.
+TEST_F(DeviceStorage, ACutFileIsReadWithItsLogAndGivesNothingOfAValueDeletedSince) {
+  constexpr size_t kPage = 4096;
+  std::string save;
+  for (int number = 0; save.size() < 20 * kPage; ++number) save += fmt::format("{},", number);
+  ASSERT_TRUE(Preferences::SetAll({{"note", "kept"}, {"save", save}, {"config", save + save}}));
+  Restart();
+  ASSERT_TRUE(Preferences::DeleteKey("save"));
+  ASSERT_GT(LogPages(), 0u);
+  // As a kill leaves them: each write is synced, and the log is not yet folded.
+  const fs::path killed = tempFolder / "killed";
+  fs::create_directory(killed);
+  for (const char* suffix : {"", "-wal"}) fs::copy_file(file.string() + suffix, (killed / "preferences.db") += suffix);
+  Platform::Shutdown();
+  fs::resize_file(killed / "preferences.db", 12 * kPage + kPage / 2);
+  Platform::Boot({killed});
+
+  EXPECT_TRUE(Preferences::StoreWasDamaged());
+  EXPECT_FALSE(Preferences::HasKey("save"));
+  EXPECT_TRUE(Preferences::BeginningsOf("save").empty());
+  EXPECT_EQ(Preferences::GetString("note"), "kept");
+  ASSERT_EQ(Preferences::BeginningsOf("config").size(), 1u);
+  EXPECT_TRUE(save.starts_with(Preferences::BeginningsOf("config")[0]));
+}
+
 // What a cut left of a deleted value is deleted with it, in the store and in its copy alike: no reader is given the
 // beginning of a save that the player deleted.
 TEST_F(DeviceStorage, ADeletionForgetsWhatACutLeftOfTheValue) {
@@ -337,6 +365,53 @@ TEST_F(DeviceStorage, TheCopysNextWriteMakesGoodOneThatFailedAndClosingWaitsForI
   EXPECT_TRUE(written.Get("save") == std::string(100'000, 'a'));
   EXPECT_EQ(written.Get("notes"), "b");
   EXPECT_EQ(written.Get("last"), "19");
+}
+
+// The copy's log is given its room as the store's is, and folded back into its file at half of it, so that the write
+// that reaches the fold, however long, still fits: a long game of saves never lengthens it.
+TEST_F(DeviceStorage, TheCopysLogNeverGrowsPastItsRoom) {
+  Platform::Shutdown();
+  const fs::path copyFile = tempFolder / "copy.db";
+  const auto logBytes = [&] { return fs::file_size(copyFile.string() + "-wal"); };
+  {
+    CopyWriter(copyFile).Write([](CopyWriter::Values& values) { values["save"] = "first"; });
+  }
+  CopyWriter copy(copyFile);
+  const auto reserved = logBytes();
+  // Of lengths that the room is no whole number of, so that some write runs past the point where SQLite would fold.
+  for (int save = 0; save < 150; ++save) {
+    const std::string record(60'000 + 4096 * (save % 7), 'r');
+    copy.Write([&](CopyWriter::Values& values) { values["save"] = std::to_string(save) + record; });
+    copy.Wait();
+    ASSERT_EQ(logBytes(), reserved) << "save " << save;
+  }
+}
+
+// The store's file damaged under the running game, as by a failing disk: the save in memory is whole, so the next
+// write puts it into a file made anew and keeps the damaged one aside, rather than failing every save until the next
+// start while the player is told it goes on by itself.
+TEST_F(DeviceStorage, AStoreDamagedWhileTheGameRunsIsWrittenAnewFromWhatItHolds) {
+  constexpr int kPage = 4096;
+  std::map<std::string, std::string> written;
+  for (int number = 0; number < 60; ++number) {
+    written[fmt::format("key{}", number)] = std::string(25 * kPage, static_cast<char>('a' + number % 26));
+  }
+  for (const auto& [key, value] : written) ASSERT_TRUE(Preferences::SetString(key, value));
+  bool failing = false;
+  Preferences::WatchFailing([&](bool now) { failing = now; });
+  const auto size = fs::file_size(file);
+  {
+    std::fstream damage(file, std::ios::in | std::ios::out | std::ios::binary);
+    damage.seekp(kPage);
+    damage << std::string(size - kPage, '\xAB') << std::flush;
+  }
+  written["key0"] = "after the damage";
+  EXPECT_TRUE(Preferences::SetString("key0", written["key0"]));
+  EXPECT_FALSE(failing);
+  EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
+  Restart();
+  EXPECT_FALSE(Preferences::StoreWasDamaged());
+  for (const auto& [key, value] : written) EXPECT_TRUE(Preferences::GetString(key) == value) << key;
 }
 
 TEST_F(DeviceStorage, TheDeviceKeepsItsIdAndSignInWhileTheAccountSpansDataFolders) {

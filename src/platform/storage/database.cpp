@@ -264,10 +264,16 @@ void Database::ReserveLog(bool foldsElsewhere, std::function<bool()> waitForFold
   }
   close(log);
 
-  if (!foldsElsewhere || folder_) return;
-  // Told at half the log's room, so that the writes made while it folds still fit in the room reserved.
-  folder_ = std::make_unique<LogFolder>(file, static_cast<int>(std::max<int64_t>(1, pagesBeforeFolding / 2)),
-                                        std::move(waitForFold));
+  // Folded at half the log's room, so that the write that reaches it, and those made while it folds, still fit in
+  // the room reserved: SQLite's own folding would wait for the log to be full, and the write that fills it would
+  // lengthen it.
+  const int pagesAtHalf = static_cast<int>(std::max<int64_t>(1, pagesBeforeFolding / 2));
+  if (!foldsElsewhere) {
+    Check(sqlite3_wal_autocheckpoint(handle_.get(), pagesAtHalf));
+    return;
+  }
+  if (folder_) return;
+  folder_ = std::make_unique<LogFolder>(file, pagesAtHalf, std::move(waitForFold));
   // In place of SQLite's own folding after a write, which would sync the file on the writer's thread.
   sqlite3_wal_hook(handle_.get(), &LogFolder::Written, folder_.get());
 }

@@ -28,7 +28,7 @@ const ResetHook kReset([] { KeyValueStore::beforeWrite = nullptr; });
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(const fs::path& file) {
+KeyValueStore::KeyValueStore(const fs::path& file) : file_(file) {
   try {
     Open(file);
     ReadAll();
@@ -73,10 +73,14 @@ void KeyValueStore::Recover(const fs::path& file) {
     ReadRowsOf(*database_);
   }
   if (file.empty()) return;
-  std::ifstream in(file, std::ios::binary);
-  const std::string content((std::istreambuf_iterator<char>(in)), {});
-  if (values_.empty()) RecoverPastTheFirstPage(file, content);
-  for (auto& [key, beginning] : TablePages::ValuesCutShort(content, kTableRoot, kPageSize)) {
+  const auto contentOf = [](const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  };
+  // The latest writes may be in the log alone, which SQLite folds back into the file only now and then.
+  const std::string content = contentOf(file), log = contentOf(file.string() + "-wal");
+  if (values_.empty()) RecoverPastTheFirstPage(file, TablePages::WithLog(content, log, kPageSize));
+  for (auto& [key, beginning] : TablePages::ValuesCutShort(content, log, kTableRoot, kPageSize)) {
     if (!values_.contains(key)) cutShort_.try_emplace(key, std::move(beginning));
   }
 }
@@ -144,6 +148,11 @@ void KeyValueStore::Rebuild(const fs::path& file) {
                aside.filename().string(), values_.size(),
                cutShort_.empty() ? "" : fmt::format(", and the beginnings of {} cut short", cutShort_.size()));
   Open(file);
+  WriteValues();
+}
+
+// Into a file just made: all of what the store holds, in one write.
+void KeyValueStore::WriteValues() {
   database_->Transaction([this] {
     for (const auto& [key, value] : values_) database_->Run(kUpsert, {key, value});
   });
@@ -242,10 +251,13 @@ bool KeyValueStore::Replace(const Values& wanted) {
 }
 
 void KeyValueStore::ReserveLog(bool foldsElsewhere) {
+  logReserved_ = true;
+  foldsElsewhere_ = foldsElsewhere;
+  if (!database_) return;
   try {
     database_->ReserveLog(foldsElsewhere, [] { return KeyValueStore::beforeWrite != nullptr; });
   } catch (const DatabaseError& error) {
-    Log::Warning("The log of the store keeps no room ahead: {}", error.what());
+    if (logsFailures) Log::Warning("The log of the store keeps no room ahead: {}", error.what());
   }
 }
 
@@ -253,10 +265,52 @@ bool KeyValueStore::Write(std::string_view sql, Database::Arguments arguments) {
   return Attempt([&] { database_->Run(sql, arguments); });
 }
 
+// A file damaged while the game runs, as by a failing disk, would fail every later write. What the store holds in
+// memory is whole, since each write that reached the file changed it too, so it goes into a file made anew beside the
+// damaged one, in one write; only once that file is whole does the damaged one go aside, as a start keeps it, and the
+// new one take its place. A kill meanwhile leaves the damaged file in place, which the next start reads as damaged.
+// Throws DatabaseError where that cannot be done, which the next write tries again.
+void KeyValueStore::MakeAnew() {
+  const fs::path anew = file_.string() + ".anew";
+  const auto clear = [&] {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(anew.string() + suffix, ignored);
+  };
+  database_.reset();
+  clear();
+  try {
+    Database made(anew);
+    made.RunScript(kSchema);
+    made.Transaction([&] {
+      for (const auto& [key, value] : values_) made.Run(kUpsert, {key, value});
+    });
+  } catch (const DatabaseError&) {
+    clear();
+    throw;
+  }
+  const fs::path aside = Database::KeepAside(file_);
+  std::error_code failure;
+  fs::rename(anew, file_, failure);
+  if (failure) throw DatabaseError(fmt::format("{} cannot be made anew: {}", file_.string(), failure.message()));
+  if (logsFailures) {
+    Log::Warning("{} was damaged while the game ran and is kept as {}; what it held is written into a new file",
+                 file_.filename().string(), aside.filename().string());
+  }
+  Open(file_);
+  if (logReserved_) ReserveLog(foldsElsewhere_);
+}
+
 // A full disk fails every write until there is room, so only the first failure and the recovery are logged.
 bool KeyValueStore::Attempt(const std::function<void()>& write) {
   try {
-    write();
+    try {
+      if (!database_) MakeAnew();
+      write();
+    } catch (const DamagedDatabaseError&) {
+      if (file_.empty()) throw;
+      MakeAnew();
+      write();
+    }
   } catch (const DatabaseError& error) {
     lastError_ = error.what();
     lastFailureWasRoom_ = dynamic_cast<const DiskFullError*>(&error) != nullptr;

@@ -65,12 +65,17 @@ class KeyValueStore {
   void ReadRowsOf(Database& database);
   void ReadRowsOf(Database&& database) { ReadRowsOf(database); }
   void Rebuild(const std::filesystem::path& file);
+  void MakeAnew();
+  void WriteValues();
   bool Write(std::string_view sql, Database::Arguments arguments);
   bool Attempt(const std::function<void()>& write);
   template <typename Gone, typename Changed>
   bool WriteInOne(const Gone& gone, const Changed& changed);
 
+  std::filesystem::path file_;
   std::optional<Database> database_;
+  // How the log was reserved, so that a file made anew has it too.
+  bool logReserved_ = false, foldsElsewhere_ = false;
   // Everything, read once, so that a read never fails or waits for the disk.
   Values values_;
   Values cutShort_;

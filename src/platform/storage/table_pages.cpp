@@ -20,6 +20,14 @@ constexpr size_t kPageNumberBytes = 4;
 constexpr uint64_t kFirstTextType = 13;
 // A walk that meets garbage may be sent round in circles, or through a file's worth of pages.
 constexpr size_t kMostPagesWalked = 1 << 20;
+// The write-ahead log: its header, and the header before each page that it holds.
+constexpr size_t kLogHeaderBytes = 32, kFrameHeaderBytes = 24;
+// The log's mark, whose lowest bit tells whether its checksums read their words big-endian.
+constexpr uint32_t kLogMagic = 0x377f0682;
+// Places in the log's header, and in a frame's: the page size, the salts; the page's number, and, in the frame that
+// ends a write, the file's length in pages after it.
+constexpr size_t kLogPageSize = 8, kLogSalts = 16, kLogChecksum = 24;
+constexpr size_t kFramePage = 0, kFrameCommit = 4, kFrameSalts = 8, kFrameChecksum = 16;
 
 // The bytes from `at`, at most `count` of them: as many as there are.
 std::string_view Slice(std::string_view bytes, size_t at, size_t count = std::string_view::npos) {
@@ -47,9 +55,67 @@ std::optional<uint64_t> Varint(std::string_view bytes, size_t& at) {
   return value;
 }
 
+uint32_t LittleEndian(std::string_view bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t index = 4; index-- > 0;) value = value << 8 | static_cast<uint8_t>(bytes[at + index]);
+  return value;
+}
+
+// SQLite's running checksum of the log, over words of four bytes taken two at a time.
+struct Checksum {
+  uint32_t first = 0, second = 0;
+  bool bigEndian = true;
+
+  void Add(std::string_view bytes) {
+    for (size_t at = 0; at + 8 <= bytes.size(); at += 8) {
+      first += Word(bytes, at) + second;
+      second += Word(bytes, at + 4) + first;
+    }
+  }
+  bool Matches(std::string_view bytes, size_t at) const {
+    return BigEndian(bytes, at, 4) == first && BigEndian(bytes, at + 4, 4) == second;
+  }
+
+ private:
+  uint32_t Word(std::string_view bytes, size_t at) const {
+    return bigEndian ? *BigEndian(bytes, at, 4) : LittleEndian(bytes, at);
+  }
+};
+
+// The pages of the log's whole writes, by number, each as the last of them left it. The frames are read as SQLite
+// reads them after a crash: in order, while each carries the header's salts and its checksum follows from the ones
+// before, so that frames of an earlier round of the log, or torn by a kill, end it; and only up to the last frame
+// that ends a write. A log folded and closed, whose header is zeros, holds none.
+std::map<uint32_t, std::string_view> LoggedPages(std::string_view log, size_t pageSize) {
+  std::map<uint32_t, std::string_view> pages;
+  if (log.size() < kLogHeaderBytes) return pages;
+  const uint32_t magic = *BigEndian(log, 0, 4);
+  if ((magic & ~1u) != kLogMagic || BigEndian(log, kLogPageSize, 4) != pageSize) return pages;
+  Checksum checksum{.bigEndian = (magic & 1) != 0};
+  checksum.Add(log.substr(0, kLogChecksum));
+  if (!checksum.Matches(log, kLogChecksum)) return pages;
+
+  std::map<uint32_t, std::string_view> written;
+  for (size_t at = kLogHeaderBytes; at + kFrameHeaderBytes + pageSize <= log.size();
+       at += kFrameHeaderBytes + pageSize) {
+    const std::string_view frame = log.substr(at, kFrameHeaderBytes + pageSize);
+    const uint32_t number = *BigEndian(frame, kFramePage, 4);
+    if (number == 0 || frame.compare(kFrameSalts, 8, log, kLogSalts, 8) != 0) break;
+    checksum.Add(frame.substr(0, kFrameSalts));
+    checksum.Add(frame.substr(kFrameHeaderBytes));
+    if (!checksum.Matches(frame, kFrameChecksum)) break;
+    written[number] = frame.substr(kFrameHeaderBytes);
+    if (*BigEndian(frame, kFrameCommit, 4) == 0) continue;
+    for (const auto& [page, content] : written) pages[page] = content;
+    written.clear();
+  }
+  return pages;
+}
+
 class Table {
  public:
-  Table(std::string_view file, size_t pageSize) : file_(file), pageSize_(pageSize) {}
+  Table(std::string_view file, std::string_view log, size_t pageSize)
+      : file_(file), logged_(LoggedPages(log, pageSize)), pageSize_(pageSize) {}
 
   void Walk(uint32_t rootPage) {
     std::vector<uint32_t> due{rootPage};
@@ -76,6 +142,7 @@ class Table {
  private:
   // What the file still holds of the page: nothing past its end, and part of the one that the cut runs through.
   std::string_view Page(uint32_t number) const {
+    if (const auto logged = logged_.find(number); logged != logged_.end()) return logged->second;
     return number == 0 ? std::string_view() : Slice(file_, static_cast<size_t>(number - 1) * pageSize_, pageSize_);
   }
 
@@ -134,17 +201,28 @@ class Table {
   }
 
   std::string_view file_;
+  std::map<uint32_t, std::string_view> logged_;
   size_t pageSize_;
   std::set<uint32_t> overflowRead_;
 };
 
 }  // namespace
 
-std::map<std::string, std::string, std::less<>> ValuesCutShort(std::string_view file, uint32_t rootPage,
-                                                               size_t pageSize) {
-  Table table(file, pageSize);
+std::map<std::string, std::string, std::less<>> ValuesCutShort(std::string_view file, std::string_view log,
+                                                               uint32_t rootPage, size_t pageSize) {
+  Table table(file, log, pageSize);
   table.Walk(rootPage);
   return std::move(table.cutShort);
+}
+
+std::string WithLog(std::string_view file, std::string_view log, size_t pageSize) {
+  std::string pages(file);
+  for (const auto& [number, content] : LoggedPages(log, pageSize)) {
+    const size_t at = static_cast<size_t>(number - 1) * pageSize;
+    if (pages.size() < at + pageSize) pages.resize(at + pageSize, '\0');
+    pages.replace(at, pageSize, content);
+  }
+  return pages;
 }
 
 }  // namespace TablePages

@@ -1,5 +1,7 @@
 // Reads a store's table straight from the pages of its file, as SQLite lays them out, for what SQLite itself gives up
-// on: a value whose last pages a cut took away, of which the pages left still hold the beginning.
+// on: a value whose last pages a cut took away, of which the pages left still hold the beginning. The file's
+// write-ahead log is read as SQLite reads it: a page that the log holds, as of its last whole write, stands in place
+// of the file's, which is older.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +14,12 @@ namespace TablePages {
 // The beginning of each text value of a two-column table of texts (a key and its value) that runs past the end of the
 // file, by key, as far as the pages that are left hold it. The table is walked down from its root page, so that pages
 // the table no longer uses, which may hold older values, are never read. Garbage reads as no row.
-std::map<std::string, std::string, std::less<>> ValuesCutShort(std::string_view file, uint32_t rootPage,
-                                                               size_t pageSize);
+std::map<std::string, std::string, std::less<>> ValuesCutShort(std::string_view file, std::string_view log,
+                                                               uint32_t rootPage, size_t pageSize);
+
+// The file as SQLite would read it with its log: each page that the log's whole writes hold in place of the file's.
+// A page that the log holds past the file's end lengthens it, with zeros for the pages between, which no b-tree
+// page or overflow chain reads as sound.
+std::string WithLog(std::string_view file, std::string_view log, size_t pageSize);
 
 }  // namespace TablePages
