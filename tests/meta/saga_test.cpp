@@ -52,6 +52,30 @@ TEST_F(SagaTest, NothingIsClaimedPastTheLastChest) {
   EXPECT_FALSE(Saga().IsCurrentChestClaimable());
 }
 
+// Claim ids that only damage writes, at the top of what they hold, load at once: the unlocked map is counted down from
+// the last map rather than one id at a time from the top, and only the chests of the table count as paid for.
+TEST_F(SagaTest, ClaimIdsAtTheTopOfTheirRangeLoadAtOnce) {
+  const auto maps = static_cast<int32_t>(G::dbService->db->sagaMapDBs.size());
+  int chestTargets = 0;
+  for (const SagaChestRewardDB& chest : G::dbService->GetSagaChestRewardDBs()) chestTargets += chest.target;
+  const struct {
+    const char* name;
+    int won;
+    int32_t map;
+  } cases[] = {{"no level won", 0, 1}, {"every level won", static_cast<int>(Saved().Levels.size()), maps}};
+  for (const auto& [name, won, map] : cases) {
+    SCOPED_TRACE(name);
+    std::fill(Saved().Levels.begin(), Saved().Levels.end(), 0);
+    WinFirst(won);
+    Saved().SageUnlockedMapId = std::numeric_limits<int32_t>::max();
+    Saved().SagaChestClaimedId = std::numeric_limits<int32_t>::max();
+    Saga().OnPlayerDataLoaded(false);
+    EXPECT_EQ(Saved().SageUnlockedMapId, map);
+    EXPECT_EQ(Saga().sagaMapId, map);
+    EXPECT_EQ(Saga().GetCurrentChestKeyAmount(), Saga().GetTotalChestKeysEarned() - chestTargets);
+  }
+}
+
 TEST_F(SagaTest, ProgressStaysWithItsLevelWhenLocationsChange) {
   const std::vector<int32_t> today = Saved().LevelCounts;
   // Since the save, the first spa gained two levels, the second lost one, the third gained one and the last is gone.

@@ -42,6 +42,4 @@ struct Currencies {
 
   // Takes over the main balances of a newer record.
   void MergeWithOtherData(const Currencies& other);
-  // A balance below nothing comes only from a damaged or edited save, and would let the player owe the game.
-  void ClampNegativeBalances();
 };

@@ -1,6 +1,7 @@
 #include "data/save/user_data.h"
 
 #include "app/g.h"
+#include "data/save/save_ranges.h"
 
 template const FieldType& TypeOf<UserData>();
 
@@ -10,68 +11,9 @@ namespace {
 constexpr std::string_view kVersionsWithReusableBundles[] = {"1.1.16", "1.1.17", "1.1.18", "1.1.19", "1.1.20"};
 constexpr std::string_view kVersionWithVoidStars = "1.1.19";
 
-// A position and a count share their floor: nothing below zero, which reads as the first or as nothing.
-template <class... Value>
-void RaiseToZero(Value&... values) {
-  ((values = std::max(values, Value{})), ...);
-}
-
-// Only a damaged save holds a position below the first, and the features index their tables with these: each reads as
-// the first, where the tables past their ends are guarded by each feature against its own configuration.
-void ReadPositionsBelowTheFirstAsTheFirst(UserData& user) {
-  if (user.LotteryWheelData.Entry.LayoutIndex < LotteryWheelEntry::None || user.LotteryWheelData.Entry.VictoryIndex < 0)
-    user.LotteryWheelData.Entry = {};
-  RaiseToZero(user.DailyCalendarData.ClaimedEntry, user.LotteryWheelData.SpinIndex, user.BingoCache.SequenceIndex,
-              user.dollarDashData.currentEventHighestTier, user.loWinStreakData.milestoneIndexCheck,
-              user.loWinStreakBuffData.milestoneIndexCheck, user.loSpaRushData.milestoneIndexCheck,
-              user.vipWinStreakData.currentWinStreakMilestoneIndex, user.endlessLevelData.currentMilestoneIndex,
-              user.miniGameData.currentStage, user.homeDecorData.lastUnlockedHouseInfo.houseIndex,
-              user.homeDecorData.lastUnlockedHouseInfo.roomIndex, user.OfferCache.currPiggyTierIndex,
-              user.chainedOfferUserData.currTierIdx, user.chainedOfferUserData.lastPurchasedTierIdx,
-              user.timeLimitedOfferData.tier, user.AdData.ProgressiveNoAdsIndex,
-              user.PlayerSpecialEvents.SpaPass.CurrentTier, user.PlayerSpecialEvents.SpaRush.CurrentTier,
-              user.timeLimitedSpaData.currentLevel, user.timeLimitedSpaData.maxReachedLevel,
-              user.timeLimitedSpaData.lastCheckpoint, user.Progress.SagaBoxClaimedId);
-  // The saga's levels, locations and maps count from one.
-  for (int32_t* first :
-       {&user.Progress.MaxUnlockedLevel, &user.Progress.SageLocationClaimedId, &user.Progress.SageUnlockedMapId}) {
-    *first = std::max(*first, 1);
-  }
-}
-
-// Points, sets and adverts counted are never below nothing but in a damaged save, which reads them as nothing, as the
-// balances are: a count below nothing would hold back what the player earns next, and a claimed chest below the first
-// reads as none claimed.
-void ReadCountsBelowNothingAsNothing(UserData& user) {
-  RaiseToZero(user.dollarDashData.currentEventPoint, user.dollarDashData.lastCheckEventPoint,
-              user.dollarDashData.lastCheckOverallPoint, user.dollarDashData.currenteventClaimCount,
-              user.endlessLevelData.currentPoint, user.endlessLevelData.lastMilestonePoint,
-              user.BingoCache.SetsCompleted, user.BingoCache.CurrentPoints, user.BingoCache.TeamChips,
-              user.timeLimitedSpaData.chestClaimedId, user.Progress.SagaChestClaimedId,
-              user.PlayerSpecialEvents.SpaRush.Points, user.loSpaRushData.spaRushPoint,
-              user.loWinStreakData.winStreakPoint, user.loWinStreakBuffData.winStreakBuffPoint,
-              user.vipWinStreakData.winStreakPoint, user.AdData.RewardedAdsInDay, user.AdData.RewardedAdsTotal,
-              user.AdData.InterstitialAdsTotal, user.OfferCache.GemsInPiggy, user.chainedOfferUserData.recurrenceCount,
-              user.PlayerSpecialEvents.SpaPass.Experience, user.PlayerSpecialEvents.spaPassCycleCounter,
-              user.LotteryWheelData.GuaranteedRepeats, user.LotteryWheelData.GuaranteedSpins,
-              user.LotteryWheelData.AdProgress, user.BingoCache.AdditionalTokensEarned, user.BingoCache.ConvertedItems,
-              user.timeLimitedSpaData.retryCount, user.timeLimitedSpaData.consecutiveLevelFail,
-              user.timeLimitedSpaData.playOnUsed, user.endlessLevelData.levelAttemptCount,
-              user.specialCustomerUserData.vipProgress, user.ClaimData.TimesDailyGemClaimed,
-              user.ClaimData.ChapterRewardClaimedId, user.ClaimData.NearMissesUsed, user.Progress.CurrentLevelAttempts);
-  for (CardCollectionData& card : user.CardCollectionCache.CardCollection) RaiseToZero(card.count);
-  for (CollectionBookVIPData& vip : user.collectionBookData.vips) RaiseToZero(vip.unlockProgress);
-  for (CollectionBookCustomerData& customer : user.collectionBookData.customers) {
-    RaiseToZero(customer.encounterExp, customer.lastExpMilestone, customer.level);
-  }
-  // The coins of each map are a balance; the others count attempts and furniture held or bought.
-  for (int64_t& cash : user.Progress.MapCash) RaiseToZero(cash);
-  for (auto* counts : {&user.Progress.Attempts, &user.timeLimitedSpaData.levelAttempts,
-                       &user.homeDecorData.furnitureInventoryArray, &user.homeDecorData.furniturePurchaseCounts}) {
-    for (int32_t& count : *counts) RaiseToZero(count);
-  }
-  for (AdTypeData& advert : user.AdData.AdCache) RaiseToZero(advert.AdsWatched, advert.adsWatchedToday);
-  for (int32_t& day : user.AdData.RewardedAdsIn3Day) RaiseToZero(day);
+// A spin decided with a position below the first was decided by damage: none is.
+void ForgetASpinDecidedBelowTheFirst(LotteryWheelEntry& entry) {
+  if (entry.LayoutIndex < LotteryWheelEntry::None || entry.VictoryIndex < 0) entry = {};
 }
 
 }  // namespace
@@ -79,9 +21,8 @@ void ReadCountsBelowNothingAsNothing(UserData& user) {
 UserData UserData::NewUserData() { return {.Identity = {.PlayerId = "00000000-0000-0000-0000-000000000000"}}; }
 
 void UserData::Verify() {
-  Currencies.ClampNegativeBalances();
-  ReadPositionsBelowTheFirstAsTheFirst(*this);
-  ReadCountsBelowNothingAsNothing(*this);
+  ForgetASpinDecidedBelowTheFirst(LotteryWheelData.Entry);
+  save_ranges::ReadIntoRanges(*this);
   Progress.VerifyAllStationsPresent();
   Tutorial.VerifyAllTutorialData();
   AdData.VerifyDayRing();

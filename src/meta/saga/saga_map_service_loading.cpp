@@ -96,8 +96,10 @@ void SagaMapService::TryModifiedSubLevelsCompletion() {
   }
 }
 
+// A map past the last one, which only damage writes, is the last one at once, before the keys are counted down.
 void SagaMapService::LowerUnearnedMap() {
   int32_t& mapId = Saved().SageUnlockedMapId;
+  mapId = std::clamp<int32_t>(mapId, 1, std::max<int32_t>(1, static_cast<int32_t>(std::ssize(Maps()))));
   const int keys = GetTotalChestKeysEarned();
   if (mapId <= 1 || keys >= GetMapCumulativeKeys(mapId - 1)) return;
   --mapId;

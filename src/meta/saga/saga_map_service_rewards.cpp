@@ -128,9 +128,12 @@ int SagaMapService::GetSagaMapChestTarget(int chestId) const {
   return chest ? chest->target : 0;
 }
 
+// Only the chests of the table were ever claimed, however many the save tells of.
 int SagaMapService::GetCurrentChestKeyAmount() const {
   int keys = GetTotalChestKeysEarned();
-  for (int chestId = 1; chestId <= Saved().SagaChestClaimedId; ++chestId) keys -= GetSagaMapChestTarget(chestId);
+  const auto chests = static_cast<int32_t>(std::ssize(G::dbService->GetSagaChestRewardDBs()));
+  const int32_t claimed = std::min(Saved().SagaChestClaimedId, chests);
+  for (int chestId = 1; chestId <= claimed; ++chestId) keys -= GetSagaMapChestTarget(chestId);
   return keys;
 }
 
