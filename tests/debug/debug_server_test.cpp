@@ -20,6 +20,7 @@
 #include "debug/remote/debug_client_screen.h"
 #include "debug/remote/debug_message_framer.h"
 #include "debug/remote/debug_server.h"
+#include "debug/remote/pending_pairing.h"
 #include "debug/widgets/debug_dropdown.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -403,16 +404,64 @@ TEST(TcpListener, AConnectionResetBeforeItIsTakenKeepsItsPeersAddress) {
   EXPECT_EQ(taken->PeerAddress(), "127.0.0.1");
 }
 
-// Strangers on this machine who connect and say nothing, more of them than may wait at once, neither delay the
-// developer's client nor keep it out; and a client that pairs later, as when the developer starts the desk's tool
-// again, takes the place of the one before.
+// Whether a client's whole pairing message has come counts what its own thread has read with what still waits in the
+// socket, so that the listener, making room for a newcomer, never lets go a client whose code came and was read.
+TEST(PendingPairing, TheWholeMessageHasComeWhetherItsOwnThreadHasReadItOrNot) {
+  const std::string pairing = DebugMessageFramer::Frame(ToJson(DebugPairing{kPairingCode}));
+  const size_t half = pairing.size() / 2;
+  const std::string tooMuch(PendingPairing::kMostBytes, 'x');
+  const struct {
+    const char* name;
+    std::string read, waiting;
+    bool whole;
+  } cases[] = {
+      {"read whole by its thread", pairing, "", true},
+      {"waiting whole, nothing read", "", pairing, true},
+      {"half read, the rest waiting", pairing.substr(0, half), pairing.substr(half), true},
+      {"the terminator split between the two", pairing.substr(0, pairing.size() - 2),
+       pairing.substr(pairing.size() - 2), true},
+      {"more than a pairing takes, read", tooMuch, "", true},
+      {"half read, nothing more", pairing.substr(0, half), "", false},
+      {"a beginning read, more waiting", pairing.substr(0, 4), pairing.substr(4, 8), false},
+  };
+  const auto listener = TcpListener::Listen("127.0.0.1", 0);
+  ASSERT_TRUE(listener);
+  for (const auto& [name, read, waiting, whole] : cases) {
+    SCOPED_TRACE(name);
+    const int socket = ConnectedSocket(listener->Port());
+    ASSERT_GE(socket, 0);
+    TcpConnection client(socket);
+    // A byte first, so that the listener hands the connection over at once.
+    const std::string all = read + waiting;
+    ASSERT_TRUE(client.WriteAll(all.substr(0, 1)));
+    const std::shared_ptr<TcpConnection> link = listener->Accept();
+    ASSERT_TRUE(link);
+    PendingPairing pending(link);
+    if (!read.empty()) ASSERT_TRUE(client.WriteAll(read.substr(1)));
+    while (pending.Heard().size() < read.size()) ASSERT_TRUE(pending.Hear(std::chrono::seconds(5)));
+    ASSERT_EQ(pending.Heard(), read);
+    ASSERT_TRUE(client.WriteAll(all.substr(std::max<size_t>(read.size(), 1))));
+    for (int tries = 0; tries < 5000 && link->Peek(PendingPairing::kMostBytes).size() < waiting.size(); ++tries)
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    EXPECT_EQ(pending.HasSaidItAll(), whole);
+  }
+}
+
+// Strangers on this machine who connect and hold their connections, more of them than may wait at once, neither delay
+// the developer's client nor keep it out; and a client that pairs later, as when the developer starts the desk's tool
+// again, takes the place of the one before. Each stranger sends a byte that is no pairing, so that the listener takes
+// its connection at once rather than holding it back until it speaks: every newcomer beyond the eighth lets the one
+// that has waited longest go, and the eight that came last still wait.
 TEST_F(DebugServerTest, SilentStrangersNeitherDelayNorKeepOutTheDevelopersClient) {
   // All at once, each from a thread of its own.
-  std::vector<std::optional<Client>> strangers(DebugServer::kMostUnpaired * 2);
+  std::vector<std::optional<Client>> strangers(DebugServer::kMostUnpaired * 2 + 1);
   {
     std::vector<std::jthread> knocking;
     for (std::optional<Client>& stranger : strangers)
-      knocking.emplace_back([&stranger, port = server->Port()] { stranger.emplace(port, std::nullopt); });
+      knocking.emplace_back([&stranger, port = server->Port()] {
+        stranger.emplace(port, std::nullopt);
+        if (stranger->Connected()) stranger->SendRaw("{");
+      });
   }
   for (const auto& stranger : strangers) ASSERT_TRUE(stranger->Connected());
   Client developer(server->Port());
@@ -422,8 +471,11 @@ TEST_F(DebugServerTest, SilentStrangersNeitherDelayNorKeepOutTheDevelopersClient
   for (const auto& stranger : strangers) EXPECT_EQ(stranger->Retransmissions(), 0u);
   // The developer is served while the strangers it did not make room for still wait: none waited out its pairing
   // time first, however slow the machine.
-  EXPECT_GE(std::ranges::count_if(strangers, [](const auto& stranger) { return !stranger->Closed(); }),
-            static_cast<std::ptrdiff_t>(DebugServer::kMostUnpaired - 1));
+  const auto closed = [&] { return std::ranges::count_if(strangers, [](const auto& one) { return one->Closed(); }); };
+  const auto letGo = static_cast<std::ptrdiff_t>(strangers.size() - DebugServer::kMostUnpaired);
+  ASSERT_TRUE(StepUntilTrue([&] { return closed() >= letGo; }));
+  for (int i = 0; i < 20; ++i) Step();
+  EXPECT_EQ(closed(), letGo);
   developer.Send({.type = DebugCommandType::Button, .data = "DEBUGAddGems"});
   ASSERT_TRUE(StepUntilTrue([&] { return presses == 1; }));
 

@@ -84,32 +84,26 @@ uint16_t DebugServer::Port() const { return listener ? listener->Port() : 0; }
 // connection is taken, so that no stranger who comes after it can take its place; only the others wait side by side.
 void DebugServer::Listen() {
   while (auto accepted = listener->Accept()) {
-    std::shared_ptr<TcpConnection> link = std::move(accepted);
+    auto visitor = std::make_unique<Visitor>(std::move(accepted));
     std::optional<std::string> afterPairing;
-    const bool judged = HasSaidItAll(*link);
-    if (judged) afterPairing = Pair(*link);
+    const bool judged = visitor->pairing.HasSaidItAll();
+    if (judged) afterPairing = Pair(visitor->pairing);
     if (judged && !afterPairing) {
-      refusals.Note(link->PeerAddress());
-      link->Close();
+      refusals.Note(visitor->link->PeerAddress());
+      visitor->link->Close();
     }
     const std::lock_guard lock(connectionMutex);
     if (stopping) break;
     ForgetThoseWhoLeft();
     if (judged && !afterPairing) continue;
     if (!judged) MakeRoomForAnother();
-    Visitor& visitor = *visitors.emplace_back(std::make_unique<Visitor>());
-    visitor.link = std::move(link);
-    visitor.paired = judged;
-    visitor.thread = std::thread([this, &visitor, judged, afterPairing = std::move(afterPairing)] {
-      Visit(visitor, judged ? afterPairing : Pair(*visitor.link));
+    Visitor& waiting = *visitors.emplace_back(std::move(visitor));
+    waiting.paired = judged;
+    waiting.thread = std::thread([this, &waiting, judged, afterPairing = std::move(afterPairing)] {
+      Visit(waiting, judged ? afterPairing : Pair(waiting.pairing));
     });
   }
   listening = false;
-}
-
-bool DebugServer::HasSaidItAll(TcpConnection& client) {
-  const std::string waiting = client.Peek(kMaxPairingBytes);
-  return waiting.size() >= kMaxPairingBytes || waiting.find(DebugMessageFramer::kTerminator) != std::string::npos;
 }
 
 void DebugServer::ForgetThoseWhoLeft() {
@@ -127,32 +121,25 @@ void DebugServer::MakeRoomForAnother() {
   };
   if (static_cast<size_t>(std::ranges::count_if(visitors, waiting)) < kMostUnpaired) return;
   const auto longest = std::ranges::find_if(visitors, [&](const std::unique_ptr<Visitor>& visitor) {
-    return waiting(visitor) && !HasSaidItAll(*visitor->link);
+    return waiting(visitor) && !visitor->pairing.HasSaidItAll();
   });
   if (longest != visitors.end()) (*longest)->link->Close();
 }
 
 // Within the pairing time as a whole, however slowly the bytes come.
-std::optional<std::string> DebugServer::Pair(TcpConnection& client) const {
+std::optional<std::string> DebugServer::Pair(PendingPairing& pairing) const {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + kPairingTimeout;
-  std::string received;
-  while (received.size() < kMaxPairingBytes) {
+  const std::string& heard = pairing.Heard();
+  size_t end = std::string::npos;
+  while ((end = heard.find(DebugMessageFramer::kTerminator)) == std::string::npos) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0) return std::nullopt;
-    client.SetReadTimeout(left);
-    const std::string bytes = client.ReadSome(kMaxPairingBytes - received.size());
-    if (bytes.empty()) return std::nullopt;
-    received += bytes;
-    const size_t end = received.find(DebugMessageFramer::kTerminator);
-    if (end == std::string::npos) continue;
-    // Digests of equal length, compared in constant time, tell nothing of how near a guess came.
-    const auto pairing = FromJson<DebugPairing>(std::string_view(received).substr(0, end));
-    if (!pairing || !SameSecret(Digest(pairing->pairingCode), Digest(pairingCode))) return std::nullopt;
-    client.SetReadTimeout(std::chrono::milliseconds(0));
-    return received.substr(end + DebugMessageFramer::kTerminator.size());
+    if (left.count() <= 0 || !pairing.Hear(left)) return std::nullopt;
   }
-  return std::nullopt;
+  // Digests of equal length, compared in constant time, tell nothing of how near a guess came.
+  const auto code = FromJson<DebugPairing>(std::string_view(heard).substr(0, end));
+  if (!code || !SameSecret(Digest(code->pairingCode), Digest(pairingCode))) return std::nullopt;
+  return heard.substr(end + DebugMessageFramer::kTerminator.size());
 }
 
 // Nothing is ever sent to a client before it pairs, and a shutdown can still end its read.

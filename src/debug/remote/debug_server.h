@@ -25,6 +25,7 @@
 #include <thread>
 
 #include "debug/remote/debug_ui_data.h"
+#include "debug/remote/pending_pairing.h"
 
 class DebugConsole;
 class DebugManager;
@@ -41,7 +42,7 @@ class DebugServer {
   static constexpr const char* kPairingCodeFileName = "debug_pairing_code";
   // A client that has not paired by then, or has sent that much without a whole pairing message, is let go.
   static constexpr std::chrono::seconds kPairingTimeout{10};
-  static constexpr size_t kMaxPairingBytes = 512;
+  static constexpr size_t kMaxPairingBytes = PendingPairing::kMostBytes;
   // Clients that wait side by side for their pairing message, or the rest of it; a newcomer beyond them lets the one
   // that has waited longest go, so that strangers who hold their connections never keep a client out.
   static constexpr size_t kMostUnpaired = 8;
@@ -88,7 +89,9 @@ class DebugServer {
  private:
   // A connection from its acceptance to its end, on a thread of its own.
   struct Visitor {
+    explicit Visitor(std::shared_ptr<TcpConnection> link) : link(link), pairing(std::move(link)) {}
     std::shared_ptr<TcpConnection> link;
+    PendingPairing pairing;
     std::thread thread;
     bool paired = false;
     std::atomic<bool> done{false};
@@ -111,8 +114,6 @@ class DebugServer {
   };
 
   void Listen();
-  // Whether the client's whole pairing message, or more bytes than one may take, has come and waits to be read.
-  static bool HasSaidItAll(TcpConnection& client);
   // Joins the threads of the visitors that have left.
   void ForgetThoseWhoLeft();
   // Lets the client that has waited longest go when there is no room for another to wait.
@@ -121,7 +122,7 @@ class DebugServer {
   void Visit(Visitor& visitor, const std::optional<std::string>& afterPairing);
   void Serve(const std::shared_ptr<TcpConnection>& client, const std::string& afterPairing);
   // What the client sent after its pairing message, or nothing when it did not pair.
-  std::optional<std::string> Pair(TcpConnection& client) const;
+  std::optional<std::string> Pair(PendingPairing& pairing) const;
   void SendMessage(DebugUIDataWrapperType type, const std::string& data);
   void SendLogFile();
 

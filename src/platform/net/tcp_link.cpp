@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -72,6 +73,15 @@ std::string TcpConnection::ReadSome(size_t maxBytes) {
     break;
   }
   return {};
+}
+
+bool TcpConnection::WaitForBytes(std::chrono::milliseconds timeout) {
+  pollfd waiting{.fd = socket, .events = POLLIN};
+  int ready = -1;
+  do {
+    ready = ::poll(&waiting, 1, static_cast<int>(timeout.count()));
+  } while (ready < 0 && errno == EINTR);
+  return ready > 0 && open;
 }
 
 void TcpConnection::SetReadTimeout(std::chrono::milliseconds timeout) {

@@ -23,6 +23,9 @@ class TcpConnection {
   std::string ReadSome(size_t maxBytes);
   // What has arrived and not been read, at most maxBytes of it, left to be read; empty when nothing waits.
   std::string Peek(size_t maxBytes);
+  // Whether bytes, or the peer's close, have come within the time, so that a read then returns at once. False once
+  // Close was called.
+  bool WaitForBytes(std::chrono::milliseconds timeout);
   // A read that waits longer ends as if the peer had closed; zero waits for ever.
   void SetReadTimeout(std::chrono::milliseconds timeout);
   // False when the peer has gone.
