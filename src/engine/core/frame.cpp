@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/core/task.h"
 
+#include <atomic>
+
 namespace {
 
 struct Clock {
@@ -11,9 +13,11 @@ struct Clock {
   float deltaTime = 0;
   float realDeltaTime = 0;
   double time = 0;
-  double realTime = 0;
   float timeScale = 1;
 } frameClock;
+
+// The log's listeners stamp their lines with it on whatever thread says them, while the main thread moves it on.
+std::atomic<double> realTime{0};
 
 // Hooks register during static initialisation, in no set order, so these lists are made on first use.
 auto& Hooks() {
@@ -36,7 +40,7 @@ void Frame::Step(float realSeconds) {
   ++frameClock.count;
   frameClock.realDeltaTime = realSeconds;
   frameClock.deltaTime = std::min(realSeconds, kMaxDeltaTime) * frameClock.timeScale;
-  frameClock.realTime += realSeconds;
+  realTime.store(realTime.load(std::memory_order_relaxed) + realSeconds, std::memory_order_relaxed);
   frameClock.time += frameClock.deltaTime;
   if (WallClock::IsVirtual()) WallClock::Skip(TimeSpan::FromSeconds(realSeconds));
   for (const auto& [phase, step] : Hooks()) Guarded(step);
@@ -47,13 +51,14 @@ void Frame::Shutdown() {
   task_detail::PromiseBase::DestroyAll();
   for (const auto& reset : Resets(ResetHook::Stage::Statics)) Guarded(reset);
   frameClock = {};
+  realTime = 0;
 }
 
 int64_t Frame::Count() { return frameClock.count; }
 float Frame::DeltaTime() { return frameClock.deltaTime; }
 float Frame::RealDeltaTime() { return frameClock.realDeltaTime; }
 double Frame::Time() { return frameClock.time; }
-double Frame::RealTime() { return frameClock.realTime; }
+double Frame::RealTime() { return realTime.load(std::memory_order_relaxed); }
 float Frame::TimeScale() { return frameClock.timeScale; }
 void Frame::SetTimeScale(float scale) { frameClock.timeScale = std::max(scale, 0.0f); }
 
