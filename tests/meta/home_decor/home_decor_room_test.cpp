@@ -117,6 +117,33 @@ TEST_F(RoomTest, TheHouseChoiceOfASaveBeyondItsCardsSnapsToTheLastCardAndFreesIn
   Play("tap HomeDecorRoomSelectionPopup/btnClose\nuntil-gone HomeDecorRoomSelectionPopup");
 }
 
+// A slot and the piece in it point at each other, as a paint and its surface do, so a quit in the room or after it
+// must take them apart: whether the pieces were just placed, came back from the save as the room opened, or the
+// player went back to the lobby first.
+TEST_F(RoomTest, AQuitFreesTheRoomWithItsPiecesAndPaints) {
+  const int before = Object::InstanceCount();
+  StartAt(60);
+  EnterLatestRoom();
+  SetStars(30);
+  DecorateSlot(0);  // a paint
+  DecorateSlot(2);  // the rug, which the table needs
+  DecorateSlot(3);
+  ASSERT_TRUE(Room()->SlotAt(3)->furnitureObj);
+  game.Quit();
+  EXPECT_EQ(Object::InstanceCount(), before) << "quit just after placing the pieces";
+
+  const std::string enterTheRoom = "until homeDecorButton\ntap homeDecorButton\nuntil HomeDecorRoomView\nwait 4";
+  for (const std::string then : {"", "tap homeDecorBackButton\nuntil playButton\nwait 2"}) {
+    Boot();
+    Play(enterTheRoom);
+    ASSERT_TRUE(Room()->SlotAt(3)->furnitureObj);
+    if (!then.empty()) Play(then);
+    game.Quit();
+    EXPECT_EQ(Object::InstanceCount(), before)
+        << "quit after entering the room" << (then.empty() ? "" : " and leaving it");
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -31,6 +31,8 @@ class HomeDecorFurniture : public Component {
   HomeDecorPlacementAnimation animationType = HomeDecorPlacementAnimation::ScaleUpY;
   float animationDuration = 0.5f;
   OptionalRef<ParticleSystem> placementParticle;
+  // Set by the room as it places the piece. The slot holds the piece too, so both are declared and let go of each
+  // other when either is destroyed.
   OptionalRef<HomeDecorFurnitureSlot> slot;
-  FIELDS(animationType, animationDuration, placementParticle)
+  FIELDS(animationType, animationDuration, placementParticle, slot)
 };

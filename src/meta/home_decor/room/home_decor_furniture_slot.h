@@ -43,12 +43,13 @@ class HomeDecorFurnitureSlot : public Component, public IPointerClickHandler {
   Vec3 cameraZoomInPosition{0};
   Vec3 cameraZoomInRotation{0};
   std::vector<OptionalRef<HomeDecorFurnitureSlot>> slotsToHideOnZoomIn;
+  // The piece in the slot, which points back at it: declared, so that destroying either breaks the pair.
+  OptionalRef<HomeDecorFurniture> furnitureObj;
   FIELDS(spawnNothing, uiViewPosition, uiViewOffset, showObjectsWhenFilled, hideObjectsWhenFilled, props,
-         cameraZoomInPosition, cameraZoomInRotation, slotsToHideOnZoomIn)
+         cameraZoomInPosition, cameraZoomInRotation, slotsToHideOnZoomIn, furnitureObj)
 
   std::string slotCategory;
   int index = 0;
-  OptionalRef<HomeDecorFurniture> furnitureObj;
   bool spawnNothingIsOccupied = false;
 
  private:

@@ -29,10 +29,11 @@ class HomeDecorPaintable : public Component {
   std::vector<Ref<MeshRenderer>> renderers;
   std::vector<Ref<ParticleSystem>> placementParticle;
   float animationDuration = 1.5f;
-  FIELDS(renderers, placementParticle, animationDuration)
+  // Its slot, which holds the surface in turn: declared, so that destroying either breaks the pair.
+  OptionalRef<HomeDecorPaintSlot> slot;
+  FIELDS(renderers, placementParticle, animationDuration, slot)
 
   OptionalRef<Material> paintMaterial, defaultMaterial, prevMaterial, newMaterial, changePaintMaterial;
   std::string materialId;
-  OptionalRef<HomeDecorPaintSlot> slot;
   std::vector<Tween> animationTween;
 };
