@@ -159,6 +159,21 @@ TEST_F(MiniGameTest, AStageEnteredByTheDeveloperSwitchIsPlayedToItsReward) {
   Play("tap miniGameRewardClaim\nuntil playButton");
 }
 
+// The stage and its window point at each other, so a quit in the middle of a stage must take them apart.
+TEST_F(MiniGameTest, AQuitInAStageFreesTheStageAndItsWindow) {
+  game.Quit();
+  const int before = Object::InstanceCount();
+  Play("start-at 10\nuntil playButton");
+  G::main->debugHandler->Init(G::main.Get());
+  G::main->debugHandler->InitGameDebug();
+  ASSERT_TRUE(Zoq::Debug()->RunButton("DEBUGMiniGameEnterStage1"));
+  LessonsHad();
+  Play("until miniGameConfirm\nwait 1\ntap variant1\nwait 1");
+  ASSERT_TRUE(G::miniGameManager->currentStageManager);
+  game.Quit();
+  EXPECT_EQ(Object::InstanceCount(), before);
+}
+
 // The reward shows the win streak's chest of the milestone at hand, opened, or before the win streak's pictures have
 // come the mini game's own: each half at its own picture's shape, the lid as wide as the box and sprung open above it,
 // rather than squeezed into a square over it.

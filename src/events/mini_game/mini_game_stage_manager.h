@@ -53,7 +53,7 @@ class MiniGameStageManager : public Component {
                                              "Gameplay_Minigame_FloatingQuestion_2",
                                              "Gameplay_Minigame_FloatingQuestion_3"};
   FIELDS(stageRoot, progressingItems, cameraPositionTopY, cameraPositionBottomY, animationDuration, sequenceDelay,
-         stagePreviewScale, stageDefaultScale, commentaryCopies, questionCopies)
+         stagePreviewScale, stageDefaultScale, commentaryCopies, questionCopies, miniGameUIView)
 
  private:
   Task<> EntrySequence();
@@ -67,7 +67,7 @@ class MiniGameStageManager : public Component {
   int currentProgress = 0;
   int targetCount = 0;
   bool selectionApplied = false;
-  Ref<MiniGameUIView> miniGameUIView;
+  OptionalRef<MiniGameUIView> miniGameUIView;  // which points back at the stage
   int commentaryIndex = 0;
   int questionIndex = 0;
   bool isShowingEntrySequence = false;

@@ -43,7 +43,7 @@ class MiniGameUIView : public UIView {
   OptionalRef<Animator> viewAnim;
   FIELDS(titleText, progressText, progressBar, selectionAnims, selectionButtons, selectionImages, confirmButton,
          randomCommentary, randomCommentaryText, reminderHandTapIcon, referenceReminderHandPosTutorial,
-         referenceReminderHandPosIdle, viewAnim)
+         referenceReminderHandPosIdle, viewAnim, stageManager)
 
  protected:
   void OnUpdate() override;
@@ -55,7 +55,8 @@ class MiniGameUIView : public UIView {
   bool reminderTutorialActive = false;
   float reminderHandIdleTimer = REMINDER_HAND_IDLE_TIME;
   int currentStageIndex = 0;
-  Ref<MiniGameStageManager> stageManager;
+  // The stage, which holds this window in turn: declared, so that destroying either breaks the pair.
+  OptionalRef<MiniGameStageManager> stageManager;
   int currentSelectedIndex = -1;
   std::optional<CancellationSource> routineIdleAnimation;
 };
