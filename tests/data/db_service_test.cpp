@@ -3,6 +3,7 @@
 #include "engine/content/bundle.h"
 #include "framework/util/payload.h"
 #include "framework/zoq.h"
+#include "meta/saga/saga_map_service.h"
 
 class DBServiceTest : public DataTest {
  protected:
@@ -57,6 +58,8 @@ TEST_F(DBServiceTest, ALevelsRowPeekedAtForItsKeysStaysToBeReadWhole) {
     EXPECT_EQ(ToJson(service.WithRow(table, row).at(row)), ToJson(whole.levelDBs.at(row))) << row;
     EXPECT_EQ(&service.PeekRow(table, row, DBService::kLevelKeyMembers), &table.at(row)) << row;
   }
+  // A level's row is found from its place on the saga.
+  G::sagaMapService = std::make_shared<SagaMapService>();
   EXPECT_EQ(ToJson(service.GetLevelRewardFrom({.Location = 0, .Level = 6, .SubLevel = 0})),
             ToJson(whole.levelDBs.at(18).reward));
 }

@@ -160,6 +160,7 @@ TEST_F(CanvasDrawingTest, WhatChangesOutsideTheRunningTreeShowsOnceItJoinsIt) {
   const auto figure = Scene::CreateTemplateNode(nullptr);
   SceneObject::Create("Part", figure)->AddComponent<Image>();
   EXPECT_EQ(SceneObject::TreeVersion(), before) << "a closed window's or a template's change made the tree new";
+  DestroyNow(figure.Get());  // as its bundle would: a template is no scene's, so nothing else takes it apart
   EXPECT_FALSE(isBlackAt(618));
 
   closed->SetActive(true);
