@@ -6,8 +6,9 @@ deletes the account on a full file system, where it must hold as well.
 
 A kill before the deletion's first write leaves the save whole, as the deletion had not been asked; every kill from
 the first one that finds the save gone must find it gone too, and so must every kill after which either file has let the
-save go. The full file system is a small tmpfs of the test's own,
-mounted in a user and mount namespace as `full_disk_test.py` does; where the system allows none, that part is skipped."""
+save go, and every kill after which the device was signed out of the games service. The full file system is a small
+tmpfs of the test's own, mounted in a user and mount namespace as `full_disk_test.py` does; where the system allows
+none, that part is skipped."""
 import hashlib
 import json
 import os
@@ -98,6 +99,19 @@ def forgotten_by(folder):
     return files
 
 
+def signed_out(folder):
+    """Whether the device has let the games service's sign-in go: the id that the preferences keep for it is empty, or
+    the device's own sign-in is gone."""
+    path = Path(folder) / 'preferences.db'
+    if path.exists():
+        with closing(sqlite3.connect(f'file:{path}?mode=ro', uri=True)) as store:
+            row = store.execute("SELECT value FROM entries WHERE key = 'platformServiceId'").fetchone()
+        if row is not None and row[0] == '':
+            return True
+    with closing(sqlite3.connect(f'file:{Path(folder) / "device.db"}?mode=ro', uri=True)) as device:
+        return device.execute("SELECT 1 FROM entries WHERE key = 'gamesService/signedIn'").fetchone() is None
+
+
 def disk_state(folder):
     """What the device's stores hold, so that the many kills between two writes, which leave the same, are checked
     once. A login that the server made anew in each run counts by its presence alone."""
@@ -154,7 +168,10 @@ class Sweep:
                 return self.verdicts[state]
         where = f'{self.deletion.name}, killed {steps} steps in'
         forgotten = forgotten_by(folder)
+        out = signed_out(folder)
         gone = level_at_start(self.driver, folder) < LEVEL
+        # A device signed out that kept the save would offer it to the next account signed into.
+        assert gone or not out, f'{where}: the device was signed out, and the start found the save'
         # Once either file has let the save go, the deletion has begun, and no start may find the save again.
         assert gone or not forgotten, f'{where}: {" and ".join(forgotten)} forgot the save, and the start brought it back'
         if gone:

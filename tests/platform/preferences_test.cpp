@@ -3,6 +3,8 @@
 #include <map>
 #include <sstream>
 
+#include <sys/wait.h>
+
 #include <csignal>
 #include <fstream>
 
@@ -339,6 +341,116 @@ TEST_F(DeviceStorage, ADeletionKilledAtAnyOfItsWritesStaysDeleted) {
       Restart();
       EXPECT_EQ(Preferences::CopyOf("save").has_value(), !deleted) << "from the copy, with the store lost";
     }
+  }
+}
+
+// A wipe that cannot empty the store, because the disk is full or because another program (a backup, a sync of the
+// folder) holds it, is killed at each of its steps, the removals and the rename among them, all at once, each on a
+// folder of its own. After every kill the save is either whole in both files, as though nothing had been asked, or gone
+// from both, for good: at the next start, at the one after, and from the copy with the store lost too. A kill before
+// the wipe leaves it whole, and the wipe finished leaves it gone, with a log that says what kept the store from being
+// emptied.
+TEST_F(DeviceStorage, AWipeThatCannotEmptyTheStoreStaysDeletedWhereverAKillFalls) {
+  struct Hindrance {
+    const char* name;
+    std::function<std::function<void()>(const fs::path& store)> hinder;
+    bool forWantOfRoom;
+  };
+  const Hindrance hindrances[] = {
+      {"a full disk",
+       [](const fs::path&) {
+         auto full = std::make_shared<FullDisk>(0);
+         return [full] {};
+       },
+       true},
+      {"another program holding the store",
+       [](const fs::path& store) {
+         auto other = std::make_shared<Database>(store);
+         other->RunScript("BEGIN IMMEDIATE; INSERT INTO entries VALUES ('theirs', 'x')");
+         return [other] {};
+       },
+       false},
+  };
+  constexpr int kMostSteps = 20;
+  for (const auto& [name, hinder, forWantOfRoom] : hindrances) {
+    SCOPED_TRACE(name);
+    const fs::path setUp = tempFolder / "set-up";
+    const auto folderAt = [&](int step) { return tempFolder / fmt::format("killed-at-{}", step); };
+    Platform::Shutdown();
+    for (const auto& entry : fs::directory_iterator(tempFolder)) fs::remove_all(entry.path());
+    Platform::Boot({setUp});
+    Preferences::SetAll({{"save", "level 30"}, {"notes", "n"}});
+    Preferences::KeepCopy({{"save", "level 30"}, {"notes", "n"}});
+    Platform::Shutdown();
+
+    std::vector<pid_t> children;
+    for (int step = 0; step < kMostSteps; ++step) {
+      fs::copy(setUp, folderAt(step), fs::copy_options::recursive);
+      const pid_t child = fork();
+      if (child == 0) {
+        Platform::Boot({folderAt(step)});
+        const auto release = hinder(folderAt(step) / "preferences.db");
+        int steps = 0;
+        KeyValueStore::beforeWrite = [&] {
+          if (steps++ == step) raise(SIGKILL);
+        };
+        Preferences::DeleteAll();
+        std::_Exit(0);
+      }
+      children.push_back(child);
+    }
+    int lastKilled = -1;
+    for (int step = 0; step < kMostSteps; ++step) {
+      int status = 0;
+      waitpid(children[step], &status, 0);
+      if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) lastKilled = step;
+    }
+    ASSERT_GE(lastKilled, 2) << "the wipe has a step before it and one after its first write";
+    ASSERT_LT(lastKilled, kMostSteps - 1) << "some wipe ran to its end";
+
+    bool goneBefore = false;
+    for (int step = 0; step <= lastKilled + 1; ++step) {
+      SCOPED_TRACE(fmt::format("killed at its step {}", step));
+      const fs::path folder = folderAt(step);
+      const fs::path store = folder / "preferences.db";
+      Platform::Boot({folder});
+      const bool gone = !Preferences::HasKey("save");
+      EXPECT_EQ(Preferences::CopyOf("save").has_value(), !gone) << "the store and the copy agree";
+      EXPECT_EQ(Preferences::HasKey("notes"), !gone);
+      EXPECT_TRUE(gone || !goneBefore) << "a later kill than one that found the save gone found it";
+      goneBefore = goneBefore || gone;
+      Platform::Shutdown();
+      Platform::Boot({folder});
+      EXPECT_EQ(Preferences::HasKey("save"), !gone) << "at the second start";
+      Platform::Shutdown();
+      for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(store.string() + suffix);
+      Platform::Boot({folder});
+      EXPECT_EQ(Preferences::CopyOf("save").has_value(), !gone) << "from the copy, with the store lost";
+      Platform::Shutdown();
+      if (step == 0) EXPECT_FALSE(gone) << "a kill before the wipe keeps the save";
+      if (step > lastKilled) EXPECT_TRUE(gone) << "the wipe run to its end";
+    }
+
+    // Run to its end in this process, where what it logs is seen.
+    const fs::path folder = tempFolder / "whole";
+    fs::copy(setUp, folder, fs::copy_options::recursive);
+    Platform::Boot({folder});
+    std::vector<std::string> logged;
+    Log::SetHook([&](Log::Level, std::string_view message) { logged.emplace_back(message); });
+    {
+      const auto release = hinder(folder / "preferences.db");
+      EXPECT_TRUE(Preferences::DeleteAll());
+    }
+    Log::SetHook(nullptr);
+    EXPECT_FALSE(Preferences::HasKey("save"));
+    const auto says = [](std::string_view line, std::string_view words) { return line.find(words) != line.npos; };
+    const auto removedInstead =
+        std::ranges::find_if(logged, [&](const std::string& line) { return says(line, "removed instead"); });
+    ASSERT_NE(removedInstead, logged.end());
+    EXPECT_THAT(*removedInstead, HasSubstr(forWantOfRoom ? "on a full disk" : "database is locked"));
+    for (const std::string& line : logged) EXPECT_TRUE(forWantOfRoom || !says(line, "full disk")) << line;
+    Platform::Shutdown();
+    Restart();
   }
 }
 

@@ -61,30 +61,81 @@ void OpenCopy(const std::filesystem::path& file) {
   }
 }
 
-void RemoveDatabase(const std::filesystem::path& file) {
-  std::error_code failure;
-  // The file goes before its log. A log left alone holds only the latest writes: its file's older pages without it
-  // would bring back an older save. Beside the new, empty file that a start makes, SQLite deletes it unread.
-  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, failure);
+// The removals and the rename of a deletion are steps as the writes are, so that the kill tests kill between them.
+void Step() {
+  if (KeyValueStore::beforeWrite) KeyValueStore::beforeWrite();
 }
 
-// A disk too full for the store to write that it forgot everything still lets both files go, which frees room rather
-// than taking it: the copy's first, so that no moment leaves the copy of a store that is gone. The store starts again
-// empty, in memory until the next start where the disk cannot spare it a new file.
-bool RemoveFiles(const std::string& generation) {
-  if (storeFile.empty()) return false;
-  const std::filesystem::path file = storeFile;
-  copy.reset();
-  store.reset();
-  RemoveDatabase(CopyFile(file));
-  RemoveDatabase(file);
-  Log::Warning("The preferences could not be emptied on a full disk; their files were removed instead");
+// Where the store's file goes at the moment of a deletion that could not empty it. A start that finds a file there
+// finds a deletion half done, and finishes it before it reads either file.
+std::filesystem::path DeletedFile(const std::filesystem::path& file) { return file.string() + ".deleted"; }
+
+// Once the store's file is under its deleted name, nothing is read again of what is left: the copy, with its log, and
+// the store's log go, and the deleted file last, since it is what tells a start that the rest is to go. Returns
+// whether it is gone.
+bool FinishDeletion(const std::filesystem::path& file) {
+  std::vector<std::filesystem::path> left;
+  for (const std::filesystem::path& each : {CopyFile(file), file}) {
+    for (const char* suffix : {"", "-wal", "-shm"}) left.emplace_back(each.string() + suffix);
+  }
+  left.push_back(DeletedFile(file));
+  for (const std::filesystem::path& each : left) {
+    std::error_code failure;
+    if (!std::filesystem::exists(each, failure)) continue;
+    Step();
+    std::filesystem::remove(each, failure);
+    if (failure)
+      Log::Warning("{} is left of a deletion and could not be removed: {}", each.string(), failure.message());
+  }
+  std::error_code unknown;
+  return !std::filesystem::exists(DeletedFile(file), unknown);
+}
+
+// What a deletion could not remove, a log beside a new file above all, would bring the deleted save back: until a
+// start removes it, the preferences keep to memory.
+void KeepInMemoryUntilTheNextStart() {
+  Log::Warning("The preferences are kept in memory until the next start, which finishes their deletion");
+  storeFile.clear();
+  store.emplace().onFailingChanged = failingWatcher;
+  copy.emplace();
+}
+
+void OpenStore(const std::filesystem::path& file) {
   try {
     store.emplace(file).onFailingChanged = failingWatcher;
+    store->ReserveLog(true);
   } catch (const DatabaseError& error) {
     Log::Warning("The preferences are kept in memory until the next start: {}", error.what());
     store.emplace().onFailingChanged = failingWatcher;
   }
+}
+
+// A store that cannot be emptied, as on a full disk or while another program holds it, is deleted by one rename of
+// its file, which needs no room: from that moment no start reads the save, whatever is left of either file, and what
+// is left goes after it. The store starts again empty, in memory until the next start where the disk cannot spare it
+// a new file.
+bool DeleteFiles(const std::string& generation) {
+  if (storeFile.empty()) return false;
+  const std::filesystem::path file = storeFile;
+  const std::string why = Store().LastFailureWasRoom() ? "on a full disk" : "(" + Store().LastError() + ")";
+  copy.reset();
+  store.reset();
+  Step();
+  std::error_code failure;
+  std::filesystem::rename(file, DeletedFile(file), failure);
+  if (failure) {
+    Log::Warning("The preferences could not be deleted {}, nor their file moved out of the way: {}", why,
+                 failure.message());
+    OpenStore(file);
+    OpenCopy(CopyFile(file));
+    return false;
+  }
+  Log::Warning("The preferences could not be emptied {}; their files were removed instead", why);
+  if (!FinishDeletion(file)) {
+    KeepInMemoryUntilTheNextStart();
+    return true;
+  }
+  OpenStore(file);
   OpenCopy(CopyFile(file));
   store->Set(kGenerationKey, generation);
   return true;
@@ -94,6 +145,12 @@ bool RemoveFiles(const std::string& generation) {
 
 // The save is written here, often, while the player waits.
 void Open(const std::filesystem::path& file) {
+  std::error_code unknown;
+  if (std::filesystem::exists(DeletedFile(file), unknown)) {
+    Log::Warning("A deletion of the preferences was cut short; it is finished");
+    // What is left of it, a log beside a new file above all, would bring the deleted save back.
+    if (!FinishDeletion(file)) return KeepInMemoryUntilTheNextStart();
+  }
   store.emplace(file).onFailingChanged = failingWatcher;
   storeFile = file;
   store->ReserveLog(true);
@@ -159,7 +216,7 @@ bool DeleteKey(std::string_view key) {
 bool DeleteAll() {
   const std::string generation = NextGeneration();
   const bool deleted = Store().Replace({{std::string(kGenerationKey), generation}});
-  if (!deleted && RemoveFiles(generation)) return true;
+  if (!deleted && DeleteFiles(generation)) return true;
   Copy().ForgetCutShort();
   Copy().Write(
       [generation = deleted ? std::optional(generation) : Store().Get(kGenerationKey)](CopyWriter::Values& values) {

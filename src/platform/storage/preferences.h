@@ -30,7 +30,9 @@ bool SetString(std::string_view key, std::string_view value);
 bool SetAll(const std::vector<std::pair<std::string, std::string>>& entries);
 bool SetInt(std::string_view key, int32_t value);
 // The copy forgets them too, so that nothing deleted comes back from it, whichever of the two writes a kill or a full
-// disk stops: a deletion is made by the store's own write.
+// disk stops: a deletion is made by the store's own write. A wipe that cannot empty the store, as on a full disk or
+// while another program holds it, deletes it by one rename of its file instead; what is left goes after it, and a
+// start that finds it left finishes the wipe before it reads anything.
 bool DeleteKey(std::string_view key);
 bool DeleteAll();
 
