@@ -109,21 +109,48 @@ bool IsClosingBracket(gunichar character) {
 
 // How freely a Japanese text may be broken into lines. Each step allows more, and a layout takes the first that
 // fits its box in no more lines than the freest: between phrases, where a reader pauses; then after the particles
-// inside a run of hiragana as well; then between any two characters, as the usual rules allow.
+// inside a run of hiragana and at the end of a word in katakana as well; then between any two characters, as the usual
+// rules allow.
 enum class Breaking { Phrases, Particles, Anywhere };
+
+bool IsSmallKana(gunichar character) {
+  return std::u32string_view(U"ぁぃぅぇぉっゃゅょゎゕゖ").find(static_cast<char32_t>(character)) !=
+         std::u32string_view::npos;
+}
+
+// The polite prefix belongs to the word it honours, written in ideographs: "お店", "お客様", "ご褒美".
+bool IsPolitePrefix(gunichar prefix, const Character* next) {
+  return (prefix == U'お' || prefix == U'ご') && next && IsIdeograph(next->code);
+}
+
+// The characters about a step between two of them.
+struct Step {
+  const Character* beforeBefore;
+  const Character& before;
+  const Character& after;
+  const Character* afterAfter;
+};
 
 // Whether a line may break between two Japanese characters at the given step. Punctuation, digits and Latin letters
 // are left to the usual rules, which never start a line with a closing mark or a small kana.
-bool MayBreak(const Character* beforeParticle, const Character& before, const Character& after, Breaking breaking) {
+bool MayBreak(const Step& at, Breaking breaking) {
   if (breaking == Breaking::Anywhere) return true;
-  if (IsHiragana(before.code) && !IsHiragana(after.code)) {
-    // The polite prefix belongs to the word it honours: "お店", "ご褒美".
-    return !((before.code == U'お' || before.code == U'ご') && IsIdeograph(after.code));
+  const gunichar before = at.before.code, after = at.after.code;
+  const bool lone = at.beforeBefore && IsIdeograph(at.beforeBefore->code);
+  if (IsHiragana(before) && !IsHiragana(after)) {
+    if (IsPolitePrefix(before, &at.after)) return false;
+    // A lone syllable between ideographs that is not a particle binds a compound word: "受け取る", "引き出し".
+    return !(lone && IsIdeograph(after) && !IsParticle(before));
   }
+  // A word that the polite prefix opens starts a phrase of its own: "おもてなしした" and "お客様が".
+  if (IsHiragana(before) && IsPolitePrefix(after, at.afterAfter)) return true;
+  if (breaking != Breaking::Particles) return false;
+  // A word in katakana may end its line before the hiragana that follows it, but for a particle or a small kana,
+  // which never open a line: "マイルストーン" and "ごとに".
+  if (IsKatakana(before) && before != U'ー' && IsHiragana(after)) return !IsParticle(after) && !IsSmallKana(after);
   // A lone particle between two words; two together ("では", "はも") are more likely the start of a word.
-  return breaking == Breaking::Particles && IsParticle(before.code) && IsHiragana(after.code) &&
-         !IsParticle(after.code) && !StartsAWord(before.code, after.code) && beforeParticle &&
-         IsJapanese(beforeParticle->code) && !IsParticle(beforeParticle->code);
+  return IsParticle(before) && IsHiragana(after) && !IsParticle(after) && !StartsAWord(before, after) &&
+         at.beforeBefore && IsJapanese(at.beforeBefore->code) && !IsParticle(at.beforeBefore->code);
 }
 
 // Japanese may break between any two characters, but some runs read as one word and are kept on one line: a word
@@ -159,7 +186,9 @@ std::vector<std::pair<int, int>> UnbreakableRuns(std::string_view text, Breaking
     // A quoted word keeps the particle after it: "「トリートメント」が".
     const bool quoted = IsClosingBracket(before.code) && IsHiragana(after.code) && breaking != Breaking::Anywhere;
     if (!quoted && (!IsJapanese(before.code) || !IsJapanese(after.code))) continue;
-    if (!quoted && MayBreak(index >= 2 ? &characters[index - 2] : nullptr, before, after, breaking)) continue;
+    const Step step{index >= 2 ? &characters[index - 2] : nullptr, before, after,
+                    index + 1 < characters.size() ? &characters[index + 1] : nullptr};
+    if (!quoted && MayBreak(step, breaking)) continue;
     // Kept boundaries side by side make one range: pango takes one of two overlapping ranges.
     if (!runs.empty() && runs.back().second == after.begin && runs.back().first < before.begin) {
       runs.back().second = after.end;
@@ -170,6 +199,32 @@ std::vector<std::pair<int, int>> UnbreakableRuns(std::string_view text, Breaking
   return runs;
 }
 
+// Words joined by a hyphen, as "lui-même" or "d'elle-même": lines may break at the hyphen, but a reader stumbles on
+// the half of a word that starts the next line. The byte ranges of such words.
+std::vector<std::pair<int, int>> HyphenatedWords(std::string_view text) {
+  const std::vector<Character> characters = Characters(text);
+  const auto isLetter = [&](size_t index) {
+    return index < characters.size() && g_unichar_isalpha(characters[index].code);
+  };
+  const auto isHyphen = [&](size_t index) {
+    return index < characters.size() && (characters[index].code == '-' || characters[index].code == 0x2010);
+  };
+  std::vector<std::pair<int, int>> words;
+  for (size_t first = 0; first < characters.size();) {
+    size_t last = first;
+    bool joined = false;
+    while (isLetter(last)) {
+      while (isLetter(last)) ++last;
+      if (!isHyphen(last) || !isLetter(last + 1)) break;
+      joined = true;
+      ++last;
+    }
+    if (joined) words.emplace_back(characters[first].begin, characters[last - 1].end);
+    first = std::max(last, first + 1);
+  }
+  return words;
+}
+
 bool HasJapanese(std::string_view text) {
   return std::ranges::any_of(Characters(text), [](const Character& character) { return IsJapanese(character.code); });
 }
@@ -177,7 +232,7 @@ bool HasJapanese(std::string_view text) {
 // Only the last resort may break between any two characters where nothing else fits; any other layout shows what
 // does not fit by running over its width.
 OwnedLayout MakeLayout(const RichText& text, const ShapeRequest& request, float width, Breaking breaking,
-                       bool lastResort = false) {
+                       bool keepHyphenatedWords, bool lastResort = false) {
   const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
   const auto add = [&](PangoAttribute* attribute, const RichText::Span& span) {
     attribute->start_index = span.begin;
@@ -191,7 +246,9 @@ OwnedLayout MakeLayout(const RichText& text, const ShapeRequest& request, float 
       add(pango_attr_shape_new(&box, &box), span);
     }
   }
-  for (const auto& [begin, end] : UnbreakableRuns(text.plain, breaking)) {
+  std::vector<std::pair<int, int>> unbreakable = UnbreakableRuns(text.plain, breaking);
+  if (keepHyphenatedWords) std::ranges::copy(HyphenatedWords(text.plain), std::back_inserter(unbreakable));
+  for (const auto& [begin, end] : unbreakable) {
     PangoAttribute* whole = pango_attr_allow_breaks_new(false);
     whole->start_index = begin;
     whole->end_index = end;
@@ -246,8 +303,18 @@ std::optional<float> WidthAboveAShortTail(const RichText& text, PangoLayout* lay
 // Breaks a text into lines for its width. Japanese is broken where a reader pauses, when the box allows, and a
 // paragraph does not end in a line of one or two characters while a narrower setting can pull more down to it.
 OwnedLayout BreakIntoLines(const RichText& text, const ShapeRequest& request) {
-  OwnedLayout freest = MakeLayout(text, request, request.width, Breaking::Anywhere, true);
-  if (!std::isfinite(request.width) || !HasJapanese(text.plain)) return freest;
+  OwnedLayout freest = MakeLayout(text, request, request.width, Breaking::Anywhere, false, true);
+  if (!std::isfinite(request.width)) return freest;
+  // A hyphenated word breaks at its hyphen only where it is too long for a line of its own.
+  bool keepHyphenatedWords = false;
+  if (!HyphenatedWords(text.plain).empty()) {
+    OwnedLayout whole = MakeLayout(text, request, request.width, Breaking::Anywhere, true, true);
+    if (Fits(whole.get(), request.width)) {
+      keepHyphenatedWords = true;
+      freest = std::move(whole);
+    }
+  }
+  if (!HasJapanese(text.plain)) return freest;
   const int lineCount = pango_layout_get_line_count(freest.get());
   if (lineCount < 2) return freest;
 
@@ -257,7 +324,7 @@ OwnedLayout BreakIntoLines(const RichText& text, const ShapeRequest& request) {
   Breaking breaking = Breaking::Anywhere;
   OwnedLayout chosen = std::move(freest);
   for (const Breaking step : {Breaking::Phrases, Breaking::Particles}) {
-    OwnedLayout tried = MakeLayout(text, request, request.width, step);
+    OwnedLayout tried = MakeLayout(text, request, request.width, step, keepHyphenatedWords);
     if (sameHeight(tried.get())) {
       breaking = step;
       chosen = std::move(tried);
@@ -270,7 +337,7 @@ OwnedLayout BreakIntoLines(const RichText& text, const ShapeRequest& request) {
   for (int attempt = 0; attempt < kMostNarrowings; ++attempt) {
     const std::optional<float> above = WidthAboveAShortTail(text, chosen.get());
     if (!above) break;
-    OwnedLayout narrower = MakeLayout(text, request, *above - kNarrowing, breaking);
+    OwnedLayout narrower = MakeLayout(text, request, *above - kNarrowing, breaking, keepHyphenatedWords);
     if (!sameHeight(narrower.get())) break;
     chosen = std::move(narrower);
   }

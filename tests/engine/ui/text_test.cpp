@@ -70,7 +70,8 @@ std::string LinesOf(const TextBlock& block) {
   return lines;
 }
 
-// Japanese lines break where a reader pauses, between phrases or after a particle, when the box has room for it in as
+// Japanese lines break where a reader pauses, between phrases, after a particle or a word in katakana, and before a
+// word that the polite prefix opens, when the box has room for it in as
 // many lines; never before a closing mark, a small kana or the long-vowel mark; and a paragraph does not end in one
 // or two characters while the line above can give it more. Widths are in ems, a Japanese character's width.
 TEST(TextShaper, JapaneseBreaksBetweenPhrasesAndLeavesNoShortTail) {
@@ -91,9 +92,46 @@ TEST(TextShaper, JapaneseBreaksBetweenPhrasesAndLeavesNoShortTail) {
       {"タリアは「トリートメント」が得意よ。", 12.2f, "タリアは|「トリートメント」が|得意よ。"},
       {"レベルで稼いだコインが\nすべてカウントされます。\n目標を達成してジェムを獲得しましょう！", 9.2f,
        "レベルで稼いだ|コインが|すべて|カウントされます。|目標を達成して|ジェムを|獲得しましょう！"},
+      // A word that the polite prefix opens starts a phrase, and is kept whole.
+      {"おもてなししたお客様がカウント", 9.2f, "おもてなしした|お客様がカウント"},
+      // A word in katakana ends a line where the phrase it opens is too long for one, and the lone syllable of a
+      // compound verb binds it.
+      {"マイルストーンごとに賞品を受け取りましょう", 9.2f, "マイルストーン|ごとに賞品を|受け取りましょう"},
+      {"賞品を受け取りました", 7.2f, "賞品を|受け取りました"},
   };
   for (const auto& [text, width, lines] : cases) {
     EXPECT_EQ(LinesOf(*ShapeText({.text = text, .width = width, .language = "ja"})), lines) << text << " " << width;
+  }
+}
+
+// A word joined by a hyphen keeps its halves on one line at any width that leaves room for the whole word, and breaks
+// at its hyphen, rather than running over, only where the word alone is wider than a line.
+TEST(TextShaper, AHyphenatedWordBreaksAtItsHyphenOnlyWhereItCannotHaveALineOfItsOwn) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Ce qui a été sauvegardé reste intact, et le jeu réessaie de lui-même.", "lui-même."},
+      {"Libérez de la place et la sauvegarde reprendra d'elle-même.", "d'elle-même."},
+      {"Voici ce que ton spa a gagné. Dépense-le en améliorations !", "Dépense-le"},
+  };
+  for (const auto& [text, word] : cases) {
+    const size_t afterHyphen = text.find('-', text.find(word)) + 1;
+    const float wordWidth = ShapeText({word})->size.x, textWidth = ShapeText({text})->size.x;
+    const auto startsAfterTheHyphen = [&](const TextBlock& block) {
+      return std::ranges::any_of(block.lines, [&](const TextBlock::Line& line) {
+        return !line.glyphs.empty() && line.glyphs.front().byte == afterHyphen;
+      });
+    };
+    for (float width = wordWidth * 1.02f; width < textWidth; width += 0.25f) {
+      EXPECT_FALSE(startsAfterTheHyphen(*ShapeText({.text = text, .width = width, .language = "fr"})))
+          << word << " is broken at its hyphen at a width of " << width << " ems";
+    }
+    // Room for either half, but not for both.
+    const size_t wordBegin = text.find(word), wordEnd = wordBegin + word.size();
+    const float narrow = 1.05f * std::max(ShapeText({text.substr(wordBegin, afterHyphen - wordBegin)})->size.x,
+                                          ShapeText({text.substr(afterHyphen, wordEnd - afterHyphen)})->size.x);
+    ASSERT_LT(narrow, wordWidth) << word;
+    const auto block = ShapeText({.text = text, .width = narrow, .language = "fr"});
+    EXPECT_TRUE(startsAfterTheHyphen(*block)) << word << " is not broken where it cannot have a line of its own";
+    EXPECT_LE(block->size.x, narrow + 1e-3f) << word << " runs over its line";
   }
 }
 
