@@ -100,6 +100,22 @@ TEST_P(FullDiskNoticeTest, ASettingThatCannotBeWrittenIsTold) {
   AlertKeepsOff("musicButton");
 }
 
+// The notice that the game cannot save just now, while another program holds the store, stands whole in each language
+// and its words are read as written: in French, "lui-même" once broke at its hyphen on the squarest screen.
+TEST_P(FullDiskNoticeTest, AStoreThatAnotherProgramHoldsIsToldWhole) {
+  StartAt(31);
+  Play("wait 3");
+  const std::string notice = Quoted(Zoq::Copy()->GetCopy("Save_CannotWriteNow"));
+  {
+    Database other(Platform::DataFolder() / "preferences.db");
+    other.RunScript("BEGIN IMMEDIATE");
+    Play("tap settingsButton\nuntil musicButton\ntap musicButton");
+    Play(fmt::format("until {}", notice));
+    other.RunScript("ROLLBACK");
+  }
+  Pictured("store_held_notice", {notice});
+}
+
 WINDOW_PICTURES_IN_EACH_LANGUAGE(FullDiskNoticeTest);
 
 }  // namespace
