@@ -1,6 +1,8 @@
 #include "data/data_test.h"
 #include "data/save/cloud_save_handler.h"
 #include "data/save/grant_notes.h"
+#include "data/save/save_notices.h"
+#include "engine/core/text.h"
 #include "framework/util/payload.h"
 #include "framework/zoq.h"
 #include "platform/device.h"
@@ -73,42 +75,50 @@ TEST_F(SaveTest, TheRepairCarriesProgressAndBalancesIntoTheBackup) {
   EXPECT_TRUE(user.AdData.NoAds);
 }
 
-// With no copy to take it from, a field that does not read starts anew and the rest stands; a text that holds no
-// record at all starts a new one. Either way the text is kept aside.
-TEST_F(SaveTest, ADamagedSaveWithoutACopyKeepsWhatCanBeReadAndIsKeptAside) {
+// With no whole copy, each member of the record that reads whole stands and the others start anew; and where any
+// member that may mark a claim is lost, so does the wallet that the claim paid into, so that it is never paid twice. A
+// text that holds no record at all starts a new one. Either way the text is kept aside.
+TEST_F(SaveTest, ADamagedSaveWithoutACopyKeepsTheRecordsThatReadWhole) {
   struct Case {
     std::string text;
     int64_t gems;
-    int64_t energy;
+    int32_t level;
     bool anew;
   };
   const Case cases[] = {
-      // A number cut short may have lost digits.
-      {R"({"Currencies":{"Energy":2,"Gems":80)", 0, 2, false},
-      {R"({"Currencies":{"Energy":2,"Gems":80,)", 80, 2, false},
-      {R"({"Currencies":{"Gems":"many","Energy":3}})", 0, 3, false},
-      {R"({"Progress":7,"Currencies":{"Gems":5,"Energy":1}})", 5, 1, false},
-      {"{\"Progress\":\xab\xab,\"Currencies\":{\"Gems\":5,\"Energy\":1}}", 5, 1, false},
-      // Past a break, as garbage over a bracket, the fields that follow are found again.
-      {R"({"Progress":{"Levels":[1,2}},"Currencies":{"Gems":5,"Energy":1}})", 5, 1, false},
-      {R"({"Currencies":[1],"Progress":{"Levels":{}}})", 0, 5, false},
-      {"", 0, 5, true},
-      {"[]", 0, 5, true},
-      {"null", 0, 5, true},
-      {"{}", 0, 5, true},
+      // A statistic or a setting lost costs only itself.
+      {R"({"Settings":7,"Progress":{"MaxUnlockedLevel":9},"Currencies":{"Gems":5}})", 5, 9, false},
+      {R"({"Stats":{"RateUsShown":"x"},"Progress":{"MaxUnlockedLevel":9},"Currencies":{"Gems":5}})", 5, 9, false},
+      // A record that may mark a claim, lost: the progress stands and the wallet starts anew.
+      {R"({"Progress":{"MaxUnlockedLevel":9},"Currencies":{"Gems":5},"WinStreak":7})", 0, 9, false},
+      {"{\"Progress\":{\"MaxUnlockedLevel\":9},\"Currencies\":{\"Gems\":5},\"IapData\":\xab\xab}", 0, 9, false},
+      // Cut short: what follows the cut may have marked a claim.
+      {R"({"Progress":{"MaxUnlockedLevel":9},"Currencies":{"Gems":5},"WinStreak":{"Entr)", 0, 9, false},
+      {R"({"Progress":{"MaxUnlockedLevel":9},"Currencies":{"Gems":5},)", 0, 9, false},
+      // The wallet itself broken.
+      {R"({"Progress":{"MaxUnlockedLevel":9},"Currencies":{"Gems":"many"}})", 0, 9, false},
+      // A bracket broken inside the progress: the nesting still closes, so each record is placed right.
+      {R"({"Identity":{},"Progress":{"MaxUnlockedLevel":9,"Levels":[1,2}},"Currencies":{"Gems":5}})", 0, 1, false},
+      // Nothing whole left.
+      {R"({"Currencies":{"Energy":2,"Gems":80)", 0, 1, true},
+      {"", 0, 1, true},
+      {"[]", 0, 1, true},
+      {"null", 0, 1, true},
+      {"{}", 0, 1, true},
   };
-  for (const auto& [text, gems, energy, anew] : cases) {
+  for (const auto& [text, gems, level, anew] : cases) {
     SCOPED_TRACE(text);
     Preferences::DeleteAll();
     const UserData& user = LoadText(text);
     EXPECT_EQ(user.Currencies.Gems, gems);
-    EXPECT_EQ(user.Currencies.Energy, energy);
+    EXPECT_EQ(user.Progress.MaxUnlockedLevel, level);
     EXPECT_EQ(G::firstTimePlaying, anew);
     EXPECT_EQ(Preferences::GetString(SaveDataManager::DamagedKey("userData"), "absent"), text);
   }
 }
 
-// A save of an older version, which numbered neither it nor its copies, is mended from them as it always was.
+// A save of an older version, which numbered neither it nor its copies, gives way to the copy last read when it does
+// not read whole.
 TEST_F(SaveTest, TheCopyLastReadWholeStandsInForASaveThatCannotBeReadWhole) {
   LoadText(R"({"Currencies":{"Gems":60,"Energy":4}})");
   for (const std::string text : {"null", R"({"Currencies":{"Gems":9)"}) {
@@ -116,9 +126,10 @@ TEST_F(SaveTest, TheCopyLastReadWholeStandsInForASaveThatCannotBeReadWhole) {
     EXPECT_EQ(LoadText(text).Currencies.Gems, 60);
     EXPECT_FALSE(G::firstTimePlaying);
   }
-  // Wrong in one field only, the rest of the save stands.
+  // Wrong in one field only, it is not whole, and the save last read stands whole in its place: none of its fields is
+  // put beside the fields of another save.
   const UserData& user = LoadText(R"({"Currencies":{"Gems":7,"Energy":"full"}})");
-  EXPECT_EQ(user.Currencies.Gems, 7);
+  EXPECT_EQ(user.Currencies.Gems, 60);
   EXPECT_EQ(user.Currencies.Energy, 4);
 }
 
@@ -266,48 +277,51 @@ TEST_F(DamagedSaveTest, AFieldNoCopyOfTheSameSaveHoldsBringsBackTheSaveBeforeItW
   }
 }
 
-// The save as an earlier version wrote it, with the balances after the saga's progress rather than before.
-std::string InTheEarlierOrder(std::string_view text) {
-  const auto members = SplitJsonObject(text);
-  const auto currencies =
-      std::ranges::find(members, "Currencies", &std::pair<std::string_view, std::string_view>::first);
-  std::string earlier = "{";
-  for (const auto& [name, value] : members) {
-    if (name == "Currencies") continue;
-    earlier += fmt::format(R"("{}":{},)", name, value);
-    if (name == "Progress") earlier += fmt::format(R"("Currencies":{},)", currencies->second);
-  }
-  earlier.back() = '}';
-  return earlier;
-}
+// Garbage over a field whose name a record written later in the save has too: the copy of the same save brings it back
+// whole, and with no copy its own record starts anew. The other record's value of that name is never taken for it.
+TEST_F(DamagedSaveTest, AFieldWhoseNameStandsNestedLaterComesBackRight) {
+  struct Case {
+    std::string_view field;
+    std::function<void(UserData&, int64_t)> set;
+    std::function<int64_t(const UserData&)> get;
+    int64_t saved, other;
+  };
+  const Case cases[] = {
+      {"Points",
+       [](UserData& user, int64_t points) {
+         user.PlayerSpecialEvents.SpaRush.Points = points;
+         user.PlayerSpecialEvents.SpaRush.LastValidConfigData.Data.Rewards = {{.Points = 50}};
+       },
+       [](const UserData& user) { return user.PlayerSpecialEvents.SpaRush.Points; }, 777, 50},
+      {"Stars",
+       [](UserData& user, int64_t stars) {
+         user.Progress.Stars = static_cast<int32_t>(stars);
+         user.Currencies.Stars = 3;
+       },
+       [](const UserData& user) { return int64_t{user.Progress.Stars}; }, 57, 3},
+  };
+  for (const auto& [field, set, get, value, other] : cases) {
+    SCOPED_TRACE(field);
+    Preferences::DeleteAll();
+    G::Load();
+    set(*G::userData, value);
+    G::Save(false);
+    const std::string whole = ToJson(*G::userData);
+    const std::string member = fmt::format(R"("{}":{},)", field, value);
+    ASSERT_EQ(whole.find(member), whole.rfind(member));
+    ASSERT_NE(whole.find(fmt::format(R"("{}":{})", field, other), whole.find(member)), std::string::npos);
+    std::string damaged = whole;
+    damaged.replace(damaged.find(member), member.size(), "\"" + std::string(member.size() - 1, '\xab'));
 
-// Garbage over a record's first field breaks the text there: the fields found again past it must lie inside that
-// record, not in another record that has fields of the same names, whether it is written after it or, as an earlier
-// version wrote the save, before.
-TEST_F(DamagedSaveTest, AFieldFoundAgainPastGarbageLiesInsideItsOwnRecord) {
-  G::userData->Progress.Stars = 57;
-  G::userData->Currencies.Stars = 3;
-  const std::string written = ToJson(*G::userData);
-  // Whole, it reads as it was, whatever the order of its members.
-  EXPECT_EQ(ToJson(*FromJson<UserData>(InTheEarlierOrder(written))), written);
-  for (const auto& [order, text] : {std::pair("as written now", written),
-                                    std::pair("as an earlier version wrote it", InTheEarlierOrder(written))}) {
-    SCOPED_TRACE(order);
-    const std::string field = R"("Stars":57,)";
-    ASSERT_NE(text.find(R"("Progress":{"Stars":57,)"), std::string::npos);
-    std::string damaged = text;
-    damaged.replace(damaged.find(field), field.size(), "\"" + std::string(field.size() - 1, '\xab'));
+    store.SetString("userData", damaged);
+    G::Load();
+    EXPECT_EQ(get(*G::userData), value) << "from the copy of the same save";
+    EXPECT_EQ(ToJson(*G::userData), whole);
+
     Preferences::DeleteAll();
-    LoadText(written);
-    G::Save(false);
-    EXPECT_EQ(LoadText(damaged).Progress.Stars, 57);
-    EXPECT_EQ(G::userData->Currencies.Stars, 3);
-    G::Save(false);
-    // With no copy, the field is lost rather than taken from the other record.
-    Preferences::DeleteAll();
-    EXPECT_EQ(LoadText(damaged).Progress.Stars, 0);
-    EXPECT_EQ(G::userData->Currencies.Stars, 3);
-    EXPECT_EQ(G::userData->Progress.MaxUnlockedLevel, 41);
+    LoadText(damaged);
+    EXPECT_EQ(get(*G::userData), get(UserData::NewUserData())) << "its record started anew, without a copy";
+    EXPECT_FALSE(G::firstTimePlaying);
   }
 }
 
@@ -376,12 +390,6 @@ TEST_F(SaveTest, ALevelBelowTheFirstIsReadAsTheFirst) {
   EXPECT_EQ(LoadText(R"({"Progress":{"MaxUnlockedLevel":7}})").Progress.MaxUnlockedLevel, 7);
 }
 
-TEST_F(SaveTest, ASoundBackupStandsInForADamagedSave) {
-  store.SetString("userData.backup", R"({"Currencies":{"Gems":70}})");
-  EXPECT_EQ(LoadText("{oops").Currencies.Gems, 70);
-  EXPECT_FALSE(G::firstTimePlaying);
-}
-
 TEST_F(SaveTest, OnlyAStartedTutorialCanFinish) {
   G::Load();
   TutorialData& tutorials = G::userData->Tutorial;
@@ -402,6 +410,66 @@ TEST_F(SaveTest, TheCloudBodyHoldsTheSameTextAsTheLocalSave) {
   const CloudSaveData restored = Util::DecompressUserData(Util::CompressSaveData({*G::userData, {.iapOrder = 2}}));
   EXPECT_EQ(ToJson(restored.userData), ToJson(*G::userData));
   EXPECT_EQ(restored.trackingData.iapOrder, 2);
+}
+
+// The save's text and the cloud's body write the record's keys in the order in which the record declares them.
+TEST_F(SaveTest, TheSaveWritesItsKeysInTheirDeclaredOrder) {
+  G::Load();
+  G::Save(false);
+  const std::string local = store.GetString("userData");
+  const std::string cloud = ToJson(Util::DecompressUserData(Util::CompressSaveData({*G::userData, {}})).userData);
+  for (const std::string& text : {local, cloud}) {
+    const auto names = [](std::string_view object) {
+      std::vector<std::string_view> found;
+      for (const auto& member : SplitJsonObject(object)) found.push_back(member.first);
+      return found;
+    };
+    const std::vector<std::string_view> root = names(text);
+    const auto at = [&](std::string_view name) { return std::ranges::find(root, name) - root.begin(); };
+    EXPECT_LT(at("leaderboardData"), at("Identity"));
+    EXPECT_LT(at("Identity"), at("Settings"));
+    EXPECT_LT(at("Settings"), at("Progress"));
+    EXPECT_LT(at("Progress"), at("Currencies"));
+    EXPECT_LT(at("Currencies"), at("IapData"));
+    const auto members = SplitJsonObject(text);
+    const std::string_view progress =
+        std::ranges::find(members, "Progress", &std::pair<std::string_view, std::string_view>::first)->second;
+    EXPECT_THAT(
+        names(progress),
+        ElementsAre("Stars", "MaxUnlockedLevel", "EnergyRefillStartTime", "StationUpgrades", "DifficultyRating",
+                    "MaxUnlockedLocation", "CurrentLevelAttempts", "LifeAtStake", "UpgradedOnce",
+                    "TutorialUpgradeNowTooltipFlowCompleted", "LatestLevelTutorialCompleted", "Levels", "Attempts",
+                    "Targets", "FailedBoosters", "SagaChestClaimedId", "SageLocationClaimedId", "SageUnlockedMapId",
+                    "MapCash", "LevelPlayedStats", "SagaBoxClaimedId", "LevelCounts", "LevelPlayedHistories"));
+  }
+}
+
+// A save number that damage left near the top of its range is no number: the next save is numbered within the range,
+// past every number the start read, and reads whole at the next start.
+TEST_F(SaveTest, ASaveNumberNearTheTopOfItsRangeDoesNotOverflow) {
+  for (const std::string number : {"9223372036854775807", "9223372036854775806"}) {
+    SCOPED_TRACE(number);
+    Preferences::DeleteAll();
+    G::Load();
+    G::userData->Currencies.Gems = 31;
+    G::Save(false);
+    store.SetString("userData.number", number);
+    Preferences::Close();
+    std::filesystem::remove(Preferences::CopyFile(tempFolder / "preferences.db"));
+    Preferences::Open(tempFolder / "preferences.db");
+    G::Load();
+    EXPECT_EQ(G::userData->Currencies.Gems, 31);
+    ++G::userData->Currencies.Gems;
+    G::Save(false);
+    const std::optional<int64_t> saved = ParseInteger(store.GetString("userData.number"));
+    ASSERT_TRUE(saved);
+    EXPECT_GT(*saved, 0);
+    EXPECT_LE(*saved, 1'000'000'000'000'000);
+    ASSERT_FALSE(SaveNotices::TakeReadingDue() == SaveNotices::Reading::Lost);
+    G::Load();
+    EXPECT_EQ(G::userData->Currencies.Gems, 32);
+    EXPECT_FALSE(SaveNotices::TakeReadingDue()) << "the save after it reads whole";
+  }
 }
 
 TEST_F(SaveTest, AFailedRequestIsNotTakenForAMissingCloudSave) {

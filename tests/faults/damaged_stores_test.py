@@ -19,6 +19,8 @@ COULD_NOT_READ = 'Part of your saved game could not be read. What could be read 
 RESTORED = 'Your saved game was damaged on this device. It was restored from its last good copy.'
 RESTORED_EARLIER = ('Your saved game was damaged on this device. Your last whole save was restored, so what you did after '
                     'it is lost.')
+PROGRESS_KEPT = ('Part of your saved game could not be read. Your progress that could be read was kept, but your balances '
+                 'and items start anew, so that no reward is paid twice.')
 LOST = ('Your saved game on this device was damaged and could not be read, so the game starts anew. The damaged files '
         'are kept on the device for support.')
 GARBAGE = b'\xab' * 8
@@ -140,12 +142,12 @@ FILE_CASES = {
     'preferences.db less its last 4 KB': (lambda f: cut(f / 'preferences.db', lambda size: size - PAGE), LEVEL, None,
                                           []),
     'preferences.db cut to three quarters': (lambda f: cut(f / 'preferences.db', lambda size: size * 3 // 4), LEVEL,
-                                             RESTORED, ['preferences.db is damaged', 'going on with its copy']),
+                                             RESTORED, ['preferences.db is damaged', 'its copy stands, whole']),
     'preferences.db cut in half': (lambda f: cut(f / 'preferences.db', lambda size: size // 2), LEVEL, RESTORED,
-                                   ['preferences.db is damaged', 'going on with its copy']),
+                                   ['preferences.db is damaged', 'its copy stands, whole']),
     'preferences.db as a folder': (lambda f: replace_with_folder(f / 'preferences.db'), LEVEL, RESTORED,
                                    ['preferences.db is not a file; it is kept as preferences.db.damaged']),
-    'preferences.db removed': (lambda f: remove(f / 'preferences.db'), LEVEL, RESTORED, ['going on with its copy']),
+    'preferences.db removed': (lambda f: remove(f / 'preferences.db'), LEVEL, RESTORED, ['its copy stands, whole']),
     'garbage on the first page of the copy': (lambda f: overwrite(f / 'preferences.copy.db', 0, PAGE), LEVEL, None,
                                               ['preferences.copy.db is damaged']),
     'the copy cut in half': (lambda f: cut(f / 'preferences.copy.db', lambda size: size // 2), LEVEL, None, []),
@@ -166,26 +168,24 @@ FILE_CASES = {
                                   ['server.sqlite is not a file; it is kept as server.sqlite.damaged']),
     'server.sqlite removed': (lambda f: remove(f / 'server.sqlite'), LEVEL, None, []),
     'the save row removed': (lambda f: store_value(f / 'preferences.db', 'userData', None), LEVEL, RESTORED,
-                             ['going on with its copy']),
+                             ['its copy stands, whole']),
     # Only the save that the last start read is left, and the saves since then are lost.
     'the save row and its copy removed': (
         lambda f: [store_value(f / 'preferences.db', 'userData', None),
                    store_value(f / 'preferences.copy.db', 'userData', None)], LEVEL, RESTORED_EARLIER,
-        ['no copy of it is left; the save before it stands']),
-    'a save of null': (lambda f: edit_save(f, lambda t: b'null'), LEVEL, RESTORED, ['came from its copy']),
-    'an empty save record': (lambda f: edit_save(f, lambda t: b'{}'), LEVEL, RESTORED, ['came from its copy']),
+        ['the save that the last start read stands, whole, and what was saved after it is lost']),
+    'a save of null': (lambda f: edit_save(f, lambda t: b'null'), LEVEL, RESTORED, ['its copy stands, whole']),
+    'an empty save record': (lambda f: edit_save(f, lambda t: b'{}'), LEVEL, RESTORED, ['its copy stands, whole']),
 }
 
 
 # Both files damaged, under a player far along, whose save runs over many pages of each: what either file still holds
-# is kept, a page broken at the head of both files costs nothing, and a save of which nothing is left is told at once.
-# A cut through both leaves at most the beginning of a save, whose first fields stand. The save begins with what the
-# player would miss most, the balances and the place in the saga, so that a cut that leaves some pages of it keeps
-# them; a cut in half leaves no more than the part of it on the page of its row.
+# whole is taken whole, a page broken at the head of both files costs nothing, and a save of which nothing is left is
+# told at once. A cut through both leaves at most the beginning of a save, of which the records that read whole stand;
+# the saga's progress is long and lies early, so a cut through it starts the saga anew, and since what the cut took may
+# have marked a claim, the balances start anew with it, so that no claim is paid twice.
 FAR = 400
 FIRST_FIELDS = ('Identity', 'Settings', 'firstStartTime')
-WORTH_MOST = (*FIRST_FIELDS, 'Currencies', 'Progress/Levels', 'Progress/MapCash', 'Progress/SagaChestClaimedId',
-              'Progress/SageLocationClaimedId', 'Progress/SageUnlockedMapId')
 STORE, COPY = 'preferences.db', 'preferences.copy.db'
 BOTH_CASES = {
     'garbage on the first page of both files': (
@@ -194,20 +194,20 @@ BOTH_CASES = {
         lambda f: [overwrite(f / STORE, 0, PAGE), cut(f / COPY, lambda size: size // 2)], FAR, None, [*KEPT_BOTH],
         WHOLE),
     'both files cut to three quarters': (
-        lambda f: [cut(f / STORE, lambda size: size * 3 // 4), cut(f / COPY, lambda size: size * 3 // 4)], FAR,
-        COULD_NOT_READ, [*KEPT_BOTH, 'lost the end of the save'], WORTH_MOST),
+        lambda f: [cut(f / STORE, lambda size: size * 3 // 4), cut(f / COPY, lambda size: size * 3 // 4)], 1,
+        PROGRESS_KEPT, [*KEPT_BOTH, 'no copy of the save reads whole'], FIRST_FIELDS),
     'both files cut in half': (
         lambda f: [cut(f / STORE, lambda size: size // 2), cut(f / COPY, lambda size: size // 2)], 1,
-        COULD_NOT_READ, [*KEPT_BOTH, 'lost the end of the save'], FIRST_FIELDS),
+        PROGRESS_KEPT, [*KEPT_BOTH, 'no copy of the save reads whole'], FIRST_FIELDS),
     'preferences.db removed and its copy cut in half': (
-        lambda f: [remove(f / STORE), cut(f / COPY, lambda size: size // 2)], 1, COULD_NOT_READ,
-        [KEPT_BOTH[1], 'lost the end of the save'], FIRST_FIELDS),
+        lambda f: [remove(f / STORE), cut(f / COPY, lambda size: size // 2)], 1, PROGRESS_KEPT,
+        [KEPT_BOTH[1], 'no copy of the save reads whole'], FIRST_FIELDS),
     'preferences.db removed and its copy cut to a page': (
         lambda f: [remove(f / STORE), cut(f / COPY, lambda size: PAGE)], 1, LOST,
-        [KEPT_BOTH[1], 'the save is missing from the store, and its copy was damaged']),
+        [KEPT_BOTH[1], 'nothing of the save could be read']),
     'both files cut to a page': (
         lambda f: [cut(f / STORE, lambda size: PAGE), cut(f / COPY, lambda size: PAGE)], 1, LOST,
-        [*KEPT_BOTH, 'the save was lost with the damaged store, and its copy was damaged too']),
+        [*KEPT_BOTH, 'nothing of the save could be read']),
 }
 
 
@@ -220,14 +220,14 @@ def save_cases(pristine):
         span = (len(text[:start].encode()), len(text[:end].encode()))
         for damage, edit in damages_of(*span).items():
             cases[f'{damage} of the save\'s {name}'] = (
-                lambda f, edit=edit: edit_save(f, edit), LEVEL, RESTORED, ['came from its copy'], name)
+                lambda f, edit=edit: edit_save(f, edit), LEVEL, RESTORED, ['its copy stands, whole'], name)
         # A field removed within a part: a feature's own flag, as the home's unlock.
         if text[start] == '{' and text[start + 1] != '}':
             inner, inner_start, inner_end = members(text[start:end])[0]
             inner_span = (len(text[:start + inner_start].encode()), len(text[:start + inner_end].encode()))
             cases[f'removal of the save\'s {name}.{inner}'] = (
                 lambda f, edit=damages_of(*inner_span)['removal']: edit_save(f, edit), LEVEL, RESTORED,
-                ['came from its copy'], name)
+                ['its copy stands, whole'], name)
     for where, key, file in (('the copy kept beside the store', 'userData', 'preferences.copy.db'),
                              ('the copy last read', 'userData.lastRead', 'preferences.db'),
                              ('the grant notes', 'grantNotes', 'preferences.db'),
@@ -258,7 +258,7 @@ def check(driver, pristine, control, scratch, name, case):
     record = records_in(output)[-1]
     found = reached(record)
     assert found == level, f'{name}: the game started at level {found}, not {level}'
-    if notice in (LOST, COULD_NOT_READ):
+    if notice in (LOST, COULD_NOT_READ, PROGRESS_KEPT):
         # At once, under the start's cover, before the first level or the lobby shows.
         assert 'splashScreen' in output, f'{name}: the notice came once the game had begun:\n{output[-3000:]}'
     # The damaged files are kept for support.

@@ -68,16 +68,10 @@ void GrantNotes::ForgetBook(std::string_view book) {
   if (!unsaved) Preferences::SetString(kKey, ToJson(Notes()));
 }
 
-// Notes that do not read, or are gone while the save stands, would let the server or the store grant again: the copy
-// of the last save holds the notes that were written with it.
+// The save's reading leaves the store holding the notes written with the save it took, or none where it started the
+// goods anew.
 void GrantNotes::Load() {
-  books = FromJson<Books>(Preferences::GetString(kKey));
-  if (!books) {
-    if (const std::optional<std::string> copy = Preferences::CopyOf(kKey)) {
-      books = FromJson<Books>(*copy);
-      if (books) Log::Warning("The grant notes could not be read; going on with their copy");
-    }
-  }
+  books = FromJson<Books>(Preferences::GetString(kKey, "{}"));
   if (!books) books.emplace();
   unsaved = false;
 }

@@ -43,12 +43,11 @@ struct Progress {
   int32_t SagaBoxClaimedId = 0;
   std::vector<int32_t> LevelCounts;                      // Levels per location when the arrays above were laid out.
   std::vector<LevelPlayedHistory> LevelPlayedHistories;  // Newest last.
-  // Written in this order, the player's place in the saga first and the long tables of play last: a save whose end a
-  // damaged file lost keeps its beginning.
-  FIELDS(Stars, MaxUnlockedLevel, MaxUnlockedLocation, SageLocationClaimedId, SageUnlockedMapId, SagaChestClaimedId,
-         SagaBoxClaimedId, EnergyRefillStartTime, DifficultyRating, CurrentLevelAttempts, LifeAtStake, UpgradedOnce,
-         TutorialUpgradeNowTooltipFlowCompleted, LatestLevelTutorialCompleted, LevelCounts, Levels, MapCash,
-         StationUpgrades, Attempts, Targets, FailedBoosters, LevelPlayedStats, LevelPlayedHistories)
+  FIELDS(Stars, MaxUnlockedLevel, EnergyRefillStartTime, StationUpgrades, DifficultyRating, MaxUnlockedLocation,
+         CurrentLevelAttempts, LifeAtStake, UpgradedOnce, TutorialUpgradeNowTooltipFlowCompleted,
+         LatestLevelTutorialCompleted, Levels, Attempts, Targets, FailedBoosters, SagaChestClaimedId,
+         SageLocationClaimedId, SageUnlockedMapId, MapCash, LevelPlayedStats, SagaBoxClaimedId, LevelCounts,
+         LevelPlayedHistories)
 
   void VerifyAllStationsPresent();
   // Takes over the levels, upgrades and cash of a newer record.

@@ -29,12 +29,6 @@ bool SaveDataManager::KeepCopy(std::vector<std::pair<std::string, std::string>> 
 
 std::optional<std::string> SaveDataManager::GetCopy(std::string_view key) const { return Preferences::CopyOf(key); }
 
-std::vector<std::pair<std::string, std::string>> SaveDataManager::Copied() const { return Preferences::Copied(); }
-
-std::vector<std::string> SaveDataManager::BeginningsOf(std::string_view key) const {
-  return Preferences::BeginningsOf(key);
-}
-
 bool SaveDataManager::Remove(std::string_view key) {
   return (!HasKey(key) && !GetCopy(key)) || Preferences::DeleteKey(key);
 }

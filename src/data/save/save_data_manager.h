@@ -20,9 +20,6 @@ class SaveDataManager {
   // The last save written whole, kept in a file of its own beside the store: entries as SetStrings takes them.
   bool KeepCopy(std::vector<std::pair<std::string, std::string>> entries);
   std::optional<std::string> GetCopy(std::string_view key) const;
-  std::vector<std::pair<std::string, std::string>> Copied() const;
-  // What damaged files left of the key's text, in the store and in its copy, where they lost its end.
-  std::vector<std::string> BeginningsOf(std::string_view key) const;
   bool IsDataExist(std::string_view key) const { return HasKey(key); }
 
   template <class T>

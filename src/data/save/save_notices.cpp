@@ -28,6 +28,7 @@ const char* CopyKeyOf(SaveNotices::Reading reading) {
     case SaveNotices::Reading::Restored: return "Save_Restored";
     case SaveNotices::Reading::RestoredEarlier: return "Save_RestoredEarlier";
     case SaveNotices::Reading::PartKept: return "Save_CouldNotRead";
+    case SaveNotices::Reading::ProgressKept: return "Save_CouldNotReadBalances";
     case SaveNotices::Reading::Lost: return "Save_Lost";
   }
   return "Save_CouldNotRead";
@@ -52,6 +53,8 @@ void Tell(bool& due, const char* copyKey) {
 }  // namespace
 
 void SaveNotices::Read(Reading reading) { readingDue = reading; }
+
+std::optional<SaveNotices::Reading> SaveNotices::TakeReadingDue() { return std::exchange(readingDue, std::nullopt); }
 
 void SaveNotices::Watch() {
   Preferences::WatchFailing([](bool storeFailing) {

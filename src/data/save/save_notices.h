@@ -5,6 +5,8 @@
 // who missed it, or plays on, is not left believing that their progress is kept.
 #pragma once
 
+#include <optional>
+
 class SaveNotices {
  public:
   // How a save that was not found whole was read at start-up.
@@ -12,9 +14,13 @@ class SaveNotices {
     Restored,         // Every part that could not be read came back from a copy of the same save.
     RestoredEarlier,  // An earlier save stands whole in its place; what was done since is lost.
     PartKept,         // Part of it could not be read, and what could be read stands.
+    ProgressKept,     // Part of it could not be read: the progress that could be read stands, and the balances and
+                      // what claims paid into start anew, so that no claim is paid twice.
     Lost,             // Nothing of it could be read, and the game starts anew.
   };
   static void Read(Reading reading);
+  // What the player was yet to be told of how the save was read, which is then not told.
+  static std::optional<Reading> TakeReadingDue();
   // Follows the device's store from now on.
   static void Watch();
   // After each write. The first failure of a stretch is told at once; saving that works again is only logged.

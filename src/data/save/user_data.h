@@ -82,11 +82,9 @@ struct UserData {
   ThematicOfferData thematicOfferData;
   std::string assetBundleVersion;  // The app version whose downloads may be reused.
   bool isWhatsNewTarget = false;
-  // Written in this order, what the player would miss most near the beginning: a save whose end a damaged file lost
-  // keeps its beginning, the player's identity, balances and place in the saga among it.
   FIELDS(updateUser, lastVersion, adsRemoved, playerValue, playerPoint, guildID, firstStartTime, lastPlayedTime,
          qaBufferTime, nextClaimFreeCashTime, returnRewardEligible, featureDatas, purchasedNonConsumableIAP,
-         leaderboardData, Identity, Settings, Currencies, Progress, IapData, ClaimData, Tutorial, Stats, AdjustHistory,
+         leaderboardData, Identity, Settings, Progress, Currencies, IapData, ClaimData, Tutorial, Stats, AdjustHistory,
          QuovAnalyticsData, DailyCalendarData, WinStreak, OfferCache, AdData, LotteryWheelData, PlayerSpecialEvents,
          SpecialEventTeaserData, CardCollectionCache, BingoCache, Team, FriendsCache, dollarDashData,
          chainedOfferUserData, loWinStreakData, loWinStreakBuffData, loSpaRushData, liveEventData, homeDecorData,

@@ -85,11 +85,8 @@ void TrackingHandler::Init(Ref<Main> inMain) {
   playTimeSessionInSeconds = 0;
   virtualItemCurrency = "gems";
 
+  // The save's reading leaves in the store the record written with the save it took, or none.
   std::optional<TrackingData> saved = Zoq::Save()->GetData<TrackingData>(Parameter::TRACKINGDATA_KEY);
-  // A damaged record gives way to the one written with the last save, in the copy beside the store.
-  if (const auto copy = Zoq::Save()->GetCopy(Parameter::TRACKINGDATA_KEY); !saved && copy) {
-    saved = FromJson<TrackingData>(*copy);
-  }
   if (saved) {
     trackingData = std::make_shared<TrackingData>(std::move(*saved));
     trackingData->GenerateNewSessionID();

@@ -1,0 +1,544 @@
+#include "data/save/save_reading.h"
+
+#include <map>
+#include <set>
+
+#include "app/parameter.h"
+#include "data/save/grant_notes.h"
+#include "data/save/save_data_manager.h"
+#include "data/save/save_notices.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "framework/zoq.h"
+#include "platform/storage/preferences.h"
+#include "services/tracking/tracking_data.h"
+
+namespace SaveReading {
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+using Books = std::map<std::string, std::vector<std::string>, std::less<>>;
+
+// This version could lose parts of the record, but left a backup of it.
+constexpr std::string_view kVersionNeedingRepair = "1.1.23";
+
+// ---- The units ----
+
+// Where a unit is kept. The order breaks ties between units of one number: the store's own is the one it stands by.
+// A beginning that a damaged file left, when both files were damaged and it cannot be told whose it is, is a unit of
+// its own, with nothing written beside it.
+enum class Place { Store, Copy, LastRead, EitherFile };
+
+std::string_view NameOf(Place place) {
+  switch (place) {
+    case Place::Store: return "the store";
+    case Place::Copy: return "its copy";
+    case Place::LastRead: return "the save that the last start read";
+    case Place::EitherFile: return "what a damaged file left";
+  }
+  return "";
+}
+
+// One save as one place holds it, each part as it lies on the disk.
+struct Unit {
+  Place place;
+  std::optional<std::string> record;
+  // What a damaged file left of a record whose end it lost.
+  std::optional<std::string> beginning;
+  std::optional<std::string> numberText;
+  std::optional<std::string> notes;
+  std::optional<std::string> tracking;
+
+  std::optional<int64_t> Number() const { return numberText ? NumberIn(*numberText) : std::nullopt; }
+  bool HoldsAnything() const { return record || beginning || numberText || notes || tracking; }
+};
+
+// The keys that make up a unit in the store and in its copy, and those of the record that the last start read.
+struct Keys {
+  const std::string &record, &number;
+  std::string_view notes;
+};
+const Keys kSaveKeys{Parameter::USERDATA_KEY, Parameter::USERDATA_NUMBER_KEY, GrantNotes::kKey};
+const Keys kLastReadKeys{Parameter::USERDATA_LAST_READ_KEY, Parameter::USERDATA_LAST_READ_NUMBER_KEY,
+                         Parameter::GRANT_NOTES_LAST_READ_KEY};
+
+std::optional<std::string> InTheStore(std::string_view key) {
+  return Preferences::HasKey(key) ? std::optional(Preferences::GetString(key)) : std::nullopt;
+}
+
+// What damaged files left of the record, by the file that left it. The store's comes first where both left one; one
+// alone is the file's that was damaged, or else the one's that does not hold the record whole.
+struct Beginnings {
+  std::optional<std::string> store, copy, either;
+};
+
+Beginnings BeginningsOfTheRecord() {
+  std::vector<std::string> left = Preferences::BeginningsOf(kSaveKeys.record);
+  if (left.size() >= 2) return {std::move(left[0]), std::move(left[1])};
+  if (left.empty()) return {};
+  const bool storeWhole = Preferences::HasKey(kSaveKeys.record);
+  const bool copyWhole = Preferences::CopyOf(kSaveKeys.record).has_value();
+  if (!Preferences::CopyWasDamaged() || (copyWhole && !storeWhole)) return {.store = std::move(left[0])};
+  if (!Preferences::StoreWasDamaged() || (storeWhole && !copyWhole)) return {.copy = std::move(left[0])};
+  return {.either = std::move(left[0])};
+}
+
+std::vector<Unit> Units() {
+  Beginnings beginnings = BeginningsOfTheRecord();
+  std::vector<Unit> units;
+  units.push_back({.place = Place::Store,
+                   .record = InTheStore(kSaveKeys.record),
+                   .beginning = std::move(beginnings.store),
+                   .numberText = InTheStore(kSaveKeys.number),
+                   .notes = InTheStore(kSaveKeys.notes),
+                   .tracking = InTheStore(Parameter::TRACKINGDATA_KEY)});
+  units.push_back({.place = Place::Copy,
+                   .record = Preferences::CopyOf(kSaveKeys.record),
+                   .beginning = std::move(beginnings.copy),
+                   .numberText = Preferences::CopyOf(kSaveKeys.number),
+                   .notes = Preferences::CopyOf(kSaveKeys.notes),
+                   .tracking = Preferences::CopyOf(Parameter::TRACKINGDATA_KEY)});
+  // The record that the last start read is kept without its tracking record, in the store's file only.
+  Unit lastRead{.place = Place::LastRead,
+                .record = InTheStore(kLastReadKeys.record),
+                .numberText = InTheStore(kLastReadKeys.number),
+                .notes = InTheStore(kLastReadKeys.notes)};
+  if (std::vector<std::string> left = Preferences::BeginningsOf(kLastReadKeys.record); !left.empty()) {
+    lastRead.beginning = std::move(left.front());
+  }
+  units.push_back(std::move(lastRead));
+  if (beginnings.either) units.push_back({.place = Place::EitherFile, .beginning = std::move(beginnings.either)});
+  // An empty number or empty notes stand for none: a unit taken of an earlier version leaves them so.
+  for (Unit& unit : units) {
+    if (unit.numberText && unit.numberText->empty()) unit.numberText.reset();
+    if (unit.notes && unit.notes->empty()) unit.notes.reset();
+  }
+  return units;
+}
+
+// The record, when every field of it reads and fits. A record that holds nothing, "{}" among them, is not written by
+// the game: only damage leaves it.
+std::optional<UserData> WholeRecord(const std::string& text) {
+  UserData record;
+  try {
+    if (!FromJsonLeniently(text, record).Whole()) return std::nullopt;
+  } catch (const JsonError&) {
+    return std::nullopt;
+  }
+  const std::optional<Json> json = Json::Parse(text);
+  if (!json || json->AsMembers().empty()) return std::nullopt;
+  return record;
+}
+
+bool NotesRead(const std::optional<std::string>& notes) { return notes && FromJson<Books>(*notes).has_value(); }
+
+bool TrackingReads(const std::optional<std::string>& tracking) {
+  return tracking && FromJson<TrackingData>(*tracking).has_value();
+}
+
+// Once saves are numbered, a unit without its number, or without the notes written with it, is not whole: the notes
+// keep a grant that the server or the store offers again from being made twice. A save of an earlier version numbered
+// none of its units and wrote no notes beside them.
+std::optional<UserData> ReadWhole(const Unit& unit, bool numbered) {
+  if (!unit.record) return std::nullopt;
+  if (numbered && (!unit.Number() || !NotesRead(unit.notes))) return std::nullopt;
+  if (unit.notes && !NotesRead(unit.notes)) return std::nullopt;
+  if (unit.tracking && !TrackingReads(unit.tracking)) return std::nullopt;
+  return WholeRecord(*unit.record);
+}
+
+// ---- The choice ----
+
+// Whether a unit that did not read whole may hold a later save than the one taken: its number says so, or it has none
+// to say otherwise and holds something else than the save taken holds.
+bool MayBeLater(const Unit& damaged, const Unit& taken) {
+  if (!damaged.HoldsAnything()) return false;
+  if (const std::optional<int64_t> number = damaged.Number()) return number > taken.Number();
+  const bool sameRecord = !damaged.record || damaged.record == taken.record;
+  const bool sameBeginning = !damaged.beginning || (taken.record && taken.record->starts_with(*damaged.beginning));
+  const bool sameNotes = !damaged.notes || damaged.notes == taken.notes;
+  return !(sameRecord && sameBeginning && sameNotes);
+}
+
+// The unit taken goes into the store whole, in one write, with nothing of another beside it: what it lacks is written
+// empty, which reads as none.
+void PutIntoTheStore(const Unit& unit) {
+  Preferences::SetAll({{kSaveKeys.record, *unit.record},
+                       {kSaveKeys.number, unit.numberText.value_or("")},
+                       {std::string(kSaveKeys.notes), unit.notes.value_or("")},
+                       {Parameter::TRACKINGDATA_KEY, unit.tracking.value_or("{}")}});
+}
+
+// The unit read whole is kept as the save that the last start read, to stand in when the store and its copy fail.
+void KeepAsLastRead(const Unit& unit) {
+  const Entries entries{{kLastReadKeys.record, *unit.record},
+                        {kLastReadKeys.number, unit.numberText.value_or("")},
+                        {std::string(kLastReadKeys.notes), unit.notes.value_or("")}};
+  const bool kept = std::ranges::all_of(entries, [](const auto& entry) {
+    return Preferences::HasKey(entry.first) && Preferences::GetString(entry.first) == entry.second;
+  });
+  if (!kept) Preferences::SetAll(entries);
+}
+
+// ---- The salvage ----
+
+// The members of the save that neither pay nor mark what was paid: the player's identity and settings, the versions,
+// times and markers of the last run, the statistics of what was shown. Losing one costs only itself.
+constexpr std::string_view kNeitherPaysNorMarks[] = {
+    "updateUser",
+    "lastVersion",
+    "playerValue",
+    "playerPoint",
+    "guildID",
+    "firstStartTime",
+    "lastPlayedTime",
+    "qaBufferTime",
+    "leaderboardData",
+    "Identity",
+    "Settings",
+    "Stats",
+    "AdjustHistory",
+    "QuovAnalyticsData",
+    "SpecialEventTeaserData",
+    "currentLanguage",
+    "lastCompletedLevelLocation",
+    "lastCompletedLevel",
+    "lastCompletedSubLevel",
+    "lastFailedLevelLocation",
+    "lastFailedLevel",
+    "lastFailedSubLevel",
+    "justFailedLevel",
+    "popupAutoSurfaceData",
+    "lastPausedTimeStamp",
+    "assetBundleVersion",
+    "isWhatsNewTarget",
+};
+
+// The members that claims, purchases and grants pay into: the wallet, the adverts bought away, the furniture and the
+// cards. The maps' cash, which lies in the saga's progress, is paid into too. Every other member may mark a claim
+// made.
+constexpr std::string_view kPaidInto[] = {"Currencies", "AdData", "homeDecorData", "CardCollectionCache", "adsRemoved"};
+
+bool Among(std::span<const std::string_view> names, std::string_view name) {
+  return std::ranges::find(names, name) != names.end();
+}
+
+using Member = std::pair<std::string_view, std::string_view>;
+
+std::string_view Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// A member as written: a name, a colon and one value that is JSON whole; nothing when it is damaged.
+std::optional<Member> ReadMember(std::string_view text) {
+  text = Trimmed(text);
+  try {
+    const std::string_view quoted = SkimJsonValue(text);
+    if (!quoted.starts_with('"')) return std::nullopt;
+    std::string_view rest = Trimmed(text.substr(quoted.size()));
+    if (!rest.starts_with(':')) return std::nullopt;
+    rest = Trimmed(rest.substr(1));
+    if (rest.empty() || SkimJsonValue(rest).size() != rest.size() || !Json::Parse(rest)) return std::nullopt;
+    const std::optional<Json> name = Json::Parse(quoted);
+    if (!name || !name->IsString()) return std::nullopt;
+    return Member(quoted.substr(1, quoted.size() - 2), rest);
+  } catch (const JsonError&) {
+    return std::nullopt;
+  }
+}
+
+// The outermost object's members as its nesting lays them out, strings and escapes and all: a member ends at a comma
+// or the closing brace of the outermost object only, so a name inside another record is never taken for one of its
+// own. Where the nesting closes exactly at the text's end, each member past a damaged one is still placed right. Where
+// it does not, damage opened or closed a bracket, or a cut took the end: what follows the first damaged member may lie
+// in another record's insides, so only the members before it are given.
+struct Layout {
+  std::vector<Member> members;
+  bool balanced = false;
+  // Pieces between the outermost commas that did not read as a member, whose names are therefore unknown.
+  int unread = 0;
+};
+
+Layout LayOut(std::string_view text) {
+  Layout layout;
+  const size_t open = text.find_first_not_of(" \t\r\n");
+  if (open == std::string_view::npos || text[open] != '{') return layout;
+  std::vector<std::string_view> pieces;
+  int depth = 1;
+  bool quoted = false, escaped = false;
+  size_t start = open + 1, at = open + 1;
+  for (; at < text.size() && depth > 0; ++at) {
+    const char c = text[at];
+    if (quoted) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        quoted = false;
+      }
+      continue;
+    }
+    if (c == '"') quoted = true;
+    if (c == '{' || c == '[') ++depth;
+    if (c == '}' || c == ']') --depth;
+    if ((c == ',' && depth == 1) || depth == 0) {
+      pieces.push_back(text.substr(start, at - start));
+      start = at + 1;
+    }
+  }
+  layout.balanced = depth == 0 && Trimmed(text.substr(at)).empty();
+  // A cut leaves the member that it runs through unfinished, and so never among the pieces.
+  for (const std::string_view piece : pieces) {
+    if (Trimmed(piece).empty() && pieces.size() == 1) break;
+    if (const std::optional<Member> member = ReadMember(piece)) {
+      layout.members.push_back(*member);
+      continue;
+    }
+    ++layout.unread;
+    if (!layout.balanced) break;
+  }
+  return layout;
+}
+
+bool Fits(const FieldSlot& field, std::string_view value) {
+  if (value == "null" && field.type->kind != FieldType::Kind::Nullable) return false;
+  try {
+    ReadJson(value, *field.type, field.value);
+  } catch (const JsonError&) {
+    return false;
+  }
+  return true;
+}
+
+// What a salvage keeps of a unit, and what it had to start anew.
+struct Salvage {
+  UserData record;
+  std::vector<std::string> kept, lost;
+  bool goodsKept = false;
+  std::optional<std::string> notes, tracking;
+};
+
+// Each member of the record that reads whole and fits its field is kept, and the others start anew, under one rule: a
+// claim pays into one member and marks itself in another, often a later one, and a grant is marked in the notes beside
+// the record. What was paid kept beside a mark started anew would be paid again when the claim is made again. So what
+// is paid into is kept only where no mark can have been lost: every member that was there reads, and so do the notes.
+// Where any may have been lost, all that is paid into starts anew, and the notes with it: a claim or a grant made
+// again is then paid once, into a wallet that no longer holds its first payment.
+std::optional<Salvage> SalvageOf(const Unit& unit, bool numbered) {
+  const std::optional<std::string>& text = unit.record ? unit.record : unit.beginning;
+  if (!text) return std::nullopt;
+  const Layout layout = LayOut(*text);
+  if (layout.members.empty()) return std::nullopt;
+  Salvage salvage{.record = UserData::NewUserData()};
+  UserData scratch;
+  const std::vector<FieldSlot> fields = TypeOf<UserData>().Fields(&scratch);
+  std::map<std::string_view, int> named;
+  for (const auto& member : layout.members) ++named[member.first];
+  std::map<std::string_view, std::string_view> fitting;
+  for (const auto& [name, value] : layout.members) {
+    // A name given twice leaves neither trusted.
+    const auto field = std::ranges::find(fields, name, &FieldSlot::name);
+    if (field != fields.end() && named[name] == 1 && Fits(*field, value)) fitting[name] = value;
+  }
+  // A save of an earlier version wrote no notes beside it.
+  bool goodsWhole = (NotesRead(unit.notes) || (!numbered && !unit.notes)) && layout.unread == 0;
+  for (const FieldSlot& field : fields) {
+    // Past a break, a member that the text does not give may have been there.
+    const bool lost = !fitting.contains(field.name) && (!layout.balanced || named.contains(field.name));
+    if (!lost) continue;
+    salvage.lost.emplace_back(field.name);
+    if (!Among(kNeitherPaysNorMarks, field.name)) goodsWhole = false;
+  }
+  salvage.goodsKept = goodsWhole;
+  std::string kept = "{";
+  for (const auto& [name, value] : fitting) {
+    if (Among(kPaidInto, name) && !goodsWhole) continue;
+    kept += fmt::format(R"("{}":{},)", name, value);
+    salvage.kept.emplace_back(name);
+  }
+  if (salvage.kept.empty()) return std::nullopt;
+  kept.back() = '}';
+  FromJsonOverwrite(kept, salvage.record);
+  if (goodsWhole) {
+    salvage.notes = unit.notes.value_or("{}");
+  } else {
+    salvage.record.Progress.MapCash.clear();
+  }
+  if (TrackingReads(unit.tracking)) salvage.tracking = unit.tracking;
+  return salvage;
+}
+
+// Of the units that none read whole, the one whose salvage keeps the most: what was paid first, then the most members,
+// then the freshest.
+std::optional<std::pair<const Unit*, Salvage>> BestSalvage(const std::vector<Unit>& units, bool numbered) {
+  std::optional<std::pair<const Unit*, Salvage>> best;
+  const auto rank = [](const Unit& unit, const Salvage& salvage) {
+    return std::tuple(salvage.goodsKept, salvage.kept.size(), unit.Number().value_or(-1));
+  };
+  for (const Unit& unit : units) {
+    std::optional<Salvage> salvage = SalvageOf(unit, numbered);
+    if (salvage && (!best || rank(unit, *salvage) > rank(*best->first, best->second))) {
+      best.emplace(&unit, std::move(*salvage));
+    }
+  }
+  return best;
+}
+
+// A save cut short near its start names most of its fields: the log names a few.
+std::string Listed(const std::vector<std::string>& fields) {
+  constexpr size_t kNamed = 6;
+  if (fields.size() <= kNamed) return fmt::format("{}", fmt::join(fields, ", "));
+  return fmt::format("{}, and {} more", fmt::join(fields.begin(), fields.begin() + kNamed, ", "),
+                     fields.size() - kNamed);
+}
+
+int64_t After(int64_t highest) { return std::min(highest, kHighestNumber - 1) + 1; }
+
+// The salvage is a save of its own from now on: written into the store whole, numbered past every save on the device,
+// and what did not read of the store's record is kept aside for support.
+Outcome KeepSalvage(const Unit& unit, Salvage salvage, int64_t highest) {
+  if (Preferences::HasKey(kSaveKeys.record)) Zoq::Save()->KeepAside(kSaveKeys.record);
+  const int64_t number = After(highest);
+  const Unit salvaged{.place = Place::Store,
+                      .record = ToJson(salvage.record),
+                      .numberText = std::to_string(number),
+                      .notes = salvage.notes.value_or("{}"),
+                      .tracking = salvage.tracking};
+  PutIntoTheStore(salvaged);
+  KeepAsLastRead(salvaged);
+  if (salvage.lost.empty() && salvage.goodsKept) {
+    Log::Warning("The save's number could not be read in {}, but all of the save could; it goes on as it was",
+                 NameOf(unit.place));
+  } else if (salvage.goodsKept) {
+    Log::Warning("No copy of the save reads whole; of {}, the save's {} could not be read and start anew",
+                 NameOf(unit.place), Listed(salvage.lost));
+    SaveNotices::Read(SaveNotices::Reading::PartKept);
+  } else {
+    Log::Warning(
+        "No copy of the save reads whole; of {}, the save's {} could not be read and start anew, and so do the "
+        "balances and what claims paid into, so that none is paid twice; kept: {}",
+        NameOf(unit.place), salvage.lost.empty() ? "grant notes" : Listed(salvage.lost), Listed(salvage.kept));
+    SaveNotices::Read(SaveNotices::Reading::ProgressKept);
+  }
+  return {std::move(salvage.record), number};
+}
+
+std::optional<UserData> ReadBackup() {
+  if (Preferences::GetString(Parameter::USERDATA_BACKUP_KEY).empty()) return std::nullopt;
+  return Zoq::Save()->ParseStored<UserData>(Parameter::USERDATA_BACKUP_KEY);
+}
+
+UserData Repaired(UserData stored) {
+  if (stored.lastVersion != kVersionNeedingRepair) return stored;
+  std::optional<UserData> backup = ReadBackup();
+  if (!backup) return stored;
+  backup->MergeWithOtherData(stored);
+  return std::move(*backup);
+}
+
+// Nothing of a save to go on with: a new player, told why the save is gone when there was one. What is left beside
+// the lost record, the notes of its grants and its tracking record, goes with it.
+Outcome NothingRead(const std::vector<Unit>& units, int64_t highest) {
+  const bool hadOne = std::ranges::any_of(units, &Unit::HoldsAnything);
+  if (units.front().notes || units.front().tracking) {
+    Preferences::SetAll({{std::string(kSaveKeys.notes), ""}, {Parameter::TRACKINGDATA_KEY, "{}"}});
+  }
+  if (hadOne || Preferences::WasDamaged()) {
+    if (Preferences::HasKey(kSaveKeys.record)) Zoq::Save()->KeepAside(kSaveKeys.record);
+    Log::Warning(
+        "Nothing of the save could be read from the store, its copy or the save last read{}; going on with "
+        "a new one",
+        Preferences::WasDamaged() ? ", whose files were damaged" : "");
+    SaveNotices::Read(SaveNotices::Reading::Lost);
+  }
+  return {std::nullopt, highest};
+}
+
+// The members of a text at every depth.
+size_t MembersIn(const Json& json) {
+  size_t count = 0;
+  if (json.IsMap()) {
+    for (const auto& member : json.AsMembers()) count += 1 + MembersIn(member.second);
+  } else if (json.IsArray()) {
+    for (const Json& item : json.AsItems()) count += MembersIn(item);
+  }
+  return count;
+}
+
+// The freshest unit that reads whole: by number. The game writes every field of every record, so of two units of one
+// number that differ, the one that lacks a member, which still reads whole, is the damaged one; among units alike, and
+// among the units of an earlier version, which numbered none, the store's stands.
+std::optional<std::pair<const Unit*, UserData>> FreshestWhole(const std::vector<Unit>& units, bool numbered) {
+  std::optional<std::pair<const Unit*, UserData>> freshest;
+  std::tuple<int64_t, size_t> best;
+  for (const Unit& unit : units) {
+    std::optional<UserData> whole = ReadWhole(unit, numbered);
+    if (!whole) continue;
+    const std::optional<int64_t> number = unit.Number();
+    const std::tuple<int64_t, size_t> rank(number.value_or(-1), number ? MembersIn(*Json::Parse(*unit.record)) : 0);
+    if (freshest && rank <= best) continue;
+    freshest.emplace(&unit, std::move(*whole));
+    best = rank;
+  }
+  return freshest;
+}
+
+// A unit of one number is one save wherever it lies: a tracking record that the one taken lacks comes from another.
+std::optional<std::string> TrackingOfTheSameSave(const std::vector<Unit>& units, const Unit& taken) {
+  if (taken.tracking || !taken.Number()) return taken.tracking;
+  for (const Unit& unit : units) {
+    if (unit.Number() == taken.Number() && TrackingReads(unit.tracking)) return unit.tracking;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int64_t> NumberIn(std::string_view text) {
+  const std::optional<int64_t> number = ParseInteger(text);
+  return number && *number >= 0 && *number <= kHighestNumber ? number : std::nullopt;
+}
+
+Outcome Read() {
+  const std::vector<Unit> units = Units();
+  int64_t highest = 0;
+  bool numbered = false;
+  for (const Unit& unit : units) {
+    highest = std::max(highest, unit.Number().value_or(0));
+    // This version writes the number and the notes in one write with the record: a unit with either is of it.
+    numbered = numbered || unit.numberText || unit.notes;
+  }
+
+  if (auto freshest = FreshestWhole(units, numbered)) {
+    const Unit& taken = *freshest->first;
+    if (taken.place != Place::Store) {
+      const bool later = std::ranges::any_of(units, [&](const Unit& unit) {
+        return &unit != &taken && !ReadWhole(unit, numbered) && MayBeLater(unit, taken);
+      });
+      Log::Warning("The save in the store does not read whole; {} stands, whole{}", NameOf(taken.place),
+                   later ? ", and what was saved after it is lost" : "");
+      if (units.front().record) Zoq::Save()->KeepAside(kSaveKeys.record);
+      SaveNotices::Read(later ? SaveNotices::Reading::RestoredEarlier : SaveNotices::Reading::Restored);
+    }
+    const std::optional<std::string> tracking = TrackingOfTheSameSave(units, taken);
+    if (taken.place != Place::Store || tracking != taken.tracking) {
+      Unit whole = taken;
+      whole.tracking = tracking;
+      PutIntoTheStore(whole);
+    }
+    KeepAsLastRead(taken);
+    return {Repaired(std::move(freshest->second)), highest};
+  }
+
+  // Only when none reads whole is one salvaged, alone.
+  if (auto salvage = BestSalvage(units, numbered)) {
+    return KeepSalvage(*salvage->first, std::move(salvage->second), highest);
+  }
+  return NothingRead(units, highest);
+}
+
+}  // namespace SaveReading

@@ -1,0 +1,31 @@
+// How a start reads the save from the device. A save is one unit: its record, its number and what is written with it
+// (the grant notes, the tracking record). The store holds one, its copy beside it another, and the record that the last
+// start read a third. Each reads whole or not at all; the start takes the freshest that reads whole, whole, and only
+// when none does is one of them salvaged, record by record, by a reader that knows the text's nesting.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "data/save/user_data.h"
+
+namespace SaveReading {
+
+// A save number past this can only be damage: a save a second would take thirty million years to reach it. Numbers
+// stay below it, so that the next one never overflows.
+constexpr int64_t kHighestNumber = 1'000'000'000'000'000;
+// The save number that a text holds, when it is one.
+std::optional<int64_t> NumberIn(std::string_view text);
+
+struct Outcome {
+  // Nothing for a new player.
+  std::optional<UserData> record;
+  // The highest number found on the device, read whole or not: the next save is numbered past it.
+  int64_t highestNumber = 0;
+};
+
+// Leaves the store holding the unit that was taken, whole, and the player due a notice of how it was read.
+Outcome Read();
+
+}  // namespace SaveReading

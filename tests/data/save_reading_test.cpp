@@ -1,0 +1,360 @@
+// A start over every pair of states that the store and its copy can be left in, with and without the record that the
+// last start read: it takes the freshest unit that reads whole, whole, or else the salvage of one unit, and never puts
+// a value, a note or a number of one save beside another's.
+#include <fstream>
+#include <iostream>
+
+#include "data/data_test.h"
+#include "data/save/grant_notes.h"
+#include "data/save/save_notices.h"
+#include "data/save/save_reading.h"
+#include "engine/core/text.h"
+#include "platform/device.h"
+#include "platform/storage/database.h"
+
+namespace fs = std::filesystem;
+using Reading = SaveNotices::Reading;
+
+namespace {
+
+constexpr size_t kPage = 4096;
+constexpr std::string_view kNumberKey = "userData.number";
+
+// The saves made, one to three. Each differs from the others in a member of every kind: the wallet, the saga's
+// progress, a record that marks claims and holds a field whose name a record nested later in it has too, a record
+// written near the end, a statistic, the grant notes and the tracking record.
+constexpr int kSaves = 3;
+
+struct Saved {
+  std::string record, number, notes;
+};
+
+enum class State {
+  WholeN,
+  WholeBefore,
+  GarbageInARecord,
+  GarbageOverANestedMember,
+  CutTo10,
+  CutTo50,
+  CutTo90,
+  BrokenPage,
+  RecordRowGone,
+  NumberRowGone,
+  NotesNewer,
+  FileGone,
+  Deleted,
+};
+constexpr State kStates[] = {
+    State::WholeN,        State::WholeBefore,   State::GarbageInARecord, State::GarbageOverANestedMember,
+    State::CutTo10,       State::CutTo50,       State::CutTo90,          State::BrokenPage,
+    State::RecordRowGone, State::NumberRowGone, State::NotesNewer,       State::FileGone,
+    State::Deleted};
+
+std::string_view NameOf(State state) {
+  switch (state) {
+    case State::WholeN: return "whole n";
+    case State::WholeBefore: return "whole n-1";
+    case State::GarbageInARecord: return "garbage inside a record";
+    case State::GarbageOverANestedMember: return "garbage over a nested member";
+    case State::CutTo10: return "cut at 10%";
+    case State::CutTo50: return "cut at 50%";
+    case State::CutTo90: return "cut at 90%";
+    case State::BrokenPage: return "a broken page";
+    case State::RecordRowGone: return "the record row gone";
+    case State::NumberRowGone: return "the number row gone";
+    case State::NotesNewer: return "the notes newer";
+    case State::FileGone: return "the file gone";
+    case State::Deleted: return "deleted";
+  }
+  return "";
+}
+
+// The states that hold a part of save n, or of the one after it, but not save n whole.
+constexpr State kOfALaterSave[] = {State::GarbageInARecord, State::GarbageOverANestedMember, State::RecordRowGone,
+                                   State::NumberRowGone, State::NotesNewer};
+// The states whose damage may or may not reach the record, its number or its notes.
+constexpr State kUncertain[] = {State::CutTo10, State::CutTo50, State::CutTo90, State::BrokenPage};
+
+bool Among(State state, std::span<const State> states) { return std::ranges::find(states, state) != states.end(); }
+
+void RemoveDatabase(const fs::path& file) {
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+}
+
+void Garble(const fs::path& file, std::string_view what) {
+  Database database(file);
+  std::string text = database.QueryOne("SELECT value FROM entries WHERE key = 'userData'")->Text(0);
+  const size_t at = text.find(what);
+  ASSERT_NE(at, std::string::npos) << what;
+  text.replace(at, what.size(), std::string(what.size(), '\xab'));
+  database.Run("UPDATE entries SET value = ? WHERE key = 'userData'", {text});
+}
+
+void RemoveRows(const fs::path& file, std::initializer_list<std::string_view> keys) {
+  Database database(file);
+  for (std::string_view key : keys) database.Run("DELETE FROM entries WHERE key = ?", {key});
+}
+
+void Cut(const fs::path& file, int percent) { fs::resize_file(file, fs::file_size(file) * percent / 100); }
+
+void BreakPage(const fs::path& file) {
+  const size_t pages = fs::file_size(file) / kPage;
+  std::fstream opened(file, std::ios::in | std::ios::out | std::ios::binary);
+  opened.seekp(static_cast<std::streamoff>(pages / 2 * kPage));
+  const std::string garbage(kPage, '\xab');
+  opened.write(garbage.data(), kPage);
+}
+
+}  // namespace
+
+class SaveReadingTest : public DataTest {
+ protected:
+  fs::path StoreFile() const { return tempFolder / "preferences.db"; }
+  fs::path CopyFile() const { return Preferences::CopyFile(StoreFile()); }
+  fs::path Snapshot(std::string_view name, bool copy) const {
+    return tempFolder / fmt::format("{}.{}", name, copy ? "copy" : "store");
+  }
+
+  void TakeSnapshot(std::string_view name) {
+    Preferences::Close();
+    for (bool copy : {false, true}) {
+      const fs::path file = copy ? CopyFile() : StoreFile();
+      if (fs::exists(file)) fs::copy_file(file, Snapshot(name, copy), fs::copy_options::overwrite_existing);
+    }
+    Preferences::Open(StoreFile());
+  }
+
+  // Save k, paid for by a grant whose note goes with it.
+  void MakeSave(int k) {
+    G::gameSupport->trackingHandler->trackingData->iapOrder = k;
+    GrantNotes::Grant("store", fmt::format("order-{}", k), [k] {
+      UserData& user = *G::userData;
+      user.Currencies.Gems = 100 * k;
+      user.Currencies.InfiniteEnergy = 5000 + k;
+      user.Progress.MaxUnlockedLevel = 40 + k;
+      user.Progress.MapCash = {1000 * k};
+      user.PlayerSpecialEvents.SpaRush.Points = 776 + k;
+      user.PlayerSpecialEvents.SpaRush.LastValidConfigData.Data.Rewards = {{.Points = 50}};
+      user.endlessLevelData.currentPoint = 10 + k;
+      user.Stats.RateUsShown = k;
+    });
+    saves[k] = {Preferences::GetString("userData"), Preferences::GetString(kNumberKey),
+                Preferences::GetString(GrantNotes::kKey)};
+  }
+
+  // Saves 1, 2 and 3 as the files held them just after each, and both files after a deletion of the player's data.
+  // With the record last read, a start came between saves 1 and 2, and so read save 1.
+  void MakeSaves(bool withLastRead) {
+    for (const char* name : {"1", "2", "3", "deleted"}) {
+      for (bool copy : {false, true}) fs::remove(Snapshot(name, copy));
+    }
+    Preferences::DeleteAll();
+    G::Load();
+    G::gameSupport->trackingHandler->trackingData = std::make_shared<TrackingData>();
+    // A long history, so that the record runs over many pages and each cut falls inside it.
+    for (int level = 0; level < 400; ++level) {
+      G::userData->Progress.LevelPlayedHistories.push_back({.level = level, .timestamp = 1'700'000'000 + level});
+    }
+    MakeSave(1);
+    if (withLastRead) G::Load();
+    TakeSnapshot("1");
+    MakeSave(2);
+    TakeSnapshot("2");
+    MakeSave(3);
+    TakeSnapshot("3");
+    Preferences::DeleteAll();
+    TakeSnapshot("deleted");
+  }
+
+  void Place(State state, bool copy) {
+    const fs::path file = copy ? CopyFile() : StoreFile();
+    RemoveDatabase(file);
+    const char* from = state == State::WholeBefore  ? "1"
+                       : state == State::NotesNewer ? "3"
+                       : state == State::Deleted    ? "deleted"
+                                                    : "2";
+    if (state == State::FileGone || !fs::exists(Snapshot(from, copy))) return;
+    fs::copy_file(Snapshot(from, copy), file);
+    switch (state) {
+      case State::GarbageInARecord: return Garble(file, R"("Gems":200)");
+      case State::GarbageOverANestedMember: return Garble(file, R"("Points":778)");
+      case State::CutTo10: return Cut(file, 10);
+      case State::CutTo50: return Cut(file, 50);
+      case State::CutTo90: return Cut(file, 90);
+      case State::BrokenPage: return BreakPage(file);
+      case State::RecordRowGone: return RemoveRows(file, {"userData"});
+      case State::NumberRowGone: return RemoveRows(file, {kNumberKey});
+      case State::NotesNewer: return RemoveRows(file, {"userData", kNumberKey});
+      default: return;
+    }
+  }
+
+  // Which save each unit holds whole, told from the files as they are, by what each save wrote.
+  std::optional<int> WholeIn(const std::function<std::optional<std::string>(std::string_view)>& get,
+                             std::string_view record, std::string_view number, std::string_view notes) const {
+    for (int k = 1; k <= kSaves; ++k) {
+      if (get(record) == saves.at(k).record && get(number) == saves.at(k).number && get(notes) == saves.at(k).notes) {
+        return k;
+      }
+    }
+    return std::nullopt;
+  }
+
+  std::map<int, Saved> saves;
+};
+
+// The save that each top-level member of `text` can have come from: those whose member it equals, or every save where
+// it equals a new player's, as a member started anew does; and whether the wallet is one that a save wrote, and the
+// claims marked beside it.
+struct Origins {
+  std::set<int> saves;
+  bool walletKept = false;
+  bool marksWhole = true;
+};
+
+Origins OriginsOf(const std::string& text, const std::map<int, Saved>& saves) {
+  UserData fresh = UserData::NewUserData();
+  fresh.Verify();
+  const auto members = [](const std::string& record) {
+    std::map<std::string, std::string, std::less<>> found;
+    for (const auto& [name, value] : SplitJsonObject(record)) found.emplace(name, value);
+    return found;
+  };
+  // The maps' cash is paid into, and so starts anew with the wallet while the rest of the progress stands.
+  const auto withoutCash = [](std::string record) {
+    UserData user = *FromJson<UserData>(record);
+    user.Progress.MapCash.clear();
+    return ToJson(user);
+  };
+  const auto read = members(withoutCash(text)), anew = members(withoutCash(ToJson(fresh)));
+  Origins origins;
+  for (int k = 1; k <= kSaves; ++k) {
+    const auto theirs = members(withoutCash(saves.at(k).record));
+    const bool fromK = std::ranges::all_of(read, [&](const auto& member) {
+      return member.second == theirs.at(member.first) || member.second == anew.at(member.first);
+    });
+    if (!fromK) continue;
+    origins.saves.insert(k);
+    if (read.at("Currencies") == theirs.at("Currencies")) {
+      origins.walletKept = true;
+      EXPECT_EQ(FromJson<UserData>(text)->Progress.MapCash, FromJson<UserData>(saves.at(k).record)->Progress.MapCash);
+      // Every claim that paid into the wallet kept is marked as it was.
+      for (const char* mark : {"Progress", "PlayerSpecialEvents", "endlessLevelData"}) {
+        origins.marksWhole = origins.marksWhole && read.at(mark) == theirs.at(mark);
+      }
+    }
+  }
+  return origins;
+}
+
+TEST_F(SaveReadingTest, AStartTakesTheFreshestWholeUnitWholeOrTheSalvageOfOne) {
+  int cases = 0;
+  // How each start went, so that the table is seen to reach every way of reading.
+  std::map<std::string, int> ways;
+  for (const bool withLastRead : {false, true}) {
+    MakeSaves(withLastRead);
+    for (const State store : kStates) {
+      for (const State copy : kStates) {
+        SCOPED_TRACE(fmt::format("the store {}, its copy {}, {} the record last read", NameOf(store), NameOf(copy),
+                                 withLastRead ? "with" : "without"));
+        ++cases;
+        Preferences::Close();
+        Place(store, false);
+        Place(copy, true);
+        Preferences::Open(StoreFile());
+        G::gameSupport->trackingHandler->trackingData.reset();
+
+        // What the files hold, as the start will find them.
+        const auto inStore = [](std::string_view key) {
+          return Preferences::HasKey(key) ? std::optional(Preferences::GetString(key)) : std::nullopt;
+        };
+        const std::optional<int> storeHolds = WholeIn(inStore, "userData", kNumberKey, GrantNotes::kKey);
+        const std::optional<int> copyHolds = WholeIn([](std::string_view key) { return Preferences::CopyOf(key); },
+                                                     "userData", kNumberKey, GrantNotes::kKey);
+        const std::optional<int> lastReadHolds =
+            WholeIn(inStore, "userData.lastRead", "userData.lastRead.number", "grantNotes.lastRead");
+        const int freshest = std::max({storeHolds.value_or(0), copyHolds.value_or(0), lastReadHolds.value_or(0)});
+        int64_t highestOnDisk = 0;
+        for (const std::optional<std::string>& number :
+             {inStore(kNumberKey), Preferences::CopyOf(kNumberKey), inStore("userData.lastRead.number")}) {
+          highestOnDisk = std::max(highestOnDisk, number ? ParseInteger(*number).value_or(0) : 0);
+        }
+        // The files themselves must hold what each state says.
+        if (store == State::WholeN) EXPECT_EQ(storeHolds, 2);
+        if (store == State::WholeBefore) EXPECT_EQ(storeHolds, 1);
+        if (copy == State::WholeN && store != State::Deleted) EXPECT_EQ(copyHolds, 2);
+
+        G::Load();
+        const std::string read = ToJson(*G::userData);
+        const std::optional<Reading> told = SaveNotices::TakeReadingDue();
+        int newestNoted = 0;
+        for (int k = 1; k <= kSaves; ++k) {
+          if (GrantNotes::Has("store", fmt::format("order-{}", k))) newestNoted = k;
+        }
+
+        if (freshest > 0) {
+          ++ways[fmt::format("save {} whole from {}", freshest,
+                             storeHolds == freshest  ? "the store"
+                             : copyHolds == freshest ? "the copy"
+                                                     : "the record last read")];
+          EXPECT_EQ(read, saves.at(freshest).record) << "the freshest whole unit, save " << freshest;
+          EXPECT_EQ(newestNoted, freshest) << "its notes";
+          EXPECT_EQ(Preferences::GetString(kNumberKey), saves.at(freshest).number);
+          if (storeHolds == freshest) {
+            EXPECT_FALSE(told);
+          } else if (Among(store, kOfALaterSave) && (store == State::NotesNewer || freshest == 1)) {
+            // Told that an earlier save stands where a later one, or a part of it, was on the disk.
+            EXPECT_EQ(told, Reading::RestoredEarlier);
+          } else if (store != State::Deleted && Among(copy, kOfALaterSave) &&
+                     (copy == State::NotesNewer || freshest == 1)) {
+            EXPECT_EQ(told, Reading::RestoredEarlier);
+          } else if (freshest == 2 && !Among(store, kUncertain) && !Among(copy, kUncertain)) {
+            EXPECT_EQ(told, Reading::Restored);
+          } else {
+            EXPECT_TRUE(told == Reading::Restored || told == Reading::RestoredEarlier);
+          }
+        } else if (G::firstTimePlaying) {
+          ++ways["a new player"];
+          // A deletion, or nothing left of the save at all. A copy that a deletion left behind is never read; a
+          // damaged one may be told of.
+          if (store == State::Deleted && Among(copy, kUncertain)) {
+            EXPECT_NE(told, Reading::Restored);
+          } else {
+            const bool nothingThere = store == State::Deleted ||
+                                      (store == State::FileGone && (copy == State::FileGone || copy == State::Deleted));
+            EXPECT_EQ(told, nothingThere ? std::nullopt : std::optional(Reading::Lost));
+          }
+          EXPECT_EQ(newestNoted, 0);
+        } else {
+          // A salvage: every member of one save, or started anew.
+          const Origins origins = OriginsOf(read, saves);
+          ++ways[origins.walletKept ? "a salvage with its wallet" : "a salvage with the wallet anew"];
+          EXPECT_FALSE(origins.saves.empty()) << "members of two saves: " << read.substr(0, 400);
+          if (origins.walletKept) {
+            EXPECT_TRUE(origins.marksWhole) << "the wallet kept beside a claim's mark started anew";
+            const bool asSaved =
+                std::ranges::any_of(saves, [&](const auto& save) { return save.second.record == read; });
+            EXPECT_EQ(told, asSaved ? std::nullopt : std::optional(Reading::PartKept));
+            EXPECT_TRUE(origins.saves.contains(newestNoted)) << "the notes of the same save";
+          } else {
+            EXPECT_EQ(newestNoted, 0) << "notes kept beside a wallet started anew";
+            EXPECT_EQ(told, Reading::ProgressKept);
+          }
+          // A salvage is a save of its own, numbered past all on the device, and reads whole at the next start.
+          EXPECT_GT(SaveReading::NumberIn(Preferences::GetString(kNumberKey)).value_or(0), highestOnDisk);
+          G::Load();
+          EXPECT_EQ(ToJson(*G::userData), read);
+          EXPECT_FALSE(SaveNotices::TakeReadingDue());
+        }
+        if (::testing::Test::HasFailure()) return;
+      }
+    }
+  }
+  EXPECT_EQ(cases, 2 * 13 * 13);
+  for (const auto& [way, count] : ways) std::cout << way << ": " << count << "\n";
+  for (const char* way : {"save 2 whole from the store", "save 2 whole from the copy", "save 1 whole from the store",
+                          "save 1 whole from the copy", "save 1 whole from the record last read", "a new player",
+                          "a salvage with its wallet", "a salvage with the wallet anew"}) {
+    EXPECT_TRUE(ways.contains(way)) << way;
+  }
+}
