@@ -1,5 +1,6 @@
 """deletion_kill_test.py SPA_SERVER SPA_DRIVE [NAME...]: kills the game at every step of a deletion of the account, and of a
-sign-out that wipes the device, from a few steps before the first write that forgets the save to past the end of the
+sign-out that wipes the device, also while another program holds the store so that the wipe cannot empty it and
+renames its file instead, from a few steps before the first write that forgets the save to past the end of the
 deletion's taps, and checks that a save once gone never comes back: not at the next start, not from the copy beside the
 store once the store is lost too, and not in the choice of progress that a sign-in on a new start then offers. Then
 deletes the account on a full file system, where it must hold as well.
@@ -54,6 +55,9 @@ class Deletion:
     taps: str
     # Whether the account is gone from the server too, so that a sign-in must not offer its save.
     on_the_server: bool
+    # What keeps the store from being emptied, from just before the taps: the store is then deleted by renaming its
+    # file, and the rename and each removal after it are steps too.
+    hindrance: str = ''
 
 
 DELETIONS = [
@@ -63,7 +67,12 @@ DELETIONS = [
     Deletion('signing out, which wipes the device',
              'tap settingsButton\nuntil Settings\ntap connectButton\nuntil GenericPopup\ntap yesButton\n'
              'until ForceQuitPopup\n', False),
+    Deletion('signing out while another program holds the store',
+             'tap settingsButton\nuntil Settings\ntap connectButton\nuntil GenericPopup\ntap yesButton\n'
+             'until ForceQuitPopup\n', False, 'hold-store\n'),
 ]
+# What the game logs when it deletes a store that it could not empty.
+REMOVED_INSTEAD = 'their files were removed instead'
 
 # The lobby as the player left it, signed in to the games service, whose account holds this save.
 REACH = 'until playButton\nwait 2\n'
@@ -115,7 +124,8 @@ def signed_out(folder):
 def disk_state(folder):
     """What the device's stores hold, so that the many kills between two writes, which leave the same, are checked
     once. A login that the server made anew in each run counts by its presence alone."""
-    held = []
+    # The files themselves too: a deletion that renamed the store removes the rest one file at a time.
+    held = [sorted(file.name for file in Path(folder).glob('preferences*'))]
     for name in ('preferences.db', 'preferences.copy.db', 'device.db'):
         if (Path(folder) / name).exists():
             with closing(sqlite3.connect(f'file:{Path(folder) / name}?mode=ro', uri=True)) as store:
@@ -127,6 +137,7 @@ def disk_state(folder):
 class Sweep:
     def __init__(self, driver, scratch, deletion):
         self.driver, self.deletion = driver, deletion
+        self.reach = REACH + deletion.hindrance
         self.root = Path(scratch) / deletion.name.replace(' ', '-').replace(',', '')
         self.copies = iter(range(10_000))
         self.verdicts, self.lock = {}, threading.Lock()
@@ -139,18 +150,21 @@ class Sweep:
     def prepare(self):
         play(self.driver, self.root / 'setup', f'start-at {LEVEL}\nuntil playButton\nwait 2\n{SIGN_IN}')
         done = self.copy()
-        play(self.driver, done, REACH + self.deletion.taps)
+        said = run(self.driver, done, self.reach + self.deletion.taps).stderr
         assert level_at_start(self.driver, done) < LEVEL, f'{self.deletion.name}: nothing was deleted'
+        if self.deletion.hindrance:
+            assert REMOVED_INSTEAD in said, f'{self.deletion.name}: the store was emptied after all:\n{said[-1500:]}'
+            assert 'full disk' not in said, f'{self.deletion.name}: the log spoke of a full disk:\n{said[-1500:]}'
 
     def gone_after(self, steps):
         folder = self.copy()
-        kill_at(self.driver, folder, REACH, steps, self.deletion.taps)
+        kill_at(self.driver, folder, self.reach, steps, self.deletion.taps)
         return level_at_start(self.driver, folder) < LEVEL
 
     def done_after(self, steps):
         """Whether the taps of the deletion had all been made before a kill at that step."""
         return any('Progress' in record for record in
-                   kill_at(self.driver, self.copy(), REACH, steps, self.deletion.taps + 'record\n'))
+                   kill_at(self.driver, self.copy(), self.reach, steps, self.deletion.taps + 'record\n'))
 
     def moments(self):
         """Every step from a few before the first kill that finds the save gone to past the end of the deletion."""
@@ -161,7 +175,7 @@ class Sweep:
     def kill(self, steps):
         """Whether the save was gone after a kill at that step; checks that it then stays gone."""
         folder = self.copy()
-        kill_at(self.driver, folder, REACH, steps, self.deletion.taps)
+        kill_at(self.driver, folder, self.reach, steps, self.deletion.taps)
         state = disk_state(folder)
         with self.lock:
             if state in self.verdicts:

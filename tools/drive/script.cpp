@@ -21,6 +21,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/screen_space.h"
+#include "platform/platform.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/storage/preferences.h"
 #include "platform/web/network.h"
@@ -152,6 +153,7 @@ const Script::Command Script::kCommands[] = {
     {"play-to", 1, [](Script& s, const Arguments& a) { PlayTo(s.game_, RoundToInt(Number(a[0]))); }},
     {"play-for", 1, [](Script& s, const Arguments& a) { PlayFor(s.game_, static_cast<float>(Number(a[0]))); }},
     {"monkey", 1, [](Script& s, const Arguments& a) { s.Monkey(RoundToInt(Number(a[0]))); }},
+    {"hold-store", 0, [](Script& s, const Arguments& a) { s.HoldStore(); }},
     {"kill-at-step", 1, [](Script& s, const Arguments& a) { AtStep(RoundToInt(Number(a[0])), PowerCut); }},
     {"kill-in-background-at-step", 1,
      [](Script& s, const Arguments& a) { AtStep(RoundToInt(Number(a[0])), EndInBackground); }},
@@ -161,6 +163,13 @@ const Script::Command Script::kCommands[] = {
        AtStep(RoundToInt(Number(a[0])), CloseWindow);
      }},
 };
+
+// A connection of its own that takes the store's write lock and keeps it: each write of the game's then waits for it
+// in vain and fails, as when another program holds the file, while reads go on.
+void Script::HoldStore() {
+  holder_.emplace(Platform::DataFolder() / "preferences.db");
+  holder_->RunScript("BEGIN IMMEDIATE");
+}
 
 void Script::Run(std::istream& lines, std::string_view source) {
   std::string line;

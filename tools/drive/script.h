@@ -2,9 +2,11 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <random>
 
 #include "drive/driven_game.h"
+#include "platform/storage/database.h"
 
 class Script {
  public:
@@ -34,7 +36,10 @@ class Script {
   void Restart();
   void Resize(const std::string& size);
   void Monkey(int count);
+  void HoldStore();
 
   DrivenGame& game_;
   std::mt19937_64 chance_;  // The monkey's own, so that it does not change the game's dice.
+  // Another program's hold on the store, as a backup's or a sync's of the folder, from `hold-store` on.
+  std::optional<Database> holder_;
 };
