@@ -174,7 +174,8 @@ TEST_P(LessonInTheFirstLobby, TheSpeakerAndHerWordsLeaveTheMapButtonTheNextSpaAn
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LessonInTheFirstLobby,
-                         testing::Values(Look{2436, 1125, LangSupport::EN}, Look{1218, 562, LangSupport::EN},
+                         testing::Values(Look{2436, 1125, LangSupport::EN}, Look{2436, 1125, LangSupport::FR},
+                                         Look{2436, 1125, LangSupport::JA}, Look{1218, 562, LangSupport::EN},
                                          Look{1218, 562, LangSupport::FR}, Look{1218, 562, LangSupport::JA},
                                          Look{1024, 768, LangSupport::EN}, Look{1024, 768, LangSupport::FR},
                                          Look{1024, 768, LangSupport::JA}));
