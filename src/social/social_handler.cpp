@@ -210,12 +210,16 @@ void SocialHandler::LogoutPlatformServiceAndClearData() const {
   Detach(AssetUtil::ReadCRCList());
 }
 
-// The fresh record is in place before anything waits: a save, a quit or a kill meanwhile keeps it, never the record
-// that the device is leaving, which would come back at the next start and go up to the next account signed into.
-Task<> SocialHandler::ResetToNewPlayer() const {
+void SocialHandler::InstallNewPlayer() const {
   G::platformServiceId.clear();
   G::SetGameReady(false);
   cloudSaveHandler->SetUserDataFromCloudSave({UserData::NewUserData(), TrackingData::NewTrackingData()});
+}
+
+// The fresh record is in place before anything waits: a save, a quit or a kill meanwhile keeps it, never the record
+// that the device is leaving, which would come back at the next start and go up to the next account signed into.
+Task<> SocialHandler::ResetToNewPlayer() const {
+  InstallNewPlayer();
   co_await Zoq::Social()->ConnectServer(RequestHandle::New(), "");
   Zoq::Download()->CancelAllDownloads();
   AssetUtil::DeleteDownloadedBundles();
@@ -229,6 +233,9 @@ Task<> SocialHandler::ResetAndForceQuit(ForceQuitPopupState forceQuitPopupState)
 Task<> SocialHandler::MultipleSessionsCheck() {
   NativeWrapper& native = *G::gameSupport->nativeWrapper;
   while (native.IsShowingNativeAlert()) co_await RealDelay(kNativeAlertPollSeconds);
+  // The account's save goes before its login: a kill between the two writes would leave this account's progress on a
+  // device whose next start signs in as a new account, and so carry it over to that one.
+  InstallNewPlayer();
   native.SignOutPlatformService();
   SavePlatformId("");
   co_await ResetAndForceQuit(ForceQuitPopupState::MultipleSession);

@@ -71,6 +71,8 @@ class SocialHandler {
   Task<bool> AccountDelete();
   // Signs out of the games service, and wipes the preferences.
   void LogoutPlatformServiceAndClearData() const;
+  // Puts a fresh player's record in place of the one on this device, at once and on disk.
+  void InstallNewPlayer() const;
   // Puts a fresh player, with a login of their own, in place of the one on this device.
   Task<> ResetToNewPlayer() const;
   // Puts a fresh player in place, and asks for the game to be closed.

@@ -7,8 +7,10 @@
 #include "app/game_support.h"
 #include "app/parameter.h"
 #include "data/save/user_data.h"
+#include "engine/core/json.h"
 #include "framework/zoq.h"
 #include "local_server/embedded_server.h"
+#include "platform/storage/key_value_store.h"
 #include "platform/storage/preferences.h"
 #include "server/protocol/message_json.h"
 #include "server/social_manager.h"
@@ -154,6 +156,30 @@ TEST_F(SocialHandlerTest, AnotherDeviceEndsThisOneOnceItsAlertIsAnswered) {
   EXPECT_FALSE(Social().notifWrapper.Contains("taken-over"));
   Play("until ForceQuitPopup");
   EXPECT_TRUE(Sees("ForceQuitPopup"));
+}
+
+// The device leaves the account that another device took over, and the account's save with it. At every write of the
+// way, where a kill would stop it, a device whose login is no longer the account's holds a new player's save: the next
+// start would otherwise carry the account's progress over to the new account that it signs in as.
+TEST_F(SocialHandlerTest, ADeviceTakenOverKeepsNoSaveOfTheAccountOnceItsLoginIsGone) {
+  Social().SavePlatformId("games-service-player");
+  G::userData->Progress.MaxUnlockedLevel = 30;
+  G::Save(false);
+  const std::string login = Preferences::GetString("authId");
+  ASSERT_FALSE(login.empty());
+  int steps = 0, stepsOutOfTheAccount = 0;
+  KeyValueStore::beforeWrite = [&] {
+    ++steps;
+    if (Preferences::GetString("authId") == login && !Preferences::GetString(Parameter::PLATFORM_SERVICE_ID).empty())
+      return;
+    ++stepsOutOfTheAccount;
+    const auto saved = FromJson<UserData>(Preferences::GetString(Parameter::USERDATA_KEY));
+    EXPECT_TRUE(saved && saved->Progress.MaxUnlockedLevel < 30) << "a kill at step " << steps;
+  };
+  ASSERT_TRUE(Social().OnNotificationReceived({.id = "taken-over", .code = NotificationCode::MultipleSessions}));
+  Play("until ForceQuitPopup");
+  KeyValueStore::beforeWrite = nullptr;
+  EXPECT_GT(stepsOutOfTheAccount, 0);
 }
 
 TEST_F(SocialHandlerTest, HistoryPagesGoBehindAndTheNewestInFront) {
