@@ -358,3 +358,25 @@ TEST_F(SaveReadingTest, AStartTakesTheFreshestWholeUnitWholeOrTheSalvageOfOne) {
     EXPECT_TRUE(ways.contains(way)) << way;
   }
 }
+
+// The salvage splits the record by its nesting, and a text may hold quotes, escapes, brackets and commas of its own: a
+// damaged statistic then costs only itself, and the player's name, the wallet and the progress stand as they were.
+TEST_F(SaveReadingTest, ASalvageSplitsTheRecordByItsNestingWhateverItsTextsHold) {
+  G::Load();
+  UserData& user = *G::userData;
+  const std::string name = R"(a "}],{\ name)";
+  user.Team.Profile.Name = name;
+  user.Currencies.Gems = 70;
+  user.Progress.MaxUnlockedLevel = 12;
+  std::string text = ToJson(user);
+  const std::string statistic = R"("RateUsShown":0)";
+  ASSERT_NE(text.find(statistic), std::string::npos);
+  text.replace(text.find(statistic), statistic.size(), std::string(statistic.size(), '\xab'));
+  Preferences::DeleteAll();
+  Preferences::SetString("userData", text);
+  G::Load();
+  EXPECT_EQ(G::userData->Team.Profile.Name, name);
+  EXPECT_EQ(G::userData->Currencies.Gems, 70);
+  EXPECT_EQ(G::userData->Progress.MaxUnlockedLevel, 12);
+  EXPECT_EQ(SaveNotices::TakeReadingDue(), Reading::PartKept);
+}

@@ -232,22 +232,28 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-// A member as written: a name, a colon and one value that is JSON whole; nothing when it is damaged.
+// A member as written: its name, and its value where that is one JSON value whole, else an empty value. Nothing when
+// not even its name reads.
 std::optional<Member> ReadMember(std::string_view text) {
   text = Trimmed(text);
+  std::string_view quoted;
   try {
-    const std::string_view quoted = SkimJsonValue(text);
-    if (!quoted.starts_with('"')) return std::nullopt;
-    std::string_view rest = Trimmed(text.substr(quoted.size()));
-    if (!rest.starts_with(':')) return std::nullopt;
-    rest = Trimmed(rest.substr(1));
-    if (rest.empty() || SkimJsonValue(rest).size() != rest.size() || !Json::Parse(rest)) return std::nullopt;
-    const std::optional<Json> name = Json::Parse(quoted);
-    if (!name || !name->IsString()) return std::nullopt;
-    return Member(quoted.substr(1, quoted.size() - 2), rest);
+    quoted = SkimJsonValue(text);
   } catch (const JsonError&) {
     return std::nullopt;
   }
+  const std::optional<Json> name = quoted.starts_with('"') ? Json::Parse(quoted) : std::nullopt;
+  if (!name || !name->IsString()) return std::nullopt;
+  const Member broken(quoted.substr(1, quoted.size() - 2), {});
+  std::string_view rest = Trimmed(text.substr(quoted.size()));
+  if (!rest.starts_with(':')) return broken;
+  rest = Trimmed(rest.substr(1));
+  try {
+    if (rest.empty() || SkimJsonValue(rest).size() != rest.size() || !Json::Parse(rest)) return broken;
+  } catch (const JsonError&) {
+    return broken;
+  }
+  return Member(broken.first, rest);
 }
 
 // The outermost object's members as its nesting lays them out, strings and escapes and all: a member ends at a comma
@@ -256,6 +262,7 @@ std::optional<Member> ReadMember(std::string_view text) {
 // it does not, damage opened or closed a bracket, or a cut took the end: what follows the first damaged member may lie
 // in another record's insides, so only the members before it are given.
 struct Layout {
+  // A member whose value is damaged comes with an empty value.
   std::vector<Member> members;
   bool balanced = false;
   // Pieces between the outermost commas that did not read as a member, whose names are therefore unknown.
@@ -294,12 +301,10 @@ Layout LayOut(std::string_view text) {
   // A cut leaves the member that it runs through unfinished, and so never among the pieces.
   for (const std::string_view piece : pieces) {
     if (Trimmed(piece).empty() && pieces.size() == 1) break;
-    if (const std::optional<Member> member = ReadMember(piece)) {
-      layout.members.push_back(*member);
-      continue;
-    }
-    ++layout.unread;
-    if (!layout.balanced) break;
+    const std::optional<Member> member = ReadMember(piece);
+    if (member) layout.members.push_back(*member);
+    if (!member) ++layout.unread;
+    if ((!member || member->second.empty()) && !layout.balanced) break;
   }
   return layout;
 }
@@ -332,7 +337,6 @@ std::optional<Salvage> SalvageOf(const Unit& unit, bool numbered) {
   const std::optional<std::string>& text = unit.record ? unit.record : unit.beginning;
   if (!text) return std::nullopt;
   const Layout layout = LayOut(*text);
-  if (layout.members.empty()) return std::nullopt;
   Salvage salvage{.record = UserData::NewUserData()};
   UserData scratch;
   const std::vector<FieldSlot> fields = TypeOf<UserData>().Fields(&scratch);
@@ -342,7 +346,7 @@ std::optional<Salvage> SalvageOf(const Unit& unit, bool numbered) {
   for (const auto& [name, value] : layout.members) {
     // A name given twice leaves neither trusted.
     const auto field = std::ranges::find(fields, name, &FieldSlot::name);
-    if (field != fields.end() && named[name] == 1 && Fits(*field, value)) fitting[name] = value;
+    if (field != fields.end() && named[name] == 1 && !value.empty() && Fits(*field, value)) fitting[name] = value;
   }
   // A save of an earlier version wrote no notes beside it.
   bool goodsWhole = (NotesRead(unit.notes) || (!numbered && !unit.notes)) && layout.unread == 0;
