@@ -173,8 +173,13 @@ void CloudSaveHandler::SetUserDataFromCloudSave(const CloudSaveData& newData) co
 
   F::PlayerDataLoaded(true, restoredVersion);
   F::ResetAfterCloudSave();
-  // The restored player reads the language of their save, as a start on it would choose it, not this device's.
-  Zoq::Copy()->SetInitialLanguage();
+  // A restored player reads the language their save chose, as a start on it would; a save that chose none, as the
+  // new player's after a deletion, leaves the texts as they are shown until the next start picks the device's.
+  const LangSupport chosen = G::userData->currentLanguage;
+  if (chosen != LangSupport::None) {
+    const bool enabled = std::ranges::count(Zoq::Copy()->GetEnabledLanguage(), chosen) > 0;
+    Zoq::Copy()->ChangeLanguage(enabled ? chosen : LangSupport::EN, false);
+  }
   G::Save(false);
 
   const int64_t secondsAway = G::time->NowUnixTimeStamp() - G::userData->lastPausedTimeStamp;
