@@ -5,36 +5,38 @@
 
 #include <cmath>
 #include <limits>
-#include <unordered_map>
 
 namespace save_ranges {
 
 namespace {
 
-struct NamedRange {
+// A whole number that is not a count from nothing.
+struct Named {
   std::string_view path;
-  Range range;
+  int64_t least;
+  // What a win or a session adds to: its most is half of its type's, so that one gain cannot pass the type's end. A
+  // number that nothing is added to holds anything up to its type's most.
+  bool grows = true;
 };
 
-constexpr int64_t kOpen = std::numeric_limits<int64_t>::max();
+constexpr int64_t kAnyValue = std::numeric_limits<int64_t>::min();
 
-// The numbers that are not counts from nothing. The most is each type's half, as for every other number.
-constexpr NamedRange kNamed[] = {
+constexpr Named kNamed[] = {
     // The saga's levels, spas and maps count from one.
-    {"Progress.MaxUnlockedLevel", {1, kOpen}},
-    {"Progress.SageLocationClaimedId", {1, kOpen}},
-    {"Progress.SageUnlockedMapId", {1, kOpen}},
+    {"Progress.MaxUnlockedLevel", 1},
+    {"Progress.SageLocationClaimedId", 1},
+    {"Progress.SageUnlockedMapId", 1},
     // A chapter's reward is counted from its first level.
-    {"ClaimData.ChapterRewardCurrentLevel", {1, kOpen}},
+    {"ClaimData.ChapterRewardCurrentLevel", 1},
     // -1 marks none yet.
-    {"Progress.LatestLevelTutorialCompleted", {-1, kOpen}},
-    {"LotteryWheelData.Entry.LayoutIndex", {LotteryWheelEntry::None, kOpen}},
+    {"Progress.LatestLevelTutorialCompleted", -1},
+    {"LotteryWheelData.Entry.LayoutIndex", LotteryWheelEntry::None},
     // The item of a reward the save keeps, in a purchase or an event's copy of its prizes: -1 is one of its kind at
     // random, as a random piece of furniture.
-    {"*.TargetId", {-1, kOpen}},
-    {"*.ID", {-1, kOpen}},
-    // A language the game does not know is the device's, as before any was chosen.
-    {"currentLanguage", {0, ToInt(LangSupport::None), ToInt(LangSupport::None)}},
+    {"*.TargetId", -1},
+    {"*.ID", -1},
+    // A feature's hash of its name is no amount: every value of its type is some name's, and it is only compared.
+    {"*.hashString", kAnyValue, false},
 };
 
 // A name that begins with "*." stands for that field in any record.
@@ -45,52 +47,75 @@ bool Names(std::string_view name, std::string_view path) {
 
 }  // namespace
 
-Range RangeOf(std::string_view path, int64_t typeLeast, int64_t typeMost) {
-  Range range{0, kOpen};
-  for (const auto& [name, named] : kNamed) {
-    if (Names(name, path)) range = named;
+Range RangeOf(std::string_view path, FieldType::Limits type) {
+  Named rule{"", 0};
+  for (const Named& named : kNamed) {
+    if (Names(named.path, path)) rule = named;
   }
-  // Half of the type's most, so that a gain of one win never passes the type's end.
-  range.least = std::max(range.least, typeLeast);
-  range.most = std::min(range.most, typeMost / 2);
-  return range;
+  return {std::max(rule.least, type.least), rule.grows ? type.most / 2 : type.most};
 }
 
 namespace {
 
-// Each number's path, type and place.
-using Visit = std::function<void(const std::string& path, const FieldType& type, void* value)>;
+// Each scalar's path, type and place, beside the same field of a record just made, which holds its default: null
+// where a container of the new record cannot hold an entry.
+using Visit = std::function<void(const std::string& path, const FieldType& type, void* value, void* made)>;
 
-struct Span {
-  int64_t least, most;
-};
-
-// A whole number's type is known by the widest value it takes: a type's Set refuses one that does not fit. A flag and
-// a fraction are no count, and a mask's bits (the only unsigned 32-bit numbers) are none either. Each type is asked
-// once, on the first value of it.
-std::optional<Span> SpanOf(const FieldType& type, void* value) {
-  static std::unordered_map<const FieldType*, std::optional<Span>> known;
-  if (const auto found = known.find(&type); found != known.end()) return found->second;
-  const FieldType::Scalar held = type.Get(value);
-  std::optional<Span>& found = known[&type];
-  if (!std::holds_alternative<int64_t>(held)) return found;
-  static constexpr Span kSpans[] = {
-      {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()},
-      {0, std::numeric_limits<uint32_t>::max()},
-      {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()},
-      {0, std::numeric_limits<uint16_t>::max()},
-      {std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()},
-      {0, std::numeric_limits<uint8_t>::max()},
-      {std::numeric_limits<int8_t>::min(), std::numeric_limits<int8_t>::max()},
-  };
-  for (const Span& span : kSpans) {
-    if (type.Set(value, span.most) && type.Set(value, span.least)) {
-      if (span.most != std::numeric_limits<uint32_t>::max()) found = span;
+void Walk(const FieldType& type, void* value, void* made, std::string& path, const Visit& visit) {
+  switch (type.kind) {
+    case FieldType::Kind::Scalar: visit(path, type, value, made); break;
+    case FieldType::Kind::Record: {
+      const std::vector<FieldSlot> defaults = made ? type.Fields(made) : std::vector<FieldSlot>();
+      const std::vector<FieldSlot> fields = type.Fields(value);
+      for (size_t i = 0; i < fields.size(); ++i) {
+        const size_t length = path.size();
+        if (!path.empty()) path += '.';
+        path += fields[i].name;
+        Walk(*fields[i].type, fields[i].value, i < defaults.size() ? defaults[i].value : nullptr, path, visit);
+        path.resize(length);
+      }
       break;
     }
+    case FieldType::Kind::List:
+    case FieldType::Kind::Map:
+    case FieldType::Kind::Nullable: {
+      // Every entry's defaults are those of an entry that the new record's container makes.
+      const bool listed = type.kind != FieldType::Kind::Nullable;
+      if (listed) path += "[]";
+      type.ForEach(value, [&](const std::string& key, void* element) {
+        Walk(type.Element(), element, made ? type.Reach(made, 0, key) : nullptr, path, visit);
+      });
+      if (listed) path.resize(path.size() - 2);
+      break;
+    }
+    case FieldType::Kind::Reference: break;
   }
-  type.Set(value, held);
-  return found;
+}
+
+int64_t ValueOf(const FieldType& type, const void* value) { return std::get<int64_t>(type.Get(value)); }
+
+void Move(const std::string& path, const FieldType& type, void* value, int64_t within, int& moved) {
+  Log::Warning("The save's {} of {} is read as {}", path, ValueOf(type, value), within);
+  type.Set(value, within);
+  ++moved;
+}
+
+// An enumeration holds one of the values it names; any other reads as a new record's, as a language the game does not
+// know reads as none chosen. Where no new record stands beside it, it reads as its first name.
+void ReadEnumerationIntoItsNames(const std::string& path, const FieldType& type, void* value, const void* made,
+                                 int& moved) {
+  const auto& names = type.EnumerationNames()->Entries();
+  const int64_t read = ValueOf(type, value);
+  if (names.empty() || std::ranges::any_of(names, [&](const EnumNames::Entry& name) { return name.value == read; }))
+    return;
+  Move(path, type, value, made ? ValueOf(type, made) : names.front().value, moved);
+}
+
+void ReadWholeNumberIntoRange(const std::string& path, const FieldType& type, void* value, int& moved) {
+  const Range range = RangeOf(path, *type.IntegerLimits());
+  const int64_t read = ValueOf(type, value);
+  if (read < range.least || read > range.most)
+    Move(path, type, value, std::clamp(read, range.least, range.most), moved);
 }
 
 // Every fraction the save holds, a volume, a share of a race or money spent, is nothing or more.
@@ -106,72 +131,35 @@ void ReadFractionIntoRange(const std::string& path, const FieldType& type, void*
   ++moved;
 }
 
-void Walk(const FieldType& type, void* value, std::string& path, const Visit& visit) {
-  switch (type.kind) {
-    case FieldType::Kind::Scalar: visit(path, type, value); break;
-    case FieldType::Kind::Record:
-      for (const FieldSlot& slot : type.Fields(value)) {
-        const size_t length = path.size();
-        if (!path.empty()) path += '.';
-        path += slot.name;
-        Walk(*slot.type, slot.value, path, visit);
-        path.resize(length);
-      }
-      break;
-    case FieldType::Kind::List:
-    case FieldType::Kind::Map:
-      path += "[]";
-      type.ForEach(value, [&](const std::string&, void* element) { Walk(type.Element(), element, path, visit); });
-      path.resize(path.size() - 2);
-      break;
-    case FieldType::Kind::Nullable:
-      type.ForEach(value, [&](const std::string&, void* element) { Walk(type.Element(), element, path, visit); });
-      break;
-    case FieldType::Kind::Reference: break;
-  }
-}
-
-void WalkRecord(UserData& user, const Visit& visit) {
-  std::string path;
-  Walk(TypeOf<UserData>(), &user, path, visit);
-}
-
-// Each whole number that is a count, a position or a mark, with its range.
-void WalkWholeNumbers(
-    UserData& user,
-    const std::function<void(const std::string& path, const FieldType& type, void* value, Range)>& visit) {
-  WalkRecord(user, [&](const std::string& path, const FieldType& type, void* value) {
-    if (const auto span = SpanOf(type, value)) visit(path, type, value, RangeOf(path, span->least, span->most));
-  });
-}
-
-int64_t ValueOf(const FieldType& type, const void* value) { return std::get<int64_t>(type.Get(value)); }
-
 }  // namespace
 
-void ForEachNumber(UserData& user, const std::function<void(const std::string& path, int64_t value, Range)>& visit) {
-  WalkWholeNumbers(user, [&](const std::string& path, const FieldType& type, void* value, Range range) {
-    visit(path, ValueOf(type, value), range);
+void ForEachNumber(UserData& user,
+                   const std::function<void(const std::string& path, const FieldType& type, int64_t value)>& visit) {
+  std::string walked;
+  Walk(TypeOf<UserData>(), &user, nullptr, walked,
+       [&](const std::string& path, const FieldType& type, void* value, void*) {
+         if (type.IntegerLimits()) visit(path, type, ValueOf(type, value));
+       });
+}
+
+int ReadIntoRanges(const FieldType& type, void* record, void* made) {
+  int moved = 0;
+  std::string walked;
+  Walk(type, record, made, walked, [&](const std::string& path, const FieldType& scalar, void* value, void* fresh) {
+    if (scalar.EnumerationNames()) {
+      ReadEnumerationIntoItsNames(path, scalar, value, fresh, moved);
+    } else if (scalar.IntegerLimits()) {
+      ReadWholeNumberIntoRange(path, scalar, value, moved);
+    } else {
+      ReadFractionIntoRange(path, scalar, value, moved);
+    }
   });
+  return moved;
 }
 
 int ReadIntoRanges(UserData& user) {
-  int moved = 0;
-  WalkRecord(user, [&](const std::string& path, const FieldType& type, void* value) {
-    const auto span = SpanOf(type, value);
-    if (!span) {
-      ReadFractionIntoRange(path, type, value, moved);
-      return;
-    }
-    const Range range = RangeOf(path, span->least, span->most);
-    const int64_t read = ValueOf(type, value);
-    if (read >= range.least && read <= range.most) return;
-    const int64_t within = range.otherwise.value_or(std::clamp(read, range.least, range.most));
-    type.Set(value, within);
-    Log::Warning("The save's {} of {} is read as {}", path, read, within);
-    ++moved;
-  });
-  return moved;
+  UserData made;
+  return ReadIntoRanges(TypeOf<UserData>(), &user, &made);
 }
 
 }  // namespace save_ranges

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <typeinfo>
 #include <variant>
 
@@ -32,6 +33,13 @@ class FieldType {
   // Scalar. Set also parses texts, and is false for a value that does not fit.
   virtual Scalar Get(const void* value) const { return {}; }
   virtual bool Set(void* value, const Scalar& scalar) const { return false; }
+  // A whole number's or an enumeration's least and most, as far as Get's int64_t reaches; none for other scalars.
+  struct Limits {
+    int64_t least, most;
+  };
+  virtual std::optional<Limits> IntegerLimits() const { return {}; }
+  // An enumeration's names of its values; null for other scalars and for an enumeration without names.
+  virtual const EnumNames* EnumerationNames() const { return nullptr; }
 
   // Record.
   virtual std::vector<FieldSlot> Fields(void* value) const { return {}; }
@@ -156,6 +164,21 @@ struct Description<T> : Typed<T, Kind::Scalar> {
     if (!number || static_cast<int64_t>(static_cast<T>(*number)) != *number) return false;
     this->Of(value) = static_cast<T>(*number);
     return true;
+  }
+  std::optional<FieldType::Limits> IntegerLimits() const override {
+    if constexpr (std::is_same_v<T, bool>) {
+      return {};
+    } else {
+      using Number =
+          typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+      using Held = std::numeric_limits<Number>;
+      return FieldType::Limits{static_cast<int64_t>(Held::min()),
+                               static_cast<int64_t>(std::min<uint64_t>(Held::max(), INT64_MAX))};
+    }
+  }
+  const EnumNames* EnumerationNames() const override {
+    if constexpr (NamedEnum<T>) return &NamesOf(T());
+    return nullptr;
   }
 };
 

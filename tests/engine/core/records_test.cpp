@@ -50,6 +50,28 @@ TEST(Json, RefusesDamagedTexts) {
   EXPECT_FALSE(Json::Parse(std::string(100'000, '[')));
 }
 
+// A whole number's type tells its limits, clipped to what Get returns; an enumeration tells its names as well.
+TEST(FieldTypes, TellAWholeNumbersLimitsAndAnEnumerationsNames) {
+  using Limits = std::optional<std::pair<int64_t, int64_t>>;
+  const auto limitsOf = [](const FieldType& type) -> Limits {
+    const auto limits = type.IntegerLimits();
+    return limits ? Limits({limits->least, limits->most}) : std::nullopt;
+  };
+  EXPECT_EQ(limitsOf(TypeOf<int8_t>()), Limits({-128, 127}));
+  EXPECT_EQ(limitsOf(TypeOf<uint8_t>()), Limits({0, 255}));
+  EXPECT_EQ(limitsOf(TypeOf<uint32_t>()), Limits({0, UINT32_MAX}));
+  EXPECT_EQ(limitsOf(TypeOf<int64_t>()), Limits({INT64_MIN, INT64_MAX}));
+  EXPECT_EQ(limitsOf(TypeOf<uint64_t>()), Limits({0, INT64_MAX}));
+  EXPECT_EQ(limitsOf(TypeOf<Flavour>()), Limits({INT32_MIN, INT32_MAX}));
+  for (const FieldType* none : {&TypeOf<bool>(), &TypeOf<float>(), &TypeOf<std::string>(), &TypeOf<TimeSpan>()}) {
+    EXPECT_EQ(limitsOf(*none), std::nullopt);
+    EXPECT_EQ(none->EnumerationNames(), nullptr);
+  }
+  EXPECT_EQ(TypeOf<int32_t>().EnumerationNames(), nullptr);
+  ASSERT_NE(TypeOf<Flavour>().EnumerationNames(), nullptr);
+  EXPECT_EQ(TypeOf<Flavour>().EnumerationNames()->NameOf(5), "Rose");
+}
+
 // The design data's level tables are found and split this way, and read a row at a time later.
 TEST(Json, SplitsAnObjectAndAnArrayWithoutReadingThem) {
   const std::string_view text = R"( {"a\"[":"}{", "rows" : [ {"b":[1,{"c":"]\\"}]}, 2.5e3 ,"x",[], null ] ,"z":{}} )";
