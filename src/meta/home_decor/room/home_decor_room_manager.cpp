@@ -252,8 +252,11 @@ Task<> HomeDecorRoomManager::ResetCameraPosition() {
   }
 }
 
+// Whichever wait loses goes on after this one ends, so each ends with the room, or the losing one would read the room
+// after it was freed.
 Task<> HomeDecorRoomManager::WaitOrSkip(float seconds) {
-  co_await WhenAny({Delay(seconds, DestroyToken()), Until([this] { return skipRoomCompletedAnimation; })});
+  co_await WhenAny(
+      {Delay(seconds, DestroyToken()), Until([this] { return skipRoomCompletedAnimation; }, DestroyToken())});
 }
 
 Task<> HomeDecorRoomManager::AnimateRoomComplete() {
