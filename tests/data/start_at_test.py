@@ -10,10 +10,12 @@ START = 'start-at 12\nuntil playButton\nexpect Chest2/Label "4/8"\nrecord\n'
 CLOCK = ('lastPlayedTime', 'lastPausedTimeStamp', 'firstStartTime', 'FirstPlayTime', 'InfiniteEnergy')
 
 
-def play(driver, folder, script):
+def play(driver, folder, script, said=None):
     command = [driver, '--data', folder, '-']
-    output = subprocess.run(command, input=script, stdout=subprocess.PIPE, text=True, check=True, timeout=600).stdout
-    return [json.loads(line) for line in output.splitlines() if line.startswith('{') and line.endswith('}')]
+    run = subprocess.run(command, input=script, capture_output=True, text=True, check=True, timeout=600)
+    if said is not None:
+        said.append(run.stderr)
+    return [json.loads(line) for line in run.stdout.splitlines() if line.startswith('{') and line.endswith('}')]
 
 
 def without_clock(value):
@@ -29,9 +31,12 @@ def main(driver):
         expected = play(driver, fresh, START)[-1]
         # Further on, with more keys, chests, coins and upgrades than level 12 allows.
         play(driver, used, 'start-at 40\nuntil playButton\n')
-        replaced = play(driver, used, START)[-1]
+        said = []
+        replaced = play(driver, used, START, said)[-1]
         for part in ('Progress', 'Currencies', 'Tutorial'):
             assert without_clock(replaced[part]) == without_clock(expected[part]), f'{part} kept some of the older save'
+        # Nothing of the older save is left beside the new one, so its start finds no damaged save to tell of.
+        assert 'Nothing of the save could be read' not in said[0], f'the older save was left in part:\n{said[0][-2000:]}'
 
 
 if __name__ == '__main__':

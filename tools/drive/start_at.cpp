@@ -3,6 +3,7 @@
 #include "app/g.h"
 #include "app/parameter.h"
 #include "data/config/game_config.h"
+#include "data/save/grant_notes.h"
 #include "data/save/save_data_manager.h"
 #include "data/save/user_data.h"
 #include "drive/driven_game.h"
@@ -68,7 +69,7 @@ void ForgetThePlayer() {
   for (const std::string& key :
        {Parameter::USERDATA_KEY, Parameter::USERDATA_BACKUP_KEY, Parameter::USERDATA_NUMBER_KEY,
         Parameter::USERDATA_LAST_READ_KEY, Parameter::USERDATA_LAST_READ_NUMBER_KEY,
-        Parameter::GRANT_NOTES_LAST_READ_KEY, Parameter::TRACKINGDATA_KEY}) {
+        Parameter::GRANT_NOTES_LAST_READ_KEY, std::string(GrantNotes::kKey), Parameter::TRACKINGDATA_KEY}) {
     Zoq::Save()->Remove(key);
   }
 }
