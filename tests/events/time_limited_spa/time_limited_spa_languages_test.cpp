@@ -36,7 +36,8 @@ float Contrast(const Color& one, const Color& other) {
     };
     return 0.2126f * linear(colour.r) + 0.7152f * linear(colour.g) + 0.0722f * linear(colour.b);
   };
-  const auto [dark, light] = std::minmax(luminance(one), luminance(other));
+  // The list's form, which returns values: the pair form would hand back references to the two temporaries.
+  const auto [dark, light] = std::minmax({luminance(one), luminance(other)});
   return (light + 0.05f) / (dark + 0.05f);
 }
 
