@@ -1,12 +1,14 @@
 // A lesson's words keep clear of what the lesson is about to point at only by rising when they would cover it: the box
 // that speaks at the foot of the lobby, below the counters of the top row that the lesson points at, stays where it
 // stands, whole on the screen, rather than rising over them and past the screen's top. It stands clear of the lobby's
-// Play button beside it, whose label it once half hid in French and Japanese.
+// Play button beside it, whose label it once half hid in French and Japanese. Every lesson that the lobby tells with
+// its speaker leaves in sight, at each size, what it points at and what the lobby's lessons ask the player to tap.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
 #include "app/g.h"
+#include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
@@ -17,6 +19,7 @@
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_window.h"
 #include "simulation/level_events/dialog_ui_factory.h"
+#include "simulation/tutorials/tutorial_actions.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "simulation/tutorials/tutorial_type.h"
 #include "support/game_test.h"
@@ -41,6 +44,24 @@ Ref<SceneObject> Speaking() {
 }
 
 std::optional<Rect> SpeakingBox() { return OnScreen::RectOf(Speaking()); }
+
+std::string RectText(const Rect& rect) {
+  return fmt::format("{:.0f},{:.0f} to {:.0f},{:.0f}", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+}
+
+bool RectsMeet(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+std::vector<Ref<FigurePortrait>> ShownFigures() {
+  std::vector<Ref<FigurePortrait>> figures;
+  if (const Ref<SceneObject> dialog = OnScreen::Find("Dialog")) {
+    for (const auto& figure : dialog->GetComponentsInChildren<FigurePortrait>()) {
+      if (figure->Owner()->ActiveInHierarchy() && figure->IsShowing()) figures.push_back(figure);
+    }
+  }
+  return figures;
+}
 
 class LessonBoxBelowTheTopRow : public GameTest, public testing::WithParamInterface<Look> {};
 
@@ -71,14 +92,12 @@ TEST_P(LessonBoxBelowTheTopRow, TheWordsStayWholeOnTheScreenWhereTheyStand) {
                   counter->min.y, counter->max.x, counter->max.y);
   EXPECT_TRUE(SeesWhole(Speaking())) << "the words leave the screen " << where;
 
-  // Where the box stands with nothing to keep clear of: below the counter, in its column, and it has not moved from
-  // there.
+  // Where the box stands with nothing to keep clear of: clear of the counter, and it has not moved from there.
   G::dialogUiFactory->KeepClearOf = nullptr;
   Play("wait 0.1");
   const std::optional<Rect> unaimed = SpeakingBox();
   ASSERT_TRUE(unaimed);
-  EXPECT_TRUE(unaimed->min.x < counter->max.x && counter->min.x < unaimed->max.x && unaimed->max.y < counter->min.y)
-      << "the counter stands over the words, in their column, " << where;
+  EXPECT_FALSE(RectsMeet(*box, *counter)) << "the words cover the counter " << where;
   EXPECT_EQ(box->min.y, unaimed->min.y) << "the words rose " << where;
 
   // Nor do they cover the label of the Play button beside them.
@@ -96,31 +115,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LessonBoxBelowTheTopRow,
                          testing::Values(Look{2436, 1125, LangSupport::EN}, Look{1218, 562, LangSupport::FR},
                                          Look{1024, 768, LangSupport::JA}));
 
-}  // namespace
-
 // The first lobby of a new player, on the way to level 6: Venia tells of the stars a level replayed gives. Her figure
 // stands at the foot of the screen, where the Map button and the pill of the next spa are, and her words beside her,
 // over the path of pins; neither may hide those, the pin of the level to play or the hand that points at it.
-class LessonInTheFirstLobby : public GameTest, public testing::WithParamInterface<Look> {
- protected:
-  static std::vector<Ref<FigurePortrait>> ShownFigures() {
-    std::vector<Ref<FigurePortrait>> figures;
-    if (const Ref<SceneObject> dialog = OnScreen::Find("Dialog")) {
-      for (const auto& figure : dialog->GetComponentsInChildren<FigurePortrait>()) {
-        if (figure->Owner()->ActiveInHierarchy() && figure->IsShowing()) figures.push_back(figure);
-      }
-    }
-    return figures;
-  }
-};
-
-std::string RectText(const Rect& rect) {
-  return fmt::format("{:.0f},{:.0f} to {:.0f},{:.0f}", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
-}
-
-bool RectsMeet(const Rect& a, const Rect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
+class LessonInTheFirstLobby : public GameTest, public testing::WithParamInterface<Look> {};
 
 TEST_P(LessonInTheFirstLobby, TheSpeakerAndHerWordsLeaveTheMapButtonTheNextSpaAndTheLevelToPlayInSight) {
   const Look look = GetParam();
@@ -179,3 +177,107 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LessonInTheFirstLobby,
                                          Look{1218, 562, LangSupport::FR}, Look{1218, 562, LangSupport::JA},
                                          Look{1024, 768, LangSupport::EN}, Look{1024, 768, LangSupport::FR},
                                          Look{1024, 768, LangSupport::JA}));
+
+// Each lesson that the lobby tells with its speaker, played about where a player meets it: neither her figure nor her
+// words hide what the lesson is about to point at, the Play button, the pin of the level to play or the hand over it,
+// the chests along the map, the Map button or the pill of the next spa, and both stand whole on the screen. She finds
+// room at each, so she is drawn at each. Where the map leaves her words no room clear of all of those, they cover a
+// chest, which matters least.
+struct LobbyLesson {
+  const char* tutorial;
+  int level;
+  Look look;
+  bool chestsInSight = true;
+};
+
+class LessonsInTheLobby : public GameTest, public testing::WithParamInterface<LobbyLesson> {};
+
+TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
+  const LobbyLesson lesson = GetParam();
+  const Look look = lesson.look;
+  Play(fmt::format("start-at {}\nuntil playButton\nwait 3", lesson.level));
+  const auto& all = G::dbService->tutorialActions;
+  const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == lesson.tutorial; });
+  ASSERT_NE(record, all.end());
+  Zoq::Copy()->ChangeLanguage(look.language);
+  Screen::Resize(look.width, look.height);
+  Play("wait 1");
+  const Task<int> steps = G::tutorialService->ShowTutorial(*record);
+  Play("until Dialog\nwait 1");
+  if (const char* folder = std::getenv("SPA_TEST_PICTURES")) {
+    Play(fmt::format("shot {}/lobby_lesson_{}_{}x{}_{}.png", folder, lesson.tutorial, look.width, look.height,
+                     static_cast<int>(look.language)));
+  }
+  const std::string at = fmt::format("{} at {}x{} in language {}", lesson.tutorial, look.width, look.height,
+                                     static_cast<int>(look.language));
+  const std::optional<Rect> box = SpeakingBox();
+  ASSERT_TRUE(box) << at;
+  EXPECT_TRUE(SeesWhole(Speaking())) << "the words leave the screen, " << at;
+  std::vector<std::pair<std::string, Rect>> seen{{"her words", *box}};
+  const std::vector<Ref<FigurePortrait>> figures = ShownFigures();
+  EXPECT_FALSE(figures.empty()) << "her figure stepped out of the way, " << at;
+  if (!figures.empty()) {
+    const std::optional<Rect> figure = figures[0]->DrawnRect();
+    ASSERT_TRUE(figure);
+    EXPECT_TRUE(figure->min.x >= 0 && figure->max.x <= look.width && figure->max.y <= look.height)
+        << "her figure leaves the screen at " << RectText(*figure) << ", " << at;
+    seen.emplace_back("her figure", *figure);
+  }
+
+  std::vector<std::pair<std::string, Ref<SceneObject>>> kept{
+      {"what the lesson points at", G::dialogUiFactory->KeepClearOf},
+      {"the Play button", G::lobbyUI->PlayButtonObject()},
+      {"the Map button", OnScreen::Find("sagaMapButtonRoot")},
+      {"the pill of the next spa", OnScreen::Find("nextSpaUnlock")}};
+  for (const auto& mark : G::sagaMapWindow->LevelToPlayMarks()) kept.emplace_back("the level to play", mark);
+  if (lesson.chestsInSight) {
+    for (const auto& chest : G::sagaMapWindow->ChestMarks()) kept.emplace_back("a chest", chest);
+  }
+  for (const auto& [what, object] : kept) {
+    const std::optional<Rect> shown = object ? OnScreen::RectOf(object) : std::nullopt;
+    if (!shown) continue;
+    for (const auto& [who, rect] : seen) {
+      EXPECT_FALSE(RectsMeet(rect, *shown))
+          << who << " at " << RectText(rect) << " hide " << what << " at " << RectText(*shown) << ", " << at;
+    }
+  }
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+constexpr Look kLooks[] = {{2436, 1125, LangSupport::EN}, {1218, 562, LangSupport::FR}, {1024, 768, LangSupport::JA}};
+
+std::vector<LobbyLesson> LobbyLessons() {
+  struct Met {
+    const char* tutorial;
+    int level;
+    int chestCoveredAt = -1;  // the look at which no room is left clear of the chests
+  };
+  constexpr Met kMet[] = {
+      {"map_chest", 8},
+      {"win_streak", 12},
+      {"lottery_reminder", 15},
+      {"new_currency", 40},
+      {"location_2_unlocked", 21},
+      {"next_map", 60},
+      {"purchase_premium_manager", 30},
+      {"key_intro", 6},
+      {"key_intro_state_remove_keys", 6},
+      {"new_spa_intro", 45},
+      {"home_decor_unlock", 20},
+      {"home_decor_new_room", 50},
+      // Between the Play button, the chest and the pin of level 23 at 1218x562.
+      {"collection_book_vip_intro", 23, 1},
+      {"endless_level_unlocked", 40},
+  };
+  std::vector<LobbyLesson> lessons;
+  for (const Met& met : kMet) {
+    for (int look = 0; look < std::ssize(kLooks); ++look)
+      lessons.push_back({met.tutorial, met.level, kLooks[look], look != met.chestCoveredAt});
+  }
+  return lessons;
+}
+
+INSTANTIATE_TEST_SUITE_P(Met, LessonsInTheLobby, testing::ValuesIn(LobbyLessons()));
+
+}  // namespace

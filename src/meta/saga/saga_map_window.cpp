@@ -142,6 +142,16 @@ std::vector<Ref<SceneObject>> SagaMapWindow::LevelToPlayMarks() const {
   return marks;
 }
 
+std::vector<Ref<SceneObject>> SagaMapWindow::ChestMarks() const {
+  std::vector<Ref<SceneObject>> marks;
+  for (const auto& chest : chestViews) {
+    if (!chest || !chest->Owner()->ActiveInHierarchy()) continue;
+    marks.push_back(chest->chestPanel);
+    if (chest->amountPanel) marks.push_back(chest->amountPanel.Get());
+  }
+  return marks;
+}
+
 Ref<SagaMapChestView> SagaMapWindow::GetChestView(int chestId) const {
   for (const auto& chest : chestViews) {
     if (chest && chest->chestId == chestId) return chest;

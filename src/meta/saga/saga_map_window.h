@@ -65,6 +65,8 @@ class SagaMapWindow : public UIView, public ITutorialBindingAgent, public IIsUiO
   Ref<SagaMapLevelView> GetLevelView(int location, int level) const;  // Both from 1.
   // The pin of the level to play and the hand over it, where the map shows them.
   std::vector<Ref<SceneObject>> LevelToPlayMarks() const;
+  // The chests along the map that show, with the count of their keys: each opens on a tap.
+  std::vector<Ref<SceneObject>> ChestMarks() const;
   Ref<SagaMapChestView> GetChestView(int chestId) const;
   void OnNewElementAdded(Ref<SagaMapLocationView> locationView);
   void CheckWinStreakEventActive();

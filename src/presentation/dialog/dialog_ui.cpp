@@ -114,12 +114,9 @@ void DialogUI::OnUpdate() {
 
 namespace {
 
-// A rectangle on the screen, in the space of the object's parent.
-Rect InParentOf(const Ref<SceneObject>& object, const Rect& shown) {
-  const Ref<SceneObject> parent = object->Parent();
-  const Vec2 a = ScreenSpace::ToLocal(parent, shown.min), b = ScreenSpace::ToLocal(parent, shown.max);
-  return {glm::min(a, b), glm::max(a, b)};
-}
+constexpr float kGap = 24;  // between a lesson's speaker or her words and what they keep clear of, in screen pixels
+// The sizes that a speaker's figure may be drawn at where her own would cover what she keeps clear of.
+constexpr float kFigureScales[] = {1, 0.85f, 0.7f, 0.5f};
 
 // Whether the lobby stands in front, with no window over it: its controls are then in sight, and a lesson's speaker and
 // words keep clear of them.
@@ -134,104 +131,183 @@ std::vector<Rect> VisibleRectsOf(const std::vector<Ref<SceneObject>>& objects) {
   return rects;
 }
 
-// How far a rectangle must rise to stand a gap above each of the others that it would cover, there or on its way up:
-// one that stands wholly beside, below or above them is where it should be.
-float LiftClearOf(const Ref<SceneObject>& object, const Rect& shown, const std::vector<Rect>& keptClear, float gap) {
-  const Rect box = InParentOf(object, shown);
-  std::vector<Rect> aims;
-  for (const Rect& onScreen : keptClear) aims.push_back(InParentOf(object, onScreen));
-  std::ranges::sort(aims, {}, [](const Rect& aim) { return aim.min.y; });
-  float lift = 0;
-  for (const Rect& aim : aims) {
-    const bool covers = box.min.x < aim.max.x && aim.min.x < box.max.x && box.min.y + lift < aim.max.y + gap &&
-                        aim.min.y - gap < box.max.y + lift;
-    if (covers) lift = std::max(lift, aim.max.y + gap - box.min.y);
+// What a lesson's speaker and her words keep clear of on the screen. What they must leave in sight, most of all what
+// the lesson is about to point at, then, in the lobby, what lessons ask the player to tap or tell of: the Play button
+// and the pin of the level to play with the hand over it, then the Map button and the pill of the next spa, then the
+// chests along the map. Where the screen has no room to leave all of those, what matters less is covered first. What
+// they had better leave in sight where they can: the lobby's badges and its top row.
+struct KeptClear {
+  struct Must {
+    Rect rect;
+    int weight;
+  };
+  std::vector<Must> must;
+  std::vector<Rect> should;
+};
+
+KeptClear WhatTheLessonKeepsClear() {
+  constexpr int kTarget = 8, kPlay = 4, kFoot = 2, kChest = 1;
+  KeptClear kept;
+  const auto must = [&](const std::vector<Ref<SceneObject>>& objects, int weight) {
+    for (const Rect& rect : VisibleRectsOf(objects)) kept.must.push_back({rect, weight});
+  };
+  must({G::dialogUiFactory ? G::dialogUiFactory->KeepClearOf : nullptr}, kTarget);
+  if (!LobbyInFront()) return kept;
+  must({G::lobbyUI->PlayButtonObject()}, kPlay);
+  must(G::lobbyUI->FootControls(), kFoot);
+  if (G::sagaMapWindow) {
+    must(G::sagaMapWindow->LevelToPlayMarks(), kPlay);
+    must(G::sagaMapWindow->ChestMarks(), kChest);
   }
-  return lift;
+  kept.should = VisibleRectsOf(G::lobbyUI->TopRowParts());
+  std::ranges::copy(G::lobbyUI->MapCovers(), std::back_inserter(kept.should));
+  return kept;
+}
+
+bool Meet(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+Rect Shifted(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
+
+// How much a rectangle on the screen covers: less of what must stay in sight is better, then fewer of the rest.
+struct Covered {
+  int must = 0, should = 0;
+  auto operator<=>(const Covered&) const = default;
+};
+
+Covered CoveredBy(const Rect& rect, const KeptClear& kept) {
+  Covered covered;
+  for (const auto& must : kept.must) covered.must += Meet(rect, must.rect) ? must.weight : 0;
+  covered.should =
+      static_cast<int>(std::ranges::count_if(kept.should, [&](const Rect& other) { return Meet(rect, other); }));
+  return covered;
+}
+
+// The steps that would take a rectangle a gap past each of the others along one side, rightwards (x) or upwards (y):
+// none at all, and each that moves it that way.
+std::vector<float> StepsPast(const Rect& rect, const KeptClear& kept, int axis) {
+  std::vector<float> steps{0};
+  const auto past = [&](const Rect& other) {
+    const float step = other.max[axis] + kGap - rect.min[axis];
+    if (step > 0) steps.push_back(step);
+  };
+  for (const auto& must : kept.must) past(must.rect);
+  std::ranges::for_each(kept.should, past);
+  return steps;
+}
+
+// A rise a gap past something, or, where the room above it is too short for the gap, just past it.
+struct Rise {
+  float lift;
+  Covered covered;
+  Rect rect;
+};
+
+Rise RiseBy(const Rect& rect, float lift, const KeptClear& kept) {
+  constexpr float kLeastGap = 12;
+  const Rect there = Shifted(rect, {0, lift});
+  Rise rise{lift, CoveredBy(there, kept), there};
+  if (lift <= 0) return rise;
+  const float closer = std::max(lift - (kGap - kLeastGap), 0.0f);
+  const Rect nearer = Shifted(rect, {0, closer});
+  if (const Covered covered = CoveredBy(nearer, kept); covered < rise.covered) rise = {closer, covered, nearer};
+  return rise;
 }
 
 }  // namespace
 
-// The box that speaks stands where its template puts it, unless that would cover what the lesson is about to point at
-// or, in the lobby, the Play button, or the pin of the level to play and the hand over it: then it rises until its foot
-// stands above that, and so above the controls in the same row. In the lobby a speaker's portrait first rises, out of
-// her place, until the whole of her figure, her legs too, stands above the Map button and the pill of the next spa at
-// the foot of the screen, which she would otherwise hide.
+// A lesson's speaker and her words stand where the template puts them unless they would cover what the lesson keeps
+// clear of. Then, in the lobby, her figure may step right, rise and be drawn smaller, as little as leaves the most in
+// sight, and her words step with her, staying whole on the screen; where every place would cover something that must
+// stay in sight, her figure steps out of the way and her words speak alone. Her words then rise, as little as leaves
+// the most in sight, also of her. What is kept clear is looked at anew each frame, as the map scrolls and badges come
+// and go.
 void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
-  constexpr float kGap = 24;
-  const auto raiseBoxes = [this](float by) {
-    for (const auto& slot : dialogUIPositionDatas) Raise(slot.Box(), by);
-  };
-  raiseBoxes(-std::exchange(lift_, 0.0f));
-  for (const Stood& portrait : std::exchange(stood_, {})) {
-    if (!portrait.object) continue;
-    Raise(portrait.object, -portrait.lift);
-    portrait.object->SetLocalScale(portrait.object->LocalScale() / portrait.shrink);
+  for (const Moved& back : std::exchange(moved_, {})) {
+    if (!back.object) continue;
+    back.object->SetLocalPosition(back.object->LocalPosition() - back.by);
+    back.object->SetLocalScale(back.object->LocalScale() / back.scale);
+    if (back.hidden) back.object->SetActive(true);
   }
-
+  const KeptClear kept = WhatTheLessonKeepsClear();
+  if (kept.must.empty() && kept.should.empty()) return;
   const bool inLobby = LobbyInFront();
-  if (inLobby) StandClearOfTheLobbysRows(kGap);
+  const Vec2 screen = Screen::Size();
 
-  const Ref<SceneObject> target = G::dialogUiFactory ? G::dialogUiFactory->KeepClearOf : nullptr;
-  std::vector<Rect> keptClear = VisibleRectsOf({target});
-  if (inLobby) {
-    std::vector<Ref<SceneObject>> lobbyParts{G::lobbyUI->PlayButtonObject()};
-    if (G::sagaMapWindow) std::ranges::copy(G::sagaMapWindow->LevelToPlayMarks(), std::back_inserter(lobbyParts));
-    std::ranges::copy(VisibleRectsOf(lobbyParts), std::back_inserter(keptClear));
-  }
-  float lift = 0;
   for (const auto& slot : dialogUIPositionDatas) {
-    if (!slot.Box()->ActiveInHierarchy()) continue;
-    if (const auto shown = ScreenSpace::VisibleRectOf(slot.Box()))
-      lift = std::max(lift, LiftClearOf(slot.Box(), *shown, keptClear, kGap));
-  }
-  raiseBoxes(lift);
-  lift_ = lift;
-}
-
-void DialogUI::Raise(const Ref<SceneObject>& object, float by) {
-  Vec3 position = object->LocalPosition();
-  position.y += by;
-  object->SetLocalPosition(position);
-}
-
-// Each portrait of a speaker that would cover the lobby's controls at the foot of the screen rises until all of her
-// that is drawn stands a gap above them. Where the room between those and the top row above her is less than her
-// figure's height, the figure is first drawn smaller to fit it, though never below half its size.
-void DialogUI::StandClearOfTheLobbysRows(float gap) {
-  constexpr float kLeastShrink = 0.5f;
-  const std::vector<Rect> foot = VisibleRectsOf(G::lobbyUI->FootControls());
-  const std::vector<Rect> topRow = VisibleRectsOf(G::lobbyUI->TopRowParts());
-  const auto inColumn = [](const Rect& a, const Rect& b) { return a.min.x < b.max.x && b.min.x < a.max.x; };
-  for (const auto& slot : dialogUIPositionDatas) {
+    const Ref<SceneObject> box = slot.Box();
     // The box of the place without a speaker stands alone, beside no portrait.
-    const Ref<SceneObject> place = slot.Box()->Parent();
-    if (!place || place == dialogContainerTransform) continue;
+    const Ref<SceneObject> place = box->Parent();
+    const bool speakerless = !place || place == dialogContainerTransform;
+    const std::optional<Rect> words = box->ActiveInHierarchy() ? ScreenSpace::VisibleRectOf(box) : std::nullopt;
+
+    float aside = 0;
+    KeptClear keptByWords = kept;
     const Ref<SceneObject> frame = slot.FigureFrame();
     const Ref<SceneObject> portrait = slot.PortraitHolder();
-    std::optional<Rect> drawn = portrait ? slot.PortraitOnScreen() : std::nullopt;
-    if (!drawn || drawn->Height() <= 0) continue;
+    const std::optional<Rect> drawn = portrait && !speakerless && inLobby ? slot.PortraitOnScreen() : std::nullopt;
+    if (drawn && drawn->Height() > 0) {
+      // Only a figure is drawn smaller: a picture's size is the line's, which marks who speaks.
+      const Rect holder = ScreenSpace::RectOf(portrait);
+      const Vec2 pivot{holder.Center().x, holder.min.y};
+      struct Place {
+        Covered covered;
+        float scale, aside, lift;
+        Rect rect;
+      };
+      std::optional<Place> best;
+      const auto better = [](const Place& a, const Place& b) {
+        return std::tuple(a.covered, -a.scale, a.aside, a.lift) < std::tuple(b.covered, -b.scale, b.aside, b.lift);
+      };
+      for (const float scale : kFigureScales) {
+        if (scale != 1 && !frame) break;
+        const Rect sized{pivot + (drawn->min - pivot) * scale, pivot + (drawn->max - pivot) * scale};
+        for (const float right : StepsPast(sized, kept, 0)) {
+          const bool fits = sized.max.x + right <= screen.x && (!words || words->max.x + right <= screen.x);
+          if (!fits) continue;
+          const Rect beside = Shifted(sized, {right, 0});
+          for (const float step : StepsPast(beside, kept, 1)) {
+            const Rise rise = RiseBy(beside, step, kept);
+            if (rise.rect.max.y > screen.y) continue;
+            const Place candidate{rise.covered, scale, right, rise.lift, rise.rect};
+            if (!best || better(candidate, *best)) best = candidate;
+          }
+        }
+      }
+      if (best && best->covered.must > 0 && frame) {
+        frame->SetActive(false);
+        moved_.push_back({frame, {}, 1, true});
+      } else if (best) {
+        MoveForThisFrame(portrait, {best->aside, best->lift}, best->scale);
+        aside = best->aside;
+        keptByWords.should.push_back(best->rect);
+      }
+    }
 
-    std::optional<float> floor;
-    for (const Rect& control : foot) {
-      if (inColumn(*drawn, control) && drawn->min.y < control.max.y + gap)
-        floor = std::max(floor.value_or(0.0f), control.max.y + gap);
+    if (!words) continue;
+    const Rect beside = Shifted(*words, {aside, 0});
+    float lift = 0;
+    Covered least = CoveredBy(beside, keptByWords);
+    for (const float step : StepsPast(beside, keptByWords, 1)) {
+      const Rise rise = RiseBy(beside, step, keptByWords);
+      if (rise.rect.max.y > screen.y) continue;
+      if (rise.covered < least || (rise.covered == least && rise.lift < lift)) {
+        least = rise.covered;
+        lift = rise.lift;
+      }
     }
-    if (!floor) continue;
-    float ceiling = Screen::Size().y;
-    for (const Rect& part : topRow) {
-      if (inColumn(*drawn, part)) ceiling = std::min(ceiling, part.min.y - gap);
-    }
-    Stood stood{portrait, 0, 1};
-    if (frame && ceiling - *floor < drawn->Height()) {
-      stood.shrink = std::max((ceiling - *floor) / drawn->Height(), kLeastShrink);
-      frame->SetLocalScale(frame->LocalScale() * stood.shrink);
-      drawn = slot.PortraitOnScreen();
-    }
-    if (drawn) stood.lift = LiftClearOf(portrait, *drawn, foot, gap);
-    Raise(portrait, stood.lift);
-    stood_.push_back(stood);
+    if (aside != 0 || lift != 0) MoveForThisFrame(box, {aside, lift});
   }
+}
+
+void DialogUI::MoveForThisFrame(const Ref<SceneObject>& object, Vec2 onScreen, float scale) {
+  const Ref<SceneObject> parent = object->Parent();
+  const Vec2 from = ScreenSpace::ToLocal(parent, {0, 0}), to = ScreenSpace::ToLocal(parent, onScreen);
+  const Vec3 by{to - from, 0};
+  object->SetLocalPosition(object->LocalPosition() + by);
+  object->SetLocalScale(object->LocalScale() * scale);
+  moved_.push_back({object, by, scale, false});
 }
 
 const DialogUIPositionData& DialogUI::SlotAt(DialogRelativePosition position) const {

@@ -87,8 +87,8 @@ class DialogUI : public Component, public IPointerClickHandler {
   void OnPointerClick(PointerEvent& event) override { PointerClickReceived(); }
   Task<> WaitForTapToContinue(CancellationToken token);
   void KeepClearOfWhatTheLessonPointsAt();
-  void StandClearOfTheLobbysRows(float gap);
-  static void Raise(const Ref<SceneObject>& object, float by);
+  // Moves an object by that much on the screen and scales it about its pivot, until the next frame puts it back.
+  void MoveForThisFrame(const Ref<SceneObject>& object, Vec2 onScreen, float scale = 1);
   void ShowHint(bool show);
 
   Color inactiveColor{0.5f, 0.5f, 0.5f, 1};
@@ -107,12 +107,13 @@ class DialogUI : public Component, public IPointerClickHandler {
          tapToContinuePointer, skipButton, darkBg, tapArea, txtSkip, txtTapToContinue, dialogUIPositionDatas)
 
   CancellationSource tapToContinueSource_;
-  float lift_ = 0;  // how far the speech boxes stand above their places, to keep clear of what the lesson points at
-  // The portraits that stand out of their places, to keep clear of the lobby's rows: how far each rose, and how much
-  // smaller it is drawn.
-  struct Stood {
+  // What stands out of its place for this frame, to keep clear of what the lesson points at and of the lobby's
+  // controls: by how much it moved, in its parent's space, how much smaller it is drawn, and whether it is hidden.
+  struct Moved {
     Ref<SceneObject> object;
-    float lift = 0, shrink = 1;
+    Vec3 by{};
+    float scale = 1;
+    bool hidden = false;
   };
-  std::vector<Stood> stood_;
+  std::vector<Moved> moved_;
 };
