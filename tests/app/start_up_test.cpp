@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -173,6 +174,49 @@ TEST_F(StartUpTest, AnUpdatesChecksAndDownloadsAreTitledInThePlayersLanguage) {
     EXPECT_THAT(seen.titles, testing::Each(testing::AnyOf(std::string("Loading..."), device.loading, device.validating,
                                                           device.downloading)));
   }
+}
+
+// While the data is checked the bar's figure is the download's share, to two decimals in the device's way of writing
+// them, as it is while the content downloads; the drift of the steps before, to a whole percent, is not shown under
+// either title.
+TEST_F(StartUpTest, TheChecksAndTheDownloadsFiguresAreTheirSharesToTwoDecimals) {
+  const auto settings = tempFolder / "fr.json";
+  std::ofstream(settings) << R"({"device": {"locale": "fr_FR"}})";
+  const Game::Options options{.dataFolder = tempFolder / "fr", .settingsFile = settings};
+  {
+    DrivenGame before{options};
+    before.Boot();
+    before.WaitUntilReady();
+    for (const char* bundle : {"db", "copy", "icon_spa_1"}) AssetUtil::currentBundleCRC.Set(bundle, "an older one");
+    AssetUtil::SaveCurrentBundleCRC();
+  }
+  DrivenGame updated{options};
+  std::vector<std::pair<std::string, std::string>> shown;  // title and figure, each time either changes
+  Ref<Text> title, figure;
+  updated.afterFrame.Add([&] {
+    for (const auto& root : Scene::Roots()) {
+      for (const auto& label : root->GetComponentsInChildren<Text>(true)) {
+        if (label->Owner()->name == "loadingTitle") title = label;
+        // The bar's label, the one text inside it.
+        if (const auto bar = label->Owner()->Parent(); bar && bar->name == "progressBar") figure = label;
+      }
+    }
+    if (!title || !figure || !ScreenSpace::IsVisible(title->Owner())) return;
+    const std::pair seen{title->GetText(), figure->GetText()};
+    if (shown.empty() || shown.back() != seen) shown.push_back(seen);
+  });
+  updated.Boot();
+  updated.WaitUntilReady();
+  const std::regex twoDecimals(R"(\d+,\d\d%)");
+  int checked = 0;
+  for (const auto& [words, share] : shown) {
+    const std::set<std::string> checkAndDownload = {"Vérification des données...", "Téléchargement...",
+                                                    "Validate Data...", "Downloading..."};
+    if (!checkAndDownload.contains(words)) continue;
+    ++checked;
+    EXPECT_TRUE(std::regex_match(share, twoDecimals)) << words << " shows " << share;
+  }
+  EXPECT_GT(checked, 0) << "the check and the download were shown";
 }
 
 // An advert kit that never comes up costs the first start ten seconds on the splash, and no more.

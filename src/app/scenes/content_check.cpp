@@ -56,7 +56,9 @@ Task<> ContentCheck::DownloadBundles() {
   if (!co_await Fetch(PlanDataAndCopy(), "Validate Data")) co_return offerRetry([this] { Detach(DownloadBundles()); });
 
   const Handles builtIn = PlanBuiltInBundles();
-  if (!builtIn.empty()) loader.FinishLoadingProgress(std::string(loader.actionName));
+  // The run that still holds the bar gives it to the download. With none, the bar stays where the check left it:
+  // ending no run would glide it to full, and write its figure as a run's, over the check's.
+  if (!builtIn.empty() && loader.loadingInProgress) loader.FinishLoadingProgress(std::string(loader.actionName));
   if (!co_await Fetch(builtIn, "Downloading")) co_return offerRetry([this] { RetryDownloadHeaderData(); });
 
   if (loader.StageType == StageType::Splash) Detach(Finish());
