@@ -133,7 +133,6 @@ TEST_F(DeviceStorage, ALongGameOfSavesNeverLengthensTheLog) {
   for (int save = 0; save < 100; ++save) {
     ASSERT_TRUE(Preferences::SetString("save", std::to_string(save) + record));
     ASSERT_EQ(logBytes(), reserved) << "save " << save;
-    if (save % 30 == 0) fmt::print("DEBUG {} {} {}\n", save, logBytes(), reserved);
   }
   KeyValueStore::beforeWrite = nullptr;
   Restart();
