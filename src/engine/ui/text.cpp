@@ -108,7 +108,7 @@ int Text::CharacterCount() const {
 }
 
 std::shared_ptr<const TextBlock> Text::Shape(float widthInEms, bool breakWords) const {
-  return ShapeText({GetText(), richText, fontSize, widthInEms, breakWords, lineSpacing, copyLanguage});
+  return ShapeText({GetText(), richText, fontSize, widthInEms, breakWords, lineSpacing, copyLanguage, spareLines});
 }
 
 Vec2 Text::Setting::Size() const { return block->size * fontSize; }

@@ -100,6 +100,8 @@ class Text : public Graphic, public LayoutDriver {
   bool italic = false;
   float lineSpacing = 1;
   float maxWidth = 0;  // Where a label that fits its width wraps or shrinks.
+  // Lines beyond the fewest that a label whose box grows with its lines may take, to keep Japanese words whole.
+  int spareLines = 0;
   Alignment align = Alignment::Center;
   Fit fit = Fit::Auto;
 
@@ -109,6 +111,6 @@ class Text : public Graphic, public LayoutDriver {
   mutable Setting setting_;
   int arrangedRevision_ = -1;
   Vec2 arrangedSize_{-1};
-  FIELDS(text, literal, fontSize, minFontSize, autoSize, wrap, richText, italic, lineSpacing, maxWidth, align, fit,
-         outlineColor, outlineWidth, shadowColor, gradientTop, gradientBottom)
+  FIELDS(text, literal, fontSize, minFontSize, autoSize, wrap, richText, italic, lineSpacing, maxWidth, spareLines,
+         align, fit, outlineColor, outlineWidth, shadowColor, gradientTop, gradientBottom)
 };

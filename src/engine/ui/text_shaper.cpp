@@ -318,19 +318,26 @@ OwnedLayout BreakIntoLines(const RichText& text, const ShapeRequest& request) {
   const int lineCount = pango_layout_get_line_count(freest.get());
   if (lineCount < 2) return freest;
 
-  const auto sameHeight = [&](PangoLayout* layout) {
-    return pango_layout_get_line_count(layout) == lineCount && Fits(layout, request.width);
-  };
+  // The fewest lines at which a step of breaking fits, each step tried in as few lines as it can, and a spare line
+  // taken only where no step fits without it.
+  int chosenLines = lineCount;
   Breaking breaking = Breaking::Anywhere;
   OwnedLayout chosen = std::move(freest);
-  for (const Breaking step : {Breaking::Phrases, Breaking::Particles}) {
-    OwnedLayout tried = MakeLayout(text, request, request.width, step, keepHyphenatedWords);
-    if (sameHeight(tried.get())) {
-      breaking = step;
-      chosen = std::move(tried);
-      break;
+  for (int lines = lineCount; lines <= lineCount + std::max(request.spareLines, 0) && breaking == Breaking::Anywhere;
+       ++lines) {
+    for (const Breaking step : {Breaking::Phrases, Breaking::Particles}) {
+      OwnedLayout tried = MakeLayout(text, request, request.width, step, keepHyphenatedWords);
+      if (pango_layout_get_line_count(tried.get()) == lines && Fits(tried.get(), request.width)) {
+        breaking = step;
+        chosen = std::move(tried);
+        chosenLines = lines;
+        break;
+      }
     }
   }
+  const auto sameHeight = [&](PangoLayout* layout) {
+    return pango_layout_get_line_count(layout) == chosenLines && Fits(layout, request.width);
+  };
 
   constexpr int kMostNarrowings = 6;
   constexpr float kNarrowing = 0.05f;  // Of an em: less than any character, so that one at a time moves down.

@@ -40,6 +40,8 @@ struct ShapeRequest {
   bool breakWords = true;  // Otherwise a word too long for the width sticks out.
   float lineSpacing = 1;
   std::string language;
+  // Lines that Japanese may take beyond the fewest, where its box grows with them, so that it breaks between phrases.
+  int spareLines = 0;
 
   auto operator<=>(const ShapeRequest&) const = default;
 };

@@ -104,6 +104,32 @@ TEST(TextShaper, JapaneseBreaksBetweenPhrasesAndLeavesNoShortTail) {
   }
 }
 
+// A box that grows with its lines may give Japanese one line more than the fewest, and takes it only where the phrases
+// do not fit in the fewest: the notice that the game cannot save just now once broke inside "進行" and "再試行" in the
+// narrow column beside a window.
+TEST(TextShaper, ASpareLineKeepsJapanesePhrasesWholeOnlyWhereTheFewestCannot) {
+  const std::string notice =
+      "現在この端末に進行状況を保存できません。これまでに保存したデータはそのまま残り、自動で保存を再試行します。";
+  const struct {
+    std::string text;
+    float width;
+    int spareLines;
+    std::string lines;
+  } cases[] = {
+      {notice, 8.2f, 0,
+       "現在この端末に進|行状況を保存でき|ません。これまで|に保存したデータ|はそのまま残り、|自動で保存を再試|"
+       "行します。"},
+      {notice, 8.2f, 1,
+       "現在この端末に|進行状況を|保存できません。|これまでに|保存したデータは|そのまま残り、|自動で保存を|"
+       "再試行します。"},
+      {"アカウントとすべての進行状況を削除しますか？", 10.2f, 1, "アカウントとすべての|進行状況を|削除しますか？"},
+  };
+  for (const auto& [text, width, spareLines, lines] : cases) {
+    EXPECT_EQ(LinesOf(*ShapeText({.text = text, .width = width, .language = "ja", .spareLines = spareLines})), lines)
+        << width << " ems with " << spareLines << " spare lines";
+  }
+}
+
 // A word joined by a hyphen keeps its halves on one line at any width that leaves room for the whole word, and breaks
 // at its hyphen, rather than running over, only where the word alone is wider than a line.
 TEST(TextShaper, AHyphenatedWordBreaksAtItsHyphenOnlyWhereItCannotHaveALineOfItsOwn) {
