@@ -54,14 +54,20 @@ struct Unit {
   bool HoldsAnything() const { return record || beginning || numberText || notes || tracking; }
 };
 
-// The keys that make up a unit in the store and in its copy, and those of the record that the last start read.
+// The keys that make up a unit in the store and in its copy, and those of the record that the last start read. They
+// are made on first use: a view of a key taken while the statics start could see it before its text is there.
 struct Keys {
-  const std::string &record, &number;
-  std::string_view notes;
+  std::string record, number, notes;
 };
-const Keys kSaveKeys{Parameter::USERDATA_KEY, Parameter::USERDATA_NUMBER_KEY, GrantNotes::kKey};
-const Keys kLastReadKeys{Parameter::USERDATA_LAST_READ_KEY, Parameter::USERDATA_LAST_READ_NUMBER_KEY,
+const Keys& SaveKeys() {
+  static const Keys keys{Parameter::USERDATA_KEY, Parameter::USERDATA_NUMBER_KEY, std::string(GrantNotes::kKey)};
+  return keys;
+}
+const Keys& LastReadKeys() {
+  static const Keys keys{Parameter::USERDATA_LAST_READ_KEY, Parameter::USERDATA_LAST_READ_NUMBER_KEY,
                          Parameter::GRANT_NOTES_LAST_READ_KEY};
+  return keys;
+}
 
 std::optional<std::string> InTheStore(std::string_view key) {
   return Preferences::HasKey(key) ? std::optional(Preferences::GetString(key)) : std::nullopt;
@@ -74,11 +80,11 @@ struct Beginnings {
 };
 
 Beginnings BeginningsOfTheRecord() {
-  std::vector<std::string> left = Preferences::BeginningsOf(kSaveKeys.record);
+  std::vector<std::string> left = Preferences::BeginningsOf(SaveKeys().record);
   if (left.size() >= 2) return {std::move(left[0]), std::move(left[1])};
   if (left.empty()) return {};
-  const bool storeWhole = Preferences::HasKey(kSaveKeys.record);
-  const bool copyWhole = Preferences::CopyOf(kSaveKeys.record).has_value();
+  const bool storeWhole = Preferences::HasKey(SaveKeys().record);
+  const bool copyWhole = Preferences::CopyOf(SaveKeys().record).has_value();
   if (!Preferences::CopyWasDamaged() || (copyWhole && !storeWhole)) return {.store = std::move(left[0])};
   if (!Preferences::StoreWasDamaged() || (storeWhole && !copyWhole)) return {.copy = std::move(left[0])};
   return {.either = std::move(left[0])};
@@ -88,23 +94,23 @@ std::vector<Unit> Units() {
   Beginnings beginnings = BeginningsOfTheRecord();
   std::vector<Unit> units;
   units.push_back({.place = Place::Store,
-                   .record = InTheStore(kSaveKeys.record),
+                   .record = InTheStore(SaveKeys().record),
                    .beginning = std::move(beginnings.store),
-                   .numberText = InTheStore(kSaveKeys.number),
-                   .notes = InTheStore(kSaveKeys.notes),
+                   .numberText = InTheStore(SaveKeys().number),
+                   .notes = InTheStore(SaveKeys().notes),
                    .tracking = InTheStore(Parameter::TRACKINGDATA_KEY)});
   units.push_back({.place = Place::Copy,
-                   .record = Preferences::CopyOf(kSaveKeys.record),
+                   .record = Preferences::CopyOf(SaveKeys().record),
                    .beginning = std::move(beginnings.copy),
-                   .numberText = Preferences::CopyOf(kSaveKeys.number),
-                   .notes = Preferences::CopyOf(kSaveKeys.notes),
+                   .numberText = Preferences::CopyOf(SaveKeys().number),
+                   .notes = Preferences::CopyOf(SaveKeys().notes),
                    .tracking = Preferences::CopyOf(Parameter::TRACKINGDATA_KEY)});
   // The record that the last start read is kept without its tracking record, in the store's file only.
   Unit lastRead{.place = Place::LastRead,
-                .record = InTheStore(kLastReadKeys.record),
-                .numberText = InTheStore(kLastReadKeys.number),
-                .notes = InTheStore(kLastReadKeys.notes)};
-  if (std::vector<std::string> left = Preferences::BeginningsOf(kLastReadKeys.record); !left.empty()) {
+                .record = InTheStore(LastReadKeys().record),
+                .numberText = InTheStore(LastReadKeys().number),
+                .notes = InTheStore(LastReadKeys().notes)};
+  if (std::vector<std::string> left = Preferences::BeginningsOf(LastReadKeys().record); !left.empty()) {
     lastRead.beginning = std::move(left.front());
   }
   units.push_back(std::move(lastRead));
@@ -164,17 +170,17 @@ bool MayBeLater(const Unit& damaged, const Unit& taken) {
 // The unit taken goes into the store whole, in one write, with nothing of another beside it: what it lacks is written
 // empty, which reads as none.
 void PutIntoTheStore(const Unit& unit) {
-  Preferences::SetAll({{kSaveKeys.record, *unit.record},
-                       {kSaveKeys.number, unit.numberText.value_or("")},
-                       {std::string(kSaveKeys.notes), unit.notes.value_or("")},
+  Preferences::SetAll({{SaveKeys().record, *unit.record},
+                       {SaveKeys().number, unit.numberText.value_or("")},
+                       {SaveKeys().notes, unit.notes.value_or("")},
                        {Parameter::TRACKINGDATA_KEY, unit.tracking.value_or("{}")}});
 }
 
 // The unit read whole is kept as the save that the last start read, to stand in when the store and its copy fail.
 void KeepAsLastRead(const Unit& unit) {
-  const Entries entries{{kLastReadKeys.record, *unit.record},
-                        {kLastReadKeys.number, unit.numberText.value_or("")},
-                        {std::string(kLastReadKeys.notes), unit.notes.value_or("")}};
+  const Entries entries{{LastReadKeys().record, *unit.record},
+                        {LastReadKeys().number, unit.numberText.value_or("")},
+                        {LastReadKeys().notes, unit.notes.value_or("")}};
   const bool kept = std::ranges::all_of(entries, [](const auto& entry) {
     return Preferences::HasKey(entry.first) && Preferences::GetString(entry.first) == entry.second;
   });
@@ -405,7 +411,7 @@ int64_t After(int64_t highest) { return std::min(highest, kHighestNumber - 1) + 
 // The salvage is a save of its own from now on: written into the store whole, numbered past every save on the device,
 // and what did not read of the store's record is kept aside for support.
 Outcome KeepSalvage(const Unit& unit, Salvage salvage, int64_t highest) {
-  if (Preferences::HasKey(kSaveKeys.record)) Zoq::Save()->KeepAside(kSaveKeys.record);
+  if (Preferences::HasKey(SaveKeys().record)) Zoq::Save()->KeepAside(SaveKeys().record);
   const int64_t number = After(highest);
   const Unit salvaged{.place = Place::Store,
                       .record = ToJson(salvage.record),
@@ -449,10 +455,10 @@ UserData Repaired(UserData stored) {
 Outcome NothingRead(const std::vector<Unit>& units, int64_t highest) {
   const bool hadOne = std::ranges::any_of(units, &Unit::HoldsAnything);
   if (units.front().notes || units.front().tracking) {
-    Preferences::SetAll({{std::string(kSaveKeys.notes), ""}, {Parameter::TRACKINGDATA_KEY, "{}"}});
+    Preferences::SetAll({{SaveKeys().notes, ""}, {Parameter::TRACKINGDATA_KEY, "{}"}});
   }
   if (hadOne || Preferences::WasDamaged()) {
-    if (Preferences::HasKey(kSaveKeys.record)) Zoq::Save()->KeepAside(kSaveKeys.record);
+    if (Preferences::HasKey(SaveKeys().record)) Zoq::Save()->KeepAside(SaveKeys().record);
     Log::Warning(
         "Nothing of the save could be read from the store, its copy or the save last read{}; going on with "
         "a new one",
@@ -525,7 +531,7 @@ Outcome Read() {
       });
       Log::Warning("The save in the store does not read whole; {} stands, whole{}", NameOf(taken.place),
                    later ? ", and what was saved after it is lost" : "");
-      if (units.front().record) Zoq::Save()->KeepAside(kSaveKeys.record);
+      if (units.front().record) Zoq::Save()->KeepAside(SaveKeys().record);
       SaveNotices::Read(later ? SaveNotices::Reading::RestoredEarlier : SaveNotices::Reading::Restored);
     }
     const std::optional<std::string> tracking = TrackingOfTheSameSave(units, taken);
