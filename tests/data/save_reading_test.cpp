@@ -338,7 +338,9 @@ TEST_F(SaveReadingTest, AStartTakesTheFreshestWholeUnitWholeOrTheSalvageOfOne) {
             EXPECT_TRUE(origins.saves.contains(newestNoted)) << "the notes of the same save";
           } else {
             EXPECT_EQ(newestNoted, 0) << "notes kept beside a wallet started anew";
-            EXPECT_EQ(told, Reading::ProgressKept);
+            // A salvage that lost the saga's progress starts the player from the first level: told as a save lost.
+            const bool progressKept = FromJson<UserData>(read)->Progress.MaxUnlockedLevel > 1;
+            EXPECT_EQ(told, progressKept ? Reading::ProgressKept : Reading::Lost);
           }
           // A salvage is a save of its own, numbered past all on the device, and reads whole at the next start.
           EXPECT_GT(SaveReading::NumberIn(Preferences::GetString(kNumberKey)).value_or(0), highestOnDisk);

@@ -183,7 +183,8 @@ FILE_CASES = {
 # whole is taken whole, a page broken at the head of both files costs nothing, and a save of which nothing is left is
 # told at once. A cut through both leaves at most the beginning of a save, of which the records that read whole stand;
 # the saga's progress is long and lies early, so a cut through it starts the saga anew, and since what the cut took may
-# have marked a claim, the balances start anew with it, so that no claim is paid twice.
+# have marked a claim, the balances start anew with it, so that no claim is paid twice: the player is told that the
+# game starts anew, as of a save that was lost.
 FAR = 400
 FIRST_FIELDS = ('Identity', 'Settings', 'firstStartTime')
 STORE, COPY = 'preferences.db', 'preferences.copy.db'
@@ -195,12 +196,12 @@ BOTH_CASES = {
         WHOLE),
     'both files cut to three quarters': (
         lambda f: [cut(f / STORE, lambda size: size * 3 // 4), cut(f / COPY, lambda size: size * 3 // 4)], 1,
-        PROGRESS_KEPT, [*KEPT_BOTH, 'no copy of the save reads whole'], FIRST_FIELDS),
+        LOST, [*KEPT_BOTH, 'no copy of the save reads whole'], FIRST_FIELDS),
     'both files cut in half': (
         lambda f: [cut(f / STORE, lambda size: size // 2), cut(f / COPY, lambda size: size // 2)], 1,
-        PROGRESS_KEPT, [*KEPT_BOTH, 'no copy of the save reads whole'], FIRST_FIELDS),
+        LOST, [*KEPT_BOTH, 'no copy of the save reads whole'], FIRST_FIELDS),
     'preferences.db removed and its copy cut in half': (
-        lambda f: [remove(f / STORE), cut(f / COPY, lambda size: size // 2)], 1, PROGRESS_KEPT,
+        lambda f: [remove(f / STORE), cut(f / COPY, lambda size: size // 2)], 1, LOST,
         [KEPT_BOTH[1], 'no copy of the save reads whole'], FIRST_FIELDS),
     'preferences.db removed and its copy cut to a page': (
         lambda f: [remove(f / STORE), cut(f / COPY, lambda size: PAGE)], 1, LOST,

@@ -432,7 +432,10 @@ Outcome KeepSalvage(const Unit& unit, Salvage salvage, int64_t highest) {
         "No copy of the save reads whole; of {}, the save's {} could not be read and start anew, and so do the "
         "balances and what claims paid into, so that none is paid twice; kept: {}",
         NameOf(unit.place), salvage.lost.empty() ? "grant notes" : Listed(salvage.lost), Listed(salvage.kept));
-    SaveNotices::Read(SaveNotices::Reading::ProgressKept);
+    // Without the saga's progress the player starts from the first level, as after a save that was lost: that is
+    // what they are told, though their name and settings stay.
+    const bool progressLost = std::ranges::find(salvage.lost, "Progress") != salvage.lost.end();
+    SaveNotices::Read(progressLost ? SaveNotices::Reading::Lost : SaveNotices::Reading::ProgressKept);
   }
   return {std::move(salvage.record), number};
 }
