@@ -63,7 +63,25 @@ std::vector<Ref<FigurePortrait>> ShownFigures() {
   return figures;
 }
 
-class LessonBoxBelowTheTopRow : public GameTest, public testing::WithParamInterface<Look> {};
+// A lesson of the lobby told on a device of one look: its screen and its language.
+class LobbyLessonTest : public GameTest {
+ protected:
+  void TakeTheLook(const Look& look) {
+    Zoq::Copy()->ChangeLanguage(look.language);
+    Screen::Resize(look.width, look.height);
+    Play("wait 1");
+  }
+  // Until the lesson's speaker has spoken, pictured where SPA_TEST_PICTURES names a folder for a person to look at.
+  void UntilSheSpeaks(std::string_view picture, const Look& look) {
+    Play("until Dialog\nwait 1");
+    if (const char* folder = std::getenv("SPA_TEST_PICTURES")) {
+      Play(fmt::format("shot {}/{}_{}x{}_{}.png", folder, picture, look.width, look.height,
+                       static_cast<int>(look.language)));
+    }
+  }
+};
+
+class LessonBoxBelowTheTopRow : public LobbyLessonTest, public testing::WithParamInterface<Look> {};
 
 // The map's first spa not claimed yet: the lobby's pass tells of the cash the spa earns, then points at its counter in
 // the top row, in the column of the words.
@@ -73,15 +91,9 @@ TEST_P(LessonBoxBelowTheTopRow, TheWordsStayWholeOnTheScreenWhereTheyStand) {
   G::userData->Tutorial.ResetTutorial(TutorialType::NewCurrency);
   G::userData->Progress.SageLocationClaimedId = 0;
   ASSERT_FALSE(G::sagaMapService->IsCurrentMapFirstSpaClaimed());
-  Zoq::Copy()->ChangeLanguage(look.language);
-  Screen::Resize(look.width, look.height);
-  Play("wait 1");
+  TakeTheLook(look);
   const Task<bool> lessons = G::tutorialService->StartTutorial();
-  Play("until Dialog\nwait 1");
-  if (const char* folder = std::getenv("SPA_TEST_PICTURES")) {
-    Play(fmt::format("shot {}/cash_lesson_{}x{}_{}.png", folder, look.width, look.height,
-                     static_cast<int>(look.language)));
-  }
+  UntilSheSpeaks("cash_lesson", look);
   ASSERT_TRUE(G::dialogUiFactory->KeepClearOf) << "the words know what the lesson will point at";
   const std::optional<Rect> counter = OnScreen::RectOf(G::dialogUiFactory->KeepClearOf);
   const std::optional<Rect> box = SpeakingBox();
@@ -118,21 +130,15 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LessonBoxBelowTheTopRow,
 // The first lobby of a new player, on the way to level 6: Venia tells of the stars a level replayed gives. Her figure
 // stands at the foot of the screen, where the Map button and the pill of the next spa are, and her words beside her,
 // over the path of pins; neither may hide those, the pin of the level to play or the hand that points at it.
-class LessonInTheFirstLobby : public GameTest, public testing::WithParamInterface<Look> {};
+class LessonInTheFirstLobby : public LobbyLessonTest, public testing::WithParamInterface<Look> {};
 
 TEST_P(LessonInTheFirstLobby, TheSpeakerAndHerWordsLeaveTheMapButtonTheNextSpaAndTheLevelToPlayInSight) {
   const Look look = GetParam();
   Play("start-at 6\nuntil playButton\nwait 3");
   G::userData->Tutorial.ResetTutorial(TutorialType::ReplayLevel);
-  Zoq::Copy()->ChangeLanguage(look.language);
-  Screen::Resize(look.width, look.height);
-  Play("wait 1");
+  TakeTheLook(look);
   const Task<bool> lessons = G::tutorialService->StartTutorial();
-  Play("until Dialog\nwait 1");
-  if (const char* folder = std::getenv("SPA_TEST_PICTURES")) {
-    Play(fmt::format("shot {}/first_lobby_lesson_{}x{}_{}.png", folder, look.width, look.height,
-                     static_cast<int>(look.language)));
-  }
+  UntilSheSpeaks("first_lobby_lesson", look);
   const std::vector<Ref<FigurePortrait>> figures = ShownFigures();
   ASSERT_EQ(figures.size(), 1u) << "Venia stands beside her words";
   // All of her that is drawn, her legs too, which reach below her portrait's frame.
@@ -190,7 +196,7 @@ struct LobbyLesson {
   bool chestsInSight = true;
 };
 
-class LessonsInTheLobby : public GameTest, public testing::WithParamInterface<LobbyLesson> {};
+class LessonsInTheLobby : public LobbyLessonTest, public testing::WithParamInterface<LobbyLesson> {};
 
 TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
   const LobbyLesson lesson = GetParam();
@@ -199,15 +205,9 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
   const auto& all = G::dbService->tutorialActions;
   const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == lesson.tutorial; });
   ASSERT_NE(record, all.end());
-  Zoq::Copy()->ChangeLanguage(look.language);
-  Screen::Resize(look.width, look.height);
-  Play("wait 1");
+  TakeTheLook(look);
   const Task<int> steps = G::tutorialService->ShowTutorial(*record);
-  Play("until Dialog\nwait 1");
-  if (const char* folder = std::getenv("SPA_TEST_PICTURES")) {
-    Play(fmt::format("shot {}/lobby_lesson_{}_{}x{}_{}.png", folder, lesson.tutorial, look.width, look.height,
-                     static_cast<int>(look.language)));
-  }
+  UntilSheSpeaks(fmt::format("lobby_lesson_{}", lesson.tutorial), look);
   const std::string at = fmt::format("{} at {}x{} in language {}", lesson.tutorial, look.width, look.height,
                                      static_cast<int>(look.language));
   const std::optional<Rect> box = SpeakingBox();
