@@ -199,8 +199,10 @@ Task<bool> SocialHandler::AccountDelete() {
 
 // The wipe comes first: it is the one write that makes the account's save gone from the device, and the sign-out's own
 // writes before it would leave a kill between them the whole save on a device that no longer signs in to its account.
-void SocialHandler::LogoutPlatformServiceAndClearData() const {
-  Preferences::DeleteAll();
+// A device that could not forget the save, as when another program holds the store in a folder that takes no rename,
+// stays signed in: signed out, it would offer the save to the next account that signs in on it.
+bool SocialHandler::LogoutPlatformServiceAndClearData() const {
+  if (!Preferences::DeleteAll()) return false;
   NativeWrapper& native = *G::gameSupport->nativeWrapper;
   if (native.IsPlatformServiceSignedIn()) {
     native.SignOutPlatformService();
@@ -208,6 +210,7 @@ void SocialHandler::LogoutPlatformServiceAndClearData() const {
   }
   AssetUtil::Reset();
   Detach(AssetUtil::ReadCRCList());
+  return true;
 }
 
 void SocialHandler::InstallNewPlayer() const {

@@ -69,8 +69,9 @@ class SocialHandler {
 
   // True when the server has confirmed it.
   Task<bool> AccountDelete();
-  // Signs out of the games service, and wipes the preferences.
-  void LogoutPlatformServiceAndClearData() const;
+  // Wipes the preferences, and signs out of the games service. False when the device could not forget its data: it is
+  // then left signed in with all of it, and nothing else is done.
+  bool LogoutPlatformServiceAndClearData() const;
   // Puts a fresh player's record in place of the one on this device, at once and on disk.
   void InstallNewPlayer() const;
   // Puts a fresh player, with a login of their own, in place of the one on this device.

@@ -3,7 +3,10 @@ sign-out that wipes the device, also while another program holds the store so th
 renames its file instead, from a few steps before the first write that forgets the save to past the end of the
 deletion's taps, and checks that a save once gone never comes back: not at the next start, not from the copy beside the
 store once the store is lost too, and not in the choice of progress that a sign-in on a new start then offers. Then
-deletes the account on a full file system, where it must hold as well.
+deletes the account on a full file system, where it must hold as well. A sign-out and a deletion of the account while
+another program holds the store in a folder that takes no rename, where the device can carry neither out, are killed
+at every step to past the end of their taps: no kill may find the save gone, either file without it, or the device
+signed out.
 
 A kill before the deletion's first write leaves the save whole, as the deletion had not been asked; every kill from
 the first one that finds the save gone must find it gone too, and so must every kill after which either file has let the
@@ -48,6 +51,10 @@ FULL_DISK_FAULTS = {
 }
 
 
+# What the player is told where the device can neither empty nor rename its store.
+NOTHING_CHANGED = 'This device could not remove your data, so nothing was changed. Please try again later.'
+
+
 @dataclass(frozen=True)
 class Deletion:
     name: str
@@ -58,6 +65,9 @@ class Deletion:
     # What keeps the store from being emptied, from just before the taps: the store is then deleted by renaming its
     # file, and the rename and each removal after it are steps too.
     hindrance: str = ''
+    # Whether the device cannot carry the deletion out at all, neither emptying the store nor renaming it: nothing is
+    # then deleted, and no kill may find the save gone or the device signed out.
+    kept: bool = False
 
 
 DELETIONS = [
@@ -70,6 +80,12 @@ DELETIONS = [
     Deletion('signing out while another program holds the store',
              'tap settingsButton\nuntil Settings\ntap connectButton\nuntil GenericPopup\ntap yesButton\n'
              'until ForceQuitPopup\n', False, 'hold-store\n'),
+    Deletion('signing out while another program holds the store in a folder that takes no rename',
+             'tap settingsButton\nuntil Settings\ntap connectButton\nuntil GenericPopup\ntap yesButton\n'
+             f'until "{NOTHING_CHANGED}"\n', False, 'hold-store\nfreeze-folder\n', kept=True),
+    Deletion('deleting the account while another program holds the store in a folder that takes no rename',
+             'tap settingsButton\nuntil Settings\ntap deleteAccountButton\ntap yesButton\ntap yesButton\n'
+             f'until "{NOTHING_CHANGED}"\n', True, 'hold-store\nfreeze-folder\n', kept=True),
 ]
 # What the game logs when it deletes a store that it could not empty.
 REMOVED_INSTEAD = 'their files were removed instead'
@@ -86,6 +102,12 @@ def play_run(driver, folder, script):
     done = run(driver, folder, script)
     assert done.returncode == 0, f'the game failed:\n{done.stdout[-1500:]}\n{done.stderr[-1500:]}'
     return done.stdout
+
+
+def thaw(folder):
+    """Makes a folder that the driver's `freeze-folder` left read-only writable again."""
+    subprocess.run(['chattr', '-i', str(folder)], capture_output=True)
+    os.chmod(folder, 0o700)
 
 
 def lose_the_store(folder):
@@ -147,35 +169,49 @@ class Sweep:
         shutil.copytree(self.root / 'setup', folder)
         return folder
 
+    def killed_at(self, steps):
+        folder = self.copy()
+        kill_at(self.driver, folder, self.reach, steps, self.deletion.taps)
+        # A driver killed while it kept the folder read-only leaves it so.
+        thaw(folder)
+        return folder
+
     def prepare(self):
         play(self.driver, self.root / 'setup', f'start-at {LEVEL}\nuntil playButton\nwait 2\n{SIGN_IN}')
         done = self.copy()
         said = run(self.driver, done, self.reach + self.deletion.taps).stderr
+        thaw(done)
+        if self.deletion.kept:
+            assert level_at_start(self.driver, done) == LEVEL, f'{self.deletion.name}: the save was deleted'
+            assert not signed_out(done), f'{self.deletion.name}: the device was signed out'
+            return
         assert level_at_start(self.driver, done) < LEVEL, f'{self.deletion.name}: nothing was deleted'
         if self.deletion.hindrance:
             assert REMOVED_INSTEAD in said, f'{self.deletion.name}: the store was emptied after all:\n{said[-1500:]}'
             assert 'full disk' not in said, f'{self.deletion.name}: the log spoke of a full disk:\n{said[-1500:]}'
 
     def gone_after(self, steps):
-        folder = self.copy()
-        kill_at(self.driver, folder, self.reach, steps, self.deletion.taps)
-        return level_at_start(self.driver, folder) < LEVEL
+        return level_at_start(self.driver, self.killed_at(steps)) < LEVEL
 
     def done_after(self, steps):
         """Whether the taps of the deletion had all been made before a kill at that step."""
-        return any('Progress' in record for record in
-                   kill_at(self.driver, self.copy(), self.reach, steps, self.deletion.taps + 'record\n'))
+        folder = self.copy()
+        records_seen = kill_at(self.driver, folder, self.reach, steps, self.deletion.taps + 'record\n')
+        thaw(folder)
+        return any('Progress' in record for record in records_seen)
 
     def moments(self):
-        """Every step from a few before the first kill that finds the save gone to past the end of the deletion."""
+        """Every step from a few before the first kill that finds the save gone to past the end of the deletion; for
+        a deletion that the device cannot carry out, every step from the first to past the end of its taps."""
         self.prepare()
+        if self.deletion.kept:
+            return 0, range(0, first_moment(self.done_after, 0) + 3)
         first = first_moment(self.gone_after, 0)
         return first, range(max(0, first - LEAD), first_moment(self.done_after, first) + 3)
 
     def kill(self, steps):
         """Whether the save was gone after a kill at that step; checks that it then stays gone."""
-        folder = self.copy()
-        kill_at(self.driver, folder, self.reach, steps, self.deletion.taps)
+        folder = self.killed_at(steps)
         state = disk_state(folder)
         with self.lock:
             if state in self.verdicts:
@@ -184,6 +220,9 @@ class Sweep:
         forgotten = forgotten_by(folder)
         out = signed_out(folder)
         gone = level_at_start(self.driver, folder) < LEVEL
+        if self.deletion.kept:
+            assert not gone and not forgotten and not out, \
+                f'{where}: a deletion that the device could not carry out deleted {forgotten} or signed out ({out})'
         # A device signed out that kept the save would offer it to the next account signed into.
         assert gone or not out, f'{where}: the device was signed out, and the start found the save'
         # Once either file has let the save go, the deletion has begun, and no start may find the save again.
@@ -220,6 +259,9 @@ def sweep(driver, scratch, deletions):
         gone = list(pool.map(lambda job: job[0].kill(job[1]), jobs))
     for each, (first, steps_of) in zip(sweeps, moments):
         states = {steps: state for (job, steps), state in zip(jobs, gone) if job is each}
+        if each.deletion.kept:
+            print(f'{len(states)} kills across {each.deletion.name}, to past its end: the save and the sign-in stayed')
+            continue
         came_back = [steps for steps, state in states.items() if not state and steps >= first]
         assert not came_back, f'{each.deletion.name}: the save came back after kills at steps {came_back}'
         assert not all(states.values()), f'{each.deletion.name}: no kill fell before the deletion'

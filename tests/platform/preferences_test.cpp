@@ -8,6 +8,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "drive/frozen_folder.h"
 #include "platform/device.h"
 #include "platform/native/games_service.h"
 #include "platform/platform.h"
@@ -451,6 +452,97 @@ TEST_F(DeviceStorage, AWipeThatCannotEmptyTheStoreStaysDeletedWhereverAKillFalls
     Platform::Shutdown();
     Restart();
   }
+}
+
+// Whether a wipe can be carried out, by what hinders the store and whether its folder takes a rename. Where it cannot,
+// neither emptied nor renamed, it says so before it is asked, fails when it is, and leaves the save whole in the store
+// at the next start wherever a kill falls in it: nothing is gone that a start could find half gone.
+TEST_F(DeviceStorage, AWipeThatCanNeitherEmptyNorRenameTheStoreSaysSoAndLeavesTheSaveWhole) {
+  struct Hindrance {
+    const char* name;
+    std::function<std::function<void()>(const fs::path& store)> hinder;
+  };
+  const Hindrance hindrances[] = {
+      {"nothing", [](const fs::path&) { return [] {}; }},
+      {"a full disk",
+       [](const fs::path&) {
+         auto full = std::make_shared<FullDisk>(0);
+         return [full] {};
+       }},
+      {"another program holding the store",
+       [](const fs::path& store) {
+         auto other = std::make_shared<Database>(store);
+         other->RunScript("BEGIN IMMEDIATE; INSERT INTO entries VALUES ('theirs', 'x')");
+         return [other] {};
+       }},
+  };
+  constexpr int kMostSteps = 8;
+  for (const auto& [name, hinder] : hindrances) {
+    for (const bool frozen : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {}", name, frozen ? "in a folder that takes no rename" : "in its folder"));
+      const bool deletes = !frozen || std::string_view(name) == "nothing";
+      const fs::path setUp = tempFolder / "set-up";
+      Platform::Shutdown();
+      for (const auto& entry : fs::directory_iterator(tempFolder)) fs::remove_all(entry.path());
+      Platform::Boot({setUp});
+      Preferences::SetAll({{"save", "level 30"}, {"notes", "n"}});
+      Preferences::KeepCopy({{"save", "level 30"}, {"notes", "n"}});
+      Platform::Shutdown();
+
+      const fs::path folder = tempFolder / "whole";
+      fs::copy(setUp, folder, fs::copy_options::recursive);
+      Platform::Boot({folder});
+      {
+        const auto release = hinder(folder / "preferences.db");
+        std::optional<FrozenFolder> freeze;
+        if (frozen) freeze.emplace(folder);
+        if (freeze && !freeze->Holds()) GTEST_SKIP() << "this machine lets no folder be made read-only";
+        EXPECT_EQ(Preferences::CanDeleteAll(), deletes);
+        EXPECT_EQ(Preferences::DeleteAll(), deletes);
+        EXPECT_EQ(Preferences::HasKey("save"), !deletes);
+      }
+      Platform::Shutdown();
+      Platform::Boot({folder});
+      EXPECT_EQ(Preferences::HasKey("save"), !deletes) << "at the next start";
+      EXPECT_EQ(Preferences::HasKey("notes"), !deletes);
+      EXPECT_FALSE(fs::exists(folder / "preferences.db.renamable")) << "the try of a rename is left behind";
+      Platform::Shutdown();
+      if (deletes) continue;
+
+      // Killed at each of its steps, a child of its own on a folder of its own.
+      std::vector<pid_t> children;
+      const auto folderAt = [&](int step) { return tempFolder / fmt::format("killed-at-{}", step); };
+      for (int step = 0; step < kMostSteps; ++step) {
+        fs::copy(setUp, folderAt(step), fs::copy_options::recursive);
+        const pid_t child = fork();
+        if (child == 0) {
+          Platform::Boot({folderAt(step)});
+          const auto release = hinder(folderAt(step) / "preferences.db");
+          const FrozenFolder freeze(folderAt(step));
+          int steps = 0;
+          KeyValueStore::beforeWrite = [&] {
+            if (steps++ == step) raise(SIGKILL);
+          };
+          Preferences::DeleteAll();
+          raise(SIGKILL);
+        }
+        children.push_back(child);
+      }
+      for (int step = 0; step < kMostSteps; ++step) {
+        SCOPED_TRACE(fmt::format("killed at its step {}", step));
+        int status = 0;
+        waitpid(children[step], &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        FrozenFolder::Thaw(folderAt(step));
+        Platform::Boot({folderAt(step)});
+        EXPECT_EQ(Preferences::GetString("save"), "level 30");
+        EXPECT_EQ(Preferences::GetString("notes"), "n");
+        EXPECT_EQ(Preferences::CopyOf("save"), "level 30") << "the copy still guards it";
+        Platform::Shutdown();
+      }
+    }
+  }
+  Restart();
 }
 
 // The copy's writes are made on a thread of its own. One that fails, as on a full disk, leaves the next to write what

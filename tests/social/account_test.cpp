@@ -8,25 +8,31 @@
 #include <sstream>
 
 #include "app/g.h"
+#include "app/game_support.h"
 #include "app/game_version.h"
 #include "data/config/game_config.h"
 #include "data/save/cloud_save_data.h"
 #include "data/save/user_data.h"
+#include "drive/frozen_folder.h"
 #include "drive/script.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "framework/copy/copy_manager.h"
+#include "framework/native/native_wrapper.h"
 #include "framework/util/payload.h"
 #include "framework/zoq.h"
 #include "local_server/embedded_server.h"
 #include "meta/saga/saga_map_service.h"
 #include "platform/settings.h"
+#include "platform/storage/database.h"
 #include "platform/storage/preferences.h"
 #include "server/social_manager.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using local_server::Fault;
 
 class AccountTest : public GameTest {
@@ -100,6 +106,77 @@ TEST_F(AccountTest, DeletingWithTheServerDownKeepsBothSidesAndWithItUpWipesBoth)
   const auto handle = RequestHandle::New();
   Await(Zoq::Social()->GetPlayerProfile(handle, fmt::format(R"({{"userId": "{}"}})", account)));
   EXPECT_FALSE(handle->Succeeded()) << "the server knows the old account no more";
+}
+
+// A device that can neither empty its store nor rename it, as while another program holds it in a folder that the
+// system keeps read-only, or on a full disk in such a folder, deletes nothing: signing out leaves the player signed in,
+// the account's deletion is not asked of the server, and the player is told that nothing was changed. The next start
+// is the same player on the same account, and once the store is free again each goes through.
+TEST_F(AccountTest, ADeviceThatCannotForgetItsDataDeletesNothingAndSaysSo) {
+  Play("start-at 30\nuntil playButton");
+  SignIn();
+  if (Sees("Settings/closeButton")) Play("tap Settings/closeButton\nuntil-gone Settings");
+  const std::string login = Preferences::GetString("authId");
+  const std::string account = Zoq::Social()->GetNakamaId();
+  const fs::path data = game.Options().dataFolder;
+  const std::string kept = Quoted(Zoq::Copy()->GetCopy("Popup_Account_DataKept"));
+  const struct {
+    const char* name;
+    std::function<std::shared_ptr<void>()> hinder;
+  } hindrances[] = {
+      {"another program holding the store",
+       [&] {
+         auto other = std::make_shared<Database>(data / "preferences.db");
+         other->RunScript("BEGIN IMMEDIATE");
+         return other;
+       }},
+      {"a full disk", [] { return std::make_shared<FullDisk>(0); }},
+  };
+  const struct {
+    const char* name;
+    std::string taps;
+  } deletions[] = {
+      {"signing out", "tap settingsButton\nuntil Settings\ntap connectButton\nuntil GenericPopup\ntap yesButton\n"},
+      {"deleting the account",
+       "tap settingsButton\nuntil Settings\ntap deleteAccountButton\ntap yesButton\ntap yesButton\n"},
+  };
+  for (const auto& [name, hinder] : hindrances) {
+    for (const auto& [deletion, taps] : deletions) {
+      SCOPED_TRACE(fmt::format("{}, {}", deletion, name));
+      {
+        const std::shared_ptr<void> hindrance = hinder();
+        const FrozenFolder frozen(data);
+        if (!frozen.Holds()) GTEST_SKIP() << "this machine lets no folder be made read-only";
+        Play(taps + "until " + kept + "\nwait 2");
+        EXPECT_FALSE(Sees("ForceQuitPopup"));
+        EXPECT_FALSE(Sees(Quoted(Zoq::Copy()->GetCopy("Popup_DeleteAcc_Success_Title"))));
+        EXPECT_TRUE(G::gameSupport->nativeWrapper->IsPlatformServiceSignedIn());
+        EXPECT_EQ(Level(), 30);
+      }
+      KillAndBoot();
+      Play("wait 3");
+      EXPECT_EQ(Level(), 30) << "the save is kept";
+      EXPECT_EQ(Preferences::GetString("authId"), login);
+      EXPECT_EQ(Zoq::Social()->GetNakamaId(), account) << "and so is the account";
+      EXPECT_TRUE(G::gameSupport->nativeWrapper->IsPlatformServiceSignedIn());
+    }
+  }
+
+  // Hindered only once the server is asked, the device says that the account is gone but its data not yet, holds
+  // the game still and tries again, and goes on to the end once the store is free.
+  Play(deletions[1].taps);
+  {
+    const std::shared_ptr<void> hindrance = hindrances[0].hinder();
+    const FrozenFolder frozen(data);
+    Play("until " + Quoted(Zoq::Copy()->GetCopy("Popup_DeleteAcc_DataStillOnDevice")) + "\nwait 3");
+    EXPECT_FALSE(Sees(Quoted(Zoq::Copy()->GetCopy("Popup_DeleteAcc_Success_Title"))));
+    EXPECT_TRUE(G::gameSupport->nativeWrapper->IsPlatformServiceSignedIn());
+  }
+  Play("until \"Account Deleted\"\ntap yesButton\nuntil ForceQuitPopup");
+  KillAndBoot();
+  Play("wait 3");
+  EXPECT_LT(Level(), 30) << "with the store free again, the deletion goes through";
+  EXPECT_NE(Zoq::Social()->GetNakamaId(), account);
 }
 
 // Once the server has deleted the account, nothing of it is left on the device: not in a save made while the player

@@ -154,6 +154,7 @@ const Script::Command Script::kCommands[] = {
     {"play-for", 1, [](Script& s, const Arguments& a) { PlayFor(s.game_, static_cast<float>(Number(a[0]))); }},
     {"monkey", 1, [](Script& s, const Arguments& a) { s.Monkey(RoundToInt(Number(a[0]))); }},
     {"hold-store", 0, [](Script& s, const Arguments& a) { s.HoldStore(); }},
+    {"freeze-folder", 0, [](Script& s, const Arguments& a) { s.FreezeFolder(); }},
     {"kill-at-step", 1, [](Script& s, const Arguments& a) { AtStep(RoundToInt(Number(a[0])), PowerCut); }},
     {"kill-in-background-at-step", 1,
      [](Script& s, const Arguments& a) { AtStep(RoundToInt(Number(a[0])), EndInBackground); }},
@@ -169,6 +170,13 @@ const Script::Command Script::kCommands[] = {
 void Script::HoldStore() {
   holder_.emplace(Platform::DataFolder() / "preferences.db");
   holder_->RunScript("BEGIN IMMEDIATE");
+}
+
+// The folder takes no new file, rename or removal from then on, while the files in it may still be written: as a
+// folder that the system keeps read-only, where the store cannot be deleted by renaming it.
+void Script::FreezeFolder() {
+  frozen_.emplace(Platform::DataFolder());
+  if (!frozen_->Holds()) throw DriveError("this machine lets no folder be made read-only");
 }
 
 void Script::Run(std::istream& lines, std::string_view source) {

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "drive/driven_game.h"
+#include "drive/frozen_folder.h"
 #include "platform/storage/database.h"
 
 class Script {
@@ -37,9 +38,12 @@ class Script {
   void Resize(const std::string& size);
   void Monkey(int count);
   void HoldStore();
+  void FreezeFolder();
 
   DrivenGame& game_;
   std::mt19937_64 chance_;  // The monkey's own, so that it does not change the game's dice.
   // Another program's hold on the store, as a backup's or a sync's of the folder, from `hold-store` on.
   std::optional<Database> holder_;
+  // The data folder as the system may keep it, read-only, from `freeze-folder` on.
+  std::optional<FrozenFolder> frozen_;
 };

@@ -35,6 +35,8 @@ bool SaveDataManager::Remove(std::string_view key) {
 
 bool SaveDataManager::RemoveAll() { return Preferences::DeleteAll(); }
 
+bool SaveDataManager::CanRemoveAll() const { return Preferences::CanDeleteAll(); }
+
 std::string SaveDataManager::DamagedKey(std::string_view key, int number) {
   return fmt::format("{}.damaged.{}", key, number);
 }

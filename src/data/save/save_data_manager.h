@@ -46,8 +46,10 @@ class SaveDataManager {
   static std::string DamagedKey(std::string_view key, int number = 1);
 
   bool Remove(std::string_view key);
-  // The copy as well.
+  // The copy as well. False when the device could not forget them, and still holds them all.
   bool RemoveAll();
+  // Whether RemoveAll could be carried out now.
+  bool CanRemoveAll() const;
   bool ResetAllData() { return RemoveAll(); }
 
   // Keeps the key's text under DamagedKey, for support to recover.

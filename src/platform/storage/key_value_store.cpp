@@ -250,6 +250,20 @@ bool KeyValueStore::Replace(const Values& wanted) {
   return written;
 }
 
+bool KeyValueStore::Writable() {
+  if (!database_) return false;
+  constexpr std::string_view kTried = "store.writable";
+  try {
+    database_->Transaction([&] {
+      database_->Run(kUpsert, {kTried, ""});
+      database_->Run(kDelete, {kTried});
+    });
+  } catch (const DatabaseError&) {
+    return false;
+  }
+  return true;
+}
+
 void KeyValueStore::ReserveLog(bool foldsElsewhere) {
   logReserved_ = true;
   foldsElsewhere_ = foldsElsewhere;

@@ -40,6 +40,10 @@ class KeyValueStore {
   // Holds these and no other keys from then on, in one write of only what differs. A key deleted, here or by Erase or
   // SetAll, takes the beginning that a damaged file left of it along.
   bool Replace(const Values& wanted);
+  // Whether a write could be made now: one is made that changes nothing, so that another program's hold on the file
+  // and a disk with no room for the log show as they would to a real write. Neither logged nor told to the watcher,
+  // since nothing that was asked failed.
+  bool Writable();
   // For a store written often, such as the one that holds the save: see Database::ReserveLog. With `foldsElsewhere`,
   // the log is folded back into the file on a thread of its own, waited for while the kill tests count the steps.
   void ReserveLog(bool foldsElsewhere = false);

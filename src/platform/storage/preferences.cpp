@@ -1,5 +1,7 @@
 #include "platform/storage/preferences.h"
 
+#include <fstream>
+
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "platform/storage/copy_writer.h"
@@ -118,18 +120,18 @@ bool DeleteFiles(const std::string& generation) {
   if (storeFile.empty()) return false;
   const std::filesystem::path file = storeFile;
   const std::string why = Store().LastFailureWasRoom() ? "on a full disk" : "(" + Store().LastError() + ")";
-  copy.reset();
-  store.reset();
   Step();
+  // Renamed while it is open: a store that takes no rename keeps all that it holds, as it was, where one closed
+  // first might not open again on a full disk.
   std::error_code failure;
   std::filesystem::rename(file, DeletedFile(file), failure);
   if (failure) {
     Log::Warning("The preferences could not be deleted {}, nor their file moved out of the way: {}", why,
                  failure.message());
-    OpenStore(file);
-    OpenCopy(CopyFile(file));
     return false;
   }
+  copy.reset();
+  store.reset();
   Log::Warning("The preferences could not be emptied {}; their files were removed instead", why);
   if (!FinishDeletion(file)) {
     KeepInMemoryUntilTheNextStart();
@@ -139,6 +141,18 @@ bool DeleteFiles(const std::string& generation) {
   OpenCopy(CopyFile(file));
   store->Set(kGenerationKey, generation);
   return true;
+}
+
+// A rename needs no room, so a folder that takes one lets any wipe be carried out. It is tried on a file of its own,
+// which nothing reads: a kill meanwhile leaves only that file, which the next try takes over.
+bool FolderTakesARename(const std::filesystem::path& file) {
+  const std::filesystem::path tried = file.string() + ".renamable", renamed = tried.string() + ".renamed";
+  std::error_code failure;
+  if (!std::ofstream(tried)) return false;
+  std::filesystem::rename(tried, renamed, failure);
+  const bool renames = !failure;
+  std::filesystem::remove(renames ? renamed : tried, failure);
+  return renames && !failure;
 }
 
 }  // namespace
@@ -212,19 +226,17 @@ bool DeleteKey(std::string_view key) {
 }
 
 // As for one key: the store forgets everything in one write, which is the moment of the deletion, and the copy after.
-// The copy is emptied even when the store could not be, since the store still holds all that the copy would give.
+// A store that can neither be emptied nor renamed has forgotten nothing, and nor does its copy, which still guards the
+// save against damage to the store.
 bool DeleteAll() {
   const std::string generation = NextGeneration();
-  const bool deleted = Store().Replace({{std::string(kGenerationKey), generation}});
-  if (!deleted && DeleteFiles(generation)) return true;
+  if (!Store().Replace({{std::string(kGenerationKey), generation}})) return DeleteFiles(generation);
   Copy().ForgetCutShort();
-  Copy().Write(
-      [generation = deleted ? std::optional(generation) : Store().Get(kGenerationKey)](CopyWriter::Values& values) {
-        values.clear();
-        if (generation) values[std::string(kGenerationKey)] = *generation;
-      });
-  return deleted;
+  Copy().Write([generation](CopyWriter::Values& values) { values = {{std::string(kGenerationKey), generation}}; });
+  return true;
 }
+
+bool CanDeleteAll() { return storeFile.empty() || FolderTakesARename(storeFile) || Store().Writable(); }
 
 // The copy never runs ahead of its store: it is asked for once the store has the save. One of another generation than
 // the store's is written anew, whole.

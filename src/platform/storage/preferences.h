@@ -34,7 +34,12 @@ bool SetInt(std::string_view key, int32_t value);
 // while another program holds it, deletes it by one rename of its file instead; what is left goes after it, and a
 // start that finds it left finishes the wipe before it reads anything.
 bool DeleteKey(std::string_view key);
+// False when the store could neither be emptied nor renamed, as while another program holds it in a folder that takes
+// no rename: the store and its copy then still hold everything.
 bool DeleteAll();
+// Whether DeleteAll could be carried out now, for a caller that must know before it does what cannot be undone, such
+// as asking the server to delete the account: the folder takes a rename, or else the store takes a write.
+bool CanDeleteAll();
 
 // The last save that was written whole, kept apart from the store: entries as SetAll takes them, asked for once the
 // store holds them. It is written on a thread of its own, a moment after the store, so a save costs its frame only the

@@ -8,7 +8,10 @@
 #include "assets/asset_manager.h"
 #include "commerce/shop/shop_opening.h"
 #include "data/config/game_config.h"
+#include "data/save/save_data_manager.h"
 #include "engine/core/class_registry.h"
+#include "engine/core/frame.h"
+#include "engine/core/log.h"
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -27,6 +30,15 @@ REGISTER_CLASS(GenericPopup, UIPopup);
 namespace {
 
 constexpr float kErrorAlertSeconds = 3;
+// Long enough to read that the device keeps the player's data, and why.
+constexpr float kKeptDataAlertSeconds = 5;
+// How often a device tries again to forget the data of an account that the server has deleted.
+constexpr float kForgetAgainSeconds = 1;
+
+// Nothing was deleted, here or on the server: the player stays signed in with all of their progress.
+void TellTheDeviceKeepsItsData() {
+  F::ShowAlert(AlertType::Error, Zoq::Copy()->GetCopy("Popup_Account_DataKept"), kKeptDataAlertSeconds);
+}
 
 // Copy keys. What has none is hidden, and without a no button there may be a close button. A yes that cannot be
 // undone takes the warning colour, not the green of the way forward.
@@ -124,9 +136,7 @@ void GenericPopup::SetState(GenericPopupState newState) {
 
 Task<> GenericPopup::OnYes() {
   switch (state) {
-    case GenericPopupState::DisconnectAccount:
-      G::gameSupport->socialHandler->LogoutPlatformServiceAndClearData();
-      return ResetAndQuit(ForceQuitPopupState::DisconnectAccount);
+    case GenericPopupState::DisconnectAccount: return SignOut();
     case GenericPopupState::DeleteAccount: SetState(GenericPopupState::DeleteAccountConfirmation); break;
     case GenericPopupState::DeleteAccountConfirmation: return DeleteAccount();
     case GenericPopupState::DeleteAccountSuccess:
@@ -139,16 +149,42 @@ Task<> GenericPopup::OnYes() {
   return {};
 }
 
+// The wipe is the first step that cannot be undone, so a device that cannot forget its data goes no further.
+Task<> GenericPopup::SignOut() {
+  if (!G::gameSupport->socialHandler->LogoutPlatformServiceAndClearData()) co_return TellTheDeviceKeepsItsData();
+  co_await ResetAndQuit(ForceQuitPopupState::DisconnectAccount);
+}
+
 // The device keeps its data, and its login, until the server has confirmed that the account is gone; then it forgets
 // both at once, before the player is told, so that nothing of the account is left to save, upload or sign in with.
+// Since the server's deletion cannot be undone, it is asked only of a device that can forget the data after it.
 Task<> GenericPopup::DeleteAccount() {
   SocialHandler& social = *G::gameSupport->socialHandler;
+  if (!Zoq::Save()->CanRemoveAll()) {
+    Log::Warning("The account is not deleted: this device could not forget its data now");
+    co_return TellTheDeviceKeepsItsData();
+  }
   if (!co_await WithInputBlocked(social.AccountDelete())) {
     co_return F::ShowAlert(AlertType::Error, Zoq::Copy()->GetCopy("Popup_DeleteAcc_Failed"), kErrorAlertSeconds);
   }
-  social.LogoutPlatformServiceAndClearData();
-  co_await WithInputBlocked(social.ResetToNewPlayer());
+  co_await WithInputBlocked(ForgetTheDeletedAccount());
   SetState(GenericPopupState::DeleteAccountSuccess);
+}
+
+// What took the device's store from it while the server deleted the account (another program, a disk that filled) is
+// waited out with the game held still, and the player told why: nothing played on the deleted account's save may be
+// kept, and the player is not told that the account is gone from the device before it is.
+Task<> GenericPopup::ForgetTheDeletedAccount() {
+  SocialHandler& social = *G::gameSupport->socialHandler;
+  std::optional<double> toldAt;
+  while (!social.LogoutPlatformServiceAndClearData()) {
+    if (!toldAt || Frame::RealTime() - *toldAt >= kKeptDataAlertSeconds) {
+      F::ShowAlert(AlertType::Error, Zoq::Copy()->GetCopy("Popup_DeleteAcc_DataStillOnDevice"), kKeptDataAlertSeconds);
+      toldAt = Frame::RealTime();
+    }
+    co_await RealDelay(kForgetAgainSeconds);
+  }
+  co_await social.ResetToNewPlayer();
 }
 
 Task<> GenericPopup::ResetAndQuit(ForceQuitPopupState reason) {

@@ -19,7 +19,9 @@ class GenericPopup : public UIPopup {
  private:
   void OnNo() { Detach(Hide()); }
   Task<> OnYes();
+  Task<> SignOut();
   Task<> DeleteAccount();
+  Task<> ForgetTheDeletedAccount();
   Task<> ResetAndQuit(ForceQuitPopupState reason);
   Task<> GoEarnStars();
   void GoBuyGems();
