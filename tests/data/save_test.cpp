@@ -104,7 +104,6 @@ TEST_F(SaveTest, ADamagedSaveWithoutACopyKeepsTheRecordsThatReadWhole) {
       {"", 0, 1, true},
       {"[]", 0, 1, true},
       {"null", 0, 1, true},
-      {"{}", 0, 1, true},
   };
   for (const auto& [text, gems, level, anew] : cases) {
     SCOPED_TRACE(text);
@@ -115,6 +114,28 @@ TEST_F(SaveTest, ADamagedSaveWithoutACopyKeepsTheRecordsThatReadWhole) {
     EXPECT_EQ(G::firstTimePlaying, anew);
     EXPECT_EQ(Preferences::GetString(SaveDataManager::DamagedKey("userData"), "absent"), text);
   }
+}
+
+// A record stored as "{}" holds no field, and so nothing that could have been lost: the game never writes one, but
+// another tool may. It reads as a record of defaults rather than as a new player's, and tells of no damage and keeps
+// nothing aside. Beside a copy of the save, or a damaged file, it is not taken over them.
+TEST_F(SaveTest, ARecordStoredEmptyReadsAsOneOfDefaultsAndTellsOfNoDamage) {
+  for (const std::string text : {"{}", " { } "}) {
+    SCOPED_TRACE(text);
+    Preferences::DeleteAll();
+    SaveNotices::TakeReadingDue();
+    const UserData& user = LoadText(text);
+    EXPECT_FALSE(G::firstTimePlaying);
+    EXPECT_EQ(user.Identity.PlayerId, UserData().Identity.PlayerId) << "a new player's record";
+    EXPECT_EQ(user.Progress.MaxUnlockedLevel, 1);
+    EXPECT_TRUE(user.updateUser && user.isWhatsNewTarget) << "as a save of an unknown version";
+    EXPECT_EQ(user.lastVersion, Application::kVersion);
+    EXPECT_EQ(SaveNotices::TakeReadingDue(), std::nullopt);
+    EXPECT_FALSE(Preferences::HasKey(SaveDataManager::DamagedKey("userData")));
+  }
+
+  LoadText(R"({"Currencies":{"Gems":60,"Energy":4}})");
+  EXPECT_EQ(LoadText("{}").Currencies.Gems, 60) << "the save last read gives way to no empty record";
 }
 
 // A save of an older version, which numbered neither it nor its copies, gives way to the copy last read when it does

@@ -124,7 +124,8 @@ std::vector<Unit> Units() {
 }
 
 // The record, when every field of it reads and fits. A record that holds nothing, "{}" among them, is not written by
-// the game: only damage leaves it.
+// the game, so it is no whole save to choose over another unit: only when nothing else is there is it read, as a
+// record of defaults.
 std::optional<UserData> WholeRecord(const std::string& text) {
   UserData record;
   try {
@@ -453,12 +454,33 @@ UserData Repaired(UserData stored) {
   return std::move(*backup);
 }
 
+bool IsEmptyRecord(const std::optional<std::string>& text) {
+  const std::optional<Json> json = text ? Json::Parse(*text) : std::nullopt;
+  return json && json->IsMap() && json->AsMembers().empty();
+}
+
+// A record stored as "{}", and nothing else of a save beside it but what was written with it, was left so by another
+// tool: the game writes every field. It holds nothing that could have been lost, so it is no damage: it reads as a
+// record of defaults, as a stored "{}" always has, and nothing is told or kept aside.
+bool OnlyAnEmptyRecord(const std::vector<Unit>& units) {
+  if (Preferences::WasDamaged() ||
+      !std::ranges::any_of(units, [](const Unit& unit) { return unit.record.has_value(); })) {
+    return false;
+  }
+  return std::ranges::all_of(
+      units, [](const Unit& unit) { return !unit.beginning && (!unit.record || IsEmptyRecord(unit.record)); });
+}
+
 // Nothing of a save to go on with: a new player, told why the save is gone when there was one. What is left beside
 // the lost record, the notes of its grants and its tracking record, goes with it.
 Outcome NothingRead(const std::vector<Unit>& units, int64_t highest) {
   const bool hadOne = std::ranges::any_of(units, &Unit::HoldsAnything);
   if (units.front().notes || units.front().tracking) {
     Preferences::SetAll({{SaveKeys().notes, ""}, {Parameter::TRACKINGDATA_KEY, "{}"}});
+  }
+  if (OnlyAnEmptyRecord(units)) {
+    Log::Info("The save holds a record with nothing in it; it is read as a record of defaults");
+    return {UserData(), highest};
   }
   if (hadOne || Preferences::WasDamaged()) {
     if (Preferences::HasKey(SaveKeys().record)) Zoq::Save()->KeepAside(SaveKeys().record);
