@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "app/g.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
@@ -33,6 +37,16 @@ struct Look {
   LangSupport language;
 };
 
+// Each of the three sizes in each of the three languages.
+std::vector<Look> EachLook() {
+  std::vector<Look> looks;
+  for (const auto& [width, height] : {std::pair{2436, 1125}, {1218, 562}, {1024, 768}}) {
+    for (const LangSupport language : {LangSupport::EN, LangSupport::FR, LangSupport::JA})
+      looks.push_back({width, height, language});
+  }
+  return looks;
+}
+
 // The box that speaks: the one whose line is shown.
 Ref<SceneObject> Speaking() {
   const Ref<SceneObject> dialog = OnScreen::Find("Dialog");
@@ -44,6 +58,42 @@ Ref<SceneObject> Speaking() {
 }
 
 std::optional<Rect> SpeakingBox() { return OnScreen::RectOf(Speaking()); }
+
+// All that an object draws, pictures and texts, leaving out its empty room and the soft light a badge spreads.
+std::optional<Rect> DrawnRect(const Ref<SceneObject>& object) {
+  std::optional<Rect> around;
+  if (!object) return around;
+  for (const auto& graphic : object->GetComponentsInChildren<Graphic>()) {
+    const auto image = dynamic_cast<const Image*>(graphic.Get());
+    if (image && image->sprite && (image->sprite->name == "kit_glow" || image->sprite->name == "kit_rays")) continue;
+    const auto shown = ScreenSpace::VisibleRectOf(graphic->Owner());
+    if (!shown) continue;
+    around = around ? Rect{glm::min(around->min, shown->min), glm::max(around->max, shown->max)} : *shown;
+  }
+  return around;
+}
+
+// The lobby's controls and badges, each with its caption, its countdown and the pill that tells the level that opens
+// it: what the player taps or reads, which a lesson's words must leave in sight.
+std::vector<std::pair<std::string, Rect>> LobbyControls() {
+  std::vector<Ref<SceneObject>> controls;
+  const auto childrenOf = [&](std::string_view name) {
+    if (const Ref<SceneObject> parent = OnScreen::Find(name))
+      std::ranges::copy(parent->Children(), std::back_inserter(controls));
+  };
+  childrenOf("TopBar");
+  for (const char* button : {"DailyButton", "CardsButton", "FriendsButton", "TeamButton", "endlessLevelHUD"})
+    controls.push_back(OnScreen::Find(button));
+  childrenOf("Buttons");
+  for (const char* panel :
+       {"leftSideHorizontalPanel", "leftSideVerticalPanel", "rightSideHorizontalPanel", "rightSideVerticalPanel"})
+    childrenOf(panel);
+  std::vector<std::pair<std::string, Rect>> drawn;
+  for (const Ref<SceneObject>& control : controls) {
+    if (const auto rect = DrawnRect(control)) drawn.emplace_back(control->name, *rect);
+  }
+  return drawn;
+}
 
 std::string RectText(const Rect& rect) {
   return fmt::format("{:.0f},{:.0f} to {:.0f},{:.0f}", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
@@ -177,23 +227,17 @@ TEST_P(LessonInTheFirstLobby, TheSpeakerAndHerWordsLeaveTheMapButtonTheNextSpaAn
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LessonInTheFirstLobby,
-                         testing::Values(Look{2436, 1125, LangSupport::EN}, Look{2436, 1125, LangSupport::FR},
-                                         Look{2436, 1125, LangSupport::JA}, Look{1218, 562, LangSupport::EN},
-                                         Look{1218, 562, LangSupport::FR}, Look{1218, 562, LangSupport::JA},
-                                         Look{1024, 768, LangSupport::EN}, Look{1024, 768, LangSupport::FR},
-                                         Look{1024, 768, LangSupport::JA}));
+INSTANTIATE_TEST_SUITE_P(Sizes, LessonInTheFirstLobby, testing::ValuesIn(EachLook()));
 
 // Each lesson that the lobby tells with its speaker, played about where a player meets it: neither her figure nor her
 // words hide what the lesson is about to point at, the Play button, the pin of the level to play or the hand over it,
 // the chests along the map, the Map button or the pill of the next spa, and both stand whole on the screen. She finds
-// room at each, so she is drawn at each. Where the map leaves her words no room clear of all of those, they cover a
-// chest, which matters least.
+// room at each, so she is drawn at each. Her words leave in sight as well every control and badge of the lobby with its
+// caption, at each size and in each language.
 struct LobbyLesson {
   const char* tutorial;
   int level;
   Look look;
-  bool chestsInSight = true;
 };
 
 class LessonsInTheLobby : public LobbyLessonTest, public testing::WithParamInterface<LobbyLesson> {};
@@ -210,9 +254,10 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
   UntilSheSpeaks(fmt::format("lobby_lesson_{}", lesson.tutorial), look);
   const std::string at = fmt::format("{} at {}x{} in language {}", lesson.tutorial, look.width, look.height,
                                      static_cast<int>(look.language));
-  const std::optional<Rect> box = SpeakingBox();
+  const std::optional<Rect> box = DrawnRect(Speaking());
   ASSERT_TRUE(box) << at;
-  EXPECT_TRUE(SeesWhole(Speaking())) << "the words leave the screen, " << at;
+  EXPECT_TRUE(box->min.x >= 0 && box->min.y >= 0 && box->max.x <= look.width && box->max.y <= look.height)
+      << "the words leave the screen at " << RectText(*box) << ", " << at;
   std::vector<std::pair<std::string, Rect>> seen{{"her words", *box}};
   const std::vector<Ref<FigurePortrait>> figures = ShownFigures();
   EXPECT_FALSE(figures.empty()) << "her figure stepped out of the way, " << at;
@@ -230,9 +275,7 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
       {"the Map button", OnScreen::Find("sagaMapButtonRoot")},
       {"the pill of the next spa", OnScreen::Find("nextSpaUnlock")}};
   for (const auto& mark : G::sagaMapWindow->LevelToPlayMarks()) kept.emplace_back("the level to play", mark);
-  if (lesson.chestsInSight) {
-    for (const auto& chest : G::sagaMapWindow->ChestMarks()) kept.emplace_back("a chest", chest);
-  }
+  for (const auto& chest : G::sagaMapWindow->ChestMarks()) kept.emplace_back("a chest", chest);
   for (const auto& [what, object] : kept) {
     const std::optional<Rect> shown = object ? OnScreen::RectOf(object) : std::nullopt;
     if (!shown) continue;
@@ -241,17 +284,22 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
           << who << " at " << RectText(rect) << " hide " << what << " at " << RectText(*shown) << ", " << at;
     }
   }
+  // Her words, which may stand anywhere and be drawn smaller, leave every control and badge of the lobby in sight
+  // too, with its caption, drawn no smaller than a text may be.
+  for (const auto& [what, shown] : LobbyControls()) {
+    EXPECT_FALSE(RectsMeet(*box, shown)) << "her words at " << RectText(*box) << " hide " << what << " at "
+                                         << RectText(shown) << ", " << at;
+  }
+  const std::vector<std::string> small = TextsTooSmall(Speaking());
+  EXPECT_TRUE(small.empty()) << fmt::format("{}", fmt::join(small, ", ")) << ", " << at;
   Zoq::Copy()->ChangeLanguage(LangSupport::EN);
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
-
-constexpr Look kLooks[] = {{2436, 1125, LangSupport::EN}, {1218, 562, LangSupport::FR}, {1024, 768, LangSupport::JA}};
 
 std::vector<LobbyLesson> LobbyLessons() {
   struct Met {
     const char* tutorial;
     int level;
-    int chestCoveredAt = -1;  // the look at which no room is left clear of the chests
   };
   constexpr Met kMet[] = {
       {"map_chest", 8},
@@ -266,14 +314,12 @@ std::vector<LobbyLesson> LobbyLessons() {
       {"new_spa_intro", 45},
       {"home_decor_unlock", 20},
       {"home_decor_new_room", 50},
-      // Between the Play button, the chest and the pin of level 23 at 1218x562.
-      {"collection_book_vip_intro", 23, 1},
+      {"collection_book_vip_intro", 23},
       {"endless_level_unlocked", 40},
   };
   std::vector<LobbyLesson> lessons;
   for (const Met& met : kMet) {
-    for (int look = 0; look < std::ssize(kLooks); ++look)
-      lessons.push_back({met.tutorial, met.level, kLooks[look], look != met.chestCoveredAt});
+    for (const Look& look : EachLook()) lessons.push_back({met.tutorial, met.level, look});
   }
   return lessons;
 }

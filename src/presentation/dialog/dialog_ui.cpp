@@ -1,6 +1,7 @@
 #include "presentation/dialog/dialog_ui.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "app/g.h"
@@ -8,6 +9,7 @@
 #include "engine/core/class_registry.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
+#include "engine/host/window_limits.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -102,6 +104,7 @@ void DialogUIPositionData::SetScale(float scale) const {
 }
 
 void DialogUI::OnCreated() {
+  wordsMemo_ = std::make_shared<WordsMemo>();
   txtSkip->SetCopyKey("HUD_Gameplay_Skip");
   txtTapToContinue->SetCopyKey("HUD_Gameplay_TapToContinue");
   skipButton->onClick.Add(this, [this] { SkipButtonClicked(); });
@@ -115,6 +118,8 @@ void DialogUI::OnUpdate() {
 namespace {
 
 constexpr float kGap = 24;  // between a lesson's speaker or her words and what they keep clear of, in screen pixels
+// How far, in screen pixels, her words may drift with her swaying figure before their place is sought anew.
+constexpr float kDrift = 2;
 // The sizes that a speaker's figure may be drawn at where her own would cover what she keeps clear of.
 constexpr float kFigureScales[] = {1, 0.85f, 0.7f, 0.5f};
 
@@ -135,18 +140,23 @@ std::vector<Rect> VisibleRectsOf(const std::vector<Ref<SceneObject>>& objects) {
 // the lesson is about to point at, then, in the lobby, what lessons ask the player to tap or tell of: the Play button
 // and the pin of the level to play with the hand over it, then the Map button and the pill of the next spa, then the
 // chests along the map. Where the screen has no room to leave all of those, what matters less is covered first. What
-// they had better leave in sight where they can: the lobby's badges and its top row.
+// they had better leave in sight where they can: the lobby's badges and its top row. Her words, which can stand
+// anywhere and be drawn smaller, must also leave in sight every control and badge of the lobby with its caption.
 struct KeptClear {
   struct Must {
     Rect rect;
     int weight;
+    bool operator==(const Must&) const = default;
   };
   std::vector<Must> must;
   std::vector<Rect> should;
+  std::vector<Rect> controls;
+  bool operator==(const KeptClear&) const = default;
 };
 
+constexpr int kTarget = 8, kPlay = 4, kFoot = 2, kControl = 2, kChest = 1;
+
 KeptClear WhatTheLessonKeepsClear() {
-  constexpr int kTarget = 8, kPlay = 4, kFoot = 2, kChest = 1;
   KeptClear kept;
   const auto must = [&](const std::vector<Ref<SceneObject>>& objects, int weight) {
     for (const Rect& rect : VisibleRectsOf(objects)) kept.must.push_back({rect, weight});
@@ -161,7 +171,17 @@ KeptClear WhatTheLessonKeepsClear() {
   }
   kept.should = VisibleRectsOf(G::lobbyUI->TopRowParts());
   std::ranges::copy(G::lobbyUI->MapCovers(), std::back_inserter(kept.should));
+  kept.controls = G::lobbyUI->ControlsInSight();
   return kept;
+}
+
+// What her words keep clear of: all that her figure does, and the lobby's controls as firmly as its foot's, and her
+// figure where she stands.
+KeptClear KeptClearByWords(const KeptClear& kept, const std::optional<Rect>& figure) {
+  KeptClear byWords{kept.must, {}, {}};
+  for (const Rect& control : kept.controls) byWords.must.push_back({control, kControl});
+  if (figure) byWords.should.push_back(*figure);
+  return byWords;
 }
 
 bool Meet(const Rect& a, const Rect& b) {
@@ -215,19 +235,189 @@ Rise RiseBy(const Rect& rect, float lift, const KeptClear& kept) {
   return rise;
 }
 
+struct WordsPlace {
+  Vec2 by{0};  // on the screen, from where they stand beside her
+  float scale = 1;
+  bool operator==(const WordsPlace&) const = default;
+};
+
+struct WordsQuestion {
+  Rect words;
+  Vec2 pivot;  // about which they are drawn smaller
+  float leastScale;
+  Vec2 screen;
+  KeptClear kept;
+  bool operator==(const WordsQuestion&) const = default;
+};
+
+// What a lesson's words draw: their box, its outline, the tail towards the speaker and the plate with her name.
+Rect WordsDrawnRect(const Ref<SceneObject>& box) {
+  Rect around = ScreenSpace::RectOf(box);
+  for (const auto& graphic : box->GetComponentsInChildren<Graphic>()) {
+    if (const auto shown = ScreenSpace::VisibleRectOf(graphic->Owner()))
+      around = Rect{glm::min(around.min, shown->min), glm::max(around.max, shown->max)};
+  }
+  return around;
+}
+
+// How much smaller than their own size the words may be drawn: no letter below the least height of a text, and
+// never below half their size, which reads as a note rather than a speaker's words.
+float LeastWordsScale(const Ref<SceneObject>& box) {
+  constexpr float kLeastScale = 0.5f;
+  float least = kLeastScale;
+  for (const auto& text : box->GetComponentsInChildren<Text>()) {
+    const Ref<SceneObject> label = text->Owner();
+    if (label->Size().y <= 0) continue;
+    const float pixels = text->DrawnFontSize() * ScreenSpace::RectOf(label).Height() / label->Size().y;
+    if (pixels > 0) least = std::max(least, WindowLimits::kLeastTextHeight / pixels);
+  }
+  return std::min(least, 1.0f);
+}
+
+// The sizes that the words may be drawn at, largest first.
+std::vector<float> WordsScales(float least) {
+  std::vector<float> scales;
+  for (float scale = 1; scale > least; scale -= 0.1f) scales.push_back(scale);
+  scales.push_back(least);
+  return scales;
+}
+
+// The steps along one axis that would take a rectangle a gap, or the least gap, past one side of each of the others,
+// or to an edge of the screen: none at all, and each of those.
+std::vector<float> StepsAlong(const Rect& rect, const KeptClear& kept, int axis, float screen) {
+  constexpr float kLeastGap = 12;
+  std::vector<float> steps{0, kLeastGap - rect.min[axis], screen - kLeastGap - rect.max[axis]};
+  const auto around = [&](const Rect& other) {
+    for (const float gap : {kGap, kLeastGap}) {
+      steps.push_back(other.max[axis] + gap - rect.min[axis]);
+      steps.push_back(other.min[axis] - gap - rect.max[axis]);
+    }
+  };
+  for (const auto& must : kept.must) around(must.rect);
+  std::ranges::for_each(kept.should, around);
+  std::ranges::sort(steps);
+  steps.erase(std::ranges::unique(steps).begin(), steps.end());
+  return steps;
+}
+
+// Whether a rectangle stands less than a gap from any of what is kept clear.
+bool Tight(const Rect& rect, const KeptClear& kept) {
+  const Rect near{rect.min - Vec2(kGap - 1), rect.max + Vec2(kGap - 1)};
+  return std::ranges::any_of(kept.must, [&](const auto& must) { return Meet(near, must.rect); }) ||
+         std::ranges::any_of(kept.should, [&](const Rect& other) { return Meet(near, other); });
+}
+
+// Of what is kept clear, what stands within a gap of a column of the screen: all that a place in it may meet.
+KeptClear Beside(const Rect& column, const KeptClear& kept) {
+  const auto near = [&](const Rect& rect) {
+    return rect.min.x < column.max.x + kGap && column.min.x - kGap < rect.max.x;
+  };
+  KeptClear beside;
+  for (const auto& must : kept.must) {
+    if (near(must.rect)) beside.must.push_back(must);
+  }
+  std::ranges::copy_if(kept.should, std::back_inserter(beside.should), near);
+  return beside;
+}
+
+bool WholeOn(const Rect& rect, Vec2 screen) {
+  return rect.min.x >= 0 && rect.min.y >= 0 && rect.max.x <= screen.x && rect.max.y <= screen.y;
+}
+
+// Where the words stand, drawn at a place's size about their pivot and moved by its step.
+Rect Placed(const WordsQuestion& question, const WordsPlace& place) {
+  const Vec2 pivot = question.pivot;
+  const Rect sized{pivot + (question.words.min - pivot) * place.scale,
+                   pivot + (question.words.max - pivot) * place.scale};
+  return Shifted(sized, place.by);
+}
+
+WordsPlace SearchForWords(const WordsQuestion& question) {
+  const KeptClear& kept = question.kept;
+  if (WholeOn(question.words, question.screen) && CoveredBy(question.words, kept) == Covered{}) return {};
+  struct Candidate {
+    Covered covered;
+    float scale;
+    bool tight;
+    float distance;
+    Vec2 by;
+  };
+  const auto better = [](const Candidate& a, const Candidate& b) {
+    return std::tuple(a.covered, -a.scale, a.tight, a.distance) < std::tuple(b.covered, -b.scale, b.tight, b.distance);
+  };
+  std::optional<Candidate> best;
+  for (const float scale : WordsScales(question.leastScale)) {
+    // Nothing smaller can do better than a place at this size that covers nothing.
+    if (best && best->covered == Covered{}) break;
+    const Rect sized = Placed(question, {{0, 0}, scale});
+    const std::vector<float> across = StepsAlong(sized, kept, 0, question.screen.x);
+    const std::vector<float> up = StepsAlong(sized, kept, 1, question.screen.y);
+    for (const float x : across) {
+      const Rect column = Shifted(sized, {x, 0});
+      if (column.min.x < 0 || column.max.x > question.screen.x) continue;
+      const KeptClear near = Beside(column, kept);
+      for (const float y : up) {
+        const Rect there = Shifted(column, {0, y});
+        if (!WholeOn(there, question.screen)) continue;
+        const Covered covered = CoveredBy(there, near);
+        if (best && best->covered < covered) continue;
+        const Candidate candidate{covered, scale, Tight(there, near), std::abs(x) + std::abs(y), {x, y}};
+        if (!best || better(candidate, *best)) best = candidate;
+      }
+    }
+  }
+  return best ? WordsPlace{best->by, best->scale} : WordsPlace{};
+}
+
+// Her words stand beside her where the template puts them unless they would cover what they keep clear of. Then they
+// take the place that covers least, anywhere on the screen and whole on it: at their own size where one is left, else
+// as little smaller as leaves one, never so small that a letter is drawn below the least height of a text; a gap
+// clear of all the rest where they can; and of those the nearest to where they stood. The search is long, and what
+// it looks at stays the same from frame to frame while nothing moves, so its last answer is kept with its question.
+WordsPlace PlaceWords(const Ref<SceneObject>& box, float aside, const KeptClear& kept, Vec2 screen,
+                      std::optional<std::pair<WordsQuestion, WordsPlace>>& memo) {
+  const Rect holder = ScreenSpace::RectOf(box);
+  const Vec2 beside{aside, 0};
+  WordsQuestion question{Shifted(WordsDrawnRect(box), beside), holder.min + holder.Size() * box->Pivot() + beside,
+                         LeastWordsScale(box), screen, kept};
+  // Where they stood last frame they stay while the same search would find the same, or while that place still
+  // covers nothing, as her figure sways, the hand bobs over the pin to play and the map drifts: they neither jump
+  // about nor look for a place each frame.
+  const auto near = [](Vec2 a, Vec2 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec2(kDrift))); };
+  const bool sameWords = memo && near(memo->first.words.min, question.words.min) &&
+                         near(memo->first.words.max, question.words.max) && near(memo->first.pivot, question.pivot) &&
+                         memo->first.leastScale == question.leastScale && memo->first.screen == question.screen;
+  const bool stays = sameWords && (memo->first.kept == question.kept ||
+                                   (memo->second != WordsPlace{} &&
+                                    CoveredBy(Placed(question, memo->second), question.kept) == Covered{} &&
+                                    CoveredBy(question.words, question.kept) != Covered{}));
+  const WordsPlace place = stays ? memo->second : SearchForWords(question);
+  memo = {std::move(question), place};
+  return {beside + memo->second.by, memo->second.scale};
+}
 }  // namespace
+
+struct DialogUI::WordsMemo {
+  std::optional<std::pair<WordsQuestion, WordsPlace>> last;
+};
 
 // A lesson's speaker and her words stand where the template puts them unless they would cover what the lesson keeps
 // clear of. Then, in the lobby, her figure may step right, rise and be drawn smaller, as little as leaves the most in
-// sight, and her words step with her, staying whole on the screen; where every place would cover something that must
-// stay in sight, her figure steps out of the way and her words speak alone. Her words then rise, as little as leaves
-// the most in sight, also of her. What is kept clear is looked at anew each frame, as the map scrolls and badges come
-// and go.
+// sight, and her words step with her; where every place would cover something that must stay in sight, her figure
+// steps out of the way and her words speak alone. Her words then take the place, anywhere on the screen and whole on
+// it, that leaves the most in sight, also of her and of the lobby's controls. What is kept clear is looked at anew each
+// frame, as the map scrolls and badges come and go.
 void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
-  for (const Moved& back : std::exchange(moved_, {})) {
+  // Put back exactly where it was, unless something else moved it meanwhile: undone by arithmetic, a place drifts
+  // by a rounding each frame, and what is worked out from it with it.
+  const std::vector<Moved> moved = std::exchange(moved_, {});
+  for (const Moved& back : std::views::reverse(moved)) {
     if (!back.object) continue;
-    back.object->SetLocalPosition(back.object->LocalPosition() - back.by);
-    back.object->SetLocalScale(back.object->LocalScale() / back.scale);
+    const SceneObject& object = *back.object;
+    back.object->SetLocalPosition(object.LocalPosition() == back.position + back.by ? back.position
+                                                                                    : object.LocalPosition() - back.by);
+    back.object->SetLocalScale(object.LocalScale() == back.size * back.scale ? back.size
+                                                                             : object.LocalScale() / back.scale);
     if (back.hidden) back.object->SetActive(true);
   }
   const KeptClear kept = WhatTheLessonKeepsClear();
@@ -243,7 +433,7 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
     const std::optional<Rect> words = box->ActiveInHierarchy() ? ScreenSpace::VisibleRectOf(box) : std::nullopt;
 
     float aside = 0;
-    KeptClear keptByWords = kept;
+    std::optional<Rect> figureThere;
     const Ref<SceneObject> frame = slot.FigureFrame();
     const Ref<SceneObject> portrait = slot.PortraitHolder();
     const std::optional<Rect> drawn = portrait && !speakerless && inLobby ? slot.PortraitOnScreen() : std::nullopt;
@@ -277,27 +467,17 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
       }
       if (best && best->covered.must > 0 && frame) {
         frame->SetActive(false);
-        moved_.push_back({frame, {}, 1, true});
+        moved_.push_back({frame, {}, 1, true, frame->LocalPosition(), frame->LocalScale()});
       } else if (best) {
         MoveForThisFrame(portrait, {best->aside, best->lift}, best->scale);
         aside = best->aside;
-        keptByWords.should.push_back(best->rect);
+        figureThere = best->rect;
       }
     }
 
     if (!words) continue;
-    const Rect beside = Shifted(*words, {aside, 0});
-    float lift = 0;
-    Covered least = CoveredBy(beside, keptByWords);
-    for (const float step : StepsPast(beside, keptByWords, 1)) {
-      const Rise rise = RiseBy(beside, step, keptByWords);
-      if (rise.rect.max.y > screen.y) continue;
-      if (rise.covered < least || (rise.covered == least && rise.lift < lift)) {
-        least = rise.covered;
-        lift = rise.lift;
-      }
-    }
-    if (aside != 0 || lift != 0) MoveForThisFrame(box, {aside, lift});
+    const WordsPlace there = PlaceWords(box, aside, KeptClearByWords(kept, figureThere), screen, wordsMemo_->last);
+    if (there.by != Vec2(0) || there.scale != 1) MoveForThisFrame(box, there.by, there.scale);
   }
 }
 
@@ -305,9 +485,9 @@ void DialogUI::MoveForThisFrame(const Ref<SceneObject>& object, Vec2 onScreen, f
   const Ref<SceneObject> parent = object->Parent();
   const Vec2 from = ScreenSpace::ToLocal(parent, {0, 0}), to = ScreenSpace::ToLocal(parent, onScreen);
   const Vec3 by{to - from, 0};
+  moved_.push_back({object, by, scale, false, object->LocalPosition(), object->LocalScale()});
   object->SetLocalPosition(object->LocalPosition() + by);
   object->SetLocalScale(object->LocalScale() * scale);
-  moved_.push_back({object, by, scale, false});
 }
 
 const DialogUIPositionData& DialogUI::SlotAt(DialogRelativePosition position) const {

@@ -108,12 +108,18 @@ class DialogUI : public Component, public IPointerClickHandler {
 
   CancellationSource tapToContinueSource_;
   // What stands out of its place for this frame, to keep clear of what the lesson points at and of the lobby's
-  // controls: by how much it moved, in its parent's space, how much smaller it is drawn, and whether it is hidden.
+  // controls: by how much it moved, in its parent's space, how much smaller it is drawn, whether it is hidden, and
+  // where it stood and at what size before.
   struct Moved {
     Ref<SceneObject> object;
     Vec3 by{};
     float scale = 1;
     bool hidden = false;
+    Vec3 position{};
+    Vec3 size{1};
   };
   std::vector<Moved> moved_;
+  // Where the lesson's words were last placed, with what that was worked out from.
+  struct WordsMemo;
+  std::shared_ptr<WordsMemo> wordsMemo_;
 };

@@ -65,6 +65,18 @@ std::optional<Rect> DrawnRectOf(const Ref<SceneObject>& badge) {
   return around;
 }
 
+// Around the pictures and texts that a control draws, leaving out its empty room.
+std::optional<Rect> PicturesRectOf(const Ref<SceneObject>& control) {
+  std::optional<Rect> around;
+  for (const auto& graphic : control->GetComponentsInChildren<Graphic>()) {
+    if (IsGlow(*graphic)) continue;
+    const auto shown = ScreenSpace::VisibleRectOf(graphic->Owner());
+    if (!shown) continue;
+    around = around ? Rect{glm::min(around->min, shown->min), glm::max(around->max, shown->max)} : *shown;
+  }
+  return around;
+}
+
 }  // namespace
 
 void LobbyUI::AddToSortingList(std::vector<std::vector<Ref<HUDView>>>& lists, const Ref<HUDView>& badge) {
@@ -149,6 +161,26 @@ const std::vector<Rect>& LobbyUI::MapCovers() const {
   mapCovers.placed = std::move(places);
   mapCovers.stale = false;
   return mapCovers.covers;
+}
+
+std::vector<Rect> LobbyUI::ControlsInSight() const {
+  std::vector<Rect> controls = MapCovers();
+  // The top bar spans the screen's width with nothing drawn between its counters and the settings button, so each
+  // of its parts counts alone.
+  std::vector<Ref<SceneObject>> parts;
+  for (const Ref<SceneObject>& part : TopRowParts()) {
+    if (part->name == "TopBar") {
+      std::ranges::copy(part->Children(), std::back_inserter(parts));
+    } else {
+      parts.push_back(part);
+    }
+  }
+  if (const Ref<SceneObject> row = Owner()->FindDescendant("Buttons"))
+    std::ranges::copy(row->Children(), std::back_inserter(parts));
+  for (const Ref<SceneObject>& part : parts) {
+    if (const auto drawn = PicturesRectOf(part)) controls.push_back(*drawn);
+  }
+  return controls;
 }
 
 void LobbyUI::SortSide(std::vector<std::vector<Ref<HUDView>>>& lists, std::vector<Ref<HUDView>>& active,

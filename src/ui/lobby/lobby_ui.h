@@ -141,6 +141,10 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   // and the book's announcement of a new VIP. The map keeps its pins out from under them. Worked out again only when a
   // badge was shown, hidden or moved, and once a second, as a countdown may widen the caption below its badge.
   const std::vector<Rect>& MapCovers() const;
+  // Where all that the lobby shows the player over its map stands now, in screen pixels, each with all that it draws:
+  // those badges, the top row's bar and buttons with their captions and the pills that tell the level that opens a
+  // locked one, the settings button and the bottom row's buttons.
+  std::vector<Rect> ControlsInSight() const;
   // The badges of the live events, set up again when their schedules change.
   void SetupEventBadges();
   void OnSpecialOfferUpdated();
