@@ -195,6 +195,25 @@ float Text::OffsetOf(size_t bytes) const {
   return offset * setting.fontSize;
 }
 
+std::vector<std::string> Text::DrawnLines() const {
+  const TextBlock& block = *CurrentSetting().block;
+  const std::string& plain = block.text.plain;
+  // A line runs from its first character to the next line's, less the blanks and the break between them.
+  std::vector<size_t> starts;
+  for (const TextBlock::Line& line : block.lines) {
+    const auto first = std::ranges::min_element(line.glyphs, {}, &ShapedGlyph::byte);
+    starts.push_back(first == line.glyphs.end() ? (starts.empty() ? 0 : starts.back()) : first->byte);
+  }
+  std::vector<std::string> lines;
+  for (size_t index = 0; index < starts.size(); ++index) {
+    const size_t end = index + 1 < starts.size() ? starts[index + 1] : plain.size();
+    std::string_view line = std::string_view(plain).substr(starts[index], end - starts[index]);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\n')) line.remove_suffix(1);
+    lines.emplace_back(block.lines[index].glyphs.empty() ? std::string_view() : line);
+  }
+  return lines;
+}
+
 void Text::Paint(DrawList& list) {
   if (!HasContent()) return;
   if (shadowColor.a > 0) PaintPass(list, Pass::Shadow);

@@ -56,6 +56,8 @@ class Text : public Graphic, public LayoutDriver {
   Rect TextBounds() const;
   // How far from the left of those bounds the first so many bytes of a one-line plain text end.
   float OffsetOf(size_t bytes) const;
+  // The lines as they are drawn, without their tags: where a reader sees the text broken.
+  std::vector<std::string> DrawnLines() const;
 
   // The game supplies the copy texts, and says when the language has changed; a tag such as "ja" picks the glyph forms.
   static void SetCopySource(std::function<std::string(const std::string& key)> source);

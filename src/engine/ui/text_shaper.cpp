@@ -199,12 +199,13 @@ std::vector<std::pair<int, int>> UnbreakableRuns(std::string_view text, Breaking
   return runs;
 }
 
-// Words joined by a hyphen, as "lui-même" or "d'elle-même": lines may break at the hyphen, but a reader stumbles on
-// the half of a word that starts the next line. The byte ranges of such words.
+// Words joined by a hyphen, as "lui-même" or "d'elle-même", and the ids that a player reads out or copies, as
+// "c8e0feb5-1735-e6ea": lines may break at the hyphen, but a reader stumbles on the half of a word that starts the
+// next line, and half an id is no id. The byte ranges of such words.
 std::vector<std::pair<int, int>> HyphenatedWords(std::string_view text) {
   const std::vector<Character> characters = Characters(text);
-  const auto isLetter = [&](size_t index) {
-    return index < characters.size() && g_unichar_isalpha(characters[index].code);
+  const auto isLetterOrDigit = [&](size_t index) {
+    return index < characters.size() && g_unichar_isalnum(characters[index].code);
   };
   const auto isHyphen = [&](size_t index) {
     return index < characters.size() && (characters[index].code == '-' || characters[index].code == 0x2010);
@@ -213,9 +214,9 @@ std::vector<std::pair<int, int>> HyphenatedWords(std::string_view text) {
   for (size_t first = 0; first < characters.size();) {
     size_t last = first;
     bool joined = false;
-    while (isLetter(last)) {
-      while (isLetter(last)) ++last;
-      if (!isHyphen(last) || !isLetter(last + 1)) break;
+    while (isLetterOrDigit(last)) {
+      while (isLetterOrDigit(last)) ++last;
+      if (!isHyphen(last) || !isLetterOrDigit(last + 1)) break;
       joined = true;
       ++last;
     }
@@ -305,11 +306,12 @@ std::optional<float> WidthAboveAShortTail(const RichText& text, PangoLayout* lay
 OwnedLayout BreakIntoLines(const RichText& text, const ShapeRequest& request) {
   OwnedLayout freest = MakeLayout(text, request, request.width, Breaking::Anywhere, false, true);
   if (!std::isfinite(request.width)) return freest;
-  // A hyphenated word breaks at its hyphen only where it is too long for a line of its own.
+  // A hyphenated word is one word: where words may not be broken it runs over as any other, so that its label shrinks
+  // to keep it whole, and where they may, it breaks at its hyphen only where it is too long for a line of its own.
   bool keepHyphenatedWords = false;
   if (!HyphenatedWords(text.plain).empty()) {
     OwnedLayout whole = MakeLayout(text, request, request.width, Breaking::Anywhere, true, true);
-    if (Fits(whole.get(), request.width)) {
+    if (!request.breakWords || Fits(whole.get(), request.width)) {
       keepHyphenatedWords = true;
       freest = std::move(whole);
     }

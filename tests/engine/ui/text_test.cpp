@@ -173,6 +173,40 @@ TEST_F(TextTest, ALongTextShrinksIntoItsRectangle) {
   EXPECT_LE(label->TextBounds().Height(), 110);
 }
 
+// A player's id is one token that they read out or copy, joined by hyphens and colons: a label whose box grows with
+// its lines shrinks it onto one line rather than break it at a hyphen, as far as its smallest size allows, and only
+// there breaks it, still inside its box.
+TEST_F(TextTest, AnIdJoinedByHyphensShrinksOntoOneLineBeforeItBreaks) {
+  constexpr float kFontSize = 34;
+  const std::string id = "c8e0feb5-1735-e6ea-1167-0fc2afca7135:onlineConfig-3321c224:v2.5.0.6.0";
+  const struct {
+    std::string line, language;
+  } lines[] = {{"Player ID: " + id, "en"}, {"ID du joueur : " + id, "fr"}, {"プレイヤーID：" + id, "ja"}};
+  const float idWidth = ShapeText({id})->size.x * kFontSize;
+  for (const auto& [line, language] : lines) {
+    Text::RefreshCopy(language);
+    // The id alone is as wide as the box, somewhat wider, and so wide that only a font half as large would hold it.
+    for (const float share : {1.0f, 0.97f, 0.9f, 0.75f, 0.55f}) {
+      const float width = std::round(idWidth * share);
+      const auto label = Show(fmt::format(R"(<Text size="{} 0" fontSize="{}" text="{}"/>)", width, kFontSize, line))
+                             ->GetComponent<Text>();
+      const std::vector<std::string> drawn = label->DrawnLines();
+      EXPECT_TRUE(std::ranges::any_of(drawn, [&](const std::string& shown) { return Contains(shown, id); }))
+          << language << " at " << share << " of the id's width: " << fmt::format("{}", fmt::join(drawn, " | "));
+      EXPECT_LE(label->TextBounds().Width(), width + 1) << language << " at " << share;
+      Destroy(label->Owner());
+    }
+    // Too wide for the label's smallest size: the id breaks, but does not run out of its box.
+    const float narrow = std::round(idWidth * 0.4f);
+    const auto label = Show(fmt::format(R"(<Text size="{} 0" fontSize="{}" text="{}"/>)", narrow, kFontSize, line))
+                           ->GetComponent<Text>();
+    EXPECT_GE(label->DrawnLines().size(), 3u) << language;
+    EXPECT_LE(label->TextBounds().Width(), narrow + 1) << language;
+    Destroy(label->Owner());
+  }
+  Text::RefreshCopy();
+}
+
 TEST_F(TextTest, CopyKeysFollowTheLanguageButTextSetByCodeDoesNot) {
   std::string greeting = "Hi";
   Text::SetCopySource([&](const std::string& key) { return greeting + key; });
