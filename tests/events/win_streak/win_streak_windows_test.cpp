@@ -260,6 +260,8 @@ TEST_P(WinStreakWindowsTest, TheBuffPopupLiftsTheLidOfANewMilestone) {
   Play("tap Tray1/Tray\nwait 0.5");
   EXPECT_TRUE(Sees("Tray1/rewardTooltips"));
   Play("tap LOWinStreakBuffPopup/buttonInfo\nuntil LOWinStreakBuffInfoPopup\nwait 1");
+  // As the streak's own: under a lighter dim the buff's header, its durations and its Play read through the steps.
+  EXPECT_EQ(OnScreen::Find("LOWinStreakBuffInfoPopup/buttonClose")->GetComponent<Image>()->color.a, 1.0f);
   Pictured("win_streak_buff_info");
   Play("tap LOWinStreakBuffInfoPopup\nuntil-gone LOWinStreakBuffInfoPopup");
 }
