@@ -89,13 +89,6 @@ class RaceWindowsTest : public RaceWindowTest {
     Await(G::liveEventManager->DebugStartLiveOps(LiveOpsType::WinStreakBuff, kDay, "theme1", 0));
     Await(G::loWinStreakBuffManager->CheckSchedule());
   }
-  // A milestone's reward stands on a screen dimmed to the full: under a lighter dim the race's window behind it, left
-  // open, read through its words.
-  static void HidesTheWindowBehind(const std::string& window) {
-    const auto dimmer = OnScreen::Find(window + "/Dimmer");
-    ASSERT_TRUE(dimmer) << window;
-    EXPECT_EQ(dimmer->GetComponent<Image>()->color.a, 1.0f) << window;
-  }
 };
 
 TEST_P(RaceWindowsTest, TheDollarDashPrizeWindowsShowWhatWasGrantedAndCloseTheDashWithThem) {

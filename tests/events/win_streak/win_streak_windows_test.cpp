@@ -178,6 +178,7 @@ TEST_P(WinStreakWindowsTest, TakingTheMilestonePrizePaysItAndEndsTheEvent) {
   Play(
       "until WinStreakChooseRewardPopup\nwait 2\ntap buttonLeftPrize\nuntil WinStreakConfirmationPopup\ntap buttonYes");
   Play("until WinStreakGenericRewardWindow\nwait 2");
+  HidesTheWindowBehind("WinStreakGenericRewardWindow");
   Pictured("win_streak_prize",
            {"WinStreakGenericRewardWindow/Ribbon", "WinStreakGenericRewardWindow/tapToContinueButton"});
   EXPECT_EQ(Count(CurrencyType::BoostStationSpeed), boosts + 1);
@@ -194,6 +195,7 @@ TEST_P(WinStreakWindowsTest, TheLastMilestoneAndTheLastSecondsClaimWithoutAChoic
   Open();
   Play("until WinStreakRewardWindow\nwait 1");
   EXPECT_FALSE(Sees("WinStreakPopup/rewardTooltips")) << "the day's tooltip of the grand prize stays under its window";
+  HidesTheWindowBehind("WinStreakRewardWindow");
   Pictured("win_streak_grand_prize");
   EXPECT_FALSE(Sees("WinStreakChooseRewardPopup"));
   Play("tap claimButton\nwait 3");
