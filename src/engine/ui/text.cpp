@@ -107,8 +107,10 @@ int Text::CharacterCount() const {
   return std::ranges::count_if(PlainText(), [](char byte) { return (byte & 0xC0) != 0x80; });
 }
 
-std::shared_ptr<const TextBlock> Text::Shape(float widthInEms, bool breakWords) const {
-  return ShapeText({GetText(), richText, fontSize, widthInEms, breakWords, lineSpacing, copyLanguage, spareLines});
+// A box that grows with its lines has room for one more, which Japanese takes rather than break inside a word.
+std::shared_ptr<const TextBlock> Text::Shape(float widthInEms, bool breakWords, bool growsWithLines) const {
+  const int spare = growsWithLines ? std::max(spareLines, 1) : spareLines;
+  return ShapeText({GetText(), richText, fontSize, widthInEms, breakWords, lineSpacing, copyLanguage, spare});
 }
 
 Vec2 Text::Setting::Size() const { return block->size * fontSize; }
@@ -126,7 +128,7 @@ Text::Setting Text::SetIn(Vec2 room) const {
   for (float size = fontSize;; size = std::max(size * kShrinkStep, smallest)) {
     if (size <= onOneLine) return {unwrapped, size, room};
     const bool isLastResort = size <= smallest;
-    const auto wrapped = Shape(room.x / size, isLastResort);
+    const auto wrapped = Shape(room.x / size, isLastResort, !std::isfinite(room.y));
     if (isLastResort || size <= largestSizeFor(*wrapped)) return {wrapped, size, room};
   }
 }
@@ -175,7 +177,7 @@ float Text::PreferredWidth() const { return Shape(kUnlimited)->size.x * fontSize
 
 float Text::PreferredHeight() const {
   const float width = Owner()->Size().x;
-  return Shape(wrap && width > 0 ? width / fontSize + kSlack : kUnlimited)->size.y * fontSize;
+  return Shape(wrap && width > 0 ? width / fontSize + kSlack : kUnlimited, true, true)->size.y * fontSize;
 }
 
 Rect Text::TextBounds() const {

@@ -86,7 +86,7 @@ class Text : public Graphic, public LayoutDriver {
   template <class T>
   void Change(T& setting, T value);
   void DropWriter();
-  std::shared_ptr<const TextBlock> Shape(float widthInEms, bool breakWords = true) const;
+  std::shared_ptr<const TextBlock> Shape(float widthInEms, bool breakWords = true, bool growsWithLines = false) const;
   Setting SetIn(Vec2 room) const;
   const Setting& CurrentSetting() const;
   void PaintPass(DrawList& list, Pass pass) const;
@@ -102,7 +102,8 @@ class Text : public Graphic, public LayoutDriver {
   bool italic = false;
   float lineSpacing = 1;
   float maxWidth = 0;  // Where a label that fits its width wraps or shrinks.
-  // Lines beyond the fewest that a label whose box grows with its lines may take, to keep Japanese words whole.
+  // Lines beyond the fewest that a label may take to keep Japanese words whole; one at least where its box grows with
+  // its lines.
   int spareLines = 0;
   Alignment align = Alignment::Center;
   Fit fit = Fit::Auto;

@@ -207,6 +207,22 @@ TEST_F(TextTest, AnIdJoinedByHyphensShrinksOntoOneLineBeforeItBreaks) {
   Text::RefreshCopy();
 }
 
+// Japanese in a box that grows with its lines takes a line more rather than break inside a word, where the fewest
+// lines leave no place between phrases: "もらえま" and "す" on two lines read as a stray syllable. A box of a fixed
+// height keeps the fewest lines.
+TEST_F(TextTest, JapaneseInABoxThatGrowsTakesALineMoreToKeepItsWordsWhole) {
+  const std::string text = "これからクリアするレベルごとにスターがもらえます。あと10★で、自分だけのおうちを飾れます！";
+  Text::RefreshCopy("ja");
+  const auto grows = Show(fmt::format(R"(<Text size="1080 0" fontSize="44" text="{}"/>)", text))->GetComponent<Text>();
+  const auto fixed =
+      Show(fmt::format(R"(<Text size="1080 120" fontSize="44" text="{}"/>)", text))->GetComponent<Text>();
+  Text::RefreshCopy();
+  EXPECT_EQ(fmt::format("{}", fmt::join(grows->DrawnLines(), "|")),
+            "これからクリアするレベルごとに|スターがもらえます。あと10★で、|自分だけのおうちを飾れます！");
+  EXPECT_EQ(fmt::format("{}", fmt::join(fixed->DrawnLines(), "|")),
+            "これからクリアするレベルごとにスターがもらえま|す。あと10★で、自分だけのおうちを飾れます！");
+}
+
 TEST_F(TextTest, CopyKeysFollowTheLanguageButTextSetByCodeDoesNot) {
   std::string greeting = "Hi";
   Text::SetCopySource([&](const std::string& key) { return greeting + key; });
