@@ -109,9 +109,9 @@ bool IsClosingBracket(gunichar character) {
 
 // How freely a Japanese text may be broken into lines. Each step allows more, and a layout takes the first that
 // fits its box in no more lines than the freest: between phrases, where a reader pauses; then after the particles
-// inside a run of hiragana and at the end of a word in katakana as well; then between any two characters, as the usual
-// rules allow.
-enum class Breaking { Phrases, Particles, Anywhere };
+// inside a run of hiragana and at the end of a word in katakana as well; then, for a phrase longer than a line, inside
+// it but not inside a word; then between any two characters, as the usual rules allow.
+enum class Breaking { Phrases, Particles, Words, Anywhere };
 
 bool IsSmallKana(gunichar character) {
   return std::u32string_view(U"ぁぃぅぇぉっゃゅょゎゕゖ").find(static_cast<char32_t>(character)) !=
@@ -131,12 +131,31 @@ struct Step {
   const Character* afterAfter;
 };
 
+// Inside a phrase too long for a line, a line may break between its words, though not inside one: never between two
+// ideographs ("確認"), after the one ideograph of a stem before its kana ("試し", "集め"), where a word in ideographs
+// follows a compound ("確認" and "できません" may part), after a polite prefix, before a particle that closes a word in
+// katakana, or inside a compound verb's lone syllable.
+bool MayBreakInsideAPhrase(const Step& at) {
+  const gunichar before = at.before.code, after = at.after.code;
+  const bool afterAnIdeograph = at.beforeBefore && IsIdeograph(at.beforeBefore->code);
+  if (IsIdeograph(before) && IsIdeograph(after)) return false;
+  if (IsIdeograph(before) && IsHiragana(after)) return afterAnIdeograph;
+  if (IsKatakana(before) && IsHiragana(after)) {
+    const bool opensAWord = at.afterAfter && StartsAWord(after, at.afterAfter->code);
+    return (!IsParticle(after) || opensAWord) && !IsSmallKana(after);
+  }
+  if (IsHiragana(before) && IsIdeograph(after))
+    return !IsPolitePrefix(before, &at.after) && !(afterAnIdeograph && !IsParticle(before));
+  return true;
+}
+
 // Whether a line may break between two Japanese characters at the given step. Punctuation, digits and Latin letters
 // are left to the usual rules, which never start a line with a closing mark or a small kana.
 bool MayBreak(const Step& at, Breaking breaking) {
   if (breaking == Breaking::Anywhere) return true;
   const gunichar before = at.before.code, after = at.after.code;
   const bool lone = at.beforeBefore && IsIdeograph(at.beforeBefore->code);
+  if (breaking == Breaking::Words) return MayBreakInsideAPhrase(at);
   if (IsHiragana(before) && !IsHiragana(after)) {
     if (IsPolitePrefix(before, &at.after)) return false;
     // A lone syllable between ideographs that is not a particle binds a compound word: "受け取る", "引き出し".
@@ -321,19 +340,23 @@ OwnedLayout BreakIntoLines(const RichText& text, const ShapeRequest& request) {
   if (lineCount < 2) return freest;
 
   // The fewest lines at which a step of breaking fits, each step tried in as few lines as it can, and a spare line
-  // taken only where no step fits without it.
+  // taken only where no step fits without it; a phrase is broken inside only where no spare line keeps it whole.
   int chosenLines = lineCount;
   Breaking breaking = Breaking::Anywhere;
   OwnedLayout chosen = std::move(freest);
-  for (int lines = lineCount; lines <= lineCount + std::max(request.spareLines, 0) && breaking == Breaking::Anywhere;
-       ++lines) {
-    for (const Breaking step : {Breaking::Phrases, Breaking::Particles}) {
-      OwnedLayout tried = MakeLayout(text, request, request.width, step, keepHyphenatedWords);
-      if (pango_layout_get_line_count(tried.get()) == lines && Fits(tried.get(), request.width)) {
-        breaking = step;
-        chosen = std::move(tried);
-        chosenLines = lines;
-        break;
+  const std::initializer_list<Breaking> kWholePhrases{Breaking::Phrases, Breaking::Particles},
+      kWholeWords{Breaking::Words};
+  for (const auto& steps : {kWholePhrases, kWholeWords}) {
+    for (int lines = lineCount; lines <= lineCount + std::max(request.spareLines, 0) && breaking == Breaking::Anywhere;
+         ++lines) {
+      for (const Breaking step : steps) {
+        OwnedLayout tried = MakeLayout(text, request, request.width, step, keepHyphenatedWords);
+        if (pango_layout_get_line_count(tried.get()) == lines && Fits(tried.get(), request.width)) {
+          breaking = step;
+          chosen = std::move(tried);
+          chosenLines = lines;
+          break;
+        }
       }
     }
   }

@@ -116,13 +116,20 @@ TEST(TextShaper, ASpareLineKeepsJapanesePhrasesWholeOnlyWhereTheFewestCannot) {
     int spareLines;
     std::string lines;
   } cases[] = {
+      // Without the spare line the phrases cannot be kept whole, but the words in ideographs are.
       {notice, 8.2f, 0,
-       "現在この端末に進|行状況を保存でき|ません。これまで|に保存したデータ|はそのまま残り、|自動で保存を再試|"
-       "行します。"},
+       "現在この端末に|進行状況を保存で|きません。これま|でに保存した|データはそのまま|残り、自動で保存|"
+       "を再試行します。"},
       {notice, 8.2f, 1,
        "現在この端末に|進行状況を|保存できません。|これまでに|保存したデータは|そのまま残り、|自動で保存を|"
        "再試行します。"},
       {"アカウントとすべての進行状況を削除しますか？", 10.2f, 1, "アカウントとすべての|進行状況を|削除しますか？"},
+      // A phrase longer than a line parts between its words, never inside "確認" or between "お" and "試し", which
+      // the notices once broke in the narrow column beside a window.
+      {"クラウドセーブを確認できませんでした。\nあとでもう一度お試しください。", 9.2f, 1,
+       "クラウドセーブを|確認できませんで|した。|あとでもう一度|お試しください。"},
+      {"今は見られる動画がありません。\nあとでもう一度お試しください。", 9.2f, 1,
+       "今は見られる動画が|ありません。|あとでもう一度|お試しください。"},
   };
   for (const auto& [text, width, spareLines, lines] : cases) {
     EXPECT_EQ(LinesOf(*ShapeText({.text = text, .width = width, .language = "ja", .spareLines = spareLines})), lines)
