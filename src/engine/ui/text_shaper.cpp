@@ -167,8 +167,10 @@ bool MayBreak(const Step& at, Breaking breaking) {
   // A word in katakana may end its line before the hiragana that follows it, but for a particle or a small kana,
   // which never open a line: "マイルストーン" and "ごとに".
   if (IsKatakana(before) && before != U'ー' && IsHiragana(after)) return !IsParticle(after) && !IsSmallKana(after);
-  // A lone particle between two words; two together ("では", "はも") are more likely the start of a word.
-  return IsParticle(before) && IsHiragana(after) && !IsParticle(after) && !StartsAWord(before, after) &&
+  // A lone particle between two words; two together ("では", "はも") are more likely the start of a word, but for a
+  // particle's syllable that opens one: "招待状を" and "もらいましょう".
+  const bool opensAWord = at.afterAfter && StartsAWord(after, at.afterAfter->code);
+  return IsParticle(before) && IsHiragana(after) && (!IsParticle(after) || opensAWord) && !StartsAWord(before, after) &&
          at.beforeBefore && IsJapanese(at.beforeBefore->code) && !IsParticle(at.beforeBefore->code);
 }
 

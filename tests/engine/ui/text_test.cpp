@@ -98,6 +98,9 @@ TEST(TextShaper, JapaneseBreaksBetweenPhrasesAndLeavesNoShortTail) {
       // compound verb binds it.
       {"マイルストーンごとに賞品を受け取りましょう", 9.2f, "マイルストーン|ごとに賞品を|受け取りましょう"},
       {"賞品を受け取りました", 7.2f, "賞品を|受け取りました"},
+      // A particle's syllable that opens a word may start a line after a particle.
+      {"VIPのミッションを達成して招待状をもらいましょう。", 8.2f,
+       "VIPの|ミッションを|達成して招待状を|もらいましょう。"},
   };
   for (const auto& [text, width, lines] : cases) {
     EXPECT_EQ(LinesOf(*ShapeText({.text = text, .width = width, .language = "ja"})), lines) << text << " " << width;
