@@ -66,9 +66,10 @@ std::optional<Rect> DrawnRect(const Ref<SceneObject>& object) {
   for (const auto& graphic : object->GetComponentsInChildren<Graphic>()) {
     const auto image = dynamic_cast<const Image*>(graphic.Get());
     if (image && image->sprite && (image->sprite->name == "kit_glow" || image->sprite->name == "kit_rays")) continue;
-    const auto shown = ScreenSpace::VisibleRectOf(graphic->Owner());
-    if (!shown) continue;
-    around = around ? Rect{glm::min(around->min, shown->min), glm::max(around->max, shown->max)} : *shown;
+    if (!ScreenSpace::IsVisible(graphic->Owner())) continue;
+    // Whole, where the screen's edge cuts it too.
+    const Rect shown = ScreenSpace::RectOf(graphic->Owner());
+    around = around ? Rect{glm::min(around->min, shown.min), glm::max(around->max, shown.max)} : shown;
   }
   return around;
 }
@@ -195,7 +196,7 @@ TEST_P(LessonInTheFirstLobby, TheSpeakerAndHerWordsLeaveTheMapButtonTheNextSpaAn
   const std::optional<Rect> figure = figures[0]->DrawnRect();
   const std::optional<Rect> box = SpeakingBox();
   ASSERT_TRUE(figure && box);
-  EXPECT_TRUE(figure->min.x >= 0 && figure->max.x <= look.width && figure->max.y <= look.height)
+  EXPECT_TRUE(figure->min.x >= 0 && figure->min.y > -1 && figure->max.x <= look.width && figure->max.y <= look.height)
       << "her figure leaves the screen at " << RectText(*figure);
   const std::optional<float> topRow = G::lobbyUI->TopRowFoot();
   ASSERT_TRUE(topRow);
@@ -264,7 +265,7 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
   if (!figures.empty()) {
     const std::optional<Rect> figure = figures[0]->DrawnRect();
     ASSERT_TRUE(figure);
-    EXPECT_TRUE(figure->min.x >= 0 && figure->max.x <= look.width && figure->max.y <= look.height)
+    EXPECT_TRUE(figure->min.x >= 0 && figure->min.y > -1 && figure->max.x <= look.width && figure->max.y <= look.height)
         << "her figure leaves the screen at " << RectText(*figure) << ", " << at;
     seen.emplace_back("her figure", *figure);
   }

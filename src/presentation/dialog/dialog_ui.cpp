@@ -208,6 +208,8 @@ Covered CoveredBy(const Rect& rect, const KeptClear& kept) {
 // none at all, and each that moves it that way.
 std::vector<float> StepsPast(const Rect& rect, const KeptClear& kept, int axis) {
   std::vector<float> steps{0};
+  // And up onto the screen, for a figure whose legs reach below its foot.
+  if (rect.min[axis] < 0) steps.push_back(-rect.min[axis]);
   const auto past = [&](const Rect& other) {
     const float step = other.max[axis] + kGap - rect.min[axis];
     if (step > 0) steps.push_back(step);
@@ -253,9 +255,11 @@ struct WordsQuestion {
 // What a lesson's words draw: their box, its outline, the tail towards the speaker and the plate with her name.
 Rect WordsDrawnRect(const Ref<SceneObject>& box) {
   Rect around = ScreenSpace::RectOf(box);
+  // Whole, also where the screen's edge cuts them, as they may be moved back from there.
   for (const auto& graphic : box->GetComponentsInChildren<Graphic>()) {
-    if (const auto shown = ScreenSpace::VisibleRectOf(graphic->Owner()))
-      around = Rect{glm::min(around.min, shown->min), glm::max(around.max, shown->max)};
+    if (!ScreenSpace::IsVisible(graphic->Owner())) continue;
+    const Rect shown = ScreenSpace::RectOf(graphic->Owner());
+    around = Rect{glm::min(around.min, shown.min), glm::max(around.max, shown.max)};
   }
   return around;
 }
@@ -376,10 +380,10 @@ WordsPlace SearchForWords(const WordsQuestion& question) {
 // it looks at stays the same from frame to frame while nothing moves, so its last answer is kept with its question.
 WordsPlace PlaceWords(const Ref<SceneObject>& box, float aside, const KeptClear& kept, Vec2 screen,
                       std::optional<std::pair<WordsQuestion, WordsPlace>>& memo) {
-  const Rect holder = ScreenSpace::RectOf(box);
   const Vec2 beside{aside, 0};
-  WordsQuestion question{Shifted(WordsDrawnRect(box), beside), holder.min + holder.Size() * box->Pivot() + beside,
-                         LeastWordsScale(box), screen, kept};
+  // They are drawn smaller about their own origin, where they are pinned.
+  const Vec2 pivot = ScreenSpace::ToScreen(box, box->Position()) + beside;
+  WordsQuestion question{Shifted(WordsDrawnRect(box), beside), pivot, LeastWordsScale(box), screen, kept};
   // Where they stood last frame they stay while the same search would find the same, or while that place still
   // covers nothing, as her figure sways, the hand bobs over the pin to play and the map drifts: they neither jump
   // about nor look for a place each frame.
@@ -408,16 +412,14 @@ struct DialogUI::WordsMemo {
 // it, that leaves the most in sight, also of her and of the lobby's controls. What is kept clear is looked at anew each
 // frame, as the map scrolls and badges come and go.
 void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
-  // Put back exactly where it was, unless something else moved it meanwhile: undone by arithmetic, a place drifts
-  // by a rounding each frame, and what is worked out from it with it.
+  // Put back exactly where it was, unless something else placed it meanwhile, as the box's opening slides her in:
+  // that place is then its own. Undone by arithmetic, a place drifts by a rounding each frame, and a slide that ends
+  // on a frame in which she stood moved leaves her moved for good, her feet below the screen.
   const std::vector<Moved> moved = std::exchange(moved_, {});
   for (const Moved& back : std::views::reverse(moved)) {
     if (!back.object) continue;
-    const SceneObject& object = *back.object;
-    back.object->SetLocalPosition(object.LocalPosition() == back.position + back.by ? back.position
-                                                                                    : object.LocalPosition() - back.by);
-    back.object->SetLocalScale(object.LocalScale() == back.size * back.scale ? back.size
-                                                                             : object.LocalScale() / back.scale);
+    if (back.object->LocalPosition() == back.position + back.by) back.object->SetLocalPosition(back.position);
+    if (back.object->LocalScale() == back.size * back.scale) back.object->SetLocalScale(back.size);
     if (back.hidden) back.object->SetActive(true);
   }
   const KeptClear kept = WhatTheLessonKeepsClear();
@@ -454,12 +456,12 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
         if (scale != 1 && !frame) break;
         const Rect sized{pivot + (drawn->min - pivot) * scale, pivot + (drawn->max - pivot) * scale};
         for (const float right : StepsPast(sized, kept, 0)) {
-          const bool fits = sized.max.x + right <= screen.x && (!words || words->max.x + right <= screen.x);
-          if (!fits) continue;
+          // Her words find their own place, anywhere on the screen.
+          if (sized.max.x + right > screen.x) continue;
           const Rect beside = Shifted(sized, {right, 0});
           for (const float step : StepsPast(beside, kept, 1)) {
             const Rise rise = RiseBy(beside, step, kept);
-            if (rise.rect.max.y > screen.y) continue;
+            if (rise.rect.max.y > screen.y || rise.rect.min.y < 0) continue;
             const Place candidate{rise.covered, scale, right, rise.lift, rise.rect};
             if (!best || better(candidate, *best)) best = candidate;
           }
