@@ -120,6 +120,8 @@ namespace {
 constexpr float kGap = 24;  // between a lesson's speaker or her words and what they keep clear of, in screen pixels
 // How far, in screen pixels, her words may drift with her swaying figure before their place is sought anew.
 constexpr float kDrift = 2;
+// How near, in an object's own units, a place or a size read back is to the one set, for it to be that one.
+constexpr float kSamePlace = 0.01f;
 // The sizes that a speaker's figure may be drawn at where her own would cover what she keeps clear of.
 constexpr float kFigureScales[] = {1, 0.85f, 0.7f, 0.5f};
 
@@ -412,14 +414,15 @@ struct DialogUI::WordsMemo {
 // it, that leaves the most in sight, also of her and of the lobby's controls. What is kept clear is looked at anew each
 // frame, as the map scrolls and badges come and go.
 void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
-  // Put back exactly where it was, unless something else placed it meanwhile, as the box's opening slides her in:
-  // that place is then its own. Undone by arithmetic, a place drifts by a rounding each frame, and a slide that ends
-  // on a frame in which she stood moved leaves her moved for good, her feet below the screen.
+  // Put back exactly where it was, unless something else placed it since: that place is then its own. Undone by
+  // arithmetic, a place drifts by a rounding each frame, and what is worked out from it with it. A place read back
+  // may differ from the one set by a rounding, which is still the one set.
+  const auto same = [](Vec3 a, Vec3 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec3(kSamePlace))); };
   const std::vector<Moved> moved = std::exchange(moved_, {});
   for (const Moved& back : std::views::reverse(moved)) {
     if (!back.object) continue;
-    if (back.object->LocalPosition() == back.position + back.by) back.object->SetLocalPosition(back.position);
-    if (back.object->LocalScale() == back.size * back.scale) back.object->SetLocalScale(back.size);
+    if (same(back.object->LocalPosition(), back.position + back.by)) back.object->SetLocalPosition(back.position);
+    if (same(back.object->LocalScale(), back.size * back.scale)) back.object->SetLocalScale(back.size);
     if (back.hidden) back.object->SetActive(true);
   }
   const KeptClear kept = WhatTheLessonKeepsClear();
