@@ -1,18 +1,22 @@
 enable_testing()
 
 include(GoogleTest)
-gtest_discover_tests(spa-tests NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+# A build under the sanitizers runs several times slower than the game's own, so its tests are given that much longer.
+set(SPA_TEST_TIME_SCALE 1 CACHE STRING "How many times longer than a release build's this build's tests may take")
+math(EXPR test_timeout "600 * ${SPA_TEST_TIME_SCALE}")
+math(EXPR play_timeout "900 * ${SPA_TEST_TIME_SCALE}")
+gtest_discover_tests(spa-tests NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${test_timeout})
 
 # Each driver script is a test of its own, played on a fresh data folder.
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS tests/play/*.play)
 foreach(script IN LISTS scripts)
   get_filename_component(name ${script} NAME_WE)
   add_test(NAME play.${name} COMMAND spa-drive ${script})
-  set_tests_properties(play.${name} PROPERTIES TIMEOUT 900)
+  set_tests_properties(play.${name} PROPERTIES TIMEOUT ${play_timeout})
 endforeach()
 # The widest screen shows more of the saga map's scenery, which its windows hide and show again over more frames.
 add_test(NAME play.saga_map.2436x1125 COMMAND spa-drive --size 2436x1125 ${PROJECT_SOURCE_DIR}/tests/play/saga_map.play)
-set_tests_properties(play.saga_map.2436x1125 PROPERTIES TIMEOUT 900)
+set_tests_properties(play.saga_map.2436x1125 PROPERTIES TIMEOUT ${play_timeout})
 
 add_test(NAME content_build COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/content_build/content_build_test.py)
 add_test(NAME saga_checks COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/content_build/saga_test.py)
@@ -49,3 +53,13 @@ add_test(NAME takeover COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/
 if(TARGET spa-fuzz)
   add_test(NAME fuzz_run COMMAND spa-fuzz payload ${CMAKE_CURRENT_BINARY_DIR}/fuzz-run-corpus -runs=300 -seed=1)
 endif()
+
+# The scripted tests run the game themselves and give each run as much longer as the build is slower.
+get_property(scripted_tests DIRECTORY PROPERTY TESTS)
+math(EXPR scripted_timeout "1500 * ${SPA_TEST_TIME_SCALE}")
+foreach(test IN LISTS scripted_tests)
+  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT SPA_TEST_TIME_SCALE=${SPA_TEST_TIME_SCALE})
+  if(NOT test MATCHES "^play\\.")
+    set_tests_properties(${test} PROPERTIES TIMEOUT ${scripted_timeout})
+  endif()
+endforeach()

@@ -4,6 +4,10 @@ import json
 import subprocess
 import sys
 import tempfile
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).parents[1] / 'support'))
+from build_speed import allowing  # noqa: E402
 
 START = 'start-at 12\nuntil playButton\nexpect Chest2/Label "4/8"\nrecord\n'
 # Whatever stamps the clock differs between two runs; the rest must not.
@@ -12,7 +16,7 @@ CLOCK = ('lastPlayedTime', 'lastPausedTimeStamp', 'firstStartTime', 'FirstPlayTi
 
 def play(driver, folder, script, said=None):
     command = [driver, '--data', folder, '-']
-    run = subprocess.run(command, input=script, capture_output=True, text=True, check=True, timeout=600)
+    run = subprocess.run(command, input=script, capture_output=True, text=True, check=True, timeout=allowing(600))
     if said is not None:
         said.append(run.stderr)
     return [json.loads(line) for line in run.stdout.splitlines() if line.startswith('{') and line.endswith('}')]

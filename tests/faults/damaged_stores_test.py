@@ -13,6 +13,9 @@ from concurrent.futures import ThreadPoolExecutor
 from contextlib import closing
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).parents[1] / 'support'))
+from build_speed import allowing  # noqa: E402
+
 PAGE = 4096
 LEVEL = 12
 COULD_NOT_READ = 'Part of your saved game could not be read. What could be read was kept.'
@@ -34,7 +37,7 @@ def records_in(output):
 
 def play(driver, folder, script):
     run = subprocess.run([driver, '--data', str(folder), '-'], input=script, capture_output=True, text=True,
-                         timeout=300)
+                         timeout=allowing(300))
     assert run.returncode == 0, f'the game did not start:\n{run.stdout[-2000:]}\n{run.stderr[-2000:]}'
     return run.stdout, run.stderr
 

@@ -18,6 +18,9 @@ import tempfile
 from contextlib import closing, contextmanager
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).parents[1] / 'support'))
+from build_speed import allowing  # noqa: E402
+
 SKIPPED = 77
 INSIDE = 'SPA_FULL_DISK_NAMESPACE'
 DISK_MB = 64
@@ -125,7 +128,7 @@ class Game:
 
     def end(self):
         self.process.stdin.close()
-        assert self.process.wait(timeout=60) == 0, self.process.stderr.read()[-1500:]
+        assert self.process.wait(timeout=allowing(60)) == 0, self.process.stderr.read()[-1500:]
 
 
 def stored_save(folder):

@@ -12,14 +12,18 @@ import json
 import shutil
 import sqlite3
 import subprocess
+import sys
 import tempfile
 import threading
 import time
 from concurrent.futures import ThreadPoolExecutor
-from contextlib import closing
+from contextlib import closing, contextmanager
 from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable, Optional
+
+sys.path.insert(0, str(Path(__file__).parents[1] / 'support'))
+from build_speed import allowing  # noqa: E402
 
 KILLED = -9
 # The driver's status once it has closed the game as a window is closed.
@@ -31,7 +35,7 @@ SETTLE = 'wait 8\nrecord\n'
 
 def run(driver, folder, script):
     return subprocess.run([driver, '--data', str(folder), '-'], input=script, capture_output=True, text=True,
-                          timeout=300)
+                          timeout=allowing(300))
 
 
 def records(output):
@@ -249,6 +253,16 @@ class Sweep:
         shutil.copytree(self.root / 'setup', folder)
         return folder
 
+    @contextmanager
+    def killed_copy(self):
+        """A copy of the set-up for one kill, gone once it is read: a sweep makes hundreds, each the size of a data
+        folder with its downloaded content."""
+        folder = self.copy()
+        try:
+            yield folder
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+
     def read(self, folder):
         flow, now = self.flow, Disk(folder, save_on_disk(folder))
         return tuple(reading(self.base, now) if reading else 0
@@ -277,21 +291,24 @@ class Sweep:
         assert self.check(done, 'no', '') == 1, f'{self.flow.name}: the grant made nothing'
 
     def granted_after(self, steps):
-        folder = self.copy()
-        kill_at(self.driver, folder, self.flow.reach, steps, self.flow.grant)
-        # The goods or the mark, not the charge: a store order is paid some seconds before it is delivered, and the
-        # kills are to fall across the delivery.
-        granted, marked, _ = self.read(folder)
+        with self.killed_copy() as folder:
+            kill_at(self.driver, folder, self.flow.reach, steps, self.flow.grant)
+            # The goods or the mark, not the charge: a store order is paid some seconds before it is delivered, and the
+            # kills are to fall across the delivery.
+            granted, marked, _ = self.read(folder)
         return (granted, marked) != (0, 0)
 
     def whole_after(self, steps):
-        folder = self.copy()
-        kill_at(self.driver, folder, self.flow.reach, steps, self.flow.grant)
-        granted, marked, _ = self.read(folder)
+        with self.killed_copy() as folder:
+            kill_at(self.driver, folder, self.flow.reach, steps, self.flow.grant)
+            granted, marked, _ = self.read(folder)
         return (granted, marked) == (1, 1)
 
     def kill(self, moment, end=kill_at, how='killed'):
-        folder = self.copy()
+        with self.killed_copy() as folder:
+            return self.killed_in(folder, moment, end, how)
+
+    def killed_in(self, folder, moment, end, how):
         end(self.driver, folder, self.flow.reach, moment, self.flow.grant)
         # What the kill left, before the next start delivers an order that it found paid and not yet delivered.
         state = self.check(folder, moment, '', how)
@@ -330,12 +347,13 @@ class Sweep:
         """Kills the game between the store's write of the grant and its copy's, damages the part in the store, and
         checks that the start after it stands on the save before the grant, which then pays the grant once."""
         for moment in range(self.first, self.first + 8):
-            folder = self.copy()
-            kill_at(self.driver, folder, self.flow.reach, moment, self.flow.grant)
-            if self.copy_behind(folder):
-                break
-        else:
-            raise AssertionError(f'{self.flow.name}: no kill fell between the store\'s write and its copy\'s')
+            with self.killed_copy() as folder:
+                kill_at(self.driver, folder, self.flow.reach, moment, self.flow.grant)
+                if self.copy_behind(folder):
+                    return self.damaged_in(folder, moment, part)
+        raise AssertionError(f'{self.flow.name}: no kill fell between the store\'s write and its copy\'s')
+
+    def damaged_in(self, folder, moment, part):
         garbage_over(folder, part)
         play(self.driver, folder, 'wait 3\n')
         after = f', then {part} damaged in the store'

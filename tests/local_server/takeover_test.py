@@ -8,6 +8,7 @@ import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parents[1] / 'support'))
+from build_speed import allowing  # noqa: E402
 from served_games import KEYS, Client, login_of  # noqa: E402
 
 
@@ -67,7 +68,7 @@ def main(server, driver):
         try:
             url = re.search(r'--server (\S+)', host.stdout.readline())[1]
             # The victim links the games service, which uploads the cloud save and its preview, and founds a club.
-            subprocess.run([driver, '--data', str(scratch / 'victim'), '--server', url, '-'], check=True, timeout=300,
+            subprocess.run([driver, '--data', str(scratch / 'victim'), '--server', url, '-'], check=True, timeout=allowing(300),
                            input='start-at 12\ntap settingsButton\ntap connectButton\nuntil-gone "Sign in"\nwait 5\n',
                            stdout=subprocess.DEVNULL, text=True)
             login = login_of(scratch / 'victim')

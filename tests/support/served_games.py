@@ -14,6 +14,8 @@ import urllib.error
 import urllib.request
 from pathlib import Path
 
+from build_speed import allowing
+
 SETTINGS = json.loads((Path(__file__).parents[2] / 'settings' / 'default.json').read_text())
 KEYS = SETTINGS['servers']['Production']
 
@@ -36,7 +38,7 @@ def served(server):
 def play(driver, folder, server_url, script, *options):
     """Plays the script on the game whose data is in that folder, and gives what the driver printed."""
     command = [driver, *options, '--data', str(folder), '--server', server_url, '-']
-    return subprocess.run(command, input=script, stdout=subprocess.PIPE, text=True, check=True, timeout=600).stdout
+    return subprocess.run(command, input=script, stdout=subprocess.PIPE, text=True, check=True, timeout=allowing(600)).stdout
 
 
 class Client:
