@@ -11,7 +11,9 @@
 #include "drive/on_screen.h"
 #include "engine/ui/text.h"
 #include "events/bingo/bingo_window.h"
+#include "events/card_collection/card_collection_handler.h"
 #include "events/card_collection/card_collection_service.h"
+#include "events/card_collection/card_view.h"
 #include "events/lottery_wheel/lottery_wheel_handler.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
@@ -76,6 +78,49 @@ TEST_P(CardsWheelBingoPictures, TheWheel) {
       << "the cooldown stands out of its card";
 }
 
+// Where a card's name is drawn, measured on the screen: the characters themselves, not the label's box.
+static std::optional<Rect> InkOnScreen(const Text& label) {
+  const auto box = OnScreen::RectOf(label.Owner());
+  if (!box) return std::nullopt;
+  const Rect local = label.Owner()->LocalRect();
+  const Rect ink = label.TextBounds();
+  const float scale = box->Width() / local.Width();
+  return Rect{{box->min.x + (ink.min.x - local.min.x) * scale, box->min.y + (local.max.y - ink.max.y) * scale},
+              {box->min.x + (ink.max.x - local.min.x) * scale, box->min.y + (local.max.y - ink.min.y) * scale}};
+}
+
+// Every card's name, in each language, stands on its ribbon's band and not over its notched ends: a long word such
+// as "Coquillage" shrinks to stay there.
+TEST_P(CardsWheelBingoPictures, EveryCardsNameStaysOnItsRibbon) {
+  auto& cards = *G::cardCollectionService;
+  const int collections = static_cast<int>(G::dbService->db->cardCollectionDBs.size());
+  for (int id = 0; id < collections; ++id) {
+    std::vector<CardDB> all;
+    cards.GetCollectionCards(id, all);
+    for (const CardDB& card : all) cards.ClaimCard(card, false);
+  }
+  G::cardCollectionHandler->OpenSingleCollectionWindow(0);
+  Play("until SingleCollectionWindow\nwait 1");
+  for (int id = 0; id < collections; ++id) {
+    if (id > 0) Play("tap collectionRight\nwait 1");
+    const auto window = OnScreen::Find("SingleCollectionWindow");
+    ASSERT_TRUE(window);
+    int names = 0;
+    for (const Ref<CardView>& card : window->GetComponentsInChildren<CardView>()) {
+      const auto ribbon = OnScreen::RectOf(card->Owner()->FindDescendant("ribbonCenter"));
+      const auto label = card->Owner()->FindDescendant("titleText");
+      ASSERT_TRUE(ribbon && label);
+      const auto ink = InkOnScreen(*label->GetComponent<Text>());
+      ASSERT_TRUE(ink);
+      const std::string name = label->GetComponent<Text>()->GetText();
+      EXPECT_GE(ink->min.x, ribbon->min.x - 0.5f) << name << " reaches past its ribbon's left";
+      EXPECT_LE(ink->max.x, ribbon->max.x + 0.5f) << name << " reaches past its ribbon's right";
+      ++names;
+    }
+    EXPECT_GT(names, 0) << "collection " << id;
+  }
+}
+
 TEST_P(CardsWheelBingoPictures, TheCardCollections) {
   auto& cards = *G::cardCollectionService;
   std::vector<CardDB> first;
@@ -106,6 +151,10 @@ TEST_P(CardsWheelBingoPictures, TheCardCollections) {
   const auto arrow = OnScreen::RectOf(OnScreen::Find("collectionRight"));
   ASSERT_TRUE(dim && arrow);
   EXPECT_TRUE(dim->Contains(arrow->min) && dim->Contains(arrow->max - Vec2(1))) << "the arrow sticks out of the dim";
+  // The count and the wild card that waits to fly stand on a card of their own, clear of the dimmed collection's name.
+  const auto title = OnScreen::Find("SingleCollectionWindow/titleBg");
+  EXPECT_TRUE(Apart(OnScreen::Find("SingleCollectionWindow/WildOwned"), title)) << "the count covers the name";
+  EXPECT_TRUE(Apart(OnScreen::Find("SingleCollectionWindow/FlyingWild"), title)) << "the wild card covers the name";
   Pictured("cards_wild_use");
   Play("tap Cutout8\nuntil CollectionCompletedWindow/claimButton\nwait 1");
   Pictured("cards_completed");
