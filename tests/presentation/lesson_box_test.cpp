@@ -194,7 +194,8 @@ TEST_P(LessonInTheFirstLobby, TheSpeakerAndHerWordsLeaveTheMapButtonTheNextSpaAn
   ASSERT_EQ(figures.size(), 1u) << "Venia stands beside her words";
   // All of her that is drawn, her legs too, which reach below her portrait's frame.
   const std::optional<Rect> figure = figures[0]->DrawnRect();
-  const std::optional<Rect> box = SpeakingBox();
+  // Her words with the plate of her name above them.
+  const std::optional<Rect> box = DrawnRect(Speaking());
   ASSERT_TRUE(figure && box);
   EXPECT_TRUE(figure->min.x >= 0 && figure->min.y > -1 && figure->max.x <= look.width && figure->max.y <= look.height)
       << "her figure leaves the screen at " << RectText(*figure);
