@@ -90,7 +90,7 @@ static std::optional<Rect> InkOnScreen(const Text& label) {
 }
 
 // Every card's name, in each language, stands on its ribbon's band and not over its notched ends: a long word such
-// as "Coquillage" shrinks to stay there.
+// as "Coquillage" shrinks to stay there, and one too long to shrink so far parts at its hyphen, not inside a word.
 TEST_P(CardsWheelBingoPictures, EveryCardsNameStaysOnItsRibbon) {
   auto& cards = *G::cardCollectionService;
   const int collections = static_cast<int>(G::dbService->db->cardCollectionDBs.size());
@@ -115,6 +115,16 @@ TEST_P(CardsWheelBingoPictures, EveryCardsNameStaysOnItsRibbon) {
       const std::string name = label->GetComponent<Text>()->GetText();
       EXPECT_GE(ink->min.x, ribbon->min.x - 0.5f) << name << " reaches past its ribbon's left";
       EXPECT_LE(ink->max.x, ribbon->max.x + 0.5f) << name << " reaches past its ribbon's right";
+      // A name too long for one line parts between its words or at a hyphen, never inside a word (Japanese, written
+      // without spaces, parts between its phrases by the shaper's own rules).
+      const std::vector<std::string> lines = label->GetComponent<Text>()->DrawnLines();
+      size_t at = 0;
+      for (size_t i = 0; GetParam() != LangSupport::JA && i + 1 < lines.size(); ++i) {
+        at += lines[i].size();
+        EXPECT_TRUE(lines[i].ends_with('-') || (at < name.size() && name[at] == ' '))
+            << name << " is broken inside a word after " << lines[i];
+        while (at < name.size() && name[at] == ' ') ++at;
+      }
       ++names;
     }
     EXPECT_GT(names, 0) << "collection " << id;

@@ -6,6 +6,7 @@
 #include "assets/asset_manager.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "events/daily_calendar/daily_calendar_entry.h"
@@ -188,6 +189,23 @@ TEST_F(DailyCalendarTest, TheCyclesTimeLeftIsInThePlayersOwnUnits) {
     const auto window = G::uiRoot->DailyShortCalendarWindow.IfOpen();
     ASSERT_TRUE(window);
     EXPECT_TRUE(std::regex_match(window->_timer->GetText(), std::regex(shape))) << window->_timer->GetText();
+    Play("tap DailyShortCalendarWindow/closeButton\nuntil-gone DailyShortCalendarWindow");
+  }
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+}
+
+// The button to the whole calendar keeps its words large in every language: a long caption, as the French one, takes
+// a second line rather than shrink to a size that is hard to read on a small screen.
+TEST_F(DailyCalendarTest, TheAllRewardsCaptionTakesTwoLinesRatherThanShrink) {
+  for (const LangSupport language : {LangSupport::EN, LangSupport::FR, LangSupport::JA}) {
+    Zoq::Copy()->ChangeLanguage(language, false);
+    Detach(G::dailyCalendarHandler->OpenShortDailyCalendar());
+    Play("until dailyAllRewardsButton\nwait 1");
+    const auto caption = OnScreen::Find("dailyAllRewardsButton/Label")->GetComponent<Text>();
+    EXPECT_GE(caption->DrawnFontSize(), 0.85f * caption->FontSize())
+        << EnumName(language) << ": " << caption->GetText();
+    EXPECT_LE(caption->DrawnLines().size(), 2u) << EnumName(language);
+    EXPECT_LE(caption->TextBounds().Width(), caption->Owner()->LocalRect().Width() + 0.5f) << EnumName(language);
     Play("tap DailyShortCalendarWindow/closeButton\nuntil-gone DailyShortCalendarWindow");
   }
   Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);

@@ -190,6 +190,29 @@ TEST_P(LobbyWindowsPictures, TheBooksDetailPages) {
   }
 }
 
+// The VIP how-to's three steps stand as one strip: each card as tall as the one with the most lines, whichever
+// step that is in a language.
+TEST_P(LobbyWindowsPictures, TheVipHowTosStepsAreAsTallAsOneAnother) {
+  StartAt(140);
+  Play("tap bookButton\nuntil CollectionBookPopup\nwait 1\ntap buttonInfoVIP\nuntil VipInfoPopup\nwait 1");
+  for (const auto& [width, height] : PictureSizes()) {
+    Screen::Resize(width, height);
+    Play("wait 0.5");
+    std::vector<Rect> cards;
+    for (const char* step : {"VipInfoPopup/textStep1", "VipInfoPopup/textStep2", "VipInfoPopup/textStep3"}) {
+      const auto card = OnScreen::RectOf(OnScreen::Find(step)->Parent());
+      ASSERT_TRUE(card) << step << ", " << Where(width, height);
+      cards.push_back(*card);
+    }
+    for (size_t i = 1; i < cards.size(); ++i) {
+      EXPECT_NEAR(cards[i].min.y, cards[0].min.y, 0.5f) << "step " << i + 1 << ", " << Where(width, height);
+      EXPECT_NEAR(cards[i].Height(), cards[0].Height(), 0.5f) << "step " << i + 1 << ", " << Where(width, height);
+    }
+    ReadableAt("VipInfoPopup", width, height);
+  }
+  Pictured("vip_how_to");
+}
+
 WINDOW_PICTURES_IN_EACH_LANGUAGE(LobbyWindowsPictures);
 
 }  // namespace
