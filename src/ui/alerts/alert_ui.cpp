@@ -3,6 +3,7 @@
 #include "app/g.h"
 #include "engine/core/class_registry.h"
 #include "engine/graphics/sprite.h"
+#include "engine/host/window_limits.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -36,7 +37,7 @@ bool IsRibbon(const Image& image) {
 REGISTER_CLASS(AlertUi, Component);
 
 Task<> AlertUi::CreateAlert(std::string text, AlertType type, float showTime, Speaks about) {
-  KeepClearOfFrontWindowTitle();
+  Place();
   const auto alert = Clone(type == AlertType::Error ? errorAlertObject : normalAlertObject, Owner());
   alert->GetComponent<AlertView>()->SetTitle(std::move(text));
   if (G::popupHandler && about == Speaks::OfWhatIsOnShow) {
@@ -55,7 +56,50 @@ void AlertUi::RemoveAlert(const std::string& text) {
 
 void AlertUi::OnUpdate() {
   DropAlertsOfClosedWindows();
-  if (Owner()->ChildCount() > 0) KeepClearOfFrontWindowTitle();
+  if (Owner()->ChildCount() > 0) Place();
+}
+
+void AlertUi::Place() {
+  KeepClearOfFrontWindowTitle();
+  KeepTheStackOnScreen();
+}
+
+// Each alert showing stands whole on the screen, however many stand together and however narrow their column: two long
+// notices beside the settings once ran off the foot of the screen. Where the stack is taller than the room from its
+// place to the foot of the screen it is drawn smaller, as far as its words stay readable; past that it rises towards
+// the top of the screen, and only a stack taller than the screen itself is drawn smaller still.
+void AlertUi::KeepTheStackOnScreen() {
+  const Ref<SceneObject> layer = Owner();
+  const Ref<SceneObject> parent = layer->Parent();
+  float scale = 1;
+  const float height = layer->Size().y;
+  if (parent && parent->Size().y > 0 && height > 0) {
+    const float top = -layer->AnchoredPosition().y;
+    const float foot = parent->Size().y - kGap;
+    if (top < kGap || top + height > foot) {
+      float at = std::max(top, kGap);
+      scale = std::min(1.0f, (foot - at) / height);
+      if (const float least = LeastReadableScale(); scale < least) {
+        at = std::max(kGap, foot - height * least);
+        scale = std::min(least, (foot - at) / height);
+      }
+      layer->SetAnchoredPosition({layer->AnchoredPosition().x, -at});
+    }
+  }
+  if (layer->LocalScale().x != scale) layer->SetLocalScale(Vec3(scale, scale, 1));
+}
+
+// The scale of the stack at which the smallest of its words is drawn at the least readable height.
+float AlertUi::LeastReadableScale() const {
+  const Ref<SceneObject> layer = Owner();
+  const Ref<SceneObject> parent = layer->Parent();
+  const float pixelsPerUnit = ScreenSpace::RectOf(parent).Height() / parent->Size().y;
+  float least = 0;
+  for (const auto& label : layer->GetComponentsInChildren<Text>()) {
+    if (const float pixels = label->DrawnFontSize() * pixelsPerUnit; pixels > 0)
+      least = std::max(least, WindowLimits::kLeastTextHeight / pixels);
+  }
+  return std::min(least, 1.0f);
 }
 
 // "The purchase did not go through" belongs to the sale it was raised over, not to the gift that opens once the sale

@@ -25,7 +25,10 @@ class AlertUi : public Component {
   void OnUpdate() override;
 
  private:
+  void Place();
   void KeepClearOfFrontWindowTitle();
+  void KeepTheStackOnScreen();
+  float LeastReadableScale() const;
   void DropAlertsOfClosedWindows();
   static std::optional<float> LowestContentOf(const Ref<SceneObject>& parts);
   static std::vector<Rect> RibbonsOf(const Ref<SceneObject>& window);
