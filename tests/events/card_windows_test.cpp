@@ -49,6 +49,7 @@ TEST_F(CardWindowsTest, AWildCardOnTheLastMissingCardPaysTheCollectionOnce) {
       "tap cardsOpenButton\nuntil CardCollectionWindow\nwait 1\ntap \"Beach Day\"\nuntil "
       "SingleCollectionWindow\nwait 1");
   Play("tap UseWild\nuntil WildCardInfoWindow\nwait 1\ntap WildCardInfoWindow/useButton\nwait 1");
+  EXPECT_TRUE(Sees(fmt::format("\"You own:{}\"", wild))) << "the use counts the wild cards in its own words";
   Shot("cards_wild_use");
   Play("tap Cutout8\nuntil CollectionCompletedWindow\nwait 1");
   Shot("cards_collection_completed");
