@@ -408,11 +408,12 @@ struct DialogUI::WordsMemo {
 };
 
 // A lesson's speaker and her words stand where the template puts them unless they would cover what the lesson keeps
-// clear of. Then, in the lobby, her figure may step right, rise and be drawn smaller, as little as leaves the most in
-// sight, and her words step with her; where every place would cover something that must stay in sight, her figure
-// steps out of the way and her words speak alone. Her words then take the place, anywhere on the screen and whole on
-// it, that leaves the most in sight, also of her and of the lobby's controls. What is kept clear is looked at anew each
-// frame, as the map scrolls and badges come and go.
+// clear of, or the screen's edge cuts her: in a level as in the lobby, her legs once ran below the screen's foot where
+// the template stood her. Then her figure may step right, rise and be drawn smaller, as little as leaves the most in
+// sight and her whole on the screen, and her words step with her; where every place would cover something that must
+// stay in sight, her figure steps out of the way and her words speak alone. Her words then take the place, anywhere on
+// the screen and whole on it, that leaves the most in sight, also of her and of the lobby's controls. What is kept
+// clear is looked at anew each frame, as the map scrolls and badges come and go.
 void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
   // Put back exactly where it was, unless something else placed it since: that place is then its own. Undone by
   // arithmetic, a place drifts by a rounding each frame, and what is worked out from it with it. A place read back
@@ -426,8 +427,6 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
     if (back.hidden) back.object->SetActive(true);
   }
   const KeptClear kept = WhatTheLessonKeepsClear();
-  if (kept.must.empty() && kept.should.empty()) return;
-  const bool inLobby = LobbyInFront();
   const Vec2 screen = Screen::Size();
 
   for (const auto& slot : dialogUIPositionDatas) {
@@ -441,7 +440,7 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
     std::optional<Rect> figureThere;
     const Ref<SceneObject> frame = slot.FigureFrame();
     const Ref<SceneObject> portrait = slot.PortraitHolder();
-    const std::optional<Rect> drawn = portrait && !speakerless && inLobby ? slot.PortraitOnScreen() : std::nullopt;
+    const std::optional<Rect> drawn = portrait && !speakerless ? slot.PortraitOnScreen() : std::nullopt;
     if (drawn && drawn->Height() > 0) {
       // Only a figure is drawn smaller: a picture's size is the line's, which marks who speaks.
       const Rect holder = ScreenSpace::RectOf(portrait);
@@ -464,7 +463,7 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
           const Rect beside = Shifted(sized, {right, 0});
           for (const float step : StepsPast(beside, kept, 1)) {
             const Rise rise = RiseBy(beside, step, kept);
-            if (rise.rect.max.y > screen.y || rise.rect.min.y < 0) continue;
+            if (rise.rect.max.y > screen.y || rise.rect.min.y < 0 || rise.rect.min.x < 0) continue;
             const Place candidate{rise.covered, scale, right, rise.lift, rise.rect};
             if (!best || better(candidate, *best)) best = candidate;
           }
