@@ -1,16 +1,21 @@
 // The speakers of a level's lessons stand whole on the screen, their feet on it, as in the lobby: in their places in
 // the template the screen's foot cut them at the waist or the knees at every size. Each story is played where a new
 // player meets it, with both speakers standing, the one who speaks and the one who listens, and her words clear of her.
+// A booster's lesson, told over the window before the level as the booster unlocks, leaves that booster in sight.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
+#include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
+#include "simulation/level_events/dialog_ui_factory.h"
+#include "simulation/tutorials/tutorial_service.h"
+#include "simulation/tutorials/tutorial_type.h"
 #include "support/game_test.h"
 #include "ui/widgets/figure_portrait.h"
 
@@ -21,16 +26,27 @@ struct LevelLesson {
   const char* reach;  // the driver's lines, from a fresh folder, up to the lesson's first words
   int width, height;
   LangSupport language;
+  int speakers = 2;
+  // A lesson told over the window before a level, once its booster unlocks: none for a level's own story.
+  std::optional<TutorialType> overTheWindow;
 };
 
 constexpr const char* kWelcome = "start-at 1\nuntil LevelIntro\nwait 1\ntap LevelIntro";
 constexpr const char* kPatience = "start-at 1\nplay-to 5\nuntil LevelIntro\nwait 1\ntap LevelIntro";
+constexpr const char* kQuickShoes = "start-at 11\nuntil playButton\nwait 3";
+constexpr const char* kDoubleCash = "start-at 18\nuntil playButton\nwait 3";
 
 // Each story at the three sizes, the languages turning with them.
 const LevelLesson kLessons[] = {
-    {"Welcome", kWelcome, 2436, 1125, LangSupport::EN},  {"Welcome", kWelcome, 1218, 562, LangSupport::FR},
-    {"Welcome", kWelcome, 1024, 768, LangSupport::JA},   {"Patience", kPatience, 2436, 1125, LangSupport::JA},
-    {"Patience", kPatience, 1218, 562, LangSupport::EN}, {"Patience", kPatience, 1024, 768, LangSupport::FR},
+    {"Welcome", kWelcome, 2436, 1125, LangSupport::EN},
+    {"Welcome", kWelcome, 1218, 562, LangSupport::FR},
+    {"Welcome", kWelcome, 1024, 768, LangSupport::JA},
+    {"Patience", kPatience, 2436, 1125, LangSupport::JA},
+    {"Patience", kPatience, 1218, 562, LangSupport::EN},
+    {"Patience", kPatience, 1024, 768, LangSupport::FR},
+    {"QuickShoes", kQuickShoes, 2436, 1125, LangSupport::FR, 1, TutorialType::BoosterQuickShoes},
+    {"QuickShoes", kQuickShoes, 1218, 562, LangSupport::JA, 1, TutorialType::BoosterQuickShoes},
+    {"DoubleCash", kDoubleCash, 1024, 768, LangSupport::EN, 1, TutorialType::BoosterDoubleCash},
 };
 
 bool Meet(const Rect& a, const Rect& b) {
@@ -54,6 +70,12 @@ TEST_P(LessonsInALevel, EachSpeakerStandsWholeOnTheScreenClearOfTheWords) {
   Play(lesson.reach);
   Zoq::Copy()->ChangeLanguage(lesson.language, false);
   Screen::Resize(lesson.width, lesson.height);
+  std::optional<Task<bool>> lessons;
+  if (lesson.overTheWindow) {
+    G::userData->Tutorial.ResetTutorial(*lesson.overTheWindow);
+    Play("tap playButton\nuntil Classic/playButton\nwait 1");
+    lessons = G::tutorialService->StartTutorial();
+  }
   Play("until Dialog\nwait 1.5");
   if (const char* folder = std::getenv("SPA_TEST_PICTURES"))
     Play(fmt::format("shot {}/level_lesson_{}_{}x{}_{}.png", folder, lesson.name, lesson.width, lesson.height,
@@ -81,8 +103,18 @@ TEST_P(LessonsInALevel, EachSpeakerStandsWholeOnTheScreenClearOfTheWords) {
     ++speaking;
     EXPECT_FALSE(Meet(*drawn, *words)) << "hides the words at " << RectText(*words) << ", " << where;
   }
-  EXPECT_EQ(figures, 2) << "the one who speaks and the one who listens";
+  EXPECT_EQ(figures, lesson.speakers) << "the one who speaks, and in a story the one who listens";
   EXPECT_EQ(speaking, 1);
+  // Nor do she and her words hide the booster that the lesson is about to point at.
+  if (!lesson.overTheWindow) return;
+  ASSERT_TRUE(G::dialogUiFactory->KeepClearOf) << "the lesson knows what it will point at";
+  const std::optional<Rect> booster = OnScreen::RectOf(G::dialogUiFactory->KeepClearOf);
+  ASSERT_TRUE(booster);
+  EXPECT_FALSE(Meet(*booster, *words)) << "the words at " << RectText(*words) << " hide the booster";
+  for (const auto& figure : dialog->GetComponentsInChildren<FigurePortrait>()) {
+    if (figure->Owner()->ActiveInHierarchy() && figure->IsShowing())
+      EXPECT_FALSE(Meet(*booster, *figure->DrawnRect())) << "her figure hides the booster at " << RectText(*booster);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stories, LessonsInALevel, testing::ValuesIn(kLessons),
