@@ -1,7 +1,8 @@
 // The speakers of a level's lessons stand whole on the screen, their feet on it, as in the lobby: in their places in
 // the template the screen's foot cut them at the waist or the knees at every size. Each story is played where a new
 // player meets it, with both speakers standing, the one who speaks and the one who listens, and her words clear of her.
-// A booster's lesson, told over the window before the level as the booster unlocks, leaves that booster in sight.
+// A booster's lesson, told over the window before the level as the booster unlocks, leaves that booster in sight, and
+// the lessons told as a level begins stand whole in the level.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -27,14 +28,18 @@ struct LevelLesson {
   int width, height;
   LangSupport language;
   int speakers = 2;
-  // A lesson told over the window before a level, once its booster unlocks: none for a level's own story.
-  std::optional<TutorialType> overTheWindow;
+  // A lesson asked for over the window before a level, as a booster unlocks, or as a level begins: none for a level's
+  // own story.
+  std::optional<TutorialType> tutorial;
+  bool asTheLevelBegins = false;
 };
 
 constexpr const char* kWelcome = "start-at 1\nuntil LevelIntro\nwait 1\ntap LevelIntro";
 constexpr const char* kPatience = "start-at 1\nplay-to 5\nuntil LevelIntro\nwait 1\ntap LevelIntro";
 constexpr const char* kQuickShoes = "start-at 11\nuntil playButton\nwait 3";
 constexpr const char* kDoubleCash = "start-at 18\nuntil playButton\nwait 3";
+constexpr const char* kFreeze = "start-at 27\nuntil playButton\nwait 3";
+constexpr const char* kHappiness = "start-at 32\nuntil playButton\nwait 3";
 
 // Each story at the three sizes, the languages turning with them.
 const LevelLesson kLessons[] = {
@@ -47,6 +52,9 @@ const LevelLesson kLessons[] = {
     {"QuickShoes", kQuickShoes, 2436, 1125, LangSupport::FR, 1, TutorialType::BoosterQuickShoes},
     {"QuickShoes", kQuickShoes, 1218, 562, LangSupport::JA, 1, TutorialType::BoosterQuickShoes},
     {"DoubleCash", kDoubleCash, 1024, 768, LangSupport::EN, 1, TutorialType::BoosterDoubleCash},
+    {"Freeze", kFreeze, 2436, 1125, LangSupport::JA, 1, TutorialType::HelperFreeze, true},
+    {"Freeze", kFreeze, 1218, 562, LangSupport::FR, 1, TutorialType::HelperFreeze, true},
+    {"Happiness", kHappiness, 1024, 768, LangSupport::EN, 1, TutorialType::HappinessControl, true},
 };
 
 bool Meet(const Rect& a, const Rect& b) {
@@ -71,8 +79,13 @@ TEST_P(LessonsInALevel, EachSpeakerStandsWholeOnTheScreenClearOfTheWords) {
   Zoq::Copy()->ChangeLanguage(lesson.language, false);
   Screen::Resize(lesson.width, lesson.height);
   std::optional<Task<bool>> lessons;
-  if (lesson.overTheWindow) {
-    G::userData->Tutorial.ResetTutorial(*lesson.overTheWindow);
+  if (lesson.tutorial) G::userData->Tutorial.ResetTutorial(*lesson.tutorial);
+  if (lesson.asTheLevelBegins) {
+    G::userData->Stats.HasUsedHelperFreezeOnce = false;
+    Play(
+        "tap playButton\nuntil PreLevelWindowAdapter\ntap PreLevelWindowAdapter/playButton\nuntil LevelIntro\nwait 1\n"
+        "tap LevelIntro");
+  } else if (lesson.tutorial) {
     Play("tap playButton\nuntil Classic/playButton\nwait 1");
     lessons = G::tutorialService->StartTutorial();
   }
@@ -105,15 +118,16 @@ TEST_P(LessonsInALevel, EachSpeakerStandsWholeOnTheScreenClearOfTheWords) {
   }
   EXPECT_EQ(figures, lesson.speakers) << "the one who speaks, and in a story the one who listens";
   EXPECT_EQ(speaking, 1);
-  // Nor do she and her words hide the booster that the lesson is about to point at.
-  if (!lesson.overTheWindow) return;
+  // Nor do she and her words hide the booster that the lesson is about to point at. In a level the bar of helpers is
+  // hidden while she speaks, and the finger comes once she is gone.
+  if (!lesson.tutorial || lesson.asTheLevelBegins) return;
   ASSERT_TRUE(G::dialogUiFactory->KeepClearOf) << "the lesson knows what it will point at";
-  const std::optional<Rect> booster = OnScreen::RectOf(G::dialogUiFactory->KeepClearOf);
-  ASSERT_TRUE(booster);
-  EXPECT_FALSE(Meet(*booster, *words)) << "the words at " << RectText(*words) << " hide the booster";
+  const std::optional<Rect> target = OnScreen::RectOf(G::dialogUiFactory->KeepClearOf);
+  ASSERT_TRUE(target);
+  EXPECT_FALSE(Meet(*target, *words)) << "the words at " << RectText(*words) << " hide " << RectText(*target);
   for (const auto& figure : dialog->GetComponentsInChildren<FigurePortrait>()) {
     if (figure->Owner()->ActiveInHierarchy() && figure->IsShowing())
-      EXPECT_FALSE(Meet(*booster, *figure->DrawnRect())) << "her figure hides the booster at " << RectText(*booster);
+      EXPECT_FALSE(Meet(*target, *figure->DrawnRect())) << "her figure hides what she points at, " << RectText(*target);
   }
 }
 
