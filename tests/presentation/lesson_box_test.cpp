@@ -14,6 +14,7 @@
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
@@ -327,5 +328,41 @@ std::vector<LobbyLesson> LobbyLessons() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Met, LessonsInTheLobby, testing::ValuesIn(LobbyLessons()));
+
+class LessonOverAWindow : public LobbyLessonTest, public testing::WithParamInterface<Look> {};
+
+// The keys' lesson told while the level's window before it stands in front: her words leave its Play and every other
+// button of it in sight, drawn smaller where the window leaves no room at their own size, but no smaller than reads.
+TEST_P(LessonOverAWindow, TheWordsLeaveTheWindowsButtonsInSight) {
+  const Look look = GetParam();
+  Play("start-at 6\nuntil playButton\nwait 3\ntap playButton\nuntil Classic/playButton\nwait 1");
+  const auto& all = G::dbService->tutorialActions;
+  const auto record = std::ranges::find_if(all, [](const auto& r) { return r && r->tutorial == "key_intro"; });
+  ASSERT_NE(record, all.end());
+  TakeTheLook(look);
+  const Task<int> steps = G::tutorialService->ShowTutorial(*record);
+  UntilSheSpeaks("lesson_over_the_level_window", look);
+  const std::string at =
+      fmt::format("at {}x{} in language {}", look.width, look.height, static_cast<int>(look.language));
+  const std::optional<Rect> box = DrawnRect(Speaking());
+  ASSERT_TRUE(box) << at;
+  const Ref<SceneObject> window = OnScreen::Find("PreLevelWindowAdapter");
+  ASSERT_TRUE(window && OnScreen::Find("Classic/playButton")) << at;
+  int buttons = 0;
+  for (const auto& button : window->GetComponentsInChildren<Button>()) {
+    const std::optional<Rect> shown = ScreenSpace::VisibleRectOf(button->Owner());
+    if (!shown || shown->Width() >= look.width / 2.0f) continue;
+    ++buttons;
+    EXPECT_FALSE(RectsMeet(*box, *shown)) << "her words at " << RectText(*box) << " hide " << button->Owner()->name
+                                          << " at " << RectText(*shown) << ", " << at;
+  }
+  EXPECT_GT(buttons, 0) << at;
+  const std::vector<std::string> small = TextsTooSmall(Speaking());
+  EXPECT_TRUE(small.empty()) << fmt::format("{}", fmt::join(small, ", ")) << ", " << at;
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, LessonOverAWindow, testing::ValuesIn(EachLook()));
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <tuple>
 #include <utility>
 
 #include "app/g.h"
@@ -21,6 +22,7 @@
 #include "simulation/level/level_data_storage.h"
 #include "simulation/level_events/dialog_ui_factory.h"
 #include "ui/hub/popup_handler.h"
+#include "ui/hub/ui_popup.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/widgets/figure_portrait.h"
 
@@ -153,10 +155,29 @@ struct KeptClear {
   std::vector<Must> must;
   std::vector<Rect> should;
   std::vector<Rect> controls;
+  std::vector<Rect> read;  // What her words had better leave readable: the words of a window in front.
   bool operator==(const KeptClear&) const = default;
 };
 
 constexpr int kTarget = 8, kPlay = 4, kFoot = 2, kControl = 2, kChest = 1;
+
+// The window in front, as a level's before it: its buttons, as its Play, which the player taps once she has spoken, and
+// its words, as the stars she may be telling of. Her words leave the buttons in sight as they do the lobby's controls,
+// and the window's words readable where they can. A catcher that spans the window's backdrop is no button.
+std::pair<std::vector<Rect>, std::vector<Rect>> FrontWindowsButtonsAndWords() {
+  if (!G::popupHandler || G::popupHandler->OpenPopups().empty()) return {};
+  const Ref<UIPopup>& front = G::popupHandler->OpenPopups().back();
+  if (!front || !front->IsAlive()) return {};
+  std::vector<Ref<SceneObject>> buttons, words;
+  for (const Ref<Button>& button : front->Owner()->GetComponentsInChildren<Button>())
+    buttons.push_back(button->Owner());
+  for (const Ref<Text>& text : front->Owner()->GetComponentsInChildren<Text>()) words.push_back(text->Owner());
+  std::vector<Rect> controls;
+  for (const Rect& rect : VisibleRectsOf(buttons)) {
+    if (rect.Width() < Screen::Width() / 2.0f && rect.Height() < Screen::Height() / 2.0f) controls.push_back(rect);
+  }
+  return {controls, VisibleRectsOf(words)};
+}
 
 KeptClear WhatTheLessonKeepsClear() {
   KeptClear kept;
@@ -164,7 +185,10 @@ KeptClear WhatTheLessonKeepsClear() {
     for (const Rect& rect : VisibleRectsOf(objects)) kept.must.push_back({rect, weight});
   };
   must({G::dialogUiFactory ? G::dialogUiFactory->KeepClearOf : nullptr}, kTarget);
-  if (!LobbyInFront()) return kept;
+  if (!LobbyInFront()) {
+    std::tie(kept.controls, kept.read) = FrontWindowsButtonsAndWords();
+    return kept;
+  }
   must({G::lobbyUI->PlayButtonObject()}, kPlay);
   must(G::lobbyUI->FootControls(), kFoot);
   if (G::sagaMapWindow) {
@@ -180,7 +204,7 @@ KeptClear WhatTheLessonKeepsClear() {
 // What her words keep clear of: all that her figure does, and the lobby's controls as firmly as its foot's, and her
 // figure where she stands.
 KeptClear KeptClearByWords(const KeptClear& kept, const std::optional<Rect>& figure) {
-  KeptClear byWords{kept.must, {}, {}};
+  KeptClear byWords{kept.must, kept.read, {}, {}};
   for (const Rect& control : kept.controls) byWords.must.push_back({control, kControl});
   if (figure) byWords.should.push_back(*figure);
   return byWords;
