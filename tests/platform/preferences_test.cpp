@@ -53,8 +53,72 @@ class DeviceStorage : public EngineTest {
     return pages;
   }
 
+  // A data folder of its own, emptied, that holds a saved game in the store and its copy.
+  fs::path SavedGameFolder() {
+    const fs::path setUp = tempFolder / "set-up";
+    Platform::Shutdown();
+    for (const auto& entry : fs::directory_iterator(tempFolder)) fs::remove_all(entry.path());
+    Platform::Boot({setUp});
+    Preferences::SetAll({{"save", "level 30"}, {"notes", "n"}});
+    Preferences::KeepCopy({{"save", "level 30"}, {"notes", "n"}});
+    Platform::Shutdown();
+    return setUp;
+  }
+
+  fs::path KilledFolder(int step) const { return tempFolder / fmt::format("killed-at-{}", step); }
+
+  // Wipes a copy of `setUp` for each step below `steps` in a child of its own, killed at that step, with the store
+  // hindered and, where `frozen`, its folder taking no rename. For each, whether the kill fell within the wipe, or the
+  // wipe ran to its end first.
+  template <class Hinder>
+  std::vector<bool> WipesKilledAtEachStep(const fs::path& setUp, int steps, const Hinder& hinder, bool frozen) {
+    std::vector<pid_t> children;
+    for (int step = 0; step < steps; ++step) {
+      fs::copy(setUp, KilledFolder(step), fs::copy_options::recursive);
+      const pid_t child = fork();
+      if (child == 0) {
+        Platform::Boot({KilledFolder(step)});
+        const auto release = hinder(KilledFolder(step) / "preferences.db");
+        std::optional<FrozenFolder> freeze;
+        if (frozen) freeze.emplace(KilledFolder(step));
+        int writes = 0;
+        KeyValueStore::beforeWrite = [&] {
+          if (writes++ == step) raise(SIGKILL);
+        };
+        Preferences::DeleteAll();
+        std::_Exit(0);
+      }
+      children.push_back(child);
+    }
+    std::vector<bool> killed;
+    for (const pid_t child : children) {
+      int status = 0;
+      waitpid(child, &status, 0);
+      const bool byTheKill = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+      EXPECT_TRUE(byTheKill || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "a wipe ended otherwise";
+      killed.push_back(byTheKill);
+    }
+    return killed;
+  }
+
   const fs::path file = tempFolder / "preferences.db";
 };
+
+// What keeps a wipe from emptying the store at `store`, for as long as the release it gives back is held.
+using Hinder = std::function<std::function<void()>(const fs::path& store)>;
+
+// A disk with no room left.
+std::function<void()> FillTheDisk(const fs::path&) {
+  auto full = std::make_shared<FullDisk>(0);
+  return [full] {};
+}
+
+// Another program, a backup or a sync of the folder, holding the store's write lock.
+std::function<void()> HoldTheStore(const fs::path& store) {
+  auto other = std::make_shared<Database>(store);
+  other->RunScript("BEGIN IMMEDIATE; INSERT INTO entries VALUES ('theirs', 'x')");
+  return [other] {};
+}
 
 TEST_F(DeviceStorage, AWriteSurvivesBeingKilledAndIsForTheOwnersEyesOnly) {
   Platform::Shutdown();
@@ -353,57 +417,19 @@ TEST_F(DeviceStorage, ADeletionKilledAtAnyOfItsWritesStaysDeleted) {
 TEST_F(DeviceStorage, AWipeThatCannotEmptyTheStoreStaysDeletedWhereverAKillFalls) {
   struct Hindrance {
     const char* name;
-    std::function<std::function<void()>(const fs::path& store)> hinder;
+    Hinder hinder;
     bool forWantOfRoom;
   };
-  const Hindrance hindrances[] = {
-      {"a full disk",
-       [](const fs::path&) {
-         auto full = std::make_shared<FullDisk>(0);
-         return [full] {};
-       },
-       true},
-      {"another program holding the store",
-       [](const fs::path& store) {
-         auto other = std::make_shared<Database>(store);
-         other->RunScript("BEGIN IMMEDIATE; INSERT INTO entries VALUES ('theirs', 'x')");
-         return [other] {};
-       },
-       false},
-  };
+  const Hindrance hindrances[] = {{"a full disk", FillTheDisk, true},
+                                  {"another program holding the store", HoldTheStore, false}};
   constexpr int kMostSteps = 20;
   for (const auto& [name, hinder, forWantOfRoom] : hindrances) {
     SCOPED_TRACE(name);
-    const fs::path setUp = tempFolder / "set-up";
-    const auto folderAt = [&](int step) { return tempFolder / fmt::format("killed-at-{}", step); };
-    Platform::Shutdown();
-    for (const auto& entry : fs::directory_iterator(tempFolder)) fs::remove_all(entry.path());
-    Platform::Boot({setUp});
-    Preferences::SetAll({{"save", "level 30"}, {"notes", "n"}});
-    Preferences::KeepCopy({{"save", "level 30"}, {"notes", "n"}});
-    Platform::Shutdown();
-
-    std::vector<pid_t> children;
-    for (int step = 0; step < kMostSteps; ++step) {
-      fs::copy(setUp, folderAt(step), fs::copy_options::recursive);
-      const pid_t child = fork();
-      if (child == 0) {
-        Platform::Boot({folderAt(step)});
-        const auto release = hinder(folderAt(step) / "preferences.db");
-        int steps = 0;
-        KeyValueStore::beforeWrite = [&] {
-          if (steps++ == step) raise(SIGKILL);
-        };
-        Preferences::DeleteAll();
-        std::_Exit(0);
-      }
-      children.push_back(child);
-    }
+    const fs::path setUp = SavedGameFolder();
+    const std::vector<bool> killed = WipesKilledAtEachStep(setUp, kMostSteps, hinder, false);
     int lastKilled = -1;
     for (int step = 0; step < kMostSteps; ++step) {
-      int status = 0;
-      waitpid(children[step], &status, 0);
-      if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) lastKilled = step;
+      if (killed[step]) lastKilled = step;
     }
     ASSERT_GE(lastKilled, 2) << "the wipe has a step before it and one after its first write";
     ASSERT_LT(lastKilled, kMostSteps - 1) << "some wipe ran to its end";
@@ -411,7 +437,7 @@ TEST_F(DeviceStorage, AWipeThatCannotEmptyTheStoreStaysDeletedWhereverAKillFalls
     bool goneBefore = false;
     for (int step = 0; step <= lastKilled + 1; ++step) {
       SCOPED_TRACE(fmt::format("killed at its step {}", step));
-      const fs::path folder = folderAt(step);
+      const fs::path folder = KilledFolder(step);
       const fs::path store = folder / "preferences.db";
       Platform::Boot({folder});
       const bool gone = !Preferences::HasKey("save");
@@ -460,34 +486,17 @@ TEST_F(DeviceStorage, AWipeThatCannotEmptyTheStoreStaysDeletedWhereverAKillFalls
 TEST_F(DeviceStorage, AWipeThatCanNeitherEmptyNorRenameTheStoreSaysSoAndLeavesTheSaveWhole) {
   struct Hindrance {
     const char* name;
-    std::function<std::function<void()>(const fs::path& store)> hinder;
+    Hinder hinder;
   };
-  const Hindrance hindrances[] = {
-      {"nothing", [](const fs::path&) { return [] {}; }},
-      {"a full disk",
-       [](const fs::path&) {
-         auto full = std::make_shared<FullDisk>(0);
-         return [full] {};
-       }},
-      {"another program holding the store",
-       [](const fs::path& store) {
-         auto other = std::make_shared<Database>(store);
-         other->RunScript("BEGIN IMMEDIATE; INSERT INTO entries VALUES ('theirs', 'x')");
-         return [other] {};
-       }},
-  };
+  const Hindrance hindrances[] = {{"nothing", [](const fs::path&) { return std::function<void()>([] {}); }},
+                                  {"a full disk", FillTheDisk},
+                                  {"another program holding the store", HoldTheStore}};
   constexpr int kMostSteps = 8;
   for (const auto& [name, hinder] : hindrances) {
     for (const bool frozen : {false, true}) {
       SCOPED_TRACE(fmt::format("{}, {}", name, frozen ? "in a folder that takes no rename" : "in its folder"));
       const bool deletes = !frozen || std::string_view(name) == "nothing";
-      const fs::path setUp = tempFolder / "set-up";
-      Platform::Shutdown();
-      for (const auto& entry : fs::directory_iterator(tempFolder)) fs::remove_all(entry.path());
-      Platform::Boot({setUp});
-      Preferences::SetAll({{"save", "level 30"}, {"notes", "n"}});
-      Preferences::KeepCopy({{"save", "level 30"}, {"notes", "n"}});
-      Platform::Shutdown();
+      const fs::path setUp = SavedGameFolder();
 
       const fs::path folder = tempFolder / "whole";
       fs::copy(setUp, folder, fs::copy_options::recursive);
@@ -509,32 +518,12 @@ TEST_F(DeviceStorage, AWipeThatCanNeitherEmptyNorRenameTheStoreSaysSoAndLeavesTh
       Platform::Shutdown();
       if (deletes) continue;
 
-      // Killed at each of its steps, a child of its own on a folder of its own.
-      std::vector<pid_t> children;
-      const auto folderAt = [&](int step) { return tempFolder / fmt::format("killed-at-{}", step); };
-      for (int step = 0; step < kMostSteps; ++step) {
-        fs::copy(setUp, folderAt(step), fs::copy_options::recursive);
-        const pid_t child = fork();
-        if (child == 0) {
-          Platform::Boot({folderAt(step)});
-          const auto release = hinder(folderAt(step) / "preferences.db");
-          const FrozenFolder freeze(folderAt(step));
-          int steps = 0;
-          KeyValueStore::beforeWrite = [&] {
-            if (steps++ == step) raise(SIGKILL);
-          };
-          Preferences::DeleteAll();
-          raise(SIGKILL);
-        }
-        children.push_back(child);
-      }
+      // Killed at each of its steps, or after its last, a child of its own on a folder of its own.
+      WipesKilledAtEachStep(setUp, kMostSteps, hinder, true);
       for (int step = 0; step < kMostSteps; ++step) {
         SCOPED_TRACE(fmt::format("killed at its step {}", step));
-        int status = 0;
-        waitpid(children[step], &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-        FrozenFolder::Thaw(folderAt(step));
-        Platform::Boot({folderAt(step)});
+        FrozenFolder::Thaw(KilledFolder(step));
+        Platform::Boot({KilledFolder(step)});
         EXPECT_EQ(Preferences::GetString("save"), "level 30");
         EXPECT_EQ(Preferences::GetString("notes"), "n");
         EXPECT_EQ(Preferences::CopyOf("save"), "level 30") << "the copy still guards it";
