@@ -114,28 +114,17 @@ void Drive(DrivenGame& game, const std::string& script) {
   Script(game, 1).Run(lines, "script");
 }
 
-struct DeviceWords {
-  const char* locale;
-  const char* loading;
-  const char* validating;
-  const char* downloading;
-};
+// The loading screen's titles are the same words in every language, before the copy texts are read and after.
+const char* const kLocales[] = {"en_US", "fr_FR", "ja_JP"};
 
-// The loading screen's words in the device's language, once the copy texts are read.
-const DeviceWords kDevices[] = {
-    {"en_US", "Loading...", "Validate Data...", "Downloading..."},
-    {"fr_FR", "Chargement...", "Vérification des données...", "Téléchargement..."},
-    {"ja_JP", "読み込み中...", "データを確認中...", "ダウンロード中..."},
-};
-
-// The loading screen and the popup of a start without a connection come before the copy texts are read: they say
-// their few words in English on every device, and the loading screen takes the player's language once the texts are in.
+// The popup of a start without a connection comes before the copy texts are read and says its few words in English
+// on every device; the loading screen says "Loading..." all the way into the lobby.
 TEST_F(StartUpTest, TheStartSpeaksEnglishUntilTheCopyTextsAreRead) {
-  for (const DeviceWords& device : kDevices) {
-    SCOPED_TRACE(device.locale);
-    const auto settings = tempFolder / fmt::format("{}.json", device.locale);
-    std::ofstream(settings) << fmt::format(R"({{"device": {{"locale": "{}"}}}})", device.locale);
-    DrivenGame run{{.dataFolder = tempFolder / device.locale, .settingsFile = settings}};
+  for (const char* locale : kLocales) {
+    SCOPED_TRACE(locale);
+    const auto settings = tempFolder / fmt::format("{}.json", locale);
+    std::ofstream(settings) << fmt::format(R"({{"device": {{"locale": "{}"}}}})", locale);
+    DrivenGame run{{.dataFolder = tempFolder / locale, .settingsFile = settings}};
     const TitlesSeen seen(run);
     run.Boot();
     Drive(run,
@@ -145,20 +134,19 @@ TEST_F(StartUpTest, TheStartSpeaksEnglishUntilTheCopyTextsAreRead) {
     EXPECT_THAT(seen.titles, testing::ElementsAre("Loading..."));
     Drive(run, "network on\ntap NoInternetWindow/closeButton");
     run.WaitUntilReady();
-    std::vector<std::string> shown = {"Loading..."};
-    if (shown.front() != device.loading) shown.emplace_back(device.loading);
-    EXPECT_EQ(seen.titles, shown);
+    EXPECT_THAT(seen.titles, testing::ElementsAre("Loading..."));
   }
 }
 
 // A start that finds the data, the copy and a built-in bundle changed since the last, as after an update, checks and
-// fetches them under titles in the player's language: the download's title was once English in every language.
-TEST_F(StartUpTest, AnUpdatesChecksAndDownloadsAreTitledInThePlayersLanguage) {
-  for (const DeviceWords& device : kDevices) {
-    SCOPED_TRACE(device.locale);
-    const auto settings = tempFolder / fmt::format("{}.json", device.locale);
-    std::ofstream(settings) << fmt::format(R"({{"device": {{"locale": "{}"}}}})", device.locale);
-    const Game::Options options{.dataFolder = tempFolder / device.locale, .settingsFile = settings};
+// fetches them under "Validate Data..." and "Downloading...", in every language: the copy read on the way changes no
+// title, nor does the player's language.
+TEST_F(StartUpTest, AnUpdatesChecksAndDownloadsAreTitledInTheSameWordsInEveryLanguage) {
+  for (const char* locale : kLocales) {
+    SCOPED_TRACE(locale);
+    const auto settings = tempFolder / fmt::format("{}.json", locale);
+    std::ofstream(settings) << fmt::format(R"({{"device": {{"locale": "{}"}}}})", locale);
+    const Game::Options options{.dataFolder = tempFolder / locale, .settingsFile = settings};
     {
       DrivenGame before{options};
       before.Boot();
@@ -170,9 +158,8 @@ TEST_F(StartUpTest, AnUpdatesChecksAndDownloadsAreTitledInThePlayersLanguage) {
     const TitlesSeen seen(updated);
     updated.Boot();
     updated.WaitUntilReady();
-    EXPECT_THAT(seen.titles, testing::IsSupersetOf({device.loading, device.validating, device.downloading}));
-    EXPECT_THAT(seen.titles, testing::Each(testing::AnyOf(std::string("Loading..."), device.loading, device.validating,
-                                                          device.downloading)));
+    EXPECT_THAT(seen.titles, testing::IsSupersetOf({"Loading...", "Validate Data...", "Downloading..."}));
+    EXPECT_THAT(seen.titles, testing::Each(testing::AnyOf("Loading...", "Validate Data...", "Downloading...")));
   }
 }
 
@@ -210,8 +197,7 @@ TEST_F(StartUpTest, TheChecksAndTheDownloadsFiguresAreTheirSharesToTwoDecimals) 
   const std::regex twoDecimals(R"(\d+,\d\d%)");
   int checked = 0;
   for (const auto& [words, share] : shown) {
-    const std::set<std::string> checkAndDownload = {"Vérification des données...", "Téléchargement...",
-                                                    "Validate Data...", "Downloading..."};
+    const std::set<std::string> checkAndDownload = {"Validate Data...", "Downloading..."};
     if (!checkAndDownload.contains(words)) continue;
     ++checked;
     EXPECT_TRUE(std::regex_match(share, twoDecimals)) << words << " shows " << share;

@@ -104,10 +104,8 @@ class SceneLoader : public Component {
 
   void ShowProgressBar();
   void UpdateLoadingView();
-  // The run's title: its English word until the copy texts are read, the copy's in the player's language after.
-  void ShowLoadingTitle();
-  // A download's, while no run holds the bar: its English word, as a run's.
-  void ShowLoadingTitle(std::string word);
+  // A run's title, or a download's while no run holds the bar.
+  void ShowLoadingTitle(const std::string& word);
   void TweenProgressBar(float progress);
 
   std::vector<std::function<void()>> whenRevealed_;
@@ -122,7 +120,6 @@ class SceneLoader : public Component {
   std::shared_ptr<ContentCheck> contentCheck;
   CancellationToken cancellationToken;
   std::string actionName;
-  std::string loadingTitleWord;  // As the run was started, in English.
   int loadCount = 0;
   int currentProgress = 0;
   bool loadingInProgress = false;

@@ -6,9 +6,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "framework/copy/copy_manager.h"
 #include "framework/util/util.h"
-#include "framework/zoq.h"
 
 namespace {
 
@@ -17,19 +15,6 @@ constexpr float kDriftShare = 0.7f;
 constexpr float kDriftSeconds = 15;
 constexpr float kFinishSeconds = 0.3f;
 constexpr float kTabletFieldOfView = 36;
-
-// A run's title is started with its English word, which stands until the copy texts are read: the start-up run
-// begins before them. From then on the copy's word is shown, looked up again at every step, as the player's language
-// is set after the copy is read.
-std::string Localised(const std::string& word) {
-  static const std::map<std::string, std::string, std::less<>> kKeys = {{"Loading", "Loading_Title"},
-                                                                        {"Downloading", "Loading_Title_Download"},
-                                                                        {"Validate Data", "Loading_Title_Validate"}};
-  const auto key = kKeys.find(word);
-  const CopyManager* copy = Zoq::Copy();
-  if (key == kKeys.end() || !copy || !copy->isInited || !copy->HasCopy(key->second)) return word;
-  return copy->GetCopy(key->second);
-}
 
 }  // namespace
 
@@ -40,8 +25,7 @@ void SceneLoader::StartLoadingProgress(std::string inActionName, int inLoadCount
   loadCount = inLoadCount;
   currentProgress = 0;
   loadingInProgress = true;
-  loadingTitleWord = title;
-  ShowLoadingTitle();
+  ShowLoadingTitle(title);
   progressBar->SetValue(0);
   UpdateLoadingView();
 }
@@ -49,16 +33,11 @@ void SceneLoader::StartLoadingProgress(std::string inActionName, int inLoadCount
 void SceneLoader::AddLoadingProgress(std::string_view whatThisDo, std::string_view caller) {
   if (!loadingInProgress) return;
   ++currentProgress;
-  ShowLoadingTitle();
   UpdateLoadingView();
 }
 
-void SceneLoader::ShowLoadingTitle() { loadingTitle->SetText(Localised(loadingTitleWord) + "..."); }
-
-void SceneLoader::ShowLoadingTitle(std::string word) {
-  loadingTitleWord = std::move(word);
-  ShowLoadingTitle();
-}
+// The titles are the same English words in every language, before the copy texts are read and after.
+void SceneLoader::ShowLoadingTitle(const std::string& word) { loadingTitle->SetText(word + "..."); }
 
 void SceneLoader::FinishLoadingProgress(std::string_view inActionName) {
   if (actionName != inActionName) return;
