@@ -267,6 +267,49 @@ TEST_F(DeviceStorage, EachDamagedPageCostsNoMoreThanTheValuesOnIt) {
   }
 }
 
+// A long game's file, whose every write took a new row id, so that its rows lie a million and more ids apart, with its
+// key's index and a long value's overflow pages broken: every other row is read back, however far apart their ids.
+TEST_F(DeviceStorage, ALongGamesDamagedFileGivesEveryRowOnItsSoundPages) {
+  constexpr int kPage = 4096;
+  constexpr int64_t kWritesBetweenRows = 1'500'000;
+  std::map<std::string, std::string> written;
+  for (int number = 0; number < 15; ++number) {
+    written[fmt::format("key{:02}", number)] =
+        std::string(number == 0 ? 5 * kPage : 300, static_cast<char>('a' + number));
+  }
+  for (const auto& [key, value] : written) Preferences::SetString(key, value);
+  Platform::Shutdown();
+  int indexRoot = 0;
+  {
+    Database lengthened(file);
+    for (int number = 1; number < 15; ++number) {
+      lengthened.Run("UPDATE entries SET rowid = ? WHERE key = ?",
+                     {kWritesBetweenRows * number, fmt::format("key{:02}", number)});
+    }
+    indexRoot = lengthened.QueryOne("SELECT rootpage FROM sqlite_master WHERE type = 'index'")->Int(0);
+  }
+  ASSERT_EQ(Database(file).QueryOne("SELECT max(rowid) FROM entries")->Int64(0), 14 * kWritesBetweenRows);
+  std::stringstream read;
+  read << std::ifstream(file, std::ios::binary).rdbuf();
+  std::string damaged = read.str();
+  int overflowPages = 0;
+  for (size_t at = 0; at + kPage <= damaged.size(); at += kPage) {
+    if (damaged.compare(at + 4, kPage - 4, std::string(kPage - 4, 'a')) == 0) {
+      std::fill_n(damaged.begin() + static_cast<std::ptrdiff_t>(at), kPage, '\xAB');
+      ++overflowPages;
+    }
+  }
+  ASSERT_GT(overflowPages, 2);
+  std::fill_n(damaged.begin() + (indexRoot - 1) * kPage, kPage, '\xAB');
+  std::ofstream(file, std::ios::binary) << damaged;
+
+  Restart();
+  EXPECT_TRUE(Preferences::StoreWasDamaged());
+  for (const auto& [key, value] : written) {
+    if (key != "key00") EXPECT_EQ(Preferences::GetString(key), value) << key;
+  }
+}
+
 // A file cut short, at a page's end or within one, with its first page sound or broken too: the values whose pages
 // are left read whole, and of one whose end was cut, what is left is its beginning, which only a reader that takes a
 // text as far as it goes is given.

@@ -8,6 +8,8 @@ void MeasureWindows();
 void MeasureLateGame();
 void MeasureMemory();
 void MeasureHomeDecor();
+// Opening a long game's preferences after one of their pages broke, beside opening them sound.
+void MeasureDamagedStore();
 
 // The lobby's frames before one level alone, to profile them: each frame's wall time and the main thread's time
 // before and in the drawing.

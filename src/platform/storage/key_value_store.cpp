@@ -1,5 +1,6 @@
 #include "platform/storage/key_value_store.h"
 
+#include <algorithm>
 #include <fstream>
 #include <ranges>
 #include <set>
@@ -21,8 +22,6 @@ constexpr size_t kPageSize = 4096;
 constexpr size_t kChangeCounter = 24, kCountValidFor = 92;
 // The table's first page, as in every store made by the same schema: the first page after the file's own.
 constexpr uint32_t kTableRoot = 2;
-// Lookups one row at a time past damage cost a few microseconds each; beyond this many, the rest is given up.
-constexpr int64_t kMostRowsLookedUp = 1'000'000;
 
 const ResetHook kReset([] { KeyValueStore::beforeWrite = nullptr; });
 
@@ -65,21 +64,23 @@ void KeyValueStore::ReadAll() {
 // that are left, which SQLite reads once it is told to trust the file's length over its header's count of pages, and
 // the beginnings of the values whose ends the cut took. A file whose header is broken is read past it.
 void KeyValueStore::Recover(const fs::path& file) {
-  if (database_) {
-    try {
-      database_->RunScript("PRAGMA writable_schema = ON");
-    } catch (const DatabaseError&) {
-    }
-    ReadRowsOf(*database_);
-  }
-  if (file.empty()) return;
   const auto contentOf = [](const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), {});
   };
   // The latest writes may be in the log alone, which SQLite folds back into the file only now and then.
-  const std::string content = contentOf(file), log = contentOf(file.string() + "-wal");
-  if (values_.empty()) RecoverPastTheFirstPage(file, TablePages::WithLog(content, log, kPageSize));
+  const std::string content = file.empty() ? std::string() : contentOf(file);
+  const std::string log = file.empty() ? std::string() : contentOf(file.string() + "-wal");
+  const std::string pages = TablePages::WithLog(content, log, kPageSize);
+  if (database_) {
+    try {
+      database_->RunScript("PRAGMA writable_schema = ON");
+    } catch (const DatabaseError&) {
+    }
+    ReadRowsOf(*database_, pages);
+  }
+  if (file.empty()) return;
+  if (values_.empty()) RecoverPastTheFirstPage(file, pages);
   for (auto& [key, beginning] : TablePages::ValuesCutShort(content, log, kTableRoot, kPageSize)) {
     if (!values_.contains(key)) cutShort_.try_emplace(key, std::move(beginning));
   }
@@ -106,15 +107,18 @@ void KeyValueStore::RecoverPastTheFirstPage(const fs::path& file, std::string_vi
     if (!blankIn.read(first.data(), kPageSize) || content.size() < 2 * kPageSize) return clear();
     // SQLite counts the pages from the file's length when the header's count is not valid for its counter of changes.
     first[kCountValidFor + 3] = static_cast<char>(first[kChangeCounter + 3] + 1);
-    std::ofstream(reread, std::ios::binary) << first << content.substr(kPageSize);
-    ReadRowsOf(Database(reread));
+    const std::string rereadPages = first + std::string(content.substr(kPageSize));
+    std::ofstream(reread, std::ios::binary) << rereadPages;
+    ReadRowsOf(Database(reread), rereadPages);
   } catch (const DatabaseError&) {
   }
   clear();
 }
 
-// First in the table's own order, and past a damaged page of it, row by row.
-void KeyValueStore::ReadRowsOf(Database& database) {
+// First in the table's own order, and past a damaged page of it, row by row: the ids of the rows left are read from
+// the table's pages, `pages` as SQLite reads them, so that a long game, whose every write took a new id, costs no more
+// than a short one.
+void KeyValueStore::ReadRowsOf(Database& database, std::string_view pages) {
   int64_t last = 0;
   const auto keep = [&](const Database::Row& row) {
     last = row.Int64(0);
@@ -125,14 +129,11 @@ void KeyValueStore::ReadRowsOf(Database& database) {
     return;
   } catch (const DatabaseError&) {
   }
-  int64_t highest = 0;
-  try {
-    highest =
-        std::min(database.QueryOne("SELECT max(rowid) FROM entries NOT INDEXED")->Int64(0), last + kMostRowsLookedUp);
-  } catch (const DatabaseError&) {
-    highest = last + kMostRowsLookedUp / 100;
-  }
-  for (int64_t rowid = last + 1; rowid <= highest; ++rowid) {
+  const int64_t readInOrder = last;
+  std::vector<int64_t> rowids = TablePages::RowIds(pages, kTableRoot, kPageSize);
+  std::ranges::sort(rowids);
+  for (const int64_t rowid : rowids) {
+    if (rowid <= readInOrder) continue;
     try {
       database.ForEach("SELECT rowid, key, value FROM entries NOT INDEXED WHERE rowid = ?", {rowid}, keep);
     } catch (const DatabaseError&) {

@@ -66,8 +66,8 @@ class KeyValueStore {
   void ReadAll();
   void Recover(const std::filesystem::path& file);
   void RecoverPastTheFirstPage(const std::filesystem::path& file, std::string_view content);
-  void ReadRowsOf(Database& database);
-  void ReadRowsOf(Database&& database) { ReadRowsOf(database); }
+  void ReadRowsOf(Database& database, std::string_view pages);
+  void ReadRowsOf(Database&& database, std::string_view pages) { ReadRowsOf(database, pages); }
   void Rebuild(const std::filesystem::path& file);
   void MakeAnew();
   void WriteValues();

@@ -114,8 +114,11 @@ std::map<uint32_t, std::string_view> LoggedPages(std::string_view log, size_t pa
 
 class Table {
  public:
-  Table(std::string_view file, std::string_view log, size_t pageSize)
-      : file_(file), logged_(LoggedPages(log, pageSize)), pageSize_(pageSize) {}
+  // What a walk takes from each row of a leaf.
+  enum class Taking { kValuesCutShort, kRowIds };
+
+  Table(std::string_view file, std::string_view log, size_t pageSize, Taking taking)
+      : file_(file), logged_(LoggedPages(log, pageSize)), pageSize_(pageSize), taking_(taking) {}
 
   void Walk(uint32_t rootPage) {
     std::vector<uint32_t> due{rootPage};
@@ -138,6 +141,7 @@ class Table {
   }
 
   std::map<std::string, std::string, std::less<>> cutShort;
+  std::vector<int64_t> rowIds;
 
  private:
   // What the file still holds of the page: nothing past its end, and part of the one that the cut runs through.
@@ -186,7 +190,12 @@ class Table {
   // A cell of a leaf: the size of its payload, its row's id, and the payload, a record of the key and the value.
   void ReadRow(std::string_view page, size_t at) {
     const std::optional<uint64_t> size = Varint(page, at);
-    if (!size || !Varint(page, at)) return;
+    const std::optional<uint64_t> rowId = size ? Varint(page, at) : std::nullopt;
+    if (!rowId) return;
+    if (taking_ == Taking::kRowIds) {
+      rowIds.push_back(static_cast<int64_t>(*rowId));
+      return;
+    }
     const std::string payload = Payload(page, at, *size);
     if (payload.size() >= *size) return;
     size_t field = 0;
@@ -203,6 +212,7 @@ class Table {
   std::string_view file_;
   std::map<uint32_t, std::string_view> logged_;
   size_t pageSize_;
+  Taking taking_;
   std::set<uint32_t> overflowRead_;
 };
 
@@ -210,9 +220,15 @@ class Table {
 
 std::map<std::string, std::string, std::less<>> ValuesCutShort(std::string_view file, std::string_view log,
                                                                uint32_t rootPage, size_t pageSize) {
-  Table table(file, log, pageSize);
+  Table table(file, log, pageSize, Table::Taking::kValuesCutShort);
   table.Walk(rootPage);
   return std::move(table.cutShort);
+}
+
+std::vector<int64_t> RowIds(std::string_view file, uint32_t rootPage, size_t pageSize) {
+  Table table(file, {}, pageSize, Table::Taking::kRowIds);
+  table.Walk(rootPage);
+  return std::move(table.rowIds);
 }
 
 std::string WithLog(std::string_view file, std::string_view log, size_t pageSize) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace TablePages {
 
@@ -16,6 +17,11 @@ namespace TablePages {
 // the table no longer uses, which may hold older values, are never read. Garbage reads as no row.
 std::map<std::string, std::string, std::less<>> ValuesCutShort(std::string_view file, std::string_view log,
                                                                uint32_t rootPage, size_t pageSize);
+
+// The id of each row on the table's leaf pages, walked down from its root page as ValuesCutShort walks it: the rows
+// that a reader may still look up one at a time past a page that SQLite's own walk gives up on, in time that grows
+// with the pages of the file, not with the ids that its writes have ever taken. Garbage reads as no row.
+std::vector<int64_t> RowIds(std::string_view file, uint32_t rootPage, size_t pageSize);
 
 // The file as SQLite would read it with its log: each page that the log's whole writes hold in place of the file's.
 // A page that the log holds past the file's end lengthens it, with zeros for the pages between, which no b-tree
