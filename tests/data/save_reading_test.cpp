@@ -11,6 +11,7 @@
 #include "engine/core/text.h"
 #include "platform/device.h"
 #include "platform/storage/database.h"
+#include "support/full_disk.h"
 
 namespace fs = std::filesystem;
 using Reading = SaveNotices::Reading;
@@ -381,4 +382,109 @@ TEST_F(SaveReadingTest, ASalvageSplitsTheRecordByItsNestingWhateverItsTextsHold)
   EXPECT_EQ(G::userData->Currencies.Gems, 70);
   EXPECT_EQ(G::userData->Progress.MaxUnlockedLevel, 12);
   EXPECT_EQ(SaveNotices::TakeReadingDue(), Reading::PartKept);
+}
+
+// What keeps a start from writing the unit that it took into the store: another program that holds the store, as a
+// backup or a sync of the folder may, or a full disk.
+enum class Hinder { StoreHeld, DiskFull };
+
+// A start that cannot write what it took plays what a start that could would play, its record with the notes and the
+// tracking record written with it, and nothing of another save that the store still holds: no order noted paid beside
+// a record that never got it. The notes are not durable until a save puts them beside their record; the next save
+// does so in one write, and the start after it reads that save back whole.
+TEST_F(SaveReadingTest, AStartThatCannotWriteWhatItTookPlaysItWholeAndWritesNoMix) {
+  struct Case {
+    std::string_view name;
+    State store, copy;
+    bool trackingRowGone;
+    // The newest order that the notes played hold, and the tracking record's, 0 for none.
+    int noted, tracked;
+  };
+  const Case cases[] = {
+      {"the copy's save 2, the store holding save 3's notes", State::NotesNewer, State::WholeN, false, 2, 2},
+      {"the copy's save 1, the store holding save 2 damaged", State::GarbageOverANestedMember, State::WholeBefore,
+       false, 1, 1},
+      {"the store's save 2, its tracking record from the copy", State::WholeN, State::WholeN, true, 2, 2},
+      {"a salvage with the wallet anew, the store holding save 2's notes", State::GarbageInARecord, State::FileGone,
+       false, 0, 2},
+      {"a new player, the store holding the notes of a lost record", State::RecordRowGone, State::FileGone, false, 0,
+       0},
+  };
+  MakeSaves(false);
+  const auto place = [this](const Case& c) {
+    Preferences::Close();
+    Place(c.store, false);
+    Place(c.copy, true);
+    if (c.trackingRowGone) RemoveRows(StoreFile(), {"trackingData"});
+    Preferences::Open(StoreFile());
+  };
+  struct Played {
+    std::string record, notes, tracking;
+    std::optional<Reading> told;
+  };
+  const auto start = [] {
+    G::gameSupport->trackingHandler->trackingData.reset();
+    G::Load();
+    const auto& tracking = G::gameSupport->trackingHandler->trackingData;
+    return Played{ToJson(*G::userData), GrantNotes::Entry().second, tracking ? ToJson(*tracking) : "",
+                  SaveNotices::TakeReadingDue()};
+  };
+  const auto newestNoted = [] {
+    int newest = 0;
+    for (int k = 1; k <= kSaves; ++k) {
+      if (GrantNotes::Has("store", fmt::format("order-{}", k))) newest = k;
+    }
+    return newest;
+  };
+  const auto unit = [] {
+    std::vector<std::string> held;
+    for (const std::string_view key :
+         {std::string_view("userData"), kNumberKey, GrantNotes::kKey, std::string_view("trackingData")}) {
+      held.push_back(Preferences::HasKey(key) ? Preferences::GetString(key) : "(none)");
+    }
+    return held;
+  };
+
+  for (const Hinder hinder : {Hinder::DiskFull, Hinder::StoreHeld}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(fmt::format("{}, {}", c.name, hinder == Hinder::StoreHeld ? "the store held" : "the disk full"));
+      place(c);
+      const Played free = start();
+      EXPECT_EQ(newestNoted(), c.noted);
+      const auto& tracking = G::gameSupport->trackingHandler->trackingData;
+      EXPECT_EQ(tracking ? tracking->iapOrder : 0, c.tracked);
+
+      place(c);
+      const std::vector<std::string> before = unit();
+      std::optional<Database> other;
+      std::optional<FullDisk> full;
+      if (hinder == Hinder::StoreHeld) {
+        other.emplace(StoreFile());
+        other->RunScript("BEGIN IMMEDIATE");
+      } else {
+        full.emplace(1);
+      }
+      const Played hindered = start();
+      EXPECT_EQ(unit(), before) << "the start's write went through";
+      EXPECT_EQ(hindered.record, free.record);
+      EXPECT_EQ(hindered.notes, free.notes);
+      EXPECT_EQ(hindered.tracking, free.tracking);
+      EXPECT_EQ(hindered.told, free.told);
+      EXPECT_FALSE(GrantNotes::Durable()) << "notes told durable beside another save's record";
+      other.reset();
+      full.reset();
+
+      // The autosave, with the store let go or room again.
+      G::Save(false);
+      EXPECT_TRUE(GrantNotes::Durable());
+      Preferences::Close();
+      Preferences::Open(StoreFile());
+      const Played next = start();
+      EXPECT_EQ(next.record, free.record);
+      EXPECT_EQ(next.notes, free.notes);
+      EXPECT_EQ(next.tracking, free.tracking);
+      EXPECT_FALSE(next.told);
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
 }

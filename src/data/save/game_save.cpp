@@ -36,8 +36,11 @@ void G::Load() {
   SaveNotices::Watch();
   SaveReading::Outcome read = SaveReading::Read();
   lastNumber = std::max(lastNumber, read.highestNumber);
-  // After the record, which may bring back an earlier save with the notes written with it.
-  GrantNotes::Load();
+  // What was written with the record comes with it, from the unit that the reading took: the store may still hold
+  // another save's where the start could not write that unit into it.
+  GrantNotes::Load(read.notes, read.stored);
+  gameSupport->trackingHandler->trackingData =
+      read.tracking ? std::make_shared<TrackingData>(std::move(*read.tracking)) : nullptr;
   firstTimePlaying = !read.record;
   userData = std::make_shared<UserData>(read.record ? std::move(*read.record) : UserData::NewUserData());
   userData->Verify();
@@ -49,8 +52,10 @@ void G::Save(bool uploadToServer) {
   // One write, so that a grant noted beside the record is on disk exactly when the record that holds it is.
   std::vector<std::pair<std::string, std::string>> entries{{Parameter::USERDATA_KEY, ToJson(*userData)},
                                                            GrantNotes::Entry()};
+  // A save read without a tracking record has none until the tracking handler makes one, and says so: a record of
+  // another save that the store still holds must not stand beside it.
   const auto& trackingData = gameSupport->trackingHandler->trackingData;
-  if (trackingData) entries.emplace_back(Parameter::TRACKINGDATA_KEY, ToJson(*trackingData));
+  entries.emplace_back(Parameter::TRACKINGDATA_KEY, trackingData ? ToJson(*trackingData) : "{}");
   // Numbered anew only when something changed, so that a save that changes nothing writes nothing.
   const bool changes = std::ranges::any_of(entries, [](const auto& entry) {
     return !Zoq::Save()->HasKey(entry.first) || Zoq::Save()->GetString(entry.first) != entry.second;

@@ -20,8 +20,9 @@ const ResetHook kReset([] {
   unsaved = false;
 });
 
+// None until a start has read the save.
 Books& Notes() {
-  if (!books) GrantNotes::Load();
+  if (!books) books.emplace();
   return *books;
 }
 
@@ -68,12 +69,13 @@ void GrantNotes::ForgetBook(std::string_view book) {
   if (!unsaved) Preferences::SetString(kKey, ToJson(Notes()));
 }
 
-// The save's reading leaves the store holding the notes written with the save it took, or none where it started the
-// goods anew.
-void GrantNotes::Load() {
-  books = FromJson<Books>(Preferences::GetString(kKey, "{}"));
+// The notes come from the save's reading with the record they were written with, none where it started the goods
+// anew, and never from the store: a start that could not write the save it took leaves another save's notes there.
+// Until a save puts them beside their record, they are not on disk as that record's, and are written with it alone.
+void GrantNotes::Load(std::string_view text, bool stored) {
+  books = FromJson<Books>(text);
   if (!books) books.emplace();
-  unsaved = false;
+  unsaved = !stored;
 }
 
 std::pair<std::string, std::string> GrantNotes::Entry() { return {std::string(kKey), ToJson(Notes())}; }

@@ -24,7 +24,9 @@ class GrantNotes {
 
   // For G::Load and G::Save, which read and write the notes beside the save record, under this key.
   static constexpr std::string_view kKey = "grantNotes";
-  static void Load();
+  // The notes written with the record that the start took, as text. Where the store does not hold them, as when the
+  // start could not write what it took, they count as unsaved until a save carries them there with their record.
+  static void Load(std::string_view text, bool stored);
   static std::pair<std::string, std::string> Entry();
   static void Saved(bool written);
 };

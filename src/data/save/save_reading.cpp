@@ -169,12 +169,26 @@ bool MayBeLater(const Unit& damaged, const Unit& taken) {
 }
 
 // The unit taken goes into the store whole, in one write, with nothing of another beside it: what it lacks is written
-// empty, which reads as none.
-void PutIntoTheStore(const Unit& unit) {
-  Preferences::SetAll({{SaveKeys().record, *unit.record},
-                       {SaveKeys().number, unit.numberText.value_or("")},
-                       {SaveKeys().notes, unit.notes.value_or("")},
-                       {Parameter::TRACKINGDATA_KEY, unit.tracking.value_or("{}")}});
+// empty, which reads as none. False when the write failed and the store holds what it held.
+bool PutIntoTheStore(const Unit& unit) {
+  return Preferences::SetAll({{SaveKeys().record, *unit.record},
+                              {SaveKeys().number, unit.numberText.value_or("")},
+                              {SaveKeys().notes, unit.notes.value_or("")},
+                              {Parameter::TRACKINGDATA_KEY, unit.tracking.value_or("{}")}});
+}
+
+// The tracking record as the game takes it: a stored "{}" holds none.
+std::optional<TrackingData> TrackingIn(const std::optional<std::string>& text) {
+  return text && *text != "{}" ? FromJson<TrackingData>(*text) : std::nullopt;
+}
+
+// What the game goes on with: the record, and what was written with it as the unit taken holds it.
+Outcome Taken(std::optional<UserData> record, const Unit& unit, bool stored, int64_t highest) {
+  return {.record = std::move(record),
+          .notes = unit.notes.value_or("{}"),
+          .tracking = TrackingIn(unit.tracking),
+          .stored = stored,
+          .highestNumber = highest};
 }
 
 // The unit read whole is kept as the save that the last start read, to stand in when the store and its copy fail.
@@ -419,7 +433,7 @@ Outcome KeepSalvage(const Unit& unit, Salvage salvage, int64_t highest) {
                       .numberText = std::to_string(number),
                       .notes = salvage.notes.value_or("{}"),
                       .tracking = salvage.tracking};
-  PutIntoTheStore(salvaged);
+  const bool stored = PutIntoTheStore(salvaged);
   KeepAsLastRead(salvaged);
   if (salvage.lost.empty() && salvage.goodsKept) {
     Log::Warning("The save's number could not be read in {}, but all of the save could; it goes on as it was",
@@ -438,7 +452,7 @@ Outcome KeepSalvage(const Unit& unit, Salvage salvage, int64_t highest) {
     const bool progressLost = std::ranges::find(salvage.lost, "Progress") != salvage.lost.end();
     SaveNotices::Read(progressLost ? SaveNotices::Reading::Lost : SaveNotices::Reading::ProgressKept);
   }
-  return {std::move(salvage.record), number};
+  return Taken(std::move(salvage.record), salvaged, stored, number);
 }
 
 std::optional<UserData> ReadBackup() {
@@ -475,12 +489,14 @@ bool OnlyAnEmptyRecord(const std::vector<Unit>& units) {
 // the lost record, the notes of its grants and its tracking record, goes with it.
 Outcome NothingRead(const std::vector<Unit>& units, int64_t highest) {
   const bool hadOne = std::ranges::any_of(units, &Unit::HoldsAnything);
+  bool stored = true;
   if (units.front().notes || units.front().tracking) {
-    Preferences::SetAll({{SaveKeys().notes, ""}, {Parameter::TRACKINGDATA_KEY, "{}"}});
+    stored = Preferences::SetAll({{SaveKeys().notes, ""}, {Parameter::TRACKINGDATA_KEY, "{}"}});
   }
+  const Unit none{.place = Place::Store};
   if (OnlyAnEmptyRecord(units)) {
     Log::Info("The save holds a record with nothing in it; it is read as a record of defaults");
-    return {UserData(), highest};
+    return Taken(UserData(), none, stored, highest);
   }
   if (hadOne || Preferences::WasDamaged()) {
     if (Preferences::HasKey(SaveKeys().record)) Zoq::Save()->KeepAside(SaveKeys().record);
@@ -490,7 +506,7 @@ Outcome NothingRead(const std::vector<Unit>& units, int64_t highest) {
         Preferences::WasDamaged() ? ", whose files were damaged" : "");
     SaveNotices::Read(SaveNotices::Reading::Lost);
   }
-  return {std::nullopt, highest};
+  return Taken(std::nullopt, none, stored, highest);
 }
 
 // The members of a text at every depth.
@@ -559,14 +575,11 @@ Outcome Read() {
       if (units.front().record) Zoq::Save()->KeepAside(SaveKeys().record);
       SaveNotices::Read(later ? SaveNotices::Reading::RestoredEarlier : SaveNotices::Reading::Restored);
     }
-    const std::optional<std::string> tracking = TrackingOfTheSameSave(units, taken);
-    if (taken.place != Place::Store || tracking != taken.tracking) {
-      Unit whole = taken;
-      whole.tracking = tracking;
-      PutIntoTheStore(whole);
-    }
+    Unit whole = taken;
+    whole.tracking = TrackingOfTheSameSave(units, taken);
+    const bool stored = (taken.place == Place::Store && whole.tracking == taken.tracking) || PutIntoTheStore(whole);
     KeepAsLastRead(taken);
-    return {Repaired(std::move(freshest->second)), highest};
+    return Taken(Repaired(std::move(freshest->second)), whole, stored, highest);
   }
 
   // Only when none reads whole is one salvaged, alone.

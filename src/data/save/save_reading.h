@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "data/save/user_data.h"
+#include "services/tracking/tracking_data.h"
 
 namespace SaveReading {
 
@@ -21,6 +22,14 @@ std::optional<int64_t> NumberIn(std::string_view text);
 struct Outcome {
   // Nothing for a new player.
   std::optional<UserData> record;
+  // What was written with the record, as the unit taken holds it: the grant notes, "{}" for none, and the tracking
+  // record, nothing for none. The game takes them from here and never from the store, which still holds another
+  // save's where the write that puts this one there failed.
+  std::string notes = "{}";
+  std::optional<TrackingData> tracking;
+  // Whether the store holds this save, whole. Where the write failed, as on a full disk or while another program
+  // holds the store, the next save that succeeds puts it there, in one write with all that goes with it.
+  bool stored = true;
   // The highest number found on the device, read whole or not: the next save is numbered past it.
   int64_t highestNumber = 0;
 };

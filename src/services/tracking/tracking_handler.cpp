@@ -4,10 +4,8 @@
 #include "app/g.h"
 #include "app/game_support.h"
 #include "app/main.h"
-#include "app/parameter.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
-#include "data/save/save_data_manager.h"
 #include "events/lottery_wheel/lottery_wheel_service.h"
 #include "framework/util/util.h"
 #include "framework/zoq.h"
@@ -85,10 +83,8 @@ void TrackingHandler::Init(Ref<Main> inMain) {
   playTimeSessionInSeconds = 0;
   virtualItemCurrency = "gems";
 
-  // The save's reading leaves in the store the record written with the save it took, or none.
-  std::optional<TrackingData> saved = Zoq::Save()->GetData<TrackingData>(Parameter::TRACKINGDATA_KEY);
-  if (saved) {
-    trackingData = std::make_shared<TrackingData>(std::move(*saved));
+  // G::Load has set the record written with the save that it read, or none.
+  if (trackingData) {
     trackingData->GenerateNewSessionID();
     trackingData->SetStartTime();
   } else {
