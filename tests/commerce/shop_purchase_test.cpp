@@ -320,6 +320,11 @@ TEST_F(ShopPurchaseTest, DailyGemsWaitADayAndTheViewFollowsTheClock) {
   EXPECT_TRUE(Sees("_freeDailyGemsView/_timerArea"));
   G::shopService->ClaimFreeDailyGems();
   EXPECT_EQ(Gems(), before + 10);
+  // The day of the claim outlives a restart, or each start would give the gems again.
+  game.Quit();
+  Boot();
+  G::shopService->ClaimFreeDailyGems();
+  EXPECT_EQ(Gems(), before + 10);
 }
 
 // The offer of one pack, as running out of gems brings it, shows its whole frame and buttons on any screen.

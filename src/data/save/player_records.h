@@ -21,6 +21,8 @@ struct SettingData {
 };
 
 struct ClaimData {
+  // Saved, unlike the record's other date-times: the shop's free daily gems are due a day after it, so a restart that
+  // read it back as the zero date-time would give them again at every start.
   DateTime LastDailyGemClaimTime;
   int32_t TimesDailyGemClaimed = 0;
   int32_t NearMissesUsed = 0;
