@@ -488,3 +488,73 @@ TEST_F(SaveReadingTest, AStartThatCannotWriteWhatItTookPlaysItWholeAndWritesNoMi
     }
   }
 }
+
+// A unit of one number is one save wherever it lies, so a tracking record that the unit taken lacks comes from another
+// unit of its number, and from none of another: an earlier save's counts beside a later record would count again what
+// was counted since.
+TEST_F(SaveReadingTest, ATrackingRecordThatTheSaveTakenLacksComesOnlyFromTheSameSave) {
+  MakeSaves(false);
+  for (const State copy : {State::WholeN, State::WholeBefore, State::FileGone}) {
+    SCOPED_TRACE(fmt::format("its copy {}", NameOf(copy)));
+    Preferences::Close();
+    Place(State::WholeN, false);
+    RemoveRows(StoreFile(), {"trackingData"});
+    Place(copy, true);
+    Preferences::Open(StoreFile());
+    G::gameSupport->trackingHandler->trackingData.reset();
+    G::Load();
+    SaveNotices::TakeReadingDue();
+    const auto played =
+        std::ranges::find(saves, ToJson(*G::userData), [](const auto& save) { return save.second.record; });
+    ASSERT_NE(played, saves.end());
+    const auto& tracking = G::gameSupport->trackingHandler->trackingData;
+    EXPECT_EQ(tracking ? tracking->iapOrder : 0, copy == State::WholeN ? played->first : 0);
+  }
+}
+
+// A salvage starts from a new player's record: what the unit salvaged lost starts anew, and nothing of another unit,
+// salvaged or not, stands in for it. The store's save 2 lost its wallet and the copy's save 1 only a statistic, so the
+// copy's salvage keeps most, and its statistics start anew though the store's read.
+TEST_F(SaveReadingTest, ASalvageStartsFromANewPlayerAndTakesNothingOfAnotherUnit) {
+  MakeSaves(false);
+  Preferences::Close();
+  Place(State::GarbageInARecord, false);
+  Place(State::WholeBefore, true);
+  Garble(CopyFile(), R"("RateUsShown":1)");
+  Preferences::Open(StoreFile());
+  G::Load();
+  EXPECT_EQ(SaveNotices::TakeReadingDue(), Reading::PartKept);
+  const Origins origins = OriginsOf(ToJson(*G::userData), saves);
+  EXPECT_EQ(origins.saves, std::set<int>{1});
+  EXPECT_TRUE(origins.walletKept);
+  EXPECT_EQ(G::userData->Stats.RateUsShown, 0);
+}
+
+// Where the record's nesting does not close, as after a cut, what follows a broken member may lie inside another
+// record, so it starts anew though it reads: only the members before the first broken one stand.
+TEST_F(SaveReadingTest, ASalvageOfACutRecordStopsAtItsFirstBrokenMember) {
+  G::Load();
+  UserData& user = *G::userData;
+  user.Progress.MaxUnlockedLevel = 12;
+  user.Tutorial.Entries.front().TimesSeen = 3;
+  user.Stats.RateUsShown = 4;
+  user.PlayerSpecialEvents.SpaRush.Points = 777;
+  user.endlessLevelData.currentPoint = 12;
+  std::string text = ToJson(user);
+  const std::string statistic = R"("RateUsShown":4)";
+  ASSERT_NE(text.find(statistic), std::string::npos);
+  text.replace(text.find(statistic), statistic.size(), std::string(statistic.size(), '\xab'));
+  for (const bool cut : {false, true}) {
+    SCOPED_TRACE(cut ? "cut short" : "whole but for the statistic");
+    Preferences::DeleteAll();
+    // The cut takes the end of the last member.
+    Preferences::SetString("userData", cut ? text.substr(0, text.size() - 3) : text);
+    G::Load();
+    SaveNotices::TakeReadingDue();
+    EXPECT_EQ(G::userData->Progress.MaxUnlockedLevel, 12);
+    EXPECT_EQ(G::userData->Tutorial.Entries.front().TimesSeen, 3);
+    EXPECT_EQ(G::userData->Stats.RateUsShown, 0);
+    EXPECT_EQ(G::userData->PlayerSpecialEvents.SpaRush.Points, cut ? 0 : 777);
+    EXPECT_EQ(G::userData->endlessLevelData.currentPoint, cut ? 0 : 12);
+  }
+}
