@@ -222,11 +222,13 @@ std::vector<std::pair<int, int>> UnbreakableRuns(std::string_view text, Breaking
 
 // Words joined by a hyphen, as "lui-même" or "d'elle-même", and the ids that a player reads out or copies, as
 // "c8e0feb5-1735-e6ea": lines may break at the hyphen, but a reader stumbles on the half of a word that starts the
-// next line, and half an id is no id. The byte ranges of such words.
+// next line, and half an id is no id. The byte ranges of such words. Japanese has no spaces to end a word, so a word
+// joined by a hyphen ends where its kana or ideographs begin: "Wi-Fi" in "Wi-Fiに接続して" is the word, not the phrase.
 std::vector<std::pair<int, int>> HyphenatedWords(std::string_view text) {
   const std::vector<Character> characters = Characters(text);
   const auto isLetterOrDigit = [&](size_t index) {
-    return index < characters.size() && g_unichar_isalnum(characters[index].code);
+    return index < characters.size() && g_unichar_isalnum(characters[index].code) &&
+           !IsJapanese(characters[index].code);
   };
   const auto isHyphen = [&](size_t index) {
     return index < characters.size() && (characters[index].code == '-' || characters[index].code == 0x2010);

@@ -79,6 +79,7 @@ TEST(TextShaper, JapaneseBreaksBetweenPhrasesAndLeavesNoShortTail) {
     std::string text;
     float width;
     std::string lines;
+    bool breakWords = true;
   } cases[] = {
       {"ペタルパーラーへようこそ！今日からここはあなたのお店よ。", 13.2f,
        "ペタルパーラーへようこそ！|今日からここはあなたの|お店よ。"},
@@ -101,9 +102,14 @@ TEST(TextShaper, JapaneseBreaksBetweenPhrasesAndLeavesNoShortTail) {
       // A particle's syllable that opens a word may start a line after a particle.
       {"VIPのミッションを達成して招待状をもらいましょう。", 8.2f,
        "VIPの|ミッションを|達成して招待状を|もらいましょう。"},
+      // A word joined by a hyphen ends where the Japanese begins, so that the phrase after it still breaks where a
+      // label may not yet break words.
+      {"Wi-Fiに接続して、もう一度お試しください。", 10.2f, "Wi-Fiに接続して、|もう|一度お試しください。", false},
+      {"モバイルデータかWi-Fiをオンにしてください。", 8.2f, "モバイルデータか|Wi-Fiをオンに|してください。", false},
   };
-  for (const auto& [text, width, lines] : cases) {
-    EXPECT_EQ(LinesOf(*ShapeText({.text = text, .width = width, .language = "ja"})), lines) << text << " " << width;
+  for (const auto& [text, width, lines, breakWords] : cases) {
+    EXPECT_EQ(LinesOf(*ShapeText({.text = text, .width = width, .breakWords = breakWords, .language = "ja"})), lines)
+        << text << " " << width;
   }
 }
 
@@ -231,6 +237,25 @@ TEST_F(TextTest, JapaneseInABoxThatGrowsTakesALineMoreToKeepItsWordsWhole) {
             "これからクリアするレベルごとに|スターがもらえます。あと10★で、|自分だけのおうちを飾れます！");
   EXPECT_EQ(fmt::format("{}", fmt::join(fixed->DrawnLines(), "|")),
             "これからクリアするレベルごとにスターがもらえま|す。あと10★で、自分だけのおうちを飾れます！");
+}
+
+// A hyphenated word inside a Japanese phrase is a word of its own: the phrase breaks as any other and keeps its size,
+// where it once ran over as one unbreakable word and shrank the label to its smallest.
+TEST_F(TextTest, AHyphenInsideAJapanesePhraseLeavesTheLabelItsSize) {
+  constexpr float kFontSize = 40;
+  Text::RefreshCopy("ja");
+  for (const std::string text :
+       {"Wi-Fiに接続して、もう一度お試しください。", "モバイルデータかWi-Fiをオンにしてください。"}) {
+    const auto label =
+        Show(fmt::format(R"(<Text size="{} 0" fontSize="{}" text="{}"/>)", 9 * kFontSize, kFontSize, text))
+            ->GetComponent<Text>();
+    EXPECT_FLOAT_EQ(label->DrawnFontSize(), kFontSize) << fmt::format("{}", fmt::join(label->DrawnLines(), "|"));
+    EXPECT_TRUE(std::ranges::any_of(label->DrawnLines(), [](const std::string& line) {
+      return Contains(line, "Wi-Fi");
+    })) << text;
+    Destroy(label->Owner());
+  }
+  Text::RefreshCopy();
 }
 
 TEST_F(TextTest, CopyKeysFollowTheLanguageButTextSetByCodeDoesNot) {
