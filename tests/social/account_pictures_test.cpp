@@ -2,11 +2,14 @@
 // from the settings, against the game's own server: signing in, the choice between two saves on a second device, the
 // check that failed with the network cut, signing out, and the deletion with its questions, its failure and its end.
 
+#include "app/g.h"
 #include "app/game_support.h"
+#include "drive/frozen_folder.h"
 #include "engine/graphics/screen.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "local_server/embedded_server.h"
+#include "platform/storage/database.h"
 #include "social/social_handler.h"
 #include "support/window_pictures.h"
 
@@ -72,6 +75,41 @@ TEST_P(AccountPictures, TheDeletionItsQuestionsItsFailureAndItsEnd) {
   Play("tap GenericPopup/yesButton\nuntil ForceQuitPopup\nwait 1");
   Pictured("account_force_quit", {"btnConfirm"});
 }
+
+// The same windows where the device can neither save nor forget its data, as while another program holds the store in
+// a folder that takes no rename: on the least window too, where the failed save's notice has the least room beside
+// the question.
+class AccountPicturesOnAHeldDevice : public AccountPictures {
+ protected:
+  std::vector<std::pair<int, int>> PictureSizes() const override { return {{2436, 1125}, {1218, 562}, {1024, 768}}; }
+};
+
+// The notice of a failed save stands clear of the question, in its column beside it where it has one, and a deletion
+// that the device cannot carry out closes the question, back to the settings, and says that nothing was changed,
+// where the question once stayed open under that notice, offering Delete again.
+TEST_P(AccountPicturesOnAHeldDevice, TheDeletionThatTheDeviceCannotCarryOut) {
+  StartAt(30);
+  OpenSettings();
+  const std::filesystem::path data = game.Options().dataFolder;
+  Database other(data / "preferences.db");
+  other.RunScript("BEGIN IMMEDIATE");
+  const FrozenFolder frozen(data);
+  if (!frozen.Holds()) GTEST_SKIP() << "this machine lets no folder be made read-only";
+  Play("tap deleteAccountButton\nuntil GenericPopup/yesButton\nwait 1");
+  G::Save(true);
+  Play("until " + Text("Save_CannotWriteNow") + "\nwait 1");
+  AlertKeepsOff("GenericPopup/Frame");
+  Pictured("account_delete_unsaved", {"GenericPopup/yesButton", "ErrorAlert"});
+
+  Play("tap GenericPopup/yesButton\nwait 1\ntap GenericPopup/yesButton\nuntil " + Text("Popup_Account_DataKept") +
+       "\nwait 1");
+  EXPECT_FALSE(Sees("GenericPopup")) << "the question stays open under the notice";
+  EXPECT_TRUE(Sees("Settings/closeButton"));
+  AlertKeepsOff("Settings/Header");
+  Pictured("account_delete_kept", {"deleteAccountButton"});
+}
+
+WINDOW_PICTURES_IN_EACH_LANGUAGE(AccountPicturesOnAHeldDevice);
 
 // Another device signed in to the same account: the server's notice ends this one.
 TEST_P(AccountPictures, TheNoticeOfAnotherDevice) {

@@ -182,14 +182,14 @@ void AlertUi::SetWidth(float width) {
 
 // A window's header, its subtitle, a ribbon of it or its body reaches where alerts stand. A window without a header has
 // its top ribbon for a title. The alert then stands in the room under the window, over the dimmed lobby, where it hides
-// nothing of the window nor the counters of the lobby's top row (a "Not enough gems" must leave the gems in sight), or
-// at the foot of the screen over the paper's margin under the window's last row. A window as tall as the screen leaves
-// that room only at its sides: there the alert stands beside it, its lines wrapped to the room, as the support form's
-// word of a message sent does beside the settings that reopen in its place. Without either it stands at the foot of
-// the screen where that hides none of the window's words, buttons and ribbons, else over the window's body, under the
-// title and clear of its subtitle and the ribbons below it, where the player still reads the title and what it says
-// under it, and can close the window. A ribbon says what a card is, "Best deal" over a bundle: "The purchase did not
-// go through" once stood over it; the dollar dash's goal, under its title, was once hidden as well.
+// nothing of the window nor the counters of the lobby's top row (a "Not enough gems" must leave the gems in sight). A
+// window as tall as the screen leaves that room only at its sides: there the alert stands beside it, its lines wrapped
+// to the room, as the support form's word of a message sent does beside the settings that reopen in its place; short
+// of that room, at the foot of the screen over the paper's margin under the window's last row. Without those it stands
+// at the foot of the screen where that hides none of the window's words, buttons and ribbons, else over the window's
+// body, under the title and clear of its subtitle and the ribbons below it, where the player still reads the title and
+// what it says under it, and can close the window. A ribbon says what a card is, "Best deal" over a bundle: "The
+// purchase did not go through" once stood over it; the dollar dash's goal, under its title, was once hidden as well.
 void AlertUi::KeepClearOfFrontWindowTitle() {
   const Ref<SceneObject> layer = Owner();
   if (!restingPosition) restingPosition = layer->AnchoredPosition();
@@ -239,23 +239,25 @@ void AlertUi::KeepClearOfFrontWindowTitle() {
     const float below = depthOf(paper.min.y) + kGap;
     if (below + alertsHeight + kGap <= parent->Size().y)
       return layer->SetAnchoredPosition({restingPosition->x, -below});
-    // Short of that room, the foot of the screen may still be clear of what the window holds, over its paper's margin;
-    // there the alerts take no more than their own lines.
-    if (const auto contentBottom = LowestContentOf(frame->FindDescendant("Body"));
-        contentBottom && depthOf(*contentBottom) <= foot)
-      return layer->SetAnchoredPosition({restingPosition->x, -foot});
     // The close button stands out over the paper's corner.
     float windowRight = paper.max.x;
     if (const Ref<SceneObject> free = frame->FindDescendant("Free")) {
       for (const auto& control : free->Children())
         if (control->ActiveInHierarchy()) windowRight = std::max(windowRight, ScreenSpace::RectOf(control).max.x);
     }
+    // Beside the window the alerts cover nothing of it, where over its paper they cover its foot: a window that ends a
+    // line higher in Japanese once had the notice of a failed save leave the column beside it for its foot.
     const float besideWidth = (screen.max.x - windowRight) * unitsPerPixel - 2 * kGap;
     if (besideWidth >= kLeastSideWidth) {
       SetWidth(std::min(besideWidth, *restingWidth));
       const float besideCentre = ((windowRight + screen.max.x) / 2 - screen.Center().x) * unitsPerPixel;
       return layer->SetAnchoredPosition({restingPosition->x + besideCentre, restingPosition->y});
     }
+    // Short of either, the foot of the screen may still be clear of what the window holds, over its paper's margin;
+    // there the alerts take no more than their own lines.
+    if (const auto contentBottom = LowestContentOf(frame->FindDescendant("Body"));
+        contentBottom && depthOf(*contentBottom) <= foot)
+      return layer->SetAnchoredPosition({restingPosition->x, -foot});
   }
   if (!overTitle) return;
   // An overlay has no frame: its parts stand freely on the dimmed screen, with its ribbon for a title, and the foot of

@@ -35,11 +35,6 @@ constexpr float kKeptDataAlertSeconds = 5;
 // How often a device tries again to forget the data of an account that the server has deleted.
 constexpr float kForgetAgainSeconds = 1;
 
-// Nothing was deleted, here or on the server: the player stays signed in with all of their progress.
-void TellTheDeviceKeepsItsData() {
-  F::ShowAlert(AlertType::Error, Zoq::Copy()->GetCopy("Popup_Account_DataKept"), kKeptDataAlertSeconds);
-}
-
 // Copy keys. What has none is hidden, and without a no button there may be a close button. A yes that cannot be
 // undone takes the warning colour, not the green of the way forward.
 struct Page {
@@ -151,7 +146,8 @@ Task<> GenericPopup::OnYes() {
 
 // The wipe is the first step that cannot be undone, so a device that cannot forget its data goes no further.
 Task<> GenericPopup::SignOut() {
-  if (!G::gameSupport->socialHandler->LogoutPlatformServiceAndClearData()) co_return TellTheDeviceKeepsItsData();
+  if (!G::gameSupport->socialHandler->LogoutPlatformServiceAndClearData())
+    co_return co_await TellTheDeviceKeepsItsData();
   co_await ResetAndQuit(ForceQuitPopupState::DisconnectAccount);
 }
 
@@ -162,7 +158,7 @@ Task<> GenericPopup::DeleteAccount() {
   SocialHandler& social = *G::gameSupport->socialHandler;
   if (!Zoq::Save()->CanRemoveAll()) {
     Log::Warning("The account is not deleted: this device could not forget its data now");
-    co_return TellTheDeviceKeepsItsData();
+    co_return co_await TellTheDeviceKeepsItsData();
   }
   if (!co_await WithInputBlocked(social.AccountDelete())) {
     co_return F::ShowAlert(AlertType::Error, Zoq::Copy()->GetCopy("Popup_DeleteAcc_Failed"), kErrorAlertSeconds);
@@ -185,6 +181,14 @@ Task<> GenericPopup::ForgetTheDeletedAccount() {
     co_await RealDelay(kForgetAgainSeconds);
   }
   co_await social.ResetToNewPlayer();
+}
+
+// Nothing was deleted, here or on the server: the player stays signed in with all of their progress. The question is
+// answered, so it closes rather than offer again what the device cannot do now, and the notice stands over the
+// settings that it returns to.
+Task<> GenericPopup::TellTheDeviceKeepsItsData() {
+  co_await Hide();
+  F::ShowAlert(AlertType::Error, Zoq::Copy()->GetCopy("Popup_Account_DataKept"), kKeptDataAlertSeconds);
 }
 
 Task<> GenericPopup::ResetAndQuit(ForceQuitPopupState reason) {

@@ -23,6 +23,7 @@ class GenericPopup : public UIPopup {
   Task<> DeleteAccount();
   Task<> ForgetTheDeletedAccount();
   Task<> ResetAndQuit(ForceQuitPopupState reason);
+  Task<> TellTheDeviceKeepsItsData();
   Task<> GoEarnStars();
   void GoBuyGems();
 
