@@ -85,7 +85,7 @@ void SmartUpgradeConfirmPopup::Setup(std::vector<StationUpgradeAddress> upgradeL
     if (const auto onConfirm = confirm) onConfirm();
     Back();
   });
-  if (confirmCoinImage) confirmCoinImage->UpdateCashVisuals(false);
+  if (confirmCoinImage) confirmCoinImage->UpdateCashVisuals(/*checkIsTLS=*/true);
 
   for (const Ref<SmartUpgradeItemPreview>& preview : std::exchange(previews, {})) Destroy(preview->Owner());
   UpgradeEntries entries;

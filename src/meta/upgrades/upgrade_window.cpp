@@ -124,8 +124,9 @@ void UpgradeWindow::RenderGems(int64_t gems) { gemsText->SetText(PrettyString(ge
 
 Task<> UpgradeWindow::SetUp(int location, UpgradeTab upgradeTab, OpenedFrom opened) {
   isTLS = G::levelDataStorage->isTLSSaga;
-  if (coinImage) coinImage->UpdateCashVisuals(false);
-  if (bulkCoinImage) bulkCoinImage->UpdateCashVisuals(false);
+  // The coins shown are those the prices are in: the event spa's own while its map is on.
+  if (coinImage) coinImage->UpdateCashVisuals(/*checkIsTLS=*/true);
+  if (bulkCoinImage) bulkCoinImage->UpdateCashVisuals(/*checkIsTLS=*/true);
   if (location != windowLocation) {
     for (const Ref<UpgradeEntryCard>& card : CardsInList()) Destroy(card->Owner());
     upgradeEntryDatas.clear();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <regex>
+#include <set>
 
 #include "app/g.h"
 #include "app/signals/f.h"
@@ -14,6 +15,7 @@
 #include "drive/on_screen.h"
 #include "engine/core/text.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
@@ -25,6 +27,7 @@
 #include "meta/upgrades/upgrade_progress_view.h"
 #include "meta/upgrades/upgrade_window.h"
 #include "ui/hub/ui_root.h"
+#include "ui/widgets/simple_currency_item.h"
 
 namespace {
 
@@ -99,6 +102,20 @@ TEST_P(TlsLanguages, EachWindowOfTheEventStandsWholeInItsFrame) {
     }
   }
   EXPECT_GT(values, 0) << "no card shows a duration";
+  // The coins in the top bar are those its prices are in, the event's own, where the saga's gold coin once stood.
+  const Ref<SceneObject> window = G::uiRoot->UpgradeUi.IfOpen()->Owner();
+  const auto coinOf = [](const Ref<SceneObject>& part) {
+    std::set<std::string> sprites;
+    for (const auto& image : part->GetComponentsInChildren<Image>())
+      if (image->sprite && image->Owner()->ActiveInHierarchy()) sprites.insert(image->sprite->name);
+    return sprites;
+  };
+  std::set<std::string> priceCoins;
+  for (const auto& item : window->GetComponentsInChildren<SimpleCurrencyItem>())
+    if (item->Owner()->ActiveInHierarchy() && item->Owner()->name == "costItems")
+      priceCoins.merge(coinOf(item->Owner()));
+  ASSERT_EQ(priceCoins.size(), 1u) << fmt::format("{}", fmt::join(priceCoins, ", "));
+  EXPECT_THAT(coinOf(window->FindDescendant("coinImage")), testing::Contains(*priceCoins.begin()));
   Play("tap UpgradeWindow/BackButton\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1");
   Play("tap TimeLimitedSpaPreLevelPopup/btnInfo\nuntil TimeLimitedSpaInfoPopup\nwait 1");
   InEachSize("tls_info", {"TimeLimitedSpaInfoPopup/textStep1", "TimeLimitedSpaInfoPopup/textStep3"});
