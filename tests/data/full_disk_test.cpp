@@ -1,5 +1,7 @@
 // A disk that fills up while the player plays, and room that comes back.
 #include "support/full_disk.h"
+#include "app/game_support.h"
+#include "data/save/grant_notes.h"
 #include "data/save/user_data.h"
 #include "engine/core/json.h"
 #include "framework/copy/copy_manager.h"
@@ -7,7 +9,9 @@
 #include "platform/platform.h"
 #include "platform/storage/database.h"
 #include "platform/storage/preferences.h"
+#include "services/tracking/tracking_handler.h"
 #include "support/game_test.h"
+#include "support/stored_save.h"
 #include "support/window_pictures.h"
 
 namespace {
@@ -67,6 +71,53 @@ TEST_F(FullDiskTest, AStoreThatAnotherProgramHoldsIsNotToldAsAFullDisk) {
   }
   Play("wait 21");
   EXPECT_EQ(StoredLevel(), LevelOf(*G::userData));
+}
+
+// A start while another program holds the store, which lost its save's record to damage after a store order was
+// granted, beside a copy of the save before it: the game plays the copy's save with the notes and the tracking record
+// written with it, not with the store's note that the order was granted, which would keep the order from ever being
+// granted into this wallet. Once the store is let go, the autosave writes that save there whole.
+TEST_F(FullDiskTest, AStartThatCannotWriteTheSaveItTookPlaysItWithItsOwnNotes) {
+  namespace fs = std::filesystem;
+  constexpr int64_t kInstalled = 1'700'000'000;
+  const auto installed = [] { return G::gameSupport->trackingHandler->trackingData->installTime; };
+  Boot();
+  G::gameSupport->trackingHandler->trackingData->installTime = kInstalled;
+  G::Save(false);
+  const int64_t gems = G::userData->Currencies.Gems;
+  game.Quit();
+  const fs::path store = game.Options().dataFolder / "preferences.db", copy = Preferences::CopyFile(store);
+  const fs::path before = tempFolder / "copy.before";
+  fs::create_directories(before);
+  for (const char* suffix : {"", "-wal"}) {
+    if (fs::exists(copy.string() + suffix))
+      fs::copy_file(copy.string() + suffix, before / (copy.filename().string() + suffix));
+  }
+
+  Boot();
+  G::gameSupport->trackingHandler->trackingData->installTime = kInstalled + 1;
+  ASSERT_TRUE(GrantNotes::Grant("store", "order-9", [] { G::userData->Currencies.Gems += 500; }));
+  game.Quit();
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(copy.string() + suffix);
+  for (const fs::directory_entry& file : fs::directory_iterator(before)) {
+    fs::copy_file(file.path(), copy.parent_path() / file.path().filename());
+  }
+  EditStoredField(store, "Gems", [](std::string_view) { return std::string(2, '\xab'); });
+  {
+    Database other(store);
+    other.RunScript("BEGIN IMMEDIATE");
+    Boot();
+    EXPECT_EQ(G::userData->Currencies.Gems, gems);
+    EXPECT_FALSE(GrantNotes::Has("store", "order-9"));
+    EXPECT_EQ(installed(), kInstalled);
+    other.RunScript("ROLLBACK");
+  }
+  Play("wait 21");
+  game.Quit();
+  Boot();
+  EXPECT_EQ(G::userData->Currencies.Gems, gems);
+  EXPECT_FALSE(GrantNotes::Has("store", "order-9"));
+  EXPECT_EQ(installed(), kInstalled);
 }
 
 // In the lobby, where a write may come from any of the game's parts and not from the autosave: the wheel's prize paid,
