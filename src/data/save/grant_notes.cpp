@@ -71,7 +71,7 @@ void GrantNotes::ForgetBook(std::string_view book) {
 
 // The notes come from the save's reading with the record they were written with, none where it started the goods
 // anew, and never from the store: a start that could not write the save it took leaves another save's notes there.
-// Until a save puts them beside their record, they are not on disk as that record's, and are written with it alone.
+// Until a save puts them beside their record, they are not on disk as that record's, and are written only with it.
 void GrantNotes::Load(std::string_view text, bool stored) {
   books = FromJson<Books>(text);
   if (!books) books.emplace();

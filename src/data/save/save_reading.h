@@ -34,7 +34,8 @@ struct Outcome {
   int64_t highestNumber = 0;
 };
 
-// Leaves the store holding the unit that was taken, whole, and the player due a notice of how it was read.
+// Leaves the store holding the unit that was taken, whole, where the store takes the write, and the player due a
+// notice of how it was read.
 Outcome Read();
 
 }  // namespace SaveReading
