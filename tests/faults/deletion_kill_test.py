@@ -10,7 +10,10 @@ signed out.
 
 A kill before the deletion's first write leaves the save whole, as the deletion had not been asked; every kill from
 the first one that finds the save gone must find it gone too, and so must every kill after which either file has let the
-save go, and every kill after which the device was signed out of the games service. The full file system is a small
+save go, and every kill after which the device was signed out of the games service. The save was once found damaged,
+so that the files kept aside then stand beside the store; once a start finds it gone, no file of the data folder holds
+any of it, and a kill that left the store under its deleted name finds it gone just the same with that file removed,
+as a player may remove a file they do not know. The full file system is a small
 tmpfs of the test's own, mounted in a user and mount namespace as `full_disk_test.py` does; where the system allows
 none, that part is skipped."""
 import hashlib
@@ -116,10 +119,14 @@ def lose_the_store(folder):
 
 
 def forgotten_by(folder):
-    """The files that no longer hold the save that was played: a deletion has begun there."""
+    """The files that no longer hold the save that was played: a deletion has begun there. A copy renamed aside beside
+    a store that still stands has let nothing go: the deletion stopped before its moment, and a start puts it back."""
     files = []
     for name in ('preferences.db', 'preferences.copy.db'):
         path = Path(folder) / name
+        aside = Path(folder) / f'{name}.deleted'
+        if not path.exists() and aside.exists() and (Path(folder) / 'preferences.db').exists():
+            path = aside
         if not path.exists():
             files.append(name)
             continue
@@ -128,6 +135,26 @@ def forgotten_by(folder):
         if row is None or json.loads(row[0])['Progress']['MaxUnlockedLevel'] < LEVEL:
             files.append(name)
     return files
+
+
+# The stand-in game server keeps its own data in the data folder, as a real one keeps the account's on a machine of its
+# own: the device's deletion does not reach it.
+THE_SERVERS = 'server.sqlite'
+
+
+def holding_the_save(folder):
+    """The files of the data folder that hold any of the save that was played."""
+    played = f'"MaxUnlockedLevel":{LEVEL}'.encode()
+    return sorted(str(file.relative_to(folder)) for file in Path(folder).rglob('*')
+                  if file.is_file() and not file.name.startswith(THE_SERVERS) and played in file.read_bytes())
+
+
+def damaged_once(folder):
+    """Garbage over the first page of the store and of its copy, which costs nothing of the save: the next start keeps
+    both files aside and reads the save whole past it."""
+    for name in ('preferences.db', 'preferences.copy.db'):
+        with open(Path(folder) / name, 'r+b') as file:
+            file.write(b'\xab' * 4096)
 
 
 def signed_out(folder):
@@ -177,7 +204,12 @@ class Sweep:
         return folder
 
     def prepare(self):
-        play(self.driver, self.root / 'setup', f'start-at {LEVEL}\nuntil playButton\nwait 2\n{SIGN_IN}')
+        setup = self.root / 'setup'
+        play(self.driver, setup, f'start-at {LEVEL}\nuntil playButton\nwait 2\n{SIGN_IN}')
+        damaged_once(setup)
+        play(self.driver, setup, REACH)
+        kept = holding_the_save(setup)
+        assert {'preferences.db.damaged', 'preferences.copy.db.damaged'} <= set(kept), f'nothing was kept aside: {kept}'
         done = self.copy()
         said = run(self.driver, done, self.reach + self.deletion.taps).stderr
         thaw(done)
@@ -217,6 +249,15 @@ class Sweep:
             if state in self.verdicts:
                 return self.verdicts[state]
         where = f'{self.deletion.name}, killed {steps} steps in'
+        marked = folder / 'preferences.db.deleted'
+        if marked.exists():
+            unmarked = folder.with_name(f'{folder.name}-unmarked')
+            shutil.copytree(folder, unmarked)
+            (unmarked / marked.name).unlink()
+            assert level_at_start(self.driver, unmarked) < LEVEL, \
+                f'{where}: with {marked.name} removed, the start read the save'
+            held = holding_the_save(unmarked)
+            assert not held, f'{where}: with {marked.name} removed, {", ".join(held)} still held the save'
         forgotten = forgotten_by(folder)
         out = signed_out(folder)
         gone = level_at_start(self.driver, folder) < LEVEL
@@ -228,6 +269,8 @@ class Sweep:
         # Once either file has let the save go, the deletion has begun, and no start may find the save again.
         assert gone or not forgotten, f'{where}: {" and ".join(forgotten)} forgot the save, and the start brought it back'
         if gone:
+            held = holding_the_save(folder)
+            assert not held, f'{where}: {", ".join(held)} still held the save after the start'
             assert level_at_start(self.driver, folder) < LEVEL, f'{where}: the save came back at the second start'
             lose_the_store(folder)
             assert level_at_start(self.driver, folder) < LEVEL, f'{where}: the save came back from the copy'

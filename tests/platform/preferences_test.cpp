@@ -65,6 +65,43 @@ class DeviceStorage : public EngineTest {
     return setUp;
   }
 
+  // A saved game that the device once found damaged, in a data folder of its own: beside the store and its copy stand
+  // the files kept aside then, and the record kept as "save.damaged.1"; every page of its text says what it is.
+  fs::path DamagedOnceFolder() {
+    const fs::path setUp = SavedGameFolder();
+    Platform::Boot({setUp});
+    Preferences::SetAll({{"save", DeletedSave()}, {"notes", "n"}});
+    Preferences::KeepCopy({{"save", DeletedSave()}, {"notes", "n"}});
+    Platform::Shutdown();
+    for (const fs::path& each : {setUp / "preferences.db", Preferences::CopyFile(setUp / "preferences.db")}) {
+      std::fstream(each, std::ios::in | std::ios::out | std::ios::binary) << std::string(4096, '\xAB');
+    }
+    Platform::Boot({setUp});
+    EXPECT_TRUE(Preferences::StoreWasDamaged() && Preferences::CopyWasDamaged());
+    EXPECT_EQ(Preferences::GetString("save"), DeletedSave());
+    Preferences::SetString("save.damaged.1", DeletedSave());
+    Platform::Shutdown();
+    return setUp;
+  }
+  static std::string DeletedSave() {
+    std::string save;
+    while (save.size() < 60'000) save += std::string(kDeletedWords) + "|";
+    return save;
+  }
+  static constexpr std::string_view kDeletedWords = "level 30 of the account that was deleted";
+
+  // The files of the folder that still hold any of that save.
+  static std::vector<std::string> HoldingTheSave(const fs::path& folder) {
+    std::vector<std::string> holding;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      if (!entry.is_regular_file()) continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      const std::string content((std::istreambuf_iterator<char>(in)), {});
+      if (content.find(kDeletedWords) != std::string::npos) holding.push_back(entry.path().filename().string());
+    }
+    return holding;
+  }
+
   fs::path KilledFolder(int step) const { return tempFolder / fmt::format("killed-at-{}", step); }
 
   // Wipes a copy of `setUp` for each step below `steps` in a child of its own, killed at that step, with the store
@@ -519,6 +556,65 @@ TEST_F(DeviceStorage, AWipeThatCannotEmptyTheStoreStaysDeletedWhereverAKillFalls
     EXPECT_THAT(*removedInstead, HasSubstr(forWantOfRoom ? "on a full disk" : "database is locked"));
     for (const std::string& line : logged) EXPECT_TRUE(forWantOfRoom || !says(line, "full disk")) << line;
     Platform::Shutdown();
+    Restart();
+  }
+}
+
+// A wipe of a save that the device once found damaged, emptying the store, or deleting it by a rename where a full
+// disk or another program keeps it from being emptied, or emptying it in a folder that takes no rename or removal,
+// killed at each of its steps, each in a child of its own. After every kill, and after every kill with the file that
+// the store was renamed to removed as a player may remove a file they do not know, the save is either whole in the
+// store and its copy or gone from both; and once gone, no file of the folder holds any of it after the next start:
+// not the files kept aside when it was found damaged, not the record kept aside, not the free pages of the two files
+// nor their logs. A wipe run to its end leaves none before any start.
+TEST_F(DeviceStorage, AfterAWipeNoFileHoldsTheSaveWhereverAKillFallsAndWhateverThePlayerRemoves) {
+  const Hinder nothing = [](const fs::path&) { return std::function<void()>([] {}); };
+  const struct {
+    const char* name;
+    Hinder hinder;
+    bool frozen;
+  } wipes[] = {{"emptying the store", nothing, false},
+               {"on a full disk", FillTheDisk, false},
+               {"with another program holding the store", HoldTheStore, false},
+               {"in a folder that takes no rename or removal", nothing, true}};
+  constexpr int kMostSteps = 24;
+  for (const auto& [name, hinder, frozen] : wipes) {
+    SCOPED_TRACE(name);
+    if (frozen) {
+      fs::create_directory(tempFolder / "tried");
+      if (!FrozenFolder(tempFolder / "tried").Holds()) continue;
+    }
+    const fs::path setUp = DamagedOnceFolder();
+    ASSERT_THAT(HoldingTheSave(setUp),
+                testing::IsSupersetOf({"preferences.db.damaged", "preferences.copy.db.damaged"}));
+    const std::vector<bool> killed = WipesKilledAtEachStep(setUp, kMostSteps, hinder, frozen);
+    ASSERT_FALSE(killed.back()) << "the wipe ran to its end";
+    const int ended = static_cast<int>(std::ranges::find(killed, false) - killed.begin());
+    bool goneBefore = false;
+    for (int step = 0; step <= ended; ++step) {
+      FrozenFolder::Thaw(KilledFolder(step));
+      if (!killed[step]) EXPECT_THAT(HoldingTheSave(KilledFolder(step)), testing::IsEmpty()) << "before a start";
+      std::optional<bool> goneAsLeft;
+      for (const bool markRemoved : {false, true}) {
+        if (markRemoved && !fs::exists(KilledFolder(step) / "preferences.db.deleted")) continue;
+        SCOPED_TRACE(fmt::format("killed at its step {}{}", step, markRemoved ? ", the deleted file removed" : ""));
+        const fs::path folder = KilledFolder(step).string() + (markRemoved ? "-unmarked" : "-as-left");
+        fs::copy(KilledFolder(step), folder, fs::copy_options::recursive);
+        if (markRemoved) fs::remove(folder / "preferences.db.deleted");
+        Platform::Boot({folder});
+        const bool gone = !Preferences::HasKey("save");
+        EXPECT_EQ(Preferences::CopyOf("save").has_value(), !gone) << "the store and the copy agree";
+        if (!gone) EXPECT_TRUE(Preferences::GetString("save") == DeletedSave()) << "whole";
+        Platform::Shutdown();
+        if (gone) EXPECT_THAT(HoldingTheSave(folder), testing::IsEmpty());
+        EXPECT_EQ(gone, goneAsLeft.value_or(gone)) << "the deleted file is all that told the start";
+        goneAsLeft = gone;
+      }
+      EXPECT_TRUE(*goneAsLeft || !goneBefore) << "a later kill than one that found the save gone found it";
+      goneBefore = goneBefore || *goneAsLeft;
+      if (step == 0) EXPECT_FALSE(*goneAsLeft) << "a kill before the wipe keeps the save";
+      if (!killed[step]) EXPECT_TRUE(*goneAsLeft) << "the wipe run to its end";
+    }
     Restart();
   }
 }

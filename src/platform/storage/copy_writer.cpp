@@ -53,6 +53,19 @@ void CopyWriter::Write(Change change) {
   TellFailures();
 }
 
+void CopyWriter::Scrub() {
+  {
+    const std::lock_guard lock(mutex_);
+    scrubDue_ = true;
+  }
+  Write([](Values&) {});
+}
+
+bool CopyWriter::Scrubbed() {
+  const std::lock_guard lock(mutex_);
+  return scrubbed_;
+}
+
 void CopyWriter::Wait() {
   std::unique_lock lock(mutex_);
   idle_.wait(lock, [this] { return changes_.empty() && !writing_; });
@@ -67,11 +80,14 @@ void CopyWriter::Run() {
     wake_.wait(lock, [this] { return closing_ || !changes_.empty(); });
     if (changes_.empty()) return;
     std::deque<Change> changes = std::exchange(changes_, {});
+    const bool scrub = std::exchange(scrubDue_, false);
     writing_ = true;
     lock.unlock();
     for (const Change& change : changes) change(wanted_);
     store_->Replace(wanted_);
+    const bool scrubbed = !scrub || store_->Scrub();
     lock.lock();
+    if (scrub) scrubbed_ = scrubbed;
     writing_ = false;
     idle_.notify_all();
   }

@@ -43,6 +43,10 @@ class CopyWriter {
   // Each is a step of KeyValueStore::beforeWrite as it is asked. While the kill tests count the steps, it is waited
   // for, so that a kill at a given step leaves the same files in every run.
   void Write(Change change);
+  // Once the writes asked for before are made, KeyValueStore::Scrub; a step as a write is.
+  void Scrub();
+  // Whether the last scrub was made, once Wait has returned.
+  bool Scrubbed();
   // Until every write asked for is made, or has failed.
   void Wait();
 
@@ -62,6 +66,7 @@ class CopyWriter {
   std::condition_variable wake_, idle_;
   std::deque<Change> changes_;
   bool writing_ = false, closing_ = false;
+  bool scrubDue_ = false, scrubbed_ = true;
   // Failures and recoveries that the writer met, told by the main thread, which owns the log's listeners.
   std::vector<std::pair<bool, std::string>> told_;
 

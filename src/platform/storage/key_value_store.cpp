@@ -265,6 +265,21 @@ bool KeyValueStore::Writable() {
   return true;
 }
 
+bool KeyValueStore::Scrub() {
+  if (countsAsStep && beforeWrite) beforeWrite();
+  if (!database_) return file_.empty();
+  try {
+    database_->RunScript("VACUUM");
+    // A log that another connection still reads is not emptied: the busy column says so.
+    if (database_->QueryOne("PRAGMA wal_checkpoint(TRUNCATE)")->Int(0) != 0) return false;
+  } catch (const DatabaseError& error) {
+    lastError_ = error.what();
+    return false;
+  }
+  if (logReserved_) ReserveLog(foldsElsewhere_);
+  return true;
+}
+
 void KeyValueStore::ReserveLog(bool foldsElsewhere) {
   logReserved_ = true;
   foldsElsewhere_ = foldsElsewhere;

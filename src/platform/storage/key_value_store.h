@@ -44,6 +44,10 @@ class KeyValueStore {
   // and a disk with no room for the log show as they would to a real write. Neither logged nor told to the watcher,
   // since nothing that was asked failed.
   bool Writable();
+  // What a deletion made the store forget still lies in its file's free pages and in the older pages of its log: the
+  // file is rewritten with what it holds, and the log emptied and given its room again. False where that cannot be
+  // done now, as on a full disk; neither logged nor told to the watcher, since no value was lost.
+  bool Scrub();
   // For a store written often, such as the one that holds the save: see Database::ReserveLog. With `foldsElsewhere`,
   // the log is folded back into the file on a thread of its own, waited for while the kill tests count the steps.
   void ReserveLog(bool foldsElsewhere = false);

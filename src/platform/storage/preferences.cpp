@@ -1,5 +1,6 @@
 #include "platform/storage/preferences.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/core/log.h"
@@ -14,6 +15,10 @@ namespace {
 // written before the deletion, which a kill or a full disk may leave behind, is known as older and never read. A store
 // without one, as a new file in place of a lost one, stands by any copy.
 constexpr std::string_view kGenerationKey = "preferences.copyGeneration";
+// Written in the write that empties the store, and erased once nothing is left on the device of what it held: the
+// files kept beside the two stores, and what their free pages and logs still hold of the rows deleted. A start that
+// finds it finishes the work.
+constexpr std::string_view kLeftoversKey = "preferences.deletionLeftovers";
 
 std::optional<KeyValueStore> store;
 std::optional<CopyWriter> copy;
@@ -68,29 +73,72 @@ void Step() {
   if (KeyValueStore::beforeWrite) KeyValueStore::beforeWrite();
 }
 
-// Where the store's file goes at the moment of a deletion that could not empty it. A start that finds a file there
-// finds a deletion half done, and finishes it before it reads either file.
+// Where the store's file goes at the moment of a deletion that could not empty it, and where its copy goes just
+// before. A start that finds the store's there, or the copy's there with no store, finds a deletion half done, and
+// finishes it before it reads either file; one that finds the copy's there beside the store finds a deletion that
+// stopped before its moment, and puts the copy back.
 std::filesystem::path DeletedFile(const std::filesystem::path& file) { return file.string() + ".deleted"; }
 
-// Once the store's file is under its deleted name, nothing is read again of what is left: the copy, with its log, and
-// the store's log go, and the deleted file last, since it is what tells a start that the rest is to go. Returns
-// whether it is gone.
+// What stands beside the store and its copy holding what they held: the files kept aside when one was found damaged,
+// a file made anew that a kill left behind, and the like, each with its logs, in one order in every run.
+std::vector<std::filesystem::path> FilesBeside(const std::filesystem::path& file) {
+  const std::string storeName = file.filename().string() + ".", copyName = CopyFile(file).filename().string() + ".";
+  std::vector<std::filesystem::path> beside;
+  std::error_code failure;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), failure)) {
+    const std::string name = entry.path().filename().string();
+    const bool deletedFile = entry.path() == DeletedFile(file) || entry.path() == DeletedFile(CopyFile(file));
+    if (!deletedFile && (name.starts_with(storeName) || name.starts_with(copyName))) beside.push_back(entry.path());
+  }
+  std::ranges::sort(beside);
+  return beside;
+}
+
+// Each removal is a step. A folder that takes no removal may still let its files be written, so what cannot be
+// removed is emptied.
+void RemoveLeft(const std::filesystem::path& each) {
+  std::error_code failure;
+  if (!std::filesystem::exists(each, failure)) return;
+  Step();
+  std::filesystem::remove_all(each, failure);
+  if (!failure) return;
+  std::error_code emptied;
+  if (std::filesystem::is_regular_file(each, emptied)) std::filesystem::resize_file(each, 0, emptied);
+  Log::Warning("{} is left of a deletion and could not be removed{}: {}", each.string(),
+               emptied ? "" : ", only emptied", failure.message());
+}
+
+// Once the store's file is under its deleted name, nothing is read again of what is left: the files beside the two,
+// the store's log, and the copy, with its log, then the copy's deleted file, and the store's deleted file last, since
+// it is what tells a start that the rest is to go. Returns whether it is gone.
 bool FinishDeletion(const std::filesystem::path& file) {
-  std::vector<std::filesystem::path> left;
-  for (const std::filesystem::path& each : {CopyFile(file), file}) {
-    for (const char* suffix : {"", "-wal", "-shm"}) left.emplace_back(each.string() + suffix);
-  }
+  std::vector<std::filesystem::path> left = FilesBeside(file);
+  for (const char* suffix : {"", "-wal", "-shm"}) left.emplace_back(file.string() + suffix);
+  for (const char* suffix : {"-wal", "-shm", ""}) left.emplace_back(CopyFile(file).string() + suffix);
+  left.push_back(DeletedFile(CopyFile(file)));
   left.push_back(DeletedFile(file));
-  for (const std::filesystem::path& each : left) {
-    std::error_code failure;
-    if (!std::filesystem::exists(each, failure)) continue;
-    Step();
-    std::filesystem::remove(each, failure);
-    if (failure)
-      Log::Warning("{} is left of a deletion and could not be removed: {}", each.string(), failure.message());
-  }
+  for (const std::filesystem::path& each : left) RemoveLeft(each);
   std::error_code unknown;
-  return !std::filesystem::exists(DeletedFile(file), unknown);
+  return !std::filesystem::exists(DeletedFile(file), unknown) &&
+         !std::filesystem::exists(DeletedFile(CopyFile(file)), unknown);
+}
+
+// A wipe that emptied the store in its own write removes the rest of what held the save after it: the files beside
+// the two stores, and the rows deleted from each, which stay in the file's free pages and its log's older pages until
+// they are written over. Until all of that is gone the store holds kLeftoversKey, so that a start after a kill
+// finishes it.
+void RemoveLeftovers() {
+  if (!storeFile.empty()) {
+    for (const std::filesystem::path& each : FilesBeside(storeFile)) RemoveLeft(each);
+  }
+  const bool storeScrubbed = Store().Scrub();
+  Copy().Scrub();
+  Copy().Wait();
+  if (!storeScrubbed || !Copy().Scrubbed()) {
+    Log::Warning("What the preferences deleted is still in their files' free pages; it is written over at a start");
+    return;
+  }
+  Store().Erase(kLeftoversKey);
 }
 
 // What a deletion could not remove, a log beside a new file above all, would bring the deleted save back: until a
@@ -120,15 +168,29 @@ bool DeleteFiles(const std::string& generation) {
   if (storeFile.empty()) return false;
   const std::filesystem::path file = storeFile;
   const std::string why = Store().LastFailureWasRoom() ? "on a full disk" : "(" + Store().LastError() + ")";
-  Step();
-  // Renamed while it is open: a store that takes no rename keeps all that it holds, as it was, where one closed
-  // first might not open again on a full disk.
-  std::error_code failure;
-  std::filesystem::rename(file, DeletedFile(file), failure);
-  if (failure) {
+  const auto cannot = [&](const std::error_code& failure) {
     Log::Warning("The preferences could not be deleted {}, nor their file moved out of the way: {}", why,
                  failure.message());
     return false;
+  };
+  // The copy goes first, so that the store's rename leaves nothing to read: a start that finds the copy gone aside
+  // and no store beside it finishes the deletion, whether or not the store's deleted file is still there.
+  Copy().Wait();
+  std::error_code failure, unknown;
+  const bool copyOnDisk = std::filesystem::exists(CopyFile(file), unknown);
+  if (copyOnDisk) {
+    Step();
+    std::filesystem::rename(CopyFile(file), DeletedFile(CopyFile(file)), failure);
+    if (failure) return cannot(failure);
+  }
+  Step();
+  // Renamed while it is open: a store that takes no rename keeps all that it holds, as it was, where one closed
+  // first might not open again on a full disk.
+  std::filesystem::rename(file, DeletedFile(file), failure);
+  if (failure) {
+    std::error_code back;
+    if (copyOnDisk) std::filesystem::rename(DeletedFile(CopyFile(file)), CopyFile(file), back);
+    return cannot(failure);
   }
   copy.reset();
   store.reset();
@@ -160,16 +222,22 @@ bool FolderTakesARename(const std::filesystem::path& file) {
 // The save is written here, often, while the player waits.
 void Open(const std::filesystem::path& file) {
   std::error_code unknown;
-  if (std::filesystem::exists(DeletedFile(file), unknown)) {
+  const bool storeOnDisk = std::filesystem::exists(file, unknown);
+  const bool copyAside = std::filesystem::exists(DeletedFile(CopyFile(file)), unknown);
+  if (std::filesystem::exists(DeletedFile(file), unknown) || (copyAside && !storeOnDisk)) {
     Log::Warning("A deletion of the preferences was cut short; it is finished");
     // What is left of it, a log beside a new file above all, would bring the deleted save back.
     if (!FinishDeletion(file)) return KeepInMemoryUntilTheNextStart();
+  } else if (copyAside && !std::filesystem::exists(CopyFile(file), unknown)) {
+    Log::Warning("A deletion of the preferences stopped before it deleted anything; their copy is put back");
+    std::filesystem::rename(DeletedFile(CopyFile(file)), CopyFile(file), unknown);
   }
   store.emplace(file).onFailingChanged = failingWatcher;
   storeFile = file;
   store->ReserveLog(true);
   OpenCopy(CopyFile(file));
   ForgetAnOlderCopy();
+  if (store->Get(kLeftoversKey)) RemoveLeftovers();
 }
 
 std::filesystem::path CopyFile(const std::filesystem::path& file) {
@@ -230,9 +298,12 @@ bool DeleteKey(std::string_view key) {
 // save against damage to the store.
 bool DeleteAll() {
   const std::string generation = NextGeneration();
-  if (!Store().Replace({{std::string(kGenerationKey), generation}})) return DeleteFiles(generation);
+  if (!Store().Replace({{std::string(kGenerationKey), generation}, {std::string(kLeftoversKey), "1"}})) {
+    return DeleteFiles(generation);
+  }
   Copy().ForgetCutShort();
   Copy().Write([generation](CopyWriter::Values& values) { values = {{std::string(kGenerationKey), generation}}; });
+  RemoveLeftovers();
   return true;
 }
 
