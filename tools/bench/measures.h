@@ -10,6 +10,8 @@ void MeasureMemory();
 void MeasureHomeDecor();
 // Opening a long game's preferences after one of their pages broke, beside opening them sound.
 void MeasureDamagedStore();
+// Breaking the longer Japanese texts into lines, with no spare line and with three.
+void MeasureTextSetting();
 
 // The lobby's frames before one level alone, to profile them: each frame's wall time and the main thread's time
 // before and in the drawing.

@@ -253,6 +253,8 @@ bool HasJapanese(std::string_view text) {
   return std::ranges::any_of(Characters(text), [](const Character& character) { return IsJapanese(character.code); });
 }
 
+int64_t layoutsBuilt = 0;
+
 // Only the last resort may break between any two characters where nothing else fits; any other layout shows what
 // does not fit by running over its width.
 OwnedLayout MakeLayout(const RichText& text, const ShapeRequest& request, float width, Breaking breaking,
@@ -281,6 +283,7 @@ OwnedLayout MakeLayout(const RichText& text, const ShapeRequest& request, float 
   pango_context_set_language(Context(),
                              pango_language_from_string(request.language.empty() ? "en" : request.language.c_str()));
   OwnedLayout layout(pango_layout_new(Context()));
+  ++layoutsBuilt;
   pango_layout_set_text(layout.get(), text.plain.data(), text.plain.size());
   pango_layout_set_attributes(layout.get(), attributes.get());
   pango_layout_set_wrap(layout.get(), request.breakWords && lastResort ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
@@ -345,19 +348,35 @@ OwnedLayout BreakIntoLines(const RichText& text, const ShapeRequest& request) {
 
   // The fewest lines at which a step of breaking fits, each step tried in as few lines as it can, and a spare line
   // taken only where no step fits without it; a phrase is broken inside only where no spare line keeps it whole.
+  // A step's layout is the same at every count of lines tried, so each is built once, when first asked for.
   int chosenLines = lineCount;
   Breaking breaking = Breaking::Anywhere;
   OwnedLayout chosen = std::move(freest);
+  struct Tried {
+    OwnedLayout layout;
+    int lines = 0;
+    bool fits = false;
+  };
+  std::map<Breaking, Tried> tried;
+  const auto layoutFor = [&](Breaking step) -> Tried& {
+    Tried& built = tried[step];
+    if (!built.layout) {
+      built.layout = MakeLayout(text, request, request.width, step, keepHyphenatedWords);
+      built.lines = pango_layout_get_line_count(built.layout.get());
+      built.fits = Fits(built.layout.get(), request.width);
+    }
+    return built;
+  };
   const std::initializer_list<Breaking> kWholePhrases{Breaking::Phrases, Breaking::Particles},
       kWholeWords{Breaking::Words};
   for (const auto& steps : {kWholePhrases, kWholeWords}) {
     for (int lines = lineCount; lines <= lineCount + std::max(request.spareLines, 0) && breaking == Breaking::Anywhere;
          ++lines) {
       for (const Breaking step : steps) {
-        OwnedLayout tried = MakeLayout(text, request, request.width, step, keepHyphenatedWords);
-        if (pango_layout_get_line_count(tried.get()) == lines && Fits(tried.get(), request.width)) {
+        Tried& layout = layoutFor(step);
+        if (layout.lines == lines && layout.fits) {
           breaking = step;
-          chosen = std::move(tried);
+          chosen = std::move(layout.layout);
           chosenLines = lines;
           break;
         }
@@ -430,3 +449,5 @@ std::shared_ptr<const TextBlock> ShapeText(const ShapeRequest& request) {
   if (remembered.size() >= kRememberedBlocks) remembered.clear();
   return remembered[request] = Shape(request);
 }
+
+int64_t TextLayoutsBuilt() { return layoutsBuilt; }

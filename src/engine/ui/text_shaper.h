@@ -48,3 +48,5 @@ struct ShapeRequest {
 
 // Recent results are remembered.
 std::shared_ptr<const TextBlock> ShapeText(const ShapeRequest& request);
+// How many layouts breaking texts into lines has built since the process began: what a text costs to set.
+int64_t TextLayoutsBuilt();

@@ -146,6 +146,28 @@ TEST(TextShaper, ASpareLineKeepsJapanesePhrasesWholeOnlyWhereTheFewestCannot) {
   }
 }
 
+// The lines a text may spare change how many lines each step of breaking may take, not the layout that the step makes:
+// each is built once, however many lines are tried. A phrase too long for a line fits no step that keeps phrases
+// whole at any count of lines, so every spare line is tried, and the layouts built are those of no spare line.
+TEST(TextShaper, TryingSpareLinesBuildsEachLayoutOnce) {
+  const std::pair<std::string, float> cases[] = {
+      {"クラウドセーブを確認できませんでした。", 6.2f},
+      {"今は見られる動画がありません。\nあとでもう一度お試しください。", 5.2f},
+  };
+  for (const auto& [text, width] : cases) {
+    const auto shaped = [&](int spareLines) {
+      const int64_t before = TextLayoutsBuilt();
+      const auto block = ShapeText({.text = text, .width = width, .language = "ja", .spareLines = spareLines});
+      return std::pair{LinesOf(*block), TextLayoutsBuilt() - before};
+    };
+    const auto [fewest, builtForFewest] = shaped(0);
+    const auto [spared, builtForSpared] = shaped(3);
+    ASSERT_EQ(spared, fewest) << text;
+    EXPECT_GT(builtForFewest, 1) << text;
+    EXPECT_EQ(builtForSpared, builtForFewest) << text << ": " << spared;
+  }
+}
+
 // A word joined by a hyphen keeps its halves on one line at any width that leaves room for the whole word, and breaks
 // at its hyphen, rather than running over, only where the word alone is wider than a line.
 TEST(TextShaper, AHyphenatedWordBreaksAtItsHyphenOnlyWhereItCannotHaveALineOfItsOwn) {
