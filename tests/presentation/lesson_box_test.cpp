@@ -329,6 +329,33 @@ std::vector<LobbyLesson> LobbyLessons() {
 
 INSTANTIATE_TEST_SUITE_P(Met, LessonsInTheLobby, testing::ValuesIn(LobbyLessons()));
 
+// A lesson that would have the player tap Play never hides it: where the screen leaves her no place clear of it, she
+// steps out of the way rather than stand over it, as she would over a badge, and her words speak alone, clear of it.
+// Play is grown across the screen's width and over most of its height, which leaves her no room beside or above it.
+TEST_F(LobbyLessonTest, WhereNoPlaceLeavesPlayInSightSheStepsOutOfTheWay) {
+  Play("start-at 6\nuntil playButton\nwait 3");
+  G::userData->Tutorial.ResetTutorial(TutorialType::ReplayLevel);
+  const Ref<SceneObject> play = G::lobbyUI->PlayButtonObject();
+  const Rect was = *OnScreen::RectOf(play);
+  const Vec2 pivot = ScreenSpace::ToScreen(play, play->Position()), screen = Screen::Size();
+  constexpr float kHeld = 0.7f, kMore = 1.05f;
+  const float across = std::max(pivot.x / (pivot.x - was.min.x), (screen.x - pivot.x) / (was.max.x - pivot.x));
+  const float up = std::max(pivot.y / (pivot.y - was.min.y), (screen.y * kHeld - pivot.y) / (was.max.y - pivot.y));
+  play->SetLocalScale(play->LocalScale() * Vec3(across * kMore, up, 1));
+  const Task<bool> lessons = G::tutorialService->StartTutorial();
+  UntilSheSpeaks("lesson_over_a_wide_play", {static_cast<int>(screen.x), static_cast<int>(screen.y), LangSupport::EN});
+  const std::optional<Rect> grown = OnScreen::RectOf(play);
+  ASSERT_TRUE(grown && grown->min.x <= 0 && grown->max.x >= screen.x && grown->max.y >= screen.y * kHeld - 1)
+      << "Play is grown to " << (grown ? RectText(*grown) : "nothing");
+  for (const Ref<FigurePortrait>& figure : ShownFigures()) {
+    EXPECT_FALSE(RectsMeet(*figure->DrawnRect(), *grown))
+        << "her figure at " << RectText(*figure->DrawnRect()) << " stands over Play at " << RectText(*grown);
+  }
+  const std::optional<Rect> box = DrawnRect(Speaking());
+  ASSERT_TRUE(box);
+  EXPECT_FALSE(RectsMeet(*box, *grown)) << "her words at " << RectText(*box) << " hide Play at " << RectText(*grown);
+}
+
 class LessonOverAWindow : public LobbyLessonTest, public testing::WithParamInterface<Look> {};
 
 // The keys' lesson told while the level's window before it stands in front: her words leave its Play and every other
