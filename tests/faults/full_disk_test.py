@@ -251,8 +251,8 @@ def at_start(driver, disk, pictures):
 
 def main(driver):
     in_own_namespace()
-    pictures = Path(os.environ.get('SPA_TEST_PICTURES') or tempfile.mkdtemp())
-    with tempfile.TemporaryDirectory() as scratch:
+    with tempfile.TemporaryDirectory() as scratch, tempfile.TemporaryDirectory() as own_pictures:
+        pictures = Path(os.environ.get('SPA_TEST_PICTURES') or own_pictures)
         disk = Path(scratch)
         mount_small_disk(disk)
         try:

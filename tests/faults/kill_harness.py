@@ -9,6 +9,7 @@ from the save to tell whether it was granted, whether it was marked as claimed a
 game at moments around the first one at which anything of it reaches the disk, on a copy of the set-up each, and finds
 after every kill that the three agree."""
 import json
+import os
 import shutil
 import sqlite3
 import subprocess
@@ -34,8 +35,14 @@ SETTLE = 'wait 8\nrecord\n'
 
 
 def run(driver, folder, script):
-    return subprocess.run([driver, '--data', str(folder), '-'], input=script, capture_output=True, text=True,
-                          timeout=allowing(300))
+    """Plays the script on that data folder. The game is given a temporary folder of its own, which it must leave as
+    it found it however it ends, killed as well: a kill test kills it hundreds of times a run."""
+    with tempfile.TemporaryDirectory() as own_temporary:
+        done = subprocess.run([driver, '--data', str(folder), '-'], input=script, capture_output=True, text=True,
+                              timeout=allowing(300), env=dict(os.environ, TMPDIR=own_temporary))
+        left = sorted(entry.name for entry in Path(own_temporary).iterdir())
+        assert not left, f'the game left {left} in the temporary folder'
+    return done
 
 
 def records(output):

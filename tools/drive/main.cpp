@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "app/game.h"
 #include "drive/script.h"
@@ -23,8 +24,10 @@ struct CommandLine {
 void Drive(CommandLine line) {
   std::ifstream file(line.script);
   if (line.script != "-" && !file) throw DriveError("cannot read " + line.script);
-  const TemporaryFolder scratch;
-  if (line.game.dataFolder.empty()) line.game.dataFolder = scratch.Path();
+  // A folder of its own only for a game given none: a game killed on purpose, as the kill tests do hundreds of times
+  // a run, would leave it behind.
+  std::optional<TemporaryFolder> scratch;
+  if (line.game.dataFolder.empty()) line.game.dataFolder = scratch.emplace().Path();
 
   // A server in another process lives in the real present; the embedded one shares the driver's calendar.
   DrivenGame::MakeRepeatable(line.seed, line.game.serverUrl.empty() ? DrivenGame::FirstDay() : WallClock::Now());
