@@ -93,6 +93,32 @@ TEST_F(CollectionBookWindowsTest, TheLobbyButtonCountsMissionProgressUpFromNoLes
   EXPECT_TRUE(Sees("\"25/30\"") || !Sees("missionProgressText"));
 }
 
+// A save may hold, in a VIP's place, one that the content lacks, as another version's: the place starts afresh for its
+// own VIP, which the other's progress does not unlock, and the lobby and the book, which once failed the start on the
+// unknown name, open as ever.
+TEST_F(CollectionBookWindowsTest, AVipThatTheContentLacksGivesItsPlaceToItsOwnVipAnew) {
+  StartAt(61);
+  std::string own;
+  CollectionBookVIPData neighbour;
+  {
+    auto& vips = G::userData->collectionBookData.vips;
+    ASSERT_GE(vips.size(), 2u);
+    own = vips[0].infoKey;
+    vips[0] = {.infoKey = "a VIP of another version", .unlockProgress = 1'000'000};
+    neighbour = vips[1];
+  }
+  G::Save(false);
+  Boot();
+  Play("until playButton\nwait 3");
+  const auto& vips = G::userData->collectionBookData.vips;
+  EXPECT_EQ(vips[0].infoKey, own);
+  EXPECT_EQ(vips[0].unlockProgress, 0);
+  EXPECT_FALSE(Book().IsVIPUnlockable(own)) << "the other VIP's progress unlocks none";
+  EXPECT_EQ(vips[1].infoKey, neighbour.infoKey);
+  EXPECT_EQ(vips[1].unlockProgress, neighbour.unlockProgress);
+  Play("tap bookButton\nuntil CollectionBookPopup\nwait 2\ntap buttonClose\nuntil-gone CollectionBookPopup");
+}
+
 TEST_F(CollectionBookWindowsTest, AFullGroupOfCustomersShowsItsRedDotAndPaysOnceFromItsCard) {
   StartAt(6);
   for (const auto& customer : Book().GetGroupedCustomers().at(0)) customer.data().encounterExp = 1;

@@ -14,6 +14,7 @@
 #include "data/db/table_queries.h"
 #include "data/save/collection_book_data.h"
 #include "data/save/user_data.h"
+#include "engine/core/log.h"
 #include "framework/util/list_extensions.h"
 #include "meta/saga/level_info_data.h"
 #include "meta/saga/saga_map_service.h"
@@ -113,6 +114,13 @@ void CollectionBookManager::LoadVIPs() {
                    G::dbService->GetCollectionBookVipDB(G::gameConfig->abTestConfig.vipUnlockRequirementAB));
   for (int position = 0; const auto row = rows.At(position); ++position) {
     EnsureEntry(Book().vips, position, {.infoKey = row->infoKey});
+    // An entry that names another VIP, as one that the content lacks, holds none of this VIP's progress: it is read
+    // as a new entry of this one, so that every VIP the book shows is asked about by its own name.
+    CollectionBookVIPData& saved = Book().vips[position];
+    if (saved.infoKey != row->infoKey) {
+      Log::Warning("The save's VIP {} in the place of {} is read as a new entry", saved.infoKey, row->infoKey);
+      saved = {.infoKey = row->infoKey};
+    }
     vipCachedInfo.push_back({row, G::dbService->GetCustomerInfoByName(row->infoKey), position});
   }
 }
