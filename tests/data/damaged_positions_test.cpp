@@ -1,15 +1,21 @@
-// A damaged save that holds a position below the first: the card's next call, the wheel's scripted spin and the endless
-// level's next chest. Each feature indexes its table with it, so each once read outside its table; now each goes on
-// from its first entry, as a save without the position would.
+// A damaged save that holds a position outside its table. Below the first: the card's next call, the wheel's scripted
+// spin and the endless level's next chest, each of which goes on from its first entry, as a save without the position
+// would. Past the last: the wheel's slice, the win streak's milestone and the spa claimed, and a count of chests past
+// any that a player could have waiting. Each feature once read its table outside it with them; now each reads it only
+// within it, and the player plays on.
 #include "app/g.h"
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
+#include "drive/start_at.h"
 #include "events/bingo/bingo_service.h"
 #include "events/endless_level/endless_level_manager.h"
 #include "events/lottery_wheel/lottery_wheel_service.h"
+#include "events/win_streak/lo_win_streak_manager.h"
+#include "meta/saga/saga_map_service.h"
+#include "simulation/level/location_sequence_data.h"
 #include "support/game_test.h"
 
 namespace {
@@ -27,7 +33,16 @@ class DamagedPositionsTest : public GameTest {
     Boot();
     Play("until playButton");
   }
+  // The same, for a player who has won every level before that one.
+  void RestartedAt(int level, const std::function<void(UserData&)>& damage) {
+    game.Quit();
+    StartAt(game, level);
+    Play("until playButton\nwait 3");
+    Restarted(damage);
+  }
 };
+
+constexpr int32_t kTopOfItsType = std::numeric_limits<int32_t>::max();
 
 TEST_F(DamagedPositionsTest, TheBingoCardCallsItsFirstNumberNext) {
   std::vector<int32_t> sequence;
@@ -57,6 +72,75 @@ TEST_F(DamagedPositionsTest, TheWheelDecidesTheScriptsFirstSpin) {
   EXPECT_EQ(std::pair(entry.LayoutIndex, entry.VictoryIndex),
             std::pair(script.front().layoutId, script.front().rewardIndex));
   EXPECT_NE(G::lotteryWheelService->GetEntryReward(), nullptr);
+}
+
+// The saved spin's layout is one of the wheel's, but its slice is none of that layout's: a spin decided by damage is
+// none, and the wheel decides it anew, as the script's first spin here, rather than stand on a slice that pays nothing.
+TEST_F(DamagedPositionsTest, AWheelsSliceOutsideItsLayoutIsDecidedAnew) {
+  const auto& layouts = G::dbService->db->lotteryWheelLayoutDBs;
+  ASSERT_FALSE(layouts.empty());
+  const auto slices = static_cast<int32_t>(layouts.front().rewardIds.size());
+  for (const int32_t slice : {kBelowTheFirst, slices, kTopOfItsType}) {
+    SCOPED_TRACE(slice);
+    Restarted([&](UserData& user) {
+      user.LotteryWheelData.SpinIndex = 0;
+      user.LotteryWheelData.Entry = {.LayoutIndex = 0, .VictoryIndex = slice};
+    });
+    const auto& script = G::dbService->db->lotteryWheelSpinDBs;
+    ASSERT_FALSE(script.empty());
+    ASSERT_NE(std::pair(script.front().layoutId, script.front().rewardIndex), std::pair(0, 0))
+        << "the script's first spin is not the slice that the damage would be read as";
+    const LotteryWheelEntry entry = G::lotteryWheelService->GetOrCreateLotteryWheelEntry();
+    EXPECT_EQ(std::pair(entry.LayoutIndex, entry.VictoryIndex),
+              std::pair(script.front().layoutId, script.front().rewardIndex));
+    EXPECT_NE(G::lotteryWheelService->GetEntryReward(), nullptr) << "the spin pays";
+  }
+}
+
+// A streak one win short of its grand prize, aiming at a milestone past the table: the level's windows show the last
+// milestone's prize, and the win claims the grand prize.
+TEST_F(DamagedPositionsTest, AWinStreakMilestonePastTheTableAimsAtTheGrandPrize) {
+  for (const int32_t milestone : {7, 20, 1000}) {
+    SCOPED_TRACE(milestone);
+    RestartedAt(61, [&](UserData& user) {
+      user.loWinStreakData.milestoneIndexCheck = milestone;
+      user.loWinStreakData.winStreakPoint = G::loWinStreakManager->GetGrandPrizeRequiredPoint() - 1;
+    });
+    const LOWinStreakManager& streak = *G::loWinStreakManager;
+    ASSERT_TRUE(streak.IsLiveOpsAvailable());
+    EXPECT_EQ(streak.CurrentMilestoneIndex(), streak.MilestoneCount() - 1);
+    EXPECT_EQ(streak.GetRequiredPoint(), streak.GetGrandPrizeRequiredPoint());
+    // The level's windows, and the lobby's claim after the win, asked for a sprite that does not exist. The bot lets
+    // the lobby's claims run before it plays the next level.
+    Play("play-to 62");
+    EXPECT_TRUE(streak.IsMilestoneReached());
+    Play("play-to 63");
+    EXPECT_TRUE(G::userData->loWinStreakData.rewardClaimed);
+  }
+}
+
+// A spa claimed past the last one: the player is on the spa of the map unlocked that the keys won pay for, and plays
+// on from the level reached, where the lobby once showed no level at all and Play only the next map's window.
+TEST_F(DamagedPositionsTest, ASpaClaimedPastTheLastIsTheFurthestTheKeysPayFor) {
+  RestartedAt(61, [](UserData&) {});
+  const int32_t claimed = G::userData->Progress.SageLocationClaimedId;
+  const int32_t lastSpa = G::locationSequenceData->GetLocationMax();
+  for (const int32_t damaged : {lastSpa + 1, 1000, kTopOfItsType}) {
+    SCOPED_TRACE(damaged);
+    RestartedAt(61, [&](UserData& user) { user.Progress.SageLocationClaimedId = damaged; });
+    EXPECT_EQ(G::userData->Progress.SageLocationClaimedId, claimed);
+    Play("play-to 62");
+    EXPECT_EQ(G::sagaMapService->GetMaxTotalUnlockedLevel(), 62);
+  }
+}
+
+// A count of chests waiting at the top of its type: a player who has won a level opens the chests that a player could
+// have waiting, one after another, and plays on, where a billion once held every return to the lobby.
+TEST_F(DamagedPositionsTest, ChestsWaitingPastAnyCountAPlayerCouldHaveOpenAndLetThePlayerGoOn) {
+  RestartedAt(61, [](UserData& user) { user.Currencies.QueuedChests = {kTopOfItsType, 0, 0, 0}; });
+  EXPECT_LT(G::userData->Currencies.QueuedChests.front(), 100);
+  Play("play-to 62");
+  EXPECT_THAT(G::userData->Currencies.QueuedChests, testing::Each(0));
 }
 
 TEST_F(DamagedPositionsTest, TheEndlessLevelsFirstChestIsTheNextToReach) {

@@ -37,6 +37,19 @@ void PadToChestKinds(std::vector<int32_t>& counts) {
   if (std::ssize(counts) < ChestKinds) counts.resize(ChestKinds, 0);
 }
 
+// The chests waiting are opened one after another at the next return to the lobby, and each grant adds one, so a
+// player never has more than a few waiting. A count past this, which only damage writes, would hold the player in the
+// chests' windows for good: it is read as this many.
+constexpr int32_t kMostQueuedChests = 99;
+
+void BoundQueuedChests(std::vector<int32_t>& counts) {
+  for (int32_t& count : counts) {
+    if (count <= kMostQueuedChests) continue;
+    Log::Warning("The save's {} chests waiting of one kind are read as {}", count, kMostQueuedChests);
+    count = kMostQueuedChests;
+  }
+}
+
 bool Contains(const std::vector<int32_t>& list, int value) { return std::ranges::find(list, value) != list.end(); }
 
 }  // namespace
@@ -44,6 +57,7 @@ bool Contains(const std::vector<int32_t>& list, int value) { return std::ranges:
 void CardCollectionService::OnPlayerDataLoaded() {
   PadToChestKinds(Cache().BoughtCollectionChests);
   PadToChestKinds(G::userData->Currencies.QueuedChests);
+  BoundQueuedChests(G::userData->Currencies.QueuedChests);
 }
 
 // --- Chests

@@ -129,10 +129,13 @@ int LotteryWheelService::GetAdsProgress() const { return Wheel().AdProgress; }
 // --- Spins
 
 LotteryWheelEntry LotteryWheelService::GetOrCreateLotteryWheelEntry() {
+  // The spin decided stands only as a slice of a layout that the tables hold; any other, which only damage writes,
+  // would pay nothing, and is decided anew.
   const LotteryWheelEntry& saved = Wheel().Entry;
-  if (saved.LayoutIndex != LotteryWheelEntry::None && G::dbService->GetLotteryWheelLayoutDBFrom(saved.LayoutIndex)) {
-    return saved;
-  }
+  const auto layout = saved.LayoutIndex == LotteryWheelEntry::None
+                          ? nullptr
+                          : G::dbService->GetLotteryWheelLayoutDBFrom(saved.LayoutIndex);
+  if (layout && saved.VictoryIndex >= 0 && saved.VictoryIndex < std::ssize(layout->rewardIds)) return saved;
   return CreateLotteryWheelEntry();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "events/mini_game/mini_game_manager.h"
+#include "events/win_streak/lo_win_streak_manager.h"
 #include "events/win_streak/lo_win_streak_popup.h"
 #include "framework/audio/audio_player.h"
 #include "framework/audio/audio_type.h"
@@ -111,7 +112,7 @@ void MiniGameRewardPopup::SetUp(std::vector<PlayerCurrencyContainer> rewardDatas
     if (view->canvasGroup) view->canvasGroup->alpha = 0;
     rewardViews.push_back(view);
   }
-  const int milestone = G::userData->loWinStreakData.milestoneIndexCheck + 1;
+  const int milestone = G::loWinStreakManager->CurrentMilestoneIndex() + 1;
   // The win streak's chests come with its own content; without it the window keeps a chest of its own.
   const auto lid = G::asset->GetSprite(fmt::format("ui_winstreak_image_reward_{}_1", milestone), true);
   const auto body = G::asset->GetSprite(fmt::format("ui_winstreak_image_reward_{}_0", milestone), true);

@@ -88,9 +88,13 @@ const std::vector<LOMilestone>& LOWinStreakManager::Milestones() const { return 
 
 int LOWinStreakManager::MilestoneCount() const { return static_cast<int>(Milestones().size()); }
 
+int LOWinStreakManager::CurrentMilestoneIndex() const {
+  return std::clamp(Data().milestoneIndexCheck, 0, std::max(MilestoneCount() - 1, 0));
+}
+
 int LOWinStreakManager::GetRequiredPoint() const {
   if (Milestones().empty()) return 0;
-  return EntryOrLast(Milestones(), Data().milestoneIndexCheck).requiredPoint;
+  return Milestones()[CurrentMilestoneIndex()].requiredPoint;
 }
 
 int LOWinStreakManager::GetGrandPrizeRequiredPoint() const {
@@ -99,7 +103,7 @@ int LOWinStreakManager::GetGrandPrizeRequiredPoint() const {
 
 float LOWinStreakManager::GetMilestoneProgress(int milestoneIdx) const {
   if (Milestones().empty()) return 0;
-  const int index = milestoneIdx < 0 ? Data().milestoneIndexCheck : milestoneIdx;
+  const int index = milestoneIdx < 0 ? CurrentMilestoneIndex() : milestoneIdx;
   const int required = EntryOrLast(Milestones(), index).requiredPoint;
   if (required <= 0) return 1;
   return std::clamp(static_cast<float>(GetCurrentPoint()) / static_cast<float>(required), 0.0f, 1.0f);
@@ -273,7 +277,7 @@ Task<> LOWinStreakManager::MilestoneReachedFlow() {
 void LOWinStreakManager::ClaimMilestoneReward() {
   if (!IsMilestoneReached()) return;
   LOWinStreakData& data = Data();
-  const int index = std::clamp(data.milestoneIndexCheck, 0, MilestoneCount() - 1);
+  const int index = CurrentMilestoneIndex();
   const LOMilestone& milestone = Milestones()[index];
 
   std::vector<PlayerCurrency> shown;

@@ -36,6 +36,8 @@ class LOWinStreakManager {
   // The milestones of the event in force; empty when its tables have none.
   const std::vector<LOMilestone>& Milestones() const;
   int MilestoneCount() const;
+  // The milestone aimed at, within the table: a saved one past its end aims at the last.
+  int CurrentMilestoneIndex() const;
 
   // --- Commands
   void DoInitialize();

@@ -47,7 +47,7 @@ void LOWinStreakMilestoneReachedPopup::Setup() {
   textOr->SetText(Copy("Popup_WinStreakNew_Selection_Or"));
 
   const LOWinStreakManager& manager = *G::loWinStreakManager;
-  const int index = G::userData->loWinStreakData.milestoneIndexCheck;
+  const int index = manager.CurrentMilestoneIndex();
   isGrandPrize = index + 1 == manager.MilestoneCount();
   TrySetSprite(imageCurrentReward, G::asset->GetSprite(fmt::format("ui_winstreak_image_reward_{}", index + 1)));
   TrySetActive(rootLeftPrize, !isGrandPrize);

@@ -179,7 +179,7 @@ Task<> LOWinStreakPopup::PlayReachedMilestone() {
   // under its dim.
   HideTooltips();
   if (progressPin) progressPin->SetLocalScale({0, 0, 1});
-  const int index = G::userData->loWinStreakData.milestoneIndexCheck;
+  const int index = Manager().CurrentMilestoneIndex();
   const bool grandPrize = index == Manager().MilestoneCount() - 1;
   TrySetTrigger(At(rewardAnims, index), "ReachMilestone");
   TrySetTrigger(At(milestoneAnims, index), "Transition");
@@ -212,7 +212,7 @@ Task<> LOWinStreakPopup::LayOutRewards(bool animate) {
     co_await Until([pin = progressPin] { return !pin || pin->ActiveInHierarchy(); });
   }
   if (!IsAlive()) co_return;
-  const int current = G::userData->loWinStreakData.milestoneIndexCheck;
+  const int current = Manager().CurrentMilestoneIndex();
   SetFill(lastProgress);
   const auto step = At(characterStepPos, current);
   if (!animate) {

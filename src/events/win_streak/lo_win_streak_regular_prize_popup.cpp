@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
+#include "events/win_streak/lo_win_streak_manager.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/util/ui_extensions.h"
 #include "framework/zoq.h"
@@ -22,7 +23,7 @@ constexpr float kFadeSeconds = 0.25f;
 
 void LOWinStreakRegularPrizePopup::SetTexts(const std::string& title) {
   const auto copy = [](std::string_view key) { return Zoq::Copy()->GetCopy(key); };
-  const int milestone = G::userData->loWinStreakData.milestoneIndexCheck + 1;
+  const int milestone = G::loWinStreakManager->CurrentMilestoneIndex() + 1;
   TrySetSprite(imageChestTop, G::asset->GetSprite(fmt::format("ui_winstreak_image_reward_{}_1", milestone)));
   TrySetSprite(imageChestBot, G::asset->GetSprite(fmt::format("ui_winstreak_image_reward_{}_0", milestone)));
   ribbonText->SetText(title);

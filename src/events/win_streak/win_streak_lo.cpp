@@ -21,8 +21,7 @@ void WinStreakLO::SetUpPreLevel() {
   fillImage->fillAmount = streak.GetMilestoneProgress(-1);
   TrySetText(progressText, fmt::format("{} / {}", streak.GetCurrentPoint(), streak.GetRequiredPoint()));
   // The milestone's number counts from 1; a prize without a glow of its own goes without.
-  const std::string reward =
-      fmt::format("ui_winstreak_image_reward_{}", G::userData->loWinStreakData.milestoneIndexCheck + 1);
+  const std::string reward = fmt::format("ui_winstreak_image_reward_{}", streak.CurrentMilestoneIndex() + 1);
   TrySetSprite(rewardIcon, G::asset->GetSprite(reward));
   if (rewardIconGlow) {
     const auto glow = G::asset->GetSprite(reward + "_glow", /*disableLog=*/true);

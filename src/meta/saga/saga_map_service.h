@@ -178,5 +178,6 @@ class SagaMapService {
   LevelInfoData AtCurrentSubLevel(int location, int level) const;
   std::vector<LevelInfoData> OpenKeyLevels(int location) const;
   void RecountClaimedChests();
+  void LowerUnearnedSpa();
   void LowerUnearnedMap();
 };

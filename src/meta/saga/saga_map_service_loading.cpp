@@ -53,6 +53,7 @@ void WinLevelsAddedBehindPlayer(const Lengths& from, const Lengths& to) {
 void SagaMapService::OnPlayerDataLoaded(bool) {
   InitializeLevelProgress();
   if (G::userData->updateUser) TryModifiedSubLevelsCompletion();
+  LowerUnearnedSpa();
 
   const LevelInfoData reached = GetMaxCompletedLevel();
   lastLocationOpenUpgradeIndex = -1;  // It belongs to the save that was replaced.
@@ -94,6 +95,22 @@ void SagaMapService::TryModifiedSubLevelsCompletion() {
   for (uint8_t& done : Saved().Levels) {
     if (done != 0) done = kSubLevelsPerLevel;
   }
+}
+
+// A spa past the last one, which only damage writes, is the furthest that the player could have claimed: one of the
+// maps unlocked, whose key target the keys won pay for. Any other spa claimed stays as it is.
+void SagaMapService::LowerUnearnedSpa() {
+  int32_t& claimed = Saved().SageLocationClaimedId;
+  if (claimed <= Sequence().GetLocationMax()) return;
+  const int unlockedMap = std::clamp<int>(Saved().SageUnlockedMapId, 1, std::max<int>(1, std::ssize(Maps())));
+  int furthest = 1;
+  for (int id = 1; id <= unlockedMap; ++id) {
+    if (const auto map = Map(id)) furthest = std::max(furthest, map->endSpaId);
+  }
+  furthest = std::min(furthest, Sequence().GetLocationMax());
+  const int keys = GetTotalChestKeysEarned();
+  while (furthest > 1 && keys < GetSpaKeyTarget(furthest)) --furthest;
+  claimed = std::max(furthest, 1);
 }
 
 // A map past the last one, which only damage writes, is the last one at once, before the keys are counted down.
