@@ -490,8 +490,16 @@ TEST_F(DebugServerTest, SilentStrangersNeitherDelayNorKeepOutTheDevelopersClient
 
 // A client whose pairing message comes in pieces, as over a slow link, keeps its place while seven strangers connect
 // after it and begin messages of their own: eight wait side by side, and only a ninth would let it go first, as the one
-// that has waited longest.
-TEST_F(DebugServerTest, AClientWhoseCodeComesInPiecesKeepsItsPlaceAmongStrangersWhoComeAfterIt) {
+// that has waited longest. A client already served is none of the eight, however many sockets are open.
+class DebugServerPiecesTest : public DebugServerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(DebugServerPiecesTest, AClientWhoseCodeComesInPiecesKeepsItsPlaceAmongStrangersWhoComeAfterIt) {
+  const bool anotherServed = GetParam();
+  std::optional<Client> served;
+  if (anotherServed) {
+    served.emplace(server->Port());
+    ASSERT_EQ(Connect(*served).debugTabs.size(), 2u);
+  }
   constexpr int kStrangers = 7;
   const std::string pairing = DebugMessageFramer::Frame(ToJson(DebugPairing{kPairingCode}));
   Client developer(server->Port(), std::nullopt);
@@ -505,13 +513,21 @@ TEST_F(DebugServerTest, AClientWhoseCodeComesInPiecesKeepsItsPlaceAmongStrangers
   // before it have all been taken to wait.
   Client wrong(server->Port(), "fedcba9876543210fedcba9876543210");
   ASSERT_TRUE(StepUntilTrue([&] { return wrong.Closed(); }));
+  if (served) EXPECT_FALSE(served->Closed()) << "the client served is served still";
   developer.SendRaw(pairing.substr(pairing.size() / 2));
   EXPECT_EQ(Connect(developer).debugTabs.size(), 2u);
   for (Client& stranger : strangers) {
     EXPECT_FALSE(stranger.Closed());
     EXPECT_EQ(stranger.Received(), "");
   }
+  // The client that pairs takes the place of the one served before.
+  if (served) EXPECT_TRUE(StepUntilTrue([&] { return served->Closed(); }));
 }
+
+INSTANTIATE_TEST_SUITE_P(AloneOrBesideAClientServed, DebugServerPiecesTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "BesideAClientServed" : "Alone";
+                         });
 
 // Strangers on this machine who knock again the moment they are let go, each in its own way: one says nothing, one
 // begins a message and holds it, one gives a wrong code. They go on until told to stop, or until each has connected
