@@ -89,12 +89,16 @@ TEST_F(WindowTemplatesAheadTest, ACopyMadeAheadShowsWhatChangedSinceAsAWindowMad
     Ref<Component> (*copied)();
     std::function<void()> change;
     bool shownOnlyOnceChanged;  // the window cannot open before the change
+    // A text that the change takes away or brings, where the window shows one: the template's own banner of the
+    // double gems goes once the double is bought, and the coins' heading turns French.
+    const char* tells = nullptr;
   } rows[] = {
       {"ShopWindow", kLateLevel, "tap shopButton\nuntil ShopWindow\nwait 2",
        [] { return Ref<Component>(G::uiRoot->ShopUi.IfLoaded()); }, buyTheDouble, false},
       {"ShopWindow", kLateLevel,
        "tap shopButton\nuntil ShopWindow\nwait 2\ntap seeMore\nwait 1\ntap \"Coins\"\ntap \"Gems\"\nwait 2",
-       [] { return Ref<Component>(G::uiRoot->ShopUi.IfLoaded()); }, buyTheDouble, false},
+       [] { return Ref<Component>(G::uiRoot->ShopUi.IfLoaded()); }, buyTheDouble, false,
+       "Double gems on your first purchase of a pack!"},
       {"ShopWindow", kLateLevel, "tap shopButton\nuntil ShopWindow\nwait 2",
        [] { return Ref<Component>(G::uiRoot->ShopUi.IfLoaded()); }, speakFrench, false},
       {"CollectionBookPopup", kLateLevel, "tap bookButton\nuntil CollectionBookPopup\nwait 2",
@@ -119,7 +123,14 @@ TEST_F(WindowTemplatesAheadTest, ACopyMadeAheadShowsWhatChangedSinceAsAWindowMad
       return MarksOf(OnScreen::Find(row.window));
     };
     const auto fresh = shown(false, true);
-    if (!row.shownOnlyOnceChanged) ASSERT_NE(fresh, shown(false, false)) << "the change shows nothing";
+    if (!row.shownOnlyOnceChanged) {
+      const auto unchanged = shown(false, false);
+      ASSERT_NE(fresh, unchanged) << "the change shows nothing";
+      const auto tells = [&](const std::vector<std::string>& marks) {
+        return std::ranges::any_of(marks, [&](const std::string& mark) { return mark.ends_with(row.tells); });
+      };
+      if (row.tells) EXPECT_NE(tells(fresh), tells(unchanged)) << "the change does not show as \"" << row.tells << '"';
+    }
     EXPECT_THAT(shown(true, true), testing::ContainerEq(fresh));
   }
 }
