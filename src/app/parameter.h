@@ -24,6 +24,10 @@ inline const std::string USERDATA_LAST_READ_KEY = "userData.lastRead";
 // so that two texts of one number are one save, and of two numbers the higher is the later.
 inline const std::string USERDATA_NUMBER_KEY = "userData.number";
 inline const std::string USERDATA_LAST_READ_NUMBER_KEY = "userData.lastRead.number";
+// The digest of each save's texts, written with them, by which a start tells a save as it was written from a damaged
+// one.
+inline const std::string USERDATA_DIGEST_KEY = "userData.digest";
+inline const std::string USERDATA_LAST_READ_DIGEST_KEY = "userData.lastRead.digest";
 // The grant notes as they stood beside the save last read whole, which go back into the store with it.
 inline const std::string GRANT_NOTES_LAST_READ_KEY = "grantNotes.lastRead";
 inline const std::string TRACKINGDATA_KEY = "trackingData";

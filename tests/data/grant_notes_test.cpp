@@ -1,6 +1,7 @@
 #include "data/save/grant_notes.h"
 
 #include "data/data_test.h"
+#include "data/save/save_notices.h"
 #include "platform/storage/database.h"
 #include "support/full_disk.h"
 
@@ -39,6 +40,27 @@ TEST_F(GrantNotesTest, DamagedNotesComeBackFromTheCopy) {
     EXPECT_TRUE(GrantNotes::Has("store", "order-7"));
     EXPECT_TRUE(GrantNotes::Grant("store", "order-7", GrantGems));
     EXPECT_EQ(G::userData->Currencies.Gems, granted);
+  }
+}
+
+// A note forgotten once the server has heard is written alone, with the digest of the save beside it, which the store
+// then still holds as it was written: the next start takes it, with no word of damage and the note gone.
+TEST_F(GrantNotesTest, ANoteForgottenLeavesTheStoresSaveAsWritten) {
+  for (const bool wholeBook : {false, true}) {
+    SCOPED_TRACE(wholeBook ? "a whole book" : "one note");
+    ASSERT_TRUE(GrantNotes::Grant("store", "order-8", GrantGems));
+    ASSERT_TRUE(GrantNotes::Grant("store", "order-9", GrantGems));
+    const int64_t granted = G::userData->Currencies.Gems;
+    if (wholeBook) {
+      GrantNotes::ForgetBook("store");
+    } else {
+      GrantNotes::Forget("store", "order-8");
+    }
+    Reopen();
+    EXPECT_EQ(SaveNotices::TakeReadingDue(), std::nullopt);
+    EXPECT_EQ(G::userData->Currencies.Gems, granted);
+    EXPECT_FALSE(GrantNotes::Has("store", "order-8"));
+    EXPECT_EQ(GrantNotes::Has("store", "order-9"), !wholeBook);
   }
 }
 

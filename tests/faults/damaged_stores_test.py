@@ -15,6 +15,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parents[1] / 'support'))
 from build_speed import allowing  # noqa: E402
+from save_digest import write_record  # noqa: E402
 
 PAGE = 4096
 LEVEL = 12
@@ -338,7 +339,7 @@ def field_of_its_own_record(driver, pristine, scratch):
     for file in ('preferences.db', 'preferences.copy.db'):
         save = json.loads(stored(folder / file, 'userData'))
         save['Progress']['Stars'], save['Currencies']['Stars'] = 57, 3
-        store_value(folder / file, 'userData', json.dumps(save, separators=(',', ':')).encode())
+        write_record(folder / file, json.dumps(save, separators=(',', ':')))
     edit_save(folder, lambda text: text.replace(b'"Stars":57,', b'"' + b'\xab' * 10, 1))
     output, _ = play(driver, folder, f'until "{RESTORED}"\nwait 21\nrecord\n')
     stars = records_in(output)[-1]['Progress']['Stars']

@@ -25,6 +25,7 @@ from typing import Callable, Optional
 
 sys.path.insert(0, str(Path(__file__).parents[1] / 'support'))
 from build_speed import allowing  # noqa: E402
+from save_digest import write_record  # noqa: E402
 
 KILLED = -9
 # The driver's status once it has closed the game as a window is closed.
@@ -107,8 +108,8 @@ def garbage_over(folder, part):
 
 
 def write_save(folder, save):
-    with closing(sqlite3.connect(Path(folder) / 'preferences.db')) as store, store:
-        store.execute("UPDATE entries SET value = ? WHERE key = 'userData'", (json.dumps(save),))
+    """Gives the store's save what the edit made of it, as the game writes a save, so that it reads whole."""
+    write_record(Path(folder) / 'preferences.db', json.dumps(save))
 
 
 def gems_on_disk(folder):

@@ -68,8 +68,9 @@ void BuyUpgradesFor(LevelInfoData level) {
 void ForgetThePlayer() {
   for (const std::string& key :
        {Parameter::USERDATA_KEY, Parameter::USERDATA_BACKUP_KEY, Parameter::USERDATA_NUMBER_KEY,
-        Parameter::USERDATA_LAST_READ_KEY, Parameter::USERDATA_LAST_READ_NUMBER_KEY,
-        Parameter::GRANT_NOTES_LAST_READ_KEY, std::string(GrantNotes::kKey), Parameter::TRACKINGDATA_KEY}) {
+        Parameter::USERDATA_DIGEST_KEY, Parameter::USERDATA_LAST_READ_KEY, Parameter::USERDATA_LAST_READ_NUMBER_KEY,
+        Parameter::USERDATA_LAST_READ_DIGEST_KEY, Parameter::GRANT_NOTES_LAST_READ_KEY, std::string(GrantNotes::kKey),
+        Parameter::TRACKINGDATA_KEY}) {
     Zoq::Save()->Remove(key);
   }
 }

@@ -6,6 +6,7 @@
 #include "data/save/grant_notes.h"
 #include "data/save/save_batch.h"
 #include "data/save/save_data_manager.h"
+#include "data/save/save_digest.h"
 #include "data/save/save_notices.h"
 #include "data/save/save_reading.h"
 #include "data/save/user_data.h"
@@ -65,6 +66,7 @@ void G::Save(bool uploadToServer) {
   // Numbers stay below what only damage writes, so that the one after never overflows.
   if (changes || !stored) lastNumber = std::min(lastNumber, SaveReading::kHighestNumber - 1) + 1;
   entries.emplace_back(kNumberKey, std::to_string(changes || !stored ? lastNumber : *stored));
+  entries.push_back(SaveDigest::EntryFor(entries));
   const bool written = Zoq::Save()->SetStrings(entries);
   if (written) Zoq::Save()->KeepCopy(std::move(entries));
   GrantNotes::Saved(written);

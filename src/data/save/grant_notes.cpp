@@ -4,6 +4,7 @@
 
 #include "app/g.h"
 #include "data/save/save_batch.h"
+#include "data/save/save_digest.h"
 #include "engine/core/frame.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -24,6 +25,13 @@ const ResetHook kReset([] {
 Books& Notes() {
   if (!books) books.emplace();
   return *books;
+}
+
+// The notes alone, with the digest of the save that they stand beside, so that the save still reads as written.
+void WriteNotes() {
+  SaveDigest::Entries entries{GrantNotes::Entry()};
+  entries.push_back(SaveDigest::EntryFor(entries));
+  Preferences::SetAll(entries);
 }
 
 }  // namespace
@@ -59,14 +67,14 @@ void GrantNotes::Forget(std::string_view book, std::string_view id) {
   if (found == Notes().end() || std::erase(found->second, id) == 0) return;
   if (found->second.empty()) Notes().erase(found);
   // A note left on disk only stops a grant that the server or the store no longer offers, so this need not wait.
-  if (!unsaved) Preferences::SetString(kKey, ToJson(Notes()));
+  if (!unsaved) WriteNotes();
 }
 
 void GrantNotes::ForgetBook(std::string_view book) {
   const auto found = Notes().find(book);
   if (found == Notes().end()) return;
   Notes().erase(found);
-  if (!unsaved) Preferences::SetString(kKey, ToJson(Notes()));
+  if (!unsaved) WriteNotes();
 }
 
 // The notes come from the save's reading with the record they were written with, none where it started the goods

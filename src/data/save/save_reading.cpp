@@ -6,6 +6,7 @@
 #include "app/parameter.h"
 #include "data/save/grant_notes.h"
 #include "data/save/save_data_manager.h"
+#include "data/save/save_digest.h"
 #include "data/save/save_notices.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -49,23 +50,40 @@ struct Unit {
   std::optional<std::string> numberText;
   std::optional<std::string> notes;
   std::optional<std::string> tracking;
+  // Of the texts above, written with them; a save of an earlier version wrote none.
+  std::optional<std::string> digest;
 
   std::optional<int64_t> Number() const { return numberText ? NumberIn(*numberText) : std::nullopt; }
   bool HoldsAnything() const { return record || beginning || numberText || notes || tracking; }
+  std::optional<bool> AsWritten(SaveDigest::Part part, const std::optional<std::string>& text) const {
+    return digest ? SaveDigest::AsWritten(*digest, part, text.value_or("")) : std::nullopt;
+  }
+  // Whether its digest tells that the part changed since it was written; false where it cannot tell.
+  bool ShownChanged(SaveDigest::Part part, const std::optional<std::string>& text) const {
+    return AsWritten(part, text) == false;
+  }
+  // Whether its digest vouches for every text of it. The tracking record may be missing, as after a broken page that
+  // held it alone: it only counts what was played, and a unit of the same number lends its own.
+  bool Vouched() const {
+    using enum SaveDigest::Part;
+    return AsWritten(Record, record) == true && AsWritten(Number, numberText) == true &&
+           AsWritten(Notes, notes) == true && (!tracking || AsWritten(Tracking, tracking) == true);
+  }
 };
 
 // The keys that make up a unit in the store and in its copy, and those of the record that the last start read. They
 // are made on first use: a view of a key taken while the statics start could see it before its text is there.
 struct Keys {
-  std::string record, number, notes;
+  std::string record, number, notes, digest;
 };
 const Keys& SaveKeys() {
-  static const Keys keys{Parameter::USERDATA_KEY, Parameter::USERDATA_NUMBER_KEY, std::string(GrantNotes::kKey)};
+  static const Keys keys{Parameter::USERDATA_KEY, Parameter::USERDATA_NUMBER_KEY, std::string(GrantNotes::kKey),
+                         Parameter::USERDATA_DIGEST_KEY};
   return keys;
 }
 const Keys& LastReadKeys() {
   static const Keys keys{Parameter::USERDATA_LAST_READ_KEY, Parameter::USERDATA_LAST_READ_NUMBER_KEY,
-                         Parameter::GRANT_NOTES_LAST_READ_KEY};
+                         Parameter::GRANT_NOTES_LAST_READ_KEY, Parameter::USERDATA_LAST_READ_DIGEST_KEY};
   return keys;
 }
 
@@ -98,27 +116,31 @@ std::vector<Unit> Units() {
                    .beginning = std::move(beginnings.store),
                    .numberText = InTheStore(SaveKeys().number),
                    .notes = InTheStore(SaveKeys().notes),
-                   .tracking = InTheStore(Parameter::TRACKINGDATA_KEY)});
+                   .tracking = InTheStore(Parameter::TRACKINGDATA_KEY),
+                   .digest = InTheStore(SaveKeys().digest)});
   units.push_back({.place = Place::Copy,
                    .record = Preferences::CopyOf(SaveKeys().record),
                    .beginning = std::move(beginnings.copy),
                    .numberText = Preferences::CopyOf(SaveKeys().number),
                    .notes = Preferences::CopyOf(SaveKeys().notes),
-                   .tracking = Preferences::CopyOf(Parameter::TRACKINGDATA_KEY)});
+                   .tracking = Preferences::CopyOf(Parameter::TRACKINGDATA_KEY),
+                   .digest = Preferences::CopyOf(SaveKeys().digest)});
   // The record that the last start read is kept without its tracking record, in the store's file only.
   Unit lastRead{.place = Place::LastRead,
                 .record = InTheStore(LastReadKeys().record),
                 .numberText = InTheStore(LastReadKeys().number),
-                .notes = InTheStore(LastReadKeys().notes)};
+                .notes = InTheStore(LastReadKeys().notes),
+                .digest = InTheStore(LastReadKeys().digest)};
   if (std::vector<std::string> left = Preferences::BeginningsOf(LastReadKeys().record); !left.empty()) {
     lastRead.beginning = std::move(left.front());
   }
   units.push_back(std::move(lastRead));
   if (beginnings.either) units.push_back({.place = Place::EitherFile, .beginning = std::move(beginnings.either)});
-  // An empty number or empty notes stand for none: a unit taken of an earlier version leaves them so.
+  // An empty number, empty notes or an empty digest stand for none: a unit taken of an earlier version leaves them so.
   for (Unit& unit : units) {
     if (unit.numberText && unit.numberText->empty()) unit.numberText.reset();
     if (unit.notes && unit.notes->empty()) unit.notes.reset();
+    if (unit.digest && unit.digest->empty()) unit.digest.reset();
   }
   return units;
 }
@@ -138,6 +160,20 @@ std::optional<UserData> WholeRecord(const std::string& text) {
   return record;
 }
 
+// A record that no digest vouches for, as a save of an earlier version wrote it: whole only when it is as this game
+// writes one, with no member that its records do not declare, none given twice and each value of its field's own kind.
+// A changed letter of a name, or a null or a fraction where a whole number belongs, is damage, not a value.
+std::optional<UserData> RecordAsDeclared(const std::string& text) {
+  UserData record;
+  try {
+    FromJsonAsDeclared(text, record);
+  } catch (const JsonError&) {
+    return std::nullopt;
+  }
+  if (SplitJsonObject(text).empty()) return std::nullopt;
+  return record;
+}
+
 bool NotesRead(const std::optional<std::string>& notes) { return notes && FromJson<Books>(*notes).has_value(); }
 
 bool TrackingReads(const std::optional<std::string>& tracking) {
@@ -147,12 +183,14 @@ bool TrackingReads(const std::optional<std::string>& tracking) {
 // Once saves are numbered, a unit without its number, or without the notes written with it, is not whole: the notes
 // keep a grant that the server or the store offers again from being made twice. A save of an earlier version numbered
 // none of its units and wrote no notes beside them.
+// A unit that carries a digest is whole only as it was written, to the byte.
 std::optional<UserData> ReadWhole(const Unit& unit, bool numbered) {
   if (!unit.record) return std::nullopt;
+  if (unit.digest && !unit.Vouched()) return std::nullopt;
   if (numbered && (!unit.Number() || !NotesRead(unit.notes))) return std::nullopt;
   if (unit.notes && !NotesRead(unit.notes)) return std::nullopt;
   if (unit.tracking && !TrackingReads(unit.tracking)) return std::nullopt;
-  return WholeRecord(*unit.record);
+  return unit.digest ? WholeRecord(*unit.record) : RecordAsDeclared(*unit.record);
 }
 
 // ---- The choice ----
@@ -171,10 +209,13 @@ bool MayBeLater(const Unit& damaged, const Unit& taken) {
 // The unit taken goes into the store whole, in one write, with nothing of another beside it: what it lacks is written
 // empty, which reads as none. False when the write failed and the store holds what it held.
 bool PutIntoTheStore(const Unit& unit) {
+  const std::string number = unit.numberText.value_or(""), notes = unit.notes.value_or(""),
+                    tracking = unit.tracking.value_or("{}");
   return Preferences::SetAll({{SaveKeys().record, *unit.record},
-                              {SaveKeys().number, unit.numberText.value_or("")},
-                              {SaveKeys().notes, unit.notes.value_or("")},
-                              {Parameter::TRACKINGDATA_KEY, unit.tracking.value_or("{}")}});
+                              {SaveKeys().number, number},
+                              {SaveKeys().notes, notes},
+                              {Parameter::TRACKINGDATA_KEY, tracking},
+                              {SaveKeys().digest, SaveDigest::Of(*unit.record, number, notes, tracking)}});
 }
 
 // The tracking record as the game takes it: a stored "{}" holds none.
@@ -193,9 +234,11 @@ Outcome Taken(std::optional<UserData> record, const Unit& unit, bool stored, int
 
 // The unit read whole is kept as the save that the last start read, to stand in when the store and its copy fail.
 void KeepAsLastRead(const Unit& unit) {
+  const std::string number = unit.numberText.value_or(""), notes = unit.notes.value_or("");
   const Entries entries{{LastReadKeys().record, *unit.record},
-                        {LastReadKeys().number, unit.numberText.value_or("")},
-                        {LastReadKeys().notes, unit.notes.value_or("")}};
+                        {LastReadKeys().number, number},
+                        {LastReadKeys().notes, notes},
+                        {LastReadKeys().digest, SaveDigest::Of(*unit.record, number, notes, "")}};
   const bool kept = std::ranges::all_of(entries, [](const auto& entry) {
     return Preferences::HasKey(entry.first) && Preferences::GetString(entry.first) == entry.second;
   });
@@ -330,10 +373,11 @@ Layout LayOut(std::string_view text) {
   return layout;
 }
 
+// As the game writes it: a member that its record does not declare, or a null or a fraction where a whole number
+// belongs, is damage.
 bool Fits(const FieldSlot& field, std::string_view value) {
-  if (value == "null" && field.type->kind != FieldType::Kind::Nullable) return false;
   try {
-    ReadJson(value, *field.type, field.value);
+    ReadJsonAsDeclared(value, *field.type, field.value);
   } catch (const JsonError&) {
     return false;
   }
@@ -364,16 +408,25 @@ std::optional<Salvage> SalvageOf(const Unit& unit, bool numbered) {
   std::map<std::string_view, int> named;
   for (const auto& member : layout.members) ++named[member.first];
   std::map<std::string_view, std::string_view> fitting;
+  // A name that the record does not declare is one whose letters were changed: which member it stood for is unknown.
+  int unknown = 0;
   for (const auto& [name, value] : layout.members) {
     // A name given twice leaves neither trusted.
     const auto field = std::ranges::find(fields, name, &FieldSlot::name);
+    if (field == fields.end()) ++unknown;
     if (field != fields.end() && named[name] == 1 && !value.empty() && Fits(*field, value)) fitting[name] = value;
   }
+  // A record whose digest no longer matches, though every member of it reads and fits, has a value changed into
+  // another that reads, which may be a mark. Changed notes may have lost one.
+  const bool changedUnseen = unit.record && unit.ShownChanged(SaveDigest::Part::Record, unit.record) &&
+                             layout.balanced && layout.unread == 0 && fitting.size() == layout.members.size();
   // A save of an earlier version wrote no notes beside it.
-  bool goodsWhole = (NotesRead(unit.notes) || (!numbered && !unit.notes)) && layout.unread == 0;
+  bool goodsWhole = (NotesRead(unit.notes) || (!numbered && !unit.notes)) && layout.unread == 0 && !changedUnseen &&
+                    !unit.ShownChanged(SaveDigest::Part::Notes, unit.notes);
   for (const FieldSlot& field : fields) {
-    // Past a break, a member that the text does not give may have been there.
-    const bool lost = !fitting.contains(field.name) && (!layout.balanced || named.contains(field.name));
+    // Past a break, a member that the text does not give may have been there, and so may one that a name of
+    // changed letters stands for.
+    const bool lost = !fitting.contains(field.name) && (!layout.balanced || named.contains(field.name) || unknown > 0);
     if (!lost) continue;
     salvage.lost.emplace_back(field.name);
     if (!Among(kNeitherPaysNorMarks, field.name)) goodsWhole = false;

@@ -1,6 +1,7 @@
 #include "engine/core/json.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/text.h"
 
@@ -118,9 +119,11 @@ class RecordReader final : public Events {
  public:
   // With leftovers, a value that does not fit its field is skipped and noted, except at the top. A strict reader takes
   // a value only in its field's own kind: no null but for an optional field, and no number read as a text or cut to a
-  // whole one.
-  explicit RecordReader(FieldSlot root, JsonLeftovers* leftovers = nullptr, bool strict = false)
-      : root_(root), leftovers_(leftovers), strict_(strict) {}
+  // whole one. One that reads as declared is strict, and takes no member that the record does not declare, none given
+  // twice, and no element past the end of a list of fixed length.
+  enum class Rule { Converting, Strict, AsDeclared };
+  explicit RecordReader(FieldSlot root, JsonLeftovers* leftovers = nullptr, Rule rule = Rule::Converting)
+      : root_(root), leftovers_(leftovers), strict_(rule != Rule::Converting), declared_(rule == Rule::AsDeclared) {}
 
  private:
   // A slot without a type stands for a value that is being skipped.
@@ -128,6 +131,8 @@ class RecordReader final : public Events {
     FieldSlot slot;
     std::vector<FieldSlot> fields;
     size_t nextIndex = 0;
+    // The names given so far, where each may be given once.
+    std::set<std::string, std::less<>> given;
   };
 
   FieldSlot NextSlot() {
@@ -135,11 +140,17 @@ class RecordReader final : public Events {
     Container& container = open_.back();
     const FieldType* type = container.slot.type;
     if (!type) return {};
+    if (declared_ && type->kind != Kind::List && !container.given.insert(key_).second) {
+      throw JsonError(fmt::format("\"{}\" is given twice in \"{}\"", key_, container.slot.name));
+    }
     if (type->kind == Kind::Record) {
       const auto found = std::ranges::find(container.fields, key_, &FieldSlot::name);
-      return found == container.fields.end() ? FieldSlot() : *found;
+      if (found != container.fields.end()) return *found;
+      if (declared_) throw JsonError(fmt::format("\"{}\" declares no \"{}\"", container.slot.name, key_));
+      return {};
     }
     void* element = type->Reach(container.slot.value, container.nextIndex++, key_);
+    if (!element && declared_) Refuse(container.slot);
     return element ? FieldSlot{container.slot.name, &type->Element(), element} : FieldSlot();
   }
 
@@ -173,7 +184,12 @@ class RecordReader final : public Events {
     const auto isFraction = [](const Scalar& value) {
       return std::holds_alternative<float>(value) || std::holds_alternative<double>(value);
     };
-    if (isFraction(held)) return isFraction(scalar) || std::holds_alternative<int64_t>(scalar);
+    // A fraction that JSON cannot hold, an infinity or no number, is written as its text.
+    const auto isUnbounded = [](const Scalar& value) {
+      const auto* text = std::get_if<std::string>(&value);
+      return text && (*text == "inf" || *text == "-inf" || *text == "nan");
+    };
+    if (isFraction(held)) return isFraction(scalar) || std::holds_alternative<int64_t>(scalar) || isUnbounded(scalar);
     if (std::holds_alternative<int64_t>(held) && std::holds_alternative<std::string>(scalar))
       return !field_types::ToInteger(scalar);
     return held.index() == scalar.index();
@@ -204,7 +220,7 @@ class RecordReader final : public Events {
 
   FieldSlot root_;
   JsonLeftovers* leftovers_;
-  bool strict_;
+  bool strict_, declared_;
   std::vector<Container> open_;
 };
 
@@ -419,7 +435,11 @@ void ReadJson(std::string_view text, const FieldType& type, void* value) {
 }
 
 void ReadJsonStrictly(std::string_view text, const FieldType& type, void* value) {
-  RecordReader({"the record", &type, value}, nullptr, /*strict=*/true).Parse(text);
+  RecordReader({"the record", &type, value}, nullptr, RecordReader::Rule::Strict).Parse(text);
+}
+
+void ReadJsonAsDeclared(std::string_view text, const FieldType& type, void* value) {
+  RecordReader({"the record", &type, value}, nullptr, RecordReader::Rule::AsDeclared).Parse(text);
 }
 
 JsonLeftovers ReadJsonLeniently(std::string_view text, const FieldType& type, void* value) {

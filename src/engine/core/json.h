@@ -15,6 +15,9 @@ void ReadJson(std::string_view text, const FieldType& type, void* value);
 // For texts from outside: as ReadJson, but a value of another kind than its field's is refused rather than converted,
 // so that 1.5 is no whole number, null no number and 7 no text.
 void ReadJsonStrictly(std::string_view text, const FieldType& type, void* value);
+// For a text that must be as its record writes it: as ReadJsonStrictly, and a member that a record does not declare,
+// or that is given twice, is refused, as is an element past the end of a list of fixed length.
+void ReadJsonAsDeclared(std::string_view text, const FieldType& type, void* value);
 
 // The names and value texts of the outermost object's members, in the order written, found without reading the values:
 // for large tables that are read a row at a time later. Names are as written, escapes and all. Throws JsonError when
@@ -68,6 +71,11 @@ void FromJsonOverwrite(std::string_view text, T& value) {
 template <class T>
 void FromJsonStrictly(std::string_view text, T& value) {
   ReadJsonStrictly(text, TypeOf<T>(), &value);
+}
+
+template <class T>
+void FromJsonAsDeclared(std::string_view text, T& value) {
+  ReadJsonAsDeclared(text, TypeOf<T>(), &value);
 }
 
 template <class T>
