@@ -50,6 +50,32 @@ TEST(Json, RefusesDamagedTexts) {
   EXPECT_FALSE(Json::Parse(std::string(100'000, '[')));
 }
 
+struct Pair {
+  std::array<int32_t, 2> values{};
+  FIELDS(values)
+};
+
+// A text that must be as the record writes it takes all that ToJson writes, an infinity among it, and nothing else: no
+// stranger or twin at any depth, no value of another kind, and no element past a fixed list's end.
+TEST(Json, ReadsAsDeclaredOnlyWhatTheRecordWrites) {
+  Tray tray;
+  tray.warmth = std::numeric_limits<float>::infinity();
+  tray.notes[Flavour::Mint] = "x";
+  tray.spare = std::make_shared<Cup>();
+  Tray read;
+  FromJsonAsDeclared(ToJson(tray), read);
+  EXPECT_EQ(ToJson(read), ToJson(tray));
+  for (const std::string text : {R"({"id":7,"odd":1})", R"({"cups":[{"flavour":5,"flavor":5}]})", R"({"id":7,"id":8})",
+                                 R"({"notes":{"Mint":"a","Mint":"b"}})", R"({"id":7.5})", R"({"id":null})",
+                                 R"({"id":"7"})", R"({"warmth":"warm"})", R"({"notes":{"Sage":"a"}})"}) {
+    Tray refused;
+    EXPECT_THROW(FromJsonAsDeclared(text, refused), JsonError) << text;
+  }
+  Pair pair;
+  EXPECT_NO_THROW(FromJsonAsDeclared(R"({"values":[1,2]})", pair));
+  EXPECT_THROW(FromJsonAsDeclared(R"({"values":[1,2,3]})", pair), JsonError);
+}
+
 // A whole number's type tells its limits, clipped to what Get returns; an enumeration tells its names as well.
 TEST(FieldTypes, TellAWholeNumbersLimitsAndAnEnumerationsNames) {
   using Limits = std::optional<std::pair<int64_t, int64_t>>;
