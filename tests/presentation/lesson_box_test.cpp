@@ -22,13 +22,16 @@
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_level_view.h"
 #include "meta/saga/saga_map_service.h"
+#include "meta/saga/saga_map_spa_view.h"
 #include "meta/saga/saga_map_window.h"
 #include "simulation/level_events/dialog_ui_factory.h"
 #include "simulation/tutorials/tutorial_actions.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "simulation/tutorials/tutorial_type.h"
 #include "support/game_test.h"
+#include "support/lesson_words.h"
 #include "ui/lobby/lobby_ui.h"
+#include "ui/widgets/custom_button.h"
 #include "ui/widgets/figure_portrait.h"
 
 namespace {
@@ -84,7 +87,8 @@ std::vector<std::pair<std::string, Rect>> LobbyControls() {
       std::ranges::copy(parent->Children(), std::back_inserter(controls));
   };
   childrenOf("TopBar");
-  for (const char* button : {"DailyButton", "CardsButton", "FriendsButton", "TeamButton", "endlessLevelHUD"})
+  for (const char* button :
+       {"DailyButton", "CardsButton", "FriendsButton", "TeamButton", "endlessLevelHUD", "temporaryNoAdsDurationRoot"})
     controls.push_back(OnScreen::Find(button));
   childrenOf("Buttons");
   for (const char* panel :
@@ -123,9 +127,10 @@ class LobbyLessonTest : public GameTest {
     Screen::Resize(look.width, look.height);
     Play("wait 1");
   }
-  // Until the lesson's speaker has spoken, pictured where SPA_TEST_PICTURES names a folder for a person to look at.
+  // Until the lesson's speaker has spoken and the hint to tap shows, pictured where SPA_TEST_PICTURES names a folder
+  // for a person to look at.
   void UntilSheSpeaks(std::string_view picture, const Look& look) {
-    Play("until Dialog\nwait 1");
+    Play("until Dialog\nuntil tapToContinue\nwait 0.5");
     if (const char* folder = std::getenv("SPA_TEST_PICTURES")) {
       Play(fmt::format("shot {}/{}_{}x{}_{}.png", folder, picture, look.width, look.height,
                        static_cast<int>(look.language)));
@@ -181,7 +186,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LessonBoxBelowTheTopRow,
 
 // The first lobby of a new player, on the way to level 6: Venia tells of the stars a level replayed gives. Her figure
 // stands at the foot of the screen, where the Map button and the pill of the next spa are, and her words beside her,
-// over the path of pins; neither may hide those, the pin of the level to play or the hand that points at it.
+// over the path of pins; neither may hide those, the pin of the level to play or the hand that points at it, nor the
+// pins of the levels won that she asks the player to play again, where she once stood on pins 4 and 5. Her figure
+// leaves the lobby's buttons in sight, as the collection book's that her feet once hid; her words' tail points at her,
+// where once it pointed away; and the hint to tap hides none of it.
 class LessonInTheFirstLobby : public LobbyLessonTest, public testing::WithParamInterface<Look> {};
 
 TEST_P(LessonInTheFirstLobby, TheSpeakerAndHerWordsLeaveTheMapButtonTheNextSpaAndTheLevelToPlayInSight) {
@@ -210,21 +218,54 @@ TEST_P(LessonInTheFirstLobby, TheSpeakerAndHerWordsLeaveTheMapButtonTheNextSpaAn
   }
   EXPECT_TRUE(SeesWhole(Speaking())) << "her words leave the screen";
 
+  const std::string at =
+      fmt::format("at {}x{} in language {}", look.width, look.height, static_cast<int>(look.language));
+  const std::string tail = LessonWords::TailMissesHer(Speaking(), *figure);
+  EXPECT_TRUE(tail.empty()) << tail << ", her figure at " << RectText(*figure) << ", " << at;
+
   const Ref<SagaMapLevelView> pin = G::sagaMapWindow->GetLevelView(1, 6);
   ASSERT_TRUE(pin);
-  const std::pair<const char*, Ref<SceneObject>> kept[] = {
-      {"the Map button", OnScreen::Find("sagaMapButtonRoot")},
-      {"the pill of the next spa", OnScreen::Find("nextSpaUnlock")},
-      {"the pin of level 6", pin->current},
-      {"the hand over it", pin->pointer.Get()},
-  };
-  for (const auto& [what, object] : kept) {
+  std::vector<std::pair<std::string, Rect>> kept;
+  const auto keep = [&](std::string what, const Ref<SceneObject>& object) {
     const std::optional<Rect> shown = OnScreen::RectOf(object);
     ASSERT_TRUE(shown) << what << " shows";
-    const std::string where = fmt::format("at {}x{} in language {}: {} at {}", look.width, look.height,
-                                          static_cast<int>(look.language), what, RectText(*shown));
-    EXPECT_FALSE(RectsMeet(*figure, *shown)) << "her figure at " << RectText(*figure) << " hides " << where;
-    EXPECT_FALSE(RectsMeet(*box, *shown)) << "her words at " << RectText(*box) << " hide " << where;
+    kept.emplace_back(std::move(what), *shown);
+  };
+  keep("the Map button", OnScreen::Find("sagaMapButtonRoot"));
+  keep("the pill of the next spa", OnScreen::Find("nextSpaUnlock"));
+  keep("the pin of level 6", pin->current);
+  keep("the hand over it", pin->pointer.Get());
+  for (int won = 1; won < 6; ++won) {
+    const Ref<SagaMapLevelView> again = G::sagaMapWindow->GetLevelView(1, won);
+    ASSERT_TRUE(again);
+    keep(fmt::format("the pin of level {}", won), again->button->Owner());
+    // Its stars, or the marks of its sub-levels.
+    for (const Ref<SceneObject>& marks :
+         {Ref<SceneObject>(again->starPanel.Get()), again->Owner()->FindDescendant("Marks")}) {
+      if (const auto shown = marks ? OnScreen::RectOf(marks) : std::nullopt)
+        kept.emplace_back(fmt::format("the marks of level {}", won), *shown);
+    }
+  }
+  for (const auto& [what, shown] : kept) {
+    EXPECT_FALSE(RectsMeet(*figure, shown))
+        << "her figure at " << RectText(*figure) << " hides " << what << " at " << RectText(shown) << ", " << at;
+    EXPECT_FALSE(RectsMeet(*box, shown)) << "her words at " << RectText(*box) << " hide " << what << " at "
+                                         << RectText(shown) << ", " << at;
+  }
+  const std::vector<std::pair<std::string, Rect>> controls = LobbyControls();
+  for (const auto& [what, shown] : controls) {
+    EXPECT_FALSE(RectsMeet(*figure, shown))
+        << "her figure at " << RectText(*figure) << " hides " << what << " at " << RectText(shown) << ", " << at;
+  }
+
+  const std::optional<Rect> hint = LessonWords::HintToTap();
+  ASSERT_TRUE(hint) << "the hint to tap shows, " << at;
+  std::ranges::copy(controls, std::back_inserter(kept));
+  kept.emplace_back("her figure", *figure);
+  kept.emplace_back("her words", *box);
+  for (const auto& [what, shown] : kept) {
+    EXPECT_FALSE(RectsMeet(*hint, shown))
+        << "the hint at " << RectText(*hint) << " hides " << what << " at " << RectText(shown) << ", " << at;
   }
   Zoq::Copy()->ChangeLanguage(LangSupport::EN);
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
@@ -235,8 +276,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LessonInTheFirstLobby, testing::ValuesIn(EachLoo
 // Each lesson that the lobby tells with its speaker, played about where a player meets it: neither her figure nor her
 // words hide what the lesson is about to point at, the Play button, the pin of the level to play or the hand over it,
 // the chests along the map, the Map button or the pill of the next spa, and both stand whole on the screen. She finds
-// room at each, so she is drawn at each. Her words leave in sight as well every control and badge of the lobby with its
-// caption, at each size and in each language.
+// room at each, so she is drawn at each. Both leave in sight as well every control and badge of the lobby with its
+// caption, and what the map shows that takes a tap, as the pins of the levels won and the spas' Upgrade buttons, where
+// her head once hid one as she told of the Double Cash. Her words' tail points at her, and the hint to tap, where
+// once it hid the end of the next spa's pill in French, hides none of it either; at each size and in each language.
 struct LobbyLesson {
   const char* tutorial;
   int level;
@@ -270,6 +313,17 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
     EXPECT_TRUE(figure->min.x >= 0 && figure->min.y > -1 && figure->max.x <= look.width && figure->max.y <= look.height)
         << "her figure leaves the screen at " << RectText(*figure) << ", " << at;
     seen.emplace_back("her figure", *figure);
+    const std::string tail = LessonWords::TailMissesHer(Speaking(), *figure);
+    EXPECT_TRUE(tail.empty()) << tail << ", her figure at " << RectText(*figure) << ", " << at;
+  }
+  const std::optional<Rect> hint = LessonWords::HintToTap();
+  EXPECT_TRUE(hint) << "the hint to tap shows, " << at;
+  if (hint) {
+    for (const auto& [who, rect] : seen) {
+      EXPECT_FALSE(RectsMeet(*hint, rect))
+          << "the hint at " << RectText(*hint) << " hides " << who << " at " << RectText(rect) << ", " << at;
+    }
+    seen.emplace_back("the hint to tap", *hint);
   }
 
   std::vector<std::pair<std::string, Ref<SceneObject>>> kept{
@@ -279,6 +333,15 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
       {"the pill of the next spa", OnScreen::Find("nextSpaUnlock")}};
   for (const auto& mark : G::sagaMapWindow->LevelToPlayMarks()) kept.emplace_back("the level to play", mark);
   for (const auto& chest : G::sagaMapWindow->ChestMarks()) kept.emplace_back("a chest", chest);
+  // The pins of the levels won, which the player may play again, and each spa's Upgrade button or lock.
+  for (const auto& pin : G::sagaMapWindow->Owner()->GetComponentsInChildren<SagaMapLevelView>()) {
+    if (pin->active->ActiveInHierarchy())
+      kept.emplace_back(fmt::format("the pin of level {}", pin->Level), pin->button->Owner());
+  }
+  for (const auto& spa : G::sagaMapWindow->Owner()->GetComponentsInChildren<SagaMapSpaView>()) {
+    kept.emplace_back("a spa's Upgrade button", spa->unlockedPanel);
+    kept.emplace_back("a spa's lock", spa->lockedPanel);
+  }
   for (const auto& [what, object] : kept) {
     const std::optional<Rect> shown = object ? OnScreen::RectOf(object) : std::nullopt;
     if (!shown) continue;
@@ -288,10 +351,12 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
     }
   }
   // Her words, which may stand anywhere and be drawn smaller, leave every control and badge of the lobby in sight
-  // too, with its caption, drawn no smaller than a text may be.
+  // too, with its caption, drawn no smaller than a text may be; and so do her figure and the hint.
   for (const auto& [what, shown] : LobbyControls()) {
-    EXPECT_FALSE(RectsMeet(*box, shown)) << "her words at " << RectText(*box) << " hide " << what << " at "
-                                         << RectText(shown) << ", " << at;
+    for (const auto& [who, rect] : seen) {
+      EXPECT_FALSE(RectsMeet(rect, shown))
+          << who << " at " << RectText(rect) << " hide " << what << " at " << RectText(shown) << ", " << at;
+    }
   }
   const std::vector<std::string> small = TextsTooSmall(Speaking());
   EXPECT_TRUE(small.empty()) << fmt::format("{}", fmt::join(small, ", ")) << ", " << at;
@@ -319,6 +384,8 @@ std::vector<LobbyLesson> LobbyLessons() {
       {"home_decor_new_room", 50},
       {"collection_book_vip_intro", 23},
       {"endless_level_unlocked", 40},
+      // Told in the lobby, before the window that it points into opens.
+      {"booster_double_cash", 18},
   };
   std::vector<LobbyLesson> lessons;
   for (const Met& met : kMet) {
@@ -359,7 +426,8 @@ TEST_F(LobbyLessonTest, WhereNoPlaceLeavesPlayInSightSheStepsOutOfTheWay) {
 class LessonOverAWindow : public LobbyLessonTest, public testing::WithParamInterface<Look> {};
 
 // The keys' lesson told while the level's window before it stands in front: her words leave its Play and every other
-// button of it in sight, drawn smaller where the window leaves no room at their own size, but no smaller than reads.
+// button of it in sight, drawn smaller where the window leaves no room at their own size, but no smaller than reads;
+// their tail points at her, and the hint to tap leaves the buttons in sight too.
 TEST_P(LessonOverAWindow, TheWordsLeaveTheWindowsButtonsInSight) {
   const Look look = GetParam();
   Play("start-at 6\nuntil playButton\nwait 3\ntap playButton\nuntil Classic/playButton\nwait 1");
@@ -375,13 +443,22 @@ TEST_P(LessonOverAWindow, TheWordsLeaveTheWindowsButtonsInSight) {
   ASSERT_TRUE(box) << at;
   const Ref<SceneObject> window = OnScreen::Find("PreLevelWindowAdapter");
   ASSERT_TRUE(window && OnScreen::Find("Classic/playButton")) << at;
+  std::vector<std::pair<std::string, Rect>> seen{{"her words", *box}};
+  if (const std::optional<Rect> hint = LessonWords::HintToTap()) seen.emplace_back("the hint to tap", *hint);
+  EXPECT_EQ(seen.size(), 2u) << "the hint to tap shows, " << at;
+  for (const Ref<FigurePortrait>& figure : ShownFigures()) {
+    const std::string tail = LessonWords::TailMissesHer(Speaking(), *figure->DrawnRect());
+    EXPECT_TRUE(tail.empty()) << tail << ", " << at;
+  }
   int buttons = 0;
   for (const auto& button : window->GetComponentsInChildren<Button>()) {
     const std::optional<Rect> shown = ScreenSpace::VisibleRectOf(button->Owner());
     if (!shown || shown->Width() >= look.width / 2.0f) continue;
     ++buttons;
-    EXPECT_FALSE(RectsMeet(*box, *shown)) << "her words at " << RectText(*box) << " hide " << button->Owner()->name
-                                          << " at " << RectText(*shown) << ", " << at;
+    for (const auto& [who, rect] : seen) {
+      EXPECT_FALSE(RectsMeet(rect, *shown)) << who << " at " << RectText(rect) << " hide " << button->Owner()->name
+                                            << " at " << RectText(*shown) << ", " << at;
+    }
   }
   EXPECT_GT(buttons, 0) << at;
   const std::vector<std::string> small = TextsTooSmall(Speaking());

@@ -2,7 +2,7 @@
 // the template the screen's foot cut them at the waist or the knees at every size. Each story is played where a new
 // player meets it, with both speakers standing, the one who speaks and the one who listens, and her words clear of her.
 // A booster's lesson, told over the window before the level as the booster unlocks, leaves that booster in sight, and
-// the lessons told as a level begins stand whole in the level.
+// the lessons told as a level begins stand whole in the level. Each speaker's words point their tail at her.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -18,6 +18,7 @@
 #include "simulation/tutorials/tutorial_service.h"
 #include "simulation/tutorials/tutorial_type.h"
 #include "support/game_test.h"
+#include "support/lesson_words.h"
 #include "ui/widgets/figure_portrait.h"
 
 namespace {
@@ -111,10 +112,12 @@ TEST_P(LessonsInALevel, EachSpeakerStandsWholeOnTheScreenClearOfTheWords) {
                                           lesson.height, static_cast<int>(lesson.language), RectText(*drawn));
     EXPECT_TRUE(drawn->min.x >= 0 && drawn->min.y > -1 && drawn->max.x <= lesson.width && drawn->max.y <= lesson.height)
         << "leaves the screen, " << where;
-    // Her words keep clear of her; the one who listens stands dimmed behind them.
+    // Her words keep clear of her, their tail pointing at her; the one who listens stands dimmed behind them.
     if (!figure->Owner()->IsChildOf(box->Parent())) continue;
     ++speaking;
     EXPECT_FALSE(Meet(*drawn, *words)) << "hides the words at " << RectText(*words) << ", " << where;
+    const std::string tail = LessonWords::TailMissesHer(box, *drawn);
+    EXPECT_TRUE(tail.empty()) << tail << ", " << where;
   }
   EXPECT_EQ(figures, lesson.speakers) << "the one who speaks, and in a story the one who listens";
   EXPECT_EQ(speaking, 1);

@@ -148,6 +148,34 @@ std::vector<Ref<SceneObject>> SagaMapWindow::ChestMarks() const {
     if (!chest || !chest->Owner()->ActiveInHierarchy()) continue;
     marks.push_back(chest->chestPanel);
     if (chest->amountPanel) marks.push_back(chest->amountPanel.Get());
+    // The hand over a chest that takes a tap stands above its panel.
+    if (chest->pointerObject) marks.push_back(chest->pointerObject.Get());
+  }
+  return marks;
+}
+
+std::vector<Ref<SceneObject>> SagaMapWindow::TappableMarks() const {
+  std::vector<Ref<SceneObject>> marks;
+  for (const auto& pin : levelViews) {
+    if (!pin) continue;
+    // The bubble over a pin of what its level brings, a station, a manager, a room or a VIP.
+    for (const auto& bubble :
+         {pin->tooltipNewStation, pin->tooltipPremiumManager, pin->tooltipHomeDecor, pin->tooltipVIP}) {
+      if (bubble && bubble->ActiveInHierarchy()) marks.push_back(bubble.Get());
+    }
+    if (!pin->active->ActiveInHierarchy()) continue;
+    marks.push_back(pin->button->Owner());
+    if (pin->starPanel) marks.push_back(pin->starPanel.Get());
+    if (const Ref<SceneObject> subLevels = pin->Owner()->FindDescendant("Marks")) marks.push_back(subLevels);
+  }
+  for (const auto& page : mapScroller->views) {
+    if (!page) continue;
+    for (const auto& spa : page->sagaMapSpaViews) {
+      if (!spa) continue;
+      for (const Ref<SceneObject>& mark : {spa->unlockedPanel, spa->lockedPanel}) {
+        if (mark->ActiveInHierarchy()) marks.push_back(mark);
+      }
+    }
   }
   return marks;
 }

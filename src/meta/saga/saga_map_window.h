@@ -65,8 +65,12 @@ class SagaMapWindow : public UIView, public ITutorialBindingAgent, public IIsUiO
   Ref<SagaMapLevelView> GetLevelView(int location, int level) const;  // Both from 1.
   // The pin of the level to play and the hand over it, where the map shows them.
   std::vector<Ref<SceneObject>> LevelToPlayMarks() const;
-  // The chests along the map that show, with the count of their keys: each opens on a tap.
+  // The chests along the map that show, with the count of their keys and the hand over one that opens: each opens on
+  // a tap.
   std::vector<Ref<SceneObject>> ChestMarks() const;
+  // The rest of what the map shows that takes a tap or tells of a level: the pins of the levels won, each with its
+  // marks, which the player may play again, the bubbles of what a level brings, and each spa's Upgrade button or lock.
+  std::vector<Ref<SceneObject>> TappableMarks() const;
   Ref<SagaMapChestView> GetChestView(int chestId) const;
   void OnNewElementAdded(Ref<SagaMapLocationView> locationView);
   void CheckWinStreakEventActive();

@@ -144,8 +144,10 @@ std::vector<Rect> VisibleRectsOf(const std::vector<Ref<SceneObject>>& objects) {
 // the lesson is about to point at, then, in the lobby, what lessons ask the player to tap or tell of: the Play button
 // and the pin of the level to play with the hand over it, then the Map button and the pill of the next spa, then the
 // chests along the map. Where the screen has no room to leave all of those, what matters less is covered first. What
-// they had better leave in sight where they can: the lobby's badges and its top row. Her words, which can stand
-// anywhere and be drawn smaller, must also leave in sight every control and badge of the lobby with its caption.
+// they had better leave in sight where they can: the lobby's badges, its top row and its bottom row's buttons, and
+// what the map shows that takes a tap, the pins of the levels won that a lesson may ask the player to play again and
+// the spas' Upgrade buttons, and the bubbles of what a level brings. Her words, which can stand anywhere and be drawn
+// smaller, must also leave in sight every control and badge of the lobby with its caption.
 struct KeptClear {
   struct Must {
     Rect rect;
@@ -155,7 +157,8 @@ struct KeptClear {
   std::vector<Must> must;
   std::vector<Rect> should;
   std::vector<Rect> controls;
-  std::vector<Rect> read;  // What her words had better leave readable: the words of a window in front.
+  // What her words had better leave readable: the words of a window in front, or the map's marks that take a tap.
+  std::vector<Rect> read;
   bool operator==(const KeptClear&) const = default;
 };
 
@@ -187,6 +190,8 @@ KeptClear WhatTheLessonKeepsClear() {
   must({G::dialogUiFactory ? G::dialogUiFactory->KeepClearOf : nullptr}, kTarget);
   if (!LobbyInFront()) {
     std::tie(kept.controls, kept.read) = FrontWindowsButtonsAndWords();
+    // Her figure leaves the window's buttons in sight where it can, as her words must.
+    kept.should = kept.controls;
     return kept;
   }
   must({G::lobbyUI->PlayButtonObject()}, kPlay);
@@ -195,9 +200,11 @@ KeptClear WhatTheLessonKeepsClear() {
     must(G::sagaMapWindow->LevelToPlayMarks(), kPlay);
     must(G::sagaMapWindow->ChestMarks(), kChest);
   }
-  kept.should = VisibleRectsOf(G::lobbyUI->TopRowParts());
-  std::ranges::copy(G::lobbyUI->MapCovers(), std::back_inserter(kept.should));
   kept.controls = G::lobbyUI->ControlsInSight();
+  if (G::sagaMapWindow) kept.read = VisibleRectsOf(G::sagaMapWindow->TappableMarks());
+  // The top row whole, as her head is not to stand between its counters; and each control with its caption.
+  kept.should = VisibleRectsOf(G::lobbyUI->TopRowParts());
+  for (const auto& more : {kept.controls, kept.read}) std::ranges::copy(more, std::back_inserter(kept.should));
   return kept;
 }
 
@@ -210,8 +217,11 @@ KeptClear KeptClearByWords(const KeptClear& kept, const std::optional<Rect>& fig
   return byWords;
 }
 
+// Rectangles that touch meet too: a rounding of where either is drawn lays one over the other's edge.
 bool Meet(const Rect& a, const Rect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  constexpr float kTouch = 1;
+  return a.min.x < b.max.x + kTouch && b.min.x < a.max.x + kTouch && a.min.y < b.max.y + kTouch &&
+         b.min.y < a.max.y + kTouch;
 }
 
 Rect Shifted(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
@@ -230,8 +240,8 @@ Covered CoveredBy(const Rect& rect, const KeptClear& kept) {
   return covered;
 }
 
-// The steps that would take a rectangle a gap past each of the others along one side, rightwards (x) or upwards (y):
-// none at all, and each that moves it that way.
+// The steps that would take a rectangle a gap past each of the others: across (x) to either side of each, or upwards
+// (y) past it: none at all, and each that moves it that way.
 std::vector<float> StepsPast(const Rect& rect, const KeptClear& kept, int axis) {
   std::vector<float> steps{0};
   // And up onto the screen, for a figure whose legs reach below its foot.
@@ -239,6 +249,9 @@ std::vector<float> StepsPast(const Rect& rect, const KeptClear& kept, int axis) 
   const auto past = [&](const Rect& other) {
     const float step = other.max[axis] + kGap - rect.min[axis];
     if (step > 0) steps.push_back(step);
+    // A speaker who stands at the right steps leftwards past what she would cover.
+    const float back = other.min[axis] - kGap - rect.max[axis];
+    if (axis == 0 && back < 0) steps.push_back(back);
   };
   for (const auto& must : kept.must) past(must.rect);
   std::ranges::for_each(kept.should, past);
@@ -275,17 +288,37 @@ struct WordsQuestion {
   float leastScale;
   Vec2 screen;
   KeptClear kept;
+  std::optional<Rect> speaker;  // where she stands, whom they had better stay beside
   bool operator==(const WordsQuestion&) const = default;
 };
 
-// What a lesson's words draw: their box, its outline, the tail towards the speaker and the plate with her name.
+// How far from her, in her own widths, her words may stand and still be hers: their tail reaches across.
+constexpr float kNearWidths = 0.75f;
+
+// Whether words there stand too far from her for their tail to point at her: beside her, no further than that, and
+// level with her.
+bool FarFrom(const Rect& words, const std::optional<Rect>& speaker) {
+  if (!speaker) return false;
+  const float gap = std::max(speaker->min.x - words.max.x, words.min.x - speaker->max.x);
+  const float middle = words.Center().y;
+  return gap > speaker->Width() * kNearWidths || middle < speaker->min.y || middle > speaker->max.y;
+}
+
+constexpr const char* kTail = "Tail";
+
+// What a lesson's words draw: their box, its outline, the tail towards the speaker and the plate with her name. The
+// tail turns to whichever side she stands on, so room is kept for it on both.
 Rect WordsDrawnRect(const Ref<SceneObject>& box) {
   Rect around = ScreenSpace::RectOf(box);
+  const float middle = around.Center().x;
   // Whole, also where the screen's edge cuts them, as they may be moved back from there.
   for (const auto& graphic : box->GetComponentsInChildren<Graphic>()) {
     if (!ScreenSpace::IsVisible(graphic->Owner())) continue;
     const Rect shown = ScreenSpace::RectOf(graphic->Owner());
     around = Rect{glm::min(around.min, shown.min), glm::max(around.max, shown.max)};
+    if (graphic->Owner()->name != kTail) continue;
+    const Rect turned{{2 * middle - shown.max.x, shown.min.y}, {2 * middle - shown.min.x, shown.max.y}};
+    around = Rect{glm::min(around.min, turned.min), glm::max(around.max, turned.max)};
   }
   return around;
 }
@@ -364,21 +397,25 @@ Rect Placed(const WordsQuestion& question, const WordsPlace& place) {
 
 WordsPlace SearchForWords(const WordsQuestion& question) {
   const KeptClear& kept = question.kept;
-  if (WholeOn(question.words, question.screen) && CoveredBy(question.words, kept) == Covered{}) return {};
+  if (WholeOn(question.words, question.screen) && CoveredBy(question.words, kept) == Covered{} &&
+      !FarFrom(question.words, question.speaker))
+    return {};
   struct Candidate {
     Covered covered;
+    bool far;
     float scale;
     bool tight;
     float distance;
     Vec2 by;
   };
   const auto better = [](const Candidate& a, const Candidate& b) {
-    return std::tuple(a.covered, -a.scale, a.tight, a.distance) < std::tuple(b.covered, -b.scale, b.tight, b.distance);
+    return std::tuple(a.covered, a.far, -a.scale, a.tight, a.distance) <
+           std::tuple(b.covered, b.far, -b.scale, b.tight, b.distance);
   };
   std::optional<Candidate> best;
   for (const float scale : WordsScales(question.leastScale)) {
-    // Nothing smaller can do better than a place at this size that covers nothing.
-    if (best && best->covered == Covered{}) break;
+    // Nothing smaller can do better than a place at this size beside her that covers nothing.
+    if (best && best->covered == Covered{} && !best->far) break;
     const Rect sized = Placed(question, {{0, 0}, scale});
     const std::vector<float> across = StepsAlong(sized, kept, 0, question.screen.x);
     const std::vector<float> up = StepsAlong(sized, kept, 1, question.screen.y);
@@ -391,7 +428,8 @@ WordsPlace SearchForWords(const WordsQuestion& question) {
         if (!WholeOn(there, question.screen)) continue;
         const Covered covered = CoveredBy(there, near);
         if (best && best->covered < covered) continue;
-        const Candidate candidate{covered, scale, Tight(there, near), std::abs(x) + std::abs(y), {x, y}};
+        const Candidate candidate{
+            covered, FarFrom(there, question.speaker), scale, Tight(there, near), std::abs(x) + std::abs(y), {x, y}};
         if (!best || better(candidate, *best)) best = candidate;
       }
     }
@@ -399,17 +437,19 @@ WordsPlace SearchForWords(const WordsQuestion& question) {
   return best ? WordsPlace{best->by, best->scale} : WordsPlace{};
 }
 
-// Her words stand beside her where the template puts them unless they would cover what they keep clear of. Then they
-// take the place that covers least, anywhere on the screen and whole on it: at their own size where one is left, else
-// as little smaller as leaves one, never so small that a letter is drawn below the least height of a text; a gap
-// clear of all the rest where they can; and of those the nearest to where they stood. The search is long, and what
-// it looks at stays the same from frame to frame while nothing moves, so its last answer is kept with its question.
+// Her words stand beside her where the template puts them unless they would cover what they keep clear of, or her
+// steps aside took her away from them. Then they take the place that covers least, anywhere on the screen and whole
+// on it: beside her where one is left, where their tail reaches her, even drawn smaller; at their own size where one
+// is left, else as little smaller as leaves one, never so small that a letter is drawn below the least height of a
+// text; a gap clear of all the rest where they can; and of those the nearest to where they stood. The search is long,
+// and what it looks at stays the same from frame to frame while nothing moves, so its last answer is kept with its
+// question.
 WordsPlace PlaceWords(const Ref<SceneObject>& box, float aside, const KeptClear& kept, Vec2 screen,
-                      std::optional<std::pair<WordsQuestion, WordsPlace>>& memo) {
+                      const std::optional<Rect>& speaker, std::optional<std::pair<WordsQuestion, WordsPlace>>& memo) {
   const Vec2 beside{aside, 0};
   // They are drawn smaller about their own origin, where they are pinned.
   const Vec2 pivot = ScreenSpace::ToScreen(box, box->Position()) + beside;
-  WordsQuestion question{Shifted(WordsDrawnRect(box), beside), pivot, LeastWordsScale(box), screen, kept};
+  WordsQuestion question{Shifted(WordsDrawnRect(box), beside), pivot, LeastWordsScale(box), screen, kept, speaker};
   // Where they stood last frame they stay while the same search would find the same, or while that place still
   // covers nothing, as her figure sways, the hand bobs over the pin to play and the map drifts: they neither jump
   // about nor look for a place each frame.
@@ -417,10 +457,12 @@ WordsPlace PlaceWords(const Ref<SceneObject>& box, float aside, const KeptClear&
   const bool sameWords = memo && near(memo->first.words.min, question.words.min) &&
                          near(memo->first.words.max, question.words.max) && near(memo->first.pivot, question.pivot) &&
                          memo->first.leastScale == question.leastScale && memo->first.screen == question.screen;
-  const bool stays = sameWords && (memo->first.kept == question.kept ||
-                                   (memo->second != WordsPlace{} &&
-                                    CoveredBy(Placed(question, memo->second), question.kept) == Covered{} &&
-                                    CoveredBy(question.words, question.kept) != Covered{}));
+  const bool stays =
+      sameWords &&
+      (memo->first.kept == question.kept ||
+       (memo->second != WordsPlace{} && CoveredBy(Placed(question, memo->second), question.kept) == Covered{} &&
+        !FarFrom(Placed(question, memo->second), question.speaker) &&
+        (CoveredBy(question.words, question.kept) != Covered{} || FarFrom(question.words, question.speaker))));
   const WordsPlace place = stays ? memo->second : SearchForWords(question);
   memo = {std::move(question), place};
   return {beside + memo->second.by, memo->second.scale};
@@ -428,16 +470,17 @@ WordsPlace PlaceWords(const Ref<SceneObject>& box, float aside, const KeptClear&
 }  // namespace
 
 struct DialogUI::WordsMemo {
-  std::optional<std::pair<WordsQuestion, WordsPlace>> last;
+  std::optional<std::pair<WordsQuestion, WordsPlace>> last, hint;
 };
 
 // A lesson's speaker and her words stand where the template puts them unless they would cover what the lesson keeps
 // clear of, or the screen's edge cuts her: in a level as in the lobby, her legs once ran below the screen's foot where
-// the template stood her. Then her figure may step right, rise and be drawn smaller, as little as leaves the most in
-// sight and her whole on the screen, and her words step with her; where every place would cover something that must
-// stay in sight, her figure steps out of the way and her words speak alone. Her words then take the place, anywhere on
-// the screen and whole on it, that leaves the most in sight, also of her and of the lobby's controls. What is kept
-// clear is looked at anew each frame, as the map scrolls and badges come and go.
+// the template stood her. Then her figure may step to either side, rise and be drawn smaller, as little as leaves the
+// most in sight and her whole on the screen, and her words step with her; where every place would cover something
+// that must stay in sight, her figure steps out of the way and her words speak alone. Her words then take the place,
+// anywhere on the screen and whole on it, that leaves the most in sight, also of her and of the lobby's controls, and
+// turn their tail to her; the hint to tap, last, leaves all of that in sight. What is kept clear is looked at anew
+// each frame, as the map scrolls and badges come and go.
 void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
   // Put back exactly where it was, unless something else placed it since: that place is then its own. Undone by
   // arithmetic, a place drifts by a rounding each frame, and what is worked out from it with it. A place read back
@@ -452,6 +495,7 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
   }
   const KeptClear kept = WhatTheLessonKeepsClear();
   const Vec2 screen = Screen::Size();
+  std::optional<Rect> spoken, speaker;  // Where the words that show and their speaker stand now.
 
   for (const auto& slot : dialogUIPositionDatas) {
     const Ref<SceneObject> box = slot.Box();
@@ -462,6 +506,7 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
 
     float aside = 0;
     std::optional<Rect> figureThere;
+    bool steppedOut = false;
     const Ref<SceneObject> frame = slot.FigureFrame();
     const Ref<SceneObject> portrait = slot.PortraitHolder();
     const std::optional<Rect> drawn = portrait && !speakerless ? slot.PortraitOnScreen() : std::nullopt;
@@ -476,14 +521,15 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
       };
       std::optional<Place> best;
       const auto better = [](const Place& a, const Place& b) {
-        return std::tuple(a.covered, -a.scale, a.aside, a.lift) < std::tuple(b.covered, -b.scale, b.aside, b.lift);
+        return std::tuple(a.covered, -a.scale, std::abs(a.aside), a.lift) <
+               std::tuple(b.covered, -b.scale, std::abs(b.aside), b.lift);
       };
       for (const float scale : kFigureScales) {
         if (scale != 1 && !frame) break;
         const Rect sized{pivot + (drawn->min - pivot) * scale, pivot + (drawn->max - pivot) * scale};
         for (const float right : StepsPast(sized, kept, 0)) {
           // Her words find their own place, anywhere on the screen.
-          if (sized.max.x + right > screen.x) continue;
+          if (sized.max.x + right > screen.x || sized.min.x + right < 0) continue;
           const Rect beside = Shifted(sized, {right, 0});
           for (const float step : StepsPast(beside, kept, 1)) {
             const Rise rise = RiseBy(beside, step, kept);
@@ -495,21 +541,63 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
       }
       if (best && best->covered.must > 0 && frame) {
         frame->SetActive(false);
-        moved_.push_back({frame, {}, 1, true, frame->LocalPosition(), frame->LocalScale()});
+        moved_.push_back({frame, {}, Vec3(1), true, frame->LocalPosition(), frame->LocalScale()});
+        steppedOut = true;
       } else if (best) {
-        MoveForThisFrame(portrait, {best->aside, best->lift}, best->scale);
+        MoveForThisFrame(portrait, {best->aside, best->lift}, Vec3(best->scale));
         aside = best->aside;
         figureThere = best->rect;
       }
     }
 
     if (!words) continue;
-    const WordsPlace there = PlaceWords(box, aside, KeptClearByWords(kept, figureThere), screen, wordsMemo_->last);
-    if (there.by != Vec2(0) || there.scale != 1) MoveForThisFrame(box, there.by, there.scale);
+    const WordsPlace there =
+        PlaceWords(box, aside, KeptClearByWords(kept, figureThere), screen, figureThere, wordsMemo_->last);
+    if (there != WordsPlace{}) MoveForThisFrame(box, there.by, Vec3(there.scale));
+    spoken = WordsDrawnRect(box);
+    speaker = figureThere;
+    // Words beside her point their tail at her. Words that speak alone point at nobody, and words that found room
+    // only far from her would point at whatever lies between.
+    if (figureThere && !FarFrom(*spoken, figureThere)) {
+      TurnTheTailTowards(box, *figureThere);
+    } else if (figureThere || steppedOut) {
+      HideTheTail(box);
+    }
+  }
+  // The hint to tap, at the foot of the screen, keeps clear of all that her words do, and of her words and of her.
+  if (tapToContinue->ActiveInHierarchy()) {
+    KeptClear byHint = KeptClearByWords(kept, speaker);
+    if (spoken) byHint.must.push_back({*spoken, kControl});
+    const WordsPlace there = PlaceWords(tapToContinue, 0, byHint, screen, std::nullopt, wordsMemo_->hint);
+    if (there != WordsPlace{}) MoveForThisFrame(tapToContinue, there.by, Vec3(there.scale));
   }
 }
 
-void DialogUI::MoveForThisFrame(const Ref<SceneObject>& object, Vec2 onScreen, float scale) {
+// Her words' tail points at her, on whichever side of them she stands: they may have found their place on the other
+// side of her from the one that the template gives them.
+void DialogUI::TurnTheTailTowards(const Ref<SceneObject>& box, const Rect& her) {
+  const float middle = ScreenSpace::RectOf(box).Center().x;
+  const bool herLeft = her.Center().x < middle;
+  for (const auto& graphic : box->GetComponentsInChildren<Graphic>()) {
+    const Ref<SceneObject> tail = graphic->Owner();
+    if (tail->name != kTail || !tail->ActiveInHierarchy()) continue;
+    const float at = ScreenSpace::ToScreen(tail, tail->Position()).x;
+    if ((at < middle) == herLeft) continue;
+    // Across the box, and turned over along its length, which its turn lays across the box.
+    MoveForThisFrame(tail, {2 * (middle - at), 0}, {1, -1, 1});
+  }
+}
+
+void DialogUI::HideTheTail(const Ref<SceneObject>& box) {
+  for (const auto& graphic : box->GetComponentsInChildren<Graphic>()) {
+    const Ref<SceneObject> tail = graphic->Owner();
+    if (tail->name != kTail || !tail->ActiveSelf()) continue;
+    tail->SetActive(false);
+    moved_.push_back({tail, {}, Vec3(1), true, tail->LocalPosition(), tail->LocalScale()});
+  }
+}
+
+void DialogUI::MoveForThisFrame(const Ref<SceneObject>& object, Vec2 onScreen, Vec3 scale) {
   const Ref<SceneObject> parent = object->Parent();
   const Vec2 from = ScreenSpace::ToLocal(parent, {0, 0}), to = ScreenSpace::ToLocal(parent, onScreen);
   const Vec3 by{to - from, 0};

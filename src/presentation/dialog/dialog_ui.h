@@ -87,8 +87,10 @@ class DialogUI : public Component, public IPointerClickHandler {
   void OnPointerClick(PointerEvent& event) override { PointerClickReceived(); }
   Task<> WaitForTapToContinue(CancellationToken token);
   void KeepClearOfWhatTheLessonPointsAt();
+  void TurnTheTailTowards(const Ref<SceneObject>& box, const Rect& her);
+  void HideTheTail(const Ref<SceneObject>& box);
   // Moves an object by that much on the screen and scales it about its pivot, until the next frame puts it back.
-  void MoveForThisFrame(const Ref<SceneObject>& object, Vec2 onScreen, float scale = 1);
+  void MoveForThisFrame(const Ref<SceneObject>& object, Vec2 onScreen, Vec3 scale = Vec3(1));
   void ShowHint(bool show);
 
   Color inactiveColor{0.5f, 0.5f, 0.5f, 1};
@@ -113,7 +115,7 @@ class DialogUI : public Component, public IPointerClickHandler {
   struct Moved {
     Ref<SceneObject> object;
     Vec3 by{};
-    float scale = 1;
+    Vec3 scale{1};
     bool hidden = false;
     Vec3 position{};
     Vec3 size{1};

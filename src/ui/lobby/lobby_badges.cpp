@@ -175,12 +175,23 @@ std::vector<Rect> LobbyUI::ControlsInSight() const {
       parts.push_back(part);
     }
   }
-  if (const Ref<SceneObject> row = Owner()->FindDescendant("Buttons"))
-    std::ranges::copy(row->Children(), std::back_inserter(parts));
+  // The time left without adverts hangs under the counters, and takes a tap for more.
+  if (temporaryNoAdsDurationRoot) parts.push_back(temporaryNoAdsDurationRoot.Get());
   for (const Ref<SceneObject>& part : parts) {
     if (const auto drawn = PicturesRectOf(part)) controls.push_back(*drawn);
   }
+  std::ranges::copy(BottomRowInSight(), std::back_inserter(controls));
   return controls;
+}
+
+std::vector<Rect> LobbyUI::BottomRowInSight() const {
+  std::vector<Rect> buttons;
+  if (const Ref<SceneObject> row = Owner()->FindDescendant("Buttons")) {
+    for (const Ref<SceneObject>& button : row->Children()) {
+      if (const auto drawn = PicturesRectOf(button)) buttons.push_back(*drawn);
+    }
+  }
+  return buttons;
 }
 
 void LobbyUI::SortSide(std::vector<std::vector<Ref<HUDView>>>& lists, std::vector<Ref<HUDView>>& active,

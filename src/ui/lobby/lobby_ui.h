@@ -143,8 +143,10 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   const std::vector<Rect>& MapCovers() const;
   // Where all that the lobby shows the player over its map stands now, in screen pixels, each with all that it draws:
   // those badges, the top row's bar and buttons with their captions and the pills that tell the level that opens a
-  // locked one, the settings button and the bottom row's buttons.
+  // locked one, the settings button, the time left without adverts and the bottom row's buttons.
   std::vector<Rect> ControlsInSight() const;
+  // The buttons of the bottom row that show, as the collection book's, each with all that it draws, in screen pixels.
+  std::vector<Rect> BottomRowInSight() const;
   // The badges of the live events, set up again when their schedules change.
   void SetupEventBadges();
   void OnSpecialOfferUpdated();

@@ -1,0 +1,20 @@
+// Where a lesson's words stand on the screen, for the tests that hold them to their speaker: their tail, which points
+// at her from the side of them that she stands on, and the hint to tap below them.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/scene_object.h"
+
+namespace LessonWords {
+
+// What is wrong with the tail of those words: beside her and level with her, it reaches out of them on the side where
+// she stands, towards her; far from her it shows not at all, as it would point at whatever lies between. Empty when
+// nothing is.
+std::string TailMissesHer(const Ref<SceneObject>& box, const Rect& her);
+
+// All that the hint to tap draws, while it shows.
+std::optional<Rect> HintToTap();
+
+}  // namespace LessonWords
