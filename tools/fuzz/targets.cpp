@@ -1,5 +1,7 @@
 #include "fuzz/targets.h"
 
+#include <fstream>
+
 #include "app/g.h"
 #include "assets/download_manager.h"
 #include "data/config/game_config.h"
@@ -11,6 +13,8 @@
 #include "framework/zoq.h"
 #include "local_server/embedded_server.h"
 #include "platform/device.h"
+#include "platform/platform.h"
+#include "platform/storage/table_pages.h"
 
 namespace {
 
@@ -39,6 +43,49 @@ void ReadTemplate(std::string_view text) {
   Destroy(bundle);
   Frame::Step(0);
   Log::TakeErrors();
+}
+
+// The store's page size and its table's first page, as every store of the same schema has them.
+constexpr size_t kStorePageSize = 4096;
+constexpr uint32_t kStoreTableRoot = 2;
+// The first bytes of the mark that opens a store's log; its last byte may end in either bit.
+constexpr std::string_view kLogMark("\x37\x7f\x06", 3);
+
+// An input is a store's file and then, from the first of its pages that opens with the log's mark, the file's log.
+void ReadTablePages(std::string_view input) {
+  std::string_view file = input, log;
+  for (size_t at = 0; at < input.size(); at += kStorePageSize) {
+    if (input.substr(at).starts_with(kLogMark)) {
+      file = input.substr(0, at);
+      log = input.substr(at);
+      break;
+    }
+  }
+  TablePages::RowIds(TablePages::WithLog(file, log, kStorePageSize), kStoreTableRoot, kStorePageSize);
+  TablePages::ValuesCutShort(file, log, kStoreTableRoot, kStorePageSize);
+}
+
+// The log's header and the frames of its latest round, which carry the header's salts. The rest of the room that the
+// log keeps holds older rounds, which a reading stops at, and would only make each input a few megabytes longer.
+std::string_view LatestRound(std::string_view log) {
+  constexpr size_t kHeaderBytes = 32, kFrameBytes = 24 + kStorePageSize, kLogSalts = 16, kFrameSalts = 8;
+  size_t end = std::min(log.size(), kHeaderBytes);
+  while (end + kFrameBytes <= log.size() && log.compare(end + kFrameSalts, 8, log, kLogSalts, 8) == 0) {
+    end += kFrameBytes;
+  }
+  return log.substr(0, end);
+}
+
+// The game's own store as it stands: its file alone, the file followed by its log, and the file as it reads with its
+// log, which holds all of its table's pages.
+std::vector<std::string> StoreFiles() {
+  const auto contentOf = [](const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  };
+  const std::filesystem::path store = Platform::DataFolder() / "preferences.db";
+  const std::string file = contentOf(store), log = contentOf(store.string() + "-wal");
+  return {file, file + std::string(LatestRound(log)), TablePages::WithLog(file, log, kStorePageSize)};
 }
 
 std::vector<std::string> ShortTemplates() {
@@ -92,5 +139,6 @@ std::vector<FuzzTarget> FuzzTargets(DrivenGame& game) {
           {"config", {ToJson(*G::gameConfig)}, ReadConfig},
           {"header", {ToJson(*Zoq::Download()->headerData)}, ReadHeader},
           {"template", ShortTemplates(), ReadTemplate},
+          {"store", StoreFiles(), ReadTablePages},
           ServerTarget(requests)};
 }
