@@ -1,5 +1,6 @@
 #include "platform/storage/preferences.h"
 
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -411,6 +412,79 @@ TEST_F(DeviceStorage, ACutFileIsReadWithItsLogAndGivesNothingOfAValueDeletedSinc
   EXPECT_EQ(Preferences::GetString("note"), "kept");
   ASSERT_EQ(Preferences::BeginningsOf("config").size(), 1u);
   EXPECT_TRUE(save.starts_with(Preferences::BeginningsOf("config")[0]));
+}
+
+// A log whose latest round ends in a whole write of a page numbered far past any that a store could have, with a
+// checksum that holds, as garbage may by chance: the cut file beside it is read with the rest of its log, and the far
+// page lengthens nothing, where it once asked for a file of sixteen terabytes.
+TEST_F(DeviceStorage, ACutFileIsReadWithItsLogWhateverPageTheLogNames) {
+  constexpr size_t kPage = 4096, kLogHeader = 32, kFrameHeader = 24;
+  std::string save;
+  for (int number = 0; save.size() < 20 * kPage; ++number) save += fmt::format("{},", number);
+  ASSERT_TRUE(Preferences::SetAll({{"note", "kept"}, {"save", save}}));
+  Restart();
+  ASSERT_TRUE(Preferences::SetString("later", "logged"));
+  const fs::path killed = tempFolder / "killed";
+  fs::create_directory(killed);
+  for (const char* suffix : {"", "-wal"}) fs::copy_file(file.string() + suffix, (killed / "preferences.db") += suffix);
+  Platform::Shutdown();
+  fs::resize_file(killed / "preferences.db", 12 * kPage + kPage / 2);
+
+  std::string log;
+  {
+    std::ifstream in(killed / "preferences.db-wal", std::ios::binary);
+    log.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_GT(log.size(), kLogHeader);
+  const auto word = [](std::string_view bytes, size_t at, bool bigEndian) {
+    uint32_t value = 0;
+    for (size_t index = 0; index < 4; ++index) {
+      value = value << 8 | static_cast<uint8_t>(bytes[at + (bigEndian ? index : 3 - index)]);
+    }
+    return value;
+  };
+  const auto put = [](std::string& bytes, size_t at, uint32_t value) {
+    for (size_t index = 0; index < 4; ++index) bytes[at + index] = static_cast<char>(value >> (24 - 8 * index));
+  };
+  // SQLite's running checksum of the log, over words of four bytes taken two at a time, in the order that the log's
+  // mark names.
+  const bool bigEndian = (word(log, 0, true) & 1) != 0;
+  uint32_t first = 0, second = 0;
+  const auto add = [&](std::string_view bytes) {
+    for (size_t at = 0; at + 8 <= bytes.size(); at += 8) {
+      first += word(bytes, at, bigEndian) + second;
+      second += word(bytes, at + 4, bigEndian) + first;
+    }
+  };
+  add(std::string_view(log).substr(0, 24));
+  size_t end = kLogHeader;
+  for (; end + kFrameHeader + kPage <= log.size() && log.compare(end + 8, 8, log, 16, 8) == 0;
+       end += kFrameHeader + kPage) {
+    add(std::string_view(log).substr(end, 8));
+    add(std::string_view(log).substr(end + kFrameHeader, kPage));
+  }
+  ASSERT_GT(end, kLogHeader) << "the latest writes stand in the log";
+  // An empty leaf of the table, as the last page of a file of that many pages.
+  constexpr uint32_t kFarPage = std::numeric_limits<uint32_t>::max();
+  std::string frame(kFrameHeader + kPage, '\0');
+  put(frame, 0, kFarPage);
+  put(frame, 4, kFarPage);
+  frame.replace(8, 8, log, 16, 8);
+  frame[kFrameHeader] = '\x0D';
+  add(std::string_view(frame).substr(0, 8));
+  add(std::string_view(frame).substr(kFrameHeader));
+  put(frame, 16, first);
+  put(frame, 20, second);
+  log.resize(std::max(log.size(), end + frame.size()));
+  log.replace(end, frame.size(), frame);
+  std::ofstream(killed / "preferences.db-wal", std::ios::binary) << log;
+
+  Platform::Boot({killed});
+  EXPECT_TRUE(Preferences::StoreWasDamaged());
+  EXPECT_EQ(Preferences::GetString("note"), "kept");
+  EXPECT_EQ(Preferences::GetString("later"), "logged");
+  ASSERT_EQ(Preferences::BeginningsOf("save").size(), 1u);
+  EXPECT_TRUE(save.starts_with(Preferences::BeginningsOf("save")[0]));
 }
 
 // What a cut left of a deleted value is deleted with it, in the store and in its copy alike: no reader is given the

@@ -235,6 +235,10 @@ std::string WithLog(std::string_view file, std::string_view log, size_t pageSize
   std::string pages(file);
   for (const auto& [number, content] : LoggedPages(log, pageSize)) {
     const size_t at = static_cast<size_t>(number - 1) * pageSize;
+    // A store grows only by pages that its log takes, so none lies further out than its file and its whole log would
+    // reach. A page that does is garbage that the log's checksum let through by chance, and lengthening the file to it
+    // would take memory, and a file of that size on disk, for every page between.
+    if (at + pageSize > file.size() + log.size()) continue;
     if (pages.size() < at + pageSize) pages.resize(at + pageSize, '\0');
     pages.replace(at, pageSize, content);
   }

@@ -25,7 +25,7 @@ std::vector<int64_t> RowIds(std::string_view file, uint32_t rootPage, size_t pag
 
 // The file as SQLite would read it with its log: each page that the log's whole writes hold in place of the file's.
 // A page that the log holds past the file's end lengthens it, with zeros for the pages between, which no b-tree
-// page or overflow chain reads as sound.
+// page or overflow chain reads as sound; but never past what the file and the log hold between them.
 std::string WithLog(std::string_view file, std::string_view log, size_t pageSize);
 
 }  // namespace TablePages
