@@ -1,7 +1,9 @@
 """damaged_stores_test.py SPA_DRIVE: damages each store that the game keeps in its data folder, and each part and field of
 the save, in the ways that a disk or a careless hand would: garbage, a wrong shape, removal and a cut. Checks that the
 game starts every time with the progress that could be read or brought back from the save's copy, that the player is
-told on the screen when the save was damaged, and that a message names what was damaged."""
+told on the screen when the save was damaged, and that a message names what was damaged. Then damages pages of the
+store and of its copy under the running game, which must find the damage and write the file anew as it plays on, so
+that the file is sound once the game ends and the next start tells of nothing."""
 import json
 import os
 import shutil
@@ -12,6 +14,8 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from contextlib import closing
 from pathlib import Path
+
+from full_disk_test import Game
 
 sys.path.insert(0, str(Path(__file__).parents[1] / 'support'))
 from build_speed import allowing  # noqa: E402
@@ -348,6 +352,53 @@ def field_of_its_own_record(driver, pristine, scratch):
     assert copied['Progress']['Stars'] == 57, f'the next save wrote {copied["Progress"]["Stars"]} into the copy'
 
 
+# Garbage over one page of a file under the running game, as a failing disk writes it, where the game's own writes need
+# not reach, by the file and where the page lies in it.
+RUNNING_CASES = {
+    f'{where} of {name}': (name, at)
+    for name in (STORE, COPY)
+    for where, at in (('the first page', lambda size: 0), ('the second page', lambda size: PAGE),
+                      ('a page in the middle', lambda size: size // 2 // PAGE * PAGE),
+                      ('the last page', lambda size: size - PAGE))
+}
+
+
+def integrity(file):
+    with closing(sqlite3.connect(f'file:{file}?mode=ro', uri=True)) as store:
+        return store.execute('PRAGMA integrity_check').fetchone()[0]
+
+
+def damaged_under_the_game(driver, pristine, scratch, name, case):
+    """The game reads each file through after its writes and as it autosaves, finds the damage, writes the file anew
+    from the save that it holds and keeps the damaged one aside, while the player plays on: the store is sound again
+    while the game runs, both files once it ends, and the next start finds the save whole and tells of nothing."""
+    file, at = case
+    folder = scratch / f'running {name}'.replace(' ', '_')
+    shutil.copytree(pristine, folder)
+    game = Game(driver, folder)
+    try:
+        game.run('until playButton\nwait 2\n')
+        overwrite(folder / file, at(os.path.getsize(folder / file)), PAGE)
+        # Two of the autosave's rounds: the first has the file read through, the second mends what that found.
+        game.run('wait 45\n')
+        if file == STORE:
+            verdict = integrity(folder / file)
+            assert verdict == 'ok', f'{name}: while the game still ran, {file} read "{verdict}"'
+        game.end()
+    finally:
+        game.stop()
+    verdict = integrity(folder / file)
+    assert verdict == 'ok', f'{name}: after the game, {file} reads "{verdict}"'
+    output, errors = play(driver, folder, 'wait 3\ntree\nrecord\n')
+    found = reached(records_in(output)[-1])
+    assert found == LEVEL, f'{name}: the next start was at level {found}, not {LEVEL}'
+    told = [notice for notice in (RESTORED, RESTORED_EARLIER, COULD_NOT_READ, PROGRESS_KEPT, LOST) if notice in output]
+    assert not told, f'{name}: the next start told the player "{told[0]}"'
+    assert 'is damaged' not in errors, f'{name}: the next start found damage:\n{errors[-1500:]}'
+    shutil.rmtree(folder)
+    return name
+
+
 def played_to(driver, scratch, level):
     """A data folder played up to the level, and what an undamaged start of it reads."""
     pristine = scratch / f'pristine{level}'
@@ -380,6 +431,10 @@ def main(driver):
                 print(f'{name}, damaged after its claim: the save before it stood whole, and it was paid once more')
         field_of_its_own_record(driver, pristine, scratch)
         print("a field found again past garbage came from its own record")
+        with ThreadPoolExecutor(4) as pool:
+            for name in pool.map(lambda item: damaged_under_the_game(driver, pristine, scratch, *item),
+                                 RUNNING_CASES.items()):
+                print(f'{name}, damaged under the running game: written anew, and sound once the game ended')
     print(f'{len(jobs)} damaged stores survived')
 
 

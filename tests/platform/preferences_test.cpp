@@ -693,6 +693,38 @@ TEST_F(DeviceStorage, AfterAWipeNoFileHoldsTheSaveWhereverAKillFallsAndWhateverT
   }
 }
 
+// Both files damaged under the running game, where no write had yet met the damage, then wiped, by emptying the store
+// or, while another program holds it, by renaming it: the files are not written anew from what the game held, since
+// that was deleted, and nothing of the save is left, neither in the folder nor at the next start.
+TEST_F(DeviceStorage, AWipeOfFilesDamagedUnderTheGameLeavesNothingToWriteAnew) {
+  const Hinder nothing = [](const fs::path&) { return std::function<void()>([] {}); };
+  const struct {
+    const char* name;
+    Hinder hinder;
+  } wipes[] = {{"emptying the store", nothing}, {"renaming it while another program holds it", HoldTheStore}};
+  for (const auto& [name, hinder] : wipes) {
+    SCOPED_TRACE(name);
+    const fs::path folder = DamagedOnceFolder(), store = folder / "preferences.db";
+    Platform::Boot({folder});
+    {
+      const auto release = hinder(store);
+      for (const fs::path& each : {store, Preferences::CopyFile(store)}) {
+        std::fstream(each, std::ios::in | std::ios::out | std::ios::binary)
+                .seekp(static_cast<std::streamoff>(fs::file_size(each) / 2 / 4096 * 4096))
+            << std::string(4096, '\xAB');
+      }
+      EXPECT_TRUE(Preferences::DeleteAll());
+    }
+    Platform::Shutdown();
+    EXPECT_THAT(HoldingTheSave(folder), testing::IsEmpty());
+    Platform::Boot({folder});
+    EXPECT_FALSE(Preferences::HasKey("save"));
+    EXPECT_FALSE(Preferences::CopyOf("save").has_value());
+    Platform::Shutdown();
+  }
+  Restart();
+}
+
 // Whether a wipe can be carried out, by what hinders the store and whether its folder takes a rename. Where it cannot,
 // neither emptied nor renamed, it says so before it is asked, fails when it is, and leaves the save whole in the store
 // at the next start wherever a kill falls in it: nothing is gone that a start could find half gone.
@@ -817,6 +849,54 @@ TEST_F(DeviceStorage, AStoreDamagedWhileTheGameRunsIsWrittenAnewFromWhatItHolds)
   Restart();
   EXPECT_FALSE(Preferences::StoreWasDamaged());
   for (const auto& [key, value] : written) EXPECT_TRUE(Preferences::GetString(key) == value) << key;
+}
+
+// Each page of the store's file, and of its copy's, damaged under the running game, as by a failing disk, where the
+// writes that follow need not reach: each file is read through after its writes, so the damage is found, and the file
+// written anew from what the store holds in memory, at the latest as the game ends. The next start finds both sound
+// and whole.
+TEST_F(DeviceStorage, AFileDamagedWhereNoWriteReachesIsWrittenAnewBeforeTheGameEnds) {
+  constexpr int kPage = 4096;
+  std::vector<std::pair<std::string, std::string>> written;
+  for (int number = 0; number < 15; ++number) {
+    written.emplace_back(fmt::format("key{}", number),
+                         std::string(number == 7 ? 5 * kPage : 1500, static_cast<char>('a' + number)));
+  }
+  ASSERT_TRUE(Preferences::SetAll(written));
+  Preferences::KeepCopy(written);
+  Platform::Shutdown();
+  const fs::path copyFile = Preferences::CopyFile(file);
+  std::map<fs::path, std::string> pristine;
+  for (const fs::path& each : {file, copyFile}) {
+    std::stringstream read;
+    read << std::ifstream(each, std::ios::binary).rdbuf();
+    pristine[each] = read.str();
+  }
+  for (const fs::path& damaged : {file, copyFile}) {
+    const int pages = static_cast<int>(pristine[damaged].size() / kPage);
+    ASSERT_GT(pages, 8);
+    for (int page = 1; page <= pages; ++page) {
+      SCOPED_TRACE(fmt::format("page {} of {} of {}", page, pages, damaged.filename().string()));
+      for (const auto& entry : fs::directory_iterator(tempFolder)) fs::remove_all(entry.path());
+      for (const auto& [each, content] : pristine) std::ofstream(each, std::ios::binary) << content;
+      Restart();
+      ASSERT_FALSE(Preferences::WasDamaged());
+      std::fstream(damaged, std::ios::in | std::ios::out | std::ios::binary).seekp((page - 1) * kPage)
+          << std::string(kPage, '\xAB');
+      EXPECT_TRUE(Preferences::SetString("after", "written"));
+      Preferences::KeepCopy({{"after", "written"}});
+      Preferences::WaitForCopy();
+
+      Restart();
+      EXPECT_FALSE(Preferences::StoreWasDamaged());
+      EXPECT_FALSE(Preferences::CopyWasDamaged());
+      for (const auto& [key, value] : written) {
+        EXPECT_TRUE(Preferences::GetString(key) == value) << key;
+        EXPECT_TRUE(Preferences::CopyOf(key) == value) << key << " in the copy";
+      }
+      EXPECT_EQ(Preferences::GetString("after"), "written");
+    }
+  }
 }
 
 TEST_F(DeviceStorage, TheDeviceKeepsItsIdAndSignInWhileTheAccountSpansDataFolders) {

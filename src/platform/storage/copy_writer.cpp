@@ -24,6 +24,8 @@ CopyWriter::~CopyWriter() {
   }
   wake_.notify_one();
   thread_.join();
+  // Read through once more, the writer's thread gone: damage since its last write is mended before the next start.
+  store_->MakeAnewIfDamaged();
   TellFailures();
 }
 
@@ -85,6 +87,8 @@ void CopyWriter::Run() {
     lock.unlock();
     for (const Change& change : changes) change(wanted_);
     store_->Replace(wanted_);
+    // No other connection reads the copy's file, so its writer reads it through after each write.
+    store_->MakeAnewIfDamaged();
     const bool scrubbed = !scrub || store_->Scrub();
     lock.lock();
     if (scrub) scrubbed_ = scrubbed;

@@ -46,7 +46,10 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 
 // Folds the log back into the file on a thread of its own, through a connection of its own, so that the file's syncs
 // never stand in a write's way. A fold that fails, as on a full disk, leaves the log as it is, and the next one tries
-// again.
+// again. Between folds it reads the file through after each write, and whenever asked, as nothing else does: the game's
+// connection reads only what its cache lacks, so damage to the file, as by a failing disk, would otherwise go unseen
+// until the next start. Its reads never keep the game's writes from starting the log again: the log starts again only
+// once it is folded whole, which this thread does between its reads.
 class Database::LogFolder {
  public:
   LogFolder(const std::filesystem::path& file, int pagesBeforeFolding, std::function<bool()> waitForFold)
@@ -68,14 +71,23 @@ class Database::LogFolder {
     return SQLITE_OK;
   }
 
+  bool FoundDamaged(bool untilRead) {
+    std::unique_lock lock(mutex_);
+    const uint64_t asked = ++written_;
+    wake_.notify_one();
+    if (untilRead) done_.wait(lock, [&] { return read_ >= asked && folded_ >= asked_; });
+    return damaged_;
+  }
+
  private:
   void Written(int logPages) {
-    if (logPages < pagesBeforeFolding_) return;
     std::unique_lock lock(mutex_);
-    const uint64_t asked = ++asked_;
+    ++written_;
+    const bool fold = logPages >= pagesBeforeFolding_;
+    const uint64_t asked = fold ? ++asked_ : asked_;
     lock.unlock();
     wake_.notify_one();
-    if (waitForFold_ && waitForFold_()) {
+    if (fold && waitForFold_ && waitForFold_()) {
       lock.lock();
       done_.wait(lock, [&] { return folded_ >= asked; });
     }
@@ -84,13 +96,22 @@ class Database::LogFolder {
   void Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      wake_.wait(lock, [this] { return closing_ || asked_ > folded_; });
+      wake_.wait(lock, [this] { return closing_ || asked_ > folded_ || written_ > read_; });
       if (closing_) return;
-      const uint64_t asked = asked_;
-      lock.unlock();
-      sqlite3_wal_checkpoint_v2(connection_.handle_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-      lock.lock();
-      folded_ = asked;
+      if (asked_ > folded_) {
+        const uint64_t asked = asked_;
+        lock.unlock();
+        sqlite3_wal_checkpoint_v2(connection_.handle_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+        folded_ = asked;
+      } else {
+        const uint64_t written = written_;
+        lock.unlock();
+        const bool sound = connection_.Sound();
+        lock.lock();
+        read_ = written;
+        damaged_ = damaged_ || !sound;
+      }
       done_.notify_all();
     }
   }
@@ -100,8 +121,8 @@ class Database::LogFolder {
   const std::function<bool()> waitForFold_;
   std::mutex mutex_;
   std::condition_variable wake_, done_;
-  uint64_t asked_ = 0, folded_ = 0;
-  bool closing_ = false;
+  uint64_t asked_ = 0, folded_ = 0, written_ = 0, read_ = 0;
+  bool closing_ = false, damaged_ = false;
   std::thread thread_;  // last, so that it starts once the rest is in place
 };
 
@@ -161,6 +182,22 @@ std::filesystem::path Database::KeepAside(const std::filesystem::path& file) {
   }
   return aside;
 }
+
+bool Database::Sound() {
+  // What the connection keeps of the file in memory would be read in place of what the file now holds.
+  sqlite3_db_release_memory(handle_.get());
+  try {
+    const std::optional<Row> verdict = QueryOne("PRAGMA quick_check(1)");
+    return !verdict || verdict->Text(0) == "ok";
+  } catch (const DamagedDatabaseError&) {
+    return false;
+  } catch (const DatabaseError&) {
+    // Busy, or out of memory: nothing that the file holds.
+    return true;
+  }
+}
+
+bool Database::FoundDamaged(bool untilRead) { return folder_ && folder_->FoundDamaged(untilRead); }
 
 void Database::RunScript(const char* sql) { Check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr)); }
 

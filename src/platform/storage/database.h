@@ -78,6 +78,12 @@ class Database {
   // Row by row, so that the rows before a damaged one are had.
   void ForEach(std::string_view sql, Arguments arguments, const std::function<void(const Row&)>& each);
 
+  // Whether the file reads through as sound, as it is on the disk now.
+  bool Sound();
+  // Whether the connection that folds the log (ReserveLog) has found the file damaged, as it reads it through after the
+  // writes and at each such question, on its own thread: so at once with `untilRead`, and else by the next question.
+  bool FoundDamaged(bool untilRead = false);
+
   // Keeps all of the writes of `work`, or none when it throws. Transactions nest.
   void Transaction(const std::function<void()>& work);
 

@@ -37,6 +37,21 @@ KeyValueStore::KeyValueStore(const fs::path& file) : file_(file) {
   }
 }
 
+KeyValueStore::~KeyValueStore() {
+  if (database_ && InItsPlace() && database_->FoundDamaged(true)) Mend();
+}
+
+void KeyValueStore::MakeAnewIfDamaged() {
+  if (database_ && InItsPlace() && !database_->Sound()) Mend();
+}
+
+// A file moved away from under the store, as by a deletion that renamed it, is not made anew on its own: what it held
+// was deleted.
+bool KeyValueStore::InItsPlace() const {
+  std::error_code unknown;
+  return !file_.empty() && fs::exists(file_, unknown);
+}
+
 void KeyValueStore::Open(const fs::path& file) {
   database_.emplace(file);
   database_->RunScript(kSchema);
@@ -167,6 +182,7 @@ std::optional<std::string> KeyValueStore::CutShort(std::string_view key) const {
 
 bool KeyValueStore::Set(std::string_view key, std::string_view value) {
   if (countsAsStep && beforeWrite) beforeWrite();
+  MendFoundDamage();
   if (const auto found = values_.find(key); found != values_.end() && found->second == value) return true;
   if (!Write(kUpsert, {key, value})) return false;
   values_[std::string(key)] = value;
@@ -188,6 +204,7 @@ bool KeyValueStore::WriteInOne(const Gone& gone, const Changed& changed) {
 // write made durable. The save rewrites its whole record often, beside notes that seldom change.
 bool KeyValueStore::SetAll(const Entries& entries, const std::vector<std::string>& erased) {
   if (countsAsStep && beforeWrite) beforeWrite();
+  MendFoundDamage();
   // The last value of a key named twice is the one that stands, as it would be written last.
   std::vector<const std::pair<std::string, std::string>*> changed;
   std::set<std::string_view> named;
@@ -221,6 +238,7 @@ bool KeyValueStore::SetAll(const Entries& entries, const std::vector<std::string
 
 bool KeyValueStore::Erase(std::string_view key) {
   if (countsAsStep && beforeWrite) beforeWrite();
+  MendFoundDamage();
   if (values_.contains(key) && !Write(kDelete, {key})) return false;
   cutShort_.erase(std::string(key));
   values_.erase(std::string(key));
@@ -229,6 +247,7 @@ bool KeyValueStore::Erase(std::string_view key) {
 
 bool KeyValueStore::Replace(const Values& wanted) {
   if (countsAsStep && beforeWrite) beforeWrite();
+  MendFoundDamage();
   std::vector<const Values::value_type*> changed;
   for (const auto& entry : wanted) {
     if (const auto found = values_.find(entry.first); found == values_.end() || found->second != entry.second) {
@@ -291,6 +310,33 @@ void KeyValueStore::ReserveLog(bool foldsElsewhere) {
   }
 }
 
+// Damage found since the last write asked for is mended now, whether or not this one changes anything: the autosave
+// asks every few seconds, though it may have nothing to write.
+void KeyValueStore::MendFoundDamage() {
+  if (database_ && !file_.empty() && database_->FoundDamaged() && InItsPlace()) Mend();
+}
+
+// Damage that no write met yet. Where the file cannot be made anew now, as on a full disk or in a folder that takes no
+// new file, the store goes on in the damaged file, as it did before the damage was found, and a later write tries
+// again; a file already moved aside is made anew by the next write, whole.
+void KeyValueStore::Mend() {
+  try {
+    MakeAnew();
+    return;
+  } catch (const DatabaseError& error) {
+    if (logsFailures && !std::exchange(toldCannotMend_, true)) {
+      Log::Warning("{} is damaged and cannot be written anew just now: {}", file_.filename().string(), error.what());
+    }
+  }
+  if (database_ || !InItsPlace()) return;
+  try {
+    Open(file_);
+    if (logReserved_) ReserveLog(foldsElsewhere_);
+  } catch (const DatabaseError&) {
+    database_.reset();
+  }
+}
+
 bool KeyValueStore::Write(std::string_view sql, Database::Arguments arguments) {
   return Attempt([&] { database_->Run(sql, arguments); });
 }
@@ -327,6 +373,7 @@ void KeyValueStore::MakeAnew() {
                  file_.filename().string(), aside.filename().string());
   }
   Open(file_);
+  toldCannotMend_ = false;
   if (logReserved_) ReserveLog(foldsElsewhere_);
 }
 

@@ -22,6 +22,10 @@ class KeyValueStore {
   // A damaged file is moved aside, and what can still be read of it is kept. An empty path stays in memory.
   // Throws DatabaseError when the file is sound but cannot be used.
   explicit KeyValueStore(const std::filesystem::path& file = {});
+  // A file found damaged while the store was open is written anew first, so that the next start finds it sound.
+  ~KeyValueStore();
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
 
   std::optional<std::string> Get(std::string_view key) const;
   const Values& All() const { return values_; }
@@ -48,6 +52,9 @@ class KeyValueStore {
   // file is rewritten with what it holds, and the log emptied and given its room again. False where that cannot be
   // done now, as on a full disk; neither logged nor told to the watcher, since no value was lost.
   bool Scrub();
+  // Reads the file through, and writes it anew where it is damaged: for a store that no other connection reads after
+  // its writes, as ReserveLog's with `foldsElsewhere` does.
+  void MakeAnewIfDamaged();
   // For a store written often, such as the one that holds the save: see Database::ReserveLog. With `foldsElsewhere`,
   // the log is folded back into the file on a thread of its own, waited for while the kill tests count the steps.
   void ReserveLog(bool foldsElsewhere = false);
@@ -75,6 +82,9 @@ class KeyValueStore {
   void Rebuild(const std::filesystem::path& file);
   void MakeAnew();
   void WriteValues();
+  void MendFoundDamage();
+  void Mend();
+  bool InItsPlace() const;
   bool Write(std::string_view sql, Database::Arguments arguments);
   bool Attempt(const std::function<void()>& write);
   template <typename Gone, typename Changed>
@@ -88,6 +98,8 @@ class KeyValueStore {
   Values values_;
   Values cutShort_;
   bool failing_ = false;
+  // Whether the log says that a damaged file cannot be made anew just now, once for each stretch.
+  bool toldCannotMend_ = false;
   bool rebuilt_ = false;
   std::string lastError_;
   bool lastFailureWasRoom_ = false;
