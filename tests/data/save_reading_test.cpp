@@ -91,6 +91,16 @@ void Garble(const fs::path& file, std::string_view what) {
   database.Run("UPDATE entries SET value = ? WHERE key = 'userData'", {text});
 }
 
+// One text of a row changed into another, as a flipped bit changes a digit.
+void Change(const fs::path& file, std::string_view key, std::string_view from, std::string_view to) {
+  Database database(file);
+  std::string text = database.QueryOne("SELECT value FROM entries WHERE key = ?", {key})->Text(0);
+  const size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+  database.Run("UPDATE entries SET value = ? WHERE key = ?", {text, key});
+}
+
 void RemoveRows(const fs::path& file, std::initializer_list<std::string_view> keys) {
   Database database(file);
   for (std::string_view key : keys) database.Run("DELETE FROM entries WHERE key = ?", {key});
@@ -490,26 +500,78 @@ TEST_F(SaveReadingTest, AStartThatCannotWriteWhatItTookPlaysItWholeAndWritesNoMi
 }
 
 // A unit of one number is one save wherever it lies, so a tracking record that the unit taken lacks comes from another
-// unit of its number, and from none of another: an earlier save's counts beside a later record would count again what
-// was counted since.
+// unit of its number, as its digest finds it written, and from none of another: an earlier save's counts beside a later
+// record would count again what was counted since, and so would a count changed on the disk.
 TEST_F(SaveReadingTest, ATrackingRecordThatTheSaveTakenLacksComesOnlyFromTheSameSave) {
+  struct Case {
+    std::string_view name;
+    State copy;
+    // A key of the copy's and its text, changed.
+    std::string_view key, from, to;
+    bool lent;
+  };
+  const Case cases[] = {
+      {"its copy whole n", State::WholeN, {}, {}, {}, true},
+      {"its copy whole n-1", State::WholeBefore, {}, {}, {}, false},
+      {"its copy gone", State::FileGone, {}, {}, {}, false},
+      {"a count of its copy's changed", State::WholeN, "trackingData", R"("iapOrder":2)", R"("iapOrder":3)", false},
+      {"its copy n-1 numbered n", State::WholeBefore, kNumberKey, "1", "2", false},
+  };
   MakeSaves(false);
-  for (const State copy : {State::WholeN, State::WholeBefore, State::FileGone}) {
-    SCOPED_TRACE(fmt::format("its copy {}", NameOf(copy)));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     Preferences::Close();
     Place(State::WholeN, false);
     RemoveRows(StoreFile(), {"trackingData"});
-    Place(copy, true);
+    Place(c.copy, true);
+    if (!c.key.empty()) Change(CopyFile(), c.key, c.from, c.to);
     Preferences::Open(StoreFile());
     G::gameSupport->trackingHandler->trackingData.reset();
     G::Load();
     SaveNotices::TakeReadingDue();
-    const auto played =
-        std::ranges::find(saves, ToJson(*G::userData), [](const auto& save) { return save.second.record; });
-    ASSERT_NE(played, saves.end());
+    ASSERT_EQ(ToJson(*G::userData), saves.at(2).record);
     const auto& tracking = G::gameSupport->trackingHandler->trackingData;
-    EXPECT_EQ(tracking ? tracking->iapOrder : 0, copy == State::WholeN ? played->first : 0);
+    EXPECT_EQ(tracking ? tracking->iapOrder : 0, c.lent ? 2 : 0);
   }
+}
+
+// A unit that lost its digest reads whole only by the kinds of its values, so a digit changed beside the loss still
+// reads. Beside a unit of its number that its digest vouches for, it never stands: the other is the same save as it
+// was written. A save of an earlier version, which wrote no digest, is written anew with one as it is read, so that a
+// start after it, which finds the save that it kept as the one last read vouched for, still takes the store's.
+TEST_F(SaveReadingTest, AUnitThatLostItsDigestGivesWayToOneOfItsNumberThatKeptIt) {
+  struct Case {
+    std::string_view name;
+    // Which files lost their digest, and which of them had a digit of the wallet changed too.
+    bool storeLost, copyLost, storeChanged, copyChanged;
+    std::optional<Reading> told;
+  };
+  const Case cases[] = {
+      {"the store's digest gone and its gems changed", true, false, true, false, Reading::Restored},
+      {"the store's digest gone", true, false, false, false, Reading::Restored},
+      {"the copy's digest gone and its gems changed", false, true, false, true, std::nullopt},
+      {"both as an earlier version wrote them", true, true, false, false, std::nullopt},
+  };
+  MakeSaves(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Preferences::Close();
+    for (const bool copy : {false, true}) {
+      Place(State::WholeN, copy);
+      const fs::path file = copy ? CopyFile() : StoreFile();
+      if (copy ? c.copyLost : c.storeLost) RemoveRows(file, {"userData.digest", "userData.lastRead.digest"});
+      if (copy ? c.copyChanged : c.storeChanged) Change(file, "userData", R"("Gems":200)", R"("Gems":201)");
+    }
+    for (const bool again : {false, true}) {
+      SCOPED_TRACE(again ? "the start after" : "the first start");
+      Preferences::Open(StoreFile());
+      G::Load();
+      EXPECT_EQ(ToJson(*G::userData), saves.at(2).record);
+      EXPECT_EQ(SaveNotices::TakeReadingDue(), again ? std::nullopt : c.told);
+      Preferences::Close();
+    }
+  }
+  Preferences::Open(StoreFile());
 }
 
 // A salvage starts from a new player's record: what the unit salvaged lost starts anew, and nothing of another unit,

@@ -12,8 +12,10 @@ using testing::ElementsAre;
 
 class SaveTest : public DataTest {
  protected:
+  // A text as an earlier version left it in the store, with no digest beside it.
   UserData& LoadText(std::string_view text) {
     store.SetString("userData", text);
+    store.Remove("userData.digest");
     G::Load();
     return *G::userData;
   }

@@ -573,17 +573,21 @@ size_t MembersIn(const Json& json) {
   return count;
 }
 
-// The freshest unit that reads whole: by number. The game writes every field of every record, so of two units of one
-// number that differ, the one that lacks a member, which still reads whole, is the damaged one; among units alike, and
-// among the units of an earlier version, which numbered none, the store's stands.
+// The freshest unit that reads whole: by number. Of two units of one number, the one that its digest vouches for is as
+// it was written, where the other, which lost its digest, reads whole only by the kinds of its values, and may hold a
+// changed digit; units of an earlier version, which numbered none, are not known to be one save. The game writes every
+// field of every record, so of two units of one number that differ, the one that lacks a member, which still reads
+// whole, is the damaged one; among units alike, and among the units of an earlier version, which numbered none, the
+// store's stands.
 std::optional<std::pair<const Unit*, UserData>> FreshestWhole(const std::vector<Unit>& units, bool numbered) {
   std::optional<std::pair<const Unit*, UserData>> freshest;
-  std::tuple<int64_t, size_t> best;
+  std::tuple<int64_t, bool, size_t> best;
   for (const Unit& unit : units) {
     std::optional<UserData> whole = ReadWhole(unit, numbered);
     if (!whole) continue;
     const std::optional<int64_t> number = unit.Number();
-    const std::tuple<int64_t, size_t> rank(number.value_or(-1), number ? MembersIn(*Json::Parse(*unit.record)) : 0);
+    const std::tuple<int64_t, bool, size_t> rank(number.value_or(-1), number && unit.digest,
+                                                 number ? MembersIn(*Json::Parse(*unit.record)) : 0);
     if (freshest && rank <= best) continue;
     freshest.emplace(&unit, std::move(*whole));
     best = rank;
@@ -591,11 +595,16 @@ std::optional<std::pair<const Unit*, UserData>> FreshestWhole(const std::vector<
   return freshest;
 }
 
-// A unit of one number is one save wherever it lies: a tracking record that the one taken lacks comes from another.
+// A unit of one number is one save wherever it lies: a tracking record that the one taken lacks comes from another,
+// whose digest, where it has one, finds its number and its tracking record as they were written. A changed digit of a
+// count, or of a number changed into the one taken, would lend another save's counts.
 std::optional<std::string> TrackingOfTheSameSave(const std::vector<Unit>& units, const Unit& taken) {
   if (taken.tracking || !taken.Number()) return taken.tracking;
   for (const Unit& unit : units) {
-    if (unit.Number() == taken.Number() && TrackingReads(unit.tracking)) return unit.tracking;
+    using enum SaveDigest::Part;
+    const bool asWritten = !unit.digest || (unit.AsWritten(Number, unit.numberText) == true &&
+                                            unit.AsWritten(Tracking, unit.tracking) == true);
+    if (unit.Number() == taken.Number() && TrackingReads(unit.tracking) && asWritten) return unit.tracking;
   }
   return std::nullopt;
 }
@@ -630,7 +639,10 @@ Outcome Read() {
     }
     Unit whole = taken;
     whole.tracking = TrackingOfTheSameSave(units, taken);
-    const bool stored = (taken.place == Place::Store && whole.tracking == taken.tracking) || PutIntoTheStore(whole);
+    // A store's unit of an earlier version is written anew with its digest, so that it is not taken for one that lost
+    // its own beside the record that this start keeps as the one last read.
+    const bool asStored = taken.place == Place::Store && whole.tracking == taken.tracking && taken.digest;
+    const bool stored = asStored || PutIntoTheStore(whole);
     KeepAsLastRead(taken);
     return Taken(Repaired(std::move(freshest->second)), whole, stored, highest);
   }
