@@ -637,10 +637,10 @@ TEST_F(DeviceStorage, AWipeThatCannotEmptyTheStoreStaysDeletedWhereverAKillFalls
 // A wipe of a save that the device once found damaged, emptying the store, or deleting it by a rename where a full
 // disk or another program keeps it from being emptied, or emptying it in a folder that takes no rename or removal,
 // killed at each of its steps, each in a child of its own. After every kill, and after every kill with the file that
-// the store was renamed to removed as a player may remove a file they do not know, the save is either whole in the
-// store and its copy or gone from both; and once gone, no file of the folder holds any of it after the next start:
-// not the files kept aside when it was found damaged, not the record kept aside, not the free pages of the two files
-// nor their logs. A wipe run to its end leaves none before any start.
+// the store was renamed to, or that and the copy's, removed as a player may remove files they do not know, the save is
+// either whole in the store and its copy or gone from both; and once gone, no file of the folder holds any of it after
+// the next start: not the files kept aside when it was found damaged, not the record kept aside, not the free pages of
+// the two files nor their logs. A wipe run to its end leaves none before any start.
 TEST_F(DeviceStorage, AfterAWipeNoFileHoldsTheSaveWhereverAKillFallsAndWhateverThePlayerRemoves) {
   const Hinder nothing = [](const fs::path&) { return std::function<void()>([] {}); };
   const struct {
@@ -668,13 +668,22 @@ TEST_F(DeviceStorage, AfterAWipeNoFileHoldsTheSaveWhereverAKillFallsAndWhateverT
     for (int step = 0; step <= ended; ++step) {
       FrozenFolder::Thaw(KilledFolder(step));
       if (!killed[step]) EXPECT_THAT(HoldingTheSave(KilledFolder(step)), testing::IsEmpty()) << "before a start";
+      // What the player removes of what the kill left, where the store's file was renamed.
+      const struct {
+        const char *said, *folder;
+        std::vector<const char*> removed;
+      } removals[] = {{"", "-as-left", {}},
+                      {", the deleted file removed", "-unmarked", {"preferences.db.deleted"}},
+                      {", both deleted files removed",
+                       "-unmarked-both",
+                       {"preferences.db.deleted", "preferences.copy.db.deleted"}}};
       std::optional<bool> goneAsLeft;
-      for (const bool markRemoved : {false, true}) {
-        if (markRemoved && !fs::exists(KilledFolder(step) / "preferences.db.deleted")) continue;
-        SCOPED_TRACE(fmt::format("killed at its step {}{}", step, markRemoved ? ", the deleted file removed" : ""));
-        const fs::path folder = KilledFolder(step).string() + (markRemoved ? "-unmarked" : "-as-left");
+      for (const auto& [said, suffix, removed] : removals) {
+        if (!removed.empty() && !fs::exists(KilledFolder(step) / "preferences.db.deleted")) continue;
+        SCOPED_TRACE(fmt::format("killed at its step {}{}", step, said));
+        const fs::path folder = KilledFolder(step).string() + suffix;
         fs::copy(KilledFolder(step), folder, fs::copy_options::recursive);
-        if (markRemoved) fs::remove(folder / "preferences.db.deleted");
+        for (const char* name : removed) fs::remove(folder / name);
         Platform::Boot({folder});
         const bool gone = !Preferences::HasKey("save");
         EXPECT_EQ(Preferences::CopyOf("save").has_value(), !gone) << "the store and the copy agree";

@@ -182,6 +182,10 @@ bool DeleteFiles(const std::string& generation) {
     Step();
     std::filesystem::rename(CopyFile(file), DeletedFile(CopyFile(file)), failure);
     if (failure) return cannot(failure);
+    // The files kept aside from an earlier damage go before the moment, now that the folder has taken a rename: after
+    // it, a player who removed both deleted files would leave no sign of the deletion beside them. A kill between
+    // costs only what was kept for support.
+    for (const std::filesystem::path& each : FilesBeside(file)) RemoveLeft(each);
   }
   Step();
   // Renamed while it is open: a store that takes no rename keeps all that it holds, as it was, where one closed
