@@ -276,6 +276,97 @@ Rise RiseBy(const Rect& rect, float lift, const KeptClear& kept) {
   return rise;
 }
 
+bool WholeOn(const Rect& rect, Vec2 screen) {
+  return rect.min.x >= 0 && rect.min.y >= 0 && rect.max.x <= screen.x && rect.max.y <= screen.y;
+}
+
+// Whether each corner of the one stands within that many pixels of the other's.
+bool Within(const Rect& a, const Rect& b, float pixels) {
+  return glm::all(glm::lessThanEqual(glm::abs(a.min - b.min), Vec2(pixels))) &&
+         glm::all(glm::lessThanEqual(glm::abs(a.max - b.max), Vec2(pixels)));
+}
+
+// Whether two lists of what is kept clear hold the same, each where it was within that many pixels: a search over the
+// one finds about what it finds over the other.
+bool NearlySame(const KeptClear& a, const KeptClear& b, float pixels) {
+  const auto near = [pixels](const Rect& x, const Rect& y) { return Within(x, y, pixels); };
+  const auto all = [&](const std::vector<Rect>& x, const std::vector<Rect>& y) {
+    return std::ranges::equal(x, y, near);
+  };
+  return std::ranges::equal(
+             a.must, b.must,
+             [&](const auto& x, const auto& y) { return x.weight == y.weight && near(x.rect, y.rect); }) &&
+         all(a.should, b.should) && all(a.controls, b.controls) && all(a.read, b.read);
+}
+
+// How far, in screen pixels, what is kept clear and her swaying figure may move from where they stood when a place was
+// sought, before it is sought anew: the place found covers no more than it did, or it is sought anew at once.
+constexpr float kSway = 12;
+
+// Where her figure may stand: moved aside and up from the template's place, and drawn at a size about her feet.
+struct FigurePlace {
+  Covered covered;
+  float scale, aside, lift;
+  Rect rect;
+};
+
+struct FigureQuestion {
+  Rect drawn;   // where the template stands her, on the screen
+  Rect holder;  // what holds her figure, whose foot's middle she is drawn smaller about
+  bool framed;  // whether she may be drawn smaller
+  Vec2 screen;
+  KeptClear kept;
+};
+
+Rect FigureThere(const FigureQuestion& question, float scale, Vec2 by) {
+  const Vec2 pivot{question.holder.Center().x, question.holder.min.y};
+  return Shifted({pivot + (question.drawn.min - pivot) * scale, pivot + (question.drawn.max - pivot) * scale}, by);
+}
+
+std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
+  const KeptClear& kept = question.kept;
+  const Vec2 screen = question.screen;
+  std::optional<FigurePlace> best;
+  const auto better = [](const FigurePlace& a, const FigurePlace& b) {
+    return std::tuple(a.covered, -a.scale, std::abs(a.aside), a.lift) <
+           std::tuple(b.covered, -b.scale, std::abs(b.aside), b.lift);
+  };
+  for (const float scale : kFigureScales) {
+    // Only a figure is drawn smaller: a picture's size is the line's, which marks who speaks.
+    if (scale != 1 && !question.framed) break;
+    const Rect sized = FigureThere(question, scale, {0, 0});
+    for (const float right : StepsPast(sized, kept, 0)) {
+      // Her words find their own place, anywhere on the screen.
+      if (sized.max.x + right > screen.x || sized.min.x + right < 0) continue;
+      const Rect beside = Shifted(sized, {right, 0});
+      for (const float step : StepsPast(beside, kept, 1)) {
+        const Rise rise = RiseBy(beside, step, kept);
+        if (rise.rect.max.y > screen.y || rise.rect.min.y < 0 || rise.rect.min.x < 0) continue;
+        const FigurePlace candidate{rise.covered, scale, right, rise.lift, rise.rect};
+        if (!best || better(candidate, *best)) best = candidate;
+      }
+    }
+  }
+  return best;
+}
+
+// The search is long, and her figure sways, the hand bobs over the pin to play and the map drifts from frame to frame:
+// she stays where she was placed while all of that stands within a sway of where it stood when her place was found,
+// her own place too, and that place covers no more than it did then.
+std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question,
+                                       std::optional<std::pair<FigureQuestion, std::optional<FigurePlace>>>& memo) {
+  if (memo && memo->first.framed == question.framed && memo->first.screen == question.screen &&
+      Within(memo->first.holder, question.holder, kDrift) && Within(memo->first.drawn, question.drawn, kSway) &&
+      NearlySame(memo->first.kept, question.kept, kSway)) {
+    std::optional<FigurePlace> place = memo->second;
+    if (!place) return place;
+    place->rect = FigureThere(question, place->scale, {place->aside, place->lift});
+    if (WholeOn(place->rect, question.screen) && CoveredBy(place->rect, question.kept) <= place->covered) return place;
+  }
+  memo = {question, SearchForFigure(question)};
+  return memo->second;
+}
+
 struct WordsPlace {
   Vec2 by{0};  // on the screen, from where they stand beside her
   float scale = 1;
@@ -383,10 +474,6 @@ KeptClear Beside(const Rect& column, const KeptClear& kept) {
   return beside;
 }
 
-bool WholeOn(const Rect& rect, Vec2 screen) {
-  return rect.min.x >= 0 && rect.min.y >= 0 && rect.max.x <= screen.x && rect.max.y <= screen.y;
-}
-
 // Where the words stand, drawn at a place's size about their pivot and moved by its step.
 Rect Placed(const WordsQuestion& question, const WordsPlace& place) {
   const Vec2 pivot = question.pivot;
@@ -450,27 +537,38 @@ WordsPlace PlaceWords(const Ref<SceneObject>& box, float aside, const KeptClear&
   // They are drawn smaller about their own origin, where they are pinned.
   const Vec2 pivot = ScreenSpace::ToScreen(box, box->Position()) + beside;
   WordsQuestion question{Shifted(WordsDrawnRect(box), beside), pivot, LeastWordsScale(box), screen, kept, speaker};
-  // Where they stood last frame they stay while the same search would find the same, or while that place still
-  // covers nothing, as her figure sways, the hand bobs over the pin to play and the map drifts: they neither jump
-  // about nor look for a place each frame.
+  // Where they stood they stay while all that the search looks at stands within a sway of where it stood when their
+  // place was found and that place covers no more than it did then, or while it still covers nothing, as her figure
+  // sways, the hand bobs over the pin to play and the map drifts: they neither jump about nor look for a place each
+  // frame.
   const auto near = [](Vec2 a, Vec2 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec2(kDrift))); };
+  const auto swayed = [](const std::optional<Rect>& a, const std::optional<Rect>& b) {
+    return a && b ? Within(*a, *b, kSway) : a.has_value() == b.has_value();
+  };
   const bool sameWords = memo && near(memo->first.words.min, question.words.min) &&
                          near(memo->first.words.max, question.words.max) && near(memo->first.pivot, question.pivot) &&
                          memo->first.leastScale == question.leastScale && memo->first.screen == question.screen;
-  const bool stays =
-      sameWords &&
-      (memo->first.kept == question.kept ||
-       (memo->second != WordsPlace{} && CoveredBy(Placed(question, memo->second), question.kept) == Covered{} &&
-        !FarFrom(Placed(question, memo->second), question.speaker) &&
-        (CoveredBy(question.words, question.kept) != Covered{} || FarFrom(question.words, question.speaker))));
-  const WordsPlace place = stays ? memo->second : SearchForWords(question);
+  if (sameWords) {
+    const WordsPlace& place = memo->second;
+    const Rect there = Placed(question, place), was = Placed(memo->first, place);
+    const auto now = std::pair(CoveredBy(there, kept), FarFrom(there, speaker));
+    const bool noWorse = now <= std::pair(CoveredBy(was, memo->first.kept), FarFrom(was, memo->first.speaker));
+    const bool templateFine = WholeOn(question.words, screen) && CoveredBy(question.words, kept) == Covered{} &&
+                              !FarFrom(question.words, speaker);
+    const bool clear = now == std::pair(Covered{}, false);
+    if ((noWorse && NearlySame(memo->first.kept, kept, kSway) && swayed(memo->first.speaker, speaker)) ||
+        (clear && place != WordsPlace{} && !templateFine))
+      return {beside + place.by, place.scale};
+  }
+  const WordsPlace place = SearchForWords(question);
   memo = {std::move(question), place};
-  return {beside + memo->second.by, memo->second.scale};
+  return {beside + place.by, place.scale};
 }
 }  // namespace
 
 struct DialogUI::WordsMemo {
   std::optional<std::pair<WordsQuestion, WordsPlace>> last, hint;
+  std::vector<std::optional<std::pair<FigureQuestion, std::optional<FigurePlace>>>> figures;  // one a place
 };
 
 // A lesson's speaker and her words stand where the template puts them unless they would cover what the lesson keeps
@@ -497,7 +595,9 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
   const Vec2 screen = Screen::Size();
   std::optional<Rect> spoken, speaker;  // Where the words that show and their speaker stand now.
 
-  for (const auto& slot : dialogUIPositionDatas) {
+  wordsMemo_->figures.resize(dialogUIPositionDatas.size());
+  for (size_t slotIndex = 0; slotIndex < dialogUIPositionDatas.size(); ++slotIndex) {
+    const auto& slot = dialogUIPositionDatas[slotIndex];
     const Ref<SceneObject> box = slot.Box();
     // The box of the place without a speaker stands alone, beside no portrait.
     const Ref<SceneObject> place = box->Parent();
@@ -511,34 +611,8 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
     const Ref<SceneObject> portrait = slot.PortraitHolder();
     const std::optional<Rect> drawn = portrait && !speakerless ? slot.PortraitOnScreen() : std::nullopt;
     if (drawn && drawn->Height() > 0) {
-      // Only a figure is drawn smaller: a picture's size is the line's, which marks who speaks.
-      const Rect holder = ScreenSpace::RectOf(portrait);
-      const Vec2 pivot{holder.Center().x, holder.min.y};
-      struct Place {
-        Covered covered;
-        float scale, aside, lift;
-        Rect rect;
-      };
-      std::optional<Place> best;
-      const auto better = [](const Place& a, const Place& b) {
-        return std::tuple(a.covered, -a.scale, std::abs(a.aside), a.lift) <
-               std::tuple(b.covered, -b.scale, std::abs(b.aside), b.lift);
-      };
-      for (const float scale : kFigureScales) {
-        if (scale != 1 && !frame) break;
-        const Rect sized{pivot + (drawn->min - pivot) * scale, pivot + (drawn->max - pivot) * scale};
-        for (const float right : StepsPast(sized, kept, 0)) {
-          // Her words find their own place, anywhere on the screen.
-          if (sized.max.x + right > screen.x || sized.min.x + right < 0) continue;
-          const Rect beside = Shifted(sized, {right, 0});
-          for (const float step : StepsPast(beside, kept, 1)) {
-            const Rise rise = RiseBy(beside, step, kept);
-            if (rise.rect.max.y > screen.y || rise.rect.min.y < 0 || rise.rect.min.x < 0) continue;
-            const Place candidate{rise.covered, scale, right, rise.lift, rise.rect};
-            if (!best || better(candidate, *best)) best = candidate;
-          }
-        }
-      }
+      const FigureQuestion question{*drawn, ScreenSpace::RectOf(portrait), bool(frame), screen, kept};
+      const std::optional<FigurePlace> best = PlaceFigure(question, wordsMemo_->figures[slotIndex]);
       if (best && best->covered.must > 0 && frame) {
         frame->SetActive(false);
         moved_.push_back({frame, {}, Vec3(1), true, frame->LocalPosition(), frame->LocalScale()});
