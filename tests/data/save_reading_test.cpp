@@ -574,6 +574,60 @@ TEST_F(SaveReadingTest, AUnitThatLostItsDigestGivesWayToOneOfItsNumberThatKeptIt
   Preferences::Open(StoreFile());
 }
 
+// Each text of a save is as it was written or damage, the record's neighbours as much as the record: a changed digit
+// of its number, of an order in its notes or of a count in its tracking record, in the store, gives the copy's whole
+// save. Changed alike in both files, with no other save beside them, the notes may have lost a mark: the salvage keeps
+// the progress and starts anew the balances, each map's coins among them, and the notes.
+TEST_F(SaveReadingTest, EachTextOfASaveIsAsItWasWrittenOrDamage) {
+  struct Case {
+    std::string_view key, from, to;
+    Reading told;
+  };
+  const Case cases[] = {
+      {kNumberKey, "2", "3", Reading::RestoredEarlier},
+      {GrantNotes::kKey, "order-2", "order-3", Reading::Restored},
+      {"trackingData", R"("iapOrder":2)", R"("iapOrder":3)", Reading::Restored},
+  };
+  const auto newestNoted = [] {
+    int newest = 0;
+    for (int k = 1; k <= kSaves + 1; ++k) {
+      if (GrantNotes::Has("store", fmt::format("order-{}", k))) newest = k;
+    }
+    return newest;
+  };
+  MakeSaves(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} changed in the store", c.key));
+    Preferences::Close();
+    Place(State::WholeN, false);
+    Place(State::WholeN, true);
+    Change(StoreFile(), c.key, c.from, c.to);
+    Preferences::Open(StoreFile());
+    G::gameSupport->trackingHandler->trackingData.reset();
+    G::Load();
+    EXPECT_EQ(SaveNotices::TakeReadingDue(), c.told);
+    EXPECT_EQ(ToJson(*G::userData), saves.at(2).record);
+    EXPECT_EQ(newestNoted(), 2);
+    const auto& tracking = G::gameSupport->trackingHandler->trackingData;
+    EXPECT_EQ(tracking ? tracking->iapOrder : 0, 2);
+    EXPECT_EQ(Preferences::GetString(GrantNotes::kKey), saves.at(2).notes);
+  }
+
+  SCOPED_TRACE("the notes changed alike in both files");
+  Preferences::Close();
+  for (const bool copy : {false, true}) {
+    Place(State::WholeN, copy);
+    Change(copy ? CopyFile() : StoreFile(), GrantNotes::kKey, "order-2", "order-3");
+  }
+  Preferences::Open(StoreFile());
+  G::Load();
+  EXPECT_EQ(SaveNotices::TakeReadingDue(), Reading::ProgressKept);
+  EXPECT_EQ(G::userData->Progress.MaxUnlockedLevel, 42);
+  EXPECT_EQ(G::userData->Currencies.Gems, 0);
+  EXPECT_TRUE(G::userData->Progress.MapCash.empty());
+  EXPECT_EQ(newestNoted(), 0);
+}
+
 // A salvage starts from a new player's record: what the unit salvaged lost starts anew, and nothing of another unit,
 // salvaged or not, stands in for it. The store's save 2 lost its wallet and the copy's save 1 only a statistic, so the
 // copy's salvage keeps most, and its statistics start anew though the store's read.
