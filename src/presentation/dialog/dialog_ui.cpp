@@ -190,8 +190,9 @@ KeptClear WhatTheLessonKeepsClear() {
   must({G::dialogUiFactory ? G::dialogUiFactory->KeepClearOf : nullptr}, kTarget);
   if (!LobbyInFront()) {
     std::tie(kept.controls, kept.read) = FrontWindowsButtonsAndWords();
-    // Her figure leaves the window's buttons in sight where it can, as her words must.
+    // Her figure leaves the window's buttons in sight where it can, as her words must, and its words readable.
     kept.should = kept.controls;
+    std::ranges::copy(kept.read, std::back_inserter(kept.should));
     return kept;
   }
   must({G::lobbyUI->PlayButtonObject()}, kPlay);
@@ -244,8 +245,9 @@ Covered CoveredBy(const Rect& rect, const KeptClear& kept) {
 // (y) past it: none at all, and each that moves it that way.
 std::vector<float> StepsPast(const Rect& rect, const KeptClear& kept, int axis) {
   std::vector<float> steps{0};
-  // And up onto the screen, for a figure whose legs reach below its foot.
-  if (rect.min[axis] < 0) steps.push_back(-rect.min[axis]);
+  // And up onto the screen, for a figure whose legs reach below its foot, by a little more, as her figure sways.
+  constexpr float kAboveTheFoot = 4;
+  if (rect.min[axis] < 0) steps.push_back(kAboveTheFoot - rect.min[axis]);
   const auto past = [&](const Rect& other) {
     const float step = other.max[axis] + kGap - rect.min[axis];
     if (step > 0) steps.push_back(step);
@@ -279,6 +281,9 @@ Rise RiseBy(const Rect& rect, float lift, const KeptClear& kept) {
 bool WholeOn(const Rect& rect, Vec2 screen) {
   return rect.min.x >= 0 && rect.min.y >= 0 && rect.max.x <= screen.x && rect.max.y <= screen.y;
 }
+
+// Where an object stands from its anchors, which the screen's size does not move, as it moves its place in its parent.
+Vec3 FromAnchors(const Ref<SceneObject>& object) { return {object->AnchoredPosition(), object->LocalPosition().z}; }
 
 // Whether each corner of the one stands within that many pixels of the other's.
 bool Within(const Rect& a, const Rect& b, float pixels) {
@@ -587,7 +592,7 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
   const std::vector<Moved> moved = std::exchange(moved_, {});
   for (const Moved& back : std::views::reverse(moved)) {
     if (!back.object) continue;
-    if (same(back.object->LocalPosition(), back.position + back.by)) back.object->SetLocalPosition(back.position);
+    if (same(FromAnchors(back.object), back.position + back.by)) back.object->SetAnchoredPosition(Vec2(back.position));
     if (same(back.object->LocalScale(), back.size * back.scale)) back.object->SetLocalScale(back.size);
     if (back.hidden) back.object->SetActive(true);
   }
@@ -615,7 +620,7 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
       const std::optional<FigurePlace> best = PlaceFigure(question, wordsMemo_->figures[slotIndex]);
       if (best && best->covered.must > 0 && frame) {
         frame->SetActive(false);
-        moved_.push_back({frame, {}, Vec3(1), true, frame->LocalPosition(), frame->LocalScale()});
+        moved_.push_back({frame, {}, Vec3(1), true, FromAnchors(frame), frame->LocalScale()});
         steppedOut = true;
       } else if (best) {
         MoveForThisFrame(portrait, {best->aside, best->lift}, Vec3(best->scale));
@@ -667,7 +672,7 @@ void DialogUI::HideTheTail(const Ref<SceneObject>& box) {
     const Ref<SceneObject> tail = graphic->Owner();
     if (tail->name != kTail || !tail->ActiveSelf()) continue;
     tail->SetActive(false);
-    moved_.push_back({tail, {}, Vec3(1), true, tail->LocalPosition(), tail->LocalScale()});
+    moved_.push_back({tail, {}, Vec3(1), true, FromAnchors(tail), tail->LocalScale()});
   }
 }
 
@@ -675,7 +680,7 @@ void DialogUI::MoveForThisFrame(const Ref<SceneObject>& object, Vec2 onScreen, V
   const Ref<SceneObject> parent = object->Parent();
   const Vec2 from = ScreenSpace::ToLocal(parent, {0, 0}), to = ScreenSpace::ToLocal(parent, onScreen);
   const Vec3 by{to - from, 0};
-  moved_.push_back({object, by, scale, false, object->LocalPosition(), object->LocalScale()});
+  moved_.push_back({object, by, scale, false, FromAnchors(object), object->LocalScale()});
   object->SetLocalPosition(object->LocalPosition() + by);
   object->SetLocalScale(object->LocalScale() * scale);
 }

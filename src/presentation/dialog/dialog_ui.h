@@ -111,7 +111,7 @@ class DialogUI : public Component, public IPointerClickHandler {
   CancellationSource tapToContinueSource_;
   // What stands out of its place for this frame, to keep clear of what the lesson points at and of the lobby's
   // controls: by how much it moved, in its parent's space, how much smaller it is drawn, whether it is hidden, and
-  // where it stood and at what size before.
+  // where it stood from its anchors and at what size before, so that a new size of the screen takes it back too.
   struct Moved {
     Ref<SceneObject> object;
     Vec3 by{};
