@@ -158,6 +158,9 @@ std::function<void()> HoldTheStore(const fs::path& store) {
   return [other] {};
 }
 
+// The same program holding the store's copy.
+std::function<void()> HoldTheCopy(const fs::path& store) { return HoldTheStore(Preferences::CopyFile(store)); }
+
 TEST_F(DeviceStorage, AWriteSurvivesBeingKilledAndIsForTheOwnersEyesOnly) {
   Platform::Shutdown();
   EXPECT_EXIT((Platform::Boot({tempFolder}), Preferences::SetInt("gems", 40), raise(SIGKILL)),
@@ -704,13 +707,17 @@ TEST_F(DeviceStorage, AfterAWipeNoFileHoldsTheSaveWhereverAKillFallsAndWhateverT
 
 // Both files damaged under the running game, where no write had yet met the damage, then wiped, by emptying the store
 // or, while another program holds it, by renaming it: the files are not written anew from what the game held, since
-// that was deleted, and nothing of the save is left, neither in the folder nor at the next start.
+// that was deleted, and nothing of the save is left, neither in the folder nor at the next start. With the copy held,
+// its writer's write of the wipe waits for the other program before it finds the damage and keeps the file aside,
+// long after the wipe asked for it.
 TEST_F(DeviceStorage, AWipeOfFilesDamagedUnderTheGameLeavesNothingToWriteAnew) {
   const Hinder nothing = [](const fs::path&) { return std::function<void()>([] {}); };
   const struct {
     const char* name;
     Hinder hinder;
-  } wipes[] = {{"emptying the store", nothing}, {"renaming it while another program holds it", HoldTheStore}};
+  } wipes[] = {{"emptying the store", nothing},
+               {"renaming it while another program holds it", HoldTheStore},
+               {"emptying the store while another program holds its copy", HoldTheCopy}};
   for (const auto& [name, hinder] : wipes) {
     SCOPED_TRACE(name);
     const fs::path folder = DamagedOnceFolder(), store = folder / "preferences.db";

@@ -126,8 +126,10 @@ bool FinishDeletion(const std::filesystem::path& file) {
 // A wipe that emptied the store in its own write removes the rest of what held the save after it: the files beside
 // the two stores, and the rows deleted from each, which stay in the file's free pages and its log's older pages until
 // they are written over. Until all of that is gone the store holds kLeftoversKey, so that a start after a kill
-// finishes it.
+// finishes it. The copy's writer is waited for first: its write of the deletion may find its file damaged and keep it
+// aside, and a file kept aside after the removals would outlast them.
 void RemoveLeftovers() {
+  Copy().Wait();
   if (!storeFile.empty()) {
     for (const std::filesystem::path& each : FilesBeside(storeFile)) RemoveLeft(each);
   }
