@@ -109,16 +109,6 @@ bool RectsMeet(const Rect& a, const Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-std::vector<Ref<FigurePortrait>> ShownFigures() {
-  std::vector<Ref<FigurePortrait>> figures;
-  if (const Ref<SceneObject> dialog = OnScreen::Find("Dialog")) {
-    for (const auto& figure : dialog->GetComponentsInChildren<FigurePortrait>()) {
-      if (figure->Owner()->ActiveInHierarchy() && figure->IsShowing()) figures.push_back(figure);
-    }
-  }
-  return figures;
-}
-
 // A lesson of the lobby told on a device of one look: its screen and its language.
 class LobbyLessonTest : public GameTest {
  protected:
@@ -199,7 +189,7 @@ TEST_P(LessonInTheFirstLobby, TheSpeakerAndHerWordsLeaveTheMapButtonTheNextSpaAn
   TakeTheLook(look);
   const Task<bool> lessons = G::tutorialService->StartTutorial();
   UntilSheSpeaks("first_lobby_lesson", look);
-  const std::vector<Ref<FigurePortrait>> figures = ShownFigures();
+  const std::vector<Ref<FigurePortrait>> figures = LessonWords::ShownFigures();
   ASSERT_EQ(figures.size(), 1u) << "Venia stands beside her words";
   // All of her that is drawn, her legs too, which reach below her portrait's frame.
   const std::optional<Rect> figure = figures[0]->DrawnRect();
@@ -305,7 +295,7 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
   EXPECT_TRUE(box->min.x >= 0 && box->min.y >= 0 && box->max.x <= look.width && box->max.y <= look.height)
       << "the words leave the screen at " << RectText(*box) << ", " << at;
   std::vector<std::pair<std::string, Rect>> seen{{"her words", *box}};
-  const std::vector<Ref<FigurePortrait>> figures = ShownFigures();
+  const std::vector<Ref<FigurePortrait>> figures = LessonWords::ShownFigures();
   EXPECT_FALSE(figures.empty()) << "her figure stepped out of the way, " << at;
   if (!figures.empty()) {
     const std::optional<Rect> figure = figures[0]->DrawnRect();
@@ -414,7 +404,7 @@ TEST_F(LobbyLessonTest, WhereNoPlaceLeavesPlayInSightSheStepsOutOfTheWay) {
   const std::optional<Rect> grown = OnScreen::RectOf(play);
   ASSERT_TRUE(grown && grown->min.x <= 0 && grown->max.x >= screen.x && grown->max.y >= screen.y * kHeld - 1)
       << "Play is grown to " << (grown ? RectText(*grown) : "nothing");
-  for (const Ref<FigurePortrait>& figure : ShownFigures()) {
+  for (const Ref<FigurePortrait>& figure : LessonWords::ShownFigures()) {
     EXPECT_FALSE(RectsMeet(*figure->DrawnRect(), *grown))
         << "her figure at " << RectText(*figure->DrawnRect()) << " stands over Play at " << RectText(*grown);
   }
@@ -446,7 +436,7 @@ TEST_P(LessonOverAWindow, TheWordsLeaveTheWindowsButtonsInSight) {
   std::vector<std::pair<std::string, Rect>> seen{{"her words", *box}};
   if (const std::optional<Rect> hint = LessonWords::HintToTap()) seen.emplace_back("the hint to tap", *hint);
   EXPECT_EQ(seen.size(), 2u) << "the hint to tap shows, " << at;
-  for (const Ref<FigurePortrait>& figure : ShownFigures()) {
+  for (const Ref<FigurePortrait>& figure : LessonWords::ShownFigures()) {
     const std::string tail = LessonWords::TailMissesHer(Speaking(), *figure->DrawnRect());
     EXPECT_TRUE(tail.empty()) << tail << ", " << at;
   }

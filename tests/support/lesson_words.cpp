@@ -8,6 +8,16 @@
 
 namespace LessonWords {
 
+std::vector<Ref<FigurePortrait>> ShownFigures() {
+  std::vector<Ref<FigurePortrait>> figures;
+  if (const Ref<SceneObject> dialog = OnScreen::Find("Dialog")) {
+    for (const auto& figure : dialog->GetComponentsInChildren<FigurePortrait>()) {
+      if (figure->Owner()->ActiveInHierarchy() && figure->IsShowing()) figures.push_back(figure);
+    }
+  }
+  return figures;
+}
+
 std::string TailMissesHer(const Ref<SceneObject>& box, const Rect& her) {
   Ref<SceneObject> tail, fill;
   for (const auto& graphic : box->GetComponentsInChildren<Graphic>()) {

@@ -1,11 +1,13 @@
-// Where a lesson's words stand on the screen, for the tests that hold them to their speaker: their tail, which points
-// at her from the side of them that she stands on, and the hint to tap below them.
+// Who speaks a lesson and where her words stand on the screen, for the tests that hold them to her: their tail, which
+// points at her from the side of them that she stands on, and the hint to tap below them.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/scene_object.h"
+#include "ui/widgets/figure_portrait.h"
 
 namespace LessonWords {
 
@@ -13,6 +15,9 @@ namespace LessonWords {
 // she stands, towards her; far from her it shows not at all, as it would point at whatever lies between. Empty when
 // nothing is.
 std::string TailMissesHer(const Ref<SceneObject>& box, const Rect& her);
+
+// The speakers that the lesson shows now.
+std::vector<Ref<FigurePortrait>> ShownFigures();
 
 // All that the hint to tap draws, while it shows.
 std::optional<Rect> HintToTap();

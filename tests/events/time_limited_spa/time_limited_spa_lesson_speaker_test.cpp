@@ -47,16 +47,6 @@ std::optional<Rect> DrawnRect(const Ref<SceneObject>& box) {
   return around;
 }
 
-std::vector<Ref<FigurePortrait>> ShownFigures() {
-  std::vector<Ref<FigurePortrait>> figures;
-  if (const Ref<SceneObject> dialog = OnScreen::Find("Dialog")) {
-    for (const auto& figure : dialog->GetComponentsInChildren<FigurePortrait>()) {
-      if (figure->Owner()->ActiveInHierarchy() && figure->IsShowing()) figures.push_back(figure);
-    }
-  }
-  return figures;
-}
-
 class TlsLessonSpeaker : public TimeLimitedSpaTest {
  protected:
   void TearDown() override { Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
@@ -142,7 +132,7 @@ TEST_F(TlsLessonSpeaker, TheLessonOverTheWindowBeforeALevelSpeaksBesideHer) {
     const std::string where = fmt::format("at {}x{}", width, height);
     Picture(fmt::format("tls_lesson_over_the_window_{}x{}", width, height));
     const std::optional<Rect> words = DrawnRect(SpeakingBox());
-    const std::vector<Ref<FigurePortrait>> figures = ShownFigures();
+    const std::vector<Ref<FigurePortrait>> figures = LessonWords::ShownFigures();
     ASSERT_TRUE(words) << where;
     ASSERT_EQ(figures.size(), 1u) << where;
     const Rect her = *figures[0]->DrawnRect();
