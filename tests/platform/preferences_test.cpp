@@ -665,11 +665,12 @@ TEST_F(DeviceStorage, AfterAWipeNoFileHoldsTheSaveWhereverAKillFallsAndWhateverT
     ASSERT_THAT(HoldingTheSave(setUp),
                 testing::IsSupersetOf({"preferences.db.damaged", "preferences.copy.db.damaged"}));
     const std::vector<bool> killed = WipesKilledAtEachStep(setUp, kMostSteps, hinder, frozen);
+    // Every child's folder, also those past the wipe's end, which are not read, so that all can be removed.
+    for (int step = 0; step < kMostSteps; ++step) FrozenFolder::Thaw(KilledFolder(step));
     ASSERT_FALSE(killed.back()) << "the wipe ran to its end";
     const int ended = static_cast<int>(std::ranges::find(killed, false) - killed.begin());
     bool goneBefore = false;
     for (int step = 0; step <= ended; ++step) {
-      FrozenFolder::Thaw(KilledFolder(step));
       if (!killed[step]) EXPECT_THAT(HoldingTheSave(KilledFolder(step)), testing::IsEmpty()) << "before a start";
       // What the player removes of what the kill left, where the store's file was renamed.
       const struct {
