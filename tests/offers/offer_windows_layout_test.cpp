@@ -29,6 +29,7 @@
 #include "offers/offer_old_price_view.h"
 #include "offers/offer_view_data.h"
 #include "offers/piggy_bank/piggy_service.h"
+#include "offers/piggy_bank/piggy_ui_helper.h"
 #include "offers/piggy_bank/piggy_unlocked.h"
 #include "offers/premium_managers/offer_manager_items.h"
 #include "offers/scheduled_offers/scheduled_offer_badge.h"
@@ -511,6 +512,14 @@ TEST_P(OfferWindowsLayoutTest, ThePiggyBanksWindowsKeepTheirTextsApart) {
   for (int win = 0; win < 12; ++win) G::piggyService->AddVictory();
   G::lobbyUI->SetupBadges();
   Play("wait 2\ntap piggyBadgeButton\nuntil PiggyWindow\nwait 1.5");
+  // Its two tips are the same English words in every language.
+  const PiggyWindow::ViewData pot = G::piggyUiHelper->MainPiggyWindowData(false).value();
+  const auto tip = [](const char* name) {
+    const Ref<SceneObject> field = OnScreen::Find(std::string("PiggyWindow/") + name);
+    return field ? field->GetComponent<Text>()->GetText() : std::string();
+  };
+  EXPECT_EQ(tip("minGemTip"), fmt::format("Collect at least {} Gems to buy the Piggy Bank!", pot.MinGems));
+  EXPECT_EQ(tip("maxGemsProgressTipTextField"), fmt::format("Max: {} Gems", pot.MaxGems));
   // The least amount's tag under the bar once touched the line below it ("Max : 400 gemmes").
   InEachSize("piggy_bank_bar", [] {
     const Ref<SceneObject> divider = OnScreen::Find("PiggyWindow/minGemDividerContainer");

@@ -70,7 +70,8 @@ void PiggyWindow::UpdateVisuals() {
   if (now != progress || inLastStretch != lastChance) {
     progress = now;
     lastChance = inLastStretch;
-    minGemTip->SetText(CopyUtil::Format(Copy("Popup_PiggyBank_MinTip"), "0", data.MinGems));
+    // The two tips are the same English words in every language.
+    minGemTip->SetText(CopyUtil::Format("Collect at least {0} Gems to buy the Piggy Bank!", "0", data.MinGems));
     upToText->SetText(Copy("BADGE_UP_TO"));
     discountTextField->SetText(CopyUtil::Format(Copy("Badge_Percent"), "0", RoundToInt(data.Discount * 100)));
     offText->SetText(Copy("BADGE_OFF"));
@@ -82,7 +83,7 @@ void PiggyWindow::UpdateVisuals() {
       progressBarFill->fillAmount = static_cast<float>(static_cast<double>(data.CurrentGems) / data.MaxGems);
       minGemAmountTextField->SetText(std::to_string(data.MinGems));
       maxGemsProgressAmountTextField->SetText(std::to_string(data.MaxGems));
-      maxGemsProgressTipTextField->SetText(CopyUtil::Format(Copy("Popup_PiggyBank_MaxTip"), "0", data.MaxGems));
+      maxGemsProgressTipTextField->SetText(CopyUtil::Format("Max: {0} Gems", "0", data.MaxGems));
       const Ref<SceneObject> track = minGemDividerContainer->Parent();
       const float width = track ? track->Size().x : 0;
       const Vec2 position = minGemDividerContainer->AnchoredPosition();
