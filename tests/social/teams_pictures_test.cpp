@@ -17,6 +17,7 @@
 #include "social/teams/my_team_info_tab.h"
 #include "social/teams/profile_create_edit_window.h"
 #include "social/teams/team_banner_view.h"
+#include "social/teams/team_create_tab.h"
 #include "social/teams/team_data_store.h"
 #include "social/teams/team_info_join_view.h"
 #include "social/teams/team_info_view.h"
@@ -302,11 +303,12 @@ TEST_P(TeamsPictures, TheRefusalsAndFailuresTheTeamMadeAndTheOtherTeams) {
   AlertKeepsOff("TeamsWindow/Header");
   Pictured("teams_join_failed");
 
-  Play("tap joinViewBack\nwait 0.5\ntap createTab\nwait 1\ntap createTeamButton\n" +
-       alert("Alert_Teams_NoDescription"));
+  Play("tap joinViewBack\nwait 0.5\ntap createTab\nwait 1\ntap createTeamButton\nuntil " +
+       Quoted(TeamCreateTab::kNoDescription));
   AlertKeepsOff("TeamsWindow/Header");
   Pictured("teams_create_no_description");
-  Play("tap teamDescriptionInput\ntype \"We steam together\"\ntap createTeamButton\n" + alert("Alert_Teams_NoName"));
+  Play("tap teamDescriptionInput\ntype \"We steam together\"\ntap createTeamButton\nuntil " +
+       Quoted(TeamCreateTab::kNoName));
   Pictured("teams_create_no_name");
   local_server::EmbeddedServer::Running()->faults.Add("create_club", local_server::Fault::Unreachable);
   Play("tap teamNameInput\ntype \"Lotus Lovers\"\ntap createTeamButton\n" + alert("Alert_Teams_CreateFailed"));

@@ -240,9 +240,10 @@ TEST(ProfileNameRule, CountsPhoneUnitsAndTakesWordCharactersOfAnyScript) {
 }
 
 TEST(TeamCreateTab, TheBadgeIsAskedForFirstThenTheDescriptionThenTheName) {
-  EXPECT_EQ(TeamCreateTab::RequestProblem({}), "Alert_Teams_NoBadge");
-  EXPECT_EQ(TeamCreateTab::RequestProblem({.Badge = "badge_1"}), "Alert_Teams_NoDescription");
-  EXPECT_EQ(TeamCreateTab::RequestProblem({.Description = "d", .Badge = "badge_1"}), "Alert_Teams_NoName");
+  EXPECT_EQ(TeamCreateTab::RequestProblem({}), "Please select a badge for your team!");
+  EXPECT_EQ(TeamCreateTab::RequestProblem({.Badge = "badge_1"}), "Please fill out a description for your team!");
+  EXPECT_EQ(TeamCreateTab::RequestProblem({.Description = "d", .Badge = "badge_1"}),
+            "Please fill out a name for your team!");
   EXPECT_EQ(TeamCreateTab::RequestProblem({.Name = "n", .Description = "d", .Badge = "badge_1"}), "");
 }
 

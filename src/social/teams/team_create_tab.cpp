@@ -49,9 +49,9 @@ void TeamCreateTab::OnAcceptBadge() {
 }
 
 std::string TeamCreateTab::RequestProblem(const CreateTeamRequest& request) {
-  if (request.Badge.empty()) return "Alert_Teams_NoBadge";
-  if (request.Description.empty()) return "Alert_Teams_NoDescription";
-  if (request.Name.empty()) return "Alert_Teams_NoName";
+  if (request.Badge.empty()) return kNoBadge;
+  if (request.Description.empty()) return kNoDescription;
+  if (request.Name.empty()) return kNoName;
   return "";
 }
 
@@ -62,10 +62,9 @@ Task<> TeamCreateTab::OnCreateClicked() {
   // The chooser's present choice, which is the accepted one unless the chooser was closed without accepting.
   createTeamRequest.Badge = fmt::format("badge_{}", chooseBadgeView->selectedBadgeId);
   // One refusal at a time: the newest is what the request lacks now.
-  for (const char* lack : {"Alert_Teams_NoBadge", "Alert_Teams_NoDescription", "Alert_Teams_NoName"})
-    G::alertService->WithdrawGameAlert(Zoq::Copy()->GetCopy(lack));
+  for (const char* lack : {kNoBadge, kNoDescription, kNoName}) G::alertService->WithdrawGameAlert(lack);
   if (const std::string problem = RequestProblem(createTeamRequest); !problem.empty()) {
-    Detach(G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy(problem), AlertType::Error, kAlertSeconds));
+    Detach(G::alertService->ShowGameAlert(problem, AlertType::Error, kAlertSeconds));
     loaderObject->SetActive(false);
     co_return;
   }

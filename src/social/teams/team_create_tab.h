@@ -16,7 +16,10 @@ class TeamCreateTab : public TabElementWithCanvas {
   Task<> OnCreateClicked();
   void SetChooseBadgeState(bool state);
   void OnAcceptBadge();
-  // The copy key of the first thing that the request lacks, or empty.
+  // What the alert says of the first thing that the request lacks, or empty: the same English words in every language.
+  static constexpr const char* kNoBadge = "Please select a badge for your team!";
+  static constexpr const char* kNoDescription = "Please fill out a description for your team!";
+  static constexpr const char* kNoName = "Please fill out a name for your team!";
   static std::string RequestProblem(const CreateTeamRequest& request);
 
   Ref<CustomButton> createButton, chooseBadgeButton, closeChooseBadgeButton, acceptBadgeButton;

@@ -4,7 +4,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
-#include "framework/zoq.h"
 #include "ui/widgets/custom_button.h"
 
 REGISTER_CLASS(TeamLobbyBadge, Component);
@@ -14,5 +13,6 @@ void TeamLobbyBadge::SetUp(bool hasTeam, bool bingoNotif, bool locked, int unloc
   bingoObject->SetActive(hasTeam);
   unlockObject->SetActive(locked);
   bingoNotification->SetActive(hasTeam && bingoNotif);
-  unlockText->SetText(CopyUtil::Format(Zoq::Copy()->GetCopy("Lobby_Team_Unlocks"), "0", unlocksAt));
+  // The same English words in every language.
+  unlockText->SetText(CopyUtil::Format("Unlocks at<br>level {0}", "0", unlocksAt));
 }

@@ -156,6 +156,19 @@ TEST_F(LobbyLanguageTest, TheNextSpaNoteFollowsAChangeOfLanguage) {
   }
 }
 
+// The lock on the team button says from which level teams open in the same English words in every language.
+TEST_F(LobbyLanguageTest, TheTeamsLockSaysItsLevelInTheSameWordsInEveryLanguage) {
+  Play("start-at 12\nuntil playButton\nwait 1");
+  for (const LangSupport language : {LangSupport::FR, LangSupport::JA, LangSupport::EN}) {
+    SCOPED_TRACE(EnumName(language));
+    Zoq::Copy()->ChangeLanguage(language, false);
+    G::lobbyUI->SetTeamBadge();
+    Play("wait 0.2");
+    EXPECT_THAT(OnScreen::TextsOf(OnScreen::Find("TeamButton")),
+                testing::Contains(testing::MatchesRegex("Unlocks at\\s+level 25")));
+  }
+}
+
 // The badges' timers follow a change of language at once, as the copy texts do, without waiting for their time to tick
 // on: under Japanese no timer is left reading "1d 23h", and back in English none reads 日 or 時間.
 TEST_F(LobbyLanguageTest, TheBadgesTimersFollowAChangeOfLanguageAtOnce) {
