@@ -153,8 +153,11 @@ TEST_P(CardsWheelBingoPictures, TheCardCollections) {
   Pictured("cards_zoom");
   Play(fmt::format("tap \"{}\"\nwait 1", Copy("title_beach")));  // Beside the card, on the dimmed window.
   Play("tap UseWild\nuntil WildCardInfoWindow\nwait 1");
+  // The wild card's button and count are the same English words in every language.
+  EXPECT_TRUE(Sees("\"Use\""));
   Pictured("cards_wild_info");
   Play("tap WildCardInfoWindow/useButton\nwait 1");
+  EXPECT_TRUE(Sees(fmt::format("\"You own:{}\"", G::playerCurrencyService->GetCount(CurrencyType::WildCard))));
   // The next collection's arrow stands out of the window's side; the use's dim covers it whole, so it neither shows
   // bright nor takes a tap while a missing card's place is chosen.
   const auto dim = OnScreen::RectOf(OnScreen::Find("SingleCollectionWindow/UseDim"));
@@ -184,7 +187,7 @@ TEST_P(CardsWheelBingoPictures, TheCardCollections) {
   Play("tap CardsChestWindow/buyButton\nwait 0.3");
   // The alert hides neither the window's title nor the count of cards under it, nor the lobby's counters above, where
   // the player looks for their gems.
-  const Ref<SceneObject> alert = OnScreen::Find("\"" + Copy("Not enough gems") + "\"");
+  const Ref<SceneObject> alert = OnScreen::Find("\"Not enough gems\"");
   ASSERT_TRUE(alert);
   for (const char* name : {"CardsChestWindow/Header", "CardsChestWindow/CardCount", "Lobby/panelCurrencyBG"})
     EXPECT_TRUE(Apart(alert->Parent(), OnScreen::Find(name))) << "the alert covers " << name;
@@ -231,6 +234,9 @@ TEST_P(CardsWheelBingoPictures, TheTeamBingo) {
   G::userData->BingoCache.ConvertedItems = 3;
   Play("tap teamButton\nuntil BingoWindow/bingoCallButton\nwait 1");
   Pictured("bingo_earned_away", {"BingoWindow/Collect", "BingoWindow/ConvertOk"});
+  // The calls waiting are told in the same English words in every language.
+  EXPECT_THAT(bingo->FindDescendant("EarnedText")->GetComponent<Text>()->GetText(),
+              testing::MatchesRegex("[0-9]+ New Bingo Balls!"));
   EXPECT_FALSE(Overlap("BingoWindow/Collect", "BingoWindow/ConvertOk"));
   Play("tap BingoWindow/ConvertOk\nuntil-gone BingoWindow/ConvertOk");
   Play("tap BingoWindow/Collect\nwait 8");

@@ -15,6 +15,10 @@ namespace {
 
 const std::regex kHole(R"(\{[^}]*\})");
 
+// Words that the game shows as they stand in every language, though a copy text elsewhere has the same English: the
+// wild card's button says "Use" where the near miss's button says its copy's "Utiliser".
+const std::set<std::string, std::less<>> kFixedWords = {"Use", "Shop"};
+
 std::string Plain(const std::string& text) {
   static const std::regex tag("<[^>]*>");
   return std::string(Trim(std::regex_replace(Replace(text, "\\n", "\n"), tag, "")));
@@ -49,7 +53,7 @@ std::vector<std::string> EnglishLeftOver::Find() {
   for (const auto& root : Scene::Roots()) {
     for (const auto& label : root->GetComponentsInChildren<Text>()) {
       const std::string text(Trim(label->PlainText()));
-      if (text.empty() || !ScreenSpace::IsVisible(label->Owner())) continue;
+      if (text.empty() || kFixedWords.contains(text) || !ScreenSpace::IsVisible(label->Owner())) continue;
       const auto plain = english.find(text);
       std::string key = plain == english.end() ? std::string() : plain->second;
       for (size_t i = 0; key.empty() && i < patterns.size(); ++i)

@@ -104,9 +104,7 @@ void BingoLeaderView::PlayChipAnimation() { TrySetTrigger(animator, Chips); }
 
 void BingoEarnedView::AddCollectBtn(std::function<void()> action) { collectBtn->onClick.Add(this, std::move(action)); }
 
-void BingoEarnedView::SetView(int chipsCalled) {
-  newChipsText->SetText(Format(Zoq::Copy()->GetCopy("{0} New Bingo Balls!"), chipsCalled));
-}
+void BingoEarnedView::SetView(int chipsCalled) { newChipsText->SetText(Format("{0} New Bingo Balls!", chipsCalled)); }
 
 void BingoConvertView::OnCreated() { collectBtn->onClick.Add(this, &BingoConvertView::OnCollect); }
 

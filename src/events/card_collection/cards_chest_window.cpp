@@ -60,7 +60,7 @@ void CardsChestWindow::SetChestInfoIcons(const std::vector<CardRarity>& cards) {
 
 void CardsChestWindow::OnClick() {
   if (!G::playerCurrencyService->CanWithdraw(viewData.PriceData.Currency)) {
-    Detach(G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy("Not enough gems"), AlertType::Error, 3));
+    Detach(G::alertService->ShowGameAlert("Not enough gems", AlertType::Error, 3));
     return;
   }
   if (TargetAction) TargetAction(viewData);

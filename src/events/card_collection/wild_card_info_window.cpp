@@ -17,7 +17,7 @@ void WildCardInfoWindow::OnCreated() {
 
 Task<> WildCardInfoWindow::SetUp(int collectionId, int64_t wildCards) {
   currentCollectionId = collectionId;
-  buttonTitle->SetText(Zoq::Copy()->GetCopy(wildCards != 0 ? "Use" : "Shop"));
+  buttonTitle->SetText(wildCards != 0 ? "Use" : "Shop");
   co_return;
 }
 

@@ -28,7 +28,7 @@ void WildCardUseView::Setup(WildCardUseViewData viewData) {
   Detach(WildCardFlyToCenter());
   wildCardTransform->SetLocalPosition(flyStartPosition);
   missingCards = std::move(viewData.MissingCards);
-  wildCardAmountTitle->SetText(Format(Zoq::Copy()->GetCopy("You own:{0}"), viewData.WildCards));
+  wildCardAmountTitle->SetText(Format("You own:{0}", viewData.WildCards));
   for (int i = 0; i < std::ssize(cardCutouts); ++i) cardCutouts[i].CutOut->SetActive(missingCards.contains(i));
 }
 

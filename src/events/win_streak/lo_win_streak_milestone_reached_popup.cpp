@@ -44,7 +44,7 @@ void LOWinStreakMilestoneReachedPopup::Setup() {
   textRightPrize->SetText(Copy("Popup_WinStreakNew_Selection_GrandPrize_Title"));
   textRightPrizeButton->SetText(Copy("Popup_WinStreakNew_Selection_GrandPrize_Button"));
   // "OR" in English, the word of the player's language elsewhere.
-  textOr->SetText(Copy("Popup_WinStreakNew_Selection_Or"));
+  textOr->SetText("OR");
 
   const LOWinStreakManager& manager = *G::loWinStreakManager;
   const int index = manager.CurrentMilestoneIndex();

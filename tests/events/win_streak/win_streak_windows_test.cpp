@@ -141,8 +141,8 @@ TEST_P(WinStreakWindowsTest, AtAMilestoneThePlayerChoosesAndCancellingTheClaimCo
   Open();
   Play("until WinStreakChooseRewardPopup\nwait 2");
   Pictured("win_streak_choice");
-  // The word between the two prizes is the player's language's.
-  if (GetParam() == LangSupport::FR) Play("expect textOr \"OU\"");
+  // The word between the two prizes is the same English word in every language.
+  Play("expect textOr \"OR\"");
   // The grand prize's rewards open with the choice, and each card's rewards keep clear of its title.
   for (const auto& [width, height] : PictureSizes()) {
     Screen::Resize(width, height);

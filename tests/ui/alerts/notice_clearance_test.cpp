@@ -37,7 +37,7 @@ TEST_P(NoticeClearance, ANoticeKeepsOffTheLineUnderTheTitle) {
   Detach(G::uiRoot->ShowDollarDashGenericRewardWindow(
       {PlayerCurrency::Gems(50), PlayerCurrency::Coins(500), {CurrencyType::InfiniteEnergy, 900}}, 3));
   Play("until DollarDashGenericRewardWindow\nwait 3");
-  Detach(G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy("Not enough gems"), AlertType::Error, 30));
+  Detach(G::alertService->ShowGameAlert("Not enough gems", AlertType::Error, 30));
   Play("wait 1");
   AlertKeepsOff("DollarDashGenericRewardWindow/openStateCongratulationsText");
   AlertKeepsOff("DollarDashGenericRewardWindow/openStateRibbonText");
