@@ -161,6 +161,19 @@ std::function<void()> HoldTheStore(const fs::path& store) {
 // The same program holding the store's copy.
 std::function<void()> HoldTheCopy(const fs::path& store) { return HoldTheStore(Preferences::CopyFile(store)); }
 
+// Nothing in a wipe's way.
+std::function<void()> NothingInTheWay(const fs::path&) {
+  return [] {};
+}
+
+// A row of the wipe tests' tables: what hinders the store and, where `frozen`, a folder that takes no rename or
+// removal.
+struct Hindrance {
+  const char* name;
+  Hinder hinder;
+  bool frozen = false;
+};
+
 TEST_F(DeviceStorage, AWriteSurvivesBeingKilledAndIsForTheOwnersEyesOnly) {
   Platform::Shutdown();
   EXPECT_EXIT((Platform::Boot({tempFolder}), Preferences::SetInt("gems", 40), raise(SIGKILL)),
@@ -645,15 +658,10 @@ TEST_F(DeviceStorage, AWipeThatCannotEmptyTheStoreStaysDeletedWhereverAKillFalls
 // the next start: not the files kept aside when it was found damaged, not the record kept aside, not the free pages of
 // the two files nor their logs. A wipe run to its end leaves none before any start.
 TEST_F(DeviceStorage, AfterAWipeNoFileHoldsTheSaveWhereverAKillFallsAndWhateverThePlayerRemoves) {
-  const Hinder nothing = [](const fs::path&) { return std::function<void()>([] {}); };
-  const struct {
-    const char* name;
-    Hinder hinder;
-    bool frozen;
-  } wipes[] = {{"emptying the store", nothing, false},
-               {"on a full disk", FillTheDisk, false},
-               {"with another program holding the store", HoldTheStore, false},
-               {"in a folder that takes no rename or removal", nothing, true}};
+  const Hindrance wipes[] = {{"emptying the store", NothingInTheWay},
+                             {"on a full disk", FillTheDisk},
+                             {"with another program holding the store", HoldTheStore},
+                             {"in a folder that takes no rename or removal", NothingInTheWay, true}};
   constexpr int kMostSteps = 24;
   for (const auto& [name, hinder, frozen] : wipes) {
     SCOPED_TRACE(name);
@@ -712,19 +720,15 @@ TEST_F(DeviceStorage, AfterAWipeNoFileHoldsTheSaveWhereverAKillFallsAndWhateverT
 // its writer's write of the wipe waits for the other program before it finds the damage and keeps the file aside,
 // long after the wipe asked for it.
 TEST_F(DeviceStorage, AWipeOfFilesDamagedUnderTheGameLeavesNothingToWriteAnew) {
-  const Hinder nothing = [](const fs::path&) { return std::function<void()>([] {}); };
-  const struct {
-    const char* name;
-    Hinder hinder;
-  } wipes[] = {{"emptying the store", nothing},
-               {"renaming it while another program holds it", HoldTheStore},
-               {"emptying the store while another program holds its copy", HoldTheCopy}};
-  for (const auto& [name, hinder] : wipes) {
-    SCOPED_TRACE(name);
+  const Hindrance wipes[] = {{"emptying the store", NothingInTheWay},
+                             {"renaming it while another program holds it", HoldTheStore},
+                             {"emptying the store while another program holds its copy", HoldTheCopy}};
+  for (const Hindrance& wipe : wipes) {
+    SCOPED_TRACE(wipe.name);
     const fs::path folder = DamagedOnceFolder(), store = folder / "preferences.db";
     Platform::Boot({folder});
     {
-      const auto release = hinder(store);
+      const auto release = wipe.hinder(store);
       for (const fs::path& each : {store, Preferences::CopyFile(store)}) {
         std::fstream(each, std::ios::in | std::ios::out | std::ios::binary)
                 .seekp(static_cast<std::streamoff>(fs::file_size(each) / 2 / 4096 * 4096))
@@ -746,25 +750,21 @@ TEST_F(DeviceStorage, AWipeOfFilesDamagedUnderTheGameLeavesNothingToWriteAnew) {
 // neither emptied nor renamed, it says so before it is asked, fails when it is, and leaves the save whole in the store
 // at the next start wherever a kill falls in it: nothing is gone that a start could find half gone.
 TEST_F(DeviceStorage, AWipeThatCanNeitherEmptyNorRenameTheStoreSaysSoAndLeavesTheSaveWhole) {
-  struct Hindrance {
-    const char* name;
-    Hinder hinder;
-  };
-  const Hindrance hindrances[] = {{"nothing", [](const fs::path&) { return std::function<void()>([] {}); }},
-                                  {"a full disk", FillTheDisk},
-                                  {"another program holding the store", HoldTheStore}};
+  const Hindrance hindrances[] = {
+      {"nothing", NothingInTheWay}, {"a full disk", FillTheDisk}, {"another program holding the store", HoldTheStore}};
   constexpr int kMostSteps = 8;
-  for (const auto& [name, hinder] : hindrances) {
+  for (const Hindrance& hindrance : hindrances) {
     for (const bool frozen : {false, true}) {
-      SCOPED_TRACE(fmt::format("{}, {}", name, frozen ? "in a folder that takes no rename" : "in its folder"));
-      const bool deletes = !frozen || std::string_view(name) == "nothing";
+      SCOPED_TRACE(
+          fmt::format("{}, {}", hindrance.name, frozen ? "in a folder that takes no rename" : "in its folder"));
+      const bool deletes = !frozen || std::string_view(hindrance.name) == "nothing";
       const fs::path setUp = SavedGameFolder();
 
       const fs::path folder = tempFolder / "whole";
       fs::copy(setUp, folder, fs::copy_options::recursive);
       Platform::Boot({folder});
       {
-        const auto release = hinder(folder / "preferences.db");
+        const auto release = hindrance.hinder(folder / "preferences.db");
         std::optional<FrozenFolder> freeze;
         if (frozen) freeze.emplace(folder);
         if (freeze && !freeze->Holds()) GTEST_SKIP() << "this machine lets no folder be made read-only";
@@ -781,7 +781,7 @@ TEST_F(DeviceStorage, AWipeThatCanNeitherEmptyNorRenameTheStoreSaysSoAndLeavesTh
       if (deletes) continue;
 
       // Killed at each of its steps, or after its last, a child of its own on a folder of its own.
-      WipesKilledAtEachStep(setUp, kMostSteps, hinder, true);
+      WipesKilledAtEachStep(setUp, kMostSteps, hindrance.hinder, true);
       for (int step = 0; step < kMostSteps; ++step) {
         SCOPED_TRACE(fmt::format("killed at its step {}", step));
         FrozenFolder::Thaw(KilledFolder(step));
