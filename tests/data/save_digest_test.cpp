@@ -187,8 +187,8 @@ TEST_F(SaveDigestTest, OneChangedCharacterInOneFileGivesTheOtherFilesWholeSave) 
 }
 
 // Where nothing reads whole, the salvage keeps what reads, as its own rules say, and the digest tells it what they
-// cannot: a value changed into another that still reads, which may be a mark, starts the balances and the grant notes
-// anew. A balance is kept only beside every other member as it was saved, and the changed one started anew.
+// cannot: the record changed, by damage found or by a value changed into another that still reads, which may be a
+// mark. Either way the balances and the grant notes start anew.
 TEST_F(SaveDigestTest, WithBothFilesChangedAlikeTheSalvageKeepsNoBalanceBesideAChangedValue) {
   const UserData fresh = UserData::NewUserData();
   const auto anew = MembersOf(fresh), pristine = MembersOf(*FromJson<UserData>(saved.record));
@@ -218,24 +218,16 @@ TEST_F(SaveDigestTest, WithBothFilesChangedAlikeTheSalvageKeepsNoBalanceBesideAC
       if (name != member) EXPECT_TRUE(value == pristine.at(name) || value == anew.at(name)) << name;
     }
     if (spot.name) EXPECT_EQ(members.at(member), anew.at(member)) << "a member of a name unknown, or not its own";
-    if (walletKept) {
-      EXPECT_FALSE(unseen) << "the balances kept beside a changed value that may be a mark";
-      EXPECT_EQ(start.told, Reading::PartKept);
-      EXPECT_EQ(members.at(member), anew.at(member));
-      for (const auto& [name, value] : members) {
-        if (name != member) EXPECT_EQ(value, pristine.at(name)) << name;
-      }
-      EXPECT_EQ(start.stored.notes, saved.notes);
-    } else {
-      EXPECT_EQ(members.at("Currencies"), anew.at("Currencies"));
-      EXPECT_TRUE(start.told == Reading::ProgressKept || start.told == Reading::Lost) << static_cast<int>(*start.told);
-      EXPECT_EQ(start.stored.notes, "{}") << "no grant note beside balances started anew";
-    }
+    // The digest tells that the record changed, not where nor how often: a mark may have changed beside the damage
+    // found.
+    EXPECT_FALSE(walletKept) << "the balances kept beside a record that the digest finds changed";
+    EXPECT_EQ(members.at("Currencies"), anew.at("Currencies"));
+    EXPECT_TRUE(start.told == Reading::ProgressKept || start.told == Reading::Lost) << static_cast<int>(*start.told);
+    EXPECT_EQ(start.stored.notes, "{}") << "no grant note beside balances started anew";
     if (::testing::Test::HasFailure()) return;
   }
   for (const auto& [way, count] : ways) std::cout << way << ": " << count << "\n";
-  for (const char* way : {"a value that reads, the balances anew", "damage found, the balances kept",
-                          "damage found, the balances anew"}) {
+  for (const char* way : {"a value that reads, the balances anew", "damage found, the balances anew"}) {
     EXPECT_TRUE(ways.contains(way)) << way;
   }
 }

@@ -629,21 +629,40 @@ TEST_F(SaveReadingTest, EachTextOfASaveIsAsItWasWrittenOrDamage) {
 }
 
 // A salvage starts from a new player's record: what the unit salvaged lost starts anew, and nothing of another unit,
-// salvaged or not, stands in for it. The store's save 2 lost its wallet and the copy's save 1 only a statistic, so the
-// copy's salvage keeps most, and its statistics start anew though the store's read.
+// salvaged or not, stands in for it. The store's save 2 lost its wallet and the copy's save 1 only a statistic. As an
+// earlier version wrote them, with no digest, the copy's salvage keeps most, its wallet among it, and its statistics
+// start anew though the store's read. With their digests, each record is found changed, so neither keeps its wallet,
+// and the store's, which lost one member fewer, keeps most.
 TEST_F(SaveReadingTest, ASalvageStartsFromANewPlayerAndTakesNothingOfAnotherUnit) {
+  struct Case {
+    std::string_view name;
+    bool digests;
+    int salvaged;
+    bool walletKept;
+    Reading told;
+  };
+  const Case cases[] = {
+      {"as an earlier version wrote them", false, 1, true, Reading::PartKept},
+      {"with their digests", true, 2, false, Reading::ProgressKept},
+  };
   MakeSaves(false);
-  Preferences::Close();
-  Place(State::GarbageInARecord, false);
-  Place(State::WholeBefore, true);
-  Garble(CopyFile(), R"("RateUsShown":1)");
-  Preferences::Open(StoreFile());
-  G::Load();
-  EXPECT_EQ(SaveNotices::TakeReadingDue(), Reading::PartKept);
-  const Origins origins = OriginsOf(ToJson(*G::userData), saves);
-  EXPECT_EQ(origins.saves, std::set<int>{1});
-  EXPECT_TRUE(origins.walletKept);
-  EXPECT_EQ(G::userData->Stats.RateUsShown, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Preferences::Close();
+    Place(State::GarbageInARecord, false);
+    Place(State::WholeBefore, true);
+    Garble(CopyFile(), R"("RateUsShown":1)");
+    if (!c.digests) {
+      for (const fs::path& file : {StoreFile(), CopyFile()}) RemoveRows(file, {"userData.digest"});
+    }
+    Preferences::Open(StoreFile());
+    G::Load();
+    EXPECT_EQ(SaveNotices::TakeReadingDue(), c.told);
+    const Origins origins = OriginsOf(ToJson(*G::userData), saves);
+    EXPECT_EQ(origins.saves, std::set<int>{c.salvaged});
+    EXPECT_EQ(origins.walletKept, c.walletKept);
+    EXPECT_EQ(G::userData->Stats.RateUsShown, c.salvaged == 1 ? 0 : 2);
+  }
 }
 
 // Where the record's nesting does not close, as after a cut, what follows a broken member may lie inside another
@@ -672,5 +691,51 @@ TEST_F(SaveReadingTest, ASalvageOfACutRecordStopsAtItsFirstBrokenMember) {
     EXPECT_EQ(G::userData->Stats.RateUsShown, 0);
     EXPECT_EQ(G::userData->PlayerSpecialEvents.SpaRush.Points, cut ? 0 : 777);
     EXPECT_EQ(G::userData->endlessLevelData.currentPoint, cut ? 0 : 12);
+  }
+}
+
+// A salvage keeps what is paid into only beside every mark, and a member that it lost costs only itself where it
+// neither pays nor marks: each member of the record is given one of the three roles, the day it is added, since a new
+// balance taken for a mark would be kept beside a lost claim's mark and paid again.
+TEST_F(SaveReadingTest, EveryMemberOfTheRecordHasOneRoleInASalvage) {
+  UserData user;
+  const std::vector<FieldSlot> fields = TypeOf<UserData>().Fields(&user);
+  ASSERT_GT(fields.size(), 50u);
+  for (const FieldSlot& field : fields) {
+    EXPECT_TRUE(SaveReading::RoleOf(field.name).has_value())
+        << field.name << " is given no role, or more than one: it pays into, marks, or neither";
+  }
+  EXPECT_FALSE(SaveReading::RoleOf("aMemberThatTheRecordDoesNotDeclare").has_value());
+}
+
+// The record's digest tells that it changed, not where nor how often. Where a member that neither pays nor
+// marks is found broken beside a mark changed into another value that reads, as two flipped bits leave them, the
+// salvage takes the broken member for all that the digest told of and keeps the wallet beside the changed mark, which
+// its own rule forbids: a mark that no longer says what was paid lets it be paid again. Alone, the same changed mark
+// starts the balances anew, as it should.
+TEST_F(SaveReadingTest, ASalvageKeepsNoWalletBesideAMarkThatTheDigestFindsChanged) {
+  struct Case {
+    std::string_view name, from, to;
+    bool statisticBroken;
+  };
+  const Case cases[] = {
+      {"the highest level changed", R"("MaxUnlockedLevel":42)", R"("MaxUnlockedLevel":40)", false},
+      {"the highest level changed, a statistic broken", R"("MaxUnlockedLevel":42)", R"("MaxUnlockedLevel":40)", true},
+      {"the spa rush's points changed, a statistic broken", R"("Points":778)", R"("Points":770)", true},
+  };
+  MakeSaves(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Preferences::Close();
+    Place(State::WholeN, false);
+    Place(State::FileGone, true);
+    Change(StoreFile(), "userData", c.from, c.to);
+    if (c.statisticBroken) Garble(StoreFile(), R"("RateUsShown":2)");
+    Preferences::Open(StoreFile());
+    G::Load();
+    SaveNotices::TakeReadingDue();
+    const bool walletKept = G::userData->Currencies.Gems == 200;
+    const bool markChanged = ToJson(*G::userData).find(c.to) != std::string::npos;
+    EXPECT_FALSE(walletKept && markChanged) << "save 2's wallet beside a mark that the digest found changed";
   }
 }

@@ -247,8 +247,50 @@ void KeepAsLastRead(const Unit& unit) {
 
 // ---- The salvage ----
 
-// The members of the save that neither pay nor mark what was paid: the player's identity and settings, the versions,
-// times and markers of the last run, the statistics of what was shown. Losing one costs only itself.
+// Each member of the record is one of three to a claim, and a member added to the record is given its role the day it
+// is added: a test fails on one that has none.
+//
+// The members that claims, purchases and grants pay into: the wallet, the adverts bought away, the furniture and the
+// cards. The maps' cash, which lies in the saga's progress, is paid into too.
+constexpr std::string_view kPaidInto[] = {"Currencies", "AdData", "homeDecorData", "CardCollectionCache", "adsRemoved"};
+
+// The members that mark a claim made, a reward taken or an order had, or hold the progress that a claim is measured
+// by: lost beside what was paid into, a claim would be paid again.
+constexpr std::string_view kMarks[] = {
+    "nextClaimFreeCashTime",
+    "returnRewardEligible",
+    "featureDatas",
+    "purchasedNonConsumableIAP",
+    "Progress",
+    "IapData",
+    "ClaimData",
+    "Tutorial",
+    "DailyCalendarData",
+    "WinStreak",
+    "OfferCache",
+    "LotteryWheelData",
+    "PlayerSpecialEvents",
+    "BingoCache",
+    "Team",
+    "FriendsCache",
+    "dollarDashData",
+    "chainedOfferUserData",
+    "loWinStreakData",
+    "loWinStreakBuffData",
+    "loSpaRushData",
+    "liveEventData",
+    "timeLimitedSpaData",
+    "miniGameData",
+    "collectionBookData",
+    "timeLimitedOfferData",
+    "specialCustomerUserData",
+    "vipWinStreakData",
+    "endlessLevelData",
+    "thematicOfferData",
+};
+
+// The members that neither pay nor mark what was paid: the player's identity and settings, the versions, times and
+// markers of the last run, the statistics of what was shown. Losing one costs only itself.
 constexpr std::string_view kNeitherPaysNorMarks[] = {
     "updateUser",
     "lastVersion",
@@ -279,14 +321,16 @@ constexpr std::string_view kNeitherPaysNorMarks[] = {
     "isWhatsNewTarget",
 };
 
-// The members that claims, purchases and grants pay into: the wallet, the adverts bought away, the furniture and the
-// cards. The maps' cash, which lies in the saga's progress, is paid into too. Every other member may mark a claim
-// made.
-constexpr std::string_view kPaidInto[] = {"Currencies", "AdData", "homeDecorData", "CardCollectionCache", "adsRemoved"};
-
 bool Among(std::span<const std::string_view> names, std::string_view name) {
   return std::ranges::find(names, name) != names.end();
 }
+
+// A member without a role is taken for both what is paid into and a mark, so that it costs a claim nothing twice.
+bool PaidInto(std::string_view name) {
+  const std::optional<Role> role = RoleOf(name);
+  return !role || role == Role::PaidInto;
+}
+bool CostsOnlyItself(std::string_view name) { return RoleOf(name) == Role::NeitherPaysNorMarks; }
 
 using Member = std::pair<std::string_view, std::string_view>;
 
@@ -416,12 +460,12 @@ std::optional<Salvage> SalvageOf(const Unit& unit, bool numbered) {
     if (field == fields.end()) ++unknown;
     if (field != fields.end() && named[name] == 1 && !value.empty() && Fits(*field, value)) fitting[name] = value;
   }
-  // A record whose digest no longer matches, though every member of it reads and fits, has a value changed into
-  // another that reads, which may be a mark. Changed notes may have lost one.
-  const bool changedUnseen = unit.record && unit.ShownChanged(SaveDigest::Part::Record, unit.record) &&
-                             layout.balanced && layout.unread == 0 && fitting.size() == layout.members.size();
+  // A record whose digest no longer matches changed, but the digest tells neither where nor how often: a member found
+  // broken may be all of it, or a value beside it may have changed into another that reads, which may be a mark. So a
+  // changed record keeps no goods, whatever damage was found in it. Changed notes may have lost a mark too.
+  const bool recordChanged = unit.record && unit.ShownChanged(SaveDigest::Part::Record, unit.record);
   // A save of an earlier version wrote no notes beside it.
-  bool goodsWhole = (NotesRead(unit.notes) || (!numbered && !unit.notes)) && layout.unread == 0 && !changedUnseen &&
+  bool goodsWhole = (NotesRead(unit.notes) || (!numbered && !unit.notes)) && layout.unread == 0 && !recordChanged &&
                     !unit.ShownChanged(SaveDigest::Part::Notes, unit.notes);
   for (const FieldSlot& field : fields) {
     // Past a break, a member that the text does not give may have been there, and so may one that a name of
@@ -429,12 +473,12 @@ std::optional<Salvage> SalvageOf(const Unit& unit, bool numbered) {
     const bool lost = !fitting.contains(field.name) && (!layout.balanced || named.contains(field.name) || unknown > 0);
     if (!lost) continue;
     salvage.lost.emplace_back(field.name);
-    if (!Among(kNeitherPaysNorMarks, field.name)) goodsWhole = false;
+    if (!CostsOnlyItself(field.name)) goodsWhole = false;
   }
   salvage.goodsKept = goodsWhole;
   std::string kept = "{";
   for (const auto& [name, value] : fitting) {
-    if (Among(kPaidInto, name) && !goodsWhole) continue;
+    if (PaidInto(name) && !goodsWhole) continue;
     kept += fmt::format(R"("{}":{},)", name, value);
     salvage.kept.emplace_back(name);
   }
@@ -610,6 +654,19 @@ std::optional<std::string> TrackingOfTheSameSave(const std::vector<Unit>& units,
 }
 
 }  // namespace
+
+std::optional<Role> RoleOf(std::string_view member) {
+  std::optional<Role> role;
+  int roles = 0;
+  using Names = std::span<const std::string_view>;
+  for (const auto& [names, listed] :
+       {std::pair(Names(kPaidInto), Role::PaidInto), std::pair(Names(kMarks), Role::Marks),
+        std::pair(Names(kNeitherPaysNorMarks), Role::NeitherPaysNorMarks)}) {
+    if (Among(names, member)) role = listed, ++roles;
+  }
+  // A member given two roles has none: which one it plays was never decided.
+  return roles == 1 ? role : std::nullopt;
+}
 
 std::optional<int64_t> NumberIn(std::string_view text) {
   const std::optional<int64_t> number = ParseInteger(text);

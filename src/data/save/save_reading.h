@@ -19,6 +19,12 @@ constexpr int64_t kHighestNumber = 1'000'000'000'000'000;
 // The save number that a text holds, when it is one.
 std::optional<int64_t> NumberIn(std::string_view text);
 
+// What a top-level member of the record is to a claim, which pays into one member and marks itself in another: a
+// salvage keeps what is paid into only where no mark can have been lost. Nothing for a member given no role, which
+// the salvage takes for both.
+enum class Role { PaidInto, Marks, NeitherPaysNorMarks };
+std::optional<Role> RoleOf(std::string_view member);
+
 struct Outcome {
   // Nothing for a new player.
   std::optional<UserData> record;
