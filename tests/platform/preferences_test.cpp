@@ -916,6 +916,41 @@ TEST_F(DeviceStorage, AFileDamagedWhereNoWriteReachesIsWrittenAnewBeforeTheGameE
   }
 }
 
+// A file cut short is read with its log, whose pages stand for the file's wherever in the file they lie. A cut takes
+// the file's end, not its pages' numbers: a page that the log holds past the cut may lie further out than what is left
+// of the file and the log together reach, and the row on it, which SQLite itself reads from the log, is had all the
+// same once the cut took the key's index too. The log here holds only the last write, as any store's does once its file
+// is larger than the room kept for its log.
+TEST_F(DeviceStorage, ACutFileGivesTheRowThatOnlyItsLogHoldsPastTheCut) {
+  constexpr size_t kPage = 4096;
+  const fs::path folder = tempFolder / "review", written = folder / "store.db", killed = folder / "killed.db";
+  fs::create_directories(folder);
+  // Keys long enough that their index has a page of its own above its leaves, the file's third, which the log does
+  // not hold.
+  const auto key = [](int number) { return fmt::format("key{:02}{}", number, std::string(300, 'k')); };
+  KeyValueStore::Entries rows;
+  for (int number = 0; number < 60; ++number) {
+    rows.emplace_back(key(number), std::string(1500, static_cast<char>('a' + number % 26)));
+  }
+  ASSERT_TRUE(KeyValueStore(written).SetAll(rows));
+  const std::string later(1500, 'Z');
+  {
+    KeyValueStore store(written);
+    // Rewritten with a new row id, on the table's last leaf, at the far end of the file.
+    ASSERT_TRUE(store.Set(key(5), later));
+    // As a kill leaves them: the write synced into the log, not yet folded into the file.
+    for (const char* suffix : {"", "-wal"}) fs::copy_file(written.string() + suffix, killed.string() + suffix);
+  }
+  ASSERT_GT(fs::file_size(killed), 30 * kPage);
+  ASSERT_LT(fs::file_size(killed.string() + "-wal"), 10 * kPage);
+  // The cut leaves the file's header and the table's first page, which the log holds anew.
+  fs::resize_file(killed, 2 * kPage);
+
+  const KeyValueStore reopened(killed);
+  EXPECT_TRUE(reopened.Rebuilt());
+  EXPECT_EQ(reopened.Get(key(5)), later) << "the row that the log holds past the cut";
+}
+
 TEST_F(DeviceStorage, TheDeviceKeepsItsIdAndSignInWhileTheAccountSpansDataFolders) {
   EXPECT_FALSE(GamesService::SignIn(true));
   Network::SetAvailable(false);

@@ -82,11 +82,31 @@ struct Checksum {
   }
 };
 
+// SQLite's mark at the start of the file's header, and the places in it of its counter of changes, its count of pages
+// and the counter that the count is valid for.
+constexpr std::string_view kFileMagic("SQLite format 3\0", 16);
+constexpr size_t kChangeCounter = 24, kPageCount = 28, kCountValidFor = 92;
+
+// The pages that the file held when its log last began, the furthest out that a page of it can lie: as its header
+// counts them, where the header is SQLite's and its count valid, or else as far as the file reaches. A cut shortens the
+// file, not the count that its header keeps.
+uint64_t PagesOfTheFile(std::string_view file, size_t pageSize) {
+  const uint64_t reached = file.size() / pageSize;
+  if (!file.starts_with(kFileMagic) || BigEndian(file, kChangeCounter, 4) != BigEndian(file, kCountValidFor, 4)) {
+    return reached;
+  }
+  return std::max<uint64_t>(reached, BigEndian(file, kPageCount, 4).value_or(0));
+}
+
 // The pages of the log's whole writes, by number, each as the last of them left it. The frames are read as SQLite
 // reads them after a crash: in order, while each carries the header's salts and its checksum follows from the ones
 // before, so that frames of an earlier round of the log, or torn by a kill, end it; and only up to the last frame
-// that ends a write. A log folded and closed, whose header is zeros, holds none.
-std::map<uint32_t, std::string_view> LoggedPages(std::string_view log, size_t pageSize) {
+// that ends a write. That frame says how many pages the file has after it, and a page further out is no longer the
+// file's. A store grows only by the pages that its log takes, so a write that says the file reaches further than the
+// file and the frames before it could is garbage that the checksum let through by chance, and ends the log too: it
+// would otherwise take memory, and a file of that size on disk, for every page between. A log folded and closed,
+// whose header is zeros, holds none.
+std::map<uint32_t, std::string_view> LoggedPages(std::string_view file, std::string_view log, size_t pageSize) {
   std::map<uint32_t, std::string_view> pages;
   if (log.size() < kLogHeaderBytes) return pages;
   const uint32_t magic = *BigEndian(log, 0, 4);
@@ -96,6 +116,7 @@ std::map<uint32_t, std::string_view> LoggedPages(std::string_view log, size_t pa
   if (!checksum.Matches(log, kLogChecksum)) return pages;
 
   std::map<uint32_t, std::string_view> written;
+  uint64_t reachable = PagesOfTheFile(file, pageSize), filePages = 0;
   for (size_t at = kLogHeaderBytes; at + kFrameHeaderBytes + pageSize <= log.size();
        at += kFrameHeaderBytes + pageSize) {
     const std::string_view frame = log.substr(at, kFrameHeaderBytes + pageSize);
@@ -105,10 +126,15 @@ std::map<uint32_t, std::string_view> LoggedPages(std::string_view log, size_t pa
     checksum.Add(frame.substr(kFrameHeaderBytes));
     if (!checksum.Matches(frame, kFrameChecksum)) break;
     written[number] = frame.substr(kFrameHeaderBytes);
-    if (*BigEndian(frame, kFrameCommit, 4) == 0) continue;
+    ++reachable;
+    const uint32_t pagesAfter = *BigEndian(frame, kFrameCommit, 4);
+    if (pagesAfter == 0) continue;
+    if (pagesAfter > reachable) break;
     for (const auto& [page, content] : written) pages[page] = content;
     written.clear();
+    filePages = pagesAfter;
   }
+  std::erase_if(pages, [&](const auto& page) { return page.first > filePages; });
   return pages;
 }
 
@@ -118,7 +144,7 @@ class Table {
   enum class Taking { kValuesCutShort, kRowIds };
 
   Table(std::string_view file, std::string_view log, size_t pageSize, Taking taking)
-      : file_(file), logged_(LoggedPages(log, pageSize)), pageSize_(pageSize), taking_(taking) {}
+      : file_(file), logged_(LoggedPages(file, log, pageSize)), pageSize_(pageSize), taking_(taking) {}
 
   void Walk(uint32_t rootPage) {
     std::vector<uint32_t> due{rootPage};
@@ -233,12 +259,8 @@ std::vector<int64_t> RowIds(std::string_view file, uint32_t rootPage, size_t pag
 
 std::string WithLog(std::string_view file, std::string_view log, size_t pageSize) {
   std::string pages(file);
-  for (const auto& [number, content] : LoggedPages(log, pageSize)) {
+  for (const auto& [number, content] : LoggedPages(file, log, pageSize)) {
     const size_t at = static_cast<size_t>(number - 1) * pageSize;
-    // A store grows only by pages that its log takes, so none lies further out than its file and its whole log would
-    // reach. A page that does is garbage that the log's checksum let through by chance, and lengthening the file to it
-    // would take memory, and a file of that size on disk, for every page between.
-    if (at + pageSize > file.size() + log.size()) continue;
     if (pages.size() < at + pageSize) pages.resize(at + pageSize, '\0');
     pages.replace(at, pageSize, content);
   }

@@ -24,8 +24,9 @@ std::map<std::string, std::string, std::less<>> ValuesCutShort(std::string_view 
 std::vector<int64_t> RowIds(std::string_view file, uint32_t rootPage, size_t pageSize);
 
 // The file as SQLite would read it with its log: each page that the log's whole writes hold in place of the file's.
-// A page that the log holds past the file's end lengthens it, with zeros for the pages between, which no b-tree
-// page or overflow chain reads as sound; but never past what the file and the log hold between them.
+// A page that the log holds past the file's end, as after a cut, lengthens it, with zeros for the pages between, which
+// no b-tree page or overflow chain reads as sound; but never past the pages that the log's last whole write gives the
+// file, nor past what the file, as its header counts it, and the log's frames could reach between them.
 std::string WithLog(std::string_view file, std::string_view log, size_t pageSize);
 
 }  // namespace TablePages
