@@ -951,6 +951,53 @@ TEST_F(DeviceStorage, ACutFileGivesTheRowThatOnlyItsLogHoldsPastTheCut) {
   EXPECT_EQ(reopened.Get(key(5)), later) << "the row that the log holds past the cut";
 }
 
+// A wipe that empties the store removes the files kept beside the two stores once the copy's writer has made
+// the wipe's write, since that write may find the copy damaged and keep it aside. The wipe's scrub of the copy is a
+// later write of the same writer, read through in the same way: a copy found damaged there, as by a disk that fails
+// while the wipe runs, is kept aside after the removals, its log holding the save as it was last written, and the
+// wipe, done, leaves it to no start.
+TEST_F(DeviceStorage, ACopyFoundDamagedByTheWipesScrubGoesWithTheRest) {
+  constexpr size_t kPage = 4096, kLogHeader = 32, kFrameHeader = 24;
+  const fs::path folder = SavedGameFolder(), copy = Preferences::CopyFile(folder / "preferences.db");
+  Platform::Boot({folder});
+  ASSERT_TRUE(Preferences::SetAll({{"save", DeletedSave()}}));
+  Preferences::KeepCopy({{"save", DeletedSave()}});
+  Preferences::WaitForCopy();
+  // The table's first page as the copy's log holds it last, after the wipe's write, garbled as a failing disk does.
+  int steps = 0;
+  bool garbled = false;
+  KeyValueStore::beforeWrite = [&] {
+    // The wipe's steps: the store's write, the copy's write, the store's scrub, the copy's scrub.
+    if (steps++ != 2) return;
+    const std::string logFile = copy.string() + "-wal";
+    std::string log;
+    {
+      std::ifstream in(logFile, std::ios::binary);
+      log.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::optional<size_t> last;
+    for (size_t at = kLogHeader;
+         log.size() >= kLogHeader && at + kFrameHeader + kPage <= log.size() && log.compare(at + 8, 8, log, 16, 8) == 0;
+         at += kFrameHeader + kPage) {
+      if (log.compare(at, 4, std::string("\0\0\0\2", 4)) == 0) last = at;
+    }
+    if (!last) return;
+    log.replace(*last + kFrameHeader, kPage, std::string(kPage, '\xAB'));
+    std::fstream(logFile, std::ios::in | std::ios::out | std::ios::binary) << log << std::flush;
+    garbled = true;
+  };
+  EXPECT_TRUE(Preferences::DeleteAll());
+  KeyValueStore::beforeWrite = nullptr;
+  ASSERT_TRUE(garbled) << "the copy's log held the wipe's write";
+  Platform::Shutdown();
+  Platform::Boot({folder});
+  EXPECT_FALSE(Preferences::HasKey("save"));
+  EXPECT_FALSE(Preferences::CopyOf("save").has_value());
+  Platform::Shutdown();
+  EXPECT_THAT(HoldingTheSave(folder), testing::IsEmpty()) << "after the wipe and the start after it";
+  Restart();
+}
+
 TEST_F(DeviceStorage, TheDeviceKeepsItsIdAndSignInWhileTheAccountSpansDataFolders) {
   EXPECT_FALSE(GamesService::SignIn(true));
   Network::SetAvailable(false);

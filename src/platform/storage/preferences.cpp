@@ -123,19 +123,19 @@ bool FinishDeletion(const std::filesystem::path& file) {
          !std::filesystem::exists(DeletedFile(CopyFile(file)), unknown);
 }
 
-// A wipe that emptied the store in its own write removes the rest of what held the save after it: the files beside
-// the two stores, and the rows deleted from each, which stay in the file's free pages and its log's older pages until
-// they are written over. Until all of that is gone the store holds kLeftoversKey, so that a start after a kill
-// finishes it. The copy's writer is waited for first: its write of the deletion may find its file damaged and keep it
-// aside, and a file kept aside after the removals would outlast them.
+// A wipe that emptied the store in its own write removes the rest of what held the save after it: the rows deleted
+// from each file, which stay in its free pages and its log's older pages until they are written over, and the files
+// beside the two stores. Until all of that is gone the store holds kLeftoversKey, so that a start after a kill
+// finishes it. The files beside go once the copy's writer has made every write of the wipe: each of them, the scrub
+// as well, reads the copy through and may find it damaged and keep it aside, with its log that still holds the save,
+// and a file kept aside after the removals would outlast them.
 void RemoveLeftovers() {
+  const bool storeScrubbed = Store().Scrub();
+  Copy().Scrub();
   Copy().Wait();
   if (!storeFile.empty()) {
     for (const std::filesystem::path& each : FilesBeside(storeFile)) RemoveLeft(each);
   }
-  const bool storeScrubbed = Store().Scrub();
-  Copy().Scrub();
-  Copy().Wait();
   if (!storeScrubbed || !Copy().Scrubbed()) {
     Log::Warning("What the preferences deleted is still in their files' free pages; it is written over at a start");
     return;
