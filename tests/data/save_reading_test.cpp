@@ -576,15 +576,17 @@ TEST_F(SaveReadingTest, AUnitThatLostItsDigestGivesWayToOneOfItsNumberThatKeptIt
 
 // Each text of a save is as it was written or damage, the record's neighbours as much as the record: a changed digit
 // of its number, of an order in its notes or of a count in its tracking record, in the store, gives the copy's whole
-// save. Changed alike in both files, with no other save beside them, the notes may have lost a mark: the salvage keeps
-// the progress and starts anew the balances, each map's coins among them, and the notes.
+// save, told as restored from its copy: the record beside them is the one taken, so nothing was lost after it, and
+// nothing of it is kept aside. A number changed with no copy beside it costs nothing. Changed alike in both files, with
+// no other save beside them, the notes may have lost a mark: the salvage keeps the progress and starts anew the
+// balances, each map's coins among them, and the notes.
 TEST_F(SaveReadingTest, EachTextOfASaveIsAsItWasWrittenOrDamage) {
   struct Case {
     std::string_view key, from, to;
     Reading told;
   };
   const Case cases[] = {
-      {kNumberKey, "2", "3", Reading::RestoredEarlier},
+      {kNumberKey, "2", "3", Reading::Restored},
       {GrantNotes::kKey, "order-2", "order-3", Reading::Restored},
       {"trackingData", R"("iapOrder":2)", R"("iapOrder":3)", Reading::Restored},
   };
@@ -611,6 +613,21 @@ TEST_F(SaveReadingTest, EachTextOfASaveIsAsItWasWrittenOrDamage) {
     const auto& tracking = G::gameSupport->trackingHandler->trackingData;
     EXPECT_EQ(tracking ? tracking->iapOrder : 0, 2);
     EXPECT_EQ(Preferences::GetString(GrantNotes::kKey), saves.at(2).notes);
+    EXPECT_FALSE(Preferences::HasKey("userData.damaged.1")) << "the store's record kept aside, as it was written";
+  }
+
+  {
+    SCOPED_TRACE("the number changed in the store, its copy gone");
+    Preferences::Close();
+    Place(State::WholeN, false);
+    Place(State::FileGone, true);
+    Change(StoreFile(), kNumberKey, "2", "3");
+    Preferences::Open(StoreFile());
+    G::Load();
+    EXPECT_EQ(SaveNotices::TakeReadingDue(), std::nullopt);
+    EXPECT_EQ(ToJson(*G::userData), saves.at(2).record);
+    EXPECT_EQ(newestNoted(), 2);
+    EXPECT_FALSE(Preferences::HasKey("userData.damaged.1"));
   }
 
   SCOPED_TRACE("the notes changed alike in both files");
@@ -737,5 +754,107 @@ TEST_F(SaveReadingTest, ASalvageKeepsNoWalletBesideAMarkThatTheDigestFindsChange
     const bool walletKept = G::userData->Currencies.Gems == 200;
     const bool markChanged = ToJson(*G::userData).find(c.to) != std::string::npos;
     EXPECT_FALSE(walletKept && markChanged) << "save 2's wallet beside a mark that the digest found changed";
+  }
+}
+
+// The build before the digest reads a save of this version and writes its own over it, record, number, notes and
+// tracking record, into the store and its copy, and keeps the save that it read as the one last read; the digests
+// that it does not know stay as this version wrote them, of another save, which finds neither the record nor its
+// number as written. Such a unit is read as one of that earlier version, whole by its record's kinds, and written anew
+// with its digest, while damage to a save of this version, which changes one text, is still damage.
+TEST_F(SaveReadingTest, ASaveThatTheBuildBeforeTheDigestWroteOverReadsWhole) {
+  struct Case {
+    std::string_view name;
+    // Whether the earlier build read save 2, and whether its save 3 reached the store, and its copy; whether the copy
+    // is gone.
+    bool opened, storeSaved, copySaved, copyGone;
+    // Afterwards, the store's record damaged: garbage over its gems, or a digit of them changed.
+    std::string_view garbled, from, to;
+    int read;
+    std::optional<Reading> told;
+  };
+  const Case cases[] = {
+      {"read and saved over", true, true, true, false, {}, {}, {}, 3, std::nullopt},
+      {"saved over, killed before the copy's write", true, true, false, false, {}, {}, {}, 3, std::nullopt},
+      {"saved over, its copy gone", true, true, false, true, {}, {}, {}, 3, std::nullopt},
+      {"read and nothing saved", true, false, false, false, {}, {}, {}, 2, std::nullopt},
+      {"saved over, then garbage over the store's gems",
+       true,
+       true,
+       true,
+       false,
+       R"("Gems":300)",
+       {},
+       {},
+       3,
+       Reading::Restored},
+      // Damage, not an earlier build's save: the save that the last start read stands in.
+      {"not opened, a digit of the store's gems changed, its copy gone",
+       false,
+       false,
+       false,
+       true,
+       {},
+       R"("Gems":200)",
+       R"("Gems":201)",
+       1,
+       Reading::RestoredEarlier},
+  };
+  // The texts of a save that the earlier build writes, and where it keeps those of the save that it read.
+  const std::vector<std::string> saveKeys{"userData", std::string(kNumberKey), std::string(GrantNotes::kKey),
+                                          "trackingData"};
+  const std::map<std::string, std::string> lastReadKeys{{"userData", "userData.lastRead"},
+                                                        {std::string(kNumberKey), "userData.lastRead.number"},
+                                                        {std::string(GrantNotes::kKey), "grantNotes.lastRead"}};
+  const auto textsOf = [&](const fs::path& file) {
+    Database database(file);
+    std::map<std::string, std::string> texts;
+    for (const std::string& key : saveKeys) {
+      texts[key] = database.QueryOne("SELECT value FROM entries WHERE key = ?", {key})->Text(0);
+    }
+    return texts;
+  };
+  const auto write = [](const fs::path& file, const std::map<std::string, std::string>& texts) {
+    Database database(file);
+    for (const auto& [key, text] : texts) database.Run("UPDATE entries SET value = ? WHERE key = ?", {text, key});
+  };
+  // Save 1 is the one last read, with its digest.
+  MakeSaves(true);
+  const std::map<std::string, std::string> third = textsOf(Snapshot("3", false));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Preferences::Close();
+    Place(State::WholeN, false);
+    Place(c.copyGone ? State::FileGone : State::WholeN, true);
+    if (c.opened) {
+      std::map<std::string, std::string> lastRead;
+      for (const auto& [key, text] : textsOf(StoreFile())) {
+        if (lastReadKeys.contains(key)) lastRead[lastReadKeys.at(key)] = text;
+      }
+      write(StoreFile(), lastRead);
+    }
+    if (c.storeSaved) write(StoreFile(), third);
+    if (c.copySaved) write(CopyFile(), third);
+    if (!c.garbled.empty()) Garble(StoreFile(), c.garbled);
+    if (!c.from.empty()) Change(StoreFile(), "userData", c.from, c.to);
+    for (const bool again : {false, true}) {
+      SCOPED_TRACE(again ? "the start after, with a digit of the store's gems changed" : "the first start");
+      Preferences::Open(StoreFile());
+      G::gameSupport->trackingHandler->trackingData.reset();
+      G::Load();
+      EXPECT_EQ(SaveNotices::TakeReadingDue(), again ? std::optional(Reading::Restored) : c.told);
+      EXPECT_EQ(ToJson(*G::userData), saves.at(c.read).record);
+      EXPECT_TRUE(GrantNotes::Has("store", fmt::format("order-{}", c.read)));
+      const auto& tracking = G::gameSupport->trackingHandler->trackingData;
+      // The save last read, save 1 here, is kept without its tracking record.
+      EXPECT_EQ(tracking ? tracking->iapOrder : 0, c.read == 1 ? 0 : c.read);
+      Preferences::Close();
+      // The save taken is written anew with its digest, which finds a changed digit of it as damage.
+      const int gems = 100 * c.read;
+      Change(StoreFile(), "userData", fmt::format(R"("Gems":{})", gems), fmt::format(R"("Gems":{})", gems + 7));
+      if (::testing::Test::HasFailure()) break;
+    }
+    Preferences::Open(StoreFile());
+    if (::testing::Test::HasFailure()) return;
   }
 }

@@ -62,6 +62,14 @@ struct Unit {
   bool ShownChanged(SaveDigest::Part part, const std::optional<std::string>& text) const {
     return AsWritten(part, text) == false;
   }
+  // Whether its digest was written for another save, as the build before the digest leaves it: that build writes the
+  // record and its number anew, and leaves beside them the digest of the save that this version wrote last, which
+  // finds neither as written. Damage to this save changes one text or another, seldom both: a unit whose digest
+  // finds neither is read as one of that earlier version, by its record's kinds, and lends nothing to its digest.
+  bool DigestOfAnotherSave() const {
+    using enum SaveDigest::Part;
+    return record && numberText && ShownChanged(Record, record) && ShownChanged(Number, numberText);
+  }
   // Whether its digest vouches for every text of it. The tracking record may be missing, as after a broken page that
   // held it alone: it only counts what was played, and a unit of the same number lends its own.
   bool Vouched() const {
@@ -142,6 +150,10 @@ std::vector<Unit> Units() {
     if (unit.notes && unit.notes->empty()) unit.notes.reset();
     if (unit.digest && unit.digest->empty()) unit.digest.reset();
   }
+  // So does a digest of another save: the unit is one that the build before the digest wrote over.
+  for (Unit& unit : units) {
+    if (unit.DigestOfAnotherSave()) unit.digest.reset();
+  }
   return units;
 }
 
@@ -199,7 +211,9 @@ std::optional<UserData> ReadWhole(const Unit& unit, bool numbered) {
 // to say otherwise and holds something else than the save taken holds.
 bool MayBeLater(const Unit& damaged, const Unit& taken) {
   if (!damaged.HoldsAnything()) return false;
-  if (const std::optional<int64_t> number = damaged.Number()) return number > taken.Number();
+  // A number that its digest finds changed says nothing: the texts beside it do.
+  const std::optional<int64_t> number = damaged.Number();
+  if (number && !damaged.ShownChanged(SaveDigest::Part::Number, damaged.numberText)) return number > taken.Number();
   const bool sameRecord = !damaged.record || damaged.record == taken.record;
   const bool sameBeginning = !damaged.beginning || (taken.record && taken.record->starts_with(*damaged.beginning));
   const bool sameNotes = !damaged.notes || damaged.notes == taken.notes;
@@ -523,7 +537,9 @@ int64_t After(int64_t highest) { return std::min(highest, kHighestNumber - 1) + 
 // The salvage is a save of its own from now on: written into the store whole, numbered past every save on the device,
 // and what did not read of the store's record is kept aside for support.
 Outcome KeepSalvage(const Unit& unit, Salvage salvage, int64_t highest) {
-  if (Preferences::HasKey(SaveKeys().record)) Zoq::Save()->KeepAside(SaveKeys().record);
+  // A store's record kept whole, as beside a number that did not read, lost nothing to keep.
+  const bool keptWhole = unit.place == Place::Store && salvage.lost.empty() && salvage.goodsKept;
+  if (Preferences::HasKey(SaveKeys().record) && !keptWhole) Zoq::Save()->KeepAside(SaveKeys().record);
   const int64_t number = After(highest);
   const Unit salvaged{.place = Place::Store,
                       .record = ToJson(salvage.record),
@@ -691,7 +707,8 @@ Outcome Read() {
       });
       Log::Warning("The save in the store does not read whole; {} stands, whole{}", NameOf(taken.place),
                    later ? ", and what was saved after it is lost" : "");
-      if (units.front().record) Zoq::Save()->KeepAside(SaveKeys().record);
+      // The store's record is kept aside for support where it is not the one taken, as when only its number changed.
+      if (units.front().record && units.front().record != taken.record) Zoq::Save()->KeepAside(SaveKeys().record);
       SaveNotices::Read(later ? SaveNotices::Reading::RestoredEarlier : SaveNotices::Reading::Restored);
     }
     Unit whole = taken;
