@@ -14,6 +14,7 @@
 #include "events/endless_level/endless_level_manager.h"
 #include "events/lottery_wheel/lottery_wheel_service.h"
 #include "events/win_streak/lo_win_streak_manager.h"
+#include "meta/collection_book/collection_book_manager.h"
 #include "meta/saga/saga_map_service.h"
 #include "simulation/level/location_sequence_data.h"
 #include "support/game_test.h"
@@ -141,6 +142,87 @@ TEST_F(DamagedPositionsTest, ChestsWaitingPastAnyCountAPlayerCouldHaveOpenAndLet
   EXPECT_LT(G::userData->Currencies.QueuedChests.front(), 100);
   Play("play-to 62");
   EXPECT_THAT(G::userData->Currencies.QueuedChests, testing::Each(0));
+}
+
+// A save that reads whole, as a cloud save from the server may be, holding a number past what the design's tables
+// hold: each row is the field, the values it is written at, and what the player finds after a start on it and after
+// the next level. Each once stopped the level or took back the levels won.
+TEST_F(DamagedPositionsTest, ANumberPastItsTableThatReadsWholeLetsThePlayerPlayOn) {
+  const auto Customers = [] { return G::userData->collectionBookData.customers; };
+  const auto TopLevelOf = [](const CollectionBookCustomerData& saved) {
+    return std::ssize(G::collectionBookManager->GetCustomerGeneralInfo(saved.prefabKey)->db->tipsAtLevel) - 1;
+  };
+  const auto WonLevels = [] {
+    return std::ranges::count_if(G::userData->Progress.Levels, [](uint8_t done) { return done > 0; });
+  };
+  const struct {
+    std::string_view field;
+    std::vector<int32_t> values;
+    std::function<void(UserData&, int32_t)> damage;
+    std::function<void()> found;  // After the start, and again after the next level.
+  } rows[] = {
+      // Every customer met at a level past the last that the book has: each pays that last level's tip and keeps
+      // its patience, where the first customer of the level stopped it.
+      {"collectionBookData.customers[].level",
+       {5, 9, kTopOfItsType},
+       [](UserData& user, int32_t level) {
+         for (CollectionBookCustomerData& customer : user.collectionBookData.customers) customer.level = level;
+       },
+       [&] {
+         ASSERT_FALSE(Customers().empty());
+         for (const CollectionBookCustomerData& customer : Customers()) {
+           EXPECT_EQ(customer.level, TopLevelOf(customer)) << customer.prefabKey;
+         }
+       }},
+      // The first spa's count of levels past the levels saved: the levels won stay won, where all but the first
+      // spa's were taken back (16 lost one level, 100 lost 85), and the next won level held the game still.
+      {"Progress.LevelCounts[0]",
+       {16, 100, kTopOfItsType},
+       [](UserData& user, int32_t count) { user.Progress.LevelCounts.at(0) = count; },
+       [&] { EXPECT_EQ(WonLevels(), G::sagaMapService->GetMaxTotalUnlockedLevel() - 1); }},
+      // Every spa's count alike: 9 took back all but 9 levels of each spa, and at the top the start read the levels
+      // far past their end and crashed.
+      {"Progress.LevelCounts[]",
+       {9, kTopOfItsType},
+       [](UserData& user, int32_t count) { std::ranges::fill(user.Progress.LevelCounts, count); },
+       [&] { EXPECT_EQ(WonLevels(), G::sagaMapService->GetMaxTotalUnlockedLevel() - 1); }},
+  };
+  for (const auto& [field, values, damage, found] : rows) {
+    for (const int32_t value : values) {
+      SCOPED_TRACE(fmt::format("{} written as {}", field, value));
+      RestartedAt(61, [&](UserData& user) { damage(user, value); });
+      EXPECT_EQ(G::sagaMapService->GetMaxTotalUnlockedLevel(), 61);
+      found();
+      Play("play-to 62\nplay-to 63");
+      EXPECT_EQ(G::sagaMapService->GetMaxTotalUnlockedLevel(), 63);
+      found();
+    }
+  }
+}
+
+// The same numbers in a cloud save that another device of the player's uploaded, taken from the server on this one:
+// the save is read by the same rule as the device's own, and the player plays on from the first device's level.
+TEST_F(DamagedPositionsTest, ACloudSaveFromTheServerIsReadByTheSameRule) {
+  RestartedAt(61, [](UserData&) {});
+  // The account has no save yet, so this device's becomes it.
+  Play("tap settingsButton\nuntil Settings\ntap connectButton\nuntil-gone \"Sign in\"\nwait 5");
+  for (CollectionBookCustomerData& customer : G::userData->collectionBookData.customers) customer.level = kTopOfItsType;
+  G::userData->Progress.LevelCounts.at(0) = kTopOfItsType;
+  G::Save(true);
+  Play("wait 5");
+
+  MoveToAnotherDevice();
+  Play("start-at 7\nuntil playButton");
+  Play(
+      "tap settingsButton\nuntil Settings\ntap connectButton\nuntil LoadDataPopup\ntap serverButton\n"
+      "until-gone LoadDataPopup\nuntil playButton\nwait 3");
+  EXPECT_EQ(G::sagaMapService->GetMaxTotalUnlockedLevel(), 61);
+  EXPECT_EQ(std::ranges::count_if(G::userData->Progress.Levels, [](uint8_t done) { return done > 0; }), 60);
+  for (const CollectionBookCustomerData& customer : G::userData->collectionBookData.customers) {
+    EXPECT_LT(customer.level, 5) << customer.prefabKey;
+  }
+  Play("play-to 62\nplay-to 63");
+  EXPECT_EQ(G::sagaMapService->GetMaxTotalUnlockedLevel(), 63);
 }
 
 TEST_F(DamagedPositionsTest, TheEndlessLevelsFirstChestIsTheNextToReach) {

@@ -130,6 +130,10 @@ TEST_F(SaveRangesTest, EachCountPositionAndMarkReadsAsItsOwnRangeSays) {
       {"popupAutoSurfaceData[].totalShown", R"({"popupAutoSurfaceData":[{"totalShown":@}]})", 0, kHalf},
       {"ClaimData.ChapterRewardCurrentLevel", R"({"ClaimData":{"ChapterRewardCurrentLevel":@}})", 1, kHalf},
       {"Team.Profile.BadgeIndex", R"({"Team":{"Profile":{"BadgeIndex":@}}})", 0, kHalf},
+      // A position and a count that a feature then reads its table within: nothing below the first, and at the top
+      // the half, which the collection book and the saga read down to what their tables hold.
+      {"collectionBookData.customers[].level", R"({"collectionBookData":{"customers":[{"level":@}]}})", 0, kHalf},
+      {"Progress.LevelCounts[]", R"({"Progress":{"LevelCounts":[@]}})", 0, kHalf},
       {"dollarDashData.currentEventPoint", R"({"dollarDashData":{"currentEventPoint":@}})", 0, kHalf},
       {"loWinStreakData.winStreakPoint", R"({"loWinStreakData":{"winStreakPoint":@}})", 0, kHalf},
       {"AdData.InterstitialSessionNumber", R"({"AdData":{"InterstitialSessionNumber":@}})", 0, kHalf},

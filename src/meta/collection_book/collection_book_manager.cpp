@@ -66,6 +66,23 @@ std::optional<int32_t> NextThreshold(const CustomerGeneralInfo& customer) {
   return GetByIndex(customer.db->expRequirementForLevel, customer.data().level + 1);
 }
 
+// The highest level that every list of the row holds: its tip and its patience are read at the customer's level.
+int TopLevel(const CollectionBookCustomerDB& row) {
+  const size_t levels =
+      std::min({row.expRequirementForLevel.size(), row.tipsAtLevel.size(), row.patienceGreenAtLevel.size(),
+                row.patienceYellowAtLevel.size(), row.patienceRedAtLevel.size()});
+  return std::max(0, static_cast<int>(levels) - 1);
+}
+
+// A level past the row's highest, which only damage writes, is its highest, as a player who levelled the customer to
+// the top has it; the customer pays that level's tip and keeps that level's patience.
+void ReadLevelWithinItsRow(const CollectionBookCustomerDB& row, CollectionBookCustomerData& saved) {
+  const int top = TopLevel(row);
+  if (saved.level <= top) return;
+  Log::Warning("The save's level {} of {} is read as {}, its highest", saved.level, row.prefabKey, top);
+  saved.level = top;
+}
+
 bool CanLevelUp(const CustomerGeneralInfo& customer) {
   const auto threshold = NextThreshold(customer);
   return threshold && customer.data().encounterExp >= *threshold;
@@ -133,6 +150,7 @@ void CollectionBookManager::LoadCustomers() {
                    G::dbService->GetCollectionBookCustomerDB(G::gameConfig->abTestConfig.customerCollectionAB));
   for (int position = 0; const auto row = rows.At(position); ++position) {
     EnsureEntry(Book().customers, position, {.prefabKey = row->prefabKey});
+    ReadLevelWithinItsRow(*row, Book().customers[position]);
     customerCachedInfo.push_back({row, G::dbService->GetCustomerInfoByName(row->infoKey), position});
     groupedCustomers[row->groupId].push_back(customerCachedInfo.back());
   }

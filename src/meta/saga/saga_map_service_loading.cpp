@@ -5,6 +5,7 @@
 #include "data/config/game_config.h"
 #include "data/save/progress.h"
 #include "data/save/user_data.h"
+#include "engine/core/log.h"
 #include "meta/saga/level_info_data.h"
 #include "meta/saga/saga_design.h"
 
@@ -19,6 +20,20 @@ Lengths CurrentLengths() {
   Lengths counts;
   for (int location = 0; location < Sequence().GetLocationMax(); ++location) counts.push_back(LevelCount(location));
   return counts;
+}
+
+// The saved counts are how the saved levels were laid out only when they add up to as many levels as were saved, since
+// the game writes the two together. Counts that do not, which only damage writes, say nothing of where each spa's
+// levels begin: the levels are then read as laid out for today's saga, as those of a save from before the counts.
+bool LaysOut(const Lengths& counts, size_t levels) {
+  int64_t total = 0;
+  for (const int32_t count : counts) total += count;
+  if (total == static_cast<int64_t>(levels)) return true;
+  Log::Warning(
+      "The save's level counts add up to {} levels where it holds {}; its levels are read as today's saga lays "
+      "them out",
+      total, levels);
+  return false;
 }
 
 // Every entry stays with its location and level. Levels that are new start blank.
@@ -68,7 +83,7 @@ void SagaMapService::InitializeLevelProgress() {
   Progress& saved = Saved();
   const Lengths to = CurrentLengths();
   const size_t oldTotal = saved.Levels.size();
-  const bool layoutUnknown = saved.LevelCounts.empty() || oldTotal == 0;
+  const bool layoutUnknown = saved.LevelCounts.empty() || oldTotal == 0 || !LaysOut(saved.LevelCounts, oldTotal);
   const Lengths from = layoutUnknown ? to : saved.LevelCounts;
 
   Rearrange(saved.Levels, from, to);
