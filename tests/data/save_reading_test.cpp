@@ -759,57 +759,64 @@ TEST_F(SaveReadingTest, ASalvageKeepsNoWalletBesideAMarkThatTheDigestFindsChange
 
 // The build before the digest reads a save of this version and writes its own over it, record, number, notes and
 // tracking record, into the store and its copy, and keeps the save that it read as the one last read; the digests
-// that it does not know stay as this version wrote them, of another save, which finds neither the record nor its
-// number as written. Such a unit is read as one of that earlier version, whole by its record's kinds, and written anew
-// with its digest, while damage to a save of this version, which changes one text, is still damage.
+// that it does not know stay as this version wrote them, of another save, which finds neither the number nor what
+// changed beside it as written. Such a unit is read as one of that earlier version, whole by its record's kinds, and
+// written anew with its digest, while damage to a save of this version, which changes one text, is still damage.
 TEST_F(SaveReadingTest, ASaveThatTheBuildBeforeTheDigestWroteOverReadsWhole) {
   struct Case {
     std::string_view name;
-    // Whether the earlier build read save 2, and whether its save 3 reached the store, and its copy; whether the copy
-    // is gone.
-    bool opened, storeSaved, copySaved, copyGone;
+    // Whether the earlier build read save 2, and which of save 3's texts its save wrote into the store, and into its
+    // copy; whether the copy is gone.
+    bool opened;
+    std::vector<std::string> storeSaved, copySaved;
+    bool copyGone;
     // Afterwards, the store's record damaged: garbage over its gems, or a digit of them changed.
     std::string_view garbled, from, to;
-    int read;
+    // The save whose record and notes are read, and the one whose tracking record is.
+    int read, tracked;
     std::optional<Reading> told;
   };
+  const std::vector<std::string> all{"userData", std::string(kNumberKey), std::string(GrantNotes::kKey),
+                                     "trackingData"};
+  const std::vector<std::string> counts{std::string(kNumberKey), "trackingData"};
   const Case cases[] = {
-      {"read and saved over", true, true, true, false, {}, {}, {}, 3, std::nullopt},
-      {"saved over, killed before the copy's write", true, true, false, false, {}, {}, {}, 3, std::nullopt},
-      {"saved over, its copy gone", true, true, false, true, {}, {}, {}, 3, std::nullopt},
-      {"read and nothing saved", true, false, false, false, {}, {}, {}, 2, std::nullopt},
+      {"read and saved over", true, all, all, false, {}, {}, {}, 3, 3, std::nullopt},
+      {"saved over, killed before the copy's write", true, all, {}, false, {}, {}, {}, 3, 3, std::nullopt},
+      {"saved over, its copy gone", true, all, {}, true, {}, {}, {}, 3, 3, std::nullopt},
+      {"saved over with only its counts changed", true, counts, counts, false, {}, {}, {}, 2, 3, std::nullopt},
+      {"read and nothing saved", true, {}, {}, false, {}, {}, {}, 2, 2, std::nullopt},
       {"saved over, then garbage over the store's gems",
        true,
-       true,
-       true,
+       all,
+       all,
        false,
        R"("Gems":300)",
        {},
        {},
        3,
+       3,
        Reading::Restored},
-      // Damage, not an earlier build's save: the save that the last start read stands in.
+      // Damage, not an earlier build's save: the save that the last start read stands in, without a tracking record.
       {"not opened, a digit of the store's gems changed, its copy gone",
        false,
-       false,
-       false,
+       {},
+       {},
        true,
        {},
        R"("Gems":200)",
        R"("Gems":201)",
        1,
+       0,
        Reading::RestoredEarlier},
   };
   // The texts of a save that the earlier build writes, and where it keeps those of the save that it read.
-  const std::vector<std::string> saveKeys{"userData", std::string(kNumberKey), std::string(GrantNotes::kKey),
-                                          "trackingData"};
   const std::map<std::string, std::string> lastReadKeys{{"userData", "userData.lastRead"},
                                                         {std::string(kNumberKey), "userData.lastRead.number"},
                                                         {std::string(GrantNotes::kKey), "grantNotes.lastRead"}};
   const auto textsOf = [&](const fs::path& file) {
     Database database(file);
     std::map<std::string, std::string> texts;
-    for (const std::string& key : saveKeys) {
+    for (const std::string& key : all) {
       texts[key] = database.QueryOne("SELECT value FROM entries WHERE key = ?", {key})->Text(0);
     }
     return texts;
@@ -833,8 +840,12 @@ TEST_F(SaveReadingTest, ASaveThatTheBuildBeforeTheDigestWroteOverReadsWhole) {
       }
       write(StoreFile(), lastRead);
     }
-    if (c.storeSaved) write(StoreFile(), third);
-    if (c.copySaved) write(CopyFile(), third);
+    for (const auto& [file, keys] : {std::pair(StoreFile(), c.storeSaved), std::pair(CopyFile(), c.copySaved)}) {
+      if (keys.empty()) continue;
+      std::map<std::string, std::string> saved;
+      for (const std::string& key : keys) saved[key] = third.at(key);
+      write(file, saved);
+    }
     if (!c.garbled.empty()) Garble(StoreFile(), c.garbled);
     if (!c.from.empty()) Change(StoreFile(), "userData", c.from, c.to);
     for (const bool again : {false, true}) {
@@ -845,9 +856,9 @@ TEST_F(SaveReadingTest, ASaveThatTheBuildBeforeTheDigestWroteOverReadsWhole) {
       EXPECT_EQ(SaveNotices::TakeReadingDue(), again ? std::optional(Reading::Restored) : c.told);
       EXPECT_EQ(ToJson(*G::userData), saves.at(c.read).record);
       EXPECT_TRUE(GrantNotes::Has("store", fmt::format("order-{}", c.read)));
+      EXPECT_FALSE(GrantNotes::Has("store", fmt::format("order-{}", c.read + 1)));
       const auto& tracking = G::gameSupport->trackingHandler->trackingData;
-      // The save last read, save 1 here, is kept without its tracking record.
-      EXPECT_EQ(tracking ? tracking->iapOrder : 0, c.read == 1 ? 0 : c.read);
+      EXPECT_EQ(tracking ? tracking->iapOrder : 0, c.tracked);
       Preferences::Close();
       // The save taken is written anew with its digest, which finds a changed digit of it as damage.
       const int gems = 100 * c.read;

@@ -62,13 +62,16 @@ struct Unit {
   bool ShownChanged(SaveDigest::Part part, const std::optional<std::string>& text) const {
     return AsWritten(part, text) == false;
   }
-  // Whether its digest was written for another save, as the build before the digest leaves it: that build writes the
-  // record and its number anew, and leaves beside them the digest of the save that this version wrote last, which
-  // finds neither as written. Damage to this save changes one text or another, seldom both: a unit whose digest
-  // finds neither is read as one of that earlier version, by its record's kinds, and lends nothing to its digest.
+  // Whether its digest was written for another save, as the build before the digest leaves it: each save of that build
+  // writes a new number beside the record, the notes and the tracking record, one of which at least has changed, and
+  // leaves beside them the digest of the save that this version wrote last, which finds neither the number nor the
+  // text that changed as written. Damage to this save changes one text, seldom two: a unit whose digest finds its
+  // number and another text changed is read as one of that earlier version, by its record's kinds.
   bool DigestOfAnotherSave() const {
     using enum SaveDigest::Part;
-    return record && numberText && ShownChanged(Record, record) && ShownChanged(Number, numberText);
+    return record && numberText && ShownChanged(Number, numberText) &&
+           (ShownChanged(Record, record) || ShownChanged(Notes, notes) ||
+            (tracking && ShownChanged(Tracking, tracking)));
   }
   // Whether its digest vouches for every text of it. The tracking record may be missing, as after a broken page that
   // held it alone: it only counts what was played, and a unit of the same number lends its own.
