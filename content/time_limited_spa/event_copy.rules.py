@@ -16,7 +16,6 @@ FLAVOUR = {
 }
 
 COMMON = {
-    "Popup_TLS_PreLevel_Title": ("Level {0}", "レベル{0}", "Niveau {0}"),
     "Popup_TLS_Locked_Button": ("Play", "プレイ", "Jouer"),
     "Popup_TLS_Event_Button": ("Let's go!", "行きましょう！", "C'est parti !"),
     "Popup_TLS_End_Complete_NotEnd_Button": ("Wonderful", "すばらしい", "Merveilleux"),

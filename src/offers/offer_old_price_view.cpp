@@ -3,15 +3,13 @@
 #include "engine/core/class_registry.h"
 #include "engine/core/text.h"
 #include "engine/ui/text.h"
-#include "framework/copy/copy_manager.h"
 #include "framework/util/ui_extensions.h"
-#include "framework/zoq.h"
 
 REGISTER_CLASS(OfferOldPriceView, Component);
 
 void OfferOldPriceView::Setup(const ViewData& viewData, const std::string& discountFormatCopy) {
   // The number in its shortest form: -66% rather than -66.0%.
-  const std::string format = discountFormatCopy.empty() ? Zoq::Copy()->GetCopy(kDiscountTagCopy) : discountFormatCopy;
+  const std::string format = discountFormatCopy.empty() ? kDiscountTag : discountFormatCopy;
   TrySetText(discountText, Format(format, viewData.Discount));
   TrySetText(oldPriceText, viewData.OldPrice);
   const bool discounted = viewData.Discount != 0;

@@ -13,8 +13,8 @@ class OfferOldPriceView : public Component {
     bool HideTagDiscount = false;  // Keeps the old price but hides the tag.
   };
 
-  // "-{0}%", with the blank that French sets before its percent sign.
-  static constexpr const char* kDiscountTagCopy = "Offer_Discount_Tag";
+  // The discount's own text, the same in every language.
+  static constexpr const char* kDiscountTag = "-{0}%";
 
   // An empty format shows the discount tag above.
   void Setup(const ViewData& viewData, const std::string& discountFormatCopy);

@@ -61,17 +61,15 @@ TEST_F(NewStarterOfferPopupTest, EachOpeningShowsOnlyItsOwnRewards) {
   EXPECT_EQ(ShownViews(), 6);
 }
 
-// French sets a narrow no-break space before the percent sign of the discount tag; English and Japanese set none.
-TEST_F(NewStarterOfferPopupTest, TheDiscountTagIsWrittenAsEachLanguageWritesAPercentage) {
+// The discount tag is the same "-50%" in every language, with no blank before the percent sign.
+TEST_F(NewStarterOfferPopupTest, TheDiscountTagIsTheSameInEveryLanguage) {
   auto half = View({PlayerCurrency::Gems(500)});
   half.OldPriceData.Discount = 50;
-  for (const auto& [language, tag] : {std::pair{LangSupport::EN, "-50%"}, std::pair{LangSupport::JA, "-50%"},
-                                      std::pair{LangSupport::FR, "-50\u202f%"}}) {
-    SCOPED_TRACE(tag);
+  for (const LangSupport language : {LangSupport::EN, LangSupport::JA, LangSupport::FR}) {
+    SCOPED_TRACE(EnumName(language));
     Zoq::Copy()->ChangeLanguage(language, false);
     G::uiRoot->OpenNewStarterOfferPopup(half);
-    Play(
-        fmt::format("until NewStarterOfferPopup/btnBuy\nwait 1\nexpect NewStarterOfferPopup/discountText \"{}\"", tag));
+    Play("until NewStarterOfferPopup/btnBuy\nwait 1\nexpect NewStarterOfferPopup/discountText \"-50%\"");
     Play("tap btnClose\nuntil-gone NewStarterOfferPopup");
   }
   Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);

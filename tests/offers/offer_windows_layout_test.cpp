@@ -610,7 +610,7 @@ TEST_P(OfferWindowsLayoutTest, TheExtraCustomersBadgeStandsBesideTheNearMissWind
     EXPECT_EQ(OnScreen::TextsOf(OnScreen::Find("MoreCustomersSpecialOffer/oldPriceText")),
               std::vector<std::string>{"$3.99"});
     EXPECT_EQ(OnScreen::TextsOf(OnScreen::Find("MoreCustomersSpecialOffer/discountText")),
-              std::vector<std::string>{GetParam() == LangSupport::FR ? "-50\u202f%" : "-50%"});
+              std::vector<std::string>{"-50%"});
     EXPECT_NE(OnScreen::TextsOf(OnScreen::Find("MoreCustomersSpecialOffer")).at(0), outOfCustomers);
   });
   CloseEveryWindow();

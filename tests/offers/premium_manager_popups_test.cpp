@@ -114,10 +114,15 @@ TEST_F(PremiumManagerPopupsTest, TheFirstBundleSellsThreeManagersAtAThirdOfTheir
   EXPECT_FALSE(G::uiRoot->specialOfferManagerBundlePopup.IfLoaded()->ShowsPack());
   Play("expect bundleSide/discountText \"-66%\"\nexpect bundleSide \"400\"");
   Play("tap SpecialOffer_ManagerComboPack/closeButton\nuntil-gone SpecialOffer_ManagerComboPack");
-  Zoq::Copy()->ChangeLanguage(LangSupport::FR, false);
-  G::uiRoot->ShowPremiumManagerOfferBundlePopup(view);
-  Play("until SpecialOffer_ManagerComboPack/bundleSide\nwait 1\nexpect bundleSide/discountText \"-66\u202f%\"");
-  Play("tap SpecialOffer_ManagerComboPack/closeButton\nuntil-gone SpecialOffer_ManagerComboPack");
+  // The discount is the same "-66%" in every language, in the bundle's window and on the shop's card.
+  for (const LangSupport language : {LangSupport::FR, LangSupport::JA}) {
+    Zoq::Copy()->ChangeLanguage(language, false);
+    G::uiRoot->ShowPremiumManagerOfferBundlePopup(view);
+    Play("until SpecialOffer_ManagerComboPack/bundleSide\nwait 1\nexpect bundleSide/discountText \"-66%\"");
+    Play("tap SpecialOffer_ManagerComboPack/closeButton\nuntil-gone SpecialOffer_ManagerComboPack");
+    Play("tap shopButton\nuntil ShopWindow/txtDiscount\nexpect ShopWindow/txtDiscount \"-66%\"");
+    Play("tap ShopWindow/closeButton\nuntil-gone ShopWindow");
+  }
 
   // The welcome lists the three, joined by a comma and a blank in every language.
   for (const auto& [language, names] :

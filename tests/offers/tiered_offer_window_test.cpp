@@ -2,6 +2,9 @@
 #include "offers/tiered_offers/tiered_offer_window.h"
 #include "app/g.h"
 #include "app/signals/f.h"
+#include "engine/ui/text.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "offers/offer_view_data.h"
 #include "offers/tiered_offers/tiered_offer_entry.h"
 #include "offers/tiered_offers/tiered_offer_ui.h"
@@ -53,6 +56,17 @@ class TieredOfferWindowTest : public GameTest {
     }
     return grey;
   }
+  // The words on each shown free price panel, from the top.
+  static std::vector<std::string> FreePrices() {
+    const auto& entries = Body()->Entries();
+    std::vector<std::string> words;
+    for (size_t k = 0; k < entries.size(); ++k) {
+      const Ref<SceneObject> entry = entries[(Body()->StartIndex() + k) % entries.size()]->Owner();
+      const Ref<SceneObject> panel = entry->FindDescendant("freePanel");
+      if (panel && panel->ActiveInHierarchy()) words.push_back(panel->GetComponentInChildren<Text>()->GetText());
+    }
+    return words;
+  }
   void Purchase(int tier) {
     F::TieredSpecialOfferPurchased(kOfferId, tier);
     ASSERT_TRUE(StepUntil([] { return !G::animationQueueService->AnyPlaying(); }, 20));
@@ -84,6 +98,23 @@ TEST_F(TieredOfferWindowTest, EachPurchaseMovesTheLadderRoundAndTheLastShowsAllC
   Purchase(5);
   EXPECT_FALSE(Sees("Ladder"));
   EXPECT_TRUE(Sees("\"You claimed every step!\""));
+}
+
+// A free tier's price says "FREE" in the same English word in every language, while it waits behind a lock and once
+// a purchase has opened it.
+TEST_F(TieredOfferWindowTest, AFreeTierSaysFreeInEveryLanguage) {
+  for (const LangSupport language : {LangSupport::EN, LangSupport::FR, LangSupport::JA}) {
+    Zoq::Copy()->ChangeLanguage(language, false);
+    TieredOfferViewData offer = Offer(3, 0);
+    offer.Tiers.at(1).Price = {.Free = true};
+    offer.Tiers.at(2).Price = {.Free = true};
+    G::uiRoot->OpenTieredOffersPopup(offer);
+    Play("until TieredOfferWindow\nwait 1");
+    EXPECT_THAT(FreePrices(), testing::ElementsAre("FREE", "FREE")) << EnumName(language);
+    Purchase(0);
+    EXPECT_THAT(FreePrices(), testing::ElementsAre("FREE", "FREE")) << EnumName(language);
+  }
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
 }
 
 TEST_F(TieredOfferWindowTest, ReopeningStartsTheRingFromTheBoughtCount) {

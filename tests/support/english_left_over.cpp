@@ -16,8 +16,9 @@ namespace {
 const std::regex kHole(R"(\{[^}]*\})");
 
 // Words that the game shows as they stand in every language, though a copy text elsewhere has the same English: the
-// wild card's button says "Use" where the near miss's button says its copy's "Utiliser".
-const std::set<std::string, std::less<>> kFixedWords = {"Use", "Shop"};
+// wild card's button says "Use" where the near miss's button says its copy's "Utiliser", and a tiered offer's free
+// tier says "FREE" where the wheel's free spin says its copy's "GRATUIT".
+const std::set<std::string, std::less<>> kFixedWords = {"Use", "Shop", "FREE"};
 
 std::string Plain(const std::string& text) {
   static const std::regex tag("<[^>]*>");

@@ -31,13 +31,13 @@ void ShopPriceGroup::SetSprite(CurrencyType type, int currencyId, int mapId) {
 }
 
 void TieredOfferPriceGroup::SetVisuals(const TieredOfferPriceViewData& priceData, bool locked,
-                                       const std::string& freeCopy) {
+                                       const std::string& freeWords) {
   const bool store = priceData.Currency.IsEmpty();
   _pricePanel->SetActive(store && !priceData.Free);
   _currencyPanel->SetActive(!store && !priceData.Free);
   freePanel->SetActive(priceData.Free);
   for (const auto& visual : lockedVisuals) TrySetActive(visual, locked);
-  freeText->SetText(freeCopy);
+  freeText->SetText(freeWords);
   if (store) {
     _price->SetText(priceData.Price);
     _price->Owner()->SetActive(!priceData.IsLoading);

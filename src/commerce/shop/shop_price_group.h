@@ -34,7 +34,7 @@ struct TieredOfferPriceViewData {
 // The price of a tier of a tiered or chained offer, which may also be free or locked.
 class TieredOfferPriceGroup : public Component {
  public:
-  void SetVisuals(const TieredOfferPriceViewData& priceData, bool locked, const std::string& freeCopy);
+  void SetVisuals(const TieredOfferPriceViewData& priceData, bool locked, const std::string& freeWords);
   void SetSprite(int mapId, CurrencyType type, int currencyId);
 
  private:

@@ -81,9 +81,8 @@ Task<> TimeLimitedSpaPreLevelPopup::SetUp(PrelevelViewData data, Action onPlayCa
   OnPlayCallback = std::move(onPlayCallback);
   OnCloseCallback = std::move(onCloseCallback);
 
-  // The number is the level's own, counted from 1; no copy key.
-  // The level's number in the player's own words, as every other text of the window.
-  txtTitle->SetText(CopyUtil::Format(Copy("Popup_TLS_PreLevel_Title"), "0", viewData.LevelInfoData.Level + 1));
+  // The same English words in every language, with the level's number counted from 1.
+  txtTitle->SetText(Format("Level {0}", viewData.LevelInfoData.Level + 1));
   if (btnPlay->txt) btnPlay->txt->SetCopyKey("Start_Screen_Button_Play");
   if (btnUpgrade->txt) btnUpgrade->txt->SetCopyKey("Start_Screen_Button_Upgrade");
   txtObjectiveTitle->SetCopyKey("Start_Screen_Objective");

@@ -43,7 +43,7 @@ void LOWinStreakMilestoneReachedPopup::Setup() {
   textLeftPrizeButton->SetText(Copy("Popup_WinStreakNew_Selection_CurrentPrize_Button"));
   textRightPrize->SetText(Copy("Popup_WinStreakNew_Selection_GrandPrize_Title"));
   textRightPrizeButton->SetText(Copy("Popup_WinStreakNew_Selection_GrandPrize_Button"));
-  // "OR" in English, the word of the player's language elsewhere.
+  // The same English word in every language.
   textOr->SetText("OR");
 
   const LOWinStreakManager& manager = *G::loWinStreakManager;

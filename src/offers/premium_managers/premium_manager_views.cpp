@@ -132,7 +132,7 @@ int TimeLimitedSpaManagerAt(int eventLevel) {
 }
 
 std::string DiscountText(const OfferViewData& offer) {
-  return Format(Zoq::Copy()->GetCopy(OfferOldPriceView::kDiscountTagCopy), offer.OldPriceData.Discount);
+  return Format(OfferOldPriceView::kDiscountTag, offer.OldPriceData.Discount);
 }
 
 void ShowDiscountTag(const OptionalRef<Text>& text, const OfferViewData& offer) {

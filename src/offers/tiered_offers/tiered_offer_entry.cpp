@@ -7,9 +7,7 @@
 #include "engine/core/class_registry.h"
 #include "engine/motion/animation_player.h"
 #include "engine/motion/tweens.h"
-#include "framework/copy/copy_manager.h"
 #include "framework/util/generic_animations.h"
-#include "framework/zoq.h"
 #include "offers/offer_handler.h"
 #include "ui/animation/animation_actions.h"
 #include "ui/animation/currency_animation_view.h"
@@ -19,6 +17,9 @@
 REGISTER_CLASS(TieredOfferEntry, Component);
 
 namespace {
+
+// A free tier's price panel says so in the same English word in every language.
+constexpr const char* kFreePrice = "FREE";
 
 void ShowAll(const std::vector<Ref<SceneObject>>& objects, bool shown) {
   for (const Ref<SceneObject>& object : objects) object->SetActive(shown);
@@ -35,7 +36,7 @@ Task<> TieredOfferEntry::SetUp(TieredOfferEntryData data, bool locked) {
   viewData = std::move(data);
   hasData = true;
   isLocked = locked;
-  priceGroup->SetVisuals(viewData.Price, locked, Zoq::Copy()->GetCopy("Popup_TieredOffer_Free"));
+  priceGroup->SetVisuals(viewData.Price, locked, kFreePrice);
   SetLockedVisuals();
   ShowAll(emptyView, viewData.Empty);
   ShowAll(notEmptyViews, !viewData.Empty);
@@ -101,7 +102,7 @@ Task<> TieredOfferEntry::UnlockTier() {
   isLocked = false;
   co_await Play(UNLOCK_ANIM);
   SetLockedVisuals();
-  priceGroup->SetVisuals(viewData.Price, false, Zoq::Copy()->GetCopy("Popup_TieredOffer_Free"));
+  priceGroup->SetVisuals(viewData.Price, false, kFreePrice);
 }
 
 Task<> TieredOfferEntry::MoveTierAnim(Ref<SceneObject> position, float moveDuration, Ease moveEase) {

@@ -69,12 +69,9 @@ void AbandonLevel() {
 
 }  // namespace
 
-constexpr std::string_view kSwitchOn = "Settings_Switch_On";
-constexpr std::string_view kSwitchOff = "Settings_Switch_Off";
-
 void SettingsMenu::Switch::Show(std::string_view copyKey, bool isOn) const {
-  // The switch's state is a copy text of its own, so that a French or Japanese menu shows no English word.
-  label->SetText(Format(Zoq::Copy()->GetCopy(copyKey), Zoq::Copy()->GetCopy(isOn ? kSwitchOn : kSwitchOff)));
+  // The switch's state is the plain word "On" or "Off" in every language, set into the label's copy text.
+  label->SetText(Format(Zoq::Copy()->GetCopy(copyKey), isOn ? "On" : "Off"));
   image->sprite = isOn ? onSprite : offSprite;
 }
 

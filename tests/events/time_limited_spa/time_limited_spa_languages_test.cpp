@@ -78,6 +78,9 @@ TEST_P(TlsLanguages, EachWindowOfTheEventStandsWholeInItsFrame) {
   InEachSize("tls_map", {"tlsDailyIncome/button"});
 
   Play("tap tlsSagaMapWindow/Level11\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1");
+  // The title is the same English words in every language, with the level counted from 1.
+  EXPECT_EQ(OnScreen::TextsOf(OnScreen::Find("TimeLimitedSpaPreLevelPopup/txtTitle")),
+            std::vector<std::string>{"Level 11"});
   InEachSize("tls_pre_level", {"TimeLimitedSpaPreLevelPopup/btnPlay", "TimeLimitedSpaPreLevelPopup/btnRVFreeExtra",
                                "TimeLimitedSpaPreLevelPopup/btnManagerPurchase"});
   EXPECT_TRUE(Inside("TimeLimitedSpaPreLevelPopup/txtManagerDesc", "TimeLimitedSpaPreLevelPopup/rootManager"));

@@ -34,19 +34,22 @@ TEST_F(PauseMenuTest, ASecondPressResumesTheLevel) {
   EXPECT_FALSE(Clock().GamePaused);
 }
 
-// The switches say their state in the player's language: no English word is left in a French or Japanese menu.
-TEST_F(PauseMenuTest, TheSwitchesSpeakThePlayersLanguage) {
+// The switches name the setting in the player's language and its state in the plain words "On" and "Off", the same
+// in every language.
+TEST_F(PauseMenuTest, TheSwitchesSayOnAndOffInEveryLanguage) {
   const struct {
     LangSupport language;
-    const char *music, *musicOff;
-  } cases[] = {{LangSupport::EN, "Music: On", "Music: Off"},
-               {LangSupport::FR, "Musique\u00a0: oui", "Musique\u00a0: non"},
-               {LangSupport::JA, "音楽：オン", "音楽：オフ"}};
+    const char *music, *musicOff, *sounds, *soundsOff;
+  } cases[] = {{LangSupport::EN, "Music: On", "Music: Off", "Sounds: On", "Sounds: Off"},
+               {LangSupport::FR, "Musique\u00a0: On", "Musique\u00a0: Off", "Sons\u00a0: On", "Sons\u00a0: Off"},
+               {LangSupport::JA, "音楽：On", "音楽：Off", "効果音：On", "効果音：Off"}};
   for (const auto& test : cases) {
     Zoq::Copy()->ChangeLanguage(test.language, false);
     PressPause();
     Play(fmt::format("expect PauseMenu \"{}\"\ntap musicButton\nexpect PauseMenu \"{}\"\ntap musicButton", test.music,
                      test.musicOff));
+    Play(fmt::format("expect PauseMenu \"{}\"\ntap soundButton\nexpect PauseMenu \"{}\"\ntap soundButton", test.sounds,
+                     test.soundsOff));
     PressPause();
   }
 }
