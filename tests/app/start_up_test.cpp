@@ -20,6 +20,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "framework/audio/settings_service.h"
 #include "framework/copy/copy_manager.h"
@@ -163,46 +164,108 @@ TEST_F(StartUpTest, AnUpdatesChecksAndDownloadsAreTitledInTheSameWordsInEveryLan
   }
 }
 
-// While the data is checked the bar's figure is the download's share, to two decimals in the device's way of writing
-// them, as it is while the content downloads; the drift of the steps before, to a whole percent, is not shown under
-// either title.
-TEST_F(StartUpTest, TheChecksAndTheDownloadsFiguresAreTheirSharesToTwoDecimals) {
-  const auto settings = tempFolder / "fr.json";
-  std::ofstream(settings) << R"({"device": {"locale": "fr_FR"}})";
-  const Game::Options options{.dataFolder = tempFolder / "fr", .settingsFile = settings};
-  {
+// What the loading screen shows while the start's cover stands, each time its title, its figure or its bar changes.
+struct LoadingBarSeen {
+  struct Seen {
+    std::string title, figure;
+    float bar;
+    bool operator==(const Seen&) const = default;
+  };
+  explicit LoadingBarSeen(DrivenGame& game) {
+    game.afterFrame.Add([this] {
+      if (!slider) Find();
+      if (!slider || lifted) return;
+      if (!ScreenSpace::IsVisible(title->Owner())) {
+        lifted = !shown.empty();
+        return;
+      }
+      const Seen seen{title->GetText(), figure->GetText(), slider->Value()};
+      if (shown.empty() || shown.back() != seen) shown.push_back(seen);
+    });
+  }
+  void Find() {
+    for (const auto& root : Scene::Roots()) {
+      for (const auto& label : root->GetComponentsInChildren<Text>(true)) {
+        if (label->Owner()->name == "loadingTitle") title = label;
+        // The bar's label, the one text inside it.
+        if (const auto bar = label->Owner()->Parent(); bar && bar->name == "progressBar") {
+          figure = label;
+          slider = bar->GetComponent<Slider>();
+        }
+      }
+    }
+    if (!title || !figure) slider = nullptr;
+  }
+  Ref<Text> title, figure;
+  Ref<Slider> slider;
+  bool lifted = false;
+  std::vector<Seen> shown;
+};
+
+// A French start after an update, which finds the data, the copy and a built-in bundle changed.
+class UpdatedStart {
+ public:
+  explicit UpdatedStart(const std::filesystem::path& folder) {
+    const auto settings = folder / "fr.json";
+    std::ofstream(settings) << R"({"device": {"locale": "fr_FR"}})";
+    options = {.dataFolder = folder / "fr", .settingsFile = settings};
     DrivenGame before{options};
     before.Boot();
     before.WaitUntilReady();
     for (const char* bundle : {"db", "copy", "icon_spa_1"}) AssetUtil::currentBundleCRC.Set(bundle, "an older one");
     AssetUtil::SaveCurrentBundleCRC();
   }
-  DrivenGame updated{options};
-  std::vector<std::pair<std::string, std::string>> shown;  // title and figure, each time either changes
-  Ref<Text> title, figure;
-  updated.afterFrame.Add([&] {
-    for (const auto& root : Scene::Roots()) {
-      for (const auto& label : root->GetComponentsInChildren<Text>(true)) {
-        if (label->Owner()->name == "loadingTitle") title = label;
-        // The bar's label, the one text inside it.
-        if (const auto bar = label->Owner()->Parent(); bar && bar->name == "progressBar") figure = label;
-      }
-    }
-    if (!title || !figure || !ScreenSpace::IsVisible(title->Owner())) return;
-    const std::pair seen{title->GetText(), figure->GetText()};
-    if (shown.empty() || shown.back() != seen) shown.push_back(seen);
-  });
+  Game::Options options;
+};
+
+// While the data is checked the bar's figure is the download's share, to two decimals in the device's way of writing
+// them, as it is while the content downloads; the drift of the steps before, to a whole percent, is not shown under
+// either title.
+TEST_F(StartUpTest, TheChecksAndTheDownloadsFiguresAreTheirSharesToTwoDecimals) {
+  const UpdatedStart start(tempFolder);
+  DrivenGame updated{start.options};
+  const LoadingBarSeen seen(updated);
   updated.Boot();
   updated.WaitUntilReady();
   const std::regex twoDecimals(R"(\d+,\d\d%)");
   int checked = 0;
-  for (const auto& [words, share] : shown) {
+  for (const auto& [words, share, bar] : seen.shown) {
     const std::set<std::string> checkAndDownload = {"Validate Data...", "Downloading..."};
     if (!checkAndDownload.contains(words)) continue;
     ++checked;
     EXPECT_TRUE(std::regex_match(share, twoDecimals)) << words << " shows " << share;
   }
   EXPECT_GT(checked, 0) << "the check and the download were shown";
+}
+
+// The start's cover fills one bar that never goes back: not when the data's check or the download takes it over from
+// the start's run, nor when the lobby's load takes it over from them, on a first start as after an update.
+TEST_F(StartUpTest, TheBarOfTheStartNeverGoesBack) {
+  const auto barGoesBack = [](const std::vector<LoadingBarSeen::Seen>& shown) {
+    for (size_t i = 1; i < shown.size(); ++i) {
+      if (shown[i].bar < shown[i - 1].bar)
+        return fmt::format("\"{} {}\" at {} after \"{} {}\" at {}", shown[i].title, shown[i].figure, shown[i].bar,
+                           shown[i - 1].title, shown[i - 1].figure, shown[i - 1].bar);
+    }
+    return std::string();
+  };
+  {
+    DrivenGame first{{.dataFolder = tempFolder / "first"}};
+    const LoadingBarSeen seen(first);
+    first.Boot();
+    first.WaitUntilReady();
+    ASSERT_FALSE(seen.shown.empty());
+    EXPECT_EQ(barGoesBack(seen.shown), "") << "on a first start";
+    EXPECT_EQ(seen.shown.back().bar, 1);
+  }
+  const UpdatedStart start(tempFolder);
+  DrivenGame updated{start.options};
+  const LoadingBarSeen seen(updated);
+  updated.Boot();
+  updated.WaitUntilReady();
+  ASSERT_TRUE(std::ranges::any_of(seen.shown, [](const auto& one) { return one.title == "Downloading..."; }));
+  EXPECT_EQ(barGoesBack(seen.shown), "") << "after an update";
+  EXPECT_EQ(seen.shown.back().bar, 1);
 }
 
 // An advert kit that never comes up costs the first start ten seconds on the splash, and no more.

@@ -1,4 +1,7 @@
 #include "app/scenes/scene_loader.h"
+
+#include <algorithm>
+
 #include "app/scenes/splash_screen.h"
 #include "engine/core/text.h"
 #include "engine/graphics/camera.h"
@@ -26,7 +29,9 @@ void SceneLoader::StartLoadingProgress(std::string inActionName, int inLoadCount
   currentProgress = 0;
   loadingInProgress = true;
   ShowLoadingTitle(title);
-  progressBar->SetValue(0);
+  // A cover that already stands keeps its bar where it is: the start's run, its check and its download, and the
+  // first load's run after them, fill one bar that never goes back.
+  if (!IsSplashShowing()) progressBar->SetValue(0);
   UpdateLoadingView();
 }
 
@@ -54,7 +59,7 @@ void SceneLoader::UpdateLoadingView() {
 
 void SceneLoader::TweenProgressBar(float progress) {
   Tweens::Kill(progressBar);
-  const float goal = kDriftShare + (1 - kDriftShare) * progress;
+  const float goal = std::max(kDriftShare + (1 - kDriftShare) * progress, progressBar->Value());
   Tweens::Value(progressBar, progressBar->Value(), goal, progress < 1 ? kDriftSeconds : kFinishSeconds,
                 [this](float value) {
                   progressBar->SetValue(value);
@@ -62,9 +67,10 @@ void SceneLoader::TweenProgressBar(float progress) {
                 });
 }
 
+// The figure is the download's own share; the bar stands still until that share passes what the cover showed before.
 void SceneLoader::UpdateLoadingProgress(float progress) {
   Tweens::Kill(progressBar);
-  progressBar->SetValue(progress);
+  progressBar->SetValue(IsSplashShowing() ? std::max(progress, progressBar->Value()) : progress);
   loadingText->SetText(Util::Percent(progress, false));
 }
 
@@ -78,9 +84,10 @@ void SceneLoader::ShowProgressBar() {
   loadingText->SetActive(true);
 }
 
-// The bar still stands where the last load left it, full; a new load starts it from nothing.
+// The bar still stands where the last load left it, full; a new cover starts it from nothing, and one that still
+// stands keeps it.
 void SceneLoader::ShowLoading(bool showLogo, bool useTLSTheme, bool fadeIn) {
-  if (!loadingInProgress) {
+  if (!loadingInProgress && !IsSplashShowing()) {
     Tweens::Kill(progressBar);
     progressBar->SetValue(0);
     loadingText->SetText(Util::Percent(0, true));

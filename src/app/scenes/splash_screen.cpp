@@ -26,7 +26,11 @@ void SplashScreen::OnCreated() {
   std::ranges::transform(Images(), defaultArtwork.begin(), [](const auto& image) { return image->sprite; });
 }
 
-void SplashScreen::Setup() { loadingUICanvasGroup->alpha = 1; }
+// The splash covers the start from its first frame.
+void SplashScreen::Setup() {
+  loadingUICanvasGroup->alpha = 1;
+  isShowing = loadingUICanvasGroup->Owner()->ActiveInHierarchy();
+}
 
 void SplashScreen::LoadTLSSprites() {
   std::ranges::transform(kEventSpriteNames, tlsArtwork.begin(),
