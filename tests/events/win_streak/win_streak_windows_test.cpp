@@ -143,15 +143,24 @@ TEST_P(WinStreakWindowsTest, AtAMilestoneThePlayerChoosesAndCancellingTheClaimCo
   Pictured("win_streak_choice");
   // The word between the two prizes is the same English word in every language.
   Play("expect textOr \"OR\"");
-  // The grand prize's rewards open with the choice, and each card's rewards keep clear of its title.
+  // The grand prize's rewards open with the choice, and each card's rewards keep clear of its title, of the prize's
+  // picture that they tell of and of its button.
   for (const auto& [width, height] : PictureSizes()) {
     Screen::Resize(width, height);
     Play("wait 0.5");
     EXPECT_FALSE(Overlap("textOr", "rootLeftPrize") || Overlap("textOr", "rootRightPrize")) << width;
-    EXPECT_FALSE(Overlap("rightTooltip", "textRightPrize")) << width;
-    Play("tap buttonLeftPrizeInfo\nwait 0.5");
-    EXPECT_FALSE(Overlap("leftTooltip", "textLeftPrize")) << width;
     Play("tap buttonRightPrizeInfo\nwait 0.5");
+    ASSERT_TRUE(Sees("rightTooltip"));
+    for (const char* part : {"textRightPrize", "imageGrandPrize", "buttonRightPrize"}) {
+      ASSERT_TRUE(Sees(part)) << part;
+      EXPECT_FALSE(Overlap("rightTooltip", part)) << part << " at " << width;
+    }
+    Play("tap buttonLeftPrizeInfo\nwait 0.5");
+    ASSERT_TRUE(Sees("leftTooltip"));
+    for (const char* part : {"textLeftPrize", "imageCurrentReward", "buttonLeftPrize"}) {
+      ASSERT_TRUE(Sees(part)) << part;
+      EXPECT_FALSE(Overlap("leftTooltip", part)) << part << " at " << width;
+    }
   }
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
   Play("tap buttonLeftPrizeInfo\nwait 0.5");
