@@ -81,6 +81,23 @@ TEST_P(TlsLanguages, EachWindowOfTheEventStandsWholeInItsFrame) {
   // The title is the same English words in every language, with the level counted from 1.
   EXPECT_EQ(OnScreen::TextsOf(OnScreen::Find("TimeLimitedSpaPreLevelPopup/txtTitle")),
             std::vector<std::string>{"Level 11"});
+  // Each of its words is drawn tall enough to read on the least windows, and the upgrade button's word as tall as its
+  // neighbour's: narrower, the button shrank the Japanese "アップグレード" to some 10 pixels to fit.
+  const auto pixelsOf = [](std::string_view name) {
+    const Ref<Text> label = OnScreen::Find(name)->GetComponentInChildren<Text>();
+    return label->DrawnFontSize() * ScreenSpace::RectOf(label->Owner()).Height() / label->Owner()->Size().y;
+  };
+  for (const auto& [width, height] : {std::pair{Screen::kDefaultWidth, Screen::kDefaultHeight}, std::pair{1024, 562}}) {
+    Screen::Resize(width, height);
+    Play("wait 1");
+    EXPECT_THAT(TextsTooSmall(OnScreen::Find("TimeLimitedSpaPreLevelPopup")), testing::IsEmpty())
+        << width << "x" << height;
+    EXPECT_GE(pixelsOf("TimeLimitedSpaPreLevelPopup/btnUpgrade/Label") + 0.05f,
+              pixelsOf("TimeLimitedSpaPreLevelPopup/txtRVFreeExtraAmount"))
+        << width << "x" << height;
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  Play("wait 1");
   InEachSize("tls_pre_level", {"TimeLimitedSpaPreLevelPopup/btnPlay", "TimeLimitedSpaPreLevelPopup/btnRVFreeExtra",
                                "TimeLimitedSpaPreLevelPopup/btnManagerPurchase"});
   EXPECT_TRUE(Inside("TimeLimitedSpaPreLevelPopup/txtManagerDesc", "TimeLimitedSpaPreLevelPopup/rootManager"));
@@ -150,6 +167,23 @@ TEST_P(TlsLanguages, EachWindowOfTheEventStandsWholeInItsFrame) {
   G::uiRoot->OpenTLSIntroPopup(TimeLimitedSpaIntroState::Ended);
   Play("until TimeLimitedSpaIntroPopup/btnConfirm\nwait 2");
   InEachSize("tls_end", {"TimeLimitedSpaIntroPopup/btnConfirm", "TimeLimitedSpaIntroPopup/txtDesc"});
+  // The end's card is filled from its timer's pill to its button, over at least seven tenths of its height, where it
+  // once left its lower part bare; the manager's picture keeps clear of the words and of the button.
+  for (const auto& [width, height] : {std::pair{Screen::kDefaultWidth, Screen::kDefaultHeight}, std::pair{1024, 768}}) {
+    Screen::Resize(width, height);
+    Play("wait 1");
+    const auto card = OnScreen::RectOf(OnScreen::Find("TimeLimitedSpaIntroPopup/Card"));
+    const auto pill = OnScreen::RectOf(OnScreen::Find("TimeLimitedSpaIntroPopup/imgTimerBg"));
+    const auto button = OnScreen::RectOf(OnScreen::Find("TimeLimitedSpaIntroPopup/btnConfirm"));
+    ASSERT_TRUE(card && pill && button);
+    const float filled = std::max(pill->max.y, button->max.y) - std::min(pill->min.y, button->min.y);
+    EXPECT_GE(filled, 0.7f * card->Height()) << width << "x" << height;
+    ASSERT_TRUE(Sees("TimeLimitedSpaIntroPopup/imgManager"));
+    EXPECT_FALSE(Overlap("TimeLimitedSpaIntroPopup/imgManager", "TimeLimitedSpaIntroPopup/txtDesc"));
+    EXPECT_FALSE(Overlap("TimeLimitedSpaIntroPopup/imgManager", "TimeLimitedSpaIntroPopup/btnConfirm"));
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  Play("wait 1");
   Play("tap TimeLimitedSpaIntroPopup/btnConfirm\nuntil TimeLimitedSpaConversionClaimPopup/claimButton\nwait 3");
   InEachSize("tls_conversion",
              {"TimeLimitedSpaConversionClaimPopup/claimButton", "TimeLimitedSpaConversionClaimPopup/txtDesc"});
