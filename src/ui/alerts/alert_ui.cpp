@@ -21,6 +21,10 @@ constexpr float kAlertHeight = 124;
 constexpr float kGap = 14;
 // The narrowest room beside a window that an alert stands in: about three words of a line.
 constexpr float kLeastSideWidth = 480;
+// Beside a window an alert keeps this margin from the screen's side, past its rim, which stands this far out of it: a
+// notice that filled its room to the gap ended some 6 pixels from the side of a 1218 x 562 screen.
+constexpr float kSideMargin = 40;
+constexpr float kRim = 6;
 // The kit's ribbons are drawn from these sprites, one for each of their styles.
 constexpr std::string_view kRibbonSprite = "kit_ribbon_";
 // A button at least this share of the screen's height is a tap on the dimmed screen, not one the player reads.
@@ -247,10 +251,14 @@ void AlertUi::KeepClearOfFrontWindowTitle() {
     }
     // Beside the window the alerts cover nothing of it, where over its paper they cover its foot: a window that ends a
     // line higher in Japanese once had the notice of a failed save leave the column beside it for its foot.
-    const float besideWidth = (screen.max.x - windowRight) * unitsPerPixel - 2 * kGap;
+    // In layer units from the screen's middle: the room starts a gap past the window and ends a margin short of the
+    // screen's side, each counted from the alert's rim.
+    const float roomLeft = (windowRight - screen.Center().x) * unitsPerPixel + kGap + kRim;
+    const float roomRight = (screen.max.x - screen.Center().x) * unitsPerPixel - kSideMargin - kRim;
+    const float besideWidth = roomRight - roomLeft;
     if (besideWidth >= kLeastSideWidth) {
       SetWidth(std::min(besideWidth, *restingWidth));
-      const float besideCentre = ((windowRight + screen.max.x) / 2 - screen.Center().x) * unitsPerPixel;
+      const float besideCentre = (roomLeft + roomRight) / 2;
       return layer->SetAnchoredPosition({restingPosition->x + besideCentre, restingPosition->y});
     }
     // Short of either, the foot of the screen may still be clear of what the window holds, over its paper's margin;

@@ -1,9 +1,13 @@
 // A notice keeps off the line under the title of the window in front, as it keeps off the title and the ribbons: the
 // dollar dash's goal under its header, and a tier's prize's "Tier reached!" under its ribbon, in each language at the
-// widest, the smallest wide and the squarest screen. It once stood over both, the second in Japanese.
+// widest, the smallest wide and the squarest screen. It once stood over both, the second in Japanese. Beside a window
+// it keeps a margin from the screen's side.
+#include "app/signals/f.h"
 #include "commerce/currency/player_currency_container.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/liveevents/live_event_types.h"
+#include "drive/on_screen.h"
+#include "engine/graphics/screen.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
 #include "events/dollar_dash/dollar_dash_popup.h"
 #include "events/score_races/race_window_test.h"
@@ -42,6 +46,29 @@ TEST_P(NoticeClearance, ANoticeKeepsOffTheLineUnderTheTitle) {
   AlertKeepsOff("DollarDashGenericRewardWindow/openStateCongratulationsText");
   AlertKeepsOff("DollarDashGenericRewardWindow/openStateRibbonText");
   Pictured("reward_notice");
+}
+
+// Beside the settings the notice that the device could not remove its data yet stands in the room between the window
+// and the screen's side, keeping from the side at least as far as from the window: in French it once ended 6 pixels
+// from the side of a 1218 x 562 screen.
+TEST_P(NoticeClearance, ANoticeBesideAWindowKeepsAMarginFromTheScreensSide) {
+  StartInLobby(30);
+  Play("tap settingsButton\nuntil Settings\nwait 1");
+  F::ShowAlert(AlertType::Error, Zoq::Copy()->GetCopy("Popup_DeleteAcc_DataStillOnDevice"), 30);
+  Play("wait 1");
+  for (const auto& [width, height] : PictureSizes()) {
+    Screen::Resize(width, height);
+    Play("wait 0.5");
+    const auto notice = OnScreen::RectOf(OnScreen::Find("ErrorAlert/Rim"));
+    const auto window = OnScreen::RectOf(OnScreen::Find("Settings/Frame"));
+    ASSERT_TRUE(notice && window);
+    ASSERT_GT(notice->min.x, window->max.x) << "the notice stands beside the window at " << width << "x" << height;
+    const float fromSide = static_cast<float>(width) - notice->max.x;
+    EXPECT_GE(fromSide, 12) << width << "x" << height;
+    EXPECT_GE(fromSide + 1, notice->min.x - window->max.x) << width << "x" << height;
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  Pictured("settings_notice");
 }
 
 INSTANTIATE_RACE_WINDOW_TEST(NoticeClearance);
