@@ -4,7 +4,9 @@
 #include <map>
 #include <sstream>
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -996,6 +998,50 @@ TEST_F(DeviceStorage, ACopyFoundDamagedByTheWipesScrubGoesWithTheRest) {
   Platform::Shutdown();
   EXPECT_THAT(HoldingTheSave(folder), testing::IsEmpty()) << "after the wipe and the start after it";
   Restart();
+}
+
+// The reads that the disk fails for `file`, as a network drive's does once its handle on the file is gone: each
+// descriptor that this process holds on the file is made to name its folder, whose reads the system refuses.
+std::function<void()> FailTheReads(const fs::path& file) {
+  const int folder = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code gone;
+    if (fs::read_symlink(entry.path(), gone) == fs::absolute(file)) dup2(folder, std::stoi(entry.path().filename()));
+  }
+  close(folder);
+  return [] {};
+}
+
+// A file read through under the running game, as the copy's writer reads its own after each write: one whose reads the
+// disk fails cannot be trusted to hold what was written, and is written anew from what the store holds, the failing one
+// kept aside, so that the next start reads all that was written; a sound one is left as it is.
+TEST_F(DeviceStorage, AFileWhoseReadsTheDiskFailsIsWrittenAnewFromWhatTheStoreHolds) {
+  const struct {
+    const char* name;
+    Hinder hinder;
+    bool writtenAnew;
+  } reads[] = {{"nothing in the way", NothingInTheWay, false}, {"reads that the disk fails", FailTheReads, true}};
+  Platform::Shutdown();
+  const fs::path store = fs::absolute(tempFolder / "store.db");
+  KeyValueStore::Entries written;
+  for (int number = 0; number < 15; ++number) {
+    written.emplace_back(fmt::format("key{}", number), std::string(1500, static_cast<char>('a' + number)));
+  }
+  for (const auto& [name, hinder, writtenAnew] : reads) {
+    SCOPED_TRACE(name);
+    for (const auto& entry : fs::directory_iterator(tempFolder)) fs::remove_all(entry.path());
+    ASSERT_TRUE(KeyValueStore(store).SetAll(written));
+    {
+      // Its writes folded into the file, where the reads go.
+      KeyValueStore read(store);
+      const auto release = hinder(store);
+      read.MakeAnewIfDamaged();
+    }
+    EXPECT_EQ(fs::exists(store.string() + ".damaged"), writtenAnew);
+    const KeyValueStore reopened(store);
+    EXPECT_FALSE(reopened.Rebuilt());
+    EXPECT_EQ(reopened.All(), KeyValueStore::Values(written.begin(), written.end()));
+  }
 }
 
 TEST_F(DeviceStorage, TheDeviceKeepsItsIdAndSignInWhileTheAccountSpansDataFolders) {

@@ -191,8 +191,10 @@ bool Database::Sound() {
     return !verdict || verdict->Text(0) == "ok";
   } catch (const DamagedDatabaseError&) {
     return false;
+  } catch (const DiskFailureError&) {
+    return false;
   } catch (const DatabaseError&) {
-    // Busy, or out of memory: nothing that the file holds.
+    // Busy, or out of memory or room: nothing that the file holds.
     return true;
   }
 }
@@ -321,6 +323,14 @@ void Database::Check(int result) const {
   const int primary = result & 0xff, why = sqlite3_system_errno(handle_.get());
   if (primary == SQLITE_FULL || (primary == SQLITE_IOERR && (why == ENOSPC || why == EDQUOT || why == EFBIG))) {
     throw DiskFullError(sqlite3_errmsg(handle_.get()));
+  }
+  // A lock that the system refused, or memory, tells nothing of the file; a read or a write that the system failed
+  // does.
+  constexpr std::array kNothingOfTheFile{SQLITE_IOERR_LOCK,    SQLITE_IOERR_RDLOCK, SQLITE_IOERR_UNLOCK,
+                                         SQLITE_IOERR_SHMLOCK, SQLITE_IOERR_NOMEM,  SQLITE_IOERR_CHECKRESERVEDLOCK};
+  if (primary == SQLITE_IOERR &&
+      std::ranges::find(kNothingOfTheFile, sqlite3_extended_errcode(handle_.get())) == kNothingOfTheFile.end()) {
+    throw DiskFailureError(sqlite3_errmsg(handle_.get()));
   }
   if (result != SQLITE_OK && result != SQLITE_DONE) throw DatabaseError(sqlite3_errmsg(handle_.get()));
 }

@@ -35,6 +35,12 @@ class DamagedDatabaseError : public DatabaseError {
   using DatabaseError::DatabaseError;
 };
 
+// The disk failed to read or write the file, as a failing disk does, for another reason than room.
+class DiskFailureError : public DatabaseError {
+ public:
+  using DatabaseError::DatabaseError;
+};
+
 class Database {
  public:
   // Fills a `?` of a statement.
@@ -78,7 +84,8 @@ class Database {
   // Row by row, so that the rows before a damaged one are had.
   void ForEach(std::string_view sql, Arguments arguments, const std::function<void(const Row&)>& each);
 
-  // Whether the file reads through as sound, as it is on the disk now.
+  // Whether the file reads through as sound, as it is on the disk now: a read that the disk fails is not, while one
+  // that waits on another program's hold on the file, or on memory, tells nothing of it.
   bool Sound();
   // Whether the connection that folds the log (ReserveLog) has found the file damaged, as it reads it through after the
   // writes and at each such question, on its own thread: so at once with `untilRead`, and else by the next question.
