@@ -23,6 +23,7 @@
 #include "offers/chained_offer/chained_offer_manager.h"
 #include "offers/raw_offer_data_provider.h"
 #include "offers/thematic_offer_manager.h"
+#include "platform/storage/preferences.h"
 #include "presentation/hud/hud_presentation_factory.h"
 #include "server/inbox_manager.h"
 #include "server/request_handle.h"
@@ -144,6 +145,9 @@ void G::DoUpdate(float dtSec) {
   if (dtSaveBuff >= SAVE_FREQUENCY_SECONDS) {
     dtSaveBuff -= SAVE_FREQUENCY_SECONDS;
     Save(false);
+    // Damage to the store under the running game is found by a read of it, which a save that changes nothing does not
+    // make, and mended by the autosave after.
+    Preferences::ReadThrough();
   }
 }
 

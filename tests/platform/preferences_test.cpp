@@ -1044,6 +1044,57 @@ TEST_F(DeviceStorage, AFileWhoseReadsTheDiskFailsIsWrittenAnewFromWhatTheStoreHo
   }
 }
 
+// The reads of this process's files so far, as the system counts them.
+int64_t ReadsMade() {
+  std::ifstream in("/proc/self/io");
+  std::string name;
+  int64_t count = 0;
+  while (in >> name >> count) {
+    if (name == "syscr:") return count;
+  }
+  return 0;
+}
+
+// The store's file is read through on a thread of its own after each write that changes anything, and when the
+// autosave asks, which may have nothing to write; a write that changes nothing, which a setting or a save may ask for
+// each frame, reads nothing of the file, nor does asking whether that read found damage. The read asked for finds
+// damage where no write reaches, and the next write asked for mends it.
+TEST_F(DeviceStorage, AWriteThatChangesNothingReadsNothingOfTheFile) {
+  constexpr int kPage = 4096;
+  Platform::Shutdown();
+  const fs::path store = tempFolder / "store.db";
+  KeyValueStore::Entries written;
+  for (int number = 0; number < 15; ++number) {
+    written.emplace_back(fmt::format("key{}", number),
+                         std::string(number == 7 ? 60 * kPage : 1500, static_cast<char>('a' + number)));
+  }
+  ASSERT_TRUE(KeyValueStore(store).SetAll(written));
+  const size_t pages = fs::file_size(store) / kPage;
+  ASSERT_GT(pages, 60u);
+  {
+    KeyValueStore reading(store);
+    reading.ReserveLog(true);
+    // Over the long value's overflow pages, which no write below reaches.
+    std::fstream(store, std::ios::in | std::ios::out | std::ios::binary)
+            .seekp(static_cast<std::streamoff>(pages / 2 * kPage))
+        << std::string(kPage, '\xAB') << std::flush;
+    const int64_t before = ReadsMade();
+    for (int write = 0; write < 500; ++write) {
+      ASSERT_TRUE(reading.SetAll(written));
+      ASSERT_TRUE(reading.Set(written[write % written.size()].first, written[write % written.size()].second));
+    }
+    EXPECT_LT(ReadsMade() - before, 10) << "of " << pages << " pages";
+    EXPECT_FALSE(fs::exists(store.string() + ".damaged"));
+
+    EXPECT_TRUE(reading.ReadThrough(true)) << "the read asked for finds the damage";
+    EXPECT_TRUE(reading.SetAll(written));
+    EXPECT_TRUE(fs::exists(store.string() + ".damaged")) << "the next write asked for mends it";
+  }
+  const KeyValueStore reopened(store);
+  EXPECT_FALSE(reopened.Rebuilt());
+  EXPECT_EQ(reopened.All(), KeyValueStore::Values(written.begin(), written.end()));
+}
+
 TEST_F(DeviceStorage, TheDeviceKeepsItsIdAndSignInWhileTheAccountSpansDataFolders) {
   EXPECT_FALSE(GamesService::SignIn(true));
   Network::SetAvailable(false);

@@ -46,7 +46,7 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 
 // Folds the log back into the file on a thread of its own, through a connection of its own, so that the file's syncs
 // never stand in a write's way. A fold that fails, as on a full disk, leaves the log as it is, and the next one tries
-// again. Between folds it reads the file through after each write, and whenever asked, as nothing else does: the game's
+// again. Between folds it reads the file through after each write, and when asked to, as nothing else does: the game's
 // connection reads only what its cache lacks, so damage to the file, as by a failing disk, would otherwise go unseen
 // until the next start. Its reads never keep the game's writes from starting the log again: the log starts again only
 // once it is folded whole, which this thread does between its reads.
@@ -73,10 +73,17 @@ class Database::LogFolder {
 
   bool FoundDamaged(bool untilRead) {
     std::unique_lock lock(mutex_);
-    const uint64_t asked = ++written_;
-    wake_.notify_one();
+    const uint64_t asked = written_;
     if (untilRead) done_.wait(lock, [&] { return read_ >= asked && folded_ >= asked_; });
     return damaged_;
+  }
+
+  void ReadThrough() {
+    {
+      const std::lock_guard lock(mutex_);
+      ++written_;
+    }
+    wake_.notify_one();
   }
 
  private:
@@ -200,6 +207,10 @@ bool Database::Sound() {
 }
 
 bool Database::FoundDamaged(bool untilRead) { return folder_ && folder_->FoundDamaged(untilRead); }
+
+void Database::ReadThrough() {
+  if (folder_) folder_->ReadThrough();
+}
 
 void Database::RunScript(const char* sql) { Check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr)); }
 

@@ -87,9 +87,12 @@ class Database {
   // Whether the file reads through as sound, as it is on the disk now: a read that the disk fails is not, while one
   // that waits on another program's hold on the file, or on memory, tells nothing of it.
   bool Sound();
-  // Whether the connection that folds the log (ReserveLog) has found the file damaged, as it reads it through after the
-  // writes and at each such question, on its own thread: so at once with `untilRead`, and else by the next question.
+  // Whether the connection that folds the log (ReserveLog) has found the file damaged, as it reads it through on its
+  // own thread after each write and whenever ReadThrough asks: with `untilRead`, once it has made the reads asked for
+  // so far. Asking reads nothing.
   bool FoundDamaged(bool untilRead = false);
+  // Has that connection read the file through, as after a write: for a file that may go long without one.
+  void ReadThrough();
 
   // Keeps all of the writes of `work`, or none when it throws. Transactions nest.
   void Transaction(const std::function<void()>& work);

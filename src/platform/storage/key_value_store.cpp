@@ -38,7 +38,13 @@ KeyValueStore::KeyValueStore(const fs::path& file) : file_(file) {
 }
 
 KeyValueStore::~KeyValueStore() {
-  if (database_ && InItsPlace() && database_->FoundDamaged(true)) Mend();
+  if (database_ && InItsPlace() && ReadThrough(true)) Mend();
+}
+
+bool KeyValueStore::ReadThrough(bool untilRead) {
+  if (!database_) return false;
+  database_->ReadThrough();
+  return database_->FoundDamaged(untilRead);
 }
 
 void KeyValueStore::MakeAnewIfDamaged() {
@@ -311,7 +317,7 @@ void KeyValueStore::ReserveLog(bool foldsElsewhere) {
 }
 
 // Damage found since the last write asked for is mended now, whether or not this one changes anything: the autosave
-// asks every few seconds, though it may have nothing to write.
+// asks every few seconds, though it may have nothing to write. Asking reads nothing of the file.
 void KeyValueStore::MendFoundDamage() {
   if (database_ && !file_.empty() && database_->FoundDamaged() && InItsPlace()) Mend();
 }

@@ -349,6 +349,8 @@ std::vector<std::pair<std::string, std::string>> Copied() {
 
 void WaitForCopy() { Copy().Wait(); }
 
+void ReadThrough() { Store().ReadThrough(); }
+
 bool FailedForRoom() { return Store().LastFailureWasRoom(); }
 
 void WatchFailing(std::function<void(bool failing)> watcher) {

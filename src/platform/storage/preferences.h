@@ -54,6 +54,10 @@ std::vector<std::string> BeginningsOf(std::string_view key);
 std::vector<std::pair<std::string, std::string>> Copied();
 // Until the copy holds all that was asked of it.
 void WaitForCopy();
+// Has the store's file read through on a thread of its own, as after each write that changes anything, so that damage
+// to it under the running game is found and mended at the next write asked for: for the autosave, which may have
+// nothing to write.
+void ReadThrough();
 // Whether the store's last failed write failed for want of room on the disk, rather than, say, for a file that
 // another program holds.
 bool FailedForRoom();
