@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -997,6 +999,96 @@ TEST_F(DeviceStorage, ACopyFoundDamagedByTheWipesScrubGoesWithTheRest) {
   EXPECT_FALSE(Preferences::CopyOf("save").has_value());
   Platform::Shutdown();
   EXPECT_THAT(HoldingTheSave(folder), testing::IsEmpty()) << "after the wipe and the start after it";
+  Restart();
+}
+
+// Makes a file, while it lasts, one that takes no removal, rename or write, as a file that the system or another
+// program keeps, in a folder that takes all of them: immutable, where the process may make it so.
+class UnremovableFile {
+ public:
+  // Whether `file` could be made so.
+  bool Make(const fs::path& file) {
+    if (!file_.empty() || !SetImmutable(file, true)) return false;
+    file_ = file;
+    return true;
+  }
+  ~UnremovableFile() { Release(); }
+  void Release() {
+    if (!file_.empty()) SetImmutable(std::exchange(file_, {}), false);
+  }
+
+ private:
+  static bool SetImmutable(const fs::path& file, bool immutable) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    int flags = 0;
+    bool set = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    set = set && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    close(descriptor);
+    return set;
+  }
+  fs::path file_;
+};
+
+// A wipe, by emptying the store or by renaming it while another program holds it, of a save that the device once found
+// damaged, where one file that holds the save takes no removal, in a folder that takes every other: the copy's deleted
+// file, renamed by this wipe or left beside the store by one that stopped before its moment, or a file kept aside from
+// the damage. The wipe is not done while that file holds the save: each start meanwhile reads nothing of it, no store
+// stands beside the copy's deleted file where a start would take it for a deletion stopped before its moment and put
+// it back, and the first start that can remove the file finishes the wipe, after which no file of the folder holds
+// the save.
+TEST_F(DeviceStorage, AWipeIsNotDoneWhileOneFileThatHoldsTheSaveCannotBeRemoved) {
+  const struct {
+    const char* name;
+    Hinder hinder;
+    const char* unremovable;
+    bool setAsideBefore = false;
+  } wipes[] = {
+      {"renaming the store, the copy's deleted file", HoldTheStore, "preferences.copy.db.deleted"},
+      {"renaming the store, a file kept aside", HoldTheStore, "preferences.db.damaged"},
+      {"emptying the store, a file kept aside", NothingInTheWay, "preferences.db.damaged"},
+      {"emptying the store, the copy's deleted file of a deletion stopped before its moment", NothingInTheWay,
+       "preferences.copy.db.deleted", true},
+  };
+  for (const auto& [name, hinder, unremovableName, setAsideBefore] : wipes) {
+    SCOPED_TRACE(name);
+    const fs::path folder = DamagedOnceFolder(), store = folder / "preferences.db",
+                   unremovableFile = folder / unremovableName;
+    const fs::path copyDeleted = Preferences::CopyFile(store).string() + ".deleted";
+    if (setAsideBefore) fs::rename(Preferences::CopyFile(store), copyDeleted);
+    UnremovableFile unremovable;
+    if (fs::exists(unremovableFile) && !unremovable.Make(unremovableFile)) {
+      GTEST_SKIP() << "this machine lets no file be made unremovable";
+    }
+    Platform::Boot({folder});
+    {
+      const auto release = hinder(store);
+      // As soon as it stands there.
+      KeyValueStore::beforeWrite = [&] {
+        if (fs::exists(unremovableFile)) unremovable.Make(unremovableFile);
+      };
+      EXPECT_TRUE(Preferences::DeleteAll());
+      KeyValueStore::beforeWrite = nullptr;
+    }
+    EXPECT_FALSE(Preferences::HasKey("save"));
+    EXPECT_FALSE(Preferences::CopyOf("save").has_value());
+    Platform::Shutdown();
+    ASSERT_THAT(HoldingTheSave(folder), testing::Contains(unremovableName)) << "the file that takes no removal";
+
+    for (const bool removable : {false, true}) {
+      SCOPED_TRACE(removable ? "at the start that can remove it" : "at a start that cannot");
+      if (removable) unremovable.Release();
+      Platform::Boot({folder});
+      EXPECT_FALSE(Preferences::HasKey("save"));
+      EXPECT_FALSE(Preferences::CopyOf("save").has_value());
+      Platform::Shutdown();
+      if (!setAsideBefore && fs::exists(copyDeleted)) {
+        EXPECT_FALSE(fs::exists(store)) << "a store beside the copy's deleted file of this wipe";
+      }
+    }
+    EXPECT_THAT(HoldingTheSave(folder), testing::IsEmpty());
+  }
   Restart();
 }
 

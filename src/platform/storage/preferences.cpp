@@ -95,52 +95,62 @@ std::vector<std::filesystem::path> FilesBeside(const std::filesystem::path& file
 }
 
 // Each removal is a step. A folder that takes no removal may still let its files be written, so what cannot be
-// removed is emptied.
-void RemoveLeft(const std::filesystem::path& each) {
+// removed is emptied. Returns whether nothing is left there that holds anything.
+bool RemoveLeft(const std::filesystem::path& each) {
   std::error_code failure;
-  if (!std::filesystem::exists(each, failure)) return;
+  if (!std::filesystem::exists(each, failure)) return true;
   Step();
   std::filesystem::remove_all(each, failure);
-  if (!failure) return;
-  std::error_code emptied;
-  if (std::filesystem::is_regular_file(each, emptied)) std::filesystem::resize_file(each, 0, emptied);
+  if (!failure) return true;
+  std::error_code unknown, emptied = failure;
+  if (std::filesystem::is_regular_file(each, unknown)) {
+    emptied.clear();
+    std::filesystem::resize_file(each, 0, emptied);
+  }
   Log::Warning("{} is left of a deletion and could not be removed{}: {}", each.string(),
                emptied ? "" : ", only emptied", failure.message());
+  return !emptied;
 }
 
 // Once the store's file is under its deleted name, nothing is read again of what is left: the files beside the two,
 // the store's log, and the copy, with its log, then the copy's deleted file, and the store's deleted file last, since
-// it is what tells a start that the rest is to go. Returns whether it is gone.
+// it is what tells a start that the rest is to go: it goes only once nothing else is left that holds anything, so that
+// a start after one that could not remove a file removes it. Returns whether the deletion is done.
 bool FinishDeletion(const std::filesystem::path& file) {
   std::vector<std::filesystem::path> left = FilesBeside(file);
   for (const char* suffix : {"", "-wal", "-shm"}) left.emplace_back(file.string() + suffix);
   for (const char* suffix : {"-wal", "-shm", ""}) left.emplace_back(CopyFile(file).string() + suffix);
   left.push_back(DeletedFile(CopyFile(file)));
-  left.push_back(DeletedFile(file));
-  for (const std::filesystem::path& each : left) RemoveLeft(each);
+  bool holdsNothing = true;
+  for (const std::filesystem::path& each : left) holdsNothing = RemoveLeft(each) && holdsNothing;
+  if (holdsNothing) RemoveLeft(DeletedFile(file));
   std::error_code unknown;
-  return !std::filesystem::exists(DeletedFile(file), unknown) &&
+  return holdsNothing && !std::filesystem::exists(DeletedFile(file), unknown) &&
          !std::filesystem::exists(DeletedFile(CopyFile(file)), unknown);
 }
 
 // A wipe that emptied the store in its own write removes the rest of what held the save after it: the rows deleted
 // from each file, which stay in its free pages and its log's older pages until they are written over, and the files
-// beside the two stores. Until all of that is gone the store holds kLeftoversKey, so that a start after a kill
-// finishes it. The files beside go once the copy's writer has made every write of the wipe: each of them, the scrub
-// as well, reads the copy through and may find it damaged and keep it aside, with its log that still holds the save,
-// and a file kept aside after the removals would outlast them.
+// beside the two stores, among them a copy that a deletion stopped before its moment set aside and no start could put
+// back. Until all of that is gone the store holds kLeftoversKey, so that a start after a kill, or after a file that
+// could not be removed, finishes it. The files beside go once the copy's writer has made every write of the wipe: each
+// of them, the scrub as well, reads the copy through and may find it damaged and keep it aside, with its log that still
+// holds the save, and a file kept aside after the removals would outlast them.
 void RemoveLeftovers() {
   const bool storeScrubbed = Store().Scrub();
   Copy().Scrub();
   Copy().Wait();
+  bool holdsNothing = true;
   if (!storeFile.empty()) {
-    for (const std::filesystem::path& each : FilesBeside(storeFile)) RemoveLeft(each);
+    std::vector<std::filesystem::path> left = FilesBeside(storeFile);
+    left.push_back(DeletedFile(CopyFile(storeFile)));
+    for (const std::filesystem::path& each : left) holdsNothing = RemoveLeft(each) && holdsNothing;
   }
   if (!storeScrubbed || !Copy().Scrubbed()) {
     Log::Warning("What the preferences deleted is still in their files' free pages; it is written over at a start");
     return;
   }
-  Store().Erase(kLeftoversKey);
+  if (holdsNothing) Store().Erase(kLeftoversKey);
 }
 
 // What a deletion could not remove, a log beside a new file above all, would bring the deleted save back: until a
