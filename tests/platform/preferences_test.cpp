@@ -955,11 +955,10 @@ TEST_F(DeviceStorage, ACutFileGivesTheRowThatOnlyItsLogHoldsPastTheCut) {
   EXPECT_EQ(reopened.Get(key(5)), later) << "the row that the log holds past the cut";
 }
 
-// A wipe that empties the store removes the files kept beside the two stores once the copy's writer has made
-// the wipe's write, since that write may find the copy damaged and keep it aside. The wipe's scrub of the copy is a
-// later write of the same writer, read through in the same way: a copy found damaged there, as by a disk that fails
-// while the wipe runs, is kept aside after the removals, its log holding the save as it was last written, and the
-// wipe, done, leaves it to no start.
+// A wipe that empties the store removes the files kept beside the two stores once the copy's writer has made the
+// wipe's writes, since each may find the copy damaged and keep it aside. The wipe's scrub of the copy is the last of
+// them, read through in the same way: a copy found damaged there, as by a disk that fails while the wipe runs, is kept
+// aside with its log, which holds the save as it was last written, and goes with the rest.
 TEST_F(DeviceStorage, ACopyFoundDamagedByTheWipesScrubGoesWithTheRest) {
   constexpr size_t kPage = 4096, kLogHeader = 32, kFrameHeader = 24;
   const fs::path folder = SavedGameFolder(), copy = Preferences::CopyFile(folder / "preferences.db");
