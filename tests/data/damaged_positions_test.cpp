@@ -8,14 +8,17 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
+#include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "events/bingo/bingo_service.h"
 #include "events/endless_level/endless_level_manager.h"
 #include "events/lottery_wheel/lottery_wheel_service.h"
 #include "events/win_streak/lo_win_streak_manager.h"
+#include "framework/time_manager.h"
 #include "meta/collection_book/collection_book_manager.h"
 #include "meta/saga/saga_map_service.h"
+#include "simulation/customers/customer_status_manager.h"
 #include "simulation/level/location_sequence_data.h"
 #include "support/game_test.h"
 
@@ -160,6 +163,7 @@ TEST_F(DamagedPositionsTest, ANumberPastItsTableThatReadsWholeLetsThePlayerPlayO
     std::vector<int32_t> values;
     std::function<void(UserData&, int32_t)> damage;
     std::function<void()> found;  // After the start, and again after the next level.
+    std::function<void()> meet;   // Where the player meets the number, before the next level; none for the level.
   } rows[] = {
       // Every customer met at a level past the last that the book has: each pays that last level's tip and keeps
       // its patience, where the first customer of the level stopped it.
@@ -186,13 +190,62 @@ TEST_F(DamagedPositionsTest, ANumberPastItsTableThatReadsWholeLetsThePlayerPlayO
        {9, kTopOfItsType},
        [](UserData& user, int32_t count) { std::ranges::fill(user.Progress.LevelCounts, count); },
        [&] { EXPECT_EQ(WonLevels(), G::sagaMapService->GetMaxTotalUnlockedLevel() - 1); }},
+      // The spa rating's rank past its last medal: the rating shows the rank that its points reach, where its window
+      // asked for the name of a medal that no copy text has, and the medal showed none.
+      {"vipWinStreakData.currentWinStreakMilestoneIndex",
+       {5, 9, kTopOfItsType},
+       [](UserData& user, int32_t rank) {
+         CollectionBookVIPData& vip = user.collectionBookData.vips.at(0);
+         vip.isUnlocked = vip.hasSpawnedOnce = true;
+         user.vipWinStreakData = {.winStreakPoint = 4, .currentWinStreakMilestoneIndex = rank};
+       },
+       [] {
+         const auto& milestones = G::gameConfig->customerStatusConfig.streakMilestoneConfig;
+         const int points = G::userData->vipWinStreakData.winStreakPoint;
+         EXPECT_EQ(G::customerStatusManager->CurrentRank(),
+                   std::ranges::count_if(milestones, [&](const auto& milestone) {
+                     return milestone.requiredPoint > 0 && milestone.requiredPoint <= points;
+                   }));
+       },
+       [&] {
+         Play("tap playButton\nuntil spaRankMedal/button\nwait 1\ntap spaRankMedal/button\nuntil SpaRankPopup\nwait 1");
+         EXPECT_TRUE(Sees("SpaRankPopup/spaRankMedal/rootMedals"));
+         Play("tap SpaRankPopup/btnClose\nuntil-gone SpaRankPopup");
+       }},
+      // The endless level's spa past the spas passed: the event's spa is chosen again among them, and the level is
+      // played there.
+      {"endlessLevelData.currentSpaId",
+       {5, 9, kTopOfItsType},
+       [](UserData& user, int32_t spa) {
+         EndlessLevelData& endless = user.endlessLevelData;
+         endless.isActive = true;
+         endless.startTime = G::time->NowUnixTimeStamp() - 3600;
+         endless.endTime = G::time->NowUnixTimeStamp() + 2 * 86400;
+         endless.currentSpaId = spa;
+       },
+       [] {
+         EXPECT_LE(G::userData->endlessLevelData.currentSpaId,
+                   std::max(0, G::userData->Progress.SageLocationClaimedId - 2));
+       },
+       [&] {
+         auto event = std::make_shared<LiveEventScheduleConfig>();
+         event->liveEventType = "EndlessLevel";
+         event->startTimeInSec = G::userData->endlessLevelData.startTime;
+         event->endTimeInSec = G::userData->endlessLevelData.endTime;
+         G::liveEventManager->activeEndlessLevel = event;
+         Detach(G::EndlessLevelManager->CheckEndlessLevelEvent());
+         Play(
+             "until endlessLevelButton\ntap endlessLevelButton\nuntil EndlessLevelPreLevelPopup\nwait 2\n"
+             "tap endlessPlayButton\nuntil PauseButton\nwait 5");
+       }},
   };
-  for (const auto& [field, values, damage, found] : rows) {
+  for (const auto& [field, values, damage, found, meet] : rows) {
     for (const int32_t value : values) {
       SCOPED_TRACE(fmt::format("{} written as {}", field, value));
       RestartedAt(61, [&](UserData& user) { damage(user, value); });
       EXPECT_EQ(G::sagaMapService->GetMaxTotalUnlockedLevel(), 61);
       found();
+      if (meet) meet();
       Play("play-to 62\nplay-to 63");
       EXPECT_EQ(G::sagaMapService->GetMaxTotalUnlockedLevel(), 63);
       found();

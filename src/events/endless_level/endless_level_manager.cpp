@@ -11,6 +11,7 @@
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/save_batch.h"
 #include "data/save/user_data.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "events/endless_level/endless_level_hud.h"
 #include "framework/time_manager.h"
@@ -68,6 +69,13 @@ const EndlessLevelConfig& EndlessLevelManager::Config() const { return G::gameCo
 
 void EndlessLevelManager::OnPlayerDataLoaded() {
   if (Data().isActive) _currentEventEndTime = Data().endTime;
+  // A spa past those that the event chooses among, which only damage writes, is chosen again among them, as the
+  // event's start chooses it: the level is played there, and the windows show it.
+  const int32_t lastToChoose = std::max(0, G::userData->Progress.SageLocationClaimedId - 2);
+  if (Data().currentSpaId > lastToChoose) {
+    Log::Warning("The save's endless level spa {} is past the spas passed; it is chosen again", Data().currentSpaId);
+    RandomizeCurrentLocation();
+  }
 }
 
 void EndlessLevelManager::DoInitialized() {

@@ -21,7 +21,7 @@ constexpr float kBarFillSeconds = 1;
 
 CustomerStatusManager& Status() { return *G::customerStatusManager; }
 int Points() { return Status().vipWinStreakData ? Status().vipWinStreakData->winStreakPoint : 0; }
-int Rank() { return Status().vipWinStreakData ? Status().vipWinStreakData->currentWinStreakMilestoneIndex : 0; }
+int Rank() { return Status().CurrentRank(); }
 int Span(int rank) {
   return Status().GetVipWinStreakRequiredPoint(rank + 1) - Status().GetVipWinStreakRequiredPoint(rank);
 }

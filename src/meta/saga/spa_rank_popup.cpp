@@ -54,7 +54,7 @@ void SpaRankPopup::Setup(SpaRankOpenSource source) {
   openSource = source;
   txtTitle->SetCopyKey("Popup_SpaRating_Title");
   txtDesc->SetCopyKey("Popup_SpaRating_Desc");
-  const int rank = Status().vipWinStreakData ? Status().vipWinStreakData->currentWinStreakMilestoneIndex : 0;
+  const int rank = Status().CurrentRank();
   txtMedalName->SetText(Status().GetRankMedalName(rank));
   txtMedalDesc->SetText(Status().GetRankMedalDesc(rank));
   if (rank >= 0 && rank < static_cast<int>(colorsTxtMedalName.size())) txtMedalName->color = colorsTxtMedalName[rank];

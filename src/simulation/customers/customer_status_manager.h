@@ -143,6 +143,9 @@ class CustomerStatusManager {
   bool IsVipWinStreakUnlocked() const;
   void ResetWinStreak();
   void CalculateWinStreakPoint(int point);
+  // The saved rank, read within the milestones: a rank past the last, which only damage writes, is the one that the
+  // saved points reach, as each won level counts it.
+  int CurrentRank() const;
   // In percent: each full hundred is a certain VIP, and the rest is the chance of one more.
   int GetVipSpawnRate() const;
   int GetVipSpawnRate(int milestoneIndex) const;
@@ -170,6 +173,7 @@ class CustomerStatusManager {
   using ByCustomer = std::map<int32_t, T>;
 
   static bool IsVipEffect(EffectType type);
+  int RankOf(int64_t points) const;
   StatusPtr FindStatus(int customerId, auto matches) const;
   StatusPtr StatusNamed(int customerId, std::string_view name) const;
   float FoldActiveAmounts(EffectType type, float initial, auto combine) const;

@@ -28,20 +28,30 @@ bool CustomerStatusManager::IsVipWinStreakUnlocked() const {
 
 void CustomerStatusManager::ResetWinStreak() { *vipWinStreakData = {}; }
 
+// The number of milestones past the first that the points reach.
+int CustomerStatusManager::RankOf(int64_t points) const {
+  return static_cast<int>(std::ranges::count_if(config().streakMilestoneConfig, [&](const auto& milestone) {
+    return milestone.requiredPoint > 0 && milestone.requiredPoint <= points;
+  }));
+}
+
+int CustomerStatusManager::CurrentRank() const {
+  if (!vipWinStreakData) return 0;
+  const int rank = vipWinStreakData->currentWinStreakMilestoneIndex;
+  return rank >= 0 && rank <= RankOf(std::numeric_limits<int64_t>::max()) ? rank
+                                                                          : RankOf(vipWinStreakData->winStreakPoint);
+}
+
 void CustomerStatusManager::CalculateWinStreakPoint(int point) {
   VipWinStreakData& streak = *vipWinStreakData;
   streak.winStreakPoint += point;
-  const auto rank = static_cast<int>(std::ranges::count_if(config().streakMilestoneConfig, [&](const auto& milestone) {
-    return milestone.requiredPoint > 0 && milestone.requiredPoint <= streak.winStreakPoint;
-  }));
+  const int rank = RankOf(streak.winStreakPoint);
   justReachedWinStreakMilestone = std::exchange(streak.currentWinStreakMilestoneIndex, rank) < rank;
   hasShownMedalAnimationInPreLevelWindow = false;
   streak.winStreakAtStake = false;
 }
 
-int CustomerStatusManager::GetVipSpawnRate() const {
-  return GetVipSpawnRate(vipWinStreakData->currentWinStreakMilestoneIndex);
-}
+int CustomerStatusManager::GetVipSpawnRate() const { return GetVipSpawnRate(CurrentRank()); }
 
 int CustomerStatusManager::GetVipSpawnRate(int milestoneIndex) const {
   return GetByIndexOrLast(config().streakMilestoneConfig, milestoneIndex).value;
@@ -52,8 +62,7 @@ int CustomerStatusManager::GetVipWinStreakRequiredPoint(int milestoneIndex) cons
 }
 
 float CustomerStatusManager::GetVipWinStreakRequiredPointProgressValue() const {
-  return GetVipWinStreakRequiredPointProgressValue(vipWinStreakData->currentWinStreakMilestoneIndex,
-                                                   vipWinStreakData->winStreakPoint);
+  return GetVipWinStreakRequiredPointProgressValue(CurrentRank(), vipWinStreakData->winStreakPoint);
 }
 
 float CustomerStatusManager::GetVipWinStreakRequiredPointProgressValue(int milestoneIndex, int winStreakPoint) const {

@@ -221,7 +221,7 @@ void LevelFinishedWindow::OnPiggyUpdated(bool gemsAdded) {
 void LevelFinishedWindow::PresetSpaRankMedal() {
   const CustomerStatusManager& rating = *G::customerStatusManager;
   const bool newRank = rating.justReachedWinStreakMilestone;
-  const int rankBefore = rating.vipWinStreakData->currentWinStreakMilestoneIndex - (newRank ? 1 : 0);
+  const int rankBefore = rating.CurrentRank() - (newRank ? 1 : 0);
   spaRankMedal->SetFillBar(
       rating.GetVipWinStreakRequiredPointProgressValue(rankBefore, rating.vipWinStreakData->winStreakPoint - 1));
   if (newRank) spaRankMedal->SetMedalState(rankBefore);
@@ -235,7 +235,7 @@ Task<> LevelFinishedWindow::DoAnimateSpaRankMedalBarProgressing(float delay) {
 }
 
 void LevelFinishedWindow::RefreshSpaRankMedal() {
-  spaRankMedal->SetMedalState(G::customerStatusManager->vipWinStreakData->currentWinStreakMilestoneIndex);
+  spaRankMedal->SetMedalState(G::customerStatusManager->CurrentRank());
   spaRankMedal->RefreshFillBar();
   spaRankMedal->SetAnimation("Show");
   G::audioPlayer->PlayClip(AudioType::prelevel_upgrade_reminder);
