@@ -13,11 +13,13 @@ int main(int argc, char** argv) try {
   std::string only;
   std::filesystem::path bootFolder;
   int lobbyLevel = 0, lobbyFrames = 200;
+  std::string lobbyLesson;
   CLI::App options("Measures Talvenia Spa. Use the release build, on a quiet machine.");
   options.add_option("scene", only, "Only this one")->check(CLI::IsMember(scenes));
   options.add_option("--boot", bootFolder, "Only boot, on this data folder");
   options.add_option("--lobby", lobbyLevel, "Only time the lobby's frames before this level, to profile them");
   options.add_option("--frames", lobbyFrames, "How many of the lobby's frames to time");
+  options.add_option("--lesson", lobbyLesson, "With --lobby, time them while this lesson is told");
   CLI11_PARSE(options, argc, argv);
 
   DrivenGame::MakeRepeatable(1);
@@ -26,7 +28,7 @@ int main(int argc, char** argv) try {
     return 0;
   }
   if (lobbyLevel > 0) {
-    MeasureLobby(lobbyLevel, lobbyFrames);
+    MeasureLobby(lobbyLevel, lobbyFrames, lobbyLesson);
     return 0;
   }
   for (const auto& [name, measure] : scenes) {

@@ -20,6 +20,7 @@
 #include "data/db/spawn_rows.h"
 #include "data/save/user_data.h"
 #include "drive/bot.h"
+#include "drive/on_screen.h"
 #include "drive/script.h"
 #include "drive/start_at.h"
 #include "drive/template_parts.h"
@@ -27,6 +28,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/host/screenshot.h"
 #include "engine/motion/animator.h"
+#include "engine/ui/screen_space.h"
 #include "meta/collection_book/collection_book_regular_view.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "meta/saga/chapter_reward_window.h"
@@ -41,6 +43,8 @@
 #include "simulation/level/level_progress.h"
 #include "simulation/level/location_sequence_data.h"
 #include "simulation/stations/station_type.h"
+#include "simulation/tutorials/tutorial_actions.h"
+#include "simulation/tutorials/tutorial_service.h"
 #include "ui/hub/hud_view.h"
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_manager.h"
@@ -495,8 +499,20 @@ void MeasureLateGame() {
 }
 
 // The main thread's share is split at the drawing; neither side counts the software rasteriser's own threads.
-void MeasureLobby(int level, int frames) {
+void MeasureLobby(int level, int frames, const std::string& lesson) {
   Session session(level);
+  std::optional<Task<int>> told;
+  if (!lesson.empty()) {
+    const auto& all = G::dbService->tutorialActions;
+    const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == lesson; });
+    if (record == all.end()) throw DriveError("no lesson is called " + lesson);
+    told = G::tutorialService->ShowTutorial(*record);
+    if (!session.game.WaitUntil([] {
+          const Ref<SceneObject> dialog = OnScreen::Find("Dialog");
+          return dialog && ScreenSpace::IsVisible(dialog);
+        }))
+      throw DriveError("the lesson's speaker never spoke");
+  }
   Series wall, logic, drawing;
   for (int frame = 0; frame < frames; ++frame) {
     const double wallStart = WallMs(), logicStart = ThreadMs();
@@ -509,6 +525,7 @@ void MeasureLobby(int level, int frames) {
   }
   Report("lobby_frame_ms", wall);
   Report("lobby_logic_ms", logic);
+  Report("lobby_logic_ms_max", logic.Max());
   Report("lobby_drawing_ms", drawing);
 }
 

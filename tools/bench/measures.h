@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 void MeasureCrowdedLevel();
 void MeasureWindows();
@@ -14,8 +15,8 @@ void MeasureDamagedStore();
 void MeasureTextSetting();
 
 // The lobby's frames before one level alone, to profile them: each frame's wall time and the main thread's time
-// before and in the drawing.
-void MeasureLobby(int level, int frames);
+// before and in the drawing; with a lesson named, while that lesson's speaker stands in the lobby with her words.
+void MeasureLobby(int level, int frames, const std::string& lesson = "");
 
 // For a process of its own, since the figure counts from the process's start.
 void MeasureBoot(const std::filesystem::path& dataFolder);
