@@ -268,12 +268,15 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LessonInTheFirstLobby, testing::ValuesIn(EachLoo
 // the chests along the map, the Map button or the pill of the next spa, and both stand whole on the screen. She finds
 // room at each, so she is drawn at each. Both leave in sight as well every control and badge of the lobby with its
 // caption, and what the map shows that takes a tap, as the pins of the levels won and the spas' Upgrade buttons, where
-// her head once hid one as she told of the Double Cash. Her words' tail points at her, and the hint to tap, where
-// once it hid the end of the next spa's pill in French, hides none of it either; at each size and in each language.
+// her head once hid one as she told of the Double Cash. Her words stand beside her, leaving her figure in sight, with
+// their tail towards her, where once they hid her head or her legs, or spoke from across the screen; she stands on
+// none of the pins ahead nor the gifts over them, where once she stood on the next pins. The hint to tap, where once
+// it hid the end of the next spa's pill in French, hides none of it either; at each size and in each language.
 struct LobbyLesson {
   const char* tutorial;
   int level;
   Look look;
+  bool crowded = false;  // the lobby may leave her no room beside her words, and she may stand aside
 };
 
 class LessonsInTheLobby : public LobbyLessonTest, public testing::WithParamInterface<LobbyLesson> {};
@@ -296,15 +299,34 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
       << "the words leave the screen at " << RectText(*box) << ", " << at;
   std::vector<std::pair<std::string, Rect>> seen{{"her words", *box}};
   const std::vector<Ref<FigurePortrait>> figures = LessonWords::ShownFigures();
-  EXPECT_FALSE(figures.empty()) << "her figure stepped out of the way, " << at;
+  // Where no place leaves both her and her words clear, she stands aside and her words speak alone, pointing at nobody:
+  // only where the lobby is known to be that crowded.
+  EXPECT_TRUE(!figures.empty() || lesson.crowded) << "her figure stepped out of the way, " << at;
+  if (figures.empty()) {
+    const Rect nobody{{-1e6f, 0}, {-1e6f + 1, 1}};
+    EXPECT_TRUE(LessonWords::TailMissesHer(Speaking(), nobody).empty()) << "her words point at nobody, " << at;
+  }
   if (!figures.empty()) {
     const std::optional<Rect> figure = figures[0]->DrawnRect();
     ASSERT_TRUE(figure);
     EXPECT_TRUE(figure->min.x >= 0 && figure->min.y > -1 && figure->max.x <= look.width && figure->max.y <= look.height)
         << "her figure leaves the screen at " << RectText(*figure) << ", " << at;
     seen.emplace_back("her figure", *figure);
-    const std::string tail = LessonWords::TailMissesHer(Speaking(), *figure);
-    EXPECT_TRUE(tail.empty()) << tail << ", her figure at " << RectText(*figure) << ", " << at;
+    const std::string away = LessonWords::WordsAwayFromHer(Speaking(), *figure);
+    EXPECT_TRUE(away.empty()) << away << ", " << at;
+    // Nor does she stand on the way ahead: the pins of the levels to come, and the gifts over them.
+    for (const auto& pin : G::sagaMapWindow->Owner()->GetComponentsInChildren<SagaMapLevelView>()) {
+      std::vector<std::pair<std::string, Ref<SceneObject>>> ahead;
+      if (pin->inactive->ActiveInHierarchy() || (pin->miniGameNext && pin->miniGameNext->ActiveInHierarchy()))
+        ahead.emplace_back(fmt::format("the pin of level {}", pin->Level), pin->button->Owner());
+      if (pin->boxPanel) ahead.emplace_back(fmt::format("the gift over level {}", pin->Level), pin->boxPanel.Get());
+      for (const auto& [what, object] : ahead) {
+        const std::optional<Rect> shown = ScreenSpace::VisibleRectOf(object);
+        if (shown)
+          EXPECT_FALSE(RectsMeet(*figure, *shown)) << "her figure at " << RectText(*figure) << " stands on " << what
+                                                   << " at " << RectText(*shown) << ", " << at;
+      }
+    }
   }
   const std::optional<Rect> hint = LessonWords::HintToTap();
   EXPECT_TRUE(hint) << "the hint to tap shows, " << at;
@@ -358,6 +380,7 @@ std::vector<LobbyLesson> LobbyLessons() {
   struct Met {
     const char* tutorial;
     int level;
+    bool crowdedWhenWide = false;  // on the screens twice as wide as tall
   };
   constexpr Met kMet[] = {
       {"map_chest", 8},
@@ -366,20 +389,24 @@ std::vector<LobbyLesson> LobbyLessons() {
       {"new_currency", 40},
       {"location_2_unlocked", 21},
       {"next_map", 60},
-      {"purchase_premium_manager", 30},
+      // Level 30's shows the managers' offers and the piggy bank beside the collection book and the spa's pins.
+      {"purchase_premium_manager", 30, true},
       {"key_intro", 6},
       {"key_intro_state_remove_keys", 6},
       {"new_spa_intro", 45},
       {"home_decor_unlock", 20},
-      {"home_decor_new_room", 50},
+      // Level 50's shows every badge of its time on both sides, the bubbles over its pins and the spa's.
+      {"home_decor_new_room", 50, true},
       {"collection_book_vip_intro", 23},
       {"endless_level_unlocked", 40},
+      {"home_decor_teaser", 40},
       // Told in the lobby, before the window that it points into opens.
       {"booster_double_cash", 18},
   };
   std::vector<LobbyLesson> lessons;
   for (const Met& met : kMet) {
-    for (const Look& look : EachLook()) lessons.push_back({met.tutorial, met.level, look});
+    for (const Look& look : EachLook())
+      lessons.push_back({met.tutorial, met.level, look, met.crowdedWhenWide && look.width >= 2 * look.height});
   }
   return lessons;
 }

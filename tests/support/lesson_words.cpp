@@ -18,16 +18,43 @@ std::vector<Ref<FigurePortrait>> ShownFigures() {
   return figures;
 }
 
-std::string TailMissesHer(const Ref<SceneObject>& box, const Rect& her) {
+namespace {
+
+struct Drawn {
   Ref<SceneObject> tail, fill;
+  std::optional<Rect> all;
+};
+
+Drawn DrawnParts(const Ref<SceneObject>& box) {
+  Drawn drawn;
   for (const auto& graphic : box->GetComponentsInChildren<Graphic>()) {
-    const Ref<SceneObject> drawn = graphic->Owner();
-    if (!ScreenSpace::IsVisible(drawn)) continue;
-    if (drawn->name == "Tail") tail = drawn;
-    if (drawn->name == "Fill") fill = drawn;
+    const Ref<SceneObject> part = graphic->Owner();
+    if (!ScreenSpace::IsVisible(part)) continue;
+    if (part->name == "Tail") drawn.tail = part;
+    if (part->name == "Fill") drawn.fill = part;
+    const Rect shown = ScreenSpace::RectOf(part);
+    drawn.all = drawn.all ? Rect{glm::min(drawn.all->min, shown.min), glm::max(drawn.all->max, shown.max)} : shown;
   }
-  if (!fill) return "her words show no box";
-  const Rect inside = ScreenSpace::RectOf(fill);
+  return drawn;
+}
+
+std::string RectText(const Rect& rect) {
+  return fmt::format("{:.0f},{:.0f} to {:.0f},{:.0f}", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+}
+
+// Whether the tail reaches out of the box on the side where she stands.
+bool TailTowards(const Ref<SceneObject>& tail, const Rect& inside, const Rect& her) {
+  const Rect reach = ScreenSpace::RectOf(tail);
+  const bool herLeft = her.Center().x < inside.Center().x;
+  return herLeft ? reach.Center().x < inside.min.x : reach.Center().x > inside.max.x;
+}
+
+}  // namespace
+
+std::string TailMissesHer(const Ref<SceneObject>& box, const Rect& her) {
+  const Drawn drawn = DrawnParts(box);
+  if (!drawn.fill) return "her words show no box";
+  const Rect inside = ScreenSpace::RectOf(drawn.fill);
   const float gap = std::max(her.min.x - inside.max.x, inside.min.x - her.max.x);
   const float middle = inside.Center().y, margin = her.Height() / 10;
   const bool level = middle > her.min.y && middle < her.max.y;
@@ -35,16 +62,33 @@ std::string TailMissesHer(const Ref<SceneObject>& box, const Rect& her) {
   // Between these, either may be right.
   const bool beside = level && gap < her.Width() / 2, far = offLevel || gap > her.Width() * 1.5f;
   if (far)
-    return tail ? fmt::format("a tail shows, though her words at {:.0f} to {:.0f} stand far from her", inside.min.x,
-                              inside.max.x)
-                : "";
-  if (!tail) return beside ? "her words beside her show no tail" : "";
-  const Rect reach = ScreenSpace::RectOf(tail);
-  const bool herLeft = her.Center().x < inside.Center().x;
-  const bool out = herLeft ? reach.Center().x < inside.min.x : reach.Center().x > inside.max.x;
-  if (out) return "";
+    return drawn.tail ? fmt::format("a tail shows, though her words at {:.0f} to {:.0f} stand far from her",
+                                    inside.min.x, inside.max.x)
+                      : "";
+  if (!drawn.tail) return beside ? "her words beside her show no tail" : "";
+  if (TailTowards(drawn.tail, inside, her)) return "";
+  const Rect reach = ScreenSpace::RectOf(drawn.tail);
   return fmt::format("the tail at {:.0f} to {:.0f} does not reach out of the words at {:.0f} to {:.0f} on her {} side",
-                     reach.min.x, reach.max.x, inside.min.x, inside.max.x, herLeft ? "left" : "right");
+                     reach.min.x, reach.max.x, inside.min.x, inside.max.x,
+                     her.Center().x < inside.Center().x ? "left" : "right");
+}
+
+std::string WordsAwayFromHer(const Ref<SceneObject>& box, const Rect& her) {
+  const Drawn drawn = DrawnParts(box);
+  if (!drawn.fill || !drawn.all) return "her words show no box";
+  const Rect inside = ScreenSpace::RectOf(drawn.fill), all = *drawn.all;
+  const Rect meet{glm::max(all.min, her.min), glm::min(all.max, her.max)};
+  if (meet.min.x < meet.max.x && meet.min.y < meet.max.y)
+    return fmt::format("her words at {} cover her figure at {}", RectText(all), RectText(her));
+  const float gap = std::max(her.min.x - inside.max.x, inside.min.x - her.max.x);
+  const float middle = inside.Center().y;
+  if (middle < her.min.y || middle > her.max.y || gap > her.Width())
+    return fmt::format("her words at {} stand away from her figure at {}", RectText(inside), RectText(her));
+  if (!drawn.tail) return fmt::format("her words at {} beside her at {} show no tail", RectText(inside), RectText(her));
+  if (!TailTowards(drawn.tail, inside, her))
+    return fmt::format("the tail at {} does not reach out of her words at {} towards her at {}",
+                       RectText(ScreenSpace::RectOf(drawn.tail)), RectText(inside), RectText(her));
+  return "";
 }
 
 std::optional<Rect> HintToTap() {

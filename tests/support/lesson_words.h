@@ -16,6 +16,11 @@ namespace LessonWords {
 // nothing is.
 std::string TailMissesHer(const Ref<SceneObject>& box, const Rect& her);
 
+// What is wrong with words that speak for her beside her, as a lesson's in the lobby: all that they draw, the plate of
+// her name too, leaves her figure in sight; they stand level with her and no further from her than her width; and
+// their tail shows, reaching out of them towards her. Empty when nothing is.
+std::string WordsAwayFromHer(const Ref<SceneObject>& box, const Rect& her);
+
 // The speakers that the lesson shows now.
 std::vector<Ref<FigurePortrait>> ShownFigures();
 

@@ -180,6 +180,18 @@ std::vector<Ref<SceneObject>> SagaMapWindow::TappableMarks() const {
   return marks;
 }
 
+std::vector<Ref<SceneObject>> SagaMapWindow::MarksAhead() const {
+  std::vector<Ref<SceneObject>> marks;
+  for (const auto& pin : levelViews) {
+    if (!pin) continue;
+    const bool ahead =
+        pin->inactive->ActiveInHierarchy() || (pin->miniGameNext && pin->miniGameNext->ActiveInHierarchy());
+    if (ahead) marks.push_back(pin->button->Owner());
+    if (pin->boxPanel && pin->boxPanel->ActiveInHierarchy()) marks.push_back(pin->boxPanel.Get());
+  }
+  return marks;
+}
+
 Ref<SagaMapChestView> SagaMapWindow::GetChestView(int chestId) const {
   for (const auto& chest : chestViews) {
     if (chest && chest->chestId == chestId) return chest;

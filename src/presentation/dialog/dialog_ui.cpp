@@ -120,12 +120,14 @@ void DialogUI::OnUpdate() {
 namespace {
 
 constexpr float kGap = 24;  // between a lesson's speaker or her words and what they keep clear of, in screen pixels
+// The least of that gap, where the room is too short for a whole one.
+constexpr float kLeastGap = 12;
 // How far, in screen pixels, her words may drift with her swaying figure before their place is sought anew.
 constexpr float kDrift = 2;
 // How near, in an object's own units, a place or a size read back is to the one set, for it to be that one.
 constexpr float kSamePlace = 0.01f;
 // The sizes that a speaker's figure may be drawn at where her own would cover what she keeps clear of.
-constexpr float kFigureScales[] = {1, 0.85f, 0.7f, 0.5f};
+constexpr float kFigureScales[] = {1, 0.85f, 0.7f, 0.55f, 0.4f};
 
 // Whether the lobby stands in front, with no window over it: its controls are then in sight, and a lesson's speaker and
 // words keep clear of them.
@@ -146,8 +148,9 @@ std::vector<Rect> VisibleRectsOf(const std::vector<Ref<SceneObject>>& objects) {
 // chests along the map. Where the screen has no room to leave all of those, what matters less is covered first. What
 // they had better leave in sight where they can: the lobby's badges, its top row and its bottom row's buttons, and
 // what the map shows that takes a tap, the pins of the levels won that a lesson may ask the player to play again and
-// the spas' Upgrade buttons, and the bubbles of what a level brings. Her words, which can stand anywhere and be drawn
-// smaller, must also leave in sight every control and badge of the lobby with its caption.
+// the spas' Upgrade buttons, and the bubbles of what a level brings; her figure, the pins ahead and their gifts too.
+// Her words, which can stand anywhere and be drawn smaller, must also leave in sight every control and badge of the
+// lobby with its caption.
 struct KeptClear {
   struct Must {
     Rect rect;
@@ -206,6 +209,9 @@ KeptClear WhatTheLessonKeepsClear() {
   // The top row whole, as her head is not to stand between its counters; and each control with its caption.
   kept.should = VisibleRectsOf(G::lobbyUI->TopRowParts());
   for (const auto& more : {kept.controls, kept.read}) std::ranges::copy(more, std::back_inserter(kept.should));
+  // Nor does her figure stand on the way ahead, the pins of the levels to come and the gifts over them.
+  if (G::sagaMapWindow)
+    std::ranges::copy(VisibleRectsOf(G::sagaMapWindow->MarksAhead()), std::back_inserter(kept.should));
   return kept;
 }
 
@@ -268,7 +274,6 @@ struct Rise {
 };
 
 Rise RiseBy(const Rect& rect, float lift, const KeptClear& kept) {
-  constexpr float kLeastGap = 12;
   const Rect there = Shifted(rect, {0, lift});
   Rise rise{lift, CoveredBy(there, kept), there};
   if (lift <= 0) return rise;
@@ -307,70 +312,6 @@ bool NearlySame(const KeptClear& a, const KeptClear& b, float pixels) {
 // How far, in screen pixels, what is kept clear and her swaying figure may move from where they stood when a place was
 // sought, before it is sought anew: the place found covers no more than it did, or it is sought anew at once.
 constexpr float kSway = 12;
-
-// Where her figure may stand: moved aside and up from the template's place, and drawn at a size about her feet.
-struct FigurePlace {
-  Covered covered;
-  float scale, aside, lift;
-  Rect rect;
-};
-
-struct FigureQuestion {
-  Rect drawn;   // where the template stands her, on the screen
-  Rect holder;  // what holds her figure, whose foot's middle she is drawn smaller about
-  bool framed;  // whether she may be drawn smaller
-  Vec2 screen;
-  KeptClear kept;
-};
-
-Rect FigureThere(const FigureQuestion& question, float scale, Vec2 by) {
-  const Vec2 pivot{question.holder.Center().x, question.holder.min.y};
-  return Shifted({pivot + (question.drawn.min - pivot) * scale, pivot + (question.drawn.max - pivot) * scale}, by);
-}
-
-std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
-  const KeptClear& kept = question.kept;
-  const Vec2 screen = question.screen;
-  std::optional<FigurePlace> best;
-  const auto better = [](const FigurePlace& a, const FigurePlace& b) {
-    return std::tuple(a.covered, -a.scale, std::abs(a.aside), a.lift) <
-           std::tuple(b.covered, -b.scale, std::abs(b.aside), b.lift);
-  };
-  for (const float scale : kFigureScales) {
-    // Only a figure is drawn smaller: a picture's size is the line's, which marks who speaks.
-    if (scale != 1 && !question.framed) break;
-    const Rect sized = FigureThere(question, scale, {0, 0});
-    for (const float right : StepsPast(sized, kept, 0)) {
-      // Her words find their own place, anywhere on the screen.
-      if (sized.max.x + right > screen.x || sized.min.x + right < 0) continue;
-      const Rect beside = Shifted(sized, {right, 0});
-      for (const float step : StepsPast(beside, kept, 1)) {
-        const Rise rise = RiseBy(beside, step, kept);
-        if (rise.rect.max.y > screen.y || rise.rect.min.y < 0 || rise.rect.min.x < 0) continue;
-        const FigurePlace candidate{rise.covered, scale, right, rise.lift, rise.rect};
-        if (!best || better(candidate, *best)) best = candidate;
-      }
-    }
-  }
-  return best;
-}
-
-// The search is long, and her figure sways, the hand bobs over the pin to play and the map drifts from frame to frame:
-// she stays where she was placed while all of that stands within a sway of where it stood when her place was found,
-// her own place too, and that place covers no more than it did then.
-std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question,
-                                       std::optional<std::pair<FigureQuestion, std::optional<FigurePlace>>>& memo) {
-  if (memo && memo->first.framed == question.framed && memo->first.screen == question.screen &&
-      Within(memo->first.holder, question.holder, kDrift) && Within(memo->first.drawn, question.drawn, kSway) &&
-      NearlySame(memo->first.kept, question.kept, kSway)) {
-    std::optional<FigurePlace> place = memo->second;
-    if (!place) return place;
-    place->rect = FigureThere(question, place->scale, {place->aside, place->lift});
-    if (WholeOn(place->rect, question.screen) && CoveredBy(place->rect, question.kept) <= place->covered) return place;
-  }
-  memo = {question, SearchForFigure(question)};
-  return memo->second;
-}
 
 struct WordsPlace {
   Vec2 by{0};  // on the screen, from where they stand beside her
@@ -444,7 +385,6 @@ std::vector<float> WordsScales(float least) {
 // The steps along one axis that would take a rectangle a gap, or the least gap, past one side of each of the others,
 // or to an edge of the screen: none at all, and each of those.
 std::vector<float> StepsAlong(const Rect& rect, const KeptClear& kept, int axis, float screen) {
-  constexpr float kLeastGap = 12;
   std::vector<float> steps{0, kLeastGap - rect.min[axis], screen - kLeastGap - rect.max[axis]};
   const auto around = [&](const Rect& other) {
     for (const float gap : {kGap, kLeastGap}) {
@@ -529,6 +469,253 @@ WordsPlace SearchForWords(const WordsQuestion& question) {
   return best ? WordsPlace{best->by, best->scale} : WordsPlace{};
 }
 
+// Where her words stand beside her figure, found with it: how much they cover there, at what size, and where, also
+// from what holds her figure, so that they stay with her while she sways.
+struct WordsSpot {
+  Covered covered;
+  float scale = 1;
+  bool snug = false;   // nearer to her than a gap, which her swaying may close
+  bool tight = false;  // nearer than a gap to something else that they keep clear of
+  float distance = 0;  // from where they would stand had they stepped with her
+  Rect rect;
+  Vec2 fromHolder{0};
+};
+
+// Where her figure may stand: moved aside and up from the template's place, and drawn at a size about her feet; and
+// where her words stand beside her there, and how much both cover.
+struct FigurePlace {
+  Covered covered;
+  float scale, aside, lift;
+  Rect rect;
+  std::optional<WordsSpot> words;
+  Covered total;  // by her figure and her words together
+};
+
+struct FigureQuestion {
+  Rect drawn;   // where the template stands her, on the screen
+  Rect holder;  // what holds her figure, whose foot's middle she is drawn smaller about
+  bool framed;  // whether she may be drawn smaller
+  Vec2 screen;
+  KeptClear kept;
+  std::optional<WordsQuestion> words;  // her words, which stand beside her wherever she stands
+};
+
+// A rectangle of hers, drawn at a size about the middle of her holder's foot and moved by that much.
+Rect Transformed(const FigureQuestion& question, const Rect& rect, float scale, Vec2 by) {
+  const Vec2 pivot{question.holder.Center().x, question.holder.min.y};
+  return Shifted({pivot + (rect.min - pivot) * scale, pivot + (rect.max - pivot) * scale}, by);
+}
+
+Rect FigureThere(const FigureQuestion& question, float scale, Vec2 by) {
+  return Transformed(question, question.drawn, scale, by);
+}
+
+Covered operator+(const Covered& a, const Covered& b) { return {a.must + b.must, a.should + b.should}; }
+
+// Her words at each of their sizes, largest first, with where their left and lower edges may stand: a gap or the
+// least gap past each of what they keep clear of, or from the screen's edge. Worked out once for all her places.
+struct WordsSizes {
+  struct Size {
+    float scale;
+    Rect sized;
+    std::vector<float> across, up;
+  };
+  std::vector<Size> sizes;
+};
+
+WordsSizes SizesOf(const WordsQuestion& question) {
+  WordsSizes sizes;
+  for (const float scale : WordsScales(question.leastScale)) {
+    const Rect sized = Placed(question, {{0, 0}, scale});
+    WordsSizes::Size size{scale, sized, {}, {}};
+    for (const float step : StepsAlong(sized, question.kept, 0, question.screen.x))
+      size.across.push_back(sized.min.x + step);
+    for (const float step : StepsAlong(sized, question.kept, 1, question.screen.y))
+      size.up.push_back(sized.min.y + step);
+    sizes.sizes.push_back(std::move(size));
+  }
+  return sizes;
+}
+
+// The place beside her figure, where it stands, that is best for her words: to her left or to her right, no nearer
+// to her than the least gap and no further than their tail reaches, level with her, whole on the screen; covering
+// least of what they keep clear of, at their own size where one is left, else as little smaller as leaves one; a gap
+// from her and from the rest where they can; and of those the nearest to where they would stand had they stepped
+// with her. None where no place beside her is whole on the screen.
+std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const WordsSizes& sizes, const Rect& her,
+                                        Vec2 stepped) {
+  const KeptClear& kept = question.kept;
+  const float reach = her.Width() * kNearWidths;
+  std::optional<WordsSpot> best;
+  const auto better = [](const WordsSpot& a, const WordsSpot& b) {
+    return std::tuple(a.covered, -a.scale, a.snug, a.tight, a.distance) <
+           std::tuple(b.covered, -b.scale, b.snug, b.tight, b.distance);
+  };
+  for (const WordsSizes::Size& at : sizes.sizes) {
+    if (best && best->covered == Covered{}) break;
+    const Rect& sized = at.sized;
+    const Vec2 size = sized.max - sized.min;
+    const Rect template_ = Shifted(sized, stepped);
+    const auto gapTo = [&](float x) { return std::max(her.min.x - (x + size.x), x - her.max.x); };
+    std::vector<float> across;  // where their left edge may stand
+    for (const float gap : {kGap, kLeastGap, reach}) {
+      across.push_back(her.min.x - gap - size.x);
+      across.push_back(her.max.x + gap);
+    }
+    for (const float x : at.across) {
+      if (const float gap = gapTo(x); gap >= kLeastGap && gap <= reach) across.push_back(x);
+    }
+    // Their middle within her height: from her feet to her head.
+    const float lowest = her.min.y - size.y / 2 + 1, highest = her.max.y - size.y / 2 - 1;
+    if (highest < lowest) return std::nullopt;
+    std::vector<float> up{lowest, highest, std::clamp(template_.min.y, lowest, highest),
+                          std::clamp(her.max.y - size.y, lowest, highest)};
+    std::ranges::copy_if(at.up, std::back_inserter(up), [&](float y) { return y >= lowest && y <= highest; });
+    for (const float x : across) {
+      const float gap = gapTo(x);
+      if (gap < kLeastGap || gap > reach) continue;
+      const Rect column{{x, sized.min.y}, {x + size.x, sized.max.y}};
+      if (column.min.x < 0 || column.max.x > question.screen.x) continue;
+      const KeptClear near = Beside(column, kept);
+      for (const float y : up) {
+        const Rect there{{x, y}, {x + size.x, y + size.y}};
+        if (!WholeOn(there, question.screen)) continue;
+        const Covered covered = CoveredBy(there, near);
+        if (best && best->covered < covered) continue;
+        const Vec2 off = there.min - template_.min;
+        const WordsSpot spot{covered, at.scale, gap < kGap, Tight(there, near), std::abs(off.x) + std::abs(off.y),
+                             there,   {}};
+        if (!best || better(spot, *best)) best = spot;
+      }
+    }
+  }
+  return best;
+}
+
+// Her words' spot beside her place, as it stands from what holds her figure there.
+std::optional<WordsSpot> WordsThere(const FigureQuestion& question, const WordsSizes& sizes, const FigurePlace& place) {
+  std::optional<WordsSpot> spot = WordsBesideHer(*question.words, sizes, place.rect, {place.aside, place.lift});
+  if (spot)
+    spot->fromHolder =
+        spot->rect.min - Transformed(question, question.holder, place.scale, {place.aside, place.lift}).min;
+  return spot;
+}
+
+// The steps across that would take her figure past what she keeps clear of, and those that would leave room beside
+// her for her words, at their own size and at their least, between her and the edge of something they keep clear of
+// or of the screen.
+std::vector<float> StepsAcross(const FigureQuestion& question, const Rect& her) {
+  std::vector<float> steps = StepsPast(her, question.kept, 0);
+  if (!question.words) return steps;
+  const WordsQuestion& words = *question.words;
+  for (const float scale : {1.0f, words.leastScale}) {
+    const float room = Placed(words, {{0, 0}, scale}).Width() + kGap;
+    const auto clear = [&](float left, float right) {
+      steps.push_back(left + room - her.min.x);   // her words to her left, past that
+      steps.push_back(right - room - her.max.x);  // to her right, short of that
+    };
+    clear(kLeastGap, question.screen.x - kLeastGap);
+    for (const auto& must : words.kept.must) clear(must.rect.max.x + kGap, must.rect.min.x - kGap);
+    for (const Rect& other : words.kept.should) clear(other.max.x + kGap, other.min.x - kGap);
+  }
+  std::ranges::sort(steps);
+  steps.erase(std::ranges::unique(steps).begin(), steps.end());
+  return steps;
+}
+
+// Her figure's place, and her words' beside her where they have words to say. Of her own places, those that cover
+// least come first, and then the larger, the nearer to the template's and the lower; her words beside each are
+// looked for in that order, and the place where both together cover least is hers, the larger of her sizes and then
+// of her words' first. Where her words find no place beside her that leaves what must be in sight, her figure's
+// place is the one that covers least by itself, and her words look for theirs anywhere.
+std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
+  const KeptClear& kept = question.kept;
+  const Vec2 screen = question.screen;
+  const auto alone = [](const FigurePlace& a) { return std::tuple(a.covered, -a.scale, std::abs(a.aside), a.lift); };
+  std::vector<FigurePlace> places;
+  for (const float scale : kFigureScales) {
+    // Only a figure is drawn smaller: a picture's size is the line's, which marks who speaks.
+    if (scale != 1 && !question.framed) break;
+    const Rect sized = FigureThere(question, scale, {0, 0});
+    for (const float right : StepsAcross(question, sized)) {
+      if (sized.max.x + right > screen.x || sized.min.x + right < 0) continue;
+      const Rect beside = Shifted(sized, {right, 0});
+      // All that a rise in this column may meet.
+      const KeptClear near = Beside(beside, kept);
+      for (const float step : StepsPast(beside, near, 1)) {
+        const Rise rise = RiseBy(beside, step, near);
+        if (rise.rect.max.y > screen.y || rise.rect.min.y < 0 || rise.rect.min.x < 0) continue;
+        places.push_back({rise.covered, scale, right, rise.lift, rise.rect, std::nullopt, rise.covered});
+      }
+    }
+  }
+  if (places.empty()) return std::nullopt;
+  std::ranges::sort(places, [&](const FigurePlace& a, const FigurePlace& b) { return alone(a) < alone(b); });
+  if (!question.words) return places.front();
+  const auto together = [](const FigurePlace& a) {
+    return std::tuple(a.total, -a.scale, -a.words->scale, std::abs(a.aside), a.lift, a.words->snug, a.words->distance);
+  };
+  // Her words are looked for beside her best places at each of her sizes only, and beside one of places that stand
+  // within a few pixels of each other, as the search beside each is long.
+  constexpr int kPlacesTriedAtASize = 40;
+  constexpr float kAlike = 6;
+  const WordsSizes sizes = SizesOf(*question.words);
+  std::vector<const FigurePlace*> tried;
+  std::optional<FigurePlace> best;
+  for (FigurePlace& place : places) {
+    // Her words can only add to what she covers, and her smaller places come after her larger ones that cover alike.
+    if (best && (best->total < place.covered ||
+                 (best->total == place.covered && best->total == Covered{} && place.scale < best->scale)))
+      break;
+    const auto atHerSize = [&](const FigurePlace* other) { return other->scale == place.scale; };
+    if (std::ranges::count_if(tried, atHerSize) >= kPlacesTriedAtASize) continue;
+    if (std::ranges::any_of(tried, [&](const FigurePlace* other) {
+          return atHerSize(other) && Within(other->rect, place.rect, kAlike);
+        }))
+      continue;
+    tried.push_back(&place);
+    place.words = WordsThere(question, sizes, place);
+    if (!place.words) continue;
+    place.total = place.covered + place.words->covered;
+    if (!best || together(place) < together(*best)) best = place;
+  }
+  if (best && best->total.must == 0) return best;
+  return places.front();
+}
+
+// The search is long, and her figure sways, the hand bobs over the pin to play and the map drifts from frame to frame:
+// she stays where she was placed, and her words beside her, while all of that stands within a sway of where it stood
+// when her place was found, her own place too, and that place covers no more than it did then.
+std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question,
+                                       std::optional<std::pair<FigureQuestion, std::optional<FigurePlace>>>& memo) {
+  const auto sameWords = [](const std::optional<WordsQuestion>& a, const std::optional<WordsQuestion>& b) {
+    if (!a || !b) return a.has_value() == b.has_value();
+    return Within(a->words, b->words, kDrift) && Within({a->pivot, a->pivot}, {b->pivot, b->pivot}, kDrift) &&
+           a->leastScale == b->leastScale;
+  };
+  if (memo && memo->first.framed == question.framed && memo->first.screen == question.screen &&
+      Within(memo->first.holder, question.holder, kDrift) && Within(memo->first.drawn, question.drawn, kSway) &&
+      NearlySame(memo->first.kept, question.kept, kSway) && sameWords(memo->first.words, question.words)) {
+    std::optional<FigurePlace> place = memo->second;
+    if (!place) return place;
+    const Vec2 by{place->aside, place->lift};
+    place->rect = FigureThere(question, place->scale, by);
+    Covered now = CoveredBy(place->rect, question.kept);
+    bool whole = WholeOn(place->rect, question.screen);
+    if (place->words) {
+      const Rect sized = Placed(*question.words, {{0, 0}, place->words->scale});
+      const Vec2 at = Transformed(question, question.holder, place->scale, by).min + place->words->fromHolder;
+      place->words->rect = Shifted(sized, at - sized.min);
+      now = now + CoveredBy(place->words->rect, question.words->kept);
+      whole = whole && WholeOn(place->words->rect, question.screen) && !Meet(place->words->rect, place->rect) &&
+              !FarFrom(place->words->rect, place->rect);
+    }
+    if (whole && now <= (place->words ? place->total : place->covered)) return place;
+  }
+  memo = {question, SearchForFigure(question)};
+  return memo->second;
+}
+
 // Her words stand beside her where the template puts them unless they would cover what they keep clear of, or her
 // steps aside took her away from them. Then they take the place that covers least, anywhere on the screen and whole
 // on it: beside her where one is left, where their tail reaches her, even drawn smaller; at their own size where one
@@ -611,14 +798,25 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
 
     float aside = 0;
     std::optional<Rect> figureThere;
+    std::optional<WordsPlace> besideHer;  // where her words stand, found with her own place
     bool steppedOut = false;
     const Ref<SceneObject> frame = slot.FigureFrame();
     const Ref<SceneObject> portrait = slot.PortraitHolder();
     const std::optional<Rect> drawn = portrait && !speakerless ? slot.PortraitOnScreen() : std::nullopt;
     if (drawn && drawn->Height() > 0) {
-      const FigureQuestion question{*drawn, ScreenSpace::RectOf(portrait), bool(frame), screen, kept};
+      std::optional<WordsQuestion> wordsQuestion;
+      if (words) {
+        const Vec2 pivot = ScreenSpace::ToScreen(box, box->Position());
+        wordsQuestion = WordsQuestion{
+            WordsDrawnRect(box), pivot, LeastWordsScale(box), screen, KeptClearByWords(kept, std::nullopt),
+            std::nullopt};
+      }
+      const FigureQuestion question{*drawn, ScreenSpace::RectOf(portrait), bool(frame), screen, kept, wordsQuestion};
       const std::optional<FigurePlace> best = PlaceFigure(question, wordsMemo_->figures[slotIndex]);
-      if (best && best->covered.must > 0 && frame) {
+      // In the lobby, where no place leaves her and her words beside her clear of all that they keep clear of, even
+      // drawn at her smallest, she stands aside rather than on the way ahead or over a badge.
+      const bool nowhere = best && best->words && best->total != Covered{} && LobbyInFront();
+      if (best && (best->covered.must > 0 || nowhere) && frame) {
         frame->SetActive(false);
         moved_.push_back({frame, {}, Vec3(1), true, FromAnchors(frame), frame->LocalScale()});
         steppedOut = true;
@@ -626,12 +824,17 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
         MoveForThisFrame(portrait, {best->aside, best->lift}, Vec3(best->scale));
         aside = best->aside;
         figureThere = best->rect;
+        if (best->words) {
+          const Rect sized = Placed(*wordsQuestion, {{0, 0}, best->words->scale});
+          besideHer = WordsPlace{best->words->rect.min - sized.min, best->words->scale};
+        }
       }
     }
 
     if (!words) continue;
     const WordsPlace there =
-        PlaceWords(box, aside, KeptClearByWords(kept, figureThere), screen, figureThere, wordsMemo_->last);
+        besideHer ? *besideHer
+                  : PlaceWords(box, aside, KeptClearByWords(kept, figureThere), screen, figureThere, wordsMemo_->last);
     if (there != WordsPlace{}) MoveForThisFrame(box, there.by, Vec3(there.scale));
     spoken = WordsDrawnRect(box);
     speaker = figureThere;
