@@ -4,13 +4,16 @@
 // any that a player could have waiting. Each feature once read its table outside it with them; now each reads it only
 // within it, and the player plays on.
 #include "app/g.h"
+#include "assets/asset_manager.h"
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "drive/start_at.h"
+#include "engine/ui/image.h"
 #include "events/bingo/bingo_service.h"
 #include "events/endless_level/endless_level_manager.h"
 #include "events/lottery_wheel/lottery_wheel_service.h"
@@ -20,6 +23,8 @@
 #include "meta/saga/saga_map_service.h"
 #include "simulation/customers/customer_status_manager.h"
 #include "simulation/level/location_sequence_data.h"
+#include "social/teams/team_data_store.h"
+#include "social/teams/team_player_entry.h"
 #include "support/game_test.h"
 
 namespace {
@@ -237,6 +242,26 @@ TEST_F(DamagedPositionsTest, ANumberPastItsTableThatReadsWholeLetsThePlayerPlayO
          Play(
              "until endlessLevelButton\ntap endlessLevelButton\nuntil EndlessLevelPreLevelPopup\nwait 2\n"
              "tap endlessPlayButton\nuntil PauseButton\nwait 5");
+       }},
+      // The profile's picture past the pictures offered: the player's row of the team they found shows the first
+      // picture, as a profile made without choosing one does.
+      {"Team.Profile.BadgeIndex",
+       {8, 9, kTopOfItsType},
+       [](UserData& user, int32_t picture) { user.Team.Profile = {.Name = "Abcde", .BadgeIndex = picture}; },
+       [] { EXPECT_EQ(TeamDataStore::PlayerPicture(), 0); },
+       [&] {
+         G::teamDataStore->MyTeam = nullptr;
+         Play(
+             "until teamButton\ntap teamButton\nuntil TeamsWindow\ntap yesButton\ntap createTab\ntap teamNameInput\n"
+             "type \"Lotus Lovers\"\ntap teamDescriptionInput\ntype \"We steam together\"\ntap createTeamButton\n"
+             "until \"You're in a team!\"\ntap yesButton\nuntil \"Team created!\"\ntap yesButton\nwait 2");
+         const auto row = OnScreen::Find("playerListView/Cell");
+         ASSERT_TRUE(row && row->GetComponent<TeamPlayerEntry>());
+         EXPECT_EQ(row->GetComponent<TeamPlayerEntry>()->profileImage->sprite,
+                   G::asset->GetSprite("profile_picture_0"));
+         // The next row founds a team again.
+         Await(G::teamDataStore->LeaveTeam());
+         G::teamDataStore->MyTeam = nullptr;
        }},
   };
   for (const auto& [field, values, damage, found, meet] : rows) {

@@ -131,7 +131,7 @@ Task<> BingoWindow::SetMyInfo() {
   // Without a profile yet the player's own row still names them.
   myName->SetText(profile.Name.empty() ? Zoq::Copy()->GetCopy("Teams_You") : profile.Name);
   // The pictures come with the profiles; until one is found the template's stays.
-  if (const auto picture = G::asset->GetSprite(Format("profile_picture_{0}", profile.BadgeIndex), true))
+  if (const auto picture = G::asset->GetSprite(Format("profile_picture_{0}", TeamDataStore::PlayerPicture()), true))
     myBadge->sprite = picture;
   co_return;
 }

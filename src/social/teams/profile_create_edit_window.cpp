@@ -12,6 +12,7 @@
 #include "framework/zoq.h"
 #include "social/teams/profile_name_rule.h"
 #include "social/teams/profile_picture_view.h"
+#include "social/teams/team_data_store.h"
 #include "ui/alerts/alert_service.h"
 #include "ui/widgets/custom_button.h"
 
@@ -50,7 +51,7 @@ void ProfileCreateEditWindow::Show(bool canExit) {
     view->Button->onClick.Add(this, [this, index] { SelectPicture(index); });
     pictureViews.push_back(view);
   }
-  SelectPicture(HasProfile() ? G::userData->Team.Profile.BadgeIndex : 0);
+  SelectPicture(HasProfile() ? TeamDataStore::PlayerPicture() : 0);
   loading->SetActive(false);
 }
 

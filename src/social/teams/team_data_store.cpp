@@ -5,6 +5,7 @@
 #include "app/g.h"
 #include "app/game_support.h"
 #include "app/signals/f.h"
+#include "assets/asset_manager.h"
 #include "data/save/user_data.h"
 #include "engine/core/log.h"
 #include "events/bingo/bingo_service.h"
@@ -65,8 +66,15 @@ MemberInfoAndStats TeamDataStore::PlayerMemberStats() {
   MemberInfoAndStats stats;
   stats.Name = profile.Name;
   // Without a profile the picture has no number, as the screens expect of a player who never made one.
-  stats.Picture = profile.Name.empty() ? "profile_picture_" : fmt::format("profile_picture_{}", profile.BadgeIndex);
+  stats.Picture = profile.Name.empty() ? "profile_picture_" : fmt::format("profile_picture_{}", PlayerPicture());
   return stats;
+}
+
+int32_t TeamDataStore::PlayerPicture() {
+  const int32_t picture = G::userData->Team.Profile.BadgeIndex;
+  if (G::asset->GetSprite(fmt::format("profile_picture_{}", picture), true)) return picture;
+  Log::Warning("The save's profile picture {} is none of the pictures; the first is shown", picture);
+  return 0;
 }
 
 int64_t TeamDataStore::TeamIdOf(const std::string& clubId) {
@@ -113,7 +121,7 @@ TeamMembership TeamDataStore::MembershipOf(const GuildUserData& member) const {
 Task<> TeamDataStore::ShareFace(MemberInfoAndStats stats) {
   gameServer::RequestUpdateAccount face;
   face.set_displayname(stats.Name);
-  face.set_avatarid(G::userData->Team.Profile.BadgeIndex);
+  face.set_avatarid(PlayerPicture());
   const auto handle = RequestHandle::New();
   co_await Zoq::Social()->AccountUpdate(handle, MessageToJson(face));
   if (!handle->Succeeded()) Log::Warning("The player's team profile did not reach the server");

@@ -36,6 +36,9 @@ class TeamDataStore {
 
   // The player's face in a team, made fresh for each create or join.
   static MemberInfoAndStats PlayerMemberStats();
+  // The number of the profile's picture. One past the pictures that the game draws, which only damage writes, is the
+  // first, as a profile made without choosing one has it.
+  static int32_t PlayerPicture();
   // The server names the player by their account; the team's records name them by their own id, as the bingo and
   // the member rows expect. Anyone else keeps the account's id.
   static std::string OwnIdOf(const std::string& accountId);
