@@ -318,8 +318,11 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
     for (const auto& pin : G::sagaMapWindow->Owner()->GetComponentsInChildren<SagaMapLevelView>()) {
       std::vector<std::pair<std::string, Ref<SceneObject>>> ahead;
       if (pin->inactive->ActiveInHierarchy() || (pin->miniGameNext && pin->miniGameNext->ActiveInHierarchy()))
-        ahead.emplace_back(fmt::format("the pin of level {}", pin->Level), pin->button->Owner());
-      if (pin->boxPanel) ahead.emplace_back(fmt::format("the gift over level {}", pin->Level), pin->boxPanel.Get());
+        ahead.emplace_back(fmt::format("the pin of level {} of location {}", pin->Level, pin->Location),
+                           pin->button->Owner());
+      if (pin->boxPanel)
+        ahead.emplace_back(fmt::format("the gift over level {} of location {}", pin->Level, pin->Location),
+                           pin->boxPanel.Get());
       for (const auto& [what, object] : ahead) {
         const std::optional<Rect> shown = ScreenSpace::VisibleRectOf(object);
         if (shown)
@@ -400,6 +403,8 @@ std::vector<LobbyLesson> LobbyLessons() {
       {"collection_book_vip_intro", 23},
       {"endless_level_unlocked", 40},
       {"home_decor_teaser", 40},
+      // Where the stars for the home are still to be earned, beside the badge that counts them.
+      {"home_decor_teaser", 30, true},
       // Told in the lobby, before the window that it points into opens.
       {"booster_double_cash", 18},
   };
