@@ -178,8 +178,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LessonBoxBelowTheTopRow,
 // stands at the foot of the screen, where the Map button and the pill of the next spa are, and her words beside her,
 // over the path of pins; neither may hide those, the pin of the level to play or the hand that points at it, nor the
 // pins of the levels won that she asks the player to play again, where she once stood on pins 4 and 5. Her figure
-// leaves the lobby's buttons in sight, as the collection book's that her feet once hid; her words' tail points at her,
-// where once it pointed away; and the hint to tap hides none of it.
+// leaves the lobby's buttons in sight, as the collection book's that her feet once hid; her words stand beside her with
+// their tail towards her, where once it pointed away and then they spoke from 400 pixels off; and the hint to tap
+// hides none of it.
 class LessonInTheFirstLobby : public LobbyLessonTest, public testing::WithParamInterface<Look> {};
 
 TEST_P(LessonInTheFirstLobby, TheSpeakerAndHerWordsLeaveTheMapButtonTheNextSpaAndTheLevelToPlayInSight) {
@@ -210,8 +211,8 @@ TEST_P(LessonInTheFirstLobby, TheSpeakerAndHerWordsLeaveTheMapButtonTheNextSpaAn
 
   const std::string at =
       fmt::format("at {}x{} in language {}", look.width, look.height, static_cast<int>(look.language));
-  const std::string tail = LessonWords::TailMissesHer(Speaking(), *figure);
-  EXPECT_TRUE(tail.empty()) << tail << ", her figure at " << RectText(*figure) << ", " << at;
+  const std::string away = LessonWords::WordsAwayFromHer(Speaking(), *figure);
+  EXPECT_TRUE(away.empty()) << away << ", " << at;
 
   const Ref<SagaMapLevelView> pin = G::sagaMapWindow->GetLevelView(1, 6);
   ASSERT_TRUE(pin);
