@@ -25,6 +25,8 @@ add_test(NAME card_pictures COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/t
 add_test(NAME kill COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/faults/kill_test.py $<TARGET_FILE:spa-drive>)
 add_test(NAME grant_kill COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/faults/grant_kill_test.py
                                  $<TARGET_FILE:spa-drive>)
+add_test(NAME order_kill COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/faults/order_kill_test.py
+                                 $<TARGET_FILE:spa-drive>)
 add_test(NAME live_grant_kill COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/faults/live_grant_kill_test.py
                                       $<TARGET_FILE:spa-drive>)
 add_test(NAME home_events_kill COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/faults/home_events_kill_test.py

@@ -31,6 +31,9 @@ inline const std::string USERDATA_LAST_READ_DIGEST_KEY = "userData.lastRead.dige
 // The grant notes as they stood beside the save last read whole, which go back into the store with it.
 inline const std::string GRANT_NOTES_LAST_READ_KEY = "grantNotes.lastRead";
 inline const std::string TRACKINGDATA_KEY = "trackingData";
+// The store orders delivered, written with the save; and the same of the save that the last start read.
+inline const std::string RECEIVED_TRANSACTIONS_KEY = "receivedTransactions";
+inline const std::string RECEIVED_TRANSACTIONS_LAST_READ_KEY = "receivedTransactions.lastRead";
 inline const std::string BUNDLE_CRC_KEY = "assetBundleCRC";
 inline const std::string STREAMING_ASSET_CRC_KEY = "streamingAssetBundleCRC";
 inline const std::string TARGET_CONFIG_KEY = "targetConfig";

@@ -82,7 +82,7 @@ void Write(const fs::path& file, std::string_view key, std::optional<std::string
 
 // The texts of one save, as the store holds them.
 struct Save {
-  std::string record, number, notes, tracking;
+  std::string record, number, notes, tracking, orders;
   bool operator==(const Save&) const = default;
 };
 
@@ -92,7 +92,8 @@ void PrintTo(const Save& save, std::ostream* out) {
 
 Save StoredSave() {
   return {Preferences::GetString(Parameter::USERDATA_KEY), Preferences::GetString(Parameter::USERDATA_NUMBER_KEY),
-          Preferences::GetString(GrantNotes::kKey), Preferences::GetString(Parameter::TRACKINGDATA_KEY)};
+          Preferences::GetString(GrantNotes::kKey), Preferences::GetString(Parameter::TRACKINGDATA_KEY),
+          Preferences::GetString(Parameter::RECEIVED_TRANSACTIONS_KEY)};
 }
 
 // The top-level members of a record. The maps' cash lies in the saga's progress but is paid into, and so starts anew
@@ -158,7 +159,7 @@ class SaveDigestTest : public GameTest {
     ASSERT_TRUE(start.record);
     EXPECT_EQ(ToJson(*start.record), saved.record);
     EXPECT_EQ(start.stored, saved);
-    EXPECT_EQ(start.digest, SaveDigest::Of(saved.record, saved.number, saved.notes, saved.tracking));
+    EXPECT_EQ(start.digest, SaveDigest::Of(saved.record, saved.number, saved.notes, saved.tracking, saved.orders));
   }
 
   Save saved;

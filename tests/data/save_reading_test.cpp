@@ -27,7 +27,7 @@ constexpr std::string_view kNumberKey = "userData.number";
 constexpr int kSaves = 3;
 
 struct Saved {
-  std::string record, number, notes;
+  std::string record, number, notes, orders;
 };
 
 enum class State {
@@ -150,7 +150,7 @@ class SaveReadingTest : public DataTest {
       user.Stats.RateUsShown = k;
     });
     saves[k] = {Preferences::GetString("userData"), Preferences::GetString(kNumberKey),
-                Preferences::GetString(GrantNotes::kKey)};
+                Preferences::GetString(GrantNotes::kKey), Preferences::GetString("receivedTransactions")};
   }
 
   // Saves 1, 2 and 3 as the files held them just after each, and both files after a deletion of the player's data.
@@ -202,9 +202,11 @@ class SaveReadingTest : public DataTest {
 
   // Which save each unit holds whole, told from the files as they are, by what each save wrote.
   std::optional<int> WholeIn(const std::function<std::optional<std::string>(std::string_view)>& get,
-                             std::string_view record, std::string_view number, std::string_view notes) const {
+                             std::string_view record, std::string_view number, std::string_view notes,
+                             std::string_view orders) const {
     for (int k = 1; k <= kSaves; ++k) {
-      if (get(record) == saves.at(k).record && get(number) == saves.at(k).number && get(notes) == saves.at(k).notes) {
+      if (get(record) == saves.at(k).record && get(number) == saves.at(k).number && get(notes) == saves.at(k).notes &&
+          get(orders) == saves.at(k).orders) {
         return k;
       }
     }
@@ -279,11 +281,12 @@ TEST_F(SaveReadingTest, AStartTakesTheFreshestWholeUnitWholeOrTheSalvageOfOne) {
         const auto inStore = [](std::string_view key) {
           return Preferences::HasKey(key) ? std::optional(Preferences::GetString(key)) : std::nullopt;
         };
-        const std::optional<int> storeHolds = WholeIn(inStore, "userData", kNumberKey, GrantNotes::kKey);
+        const std::optional<int> storeHolds =
+            WholeIn(inStore, "userData", kNumberKey, GrantNotes::kKey, "receivedTransactions");
         const std::optional<int> copyHolds = WholeIn([](std::string_view key) { return Preferences::CopyOf(key); },
-                                                     "userData", kNumberKey, GrantNotes::kKey);
-        const std::optional<int> lastReadHolds =
-            WholeIn(inStore, "userData.lastRead", "userData.lastRead.number", "grantNotes.lastRead");
+                                                     "userData", kNumberKey, GrantNotes::kKey, "receivedTransactions");
+        const std::optional<int> lastReadHolds = WholeIn(inStore, "userData.lastRead", "userData.lastRead.number",
+                                                         "grantNotes.lastRead", "receivedTransactions.lastRead");
         const int freshest = std::max({storeHolds.value_or(0), copyHolds.value_or(0), lastReadHolds.value_or(0)});
         int64_t highestOnDisk = 0;
         for (const std::optional<std::string>& number :

@@ -1,3 +1,4 @@
+#include "commerce/store/iap_manager.h"
 #include "data/data_test.h"
 #include "data/save/cloud_save_handler.h"
 #include "data/save/grant_notes.h"
@@ -302,6 +303,66 @@ TEST_F(DamagedSaveTest, AFieldNoCopyOfTheSameSaveHoldsBringsBackTheSaveBeforeItW
 
 // Garbage over a field whose name a record written later in the save has too: the copy of the same save brings it back
 // whole, and with no copy its own record starts anew. The other record's value of that name is never taken for it.
+// A store order delivered after the save that the start read, its goods and its note of receipt in one save. Damage
+// then leaves another save to stand in: the store's own, the copy of the same save, the copy one save behind or the
+// save that the start read. What the save taken holds of the order comes with it, so an order that it does not hold as
+// received is one to deliver again, and one that it holds is not.
+TEST_F(DamagedSaveTest, AnOrderIsReceivedExactlyWhenTheSaveThatStandsHoldsItsGoods) {
+  namespace fs = std::filesystem;
+  const fs::path copyFile = Preferences::CopyFile(tempFolder / "preferences.db");
+  struct Case {
+    std::string_view damage;
+    // Keys of the store's unit changed by one character, and whether the copy is the save before the order.
+    std::vector<std::string_view> changed;
+    bool copyBehind;
+    bool copyRemoved;
+    bool received;
+  };
+  const Case cases[] = {
+      {"nothing", {}, false, false, true},
+      {"a digit of the orders in the store", {"receivedTransactions"}, false, false, true},
+      {"the store's record, the copy one save behind", {"userData"}, true, false, false},
+      {"a digit of the orders in the store, the copy one save behind", {"receivedTransactions"}, true, false, false},
+      {"the store's record, the copy gone", {"userData"}, false, true, false},
+  };
+  IAPTransaction order{.productID = "co.vornlab.spa.gem03"};
+  int number = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage);
+    G::Load();  // Read whole, and so kept as the save last read.
+    const int32_t before = G::userData->Currencies.Gems;
+    Preferences::WaitForCopy();
+    Preferences::Close();
+    fs::copy_file(copyFile, tempFolder / "copy-before", fs::copy_options::overwrite_existing);
+    Preferences::Open(tempFolder / "preferences.db");
+    order.receiptData.TransactionID = fmt::format("order-{}", ++number);
+    G::userData->Currencies.Gems += 200;
+    Zoq::IAP()->ReceiveTransaction(order);
+    G::Save(false);
+    Preferences::WaitForCopy();
+    Preferences::Close();
+    if (c.copyRemoved) fs::remove(copyFile);
+    if (c.copyBehind) fs::copy_file(tempFolder / "copy-before", copyFile, fs::copy_options::overwrite_existing);
+    {
+      Database file(tempFolder / "preferences.db");
+      for (std::string_view key : c.changed) {
+        std::string text = file.QueryOne("SELECT value FROM entries WHERE key = ?", {key})->Text(0);
+        text[text.find_last_of("0123456789")] = text[text.find_last_of("0123456789")] == '1' ? '2' : '1';
+        file.Run("UPDATE entries SET value = ? WHERE key = ?", {text, key});
+      }
+    }
+    Preferences::Open(tempFolder / "preferences.db");
+    G::Load();
+    EXPECT_EQ(Zoq::IAP()->WasConfirmed(order), c.received);
+    EXPECT_EQ(G::userData->Currencies.Gems, before + (c.received ? 200 : 0)) << "the goods of the save that stands";
+    // The store now holds the save taken, whole, orders and all: the next start reads the same.
+    G::Load();
+    EXPECT_EQ(Zoq::IAP()->WasConfirmed(order), c.received);
+    G::Save(false);
+  }
+  fs::remove(tempFolder / "copy-before");
+}
+
 TEST_F(DamagedSaveTest, AFieldWhoseNameStandsNestedLaterComesBackRight) {
   struct Case {
     std::string_view field;

@@ -97,13 +97,14 @@ def copy_on_disk(folder):
     return json.loads(row[0]) if row else None
 
 
-def garbage_over(folder, part):
-    """Writes garbage over the value of one part of the save in the store, as a broken sector would."""
-    text = stored(folder, 'userData')
-    start = text.index(f'"{part}":') + len(part) + 3
-    _, end = json.JSONDecoder().raw_decode(text, start)
-    damaged = text[:start].encode() + b'\xab' * len(text[start:end].encode()) + text[end:].encode()
-    with closing(sqlite3.connect(Path(folder) / 'preferences.db')) as store, store:
+def garbage_over(folder, part, file='preferences.db'):
+    """Writes garbage over the value of one part of the save in the store, or in the file named, as a broken sector
+    would."""
+    with closing(sqlite3.connect(Path(folder) / file)) as store, store:
+        text = store.execute("SELECT value FROM entries WHERE key = 'userData'").fetchone()[0]
+        start = text.index(f'"{part}":') + len(part) + 3
+        _, end = json.JSONDecoder().raw_decode(text, start)
+        damaged = text[:start].encode() + b'\xab' * len(text[start:end].encode()) + text[end:].encode()
         store.execute("UPDATE entries SET value = CAST(? AS TEXT) WHERE key = 'userData'", (damaged,))
 
 

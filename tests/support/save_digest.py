@@ -1,12 +1,12 @@
 """A save in the preferences is written with a digest of its texts, and a start takes it whole only where the digest
 matches. A test that gives a save what a player would have there writes the digest as the game does: a CRC-32 of each
-text of the save, its record, its number, the grant notes and the tracking record, in that order, an absent one as an
-empty one."""
+text of the save, its record, its number, the grant notes, the tracking record and the store orders delivered, in that
+order, an absent one as an empty one."""
 import sqlite3
 import zlib
 from contextlib import closing
 
-PARTS = ('userData', 'userData.number', 'grantNotes', 'trackingData')
+PARTS = ('userData', 'userData.number', 'grantNotes', 'trackingData', 'receivedTransactions')
 
 
 def digest_of(texts):

@@ -3,6 +3,7 @@
 #include "app/g.h"
 #include "app/game_support.h"
 #include "app/main.h"
+#include "app/parameter.h"
 #include "app/signals/f.h"
 #include "commerce/currency/serializable_player_currency.h"
 #include "commerce/shop/shop_data.h"
@@ -10,8 +11,10 @@
 #include "data/db/db_service.h"
 #include "data/db/shop_rows.h"
 #include "data/save/grant_notes.h"
+#include "data/save/save_reading.h"
 #include "data/save/user_data.h"
 #include "framework/zoq.h"
+#include "platform/storage/preferences.h"
 #include "server/social_manager.h"
 #include "services/tracking/tracking_handler.h"
 #include "ui/hub/ui_manager.h"
@@ -38,6 +41,27 @@ bool WasDelivered(const IAPTransaction& transaction) {
   // Earlier versions noted the last order in the record itself.
   return Zoq::IAP()->WasConfirmed(transaction) || G::userData->IapData.lastGrantedTransactionId == id ||
          GrantNotes::Has(kDeliveredOrders, id);
+}
+
+// The copy beside the store is let catch up with the store's save, and the save kept to stand in for both is written
+// anew from it, so that whichever of them a later start takes holds what the store's save holds now. False when the
+// store's save could not be kept so.
+bool EverySaveThatMayStandInHoldsTheStores() {
+  Preferences::WaitForCopy();
+  return SaveReading::KeepTheStoresAsLastRead();
+}
+
+// Once the store is told of an order, it never reports it again: whichever save a later start takes must hold the
+// order as received, its goods with it. So the order goes into the save with them, and every save that may stand in is
+// given it, before the store hears. An order that a save taken does not hold is one that the store still reports, and
+// is delivered again, once.
+bool HeldByEverySaveThatMayStandIn(const IAPTransaction& transaction) {
+  Zoq::IAP()->ReceiveTransaction(transaction);
+  G::Save(false);
+  const std::optional<ReceivedTransactions> stored =
+      FromJson<ReceivedTransactions>(Preferences::GetString(Parameter::RECEIVED_TRANSACTIONS_KEY));
+  const bool saved = stored && std::ranges::count(stored->data, transaction.receiptData.TransactionID) > 0;
+  return saved && EverySaveThatMayStandInHoldsTheStores();
 }
 
 // A kill between telling the store of an order and forgetting its note leaves the note behind, and the store reports
@@ -125,7 +149,10 @@ void IAPHandler::PurchaseIAP(std::string productId) {
     return F::BlockInput(false);
   }
 
+  // The record of the request, which says what the order brings, is in every save that may stand in before the store
+  // can charge: a save without it would deliver the product's own contents, not what was bought.
   G::Save(false);
+  EverySaveThatMayStandInHoldsTheStores();
   Zoq::IAP()->PurchaseIAP(
       item->GetCurrentId(), [this](const IAPTransaction& transaction) { OnIAPPurchaseSuccess(transaction); },
       [this](const std::string& id, PurchaseFailureReason reason) { OnIAPPurchaseFailure(id, reason); },
@@ -173,6 +200,7 @@ void IAPHandler::FinishPurchase() {
       G::Save(false);
       continue;
     }
+    if (!HeldByEverySaveThatMayStandIn(transaction)) continue;
     Zoq::IAP()->ConfirmPendingPurchase(transaction);
     Detach(Zoq::Social()->AddIAPHistory(transaction, std::string(kAcceptedPurchase), true));
     if (const IAPDataItem* item = FindBoughtItem(transaction.productID)) {

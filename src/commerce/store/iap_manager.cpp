@@ -1,6 +1,5 @@
 #include "commerce/store/iap_manager.h"
 
-#include "data/save/save_data_manager.h"
 #include "engine/core/json.h"
 #include "framework/zoq.h"
 
@@ -34,8 +33,8 @@ void IAPManager::Initialize(const std::vector<IAPProduct>& products, ProductsCal
     builder.clear();
   }
   processedProducts.clear();
-  receivedTransactions =
-      Zoq::Save()->GetData<ReceivedTransactions>(receivedTransactionsKey).value_or(ReceivedTransactions());
+  // The orders received came with the save that the start read (ReadReceivedTransactions), never from the store on
+  // their own: a save that stands in for a later one holds the orders that it delivered, and no others.
   onIAPInitializeSuccess = std::move(onInitializeSuccess);
   onIAPInitializeFailed = std::move(onInitializeFailed);
   onIAPPurchasePending = std::move(onPurchasePending);
@@ -150,15 +149,25 @@ void IAPManager::OnTransactionsRestored(bool success) {
   if (onIAPRestored) onIAPRestored(success);
 }
 
-void IAPManager::ConfirmPendingPurchase(IAPTransaction& transaction) {
+void IAPManager::ReceiveTransaction(const IAPTransaction& transaction) {
   const std::string& id = transaction.receiptData.TransactionID;
-  if (!Contains(receivedTransactions.data, id)) {
-    receivedTransactions.data.push_back(id);
-    Zoq::Save()->SetData(receivedTransactionsKey, receivedTransactions);
-  }
+  if (!Contains(receivedTransactions.data, id)) receivedTransactions.data.push_back(id);
+}
+
+// The caller has saved the order among those received, with the goods (IAPHandler::FinishPurchase).
+void IAPManager::ConfirmPendingPurchase(IAPTransaction& transaction) {
+  ReceiveTransaction(transaction);
+  const std::string& id = transaction.receiptData.TransactionID;
   if (storeController) storeController->ConfirmPendingPurchase({transaction.productID, id, transaction.receiptPayload});
 }
 
 bool IAPManager::WasConfirmed(const IAPTransaction& transaction) const {
   return Contains(receivedTransactions.data, transaction.receiptData.TransactionID);
 }
+
+// A save that holds none, as a new player's or one of a version that kept them apart, has received none.
+void IAPManager::ReadReceivedTransactions(std::string_view saved) {
+  receivedTransactions = FromJson<ReceivedTransactions>(saved).value_or(ReceivedTransactions());
+}
+
+std::string IAPManager::SavedReceivedTransactions() const { return ToJson(receivedTransactions); }

@@ -29,11 +29,18 @@ class IAPManager : public Store::Listener {
   void PurchaseIAP(const std::string& productID, TransactionCallback onPurchaseSuccess,
                    FailureCallback onPurchaseFailed, ProductCallback onPurchasePostponed);
   void RestorePurchase(std::function<void(bool)> onRestored);
+  // Notes the order among those received, which the save carries: once a save holds it there, and every save that
+  // may stand in for that one does too, the store may be told.
+  void ReceiveTransaction(const IAPTransaction& transaction);
   // Once it has been delivered and saved: until then the store reports it again at each start.
   void ConfirmPendingPurchase(IAPTransaction& transaction);
   bool WasConfirmed(const IAPTransaction& transaction) const;
-  // Every order that the store has been told of, as this device noted it.
+  // Every order that the store has been told of, as the save that the game plays holds them.
   const std::vector<std::string>& ConfirmedTransactionIds() const { return receivedTransactions.data; }
+  // For G::Load and G::Save: the orders received are a part of the save, read with the unit that a start takes and
+  // written with its record, in the stored format of "receivedTransactions".
+  void ReadReceivedTransactions(std::string_view saved);
+  std::string SavedReceivedTransactions() const;
   std::string GetLastTransactionId() const { return lastTransaction.receiptData.TransactionID; }
 
   // What the store tells.
@@ -49,10 +56,6 @@ class IAPManager : public Store::Listener {
   bool processingIAP = false;
 
  private:
-  struct ReceivedTransactions {
-    std::vector<std::string> data;
-    FIELDS(data)
-  };
   static constexpr std::string_view receivedTransactionsKey = "receivedTransactions";
 
   void ReportFailure(const std::string& productId, PurchaseFailureReason reason);

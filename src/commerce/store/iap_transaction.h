@@ -36,3 +36,9 @@ struct IAPTransaction {
   bool fromPending = false;  // Reported before this run had started a purchase.
   bool validated = false;    // Its product is on sale and its receipt was read: it may be granted.
 };
+
+// The store transaction ids of the orders delivered, as the save holds them under "receivedTransactions".
+struct ReceivedTransactions {
+  std::vector<std::string> data;
+  FIELDS(data)
+};

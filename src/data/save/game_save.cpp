@@ -2,13 +2,14 @@
 #include "app/g.h"
 #include "app/game_support.h"
 #include "app/parameter.h"
+#include "commerce/store/iap_manager.h"
 #include "data/save/cloud_save_handler.h"
 #include "data/save/grant_notes.h"
 #include "data/save/save_batch.h"
 #include "data/save/save_data_manager.h"
-#include "data/save/save_digest.h"
 #include "data/save/save_notices.h"
 #include "data/save/save_reading.h"
+#include "data/save/save_unit.h"
 #include "data/save/user_data.h"
 #include "engine/core/frame.h"
 #include "framework/native/native_wrapper.h"
@@ -40,6 +41,7 @@ void G::Load() {
   // What was written with the record comes with it, from the unit that the reading took: the store may still hold
   // another save's where the start could not write that unit into it.
   GrantNotes::Load(read.notes, read.stored);
+  Zoq::IAP()->ReadReceivedTransactions(read.orders);
   gameSupport->trackingHandler->trackingData =
       read.tracking ? std::make_shared<TrackingData>(std::move(*read.tracking)) : nullptr;
   firstTimePlaying = !read.record;
@@ -50,25 +52,24 @@ void G::Load() {
 
 void G::Save(bool uploadToServer) {
   if (SaveBatch::Defer(uploadToServer)) return;
-  // One write, so that a grant noted beside the record is on disk exactly when the record that holds it is.
-  std::vector<std::pair<std::string, std::string>> entries{{Parameter::USERDATA_KEY, ToJson(*userData)},
-                                                           GrantNotes::Entry()};
-  // A save read without a tracking record has none until the tracking handler makes one, and says so: a record of
-  // another save that the store still holds must not stand beside it.
+  // One write, so that a grant noted beside the record, and a store order delivered, are on disk exactly when the
+  // record that holds it is. A save read without a tracking record has none until the tracking handler makes one, and
+  // says so: a record of another save that the store still holds must not stand beside it.
   const auto& trackingData = gameSupport->trackingHandler->trackingData;
-  entries.emplace_back(Parameter::TRACKINGDATA_KEY, trackingData ? ToJson(*trackingData) : "{}");
+  SaveUnit::Texts unit{.record = ToJson(*userData),
+                       .notes = GrantNotes::Entry().second,
+                       .tracking = trackingData ? ToJson(*trackingData) : "{}",
+                       .orders = Zoq::IAP()->SavedReceivedTransactions()};
   // Numbered anew only when something changed, so that a save that changes nothing writes nothing.
-  const bool changes = std::ranges::any_of(entries, [](const auto& entry) {
-    return !Zoq::Save()->HasKey(entry.first) || Zoq::Save()->GetString(entry.first) != entry.second;
-  });
+  const SaveUnit::Texts held = SaveUnit::Held(SaveUnit::Place::Store);
+  const bool changes = unit.record != held.record || unit.notes != held.notes || unit.tracking != held.tracking ||
+                       unit.orders != held.orders;
   const std::optional<int64_t> stored = StoredNumber();
   lastNumber = std::max(lastNumber, stored.value_or(0));
   // Numbers stay below what only damage writes, so that the one after never overflows.
   if (changes || !stored) lastNumber = std::min(lastNumber, SaveReading::kHighestNumber - 1) + 1;
-  entries.emplace_back(kNumberKey, std::to_string(changes || !stored ? lastNumber : *stored));
-  entries.push_back(SaveDigest::EntryFor(entries));
-  const bool written = Zoq::Save()->SetStrings(entries);
-  if (written) Zoq::Save()->KeepCopy(std::move(entries));
+  unit.number = std::to_string(changes || !stored ? lastNumber : *stored);
+  const bool written = SaveUnit::Write(SaveUnit::Place::Store, unit, {.keepCopy = true});
   GrantNotes::Saved(written);
   SaveNotices::ShowDue();
   if (!trackingData) return;

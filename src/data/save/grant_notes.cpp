@@ -4,11 +4,10 @@
 
 #include "app/g.h"
 #include "data/save/save_batch.h"
-#include "data/save/save_digest.h"
+#include "data/save/save_unit.h"
 #include "engine/core/frame.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
-#include "platform/storage/preferences.h"
 
 namespace {
 
@@ -28,11 +27,7 @@ Books& Notes() {
 }
 
 // The notes alone, with the digest of the save that they stand beside, so that the save still reads as written.
-void WriteNotes() {
-  SaveDigest::Entries entries{GrantNotes::Entry()};
-  entries.push_back(SaveDigest::EntryFor(entries));
-  Preferences::SetAll(entries);
-}
+void WriteNotes() { SaveUnit::Write(SaveUnit::Place::Store, {.notes = GrantNotes::Entry().second}); }
 
 }  // namespace
 

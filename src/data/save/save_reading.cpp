@@ -1,5 +1,7 @@
 #include "data/save/save_reading.h"
 
+#include "commerce/store/iap_transaction.h"
+
 #include <map>
 #include <set>
 
@@ -8,6 +10,7 @@
 #include "data/save/save_data_manager.h"
 #include "data/save/save_digest.h"
 #include "data/save/save_notices.h"
+#include "data/save/save_unit.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -18,7 +21,6 @@
 namespace SaveReading {
 namespace {
 
-using Entries = std::vector<std::pair<std::string, std::string>>;
 using Books = std::map<std::string, std::vector<std::string>, std::less<>>;
 
 // This version could lose parts of the record, but left a backup of it.
@@ -50,11 +52,13 @@ struct Unit {
   std::optional<std::string> numberText;
   std::optional<std::string> notes;
   std::optional<std::string> tracking;
+  // The store orders delivered, which the save holds as it holds the goods.
+  std::optional<std::string> orders;
   // Of the texts above, written with them; a save of an earlier version wrote none.
   std::optional<std::string> digest;
 
   std::optional<int64_t> Number() const { return numberText ? NumberIn(*numberText) : std::nullopt; }
-  bool HoldsAnything() const { return record || beginning || numberText || notes || tracking; }
+  bool HoldsAnything() const { return record || beginning || numberText || notes || tracking || orders; }
   std::optional<bool> AsWritten(SaveDigest::Part part, const std::optional<std::string>& text) const {
     return digest ? SaveDigest::AsWritten(*digest, part, text.value_or("")) : std::nullopt;
   }
@@ -74,29 +78,19 @@ struct Unit {
             (tracking && ShownChanged(Tracking, tracking)));
   }
   // Whether its digest vouches for every text of it. The tracking record may be missing, as after a broken page that
-  // held it alone: it only counts what was played, and a unit of the same number lends its own.
+  // held it alone: it only counts what was played, and a unit of the same number lends its own. The orders of a save
+  // written before they joined it lay beside it, undigested, and are taken as they lie.
   bool Vouched() const {
     using enum SaveDigest::Part;
     return AsWritten(Record, record) == true && AsWritten(Number, numberText) == true &&
-           AsWritten(Notes, notes) == true && (!tracking || AsWritten(Tracking, tracking) == true);
+           AsWritten(Notes, notes) == true && (!tracking || AsWritten(Tracking, tracking) == true) &&
+           AsWritten(Orders, orders) != false;
   }
 };
 
-// The keys that make up a unit in the store and in its copy, and those of the record that the last start read. They
-// are made on first use: a view of a key taken while the statics start could see it before its text is there.
-struct Keys {
-  std::string record, number, notes, digest;
-};
-const Keys& SaveKeys() {
-  static const Keys keys{Parameter::USERDATA_KEY, Parameter::USERDATA_NUMBER_KEY, std::string(GrantNotes::kKey),
-                         Parameter::USERDATA_DIGEST_KEY};
-  return keys;
-}
-const Keys& LastReadKeys() {
-  static const Keys keys{Parameter::USERDATA_LAST_READ_KEY, Parameter::USERDATA_LAST_READ_NUMBER_KEY,
-                         Parameter::GRANT_NOTES_LAST_READ_KEY, Parameter::USERDATA_LAST_READ_DIGEST_KEY};
-  return keys;
-}
+// The keys that make up a unit in the store and in its copy, and those of the record that the last start read.
+const SaveUnit::Keys& SaveKeys() { return SaveUnit::KeysOf(SaveUnit::Place::Store); }
+const SaveUnit::Keys& LastReadKeys() { return SaveUnit::KeysOf(SaveUnit::Place::LastRead); }
 
 std::optional<std::string> InTheStore(std::string_view key) {
   return Preferences::HasKey(key) ? std::optional(Preferences::GetString(key)) : std::nullopt;
@@ -127,30 +121,35 @@ std::vector<Unit> Units() {
                    .beginning = std::move(beginnings.store),
                    .numberText = InTheStore(SaveKeys().number),
                    .notes = InTheStore(SaveKeys().notes),
-                   .tracking = InTheStore(Parameter::TRACKINGDATA_KEY),
+                   .tracking = InTheStore(SaveKeys().tracking),
+                   .orders = InTheStore(SaveKeys().orders),
                    .digest = InTheStore(SaveKeys().digest)});
   units.push_back({.place = Place::Copy,
                    .record = Preferences::CopyOf(SaveKeys().record),
                    .beginning = std::move(beginnings.copy),
                    .numberText = Preferences::CopyOf(SaveKeys().number),
                    .notes = Preferences::CopyOf(SaveKeys().notes),
-                   .tracking = Preferences::CopyOf(Parameter::TRACKINGDATA_KEY),
+                   .tracking = Preferences::CopyOf(SaveKeys().tracking),
+                   .orders = Preferences::CopyOf(SaveKeys().orders),
                    .digest = Preferences::CopyOf(SaveKeys().digest)});
   // The record that the last start read is kept without its tracking record, in the store's file only.
   Unit lastRead{.place = Place::LastRead,
                 .record = InTheStore(LastReadKeys().record),
                 .numberText = InTheStore(LastReadKeys().number),
                 .notes = InTheStore(LastReadKeys().notes),
+                .orders = InTheStore(LastReadKeys().orders),
                 .digest = InTheStore(LastReadKeys().digest)};
   if (std::vector<std::string> left = Preferences::BeginningsOf(LastReadKeys().record); !left.empty()) {
     lastRead.beginning = std::move(left.front());
   }
   units.push_back(std::move(lastRead));
   if (beginnings.either) units.push_back({.place = Place::EitherFile, .beginning = std::move(beginnings.either)});
-  // An empty number, empty notes or an empty digest stand for none: a unit taken of an earlier version leaves them so.
+  // An empty number, empty notes or orders, or an empty digest stand for none: a unit taken of an earlier version
+  // leaves them so.
   for (Unit& unit : units) {
     if (unit.numberText && unit.numberText->empty()) unit.numberText.reset();
     if (unit.notes && unit.notes->empty()) unit.notes.reset();
+    if (unit.orders && unit.orders->empty()) unit.orders.reset();
     if (unit.digest && unit.digest->empty()) unit.digest.reset();
   }
   // So does a digest of another save: the unit is one that the build before the digest wrote over.
@@ -195,6 +194,10 @@ bool TrackingReads(const std::optional<std::string>& tracking) {
   return tracking && FromJson<TrackingData>(*tracking).has_value();
 }
 
+bool OrdersRead(const std::optional<std::string>& orders) {
+  return orders && FromJson<ReceivedTransactions>(*orders).has_value();
+}
+
 // Once saves are numbered, a unit without its number, or without the notes written with it, is not whole: the notes
 // keep a grant that the server or the store offers again from being made twice. A save of an earlier version numbered
 // none of its units and wrote no notes beside them.
@@ -205,6 +208,7 @@ std::optional<UserData> ReadWhole(const Unit& unit, bool numbered) {
   if (numbered && (!unit.Number() || !NotesRead(unit.notes))) return std::nullopt;
   if (unit.notes && !NotesRead(unit.notes)) return std::nullopt;
   if (unit.tracking && !TrackingReads(unit.tracking)) return std::nullopt;
+  if (unit.orders && !OrdersRead(unit.orders)) return std::nullopt;
   return unit.digest ? WholeRecord(*unit.record) : RecordAsDeclared(*unit.record);
 }
 
@@ -226,13 +230,11 @@ bool MayBeLater(const Unit& damaged, const Unit& taken) {
 // The unit taken goes into the store whole, in one write, with nothing of another beside it: what it lacks is written
 // empty, which reads as none. False when the write failed and the store holds what it held.
 bool PutIntoTheStore(const Unit& unit) {
-  const std::string number = unit.numberText.value_or(""), notes = unit.notes.value_or(""),
-                    tracking = unit.tracking.value_or("{}");
-  return Preferences::SetAll({{SaveKeys().record, *unit.record},
-                              {SaveKeys().number, number},
-                              {SaveKeys().notes, notes},
-                              {Parameter::TRACKINGDATA_KEY, tracking},
-                              {SaveKeys().digest, SaveDigest::Of(*unit.record, number, notes, tracking)}});
+  return SaveUnit::Write(SaveUnit::Place::Store, {.record = *unit.record,
+                                                  .number = unit.numberText.value_or(""),
+                                                  .notes = unit.notes.value_or(""),
+                                                  .tracking = unit.tracking.value_or("{}"),
+                                                  .orders = unit.orders.value_or("")});
 }
 
 // The tracking record as the game takes it: a stored "{}" holds none.
@@ -245,21 +247,23 @@ Outcome Taken(std::optional<UserData> record, const Unit& unit, bool stored, int
   return {.record = std::move(record),
           .notes = unit.notes.value_or("{}"),
           .tracking = TrackingIn(unit.tracking),
+          .orders = unit.orders.value_or(""),
           .stored = stored,
           .highestNumber = highest};
 }
 
 // The unit read whole is kept as the save that the last start read, to stand in when the store and its copy fail.
-void KeepAsLastRead(const Unit& unit) {
-  const std::string number = unit.numberText.value_or(""), notes = unit.notes.value_or("");
-  const Entries entries{{LastReadKeys().record, *unit.record},
-                        {LastReadKeys().number, number},
-                        {LastReadKeys().notes, notes},
-                        {LastReadKeys().digest, SaveDigest::Of(*unit.record, number, notes, "")}};
-  const bool kept = std::ranges::all_of(entries, [](const auto& entry) {
-    return Preferences::HasKey(entry.first) && Preferences::GetString(entry.first) == entry.second;
-  });
-  if (!kept) Preferences::SetAll(entries);
+// False when the write failed.
+bool KeepAsLastRead(const Unit& unit) {
+  const SaveUnit::Texts texts{.record = *unit.record,
+                              .number = unit.numberText.value_or(""),
+                              .notes = unit.notes.value_or(""),
+                              .orders = unit.orders.value_or("")};
+  const SaveUnit::Texts held = SaveUnit::Held(SaveUnit::Place::LastRead);
+  const std::string digest = SaveDigest::Of(*texts.record, *texts.number, *texts.notes, "", *texts.orders);
+  const bool kept = held.record == texts.record && held.number == texts.number && held.notes == texts.notes &&
+                    held.orders == texts.orders && InTheStore(LastReadKeys().digest) == digest;
+  return kept || SaveUnit::Write(SaveUnit::Place::LastRead, texts);
 }
 
 // ---- The salvage ----
@@ -450,7 +454,7 @@ struct Salvage {
   UserData record;
   std::vector<std::string> kept, lost;
   bool goodsKept = false;
-  std::optional<std::string> notes, tracking;
+  std::optional<std::string> notes, tracking, orders;
 };
 
 // Each member of the record that reads whole and fits its field is kept, and the others start anew, under one rule: a
@@ -483,7 +487,9 @@ std::optional<Salvage> SalvageOf(const Unit& unit, bool numbered) {
   const bool recordChanged = unit.record && unit.ShownChanged(SaveDigest::Part::Record, unit.record);
   // A save of an earlier version wrote no notes beside it.
   bool goodsWhole = (NotesRead(unit.notes) || (!numbered && !unit.notes)) && layout.unread == 0 && !recordChanged &&
-                    !unit.ShownChanged(SaveDigest::Part::Notes, unit.notes);
+                    !unit.ShownChanged(SaveDigest::Part::Notes, unit.notes) &&
+                    (!unit.orders || OrdersRead(unit.orders)) &&
+                    !unit.ShownChanged(SaveDigest::Part::Orders, unit.orders);
   for (const FieldSlot& field : fields) {
     // Past a break, a member that the text does not give may have been there, and so may one that a name of
     // changed letters stands for.
@@ -504,6 +510,7 @@ std::optional<Salvage> SalvageOf(const Unit& unit, bool numbered) {
   FromJsonOverwrite(kept, salvage.record);
   if (goodsWhole) {
     salvage.notes = unit.notes.value_or("{}");
+    salvage.orders = unit.orders;
   } else {
     salvage.record.Progress.MapCash.clear();
   }
@@ -548,7 +555,8 @@ Outcome KeepSalvage(const Unit& unit, Salvage salvage, int64_t highest) {
                       .record = ToJson(salvage.record),
                       .numberText = std::to_string(number),
                       .notes = salvage.notes.value_or("{}"),
-                      .tracking = salvage.tracking};
+                      .tracking = salvage.tracking,
+                      .orders = salvage.orders};
   const bool stored = PutIntoTheStore(salvaged);
   KeepAsLastRead(salvaged);
   if (salvage.lost.empty() && salvage.goodsKept) {
@@ -606,8 +614,8 @@ bool OnlyAnEmptyRecord(const std::vector<Unit>& units) {
 Outcome NothingRead(const std::vector<Unit>& units, int64_t highest) {
   const bool hadOne = std::ranges::any_of(units, &Unit::HoldsAnything);
   bool stored = true;
-  if (units.front().notes || units.front().tracking) {
-    stored = Preferences::SetAll({{SaveKeys().notes, ""}, {Parameter::TRACKINGDATA_KEY, "{}"}});
+  if (units.front().notes || units.front().tracking || units.front().orders) {
+    stored = SaveUnit::Write(SaveUnit::Place::Store, {.notes = "", .tracking = "{}", .orders = ""}, {.vouched = false});
   }
   const Unit none{.place = Place::Store};
   if (OnlyAnEmptyRecord(units)) {
@@ -685,6 +693,11 @@ std::optional<Role> RoleOf(std::string_view member) {
   }
   // A member given two roles has none: which one it plays was never decided.
   return roles == 1 ? role : std::nullopt;
+}
+
+bool KeepTheStoresAsLastRead() {
+  const Unit store = Units().front();
+  return store.record && KeepAsLastRead(store);
 }
 
 std::optional<int64_t> NumberIn(std::string_view text) {

@@ -33,6 +33,8 @@ struct Outcome {
   // save's where the write that puts this one there failed.
   std::string notes = "{}";
   std::optional<TrackingData> tracking;
+  // The store orders that the unit taken holds as delivered, as stored; empty for none.
+  std::string orders;
   // Whether the store holds this save, whole. Where the write failed, as on a full disk or while another program
   // holds the store, the next save that succeeds puts it there, in one write with all that goes with it.
   bool stored = true;
@@ -43,5 +45,9 @@ struct Outcome {
 // Leaves the store holding the unit that was taken, whole, where the store takes the write, and the player due a
 // notice of how it was read.
 Outcome Read();
+
+// Keeps the store's save, as it lies there, as the one to stand in when the store and its copy fail, as a start keeps
+// the save it read whole. False when the store holds no save, or the write failed.
+bool KeepTheStoresAsLastRead();
 
 }  // namespace SaveReading

@@ -1,0 +1,195 @@
+"""order_kill_test.py SPA_DRIVE [ORDER...]: kills the game at every step of a store purchase, from the step before the
+store charges the order to a few past the one at which the game tells the store that it was delivered, for a shop pack
+and for the piggy bank. On a copy of what each kill left, the save is then damaged as a disk damages it: the store's
+record alone, the store's and its copy's alike, or the copy lost. Whichever save stands in then, an earlier one among
+them, the starts that follow must deliver each order that the store charged exactly once: an order that the save taken
+does not hold as delivered is delivered again, and one that it holds never is.
+
+A step is the start of a frame or a write asked of the game's stores, as in the other kill tests. Kills that leave the
+same files are damaged once: a start reads only the files."""
+import hashlib
+import shutil
+import sqlite3
+import sys
+import tempfile
+import threading
+import time
+from concurrent.futures import ThreadPoolExecutor
+from contextlib import closing
+from dataclasses import dataclass
+from pathlib import Path
+from typing import Callable
+
+from kill_harness import (PLAYERS, SETTLE, first_granting_moment, garbage_over, kill_at, notes_kept, orders_paid,
+                          orders_pending, play, save_on_disk, value)
+
+BUY = 'until shopButton\ntap shopButton\nuntil ShopWindow\ntap FirstPack\nuntil StoreSheet\n'
+# Twelve wins fill the first pot to what it sells for; an hour on, the next win opens it.
+PIGGY = ('until playButton\nwait 2\nskip 3700\nwait 2\nplay-to 44\nuntil PiggyWindow\nwait 1\ntap canBuyButton\n'
+         'until StoreSheet\n')
+# The first pack bought arrives doubled; a second delivery would bring the single pack.
+FIRST_PACK_GEMS = 200
+# How many starts follow the damage: the first delivers what it finds owed, the next must find nothing more.
+STARTS = 2
+
+
+def bought(base, now):
+    """Deliveries of store orders, as the save counts them in the write that delivers."""
+    return (value(now, 'IapData/iapBoughtTotal') or 0) - (value(base, 'IapData/iapBoughtTotal') or 0)
+
+
+def gems(base, now):
+    return (value(now, 'Currencies/Gems') or 0) - (value(base, 'Currencies/Gems') or 0)
+
+
+def packs(base, now):
+    """The packs that the gems bought: one doubled, or none; anything else was delivered twice or in part."""
+    return {0: 0, FIRST_PACK_GEMS: 1}.get(gems(base, now), -1)
+
+
+def pots(base, now):
+    """The pot paid out into the wallet, once: gems gained and the pot emptied of its gems. A save that stands in from
+    before the last level won holds a pot smaller by that level's share, and pays that pot."""
+    if gems(base, now) == 0:
+        return 0
+    return 1 if gems(base, now) > 0 and value(now, 'OfferCache/GemsInPiggy') < value(base, 'OfferCache/GemsInPiggy') else -1
+
+
+@dataclass(frozen=True)
+class Order:
+    name: str
+    setup: str
+    # From the start to the store's sheet, whose buy button is the step before the store charges.
+    reach: str
+    # How many deliveries the save holds, read from the goods themselves.
+    delivered: Callable[[dict, dict], int]
+
+
+ORDERS = [
+    Order('a shop pack', 'start-at 23\nwait 3\n', BUY, packs),
+    Order('the piggy bank', 'start-at 31\nuntil playButton\nwait 2\nplay-to 43\n', PIGGY, pots),
+]
+
+
+def lose_copy(folder):
+    for suffix in ('', '-wal', '-shm'):
+        Path(folder / f'preferences.copy.db{suffix}').unlink(missing_ok=True)
+
+
+DAMAGES = {
+    'the store damaged alone': lambda folder: garbage_over(folder, 'Currencies'),
+    'both damaged alike': lambda folder: (garbage_over(folder, 'Currencies'),
+                                          garbage_over(folder, 'Currencies', 'preferences.copy.db')),
+    'the copy lost': lose_copy,
+}
+
+
+# What the saves and the store's orders lie under; the rest, as the server's sessions, changes from run to run.
+HELD = ('userData', 'grantNotes', 'trackingData', 'receivedTransactions', 'store.')
+
+
+def files_held(folder):
+    """What both files of the preferences hold of the saves and the orders: two kills that leave the same are one
+    case."""
+    rows = []
+    for file in ('preferences.db', 'preferences.copy.db'):
+        with closing(sqlite3.connect(folder / file)) as store:
+            rows += [(file, key, text) for key, text in store.execute('SELECT key, value FROM entries')
+                     if key.startswith(HELD)]
+    return hashlib.sha256(repr(sorted(rows)).encode()).hexdigest()
+
+
+class Sweep:
+    def __init__(self, driver, scratch, order):
+        self.driver, self.order = driver, order
+        self.root = Path(scratch) / order.name.replace(' ', '-')
+        self.copies = iter(range(100_000))
+        self.seen, self.lock = set(), threading.Lock()
+
+    def copy(self, of=None):
+        folder = self.root / f'run{next(self.copies)}'
+        shutil.copytree(of or self.root / 'setup', folder)
+        return folder
+
+    def prepare(self):
+        play(self.driver, self.root / 'setup', self.order.setup)
+        reached = self.copy()
+        play(self.driver, reached, f'{self.order.reach}wait 1\n')
+        self.base, self.paid_before = save_on_disk(reached), orders_paid(reached)
+        shutil.rmtree(reached)
+        done = self.copy()
+        play(self.driver, done, f'{self.order.reach}tap buyButton\n{SETTLE}')
+        assert self.counts(done, 1) == (1, 1), f'{self.order.name}: a purchase delivered {self.counts(done, 1)}'
+        shutil.rmtree(done)
+
+    def killed(self, steps, settled=False):
+        folder = self.copy()
+        try:
+            kill_at(self.driver, folder, self.order.reach, steps, 'tap buyButton\n')
+            paid = orders_paid(folder) > self.paid_before
+            return paid and (not settled or (orders_pending(folder) == [] and notes_kept(folder) == []))
+        finally:
+            shutil.rmtree(folder)
+
+    def steps(self):
+        """Every step from the one before the store charges to a few past the one after which the store has been told
+        and the order's note forgotten."""
+        self.prepare()
+        charged = first_granting_moment(self.killed)
+        told = first_granting_moment(lambda steps: self.killed(steps, settled=True), charged)
+        return list(range(charged - 1, told + 3))
+
+    def counts(self, folder, paid):
+        now = save_on_disk(folder)
+        return self.order.delivered(self.base, now), bought(self.base, now)
+
+    def kill(self, steps):
+        """Kills at the step, then settles a copy of what it left under each damage. The cases that it ran."""
+        folder = self.copy()
+        try:
+            kill_at(self.driver, folder, self.order.reach, steps, 'tap buyButton\n')
+            paid = orders_paid(folder) - self.paid_before
+            held = files_held(folder)
+            with self.lock:
+                if held in self.seen:
+                    return []
+                self.seen.add(held)
+            return [self.damaged(folder, steps, paid, name) for name in DAMAGES]
+        finally:
+            shutil.rmtree(folder)
+
+    def damaged(self, killed, steps, paid, damage):
+        folder = self.copy(killed)
+        try:
+            DAMAGES[damage](folder)
+            where = f'{self.order.name}, killed {steps} steps after the tap, {paid} orders paid, then {damage}'
+            for start in range(1, STARTS + 1):
+                play(self.driver, folder, SETTLE)
+                delivered, counted = self.counts(folder, paid)
+                assert (delivered, counted) == (paid, paid), (
+                    f'{where}: after {start} starts, the goods of {delivered} orders and {counted} deliveries counted')
+                assert orders_pending(folder) == [], f'{where}: an order is left unconfirmed'
+                assert notes_kept(folder) == [], f'{where}: a confirmed order keeps its note'
+            return steps, damage, paid
+        finally:
+            shutil.rmtree(folder)
+
+
+def main(driver, *names):
+    began = time.monotonic()
+    with tempfile.TemporaryDirectory() as scratch:
+        sweeps = [Sweep(driver, scratch, order) for order in ORDERS if not names or order.name in names]
+        with ThreadPoolExecutor(PLAYERS) as pool:
+            steps = list(pool.map(Sweep.steps, sweeps))
+            results = [[case for cases in pool.map(each.kill, its) for case in cases]
+                       for each, its in zip(sweeps, steps)]
+    for each, its, found in zip(sweeps, steps, results):
+        paid = {case[2] for case in found}
+        assert paid == {0, 1}, f'{each.order.name}: the kills did not fall both before and after the store charged'
+        print(f'{each.order.name}: killed at each of {len(its)} steps, {len(found)} cases of {len(found) // 3} distinct '
+              f'files x {len(DAMAGES)} damages, each paid order delivered once')
+    print(f'  in {time.monotonic() - began:.0f} s')
+
+
+if __name__ == '__main__':
+    main(*sys.argv[1:])
