@@ -3,8 +3,8 @@
 #include "app/g.h"
 #include "app/parameter.h"
 #include "data/config/game_config.h"
-#include "data/save/grant_notes.h"
 #include "data/save/save_data_manager.h"
+#include "data/save/save_unit.h"
 #include "data/save/user_data.h"
 #include "drive/driven_game.h"
 #include "events/daily_calendar/daily_calendar_service.h"
@@ -66,12 +66,12 @@ void BuyUpgradesFor(LevelInfoData level) {
 
 // The player's own records; what belongs to the device, as its downloads and settings, stays.
 void ForgetThePlayer() {
-  for (const std::string& key :
-       {Parameter::USERDATA_KEY, Parameter::USERDATA_BACKUP_KEY, Parameter::USERDATA_NUMBER_KEY,
-        Parameter::USERDATA_DIGEST_KEY, Parameter::USERDATA_LAST_READ_KEY, Parameter::USERDATA_LAST_READ_NUMBER_KEY,
-        Parameter::USERDATA_LAST_READ_DIGEST_KEY, Parameter::GRANT_NOTES_LAST_READ_KEY, std::string(GrantNotes::kKey),
-        Parameter::TRACKINGDATA_KEY}) {
-    Zoq::Save()->Remove(key);
+  Zoq::Save()->Remove(Parameter::USERDATA_BACKUP_KEY);
+  for (const SaveUnit::Place place : {SaveUnit::Place::Store, SaveUnit::Place::LastRead}) {
+    const SaveUnit::Keys& keys = SaveUnit::KeysOf(place);
+    for (const std::string& key : {keys.record, keys.number, keys.notes, keys.tracking, keys.orders, keys.digest}) {
+      if (!key.empty()) Zoq::Save()->Remove(key);
+    }
   }
 }
 
