@@ -160,6 +160,13 @@ TEST_F(DamagedPositionsTest, ANumberPastItsTableThatReadsWholeLetsThePlayerPlayO
   const auto TopLevelOf = [](const CollectionBookCustomerData& saved) {
     return std::ssize(G::collectionBookManager->GetCustomerGeneralInfo(saved.prefabKey)->db->tipsAtLevel) - 1;
   };
+  HouseInfoData soundRoom;
+  const auto ExpectTheLatestRoomIs = [](const HouseInfoData& room) {
+    const HomeDecorData& home = G::userData->homeDecorData;
+    EXPECT_EQ(std::pair(home.lastUnlockedHouseInfo.houseIndex, home.lastUnlockedHouseInfo.roomIndex),
+              std::pair(room.houseIndex, room.roomIndex));
+    EXPECT_FALSE(home.waitingForNewRoom);
+  };
   const auto WonLevels = [] {
     return std::ranges::count_if(G::userData->Progress.Levels, [](uint8_t done) { return done > 0; });
   };
@@ -262,6 +269,30 @@ TEST_F(DamagedPositionsTest, ANumberPastItsTableThatReadsWholeLetsThePlayerPlayO
          // The next row founds a team again.
          Await(G::teamDataStore->LeaveTeam());
          G::teamDataStore->MyTeam = nullptr;
+       }},
+      // The home's latest room past the houses, or past the rooms of its house: it is read as the first room left
+      // to finish, which the home opens, where the home waited for a room that never comes, or opened none.
+      {"homeDecorData.lastUnlockedHouseInfo.houseIndex",
+       {50, kTopOfItsType},
+       [&](UserData& user, int32_t house) {
+         user.homeDecorData.unlocked = user.homeDecorData.freeStarsGiven = true;
+         soundRoom = user.homeDecorData.lastUnlockedHouseInfo;
+         user.homeDecorData.lastUnlockedHouseInfo = {house, 0};
+       },
+       [&] { ExpectTheLatestRoomIs(soundRoom); },
+       [&] {
+         Play("tap homeDecorButton\nuntil homeDecorShopButton\nwait 2\ntap homeDecorBackButton\nuntil playButton");
+       }},
+      {"homeDecorData.lastUnlockedHouseInfo.roomIndex",
+       {50, kTopOfItsType},
+       [&](UserData& user, int32_t room) {
+         user.homeDecorData.unlocked = user.homeDecorData.freeStarsGiven = true;
+         soundRoom = user.homeDecorData.lastUnlockedHouseInfo;
+         user.homeDecorData.lastUnlockedHouseInfo.roomIndex = room;
+       },
+       [&] { ExpectTheLatestRoomIs(soundRoom); },
+       [&] {
+         Play("tap homeDecorButton\nuntil homeDecorShopButton\nwait 2\ntap homeDecorBackButton\nuntil playButton");
        }},
   };
   for (const auto& [field, values, damage, found, meet] : rows) {

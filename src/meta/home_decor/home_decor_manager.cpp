@@ -7,8 +7,10 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
+#include "data/db/db_wrapper.h"
 #include "data/save/save_batch.h"
 #include "data/save/user_data.h"
+#include "engine/core/log.h"
 #include "engine/graphics/material.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/util/list_extensions.h"
@@ -43,10 +45,39 @@ HomeDecorData& HomeDecorManager::Data() { return G::userData->homeDecorData; }
 void HomeDecorManager::OnPlayerDataLoaded(const std::string& loadedDataAppVersion) {
   CompleteRecord();
   MigrateStarsOfVersion(loadedDataAppVersion);
+  ReadLatestRoomWithinTheHouses();
   HomeDecorData& home = Data();
   if (!home.waitingForNewRoom && !IsRoomAvailable(home.lastUnlockedHouseInfo)) home.waitingForNewRoom = true;
   // A restored save brings its own stock and belongings, so the shop's lists follow it.
   if (initialized) shopManager.DoInitialize();
+}
+
+// The latest room is where a room's completion leaves it: a room of a house, or the first room of the house after the
+// last one that the player completed, which may still be to come. One past that, which only damage writes, is read as
+// the latest room is made, the first room whose mandatory slots are not all filled, where it would wait for a room
+// that never comes.
+void HomeDecorManager::ReadLatestRoomWithinTheHouses() {
+  HouseInfoData& latest = Data().lastUnlockedHouseInfo;
+  const int houses = static_cast<int>(G::dbService->db->homeDecorHouseDbs.size());
+  const auto roomsOf = [](int house) {
+    return static_cast<int>(G::dbService->GetHouseProgressionDBList(house).size());
+  };
+  const bool reachable = latest.houseIndex < houses
+                             ? roomsOf(latest.houseIndex) == 0 || latest.roomIndex < roomsOf(latest.houseIndex)
+                             : latest.houseIndex == houses && latest.roomIndex == 0;
+  if (reachable) return;
+  HouseInfoData first{houses, 0};
+  for (int house = 0; house < houses && first.houseIndex == houses; ++house) {
+    for (int room = 0; room < roomsOf(house); ++room) {
+      if (IsRoomMandatoryCompleted(house, room)) continue;
+      first = {house, room};
+      break;
+    }
+  }
+  Log::Warning(
+      "The save's latest room {} of house {} is none that the houses lead to; it is read as room {} of house {}",
+      latest.roomIndex, latest.houseIndex, first.roomIndex, first.houseIndex);
+  latest = first;
 }
 
 void HomeDecorManager::DoInitialize() {

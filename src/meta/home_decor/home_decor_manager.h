@@ -138,6 +138,7 @@ class HomeDecorManager {
 
   // Gives a save of any age, or a reset one, every part that the feature reads.
   void CompleteRecord();
+  void ReadLatestRoomWithinTheHouses();
   void MigrateStarsOfVersion(const std::string& version);
   void RunDownloadCompletedActions();
   const HomeDecorRoomProgressionSetting* SlotSetting(int houseIndex, int roomIndex, int slotIndex) const;
