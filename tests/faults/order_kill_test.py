@@ -1,7 +1,7 @@
 """order_kill_test.py SPA_DRIVE [ORDER...]: kills the game at every step of a store purchase, from the step before the
 store charges the order to a few past the one at which the game tells the store that it was delivered, for a shop pack
 and for the piggy bank. On a copy of what each kill left, the save is then damaged as a disk damages it: the store's
-record alone, the store's and its copy's alike, or the copy lost. Whichever save stands in then, an earlier one among
+record alone, the store's and its copy's alike, or the copy lost, or nothing, after which no start may find it damaged. Whichever save stands in then, an earlier one among
 them, the starts that follow must deliver each order that the store charged exactly once: an order that the save taken
 does not hold as delivered is delivered again, and one that it holds never is.
 
@@ -21,7 +21,7 @@ from pathlib import Path
 from typing import Callable
 
 from kill_harness import (PLAYERS, SETTLE, first_granting_moment, garbage_over, kill_at, notes_kept, orders_paid,
-                          orders_pending, play, save_on_disk, value)
+                          orders_pending, play, run, save_on_disk, value)
 
 BUY = 'until shopButton\ntap shopButton\nuntil ShopWindow\ntap FirstPack\nuntil StoreSheet\n'
 # Twelve wins fill the first pot to what it sells for; an hour on, the next win opens it.
@@ -77,6 +77,8 @@ def lose_copy(folder):
 
 
 DAMAGES = {
+    # Every write of the save's unit keeps its digest whole, so that what a kill left reads as written, told nothing.
+    'nothing damaged': lambda folder: None,
     'the store damaged alone': lambda folder: garbage_over(folder, 'Currencies'),
     'both damaged alike': lambda folder: (garbage_over(folder, 'Currencies'),
                                           garbage_over(folder, 'Currencies', 'preferences.copy.db')),
@@ -86,6 +88,10 @@ DAMAGES = {
 
 # What the saves and the store's orders lie under; the rest, as the server's sessions, changes from run to run.
 HELD = ('userData', 'grantNotes', 'trackingData', 'receivedTransactions', 'store.')
+
+
+# What the game's log says of a save that it could not read whole.
+DAMAGE_TOLD = ('does not read whole', 'No copy of the save reads whole', 'Nothing of the save could be read')
 
 
 def files_held(folder):
@@ -164,7 +170,11 @@ class Sweep:
             DAMAGES[damage](folder)
             where = f'{self.order.name}, killed {steps} steps after the tap, {paid} orders paid, then {damage}'
             for start in range(1, STARTS + 1):
-                play(self.driver, folder, SETTLE)
+                done = run(self.driver, folder, SETTLE)
+                assert done.returncode == 0, f'{where}: the game failed:\n{done.stderr[-1500:]}'
+                if damage == 'nothing damaged' or start > 1:
+                    told = [said for said in DAMAGE_TOLD if said in done.stderr]
+                    assert not told, f'{where}: start {start} found the save damaged: {told}'
                 delivered, counted = self.counts(folder, paid)
                 assert (delivered, counted) == (paid, paid), (
                     f'{where}: after {start} starts, the goods of {delivered} orders and {counted} deliveries counted')
@@ -186,8 +196,8 @@ def main(driver, *names):
     for each, its, found in zip(sweeps, steps, results):
         paid = {case[2] for case in found}
         assert paid == {0, 1}, f'{each.order.name}: the kills did not fall both before and after the store charged'
-        print(f'{each.order.name}: killed at each of {len(its)} steps, {len(found)} cases of {len(found) // 3} distinct '
-              f'files x {len(DAMAGES)} damages, each paid order delivered once')
+        print(f'{each.order.name}: killed at each of {len(its)} steps, {len(found)} cases of {len(found) // len(DAMAGES)} '
+              f'distinct files x {len(DAMAGES)} damages, each paid order delivered once')
     print(f'  in {time.monotonic() - began:.0f} s')
 
 

@@ -695,9 +695,11 @@ std::optional<Role> RoleOf(std::string_view member) {
   return roles == 1 ? role : std::nullopt;
 }
 
+// Only a save that reads whole is kept so: where a start could not write the unit it took into the store, the store
+// still holds another save's, which may be damaged, and a digest written for it would vouch for the damage.
 bool KeepTheStoresAsLastRead() {
   const Unit store = Units().front();
-  return store.record && KeepAsLastRead(store);
+  return store.digest && ReadWhole(store, true) && KeepAsLastRead(store);
 }
 
 std::optional<int64_t> NumberIn(std::string_view text) {

@@ -47,7 +47,7 @@ struct Outcome {
 Outcome Read();
 
 // Keeps the store's save, as it lies there, as the one to stand in when the store and its copy fail, as a start keeps
-// the save it read whole. False when the store holds no save, or the write failed.
+// the save it read whole. False when the store holds no save of this version that reads whole, or the write failed.
 bool KeepTheStoresAsLastRead();
 
 }  // namespace SaveReading
