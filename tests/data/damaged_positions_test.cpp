@@ -1,7 +1,9 @@
 // A damaged save that holds a position outside its table. Below the first: the card's next call, the wheel's scripted
 // spin and the endless level's next chest, each of which goes on from its first entry, as a save without the position
-// would. Past the last: the wheel's slice, the win streak's milestone and the spa claimed, and a count of chests past
-// any that a player could have waiting. Each feature once read its table outside it with them; now each reads it only
+// would. Past the last: the wheel's slice, the win streak's milestone and the spa claimed, a count of chests past any
+// that a player could have waiting, and, in a save that reads whole, as a cloud save may be, a customer's level in the
+// book, the counts that lay the saga's levels out, the spa rating's rank, the endless level's spa, the profile's
+// picture and the home's latest room. Each feature once read its table outside it with them; now each reads it only
 // within it, and the player plays on.
 #include "app/g.h"
 #include "assets/asset_manager.h"
@@ -161,6 +163,9 @@ TEST_F(DamagedPositionsTest, ANumberPastItsTableThatReadsWholeLetsThePlayerPlayO
     return std::ssize(G::collectionBookManager->GetCustomerGeneralInfo(saved.prefabKey)->db->tipsAtLevel) - 1;
   };
   HouseInfoData soundRoom;
+  const auto OpenTheHome = [&] {
+    Play("tap homeDecorButton\nuntil homeDecorShopButton\nwait 2\ntap homeDecorBackButton\nuntil playButton");
+  };
   const auto ExpectTheLatestRoomIs = [](const HouseInfoData& room) {
     const HomeDecorData& home = G::userData->homeDecorData;
     EXPECT_EQ(std::pair(home.lastUnlockedHouseInfo.houseIndex, home.lastUnlockedHouseInfo.roomIndex),
@@ -280,9 +285,7 @@ TEST_F(DamagedPositionsTest, ANumberPastItsTableThatReadsWholeLetsThePlayerPlayO
          user.homeDecorData.lastUnlockedHouseInfo = {house, 0};
        },
        [&] { ExpectTheLatestRoomIs(soundRoom); },
-       [&] {
-         Play("tap homeDecorButton\nuntil homeDecorShopButton\nwait 2\ntap homeDecorBackButton\nuntil playButton");
-       }},
+       OpenTheHome},
       {"homeDecorData.lastUnlockedHouseInfo.roomIndex",
        {50, kTopOfItsType},
        [&](UserData& user, int32_t room) {
@@ -291,9 +294,7 @@ TEST_F(DamagedPositionsTest, ANumberPastItsTableThatReadsWholeLetsThePlayerPlayO
          user.homeDecorData.lastUnlockedHouseInfo.roomIndex = room;
        },
        [&] { ExpectTheLatestRoomIs(soundRoom); },
-       [&] {
-         Play("tap homeDecorButton\nuntil homeDecorShopButton\nwait 2\ntap homeDecorBackButton\nuntil playButton");
-       }},
+       OpenTheHome},
   };
   for (const auto& [field, values, damage, found, meet] : rows) {
     for (const int32_t value : values) {
