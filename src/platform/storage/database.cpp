@@ -13,13 +13,12 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "platform/storage/file_format.h"
 
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
-// The write-ahead log's own header, and the one before each page that it holds.
-constexpr int64_t kLogHeaderBytes = 32;
-constexpr int64_t kLogFrameHeaderBytes = 24;
+using FileFormat::kLogHeaderBytes;
 
 // SQLite gives its journal files the permissions of the database, so those have to be right before it opens.
 void CreateOwnerOnly(const std::filesystem::path& file) {
@@ -298,7 +297,8 @@ void Database::ReserveLog(bool foldsElsewhere, std::function<bool()> waitForFold
 
   const int64_t pageBytes = QueryOne("PRAGMA page_size")->Int64(0);
   const int64_t pagesBeforeFolding = QueryOne("PRAGMA wal_autocheckpoint")->Int64(0);
-  const int64_t wanted = kLogHeaderBytes + pagesBeforeFolding * (kLogFrameHeaderBytes + pageBytes);
+  const auto wanted = static_cast<int64_t>(kLogHeaderBytes) +
+                      pagesBeforeFolding * (static_cast<int64_t>(FileFormat::kFrameHeaderBytes) + pageBytes);
   const int log = open(reservedLog_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (log < 0) return;
   // Zeros past the last page written read as no page at all. They are written, not merely allocated: the file system

@@ -7,6 +7,7 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
+#include "platform/storage/file_format.h"
 #include "platform/storage/table_pages.h"
 
 namespace fs = std::filesystem;
@@ -18,8 +19,6 @@ constexpr std::string_view kUpsert = "INSERT OR REPLACE INTO entries (key, value
 constexpr std::string_view kDelete = "DELETE FROM entries WHERE key = ?";
 // SQLite's own, which the store never changes.
 constexpr size_t kPageSize = 4096;
-// Places in the file's header: the counter of changes, and the one that the header's count of pages is valid for.
-constexpr size_t kChangeCounter = 24, kCountValidFor = 92;
 // The table's first page, as in every store made by the same schema: the first page after the file's own.
 constexpr uint32_t kTableRoot = 2;
 
@@ -127,7 +126,7 @@ void KeyValueStore::RecoverPastTheFirstPage(const fs::path& file, std::string_vi
     std::string first(kPageSize, '\0');
     if (!blankIn.read(first.data(), kPageSize) || content.size() < 2 * kPageSize) return clear();
     // SQLite counts the pages from the file's length when the header's count is not valid for its counter of changes.
-    first[kCountValidFor + 3] = static_cast<char>(first[kChangeCounter + 3] + 1);
+    first[FileFormat::kCountValidFor + 3] = static_cast<char>(first[FileFormat::kChangeCounter + 3] + 1);
     const std::string rereadPages = first + std::string(content.substr(kPageSize));
     std::ofstream(reread, std::ios::binary) << rereadPages;
     ReadRowsOf(Database(reread), rereadPages);

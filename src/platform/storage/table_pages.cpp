@@ -5,6 +5,8 @@
 #include <set>
 #include <vector>
 
+#include "platform/storage/file_format.h"
+
 namespace TablePages {
 namespace {
 
@@ -20,8 +22,7 @@ constexpr size_t kPageNumberBytes = 4;
 constexpr uint64_t kFirstTextType = 13;
 // A walk that meets garbage may be sent round in circles, or through a file's worth of pages.
 constexpr size_t kMostPagesWalked = 1 << 20;
-// The write-ahead log: its header, and the header before each page that it holds.
-constexpr size_t kLogHeaderBytes = 32, kFrameHeaderBytes = 24;
+using FileFormat::kFrameHeaderBytes, FileFormat::kLogHeaderBytes;
 // The log's mark, whose lowest bit tells whether its checksums read their words big-endian.
 constexpr uint32_t kLogMagic = 0x377f0682;
 // Places in the log's header, and in a frame's: the page size, the salts; the page's number, and, in the frame that
@@ -82,10 +83,7 @@ struct Checksum {
   }
 };
 
-// SQLite's mark at the start of the file's header, and the places in it of its counter of changes, its count of pages
-// and the counter that the count is valid for.
-constexpr std::string_view kFileMagic("SQLite format 3\0", 16);
-constexpr size_t kChangeCounter = 24, kPageCount = 28, kCountValidFor = 92;
+using FileFormat::kChangeCounter, FileFormat::kCountValidFor, FileFormat::kFileMagic, FileFormat::kPageCount;
 
 // The pages that the file held when its log last began, the furthest out that a page of it can lie: as its header
 // counts them, where the header is SQLite's and its count valid, or else as far as the file reaches. A cut shortens the
