@@ -18,7 +18,8 @@ namespace Parameter {
 // --- Preference keys
 inline const std::string USERDATA_KEY = "userData";
 inline const std::string USERDATA_BACKUP_KEY = "userData.backup";
-// The save as the last start read it whole, which stands in for one that cannot be read.
+// The save as the last start read it whole, or as the store held it when a store order was last asked for or
+// delivered, which stands in for one that cannot be read.
 inline const std::string USERDATA_LAST_READ_KEY = "userData.lastRead";
 // The number of the save written beside it, and of the save last read whole: each write of the save numbers it anew,
 // so that two texts of one number are one save, and of two numbers the higher is the later.
