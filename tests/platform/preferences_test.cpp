@@ -1135,6 +1135,49 @@ TEST_F(DeviceStorage, AFileWhoseReadsTheDiskFailsIsWrittenAnewFromWhatTheStoreHo
   }
 }
 
+// Another program's hold on the store's file, as a backup's or a sync's, while the file is checked. Its reader or its
+// writer keeps no check from running, since the log lets a reader past both, so the check finds the file as it is,
+// damaged or sound, and never waits for the hold to be let go. A hold of the whole file, as a connection in exclusive
+// locking mode takes once it writes, would keep the check from running; but it cannot be taken while the checking
+// connection has the file open, as the store's connections always have.
+TEST_F(DeviceStorage, AFileThatAnotherProgramHoldsIsCheckedAsItIs) {
+  constexpr int kPage = 4096;
+  const auto readTheStore = [](const fs::path& store) -> std::function<void()> {
+    auto other = std::make_shared<Database>(store);
+    other->RunScript("BEGIN; SELECT count(*) FROM entries");
+    return [other] {};
+  };
+  const struct {
+    const char* name;
+    Hinder hinder;
+  } holds[] = {{"nothing in the way", NothingInTheWay},
+               {"another program's reader", readTheStore},
+               {"another program's writer", HoldTheStore}};
+  Platform::Shutdown();
+  const fs::path store = tempFolder / "store.db";
+  for (const bool damaged : {false, true}) {
+    for (const auto& [name, hinder] : holds) {
+      SCOPED_TRACE(fmt::format("{}, the file {}", name, damaged ? "damaged" : "sound"));
+      for (const auto& entry : fs::directory_iterator(tempFolder)) fs::remove_all(entry.path());
+      ASSERT_TRUE(KeyValueStore(store).SetAll({{"note", "kept"}, {"save", std::string(40 * kPage, 's')}}));
+      if (damaged) {
+        // Over the save's overflow pages, which neither hold reads.
+        std::fstream(store, std::ios::in | std::ios::out | std::ios::binary).seekp(20 * kPage)
+            << std::string(kPage, '\xAB');
+      }
+      Database checked(store);
+      const auto release = hinder(store);
+      EXPECT_EQ(checked.Sound(), std::optional(!damaged));
+    }
+  }
+  Database checked(store);
+  ASSERT_TRUE(checked.Sound().has_value());
+  Database other(store);
+  EXPECT_THROW(other.RunScript("PRAGMA locking_mode = EXCLUSIVE; INSERT INTO entries VALUES ('theirs', 'x')"),
+               DatabaseError)
+      << "a hold of the whole file while it is open for the check";
+}
+
 // The reads of this process's files so far, as the system counts them.
 int64_t ReadsMade() {
   std::ifstream in("/proc/self/io");

@@ -113,10 +113,11 @@ class Database::LogFolder {
       } else {
         const uint64_t written = written_;
         lock.unlock();
-        const bool sound = connection_.Sound();
+        // A check that could not run finds nothing; the next write or ask reads the file again.
+        const std::optional<bool> sound = connection_.Sound();
         lock.lock();
         read_ = written;
-        damaged_ = damaged_ || !sound;
+        damaged_ = damaged_ || sound == false;
       }
       done_.notify_all();
     }
@@ -189,7 +190,7 @@ std::filesystem::path Database::KeepAside(const std::filesystem::path& file) {
   return aside;
 }
 
-bool Database::Sound() {
+std::optional<bool> Database::Sound() {
   // What the connection keeps of the file in memory would be read in place of what the file now holds.
   sqlite3_db_release_memory(handle_.get());
   try {
@@ -200,8 +201,8 @@ bool Database::Sound() {
   } catch (const DiskFailureError&) {
     return false;
   } catch (const DatabaseError&) {
-    // Busy, or out of memory or room: nothing that the file holds.
-    return true;
+    // Busy, or out of memory or room: the check did not run.
+    return std::nullopt;
   }
 }
 

@@ -84,9 +84,11 @@ class Database {
   // Row by row, so that the rows before a damaged one are had.
   void ForEach(std::string_view sql, Arguments arguments, const std::function<void(const Row&)>& each);
 
-  // Whether the file reads through as sound, as it is on the disk now: a read that the disk fails is not, while one
-  // that waits on another program's hold on the file, or on memory, tells nothing of it.
-  bool Sound();
+  // Whether the file reads through as sound, as it is on the disk now: a read that the disk fails is not. Nothing
+  // where the check could not run, as while another program holds the whole file past the busy timeout, or for want of
+  // memory: that tells nothing of the file, neither damage nor a sound one. Another connection's reader or writer
+  // keeps no check from running, since the log lets a reader past both.
+  std::optional<bool> Sound();
   // Whether the connection that folds the log (ReserveLog) has found the file damaged, as it reads it through on its
   // own thread after each write and whenever ReadThrough asks: with `untilRead`, once it has made the reads asked for
   // so far. Asking reads nothing.

@@ -47,7 +47,7 @@ bool KeyValueStore::ReadThrough(bool untilRead) {
 }
 
 void KeyValueStore::MakeAnewIfDamaged() {
-  if (database_ && InItsPlace() && !database_->Sound()) Mend();
+  if (database_ && InItsPlace() && database_->Sound() == false) Mend();
 }
 
 // A file moved away from under the store, as by a deletion that renamed it, is not made anew on its own: what it held

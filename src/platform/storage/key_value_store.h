@@ -53,7 +53,7 @@ class KeyValueStore {
   // done now, as on a full disk; neither logged nor told to the watcher, since no value was lost.
   bool Scrub();
   // Reads the file through, and writes it anew where it is damaged: for a store that no other connection reads after
-  // its writes, as ReserveLog's with `foldsElsewhere` does.
+  // its writes, as ReserveLog's with `foldsElsewhere` does. A check that cannot run mends nothing.
   void MakeAnewIfDamaged();
   // Has the file read through on the thread that folds its log (ReserveLog with `foldsElsewhere`), as after a write:
   // for a store that may go long without one that changes anything, as the save's between autosaves that have
