@@ -162,6 +162,14 @@ TEST_F(DamagedPositionsTest, ANumberPastItsTableThatReadsWholeLetsThePlayerPlayO
   const auto TopLevelOf = [](const CollectionBookCustomerData& saved) {
     return std::ssize(G::collectionBookManager->GetCustomerGeneralInfo(saved.prefabKey)->db->tipsAtLevel) - 1;
   };
+  // From the lobby, as a player with a profile who is in no team.
+  const auto FoundATeam = [&] {
+    G::teamDataStore->MyTeam = nullptr;
+    Play(
+        "until teamButton\ntap teamButton\nuntil TeamsWindow\ntap yesButton\ntap createTab\ntap teamNameInput\n"
+        "type \"Lotus Lovers\"\ntap teamDescriptionInput\ntype \"We steam together\"\ntap createTeamButton\n"
+        "until \"You're in a team!\"\ntap yesButton\nuntil \"Team created!\"\ntap yesButton\nwait 2");
+  };
   HouseInfoData soundRoom;
   const auto OpenTheHome = [&] {
     Play("tap homeDecorButton\nuntil homeDecorShopButton\nwait 2\ntap homeDecorBackButton\nuntil playButton");
@@ -262,16 +270,41 @@ TEST_F(DamagedPositionsTest, ANumberPastItsTableThatReadsWholeLetsThePlayerPlayO
        [](UserData& user, int32_t picture) { user.Team.Profile = {.Name = "Abcde", .BadgeIndex = picture}; },
        [] { EXPECT_EQ(TeamDataStore::PlayerPicture(), 0); },
        [&] {
-         G::teamDataStore->MyTeam = nullptr;
-         Play(
-             "until teamButton\ntap teamButton\nuntil TeamsWindow\ntap yesButton\ntap createTab\ntap teamNameInput\n"
-             "type \"Lotus Lovers\"\ntap teamDescriptionInput\ntype \"We steam together\"\ntap createTeamButton\n"
-             "until \"You're in a team!\"\ntap yesButton\nuntil \"Team created!\"\ntap yesButton\nwait 2");
+         FoundATeam();
          const auto row = OnScreen::Find("playerListView/Cell");
          ASSERT_TRUE(row && row->GetComponent<TeamPlayerEntry>());
          EXPECT_EQ(row->GetComponent<TeamPlayerEntry>()->profileImage->sprite,
                    G::asset->GetSprite("profile_picture_0"));
          // The next row founds a team again.
+         Await(G::teamDataStore->LeaveTeam());
+         G::teamDataStore->MyTeam = nullptr;
+       }},
+      // The bingo card's first number past its column: a new card is dealt, where the card asked for pictures of a
+      // number that no card has.
+      {"BingoCache.Grid[0]",
+       {16, 100, kTopOfItsType},
+       [&](UserData& user, int32_t number) {
+         user.Team.Profile = {.Name = "Abcde"};
+         FoundATeam();
+         Play(
+             "tap TeamsWindow/closeButton\nuntil-gone TeamsWindow\ntap teamButton\nuntil BingoWindow/bingoCallButton\n"
+             "wait 1\ntap BingoWindow/closeButton\nuntil-gone BingoWindow");
+         ASSERT_FALSE(user.BingoCache.Grid.empty()) << "the team's bingo dealt a card";
+         user.BingoCache.Grid.front() = number;
+       },
+       [] {
+         const std::vector<int32_t>& grid = G::userData->BingoCache.Grid;
+         ASSERT_EQ(grid.size(), 25u);
+         for (int cell = 0; cell < 25; ++cell) {
+           if (cell == BingoService::FreeCell) continue;
+           EXPECT_GE(grid[cell], 15 * (cell / 5) + 1) << cell;
+           EXPECT_LE(grid[cell], 15 * (cell / 5) + 15) << cell;
+         }
+       },
+       [&] {
+         Play(
+             "tap teamButton\nuntil BingoWindow/bingoCallButton\nwait 1\ntap BingoWindow/closeButton\nuntil-gone "
+             "BingoWindow");
          Await(G::teamDataStore->LeaveTeam());
          G::teamDataStore->MyTeam = nullptr;
        }},

@@ -56,6 +56,25 @@ void BingoService::ResetBoard() {
   cache.SequenceIndex = 0;
 }
 
+// A card of this game holds, in each column, numbers of that column only, and its calls numbers of the card's range.
+// Another, which only damage writes, names pictures that the card does not have: it is dealt anew, as a new card is.
+void BingoService::OnPlayerDataLoaded() {
+  const BingoCache& cache = Cache();
+  const auto isCard = [&] {
+    if (std::ssize(cache.Grid) != kColumns * kColumns) return false;
+    for (int cell = 0; cell < kColumns * kColumns; ++cell) {
+      const int32_t first = kNumbersInColumn * (cell / kColumns) + 1, number = cache.Grid[cell];
+      if (cell == FreeCell ? number != 0 : number < first || number >= first + kNumbersInColumn) return false;
+    }
+    return std::ranges::all_of(cache.Sequence, [](int32_t call) { return call >= 1 && call <= kHighestNumber; });
+  };
+  if (!cache.Grid.empty() && !isCard()) {
+    Log::Warning("The save's bingo card holds numbers of no card; a new card is dealt");
+    ResetBoard();
+  }
+  Detach(CheckBingoData(true));
+}
+
 void BingoService::ResetSetItems() { Cache().SetItemSequence = GenerateSetItemSequence(); }
 
 // A new team bingo: the counts of the old set's items wait to be turned into gems.

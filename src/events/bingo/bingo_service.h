@@ -48,7 +48,7 @@ class BingoService {
   static std::string GetGridItemSpriteName(int number, bool filled);
 
   // --- The team's side
-  void OnPlayerDataLoaded() { Detach(CheckBingoData(true)); }
+  void OnPlayerDataLoaded();
   void OnTeamJoined() { Detach(CheckBingoData(false)); }
   Task<> CheckBingoData(bool canEarnChips);
   void CheckTeamChipsCalled(const std::vector<MemberBingoInfo>* members, bool canEarnChips);
