@@ -1,6 +1,11 @@
 // The main loop's fixed steps, and the pause after which a return starts a new session.
+#include <fstream>
+
 #include "app/game_support.h"
 #include "drive/start_at.h"
+#include "platform/platform.h"
+#include "platform/storage/key_value_store.h"
+#include "platform/storage/preferences.h"
 #include "services/tracking/tracking_data.h"
 #include "services/tracking/tracking_handler.h"
 #include "support/game_test.h"
@@ -46,6 +51,62 @@ TEST_F(MainLoopTest, AReturnToTheLobbyAfterADayAwayOpensTheSessionStartPopupsAtO
   ASSERT_FALSE(G::popupHandler->HasAnyOpenPopups());
   Play("skip 90000");
   EXPECT_TRUE(StepUntil([] { return G::popupHandler->HasAnyOpenPopups(); }, 10));
+}
+
+// An autosave with nothing new writes nothing, so no write has the store's file read through after it; the autosave
+// asks for that read itself. Damage to the file under the running game, where no save reaches, is then found by the
+// first autosave after it and the file written anew by the second, with no other write asked for, and the next start
+// finds it sound and whole.
+TEST_F(MainLoopTest, AnAutosaveWithNothingNewFindsDamageToTheStoreAndTheNextWritesItAnew) {
+  namespace fs = std::filesystem;
+  constexpr size_t kPage = 4096;
+  StartAt(game, 141);
+  Play("until playButton");
+  // A value that no save rewrites, folded into the file by the quit.
+  const std::string untouched(30 * kPage, 'u');
+  ASSERT_TRUE(Preferences::SetString("untouched", untouched));
+  Boot();
+  Play("until playButton\nwait 5");
+  const fs::path store = Platform::DataFolder() / "preferences.db";
+  int steps = 0;
+  KeyValueStore::beforeWrite = [&] { ++steps; };
+  G::Save(false);
+  ASSERT_FALSE(fs::exists(store.string() + ".damaged"));
+  Preferences::ReadThrough();
+  const std::string number = Preferences::GetString("userData.number");
+
+  // A page of that value, as the file holds it, garbled as by a failing disk.
+  std::string content;
+  {
+    std::ifstream in(store, std::ios::binary);
+    content.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::vector<size_t> pages;
+  for (size_t at = 0; at + kPage <= content.size(); at += kPage) {
+    if (content.find_first_not_of('u', at + 4) >= at + kPage) pages.push_back(at);
+  }
+  ASSERT_GT(pages.size(), 20u);
+  std::fstream(store, std::ios::in | std::ios::out | std::ios::binary)
+          .seekp(static_cast<std::streamoff>(pages[pages.size() / 2]))
+      << std::string(kPage, '\xAB') << std::flush;
+
+  const auto autosave = [&] {
+    steps = 0;
+    G::dtSaveBuff = G::SAVE_FREQUENCY_SECONDS;
+    G::DoUpdate(0);
+    return steps;
+  };
+  const int first = autosave();
+  ASSERT_GT(first, 0) << "an autosave asks for its write, which has nothing new";
+  EXPECT_FALSE(fs::exists(store.string() + ".damaged")) << "found by the first autosave's read";
+  EXPECT_EQ(autosave(), first) << "the second autosave asks for no other write";
+  EXPECT_TRUE(fs::exists(store.string() + ".damaged")) << "and writes the file anew";
+  EXPECT_EQ(Preferences::GetString("userData.number"), number) << "neither autosave had anything new";
+  KeyValueStore::beforeWrite = nullptr;
+
+  Boot();
+  EXPECT_FALSE(Preferences::StoreWasDamaged());
+  EXPECT_EQ(Preferences::GetString("untouched"), untouched);
 }
 
 }  // namespace

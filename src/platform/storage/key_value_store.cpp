@@ -43,7 +43,9 @@ KeyValueStore::~KeyValueStore() {
 bool KeyValueStore::ReadThrough(bool untilRead) {
   if (!database_) return false;
   database_->ReadThrough();
-  return database_->FoundDamaged(untilRead);
+  // While the kill tests count the steps, the read is waited for, as a fold is, so that what it finds is mended at the
+  // same step in every run.
+  return database_->FoundDamaged(untilRead || (countsAsStep && beforeWrite));
 }
 
 void KeyValueStore::MakeAnewIfDamaged() {

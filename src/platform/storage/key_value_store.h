@@ -58,7 +58,8 @@ class KeyValueStore {
   // Has the file read through on the thread that folds its log (ReserveLog with `foldsElsewhere`), as after a write:
   // for a store that may go long without one that changes anything, as the save's between autosaves that have
   // nothing new. Damage found there is mended at the next write asked for. Returns whether damage was found: by this
-  // read with `untilRead`, which waits for it, else by those before.
+  // read with `untilRead`, which waits for it, else by those before. While beforeWrite counts the steps, the read is
+  // always waited for.
   bool ReadThrough(bool untilRead = false);
   // For a store written often, such as the one that holds the save: see Database::ReserveLog. With `foldsElsewhere`,
   // the log is folded back into the file on a thread of its own, waited for while the kill tests count the steps.
