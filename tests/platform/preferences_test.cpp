@@ -58,6 +58,57 @@ class DeviceStorage : public EngineTest {
     return pages;
   }
 
+  // The log with one more whole write after its last: of page `number`, as the log last holds it, or zeros where it
+  // holds none, with `edit` made to it; the file `pagesAfter` pages long after it; with the salts of the log's round
+  // and the running checksum that follows from the frames before, as garbage may have them by chance.
+  static std::string WithLaterWrite(std::string log, uint32_t number, uint32_t pagesAfter,
+                                    const std::function<void(std::string& page)>& edit) {
+    constexpr size_t kPage = 4096, kLogHeader = 32, kFrameHeader = 24;
+    const auto word = [](std::string_view bytes, size_t at, bool bigEndian) {
+      uint32_t value = 0;
+      for (size_t index = 0; index < 4; ++index) {
+        value = value << 8 | static_cast<uint8_t>(bytes[at + (bigEndian ? index : 3 - index)]);
+      }
+      return value;
+    };
+    const auto put = [](std::string& bytes, size_t at, uint32_t value) {
+      for (size_t index = 0; index < 4; ++index) bytes[at + index] = static_cast<char>(value >> (24 - 8 * index));
+    };
+    // SQLite's running checksum of the log, over words of four bytes taken two at a time, in the order that the log's
+    // mark names.
+    const bool bigEndian = (word(log, 0, true) & 1) != 0;
+    uint32_t first = 0, second = 0;
+    const auto add = [&](std::string_view bytes) {
+      for (size_t at = 0; at + 8 <= bytes.size(); at += 8) {
+        first += word(bytes, at, bigEndian) + second;
+        second += word(bytes, at + 4, bigEndian) + first;
+      }
+    };
+    add(std::string_view(log).substr(0, 24));
+    std::string content(kPage, '\0');
+    size_t end = kLogHeader;
+    for (; end + kFrameHeader + kPage <= log.size() && log.compare(end + 8, 8, log, 16, 8) == 0;
+         end += kFrameHeader + kPage) {
+      add(std::string_view(log).substr(end, 8));
+      add(std::string_view(log).substr(end + kFrameHeader, kPage));
+      if (word(log, end, true) == number) content = log.substr(end + kFrameHeader, kPage);
+    }
+    EXPECT_GT(end, kLogHeader) << "the latest writes stand in the log";
+    edit(content);
+    std::string frame(kFrameHeader, '\0');
+    put(frame, 0, number);
+    put(frame, 4, pagesAfter);
+    frame.replace(8, 8, log, 16, 8);
+    frame += content;
+    add(std::string_view(frame).substr(0, 8));
+    add(std::string_view(frame).substr(kFrameHeader));
+    put(frame, 16, first);
+    put(frame, 20, second);
+    log.resize(std::max(log.size(), end + frame.size()));
+    log.replace(end, frame.size(), frame);
+    return log;
+  }
+
   // A data folder of its own, emptied, that holds a saved game in the store and its copy.
   fs::path SavedGameFolder() {
     const fs::path setUp = tempFolder / "set-up";
@@ -438,7 +489,7 @@ TEST_F(DeviceStorage, ACutFileIsReadWithItsLogAndGivesNothingOfAValueDeletedSinc
 // checksum that holds, as garbage may by chance: the cut file beside it is read with the rest of its log, and the far
 // page lengthens nothing, where it once asked for a file of sixteen terabytes.
 TEST_F(DeviceStorage, ACutFileIsReadWithItsLogWhateverPageTheLogNames) {
-  constexpr size_t kPage = 4096, kLogHeader = 32, kFrameHeader = 24;
+  constexpr size_t kPage = 4096, kLogHeader = 32;
   std::string save;
   for (int number = 0; save.size() < 20 * kPage; ++number) save += fmt::format("{},", number);
   ASSERT_TRUE(Preferences::SetAll({{"note", "kept"}, {"save", save}}));
@@ -456,47 +507,9 @@ TEST_F(DeviceStorage, ACutFileIsReadWithItsLogWhateverPageTheLogNames) {
     log.assign(std::istreambuf_iterator<char>(in), {});
   }
   ASSERT_GT(log.size(), kLogHeader);
-  const auto word = [](std::string_view bytes, size_t at, bool bigEndian) {
-    uint32_t value = 0;
-    for (size_t index = 0; index < 4; ++index) {
-      value = value << 8 | static_cast<uint8_t>(bytes[at + (bigEndian ? index : 3 - index)]);
-    }
-    return value;
-  };
-  const auto put = [](std::string& bytes, size_t at, uint32_t value) {
-    for (size_t index = 0; index < 4; ++index) bytes[at + index] = static_cast<char>(value >> (24 - 8 * index));
-  };
-  // SQLite's running checksum of the log, over words of four bytes taken two at a time, in the order that the log's
-  // mark names.
-  const bool bigEndian = (word(log, 0, true) & 1) != 0;
-  uint32_t first = 0, second = 0;
-  const auto add = [&](std::string_view bytes) {
-    for (size_t at = 0; at + 8 <= bytes.size(); at += 8) {
-      first += word(bytes, at, bigEndian) + second;
-      second += word(bytes, at + 4, bigEndian) + first;
-    }
-  };
-  add(std::string_view(log).substr(0, 24));
-  size_t end = kLogHeader;
-  for (; end + kFrameHeader + kPage <= log.size() && log.compare(end + 8, 8, log, 16, 8) == 0;
-       end += kFrameHeader + kPage) {
-    add(std::string_view(log).substr(end, 8));
-    add(std::string_view(log).substr(end + kFrameHeader, kPage));
-  }
-  ASSERT_GT(end, kLogHeader) << "the latest writes stand in the log";
   // An empty leaf of the table, as the last page of a file of that many pages.
   constexpr uint32_t kFarPage = std::numeric_limits<uint32_t>::max();
-  std::string frame(kFrameHeader + kPage, '\0');
-  put(frame, 0, kFarPage);
-  put(frame, 4, kFarPage);
-  frame.replace(8, 8, log, 16, 8);
-  frame[kFrameHeader] = '\x0D';
-  add(std::string_view(frame).substr(0, 8));
-  add(std::string_view(frame).substr(kFrameHeader));
-  put(frame, 16, first);
-  put(frame, 20, second);
-  log.resize(std::max(log.size(), end + frame.size()));
-  log.replace(end, frame.size(), frame);
+  log = WithLaterWrite(log, kFarPage, kFarPage, [](std::string& page) { page[0] = '\x0D'; });
   std::ofstream(killed / "preferences.db-wal", std::ios::binary) << log;
 
   Platform::Boot({killed});
@@ -505,6 +518,67 @@ TEST_F(DeviceStorage, ACutFileIsReadWithItsLogWhateverPageTheLogNames) {
   EXPECT_EQ(Preferences::GetString("later"), "logged");
   ASSERT_EQ(Preferences::BeginningsOf("save").size(), 1u);
   EXPECT_TRUE(save.starts_with(Preferences::BeginningsOf("save")[0]));
+}
+
+// A log whose latest round ends in a whole write that lengthens nothing and gives the file fewer pages than the writes
+// before it took, its header's count of pages among them, as garbage whose checksum holds by chance may say; beside
+// it a file that holds an older save on the pages past that end, where the log holds the one last written. The pages
+// past the end are no longer the file's, whether the log or the file holds them: read, the log's would give the save
+// whole from pages that SQLite no longer reads, and the file's a beginning that ends in the older save. The save,
+// which runs past the end, gives the beginning that the pages up to the end hold of what was last written, whether
+// or not a cut took the file's pages past the end, or before it, too.
+TEST_F(DeviceStorage, NoPagePastTheEndThatTheLogsLastWriteGivesTheFileIsRead) {
+  constexpr size_t kPage = 4096, kOverflowBytes = kPage - 4;
+  // The end given, where the file's first few pages are its header's, the table's and its index's, and the save's
+  // overflow follows in order; and where the header keeps its count of pages.
+  constexpr uint32_t kEnd = 12;
+  constexpr size_t kHeaderPageCount = 28;
+  const auto save = [](char version) {
+    std::string text;
+    for (int number = 0; text.size() < 20 * kPage; ++number) text += fmt::format("{}{},", version, number);
+    return text;
+  };
+  const std::string older = save('o'), latest = save('n');
+  ASSERT_EQ(older.size(), latest.size());
+  Platform::Shutdown();
+  const fs::path folder = tempFolder / "ends", written = folder / "store.db", killed = folder / "killed.db";
+  fs::create_directories(folder);
+  ASSERT_TRUE(KeyValueStore(written).SetAll({{"note", "kept"}, {"save", older}}));
+  std::string file, log;
+  {
+    KeyValueStore store(written);
+    // Of the same length, so written over the older one's pages.
+    ASSERT_TRUE(store.Set("save", latest));
+    std::ifstream fileIn(written, std::ios::binary), logIn(written.string() + "-wal", std::ios::binary);
+    file.assign(std::istreambuf_iterator<char>(fileIn), {});
+    log.assign(std::istreambuf_iterator<char>(logIn), {});
+  }
+  ASSERT_GT(file.size(), 20 * kPage);
+  ASSERT_NE(file.find(older.substr(older.size() - 100)), std::string::npos) << "the file holds the older save";
+  ASSERT_NE(log.find(latest.substr(latest.size() - 100)), std::string::npos) << "the log holds the latest";
+  // Of the file's first page, whose header's count of pages it brings down to the same end.
+  log = WithLaterWrite(log, 1, kEnd, [](std::string& page) {
+    for (size_t index = 0; index < 4; ++index)
+      page[kHeaderPageCount + index] = static_cast<char>(kEnd >> (24 - 8 * index));
+  });
+
+  for (const size_t length : {file.size(), size_t{16} * kPage, size_t{8} * kPage}) {
+    SCOPED_TRACE(fmt::format("the file cut to {} pages of {}", length / kPage, file.size() / kPage));
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(killed.string() + suffix);
+    std::ofstream(killed, std::ios::binary) << file.substr(0, length);
+    std::ofstream(killed.string() + "-wal", std::ios::binary) << log;
+
+    const KeyValueStore reopened(killed);
+    EXPECT_TRUE(reopened.Rebuilt());
+    EXPECT_EQ(reopened.Get("note"), "kept");
+    EXPECT_FALSE(reopened.Get("save").has_value());
+    const std::optional<std::string> left = reopened.CutShort("save");
+    ASSERT_TRUE(left.has_value()) << "the beginning that the pages up to the end hold";
+    EXPECT_TRUE(latest.starts_with(*left)) << "of what was last written alone";
+    EXPECT_GE(left->size(), (kEnd - 4) * kOverflowBytes);
+    EXPECT_LT(left->size(), (kEnd - 2) * kOverflowBytes);
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(killed.string() + suffix);
 }
 
 // What a cut left of a deleted value is deleted with it, in the store and in its copy alike: no reader is given the

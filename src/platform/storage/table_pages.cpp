@@ -96,25 +96,31 @@ uint64_t PagesOfTheFile(std::string_view file, size_t pageSize) {
   return std::max<uint64_t>(reached, BigEndian(file, kPageCount, 4).value_or(0));
 }
 
-// The pages of the log's whole writes, by number, each as the last of them left it. The frames are read as SQLite
-// reads them after a crash: in order, while each carries the header's salts and its checksum follows from the ones
-// before, so that frames of an earlier round of the log, or torn by a kill, end it; and only up to the last frame
-// that ends a write. That frame says how many pages the file has after it, and a page further out is no longer the
-// file's. A store grows only by the pages that its log takes, so a write that says the file reaches further than the
-// file and the frames before it could is garbage that the checksum let through by chance, and ends the log too: it
-// would otherwise take memory, and a file of that size on disk, for every page between. A log folded and closed,
-// whose header is zeros, holds none.
-std::map<uint32_t, std::string_view> LoggedPages(std::string_view file, std::string_view log, size_t pageSize) {
+// The pages of the log's whole writes, by number, each as the last of them left it, and the file's length in pages
+// after the last, where the log holds one. The frames are read as SQLite reads them after a crash: in order, while
+// each carries the header's salts and its checksum follows from the ones before, so that frames of an earlier round of
+// the log, or torn by a kill, end it; and only up to the last frame that ends a write. That frame says how many pages
+// the file has after it, and a page further out is no longer the file's, whether the log or the file holds it: what
+// an earlier write of the log put there, or the file before the log, is stale. A store grows only by the pages that
+// its log takes, so a write that says the file reaches further than the file and the frames before it could is
+// garbage that the checksum let through by chance, and ends the log too: it would otherwise take memory, and a file
+// of that size on disk, for every page between. A log folded and closed, whose header is zeros, holds none.
+struct Logged {
   std::map<uint32_t, std::string_view> pages;
-  if (log.size() < kLogHeaderBytes) return pages;
+  std::optional<uint64_t> filePages;
+};
+
+Logged LoggedPages(std::string_view file, std::string_view log, size_t pageSize) {
+  Logged logged;
+  if (log.size() < kLogHeaderBytes) return logged;
   const uint32_t magic = *BigEndian(log, 0, 4);
-  if ((magic & ~1u) != kLogMagic || BigEndian(log, kLogPageSize, 4) != pageSize) return pages;
+  if ((magic & ~1u) != kLogMagic || BigEndian(log, kLogPageSize, 4) != pageSize) return logged;
   Checksum checksum{.bigEndian = (magic & 1) != 0};
   checksum.Add(log.substr(0, kLogChecksum));
-  if (!checksum.Matches(log, kLogChecksum)) return pages;
+  if (!checksum.Matches(log, kLogChecksum)) return logged;
 
   std::map<uint32_t, std::string_view> written;
-  uint64_t reachable = PagesOfTheFile(file, pageSize), filePages = 0;
+  uint64_t reachable = PagesOfTheFile(file, pageSize);
   for (size_t at = kLogHeaderBytes; at + kFrameHeaderBytes + pageSize <= log.size();
        at += kFrameHeaderBytes + pageSize) {
     const std::string_view frame = log.substr(at, kFrameHeaderBytes + pageSize);
@@ -128,12 +134,12 @@ std::map<uint32_t, std::string_view> LoggedPages(std::string_view file, std::str
     const uint32_t pagesAfter = *BigEndian(frame, kFrameCommit, 4);
     if (pagesAfter == 0) continue;
     if (pagesAfter > reachable) break;
-    for (const auto& [page, content] : written) pages[page] = content;
+    for (const auto& [page, content] : written) logged.pages[page] = content;
     written.clear();
-    filePages = pagesAfter;
+    logged.filePages = pagesAfter;
   }
-  std::erase_if(pages, [&](const auto& page) { return page.first > filePages; });
-  return pages;
+  if (logged.filePages) std::erase_if(logged.pages, [&](const auto& page) { return page.first > *logged.filePages; });
+  return logged;
 }
 
 class Table {
@@ -168,10 +174,12 @@ class Table {
   std::vector<int64_t> rowIds;
 
  private:
-  // What the file still holds of the page: nothing past its end, and part of the one that the cut runs through.
+  // What the file still holds of the page: nothing past its end, nor past the end that the log's last whole write
+  // gives it, and part of the one that a cut runs through.
   std::string_view Page(uint32_t number) const {
-    if (const auto logged = logged_.find(number); logged != logged_.end()) return logged->second;
-    return number == 0 ? std::string_view() : Slice(file_, static_cast<size_t>(number - 1) * pageSize_, pageSize_);
+    if (number == 0 || (logged_.filePages && number > *logged_.filePages)) return {};
+    if (const auto logged = logged_.pages.find(number); logged != logged_.pages.end()) return logged->second;
+    return Slice(file_, static_cast<size_t>(number - 1) * pageSize_, pageSize_);
   }
 
   // Where the page's cells begin, from the array of pointers that follows its header.
@@ -234,7 +242,7 @@ class Table {
   }
 
   std::string_view file_;
-  std::map<uint32_t, std::string_view> logged_;
+  Logged logged_;
   size_t pageSize_;
   Taking taking_;
   std::set<uint32_t> overflowRead_;
@@ -257,7 +265,7 @@ std::vector<int64_t> RowIds(std::string_view file, uint32_t rootPage, size_t pag
 
 std::string WithLog(std::string_view file, std::string_view log, size_t pageSize) {
   std::string pages(file);
-  for (const auto& [number, content] : LoggedPages(file, log, pageSize)) {
+  for (const auto& [number, content] : LoggedPages(file, log, pageSize).pages) {
     const size_t at = static_cast<size_t>(number - 1) * pageSize;
     if (pages.size() < at + pageSize) pages.resize(at + pageSize, '\0');
     pages.replace(at, pageSize, content);

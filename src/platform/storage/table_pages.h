@@ -14,7 +14,8 @@ namespace TablePages {
 
 // The beginning of each text value of a two-column table of texts (a key and its value) that runs past the end of the
 // file, by key, as far as the pages that are left hold it. The table is walked down from its root page, so that pages
-// the table no longer uses, which may hold older values, are never read. Garbage reads as no row.
+// the table no longer uses, which may hold older values, are never read, nor those past the pages that the log's last
+// whole write gives the file, the log's or the file's. Garbage reads as no row.
 std::map<std::string, std::string, std::less<>> ValuesCutShort(std::string_view file, std::string_view log,
                                                                uint32_t rootPage, size_t pageSize);
 
