@@ -9,6 +9,7 @@
 #include <fmt/ranges.h>
 
 #include "app/g.h"
+#include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
@@ -278,6 +279,7 @@ struct LobbyLesson {
   int level;
   Look look;
   bool crowded = false;  // the lobby may leave her no room beside her words, and she may stand aside
+  bool keyless = false;  // played where the map has no keys, as the lessons told only there are
 };
 
 class LessonsInTheLobby : public LobbyLessonTest, public testing::WithParamInterface<LobbyLesson> {};
@@ -286,6 +288,17 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
   const LobbyLesson lesson = GetParam();
   const Look look = lesson.look;
   Play(fmt::format("start-at {}\nuntil playButton\nwait 3", lesson.level));
+  G::gameConfig->abTestConfig.removeKeys = lesson.keyless;
+  if (lesson.keyless) {
+    // The map without keys: no pill of the next spa, no keys on the pins nor on the chests.
+    G::lobbyUI->SetUpNextSpaUnlockView();
+    const auto& progress = G::userData->Progress;
+    G::sagaMapWindow->RefreshAllPins(progress.SageLocationClaimedId, progress.SagaChestClaimedId);
+    G::sagaMapWindow->RefreshChestViews();
+    Play("wait 0.5");
+  }
+  // The rating's lesson follows the first VIP's visit.
+  if (std::string_view(lesson.tutorial) == "spa_rank") OpenTheSpaRating();
   const auto& all = G::dbService->tutorialActions;
   const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == lesson.tutorial; });
   ASSERT_NE(record, all.end());
@@ -376,6 +389,7 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
   }
   const std::vector<std::string> small = TextsTooSmall(Speaking());
   EXPECT_TRUE(small.empty()) << fmt::format("{}", fmt::join(small, ", ")) << ", " << at;
+  G::gameConfig->abTestConfig.removeKeys = false;
   Zoq::Copy()->ChangeLanguage(LangSupport::EN);
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
@@ -385,6 +399,7 @@ std::vector<LobbyLesson> LobbyLessons() {
     const char* tutorial;
     int level;
     bool crowdedWhenWide = false;  // on the screens twice as wide as tall
+    bool keyless = false;
   };
   constexpr Met kMet[] = {
       {"map_chest", 8},
@@ -393,15 +408,22 @@ std::vector<LobbyLesson> LobbyLessons() {
       {"new_currency", 40},
       {"location_2_unlocked", 21},
       {"next_map", 60},
+      {"next_map_state_remove_keys", 60, false, true},
       // Level 30's shows the managers' offers and the piggy bank beside the collection book and the spa's pins.
       {"purchase_premium_manager", 30, true},
       {"key_intro", 6},
-      {"key_intro_state_remove_keys", 6},
+      {"key_intro_state_remove_keys", 6, false, true},
       {"new_spa_intro", 45},
       {"home_decor_unlock", 20},
       // Level 50's shows every badge of its time on both sides, the bubbles over its pins and the spa's.
       {"home_decor_new_room", 50, true},
       {"collection_book_vip_intro", 23},
+      // Once the first VIP's cards are all collected, before the book that it points into opens.
+      {"collection_book_vip_invite", 24},
+      // In the lobby after the first VIP came to the spa, before the rating's window opens.
+      {"spa_rank", 26},
+      // The wheel's first lesson, beside its reminder.
+      {"lottery_tutorial", 15},
       {"endless_level_unlocked", 40},
       {"home_decor_teaser", 40},
       // Where the stars for the home are still to be earned, beside the badge that counts them.
@@ -412,7 +434,8 @@ std::vector<LobbyLesson> LobbyLessons() {
   std::vector<LobbyLesson> lessons;
   for (const Met& met : kMet) {
     for (const Look& look : EachLook())
-      lessons.push_back({met.tutorial, met.level, look, met.crowdedWhenWide && look.width >= 2 * look.height});
+      lessons.push_back(
+          {met.tutorial, met.level, look, met.crowdedWhenWide && look.width >= 2 * look.height, met.keyless});
   }
   return lessons;
 }
