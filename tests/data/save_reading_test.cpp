@@ -648,6 +648,22 @@ TEST_F(SaveReadingTest, EachTextOfASaveIsAsItWasWrittenOrDamage) {
   EXPECT_EQ(newestNoted(), 0);
 }
 
+// A store's record that a salvage takes whole goes on in place, and one that lost a member, however little it costs,
+// is kept aside for support: here a statistic broken in a save that an earlier version wrote, with no copy beside it.
+TEST_F(SaveReadingTest, AStoresRecordThatTheSalvageTookAMemberFromIsKeptAside) {
+  MakeSaves(false);
+  Preferences::Close();
+  Place(State::WholeN, false);
+  Place(State::FileGone, true);
+  RemoveRows(StoreFile(), {"userData.digest"});
+  Garble(StoreFile(), R"("RateUsShown":2)");
+  Preferences::Open(StoreFile());
+  G::Load();
+  EXPECT_EQ(SaveNotices::TakeReadingDue(), Reading::PartKept);
+  EXPECT_EQ(G::userData->Currencies.Gems, 200) << "the wallet beside a statistic lost";
+  EXPECT_TRUE(Preferences::HasKey("userData.damaged.1")) << "the store's record as it was found";
+}
+
 // A salvage starts from a new player's record: what the unit salvaged lost starts anew, and nothing of another unit,
 // salvaged or not, stands in for it. The store's save 2 lost its wallet and the copy's save 1 only a statistic. As an
 // earlier version wrote them, with no digest, the copy's salvage keeps most, its wallet among it, and its statistics
@@ -778,15 +794,19 @@ TEST_F(SaveReadingTest, ASaveThatTheBuildBeforeTheDigestWroteOverReadsWhole) {
     // The save whose record and notes are read, and the one whose tracking record is.
     int read, tracked;
     std::optional<Reading> told;
+    // The save whose notes are read, where not the one whose record is.
+    int noted = 0;
   };
   const std::vector<std::string> all{"userData", std::string(kNumberKey), std::string(GrantNotes::kKey),
                                      "trackingData"};
   const std::vector<std::string> counts{std::string(kNumberKey), "trackingData"};
+  const std::vector<std::string> notes{std::string(kNumberKey), std::string(GrantNotes::kKey)};
   const Case cases[] = {
       {"read and saved over", true, all, all, false, {}, {}, {}, 3, 3, std::nullopt},
       {"saved over, killed before the copy's write", true, all, {}, false, {}, {}, {}, 3, 3, std::nullopt},
       {"saved over, its copy gone", true, all, {}, true, {}, {}, {}, 3, 3, std::nullopt},
       {"saved over with only its counts changed", true, counts, counts, false, {}, {}, {}, 2, 3, std::nullopt},
+      {"saved over with only its notes changed", true, notes, notes, false, {}, {}, {}, 2, 2, std::nullopt, 3},
       {"read and nothing saved", true, {}, {}, false, {}, {}, {}, 2, 2, std::nullopt},
       {"saved over, then garbage over the store's gems",
        true,
@@ -858,8 +878,9 @@ TEST_F(SaveReadingTest, ASaveThatTheBuildBeforeTheDigestWroteOverReadsWhole) {
       G::Load();
       EXPECT_EQ(SaveNotices::TakeReadingDue(), again ? std::optional(Reading::Restored) : c.told);
       EXPECT_EQ(ToJson(*G::userData), saves.at(c.read).record);
-      EXPECT_TRUE(GrantNotes::Has("store", fmt::format("order-{}", c.read)));
-      EXPECT_FALSE(GrantNotes::Has("store", fmt::format("order-{}", c.read + 1)));
+      const int noted = c.noted ? c.noted : c.read;
+      EXPECT_TRUE(GrantNotes::Has("store", fmt::format("order-{}", noted)));
+      EXPECT_FALSE(GrantNotes::Has("store", fmt::format("order-{}", noted + 1)));
       const auto& tracking = G::gameSupport->trackingHandler->trackingData;
       EXPECT_EQ(tracking ? tracking->iapOrder : 0, c.tracked);
       Preferences::Close();
