@@ -145,6 +145,20 @@ TEST_F(DamagedPositionsTest, ASpaClaimedPastTheLastIsTheFurthestTheKeysPayFor) {
   }
 }
 
+// The endless level's spa at the edge of those that the event chooses among, the spas passed before the one claimed:
+// the last of them stands as saved, and the one past it, the spa claimed, is chosen again among them.
+TEST_F(DamagedPositionsTest, TheEndlessLevelsSpaStandsUpToTheLastSpaPassed) {
+  RestartedAt(61, [](UserData&) {});
+  const int32_t lastPassed = G::userData->Progress.SageLocationClaimedId - 2;
+  ASSERT_GE(lastPassed, 1);
+  for (const auto& [saved, standing] : {std::pair(lastPassed, true), std::pair(lastPassed + 1, false)}) {
+    SCOPED_TRACE(saved);
+    RestartedAt(61, [&](UserData& user) { user.endlessLevelData.currentSpaId = saved; });
+    if (standing) EXPECT_EQ(G::userData->endlessLevelData.currentSpaId, saved);
+    EXPECT_LE(G::userData->endlessLevelData.currentSpaId, lastPassed);
+  }
+}
+
 // A count of chests waiting at the top of its type: a player who has won a level opens the chests that a player could
 // have waiting, one after another, and plays on, where a billion once held every return to the lobby.
 TEST_F(DamagedPositionsTest, ChestsWaitingPastAnyCountAPlayerCouldHaveOpenAndLetThePlayerGoOn) {
