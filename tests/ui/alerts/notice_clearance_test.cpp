@@ -8,6 +8,7 @@
 #include "data/liveevents/live_event_types.h"
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
+#include "engine/ui/canvas.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
 #include "events/dollar_dash/dollar_dash_popup.h"
 #include "events/score_races/race_window_test.h"
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr int64_t kDay = 24 * 60 * 60;
+// The gap that an alert keeps from what it stands beside, in the alerts' own units.
+constexpr float kGapFromWindow = 14;
 
 class NoticeClearance : public RaceWindowTest {
  protected:
@@ -50,7 +53,9 @@ TEST_P(NoticeClearance, ANoticeKeepsOffTheLineUnderTheTitle) {
 
 // Beside the settings the notice that the device could not remove its data yet stands in the room between the window
 // and the screen's side, keeping from the side at least as far as from the window: in French it once ended 6 pixels
-// from the side of a 1218 x 562 screen.
+// from the side of a 1218 x 562 screen. From the window it keeps the alerts' gap, counted from its rim to the close
+// button that stands out over the window's corner, where a room counted without the rim let the French notice's rim
+// stand within 10 units of the button.
 TEST_P(NoticeClearance, ANoticeBesideAWindowKeepsAMarginFromTheScreensSide) {
   StartInLobby(30);
   Play("tap settingsButton\nuntil Settings\nwait 1");
@@ -64,6 +69,12 @@ TEST_P(NoticeClearance, ANoticeBesideAWindowKeepsAMarginFromTheScreensSide) {
     ASSERT_TRUE(notice && window);
     ASSERT_GT(notice->min.x, window->max.x) << "the notice stands beside the window at " << width << "x" << height;
     const float fromSide = static_cast<float>(width) - notice->max.x;
+    const auto closeButton = OnScreen::RectOf(OnScreen::Find("Settings/closeButton"));
+    ASSERT_TRUE(closeButton);
+    const float windowRight = std::max(window->max.x, closeButton->max.x);
+    const float pixelsPerUnit = Canvas::RootOf(OnScreen::Find("ErrorAlert"))->ScaleFactor();
+    EXPECT_GE((notice->min.x - windowRight) / pixelsPerUnit, kGapFromWindow - 0.5f)
+        << "from the window's close button at " << width << "x" << height;
     EXPECT_GE(fromSide, 12) << width << "x" << height;
     EXPECT_GE(fromSide + 1, notice->min.x - window->max.x) << width << "x" << height;
   }
