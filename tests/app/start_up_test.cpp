@@ -238,24 +238,26 @@ TEST_F(StartUpTest, TheChecksAndTheDownloadsFiguresAreTheirSharesToTwoDecimals) 
   EXPECT_GT(checked, 0) << "the check and the download were shown";
 }
 
+// The first place where the bar went back, told as the player saw it; nothing when it never did.
+std::string BarGoesBack(const std::vector<LoadingBarSeen::Seen>& shown) {
+  for (size_t i = 1; i < shown.size(); ++i) {
+    if (shown[i].bar < shown[i - 1].bar)
+      return fmt::format("\"{} {}\" at {} after \"{} {}\" at {}", shown[i].title, shown[i].figure, shown[i].bar,
+                         shown[i - 1].title, shown[i - 1].figure, shown[i - 1].bar);
+  }
+  return std::string();
+}
+
 // The start's cover fills one bar that never goes back: not when the data's check or the download takes it over from
 // the start's run, nor when the lobby's load takes it over from them, on a first start as after an update.
 TEST_F(StartUpTest, TheBarOfTheStartNeverGoesBack) {
-  const auto barGoesBack = [](const std::vector<LoadingBarSeen::Seen>& shown) {
-    for (size_t i = 1; i < shown.size(); ++i) {
-      if (shown[i].bar < shown[i - 1].bar)
-        return fmt::format("\"{} {}\" at {} after \"{} {}\" at {}", shown[i].title, shown[i].figure, shown[i].bar,
-                           shown[i - 1].title, shown[i - 1].figure, shown[i - 1].bar);
-    }
-    return std::string();
-  };
   {
     DrivenGame first{{.dataFolder = tempFolder / "first"}};
     const LoadingBarSeen seen(first);
     first.Boot();
     first.WaitUntilReady();
     ASSERT_FALSE(seen.shown.empty());
-    EXPECT_EQ(barGoesBack(seen.shown), "") << "on a first start";
+    EXPECT_EQ(BarGoesBack(seen.shown), "") << "on a first start";
     EXPECT_EQ(seen.shown.back().bar, 1);
   }
   const UpdatedStart start(tempFolder);
@@ -264,7 +266,30 @@ TEST_F(StartUpTest, TheBarOfTheStartNeverGoesBack) {
   updated.Boot();
   updated.WaitUntilReady();
   ASSERT_TRUE(std::ranges::any_of(seen.shown, [](const auto& one) { return one.title == "Downloading..."; }));
-  EXPECT_EQ(barGoesBack(seen.shown), "") << "after an update";
+  EXPECT_EQ(BarGoesBack(seen.shown), "") << "after an update";
+  EXPECT_EQ(seen.shown.back().bar, 1);
+}
+
+// A download that breaks off reports the share it got while the bar stands higher, full from the data's check: the bar
+// stays where it stands, under the share's figure, and the start goes on once the player retries.
+TEST_F(StartUpTest, TheBarStaysWhereItStandsWhenTheDownloadBreaksOff) {
+  const UpdatedStart start(tempFolder);
+  DrivenGame updated{start.options};
+  const LoadingBarSeen seen(updated);
+  updated.Boot();
+  Faults().Add("icon_spa_1.manifest", Fault::Unreachable, 1);
+  const auto play = [&updated](const std::string& script) {
+    std::istringstream lines(script);
+    Script(updated, 1).Run(lines, "script");
+  };
+  play("until NoInternetWindow");
+  Faults().Clear();
+  ASSERT_TRUE(std::ranges::any_of(seen.shown, [](const auto& one) {
+    return one.title == "Downloading..." && one.figure != "100,00%";
+  })) << "the download showed the share it got";
+  play("tap NoInternetWindow/closeButton");
+  updated.WaitUntilReady();
+  EXPECT_EQ(BarGoesBack(seen.shown), "");
   EXPECT_EQ(seen.shown.back().bar, 1);
 }
 
