@@ -21,10 +21,13 @@ constexpr float kAlertHeight = 124;
 constexpr float kGap = 14;
 // The narrowest room beside a window that an alert stands in: about three words of a line.
 constexpr float kLeastSideWidth = 480;
-// Beside a window an alert keeps this margin from the screen's side, past its rim, which stands this far out of it: a
-// notice that filled its room to the gap ended some 6 pixels from the side of a 1218 x 562 screen.
-constexpr float kSideMargin = 40;
+// An alert keeps this margin from the screen's side beside a window, and from its foot wherever it stands, past its
+// rim, which stands this far out of it: a notice that filled its room to the gap ended some 6 pixels from the side of a
+// 1218 x 562 screen, and the lowest of two beside the settings as far from its foot.
+constexpr float kEdgeMargin = 40;
 constexpr float kRim = 6;
+// How far down the layer the lowest alert may reach.
+constexpr float FootOf(float layerHeight) { return layerHeight - kEdgeMargin - kRim; }
 // The kit's ribbons are drawn from these sprites, one for each of their styles.
 constexpr std::string_view kRibbonSprite = "kit_ribbon_";
 // A button at least this share of the screen's height is a tap on the dimmed screen, not one the player reads.
@@ -79,7 +82,7 @@ void AlertUi::KeepTheStackOnScreen() {
   const float height = layer->Size().y;
   if (parent && parent->Size().y > 0 && height > 0) {
     const float top = -layer->AnchoredPosition().y;
-    const float foot = parent->Size().y - kGap;
+    const float foot = FootOf(parent->Size().y);
     if (top < kGap || top + height > foot) {
       float at = std::max(top, kGap);
       scale = std::min(1.0f, (foot - at) / height);
@@ -234,14 +237,14 @@ void AlertUi::KeepClearOfFrontWindowTitle() {
                          });
 
   // Short of other room, the foot of the screen, with the alerts no taller than their own lines.
-  const float foot = parent->Size().y - kGap - (layer->Size().y > 0 ? layer->Size().y : kAlertHeight);
+  const float foot = FootOf(parent->Size().y) - (layer->Size().y > 0 ? layer->Size().y : kAlertHeight);
   // The frame's edge is where its paper is drawn to; the paper's sprite carries a margin of shadow round it.
   const Ref<SceneObject> frame = window->FindDescendant("Frame");
   if (frame && frame->ActiveInHierarchy()) {
     const Rect paper = ScreenSpace::RectOf(frame);
     if (!overTitle && !meetsAlerts(depthOf(paper.max.y), depthOf(paper.min.y))) return;
     const float below = depthOf(paper.min.y) + kGap;
-    if (below + alertsHeight + kGap <= parent->Size().y)
+    if (below + alertsHeight <= FootOf(parent->Size().y))
       return layer->SetAnchoredPosition({restingPosition->x, -below});
     // The close button stands out over the paper's corner.
     float windowRight = paper.max.x;
@@ -254,7 +257,7 @@ void AlertUi::KeepClearOfFrontWindowTitle() {
     // In layer units from the screen's middle: the room starts a gap past the window and ends a margin short of the
     // screen's side, each counted from the alert's rim.
     const float roomLeft = (windowRight - screen.Center().x) * unitsPerPixel + kGap + kRim;
-    const float roomRight = (screen.max.x - screen.Center().x) * unitsPerPixel - kSideMargin - kRim;
+    const float roomRight = (screen.max.x - screen.Center().x) * unitsPerPixel - kEdgeMargin - kRim;
     const float besideWidth = roomRight - roomLeft;
     if (besideWidth >= kLeastSideWidth) {
       SetWidth(std::min(besideWidth, *restingWidth));

@@ -1,17 +1,20 @@
 // A notice keeps off the line under the title of the window in front, as it keeps off the title and the ribbons: the
 // dollar dash's goal under its header, and a tier's prize's "Tier reached!" under its ribbon, in each language at the
 // widest, the smallest wide and the squarest screen. It once stood over both, the second in Japanese. Beside a window
-// it keeps a margin from the screen's side.
+// it keeps a margin from the screen's side, and the lowest of a stack as much from the screen's foot.
 #include "app/signals/f.h"
 #include "commerce/currency/player_currency_container.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/liveevents/live_event_types.h"
+#include "drive/frozen_folder.h"
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
 #include "events/dollar_dash/dollar_dash_popup.h"
 #include "events/score_races/race_window_test.h"
+#include "platform/storage/database.h"
 #include "ui/alerts/alert_service.h"
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_root.h"
@@ -21,6 +24,8 @@ namespace {
 constexpr int64_t kDay = 24 * 60 * 60;
 // The gap that an alert keeps from what it stands beside, in the alerts' own units.
 constexpr float kGapFromWindow = 14;
+// The margin that an alert keeps from the screen's side beside a window, and from its foot, past its rim.
+constexpr float kMarginFromEdge = 40;
 
 class NoticeClearance : public RaceWindowTest {
  protected:
@@ -80,6 +85,47 @@ TEST_P(NoticeClearance, ANoticeBesideAWindowKeepsAMarginFromTheScreensSide) {
   }
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
   Pictured("settings_notice");
+}
+
+// Deleting the account while another program holds the store in a folder that takes no removal, the device tells that
+// progress cannot be saved and that it could not remove the data, one notice under the other beside the settings. The
+// lowest keeps from the screen's foot the margin that a notice keeps from its side, rim included, and neither covers a
+// button of the window: in French the lower once ended 7 pixels from the foot of a 1218 x 562 screen.
+TEST_P(NoticeClearance, TheLowestNoticeKeepsFromTheScreensFootTheMarginItKeepsFromItsSide) {
+  StartInLobby(30);
+  Play("tap settingsButton\nuntil Settings\nwait 1");
+  const auto data = game.Options().dataFolder;
+  Database other(data / "preferences.db");
+  other.RunScript("BEGIN IMMEDIATE");
+  const FrozenFolder frozen(data);
+  // The music turned off is the first write that fails.
+  Play("tap musicButton\nuntil " + Quoted(Zoq::Copy()->GetCopy("Save_CannotWriteNow")) +
+       "\ntap deleteAccountButton\ntap yesButton\ntap yesButton\nuntil " +
+       Quoted(Zoq::Copy()->GetCopy("Popup_Account_DataKept")) + "\nwait 1");
+  for (const auto& [width, height] : PictureSizes()) {
+    Screen::Resize(width, height);
+    Play("wait 0.5");
+    std::vector<Rect> notices;
+    for (const auto& query : {"ErrorAlert/Rim#1", "ErrorAlert/Rim#2"}) {
+      const auto notice = OnScreen::RectOf(OnScreen::Find(query));
+      ASSERT_TRUE(notice) << query << " at " << width << "x" << height;
+      notices.push_back(*notice);
+    }
+    const float margin = kMarginFromEdge * Canvas::RootOf(OnScreen::Find("ErrorAlert"))->ScaleFactor();
+    const float fromFoot = std::ranges::min(notices, {}, [](const Rect& notice) { return notice.min.y; }).min.y;
+    EXPECT_GE(fromFoot + 1, margin) << width << "x" << height;
+    for (const auto& button : OnScreen::Find("Settings")->GetComponentsInChildren<Button>()) {
+      const auto pressed = OnScreen::RectOf(button->Owner());
+      if (!pressed) continue;
+      for (const Rect& notice : notices) {
+        const bool covers = notice.min.x < pressed->max.x && notice.max.x > pressed->min.x &&
+                            notice.min.y < pressed->max.y && notice.max.y > pressed->min.y;
+        EXPECT_FALSE(covers) << button->Owner()->name << " at " << width << "x" << height;
+      }
+    }
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  Pictured("deletion_notices");
 }
 
 INSTANTIATE_RACE_WINDOW_TEST(NoticeClearance);
