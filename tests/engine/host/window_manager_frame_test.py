@@ -15,9 +15,9 @@ import time
 SKIPPED = 77
 DESKTOP = (1024, 768)
 MANAGERS = ('openbox', 'fluxbox')
-# The window manager and the game answer on their own processes; these bound the waits, not the game's speed.
-PATIENCE_SECONDS = 60
 TITLE = 'Talvenia Spa'
+# How long a reported frame may take to stand whole on the desktop.
+SETTLING_SECONDS = 60
 
 
 def skip(why):
@@ -90,30 +90,40 @@ def main():
     server, display = start_desktop()
     started = [server]
     try:
-        env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER='dummy')
+        # No sound: a sound server's client would leave its runtime folder in the temporary folder for good.
+        env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER='dummy', ALSOFT_DRIVERS='null')
         env.pop('SDL_VIDEODRIVER', None)
         env.pop('WAYLAND_DISPLAY', None)
-        started.append(subprocess.Popen([manager], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        deadline = time.monotonic() + PATIENCE_SECONDS
+        window_manager = subprocess.Popen([manager], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        started.append(window_manager)
+        # On a loaded machine the manager may take its time; only its end tells that it will not run here.
         while not manager_ready(display):
-            if time.monotonic() > deadline:
-                skip(f'{manager} did not start on the virtual desktop')
+            if window_manager.poll() is not None:
+                skip(f'{manager} ended on the virtual desktop before it ran')
             time.sleep(0.1)
         with tempfile.TemporaryDirectory() as data:
             game_process = subprocess.Popen([game, '--data', data], env=env, stdout=subprocess.DEVNULL,
                                             stderr=subprocess.DEVNULL)
             try:
-                deadline = time.monotonic() + PATIENCE_SECONDS
+                # The frame is waited for as long as the game runs, which the test's time limit bounds: a loaded
+                # machine may take its time to show it. Once reported, the game and the manager have a while to
+                # bring it in whole, as the game places its window after the manager has framed it.
                 place = None
-                while time.monotonic() < deadline:
+                while not place:
+                    if game_process.poll() is not None:
+                        print(f'{manager}: the game ended with no framed window')
+                        return 1
                     place = placement(display)
-                    if place and frame_inside(place):
-                        print(f'{manager}: window {place[2]}x{place[3]} at {place[0]},{place[1]}, '
-                              f'frame sides {place[4:]}')
-                        return 0
                     time.sleep(0.2)
-                print(f'{manager}: the frame stands off the {DESKTOP[0]}x{DESKTOP[1]} desktop: window and frame '
-                      f'sides {place}' if place else f'{manager}: no framed window of the game appeared')
+                settled = time.monotonic() + SETTLING_SECONDS
+                while not frame_inside(place) and time.monotonic() < settled:
+                    time.sleep(0.2)
+                    place = placement(display) or place
+                if frame_inside(place):
+                    print(f'{manager}: window {place[2]}x{place[3]} at {place[0]},{place[1]}, frame sides {place[4:]}')
+                    return 0
+                print(f'{manager}: the frame stands off the {DESKTOP[0]}x{DESKTOP[1]} desktop: window and frame sides '
+                      f'{place}')
                 return 1
             finally:
                 # The game goes before its data folder, which it may still be writing.
