@@ -1,6 +1,7 @@
 #include "platform/settings.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/content/bundle.h"
@@ -11,12 +12,27 @@ namespace {
 
 Json values;
 
-Json ReadFile(const std::filesystem::path& file) {
+// A pipe, as a shell's `--settings <(...)` gives, can be read only once, and the game reads its settings again at
+// each restart: what it gave is kept for the next read of the same path. A file is read anew each time.
+struct Piped {
+  std::filesystem::path path;
+  std::string text;
+};
+std::optional<Piped> piped;
+
+std::string ReadText(const std::filesystem::path& file) {
+  if (piped && piped->path == file) return piped->text;
   const std::ifstream stream(file);
   if (!stream) throw std::runtime_error("cannot read the settings in " + file.string());
   std::ostringstream text;
   text << stream.rdbuf();
-  const std::optional<Json> json = Json::Parse(text.str());
+  std::error_code unknown;
+  if (!std::filesystem::is_regular_file(file, unknown)) piped = Piped{file, text.str()};
+  return text.str();
+}
+
+Json ReadFile(const std::filesystem::path& file) {
+  const std::optional<Json> json = Json::Parse(ReadText(file));
   if (!json || !json->IsMap()) throw std::runtime_error(file.string() + " does not hold a JSON object");
   return *json;
 }
