@@ -1,5 +1,8 @@
 // The piggy bank: filling by victories, the collect timer, the tier ladder, the last chance and the next pot.
 #include "offers/piggy_bank/piggy_service.h"
+
+#include <fstream>
+
 #include "app/g.h"
 #include "app/signals/f.h"
 #include "commerce/store/iap_manager.h"
@@ -13,7 +16,9 @@
 #include "offers/piggy_bank/piggy_ui_helper.h"
 #include "offers/piggy_bank/piggy_window.h"
 #include "offers/raw_offer_data_provider.h"
+#include "platform/settings.h"
 #include "platform/storage/preferences.h"
+#include "platform/store/store.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 
@@ -234,6 +239,30 @@ TEST_F(PiggyServiceTest, ABoughtPotIsPaidOnceAndLeavesNoNoteOnceTheStoreHasHeard
   Play("wait 8");
   EXPECT_EQ(G::userData->Currencies.Gems, gems + 300);
   EXPECT_EQ(Preferences::GetString("grantNotes", "{}"), "{}");
+}
+
+// Where a parent approves purchases, a child may ask for the same pot twice before either is approved: both orders
+// come with the next start, and the one that waits behind the other is delivered at the start after, each with the
+// pot that it was asked for.
+TEST_F(PiggyServiceTest, TwoPotsAwaitingApprovalArriveEachWithTheGemsAskedFor) {
+  StartOver();
+  for (int win = 0; win < 12; ++win) Piggy().AddVictory();
+  const int64_t gems = G::userData->Currencies.Gems;
+  std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true}})";
+  Settings::Load(tempFolder / "ask.json");
+  for (int order = 0; order < 2; ++order) {
+    ASSERT_TRUE(Piggy().TryPurchase());
+    Play("until StoreSheet\ntap buyButton\nwait 3");
+  }
+  Settings::Load({});
+  EXPECT_EQ(G::userData->Currencies.Gems, gems);
+  Play("restart\nwait 8");
+  EXPECT_EQ(G::userData->Currencies.Gems, gems + 300);
+  Play("restart\nwait 8");
+  EXPECT_EQ(G::userData->Currencies.Gems, gems + 600);
+  EXPECT_EQ(G::userData->IapData.iapBoughtTotal, 2);
+  EXPECT_TRUE(G::userData->IapData.Purchases.empty());
+  EXPECT_TRUE(Store::PendingOrders().empty());
 }
 
 }  // namespace

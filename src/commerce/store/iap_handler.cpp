@@ -175,7 +175,15 @@ void IAPHandler::RestorePurchase() {
 // One order of a product at a time. A later one is dropped unconfirmed, so the store reports it again at the next
 // start and it is granted then; confirmed now, it would have been paid for and never granted.
 void IAPHandler::AddPendingTransactions(const IAPTransaction& transaction) {
-  if (!HasPendingTransaction(transaction.productID)) pendingTransactions.push_back(transaction);
+  const std::string& id = transaction.receiptData.TransactionID;
+  const auto sameOrder = [&](const IAPTransaction& other) { return other.receiptData.TransactionID == id; };
+  if (!HasPendingTransaction(transaction.productID)) {
+    std::erase_if(waitingTransactions, sameOrder);
+    pendingTransactions.push_back(transaction);
+  } else if (std::ranges::none_of(pendingTransactions, sameOrder) &&
+             std::ranges::none_of(waitingTransactions, sameOrder)) {
+    waitingTransactions.push_back(transaction);
+  }
 }
 
 bool IAPHandler::HasPendingTransaction(std::string_view productId) const {
@@ -229,6 +237,9 @@ std::optional<Purchase> IAPHandler::GetIAPData(std::string_view productId) const
   return found == records.end() ? std::nullopt : std::optional(*found);
 }
 
+// Two orders of a product awaiting a parent's approval were both asked for with its one record, and come together:
+// the one that waits must find it still, or it would bring the product's bare contents, and an offer nothing.
 void IAPHandler::RemoveIAPData(std::string_view productId) {
+  if (std::ranges::count(waitingTransactions, productId, &IAPTransaction::productID) > 0) return;
   std::erase_if(G::userData->IapData.Purchases, [&](const Purchase& record) { return record.ProductId == productId; });
 }

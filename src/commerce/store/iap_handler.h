@@ -46,6 +46,7 @@ class IAPHandler {
   bool AddIAPData(const std::string& productId, std::vector<SerializablePlayerCurrency> items,
                   const IapSourceReason& context);
   std::optional<Purchase> GetIAPData(std::string_view productId) const;
+  // Kept while another order of the product that the store has reported waits behind the one delivered.
   void RemoveIAPData(std::string_view productId);
   bool HasPendingTransaction(std::string_view productId) const;
 
@@ -72,4 +73,6 @@ class IAPHandler {
   float dtBuff = 0;
   std::vector<IAPTransaction> pendingTransactions;
   std::vector<IAPTransaction> toRemovedTransactions;
+  // The orders dropped behind a pending one of their product, which the store reports again at the next start.
+  std::vector<IAPTransaction> waitingTransactions;
 };
