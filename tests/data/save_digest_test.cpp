@@ -96,10 +96,11 @@ Save StoredSave() {
           Preferences::GetString(Parameter::RECEIVED_TRANSACTIONS_KEY)};
 }
 
-// The top-level members of a record. The maps' cash lies in the saga's progress but is paid into, and so starts anew
-// with the balances while the rest of the progress stands: it is left out.
+// The top-level members of a record. The maps' cash lies in the saga's progress, and the piggy bank's gems in the
+// offers' record, but both are paid into, and so start anew with the balances while the rest stands: they are left out.
 std::map<std::string, std::string, std::less<>> MembersOf(UserData record) {
   record.Progress.MapCash.clear();
+  record.OfferCache.GemsInPiggy = 0;
   const std::string text = ToJson(record);
   std::map<std::string, std::string, std::less<>> members;
   for (const auto& [name, value] : SplitJsonObject(text)) members.emplace(name, value);

@@ -144,6 +144,7 @@ class SaveReadingTest : public DataTest {
       user.Currencies.InfiniteEnergy = 5000 + k;
       user.Progress.MaxUnlockedLevel = 40 + k;
       user.Progress.MapCash = {1000 * k};
+      user.OfferCache.GemsInPiggy = 30 * k;
       user.PlayerSpecialEvents.SpaRush.Points = 776 + k;
       user.PlayerSpecialEvents.SpaRush.LastValidConfigData.Data.Rewards = {{.Points = 50}};
       user.endlessLevelData.currentPoint = 10 + k;
@@ -233,10 +234,12 @@ Origins OriginsOf(const std::string& text, const std::map<int, Saved>& saves) {
     for (const auto& [name, value] : SplitJsonObject(record)) found.emplace(name, value);
     return found;
   };
-  // The maps' cash is paid into, and so starts anew with the wallet while the rest of the progress stands.
+  // The maps' cash and the piggy bank's gems are paid into, and so start anew with the wallet while the rest of the
+  // progress and of the offers' record stands.
   const auto withoutCash = [](std::string record) {
     UserData user = *FromJson<UserData>(record);
     user.Progress.MapCash.clear();
+    user.OfferCache.GemsInPiggy = 0;
     return ToJson(user);
   };
   const auto read = members(withoutCash(text)), anew = members(withoutCash(ToJson(fresh)));
@@ -251,11 +254,17 @@ Origins OriginsOf(const std::string& text, const std::map<int, Saved>& saves) {
     if (read.at("Currencies") == theirs.at("Currencies")) {
       origins.walletKept = true;
       EXPECT_EQ(FromJson<UserData>(text)->Progress.MapCash, FromJson<UserData>(saves.at(k).record)->Progress.MapCash);
+      EXPECT_EQ(FromJson<UserData>(text)->OfferCache.GemsInPiggy,
+                FromJson<UserData>(saves.at(k).record)->OfferCache.GemsInPiggy);
       // Every claim that paid into the wallet kept is marked as it was.
       for (const char* mark : {"Progress", "PlayerSpecialEvents", "endlessLevelData"}) {
         origins.marksWhole = origins.marksWhole && read.at(mark) == theirs.at(mark);
       }
     }
+  }
+  if (!origins.walletKept) {
+    EXPECT_TRUE(FromJson<UserData>(text)->Progress.MapCash.empty()) << "the maps' cash kept beside a wallet anew";
+    EXPECT_EQ(FromJson<UserData>(text)->OfferCache.GemsInPiggy, 0) << "the piggy's gems kept beside a wallet anew";
   }
   return origins;
 }
@@ -773,6 +782,45 @@ TEST_F(SaveReadingTest, ASalvageKeepsNoWalletBesideAMarkThatTheDigestFindsChange
     const bool walletKept = G::userData->Currencies.Gems == 200;
     const bool markChanged = ToJson(*G::userData).find(c.to) != std::string::npos;
     EXPECT_FALSE(walletKept && markChanged) << "save 2's wallet beside a mark that the digest found changed";
+  }
+}
+
+// A balance that lies inside a member that marks, the maps' cash in the saga's progress or the piggy bank's gems in the
+// offers' record, stands with the wallet and starts anew with it, whatever befell the member around it: a level won
+// again beside a lost mark of its win pays both again. Save 2 holds 200 gems, 2000 coins and 60 in the piggy.
+TEST_F(SaveReadingTest, ABalanceInsideAMarkStandsOnlyWithTheWallet) {
+  struct Case {
+    std::string_view name;
+    // The store's record as it is found: a text changed in it, its digest gone as an earlier version wrote none, and
+    // garbage over a statistic.
+    std::string_view from, to;
+    bool digest, statisticBroken;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"the highest level changed", R"("MaxUnlockedLevel":42)", R"("MaxUnlockedLevel":40)", true, false, false},
+      {"the piggy's own record changed", R"("dynamicPiggyEnabled":false)", R"("dynamicPiggyEnabled":true)", true, false,
+       false},
+      {"a statistic broken, the rest as written", {}, {}, true, true, false},
+      {"a statistic broken in a save of an earlier version", {}, {}, false, true, true},
+  };
+  MakeSaves(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Preferences::Close();
+    Place(State::WholeN, false);
+    Place(State::FileGone, true);
+    if (!c.from.empty()) Change(StoreFile(), "userData", c.from, c.to);
+    if (!c.digest) RemoveRows(StoreFile(), {"userData.digest"});
+    if (c.statisticBroken) Garble(StoreFile(), R"("RateUsShown":2)");
+    Preferences::Open(StoreFile());
+    G::Load();
+    SaveNotices::TakeReadingDue();
+    const UserData& read = *G::userData;
+    EXPECT_EQ(read.Currencies.Gems, c.kept ? 200 : 0);
+    EXPECT_EQ(read.Progress.MapCash, c.kept ? std::vector<int64_t>{2000} : std::vector<int64_t>{});
+    EXPECT_EQ(read.OfferCache.GemsInPiggy, c.kept ? 60 : 0);
+    EXPECT_EQ(read.Progress.MaxUnlockedLevel, c.from.empty() ? 42 : c.to == R"("MaxUnlockedLevel":40)" ? 40 : 42);
   }
 }
 

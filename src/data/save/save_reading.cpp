@@ -272,8 +272,16 @@ bool KeepAsLastRead(const Unit& unit) {
 // is added: a test fails on one that has none.
 //
 // The members that claims, purchases and grants pay into: the wallet, the adverts bought away, the furniture and the
-// cards. The maps' cash, which lies in the saga's progress, is paid into too.
+// cards. A few balances lie inside members that mark (StartTheNestedBalancesAnew).
 constexpr std::string_view kPaidInto[] = {"Currencies", "AdData", "homeDecorData", "CardCollectionCache", "adsRemoved"};
+
+// The balances that lie inside a member that marks, and so stand or start anew with the wallet, not with the member
+// around them: the coins of each map, in the saga's progress, and the gems that the piggy bank gathers from each level
+// won, in the offers' record. A level won again beside a lost mark of its win would pay either once more.
+void StartTheNestedBalancesAnew(UserData& record) {
+  record.Progress.MapCash.clear();
+  record.OfferCache.GemsInPiggy = 0;
+}
 
 // The members that mark a claim made, a reward taken or an order had, or hold the progress that a claim is measured
 // by: lost beside what was paid into, a claim would be paid again.
@@ -512,7 +520,7 @@ std::optional<Salvage> SalvageOf(const Unit& unit, bool numbered) {
     salvage.notes = unit.notes.value_or("{}");
     salvage.orders = unit.orders;
   } else {
-    salvage.record.Progress.MapCash.clear();
+    StartTheNestedBalancesAnew(salvage.record);
   }
   if (TrackingReads(unit.tracking)) salvage.tracking = unit.tracking;
   return salvage;
