@@ -1,7 +1,8 @@
 """order_kill_test.py SPA_DRIVE [ORDER...]: kills the game at every step of a store purchase, from the step before the
-store charges the order to a few past the one at which the game tells the store that it was delivered, for a shop pack
-and for the piggy bank. On a copy of what each kill left, the save is then damaged as a disk damages it: the store's
-record alone, the store's and its copy's alike, or the copy lost, or nothing, after which no start may find it damaged. Whichever save stands in then, an earlier one among
+store charges the order to a few past the one at which the game tells the store that it was delivered, for each paid
+kind whose delivery takes a road of its own: a shop pack, the piggy bank, the spa pass, the chained offer's paid step,
+a premium manager and a weekly sale. On a copy of what each kill left, the save is then damaged as a disk damages it:
+the store's record alone, the store's and its copy's alike, or the copy lost, or nothing, after which no start may find it damaged. Whichever save stands in then, an earlier one among
 them, the starts that follow must deliver each order that the store charged exactly once: an order that the save taken
 does not hold as delivered is delivered again, and one that it holds never is.
 
@@ -27,6 +28,19 @@ BUY = 'until shopButton\ntap shopButton\nuntil ShopWindow\ntap FirstPack\nuntil 
 # Twelve wins fill the first pot to what it sells for; an hour on, the next win opens it.
 PIGGY = ('until playButton\nwait 2\nskip 3700\nwait 2\nplay-to 44\nuntil PiggyWindow\nwait 1\ntap canBuyButton\n'
          'until StoreSheet\n')
+# The weekly sale that runs at level 80 on the driver's calendar: two packs of gems and boosts for the price of one.
+SALE = 'tap BuyOneGetTwoBadge\nuntil BuyButton0\nwait 1\ntap BuyButton0\nuntil StoreSheet\n'
+SALE_GEMS = 600
+PASS = ('until spaPassBadge\ntap spaPassBadge\nuntil CollectButton\nwait 2\ntap purchaseButton\n'
+        'until spaPassBuyButton\nwait 1\ntap spaPassBuyButton\nuntil StoreSheet\n')
+CHAIN = 'until chainedOfferBadge\nwait 2\ntap chainedOfferBadge\nuntil ChainedOfferPopup/Slot0\nwait 2\n'
+TAKE_STEP = 'tap Slot0/btnBuy\nwait 3\n'
+# The third step of the chain, its two free ones taken, is sold in the store.
+CHAIN_STEP_GEMS = 300
+# Before a level, the manager block sells its manager for money too.
+MANAGER = ('until playButton\nwait 3\ntap playButton\nuntil Classic/playButton\nwait 1\ntap managerPurchaseButton\n'
+           'until SpecialOffer_ManagerAllPack/singleMoneyButton\nwait 1\ntap singleMoneyButton\nuntil StoreSheet\n')
+MANAGER_SOLD = 1
 # The first pack bought arrives doubled; a second delivery would bring the single pack.
 FIRST_PACK_GEMS = 200
 # How many starts follow the damage: the first delivers what it finds owed, the next must find nothing more.
@@ -55,6 +69,32 @@ def pots(base, now):
     return 1 if gems(base, now) > 0 and value(now, 'OfferCache/GemsInPiggy') < value(base, 'OfferCache/GemsInPiggy') else -1
 
 
+def sales(base, now):
+    """The sales bought, as the sale's own records count them, each with its gems."""
+    records = 'IapData/ScheduledOfferPurchaseData'
+    count = len(value(now, records)) - len(value(base, records))
+    return count if gems(base, now) == count * SALE_GEMS else -1
+
+
+def passes(base, now):
+    """The pass paid for, once: marked paid with its first premium tier claimed, whose token came with it."""
+    tokens = (value(now, 'Currencies/SecondChanceToken') or 0) - (value(base, 'Currencies/SecondChanceToken') or 0)
+    record = 'PlayerSpecialEvents/SpaPass'
+    paid = value(now, f'{record}/Paid') and value(now, f'{record}/ClaimedTiersPaid') == [0]
+    return {(False, 0): 0, (True, 1): 1}.get((bool(paid), tokens), -1)
+
+
+def chain_steps(base, now):
+    """The steps of the chain bought, each with its gems."""
+    steps = value(now, 'chainedOfferUserData/currTierIdx') - value(base, 'chainedOfferUserData/currTierIdx')
+    return steps if gems(base, now) == steps * CHAIN_STEP_GEMS else -1
+
+
+def managers(base, now):
+    held = 'Currencies/PremiumManager'
+    return value(now, held)[MANAGER_SOLD] - value(base, held)[MANAGER_SOLD]
+
+
 @dataclass(frozen=True)
 class Order:
     name: str
@@ -68,6 +108,15 @@ class Order:
 ORDERS = [
     Order('a shop pack', 'start-at 23\nwait 3\n', BUY, packs),
     Order('the piggy bank', 'start-at 31\nuntil playButton\nwait 2\nplay-to 43\n', PIGGY, pots),
+    # Bought, the pass is marked paid and claims its first premium tier by the purchase's signal.
+    Order('the spa pass', 'start-at 400\nuntil playButton\nwait 2\n', PASS, passes),
+    # The chain moves on to its next step by the purchase's signal.
+    Order('the chained offer paid step', f'start-at 42\n{CHAIN}{TAKE_STEP}{TAKE_STEP}',
+          f'{CHAIN}tap Slot0/btnBuy\nuntil StoreSheet\n', chain_steps),
+    # An offer's items, here a manager, are those that the record of the request holds.
+    Order('a premium manager', 'start-at 31\nwait 3\n', MANAGER, managers),
+    # Its record of the sale bought is the sale's own, where the offers' is a count by offer.
+    Order('a weekly sale', 'start-at 80\nuntil playButton\nwait 3\n', SALE, sales),
 ]
 
 
