@@ -11,7 +11,6 @@
 #include "engine/ui/text.h"
 #include "events/daily_calendar/daily_calendar_entry.h"
 #include "events/daily_calendar/daily_calendar_handler.h"
-#include "events/daily_calendar/daily_calendar_window.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "support/game_test.h"
@@ -21,8 +20,6 @@
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/auto_surfacing_popup_type.h"
 #include "ui/widgets/simple_currency_item.h"
-
-#include <regex>
 
 namespace {
 
@@ -175,23 +172,6 @@ TEST_F(DailyCalendarTest, TheLobbysCalendarButtonGlowsWhileADayWaitsAndOpensTheW
   Play("wait 2");
   EXPECT_TRUE(Sees("dailyCalendarButton/rootNotif"));
   Play("tap dailyCalendarButton\nuntil DailyShortCalendarWindow");
-}
-
-// The cycle's time left is written with the units of the player's language.
-TEST_F(DailyCalendarTest, TheCyclesTimeLeftIsInThePlayersOwnUnits) {
-  const std::pair<LangSupport, std::string> languages[] = {{LangSupport::EN, R"(\d+d \d+h \d+m)"},
-                                                           {LangSupport::FR, "\\d+\u202Fj \\d+\u202Fh \\d+\u202Fmin"},
-                                                           {LangSupport::JA, R"(\d+日 \d+時間 \d+分)"}};
-  for (const auto& [language, shape] : languages) {
-    Zoq::Copy()->ChangeLanguage(language, false);
-    Detach(G::dailyCalendarHandler->OpenShortDailyCalendar());
-    Play("until DailyShortCalendarWindow\nwait 1");
-    const auto window = G::uiRoot->DailyShortCalendarWindow.IfOpen();
-    ASSERT_TRUE(window);
-    EXPECT_TRUE(std::regex_match(window->_timer->GetText(), std::regex(shape))) << window->_timer->GetText();
-    Play("tap DailyShortCalendarWindow/closeButton\nuntil-gone DailyShortCalendarWindow");
-  }
-  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
 }
 
 // The button to the whole calendar keeps its words large in every language: a long caption, as the French one, takes

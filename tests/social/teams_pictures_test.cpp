@@ -298,7 +298,7 @@ TEST_P(TeamsPictures, TheRefusalsAndFailuresTheTeamMadeAndTheOtherTeams) {
 
   Play("until TeamsWindow\nuntil \"Pine Hollow\"\ntap joinButton\nuntil joinTeamButton\nwait 2");
   local_server::EmbeddedServer::Running()->faults.Add("join_club", local_server::Fault::Unreachable);
-  Play("tap joinTeamButton\n" + alert("Alert_Teams_JoinFailed"));
+  Play("tap joinTeamButton\nuntil " + Quoted(TeamOperationHandler::kJoinFailed));
   local_server::EmbeddedServer::Running()->faults.Clear();
   AlertKeepsOff("TeamsWindow/Header");
   Pictured("teams_join_failed");
@@ -311,7 +311,8 @@ TEST_P(TeamsPictures, TheRefusalsAndFailuresTheTeamMadeAndTheOtherTeams) {
        Quoted(TeamCreateTab::kNoName));
   Pictured("teams_create_no_name");
   local_server::EmbeddedServer::Running()->faults.Add("create_club", local_server::Fault::Unreachable);
-  Play("tap teamNameInput\ntype \"Lotus Lovers\"\ntap createTeamButton\n" + alert("Alert_Teams_CreateFailed"));
+  Play("tap teamNameInput\ntype \"Lotus Lovers\"\ntap createTeamButton\nuntil " +
+       Quoted(TeamOperationHandler::kCreateFailed));
   local_server::EmbeddedServer::Running()->faults.Clear();
   AlertKeepsOff("TeamsWindow/Header");
   Pictured("teams_create_failed");

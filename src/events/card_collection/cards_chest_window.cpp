@@ -18,10 +18,6 @@
 
 REGISTER_CLASS(CardsChestWindow, UIPopup);
 
-namespace {
-constexpr const char* kCountMarkup = "<size=160%><color=#E8892A>{}</color></size>";
-}  // namespace
-
 void CardsChestWindow::OnCreated() {
   closeButton->onClick.Add(this, &CardsChestWindow::OnClose);
   buyButton->onClick.Add(this, &CardsChestWindow::OnClick);
@@ -32,10 +28,8 @@ Task<> CardsChestWindow::SetUp(ShopButtonData viewData_, std::function<void(Shop
   priceText->SetText(PrettyString(viewData.PriceData.Currency.count, 1000));
   TargetAction = std::move(action);
   const int kind = viewData.ProductId.target;
-  // One line in each language, with the count in its place and larger than the words round it.
-  const std::string count = PrettyString(G::cardCollectionService->GetChestItemCount(kind), 1000);
-  cardCountText->SetText(
-      Format(Zoq::Copy()->GetCopy("Cards_Chest_Cards"), fmt::format(fmt::runtime(kCountMarkup), count)));
+  // The count after a capital X, the same in every language.
+  cardCountText->SetText("X " + PrettyString(G::cardCollectionService->GetChestItemCount(kind), 1000));
   SetChestIcon(kind);
   const auto& chests = G::dbService->db->collectionChestDBs;
   const auto chest = std::ranges::find(chests, static_cast<CollectionChestType>(kind), &CollectionChestDB::Chest);

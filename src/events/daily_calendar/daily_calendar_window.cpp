@@ -40,16 +40,6 @@ std::string Copy(std::string_view key) { return Zoq::Copy()->GetCopy(key); }
 
 bool FliesToCounter(CurrencyType type) { return type == CurrencyType::Coins || type == CurrencyType::Gems; }
 
-// The cycle's time left in days, hours and minutes, each with the player's own unit ("2j 3h 5m", "2日 3時間 5分").
-std::string CycleTimeLeft(TimeSpan left) {
-  const std::pair<std::string_view, int> units[] = {{"Timer_General_Day_Short", left.Days()},
-                                                    {"Timer_General_Hour", left.Hours()},
-                                                    {"Timer_General_Minute", left.Minutes()}};
-  std::vector<std::string> parts;
-  for (const auto& [copyKey, value] : units) parts.push_back(CopyUtil::Format(Copy(copyKey), "0", value));
-  return fmt::format("{}", fmt::join(parts, " "));
-}
-
 }  // namespace
 
 void DailyCalendarEntryRework::OnCreated() {
@@ -103,7 +93,7 @@ Task<> DailyCalendarWindow::SetUp(bool shortForm) {
   UpdateEntryVisuals(saved.isReset);
 
   const TimeSpan left = std::max(Calendar().GetCalendarEndTime(), TimeSpan{});
-  _timer->SetText(CycleTimeLeft(left));
+  _timer->SetText(fmt::format("{}d {}h {}m", left.Days(), left.Hours(), left.Minutes()));
   txtTitle->SetCopyKey("Popup_WeeklyLogin_Title");
   txtSubTitle->SetCopyKey("Popup_WeeklyLogin_Desc");
   const int missedDays = std::max(Calendar().GetCalendarClaimDay() - saved.LastClaimDay - 1, 0);

@@ -30,8 +30,5 @@ void EarningsUI::OnUpdate() {
   earnings->SetText(CopyUtil::Format(CopyText("Earnings"), "earnings-component.CurrentValue", CurrentValue));
 }
 
-// The same words as the running tally's, so that a French or Japanese end screen reads in its own language.
-void EndGameEarningsUI::OnUpdate() {
-  text->SetText(
-      CopyUtil::Format(CopyText("Earnings"), "earnings-component.CurrentValue", G::levelProgress->TotalEarnings()));
-}
+// The end screen's total is the same English words in every language, unlike the running tally's copy text.
+void EndGameEarningsUI::OnUpdate() { text->SetText(Format("Earnings: {0}", G::levelProgress->TotalEarnings())); }

@@ -27,8 +27,10 @@ class EarningsUI : public Component {
 };
 
 class EndGameEarningsUI : public Component {
-  void OnUpdate() override;
-
+ public:
   Ref<Text> text;
   FIELDS(text)
+
+ private:
+  void OnUpdate() override;
 };

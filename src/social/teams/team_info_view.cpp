@@ -15,12 +15,12 @@ REGISTER_CLASS(TeamInfoView, Component);
 
 namespace {
 
-// The leader is the first owner listed; the player sees themselves as "You".
+// The leader is the first owner listed; the player sees themselves as "You", the same word in every language.
 std::string LeaderText(const GetTeamDetailsResponse& details) {
   if (!details.Members) return "";
   for (const TeamMembership& member : *details.Members) {
     if (member.Role != TeamMemberRole::Owner) continue;
-    if (member.PlayerId == G::userData->Identity.PlayerId) return Zoq::Copy()->GetCopy("Teams_You");
+    if (member.PlayerId == G::userData->Identity.PlayerId) return "You";
     return member.Stats.Name;
   }
   return "";

@@ -19,9 +19,9 @@ namespace {
 constexpr float kFailureAlertSeconds = 3;
 constexpr float kAnswerAlertSeconds = 4;
 
-// The player hears of the failure without waiting for the alert to go.
-void AlertFailure(const char* copyKey) {
-  Detach(G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy(copyKey), AlertType::Error, kFailureAlertSeconds));
+// The player hears of the failure, in the same English words in every language, without waiting for the alert to go.
+void AlertFailure(std::string words) {
+  Detach(G::alertService->ShowGameAlert(std::move(words), AlertType::Error, kFailureAlertSeconds));
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ Task<> TeamOperationHandler::CreateTeam(CreateTeamRequest createTeamRequest) {
     co_await TryShowJoinTutorial();
   } catch (const std::exception& failure) {
     Log::Warning("Creating a team failed: {}", failure.what());
-    AlertFailure("Alert_Teams_CreateFailed");
+    AlertFailure(kCreateFailed);
     throw;
   }
 }
@@ -47,7 +47,7 @@ Task<> TeamOperationHandler::JoinTeam(int64_t teamId) {
     }
     co_await TryShowJoinTutorial();
   } catch (const std::exception& failure) {
-    AlertFailure("Alert_Teams_JoinFailed");
+    AlertFailure(kJoinFailed);
     Log::Warning("Joining team {} failed: {}", teamId, failure.what());
     throw;
   }

@@ -7,6 +7,10 @@
 
 class TeamOperationHandler {
  public:
+  // What the player is told when the server fails a create or a join.
+  static constexpr const char* kCreateFailed = "Unable to create a team now, please try again later!";
+  static constexpr const char* kJoinFailed = "Unable to join the team now, please try again later!";
+
   // A failure shows its alert and is thrown on, so that the screen can take its loading indicator away.
   Task<> CreateTeam(CreateTeamRequest createTeamRequest);
   Task<> JoinTeam(int64_t teamId);

@@ -13,7 +13,8 @@ REGISTER_CLASS(TeamPlayerEntry, ListCell);
 void TeamPlayerEntry::Fill(const TeamMembership& member) {
   const bool owner = member.Role == TeamMemberRole::Owner;
   playerName->SetText(member.Stats.Name);
-  role->SetCopyKey(owner ? "Teams_Role_Owner" : "Teams_Role_Member");
+  // The role's own name, "Owner" or "Member", in every language.
+  role->SetText(std::string(EnumName(member.Role)));
   leaderIcon->SetActive(owner);
   chipsCalled->SetText(std::to_string(member.Stats.TotalChipsCalled));
   setsCompleted->SetText(std::to_string(member.Stats.CollectionsCompleted));

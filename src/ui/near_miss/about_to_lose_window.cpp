@@ -33,7 +33,8 @@ Task<> AboutToLoseWindow::SetUp(LoseAction loseAction, std::function<void()> act
   Dress(tls);
   Action = std::move(action);
   confirmed = false;
-  loseAction == LoseAction::Restart ? actionText->SetText(Zoq::Copy()->GetCopy("Restart")) : SetQuitTexts(tls);
+  // A restart is named by its action's own word, the same in every language; a quit speaks the player's language.
+  loseAction == LoseAction::Restart ? actionText->SetText("Restart") : SetQuitTexts(tls);
 
   SetPages(LastTryWindows());
   TryOpenNextLastTryWindow();
