@@ -1,4 +1,6 @@
 // An offer's tier is bought free, for game currency or through the stand-in store, and counted.
+#include <fstream>
+
 #include "app/game_support.h"
 #include "commerce/currency/player_currency_service.h"
 #include "commerce/store/commerce_service.h"
@@ -19,6 +21,7 @@
 #include "offers/raw_offer_data_provider.h"
 #include "offers/special_offer_data.h"
 #include "offers/special_offer_service.h"
+#include "platform/settings.h"
 #include "services/tracking/tracking_handler.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
@@ -114,6 +117,42 @@ TEST_F(OfferPurchaseTest, AStarterOfferBoughtAtAnyMomentOfAKillGivesItsGoodsExac
     EXPECT_EQ(Count(Gems), gems + 500);
     EXPECT_EQ(Count(MoreCustomers), customers + 4);
     EXPECT_EQ(G::offerPurchaseService->GetSpecialOfferPurchaseCount(kNewStarterOffer, "starterpack.0399"), 1);
+  }
+}
+
+// Where a parent approves purchases, two offers asked for one after the other come together at a later start: each is
+// counted as bought from its own offer, whichever was asked for last, so that the starter offer, sold once, is
+// sold no more.
+TEST_F(OfferPurchaseTest, TwoOffersAwaitingApprovalAreEachCountedAsTheirOwn) {
+  constexpr int64_t kNewStarterOffer = 182;
+  struct Asked {
+    int64_t offer;
+    int tier;
+    std::string_view product;
+  };
+  const Asked starter{kNewStarterOffer, 0, "starterpack.0399"},
+      manager{kManager1Offer, kStoreTier, "premium_manager_a"};
+  std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true}})";
+  for (const auto& [first, second] : {std::pair(starter, manager), std::pair(manager, starter)}) {
+    SCOPED_TRACE(first.product);
+    StartAt(game, 60);
+    Play("until playButton\nwait 1");
+    const int64_t gems = Count(Gems);
+    Settings::Load(tempFolder / "ask.json");
+    for (const Asked& asked : {first, second}) {
+      ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(asked.offer, asked.tier, false));
+      Play("until StoreSheet\ntap buyButton\nwait 4");
+    }
+    Settings::Load({});
+    Play("restart\nwait 8\nrestart\nwait 8");
+    EXPECT_EQ(Count(Gems), gems + 500);
+    EXPECT_EQ(Manager(1), 1);
+    for (const Asked& asked : {first, second}) {
+      EXPECT_EQ(G::offerPurchaseService->GetSpecialOfferPurchaseCount(asked.offer, std::string(asked.product)), 1)
+          << asked.product;
+    }
+    SpecialOfferData active;
+    EXPECT_FALSE(G::specialOfferService->GetActiveOfferById(kNewStarterOffer, active));
   }
 }
 

@@ -16,6 +16,8 @@
 #include "data/save/user_data.h"
 #include "framework/time_manager.h"
 #include "offers/offer_purchase_service.h"
+#include "offers/special_offer_data.h"
+#include "offers/special_offer_service.h"
 #include "services/ads/interstitial_ad_handler.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/lobby/popup_auto_surface_manager.h"
@@ -37,13 +39,31 @@ bool HasOfferPurchase(const CurrentOfferPurchase& offer) {
   return offer.OfferId != 0 || !offer.ProductId.empty() || !offer.Items.empty();
 }
 
+// The offer that an order of the product was asked for. The request standing is the last one made: where a parent
+// approves purchases, two orders asked for one after the other come together at a later start, and the first of
+// them is of another product than the request. It is counted as bought from the running offer that sells it, and
+// leaves the request to the order that it was made for, or an offer sold once would stay on sale.
+CurrentOfferPurchase TakeRequestOf(const std::string& shortId) {
+  CurrentOfferPurchase& standing = G::userData->IapData.CurrentOfferPurchase;
+  if (!HasOfferPurchase(standing) || standing.ProductId == shortId) return std::exchange(standing, {});
+  std::vector<SpecialOfferData> running;
+  G::specialOfferService->GetAllActiveOffers(running);
+  for (const SpecialOfferData& offer : running) {
+    const auto tier = std::ranges::find(offer.Tiers, shortId, &OfferTierData::ProductId);
+    if (tier != offer.Tiers.end()) {
+      return {.OfferId = offer.OfferId, .ProductId = shortId, .Tier = static_cast<int>(tier - offer.Tiers.begin())};
+    }
+  }
+  return {};
+}
+
 void RecordPurchase(const PurchaseAdditionalData& additional, const std::string& productId,
                     const std::string& shortId) {
   if (!additional.SpecialOffer && !additional.TieredOffer && !additional.ScheduledOffer)
     return G::offerPurchaseService->IncreaseBasicOfferPurchaseAmount(shortId);
   if (additional.ScheduledOffer) return RecordScheduledOffer(productId, shortId);
 
-  const auto offer = std::exchange(G::userData->IapData.CurrentOfferPurchase, {});
+  const CurrentOfferPurchase offer = TakeRequestOf(shortId);
   if (HasOfferPurchase(offer)) {
     G::offerPurchaseService->IncreaseOfferPurchaseAmount(offer.OfferId, additional.SpecialOffer ? offer.ProductId : "");
   }
