@@ -106,6 +106,27 @@ void RemoveRows(const fs::path& file, std::initializer_list<std::string_view> ke
   for (std::string_view key : keys) database.Run("DELETE FROM entries WHERE key = ?", {key});
 }
 
+// The frames of the log's latest round, which carry the salts of its header.
+size_t FramesInTheLog(const fs::path& file) {
+  constexpr size_t kLogHeader = 32, kFrame = 24 + kPage;
+  std::ifstream in(file.string() + "-wal", std::ios::binary);
+  const std::string log((std::istreambuf_iterator<char>(in)), {});
+  size_t frames = 0;
+  for (size_t at = kLogHeader; at + kFrame <= log.size() && log.compare(at + 8, 8, log, 16, 8) == 0; at += kFrame) {
+    ++frames;
+  }
+  return frames;
+}
+
+// Garbage over the page of one frame of the file's log, whose checksum then fails.
+void BreakFrame(const fs::path& file, size_t frame) {
+  constexpr size_t kLogHeader = 32, kFrameHeader = 24;
+  std::fstream opened(file.string() + "-wal", std::ios::in | std::ios::out | std::ios::binary);
+  opened.seekp(static_cast<std::streamoff>(kLogHeader + frame * (kFrameHeader + kPage) + kFrameHeader));
+  const std::string garbage(kPage, '\xab');
+  opened.write(garbage.data(), kPage);
+}
+
 void Cut(const fs::path& file, int percent) { fs::resize_file(file, fs::file_size(file) * percent / 100); }
 
 void BreakPage(const fs::path& file) {
@@ -822,6 +843,66 @@ TEST_F(SaveReadingTest, ABalanceInsideAMarkStandsOnlyWithTheWallet) {
     EXPECT_EQ(read.OfferCache.GemsInPiggy, c.kept ? 60 : 0);
     EXPECT_EQ(read.Progress.MaxUnlockedLevel, c.from.empty() ? 42 : c.to == R"("MaxUnlockedLevel":40)" ? 40 : 42);
   }
+}
+
+// Damage to a file's log makes SQLite read the file as of the write before the damage, whole, though the saves after it
+// stood whole in the log: the file lost them, and a start that takes the save that such a file holds tells the player
+// that what was saved after it is lost. Saves 2 and 3 stand in the logs as a kill leaves them, with save 1 folded into
+// the files; the damage breaks save 2's first page.
+TEST_F(SaveReadingTest, ASaveThatADamagedLogHidIsToldAsLost) {
+  struct Case {
+    std::string_view name;
+    bool storeBroken, copyBroken, copyGone;
+    int read;
+    std::optional<Reading> told;
+  };
+  const Case cases[] = {
+      {"the store's log broken, its copy as the kill left it", true, false, false, 3, Reading::Restored},
+      {"the store's log broken, its copy gone", true, false, true, 1, Reading::RestoredEarlier},
+      {"both logs broken", true, true, false, 1, Reading::RestoredEarlier},
+      {"the copy's log broken", false, true, false, 3, std::nullopt},
+      {"nothing broken", false, false, false, 3, std::nullopt},
+  };
+  Preferences::DeleteAll();
+  G::Load();
+  G::gameSupport->trackingHandler->trackingData = std::make_shared<TrackingData>();
+  MakeSave(1);
+  Preferences::Close();
+  Preferences::Open(StoreFile());
+  G::Load();
+  Preferences::WaitForCopy();
+  const size_t storeFrames = FramesInTheLog(StoreFile()), copyFrames = FramesInTheLog(CopyFile());
+  MakeSave(2);
+  MakeSave(3);
+  Preferences::WaitForCopy();
+  ASSERT_GT(FramesInTheLog(StoreFile()), storeFrames);
+  ASSERT_GT(FramesInTheLog(CopyFile()), copyFrames);
+  const fs::path killed = tempFolder / "killed";
+  fs::create_directory(killed);
+  for (const fs::path& file : {StoreFile(), CopyFile()}) {
+    for (const char* suffix : {"", "-wal"}) fs::copy_file(file.string() + suffix, (killed / file.filename()) += suffix);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Preferences::Close();
+    for (const auto& entry : fs::directory_iterator(tempFolder)) {
+      if (entry.path() != killed) fs::remove_all(entry.path());
+    }
+    for (const fs::path& file : {StoreFile(), CopyFile()}) {
+      if (file == CopyFile() && c.copyGone) continue;
+      for (const char* suffix : {"", "-wal"})
+        fs::copy_file((killed / file.filename()) += suffix, file.string() + suffix);
+    }
+    if (c.storeBroken) BreakFrame(StoreFile(), storeFrames);
+    if (c.copyBroken) BreakFrame(CopyFile(), copyFrames);
+    Preferences::Open(StoreFile());
+    G::Load();
+    EXPECT_EQ(SaveNotices::TakeReadingDue(), c.told);
+    EXPECT_EQ(ToJson(*G::userData), saves.at(c.read).record);
+  }
+  Preferences::Close();
+  fs::remove_all(killed);
+  Preferences::Open(StoreFile());
 }
 
 // The build before the digest reads a save of this version and writes its own over it, record, number, notes and

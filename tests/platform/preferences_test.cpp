@@ -1029,6 +1029,75 @@ TEST_F(DeviceStorage, ACutFileGivesTheRowThatOnlyItsLogHoldsPastTheCut) {
   EXPECT_EQ(reopened.Get(key(5)), later) << "the row that the log holds past the cut";
 }
 
+// SQLite reads a log only up to the first frame that damage broke, and gives the file as of the write before it, with
+// no error, though later writes stand whole past it: the file lost them, as one that lost a page loses its rows. It is
+// kept aside, the store says that writes were lost, and it goes on with what SQLite read. A log as a kill leaves it
+// loses none, whatever it holds past its last write: a write cut short by the kill, what such a write left past a
+// shorter one that took its place, or a write of an earlier round of the log.
+TEST_F(DeviceStorage, ALogThatDamageBrokeLosesTheWritesPastTheDamage) {
+  constexpr size_t kPage = 4096, kLogHeader = 32, kFrameHeader = 24, kFrame = kFrameHeader + kPage;
+  constexpr int kWrites = 5;
+  const fs::path folder = tempFolder / "logs", written = folder / "store.db", opened = folder / "opened.db";
+  fs::create_directories(folder);
+  // Closed, so folded into the file.
+  ASSERT_TRUE(KeyValueStore(written).Set("save", "0"));
+  std::string file, log;
+  {
+    KeyValueStore store(written);
+    for (int write = 1; write <= kWrites; ++write) ASSERT_TRUE(store.Set("save", std::to_string(write)));
+    // As a kill leaves them: each write synced into the log, none folded into the file.
+    std::ifstream fileIn(written, std::ios::binary), logIn(written.string() + "-wal", std::ios::binary);
+    file.assign(std::istreambuf_iterator<char>(fileIn), {});
+    log.assign(std::istreambuf_iterator<char>(logIn), {});
+  }
+  // The frame that ends each write, which carries the file's length after it.
+  std::vector<size_t> ends;
+  for (size_t at = kLogHeader; at + kFrame <= log.size() && log.compare(at + 8, 8, log, 16, 8) == 0; at += kFrame) {
+    if (log.compare(at + 4, 4, std::string(4, '\0')) != 0) ends.push_back(at);
+  }
+  ASSERT_EQ(ends.size(), size_t{kWrites});
+  const auto garbage = [](std::string bytes, size_t at, size_t count) {
+    return bytes.replace(at, count, std::string(count, '\xAB'));
+  };
+  const auto unchanged = [](std::string&) {};
+  // A write after the last, as the kill cut it short before the frame that would have ended it.
+  const std::string cutShort = WithLaterWrite(log, 2, 0, unchanged);
+  ASSERT_EQ(cutShort.size(), log.size() + kFrame) << "the log holds nothing past its last write";
+  std::string earlierRound = WithLaterWrite(log, 2, 3, unchanged);
+  ++earlierRound[log.size() + 8];
+
+  struct Case {
+    std::string_view name;
+    std::string log;
+    std::string read;
+    bool lost;
+  };
+  const Case cases[] = {
+      {"as the kill left it", log, "5", false},
+      {"a write cut short by the kill", cutShort, "5", false},
+      {"what a write cut short left past a shorter one", garbage(cutShort, log.size() + kFrameHeader, kPage), "5",
+       false},
+      {"a write of an earlier round past the last", earlierRound, "5", false},
+      {"garbage over the third write's last page", garbage(log, ends[2] + kFrameHeader, kPage), "2", true},
+      {"garbage over the last write's last page", garbage(log, ends[kWrites - 1] + kFrameHeader, kPage), "4", true},
+      {"garbage over the header of the third write's last page", garbage(log, ends[2], kFrameHeader), "2", true},
+      {"garbage over the log's header", garbage(log, 0, kLogHeader), "0", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const fs::path& path : {opened, fs::path(opened.string() + ".damaged")}) {
+      for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path.string() + suffix);
+    }
+    std::ofstream(opened, std::ios::binary) << file;
+    std::ofstream(opened.string() + "-wal", std::ios::binary) << c.log;
+    const KeyValueStore reopened(opened);
+    EXPECT_EQ(reopened.Get("save"), c.read);
+    EXPECT_EQ(reopened.LostWrites(), c.lost);
+    EXPECT_EQ(reopened.Rebuilt(), c.lost);
+    EXPECT_EQ(fs::exists(opened.string() + ".damaged"), c.lost) << "the damaged file kept aside";
+  }
+}
+
 // A wipe that empties the store removes the files kept beside the two stores once the copy's writer has made the
 // wipe's writes, since each may find the copy damaged and keep it aside. The wipe's scrub of the copy is the last of
 // them, read through in the same way: a copy found damaged there, as by a disk that fails while the wipe runs, is kept

@@ -727,10 +727,18 @@ Outcome Read() {
 
   if (auto freshest = FreshestWhole(units, numbered)) {
     const Unit& taken = *freshest->first;
+    // A file whose log damage cut short reads as of an earlier write than its last, which may have been a later save.
+    const bool writesLost = taken.place == Place::Copy ? Preferences::CopyLostWrites() : Preferences::StoreLostWrites();
+    if (taken.place == Place::Store && writesLost) {
+      Log::Warning(
+          "The store's log was damaged; the save before the damage stands, whole, and what was saved after "
+          "it is lost");
+      SaveNotices::Read(SaveNotices::Reading::RestoredEarlier);
+    }
     if (taken.place != Place::Store) {
-      const bool later = std::ranges::any_of(units, [&](const Unit& unit) {
-        return &unit != &taken && !ReadWhole(unit, numbered) && MayBeLater(unit, taken);
-      });
+      const bool later = writesLost || std::ranges::any_of(units, [&](const Unit& unit) {
+                           return &unit != &taken && !ReadWhole(unit, numbered) && MayBeLater(unit, taken);
+                         });
       Log::Warning("The save in the store does not read whole; {} stands, whole{}", NameOf(taken.place),
                    later ? ", and what was saved after it is lost" : "");
       // The store's record is kept aside for support where it is not the one taken, as when only its number changed.

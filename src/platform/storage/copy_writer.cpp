@@ -14,6 +14,7 @@ CopyWriter::CopyWriter(const std::filesystem::path& file) : store_(std::in_place
   view_ = wanted_ = store_->All();
   cutShort_ = store_->AllCutShort();
   rebuilt_ = store_->Rebuilt();
+  lostWrites_ = store_->LostWrites();
   thread_ = std::thread([this] { Run(); });
 }
 

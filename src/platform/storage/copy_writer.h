@@ -35,6 +35,7 @@ class CopyWriter {
   const Values& All() const { return view_; }
   std::optional<std::string> Get(std::string_view key) const;
   bool Rebuilt() const { return rebuilt_; }
+  bool LostWrites() const { return lostWrites_; }
   // What the damaged file left of values whose ends it lost, as the store found it on opening
   // (KeyValueStore::CutShort), until a deletion forgets it: the key's, or with no key every one.
   std::optional<std::string> CutShort(std::string_view key) const;
@@ -56,7 +57,7 @@ class CopyWriter {
 
   // The main thread's.
   Values view_, cutShort_;
-  bool rebuilt_ = false;
+  bool rebuilt_ = false, lostWrites_ = false;
 
   // The writer's own, once it runs: the store, with its connection, and what it is to hold.
   std::optional<KeyValueStore> store_;

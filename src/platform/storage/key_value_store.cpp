@@ -24,6 +24,11 @@ constexpr uint32_t kTableRoot = 2;
 
 const ResetHook kReset([] { KeyValueStore::beforeWrite = nullptr; });
 
+std::string ContentOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(const fs::path& file) : file_(file) {
@@ -80,19 +85,22 @@ void KeyValueStore::ReadAll() {
   // Damage that reading does not meet would otherwise fail every later write.
   const auto verdict = database_->QueryOne("PRAGMA quick_check(1)");
   if (verdict && verdict->Text(0) != "ok") throw DamagedDatabaseError(verdict->Text(0));
+
+  // Damage to the log makes SQLite read the file as of the writes before it, with no error: the later ones are lost,
+  // and the file is as damaged as one that lost a page. Before any write, which would take the log's place.
+  if (!file_.empty() && TablePages::LostWrites(ContentOf(file_.string() + "-wal"), kPageSize)) {
+    lostWrites_ = true;
+    throw DamagedDatabaseError("its log is damaged, and the writes past the damage are lost");
+  }
 }
 
 // What the key's index no longer finds, the table may still hold. A file cut short still holds the rows on the pages
 // that are left, which SQLite reads once it is told to trust the file's length over its header's count of pages, and
 // the beginnings of the values whose ends the cut took. A file whose header is broken is read past it.
 void KeyValueStore::Recover(const fs::path& file) {
-  const auto contentOf = [](const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-  };
   // The latest writes may be in the log alone, which SQLite folds back into the file only now and then.
-  const std::string content = file.empty() ? std::string() : contentOf(file);
-  const std::string log = file.empty() ? std::string() : contentOf(file.string() + "-wal");
+  const std::string content = file.empty() ? std::string() : ContentOf(file);
+  const std::string log = file.empty() ? std::string() : ContentOf(file.string() + "-wal");
   const std::string pages = TablePages::WithLog(content, log, kPageSize);
   if (database_) {
     try {

@@ -31,6 +31,9 @@ class KeyValueStore {
   const Values& All() const { return values_; }
   // Whether the file was damaged, and the store rebuilt from what could be read of it.
   bool Rebuilt() const { return rebuilt_; }
+  // Whether that damage was to its log and hid writes past it: what the store holds may be older than what was last
+  // written to it.
+  bool LostWrites() const { return lostWrites_; }
   // The beginnings of the values whose ends a damaged file lost, by key, for a reader that takes a text as far as it
   // goes. They are not in the store: Get knows nothing of them, and the next start neither.
   std::optional<std::string> CutShort(std::string_view key) const;
@@ -107,6 +110,7 @@ class KeyValueStore {
   // Whether the log says that a damaged file cannot be made anew just now, once for each stretch.
   bool toldCannotMend_ = false;
   bool rebuilt_ = false;
+  bool lostWrites_ = false;
   std::string lastError_;
   bool lastFailureWasRoom_ = false;
 };

@@ -266,6 +266,10 @@ bool StoreWasDamaged() { return Store().Rebuilt(); }
 
 bool CopyWasDamaged() { return copy && copy->Rebuilt(); }
 
+bool StoreLostWrites() { return Store().LostWrites(); }
+
+bool CopyLostWrites() { return copy && copy->LostWrites(); }
+
 void Close() {
   store.reset();
   storeFile.clear();

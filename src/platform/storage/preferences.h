@@ -17,6 +17,10 @@ void Open(const std::filesystem::path& file);
 bool WasDamaged();
 bool StoreWasDamaged();
 bool CopyWasDamaged();
+// Whether that damage was to the file's log and hid writes past it, so that the file reads as of an earlier write than
+// its last: a later save than the one it holds may have been among them.
+bool StoreLostWrites();
+bool CopyLostWrites();
 std::filesystem::path CopyFile(const std::filesystem::path& file);
 void Close();
 

@@ -83,6 +83,18 @@ struct Checksum {
   }
 };
 
+// The running checksum as the log's header leaves it, where the header is one that SQLite reads: its mark, its page
+// size and its own checksum.
+std::optional<Checksum> HeaderChecksum(std::string_view log, size_t pageSize) {
+  if (log.size() < kLogHeaderBytes) return std::nullopt;
+  const uint32_t magic = *BigEndian(log, 0, 4);
+  if ((magic & ~1u) != kLogMagic || BigEndian(log, kLogPageSize, 4) != pageSize) return std::nullopt;
+  Checksum checksum{.bigEndian = (magic & 1) != 0};
+  checksum.Add(log.substr(0, kLogChecksum));
+  if (!checksum.Matches(log, kLogChecksum)) return std::nullopt;
+  return checksum;
+}
+
 using FileFormat::kChangeCounter, FileFormat::kCountValidFor, FileFormat::kFileMagic, FileFormat::kPageCount;
 
 // The pages that the file held when its log last began, the furthest out that a page of it can lie: as its header
@@ -112,12 +124,9 @@ struct Logged {
 
 Logged LoggedPages(std::string_view file, std::string_view log, size_t pageSize) {
   Logged logged;
-  if (log.size() < kLogHeaderBytes) return logged;
-  const uint32_t magic = *BigEndian(log, 0, 4);
-  if ((magic & ~1u) != kLogMagic || BigEndian(log, kLogPageSize, 4) != pageSize) return logged;
-  Checksum checksum{.bigEndian = (magic & 1) != 0};
-  checksum.Add(log.substr(0, kLogChecksum));
-  if (!checksum.Matches(log, kLogChecksum)) return logged;
+  std::optional<Checksum> begun = HeaderChecksum(log, pageSize);
+  if (!begun) return logged;
+  Checksum& checksum = *begun;
 
   std::map<uint32_t, std::string_view> written;
   uint64_t reachable = PagesOfTheFile(file, pageSize);
@@ -261,6 +270,41 @@ std::vector<int64_t> RowIds(std::string_view file, uint32_t rootPage, size_t pag
   Table table(file, {}, pageSize, Table::Taking::kRowIds);
   table.Walk(rootPage);
   return std::move(table.rowIds);
+}
+
+// SQLite reads the frames of a log in order, each while it carries the header's salts and its checksum follows from the
+// ones before, and so stops at the first frame that damage broke, or at all of them where damage broke the header.
+// A frame past that stop that carries the same salts and ends a write is one of the same round, whole once, and lost
+// with it. Nothing else leaves one there: a round's frames are written in order, the frames of an earlier round of the
+// log carry other salts, the frames that a kill left of a write cut short end none, and a log folded and closed has a
+// header of zeros.
+bool LostWrites(std::string_view log, size_t pageSize) {
+  const size_t frameBytes = kFrameHeaderBytes + pageSize;
+  size_t at = kLogHeaderBytes;
+  if (log.size() < at + frameBytes) return false;
+  std::string_view salts;
+  if (std::optional<Checksum> checksum = HeaderChecksum(log, pageSize)) {
+    salts = log.substr(kLogSalts, 8);
+    for (; at + frameBytes <= log.size(); at += frameBytes) {
+      const std::string_view frame = log.substr(at, frameBytes);
+      if (*BigEndian(frame, kFramePage, 4) == 0 || frame.substr(kFrameSalts, 8) != salts) break;
+      checksum->Add(frame.substr(0, kFrameSalts));
+      checksum->Add(frame.substr(kFrameHeaderBytes));
+      if (!checksum->Matches(frame, kFrameChecksum)) break;
+    }
+  } else if (std::ranges::all_of(log.substr(0, kLogHeaderBytes), [](char byte) { return byte == 0; })) {
+    return false;
+  } else {
+    salts = log.substr(at + kFrameSalts, 8);
+  }
+  for (; at + frameBytes <= log.size(); at += frameBytes) {
+    const std::string_view frame = log.substr(at, frameBytes);
+    if (frame.substr(kFrameSalts, 8) == salts && *BigEndian(frame, kFramePage, 4) != 0 &&
+        *BigEndian(frame, kFrameCommit, 4) != 0) {
+      return true;
+    }
+  }
+  return false;
 }
 
 std::string WithLog(std::string_view file, std::string_view log, size_t pageSize) {

@@ -30,4 +30,9 @@ std::vector<int64_t> RowIds(std::string_view file, uint32_t rootPage, size_t pag
 // file, nor past what the file, as its header counts it, and the log's frames could reach between them.
 std::string WithLog(std::string_view file, std::string_view log, size_t pageSize);
 
+// Whether damage to the log hides a whole write from SQLite, which then reads the file as of the writes before it:
+// past the frame at which its reading stops, or anywhere where the header is broken, a frame of the same round of the
+// log that ends a write. A log that a kill left, whose last write may be cut short, hides none.
+bool LostWrites(std::string_view log, size_t pageSize);
+
 }  // namespace TablePages
