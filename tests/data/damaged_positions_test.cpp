@@ -3,8 +3,8 @@
 // would. Past the last: the wheel's slice, the win streak's milestone and the spa claimed, a count of chests past any
 // that a player could have waiting, and, in a save that reads whole, as a cloud save may be, a customer's level in the
 // book, the counts that lay the saga's levels out, the spa rating's rank, the endless level's spa, the profile's
-// picture and the home's latest room. Each feature once read its table outside it with them; now each reads it only
-// within it, and the player plays on.
+// picture and the home's latest room, and below what the levels won needed, the chests claimed. Each feature once read
+// its table outside it with them; now each reads it only within it, and the player plays on.
 #include "app/g.h"
 #include "assets/asset_manager.h"
 #include "commerce/currency/currency_operation_context.h"
@@ -223,6 +223,19 @@ TEST_F(DamagedPositionsTest, ANumberPastItsTableThatReadsWholeLetsThePlayerPlayO
        {16, 100, kTopOfItsType},
        [](UserData& user, int32_t count) { user.Progress.LevelCounts.at(0) = count; },
        [&] { EXPECT_EQ(WonLevels(), G::sagaMapService->GetMaxTotalUnlockedLevel() - 1); }},
+      // The chests claimed below those that the levels won needed: each of those chests is read as claimed, where
+      // the next chest to claim stood on a map behind the player, which Play could not show, and no level could be
+      // played.
+      {"Progress.SagaChestClaimedId",
+       {0, 5},
+       [](UserData& user, int32_t claimed) { user.Progress.SagaChestClaimedId = claimed; },
+       [&] {
+         const SagaMapService& saga = *G::sagaMapService;
+         for (int index = 0; index < std::ssize(G::userData->Progress.Levels); ++index) {
+           if (G::userData->Progress.Levels[index] == 0) continue;
+           EXPECT_FALSE(saga.IsLevelLocked(saga.ConvertToLevelInfoData(index))) << "level " << index + 1;
+         }
+       }},
       // Every spa's count alike: 9 took back all but 9 levels of each spa, and at the top the start read the levels
       // far past their end and crashed.
       {"Progress.LevelCounts[]",

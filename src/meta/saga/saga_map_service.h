@@ -178,6 +178,7 @@ class SagaMapService {
   LevelInfoData AtCurrentSubLevel(int location, int level) const;
   std::vector<LevelInfoData> OpenKeyLevels(int location) const;
   void RecountClaimedChests();
+  void RaiseClaimedChestsToLevelsWon();
   void LowerUnearnedSpa();
   void LowerUnearnedMap();
 };

@@ -3,6 +3,7 @@
 
 #include "app/g.h"
 #include "data/config/game_config.h"
+#include "data/db/db_service.h"
 #include "data/save/progress.h"
 #include "data/save/user_data.h"
 #include "engine/core/log.h"
@@ -96,6 +97,26 @@ void SagaMapService::InitializeLevelProgress() {
 
   WinLevelsAddedBehindPlayer(from, to);
   if (oldTotal != 0 && oldTotal != saved.Levels.size()) RecountClaimedChests();
+  RaiseClaimedChestsToLevelsWon();
+}
+
+// A level is played only once the chest before it is claimed, so the chests claimed are at least those that the levels
+// won needed. Fewer, which only damage writes, would leave the next chest to claim on a map behind the player, where
+// Play cannot show it and nothing else can be played: they are read as those chests, each already paid out.
+void SagaMapService::RaiseClaimedChestsToLevelsWon() {
+  int32_t needed = 0;
+  for (int index = 0; index < std::ssize(Saved().Levels); ++index) {
+    if (Saved().Levels[index] == 0) continue;
+    const LevelInfoData level = ConvertToLevelInfoData(index);
+    const int chest = GetLevelRequiredChest(level.Location + 1, level.Level + 1);
+    if (chest != std::numeric_limits<int>::max()) needed = std::max(needed, chest);
+  }
+  // A level may name a chest past the chests' table, of which none was ever claimed.
+  needed = std::min(needed, static_cast<int32_t>(std::ssize(G::dbService->GetSagaChestRewardDBs())));
+  int32_t& claimed = Saved().SagaChestClaimedId;
+  if (claimed >= needed) return;
+  Log::Warning("The save's {} chests claimed are read as {}, which the levels won needed", claimed, needed);
+  claimed = needed;
 }
 
 // Every chest that the keys pay for counts as claimed. None of them pays out.
