@@ -1,9 +1,10 @@
 """damaged_stores_test.py SPA_DRIVE: damages each store that the game keeps in its data folder, and each part and field of
 the save, in the ways that a disk or a careless hand would: garbage, a wrong shape, removal and a cut. Checks that the
 game starts every time with the progress that could be read or brought back from the save's copy, that the player is
-told on the screen when the save was damaged, and that a message names what was damaged. Then damages pages of the
-store and of its copy under the running game, which must find the damage and write the file anew as it plays on, so
-that the file is sound once the game ends and the next start tells of nothing."""
+told on the screen when the save was damaged, and that a message names what was damaged. Damages a page of the logs
+that a kill left the latest saves in, which must be told as a loss of what was done after the save taken. Then damages
+pages of the store and of its copy under the running game, which must find the damage and write the file anew as it
+plays on, so that the file is sound once the game ends and the next start tells of nothing."""
 import json
 import os
 import shutil
@@ -352,6 +353,71 @@ def field_of_its_own_record(driver, pristine, scratch):
     assert copied['Progress']['Stars'] == 57, f'the next save wrote {copied["Progress"]["Stars"]} into the copy'
 
 
+LOG_HEADER, FRAME = 32, 24 + PAGE
+
+
+def frames_of_the_round(log):
+    """The frames of the log's latest round, which carry the salts of its header, and of those the ones that end a
+    write."""
+    data = log.read_bytes()
+    frames, ends = 0, 0
+    while LOG_HEADER + (frames + 1) * FRAME <= len(data):
+        at = LOG_HEADER + frames * FRAME
+        if data[at + 8:at + 16] != data[16:24]:
+            break
+        ends += data[at + 4:at + 8] != bytes(4)
+        frames += 1
+    return frames, ends
+
+
+# A game killed as it plays leaves its latest saves in the logs of the store and of its copy, and garbage over a page
+# of a log makes SQLite read its file as of the write before, though later ones stand whole past it. The start then
+# finds that file damaged and keeps it aside, and where the save that it takes is one that such a file holds, it tells
+# the player that what was done after it is lost: by the files broken, whether the copy is left, the notice.
+LOG_CASES = {
+    'the store\'s log broken, its copy removed': ((STORE,), True, RESTORED_EARLIER),
+    'both logs broken': ((STORE, COPY), False, RESTORED_EARLIER),
+    'the copy\'s log broken': ((COPY,), False, None),
+    'no log broken': ((), False, None),
+}
+
+
+def killed_with_saves_in_its_logs(driver, pristine, scratch):
+    folder = scratch / 'killed'
+    shutil.copytree(pristine, folder)
+    game = Game(driver, folder)
+    try:
+        game.run(f'until playButton\nplay-to {LEVEL + 2}\nwait 5\n')
+    finally:
+        game.stop()
+    for file in (STORE, COPY):
+        frames, ends = frames_of_the_round(folder / f'{file}-wal')
+        assert ends > 0 and frames >= 4, f'{file}\'s log holds {ends} writes, where the kill leaves the latest in it'
+    return folder
+
+
+def logs_broken(driver, killed, scratch, name, case):
+    broken, copy_removed, notice = case
+    folder = scratch / ''.join(letter if letter.isalnum() else '_' for letter in name)
+    shutil.copytree(killed, folder)
+    for file in broken:
+        frames, _ = frames_of_the_round(folder / f'{file}-wal')
+        overwrite(folder / f'{file}-wal', LOG_HEADER + frames // 4 * FRAME + 24, PAGE)
+    if copy_removed:
+        remove(folder / COPY)
+    try:
+        output, errors = play(driver, folder, f'until "{notice}"\ntree\nrecord\n' if notice else 'wait 3\ntree\nrecord\n')
+    except AssertionError as failure:
+        raise AssertionError(f'{name}: {failure}') from None
+    told = [each for each in (RESTORED, RESTORED_EARLIER, COULD_NOT_READ, PROGRESS_KEPT, LOST) if each in output]
+    assert told == ([notice] if notice else []), f'{name}: the player was told {told}, not {notice}'
+    for file in broken:
+        assert (folder / f'{file}.damaged').is_file(), f'{name}: {file} was not kept aside'
+        assert f'{file} is damaged and was kept as {file}.damaged' in errors, f'{name}: nothing said so:\n{errors[-2000:]}'
+    shutil.rmtree(folder)
+    return name
+
+
 # Garbage over one page of a file under the running game, as a failing disk writes it, where the game's own writes need
 # not reach, by the file and where the page lies in it.
 RUNNING_CASES = {
@@ -431,6 +497,10 @@ def main(driver):
                 print(f'{name}, damaged after its claim: the save before it stood whole, and it was paid once more')
         field_of_its_own_record(driver, pristine, scratch)
         print("a field found again past garbage came from its own record")
+        killed = killed_with_saves_in_its_logs(driver, pristine, scratch)
+        with ThreadPoolExecutor(4) as pool:
+            for name in pool.map(lambda item: logs_broken(driver, killed, scratch, *item), LOG_CASES.items()):
+                print(f'{name}, after a kill: told as it should be')
         with ThreadPoolExecutor(4) as pool:
             for name in pool.map(lambda item: damaged_under_the_game(driver, pristine, scratch, *item),
                                  RUNNING_CASES.items()):
