@@ -156,6 +156,26 @@ TEST_F(OfferPurchaseTest, TwoOffersAwaitingApprovalAreEachCountedAsTheirOwn) {
   }
 }
 
+// Managers share one product: two of them asked for where a parent approves purchases are two orders of it, each
+// with its own record of the manager asked for, and each order brings its own manager once approved.
+TEST_F(OfferPurchaseTest, TwoManagersAwaitingApprovalBringEachItsOwn) {
+  std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true}})";
+  Settings::Load(tempFolder / "ask.json");
+  for (const int64_t offer : {kManager1Offer, kManager2Offer}) {
+    ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(offer, kStoreTier, false));
+    Play("until StoreSheet\ntap buyButton\nwait 4");
+  }
+  // A third asked for and cancelled leaves the two records that the orders wait for.
+  ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false));
+  Play("until StoreSheet\ntap cancelButton\nwait 4");
+  Settings::Load({});
+  EXPECT_EQ(G::userData->IapData.Purchases.size(), 2u);
+  Play("restart\nwait 8\nrestart\nwait 8");
+  EXPECT_EQ(Manager(1), 1);
+  EXPECT_EQ(Manager(2), 1);
+  EXPECT_TRUE(G::userData->IapData.Purchases.empty());
+}
+
 TEST_F(OfferPurchaseTest, AManagerForGemsIsPaidAndMarkedOrSendsAShortPlayerToTheShop) {
   SetGems(299);
   EXPECT_TRUE(Handler().TryPurchaseSpecialOffer(kManager1Offer, kGemTier, false));

@@ -21,10 +21,7 @@ namespace {
 constexpr float kAlertSeconds = 3;
 
 // A record that no paid order is waiting for would give its old items to the next purchase of the product.
-void DropUnpaidRecord(const std::string& productId) {
-  IAPHandler& store = *G::gameSupport->iapHandler;
-  if (!store.HasPendingTransaction(productId)) store.RemoveIAPData(productId);
-}
+void DropUnpaidRecord(const std::string& productId) { G::gameSupport->iapHandler->DropUnpaidIAPData(productId); }
 
 }  // namespace
 

@@ -165,7 +165,10 @@ void IAPHandler::OnIAPPurchaseFailure(const std::string& productID, PurchaseFail
 }
 
 // The order comes with a later start, once approved; the player is not kept waiting for it.
-void IAPHandler::OnIAPPurchasePostponed(const std::string& productID) { G::shopData->OnPurchasePostponed(productID); }
+void IAPHandler::OnIAPPurchasePostponed(const std::string& productID) {
+  postponedProducts.push_back(productID);
+  G::shopData->OnPurchasePostponed(productID);
+}
 
 void IAPHandler::RestorePurchase() {
   if (!G::internetAvailable) return G::ui->QueuePopup(PopupState::NoInternet, {});
@@ -224,9 +227,23 @@ void IAPHandler::FinishPurchase() {
   toRemovedTransactions.clear();
 }
 
+namespace {
+
+int64_t RecordsOf(std::string_view productId) {
+  return std::ranges::count(G::userData->IapData.Purchases, productId, &Purchase::ProductId);
+}
+
+// The records of the product from the given one on, the first being 0.
+void EraseRecordsOf(std::string_view productId, int64_t from) {
+  std::erase_if(G::userData->IapData.Purchases,
+                [&](const Purchase& record) { return record.ProductId == productId && from-- <= 0; });
+}
+
+}  // namespace
+
 bool IAPHandler::AddIAPData(const std::string& productId, std::vector<SerializablePlayerCurrency> items,
                             const IapSourceReason& context) {
-  if (productId.empty() || GetIAPData(productId)) return false;
+  if (productId.empty() || RecordsOf(productId) > std::ranges::count(postponedProducts, productId)) return false;
   G::userData->IapData.Purchases.push_back({productId, std::move(items), context.Source});
   return true;
 }
@@ -237,9 +254,18 @@ std::optional<Purchase> IAPHandler::GetIAPData(std::string_view productId) const
   return found == records.end() ? std::nullopt : std::optional(*found);
 }
 
-// Two orders of a product awaiting a parent's approval were both asked for with its one record, and come together:
+// Two orders of a product awaiting a parent's approval may come with one record, as an earlier run asked for them:
 // the one that waits must find it still, or it would bring the product's bare contents, and an offer nothing.
 void IAPHandler::RemoveIAPData(std::string_view productId) {
-  if (std::ranges::count(waitingTransactions, productId, &IAPTransaction::productID) > 0) return;
-  std::erase_if(G::userData->IapData.Purchases, [&](const Purchase& record) { return record.ProductId == productId; });
+  const bool waits = std::ranges::count(waitingTransactions, productId, &IAPTransaction::productID) > 0;
+  if (waits && RecordsOf(productId) <= 1) return;
+  const auto postponed = std::ranges::find(postponedProducts, productId);
+  if (postponed != postponedProducts.end()) postponedProducts.erase(postponed);
+  auto& records = G::userData->IapData.Purchases;
+  const auto found = std::ranges::find(records, productId, &Purchase::ProductId);
+  if (found != records.end()) records.erase(found);
+}
+
+void IAPHandler::DropUnpaidIAPData(std::string_view productId) {
+  if (!HasPendingTransaction(productId)) EraseRecordsOf(productId, std::ranges::count(postponedProducts, productId));
 }

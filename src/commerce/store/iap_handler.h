@@ -42,12 +42,16 @@ class IAPHandler {
   void RestorePurchase();
   bool IsProcessingIAP() const;
 
-  // What was promised for a product when its purchase began. False when it already has such a record.
+  // What was promised for a product when its purchase began. False when it already has such a record that no order
+  // awaiting a parent's approval was asked with: each of those has a record of its own, taken in the order asked.
   bool AddIAPData(const std::string& productId, std::vector<SerializablePlayerCurrency> items,
                   const IapSourceReason& context);
   std::optional<Purchase> GetIAPData(std::string_view productId) const;
-  // Kept while another order of the product that the store has reported waits behind the one delivered.
+  // The record that an order delivered was asked with, the first of its product. Kept while another order of the
+  // product that the store has reported waits behind the one delivered and no other record is left for it.
   void RemoveIAPData(std::string_view productId);
+  // The records of a product that no order is known to wait for: a request that failed or never reached the store.
+  void DropUnpaidIAPData(std::string_view productId);
   bool HasPendingTransaction(std::string_view productId) const;
 
   bool iapInitialized = false;
@@ -75,4 +79,6 @@ class IAPHandler {
   std::vector<IAPTransaction> toRemovedTransactions;
   // The orders dropped behind a pending one of their product, which the store reports again at the next start.
   std::vector<IAPTransaction> waitingTransactions;
+  // A product id for each order asked for in this run that awaits a parent's approval, and comes with a later start.
+  std::vector<std::string> postponedProducts;
 };
