@@ -81,8 +81,9 @@ TEST_F(Texts, Countdowns) {
           {TimeUtil::MilliSecondToStringDate(oneOfEach, "yyyy-MM-dd HH:mm"), "1970-01-02 01:01"}});
 }
 
-// Each language writes a time, a duration and a number its own way, from the same copy and the same formatters: French
-// puts a narrow no-break space before a unit, a no-break space between thousands and a comma before the decimals.
+// Each language writes a time, a duration and a number of its copy texts its own way, from the same copy and the same
+// formatters: French puts a narrow no-break space before a unit, a no-break space between thousands and a comma before
+// the decimals. An amount in its grouped or short form, and a cash amount, read the same in every language.
 TEST_F(Texts, NumbersAndUnitsAreWrittenAsTheLanguageWritesThem) {
   Zoq::Copy()->Init();
   const auto duration = [](float seconds) {
@@ -90,12 +91,12 @@ TEST_F(Texts, NumbersAndUnitsAreWrittenAsTheLanguageWritesThem) {
   };
   const struct {
     LangSupport language;
-    std::string countdown, longCountdown, duration, decimal, amount, shortAmount;
+    std::string countdown, longCountdown, duration, decimal, amount, grouped, shortAmount, cash, shortCash;
   } cases[] = {
-      {LangSupport::EN, "29m 56s", "2d 3h", "0.8s", "2.45", "1,234,567", "1.5K"},
+      {LangSupport::EN, "29m 56s", "2d 3h", "0.8s", "2.45", "1,234,567", "1,234,567", "1.5K", "12,345", "1.23M"},
       {LangSupport::FR, "29\u202Fmin 56\u202Fs", "2\u202Fj 3\u202Fh", "0,8\u202Fs", "2,45", "1\u00A0234\u00A0567",
-       "1,5K"},
-      {LangSupport::JA, "29分 56秒", "2日 3時間", "0.8秒", "2.45", "1,234,567", "1.5K"},
+       "1,234,567", "1.5K", "12,345", "1.23M"},
+      {LangSupport::JA, "29分 56秒", "2日 3時間", "0.8秒", "2.45", "1,234,567", "1,234,567", "1.5K", "12,345", "1.23M"},
   };
   for (const auto& expected : cases) {
     Zoq::Copy()->ChangeLanguage(expected.language, false);
@@ -103,9 +104,11 @@ TEST_F(Texts, NumbersAndUnitsAreWrittenAsTheLanguageWritesThem) {
             {ToPrettySimpleTime(Span(2, 3, 0, 0)), expected.longCountdown},
             {duration(0.8f), expected.duration},
             {Format("{0:0.##}", 2.45f), expected.decimal},
-            {PrettyString(1'234'567), expected.amount},
             {Format("{0:N0}", 1'234'567), expected.amount},
-            {ShortForm(1500), expected.shortAmount}});
+            {PrettyString(1'234'567), expected.grouped},
+            {ShortForm(1500), expected.shortAmount},
+            {Util::CurrencyToString(12'345), expected.cash},
+            {Util::CurrencyToString(1'234'567), expected.shortCash}});
   }
   Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
   EXPECT_EQ(Format("{0}", 0.5f), "0.5");

@@ -42,6 +42,7 @@ const struct Row {
     {"the calendar's time left", R"(\d+d \d+h \d+m)", R"(\d+d \d+h \d+m)", R"(\d+d \d+h \d+m)"},
     {"the warning's button before a restart", "Restart", "Restart", "Restart"},
     {"the end screen's earnings", R"(Earnings: \d+)", R"(Earnings: \d+)", R"(Earnings: \d+)"},
+    {"a card chest's price of thousands", "12,345", "12,345", "12,345"},
 };
 
 class FixedWordsTest : public GameTest {
@@ -105,6 +106,13 @@ wait 1)");
     F::OpenChestCardWindow(chests.back(), [](ShopButtonData) {});
     Play("until CardsChestWindow/buyButton\nwait 1");
     Saw("the card chest's count of cards", OnScreen::TextsOf(OnScreen::Find("CardsChestWindow/CardCount")));
+    Play("tap CardsChestWindow/closeButton\nuntil-gone CardsChestWindow");
+    // A chest dearer than any the shop sells, for a price in the thousands.
+    ShopButtonData dear = chests.back();
+    dear.PriceData.Currency.count = 12'345;
+    F::OpenChestCardWindow(dear, [](ShopButtonData) {});
+    Play("until CardsChestWindow/buyButton\nwait 1");
+    Saw("a card chest's price of thousands", OnScreen::TextsOf(OnScreen::Find("CardsChestWindow/buyButton")));
     Play("tap CardsChestWindow/closeButton\nuntil-gone CardsChestWindow");
   }
 

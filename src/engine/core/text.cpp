@@ -10,6 +10,13 @@ constexpr std::string_view kBlanks = " \t\r\n";
 
 NumberMarks marks;
 const ResetHook kReset = ResetHook::For(marks);
+// English marks in place of the language's while this thread formats in English.
+thread_local bool inEnglish = false;
+
+const NumberMarks& Marks() {
+  static constexpr NumberMarks kEnglish;
+  return inEnglish ? kEnglish : marks;
+}
 
 struct NumberStyle {
   size_t minDigits = 1;
@@ -43,7 +50,7 @@ std::string FormatNumber(long double value, const NumberStyle& style) {
   while (std::ssize(decimals) > style.minDecimals && decimals.back() == '0') decimals.pop_back();
   if (whole.size() < style.minDigits) whole.insert(0, style.minDigits - whole.size(), '0');
   if (style.grouped) whole = GroupThousands(whole);
-  return (value < 0 && scaled > 0 ? "-" : "") + whole + (decimals.empty() ? "" : marks.decimal + decimals);
+  return (value < 0 && scaled > 0 ? "-" : "") + whole + (decimals.empty() ? "" : Marks().decimal + decimals);
 }
 
 std::string FormatValue(const FormatArgument& argument, std::string_view pattern) {
@@ -52,7 +59,7 @@ std::string FormatValue(const FormatArgument& argument, std::string_view pattern
         if constexpr (std::is_arithmetic_v<T>) {
           // Through the shortest text, so that 0.45f rounds as the 0.45 that it stands for.
           if (!pattern.empty()) return FormatNumber(std::stold(fmt::to_string(value)), ParseStyle(pattern));
-          if constexpr (std::is_floating_point_v<T>) return Replace(fmt::to_string(value), ".", {&marks.decimal, 1});
+          if constexpr (std::is_floating_point_v<T>) return Replace(fmt::to_string(value), ".", {&Marks().decimal, 1});
         }
         return fmt::to_string(value);
       },
@@ -89,8 +96,10 @@ void SetNumberMarks(NumberMarks language) { marks = language; }
 
 const NumberMarks& CurrentNumberMarks() { return marks; }
 
-std::string GroupThousands(std::string digits) {
-  for (auto at = std::ssize(digits) - 3; at > 0; at -= 3) digits.insert(at, marks.thousands);
+std::string GroupThousands(std::string digits) { return GroupThousands(std::move(digits), Marks().thousands); }
+
+std::string GroupThousands(std::string digits, std::string_view mark) {
+  for (auto at = std::ssize(digits) - 3; at > 0; at -= 3) digits.insert(at, mark);
   return digits;
 }
 
@@ -110,6 +119,14 @@ std::string FormatList(std::string_view format, std::span<const FormatArgument> 
     format.remove_prefix(1);
   }
   return result;
+}
+
+std::string FormatListInEnglish(std::string_view format, std::span<const FormatArgument> arguments) {
+  struct InEnglish {
+    bool before = std::exchange(inEnglish, true);
+    ~InEnglish() { inEnglish = before; }
+  } scope;
+  return FormatList(format, arguments);
 }
 
 std::string_view Trim(std::string_view text) {

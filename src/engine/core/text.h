@@ -28,22 +28,31 @@ struct FormatArgument {
 std::string FormatList(std::string_view format, std::span<const FormatArgument> arguments);
 
 // How the language writes a number: "1,234.5" in English and Japanese, "1 234,5" in French, with a no-break space
-// between the thousands. Format follows it, and so does every amount the game shows; the game sets it with the
-// language, and it is English until then.
+// between the thousands. Format follows it; the game sets it with the language, and it is English until then. The
+// amounts that read the same in every language, as the grouped and short amounts of the shop and the rewards, do not.
 struct NumberMarks {
   char decimal = '.';
   std::string_view thousands = ",";
 };
 void SetNumberMarks(NumberMarks marks);
 const NumberMarks& CurrentNumberMarks();
-// Puts the language's mark between each group of three of a whole number's digits, sign left out.
+// Puts the language's mark, or the one given, between each group of three of a whole number's digits, sign left out.
 std::string GroupThousands(std::string digits);
+std::string GroupThousands(std::string digits, std::string_view mark);
 
 // Fills "{0}", "{1:D2}", "{0:N0}", "{0:F1}", "{0:00}" and "{0:0.##}". For texts that are data, such as copy; a place
 // without an argument stays as written. Texts written in code use fmt::format.
 template <class... Args>
 std::string Format(std::string_view format, const Args&... arguments) {
   return FormatList(format, std::vector<FormatArgument>{FormatArgument(arguments)...});
+}
+
+// Formats as English writes its numbers, "1,234.5", whatever the language: for the amounts that read the same in
+// every language.
+std::string FormatListInEnglish(std::string_view format, std::span<const FormatArgument> arguments);
+template <class... Args>
+std::string FormatInEnglish(std::string_view format, const Args&... arguments) {
+  return FormatListInEnglish(format, std::vector<FormatArgument>{FormatArgument(arguments)...});
 }
 
 inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }

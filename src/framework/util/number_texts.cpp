@@ -9,6 +9,9 @@
 namespace {
 
 constexpr int64_t kThousand = 1'000, kMillion = 1'000'000, kBillion = 1'000'000'000;
+// An amount is written with a comma between its thousands and a point before its decimals in every language.
+constexpr std::string_view kThousandsMark = ",";
+constexpr char kDecimalMark = '.';
 
 struct Magnitude {
   int64_t divisor;
@@ -26,7 +29,7 @@ std::string PrettyString(int64_t value, int showAbove, bool simplifyAmount) {
   if (simplifyAmount) return ShortForm(value);
   std::string text = std::to_string(value);
   if (value < showAbove || value < 0) return text;
-  return GroupThousands(text);
+  return GroupThousands(text, kThousandsMark);
 }
 
 std::string ShortForm(int64_t value, std::string_view billions, std::string_view millions, std::string_view thousands,
@@ -35,9 +38,8 @@ std::string ShortForm(int64_t value, std::string_view billions, std::string_view
   const auto [divisor, suffix] = MagnitudeOf(value, billions, millions, thousands);
   std::string decimals;
   if (const int64_t rest = value % divisor; rest != 0) {
-    const char mark = CurrentNumberMarks().decimal;
-    decimals = multiDecimal ? fmt::format("{}{:02}", mark, rest / (divisor / 100))
-                            : fmt::format("{}{}", mark, rest / (divisor / 10));
+    decimals = multiDecimal ? fmt::format("{}{:02}", kDecimalMark, rest / (divisor / 100))
+                            : fmt::format("{}{}", kDecimalMark, rest / (divisor / 10));
   }
   return fmt::format("{}{}{}{}", value / divisor, decimals, spaceAfterNumber, suffix);
 }

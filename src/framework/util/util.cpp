@@ -15,11 +15,12 @@ const std::vector<std::string> Annotation::SUFFIX = [] {
 
 std::string Util::CurrencyToString(double value) {
   constexpr double kDecimalsBelow = 50, kShortenFrom = 1'000'000;
-  if (value >= kDecimalsBelow && value < kShortenFrom) return Format("{0:#,##0}", value);
+  // The separators are English ones in every language.
+  if (value >= kDecimalsBelow && value < kShortenFrom) return FormatInEnglish("{0:#,##0}", value);
 
   size_t power = 0;
   for (; value >= 1000 && power + 1 < Annotation::SUFFIX.size(); ++power) value /= 1000;
-  return Format("{0:#,##0.##}{1}", value, Annotation::SUFFIX[power]);
+  return FormatInEnglish("{0:#,##0.##}{1}", value, Annotation::SUFFIX[power]);
 }
 
 std::string Util::CoinToDisplayString(std::string_view text) { return fmt::format("<sprite name=coin>{}", text); }
