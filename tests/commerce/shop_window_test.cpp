@@ -178,4 +178,38 @@ TEST_F(ShopWindowTest, TheBalancesAreWrittenAsTheShopWritesItsAmounts) {
           expect rewardContainer "15,000")");
 }
 
+using ShopAlertTest = GameTest;
+
+// Too few gems for an item that the strip shows only in part, at the screen's side, say so in a bubble that stands
+// whole on the screen, its tail still over the item: over the last bingo tickets of a square screen it ran off the
+// side.
+TEST_F(ShopAlertTest, TheBubbleThatSaysTheGemsAreTooFewStandsWholeOverAnItemAtTheScreensSide) {
+  Play("start-at 400\nuntil playButton\nwait 2\ntap shopButton\nuntil ShopWindow\ntap seeMore\nwait 3");
+  G::userData->Currencies.Gems = 0;
+  int cut = 0;
+  for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1218, 562}, std::pair{2436, 1125}}) {
+    Screen::Resize(width, height);
+    Play("wait 1");
+    const Ref<SceneObject> tickets = OnScreen::Find("ShopWindow/bingoTokenGroup");
+    ASSERT_TRUE(tickets);
+    for (const auto& item : tickets->GetComponentsInChildren<CustomButton>()) {
+      if (!Sees(item->Owner()->Path()) || SeesWhole(item->Owner())) continue;
+      ++cut;
+      const auto point = OnScreen::TouchPoint(item->Owner());
+      ASSERT_TRUE(point) << item->Owner()->Path();
+      game.Tap(*point);
+      Play("wait 1");
+      const std::string where = fmt::format("{} at {}x{}", item->Owner()->Path(), width, height);
+      EXPECT_TRUE(SeesWhole("ShopWindow/Alert/Bubble")) << where;
+      const auto tail = OnScreen::RectOf(OnScreen::Find("ShopWindow/Alert/Tail"));
+      const auto over = ScreenSpace::VisibleRectOf(item->Owner());
+      ASSERT_TRUE(tail && over) << where;
+      EXPECT_GT(tail->Center().x, over->min.x) << where;
+      EXPECT_LT(tail->Center().x, over->max.x) << where;
+    }
+  }
+  EXPECT_GT(cut, 0) << "no item stood at the screen's side";
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "commerce/shop/shop_window.h"
 #include "commerce/store/purchase_handler.h"
 #include "data/save/user_data.h"
+#include "engine/ui/screen_space.h"
 #include "events/card_collection/card_collection_service.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
@@ -33,10 +34,17 @@ void ShopHandler::OnItemPurchased(CommerceTarget target, const std::vector<Playe
   F::OpenPurchaseSuccess(items, !G::userData->AdData.NoAds, G::purchaseHandler->GetExtraRewardList());
 }
 
+// Over the middle of the part of the button that is seen: the strip may show the one at its side only in part, and its
+// own middle may then lie past the screen's side.
 bool ShopHandler::ShowNotEnoughGemsAlert() {
   const auto shop = G::uiRoot->ShopUi.IfOpen();
   if (!shop || !currentShopItemView) return false;
-  shop->ShowAlert(currentShopItemView->Owner()->Position(),
-                  Zoq::Copy()->GetCopy("Popup_Store_SpaPass_Insufficient_Gems"));
+  const Ref<SceneObject> button = currentShopItemView->Owner();
+  Vec3 over = button->Position();
+  if (const auto seen = ScreenSpace::VisibleRectOf(button)) {
+    const Vec2 middle = ScreenSpace::ToScreen(button, over);
+    over = ScreenSpace::ToWorld(button, {seen->Center().x, middle.y});
+  }
+  shop->ShowAlert(over, Zoq::Copy()->GetCopy("Popup_Store_SpaPass_Insufficient_Gems"));
   return true;
 }

@@ -45,6 +45,7 @@
 #include "ui/in_level/helper.h"
 #include "ui/popups/no_internet_reason.h"
 #include "ui/prelevel/boost.h"
+#include "ui/widgets/base_tooltip_view.h"
 #include "ui/widgets/currency_visual_setter.h"
 #include "ui/widgets/custom_button.h"
 
@@ -425,10 +426,14 @@ void ShopWindow::UpdateSeeMoreNotif() {
   freeCashButton->SetNotif(badge);
 }
 
+// The bubble pops in as the kit's bubbles do, and moves in from the screen's side until it is whole, its tail staying
+// over the button.
 void ShopWindow::ShowAlert(Vec3 alertStartPos, const std::string& text) {
   textAlert->SetText(text);
   rtAlert->SetPosition(alertStartPos);
   rtAlert->SetActive(true);
+  alertBubble->HideTooltipImmediately();
+  alertBubble->ShowTooltip();
   TrySetTrigger(animAlert, "Show");
 }
 

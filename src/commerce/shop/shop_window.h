@@ -9,6 +9,7 @@
 #include "ui/hub/ui_popup.h"
 
 class Animator;
+class BaseTooltipView;
 class CanvasGroup;
 class ChestButtonGroup;
 class CurrencyVisualSetter;
@@ -127,6 +128,7 @@ class ShopWindow : public UIPopup {
   Ref<SceneObject> rtAlert;
   OptionalRef<Animator> animAlert;
   Ref<Text> textAlert;
+  Ref<BaseTooltipView> alertBubble;
   Ref<SceneObject> particleTargetCoins;
   Ref<CanvasGroup> preShopCanvasGroup, fullShopCanvasGroup;
   float showDurationInSec = 0.3f;
@@ -140,9 +142,9 @@ class ShopWindow : public UIPopup {
          preShopBundlePanel, eventPreShopBundlePanel, preShopGemsGroup, seeMore, seeMoreNotif, currencyVisualSetter,
          preShopPanelSlot1, preShopPanelSlot2, preShopPanelSlot3, preShopPanelSlotGem, bundlePackTempContainer,
          preShopTempContainer, bundlePanelRoot, eventBundlesPanel, shopBundlesPanel, gemShopPanel, coinShopPanel,
-         chestShopPanel, goldenCurrencyPanel, bingoTokenShopPanel, rtAlert, animAlert, textAlert, particleTargetCoins,
-         preShopCanvasGroup, fullShopCanvasGroup, showDurationInSec, showPerItemDelayInSec, hideDurationInSec,
-         itemsScaleUpValue)
+         chestShopPanel, goldenCurrencyPanel, bingoTokenShopPanel, rtAlert, animAlert, textAlert, alertBubble,
+         particleTargetCoins, preShopCanvasGroup, fullShopCanvasGroup, showDurationInSec, showPerItemDelayInSec,
+         hideDurationInSec, itemsScaleUpValue)
 
   std::map<ShopPriorityEnum, ShopPriorityPack> preShopPackDictionary;
   std::map<ShopPriorityEnum, OptionalRef<SceneObject>> shopPackDictionary;
