@@ -129,6 +129,22 @@ TEST_F(UpgradeWindowTest, ACardsChipIsAGainOfTheSpaScoreBesideOnePrice) {
   }
 }
 
+// A tool's card, the cleaning agent's or the balloon stand's late in the saga, shows its gain in its own chip alone,
+// where the chip of a station's card was drawn under it, a second outline round the same "+450".
+TEST_F(UpgradeWindowTest, AToolsCardShowsOneChip) {
+  Play("start-at 780\nuntil playButton\ntap playButton\nuntil Classic/playButton\ntap Classic/upgradeButton");
+  Play("until UpgradeWindow/BackButton\nwait 2");
+  int tools = 0;
+  for (const auto& card : OnScreen::Find("UpgradeWindow")->GetComponentsInChildren<UpgradeCard>()) {
+    const Ref<SceneObject> tool = card->Owner()->FindDescendant("toolPointsRoot");
+    if (!tool || !tool->ActiveInHierarchy()) continue;
+    ++tools;
+    EXPECT_THAT(CardParts::Meeting(card->Owner(), {"pointsRoot", "toolPointsRoot", "LevelCaption"}), testing::IsEmpty())
+        << card->Owner()->Path();
+  }
+  EXPECT_GT(tools, 0) << "no tool's card with a gain";
+}
+
 // A title too long for one line of its card, as many are in French, takes a second line and keeps nearly its full size.
 TEST_F(UpgradeWindowTest, ALongTitleTakesTwoLinesRatherThanShrinking) {
   Design(1000);

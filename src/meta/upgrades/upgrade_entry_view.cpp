@@ -175,7 +175,9 @@ void UpgradeEntryView::ShowLevelDetails(const UpgradeEntryViewData& data, bool m
   levelCaption->SetActive(!maxed);
   levelCaptionBackground->SetActive(!maxed);
   const bool points = !maxed && data.upgradeScoreIncrease > 0;
-  pointsRoot->SetActive(points);
+  // An unlocked tool's card shows its gain in its own chip, which stands where the station's chip does.
+  const bool toolCard = IsTool(data.Address.Type) && !data.Locked;
+  pointsRoot->SetActive(points && !toolCard);
   toolPointsRoot->SetActive(points);
   if (!maxed) {
     levelCaption->SetText(Format(Copy("Popup_Upgrade_Item_Level"), data.Address.Level + 1));
