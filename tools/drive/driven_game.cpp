@@ -17,9 +17,12 @@
 #include "engine/motion/animator.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
 #include "platform/device.h"
 #include "platform/sdk/advert_kit.h"
 #include "platform/store/store.h"
+#include "presentation/dialog/dialog_ui.h"
+#include "simulation/tutorials/tutorial_service.h"
 #include "ui/alerts/fade_screen.h"
 #include "ui/hub/ui_popup.h"
 #include "ui/hub/ui_root.h"
@@ -174,7 +177,31 @@ std::vector<DrivenGame::OpenWindow> DrivenGame::WindowsOnShow() const {
     windows.push_back({root.name, !restsOpen(root, true)});
   }
   if (Store::IsAsking()) windows.push_back({"StoreSheet", false});
+  if (!covered) LessonsOnShow(windows);
   return windows;
+}
+
+// A lesson's line is a window to the player too, pictured once as it rests with the hint to tap shown, or at once
+// where its box takes no tap: Lesson_, the count of lines met before it, and the lesson that speaks or "level". Only
+// for the pictures: a line rests while the lobby behind it may still move, as a badge's banner grows in.
+void DrivenGame::LessonsOnShow(std::vector<OpenWindow>& windows) const {
+  if (shotsFolder_.empty()) return;
+  for (const auto& dialog : Scene::FindAll<DialogUI>()) {
+    std::string line;
+    for (const auto& text : dialog->Owner()->GetComponentsInChildren<Text>()) {
+      if (text->Owner()->name == "Line" && ScreenSpace::IsVisible(text->Owner())) line += text->GetText();
+    }
+    if (line.empty()) continue;
+    auto [named, isNew] = lessonLines_.try_emplace(line);
+    if (isNew) {
+      const std::string lesson = G::tutorialService ? G::tutorialService->ActiveTutorial : "";
+      named->second = fmt::format("Lesson_{:02}_{}", lessonLines_.size() - 1, lesson.empty() ? "level" : lesson);
+    }
+    const Ref<SceneObject> tapArea = dialog->Owner()->FindDescendant("tapArea");
+    const Ref<SceneObject> hint = dialog->Owner()->FindDescendant("tapToContinue");
+    const bool asksForATap = tapArea && tapArea->ActiveSelf();
+    windows.push_back({named->second, asksForATap && !(hint && hint->ActiveInHierarchy())});
+  }
 }
 
 // Parts of a window may still fade in after the window itself has opened, and a list may still settle: a window is
@@ -210,7 +237,11 @@ void DrivenGame::Shoot(const std::string& window) {
 void DrivenGame::ShootBeforeInput() {
   if (!WatchesWindows()) return;
   constexpr float kOpeningSeconds = 2;
-  WaitUntil([this] { return !ShootNewWindows(); }, kOpeningSeconds);
+  // A lesson's hint to tap shows two seconds after its line, and its place is pictured a moment after.
+  constexpr float kLessonSeconds = 2.5f;
+  const bool lessonOnShow =
+      std::ranges::any_of(WindowsOnShow(), [](const OpenWindow& window) { return window.name.starts_with("Lesson_"); });
+  WaitUntil([this] { return !ShootNewWindows(); }, lessonOnShow ? kLessonSeconds : kOpeningSeconds);
   for (const auto& window : WindowsOnShow()) {
     if (!windowsSeen_.contains(window.name)) Shoot(window.name);
   }

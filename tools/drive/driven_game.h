@@ -65,6 +65,7 @@ class DrivenGame {
     bool opening = false;
   };
   std::vector<OpenWindow> WindowsOnShow() const;
+  void LessonsOnShow(std::vector<OpenWindow>& windows) const;
   // True while a window not yet shot is still opening.
   bool ShootNewWindows();
   void ShootBeforeInput();
@@ -78,7 +79,8 @@ class DrivenGame {
   std::filesystem::path shotsFolder_;
   std::optional<Game> game_;
   std::set<std::string> windowsSeen_;
-  std::map<std::string, int> framesOpen_;  // Of the windows not yet pictured.
+  std::map<std::string, int> framesOpen_;                   // Of the windows not yet pictured.
+  mutable std::map<std::string, std::string> lessonLines_;  // Each line of a lesson met, with its picture's name.
   float blockedSeconds_ = 0;
   bool restartRequested_ = false;
   int boots_ = 0;
