@@ -1,7 +1,9 @@
 // The collection book as the player meets it: its lobby button, its tabs, and the claims and announcements on its
 // pages.
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include "app/g.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
@@ -22,8 +24,10 @@
 #include "meta/collection_book/collection_book_regular_detail_popup.h"
 #include "meta/collection_book/collection_book_regular_view.h"
 #include "meta/collection_book/vip_unlocked_popup.h"
+#include "meta/home_decor/home_decor_manager.h"
 #include "meta/saga/saga_map_level_view.h"
 #include "meta/saga/saga_map_service.h"
+#include "meta/saga/saga_map_window.h"
 #include "offers/premium_managers/special_offer_manager_all_pack_popup.h"
 #include "support/game_test.h"
 #include "ui/animation/currency_tweens.h"
@@ -357,6 +361,53 @@ TEST_F(CollectionBookWindowsTest, TheMissionNoteStandsClearOfPlay) {
       Play("wait 3");
     }
   }
+}
+
+// Once the home has opened, its button stands beside the book's in the bottom row. The book's note of a VIP's mission,
+// and of a new VIP, stands clear of it as of Play, rather than slipping under it, where the home's button hid the
+// mission's words, or over it, where "New VIP!" hid the home's stars; at each size and in each language.
+TEST_F(CollectionBookWindowsTest, TheMissionNoteLeavesTheHomeButtonInSight) {
+  for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}}) {
+    for (const LangSupport language : {LangSupport::EN, LangSupport::FR, LangSupport::JA}) {
+      Screen::Resize(width, height);
+      StartAt(35);
+      HomeDecorManager::Data().unlocked = true;
+      G::Save(false);
+      Zoq::Copy()->ChangeLanguage(language, true);
+      Play("restart\nuntil playButton\nwait 3");
+      const std::string where = fmt::format("{} at {}x{}", EnumName(language), width, height);
+      ASSERT_TRUE(Sees("homeDecorButton")) << where;
+      const VIPGeneralInfo rich = Book().vipCachedInfo.at(0);
+      rich.data().unlockProgress = rich.db->unlockRequirement;
+      rich.data().recentAddedProgress = 1;
+      rich.data().hasShownInviteNotif = false;
+      Detach(G::lobbyUI->collectionBookHud->CheckProgress());
+      // The mission, then the invitation that follows it.
+      for (const auto& [step, shown] : {std::pair{"wait 1", "mission"}, std::pair{"wait 1.4", "invitation"}}) {
+        Play(step);
+        if (const char* folder = std::getenv("SPA_TEST_PICTURES"))
+          Play(fmt::format("shot {}/note_beside_home_{}_{}x{}_{}.png", folder, EnumName(language), width, height,
+                           shown));
+        ASSERT_TRUE(Sees("collectionBookHud/Announcement")) << shown << " " << where;
+        for (const char* other : {"homeDecorHUD", "playButton", "bookButton", "TopBar"})
+          EXPECT_FALSE(Overlap("collectionBookHud/Announcement", other)) << other << " " << where;
+        EXPECT_TRUE(SeesWhole("collectionBookHud/Announcement")) << where;
+        const auto note = OnScreen::RectOf(OnScreen::Find("collectionBookHud/Announcement"));
+        ASSERT_TRUE(note) << where;
+        for (const Ref<SceneObject>& mark : G::sagaMapWindow->LevelToPlayMarks()) {
+          const auto rect = OnScreen::RectOf(mark);
+          const bool meets = rect && rect->min.x < note->max.x && note->min.x < rect->max.x &&
+                             rect->min.y < note->max.y && note->min.y < rect->max.y;
+          EXPECT_FALSE(meets) << "the note hides the level to play, " << mark->Path() << " " << where;
+        }
+        const auto small = TextsTooSmall(OnScreen::Find("collectionBookHud/Announcement"));
+        EXPECT_TRUE(small.empty()) << fmt::format("{}", fmt::join(small, ", ")) << " " << where;
+      }
+      Play("until-gone collectionBookHud/Announcement");
+    }
+  }
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, true);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
 // A VIP's page stands the figure on its stand midway between the arrows that turn to the VIPs beside it, on every

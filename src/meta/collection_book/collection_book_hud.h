@@ -27,6 +27,10 @@ class CollectionBookHUD : public UIView, public IAnimationEventReceiver {
  private:
   Task<> WaitUntilShown();
   void ShowMission(const struct VIPGeneralInfo& vip, int64_t shownValue);
+  // Stands the note past whatever of the lobby's bottom row shows to the book's right, as the home's button.
+  void PlaceTheNote();
+  // Where, on the screen, the note stands above the row when the row leaves it no room beside the book.
+  Vec2 PlaceAboveTheRow(const Rect& note, const Rect& book, float gap, float playLeft) const;
 
   Ref<Image> vipIcon;
   Ref<Text> missionTitleText;
@@ -39,4 +43,5 @@ class CollectionBookHUD : public UIView, public IAnimationEventReceiver {
          bookButtonOnTooltip)
 
   bool allowBarProgress = false;
+  std::optional<float> noteX_, noteY_;  // Where the template stands the note, beside the book.
 };
