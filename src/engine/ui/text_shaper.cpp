@@ -107,6 +107,11 @@ bool IsClosingBracket(gunichar character) {
   return std::u32string_view(U"」』）】〉》］｝").find(static_cast<char32_t>(character)) != std::u32string_view::npos;
 }
 
+// The marks that close a sentence or a clause, which never open a line.
+bool IsClosingMark(gunichar character) {
+  return std::u32string_view(U"。、！？…").find(static_cast<char32_t>(character)) != std::u32string_view::npos;
+}
+
 // How freely a Japanese text may be broken into lines. Each step allows more, and a layout takes the first that
 // fits its box in no more lines than the freest: between phrases, where a reader pauses; then after the particles
 // inside a run of hiragana and at the end of a word in katakana as well; then, for a phrase longer than a line, inside
@@ -209,7 +214,11 @@ std::vector<std::pair<int, int>> UnbreakableRuns(std::string_view text, Breaking
     if (!quoted && (!IsJapanese(before.code) || !IsJapanese(after.code))) continue;
     const Step step{index >= 2 ? &characters[index - 2] : nullptr, before, after,
                     index + 1 < characters.size() ? &characters[index + 1] : nullptr};
-    if (!quoted && MayBreak(step, breaking)) continue;
+    // Nor does a line open with the one syllable that ends a sentence before its mark, which would read alone as
+    // "い。" under "お試しくださ": only the last resort leaves it so.
+    const bool endsASentence = breaking != Breaking::Anywhere && IsHiragana(after.code) && step.afterAfter &&
+                               IsClosingMark(step.afterAfter->code);
+    if (!quoted && !endsASentence && MayBreak(step, breaking)) continue;
     // Kept boundaries side by side make one range: pango takes one of two overlapping ranges.
     if (!runs.empty() && runs.back().second == after.begin && runs.back().first < before.begin) {
       runs.back().second = after.end;

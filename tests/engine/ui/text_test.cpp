@@ -139,6 +139,10 @@ TEST(TextShaper, ASpareLineKeepsJapanesePhrasesWholeOnlyWhereTheFewestCannot) {
        "クラウドセーブを|確認できませんで|した。|あとでもう一度|お試しください。"},
       {"今は見られる動画がありません。\nあとでもう一度お試しください。", 9.2f, 1,
        "今は見られる動画が|ありません。|あとでもう一度|お試しください。"},
+      // Nor does a line open with a sentence's last syllable alone before its mark, which the notice that the device
+      // kept its data once left as "い。" under "お試しくださ" in the narrow column beside the settings.
+      {"端末のデータを削除できず、何も変えていません。後でお試しください。", 7.2f, 1,
+       "端末のデータを|削除できず、|何も変えていま|せん。後で|お試しくだ|さい。"},
   };
   for (const auto& [text, width, spareLines, lines] : cases) {
     EXPECT_EQ(LinesOf(*ShapeText({.text = text, .width = width, .language = "ja", .spareLines = spareLines})), lines)
@@ -247,7 +251,8 @@ TEST_F(TextTest, AnIdJoinedByHyphensShrinksOntoOneLineBeforeItBreaks) {
 
 // Japanese in a box that grows with its lines takes a line more rather than break inside a word, where the fewest
 // lines leave no place between phrases: "もらえま" and "す" on two lines read as a stray syllable. A box of a fixed
-// height keeps the fewest lines.
+// height keeps the fewest lines, and breaks the word before its last syllable rather than leave that syllable to open
+// the line alone.
 TEST_F(TextTest, JapaneseInABoxThatGrowsTakesALineMoreToKeepItsWordsWhole) {
   const std::string text = "これからクリアするレベルごとにスターがもらえます。あと10★で、自分だけのおうちを飾れます！";
   Text::RefreshCopy("ja");
@@ -258,7 +263,7 @@ TEST_F(TextTest, JapaneseInABoxThatGrowsTakesALineMoreToKeepItsWordsWhole) {
   EXPECT_EQ(fmt::format("{}", fmt::join(grows->DrawnLines(), "|")),
             "これからクリアするレベルごとに|スターがもらえます。あと10★で、|自分だけのおうちを飾れます！");
   EXPECT_EQ(fmt::format("{}", fmt::join(fixed->DrawnLines(), "|")),
-            "これからクリアするレベルごとにスターがもらえま|す。あと10★で、自分だけのおうちを飾れます！");
+            "これからクリアするレベルごとにスターがもらえ|ます。あと10★で、自分だけのおうちを飾れます！");
 }
 
 // A hyphenated word inside a Japanese phrase is a word of its own: the phrase breaks as any other and keeps its size,

@@ -2,6 +2,8 @@
 // dollar dash's goal under its header, and a tier's prize's "Tier reached!" under its ribbon, in each language at the
 // widest, the smallest wide and the squarest screen. It once stood over both, the second in Japanese. Beside a window
 // it keeps a margin from the screen's side, and the lowest of a stack as much from the screen's foot.
+#include <fmt/ranges.h>
+
 #include "app/signals/f.h"
 #include "commerce/currency/player_currency_container.h"
 #include "data/liveevents/live_event_manager.h"
@@ -11,6 +13,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
 #include "events/dollar_dash/dollar_dash_popup.h"
 #include "events/score_races/race_window_test.h"
@@ -114,6 +117,15 @@ TEST_P(NoticeClearance, TheLowestNoticeKeepsFromTheScreensFootTheMarginItKeepsFr
     const float margin = kMarginFromEdge * Canvas::RootOf(OnScreen::Find("ErrorAlert"))->ScaleFactor();
     const float fromFoot = std::ranges::min(notices, {}, [](const Rect& notice) { return notice.min.y; }).min.y;
     EXPECT_GE(fromFoot + 1, margin) << width << "x" << height;
+    // Nor does either end on a line of one syllable and its mark, as the Japanese "い。" under "お試しくださ" once did
+    // in the narrow column of the squarest screen.
+    for (const auto& query : {"ErrorAlert/title#1", "ErrorAlert/title#2"}) {
+      const std::vector<std::string> lines = OnScreen::Find(query)->GetComponent<Text>()->DrawnLines();
+      ASSERT_FALSE(lines.empty()) << query;
+      const auto characters = std::ranges::count_if(lines.back(), [](char byte) { return (byte & 0xC0) != 0x80; });
+      EXPECT_TRUE(lines.size() == 1 || characters > 2)
+          << query << " at " << width << "x" << height << ": " << fmt::format("{}", fmt::join(lines, "|"));
+    }
     for (const auto& button : OnScreen::Find("Settings")->GetComponentsInChildren<Button>()) {
       const auto pressed = OnScreen::RectOf(button->Owner());
       if (!pressed) continue;
