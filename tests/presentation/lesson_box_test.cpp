@@ -320,6 +320,20 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
     const Rect nobody{{-1e6f, 0}, {-1e6f + 1, 1}};
     EXPECT_TRUE(LessonWords::TailMissesHer(Speaking(), nobody).empty()) << "her words point at nobody, " << at;
   }
+  // The way ahead: the pins of the levels to come, and the gifts over them.
+  std::vector<std::pair<std::string, Rect>> ahead;
+  for (const auto& pin : G::sagaMapWindow->Owner()->GetComponentsInChildren<SagaMapLevelView>()) {
+    std::vector<std::pair<std::string, Ref<SceneObject>>> marks;
+    if (pin->inactive->ActiveInHierarchy() || (pin->miniGameNext && pin->miniGameNext->ActiveInHierarchy()))
+      marks.emplace_back(fmt::format("the pin of level {} of location {}", pin->Level, pin->Location),
+                         pin->button->Owner());
+    if (pin->boxPanel)
+      marks.emplace_back(fmt::format("the gift over level {} of location {}", pin->Level, pin->Location),
+                         pin->boxPanel.Get());
+    for (const auto& [what, object] : marks) {
+      if (const std::optional<Rect> shown = ScreenSpace::VisibleRectOf(object)) ahead.emplace_back(what, *shown);
+    }
+  }
   if (!figures.empty()) {
     const std::optional<Rect> figure = figures[0]->DrawnRect();
     ASSERT_TRUE(figure);
@@ -328,21 +342,10 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
     seen.emplace_back("her figure", *figure);
     const std::string away = LessonWords::WordsAwayFromHer(Speaking(), *figure);
     EXPECT_TRUE(away.empty()) << away << ", " << at;
-    // Nor does she stand on the way ahead: the pins of the levels to come, and the gifts over them.
-    for (const auto& pin : G::sagaMapWindow->Owner()->GetComponentsInChildren<SagaMapLevelView>()) {
-      std::vector<std::pair<std::string, Ref<SceneObject>>> ahead;
-      if (pin->inactive->ActiveInHierarchy() || (pin->miniGameNext && pin->miniGameNext->ActiveInHierarchy()))
-        ahead.emplace_back(fmt::format("the pin of level {} of location {}", pin->Level, pin->Location),
-                           pin->button->Owner());
-      if (pin->boxPanel)
-        ahead.emplace_back(fmt::format("the gift over level {} of location {}", pin->Level, pin->Location),
-                           pin->boxPanel.Get());
-      for (const auto& [what, object] : ahead) {
-        const std::optional<Rect> shown = ScreenSpace::VisibleRectOf(object);
-        if (shown)
-          EXPECT_FALSE(RectsMeet(*figure, *shown)) << "her figure at " << RectText(*figure) << " stands on " << what
-                                                   << " at " << RectText(*shown) << ", " << at;
-      }
+    // Nor does she stand on the way ahead.
+    for (const auto& [what, shown] : ahead) {
+      EXPECT_FALSE(RectsMeet(*figure, shown))
+          << "her figure at " << RectText(*figure) << " stands on " << what << " at " << RectText(shown) << ", " << at;
     }
   }
   const std::optional<Rect> hint = LessonWords::HintToTap();
@@ -351,6 +354,11 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
     for (const auto& [who, rect] : seen) {
       EXPECT_FALSE(RectsMeet(*hint, rect))
           << "the hint at " << RectText(*hint) << " hides " << who << " at " << RectText(rect) << ", " << at;
+    }
+    // Nor does it hide the way ahead, where it once stood over the next pins in French.
+    for (const auto& [what, shown] : ahead) {
+      EXPECT_FALSE(RectsMeet(*hint, shown))
+          << "the hint at " << RectText(*hint) << " hides " << what << " at " << RectText(shown) << ", " << at;
     }
     seen.emplace_back("the hint to tap", *hint);
   }
@@ -403,6 +411,9 @@ std::vector<LobbyLesson> LobbyLessons() {
   };
   constexpr Met kMet[] = {
       {"map_chest", 8},
+      // The upgrades' first lesson, on the way to level 8, and the first booster's that the lobby tells, at level 14.
+      {"upgrade_intro", 8},
+      {"booster_premium_services", 14},
       {"win_streak", 12},
       {"lottery_reminder", 15},
       {"new_currency", 40},

@@ -162,6 +162,8 @@ struct KeptClear {
   std::vector<Rect> controls;
   // What her words had better leave readable: the words of a window in front, or the map's marks that take a tap.
   std::vector<Rect> read;
+  // The way ahead on the map, the pins of the levels to come and the gifts over them.
+  std::vector<Rect> ahead;
   bool operator==(const KeptClear&) const = default;
 };
 
@@ -210,8 +212,8 @@ KeptClear WhatTheLessonKeepsClear() {
   kept.should = VisibleRectsOf(G::lobbyUI->TopRowParts());
   for (const auto& more : {kept.controls, kept.read}) std::ranges::copy(more, std::back_inserter(kept.should));
   // Nor does her figure stand on the way ahead, the pins of the levels to come and the gifts over them.
-  if (G::sagaMapWindow)
-    std::ranges::copy(VisibleRectsOf(G::sagaMapWindow->MarksAhead()), std::back_inserter(kept.should));
+  if (G::sagaMapWindow) kept.ahead = VisibleRectsOf(G::sagaMapWindow->MarksAhead());
+  std::ranges::copy(kept.ahead, std::back_inserter(kept.should));
   return kept;
 }
 
@@ -846,10 +848,12 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
       HideTheTail(box);
     }
   }
-  // The hint to tap, at the foot of the screen, keeps clear of all that her words do, and of her words and of her.
+  // The hint to tap, at the foot of the screen, keeps clear of all that her words do, and of her words and of her,
+  // and where it can of the way ahead, where it once hid the next pins in French.
   if (tapToContinue->ActiveInHierarchy()) {
     KeptClear byHint = KeptClearByWords(kept, speaker);
     if (spoken) byHint.must.push_back({*spoken, kControl});
+    std::ranges::copy(kept.ahead, std::back_inserter(byHint.should));
     const WordsPlace there = PlaceWords(tapToContinue, 0, byHint, screen, std::nullopt, wordsMemo_->hint);
     if (there != WordsPlace{}) MoveForThisFrame(tapToContinue, there.by, Vec3(there.scale));
   }
