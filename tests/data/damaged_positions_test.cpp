@@ -54,6 +54,9 @@ class DamagedPositionsTest : public GameTest {
 };
 
 constexpr int32_t kTopOfItsType = std::numeric_limits<int32_t>::max();
+// Stands in a row's values for the nearest value past the row's own table, which its damage writes in its place, so
+// that the row holds the bound itself and not only values far past it.
+constexpr int32_t kJustPast = std::numeric_limits<int32_t>::min();
 
 TEST_F(DamagedPositionsTest, TheBingoCardCallsItsFirstNumberNext) {
   std::vector<int32_t> sequence;
@@ -227,8 +230,14 @@ TEST_F(DamagedPositionsTest, ANumberPastItsTableThatReadsWholeLetsThePlayerPlayO
       // the next chest to claim stood on a map behind the player, which Play could not show, and no level could be
       // played.
       {"Progress.SagaChestClaimedId",
-       {0, 5},
-       [](UserData& user, int32_t claimed) { user.Progress.SagaChestClaimedId = claimed; },
+       {0, 5, kJustPast},
+       [](UserData& user, int32_t claimed) {
+         // One chest short of the one that the last level won needed.
+         const SagaMapService& saga = *G::sagaMapService;
+         const LevelInfoData lastWon = saga.ConvertToLevelInfoData(saga.GetMaxTotalUnlockedLevel() - 2);
+         user.Progress.SagaChestClaimedId =
+             claimed == kJustPast ? saga.GetLevelRequiredChest(lastWon.Location + 1, lastWon.Level + 1) - 1 : claimed;
+       },
        [&] {
          const SagaMapService& saga = *G::sagaMapService;
          for (int index = 0; index < std::ssize(G::userData->Progress.Levels); ++index) {
@@ -338,27 +347,30 @@ TEST_F(DamagedPositionsTest, ANumberPastItsTableThatReadsWholeLetsThePlayerPlayO
       // The home's latest room past the houses, or past the rooms of its house: it is read as the first room left
       // to finish, which the home opens, where the home waited for a room that never comes, or opened none.
       {"homeDecorData.lastUnlockedHouseInfo.houseIndex",
-       {50, kTopOfItsType},
+       {kJustPast, 50, kTopOfItsType},
        [&](UserData& user, int32_t house) {
          user.homeDecorData.unlocked = user.homeDecorData.freeStarsGiven = true;
          soundRoom = user.homeDecorData.lastUnlockedHouseInfo;
-         user.homeDecorData.lastUnlockedHouseInfo = {house, 0};
+         // The first room of the house after the last is still to come; the house past that one is none.
+         const auto houses = static_cast<int32_t>(G::dbService->db->homeDecorHouseDbs.size());
+         user.homeDecorData.lastUnlockedHouseInfo = {house == kJustPast ? houses + 1 : house, 0};
        },
        [&] { ExpectTheLatestRoomIs(soundRoom); },
        OpenTheHome},
       {"homeDecorData.lastUnlockedHouseInfo.roomIndex",
-       {50, kTopOfItsType},
+       {kJustPast, 50, kTopOfItsType},
        [&](UserData& user, int32_t room) {
          user.homeDecorData.unlocked = user.homeDecorData.freeStarsGiven = true;
          soundRoom = user.homeDecorData.lastUnlockedHouseInfo;
-         user.homeDecorData.lastUnlockedHouseInfo.roomIndex = room;
+         const auto rooms = static_cast<int32_t>(G::dbService->GetHouseProgressionDBList(soundRoom.houseIndex).size());
+         user.homeDecorData.lastUnlockedHouseInfo.roomIndex = room == kJustPast ? rooms : room;
        },
        [&] { ExpectTheLatestRoomIs(soundRoom); },
        OpenTheHome},
   };
   for (const auto& [field, values, damage, found, meet] : rows) {
     for (const int32_t value : values) {
-      SCOPED_TRACE(fmt::format("{} written as {}", field, value));
+      SCOPED_TRACE(fmt::format("{} written as {}", field, value == kJustPast ? "just past" : std::to_string(value)));
       RestartedAt(61, [&](UserData& user) { damage(user, value); });
       EXPECT_EQ(G::sagaMapService->GetMaxTotalUnlockedLevel(), 61);
       found();
