@@ -480,22 +480,29 @@ TEST_F(LobbyLessonTest, WhereNoPlaceLeavesPlayInSightSheStepsOutOfTheWay) {
   EXPECT_FALSE(RectsMeet(*box, *grown)) << "her words at " << RectText(*box) << " hide Play at " << RectText(*grown);
 }
 
-class LessonOverAWindow : public LobbyLessonTest, public testing::WithParamInterface<Look> {};
+struct WindowLesson {
+  const char* tutorial;
+  int level;
+  Look look;
+};
 
-// The keys' lesson told while the level's window before it stands in front: her words leave its Play and every other
-// button of it in sight, drawn smaller where the window leaves no room at their own size, but no smaller than reads;
-// their tail points at her, and the hint to tap leaves the buttons in sight too.
+class LessonOverAWindow : public LobbyLessonTest, public testing::WithParamInterface<WindowLesson> {};
+
+// A lesson told while the level's window before it stands in front, as the keys' and the invitation of a VIP: her
+// words leave its Play and every other button of it in sight, drawn smaller where the window leaves no room at their
+// own size, but no smaller than reads; their tail points at her, and the hint to tap leaves the buttons in sight too,
+// and the level's stars, where in Japanese on the squarest screen it once stood over them at level 30.
 TEST_P(LessonOverAWindow, TheWordsLeaveTheWindowsButtonsInSight) {
-  const Look look = GetParam();
-  Play("start-at 6\nuntil playButton\nwait 3\ntap playButton\nuntil Classic/playButton\nwait 1");
+  const auto [tutorial, level, look] = GetParam();
+  Play(fmt::format("start-at {}\nuntil playButton\nwait 3\ntap playButton\nuntil Classic/playButton\nwait 1", level));
   const auto& all = G::dbService->tutorialActions;
-  const auto record = std::ranges::find_if(all, [](const auto& r) { return r && r->tutorial == "key_intro"; });
+  const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == tutorial; });
   ASSERT_NE(record, all.end());
   TakeTheLook(look);
   const Task<int> steps = G::tutorialService->ShowTutorial(*record);
   UntilSheSpeaks("lesson_over_the_level_window", look);
   const std::string at =
-      fmt::format("at {}x{} in language {}", look.width, look.height, static_cast<int>(look.language));
+      fmt::format("{} at {}x{} in language {}", tutorial, look.width, look.height, static_cast<int>(look.language));
   const std::optional<Rect> box = DrawnRect(Speaking());
   ASSERT_TRUE(box) << at;
   const Ref<SceneObject> window = OnScreen::Find("PreLevelWindowAdapter");
@@ -518,12 +525,25 @@ TEST_P(LessonOverAWindow, TheWordsLeaveTheWindowsButtonsInSight) {
     }
   }
   EXPECT_GT(buttons, 0) << at;
+  const std::optional<Rect> stars = DrawnRect(OnScreen::Find("PreLevelWindowAdapter/StarPanel"));
+  const std::optional<Rect> hint = LessonWords::HintToTap();
+  ASSERT_TRUE(stars && hint) << at;
+  EXPECT_FALSE(RectsMeet(*hint, *stars)) << "the hint at " << RectText(*hint) << " hides the level's stars at "
+                                         << RectText(*stars) << ", " << at;
   const std::vector<std::string> small = TextsTooSmall(Speaking());
   EXPECT_TRUE(small.empty()) << fmt::format("{}", fmt::join(small, ", ")) << ", " << at;
   Zoq::Copy()->ChangeLanguage(LangSupport::EN);
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, LessonOverAWindow, testing::ValuesIn(EachLook()));
+std::vector<WindowLesson> WindowLessons() {
+  std::vector<WindowLesson> lessons;
+  for (const auto& [tutorial, level] : {std::pair{"key_intro", 6}, std::pair{"collection_book_vip_invite", 30}}) {
+    for (const Look& look : EachLook()) lessons.push_back({tutorial, level, look});
+  }
+  return lessons;
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, LessonOverAWindow, testing::ValuesIn(WindowLessons()));
 
 }  // namespace

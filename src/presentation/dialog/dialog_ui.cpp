@@ -164,6 +164,8 @@ struct KeptClear {
   std::vector<Rect> read;
   // The way ahead on the map, the pins of the levels to come and the gifts over them.
   std::vector<Rect> ahead;
+  // The pictures of a window in front, as the stars of the level before it, which the hint to tap keeps off.
+  std::vector<Rect> pictures;
   bool operator==(const KeptClear&) const = default;
 };
 
@@ -187,6 +189,21 @@ std::pair<std::vector<Rect>, std::vector<Rect>> FrontWindowsButtonsAndWords() {
   return {controls, VisibleRectsOf(words)};
 }
 
+// The window in front's pictures that stand in it, as its stars and gifts: not those that span it, its frame and its
+// panels' backs.
+std::vector<Rect> FrontWindowsPictures() {
+  if (!G::popupHandler || G::popupHandler->OpenPopups().empty()) return {};
+  const Ref<UIPopup>& front = G::popupHandler->OpenPopups().back();
+  if (!front || !front->IsAlive()) return {};
+  std::vector<Ref<SceneObject>> pictures;
+  for (const Ref<Image>& image : front->Owner()->GetComponentsInChildren<Image>()) pictures.push_back(image->Owner());
+  std::vector<Rect> small;
+  for (const Rect& rect : VisibleRectsOf(pictures)) {
+    if (rect.Width() < Screen::Width() / 4.0f && rect.Height() < Screen::Height() / 4.0f) small.push_back(rect);
+  }
+  return small;
+}
+
 KeptClear WhatTheLessonKeepsClear() {
   KeptClear kept;
   const auto must = [&](const std::vector<Ref<SceneObject>>& objects, int weight) {
@@ -198,6 +215,7 @@ KeptClear WhatTheLessonKeepsClear() {
     // Her figure leaves the window's buttons in sight where it can, as her words must, and its words readable.
     kept.should = kept.controls;
     std::ranges::copy(kept.read, std::back_inserter(kept.should));
+    kept.pictures = FrontWindowsPictures();
     return kept;
   }
   must({G::lobbyUI->PlayButtonObject()}, kPlay);
@@ -853,7 +871,7 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
   if (tapToContinue->ActiveInHierarchy()) {
     KeptClear byHint = KeptClearByWords(kept, speaker);
     if (spoken) byHint.must.push_back({*spoken, kControl});
-    std::ranges::copy(kept.ahead, std::back_inserter(byHint.should));
+    for (const auto& more : {kept.ahead, kept.pictures}) std::ranges::copy(more, std::back_inserter(byHint.should));
     const WordsPlace there = PlaceWords(tapToContinue, 0, byHint, screen, std::nullopt, wordsMemo_->hint);
     if (there != WordsPlace{}) MoveForThisFrame(tapToContinue, there.by, Vec3(there.scale));
   }
