@@ -52,6 +52,26 @@ TEST_F(SagaTest, NothingIsClaimedPastTheLastChest) {
   EXPECT_FALSE(Saga().IsCurrentChestClaimable());
 }
 
+// Chests claimed below what the levels won needed, which only damage writes, are read as those chests, each already
+// paid; a level won in a spa not yet claimed, which the player never played, raises them no further.
+TEST_F(SagaTest, ChestsClaimedAreAtLeastThoseThatTheLevelsWonInTheSpasClaimedNeeded) {
+  const int firstSpa = Saved().LevelCounts.at(0);
+  const int firstOfThirdSpa = firstSpa + Saved().LevelCounts.at(1);
+  const int32_t needed = Saga().GetLevelRequiredChest(1, firstSpa);
+  ASSERT_GT(needed, 0);
+  ASSERT_GT(Saga().GetLevelRequiredChest(3, 5), needed) << "the third spa's levels need a later chest";
+  for (const bool strayWin : {false, true}) {
+    SCOPED_TRACE(strayWin ? "with a level of the third spa won" : "the first spa won");
+    std::fill(Saved().Levels.begin(), Saved().Levels.end(), 0);
+    WinFirst(firstSpa);
+    if (strayWin) Saved().Levels.at(firstOfThirdSpa + 4) = 1;
+    Saved().SageLocationClaimedId = 1;
+    Saved().SagaChestClaimedId = 0;
+    Saga().OnPlayerDataLoaded(false);
+    EXPECT_EQ(Saved().SagaChestClaimedId, needed);
+  }
+}
+
 // Claim ids that only damage writes, at the top of what they hold, load at once: the unlocked map is counted down from
 // the last map rather than one id at a time from the top, and only the chests of the table count as paid for.
 TEST_F(SagaTest, ClaimIdsAtTheTopOfTheirRangeLoadAtOnce) {

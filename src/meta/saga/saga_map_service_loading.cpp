@@ -70,6 +70,7 @@ void SagaMapService::OnPlayerDataLoaded(bool) {
   InitializeLevelProgress();
   if (G::userData->updateUser) TryModifiedSubLevelsCompletion();
   LowerUnearnedSpa();
+  RaiseClaimedChestsToLevelsWon();
 
   const LevelInfoData reached = GetMaxCompletedLevel();
   lastLocationOpenUpgradeIndex = -1;  // It belongs to the save that was replaced.
@@ -97,17 +98,18 @@ void SagaMapService::InitializeLevelProgress() {
 
   WinLevelsAddedBehindPlayer(from, to);
   if (oldTotal != 0 && oldTotal != saved.Levels.size()) RecountClaimedChests();
-  RaiseClaimedChestsToLevelsWon();
 }
 
-// A level is played only once the chest before it is claimed, so the chests claimed are at least those that the levels
-// won needed. Fewer, which only damage writes, would leave the next chest to claim on a map behind the player, where
-// Play cannot show it and nothing else can be played: they are read as those chests, each already paid out.
+// A level is played only once its spa and the chest before it are claimed, so the chests claimed are at least those
+// that the levels won in the spas claimed needed. Fewer, which only damage writes, would leave the next chest to claim
+// on a map behind the player, where Play cannot show it and nothing else can be played: they are read as those
+// chests, each already paid out. A level won in a spa not claimed is none that the player played, and needs nothing.
 void SagaMapService::RaiseClaimedChestsToLevelsWon() {
   int32_t needed = 0;
   for (int index = 0; index < std::ssize(Saved().Levels); ++index) {
     if (Saved().Levels[index] == 0) continue;
     const LevelInfoData level = ConvertToLevelInfoData(index);
+    if (!IsSpaLocationClaimed(level.Location + 1)) continue;
     const int chest = GetLevelRequiredChest(level.Location + 1, level.Level + 1);
     if (chest != std::numeric_limits<int>::max()) needed = std::max(needed, chest);
   }
