@@ -40,6 +40,9 @@ bool MayMarkNone(std::string_view path) {
          path.ends_with(".TargetId") || path.ends_with(".ID");
 }
 
+// The Unix second of the smallest date-time, which a claim of the spa pass writes as its last popup's time.
+constexpr int64_t kSmallestDateTime = -DateTime::kUnixEpochTicks / TimeSpan::kTicksPerSecond;
+
 // A hash of a name is no amount: it holds any value of its type.
 bool IsAHash(std::string_view path) { return path == "featureDatas[].hashString"; }
 
@@ -82,7 +85,9 @@ TEST_F(SaveRangesTest, EveryNumberOfTheSaveIsReadIntoItsRange) {
         EXPECT_NE(names->NameOf(value), std::to_string(value)) << path << " of " << number << " names no value";
         return;
       }
-      if (MayMarkNone(path)) {
+      if (path == "Stats.SpaPassPoppedTime") {
+        EXPECT_GE(value, kSmallestDateTime) << path << " of " << number;
+      } else if (MayMarkNone(path)) {
         EXPECT_GE(value, -1) << path << " of " << number;
       } else {
         EXPECT_GE(value, 0) << path << " of " << number;
@@ -138,6 +143,8 @@ TEST_F(SaveRangesTest, EachCountPositionAndMarkReadsAsItsOwnRangeSays) {
       {"loWinStreakData.winStreakPoint", R"({"loWinStreakData":{"winStreakPoint":@}})", 0, kHalf},
       {"AdData.InterstitialSessionNumber", R"({"AdData":{"InterstitialSessionNumber":@}})", 0, kHalf},
       {"currentLanguage", R"({"currentLanguage":@})", ToInt(LangSupport::None), ToInt(LangSupport::None)},
+      // A time that a claim sets to the smallest date-time, which any value below one reads as, stands below nothing.
+      {"Stats.SpaPassPoppedTime", R"({"Stats":{"SpaPassPoppedTime":@}})", -5, kTop},
       // A reward's item of -1 is one of its kind at random.
       {"IapData.Purchases[].Items[].TargetId", R"({"IapData":{"Purchases":[{"Items":[{"TargetId":@}]}]}})", -1, kHalf},
       {"PlayerSpecialEvents.SpaPass.LastValidConfigData.Data.RewardsFree[].Rewards[].TargetId",
@@ -160,6 +167,13 @@ TEST_F(SaveRangesTest, EachCountPositionAndMarkReadsAsItsOwnRangeSays) {
   EXPECT_EQ(ReadAt(LoadText(R"({"IapData":{"CurrentOfferPurchase":{"Items":[{"ID":-1}]}}})"),
                    "IapData.CurrentOfferPurchase.Items[].ID"),
             -1);
+  // The smallest date-time that a claim of the spa pass writes stands as written, where it was read as 0 and told.
+  EXPECT_EQ(ReadAt(LoadText(fmt::format(R"({{"Stats":{{"SpaPassPoppedTime":{}}}}})", kSmallestDateTime)),
+                   "Stats.SpaPassPoppedTime"),
+            kSmallestDateTime);
+  EXPECT_EQ(ReadAt(LoadText(fmt::format(R"({{"Stats":{{"SpaPassPoppedTime":{}}}}})", kSmallestDateTime - 1)),
+                   "Stats.SpaPassPoppedTime"),
+            kSmallestDateTime);
   // A feature's hash stands at any value of its type, past the half where a count would stop.
   EXPECT_EQ(ReadAt(LoadText(R"({"featureDatas":[{"hashString":4294967295}]})"), "featureDatas[].hashString"),
             std::numeric_limits<uint32_t>::max());

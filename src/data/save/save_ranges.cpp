@@ -31,6 +31,8 @@ constexpr Named kNamed[] = {
     // -1 marks none yet.
     {"Progress.LatestLevelTutorialCompleted", -1},
     {"LotteryWheelData.Entry.LayoutIndex", LotteryWheelEntry::None},
+    // A claim of the spa pass writes the smallest date-time's Unix second, which reads as the longest time ago.
+    {"Stats.SpaPassPoppedTime", -DateTime::kUnixEpochTicks / TimeSpan::kTicksPerSecond},
     // The item of a reward the save keeps, in a purchase or an event's copy of its prizes: -1 is one of its kind at
     // random, as a random piece of furniture.
     {"*.TargetId", -1},
