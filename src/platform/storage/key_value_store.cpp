@@ -24,9 +24,16 @@ constexpr uint32_t kTableRoot = 2;
 
 const ResetHook kReset([] { KeyValueStore::beforeWrite = nullptr; });
 
+// In one read of its length: every opening reads the log, which a long game leaves some megabytes long, and a read
+// character by character took a tenth of the start.
 std::string ContentOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  std::string content(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+  in.seekg(0);
+  in.read(content.data(), static_cast<std::streamsize>(content.size()));
+  content.resize(static_cast<size_t>(in.gcount()));
+  return content;
 }
 
 }  // namespace
