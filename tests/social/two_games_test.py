@@ -55,7 +55,7 @@ BALLS_WHILE_AWAY = [
 ]
 LEFT_ALONE = [
     *TO_THE_TEAMS_INFO, f'expect InfoPage/infoView "{TEAM}"', 'expect InfoPage/infoView "1/50"', 'tap membersTab',
-    'wait 2', 'expect MembersPage/role "Leader"',
+    'wait 2', 'expect MembersPage/role "Owner"',
 ]
 
 
