@@ -9,11 +9,18 @@
 
 namespace {
 
+// For the window's child process: no display, and no sound server, whose client would leave its runtime folder in the
+// temporary folder for good.
+void OffscreenAndSilent() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("ALSOFT_DRIVERS", "null", 1);
+}
+
 // Opens the player's window on SDL's offscreen driver and exits with 0 when the window refuses to be made smaller
 // than the game is laid out for, 1 when it allows less, and 2 when no window could be opened.
 [[noreturn]] void OpenAndMeasure(int width, int height) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  OffscreenAndSilent();
   try {
     const GameWindow window(width, height, false);
     const Vec2 least = window.LeastSize();
@@ -36,8 +43,7 @@ TEST(GameWindowTest, ThePlayersWindowCannotBeMadeSmallerThanTheGameIsLaidOutFor)
 // Exits with 0 when the window opened inside the desktop, which on SDL's offscreen driver is 1024 by 768, 1 when it
 // reaches past it, and 2 when no window could be opened.
 [[noreturn]] void OpenAndPlace(int width, int height) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  OffscreenAndSilent();
   constexpr int kDesktopWidth = 1024, kDesktopHeight = 768;
   try {
     const GameWindow window(width, height, false);
