@@ -1079,7 +1079,12 @@ TEST_F(DeviceStorage, ALogThatDamageBrokeLosesTheWritesPastTheDamage) {
        false},
       {"a write of an earlier round past the last", earlierRound, "5", false},
       {"garbage over the third write's last page", garbage(log, ends[2] + kFrameHeader, kPage), "2", true},
-      {"garbage over the last write's last page", garbage(log, ends[kWrites - 1] + kFrameHeader, kPage), "4", true},
+      // A kill between the header of a write's last frame and its page leaves that header over what the log held
+      // there before, which damage to that page cannot be told from: the store reads as of the write before, as it
+      // does after any kill, and its copy, written after it, stands in for the rest.
+      {"a kill between the last frame's header and its page",
+       garbage(WithLaterWrite(log, 2, 3, unchanged), log.size() + kFrameHeader, kPage), "5", false},
+      {"garbage over the last write's last page", garbage(log, ends[kWrites - 1] + kFrameHeader, kPage), "4", false},
       {"garbage over the header of the third write's last page", garbage(log, ends[2], kFrameHeader), "2", true},
       {"garbage over the log's header", garbage(log, 0, kLogHeader), "0", true},
   };

@@ -277,7 +277,9 @@ std::vector<int64_t> RowIds(std::string_view file, uint32_t rootPage, size_t pag
 // A frame past that stop that carries the same salts and ends a write is one of the same round, whole once, and lost
 // with it. Nothing else leaves one there: a round's frames are written in order, the frames of an earlier round of the
 // log carry other salts, the frames that a kill left of a write cut short end none, and a log folded and closed has a
-// header of zeros.
+// header of zeros. The frame at the stop itself tells nothing: SQLite writes a frame's header and its page one after
+// the other, so a kill between the two leaves the header of the frame that would have ended the write over the page
+// that an earlier round left there, which damage to that frame's page cannot be told from.
 bool LostWrites(std::string_view log, size_t pageSize) {
   const size_t frameBytes = kFrameHeaderBytes + pageSize;
   size_t at = kLogHeaderBytes;
@@ -290,7 +292,10 @@ bool LostWrites(std::string_view log, size_t pageSize) {
       if (*BigEndian(frame, kFramePage, 4) == 0 || frame.substr(kFrameSalts, 8) != salts) break;
       checksum->Add(frame.substr(0, kFrameSalts));
       checksum->Add(frame.substr(kFrameHeaderBytes));
-      if (!checksum->Matches(frame, kFrameChecksum)) break;
+      if (!checksum->Matches(frame, kFrameChecksum)) {
+        at += frameBytes;
+        break;
+      }
     }
   } else if (std::ranges::all_of(log.substr(0, kLogHeaderBytes), [](char byte) { return byte == 0; })) {
     return false;
