@@ -199,6 +199,16 @@ class SaveReadingTest : public DataTest {
     TakeSnapshot("deleted");
   }
 
+  // The game started on the store and its copy placed as `store` and `copy`, each damaged further by `damage` first.
+  void StartOn(State store, State copy, const std::function<void()>& damage = [] {}) {
+    Preferences::Close();
+    Place(store, false);
+    Place(copy, true);
+    damage();
+    Preferences::Open(StoreFile());
+    G::Load();
+  }
+
   void Place(State state, bool copy) {
     const fs::path file = copy ? CopyFile() : StoreFile();
     RemoveDatabase(file);
@@ -651,12 +661,7 @@ TEST_F(SaveReadingTest, EachTextOfASaveIsAsItWasWrittenOrDamage) {
 
   {
     SCOPED_TRACE("the number changed in the store, its copy gone");
-    Preferences::Close();
-    Place(State::WholeN, false);
-    Place(State::FileGone, true);
-    Change(StoreFile(), kNumberKey, "2", "3");
-    Preferences::Open(StoreFile());
-    G::Load();
+    StartOn(State::WholeN, State::FileGone, [&] { Change(StoreFile(), kNumberKey, "2", "3"); });
     EXPECT_EQ(SaveNotices::TakeReadingDue(), std::nullopt);
     EXPECT_EQ(ToJson(*G::userData), saves.at(2).record);
     EXPECT_EQ(newestNoted(), 2);
@@ -682,13 +687,10 @@ TEST_F(SaveReadingTest, EachTextOfASaveIsAsItWasWrittenOrDamage) {
 // is kept aside for support: here a statistic broken in a save that an earlier version wrote, with no copy beside it.
 TEST_F(SaveReadingTest, AStoresRecordThatTheSalvageTookAMemberFromIsKeptAside) {
   MakeSaves(false);
-  Preferences::Close();
-  Place(State::WholeN, false);
-  Place(State::FileGone, true);
-  RemoveRows(StoreFile(), {"userData.digest"});
-  Garble(StoreFile(), R"("RateUsShown":2)");
-  Preferences::Open(StoreFile());
-  G::Load();
+  StartOn(State::WholeN, State::FileGone, [&] {
+    RemoveRows(StoreFile(), {"userData.digest"});
+    Garble(StoreFile(), R"("RateUsShown":2)");
+  });
   EXPECT_EQ(SaveNotices::TakeReadingDue(), Reading::PartKept);
   EXPECT_EQ(G::userData->Currencies.Gems, 200) << "the wallet beside a statistic lost";
   EXPECT_TRUE(Preferences::HasKey("userData.damaged.1")) << "the store's record as it was found";
@@ -714,15 +716,12 @@ TEST_F(SaveReadingTest, ASalvageStartsFromANewPlayerAndTakesNothingOfAnotherUnit
   MakeSaves(false);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Preferences::Close();
-    Place(State::GarbageInARecord, false);
-    Place(State::WholeBefore, true);
-    Garble(CopyFile(), R"("RateUsShown":1)");
-    if (!c.digests) {
-      for (const fs::path& file : {StoreFile(), CopyFile()}) RemoveRows(file, {"userData.digest"});
-    }
-    Preferences::Open(StoreFile());
-    G::Load();
+    StartOn(State::GarbageInARecord, State::WholeBefore, [&] {
+      Garble(CopyFile(), R"("RateUsShown":1)");
+      if (!c.digests) {
+        for (const fs::path& file : {StoreFile(), CopyFile()}) RemoveRows(file, {"userData.digest"});
+      }
+    });
     EXPECT_EQ(SaveNotices::TakeReadingDue(), c.told);
     const Origins origins = OriginsOf(ToJson(*G::userData), saves);
     EXPECT_EQ(origins.saves, std::set<int>{c.salvaged});
@@ -792,13 +791,10 @@ TEST_F(SaveReadingTest, ASalvageKeepsNoWalletBesideAMarkThatTheDigestFindsChange
   MakeSaves(false);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Preferences::Close();
-    Place(State::WholeN, false);
-    Place(State::FileGone, true);
-    Change(StoreFile(), "userData", c.from, c.to);
-    if (c.statisticBroken) Garble(StoreFile(), R"("RateUsShown":2)");
-    Preferences::Open(StoreFile());
-    G::Load();
+    StartOn(State::WholeN, State::FileGone, [&] {
+      Change(StoreFile(), "userData", c.from, c.to);
+      if (c.statisticBroken) Garble(StoreFile(), R"("RateUsShown":2)");
+    });
     SaveNotices::TakeReadingDue();
     const bool walletKept = G::userData->Currencies.Gems == 200;
     const bool markChanged = ToJson(*G::userData).find(c.to) != std::string::npos;
@@ -828,14 +824,11 @@ TEST_F(SaveReadingTest, ABalanceInsideAMarkStandsOnlyWithTheWallet) {
   MakeSaves(false);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Preferences::Close();
-    Place(State::WholeN, false);
-    Place(State::FileGone, true);
-    if (!c.from.empty()) Change(StoreFile(), "userData", c.from, c.to);
-    if (!c.digest) RemoveRows(StoreFile(), {"userData.digest"});
-    if (c.statisticBroken) Garble(StoreFile(), R"("RateUsShown":2)");
-    Preferences::Open(StoreFile());
-    G::Load();
+    StartOn(State::WholeN, State::FileGone, [&] {
+      if (!c.from.empty()) Change(StoreFile(), "userData", c.from, c.to);
+      if (!c.digest) RemoveRows(StoreFile(), {"userData.digest"});
+      if (c.statisticBroken) Garble(StoreFile(), R"("RateUsShown":2)");
+    });
     SaveNotices::TakeReadingDue();
     const UserData& read = *G::userData;
     EXPECT_EQ(read.Currencies.Gems, c.kept ? 200 : 0);

@@ -24,14 +24,13 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
-import threading
 from contextlib import closing
 from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 from pathlib import Path
 
 from full_disk_test import INSIDE, Game, fill, mount_small_disk
-from kill_harness import PLAYERS, kill_at, play, records, run, stored
+from kill_harness import PLAYERS, ScratchCopies, kill_at, play, records, run, stored
 
 sys.path.insert(0, str(Path(__file__).parents[1] / 'support'))
 from served_games import play as served_play, served  # noqa: E402
@@ -183,18 +182,11 @@ def disk_state(folder):
     return hashlib.sha256(repr(held).encode()).hexdigest()
 
 
-class Sweep:
+class Sweep(ScratchCopies):
     def __init__(self, driver, scratch, deletion):
-        self.driver, self.deletion = driver, deletion
+        super().__init__(driver, scratch, deletion.name)
+        self.deletion, self.verdicts = deletion, {}
         self.reach = REACH + deletion.hindrance
-        self.root = Path(scratch) / deletion.name.replace(' ', '-').replace(',', '')
-        self.copies = iter(range(10_000))
-        self.verdicts, self.lock = {}, threading.Lock()
-
-    def copy(self):
-        folder = self.root / f'run{next(self.copies)}'
-        shutil.copytree(self.root / 'setup', folder)
-        return folder
 
     def killed_at(self, steps):
         folder = self.copy()

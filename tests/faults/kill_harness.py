@@ -8,6 +8,7 @@ A grant is swept as a `Flow`: the way from the game's start to the grant, the ta
 from the save to tell whether it was granted, whether it was marked as claimed and what it charged. The sweep kills the
 game at moments around the first one at which anything of it reaches the disk, on a copy of the set-up each, and finds
 after every kill that the three agree."""
+import itertools
 import json
 import os
 import shutil
@@ -248,19 +249,28 @@ def store_orders(base, now):
     return orders_paid(now.folder) - orders_paid(base.folder)
 
 
-class Sweep:
+class ScratchCopies:
+    """A case's folder in the scratch folder: its set-up once, and a copy of it, or of another run's folder, for each
+    run. The lock is the sweep's, for what its runs note in parallel."""
+
+    def __init__(self, driver, scratch, name):
+        self.driver = driver
+        self.root = Path(scratch) / name.replace(' ', '-').replace(',', '')
+        self.copies = itertools.count()
+        self.lock = threading.Lock()
+
+    def copy(self, of=None):
+        folder = self.root / f'run{next(self.copies)}'
+        shutil.copytree(of or self.root / 'setup', folder)
+        return folder
+
+
+class Sweep(ScratchCopies):
     """Sweeps one flow in a scratch folder: sets it up once, finds its moment, then kills a copy at each moment."""
 
     def __init__(self, driver, scratch, flow):
-        self.driver, self.flow = driver, flow
-        self.root = Path(scratch) / flow.name.replace(' ', '-')
-        self.copies = iter(range(1_000))
-        self.left, self.lock = set(), threading.Lock()
-
-    def copy(self):
-        folder = self.root / f'run{next(self.copies)}'
-        shutil.copytree(self.root / 'setup', folder)
-        return folder
+        super().__init__(driver, scratch, flow.name)
+        self.flow, self.left = flow, set()
 
     @contextmanager
     def killed_copy(self):

@@ -13,7 +13,6 @@ import shutil
 import sqlite3
 import sys
 import tempfile
-import threading
 import time
 from concurrent.futures import ThreadPoolExecutor
 from contextlib import closing
@@ -21,8 +20,8 @@ from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable
 
-from kill_harness import (PLAYERS, SETTLE, first_granting_moment, garbage_over, kill_at, notes_kept, orders_paid,
-                          orders_pending, play, run, save_on_disk, value)
+from kill_harness import (PLAYERS, SETTLE, ScratchCopies, first_granting_moment, garbage_over, kill_at, notes_kept,
+                          orders_paid, orders_pending, play, run, save_on_disk, value)
 
 BUY = 'until shopButton\ntap shopButton\nuntil ShopWindow\ntap FirstPack\nuntil StoreSheet\n'
 # Twelve wins fill the first pot to what it sells for; an hour on, the next win opens it.
@@ -154,17 +153,10 @@ def files_held(folder):
     return hashlib.sha256(repr(sorted(rows)).encode()).hexdigest()
 
 
-class Sweep:
+class Sweep(ScratchCopies):
     def __init__(self, driver, scratch, order):
-        self.driver, self.order = driver, order
-        self.root = Path(scratch) / order.name.replace(' ', '-')
-        self.copies = iter(range(100_000))
-        self.seen, self.lock = set(), threading.Lock()
-
-    def copy(self, of=None):
-        folder = self.root / f'run{next(self.copies)}'
-        shutil.copytree(of or self.root / 'setup', folder)
-        return folder
+        super().__init__(driver, scratch, order.name)
+        self.order, self.seen = order, set()
 
     def prepare(self):
         play(self.driver, self.root / 'setup', self.order.setup)
