@@ -20,6 +20,7 @@
 #include "local_server/embedded_server.h"
 #include "meta/upgrades/opened_from.h"
 #include "platform/settings.h"
+#include "platform/storage/database.h"
 #include "platform/storage/preferences.h"
 #include "platform/store/store.h"
 #include "server/request_handle.h"
@@ -243,6 +244,83 @@ TEST_F(ShopPurchaseTest, APurchaseAwaitingApprovalFreesThePlayerAndArrivesOnceAp
   EXPECT_TRUE(G::userData->IapData.Purchases.empty());
   Play("restart\nwait 5");
   EXPECT_EQ(Gems(), before + 100);
+}
+
+// The store is told of an order only once every save that may stand in holds it: the store's own, the save kept to
+// stand in beside it, and the copy in its file of its own. While another program, a backup or a sync of the folder,
+// holds the copy's write lock, the copy stays a save behind, and the order is left unconfirmed: should the store's file
+// then lose the save and the one kept to stand in, the copy stands without the goods, and the store, which still
+// reports the order, has it delivered again.
+TEST_F(ShopPurchaseTest, AnOrderIsConfirmedOnlyOnceTheCopyHoldsIt) {
+  namespace fs = std::filesystem;
+  for (const bool copyHeld : {false, true}) {
+    SCOPED_TRACE(copyHeld ? "another program holding the copy" : "nothing in the way");
+    Boot();
+    const int64_t before = Gems();
+    const fs::path store = game.Options().dataFolder / "preferences.db";
+    {
+      std::optional<Database> other;
+      if (copyHeld) {
+        other.emplace(Preferences::CopyFile(store));
+        other->RunScript("BEGIN IMMEDIATE; INSERT INTO entries VALUES ('theirs', 'x')");
+      }
+      OpenShop();
+      Play("tap FirstPack\ntap buyButton\nuntil PurchaseSuccess\nwait 3");
+      ASSERT_EQ(Gems(), before + 200);
+      game.Quit();
+    }
+    // The store's file loses the rows of the save and of the one kept to stand in.
+    Database(store).Run(
+        "DELETE FROM entries WHERE key LIKE 'userData%' OR key LIKE 'grantNotes%' OR key LIKE "
+        "'receivedTransactions%'");
+    Boot();
+    Play("wait 5");
+    EXPECT_EQ(Gems(), before + 200) << "the paid order, in the copy taken or delivered again";
+    game.Quit();
+    fs::remove_all(game.Options().dataFolder);
+  }
+}
+
+// The orders delivered come with the save that a start takes, never from the store's own key: a start that takes the
+// copy, one save behind, and cannot write it into the store, which another program holds, delivers again the order
+// that the copy lacks, though the store's own key, a save ahead, holds it as delivered.
+TEST_F(ShopPurchaseTest, AStartThatCannotWriteTheSaveItTookDeliversTheOrdersThatSaveLacks) {
+  namespace fs = std::filesystem;
+  Boot();
+  G::userData->IapData.doubleGemsPurchased = true;
+  G::Save(false);
+  Play("wait 1");
+  const int64_t before = Gems();
+  const fs::path store = game.Options().dataFolder / "preferences.db";
+  {
+    // The copy held, the order is delivered into the store's save alone and the store is not told.
+    Database other(Preferences::CopyFile(store));
+    other.RunScript("BEGIN IMMEDIATE; INSERT INTO entries VALUES ('theirs', 'x')");
+    OpenShop();
+    Play("tap FirstPack\ntap buyButton\nuntil PurchaseSuccess\nwait 3");
+    ASSERT_EQ(Gems(), before + 100);
+    game.Quit();
+  }
+  const auto received = Database(store).QueryOne("SELECT value FROM entries WHERE key = 'receivedTransactions'");
+  ASSERT_TRUE(received);
+  // The store's file loses the rows of its save and of the one kept to stand in, but for its orders delivered, and
+  // another program holds it through the start.
+  Database(store).Run(
+      "DELETE FROM entries WHERE key LIKE 'userData%' OR key LIKE 'grantNotes%' OR key = "
+      "'receivedTransactions.lastRead'");
+  Database other(store);
+  other.RunScript("BEGIN IMMEDIATE; INSERT INTO entries VALUES ('theirs', 'x')");
+  Boot();
+  ASSERT_EQ(Store::PendingOrders().size(), 1u);
+  ASSERT_NE(received->Text(0).find(Store::PendingOrders()[0].transactionId), std::string::npos)
+      << "the store's own key holds the order as delivered";
+  Play("wait 5");
+  EXPECT_EQ(Gems(), before + 100) << "the copy's save, and the order that it lacks delivered again";
+  other.RunScript("ROLLBACK");
+  Play("wait 3");
+  game.Quit();
+  EXPECT_TRUE(Store::PendingOrders().empty());
+  fs::remove_all(game.Options().dataFolder);
 }
 
 // An order of a product that the store no longer sells is kept for the day it is sold again, and grants nothing.

@@ -47,8 +47,8 @@ bool WasDelivered(const IAPTransaction& transaction) {
 // anew from it, so that whichever of them a later start takes holds what the store's save holds now. False when the
 // store's save could not be kept so.
 bool EverySaveThatMayStandInHoldsTheStores() {
-  Preferences::WaitForCopy();
-  return SaveReading::KeepTheStoresAsLastRead();
+  const bool copied = Preferences::WaitForCopy();
+  return SaveReading::KeepTheStoresAsLastRead() && copied;
 }
 
 // Once the store is told of an order, it never reports it again: whichever save a later start takes must hold the

@@ -69,9 +69,10 @@ bool CopyWriter::Scrubbed() {
   return scrubbed_;
 }
 
-void CopyWriter::Wait() {
+bool CopyWriter::Wait() {
   std::unique_lock lock(mutex_);
   idle_.wait(lock, [this] { return changes_.empty() && !writing_; });
+  return held_;
 }
 
 // The changes asked for meanwhile are made in one write: the copy goes from one state that it was to hold to a later
@@ -87,12 +88,13 @@ void CopyWriter::Run() {
     writing_ = true;
     lock.unlock();
     for (const Change& change : changes) change(wanted_);
-    store_->Replace(wanted_);
+    const bool held = store_->Replace(wanted_);
     // No other connection reads the copy's file, so its writer reads it through after each write.
     store_->MakeAnewIfDamaged();
     const bool scrubbed = !scrub || store_->Scrub();
     lock.lock();
     if (scrub) scrubbed_ = scrubbed;
+    held_ = held;
     writing_ = false;
     idle_.notify_all();
   }

@@ -48,8 +48,9 @@ class CopyWriter {
   void Scrub();
   // Whether the last scrub was made, once Wait has returned.
   bool Scrubbed();
-  // Until every write asked for is made, or has failed.
-  void Wait();
+  // Until every write asked for is made, or has failed: whether the file holds all that was asked of it, which a write
+  // that failed, as while another program holds the file, leaves it short of until a later one is made.
+  bool Wait();
 
  private:
   void Run();
@@ -68,6 +69,7 @@ class CopyWriter {
   std::deque<Change> changes_;
   bool writing_ = false, closing_ = false;
   bool scrubDue_ = false, scrubbed_ = true;
+  bool held_ = true;  // Whether the last write was made, which makes good every write before it.
   // Failures and recoveries that the writer met, told by the main thread, which owns the log's listeners.
   std::vector<std::pair<bool, std::string>> told_;
 

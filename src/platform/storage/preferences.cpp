@@ -361,7 +361,7 @@ std::vector<std::pair<std::string, std::string>> Copied() {
   return entries;
 }
 
-void WaitForCopy() { Copy().Wait(); }
+bool WaitForCopy() { return Copy().Wait(); }
 
 void ReadThrough() { Store().ReadThrough(); }
 

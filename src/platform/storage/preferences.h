@@ -56,8 +56,9 @@ std::optional<std::string> CopyOf(std::string_view key);
 // reader that takes a text as far as it goes, when neither holds the value whole.
 std::vector<std::string> BeginningsOf(std::string_view key);
 std::vector<std::pair<std::string, std::string>> Copied();
-// Until the copy holds all that was asked of it.
-void WaitForCopy();
+// Until the copy's writes asked for are made or have failed: whether it holds all that was asked of it. False while
+// its writes fail, as while another program holds its file, until one of them is made.
+bool WaitForCopy();
 // Has the store's file read through on a thread of its own, as after each write that changes anything, so that damage
 // to it under the running game is found and mended at the next write asked for: for the autosave, which may have
 // nothing to write.
