@@ -238,27 +238,37 @@ TEST_F(StartUpTest, TheChecksAndTheDownloadsFiguresAreTheirSharesToTwoDecimals) 
   EXPECT_GT(checked, 0) << "the check and the download were shown";
 }
 
-// The first place where the bar went back, told as the player saw it; nothing when it never did.
-std::string BarGoesBack(const std::vector<LoadingBarSeen::Seen>& shown) {
-  for (size_t i = 1; i < shown.size(); ++i) {
-    if (shown[i].bar < shown[i - 1].bar)
-      return fmt::format("\"{} {}\" at {} after \"{} {}\" at {}", shown[i].title, shown[i].figure, shown[i].bar,
-                         shown[i - 1].title, shown[i - 1].figure, shown[i - 1].bar);
+// The first thing on the cover that its load's steps would not show, told as the player saw it; nothing when all
+// was as they say: a download's share to two decimals stands on the bar as in its figure, a run that follows a
+// download starts the bar from nothing, and the cover lifts over a full bar.
+std::string BarOffItsSteps(const std::vector<LoadingBarSeen::Seen>& shown) {
+  const std::regex share(R"((\d+)[.,](\d\d)%)");
+  const std::set<std::string> downloads = {"Validate Data...", "Downloading..."};
+  const auto told = [](const LoadingBarSeen::Seen& seen) {
+    return fmt::format("\"{} {}\" at {}", seen.title, seen.figure, seen.bar);
+  };
+  for (size_t i = 0; i < shown.size(); ++i) {
+    std::smatch figure;
+    if (std::regex_match(shown[i].figure, figure, share)) {
+      const float fraction = (std::stof(figure[1]) + std::stof(figure[2]) / 100) / 100;
+      if (std::abs(shown[i].bar - fraction) > 0.0001f) return told(shown[i]) + ", off its share";
+    }
+    if (i > 0 && shown[i].title == "Loading..." && downloads.contains(shown[i - 1].title) && shown[i].bar > 0.01f)
+      return told(shown[i]) + " after " + told(shown[i - 1]) + ", not from nothing";
   }
+  if (shown.empty() || shown.back().bar != 1) return "the cover lifted over a bar short of full";
   return std::string();
 }
 
-// The start's cover fills one bar that never goes back: not when the data's check or the download takes it over from
-// the start's run, nor when the lobby's load takes it over from them, on a first start as after an update.
-TEST_F(StartUpTest, TheBarOfTheStartNeverGoesBack) {
+// The start's cover shows each download's share on the bar, and fills the bar again from nothing with the lobby's
+// load that follows, on a first start as after an update.
+TEST_F(StartUpTest, TheBarOfTheStartShowsEachDownloadAndEachLoadFromNothing) {
   {
     DrivenGame first{{.dataFolder = tempFolder / "first"}};
     const LoadingBarSeen seen(first);
     first.Boot();
     first.WaitUntilReady();
-    ASSERT_FALSE(seen.shown.empty());
-    EXPECT_EQ(BarGoesBack(seen.shown), "") << "on a first start";
-    EXPECT_EQ(seen.shown.back().bar, 1);
+    EXPECT_EQ(BarOffItsSteps(seen.shown), "") << "on a first start";
   }
   const UpdatedStart start(tempFolder);
   DrivenGame updated{start.options};
@@ -266,13 +276,17 @@ TEST_F(StartUpTest, TheBarOfTheStartNeverGoesBack) {
   updated.Boot();
   updated.WaitUntilReady();
   ASSERT_TRUE(std::ranges::any_of(seen.shown, [](const auto& one) { return one.title == "Downloading..."; }));
-  EXPECT_EQ(BarGoesBack(seen.shown), "") << "after an update";
-  EXPECT_EQ(seen.shown.back().bar, 1);
+  EXPECT_EQ(BarOffItsSteps(seen.shown), "") << "after an update";
+  // The lobby's own run follows the last download.
+  const auto lastDownload = std::ranges::find_if(seen.shown.rbegin(), seen.shown.rend(),
+                                                 [](const auto& one) { return one.title == "Downloading..."; });
+  EXPECT_TRUE(
+      std::any_of(seen.shown.rbegin(), lastDownload, [](const auto& one) { return one.title == "Loading..."; }));
 }
 
-// A download that breaks off reports the share it got while the bar stands higher, full from the data's check: the bar
-// stays where it stands, under the share's figure, and the start goes on once the player retries.
-TEST_F(StartUpTest, TheBarStaysWhereItStandsWhenTheDownloadBreaksOff) {
+// A download that breaks off shows the share it got, on the bar as in its figure, and the start goes on once the
+// player retries.
+TEST_F(StartUpTest, ABrokenOffDownloadShowsTheShareItGot) {
   const UpdatedStart start(tempFolder);
   DrivenGame updated{start.options};
   const LoadingBarSeen seen(updated);
@@ -289,8 +303,7 @@ TEST_F(StartUpTest, TheBarStaysWhereItStandsWhenTheDownloadBreaksOff) {
   })) << "the download showed the share it got";
   play("tap NoInternetWindow/closeButton");
   updated.WaitUntilReady();
-  EXPECT_EQ(BarGoesBack(seen.shown), "");
-  EXPECT_EQ(seen.shown.back().bar, 1);
+  EXPECT_EQ(BarOffItsSteps(seen.shown), "");
 }
 
 // An advert kit that never comes up costs the first start ten seconds on the splash, and no more.

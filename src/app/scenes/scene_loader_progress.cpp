@@ -1,7 +1,4 @@
 #include "app/scenes/scene_loader.h"
-
-#include <algorithm>
-
 #include "app/scenes/splash_screen.h"
 #include "engine/core/text.h"
 #include "engine/graphics/camera.h"
@@ -29,9 +26,8 @@ void SceneLoader::StartLoadingProgress(std::string inActionName, int inLoadCount
   currentProgress = 0;
   loadingInProgress = true;
   ShowLoadingTitle(title);
-  // A cover that already stands keeps its bar where it is: the start's run, its check and its download, and the
-  // first load's run after them, fill one bar that never goes back.
-  if (!IsSplashShowing()) progressBar->SetValue(0);
+  // Each run fills the bar from nothing, also one that takes over from a download under the same cover.
+  progressBar->SetValue(0);
   UpdateLoadingView();
 }
 
@@ -57,9 +53,10 @@ void SceneLoader::UpdateLoadingView() {
   TweenProgressBar(done < 1 ? std::floor(done * 10) / 10 : done);
 }
 
+// From where the bar stands, which may lie past the goal when a download's share drove it there.
 void SceneLoader::TweenProgressBar(float progress) {
   Tweens::Kill(progressBar);
-  const float goal = std::max(kDriftShare + (1 - kDriftShare) * progress, progressBar->Value());
+  const float goal = kDriftShare + (1 - kDriftShare) * progress;
   Tweens::Value(progressBar, progressBar->Value(), goal, progress < 1 ? kDriftSeconds : kFinishSeconds,
                 [this](float value) {
                   progressBar->SetValue(value);
@@ -67,10 +64,10 @@ void SceneLoader::TweenProgressBar(float progress) {
                 });
 }
 
-// The figure is the download's own share; the bar stands still until that share passes what the cover showed before.
+// The bar and its figure both show the download's own share.
 void SceneLoader::UpdateLoadingProgress(float progress) {
   Tweens::Kill(progressBar);
-  progressBar->SetValue(IsSplashShowing() ? std::max(progress, progressBar->Value()) : progress);
+  progressBar->SetValue(progress);
   loadingText->SetText(Util::Percent(progress, false));
 }
 
@@ -84,10 +81,9 @@ void SceneLoader::ShowProgressBar() {
   loadingText->SetActive(true);
 }
 
-// The bar still stands where the last load left it, full; a new cover starts it from nothing, and one that still
-// stands keeps it.
+// The bar still stands where the last load left it, full; a new load starts it from nothing.
 void SceneLoader::ShowLoading(bool showLogo, bool useTLSTheme, bool fadeIn) {
-  if (!loadingInProgress && !IsSplashShowing()) {
+  if (!loadingInProgress) {
     Tweens::Kill(progressBar);
     progressBar->SetValue(0);
     loadingText->SetText(Util::Percent(0, true));
