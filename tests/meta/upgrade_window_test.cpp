@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <map>
 
 #include "app/g.h"
 #include "data/config/game_config.h"
@@ -18,6 +19,7 @@
 #include "meta/saga/saga_map_service.h"
 #include "meta/upgrades/upgrade_entry_view.h"
 #include "meta/upgrades/upgrade_service.h"
+#include "simulation/customers/customer_status_manager.h"
 #include "support/card_parts.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
@@ -129,20 +131,39 @@ TEST_F(UpgradeWindowTest, ACardsChipIsAGainOfTheSpaScoreBesideOnePrice) {
   }
 }
 
-// A tool's card, the cleaning agent's or the balloon stand's late in the saga, shows its gain in its own chip alone,
-// where the chip of a station's card was drawn under it, a second outline round the same "+450".
-TEST_F(UpgradeWindowTest, AToolsCardShowsOneChip) {
+// Every card with a level still to gain shows what it adds in one chip, its own: a station's card in the station's, a
+// tool's (the cleaning agent's or the balloon stand's late in the saga) in the tool's, where the station's chip was
+// once drawn under it at the same place, a second outline round the same "+450". A locked card and one at its last
+// level show none.
+TEST_F(UpgradeWindowTest, EachCardShowsItsGainInOneChipOfItsOwn) {
   Play("start-at 780\nuntil playButton\ntap playButton\nuntil Classic/playButton\ntap Classic/upgradeButton");
   Play("until UpgradeWindow/BackButton\nwait 2");
-  int tools = 0;
-  for (const auto& card : OnScreen::Find("UpgradeWindow")->GetComponentsInChildren<UpgradeCard>()) {
-    const Ref<SceneObject> tool = card->Owner()->FindDescendant("toolPointsRoot");
-    if (!tool || !tool->ActiveInHierarchy()) continue;
-    ++tools;
+  std::map<std::string, int> kinds;
+  for (const auto& card : OnScreen::Find("UpgradeWindow")->GetComponentsInChildren<UpgradeEntryView>()) {
+    const auto& entry = card->ViewData();
+    if (!card->Owner()->ActiveInHierarchy() || !entry) continue;
+    const bool tool = G::customerStatusManager->IsToolStation(entry->Address.Type);
+    const bool gains = entry->Address.Level < entry->MaxLevel && entry->upgradeScoreIncrease > 0;
+    std::string expected;
+    if (gains && !entry->Locked) expected = tool ? "toolPointsRoot" : "pointsRoot";
+    ++kinds[expected.empty() ? "none" : expected];
+    std::vector<std::string> shown;
+    for (const char* chip : {"pointsRoot", "toolPointsRoot"}) {
+      const Ref<SceneObject> root = card->Owner()->FindDescendant(chip);
+      if (root && root->ActiveInHierarchy()) shown.push_back(chip);
+    }
+    const std::string where = card->Owner()->Path() + (tool ? " (a tool)" : "");
+    EXPECT_EQ(shown, expected.empty() ? std::vector<std::string>{} : std::vector{expected}) << where;
+    if (expected.empty()) continue;
+    // Some cards lie past the list's end, off the screen.
+    const Ref<Text> gain = card->Owner()->FindDescendant(expected)->GetComponentInChildren<Text>();
+    ASSERT_TRUE(gain) << where;
+    EXPECT_EQ(gain->GetText(), fmt::format("+{}", entry->upgradeScoreIncrease)) << where;
     EXPECT_THAT(CardParts::Meeting(card->Owner(), {"pointsRoot", "toolPointsRoot", "LevelCaption"}), testing::IsEmpty())
-        << card->Owner()->Path();
+        << where;
   }
-  EXPECT_GT(tools, 0) << "no tool's card with a gain";
+  EXPECT_GT(kinds["pointsRoot"], 0) << "no station's card with a gain";
+  EXPECT_GT(kinds["toolPointsRoot"], 0) << "no tool's card with a gain";
 }
 
 // A title too long for one line of its card, as many are in French, takes a second line and keeps nearly its full size.

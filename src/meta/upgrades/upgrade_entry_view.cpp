@@ -174,10 +174,9 @@ void UpgradeEntryView::ShowLevelDetails(const UpgradeEntryViewData& data, bool m
   for (const Ref<SceneObject>& star : currentLevelStars) star->SetActive(false);
   levelCaption->SetActive(!maxed);
   levelCaptionBackground->SetActive(!maxed);
+  // Each chip stands under its own card's root, the station's or the tool's, so a card shows one.
   const bool points = !maxed && data.upgradeScoreIncrease > 0;
-  // An unlocked tool's card shows its gain in its own chip, which stands where the station's chip does.
-  const bool toolCard = IsTool(data.Address.Type) && !data.Locked;
-  pointsRoot->SetActive(points && !toolCard);
+  pointsRoot->SetActive(points);
   toolPointsRoot->SetActive(points);
   if (!maxed) {
     levelCaption->SetText(Format(Copy("Popup_Upgrade_Item_Level"), data.Address.Level + 1));
