@@ -6,13 +6,14 @@ player can buy with the unlock's stars, to a later one priced in gems. Paints ar
 
 from dataclasses import dataclass, field
 
-# --- Houses: (name in English, Japanese, French), palette of the shell, look of the outside
+# --- Houses: (name in English, Japanese, French), the French name after "de" with its article, palette of the shell,
+# look of the outside
 HOUSES = [
-    dict(key="cottage", names=("Rose Cottage", "ローズコテージ", "Cottage des Roses"),
+    dict(key="cottage", names=("Rose Cottage", "ローズコテージ", "Cottage des Roses"), of_french="du Cottage des Roses",
          wall="#F6E3C8", trim="#FFF6EC", floor="#E2B98A", outside="#BFE6C8", accent="#FF9F8E"),
-    dict(key="villa", names=("Seaside Villa", "シーサイドヴィラ", "Villa du Rivage"),
+    dict(key="villa", names=("Seaside Villa", "シーサイドヴィラ", "Villa du Rivage"), of_french="de la Villa du Rivage",
          wall="#DDF1F5", trim="#FFFFFF", floor="#EBD8B8", outside="#A9DDF2", accent="#4FB8C9"),
-    dict(key="chalet", names=("Pine Chalet", "パインシャレー", "Chalet des Pins"),
+    dict(key="chalet", names=("Pine Chalet", "パインシャレー", "Chalet des Pins"), of_french="du Chalet des Pins",
          wall="#EFD9BF", trim="#FFF3E2", floor="#B98A5E", outside="#CFE3EE", accent="#C9785A"),
 ]
 ROOMS_PER_HOUSE = 5

@@ -250,12 +250,12 @@ for house_index, house in enumerate(HOUSES):
     for room_index, category in enumerate(ROOM_ORDER[:ROOMS_PER_HOUSE]):
         global_index = house_index * ROOMS_PER_HOUSE + room_index
         room_en, room_ja, room_fr = ROOM_NAMES[category]
-        house_en, house_ja, house_fr = house["names"]
+        house_en, house_ja, _ = house["names"]
         copy(f"Tutorial_Meta_Home_Intro_NewRoom_{global_index}",
              f"Welcome to the {room_en.lower()} of {house_en}! Tap a mark to pick its first piece.",
              f"{house_ja}の{room_ja}へようこそ！マークをタップして最初のアイテムを選ぼう。",
-             f"Bienvenue dans la pièce « {room_fr} » de {house_fr} ! Touchez un repère pour choisir un objet.")
+             f"Bienvenue dans la pièce « {room_fr} » {house['of_french']} ! Touche un repère pour choisir un objet.")
         copy(f"Tutorial_Meta_Home_Feedback_FinalRoom_{global_index}",
              f"The {room_en.lower()} of {house_en} is finished, and it is beautiful. On to the next room!",
              f"{house_ja}の{room_ja}が完成！とってもすてき。次のお部屋へ進もう！",
-             f"La pièce « {room_fr} » de {house_fr} est terminée, et elle est superbe. En route pour la suivante !")
+             f"La pièce « {room_fr} » {house['of_french']} est terminée, et elle est superbe. En route pour la suivante !")

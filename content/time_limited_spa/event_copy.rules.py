@@ -77,26 +77,26 @@ for key, texts in COMMON.items():
 for theme in THEMES:
     (what, word) = FLAVOUR[theme.id]
     key = f"Popup_TLS_{theme.id}"
-    name = theme.spa.names
+    name, fr = theme.spa.names, theme.french
     copy(f"{key}_Locked_Desc", f"Reach level {{0}} to open {name[0]}: {what[0]}!", f"レベル{{0}}で{name[1]}がオープン：\\n{what[1]}！",
-         f"Atteignez le niveau {{0}} pour ouvrir {name[2]} : {what[2]} !")
+         f"Atteignez le niveau {{0}} pour ouvrir {fr.the} : {what[2]} !")
     copy(f"{key}_Event_Desc", f"{name[0]} is open for a short while: {what[0]}, twenty levels and a grand prize!",
          f"{name[1]}が期間限定オープン：\\n{what[1]}、\\n20レベルと大賞！",
-         f"{name[2]} ouvre pour peu de temps : {what[2]}, vingt niveaux et un grand prix !")
+         f"{fr.The} {fr.agrees('ouvre', 'ouvrent')} pour peu de temps : {what[2]}, vingt niveaux et un grand prix !")
     copy(f"{key}_End_Complete_NotEnd_Desc", f"You won every level of {name[0]}! The spa stays open until the event ends.",
          f"{name[1]}の全レベルをクリア！\\nイベント終了までスパは開いています。",
-         f"Vous avez gagné tous les niveaux de {name[2]} ! Le spa reste ouvert jusqu'à la fin.")
+         f"Vous avez gagné tous les niveaux {fr.of} ! Le spa reste ouvert jusqu'à la fin.")
     copy(f"{key}_End_Complete_Desc", f"{name[0]} has closed. Your leftover {word[0]} coins became rewards!",
          f"{name[1]}は閉店しました。\\n残った{word[1]}コインが報酬に！",
-         f"{name[2]} a fermé. Vos pièces {word[2]} restantes sont devenues des récompenses !")
+         f"{fr.The} {fr.agrees('a', 'ont')} fermé. Vos pièces {word[2]} restantes sont devenues des récompenses !")
     copy(f"{key}_End_Complete_None_Desc", f"{name[0]} has closed. Thank you for visiting!",
-         f"{name[1]}は閉店しました。\\nご来店ありがとうございました！", f"{name[2]} a fermé. Merci de votre visite !")
+         f"{name[1]}は閉店しました。\\nご来店ありがとうございました！", f"{fr.The} {fr.agrees('a', 'ont')} fermé. Merci de votre visite !")
     copy(f"{key}_DailyBonus_Title", "Daily income", "デイリー収入", "Revenu du jour")
     copy(f"{key}_DailyBonus_Cooldown_Description", f"{name[0]} earns again in:", f"{name[1]}の次の収入まで：",
-         f"{name[2]} gagne à nouveau dans :")
+         f"{fr.The} {fr.agrees('gagne', 'gagnent')} à nouveau dans :")
     copy(f"{key}_DailyBonus_Manager_Description", "Hire the event's manager to earn three times as much.",
          "イベントのマネージャーを雇うと収入が3倍に。", "Engagez le gérant de l'événement pour gagner trois fois plus.")
     copy(f"HUD_TLS_{theme.id}_DailyBonus_Claim_Locked_FloatingText", "Win level 11 to open the daily income.",
          "レベル11クリアでデイリー収入が開きます。", "Gagnez le niveau 11 pour ouvrir le revenu du jour.")
     for tier in (1, 2, 3):
-        copy(f"Popup_IAP_TLS_{theme.id}_Title_Offer_{tier}", f"{name[0]} offer", f"{name[1]}のオファー", f"Offre {name[2]}")
+        copy(f"Popup_IAP_TLS_{theme.id}_Title_Offer_{tier}", f"{name[0]} offer", f"{name[1]}のオファー", f"Offre {fr.of}")

@@ -14,21 +14,23 @@ SEQUENCES = {
 for name, (who, face, key) in SEQUENCES.items():
     xml(dialog_sequence(name, [(who, face, "Speech", key)]))
 
+# The speaker says "tu" to the player in French, as in the saga's lessons.
 for theme in THEMES:
-    name = theme.spa.names
+    name, fr = theme.spa.names, theme.french
     copy(f"Tutorial_TLS_{theme.id}_Intro",
          f"Welcome to {name[0]}! It is open only for a while, so let's win its levels before it closes.",
          f"{name[1]}へようこそ！期間限定のオープンだから、閉まる前にレベルをクリアしましょう。",
-         f"Bienvenue ! {name[2]} n'ouvre que pour un temps : gagnons ses niveaux avant la fermeture.")
+         f"Bienvenue {fr.to} ! Ce spa n'ouvre que pour un temps : gagnons ses niveaux avant sa fermeture.")
     copy(f"Tutorial_TLS_{theme.id}_Phase",
          "The levels come in blocks of five. Win all five to open the chest, and the next block appears.",
          "レベルは5つずつのブロック。5つクリアすると宝箱が開いて、次のブロックが現れます。",
-         "Les niveaux vont par cinq. Gagnez les cinq pour ouvrir le coffre, et le groupe suivant apparaît.")
+         "Les niveaux vont par cinq. Gagne les cinq pour ouvrir le coffre, et le groupe suivant apparaît.")
     copy(f"Tutorial_TLS_{theme.bundle}_DailyIncome",
          f"{name[0]} now earns coins for you every day. Tap its stall to collect them!",
          f"{name[1]}が毎日コインを稼いでくれます。屋台をタップして受け取りましょう！",
-         f"{name[2]} gagne maintenant des pièces pour vous chaque jour. Touchez son étal pour les récupérer !")
+         f"{fr.The} te {fr.agrees('rapporte', 'rapportent')} maintenant des pièces chaque jour. "
+         f"Touche {fr.agrees('son', 'leur')} étal pour les récupérer !")
     copy(f"Tutorial_TLS_{theme.bundle}_DailyIncome_Time",
          "Collect today's coins, and come back tomorrow for more. Watch a video to get twice as many!",
          "今日のコインを受け取って、また明日来てね。動画を見ると2倍もらえます！",
-         "Récupérez les pièces du jour, et revenez demain. Regardez une vidéo pour en avoir deux fois plus !")
+         "Récupère les pièces du jour, et reviens demain. Regarde une vidéo pour en avoir deux fois plus !")

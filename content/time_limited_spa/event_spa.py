@@ -17,15 +17,46 @@ FIRST_SAGA_LEVEL = 81
 PRICE_INDEX = 8
 
 
+class French(NamedTuple):
+    """A spa's French name as a sentence takes it: with its article, which a title leaves out ("Offre du Pavillon des
+    Moissons", "Le Pavillon des Moissons a fermé"), and a verb or a possessive that agrees with it."""
+    name: str
+    plural: bool = False
+
+    @property
+    def the(self):
+        return ("les " if self.plural else "le ") + self.name
+
+    @property
+    def The(self):
+        return ("Les " if self.plural else "Le ") + self.name
+
+    @property
+    def of(self):
+        return ("des " if self.plural else "du ") + self.name
+
+    @property
+    def to(self):
+        return ("aux " if self.plural else "au ") + self.name
+
+    def agrees(self, singular, plural):
+        return plural if self.plural else singular
+
+
 class Theme(NamedTuple):
     id: str  # As the schedule names it; its bundles and copy keys are made from it.
     emblem: Callable  # The drawing on its coins, its badge and its map.
     ground: str  # The colour of its map's land.
     spa: Spa
+    plural_in_french: bool = False  # "Les Sources", "Les Bains"; the others take "le".
 
     @property
     def bundle(self):
         return self.id.lower()
+
+    @property
+    def french(self):
+        return French(self.spa.names[2], self.plural_in_french)
 
 
 def _spa(names, **design):
@@ -52,13 +83,13 @@ THEMES = [
         palette=Palette(main="#C8323C", accent="#2E8B57", wood="#8A5A3C", wall="#FFF4EC", floor="#F1E3D7", outside="#CFE6F5"),
         plan="baths", flooring="tiles", decor=["pine", "lantern", "barrel"],
         treatments=["Sauna", "HotTowel", "ColdWater"],
-        items=["ChocolateBun", "RedBerries", "CinnamonBun", "HandBalm"], traits=["Sleepy"])),
+        items=["ChocolateBun", "RedBerries", "CinnamonBun", "HandBalm"], traits=["Sleepy"]), plural_in_french=True),
     Theme("General1", circus_tent, "#E4D7F5", _spa(
         ("Carnival Baths", "カーニバル・バス", "Bains du Carnaval"), emblem=circus_tent,
         palette=Palette(main="#8E6BD8", accent="#FFC23C", wood="#C99A6B", wall="#FFF3E6", floor="#F3DDF0", outside="#C9B6EE"),
         plan="gallery", flooring="mats", decor=["palm", "parasol", "flower_bush"],
         treatments=["ShellMassage", "TropicalFruitFacial", "SandBathTherapy"],
-        items=["Collagen", "CoconutWater", "PineappleJuice", "Watermelon"], traits=["Grumpy"])),
+        items=["Collagen", "CoconutWater", "PineappleJuice", "Watermelon"], traits=["Grumpy"]), plural_in_french=True),
 ]
 
 

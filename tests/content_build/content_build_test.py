@@ -105,6 +105,7 @@ class ContentBuildTest(unittest.TestCase):
         nbsp = "\u00a0"
         texts = {
             "Tutorial_Hello": ("Your turn!", "あなたの番よ！", f"À toi{nbsp}!"),
+            "Lesson_Home": ("Back home. Quickly enough!", "おかえり。早かったね！", f"Chez toi. Assez vite{nbsp}!"),
             "Clock": ("Opens at 10:30: {0}%", "10:30開店：{0}%", f"Ouvre à 10:30{nbsp}: {{0}}\u202f%"),
             "Link": ("See https://example.com", "https://example.com を見る", "Voir https://example.com"),
             "Hair": ("Hair care", "ヘアトリートメント", "Soin des cheveux"),
@@ -201,6 +202,8 @@ class ContentBuildTest(unittest.TestCase):
             ("a.copy", "# note\nKey | {0}s | {0}s | {0}\u00a0s", 2),
             ("a.copy", "# note\nKey | {0}m | {0}分 | {0}m", 2),
             ("a.copy", "# note\nKey | Your turn | あなたの番 | À ton tour", 2),
+            ("a.copy", "# note\nLesson_Turn | Your turn | あなたの番 | À votre tour", 2),
+            ("a.copy", "# note\nTutorial_Win | Well done. Win them all. | よくできました。全部勝とう。 | Bravo. Gagnez-les tous.", 2),
             ("a.copy", "# note\nKey | Play on! | プレイしよう！ | Jouez", 2),
             ("a.copy", "# note\nKey | See you! | また来てね！ | À bientôt", 2),
             ("bundle.cfg", "\nbundel = ui", 2),

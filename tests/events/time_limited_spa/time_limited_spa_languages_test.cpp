@@ -1,6 +1,6 @@
-// The event spa's windows in English, French and Japanese at the widest and the squarest screen: the map, the
-// pre-level window, the daily income, the how-it-works page, the offer, the announcement and the end's rewards, each
-// with its buttons whole inside its frame. With SPA_TEST_PICTURES naming a folder each is pictured there.
+// The event spa's windows in English, French and Japanese at the widest, the shortest and the squarest screen: the map,
+// the pre-level window, the daily income, the how-it-works page, the offer, the announcement and the end's rewards,
+// each with its buttons whole inside its frame. With SPA_TEST_PICTURES naming a folder each is pictured there.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -58,7 +58,7 @@ class TlsLanguages : public TimeLimitedSpaTest, public testing::WithParamInterfa
   }
   // Pictures what is open in each size, and checks that each of the parts stands whole on the screen.
   void InEachSize(const std::string& name, const std::vector<std::string>& parts) {
-    for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}}) {
+    for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}}) {
       Screen::Resize(width, height);
       Play("wait 1");
       Picture(fmt::format("{}_{}_{}x{}", name, ToLower(EnumName(GetParam())), width, height));
@@ -208,26 +208,75 @@ TEST_P(TlsLanguages, ALevelItsContinueOfferAndItsDefeatStandWholeInItsFrame) {
   InEachSize("tls_defeat", {"Defeat/retryButton", "Defeat/quitButton"});
 }
 
-// The game speaks to the player as "vous" in French; the event spa once said "tu" ("Atteins le niveau 80").
-TEST_F(TimeLimitedSpaTest, ItsFrenchSpeaksToThePlayerAsVous) {
+// The game's windows speak to the player as "vous" in French, and its speaker as "tu", as she does in the saga's
+// lessons: the event spa's windows once said "tu" ("Atteins le niveau 80"), and then its lessons "vous" ("Gagnez les
+// cinq"), so that she spoke in two voices.
+TEST_F(TimeLimitedSpaTest, ItsFrenchWindowsSayVousAndItsSpeakerTu) {
   StartAt(kUnlockedLevel);
   Zoq::Copy()->ChangeLanguage(LangSupport::FR, false);
-  // The event's texts that tell the player what to do or what is theirs.
   const std::regex tu(R"((^|[^\w'])(tu|te|toi|ton|ta|tes|t')([^\w]|$))", std::regex::icase);
-  const std::regex imperative(R"((^|[.!:] )(Atteins|Gagne|Ouvre|Touche|Améliore|Cherche|Engage|Réessaie|Récupère)\b)");
-  for (const char* key :
-       {"Popup_TLS_General1_Locked_Desc", "Popup_TLS_General1_End_Complete_NotEnd_Desc",
-        "Popup_TLS_General1_End_Complete_Desc", "Popup_TLS_General1_End_Complete_None_Desc",
-        "Popup_TLS_General1_DailyBonus_Manager_Description", "HUD_TLS_General1_DailyBonus_Claim_Locked_FloatingText",
-        "Popup_TLS_HowItWorks_Desc_Upgrades", "Popup_TLS_HowItWorks_Desc_Phases", "Popup_TLS_HowItWorks_Desc_Rewards",
-        "Popup_TLS_General1_ExtraBonus_Title", "Popup_TLS_Reward_Button_Claim", "Popup_IAP_TLS_Offer_Desc",
-        "Popup_TLS_Lose_Desc", "Popup_TLS_Last_Chance_Desc", "Start_Screen_Extra_Button_RV_FloatingText_Active",
-        "Tutorial_TLS_General1_Phase", "Tutorial_TLS_general1_DailyIncome", "Tutorial_TLS_general1_DailyIncome_Time"}) {
-    ASSERT_TRUE(Zoq::Copy()->HasCopy(key)) << key;
-    const std::string text = Zoq::Copy()->GetCopy(key);
-    EXPECT_FALSE(std::regex_search(text, tu)) << key << ": " << text;
-    EXPECT_FALSE(std::regex_search(text, imperative)) << key << ": " << text;
+  const std::regex tuBids(R"((^|[.!:] )(Atteins|Gagne|Ouvre|Touche|Améliore|Cherche|Engage|Réessaie|Récupère)\b)");
+  const std::regex vous(R"((^|[^\w])(vous|votre|vos)([^\w]|$))", std::regex::icase);
+  const std::regex vousBids(
+      R"((^|[.!:] )(Atteignez|Gagnez|Ouvrez|Touchez|Améliorez|Cherchez|Engagez|Réessayez|Récupérez|Regardez|Revenez)\b)");
+  // The event's windows' texts that tell the player what to do or what is theirs, and the speaker's lines.
+  const std::vector<const char*> windows = {"Popup_TLS_General1_Locked_Desc",
+                                            "Popup_TLS_General1_End_Complete_NotEnd_Desc",
+                                            "Popup_TLS_General1_End_Complete_Desc",
+                                            "Popup_TLS_General1_End_Complete_None_Desc",
+                                            "Popup_TLS_General1_DailyBonus_Manager_Description",
+                                            "HUD_TLS_General1_DailyBonus_Claim_Locked_FloatingText",
+                                            "Popup_TLS_HowItWorks_Desc_Upgrades",
+                                            "Popup_TLS_HowItWorks_Desc_Phases",
+                                            "Popup_TLS_HowItWorks_Desc_Rewards",
+                                            "Popup_TLS_General1_ExtraBonus_Title",
+                                            "Popup_TLS_Reward_Button_Claim",
+                                            "Popup_IAP_TLS_Offer_Desc",
+                                            "Popup_TLS_Lose_Desc",
+                                            "Popup_TLS_Last_Chance_Desc",
+                                            "Start_Screen_Extra_Button_RV_FloatingText_Active"};
+  const std::vector<const char*> speaker = {"Tutorial_TLS_General1_Intro", "Tutorial_TLS_General1_Phase",
+                                            "Tutorial_TLS_general1_DailyIncome",
+                                            "Tutorial_TLS_general1_DailyIncome_Time"};
+  for (const auto& [keys, wrongWord, wrongBid] :
+       {std::tuple{&windows, &tu, &tuBids}, std::tuple{&speaker, &vous, &vousBids}}) {
+    for (const char* key : *keys) {
+      ASSERT_TRUE(Zoq::Copy()->HasCopy(key)) << key;
+      const std::string text = Zoq::Copy()->GetCopy(key);
+      EXPECT_FALSE(std::regex_search(text, *wrongWord)) << key << ": " << text;
+      EXPECT_FALSE(std::regex_search(text, *wrongBid)) << key << ": " << text;
+    }
   }
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+}
+
+// The event spa's French name takes its article in a sentence, as any French name of a place does: "Le Pavillon des
+// Moissons a fermé", "Bienvenue au Pavillon des Moissons", where they read "Pavillon des Moissons a fermé" and
+// "Bienvenue ! Pavillon des Moissons n'ouvre que...". Its title alone goes without.
+TEST_F(TimeLimitedSpaTest, ItsFrenchNameTakesItsArticleInASentence) {
+  StartAt(kUnlockedLevel);
+  Zoq::Copy()->ChangeLanguage(LangSupport::FR, false);
+  const std::regex article(R"((^|\s)(le|les|du|des|au|aux) $)", std::regex::icase);
+  int sentences = 0;
+  for (const char* theme : {"Halloween", "Thanksgiving", "Christmas", "General1"}) {
+    const std::string name = Zoq::Copy()->GetCopy(fmt::format("Popup_TLS_{}_Title", theme));
+    ASSERT_FALSE(name.empty()) << theme;
+    std::vector<std::string> keys = {fmt::format("Tutorial_TLS_{}_Intro", theme),
+                                     fmt::format("Tutorial_TLS_{}_DailyIncome", ToLower(theme))};
+    for (const char* ending : {"_Locked_Desc", "_Event_Desc", "_End_Complete_NotEnd_Desc", "_End_Complete_Desc",
+                               "_End_Complete_None_Desc", "_DailyBonus_Cooldown_Description"})
+      keys.push_back(fmt::format("Popup_TLS_{}{}", theme, ending));
+    keys.push_back(fmt::format("Popup_IAP_TLS_{}_Title_Offer_1", theme));
+    for (const std::string& key : keys) {
+      ASSERT_TRUE(Zoq::Copy()->HasCopy(key)) << key;
+      const std::string text = Zoq::Copy()->GetCopy(key);
+      const size_t at = text.find(name);
+      ASSERT_NE(at, std::string::npos) << key << ": " << text;
+      EXPECT_TRUE(std::regex_search(text.substr(0, at), article)) << key << ": " << text;
+      ++sentences;
+    }
+  }
+  EXPECT_EQ(sentences, 4 * 9);
   Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
 }
 

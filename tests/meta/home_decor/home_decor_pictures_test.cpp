@@ -1,6 +1,7 @@
 // The home's windows in each language at the widest and the squarest screen, walked as a player meets them: the
 // unlock, the room, the panel over a slot before and after a piece is chosen, the shop, the house selection, a finished
-// room's reward, the won piece and the rent of a finished house. None may show a text in English in French or Japanese.
+// room's reward and the mentor's words over it, the won piece and the rent of a finished house. None may show a text in
+// English in French or Japanese.
 #include "app/g.h"
 #include "data/save/user_data.h"
 #include "framework/time_manager.h"
@@ -55,7 +56,8 @@ TEST_P(HomeDecorPictures, EveryHomeWindowReadsInTheLanguage) {
   Pictured("home_room_cut_in");
   Play("tap roomFinishedCutInTapAnywhereText\nuntil HomeDecorRoomCompletedPopup\nwait 1");
   Pictured("home_room_reward");
-  Play("tap claimRoomRewardButton\nuntil-gone HomeDecorRoomCompletedPopup\nwait 3");
+  Play("tap claimRoomRewardButton\nuntil-gone HomeDecorRoomCompletedPopup\nuntil Dialog\nwait 1");
+  Pictured("home_room_done_lesson");
   while (Sees("Dialog")) Play("tap Dialog\nwait 1");
   Pictured("home_room_finished");
 

@@ -52,6 +52,9 @@ _FRENCH_HIGH = re.compile(r"[:;!?%]")
 # the player sends a friend is the player's own.
 _FRENCH_TU = re.compile(r"\b(?:tu|te|toi|ton|ta|tes)\b|\bt'|-toi\b", re.IGNORECASE)
 _SPEAKS_AS_TU = re.compile(r"(?:tutorial|lesson|story|booster)_|facebook_invite_message$", re.IGNORECASE)
+# And those voices keep to "tu" throughout: one that says "vous", or bids the player as "vous" does ("Gagnez"), in
+# one lesson and "tu" in the next is two people.
+_FRENCH_VOUS = re.compile(r"\b(?:vous|votre|vos)\b|(?:^|[.!?:]\s+)(?!(?:chez|assez)\b)\w+ez\b", re.IGNORECASE)
 # Japanese windows speak politely: no plain "let us" (〜しよう), no sentence closed by ね or よ, no bare ありがとう. The
 # same voices as above keep their own.
 _CASUAL_JAPANESE = re.compile(r"(?:しよう|よう|ろう|こう|おう|ね|よ|ありがとう|おめでとう)(?=[！？!?。」]|\\n|$)")
@@ -115,6 +118,9 @@ def _check_french(entry):
 
 def _check_register(entry):
     if _SPEAKS_AS_TU.match(entry.key):
+        if _FRENCH_VOUS.search(entry.texts[2]):
+            raise ContentError(entry.origin, f"the French text of '{entry.key}' speaks to the player as 'vous': "
+                                             f"'{entry.texts[2]}'")
         return
     if _CASUAL_JAPANESE.search(entry.texts[1]):
         raise ContentError(entry.origin, f"the Japanese text of '{entry.key}' is not in the polite form: "
