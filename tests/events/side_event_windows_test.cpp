@@ -196,6 +196,24 @@ TEST_P(SideEventWindowsTest, TheEndlessLevelsWindowSellsTheToolsOfItsSpaOneLevel
   EXPECT_FALSE(Sees("toolUpgradeViews/buyButton"));
 }
 
+// Two tools' names side by side read at one size: "ペットフィーダー" shrank to four fifths of "清掃スタッフ" beside it,
+// a name too long for its line where it could take two.
+TEST_P(SideEventWindowsTest, TheEndlessLevelsToolsNamesReadAtOneSize) {
+  for (const int spa : {3, 4, 16}) {
+    ScheduleEndless(spa);
+    Detach(G::uiRoot->ShowEndlessLevelPreLevelPopup({}, {}));
+    Play("until EndlessLevelPreLevelPopup\nwait 2");
+    std::vector<std::pair<std::string, float>> names;
+    for (const auto& text : OnScreen::Find("EndlessLevelPreLevelPopup")->GetComponentsInChildren<Text>()) {
+      if (text->Owner()->name == "nameLabel" && ScreenSpace::IsVisible(text->Owner()))
+        names.emplace_back(text->GetText(), text->DrawnFontSize());
+    }
+    ASSERT_EQ(names.size(), 2u) << "spa " << spa;
+    EXPECT_FLOAT_EQ(names[0].second, names[1].second) << names[0].first << " beside " << names[1].first;
+    Play("tap EndlessLevelPreLevelPopup/btnClose\nuntil-gone EndlessLevelPreLevelPopup\nwait 1");
+  }
+}
+
 TEST_P(SideEventWindowsTest, AWonEndlessRunServingThirtyTwoFliesFivePointsFillsTwoBarsAndOpensOneChest) {
   ScheduleEndless(0);
   Endless().AddMilestonePoints(32);
