@@ -29,6 +29,26 @@ TEST_F(ChainedOfferPopupTest, FreeTiersAreTakenInOrderUpToTheFirstStoreStep) {
   EXPECT_EQ(Chain().lastPurchasedTierIdx, 2);
 }
 
+// Each slot shows one lock while its tier waits behind the current one, and the current tier none, however the chain
+// has moved on: a slot that had shown a store step's lock kept it under the free step's lock that came to it, two
+// locks on one slot.
+TEST_F(ChainedOfferPopupTest, EachWaitingTierShowsOneLockAndTheCurrentNone) {
+  const auto locksOf = [](int slot) {
+    int shown = 0;
+    for (const char* kind : {"LockIAP", "LockFree"}) {
+      if (Sees(fmt::format("Slot{}/{}/Lock", slot, kind))) ++shown;
+    }
+    return shown;
+  };
+  for (int taken = 0; taken < 2; ++taken) {
+    SCOPED_TRACE(fmt::format("{} tiers taken", taken));
+    EXPECT_EQ(locksOf(0), 0);
+    for (int slot = 1; slot < 5; ++slot)
+      EXPECT_EQ(locksOf(slot), Sees(fmt::format("Slot{}/btnBuy", slot)) ? 1 : 0) << slot;
+    TakeCurrentTier();
+  }
+}
+
 TEST_F(ChainedOfferPopupTest, ALockedTierShowsItsAlertForThreeSecondsAgainAtEachTap) {
   Play("tap Slot2/btnBuy\nwait 2");
   EXPECT_TRUE(Popup()->IsAlertShown());

@@ -55,6 +55,8 @@ void ChainedOfferPopupItem::SetItem(const TieredOfferEntryData& viewData, OnBtnB
   priceText->SetActive(true);
   priceText->SetVisuals(viewData.Price, locked, Zoq::Copy()->GetCopy("Popup_ChainedOffer_Button_Free"));
   TrySetTrigger(LockAnimator(), locked ? "Lock" : "Unlock");
+  // The slot showed another tier before the chain moved on: a lock of the other kind that it showed then goes.
+  TrySetTrigger(isIap ? animLockItemFree : animLockItemIAP, "Unlock");
 
   btnBuy->SetActive(true);
   btnBuy->onClick.Clear();
@@ -72,6 +74,8 @@ void ChainedOfferPopupItem::SetItemEmpty() {
   btnBuy->onClick.Clear();
   imgBlock->SetActive(false);
   rootShine->SetActive(false);
+  // Past the chain's last tier nothing is locked.
+  for (const auto& lock : {animLockItemIAP, animLockItemFree}) TrySetTrigger(lock, "Unlock");
   Layout::Rebuild(rtRootReward);
 }
 
