@@ -683,6 +683,37 @@ TEST_F(SaveReadingTest, EachTextOfASaveIsAsItWasWrittenOrDamage) {
   EXPECT_EQ(newestNoted(), 0);
 }
 
+// Damage can change two texts of a save as well as the build before the digest does, the number among them: a digit
+// of the store's number raised and a character of its notes or of its record changed. That build is told by what it
+// leaves in the save kept to stand in, which it writes with each start and this version never without its digest, so
+// beside a save kept to stand in as this version wrote it, or beside none, the two texts are damage, and the copy of
+// the same save, whole beside them, stands in: no order's note is lost, and no gem is taken that was never paid for.
+TEST_F(SaveReadingTest, TwoTextsOfTheStoresSaveChangedAreDamageNotAnEarlierBuildsSave) {
+  struct Case {
+    std::string_view key, from, to;
+  };
+  const Case cases[] = {
+      {GrantNotes::kKey, "order-2", "order-9"},
+      {"userData", R"("Gems":200)", R"("Gems":900)"},
+  };
+  for (const bool withLastRead : {false, true}) {
+    MakeSaves(withLastRead);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(fmt::format("the number and {} changed in the store, {} the record last read", c.key,
+                               withLastRead ? "with" : "without"));
+      StartOn(State::WholeN, State::WholeN, [&] {
+        const std::string& number = saves.at(2).number;
+        Change(StoreFile(), kNumberKey, number, std::to_string(std::stoll(number) + 1));
+        Change(StoreFile(), c.key, c.from, c.to);
+      });
+      const std::optional<Reading> told = SaveNotices::TakeReadingDue();
+      EXPECT_TRUE(told == Reading::Restored || told == Reading::RestoredEarlier) << "the copy told as standing in";
+      EXPECT_EQ(G::userData->Currencies.Gems, 200) << "save 2's wallet, as its copy holds it";
+      EXPECT_TRUE(GrantNotes::Has("store", "order-2")) << "save 2's notes, as its copy holds them";
+    }
+  }
+}
+
 // A store's record that a salvage takes whole goes on in place, and one that lost a member, however little it costs,
 // is kept aside for support: here a statistic broken in a save that an earlier version wrote, with no copy beside it.
 TEST_F(SaveReadingTest, AStoresRecordThatTheSalvageTookAMemberFromIsKeptAside) {
@@ -906,9 +937,9 @@ TEST_F(SaveReadingTest, ASaveThatADamagedLogHidIsToldAsLost) {
 TEST_F(SaveReadingTest, ASaveThatTheBuildBeforeTheDigestWroteOverReadsWhole) {
   struct Case {
     std::string_view name;
-    // Whether the earlier build read save 2, and which of save 3's texts its save wrote into the store, and into its
-    // copy; whether the copy is gone.
-    bool opened;
+    // How often the earlier build was started, reading save 2 first and then its own save 3, and which of save 3's
+    // texts its save wrote into the store, and into its copy; whether the copy is gone.
+    int opened;
     std::vector<std::string> storeSaved, copySaved;
     bool copyGone;
     // Afterwards, the store's record damaged: garbage over its gems, or a digit of them changed.
@@ -918,20 +949,25 @@ TEST_F(SaveReadingTest, ASaveThatTheBuildBeforeTheDigestWroteOverReadsWhole) {
     std::optional<Reading> told;
     // The save whose notes are read, where not the one whose record is.
     int noted = 0;
+    // Whether this version had kept no save to stand in, as after a new player's first run.
+    bool keptNone = false;
   };
   const std::vector<std::string> all{"userData", std::string(kNumberKey), std::string(GrantNotes::kKey),
                                      "trackingData"};
   const std::vector<std::string> counts{std::string(kNumberKey), "trackingData"};
   const std::vector<std::string> notes{std::string(kNumberKey), std::string(GrantNotes::kKey)};
   const Case cases[] = {
-      {"read and saved over", true, all, all, false, {}, {}, {}, 3, 3, std::nullopt},
-      {"saved over, killed before the copy's write", true, all, {}, false, {}, {}, {}, 3, 3, std::nullopt},
-      {"saved over, its copy gone", true, all, {}, true, {}, {}, {}, 3, 3, std::nullopt},
-      {"saved over with only its counts changed", true, counts, counts, false, {}, {}, {}, 2, 3, std::nullopt},
-      {"saved over with only its notes changed", true, notes, notes, false, {}, {}, {}, 2, 2, std::nullopt, 3},
-      {"read and nothing saved", true, {}, {}, false, {}, {}, {}, 2, 2, std::nullopt},
+      {"read and saved over", 1, all, all, false, {}, {}, {}, 3, 3, std::nullopt},
+      {"read, saved over and opened again", 2, all, all, false, {}, {}, {}, 3, 3, std::nullopt},
+      {"read, saved over and opened again, its copy gone", 2, all, {}, true, {}, {}, {}, 3, 3, std::nullopt},
+      {"a first run's save read and saved over", 1, all, all, false, {}, {}, {}, 3, 3, std::nullopt, 0, true},
+      {"saved over, killed before the copy's write", 1, all, {}, false, {}, {}, {}, 3, 3, std::nullopt},
+      {"saved over, its copy gone", 1, all, {}, true, {}, {}, {}, 3, 3, std::nullopt},
+      {"saved over with only its counts changed", 1, counts, counts, false, {}, {}, {}, 2, 3, std::nullopt},
+      {"saved over with only its notes changed", 1, notes, notes, false, {}, {}, {}, 2, 2, std::nullopt, 3},
+      {"read and nothing saved", 1, {}, {}, false, {}, {}, {}, 2, 2, std::nullopt},
       {"saved over, then garbage over the store's gems",
-       true,
+       1,
        all,
        all,
        false,
@@ -943,7 +979,7 @@ TEST_F(SaveReadingTest, ASaveThatTheBuildBeforeTheDigestWroteOverReadsWhole) {
        Reading::Restored},
       // Damage, not an earlier build's save: the save that the last start read stands in, without a tracking record.
       {"not opened, a digit of the store's gems changed, its copy gone",
-       false,
+       0,
        {},
        {},
        true,
@@ -968,7 +1004,9 @@ TEST_F(SaveReadingTest, ASaveThatTheBuildBeforeTheDigestWroteOverReadsWhole) {
   };
   const auto write = [](const fs::path& file, const std::map<std::string, std::string>& texts) {
     Database database(file);
-    for (const auto& [key, text] : texts) database.Run("UPDATE entries SET value = ? WHERE key = ?", {text, key});
+    for (const auto& [key, text] : texts) {
+      database.Run("INSERT OR REPLACE INTO entries (key, value) VALUES (?, ?)", {key, text});
+    }
   };
   // Save 1 is the one last read, with its digest.
   MakeSaves(true);
@@ -978,19 +1016,26 @@ TEST_F(SaveReadingTest, ASaveThatTheBuildBeforeTheDigestWroteOverReadsWhole) {
     Preferences::Close();
     Place(State::WholeN, false);
     Place(c.copyGone ? State::FileGone : State::WholeN, true);
-    if (c.opened) {
+    // Each start keeps the store's save as the one last read.
+    const auto start = [&] {
       std::map<std::string, std::string> lastRead;
       for (const auto& [key, text] : textsOf(StoreFile())) {
         if (lastReadKeys.contains(key)) lastRead[lastReadKeys.at(key)] = text;
       }
       write(StoreFile(), lastRead);
+    };
+    if (c.keptNone) {
+      RemoveRows(StoreFile(), {"userData.lastRead", "userData.lastRead.number", "grantNotes.lastRead",
+                               "receivedTransactions.lastRead", "userData.lastRead.digest"});
     }
+    if (c.opened > 0) start();
     for (const auto& [file, keys] : {std::pair(StoreFile(), c.storeSaved), std::pair(CopyFile(), c.copySaved)}) {
       if (keys.empty()) continue;
       std::map<std::string, std::string> saved;
       for (const std::string& key : keys) saved[key] = third.at(key);
       write(file, saved);
     }
+    if (c.opened > 1) start();
     if (!c.garbled.empty()) Garble(StoreFile(), c.garbled);
     if (!c.from.empty()) Change(StoreFile(), "userData", c.from, c.to);
     for (const bool again : {false, true}) {

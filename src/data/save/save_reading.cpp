@@ -66,11 +66,10 @@ struct Unit {
   bool ShownChanged(SaveDigest::Part part, const std::optional<std::string>& text) const {
     return AsWritten(part, text) == false;
   }
-  // Whether its digest was written for another save, as the build before the digest leaves it: each save of that build
-  // writes a new number beside the record, the notes and the tracking record, one of which at least has changed, and
-  // leaves beside them the digest of the save that this version wrote last, which finds neither the number nor the
-  // text that changed as written. Damage to this save changes one text, seldom two: a unit whose digest finds its
-  // number and another text changed is read as one of that earlier version, by its record's kinds.
+  // Whether its digest finds the number and another text changed, as a digest written for another save does: each save
+  // of the build before the digest writes a new number beside the record, the notes and the tracking record, one of
+  // which at least has changed, and leaves beside them the digest of the save that this version wrote last. Damage
+  // to a save of this version can change two texts as well, so this alone tells nothing (WrittenOverByAnEarlierBuild).
   bool DigestOfAnotherSave() const {
     using enum SaveDigest::Part;
     return record && numberText && ShownChanged(Number, numberText) &&
@@ -113,6 +112,22 @@ Beginnings BeginningsOfTheRecord() {
   return {.either = std::move(left[0])};
 }
 
+// Where Units places the save kept to stand in.
+constexpr size_t kLastRead = 2;
+
+// Whether the build before the digest has opened the save, by what it leaves: each of its starts copies the save that
+// it read into the save kept to stand in, number, record and notes, and leaves beside them the digest that this version
+// wrote for the save that it kept there itself, which then finds the number and another text changed. This version
+// writes that digest with every text that it keeps there, so damage to a save of this version reads as that build's
+// only where it changed the number and another text of the save kept to stand in as well as two texts of the store's,
+// where it reads as damage otherwise: the store's number raised by one and a digit of its wallet changed, beside a
+// save kept to stand in as written, or beside none, is damage, and the copy of the save stands in for it. A save
+// kept to stand in that has no digest at all was written by that build over a save of this version that had kept none
+// yet, as a new player's first run leaves it.
+bool WrittenOverByAnEarlierBuild(const Unit& lastRead) {
+  return lastRead.record && lastRead.numberText && (!lastRead.digest || lastRead.DigestOfAnotherSave());
+}
+
 std::vector<Unit> Units() {
   Beginnings beginnings = BeginningsOfTheRecord();
   std::vector<Unit> units;
@@ -152,9 +167,11 @@ std::vector<Unit> Units() {
     if (unit.orders && unit.orders->empty()) unit.orders.reset();
     if (unit.digest && unit.digest->empty()) unit.digest.reset();
   }
-  // So does a digest of another save: the unit is one that the build before the digest wrote over.
-  for (Unit& unit : units) {
-    if (unit.DigestOfAnotherSave()) unit.digest.reset();
+  // So does a digest of another save where that build has been here: the unit is one that it wrote over.
+  if (WrittenOverByAnEarlierBuild(units[kLastRead])) {
+    for (Unit& unit : units) {
+      if (unit.DigestOfAnotherSave()) unit.digest.reset();
+    }
   }
   return units;
 }
