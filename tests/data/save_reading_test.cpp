@@ -362,6 +362,9 @@ TEST_F(SaveReadingTest, AStartTakesTheFreshestWholeUnitWholeOrTheSalvageOfOne) {
           } else if (store != State::Deleted && Among(copy, kOfALaterSave) &&
                      (copy == State::NotesNewer || freshest == 1)) {
             EXPECT_EQ(told, Reading::RestoredEarlier);
+          } else if (store == State::WholeBefore) {
+            // A store behind its copy lost its latest writes, which may have held a later save than the copy's.
+            EXPECT_EQ(told, Reading::RestoredEarlier);
           } else if (freshest == 2 && !Among(store, kUncertain) && !Among(copy, kUncertain)) {
             EXPECT_EQ(told, Reading::Restored);
           } else {
@@ -870,22 +873,40 @@ TEST_F(SaveReadingTest, ABalanceInsideAMarkStandsOnlyWithTheWallet) {
 }
 
 // Damage to a file's log makes SQLite read the file as of the write before the damage, whole, though the saves after it
-// stood whole in the log: the file lost them, and a start that takes the save that such a file holds tells the player
-// that what was saved after it is lost. Saves 2 and 3 stand in the logs as a kill leaves them, with save 1 folded into
-// the files; the damage breaks save 2's first page.
+// stood whole in the log: the file lost them, and a start that takes a save older than the store had written tells
+// the player that what was saved after it is lost. Saves 2 and 3 stand in the logs as a kill leaves them, with save 1
+// folded into the files, and the copy holds save 3, or save 2 where the kill came between the store's write of save 3
+// and the copy's. Garbage over save 2's first frame leaves the frames of save 3 past it, which tell whether the copy
+// holds the store's last save; a log cut short, to half its frames or to its header, leaves nothing of the writes it
+// lost, so an earlier save than the copy's in the store is all that shows, and the copy's is told as one that may be
+// behind: its price is that a copy that the kill let catch up is told so too.
 TEST_F(SaveReadingTest, ASaveThatADamagedLogHidIsToldAsLost) {
+  enum class LogDamage { None, GarbageOverAFrame, CutToHalfItsFrames, CutToItsHeader };
   struct Case {
     std::string_view name;
-    bool storeBroken, copyBroken, copyGone;
+    LogDamage store;
+    bool copyBroken, copyGone, copyBehind;
     int read;
     std::optional<Reading> told;
   };
+  using enum LogDamage;
   const Case cases[] = {
-      {"the store's log broken, its copy as the kill left it", true, false, false, 3, Reading::Restored},
-      {"the store's log broken, its copy gone", true, false, true, 1, Reading::RestoredEarlier},
-      {"both logs broken", true, true, false, 1, Reading::RestoredEarlier},
-      {"the copy's log broken", false, true, false, 3, std::nullopt},
-      {"nothing broken", false, false, false, 3, std::nullopt},
+      {"the store's log broken, its copy as the kill left it", GarbageOverAFrame, false, false, false, 3,
+       Reading::Restored},
+      {"the store's log broken, its copy a save behind", GarbageOverAFrame, false, false, true, 2,
+       Reading::RestoredEarlier},
+      {"the store's log broken, its copy gone", GarbageOverAFrame, false, true, false, 1, Reading::RestoredEarlier},
+      {"both logs broken", GarbageOverAFrame, true, false, false, 1, Reading::RestoredEarlier},
+      {"the store's log cut to half its frames, its copy a save behind", CutToHalfItsFrames, false, false, true, 2,
+       Reading::RestoredEarlier},
+      {"the store's log cut to its header, its copy a save behind", CutToItsHeader, false, false, true, 2,
+       Reading::RestoredEarlier},
+      {"the store's log cut to its header, its copy as the kill left it", CutToItsHeader, false, false, false, 3,
+       Reading::RestoredEarlier},
+      {"the copy's log broken", None, true, false, false, 3, std::nullopt},
+      {"the copy's log broken, a save behind", None, true, false, true, 3, std::nullopt},
+      {"nothing broken", None, false, false, false, 3, std::nullopt},
+      {"nothing broken, the copy a save behind", None, false, false, true, 3, std::nullopt},
   };
   Preferences::DeleteAll();
   G::Load();
@@ -897,27 +918,37 @@ TEST_F(SaveReadingTest, ASaveThatADamagedLogHidIsToldAsLost) {
   Preferences::WaitForCopy();
   const size_t storeFrames = FramesInTheLog(StoreFile()), copyFrames = FramesInTheLog(CopyFile());
   MakeSave(2);
+  Preferences::WaitForCopy();
+  const fs::path killed = tempFolder / "killed", behind = tempFolder / "behind";
+  const auto keep = [](const fs::path& file, const fs::path& folder) {
+    fs::create_directory(folder);
+    for (const char* suffix : {"", "-wal"}) fs::copy_file(file.string() + suffix, (folder / file.filename()) += suffix);
+  };
+  keep(CopyFile(), behind);
   MakeSave(3);
   Preferences::WaitForCopy();
   ASSERT_GT(FramesInTheLog(StoreFile()), storeFrames);
   ASSERT_GT(FramesInTheLog(CopyFile()), copyFrames);
-  const fs::path killed = tempFolder / "killed";
-  fs::create_directory(killed);
-  for (const fs::path& file : {StoreFile(), CopyFile()}) {
-    for (const char* suffix : {"", "-wal"}) fs::copy_file(file.string() + suffix, (killed / file.filename()) += suffix);
-  }
+  for (const fs::path& file : {StoreFile(), CopyFile()}) keep(file, killed);
+  const auto cutTheLog = [](const fs::path& file, size_t frames) {
+    constexpr size_t kLogHeader = 32, kFrame = 24 + kPage;
+    fs::resize_file(file.string() + "-wal", kLogHeader + frames * kFrame);
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Preferences::Close();
     for (const auto& entry : fs::directory_iterator(tempFolder)) {
-      if (entry.path() != killed) fs::remove_all(entry.path());
+      if (entry.path() != killed && entry.path() != behind) fs::remove_all(entry.path());
     }
     for (const fs::path& file : {StoreFile(), CopyFile()}) {
       if (file == CopyFile() && c.copyGone) continue;
-      for (const char* suffix : {"", "-wal"})
-        fs::copy_file((killed / file.filename()) += suffix, file.string() + suffix);
+      const fs::path& from = file == CopyFile() && c.copyBehind ? behind : killed;
+      for (const char* suffix : {"", "-wal"}) fs::copy_file((from / file.filename()) += suffix, file.string() + suffix);
     }
-    if (c.storeBroken) BreakFrame(StoreFile(), storeFrames);
+    const size_t frames = FramesInTheLog(StoreFile());
+    if (c.store == GarbageOverAFrame) BreakFrame(StoreFile(), storeFrames);
+    if (c.store == CutToHalfItsFrames) cutTheLog(StoreFile(), frames / 2);
+    if (c.store == CutToItsHeader) cutTheLog(StoreFile(), 0);
     if (c.copyBroken) BreakFrame(CopyFile(), copyFrames);
     Preferences::Open(StoreFile());
     G::Load();
@@ -926,6 +957,7 @@ TEST_F(SaveReadingTest, ASaveThatADamagedLogHidIsToldAsLost) {
   }
   Preferences::Close();
   fs::remove_all(killed);
+  fs::remove_all(behind);
   Preferences::Open(StoreFile());
 }
 

@@ -1031,7 +1031,9 @@ TEST_F(DeviceStorage, ACutFileGivesTheRowThatOnlyItsLogHoldsPastTheCut) {
 
 // SQLite reads a log only up to the first frame that damage broke, and gives the file as of the write before it, with
 // no error, though later writes stand whole past it: the file lost them, as one that lost a page loses its rows. It is
-// kept aside, the store says that writes were lost, and it goes on with what SQLite read. A log as a kill leaves it
+// kept aside, the store says that writes were lost, and what the last of them gave each short value, where its page
+// past the damage still reads, but not what a write that the kill cut short gave it; it goes on with what SQLite
+// read. A log as a kill leaves it
 // loses none, whatever it holds past its last write: a write cut short by the kill, what such a write left past a
 // shorter one that took its place, or a write of an earlier round of the log.
 TEST_F(DeviceStorage, ALogThatDamageBrokeLosesTheWritesPastTheDamage) {
@@ -1066,11 +1068,20 @@ TEST_F(DeviceStorage, ALogThatDamageBrokeLosesTheWritesPastTheDamage) {
   std::string earlierRound = WithLaterWrite(log, 2, 3, unchanged);
   ++earlierRound[log.size() + 8];
 
+  // A later write cut short by the kill, which gave the save 9 but never ended.
+  const std::string cutShortAtNine = WithLaterWrite(log, 2, 0, [](std::string& page) {
+    const size_t at = page.find("save5");
+    if (at != std::string::npos) page[at + 4] = '9';
+  });
+  ASSERT_NE(cutShortAtNine, cutShort) << "the save's row lies on page 2";
+
   struct Case {
     std::string_view name;
     std::string log;
     std::string read;
     bool lost;
+    // What the hidden writes last gave the save, as the pages of their frames still hold it.
+    std::optional<std::string> lastLost;
   };
   const Case cases[] = {
       {"as the kill left it", log, "5", false},
@@ -1078,15 +1089,17 @@ TEST_F(DeviceStorage, ALogThatDamageBrokeLosesTheWritesPastTheDamage) {
       {"what a write cut short left past a shorter one", garbage(cutShort, log.size() + kFrameHeader, kPage), "5",
        false},
       {"a write of an earlier round past the last", earlierRound, "5", false},
-      {"garbage over the third write's last page", garbage(log, ends[2] + kFrameHeader, kPage), "2", true},
+      {"garbage over the third write's last page", garbage(log, ends[2] + kFrameHeader, kPage), "2", true, "5"},
+      {"garbage over the third write's last page, a later write cut short",
+       garbage(cutShortAtNine, ends[2] + kFrameHeader, kPage), "2", true, "5"},
       // A kill between the header of a write's last frame and its page leaves that header over what the log held
       // there before, which damage to that page cannot be told from: the store reads as of the write before, as it
       // does after any kill, and its copy, written after it, stands in for the rest.
       {"a kill between the last frame's header and its page",
        garbage(WithLaterWrite(log, 2, 3, unchanged), log.size() + kFrameHeader, kPage), "5", false},
       {"garbage over the last write's last page", garbage(log, ends[kWrites - 1] + kFrameHeader, kPage), "4", false},
-      {"garbage over the header of the third write's last page", garbage(log, ends[2], kFrameHeader), "2", true},
-      {"garbage over the log's header", garbage(log, 0, kLogHeader), "0", true},
+      {"garbage over the header of the third write's last page", garbage(log, ends[2], kFrameHeader), "2", true, "5"},
+      {"garbage over the log's header", garbage(log, 0, kLogHeader), "0", true, "5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1098,6 +1111,7 @@ TEST_F(DeviceStorage, ALogThatDamageBrokeLosesTheWritesPastTheDamage) {
     const KeyValueStore reopened(opened);
     EXPECT_EQ(reopened.Get("save"), c.read);
     EXPECT_EQ(reopened.LostWrites(), c.lost);
+    EXPECT_EQ(KeyValueStore::Find(reopened.ValuesOfTheLostWrites(), "save"), c.lastLost);
     EXPECT_EQ(reopened.Rebuilt(), c.lost);
     EXPECT_EQ(fs::exists(opened.string() + ".damaged"), c.lost) << "the damaged file kept aside";
   }

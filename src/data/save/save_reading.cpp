@@ -244,6 +244,21 @@ bool MayBeLater(const Unit& damaged, const Unit& taken) {
   return !(sameRecord && sameBeginning && sameNotes);
 }
 
+// Whether the store had written a later save than the one taken, now lost. Damage to its log that hid writes leaves
+// the frames past it, whose pages tell the number of the last save among them where they still read: none, or one
+// past the save taken, is a later save lost. Otherwise the store is never behind its copy, nor behind the save kept
+// to stand in, which were written after it: one that reads whole as an earlier save than theirs lost its latest
+// writes, as to a log cut short, which leaves no trace of them, so what it wrote after theirs cannot be told, and is
+// taken for lost.
+bool StoreWroteALaterSave(const Unit& store, const Unit& taken, bool numbered) {
+  if (Preferences::StoreLostWrites()) {
+    const std::optional<std::string> lost = Preferences::StoresLostValueOf(SaveKeys().number);
+    const std::optional<int64_t> number = lost ? NumberIn(*lost) : std::nullopt;
+    return !number || number > taken.Number();
+  }
+  return &store != &taken && store.Number() < taken.Number() && ReadWhole(store, numbered);
+}
+
 // The unit taken goes into the store whole, in one write, with nothing of another beside it: what it lacks is written
 // empty, which reads as none. False when the write failed and the store holds what it held.
 bool PutIntoTheStore(const Unit& unit) {
@@ -744,20 +759,22 @@ Outcome Read() {
 
   if (auto freshest = FreshestWhole(units, numbered)) {
     const Unit& taken = *freshest->first;
-    // A file whose log damage cut short reads as of an earlier write than its last, which may have been a later save.
-    const bool writesLost = taken.place == Place::Copy ? Preferences::CopyLostWrites() : Preferences::StoreLostWrites();
-    if (taken.place == Place::Store && writesLost) {
+    const bool storeWroteLater = StoreWroteALaterSave(units.front(), taken, numbered);
+    if (taken.place == Place::Store && storeWroteLater) {
       Log::Warning(
           "The store's log was damaged; the save before the damage stands, whole, and what was saved after "
           "it is lost");
       SaveNotices::Read(SaveNotices::Reading::RestoredEarlier);
     }
     if (taken.place != Place::Store) {
-      const bool later = writesLost || std::ranges::any_of(units, [&](const Unit& unit) {
+      // A copy whose log damage cut short reads as of an earlier write than its last, which may have been a later save.
+      const bool later = storeWroteLater || (taken.place == Place::Copy && Preferences::CopyLostWrites()) ||
+                         std::ranges::any_of(units, [&](const Unit& unit) {
                            return &unit != &taken && !ReadWhole(unit, numbered) && MayBeLater(unit, taken);
                          });
-      Log::Warning("The save in the store does not read whole; {} stands, whole{}", NameOf(taken.place),
-                   later ? ", and what was saved after it is lost" : "");
+      Log::Warning("The save in the store {}; {} stands, whole{}",
+                   ReadWhole(units.front(), numbered) ? "is an earlier one" : "does not read whole",
+                   NameOf(taken.place), later ? ", and what was saved after it is lost" : "");
       // The store's record is kept aside for support where it is not the one taken, as when only its number changed.
       if (units.front().record && units.front().record != taken.record) Zoq::Save()->KeepAside(SaveKeys().record);
       SaveNotices::Read(later ? SaveNotices::Reading::RestoredEarlier : SaveNotices::Reading::Restored);

@@ -95,8 +95,10 @@ void KeyValueStore::ReadAll() {
 
   // Damage to the log makes SQLite read the file as of the writes before it, with no error: the later ones are lost,
   // and the file is as damaged as one that lost a page. Before any write, which would take the log's place.
-  if (!file_.empty() && TablePages::LostWrites(ContentOf(file_.string() + "-wal"), kPageSize)) {
+  const std::string log = file_.empty() ? std::string() : ContentOf(file_.string() + "-wal");
+  if (TablePages::LostWrites(log, kPageSize)) {
     lostWrites_ = true;
+    lostValues_ = TablePages::ValuesOfTheLostWrites(log, kPageSize);
     throw DamagedDatabaseError("its log is damaged, and the writes past the damage are lost");
   }
 }

@@ -34,6 +34,9 @@ class KeyValueStore {
   // Whether that damage was to its log and hid writes past it: what the store holds may be older than what was last
   // written to it.
   bool LostWrites() const { return lostWrites_; }
+  // What those hidden writes gave the keys of short values, where the log still holds their pages: the last value of
+  // each (TablePages::ValuesOfTheLostWrites). None of them is in the store.
+  const Values& ValuesOfTheLostWrites() const { return lostValues_; }
   // The beginnings of the values whose ends a damaged file lost, by key, for a reader that takes a text as far as it
   // goes. They are not in the store: Get knows nothing of them, and the next start neither.
   std::optional<std::string> CutShort(std::string_view key) const;
@@ -111,6 +114,7 @@ class KeyValueStore {
   bool toldCannotMend_ = false;
   bool rebuilt_ = false;
   bool lostWrites_ = false;
+  Values lostValues_;
   std::string lastError_;
   bool lastFailureWasRoom_ = false;
 };

@@ -270,6 +270,10 @@ bool StoreLostWrites() { return Store().LostWrites(); }
 
 bool CopyLostWrites() { return copy && copy->LostWrites(); }
 
+std::optional<std::string> StoresLostValueOf(std::string_view key) {
+  return KeyValueStore::Find(Store().ValuesOfTheLostWrites(), key);
+}
+
 void Close() {
   store.reset();
   storeFile.clear();

@@ -21,6 +21,9 @@ bool CopyWasDamaged();
 // its last: a later save than the one it holds may have been among them.
 bool StoreLostWrites();
 bool CopyLostWrites();
+// The value that the last of the store's writes so lost gave a key of a short value, as a save's number, where the
+// frames of its log past the damage still hold it.
+std::optional<std::string> StoresLostValueOf(std::string_view key);
 std::filesystem::path CopyFile(const std::filesystem::path& file);
 void Close();
 

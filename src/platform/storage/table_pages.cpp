@@ -56,6 +56,23 @@ std::optional<uint64_t> Varint(std::string_view bytes, size_t& at) {
   return value;
 }
 
+// The record of a row of the table, a key and its value, both texts: the lengths that its header gives them, and
+// where they begin. Nothing where the header is not of two texts.
+struct TextRow {
+  uint64_t headerBytes, keyBytes, valueBytes;
+};
+std::optional<TextRow> TextRowOf(std::string_view payload) {
+  size_t field = 0;
+  const std::optional<uint64_t> headerBytes = Varint(payload, field);
+  const std::optional<uint64_t> keyType = Varint(payload, field);
+  const std::optional<uint64_t> valueType = Varint(payload, field);
+  if (!headerBytes || !keyType || !valueType || field != *headerBytes) return std::nullopt;
+  if (*keyType < kFirstTextType || *keyType % 2 == 0 || *valueType < kFirstTextType || *valueType % 2 == 0) {
+    return std::nullopt;
+  }
+  return TextRow{*headerBytes, (*keyType - kFirstTextType) / 2, (*valueType - kFirstTextType) / 2};
+}
+
 uint32_t LittleEndian(std::string_view bytes, size_t at) {
   uint32_t value = 0;
   for (size_t index = 4; index-- > 0;) value = value << 8 | static_cast<uint8_t>(bytes[at + index]);
@@ -239,15 +256,10 @@ class Table {
     }
     const std::string payload = Payload(page, at, *size);
     if (payload.size() >= *size) return;
-    size_t field = 0;
-    const std::optional<uint64_t> headerBytes = Varint(payload, field);
-    const std::optional<uint64_t> keyType = Varint(payload, field);
-    const std::optional<uint64_t> valueType = Varint(payload, field);
-    if (!headerBytes || !keyType || !valueType || field != *headerBytes) return;
-    if (*keyType < kFirstTextType || *keyType % 2 == 0 || *valueType < kFirstTextType || *valueType % 2 == 0) return;
-    const uint64_t keyBytes = (*keyType - kFirstTextType) / 2;
-    if (*headerBytes + keyBytes > payload.size()) return;
-    cutShort.try_emplace(payload.substr(*headerBytes, keyBytes), payload.substr(*headerBytes + keyBytes));
+    const std::optional<TextRow> row = TextRowOf(payload);
+    if (!row || row->headerBytes + row->keyBytes > payload.size()) return;
+    cutShort.try_emplace(payload.substr(row->headerBytes, row->keyBytes),
+                         payload.substr(row->headerBytes + row->keyBytes));
   }
 
   std::string_view file_;
@@ -280,10 +292,14 @@ std::vector<int64_t> RowIds(std::string_view file, uint32_t rootPage, size_t pag
 // header of zeros. The frame at the stop itself tells nothing: SQLite writes a frame's header and its page one after
 // the other, so a kill between the two leaves the header of the frame that would have ended the write over the page
 // that an earlier round left there, which damage to that frame's page cannot be told from.
-bool LostWrites(std::string_view log, size_t pageSize) {
+namespace {
+
+// The frames past the stop that carry the round's salts, up to the last that ends a write: those of the writes that
+// the damage hid. None where nothing was hidden.
+std::vector<std::string_view> HiddenFrames(std::string_view log, size_t pageSize) {
   const size_t frameBytes = kFrameHeaderBytes + pageSize;
   size_t at = kLogHeaderBytes;
-  if (log.size() < at + frameBytes) return false;
+  if (log.size() < at + frameBytes) return {};
   std::string_view salts;
   if (std::optional<Checksum> checksum = HeaderChecksum(log, pageSize)) {
     salts = log.substr(kLogSalts, 8);
@@ -298,18 +314,50 @@ bool LostWrites(std::string_view log, size_t pageSize) {
       }
     }
   } else if (std::ranges::all_of(log.substr(0, kLogHeaderBytes), [](char byte) { return byte == 0; })) {
-    return false;
+    return {};
   } else {
     salts = log.substr(at + kFrameSalts, 8);
   }
+  std::vector<std::string_view> frames;
+  size_t hidden = 0;
   for (; at + frameBytes <= log.size(); at += frameBytes) {
     const std::string_view frame = log.substr(at, frameBytes);
-    if (frame.substr(kFrameSalts, 8) == salts && *BigEndian(frame, kFramePage, 4) != 0 &&
-        *BigEndian(frame, kFrameCommit, 4) != 0) {
-      return true;
+    if (frame.substr(kFrameSalts, 8) != salts || *BigEndian(frame, kFramePage, 4) == 0) continue;
+    frames.push_back(frame);
+    if (*BigEndian(frame, kFrameCommit, 4) != 0) hidden = frames.size();
+  }
+  frames.resize(hidden);
+  return frames;
+}
+
+// A row of a leaf whose key and value lie whole in its cell, as a short value's do.
+std::optional<std::pair<std::string, std::string>> RowInItsCell(std::string_view page, size_t at, size_t pageSize) {
+  const std::optional<uint64_t> size = Varint(page, at);
+  if (!size || !Varint(page, at) || *size > pageSize - 35 || at + *size > page.size()) return std::nullopt;
+  const std::string_view payload = page.substr(at, *size);
+  const std::optional<TextRow> row = TextRowOf(payload);
+  if (!row || row->headerBytes + row->keyBytes + row->valueBytes != payload.size()) return std::nullopt;
+  return std::pair(std::string(payload.substr(row->headerBytes, row->keyBytes)),
+                   std::string(payload.substr(row->headerBytes + row->keyBytes, row->valueBytes)));
+}
+
+}  // namespace
+
+bool LostWrites(std::string_view log, size_t pageSize) { return !HiddenFrames(log, pageSize).empty(); }
+
+std::map<std::string, std::string, std::less<>> ValuesOfTheLostWrites(std::string_view log, size_t pageSize) {
+  std::map<std::string, std::string, std::less<>> values;
+  for (const std::string_view frame : HiddenFrames(log, pageSize)) {
+    const std::string_view page = frame.substr(kFrameHeaderBytes);
+    if (static_cast<uint8_t>(page[0]) != kLeafTablePage) continue;
+    const uint32_t count = BigEndian(page, 3, 2).value_or(0);
+    for (uint32_t index = 0; index < count; ++index) {
+      const std::optional<uint32_t> cell = BigEndian(page, kLeafHeaderBytes + 2 * index, 2);
+      if (!cell || *cell >= page.size()) break;
+      if (auto row = RowInItsCell(page, *cell, pageSize)) values[std::move(row->first)] = std::move(row->second);
     }
   }
-  return false;
+  return values;
 }
 
 std::string WithLog(std::string_view file, std::string_view log, size_t pageSize) {

@@ -35,4 +35,9 @@ std::string WithLog(std::string_view file, std::string_view log, size_t pageSize
 // log that ends a write. A log that a kill left, whose last write may be cut short, hides none.
 bool LostWrites(std::string_view log, size_t pageSize);
 
+// What the writes that such damage hid gave the keys whose values are short enough to lie whole in their rows' cells,
+// as far as the pages of their frames still read: the last value that each such key was given. A page of another
+// write is never read for them, nor one of a write that a kill cut short.
+std::map<std::string, std::string, std::less<>> ValuesOfTheLostWrites(std::string_view log, size_t pageSize);
+
 }  // namespace TablePages
