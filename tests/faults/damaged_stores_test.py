@@ -382,18 +382,57 @@ LOG_CASES = {
 }
 
 
-def killed_with_saves_in_its_logs(driver, pristine, scratch):
-    folder = scratch / 'killed'
-    shutil.copytree(pristine, folder)
+# The copy is written after the store, so a kill between their writes leaves it a save or more behind, as the game
+# killed a level before left it. A store that lost the writes past its damage then held a later save than the copy,
+# which is lost: garbage over a frame leaves the later frames, which tell so, and a log cut to its header leaves the
+# store an earlier save than its copy, which is all that shows. (A cut that leaves the store a save at least as late
+# as its copy's leaves no trace of what it took.)
+BEHIND_CASES = {
+    'the store\'s log broken at its first frame, its copy behind': lambda log, frames: overwrite(log, LOG_HEADER + 24,
+                                                                                           PAGE),
+    'the store\'s log cut to its header, its copy behind': lambda log, frames: cut(log, lambda size: LOG_HEADER),
+}
+
+
+def killed_after(driver, start, folder, level):
+    shutil.copytree(start, folder)
     game = Game(driver, folder)
     try:
-        game.run(f'until playButton\nplay-to {LEVEL + 2}\nwait 5\n')
+        game.run(f'until playButton\nplay-to {level}\nwait 5\n')
     finally:
         game.stop()
     for file in (STORE, COPY):
         frames, ends = frames_of_the_round(folder / f'{file}-wal')
         assert ends > 0 and frames >= 4, f'{file}\'s log holds {ends} writes, where the kill leaves the latest in it'
     return folder
+
+
+def killed_with_saves_in_its_logs(driver, pristine, scratch):
+    return killed_after(driver, pristine, scratch / 'killed', LEVEL + 2)
+
+
+def killed_with_its_copy_behind(driver, killed, scratch):
+    """The store as a kill a level later left it, beside the copy as the first kill left it."""
+    folder = killed_after(driver, killed, scratch / 'later', LEVEL + 3)
+    remove(folder / COPY)
+    for suffix in ('', '-wal'):
+        shutil.copyfile(killed / f'{COPY}{suffix}', folder / f'{COPY}{suffix}')
+    return folder
+
+
+def copy_behind(driver, behind, scratch, name, damage):
+    folder = scratch / ''.join(letter if letter.isalnum() else '_' for letter in name)
+    shutil.copytree(behind, folder)
+    frames, _ = frames_of_the_round(folder / f'{STORE}-wal')
+    damage(folder / f'{STORE}-wal', frames)
+    try:
+        output, _ = play(driver, folder, f'until "{RESTORED_EARLIER}"\ntree\nrecord\n')
+    except AssertionError as failure:
+        raise AssertionError(f'{name}: {failure}') from None
+    told = [each for each in (RESTORED, RESTORED_EARLIER, COULD_NOT_READ, PROGRESS_KEPT, LOST) if each in output]
+    assert told == [RESTORED_EARLIER], f'{name}: the player was told {told}, not that what was done after is lost'
+    shutil.rmtree(folder)
+    return name
 
 
 def logs_broken(driver, killed, scratch, name, case):
@@ -501,6 +540,10 @@ def main(driver):
         with ThreadPoolExecutor(4) as pool:
             for name in pool.map(lambda item: logs_broken(driver, killed, scratch, *item), LOG_CASES.items()):
                 print(f'{name}, after a kill: told as it should be')
+        behind = killed_with_its_copy_behind(driver, killed, scratch)
+        with ThreadPoolExecutor(4) as pool:
+            for name in pool.map(lambda item: copy_behind(driver, behind, scratch, *item), BEHIND_CASES.items()):
+                print(f'{name}, after a kill: told that what was done after the copy is lost')
         with ThreadPoolExecutor(4) as pool:
             for name in pool.map(lambda item: damaged_under_the_game(driver, pristine, scratch, *item),
                                  RUNNING_CASES.items()):
