@@ -12,6 +12,7 @@
 #include "engine/input/pointer_event.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
 #include "framework/time_manager.h"
 #include "services/ads/rewarded_ad_handler.h"
 #include "support/game_test.h"
@@ -180,21 +181,24 @@ TEST_F(ShopWindowTest, TheBalancesAreWrittenAsTheShopWritesItsAmounts) {
 
 using ShopAlertTest = GameTest;
 
-// Too few gems for an item that the strip shows only in part, at the screen's side, say so in a bubble that stands
-// whole on the screen, its tail still over the item: over the last bingo tickets of a square screen it ran off the
-// side.
-TEST_F(ShopAlertTest, TheBubbleThatSaysTheGemsAreTooFewStandsWholeOverAnItemAtTheScreensSide) {
+// Too few gems for an item say so in a bubble that stands whole on the screen, its tail still over the item, and
+// covers no amount or price of the strip, nor the tabs above it: over the last bingo tickets of a square screen it ran
+// off the side, and over the middle of a ticket it covered its count and reached the next one's price.
+TEST_F(ShopAlertTest, TheBubbleThatSaysTheGemsAreTooFewStandsWholeOverItsItemAndCoversNoPrice) {
   Play("start-at 400\nuntil playButton\nwait 2\ntap shopButton\nuntil ShopWindow\ntap seeMore\nwait 3");
   G::userData->Currencies.Gems = 0;
-  int cut = 0;
+  int cut = 0, whole = 0;
+  const auto meet = [](const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
   for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1218, 562}, std::pair{2436, 1125}}) {
     Screen::Resize(width, height);
     Play("wait 1");
     const Ref<SceneObject> tickets = OnScreen::Find("ShopWindow/bingoTokenGroup");
     ASSERT_TRUE(tickets);
     for (const auto& item : tickets->GetComponentsInChildren<CustomButton>()) {
-      if (!Sees(item->Owner()->Path()) || SeesWhole(item->Owner())) continue;
-      ++cut;
+      if (!Sees(item->Owner()->Path())) continue;
+      ++(SeesWhole(item->Owner()) ? whole : cut);
       const auto point = OnScreen::TouchPoint(item->Owner());
       ASSERT_TRUE(point) << item->Owner()->Path();
       game.Tap(*point);
@@ -206,9 +210,17 @@ TEST_F(ShopAlertTest, TheBubbleThatSaysTheGemsAreTooFewStandsWholeOverAnItemAtTh
       ASSERT_TRUE(tail && over) << where;
       EXPECT_GT(tail->Center().x, over->min.x) << where;
       EXPECT_LT(tail->Center().x, over->max.x) << where;
+      const auto bubble = OnScreen::RectOf(OnScreen::Find("ShopWindow/Alert/Bubble"));
+      ASSERT_TRUE(bubble) << where;
+      for (const auto& text : OnScreen::Find("ShopWindow/Strip")->GetComponentsInChildren<Text>()) {
+        const auto drawn = CharactersOf(*text);
+        if (drawn && meet(*bubble, *drawn)) ADD_FAILURE() << where << ": over \"" << text->GetText() << "\"";
+      }
+      EXPECT_FALSE(Overlap("ShopWindow/Alert/Bubble", "ShopWindow/Tabs")) << where;
     }
   }
   EXPECT_GT(cut, 0) << "no item stood at the screen's side";
+  EXPECT_GT(whole, 0);
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 

@@ -34,17 +34,16 @@ void ShopHandler::OnItemPurchased(CommerceTarget target, const std::vector<Playe
   F::OpenPurchaseSuccess(items, !G::userData->AdData.NoAds, G::purchaseHandler->GetExtraRewardList());
 }
 
-// Over the middle of the part of the button that is seen: the strip may show the one at its side only in part, and its
-// own middle may then lie past the screen's side.
+// On the top edge of the button, over the middle of its part that is seen: the strip may show the one at its side only
+// in part, and its own middle may then lie past the screen's side. The bubble stands above the strip's row there,
+// where it covers neither the button's own amount nor the prices of the buttons beside it.
 bool ShopHandler::ShowNotEnoughGemsAlert() {
   const auto shop = G::uiRoot->ShopUi.IfOpen();
   if (!shop || !currentShopItemView) return false;
   const Ref<SceneObject> button = currentShopItemView->Owner();
   Vec3 over = button->Position();
-  if (const auto seen = ScreenSpace::VisibleRectOf(button)) {
-    const Vec2 middle = ScreenSpace::ToScreen(button, over);
-    over = ScreenSpace::ToWorld(button, {seen->Center().x, middle.y});
-  }
+  if (const auto seen = ScreenSpace::VisibleRectOf(button))
+    over = ScreenSpace::ToWorld(button, {seen->Center().x, seen->max.y});
   shop->ShowAlert(over, Zoq::Copy()->GetCopy("Popup_Store_SpaPass_Insufficient_Gems"));
   return true;
 }
