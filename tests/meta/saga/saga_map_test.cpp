@@ -759,6 +759,67 @@ INSTANTIATE_TEST_SUITE_P(TwoLevelsThreeScreens, SagaMapRoomTest,
                          testing::Values(Covered{60, 2436, 1125}, Covered{60, 1218, 562}, Covered{60, 1024, 768},
                                          Covered{140, 2436, 1125}, Covered{140, 1218, 562}, Covered{140, 1024, 768}));
 
+// The way ahead reads in order: the pins after the level to play show one after another until the badges or the
+// screen's edge take them, and none shows again past one that a badge hides. At level 141 the week's sales came a
+// second after the lobby, and their second column stood over the way with the screen's edge free beyond it, so that
+// the way read 143 -> 146.
+class SagaMapWayAheadTest : public GameTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  // A pin shows at more than half its strength; a faded pin still reads as a number on the way at more than a quarter.
+  static constexpr float kShows = 0.5f, kStillReads = 0.25f;
+};
+
+TEST_P(SagaMapWayAheadTest, NoPinShowsPastOneThatABadgeHides) {
+  const auto [width, height] = GetParam();
+  Screen::Resize(width, height);
+  const Rect screen{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
+  // How much of a pin the screen holds, and whether the player sees it there.
+  const auto onScreen = [&](const Ref<SceneObject>& pin) {
+    const Rect rect = ScreenSpace::RectOf(pin);
+    const float inside = std::max(0.0f, std::min(rect.max.x, screen.max.x) - std::max(rect.min.x, screen.min.x)) *
+                         std::max(0.0f, std::min(rect.max.y, screen.max.y) - std::max(rect.min.y, screen.min.y));
+    return rect.Width() * rect.Height() > 0 ? inside / (rect.Width() * rect.Height()) : 0.0f;
+  };
+  // At 230 the way goes on past the spa's chest, under the badges.
+  for (const auto [level, leastShown] : {std::pair{141, 2}, std::pair{230, 0}}) {
+    for (const LangSupport language : {LangSupport::EN, LangSupport::FR, LangSupport::JA}) {
+      SCOPED_TRACE(fmt::format("level {} in {} at {}x{}", level, EnumName(language), width, height));
+      StartAt(game, level);
+      Zoq::Copy()->ChangeLanguage(language, false);
+      // Late enough for the sales, which join the right column after the lobby shows.
+      Play("until playButton\nwait 3");
+      const LevelInfoData focus = G::sagaMapService->GetFocusLevel();
+      const auto current = G::sagaMapWindow->GetLevelView(focus.Location + 1, focus.Level + 1);
+      ASSERT_TRUE(current);
+      std::vector<std::pair<int, Ref<SagaMapLevelView>>> pins;
+      for (const auto& page : G::sagaMapWindow->mapScroller->views) {
+        for (const auto& pin : page->LevelViews) {
+          if (pin) pins.emplace_back(page->LocationIndex * 1000 + pin->Level, pin);
+        }
+      }
+      std::ranges::sort(pins, {}, [](const auto& pin) { return pin.first; });
+      const auto at = std::ranges::find(pins, current, [](const auto& pin) { return pin.second; });
+      ASSERT_NE(at, pins.end());
+      std::optional<std::string> hidden;  // The first pin ahead that the player does not see.
+      int shown = 0;
+      for (auto pin = std::next(at); pin != pins.end(); ++pin) {
+        const Ref<SceneObject> owner = pin->second->Owner();
+        if (!owner->ActiveInHierarchy()) break;
+        const bool whole = onScreen(owner) > 0.5f;
+        const float alpha = GroupEffect::At(owner).alpha;
+        const std::string number = pin->second->title->GetText();
+        if (hidden && whole && alpha > kStillReads) ADD_FAILURE() << "level " << number << " shows past " << *hidden;
+        if (!hidden && !(whole && alpha >= kShows)) hidden = number;
+        if (!hidden) ++shown;
+      }
+      EXPECT_GE(shown, leastShown) << "the next levels show";
+    }
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+INSTANTIATE_TEST_SUITE_P(ThreeScreens, SagaMapWayAheadTest,
+                         testing::Values(std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}));
+
 }  // namespace
 
 namespace {
