@@ -772,9 +772,11 @@ Outcome Read() {
                          std::ranges::any_of(units, [&](const Unit& unit) {
                            return &unit != &taken && !ReadWhole(unit, numbered) && MayBeLater(unit, taken);
                          });
-      Log::Warning("The save in the store {}; {} stands, whole{}",
-                   ReadWhole(units.front(), numbered) ? "is an earlier one" : "does not read whole",
-                   NameOf(taken.place), later ? ", and what was saved after it is lost" : "");
+      const Unit& store = units.front();
+      const bool earlier = store.Number() < taken.Number() && ReadWhole(store, numbered);
+      Log::Warning("The save in the store does not read whole{}; {} stands, whole{}",
+                   earlier ? ", its latest writes lost" : "", NameOf(taken.place),
+                   later ? ", and what was saved after it is lost" : "");
       // The store's record is kept aside for support where it is not the one taken, as when only its number changed.
       if (units.front().record && units.front().record != taken.record) Zoq::Save()->KeepAside(SaveKeys().record);
       SaveNotices::Read(later ? SaveNotices::Reading::RestoredEarlier : SaveNotices::Reading::Restored);
