@@ -9,6 +9,7 @@
 #include <fmt/ranges.h>
 
 #include "app/g.h"
+#include "app/signals/f.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
@@ -21,10 +22,12 @@
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
+#include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_level_view.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_spa_view.h"
 #include "meta/saga/saga_map_window.h"
+#include "simulation/level_events/dialog_event.h"
 #include "simulation/level_events/dialog_ui_factory.h"
 #include "simulation/tutorials/tutorial_actions.h"
 #include "simulation/tutorials/tutorial_service.h"
@@ -34,6 +37,7 @@
 #include "ui/lobby/lobby_ui.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/figure_portrait.h"
+#include "ui/widgets/lesson_subject.h"
 
 namespace {
 
@@ -270,16 +274,20 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LessonInTheFirstLobby, testing::ValuesIn(EachLoo
 // the chests along the map, the Map button or the pill of the next spa, and both stand whole on the screen. She finds
 // room at each, so she is drawn at each. Both leave in sight as well every control and badge of the lobby with its
 // caption, and what the map shows that takes a tap, as the pins of the levels won and the spas' Upgrade buttons, where
-// her head once hid one as she told of the Double Cash. Her words stand beside her, leaving her figure in sight, with
-// their tail towards her, where once they hid her head or her legs, or spoke from across the screen; she stands on
-// none of the pins ahead nor the gifts over them, where once she stood on the next pins. The hint to tap, where once
-// it hid the end of the next spa's pill in French, hides none of it either; at each size and in each language.
+// her head once hid one as she told of the Double Cash. She always shows, where once in the crowded lobbies of level
+// 30 a box named after her spoke from nowhere, and at a size that reads as her. Her words stand beside her, leaving her
+// figure in sight, with their tail towards her, where once they hid her head or her legs, or spoke from across the
+// screen; neither she nor her words stand on the pins ahead or the gifts over them, where once she stood on the next
+// pins, and her words stood over pins 12 and 13 as she told of the upgrades. The hint to tap, where once it hid the
+// end of the next spa's pill in French, hides none of it either; at each size and in each language.
 struct LobbyLesson {
   const char* tutorial;
   int level;
   Look look;
-  bool crowded = false;  // the lobby may leave her no room beside her words, and she may stand aside
   bool keyless = false;  // played where the map has no keys, as the lessons told only there are
+  // The lobby leaves her no place at a size that reads as her clear of every badge, with her words beside her: she
+  // may stand over one badge, and her words may stand off her level, clear of all else.
+  bool crowded = false;
 };
 
 class LessonsInTheLobby : public LobbyLessonTest, public testing::WithParamInterface<LobbyLesson> {};
@@ -313,13 +321,7 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
       << "the words leave the screen at " << RectText(*box) << ", " << at;
   std::vector<std::pair<std::string, Rect>> seen{{"her words", *box}};
   const std::vector<Ref<FigurePortrait>> figures = LessonWords::ShownFigures();
-  // Where no place leaves both her and her words clear, she stands aside and her words speak alone, pointing at nobody:
-  // only where the lobby is known to be that crowded.
-  EXPECT_TRUE(!figures.empty() || lesson.crowded) << "her figure stepped out of the way, " << at;
-  if (figures.empty()) {
-    const Rect nobody{{-1e6f, 0}, {-1e6f + 1, 1}};
-    EXPECT_TRUE(LessonWords::TailMissesHer(Speaking(), nobody).empty()) << "her words point at nobody, " << at;
-  }
+  EXPECT_EQ(figures.size(), 1u) << "she stands beside her words, " << at;
   // The way ahead: the pins of the levels to come, and the gifts over them.
   std::vector<std::pair<std::string, Rect>> ahead;
   for (const auto& pin : G::sagaMapWindow->Owner()->GetComponentsInChildren<SagaMapLevelView>()) {
@@ -340,12 +342,17 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
     EXPECT_TRUE(figure->min.x >= 0 && figure->min.y > -1 && figure->max.x <= look.width && figure->max.y <= look.height)
         << "her figure leaves the screen at " << RectText(*figure) << ", " << at;
     seen.emplace_back("her figure", *figure);
-    const std::string away = LessonWords::WordsAwayFromHer(Speaking(), *figure);
+    EXPECT_GE(LessonWords::FigureScale(figures[0]), LessonWords::kLeastFigureScale)
+        << "her figure is drawn at " << LessonWords::FigureScale(figures[0]) << " of her size, " << at;
+    const std::string away = lesson.crowded ? LessonWords::TailMissesHer(Speaking(), *figure)
+                                            : LessonWords::WordsAwayFromHer(Speaking(), *figure);
     EXPECT_TRUE(away.empty()) << away << ", " << at;
-    // Nor does she stand on the way ahead.
+  }
+  // Nor do she and her words stand on the way ahead.
+  for (const auto& [who, rect] : seen) {
     for (const auto& [what, shown] : ahead) {
-      EXPECT_FALSE(RectsMeet(*figure, shown))
-          << "her figure at " << RectText(*figure) << " stands on " << what << " at " << RectText(shown) << ", " << at;
+      EXPECT_FALSE(RectsMeet(rect, shown))
+          << who << " at " << RectText(rect) << " stand on " << what << " at " << RectText(shown) << ", " << at;
     }
   }
   const std::optional<Rect> hint = LessonWords::HintToTap();
@@ -370,27 +377,38 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
       {"the pill of the next spa", OnScreen::Find("nextSpaUnlock")}};
   for (const auto& mark : G::sagaMapWindow->LevelToPlayMarks()) kept.emplace_back("the level to play", mark);
   for (const auto& chest : G::sagaMapWindow->ChestMarks()) kept.emplace_back("a chest", chest);
-  // The pins of the levels won, which the player may play again, and each spa's Upgrade button or lock.
-  for (const auto& pin : G::sagaMapWindow->Owner()->GetComponentsInChildren<SagaMapLevelView>()) {
-    if (pin->active->ActiveInHierarchy())
-      kept.emplace_back(fmt::format("the pin of level {}", pin->Level), pin->button->Owner());
-  }
+  // Each spa's Upgrade button or lock.
   for (const auto& spa : G::sagaMapWindow->Owner()->GetComponentsInChildren<SagaMapSpaView>()) {
     kept.emplace_back("a spa's Upgrade button", spa->unlockedPanel);
     kept.emplace_back("a spa's lock", spa->lockedPanel);
   }
-  for (const auto& [what, object] : kept) {
-    const std::optional<Rect> shown = object ? OnScreen::RectOf(object) : std::nullopt;
-    if (!shown) continue;
-    for (const auto& [who, rect] : seen) {
-      EXPECT_FALSE(RectsMeet(rect, *shown))
-          << who << " at " << RectText(rect) << " hide " << what << " at " << RectText(*shown) << ", " << at;
-    }
+  // The pins of the levels won, which the player may play again: her words and the hint leave them in sight, while
+  // her figure, where the lobby leaves her no room at a size that reads as her, may stand over one, which stays in
+  // reach on the path behind her, rather than over a badge.
+  std::vector<std::pair<std::string, Ref<SceneObject>>> won;
+  for (const auto& pin : G::sagaMapWindow->Owner()->GetComponentsInChildren<SagaMapLevelView>()) {
+    if (pin->active->ActiveInHierarchy())
+      won.emplace_back(fmt::format("the pin of level {}", pin->Level), pin->button->Owner());
   }
+  const auto keptFrom = [&](const auto& marks, bool byHerFigure) {
+    for (const auto& [what, object] : marks) {
+      const std::optional<Rect> shown = object ? OnScreen::RectOf(object) : std::nullopt;
+      if (!shown) continue;
+      for (const auto& [who, rect] : seen) {
+        if (who == "her figure" && !byHerFigure) continue;
+        EXPECT_FALSE(RectsMeet(rect, *shown))
+            << who << " at " << RectText(rect) << " hide " << what << " at " << RectText(*shown) << ", " << at;
+      }
+    }
+  };
+  keptFrom(kept, true);
+  keptFrom(won, false);
   // Her words, which may stand anywhere and be drawn smaller, leave every control and badge of the lobby in sight
   // too, with its caption, drawn no smaller than a text may be; and so do her figure and the hint.
+  int badgesUnderHer = 0;
   for (const auto& [what, shown] : LobbyControls()) {
     for (const auto& [who, rect] : seen) {
+      if (who == "her figure" && lesson.crowded && RectsMeet(rect, shown) && ++badgesUnderHer <= 1) continue;
       EXPECT_FALSE(RectsMeet(rect, shown))
           << who << " at " << RectText(rect) << " hide " << what << " at " << RectText(shown) << ", " << at;
     }
@@ -406,8 +424,8 @@ std::vector<LobbyLesson> LobbyLessons() {
   struct Met {
     const char* tutorial;
     int level;
-    bool crowdedWhenWide = false;  // on the screens twice as wide as tall
     bool keyless = false;
+    bool crowdedWhenWide = false;  // on the screens twice as wide as tall
   };
   constexpr Met kMet[] = {
       {"map_chest", 8},
@@ -419,15 +437,15 @@ std::vector<LobbyLesson> LobbyLessons() {
       {"new_currency", 40},
       {"location_2_unlocked", 21},
       {"next_map", 60},
-      {"next_map_state_remove_keys", 60, false, true},
+      {"next_map_state_remove_keys", 60, true},
       // Level 30's shows the managers' offers and the piggy bank beside the collection book and the spa's pins.
-      {"purchase_premium_manager", 30, true},
+      {"purchase_premium_manager", 30},
       {"key_intro", 6},
-      {"key_intro_state_remove_keys", 6, false, true},
-      {"new_spa_intro", 45},
+      {"key_intro_state_remove_keys", 6, true},
+      // Level 45's and 50's show every badge of their time on both sides, the bubbles over the pins and the spa's.
+      {"new_spa_intro", 45, false, true},
       {"home_decor_unlock", 20},
-      // Level 50's shows every badge of its time on both sides, the bubbles over its pins and the spa's.
-      {"home_decor_new_room", 50, true},
+      {"home_decor_new_room", 50, false, true},
       {"collection_book_vip_intro", 23},
       // Once the first VIP's cards are all collected, before the book that it points into opens.
       {"collection_book_vip_invite", 24},
@@ -438,7 +456,7 @@ std::vector<LobbyLesson> LobbyLessons() {
       {"endless_level_unlocked", 40},
       {"home_decor_teaser", 40},
       // Where the stars for the home are still to be earned, beside the badge that counts them.
-      {"home_decor_teaser", 30, true},
+      {"home_decor_teaser", 30},
       // Told in the lobby, before the window that it points into opens.
       {"booster_double_cash", 18},
   };
@@ -446,7 +464,7 @@ std::vector<LobbyLesson> LobbyLessons() {
   for (const Met& met : kMet) {
     for (const Look& look : EachLook())
       lessons.push_back(
-          {met.tutorial, met.level, look, met.crowdedWhenWide && look.width >= 2 * look.height, met.keyless});
+          {met.tutorial, met.level, look, met.keyless, met.crowdedWhenWide && look.width >= 2 * look.height});
   }
   return lessons;
 }
@@ -480,40 +498,115 @@ TEST_F(LobbyLessonTest, WhereNoPlaceLeavesPlayInSightSheStepsOutOfTheWay) {
   EXPECT_FALSE(RectsMeet(*box, *grown)) << "her words at " << RectText(*box) << " hide Play at " << RectText(*grown);
 }
 
+// The windows that lessons are told over, and how a player comes to each.
+enum class Over { LevelWindow, NewSpa, SpaPass };
+
 struct WindowLesson {
   const char* tutorial;
   int level;
+  Over over;
   Look look;
 };
 
-class LessonOverAWindow : public LobbyLessonTest, public testing::WithParamInterface<WindowLesson> {};
+class LessonOverAWindow : public LobbyLessonTest, public testing::WithParamInterface<WindowLesson> {
+ protected:
+  // The window open and at rest, and its name.
+  std::string OpenTheWindow(const WindowLesson& lesson) {
+    Play(fmt::format("start-at {}\nuntil playButton\nwait 3", lesson.level));
+    switch (lesson.over) {
+      case Over::LevelWindow: Play("tap playButton\nuntil Classic/playButton\nwait 1"); return "PreLevelWindowAdapter";
+      case Over::NewSpa:
+        Detach(G::sagaMapHandler->OpenSpaLocationClaim(G::userData->Progress.SageLocationClaimedId + 1));
+        Play("until MapSpaLocationClaim\nwait 1");
+        return "MapSpaLocationClaim";
+      case Over::SpaPass:
+        F::OpenSpaPass();
+        Play("until SpaPassWindow\nwait 1");
+        return "SpaPassWindow";
+    }
+    return {};
+  }
+};
 
-// A lesson told while the level's window before it stands in front, as the keys' and the invitation of a VIP: her
-// words leave its Play and every other button of it in sight, drawn smaller where the window leaves no room at their
-// own size, but no smaller than reads; their tail points at her, and the hint to tap leaves the buttons in sight too,
-// and the level's stars, where in Japanese on the squarest screen it once stood over them at level 30.
-TEST_P(LessonOverAWindow, TheWordsLeaveTheWindowsButtonsInSight) {
-  const auto [tutorial, level, look] = GetParam();
-  Play(fmt::format("start-at {}\nuntil playButton\nwait 3\ntap playButton\nuntil Classic/playButton\nwait 1", level));
+// A lesson told while a window stands in front: the window before a level, as the keys', the boosters' and the
+// invitation of a VIP, the new spa's, and the spa pass's. She shows, at a size that reads as her, with her words beside
+// her, their tail towards her, both whole on the screen, and her words within the window's paper or clear of it, as
+// below the window on the squarest screen, where once they ran past its edge on the spa pass. Neither hides what she
+// points at nor what the window shows that she speaks of: the level's stars, which her words once covered as she told
+// that each first star gives a key, the new spa's picture, the spa pass's bar, over which her head once stood while
+// she, drawn at a third of her size, stood on the free reward that she asked the player to collect. Her words and the
+// hint to tap leave the window's buttons in sight, her words drawn smaller where the window leaves no room at their own
+// size, but no smaller than reads; the hint leaves her, her words and the window's pictures in sight too, where in
+// Japanese on the squarest screen it once stood over the stars.
+TEST_P(LessonOverAWindow, SheAndHerWordsLeaveWhatSheTellsOfInSight) {
+  const WindowLesson lesson = GetParam();
+  const Look look = lesson.look;
+  const std::string name = OpenTheWindow(lesson);
   const auto& all = G::dbService->tutorialActions;
-  const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == tutorial; });
+  const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == lesson.tutorial; });
   ASSERT_NE(record, all.end());
+  // From her line on: the steps before it open or wait for the window that stands open already.
+  const auto& steps = (*record)->events;
+  const auto told = std::ranges::find_if(steps, [](const auto& step) { return bool(step.template As<DialogEvent>()); });
+  ASSERT_NE(told, steps.end());
   TakeTheLook(look);
-  const Task<int> steps = G::tutorialService->ShowTutorial(*record);
-  UntilSheSpeaks("lesson_over_the_level_window", look);
-  const std::string at =
-      fmt::format("{} at {}x{} in language {}", tutorial, look.width, look.height, static_cast<int>(look.language));
+  const Task<int> run = G::tutorialService->ShowTutorial(*record, {}, told - steps.begin());
+  UntilSheSpeaks(fmt::format("lesson_over_{}_{}", name, lesson.tutorial), look);
+  const std::string at = fmt::format("{} at {}x{} in language {}", lesson.tutorial, look.width, look.height,
+                                     static_cast<int>(look.language));
+  const Ref<SceneObject> window = OnScreen::Find(name);
+  ASSERT_TRUE(window) << at;
+  // The window's paper: the kit's frame, or the card of the window before a level.
+  const Ref<SceneObject> frame = OnScreen::Find(name + (lesson.over == Over::LevelWindow ? "/Classic/Card" : "/Frame"));
+  ASSERT_TRUE(frame) << at;
+  const Rect paper = ScreenSpace::RectOf(frame);
   const std::optional<Rect> box = DrawnRect(Speaking());
   ASSERT_TRUE(box) << at;
-  const Ref<SceneObject> window = OnScreen::Find("PreLevelWindowAdapter");
-  ASSERT_TRUE(window && OnScreen::Find("Classic/playButton")) << at;
+  EXPECT_TRUE(box->min.x >= 0 && box->min.y >= 0 && box->max.x <= look.width && box->max.y <= look.height)
+      << "her words leave the screen at " << RectText(*box) << ", " << at;
+  const bool within =
+      box->min.x >= paper.min.x && box->min.y >= paper.min.y && box->max.x <= paper.max.x && box->max.y <= paper.max.y;
+  EXPECT_TRUE(within || !RectsMeet(*box, paper))
+      << "her words at " << RectText(*box) << " stand across the edge of the window's paper at " << RectText(paper)
+      << ", " << at;
   std::vector<std::pair<std::string, Rect>> seen{{"her words", *box}};
-  if (const std::optional<Rect> hint = LessonWords::HintToTap()) seen.emplace_back("the hint to tap", *hint);
-  EXPECT_EQ(seen.size(), 2u) << "the hint to tap shows, " << at;
-  for (const Ref<FigurePortrait>& figure : LessonWords::ShownFigures()) {
-    const std::string tail = LessonWords::TailMissesHer(Speaking(), *figure->DrawnRect());
-    EXPECT_TRUE(tail.empty()) << tail << ", " << at;
+
+  const std::vector<Ref<FigurePortrait>> figures = LessonWords::ShownFigures();
+  ASSERT_EQ(figures.size(), 1u) << "she stands beside her words, " << at;
+  const std::optional<Rect> figure = figures[0]->DrawnRect();
+  ASSERT_TRUE(figure) << at;
+  EXPECT_TRUE(figure->min.x >= 0 && figure->min.y > -1 && figure->max.x <= look.width && figure->max.y <= look.height)
+      << "her figure leaves the screen at " << RectText(*figure) << ", " << at;
+  EXPECT_GE(LessonWords::FigureScale(figures[0]), LessonWords::kLeastFigureScale)
+      << "her figure is drawn at " << LessonWords::FigureScale(figures[0]) << " of her size, " << at;
+  const std::string away = LessonWords::WordsAwayFromHer(Speaking(), *figure);
+  EXPECT_TRUE(away.empty()) << away << ", " << at;
+  seen.emplace_back("her figure", *figure);
+
+  // What she points at, and what the window shows that she speaks of.
+  std::vector<std::pair<std::string, Rect>> subjects;
+  if (const auto target =
+          G::dialogUiFactory->KeepClearOf ? OnScreen::RectOf(G::dialogUiFactory->KeepClearOf) : std::nullopt)
+    subjects.emplace_back("what she points at", *target);
+  for (const auto& subject : window->GetComponentsInChildren<LessonSubject>()) {
+    if (const auto shown = ScreenSpace::VisibleRectOf(subject->Owner()))
+      subjects.emplace_back(fmt::format("what she tells of, {}", subject->Owner()->name), *shown);
   }
+  EXPECT_FALSE(subjects.empty()) << at;
+  const std::optional<Rect> hint = LessonWords::HintToTap();
+  ASSERT_TRUE(hint) << "the hint to tap shows, " << at;
+  for (const auto& [what, shown] : subjects) {
+    for (const auto& [who, rect] : seen) {
+      EXPECT_FALSE(RectsMeet(rect, shown))
+          << who << " at " << RectText(rect) << " hide " << what << " at " << RectText(shown) << ", " << at;
+    }
+  }
+  for (const auto& [who, rect] : seen) {
+    EXPECT_FALSE(RectsMeet(*hint, rect)) << "the hint at " << RectText(*hint) << " hides " << who << " at "
+                                         << RectText(rect) << ", " << at;
+  }
+  seen.erase(seen.begin() + 1);
+  seen.emplace_back("the hint to tap", *hint);
   int buttons = 0;
   for (const auto& button : window->GetComponentsInChildren<Button>()) {
     const std::optional<Rect> shown = ScreenSpace::VisibleRectOf(button->Owner());
@@ -525,11 +618,12 @@ TEST_P(LessonOverAWindow, TheWordsLeaveTheWindowsButtonsInSight) {
     }
   }
   EXPECT_GT(buttons, 0) << at;
-  const std::optional<Rect> stars = DrawnRect(OnScreen::Find("PreLevelWindowAdapter/StarPanel"));
-  const std::optional<Rect> hint = LessonWords::HintToTap();
-  ASSERT_TRUE(stars && hint) << at;
-  EXPECT_FALSE(RectsMeet(*hint, *stars)) << "the hint at " << RectText(*hint) << " hides the level's stars at "
-                                         << RectText(*stars) << ", " << at;
+  if (lesson.over == Over::LevelWindow) {
+    const std::optional<Rect> stars = DrawnRect(OnScreen::Find("PreLevelWindowAdapter/StarPanel"));
+    ASSERT_TRUE(stars) << at;
+    EXPECT_FALSE(RectsMeet(*hint, *stars))
+        << "the hint at " << RectText(*hint) << " hides the level's stars at " << RectText(*stars) << ", " << at;
+  }
   const std::vector<std::string> small = TextsTooSmall(Speaking());
   EXPECT_TRUE(small.empty()) << fmt::format("{}", fmt::join(small, ", ")) << ", " << at;
   Zoq::Copy()->ChangeLanguage(LangSupport::EN);
@@ -537,9 +631,25 @@ TEST_P(LessonOverAWindow, TheWordsLeaveTheWindowsButtonsInSight) {
 }
 
 std::vector<WindowLesson> WindowLessons() {
+  struct Met {
+    const char* tutorial;
+    int level;
+    Over over;
+  };
+  constexpr Met kMet[] = {
+      {"key_intro", 6, Over::LevelWindow},
+      {"time_to_upgrade", 9, Over::LevelWindow},
+      {"booster_quick_shoes", 12, Over::LevelWindow},
+      {"booster_premium_services", 15, Over::LevelWindow},
+      {"booster_double_cash", 19, Over::LevelWindow},
+      {"prelevel_tutorial", 6, Over::LevelWindow},
+      {"collection_book_vip_invite", 30, Over::LevelWindow},
+      {"new_spa_intro", 16, Over::NewSpa},
+      {"spa_pass_intro", 140, Over::SpaPass},
+  };
   std::vector<WindowLesson> lessons;
-  for (const auto& [tutorial, level] : {std::pair{"key_intro", 6}, std::pair{"collection_book_vip_invite", 30}}) {
-    for (const Look& look : EachLook()) lessons.push_back({tutorial, level, look});
+  for (const Met& met : kMet) {
+    for (const Look& look : EachLook()) lessons.push_back({met.tutorial, met.level, met.over, look});
   }
   return lessons;
 }

@@ -18,6 +18,14 @@ std::vector<Ref<FigurePortrait>> ShownFigures() {
   return figures;
 }
 
+// Her place frames her for the tallest one, 680 units high, and scales her to its own height.
+float FigureScale(const Ref<FigurePortrait>& figure) {
+  constexpr float kTallestPlace = 680;
+  const Ref<SceneObject> frame = figure->Owner()->Parent();
+  const float own = frame->Size().y / kTallestPlace;
+  return own > 0 ? frame->LocalScale().y / own : 0;
+}
+
 namespace {
 
 struct Drawn {

@@ -24,6 +24,12 @@ std::string WordsAwayFromHer(const Ref<SceneObject>& box, const Rect& her);
 // The speakers that the lesson shows now.
 std::vector<Ref<FigurePortrait>> ShownFigures();
 
+// How large her figure is drawn, against the size of her own place: 1 as the template stands her.
+float FigureScale(const Ref<FigurePortrait>& figure);
+
+// The least of that which still reads as her, rather than as a doll standing on what she tells of.
+inline constexpr float kLeastFigureScale = 2.0f / 3;
+
 // All that the hint to tap draws, while it shows.
 std::optional<Rect> HintToTap();
 

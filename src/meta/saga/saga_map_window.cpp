@@ -154,8 +154,19 @@ std::vector<Ref<SceneObject>> SagaMapWindow::ChestMarks() const {
   return marks;
 }
 
-std::vector<Ref<SceneObject>> SagaMapWindow::TappableMarks() const {
+std::vector<Ref<SceneObject>> SagaMapWindow::LevelsWonMarks() const {
   std::vector<Ref<SceneObject>> marks;
+  for (const auto& pin : levelViews) {
+    if (!pin || !pin->active->ActiveInHierarchy()) continue;
+    marks.push_back(pin->button->Owner());
+    if (pin->starPanel) marks.push_back(pin->starPanel.Get());
+    if (const Ref<SceneObject> subLevels = pin->Owner()->FindDescendant("Marks")) marks.push_back(subLevels);
+  }
+  return marks;
+}
+
+std::vector<Ref<SceneObject>> SagaMapWindow::TappableMarks() const {
+  std::vector<Ref<SceneObject>> marks = LevelsWonMarks();
   for (const auto& pin : levelViews) {
     if (!pin) continue;
     // The bubble over a pin of what its level brings, a station, a manager, a room or a VIP.
@@ -163,10 +174,6 @@ std::vector<Ref<SceneObject>> SagaMapWindow::TappableMarks() const {
          {pin->tooltipNewStation, pin->tooltipPremiumManager, pin->tooltipHomeDecor, pin->tooltipVIP}) {
       if (bubble && bubble->ActiveInHierarchy()) marks.push_back(bubble.Get());
     }
-    if (!pin->active->ActiveInHierarchy()) continue;
-    marks.push_back(pin->button->Owner());
-    if (pin->starPanel) marks.push_back(pin->starPanel.Get());
-    if (const Ref<SceneObject> subLevels = pin->Owner()->FindDescendant("Marks")) marks.push_back(subLevels);
   }
   for (const auto& page : mapScroller->views) {
     if (!page) continue;

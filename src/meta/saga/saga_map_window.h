@@ -71,6 +71,8 @@ class SagaMapWindow : public UIView, public ITutorialBindingAgent, public IIsUiO
   // The rest of what the map shows that takes a tap or tells of a level: the pins of the levels won, each with its
   // marks, which the player may play again, the bubbles of what a level brings, and each spa's Upgrade button or lock.
   std::vector<Ref<SceneObject>> TappableMarks() const;
+  // Of those, the pins of the levels won with their marks alone.
+  std::vector<Ref<SceneObject>> LevelsWonMarks() const;
   // The pins of the levels still to come that the map shows, and the gift boxes over them: the way ahead, which the
   // player follows with the eye.
   std::vector<Ref<SceneObject>> MarksAhead() const;

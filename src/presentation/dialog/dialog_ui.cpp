@@ -25,6 +25,7 @@
 #include "ui/hub/ui_popup.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/widgets/figure_portrait.h"
+#include "ui/widgets/lesson_subject.h"
 
 REGISTER_CLASS(DialogTypeObject, Component);
 REGISTER_CLASS(DialogUI, Component);
@@ -126,8 +127,9 @@ constexpr float kLeastGap = 12;
 constexpr float kDrift = 2;
 // How near, in an object's own units, a place or a size read back is to the one set, for it to be that one.
 constexpr float kSamePlace = 0.01f;
-// The sizes that a speaker's figure may be drawn at where her own would cover what she keeps clear of.
-constexpr float kFigureScales[] = {1, 0.85f, 0.7f, 0.55f, 0.4f};
+// The sizes that a speaker's figure may be drawn at where her own would cover what she keeps clear of: no smaller than
+// reads as her, rather than as a doll standing on the window.
+constexpr float kFigureScales[] = {1, 0.85f, 0.7f};
 
 // Whether the lobby stands in front, with no window over it: its controls are then in sight, and a lesson's speaker and
 // words keep clear of them.
@@ -159,6 +161,9 @@ struct KeptClear {
   };
   std::vector<Must> must;
   std::vector<Rect> should;
+  // What her figure may stand over sooner than over the rest, where the lobby leaves her no room at a size that reads
+  // as her: the pins of the levels won, which stay in reach behind her.
+  std::vector<Rect> spare;
   std::vector<Rect> controls;
   // What her words had better leave readable: the words of a window in front, or the map's marks that take a tap.
   std::vector<Rect> read;
@@ -166,10 +171,12 @@ struct KeptClear {
   std::vector<Rect> ahead;
   // The pictures of a window in front, as the stars of the level before it, which the hint to tap keeps off.
   std::vector<Rect> pictures;
+  // The window in front's paper, within which her words stand.
+  std::optional<Rect> window;
   bool operator==(const KeptClear&) const = default;
 };
 
-constexpr int kTarget = 8, kPlay = 4, kFoot = 2, kControl = 2, kChest = 1;
+constexpr int kTarget = 8, kSubject = 6, kPlay = 4, kFoot = 2, kControl = 2, kChest = 1, kAhead = 1, kTitle = 1;
 
 // The window in front, as a level's before it: its buttons, as its Play, which the player taps once she has spoken, and
 // its words, as the stars she may be telling of. Her words leave the buttons in sight as they do the lobby's controls,
@@ -189,12 +196,58 @@ std::pair<std::vector<Rect>, std::vector<Rect>> FrontWindowsButtonsAndWords() {
   return {controls, VisibleRectsOf(words)};
 }
 
+// The window in front, if any.
+Ref<UIPopup> FrontWindow() {
+  if (!G::popupHandler || G::popupHandler->OpenPopups().empty()) return nullptr;
+  const Ref<UIPopup>& front = G::popupHandler->OpenPopups().back();
+  return front && front->IsAlive() ? front : nullptr;
+}
+
+// What the window in front shows that its lessons speak of, as the stars of the level before it.
+std::vector<Ref<SceneObject>> FrontWindowsSubjects() {
+  std::vector<Ref<SceneObject>> subjects;
+  if (const Ref<UIPopup> front = FrontWindow()) {
+    for (const Ref<LessonSubject>& subject : front->Owner()->GetComponentsInChildren<LessonSubject>())
+      subjects.push_back(subject->Owner());
+  }
+  return subjects;
+}
+
+// The window in front's title, which tells what window it is: the kit's header, or the ribbon that holds the title of
+// a window of its own look, as the level's number over the window before it.
+Ref<SceneObject> FrontWindowsTitle() {
+  const Ref<UIPopup> front = FrontWindow();
+  if (!front) return nullptr;
+  if (const Ref<SceneObject> header = front->Owner()->FindDescendant("Header")) return header;
+  const Ref<SceneObject> title = front->Owner()->FindDescendant("titleText");
+  if (!title) return nullptr;
+  const Ref<SceneObject> holder = title->Parent();
+  return holder && holder->GetComponent<Image>() ? holder : title;
+}
+
+// The window in front's paper on the screen: the kit's frame, or, for a window of its own look, its largest picture
+// short of the dim that spans the screen behind it, as the card of the window before a level.
+std::optional<Rect> FrontWindowsPaper() {
+  const Ref<UIPopup> front = FrontWindow();
+  if (!front) return std::nullopt;
+  if (const Ref<SceneObject> frame = front->Owner()->FindDescendant("Frame"); frame && frame->ActiveInHierarchy())
+    return ScreenSpace::VisibleRectOf(frame);
+  const Vec2 screen = Screen::Size();
+  std::optional<Rect> paper;
+  for (const Ref<Image>& image : front->Owner()->GetComponentsInChildren<Image>()) {
+    if (image->sprite && (image->sprite->name == "kit_glow" || image->sprite->name == "kit_rays")) continue;
+    const auto shown = ScreenSpace::VisibleRectOf(image->Owner());
+    if (!shown || (shown->Width() >= screen.x && shown->Height() >= screen.y)) continue;
+    if (!paper || shown->Width() * shown->Height() > paper->Width() * paper->Height()) paper = shown;
+  }
+  return paper;
+}
+
 // The window in front's pictures that stand in it, as its stars and gifts: not those that span it, its frame and its
 // panels' backs.
 std::vector<Rect> FrontWindowsPictures() {
-  if (!G::popupHandler || G::popupHandler->OpenPopups().empty()) return {};
-  const Ref<UIPopup>& front = G::popupHandler->OpenPopups().back();
-  if (!front || !front->IsAlive()) return {};
+  const Ref<UIPopup> front = FrontWindow();
+  if (!front) return {};
   std::vector<Ref<SceneObject>> pictures;
   for (const Ref<Image>& image : front->Owner()->GetComponentsInChildren<Image>()) pictures.push_back(image->Owner());
   std::vector<Rect> small;
@@ -211,11 +264,16 @@ KeptClear WhatTheLessonKeepsClear() {
   };
   must({G::dialogUiFactory ? G::dialogUiFactory->KeepClearOf : nullptr}, kTarget);
   if (!LobbyInFront()) {
+    // What the window shows that the line speaks of, as its stars, stays in sight as what she points at does, and
+    // its title, over which her words once stood on the spa pass, where it can.
+    must(FrontWindowsSubjects(), kSubject);
+    must({FrontWindowsTitle()}, kTitle);
     std::tie(kept.controls, kept.read) = FrontWindowsButtonsAndWords();
-    // Her figure leaves the window's buttons in sight where it can, as her words must, and its words readable.
-    kept.should = kept.controls;
-    std::ranges::copy(kept.read, std::back_inserter(kept.should));
     kept.pictures = FrontWindowsPictures();
+    // Her figure leaves the window's buttons in sight where it can, as her words must, and its words and pictures.
+    kept.should = kept.controls;
+    for (const auto& more : {kept.read, kept.pictures}) std::ranges::copy(more, std::back_inserter(kept.should));
+    kept.window = FrontWindowsPaper();
     return kept;
   }
   must({G::lobbyUI->PlayButtonObject()}, kPlay);
@@ -226,19 +284,25 @@ KeptClear WhatTheLessonKeepsClear() {
   }
   kept.controls = G::lobbyUI->ControlsInSight();
   if (G::sagaMapWindow) kept.read = VisibleRectsOf(G::sagaMapWindow->TappableMarks());
-  // The top row whole, as her head is not to stand between its counters; and each control with its caption.
+  if (G::sagaMapWindow) kept.spare = VisibleRectsOf(G::sagaMapWindow->LevelsWonMarks());
+  // The top row whole, as her head is not to stand between its counters; and each control with its caption, and
+  // what else of the map takes a tap.
   kept.should = VisibleRectsOf(G::lobbyUI->TopRowParts());
-  for (const auto& more : {kept.controls, kept.read}) std::ranges::copy(more, std::back_inserter(kept.should));
-  // Nor does her figure stand on the way ahead, the pins of the levels to come and the gifts over them.
+  std::ranges::copy(kept.controls, std::back_inserter(kept.should));
+  std::ranges::copy_if(kept.read, std::back_inserter(kept.should),
+                       [&](const Rect& mark) { return std::ranges::find(kept.spare, mark) == kept.spare.end(); });
+  // Nor do she and her words stand on the way ahead, the pins of the levels to come and the gifts over them, where
+  // her words once stood over the next pins as she told of the upgrades.
   if (G::sagaMapWindow) kept.ahead = VisibleRectsOf(G::sagaMapWindow->MarksAhead());
-  std::ranges::copy(kept.ahead, std::back_inserter(kept.should));
+  for (const Rect& rect : kept.ahead) kept.must.push_back({rect, kAhead});
   return kept;
 }
 
 // What her words keep clear of: all that her figure does, and the lobby's controls as firmly as its foot's, and her
 // figure where she stands.
 KeptClear KeptClearByWords(const KeptClear& kept, const std::optional<Rect>& figure) {
-  KeptClear byWords{kept.must, kept.read, {}, {}};
+  KeptClear byWords{kept.must, kept.read};
+  std::ranges::copy(kept.pictures, std::back_inserter(byWords.should));
   for (const Rect& control : kept.controls) byWords.must.push_back({control, kControl});
   if (figure) byWords.should.push_back(*figure);
   return byWords;
@@ -253,17 +317,21 @@ bool Meet(const Rect& a, const Rect& b) {
 
 Rect Shifted(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
 
-// How much a rectangle on the screen covers: less of what must stay in sight is better, then fewer of the rest.
+// How much a rectangle on the screen covers: less of what must stay in sight is better, then fewer of the rest, and
+// last fewer of what may be spared.
 struct Covered {
-  int must = 0, should = 0;
+  int must = 0, should = 0, spare = 0;
   auto operator<=>(const Covered&) const = default;
 };
 
 Covered CoveredBy(const Rect& rect, const KeptClear& kept) {
   Covered covered;
   for (const auto& must : kept.must) covered.must += Meet(rect, must.rect) ? must.weight : 0;
-  covered.should =
-      static_cast<int>(std::ranges::count_if(kept.should, [&](const Rect& other) { return Meet(rect, other); }));
+  const auto count = [&](const std::vector<Rect>& rects) {
+    return static_cast<int>(std::ranges::count_if(rects, [&](const Rect& other) { return Meet(rect, other); }));
+  };
+  covered.should = count(kept.should);
+  covered.spare = count(kept.spare);
   return covered;
 }
 
@@ -283,6 +351,7 @@ std::vector<float> StepsPast(const Rect& rect, const KeptClear& kept, int axis) 
   };
   for (const auto& must : kept.must) past(must.rect);
   std::ranges::for_each(kept.should, past);
+  std::ranges::for_each(kept.spare, past);
   return steps;
 }
 
@@ -303,8 +372,24 @@ Rise RiseBy(const Rect& rect, float lift, const KeptClear& kept) {
   return rise;
 }
 
-bool WholeOn(const Rect& rect, Vec2 screen) {
-  return rect.min.x >= 0 && rect.min.y >= 0 && rect.max.x <= screen.x && rect.max.y <= screen.y;
+bool WholeOn(const Rect& rect, const Rect& room) {
+  return rect.min.x >= room.min.x && rect.min.y >= room.min.y && rect.max.x <= room.max.x && rect.max.y <= room.max.y;
+}
+
+bool WholeOn(const Rect& rect, Vec2 screen) { return WholeOn(rect, Rect{{0, 0}, screen}); }
+
+// Where her words may stand: whole on the screen and, where the lesson is told over a window, either within its paper
+// or clear of it on the screen around it, never across its edge, past which they once ran on the spa pass.
+struct Room {
+  Rect screen;
+  std::optional<Rect> paper;
+  bool operator==(const Room&) const = default;
+};
+
+Room WordsRoom(const KeptClear& kept, Vec2 screen) { return {{{0, 0}, screen}, kept.window}; }
+
+bool Fits(const Rect& rect, const Room& room) {
+  return WholeOn(rect, room.screen) && (!room.paper || WholeOn(rect, *room.paper) || !Meet(rect, *room.paper));
 }
 
 // Where an object stands from its anchors, which the screen's size does not move, as it moves its place in its parent.
@@ -326,7 +411,7 @@ bool NearlySame(const KeptClear& a, const KeptClear& b, float pixels) {
   return std::ranges::equal(
              a.must, b.must,
              [&](const auto& x, const auto& y) { return x.weight == y.weight && near(x.rect, y.rect); }) &&
-         all(a.should, b.should) && all(a.controls, b.controls) && all(a.read, b.read);
+         all(a.should, b.should) && all(a.spare, b.spare) && all(a.controls, b.controls) && all(a.read, b.read);
 }
 
 // How far, in screen pixels, what is kept clear and her swaying figure may move from where they stood when a place was
@@ -343,7 +428,7 @@ struct WordsQuestion {
   Rect words;
   Vec2 pivot;  // about which they are drawn smaller
   float leastScale;
-  Vec2 screen;
+  Room room;  // where they may stand
   KeptClear kept;
   std::optional<Rect> speaker;  // where she stands, whom they had better stay beside
   bool operator==(const WordsQuestion&) const = default;
@@ -403,9 +488,17 @@ std::vector<float> WordsScales(float least) {
 }
 
 // The steps along one axis that would take a rectangle a gap, or the least gap, past one side of each of the others,
-// or to an edge of the screen: none at all, and each of those.
-std::vector<float> StepsAlong(const Rect& rect, const KeptClear& kept, int axis, float screen) {
-  std::vector<float> steps{0, kLeastGap - rect.min[axis], screen - kLeastGap - rect.max[axis]};
+// or to an edge of the screen or, over a window, just within its paper's edge or a gap past it: none at all, and each
+// of those.
+std::vector<float> StepsAlong(const Rect& rect, const KeptClear& kept, int axis, const Room& room) {
+  std::vector<float> steps{0, room.screen.min[axis] + kLeastGap - rect.min[axis],
+                           room.screen.max[axis] - kLeastGap - rect.max[axis]};
+  if (const auto& paper = room.paper) {
+    for (const float step :
+         {paper->min[axis] + kLeastGap - rect.min[axis], paper->max[axis] - kLeastGap - rect.max[axis],
+          paper->min[axis] - kGap - rect.max[axis], paper->max[axis] + kGap - rect.min[axis]})
+      steps.push_back(step);
+  }
   const auto around = [&](const Rect& other) {
     for (const float gap : {kGap, kLeastGap}) {
       steps.push_back(other.max[axis] + gap - rect.min[axis]);
@@ -436,6 +529,7 @@ KeptClear Beside(const Rect& column, const KeptClear& kept) {
     if (near(must.rect)) beside.must.push_back(must);
   }
   std::ranges::copy_if(kept.should, std::back_inserter(beside.should), near);
+  std::ranges::copy_if(kept.spare, std::back_inserter(beside.spare), near);
   return beside;
 }
 
@@ -449,7 +543,7 @@ Rect Placed(const WordsQuestion& question, const WordsPlace& place) {
 
 WordsPlace SearchForWords(const WordsQuestion& question) {
   const KeptClear& kept = question.kept;
-  if (WholeOn(question.words, question.screen) && CoveredBy(question.words, kept) == Covered{} &&
+  if (Fits(question.words, question.room) && CoveredBy(question.words, kept) == Covered{} &&
       !FarFrom(question.words, question.speaker))
     return {};
   struct Candidate {
@@ -469,15 +563,15 @@ WordsPlace SearchForWords(const WordsQuestion& question) {
     // Nothing smaller can do better than a place at this size beside her that covers nothing.
     if (best && best->covered == Covered{} && !best->far) break;
     const Rect sized = Placed(question, {{0, 0}, scale});
-    const std::vector<float> across = StepsAlong(sized, kept, 0, question.screen.x);
-    const std::vector<float> up = StepsAlong(sized, kept, 1, question.screen.y);
+    const std::vector<float> across = StepsAlong(sized, kept, 0, question.room);
+    const std::vector<float> up = StepsAlong(sized, kept, 1, question.room);
     for (const float x : across) {
       const Rect column = Shifted(sized, {x, 0});
-      if (column.min.x < 0 || column.max.x > question.screen.x) continue;
+      if (column.min.x < question.room.screen.min.x || column.max.x > question.room.screen.max.x) continue;
       const KeptClear near = Beside(column, kept);
       for (const float y : up) {
         const Rect there = Shifted(column, {0, y});
-        if (!WholeOn(there, question.screen)) continue;
+        if (!Fits(there, question.room)) continue;
         const Covered covered = CoveredBy(there, near);
         if (best && best->covered < covered) continue;
         const Candidate candidate{
@@ -530,7 +624,9 @@ Rect FigureThere(const FigureQuestion& question, float scale, Vec2 by) {
   return Transformed(question, question.drawn, scale, by);
 }
 
-Covered operator+(const Covered& a, const Covered& b) { return {a.must + b.must, a.should + b.should}; }
+Covered operator+(const Covered& a, const Covered& b) {
+  return {a.must + b.must, a.should + b.should, a.spare + b.spare};
+}
 
 // Her words at each of their sizes, largest first, with where their left and lower edges may stand: a gap or the
 // least gap past each of what they keep clear of, or from the screen's edge. Worked out once for all her places.
@@ -548,10 +644,9 @@ WordsSizes SizesOf(const WordsQuestion& question) {
   for (const float scale : WordsScales(question.leastScale)) {
     const Rect sized = Placed(question, {{0, 0}, scale});
     WordsSizes::Size size{scale, sized, {}, {}};
-    for (const float step : StepsAlong(sized, question.kept, 0, question.screen.x))
+    for (const float step : StepsAlong(sized, question.kept, 0, question.room))
       size.across.push_back(sized.min.x + step);
-    for (const float step : StepsAlong(sized, question.kept, 1, question.screen.y))
-      size.up.push_back(sized.min.y + step);
+    for (const float step : StepsAlong(sized, question.kept, 1, question.room)) size.up.push_back(sized.min.y + step);
     sizes.sizes.push_back(std::move(size));
   }
   return sizes;
@@ -595,11 +690,11 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
       const float gap = gapTo(x);
       if (gap < kLeastGap || gap > reach) continue;
       const Rect column{{x, sized.min.y}, {x + size.x, sized.max.y}};
-      if (column.min.x < 0 || column.max.x > question.screen.x) continue;
+      if (column.min.x < question.room.screen.min.x || column.max.x > question.room.screen.max.x) continue;
       const KeptClear near = Beside(column, kept);
       for (const float y : up) {
         const Rect there{{x, y}, {x + size.x, y + size.y}};
-        if (!WholeOn(there, question.screen)) continue;
+        if (!Fits(there, question.room)) continue;
         const Covered covered = CoveredBy(there, near);
         if (best && best->covered < covered) continue;
         const Vec2 off = there.min - template_.min;
@@ -634,7 +729,8 @@ std::vector<float> StepsAcross(const FigureQuestion& question, const Rect& her) 
       steps.push_back(left + room - her.min.x);   // her words to her left, past that
       steps.push_back(right - room - her.max.x);  // to her right, short of that
     };
-    clear(kLeastGap, question.screen.x - kLeastGap);
+    clear(words.room.screen.min.x + kLeastGap, words.room.screen.max.x - kLeastGap);
+    if (const auto& paper = words.room.paper) clear(paper->min.x + kLeastGap, paper->max.x - kLeastGap);
     for (const auto& must : words.kept.must) clear(must.rect.max.x + kGap, must.rect.min.x - kGap);
     for (const Rect& other : words.kept.should) clear(other.max.x + kGap, other.min.x - kGap);
   }
@@ -727,7 +823,7 @@ std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question,
       const Vec2 at = Transformed(question, question.holder, place->scale, by).min + place->words->fromHolder;
       place->words->rect = Shifted(sized, at - sized.min);
       now = now + CoveredBy(place->words->rect, question.words->kept);
-      whole = whole && WholeOn(place->words->rect, question.screen) && !Meet(place->words->rect, place->rect) &&
+      whole = whole && Fits(place->words->rect, question.words->room) && !Meet(place->words->rect, place->rect) &&
               !FarFrom(place->words->rect, place->rect);
     }
     if (whole && now <= (place->words ? place->total : place->covered)) return place;
@@ -743,12 +839,12 @@ std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question,
 // text; a gap clear of all the rest where they can; and of those the nearest to where they stood. The search is long,
 // and what it looks at stays the same from frame to frame while nothing moves, so its last answer is kept with its
 // question.
-WordsPlace PlaceWords(const Ref<SceneObject>& box, float aside, const KeptClear& kept, Vec2 screen,
+WordsPlace PlaceWords(const Ref<SceneObject>& box, float aside, const KeptClear& kept, const Room& room,
                       const std::optional<Rect>& speaker, std::optional<std::pair<WordsQuestion, WordsPlace>>& memo) {
   const Vec2 beside{aside, 0};
   // They are drawn smaller about their own origin, where they are pinned.
   const Vec2 pivot = ScreenSpace::ToScreen(box, box->Position()) + beside;
-  WordsQuestion question{Shifted(WordsDrawnRect(box), beside), pivot, LeastWordsScale(box), screen, kept, speaker};
+  WordsQuestion question{Shifted(WordsDrawnRect(box), beside), pivot, LeastWordsScale(box), room, kept, speaker};
   // Where they stood they stay while all that the search looks at stands within a sway of where it stood when their
   // place was found and that place covers no more than it did then, or while it still covers nothing, as her figure
   // sways, the hand bobs over the pin to play and the map drifts: they neither jump about nor look for a place each
@@ -759,14 +855,14 @@ WordsPlace PlaceWords(const Ref<SceneObject>& box, float aside, const KeptClear&
   };
   const bool sameWords = memo && near(memo->first.words.min, question.words.min) &&
                          near(memo->first.words.max, question.words.max) && near(memo->first.pivot, question.pivot) &&
-                         memo->first.leastScale == question.leastScale && memo->first.screen == question.screen;
+                         memo->first.leastScale == question.leastScale && memo->first.room == question.room;
   if (sameWords) {
     const WordsPlace& place = memo->second;
     const Rect there = Placed(question, place), was = Placed(memo->first, place);
     const auto now = std::pair(CoveredBy(there, kept), FarFrom(there, speaker));
     const bool noWorse = now <= std::pair(CoveredBy(was, memo->first.kept), FarFrom(was, memo->first.speaker));
-    const bool templateFine = WholeOn(question.words, screen) && CoveredBy(question.words, kept) == Covered{} &&
-                              !FarFrom(question.words, speaker);
+    const bool templateFine =
+        Fits(question.words, room) && CoveredBy(question.words, kept) == Covered{} && !FarFrom(question.words, speaker);
     const bool clear = now == std::pair(Covered{}, false);
     if ((noWorse && NearlySame(memo->first.kept, kept, kSway) && swayed(memo->first.speaker, speaker)) ||
         (clear && place != WordsPlace{} && !templateFine))
@@ -785,11 +881,12 @@ struct DialogUI::WordsMemo {
 
 // A lesson's speaker and her words stand where the template puts them unless they would cover what the lesson keeps
 // clear of, or the screen's edge cuts her: in a level as in the lobby, her legs once ran below the screen's foot where
-// the template stood her. Then her figure may step to either side, rise and be drawn smaller, as little as leaves the
-// most in sight and her whole on the screen, and her words step with her; where every place would cover something
-// that must stay in sight, her figure steps out of the way and her words speak alone. Her words then take the place,
-// anywhere on the screen and whole on it, that leaves the most in sight, also of her and of the lobby's controls, and
-// turn their tail to her; the hint to tap, last, leaves all of that in sight. What is kept clear is looked at anew
+// the template stood her. Then her figure may step to either side, rise and be drawn smaller, down to a size that still
+// reads as her, as little as leaves the most in sight and her whole on the screen, and her words step with her; only
+// where her every place would hide what the lesson points at does her figure step out of the way and her words speak
+// alone. Her words then take the place, anywhere on the screen and whole on it, and over a window within its paper or
+// clear of it, that leaves the most in sight, also of her and of the lobby's controls, and turn their tail to her; the
+// hint to tap, last, leaves all of that in sight. What is kept clear is looked at anew
 // each frame, as the map scrolls and badges come and go.
 void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
   // Put back exactly where it was, unless something else placed it since: that place is then its own. Undone by
@@ -827,16 +924,18 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
       std::optional<WordsQuestion> wordsQuestion;
       if (words) {
         const Vec2 pivot = ScreenSpace::ToScreen(box, box->Position());
-        wordsQuestion = WordsQuestion{
-            WordsDrawnRect(box), pivot, LeastWordsScale(box), screen, KeptClearByWords(kept, std::nullopt),
-            std::nullopt};
+        wordsQuestion = WordsQuestion{WordsDrawnRect(box),
+                                      pivot,
+                                      LeastWordsScale(box),
+                                      WordsRoom(kept, screen),
+                                      KeptClearByWords(kept, std::nullopt),
+                                      std::nullopt};
       }
       const FigureQuestion question{*drawn, ScreenSpace::RectOf(portrait), bool(frame), screen, kept, wordsQuestion};
       const std::optional<FigurePlace> best = PlaceFigure(question, wordsMemo_->figures[slotIndex]);
-      // In the lobby, where no place leaves her and her words beside her clear of all that they keep clear of, even
-      // drawn at her smallest, she stands aside rather than on the way ahead or over a badge.
-      const bool nowhere = best && best->words && best->total != Covered{} && LobbyInFront();
-      if (best && (best->covered.must > 0 || nowhere) && frame) {
+      // She always shows beside her words, where she covers least; only where her every place would hide what the
+      // lesson points at or the way into the level to play does she step out of the way.
+      if (best && best->covered.must >= kPlay && frame) {
         frame->SetActive(false);
         moved_.push_back({frame, {}, Vec3(1), true, FromAnchors(frame), frame->LocalScale()});
         steppedOut = true;
@@ -852,9 +951,9 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
     }
 
     if (!words) continue;
-    const WordsPlace there =
-        besideHer ? *besideHer
-                  : PlaceWords(box, aside, KeptClearByWords(kept, figureThere), screen, figureThere, wordsMemo_->last);
+    const WordsPlace there = besideHer ? *besideHer
+                                       : PlaceWords(box, aside, KeptClearByWords(kept, figureThere),
+                                                    WordsRoom(kept, screen), figureThere, wordsMemo_->last);
     if (there != WordsPlace{}) MoveForThisFrame(box, there.by, Vec3(there.scale));
     spoken = WordsDrawnRect(box);
     speaker = figureThere;
@@ -872,7 +971,8 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
     KeptClear byHint = KeptClearByWords(kept, speaker);
     if (spoken) byHint.must.push_back({*spoken, kControl});
     for (const auto& more : {kept.ahead, kept.pictures}) std::ranges::copy(more, std::back_inserter(byHint.should));
-    const WordsPlace there = PlaceWords(tapToContinue, 0, byHint, screen, std::nullopt, wordsMemo_->hint);
+    const WordsPlace there =
+        PlaceWords(tapToContinue, 0, byHint, Room{{{0, 0}, screen}}, std::nullopt, wordsMemo_->hint);
     if (there != WordsPlace{}) MoveForThisFrame(tapToContinue, there.by, Vec3(there.scale));
   }
 }
