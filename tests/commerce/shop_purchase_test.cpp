@@ -38,6 +38,10 @@ class ShopPurchaseTest : public GameTest {
     Play("until ShopWindow");
   }
   static int64_t Gems() { return G::userData->Currencies.Gems; }
+  // An order of the first pack as the store keeps it.
+  static Store::Order PackOrder(std::string_view id) {
+    return {"co.vornlab.spa.gem03", std::string(id), fmt::format(R"({{"Store":"Local","TransactionID":"{}"}})", id)};
+  }
 };
 
 // The short shop's first pack is gem03: 100 gems, doubled on a first purchase.
@@ -150,10 +154,7 @@ TEST_F(ShopPurchaseTest, TwoWaitingOrdersOfOnePackAreGrantedAtTwoStartsEachOnce)
   G::userData->IapData.doubleGemsPurchased = true;
   G::Save(false);
   const int64_t before = Gems();
-  const auto order = [](const char* id) {
-    return Store::Order{"co.vornlab.spa.gem03", id, fmt::format(R"({{"Store":"Local","TransactionID":"{}"}})", id)};
-  };
-  Preferences::SetString("store.pendingOrders", ToJson(std::vector{order("first"), order("second")}));
+  Store::SetPendingOrders({PackOrder("first"), PackOrder("second")});
   Play("restart\nwait 5");
   EXPECT_EQ(Gems(), before + 100);
   ASSERT_EQ(Store::PendingOrders().size(), 1u);
@@ -323,12 +324,72 @@ TEST_F(ShopPurchaseTest, AStartThatCannotWriteTheSaveItTookDeliversTheOrdersThat
   fs::remove_all(game.Options().dataFolder);
 }
 
+// An order that answers the purchase under way but comes behind another of its pack, here one delivered that the store
+// cannot be told of while another program holds the copy of the save, ends the purchase at once: the player is not
+// kept behind the blocker, and the order comes with the next start, once.
+TEST_F(ShopPurchaseTest, AnOrderThatComesBehindAnotherOfItsPackFreesThePlayer) {
+  Boot();
+  G::userData->IapData.doubleGemsPurchased = true;
+  const int64_t before = Gems();
+  {
+    Database other(Preferences::CopyFile(game.Options().dataFolder / "preferences.db"));
+    other.RunScript("BEGIN IMMEDIATE; INSERT INTO entries VALUES ('theirs', 'x')");
+    OpenShop();
+    Play("tap FirstPack\ntap buyButton\nuntil PurchaseSuccess\ntap closeButton\nuntil-gone PurchaseSuccess\nwait 2");
+    ASSERT_EQ(Gems(), before + 100);
+    ASSERT_EQ(Store::PendingOrders().size(), 1u) << "delivered, and not yet told to the store";
+    OpenShop();
+    Play(R"(tap FirstPack
+            tap buyButton
+            until "Your purchase is paid. It will arrive the next time the game starts.")");
+    EXPECT_FALSE(game.IsInputBlocked());
+    EXPECT_FALSE(G::shopData->IsPurchaseInProgress());
+    EXPECT_EQ(Gems(), before + 100);
+    other.RunScript("ROLLBACK");
+    Play("wait 3");
+  }
+  ASSERT_EQ(Store::PendingOrders().size(), 1u) << "the first told to the store once the copy holds it";
+  Play("restart\nwait 5");
+  EXPECT_EQ(Gems(), before + 200);
+  EXPECT_TRUE(Store::PendingOrders().empty());
+  Play("restart\nwait 5");
+  EXPECT_EQ(Gems(), before + 200);
+}
+
+// The store keeps its orders on its side, as a real one does: a paid order outlives the loss of the game's
+// preferences and their copy, and comes to the save that the game starts anew; and the orders that an earlier version
+// kept among the preferences are carried over to the store's records, and each delivered once.
+TEST_F(ShopPurchaseTest, TheStoreKeepsItsOrdersApartFromTheGamesPreferences) {
+  namespace fs = std::filesystem;
+  Boot();
+  const int64_t newPlayer = Gems();
+  Store::SetPendingOrders({PackOrder("kept")});
+  game.Quit();
+  for (const fs::directory_entry& file : fs::directory_iterator(game.Options().dataFolder)) {
+    if (file.path().filename().string().starts_with("preferences.")) fs::remove(file.path());
+  }
+  Boot();
+  Play("wait 5");
+  EXPECT_EQ(Gems(), newPlayer + 200) << "the first pack, doubled";
+  EXPECT_TRUE(Store::PendingOrders().empty());
+
+  ASSERT_TRUE(Preferences::SetString("store.pendingOrders", ToJson(std::vector{PackOrder("earlier")})));
+  ASSERT_TRUE(Preferences::SetInt("store.orderCount", 7));
+  Play("restart\nwait 5");
+  EXPECT_EQ(Gems(), newPlayer + 300);
+  EXPECT_FALSE(Preferences::HasKey("store.pendingOrders"));
+  EXPECT_FALSE(Preferences::HasKey("store.orderCount"));
+  EXPECT_TRUE(Store::PendingOrders().empty());
+  Play("restart\nwait 5");
+  EXPECT_EQ(Gems(), newPlayer + 300);
+}
+
 // An order of a product that the store no longer sells is kept for the day it is sold again, and grants nothing.
 TEST_F(ShopPurchaseTest, AnOrderOfAProductNoLongerOnSaleWaitsUngranted) {
   Boot();
   const int64_t before = Gems();
   const Store::Order order{"co.vornlab.spa.gem99", "gone", R"({"Store":"Local","TransactionID":"gone"})"};
-  Preferences::SetString("store.pendingOrders", ToJson(std::vector{order}));
+  Store::SetPendingOrders({order});
   Play("restart\nwait 5");
   EXPECT_EQ(Gems(), before);
   ASSERT_EQ(Store::PendingOrders().size(), 1u);

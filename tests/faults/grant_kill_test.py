@@ -16,7 +16,7 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 from kill_harness import (PLAYERS, SETTLE, first_granting_moment, gems_on_disk, kill_at, moments_around, orders_paid,
-                          play, run, stored)
+                          orders_pending, play, run)
 
 MOMENTS = 40
 BUY = 'until shopButton\ntap shopButton\nuntil ShopWindow\ntap FirstPack\nuntil StoreSheet\ntap buyButton\n'
@@ -100,7 +100,7 @@ def store_player(driver, scratch, name, moments, worth):
         paid = orders_paid(folder)
         gems = play(driver, folder, SETTLE)[-1]['Currencies']['Gems']
         assert gems - base == worth(paid), f'{name}: {gems - base} gems for {paid} paid orders'
-    assert json.loads(stored(folder, 'store.pendingOrders') or '[]') == [], f'{name}: an order is left unconfirmed'
+    assert orders_pending(folder) == [], f'{name}: an order is left unconfirmed'
     return states
 
 
@@ -146,7 +146,7 @@ def offer_player(driver, scratch, name, moments):
         assert paid <= 1, f'{name}: the store charged {paid} times for an offer that sells once'
         gems = play(driver, folder, SETTLE)[-1]['Currencies']['Gems']
         assert gems - base == STARTER_GEMS * paid, f'{name} at {moment}: {gems - base} gems for {paid} paid orders'
-        assert json.loads(stored(folder, 'store.pendingOrders') or '[]') == [], f'{name}: an order is left unconfirmed'
+        assert orders_pending(folder) == [], f'{name}: an order is left unconfirmed'
     return states
 
 

@@ -36,12 +36,14 @@ PLAYERS = 4
 SETTLE = 'wait 8\nrecord\n'
 
 
-def run(driver, folder, script):
-    """Plays the script on that data folder. The game is given a temporary folder of its own, which it must leave as
-    it found it however it ends, killed as well: a kill test kills it hundreds of times a run."""
+def run(driver, folder, script, settings=None):
+    """Plays the script on that data folder, with the settings of that file if one is named. The game is given a
+    temporary folder of its own, which it must leave as it found it however it ends, killed as well: a kill test kills
+    it hundreds of times a run."""
+    laid_over = ['--settings', str(settings)] if settings else []
     with tempfile.TemporaryDirectory() as own_temporary:
-        done = subprocess.run([driver, '--data', str(folder), '-'], input=script, capture_output=True, text=True,
-                              timeout=allowing(300), env=dict(os.environ, TMPDIR=own_temporary))
+        done = subprocess.run([driver, '--data', str(folder), *laid_over, '-'], input=script, capture_output=True,
+                              text=True, timeout=allowing(300), env=dict(os.environ, TMPDIR=own_temporary))
         left = sorted(entry.name for entry in Path(own_temporary).iterdir())
         assert not left, f'the game left {left} in the temporary folder'
     return done
@@ -51,8 +53,8 @@ def records(output):
     return [json.loads(line) for line in output.splitlines() if line.startswith('{')]
 
 
-def play(driver, folder, script):
-    done = run(driver, folder, script)
+def play(driver, folder, script, settings=None):
+    done = run(driver, folder, script, settings)
     assert done.returncode == 0, f'the game failed:\n{done.stdout[-1500:]}\n{done.stderr[-1500:]}'
     return records(done.stdout)
 
@@ -80,11 +82,17 @@ def background_at(driver, folder, before, steps, then=''):
     return records(done.stdout)
 
 
-def stored(folder, key):
+def stored(folder, key, file='preferences.db'):
     # Closed at once: a connection left to the collector takes the write-ahead log away while a copy is being made.
-    with closing(sqlite3.connect(Path(folder) / 'preferences.db')) as store:
+    if not (Path(folder) / file).exists():
+        return None
+    with closing(sqlite3.connect(Path(folder) / file)) as store:
         row = store.execute('SELECT value FROM entries WHERE key = ?', (key,)).fetchone()
     return row[0] if row else None
+
+
+# The stand-in store keeps its own records in a file of its own, as a real store keeps them on its side.
+STORE_RECORDS = 'store.db'
 
 
 def save_on_disk(folder):
@@ -120,13 +128,18 @@ def gems_on_disk(folder):
 
 def orders_paid(folder):
     """The orders that the store has charged: those it still reports, and those that the game has confirmed."""
-    pending = {order['transactionId'] for order in json.loads(stored(folder, 'store.pendingOrders') or '[]')}
+    pending = {order['transactionId'] for order in orders_pending(folder)}
     confirmed = set(json.loads(stored(folder, 'receivedTransactions') or '{}').get('data', []))
     return len(pending | confirmed)
 
 
 def orders_pending(folder):
-    return json.loads(stored(folder, 'store.pendingOrders') or '[]')
+    return json.loads(stored(folder, 'store.pendingOrders', STORE_RECORDS) or '[]')
+
+
+def orders_deferred(folder):
+    """The orders that await a parent's approval in the stand-in store."""
+    return json.loads(stored(folder, 'store.deferredOrders', STORE_RECORDS) or '[]')
 
 
 def notes_kept(folder, book='store'):

@@ -6,9 +6,15 @@ the store's record alone, the store's and its copy's alike, or the copy lost, or
 them, the starts that follow must deliver each order that the store charged exactly once: an order that the save taken
 does not hold as delivered is delivered again, and one that it holds never is.
 
+Then, where a parent approves purchases, orders asked for in one run (one pack twice, a pack and a manager, a manager,
+owned once, twice) come with the next start: that start is killed at steps spread from before the store hands them
+over to past the last one told, and the starts that follow must deliver each order charged exactly once, what is owned
+once charged once.
+
 A step is the start of a frame or a write asked of the game's stores, as in the other kill tests. Kills that leave the
 same files are damaged once: a start reads only the files."""
 import hashlib
+import json
 import shutil
 import sqlite3
 import sys
@@ -20,8 +26,8 @@ from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable
 
-from kill_harness import (PLAYERS, SETTLE, ScratchCopies, first_granting_moment, garbage_over, kill_at, notes_kept,
-                          orders_paid, orders_pending, play, run, save_on_disk, value)
+from kill_harness import (PLAYERS, SETTLE, STORE_RECORDS, ScratchCopies, first_granting_moment, garbage_over, kill_at,
+                          notes_kept, orders_deferred, orders_paid, orders_pending, play, run, save_on_disk, value)
 
 BUY = 'until shopButton\ntap shopButton\nuntil ShopWindow\ntap FirstPack\nuntil StoreSheet\n'
 # Twelve wins fill the first pot to what it sells for; an hour on, the next win opens it.
@@ -146,7 +152,9 @@ def files_held(folder):
     """What both files of the preferences hold of the saves and the orders: two kills that leave the same are one
     case."""
     rows = []
-    for file in ('preferences.db', 'preferences.copy.db'):
+    for file in ('preferences.db', 'preferences.copy.db', STORE_RECORDS):
+        if not (folder / file).exists():
+            continue
         with closing(sqlite3.connect(folder / file)) as store:
             rows += [(file, key, text) for key, text in store.execute('SELECT key, value FROM entries')
                      if key.startswith(HELD)]
@@ -226,14 +234,123 @@ class Sweep(ScratchCopies):
             shutil.rmtree(folder)
 
 
+# ---- Orders awaiting a parent's approval.
+
+ASK_SETTINGS = {'store': {'askToBuy': True}}
+APPROVAL_SETUP = 'start-at 31\nwait 3\n'
+ASK_PACK = f'{BUY}tap buyButton\nwait 3\n'
+ASK_PACK_AGAIN = 'tap FirstPack\nuntil StoreSheet\ntap buyButton\nwait 3\n'
+LEAVE_SHOP = 'tap ShopWindow/closeButton\nuntil-gone ShopWindow\nwait 1\n'
+ASK_MANAGER = f'{MANAGER}tap buyButton\nwait 3\n'
+# Asked for again while its order awaits approval, the manager is not sold again: the store's sheet never comes.
+ASK_MANAGER_AGAIN = 'tap singleMoneyButton\nwait 3\n'
+# Kills spread over the approving start, each settled by as many starts as an order that waits behind another of its
+# product takes.
+APPROVAL_KILLS = 14
+APPROVAL_STARTS = 3
+# The first pack bought arrives doubled, the second single.
+PACKS_GEMS = {0: 0, FIRST_PACK_GEMS: 1, FIRST_PACK_GEMS + FIRST_PACK_GEMS // 2: 2}
+
+
+def pack_and_manager(base, now):
+    return {0: 0, FIRST_PACK_GEMS: 1}.get(gems(base, now), -1) + managers(base, now)
+
+
+@dataclass(frozen=True)
+class Approval:
+    name: str
+    asks: str
+    # How many deliveries the save holds, read from the goods themselves.
+    delivered: Callable[[dict, dict], int]
+
+
+APPROVALS = [
+    Approval('one pack twice', f'{ASK_PACK}{ASK_PACK_AGAIN}', lambda base, now: PACKS_GEMS.get(gems(base, now), -1)),
+    Approval('a pack and a manager', f'{ASK_PACK}{LEAVE_SHOP}{ASK_MANAGER}', pack_and_manager),
+    Approval('a manager owned once twice', f'{ASK_MANAGER}{ASK_MANAGER_AGAIN}', managers),
+]
+
+
+class ApprovalSweep(ScratchCopies):
+    def __init__(self, driver, scratch, approval):
+        super().__init__(driver, scratch, approval.name)
+        self.approval = approval
+
+    def prepare(self):
+        settings = self.root / 'ask.json'
+        self.root.mkdir(parents=True, exist_ok=True)
+        settings.write_text(json.dumps(ASK_SETTINGS))
+        play(self.driver, self.root / 'setup', APPROVAL_SETUP)
+        self.base = save_on_disk(self.root / 'setup')
+        play(self.driver, self.root / 'setup', self.approval.asks, settings)
+        self.paid = len(orders_deferred(self.root / 'setup'))
+        assert self.paid > 0 and orders_pending(self.root / 'setup') == [], f'{self.approval.name}: nothing awaits'
+        # An order that comes behind another of its product waits, unconfirmed, for the start after the approving one.
+        approving = self.copy()
+        play(self.driver, approving, SETTLE)
+        self.left = len(orders_pending(approving))
+        shutil.rmtree(approving)
+
+    def settled_after(self, steps):
+        folder = self.copy()
+        try:
+            kill_at(self.driver, folder, '', steps)
+            done = len(orders_pending(folder)) == self.left and notes_kept(folder) == []
+            return orders_deferred(folder) == [] and done
+        finally:
+            shutil.rmtree(folder)
+
+    def steps(self):
+        """Steps spread over the approving start, from the first to a few past the one after which every order that it
+        delivers is delivered and told."""
+        self.prepare()
+        approved = first_granting_moment(self.approved_after)
+        told = first_granting_moment(self.settled_after, approved)
+        span = told + 3
+        return sorted({max(1, span * index // (APPROVAL_KILLS - 1)) for index in range(APPROVAL_KILLS)})
+
+    def approved_after(self, steps):
+        folder = self.copy()
+        try:
+            kill_at(self.driver, folder, '', steps)
+            return orders_deferred(folder) == []
+        finally:
+            shutil.rmtree(folder)
+
+    def kill(self, steps):
+        folder = self.copy()
+        try:
+            kill_at(self.driver, folder, '', steps)
+            where = f'{self.approval.name}, the approving start killed at step {steps}'
+            for start in range(1, APPROVAL_STARTS + 1):
+                done = run(self.driver, folder, SETTLE)
+                assert done.returncode == 0, f'{where}: the game failed:\n{done.stderr[-1500:]}'
+            now = save_on_disk(folder)
+            delivered, counted = self.approval.delivered(self.base, now), bought(self.base, now)
+            assert (delivered, counted) == (self.paid, self.paid), (
+                f'{where}: {self.paid} orders charged, the goods of {delivered} and {counted} deliveries counted')
+            assert orders_deferred(folder) == [] and orders_pending(folder) == [], f'{where}: an order is left'
+            assert notes_kept(folder) == [], f'{where}: a confirmed order keeps its note'
+            assert now['IapData']['Purchases'] == [], f'{where}: a record outlives its order'
+            return steps
+        finally:
+            shutil.rmtree(folder)
+
+
 def main(driver, *names):
     began = time.monotonic()
     with tempfile.TemporaryDirectory() as scratch:
         sweeps = [Sweep(driver, scratch, order) for order in ORDERS if not names or order.name in names]
+        approvals = [ApprovalSweep(driver, scratch, each) for each in APPROVALS if not names or each.name in names]
         with ThreadPoolExecutor(PLAYERS) as pool:
             steps = list(pool.map(Sweep.steps, sweeps))
             results = [[case for cases in pool.map(each.kill, its) for case in cases]
                        for each, its in zip(sweeps, steps)]
+            approval_steps = list(pool.map(ApprovalSweep.steps, approvals))
+            approved = [list(pool.map(each.kill, its)) for each, its in zip(approvals, approval_steps)]
+    for each, killed in zip(approvals, approved):
+        print(f'{each.approval.name}, awaiting approval: the approving start killed at {len(killed)} steps up to '
+              f'{killed[-1]}, each of {each.paid} orders charged delivered once')
     for each, its, found in zip(sweeps, steps, results):
         paid = {case[2] for case in found}
         assert paid == {0, 1}, f'{each.order.name}: the kills did not fall both before and after the store charged'

@@ -3,12 +3,14 @@
 
 #include "app/game_support.h"
 #include "commerce/currency/player_currency_service.h"
+#include "commerce/shop/shop_data.h"
 #include "commerce/store/commerce_service.h"
 #include "commerce/store/iap_handler.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "engine/core/json.h"
+#include "events/spa_pass/spa_pass_service.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "offers/config/offer.h"
@@ -22,6 +24,8 @@
 #include "offers/special_offer_data.h"
 #include "offers/special_offer_service.h"
 #include "platform/settings.h"
+#include "platform/storage/preferences.h"
+#include "platform/store/store.h"
 #include "services/tracking/tracking_handler.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
@@ -31,7 +35,7 @@ namespace {
 using enum CurrencyType;
 
 // The plain offers of the first two managers: tier 0 for 300 gems, tier 1 alone from the store, tier 2 in a pack.
-constexpr int64_t kManager1Offer = 901, kManager2Offer = 902;
+constexpr int64_t kManager1Offer = 901, kManager2Offer = 902, kManager3Offer = 903;
 constexpr int kGemTier = 0, kStoreTier = 1;
 
 class OfferPurchaseTest : public GameTest {
@@ -166,7 +170,7 @@ TEST_F(OfferPurchaseTest, TwoManagersAwaitingApprovalBringEachItsOwn) {
     Play("until StoreSheet\ntap buyButton\nwait 4");
   }
   // A third asked for and cancelled leaves the two records that the orders wait for.
-  ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false));
+  ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager3Offer, kStoreTier, false));
   Play("until StoreSheet\ntap cancelButton\nwait 4");
   Settings::Load({});
   EXPECT_EQ(G::userData->IapData.Purchases.size(), 2u);
@@ -174,6 +178,183 @@ TEST_F(OfferPurchaseTest, TwoManagersAwaitingApprovalBringEachItsOwn) {
   EXPECT_EQ(Manager(1), 1);
   EXPECT_EQ(Manager(2), 1);
   EXPECT_TRUE(G::userData->IapData.Purchases.empty());
+}
+
+// Two managers asked for where a parent approves purchases come with the next start: the first is delivered and the
+// second waits behind it, with its record, for the start after. Meanwhile the player asks for a third manager, which
+// shares their product, and cancels or buys it. Each order brings what it was asked for when it comes: a record is
+// its request's own, which no other try of the product takes or drops.
+TEST_F(OfferPurchaseTest, AnOrderThatWaitsBehindAnotherKeepsItsRecordThroughAnotherTryOfItsProduct) {
+  std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true}})";
+  for (const bool thirdBought : {false, true}) {
+    SCOPED_TRACE(thirdBought ? "the third manager bought" : "the third manager cancelled");
+    StartAt(game, 60);
+    Play("until playButton\nwait 1");
+    Settings::Load(tempFolder / "ask.json");
+    for (const int64_t offer : {kManager1Offer, kManager2Offer}) {
+      ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(offer, kStoreTier, false));
+      Play("until StoreSheet\ntap buyButton\nwait 4");
+    }
+    Settings::Load({});
+    Play("restart\nwait 8");
+    ASSERT_EQ(Manager(1), 1);
+    ASSERT_EQ(Manager(2), 0) << "the second order waits for the next start";
+    const auto secondsRecord = [] {
+      return std::ranges::any_of(G::userData->IapData.Purchases, [](const Purchase& record) {
+        return std::ranges::any_of(record.Items, [](const SerializablePlayerCurrency& item) {
+          return item.Type == PremiumManager && item.TargetId == 2;
+        });
+      });
+    };
+    ASSERT_TRUE(secondsRecord());
+    ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager3Offer, kStoreTier, false));
+    Play(thirdBought ? "until StoreSheet\ntap buyButton\nwait 4" : "until StoreSheet\ntap cancelButton\nwait 4");
+    if (thirdBought) {
+      EXPECT_EQ(Manager(3), 1) << "the manager bought, at once";
+    } else {
+      EXPECT_TRUE(secondsRecord()) << "the record that the waiting order was asked with";
+    }
+    Play("restart\nwait 8");
+    EXPECT_EQ(Manager(2), 1) << "the second manager, paid for, is delivered";
+    EXPECT_EQ(Manager(3), thirdBought ? 1 : 0) << "the third manager only where it was bought";
+    EXPECT_TRUE(G::userData->IapData.Purchases.empty());
+  }
+}
+
+// A parent may approve an order at any later start, not only the next: its record says in the save that it awaits
+// approval, so that a try of another offer of the same product after a restart, here a manager cancelled, leaves it,
+// and the order, once approved, brings the manager paid for. The store's deferred orders are set aside over one start
+// here, as a parent who approves a day later leaves them.
+TEST_F(OfferPurchaseTest, AnOrderApprovedAfterARestartBringsWhatItWasAskedFor) {
+  std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true}})";
+  Settings::Load(tempFolder / "ask.json");
+  ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
+  Play("until StoreSheet\ntap buyButton\nwait 4");
+  Settings::Load({});
+  const std::vector<Store::Order> deferred = Store::DeferredOrders();
+  ASSERT_EQ(deferred.size(), 1u);
+  Store::SetDeferredOrders({});
+  Play("restart\nwait 8");
+  ASSERT_EQ(Manager(2), 0);
+  ASSERT_EQ(G::userData->IapData.Purchases.size(), 1u);
+  ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false));
+  Play("until StoreSheet\ntap cancelButton\nwait 4");
+  EXPECT_EQ(G::userData->IapData.Purchases.size(), 1u) << "the record that the waiting order was asked with";
+  Store::SetDeferredOrders(deferred);
+  Play("restart\nwait 8");
+  EXPECT_EQ(Manager(2), 1) << "the manager paid for";
+  EXPECT_EQ(Manager(1), 0) << "the manager whose request was cancelled";
+}
+
+// A product that the player owns once, the spa pass or a manager, is no longer sold once bought. Where a parent
+// approves purchases it is not yet owned while its order waits, so it is on sale still: asked for again, the player is
+// told that it awaits approval, and the store is not asked for a second order, which would pay for what the first
+// brings.
+TEST_F(OfferPurchaseTest, AProductOwnedOnceIsPaidForOnceWhileItsOrderAwaitsApproval) {
+  struct Case {
+    std::string_view product;
+    std::function<void()> ask;
+    std::function<bool()> owned;
+  };
+  const Case cases[] = {
+      {"the spa pass", [] { G::spaPassService->OpenSpaPassConfirmPopup(SpaPassService::OfferedSource::OfferPopup); },
+       [] { return G::spaPassService->IsSpaPassPaid(); }},
+      {"a manager", [] { Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false); },
+       [] { return Manager(1) == 1; }},
+  };
+  std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true}})";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.product);
+    StartAt(game, 60);
+    Play("until playButton\nwait 1");
+    ASSERT_TRUE(G::spaPassService->IsSpaPassActive());
+    const int64_t bought = G::userData->IapData.iapBoughtTotal;
+    Settings::Load(tempFolder / "ask.json");
+    for (int ask = 0; ask < 2; ++ask) {
+      c.ask();
+      // The pass asks first in a window of its own.
+      if (StepUntil([] { return Sees("spaPassBuyButton") || Store::IsAsking(); }, 3) && !Store::IsAsking()) {
+        Play("wait 1\ntap spaPassBuyButton");
+      }
+      if (StepUntil([] { return Store::IsAsking(); }, 3)) Play("wait 1\ntap buyButton\nwait 4");
+    }
+    Settings::Load({});
+    Play("restart\nwait 8\nrestart\nwait 8");
+    EXPECT_TRUE(c.owned());
+    EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, 1) << "orders paid for one product owned once";
+  }
+}
+
+// Orders awaiting a parent's approval, as a table: two of one product, one each of two products, and twice what is
+// owned once, approved together at the next start, one by one while the game runs, or a day later, past a restart.
+// Each order paid is delivered once, with what it was asked for, and what is owned once is charged once.
+TEST_F(OfferPurchaseTest, OrdersAwaitingApprovalAreEachDeliveredOnceHoweverTheyAreApproved) {
+  constexpr int64_t kNewStarterOffer = 182;
+  constexpr int64_t kPackGems = 100, kStarterGems = 500;
+  const auto pack = [] { G::shopData->PurchaseProduct("co.vornlab.spa.gem03", IapSourceReason::Shop()); };
+  const auto manager = [] { Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false); };
+  const auto starter = [] { Handler().TryPurchaseSpecialOffer(kNewStarterOffer, 0, false); };
+  struct Kind {
+    std::string_view name;
+    std::function<void()> first, second;
+    int64_t gems;
+    int managers, paid;
+  };
+  const Kind kinds[] = {
+      {"one pack twice", pack, pack, 2 * kPackGems, 0, 2},
+      {"a pack and a manager", pack, manager, kPackGems, 1, 2},
+      {"the starter offer, sold once, twice", starter, starter, kStarterGems, 0, 1},
+  };
+  struct Approval {
+    std::string_view name;
+    std::string settings;
+    // From the second order asked for to a moment at which so many have come: one where they come one by one, none
+    // before the day is out.
+    std::string untilFirst;
+    int comeByThen;
+    // From there to the start after which every order has come.
+    std::string untilApproved;
+  };
+  const Approval approvals[] = {
+      {"together at the next start", R"({"store": {"askToBuy": true}})", "", 0, "restart\nwait 8\nrestart\nwait 8"},
+      {"one by one as the game runs", R"({"store": {"askToBuy": true, "approvalSeconds": 30}})", "wait 12", 1,
+       "wait 15"},
+      {"a day later, past a restart", R"({"store": {"askToBuy": true, "approvalSeconds": 86400}})", "restart\nwait 8",
+       0, "skip 86400\nwait 8\nrestart\nwait 8"},
+  };
+  for (const Approval& approval : approvals) {
+    std::ofstream(tempFolder / "ask.json") << approval.settings;
+    for (const Kind& kind : kinds) {
+      SCOPED_TRACE(fmt::format("{}, approved {}", kind.name, approval.name));
+      StartAt(game, 60);
+      Play("until playButton\nwait 1");
+      G::userData->IapData.doubleGemsPurchased = true;
+      const int64_t gems = Count(Gems), bought = G::userData->IapData.iapBoughtTotal;
+      Settings::Load(tempFolder / "ask.json");
+      for (const auto& ask : {kind.first, kind.second}) {
+        ask();
+        if (StepUntil([] { return Store::IsAsking(); }, 3)) Play("wait 1\ntap buyButton");
+        Play("wait 10");
+      }
+      Settings::Load({});
+      ASSERT_EQ(std::ssize(Store::DeferredOrders()), kind.paid) << "orders charged once approved";
+      EXPECT_EQ(Count(Gems), gems) << "nothing before a parent approves";
+      if (!approval.untilFirst.empty()) {
+        Play(approval.untilFirst);
+        EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, approval.comeByThen) << "deliveries so far";
+      }
+      Play(approval.untilApproved);
+      for (int start = 0; start < 2; ++start) {
+        EXPECT_EQ(Count(Gems) - gems, kind.gems);
+        EXPECT_EQ(Manager(1), kind.managers);
+        EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, kind.paid) << "deliveries";
+        EXPECT_TRUE(G::userData->IapData.Purchases.empty());
+        EXPECT_TRUE(Store::PendingOrders().empty());
+        EXPECT_TRUE(Store::DeferredOrders().empty());
+        Play("restart\nwait 8");
+      }
+    }
+  }
 }
 
 TEST_F(OfferPurchaseTest, AManagerForGemsIsPaidAndMarkedOrSendsAShortPlayerToTheShop) {

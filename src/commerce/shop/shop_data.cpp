@@ -8,11 +8,15 @@
 #include "commerce/store/iap_transaction.h"
 #include "commerce/store/purchase_data.h"
 #include "commerce/store/purchase_handler.h"
+#include "data/save/iap_data.h"
 #include "data/save/user_data.h"
 #include "engine/core/log.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/util/util.h"
 #include "framework/zoq.h"
+#include "offers/offer_purchase_service.h"
+#include "offers/special_offer_data.h"
+#include "offers/special_offer_service.h"
 #include "ui/alerts/alert_service.h"
 #include "ui/alerts/alert_type.h"
 
@@ -20,8 +24,46 @@ namespace {
 
 constexpr float kAlertSeconds = 3;
 
-// A record that no paid order is waiting for would give its old items to the next purchase of the product.
+// A record that no paid order is waiting for would only lie in the save.
 void DropUnpaidRecord(const std::string& productId) { G::gameSupport->iapHandler->DropUnpaidIAPData(productId); }
+
+bool BringsAManagerOf(const Purchase& record, const std::vector<PlayerCurrency>& contents) {
+  return std::ranges::any_of(contents, [&](const PlayerCurrency& item) {
+    const bool manager = item.type == CurrencyType::PremiumManager || item.type == CurrencyType::PremiumManagerTLS;
+    return manager && std::ranges::any_of(record.Items, [&](const SerializablePlayerCurrency& awaited) {
+             return awaited.Type == item.type && awaited.TargetId == item.id;
+           });
+  });
+}
+
+// Whether an offer that sells a given number of times has that many sold or awaiting approval.
+bool SoldOutWithTheAwaited(int64_t offerId, int64_t awaited) {
+  const auto offer = offerId ? G::specialOfferService->GetSpecialOfferById(offerId) : nullptr;
+  if (!offer || offer->GetTiers().empty()) return false;
+  const OfferTierData& first = offer->GetTiers().front();
+  return first.MaxAmount > 0 &&
+         G::offerPurchaseService->GetSpecialOfferPurchaseCount(offerId, first.ProductId) + awaited >= first.MaxAmount;
+}
+
+// What is owned once is charged once: while its order awaits a parent's approval it is not owned yet, and so still on
+// sale, and a second order would pay again for what the first brings. The pass is bought once, a manager is owned
+// once, a weekly sale's product sells once in its run, and an offer as many times as it says.
+bool OwnedOnceAndAwaited(const std::string& productId, const IapSourceReason& context,
+                         const std::vector<PlayerCurrency>& contents, int64_t offerId) {
+  const std::vector<Purchase> awaited = G::gameSupport->iapHandler->AwaitingApproval();
+  using R = IapSourceReason;
+  const auto alike = [&](const Purchase& record) {
+    return (context.Source == R::SPA_PASS && record.Source == context.Source) ||
+           (context.Source == R::SCHEDULED_OFFER && record.ProductId == productId) ||
+           BringsAManagerOf(record, contents);
+  };
+  if (std::ranges::any_of(awaited, alike)) return true;
+  return SoldOutWithTheAwaited(offerId, std::ranges::count(awaited, offerId, &Purchase::OfferId));
+}
+
+bool IsOfferProduct(const PurchaseAdditionalData& additional) {
+  return additional.SpecialOffer || additional.TieredOffer || additional.ProductType == ProductType::ChainedOffer;
+}
 
 }  // namespace
 
@@ -38,10 +80,18 @@ void ShopData::PurchaseProduct(const std::string& productId, const IapSourceReas
   std::vector<PlayerCurrency> contents;
   PurchaseAdditionalData additional;
   G::purchaseHandler->GetIapProductsMultiplied(productId, contents, additional);
-  store.AddIAPData(productId, Util::ToArray(contents, &PlayerCurrency::ToSerializable), context);
+  const CurrentOfferPurchase offer =
+      IsOfferProduct(additional) ? G::userData->IapData.CurrentOfferPurchase : CurrentOfferPurchase();
+  if (OwnedOnceAndAwaited(productId, context, contents, offer.OfferId)) {
+    Log::Info("{} awaits a parent's approval already", productId);
+    return OnPurchasePostponed(productId);
+  }
+  const std::string request = store.NewRequestId();
+  store.AddIAPData(productId, Util::ToArray(contents, &PlayerCurrency::ToSerializable), context, request, offer.OfferId,
+                   offer.Tier);
   F::BlockInput(true, true);
   Log::Info("PURCHASE_START");
-  store.PurchaseIAP(productId);
+  store.PurchaseIAP(productId, request);
 }
 
 void ShopData::OnPurchaseExecutedSuccess(const std::string& productId, const IAPTransaction& transaction) {
@@ -69,9 +119,10 @@ void ShopData::OnPurchaseExecuted(const PurchaseData& purchaseData, const IAPTra
   IAPTransactionDetails details;
   details.Received = G::purchaseHandler->GetIapProductsMultiplied(productId, details.AdditionalData)
                          .value_or(PlayerCurrencyCollection());
-  // The record of the request: an offer's items may have changed since, and an order that an earlier run left
-  // is granted as it was bought.
-  if (const auto record = G::gameSupport->iapHandler->GetIAPData(productId)) {
+  // The record of the request that the order answers: an offer's items may have changed since, and an order that an
+  // earlier run left is granted as it was bought.
+  details.RequestId = transaction ? transaction->requestId : "";
+  if (const auto record = G::gameSupport->iapHandler->GetIAPData(productId, details.RequestId)) {
     details.Reason.Source = record->Source;
     if (!record->Items.empty()) details.Received.Currencies = PlayerCurrency::BatchConvert(record->Items);
   }
@@ -82,18 +133,18 @@ void ShopData::OnPurchaseExecuted(const PurchaseData& purchaseData, const IAPTra
 }
 
 void ShopData::OnPurchaseFailed(const std::string& productId) {
-  purchaseInProgress.exchange(False);
-  G::purchaseHandler->PurchaseInProcess = false;
   DropUnpaidRecord(productId);
-  F::BlockInput(false);
-  Detach(G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy("FloatingText_Purchase_Failed"), AlertType::Normal,
-                                        kAlertSeconds));
+  EndRequest("FloatingText_Purchase_Failed");
 }
 
-void ShopData::OnPurchasePostponed(const std::string& productId) {
+void ShopData::OnPurchaseWaits(const std::string& productId) { EndRequest("FloatingText_Purchase_Later"); }
+
+void ShopData::OnPurchasePostponed(const std::string& productId) { EndRequest("FloatingText_Purchase_Postponed"); }
+
+// Frees the player, and says why nothing came.
+void ShopData::EndRequest(const char* noticeKey) {
   purchaseInProgress.exchange(False);
   G::purchaseHandler->PurchaseInProcess = false;
   F::BlockInput(false);
-  Detach(G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy("FloatingText_Purchase_Postponed"), AlertType::Normal,
-                                        kAlertSeconds));
+  Detach(G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy(noticeKey), AlertType::Normal, kAlertSeconds));
 }

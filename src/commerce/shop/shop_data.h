@@ -27,11 +27,15 @@ class ShopData {
   void OnPurchaseExecuted(const PurchaseData& purchaseData, const IAPTransaction* transaction);
   // A purchase that waits for approval ends the request; its order is granted when it comes.
   void OnPurchasePostponed(const std::string& productId);
+  // The order of the request under way came, paid, behind another of its product: the request ends, and the order
+  // is granted at the next start.
+  void OnPurchaseWaits(const std::string& productId);
 
   bool IsPurchaseInProgress() const { return purchaseInProgress.load() == True; }
 
  private:
   void OnPurchaseFailed(const std::string& productId);
+  void EndRequest(const char* noticeKey);
 
   std::atomic<int64_t> purchaseInProgress = False;
 };

@@ -13,6 +13,7 @@
 #include "data/save/grant_notes.h"
 #include "data/save/save_reading.h"
 #include "data/save/user_data.h"
+#include "engine/core/random.h"
 #include "framework/zoq.h"
 #include "platform/storage/preferences.h"
 #include "server/social_manager.h"
@@ -45,23 +46,30 @@ bool WasDelivered(const IAPTransaction& transaction) {
 
 // The copy beside the store is let catch up with the store's save, and the save kept to stand in for both is written
 // anew from it, so that whichever of them a later start takes holds what the store's save holds now. False when the
-// store's save could not be kept so.
-bool EverySaveThatMayStandInHoldsTheStores() {
-  const bool copied = Preferences::WaitForCopy();
-  return SaveReading::KeepTheStoresAsLastRead() && copied;
+// store's save could not be kept so. Where the copy is known to be behind, as while another program holds it, it is
+// looked at without a wait, so that each try costs the frame nothing while that lasts.
+bool EverySaveThatMayStandInHoldsTheStores(bool waitForCopy = true) {
+  const bool copied = waitForCopy ? Preferences::WaitForCopy() : Preferences::CopyHolds().value_or(false);
+  const bool kept = SaveReading::KeepTheStoresAsLastRead();
+  return copied && kept;
 }
 
 // Once the store is told of an order, it never reports it again: whichever save a later start takes must hold the
 // order as received, its goods with it. So the order goes into the save with them, and every save that may stand in is
 // given it, before the store hears. An order that a save taken does not hold is one that the store still reports, and
 // is delivered again, once.
-bool HeldByEverySaveThatMayStandIn(const IAPTransaction& transaction) {
-  Zoq::IAP()->ReceiveTransaction(transaction);
-  G::Save(false);
-  const std::optional<ReceivedTransactions> stored =
-      FromJson<ReceivedTransactions>(Preferences::GetString(Parameter::RECEIVED_TRANSACTIONS_KEY));
-  const bool saved = stored && std::ranges::count(stored->data, transaction.receiptData.TransactionID) > 0;
-  return saved && EverySaveThatMayStandInHoldsTheStores();
+bool HeldByEverySaveThatMayStandIn(const IAPTransaction& transaction, bool waitForCopy) {
+  const auto saved = [&] {
+    const std::optional<ReceivedTransactions> stored =
+        FromJson<ReceivedTransactions>(Preferences::GetString(Parameter::RECEIVED_TRANSACTIONS_KEY));
+    return stored && std::ranges::count(stored->data, transaction.receiptData.TransactionID) > 0;
+  };
+  // A save asked for now would leave the copy a write behind at every look: one that already holds the order will do.
+  if (waitForCopy || !saved()) {
+    Zoq::IAP()->ReceiveTransaction(transaction);
+    G::Save(false);
+  }
+  return saved() && EverySaveThatMayStandInHoldsTheStores(waitForCopy);
 }
 
 // A kill between telling the store of an order and forgetting its note leaves the note behind, and the store reports
@@ -141,7 +149,7 @@ std::string IAPHandler::GetCurrencyCode(std::string_view iapID) const { return Z
 
 bool IAPHandler::IsProcessingIAP() const { return Zoq::IAP()->processingIAP; }
 
-void IAPHandler::PurchaseIAP(std::string productId) {
+void IAPHandler::PurchaseIAP(std::string productId, std::string requestId) {
   if (!G::internetAvailable) G::ui->QueuePopup(PopupState::NoInternet, {});
   const IAPDataItem* item = GetIAP(productId);
   if (!G::internetAvailable || !item) {
@@ -153,8 +161,9 @@ void IAPHandler::PurchaseIAP(std::string productId) {
   // can charge: a save without it would deliver the product's own contents, not what was bought.
   G::Save(false);
   EverySaveThatMayStandInHoldsTheStores();
+  requestInFlight = requestId;
   Zoq::IAP()->PurchaseIAP(
-      item->GetCurrentId(), [this](const IAPTransaction& transaction) { OnIAPPurchaseSuccess(transaction); },
+      item->GetCurrentId(), requestId, [this](const IAPTransaction& transaction) { OnIAPPurchaseSuccess(transaction); },
       [this](const std::string& id, PurchaseFailureReason reason) { OnIAPPurchaseFailure(id, reason); },
       [this](const std::string& id) { OnIAPPurchasePostponed(id); });
 }
@@ -164,9 +173,9 @@ void IAPHandler::OnIAPPurchaseFailure(const std::string& productID, PurchaseFail
   F::BlockInput(false);
 }
 
-// The order comes with a later start, once approved; the player is not kept waiting for it.
+// The order comes once approved, at a later start maybe; the player is not kept waiting for it.
 void IAPHandler::OnIAPPurchasePostponed(const std::string& productID) {
-  postponedProducts.push_back(productID);
+  MarkAwaitingApproval();
   G::shopData->OnPurchasePostponed(productID);
 }
 
@@ -176,7 +185,9 @@ void IAPHandler::RestorePurchase() {
 }
 
 // One order of a product at a time. A later one is dropped unconfirmed, so the store reports it again at the next
-// start and it is granted then; confirmed now, it would have been paid for and never granted.
+// start and it is granted then; confirmed now, it would have been paid for and never granted. Where it answers the
+// request under way, the request ends there, so that the player is not kept behind the blocker for an order that
+// comes with the next start.
 void IAPHandler::AddPendingTransactions(const IAPTransaction& transaction) {
   const std::string& id = transaction.receiptData.TransactionID;
   const auto sameOrder = [&](const IAPTransaction& other) { return other.receiptData.TransactionID == id; };
@@ -186,6 +197,8 @@ void IAPHandler::AddPendingTransactions(const IAPTransaction& transaction) {
   } else if (std::ranges::none_of(pendingTransactions, sameOrder) &&
              std::ranges::none_of(waitingTransactions, sameOrder)) {
     waitingTransactions.push_back(transaction);
+    const bool answersTheRequest = !transaction.requestId.empty() && transaction.requestId == requestInFlight;
+    if (answersTheRequest && G::shopData->IsPurchaseInProgress()) G::shopData->OnPurchaseWaits(transaction.productID);
   }
 }
 
@@ -211,7 +224,13 @@ void IAPHandler::FinishPurchase() {
       G::Save(false);
       continue;
     }
-    if (!HeldByEverySaveThatMayStandIn(transaction)) continue;
+    // Waited for once; after that the copy is known to be behind, and looked at each second.
+    const bool firstTry = std::ranges::count(copyBehind, id) == 0;
+    if (!HeldByEverySaveThatMayStandIn(transaction, firstTry)) {
+      if (firstTry) copyBehind.push_back(id);
+      continue;
+    }
+    std::erase(copyBehind, id);
     Zoq::IAP()->ConfirmPendingPurchase(transaction);
     Detach(Zoq::Social()->AddIAPHistory(transaction, std::string(kAcceptedPurchase), true));
     if (const IAPDataItem* item = FindBoughtItem(transaction.productID)) {
@@ -229,43 +248,72 @@ void IAPHandler::FinishPurchase() {
 
 namespace {
 
-int64_t RecordsOf(std::string_view productId) {
-  return std::ranges::count(G::userData->IapData.Purchases, productId, &Purchase::ProductId);
-}
-
-// The records of the product from the given one on, the first being 0.
-void EraseRecordsOf(std::string_view productId, int64_t from) {
-  std::erase_if(G::userData->IapData.Purchases,
-                [&](const Purchase& record) { return record.ProductId == productId && from-- <= 0; });
+bool IsRecordOf(const Purchase& record, std::string_view productId, std::string_view requestId) {
+  return record.ProductId == productId && record.RequestId == requestId;
 }
 
 }  // namespace
 
+std::string IAPHandler::NewRequestId() const {
+  // Ids follow the seed, which two runs may share: one that a record holds already is passed over.
+  std::string id;
+  do {
+    id = Random::Guid();
+  } while (std::ranges::count(G::userData->IapData.Purchases, id, &Purchase::RequestId) > 0);
+  return id;
+}
+
 bool IAPHandler::AddIAPData(const std::string& productId, std::vector<SerializablePlayerCurrency> items,
-                            const IapSourceReason& context) {
-  if (productId.empty() || RecordsOf(productId) > std::ranges::count(postponedProducts, productId)) return false;
-  G::userData->IapData.Purchases.push_back({productId, std::move(items), context.Source});
+                            const IapSourceReason& context, const std::string& requestId, int64_t offerId,
+                            int32_t tier) {
+  if (productId.empty()) return false;
+  G::userData->IapData.Purchases.push_back({.ProductId = productId,
+                                            .Items = std::move(items),
+                                            .Source = context.Source,
+                                            .RequestId = requestId,
+                                            .OfferId = offerId,
+                                            .Tier = tier});
   return true;
 }
 
-std::optional<Purchase> IAPHandler::GetIAPData(std::string_view productId) const {
+std::optional<Purchase> IAPHandler::GetIAPData(std::string_view productId, std::string_view requestId) const {
   const auto& records = G::userData->IapData.Purchases;
-  const auto found = std::ranges::find(records, productId, &Purchase::ProductId);
+  const auto found =
+      std::ranges::find_if(records, [&](const Purchase& record) { return IsRecordOf(record, productId, requestId); });
   return found == records.end() ? std::nullopt : std::optional(*found);
 }
 
-// Two orders of a product awaiting a parent's approval may come with one record, as an earlier run asked for them:
-// the one that waits must find it still, or it would bring the product's bare contents, and an offer nothing.
-void IAPHandler::RemoveIAPData(std::string_view productId) {
-  const bool waits = std::ranges::count(waitingTransactions, productId, &IAPTransaction::productID) > 0;
-  if (waits && RecordsOf(productId) <= 1) return;
-  const auto postponed = std::ranges::find(postponedProducts, productId);
-  if (postponed != postponedProducts.end()) postponedProducts.erase(postponed);
+void IAPHandler::RemoveIAPData(std::string_view productId, std::string_view requestId) {
   auto& records = G::userData->IapData.Purchases;
-  const auto found = std::ranges::find(records, productId, &Purchase::ProductId);
+  const auto found =
+      std::ranges::find_if(records, [&](const Purchase& record) { return IsRecordOf(record, productId, requestId); });
   if (found != records.end()) records.erase(found);
 }
 
+// An order that the store has reported in this run, delivered yet or waiting behind another of its product.
+bool IAPHandler::AnswersAReportedOrder(const Purchase& record) const {
+  const auto answers = [&](const IAPTransaction& order) {
+    return IsRecordOf(record, order.productID, order.requestId);
+  };
+  return std::ranges::any_of(pendingTransactions, answers) || std::ranges::any_of(waitingTransactions, answers);
+}
+
 void IAPHandler::DropUnpaidIAPData(std::string_view productId) {
-  if (!HasPendingTransaction(productId)) EraseRecordsOf(productId, std::ranges::count(postponedProducts, productId));
+  std::erase_if(G::userData->IapData.Purchases, [&](const Purchase& record) {
+    return record.ProductId == productId && !record.AwaitsApproval && !AnswersAReportedOrder(record);
+  });
+}
+
+// Saved at once: a record left unmarked by a stop of the game would be taken for one that never reached the store.
+void IAPHandler::MarkAwaitingApproval() {
+  for (Purchase& record : G::userData->IapData.Purchases) {
+    if (!requestInFlight.empty() && record.RequestId == requestInFlight) record.AwaitsApproval = true;
+  }
+  G::Save(false);
+}
+
+std::vector<Purchase> IAPHandler::AwaitingApproval() const {
+  std::vector<Purchase> awaiting;
+  std::ranges::copy_if(G::userData->IapData.Purchases, std::back_inserter(awaiting), &Purchase::AwaitsApproval);
+  return awaiting;
 }

@@ -38,20 +38,29 @@ class IAPHandler {
   const IAPDataItem* FindBoughtItem(std::string_view productId) const;
   std::string GetCurrencyCode(std::string_view iapID) const;
 
-  void PurchaseIAP(std::string productId);
+  // The request's id goes to the store, which keeps it with the order that answers it.
+  void PurchaseIAP(std::string productId, std::string requestId);
   void RestorePurchase();
   bool IsProcessingIAP() const;
 
-  // What was promised for a product when its purchase began. False when it already has such a record that no order
-  // awaiting a parent's approval was asked with: each of those has a record of its own, taken in the order asked.
+  // An id for a new request, that no record holds.
+  std::string NewRequestId() const;
+  // What was promised for a product when its request was made, kept for the order that answers it: each request has a
+  // record of its own, found again by the request's id.
   bool AddIAPData(const std::string& productId, std::vector<SerializablePlayerCurrency> items,
-                  const IapSourceReason& context);
-  std::optional<Purchase> GetIAPData(std::string_view productId) const;
-  // The record that an order delivered was asked with, the first of its product. Kept while another order of the
-  // product that the store has reported waits behind the one delivered and no other record is left for it.
-  void RemoveIAPData(std::string_view productId);
-  // The records of a product that no order is known to wait for: a request that failed or never reached the store.
+                  const IapSourceReason& context, const std::string& requestId, int64_t offerId = 0, int32_t tier = 0);
+  // The record of the request that the order answers. An order of an earlier version, which carries no request id,
+  // takes the first record of its product that has none either.
+  std::optional<Purchase> GetIAPData(std::string_view productId, std::string_view requestId) const;
+  // The record of the order delivered.
+  void RemoveIAPData(std::string_view productId, std::string_view requestId);
+  // The records of a product that no order is known to answer: a request that failed or never reached the store.
+  // Kept are those whose order awaits a parent's approval and those of the orders that the store has reported.
   void DropUnpaidIAPData(std::string_view productId);
+  // The request under way waits for a parent's approval: its record says so, in the save, across any restart.
+  void MarkAwaitingApproval();
+  // The records whose orders await a parent's approval.
+  std::vector<Purchase> AwaitingApproval() const;
   bool HasPendingTransaction(std::string_view productId) const;
 
   bool iapInitialized = false;
@@ -65,6 +74,7 @@ class IAPHandler {
   void OnIAPInitializeFailed(const std::string& reason);
   void OnIAPPurchasePending(const IAPTransaction& transaction) { AddPendingTransactions(transaction); }
   void OnIAPPurchaseSuccess(const IAPTransaction& transaction) { AddPendingTransactions(transaction); }
+  bool AnswersAReportedOrder(const Purchase& record) const;
   void OnIAPPurchaseFailure(const std::string& productID, PurchaseFailureReason reason);
   void OnIAPPurchasePostponed(const std::string& productID);
   void AddPendingTransactions(const IAPTransaction& transaction);
@@ -79,6 +89,7 @@ class IAPHandler {
   std::vector<IAPTransaction> toRemovedTransactions;
   // The orders dropped behind a pending one of their product, which the store reports again at the next start.
   std::vector<IAPTransaction> waitingTransactions;
-  // A product id for each order asked for in this run that awaits a parent's approval, and comes with a later start.
-  std::vector<std::string> postponedProducts;
+  std::string requestInFlight;  // The request last asked of the store.
+  // The orders delivered whose confirmation waits for the copy of the save to hold them.
+  std::vector<std::string> copyBehind;
 };

@@ -82,8 +82,9 @@ std::string IAPManager::GetCurrencyCode(std::string_view iapID) const {
   return product && !product->currencyCode.empty() ? product->currencyCode : "null";
 }
 
-void IAPManager::PurchaseIAP(const std::string& productID, TransactionCallback onPurchaseSuccess,
-                             FailureCallback onPurchaseFailed, ProductCallback onPurchasePostponed) {
+void IAPManager::PurchaseIAP(const std::string& productID, const std::string& requestId,
+                             TransactionCallback onPurchaseSuccess, FailureCallback onPurchaseFailed,
+                             ProductCallback onPurchasePostponed) {
   onIAPPurchaseSuccess = std::move(onPurchaseSuccess);
   onIAPPurchaseFailed = std::move(onPurchaseFailed);
   onIAPPurchasePostponed = std::move(onPurchasePostponed);
@@ -96,7 +97,8 @@ void IAPManager::PurchaseIAP(const std::string& productID, TransactionCallback o
   const Store::Product* product = GetProduct(productID);
   if (!product) return ReportFailure(productID, PurchaseFailureReason::ProductUnavailable);
   processingIAP = true;
-  storeController->InitiatePurchase(*product);
+  requestInFlight = requestId;
+  storeController->InitiatePurchase(*product, requestId);
 }
 
 void IAPManager::ReportFailure(const std::string& productId, PurchaseFailureReason reason) {
@@ -109,6 +111,7 @@ void IAPManager::ProcessPurchase(const Store::Order& args) {
       .productID = args.productId,
       .receiptData = FromJson<ReceiptData>(args.receipt).value_or(ReceiptData{.TransactionID = args.transactionId}),
       .receiptPayload = args.receipt,
+      .requestId = args.requestId,
       // An order of a product that is no longer on sale waits, undelivered, for the day it is sold again.
       .validated = product != nullptr};
   if (product) {
@@ -122,7 +125,8 @@ void IAPManager::ProcessPurchase(const Store::Order& args) {
   } else if (onIAPPurchasePending) {
     onIAPPurchasePending(lastTransaction);
   }
-  processingIAP = false;
+  // A parent's approval of an earlier request may come while another is under way, which it does not end.
+  if (args.requestId.empty() || args.requestId == requestInFlight) processingIAP = false;
 }
 
 void IAPManager::OnPurchaseFailed(const Store::Product& product, PurchaseFailureReason reason) {

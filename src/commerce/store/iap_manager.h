@@ -26,7 +26,8 @@ class IAPManager : public Store::Listener {
   const Store::Product* GetProduct(std::string_view productID) const;
   std::string GetCurrencyCode(std::string_view iapID) const;
 
-  void PurchaseIAP(const std::string& productID, TransactionCallback onPurchaseSuccess,
+  // The store keeps the request's id with the order that answers it.
+  void PurchaseIAP(const std::string& productID, const std::string& requestId, TransactionCallback onPurchaseSuccess,
                    FailureCallback onPurchaseFailed, ProductCallback onPurchasePostponed);
   void RestorePurchase(std::function<void(bool)> onRestored);
   // Notes the order among those received, which the save carries: once a save holds it there, and every save that
@@ -70,6 +71,7 @@ class IAPManager : public Store::Listener {
   Store::Controller* storeController = nullptr;
   std::vector<Store::ProductDefinition> builder;  // What the store was asked to sell.
   std::vector<std::string> processedProducts;
+  std::string requestInFlight;  // The request that processingIAP stands for.
   ReceivedTransactions receivedTransactions;
   IAPTransaction lastTransaction;
 };

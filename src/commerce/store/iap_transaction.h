@@ -32,6 +32,7 @@ struct IAPTransaction {
   std::string productTitle;
   ReceiptData receiptData;
   std::string receiptPayload;
+  std::string requestId;  // The game's id of the request that the order answers; empty for an earlier version's.
   StoreProductType productType = StoreProductType::Consumable;
   bool fromPending = false;  // Reported before this run had started a purchase.
   bool validated = false;    // Its product is on sale and its receipt was read: it may be granted.

@@ -39,12 +39,17 @@ bool HasOfferPurchase(const CurrentOfferPurchase& offer) {
   return offer.OfferId != 0 || !offer.ProductId.empty() || !offer.Items.empty();
 }
 
-// The offer that an order of the product was asked for. The request standing is the last one made: where a parent
-// approves purchases, two orders asked for one after the other come together at a later start, and the first of
-// them is of another product than the request. It is counted as bought from the running offer that sells it, and
-// leaves the request to the order that it was made for, or an offer sold once would stay on sale.
-CurrentOfferPurchase TakeRequestOf(const std::string& shortId) {
+// The offer that an order of the product was asked for, as its record holds it. The request standing is the last one
+// made: where a parent approves purchases, two orders asked for one after the other come together at a later start,
+// and the first of them is of another product than the request, which is left to the order that it was made for, or
+// an offer sold once would stay on sale. An order without an offer in its record, of an earlier version, is counted
+// as bought from the running offer that sells it.
+CurrentOfferPurchase TakeRequestOf(const std::string& shortId, const std::optional<Purchase>& record) {
   CurrentOfferPurchase& standing = G::userData->IapData.CurrentOfferPurchase;
+  if (record && record->OfferId != 0) {
+    if (standing.OfferId == record->OfferId && standing.ProductId == shortId) standing = {};
+    return {.OfferId = record->OfferId, .ProductId = shortId, .Tier = record->Tier};
+  }
   if (!HasOfferPurchase(standing) || standing.ProductId == shortId) return std::exchange(standing, {});
   std::vector<SpecialOfferData> running;
   G::specialOfferService->GetAllActiveOffers(running);
@@ -57,13 +62,13 @@ CurrentOfferPurchase TakeRequestOf(const std::string& shortId) {
   return {};
 }
 
-void RecordPurchase(const PurchaseAdditionalData& additional, const std::string& productId,
-                    const std::string& shortId) {
+void RecordPurchase(const PurchaseAdditionalData& additional, const std::string& productId, const std::string& shortId,
+                    const std::optional<Purchase>& record) {
   if (!additional.SpecialOffer && !additional.TieredOffer && !additional.ScheduledOffer)
     return G::offerPurchaseService->IncreaseBasicOfferPurchaseAmount(shortId);
   if (additional.ScheduledOffer) return RecordScheduledOffer(productId, shortId);
 
-  const CurrentOfferPurchase offer = TakeRequestOf(shortId);
+  const CurrentOfferPurchase offer = TakeRequestOf(shortId, record);
   if (HasOfferPurchase(offer)) {
     G::offerPurchaseService->IncreaseOfferPurchaseAmount(offer.OfferId, additional.SpecialOffer ? offer.ProductId : "");
   }
@@ -95,7 +100,8 @@ void PurchaseHandler::HandlePurchase(const std::string& productId, const IAPTran
   const double dollarValue = G::dbService->GetShopProductDollarValue(productId);
   std::vector<PlayerCurrency> rewards = details.Received.Currencies;
   const bool showSuccess = details.Reason.Source != IapSourceReason::NO_ADS && IsPurchaseSuccessNeeded(type, rewards);
-  RecordPurchase(details.AdditionalData, productId, shortId);
+  IAPHandler& store = *G::gameSupport->iapHandler;
+  RecordPurchase(details.AdditionalData, productId, shortId, store.GetIAPData(productId, details.RequestId));
 
   // The counters rise when the window's rewards fly to them.
   if (showSuccess || details.AdditionalData.ScheduledOffer || type == ChainedOffer) {
@@ -106,7 +112,7 @@ void PurchaseHandler::HandlePurchase(const std::string& productId, const IAPTran
     G::playerCurrencyService->TryDeposit(rewards, CurrencyOperationContext::Iap(shortId));
     Detach(G::popupAutoSurfaceManager->CancelAutoSurface("HandlePurchase"));
   }
-  G::gameSupport->iapHandler->RemoveIAPData(productId);
+  store.RemoveIAPData(productId, details.RequestId);
 
   if (details.AdditionalData.SpecialOffer) F::SpecialOfferUpdated();
   if (showSuccess) {

@@ -21,6 +21,7 @@ struct IAPTransactionDetails {
   PlayerCurrencyCollection Received;
   PurchaseAdditionalData AdditionalData;
   IapSourceReason Reason;
+  std::string RequestId;  // Of the request that the order answers, whose record it is delivered with.
 };
 
 class PurchaseHandler {

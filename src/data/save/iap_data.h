@@ -3,11 +3,20 @@
 
 #include "commerce/currency/serializable_player_currency.h"
 
+// What a request for a store product was asked with, kept until the order that answers it is delivered.
 struct Purchase {
   std::string ProductId;
   std::vector<SerializablePlayerCurrency> Items;
   std::string Source;
-  FIELDS(ProductId, Items, Source)
+  // The request's own id, which the store keeps with the order that answers it: each order takes its own record.
+  // Empty in a record of an earlier version.
+  std::string RequestId;
+  // The store answered that a parent is to approve the order, which comes at a later start.
+  bool AwaitsApproval = false;
+  // The offer and its tier that the request was made from, 0 for none.
+  int64_t OfferId = 0;
+  int32_t Tier = 0;
+  FIELDS(ProductId, Items, Source, RequestId, AwaitsApproval, OfferId, Tier)
 };
 
 struct OfferPurchaseData {

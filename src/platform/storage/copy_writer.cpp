@@ -75,6 +75,12 @@ bool CopyWriter::Wait() {
   return held_;
 }
 
+std::optional<bool> CopyWriter::Held() {
+  const std::lock_guard lock(mutex_);
+  if (!changes_.empty() || writing_) return std::nullopt;
+  return held_;
+}
+
 // The changes asked for meanwhile are made in one write: the copy goes from one state that it was to hold to a later
 // one. The whole of what it is to hold is written each time, of which only what differs from the file reaches it, so a
 // write that failed is made good by the next.

@@ -51,6 +51,8 @@ class CopyWriter {
   // Until every write asked for is made, or has failed: whether the file holds all that was asked of it, which a write
   // that failed, as while another program holds the file, leaves it short of until a later one is made.
   bool Wait();
+  // The same without waiting: nothing while writes are still to be made.
+  std::optional<bool> Held();
 
  private:
   void Run();

@@ -367,6 +367,14 @@ std::vector<std::pair<std::string, std::string>> Copied() {
 
 bool WaitForCopy() { return Copy().Wait(); }
 
+std::optional<bool> CopyHolds() {
+  const std::optional<bool> held = Copy().Held();
+  // What the copy is to hold is written whole each time, so a write that changes nothing makes good the one that
+  // failed.
+  if (held == false) Copy().Write([](CopyWriter::Values&) {});
+  return held;
+}
+
 void ReadThrough() { Store().ReadThrough(); }
 
 bool FailedForRoom() { return Store().LastFailureWasRoom(); }

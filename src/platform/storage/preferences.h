@@ -62,6 +62,9 @@ std::vector<std::pair<std::string, std::string>> Copied();
 // Until the copy's writes asked for are made or have failed: whether it holds all that was asked of it. False while
 // its writes fail, as while another program holds its file, until one of them is made.
 bool WaitForCopy();
+// The same without waiting, and so nothing while its writes are still to be made. A copy left short by a write that
+// failed is written again, so that a later look may find it whole.
+std::optional<bool> CopyHolds();
 // Has the store's file read through on a thread of its own, as after each write that changes anything, so that damage
 // to it under the running game is found and mended at the next write asked for: for the autosave, which may have
 // nothing to write.

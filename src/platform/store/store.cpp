@@ -3,23 +3,32 @@
 #include "engine/content/asset.h"
 #include "engine/content/bundle.h"
 #include "engine/core/class_registry.h"
+#include "engine/core/date_time.h"
 #include "engine/core/frame.h"
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "platform/platform.h"
 #include "platform/settings.h"
+#include "platform/storage/key_value_store.h"
 #include "platform/storage/preferences.h"
 #include "platform/web/network.h"
 
 namespace {
 
 constexpr std::string_view kPendingKey = "store.pendingOrders";
-// Orders that wait for a parent's approval. The stand-in approves them at the next start.
+// Orders that wait for a parent's approval.
 constexpr std::string_view kDeferredKey = "store.deferredOrders";
+constexpr std::string_view kCountKey = "store.orderCount";
+constexpr const char* kRecordsFile = "store.db";
+// How often a parent who approves after a delay is looked at while the game runs.
+constexpr float kApprovalLookSeconds = 1;
 
 class StoreSheet : public Component {
  public:
@@ -34,6 +43,11 @@ Store::Listener* listener = nullptr;
 Store::Controller controller;
 Store::Extensions extensions;
 const ResetHook reset = ResetHook::For(sheet, listener, controller, extensions);
+// The store's own records, opened with the first order asked of them.
+std::optional<KeyValueStore> records;
+// Tells a look for approvals of an earlier run of the store from this one's.
+int runs = 0;
+const ResetHook resetRecords([] { records.reset(); });
 
 }  // namespace
 
@@ -64,22 +78,89 @@ Task<bool> Ask(Store::Product product) {
   co_return accepted;
 }
 
-Store::Order NewOrder(const std::string& productId) {
-  // The count keeps ids apart between two runs that have the same seed.
-  const std::string id = fmt::format("{}.{}", Random::Guid(), Preferences::GetInt("store.orderCount"));
-  Preferences::SetInt("store.orderCount", Preferences::GetInt("store.orderCount") + 1);
-  return {productId, id, Json::Map({{"Store", "Local"}, {"TransactionID", id}, {"Payload", productId}}).Dump()};
+std::vector<Store::Order> ReadOrders(const KeyValueStore& from, std::string_view key) {
+  const auto text = from.Get(key);
+  return FromJson<std::vector<Store::Order>>(text.value_or("[]")).value_or(std::vector<Store::Order>());
 }
 
-std::vector<Store::Order> ReadOrders(std::string_view key) {
-  return FromJson<std::vector<Store::Order>>(Preferences::GetString(key)).value_or(std::vector<Store::Order>());
+// Earlier versions kept the store's records among the game's preferences: they are carried over, orders that both
+// hold counted once, before they leave the preferences.
+void CarryOverFromThePreferences(KeyValueStore& to) {
+  if (!Preferences::HasKey(kPendingKey) && !Preferences::HasKey(kDeferredKey) && !Preferences::HasKey(kCountKey))
+    return;
+  KeyValueStore::Entries entries;
+  for (const std::string_view key : {kPendingKey, kDeferredKey}) {
+    std::vector<Store::Order> orders = ReadOrders(to, key);
+    for (Store::Order& order :
+         FromJson<std::vector<Store::Order>>(Preferences::GetString(key, "[]")).value_or(std::vector<Store::Order>())) {
+      if (std::ranges::count(orders, order.transactionId, &Store::Order::transactionId) == 0)
+        orders.push_back(std::move(order));
+    }
+    entries.emplace_back(key, ToJson(orders));
+  }
+  const int64_t count = std::max(ParseInteger(to.Get(kCountKey).value_or("0")).value_or(0),
+                                 int64_t{Preferences::GetInt(std::string(kCountKey))});
+  entries.emplace_back(kCountKey, std::to_string(count));
+  if (!to.SetAll(entries)) return;
+  for (const std::string_view key : {kPendingKey, kDeferredKey, kCountKey}) Preferences::DeleteKey(key);
+}
+
+KeyValueStore& Records() {
+  if (records) return *records;
+  try {
+    records.emplace(Platform::DataFolder() / kRecordsFile);
+  } catch (const DatabaseError& error) {
+    Log::Warning("The store's records cannot be kept on disk: {}", error.what());
+    records.emplace();
+  }
+  CarryOverFromThePreferences(*records);
+  return *records;
+}
+
+std::vector<Store::Order> ReadOrders(std::string_view key) { return ReadOrders(Records(), key); }
+
+Store::Order NewOrder(const std::string& productId, const std::string& requestId) {
+  // The count keeps ids apart between two runs that have the same seed.
+  const int64_t count = ParseInteger(Records().Get(kCountKey).value_or("0")).value_or(0);
+  const std::string id = fmt::format("{}.{}", Random::Guid(), count);
+  Records().Set(kCountKey, std::to_string(count + 1));
+  return {productId, id, Json::Map({{"Store", "Local"}, {"TransactionID", id}, {"Payload", productId}}).Dump(),
+          requestId};
 }
 
 // Written before the listener hears of the order, so that a paid order outlives any stop of the game.
 bool AddOrder(std::string_view key, const Store::Order& order) {
   auto orders = ReadOrders(key);
   orders.push_back(order);
-  return Preferences::SetString(key, ToJson(orders));
+  return Records().Set(key, ToJson(orders));
+}
+
+// A parent approves at the next start, or, given a time, once it has come. The orders approved move from the
+// deferred to the pending in one write, so that no stop of the game loses or doubles one. Returns them.
+std::vector<Store::Order> Approve(bool atStart) {
+  const int64_t now = WallClock::Now().UnixSeconds();
+  std::vector<Store::Order> waiting = ReadOrders(kDeferredKey), approved;
+  std::erase_if(waiting, [&](const Store::Order& order) {
+    const bool due = order.approvesAt == 0 ? atStart : now >= order.approvesAt;
+    if (due) approved.push_back(order);
+    return due;
+  });
+  if (approved.empty()) return {};
+  std::vector<Store::Order> pending = ReadOrders(kPendingKey);
+  pending.insert(pending.end(), approved.begin(), approved.end());
+  if (!Records().SetAll({{std::string(kPendingKey), ToJson(pending)}, {std::string(kDeferredKey), ToJson(waiting)}}))
+    return {};
+  return approved;
+}
+
+Task<> LookForApprovals(int run) {
+  for (;;) {
+    co_await RealDelay(kApprovalLookSeconds);
+    if (run != runs || !listener) co_return;
+    for (const Store::Order& order : Approve(false)) {
+      if (listener) listener->ProcessPurchase(order);
+    }
+  }
 }
 
 std::optional<std::vector<Store::Product>> Catalogue() {
@@ -106,19 +187,21 @@ Task<> Start(std::vector<Store::ProductDefinition> definitions) {
   if (products->empty()) co_return listener->OnInitializeFailed(InitializationFailureReason::NoProductsAvailable, "");
 
   Store::StoreState::SetProducts(std::move(*products));
-  for (const Store::Order& approved : ReadOrders(kDeferredKey)) AddOrder(kPendingKey, approved);
-  Preferences::SetString(kDeferredKey, "[]");
+  Approve(true);
   listener->OnInitialized(controller, extensions);
   for (const Store::Order& order : ReadOrders(kPendingKey)) {
     if (listener) listener->ProcessPurchase(order);
   }
+  Detach(LookForApprovals(++runs));
 }
 
-Task<> Buy(Store::Product product) {
+Task<> Buy(Store::Product product, std::string requestId) {
   if (!co_await Ask(product)) co_return Fail(product, PurchaseFailureReason::UserCancelled, "The player cancelled.");
   if (!Network::IsAvailable()) co_return Fail(product, PurchaseFailureReason::PurchasingUnavailable, "No network.");
-  const Store::Order order = NewOrder(product.id);
+  Store::Order order = NewOrder(product.id, requestId);
   if (Settings::Find("store.askToBuy").AsBool(false)) {
+    if (const Json& delay = Settings::Find("store.approvalSeconds"); !delay.IsNull())
+      order.approvesAt = WallClock::Now().UnixSeconds() + std::max<int64_t>(1, delay.AsInteger());
     if (!AddOrder(kDeferredKey, order)) co_return Fail(product, PurchaseFailureReason::Unknown, "Not saved.");
     if (extensions.onDeferred) extensions.onDeferred(product);
     co_return;
@@ -149,12 +232,14 @@ const Product* Controller::FindProduct(std::string_view id) const {
   return found == products.end() ? nullptr : &*found;
 }
 
-void Controller::InitiatePurchase(const Product& product) { Detach(Buy(product)); }
+void Controller::InitiatePurchase(const Product& product, const std::string& requestId) {
+  Detach(Buy(product, requestId));
+}
 
 void Controller::ConfirmPendingPurchase(const Order& order) {
   auto pending = PendingOrders();
   std::erase_if(pending, [&](const Order& other) { return other.transactionId == order.transactionId; });
-  Preferences::SetString(kPendingKey, ToJson(pending));
+  Records().Set(kPendingKey, ToJson(pending));
 }
 
 void Controller::FetchAdditionalProducts(std::vector<ProductDefinition> definitions, std::function<void()> onSuccess,
@@ -174,5 +259,11 @@ void Initialize(Listener& newListener, std::vector<ProductDefinition> definition
 bool IsAsking() { return static_cast<bool>(sheet); }
 
 std::vector<Order> PendingOrders() { return ReadOrders(kPendingKey); }
+
+std::vector<Order> DeferredOrders() { return ReadOrders(kDeferredKey); }
+
+void SetPendingOrders(const std::vector<Order>& orders) { Records().Set(kPendingKey, ToJson(orders)); }
+
+void SetDeferredOrders(const std::vector<Order>& orders) { Records().Set(kDeferredKey, ToJson(orders)); }
 
 }  // namespace Store

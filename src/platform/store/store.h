@@ -31,7 +31,12 @@ struct Order {
   std::string productId;
   std::string transactionId;
   std::string receipt;  // JSON: Store, TransactionID and Payload.
-  FIELDS(productId, transactionId, receipt)
+  // The game's own id of the request that the order answers, which the store keeps with it, as a real store keeps an
+  // account token given with a purchase. Empty for an order asked for by an earlier version.
+  std::string requestId;
+  // When a parent approves an order that awaits approval, in Unix seconds of the wall clock; 0 for the next start.
+  int64_t approvesAt = 0;
+  FIELDS(productId, transactionId, receipt, requestId, approvesAt)
 };
 
 struct FailureDescription {
@@ -45,8 +50,9 @@ class Controller {
  public:
   const std::vector<Product>& Products() const { return products; }
   const Product* FindProduct(std::string_view id) const;
-  // Asks the player in a sheet above everything else. The answer comes to the listener.
-  void InitiatePurchase(const Product& product);
+  // Asks the player in a sheet above everything else. The answer comes to the listener, and the order, once paid,
+  // carries the request's id.
+  void InitiatePurchase(const Product& product, const std::string& requestId);
   // Once the order has been delivered and saved: until then the store reports it again at each start.
   void ConfirmPendingPurchase(const Order& order);
   // Adds products that were not on sale when the store came up.
@@ -62,7 +68,9 @@ class Controller {
 class Extensions {
  public:
   // Where parents approve a child's purchases, the store answers a purchase with this, and the order itself comes
-  // with a later start of the game. The setting "store.askToBuy" plays such a device.
+  // once a parent has approved it. The setting "store.askToBuy" plays such a device: its parent approves at the next
+  // start, or, with "store.approvalSeconds" as the order is asked for, once that many seconds of the wall clock have
+  // passed, while the game runs or at the first start after.
   std::function<void(const Product&)> onDeferred;
   // Everything on sale is consumed, so there is never anything to restore.
   void RestoreTransactions(std::function<void(bool)> onRestored) const;
@@ -83,6 +91,12 @@ class Listener {
 // a device without billing. Asking again offers the pending orders again.
 void Initialize(Listener& listener, std::vector<ProductDefinition> definitions);
 bool IsAsking();
+// What the store keeps on its side, as a real one does on its servers: in "store.db" of the data folder, apart from
+// the game's own stores, so that a lost or wiped preferences.db loses no order there.
 std::vector<Order> PendingOrders();
+std::vector<Order> DeferredOrders();
+// For tests: puts orders in the store's records, as a store left them.
+void SetPendingOrders(const std::vector<Order>& orders);
+void SetDeferredOrders(const std::vector<Order>& orders);
 
 }  // namespace Store
