@@ -318,9 +318,12 @@ class ApprovalSweep(ScratchCopies):
             shutil.rmtree(folder)
 
     def kill(self, steps):
+        """Kills the approving start at the step and settles what it left. The step, and whether the store had
+        handed the orders over by then."""
         folder = self.copy()
         try:
             kill_at(self.driver, folder, '', steps)
+            approved = orders_deferred(folder) == []
             where = f'{self.approval.name}, the approving start killed at step {steps}'
             for start in range(1, APPROVAL_STARTS + 1):
                 done = run(self.driver, folder, SETTLE)
@@ -332,7 +335,7 @@ class ApprovalSweep(ScratchCopies):
             assert orders_deferred(folder) == [] and orders_pending(folder) == [], f'{where}: an order is left'
             assert notes_kept(folder) == [], f'{where}: a confirmed order keeps its note'
             assert now['IapData']['Purchases'] == [], f'{where}: a record outlives its order'
-            return steps
+            return steps, approved
         finally:
             shutil.rmtree(folder)
 
@@ -349,8 +352,10 @@ def main(driver, *names):
             approval_steps = list(pool.map(ApprovalSweep.steps, approvals))
             approved = [list(pool.map(each.kill, its)) for each, its in zip(approvals, approval_steps)]
     for each, killed in zip(approvals, approved):
+        assert {was for _, was in killed} == {False, True}, (
+            f'{each.approval.name}: the kills did not fall both before and after the store handed the orders over')
         print(f'{each.approval.name}, awaiting approval: the approving start killed at {len(killed)} steps up to '
-              f'{killed[-1]}, each of {each.paid} orders charged delivered once')
+              f'{killed[-1][0]}, each of {each.paid} orders charged delivered once')
     for each, its, found in zip(sweeps, steps, results):
         paid = {case[2] for case in found}
         assert paid == {0, 1}, f'{each.order.name}: the kills did not fall both before and after the store charged'
