@@ -157,7 +157,9 @@ def page(theme):
             stones.append(f'<Image sprite="TLS_map_stone" size="54 36" position="{sx:.0f} {way_y(sx):.0f}" raycastTarget="false"/>')
         x += STOP
     parts.append(f'<Node name="Path" anchor="fill">{"".join(trail)}{"".join(stones)}</Node>')
-    parts.append(f'<Image sprite="TLS_map_house" size="460 420" position="{house[0]} {house[1]}" raycastTarget="false"/>')
+    # The event spa itself, which its lessons welcome the player to.
+    parts.append(f'<Image sprite="TLS_map_house" component="LessonSubject" size="460 420" position="{house[0]} {house[1]}" '
+                 'raycastTarget="false"/>')
 
     # A decoration for each milestone reached, beside its chest.
     marks = []

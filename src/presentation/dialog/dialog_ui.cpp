@@ -203,12 +203,20 @@ Ref<UIPopup> FrontWindow() {
   return front && front->IsAlive() ? front : nullptr;
 }
 
-// What the window in front shows that its lessons speak of, as the stars of the level before it.
-std::vector<Ref<SceneObject>> FrontWindowsSubjects() {
+// What the screen shows that its lessons speak of: in the window in front, as the stars of the level before it, or,
+// with none, on the screen behind, as the event spa's house on its map.
+std::vector<Ref<SceneObject>> SubjectsInSight() {
+  const Ref<UIPopup> front = FrontWindow();
+  const auto inFront = [&](Ref<SceneObject> object) {
+    if (!front) return true;
+    for (; object; object = object->Parent()) {
+      if (object == front->Owner()) return true;
+    }
+    return false;
+  };
   std::vector<Ref<SceneObject>> subjects;
-  if (const Ref<UIPopup> front = FrontWindow()) {
-    for (const Ref<LessonSubject>& subject : front->Owner()->GetComponentsInChildren<LessonSubject>())
-      subjects.push_back(subject->Owner());
+  for (const Ref<LessonSubject>& subject : LessonSubject::Active()) {
+    if (subject && inFront(subject->Owner())) subjects.push_back(subject->Owner());
   }
   return subjects;
 }
@@ -263,10 +271,10 @@ KeptClear WhatTheLessonKeepsClear() {
     for (const Rect& rect : VisibleRectsOf(objects)) kept.must.push_back({rect, weight});
   };
   must({G::dialogUiFactory ? G::dialogUiFactory->KeepClearOf : nullptr}, kTarget);
+  must(SubjectsInSight(), kSubject);
   if (!LobbyInFront()) {
     // What the window shows that the line speaks of, as its stars, stays in sight as what she points at does, and
     // its title, over which her words once stood on the spa pass, where it can.
-    must(FrontWindowsSubjects(), kSubject);
     must({FrontWindowsTitle()}, kTitle);
     std::tie(kept.controls, kept.read) = FrontWindowsButtonsAndWords();
     kept.pictures = FrontWindowsPictures();

@@ -1,6 +1,7 @@
 // The event spa's first lessons on its map, the intro and the daily income's, at each size: Venia stands whole on the
-// screen, her feet on it, and neither she nor her words hide the stall that the income's lesson points at; and the
-// intro's words over the window before the first level stand beside their speaker.
+// screen, her feet on it, and neither she nor her words hide the stall that the income's lesson points at, nor the
+// event spa's house that the intro welcomes the player to, which she once stood over; and the intro's words over the
+// window before the first level stand beside their speaker.
 #include <gtest/gtest.h>
 
 #include "data/save/user_data.h"
@@ -14,6 +15,7 @@
 #include "simulation/level_events/dialog_ui_factory.h"
 #include "support/lesson_words.h"
 #include "ui/widgets/figure_portrait.h"
+#include "ui/widgets/lesson_subject.h"
 
 namespace {
 
@@ -71,6 +73,15 @@ class TlsLessonSpeaker : public TimeLimitedSpaTest {
       const auto target =
           G::dialogUiFactory->KeepClearOf ? OnScreen::RectOf(G::dialogUiFactory->KeepClearOf) : std::nullopt;
       if (target) EXPECT_FALSE(Meet(*target, *words)) << "her words hide what she points at, " << where;
+      std::vector<Rect> toldOf;
+      for (const auto& subject : LessonSubject::Active()) {
+        if (const auto shown = ScreenSpace::VisibleRectOf(subject->Owner())) toldOf.push_back(*shown);
+      }
+      if (lesson == "intro") EXPECT_FALSE(toldOf.empty()) << "the event spa's house shows, " << where;
+      for (const Rect& told : toldOf) {
+        EXPECT_FALSE(Meet(told, *words)) << "her words at " << RectText(*words) << " hide what she tells of at "
+                                         << RectText(told) << ", " << where;
+      }
       int figures = 0;
       for (const auto& figure : dialog->GetComponentsInChildren<FigurePortrait>()) {
         if (!figure->Owner()->ActiveInHierarchy() || !figure->IsShowing()) continue;
@@ -81,6 +92,10 @@ class TlsLessonSpeaker : public TimeLimitedSpaTest {
             << "her figure leaves the screen at " << drawn->min.x << "," << drawn->min.y << " to " << drawn->max.x
             << "," << drawn->max.y << ", " << where;
         if (target) EXPECT_FALSE(Meet(*target, *drawn)) << "her figure hides what she points at, " << where;
+        for (const Rect& told : toldOf) {
+          EXPECT_FALSE(Meet(told, *drawn)) << "her figure at " << RectText(*drawn) << " hides what she tells of at "
+                                           << RectText(told) << ", " << where;
+        }
       }
       EXPECT_EQ(figures, 1) << where;
     }
