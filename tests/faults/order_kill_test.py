@@ -285,6 +285,10 @@ class ApprovalSweep(ScratchCopies):
         play(self.driver, self.root / 'setup', self.approval.asks, settings)
         self.paid = len(orders_deferred(self.root / 'setup'))
         assert self.paid > 0 and orders_pending(self.root / 'setup') == [], f'{self.approval.name}: nothing awaits'
+        # What is owned once is not asked of the store again while its order awaits approval: each request made has
+        # its order awaiting, and there is no other.
+        requests = len(save_on_disk(self.root / 'setup')['IapData']['Purchases'])
+        assert requests == self.paid, f'{self.approval.name}: {requests} requests made for {self.paid} orders awaiting'
         # An order that comes behind another of its product waits, unconfirmed, for the start after the approving one.
         approving = self.copy()
         play(self.driver, approving, SETTLE)
