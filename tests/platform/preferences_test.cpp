@@ -875,7 +875,8 @@ TEST_F(DeviceStorage, AWipeThatCanNeitherEmptyNorRenameTheStoreSaysSoAndLeavesTh
 }
 
 // The copy's writes are made on a thread of its own. One that fails, as on a full disk, leaves the next to write what
-// it missed, in the order they were asked for; and closing the copy waits for all that was asked of it.
+// it missed, in the order they were asked for, and the wait for them says whether the file holds them; closing the copy
+// waits for all that was asked of it.
 TEST_F(DeviceStorage, TheCopysNextWriteMakesGoodOneThatFailedAndClosingWaitsForIt) {
   Platform::Shutdown();
   const fs::path copyFile = tempFolder / "copy.db";
@@ -884,7 +885,8 @@ TEST_F(DeviceStorage, TheCopysNextWriteMakesGoodOneThatFailedAndClosingWaitsForI
     {
       const FullDisk full(0);
       copy.Write([](CopyWriter::Values& values) { values["save"] = std::string(100'000, 'a'); });
-      copy.Wait();
+      EXPECT_FALSE(copy.Wait()) << "the file is short of the write that failed";
+      EXPECT_EQ(copy.Held(), false);
     }
     EXPECT_TRUE(KeyValueStore(copyFile).All().empty()) << "the write on a full disk was not made";
     copy.Write([](CopyWriter::Values& values) { values["notes"] = "b"; });
@@ -892,6 +894,8 @@ TEST_F(DeviceStorage, TheCopysNextWriteMakesGoodOneThatFailedAndClosingWaitsForI
       copy.Write([save](CopyWriter::Values& values) { values["last"] = std::to_string(save); });
     }
     EXPECT_EQ(copy.Get("last"), "19") << "what the copy is to hold is read at once";
+    EXPECT_TRUE(copy.Wait());
+    EXPECT_EQ(copy.Held(), true);
   }
   const KeyValueStore written(copyFile);
   EXPECT_TRUE(written.Get("save") == std::string(100'000, 'a'));
