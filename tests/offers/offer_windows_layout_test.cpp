@@ -424,7 +424,9 @@ TEST_P(OfferWindowsLayoutTest, TheBlackFridayLookShowsInTheLobbyAndItsWindow) {
       if (!sale->Owner()->ActiveInHierarchy()) continue;
       const auto rect = OnScreen::RectOf(sale->Owner());
       ASSERT_TRUE(rect);
-      EXPECT_TRUE(rect->max.x <= manager.min.x || rect->min.x >= manager.max.x) << EnumName(sale->type);
+      EXPECT_TRUE(rect->max.x <= manager.min.x || rect->min.x >= manager.max.x || rect->max.y <= manager.min.y ||
+                  rect->min.y >= manager.max.y)
+          << EnumName(sale->type);
     }
   });
   Play("tap managerOfferBadge\nuntil SpecialOffer_ManagerPack_BlackFriday/buyButton\nwait 1");
