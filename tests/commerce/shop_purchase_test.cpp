@@ -290,6 +290,7 @@ TEST_F(ShopPurchaseTest, AStartThatCannotWriteTheSaveItTookDeliversTheOrdersThat
   Boot();
   G::userData->IapData.doubleGemsPurchased = true;
   G::Save(false);
+  ASSERT_TRUE(Preferences::WaitForCopy());
   Play("wait 1");
   const int64_t before = Gems();
   const fs::path store = game.Options().dataFolder / "preferences.db";
