@@ -1,7 +1,8 @@
 """Every tutorial the game can play, in the order of their priority: its saved entry, its name, and its steps.
 
 A tutorial explains first, with a line from Venia, the heroine's aunt, and then points, so that the darkened screen never hides the words.
-Steps that wait for a window give up after a while, for a window that never opens must not hold up the lobby.
+Steps that wait for a window give up after a while, for a window that never opens must not hold up the lobby; the line
+after such a step tells of that window, and is told only while it stands in front, so the lesson stops there without it.
 """
 
 from spas.markup import tag

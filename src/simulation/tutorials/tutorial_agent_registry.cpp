@@ -45,6 +45,10 @@ std::optional<bool> TutorialAgentRegistry::IsOpen(const std::string& address) co
   return agent ? std::optional(agent->IsOpen(address)) : std::nullopt;
 }
 
+Ref<Object> TutorialAgentRegistry::IsOpenAgentOf(const std::string& address) const {
+  return FirstThatKnows(isUiOpenAgents, address).As<Object>();
+}
+
 bool TutorialAgentRegistry::IsOpenForAny(const std::string& address) const {
   return std::ranges::any_of(isUiOpenAgents, [&](const auto& agent) { return agent && agent->IsOpen(address); });
 }

@@ -50,6 +50,8 @@ class TutorialAgentRegistry {
   Ref<ITutorialBindingAgent> BindingAgentOf(const std::string& address) const;
   // None when no agent knows the address.
   std::optional<bool> IsOpen(const std::string& address) const;
+  // The agent that tells whether the window at the address is open, which is most often a part of that window.
+  Ref<Object> IsOpenAgentOf(const std::string& address) const;
   // Asks every agent, whether or not it knows the address.
   bool IsOpenForAny(const std::string& address) const;
   bool Open(const std::string& address) const;

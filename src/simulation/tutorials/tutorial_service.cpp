@@ -12,6 +12,7 @@
 #include "data/save/user_data.h"
 #include "engine/core/class_registry.h"
 #include "engine/core/text.h"
+#include "engine/scene/scene_object.h"
 #include "meta/saga/saga_map_service.h"
 #include "services/tracking/tracking_handler.h"
 #include "simulation/customers/customer.h"
@@ -27,6 +28,8 @@
 #include "simulation/tutorials/interface_events.h"
 #include "simulation/tutorials/tutorial_actions.h"
 #include "simulation/tutorials/tutorial_agent_registry.h"
+#include "ui/hub/popup_handler.h"
+#include "ui/hub/ui_popup.h"
 
 REGISTER_CLASS(TutorialActions, Asset);
 
@@ -179,6 +182,42 @@ Task<> AimBoxAt(std::string address, CancellationToken token) {
   }
 }
 
+// The window that the step before a line waits for, which the line then tells of: none where that step waits for
+// nothing.
+std::string WindowToldOf(const std::vector<Ref<LevelEvent>>& events, size_t line) {
+  if (line == 0) return {};
+  const Ref<LevelEvent>& before = events[line - 1];
+  if (const auto waits = before.As<WaitUiOpenEvent>()) return waits->Address();
+  if (const auto group = before.As<GroupEvent>()) {
+    for (const auto& member : group->events) {
+      if (const auto waits = member.As<WaitUiOpenEvent>()) return waits->Address();
+    }
+  }
+  return {};
+}
+
+// Whether the window at that address stands open with no other window over it.
+bool InFront(const std::string& address) {
+  if (!G::tutorialAgentRegistry->IsOpen(address).value_or(false)) return false;
+  const auto agent = G::tutorialAgentRegistry->IsOpenAgentOf(address).As<Component>();
+  if (!agent || !G::popupHandler || G::popupHandler->OpenPopups().empty()) return true;
+  const Ref<UIPopup>& front = G::popupHandler->OpenPopups().back();
+  for (Ref<SceneObject> object = agent->Owner(); object; object = object->Parent()) {
+    if (front && object == front->Owner()) return true;
+  }
+  return false;
+}
+
+// A line that tells of a window waits, where another window was opened over it, until that one has gone; the answer
+// is false where the window that it tells of is not open, as the player closed it or it never came.
+Task<bool> UntilInFront(std::string address, CancellationToken token) {
+  while (G::tutorialAgentRegistry->IsOpen(address).value_or(false)) {
+    if (InFront(address)) co_return true;
+    co_await NextFrame(token);
+  }
+  co_return false;
+}
+
 }  // namespace
 
 Task<int> TutorialService::ShowTutorial(Ref<TutorialActions> tutorialActions, CancellationToken token,
@@ -192,6 +231,14 @@ Task<int> TutorialService::ShowTutorial(Ref<TutorialActions> tutorialActions, Ca
     const auto& events = tutorialActions->events;
     for (size_t step = std::min(firstStep, events.size()); step < events.size(); ++step) {
       const auto& event = events[step];
+      // Its line tells of a window that the player does not see: the lesson stops short of it, unfinished, rather than
+      // speak over another window, as it once told of the goal before a level over the friends' invitation.
+      if (const std::string window = event.As<DialogEvent>() ? WindowToldOf(events, step) : std::string();
+          !window.empty() && !co_await UntilInFront(window, token)) {
+        if (const auto controller = std::exchange(currEventController, nullptr)) controller->Dispose();
+        F::TutorialFinished(tutorialActions->tutorial);
+        co_return steps;
+      }
       if (currEventController) currEventController->Dispose();
       currEventController = G::levelEventControllers->GetController(event);
       // Words that come before a finger keep clear of what it will point at.
