@@ -106,6 +106,11 @@ void RemoveRows(const fs::path& file, std::initializer_list<std::string_view> ke
   for (std::string_view key : keys) database.Run("DELETE FROM entries WHERE key = ?", {key});
 }
 
+std::string TextIn(const fs::path& file, std::string_view key) {
+  Database database(file);
+  return database.QueryOne("SELECT value FROM entries WHERE key = ?", {key})->Text(0);
+}
+
 // The frames of the log's latest round, which carry the salts of its header.
 size_t FramesInTheLog(const fs::path& file) {
   constexpr size_t kLogHeader = 32, kFrame = 24 + kPage;
@@ -688,9 +693,11 @@ TEST_F(SaveReadingTest, EachTextOfASaveIsAsItWasWrittenOrDamage) {
 
 // Damage can change two texts of a save as well as the build before the digest does, the number among them: a digit
 // of the store's number raised and a character of its notes or of its record changed. That build is told by what it
-// leaves in the save kept to stand in, which it writes with each start and this version never without its digest, so
-// beside a save kept to stand in as this version wrote it, or beside none, the two texts are damage, and the copy of
-// the same save, whole beside them, stands in: no order's note is lost, and no gem is taken that was never paid for.
+// leaves in the save kept to stand in, which it writes with each start and this version never without its digest, and
+// where that is the very save that the store's digest was written for, by the number that it writes into both files.
+// So beside a save kept to stand in as this version wrote it, an earlier one or the last, or beside none, the two texts
+// are damage, and the copy of the same save, whole beside them, stands in: no order's note is lost, and no gem is taken
+// that was never paid for.
 TEST_F(SaveReadingTest, TwoTextsOfTheStoresSaveChangedAreDamageNotAnEarlierBuildsSave) {
   struct Case {
     std::string_view key, from, to;
@@ -699,20 +706,45 @@ TEST_F(SaveReadingTest, TwoTextsOfTheStoresSaveChangedAreDamageNotAnEarlierBuild
       {GrantNotes::kKey, "order-2", "order-9"},
       {"userData", R"("Gems":200)", R"("Gems":900)"},
   };
-  for (const bool withLastRead : {false, true}) {
-    MakeSaves(withLastRead);
-    for (const Case& c : cases) {
-      SCOPED_TRACE(fmt::format("the number and {} changed in the store, {} the record last read", c.key,
-                               withLastRead ? "with" : "without"));
-      StartOn(State::WholeN, State::WholeN, [&] {
-        const std::string& number = saves.at(2).number;
-        Change(StoreFile(), kNumberKey, number, std::to_string(std::stoll(number) + 1));
-        Change(StoreFile(), c.key, c.from, c.to);
-      });
-      const std::optional<Reading> told = SaveNotices::TakeReadingDue();
-      EXPECT_TRUE(told == Reading::Restored || told == Reading::RestoredEarlier) << "the copy told as standing in";
-      EXPECT_EQ(G::userData->Currencies.Gems, 200) << "save 2's wallet, as its copy holds it";
-      EXPECT_TRUE(GrantNotes::Has("store", "order-2")) << "save 2's notes, as its copy holds them";
+  enum class StandIn { None, AnEarlierSave, TheLastSave };
+  for (const StandIn standIn : {StandIn::None, StandIn::AnEarlierSave, StandIn::TheLastSave}) {
+    MakeSaves(standIn != StandIn::None);
+    // Beside an earlier save kept to stand in, for which the store's digest was not written, the same damage in both
+    // files is damage too, and that earlier save stands in.
+    for (const bool alikeInTheCopy : {false, true}) {
+      if (alikeInTheCopy && standIn != StandIn::AnEarlierSave) continue;
+      for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("the number and {} changed in the store{}, beside {}", c.key,
+                                 alikeInTheCopy ? " and alike in its copy" : "",
+                                 standIn == StandIn::None            ? "no save kept to stand in"
+                                 : standIn == StandIn::AnEarlierSave ? "an earlier save kept to stand in"
+                                                                     : "the last save kept to stand in"));
+        StartOn(State::WholeN, State::WholeN, [&] {
+          // A start that ends before anything changes keeps the save that it read, the last one written.
+          if (standIn == StandIn::TheLastSave) {
+            Preferences::Open(StoreFile());
+            G::Load();
+            Preferences::Close();
+            ASSERT_EQ(TextIn(StoreFile(), "userData.lastRead.number"), saves.at(2).number);
+          }
+          for (const fs::path& file : {StoreFile(), CopyFile()}) {
+            if (file == CopyFile() && !alikeInTheCopy) continue;
+            const std::string& number = saves.at(2).number;
+            Change(file, kNumberKey, number, std::to_string(std::stoll(number) + 1));
+            Change(file, c.key, c.from, c.to);
+          }
+        });
+        const std::optional<Reading> told = SaveNotices::TakeReadingDue();
+        const int standsIn = alikeInTheCopy ? 1 : 2;
+        if (alikeInTheCopy) {
+          EXPECT_EQ(told, Reading::RestoredEarlier) << "the save kept to stand in told as an earlier one";
+        } else {
+          EXPECT_TRUE(told == Reading::Restored || told == Reading::RestoredEarlier) << "the copy told as standing in";
+        }
+        EXPECT_EQ(G::userData->Currencies.Gems, 100 * standsIn) << "the wallet of save " << standsIn;
+        EXPECT_TRUE(GrantNotes::Has("store", fmt::format("order-{}", standsIn))) << "the notes of save " << standsIn;
+        EXPECT_FALSE(GrantNotes::Has("store", "order-9"));
+      }
     }
   }
 }
@@ -981,8 +1013,11 @@ TEST_F(SaveReadingTest, ASaveThatTheBuildBeforeTheDigestWroteOverReadsWhole) {
     std::optional<Reading> told;
     // The save whose notes are read, where not the one whose record is.
     int noted = 0;
-    // Whether this version had kept no save to stand in, as after a new player's first run.
-    bool keptNone = false;
+    // Whether this version had kept no save to stand in, as after a new player's first run, or had kept save 2, the
+    // last that it wrote, as a start that ends before anything changes leaves it.
+    bool keptNone = false, keptTheLast = false;
+    // Whether the store's number was raised by one, as damage to a digit of it.
+    bool numberRaised = false;
   };
   const std::vector<std::string> all{"userData", std::string(kNumberKey), std::string(GrantNotes::kKey),
                                      "trackingData"};
@@ -1021,6 +1056,58 @@ TEST_F(SaveReadingTest, ASaveThatTheBuildBeforeTheDigestWroteOverReadsWhole) {
        1,
        0,
        Reading::RestoredEarlier},
+      // Over the last save kept to stand in, that build's first start copies the same texts into it: what tells it is
+      // the number that its save writes into both files beside the digests of the save that is kept to stand in.
+      {.name = "the last save kept to stand in, read and saved over",
+       .opened = 1,
+       .storeSaved = all,
+       .copySaved = all,
+       .read = 3,
+       .tracked = 3,
+       .keptTheLast = true},
+      {.name = "the last save kept to stand in, saved over with only its counts changed",
+       .opened = 1,
+       .storeSaved = counts,
+       .copySaved = counts,
+       .read = 2,
+       .tracked = 3,
+       .keptTheLast = true},
+      {.name = "the last save kept to stand in, saved over, then garbage over the store's gems",
+       .opened = 1,
+       .storeSaved = all,
+       .copySaved = all,
+       .garbled = R"("Gems":300)",
+       .read = 3,
+       .tracked = 3,
+       .told = Reading::Restored,
+       .keptTheLast = true},
+      // Killed before the copy's write, that build's save is the store's number and another text changed beside its
+      // copy, whole, as damage leaves it: the copy stands in, and the player is told that what came after is lost.
+      {.name = "the last save kept to stand in, saved over, killed before the copy's write",
+       .opened = 1,
+       .storeSaved = all,
+       .read = 2,
+       .tracked = 2,
+       .told = Reading::RestoredEarlier,
+       .keptTheLast = true},
+      // Damage beside the last save kept to stand in, which the store's digest finds as written as well.
+      {.name = "the last save kept to stand in, not opened, the store's number and gems changed",
+       .from = R"("Gems":200)",
+       .to = R"("Gems":201)",
+       .read = 2,
+       .tracked = 2,
+       .told = Reading::RestoredEarlier,
+       .keptTheLast = true,
+       .numberRaised = true},
+      {.name = "the last save kept to stand in, not opened, the store's number and gems changed, its copy gone",
+       .copyGone = true,
+       .from = R"("Gems":200)",
+       .to = R"("Gems":201)",
+       .read = 2,
+       .tracked = 0,
+       .told = Reading::RestoredEarlier,
+       .keptTheLast = true,
+       .numberRaised = true},
   };
   // The texts of a save that the earlier build writes, and where it keeps those of the save that it read.
   const std::map<std::string, std::string> lastReadKeys{{"userData", "userData.lastRead"},
@@ -1056,6 +1143,12 @@ TEST_F(SaveReadingTest, ASaveThatTheBuildBeforeTheDigestWroteOverReadsWhole) {
       }
       write(StoreFile(), lastRead);
     };
+    if (c.keptTheLast) {
+      Preferences::Open(StoreFile());
+      G::Load();
+      Preferences::Close();
+      ASSERT_EQ(TextIn(StoreFile(), "userData.lastRead.number"), saves.at(2).number);
+    }
     if (c.keptNone) {
       RemoveRows(StoreFile(), {"userData.lastRead", "userData.lastRead.number", "grantNotes.lastRead",
                                "receivedTransactions.lastRead", "userData.lastRead.digest"});
@@ -1070,6 +1163,10 @@ TEST_F(SaveReadingTest, ASaveThatTheBuildBeforeTheDigestWroteOverReadsWhole) {
     if (c.opened > 1) start();
     if (!c.garbled.empty()) Garble(StoreFile(), c.garbled);
     if (!c.from.empty()) Change(StoreFile(), "userData", c.from, c.to);
+    if (c.numberRaised) {
+      const std::string& number = saves.at(2).number;
+      Change(StoreFile(), kNumberKey, number, std::to_string(std::stoll(number) + 1));
+    }
     for (const bool again : {false, true}) {
       SCOPED_TRACE(again ? "the start after, with a digit of the store's gems changed" : "the first start");
       Preferences::Open(StoreFile());

@@ -79,11 +79,14 @@ struct Unit {
   // Whether its digest vouches for every text of it. The tracking record may be missing, as after a broken page that
   // held it alone: it only counts what was played, and a unit of the same number lends its own. The orders of a save
   // written before they joined it lay beside it, undigested, and are taken as they lie.
-  bool Vouched() const {
+  bool Vouched() const { return WrittenFor(*this); }
+  // Whether its digest was written for the texts of `other`, which need not be its own: the save kept to stand in is
+  // kept without its tracking record, which then counts for nothing.
+  bool WrittenFor(const Unit& other) const {
     using enum SaveDigest::Part;
-    return AsWritten(Record, record) == true && AsWritten(Number, numberText) == true &&
-           AsWritten(Notes, notes) == true && (!tracking || AsWritten(Tracking, tracking) == true) &&
-           AsWritten(Orders, orders) != false;
+    return other.record && AsWritten(Record, other.record) == true && AsWritten(Number, other.numberText) == true &&
+           AsWritten(Notes, other.notes) == true && (!other.tracking || AsWritten(Tracking, other.tracking) == true) &&
+           AsWritten(Orders, other.orders) != false;
   }
 };
 
@@ -112,20 +115,27 @@ Beginnings BeginningsOfTheRecord() {
   return {.either = std::move(left[0])};
 }
 
-// Where Units places the save kept to stand in.
-constexpr size_t kLastRead = 2;
+// Where Units places the store's unit, its copy's and the save kept to stand in.
+constexpr size_t kStore = 0, kCopy = 1, kLastRead = 2;
 
-// Whether the build before the digest has opened the save, by what it leaves: each of its starts copies the save that
-// it read into the save kept to stand in, number, record and notes, and leaves beside them the digest that this version
-// wrote for the save that it kept there itself, which then finds the number and another text changed. This version
-// writes that digest with every text that it keeps there, so damage to a save of this version reads as that build's
-// only where it changed the number and another text of the save kept to stand in as well as two texts of the store's,
-// where it reads as damage otherwise: the store's number raised by one and a digit of its wallet changed, beside a
-// save kept to stand in as written, or beside none, is damage, and the copy of the save stands in for it. A save
-// kept to stand in that has no digest at all was written by that build over a save of this version that had kept none
-// yet, as a new player's first run leaves it.
-bool WrittenOverByAnEarlierBuild(const Unit& lastRead) {
-  return lastRead.record && lastRead.numberText && (!lastRead.digest || lastRead.DigestOfAnotherSave());
+// Whether the build before the digest has opened the save, by what it leaves. Each of its starts copies the save that
+// it read into the save kept to stand in, number, record and notes, and its saves write a new number and another text
+// into the store and its copy; the digests, which it does not know, stay as this version wrote them. So the save kept
+// to stand in has no digest, where this version had kept none yet, as after a new player's first run, or its digest
+// finds its number and another text changed. But over a save kept to stand in that is the very save that this version
+// wrote last, as a start that ends before anything is saved leaves it, that build's first start copies the same texts:
+// then the store's digest, written for that save, finds it as written, while both files hold another number beside
+// their digests. This version writes a digest with every text that it keeps, so damage reads as that build's only
+// where it changed the save kept to stand in as well as the store, or the number alike in both files: the store's
+// number raised by one and a digit of its wallet changed, beside its copy whole or gone, is damage. So is that build's
+// first save over the last one kept, killed before its copy's write, which leaves the same.
+bool WrittenOverByAnEarlierBuild(const std::vector<Unit>& units) {
+  const Unit &store = units[kStore], &copy = units[kCopy], &lastRead = units[kLastRead];
+  if (!lastRead.record || !lastRead.numberText) return false;
+  if (!lastRead.digest || lastRead.DigestOfAnotherSave()) return true;
+  const bool bothFilesHoldAnotherNumber = store.DigestOfAnotherSave() && copy.numberText == store.numberText &&
+                                          copy.ShownChanged(SaveDigest::Part::Number, copy.numberText);
+  return bothFilesHoldAnotherNumber && store.WrittenFor(lastRead);
 }
 
 std::vector<Unit> Units() {
@@ -168,7 +178,7 @@ std::vector<Unit> Units() {
     if (unit.digest && unit.digest->empty()) unit.digest.reset();
   }
   // So does a digest of another save where that build has been here: the unit is one that it wrote over.
-  if (WrittenOverByAnEarlierBuild(units[kLastRead])) {
+  if (WrittenOverByAnEarlierBuild(units)) {
     for (Unit& unit : units) {
       if (unit.DigestOfAnotherSave()) unit.digest.reset();
     }
