@@ -4,14 +4,8 @@
 // it, opens every window that the lobby offers, plays two levels and opens them again; a logged error, a window that
 // cannot be closed or a level that cannot be won fails the row. The numbers that a feature reads within its table
 // by a rule of its own are held, at their bounds, by the damaged positions' table.
-#include "app/g.h"
 #include "data/save/user_data.h"
-#include "drive/driven_game.h"
-#include "drive/on_screen.h"
-#include "drive/start_at.h"
-#include "engine/core/text.h"
-#include "meta/saga/saga_map_service.h"
-#include "support/game_test.h"
+#include "support/lobby_tour.h"
 
 namespace {
 
@@ -190,77 +184,9 @@ const std::vector<Member>& Members() {
   return members;
 }
 
-// What closes a window, leaves a screen or takes what it gives, as a player reads its caption.
-constexpr std::string_view kLeaving[] = {"close", "back", "exit", "later", "claim", "collect", "continue"};
-
-// The buttons of the lobby that open a window or a screen of their own.
-constexpr std::string_view kLobbyButtons[] = {
-    "shopButton",
-    "settingsButton",
-    "spaPassBadge",
-    "dollarDashBadgeButton",
-    "winStreakBadgeButton",
-    "lotteryWheelBadge",
-    "freeGemsButton",
-    "managerBundleBadge",
-    "chainedOfferBadge",
-    "offerBadge_newstarter",
-    "offerBadge_springsale",
-    "offerBadge_tiered_spaday",
-    "sagaMapButton",
-    "bookButton",
-    "teamButton",
-    "cardsOpenButton",
-    "dailyCalendarButton",
-    "friendsButton",
-    "homeDecorButton",
-    "timeLimitedSpaBadgeButton",
-};
-
-class SaveNumbersSweepTest : public GameTest, public testing::WithParamInterface<size_t> {
+class SaveNumbersSweepTest : public LobbyTourTest, public testing::WithParamInterface<size_t> {
  protected:
   const Member& Row() const { return Members().at(GetParam()); }
-
-  static bool InTheLobby() {
-    const Ref<SceneObject> play = OnScreen::Find("playButton");
-    if (!play) return false;
-    const auto point = OnScreen::TouchPoint(play);
-    return point && OnScreen::TapTargetAt(*point) == play;
-  }
-
-  // Leaves whatever stands over the lobby by what closes it, as a player would.
-  void BackToTheLobby(std::string_view from) {
-    for (int tries = 0; tries < 12; ++tries) {
-      if (InTheLobby()) return;
-      Ref<SceneObject> leaving;
-      for (const Ref<SceneObject>& object : OnScreen::Touchables()) {
-        const std::string name = ToLower(object->name);
-        if (std::ranges::any_of(kLeaving, [&](std::string_view word) { return Contains(name, word); })) {
-          leaving = object;
-        }
-      }
-      if (leaving) game.Tap(*OnScreen::TouchPoint(leaving));
-      game.Wait(1.5f);
-    }
-    FAIL() << "no way back to the lobby from " << from << ":\n" << OnScreen::Describe();
-  }
-
-  // Every window that the lobby opens, opened and closed again.
-  void OpenEveryWindow() {
-    for (const std::string_view button : kLobbyButtons) {
-      const Ref<SceneObject> found = OnScreen::Find(button);
-      if (!found || !OnScreen::TouchPoint(found)) continue;
-      SCOPED_TRACE(button);
-      game.Tap(*OnScreen::TouchPoint(found));
-      game.Wait(2.5f);
-      if (!InTheLobby()) opened.insert(std::string(button));
-      BackToTheLobby(button);
-      if (HasFatalFailure()) return;
-    }
-  }
-
-  // The buttons whose window or screen came over the lobby.
-  std::set<std::string> opened;
 };
 
 TEST_P(SaveNumbersSweepTest, ANumberPastItsTableLetsThePlayerPlayOn) {
@@ -270,17 +196,7 @@ TEST_P(SaveNumbersSweepTest, ANumberPastItsTableLetsThePlayerPlayOn) {
   for (const int32_t size : member.sizes()) values.push_back(size);
   for (const int32_t value : values) {
     SCOPED_TRACE(fmt::format("{} written as {}", member.path, value));
-    game.Quit();
-    StartAt(game, kStartLevel);
-    Play("until playButton\nwait 3");
-    member.write(*G::userData, value);
-    G::Save(false);
-    Boot();
-    Play("until playButton\nwait 3");
-    ASSERT_NO_FATAL_FAILURE(OpenEveryWindow());
-    Play(fmt::format("play-to {}\nplay-to {}", kStartLevel + 1, kStartLevel + 2));
-    EXPECT_EQ(G::sagaMapService->GetMaxTotalUnlockedLevel(), kStartLevel + 2);
-    ASSERT_NO_FATAL_FAILURE(OpenEveryWindow());
+    ASSERT_NO_FATAL_FAILURE(PlayOnFrom(kStartLevel, [&](UserData& user) { member.write(user, value); }));
   }
   // The tour reached the windows that read the numbers: the shop's, the events' and the offers'.
   EXPECT_GE(opened.size(), kLeastWindowsOpened) << fmt::format("{}", fmt::join(opened, ", "));

@@ -178,7 +178,9 @@ class SagaMapService {
   LevelInfoData AtCurrentSubLevel(int location, int level) const;
   std::vector<LevelInfoData> OpenKeyLevels(int location) const;
   void RecountClaimedChests();
+  void WinLevelsUpToTheLastWon();
   void RaiseClaimedChestsToLevelsWon();
   void LowerUnearnedSpa();
   void LowerUnearnedMap();
+  void RaiseUnlockedMapToSpaClaimed();
 };

@@ -53,13 +53,18 @@ void Rearrange(std::vector<T>& entries, const Lengths& from, const Lengths& to) 
   entries = std::move(arranged);
 }
 
+// The sub-levels that a player who passed the level won at the least: up to its key, or its first.
+uint8_t PassedSubLevels(LevelInfoData level) {
+  return static_cast<uint8_t>(NextKeySubLevel({level.Location, level.Level}).value_or(0) + 1);
+}
+
 // A level added to a spa that the player has left behind must not hold back the gate or the key count.
 void WinLevelsAddedBehindPlayer(const Lengths& from, const Lengths& to) {
   const int passed = std::min<int>(Saved().SageLocationClaimedId - 1, std::min(std::ssize(from), std::ssize(to)));
   int first = 0;
   for (int location = 0; location < passed; first += to[location++]) {
     for (int level = std::max(from[location], 0); level < to[location]; ++level) {
-      Saved().Levels[first + level] = static_cast<uint8_t>(NextKeySubLevel({location, level}).value_or(0) + 1);
+      Saved().Levels[first + level] = PassedSubLevels({location, level});
     }
   }
 }
@@ -70,11 +75,13 @@ void SagaMapService::OnPlayerDataLoaded(bool) {
   InitializeLevelProgress();
   if (G::userData->updateUser) TryModifiedSubLevelsCompletion();
   LowerUnearnedSpa();
+  WinLevelsUpToTheLastWon();
   RaiseClaimedChestsToLevelsWon();
 
   const LevelInfoData reached = GetMaxCompletedLevel();
   lastLocationOpenUpgradeIndex = -1;  // It belongs to the save that was replaced.
   SetLastLevelInfo(reached);
+  RaiseUnlockedMapToSpaClaimed();
   LowerUnearnedMap();
   sagaMapId = Saved().SageUnlockedMapId;
   LastLevelCompleted = reached;
@@ -98,6 +105,27 @@ void SagaMapService::InitializeLevelProgress() {
 
   WinLevelsAddedBehindPlayer(from, to);
   if (oldTotal != 0 && oldTotal != saved.Levels.size()) RecountClaimedChests();
+}
+
+// Levels are won in their order, a level only once every level before it was won, so the levels won reach the level
+// won last, which every win notes beside them. Fewer, as in a save whose levels damage emptied while the rest stands,
+// would put the level to play on the map in the spa claimed and the gate at the first level, so that no level on the
+// map could be played: the levels up to the one won last are read as won, as passing them won at the least. The note
+// names an event's level won last as well, as a level of the first spa that may lie past that spa's end, so it counts
+// only as a level that a spa claimed has. Nothing else of the save is taken for the levels won: a spa or a box claimed
+// that no level won reached is itself the damage.
+void SagaMapService::WinLevelsUpToTheLastWon() {
+  const LevelInfoData last(G::userData->lastCompletedLevelLocation - 1, G::userData->lastCompletedLevel - 1, 0);
+  if (!IsSpaLocationClaimed(last.Location + 1) || last.Level < 0 || last.Level >= LevelCount(last.Location)) return;
+  std::vector<uint8_t>& levels = Saved().Levels;
+  const int reached = std::min<int>(ConvertToLevelIndex(last) + 1, std::ssize(levels));
+  const int won = GetMaxTotalUnlockedLevel() - 1;
+  if (won >= reached) return;
+  Log::Warning("The save holds {} levels won where the level won last is level {}; those between are read as won", won,
+               reached);
+  for (int index = won; index < reached; ++index) {
+    if (levels[index] == 0) levels[index] = PassedSubLevels(ConvertToLevelInfoData(index));
+  }
 }
 
 // A level is played only once its spa and the chest before it are claimed, so the chests claimed are at least those
@@ -149,6 +177,18 @@ void SagaMapService::LowerUnearnedSpa() {
   const int keys = GetTotalChestKeysEarned();
   while (furthest > 1 && keys < GetSpaKeyTarget(furthest)) --furthest;
   claimed = std::max(furthest, 1);
+}
+
+// A spa is claimed on its own map, once that map is unlocked, so the map unlocked is at least the spa claimed's. One
+// below it, which only damage writes, would show the player a map behind the level to play, where a won level leaves
+// nothing that Play or the map can open: it is read as the spa claimed's map. The keys won then lower it as they do
+// any map, so that a spa claimed that damage moved on takes the player to no map that the levels won do not reach.
+void SagaMapService::RaiseUnlockedMapToSpaClaimed() {
+  int32_t& mapId = Saved().SageUnlockedMapId;
+  const int32_t spaMap = GetMapId(Saved().SageLocationClaimedId);
+  if (mapId >= spaMap) return;
+  Log::Warning("The save's map unlocked {} is read as {}, the map of the spa claimed", mapId, spaMap);
+  mapId = spaMap;
 }
 
 // A map past the last one, which only damage writes, is the last one at once, before the keys are counted down.
