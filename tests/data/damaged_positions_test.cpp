@@ -3,8 +3,9 @@
 // would. Past the last: the wheel's slice, the win streak's milestone and the spa claimed, a count of chests past any
 // that a player could have waiting, and, in a save that reads whole, as a cloud save may be, a customer's level in the
 // book, the counts that lay the saga's levels out, the spa rating's rank, the endless level's spa, the profile's
-// picture and the home's latest room, and below what the levels won needed, the chests claimed. Each feature once read
-// its table outside it with them; now each reads it only within it, and the player plays on.
+// picture, the bingo card's numbers and calls and the home's latest room, and below what the levels won needed, the
+// chests claimed. Each feature once read its table outside it with them; now each reads it only within it, and the
+// player plays on.
 #include "app/g.h"
 #include "assets/asset_manager.h"
 #include "commerce/currency/currency_operation_context.h"
@@ -32,6 +33,8 @@
 namespace {
 
 constexpr int32_t kBelowTheFirst = -3;
+// The highest ball of the team bingo's, which its last column holds.
+constexpr int32_t kHighestBall = 75;
 
 class DamagedPositionsTest : public GameTest {
  protected:
@@ -187,6 +190,23 @@ TEST_F(DamagedPositionsTest, ANumberPastItsTableThatReadsWholeLetsThePlayerPlayO
         "type \"Lotus Lovers\"\ntap teamDescriptionInput\ntype \"We steam together\"\ntap createTeamButton\n"
         "until \"You're in a team!\"\ntap yesButton\nuntil \"Team created!\"\ntap yesButton\nwait 2");
   };
+  // A team founded, whose bingo the player has opened, which deals a card.
+  const auto dealACard = [&](UserData& user) {
+    user.Team.Profile = {.Name = "Abcde"};
+    FoundATeam();
+    Play(
+        "tap TeamsWindow/closeButton\nuntil-gone TeamsWindow\ntap teamButton\nuntil BingoWindow/bingoCallButton\n"
+        "wait 1\ntap BingoWindow/closeButton\nuntil-gone BingoWindow");
+    ASSERT_FALSE(user.BingoCache.Grid.empty()) << "the team's bingo dealt a card";
+  };
+  // The bingo opened again and left, and the team too, which the next row founds again.
+  const auto playTheTeamsBingo = [&] {
+    Play(
+        "tap teamButton\nuntil BingoWindow/bingoCallButton\nwait 1\ntap BingoWindow/closeButton\nuntil-gone "
+        "BingoWindow");
+    Await(G::teamDataStore->LeaveTeam());
+    G::teamDataStore->MyTeam = nullptr;
+  };
   HouseInfoData soundRoom;
   const auto OpenTheHome = [&] {
     Play("tap homeDecorButton\nuntil homeDecorShopButton\nwait 2\ntap homeDecorBackButton\nuntil playButton");
@@ -320,12 +340,7 @@ TEST_F(DamagedPositionsTest, ANumberPastItsTableThatReadsWholeLetsThePlayerPlayO
       {"BingoCache.Grid[0]",
        {16, 100, kTopOfItsType},
        [&](UserData& user, int32_t number) {
-         user.Team.Profile = {.Name = "Abcde"};
-         FoundATeam();
-         Play(
-             "tap TeamsWindow/closeButton\nuntil-gone TeamsWindow\ntap teamButton\nuntil BingoWindow/bingoCallButton\n"
-             "wait 1\ntap BingoWindow/closeButton\nuntil-gone BingoWindow");
-         ASSERT_FALSE(user.BingoCache.Grid.empty()) << "the team's bingo dealt a card";
+         dealACard(user);
          user.BingoCache.Grid.front() = number;
        },
        [] {
@@ -337,13 +352,25 @@ TEST_F(DamagedPositionsTest, ANumberPastItsTableThatReadsWholeLetsThePlayerPlayO
            EXPECT_LE(grid[cell], 15 * (cell / 5) + 15) << cell;
          }
        },
-       [&] {
-         Play(
-             "tap teamButton\nuntil BingoWindow/bingoCallButton\nwait 1\ntap BingoWindow/closeButton\nuntil-gone "
-             "BingoWindow");
-         Await(G::teamDataStore->LeaveTeam());
-         G::teamDataStore->MyTeam = nullptr;
-       }},
+       playTheTeamsBingo},
+      // A call of the card's past the card's numbers, the next to come: a new card is dealt, where the call would
+      // have asked for the picture of a ball that no card has.
+      {"BingoCache.Sequence[]",
+       {0, kJustPast, kTopOfItsType},
+       [&](UserData& user, int32_t number) {
+         dealACard(user);
+         BingoCache& card = user.BingoCache;
+         card.Sequence.at(card.SequenceIndex) = number == kJustPast ? kHighestBall + 1 : number;
+       },
+       [] {
+         const std::vector<int32_t>& calls = G::userData->BingoCache.Sequence;
+         ASSERT_FALSE(calls.empty());
+         for (const int32_t call : calls) {
+           EXPECT_GE(call, 1);
+           EXPECT_LE(call, kHighestBall);
+         }
+       },
+       playTheTeamsBingo},
       // The home's latest room past the houses, or past the rooms of its house: it is read as the first room left
       // to finish, which the home opens, where the home waited for a room that never comes, or opened none.
       {"homeDecorData.lastUnlockedHouseInfo.houseIndex",
