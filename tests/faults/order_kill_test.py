@@ -9,7 +9,9 @@ does not hold as delivered is delivered again, and one that it holds never is.
 Then, where a parent approves purchases, orders asked for in one run (one pack twice, a pack and a manager, a manager,
 owned once, twice) come with the next start: that start is killed at steps spread from before the store hands them
 over to past the last one told, and the starts that follow must deliver each order charged exactly once, what is owned
-once charged once.
+once charged once. And a manager's and the spa pass's purchase is killed at every step from the store's write of
+its deferred order to past the saves of its record's mark: after a start, the product asked for again must not go to
+the store while its order awaits, and the parent's approval, a while later, must bring the goods asked for once.
 
 A step is the start of a frame or a write asked of the game's stores, as in the other kill tests. Kills that leave the
 same files are damaged once: a start reads only the files."""
@@ -26,8 +28,9 @@ from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable
 
-from kill_harness import (PLAYERS, SETTLE, STORE_RECORDS, ScratchCopies, first_granting_moment, garbage_over, kill_at,
-                          notes_kept, orders_deferred, orders_paid, orders_pending, play, run, save_on_disk, value)
+from kill_harness import (KILLED, PLAYERS, SETTLE, STORE_RECORDS, ScratchCopies, copy_on_disk, first_granting_moment,
+                          garbage_over, kill_at, notes_kept, orders_deferred, orders_paid, orders_pending, play, run,
+                          save_on_disk, value)
 
 BUY = 'until shopButton\ntap shopButton\nuntil ShopWindow\ntap FirstPack\nuntil StoreSheet\n'
 # Twelve wins fill the first pot to what it sells for; an hour on, the next win opens it.
@@ -344,17 +347,121 @@ class ApprovalSweep(ScratchCopies):
             shutil.rmtree(folder)
 
 
+# ---- A stop between the store's deferral of an order and the save that marks its record.
+
+# A parent who approves a while later: long past the starts that try the product again, well within the skip.
+APPROVAL_DELAY = 600
+DEFER_SETTINGS = {'store': {'askToBuy': True, 'approvalSeconds': APPROVAL_DELAY}}
+APPROVE = f'skip {2 * APPROVAL_DELAY}\nwait 8\n'
+
+
+def without_the_sheet(reach):
+    """The way to a request, up to the tap that would bring the store's sheet, then what shows a moment after."""
+    return reach.removesuffix('until StoreSheet\n') + 'wait 3\ntree\n'
+
+
+# Orders of what is owned once: asked for again while its order awaits approval, it must not go to the store again.
+DEFERRALS = [
+    Order('a premium manager deferred', APPROVAL_SETUP, MANAGER, managers),
+    Order('the spa pass deferred', 'start-at 400\nuntil playButton\nwait 2\n', PASS, passes),
+]
+
+
+def awaiting(save):
+    return [record for record in save['IapData']['Purchases'] if record.get('AwaitsApproval')]
+
+
+class DeferralSweep(ScratchCopies):
+    """Kills the game at each step from the store's write of a deferred order to past the saves, the store's and its
+    copy's, of the mark that its record awaits approval. The start after each kill, then another try of the product,
+    then the parent's approval a while later, must bring the goods asked for once, and no second order."""
+
+    def __init__(self, driver, scratch, deferral):
+        super().__init__(driver, scratch, deferral.name)
+        self.deferral = deferral
+        self.settings = self.root / 'defer.json'
+
+    def play_on(self, folder, script):
+        done = run(self.driver, folder, script, self.settings)
+        assert done.returncode == 0, f'{self.deferral.name}: the game failed:\n{done.stderr[-1500:]}'
+        return done.stdout
+
+    def killed(self, folder, steps):
+        done = run(self.driver, folder, f'{self.deferral.reach}kill-at-step {steps}\ntap buyButton\nwait 60\n',
+                   self.settings)
+        assert done.returncode == KILLED, f'{self.deferral.name}: not killed at step {steps}:\n{done.stderr[-1500:]}'
+
+    def after_kill(self, steps, left):
+        folder = self.copy()
+        try:
+            self.killed(folder, steps)
+            return left(folder)
+        finally:
+            shutil.rmtree(folder)
+
+    @staticmethod
+    def marked_in_both(folder):
+        copy = copy_on_disk(folder)
+        return bool(awaiting(save_on_disk(folder))) and copy is not None and bool(awaiting(copy))
+
+    def steps(self):
+        self.root.mkdir(parents=True, exist_ok=True)
+        self.settings.write_text(json.dumps(DEFER_SETTINGS))
+        play(self.driver, self.root / 'setup', self.deferral.setup)
+        self.base = save_on_disk(self.root / 'setup')
+        deferred = first_granting_moment(lambda steps: self.after_kill(steps, lambda folder: orders_deferred(folder)))
+        marked = first_granting_moment(lambda steps: self.after_kill(steps, self.marked_in_both), deferred)
+        return list(range(deferred - 1, marked + 2))
+
+    def kill(self, steps):
+        """The step, whether the kill left the order deferred, and whether it left its record unmarked."""
+        folder = self.copy()
+        try:
+            self.killed(folder, steps)
+            paid = len(orders_deferred(folder))
+            unmarked = paid > 0 and not awaiting(save_on_disk(folder))
+            where = f'{self.deferral.name}, killed {steps} steps after the tap, {paid} orders deferred'
+            self.play_on(folder, SETTLE)
+            shown = self.play_on(folder, without_the_sheet(self.deferral.reach))
+            assert ('StoreSheet' in shown) == (paid == 0), (
+                f'{where}: asked for again, {"the store was" if paid else "nothing was"} asked for an order')
+            if paid:
+                assert len(awaiting(save_on_disk(folder))) == paid, f'{where}: another try dropped the awaited record'
+            self.play_on(folder, APPROVE)
+            self.play_on(folder, SETTLE)
+            now = save_on_disk(folder)
+            delivered, counted = self.deferral.delivered(self.base, now), bought(self.base, now)
+            assert (delivered, counted) == (paid, paid), (
+                f'{where}: once approved, the goods of {delivered} orders and {counted} deliveries counted')
+            assert orders_deferred(folder) == [] and orders_pending(folder) == [], f'{where}: an order is left'
+            assert notes_kept(folder) == [], f'{where}: a confirmed order keeps its note'
+            assert awaiting(now) == [], f'{where}: a record awaits an order that came'
+            return steps, paid > 0, unmarked
+        finally:
+            shutil.rmtree(folder)
+
+
 def main(driver, *names):
     began = time.monotonic()
     with tempfile.TemporaryDirectory() as scratch:
         sweeps = [Sweep(driver, scratch, order) for order in ORDERS if not names or order.name in names]
         approvals = [ApprovalSweep(driver, scratch, each) for each in APPROVALS if not names or each.name in names]
+        deferrals = [DeferralSweep(driver, scratch, each) for each in DEFERRALS if not names or each.name in names]
         with ThreadPoolExecutor(PLAYERS) as pool:
             steps = list(pool.map(Sweep.steps, sweeps))
             results = [[case for cases in pool.map(each.kill, its) for case in cases]
                        for each, its in zip(sweeps, steps)]
             approval_steps = list(pool.map(ApprovalSweep.steps, approvals))
             approved = [list(pool.map(each.kill, its)) for each, its in zip(approvals, approval_steps)]
+            deferral_steps = list(pool.map(DeferralSweep.steps, deferrals))
+            deferred = [list(pool.map(each.kill, its)) for each, its in zip(deferrals, deferral_steps)]
+    for each, killed in zip(deferrals, deferred):
+        assert any(unmarked for _, _, unmarked in killed), (
+            f'{each.deferral.name}: no kill fell between the store\'s deferral and the save of its mark')
+        assert {was for _, was, _ in killed} == {False, True}, (
+            f'{each.deferral.name}: the kills did not fall both before and after the store deferred the order')
+        print(f'{each.deferral.name}: killed at each of {len(killed)} steps from the store\'s deferral to the save of '
+              'its mark, tried again and approved later: the goods asked for arrived once, asked of the store once')
     for each, killed in zip(approvals, approved):
         assert {was for _, was in killed} == {False, True}, (
             f'{each.approval.name}: the kills did not fall both before and after the store handed the orders over')

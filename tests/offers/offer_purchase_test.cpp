@@ -246,6 +246,38 @@ TEST_F(OfferPurchaseTest, AnOrderApprovedAfterARestartBringsWhatItWasAskedFor) {
   EXPECT_EQ(Manager(1), 0) << "the manager whose request was cancelled";
 }
 
+// A stop of the game between the store's deferral of an order and the save that marks its record leaves the record
+// unmarked, as though its request had never reached the store. The store tells of the orders still deferred as it
+// comes up, so the record is marked again before any try of its product: another manager of the same product, asked
+// for and cancelled, leaves it, the manager awaited is not asked of the store again, and the order, once a parent
+// approves it, brings the manager paid for, once.
+TEST_F(OfferPurchaseTest, AnOrderDeferredBeforeItsMarkWasSavedKeepsItsRecordThroughLaterTries) {
+  std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true, "approvalSeconds": 3600}})";
+  Settings::Load(tempFolder / "ask.json");
+  const int32_t bought = G::userData->IapData.iapBoughtTotal;
+  ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
+  Play("until StoreSheet\ntap buyButton\nwait 4");
+  ASSERT_EQ(Store::DeferredOrders().size(), 1u);
+  ASSERT_EQ(G::userData->IapData.Purchases.size(), 1u);
+  G::userData->IapData.Purchases[0].AwaitsApproval = false;
+  G::Save(false);
+  Play("restart\nwait 8");
+  ASSERT_EQ(G::userData->IapData.Purchases.size(), 1u);
+  EXPECT_TRUE(G::userData->IapData.Purchases[0].AwaitsApproval) << "marked again as the store came up";
+  ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false));
+  Play("until StoreSheet\ntap cancelButton\nwait 4");
+  ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
+  EXPECT_FALSE(StepUntil([] { return Store::IsAsking(); }, 3)) << "the manager awaited, asked of the store again";
+  Play("skip 3600\nwait 8");
+  Settings::Load({});
+  EXPECT_EQ(Manager(2), 1) << "the manager paid for";
+  EXPECT_EQ(Manager(1), 0) << "the manager whose request was cancelled";
+  EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, 1);
+  EXPECT_TRUE(G::userData->IapData.Purchases.empty());
+  EXPECT_TRUE(Store::DeferredOrders().empty());
+  EXPECT_TRUE(Store::PendingOrders().empty());
+}
+
 // A product that the player owns once, the spa pass or a manager, is no longer sold once bought. Where a parent
 // approves purchases it is not yet owned while its order waits, so it is on sale still: asked for again, the player is
 // told that it awaits approval, and the store is not asked for a second order, which would pay for what the first

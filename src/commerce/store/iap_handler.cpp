@@ -88,7 +88,11 @@ void IAPHandler::InitIAP(bool forceReinit) {
   Zoq::IAP()->Initialize(
       iapProducts, [this](const auto& products) { OnIAPInitializeSuccess(products); },
       [this](const std::string& reason) { OnIAPInitializeFailed(reason); },
-      [this](const IAPTransaction& transaction) { OnIAPPurchasePending(transaction); }, forceReinit);
+      [this](const IAPTransaction& transaction) { OnIAPPurchasePending(transaction); },
+      [this](const std::string& productId, const std::string& requestId) {
+        MarkAwaitingApproval(productId, requestId);
+      },
+      forceReinit);
   ForgetNotesOfConfirmedOrders();
 }
 
@@ -175,7 +179,7 @@ void IAPHandler::OnIAPPurchaseFailure(const std::string& productID, PurchaseFail
 
 // The order comes once approved, at a later start maybe; the player is not kept waiting for it.
 void IAPHandler::OnIAPPurchasePostponed(const std::string& productID) {
-  MarkAwaitingApproval();
+  MarkAwaitingApproval(productID, requestInFlight);
   G::shopData->OnPurchasePostponed(productID);
 }
 
@@ -304,11 +308,18 @@ void IAPHandler::DropUnpaidIAPData(std::string_view productId) {
   });
 }
 
-// Saved at once: a record left unmarked by a stop of the game would be taken for one that never reached the store.
-void IAPHandler::MarkAwaitingApproval() {
-  for (Purchase& record : G::userData->IapData.Purchases) {
-    if (!requestInFlight.empty() && record.RequestId == requestInFlight) record.AwaitsApproval = true;
-  }
+// Saved at once: a record left unmarked would be taken for one that never reached the store. A stop of the game
+// between the store's deferral and this save leaves it so, and the store tells of that order again as it comes up,
+// before any try of the product can drop the record. Orders of an earlier version, which carry no request id, each
+// mark one record of their product that has none either.
+void IAPHandler::MarkAwaitingApproval(std::string_view productId, std::string_view requestId) {
+  auto& records = G::userData->IapData.Purchases;
+  const auto unmarked = std::ranges::find_if(records, [&](const Purchase& record) {
+    const bool ofTheRequest = record.RequestId == requestId && (!requestId.empty() || record.ProductId == productId);
+    return ofTheRequest && !record.AwaitsApproval;
+  });
+  if (unmarked == records.end()) return;
+  unmarked->AwaitsApproval = true;
   G::Save(false);
 }
 

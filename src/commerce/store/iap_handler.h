@@ -57,8 +57,8 @@ class IAPHandler {
   // The records of a product that no order is known to answer: a request that failed or never reached the store.
   // Kept are those whose order awaits a parent's approval and those of the orders that the store has reported.
   void DropUnpaidIAPData(std::string_view productId);
-  // The request under way waits for a parent's approval: its record says so, in the save, across any restart.
-  void MarkAwaitingApproval();
+  // The order of that request waits for a parent's approval: its record says so, in the save, across any restart.
+  void MarkAwaitingApproval(std::string_view productId, std::string_view requestId);
   // The records whose orders await a parent's approval.
   std::vector<Purchase> AwaitingApproval() const;
   bool HasPendingTransaction(std::string_view productId) const;

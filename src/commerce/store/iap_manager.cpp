@@ -27,7 +27,8 @@ std::vector<Store::ProductDefinition> Definitions(const std::vector<IAPProduct>&
 
 void IAPManager::Initialize(const std::vector<IAPProduct>& products, ProductsCallback onInitializeSuccess,
                             std::function<void(const std::string&)> onInitializeFailed,
-                            TransactionCallback onPurchasePending, bool forceInit) {
+                            TransactionCallback onPurchasePending, RequestCallback onPurchaseAwaitingApproval,
+                            bool forceInit) {
   if (forceInit) {
     initialized = false;
     builder.clear();
@@ -38,6 +39,7 @@ void IAPManager::Initialize(const std::vector<IAPProduct>& products, ProductsCal
   onIAPInitializeSuccess = std::move(onInitializeSuccess);
   onIAPInitializeFailed = std::move(onInitializeFailed);
   onIAPPurchasePending = std::move(onPurchasePending);
+  onIAPPurchaseAwaitingApproval = std::move(onPurchaseAwaitingApproval);
   if (builder.empty()) {
     builder = Definitions(products);
     for (const IAPProduct& product : products) processedProducts.push_back(product.name);
@@ -49,7 +51,9 @@ void IAPManager::ReInitialize() { Store::Initialize(*this, builder); }
 
 void IAPManager::OnInitialized(Store::Controller& controller, Store::Extensions& extensions) {
   storeController = &controller;
-  extensions.onDeferred = [this](const Store::Product& product) { OnPostponedPurchase(product); };
+  extensions.onDeferred = [this](const Store::Product& product, const std::string& requestId) {
+    OnPostponedPurchase(product, requestId);
+  };
   initialized = true;
   if (onIAPInitializeSuccess) onIAPInitializeSuccess(controller.Products());
 }
@@ -138,7 +142,11 @@ void IAPManager::OnPurchaseFailed(const Store::Product& product, const Store::Fa
   OnPurchaseFailed(product, failureDescription.reason);
 }
 
-void IAPManager::OnPostponedPurchase(const Store::Product& product) {
+void IAPManager::OnPostponedPurchase(const Store::Product& product, const std::string& requestId) {
+  if (!processingIAP || requestId != requestInFlight) {
+    if (onIAPPurchaseAwaitingApproval) onIAPPurchaseAwaitingApproval(product.id, requestId);
+    return;
+  }
   processingIAP = false;
   if (onIAPPurchasePostponed) onIAPPurchasePostponed(product.id);
 }

@@ -16,10 +16,11 @@ class IAPManager : public Store::Listener {
   using TransactionCallback = std::function<void(const IAPTransaction&)>;
   using FailureCallback = std::function<void(const std::string& productId, PurchaseFailureReason)>;
   using ProductCallback = std::function<void(const std::string& productId)>;
+  using RequestCallback = std::function<void(const std::string& productId, const std::string& requestId)>;
 
   void Initialize(const std::vector<IAPProduct>& products, ProductsCallback onInitializeSuccess,
                   std::function<void(const std::string&)> onInitializeFailed, TransactionCallback onPurchasePending,
-                  bool forceInit);
+                  RequestCallback onPurchaseAwaitingApproval, bool forceInit);
   void ReInitialize();
   Task<> InitAdditionalIAP(std::vector<IAPProduct> products);
   bool IsInitialized() const { return initialized; }
@@ -52,7 +53,9 @@ class IAPManager : public Store::Listener {
   void OnPurchaseFailed(const Store::Product& product, PurchaseFailureReason reason);
   void OnPurchaseFailed(const Store::Product& product, const Store::FailureDescription& failureDescription) override;
   void OnTransactionsRestored(bool success);
-  void OnPostponedPurchase(const Store::Product& product);
+  // The store defers the request under way until a parent approves it, or tells, as it comes up, of an order of an
+  // earlier request that still awaits approval.
+  void OnPostponedPurchase(const Store::Product& product, const std::string& requestId);
 
   bool processingIAP = false;
 
@@ -66,6 +69,7 @@ class IAPManager : public Store::Listener {
   TransactionCallback onIAPPurchasePending, onIAPPurchaseSuccess;
   FailureCallback onIAPPurchaseFailed;
   ProductCallback onIAPPurchasePostponed;
+  RequestCallback onIAPPurchaseAwaitingApproval;
   std::function<void(bool)> onIAPRestored;
   bool initialized = false;
   Store::Controller* storeController = nullptr;

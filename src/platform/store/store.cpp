@@ -163,6 +163,16 @@ Task<> LookForApprovals(int run) {
   }
 }
 
+// As a real store does at its start: the game may have stopped before it noted that an order was deferred, and it
+// hears of each again, with its request's id, before any purchase can start.
+void TellOfTheDeferred() {
+  for (const Store::Order& order : ReadOrders(kDeferredKey)) {
+    if (!extensions.onDeferred) return;
+    const Store::Product* product = controller.FindProduct(order.productId);
+    extensions.onDeferred(product ? *product : Store::Product{.id = order.productId}, order.requestId);
+  }
+}
+
 std::optional<std::vector<Store::Product>> Catalogue() {
   const auto text = Content::Find<TextAsset>("store_catalogue");
   return text ? FromJson<std::vector<Store::Product>>(text->text) : std::nullopt;
@@ -189,6 +199,7 @@ Task<> Start(std::vector<Store::ProductDefinition> definitions) {
   Store::StoreState::SetProducts(std::move(*products));
   Approve(true);
   listener->OnInitialized(controller, extensions);
+  TellOfTheDeferred();
   for (const Store::Order& order : ReadOrders(kPendingKey)) {
     if (listener) listener->ProcessPurchase(order);
   }
@@ -203,7 +214,7 @@ Task<> Buy(Store::Product product, std::string requestId) {
     if (const Json& delay = Settings::Find("store.approvalSeconds"); !delay.IsNull())
       order.approvesAt = WallClock::Now().UnixSeconds() + std::max<int64_t>(1, delay.AsInteger());
     if (!AddOrder(kDeferredKey, order)) co_return Fail(product, PurchaseFailureReason::Unknown, "Not saved.");
-    if (extensions.onDeferred) extensions.onDeferred(product);
+    if (extensions.onDeferred) extensions.onDeferred(product, order.requestId);
     co_return;
   }
   if (!AddOrder(kPendingKey, order)) co_return Fail(product, PurchaseFailureReason::Unknown, "Not saved.");

@@ -68,10 +68,11 @@ class Controller {
 class Extensions {
  public:
   // Where parents approve a child's purchases, the store answers a purchase with this, and the order itself comes
-  // once a parent has approved it. The setting "store.askToBuy" plays such a device: its parent approves at the next
-  // start, or, with "store.approvalSeconds" as the order is asked for, once that many seconds of the wall clock have
-  // passed, while the game runs or at the first start after.
-  std::function<void(const Product&)> onDeferred;
+  // once a parent has approved it. It carries the id of the request that the order answers, and is told again, as
+  // the store comes up, of every order that still awaits approval. The setting "store.askToBuy" plays such a device:
+  // its parent approves at the next start, or, with "store.approvalSeconds" as the order is asked for, once that many
+  // seconds of the wall clock have passed, while the game runs or at the first start after.
+  std::function<void(const Product&, const std::string& requestId)> onDeferred;
   // Everything on sale is consumed, so there is never anything to restore.
   void RestoreTransactions(std::function<void(bool)> onRestored) const;
 };
