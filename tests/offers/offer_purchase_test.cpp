@@ -326,16 +326,24 @@ TEST_F(OfferPurchaseTest, OrdersAwaitingApprovalAreEachDeliveredOnceHoweverTheyA
   const auto pack = [] { G::shopData->PurchaseProduct("co.vornlab.spa.gem03", IapSourceReason::Shop()); };
   const auto manager = [] { Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false); };
   const auto starter = [] { Handler().TryPurchaseSpecialOffer(kNewStarterOffer, 0, false); };
+  // The pass asks first in a window of its own. Its product is an offer's, as the starter offer's is.
+  const auto pass = [this] {
+    G::spaPassService->OpenSpaPassConfirmPopup(SpaPassService::OfferedSource::OfferPopup);
+    if (StepUntil([] { return Sees("spaPassBuyButton"); }, 3)) Play("wait 1\ntap spaPassBuyButton");
+  };
   struct Kind {
     std::string_view name;
     std::function<void()> first, second;
     int64_t gems;
     int managers, paid;
+    bool passPaid = false;
   };
   const Kind kinds[] = {
       {"one pack twice", pack, pack, 2 * kPackGems, 0, 2},
       {"a pack and a manager", pack, manager, kPackGems, 1, 2},
       {"the starter offer, sold once, twice", starter, starter, kStarterGems, 0, 1},
+      {"the starter offer, then the spa pass", starter, pass, kStarterGems, 0, 2, true},
+      {"the spa pass, then the starter offer", pass, starter, kStarterGems, 0, 2, true},
   };
   struct Approval {
     std::string_view name;
@@ -379,6 +387,7 @@ TEST_F(OfferPurchaseTest, OrdersAwaitingApprovalAreEachDeliveredOnceHoweverTheyA
       for (int start = 0; start < 2; ++start) {
         EXPECT_EQ(Count(Gems) - gems, kind.gems);
         EXPECT_EQ(Manager(1), kind.managers);
+        EXPECT_EQ(G::spaPassService->IsSpaPassPaid(), kind.passPaid);
         EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, kind.paid) << "deliveries";
         EXPECT_TRUE(G::userData->IapData.Purchases.empty());
         EXPECT_TRUE(Store::PendingOrders().empty());

@@ -65,6 +65,14 @@ bool IsOfferProduct(const PurchaseAdditionalData& additional) {
   return additional.SpecialOffer || additional.TieredOffer || additional.ProductType == ProductType::ChainedOffer;
 }
 
+// The offer that the request is made from. The offer purchase standing is the last one asked for, and stands until
+// its order comes, which may wait for a parent's approval: it is this request's only where it is of this product.
+CurrentOfferPurchase OfferAskedFor(const std::string& productId, const PurchaseAdditionalData& additional) {
+  const CurrentOfferPurchase& standing = G::userData->IapData.CurrentOfferPurchase;
+  const bool ofThisProduct = !standing.ProductId.empty() && ShopData::FullId(standing.ProductId) == productId;
+  return IsOfferProduct(additional) && ofThisProduct ? standing : CurrentOfferPurchase();
+}
+
 }  // namespace
 
 std::string ShopData::ShortId(std::string_view productId) { return Replace(productId, TemplateId, ""); }
@@ -80,8 +88,9 @@ void ShopData::PurchaseProduct(const std::string& productId, const IapSourceReas
   std::vector<PlayerCurrency> contents;
   PurchaseAdditionalData additional;
   G::purchaseHandler->GetIapProductsMultiplied(productId, contents, additional);
-  const CurrentOfferPurchase offer =
-      IsOfferProduct(additional) ? G::userData->IapData.CurrentOfferPurchase : CurrentOfferPurchase();
+  const CurrentOfferPurchase offer = OfferAskedFor(productId, additional);
+  // An offer's product brings what its offer sells, and no other offer's goods.
+  if (IsOfferProduct(additional) && offer.ProductId.empty()) contents.clear();
   if (OwnedOnceAndAwaited(productId, context, contents, offer.OfferId)) {
     Log::Info("{} awaits a parent's approval already", productId);
     return OnPurchasePostponed(productId);
@@ -124,7 +133,10 @@ void ShopData::OnPurchaseExecuted(const PurchaseData& purchaseData, const IAPTra
   details.RequestId = transaction ? transaction->requestId : "";
   if (const auto record = G::gameSupport->iapHandler->GetIAPData(productId, details.RequestId)) {
     details.Reason.Source = record->Source;
-    if (!record->Items.empty()) details.Received.Currencies = PlayerCurrency::BatchConvert(record->Items);
+    // The goods of an offer's product were its offer's as the request was made, none among them: the offer purchase
+    // standing now may be another request's, still awaiting its order.
+    if (!record->Items.empty() || IsOfferProduct(details.AdditionalData))
+      details.Received.Currencies = PlayerCurrency::BatchConvert(record->Items);
   }
   G::purchaseHandler->HandlePurchase(productId, details);
   ++G::userData->IapData.iapBoughtTotal;
