@@ -1,5 +1,7 @@
 #include "presentation/dialog/dialog_ui.h"
 
+#include "presentation/dialog/lesson_placement.h"
+
 #include <algorithm>
 #include <ranges>
 #include <tuple>
@@ -120,16 +122,10 @@ void DialogUI::OnUpdate() {
 
 namespace {
 
-constexpr float kGap = 24;  // between a lesson's speaker or her words and what they keep clear of, in screen pixels
-// The least of that gap, where the room is too short for a whole one.
-constexpr float kLeastGap = 12;
-// How far, in screen pixels, her words may drift with her swaying figure before their place is sought anew.
-constexpr float kDrift = 2;
+using namespace LessonPlacement;
+
 // How near, in an object's own units, a place or a size read back is to the one set, for it to be that one.
 constexpr float kSamePlace = 0.01f;
-// The sizes that a speaker's figure may be drawn at where her own would cover what she keeps clear of: no smaller than
-// reads as her, rather than as a doll standing on the window.
-constexpr float kFigureScales[] = {1, 0.85f, 0.7f};
 
 // Whether the lobby stands in front, with no window over it: its controls are then in sight, and a lesson's speaker and
 // words keep clear of them.
@@ -143,40 +139,6 @@ std::vector<Rect> VisibleRectsOf(const std::vector<Ref<SceneObject>>& objects) {
   }
   return rects;
 }
-
-// What a lesson's speaker and her words keep clear of on the screen. What they must leave in sight, most of all what
-// the lesson is about to point at, then, in the lobby, what lessons ask the player to tap or tell of: the Play button
-// and the pin of the level to play with the hand over it, then the Map button and the pill of the next spa, then the
-// chests along the map. Where the screen has no room to leave all of those, what matters less is covered first. What
-// they had better leave in sight where they can: the lobby's badges, its top row and its bottom row's buttons, and
-// what the map shows that takes a tap, the pins of the levels won that a lesson may ask the player to play again and
-// the spas' Upgrade buttons, and the bubbles of what a level brings; her figure, the pins ahead and their gifts too.
-// Her words, which can stand anywhere and be drawn smaller, must also leave in sight every control and badge of the
-// lobby with its caption.
-struct KeptClear {
-  struct Must {
-    Rect rect;
-    int weight;
-    bool operator==(const Must&) const = default;
-  };
-  std::vector<Must> must;
-  std::vector<Rect> should;
-  // What her figure may stand over sooner than over the rest, where the lobby leaves her no room at a size that reads
-  // as her: the pins of the levels won, which stay in reach behind her.
-  std::vector<Rect> spare;
-  std::vector<Rect> controls;
-  // What her words had better leave readable: the words of a window in front, or the map's marks that take a tap.
-  std::vector<Rect> read;
-  // The way ahead on the map, the pins of the levels to come and the gifts over them.
-  std::vector<Rect> ahead;
-  // The pictures of a window in front, as the stars of the level before it, which the hint to tap keeps off.
-  std::vector<Rect> pictures;
-  // The window in front's paper, within which her words stand.
-  std::optional<Rect> window;
-  bool operator==(const KeptClear&) const = default;
-};
-
-constexpr int kTarget = 8, kSubject = 6, kPlay = 4, kFoot = 2, kControl = 2, kChest = 1, kAhead = 1, kTitle = 1;
 
 // The window in front, as a level's before it: its buttons, as its Play, which the player taps once she has spoken, and
 // its words, as the stars she may be telling of. Her words leave the buttons in sight as they do the lobby's controls,
@@ -265,6 +227,15 @@ std::vector<Rect> FrontWindowsPictures() {
   return small;
 }
 
+// What a lesson's speaker and her words keep clear of on the screen. What they must leave in sight, most of all what
+// the lesson is about to point at, then, in the lobby, what lessons ask the player to tap or tell of: the Play button
+// and the pin of the level to play with the hand over it, then the Map button and the pill of the next spa, then the
+// chests along the map. Where the screen has no room to leave all of those, what matters less is covered first. What
+// they had better leave in sight where they can: the lobby's badges, its top row and its bottom row's buttons, and
+// what the map shows that takes a tap, the pins of the levels won that a lesson may ask the player to play again and
+// the spas' Upgrade buttons, and the bubbles of what a level brings; her figure, the pins ahead and their gifts too.
+// Her words, which can stand anywhere and be drawn smaller, must also leave in sight every control and badge of the
+// lobby with its caption.
 KeptClear WhatTheLessonKeepsClear() {
   KeptClear kept;
   const auto must = [&](const std::vector<Ref<SceneObject>>& objects, int weight) {
@@ -306,153 +277,8 @@ KeptClear WhatTheLessonKeepsClear() {
   return kept;
 }
 
-// What her words keep clear of: all that her figure does, and the lobby's controls as firmly as its foot's, and her
-// figure where she stands.
-KeptClear KeptClearByWords(const KeptClear& kept, const std::optional<Rect>& figure) {
-  KeptClear byWords{kept.must, kept.read};
-  std::ranges::copy(kept.pictures, std::back_inserter(byWords.should));
-  for (const Rect& control : kept.controls) byWords.must.push_back({control, kControl});
-  if (figure) byWords.should.push_back(*figure);
-  return byWords;
-}
-
-// Rectangles that touch meet too: a rounding of where either is drawn lays one over the other's edge.
-bool Meet(const Rect& a, const Rect& b) {
-  constexpr float kTouch = 1;
-  return a.min.x < b.max.x + kTouch && b.min.x < a.max.x + kTouch && a.min.y < b.max.y + kTouch &&
-         b.min.y < a.max.y + kTouch;
-}
-
-Rect Shifted(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
-
-// How much a rectangle on the screen covers: less of what must stay in sight is better, then fewer of the rest, and
-// last fewer of what may be spared.
-struct Covered {
-  int must = 0, should = 0, spare = 0;
-  auto operator<=>(const Covered&) const = default;
-};
-
-Covered CoveredBy(const Rect& rect, const KeptClear& kept) {
-  Covered covered;
-  for (const auto& must : kept.must) covered.must += Meet(rect, must.rect) ? must.weight : 0;
-  const auto count = [&](const std::vector<Rect>& rects) {
-    return static_cast<int>(std::ranges::count_if(rects, [&](const Rect& other) { return Meet(rect, other); }));
-  };
-  covered.should = count(kept.should);
-  covered.spare = count(kept.spare);
-  return covered;
-}
-
-// The steps that would take a rectangle a gap past each of the others: across (x) to either side of each, or upwards
-// (y) past it: none at all, and each that moves it that way.
-std::vector<float> StepsPast(const Rect& rect, const KeptClear& kept, int axis) {
-  std::vector<float> steps{0};
-  // And up onto the screen, for a figure whose legs reach below its foot, by a little more, as her figure sways.
-  constexpr float kAboveTheFoot = 4;
-  if (rect.min[axis] < 0) steps.push_back(kAboveTheFoot - rect.min[axis]);
-  const auto past = [&](const Rect& other) {
-    const float step = other.max[axis] + kGap - rect.min[axis];
-    if (step > 0) steps.push_back(step);
-    // A speaker who stands at the right steps leftwards past what she would cover.
-    const float back = other.min[axis] - kGap - rect.max[axis];
-    if (axis == 0 && back < 0) steps.push_back(back);
-  };
-  for (const auto& must : kept.must) past(must.rect);
-  std::ranges::for_each(kept.should, past);
-  std::ranges::for_each(kept.spare, past);
-  return steps;
-}
-
-// A rise a gap past something, or, where the room above it is too short for the gap, just past it.
-struct Rise {
-  float lift;
-  Covered covered;
-  Rect rect;
-};
-
-Rise RiseBy(const Rect& rect, float lift, const KeptClear& kept) {
-  const Rect there = Shifted(rect, {0, lift});
-  Rise rise{lift, CoveredBy(there, kept), there};
-  if (lift <= 0) return rise;
-  const float closer = std::max(lift - (kGap - kLeastGap), 0.0f);
-  const Rect nearer = Shifted(rect, {0, closer});
-  if (const Covered covered = CoveredBy(nearer, kept); covered < rise.covered) rise = {closer, covered, nearer};
-  return rise;
-}
-
-bool WholeOn(const Rect& rect, const Rect& room) {
-  return rect.min.x >= room.min.x && rect.min.y >= room.min.y && rect.max.x <= room.max.x && rect.max.y <= room.max.y;
-}
-
-bool WholeOn(const Rect& rect, Vec2 screen) { return WholeOn(rect, Rect{{0, 0}, screen}); }
-
-// Where her words may stand: whole on the screen and, where the lesson is told over a window, either within its paper
-// or clear of it on the screen around it, never across its edge, past which they once ran on the spa pass.
-struct Room {
-  Rect screen;
-  std::optional<Rect> paper;
-  bool operator==(const Room&) const = default;
-};
-
-Room WordsRoom(const KeptClear& kept, Vec2 screen) { return {{{0, 0}, screen}, kept.window}; }
-
-bool Fits(const Rect& rect, const Room& room) {
-  return WholeOn(rect, room.screen) && (!room.paper || WholeOn(rect, *room.paper) || !Meet(rect, *room.paper));
-}
-
 // Where an object stands from its anchors, which the screen's size does not move, as it moves its place in its parent.
 Vec3 FromAnchors(const Ref<SceneObject>& object) { return {object->AnchoredPosition(), object->LocalPosition().z}; }
-
-// Whether each corner of the one stands within that many pixels of the other's.
-bool Within(const Rect& a, const Rect& b, float pixels) {
-  return glm::all(glm::lessThanEqual(glm::abs(a.min - b.min), Vec2(pixels))) &&
-         glm::all(glm::lessThanEqual(glm::abs(a.max - b.max), Vec2(pixels)));
-}
-
-// Whether two lists of what is kept clear hold the same, each where it was within that many pixels: a search over the
-// one finds about what it finds over the other.
-bool NearlySame(const KeptClear& a, const KeptClear& b, float pixels) {
-  const auto near = [pixels](const Rect& x, const Rect& y) { return Within(x, y, pixels); };
-  const auto all = [&](const std::vector<Rect>& x, const std::vector<Rect>& y) {
-    return std::ranges::equal(x, y, near);
-  };
-  return std::ranges::equal(
-             a.must, b.must,
-             [&](const auto& x, const auto& y) { return x.weight == y.weight && near(x.rect, y.rect); }) &&
-         all(a.should, b.should) && all(a.spare, b.spare) && all(a.controls, b.controls) && all(a.read, b.read);
-}
-
-// How far, in screen pixels, what is kept clear and her swaying figure may move from where they stood when a place was
-// sought, before it is sought anew: the place found covers no more than it did, or it is sought anew at once.
-constexpr float kSway = 12;
-
-struct WordsPlace {
-  Vec2 by{0};  // on the screen, from where they stand beside her
-  float scale = 1;
-  bool operator==(const WordsPlace&) const = default;
-};
-
-struct WordsQuestion {
-  Rect words;
-  Vec2 pivot;  // about which they are drawn smaller
-  float leastScale;
-  Room room;  // where they may stand
-  KeptClear kept;
-  std::optional<Rect> speaker;  // where she stands, whom they had better stay beside
-  bool operator==(const WordsQuestion&) const = default;
-};
-
-// How far from her, in her own widths, her words may stand and still be hers: their tail reaches across.
-constexpr float kNearWidths = 0.75f;
-
-// Whether words there stand too far from her for their tail to point at her: beside her, no further than that, and
-// level with her.
-bool FarFrom(const Rect& words, const std::optional<Rect>& speaker) {
-  if (!speaker) return false;
-  const float gap = std::max(speaker->min.x - words.max.x, words.min.x - speaker->max.x);
-  const float middle = words.Center().y;
-  return gap > speaker->Width() * kNearWidths || middle < speaker->min.y || middle > speaker->max.y;
-}
 
 constexpr const char* kTail = "Tail";
 
@@ -487,404 +313,21 @@ float LeastWordsScale(const Ref<SceneObject>& box) {
   return std::min(least, 1.0f);
 }
 
-// The sizes that the words may be drawn at, largest first.
-std::vector<float> WordsScales(float least) {
-  std::vector<float> scales;
-  for (float scale = 1; scale > least; scale -= 0.1f) scales.push_back(scale);
-  scales.push_back(least);
-  return scales;
-}
-
-// The steps along one axis that would take a rectangle a gap, or the least gap, past one side of each of the others,
-// or to an edge of the screen or, over a window, just within its paper's edge or a gap past it: none at all, and each
-// of those.
-std::vector<float> StepsAlong(const Rect& rect, const KeptClear& kept, int axis, const Room& room) {
-  std::vector<float> steps{0, room.screen.min[axis] + kLeastGap - rect.min[axis],
-                           room.screen.max[axis] - kLeastGap - rect.max[axis]};
-  if (const auto& paper = room.paper) {
-    for (const float step :
-         {paper->min[axis] + kLeastGap - rect.min[axis], paper->max[axis] - kLeastGap - rect.max[axis],
-          paper->min[axis] - kGap - rect.max[axis], paper->max[axis] + kGap - rect.min[axis]})
-      steps.push_back(step);
-  }
-  const auto around = [&](const Rect& other) {
-    for (const float gap : {kGap, kLeastGap}) {
-      steps.push_back(other.max[axis] + gap - rect.min[axis]);
-      steps.push_back(other.min[axis] - gap - rect.max[axis]);
-    }
-  };
-  for (const auto& must : kept.must) around(must.rect);
-  std::ranges::for_each(kept.should, around);
-  std::ranges::sort(steps);
-  steps.erase(std::ranges::unique(steps).begin(), steps.end());
-  return steps;
-}
-
-// Whether a rectangle stands less than a gap from any of what is kept clear.
-bool Tight(const Rect& rect, const KeptClear& kept) {
-  const Rect near{rect.min - Vec2(kGap - 1), rect.max + Vec2(kGap - 1)};
-  return std::ranges::any_of(kept.must, [&](const auto& must) { return Meet(near, must.rect); }) ||
-         std::ranges::any_of(kept.should, [&](const Rect& other) { return Meet(near, other); });
-}
-
-// Of what is kept clear, what stands within a gap of a column of the screen: all that a place in it may meet.
-KeptClear Beside(const Rect& column, const KeptClear& kept) {
-  const auto near = [&](const Rect& rect) {
-    return rect.min.x < column.max.x + kGap && column.min.x - kGap < rect.max.x;
-  };
-  KeptClear beside;
-  for (const auto& must : kept.must) {
-    if (near(must.rect)) beside.must.push_back(must);
-  }
-  std::ranges::copy_if(kept.should, std::back_inserter(beside.should), near);
-  std::ranges::copy_if(kept.spare, std::back_inserter(beside.spare), near);
-  return beside;
-}
-
-// Where the words stand, drawn at a place's size about their pivot and moved by its step.
-Rect Placed(const WordsQuestion& question, const WordsPlace& place) {
-  const Vec2 pivot = question.pivot;
-  const Rect sized{pivot + (question.words.min - pivot) * place.scale,
-                   pivot + (question.words.max - pivot) * place.scale};
-  return Shifted(sized, place.by);
-}
-
-WordsPlace SearchForWords(const WordsQuestion& question) {
-  const KeptClear& kept = question.kept;
-  if (Fits(question.words, question.room) && CoveredBy(question.words, kept) == Covered{} &&
-      !FarFrom(question.words, question.speaker))
-    return {};
-  struct Candidate {
-    Covered covered;
-    bool far;
-    float scale;
-    bool tight;
-    float distance;
-    Vec2 by;
-  };
-  const auto better = [](const Candidate& a, const Candidate& b) {
-    return std::tuple(a.covered, a.far, -a.scale, a.tight, a.distance) <
-           std::tuple(b.covered, b.far, -b.scale, b.tight, b.distance);
-  };
-  std::optional<Candidate> best;
-  for (const float scale : WordsScales(question.leastScale)) {
-    // Nothing smaller can do better than a place at this size beside her that covers nothing.
-    if (best && best->covered == Covered{} && !best->far) break;
-    const Rect sized = Placed(question, {{0, 0}, scale});
-    const std::vector<float> across = StepsAlong(sized, kept, 0, question.room);
-    const std::vector<float> up = StepsAlong(sized, kept, 1, question.room);
-    for (const float x : across) {
-      const Rect column = Shifted(sized, {x, 0});
-      if (column.min.x < question.room.screen.min.x || column.max.x > question.room.screen.max.x) continue;
-      const KeptClear near = Beside(column, kept);
-      for (const float y : up) {
-        const Rect there = Shifted(column, {0, y});
-        if (!Fits(there, question.room)) continue;
-        const Covered covered = CoveredBy(there, near);
-        if (best && best->covered < covered) continue;
-        const Candidate candidate{
-            covered, FarFrom(there, question.speaker), scale, Tight(there, near), std::abs(x) + std::abs(y), {x, y}};
-        if (!best || better(candidate, *best)) best = candidate;
-      }
-    }
-  }
-  return best ? WordsPlace{best->by, best->scale} : WordsPlace{};
-}
-
-// Where her words stand beside her figure, found with it: how much they cover there, at what size, and where, also
-// from what holds her figure, so that they stay with her while she sways.
-struct WordsSpot {
-  Covered covered;
-  float scale = 1;
-  bool snug = false;   // nearer to her than a gap, which her swaying may close
-  bool tight = false;  // nearer than a gap to something else that they keep clear of
-  float distance = 0;  // from where they would stand had they stepped with her
-  Rect rect;
-  Vec2 fromHolder{0};
-};
-
-// Where her figure may stand: moved aside and up from the template's place, and drawn at a size about her feet; and
-// where her words stand beside her there, and how much both cover.
-struct FigurePlace {
-  Covered covered;
-  float scale, aside, lift;
-  Rect rect;
-  std::optional<WordsSpot> words;
-  Covered total;  // by her figure and her words together
-};
-
-struct FigureQuestion {
-  Rect drawn;   // where the template stands her, on the screen
-  Rect holder;  // what holds her figure, whose foot's middle she is drawn smaller about
-  bool framed;  // whether she may be drawn smaller
-  Vec2 screen;
-  KeptClear kept;
-  std::optional<WordsQuestion> words;  // her words, which stand beside her wherever she stands
-};
-
-// A rectangle of hers, drawn at a size about the middle of her holder's foot and moved by that much.
-Rect Transformed(const FigureQuestion& question, const Rect& rect, float scale, Vec2 by) {
-  const Vec2 pivot{question.holder.Center().x, question.holder.min.y};
-  return Shifted({pivot + (rect.min - pivot) * scale, pivot + (rect.max - pivot) * scale}, by);
-}
-
-Rect FigureThere(const FigureQuestion& question, float scale, Vec2 by) {
-  return Transformed(question, question.drawn, scale, by);
-}
-
-Covered operator+(const Covered& a, const Covered& b) {
-  return {a.must + b.must, a.should + b.should, a.spare + b.spare};
-}
-
-// Her words at each of their sizes, largest first, with where their left and lower edges may stand: a gap or the
-// least gap past each of what they keep clear of, or from the screen's edge. Worked out once for all her places.
-struct WordsSizes {
-  struct Size {
-    float scale;
-    Rect sized;
-    std::vector<float> across, up;
-  };
-  std::vector<Size> sizes;
-};
-
-WordsSizes SizesOf(const WordsQuestion& question) {
-  WordsSizes sizes;
-  for (const float scale : WordsScales(question.leastScale)) {
-    const Rect sized = Placed(question, {{0, 0}, scale});
-    WordsSizes::Size size{scale, sized, {}, {}};
-    for (const float step : StepsAlong(sized, question.kept, 0, question.room))
-      size.across.push_back(sized.min.x + step);
-    for (const float step : StepsAlong(sized, question.kept, 1, question.room)) size.up.push_back(sized.min.y + step);
-    sizes.sizes.push_back(std::move(size));
-  }
-  return sizes;
-}
-
-// The place beside her figure, where it stands, that is best for her words: to her left or to her right, no nearer
-// to her than the least gap and no further than their tail reaches, level with her, whole on the screen; covering
-// least of what they keep clear of, at their own size where one is left, else as little smaller as leaves one; a gap
-// from her and from the rest where they can; and of those the nearest to where they would stand had they stepped
-// with her. None where no place beside her is whole on the screen.
-std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const WordsSizes& sizes, const Rect& her,
-                                        Vec2 stepped) {
-  const KeptClear& kept = question.kept;
-  const float reach = her.Width() * kNearWidths;
-  std::optional<WordsSpot> best;
-  const auto better = [](const WordsSpot& a, const WordsSpot& b) {
-    return std::tuple(a.covered, -a.scale, a.snug, a.tight, a.distance) <
-           std::tuple(b.covered, -b.scale, b.snug, b.tight, b.distance);
-  };
-  for (const WordsSizes::Size& at : sizes.sizes) {
-    if (best && best->covered == Covered{}) break;
-    const Rect& sized = at.sized;
-    const Vec2 size = sized.max - sized.min;
-    const Rect template_ = Shifted(sized, stepped);
-    const auto gapTo = [&](float x) { return std::max(her.min.x - (x + size.x), x - her.max.x); };
-    std::vector<float> across;  // where their left edge may stand
-    for (const float gap : {kGap, kLeastGap, reach}) {
-      across.push_back(her.min.x - gap - size.x);
-      across.push_back(her.max.x + gap);
-    }
-    for (const float x : at.across) {
-      if (const float gap = gapTo(x); gap >= kLeastGap && gap <= reach) across.push_back(x);
-    }
-    // Their middle within her height: from her feet to her head.
-    const float lowest = her.min.y - size.y / 2 + 1, highest = her.max.y - size.y / 2 - 1;
-    if (highest < lowest) return std::nullopt;
-    std::vector<float> up{lowest, highest, std::clamp(template_.min.y, lowest, highest),
-                          std::clamp(her.max.y - size.y, lowest, highest)};
-    std::ranges::copy_if(at.up, std::back_inserter(up), [&](float y) { return y >= lowest && y <= highest; });
-    for (const float x : across) {
-      const float gap = gapTo(x);
-      if (gap < kLeastGap || gap > reach) continue;
-      const Rect column{{x, sized.min.y}, {x + size.x, sized.max.y}};
-      if (column.min.x < question.room.screen.min.x || column.max.x > question.room.screen.max.x) continue;
-      const KeptClear near = Beside(column, kept);
-      for (const float y : up) {
-        const Rect there{{x, y}, {x + size.x, y + size.y}};
-        if (!Fits(there, question.room)) continue;
-        const Covered covered = CoveredBy(there, near);
-        if (best && best->covered < covered) continue;
-        const Vec2 off = there.min - template_.min;
-        const WordsSpot spot{covered, at.scale, gap < kGap, Tight(there, near), std::abs(off.x) + std::abs(off.y),
-                             there,   {}};
-        if (!best || better(spot, *best)) best = spot;
-      }
-    }
-  }
-  return best;
-}
-
-// Her words' spot beside her place, as it stands from what holds her figure there.
-std::optional<WordsSpot> WordsThere(const FigureQuestion& question, const WordsSizes& sizes, const FigurePlace& place) {
-  std::optional<WordsSpot> spot = WordsBesideHer(*question.words, sizes, place.rect, {place.aside, place.lift});
-  if (spot)
-    spot->fromHolder =
-        spot->rect.min - Transformed(question, question.holder, place.scale, {place.aside, place.lift}).min;
-  return spot;
-}
-
-// The steps across that would take her figure past what she keeps clear of, and those that would leave room beside
-// her for her words, at their own size and at their least, between her and the edge of something they keep clear of
-// or of the screen.
-std::vector<float> StepsAcross(const FigureQuestion& question, const Rect& her) {
-  std::vector<float> steps = StepsPast(her, question.kept, 0);
-  if (!question.words) return steps;
-  const WordsQuestion& words = *question.words;
-  for (const float scale : {1.0f, words.leastScale}) {
-    const float room = Placed(words, {{0, 0}, scale}).Width() + kGap;
-    const auto clear = [&](float left, float right) {
-      steps.push_back(left + room - her.min.x);   // her words to her left, past that
-      steps.push_back(right - room - her.max.x);  // to her right, short of that
-    };
-    clear(words.room.screen.min.x + kLeastGap, words.room.screen.max.x - kLeastGap);
-    if (const auto& paper = words.room.paper) clear(paper->min.x + kLeastGap, paper->max.x - kLeastGap);
-    for (const auto& must : words.kept.must) clear(must.rect.max.x + kGap, must.rect.min.x - kGap);
-    for (const Rect& other : words.kept.should) clear(other.max.x + kGap, other.min.x - kGap);
-  }
-  std::ranges::sort(steps);
-  steps.erase(std::ranges::unique(steps).begin(), steps.end());
-  return steps;
-}
-
-// Her figure's place, and her words' beside her where they have words to say. Of her own places, those that cover
-// least come first, and then the larger, the nearer to the template's and the lower; her words beside each are
-// looked for in that order, and the place where both together cover least is hers, the larger of her sizes and then
-// of her words' first. Where her words find no place beside her that leaves what must be in sight, her figure's
-// place is the one that covers least by itself, and her words look for theirs anywhere.
-std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
-  const KeptClear& kept = question.kept;
-  const Vec2 screen = question.screen;
-  const auto alone = [](const FigurePlace& a) { return std::tuple(a.covered, -a.scale, std::abs(a.aside), a.lift); };
-  std::vector<FigurePlace> places;
-  for (const float scale : kFigureScales) {
-    // Only a figure is drawn smaller: a picture's size is the line's, which marks who speaks.
-    if (scale != 1 && !question.framed) break;
-    const Rect sized = FigureThere(question, scale, {0, 0});
-    for (const float right : StepsAcross(question, sized)) {
-      if (sized.max.x + right > screen.x || sized.min.x + right < 0) continue;
-      const Rect beside = Shifted(sized, {right, 0});
-      // All that a rise in this column may meet.
-      const KeptClear near = Beside(beside, kept);
-      for (const float step : StepsPast(beside, near, 1)) {
-        const Rise rise = RiseBy(beside, step, near);
-        if (rise.rect.max.y > screen.y || rise.rect.min.y < 0 || rise.rect.min.x < 0) continue;
-        places.push_back({rise.covered, scale, right, rise.lift, rise.rect, std::nullopt, rise.covered});
-      }
-    }
-  }
-  if (places.empty()) return std::nullopt;
-  std::ranges::sort(places, [&](const FigurePlace& a, const FigurePlace& b) { return alone(a) < alone(b); });
-  if (!question.words) return places.front();
-  const auto together = [](const FigurePlace& a) {
-    return std::tuple(a.total, -a.scale, -a.words->scale, std::abs(a.aside), a.lift, a.words->snug, a.words->distance);
-  };
-  // Her words are looked for beside her best places at each of her sizes only, and beside one of places that stand
-  // within a few pixels of each other, as the search beside each is long.
-  constexpr int kPlacesTriedAtASize = 40;
-  constexpr float kAlike = 6;
-  const WordsSizes sizes = SizesOf(*question.words);
-  std::vector<const FigurePlace*> tried;
-  std::optional<FigurePlace> best;
-  for (FigurePlace& place : places) {
-    // Her words can only add to what she covers, and her smaller places come after her larger ones that cover alike.
-    if (best && (best->total < place.covered ||
-                 (best->total == place.covered && best->total == Covered{} && place.scale < best->scale)))
-      break;
-    const auto atHerSize = [&](const FigurePlace* other) { return other->scale == place.scale; };
-    if (std::ranges::count_if(tried, atHerSize) >= kPlacesTriedAtASize) continue;
-    if (std::ranges::any_of(tried, [&](const FigurePlace* other) {
-          return atHerSize(other) && Within(other->rect, place.rect, kAlike);
-        }))
-      continue;
-    tried.push_back(&place);
-    place.words = WordsThere(question, sizes, place);
-    if (!place.words) continue;
-    place.total = place.covered + place.words->covered;
-    if (!best || together(place) < together(*best)) best = place;
-  }
-  if (best && best->total.must == 0) return best;
-  return places.front();
-}
-
-// The search is long, and her figure sways, the hand bobs over the pin to play and the map drifts from frame to frame:
-// she stays where she was placed, and her words beside her, while all of that stands within a sway of where it stood
-// when her place was found, her own place too, and that place covers no more than it did then.
-std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question,
-                                       std::optional<std::pair<FigureQuestion, std::optional<FigurePlace>>>& memo) {
-  const auto sameWords = [](const std::optional<WordsQuestion>& a, const std::optional<WordsQuestion>& b) {
-    if (!a || !b) return a.has_value() == b.has_value();
-    return Within(a->words, b->words, kDrift) && Within({a->pivot, a->pivot}, {b->pivot, b->pivot}, kDrift) &&
-           a->leastScale == b->leastScale;
-  };
-  if (memo && memo->first.framed == question.framed && memo->first.screen == question.screen &&
-      Within(memo->first.holder, question.holder, kDrift) && Within(memo->first.drawn, question.drawn, kSway) &&
-      NearlySame(memo->first.kept, question.kept, kSway) && sameWords(memo->first.words, question.words)) {
-    std::optional<FigurePlace> place = memo->second;
-    if (!place) return place;
-    const Vec2 by{place->aside, place->lift};
-    place->rect = FigureThere(question, place->scale, by);
-    Covered now = CoveredBy(place->rect, question.kept);
-    bool whole = WholeOn(place->rect, question.screen);
-    if (place->words) {
-      const Rect sized = Placed(*question.words, {{0, 0}, place->words->scale});
-      const Vec2 at = Transformed(question, question.holder, place->scale, by).min + place->words->fromHolder;
-      place->words->rect = Shifted(sized, at - sized.min);
-      now = now + CoveredBy(place->words->rect, question.words->kept);
-      whole = whole && Fits(place->words->rect, question.words->room) && !Meet(place->words->rect, place->rect) &&
-              !FarFrom(place->words->rect, place->rect);
-    }
-    if (whole && now <= (place->words ? place->total : place->covered)) return place;
-  }
-  memo = {question, SearchForFigure(question)};
-  return memo->second;
-}
-
-// Her words stand beside her where the template puts them unless they would cover what they keep clear of, or her
-// steps aside took her away from them. Then they take the place that covers least, anywhere on the screen and whole
-// on it: beside her where one is left, where their tail reaches her, even drawn smaller; at their own size where one
-// is left, else as little smaller as leaves one, never so small that a letter is drawn below the least height of a
-// text; a gap clear of all the rest where they can; and of those the nearest to where they stood. The search is long,
-// and what it looks at stays the same from frame to frame while nothing moves, so its last answer is kept with its
-// question.
+// Her words' place, from where the box stands beside her after her steps aside.
 WordsPlace PlaceWords(const Ref<SceneObject>& box, float aside, const KeptClear& kept, const Room& room,
-                      const std::optional<Rect>& speaker, std::optional<std::pair<WordsQuestion, WordsPlace>>& memo) {
+                      const std::optional<Rect>& speaker, LessonPlacement::WordsMemo& memo) {
   const Vec2 beside{aside, 0};
   // They are drawn smaller about their own origin, where they are pinned.
   const Vec2 pivot = ScreenSpace::ToScreen(box, box->Position()) + beside;
-  WordsQuestion question{Shifted(WordsDrawnRect(box), beside), pivot, LeastWordsScale(box), room, kept, speaker};
-  // Where they stood they stay while all that the search looks at stands within a sway of where it stood when their
-  // place was found and that place covers no more than it did then, or while it still covers nothing, as her figure
-  // sways, the hand bobs over the pin to play and the map drifts: they neither jump about nor look for a place each
-  // frame.
-  const auto near = [](Vec2 a, Vec2 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec2(kDrift))); };
-  const auto swayed = [](const std::optional<Rect>& a, const std::optional<Rect>& b) {
-    return a && b ? Within(*a, *b, kSway) : a.has_value() == b.has_value();
-  };
-  const bool sameWords = memo && near(memo->first.words.min, question.words.min) &&
-                         near(memo->first.words.max, question.words.max) && near(memo->first.pivot, question.pivot) &&
-                         memo->first.leastScale == question.leastScale && memo->first.room == question.room;
-  if (sameWords) {
-    const WordsPlace& place = memo->second;
-    const Rect there = Placed(question, place), was = Placed(memo->first, place);
-    const auto now = std::pair(CoveredBy(there, kept), FarFrom(there, speaker));
-    const bool noWorse = now <= std::pair(CoveredBy(was, memo->first.kept), FarFrom(was, memo->first.speaker));
-    const bool templateFine =
-        Fits(question.words, room) && CoveredBy(question.words, kept) == Covered{} && !FarFrom(question.words, speaker);
-    const bool clear = now == std::pair(Covered{}, false);
-    if ((noWorse && NearlySame(memo->first.kept, kept, kSway) && swayed(memo->first.speaker, speaker)) ||
-        (clear && place != WordsPlace{} && !templateFine))
-      return {beside + place.by, place.scale};
-  }
-  const WordsPlace place = SearchForWords(question);
-  memo = {std::move(question), place};
+  const WordsPlace place = LessonPlacement::PlaceWords(
+      {Shifted(WordsDrawnRect(box), beside), pivot, LeastWordsScale(box), room, kept, speaker}, memo);
   return {beside + place.by, place.scale};
 }
 }  // namespace
 
 struct DialogUI::WordsMemo {
-  std::optional<std::pair<WordsQuestion, WordsPlace>> last, hint;
-  std::vector<std::optional<std::pair<FigureQuestion, std::optional<FigurePlace>>>> figures;  // one a place
+  LessonPlacement::WordsMemo last, hint;
+  std::vector<LessonPlacement::FigureMemo> figures;  // one a place
 };
 
 // A lesson's speaker and her words stand where the template puts them unless they would cover what the lesson keeps

@@ -1,0 +1,485 @@
+#include "presentation/dialog/lesson_placement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace LessonPlacement {
+
+namespace {
+
+constexpr float kGap = 24;  // between a lesson's speaker or her words and what they keep clear of, in screen pixels
+// The least of that gap, where the room is too short for a whole one.
+constexpr float kLeastGap = 12;
+
+// How far, in screen pixels, her words may drift with her swaying figure before their place is sought anew.
+constexpr float kDrift = 2;
+
+// The sizes that a speaker's figure may be drawn at where her own would cover what she keeps clear of: no smaller than
+// reads as her, rather than as a doll standing on the window.
+constexpr float kFigureScales[] = {1, 0.85f, 0.7f};
+
+}  // namespace
+
+KeptClear KeptClearByWords(const KeptClear& kept, const std::optional<Rect>& figure) {
+  KeptClear byWords{kept.must, kept.read};
+  std::ranges::copy(kept.pictures, std::back_inserter(byWords.should));
+  for (const Rect& control : kept.controls) byWords.must.push_back({control, kControl});
+  if (figure) byWords.should.push_back(*figure);
+  return byWords;
+}
+
+bool Meet(const Rect& a, const Rect& b) {
+  constexpr float kTouch = 1;
+  return a.min.x < b.max.x + kTouch && b.min.x < a.max.x + kTouch && a.min.y < b.max.y + kTouch &&
+         b.min.y < a.max.y + kTouch;
+}
+
+Covered CoveredBy(const Rect& rect, const KeptClear& kept) {
+  Covered covered;
+  for (const auto& must : kept.must) covered.must += Meet(rect, must.rect) ? must.weight : 0;
+  const auto count = [&](const std::vector<Rect>& rects) {
+    return static_cast<int>(std::ranges::count_if(rects, [&](const Rect& other) { return Meet(rect, other); }));
+  };
+  covered.should = count(kept.should);
+  covered.spare = count(kept.spare);
+  return covered;
+}
+
+namespace {
+
+// The steps that would take a rectangle a gap past each of the others: across (x) to either side of each, or upwards
+// (y) past it: none at all, and each that moves it that way.
+std::vector<float> StepsPast(const Rect& rect, const KeptClear& kept, int axis) {
+  std::vector<float> steps{0};
+  // And up onto the screen, for a figure whose legs reach below its foot, by a little more, as her figure sways.
+  constexpr float kAboveTheFoot = 4;
+  if (rect.min[axis] < 0) steps.push_back(kAboveTheFoot - rect.min[axis]);
+  const auto past = [&](const Rect& other) {
+    const float step = other.max[axis] + kGap - rect.min[axis];
+    if (step > 0) steps.push_back(step);
+    // A speaker who stands at the right steps leftwards past what she would cover.
+    const float back = other.min[axis] - kGap - rect.max[axis];
+    if (axis == 0 && back < 0) steps.push_back(back);
+  };
+  for (const auto& must : kept.must) past(must.rect);
+  std::ranges::for_each(kept.should, past);
+  std::ranges::for_each(kept.spare, past);
+  return steps;
+}
+
+// A rise a gap past something, or, where the room above it is too short for the gap, just past it.
+struct Rise {
+  float lift;
+  Covered covered;
+  Rect rect;
+};
+
+Rise RiseBy(const Rect& rect, float lift, const KeptClear& kept) {
+  const Rect there = Shifted(rect, {0, lift});
+  Rise rise{lift, CoveredBy(there, kept), there};
+  if (lift <= 0) return rise;
+  const float closer = std::max(lift - (kGap - kLeastGap), 0.0f);
+  const Rect nearer = Shifted(rect, {0, closer});
+  if (const Covered covered = CoveredBy(nearer, kept); covered < rise.covered) rise = {closer, covered, nearer};
+  return rise;
+}
+
+bool WholeOn(const Rect& rect, const Rect& room) {
+  return rect.min.x >= room.min.x && rect.min.y >= room.min.y && rect.max.x <= room.max.x && rect.max.y <= room.max.y;
+}
+
+bool WholeOn(const Rect& rect, Vec2 screen) { return WholeOn(rect, Rect{{0, 0}, screen}); }
+
+}  // namespace
+
+bool Fits(const Rect& rect, const Room& room) {
+  return WholeOn(rect, room.screen) && (!room.paper || WholeOn(rect, *room.paper) || !Meet(rect, *room.paper));
+}
+
+namespace {
+
+// Whether each corner of the one stands within that many pixels of the other's.
+bool Within(const Rect& a, const Rect& b, float pixels) {
+  return glm::all(glm::lessThanEqual(glm::abs(a.min - b.min), Vec2(pixels))) &&
+         glm::all(glm::lessThanEqual(glm::abs(a.max - b.max), Vec2(pixels)));
+}
+
+// Whether two lists of what is kept clear hold the same, each where it was within that many pixels: a search over the
+// one finds about what it finds over the other.
+bool NearlySame(const KeptClear& a, const KeptClear& b, float pixels) {
+  const auto near = [pixels](const Rect& x, const Rect& y) { return Within(x, y, pixels); };
+  const auto all = [&](const std::vector<Rect>& x, const std::vector<Rect>& y) {
+    return std::ranges::equal(x, y, near);
+  };
+  return std::ranges::equal(
+             a.must, b.must,
+             [&](const auto& x, const auto& y) { return x.weight == y.weight && near(x.rect, y.rect); }) &&
+         all(a.should, b.should) && all(a.spare, b.spare) && all(a.controls, b.controls) && all(a.read, b.read);
+}
+
+// How far, in screen pixels, what is kept clear and her swaying figure may move from where they stood when a place was
+// sought, before it is sought anew: the place found covers no more than it did, or it is sought anew at once.
+constexpr float kSway = 12;
+
+// How far from her, in her own widths, her words may stand and still be hers: their tail reaches across.
+constexpr float kNearWidths = 0.75f;
+
+}  // namespace
+
+bool FarFrom(const Rect& words, const std::optional<Rect>& speaker) {
+  if (!speaker) return false;
+  const float gap = std::max(speaker->min.x - words.max.x, words.min.x - speaker->max.x);
+  const float middle = words.Center().y;
+  return gap > speaker->Width() * kNearWidths || middle < speaker->min.y || middle > speaker->max.y;
+}
+
+namespace {
+
+// The sizes that the words may be drawn at, largest first.
+std::vector<float> WordsScales(float least) {
+  std::vector<float> scales;
+  for (float scale = 1; scale > least; scale -= 0.1f) scales.push_back(scale);
+  scales.push_back(least);
+  return scales;
+}
+
+// The steps along one axis that would take a rectangle a gap, or the least gap, past one side of each of the others,
+// or to an edge of the screen or, over a window, just within its paper's edge or a gap past it: none at all, and each
+// of those.
+std::vector<float> StepsAlong(const Rect& rect, const KeptClear& kept, int axis, const Room& room) {
+  std::vector<float> steps{0, room.screen.min[axis] + kLeastGap - rect.min[axis],
+                           room.screen.max[axis] - kLeastGap - rect.max[axis]};
+  if (const auto& paper = room.paper) {
+    for (const float step :
+         {paper->min[axis] + kLeastGap - rect.min[axis], paper->max[axis] - kLeastGap - rect.max[axis],
+          paper->min[axis] - kGap - rect.max[axis], paper->max[axis] + kGap - rect.min[axis]})
+      steps.push_back(step);
+  }
+  const auto around = [&](const Rect& other) {
+    for (const float gap : {kGap, kLeastGap}) {
+      steps.push_back(other.max[axis] + gap - rect.min[axis]);
+      steps.push_back(other.min[axis] - gap - rect.max[axis]);
+    }
+  };
+  for (const auto& must : kept.must) around(must.rect);
+  std::ranges::for_each(kept.should, around);
+  std::ranges::sort(steps);
+  steps.erase(std::ranges::unique(steps).begin(), steps.end());
+  return steps;
+}
+
+// Whether a rectangle stands less than a gap from any of what is kept clear.
+bool Tight(const Rect& rect, const KeptClear& kept) {
+  const Rect near{rect.min - Vec2(kGap - 1), rect.max + Vec2(kGap - 1)};
+  return std::ranges::any_of(kept.must, [&](const auto& must) { return Meet(near, must.rect); }) ||
+         std::ranges::any_of(kept.should, [&](const Rect& other) { return Meet(near, other); });
+}
+
+// Of what is kept clear, what stands within a gap of a column of the screen: all that a place in it may meet.
+KeptClear Beside(const Rect& column, const KeptClear& kept) {
+  const auto near = [&](const Rect& rect) {
+    return rect.min.x < column.max.x + kGap && column.min.x - kGap < rect.max.x;
+  };
+  KeptClear beside;
+  for (const auto& must : kept.must) {
+    if (near(must.rect)) beside.must.push_back(must);
+  }
+  std::ranges::copy_if(kept.should, std::back_inserter(beside.should), near);
+  std::ranges::copy_if(kept.spare, std::back_inserter(beside.spare), near);
+  return beside;
+}
+
+}  // namespace
+
+Rect Placed(const WordsQuestion& question, const WordsPlace& place) {
+  const Vec2 pivot = question.pivot;
+  const Rect sized{pivot + (question.words.min - pivot) * place.scale,
+                   pivot + (question.words.max - pivot) * place.scale};
+  return Shifted(sized, place.by);
+}
+
+WordsPlace SearchForWords(const WordsQuestion& question) {
+  const KeptClear& kept = question.kept;
+  if (Fits(question.words, question.room) && CoveredBy(question.words, kept) == Covered{} &&
+      !FarFrom(question.words, question.speaker))
+    return {};
+  struct Candidate {
+    Covered covered;
+    bool far;
+    float scale;
+    bool tight;
+    float distance;
+    Vec2 by;
+  };
+  const auto better = [](const Candidate& a, const Candidate& b) {
+    return std::tuple(a.covered, a.far, -a.scale, a.tight, a.distance) <
+           std::tuple(b.covered, b.far, -b.scale, b.tight, b.distance);
+  };
+  std::optional<Candidate> best;
+  for (const float scale : WordsScales(question.leastScale)) {
+    // Nothing smaller can do better than a place at this size beside her that covers nothing.
+    if (best && best->covered == Covered{} && !best->far) break;
+    const Rect sized = Placed(question, {{0, 0}, scale});
+    const std::vector<float> across = StepsAlong(sized, kept, 0, question.room);
+    const std::vector<float> up = StepsAlong(sized, kept, 1, question.room);
+    for (const float x : across) {
+      const Rect column = Shifted(sized, {x, 0});
+      if (column.min.x < question.room.screen.min.x || column.max.x > question.room.screen.max.x) continue;
+      const KeptClear near = Beside(column, kept);
+      for (const float y : up) {
+        const Rect there = Shifted(column, {0, y});
+        if (!Fits(there, question.room)) continue;
+        const Covered covered = CoveredBy(there, near);
+        if (best && best->covered < covered) continue;
+        const Candidate candidate{
+            covered, FarFrom(there, question.speaker), scale, Tight(there, near), std::abs(x) + std::abs(y), {x, y}};
+        if (!best || better(candidate, *best)) best = candidate;
+      }
+    }
+  }
+  return best ? WordsPlace{best->by, best->scale} : WordsPlace{};
+}
+
+namespace {
+
+// A rectangle of hers, drawn at a size about the middle of her holder's foot and moved by that much.
+Rect Transformed(const FigureQuestion& question, const Rect& rect, float scale, Vec2 by) {
+  const Vec2 pivot{question.holder.Center().x, question.holder.min.y};
+  return Shifted({pivot + (rect.min - pivot) * scale, pivot + (rect.max - pivot) * scale}, by);
+}
+
+Rect FigureThere(const FigureQuestion& question, float scale, Vec2 by) {
+  return Transformed(question, question.drawn, scale, by);
+}
+
+// Her words at each of their sizes, largest first, with where their left and lower edges may stand: a gap or the
+// least gap past each of what they keep clear of, or from the screen's edge. Worked out once for all her places.
+struct WordsSizes {
+  struct Size {
+    float scale;
+    Rect sized;
+    std::vector<float> across, up;
+  };
+  std::vector<Size> sizes;
+};
+
+WordsSizes SizesOf(const WordsQuestion& question) {
+  WordsSizes sizes;
+  for (const float scale : WordsScales(question.leastScale)) {
+    const Rect sized = Placed(question, {{0, 0}, scale});
+    WordsSizes::Size size{scale, sized, {}, {}};
+    for (const float step : StepsAlong(sized, question.kept, 0, question.room))
+      size.across.push_back(sized.min.x + step);
+    for (const float step : StepsAlong(sized, question.kept, 1, question.room)) size.up.push_back(sized.min.y + step);
+    sizes.sizes.push_back(std::move(size));
+  }
+  return sizes;
+}
+
+// The place beside her figure, where it stands, that is best for her words: to her left or to her right, no nearer
+// to her than the least gap and no further than their tail reaches, level with her, whole on the screen; covering
+// least of what they keep clear of, at their own size where one is left, else as little smaller as leaves one; a gap
+// from her and from the rest where they can; and of those the nearest to where they would stand had they stepped
+// with her. None where no place beside her is whole on the screen.
+std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const WordsSizes& sizes, const Rect& her,
+                                        Vec2 stepped) {
+  const KeptClear& kept = question.kept;
+  const float reach = her.Width() * kNearWidths;
+  std::optional<WordsSpot> best;
+  const auto better = [](const WordsSpot& a, const WordsSpot& b) {
+    return std::tuple(a.covered, -a.scale, a.snug, a.tight, a.distance) <
+           std::tuple(b.covered, -b.scale, b.snug, b.tight, b.distance);
+  };
+  for (const WordsSizes::Size& at : sizes.sizes) {
+    if (best && best->covered == Covered{}) break;
+    const Rect& sized = at.sized;
+    const Vec2 size = sized.max - sized.min;
+    const Rect template_ = Shifted(sized, stepped);
+    const auto gapTo = [&](float x) { return std::max(her.min.x - (x + size.x), x - her.max.x); };
+    std::vector<float> across;  // where their left edge may stand
+    for (const float gap : {kGap, kLeastGap, reach}) {
+      across.push_back(her.min.x - gap - size.x);
+      across.push_back(her.max.x + gap);
+    }
+    for (const float x : at.across) {
+      if (const float gap = gapTo(x); gap >= kLeastGap && gap <= reach) across.push_back(x);
+    }
+    // Their middle within her height: from her feet to her head.
+    const float lowest = her.min.y - size.y / 2 + 1, highest = her.max.y - size.y / 2 - 1;
+    if (highest < lowest) return std::nullopt;
+    std::vector<float> up{lowest, highest, std::clamp(template_.min.y, lowest, highest),
+                          std::clamp(her.max.y - size.y, lowest, highest)};
+    std::ranges::copy_if(at.up, std::back_inserter(up), [&](float y) { return y >= lowest && y <= highest; });
+    for (const float x : across) {
+      const float gap = gapTo(x);
+      if (gap < kLeastGap || gap > reach) continue;
+      const Rect column{{x, sized.min.y}, {x + size.x, sized.max.y}};
+      if (column.min.x < question.room.screen.min.x || column.max.x > question.room.screen.max.x) continue;
+      const KeptClear near = Beside(column, kept);
+      for (const float y : up) {
+        const Rect there{{x, y}, {x + size.x, y + size.y}};
+        if (!Fits(there, question.room)) continue;
+        const Covered covered = CoveredBy(there, near);
+        if (best && best->covered < covered) continue;
+        const Vec2 off = there.min - template_.min;
+        const WordsSpot spot{covered, at.scale, gap < kGap, Tight(there, near), std::abs(off.x) + std::abs(off.y),
+                             there,   {}};
+        if (!best || better(spot, *best)) best = spot;
+      }
+    }
+  }
+  return best;
+}
+
+// Her words' spot beside her place, as it stands from what holds her figure there.
+std::optional<WordsSpot> WordsThere(const FigureQuestion& question, const WordsSizes& sizes, const FigurePlace& place) {
+  std::optional<WordsSpot> spot = WordsBesideHer(*question.words, sizes, place.rect, {place.aside, place.lift});
+  if (spot)
+    spot->fromHolder =
+        spot->rect.min - Transformed(question, question.holder, place.scale, {place.aside, place.lift}).min;
+  return spot;
+}
+
+// The steps across that would take her figure past what she keeps clear of, and those that would leave room beside
+// her for her words, at their own size and at their least, between her and the edge of something they keep clear of
+// or of the screen.
+std::vector<float> StepsAcross(const FigureQuestion& question, const Rect& her) {
+  std::vector<float> steps = StepsPast(her, question.kept, 0);
+  if (!question.words) return steps;
+  const WordsQuestion& words = *question.words;
+  for (const float scale : {1.0f, words.leastScale}) {
+    const float room = Placed(words, {{0, 0}, scale}).Width() + kGap;
+    const auto clear = [&](float left, float right) {
+      steps.push_back(left + room - her.min.x);   // her words to her left, past that
+      steps.push_back(right - room - her.max.x);  // to her right, short of that
+    };
+    clear(words.room.screen.min.x + kLeastGap, words.room.screen.max.x - kLeastGap);
+    if (const auto& paper = words.room.paper) clear(paper->min.x + kLeastGap, paper->max.x - kLeastGap);
+    for (const auto& must : words.kept.must) clear(must.rect.max.x + kGap, must.rect.min.x - kGap);
+    for (const Rect& other : words.kept.should) clear(other.max.x + kGap, other.min.x - kGap);
+  }
+  std::ranges::sort(steps);
+  steps.erase(std::ranges::unique(steps).begin(), steps.end());
+  return steps;
+}
+
+}  // namespace
+
+std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
+  const KeptClear& kept = question.kept;
+  const Vec2 screen = question.screen;
+  const auto alone = [](const FigurePlace& a) { return std::tuple(a.covered, -a.scale, std::abs(a.aside), a.lift); };
+  std::vector<FigurePlace> places;
+  for (const float scale : kFigureScales) {
+    // Only a figure is drawn smaller: a picture's size is the line's, which marks who speaks.
+    if (scale != 1 && !question.framed) break;
+    const Rect sized = FigureThere(question, scale, {0, 0});
+    for (const float right : StepsAcross(question, sized)) {
+      if (sized.max.x + right > screen.x || sized.min.x + right < 0) continue;
+      const Rect beside = Shifted(sized, {right, 0});
+      // All that a rise in this column may meet.
+      const KeptClear near = Beside(beside, kept);
+      for (const float step : StepsPast(beside, near, 1)) {
+        const Rise rise = RiseBy(beside, step, near);
+        if (rise.rect.max.y > screen.y || rise.rect.min.y < 0 || rise.rect.min.x < 0) continue;
+        places.push_back({rise.covered, scale, right, rise.lift, rise.rect, std::nullopt, rise.covered});
+      }
+    }
+  }
+  if (places.empty()) return std::nullopt;
+  std::ranges::sort(places, [&](const FigurePlace& a, const FigurePlace& b) { return alone(a) < alone(b); });
+  if (!question.words) return places.front();
+  const auto together = [](const FigurePlace& a) {
+    return std::tuple(a.total, -a.scale, -a.words->scale, std::abs(a.aside), a.lift, a.words->snug, a.words->distance);
+  };
+  // Her words are looked for beside her best places at each of her sizes only, and beside one of places that stand
+  // within a few pixels of each other, as the search beside each is long.
+  constexpr int kPlacesTriedAtASize = 40;
+  constexpr float kAlike = 6;
+  const WordsSizes sizes = SizesOf(*question.words);
+  std::vector<const FigurePlace*> tried;
+  std::optional<FigurePlace> best;
+  for (FigurePlace& place : places) {
+    // Her words can only add to what she covers, and her smaller places come after her larger ones that cover alike.
+    if (best && (best->total < place.covered ||
+                 (best->total == place.covered && best->total == Covered{} && place.scale < best->scale)))
+      break;
+    const auto atHerSize = [&](const FigurePlace* other) { return other->scale == place.scale; };
+    if (std::ranges::count_if(tried, atHerSize) >= kPlacesTriedAtASize) continue;
+    if (std::ranges::any_of(tried, [&](const FigurePlace* other) {
+          return atHerSize(other) && Within(other->rect, place.rect, kAlike);
+        }))
+      continue;
+    tried.push_back(&place);
+    place.words = WordsThere(question, sizes, place);
+    if (!place.words) continue;
+    place.total = place.covered + place.words->covered;
+    if (!best || together(place) < together(*best)) best = place;
+  }
+  if (best && best->total.must == 0) return best;
+  return places.front();
+}
+
+std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question, FigureMemo& memo) {
+  const auto sameWords = [](const std::optional<WordsQuestion>& a, const std::optional<WordsQuestion>& b) {
+    if (!a || !b) return a.has_value() == b.has_value();
+    return Within(a->words, b->words, kDrift) && Within({a->pivot, a->pivot}, {b->pivot, b->pivot}, kDrift) &&
+           a->leastScale == b->leastScale;
+  };
+  if (memo && memo->first.framed == question.framed && memo->first.screen == question.screen &&
+      Within(memo->first.holder, question.holder, kDrift) && Within(memo->first.drawn, question.drawn, kSway) &&
+      NearlySame(memo->first.kept, question.kept, kSway) && sameWords(memo->first.words, question.words)) {
+    std::optional<FigurePlace> place = memo->second;
+    if (!place) return place;
+    const Vec2 by{place->aside, place->lift};
+    place->rect = FigureThere(question, place->scale, by);
+    Covered now = CoveredBy(place->rect, question.kept);
+    bool whole = WholeOn(place->rect, question.screen);
+    if (place->words) {
+      const Rect sized = Placed(*question.words, {{0, 0}, place->words->scale});
+      const Vec2 at = Transformed(question, question.holder, place->scale, by).min + place->words->fromHolder;
+      place->words->rect = Shifted(sized, at - sized.min);
+      now = now + CoveredBy(place->words->rect, question.words->kept);
+      whole = whole && Fits(place->words->rect, question.words->room) && !Meet(place->words->rect, place->rect) &&
+              !FarFrom(place->words->rect, place->rect);
+    }
+    if (whole && now <= (place->words ? place->total : place->covered)) return place;
+  }
+  memo = {question, SearchForFigure(question)};
+  return memo->second;
+}
+
+WordsPlace PlaceWords(WordsQuestion question, WordsMemo& memo) {
+  const KeptClear& kept = question.kept;
+  const Room& room = question.room;
+  const std::optional<Rect>& speaker = question.speaker;
+  // Where they stood they stay while all that the search looks at stands within a sway of where it stood when their
+  // place was found and that place covers no more than it did then, or while it still covers nothing, as her figure
+  // sways, the hand bobs over the pin to play and the map drifts: they neither jump about nor look for a place each
+  // frame.
+  const auto near = [](Vec2 a, Vec2 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec2(kDrift))); };
+  const auto swayed = [](const std::optional<Rect>& a, const std::optional<Rect>& b) {
+    return a && b ? Within(*a, *b, kSway) : a.has_value() == b.has_value();
+  };
+  const bool sameWords = memo && near(memo->first.words.min, question.words.min) &&
+                         near(memo->first.words.max, question.words.max) && near(memo->first.pivot, question.pivot) &&
+                         memo->first.leastScale == question.leastScale && memo->first.room == question.room;
+  if (sameWords) {
+    const WordsPlace& place = memo->second;
+    const Rect there = Placed(question, place), was = Placed(memo->first, place);
+    const auto now = std::pair(CoveredBy(there, kept), FarFrom(there, speaker));
+    const bool noWorse = now <= std::pair(CoveredBy(was, memo->first.kept), FarFrom(was, memo->first.speaker));
+    const bool templateFine =
+        Fits(question.words, room) && CoveredBy(question.words, kept) == Covered{} && !FarFrom(question.words, speaker);
+    const bool clear = now == std::pair(Covered{}, false);
+    if ((noWorse && NearlySame(memo->first.kept, kept, kSway) && swayed(memo->first.speaker, speaker)) ||
+        (clear && place != WordsPlace{} && !templateFine))
+      return place;
+  }
+  const WordsPlace place = SearchForWords(question);
+  memo = {std::move(question), place};
+  return place;
+}
+
+}  // namespace LessonPlacement

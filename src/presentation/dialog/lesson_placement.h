@@ -1,0 +1,160 @@
+// Where a lesson's speaker and her words stand on the screen, worked out over rectangles alone: the screen, the
+// window in front's paper, her figure and her words where the template stands them, and what they keep clear of,
+// each weighed by how much it matters. The dialog box reads those off the scene and moves its objects to the answer.
+// The screen's y grows upwards, from its foot.
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace LessonPlacement {
+
+// What a lesson's speaker and her words keep clear of on the screen: what must stay in sight, each with its weight,
+// then what had better stay in sight, then what may be spared first.
+struct KeptClear {
+  struct Must {
+    Rect rect;
+    int weight;
+    bool operator==(const Must&) const = default;
+  };
+  std::vector<Must> must;
+  std::vector<Rect> should;
+  // What her figure may stand over sooner than over the rest, where the lobby leaves her no room at a size that reads
+  // as her: the pins of the levels won, which stay in reach behind her.
+  std::vector<Rect> spare;
+  std::vector<Rect> controls;
+  // What her words had better leave readable: the words of a window in front, or the map's marks that take a tap.
+  std::vector<Rect> read;
+  // The way ahead on the map, the pins of the levels to come and the gifts over them.
+  std::vector<Rect> ahead;
+  // The pictures of a window in front, as the stars of the level before it, which the hint to tap keeps off.
+  std::vector<Rect> pictures;
+  // The window in front's paper, within which her words stand.
+  std::optional<Rect> window;
+  bool operator==(const KeptClear&) const = default;
+};
+
+// How much each of what must stay in sight weighs, against the others.
+constexpr int kTarget = 8, kSubject = 6, kPlay = 4, kFoot = 2, kControl = 2, kChest = 1, kAhead = 1, kTitle = 1;
+
+// How much a rectangle on the screen covers: less of what must stay in sight is better, then fewer of the rest, and
+// last fewer of what may be spared.
+struct Covered {
+  int must = 0, should = 0, spare = 0;
+  auto operator<=>(const Covered&) const = default;
+};
+
+inline Covered operator+(const Covered& a, const Covered& b) {
+  return {a.must + b.must, a.should + b.should, a.spare + b.spare};
+}
+
+// Where her words may stand: whole on the screen and, where the lesson is told over a window, either within its paper
+// or clear of it on the screen around it, never across its edge, past which they once ran on the spa pass.
+struct Room {
+  Rect screen;
+  std::optional<Rect> paper;
+  bool operator==(const Room&) const = default;
+};
+
+struct WordsPlace {
+  Vec2 by{0};  // on the screen, from where they stand beside her
+  float scale = 1;
+  bool operator==(const WordsPlace&) const = default;
+};
+
+struct WordsQuestion {
+  Rect words;
+  Vec2 pivot;  // about which they are drawn smaller
+  float leastScale;
+  Room room;  // where they may stand
+  KeptClear kept;
+  std::optional<Rect> speaker;  // where she stands, whom they had better stay beside
+  bool operator==(const WordsQuestion&) const = default;
+};
+
+// Where her words stand beside her figure, found with it: how much they cover there, at what size, and where, also
+// from what holds her figure, so that they stay with her while she sways.
+struct WordsSpot {
+  Covered covered;
+  float scale = 1;
+  bool snug = false;   // nearer to her than a gap, which her swaying may close
+  bool tight = false;  // nearer than a gap to something else that they keep clear of
+  float distance = 0;  // from where they would stand had they stepped with her
+  Rect rect;
+  Vec2 fromHolder{0};
+};
+
+// Where her figure may stand: moved aside and up from the template's place, and drawn at a size about her feet; and
+// where her words stand beside her there, and how much both cover.
+struct FigurePlace {
+  Covered covered;
+  float scale, aside, lift;
+  Rect rect;
+  std::optional<WordsSpot> words;
+  Covered total;  // by her figure and her words together
+};
+
+struct FigureQuestion {
+  Rect drawn;   // where the template stands her, on the screen
+  Rect holder;  // what holds her figure, whose foot's middle she is drawn smaller about
+  bool framed;  // whether she may be drawn smaller
+  Vec2 screen;
+  KeptClear kept;
+  std::optional<WordsQuestion> words;  // her words, which stand beside her wherever she stands
+};
+
+// A search's last question and its answer, kept from frame to frame.
+using WordsMemo = std::optional<std::pair<WordsQuestion, WordsPlace>>;
+using FigureMemo = std::optional<std::pair<FigureQuestion, std::optional<FigurePlace>>>;
+
+// Rectangles that touch meet too: a rounding of where either is drawn lays one over the other's edge.
+bool Meet(const Rect& a, const Rect& b);
+
+inline Rect Shifted(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
+
+Covered CoveredBy(const Rect& rect, const KeptClear& kept);
+
+// What her words keep clear of: all that her figure does, and the lobby's controls as firmly as its foot's, and her
+// figure where she stands.
+KeptClear KeptClearByWords(const KeptClear& kept, const std::optional<Rect>& figure);
+
+inline Room WordsRoom(const KeptClear& kept, Vec2 screen) { return {{{0, 0}, screen}, kept.window}; }
+
+bool Fits(const Rect& rect, const Room& room);
+
+// Whether words there stand too far from her for their tail to point at her: beside her, no further than that,
+// and level with her.
+bool FarFrom(const Rect& words, const std::optional<Rect>& speaker);
+
+// Where the words stand, drawn at a place's size about their pivot and moved by its step.
+Rect Placed(const WordsQuestion& question, const WordsPlace& place);
+
+// Where her words stand best, alone: the place found, by how much they step from where the question has them
+// and at what size; none at all where they may stay.
+WordsPlace SearchForWords(const WordsQuestion& question);
+
+// Her figure's place, and her words' beside her where they have words to say. Of her own places, those that
+// cover least come first, and then the larger, the nearer to the template's and the lower; her words beside
+// each are looked for in that order, and the place where both together cover least is hers, the larger of her
+// sizes and then of her words' first. Where her words find no place beside her that leaves what must be in
+// sight, her figure's place is the one that covers least by itself, and her words look for theirs anywhere.
+std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question);
+
+// The search is long, and her figure sways, the hand bobs over the pin to play and the map drifts from frame to
+// frame: she stays where she was placed, and her words beside her, while all of that stands within a sway of
+// where it stood when her place was found, her own place too, and that place covers no more than it did then.
+std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question, FigureMemo& memo);
+
+// Her words stand beside her where the template puts them unless they would cover what they keep clear of, or
+// her steps aside took her away from them. Then they take the place that covers least, anywhere on the screen
+// and whole on it: beside her where one is left, where their tail reaches her, even drawn smaller; at their own
+// size where one is left, else as little smaller as leaves one, never so small that a letter is drawn below the
+// least height of a text; a gap clear of all the rest where they can; and of those the nearest to where they
+// stood. The search is long, and what it looks at stays the same from frame to frame while nothing moves, so
+// its last answer is kept with its question.
+WordsPlace PlaceWords(WordsQuestion question, WordsMemo& memo);
+
+}  // namespace LessonPlacement
