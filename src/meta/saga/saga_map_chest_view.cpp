@@ -28,6 +28,7 @@ void SagaMapChestView::SetUp() {
   // A chest without a target does not exist in today's design.
   if (viewData.MaxKey <= 0) {
     chestPanel->SetActive(false);
+    pointerAllowed = false;
     touchAnywhereRoutine = {};
     return;
   }
@@ -36,7 +37,8 @@ void SagaMapChestView::SetUp() {
   TrySetActive(claimablePanel, type == ChestDisplayType::Claimable);
   TrySetActive(amountPanel, !G::gameConfig->abTestConfig.removeKeys);
   amount->SetText(fmt::format("{}/{}", viewData.CurrentKey, viewData.MaxKey));
-  TrySetActive(pointerObject, G::lobbyQueue->allowClickChest && !G::tutorialService->IsChestTutorialActive());
+  pointerAllowed = G::lobbyQueue->allowClickChest && !G::tutorialService->IsChestTutorialActive();
+  TrySetActive(pointerObject, pointerAllowed && !LessonUnderWay());
 
   chestRewards = G::sagaMapService->GetSagaMapChestRewards(chestId);
   if (tooltipView && !chestRewards.empty()) {
@@ -45,6 +47,17 @@ void SagaMapChestView::SetUp() {
   if (tooltipView) tooltipView->Owner()->SetActive(false);
   // A routine already running goes on, and closes its tooltip as usual.
   touchAnywhereRoutine = {};
+}
+
+// A lesson told over the map has the player's eye: while it speaks or points, the chest's hand does not point
+// elsewhere, as it once pointed at a chest still short of its keys while she spoke of the manager.
+bool SagaMapChestView::LessonUnderWay() {
+  return G::tutorialService->IsRunning() || G::tutorialService->ActiveEventController();
+}
+
+void SagaMapChestView::OnUpdate() {
+  const bool shown = pointerAllowed && !LessonUnderWay();
+  if (pointerObject && pointerObject->ActiveSelf() != shown) pointerObject->SetActive(shown);
 }
 
 Task<> SagaMapChestView::PlayReceiveAnim() {
@@ -59,6 +72,7 @@ Task<> SagaMapChestView::TryPlayFullAnimation() {
 
 Task<> SagaMapChestView::PlayOpenAnim() {
   chestPanel->SetActive(true);
+  pointerAllowed = false;
   TrySetActive(pointerObject, false);
   G::audioPlayer->PlayClip(AudioType::unlock_spa_chest_open);
   co_await GenericAnimations::PlayAnimation(anim, OpenAnim);

@@ -45,10 +45,13 @@ class SagaMapChestView : public Component {
 
  protected:
   void OnCreated() override;
+  void OnUpdate() override;
 
  private:
+  static bool LessonUnderWay();
   Routine TouchAnywhereToHideTooltip();
   Routine touchAnywhereRoutine;
+  bool pointerAllowed = false;  // the hand's due where no lesson is being told, as the last set-up found it
 
   FIELDS(chestId, requiredSpaId, amount, chestPanel, claimablePanel, amountPanel, button, KeyTarget, anim,
          TutorialHighlight, pointerObject, tooltipView)

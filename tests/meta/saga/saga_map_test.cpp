@@ -28,6 +28,8 @@
 #include "meta/saga/saga_map_spa_view.h"
 #include "meta/saga/saga_map_window.h"
 #include "meta/saga/spa_rank_open_source.h"
+#include "simulation/tutorials/tutorial_service.h"
+#include "simulation/tutorials/tutorial_type.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_queue.h"
@@ -294,6 +296,28 @@ TEST_F(SagaMapTest, AChestsHandShowsWhileTheLobbyTakesChestTaps) {
   full->SetUp();
   ASSERT_EQ(full->viewData.DisplayType, ChestDisplayType::Claimable);
   EXPECT_TRUE(full->pointerObject->ActiveInHierarchy());
+}
+
+// A lesson told over the map has the player's eye: while she speaks and while her finger points, no chest's hand
+// points elsewhere, as at level 30 one pointed at a chest still short of its keys while she spoke of the manager;
+// once the lesson has ended, the hand comes back.
+class LessonOverTheMapTest : public GameTest {};
+
+TEST_F(LessonOverTheMapTest, AChestsHandStandsAsideWhileALessonIsTold) {
+  Play("start-at 30\nuntil playButton\nwait 3");
+  const auto chest = G::sagaMapWindow->GetChestView(G::userData->Progress.SagaChestClaimedId + 1);
+  ASSERT_TRUE(chest && chest->pointerObject->ActiveInHierarchy()) << "the hand over the next chest, before";
+  ASSERT_EQ(chest->viewData.DisplayType, ChestDisplayType::Active) << "the chest is still short of its keys";
+  G::userData->Tutorial.ResetTutorial(TutorialType::PremiumManagerPurchase);
+  const Task<bool> lessons = G::tutorialService->StartTutorial();
+  Play("until Dialog\nuntil tapToContinue\nwait 0.5");
+  EXPECT_FALSE(chest->pointerObject->ActiveInHierarchy()) << "a chest's hand while she speaks of the manager";
+  Play("tap tapToContinue\nwait 1");
+  ASSERT_FALSE(lessons.IsDone()) << "her finger points at Play";
+  EXPECT_FALSE(chest->pointerObject->ActiveInHierarchy()) << "a chest's hand beside her finger";
+  Play("tap playButton\nwait 1");
+  ASSERT_TRUE(lessons.IsDone());
+  EXPECT_TRUE(chest->pointerObject->ActiveSelf()) << "the chest's hand, once the lesson has ended";
 }
 
 // A level beyond a chest still shut shows no pin, and so no gift box floating over the way either.
