@@ -183,7 +183,8 @@ using ShopAlertTest = GameTest;
 
 // Too few gems for an item say so in a bubble that stands whole on the screen, its tail still over the item, and
 // covers no amount or price of the strip, nor the tabs above it: over the last bingo tickets of a square screen it ran
-// off the side, and over the middle of a ticket it covered its count and reached the next one's price.
+// off the side, and over the middle of a ticket it covered its count and reached the next one's price. The bubble is
+// placed at the item itself and rises above it; only over an item that the strip cuts does it move to what is seen.
 TEST_F(ShopAlertTest, TheBubbleThatSaysTheGemsAreTooFewStandsWholeOverItsItemAndCoversNoPrice) {
   Play("start-at 400\nuntil playButton\nwait 2\ntap shopButton\nuntil ShopWindow\ntap seeMore\nwait 3");
   G::userData->Currencies.Gems = 0;
@@ -210,6 +211,14 @@ TEST_F(ShopAlertTest, TheBubbleThatSaysTheGemsAreTooFewStandsWholeOverItsItemAnd
       ASSERT_TRUE(tail && over) << where;
       EXPECT_GT(tail->Center().x, over->min.x) << where;
       EXPECT_LT(tail->Center().x, over->max.x) << where;
+      if (SeesWhole(item->Owner())) {
+        const Ref<SceneObject> alert = OnScreen::Find("ShopWindow/Alert");
+        ASSERT_TRUE(alert) << where;
+        const Vec2 placed = ScreenSpace::ToScreen(alert, alert->Position());
+        const Vec2 middle = ScreenSpace::ToScreen(item->Owner(), item->Owner()->Position());
+        EXPECT_NEAR(placed.x, middle.x, 1) << where;
+        EXPECT_NEAR(placed.y, middle.y, 1) << where;
+      }
       const auto bubble = OnScreen::RectOf(OnScreen::Find("ShopWindow/Alert/Bubble"));
       ASSERT_TRUE(bubble) << where;
       for (const auto& text : OnScreen::Find("ShopWindow/Strip")->GetComponentsInChildren<Text>()) {
@@ -217,6 +226,10 @@ TEST_F(ShopAlertTest, TheBubbleThatSaysTheGemsAreTooFewStandsWholeOverItsItemAnd
         if (drawn && meet(*bubble, *drawn)) ADD_FAILURE() << where << ": over \"" << text->GetText() << "\"";
       }
       EXPECT_FALSE(Overlap("ShopWindow/Alert/Bubble", "ShopWindow/Tabs")) << where;
+      // Nor does it stand over the item's own picture, which a bubble at the item's middle hid.
+      const auto picture = OnScreen::RectOf(item->Owner()->FindDescendant("Picture"));
+      ASSERT_TRUE(picture) << where;
+      EXPECT_FALSE(meet(*bubble, *picture)) << where << ": over the item's picture";
     }
   }
   EXPECT_GT(cut, 0) << "no item stood at the screen's side";

@@ -34,16 +34,17 @@ void ShopHandler::OnItemPurchased(CommerceTarget target, const std::vector<Playe
   F::OpenPurchaseSuccess(items, !G::userData->AdData.NoAds, G::purchaseHandler->GetExtraRewardList());
 }
 
-// On the top edge of the button, over the middle of its part that is seen: the strip may show the one at its side only
-// in part, and its own middle may then lie past the screen's side. The bubble stands above the strip's row there,
-// where it covers neither the button's own amount nor the prices of the buttons beside it.
+// At the button, on whose top edge the bubble stands, as its template rises above the place it is given. The strip may
+// show a button at its side only in part, its middle perhaps past the screen's side: the bubble then stands over the
+// middle of the part that is seen, so that its tail points at the button and not past the screen.
 bool ShopHandler::ShowNotEnoughGemsAlert() {
   const auto shop = G::uiRoot->ShopUi.IfOpen();
   if (!shop || !currentShopItemView) return false;
   const Ref<SceneObject> button = currentShopItemView->Owner();
   Vec3 over = button->Position();
-  if (const auto seen = ScreenSpace::VisibleRectOf(button))
-    over = ScreenSpace::ToWorld(button, {seen->Center().x, seen->max.y});
+  const auto seen = ScreenSpace::VisibleRectOf(button);
+  if (seen && seen->Width() < ScreenSpace::RectOf(button).Width())
+    over = ScreenSpace::ToWorld(button, {seen->Center().x, ScreenSpace::ToScreen(button, over).y});
   shop->ShowAlert(over, Zoq::Copy()->GetCopy("Popup_Store_SpaPass_Insufficient_Gems"));
   return true;
 }
