@@ -50,7 +50,7 @@ bool SoldOutWithTheAwaited(int64_t offerId, int64_t awaited) {
 // once, a weekly sale's product sells once in its run, and an offer as many times as it says.
 bool OwnedOnceAndAwaited(const std::string& productId, const IapSourceReason& context,
                          const std::vector<PlayerCurrency>& contents, int64_t offerId) {
-  const std::vector<Purchase> awaited = G::gameSupport->iapHandler->AwaitingApproval();
+  const std::vector<Purchase> awaited = G::gameSupport->iapHandler->Awaited(true);
   using R = IapSourceReason;
   const auto alike = [&](const Purchase& record) {
     return (context.Source == R::SPA_PASS && record.Source == context.Source) ||
@@ -83,7 +83,6 @@ void ShopData::PurchaseProduct(const std::string& productId, const IapSourceReas
   int64_t idle = False;
   if (!purchaseInProgress.compare_exchange_strong(idle, True)) return;
 
-  G::purchaseHandler->PurchaseInProcess = true;
   DropUnpaidRecord(productId);
   std::vector<PlayerCurrency> contents;
   PurchaseAdditionalData additional;
@@ -95,12 +94,12 @@ void ShopData::PurchaseProduct(const std::string& productId, const IapSourceReas
     Log::Info("{} awaits a parent's approval already", productId);
     return OnPurchasePostponed(productId);
   }
-  const std::string request = store.NewRequestId();
-  store.AddIAPData(productId, Util::ToArray(contents, &PlayerCurrency::ToSerializable), context, request, offer.OfferId,
-                   offer.Tier);
+  requestUnderWay = store.NewRequestId();
+  store.AddIAPData(productId, Util::ToArray(contents, &PlayerCurrency::ToSerializable), context, requestUnderWay,
+                   offer.OfferId, offer.Tier);
   F::BlockInput(true, true);
   Log::Info("PURCHASE_START");
-  store.PurchaseIAP(productId, request);
+  store.PurchaseIAP(productId, requestUnderWay);
 }
 
 void ShopData::OnPurchaseExecutedSuccess(const std::string& productId, const IAPTransaction& transaction) {
@@ -138,10 +137,17 @@ void ShopData::OnPurchaseExecuted(const PurchaseData& purchaseData, const IAPTra
     if (!record->Items.empty() || IsOfferProduct(details.AdditionalData))
       details.Received.Currencies = PlayerCurrency::BatchConvert(record->Items);
   }
+  // An order that a parent approved, or that an earlier run left, may come while another request is under way, which
+  // it does not end.
+  const bool answersTheRequest = IsAnsweredBy(details.RequestId);
   G::purchaseHandler->HandlePurchase(productId, details);
   ++G::userData->IapData.iapBoughtTotal;
   G::Save(true);
-  purchaseInProgress.exchange(False);
+  if (answersTheRequest) purchaseInProgress.exchange(False);
+}
+
+bool ShopData::IsAnsweredBy(std::string_view requestId) const {
+  return IsPurchaseInProgress() && !requestId.empty() && requestId == requestUnderWay;
 }
 
 void ShopData::OnPurchaseFailed(const std::string& productId) {
@@ -156,7 +162,6 @@ void ShopData::OnPurchasePostponed(const std::string& productId) { EndRequest("F
 // Frees the player, and says why nothing came.
 void ShopData::EndRequest(const char* noticeKey) {
   purchaseInProgress.exchange(False);
-  G::purchaseHandler->PurchaseInProcess = false;
   F::BlockInput(false);
   Detach(G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy(noticeKey), AlertType::Normal, kAlertSeconds));
 }

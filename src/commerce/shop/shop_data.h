@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <string>
 
 #include "commerce/store/iap_source_reason.h"
 
@@ -31,11 +32,17 @@ class ShopData {
   // is granted at the next start.
   void OnPurchaseWaits(const std::string& productId);
 
+  // The request under way, from the player's ask to what ends it: its order delivered or waiting behind another of
+  // its product, a parent's approval awaited, or a failure. The store's side and the grant ask here.
   bool IsPurchaseInProgress() const { return purchaseInProgress.load() == True; }
+  // Whether an order, or a deferral, of that request id answers the request under way. An order of an earlier
+  // version carries no id and answers none: it was asked for in an earlier run.
+  bool IsAnsweredBy(std::string_view requestId) const;
 
  private:
   void OnPurchaseFailed(const std::string& productId);
   void EndRequest(const char* noticeKey);
 
   std::atomic<int64_t> purchaseInProgress = False;
+  std::string requestUnderWay;  // Its id, which the store keeps with the order that answers it.
 };

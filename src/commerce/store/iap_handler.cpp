@@ -165,11 +165,10 @@ void IAPHandler::PurchaseIAP(std::string productId, std::string requestId) {
   // can charge: a save without it would deliver the product's own contents, not what was bought.
   G::Save(false);
   EverySaveThatMayStandInHoldsTheStores();
-  requestInFlight = requestId;
   Zoq::IAP()->PurchaseIAP(
       item->GetCurrentId(), requestId, [this](const IAPTransaction& transaction) { OnIAPPurchaseSuccess(transaction); },
       [this](const std::string& id, PurchaseFailureReason reason) { OnIAPPurchaseFailure(id, reason); },
-      [this](const std::string& id) { OnIAPPurchasePostponed(id); });
+      [this](const std::string& id, const std::string& request) { OnIAPPurchasePostponed(id, request); });
 }
 
 void IAPHandler::OnIAPPurchaseFailure(const std::string& productID, PurchaseFailureReason reason) {
@@ -178,8 +177,8 @@ void IAPHandler::OnIAPPurchaseFailure(const std::string& productID, PurchaseFail
 }
 
 // The order comes once approved, at a later start maybe; the player is not kept waiting for it.
-void IAPHandler::OnIAPPurchasePostponed(const std::string& productID) {
-  MarkAwaitingApproval(productID, requestInFlight);
+void IAPHandler::OnIAPPurchasePostponed(const std::string& productID, const std::string& requestId) {
+  MarkAwaitingApproval(productID, requestId);
   G::shopData->OnPurchasePostponed(productID);
 }
 
@@ -201,8 +200,7 @@ void IAPHandler::AddPendingTransactions(const IAPTransaction& transaction) {
   } else if (std::ranges::none_of(pendingTransactions, sameOrder) &&
              std::ranges::none_of(waitingTransactions, sameOrder)) {
     waitingTransactions.push_back(transaction);
-    const bool answersTheRequest = !transaction.requestId.empty() && transaction.requestId == requestInFlight;
-    if (answersTheRequest && G::shopData->IsPurchaseInProgress()) G::shopData->OnPurchaseWaits(transaction.productID);
+    if (G::shopData->IsAnsweredBy(transaction.requestId)) G::shopData->OnPurchaseWaits(transaction.productID);
   }
 }
 
@@ -315,16 +313,17 @@ void IAPHandler::DropUnpaidIAPData(std::string_view productId) {
 void IAPHandler::MarkAwaitingApproval(std::string_view productId, std::string_view requestId) {
   auto& records = G::userData->IapData.Purchases;
   const auto unmarked = std::ranges::find_if(records, [&](const Purchase& record) {
-    const bool ofTheRequest = record.RequestId == requestId && (!requestId.empty() || record.ProductId == productId);
-    return ofTheRequest && !record.AwaitsApproval;
+    return IsRecordOf(record, productId, requestId) && !record.AwaitsApproval;
   });
   if (unmarked == records.end()) return;
   unmarked->AwaitsApproval = true;
   G::Save(false);
 }
 
-std::vector<Purchase> IAPHandler::AwaitingApproval() const {
-  std::vector<Purchase> awaiting;
-  std::ranges::copy_if(G::userData->IapData.Purchases, std::back_inserter(awaiting), &Purchase::AwaitsApproval);
-  return awaiting;
+std::vector<Purchase> IAPHandler::Awaited(bool approvalOnly) const {
+  std::vector<Purchase> awaited;
+  std::ranges::copy_if(G::userData->IapData.Purchases, std::back_inserter(awaited), [&](const Purchase& record) {
+    return record.AwaitsApproval || (!approvalOnly && AnswersAReportedOrder(record));
+  });
+  return awaited;
 }

@@ -59,8 +59,10 @@ class IAPHandler {
   void DropUnpaidIAPData(std::string_view productId);
   // The order of that request waits for a parent's approval: its record says so, in the save, across any restart.
   void MarkAwaitingApproval(std::string_view productId, std::string_view requestId);
-  // The records whose orders await a parent's approval.
-  std::vector<Purchase> AwaitingApproval() const;
+  // The records whose orders are yet to come: those awaiting a parent's approval and, unless only those are asked
+  // for, those of orders that the store has reported in this run and that wait, undelivered, behind another order of
+  // their product. What they bring is not owned yet, and is not to be asked of the store again.
+  std::vector<Purchase> Awaited(bool approvalOnly = false) const;
   bool HasPendingTransaction(std::string_view productId) const;
 
   bool iapInitialized = false;
@@ -76,7 +78,7 @@ class IAPHandler {
   void OnIAPPurchaseSuccess(const IAPTransaction& transaction) { AddPendingTransactions(transaction); }
   bool AnswersAReportedOrder(const Purchase& record) const;
   void OnIAPPurchaseFailure(const std::string& productID, PurchaseFailureReason reason);
-  void OnIAPPurchasePostponed(const std::string& productID);
+  void OnIAPPurchasePostponed(const std::string& productID, const std::string& requestId);
   void AddPendingTransactions(const IAPTransaction& transaction);
   void FinishPurchase();
 
@@ -89,7 +91,6 @@ class IAPHandler {
   std::vector<IAPTransaction> toRemovedTransactions;
   // The orders dropped behind a pending one of their product, which the store reports again at the next start.
   std::vector<IAPTransaction> waitingTransactions;
-  std::string requestInFlight;  // The request last asked of the store.
   // The orders delivered whose confirmation waits for the copy of the save to hold them.
   std::vector<std::string> copyBehind;
 };

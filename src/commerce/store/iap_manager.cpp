@@ -1,5 +1,7 @@
 #include "commerce/store/iap_manager.h"
 
+#include "app/g.h"
+#include "commerce/shop/shop_data.h"
 #include "engine/core/json.h"
 #include "framework/zoq.h"
 
@@ -88,7 +90,7 @@ std::string IAPManager::GetCurrencyCode(std::string_view iapID) const {
 
 void IAPManager::PurchaseIAP(const std::string& productID, const std::string& requestId,
                              TransactionCallback onPurchaseSuccess, FailureCallback onPurchaseFailed,
-                             ProductCallback onPurchasePostponed) {
+                             RequestCallback onPurchasePostponed) {
   onIAPPurchaseSuccess = std::move(onPurchaseSuccess);
   onIAPPurchaseFailed = std::move(onPurchaseFailed);
   onIAPPurchasePostponed = std::move(onPurchasePostponed);
@@ -101,7 +103,6 @@ void IAPManager::PurchaseIAP(const std::string& productID, const std::string& re
   const Store::Product* product = GetProduct(productID);
   if (!product) return ReportFailure(productID, PurchaseFailureReason::ProductUnavailable);
   processingIAP = true;
-  requestInFlight = requestId;
   storeController->InitiatePurchase(*product, requestId);
 }
 
@@ -124,13 +125,15 @@ void IAPManager::ProcessPurchase(const Store::Order& args) {
     lastTransaction.productTitle = product->title;
   }
   lastTransaction.fromPending = !onIAPPurchaseSuccess;
+  // A parent's approval of an earlier request may come while another is under way, which it does not end. Asked
+  // before the game hears of the order, which may end the request.
+  const bool answersTheRequest = G::shopData->IsAnsweredBy(args.requestId);
   if (onIAPPurchaseSuccess) {
     onIAPPurchaseSuccess(lastTransaction);
   } else if (onIAPPurchasePending) {
     onIAPPurchasePending(lastTransaction);
   }
-  // A parent's approval of an earlier request may come while another is under way, which it does not end.
-  if (args.requestId.empty() || args.requestId == requestInFlight) processingIAP = false;
+  if (answersTheRequest) processingIAP = false;
 }
 
 void IAPManager::OnPurchaseFailed(const Store::Product& product, PurchaseFailureReason reason) {
@@ -143,12 +146,12 @@ void IAPManager::OnPurchaseFailed(const Store::Product& product, const Store::Fa
 }
 
 void IAPManager::OnPostponedPurchase(const Store::Product& product, const std::string& requestId) {
-  if (!processingIAP || requestId != requestInFlight) {
+  if (!processingIAP || !G::shopData->IsAnsweredBy(requestId)) {
     if (onIAPPurchaseAwaitingApproval) onIAPPurchaseAwaitingApproval(product.id, requestId);
     return;
   }
   processingIAP = false;
-  if (onIAPPurchasePostponed) onIAPPurchasePostponed(product.id);
+  if (onIAPPurchasePostponed) onIAPPurchasePostponed(product.id, requestId);
 }
 
 // Everything on sale is consumed, so there is never anything to restore: the store is not asked.

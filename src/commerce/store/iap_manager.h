@@ -15,7 +15,6 @@ class IAPManager : public Store::Listener {
   using ProductsCallback = std::function<void(const std::vector<Store::Product>&)>;
   using TransactionCallback = std::function<void(const IAPTransaction&)>;
   using FailureCallback = std::function<void(const std::string& productId, PurchaseFailureReason)>;
-  using ProductCallback = std::function<void(const std::string& productId)>;
   using RequestCallback = std::function<void(const std::string& productId, const std::string& requestId)>;
 
   void Initialize(const std::vector<IAPProduct>& products, ProductsCallback onInitializeSuccess,
@@ -29,7 +28,7 @@ class IAPManager : public Store::Listener {
 
   // The store keeps the request's id with the order that answers it.
   void PurchaseIAP(const std::string& productID, const std::string& requestId, TransactionCallback onPurchaseSuccess,
-                   FailureCallback onPurchaseFailed, ProductCallback onPurchasePostponed);
+                   FailureCallback onPurchaseFailed, RequestCallback onPurchasePostponed);
   void RestorePurchase(std::function<void(bool)> onRestored);
   // Notes the order among those received, which the save carries: once a save holds it there, and every save that
   // may stand in for that one does too, the store may be told.
@@ -57,6 +56,7 @@ class IAPManager : public Store::Listener {
   // earlier request that still awaits approval.
   void OnPostponedPurchase(const Store::Product& product, const std::string& requestId);
 
+  // The store has been asked for the request under way (ShopData) and has not answered it yet.
   bool processingIAP = false;
 
  private:
@@ -68,14 +68,12 @@ class IAPManager : public Store::Listener {
   std::function<void(const std::string&)> onIAPInitializeFailed;
   TransactionCallback onIAPPurchasePending, onIAPPurchaseSuccess;
   FailureCallback onIAPPurchaseFailed;
-  ProductCallback onIAPPurchasePostponed;
-  RequestCallback onIAPPurchaseAwaitingApproval;
+  RequestCallback onIAPPurchasePostponed, onIAPPurchaseAwaitingApproval;
   std::function<void(bool)> onIAPRestored;
   bool initialized = false;
   Store::Controller* storeController = nullptr;
   std::vector<Store::ProductDefinition> builder;  // What the store was asked to sell.
   std::vector<std::string> processedProducts;
-  std::string requestInFlight;  // The request that processingIAP stands for.
   ReceivedTransactions receivedTransactions;
   IAPTransaction lastTransaction;
 };

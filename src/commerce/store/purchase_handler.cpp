@@ -92,8 +92,9 @@ void ApplyGemPackPerks(const std::string& productId, double dollarValue, std::ve
 
 }  // namespace
 
+bool PurchaseHandler::PurchaseInProcess() const { return G::shopData->IsPurchaseInProgress(); }
+
 void PurchaseHandler::HandlePurchase(const std::string& productId, const IAPTransactionDetails& details) {
-  PurchaseInProcess = true;
   const ProductType type = details.AdditionalData.ProductType;
   const std::string shortId = ShopData::ShortId(productId);
   const bool hadNoAds = G::userData->AdData.NoAds;
@@ -123,7 +124,6 @@ void PurchaseHandler::HandlePurchase(const std::string& productId, const IAPTran
   F::PurchaseHandled(shortId, details.Reason.Source);
   G::userData->IapData.currentLTV += dollarValue;
   G::interstitialAdHandler->OnIAPPurchased();
-  PurchaseInProcess = false;
 }
 
 PurchaseAdditionalData PurchaseAdditionalData::Of(::ProductType type) {

@@ -45,7 +45,8 @@ class PurchaseHandler {
   bool GetPurchaseItems(CommerceTarget target, std::vector<PlayerCurrency>& items) const;
   static void ConvertToCurrencies(const std::vector<CurrencyItems>& items, std::vector<PlayerCurrency>& buffer);
 
-  bool PurchaseInProcess = false;
+  // A store request is under way, until its order is granted or it ends otherwise (ShopData).
+  bool PurchaseInProcess() const;
 
  private:
   std::vector<PlayerCurrency> extraRewardList;

@@ -93,7 +93,7 @@ Task<> MoreCustomersSpecialOffer::BuyAndReturn(int64_t customersBefore) {
   const int64_t offerId = offer->OfferId;
   const bool started = G::offerHandler->TryPurchaseSpecialOffer(offerId, 0, false);
   Detach(Hide());
-  if (started) co_await Until([] { return !G::purchaseHandler->PurchaseInProcess; });
+  if (started) co_await Until([] { return !G::purchaseHandler->PurchaseInProcess(); });
   if (G::playerCurrencyService->GetCount(CurrencyType::MoreCustomers) > customersBefore) co_return;
   G::shopService->SetShopOpenReason(OpenShopReason::None, {}, 0);
   F::HideNearMiss(false);
