@@ -12,6 +12,7 @@ from spas.fixtures import FIXTURES, TOOLS
 from spas.icons import OTHER_REQUESTS, shared_icons
 from spas.items import ITEMS
 from spas.levels import SUB_LEVELS, levels_of
+from spas.opening import OPENING
 from spas.saga import SPAS
 from spas.spa import HEATED_BY, TOOL_OF_TRAIT
 from spas.treatments import SHARED_STATIONS
@@ -70,6 +71,34 @@ def _check_customers(tables, level):
     if level.constraint == "TimeSpent":
         kinds = {customer["customerInfoKey"] for customer in customers}
         _require(len(kinds) >= FEWEST_KINDS_WHEN_TIMED, spa, where, "too few kinds of customer for a timed level")
+
+
+def _check_ways_between_treatments(tables, level):
+    """In the hand-tuned first levels no guests may wait for each other's seats: were one to go from the massage to the
+    haircut and another the other way round, the two seated at once would each wait for the other's seat, and for good
+    where nobody runs out of patience. So the ways from one treatment to the next never lead round in a circle."""
+    spa, where = level.spa, f"levelCustomerSpawnDBs, level {level.number}"
+    steps = {row["taskHashed"]: row["steps"] for row in tables["taskDBs"]}
+    after = {}
+    for config in tables["levelCustomerSpawnDBs"][level.number]["configs"]:
+        for customer in config["customers"]:
+            stations = [step["stationName"] for task in customer["tasks"] for step in steps[task["taskHashed"]]]
+            treatments = [station for station in stations if station not in ("Waiting", "CashRegister")]
+            for station, following in zip(treatments, treatments[1:]):
+                after.setdefault(station, set()).add(following)
+
+    def circle_from(station, way):
+        if station in way:
+            return way[way.index(station):] + [station]
+        for following in sorted(after.get(station, ())):
+            if circle := circle_from(following, way + [station]):
+                return circle
+        return None
+
+    for station in sorted(after):
+        circle = circle_from(station, [])
+        _require(not circle, spa, where, f"guests go round in a circle, {' to '.join(circle or [])}, and may each wait for "
+                 "another's seat: let them all take the treatments the same way round")
 
 
 def _check_chests(tables):
@@ -152,3 +181,5 @@ def check(tables):
         for level in levels_of(spa):
             _check_level(tables, level)
             _check_customers(tables, level)
+            if level.number in OPENING:
+                _check_ways_between_treatments(tables, level)

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/g.h"
+#include "data/db/spawn_rows.h"
 #include "engine/scene/scene_object.h"
 #include "simulation/customers/customer.h"
 #include "simulation/customers/customer_factory.h"
@@ -14,10 +15,25 @@
 
 namespace {
 
-// The first moves of the third level, as the trading places script plays them: Karen lies on the massage bed and
-// wants the haircut chair, where the Athlete sits, done with his cut and wanting the massage bed.
+// The third level with its last guest, the Athlete, sent from the haircut to the massage, the other way round from
+// Karen, as the level once sent them: the first levels now send their guests between treatments one way round only,
+// but a later level may draw two guests who go opposite ways.
+constexpr const char* kTheThirdLevel = "start-at 3\nuntil LevelIntro";
+
+void SendTheAthleteTheOtherWayRound() {
+  int sent = 0;
+  for (CustomerSpawnConfig& config : G::customerFactory->customerSpawnConfigs) {
+    if (config.customerInfoKey != "Athlete" || config.tasks.size() != 4) continue;
+    std::swap(config.tasks[1], config.tasks[2]);
+    ++sent;
+  }
+  ASSERT_EQ(sent, 1) << "the Athlete, who comes for a massage and a haircut";
+}
+
+// Its first moves then: Karen lies on the massage bed and wants the haircut chair, where the Athlete sits, done with
+// his cut and wanting the massage bed.
 constexpr const char* kKarenAndTheAthleteEachWantTheOthersSeat =
-    "start-at 3\nuntil LevelIntro\ntap LevelIntro\nwait 12\n"
+    "tap LevelIntro\nwait 12\n"
     "drag customer_GamerGirl station_hair_cut_0\ndrag customer_Granny station_massage_0\n"
     "tap station_hair_cut_0\nwait 6\ntap station_massage_0\nwait 12\n"
     "tap station_cash_register_0\nwait 4\ntap station_cash_register_0\nwait 8\n"
@@ -52,6 +68,8 @@ TEST_F(CustomerTradeTest, TheyChangePlacesUnlessOneWouldLeaveAMarkOnHerStation) 
       game.Quit();
       std::filesystem::remove_all(game.Options().dataFolder);
     }
+    Play(kTheThirdLevel);
+    SendTheAthleteTheOtherWayRound();
     Play(kKarenAndTheAthleteEachWantTheOthersSeat);
     const Ref<Customer> karen = Named("customer_Karen"), athlete = Named("customer_Athlete");
     ASSERT_EQ(SeatOf(karen), "station_massage_0");
