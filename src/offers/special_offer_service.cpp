@@ -2,8 +2,10 @@
 
 #include "app/g.h"
 #include "app/signals/f.h"
+#include "commerce/currency/player_currency.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
+#include "data/save/iap_data.h"
 #include "data/save/user_data.h"
 #include "engine/core/json.h"
 #include "engine/core/text.h"
@@ -430,4 +432,24 @@ std::string SpecialOfferService::GetPremiumManagerName(int targetManager, bool i
   const std::string who =
       isTLS ? "TLS_" + G::timeLimitedSpaManager->currentEventBundleId() : std::to_string(targetManager);
   return Zoq::Copy()->GetCopy(Format("PremiumManager_Name_{0}", who));
+}
+
+bool SpecialOfferService::IsOfferOnSale(int64_t offerId, const std::vector<Purchase>& awaited) const {
+  const auto offer = offerId ? GetSpecialOfferById(offerId) : nullptr;
+  if (!offer || offer->GetTiers().empty()) return true;
+  const OfferTierData& first = offer->GetTiers().front();
+  const int64_t sold = G::offerPurchaseService->GetSpecialOfferPurchaseCount(offerId, first.ProductId);
+  return first.MaxAmount <= 0 || sold + std::ranges::count(awaited, offerId, &Purchase::OfferId) < first.MaxAmount;
+}
+
+bool SpecialOfferService::AreManagersOnSale(const std::vector<PlayerCurrency>& contents,
+                                            const std::vector<Purchase>& awaited) {
+  return std::ranges::none_of(contents, [&](const PlayerCurrency& item) {
+    const bool manager = item.type == CurrencyType::PremiumManager || item.type == CurrencyType::PremiumManagerTLS;
+    return manager && std::ranges::any_of(awaited, [&](const Purchase& record) {
+             return std::ranges::any_of(record.Items, [&](const SerializablePlayerCurrency& awaited) {
+               return awaited.Type == item.type && awaited.TargetId == item.id;
+             });
+           });
+  });
 }

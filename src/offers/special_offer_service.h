@@ -8,6 +8,8 @@
 #include "offers/special_offer_data.h"
 
 enum class CurrencyType : int32_t;
+struct PlayerCurrency;
+struct Purchase;
 
 class SpecialOfferService {
  public:
@@ -59,6 +61,12 @@ class SpecialOfferService {
   // Whether the manager on offer is the newest that the player's progress has reached.
   bool IsManagerBundleDoubleOffer() const;
   std::string GetPremiumManagerName(int targetManager, bool isTLS) const;
+
+  // --- On sale, counting the orders yet to come (IAPHandler::Awaited), which are not owned yet.
+  // An offer that sells a given number of times, while fewer are sold or yet to come; any other offer, or none.
+  bool IsOfferOnSale(int64_t offerId, const std::vector<Purchase>& awaited) const;
+  // A manager is owned once: contents that bring one are not on sale while an order that brings it is yet to come.
+  static bool AreManagersOnSale(const std::vector<PlayerCurrency>& contents, const std::vector<Purchase>& awaited);
 
   std::shared_ptr<OutOfCustomers> outOfCustomers;
   std::vector<SpecialOfferData> cachedOffers;  // By expire time, whatever their state.

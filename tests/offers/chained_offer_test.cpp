@@ -1,4 +1,6 @@
 // The chained offer: steps taken one after another, free or from the store, over appearances in later runs.
+#include <fstream>
+
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
@@ -10,6 +12,8 @@
 #include "offers/chained_offer/chained_offer_manager.h"
 #include "offers/config/offer.h"
 #include "offers/raw_offer_data_provider.h"
+#include "platform/settings.h"
+#include "platform/store/store.h"
 #include "support/game_test.h"
 #include "support/stored_save.h"
 #include "ui/hub/ui_root.h"
@@ -17,6 +21,8 @@
 namespace {
 
 using enum CurrencyType;
+
+constexpr const char* kAwaitsApproval = "\"Your purchase is waiting for approval. It will arrive once approved.\"";
 
 class ChainedOfferTest : public GameTest {
  protected:
@@ -87,6 +93,32 @@ TEST_F(ChainedOfferTest, ItStartsForAWeekAndItsPaidStepGivesItsRewardsThroughACl
   EXPECT_EQ(Count(Gems), gems + 300) << "a second press flies nothing more";
   EXPECT_EQ(Sees("ChainedOfferPurchase"), true) << "the window waits two seconds";
   Play("until-gone ChainedOfferPurchase");
+}
+
+// A step of the chain sells once, and the chain moves on only once its order is delivered. Where a parent approves
+// purchases, the step stays on offer while its order awaits approval; asked for again, it is not asked of the store,
+// so that the step is paid for once, its goods come once and the chain moves on by one step, past none never offered.
+TEST_F(ChainedOfferTest, APaidStepAwaitingApprovalIsPaidForOnce) {
+  std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true}})";
+  ClaimFree();
+  ClaimFree();
+  const int64_t gems = Count(Gems);
+  const int32_t bought = G::userData->IapData.iapBoughtTotal;
+  Settings::Load(tempFolder / "ask.json");
+  for (int ask = 0; ask < 2; ++ask) {
+    Saved().lastPurchasedTierIdx = Saved().currTierIdx;
+    Chain().TryPurchase();
+    if (ask == 1) EXPECT_TRUE(StepUntil([] { return Sees(kAwaitsApproval); }, 2)) << "the player told why";
+    if (StepUntil([] { return Store::IsAsking(); }, 3)) {
+      EXPECT_EQ(ask, 0) << "the step awaiting approval, asked of the store again";
+      Play("wait 1\ntap buyButton\nwait 4");
+    }
+  }
+  Settings::Load({});
+  Play("restart\nwait 8\nrestart\nwait 8");
+  EXPECT_EQ(Count(Gems), gems + 300) << "the step's goods, once";
+  EXPECT_EQ(Saved().currTierIdx, 3);
+  EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, 1) << "orders paid for one step";
 }
 
 TEST_F(ChainedOfferTest, TheClaimWindowReadsInJapanese) {

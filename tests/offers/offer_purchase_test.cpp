@@ -24,6 +24,7 @@
 #include "offers/special_offer_data.h"
 #include "offers/special_offer_service.h"
 #include "platform/settings.h"
+#include "platform/storage/database.h"
 #include "platform/storage/preferences.h"
 #include "platform/store/store.h"
 #include "services/tracking/tracking_handler.h"
@@ -396,6 +397,38 @@ TEST_F(OfferPurchaseTest, OrdersAwaitingApprovalAreEachDeliveredOnceHoweverTheyA
       }
     }
   }
+}
+
+// What is owned once is charged once, also while its order waits behind another order of its product. Here the first
+// manager's order, delivered, cannot be confirmed while another program holds the copy of the save, so the second
+// manager's order, of the same product, waits for the next start and the player is told that it comes then. Asked for
+// again meanwhile, the second manager is not asked of the store: the player is told the same.
+TEST_F(OfferPurchaseTest, AManagerWhoseOrderWaitsBehindAnotherIsPaidForOnce) {
+  const int32_t bought = G::userData->IapData.iapBoughtTotal;
+  {
+    Database other(Preferences::CopyFile(game.Options().dataFolder / "preferences.db"));
+    other.RunScript("BEGIN IMMEDIATE; INSERT INTO entries VALUES ('theirs', 'x')");
+    ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
+    Play("until StoreSheet\ntap buyButton\nwait 4");
+    ASSERT_EQ(Manager(2), 1);
+    ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false));
+    Play("until StoreSheet\ntap buyButton\nwait 4");
+    ASSERT_EQ(Manager(1), 0) << "the order waits behind the first, for the next start";
+    Play("wait 4");
+    Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false);
+    EXPECT_TRUE(
+        StepUntil([] { return Sees("\"Your purchase is paid. It will arrive the next time the game starts.\""); }, 2));
+    const bool askedAgain = StepUntil([] { return Store::IsAsking(); }, 3);
+    EXPECT_FALSE(askedAgain) << "the manager awaited, asked of the store again";
+    if (askedAgain) Play("wait 1\ntap buyButton\nwait 4");
+    other.RunScript("ROLLBACK");
+  }
+  // One order of the product comes at each start.
+  Play("wait 3\nrestart\nwait 8\nrestart\nwait 8\nrestart\nwait 8");
+  EXPECT_EQ(Manager(1), 1);
+  EXPECT_EQ(Manager(2), 1);
+  EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, 2) << "orders paid for two managers, each owned once";
+  EXPECT_TRUE(Store::PendingOrders().empty());
 }
 
 TEST_F(OfferPurchaseTest, AManagerForGemsIsPaidAndMarkedOrSendsAShortPlayerToTheShop) {

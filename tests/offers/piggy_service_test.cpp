@@ -244,23 +244,31 @@ TEST_F(PiggyServiceTest, ABoughtPotIsPaidOnceAndLeavesNoNoteOnceTheStoreHasHeard
 // Where a parent approves purchases, a child may ask for the same pot twice before either is approved: both orders
 // come with the next start, and the one that waits behind the other is delivered at the start after, each with the
 // pot that it was asked for.
-TEST_F(PiggyServiceTest, TwoPotsAwaitingApprovalArriveEachWithTheGemsAskedFor) {
+// The pot is paid out once. While its order awaits a parent's approval the pot stays on show, full; asked for again,
+// it is not asked of the store, and the player is told that it awaits approval.
+TEST_F(PiggyServiceTest, APotAwaitingApprovalIsPaidForOnceWithTheGemsAskedFor) {
   StartOver();
   for (int win = 0; win < 12; ++win) Piggy().AddVictory();
   const int64_t gems = G::userData->Currencies.Gems;
   std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true}})";
   Settings::Load(tempFolder / "ask.json");
   for (int order = 0; order < 2; ++order) {
-    ASSERT_TRUE(Piggy().TryPurchase());
-    Play("until StoreSheet\ntap buyButton\nwait 3");
+    Piggy().TryPurchase();
+    if (order == 1) {
+      EXPECT_TRUE(StepUntil(
+          [] { return Sees("\"Your purchase is waiting for approval. It will arrive once approved.\""); }, 2));
+    }
+    const bool asked = StepUntil([] { return Store::IsAsking(); }, 3);
+    EXPECT_EQ(asked, order == 0) << "the pot awaiting approval, asked of the store again";
+    if (asked) Play("wait 1\ntap buyButton\nwait 3");
   }
   Settings::Load({});
   EXPECT_EQ(G::userData->Currencies.Gems, gems);
   Play("restart\nwait 8");
   EXPECT_EQ(G::userData->Currencies.Gems, gems + 300);
   Play("restart\nwait 8");
-  EXPECT_EQ(G::userData->Currencies.Gems, gems + 600);
-  EXPECT_EQ(G::userData->IapData.iapBoughtTotal, 2);
+  EXPECT_EQ(G::userData->Currencies.Gems, gems + 300) << "the pot, once";
+  EXPECT_EQ(G::userData->IapData.iapBoughtTotal, 1);
   EXPECT_TRUE(G::userData->IapData.Purchases.empty());
   EXPECT_TRUE(Store::PendingOrders().empty());
 }

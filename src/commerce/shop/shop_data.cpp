@@ -8,13 +8,16 @@
 #include "commerce/store/iap_transaction.h"
 #include "commerce/store/purchase_data.h"
 #include "commerce/store/purchase_handler.h"
+#include "data/liveevents/live_event_manager.h"
 #include "data/save/iap_data.h"
 #include "data/save/user_data.h"
 #include "engine/core/log.h"
+#include "events/spa_pass/spa_pass_service.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/util/util.h"
 #include "framework/zoq.h"
-#include "offers/offer_purchase_service.h"
+#include "offers/chained_offer/chained_offer_manager.h"
+#include "offers/piggy_bank/piggy_service.h"
 #include "offers/special_offer_data.h"
 #include "offers/special_offer_service.h"
 #include "ui/alerts/alert_service.h"
@@ -27,38 +30,21 @@ constexpr float kAlertSeconds = 3;
 // A record that no paid order is waiting for would only lie in the save.
 void DropUnpaidRecord(const std::string& productId) { G::gameSupport->iapHandler->DropUnpaidIAPData(productId); }
 
-bool BringsAManagerOf(const Purchase& record, const std::vector<PlayerCurrency>& contents) {
-  return std::ranges::any_of(contents, [&](const PlayerCurrency& item) {
-    const bool manager = item.type == CurrencyType::PremiumManager || item.type == CurrencyType::PremiumManagerTLS;
-    return manager && std::ranges::any_of(record.Items, [&](const SerializablePlayerCurrency& awaited) {
-             return awaited.Type == item.type && awaited.TargetId == item.id;
-           });
-  });
-}
-
-// Whether an offer that sells a given number of times has that many sold or awaiting approval.
-bool SoldOutWithTheAwaited(int64_t offerId, int64_t awaited) {
-  const auto offer = offerId ? G::specialOfferService->GetSpecialOfferById(offerId) : nullptr;
-  if (!offer || offer->GetTiers().empty()) return false;
-  const OfferTierData& first = offer->GetTiers().front();
-  return first.MaxAmount > 0 &&
-         G::offerPurchaseService->GetSpecialOfferPurchaseCount(offerId, first.ProductId) + awaited >= first.MaxAmount;
-}
-
-// What is owned once is charged once: while its order awaits a parent's approval it is not owned yet, and so still on
-// sale, and a second order would pay again for what the first brings. The pass is bought once, a manager is owned
-// once, a weekly sale's product sells once in its run, and an offer as many times as it says.
-bool OwnedOnceAndAwaited(const std::string& productId, const IapSourceReason& context,
-                         const std::vector<PlayerCurrency>& contents, int64_t offerId) {
-  const std::vector<Purchase> awaited = G::gameSupport->iapHandler->Awaited(true);
+// What is owned once is charged once: while its order is yet to come it is not owned, and so still on sale as its
+// owner keeps it, and a second order would pay again for what the first brings. Each owner answers, counting the
+// orders yet to come: the pass is bought once, the chain's step and the piggy bank's pot each paid once, a weekly
+// sale's product sells once in its run, an offer (the starter offer among them) as many times as it says, and a
+// manager is owned once, whichever offer or pack brings it.
+bool IsOnSale(const std::string& productId, const IapSourceReason& context, const std::vector<PlayerCurrency>& contents,
+              int64_t offerId, const std::vector<Purchase>& awaited) {
   using R = IapSourceReason;
-  const auto alike = [&](const Purchase& record) {
-    return (context.Source == R::SPA_PASS && record.Source == context.Source) ||
-           (context.Source == R::SCHEDULED_OFFER && record.ProductId == productId) ||
-           BringsAManagerOf(record, contents);
-  };
-  if (std::ranges::any_of(awaited, alike)) return true;
-  return SoldOutWithTheAwaited(offerId, std::ranges::count(awaited, offerId, &Purchase::OfferId));
+  const std::string& source = context.Source;
+  const bool sold = source == R::SPA_PASS          ? G::spaPassService->IsPassOnSale(awaited)
+                    : source == R::CHAINED_OFFER   ? G::ChainedOfferManager->IsStepOnSale(awaited)
+                    : source == R::PIGGY           ? G::piggyService->IsPotOnSale(awaited)
+                    : source == R::SCHEDULED_OFFER ? G::liveEventManager->IsScheduledOfferOnSale(productId, awaited)
+                                                   : G::specialOfferService->IsOfferOnSale(offerId, awaited);
+  return sold && SpecialOfferService::AreManagersOnSale(contents, awaited);
 }
 
 bool IsOfferProduct(const PurchaseAdditionalData& additional) {
@@ -90,9 +76,14 @@ void ShopData::PurchaseProduct(const std::string& productId, const IapSourceReas
   const CurrentOfferPurchase offer = OfferAskedFor(productId, additional);
   // An offer's product brings what its offer sells, and no other offer's goods.
   if (IsOfferProduct(additional) && offer.ProductId.empty()) contents.clear();
-  if (OwnedOnceAndAwaited(productId, context, contents, offer.OfferId)) {
+  // The player is told why: a parent's approval awaited, or an order paid that comes with the next start.
+  if (!IsOnSale(productId, context, contents, offer.OfferId, store.Awaited(true))) {
     Log::Info("{} awaits a parent's approval already", productId);
     return OnPurchasePostponed(productId);
+  }
+  if (!IsOnSale(productId, context, contents, offer.OfferId, store.Awaited())) {
+    Log::Info("{} is paid already and comes with the next start", productId);
+    return OnPurchaseWaits(productId);
   }
   requestUnderWay = store.NewRequestId();
   store.AddIAPData(productId, Util::ToArray(contents, &PlayerCurrency::ToSerializable), context, requestUnderWay,

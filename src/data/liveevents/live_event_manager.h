@@ -8,6 +8,7 @@
 #include "offers/special_offer_data.h"
 
 struct LiveEventConfig;
+struct Purchase;
 struct ScheduledLiveEventData;
 
 // One published event.
@@ -108,6 +109,8 @@ class LiveEventManager {
   double GetPlayerSpendingInPeriod(int64_t timeToCheckFromSecs, int& totalTransactionCount) const;
   bool TryPurchaseScheduledOffer(ScheduledOfferType scheduledOfferType, int tierIndex,
                                  const std::string& purchaseLocation);
+  // A weekly sale's product sells once in its run: not while an order of it is yet to come (IAPHandler::Awaited).
+  bool IsScheduledOfferOnSale(const std::string& productId, const std::vector<Purchase>& awaited) const;
   void OnScheduledOfferPurchaseHandled(const std::string& productId, const std::string& reasonSource);
   void TryToClosePopupOffer(ScheduledOfferType offerType);
 

@@ -15,6 +15,7 @@
 #include "data/db/db_service.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/liveevents/schedule_rules.h"
+#include "data/save/iap_data.h"
 #include "data/save/user_data.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
@@ -253,6 +254,11 @@ bool LiveEventManager::TryPurchaseScheduledOffer(ScheduledOfferType scheduledOff
   G::userData->IapData.CurrentOfferPurchase = std::move(pending);
   lastOfferPurchaseLocation = purchaseLocation;
   return G::commerceService->TryPurchase(action, IapSourceReason::ScheduledOffer());
+}
+
+bool LiveEventManager::IsScheduledOfferOnSale(const std::string& productId,
+                                              const std::vector<Purchase>& awaited) const {
+  return std::ranges::count(awaited, productId, &Purchase::ProductId) == 0;
 }
 
 void LiveEventManager::OnScheduledOfferPurchaseHandled(const std::string& productId, const std::string& reasonSource) {

@@ -7,7 +7,9 @@
 #include "commerce/currency/player_currency_service.h"
 #include "commerce/store/commerce_service.h"
 #include "commerce/store/iap_handler.h"
+#include "commerce/store/iap_source_reason.h"
 #include "data/save/currencies.h"
+#include "data/save/iap_data.h"
 #include "data/save/save_batch.h"
 #include "data/save/user_data.h"
 #include "engine/core/log.h"
@@ -238,6 +240,11 @@ void SpaPassService::TryPurchaseSpaPass(const std::string& productId) {
   const auto target = G::commerceService->GetCommerceTarget(productId);
   if (!target) return;
   G::commerceService->TryPurchase({*target, CurrencyOperationContext::Iap(productId)}, IapSourceReason::SpaPass());
+}
+
+bool SpaPassService::IsPassOnSale(const std::vector<Purchase>& awaited) const {
+  return std::ranges::none_of(awaited,
+                              [](const Purchase& record) { return record.Source == IapSourceReason::SPA_PASS; });
 }
 
 void SpaPassService::OnPurchaseHandled(const std::string& reasonSource) {

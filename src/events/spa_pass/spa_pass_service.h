@@ -9,6 +9,7 @@
 #include "meta/saga/level_info_data.h"
 #include "ui/widgets/special_event_badge.h"
 
+struct Purchase;
 struct SpaPassPlayerData;
 
 ENUM(PassType, Free, Premium);
@@ -88,6 +89,8 @@ class SpaPassService {
   bool IsSpaPassPremiumRewardActive() const;
   std::string GetSpaPassPremiumProductId() const;
   void TryPurchaseSpaPass(const std::string& productId);
+  // The pass is bought once: it is not on sale while an order of it is yet to come (IAPHandler::Awaited).
+  bool IsPassOnSale(const std::vector<Purchase>& awaited) const;
   void OnPurchaseHandled(const std::string& reasonSource);
   void OpenSpaPassConfirmPopup(OfferedSource offeredSource);
   std::optional<SpaPassConfirmViewData> TryGetSpaConfirmViewData() const;

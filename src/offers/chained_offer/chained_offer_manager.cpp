@@ -6,6 +6,8 @@
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
 #include "commerce/store/commerce_service.h"
+#include "commerce/store/iap_source_reason.h"
+#include "data/save/iap_data.h"
 #include "data/save/save_batch.h"
 #include "data/save/user_data.h"
 #include "engine/core/json.h"
@@ -199,6 +201,11 @@ bool ChainedOfferManager::TryPurchase() {
   for (const PlayerCurrency& item : tier->FirstItems()) pending.Items.push_back({item.type, item.count, item.id});
   G::userData->IapData.CurrentOfferPurchase = std::move(pending);
   return G::commerceService->TryPurchase(action, IapSourceReason::ChainedOffer());
+}
+
+bool ChainedOfferManager::IsStepOnSale(const std::vector<Purchase>& awaited) const {
+  return std::ranges::none_of(awaited,
+                              [](const Purchase& record) { return record.Source == IapSourceReason::CHAINED_OFFER; });
 }
 
 bool ChainedOfferManager::TryClaimFreeTier(std::vector<PlayerCurrency>& rewards) {

@@ -6,6 +6,7 @@
 #include "offers/special_offer_data.h"
 
 struct ChainedOfferUserData;
+struct Purchase;
 
 struct ChainedOfferData : SpecialOfferData {
   int32_t LevelUnlock = 0;  // From 1.
@@ -40,6 +41,9 @@ class ChainedOfferManager {
   static std::vector<OfferTierData> GetTiers(const Offer& offer);
   void OnPurchaseHandled(const std::string& reasonSource);
   bool TryPurchase();
+  // A step sells once, and the chain moves on only once its order is delivered: while an order of the chain is yet to
+  // come (IAPHandler::Awaited), the step on offer is the one it pays for.
+  bool IsStepOnSale(const std::vector<Purchase>& awaited) const;
   bool TryClaimFreeTier(std::vector<PlayerCurrency>& rewards);
   // False without an offer; the tier is null when the current one is not in the list.
   bool GetDataAndTier(ChainedOfferData& data, std::optional<OfferTierData>& tier) const;

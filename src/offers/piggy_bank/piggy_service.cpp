@@ -7,8 +7,10 @@
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/store/commerce_service.h"
 #include "commerce/store/iap_handler.h"
+#include "commerce/store/iap_source_reason.h"
 #include "data/config/game_config.h"
 #include "data/liveevents/live_event_manager.h"
+#include "data/save/iap_data.h"
 #include "data/save/user_data.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -279,6 +281,10 @@ bool PiggyService::TryPurchase() {
   };
   return G::commerceService->TryPurchase({target, CurrencyOperationContext::Iap(tier.ProductId)},
                                          IapSourceReason::Piggy());
+}
+
+bool PiggyService::IsPotOnSale(const std::vector<Purchase>& awaited) const {
+  return std::ranges::none_of(awaited, [](const Purchase& record) { return record.Source == IapSourceReason::PIGGY; });
 }
 
 void PiggyService::OnPurchaseHandled(const std::string& reasonSource) {

@@ -9,6 +9,7 @@
 #include "engine/core/task.h"
 
 struct Offer;
+struct Purchase;
 
 // One tier of the piggy offer: one store product with its own amounts and timings.
 struct PiggyOfferTierData {
@@ -101,6 +102,9 @@ class PiggyService {
   void HandleUpdate(bool isUpdate);
   void TryCheckPiggyPopupCooldown();
   bool TryPurchase();
+  // The pot is paid out once: while an order of it is yet to come (IAPHandler::Awaited), the pot shown is the one it
+  // pays, and it is not on sale.
+  bool IsPotOnSale(const std::vector<Purchase>& awaited) const;
 
   // --- The debug menu
   void DEBUGExpirePiggy();
