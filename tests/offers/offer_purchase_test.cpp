@@ -9,6 +9,7 @@
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
+#include "engine/core/date_time.h"
 #include "engine/core/json.h"
 #include "events/spa_pass/spa_pass_service.h"
 #include "framework/copy/copy_manager.h"
@@ -391,6 +392,9 @@ TEST_F(OfferPurchaseTest, OrdersAwaitingApprovalAreEachDeliveredOnceHoweverTheyA
         EXPECT_EQ(G::spaPassService->IsSpaPassPaid(), kind.passPaid);
         EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, kind.paid) << "deliveries";
         EXPECT_TRUE(G::userData->IapData.Purchases.empty());
+        // The offer purchase standing waits for its own order, and goes with it.
+        EXPECT_EQ(G::userData->IapData.CurrentOfferPurchase.OfferId, 0);
+        EXPECT_EQ(G::userData->IapData.CurrentOfferPurchase.ProductId, "");
         EXPECT_TRUE(Store::PendingOrders().empty());
         EXPECT_TRUE(Store::DeferredOrders().empty());
         Play("restart\nwait 8");
@@ -429,6 +433,55 @@ TEST_F(OfferPurchaseTest, AManagerWhoseOrderWaitsBehindAnotherIsPaidForOnce) {
   EXPECT_EQ(Manager(2), 1);
   EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, 2) << "orders paid for two managers, each owned once";
   EXPECT_TRUE(Store::PendingOrders().empty());
+}
+
+// A parent's approval of an earlier request may come while the store's sheet asks the player for another product. The
+// order approved is delivered, and the request under way stands until its own answer: no other request starts behind
+// the sheet, and the player's answer to it is heard.
+TEST_F(OfferPurchaseTest, AnApprovalThatComesWhileAnotherProductIsAskedForLeavesThatRequestUnderWay) {
+  G::userData->IapData.doubleGemsPurchased = true;
+  std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true, "approvalSeconds": 5}})";
+  Settings::Load(tempFolder / "ask.json");
+  ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false));
+  Play("until StoreSheet\ntap buyButton\nwait 1");
+  Settings::Load({});
+  ASSERT_EQ(Store::DeferredOrders().size(), 1);
+  const int64_t gems = Count(Gems);
+  G::shopData->PurchaseProduct("co.vornlab.spa.gem03", IapSourceReason::Shop());
+  Play("until StoreSheet\nwait 8");
+  ASSERT_EQ(Manager(1), 1) << "the order approved, delivered while the sheet is open";
+  ASSERT_TRUE(Store::IsAsking());
+  EXPECT_TRUE(G::shopData->IsPurchaseInProgress());
+  EXPECT_TRUE(G::gameSupport->iapHandler->IsProcessingIAP());
+  G::shopData->PurchaseProduct("co.vornlab.spa.gem04", IapSourceReason::Shop());
+  Play("tap buyButton\nwait 4");
+  EXPECT_FALSE(Store::IsAsking()) << "a second request, started behind the sheet";
+  EXPECT_EQ(Count(Gems), gems + 100) << "the pack asked for in the sheet";
+  EXPECT_FALSE(G::shopData->IsPurchaseInProgress());
+  EXPECT_FALSE(G::gameSupport->iapHandler->IsProcessingIAP());
+}
+
+// An earlier version's orders and records carry no request id. Such an order of one product, that the store tells of
+// as it comes up as awaiting approval, marks a record of that product, never another product's record, which no
+// order would ever answer and which would hold back what it brings for good.
+TEST_F(OfferPurchaseTest, AnEarlierVersionsOrderAwaitingApprovalMarksARecordOfItsOwnProduct) {
+  G::userData->IapData.Purchases = {
+      {"co.vornlab.spa.premium_manager_a", {{PremiumManager, 1, 1}}, IapSourceReason::PREMIUM_MANAGER_OFFER},
+      {"co.vornlab.spa.gem03", {{Gems, 100, 0}}, IapSourceReason::SHOP}};
+  G::Save(false);
+  ASSERT_TRUE(Preferences::WaitForCopy());
+  const std::string receipt = R"({"Store": "Local", "TransactionID": "earlier.1", "Payload": "co.vornlab.spa.gem03"})";
+  Store::SetDeferredOrders({{.productId = "co.vornlab.spa.gem03",
+                             .transactionId = "earlier.1",
+                             .receipt = receipt,
+                             .approvesAt = WallClock::Now().UnixSeconds() + 86400}});
+  Play("restart\nwait 5");
+  const std::vector<Purchase>& records = G::userData->IapData.Purchases;
+  ASSERT_EQ(records.size(), 2);
+  EXPECT_FALSE(records[0].AwaitsApproval) << "the manager's record, marked by the pack's order";
+  EXPECT_TRUE(records[1].AwaitsApproval);
+  Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false);
+  EXPECT_TRUE(StepUntil([] { return Store::IsAsking(); }, 3)) << "the manager held back";
 }
 
 TEST_F(OfferPurchaseTest, AManagerForGemsIsPaidAndMarkedOrSendsAShortPlayerToTheShop) {

@@ -2,10 +2,18 @@
 #include "offers/tiered_offers/tiered_offer_window.h"
 #include "app/g.h"
 #include "app/signals/f.h"
+#include "data/config/game_config.h"
+#include "drive/start_at.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
+#include "offers/config/offer.h"
+#include "offers/config/offer_config.h"
+#include "offers/offer_handler.h"
+#include "offers/offer_purchase_service.h"
 #include "offers/offer_view_data.h"
+#include "offers/raw_offer_data_provider.h"
+#include "offers/special_offer_service.h"
 #include "offers/tiered_offers/tiered_offer_entry.h"
 #include "offers/tiered_offers/tiered_offer_ui.h"
 #include "support/game_test.h"
@@ -72,6 +80,36 @@ class TieredOfferWindowTest : public GameTest {
     ASSERT_TRUE(StepUntil([] { return !G::animationQueueService->AnyPlaying(); }, 20));
   }
 };
+
+// A step of the ladder bought from the store moves the open window on from that step, as its order's record holds it:
+// here the spa day ladder with its last two steps swapped, three steps bought, and then its last, from the store, which
+// claims every step.
+TEST_F(TieredOfferWindowTest, TheLastStepBoughtFromTheStoreShowsEveryStepClaimed) {
+  constexpr int64_t kLadder = 2001;
+  StartAt(game, 60);
+  Play("until playButton\nwait 1");
+  auto& offers = G::gameConfig->offerConfig.offers;
+  const auto spaDay = std::ranges::find(offers, kLadder, &::Offer::Id);
+  ASSERT_NE(spaDay, offers.end());
+  ASSERT_EQ(spaDay->Tiers.size(), 4);
+  std::swap(spaDay->Tiers[2], spaDay->Tiers[3]);
+  Await(G::rawOfferDataProvider->RefreshOccasionData());
+  for (int step = 0; step < 3; ++step) G::offerPurchaseService->IncreaseOfferPurchaseAmount(kLadder, "");
+  SpecialOfferData ladder;
+  ASSERT_TRUE(G::specialOfferService->GetActiveOfferById(kLadder, ladder));
+  TieredOfferViewData view;
+  ASSERT_TRUE(G::offerHandler->GetTieredOfferViewData(ladder, view));
+  ASSERT_EQ(view.CurrentTierIndex, 3);
+  G::uiRoot->OpenTieredOffersPopup(view);
+  Play("until TieredOfferWindow\nwait 1");
+  ASSERT_EQ(Slots().front(), 3);
+  ASSERT_TRUE(G::offerHandler->TryPurchaseSpecialOffer(kLadder, 3, false));
+  Play("until StoreSheet\ntap buyButton\nwait 3");
+  ASSERT_TRUE(StepUntil([] { return !G::animationQueueService->AnyPlaying(); }, 20));
+  EXPECT_EQ(G::offerPurchaseService->GetSpecialOfferPurchaseCount(kLadder), 4);
+  EXPECT_TRUE(Sees("\"You claimed every step!\""));
+  EXPECT_FALSE(Sees("Ladder"));
+}
 
 TEST_F(TieredOfferWindowTest, EachPurchaseMovesTheLadderRoundAndTheLastShowsAllClaimed) {
   G::uiRoot->OpenTieredOffersPopup(Offer(6, 0));
