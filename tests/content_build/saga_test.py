@@ -13,6 +13,9 @@ FAULTS = [
     ("opening.py", '"A A"', '"A C"', "petal_parlour.py:1: error: levelCustomerSpawnDBs, level 1: facial needs the station Facial"),
     ("opening.py", '"B A B"', '"B aA B"', "level 2: Smoothie needs the station Smoothie"),
     ("opening.py", '"A B aA C Bb A Ca B"', '"A B"', "level 27: too few kinds"),
+    ("opening.py", '"A B AB AB"', '"A B AB BA"', "level 3: guests go round in a circle"),
+    # Three guests, each holding the seat that the next one wants, wait as two do.
+    ("opening.py", '"aC AB Ba A aBC Aa BC A"', '"aC AB Ba A aBC Aa BC CA"', "level 14: guests go round in a circle"),
     ("level_tables.py", '("SagaKey", 1)', '("Gems", 1)', "levelDBs, level 1: a level must give exactly one key"),
     ("reward_tables.py", '"target": chest.keys', '"target": chest.keys + 1', "level 8 can never be opened"),
     ("economy.py", "COPIES = (1, 2, 2", "COPIES = (1, 2, 3", "too few spots"),
