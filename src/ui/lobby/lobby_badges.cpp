@@ -150,21 +150,42 @@ std::vector<LobbyUI::MapCoverPlace> LobbyUI::MapCoverPlaces() const {
   return places;
 }
 
-const std::vector<Rect>& LobbyUI::MapCovers() const {
+const std::vector<Rect>& LobbyUI::MapCovers() const { return MapCoversNow().covers; }
+
+// The way ahead runs to the right, under the right side's badges, which stand in from the screen's edge. What of it
+// lies between those badges, or beyond them at the edge, would show again past the pins that they hide, and the way
+// would read 144, then 147 at the edge: so the room from each of the right row's and column's badges to the screen's
+// edge covers the map as the badges do. The way behind, under the left side, needs no such room.
+const LobbyUI::MapCoverCache& LobbyUI::MapCoversNow() const {
   auto places = MapCoverPlaces();
-  if (!mapCovers.stale && places == mapCovers.placed) return mapCovers.covers;
-  mapCovers.covers.clear();
+  if (!mapCovers.stale && places == mapCovers.placed) return mapCovers;
+  mapCovers.drawn.clear();
+  std::optional<Rect> rightRow, rightColumn;
+  const auto widen = [](std::optional<Rect>& around, const Rect& more) {
+    around = around ? Rect{glm::min(around->min, more.min), glm::max(around->max, more.max)} : more;
+  };
   for (const auto& place : places) {
     const auto drawn = place.isBadge && place.shown ? DrawnRectOf(place.thing) : place.shown;
-    if (drawn) mapCovers.covers.push_back(*drawn);
+    if (!drawn) continue;
+    mapCovers.drawn.push_back(*drawn);
+    const Ref<SceneObject> panel = place.thing->Parent();
+    if (rightSideHorizontalPanel && panel == rightSideHorizontalPanel.Get()) widen(rightRow, *drawn);
+    if (rightSideVerticalPanel && panel == rightSideVerticalPanel.Get()) widen(rightColumn, *drawn);
+  }
+  mapCovers.covers = mapCovers.drawn;
+  const float edge = ScreenSpace::RectOf(Owner()).max.x;
+  for (std::optional<Rect>& side : {std::ref(rightRow), std::ref(rightColumn)}) {
+    if (!side) continue;
+    side->max.x = std::max(side->max.x, edge);
+    mapCovers.covers.push_back(*side);
   }
   mapCovers.placed = std::move(places);
   mapCovers.stale = false;
-  return mapCovers.covers;
+  return mapCovers;
 }
 
 std::vector<Rect> LobbyUI::ControlsInSight() const {
-  std::vector<Rect> controls = MapCovers();
+  std::vector<Rect> controls = MapCoversNow().drawn;
   // The top bar spans the screen's width with nothing drawn between its counters and the settings button, so each
   // of its parts counts alone.
   std::vector<Ref<SceneObject>> parts;

@@ -138,8 +138,9 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   void SortBadges();
   void SetupBadges();
   // Where the lobby's own things that lie over the map's way stand now, in screen pixels: the badges of both sides
-  // and the book's announcement of a new VIP. The map keeps its pins out from under them. Worked out again only when a
-  // badge was shown, hidden or moved, and once a second, as a countdown may widen the caption below its badge.
+  // and the book's announcement of a new VIP, and on the right, for each of the row and the column of badges, the
+  // room from its badges to the screen's edge. The map keeps its pins out from under them. Worked out again only
+  // when a badge was shown, hidden or moved, and once a second, as a countdown may widen the caption below its badge.
   const std::vector<Rect>& MapCovers() const;
   // Where all that the lobby shows the player over its map stands now, in screen pixels, each with all that it draws:
   // those badges, the top row's bar and buttons with their captions and the pills that tell the level that opens a
@@ -345,10 +346,12 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   };
   struct MapCoverCache {
     std::vector<MapCoverPlace> placed;
-    std::vector<Rect> covers;
+    std::vector<Rect> drawn;   // What the things draw.
+    std::vector<Rect> covers;  // That, and the room on the right up to the screen's edge.
     bool stale = true;
   };
   std::vector<MapCoverPlace> MapCoverPlaces() const;
+  const MapCoverCache& MapCoversNow() const;
   mutable MapCoverCache mapCovers;
 
   Task<> HideTemporaryNoAdsReminderTooltipRoutine(int generation);

@@ -786,7 +786,8 @@ INSTANTIATE_TEST_SUITE_P(TwoLevelsThreeScreens, SagaMapRoomTest,
 // The way ahead reads in order: the pins after the level to play show one after another until the badges or the
 // screen's edge take them, and none shows again past one that a badge hides. At level 141 the week's sales came a
 // second after the lobby, and their second column stood over the way with the screen's edge free beyond it, so that
-// the way read 143 -> 146.
+// the way read 143 -> 146; with the column moved near the edge, the part of 147 that the edge left showed past the
+// sales over 145 and 146. The screens run from the least window to a tablet's, narrow and wide.
 class SagaMapWayAheadTest : public GameTest, public testing::WithParamInterface<std::pair<int, int>> {
  protected:
   // A pin shows at more than half its strength; a faded pin still reads as a number on the way at more than a quarter.
@@ -832,7 +833,10 @@ TEST_P(SagaMapWayAheadTest, NoPinShowsPastOneThatABadgeHides) {
         const bool whole = onScreen(owner) > 0.5f;
         const float alpha = GroupEffect::At(owner).alpha;
         const std::string number = pin->second->title->GetText();
-        if (hidden && whole && alpha > kStillReads) ADD_FAILURE() << "level " << number << " shows past " << *hidden;
+        // Past a hidden pin even a part of one at the screen's edge reads as the way going on: 147 beyond the sales
+        // that hid 145 and 146, in the room the right column left at the edge.
+        if (hidden && onScreen(owner) > 0 && alpha > kStillReads)
+          ADD_FAILURE() << "level " << number << " shows past " << *hidden;
         if (!hidden && !(whole && alpha >= kShows)) hidden = number;
         if (!hidden) ++shown;
       }
@@ -841,8 +845,10 @@ TEST_P(SagaMapWayAheadTest, NoPinShowsPastOneThatABadgeHides) {
   }
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
-INSTANTIATE_TEST_SUITE_P(ThreeScreens, SagaMapWayAheadTest,
-                         testing::Values(std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768}));
+INSTANTIATE_TEST_SUITE_P(Screens, SagaMapWayAheadTest,
+                         testing::Values(std::pair{2436, 1125}, std::pair{1218, 562}, std::pair{1024, 768},
+                                         std::pair{1024, 562}, std::pair{1920, 1080}, std::pair{2048, 1536},
+                                         std::pair{1600, 600}));
 
 }  // namespace
 
