@@ -1,4 +1,6 @@
 // A weekly sale is sold to the player's spending segment and bought through the stand-in store.
+#include <fstream>
+
 #include "commerce/currency/player_currency_service.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
@@ -7,6 +9,8 @@
 #include "offers/scheduled_offers/scheduled_offer_badge.h"
 #include "offers/scheduled_offers/scheduled_offer_buy_one_get_two_popup.h"
 #include "offers/thematic_offer_manager.h"
+#include "platform/settings.h"
+#include "platform/store/store.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
@@ -59,6 +63,29 @@ TEST_F(WeeklySaleTest, ASaleIsBoughtOnceForTheSegmentAndCounted) {
   ASSERT_EQ(G::userData->IapData.ScheduledOfferPurchaseData.size(), 1u);
   EXPECT_FALSE(Sales().IsScheduledOfferProductAvailableToPurchase("weeklysales.fs.05.1499"));
   EXPECT_FALSE(Sales().TryPurchaseScheduledOffer(ScheduledOfferType::FlashSale, 1, "Shop")) << "no second tier";
+}
+
+// A sale's product sells once in its run. Where a parent approves purchases, it stays on sale while its order awaits
+// approval; asked for again, it is not asked of the store, and the sale is paid for, and brings its goods, once.
+TEST_F(WeeklySaleTest, ASaleAwaitingApprovalIsPaidForOnce) {
+  Detach(Sales().DebugStartOffer(ScheduledOfferType::FlashSale, 86400, "theme1", 4));
+  Play("wait 1");
+  ASSERT_TRUE(Sales().IsOfferActive(ScheduledOfferType::FlashSale));
+  const int64_t gems = G::playerCurrencyService->GetCount(Gems);
+  std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true, "approvalSeconds": 20}})";
+  Settings::Load(tempFolder / "ask.json");
+  for (int ask = 0; ask < 2; ++ask) {
+    Sales().TryPurchaseScheduledOffer(ScheduledOfferType::FlashSale, 0, "Shop");
+    const bool asked = StepUntil([] { return Store::IsAsking(); }, 3);
+    EXPECT_EQ(asked, ask == 0) << "the sale awaiting approval, asked of the store again";
+    if (asked) Play("wait 1\ntap buyButton\nwait 2");
+  }
+  Settings::Load({});
+  EXPECT_EQ(Store::DeferredOrders().size(), 1u) << "orders charged once approved";
+  Play("wait 25");
+  EXPECT_EQ(G::playerCurrencyService->GetCount(Gems), gems + 300);
+  EXPECT_EQ(G::userData->IapData.scheduledOfferPurchasesCountArray.at(ToInt(ScheduledOfferType::FlashSale)), 1);
+  EXPECT_TRUE(Store::DeferredOrders().empty());
 }
 
 // The local live-ops service runs one sale a day and the BlackFriday theme at the weekend.
