@@ -5,9 +5,11 @@
 #include "engine/core/frame.h"
 #include "platform/device.h"
 #include "platform/sdk/analytics_sink.h"
+#include "platform/sdk/social_network.h"
 #include "platform/settings.h"
 #include "platform/storage/database.h"
 #include "platform/storage/preferences.h"
+#include "platform/store/store.h"
 #include "platform/web/url.h"
 #include "platform/web/web_request.h"
 
@@ -69,12 +71,16 @@ void Boot(Options options) {
   OpenInDataFolder([] {
     Preferences::Open(dataFolder / "preferences.db");
     Device::OpenStorage(dataFolder / "device.db");
+    SocialNetworkSdk::OpenStorage();
+    Store::OpenRecords();
   });
 }
 
 void Shutdown() {
   if (!dataFolder.empty()) AnalyticsSink::Flush();
   Web::Shutdown();
+  Store::CloseRecords();
+  SocialNetworkSdk::CloseStorage();
   Device::CloseStorage();
   Preferences::Close();
   Settings::Clear();

@@ -3,7 +3,8 @@ player is told that progress cannot be saved, that the notice stays its whole ti
 that it comes back at each return to the lobby while the writes fail and stands above the cover of the next load,
 that the last save stands, and that saving resumes by itself once there is room. Then starts the game on a disk with no
 room left, where it shows what is wrong and what to do, in each language, and starts on the same save once the player
-has made room.
+has made room; and on one with a few pages' room left, where it either shows the same or starts with every store of
+its data folder on the disk.
 
 The data folder lies on a small tmpfs of the test's own, mounted in a user and mount namespace, which needs no root.
 Where the system allows no such namespace, the test says so and is skipped."""
@@ -72,7 +73,7 @@ def mount_small_disk(folder):
     subprocess.run(['mount', '-t', 'tmpfs', '-o', f'size={DISK_MB}m', 'spa-full-disk', str(folder)], check=True)
 
 
-def fill(disk, leave_mb=0):
+def fill(disk, leave_mb=0, leave_kb=0):
     """Writes a file until the disk has no room left but what is to be left, and returns it."""
     filler = disk / 'filler'
     with open(filler, 'wb', buffering=0) as out:
@@ -82,7 +83,7 @@ def fill(disk, leave_mb=0):
                     out.write(bytes(chunk))
             except OSError as error:
                 assert error.errno == errno.ENOSPC, error
-    os.truncate(filler, max(0, filler.stat().st_size - (leave_mb << 20)))
+    os.truncate(filler, max(0, filler.stat().st_size - (leave_mb << 20) - (leave_kb << 10)))
     return filler
 
 
@@ -236,6 +237,24 @@ def at_start(driver, disk, pictures):
         filler.unlink()
         _, after = game.run('tap tryAgainButton\nuntil playButton\nwait 2\n')
         assert levels_won(after) == levels_won(before), 'the save that did not open came back changed'
+        game.end()
+
+    # A player's start with a few pages' room left, which the stores of the data folder take as they open, one after
+    # another: the game says what is wrong, whichever of them finds no room, or starts with every one of them on the
+    # disk. None is opened later, where its failure would end the game, or be put up with in memory.
+    for leave_kb in range(0, 257, 32):
+        filler = fill(disk, leave_kb=leave_kb)
+        with contextmanager(playing)(driver, folder) as game:
+            _, record = game.run('wait 20\n')
+            if record is None:
+                assert game.sees(title), f'{leave_kb} KiB left: the start stopped without a word'
+            game.end()
+            log = game.process.stderr.read()
+        assert record is None or 'cannot be opened' not in log, f'{leave_kb} KiB left, a store is not on the disk:\n{log}'
+        filler.unlink()
+    with contextmanager(playing)(driver, folder) as game:
+        _, after = game.run('until playButton\nwait 2\n')
+        assert levels_won(after) == levels_won(before), 'the save came back changed from the starts with little room'
         game.end()
 
     # A new player's first start with a little room left: the game either starts or says what is wrong.

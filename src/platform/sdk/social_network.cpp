@@ -57,26 +57,28 @@ constexpr std::string_view kNetworkFile = "social_network.db";
 // The network lives in the data folder, beside the local server's database, and goes wherever the player's data goes.
 // Older games kept it beside the data folder, which for a relative folder was wherever the game was started from, so
 // such a file is taken in.
-KeyValueStore& Store() {
-  if (!kit.network) {
-    const std::filesystem::path data = Platform::DataFolder();
-    const std::filesystem::path file = data / kNetworkFile;
-    const std::filesystem::path older = data.parent_path() / kNetworkFile;
-    std::error_code ignored;
-    if (data != Platform::UserDataFolder() && !std::filesystem::exists(file, ignored) &&
-        std::filesystem::exists(older, ignored)) {
-      std::filesystem::create_directories(data, ignored);
-      // With the database's journal, should the last game have stopped without closing it.
-      for (const std::string_view suffix : {"-wal", "-shm", ""}) {
-        std::error_code failed;
-        const auto from = fmt::format("{}{}", older.string(), suffix);
-        if (!std::filesystem::exists(from, failed)) continue;
-        std::filesystem::rename(from, fmt::format("{}{}", file.string(), suffix), failed);
-        if (failed) Log::Warning("The social network's file {} could not be moved: {}", from, failed.message());
-      }
+void OpenNetwork() {
+  const std::filesystem::path data = Platform::DataFolder();
+  const std::filesystem::path file = data / kNetworkFile;
+  const std::filesystem::path older = data.parent_path() / kNetworkFile;
+  std::error_code ignored;
+  if (data != Platform::UserDataFolder() && !std::filesystem::exists(file, ignored) &&
+      std::filesystem::exists(older, ignored)) {
+    std::filesystem::create_directories(data, ignored);
+    // With the database's journal, should the last game have stopped without closing it.
+    for (const std::string_view suffix : {"-wal", "-shm", ""}) {
+      std::error_code failed;
+      const auto from = fmt::format("{}{}", older.string(), suffix);
+      if (!std::filesystem::exists(from, failed)) continue;
+      std::filesystem::rename(from, fmt::format("{}{}", file.string(), suffix), failed);
+      if (failed) Log::Warning("The social network's file {} could not be moved: {}", from, failed.message());
     }
-    kit.network = std::make_shared<KeyValueStore>(file);
   }
+  kit.network = std::make_shared<KeyValueStore>(file);
+}
+
+KeyValueStore& Store() {
+  if (!kit.network) OpenNetwork();
   return *kit.network;
 }
 
@@ -263,6 +265,10 @@ void Invite(const std::string& message, const std::string& data, const Callback&
 }
 
 }  // namespace
+
+void OpenStorage() { OpenNetwork(); }
+
+void CloseStorage() { kit.network.reset(); }
 
 std::string UserId() { return IdOf(UserName()); }
 

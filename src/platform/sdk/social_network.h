@@ -33,6 +33,11 @@ struct AccessToken {
   std::string tokenString;
 };
 
+// Opens the network's file in the data folder, as the start does with the other stores there; it is otherwise opened
+// when first asked for. Throws DatabaseError when it cannot be opened.
+void OpenStorage();
+void CloseStorage();
+
 void Init(std::function<void()> onInitComplete, std::function<void(bool isGameShown)> onHideUnity);
 bool IsInitialized();
 bool IsLoggedIn();

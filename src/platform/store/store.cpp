@@ -108,12 +108,12 @@ void CarryOverFromThePreferences(KeyValueStore& to) {
 KeyValueStore& Records() {
   if (records) return *records;
   try {
-    records.emplace(Platform::DataFolder() / kRecordsFile);
+    Store::OpenRecords();
   } catch (const DatabaseError& error) {
     Log::Warning("The store's records cannot be kept on disk: {}", error.what());
     records.emplace();
+    CarryOverFromThePreferences(*records);
   }
-  CarryOverFromThePreferences(*records);
   return *records;
 }
 
@@ -270,6 +270,14 @@ void Initialize(Listener& newListener, std::vector<ProductDefinition> definition
 bool IsAsking() { return static_cast<bool>(sheet); }
 
 std::vector<Order> PendingOrders() { return ReadOrders(kPendingKey); }
+
+void OpenRecords() {
+  records.reset();
+  records.emplace(Platform::DataFolder() / kRecordsFile);
+  CarryOverFromThePreferences(*records);
+}
+
+void CloseRecords() { records.reset(); }
 
 std::vector<Order> DeferredOrders() { return ReadOrders(kDeferredKey); }
 

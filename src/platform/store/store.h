@@ -96,6 +96,10 @@ bool IsAsking();
 // the game's own stores, so that a lost or wiped preferences.db loses no order there.
 std::vector<Order> PendingOrders();
 std::vector<Order> DeferredOrders();
+// Opens those records, as the start does with the game's own stores; they are otherwise opened with the first order
+// asked of them. Throws DatabaseError when the file cannot be used.
+void OpenRecords();
+void CloseRecords();
 // For tests: puts orders in the store's records, as a store left them.
 void SetPendingOrders(const std::vector<Order>& orders);
 void SetDeferredOrders(const std::vector<Order>& orders);
