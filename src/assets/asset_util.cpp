@@ -6,6 +6,7 @@
 
 #include "app/g.h"
 #include "app/parameter.h"
+#include "assets/header_data.h"
 #include "assets/intact_downloads.h"
 #include "data/save/save_data_manager.h"
 #include "data/save/user_data.h"
@@ -110,6 +111,22 @@ bool AssetUtil::BundleExistPersistent(std::string_view bundleName) { return File
 
 bool AssetUtil::BundleExistStreaming(std::string_view bundleName) {
   return streamingAssetsCRC.GetCRCData(bundleName) != nullptr;
+}
+
+// The manifest's first line reads "CRC: " and the bundle's CRC.
+bool AssetUtil::DownloadIsOf(const OnlineAsset& asset) {
+  std::error_code error;
+  const auto size = fs::file_size(GetBundlePath(asset.assetName), error);
+  if (error || static_cast<int64_t>(size) != asset.assetSize) return false;
+  std::ifstream manifest(GetBundlePath(asset.manifestName));
+  std::string line;
+  if (!std::getline(manifest, line)) return false;
+  constexpr std::string_view kCrc = "CRC:";
+  if (!line.starts_with(kCrc)) return false;
+  std::string_view crc = std::string_view(line).substr(kCrc.size());
+  while (!crc.empty() && std::isspace(static_cast<unsigned char>(crc.front()))) crc.remove_prefix(1);
+  while (!crc.empty() && std::isspace(static_cast<unsigned char>(crc.back()))) crc.remove_suffix(1);
+  return crc == asset.assetCRC;
 }
 
 fs::path AssetUtil::FindBundle(std::string_view bundleName) {

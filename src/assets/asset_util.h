@@ -7,6 +7,7 @@
 #include "engine/core/task.h"
 
 class Bundle;
+struct OnlineAsset;
 
 class AssetUtil {
  public:
@@ -30,6 +31,10 @@ class AssetUtil {
   static Path GetBundleStreamingAssetsPath(std::string_view bundleName);
   static bool BundleExistPersistent(std::string_view bundleName);
   static bool BundleExistStreaming(std::string_view bundleName);
+  // Whether the downloaded file is the bundle that the header lists: of its size, beside its manifest, which names its
+  // CRC. A game stopped between the moves of the two, or between them and the save of the device list, leaves one of
+  // them of another version, whatever the list says.
+  static bool DownloadIsOf(const OnlineAsset& asset);
   // The downloaded file, else the shipped one, else the empty path.
   static Path FindBundle(std::string_view bundleName);
   // The downloaded bundle if it is sound, else the shipped one; null when neither opens.

@@ -30,7 +30,8 @@ constexpr int32_t kEveryLevel = std::numeric_limits<int32_t>::max();
 
 bool IsCurrent(const OnlineAsset& asset) {
   const CRCData* held = AssetUtil::currentBundleCRC.GetCRCData(asset.assetName);
-  return held && held->crc == asset.assetCRC && AssetUtil::BundleExistPersistent(asset.assetName);
+  return held && held->crc == asset.assetCRC && AssetUtil::BundleExistPersistent(asset.assetName) &&
+         AssetUtil::DownloadIsOf(asset);
 }
 
 fs::path FindVersionFolder(const std::string& version) {

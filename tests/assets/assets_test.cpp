@@ -86,7 +86,7 @@ void AssetsTest::Install(const std::string& bundleName, const Entries& entries) 
 
 OnlineAsset AssetsTest::Host(const std::string& bundleName, const std::string& crc) {
   const std::string& bundle = hostedFiles[bundleName] = Zip({{"TextAsset/version", "version " + crc}});
-  const std::string& manifest = hostedFiles[bundleName + ".manifest"] = crc;
+  const std::string& manifest = hostedFiles[bundleName + ".manifest"] = "CRC: " + crc + "\n";
   return {bundleName, bundleName + ".manifest", crc, std::ssize(bundle), std::ssize(manifest)};
 }
 

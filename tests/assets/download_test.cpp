@@ -145,6 +145,27 @@ TEST_F(DownloadTest, ABundleDamagedOnDiskIsSetAsideAtStartAndFetchedAgain) {
   EXPECT_THAT(FetchAtLevel(5), ElementsAre("truncated", "scratched"));
 }
 
+// A game of an earlier version downloads its own content into the same folder; stopped before it saved the device
+// list, it leaves files of its version under the list's entries of this one's. They are fetched again; a sound one is
+// not.
+TEST_F(DownloadTest, ADownloadOfAnotherVersionThanTheListNamesIsFetchedAgain) {
+  Publish(Parameter::S3_FILENAME,
+          {Host("both"), Host("bundle"), Host("manifest"), Host("unmanifested"), Host("sound")});
+  FetchAtLevel(5);
+  const std::string earlierBundle = Zip({{"TextAsset/version", "version earlier"}});
+  const std::string earlierManifest = "CRC: earlier\n";
+  for (const std::string name : {"both", "bundle", "unmanifested"})
+    AssetUtil::WriteFile(earlierBundle, AssetUtil::GetBundlePath(name));
+  for (const std::string name : {"both", "manifest"})
+    AssetUtil::WriteFile(earlierManifest, AssetUtil::GetBundlePath(name + ".manifest"));
+  AssetUtil::FileDelete(AssetUtil::GetBundlePath("unmanifested.manifest"));
+
+  Restart();
+  EXPECT_THAT(FetchAtLevel(5), ElementsAre("both", "bundle", "manifest", "unmanifested"));
+  EXPECT_THAT(FetchAtLevel(5), IsEmpty());
+  EXPECT_EQ(OnDisk("bundle"), OnDisk("sound"));
+}
+
 // A start reads again only the downloads that changed since one was found sound: same size and time pass unread.
 TEST_F(DownloadTest, ASoundDownloadIsReadWholeOnceAndAgainOnceItChanges) {
   Publish(Parameter::S3_FILENAME, {Host("kept"), Host("touched")});

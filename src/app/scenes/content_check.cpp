@@ -70,7 +70,10 @@ ContentCheck::BundleState ContentCheck::StateOf(const OnlineAsset& asset) {
     return BundleState::Missing;
   const CRCData* listed = AssetUtil::currentBundleCRC.GetCRCData(asset.assetName);
   if (!listed) return BundleState::Unlisted;
-  return listed->crc == asset.assetCRC ? BundleState::Current : BundleState::Changed;
+  if (listed->crc != asset.assetCRC) return BundleState::Changed;
+  // The download is what the game loads, wherever the list says it came from.
+  if (AssetUtil::BundleExistPersistent(asset.assetName) && !AssetUtil::DownloadIsOf(asset)) return BundleState::Changed;
+  return BundleState::Current;
 }
 
 ContentCheck::Handles ContentCheck::PlanDataAndCopy() {
