@@ -5,7 +5,9 @@
 // that cannot be played fails it.
 #include "data/save/user_data.h"
 #include "engine/core/field_types.h"
+#include "meta/saga/level_info_data.h"
 #include "meta/saga/saga_map_service.h"
+#include "simulation/level/location_sequence_data.h"
 #include "support/lobby_tour.h"
 
 namespace {
@@ -15,6 +17,21 @@ constexpr int kLevels[] = {30, 400};
 
 int LevelsWon() {
   return static_cast<int>(std::ranges::count_if(G::userData->Progress.Levels, [](uint8_t done) { return done > 0; }));
+}
+
+// The levels won emptied after the player, whose last saga win start-at noted, won an event's level, which is noted in
+// its turn, and both wins kept in the history of plays.
+void EmptyAfterAnEventLevel(UserData& user, LevelInfoData event, bool inTheEventSpa) {
+  const auto played = [&](int32_t location, int32_t level, bool eventSpa) {
+    user.Progress.LevelPlayedHistories.push_back(
+        {.location = location, .level = level, .levelPassed = true, .starAmount = 1, .isTLSLevel = eventSpa});
+  };
+  played(user.lastCompletedLevelLocation - 1, user.lastCompletedLevel - 1, false);
+  played(event.Location, event.Level, inTheEventSpa);
+  user.lastCompletedLevelLocation = event.Location + 1;
+  user.lastCompletedLevel = event.Level + 1;
+  user.lastCompletedSubLevel = 1;
+  user.Progress.Levels.clear();
 }
 
 // A progress that no game of the player's wrote, at a level.
@@ -39,6 +56,15 @@ const std::vector<State>& States() {
         // No level won, where the spa and the chests claimed stand: the map showed a level of the spa claimed that
         // the gate never opened, "Play level 1 first!", and nothing could be played.
         {"Levels_emptied", [](UserData& user) { user.Progress.Levels.clear(); }},
+        // The same, where the level won last was an event's, which its note names as a level of the first spa: the
+        // map showed "Play level 4 first!" after the event spa's level 3, and the first spa's last level after an
+        // endless level. The history of plays holds the saga's win before it.
+        {"Levels_emptied_after_an_event_spa_level",
+         [](UserData& user) { EmptyAfterAnEventLevel(user, {0, 2, 0}, true); }},
+        {"Levels_emptied_after_an_endless_level",
+         [](UserData& user) {
+           EmptyAfterAnEventLevel(user, {0, G::locationSequenceData->GetLocationTotalLevels(0) - 1, 0}, false);
+         }},
     };
     std::vector<State> made;
     for (const int level : kLevels) {
@@ -74,6 +100,60 @@ INSTANTIATE_TEST_SUITE_P(States, WholeSavesTest, testing::Range<size_t>(0, State
                            const State& state = States().at(info.param);
                            return fmt::format("{}_at_{}", state.field, state.level);
                          });
+
+// What the note of the level won last and the history of plays tell of the levels won, where damage emptied them, for a
+// player at level 10 of the first spa: a level of the saga that a spa claimed has, but neither an event spa's level,
+// which its note names as a level of the first spa, nor a level one past its spa's end, which is the next spa's first.
+struct Witness {
+  std::string_view name;
+  std::function<void(UserData&)> leave;
+};
+
+void Played(UserData& user, int32_t level, bool inTheEventSpa = false) {
+  user.Progress.LevelPlayedHistories.push_back(
+      {.location = 0, .level = level, .levelPassed = true, .starAmount = 1, .isTLSLevel = inTheEventSpa});
+}
+
+void Noted(UserData& user, int32_t level) {
+  user.lastCompletedLevelLocation = 1;
+  user.lastCompletedLevel = level + 1;
+  user.lastCompletedSubLevel = 1;
+}
+
+const Witness kWitnesses[] = {
+    {"AnEventSpaLevelWonLastPastTheSagas",
+     [](UserData& user) {
+       Played(user, 8);
+       Played(user, 13, true);
+       Noted(user, 13);
+     }},
+    {"ANoteOnePastItsSpa",
+     [](UserData& user) {
+       Played(user, 8);
+       Noted(user, G::locationSequenceData->GetLocationTotalLevels(0));
+     }},
+    {"AWinInTheHistoryOnePastItsSpa",
+     [](UserData& user) {
+       Played(user, 8);
+       Played(user, G::locationSequenceData->GetLocationTotalLevels(0));
+       Noted(user, 8);
+     }},
+};
+
+class LevelsWonWitnessTest : public LobbyTourTest, public testing::WithParamInterface<Witness> {};
+
+TEST_P(LevelsWonWitnessTest, TheLevelsWonReachTheSagasLastWinAndNoFurther) {
+  constexpr int kLevel = 10;
+  StartOn(kLevel, [](UserData& user) {
+    GetParam().leave(user);
+    user.Progress.Levels.clear();
+  });
+  EXPECT_EQ(LevelsWon(), kLevel - 1);
+  EXPECT_EQ(G::sagaMapService->GetMaxTotalUnlockedLevel(), kLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Witnesses, LevelsWonWitnessTest, testing::ValuesIn(kWitnesses),
+                         [](const testing::TestParamInfo<Witness>& info) { return std::string(info.param.name); });
 
 // Walks the records and containers of a value to each list of its own length, which `visit` takes; none below a list
 // that it took. Laying open, as on a record just made, every list and map is given an entry where it has none and

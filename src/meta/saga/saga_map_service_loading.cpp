@@ -108,22 +108,36 @@ void SagaMapService::InitializeLevelProgress() {
 }
 
 // Levels are won in their order, a level only once every level before it was won, so the levels won reach the level
-// won last, which every win notes beside them. Fewer, as in a save whose levels damage emptied while the rest stands,
-// would put the level to play on the map in the spa claimed and the gate at the first level, so that no level on the
-// map could be played: the levels up to the one won last are read as won, as passing them won at the least. The note
-// names an event's level won last as well, as a level of the first spa that may lie past that spa's end, so it counts
-// only as a level that a spa claimed has. Nothing else of the save is taken for the levels won: a spa or a box claimed
-// that no level won reached is itself the damage.
+// won last. Fewer, as in a save whose levels damage emptied while the rest stands, would put the level to play on the
+// map in the spa claimed and the gate at the first level, so that no level on the map could be played: the levels up
+// to the furthest that the player is known to have won are read as won, as passing them won at the least. Every win
+// notes its level beside them, and the history of plays keeps each. The note of an event spa's level, which stands
+// as a level of the first spa and may lie past that spa's end, says nothing of the saga: when the history's last win
+// is such a level, the note is passed over, and the history's own wins of the saga tell. An endless level is noted as
+// the last level of a spa passed, which the player won before. A level counts only as one that a spa claimed has.
+// Nothing else of the save is taken for the levels won: a spa or a box claimed that no level won reached is itself
+// the damage.
 void SagaMapService::WinLevelsUpToTheLastWon() {
-  const LevelInfoData last(G::userData->lastCompletedLevelLocation - 1, G::userData->lastCompletedLevel - 1, 0);
-  if (!IsSpaLocationClaimed(last.Location + 1) || last.Level < 0 || last.Level >= LevelCount(last.Location)) return;
   std::vector<uint8_t>& levels = Saved().Levels;
-  const int reached = std::min<int>(ConvertToLevelIndex(last) + 1, std::ssize(levels));
-  const int won = GetMaxTotalUnlockedLevel() - 1;
-  if (won >= reached) return;
-  Log::Warning("The save holds {} levels won where the level won last is level {}; those between are read as won", won,
+  int reached = 0;
+  const auto won = [&](LevelInfoData level) {
+    if (!IsSpaLocationClaimed(level.Location + 1) || level.Level < 0 || level.Level >= LevelCount(level.Location))
+      return;
+    reached =
+        std::max(reached, std::min<int>(ConvertToLevelIndex({level.Location, level.Level, 0}) + 1, std::ssize(levels)));
+  };
+  const std::vector<LevelPlayedHistory>& history = Saved().LevelPlayedHistories;
+  const auto lastWin = std::ranges::find_if(history.rbegin(), history.rend(), &LevelPlayedHistory::levelPassed);
+  if (lastWin == history.rend() || !lastWin->isTLSLevel)
+    won({G::userData->lastCompletedLevelLocation - 1, G::userData->lastCompletedLevel - 1, 0});
+  for (const LevelPlayedHistory& play : history) {
+    if (play.levelPassed && !play.isTLSLevel) won({play.location, play.level, 0});
+  }
+  const int wonInARow = GetMaxTotalUnlockedLevel() - 1;
+  if (wonInARow >= reached) return;
+  Log::Warning("The save holds {} levels won where the player won level {}; those between are read as won", wonInARow,
                reached);
-  for (int index = won; index < reached; ++index) {
+  for (int index = wonInARow; index < reached; ++index) {
     if (levels[index] == 0) levels[index] = PassedSubLevels(ConvertToLevelInfoData(index));
   }
 }
