@@ -91,7 +91,7 @@ Task<> PreLevelUpgradeEntryView::SetUp(std::shared_ptr<UpgradeEntryViewData> dat
   unlockLabel->SetActive(!isMax);
   upgradeLevelTextBackground->SetActive(!isMax);
   upgradeScoreLabel->SetActive(!isMax);
-  if (!isMax) upgradeScoreLabel->SetText(fmt::format("+{}", entry.upgradeScoreIncrease));
+  if (!isMax) upgradeScoreLabel->SetText(std::to_string(entry.upgradeScoreIncrease));
   ShowCosts(entry, token);
   SetPictures(entry, token);
   SetLocalizedText(entry, token);

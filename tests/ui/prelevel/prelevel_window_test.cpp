@@ -315,6 +315,27 @@ TEST_F(PreLevelUpgradeScreenTest, EveryCardKeepsItsPartsApart) {
   }
 }
 
+// A card's points chip, beside the spa score's star, reads the points that its next level adds as a bare figure,
+// "175", as the upgrade window's cards do; a card at its last level shows none.
+TEST_F(PreLevelUpgradeScreenTest, ACardsPointsReadWhatItsNextLevelAdds) {
+  OpenScreen();
+  const auto views = Screen()->EntryViews();
+  ASSERT_FALSE(views.empty());
+  int read = 0;
+  for (const auto& view : views) {
+    const auto& data = *view->ViewData();
+    if (data.Address.Level == data.MaxLevel) continue;
+    ASSERT_GT(data.upgradeScoreIncrease, 0) << view->GetIndex();
+    const Ref<SceneObject> chip = view->Owner()->FindDescendant("upgradeLevelTextBackground");
+    ASSERT_TRUE(chip) << view->GetIndex();
+    if (!ScreenSpace::IsVisible(chip)) continue;  // a card scrolled out of the list's sight
+    EXPECT_THAT(OnScreen::TextsOf(chip), testing::ElementsAre(std::to_string(data.upgradeScoreIncrease)))
+        << view->GetIndex();
+    ++read;
+  }
+  EXPECT_GT(read, 0);
+}
+
 TEST_F(PreLevelUpgradeScreenTest, Shots) {
   for (const auto& [width, height] : {std::pair{2436, 1125}, std::pair{1024, 768}, std::pair{900, 415}}) {
     Screen::Resize(width, height);
