@@ -436,16 +436,17 @@ bool OfferHandler::TryPurchaseSpecialOffer(int64_t offerId, int tierIndex, bool 
   ConvertItems(tier.Containers, pending.Items);
   G::userData->IapData.CurrentOfferPurchase = std::move(pending);
 
-  IapSourceReason reason = IapSourceReason::Offer();
-  if (SpecialOfferData active; G::specialOfferService->GetActiveOfferById(offerId, active)) {
-    if (IsManagerKind(active.Type)) {
-      reason = fromCollectionBook ? IapSourceReason::PremiumManagerOfferCollectionBook()
-                                  : IapSourceReason::PremiumManagerOffer();
-    } else if (active.Type == TlsOffer) {
-      reason = IapSourceReason::TLSOffer();
-    }
+  return G::commerceService->TryPurchase(action, PurchaseReason(offerId, fromCollectionBook));
+}
+
+IapSourceReason OfferHandler::PurchaseReason(int64_t offerId, bool fromCollectionBook) const {
+  SpecialOfferData active;
+  if (!G::specialOfferService->GetActiveOfferById(offerId, active)) return IapSourceReason::Offer();
+  if (IsManagerKind(active.Type)) {
+    return fromCollectionBook ? IapSourceReason::PremiumManagerOfferCollectionBook()
+                              : IapSourceReason::PremiumManagerOffer();
   }
-  return G::commerceService->TryPurchase(action, reason);
+  return active.Type == TlsOffer ? IapSourceReason::TLSOffer() : IapSourceReason::Offer();
 }
 
 void OfferHandler::OfferCurrencyTransaction(int64_t offerId, int tier, PlayerCurrency cost,

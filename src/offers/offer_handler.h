@@ -4,6 +4,7 @@
 
 #include "commerce/shop/shop_bundle_panel.h"
 #include "commerce/shop/shop_bundle_view.h"
+#include "commerce/store/iap_source_reason.h"
 #include "engine/core/task.h"
 #include "offers/offer_view_data.h"
 
@@ -55,6 +56,8 @@ class OfferHandler {
   // --- Buying. True for a free or game-currency tier whatever the payment's outcome, and for a store tier when the
   // store purchase was started.
   bool TryPurchaseSpecialOffer(int64_t offerId, int tierIndex, bool fromCollectionBook);
+  // Where a store purchase of a running offer says it was started.
+  IapSourceReason PurchaseReason(int64_t offerId, bool fromCollectionBook) const;
   void OfferCurrencyTransaction(int64_t offerId, int tier, PlayerCurrency cost,
                                 std::vector<PlayerCurrencyContainer> containers, bool tryAgain);
   static void ConvertItems(const std::vector<PlayerCurrencyContainer>& containers, std::vector<CurrencyItems>& buffer);

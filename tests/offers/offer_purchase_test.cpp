@@ -1,5 +1,6 @@
 // An offer's tier is bought free, for game currency or through the stand-in store, and counted.
 #include <fstream>
+#include <numeric>
 
 #include "app/game_support.h"
 #include "commerce/currency/player_currency_service.h"
@@ -29,6 +30,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/store/store.h"
 #include "services/tracking/tracking_handler.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 
@@ -225,25 +227,22 @@ TEST_F(OfferPurchaseTest, AnOrderThatWaitsBehindAnotherKeepsItsRecordThroughAnot
 
 // A parent may approve an order at any later start, not only the next: its record says in the save that it awaits
 // approval, so that a try of another offer of the same product after a restart, here a manager cancelled, leaves it,
-// and the order, once approved, brings the manager paid for. The store's deferred orders are set aside over one start
-// here, as a parent who approves a day later leaves them.
+// and the order, once approved, brings the manager paid for. The parent here approves a day later, and the store tells
+// of the order as awaiting approval at each start until then.
 TEST_F(OfferPurchaseTest, AnOrderApprovedAfterARestartBringsWhatItWasAskedFor) {
-  std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true}})";
+  std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true, "approvalSeconds": 86400}})";
   Settings::Load(tempFolder / "ask.json");
   ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
   Play("until StoreSheet\ntap buyButton\nwait 4");
   Settings::Load({});
-  const std::vector<Store::Order> deferred = Store::DeferredOrders();
-  ASSERT_EQ(deferred.size(), 1u);
-  Store::SetDeferredOrders({});
+  ASSERT_EQ(Store::DeferredOrders().size(), 1u);
   Play("restart\nwait 8");
   ASSERT_EQ(Manager(2), 0);
   ASSERT_EQ(G::userData->IapData.Purchases.size(), 1u);
   ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false));
   Play("until StoreSheet\ntap cancelButton\nwait 4");
   EXPECT_EQ(G::userData->IapData.Purchases.size(), 1u) << "the record that the waiting order was asked with";
-  Store::SetDeferredOrders(deferred);
-  Play("restart\nwait 8");
+  Play("skip 86400\nwait 8\nrestart\nwait 8");
   EXPECT_EQ(Manager(2), 1) << "the manager paid for";
   EXPECT_EQ(Manager(1), 0) << "the manager whose request was cancelled";
 }
@@ -403,32 +402,33 @@ TEST_F(OfferPurchaseTest, OrdersAwaitingApprovalAreEachDeliveredOnceHoweverTheyA
   }
 }
 
-// What is owned once is charged once, also while its order waits behind another order of its product. Here the first
-// manager's order, delivered, cannot be confirmed while another program holds the copy of the save, so the second
-// manager's order, of the same product, waits for the next start and the player is told that it comes then. Asked for
-// again meanwhile, the second manager is not asked of the store: the player is told the same.
+// What is owned once is charged once, also while its order waits behind another order of its product. Here a parent
+// approves two managers' orders, of one product, together: the first is delivered at the next start and the second
+// waits behind it for the start after, its record no longer marked as awaiting approval, and the player is told that
+// it comes then. Asked for again meanwhile, the second manager is not asked of the store: the player is told the same.
+// (While another program holds the copy of the save, a manager is not asked of the store at all: its record would not
+// be in every save that may stand in.)
 TEST_F(OfferPurchaseTest, AManagerWhoseOrderWaitsBehindAnotherIsPaidForOnce) {
   const int32_t bought = G::userData->IapData.iapBoughtTotal;
-  {
-    Database other(Preferences::CopyFile(game.Options().dataFolder / "preferences.db"));
-    other.RunScript("BEGIN IMMEDIATE; INSERT INTO entries VALUES ('theirs', 'x')");
-    ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
+  std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true}})";
+  Settings::Load(tempFolder / "ask.json");
+  for (const int64_t offer : {kManager2Offer, kManager1Offer}) {
+    ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(offer, kStoreTier, false));
     Play("until StoreSheet\ntap buyButton\nwait 4");
-    ASSERT_EQ(Manager(2), 1);
-    ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false));
-    Play("until StoreSheet\ntap buyButton\nwait 4");
-    ASSERT_EQ(Manager(1), 0) << "the order waits behind the first, for the next start";
-    Play("wait 4");
-    Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false);
-    EXPECT_TRUE(
-        StepUntil([] { return Sees("\"Your purchase is paid. It will arrive the next time the game starts.\""); }, 2));
-    const bool askedAgain = StepUntil([] { return Store::IsAsking(); }, 3);
-    EXPECT_FALSE(askedAgain) << "the manager awaited, asked of the store again";
-    if (askedAgain) Play("wait 1\ntap buyButton\nwait 4");
-    other.RunScript("ROLLBACK");
   }
+  Settings::Load({});
+  Play("restart\nwait 8");
+  ASSERT_EQ(Manager(2), 1);
+  ASSERT_EQ(Manager(1), 0) << "the order waits behind the first, for the next start";
+  ASSERT_TRUE(G::gameSupport->iapHandler->Awaited(true).empty()) << "no order awaits approval any more";
+  Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false);
+  EXPECT_TRUE(
+      StepUntil([] { return Sees("\"Your purchase is paid. It will arrive the next time the game starts.\""); }, 2));
+  const bool askedAgain = StepUntil([] { return Store::IsAsking(); }, 3);
+  EXPECT_FALSE(askedAgain) << "the manager awaited, asked of the store again";
+  if (askedAgain) Play("wait 1\ntap buyButton\nwait 4");
   // One order of the product comes at each start.
-  Play("wait 3\nrestart\nwait 8\nrestart\nwait 8\nrestart\nwait 8");
+  Play("wait 3\nrestart\nwait 8\nrestart\nwait 8");
   EXPECT_EQ(Manager(1), 1);
   EXPECT_EQ(Manager(2), 1);
   EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, 2) << "orders paid for two managers, each owned once";
@@ -482,6 +482,217 @@ TEST_F(OfferPurchaseTest, AnEarlierVersionsOrderAwaitingApprovalMarksARecordOfIt
   EXPECT_TRUE(records[1].AwaitsApproval);
   Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false);
   EXPECT_TRUE(StepUntil([] { return Store::IsAsking(); }, 3)) << "the manager held back";
+}
+
+// The record of a request says what its order brings where its product alone does not, as which manager a manager's
+// product sells: it is in every save that may stand in before the store can charge. While another program, a backup or
+// a sync of the folder, holds the copy of the save, the copy's writes fail and the record lies in the store's save
+// alone: such a request is not asked of the store. One whose product alone says what it brings, as the spa pass's, is
+// asked, its order delivered into the store's save and, the copy a save behind, not confirmed; should the store's file
+// then lose the save and the one kept to stand in, the copy stands, without the record, and the order that the store
+// reports again brings what its product sells.
+TEST_F(OfferPurchaseTest, AnOrderAskedForWhileTheCopyIsHeldBringsWhatItWasAskedFor) {
+  namespace fs = std::filesystem;
+  struct Case {
+    std::string_view product;
+    std::function<void()> ask;
+    std::function<bool()> owned;
+    bool asked;  // Of the store, while the copy is held.
+  };
+  const Case cases[] = {
+      {"a manager", [] { Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false); },
+       [] { return Manager(2) == 1; }, false},
+      {"the spa pass",
+       [this] {
+         G::spaPassService->OpenSpaPassConfirmPopup(SpaPassService::OfferedSource::OfferPopup);
+         if (StepUntil([] { return Sees("spaPassBuyButton"); }, 3)) Play("wait 1\ntap spaPassBuyButton");
+       },
+       [] { return G::spaPassService->IsSpaPassPaid(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.product);
+    StartAt(game, 60);
+    Play("until playButton\nwait 1");
+    ASSERT_TRUE(Preferences::WaitForCopy());
+    const fs::path store = game.Options().dataFolder / "preferences.db";
+    bool paid = false;
+    {
+      Database other(Preferences::CopyFile(store));
+      other.RunScript("BEGIN IMMEDIATE; INSERT INTO entries VALUES ('theirs', 'x')");
+      const std::string tryAgain = Quoted(Zoq::Copy()->GetCopy("FloatingText_Purchase_TryAgain"));
+      c.ask();
+      ASSERT_TRUE(StepUntil([&] { return Store::IsAsking() || Sees(tryAgain); }, 10));
+      EXPECT_EQ(Store::IsAsking(), c.asked) << "asked of the store, where not told to try again";
+      if (Store::IsAsking()) Play("wait 1\ntap buyButton\nwait 4");
+      // Paid for, and delivered into the store's save; or, as the copy is behind, not asked of the store.
+      paid = Store::PendingOrders().size() == 1;
+      ASSERT_EQ(c.owned(), paid);
+      game.Quit();
+    }
+    // The store's file loses the rows of the save and of the one kept to stand in.
+    Database(store).Run(
+        "DELETE FROM entries WHERE key LIKE 'userData%' OR key LIKE 'grantNotes%' OR key LIKE "
+        "'receivedTransactions%'");
+    Boot();
+    Play("wait 5");
+    EXPECT_TRUE(Store::PendingOrders().empty()) << "each order paid for, delivered and confirmed";
+    EXPECT_EQ(c.owned(), paid) << "the order paid for, delivered again with what it was asked for";
+    game.Quit();
+    fs::remove_all(game.Options().dataFolder);
+  }
+}
+
+// On a full disk the save cannot take the record of a request, so a manager, which its product alone does not name, is
+// not asked of the store: the player is told to try again, nothing is charged, and once there is room the manager
+// asked for again is sold and brought.
+TEST_F(OfferPurchaseTest, AManagerAskedForOnAFullDiskIsNotChargedUntilThereIsRoom) {
+  const int32_t bought = G::userData->IapData.iapBoughtTotal;
+  {
+    const FullDisk full(0);
+    const std::string tryAgain = Quoted(Zoq::Copy()->GetCopy("FloatingText_Purchase_TryAgain"));
+    ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
+    ASSERT_TRUE(StepUntil([&] { return Store::IsAsking() || Sees(tryAgain); }, 10));
+    EXPECT_FALSE(Store::IsAsking()) << "asked of the store without its record on disk";
+    if (Store::IsAsking()) Play("wait 1\ntap buyButton\nwait 4");
+    EXPECT_TRUE(G::userData->IapData.Purchases.empty());
+  }
+  Play("wait 3");
+  ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
+  Play("until StoreSheet\nwait 1\ntap buyButton\nwait 4");
+  EXPECT_EQ(Manager(2), 1);
+  EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, 1);
+  EXPECT_TRUE(Store::PendingOrders().empty());
+}
+
+// An order whose request's record no save holds any more, as when another device's cloud save, a restored backup or
+// damage put an older save in place of the one that held it, brings what its product sells, never nothing: a pack its
+// gems, the pass's product the pass, a running offer's product the goods of its tier, counted as bought from it, and a
+// manager's product a manager.
+TEST_F(OfferPurchaseTest, AnOrderWhoseRecordIsLostBringsWhatItsProductSells) {
+  constexpr int64_t kNewStarterOffer = 182;
+  const auto managers = [] {
+    const auto& owned = G::userData->Currencies.PremiumManager;
+    return std::accumulate(owned.begin(), owned.end(), int64_t{0});
+  };
+  struct Case {
+    std::string_view name, product;
+    int64_t gems, customers, managers;
+    bool pass;
+    int starterCount;
+  };
+  const Case cases[] = {
+      {"a pack", "gem03", 100, 0, 0, false, 0},
+      {"the spa pass", "offer19", 0, 0, 0, true, 0},
+      {"the starter offer", "starterpack.0399", 500, 4, 0, false, 1},
+      {"a manager", "premium_manager_a", 0, 0, 1, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAt(game, 60);
+    Play("until playButton\nwait 1");
+    G::userData->IapData.doubleGemsPurchased = true;
+    G::Save(false);
+    const int64_t gems = Count(Gems), customers = Count(MoreCustomers), owned = managers();
+    const std::string id = fmt::format("lost.{}", c.product);
+    Store::SetPendingOrders(
+        {{ShopData::FullId(c.product), id, fmt::format(R"({{"Store":"Local","TransactionID":"{}"}})", id),
+          "a request of no record"}});
+    Play("restart\nwait 5");
+    EXPECT_TRUE(Store::PendingOrders().empty());
+    EXPECT_EQ(Count(Gems) - gems, c.gems);
+    EXPECT_EQ(Count(MoreCustomers) - customers, c.customers);
+    EXPECT_EQ(managers() - owned, c.managers);
+    EXPECT_EQ(G::spaPassService->IsSpaPassPaid(), c.pass);
+    EXPECT_EQ(G::offerPurchaseService->GetSpecialOfferPurchaseCount(kNewStarterOffer, "starterpack.0399"),
+              c.starterCount);
+    EXPECT_TRUE(G::userData->IapData.Purchases.empty());
+  }
+}
+
+// A mark that a request awaits a parent's approval holds its product back only while the store says so: a request
+// that a parent declines, one that expires unanswered, one whose order the store loses, and one whose mark a backup of
+// the game's files put back after its order came, each leave the product on sale again, as the store tells of the
+// decline, or as it comes up and tells of the request no more; the manager then asked for is sold and brought.
+TEST_F(OfferPurchaseTest, AMarkThatNoOrderWillAnswerHoldsItsProductBackNoLonger) {
+  namespace fs = std::filesystem;
+  const fs::path data = game.Options().dataFolder, backup = tempFolder / "backup";
+  const auto files = [](const fs::path& folder) {
+    return std::vector<fs::path>{folder / "preferences.db", folder / "preferences.db-wal",
+                                 folder / "preferences.copy.db", folder / "preferences.copy.db-wal"};
+  };
+  const auto takeBackup = [&] {
+    ASSERT_TRUE(Preferences::WaitForCopy());
+    fs::create_directories(backup);
+    for (const fs::path& file : files(data)) {
+      if (fs::exists(file)) fs::copy_file(file, backup / file.filename(), fs::copy_options::overwrite_existing);
+    }
+  };
+  const auto putBackTheBackup = [&] {
+    game.Quit();
+    for (const fs::path& file : files(data)) fs::remove(file);
+    fs::remove(data / "preferences.db-shm");
+    fs::remove(data / "preferences.copy.db-shm");
+    for (const fs::path& file : files(backup)) {
+      if (fs::exists(file)) fs::copy_file(file, data / file.filename());
+    }
+    fs::remove_all(backup);
+    Boot();
+  };
+  struct Way {
+    std::string_view name;
+    std::string settings;
+    std::function<void()> meanwhile;
+    bool toldDeclined = false;
+  };
+  const Way ways[] = {
+      {"declined as the game runs", R"({"askToBuy": true, "approvalSeconds": 5, "parentAnswer": "decline"})", [] {},
+       true},
+      {"declined by the next start", R"({"askToBuy": true, "parentAnswer": "decline"})",
+       [this] { Play("restart\nwait 5"); }},
+      {"expired unanswered by the next start", R"({"askToBuy": true, "parentAnswer": "expire"})",
+       [this] { Play("restart\nwait 5"); }},
+      {"expired as the game ran", R"({"askToBuy": true, "approvalSeconds": 5, "parentAnswer": "expire"})",
+       [this] { Play("wait 8\nrestart\nwait 5"); }},
+      {"lost by the store", R"({"askToBuy": true, "approvalSeconds": 86400})",
+       [this] {
+         Store::SetDeferredOrders({});
+         Play("restart\nwait 5");
+       }},
+      {"approved, and a backup from before put back", R"({"askToBuy": true})",
+       [&] {
+         takeBackup();
+         Play("restart\nwait 5");
+         ASSERT_EQ(Manager(2), 1);
+         putBackTheBackup();
+         Play("wait 5");
+         ASSERT_EQ(Manager(2), 0) << "the backup, from before the order came";
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    StartAt(game, 60);
+    Play("until playButton\nwait 1");
+    std::ofstream(tempFolder / "ask.json") << R"({"store": )" << way.settings << "}";
+    Settings::Load(tempFolder / "ask.json");
+    ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
+    Play("until StoreSheet\nwait 1\ntap buyButton\nwait 4");
+    ASSERT_EQ(Store::DeferredOrders().size(), 1u);
+    if (way.toldDeclined) {
+      const std::string declined = Quoted(Zoq::Copy()->GetCopy("FloatingText_Purchase_Declined"));
+      EXPECT_TRUE(StepUntil([&] { return Sees(declined); }, 10)) << "the player told of the decline";
+    }
+    way.meanwhile();
+    Settings::Load({});
+    ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
+    const bool onSale = StepUntil([] { return Store::IsAsking(); }, 3);
+    EXPECT_TRUE(onSale) << "the manager on sale again";
+    if (!onSale) continue;
+    Play("wait 1\ntap buyButton\nwait 4");
+    EXPECT_EQ(Manager(2), 1);
+    EXPECT_TRUE(G::userData->IapData.Purchases.empty());
+    EXPECT_TRUE(Store::DeferredOrders().empty());
+    EXPECT_TRUE(Store::PendingOrders().empty());
+  }
 }
 
 TEST_F(OfferPurchaseTest, AManagerForGemsIsPaidAndMarkedOrSendsAShortPlayerToTheShop) {

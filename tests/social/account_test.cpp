@@ -10,6 +10,7 @@
 #include "app/g.h"
 #include "app/game_support.h"
 #include "app/game_version.h"
+#include "commerce/store/iap_handler.h"
 #include "data/config/game_config.h"
 #include "data/save/cloud_save_data.h"
 #include "data/save/user_data.h"
@@ -23,9 +24,11 @@
 #include "framework/zoq.h"
 #include "local_server/embedded_server.h"
 #include "meta/saga/saga_map_service.h"
+#include "offers/offer_handler.h"
 #include "platform/settings.h"
 #include "platform/storage/database.h"
 #include "platform/storage/preferences.h"
+#include "platform/store/store.h"
 #include "server/social_manager.h"
 #include "support/full_disk.h"
 #include "support/game_test.h"
@@ -177,6 +180,81 @@ TEST_F(AccountTest, ADeviceThatCannotForgetItsDataDeletesNothingAndSaysSo) {
   Play("wait 3");
   EXPECT_LT(Level(), 30) << "with the store free again, the deletion goes through";
   EXPECT_NE(Zoq::Social()->GetNakamaId(), account);
+}
+
+// A record of a store request is this device's, as its store's order is, whichever save the device takes: with
+// another device's cloud save taken, or the account deleted, while a parent's approval of a manager waits, the manager
+// is not asked of the store again meanwhile, and the order, approved at the next start, brings that manager.
+TEST_F(AccountTest, AnOrderAwaitingApprovalBringsWhatItWasAskedForAfterACloudSaveOrADeletion) {
+  constexpr int64_t kSecondManagerOffer = 902;
+  constexpr int kStoreTier = 1;
+  const auto manager = [] { return G::userData->Currencies.PremiumManager.at(2); };
+  const fs::path ask = tempFolder / "ask.json";
+  std::ofstream(ask) << R"({"store": {"askToBuy": true}})";
+  struct Way {
+    std::string_view name;
+    bool cloud;
+  };
+  for (const Way& way : {Way{"another device's cloud save taken", true}, Way{"the account deleted", false}}) {
+    SCOPED_TRACE(way.name);
+    if (way.cloud) {
+      Play("start-at 12\nuntil playButton");
+      SignIn();
+    }
+    MoveToAnotherDevice();
+    Play("start-at 60\nuntil playButton\nwait 1");
+    Settings::Load(ask);
+    ASSERT_TRUE(G::offerHandler->TryPurchaseSpecialOffer(kSecondManagerOffer, kStoreTier, false));
+    const std::string awaits = Quoted(Zoq::Copy()->GetCopy("FloatingText_Purchase_Postponed"));
+    Play("until StoreSheet\nwait 1\ntap buyButton\nuntil " + awaits + "\nwait 4");
+    ASSERT_EQ(Store::DeferredOrders().size(), 1u);
+    if (way.cloud) {
+      Play(
+          "tap settingsButton\nuntil Settings\ntap connectButton\nuntil LoadDataPopup\ntap serverButton\n"
+          "until-gone LoadDataPopup\nwait 3");
+      ASSERT_EQ(Level(), 12) << "the cloud save taken";
+      ASSERT_TRUE(G::offerHandler->TryPurchaseSpecialOffer(kSecondManagerOffer, kStoreTier, false));
+      EXPECT_FALSE(StepUntil([] { return Store::IsAsking(); }, 3)) << "the manager awaited, asked of the store again";
+      if (Store::IsAsking()) Play("tap cancelButton\nuntil-gone StoreSheet");
+    } else {
+      DeleteAccount();
+      Play("until \"Account Deleted\"\ntap yesButton\nuntil ForceQuitPopup");
+    }
+    Settings::Load({});
+    KillAndBoot();
+    Play("wait 8");
+    EXPECT_EQ(manager(), 1) << "the manager asked for";
+    EXPECT_TRUE(Store::DeferredOrders().empty());
+    EXPECT_TRUE(Store::PendingOrders().empty());
+    EXPECT_TRUE(G::userData->IapData.Purchases.empty());
+  }
+}
+
+// A cloud save from a device whose manager awaits a parent's approval carries the mark of that request, which this
+// device's store knows nothing of: the manager is on sale here all the same, and bought here, it is brought.
+TEST_F(AccountTest, AnotherDevicesMarkOfAnOrderAwaitingApprovalHoldsNothingBackHere) {
+  constexpr int64_t kSecondManagerOffer = 902;
+  constexpr int kStoreTier = 1;
+  std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true}})";
+  Play("start-at 60\nuntil playButton\nwait 1");
+  Settings::Load(tempFolder / "ask.json");
+  ASSERT_TRUE(G::offerHandler->TryPurchaseSpecialOffer(kSecondManagerOffer, kStoreTier, false));
+  Play("until StoreSheet\nwait 1\ntap buyButton\nwait 4");
+  Settings::Load({});
+  ASSERT_EQ(G::gameSupport->iapHandler->Awaited(true).size(), 1u);
+  SignIn();  // The account takes this device's save, with the mark.
+
+  MoveToAnotherDevice();
+  Play("start-at 50\nuntil playButton\nwait 1");
+  Play(
+      "tap settingsButton\nuntil Settings\ntap connectButton\nuntil LoadDataPopup\ntap serverButton\n"
+      "until-gone LoadDataPopup\nwait 3");
+  ASSERT_EQ(Level(), 60) << "the cloud save taken";
+  ASSERT_TRUE(G::offerHandler->TryPurchaseSpecialOffer(kSecondManagerOffer, kStoreTier, false));
+  ASSERT_TRUE(StepUntil([] { return Store::IsAsking(); }, 3)) << "the manager on sale here";
+  Play("wait 1\ntap buyButton\nwait 4");
+  EXPECT_EQ(G::userData->Currencies.PremiumManager.at(2), 1);
+  EXPECT_TRUE(G::gameSupport->iapHandler->Awaited(true).empty());
 }
 
 // Once the server has deleted the account, nothing of it is left on the device: not in a save made while the player

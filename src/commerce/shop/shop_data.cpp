@@ -8,6 +8,7 @@
 #include "commerce/store/iap_transaction.h"
 #include "commerce/store/purchase_data.h"
 #include "commerce/store/purchase_handler.h"
+#include "commerce/store/what_a_product_sells.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/iap_data.h"
 #include "data/save/user_data.h"
@@ -121,7 +122,14 @@ void ShopData::OnPurchaseExecuted(const PurchaseData& purchaseData, const IAPTra
   // The record of the request that the order answers: an offer's items may have changed since, and an order that an
   // earlier run left is granted as it was bought.
   details.RequestId = transaction ? transaction->requestId : "";
-  if (const auto record = G::gameSupport->iapHandler->GetIAPData(productId, details.RequestId)) {
+  IAPHandler& store = *G::gameSupport->iapHandler;
+  // An order whose record went with the save that held it, as when another device's cloud save or damage put an
+  // older save in its place, brings what its product sells, never nothing.
+  if (!store.GetIAPData(productId, details.RequestId)) {
+    const Purchase sold = ProductSales::WhatItSells(productId);
+    store.AddIAPData(productId, sold.Items, {sold.Source}, details.RequestId, sold.OfferId, sold.Tier);
+  }
+  if (const auto record = store.GetIAPData(productId, details.RequestId)) {
     details.Reason.Source = record->Source;
     // The goods of an offer's product were its offer's as the request was made, none among them: the offer purchase
     // standing now may be another request's, still awaiting its order.
@@ -144,6 +152,11 @@ bool ShopData::IsAnsweredBy(std::string_view requestId) const {
 void ShopData::OnPurchaseFailed(const std::string& productId) {
   DropUnpaidRecord(productId);
   EndRequest("FloatingText_Purchase_Failed");
+}
+
+void ShopData::OnPurchaseNotAsked(const std::string& productId) {
+  DropUnpaidRecord(productId);
+  EndRequest("FloatingText_Purchase_TryAgain");
 }
 
 void ShopData::OnPurchaseWaits(const std::string& productId) { EndRequest("FloatingText_Purchase_Later"); }

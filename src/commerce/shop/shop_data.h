@@ -28,6 +28,9 @@ class ShopData {
   void OnPurchaseExecuted(const PurchaseData& purchaseData, const IAPTransaction* transaction);
   // A purchase that waits for approval ends the request; its order is granted when it comes.
   void OnPurchasePostponed(const std::string& productId);
+  // The request was not asked of the store, as the saves that may stand in could not be given its record: the player
+  // is told to try again.
+  void OnPurchaseNotAsked(const std::string& productId);
   // The order of the request under way came, paid, behind another of its product: the request ends, and the order
   // is granted at the next start.
   void OnPurchaseWaits(const std::string& productId);

@@ -8,19 +8,27 @@
 #include "commerce/currency/serializable_player_currency.h"
 #include "commerce/shop/shop_data.h"
 #include "commerce/store/iap_manager.h"
+#include "commerce/store/what_a_product_sells.h"
 #include "data/db/db_service.h"
 #include "data/db/shop_rows.h"
 #include "data/save/grant_notes.h"
 #include "data/save/save_reading.h"
+#include "data/save/save_unit.h"
 #include "data/save/user_data.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "platform/storage/preferences.h"
 #include "server/social_manager.h"
 #include "services/tracking/tracking_handler.h"
+#include "ui/alerts/alert_service.h"
+#include "ui/alerts/alert_type.h"
 #include "ui/hub/ui_manager.h"
 
 namespace {
+
+constexpr float kDeclinedAlertSeconds = 3;
 
 std::string ReasonText(PurchaseFailureReason reason) {
   using enum PurchaseFailureReason;
@@ -93,6 +101,11 @@ void IAPHandler::InitIAP(bool forceReinit) {
         MarkAwaitingApproval(productId, requestId);
       },
       forceReinit);
+  toldAwaiting.clear();
+  Zoq::IAP()->onIAPAwaitingApprovalTold = [this] { UnmarkTheUntold(); };
+  Zoq::IAP()->onIAPPurchaseDeclined = [this](const std::string& productId, const std::string& requestId) {
+    OnPurchaseDeclined(productId, requestId);
+  };
   ForgetNotesOfConfirmedOrders();
 }
 
@@ -162,9 +175,18 @@ void IAPHandler::PurchaseIAP(std::string productId, std::string requestId) {
   }
 
   // The record of the request, which says what the order brings, is in every save that may stand in before the store
-  // can charge: a save without it would deliver the product's own contents, not what was bought.
+  // can charge: a save without it would deliver what the product sells by itself, not what was bought. Where the record
+  // says no more than that, the request goes on all the same; else the player is told to try again, as while the save
+  // cannot be written, on a full disk or while another program holds the copy.
   G::Save(false);
-  EverySaveThatMayStandInHoldsTheStores();
+  const bool stored = SaveUnit::Held(SaveUnit::Place::Store).record == ToJson(*G::userData);
+  if (!EverySaveThatMayStandInHoldsTheStores() || !stored) {
+    const std::optional<Purchase> record = GetIAPData(item->GetCurrentId(), requestId);
+    if (record && !ProductSales::SaysWhatItBrings(*record)) {
+      Log::Warning("{} is not asked of the store while the saves that may stand in lack its record", productId);
+      return G::shopData->OnPurchaseNotAsked(productId);
+    }
+  }
   Zoq::IAP()->PurchaseIAP(
       item->GetCurrentId(), requestId, [this](const IAPTransaction& transaction) { OnIAPPurchaseSuccess(transaction); },
       [this](const std::string& id, PurchaseFailureReason reason) { OnIAPPurchaseFailure(id, reason); },
@@ -311,6 +333,7 @@ void IAPHandler::DropUnpaidIAPData(std::string_view productId) {
 // before any try of the product can drop the record. Orders of an earlier version, which carry no request id, each
 // mark one record of their product that has none either.
 void IAPHandler::MarkAwaitingApproval(std::string_view productId, std::string_view requestId) {
+  toldAwaiting.emplace_back(requestId);
   auto& records = G::userData->IapData.Purchases;
   const auto unmarked = std::ranges::find_if(records, [&](const Purchase& record) {
     return IsRecordOf(record, productId, requestId) && !record.AwaitsApproval;
@@ -326,4 +349,29 @@ std::vector<Purchase> IAPHandler::Awaited(bool approvalOnly) const {
     return record.AwaitsApproval || (!approvalOnly && AnswersAReportedOrder(record));
   });
   return awaited;
+}
+
+// A record whose mark came with a save that the store knows nothing of, as a backup put back, another device's cloud
+// save or a store that lost its deferred order leaves, would hold its product back for good. Unmarked, it is dropped at
+// the next try of its product unless an order answers it, as one that a parent approved while the game was away does.
+// Orders of an earlier version, which carry no request id, answer by their product.
+void IAPHandler::UnmarkTheUntold() {
+  bool changed = false;
+  for (Purchase& record : G::userData->IapData.Purchases) {
+    if (!record.AwaitsApproval || std::ranges::count(toldAwaiting, record.RequestId) > 0) continue;
+    record.AwaitsApproval = false;
+    changed = true;
+  }
+  if (changed) G::Save(false);
+}
+
+void IAPHandler::OnPurchaseDeclined(std::string_view productId, std::string_view requestId) {
+  RemoveIAPData(productId, requestId);
+  std::erase(toldAwaiting, requestId);
+  G::Save(false);
+  // Told as the shop tells a purchase that did not go through; at a start, before the lobby is up, it goes untold.
+  if (G::gameReady && G::alertService) {
+    Detach(G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy("FloatingText_Purchase_Declined"), AlertType::Normal,
+                                          kDeclinedAlertSeconds));
+  }
 }

@@ -63,6 +63,11 @@ class IAPHandler {
   // for, those of orders that the store has reported in this run and that wait, undelivered, behind another order of
   // their product. What they bring is not owned yet, and is not to be asked of the store again.
   std::vector<Purchase> Awaited(bool approvalOnly = false) const;
+  // As the store comes up, once it has told of every order that still awaits approval: a record marked so whose order
+  // it did not tell of awaits nothing any more, and its product is on sale again.
+  void UnmarkTheUntold();
+  // A parent declined the request: its record goes, and its product is on sale again.
+  void OnPurchaseDeclined(std::string_view productId, std::string_view requestId);
   bool HasPendingTransaction(std::string_view productId) const;
 
   bool iapInitialized = false;
@@ -91,6 +96,8 @@ class IAPHandler {
   std::vector<IAPTransaction> toRemovedTransactions;
   // The orders dropped behind a pending one of their product, which the store reports again at the next start.
   std::vector<IAPTransaction> waitingTransactions;
+  // The requests that the store has told of as awaiting approval since it came up.
+  std::vector<std::string> toldAwaiting;
   // The orders delivered whose confirmation waits for the copy of the save to hold them.
   std::vector<std::string> copyBehind;
 };

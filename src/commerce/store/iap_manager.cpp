@@ -56,6 +56,12 @@ void IAPManager::OnInitialized(Store::Controller& controller, Store::Extensions&
   extensions.onDeferred = [this](const Store::Product& product, const std::string& requestId) {
     OnPostponedPurchase(product, requestId);
   };
+  extensions.onDeferredAllTold = [this] {
+    if (onIAPAwaitingApprovalTold) onIAPAwaitingApprovalTold();
+  };
+  extensions.onDeclined = [this](const Store::Product& product, const std::string& requestId) {
+    if (onIAPPurchaseDeclined) onIAPPurchaseDeclined(product.id, requestId);
+  };
   initialized = true;
   if (onIAPInitializeSuccess) onIAPInitializeSuccess(controller.Products());
 }

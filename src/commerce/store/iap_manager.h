@@ -58,6 +58,10 @@ class IAPManager : public Store::Listener {
 
   // The store has been asked for the request under way (ShopData) and has not answered it yet.
   bool processingIAP = false;
+  // As the store comes up, once it has told of every order that still awaits approval; and when it tells that a
+  // parent declined a request.
+  std::function<void()> onIAPAwaitingApprovalTold;
+  RequestCallback onIAPPurchaseDeclined;
 
  private:
   static constexpr std::string_view receivedTransactionsKey = "receivedTransactions";

@@ -164,9 +164,30 @@ Task<CloudSaveLookup> CloudSaveHandler::LookUpCloudSave(Handle handle, std::stri
   co_return CloudSaveLookup{Found, snapshot ? *snapshot : EstimateSnapshot(*data), data};
 }
 
+namespace {
+
+// The records of store requests are this device's, as the orders of its store are: whichever save it takes, another
+// device's or a new player's after a deletion, its store may still deliver an order that one of them was kept for,
+// which is to bring what it was asked for. A record that came with the save taken is kept beside them, as this device's
+// store may deliver its order too where the two share the store's account; its mark that the order awaits approval
+// stands only once this device's store tells so, as it does of each such order as it comes up.
+void KeepTheRequestsOfThisDevice(std::vector<Purchase> ofThisDevice) {
+  std::vector<Purchase>& records = G::userData->IapData.Purchases;
+  for (Purchase& taken : records) {
+    taken.AwaitsApproval = false;
+    if (std::ranges::count(ofThisDevice, taken.RequestId, &Purchase::RequestId) == 0)
+      ofThisDevice.push_back(std::move(taken));
+  }
+  records = std::move(ofThisDevice);
+}
+
+}  // namespace
+
 void CloudSaveHandler::SetUserDataFromCloudSave(const CloudSaveData& newData) const {
   const std::string restoredVersion = newData.userData.lastVersion;
+  std::vector<Purchase> requests = G::userData->IapData.Purchases;
   G::userData->InitFromOtherData(newData.userData);
+  KeepTheRequestsOfThisDevice(std::move(requests));
   G::userData->SetVersionStatus(false, Application::kVersion);
   G::userData->Verify();
   LiveTrackingData().InitFromOtherData(newData.trackingData);

@@ -135,29 +135,47 @@ bool AddOrder(std::string_view key, const Store::Order& order) {
   return Records().Set(key, ToJson(orders));
 }
 
-// A parent approves at the next start, or, given a time, once it has come. The orders approved move from the
-// deferred to the pending in one write, so that no stop of the game loses or doubles one. Returns them.
-std::vector<Store::Order> Approve(bool atStart) {
+struct Answers {
+  std::vector<Store::Order> approved, declined;
+};
+
+// A parent answers at the next start, or, given a time, once it has come. The orders approved move from the deferred
+// to the pending in one write, so that no stop of the game loses or doubles one, and those declined or expired leave
+// the deferred in the same write.
+Answers Answer(bool atStart) {
   const int64_t now = WallClock::Now().UnixSeconds();
-  std::vector<Store::Order> waiting = ReadOrders(kDeferredKey), approved;
-  std::erase_if(waiting, [&](const Store::Order& order) {
+  std::vector<Store::Order> waiting = ReadOrders(kDeferredKey);
+  Answers answers;
+  const auto answered = std::ranges::remove_if(waiting, [&](const Store::Order& order) {
     const bool due = order.approvesAt == 0 ? atStart : now >= order.approvesAt;
-    if (due) approved.push_back(order);
+    if (due && order.answer == ParentAnswer::Approve) answers.approved.push_back(order);
+    if (due && order.answer == ParentAnswer::Decline) answers.declined.push_back(order);
     return due;
   });
-  if (approved.empty()) return {};
+  if (answered.empty()) return {};
+  waiting.erase(answered.begin(), answered.end());
   std::vector<Store::Order> pending = ReadOrders(kPendingKey);
-  pending.insert(pending.end(), approved.begin(), approved.end());
+  pending.insert(pending.end(), answers.approved.begin(), answers.approved.end());
   if (!Records().SetAll({{std::string(kPendingKey), ToJson(pending)}, {std::string(kDeferredKey), ToJson(waiting)}}))
     return {};
-  return approved;
+  return answers;
+}
+
+void TellOfTheDeclined(const std::vector<Store::Order>& declined) {
+  for (const Store::Order& order : declined) {
+    if (!extensions.onDeclined) return;
+    const Store::Product* product = controller.FindProduct(order.productId);
+    extensions.onDeclined(product ? *product : Store::Product{.id = order.productId}, order.requestId);
+  }
 }
 
 Task<> LookForApprovals(int run) {
   for (;;) {
     co_await RealDelay(kApprovalLookSeconds);
     if (run != runs || !listener) co_return;
-    for (const Store::Order& order : Approve(false)) {
+    const Answers answers = Answer(false);
+    TellOfTheDeclined(answers.declined);
+    for (const Store::Order& order : answers.approved) {
       if (listener) listener->ProcessPurchase(order);
     }
   }
@@ -167,10 +185,11 @@ Task<> LookForApprovals(int run) {
 // hears of each again, with its request's id, before any purchase can start.
 void TellOfTheDeferred() {
   for (const Store::Order& order : ReadOrders(kDeferredKey)) {
-    if (!extensions.onDeferred) return;
+    if (!extensions.onDeferred) break;
     const Store::Product* product = controller.FindProduct(order.productId);
     extensions.onDeferred(product ? *product : Store::Product{.id = order.productId}, order.requestId);
   }
+  if (extensions.onDeferredAllTold) extensions.onDeferredAllTold();
 }
 
 std::optional<std::vector<Store::Product>> Catalogue() {
@@ -197,9 +216,10 @@ Task<> Start(std::vector<Store::ProductDefinition> definitions) {
   if (products->empty()) co_return listener->OnInitializeFailed(InitializationFailureReason::NoProductsAvailable, "");
 
   Store::StoreState::SetProducts(std::move(*products));
-  Approve(true);
+  const Answers answers = Answer(true);
   listener->OnInitialized(controller, extensions);
   TellOfTheDeferred();
+  TellOfTheDeclined(answers.declined);
   for (const Store::Order& order : ReadOrders(kPendingKey)) {
     if (listener) listener->ProcessPurchase(order);
   }
@@ -213,6 +233,9 @@ Task<> Buy(Store::Product product, std::string requestId) {
   if (Settings::Find("store.askToBuy").AsBool(false)) {
     if (const Json& delay = Settings::Find("store.approvalSeconds"); !delay.IsNull())
       order.approvesAt = WallClock::Now().UnixSeconds() + std::max<int64_t>(1, delay.AsInteger());
+    const std::string answer = Settings::Find("store.parentAnswer").AsString("approve");
+    if (answer == "decline") order.answer = ParentAnswer::Decline;
+    if (answer == "expire") order.answer = ParentAnswer::Expire;
     if (!AddOrder(kDeferredKey, order)) co_return Fail(product, PurchaseFailureReason::Unknown, "Not saved.");
     if (extensions.onDeferred) extensions.onDeferred(product, order.requestId);
     co_return;

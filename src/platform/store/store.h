@@ -8,6 +8,9 @@ ENUM(PurchaseFailureReason, PurchasingUnavailable, ExistingPurchasePending, Prod
      DuplicateTransaction, Unknown);
 ENUM(InitializationFailureReason, PurchasingUnavailable, NoProductsAvailable, AppNotKnown);
 ENUM(StoreProductType, Consumable, NonConsumable, Subscription);
+// What a parent does with a request that awaits approval: approves it, declines it, or lets it expire unanswered, as a
+// real store's request does after a while.
+ENUM(ParentAnswer, Approve, Decline, Expire);
 
 namespace Store {
 
@@ -34,9 +37,10 @@ struct Order {
   // The game's own id of the request that the order answers, which the store keeps with it, as a real store keeps an
   // account token given with a purchase. Empty for an order asked for by an earlier version.
   std::string requestId;
-  // When a parent approves an order that awaits approval, in Unix seconds of the wall clock; 0 for the next start.
+  // When a parent answers an order that awaits approval, in Unix seconds of the wall clock; 0 for the next start.
   int64_t approvesAt = 0;
-  FIELDS(productId, transactionId, receipt, requestId, approvesAt)
+  ParentAnswer answer = ParentAnswer::Approve;
+  FIELDS(productId, transactionId, receipt, requestId, approvesAt, answer)
 };
 
 struct FailureDescription {
@@ -70,9 +74,15 @@ class Extensions {
   // Where parents approve a child's purchases, the store answers a purchase with this, and the order itself comes
   // once a parent has approved it. It carries the id of the request that the order answers, and is told again, as
   // the store comes up, of every order that still awaits approval. The setting "store.askToBuy" plays such a device:
-  // its parent approves at the next start, or, with "store.approvalSeconds" as the order is asked for, once that many
-  // seconds of the wall clock have passed, while the game runs or at the first start after.
+  // its parent answers at the next start, or, with "store.approvalSeconds" as the order is asked for, once that many
+  // seconds of the wall clock have passed, while the game runs or at the first start after; "store.parentAnswer",
+  // "approve", "decline" or "expire", says what the answer is.
   std::function<void(const Product&, const std::string& requestId)> onDeferred;
+  // As the store comes up, once it has told of every order that still awaits approval: a request that it did not tell
+  // of awaits nothing any more, as one that expired unanswered or whose order the store lost.
+  std::function<void()> onDeferredAllTold;
+  // A parent declined the request: no order answers it.
+  std::function<void(const Product&, const std::string& requestId)> onDeclined;
   // Everything on sale is consumed, so there is never anything to restore.
   void RestoreTransactions(std::function<void(bool)> onRestored) const;
 };
