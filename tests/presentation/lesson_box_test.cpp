@@ -37,7 +37,6 @@
 #include "ui/lobby/lobby_ui.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/figure_portrait.h"
-#include "ui/widgets/lesson_subject.h"
 
 namespace {
 
@@ -528,6 +527,61 @@ class LessonOverAWindow : public LobbyLessonTest, public testing::WithParamInter
   }
 };
 
+// What each window shows that the lessons told over it speak of: its stars, the new spa's picture and the ribbon with
+// its name, the pass's bar. Found here by what they are rather than by the marks by which the lessons keep them in
+// sight, so that a mark dropped from its window shows.
+std::vector<std::pair<std::string, Ref<SceneObject>>> SubjectsOf(Over over, const Ref<SceneObject>& window) {
+  const auto parentOf = [](const Ref<SceneObject>& object) { return object ? object->Parent() : nullptr; };
+  Ref<SceneObject> ribbon;
+  for (const auto& image : window->GetComponentsInChildren<Image>()) {
+    if (image->sprite && image->sprite->name.starts_with("kit_ribbon")) ribbon = image->Owner();
+  }
+  switch (over) {
+    case Over::LevelWindow: return {{"the level's stars", OnScreen::Find("PreLevelWindowAdapter/StarPanel")}};
+    case Over::NewSpa:
+      return {{"the new spa's picture", OnScreen::Find("MapSpaLocationClaim/spaLocationIcon")},
+              {"the ribbon with its name", ribbon}};
+    case Over::SpaPass: return {{"the pass's bar", parentOf(OnScreen::Find("SpaPassWindow/currentFill"))}};
+  }
+  return {};
+}
+
+bool WithinOrClearOf(const Rect& rect, const Rect& paper) {
+  const bool within =
+      rect.min.x >= paper.min.x && rect.min.y >= paper.min.y && rect.max.x <= paper.max.x && rect.max.y <= paper.max.y;
+  return within || !RectsMeet(rect, paper);
+}
+
+// Where a label's characters are drawn on the screen, rather than its box.
+std::optional<Rect> InkOf(const Text& label) {
+  const std::optional<Rect> box = ScreenSpace::VisibleRectOf(label.Owner());
+  if (!box || label.PlainText().find_first_not_of(" \n") == std::string::npos) return std::nullopt;
+  const Rect whole = ScreenSpace::RectOf(label.Owner()), local = label.Owner()->LocalRect(), ink = label.TextBounds();
+  if (local.Width() <= 0 || local.Height() <= 0) return std::nullopt;
+  const Vec2 scale = whole.Size() / local.Size();
+  return Rect{{whole.min.x + (ink.min.x - local.min.x) * scale.x, whole.min.y + (local.max.y - ink.max.y) * scale.y},
+              {whole.min.x + (ink.max.x - local.min.x) * scale.x, whole.min.y + (local.max.y - ink.min.y) * scale.y}};
+}
+
+// Every text and picture that a window draws, as the player sees them: the characters of each label, and each picture
+// drawn whole from its sprite, leaving out the panels that are stretched over their nine slices, the plain colours,
+// the light that the window spreads and what spans most of its paper as a backdrop.
+std::vector<std::pair<std::string, Rect>> WhatTheWindowShows(const Ref<SceneObject>& window, const Rect& paper) {
+  std::vector<std::pair<std::string, Rect>> shown;
+  for (const auto& text : window->GetComponentsInChildren<Text>()) {
+    if (const std::optional<Rect> ink = InkOf(*text))
+      shown.emplace_back(fmt::format("the text \"{}\"", text->PlainText()), *ink);
+  }
+  for (const auto& image : window->GetComponentsInChildren<Image>()) {
+    const Ref<Sprite>& sprite = image->sprite;
+    if (!sprite || sprite->Border() != Vec4(0) || sprite->name == "kit_glow" || sprite->name == "kit_rays") continue;
+    const std::optional<Rect> rect = ScreenSpace::VisibleRectOf(image->Owner());
+    if (!rect || (rect->Width() > paper.Width() * 0.6f && rect->Height() > paper.Height() * 0.6f)) continue;
+    shown.emplace_back(fmt::format("the picture {} ({})", image->Owner()->name, sprite->name), *rect);
+  }
+  return shown;
+}
+
 // A lesson told while a window stands in front: the window before a level, as the keys', the boosters' and the
 // invitation of a VIP, the new spa's, and the spa pass's. She shows, at a size that reads as her, with her words beside
 // her, their tail towards her, both whole on the screen, and her words within the window's paper or clear of it, as
@@ -537,7 +591,11 @@ class LessonOverAWindow : public LobbyLessonTest, public testing::WithParamInter
 // she, drawn at a third of her size, stood on the free reward that she asked the player to collect. Her words and the
 // hint to tap leave the window's buttons in sight, her words drawn smaller where the window leaves no room at their own
 // size, but no smaller than reads; the hint leaves her, her words and the window's pictures in sight too, where in
-// Japanese on the squarest screen it once stood over the stars.
+// Japanese on the squarest screen it once stood over the stars. Neither her words nor the hint cover any text or
+// picture that the window draws, where her words once covered "Free" and the timer of the spa pass, the new spa's
+// opening gifts, and "Goals", the goal's coins and the "Bonus rewards" ribbon before level 30-1; nor does the hint
+// stand across the window's edge, as "Touchez pour continuer" once did. Where no place level with her is clear, her
+// words stand above or below her, or away from her, wrapped narrower where that finds them room.
 TEST_P(LessonOverAWindow, SheAndHerWordsLeaveWhatSheTellsOfInSight) {
   const WindowLesson lesson = GetParam();
   const Look look = lesson.look;
@@ -564,9 +622,7 @@ TEST_P(LessonOverAWindow, SheAndHerWordsLeaveWhatSheTellsOfInSight) {
   ASSERT_TRUE(box) << at;
   EXPECT_TRUE(box->min.x >= 0 && box->min.y >= 0 && box->max.x <= look.width && box->max.y <= look.height)
       << "her words leave the screen at " << RectText(*box) << ", " << at;
-  const bool within =
-      box->min.x >= paper.min.x && box->min.y >= paper.min.y && box->max.x <= paper.max.x && box->max.y <= paper.max.y;
-  EXPECT_TRUE(within || !RectsMeet(*box, paper))
+  EXPECT_TRUE(WithinOrClearOf(*box, paper))
       << "her words at " << RectText(*box) << " stand across the edge of the window's paper at " << RectText(paper)
       << ", " << at;
   std::vector<std::pair<std::string, Rect>> seen{{"her words", *box}};
@@ -583,18 +639,30 @@ TEST_P(LessonOverAWindow, SheAndHerWordsLeaveWhatSheTellsOfInSight) {
   EXPECT_TRUE(away.empty()) << away << ", " << at;
   seen.emplace_back("her figure", *figure);
 
-  // What she points at, and what the window shows that she speaks of.
+  // What she points at, and what the window shows that she speaks of, found by its name.
   std::vector<std::pair<std::string, Rect>> subjects;
   if (const auto target =
           G::dialogUiFactory->KeepClearOf ? OnScreen::RectOf(G::dialogUiFactory->KeepClearOf) : std::nullopt)
     subjects.emplace_back("what she points at", *target);
-  for (const auto& subject : window->GetComponentsInChildren<LessonSubject>()) {
-    if (const auto shown = ScreenSpace::VisibleRectOf(subject->Owner()))
-      subjects.emplace_back(fmt::format("what she tells of, {}", subject->Owner()->name), *shown);
+  for (const auto& [what, subject] : SubjectsOf(lesson.over, window)) {
+    const std::optional<Rect> shown = subject ? ScreenSpace::VisibleRectOf(subject) : std::nullopt;
+    ASSERT_TRUE(shown) << what << " shows, " << at;
+    subjects.emplace_back(fmt::format("what she tells of, {}", what), *shown);
   }
-  EXPECT_FALSE(subjects.empty()) << at;
   const std::optional<Rect> hint = LessonWords::HintToTap();
   ASSERT_TRUE(hint) << "the hint to tap shows, " << at;
+  EXPECT_TRUE(WithinOrClearOf(*hint, paper))
+      << "the hint at " << RectText(*hint) << " stands across the edge of the window's paper at " << RectText(paper)
+      << ", " << at;
+  // Every text and picture that the window draws stays readable: her words and the hint cover none.
+  const std::vector<std::pair<std::string, Rect>> shown = WhatTheWindowShows(window, paper);
+  EXPECT_GT(shown.size(), 3u) << at;
+  for (const auto& [what, rect] : shown) {
+    for (const auto& [who, drawn] : {std::pair<std::string, Rect>{"her words", *box}, {"the hint to tap", *hint}}) {
+      EXPECT_FALSE(RectsMeet(drawn, rect))
+          << who << " at " << RectText(drawn) << " cover " << what << " at " << RectText(rect) << ", " << at;
+    }
+  }
   for (const auto& [what, shown] : subjects) {
     for (const auto& [who, rect] : seen) {
       EXPECT_FALSE(RectsMeet(rect, shown))

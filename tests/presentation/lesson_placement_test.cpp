@@ -143,6 +143,82 @@ TEST(LessonPlacementTest, SheStepsOffWhatSheMustLeaveInSightWithHerWordsBesideHe
   }
 }
 
+TEST(LessonPlacementTest, WordsStandLevelWithHerAboveHerBelowHerOrAwayFromHer) {
+  constexpr Rect her{{400, 100}, {560, 400}};
+  const struct {
+    Rect words;
+    Side side;
+  } rows[] = {
+      {{{600, 200}, {800, 300}}, Side::Right},
+      {{{180, 300}, {380, 390}}, Side::Left},
+      {{{420, 420}, {620, 500}}, Side::Above},
+      {{{300, 20}, {500, 90}}, Side::Below},
+      {{{700, 200}, {900, 300}}, Side::Away},  // further from her than her tail reaches
+      {{{200, 200}, {390, 300}}, Side::Left},
+      {{{561, 420}, {760, 500}}, Side::Away},  // above, but clear of her middle
+      {{{420, 600}, {620, 700}}, Side::Away},  // above, further than her width
+      {{{600, 450}, {800, 550}}, Side::Away},  // beside her, above her head
+  };
+  for (const auto& row : rows) EXPECT_EQ(SideOf(row.words, her), row.side) << Text(row.words);
+}
+
+// Over a window her words never cover what it shows, its texts and pictures, where they once covered "Free" and the
+// timer of the spa pass.
+TEST(LessonPlacementTest, HerWordsKeepOffWhatTheWindowShows) {
+  KeptClear kept;
+  kept.window = Rect{{300, 50}, {950, 550}};
+  kept.shown = {{{640, 240}, {700, 290}}, {{720, 300}, {760, 340}}};
+  const WordsQuestion question = Words(kept, kept.window);
+  const Rect there = Answer(question);
+  for (const Rect& shown : kept.shown) EXPECT_FALSE(Overlap(there, shown)) << Text(there) << " over " << Text(shown);
+  EXPECT_TRUE(StandBeside(there, kHer)) << Text(there);
+}
+
+// Where nothing level with her is clear, her words stand above her head, their tail reaching down to her, rather than
+// over what they keep clear of; and level with her wherever that is clear.
+TEST(LessonPlacementTest, WhereNothingLevelWithHerIsClearHerWordsStandAboveHer) {
+  constexpr Rect her{{420, 20}, {580, 360}};
+  for (const bool rightClear : {false, true}) {
+    KeptClear kept;
+    kept.window = Rect{{0, 0}, kScreen};
+    kept.shown.push_back({{0, 0}, {400, 380}});
+    if (!rightClear) kept.shown.push_back({{600, 0}, {1000, 380}});
+    WordsQuestion words{kWords, kWords.min, 1, Room{{{0, 0}, kScreen}, kept.window}, KeptClearByWords(kept, {}), {}};
+    words.tail = 20;
+    const FigureQuestion question{her, her, false, kScreen, kept, words};
+    const std::optional<FigurePlace> place = SearchForFigure(question);
+    ASSERT_TRUE(place && place->words);
+    const Rect& there = place->words->rect;
+    for (const Rect& shown : kept.shown) EXPECT_FALSE(Overlap(there, shown)) << Text(there) << " over " << Text(shown);
+    if (rightClear) {
+      EXPECT_TRUE(StandBeside(there, place->rect) && there.min.x > place->rect.max.x) << Text(there);
+    } else {
+      // Over the middle of her, their tail's room and a gap above her head, and no further from her than her width.
+      const Rect& her = place->rect;
+      EXPECT_TRUE(there.min.x < her.Center().x && her.Center().x < there.max.x) << Text(there);
+      EXPECT_GE(there.min.y, her.max.y + words.tail + 12) << Text(there);
+      EXPECT_LE(there.min.y, her.max.y + her.Width()) << Text(there);
+    }
+  }
+}
+
+// Where no place at their own shape is clear, her words are wrapped narrower, and stand where only that shape fits:
+// here a column of the screen 160 wide.
+TEST(LessonPlacementTest, WhereTheirOwnShapeFindsNoClearPlaceHerWordsAreWrappedNarrower) {
+  KeptClear kept;
+  kept.window = Rect{{0, 0}, kScreen};
+  kept.shown = {{{0, 0}, {810, 600}}, {{990, 0}, {1000, 600}}};
+  WordsQuestion question{kWords, kWords.min, 1, Room{{{0, 0}, kScreen}, kept.window}, KeptClearByWords(kept, {}), {}};
+  const Rect narrow{{kWords.min.x, kWords.min.y - 80}, {kWords.min.x + 150, kWords.max.y}};
+  question.narrower = {{{kWords.min.x, kWords.min.y - 40}, {kWords.min.x + 180, kWords.max.y}}, narrow};
+  const WordsPlace place = SearchForWords(question);
+  EXPECT_EQ(place.shape, 2);
+  const Rect there = Placed(question, place);
+  EXPECT_EQ(there.Size(), narrow.Size());
+  for (const Rect& shown : kept.shown) EXPECT_FALSE(Overlap(there, shown)) << Text(there) << " over " << Text(shown);
+  EXPECT_TRUE(WholeOnTheScreen(there)) << Text(there);
+}
+
 // A place found is kept while nothing moves, and sought anew once what it covers moves onto it.
 TEST(LessonPlacementTest, AWordsPlaceIsKeptUntilWhatItKeepsClearOfMovesOntoIt) {
   KeptClear kept;

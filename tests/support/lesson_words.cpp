@@ -50,9 +50,21 @@ std::string RectText(const Rect& rect) {
   return fmt::format("{:.0f},{:.0f} to {:.0f},{:.0f}", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
 }
 
-// Whether the tail reaches out of the box on the side where she stands.
-bool TailTowards(const Ref<SceneObject>& tail, const Rect& inside, const Rect& her) {
+// Whether the box stands above her head or below her feet, all that it draws across the middle of her, and no further
+// from her than her width.
+bool AboveOrBelow(const Rect& inside, const Rect& all, const Rect& her) {
+  const float gap = std::max(inside.min.y - her.max.y, her.min.y - inside.max.y);
+  return all.min.x < her.Center().x && her.Center().x < all.max.x && gap >= 0 && gap <= her.Width();
+}
+
+// Whether the tail reaches out of the box on the side where she stands: towards her side of it, level with her, or
+// out of its foot above her and out of its top below her, over her.
+bool TailTowards(const Ref<SceneObject>& tail, const Rect& inside, const Rect& all, const Rect& her) {
   const Rect reach = ScreenSpace::RectOf(tail);
+  if (AboveOrBelow(inside, all, her)) {
+    const bool over = reach.Center().x > her.min.x && reach.Center().x < her.max.x;
+    return over && (inside.min.y >= her.max.y ? reach.Center().y < inside.min.y : reach.Center().y > inside.max.y);
+  }
   const bool herLeft = her.Center().x < inside.Center().x;
   return herLeft ? reach.Center().x < inside.min.x : reach.Center().x > inside.max.x;
 }
@@ -68,17 +80,20 @@ std::string TailMissesHer(const Ref<SceneObject>& box, const Rect& her) {
   const bool level = middle > her.min.y && middle < her.max.y;
   const bool offLevel = middle < her.min.y - margin || middle > her.max.y + margin;
   // Between these, either may be right.
-  const bool beside = level && gap < her.Width() / 2, far = offLevel || gap > her.Width() * 1.5f;
+  const bool beside = (level && gap < her.Width() / 2) || AboveOrBelow(inside, *drawn.all, her);
+  const bool far = !AboveOrBelow(inside, *drawn.all, her) && (offLevel || gap > her.Width() * 1.5f);
   if (far)
     return drawn.tail ? fmt::format("a tail shows, though her words at {:.0f} to {:.0f} stand far from her",
                                     inside.min.x, inside.max.x)
                       : "";
   if (!drawn.tail) return beside ? "her words beside her show no tail" : "";
-  if (TailTowards(drawn.tail, inside, her)) return "";
+  if (TailTowards(drawn.tail, inside, *drawn.all, her)) return "";
   const Rect reach = ScreenSpace::RectOf(drawn.tail);
   return fmt::format("the tail at {:.0f} to {:.0f} does not reach out of the words at {:.0f} to {:.0f} on her {} side",
                      reach.min.x, reach.max.x, inside.min.x, inside.max.x,
-                     her.Center().x < inside.Center().x ? "left" : "right");
+                     AboveOrBelow(inside, *drawn.all, her) ? "upper or lower"
+                     : her.Center().x < inside.Center().x  ? "left"
+                                                           : "right");
 }
 
 std::string WordsAwayFromHer(const Ref<SceneObject>& box, const Rect& her) {
@@ -90,10 +105,10 @@ std::string WordsAwayFromHer(const Ref<SceneObject>& box, const Rect& her) {
     return fmt::format("her words at {} cover her figure at {}", RectText(all), RectText(her));
   const float gap = std::max(her.min.x - inside.max.x, inside.min.x - her.max.x);
   const float middle = inside.Center().y;
-  if (middle < her.min.y || middle > her.max.y || gap > her.Width())
+  if (!AboveOrBelow(inside, *drawn.all, her) && (middle < her.min.y || middle > her.max.y || gap > her.Width()))
     return fmt::format("her words at {} stand away from her figure at {}", RectText(inside), RectText(her));
   if (!drawn.tail) return fmt::format("her words at {} beside her at {} show no tail", RectText(inside), RectText(her));
-  if (!TailTowards(drawn.tail, inside, her))
+  if (!TailTowards(drawn.tail, inside, *drawn.all, her))
     return fmt::format("the tail at {} does not reach out of her words at {} towards her at {}",
                        RectText(ScreenSpace::RectOf(drawn.tail)), RectText(inside), RectText(her));
   return "";

@@ -12,13 +12,14 @@
 namespace LessonWords {
 
 // What is wrong with the tail of those words: beside her and level with her, it reaches out of them on the side where
-// she stands, towards her; far from her it shows not at all, as it would point at whatever lies between. Empty when
-// nothing is.
+// she stands, towards her, and above or below her, out of their foot or their top over her; far from her it shows not
+// at all, as it would point at whatever lies between. Empty when nothing is.
 std::string TailMissesHer(const Ref<SceneObject>& box, const Rect& her);
 
 // What is wrong with words that speak for her beside her, as a lesson's in the lobby: all that they draw, the plate of
-// her name too, leaves her figure in sight; they stand level with her and no further from her than her width; and
-// their tail shows, reaching out of them towards her. Empty when nothing is.
+// her name too, leaves her figure in sight; they stand level with her and no further from her than her width, or above
+// her head or below her feet across her middle, as near; and their tail shows, reaching out of them towards her. Empty
+// when nothing is.
 std::string WordsAwayFromHer(const Ref<SceneObject>& box, const Rect& her);
 
 // The speakers that the lesson shows now.

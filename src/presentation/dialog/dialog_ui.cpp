@@ -16,6 +16,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "framework/util/dialog_position.h"
@@ -236,6 +237,37 @@ std::vector<Rect> FrontWindowsPictures() {
 // the spas' Upgrade buttons, and the bubbles of what a level brings; her figure, the pins ahead and their gifts too.
 // Her words, which can stand anywhere and be drawn smaller, must also leave in sight every control and badge of the
 // lobby with its caption.
+// Where a label's characters are drawn on the screen, rather than its box: none for a label that shows nothing.
+std::optional<Rect> InkOf(const Text& label) {
+  if (label.PlainText().find_first_not_of(" \n") == std::string::npos) return std::nullopt;
+  if (!ScreenSpace::IsVisible(label.Owner())) return std::nullopt;
+  const Rect whole = ScreenSpace::RectOf(label.Owner()), local = label.Owner()->LocalRect(), ink = label.TextBounds();
+  if (local.Width() <= 0 || local.Height() <= 0) return std::nullopt;
+  const Vec2 scale = whole.Size() / local.Size();
+  return Rect{{whole.min.x + (ink.min.x - local.min.x) * scale.x, whole.min.y + (local.max.y - ink.max.y) * scale.y},
+              {whole.min.x + (ink.max.x - local.min.x) * scale.x, whole.min.y + (local.max.y - ink.min.y) * scale.y}};
+}
+
+// What the window in front shows the player, which her words never cover: the characters of each of its labels, as a
+// price, a timer or a caption, and each picture drawn whole from its sprite, as a gift, a star or a coin; not the
+// panels stretched over their nine slices, the plain colours, its light, nor what spans most of its paper.
+std::vector<Rect> FrontWindowsShows(const std::optional<Rect>& paper) {
+  const Ref<UIPopup> front = FrontWindow();
+  if (!front || !paper) return {};
+  std::vector<Rect> shown;
+  for (const Ref<Text>& text : front->Owner()->GetComponentsInChildren<Text>()) {
+    if (const std::optional<Rect> ink = InkOf(*text)) shown.push_back(*ink);
+  }
+  for (const Ref<Image>& image : front->Owner()->GetComponentsInChildren<Image>()) {
+    const Ref<Sprite>& sprite = image->sprite;
+    if (!sprite || sprite->Border() != Vec4(0) || sprite->name == "kit_glow" || sprite->name == "kit_rays") continue;
+    const std::optional<Rect> rect = ScreenSpace::VisibleRectOf(image->Owner());
+    if (!rect || (rect->Width() > paper->Width() * 0.6f && rect->Height() > paper->Height() * 0.6f)) continue;
+    shown.push_back(*rect);
+  }
+  return shown;
+}
+
 KeptClear WhatTheLessonKeepsClear() {
   KeptClear kept;
   const auto must = [&](const std::vector<Ref<SceneObject>>& objects, int weight) {
@@ -253,6 +285,7 @@ KeptClear WhatTheLessonKeepsClear() {
     kept.should = kept.controls;
     for (const auto& more : {kept.read, kept.pictures}) std::ranges::copy(more, std::back_inserter(kept.should));
     kept.window = FrontWindowsPaper();
+    kept.shown = FrontWindowsShows(kept.window);
     return kept;
   }
   must({G::lobbyUI->PlayButtonObject()}, kPlay);
@@ -313,21 +346,99 @@ float LeastWordsScale(const Ref<SceneObject>& box) {
   return std::min(least, 1.0f);
 }
 
-// Her words' place, from where the box stands beside her after her steps aside.
-WordsPlace PlaceWords(const Ref<SceneObject>& box, float aside, const KeptClear& kept, const Room& room,
-                      const std::optional<Rect>& speaker, LessonPlacement::WordsMemo& memo) {
-  const Vec2 beside{aside, 0};
+// How far the tail of her words reaches out of them: as long as it is drawn across.
+float TailReach(const Ref<SceneObject>& box) {
+  float reach = 0;
+  for (const auto& graphic : box->GetComponentsInChildren<Graphic>()) {
+    if (graphic->Owner()->name == kTail && ScreenSpace::IsVisible(graphic->Owner()))
+      reach = std::max(reach, ScreenSpace::RectOf(graphic->Owner()).Width());
+  }
+  return reach;
+}
+
+// How wide her words may be wrapped, against the template's width: narrower, and so taller, to fit where their own
+// shape finds no room that leaves the window's texts and pictures in sight.
+constexpr float kWidths[] = {1, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f};
+
+// Her words in each of those shapes, as they stand from their pivot, measured once for each line and size of the
+// screen, and the shape that the box has now.
+struct WordsShapes {
+  std::string texts;
+  Vec2 screen{0};
+  float width = 0;  // the template's
+  std::vector<Rect> fromPivot;
+  int shown = 0;
+};
+
+std::string TextsOf(const Ref<SceneObject>& box) {
+  std::string texts;
+  for (const auto& text : box->GetComponentsInChildren<Text>()) texts += text->GetText() + '\n';
+  return texts;
+}
+
+void SetWidth(const Ref<SceneObject>& box, float width) {
+  box->SetSize({width, box->Size().y});
+  Layout::Rebuild(box);
+}
+
+void Measure(const Ref<SceneObject>& box, WordsShapes& shapes) {
+  const Vec2 screen = Screen::Size();
+  std::string texts = TextsOf(box);
+  if (shapes.width > 0 && shapes.screen == screen && shapes.texts == texts) return;
+  if (shapes.width <= 0) shapes.width = box->Size().x;
+  shapes.texts = std::move(texts);
+  shapes.screen = screen;
+  shapes.fromPivot.clear();
+  const Vec2 pivot = ScreenSpace::ToScreen(box, box->Position());
+  for (const float width : kWidths) {
+    SetWidth(box, shapes.width * width);
+    shapes.fromPivot.push_back(Shifted(WordsDrawnRect(box), -pivot));
+  }
+  SetWidth(box, shapes.width);
+  shapes.shown = 0;
+}
+
+// Gives the box the shape of its place, where it has not that one already.
+void TakeTheShape(const Ref<SceneObject>& box, WordsShapes& shapes, int shape) {
+  if (shape == shapes.shown || shape < 0 || shape >= static_cast<int>(std::size(kWidths))) return;
+  SetWidth(box, shapes.width * kWidths[shape]);
+  shapes.shown = shape;
+}
+
+// Her words' question, as the template wraps them and narrower, from where the box stands beside her after her steps
+// aside.
+WordsQuestion WordsAt(const Ref<SceneObject>& box, const WordsShapes& shapes, Vec2 beside, const Room& room,
+                      const KeptClear& kept, const std::optional<Rect>& speaker) {
   // They are drawn smaller about their own origin, where they are pinned.
   const Vec2 pivot = ScreenSpace::ToScreen(box, box->Position()) + beside;
-  const WordsPlace place = LessonPlacement::PlaceWords(
-      {Shifted(WordsDrawnRect(box), beside), pivot, LeastWordsScale(box), room, kept, speaker}, memo);
-  return {beside + place.by, place.scale};
+  WordsQuestion question{
+      Shifted(shapes.fromPivot.at(0), pivot), pivot, LeastWordsScale(box), room, kept, speaker, TailReach(box)};
+  // Over a window, which leaves them less room than the lobby's map, they may be wrapped narrower too.
+  for (size_t shape = 1; room.paper && shape < shapes.fromPivot.size(); ++shape)
+    question.narrower.push_back(Shifted(shapes.fromPivot[shape], pivot));
+  return question;
+}
+
+// Her words' place, from where the box stands beside her after her steps aside.
+WordsPlace PlaceWords(const Ref<SceneObject>& box, const WordsShapes& shapes, float aside, const KeptClear& kept,
+                      const Room& room, const std::optional<Rect>& speaker, LessonPlacement::WordsMemo& memo) {
+  const Vec2 beside{aside, 0};
+  const WordsPlace place = LessonPlacement::PlaceWords(WordsAt(box, shapes, beside, room, kept, speaker), memo);
+  return {beside + place.by, place.scale, place.shape};
+}
+
+// The hint to tap's place, in its one shape.
+WordsPlace PlaceHint(const Ref<SceneObject>& hint, const KeptClear& kept, const Room& room,
+                     LessonPlacement::WordsMemo& memo) {
+  const Vec2 pivot = ScreenSpace::ToScreen(hint, hint->Position());
+  return LessonPlacement::PlaceWords({WordsDrawnRect(hint), pivot, LeastWordsScale(hint), room, kept}, memo);
 }
 }  // namespace
 
 struct DialogUI::WordsMemo {
   LessonPlacement::WordsMemo last, hint;
   std::vector<LessonPlacement::FigureMemo> figures;  // one a place
+  std::vector<WordsShapes> shapes;                   // one a place
 };
 
 // A lesson's speaker and her words stand where the template puts them unless they would cover what the lesson keeps
@@ -336,9 +447,11 @@ struct DialogUI::WordsMemo {
 // reads as her, as little as leaves the most in sight and her whole on the screen, and her words step with her; only
 // where her every place would hide what the lesson points at does her figure step out of the way and her words speak
 // alone. Her words then take the place, anywhere on the screen and whole on it, and over a window within its paper or
-// clear of it, that leaves the most in sight, also of her and of the lobby's controls, and turn their tail to her; the
-// hint to tap, last, leaves all of that in sight. What is kept clear is looked at anew
-// each frame, as the map scrolls and badges come and go.
+// clear of it, that leaves the most in sight, also of her and of the lobby's controls, and turn their tail to her.
+// Over a window they cover none of its texts and pictures where any place leaves them all in sight: level with her
+// first, else above or below her, wrapped narrower where their own shape finds no such place, and away from her only
+// where nothing near her is clear. The hint to tap, last, leaves all of that in sight. What is kept clear is looked at
+// anew each frame, as the map scrolls and badges come and go.
 void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
   // Put back exactly where it was, unless something else placed it since: that place is then its own. Undone by
   // arithmetic, a place drifts by a rounding each frame, and what is worked out from it with it. A place read back
@@ -350,12 +463,14 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
     if (same(FromAnchors(back.object), back.position + back.by)) back.object->SetAnchoredPosition(Vec2(back.position));
     if (same(back.object->LocalScale(), back.size * back.scale)) back.object->SetLocalScale(back.size);
     if (back.hidden) back.object->SetActive(true);
+    if (back.rotation && back.object->LocalRotation() == back.turned) back.object->SetLocalRotation(*back.rotation);
   }
   const KeptClear kept = WhatTheLessonKeepsClear();
   const Vec2 screen = Screen::Size();
   std::optional<Rect> spoken, speaker;  // Where the words that show and their speaker stand now.
 
   wordsMemo_->figures.resize(dialogUIPositionDatas.size());
+  wordsMemo_->shapes.resize(dialogUIPositionDatas.size());
   for (size_t slotIndex = 0; slotIndex < dialogUIPositionDatas.size(); ++slotIndex) {
     const auto& slot = dialogUIPositionDatas[slotIndex];
     const Ref<SceneObject> box = slot.Box();
@@ -363,6 +478,8 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
     const Ref<SceneObject> place = box->Parent();
     const bool speakerless = !place || place == dialogContainerTransform;
     const std::optional<Rect> words = box->ActiveInHierarchy() ? ScreenSpace::VisibleRectOf(box) : std::nullopt;
+    WordsShapes& shapes = wordsMemo_->shapes[slotIndex];
+    if (words) Measure(box, shapes);
 
     float aside = 0;
     std::optional<Rect> figureThere;
@@ -373,15 +490,9 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
     const std::optional<Rect> drawn = portrait && !speakerless ? slot.PortraitOnScreen() : std::nullopt;
     if (drawn && drawn->Height() > 0) {
       std::optional<WordsQuestion> wordsQuestion;
-      if (words) {
-        const Vec2 pivot = ScreenSpace::ToScreen(box, box->Position());
-        wordsQuestion = WordsQuestion{WordsDrawnRect(box),
-                                      pivot,
-                                      LeastWordsScale(box),
-                                      WordsRoom(kept, screen),
-                                      KeptClearByWords(kept, std::nullopt),
-                                      std::nullopt};
-      }
+      if (words)
+        wordsQuestion =
+            WordsAt(box, shapes, {0, 0}, WordsRoom(kept, screen), KeptClearByWords(kept, std::nullopt), std::nullopt);
       const FigureQuestion question{*drawn, ScreenSpace::RectOf(portrait), bool(frame), screen, kept, wordsQuestion};
       const std::optional<FigurePlace> best = PlaceFigure(question, wordsMemo_->figures[slotIndex]);
       // She always shows beside her words, where she covers least; only where her every place would hide what the
@@ -395,16 +506,17 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
         aside = best->aside;
         figureThere = best->rect;
         if (best->words) {
-          const Rect sized = Placed(*wordsQuestion, {{0, 0}, best->words->scale});
-          besideHer = WordsPlace{best->words->rect.min - sized.min, best->words->scale};
+          const Rect sized = Placed(*wordsQuestion, {{0, 0}, best->words->scale, best->words->shape});
+          besideHer = WordsPlace{best->words->rect.min - sized.min, best->words->scale, best->words->shape};
         }
       }
     }
 
     if (!words) continue;
     const WordsPlace there = besideHer ? *besideHer
-                                       : PlaceWords(box, aside, KeptClearByWords(kept, figureThere),
+                                       : PlaceWords(box, shapes, aside, KeptClearByWords(kept, figureThere),
                                                     WordsRoom(kept, screen), figureThere, wordsMemo_->last);
+    TakeTheShape(box, shapes, there.shape);
     if (there != WordsPlace{}) MoveForThisFrame(box, there.by, Vec3(there.scale));
     spoken = WordsDrawnRect(box);
     speaker = figureThere;
@@ -417,29 +529,48 @@ void DialogUI::KeepClearOfWhatTheLessonPointsAt() {
     }
   }
   // The hint to tap, at the foot of the screen, keeps clear of all that her words do, and of her words and of her,
-  // and where it can of the way ahead, where it once hid the next pins in French.
+  // and where it can of the way ahead, where it once hid the next pins in French; over a window, within its paper or
+  // clear of it, where in French it once ran across its edge.
   if (tapToContinue->ActiveInHierarchy()) {
     KeptClear byHint = KeptClearByWords(kept, speaker);
     if (spoken) byHint.must.push_back({*spoken, kControl});
     for (const auto& more : {kept.ahead, kept.pictures}) std::ranges::copy(more, std::back_inserter(byHint.should));
-    const WordsPlace there =
-        PlaceWords(tapToContinue, 0, byHint, Room{{{0, 0}, screen}}, std::nullopt, wordsMemo_->hint);
+    const WordsPlace there = PlaceHint(tapToContinue, byHint, WordsRoom(kept, screen), wordsMemo_->hint);
     if (there != WordsPlace{}) MoveForThisFrame(tapToContinue, there.by, Vec3(there.scale));
   }
 }
 
 // Her words' tail points at her, on whichever side of them she stands: they may have found their place on the other
-// side of her from the one that the template gives them.
+// side of her from the one that the template gives them, or above or below her, where it reaches down to her head or
+// up to her feet from over her middle, as far as it keeps off their rounded corners.
 void DialogUI::TurnTheTailTowards(const Ref<SceneObject>& box, const Rect& her) {
-  const float middle = ScreenSpace::RectOf(box).Center().x;
+  const Rect around = ScreenSpace::RectOf(box);
+  const float middle = around.Center().x;
+  const Side side = SideOf(WordsDrawnRect(box), her);
   const bool herLeft = her.Center().x < middle;
   for (const auto& graphic : box->GetComponentsInChildren<Graphic>()) {
     const Ref<SceneObject> tail = graphic->Owner();
     if (tail->name != kTail || !tail->ActiveInHierarchy()) continue;
-    const float at = ScreenSpace::ToScreen(tail, tail->Position()).x;
-    if ((at < middle) == herLeft) continue;
+    const Vec2 at = ScreenSpace::ToScreen(tail, tail->Position());
+    if (side == Side::Above || side == Side::Below) {
+      const float room = ScreenSpace::RectOf(tail).Height();
+      float x =
+          around.Width() > 2 * room ? std::clamp(her.Center().x, around.min.x + room, around.max.x - room) : middle;
+      // Out of their top, beside the plate with her name, which would hide it.
+      const Ref<SceneObject> plate = box->FindDescendant("NamePlate");
+      if (const auto shown = plate && side == Side::Below ? ScreenSpace::VisibleRectOf(plate) : std::nullopt;
+          shown && x > shown->min.x - room / 2 && x < shown->max.x + room / 2) {
+        const float right = shown->max.x + room / 2, left = shown->min.x - room / 2;
+        x = right <= around.max.x - room / 2 ? right : left;
+      }
+      const Vec2 to{x, side == Side::Above ? around.min.y : around.max.y};
+      // Pointing down, or up.
+      MoveForThisFrame(tail, to - at, Vec3(1), side == Side::Above ? 0.0f : 180.0f);
+      continue;
+    }
+    if ((at.x < middle) == herLeft) continue;
     // Across the box, and turned over along its length, which its turn lays across the box.
-    MoveForThisFrame(tail, {2 * (middle - at), 0}, {1, -1, 1});
+    MoveForThisFrame(tail, {2 * (middle - at.x), 0}, {1, -1, 1});
   }
 }
 
@@ -452,13 +583,19 @@ void DialogUI::HideTheTail(const Ref<SceneObject>& box) {
   }
 }
 
-void DialogUI::MoveForThisFrame(const Ref<SceneObject>& object, Vec2 onScreen, Vec3 scale) {
+void DialogUI::MoveForThisFrame(const Ref<SceneObject>& object, Vec2 onScreen, Vec3 scale, std::optional<float> turn) {
   const Ref<SceneObject> parent = object->Parent();
   const Vec2 from = ScreenSpace::ToLocal(parent, {0, 0}), to = ScreenSpace::ToLocal(parent, onScreen);
   const Vec3 by{to - from, 0};
-  moved_.push_back({object, by, scale, false, FromAnchors(object), object->LocalScale()});
+  Moved move{object, by, scale, false, FromAnchors(object), object->LocalScale()};
   object->SetLocalPosition(object->LocalPosition() + by);
   object->SetLocalScale(object->LocalScale() * scale);
+  if (turn) {
+    move.rotation = object->LocalRotation();
+    object->SetLocalEuler({0, 0, *turn});
+    move.turned = object->LocalRotation();
+  }
+  moved_.push_back(move);
 }
 
 const DialogUIPositionData& DialogUI::SlotAt(DialogRelativePosition position) const {

@@ -89,8 +89,10 @@ class DialogUI : public Component, public IPointerClickHandler {
   void KeepClearOfWhatTheLessonPointsAt();
   void TurnTheTailTowards(const Ref<SceneObject>& box, const Rect& her);
   void HideTheTail(const Ref<SceneObject>& box);
-  // Moves an object by that much on the screen and scales it about its pivot, until the next frame puts it back.
-  void MoveForThisFrame(const Ref<SceneObject>& object, Vec2 onScreen, Vec3 scale = Vec3(1));
+  // Moves an object by that much on the screen, scales it about its pivot and turns it that many degrees from upright
+  // in its parent, until the next frame puts it back.
+  void MoveForThisFrame(const Ref<SceneObject>& object, Vec2 onScreen, Vec3 scale = Vec3(1),
+                        std::optional<float> turn = std::nullopt);
   void ShowHint(bool show);
 
   Color inactiveColor{0.5f, 0.5f, 0.5f, 1};
@@ -119,6 +121,9 @@ class DialogUI : public Component, public IPointerClickHandler {
     bool hidden = false;
     Vec3 position{};
     Vec3 size{1};
+    // How it was turned, and how it was turned to, where it was.
+    std::optional<Quat> rotation;
+    Quat turned{1, 0, 0, 0};
   };
   std::vector<Moved> moved_;
   // Where the lesson's words were last placed, with what that was worked out from.

@@ -25,6 +25,7 @@ KeptClear KeptClearByWords(const KeptClear& kept, const std::optional<Rect>& fig
   KeptClear byWords{kept.must, kept.read};
   std::ranges::copy(kept.pictures, std::back_inserter(byWords.should));
   for (const Rect& control : kept.controls) byWords.must.push_back({control, kControl});
+  for (const Rect& shown : kept.shown) byWords.must.push_back({shown, kShown});
   if (figure) byWords.should.push_back(*figure);
   return byWords;
 }
@@ -34,6 +35,16 @@ bool Meet(const Rect& a, const Rect& b) {
   return a.min.x < b.max.x + kTouch && b.min.x < a.max.x + kTouch && a.min.y < b.max.y + kTouch &&
          b.min.y < a.max.y + kTouch;
 }
+
+namespace {
+
+bool MeetsAny(const Rect& rect, const KeptClear& kept) {
+  const auto meets = [&](const Rect& other) { return Meet(rect, other); };
+  return std::ranges::any_of(kept.must, [&](const KeptClear::Must& must) { return Meet(rect, must.rect); }) ||
+         std::ranges::any_of(kept.should, meets) || std::ranges::any_of(kept.spare, meets);
+}
+
+}  // namespace
 
 Covered CoveredBy(const Rect& rect, const KeptClear& kept) {
   Covered covered;
@@ -127,11 +138,20 @@ constexpr float kNearWidths = 0.75f;
 
 }  // namespace
 
-bool FarFrom(const Rect& words, const std::optional<Rect>& speaker) {
-  if (!speaker) return false;
-  const float gap = std::max(speaker->min.x - words.max.x, words.min.x - speaker->max.x);
+Side SideOf(const Rect& words, const Rect& her) {
+  const float across = std::max(her.min.x - words.max.x, words.min.x - her.max.x);
   const float middle = words.Center().y;
-  return gap > speaker->Width() * kNearWidths || middle < speaker->min.y || middle > speaker->max.y;
+  if (across <= her.Width() * kNearWidths && middle >= her.min.y && middle <= her.max.y)
+    return words.Center().x < her.Center().x ? Side::Left : Side::Right;
+  if (const float middleOfHer = her.Center().x; words.min.x >= middleOfHer || words.max.x <= middleOfHer)
+    return Side::Away;
+  if (const float up = words.min.y - her.max.y; up >= 0 && up <= her.Width()) return Side::Above;
+  if (const float down = her.min.y - words.max.y; down >= 0 && down <= her.Width()) return Side::Below;
+  return Side::Away;
+}
+
+bool FarFrom(const Rect& words, const std::optional<Rect>& speaker) {
+  return speaker && SideOf(words, *speaker) == Side::Away;
 }
 
 namespace {
@@ -194,8 +214,9 @@ KeptClear Beside(const Rect& column, const KeptClear& kept) {
 
 Rect Placed(const WordsQuestion& question, const WordsPlace& place) {
   const Vec2 pivot = question.pivot;
-  const Rect sized{pivot + (question.words.min - pivot) * place.scale,
-                   pivot + (question.words.max - pivot) * place.scale};
+  const bool narrower = place.shape > 0 && place.shape <= static_cast<int>(question.narrower.size());
+  const Rect& words = narrower ? question.narrower[place.shape - 1] : question.words;
+  const Rect sized{pivot + (words.min - pivot) * place.scale, pivot + (words.max - pivot) * place.scale};
   return Shifted(sized, place.by);
 }
 
@@ -208,37 +229,44 @@ WordsPlace SearchForWords(const WordsQuestion& question) {
     Covered covered;
     bool far;
     float scale;
+    int shape;
     bool tight;
     float distance;
     Vec2 by;
   };
   const auto better = [](const Candidate& a, const Candidate& b) {
-    return std::tuple(a.covered, a.far, -a.scale, a.tight, a.distance) <
-           std::tuple(b.covered, b.far, -b.scale, b.tight, b.distance);
+    return std::tuple(a.covered, a.far, -a.scale, a.shape, a.tight, a.distance) <
+           std::tuple(b.covered, b.far, -b.scale, b.shape, b.tight, b.distance);
   };
   std::optional<Candidate> best;
-  for (const float scale : WordsScales(question.leastScale)) {
-    // Nothing smaller can do better than a place at this size beside her that covers nothing.
-    if (best && best->covered == Covered{} && !best->far) break;
-    const Rect sized = Placed(question, {{0, 0}, scale});
-    const std::vector<float> across = StepsAlong(sized, kept, 0, question.room);
-    const std::vector<float> up = StepsAlong(sized, kept, 1, question.room);
-    for (const float x : across) {
-      const Rect column = Shifted(sized, {x, 0});
-      if (column.min.x < question.room.screen.min.x || column.max.x > question.room.screen.max.x) continue;
-      const KeptClear near = Beside(column, kept);
-      for (const float y : up) {
-        const Rect there = Shifted(column, {0, y});
-        if (!Fits(there, question.room)) continue;
-        const Covered covered = CoveredBy(there, near);
-        if (best && best->covered < covered) continue;
-        const Candidate candidate{
-            covered, FarFrom(there, question.speaker), scale, Tight(there, near), std::abs(x) + std::abs(y), {x, y}};
-        if (!best || better(candidate, *best)) best = candidate;
+  // As the template wraps them first, and only where that leaves nothing clear, narrower.
+  const int shapes = 1 + static_cast<int>(question.narrower.size());
+  for (int shape = 0; shape < shapes; ++shape) {
+    if (best && best->covered.must == 0) break;
+    for (const float scale : WordsScales(question.leastScale)) {
+      // Nothing smaller can do better than a place at this size beside her that covers nothing.
+      if (best && best->covered == Covered{} && !best->far && best->scale >= scale) break;
+      const Rect sized = Placed(question, {{0, 0}, scale, shape});
+      const std::vector<float> across = StepsAlong(sized, kept, 0, question.room);
+      const std::vector<float> up = StepsAlong(sized, kept, 1, question.room);
+      for (const float x : across) {
+        const Rect column = Shifted(sized, {x, 0});
+        if (column.min.x < question.room.screen.min.x || column.max.x > question.room.screen.max.x) continue;
+        const KeptClear near = Beside(column, kept);
+        for (const float y : up) {
+          const Rect there = Shifted(column, {0, y});
+          if (!Fits(there, question.room)) continue;
+          const Covered covered = CoveredBy(there, near);
+          if (best && best->covered < covered) continue;
+          const Candidate candidate{
+              covered, FarFrom(there, question.speaker), scale, shape, Tight(there, near), std::abs(x) + std::abs(y),
+              {x, y}};
+          if (!best || better(candidate, *best)) best = candidate;
+        }
       }
     }
   }
-  return best ? WordsPlace{best->by, best->scale} : WordsPlace{};
+  return best ? WordsPlace{best->by, best->scale, best->shape} : WordsPlace{};
 }
 
 namespace {
@@ -257,6 +285,7 @@ Rect FigureThere(const FigureQuestion& question, float scale, Vec2 by) {
 // least gap past each of what they keep clear of, or from the screen's edge. Worked out once for all her places.
 struct WordsSizes {
   struct Size {
+    int shape;
     float scale;
     Rect sized;
     std::vector<float> across, up;
@@ -264,38 +293,138 @@ struct WordsSizes {
   std::vector<Size> sizes;
 };
 
-WordsSizes SizesOf(const WordsQuestion& question) {
+WordsSizes SizesOf(const WordsQuestion& question, bool narrower) {
   WordsSizes sizes;
-  for (const float scale : WordsScales(question.leastScale)) {
-    const Rect sized = Placed(question, {{0, 0}, scale});
-    WordsSizes::Size size{scale, sized, {}, {}};
-    for (const float step : StepsAlong(sized, question.kept, 0, question.room))
-      size.across.push_back(sized.min.x + step);
-    for (const float step : StepsAlong(sized, question.kept, 1, question.room)) size.up.push_back(sized.min.y + step);
-    sizes.sizes.push_back(std::move(size));
+  const int to = narrower ? 1 + static_cast<int>(question.narrower.size()) : 1;
+  const int from = 0;
+  for (int shape = from; shape < to; ++shape) {
+    for (const float scale : WordsScales(question.leastScale)) {
+      const Rect sized = Placed(question, {{0, 0}, scale, shape});
+      WordsSizes::Size size{shape, scale, sized, {}, {}};
+      for (const float step : StepsAlong(sized, question.kept, 0, question.room))
+        size.across.push_back(sized.min.x + step);
+      for (const float step : StepsAlong(sized, question.kept, 1, question.room)) size.up.push_back(sized.min.y + step);
+      sizes.sizes.push_back(std::move(size));
+    }
   }
   return sizes;
+}
+
+// Where, between two heights, the foot of a rectangle of that size with its left edge at x meets nothing that is kept
+// clear of, whole on the screen and within the window's paper or clear of it: the stretches of heights left clear.
+std::vector<std::pair<float, float>> ClearStretches(float x, Vec2 size, float lowest, float highest,
+                                                    const KeptClear& near, const Room& room) {
+  constexpr float kTouch = 1;  // as far as two rectangles meet
+  const float right = x + size.x;
+  lowest = std::max(lowest, room.screen.min.y);
+  highest = std::min(highest, room.screen.max.y - size.y);
+  if (lowest > highest) return {};
+  std::vector<std::pair<float, float>> blocked;  // the heights between which it would meet one
+  const auto block = [&](const Rect& other) {
+    if (x < other.max.x + kTouch && other.min.x < right + kTouch)
+      blocked.emplace_back(other.min.y - size.y - kTouch, other.max.y + kTouch);
+  };
+  for (const auto& must : near.must) block(must.rect);
+  std::ranges::for_each(near.should, block);
+  std::ranges::for_each(near.spare, block);
+  if (const auto& paper = room.paper; paper && x < paper->max.x + kTouch && paper->min.x < right + kTouch) {
+    // Across its edge, never: within it only where it stands within it across too.
+    if (x >= paper->min.x && right <= paper->max.x) {
+      blocked.emplace_back(paper->min.y - size.y - kTouch, paper->min.y);
+      blocked.emplace_back(paper->max.y - size.y, paper->max.y + kTouch);
+    } else {
+      blocked.emplace_back(paper->min.y - size.y - kTouch, paper->max.y + kTouch);
+    }
+  }
+  std::ranges::sort(blocked);
+  std::vector<std::pair<float, float>> clear;
+  float from = lowest;
+  for (const auto& [below, above] : blocked) {
+    if (above <= from) continue;
+    if (below >= highest) break;
+    if (below >= from) clear.emplace_back(from, below);
+    from = above;
+  }
+  if (from <= highest) clear.emplace_back(from, highest);
+  return clear;
+}
+
+// Heights to try within each clear stretch: the one nearest to where they would stand, its ends, and a gap within its
+// ends, each a little within, as a rounding lays a place on the edge of what it keeps clear of.
+std::vector<float> HeightsIn(const std::vector<std::pair<float, float>>& stretches, float wanted) {
+  std::vector<float> heights;
+  constexpr float kWithin = 0.5f;
+  for (auto [from, to] : stretches) {
+    if (to - from > 2 * kWithin) {
+      from += kWithin;
+      to -= kWithin;
+    }
+    heights.push_back(std::clamp(wanted, from, to));
+    for (const float y : {from, to, from + (kGap - kLeastGap), to - (kGap - kLeastGap)})
+      heights.push_back(std::clamp(y, from, to));
+  }
+  return heights;
 }
 
 // The place beside her figure, where it stands, that is best for her words: to her left or to her right, no nearer
 // to her than the least gap and no further than their tail reaches, level with her, whole on the screen; covering
 // least of what they keep clear of, at their own size where one is left, else as little smaller as leaves one; a gap
 // from her and from the rest where they can; and of those the nearest to where they would stand had they stepped
-// with her. None where no place beside her is whole on the screen.
+// with her. Where none level with her is clear, above her head or below her feet, as near. Where only a place that
+// covers nothing will do, only those are looked for, and much faster. None where no place beside her is whole on the
+// screen, or none is clear where only such will do.
 std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const WordsSizes& sizes, const Rect& her,
-                                        Vec2 stepped) {
+                                        Vec2 stepped, bool clearOnly) {
   const KeptClear& kept = question.kept;
   const float reach = her.Width() * kNearWidths;
   std::optional<WordsSpot> best;
   const auto better = [](const WordsSpot& a, const WordsSpot& b) {
-    return std::tuple(a.covered, -a.scale, a.snug, a.tight, a.distance) <
-           std::tuple(b.covered, -b.scale, b.snug, b.tight, b.distance);
+    return std::tuple(a.covered, a.offLevel, -a.scale, a.shape, a.snug, a.tight, a.distance) <
+           std::tuple(b.covered, b.offLevel, -b.scale, b.shape, b.snug, b.tight, b.distance);
   };
   for (const WordsSizes::Size& at : sizes.sizes) {
-    if (best && best->covered == Covered{}) break;
+    // Nothing smaller does better than a place level with her that covers nothing.
+    if (best && best->covered == Covered{} && !best->offLevel && best->scale >= at.scale) continue;
     const Rect& sized = at.sized;
     const Vec2 size = sized.max - sized.min;
     const Rect template_ = Shifted(sized, stepped);
+    // All that a place in a column may meet, worked out once for each column.
+    std::optional<float> columnAt;
+    KeptClear near;
+    const auto column = [&](float x) -> const KeptClear& {
+      if (columnAt != x) {
+        near = Beside({{x, sized.min.y}, {x + size.x, sized.max.y}}, kept);
+        columnAt = x;
+      }
+      return near;
+    };
+    const auto consider = [&](float x, float y, bool offLevel, float gap) {
+      const Rect there{{x, y}, {x + size.x, y + size.y}};
+      if (there.min.x < question.room.screen.min.x || there.max.x > question.room.screen.max.x) return;
+      if (!Fits(there, question.room)) return;
+      const KeptClear& near = column(x);
+      // Where a place that covers nothing is found, only another such can do better.
+      if ((clearOnly || (best && best->covered == Covered{})) && MeetsAny(there, near)) return;
+      const Covered covered = CoveredBy(there, near);
+      if (best && best->covered < covered) return;
+      const Vec2 off = there.min - template_.min;
+      const WordsSpot spot{
+          covered, at.scale, at.shape, offLevel, gap < kGap, Tight(there, near), std::abs(off.x) + std::abs(off.y),
+          there,   {}};
+      if (!best || better(spot, *best)) best = spot;
+    };
+    const auto inColumn = [&](float x, float lowest, float highest, float wanted, const std::vector<float>& ups,
+                              const auto& tryAt) {
+      if (!clearOnly) {
+        for (const float y : ups) tryAt(y);
+        return;
+      }
+      if (x < question.room.screen.min.x || x + size.x > question.room.screen.max.x) return;
+      for (const float y : HeightsIn(ClearStretches(x, size, lowest, highest, column(x), question.room), wanted))
+        tryAt(y);
+    };
+
+    // Level with her, to her left or to her right.
     const auto gapTo = [&](float x) { return std::max(her.min.x - (x + size.x), x - her.max.x); };
     std::vector<float> across;  // where their left edge may stand
     for (const float gap : {kGap, kLeastGap, reach}) {
@@ -307,25 +436,44 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
     }
     // Their middle within her height: from her feet to her head.
     const float lowest = her.min.y - size.y / 2 + 1, highest = her.max.y - size.y / 2 - 1;
-    if (highest < lowest) return std::nullopt;
-    std::vector<float> up{lowest, highest, std::clamp(template_.min.y, lowest, highest),
-                          std::clamp(her.max.y - size.y, lowest, highest)};
-    std::ranges::copy_if(at.up, std::back_inserter(up), [&](float y) { return y >= lowest && y <= highest; });
-    for (const float x : across) {
-      const float gap = gapTo(x);
-      if (gap < kLeastGap || gap > reach) continue;
-      const Rect column{{x, sized.min.y}, {x + size.x, sized.max.y}};
-      if (column.min.x < question.room.screen.min.x || column.max.x > question.room.screen.max.x) continue;
-      const KeptClear near = Beside(column, kept);
-      for (const float y : up) {
-        const Rect there{{x, y}, {x + size.x, y + size.y}};
-        if (!Fits(there, question.room)) continue;
-        const Covered covered = CoveredBy(there, near);
-        if (best && best->covered < covered) continue;
-        const Vec2 off = there.min - template_.min;
-        const WordsSpot spot{covered, at.scale, gap < kGap, Tight(there, near), std::abs(off.x) + std::abs(off.y),
-                             there,   {}};
-        if (!best || better(spot, *best)) best = spot;
+    if (highest >= lowest) {
+      std::vector<float> up;
+      if (!clearOnly) {
+        up = {lowest, highest, std::clamp(template_.min.y, lowest, highest),
+              std::clamp(her.max.y - size.y, lowest, highest)};
+        std::ranges::copy_if(at.up, std::back_inserter(up), [&](float y) { return y >= lowest && y <= highest; });
+      }
+      for (const float x : across) {
+        const float gap = gapTo(x);
+        if (gap < kLeastGap || gap > reach) continue;
+        inColumn(x, lowest, highest, std::clamp(template_.min.y, lowest, highest), up,
+                 [&](float y) { consider(x, y, false, gap); });
+      }
+    }
+
+    // Above her head or below her feet, across her middle, with room for their tail between: where no place level
+    // with her is clear, what gives is their nearness to her.
+    const float quarter = her.Width() / 4, middle = her.Center().x;
+    const float leftmost = middle + quarter - size.x, rightmost = middle - quarter;
+    if (leftmost > rightmost) continue;
+    std::vector<float> over{leftmost, rightmost, std::clamp(middle - size.x / 2, leftmost, rightmost),
+                            std::clamp(template_.min.x, leftmost, rightmost)};
+    std::ranges::copy_if(at.across, std::back_inserter(over), [&](float x) { return x >= leftmost && x <= rightmost; });
+    const float clear = question.tail + kLeastGap, far = question.tail + reach;
+    for (const bool above : {true, false}) {
+      const float from = above ? her.max.y + clear : her.min.y - far - size.y;
+      const float to = above ? her.max.y + far : her.min.y - clear - size.y;
+      const float wanted = above ? her.max.y + question.tail + kGap : her.min.y - question.tail - kGap - size.y;
+      std::vector<float> heights;
+      if (!clearOnly) {
+        heights = {from, to, wanted};
+        std::ranges::copy_if(at.up, std::back_inserter(heights), [&](float y) { return y >= from && y <= to; });
+      }
+      for (const float x : over) {
+        inColumn(x, from, to, wanted, heights, [&](float y) {
+          const float gap = above ? y - her.max.y : her.min.y - (y + size.y);
+          consider(x, y, true, gap - question.tail);
+        });
       }
     }
   }
@@ -333,8 +481,10 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
 }
 
 // Her words' spot beside her place, as it stands from what holds her figure there.
-std::optional<WordsSpot> WordsThere(const FigureQuestion& question, const WordsSizes& sizes, const FigurePlace& place) {
-  std::optional<WordsSpot> spot = WordsBesideHer(*question.words, sizes, place.rect, {place.aside, place.lift});
+std::optional<WordsSpot> WordsThere(const FigureQuestion& question, const WordsSizes& sizes, const FigurePlace& place,
+                                    bool clearOnly) {
+  std::optional<WordsSpot> spot =
+      WordsBesideHer(*question.words, sizes, place.rect, {place.aside, place.lift}, clearOnly);
   if (spot)
     spot->fromHolder =
         spot->rect.min - Transformed(question, question.holder, place.scale, {place.aside, place.lift}).min;
@@ -391,34 +541,56 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
   std::ranges::sort(places, [&](const FigurePlace& a, const FigurePlace& b) { return alone(a) < alone(b); });
   if (!question.words) return places.front();
   const auto together = [](const FigurePlace& a) {
-    return std::tuple(a.total, -a.scale, -a.words->scale, std::abs(a.aside), a.lift, a.words->snug, a.words->distance);
+    return std::tuple(a.total, a.words->offLevel, -a.scale, -a.words->scale, a.words->shape, std::abs(a.aside), a.lift,
+                      a.words->snug, a.words->distance);
   };
   // Her words are looked for beside her best places at each of her sizes only, and beside one of places that stand
   // within a few pixels of each other, as the search beside each is long.
   constexpr int kPlacesTriedAtASize = 40;
+  // Where only a place of her words that covers nothing will do, that search is the quicker, and she may stand further
+  // from her own best places for it: over more of what she had better leave in sight, as a window's pictures, which
+  // her words must.
+  constexpr int kClearPlacesTriedAtASize = 160;
   constexpr float kAlike = 6;
-  const WordsSizes sizes = SizesOf(*question.words);
-  std::vector<const FigurePlace*> tried;
+  const auto search = [&](const WordsSizes& sizes, bool clearOnly) {
+    std::vector<const FigurePlace*> tried;
+    std::optional<FigurePlace> best;
+    for (FigurePlace& place : places) {
+      // Her words can only add to what she covers, and her smaller places come after her larger ones that cover alike.
+      if (best && (best->total < place.covered || (best->total == place.covered && best->total == Covered{} &&
+                                                   !best->words->offLevel && place.scale < best->scale)))
+        break;
+      const auto atHerSize = [&](const FigurePlace* other) { return other->scale == place.scale; };
+      if (std::ranges::count_if(tried, atHerSize) >= (clearOnly ? kClearPlacesTriedAtASize : kPlacesTriedAtASize))
+        continue;
+      if (std::ranges::any_of(tried, [&](const FigurePlace* other) {
+            return atHerSize(other) && Within(other->rect, place.rect, kAlike);
+          }))
+        continue;
+      tried.push_back(&place);
+      place.words = WordsThere(question, sizes, place, clearOnly);
+      if (!place.words) continue;
+      place.total = place.covered + place.words->covered;
+      if (!best || together(place) < together(*best)) best = place;
+    }
+    return best;
+  };
+  // Where her words may also be wrapped narrower, as over a window, a place where they cover nothing is looked for
+  // first, in each of their shapes; and only where there is none, the place where they cover least, as the template
+  // wraps them.
   std::optional<FigurePlace> best;
-  for (FigurePlace& place : places) {
-    // Her words can only add to what she covers, and her smaller places come after her larger ones that cover alike.
-    if (best && (best->total < place.covered ||
-                 (best->total == place.covered && best->total == Covered{} && place.scale < best->scale)))
-      break;
-    const auto atHerSize = [&](const FigurePlace* other) { return other->scale == place.scale; };
-    if (std::ranges::count_if(tried, atHerSize) >= kPlacesTriedAtASize) continue;
-    if (std::ranges::any_of(tried, [&](const FigurePlace* other) {
-          return atHerSize(other) && Within(other->rect, place.rect, kAlike);
-        }))
-      continue;
-    tried.push_back(&place);
-    place.words = WordsThere(question, sizes, place);
-    if (!place.words) continue;
-    place.total = place.covered + place.words->covered;
-    if (!best || together(place) < together(*best)) best = place;
+  if (!question.words->narrower.empty()) best = search(SizesOf(*question.words, true), true);
+  if (!best || best->total.must > 0) {
+    if (std::optional<FigurePlace> own = search(SizesOf(*question.words, false), false);
+        own && (!best || together(*own) < together(*best)))
+      best = own;
   }
   if (best && best->total.must == 0) return best;
-  return places.front();
+  // Her words look for their place alone.
+  FigurePlace herAlone = places.front();
+  herAlone.words.reset();
+  herAlone.total = herAlone.covered;
+  return herAlone;
 }
 
 std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question, FigureMemo& memo) {
@@ -437,7 +609,7 @@ std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question, FigureMem
     Covered now = CoveredBy(place->rect, question.kept);
     bool whole = WholeOn(place->rect, question.screen);
     if (place->words) {
-      const Rect sized = Placed(*question.words, {{0, 0}, place->words->scale});
+      const Rect sized = Placed(*question.words, {{0, 0}, place->words->scale, place->words->shape});
       const Vec2 at = Transformed(question, question.holder, place->scale, by).min + place->words->fromHolder;
       place->words->rect = Shifted(sized, at - sized.min);
       now = now + CoveredBy(place->words->rect, question.words->kept);

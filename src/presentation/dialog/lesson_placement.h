@@ -34,11 +34,14 @@ struct KeptClear {
   std::vector<Rect> pictures;
   // The window in front's paper, within which her words stand.
   std::optional<Rect> window;
+  // What the window in front shows the player, its texts and pictures, which her words and the hint never cover.
+  std::vector<Rect> shown;
   bool operator==(const KeptClear&) const = default;
 };
 
 // How much each of what must stay in sight weighs, against the others.
-constexpr int kTarget = 8, kSubject = 6, kPlay = 4, kFoot = 2, kControl = 2, kChest = 1, kAhead = 1, kTitle = 1;
+constexpr int kTarget = 8, kSubject = 6, kPlay = 4, kFoot = 2, kControl = 2, kShown = 2, kChest = 1, kAhead = 1,
+              kTitle = 1;
 
 // How much a rectangle on the screen covers: less of what must stay in sight is better, then fewer of the rest, and
 // last fewer of what may be spared.
@@ -62,6 +65,7 @@ struct Room {
 struct WordsPlace {
   Vec2 by{0};  // on the screen, from where they stand beside her
   float scale = 1;
+  int shape = 0;  // 0 as the template wraps them, else the narrower shape before it, one of the question's
   bool operator==(const WordsPlace&) const = default;
 };
 
@@ -72,6 +76,10 @@ struct WordsQuestion {
   Room room;  // where they may stand
   KeptClear kept;
   std::optional<Rect> speaker;  // where she stands, whom they had better stay beside
+  float tail = 0;               // how far their tail reaches out of them, turned towards her
+  // The same words wrapped narrower, and so taller, as they would stand about the same pivot, each narrower than the
+  // one before: tried where the template's shape leaves nothing that they keep clear of in sight.
+  std::vector<Rect> narrower;
   bool operator==(const WordsQuestion&) const = default;
 };
 
@@ -80,9 +88,11 @@ struct WordsQuestion {
 struct WordsSpot {
   Covered covered;
   float scale = 1;
-  bool snug = false;   // nearer to her than a gap, which her swaying may close
-  bool tight = false;  // nearer than a gap to something else that they keep clear of
-  float distance = 0;  // from where they would stand had they stepped with her
+  int shape = 0;
+  bool offLevel = false;  // above or below her, rather than level with her
+  bool snug = false;      // nearer to her than a gap, which her swaying may close
+  bool tight = false;     // nearer than a gap to something else that they keep clear of
+  float distance = 0;     // from where they would stand had they stepped with her
   Rect rect;
   Vec2 fromHolder{0};
 };
@@ -125,11 +135,16 @@ inline Room WordsRoom(const KeptClear& kept, Vec2 screen) { return {{{0, 0}, scr
 
 bool Fits(const Rect& rect, const Room& room);
 
-// Whether words there stand too far from her for their tail to point at her: beside her, no further than that,
-// and level with her.
+// Where words stand from her, for their tail to point at her: level with her on either side of her, no further from
+// her than three quarters of her width; above her head or below her feet, across the middle of her, no further from
+// her than her width; or away from her, where their tail would point at whatever lies between.
+enum class Side { Left, Right, Above, Below, Away };
+Side SideOf(const Rect& words, const Rect& her);
+
+// Whether words there stand away from her.
 bool FarFrom(const Rect& words, const std::optional<Rect>& speaker);
 
-// Where the words stand, drawn at a place's size about their pivot and moved by its step.
+// Where the words stand, in a place's shape, drawn at its size about their pivot and moved by its step.
 Rect Placed(const WordsQuestion& question, const WordsPlace& place);
 
 // Where her words stand best, alone: the place found, by how much they step from where the question has them
