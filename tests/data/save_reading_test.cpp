@@ -993,6 +993,59 @@ TEST_F(SaveReadingTest, ASaveThatADamagedLogHidIsToldAsLost) {
   Preferences::Open(StoreFile());
 }
 
+// The writes that damage to the store's log hid may be no save at all: the game keeps the player's session in the same
+// file and writes it between saves. Garbage over the first page of such a write, with a second one past it, leaves
+// frames that read as written and write none of the pages of the save's number: the store reads as of its last save,
+// whole, the copy holds that save, nothing saved was lost, and the player is told nothing. Garbage over the page past
+// it as well leaves a page of the lost writes that does not read, which may have been the number's: what they wrote
+// cannot be told, and is taken for a later save lost.
+TEST_F(SaveReadingTest, WritesThatALogHidAndThatWereNoSaveAreNoSaveLost) {
+  struct Case {
+    std::string_view name;
+    // The frames of the session's first write given garbage, counted from its first.
+    std::vector<size_t> broken;
+    std::optional<Reading> told;
+  };
+  const Case cases[] = {
+      {"garbage over the first page of the session's first write", {0}, std::nullopt},
+      {"garbage over the first two pages of the session's first write", {0, 1}, Reading::RestoredEarlier},
+  };
+  Preferences::DeleteAll();
+  G::Load();
+  G::gameSupport->trackingHandler->trackingData = std::make_shared<TrackingData>();
+  MakeSave(1);
+  Preferences::Close();
+  Preferences::Open(StoreFile());
+  G::Load();
+  MakeSave(2);
+  Preferences::WaitForCopy();
+  const size_t frames = FramesInTheLog(StoreFile());
+  ASSERT_TRUE(Preferences::SetString("session.authToken", "first"));
+  ASSERT_GE(FramesInTheLog(StoreFile()), frames + 2) << "the session's write takes two pages";
+  ASSERT_TRUE(Preferences::SetString("session.authToken", "second"));
+  Preferences::WaitForCopy();
+  const fs::path killed = tempFolder / "killed";
+  fs::create_directory(killed);
+  for (const fs::path& file : {StoreFile(), CopyFile()}) {
+    for (const char* suffix : {"", "-wal"}) fs::copy_file(file.string() + suffix, (killed / file.filename()) += suffix);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Preferences::Close();
+    for (const fs::path& file : {StoreFile(), CopyFile()}) {
+      RemoveDatabase(file);
+      for (const char* suffix : {"", "-wal"})
+        fs::copy_file((killed / file.filename()) += suffix, file.string() + suffix);
+    }
+    for (const size_t frame : c.broken) BreakFrame(StoreFile(), frames + frame);
+    Preferences::Open(StoreFile());
+    G::Load();
+    EXPECT_EQ(SaveNotices::TakeReadingDue(), c.told);
+    EXPECT_EQ(ToJson(*G::userData), saves.at(2).record);
+  }
+  fs::remove_all(killed);
+}
+
 // The build before the digest reads a save of this version and writes its own over it, record, number, notes and
 // tracking record, into the store and its copy, and keeps the save that it read as the one last read; the digests
 // that it does not know stay as this version wrote them, of another save, which finds neither the number nor what

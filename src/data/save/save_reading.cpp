@@ -255,11 +255,11 @@ bool MayBeLater(const Unit& damaged, const Unit& taken) {
 }
 
 // Whether the store had written a later save than the one taken, now lost. Damage to its log that hid writes leaves
-// the frames past it, whose pages tell the number of the last save among them where they still read: none, or one
-// past the save taken, is a later save lost. Otherwise the store is never behind its copy, nor behind the save kept
-// to stand in, which were written after it: one that reads whole as an earlier save than theirs lost its latest
-// writes, as to a log cut short, which leaves no trace of them, so what it wrote after theirs cannot be told, and is
-// taken for lost.
+// the frames past it, whose pages tell the number of the last save among them where they still read, or that none of
+// them wrote the number, as the session's token written between saves does not: no number told, or one past the save
+// taken, is a later save lost. Otherwise the store is never behind its copy, nor behind the save kept to stand in,
+// which were written after it: one that reads whole as an earlier save than theirs lost its latest writes, as to a log
+// cut short, which leaves no trace of them, so what it wrote after theirs cannot be told, and is taken for lost.
 bool StoreWroteALaterSave(const Unit& store, const Unit& taken, bool numbered) {
   if (Preferences::StoreLostWrites()) {
     const std::optional<std::string> lost = Preferences::StoresLostValueOf(SaveKeys().number);

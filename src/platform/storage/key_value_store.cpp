@@ -98,7 +98,7 @@ void KeyValueStore::ReadAll() {
   const std::string log = file_.empty() ? std::string() : ContentOf(file_.string() + "-wal");
   if (TablePages::LostWrites(log, kPageSize)) {
     lostWrites_ = true;
-    lostValues_ = TablePages::ValuesOfTheLostWrites(log, kPageSize);
+    lostValues_ = TablePages::ValuesOfTheLostWrites(ContentOf(file_), log, kTableRoot, kPageSize);
     throw DamagedDatabaseError("its log is damaged, and the writes past the damage are lost");
   }
 }

@@ -35,7 +35,8 @@ class KeyValueStore {
   // written to it.
   bool LostWrites() const { return lostWrites_; }
   // What those hidden writes gave the keys of short values, where the log still holds their pages: the last value of
-  // each (TablePages::ValuesOfTheLostWrites). None of them is in the store.
+  // each, or, where every page that they wrote is known and none holds the key, the value that the store holds, which
+  // they left as it was (TablePages::ValuesOfTheLostWrites).
   const Values& ValuesOfTheLostWrites() const { return lostValues_; }
   // The beginnings of the values whose ends a damaged file lost, by key, for a reader that takes a text as far as it
   // goes. They are not in the store: Get knows nothing of them, and the next start neither.

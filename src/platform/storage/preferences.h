@@ -22,7 +22,8 @@ bool CopyWasDamaged();
 bool StoreLostWrites();
 bool CopyLostWrites();
 // The value that the last of the store's writes so lost gave a key of a short value, as a save's number, where the
-// frames of its log past the damage still hold it.
+// frames of its log past the damage still hold it, or the value that the store holds, where those writes are known to
+// have left it alone, as writes of other keys do.
 std::optional<std::string> StoresLostValueOf(std::string_view key);
 std::filesystem::path CopyFile(const std::filesystem::path& file);
 void Close();

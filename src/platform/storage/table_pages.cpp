@@ -168,10 +168,21 @@ Logged LoggedPages(std::string_view file, std::string_view log, size_t pageSize)
   return logged;
 }
 
+// A row of a leaf whose key and value lie whole in its cell, as a short value's do.
+std::optional<std::pair<std::string, std::string>> RowInCell(std::string_view page, size_t at, size_t pageSize) {
+  const std::optional<uint64_t> size = Varint(page, at);
+  if (!size || !Varint(page, at) || *size > pageSize - 35 || at + *size > page.size()) return std::nullopt;
+  const std::string_view payload = page.substr(at, *size);
+  const std::optional<TextRow> row = TextRowOf(payload);
+  if (!row || row->headerBytes + row->keyBytes + row->valueBytes != payload.size()) return std::nullopt;
+  return std::pair(std::string(payload.substr(row->headerBytes, row->keyBytes)),
+                   std::string(payload.substr(row->headerBytes + row->keyBytes, row->valueBytes)));
+}
+
 class Table {
  public:
   // What a walk takes from each row of a leaf.
-  enum class Taking { kValuesCutShort, kRowIds };
+  enum class Taking { kValuesCutShort, kRowIds, kRowsInCells };
 
   Table(std::string_view file, std::string_view log, size_t pageSize, Taking taking)
       : file_(file), logged_(LoggedPages(file, log, pageSize)), pageSize_(pageSize), taking_(taking) {}
@@ -191,13 +202,19 @@ class Table {
         }
         if (const auto rightmost = BigEndian(page, kRightmostChild, kPageNumberBytes)) due.push_back(*rightmost);
       } else if (static_cast<uint8_t>(page[0]) == kLeafTablePage) {
-        for (const size_t cell : Cells(page, kLeafHeaderBytes)) ReadRow(page, cell);
+        for (const size_t cell : Cells(page, kLeafHeaderBytes)) ReadRow(number, page, cell);
       }
     }
   }
 
   std::map<std::string, std::string, std::less<>> cutShort;
   std::vector<int64_t> rowIds;
+  // A row whose key and value lie whole in its cell, and the page that holds it.
+  struct RowInItsCell {
+    uint32_t page;
+    std::string value;
+  };
+  std::map<std::string, RowInItsCell, std::less<>> rowsInCells;
 
  private:
   // What the file still holds of the page: nothing past its end, nor past the end that the log's last whole write
@@ -246,7 +263,13 @@ class Table {
   }
 
   // A cell of a leaf: the size of its payload, its row's id, and the payload, a record of the key and the value.
-  void ReadRow(std::string_view page, size_t at) {
+  void ReadRow(uint32_t number, std::string_view page, size_t at) {
+    if (taking_ == Taking::kRowsInCells) {
+      if (auto row = RowInCell(page, at, pageSize_)) {
+        rowsInCells.try_emplace(std::move(row->first), RowInItsCell{number, std::move(row->second)});
+      }
+      return;
+    }
     const std::optional<uint64_t> size = Varint(page, at);
     const std::optional<uint64_t> rowId = size ? Varint(page, at) : std::nullopt;
     if (!rowId) return;
@@ -294,68 +317,120 @@ std::vector<int64_t> RowIds(std::string_view file, uint32_t rootPage, size_t pag
 // that an earlier round left there, which damage to that frame's page cannot be told from.
 namespace {
 
-// The frames past the stop that carry the round's salts, up to the last that ends a write: those of the writes that
-// the damage hid. None where nothing was hidden.
-std::vector<std::string_view> HiddenFrames(std::string_view log, size_t pageSize) {
+// The frames of the writes that damage hid, as far as they read, and the pages that those writes wrote.
+struct LostFrames {
+  // The frames past the stop that carry the round's salts, up to the last that ends a write: those of the writes that
+  // the damage hid. None where nothing was hidden.
+  std::vector<std::string_view> hidden;
+  // The frames before the stop of the write that it falls in, which SQLite read whole but never applied, as that write
+  // never ended for it: lost with the rest.
+  std::vector<std::string_view> before;
+  // Every page that the lost writes wrote, the one at the stop among them, where each is known: the frame at the stop,
+  // whose page may be garbage, carries the round's salts, and so its page's number, and each frame past it, up to the
+  // last that ends a write, carries the checksum that follows from the one that the frame before it carries, as it was
+  // written, and so reads as it was written. Nothing where that does not hold, as past a broken header.
+  std::optional<std::set<uint32_t>> pages;
+};
+
+LostFrames LostFramesOf(std::string_view log, size_t pageSize) {
   const size_t frameBytes = kFrameHeaderBytes + pageSize;
+  LostFrames lost;
   size_t at = kLogHeaderBytes;
-  if (log.size() < at + frameBytes) return {};
+  if (log.size() < at + frameBytes) return lost;
   std::string_view salts;
+  // Where the write that the stop falls in begins, where the stop is, and the checksum that the frame there carries,
+  // where only its checksum failed.
+  size_t writeBegins = at, stop = at;
+  std::optional<Checksum> asWritten;
   if (std::optional<Checksum> checksum = HeaderChecksum(log, pageSize)) {
     salts = log.substr(kLogSalts, 8);
     for (; at + frameBytes <= log.size(); at += frameBytes) {
       const std::string_view frame = log.substr(at, frameBytes);
+      stop = at;
       if (*BigEndian(frame, kFramePage, 4) == 0 || frame.substr(kFrameSalts, 8) != salts) break;
       checksum->Add(frame.substr(0, kFrameSalts));
       checksum->Add(frame.substr(kFrameHeaderBytes));
       if (!checksum->Matches(frame, kFrameChecksum)) {
+        asWritten = Checksum{.first = *BigEndian(frame, kFrameChecksum, 4),
+                             .second = *BigEndian(frame, kFrameChecksum + 4, 4),
+                             .bigEndian = checksum->bigEndian};
         at += frameBytes;
         break;
       }
+      if (*BigEndian(frame, kFrameCommit, 4) != 0) writeBegins = at + frameBytes;
+    }
+    for (size_t frame = writeBegins; frame < stop; frame += frameBytes) {
+      lost.before.push_back(log.substr(frame, frameBytes));
     }
   } else if (std::ranges::all_of(log.substr(0, kLogHeaderBytes), [](char byte) { return byte == 0; })) {
-    return {};
+    return lost;
   } else {
     salts = log.substr(at + kFrameSalts, 8);
   }
-  std::vector<std::string_view> frames;
+  std::set<uint32_t> pages;
+  for (const std::string_view frame : lost.before) pages.insert(*BigEndian(frame, kFramePage, 4));
+  if (asWritten) pages.insert(*BigEndian(log, stop + kFramePage, 4));
+  bool known = asWritten.has_value();
   size_t hidden = 0;
   for (; at + frameBytes <= log.size(); at += frameBytes) {
     const std::string_view frame = log.substr(at, frameBytes);
-    if (frame.substr(kFrameSalts, 8) != salts || *BigEndian(frame, kFramePage, 4) == 0) continue;
-    frames.push_back(frame);
-    if (*BigEndian(frame, kFrameCommit, 4) != 0) hidden = frames.size();
+    if (frame.substr(kFrameSalts, 8) != salts || *BigEndian(frame, kFramePage, 4) == 0) {
+      known = false;
+      continue;
+    }
+    if (known) {
+      asWritten->Add(frame.substr(0, kFrameSalts));
+      asWritten->Add(frame.substr(kFrameHeaderBytes));
+      known = asWritten->Matches(frame, kFrameChecksum);
+    }
+    lost.hidden.push_back(frame);
+    pages.insert(*BigEndian(frame, kFramePage, 4));
+    if (*BigEndian(frame, kFrameCommit, 4) != 0) {
+      hidden = lost.hidden.size();
+      lost.pages = known ? std::optional(pages) : std::nullopt;
+    }
   }
-  frames.resize(hidden);
-  return frames;
+  lost.hidden.resize(hidden);
+  if (hidden == 0) return {};
+  return lost;
 }
 
-// A row of a leaf whose key and value lie whole in its cell, as a short value's do.
-std::optional<std::pair<std::string, std::string>> RowInItsCell(std::string_view page, size_t at, size_t pageSize) {
-  const std::optional<uint64_t> size = Varint(page, at);
-  if (!size || !Varint(page, at) || *size > pageSize - 35 || at + *size > page.size()) return std::nullopt;
-  const std::string_view payload = page.substr(at, *size);
-  const std::optional<TextRow> row = TextRowOf(payload);
-  if (!row || row->headerBytes + row->keyBytes + row->valueBytes != payload.size()) return std::nullopt;
-  return std::pair(std::string(payload.substr(row->headerBytes, row->keyBytes)),
-                   std::string(payload.substr(row->headerBytes + row->keyBytes, row->valueBytes)));
+// The rows of a leaf of the table that lie whole in their cells.
+void ReadRowsInCells(std::string_view page, size_t pageSize, std::map<std::string, std::string, std::less<>>& rows) {
+  if (static_cast<uint8_t>(page[0]) != kLeafTablePage) return;
+  const uint32_t count = BigEndian(page, 3, 2).value_or(0);
+  for (uint32_t index = 0; index < count; ++index) {
+    const std::optional<uint32_t> cell = BigEndian(page, kLeafHeaderBytes + 2 * index, 2);
+    if (!cell || *cell >= page.size()) break;
+    if (auto row = RowInCell(page, *cell, pageSize)) rows[std::move(row->first)] = std::move(row->second);
+  }
 }
+
+// The file's first page holds its header, with the count of its free pages: a page that leaves the table, and the
+// rows on it with it, changes that count, so the write that takes it away writes the first page even where it writes
+// no other.
+constexpr uint32_t kFirstPage = 1;
 
 }  // namespace
 
-bool LostWrites(std::string_view log, size_t pageSize) { return !HiddenFrames(log, pageSize).empty(); }
+bool LostWrites(std::string_view log, size_t pageSize) { return !LostFramesOf(log, pageSize).hidden.empty(); }
 
-std::map<std::string, std::string, std::less<>> ValuesOfTheLostWrites(std::string_view log, size_t pageSize) {
+std::map<std::string, std::string, std::less<>> ValuesOfTheLostWrites(std::string_view file, std::string_view log,
+                                                                      uint32_t rootPage, size_t pageSize) {
   std::map<std::string, std::string, std::less<>> values;
-  for (const std::string_view frame : HiddenFrames(log, pageSize)) {
-    const std::string_view page = frame.substr(kFrameHeaderBytes);
-    if (static_cast<uint8_t>(page[0]) != kLeafTablePage) continue;
-    const uint32_t count = BigEndian(page, 3, 2).value_or(0);
-    for (uint32_t index = 0; index < count; ++index) {
-      const std::optional<uint32_t> cell = BigEndian(page, kLeafHeaderBytes + 2 * index, 2);
-      if (!cell || *cell >= page.size()) break;
-      if (auto row = RowInItsCell(page, *cell, pageSize)) values[std::move(row->first)] = std::move(row->second);
+  const LostFrames lost = LostFramesOf(log, pageSize);
+  if (lost.hidden.empty()) return values;
+  // A write changes a row only by writing the page that holds it, so a row on a page that none of the lost writes
+  // wrote kept its value through them, as the file reads it still.
+  if (lost.pages && !lost.pages->contains(kFirstPage)) {
+    Table table(file, log, pageSize, Table::Taking::kRowsInCells);
+    table.Walk(rootPage);
+    for (auto& [key, row] : table.rowsInCells) {
+      if (!lost.pages->contains(row.page)) values.emplace(key, std::move(row.value));
     }
+  }
+  for (const auto* frames : {&lost.before, &lost.hidden}) {
+    for (const std::string_view frame : *frames) ReadRowsInCells(frame.substr(kFrameHeaderBytes), pageSize, values);
   }
   return values;
 }

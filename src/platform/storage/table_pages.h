@@ -35,9 +35,12 @@ std::string WithLog(std::string_view file, std::string_view log, size_t pageSize
 // log that ends a write. A log that a kill left, whose last write may be cut short, hides none.
 bool LostWrites(std::string_view log, size_t pageSize);
 
-// What the writes that such damage hid gave the keys whose values are short enough to lie whole in their rows' cells,
-// as far as the pages of their frames still read: the last value that each such key was given. A page of another
-// write is never read for them, nor one of a write that a kill cut short.
-std::map<std::string, std::string, std::less<>> ValuesOfTheLostWrites(std::string_view log, size_t pageSize);
+// What the writes that such damage hid, and the one that the damage fell in, gave the keys whose values are short
+// enough to lie whole in their rows' cells, as far as the pages of their frames still read: the last value that each
+// such key was given. A page of another write is never read for them, nor one of a write that a kill cut short. Where
+// every page that those writes wrote is known, a key whose row lies on none of them kept the value that the file, read
+// with its log, still gives it, as when the writes lost were of other keys.
+std::map<std::string, std::string, std::less<>> ValuesOfTheLostWrites(std::string_view file, std::string_view log,
+                                                                      uint32_t rootPage, size_t pageSize);
 
 }  // namespace TablePages
