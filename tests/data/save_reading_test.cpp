@@ -1071,6 +1071,10 @@ TEST_F(SaveReadingTest, ASaveThatTheBuildBeforeTheDigestWroteOverReadsWhole) {
     bool keptNone = false, keptTheLast = false;
     // Whether the store's number was raised by one, as damage to a digit of it.
     bool numberRaised = false;
+    // Afterwards, the save kept to stand in damaged: a digit of its gems changed, the first digit of its number
+    // raised, its digest's row lost.
+    std::string_view keptFrom, keptTo;
+    bool keptNumberRaised = false, keptDigestLost = false;
   };
   const std::vector<std::string> all{"userData", std::string(kNumberKey), std::string(GrantNotes::kKey),
                                      "trackingData"};
@@ -1161,6 +1165,36 @@ TEST_F(SaveReadingTest, ASaveThatTheBuildBeforeTheDigestWroteOverReadsWhole) {
        .told = Reading::RestoredEarlier,
        .keptTheLast = true,
        .numberRaised = true},
+      // Damage to the save kept to stand in alone. That build's start copies the store's save into it, and its saves
+      // only raise the store's number: a save kept to stand in numbered above the store's is damage, and the store's
+      // whole save stands.
+      {.name = "not opened, the first digit of the number and a digit of the gems of the save kept to stand in changed",
+       .read = 2,
+       .tracked = 2,
+       .keptFrom = R"("Gems":100)",
+       .keptTo = R"("Gems":700)",
+       .keptNumberRaised = true},
+      // That build writes neither the digest nor the orders of the save kept to stand in, which this version writes in
+      // one write: one that kept the orders and lost its digest lost it to damage, so the store's number and another
+      // text changed beside it are damage too, and the copy of the same save, or else the save kept, stands in.
+      {.name = "not opened, the digest of the save kept to stand in lost, the store's number and gems changed",
+       .from = R"("Gems":200)",
+       .to = R"("Gems":201)",
+       .read = 2,
+       .tracked = 2,
+       .told = Reading::RestoredEarlier,
+       .numberRaised = true,
+       .keptDigestLost = true},
+      {.name = "not opened, the digest of the save kept to stand in lost, the store's number and gems changed, its "
+               "copy gone",
+       .copyGone = true,
+       .from = R"("Gems":200)",
+       .to = R"("Gems":201)",
+       .read = 1,
+       .tracked = 0,
+       .told = Reading::RestoredEarlier,
+       .numberRaised = true,
+       .keptDigestLost = true},
   };
   // The texts of a save that the earlier build writes, and where it keeps those of the save that it read.
   const std::map<std::string, std::string> lastReadKeys{{"userData", "userData.lastRead"},
@@ -1220,6 +1254,13 @@ TEST_F(SaveReadingTest, ASaveThatTheBuildBeforeTheDigestWroteOverReadsWhole) {
       const std::string& number = saves.at(2).number;
       Change(StoreFile(), kNumberKey, number, std::to_string(std::stoll(number) + 1));
     }
+    if (!c.keptFrom.empty()) Change(StoreFile(), "userData.lastRead", c.keptFrom, c.keptTo);
+    if (c.keptNumberRaised) {
+      const std::string kept = TextIn(StoreFile(), "userData.lastRead.number");
+      ASSERT_EQ(kept, saves.at(1).number);
+      Change(StoreFile(), "userData.lastRead.number", kept, fmt::format("9{}", kept.substr(1)));
+    }
+    if (c.keptDigestLost) RemoveRows(StoreFile(), {"userData.lastRead.digest"});
     for (const bool again : {false, true}) {
       SCOPED_TRACE(again ? "the start after, with a digit of the store's gems changed" : "the first start");
       Preferences::Open(StoreFile());

@@ -128,10 +128,15 @@ constexpr size_t kStore = 0, kCopy = 1, kLastRead = 2;
 // their digests. This version writes a digest with every text that it keeps, so damage reads as that build's only
 // where it changed the save kept to stand in as well as the store, or the number alike in both files: the store's
 // number raised by one and a digit of its wallet changed, beside its copy whole or gone, is damage. So is that build's
-// first save over the last one kept, killed before its copy's write, which leaves the same.
+// first save over the last one kept, killed before its copy's write, which leaves the same. Nor does that build ever
+// leave a save kept to stand in numbered above the store's, since it copies the store's there and its saves only raise
+// the store's number, nor one that lost its digest beside the store orders written with it, which it never writes:
+// such a save kept to stand in was damaged, not written over.
 bool WrittenOverByAnEarlierBuild(const std::vector<Unit>& units) {
   const Unit &store = units[kStore], &copy = units[kCopy], &lastRead = units[kLastRead];
   if (!lastRead.record || !lastRead.numberText) return false;
+  if (store.Number() && lastRead.Number() > store.Number()) return false;
+  if (!lastRead.digest && Preferences::HasKey(LastReadKeys().orders)) return false;
   if (!lastRead.digest || lastRead.DigestOfAnotherSave()) return true;
   const bool bothFilesHoldAnotherNumber = store.DigestOfAnotherSave() && copy.numberText == store.numberText &&
                                           copy.ShownChanged(SaveDigest::Part::Number, copy.numberText);
