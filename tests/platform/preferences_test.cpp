@@ -1121,6 +1121,112 @@ TEST_F(DeviceStorage, ALogThatDamageBrokeLosesTheWritesPastTheDamage) {
   }
 }
 
+// A write changes a row only by writing the page that holds it, so the writes that damage to a log hid, where every
+// page that they wrote is known, left a row on none of those pages as the file still gives it, as writes of other
+// keys do between two saves. Not where a page of theirs past the damage does not read as it was written, nor where
+// the page at the damage, whose content is lost, is the row's own, or follows in the same write the row's own, which
+// the write left for a page that the damage took, nor where one of them deleted the row, with the others beside it,
+// which writes its page as it frees it.
+TEST_F(DeviceStorage, TheWritesThatALogHidLeaveTheRowsOnThePagesThatNoneOfThemWrote) {
+  constexpr size_t kPage = 4096, kLogHeader = 32, kFrameHeader = 24, kFrame = kFrameHeader + kPage;
+  constexpr int kRows = 40;
+  const fs::path folder = tempFolder / "logs", written = folder / "store.db", opened = folder / "opened.db";
+  const std::string row(300, 'r');
+  struct Log {
+    std::string file, log;
+    // Where each write's frames begin, and the frame past its last.
+    std::vector<size_t> writes;
+  };
+  // The rows written and folded into the file, then the writes that the log holds, as a kill leaves them.
+  const auto logOf = [&](bool saveFirst, const std::function<void(KeyValueStore&)>& writes) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    {
+      KeyValueStore store(written);
+      if (saveFirst) EXPECT_TRUE(store.Set("save", "1"));
+      for (int index = 0; index < kRows; ++index) EXPECT_TRUE(store.Set(fmt::format("row-{}", index), row));
+      if (!saveFirst) EXPECT_TRUE(store.Set("save", "1"));
+    }
+    Log made;
+    KeyValueStore store(written);
+    writes(store);
+    std::ifstream fileIn(written, std::ios::binary), logIn(written.string() + "-wal", std::ios::binary);
+    made.file.assign(std::istreambuf_iterator<char>(fileIn), {});
+    made.log.assign(std::istreambuf_iterator<char>(logIn), {});
+    made.writes.push_back(kLogHeader);
+    for (size_t at = kLogHeader; at + kFrame <= made.log.size() && made.log.compare(at + 8, 8, made.log, 16, 8) == 0;
+         at += kFrame) {
+      if (made.log.compare(at + 4, 4, std::string(4, '\0')) != 0) made.writes.push_back(at + kFrame);
+    }
+    return made;
+  };
+  const auto tokens = [](KeyValueStore& store) {
+    for (const char* token : {"first", "second"}) EXPECT_TRUE(store.Set("token", token));
+  };
+  const auto tokensThenTheRowsDeleted = [&](KeyValueStore& store) {
+    tokens(store);
+    std::vector<std::string> rows{"save"};
+    for (int index = 0; index < kRows; ++index) rows.push_back(fmt::format("row-{}", index));
+    EXPECT_TRUE(store.SetAll({}, rows));
+  };
+  const auto saveThenARowDeleted = [&](KeyValueStore& store) {
+    EXPECT_TRUE(store.Set("save", "2"));
+    EXPECT_TRUE(store.Erase(fmt::format("row-{}", kRows / 2)));
+  };
+  const Log ofTokens = logOf(true, tokens), ofDeleted = logOf(true, tokensThenTheRowsDeleted),
+            ofTheLastSave = logOf(false, saveThenARowDeleted), ofTheFirstSave = logOf(true, saveThenARowDeleted);
+  for (const Log* log : {&ofTokens, &ofDeleted, &ofTheLastSave, &ofTheFirstSave}) ASSERT_GE(log->writes.size(), 3u);
+  ASSERT_GE(ofTokens.writes[1] - ofTokens.writes[0], 2 * kFrame) << "a token's write takes two pages";
+  // The frame of the save's write that holds the page where its row lies now, the last of the write's: where the row
+  // was the table's last, the page where it lay, and else a page after the one where it lay, which the write holds too.
+  const auto savesPage = [](const Log& made) {
+    std::optional<size_t> frame;
+    for (size_t at = made.writes[0]; at < made.writes[1]; at += kFrame) {
+      if (std::string_view(made.log).substr(at + kFrameHeader, kPage).find("save2") != std::string_view::npos) {
+        frame = at;
+      }
+    }
+    EXPECT_EQ(frame, made.writes[1] - kFrame);
+    return frame.value_or(made.writes[0]);
+  };
+  const auto garbage = [](const Log& made, std::initializer_list<size_t> frames) {
+    std::string log = made.log;
+    for (const size_t at : frames) log.replace(at + kFrameHeader, kPage, kPage, '\xAB');
+    return log;
+  };
+  struct Case {
+    std::string_view name;
+    const Log& made;
+    std::string log;
+    // What the lost writes are known to have left the save, or gave it.
+    std::optional<std::string> lastLost;
+  };
+  const Case cases[] = {
+      {"garbage over the first page of a token's write", ofTokens, garbage(ofTokens, {ofTokens.writes[0]}), "1"},
+      {"garbage over the first two pages of a token's write", ofTokens,
+       garbage(ofTokens, {ofTokens.writes[0], ofTokens.writes[0] + kFrame}), std::nullopt},
+      {"garbage over the first page of a token's write, the save and the other rows deleted after", ofDeleted,
+       garbage(ofDeleted, {ofDeleted.writes[0]}), std::nullopt},
+      {"garbage over the save's page of its write, a row of another page deleted after", ofTheLastSave,
+       garbage(ofTheLastSave, {savesPage(ofTheLastSave)}), std::nullopt},
+      {"garbage over the last page of the save's write, which follows the page of its row, a row of another page "
+       "deleted after",
+       ofTheFirstSave, garbage(ofTheFirstSave, {savesPage(ofTheFirstSave)}), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const fs::path& path : {opened, fs::path(opened.string() + ".damaged")}) {
+      for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path.string() + suffix);
+    }
+    std::ofstream(opened, std::ios::binary) << c.made.file;
+    std::ofstream(opened.string() + "-wal", std::ios::binary) << c.log;
+    const KeyValueStore reopened(opened);
+    EXPECT_EQ(reopened.Get("save"), "1");
+    EXPECT_TRUE(reopened.LostWrites());
+    EXPECT_EQ(KeyValueStore::Find(reopened.ValuesOfTheLostWrites(), "save"), c.lastLost);
+  }
+}
+
 // A wipe that empties the store removes the files kept beside the two stores once the copy's writer has made the
 // wipe's writes, since each may find the copy damaged and keep it aside. The wipe's scrub of the copy is the last of
 // them, read through in the same way: a copy found damaged there, as by a disk that fails while the wipe runs, is kept

@@ -406,11 +406,6 @@ void ReadRowsInCells(std::string_view page, size_t pageSize, std::map<std::strin
   }
 }
 
-// The file's first page holds its header, with the count of its free pages: a page that leaves the table, and the
-// rows on it with it, changes that count, so the write that takes it away writes the first page even where it writes
-// no other.
-constexpr uint32_t kFirstPage = 1;
-
 }  // namespace
 
 bool LostWrites(std::string_view log, size_t pageSize) { return !LostFramesOf(log, pageSize).hidden.empty(); }
@@ -420,9 +415,9 @@ std::map<std::string, std::string, std::less<>> ValuesOfTheLostWrites(std::strin
   std::map<std::string, std::string, std::less<>> values;
   const LostFrames lost = LostFramesOf(log, pageSize);
   if (lost.hidden.empty()) return values;
-  // A write changes a row only by writing the page that holds it, so a row on a page that none of the lost writes
-  // wrote kept its value through them, as the file reads it still.
-  if (lost.pages && !lost.pages->contains(kFirstPage)) {
+  // A write changes a row only by writing the page that holds it, a page that it frees among them, so a row on a page
+  // that none of the lost writes wrote kept its value through them, as the file reads it still.
+  if (lost.pages) {
     Table table(file, log, pageSize, Table::Taking::kRowsInCells);
     table.Walk(rootPage);
     for (auto& [key, row] : table.rowsInCells) {
