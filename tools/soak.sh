@@ -33,7 +33,7 @@ soak_monkey() {
 
 soak_fuzz() {
   tools/build.sh sanitize spa-fuzz
-  for reader in ${READERS:-payload save config header template store server}; do
+  for reader in ${READERS:-payload save config header template store log server}; do
     # What it finds lands in build/sanitize/fuzz-findings/$reader/.
     build/sanitize/spa-fuzz $reader build/sanitize/corpus/$reader -max_total_time="${FUZZ_SECONDS:-600}"
   done

@@ -39,7 +39,8 @@ struct Finding {
 constexpr Finding kFindings[] = {
     // The empty input, which every fuzzing run gives each reader first, and under whose name the leaks of the
     // program's own exit were once filed.
-    {"payload", ""}, {"save", ""}, {"config", ""}, {"header", ""}, {"template", ""}, {"store", ""}, {"server", ""},
+    {"payload", ""},  {"save", ""},  {"config", ""}, {"header", ""},
+    {"template", ""}, {"store", ""}, {"log", ""},    {"server", ""},
 };
 
 TEST_F(DamagedDataTest, WhatTheFuzzerFoundIsRefusedOrCopedWith) {

@@ -14,7 +14,9 @@
 #include "local_server/embedded_server.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "platform/storage/key_value_store.h"
 #include "platform/storage/table_pages.h"
+#include "platform/storage/temporary_folder.h"
 
 namespace {
 
@@ -52,17 +54,30 @@ constexpr uint32_t kStoreTableRoot = 2;
 constexpr std::string_view kLogMark("\x37\x7f\x06", 3);
 
 // An input is a store's file and then, from the first of its pages that opens with the log's mark, the file's log.
-void ReadTablePages(std::string_view input) {
-  std::string_view file = input, log;
+std::pair<std::string_view, std::string_view> FileAndLog(std::string_view input) {
   for (size_t at = 0; at < input.size(); at += kStorePageSize) {
-    if (input.substr(at).starts_with(kLogMark)) {
-      file = input.substr(0, at);
-      log = input.substr(at);
-      break;
-    }
+    if (input.substr(at).starts_with(kLogMark)) return {input.substr(0, at), input.substr(at)};
   }
+  return {input, {}};
+}
+
+void ReadTablePages(std::string_view input) {
+  const auto [file, log] = FileAndLog(input);
   TablePages::RowIds(TablePages::WithLog(file, log, kStorePageSize), kStoreTableRoot, kStorePageSize);
   TablePages::ValuesCutShort(file, log, kStoreTableRoot, kStorePageSize);
+}
+
+// Every start reads the store's log as it lies on the disk for the writes that damage to it hid, and what they gave
+// the save's short values.
+void ReadLostWrites(std::string_view input) {
+  const auto [file, log] = FileAndLog(input);
+  TablePages::LostWrites(log, kStorePageSize);
+  TablePages::ValuesOfTheLostWrites(file, log, kStoreTableRoot, kStorePageSize);
+}
+
+std::string ContentOf(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
 // The log's header and the frames of its latest round, which carry the header's salts. The rest of the room that the
@@ -79,13 +94,58 @@ std::string_view LatestRound(std::string_view log) {
 // The game's own store as it stands: its file alone, the file followed by its log, and the file as it reads with its
 // log, which holds all of its table's pages.
 std::vector<std::string> StoreFiles() {
-  const auto contentOf = [](const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-  };
   const std::filesystem::path store = Platform::DataFolder() / "preferences.db";
-  const std::string file = contentOf(store), log = contentOf(store.string() + "-wal");
+  const std::string file = ContentOf(store), log = ContentOf(store.string() + "-wal");
   return {file, file + std::string(LatestRound(log)), TablePages::WithLog(file, log, kStorePageSize)};
+}
+
+// A store's file and the first writes of its log's latest round, as they stand and with garbage over the page of one
+// of their frames, the first, one in the middle or the last, or over the log's header, as damage leaves them: SQLite
+// then reads the file as of the write before, and the frames past the damage are those of the writes that it hid.
+void AddDamagedLogs(const std::string& file, std::string log, std::vector<std::string>& inputs) {
+  constexpr size_t kHeaderBytes = 32, kFrameHeaderBytes = 24, kFrameBytes = kFrameHeaderBytes + kStorePageSize;
+  // The round's later writes, each some frames of the save, would only make each input longer.
+  constexpr size_t kFrameCommit = 4, kWrites = 6;
+  for (size_t at = kHeaderBytes, writes = 0; at + kFrameBytes <= log.size(); at += kFrameBytes) {
+    if (log.compare(at + kFrameCommit, 4, std::string(4, '\0')) != 0 && ++writes == kWrites) {
+      log.resize(at + kFrameBytes);
+    }
+  }
+  inputs.push_back(file + log);
+  const size_t frames = log.size() < kHeaderBytes ? 0 : (log.size() - kHeaderBytes) / kFrameBytes;
+  const auto broken = [&](size_t at, size_t count) {
+    std::string damaged = file + log;
+    damaged.replace(file.size() + at, count, count, '\xab');
+    return damaged;
+  };
+  for (const size_t frame : std::set<size_t>{0, frames / 2, frames - 1}) {
+    if (frame < frames)
+      inputs.push_back(broken(kHeaderBytes + frame * kFrameBytes + kFrameHeaderBytes, kStorePageSize));
+  }
+  if (frames > 0) inputs.push_back(broken(0, kHeaderBytes));
+}
+
+// The game's own store, and a store of many rows over many pages whose log holds writes of other keys than the one
+// written before them, which leave that one's page as it was.
+std::vector<std::string> DamagedLogs() {
+  std::vector<std::string> inputs;
+  const std::filesystem::path store = Platform::DataFolder() / "preferences.db";
+  AddDamagedLogs(ContentOf(store), std::string(LatestRound(ContentOf(store.string() + "-wal"))), inputs);
+
+  constexpr int kRows = 40;
+  constexpr size_t kRowBytes = 300;
+  const TemporaryFolder folder;
+  const std::filesystem::path rows = folder.Path() / "rows.db";
+  KeyValueStore(rows).Set("number", "1");
+  {
+    KeyValueStore written(rows);
+    for (int row = 0; row < kRows; ++row) written.Set(fmt::format("row-{}", row), std::string(kRowBytes, 'r'));
+  }
+  KeyValueStore written(rows);
+  for (const char* token : {"first", "second", "third"}) written.Set("token", token);
+  written.Set("number", "2");
+  AddDamagedLogs(ContentOf(rows), std::string(LatestRound(ContentOf(rows.string() + "-wal"))), inputs);
+  return inputs;
 }
 
 std::vector<std::string> ShortTemplates() {
@@ -140,5 +200,6 @@ std::vector<FuzzTarget> FuzzTargets(DrivenGame& game) {
           {"header", {ToJson(*Zoq::Download()->headerData)}, ReadHeader},
           {"template", ShortTemplates(), ReadTemplate},
           {"store", StoreFiles(), ReadTablePages},
+          {"log", DamagedLogs(), ReadLostWrites},
           ServerTarget(requests)};
 }
