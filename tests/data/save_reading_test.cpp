@@ -695,9 +695,9 @@ TEST_F(SaveReadingTest, EachTextOfASaveIsAsItWasWrittenOrDamage) {
 // of the store's number raised and a character of its notes or of its record changed. That build is told by what it
 // leaves in the save kept to stand in, which it writes with each start and this version never without its digest, and
 // where that is the very save that the store's digest was written for, by the number that it writes into both files.
-// So beside a save kept to stand in as this version wrote it, an earlier one or the last, or beside none, the two texts
-// are damage, and the copy of the same save, whole beside them, stands in: no order's note is lost, and no gem is taken
-// that was never paid for.
+// So beside a save kept to stand in as this version wrote it, an earlier one or the last, or one that lost its digest
+// beside the orders written with it, or beside none, the two texts are damage, and the copy of the same save, whole
+// beside them, stands in: no order's note is lost, and no gem is taken that was never paid for.
 TEST_F(SaveReadingTest, TwoTextsOfTheStoresSaveChangedAreDamageNotAnEarlierBuildsSave) {
   struct Case {
     std::string_view key, from, to;
@@ -706,8 +706,11 @@ TEST_F(SaveReadingTest, TwoTextsOfTheStoresSaveChangedAreDamageNotAnEarlierBuild
       {GrantNotes::kKey, "order-2", "order-9"},
       {"userData", R"("Gems":200)", R"("Gems":900)"},
   };
-  enum class StandIn { None, AnEarlierSave, TheLastSave };
-  for (const StandIn standIn : {StandIn::None, StandIn::AnEarlierSave, StandIn::TheLastSave}) {
+  // An earlier save kept to stand in that lost its digest beside the orders written with it lost it to damage: that
+  // build writes neither.
+  enum class StandIn { None, AnEarlierSave, TheLastSave, AnEarlierSaveThatLostItsDigest };
+  for (const StandIn standIn :
+       {StandIn::None, StandIn::AnEarlierSave, StandIn::TheLastSave, StandIn::AnEarlierSaveThatLostItsDigest}) {
     MakeSaves(standIn != StandIn::None);
     // Beside an earlier save kept to stand in, for which the store's digest was not written, the same damage in both
     // files is damage too, and that earlier save stands in.
@@ -718,7 +721,9 @@ TEST_F(SaveReadingTest, TwoTextsOfTheStoresSaveChangedAreDamageNotAnEarlierBuild
                                  alikeInTheCopy ? " and alike in its copy" : "",
                                  standIn == StandIn::None            ? "no save kept to stand in"
                                  : standIn == StandIn::AnEarlierSave ? "an earlier save kept to stand in"
-                                                                     : "the last save kept to stand in"));
+                                 : standIn == StandIn::TheLastSave
+                                     ? "the last save kept to stand in"
+                                     : "an earlier save kept to stand in, its digest lost"));
         StartOn(State::WholeN, State::WholeN, [&] {
           // A start that ends before anything changes keeps the save that it read, the last one written.
           if (standIn == StandIn::TheLastSave) {
@@ -726,6 +731,9 @@ TEST_F(SaveReadingTest, TwoTextsOfTheStoresSaveChangedAreDamageNotAnEarlierBuild
             G::Load();
             Preferences::Close();
             ASSERT_EQ(TextIn(StoreFile(), "userData.lastRead.number"), saves.at(2).number);
+          }
+          if (standIn == StandIn::AnEarlierSaveThatLostItsDigest) {
+            RemoveRows(StoreFile(), {"userData.lastRead.digest"});
           }
           for (const fs::path& file : {StoreFile(), CopyFile()}) {
             if (file == CopyFile() && !alikeInTheCopy) continue;
