@@ -6,6 +6,7 @@
 #include "simulation/level_events/dialog_sequence.h"
 
 class Button;
+class LessonStaging;
 class FigurePortrait;
 class Image;
 class Text;
@@ -86,13 +87,6 @@ class DialogUI : public Component, public IPointerClickHandler {
   void OnDestroyed() override { CancelTapToContinueSource(); }
   void OnPointerClick(PointerEvent& event) override { PointerClickReceived(); }
   Task<> WaitForTapToContinue(CancellationToken token);
-  void KeepClearOfWhatTheLessonPointsAt();
-  void TurnTheTailTowards(const Ref<SceneObject>& box, const Rect& her);
-  void HideTheTail(const Ref<SceneObject>& box);
-  // Moves an object by that much on the screen, scales it about its pivot and turns it that many degrees from upright
-  // in its parent, until the next frame puts it back.
-  void MoveForThisFrame(const Ref<SceneObject>& object, Vec2 onScreen, Vec3 scale = Vec3(1),
-                        std::optional<float> turn = std::nullopt);
   void ShowHint(bool show);
 
   Color inactiveColor{0.5f, 0.5f, 0.5f, 1};
@@ -111,22 +105,6 @@ class DialogUI : public Component, public IPointerClickHandler {
          tapToContinuePointer, skipButton, darkBg, tapArea, txtSkip, txtTapToContinue, dialogUIPositionDatas)
 
   CancellationSource tapToContinueSource_;
-  // What stands out of its place for this frame, to keep clear of what the lesson points at and of the lobby's
-  // controls: by how much it moved, in its parent's space, how much smaller it is drawn, whether it is hidden, and
-  // where it stood from its anchors and at what size before, so that a new size of the screen takes it back too.
-  struct Moved {
-    Ref<SceneObject> object;
-    Vec3 by{};
-    Vec3 scale{1};
-    bool hidden = false;
-    Vec3 position{};
-    Vec3 size{1};
-    // How it was turned, and how it was turned to, where it was.
-    std::optional<Quat> rotation;
-    Quat turned{1, 0, 0, 0};
-  };
-  std::vector<Moved> moved_;
-  // Where the lesson's words were last placed, with what that was worked out from.
-  struct WordsMemo;
-  std::shared_ptr<WordsMemo> wordsMemo_;
+  // Where the lesson's speaker, her words and the hint stand each frame.
+  std::shared_ptr<LessonStaging> staging_;
 };

@@ -1,0 +1,507 @@
+#include "presentation/dialog/lesson_staging.h"
+
+#include <algorithm>
+#include <ranges>
+#include <utility>
+
+#include "app/g.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/sprite.h"
+#include "engine/host/window_limits.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
+#include "meta/saga/saga_map_window.h"
+#include "presentation/dialog/dialog_ui.h"
+#include "presentation/dialog/lesson_placement.h"
+#include "simulation/level_events/dialog_ui_factory.h"
+#include "ui/hub/popup_handler.h"
+#include "ui/hub/ui_popup.h"
+#include "ui/lobby/lobby_ui.h"
+#include "ui/widgets/lesson_subject.h"
+
+namespace {
+
+using namespace LessonPlacement;
+
+// How near, in an object's own units, a place or a size read back is to the one set, for it to be that one.
+constexpr float kSamePlace = 0.01f;
+
+// Whether the lobby stands in front, with no window over it: its controls are then in sight, and a lesson's speaker and
+// words keep clear of them.
+bool LobbyInFront() { return G::lobbyUI && G::popupHandler && !G::popupHandler->HasAnyOpenPopups(); }
+
+std::vector<Rect> VisibleRectsOf(const std::vector<Ref<SceneObject>>& objects) {
+  std::vector<Rect> rects;
+  for (const Ref<SceneObject>& object : objects) {
+    if (const auto shown = object && object->IsAlive() ? ScreenSpace::VisibleRectOf(object) : std::nullopt)
+      rects.push_back(*shown);
+  }
+  return rects;
+}
+
+// The window in front, as a level's before it: its buttons, as its Play, which the player taps once she has spoken, and
+// its words, as the stars she may be telling of. Her words leave the buttons in sight as they do the lobby's controls,
+// and the window's words readable where they can. A catcher that spans the window's backdrop is no button.
+std::pair<std::vector<Rect>, std::vector<Rect>> FrontWindowsButtonsAndWords() {
+  if (!G::popupHandler || G::popupHandler->OpenPopups().empty()) return {};
+  const Ref<UIPopup>& front = G::popupHandler->OpenPopups().back();
+  if (!front || !front->IsAlive()) return {};
+  std::vector<Ref<SceneObject>> buttons, words;
+  for (const Ref<Button>& button : front->Owner()->GetComponentsInChildren<Button>())
+    buttons.push_back(button->Owner());
+  for (const Ref<Text>& text : front->Owner()->GetComponentsInChildren<Text>()) words.push_back(text->Owner());
+  std::vector<Rect> controls;
+  for (const Rect& rect : VisibleRectsOf(buttons)) {
+    if (rect.Width() < Screen::Width() / 2.0f && rect.Height() < Screen::Height() / 2.0f) controls.push_back(rect);
+  }
+  return {controls, VisibleRectsOf(words)};
+}
+
+// The window in front, if any.
+Ref<UIPopup> FrontWindow() {
+  if (!G::popupHandler || G::popupHandler->OpenPopups().empty()) return nullptr;
+  const Ref<UIPopup>& front = G::popupHandler->OpenPopups().back();
+  return front && front->IsAlive() ? front : nullptr;
+}
+
+// What the screen shows that its lessons speak of: in the window in front, as the stars of the level before it, or,
+// with none, on the screen behind, as the event spa's house on its map.
+std::vector<Ref<SceneObject>> SubjectsInSight() {
+  const Ref<UIPopup> front = FrontWindow();
+  const auto inFront = [&](Ref<SceneObject> object) {
+    if (!front) return true;
+    for (; object; object = object->Parent()) {
+      if (object == front->Owner()) return true;
+    }
+    return false;
+  };
+  std::vector<Ref<SceneObject>> subjects;
+  for (const Ref<LessonSubject>& subject : LessonSubject::Active()) {
+    if (subject && inFront(subject->Owner())) subjects.push_back(subject->Owner());
+  }
+  return subjects;
+}
+
+// The window in front's title, which tells what window it is: the kit's header, or the ribbon that holds the title of
+// a window of its own look, as the level's number over the window before it.
+Ref<SceneObject> FrontWindowsTitle() {
+  const Ref<UIPopup> front = FrontWindow();
+  if (!front) return nullptr;
+  if (const Ref<SceneObject> header = front->Owner()->FindDescendant("Header")) return header;
+  const Ref<SceneObject> title = front->Owner()->FindDescendant("titleText");
+  if (!title) return nullptr;
+  const Ref<SceneObject> holder = title->Parent();
+  return holder && holder->GetComponent<Image>() ? holder : title;
+}
+
+// The window in front's paper on the screen: the kit's frame, or, for a window of its own look, its largest picture
+// short of the dim that spans the screen behind it, as the card of the window before a level.
+std::optional<Rect> FrontWindowsPaper() {
+  const Ref<UIPopup> front = FrontWindow();
+  if (!front) return std::nullopt;
+  if (const Ref<SceneObject> frame = front->Owner()->FindDescendant("Frame"); frame && frame->ActiveInHierarchy())
+    return ScreenSpace::VisibleRectOf(frame);
+  const Vec2 screen = Screen::Size();
+  std::optional<Rect> paper;
+  for (const Ref<Image>& image : front->Owner()->GetComponentsInChildren<Image>()) {
+    if (image->sprite && (image->sprite->name == "kit_glow" || image->sprite->name == "kit_rays")) continue;
+    const auto shown = ScreenSpace::VisibleRectOf(image->Owner());
+    if (!shown || (shown->Width() >= screen.x && shown->Height() >= screen.y)) continue;
+    if (!paper || shown->Width() * shown->Height() > paper->Width() * paper->Height()) paper = shown;
+  }
+  return paper;
+}
+
+// The window in front's pictures that stand in it, as its stars and gifts: not those that span it, its frame and its
+// panels' backs.
+std::vector<Rect> FrontWindowsPictures() {
+  const Ref<UIPopup> front = FrontWindow();
+  if (!front) return {};
+  std::vector<Ref<SceneObject>> pictures;
+  for (const Ref<Image>& image : front->Owner()->GetComponentsInChildren<Image>()) pictures.push_back(image->Owner());
+  std::vector<Rect> small;
+  for (const Rect& rect : VisibleRectsOf(pictures)) {
+    if (rect.Width() < Screen::Width() / 4.0f && rect.Height() < Screen::Height() / 4.0f) small.push_back(rect);
+  }
+  return small;
+}
+
+// What a lesson's speaker and her words keep clear of on the screen. What they must leave in sight, most of all what
+// the lesson is about to point at, then, in the lobby, what lessons ask the player to tap or tell of: the Play button
+// and the pin of the level to play with the hand over it, then the Map button and the pill of the next spa, then the
+// chests along the map. Where the screen has no room to leave all of those, what matters less is covered first. What
+// they had better leave in sight where they can: the lobby's badges, its top row and its bottom row's buttons, and
+// what the map shows that takes a tap, the pins of the levels won that a lesson may ask the player to play again and
+// the spas' Upgrade buttons, and the bubbles of what a level brings; her figure, the pins ahead and their gifts too.
+// Her words, which can stand anywhere and be drawn smaller, must also leave in sight every control and badge of the
+// lobby with its caption.
+// Where a label's characters are drawn on the screen, rather than its box: none for a label that shows nothing.
+std::optional<Rect> InkOf(const Text& label) {
+  if (label.PlainText().find_first_not_of(" \n") == std::string::npos) return std::nullopt;
+  if (!ScreenSpace::IsVisible(label.Owner())) return std::nullopt;
+  const Rect whole = ScreenSpace::RectOf(label.Owner()), local = label.Owner()->LocalRect(), ink = label.TextBounds();
+  if (local.Width() <= 0 || local.Height() <= 0) return std::nullopt;
+  const Vec2 scale = whole.Size() / local.Size();
+  return Rect{{whole.min.x + (ink.min.x - local.min.x) * scale.x, whole.min.y + (local.max.y - ink.max.y) * scale.y},
+              {whole.min.x + (ink.max.x - local.min.x) * scale.x, whole.min.y + (local.max.y - ink.min.y) * scale.y}};
+}
+
+// What the window in front shows the player, which her words never cover: the characters of each of its labels, as a
+// price, a timer or a caption, and each picture drawn whole from its sprite, as a gift, a star or a coin; not the
+// panels stretched over their nine slices, the plain colours, its light, nor what spans most of its paper.
+std::vector<Rect> FrontWindowsShows(const std::optional<Rect>& paper) {
+  const Ref<UIPopup> front = FrontWindow();
+  if (!front || !paper) return {};
+  std::vector<Rect> shown;
+  for (const Ref<Text>& text : front->Owner()->GetComponentsInChildren<Text>()) {
+    if (const std::optional<Rect> ink = InkOf(*text)) shown.push_back(*ink);
+  }
+  for (const Ref<Image>& image : front->Owner()->GetComponentsInChildren<Image>()) {
+    const Ref<Sprite>& sprite = image->sprite;
+    if (!sprite || sprite->Border() != Vec4(0) || sprite->name == "kit_glow" || sprite->name == "kit_rays") continue;
+    const std::optional<Rect> rect = ScreenSpace::VisibleRectOf(image->Owner());
+    if (!rect || (rect->Width() > paper->Width() * 0.6f && rect->Height() > paper->Height() * 0.6f)) continue;
+    shown.push_back(*rect);
+  }
+  return shown;
+}
+
+KeptClear WhatTheLessonKeepsClear() {
+  KeptClear kept;
+  const auto must = [&](const std::vector<Ref<SceneObject>>& objects, int weight) {
+    for (const Rect& rect : VisibleRectsOf(objects)) kept.must.push_back({rect, weight});
+  };
+  must({G::dialogUiFactory ? G::dialogUiFactory->KeepClearOf : nullptr}, kTarget);
+  must(SubjectsInSight(), kSubject);
+  if (!LobbyInFront()) {
+    // What the window shows that the line speaks of, as its stars, stays in sight as what she points at does, and
+    // its title, over which her words once stood on the spa pass, where it can.
+    must({FrontWindowsTitle()}, kTitle);
+    std::tie(kept.controls, kept.read) = FrontWindowsButtonsAndWords();
+    kept.pictures = FrontWindowsPictures();
+    // Her figure leaves the window's buttons in sight where it can, as her words must, and its words and pictures.
+    kept.should = kept.controls;
+    for (const auto& more : {kept.read, kept.pictures}) std::ranges::copy(more, std::back_inserter(kept.should));
+    kept.window = FrontWindowsPaper();
+    kept.shown = FrontWindowsShows(kept.window);
+    return kept;
+  }
+  must({G::lobbyUI->PlayButtonObject()}, kPlay);
+  must(G::lobbyUI->FootControls(), kFoot);
+  if (G::sagaMapWindow) {
+    must(G::sagaMapWindow->LevelToPlayMarks(), kPlay);
+    must(G::sagaMapWindow->ChestMarks(), kChest);
+  }
+  kept.controls = G::lobbyUI->ControlsInSight();
+  if (G::sagaMapWindow) kept.read = VisibleRectsOf(G::sagaMapWindow->TappableMarks());
+  if (G::sagaMapWindow) kept.spare = VisibleRectsOf(G::sagaMapWindow->LevelsWonMarks());
+  // The top row whole, as her head is not to stand between its counters; and each control with its caption, and
+  // what else of the map takes a tap.
+  kept.should = VisibleRectsOf(G::lobbyUI->TopRowParts());
+  std::ranges::copy(kept.controls, std::back_inserter(kept.should));
+  std::ranges::copy_if(kept.read, std::back_inserter(kept.should),
+                       [&](const Rect& mark) { return std::ranges::find(kept.spare, mark) == kept.spare.end(); });
+  // Nor do she and her words stand on the way ahead, the pins of the levels to come and the gifts over them, where
+  // her words once stood over the next pins as she told of the upgrades.
+  if (G::sagaMapWindow) kept.ahead = VisibleRectsOf(G::sagaMapWindow->MarksAhead());
+  for (const Rect& rect : kept.ahead) kept.must.push_back({rect, kAhead});
+  return kept;
+}
+
+// Where an object stands from its anchors, which the screen's size does not move, as it moves its place in its parent.
+Vec3 FromAnchors(const Ref<SceneObject>& object) { return {object->AnchoredPosition(), object->LocalPosition().z}; }
+
+constexpr const char* kTail = "Tail";
+
+// What a lesson's words draw: their box, its outline, the tail towards the speaker and the plate with her name. The
+// tail turns to whichever side she stands on, so room is kept for it on both.
+Rect WordsDrawnRect(const Ref<SceneObject>& box) {
+  Rect around = ScreenSpace::RectOf(box);
+  const float middle = around.Center().x;
+  // Whole, also where the screen's edge cuts them, as they may be moved back from there.
+  for (const auto& graphic : box->GetComponentsInChildren<Graphic>()) {
+    if (!ScreenSpace::IsVisible(graphic->Owner())) continue;
+    const Rect shown = ScreenSpace::RectOf(graphic->Owner());
+    around = Rect{glm::min(around.min, shown.min), glm::max(around.max, shown.max)};
+    if (graphic->Owner()->name != kTail) continue;
+    const Rect turned{{2 * middle - shown.max.x, shown.min.y}, {2 * middle - shown.min.x, shown.max.y}};
+    around = Rect{glm::min(around.min, turned.min), glm::max(around.max, turned.max)};
+  }
+  return around;
+}
+
+// How much smaller than their own size the words may be drawn: no letter below the least height of a text, and
+// never below half their size, which reads as a note rather than a speaker's words.
+float LeastWordsScale(const Ref<SceneObject>& box) {
+  constexpr float kLeastScale = 0.5f;
+  float least = kLeastScale;
+  for (const auto& text : box->GetComponentsInChildren<Text>()) {
+    const Ref<SceneObject> label = text->Owner();
+    if (label->Size().y <= 0) continue;
+    const float pixels = text->DrawnFontSize() * ScreenSpace::RectOf(label).Height() / label->Size().y;
+    if (pixels > 0) least = std::max(least, WindowLimits::kLeastTextHeight / pixels);
+  }
+  return std::min(least, 1.0f);
+}
+
+// How far the tail of her words reaches out of them: as long as it is drawn across.
+float TailReach(const Ref<SceneObject>& box) {
+  float reach = 0;
+  for (const auto& graphic : box->GetComponentsInChildren<Graphic>()) {
+    if (graphic->Owner()->name == kTail && ScreenSpace::IsVisible(graphic->Owner()))
+      reach = std::max(reach, ScreenSpace::RectOf(graphic->Owner()).Width());
+  }
+  return reach;
+}
+
+// How wide her words may be wrapped, against the template's width: narrower, and so taller, to fit where their own
+// shape finds no room that leaves the window's texts and pictures in sight.
+constexpr float kWidths[] = {1, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f};
+
+// Her words in each of those shapes, as they stand from their pivot, measured once for each line and size of the
+// screen, and the shape that the box has now.
+struct WordsShapes {
+  std::string texts;
+  Vec2 screen{0};
+  float width = 0;  // the template's
+  std::vector<Rect> fromPivot;
+  int shown = 0;
+};
+
+std::string TextsOf(const Ref<SceneObject>& box) {
+  std::string texts;
+  for (const auto& text : box->GetComponentsInChildren<Text>()) texts += text->GetText() + '\n';
+  return texts;
+}
+
+void SetWidth(const Ref<SceneObject>& box, float width) {
+  box->SetSize({width, box->Size().y});
+  Layout::Rebuild(box);
+}
+
+void Measure(const Ref<SceneObject>& box, WordsShapes& shapes) {
+  const Vec2 screen = Screen::Size();
+  std::string texts = TextsOf(box);
+  if (shapes.width > 0 && shapes.screen == screen && shapes.texts == texts) return;
+  if (shapes.width <= 0) shapes.width = box->Size().x;
+  shapes.texts = std::move(texts);
+  shapes.screen = screen;
+  shapes.fromPivot.clear();
+  const Vec2 pivot = ScreenSpace::ToScreen(box, box->Position());
+  for (const float width : kWidths) {
+    SetWidth(box, shapes.width * width);
+    shapes.fromPivot.push_back(Shifted(WordsDrawnRect(box), -pivot));
+  }
+  SetWidth(box, shapes.width);
+  shapes.shown = 0;
+}
+
+// Gives the box the shape of its place, where it has not that one already.
+void TakeTheShape(const Ref<SceneObject>& box, WordsShapes& shapes, int shape) {
+  if (shape == shapes.shown || shape < 0 || shape >= static_cast<int>(std::size(kWidths))) return;
+  SetWidth(box, shapes.width * kWidths[shape]);
+  shapes.shown = shape;
+}
+
+// Her words' question, as the template wraps them and narrower, from where the box stands beside her after her steps
+// aside.
+WordsQuestion WordsAt(const Ref<SceneObject>& box, const WordsShapes& shapes, Vec2 beside, const Room& room,
+                      const KeptClear& kept, const std::optional<Rect>& speaker) {
+  // They are drawn smaller about their own origin, where they are pinned.
+  const Vec2 pivot = ScreenSpace::ToScreen(box, box->Position()) + beside;
+  WordsQuestion question{
+      Shifted(shapes.fromPivot.at(0), pivot), pivot, LeastWordsScale(box), room, kept, speaker, TailReach(box)};
+  // Over a window, which leaves them less room than the lobby's map, they may be wrapped narrower too.
+  for (size_t shape = 1; room.paper && shape < shapes.fromPivot.size(); ++shape)
+    question.narrower.push_back(Shifted(shapes.fromPivot[shape], pivot));
+  return question;
+}
+
+// Her words' place, from where the box stands beside her after her steps aside.
+WordsPlace PlaceWords(const Ref<SceneObject>& box, const WordsShapes& shapes, float aside, const KeptClear& kept,
+                      const Room& room, const std::optional<Rect>& speaker, LessonPlacement::WordsMemo& memo) {
+  const Vec2 beside{aside, 0};
+  const WordsPlace place = LessonPlacement::PlaceWords(WordsAt(box, shapes, beside, room, kept, speaker), memo);
+  return {beside + place.by, place.scale, place.shape};
+}
+
+// The hint to tap's place, in its one shape.
+WordsPlace PlaceHint(const Ref<SceneObject>& hint, const KeptClear& kept, const Room& room,
+                     LessonPlacement::WordsMemo& memo) {
+  const Vec2 pivot = ScreenSpace::ToScreen(hint, hint->Position());
+  return LessonPlacement::PlaceWords({WordsDrawnRect(hint), pivot, LeastWordsScale(hint), room, kept}, memo);
+}
+}  // namespace
+
+struct LessonStaging::Memo {
+  LessonPlacement::WordsMemo last, hint;
+  std::vector<LessonPlacement::FigureMemo> figures;  // one a place
+  std::vector<WordsShapes> shapes;                   // one a place
+};
+
+LessonStaging::LessonStaging() : memo_(std::make_unique<Memo>()) {}
+
+LessonStaging::~LessonStaging() = default;
+
+// A lesson's speaker and her words stand where the template puts them unless they would cover what the lesson keeps
+// clear of, or the screen's edge cuts her: in a level as in the lobby, her legs once ran below the screen's foot where
+// the template stood her. Then her figure may step to either side, rise and be drawn smaller, down to a size that still
+// reads as her, as little as leaves the most in sight and her whole on the screen, and her words step with her; only
+// where her every place would hide what the lesson points at does her figure step out of the way and her words speak
+// alone. Her words then take the place, anywhere on the screen and whole on it, and over a window within its paper or
+// clear of it, that leaves the most in sight, also of her and of the lobby's controls, and turn their tail to her.
+// Over a window they cover none of its texts and pictures where any place leaves them all in sight: level with her
+// first, else above or below her, wrapped narrower where their own shape finds no such place, and away from her only
+// where nothing near her is clear. The hint to tap, last, leaves all of that in sight. What is kept clear is looked at
+// anew each frame, as the map scrolls and badges come and go.
+void LessonStaging::Stage(const std::vector<DialogUIPositionData>& slots, const Ref<SceneObject>& container,
+                          const Ref<SceneObject>& hint) {
+  // Put back exactly where it was, unless something else placed it since: that place is then its own. Undone by
+  // arithmetic, a place drifts by a rounding each frame, and what is worked out from it with it. A place read back
+  // may differ from the one set by a rounding, which is still the one set.
+  const auto same = [](Vec3 a, Vec3 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec3(kSamePlace))); };
+  const std::vector<Moved> moved = std::exchange(moved_, {});
+  for (const Moved& back : std::views::reverse(moved)) {
+    if (!back.object) continue;
+    if (same(FromAnchors(back.object), back.position + back.by)) back.object->SetAnchoredPosition(Vec2(back.position));
+    if (same(back.object->LocalScale(), back.size * back.scale)) back.object->SetLocalScale(back.size);
+    if (back.hidden) back.object->SetActive(true);
+    if (back.rotation && back.object->LocalRotation() == back.turned) back.object->SetLocalRotation(*back.rotation);
+  }
+  const KeptClear kept = WhatTheLessonKeepsClear();
+  const Vec2 screen = Screen::Size();
+  std::optional<Rect> spoken, speaker;  // Where the words that show and their speaker stand now.
+
+  memo_->figures.resize(slots.size());
+  memo_->shapes.resize(slots.size());
+  for (size_t slotIndex = 0; slotIndex < slots.size(); ++slotIndex) {
+    const auto& slot = slots[slotIndex];
+    const Ref<SceneObject> box = slot.Box();
+    // The box of the place without a speaker stands alone, beside no portrait.
+    const Ref<SceneObject> place = box->Parent();
+    const bool speakerless = !place || place == container;
+    const std::optional<Rect> words = box->ActiveInHierarchy() ? ScreenSpace::VisibleRectOf(box) : std::nullopt;
+    WordsShapes& shapes = memo_->shapes[slotIndex];
+    if (words) Measure(box, shapes);
+
+    float aside = 0;
+    std::optional<Rect> figureThere;
+    std::optional<WordsPlace> besideHer;  // where her words stand, found with her own place
+    bool steppedOut = false;
+    const Ref<SceneObject> frame = slot.FigureFrame();
+    const Ref<SceneObject> portrait = slot.PortraitHolder();
+    const std::optional<Rect> drawn = portrait && !speakerless ? slot.PortraitOnScreen() : std::nullopt;
+    if (drawn && drawn->Height() > 0) {
+      std::optional<WordsQuestion> wordsQuestion;
+      if (words)
+        wordsQuestion =
+            WordsAt(box, shapes, {0, 0}, WordsRoom(kept, screen), KeptClearByWords(kept, std::nullopt), std::nullopt);
+      const FigureQuestion question{*drawn, ScreenSpace::RectOf(portrait), bool(frame), screen, kept, wordsQuestion};
+      const std::optional<FigurePlace> best = PlaceFigure(question, memo_->figures[slotIndex]);
+      // She always shows beside her words, where she covers least; only where her every place would hide what the
+      // lesson points at or the way into the level to play does she step out of the way.
+      if (best && best->covered.must >= kPlay && frame) {
+        frame->SetActive(false);
+        moved_.push_back({frame, {}, Vec3(1), true, FromAnchors(frame), frame->LocalScale()});
+        steppedOut = true;
+      } else if (best) {
+        MoveForThisFrame(portrait, {best->aside, best->lift}, Vec3(best->scale));
+        aside = best->aside;
+        figureThere = best->rect;
+        if (best->words) {
+          const Rect sized = Placed(*wordsQuestion, {{0, 0}, best->words->scale, best->words->shape});
+          besideHer = WordsPlace{best->words->rect.min - sized.min, best->words->scale, best->words->shape};
+        }
+      }
+    }
+
+    if (!words) continue;
+    const WordsPlace there = besideHer ? *besideHer
+                                       : PlaceWords(box, shapes, aside, KeptClearByWords(kept, figureThere),
+                                                    WordsRoom(kept, screen), figureThere, memo_->last);
+    TakeTheShape(box, shapes, there.shape);
+    if (there != WordsPlace{}) MoveForThisFrame(box, there.by, Vec3(there.scale));
+    spoken = WordsDrawnRect(box);
+    speaker = figureThere;
+    // Words beside her point their tail at her. Words that speak alone point at nobody, and words that found room
+    // only far from her would point at whatever lies between.
+    if (figureThere && !FarFrom(*spoken, figureThere)) {
+      TurnTheTailTowards(box, *figureThere);
+    } else if (figureThere || steppedOut) {
+      HideTheTail(box);
+    }
+  }
+  // The hint to tap, at the foot of the screen, keeps clear of all that her words do, and of her words and of her,
+  // and where it can of the way ahead, where it once hid the next pins in French; over a window, within its paper or
+  // clear of it, where in French it once ran across its edge.
+  if (hint->ActiveInHierarchy()) {
+    KeptClear byHint = KeptClearByWords(kept, speaker);
+    if (spoken) byHint.must.push_back({*spoken, kControl});
+    for (const auto& more : {kept.ahead, kept.pictures}) std::ranges::copy(more, std::back_inserter(byHint.should));
+    const WordsPlace there = PlaceHint(hint, byHint, WordsRoom(kept, screen), memo_->hint);
+    if (there != WordsPlace{}) MoveForThisFrame(hint, there.by, Vec3(there.scale));
+  }
+}
+
+// Her words' tail points at her, on whichever side of them she stands: they may have found their place on the other
+// side of her from the one that the template gives them, or above or below her, where it reaches down to her head or
+// up to her feet from over her middle, as far as it keeps off their rounded corners.
+void LessonStaging::TurnTheTailTowards(const Ref<SceneObject>& box, const Rect& her) {
+  const Rect around = ScreenSpace::RectOf(box);
+  const float middle = around.Center().x;
+  const Side side = SideOf(WordsDrawnRect(box), her);
+  const bool herLeft = her.Center().x < middle;
+  for (const auto& graphic : box->GetComponentsInChildren<Graphic>()) {
+    const Ref<SceneObject> tail = graphic->Owner();
+    if (tail->name != kTail || !tail->ActiveInHierarchy()) continue;
+    const Vec2 at = ScreenSpace::ToScreen(tail, tail->Position());
+    if (side == Side::Above || side == Side::Below) {
+      const float room = ScreenSpace::RectOf(tail).Height();
+      float x =
+          around.Width() > 2 * room ? std::clamp(her.Center().x, around.min.x + room, around.max.x - room) : middle;
+      // Out of their top, beside the plate with her name, which would hide it.
+      const Ref<SceneObject> plate = box->FindDescendant("NamePlate");
+      if (const auto shown = plate && side == Side::Below ? ScreenSpace::VisibleRectOf(plate) : std::nullopt;
+          shown && x > shown->min.x - room / 2 && x < shown->max.x + room / 2) {
+        const float right = shown->max.x + room / 2, left = shown->min.x - room / 2;
+        x = right <= around.max.x - room / 2 ? right : left;
+      }
+      const Vec2 to{x, side == Side::Above ? around.min.y : around.max.y};
+      // Pointing down, or up.
+      MoveForThisFrame(tail, to - at, Vec3(1), side == Side::Above ? 0.0f : 180.0f);
+      continue;
+    }
+    if ((at.x < middle) == herLeft) continue;
+    // Across the box, and turned over along its length, which its turn lays across the box.
+    MoveForThisFrame(tail, {2 * (middle - at.x), 0}, {1, -1, 1});
+  }
+}
+
+void LessonStaging::HideTheTail(const Ref<SceneObject>& box) {
+  for (const auto& graphic : box->GetComponentsInChildren<Graphic>()) {
+    const Ref<SceneObject> tail = graphic->Owner();
+    if (tail->name != kTail || !tail->ActiveSelf()) continue;
+    tail->SetActive(false);
+    moved_.push_back({tail, {}, Vec3(1), true, FromAnchors(tail), tail->LocalScale()});
+  }
+}
+
+void LessonStaging::MoveForThisFrame(const Ref<SceneObject>& object, Vec2 onScreen, Vec3 scale,
+                                     std::optional<float> turn) {
+  const Ref<SceneObject> parent = object->Parent();
+  const Vec2 from = ScreenSpace::ToLocal(parent, {0, 0}), to = ScreenSpace::ToLocal(parent, onScreen);
+  const Vec3 by{to - from, 0};
+  Moved move{object, by, scale, false, FromAnchors(object), object->LocalScale()};
+  object->SetLocalPosition(object->LocalPosition() + by);
+  object->SetLocalScale(object->LocalScale() * scale);
+  if (turn) {
+    move.rotation = object->LocalRotation();
+    object->SetLocalEuler({0, 0, *turn});
+    move.turned = object->LocalRotation();
+  }
+  moved_.push_back(move);
+}

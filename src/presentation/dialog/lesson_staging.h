@@ -1,0 +1,51 @@
+// Where a lesson's speaker, her words and the hint to tap stand, frame by frame: what the screen shows that they keep
+// clear of is read off the scene as rectangles, the placement works out their places over those, and they are moved
+// there for the frame, their tail turned towards her, and put back at the start of the next.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+
+class DialogUIPositionData;
+
+class LessonStaging {
+ public:
+  LessonStaging();
+  ~LessonStaging();
+  LessonStaging(const LessonStaging&) = delete;
+  LessonStaging& operator=(const LessonStaging&) = delete;
+
+  // Each speaker's place of the dialog box, the container of the box of the place without a speaker, and the hint.
+  void Stage(const std::vector<DialogUIPositionData>& slots, const Ref<SceneObject>& container,
+             const Ref<SceneObject>& hint);
+
+ private:
+  void TurnTheTailTowards(const Ref<SceneObject>& box, const Rect& her);
+  void HideTheTail(const Ref<SceneObject>& box);
+  // Moves an object by that much on the screen, scales it about its pivot and turns it that many degrees from upright
+  // in its parent, until the next frame puts it back.
+  void MoveForThisFrame(const Ref<SceneObject>& object, Vec2 onScreen, Vec3 scale = Vec3(1),
+                        std::optional<float> turn = std::nullopt);
+
+  // What stands out of its place for this frame, to keep clear of what the lesson points at and of the lobby's
+  // controls: by how much it moved, in its parent's space, how much smaller it is drawn, whether it is hidden, and
+  // where it stood from its anchors and at what size before, so that a new size of the screen takes it back too.
+  struct Moved {
+    Ref<SceneObject> object;
+    Vec3 by{};
+    Vec3 scale{1};
+    bool hidden = false;
+    Vec3 position{};
+    Vec3 size{1};
+    // How it was turned, and how it was turned to, where it was.
+    std::optional<Quat> rotation;
+    Quat turned{1, 0, 0, 0};
+  };
+  std::vector<Moved> moved_;
+  // Where the lesson's words were last placed, with what that was worked out from, and their shapes.
+  struct Memo;
+  std::unique_ptr<Memo> memo_;
+};
