@@ -81,13 +81,8 @@ void SceneLoader::ShowProgressBar() {
   loadingText->SetActive(true);
 }
 
-// The bar still stands where the last load left it, full; a new load starts it from nothing.
+// The cover leaves bar and figure as the last run left them: the next run starts them from nothing.
 void SceneLoader::ShowLoading(bool showLogo, bool useTLSTheme, bool fadeIn) {
-  if (!loadingInProgress) {
-    Tweens::Kill(progressBar);
-    progressBar->SetValue(0);
-    loadingText->SetText(Util::Percent(0, true));
-  }
   splashScreen->SetImages(useTLSTheme);
   splashScreen->ShowLoading(showLogo, fadeIn);
 }

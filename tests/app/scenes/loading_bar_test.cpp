@@ -1,7 +1,12 @@
 // The cover that hides a load: its bar, and its picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/scenes/scene_loader.h"
 #include "drive/on_screen.h"
@@ -16,7 +21,8 @@ class LoadingBarTest : public GameTest {};
 
 // What the bar and its figure show under a cover after the calls of a load, at once and once its glide has had its
 // time. Each run starts the bar from nothing, its steps glide it toward 70 % and three tenths more for each tenth of
-// them, from wherever it stands, and a download sets bar and figure to its share at once, down as well as up.
+// them, from wherever it stands, a download sets bar and figure to its share at once, down as well as up, and the
+// cover itself leaves both as they stand.
 struct BarCase {
   const char* what;
   std::function<void(SceneLoader&)> calls;
@@ -83,6 +89,12 @@ TEST_F(LoadingBarTest, EachStepOfALoadMovesTheBarAsItSays) {
          loader.FinishLoadingProgress("Load level");
        },
        0, 0.7f, "70%"},
+      {"the cover leaves bar and figure as they stand",
+       [](SceneLoader& loader) {
+         loader.UpdateLoadingProgress(0.4f);
+         loader.ShowLoading(false, true, false);
+       },
+       0.4f, 0.4f, "40.00%"},
       {"a step with no run changes nothing",
        [](SceneLoader& loader) {
          loader.UpdateLoadingProgress(0.4f);
@@ -112,19 +124,29 @@ TEST_F(LoadingBarTest, EachStepOfALoadMovesTheBarAsItSays) {
   Play("wait 2");
 }
 
-// The lobby's load left the bar full. Entering a level must not show it full first and then empty it.
-TEST_F(LoadingBarTest, EnteringALevelOnlyEverFillsTheBar) {
+// The lobby's load left the bar full. Entering a level, the cover shows it so, figure and all, while the lobby goes;
+// the level's run then starts it from nothing, and from there it only fills.
+TEST_F(LoadingBarTest, EnteringALevelTheCoverShowsTheLastBarUntilTheLevelsRunStartsItAfresh) {
   Play("start-at 12\nuntil playButton\nwait 3\ntap playButton\nuntil Classic/playButton\ntap Classic/playButton");
+  Play("until splashScreen/loadingTitle");
   const Ref<Slider> bar = OnScreen::Find("progressBar")->GetComponent<Slider>();
   ASSERT_TRUE(bar);
-  std::vector<float> seen{bar->Value()};
+  const Ref<Text> figure = bar->Owner()->GetComponentInChildren<Text>(true);
+  ASSERT_TRUE(figure);
+  std::vector<std::pair<float, std::string>> seen;
   while (!Sees("LevelIntro") && seen.size() < 500) {
+    seen.emplace_back(bar->Value(), figure->GetText());
     Play("wait 0.02");
-    seen.push_back(bar->Value());
   }
   ASSERT_TRUE(Sees("LevelIntro"));
-  EXPECT_LT(seen.front(), 0.5f);
-  EXPECT_TRUE(std::ranges::is_sorted(seen)) << testing::PrintToString(seen);
+  const auto fresh = std::ranges::find_if(seen, [](const auto& one) { return one.first < 1; });
+  ASSERT_NE(fresh, seen.begin()) << "the cover emptied the bar";
+  ASSERT_NE(fresh, seen.end()) << "the level's run never started the bar afresh";
+  for (auto one = seen.begin(); one != fresh; ++one) EXPECT_EQ(one->second, "100%");
+  EXPECT_LT(fresh->first, 0.05f);
+  std::vector<float> filling;
+  std::ranges::transform(fresh, seen.end(), std::back_inserter(filling), [](const auto& one) { return one.first; });
+  EXPECT_TRUE(std::ranges::is_sorted(filling)) << testing::PrintToString(filling);
 }
 
 // The event spa's cover is two halves side by side, which once met in a seam down the middle of the screen.
