@@ -104,9 +104,10 @@ TEST_F(UpgradeWindowTest, TheSpaScoreIsWrittenAsThePricesAre) {
   EXPECT_THAT(OnScreen::TextsOf(OnScreen::Find("upgradeIndexText")), testing::ElementsAre("1,592"));
 }
 
-// A card's chip is what its level adds to the spa score, under the score's own star: "+190", where a bare "190" beside
-// the coin price read as a second price. The price keeps the map's coin, and three figures keep inside the card, clear
-// of the level beside them, on the widest and on the squarest screen.
+// A card's chip is what its level adds to the spa score, its figure bare, "190", by the score's own star. What once
+// made it read as a second price was its look, a figure by a disc on the dark pill of the balances above: it stands on
+// neither that nor the price's button, and the price keeps the map's coin. Three figures keep inside the card, clear of
+// the level beside them, on the widest and on the squarest screen.
 TEST_F(UpgradeWindowTest, ACardsChipIsAGainOfTheSpaScoreBesideOnePrice) {
   Design(1000);
   for (auto& row : G::dbService->db->stationUpgradeDBs[0].configs) row.upgradeScoreIncrease = 190;
@@ -120,10 +121,21 @@ TEST_F(UpgradeWindowTest, ACardsChipIsAGainOfTheSpaScoreBesideOnePrice) {
     Open();
     const Ref<SceneObject> chip = OnScreen::Find("Cell_0/pointsRoot");
     ASSERT_TRUE(chip);
-    EXPECT_THAT(OnScreen::TextsOf(chip), testing::ElementsAre("+190"));
+    EXPECT_THAT(OnScreen::TextsOf(chip), testing::ElementsAre("190"));
     EXPECT_EQ(sprite(OnScreen::Find("Cell_0/pointsRoot/Icon")), sprite(OnScreen::Find("scoreIconTarget")));
     EXPECT_THAT(OnScreen::TextsOf(OnScreen::Find("Cell_0/costPanel")), testing::ElementsAre("100"));
     EXPECT_NE(sprite(OnScreen::Find("Cell_0/costPanel/icon")), sprite(OnScreen::Find("scoreIconTarget")));
+    const auto chipsLook = CardParts::Behind(OnScreen::Find("Cell_0/pointsRoot/Label"), chip);
+    EXPECT_THAT(chipsLook, testing::Not(testing::IsEmpty()));
+    for (const auto& [figure, part] : {std::pair{"Cell_0/costPanel/amount", "Cell_0/costPanel"},
+                                       std::pair{"Balances/coinImage/Label", "Balances/coinImage"}}) {
+      ASSERT_TRUE(OnScreen::Find(figure) && OnScreen::Find(part)) << figure;
+      const auto looks = CardParts::Behind(OnScreen::Find(figure), OnScreen::Find(part));
+      EXPECT_THAT(looks, testing::Not(testing::IsEmpty())) << figure;
+      EXPECT_THAT(looks, testing::Each(testing::Not(testing::AnyOfArray(chipsLook)))) << figure;
+    }
+    EXPECT_NE(OnScreen::Find("Cell_0/pointsRoot/Label")->GetComponent<Text>()->color,
+              OnScreen::Find("Balances/coinImage/Label")->GetComponent<Text>()->color);
     const Ref<SceneObject> card = OnScreen::Find("Cell_0");
     EXPECT_THAT(CardParts::Outside(card, {"pointsRoot"}), testing::IsEmpty()) << width;
     EXPECT_THAT(CardParts::Meeting(card, {"pointsRoot", "LevelCaption"}), testing::IsEmpty()) << width;
@@ -133,7 +145,7 @@ TEST_F(UpgradeWindowTest, ACardsChipIsAGainOfTheSpaScoreBesideOnePrice) {
 
 // Every card with a level still to gain shows what it adds in one chip, its own: a station's card in the station's, a
 // tool's (the cleaning agent's or the balloon stand's late in the saga) in the tool's, where the station's chip was
-// once drawn under it at the same place, a second outline round the same "+450". A locked card and one at its last
+// once drawn under it at the same place, a second outline round the same "450". A locked card and one at its last
 // level show none.
 TEST_F(UpgradeWindowTest, EachCardShowsItsGainInOneChipOfItsOwn) {
   Play("start-at 780\nuntil playButton\ntap playButton\nuntil Classic/playButton\ntap Classic/upgradeButton");
@@ -158,7 +170,7 @@ TEST_F(UpgradeWindowTest, EachCardShowsItsGainInOneChipOfItsOwn) {
     // Some cards lie past the list's end, off the screen.
     const Ref<Text> gain = card->Owner()->FindDescendant(expected)->GetComponentInChildren<Text>();
     ASSERT_TRUE(gain) << where;
-    EXPECT_EQ(gain->GetText(), fmt::format("+{}", entry->upgradeScoreIncrease)) << where;
+    EXPECT_EQ(gain->GetText(), std::to_string(entry->upgradeScoreIncrease)) << where;
     EXPECT_THAT(CardParts::Meeting(card->Owner(), {"pointsRoot", "toolPointsRoot", "LevelCaption"}), testing::IsEmpty())
         << where;
   }

@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
+#include "engine/graphics/sprite.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 
 namespace CardParts {
@@ -53,6 +57,13 @@ std::vector<Part> PartsOf(const Ref<SceneObject>& card, const std::vector<std::s
   return parts;
 }
 
+bool Holds(const Rect& outer, const Rect& inner) {
+  return outer.min.x <= inner.min.x + kSlack && outer.min.y <= inner.min.y + kSlack &&
+         inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
+}
+
+int Channel(float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+
 bool Meet(const Rect& a, const Rect& b) {
   return a.min.x + kSlack < b.max.x && b.min.x + kSlack < a.max.x && a.min.y + kSlack < b.max.y &&
          b.min.y + kSlack < a.max.y;
@@ -81,6 +92,18 @@ std::vector<std::string> Outside(const Ref<SceneObject>& card, const std::vector
     }
   }
   return outside;
+}
+
+std::set<std::string> Behind(const Ref<SceneObject>& figure, const Ref<SceneObject>& within) {
+  const Rect words = ScreenSpace::RectOf(figure);
+  std::set<std::string> behind;
+  for (const auto& image : within->GetComponentsInChildren<Image>()) {
+    if (!image->Enabled() || !image->sprite || !Holds(ScreenSpace::RectOf(image->Owner()), words)) continue;
+    const Color& tint = image->color;
+    behind.insert(fmt::format("{} #{:02X}{:02X}{:02X}{:02X}", image->sprite->name, Channel(tint.r), Channel(tint.g),
+                              Channel(tint.b), Channel(tint.a)));
+  }
+  return behind;
 }
 
 }  // namespace CardParts

@@ -180,9 +180,8 @@ void UpgradeEntryView::ShowLevelDetails(const UpgradeEntryViewData& data, bool m
   toolPointsRoot->SetActive(points);
   if (!maxed) {
     levelCaption->SetText(Format(Copy("Popup_Upgrade_Item_Level"), data.Address.Level + 1));
-    // What the level adds to the spa score, under the score's own star: a bare figure beside the price read as a
-    // second price.
-    const std::string gain = fmt::format("+{}", data.upgradeScoreIncrease);
+    // What the level adds to the spa score. The chip's look, the score's star and lilac, tells it from the price.
+    const std::string gain = std::to_string(data.upgradeScoreIncrease);
     pointsText->SetText(gain);
     toolPointsText->SetText(gain);
   }

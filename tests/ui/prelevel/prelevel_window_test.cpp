@@ -13,8 +13,11 @@
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sprite.h"
 #include "engine/input/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
 #include "framework/time_manager.h"
 #include "meta/saga/next_spa_to_unlock_view.h"
 #include "meta/saga/saga_map_service.h"
@@ -266,6 +269,36 @@ TEST_F(PreLevelUpgradeScreenTest, AddressesNameEntriesOfASection) {
   EXPECT_TRUE(Screen()->IsOpen("ui/pre_level_ui"));
   EXPECT_FALSE(Await(Screen()->GetTarget("ui/pre_level_ui")));
   EXPECT_TRUE(Await(Screen()->GetTarget("ui/pre_level_ui/close")));
+}
+
+// A card's chip is what its next level adds to the spa score, its figure bare by the score's star, and it looks like
+// neither the price beside it, the map's coin on a green button, nor a balance, a white figure on a dark pill.
+TEST_F(PreLevelUpgradeScreenTest, ACardsChipIsTheBareGainOfTheSpaScoreAndNoPrice) {
+  OpenScreen();
+  const auto coins = OnScreen::Find("currencyBar/coinImage");
+  ASSERT_TRUE(coins);
+  const auto balancesLook = CardParts::Behind(coins->FindDescendant("Label"), coins);
+  const auto sprite = [](const Ref<SceneObject>& image) { return image->GetComponent<Image>()->sprite->name; };
+  int gains = 0;
+  for (const auto& view : Screen()->EntryViews()) {
+    const auto& entry = view->ViewData();
+    const auto card = view->Owner();
+    if (!card->ActiveInHierarchy() || entry->Locked || entry->Address.Level == entry->MaxLevel) continue;
+    const auto chip = card->FindDescendant("upgradeLevelTextBackground");
+    ASSERT_TRUE(chip && chip->ActiveInHierarchy()) << view->GetIndex();
+    EXPECT_EQ(chip->FindDescendant("Label")->GetComponent<Text>()->GetText(),
+              std::to_string(entry->upgradeScoreIncrease));
+    const auto price = card->FindDescendant("costPanel");
+    EXPECT_NE(sprite(chip->FindDescendant("Icon")), sprite(price->FindDescendant("icon"))) << view->GetIndex();
+    const auto chipsLook = CardParts::Behind(chip->FindDescendant("Label"), chip);
+    const auto pricesLook = CardParts::Behind(price->FindDescendant("amount"), price);
+    EXPECT_THAT(chipsLook, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(pricesLook, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(chipsLook, testing::Each(testing::Not(testing::AnyOfArray(pricesLook)))) << view->GetIndex();
+    EXPECT_THAT(chipsLook, testing::Each(testing::Not(testing::AnyOfArray(balancesLook)))) << view->GetIndex();
+    ++gains;
+  }
+  EXPECT_GT(gains, 0);
 }
 
 // Each band of a card holds its own parts: the ribbon hides no chip, and no statistic runs into the price.
