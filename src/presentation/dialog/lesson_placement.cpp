@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <unordered_map>
 
 namespace LessonPlacement {
 
@@ -289,6 +290,9 @@ struct WordsSizes {
     float scale;
     Rect sized;
     std::vector<float> across, up;
+    // For a column of the screen, by its left edge, the heights in it at which a place meets nothing: the same for
+    // every place of hers that asks, as many stand in the same columns at other heights.
+    mutable std::unordered_map<float, std::vector<std::pair<float, float>>> clear;
   };
   std::vector<Size> sizes;
 };
@@ -420,8 +424,16 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
         return;
       }
       if (x < question.room.screen.min.x || x + size.x > question.room.screen.max.x) return;
-      for (const float y : HeightsIn(ClearStretches(x, size, lowest, highest, column(x), question.room), wanted))
-        tryAt(y);
+      auto [it, added] = at.clear.try_emplace(x);
+      if (added)
+        it->second =
+            ClearStretches(x, size, question.room.screen.min.y, question.room.screen.max.y, kept, question.room);
+      std::vector<std::pair<float, float>> stretches;
+      for (const auto& [from, to] : it->second) {
+        if (std::max(from, lowest) <= std::min(to, highest))
+          stretches.emplace_back(std::max(from, lowest), std::min(to, highest));
+      }
+      for (const float y : HeightsIn(stretches, wanted)) tryAt(y);
     };
 
     // Level with her, to her left or to her right.
