@@ -3,6 +3,7 @@
 #include "app/g.h"
 #include "app/signals/f.h"
 #include "commerce/currency/player_currency.h"
+#include "commerce/shop/shop_data.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/save/iap_data.h"
@@ -439,7 +440,13 @@ bool SpecialOfferService::IsOfferOnSale(int64_t offerId, const std::vector<Purch
   if (!offer || offer->GetTiers().empty()) return true;
   const OfferTierData& first = offer->GetTiers().front();
   const int64_t sold = G::offerPurchaseService->GetSpecialOfferPurchaseCount(offerId, first.ProductId);
-  return first.MaxAmount <= 0 || sold + std::ranges::count(awaited, offerId, &Purchase::OfferId) < first.MaxAmount;
+  // A record that names no offer, as an earlier version's, counts for each offer that sells its product.
+  const auto ofTheOffer = [&](const Purchase& record) {
+    return record.OfferId == offerId ||
+           (record.OfferId == 0 &&
+            std::ranges::count(offer->GetTiers(), ShopData::ShortId(record.ProductId), &OfferTierData::ProductId) > 0);
+  };
+  return first.MaxAmount <= 0 || sold + std::ranges::count_if(awaited, ofTheOffer) < first.MaxAmount;
 }
 
 bool SpecialOfferService::AreManagersOnSale(const std::vector<PlayerCurrency>& contents,

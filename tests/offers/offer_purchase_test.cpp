@@ -484,6 +484,66 @@ TEST_F(OfferPurchaseTest, AnEarlierVersionsOrderAwaitingApprovalMarksARecordOfIt
   EXPECT_TRUE(StepUntil([] { return Store::IsAsking(); }, 3)) << "the manager held back";
 }
 
+// The build before request ids keeps only a record's product, goods and source, and writes the save so: over a request
+// that awaits a parent's approval, whether that build asked for it, its order carrying no id, or merely wrote the save
+// over this one's record. The product asked for again is not charged again while the order awaits, and the parent's
+// approval brings it once.
+TEST_F(OfferPurchaseTest, WhatARecordOfTheBuildBeforeRequestIdsAwaitsIsChargedOnce) {
+  constexpr int64_t kNewStarterOffer = 182;
+  struct Case {
+    std::string_view name;
+    std::function<void()> ask;
+    bool orderOfThatBuild;  // Asked for by that build, else by this one.
+    std::function<int64_t()> owned;
+  };
+  const Case cases[] = {
+      {"the starter offer, asked for by that build",
+       [] { Handler().TryPurchaseSpecialOffer(kNewStarterOffer, 0, false); }, true,
+       [] { return G::offerPurchaseService->GetSpecialOfferPurchaseCount(kNewStarterOffer, "starterpack.0399"); }},
+      {"the starter offer, its record written over",
+       [] { Handler().TryPurchaseSpecialOffer(kNewStarterOffer, 0, false); }, false,
+       [] { return G::offerPurchaseService->GetSpecialOfferPurchaseCount(kNewStarterOffer, "starterpack.0399"); }},
+      {"a manager, asked for by that build",
+       [] { Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false); }, true,
+       [] { return int64_t{Manager(2)}; }},
+      {"a manager, its record written over",
+       [] { Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false); }, false,
+       [] { return int64_t{Manager(2)}; }},
+  };
+  std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true, "approvalSeconds": 86400}})";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAt(game, 60);
+    Play("until playButton\nwait 1");
+    const int32_t bought = G::userData->IapData.iapBoughtTotal;
+    Settings::Load(tempFolder / "ask.json");
+    c.ask();
+    Play("until StoreSheet\nwait 1\ntap buyButton\nwait 4");
+    Settings::Load({});
+    ASSERT_EQ(G::userData->IapData.Purchases.size(), 1u);
+    for (Purchase& record : G::userData->IapData.Purchases) record = {record.ProductId, record.Items, record.Source};
+    G::Save(false);
+    ASSERT_TRUE(Preferences::WaitForCopy());
+    if (c.orderOfThatBuild) {
+      std::vector<Store::Order> deferred = Store::DeferredOrders();
+      for (Store::Order& order : deferred) order.requestId.clear();
+      Store::SetDeferredOrders(deferred);
+    }
+    Play("restart\nwait 5");
+    c.ask();
+    EXPECT_TRUE(StepUntil([] { return Sees(Quoted(Zoq::Copy()->GetCopy("FloatingText_Purchase_Postponed"))); }, 3));
+    const bool askedAgain = StepUntil([] { return Store::IsAsking(); }, 3);
+    EXPECT_FALSE(askedAgain) << "asked of the store again while its order awaits";
+    if (askedAgain) Play("wait 1\ntap buyButton\nwait 4");
+    Play("skip 86400\nwait 8\nrestart\nwait 8");
+    EXPECT_EQ(c.owned(), 1);
+    EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, 1) << "orders paid for what sells once";
+    EXPECT_TRUE(G::userData->IapData.Purchases.empty());
+    EXPECT_TRUE(Store::DeferredOrders().empty());
+    EXPECT_TRUE(Store::PendingOrders().empty());
+  }
+}
+
 // The record of a request says what its order brings where its product alone does not, as which manager a manager's
 // product sells: it is in every save that may stand in before the store can charge. While another program, a backup or
 // a sync of the folder, holds the copy of the save, the copy's writes fail and the record lies in the store's save

@@ -331,13 +331,22 @@ void IAPHandler::DropUnpaidIAPData(std::string_view productId) {
 // Saved at once: a record left unmarked would be taken for one that never reached the store. A stop of the game
 // between the store's deferral and this save leaves it so, and the store tells of that order again as it comes up,
 // before any try of the product can drop the record. Orders of an earlier version, which carry no request id, each
-// mark one record of their product that has none either.
+// mark one record of their product that has none either. The earlier version keeps a record's product, goods and
+// source alone, and a save that it wrote over this one's holds the record of a request without its id: the order
+// takes that record of its product as its own.
 void IAPHandler::MarkAwaitingApproval(std::string_view productId, std::string_view requestId) {
   toldAwaiting.emplace_back(requestId);
   auto& records = G::userData->IapData.Purchases;
-  const auto unmarked = std::ranges::find_if(records, [&](const Purchase& record) {
-    return IsRecordOf(record, productId, requestId) && !record.AwaitsApproval;
-  });
+  const auto unmarkedOf = [&](std::string_view request) {
+    return std::ranges::find_if(records, [&](const Purchase& record) {
+      return IsRecordOf(record, productId, request) && !record.AwaitsApproval;
+    });
+  };
+  auto unmarked = unmarkedOf(requestId);
+  if (unmarked == records.end() && !requestId.empty() && !GetIAPData(productId, requestId)) {
+    unmarked = unmarkedOf("");
+    if (unmarked != records.end()) unmarked->RequestId = requestId;
+  }
   if (unmarked == records.end()) return;
   unmarked->AwaitsApproval = true;
   G::Save(false);
