@@ -57,6 +57,35 @@ class OfferPurchaseTest : public GameTest {
     G::gameConfig->offerConfig.offers = std::move(offers);
     Await(G::rawOfferDataProvider->RefreshOccasionData());
   }
+
+  // A backup of the game's files, as a player's device takes and puts back: the store of the save and its copy, each
+  // with its log. The store's own records are not the game's, and stay.
+  static std::vector<std::filesystem::path> BackedUp(const std::filesystem::path& folder) {
+    return {folder / "preferences.db", folder / "preferences.db-wal", folder / "preferences.copy.db",
+            folder / "preferences.copy.db-wal"};
+  }
+  void TakeBackup() {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(Preferences::WaitForCopy());
+    fs::create_directories(tempFolder / "backup");
+    for (const fs::path& file : BackedUp(game.Options().dataFolder)) {
+      if (fs::exists(file))
+        fs::copy_file(file, tempFolder / "backup" / file.filename(), fs::copy_options::overwrite_existing);
+    }
+  }
+  void PutBackTheBackup() {
+    namespace fs = std::filesystem;
+    const fs::path data = game.Options().dataFolder;
+    game.Quit();
+    for (const fs::path& file : BackedUp(data)) fs::remove(file);
+    fs::remove(data / "preferences.db-shm");
+    fs::remove(data / "preferences.copy.db-shm");
+    for (const fs::path& file : BackedUp(tempFolder / "backup")) {
+      if (fs::exists(file)) fs::copy_file(file, data / file.filename());
+    }
+    fs::remove_all(tempFolder / "backup");
+    Boot();
+  }
 };
 
 // Managers share one product, so a retry after a cancel once granted the manager of the cancelled try.
@@ -674,30 +703,6 @@ TEST_F(OfferPurchaseTest, AnOrderWhoseRecordIsLostBringsWhatItsProductSells) {
 // the game's files put back after its order came, each leave the product on sale again, as the store tells of the
 // decline, or as it comes up and tells of the request no more; the manager then asked for is sold and brought.
 TEST_F(OfferPurchaseTest, AMarkThatNoOrderWillAnswerHoldsItsProductBackNoLonger) {
-  namespace fs = std::filesystem;
-  const fs::path data = game.Options().dataFolder, backup = tempFolder / "backup";
-  const auto files = [](const fs::path& folder) {
-    return std::vector<fs::path>{folder / "preferences.db", folder / "preferences.db-wal",
-                                 folder / "preferences.copy.db", folder / "preferences.copy.db-wal"};
-  };
-  const auto takeBackup = [&] {
-    ASSERT_TRUE(Preferences::WaitForCopy());
-    fs::create_directories(backup);
-    for (const fs::path& file : files(data)) {
-      if (fs::exists(file)) fs::copy_file(file, backup / file.filename(), fs::copy_options::overwrite_existing);
-    }
-  };
-  const auto putBackTheBackup = [&] {
-    game.Quit();
-    for (const fs::path& file : files(data)) fs::remove(file);
-    fs::remove(data / "preferences.db-shm");
-    fs::remove(data / "preferences.copy.db-shm");
-    for (const fs::path& file : files(backup)) {
-      if (fs::exists(file)) fs::copy_file(file, data / file.filename());
-    }
-    fs::remove_all(backup);
-    Boot();
-  };
   struct Way {
     std::string_view name;
     std::string settings;
@@ -720,10 +725,10 @@ TEST_F(OfferPurchaseTest, AMarkThatNoOrderWillAnswerHoldsItsProductBackNoLonger)
        }},
       {"approved, and a backup from before put back", R"({"askToBuy": true})",
        [&] {
-         takeBackup();
+         TakeBackup();
          Play("restart\nwait 5");
          ASSERT_EQ(Manager(2), 1);
-         putBackTheBackup();
+         PutBackTheBackup();
          Play("wait 5");
          ASSERT_EQ(Manager(2), 0) << "the backup, from before the order came";
        }},
@@ -749,6 +754,54 @@ TEST_F(OfferPurchaseTest, AMarkThatNoOrderWillAnswerHoldsItsProductBackNoLonger)
     if (!onSale) continue;
     Play("wait 1\ntap buyButton\nwait 4");
     EXPECT_EQ(Manager(2), 1);
+    EXPECT_TRUE(G::userData->IapData.Purchases.empty());
+    EXPECT_TRUE(Store::DeferredOrders().empty());
+    EXPECT_TRUE(Store::PendingOrders().empty());
+  }
+}
+
+// A backup of the game's files from before a request, put back while its order awaits a parent's approval, holds no
+// record of it: what it brings, owned once, is not charged again while the store tells of the order, and the parent's
+// approval brings it once.
+TEST_F(OfferPurchaseTest, WhatAnOrderAwaitingApprovalBringsIsChargedOnceAfterABackupFromBeforeItsRequest) {
+  struct Case {
+    std::string_view product;
+    std::function<void()> ask;
+    std::function<bool()> owned;
+  };
+  const Case cases[] = {
+      {"a manager", [] { Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false); },
+       [] { return Manager(2) == 1; }},
+      {"the spa pass",
+       [this] {
+         G::spaPassService->OpenSpaPassConfirmPopup(SpaPassService::OfferedSource::OfferPopup);
+         if (StepUntil([] { return Sees("spaPassBuyButton"); }, 3)) Play("wait 1\ntap spaPassBuyButton");
+       },
+       [] { return G::spaPassService->IsSpaPassPaid(); }},
+  };
+  std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true, "approvalSeconds": 86400}})";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.product);
+    StartAt(game, 60);
+    Play("until playButton\nwait 1");
+    const int32_t bought = G::userData->IapData.iapBoughtTotal;
+    TakeBackup();
+    Settings::Load(tempFolder / "ask.json");
+    c.ask();
+    Play("until StoreSheet\nwait 1\ntap buyButton\nwait 4");
+    Settings::Load({});
+    ASSERT_EQ(Store::DeferredOrders().size(), 1u);
+    PutBackTheBackup();
+    Play("wait 5");
+    ASSERT_TRUE(G::userData->IapData.Purchases.empty()) << "the backup, from before the request";
+    c.ask();
+    EXPECT_TRUE(StepUntil([] { return Sees(Quoted(Zoq::Copy()->GetCopy("FloatingText_Purchase_Postponed"))); }, 3));
+    const bool askedAgain = StepUntil([] { return Store::IsAsking(); }, 3);
+    EXPECT_FALSE(askedAgain) << "asked of the store again while its order awaits";
+    if (askedAgain) Play("wait 1\ntap buyButton\nwait 4");
+    Play("skip 86400\nwait 8\nrestart\nwait 8");
+    EXPECT_TRUE(c.owned());
+    EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, 1) << "orders paid for what is owned once";
     EXPECT_TRUE(G::userData->IapData.Purchases.empty());
     EXPECT_TRUE(Store::DeferredOrders().empty());
     EXPECT_TRUE(Store::PendingOrders().empty());

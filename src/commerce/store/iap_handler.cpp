@@ -308,6 +308,7 @@ std::optional<Purchase> IAPHandler::GetIAPData(std::string_view productId, std::
 }
 
 void IAPHandler::RemoveIAPData(std::string_view productId, std::string_view requestId) {
+  std::erase(toldAwaiting, std::pair<std::string, std::string>(productId, requestId));
   auto& records = G::userData->IapData.Purchases;
   const auto found =
       std::ranges::find_if(records, [&](const Purchase& record) { return IsRecordOf(record, productId, requestId); });
@@ -335,7 +336,7 @@ void IAPHandler::DropUnpaidIAPData(std::string_view productId) {
 // source alone, and a save that it wrote over this one's holds the record of a request without its id: the order
 // takes that record of its product as its own.
 void IAPHandler::MarkAwaitingApproval(std::string_view productId, std::string_view requestId) {
-  toldAwaiting.emplace_back(requestId);
+  toldAwaiting.emplace_back(productId, requestId);
   auto& records = G::userData->IapData.Purchases;
   const auto unmarkedOf = [&](std::string_view request) {
     return std::ranges::find_if(records, [&](const Purchase& record) {
@@ -357,6 +358,14 @@ std::vector<Purchase> IAPHandler::Awaited(bool approvalOnly) const {
   std::ranges::copy_if(G::userData->IapData.Purchases, std::back_inserter(awaited), [&](const Purchase& record) {
     return record.AwaitsApproval || (!approvalOnly && AnswersAReportedOrder(record));
   });
+  for (const auto& [productId, requestId] : toldAwaiting) {
+    if (GetIAPData(productId, requestId)) continue;
+    for (Purchase sold : ProductSales::WhatItMaySell(productId)) {
+      sold.RequestId = requestId;
+      sold.AwaitsApproval = true;
+      awaited.push_back(std::move(sold));
+    }
+  }
   return awaited;
 }
 
@@ -367,7 +376,8 @@ std::vector<Purchase> IAPHandler::Awaited(bool approvalOnly) const {
 void IAPHandler::UnmarkTheUntold() {
   bool changed = false;
   for (Purchase& record : G::userData->IapData.Purchases) {
-    if (!record.AwaitsApproval || std::ranges::count(toldAwaiting, record.RequestId) > 0) continue;
+    const auto told = [&](const auto& order) { return IsRecordOf(record, order.first, order.second); };
+    if (!record.AwaitsApproval || std::ranges::any_of(toldAwaiting, told)) continue;
     record.AwaitsApproval = false;
     changed = true;
   }
@@ -376,7 +386,6 @@ void IAPHandler::UnmarkTheUntold() {
 
 void IAPHandler::OnPurchaseDeclined(std::string_view productId, std::string_view requestId) {
   RemoveIAPData(productId, requestId);
-  std::erase(toldAwaiting, requestId);
   G::Save(false);
   // Told as the shop tells a purchase that did not go through; at a start, before the lobby is up, it goes untold.
   if (G::gameReady && G::alertService) {

@@ -61,7 +61,9 @@ class IAPHandler {
   void MarkAwaitingApproval(std::string_view productId, std::string_view requestId);
   // The records whose orders are yet to come: those awaiting a parent's approval and, unless only those are asked
   // for, those of orders that the store has reported in this run and that wait, undelivered, behind another order of
-  // their product. What they bring is not owned yet, and is not to be asked of the store again.
+  // their product. What they bring is not owned yet, and is not to be asked of the store again. An order awaiting
+  // approval whose record no save holds, as after a backup from before its request was put back, may bring whatever
+  // its product sells, and each of those is awaited.
   std::vector<Purchase> Awaited(bool approvalOnly = false) const;
   // As the store comes up, once it has told of every order that still awaits approval: a record marked so whose order
   // it did not tell of awaits nothing any more, and its product is on sale again.
@@ -96,8 +98,8 @@ class IAPHandler {
   std::vector<IAPTransaction> toRemovedTransactions;
   // The orders dropped behind a pending one of their product, which the store reports again at the next start.
   std::vector<IAPTransaction> waitingTransactions;
-  // The requests that the store has told of as awaiting approval since it came up.
-  std::vector<std::string> toldAwaiting;
+  // The requests that the store has told of as awaiting approval since it came up, by product and request id.
+  std::vector<std::pair<std::string, std::string>> toldAwaiting;
   // The orders delivered whose confirmation waits for the copy of the save to hold them.
   std::vector<std::string> copyBehind;
 };
