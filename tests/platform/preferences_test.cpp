@@ -1194,6 +1194,13 @@ TEST_F(DeviceStorage, TheWritesThatALogHidLeaveTheRowsOnThePagesThatNoneOfThemWr
     for (const size_t at : frames) log.replace(at + kFrameHeader, kPage, kPage, '\xAB');
     return log;
   };
+  // A bit flipped in the number that a frame's header gives its page, which the frame's checksum covers as it covers
+  // the page: the page reads as written, and the number names another.
+  const auto renumbered = [](const Log& made, size_t frame) {
+    std::string log = made.log;
+    log[frame + 3] = static_cast<char>(log[frame + 3] ^ 0x02);
+    return log;
+  };
   struct Case {
     std::string_view name;
     const Log& made;
@@ -1212,6 +1219,10 @@ TEST_F(DeviceStorage, TheWritesThatALogHidLeaveTheRowsOnThePagesThatNoneOfThemWr
       {"garbage over the last page of the save's write, which follows the page of its row, a row of another page "
        "deleted after",
        ofTheFirstSave, garbage(ofTheFirstSave, {savesPage(ofTheFirstSave)}), std::nullopt},
+      {"the number of the save's page flipped in its frame, a row of another page deleted after", ofTheLastSave,
+       renumbered(ofTheLastSave, savesPage(ofTheLastSave)), std::nullopt},
+      {"the number of a token's first page flipped in its frame", ofTokens, renumbered(ofTokens, ofTokens.writes[0]),
+       "1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -330,6 +330,10 @@ struct LostFrames {
   // last that ends a write, carries the checksum that follows from the one that the frame before it carries, as it was
   // written, and so reads as it was written. Nothing where that does not hold, as past a broken header.
   std::optional<std::set<uint32_t>> pages;
+  // The page of the frame at the stop, where the frames past it read as written. The checksum covers the number that
+  // its header gives it as it covers the page, so either may be what the damage changed: where it was the number, the
+  // page reads as written, and its rows name the page that the write changed.
+  std::string_view atTheStop;
 };
 
 LostFrames LostFramesOf(std::string_view log, size_t pageSize) {
@@ -369,7 +373,10 @@ LostFrames LostFramesOf(std::string_view log, size_t pageSize) {
   }
   std::set<uint32_t> pages;
   for (const std::string_view frame : lost.before) pages.insert(*BigEndian(frame, kFramePage, 4));
-  if (asWritten) pages.insert(*BigEndian(log, stop + kFramePage, 4));
+  if (asWritten) {
+    pages.insert(*BigEndian(log, stop + kFramePage, 4));
+    lost.atTheStop = log.substr(stop + kFrameHeaderBytes, pageSize);
+  }
   bool known = asWritten.has_value();
   size_t hidden = 0;
   for (; at + frameBytes <= log.size(); at += frameBytes) {
@@ -397,7 +404,7 @@ LostFrames LostFramesOf(std::string_view log, size_t pageSize) {
 
 // The rows of a leaf of the table that lie whole in their cells.
 void ReadRowsInCells(std::string_view page, size_t pageSize, std::map<std::string, std::string, std::less<>>& rows) {
-  if (static_cast<uint8_t>(page[0]) != kLeafTablePage) return;
+  if (page.empty() || static_cast<uint8_t>(page[0]) != kLeafTablePage) return;
   const uint32_t count = BigEndian(page, 3, 2).value_or(0);
   for (uint32_t index = 0; index < count; ++index) {
     const std::optional<uint32_t> cell = BigEndian(page, kLeafHeaderBytes + 2 * index, 2);
@@ -420,8 +427,15 @@ std::map<std::string, std::string, std::less<>> ValuesOfTheLostWrites(std::strin
   if (lost.pages) {
     Table table(file, log, pageSize, Table::Taking::kRowsInCells);
     table.Walk(rootPage);
+    std::set<uint32_t> written = *lost.pages;
+    std::map<std::string, std::string, std::less<>> atTheStop;
+    ReadRowsInCells(lost.atTheStop, pageSize, atTheStop);
+    for (const auto& [key, value] : atTheStop) {
+      if (const auto row = table.rowsInCells.find(key); row != table.rowsInCells.end())
+        written.insert(row->second.page);
+    }
     for (auto& [key, row] : table.rowsInCells) {
-      if (!lost.pages->contains(row.page)) values.emplace(key, std::move(row.value));
+      if (!written.contains(row.page)) values.emplace(key, std::move(row.value));
     }
   }
   for (const auto* frames : {&lost.before, &lost.hidden}) {
