@@ -8,6 +8,7 @@
 #include "commerce/store/commerce_service.h"
 #include "commerce/store/iap_handler.h"
 #include "data/config/game_config.h"
+#include "data/save/currencies.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "engine/core/date_time.h"
@@ -656,9 +657,10 @@ TEST_F(OfferPurchaseTest, AManagerAskedForOnAFullDiskIsNotChargedUntilThereIsRoo
 // An order whose request's record no save holds any more, as when another device's cloud save, a restored backup or
 // damage put an older save in place of the one that held it, brings what its product sells, never nothing: a pack its
 // gems, the pass's product the pass, a running offer's product the goods of its tier, counted as bought from it, and a
-// manager's product a manager.
+// manager's product a manager, also where the save taken is from before the managers' offers run.
 TEST_F(OfferPurchaseTest, AnOrderWhoseRecordIsLostBringsWhatItsProductSells) {
   constexpr int64_t kNewStarterOffer = 182;
+  constexpr int64_t kPassEnergy = Currencies::MaxSpaPassEnergy;
   const auto managers = [] {
     const auto& owned = G::userData->Currencies.PremiumManager;
     return std::accumulate(owned.begin(), owned.end(), int64_t{0});
@@ -668,16 +670,20 @@ TEST_F(OfferPurchaseTest, AnOrderWhoseRecordIsLostBringsWhatItsProductSells) {
     int64_t gems, customers, managers;
     bool pass;
     int starterCount;
+    int level = 60;
+    int64_t energy = 0;  // Topped up to, the pass's energy.
   };
   const Case cases[] = {
       {"a pack", "gem03", 100, 0, 0, false, 0},
       {"the spa pass", "offer19", 0, 0, 0, true, 0},
       {"the starter offer", "starterpack.0399", 500, 4, 0, false, 1},
       {"a manager", "premium_manager_a", 0, 0, 1, false, 0},
+      {"a manager, its offers not yet running", "premium_manager_a", 0, 0, 1, false, 0, 12},
+      {"the spa pass, before a pass runs", "offer19", 0, 0, 0, false, 0, 12, kPassEnergy},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StartAt(game, 60);
+    StartAt(game, c.level);
     Play("until playButton\nwait 1");
     G::userData->IapData.doubleGemsPurchased = true;
     G::Save(false);
@@ -692,6 +698,7 @@ TEST_F(OfferPurchaseTest, AnOrderWhoseRecordIsLostBringsWhatItsProductSells) {
     EXPECT_EQ(Count(MoreCustomers) - customers, c.customers);
     EXPECT_EQ(managers() - owned, c.managers);
     EXPECT_EQ(G::spaPassService->IsSpaPassPaid(), c.pass);
+    if (c.energy > 0) EXPECT_EQ(Count(Energy), c.energy);
     EXPECT_EQ(G::offerPurchaseService->GetSpecialOfferPurchaseCount(kNewStarterOffer, "starterpack.0399"),
               c.starterCount);
     EXPECT_TRUE(G::userData->IapData.Purchases.empty());

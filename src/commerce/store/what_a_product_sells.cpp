@@ -37,9 +37,10 @@ bool SoldOut(const SpecialOfferData& offer) {
          G::offerPurchaseService->GetSpecialOfferPurchaseCount(offer.OfferId, first.ProductId) >= first.MaxAmount;
 }
 
-// What the owners that know the product by their own state sell: each product of theirs is sold by them alone.
+// What the owners that know the product by their own state sell: each product of theirs is sold by them alone. The
+// pass's product is the pass's whether a pass runs or not: one bought while none can run brings what it may.
 std::optional<Purchase> SoldByItsOwner(const std::string& productId, const std::string& shortId) {
-  if (G::spaPassService->IsSpaPassActive() && G::spaPassService->GetSpaPassPremiumProductId() == shortId)
+  if (G::spaPassService->GetSpaPassPremiumProductId() == shortId)
     return Purchase{.ProductId = productId, .Source = IapSourceReason::SPA_PASS};
 
   std::shared_ptr<const PiggyOfferData> piggy;
@@ -91,22 +92,27 @@ std::vector<Purchase> WhatItMaySell(const std::string& productId) {
                     .OfferId = standing.OfferId,
                     .Tier = standing.Tier});
   }
-  // Then each running offer that sells it, one still on sale first: one sold out sells nothing more.
+  // Then each running offer that sells it, one still on sale first: one sold out sells nothing more. Where none runs,
+  // as in a save from before its offers open, each offer that sells it, running or not.
+  const auto tiersOf = [&](std::vector<SpecialOfferData> offers) {
+    std::ranges::stable_partition(offers, [](const SpecialOfferData& offer) { return !SoldOut(offer); });
+    for (const SpecialOfferData& offer : offers) {
+      for (int tier = 0; tier < std::ssize(offer.Tiers); ++tier) {
+        if (offer.Tiers[tier].ProductId != shortId) continue;
+        std::vector<CurrencyItems> items;
+        OfferHandler::ConvertItems(offer.Tiers[tier].Containers, items);
+        sold.push_back({.ProductId = fullId,
+                        .Items = Serializable(items),
+                        .Source = G::offerHandler->PurchaseReason(offer.OfferId, false).Source,
+                        .OfferId = offer.OfferId,
+                        .Tier = tier});
+      }
+    }
+  };
   std::vector<SpecialOfferData> running;
   G::specialOfferService->GetAllActiveOffers(running);
-  std::ranges::stable_partition(running, [](const SpecialOfferData& offer) { return !SoldOut(offer); });
-  for (const SpecialOfferData& offer : running) {
-    for (int tier = 0; tier < std::ssize(offer.Tiers); ++tier) {
-      if (offer.Tiers[tier].ProductId != shortId) continue;
-      std::vector<CurrencyItems> items;
-      OfferHandler::ConvertItems(offer.Tiers[tier].Containers, items);
-      sold.push_back({.ProductId = fullId,
-                      .Items = Serializable(items),
-                      .Source = G::offerHandler->PurchaseReason(offer.OfferId, false).Source,
-                      .OfferId = offer.OfferId,
-                      .Tier = tier});
-    }
-  }
+  tiersOf(std::move(running));
+  if (sold.empty()) tiersOf(G::specialOfferService->cachedOffers);
   if (sold.empty()) sold.push_back({.ProductId = fullId});
   return sold;
 }
