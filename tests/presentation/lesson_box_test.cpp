@@ -498,7 +498,7 @@ TEST_F(LobbyLessonTest, WhereNoPlaceLeavesPlayInSightSheStepsOutOfTheWay) {
 }
 
 // The windows that lessons are told over, and how a player comes to each.
-enum class Over { LevelWindow, NewSpa, SpaPass };
+enum class Over { LevelWindow, NewSpa, SpaPass, UpgradeScreen };
 
 struct WindowLesson {
   const char* tutorial;
@@ -512,8 +512,13 @@ class LessonOverAWindow : public LobbyLessonTest, public testing::WithParamInter
   // The window open and at rest, and its name.
   std::string OpenTheWindow(const WindowLesson& lesson) {
     Play(fmt::format("start-at {}\nuntil playButton\nwait 3", lesson.level));
+    TakeTheLook(lesson.look);
     switch (lesson.over) {
       case Over::LevelWindow: Play("tap playButton\nuntil Classic/playButton\nwait 1"); return "PreLevelWindowAdapter";
+      case Over::UpgradeScreen:
+        G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
+        Play("tap playButton\nuntil UpgradeScreen/playButton\nwait 1.5");
+        return "PreLevelWindowAdapter";
       case Over::NewSpa:
         Detach(G::sagaMapHandler->OpenSpaLocationClaim(G::userData->Progress.SageLocationClaimedId + 1));
         Play("until MapSpaLocationClaim\nwait 1");
@@ -538,6 +543,7 @@ std::vector<std::pair<std::string, Ref<SceneObject>>> SubjectsOf(Over over, cons
   }
   switch (over) {
     case Over::LevelWindow: return {{"the level's stars", OnScreen::Find("PreLevelWindowAdapter/StarPanel")}};
+    case Over::UpgradeScreen: return {};
     case Over::NewSpa:
       return {{"the new spa's picture", OnScreen::Find("MapSpaLocationClaim/spaLocationIcon")},
               {"the ribbon with its name", ribbon}};
@@ -607,7 +613,6 @@ TEST_P(LessonOverAWindow, SheAndHerWordsLeaveWhatSheTellsOfInSight) {
   const auto& steps = (*record)->events;
   const auto told = std::ranges::find_if(steps, [](const auto& step) { return bool(step.template As<DialogEvent>()); });
   ASSERT_NE(told, steps.end());
-  TakeTheLook(look);
   const Task<int> run = G::tutorialService->ShowTutorial(*record, {}, told - steps.begin());
   UntilSheSpeaks(fmt::format("lesson_over_{}_{}", name, lesson.tutorial), look);
   const std::string at = fmt::format("{} at {}x{} in language {}", lesson.tutorial, look.width, look.height,
@@ -615,7 +620,9 @@ TEST_P(LessonOverAWindow, SheAndHerWordsLeaveWhatSheTellsOfInSight) {
   const Ref<SceneObject> window = OnScreen::Find(name);
   ASSERT_TRUE(window) << at;
   // The window's paper: the kit's frame, or the card of the window before a level.
-  const Ref<SceneObject> frame = OnScreen::Find(name + (lesson.over == Over::LevelWindow ? "/Classic/Card" : "/Frame"));
+  const Ref<SceneObject> frame = OnScreen::Find(name + (lesson.over == Over::LevelWindow     ? "/Classic/Card"
+                                                        : lesson.over == Over::UpgradeScreen ? "/UpgradeScreen/Card"
+                                                                                             : "/Frame"));
   ASSERT_TRUE(frame) << at;
   const Rect paper = ScreenSpace::RectOf(frame);
   const std::optional<Rect> box = DrawnRect(Speaking());
@@ -663,6 +670,17 @@ TEST_P(LessonOverAWindow, SheAndHerWordsLeaveWhatSheTellsOfInSight) {
           << who << " at " << RectText(drawn) << " cover " << what << " at " << RectText(rect) << ", " << at;
     }
   }
+  // Nor does her figure hide a button that tells what it does, where she stood over "Premium" on the spa pass and over
+  // the one booster that the player had before a level.
+  for (const auto& button : window->GetComponentsInChildren<Button>()) {
+    std::vector<std::string> caption = OnScreen::TextsOf(button->Owner());
+    std::erase_if(caption, [](const std::string& text) { return text.find_first_not_of(" \n") == std::string::npos; });
+    const std::optional<Rect> rect = ScreenSpace::VisibleRectOf(button->Owner());
+    if (caption.empty() || !rect || rect->Width() >= look.width / 2.0f || rect->Height() >= look.height / 2.0f)
+      continue;
+    EXPECT_FALSE(RectsMeet(*figure, *rect)) << "her figure at " << RectText(*figure) << " covers the button "
+                                            << fmt::format("{}", caption) << " at " << RectText(*rect) << ", " << at;
+  }
   for (const auto& [what, shown] : subjects) {
     for (const auto& [who, rect] : seen) {
       EXPECT_FALSE(RectsMeet(rect, shown))
@@ -707,6 +725,7 @@ std::vector<WindowLesson> WindowLessons() {
   constexpr Met kMet[] = {
       {"key_intro", 6, Over::LevelWindow},
       {"time_to_upgrade", 9, Over::LevelWindow},
+      {"pre_level_upgrade_intro", 12, Over::UpgradeScreen},
       {"booster_quick_shoes", 12, Over::LevelWindow},
       {"booster_premium_services", 15, Over::LevelWindow},
       {"booster_double_cash", 19, Over::LevelWindow},

@@ -68,6 +68,23 @@ Ref<UIPopup> FrontWindow() {
   return front && front->IsAlive() ? front : nullptr;
 }
 
+// The window in front's buttons that carry a caption or a count, as its "Premium" or a booster's "2", which her figure
+// must not hide: the player would not know what they do.
+std::vector<Rect> FrontWindowsCaptionedButtons() {
+  const Ref<UIPopup> front = FrontWindow();
+  if (!front) return {};
+  std::vector<Rect> captioned;
+  for (const Ref<Button>& button : front->Owner()->GetComponentsInChildren<Button>()) {
+    const bool tells = std::ranges::any_of(button->Owner()->GetComponentsInChildren<Text>(), [](const Ref<Text>& text) {
+      return ScreenSpace::IsVisible(text->Owner()) && text->PlainText().find_first_not_of(" \n") != std::string::npos;
+    });
+    const std::optional<Rect> rect = tells ? ScreenSpace::VisibleRectOf(button->Owner()) : std::nullopt;
+    if (rect && rect->Width() < Screen::Width() / 2.0f && rect->Height() < Screen::Height() / 2.0f)
+      captioned.push_back(*rect);
+  }
+  return captioned;
+}
+
 // What the screen shows that its lessons speak of: in the window in front, as the stars of the level before it, or,
 // with none, on the screen behind, as the event spa's house on its map.
 std::vector<Ref<SceneObject>> SubjectsInSight() {
@@ -183,7 +200,10 @@ KeptClear WhatTheLessonKeepsClear() {
     must({FrontWindowsTitle()}, kTitle);
     std::tie(kept.controls, kept.read) = FrontWindowsButtonsAndWords();
     kept.pictures = FrontWindowsPictures();
-    // Her figure leaves the window's buttons in sight where it can, as her words must, and its words and pictures.
+    // Her figure leaves the window's buttons in sight where it can, as her words must, and its words and pictures;
+    // those that carry a caption or a count it must, where it once hid "Premium" on the spa pass and the one booster
+    // that the player had before a level.
+    for (const Rect& button : FrontWindowsCaptionedButtons()) kept.must.push_back({button, kControl});
     kept.should = kept.controls;
     for (const auto& more : {kept.read, kept.pictures}) std::ranges::copy(more, std::back_inserter(kept.should));
     kept.window = FrontWindowsPaper();
