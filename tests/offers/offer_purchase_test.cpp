@@ -59,6 +59,12 @@ class OfferPurchaseTest : public GameTest {
     Await(G::rawOfferDataProvider->RefreshOccasionData());
   }
 
+  // The pass asks first in a window of its own, whose button goes to the store.
+  void AskForThePass() {
+    G::spaPassService->OpenSpaPassConfirmPopup(SpaPassService::OfferedSource::OfferPopup);
+    if (StepUntil([] { return Sees("spaPassBuyButton"); }, 3)) Play("wait 1\ntap spaPassBuyButton");
+  }
+
   // A backup of the game's files, as a player's device takes and puts back: the store of the save and its copy, each
   // with its log. The store's own records are not the game's, and stay.
   static std::vector<std::filesystem::path> BackedUp(const std::filesystem::path& folder) {
@@ -357,11 +363,8 @@ TEST_F(OfferPurchaseTest, OrdersAwaitingApprovalAreEachDeliveredOnceHoweverTheyA
   const auto pack = [] { G::shopData->PurchaseProduct("co.vornlab.spa.gem03", IapSourceReason::Shop()); };
   const auto manager = [] { Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false); };
   const auto starter = [] { Handler().TryPurchaseSpecialOffer(kNewStarterOffer, 0, false); };
-  // The pass asks first in a window of its own. Its product is an offer's, as the starter offer's is.
-  const auto pass = [this] {
-    G::spaPassService->OpenSpaPassConfirmPopup(SpaPassService::OfferedSource::OfferPopup);
-    if (StepUntil([] { return Sees("spaPassBuyButton"); }, 3)) Play("wait 1\ntap spaPassBuyButton");
-  };
+  // The pass's product is an offer's, as the starter offer's is.
+  const auto pass = [this] { AskForThePass(); };
   struct Kind {
     std::string_view name;
     std::function<void()> first, second;
@@ -493,25 +496,35 @@ TEST_F(OfferPurchaseTest, AnApprovalThatComesWhileAnotherProductIsAskedForLeaves
 
 // An earlier version's orders and records carry no request id. Such an order of one product, that the store tells of
 // as it comes up as awaiting approval, marks a record of that product, never another product's record, which no
-// order would ever answer and which would hold back what it brings for good.
+// order would ever answer and which would hold back what it brings for good; nor does it keep another product's record
+// marked, whose own order the store no longer tells of.
 TEST_F(OfferPurchaseTest, AnEarlierVersionsOrderAwaitingApprovalMarksARecordOfItsOwnProduct) {
-  G::userData->IapData.Purchases = {
-      {"co.vornlab.spa.premium_manager_a", {{PremiumManager, 1, 1}}, IapSourceReason::PREMIUM_MANAGER_OFFER},
-      {"co.vornlab.spa.gem03", {{Gems, 100, 0}}, IapSourceReason::SHOP}};
-  G::Save(false);
-  ASSERT_TRUE(Preferences::WaitForCopy());
-  const std::string receipt = R"({"Store": "Local", "TransactionID": "earlier.1", "Payload": "co.vornlab.spa.gem03"})";
-  Store::SetDeferredOrders({{.productId = "co.vornlab.spa.gem03",
-                             .transactionId = "earlier.1",
-                             .receipt = receipt,
-                             .approvesAt = WallClock::Now().UnixSeconds() + 86400}});
-  Play("restart\nwait 5");
-  const std::vector<Purchase>& records = G::userData->IapData.Purchases;
-  ASSERT_EQ(records.size(), 2);
-  EXPECT_FALSE(records[0].AwaitsApproval) << "the manager's record, marked by the pack's order";
-  EXPECT_TRUE(records[1].AwaitsApproval);
-  Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false);
-  EXPECT_TRUE(StepUntil([] { return Store::IsAsking(); }, 3)) << "the manager held back";
+  for (const bool markedBefore : {false, true}) {
+    SCOPED_TRACE(markedBefore ? "the manager's record marked, its order lost by the store" : "no record marked");
+    StartAt(game, 60);
+    Play("until playButton\nwait 1");
+    G::userData->IapData.Purchases = {{"co.vornlab.spa.premium_manager_a",
+                                       {{PremiumManager, 1, 1}},
+                                       IapSourceReason::PREMIUM_MANAGER_OFFER,
+                                       "",
+                                       markedBefore},
+                                      {"co.vornlab.spa.gem03", {{Gems, 100, 0}}, IapSourceReason::SHOP}};
+    G::Save(false);
+    ASSERT_TRUE(Preferences::WaitForCopy());
+    const std::string receipt =
+        R"({"Store": "Local", "TransactionID": "earlier.1", "Payload": "co.vornlab.spa.gem03"})";
+    Store::SetDeferredOrders({{.productId = "co.vornlab.spa.gem03",
+                               .transactionId = "earlier.1",
+                               .receipt = receipt,
+                               .approvesAt = WallClock::Now().UnixSeconds() + 86400}});
+    Play("restart\nwait 5");
+    const std::vector<Purchase>& records = G::userData->IapData.Purchases;
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_FALSE(records[0].AwaitsApproval) << "the manager's record, marked by the pack's order";
+    EXPECT_TRUE(records[1].AwaitsApproval);
+    Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false);
+    EXPECT_TRUE(StepUntil([] { return Store::IsAsking(); }, 3)) << "the manager held back";
+  }
 }
 
 // The build before request ids keeps only a record's product, goods and source, and writes the save so: over a request
@@ -592,12 +605,7 @@ TEST_F(OfferPurchaseTest, AnOrderAskedForWhileTheCopyIsHeldBringsWhatItWasAskedF
   const Case cases[] = {
       {"a manager", [] { Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false); },
        [] { return Manager(2) == 1; }, false},
-      {"the spa pass",
-       [this] {
-         G::spaPassService->OpenSpaPassConfirmPopup(SpaPassService::OfferedSource::OfferPopup);
-         if (StepUntil([] { return Sees("spaPassBuyButton"); }, 3)) Play("wait 1\ntap spaPassBuyButton");
-       },
-       [] { return G::spaPassService->IsSpaPassPaid(); }, true},
+      {"the spa pass", [this] { AskForThePass(); }, [] { return G::spaPassService->IsSpaPassPaid(); }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.product);
@@ -779,12 +787,7 @@ TEST_F(OfferPurchaseTest, WhatAnOrderAwaitingApprovalBringsIsChargedOnceAfterABa
   const Case cases[] = {
       {"a manager", [] { Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false); },
        [] { return Manager(2) == 1; }},
-      {"the spa pass",
-       [this] {
-         G::spaPassService->OpenSpaPassConfirmPopup(SpaPassService::OfferedSource::OfferPopup);
-         if (StepUntil([] { return Sees("spaPassBuyButton"); }, 3)) Play("wait 1\ntap spaPassBuyButton");
-       },
-       [] { return G::spaPassService->IsSpaPassPaid(); }},
+      {"the spa pass", [this] { AskForThePass(); }, [] { return G::spaPassService->IsSpaPassPaid(); }},
   };
   std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true, "approvalSeconds": 86400}})";
   for (const Case& c : cases) {
