@@ -147,15 +147,6 @@ std::vector<Rect> FrontWindowsPictures() {
   return small;
 }
 
-// What a lesson's speaker and her words keep clear of on the screen. What they must leave in sight, most of all what
-// the lesson is about to point at, then, in the lobby, what lessons ask the player to tap or tell of: the Play button
-// and the pin of the level to play with the hand over it, then the Map button and the pill of the next spa, then the
-// chests along the map. Where the screen has no room to leave all of those, what matters less is covered first. What
-// they had better leave in sight where they can: the lobby's badges, its top row and its bottom row's buttons, and
-// what the map shows that takes a tap, the pins of the levels won that a lesson may ask the player to play again and
-// the spas' Upgrade buttons, and the bubbles of what a level brings; her figure, the pins ahead and their gifts too.
-// Her words, which can stand anywhere and be drawn smaller, must also leave in sight every control and badge of the
-// lobby with its caption.
 // Where a label's characters are drawn on the screen, rather than its box: none for a label that shows nothing.
 std::optional<Rect> InkOf(const Text& label) {
   if (label.PlainText().find_first_not_of(" \n") == std::string::npos) return std::nullopt;
@@ -187,6 +178,15 @@ std::vector<Rect> FrontWindowsShows(const std::optional<Rect>& paper) {
   return shown;
 }
 
+// What a lesson's speaker and her words keep clear of on the screen. What they must leave in sight, most of all what
+// the lesson is about to point at, then, in the lobby, what lessons ask the player to tap or tell of: the Play button
+// and the pin of the level to play with the hand over it, then the Map button and the pill of the next spa, then the
+// chests along the map. Where the screen has no room to leave all of those, what matters less is covered first. What
+// they had better leave in sight where they can: the lobby's badges, its top row and its bottom row's buttons, and
+// what the map shows that takes a tap, the pins of the levels won that a lesson may ask the player to play again and
+// the spas' Upgrade buttons, and the bubbles of what a level brings; her figure, the pins ahead and their gifts too.
+// Her words, which can stand anywhere and be drawn smaller, must also leave in sight every control and badge of the
+// lobby with its caption.
 KeptClear WhatTheLessonKeepsClear() {
   KeptClear kept;
   const auto must = [&](const std::vector<Ref<SceneObject>>& objects, int weight) {
