@@ -5,6 +5,7 @@
 #include "drive/on_screen.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
 
 namespace LessonWords {
 
@@ -112,6 +113,15 @@ std::string WordsAwayFromHer(const Ref<SceneObject>& box, const Rect& her) {
     return fmt::format("the tail at {} does not reach out of her words at {} towards her at {}",
                        RectText(ScreenSpace::RectOf(drawn.tail)), RectText(inside), RectText(her));
   return "";
+}
+
+std::string LineShown() {
+  const Ref<SceneObject> dialog = OnScreen::Find("Dialog");
+  if (!dialog) return {};
+  for (const auto& text : dialog->GetComponentsInChildren<Text>()) {
+    if (text->Owner()->name == "Line" && text->Owner()->ActiveInHierarchy()) return text->PlainText();
+  }
+  return {};
 }
 
 std::optional<Rect> HintToTap() {

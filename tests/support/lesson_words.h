@@ -31,6 +31,9 @@ float FigureScale(const Ref<FigurePortrait>& figure);
 // The least of that which still reads as her, rather than as a doll standing on what she tells of.
 inline constexpr float kLeastFigureScale = 2.0f / 3;
 
+// The line that the lesson's speaker shows now: empty where none shows.
+std::string LineShown();
+
 // All that the hint to tap draws, while it shows.
 std::optional<Rect> HintToTap();
 

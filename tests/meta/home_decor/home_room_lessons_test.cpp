@@ -10,12 +10,11 @@
 #include "app/g.h"
 #include "data/db/db_service.h"
 #include "data/db/db_wrapper.h"
-#include "drive/on_screen.h"
-#include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "meta/home_decor/home_decor_test.h"
+#include "support/lesson_words.h"
 
 namespace {
 
@@ -37,15 +36,6 @@ class HomeRoomLessons : public HomeDecorTest {
       return fmt::format("\"{}\" names the house \"{}\" without its article", line, name);
     return {};
   }
-  // The line that the speaker shows.
-  static std::string LineShown() {
-    const Ref<SceneObject> dialog = OnScreen::Find("Dialog");
-    if (!dialog) return {};
-    for (const auto& text : dialog->GetComponentsInChildren<Text>()) {
-      if (text->Owner()->name == "Line" && text->Owner()->ActiveInHierarchy()) return text->PlainText();
-    }
-    return {};
-  }
 };
 
 TEST_F(HomeRoomLessons, InFrenchTheyNameTheirHouseWithItsArticle) {
@@ -59,7 +49,7 @@ TEST_F(HomeRoomLessons, InFrenchTheyNameTheirHouseWithItsArticle) {
   ASSERT_TRUE(G::homeDecorManager->currentOpenedRoom.IsEquals({0, 1}));
   Play("until Dialog\nuntil tapToContinue\nwait 0.5");
   Picture("home_room_welcome_fr");
-  const std::string welcome = LineShown();
+  const std::string welcome = LessonWords::LineShown();
   ASSERT_FALSE(welcome.empty()) << "the welcome to a room seen for the first time";
   EXPECT_EQ(HouseNamedWithoutItsArticle(welcome, 0), "");
 

@@ -8,12 +8,11 @@
 #include "app/g.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
-#include "drive/on_screen.h"
-#include "engine/ui/text.h"
 #include "simulation/tutorials/tutorial_actions.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "simulation/tutorials/tutorial_type.h"
 #include "support/game_test.h"
+#include "support/lesson_words.h"
 #include "ui/hub/ui_root.h"
 
 namespace {
@@ -25,18 +24,7 @@ struct Case {
   Before before;
 };
 
-class LessonOverItsWindow : public GameTest, public testing::WithParamInterface<Case> {
- protected:
-  // The line that the lesson shows, if any.
-  static std::string LineShown() {
-    const Ref<SceneObject> dialog = OnScreen::Find("Dialog");
-    if (!dialog) return {};
-    for (const auto& text : dialog->GetComponentsInChildren<Text>()) {
-      if (text->Owner()->name == "Line" && text->Owner()->ActiveInHierarchy()) return text->PlainText();
-    }
-    return {};
-  }
-};
+class LessonOverItsWindow : public GameTest, public testing::WithParamInterface<Case> {};
 
 TEST_P(LessonOverItsWindow, TellsOfTheWindowBeforeALevelOnlyWhileItStandsInFront) {
   const Case state = GetParam();
@@ -53,16 +41,19 @@ TEST_P(LessonOverItsWindow, TellsOfTheWindowBeforeALevelOnlyWhileItStandsInFront
   const Task<int> lesson = G::tutorialService->ShowTutorial(*record);
   Play("wait 3");
   switch (state.before) {
-    case Before::WindowInFront: EXPECT_FALSE(LineShown().empty()) << "she tells of the window in front"; break;
+    case Before::WindowInFront:
+      EXPECT_FALSE(LessonWords::LineShown().empty()) << "she tells of the window in front";
+      break;
     case Before::AnotherWindowOverIt:
-      EXPECT_EQ(LineShown(), "") << "she waits while the friends' invitation stands over the window she tells of";
+      EXPECT_EQ(LessonWords::LineShown(), "")
+          << "she waits while the friends' invitation stands over the window she tells of";
       Play("tap InviteFriendsWindow/closeBtn\nuntil-gone InviteFriendsWindow\nwait 1");
-      EXPECT_FALSE(LineShown().empty()) << "she tells of the window once it is in front";
+      EXPECT_FALSE(LessonWords::LineShown().empty()) << "she tells of the window once it is in front";
       break;
     case Before::NoWindow:
       // Past the time that the lesson gives the window.
       Play("wait 15");
-      EXPECT_EQ(LineShown(), "") << "she tells of a window that never came";
+      EXPECT_EQ(LessonWords::LineShown(), "") << "she tells of a window that never came";
       EXPECT_TRUE(lesson.IsDone());
       EXPECT_NE(G::userData->Tutorial.Entries.at(ToInt(TutorialType::PreLevel)).StateNow,
                 TutorialEntry::State::Finished);
