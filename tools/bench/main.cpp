@@ -7,9 +7,10 @@
 int main(int argc, char** argv) try {
   // Memory comes first, while nothing else has grown the process.
   const std::vector<std::pair<std::string, void (*)()>> scenes = {
-      {"memory", MeasureMemory},   {"level", MeasureCrowdedLevel}, {"windows", MeasureWindows},
-      {"late", MeasureLateGame},   {"home", MeasureHomeDecor},     {"storage", MeasureDamagedStore},
-      {"text", MeasureTextSetting}};
+      {"memory", MeasureMemory},    {"level", MeasureCrowdedLevel},
+      {"windows", MeasureWindows},  {"late", MeasureLateGame},
+      {"home", MeasureHomeDecor},   {"storage", MeasureDamagedStore},
+      {"text", MeasureTextSetting}, {"lessons", [] { MeasureLessonLines(); }}};
   std::string only;
   std::filesystem::path bootFolder;
   int lobbyLevel = 0, lobbyFrames = 200;
@@ -19,7 +20,8 @@ int main(int argc, char** argv) try {
   options.add_option("--boot", bootFolder, "Only boot, on this data folder");
   options.add_option("--lobby", lobbyLevel, "Only time the lobby's frames before this level, to profile them");
   options.add_option("--frames", lobbyFrames, "How many of the lobby's frames to time");
-  options.add_option("--lesson", lobbyLesson, "With --lobby, time them while this lesson is told");
+  options.add_option("--lesson", lobbyLesson,
+                     "With --lobby, time them while this lesson is told; with the scene lessons, time only its lines");
   CLI11_PARSE(options, argc, argv);
 
   DrivenGame::MakeRepeatable(1);
@@ -29,6 +31,10 @@ int main(int argc, char** argv) try {
   }
   if (lobbyLevel > 0) {
     MeasureLobby(lobbyLevel, lobbyFrames, lobbyLesson);
+    return 0;
+  }
+  if (only == "lessons" && !lobbyLesson.empty()) {
+    MeasureLessonLines(lobbyLesson);
     return 0;
   }
   for (const auto& [name, measure] : scenes) {

@@ -14,6 +14,11 @@ void MeasureDamagedStore();
 // Breaking the longer Japanese texts into lines, with no spare line and with three.
 void MeasureTextSetting();
 
+// The frame in which each lesson's line first shows, over each window that lessons are told over and in the lobby, at
+// three sizes and in three languages: the main thread's longest from the lesson's start until its hint to tap shows;
+// only that lesson's, where one is named.
+void MeasureLessonLines(const std::string& only = "");
+
 // The lobby's frames before one level alone, to profile them: each frame's wall time and the main thread's time
 // before and in the drawing; with a lesson named, while that lesson's speaker stands in the lobby with her words.
 void MeasureLobby(int level, int frames, const std::string& lesson = "");

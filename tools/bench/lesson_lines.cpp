@@ -1,0 +1,186 @@
+// The frame in which a lesson's line first shows, over a window and in the lobby: her figure and her words look for
+// their place there, and a player sees a hitch when that frame runs long.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "app/g.h"
+#include "app/signals/f.h"
+#include "bench/measures.h"
+#include "bench/measuring.h"
+#include "data/config/game_config.h"
+#include "data/db/db_service.h"
+#include "data/save/user_data.h"
+#include "drive/driven_game.h"
+#include "drive/on_screen.h"
+#include "drive/script.h"
+#include "drive/start_at.h"
+#include "engine/graphics/screen.h"
+#include "engine/ui/screen_space.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
+#include "meta/saga/saga_map_handler.h"
+#include "meta/saga/saga_map_window.h"
+#include "platform/storage/temporary_folder.h"
+#include "simulation/level_events/dialog_event.h"
+#include "simulation/tutorials/tutorial_actions.h"
+#include "simulation/tutorials/tutorial_service.h"
+#include "ui/lobby/lobby_ui.h"
+
+namespace {
+
+// Where a lesson is told: over the window before a level, the new spa's or the spa pass's, or in the lobby itself.
+enum class Over { Lobby, LevelWindow, NewSpa, SpaPass };
+
+struct Told {
+  const char* tutorial;
+  int level;
+  Over over;
+  bool keyless = false;  // told where the map has no keys
+};
+
+// The lessons told over a window and those told in the lobby with a speaker, each about where a player meets it.
+constexpr Told kTold[] = {
+    {"key_intro", 6, Over::LevelWindow},
+    {"time_to_upgrade", 9, Over::LevelWindow},
+    {"booster_quick_shoes", 12, Over::LevelWindow},
+    {"booster_premium_services", 15, Over::LevelWindow},
+    {"booster_double_cash", 19, Over::LevelWindow},
+    {"prelevel_tutorial", 6, Over::LevelWindow},
+    {"collection_book_vip_invite", 30, Over::LevelWindow},
+    {"new_spa_intro", 16, Over::NewSpa},
+    {"spa_pass_intro", 140, Over::SpaPass},
+    {"map_chest", 8, Over::Lobby},
+    {"upgrade_intro", 8, Over::Lobby},
+    {"booster_premium_services", 14, Over::Lobby},
+    {"win_streak", 12, Over::Lobby},
+    {"lottery_reminder", 15, Over::Lobby},
+    {"new_currency", 40, Over::Lobby},
+    {"location_2_unlocked", 21, Over::Lobby},
+    {"next_map", 60, Over::Lobby},
+    {"next_map_state_remove_keys", 60, Over::Lobby, true},
+    {"purchase_premium_manager", 30, Over::Lobby},
+    {"key_intro", 6, Over::Lobby},
+    {"key_intro_state_remove_keys", 6, Over::Lobby, true},
+    {"new_spa_intro", 45, Over::Lobby},
+    {"home_decor_unlock", 20, Over::Lobby},
+    {"home_decor_new_room", 50, Over::Lobby},
+    {"collection_book_vip_intro", 23, Over::Lobby},
+    {"collection_book_vip_invite", 24, Over::Lobby},
+    {"lottery_tutorial", 15, Over::Lobby},
+    {"endless_level_unlocked", 40, Over::Lobby},
+    {"home_decor_teaser", 40, Over::Lobby},
+    {"home_decor_teaser", 30, Over::Lobby},
+    {"booster_double_cash", 18, Over::Lobby},
+};
+
+struct Look {
+  int width, height;
+  LangSupport language;
+};
+
+void Play(DrivenGame& game, const std::string& commands) {
+  std::istringstream lines(commands);
+  Script(game, 1).Run(lines, "lesson lines");
+}
+
+// The window in front open and at rest, as a player comes to it.
+void OpenTheWindow(DrivenGame& game, const Told& told) {
+  switch (told.over) {
+    case Over::Lobby:
+      if (told.keyless) {
+        G::gameConfig->abTestConfig.removeKeys = true;
+        G::lobbyUI->SetUpNextSpaUnlockView();
+        const auto& progress = G::userData->Progress;
+        G::sagaMapWindow->RefreshAllPins(progress.SageLocationClaimedId, progress.SagaChestClaimedId);
+        G::sagaMapWindow->RefreshChestViews();
+        Play(game, "wait 0.5");
+      }
+      return;
+    case Over::LevelWindow: Play(game, "tap playButton\nuntil Classic/playButton\nwait 1"); return;
+    case Over::NewSpa:
+      Detach(G::sagaMapHandler->OpenSpaLocationClaim(G::userData->Progress.SageLocationClaimedId + 1));
+      Play(game, "until MapSpaLocationClaim\nwait 1");
+      return;
+    case Over::SpaPass:
+      F::OpenSpaPass();
+      Play(game, "until SpaPassWindow\nwait 1");
+      return;
+  }
+}
+
+// The main thread's longest frame from the lesson's start until its hint to tap has shown half a second, on a fresh
+// game: the frames in which her figure and her words find their place, and the line's own.
+double LongestFrameAsItShows(const Told& told, const Look& look) {
+  const TemporaryFolder folder;
+  DrivenGame game{{.dataFolder = folder.Path()}};
+  StartAt(game, told.level);
+  Play(game, "until playButton\nwait 3");
+  OpenTheWindow(game, told);
+  const auto& all = G::dbService->tutorialActions;
+  const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == told.tutorial; });
+  if (record == all.end()) throw DriveError(fmt::format("no lesson is called {}", told.tutorial));
+  // Over a window, from her line on: the steps before it open or wait for the window that stands open already.
+  size_t from = 0;
+  if (told.over != Over::Lobby) {
+    const auto& steps = (*record)->events;
+    const auto line =
+        std::ranges::find_if(steps, [](const auto& step) { return bool(step.template As<DialogEvent>()); });
+    from = static_cast<size_t>(line - steps.begin());
+  }
+  Zoq::Copy()->ChangeLanguage(look.language);
+  Screen::Resize(look.width, look.height);
+  Play(game, "wait 1");
+  const Task<int> steps = G::tutorialService->ShowTutorial(*record, {}, static_cast<int>(from));
+  const auto shown = [](const char* name) {
+    const Ref<SceneObject> object = OnScreen::Find(name);
+    return object && ScreenSpace::IsVisible(object);
+  };
+  double longest = 0;
+  const auto step = [&] {
+    const double start = ThreadMs();
+    game.Step();
+    longest = std::max(longest, ThreadMs() - start);
+  };
+  constexpr int kFramesToShow = 600, kFramesShown = 30;
+  int frame = 0;
+  for (; frame < kFramesToShow && !(shown("Dialog") && shown("tapToContinue")); ++frame) step();
+  if (frame == kFramesToShow)
+    throw DriveError(fmt::format("the lesson {} never showed its hint to tap", told.tutorial));
+  for (int after = 0; after < kFramesShown; ++after) step();
+  return longest;
+}
+
+}  // namespace
+
+void MeasureLessonLines(const std::string& only) {
+  constexpr Look kLooks[] = {
+      {2436, 1125, LangSupport::EN}, {2436, 1125, LangSupport::FR}, {2436, 1125, LangSupport::JA},
+      {1218, 562, LangSupport::EN},  {1218, 562, LangSupport::FR},  {1218, 562, LangSupport::JA},
+      {1024, 768, LangSupport::EN},  {1024, 768, LangSupport::FR},  {1024, 768, LangSupport::JA}};
+  Series overWindows, inLobby;
+  std::pair<double, std::string> slowest;
+  for (const Told& told : kTold) {
+    if (!only.empty() && only != told.tutorial) continue;
+    const bool lobby = told.over == Over::Lobby;
+    for (const Look& look : kLooks) {
+      DrivenGame::MakeRepeatable(1);
+      const double ms = LongestFrameAsItShows(told, look);
+      const std::string at = fmt::format("{} {} at {}x{} in language {}", lobby ? "lobby" : "window", told.tutorial,
+                                         look.width, look.height, static_cast<int>(look.language));
+      fmt::print(stderr, "  {}: {:.1f} ms\n", at, ms);
+      (lobby ? inLobby : overWindows).Add(ms);
+      slowest = std::max(slowest, {ms, at});
+    }
+  }
+  if (overWindows.Count() > 0) {
+    Report("lesson_line_window_ms", overWindows);
+    Report("lesson_line_window_ms_max", overWindows.Max());
+  }
+  if (inLobby.Count() > 0) {
+    Report("lesson_line_lobby_ms", inLobby);
+    Report("lesson_line_lobby_ms_max", inLobby.Max());
+  }
+  fmt::print("lesson_line_slowest {}\n", slowest.second);
+}
