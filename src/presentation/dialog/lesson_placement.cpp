@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <unordered_map>
 
@@ -282,38 +283,6 @@ Rect FigureThere(const FigureQuestion& question, float scale, Vec2 by) {
   return Transformed(question, question.drawn, scale, by);
 }
 
-// Her words at each of their sizes, largest first, with where their left and lower edges may stand: a gap or the
-// least gap past each of what they keep clear of, or from the screen's edge. Worked out once for all her places.
-struct WordsSizes {
-  struct Size {
-    int shape;
-    float scale;
-    Rect sized;
-    std::vector<float> across, up;
-    // For a column of the screen, by its left edge, the heights in it at which a place meets nothing: the same for
-    // every place of hers that asks, as many stand in the same columns at other heights.
-    mutable std::unordered_map<float, std::vector<std::pair<float, float>>> clear;
-  };
-  std::vector<Size> sizes;
-};
-
-WordsSizes SizesOf(const WordsQuestion& question, bool narrower) {
-  WordsSizes sizes;
-  const int to = narrower ? 1 + static_cast<int>(question.narrower.size()) : 1;
-  const int from = 0;
-  for (int shape = from; shape < to; ++shape) {
-    for (const float scale : WordsScales(question.leastScale)) {
-      const Rect sized = Placed(question, {{0, 0}, scale, shape});
-      WordsSizes::Size size{shape, scale, sized, {}, {}};
-      for (const float step : StepsAlong(sized, question.kept, 0, question.room))
-        size.across.push_back(sized.min.x + step);
-      for (const float step : StepsAlong(sized, question.kept, 1, question.room)) size.up.push_back(sized.min.y + step);
-      sizes.sizes.push_back(std::move(size));
-    }
-  }
-  return sizes;
-}
-
 // Where, between two heights, the foot of a rectangle of that size with its left edge at x meets nothing that is kept
 // clear of, whole on the screen and within the window's paper or clear of it: the stretches of heights left clear.
 std::vector<std::pair<float, float>> ClearStretches(float x, Vec2 size, float lowest, float highest,
@@ -353,6 +322,120 @@ std::vector<std::pair<float, float>> ClearStretches(float x, Vec2 size, float lo
   return clear;
 }
 
+// The columns of the screen that a place of one size may stand in, by its left edge, each with what it may meet and the
+// heights in it at which a place meets nothing. Between two of the edges at which one of what is kept clear, or the
+// window's paper, starts or stops meeting such a column, every column meets the same: the heights left clear are worked
+// out once for each stretch between edges, for all her places that ask, rather than for each column. A column within a
+// rounding of an edge is worked out alone, as the same column comes back from place to place.
+class Columns {
+ public:
+  struct Column {
+    float from, to;  // where the left edges of its places may stand
+    std::optional<KeptClear> near;
+    std::optional<std::vector<std::pair<float, float>>> clear;
+  };
+
+  Columns(Vec2 size, const KeptClear& kept, const Room& room) : size_(size), kept_(kept), room_(room) {
+    constexpr float kTouch = 1;  // as far as two rectangles meet
+    const auto edgesOf = [&](const Rect& rect) {
+      edges_.push_back(rect.max.x + kTouch);
+      edges_.push_back(rect.min.x - size.x - kTouch);
+    };
+    for (const auto& must : kept.must) edgesOf(must.rect);
+    std::ranges::for_each(kept.should, edgesOf);
+    std::ranges::for_each(kept.spare, edgesOf);
+    if (const auto& paper = room.paper) {
+      edgesOf(*paper);
+      edges_.push_back(paper->min.x);
+      edges_.push_back(paper->max.x - size.x);
+    }
+    std::ranges::sort(edges_);
+    edges_.erase(std::ranges::unique(edges_).begin(), edges_.end());
+    between_.resize(edges_.size() + 1);
+  }
+
+  // The column of a place with its left edge at x.
+  Column& At(float x) const {
+    constexpr float kRounding = 0.01f;
+    const auto next = std::ranges::lower_bound(edges_, x);
+    const bool onEdge =
+        (next != edges_.end() && *next - x < kRounding) || (next != edges_.begin() && x - *std::prev(next) < kRounding);
+    if (onEdge) {
+      std::optional<Column>& column = onEdges_[x];
+      if (!column) column = Column{x, x};
+      return *column;
+    }
+    std::optional<Column>& column = between_[next - edges_.begin()];
+    constexpr float kAll = std::numeric_limits<float>::infinity();
+    if (!column)
+      column = Column{next == edges_.begin() ? -kAll : *std::prev(next), next == edges_.end() ? kAll : *next};
+    return *column;
+  }
+
+  // All that a place in that column may meet, and a little more.
+  const KeptClear& Near(Column& column) const {
+    if (!column.near) column.near = Beside({{column.from, 0}, {column.to + size_.x, size_.y}}, kept_);
+    return *column.near;
+  }
+
+  // The stretches of heights at which the foot of a place in that column, with its left edge at x, meets nothing.
+  const std::vector<std::pair<float, float>>& Clear(Column& column, float x) const {
+    if (!column.clear) column.clear = ClearStretches(x, size_, room_.screen.min.y, room_.screen.max.y, kept_, room_);
+    return *column.clear;
+  }
+
+ private:
+  Vec2 size_;
+  const KeptClear& kept_;
+  const Room& room_;
+  std::vector<float> edges_;
+  mutable std::vector<std::optional<Column>> between_;  // one a stretch between two edges, and before and after them
+  mutable std::unordered_map<float, std::optional<Column>> onEdges_;
+};
+
+// Her words at each of their sizes, largest first, with where their left and lower edges may stand: a gap or the
+// least gap past each of what they keep clear of, or from the screen's edge, and the columns they may stand in.
+// Worked out once for all her places.
+struct WordsSizes {
+  struct Size {
+    int shape;
+    float scale;
+    Rect sized;
+    std::vector<float> across, up;  // each in order, the lowest first
+    Columns columns;
+    // The column of each of those left edges across, looked up once.
+    mutable std::vector<Columns::Column*> acrossColumns;
+
+    Columns::Column& ColumnAcross(size_t index) const {
+      if (acrossColumns.empty()) acrossColumns.resize(across.size());
+      if (!acrossColumns[index]) acrossColumns[index] = &columns.At(across[index]);
+      return *acrossColumns[index];
+    }
+    // The indices of those left edges across that stand from one to the other.
+    std::pair<size_t, size_t> AcrossBetween(float from, float to) const {
+      const auto first = std::ranges::lower_bound(across, from), last = std::ranges::upper_bound(across, to);
+      return {static_cast<size_t>(first - across.begin()), static_cast<size_t>(std::max(first, last) - across.begin())};
+    }
+  };
+  std::vector<Size> sizes;
+};
+
+WordsSizes SizesOf(const WordsQuestion& question, bool narrower) {
+  WordsSizes sizes;
+  const int shapes = narrower ? 1 + static_cast<int>(question.narrower.size()) : 1;
+  for (int shape = 0; shape < shapes; ++shape) {
+    for (const float scale : WordsScales(question.leastScale)) {
+      const Rect sized = Placed(question, {{0, 0}, scale, shape});
+      WordsSizes::Size size{shape, scale, sized, {}, {}, Columns(sized.Size(), question.kept, question.room)};
+      for (const float step : StepsAlong(sized, question.kept, 0, question.room))
+        size.across.push_back(sized.min.x + step);
+      for (const float step : StepsAlong(sized, question.kept, 1, question.room)) size.up.push_back(sized.min.y + step);
+      sizes.sizes.push_back(std::move(size));
+    }
+  }
+  return sizes;
+}
+
 // Heights to try within each clear stretch: the one nearest to where they would stand, its ends, and a gap within its
 // ends, each a little within, as a rounding lays a place on the edge of what it keeps clear of.
 std::vector<float> HeightsIn(const std::vector<std::pair<float, float>>& stretches, float wanted) {
@@ -370,6 +453,16 @@ std::vector<float> HeightsIn(const std::vector<std::pair<float, float>>& stretch
   return heights;
 }
 
+// What a spot of her words that covers nothing must come up to, to make her place better than the best found for her
+// so far: level with her or not, at what size and in what shape, in that order. Sizes that cannot are not looked at.
+struct Bar {
+  bool offLevel;
+  float scale;
+  int shape;
+};
+// Any spot level with her.
+constexpr Bar kAnyLevel{false, 0, 0};
+
 // The place beside her figure, where it stands, that is best for her words: to her left or to her right, no nearer
 // to her than the least gap and no further than their tail reaches, level with her, whole on the screen; covering
 // least of what they keep clear of, at their own size where one is left, else as little smaller as leaves one; a gap
@@ -378,8 +471,7 @@ std::vector<float> HeightsIn(const std::vector<std::pair<float, float>>& stretch
 // covers nothing will do, only those are looked for, and much faster. None where no place beside her is whole on the
 // screen, or none is clear where only such will do.
 std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const WordsSizes& sizes, const Rect& her,
-                                        Vec2 stepped, bool clearOnly) {
-  const KeptClear& kept = question.kept;
+                                        Vec2 stepped, bool clearOnly, const std::optional<Bar>& bar) {
   const float reach = her.Width() * kNearWidths;
   std::optional<WordsSpot> best;
   const auto better = [](const WordsSpot& a, const WordsSpot& b) {
@@ -389,24 +481,17 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
   for (const WordsSizes::Size& at : sizes.sizes) {
     // Nothing smaller does better than a place level with her that covers nothing.
     if (best && best->covered == Covered{} && !best->offLevel && best->scale >= at.scale) continue;
+    const auto belowTheBar = [&](bool offLevel) {
+      return bar && std::tuple(offLevel, -at.scale, at.shape) > std::tuple(bar->offLevel, -bar->scale, bar->shape);
+    };
+    if (belowTheBar(false)) continue;
     const Rect& sized = at.sized;
     const Vec2 size = sized.max - sized.min;
     const Rect template_ = Shifted(sized, stepped);
-    // All that a place in a column may meet, worked out once for each column.
-    std::optional<float> columnAt;
-    KeptClear near;
-    const auto column = [&](float x) -> const KeptClear& {
-      if (columnAt != x) {
-        near = Beside({{x, sized.min.y}, {x + size.x, sized.max.y}}, kept);
-        columnAt = x;
-      }
-      return near;
-    };
-    const auto consider = [&](float x, float y, bool offLevel, float gap) {
+    const auto consider = [&](float x, const KeptClear& near, float y, bool offLevel, float gap) {
       const Rect there{{x, y}, {x + size.x, y + size.y}};
       if (there.min.x < question.room.screen.min.x || there.max.x > question.room.screen.max.x) return;
       if (!Fits(there, question.room)) return;
-      const KeptClear& near = column(x);
       // Where a place that covers nothing is found, only another such can do better.
       if ((clearOnly || (best && best->covered == Covered{})) && MeetsAny(there, near)) return;
       const Covered covered = CoveredBy(there, near);
@@ -417,34 +502,37 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
           there,   {}};
       if (!best || better(spot, *best)) best = spot;
     };
-    const auto inColumn = [&](float x, float lowest, float highest, float wanted, const std::vector<float>& ups,
-                              const auto& tryAt) {
+    const auto inColumn = [&](float x, Columns::Column& column, float lowest, float highest, float wanted,
+                              const std::vector<float>& ups, const auto& tryAt) {
       if (!clearOnly) {
-        for (const float y : ups) tryAt(y);
+        for (const float y : ups) tryAt(at.columns.Near(column), y);
         return;
       }
       if (x < question.room.screen.min.x || x + size.x > question.room.screen.max.x) return;
-      auto [it, added] = at.clear.try_emplace(x);
-      if (added)
-        it->second =
-            ClearStretches(x, size, question.room.screen.min.y, question.room.screen.max.y, kept, question.room);
       std::vector<std::pair<float, float>> stretches;
-      for (const auto& [from, to] : it->second) {
+      for (const auto& [from, to] : at.columns.Clear(column, x)) {
         if (std::max(from, lowest) <= std::min(to, highest))
           stretches.emplace_back(std::max(from, lowest), std::min(to, highest));
       }
-      for (const float y : HeightsIn(stretches, wanted)) tryAt(y);
+      for (const float y : HeightsIn(stretches, wanted)) tryAt(at.columns.Near(column), y);
     };
 
     // Level with her, to her left or to her right.
     const auto gapTo = [&](float x) { return std::max(her.min.x - (x + size.x), x - her.max.x); };
-    std::vector<float> across;  // where their left edge may stand
+    // Where their left edge may stand: a gap, the least gap or their tail's reach from her, then where the sizes' steps
+    // across take it, to her left and to her right, within a rounding of that reach.
+    std::vector<std::pair<float, Columns::Column*>> across;
     for (const float gap : {kGap, kLeastGap, reach}) {
-      across.push_back(her.min.x - gap - size.x);
-      across.push_back(her.max.x + gap);
+      for (const float x : {her.min.x - gap - size.x, her.max.x + gap}) across.emplace_back(x, &at.columns.At(x));
     }
-    for (const float x : at.across) {
-      if (const float gap = gapTo(x); gap >= kLeastGap && gap <= reach) across.push_back(x);
+    constexpr float kRounding = 1;
+    for (const auto& [from, to] : {std::pair(her.min.x - reach - size.x, her.min.x - kLeastGap - size.x),
+                                   std::pair(her.max.x + kLeastGap, her.max.x + reach)}) {
+      const auto [first, last] = at.AcrossBetween(from - kRounding, to + kRounding);
+      for (size_t index = first; index < last; ++index) {
+        if (const float x = at.across[index], gap = gapTo(x); gap >= kLeastGap && gap <= reach)
+          across.emplace_back(x, &at.ColumnAcross(index));
+      }
     }
     // Their middle within her height: from her feet to her head.
     const float lowest = her.min.y - size.y / 2 + 1, highest = her.max.y - size.y / 2 - 1;
@@ -455,11 +543,11 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
               std::clamp(her.max.y - size.y, lowest, highest)};
         std::ranges::copy_if(at.up, std::back_inserter(up), [&](float y) { return y >= lowest && y <= highest; });
       }
-      for (const float x : across) {
+      for (const auto& [x, column] : across) {
         const float gap = gapTo(x);
         if (gap < kLeastGap || gap > reach) continue;
-        inColumn(x, lowest, highest, std::clamp(template_.min.y, lowest, highest), up,
-                 [&](float y) { consider(x, y, false, gap); });
+        inColumn(x, *column, lowest, highest, std::clamp(template_.min.y, lowest, highest), up,
+                 [&](const KeptClear& near, float y) { consider(x, near, y, false, gap); });
       }
     }
 
@@ -467,10 +555,13 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
     // with her is clear, what gives is their nearness to her.
     const float quarter = her.Width() / 4, middle = her.Center().x;
     const float leftmost = middle + quarter - size.x, rightmost = middle - quarter;
-    if (leftmost > rightmost) continue;
-    std::vector<float> over{leftmost, rightmost, std::clamp(middle - size.x / 2, leftmost, rightmost),
-                            std::clamp(template_.min.x, leftmost, rightmost)};
-    std::ranges::copy_if(at.across, std::back_inserter(over), [&](float x) { return x >= leftmost && x <= rightmost; });
+    if (leftmost > rightmost || belowTheBar(true)) continue;
+    std::vector<std::pair<float, Columns::Column*>> over;
+    for (const float x : {leftmost, rightmost, std::clamp(middle - size.x / 2, leftmost, rightmost),
+                          std::clamp(template_.min.x, leftmost, rightmost)})
+      over.emplace_back(x, &at.columns.At(x));
+    for (auto [index, last] = at.AcrossBetween(leftmost, rightmost); index < last; ++index)
+      over.emplace_back(at.across[index], &at.ColumnAcross(index));
     const float clear = question.tail + kLeastGap, far = question.tail + reach;
     for (const bool above : {true, false}) {
       const float from = above ? her.max.y + clear : her.min.y - far - size.y;
@@ -481,10 +572,10 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
         heights = {from, to, wanted};
         std::ranges::copy_if(at.up, std::back_inserter(heights), [&](float y) { return y >= from && y <= to; });
       }
-      for (const float x : over) {
-        inColumn(x, from, to, wanted, heights, [&](float y) {
+      for (const auto& [x, column] : over) {
+        inColumn(x, *column, from, to, wanted, heights, [&](const KeptClear& near, float y) {
           const float gap = above ? y - her.max.y : her.min.y - (y + size.y);
-          consider(x, y, true, gap - question.tail);
+          consider(x, near, y, true, gap - question.tail);
         });
       }
     }
@@ -494,9 +585,9 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
 
 // Her words' spot beside her place, as it stands from what holds her figure there.
 std::optional<WordsSpot> WordsThere(const FigureQuestion& question, const WordsSizes& sizes, const FigurePlace& place,
-                                    bool clearOnly) {
+                                    bool clearOnly, const std::optional<Bar>& bar) {
   std::optional<WordsSpot> spot =
-      WordsBesideHer(*question.words, sizes, place.rect, {place.aside, place.lift}, clearOnly);
+      WordsBesideHer(*question.words, sizes, place.rect, {place.aside, place.lift}, clearOnly, bar);
   if (spot)
     spot->fromHolder =
         spot->rect.min - Transformed(question, question.holder, place.scale, {place.aside, place.lift}).min;
@@ -580,7 +671,16 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
           }))
         continue;
       tried.push_back(&place);
-      place.words = WordsThere(question, sizes, place, clearOnly);
+      // Where only places of her words that cover nothing will do, this place covers as much as the best found, which
+      // stands larger or nearer to the template's: her words do better beside her here only in a spot that does better
+      // beside her there, level with her where she is drawn smaller.
+      std::optional<Bar> bar;
+      if (clearOnly && best && best->total == place.covered) {
+        const WordsSpot& there = *best->words;
+        if (place.scale < best->scale && !there.offLevel) continue;
+        bar = place.scale < best->scale ? kAnyLevel : Bar{there.offLevel, there.scale, there.shape};
+      }
+      place.words = WordsThere(question, sizes, place, clearOnly, bar);
       if (!place.words) continue;
       place.total = place.covered + place.words->covered;
       if (!best || together(place) < together(*best)) best = place;
