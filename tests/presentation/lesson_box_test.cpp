@@ -588,20 +588,21 @@ std::vector<std::pair<std::string, Rect>> WhatTheWindowShows(const Ref<SceneObje
   return shown;
 }
 
-// A lesson told while a window stands in front: the window before a level, as the keys', the boosters' and the
-// invitation of a VIP, the new spa's, and the spa pass's. She shows, at a size that reads as her, with her words beside
-// her, their tail towards her, both whole on the screen, and her words within the window's paper or clear of it, as
-// below the window on the squarest screen, where once they ran past its edge on the spa pass. Neither hides what she
-// points at nor what the window shows that she speaks of: the level's stars, which her words once covered as she told
-// that each first star gives a key, the new spa's picture, the spa pass's bar, over which her head once stood while
-// she, drawn at a third of her size, stood on the free reward that she asked the player to collect. Her words and the
-// hint to tap leave the window's buttons in sight, her words drawn smaller where the window leaves no room at their own
-// size, but no smaller than reads; the hint leaves her, her words and the window's pictures in sight too, where in
-// Japanese on the squarest screen it once stood over the stars. Neither her words nor the hint cover any text or
-// picture that the window draws, where her words once covered "Free" and the timer of the spa pass, the new spa's
-// opening gifts, and "Goals", the goal's coins and the "Bonus rewards" ribbon before level 30-1; nor does the hint
-// stand across the window's edge, as "Touchez pour continuer" once did. Where no place level with her is clear, her
-// words stand above or below her, or away from her, wrapped narrower where that finds them room.
+// A lesson told while a window stands in front: the window before a level, as the keys', the upgrades', the boosters'
+// and the invitation of a VIP, with its upgrades where it carries them, the new spa's, and the spa pass's. She shows,
+// at a size that reads as her, with her words beside her, their tail towards her, both whole on the screen, and her
+// words within the window's paper or clear of it, as below the window on the squarest screen, where once they ran past
+// its edge on the spa pass. Neither hides what she points at nor what the window shows that she speaks of: the level's
+// stars, which her words once covered as she told that each first star gives a key, the new spa's picture, the spa
+// pass's bar, over which her head once stood while she, drawn at a third of her size, stood on the free reward that she
+// asked the player to collect. Her words and the hint to tap leave the window's buttons in sight, her words drawn
+// smaller where the window leaves no room at their own size, but no smaller than reads; the hint leaves her, her words
+// and the window's pictures in sight too, where in Japanese on the squarest screen it once stood over the stars.
+// Neither her words nor the hint cover any text or picture that the window draws, where her words once covered "Free"
+// and the timer of the spa pass, the new spa's opening gifts, and "Goals", the goal's coins and the "Bonus rewards"
+// ribbon before level 30-1; nor does the hint stand across the window's edge, as "Touchez pour continuer" once did.
+// Where no place level with her is clear, her words stand above or below her, or away from her, wrapped narrower where
+// that finds them room.
 TEST_P(LessonOverAWindow, SheAndHerWordsLeaveWhatSheTellsOfInSight) {
   const WindowLesson lesson = GetParam();
   const Look look = lesson.look;
@@ -725,6 +726,8 @@ std::vector<WindowLesson> WindowLessons() {
   constexpr Met kMet[] = {
       {"key_intro", 6, Over::LevelWindow},
       {"time_to_upgrade", 9, Over::LevelWindow},
+      {"upgrade_intro", 9, Over::LevelWindow},
+      {"upgrade_reminder", 9, Over::LevelWindow},
       {"pre_level_upgrade_intro", 12, Over::UpgradeScreen},
       {"booster_quick_shoes", 12, Over::LevelWindow},
       {"booster_premium_services", 15, Over::LevelWindow},
