@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <tuple>
 #include <unordered_map>
 
@@ -420,16 +421,21 @@ struct WordsSizes {
   std::vector<Size> sizes;
 };
 
-WordsSizes SizesOf(const WordsQuestion& question, bool narrower) {
+// Where only spots that cover nothing will do, her words may be wrapped narrower too, and the heights they may stand at
+// come from the clear stretches of their columns rather than from steps past what they keep clear of.
+WordsSizes SizesOf(const WordsQuestion& question, bool clearOnly) {
   WordsSizes sizes;
-  const int shapes = narrower ? 1 + static_cast<int>(question.narrower.size()) : 1;
+  const int shapes = clearOnly ? 1 + static_cast<int>(question.narrower.size()) : 1;
   for (int shape = 0; shape < shapes; ++shape) {
     for (const float scale : WordsScales(question.leastScale)) {
       const Rect sized = Placed(question, {{0, 0}, scale, shape});
       WordsSizes::Size size{shape, scale, sized, {}, {}, Columns(sized.Size(), question.kept, question.room)};
       for (const float step : StepsAlong(sized, question.kept, 0, question.room))
         size.across.push_back(sized.min.x + step);
-      for (const float step : StepsAlong(sized, question.kept, 1, question.room)) size.up.push_back(sized.min.y + step);
+      if (!clearOnly) {
+        for (const float step : StepsAlong(sized, question.kept, 1, question.room))
+          size.up.push_back(sized.min.y + step);
+      }
       sizes.sizes.push_back(std::move(size));
     }
   }
@@ -453,15 +459,21 @@ std::vector<float> HeightsIn(const std::vector<std::pair<float, float>>& stretch
   return heights;
 }
 
-// What a spot of her words that covers nothing must come up to, to make her place better than the best found for her
-// so far: level with her or not, at what size and in what shape, in that order. Sizes that cannot are not looked at.
+// What her words beside a place of hers must come up to, to make it better than the best place found for her so far:
+// cover no more than that place leaves, with what her figure covers here; and where only a spot that covers nothing
+// will do and this place covers as much as the best, do better beside her than there, level with her or not, at what
+// size and in what shape, in that order. Spots and sizes that cannot are not looked at.
 struct Bar {
-  bool offLevel;
-  float scale;
-  int shape;
+  struct Spot {
+    bool offLevel;
+    float scale;
+    int shape;
+  };
+  Covered figure, best;
+  std::optional<Spot> spot;
 };
 // Any spot level with her.
-constexpr Bar kAnyLevel{false, 0, 0};
+constexpr Bar::Spot kAnyLevel{false, 0, 0};
 
 // The place beside her figure, where it stands, that is best for her words: to her left or to her right, no nearer
 // to her than the least gap and no further than their tail reaches, level with her, whole on the screen; covering
@@ -482,7 +494,8 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
     // Nothing smaller does better than a place level with her that covers nothing.
     if (best && best->covered == Covered{} && !best->offLevel && best->scale >= at.scale) continue;
     const auto belowTheBar = [&](bool offLevel) {
-      return bar && std::tuple(offLevel, -at.scale, at.shape) > std::tuple(bar->offLevel, -bar->scale, bar->shape);
+      const std::optional<Bar::Spot>& spot = bar ? bar->spot : std::nullopt;
+      return spot && std::tuple(offLevel, -at.scale, at.shape) > std::tuple(spot->offLevel, -spot->scale, spot->shape);
     };
     if (belowTheBar(false)) continue;
     const Rect& sized = at.sized;
@@ -493,9 +506,10 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
       if (there.min.x < question.room.screen.min.x || there.max.x > question.room.screen.max.x) return;
       if (!Fits(there, question.room)) return;
       // Where a place that covers nothing is found, only another such can do better.
-      if ((clearOnly || (best && best->covered == Covered{})) && MeetsAny(there, near)) return;
+      const bool clearAlone = clearOnly || (best && best->covered == Covered{}) || (bar && bar->figure == bar->best);
+      if (clearAlone && MeetsAny(there, near)) return;
       const Covered covered = CoveredBy(there, near);
-      if (best && best->covered < covered) return;
+      if ((best && best->covered < covered) || (bar && bar->best < bar->figure + covered)) return;
       const Vec2 off = there.min - template_.min;
       const WordsSpot spot{
           covered, at.scale, at.shape, offLevel, gap < kGap, Tight(there, near), std::abs(off.x) + std::abs(off.y),
@@ -656,29 +670,28 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
   constexpr int kClearPlacesTriedAtASize = 160;
   constexpr float kAlike = 6;
   const auto search = [&](const WordsSizes& sizes, bool clearOnly) {
-    std::vector<const FigurePlace*> tried;
+    std::map<float, std::vector<const FigurePlace*>> tried;  // at each of her sizes
     std::optional<FigurePlace> best;
     for (FigurePlace& place : places) {
       // Her words can only add to what she covers, and her smaller places come after her larger ones that cover alike.
       if (best && (best->total < place.covered || (best->total == place.covered && best->total == Covered{} &&
                                                    !best->words->offLevel && place.scale < best->scale)))
         break;
-      const auto atHerSize = [&](const FigurePlace* other) { return other->scale == place.scale; };
-      if (std::ranges::count_if(tried, atHerSize) >= (clearOnly ? kClearPlacesTriedAtASize : kPlacesTriedAtASize))
+      std::vector<const FigurePlace*>& atHerSize = tried[place.scale];
+      if (std::ssize(atHerSize) >= (clearOnly ? kClearPlacesTriedAtASize : kPlacesTriedAtASize)) continue;
+      if (std::ranges::any_of(atHerSize,
+                              [&](const FigurePlace* other) { return Within(other->rect, place.rect, kAlike); }))
         continue;
-      if (std::ranges::any_of(tried, [&](const FigurePlace* other) {
-            return atHerSize(other) && Within(other->rect, place.rect, kAlike);
-          }))
-        continue;
-      tried.push_back(&place);
-      // Where only places of her words that cover nothing will do, this place covers as much as the best found, which
-      // stands larger or nearer to the template's: her words do better beside her here only in a spot that does better
-      // beside her there, level with her where she is drawn smaller.
+      atHerSize.push_back(&place);
+      // Where only places of her words that cover nothing will do and this place covers as much as the best found,
+      // which stands larger or nearer to the template's, her words do better beside her here only in a spot that does
+      // better than beside her there, level with her where she is drawn smaller.
       std::optional<Bar> bar;
+      if (best) bar = Bar{place.covered, best->total, std::nullopt};
       if (clearOnly && best && best->total == place.covered) {
         const WordsSpot& there = *best->words;
         if (place.scale < best->scale && !there.offLevel) continue;
-        bar = place.scale < best->scale ? kAnyLevel : Bar{there.offLevel, there.scale, there.shape};
+        bar->spot = place.scale < best->scale ? kAnyLevel : Bar::Spot{there.offLevel, there.scale, there.shape};
       }
       place.words = WordsThere(question, sizes, place, clearOnly, bar);
       if (!place.words) continue;
