@@ -30,8 +30,9 @@
 
 namespace {
 
-// Where a lesson is told: over the window before a level, the new spa's or the spa pass's, or in the lobby itself.
-enum class Over { Lobby, LevelWindow, NewSpa, SpaPass };
+// Where a lesson is told: over the window before a level, with its upgrades or without, the new spa's or the spa
+// pass's, or in the lobby itself.
+enum class Over { Lobby, LevelWindow, UpgradeScreen, NewSpa, SpaPass };
 
 struct Told {
   const char* tutorial;
@@ -44,6 +45,9 @@ struct Told {
 constexpr Told kTold[] = {
     {"key_intro", 6, Over::LevelWindow},
     {"time_to_upgrade", 9, Over::LevelWindow},
+    {"upgrade_intro", 9, Over::LevelWindow},
+    {"upgrade_reminder", 9, Over::LevelWindow},
+    {"pre_level_upgrade_intro", 12, Over::UpgradeScreen},
     {"booster_quick_shoes", 12, Over::LevelWindow},
     {"booster_premium_services", 15, Over::LevelWindow},
     {"booster_double_cash", 19, Over::LevelWindow},
@@ -99,6 +103,10 @@ void OpenTheWindow(DrivenGame& game, const Told& told) {
       }
       return;
     case Over::LevelWindow: Play(game, "tap playButton\nuntil Classic/playButton\nwait 1"); return;
+    case Over::UpgradeScreen:
+      G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
+      Play(game, "tap playButton\nuntil UpgradeScreen/playButton\nwait 1.5");
+      return;
     case Over::NewSpa:
       Detach(G::sagaMapHandler->OpenSpaLocationClaim(G::userData->Progress.SageLocationClaimedId + 1));
       Play(game, "until MapSpaLocationClaim\nwait 1");
