@@ -13,6 +13,7 @@
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
+#include "drive/lessons_met.h"
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
@@ -420,47 +421,8 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
 }
 
 std::vector<LobbyLesson> LobbyLessons() {
-  struct Met {
-    const char* tutorial;
-    int level;
-    bool keyless = false;
-    bool crowdedWhenWide = false;  // on the screens twice as wide as tall
-  };
-  constexpr Met kMet[] = {
-      {"map_chest", 8},
-      // The upgrades' first lesson, on the way to level 8, and the first booster's that the lobby tells, at level 14.
-      {"upgrade_intro", 8},
-      {"booster_premium_services", 14},
-      {"win_streak", 12},
-      {"lottery_reminder", 15},
-      {"new_currency", 40},
-      {"location_2_unlocked", 21},
-      {"next_map", 60},
-      {"next_map_state_remove_keys", 60, true},
-      // Level 30's shows the managers' offers and the piggy bank beside the collection book and the spa's pins.
-      {"purchase_premium_manager", 30},
-      {"key_intro", 6},
-      {"key_intro_state_remove_keys", 6, true},
-      // Level 45's and 50's show every badge of their time on both sides, the bubbles over the pins and the spa's.
-      {"new_spa_intro", 45, false, true},
-      {"home_decor_unlock", 20},
-      {"home_decor_new_room", 50, false, true},
-      {"collection_book_vip_intro", 23},
-      // Once the first VIP's cards are all collected, before the book that it points into opens.
-      {"collection_book_vip_invite", 24},
-      // In the lobby after the first VIP came to the spa, before the rating's window opens.
-      {"spa_rank", 26},
-      // The wheel's first lesson, beside its reminder.
-      {"lottery_tutorial", 15},
-      {"endless_level_unlocked", 40},
-      {"home_decor_teaser", 40},
-      // Where the stars for the home are still to be earned, beside the badge that counts them.
-      {"home_decor_teaser", 30},
-      // Told in the lobby, before the window that it points into opens.
-      {"booster_double_cash", 18},
-  };
   std::vector<LobbyLesson> lessons;
-  for (const Met& met : kMet) {
+  for (const LessonMet& met : kLobbyLessonsMet) {
     for (const Look& look : EachLook())
       lessons.push_back(
           {met.tutorial, met.level, look, met.keyless, met.crowdedWhenWide && look.width >= 2 * look.height});
@@ -497,13 +459,10 @@ TEST_F(LobbyLessonTest, WhereNoPlaceLeavesPlayInSightSheStepsOutOfTheWay) {
   EXPECT_FALSE(RectsMeet(*box, *grown)) << "her words at " << RectText(*box) << " hide Play at " << RectText(*grown);
 }
 
-// The windows that lessons are told over, and how a player comes to each.
-enum class Over { LevelWindow, NewSpa, SpaPass, UpgradeScreen };
-
 struct WindowLesson {
   const char* tutorial;
   int level;
-  Over over;
+  LessonPlace over;
   Look look;
 };
 
@@ -514,16 +473,19 @@ class LessonOverAWindow : public LobbyLessonTest, public testing::WithParamInter
     Play(fmt::format("start-at {}\nuntil playButton\nwait 3", lesson.level));
     TakeTheLook(lesson.look);
     switch (lesson.over) {
-      case Over::LevelWindow: Play("tap playButton\nuntil Classic/playButton\nwait 1"); return "PreLevelWindowAdapter";
-      case Over::UpgradeScreen:
+      case LessonPlace::Lobby: break;  // no window
+      case LessonPlace::LevelWindow:
+        Play("tap playButton\nuntil Classic/playButton\nwait 1");
+        return "PreLevelWindowAdapter";
+      case LessonPlace::UpgradeScreen:
         G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
         Play("tap playButton\nuntil UpgradeScreen/playButton\nwait 1.5");
         return "PreLevelWindowAdapter";
-      case Over::NewSpa:
+      case LessonPlace::NewSpa:
         Detach(G::sagaMapHandler->OpenSpaLocationClaim(G::userData->Progress.SageLocationClaimedId + 1));
         Play("until MapSpaLocationClaim\nwait 1");
         return "MapSpaLocationClaim";
-      case Over::SpaPass:
+      case LessonPlace::SpaPass:
         F::OpenSpaPass();
         Play("until SpaPassWindow\nwait 1");
         return "SpaPassWindow";
@@ -535,19 +497,20 @@ class LessonOverAWindow : public LobbyLessonTest, public testing::WithParamInter
 // What each window shows that the lessons told over it speak of: its stars, the new spa's picture and the ribbon with
 // its name, the pass's bar. Found here by what they are rather than by the marks by which the lessons keep them in
 // sight, so that a mark dropped from its window shows.
-std::vector<std::pair<std::string, Ref<SceneObject>>> SubjectsOf(Over over, const Ref<SceneObject>& window) {
+std::vector<std::pair<std::string, Ref<SceneObject>>> SubjectsOf(LessonPlace over, const Ref<SceneObject>& window) {
   const auto parentOf = [](const Ref<SceneObject>& object) { return object ? object->Parent() : nullptr; };
   Ref<SceneObject> ribbon;
   for (const auto& image : window->GetComponentsInChildren<Image>()) {
     if (image->sprite && image->sprite->name.starts_with("kit_ribbon")) ribbon = image->Owner();
   }
   switch (over) {
-    case Over::LevelWindow: return {{"the level's stars", OnScreen::Find("PreLevelWindowAdapter/StarPanel")}};
-    case Over::UpgradeScreen: return {};
-    case Over::NewSpa:
+    case LessonPlace::LevelWindow: return {{"the level's stars", OnScreen::Find("PreLevelWindowAdapter/StarPanel")}};
+    case LessonPlace::Lobby:
+    case LessonPlace::UpgradeScreen: return {};
+    case LessonPlace::NewSpa:
       return {{"the new spa's picture", OnScreen::Find("MapSpaLocationClaim/spaLocationIcon")},
               {"the ribbon with its name", ribbon}};
-    case Over::SpaPass: return {{"the pass's bar", parentOf(OnScreen::Find("SpaPassWindow/currentFill"))}};
+    case LessonPlace::SpaPass: return {{"the pass's bar", parentOf(OnScreen::Find("SpaPassWindow/currentFill"))}};
   }
   return {};
 }
@@ -621,9 +584,10 @@ TEST_P(LessonOverAWindow, SheAndHerWordsLeaveWhatSheTellsOfInSight) {
   const Ref<SceneObject> window = OnScreen::Find(name);
   ASSERT_TRUE(window) << at;
   // The window's paper: the kit's frame, or the card of the window before a level.
-  const Ref<SceneObject> frame = OnScreen::Find(name + (lesson.over == Over::LevelWindow     ? "/Classic/Card"
-                                                        : lesson.over == Over::UpgradeScreen ? "/UpgradeScreen/Card"
-                                                                                             : "/Frame"));
+  const Ref<SceneObject> frame =
+      OnScreen::Find(name + (lesson.over == LessonPlace::LevelWindow     ? "/Classic/Card"
+                             : lesson.over == LessonPlace::UpgradeScreen ? "/UpgradeScreen/Card"
+                                                                         : "/Frame"));
   ASSERT_TRUE(frame) << at;
   const Rect paper = ScreenSpace::RectOf(frame);
   const std::optional<Rect> box = DrawnRect(Speaking());
@@ -705,7 +669,7 @@ TEST_P(LessonOverAWindow, SheAndHerWordsLeaveWhatSheTellsOfInSight) {
     }
   }
   EXPECT_GT(buttons, 0) << at;
-  if (lesson.over == Over::LevelWindow) {
+  if (lesson.over == LessonPlace::LevelWindow) {
     const std::optional<Rect> stars = DrawnRect(OnScreen::Find("PreLevelWindowAdapter/StarPanel"));
     ASSERT_TRUE(stars) << at;
     EXPECT_FALSE(RectsMeet(*hint, *stars))
@@ -718,28 +682,9 @@ TEST_P(LessonOverAWindow, SheAndHerWordsLeaveWhatSheTellsOfInSight) {
 }
 
 std::vector<WindowLesson> WindowLessons() {
-  struct Met {
-    const char* tutorial;
-    int level;
-    Over over;
-  };
-  constexpr Met kMet[] = {
-      {"key_intro", 6, Over::LevelWindow},
-      {"time_to_upgrade", 9, Over::LevelWindow},
-      {"upgrade_intro", 9, Over::LevelWindow},
-      {"upgrade_reminder", 9, Over::LevelWindow},
-      {"pre_level_upgrade_intro", 12, Over::UpgradeScreen},
-      {"booster_quick_shoes", 12, Over::LevelWindow},
-      {"booster_premium_services", 15, Over::LevelWindow},
-      {"booster_double_cash", 19, Over::LevelWindow},
-      {"prelevel_tutorial", 6, Over::LevelWindow},
-      {"collection_book_vip_invite", 30, Over::LevelWindow},
-      {"new_spa_intro", 16, Over::NewSpa},
-      {"spa_pass_intro", 140, Over::SpaPass},
-  };
   std::vector<WindowLesson> lessons;
-  for (const Met& met : kMet) {
-    for (const Look& look : EachLook()) lessons.push_back({met.tutorial, met.level, met.over, look});
+  for (const LessonMet& met : kWindowLessonsMet) {
+    for (const Look& look : EachLook()) lessons.push_back({met.tutorial, met.level, met.place, look});
   }
   return lessons;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <vector>
 
 #include "app/g.h"
 #include "app/signals/f.h"
@@ -13,6 +14,7 @@
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "drive/driven_game.h"
+#include "drive/lessons_met.h"
 #include "drive/on_screen.h"
 #include "drive/script.h"
 #include "drive/start_at.h"
@@ -30,55 +32,6 @@
 
 namespace {
 
-// Where a lesson is told: over the window before a level, with its upgrades or without, the new spa's or the spa
-// pass's, or in the lobby itself.
-enum class Over { Lobby, LevelWindow, UpgradeScreen, NewSpa, SpaPass };
-
-struct Told {
-  const char* tutorial;
-  int level;
-  Over over;
-  bool keyless = false;  // told where the map has no keys
-};
-
-// The lessons told over a window and those told in the lobby with a speaker, each about where a player meets it.
-constexpr Told kTold[] = {
-    {"key_intro", 6, Over::LevelWindow},
-    {"time_to_upgrade", 9, Over::LevelWindow},
-    {"upgrade_intro", 9, Over::LevelWindow},
-    {"upgrade_reminder", 9, Over::LevelWindow},
-    {"pre_level_upgrade_intro", 12, Over::UpgradeScreen},
-    {"booster_quick_shoes", 12, Over::LevelWindow},
-    {"booster_premium_services", 15, Over::LevelWindow},
-    {"booster_double_cash", 19, Over::LevelWindow},
-    {"prelevel_tutorial", 6, Over::LevelWindow},
-    {"collection_book_vip_invite", 30, Over::LevelWindow},
-    {"new_spa_intro", 16, Over::NewSpa},
-    {"spa_pass_intro", 140, Over::SpaPass},
-    {"map_chest", 8, Over::Lobby},
-    {"upgrade_intro", 8, Over::Lobby},
-    {"booster_premium_services", 14, Over::Lobby},
-    {"win_streak", 12, Over::Lobby},
-    {"lottery_reminder", 15, Over::Lobby},
-    {"new_currency", 40, Over::Lobby},
-    {"location_2_unlocked", 21, Over::Lobby},
-    {"next_map", 60, Over::Lobby},
-    {"next_map_state_remove_keys", 60, Over::Lobby, true},
-    {"purchase_premium_manager", 30, Over::Lobby},
-    {"key_intro", 6, Over::Lobby},
-    {"key_intro_state_remove_keys", 6, Over::Lobby, true},
-    {"new_spa_intro", 45, Over::Lobby},
-    {"home_decor_unlock", 20, Over::Lobby},
-    {"home_decor_new_room", 50, Over::Lobby},
-    {"collection_book_vip_intro", 23, Over::Lobby},
-    {"collection_book_vip_invite", 24, Over::Lobby},
-    {"lottery_tutorial", 15, Over::Lobby},
-    {"endless_level_unlocked", 40, Over::Lobby},
-    {"home_decor_teaser", 40, Over::Lobby},
-    {"home_decor_teaser", 30, Over::Lobby},
-    {"booster_double_cash", 18, Over::Lobby},
-};
-
 struct Look {
   int width, height;
   LangSupport language;
@@ -90,9 +43,9 @@ void Play(DrivenGame& game, const std::string& commands) {
 }
 
 // The window in front open and at rest, as a player comes to it.
-void OpenTheWindow(DrivenGame& game, const Told& told) {
-  switch (told.over) {
-    case Over::Lobby:
+void OpenTheWindow(DrivenGame& game, const LessonMet& told) {
+  switch (told.place) {
+    case LessonPlace::Lobby:
       if (told.keyless) {
         G::gameConfig->abTestConfig.removeKeys = true;
         G::lobbyUI->SetUpNextSpaUnlockView();
@@ -102,16 +55,16 @@ void OpenTheWindow(DrivenGame& game, const Told& told) {
         Play(game, "wait 0.5");
       }
       return;
-    case Over::LevelWindow: Play(game, "tap playButton\nuntil Classic/playButton\nwait 1"); return;
-    case Over::UpgradeScreen:
+    case LessonPlace::LevelWindow: Play(game, "tap playButton\nuntil Classic/playButton\nwait 1"); return;
+    case LessonPlace::UpgradeScreen:
       G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
       Play(game, "tap playButton\nuntil UpgradeScreen/playButton\nwait 1.5");
       return;
-    case Over::NewSpa:
+    case LessonPlace::NewSpa:
       Detach(G::sagaMapHandler->OpenSpaLocationClaim(G::userData->Progress.SageLocationClaimedId + 1));
       Play(game, "until MapSpaLocationClaim\nwait 1");
       return;
-    case Over::SpaPass:
+    case LessonPlace::SpaPass:
       F::OpenSpaPass();
       Play(game, "until SpaPassWindow\nwait 1");
       return;
@@ -120,7 +73,7 @@ void OpenTheWindow(DrivenGame& game, const Told& told) {
 
 // The main thread's longest frame from the lesson's start until its hint to tap has shown half a second, on a fresh
 // game: the frames in which her figure and her words find their place, and the line's own.
-double LongestFrameAsItShows(const Told& told, const Look& look) {
+double LongestFrameAsItShows(const LessonMet& told, const Look& look) {
   const TemporaryFolder folder;
   DrivenGame game{{.dataFolder = folder.Path()}};
   StartAt(game, told.level);
@@ -131,7 +84,7 @@ double LongestFrameAsItShows(const Told& told, const Look& look) {
   if (record == all.end()) throw DriveError(fmt::format("no lesson is called {}", told.tutorial));
   // Over a window, from her line on: the steps before it open or wait for the window that stands open already.
   size_t from = 0;
-  if (told.over != Over::Lobby) {
+  if (told.place != LessonPlace::Lobby) {
     const auto& steps = (*record)->events;
     const auto line =
         std::ranges::find_if(steps, [](const auto& step) { return bool(step.template As<DialogEvent>()); });
@@ -169,9 +122,13 @@ void MeasureLessonLines(const std::string& only) {
       {1024, 768, LangSupport::EN},  {1024, 768, LangSupport::FR},  {1024, 768, LangSupport::JA}};
   Series overWindows, inLobby;
   std::pair<double, std::string> slowest;
-  for (const Told& told : kTold) {
+  std::vector<LessonMet> lessons(std::begin(kWindowLessonsMet), std::end(kWindowLessonsMet));
+  // The spa rating's lesson waits for a rating that only its test gives the lobby.
+  std::ranges::copy_if(kLobbyLessonsMet, std::back_inserter(lessons),
+                       [](const LessonMet& met) { return std::string_view(met.tutorial) != "spa_rank"; });
+  for (const LessonMet& told : lessons) {
     if (!only.empty() && only != told.tutorial) continue;
-    const bool lobby = told.over == Over::Lobby;
+    const bool lobby = told.place == LessonPlace::Lobby;
     for (const Look& look : kLooks) {
       DrivenGame::MakeRepeatable(1);
       const double ms = LongestFrameAsItShows(told, look);

@@ -1,0 +1,65 @@
+// Where a player meets each lesson that is told with a speaker, over a window or in the lobby: the level before which
+// it is told, and where. The lessons' tests and the benchmark's timing of a lesson's line go through these lists, so
+// that a lesson held by the one is timed by the other too.
+#pragma once
+
+// Where a lesson is told: over the window before a level, with its upgrades or without, the new spa's or the spa
+// pass's, or in the lobby itself.
+enum class LessonPlace { Lobby, LevelWindow, UpgradeScreen, NewSpa, SpaPass };
+
+struct LessonMet {
+  const char* tutorial;
+  int level;
+  LessonPlace place;
+  bool keyless = false;          // told where the map has no keys
+  bool crowdedWhenWide = false;  // a lobby crowded on the screens twice as wide as tall
+};
+
+inline constexpr LessonMet kWindowLessonsMet[] = {
+    {"key_intro", 6, LessonPlace::LevelWindow},
+    {"time_to_upgrade", 9, LessonPlace::LevelWindow},
+    {"upgrade_intro", 9, LessonPlace::LevelWindow},
+    {"upgrade_reminder", 9, LessonPlace::LevelWindow},
+    {"pre_level_upgrade_intro", 12, LessonPlace::UpgradeScreen},
+    {"booster_quick_shoes", 12, LessonPlace::LevelWindow},
+    {"booster_premium_services", 15, LessonPlace::LevelWindow},
+    {"booster_double_cash", 19, LessonPlace::LevelWindow},
+    {"prelevel_tutorial", 6, LessonPlace::LevelWindow},
+    {"collection_book_vip_invite", 30, LessonPlace::LevelWindow},
+    {"new_spa_intro", 16, LessonPlace::NewSpa},
+    {"spa_pass_intro", 140, LessonPlace::SpaPass},
+};
+
+inline constexpr LessonMet kLobbyLessonsMet[] = {
+    {"map_chest", 8, LessonPlace::Lobby},
+    // The upgrades' first lesson, on the way to level 8, and the first booster's that the lobby tells, at level 14.
+    {"upgrade_intro", 8, LessonPlace::Lobby},
+    {"booster_premium_services", 14, LessonPlace::Lobby},
+    {"win_streak", 12, LessonPlace::Lobby},
+    {"lottery_reminder", 15, LessonPlace::Lobby},
+    {"new_currency", 40, LessonPlace::Lobby},
+    {"location_2_unlocked", 21, LessonPlace::Lobby},
+    {"next_map", 60, LessonPlace::Lobby},
+    {"next_map_state_remove_keys", 60, LessonPlace::Lobby, true},
+    // Level 30's shows the managers' offers and the piggy bank beside the collection book and the spa's pins.
+    {"purchase_premium_manager", 30, LessonPlace::Lobby},
+    {"key_intro", 6, LessonPlace::Lobby},
+    {"key_intro_state_remove_keys", 6, LessonPlace::Lobby, true},
+    // Level 45's and 50's show every badge of their time on both sides, the bubbles over the pins and the spa's.
+    {"new_spa_intro", 45, LessonPlace::Lobby, false, true},
+    {"home_decor_unlock", 20, LessonPlace::Lobby},
+    {"home_decor_new_room", 50, LessonPlace::Lobby, false, true},
+    {"collection_book_vip_intro", 23, LessonPlace::Lobby},
+    // Once the first VIP's cards are all collected, before the book that it points into opens.
+    {"collection_book_vip_invite", 24, LessonPlace::Lobby},
+    // In the lobby after the first VIP came to the spa, before the rating's window opens.
+    {"spa_rank", 26, LessonPlace::Lobby},
+    // The wheel's first lesson, beside its reminder.
+    {"lottery_tutorial", 15, LessonPlace::Lobby},
+    {"endless_level_unlocked", 40, LessonPlace::Lobby},
+    {"home_decor_teaser", 40, LessonPlace::Lobby},
+    // Where the stars for the home are still to be earned, beside the badge that counts them.
+    {"home_decor_teaser", 30, LessonPlace::Lobby},
+    // Told in the lobby, before the window that it points into opens.
+    {"booster_double_cash", 18, LessonPlace::Lobby},
+};
