@@ -26,6 +26,7 @@
 #include "server/request_handle.h"
 #include "server/social_manager.h"
 #include "support/game_test.h"
+#include "support/stored_save.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/hub/ui_root.h"
 
@@ -270,10 +271,7 @@ TEST_F(ShopPurchaseTest, AnOrderIsConfirmedOnlyOnceTheCopyHoldsIt) {
       ASSERT_EQ(Gems(), before + 200);
       game.Quit();
     }
-    // The store's file loses the rows of the save and of the one kept to stand in.
-    Database(store).Run(
-        "DELETE FROM entries WHERE key LIKE 'userData%' OR key LIKE 'grantNotes%' OR key LIKE "
-        "'receivedTransactions%'");
+    LoseTheStoredSaves(store);
     Boot();
     Play("wait 5");
     EXPECT_EQ(Gems(), before + 200) << "the paid order, in the copy taken or delivered again";

@@ -33,6 +33,7 @@
 #include "services/tracking/tracking_handler.h"
 #include "support/full_disk.h"
 #include "support/game_test.h"
+#include "support/stored_save.h"
 #include "ui/hub/ui_root.h"
 
 namespace {
@@ -63,6 +64,20 @@ class OfferPurchaseTest : public GameTest {
   void AskForThePass() {
     G::spaPassService->OpenSpaPassConfirmPopup(SpaPassService::OfferedSource::OfferPopup);
     if (StepUntil([] { return Sees("spaPassBuyButton"); }, 3)) Play("wait 1\ntap spaPassBuyButton");
+  }
+
+  // What the player owns once and asks of the store from its own window: a manager, whose product alone does not say
+  // which manager it brings, and the spa pass, whose product does.
+  struct OwnedOnce {
+    std::string_view product;
+    std::function<void()> ask;
+    std::function<bool()> owned;
+    bool saidByItsProduct;
+  };
+  std::vector<OwnedOnce> OwnedOnceProducts() {
+    return {{"a manager", [] { Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false); },
+             [] { return Manager(2) == 1; }, false},
+            {"the spa pass", [this] { AskForThePass(); }, [] { return G::spaPassService->IsSpaPassPaid(); }, true}};
   }
 
   // A backup of the game's files, as a player's device takes and puts back: the store of the save and its copy, each
@@ -596,18 +611,7 @@ TEST_F(OfferPurchaseTest, WhatARecordOfTheBuildBeforeRequestIdsAwaitsIsChargedOn
 // reports again brings what its product sells.
 TEST_F(OfferPurchaseTest, AnOrderAskedForWhileTheCopyIsHeldBringsWhatItWasAskedFor) {
   namespace fs = std::filesystem;
-  struct Case {
-    std::string_view product;
-    std::function<void()> ask;
-    std::function<bool()> owned;
-    bool asked;  // Of the store, while the copy is held.
-  };
-  const Case cases[] = {
-      {"a manager", [] { Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false); },
-       [] { return Manager(2) == 1; }, false},
-      {"the spa pass", [this] { AskForThePass(); }, [] { return G::spaPassService->IsSpaPassPaid(); }, true},
-  };
-  for (const Case& c : cases) {
+  for (const OwnedOnce& c : OwnedOnceProducts()) {
     SCOPED_TRACE(c.product);
     StartAt(game, 60);
     Play("until playButton\nwait 1");
@@ -620,17 +624,15 @@ TEST_F(OfferPurchaseTest, AnOrderAskedForWhileTheCopyIsHeldBringsWhatItWasAskedF
       const std::string tryAgain = Quoted(Zoq::Copy()->GetCopy("FloatingText_Purchase_TryAgain"));
       c.ask();
       ASSERT_TRUE(StepUntil([&] { return Store::IsAsking() || Sees(tryAgain); }, 10));
-      EXPECT_EQ(Store::IsAsking(), c.asked) << "asked of the store, where not told to try again";
+      // Asked of the store while the copy is held only where its product alone says what it brings.
+      EXPECT_EQ(Store::IsAsking(), c.saidByItsProduct) << "asked of the store, where not told to try again";
       if (Store::IsAsking()) Play("wait 1\ntap buyButton\nwait 4");
       // Paid for, and delivered into the store's save; or, as the copy is behind, not asked of the store.
       paid = Store::PendingOrders().size() == 1;
       ASSERT_EQ(c.owned(), paid);
       game.Quit();
     }
-    // The store's file loses the rows of the save and of the one kept to stand in.
-    Database(store).Run(
-        "DELETE FROM entries WHERE key LIKE 'userData%' OR key LIKE 'grantNotes%' OR key LIKE "
-        "'receivedTransactions%'");
+    LoseTheStoredSaves(store);
     Boot();
     Play("wait 5");
     EXPECT_TRUE(Store::PendingOrders().empty()) << "each order paid for, delivered and confirmed";
@@ -779,18 +781,8 @@ TEST_F(OfferPurchaseTest, AMarkThatNoOrderWillAnswerHoldsItsProductBackNoLonger)
 // record of it: what it brings, owned once, is not charged again while the store tells of the order, and the parent's
 // approval brings it once.
 TEST_F(OfferPurchaseTest, WhatAnOrderAwaitingApprovalBringsIsChargedOnceAfterABackupFromBeforeItsRequest) {
-  struct Case {
-    std::string_view product;
-    std::function<void()> ask;
-    std::function<bool()> owned;
-  };
-  const Case cases[] = {
-      {"a manager", [] { Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false); },
-       [] { return Manager(2) == 1; }},
-      {"the spa pass", [this] { AskForThePass(); }, [] { return G::spaPassService->IsSpaPassPaid(); }},
-  };
   std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true, "approvalSeconds": 86400}})";
-  for (const Case& c : cases) {
+  for (const OwnedOnce& c : OwnedOnceProducts()) {
     SCOPED_TRACE(c.product);
     StartAt(game, 60);
     Play("until playButton\nwait 1");

@@ -47,6 +47,12 @@ class AccountTest : public GameTest {
   static int Level() { return G::sagaMapService->GetMaxTotalUnlockedLevel(); }
 
   void SignIn() { Play("tap settingsButton\nuntil Settings\ntap connectButton\nuntil-gone \"Sign in\"\nwait 5"); }
+  // Connects, and takes the save that the account holds in place of this device's.
+  void TakeTheCloudSave() {
+    Play(
+        "tap settingsButton\nuntil Settings\ntap connectButton\nuntil LoadDataPopup\ntap serverButton\n"
+        "until-gone LoadDataPopup\nwait 3");
+  }
   void DeleteAccount() {
     Play("tap settingsButton\nuntil Settings\ntap deleteAccountButton\ntap yesButton\ntap yesButton\nwait 3");
   }
@@ -209,9 +215,7 @@ TEST_F(AccountTest, AnOrderAwaitingApprovalBringsWhatItWasAskedForAfterACloudSav
     Play("until StoreSheet\nwait 1\ntap buyButton\nuntil " + awaits + "\nwait 4");
     ASSERT_EQ(Store::DeferredOrders().size(), 1u);
     if (way.cloud) {
-      Play(
-          "tap settingsButton\nuntil Settings\ntap connectButton\nuntil LoadDataPopup\ntap serverButton\n"
-          "until-gone LoadDataPopup\nwait 3");
+      TakeTheCloudSave();
       ASSERT_EQ(Level(), 12) << "the cloud save taken";
       ASSERT_TRUE(G::offerHandler->TryPurchaseSpecialOffer(kSecondManagerOffer, kStoreTier, false));
       EXPECT_FALSE(StepUntil([] { return Store::IsAsking(); }, 3)) << "the manager awaited, asked of the store again";
@@ -246,9 +250,7 @@ TEST_F(AccountTest, AnotherDevicesMarkOfAnOrderAwaitingApprovalHoldsNothingBackH
 
   MoveToAnotherDevice();
   Play("start-at 50\nuntil playButton\nwait 1");
-  Play(
-      "tap settingsButton\nuntil Settings\ntap connectButton\nuntil LoadDataPopup\ntap serverButton\n"
-      "until-gone LoadDataPopup\nwait 3");
+  TakeTheCloudSave();
   ASSERT_EQ(Level(), 60) << "the cloud save taken";
   ASSERT_TRUE(G::offerHandler->TryPurchaseSpecialOffer(kSecondManagerOffer, kStoreTier, false));
   ASSERT_TRUE(StepUntil([] { return Store::IsAsking(); }, 3)) << "the manager on sale here";

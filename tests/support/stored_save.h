@@ -38,3 +38,11 @@ inline std::string EditStoredField(const std::filesystem::path& store, std::stri
   }
   return edited;
 }
+
+// The store's file loses the rows of its save and of the one kept to stand in, with their notes and the orders that
+// they received; the copy beside it keeps them.
+inline void LoseTheStoredSaves(const std::filesystem::path& store) {
+  Database(store).Run(
+      "DELETE FROM entries WHERE key LIKE 'userData%' OR key LIKE 'grantNotes%' OR key LIKE "
+      "'receivedTransactions%'");
+}
