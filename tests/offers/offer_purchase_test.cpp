@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "app/game_support.h"
+#include "app/scenes/scene_loader.h"
 #include "commerce/currency/player_currency_service.h"
 #include "commerce/shop/shop_data.h"
 #include "commerce/store/commerce_service.h"
@@ -12,7 +13,9 @@
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "engine/core/date_time.h"
+#include "engine/core/frame.h"
 #include "engine/core/json.h"
+#include "engine/scene/scene.h"
 #include "events/spa_pass/spa_pass_service.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
@@ -34,6 +37,8 @@
 #include "support/full_disk.h"
 #include "support/game_test.h"
 #include "support/stored_save.h"
+#include "ui/alerts/alert_view.h"
+#include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_root.h"
 
 namespace {
@@ -775,6 +780,80 @@ TEST_F(OfferPurchaseTest, AMarkThatNoOrderWillAnswerHoldsItsProductBackNoLonger)
     EXPECT_TRUE(Store::DeferredOrders().empty());
     EXPECT_TRUE(Store::PendingOrders().empty());
   }
+}
+
+// A parent's decline that the store tells as the game starts, before any screen is up to tell it, is told once the
+// lobby is: once for each request declined, one after the other, and not again at the next start.
+TEST_F(OfferPurchaseTest, DeclinesToldAsTheGameStartsAreToldOnceEachOnceTheLobbyIsUp) {
+  std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true, "parentAnswer": "decline"}})";
+  Settings::Load(tempFolder / "ask.json");
+  for (const OwnedOnce& c : OwnedOnceProducts()) {
+    c.ask();
+    Play("until StoreSheet\nwait 1\ntap buyButton\nwait 4");
+  }
+  Settings::Load({});
+  ASSERT_EQ(Store::DeferredOrders().size(), 2u);
+
+  const std::string declined = Zoq::Copy()->GetCopy("FloatingText_Purchase_Declined");
+  // Each notice of the decline raised, and whether it was read over the lobby, at rest with no cover over it.
+  const auto noticesOverTheStart = [&] {
+    std::vector<Ref<AlertView>> notices;
+    std::vector<bool> read;
+    StepUntil(
+        [&] {
+          for (const Ref<AlertView>& notice : Scene::FindAll<AlertView>()) {
+            if (notice->Title() != declined) continue;
+            const auto known = std::ranges::find(notices, notice);
+            const bool over = G::sceneLoader->StageType == StageType::Lobby && !G::sceneLoader->IsLoading &&
+                              Sees("playButton") && Sees(Quoted(declined));
+            if (known == notices.end()) {
+              notices.push_back(notice);
+              read.push_back(over);
+            } else if (over) {
+              read[known - notices.begin()] = true;
+            }
+          }
+          return false;
+        },
+        20);
+    EXPECT_EQ(std::ranges::count(read, false), 0) << "a notice that no lobby at rest showed";
+    return notices.size();
+  };
+  Play("restart");
+  EXPECT_EQ(noticesOverTheStart(), 2u) << "each decline told";
+  EXPECT_TRUE(Store::DeferredOrders().empty());
+  EXPECT_TRUE(G::userData->IapData.Purchases.empty());
+  Play("restart");
+  EXPECT_EQ(noticesOverTheStart(), 0u) << "told once";
+
+  // A day later the lobby opens windows of its own as it comes up, the first of which would take away a notice raised
+  // over the lobby before it: the decline is told once the player has closed them, and stands its time.
+  Settings::Load(tempFolder / "ask.json");
+  OwnedOnceProducts().front().ask();
+  Play("until StoreSheet\nwait 1\ntap buyButton\nwait 4");
+  Settings::Load({});
+  Play("skip 100000\nrestart");
+  int closed = 0;
+  std::optional<double> readSince;
+  double readFor = 0;
+  const auto windowOrNoticeRead = [&] {
+    const bool read = !G::popupHandler->HasAnyOpenPopups() && Sees(Quoted(declined));
+    if (read && !readSince) readSince = Frame::Time();
+    if (!read) readSince.reset();
+    if (readSince) readFor = std::max(readFor, Frame::Time() - *readSince);
+    return readFor >= 2.5 || G::popupHandler->HasAnyOpenPopups();
+  };
+  while (StepUntil(windowOrNoticeRead, 5) && readFor < 2.5 && closed < 10) {
+    Play("wait 2");
+    for (const char* close : {"btnClose", "closeButton", "dailyClaimButton", "claimButton"}) {
+      if (!Sees(close)) continue;
+      Play(fmt::format("tap {}", close));
+      ++closed;
+      break;
+    }
+  }
+  EXPECT_GT(closed, 0) << "the lobby opened no window of its own";
+  EXPECT_GE(readFor, 2.5) << "the decline told over the lobby, for its time";
 }
 
 // A backup of the game's files from before a request, put back while its order awaits a parent's approval, holds no

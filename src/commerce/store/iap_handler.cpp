@@ -4,6 +4,7 @@
 #include "app/game_support.h"
 #include "app/main.h"
 #include "app/parameter.h"
+#include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
 #include "commerce/currency/serializable_player_currency.h"
 #include "commerce/shop/shop_data.h"
@@ -25,10 +26,18 @@
 #include "ui/alerts/alert_service.h"
 #include "ui/alerts/alert_type.h"
 #include "ui/hub/ui_manager.h"
+#include "ui/lobby/lobby_queue.h"
 
 namespace {
 
 constexpr float kDeclinedAlertSeconds = 3;
+
+// A notice raised now is read: the game is up and no load covers it, and the lobby is not opening windows of its own,
+// since the first to open would take away a notice raised over the lobby.
+bool AScreenCanTell() {
+  if (!G::gameReady || !G::alertService || !G::sceneLoader || G::sceneLoader->IsLoading) return false;
+  return G::sceneLoader->StageType != StageType::Lobby || !G::lobbyQueue || !G::lobbyQueue->queueActive;
+}
 
 std::string ReasonText(PurchaseFailureReason reason) {
   using enum PurchaseFailureReason;
@@ -231,6 +240,7 @@ bool IAPHandler::HasPendingTransaction(std::string_view productId) const {
 }
 
 void IAPHandler::Update(float dtSec) {
+  TellOfTheDeclined();
   dtBuff += dtSec;
   if (dtBuff < pendingPurchaseTimeCheck || !iapInitialized || !G::gameReady) return;
   dtBuff = 0;
@@ -387,9 +397,14 @@ void IAPHandler::UnmarkTheUntold() {
 void IAPHandler::OnPurchaseDeclined(std::string_view productId, std::string_view requestId) {
   RemoveIAPData(productId, requestId);
   G::Save(false);
-  // Told as the shop tells a purchase that did not go through; at a start, before the lobby is up, it goes untold.
-  if (G::gameReady && G::alertService) {
-    Detach(G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy("FloatingText_Purchase_Declined"), AlertType::Normal,
-                                          kDeclinedAlertSeconds));
-  }
+  ++declinedUntold;
+  TellOfTheDeclined();
+}
+
+// Told as the shop tells a purchase that did not go through, once a screen is up that keeps the notice for its time.
+void IAPHandler::TellOfTheDeclined() {
+  if (declinedUntold == 0 || !declineTold.IsDone() || !AScreenCanTell()) return;
+  --declinedUntold;
+  declineTold = G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy("FloatingText_Purchase_Declined"),
+                                               AlertType::Normal, kDeclinedAlertSeconds);
 }

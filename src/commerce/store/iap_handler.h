@@ -68,7 +68,7 @@ class IAPHandler {
   // As the store comes up, once it has told of every order that still awaits approval: a record marked so whose order
   // it did not tell of awaits nothing any more, and its product is on sale again.
   void UnmarkTheUntold();
-  // A parent declined the request: its record goes, and its product is on sale again.
+  // A parent declined the request: its record goes, its product is on sale again, and the player is told.
   void OnPurchaseDeclined(std::string_view productId, std::string_view requestId);
   bool HasPendingTransaction(std::string_view productId) const;
 
@@ -88,6 +88,7 @@ class IAPHandler {
   void OnIAPPurchasePostponed(const std::string& productID, const std::string& requestId);
   void AddPendingTransactions(const IAPTransaction& transaction);
   void FinishPurchase();
+  void TellOfTheDeclined();
 
   std::vector<IAPProduct> iapProducts;
   std::map<std::string, IAPDataItem, std::less<>> iapItems;
@@ -102,4 +103,8 @@ class IAPHandler {
   std::vector<std::pair<std::string, std::string>> toldAwaiting;
   // The orders delivered whose confirmation waits for the copy of the save to hold them.
   std::vector<std::string> copyBehind;
+  // The declines that the player is yet to be told of, each once, one after the other: the store tells of those that
+  // a parent gave while the game was away as it comes up, before any screen is up to tell them.
+  int declinedUntold = 0;
+  Task<> declineTold;
 };
