@@ -669,6 +669,53 @@ TEST_F(OfferPurchaseTest, AManagerAskedForOnAFullDiskIsNotChargedUntilThereIsRoo
   EXPECT_TRUE(Store::PendingOrders().empty());
 }
 
+// A try that the player cancelled at the store's sheet leaves the copy and the save kept to stand in holding the
+// store's save as it was then. Should the store's save then fail to take the record of the next request, on a full disk
+// or while another program, as a backup of the folder, holds the store, those two hold what the store holds, and the
+// record lies in no save at all: a manager is not asked of the store so, since a save without the record would bring
+// whichever manager its product sells first. Once the save can be written, the manager asked for is sold and brought.
+TEST_F(OfferPurchaseTest, AManagerAskedForWhileTheStoresSaveFailsIsNotChargedUntilItIsWritten) {
+  struct Way {
+    std::string_view name;
+    std::function<std::shared_ptr<void>()> hold;
+  };
+  const Way ways[] = {
+      {"a full disk", [] { return std::make_shared<FullDisk>(0); }},
+      {"the store held by another program",
+       [this] {
+         auto other = std::make_shared<Database>(game.Options().dataFolder / "preferences.db");
+         other->RunScript("BEGIN IMMEDIATE; INSERT INTO entries VALUES ('theirs', 'x')");
+         return other;
+       }},
+  };
+  const std::string tryAgain = Quoted(Zoq::Copy()->GetCopy("FloatingText_Purchase_TryAgain"));
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    StartAt(game, 60);
+    Play("until playButton\nwait 1");
+    const int32_t bought = G::userData->IapData.iapBoughtTotal;
+    ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
+    Play(R"(until StoreSheet
+            wait 1
+            tap cancelButton
+            until "The purchase did not go through.")");
+    {
+      const std::shared_ptr<void> held = way.hold();
+      ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
+      ASSERT_TRUE(StepUntil([&] { return Store::IsAsking() || Sees(tryAgain); }, 10));
+      EXPECT_FALSE(Store::IsAsking()) << "asked of the store without its record in any save";
+      if (Store::IsAsking()) Play("wait 1\ntap buyButton\nwait 4");
+      EXPECT_TRUE(G::userData->IapData.Purchases.empty());
+    }
+    Play("wait 3");
+    ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
+    Play("until StoreSheet\nwait 1\ntap buyButton\nwait 4");
+    EXPECT_EQ(Manager(2), 1);
+    EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, 1);
+    EXPECT_TRUE(Store::PendingOrders().empty());
+  }
+}
+
 // An order whose request's record no save holds any more, as when another device's cloud save, a restored backup or
 // damage put an older save in place of the one that held it, brings what its product sells, never nothing: a pack its
 // gems, the pass's product the pass, a running offer's product the goods of its tier, counted as bought from it, and a
