@@ -647,46 +647,29 @@ TEST_F(OfferPurchaseTest, AnOrderAskedForWhileTheCopyIsHeldBringsWhatItWasAskedF
   }
 }
 
-// On a full disk the save cannot take the record of a request, so a manager, which its product alone does not name, is
-// not asked of the store: the player is told to try again, nothing is charged, and once there is room the manager
-// asked for again is sold and brought.
-TEST_F(OfferPurchaseTest, AManagerAskedForOnAFullDiskIsNotChargedUntilThereIsRoom) {
-  const int32_t bought = G::userData->IapData.iapBoughtTotal;
-  {
-    const FullDisk full(0);
-    const std::string tryAgain = Quoted(Zoq::Copy()->GetCopy("FloatingText_Purchase_TryAgain"));
-    ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
-    ASSERT_TRUE(StepUntil([&] { return Store::IsAsking() || Sees(tryAgain); }, 10));
-    EXPECT_FALSE(Store::IsAsking()) << "asked of the store without its record on disk";
-    if (Store::IsAsking()) Play("wait 1\ntap buyButton\nwait 4");
-    EXPECT_TRUE(G::userData->IapData.Purchases.empty());
-  }
-  Play("wait 3");
-  ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
-  Play("until StoreSheet\nwait 1\ntap buyButton\nwait 4");
-  EXPECT_EQ(Manager(2), 1);
-  EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, 1);
-  EXPECT_TRUE(Store::PendingOrders().empty());
-}
-
-// A try that the player cancelled at the store's sheet leaves the copy and the save kept to stand in holding the
-// store's save as it was then. Should the store's save then fail to take the record of the next request, on a full disk
-// or while another program, as a backup of the folder, holds the store, those two hold what the store holds, and the
-// record lies in no save at all: a manager is not asked of the store so, since a save without the record would bring
-// whichever manager its product sells first. Once the save can be written, the manager asked for is sold and brought.
+// A manager, which its product alone does not name, is not asked of the store while the store's save cannot take the
+// record of the request: on a full disk, or while another program, as a backup of the folder, holds the store. The
+// player is told to try again, nothing is charged, and once the save can be written the manager asked for again is sold
+// and brought. A try that the player cancelled at the store's sheet just before leaves the copy and the save kept to
+// stand in holding the store's save as it was then, so that those two hold what the store holds, and the record would
+// lie in no save at all.
 TEST_F(OfferPurchaseTest, AManagerAskedForWhileTheStoresSaveFailsIsNotChargedUntilItIsWritten) {
   struct Way {
     std::string_view name;
     std::function<std::shared_ptr<void>()> hold;
+    bool cancelledFirst;
   };
+  const auto fullDisk = [] { return std::make_shared<FullDisk>(0); };
   const Way ways[] = {
-      {"a full disk", [] { return std::make_shared<FullDisk>(0); }},
-      {"the store held by another program",
+      {"a full disk", fullDisk, false},
+      {"a full disk after a cancelled try", fullDisk, true},
+      {"the store held by another program after a cancelled try",
        [this] {
          auto other = std::make_shared<Database>(game.Options().dataFolder / "preferences.db");
          other->RunScript("BEGIN IMMEDIATE; INSERT INTO entries VALUES ('theirs', 'x')");
          return other;
-       }},
+       },
+       true},
   };
   const std::string tryAgain = Quoted(Zoq::Copy()->GetCopy("FloatingText_Purchase_TryAgain"));
   for (const Way& way : ways) {
@@ -694,11 +677,13 @@ TEST_F(OfferPurchaseTest, AManagerAskedForWhileTheStoresSaveFailsIsNotChargedUnt
     StartAt(game, 60);
     Play("until playButton\nwait 1");
     const int32_t bought = G::userData->IapData.iapBoughtTotal;
-    ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
-    Play(R"(until StoreSheet
-            wait 1
-            tap cancelButton
-            until "The purchase did not go through.")");
+    if (way.cancelledFirst) {
+      ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
+      Play(R"(until StoreSheet
+              wait 1
+              tap cancelButton
+              until "The purchase did not go through.")");
+    }
     {
       const std::shared_ptr<void> held = way.hold();
       ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
