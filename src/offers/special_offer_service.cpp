@@ -150,17 +150,14 @@ bool SpecialOfferService::IsActive(const SpecialOfferData& offer, int level, Dat
   if (offer.Type == (progressive ? TemporaryNoAds : ProgressiveNoAds)) return false;
   if (GetOfferExpireTime(offer) < now) return false;
   if (offer.Tiers.empty()) return false;
+  if (offer.Type != PremiumManager) return !IsSoldOut(offer);
 
-  const OfferTierData& first = offer.Tiers.front();
-  int count = 0;
-  if (offer.Type == PremiumManager) {
-    for (const PlayerCurrency& item : first.FirstItems()) {
-      if (item.type == CurrencyType::PremiumManager) count = OwnedCount(item.type, item.id);
-    }
-  } else {
-    count = G::offerPurchaseService->GetSpecialOfferPurchaseCount(offer.OfferId, first.ProductId);
+  // A manager's offer is shown while its manager is owned fewer times than it sells, however the manager came.
+  int owned = 0;
+  for (const PlayerCurrency& item : offer.Tiers.front().FirstItems()) {
+    if (item.type == CurrencyType::PremiumManager) owned = OwnedCount(item.type, item.id);
   }
-  return first.MaxAmount == 0 || count < first.MaxAmount;
+  return !LimitReached(offer.Tiers, owned);
 }
 
 bool SpecialOfferService::GetAllActiveOffers(std::vector<SpecialOfferData>& list) const {
@@ -253,10 +250,7 @@ bool SpecialOfferService::HasActivePopupOfferByType(OccasionType type, std::stri
 bool SpecialOfferService::HaveActiveSpecialOffers() const {
   const DateTime now = G::time->NowDateTime();
   return std::ranges::any_of(cachedOffers, [&](const SpecialOfferData& offer) {
-    if (GetOfferExpireTime(offer) < now || offer.Tiers.empty()) return false;
-    const OfferTierData& first = offer.Tiers.front();
-    return first.MaxAmount == 0 ||
-           G::offerPurchaseService->GetSpecialOfferPurchaseCount(offer.OfferId, first.ProductId) < first.MaxAmount;
+    return GetOfferExpireTime(offer) >= now && !offer.Tiers.empty() && !IsSoldOut(offer);
   });
 }
 
@@ -435,18 +429,29 @@ std::string SpecialOfferService::GetPremiumManagerName(int targetManager, bool i
   return Zoq::Copy()->GetCopy(Format("PremiumManager_Name_{0}", who));
 }
 
-bool SpecialOfferService::IsOfferOnSale(int64_t offerId, const std::vector<Purchase>& awaited) const {
-  const auto offer = offerId ? GetSpecialOfferById(offerId) : nullptr;
-  if (!offer || offer->GetTiers().empty()) return true;
-  const OfferTierData& first = offer->GetTiers().front();
-  const int64_t sold = G::offerPurchaseService->GetSpecialOfferPurchaseCount(offerId, first.ProductId);
+bool SpecialOfferService::LimitReached(const std::vector<OfferTierData>& tiers, int64_t counted) {
+  return !tiers.empty() && tiers.front().MaxAmount != 0 && counted >= tiers.front().MaxAmount;
+}
+
+bool SpecialOfferService::IsSoldOut(const ISpecialOffer& offer, const std::vector<Purchase>& awaited) const {
+  const std::vector<OfferTierData>& tiers = offer.GetTiers();
+  if (tiers.empty()) return false;
+  const int64_t offerId = offer.GetOfferId();
+  const int64_t sold = G::offerPurchaseService->GetSpecialOfferPurchaseCount(offerId, tiers.front().ProductId);
   // A record that names no offer, as an earlier version's, counts for each offer that sells its product.
   const auto ofTheOffer = [&](const Purchase& record) {
     return record.OfferId == offerId ||
            (record.OfferId == 0 &&
-            std::ranges::count(offer->GetTiers(), ShopData::ShortId(record.ProductId), &OfferTierData::ProductId) > 0);
+            std::ranges::count(tiers, ShopData::ShortId(record.ProductId), &OfferTierData::ProductId) > 0);
   };
-  return first.MaxAmount <= 0 || sold + std::ranges::count_if(awaited, ofTheOffer) < first.MaxAmount;
+  return LimitReached(tiers, sold + std::ranges::count_if(awaited, ofTheOffer));
+}
+
+bool SpecialOfferService::IsSoldOut(const ISpecialOffer& offer) const { return IsSoldOut(offer, {}); }
+
+bool SpecialOfferService::IsOfferOnSale(int64_t offerId, const std::vector<Purchase>& awaited) const {
+  const auto offer = offerId ? GetSpecialOfferById(offerId) : nullptr;
+  return !offer || !IsSoldOut(*offer, awaited);
 }
 
 bool SpecialOfferService::AreManagersOnSale(const std::vector<PlayerCurrency>& contents,

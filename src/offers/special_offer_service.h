@@ -63,6 +63,12 @@ class SpecialOfferService {
   std::string GetPremiumManagerName(int targetManager, bool isTLS) const;
 
   // --- On sale, counting the orders yet to come (IAPHandler::Awaited), which are not owned yet.
+  // The one rule of an offer's limit: an offer sells until what is counted of it reaches its first tier's limit, where
+  // that is not 0. Counted are its first tier's purchases and the orders yet to come of it among those awaited; an
+  // offer without tiers has no limit. The active offers are those not sold out, but that a manager's offer counts its
+  // manager owned in place of its purchases.
+  bool IsSoldOut(const ISpecialOffer& offer, const std::vector<Purchase>& awaited) const;
+  bool IsSoldOut(const ISpecialOffer& offer) const;
   // An offer that sells a given number of times, while fewer are sold or yet to come; any other offer, or none.
   bool IsOfferOnSale(int64_t offerId, const std::vector<Purchase>& awaited) const;
   // A manager is owned once: contents that bring one are not on sale while an order that brings it is yet to come.
@@ -73,6 +79,7 @@ class SpecialOfferService {
 
  private:
   bool IsActive(const SpecialOfferData& offer, int level, DateTime now) const;
+  static bool LimitReached(const std::vector<OfferTierData>& tiers, int64_t counted);
   template <class Keep>
   bool AppendActive(std::vector<SpecialOfferData>& list, Keep keep) const;
 };

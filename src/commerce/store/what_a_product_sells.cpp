@@ -9,7 +9,6 @@
 #include "events/spa_pass/spa_pass_service.h"
 #include "offers/chained_offer/chained_offer_manager.h"
 #include "offers/offer_handler.h"
-#include "offers/offer_purchase_service.h"
 #include "offers/piggy_bank/piggy_service.h"
 #include "offers/special_offer_data.h"
 #include "offers/special_offer_service.h"
@@ -28,13 +27,6 @@ std::vector<SerializablePlayerCurrency> Serializable(const std::vector<PlayerCur
   std::vector<SerializablePlayerCurrency> serializable;
   for (const PlayerCurrency& item : items) serializable.push_back(item.ToSerializable());
   return serializable;
-}
-
-bool SoldOut(const SpecialOfferData& offer) {
-  if (offer.Tiers.empty()) return false;
-  const OfferTierData& first = offer.Tiers.front();
-  return first.MaxAmount > 0 &&
-         G::offerPurchaseService->GetSpecialOfferPurchaseCount(offer.OfferId, first.ProductId) >= first.MaxAmount;
 }
 
 // What the owners that know the product by their own state sell: each product of theirs is sold by them alone. The
@@ -95,7 +87,8 @@ std::vector<Purchase> WhatItMaySell(const std::string& productId) {
   // Then each running offer that sells it, one still on sale first: one sold out sells nothing more. Where none runs,
   // as in a save from before its offers open, each offer that sells it, running or not.
   const auto tiersOf = [&](std::vector<SpecialOfferData> offers) {
-    std::ranges::stable_partition(offers, [](const SpecialOfferData& offer) { return !SoldOut(offer); });
+    std::ranges::stable_partition(
+        offers, [](const SpecialOfferData& offer) { return !G::specialOfferService->IsSoldOut(offer); });
     for (const SpecialOfferData& offer : offers) {
       for (int tier = 0; tier < std::ssize(offer.Tiers); ++tier) {
         if (offer.Tiers[tier].ProductId != shortId) continue;
