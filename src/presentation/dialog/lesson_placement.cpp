@@ -33,8 +33,13 @@ KeptClear KeptClearByWords(const KeptClear& kept, const std::optional<Rect>& fig
   return byWords;
 }
 
+namespace {
+
+constexpr float kTouch = 1;  // as far as two rectangles meet
+
+}  // namespace
+
 bool Meet(const Rect& a, const Rect& b) {
-  constexpr float kTouch = 1;
   return a.min.x < b.max.x + kTouch && b.min.x < a.max.x + kTouch && a.min.y < b.max.y + kTouch &&
          b.min.y < a.max.y + kTouch;
 }
@@ -82,6 +87,171 @@ std::vector<float> StepsPast(const Rect& rect, const KeptClear& kept, int axis) 
   return steps;
 }
 
+// Whether a rectangle stands within a gap of a column of the screen.
+bool StandsBeside(const Rect& rect, const Rect& column) {
+  return rect.min.x < column.max.x + kGap && column.min.x - kGap < rect.max.x;
+}
+
+// Of what is kept clear, what stands within a gap of a column of the screen: all that a place in it may meet.
+KeptClear Beside(const Rect& column, const KeptClear& kept) {
+  const auto near = [&](const Rect& rect) { return StandsBeside(rect, column); };
+  KeptClear beside;
+  for (const auto& must : kept.must) {
+    if (near(must.rect)) beside.must.push_back(must);
+  }
+  std::ranges::copy_if(kept.should, std::back_inserter(beside.should), near);
+  std::ranges::copy_if(kept.spare, std::back_inserter(beside.spare), near);
+  return beside;
+}
+
+// Whether a rectangle stands the right way up and within a million pixels of the screen, where the searches' counts
+// over what is kept clear in order hold to the last rounding.
+bool Upright(const Rect& rect) {
+  constexpr float kFar = 1e6f;
+  return rect.min.x <= rect.max.x && rect.min.y <= rect.max.y && std::abs(rect.min.x) < kFar &&
+         std::abs(rect.min.y) < kFar && std::abs(rect.max.x) < kFar && std::abs(rect.max.y) < kFar;
+}
+
+// What is kept clear, in the orders in which the searches walk it, sorted once for all their columns and sizes rather
+// than for each: by the heights of the feet and of the tops of each kind, by the feet of all and by its left and right
+// edges, and, of what must and had better stay in sight, by each edge across and upwards.
+struct KeptInOrder {
+  struct Height {
+    float height;
+    int weight;
+    const Rect* rect;
+  };
+  struct Kind {
+    std::vector<Height> feet, tops;
+    void Add(const Rect& rect, int weight) {
+      feet.push_back({rect.min.y, weight, &rect});
+      tops.push_back({rect.max.y + kTouch, weight, &rect});
+    }
+  };
+
+  explicit KeptInOrder(const KeptClear& kept) : kept(kept) {
+    upright = std::ranges::all_of(kept.must, [](const auto& must) { return Upright(must.rect); }) &&
+              std::ranges::all_of(kept.should, Upright) && std::ranges::all_of(kept.spare, Upright);
+    for (const auto& must : kept.must) kinds[0].Add(must.rect, must.weight);
+    for (const Rect& other : kept.should) kinds[1].Add(other, 1);
+    for (const Rect& other : kept.spare) kinds[2].Add(other, 1);
+    for (Kind& kind : kinds) {
+      std::ranges::sort(kind.feet, {}, &Height::height);
+      std::ranges::sort(kind.tops, {}, &Height::height);
+      std::ranges::transform(kind.feet, std::back_inserter(feet), &Height::rect);
+    }
+    std::ranges::stable_sort(feet, {}, [](const Rect* rect) { return rect->min.y; });
+    for (const int axis : {0, 1}) {
+      const auto edges = [&](const Rect& other) {
+        mins[axis].push_back(other.min[axis]);
+        maxes[axis].push_back(other.max[axis]);
+      };
+      for (const auto& must : kept.must) edges(must.rect);
+      std::ranges::for_each(kept.should, edges);
+      std::ranges::sort(mins[axis]);
+      std::ranges::sort(maxes[axis]);
+    }
+    for (const Kind& kind : kinds) {
+      for (const Height& foot : kind.feet) {
+        lefts.push_back(foot.rect->min.x);
+        rights.push_back(foot.rect->max.x);
+      }
+    }
+    std::ranges::sort(lefts);
+    std::ranges::sort(rights);
+  }
+
+  const KeptClear& kept;
+  bool upright;
+  Kind kinds[3];  // what must stay in sight, what had better, and what may be spared
+  std::vector<const Rect*> feet;
+  std::vector<float> mins[2], maxes[2];
+  std::vector<float> lefts, rights;  // of all of it
+};
+
+// How much a place covers at any height in a column of the screen: of what stands beside the column, what meets it
+// across, in order of the heights at which a place rising in it starts and stops meeting each, so that what a place
+// there covers is counted by halving those rather than by meeting each in turn. The searches ask it of a hundred
+// thousand places in a few hundred columns. It counts as `CoveredBy` does, to the last rounding, where what it counts
+// stands upright: a place meets what it has risen past the foot of and not yet past the top of, and what it has risen
+// past the top of it has risen past the foot of too. Anything else is left to `CoveredBy`.
+class CoveredAlong {
+ public:
+  // Of what stands beside the column `near`, what meets `column` across.
+  CoveredAlong(const Rect& column, const Rect& near, const KeptInOrder& kept)
+      : column_(column), near_(near), kept_(kept) {
+    const auto meets = [&](const KeptInOrder::Height& height) {
+      const Rect& other = *height.rect;
+      return StandsBeside(other, near) && column.min.x < other.max.x + kTouch && other.min.x < column.max.x + kTouch;
+    };
+    for (size_t kind = 0; kind < std::size(kinds_); ++kind) {
+      for (auto [all, met, weights] :
+           {std::tuple(&kept.kinds[kind].feet, &kinds_[kind].feet, &kinds_[kind].feetWeights),
+            std::tuple(&kept.kinds[kind].tops, &kinds_[kind].tops, &kinds_[kind].topsWeights)}) {
+        for (const KeptInOrder::Height& height : *all) {
+          if (!meets(height)) continue;
+          met->push_back(height.height);
+          weights->push_back(weights->back() + height.weight);
+        }
+      }
+    }
+  }
+
+  // What a place in the column covers there: the column moved up or down.
+  Covered At(const Rect& there) const {
+    if (!Counted(there)) return CoveredBy(there, Met());
+    return {kinds_[0].Met(there).weight, kinds_[1].Met(there).count, kinds_[2].Met(there).count};
+  }
+
+  // Whether a place in the column there meets any of what must or had better stay in sight.
+  bool MeetsMustOrShould(const Rect& there) const {
+    if (!Counted(there)) {
+      const KeptClear met = Met();
+      return MeetsAny(there, KeptClear{met.must, met.should});
+    }
+    return kinds_[0].Met(there).count > 0 || kinds_[1].Met(there).count > 0;
+  }
+
+ private:
+  // One kind of what is kept clear: the feet of what meets the column and, past where it is met, their tops, each in
+  // order, with the running sums of their weights.
+  struct Kind {
+    std::vector<float> feet, tops;
+    std::vector<int> feetWeights{0}, topsWeights{0};
+
+    struct Count {
+      int count, weight;
+    };
+    // Those whose foot a place there has risen past, less those whose top it has.
+    Count Met(const Rect& there) const {
+      const auto entered = static_cast<size_t>(std::ranges::lower_bound(feet, there.max.y + kTouch) - feet.begin());
+      const auto left = static_cast<size_t>(std::ranges::upper_bound(tops, there.min.y) - tops.begin());
+      return {static_cast<int>(entered) - static_cast<int>(left), feetWeights[entered] - topsWeights[left]};
+    }
+  };
+
+  bool Counted(const Rect& there) const {
+    return kept_.upright && Upright(column_) && Upright(there) && there.min.x == column_.min.x &&
+           there.max.x == column_.max.x;
+  }
+
+  // What meets the column across, as it stands in what is kept clear.
+  KeptClear Met() const {
+    KeptClear met = Beside(near_, kept_.kept);
+    const auto across = [&](const Rect& other) {
+      return column_.min.x < other.max.x + kTouch && other.min.x < column_.max.x + kTouch;
+    };
+    std::erase_if(met.must, [&](const auto& must) { return !across(must.rect); });
+    std::erase_if(met.should, [&](const Rect& other) { return !across(other); });
+    std::erase_if(met.spare, [&](const Rect& other) { return !across(other); });
+    return met;
+  }
+
+  Rect column_, near_;
+  const KeptInOrder& kept_;
+  Kind kinds_[3];
+};
+
 // A rise a gap past something, or, where the room above it is too short for the gap, just past it.
 struct Rise {
   float lift;
@@ -89,13 +259,13 @@ struct Rise {
   Rect rect;
 };
 
-Rise RiseBy(const Rect& rect, float lift, const KeptClear& kept) {
+Rise RiseBy(const Rect& rect, float lift, const CoveredAlong& column) {
   const Rect there = Shifted(rect, {0, lift});
-  Rise rise{lift, CoveredBy(there, kept), there};
+  Rise rise{lift, column.At(there), there};
   if (lift <= 0) return rise;
   const float closer = std::max(lift - (kGap - kLeastGap), 0.0f);
   const Rect nearer = Shifted(rect, {0, closer});
-  if (const Covered covered = CoveredBy(nearer, kept); covered < rise.covered) rise = {closer, covered, nearer};
+  if (const Covered covered = column.At(nearer); covered < rise.covered) rise = {closer, covered, nearer};
   return rise;
 }
 
@@ -167,10 +337,18 @@ std::vector<float> WordsScales(float least) {
   return scales;
 }
 
+// Adds to steps in order a step from each of the edges in order, each the step from an edge that is no further
+// along than the next's: merged in, rather than sorted anew.
+void MergeIn(std::vector<float>& steps, const std::vector<float>& edges, const auto& step) {
+  const auto middle = static_cast<std::ptrdiff_t>(steps.size());
+  std::ranges::transform(edges, std::back_inserter(steps), step);
+  std::inplace_merge(steps.begin(), steps.begin() + middle, steps.end());
+}
+
 // The steps along one axis that would take a rectangle a gap, or the least gap, past one side of each of the others,
 // or to an edge of the screen or, over a window, just within its paper's edge or a gap past it: none at all, and each
 // of those.
-std::vector<float> StepsAlong(const Rect& rect, const KeptClear& kept, int axis, const Room& room) {
+std::vector<float> StepsAlong(const Rect& rect, const KeptInOrder& kept, int axis, const Room& room) {
   std::vector<float> steps{0, room.screen.min[axis] + kLeastGap - rect.min[axis],
                            room.screen.max[axis] - kLeastGap - rect.max[axis]};
   if (const auto& paper = room.paper) {
@@ -179,38 +357,23 @@ std::vector<float> StepsAlong(const Rect& rect, const KeptClear& kept, int axis,
           paper->min[axis] - kGap - rect.max[axis], paper->max[axis] + kGap - rect.min[axis]})
       steps.push_back(step);
   }
-  const auto around = [&](const Rect& other) {
-    for (const float gap : {kGap, kLeastGap}) {
-      steps.push_back(other.max[axis] + gap - rect.min[axis]);
-      steps.push_back(other.min[axis] - gap - rect.max[axis]);
-    }
-  };
-  for (const auto& must : kept.must) around(must.rect);
-  std::ranges::for_each(kept.should, around);
   std::ranges::sort(steps);
+  for (const float gap : {kGap, kLeastGap}) {
+    MergeIn(steps, kept.maxes[axis], [&](float edge) { return edge + gap - rect.min[axis]; });
+    MergeIn(steps, kept.mins[axis], [&](float edge) { return edge - gap - rect.max[axis]; });
+  }
   steps.erase(std::ranges::unique(steps).begin(), steps.end());
   return steps;
 }
 
+// All within a gap of a rectangle, short of the touch at which two rectangles meet.
+Rect WithinAGapOf(const Rect& rect) { return {rect.min - Vec2(kGap - kTouch), rect.max + Vec2(kGap - kTouch)}; }
+
 // Whether a rectangle stands less than a gap from any of what is kept clear.
 bool Tight(const Rect& rect, const KeptClear& kept) {
-  const Rect near{rect.min - Vec2(kGap - 1), rect.max + Vec2(kGap - 1)};
+  const Rect near = WithinAGapOf(rect);
   return std::ranges::any_of(kept.must, [&](const auto& must) { return Meet(near, must.rect); }) ||
          std::ranges::any_of(kept.should, [&](const Rect& other) { return Meet(near, other); });
-}
-
-// Of what is kept clear, what stands within a gap of a column of the screen: all that a place in it may meet.
-KeptClear Beside(const Rect& column, const KeptClear& kept) {
-  const auto near = [&](const Rect& rect) {
-    return rect.min.x < column.max.x + kGap && column.min.x - kGap < rect.max.x;
-  };
-  KeptClear beside;
-  for (const auto& must : kept.must) {
-    if (near(must.rect)) beside.must.push_back(must);
-  }
-  std::ranges::copy_if(kept.should, std::back_inserter(beside.should), near);
-  std::ranges::copy_if(kept.spare, std::back_inserter(beside.spare), near);
-  return beside;
 }
 
 }  // namespace
@@ -242,6 +405,7 @@ WordsPlace SearchForWords(const WordsQuestion& question) {
            std::tuple(b.covered, b.far, -b.scale, b.shape, b.tight, b.distance);
   };
   std::optional<Candidate> best;
+  const KeptInOrder inOrder(kept);
   // As the template wraps them first, and only where that leaves nothing clear, narrower.
   const int shapes = 1 + static_cast<int>(question.narrower.size());
   for (int shape = 0; shape < shapes; ++shape) {
@@ -250,20 +414,20 @@ WordsPlace SearchForWords(const WordsQuestion& question) {
       // Nothing smaller can do better than a place at this size beside her that covers nothing.
       if (best && best->covered == Covered{} && !best->far && best->scale >= scale) break;
       const Rect sized = Placed(question, {{0, 0}, scale, shape});
-      const std::vector<float> across = StepsAlong(sized, kept, 0, question.room);
-      const std::vector<float> up = StepsAlong(sized, kept, 1, question.room);
+      const std::vector<float> across = StepsAlong(sized, inOrder, 0, question.room);
+      const std::vector<float> up = StepsAlong(sized, inOrder, 1, question.room);
       for (const float x : across) {
         const Rect column = Shifted(sized, {x, 0});
         if (column.min.x < question.room.screen.min.x || column.max.x > question.room.screen.max.x) continue;
-        const KeptClear near = Beside(column, kept);
+        const CoveredAlong covers(column, column, inOrder), crowds(WithinAGapOf(column), column, inOrder);
         for (const float y : up) {
           const Rect there = Shifted(column, {0, y});
           if (!Fits(there, question.room)) continue;
-          const Covered covered = CoveredBy(there, near);
+          const Covered covered = covers.At(there);
           if (best && best->covered < covered) continue;
-          const Candidate candidate{
-              covered, FarFrom(there, question.speaker), scale, shape, Tight(there, near), std::abs(x) + std::abs(y),
-              {x, y}};
+          const bool tight = crowds.MeetsMustOrShould(WithinAGapOf(there));
+          const Candidate candidate{covered, FarFrom(there, question.speaker), scale, shape,
+                                    tight,   std::abs(x) + std::abs(y),        {x, y}};
           if (!best || better(candidate, *best)) best = candidate;
         }
       }
@@ -287,20 +451,18 @@ Rect FigureThere(const FigureQuestion& question, float scale, Vec2 by) {
 // Where, between two heights, the foot of a rectangle of that size with its left edge at x meets nothing that is kept
 // clear of, whole on the screen and within the window's paper or clear of it: the stretches of heights left clear.
 std::vector<std::pair<float, float>> ClearStretches(float x, Vec2 size, float lowest, float highest,
-                                                    const KeptClear& near, const Room& room) {
-  constexpr float kTouch = 1;  // as far as two rectangles meet
+                                                    const KeptInOrder& kept, const Room& room) {
   const float right = x + size.x;
   lowest = std::max(lowest, room.screen.min.y);
   highest = std::min(highest, room.screen.max.y - size.y);
   if (lowest > highest) return {};
   std::vector<std::pair<float, float>> blocked;  // the heights between which it would meet one
-  const auto block = [&](const Rect& other) {
-    if (x < other.max.x + kTouch && other.min.x < right + kTouch)
-      blocked.emplace_back(other.min.y - size.y - kTouch, other.max.y + kTouch);
-  };
-  for (const auto& must : near.must) block(must.rect);
-  std::ranges::for_each(near.should, block);
-  std::ranges::for_each(near.spare, block);
+  // In order of their lower ends, as what is kept clear stands in order of its feet.
+  for (const Rect* other : kept.feet) {
+    if (x < other->max.x + kTouch && other->min.x < right + kTouch)
+      blocked.emplace_back(other->min.y - size.y - kTouch, other->max.y + kTouch);
+  }
+  const auto fromTheKept = static_cast<std::ptrdiff_t>(blocked.size());
   if (const auto& paper = room.paper; paper && x < paper->max.x + kTouch && paper->min.x < right + kTouch) {
     // Across its edge, never: within it only where it stands within it across too.
     if (x >= paper->min.x && right <= paper->max.x) {
@@ -310,7 +472,12 @@ std::vector<std::pair<float, float>> ClearStretches(float x, Vec2 size, float lo
       blocked.emplace_back(paper->min.y - size.y - kTouch, paper->max.y + kTouch);
     }
   }
-  std::ranges::sort(blocked);
+  // Where each stands above its lower end, those whose lower ends are alike may come in any order: the stretches
+  // left clear between them are the same. Else they are sorted whole.
+  if (kept.upright && size.y >= 0 && (!room.paper || Upright(*room.paper)))
+    std::ranges::inplace_merge(blocked, blocked.begin() + fromTheKept, {}, &std::pair<float, float>::first);
+  else
+    std::ranges::sort(blocked);
   std::vector<std::pair<float, float>> clear;
   float from = lowest;
   for (const auto& [below, above] : blocked) {
@@ -336,21 +503,14 @@ class Columns {
     std::optional<std::vector<std::pair<float, float>>> clear;
   };
 
-  Columns(Vec2 size, const KeptClear& kept, const Room& room) : size_(size), kept_(kept), room_(room) {
-    constexpr float kTouch = 1;  // as far as two rectangles meet
-    const auto edgesOf = [&](const Rect& rect) {
-      edges_.push_back(rect.max.x + kTouch);
-      edges_.push_back(rect.min.x - size.x - kTouch);
-    };
-    for (const auto& must : kept.must) edgesOf(must.rect);
-    std::ranges::for_each(kept.should, edgesOf);
-    std::ranges::for_each(kept.spare, edgesOf);
+  Columns(Vec2 size, const KeptInOrder& inOrder, const Room& room)
+      : size_(size), kept_(inOrder.kept), inOrder_(inOrder), room_(room) {
     if (const auto& paper = room.paper) {
-      edgesOf(*paper);
-      edges_.push_back(paper->min.x);
-      edges_.push_back(paper->max.x - size.x);
+      edges_ = {paper->max.x + kTouch, paper->min.x - size.x - kTouch, paper->min.x, paper->max.x - size.x};
+      std::ranges::sort(edges_);
     }
-    std::ranges::sort(edges_);
+    MergeIn(edges_, inOrder.lefts, [&](float left) { return left - size.x - kTouch; });
+    MergeIn(edges_, inOrder.rights, [&](float right) { return right + kTouch; });
     edges_.erase(std::ranges::unique(edges_).begin(), edges_.end());
     between_.resize(edges_.size() + 1);
   }
@@ -381,13 +541,14 @@ class Columns {
 
   // The stretches of heights at which the foot of a place in that column, with its left edge at x, meets nothing.
   const std::vector<std::pair<float, float>>& Clear(Column& column, float x) const {
-    if (!column.clear) column.clear = ClearStretches(x, size_, room_.screen.min.y, room_.screen.max.y, kept_, room_);
+    if (!column.clear) column.clear = ClearStretches(x, size_, room_.screen.min.y, room_.screen.max.y, inOrder_, room_);
     return *column.clear;
   }
 
  private:
   Vec2 size_;
   const KeptClear& kept_;
+  const KeptInOrder& inOrder_;
   const Room& room_;
   std::vector<float> edges_;
   mutable std::vector<std::optional<Column>> between_;  // one a stretch between two edges, and before and after them
@@ -423,18 +584,16 @@ struct WordsSizes {
 
 // Where only spots that cover nothing will do, her words may be wrapped narrower too, and the heights they may stand at
 // come from the clear stretches of their columns rather than from steps past what they keep clear of.
-WordsSizes SizesOf(const WordsQuestion& question, bool clearOnly) {
+WordsSizes SizesOf(const WordsQuestion& question, const KeptInOrder& kept, bool clearOnly) {
   WordsSizes sizes;
   const int shapes = clearOnly ? 1 + static_cast<int>(question.narrower.size()) : 1;
   for (int shape = 0; shape < shapes; ++shape) {
     for (const float scale : WordsScales(question.leastScale)) {
       const Rect sized = Placed(question, {{0, 0}, scale, shape});
-      WordsSizes::Size size{shape, scale, sized, {}, {}, Columns(sized.Size(), question.kept, question.room)};
-      for (const float step : StepsAlong(sized, question.kept, 0, question.room))
-        size.across.push_back(sized.min.x + step);
+      WordsSizes::Size size{shape, scale, sized, {}, {}, Columns(sized.Size(), kept, question.room)};
+      for (const float step : StepsAlong(sized, kept, 0, question.room)) size.across.push_back(sized.min.x + step);
       if (!clearOnly) {
-        for (const float step : StepsAlong(sized, question.kept, 1, question.room))
-          size.up.push_back(sized.min.y + step);
+        for (const float step : StepsAlong(sized, kept, 1, question.room)) size.up.push_back(sized.min.y + step);
       }
       sizes.sizes.push_back(std::move(size));
     }
@@ -635,6 +794,7 @@ std::vector<float> StepsAcross(const FigureQuestion& question, const Rect& her) 
 
 std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
   const KeptClear& kept = question.kept;
+  const KeptInOrder inOrder(kept);
   const Vec2 screen = question.screen;
   const auto alone = [](const FigurePlace& a) { return std::tuple(a.covered, -a.scale, std::abs(a.aside), a.lift); };
   std::vector<FigurePlace> places;
@@ -647,8 +807,9 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
       const Rect beside = Shifted(sized, {right, 0});
       // All that a rise in this column may meet.
       const KeptClear near = Beside(beside, kept);
+      const CoveredAlong column(beside, beside, inOrder);
       for (const float step : StepsPast(beside, near, 1)) {
-        const Rise rise = RiseBy(beside, step, near);
+        const Rise rise = RiseBy(beside, step, column);
         if (rise.rect.max.y > screen.y || rise.rect.min.y < 0 || rise.rect.min.x < 0) continue;
         places.push_back({rise.covered, scale, right, rise.lift, rise.rect, std::nullopt, rise.covered});
       }
@@ -704,9 +865,10 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
   // first, in each of their shapes; and only where there is none, the place where they cover least, as the template
   // wraps them.
   std::optional<FigurePlace> best;
-  if (!question.words->narrower.empty()) best = search(SizesOf(*question.words, true), true);
+  const KeptInOrder wordsKept(question.words->kept);
+  if (!question.words->narrower.empty()) best = search(SizesOf(*question.words, wordsKept, true), true);
   if (!best || best->total.must > 0) {
-    if (std::optional<FigurePlace> own = search(SizesOf(*question.words, false), false);
+    if (std::optional<FigurePlace> own = search(SizesOf(*question.words, wordsKept, false), false);
         own && (!best || together(*own) < together(*best)))
       best = own;
   }
