@@ -464,6 +464,9 @@ struct WindowLesson {
   int level;
   LessonPlace over;
   Look look;
+  // The window leaves her no place at a size that reads as her clear of its texts and pictures with her words beside
+  // her: she may step out of the way, and her words may stand away from her.
+  bool crowded = false;
 };
 
 class LessonOverAWindow : public LobbyLessonTest, public testing::WithParamInterface<WindowLesson> {
@@ -599,17 +602,32 @@ TEST_P(LessonOverAWindow, SheAndHerWordsLeaveWhatSheTellsOfInSight) {
       << ", " << at;
   std::vector<std::pair<std::string, Rect>> seen{{"her words", *box}};
 
+  // Where the window leaves her no place that covers none of its texts and pictures, she steps out of the way and her
+  // words speak alone; where it leaves none beside her for her words, they stand away from her.
   const std::vector<Ref<FigurePortrait>> figures = LessonWords::ShownFigures();
-  ASSERT_EQ(figures.size(), 1u) << "she stands beside her words, " << at;
-  const std::optional<Rect> figure = figures[0]->DrawnRect();
-  ASSERT_TRUE(figure) << at;
-  EXPECT_TRUE(figure->min.x >= 0 && figure->min.y > -1 && figure->max.x <= look.width && figure->max.y <= look.height)
-      << "her figure leaves the screen at " << RectText(*figure) << ", " << at;
-  EXPECT_GE(LessonWords::FigureScale(figures[0]), LessonWords::kLeastFigureScale)
-      << "her figure is drawn at " << LessonWords::FigureScale(figures[0]) << " of her size, " << at;
-  const std::string away = LessonWords::WordsAwayFromHer(Speaking(), *figure);
-  EXPECT_TRUE(away.empty()) << away << ", " << at;
-  seen.emplace_back("her figure", *figure);
+  if (!lesson.crowded) {
+    ASSERT_EQ(figures.size(), 1u) << "she stands beside her words, " << at;
+  } else {
+    ASSERT_LE(figures.size(), 1u) << at;
+  }
+  std::optional<Rect> figure;
+  if (figures.empty()) {
+    const std::string alone = LessonWords::SpeaksAlone(Speaking());
+    EXPECT_TRUE(alone.empty()) << alone << ", " << at;
+  } else {
+    figure = figures[0]->DrawnRect();
+    ASSERT_TRUE(figure) << at;
+    EXPECT_TRUE(figure->min.x >= 0 && figure->min.y > -1 && figure->max.x <= look.width && figure->max.y <= look.height)
+        << "her figure leaves the screen at " << RectText(*figure) << ", " << at;
+    EXPECT_GE(LessonWords::FigureScale(figures[0]), LessonWords::kLeastFigureScale)
+        << "her figure is drawn at " << LessonWords::FigureScale(figures[0]) << " of her size, " << at;
+    const std::string away = lesson.crowded ? LessonWords::TailMissesHer(Speaking(), *figure)
+                                            : LessonWords::WordsAwayFromHer(Speaking(), *figure);
+    EXPECT_TRUE(away.empty()) << away << ", " << at;
+    EXPECT_FALSE(RectsMeet(*box, *figure))
+        << "her words at " << RectText(*box) << " cover her figure at " << RectText(*figure) << ", " << at;
+    seen.emplace_back("her figure", *figure);
+  }
 
   // What she points at, and what the window shows that she speaks of, found by its name.
   std::vector<std::pair<std::string, Rect>> subjects;
@@ -626,18 +644,21 @@ TEST_P(LessonOverAWindow, SheAndHerWordsLeaveWhatSheTellsOfInSight) {
   EXPECT_TRUE(WithinOrClearOf(*hint, paper))
       << "the hint at " << RectText(*hint) << " stands across the edge of the window's paper at " << RectText(paper)
       << ", " << at;
-  // Every text and picture that the window draws stays readable: her words and the hint cover none.
+  // Every text and picture that the window draws stays readable: she, her words and the hint cover none, where her
+  // figure once stood over the first star before level 12 and over the premium rewards of the spa pass.
   const std::vector<std::pair<std::string, Rect>> shown = WhatTheWindowShows(window, paper);
   EXPECT_GT(shown.size(), 3u) << at;
+  std::vector<std::pair<std::string, Rect>> readers{{"her words", *box}, {"the hint to tap", *hint}};
+  if (figure) readers.emplace_back("her figure", *figure);
   for (const auto& [what, rect] : shown) {
-    for (const auto& [who, drawn] : {std::pair<std::string, Rect>{"her words", *box}, {"the hint to tap", *hint}}) {
+    for (const auto& [who, drawn] : readers) {
       EXPECT_FALSE(RectsMeet(drawn, rect))
           << who << " at " << RectText(drawn) << " cover " << what << " at " << RectText(rect) << ", " << at;
     }
   }
   // Nor does her figure hide a button that tells what it does, where she stood over "Premium" on the spa pass and over
   // the one booster that the player had before a level.
-  for (const auto& button : window->GetComponentsInChildren<Button>()) {
+  for (const auto& button : figure ? window->GetComponentsInChildren<Button>() : std::vector<Ref<Button>>{}) {
     std::vector<std::string> caption = OnScreen::TextsOf(button->Owner());
     std::erase_if(caption, [](const std::string& text) { return text.find_first_not_of(" \n") == std::string::npos; });
     const std::optional<Rect> rect = ScreenSpace::VisibleRectOf(button->Owner());
@@ -656,7 +677,7 @@ TEST_P(LessonOverAWindow, SheAndHerWordsLeaveWhatSheTellsOfInSight) {
     EXPECT_FALSE(RectsMeet(*hint, rect)) << "the hint at " << RectText(*hint) << " hides " << who << " at "
                                          << RectText(rect) << ", " << at;
   }
-  seen.erase(seen.begin() + 1);
+  std::erase_if(seen, [](const auto& who) { return who.first == "her figure"; });
   seen.emplace_back("the hint to tap", *hint);
   int buttons = 0;
   for (const auto& button : window->GetComponentsInChildren<Button>()) {
@@ -684,7 +705,9 @@ TEST_P(LessonOverAWindow, SheAndHerWordsLeaveWhatSheTellsOfInSight) {
 std::vector<WindowLesson> WindowLessons() {
   std::vector<WindowLesson> lessons;
   for (const LessonMet& met : kWindowLessonsMet) {
-    for (const Look& look : EachLook()) lessons.push_back({met.tutorial, met.level, met.place, look});
+    for (const Look& look : EachLook())
+      lessons.push_back(
+          {met.tutorial, met.level, met.place, look, met.crowdedWhenWide && look.width >= 2 * look.height});
   }
   return lessons;
 }

@@ -174,6 +174,33 @@ TEST(LessonPlacementTest, HerWordsKeepOffWhatTheWindowShows) {
   EXPECT_TRUE(StandBeside(there, kHer)) << Text(there);
 }
 
+// Over a window her figure keeps off its texts and pictures too, as her words do, where she once stood over the first
+// star before level 12; where her every place covers one, she covers as little as she can alone, and her words, which
+// she then steps out of the way of, look for their place by themselves.
+TEST(LessonPlacementTest, OverAWindowHerFigureKeepsOffWhatItShows) {
+  for (const bool room : {true, false}) {
+    KeptClear kept;
+    kept.window = Rect{{0, 0}, kScreen};
+    // A star over her middle; and, without room, a row of them along the screen's every height.
+    kept.shown.push_back({{470, 280}, {530, 340}});
+    for (float x = 0; !room && x < kScreen.x; x += 100) kept.shown.push_back({{x, 0}, {x + 60, kScreen.y}});
+    FigureQuestion question = Figure(kept);
+    question.kept = KeptClearByFigure(kept);
+    question.stepsOutAt = 1;
+    const std::optional<FigurePlace> place = SearchForFigure(question);
+    ASSERT_TRUE(place);
+    if (!room) {
+      EXPECT_GT(place->covered.must, 0);
+      EXPECT_FALSE(place->words) << "her words stand beside her at " << Text(place->words->rect);
+      continue;
+    }
+    for (const Rect& shown : kept.shown) EXPECT_FALSE(Overlap(place->rect, shown)) << Text(place->rect);
+    EXPECT_GE(place->scale, 0.7f);
+    ASSERT_TRUE(place->words);
+    EXPECT_EQ(place->words->covered, Covered{}) << "her words at " << Text(place->words->rect);
+  }
+}
+
 // Where nothing level with her is clear, her words stand above her head, their tail reaching down to her, rather than
 // over what they keep clear of; and level with her wherever that is clear.
 TEST(LessonPlacementTest, WhereNothingLevelWithHerIsClearHerWordsStandAboveHer) {

@@ -115,6 +115,19 @@ std::string WordsAwayFromHer(const Ref<SceneObject>& box, const Rect& her) {
   return "";
 }
 
+std::string SpeaksAlone(const Ref<SceneObject>& box) {
+  const Drawn drawn = DrawnParts(box);
+  if (!drawn.fill) return "her words show no box";
+  if (drawn.tail) return "her words speak alone, and their tail shows";
+  const Ref<SceneObject> plate = box->FindDescendant("NamePlate");
+  const std::vector<std::string> names =
+      plate && ScreenSpace::IsVisible(plate) ? OnScreen::TextsOf(plate) : std::vector<std::string>{};
+  if (std::ranges::none_of(names,
+                           [](const std::string& name) { return name.find_first_not_of(" \n") != std::string::npos; }))
+    return "her words speak alone, and no plate shows her name";
+  return "";
+}
+
 std::string LineShown() {
   const Ref<SceneObject> dialog = OnScreen::Find("Dialog");
   if (!dialog) return {};

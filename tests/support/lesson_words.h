@@ -22,6 +22,10 @@ std::string TailMissesHer(const Ref<SceneObject>& box, const Rect& her);
 // when nothing is.
 std::string WordsAwayFromHer(const Ref<SceneObject>& box, const Rect& her);
 
+// What is wrong with words that speak alone, their speaker stepped out of the way: the plate with her name shows, and
+// their tail, which would point at nobody, does not. Empty when nothing is.
+std::string SpeaksAlone(const Ref<SceneObject>& box);
+
 // The speakers that the lesson shows now.
 std::vector<Ref<FigurePortrait>> ShownFigures();
 

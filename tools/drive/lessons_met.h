@@ -12,7 +12,7 @@ struct LessonMet {
   int level;
   LessonPlace place;
   bool keyless = false;          // told where the map has no keys
-  bool crowdedWhenWide = false;  // a lobby crowded on the screens twice as wide as tall
+  bool crowdedWhenWide = false;  // a lobby or a window crowded on the screens twice as wide as tall
 };
 
 inline constexpr LessonMet kWindowLessonsMet[] = {
@@ -20,14 +20,15 @@ inline constexpr LessonMet kWindowLessonsMet[] = {
     {"time_to_upgrade", 9, LessonPlace::LevelWindow},
     {"upgrade_intro", 9, LessonPlace::LevelWindow},
     {"upgrade_reminder", 9, LessonPlace::LevelWindow},
-    {"pre_level_upgrade_intro", 12, LessonPlace::UpgradeScreen},
+    // The upgrades fill the window before level 12 and the rewards the spa pass, from side to side on the wide screens.
+    {"pre_level_upgrade_intro", 12, LessonPlace::UpgradeScreen, false, true},
     {"booster_quick_shoes", 12, LessonPlace::LevelWindow},
     {"booster_premium_services", 15, LessonPlace::LevelWindow},
     {"booster_double_cash", 19, LessonPlace::LevelWindow},
     {"prelevel_tutorial", 6, LessonPlace::LevelWindow},
     {"collection_book_vip_invite", 30, LessonPlace::LevelWindow},
     {"new_spa_intro", 16, LessonPlace::NewSpa},
-    {"spa_pass_intro", 140, LessonPlace::SpaPass},
+    {"spa_pass_intro", 140, LessonPlace::SpaPass, false, true},
 };
 
 inline constexpr LessonMet kLobbyLessonsMet[] = {

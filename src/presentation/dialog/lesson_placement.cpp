@@ -33,6 +33,12 @@ KeptClear KeptClearByWords(const KeptClear& kept, const std::optional<Rect>& fig
   return byWords;
 }
 
+KeptClear KeptClearByFigure(const KeptClear& kept) {
+  KeptClear byFigure = kept;
+  for (const Rect& shown : kept.shown) byFigure.must.push_back({shown, kShown});
+  return byFigure;
+}
+
 namespace {
 
 constexpr float kTouch = 1;  // as far as two rectangles meet
@@ -817,7 +823,8 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
   }
   if (places.empty()) return std::nullopt;
   std::ranges::sort(places, [&](const FigurePlace& a, const FigurePlace& b) { return alone(a) < alone(b); });
-  if (!question.words) return places.front();
+  // Where her every place hides so much that she steps out of the way, her words look for their place alone.
+  if (!question.words || places.front().covered.must >= question.stepsOutAt) return places.front();
   const auto together = [](const FigurePlace& a) {
     return std::tuple(a.total, a.words->offLevel, -a.scale, -a.words->scale, a.words->shape, std::abs(a.aside), a.lift,
                       a.words->snug, a.words->distance);
@@ -887,8 +894,9 @@ std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question, FigureMem
            a->leastScale == b->leastScale;
   };
   if (memo && memo->first.framed == question.framed && memo->first.screen == question.screen &&
-      Within(memo->first.holder, question.holder, kDrift) && Within(memo->first.drawn, question.drawn, kSway) &&
-      NearlySame(memo->first.kept, question.kept, kSway) && sameWords(memo->first.words, question.words)) {
+      memo->first.stepsOutAt == question.stepsOutAt && Within(memo->first.holder, question.holder, kDrift) &&
+      Within(memo->first.drawn, question.drawn, kSway) && NearlySame(memo->first.kept, question.kept, kSway) &&
+      sameWords(memo->first.words, question.words)) {
     std::optional<FigurePlace> place = memo->second;
     if (!place) return place;
     const Vec2 by{place->aside, place->lift};

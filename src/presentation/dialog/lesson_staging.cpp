@@ -200,9 +200,10 @@ KeptClear WhatTheLessonKeepsClear() {
     must({FrontWindowsTitle()}, kTitle);
     std::tie(kept.controls, kept.read) = FrontWindowsButtonsAndWords();
     kept.pictures = FrontWindowsPictures();
-    // Her figure leaves the window's buttons in sight where it can, as her words must, and its words and pictures;
-    // those that carry a caption or a count it must, where it once hid "Premium" on the spa pass and the one booster
-    // that the player had before a level.
+    // Her figure leaves the window's buttons in sight where it can, as her words must, and the boxes of its words and
+    // pictures; those that carry a caption or a count it must, where it once hid "Premium" on the spa pass and the one
+    // booster that the player had before a level, and, as her words, what the window shows (`KeptClearByFigure`),
+    // where it once stood over the first star before level 12 and the premium rewards of the spa pass.
     for (const Rect& button : FrontWindowsCaptionedButtons()) kept.must.push_back({button, kControl});
     kept.should = kept.controls;
     for (const auto& more : {kept.read, kept.pictures}) std::ranges::copy(more, std::back_inserter(kept.should));
@@ -371,13 +372,15 @@ LessonStaging::~LessonStaging() = default;
 // clear of, or the screen's edge cuts her: in a level as in the lobby, her legs once ran below the screen's foot where
 // the template stood her. Then her figure may step to either side, rise and be drawn smaller, down to a size that still
 // reads as her, as little as leaves the most in sight and her whole on the screen, and her words step with her; only
-// where her every place would hide what the lesson points at does her figure step out of the way and her words speak
-// alone. Her words then take the place, anywhere on the screen and whole on it, and over a window within its paper or
-// clear of it, that leaves the most in sight, also of her and of the lobby's controls, and turn their tail to her.
-// Over a window they cover none of its texts and pictures where any place leaves them all in sight: level with her
-// first, else above or below her, wrapped narrower where their own shape finds no such place, and away from her only
-// where nothing near her is clear. The hint to tap, last, leaves all of that in sight. What is kept clear is looked at
-// anew each frame, as the map scrolls and badges come and go.
+// where her every place would hide what the lesson points at, or, over a window, any of what she must leave in sight,
+// its texts and pictures among them, does her figure step out of the way and her words speak alone, and over a window
+// too where the one room that it leaves her words clear of its texts and pictures is where she stands. Her words then
+// take the place, anywhere on the screen and whole on it, and over a window within its paper or clear of it, that
+// leaves the most in sight, also of her and of the lobby's controls, and turn their tail to her. Over a window they
+// cover none of its texts and pictures where any place leaves them all in sight: level with her first, else above or
+// below her, wrapped narrower where their own shape finds no such place, and away from her only where nothing near her
+// is clear. The hint to tap, last, leaves all of that in sight. What is kept clear is looked at anew each frame, as the
+// map scrolls and badges come and go.
 void LessonStaging::Stage(const std::vector<DialogUIPositionData>& slots, const Ref<SceneObject>& container,
                           const Ref<SceneObject>& hint) {
   // Put back exactly where it was, unless something else placed it since: that place is then its own. Undone by
@@ -413,6 +416,12 @@ void LessonStaging::Stage(const std::vector<DialogUIPositionData>& slots, const 
     std::optional<WordsPlace> besideHer;  // where her words stand, found with her own place
     bool steppedOut = false;
     const Ref<SceneObject> frame = slot.FigureFrame();
+    const auto stepOut = [&] {
+      frame->SetActive(false);
+      moved_.push_back({frame, {}, Vec3(1), true, FromAnchors(frame), frame->LocalScale()});
+      steppedOut = true;
+      figureThere.reset();
+    };
     const Ref<SceneObject> portrait = slot.PortraitHolder();
     const std::optional<Rect> drawn = portrait && !speakerless ? slot.PortraitOnScreen() : std::nullopt;
     if (drawn && drawn->Height() > 0) {
@@ -420,14 +429,16 @@ void LessonStaging::Stage(const std::vector<DialogUIPositionData>& slots, const 
       if (words)
         wordsQuestion =
             WordsAt(box, shapes, {0, 0}, WordsRoom(kept, screen), KeptClearByWords(kept, std::nullopt), std::nullopt);
-      const FigureQuestion question{*drawn, ScreenSpace::RectOf(portrait), bool(frame), screen, kept, wordsQuestion};
-      const std::optional<FigurePlace> best = PlaceFigure(question, memo_->figures[slotIndex]);
       // She always shows beside her words, where she covers least; only where her every place would hide what the
-      // lesson points at or the way into the level to play does she step out of the way.
-      if (best && best->covered.must >= kPlay && frame) {
-        frame->SetActive(false);
-        moved_.push_back({frame, {}, Vec3(1), true, FromAnchors(frame), frame->LocalScale()});
-        steppedOut = true;
+      // lesson points at or the way into the level to play does she step out of the way, and over a window, where
+      // her every place would hide any of what she must leave in sight, its texts and pictures among them.
+      const int stepsOutAt = kept.window ? 1 : kPlay;
+      const FigureQuestion question{*drawn,    ScreenSpace::RectOf(portrait), bool(frame),
+                                    screen,    KeptClearByFigure(kept),       wordsQuestion,
+                                    stepsOutAt};
+      const std::optional<FigurePlace> best = PlaceFigure(question, memo_->figures[slotIndex]);
+      if (best && best->covered.must >= stepsOutAt && frame) {
+        stepOut();
       } else if (best) {
         MoveForThisFrame(portrait, {best->aside, best->lift}, Vec3(best->scale));
         aside = best->aside;
@@ -440,9 +451,15 @@ void LessonStaging::Stage(const std::vector<DialogUIPositionData>& slots, const 
     }
 
     if (!words) continue;
-    const WordsPlace there = besideHer ? *besideHer
-                                       : PlaceWords(box, shapes, aside, KeptClearByWords(kept, figureThere),
-                                                    WordsRoom(kept, screen), figureThere, memo_->last);
+    const Room room = WordsRoom(kept, screen);
+    const WordsPlace there =
+        besideHer ? *besideHer
+                  : PlaceWords(box, shapes, aside, KeptClearByWords(kept, figureThere), room, figureThere, memo_->last);
+    // Over a window whose texts and pictures leave her words no place but over her, she steps out of the way there
+    // too: as she is only something they had better leave in sight, that place covers the least of all else.
+    if (!besideHer && figureThere && frame && kept.window &&
+        Meet(Placed(WordsAt(box, shapes, {0, 0}, room, {}, std::nullopt), there), *figureThere))
+      stepOut();
     TakeTheShape(box, shapes, there.shape);
     if (there != WordsPlace{}) MoveForThisFrame(box, there.by, Vec3(there.scale));
     spoken = WordsDrawnRect(box);
