@@ -118,35 +118,44 @@ bool Upright(const Rect& rect) {
          std::abs(rect.min.y) < kFar && std::abs(rect.max.x) < kFar && std::abs(rect.max.y) < kFar;
 }
 
+// What a place meets of what is kept clear: how much it covers, and how many it meets of what must or had better stay
+// in sight.
+struct Tally {
+  Covered covered;
+  int mustOrShould = 0;
+  Tally operator+(const Tally& other) const { return {covered + other.covered, mustOrShould + other.mustOrShould}; }
+  Tally operator-(const Tally& other) const {
+    return {
+        {covered.must - other.covered.must, covered.should - other.covered.should, covered.spare - other.covered.spare},
+        mustOrShould - other.mustOrShould};
+  }
+};
+
 // What is kept clear, in the orders in which the searches walk it, sorted once for all their columns and sizes rather
-// than for each: by the heights of the feet and of the tops of each kind, by the feet of all and by its left and right
-// edges, and, of what must and had better stay in sight, by each edge across and upwards.
+// than for each: by the heights of its feet and of its tops, by its left and right edges, and, of what must and had
+// better stay in sight, by each edge across and upwards.
 struct KeptInOrder {
   struct Height {
     float height;
-    int weight;
+    Tally tally;  // what a place meets of it
     const Rect* rect;
-  };
-  struct Kind {
-    std::vector<Height> feet, tops;
-    void Add(const Rect& rect, int weight) {
-      feet.push_back({rect.min.y, weight, &rect});
-      tops.push_back({rect.max.y + kTouch, weight, &rect});
-    }
   };
 
   explicit KeptInOrder(const KeptClear& kept) : kept(kept) {
     upright = std::ranges::all_of(kept.must, [](const auto& must) { return Upright(must.rect); }) &&
               std::ranges::all_of(kept.should, Upright) && std::ranges::all_of(kept.spare, Upright);
-    for (const auto& must : kept.must) kinds[0].Add(must.rect, must.weight);
-    for (const Rect& other : kept.should) kinds[1].Add(other, 1);
-    for (const Rect& other : kept.spare) kinds[2].Add(other, 1);
-    for (Kind& kind : kinds) {
-      std::ranges::sort(kind.feet, {}, &Height::height);
-      std::ranges::sort(kind.tops, {}, &Height::height);
-      std::ranges::transform(kind.feet, std::back_inserter(feet), &Height::rect);
-    }
-    std::ranges::stable_sort(feet, {}, [](const Rect* rect) { return rect->min.y; });
+    const auto add = [&](const Rect& rect, Tally tally) {
+      feet.push_back({rect.min.y, tally, &rect});
+      tops.push_back({rect.max.y + kTouch, tally, &rect});
+      lefts.push_back(rect.min.x);
+      rights.push_back(rect.max.x);
+    };
+    for (const auto& must : kept.must) add(must.rect, {{must.weight, 0, 0}, 1});
+    for (const Rect& other : kept.should) add(other, {{0, 1, 0}, 1});
+    for (const Rect& other : kept.spare) add(other, {{0, 0, 1}, 0});
+    std::ranges::stable_sort(feet, {}, &Height::height);
+    std::ranges::stable_sort(tops, {}, &Height::height);
+    for (std::vector<float>* edges : {&lefts, &rights}) std::ranges::sort(*edges);
     for (const int axis : {0, 1}) {
       const auto edges = [&](const Rect& other) {
         mins[axis].push_back(other.min[axis]);
@@ -157,22 +166,13 @@ struct KeptInOrder {
       std::ranges::sort(mins[axis]);
       std::ranges::sort(maxes[axis]);
     }
-    for (const Kind& kind : kinds) {
-      for (const Height& foot : kind.feet) {
-        lefts.push_back(foot.rect->min.x);
-        rights.push_back(foot.rect->max.x);
-      }
-    }
-    std::ranges::sort(lefts);
-    std::ranges::sort(rights);
   }
 
   const KeptClear& kept;
   bool upright;
-  Kind kinds[3];  // what must stay in sight, what had better, and what may be spared
-  std::vector<const Rect*> feet;
-  std::vector<float> mins[2], maxes[2];
-  std::vector<float> lefts, rights;  // of all of it
+  std::vector<Height> feet, tops;
+  std::vector<float> lefts, rights;
+  std::vector<float> mins[2], maxes[2];  // of what must and had better stay in sight
 };
 
 // How much a place covers at any height in a column of the screen: of what stands beside the column, what meets it
@@ -186,19 +186,15 @@ class CoveredAlong {
   // Of what stands beside the column `near`, what meets `column` across.
   CoveredAlong(const Rect& column, const Rect& near, const KeptInOrder& kept)
       : column_(column), near_(near), kept_(kept) {
-    const auto meets = [&](const KeptInOrder::Height& height) {
-      const Rect& other = *height.rect;
+    const auto meets = [&](const Rect& other) {
       return StandsBeside(other, near) && column.min.x < other.max.x + kTouch && other.min.x < column.max.x + kTouch;
     };
-    for (size_t kind = 0; kind < std::size(kinds_); ++kind) {
-      for (auto [all, met, weights] :
-           {std::tuple(&kept.kinds[kind].feet, &kinds_[kind].feet, &kinds_[kind].feetWeights),
-            std::tuple(&kept.kinds[kind].tops, &kinds_[kind].tops, &kinds_[kind].topsWeights)}) {
-        for (const KeptInOrder::Height& height : *all) {
-          if (!meets(height)) continue;
-          met->push_back(height.height);
-          weights->push_back(weights->back() + height.weight);
-        }
+    for (auto [all, met, tallies] :
+         {std::tuple(&kept.feet, &feet_, &feetTallies_), std::tuple(&kept.tops, &tops_, &topsTallies_)}) {
+      for (const KeptInOrder::Height& height : *all) {
+        if (!meets(*height.rect)) continue;
+        met->push_back(height.height);
+        tallies->push_back(tallies->back() + height.tally);
       }
     }
   }
@@ -206,7 +202,19 @@ class CoveredAlong {
   // What a place in the column covers there: the column moved up or down.
   Covered At(const Rect& there) const {
     if (!Counted(there)) return CoveredBy(there, Met());
-    return {kinds_[0].Met(there).weight, kinds_[1].Met(there).count, kinds_[2].Met(there).count};
+    return Met(there).covered;
+  }
+
+  // The same, for places asked of it from the lowest up: each count goes on from where the last one stopped, rather
+  // than halving anew.
+  Covered Rising(const Rect& there) {
+    if (!Counted(there)) return CoveredBy(there, Met());
+    if (there.min.y < last_.min.y || there.max.y < last_.max.y) entered_ = left_ = 0;
+    const float foot = there.max.y + kTouch;
+    while (entered_ < feet_.size() && feet_[entered_] < foot) ++entered_;
+    while (left_ < tops_.size() && tops_[left_] <= there.min.y) ++left_;
+    last_ = there;
+    return (feetTallies_[entered_] - topsTallies_[left_]).covered;
   }
 
   // Whether a place in the column there meets any of what must or had better stay in sight.
@@ -215,26 +223,16 @@ class CoveredAlong {
       const KeptClear met = Met();
       return MeetsAny(there, KeptClear{met.must, met.should});
     }
-    return kinds_[0].Met(there).count > 0 || kinds_[1].Met(there).count > 0;
+    return Met(there).mustOrShould > 0;
   }
 
  private:
-  // One kind of what is kept clear: the feet of what meets the column and, past where it is met, their tops, each in
-  // order, with the running sums of their weights.
-  struct Kind {
-    std::vector<float> feet, tops;
-    std::vector<int> feetWeights{0}, topsWeights{0};
-
-    struct Count {
-      int count, weight;
-    };
-    // Those whose foot a place there has risen past, less those whose top it has.
-    Count Met(const Rect& there) const {
-      const auto entered = static_cast<size_t>(std::ranges::lower_bound(feet, there.max.y + kTouch) - feet.begin());
-      const auto left = static_cast<size_t>(std::ranges::upper_bound(tops, there.min.y) - tops.begin());
-      return {static_cast<int>(entered) - static_cast<int>(left), feetWeights[entered] - topsWeights[left]};
-    }
-  };
+  // Of what meets the column, those whose foot a place there has risen past, less those whose top it has.
+  Tally Met(const Rect& there) const {
+    const auto entered = static_cast<size_t>(std::ranges::lower_bound(feet_, there.max.y + kTouch) - feet_.begin());
+    const auto left = static_cast<size_t>(std::ranges::upper_bound(tops_, there.min.y) - tops_.begin());
+    return feetTallies_[entered] - topsTallies_[left];
+  }
 
   bool Counted(const Rect& there) const {
     return kept_.upright && Upright(column_) && Upright(there) && there.min.x == column_.min.x &&
@@ -255,7 +253,13 @@ class CoveredAlong {
 
   Rect column_, near_;
   const KeptInOrder& kept_;
-  Kind kinds_[3];
+  // The feet of what meets the column and, past where it is met, their tops, each in order, with the running tallies
+  // of what a place has met once it has risen past so many.
+  std::vector<float> feet_, tops_;
+  std::vector<Tally> feetTallies_{Tally{}}, topsTallies_{Tally{}};
+  // How far the last place asked, rising, had risen past their feet and their tops.
+  size_t entered_ = 0, left_ = 0;
+  Rect last_{Vec2(-std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
 };
 
 // A rise a gap past something, or, where the room above it is too short for the gap, just past it.
@@ -425,13 +429,15 @@ WordsPlace SearchForWords(const WordsQuestion& question) {
       for (const float x : across) {
         const Rect column = Shifted(sized, {x, 0});
         if (column.min.x < question.room.screen.min.x || column.max.x > question.room.screen.max.x) continue;
-        const CoveredAlong covers(column, column, inOrder), crowds(WithinAGapOf(column), column, inOrder);
+        CoveredAlong covers(column, column, inOrder);
+        std::optional<CoveredAlong> crowds;  // what stands less than a gap from a place in it
         for (const float y : up) {
           const Rect there = Shifted(column, {0, y});
           if (!Fits(there, question.room)) continue;
-          const Covered covered = covers.At(there);
+          const Covered covered = covers.Rising(there);
           if (best && best->covered < covered) continue;
-          const bool tight = crowds.MeetsMustOrShould(WithinAGapOf(there));
+          if (!crowds) crowds.emplace(WithinAGapOf(column), column, inOrder);
+          const bool tight = crowds->MeetsMustOrShould(WithinAGapOf(there));
           const Candidate candidate{covered, FarFrom(there, question.speaker), scale, shape,
                                     tight,   std::abs(x) + std::abs(y),        {x, y}};
           if (!best || better(candidate, *best)) best = candidate;
@@ -464,7 +470,8 @@ std::vector<std::pair<float, float>> ClearStretches(float x, Vec2 size, float lo
   if (lowest > highest) return {};
   std::vector<std::pair<float, float>> blocked;  // the heights between which it would meet one
   // In order of their lower ends, as what is kept clear stands in order of its feet.
-  for (const Rect* other : kept.feet) {
+  for (const KeptInOrder::Height& foot : kept.feet) {
+    const Rect* other = foot.rect;
     if (x < other->max.x + kTouch && other->min.x < right + kTouch)
       blocked.emplace_back(other->min.y - size.y - kTouch, other->max.y + kTouch);
   }
@@ -518,7 +525,6 @@ class Columns {
     MergeIn(edges_, inOrder.lefts, [&](float left) { return left - size.x - kTouch; });
     MergeIn(edges_, inOrder.rights, [&](float right) { return right + kTouch; });
     edges_.erase(std::ranges::unique(edges_).begin(), edges_.end());
-    between_.resize(edges_.size() + 1);
   }
 
   // The column of a place with its left edge at x.
@@ -532,7 +538,7 @@ class Columns {
       if (!column) column = Column{x, x};
       return *column;
     }
-    std::optional<Column>& column = between_[next - edges_.begin()];
+    std::optional<Column>& column = between_[static_cast<size_t>(next - edges_.begin())];
     constexpr float kAll = std::numeric_limits<float>::infinity();
     if (!column)
       column = Column{next == edges_.begin() ? -kAll : *std::prev(next), next == edges_.end() ? kAll : *next};
@@ -557,7 +563,9 @@ class Columns {
   const KeptInOrder& inOrder_;
   const Room& room_;
   std::vector<float> edges_;
-  mutable std::vector<std::optional<Column>> between_;  // one a stretch between two edges, and before and after them
+  // One a stretch between two edges, and before and after them, by the edge that ends it: only those that her places
+  // ask of, which are few of the many.
+  mutable std::unordered_map<size_t, std::optional<Column>> between_;
   mutable std::unordered_map<float, std::optional<Column>> onEdges_;
 };
 
