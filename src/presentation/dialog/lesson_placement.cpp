@@ -118,16 +118,19 @@ bool Upright(const Rect& rect) {
          std::abs(rect.min.y) < kFar && std::abs(rect.max.x) < kFar && std::abs(rect.max.y) < kFar;
 }
 
-// What a place meets of what is kept clear: how much it covers, and how many it meets of what must or had better stay
-// in sight.
+// What a place meets of what is kept clear: how much it covers, how many it meets of what must or had better stay in
+// sight, and how many in all.
 struct Tally {
   Covered covered;
-  int mustOrShould = 0;
-  Tally operator+(const Tally& other) const { return {covered + other.covered, mustOrShould + other.mustOrShould}; }
+  int mustOrShould = 0, all = 0;
+  Tally operator+(const Tally& other) const {
+    return {covered + other.covered, mustOrShould + other.mustOrShould, all + other.all};
+  }
   Tally operator-(const Tally& other) const {
     return {
         {covered.must - other.covered.must, covered.should - other.covered.should, covered.spare - other.covered.spare},
-        mustOrShould - other.mustOrShould};
+        mustOrShould - other.mustOrShould,
+        all - other.all};
   }
 };
 
@@ -150,9 +153,9 @@ struct KeptInOrder {
       lefts.push_back(rect.min.x);
       rights.push_back(rect.max.x);
     };
-    for (const auto& must : kept.must) add(must.rect, {{must.weight, 0, 0}, 1});
-    for (const Rect& other : kept.should) add(other, {{0, 1, 0}, 1});
-    for (const Rect& other : kept.spare) add(other, {{0, 0, 1}, 0});
+    for (const auto& must : kept.must) add(must.rect, {{must.weight, 0, 0}, 1, 1});
+    for (const Rect& other : kept.should) add(other, {{0, 1, 0}, 1, 1});
+    for (const Rect& other : kept.spare) add(other, {{0, 0, 1}, 0, 1});
     std::ranges::stable_sort(feet, {}, &Height::height);
     std::ranges::stable_sort(tops, {}, &Height::height);
     for (std::vector<float>* edges : {&lefts, &rights}) std::ranges::sort(*edges);
@@ -166,6 +169,18 @@ struct KeptInOrder {
       std::ranges::sort(mins[axis]);
       std::ranges::sort(maxes[axis]);
     }
+  }
+
+  // Which of it meets a column across, where it all stands upright: all but so many of it whose right edges stand
+  // short of the column, and of that, so many whose left edges stand short of its right. Columns alike in both meet
+  // the same.
+  std::optional<std::pair<size_t, size_t>> Across(const Rect& column) const {
+    if (!upright || !Upright(column)) return std::nullopt;
+    const auto shortOf = [](const std::vector<float>& edges, const auto& short_) {
+      return static_cast<size_t>(std::ranges::partition_point(edges, short_) - edges.begin());
+    };
+    return std::pair(shortOf(rights, [&](float right) { return right + kTouch <= column.min.x; }),
+                     shortOf(lefts, [&](float left) { return left < column.max.x + kTouch; }));
   }
 
   const KeptClear& kept;
@@ -205,23 +220,33 @@ class CoveredAlong {
     return Met(there).covered;
   }
 
-  // The same, for places asked of it from the lowest up: each count goes on from where the last one stopped, rather
-  // than halving anew.
-  Covered Rising(const Rect& there) {
-    if (!Counted(there)) return CoveredBy(there, Met());
+  // The same, and how many it meets, for places asked of it from the lowest up: each count goes on from where the last
+  // one stopped, rather than halving anew.
+  Tally Rising(const Rect& there) {
+    if (!Counted(there)) {
+      const KeptClear met = Met();
+      return {CoveredBy(there, met), 0, LessonPlacement::MeetsAny(there, met) ? 1 : 0};
+    }
     if (there.min.y < last_.min.y || there.max.y < last_.max.y) entered_ = left_ = 0;
     const float foot = there.max.y + kTouch;
     while (entered_ < feet_.size() && feet_[entered_] < foot) ++entered_;
     while (left_ < tops_.size() && tops_[left_] <= there.min.y) ++left_;
     last_ = there;
-    return (feetTallies_[entered_] - topsTallies_[left_]).covered;
+    return feetTallies_[entered_] - topsTallies_[left_];
+  }
+
+  // Counts places in another column, which meets just what this one does across, as it stands beside itself.
+  void MoveTo(const Rect& column) {
+    column_ = near_ = column;
+    entered_ = left_ = 0;
+    last_ = {Vec2(-std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
   }
 
   // Whether a place in the column there meets any of what must or had better stay in sight.
   bool MeetsMustOrShould(const Rect& there) const {
     if (!Counted(there)) {
       const KeptClear met = Met();
-      return MeetsAny(there, KeptClear{met.must, met.should});
+      return LessonPlacement::MeetsAny(there, KeptClear{met.must, met.should});
     }
     return Met(there).mustOrShould > 0;
   }
@@ -386,6 +411,34 @@ bool Tight(const Rect& rect, const KeptClear& kept) {
          std::ranges::any_of(kept.should, [&](const Rect& other) { return Meet(near, other); });
 }
 
+// What places at one left edge meet, counted in order, where many of them are looked at: what they cover and whether
+// they stand less than a gap from any of it, of what stands beside `near`, as `Beside` finds it. Each is worked out
+// once a place asks.
+class MetAlong {
+ public:
+  MetAlong(const Rect& column, const Rect& near, const KeptInOrder& kept) : column_(column), near_(near), kept_(kept) {}
+
+  // What a place there meets, counted on from the place asked before it, as most are asked from the lowest up.
+  Tally Rising(const Rect& there) const {
+    if (!covers_) covers_.emplace(column_, near_, kept_);
+    return covers_->Rising(there);
+  }
+  // What stands less than a gap from a place there.
+  const CoveredAlong& Crowds() const {
+    if (!crowds_) crowds_.emplace(WithinAGapOf(column_), near_, kept_);
+    return *crowds_;
+  }
+
+ private:
+  Rect column_, near_;
+  const KeptInOrder& kept_;
+  mutable std::optional<CoveredAlong> covers_, crowds_;
+};
+
+bool MeetsAny(const Rect& rect, const MetAlong& column) { return column.Rising(rect).all > 0; }
+Covered CoveredBy(const Rect& rect, const MetAlong& column) { return column.Rising(rect).covered; }
+bool Tight(const Rect& rect, const MetAlong& column) { return column.Crowds().MeetsMustOrShould(WithinAGapOf(rect)); }
+
 }  // namespace
 
 Rect Placed(const WordsQuestion& question, const WordsPlace& place) {
@@ -426,15 +479,24 @@ WordsPlace SearchForWords(const WordsQuestion& question) {
       const Rect sized = Placed(question, {{0, 0}, scale, shape});
       const std::vector<float> across = StepsAlong(sized, inOrder, 0, question.room);
       const std::vector<float> up = StepsAlong(sized, inOrder, 1, question.room);
+      // What a place in a column covers, counted over what the column meets across, which the next column, a step
+      // further, mostly meets too.
+      std::optional<CoveredAlong> covers;
+      std::optional<std::pair<size_t, size_t>> coversMeet;
       for (const float x : across) {
         const Rect column = Shifted(sized, {x, 0});
         if (column.min.x < question.room.screen.min.x || column.max.x > question.room.screen.max.x) continue;
-        CoveredAlong covers(column, column, inOrder);
+        if (const auto meet = inOrder.Across(column); covers && meet && meet == coversMeet) {
+          covers->MoveTo(column);
+        } else {
+          covers.emplace(column, column, inOrder);
+          coversMeet = meet;
+        }
         std::optional<CoveredAlong> crowds;  // what stands less than a gap from a place in it
         for (const float y : up) {
           const Rect there = Shifted(column, {0, y});
           if (!Fits(there, question.room)) continue;
-          const Covered covered = covers.Rising(there);
+          const Covered covered = covers->Rising(there).covered;
           if (best && best->covered < covered) continue;
           if (!crowds) crowds.emplace(WithinAGapOf(column), column, inOrder);
           const bool tight = crowds->MeetsMustOrShould(WithinAGapOf(there));
@@ -547,8 +609,13 @@ class Columns {
 
   // All that a place in that column may meet, and a little more.
   const KeptClear& Near(Column& column) const {
-    if (!column.near) column.near = Beside({{column.from, 0}, {column.to + size_.x, size_.y}}, kept_);
+    if (!column.near) column.near = Beside(Around(column), kept_);
     return *column.near;
+  }
+
+  // The same, counted in order for the places in that column with their left edge at x.
+  MetAlong Along(const Column& column, float x) const {
+    return MetAlong({{x, 0}, {x + size_.x, size_.y}}, Around(column), inOrder_);
   }
 
   // The stretches of heights at which the foot of a place in that column, with its left edge at x, meets nothing.
@@ -558,6 +625,9 @@ class Columns {
   }
 
  private:
+  // A little more than all that the places of a column stand on.
+  Rect Around(const Column& column) const { return {{column.from, 0}, {column.to + size_.x, size_.y}}; }
+
   Vec2 size_;
   const KeptClear& kept_;
   const KeptInOrder& inOrder_;
@@ -587,6 +657,14 @@ struct WordsSizes {
       if (!acrossColumns[index]) acrossColumns[index] = &columns.At(across[index]);
       return *acrossColumns[index];
     }
+    // What places with their left edge at x meet, counted in order, kept for the places of hers that ask again.
+    const MetAlong& AlongAt(const Columns::Column& column, float x) const {
+      auto found = along.find(x);
+      if (found == along.end()) found = along.emplace(x, columns.Along(column, x)).first;
+      return found->second;
+    }
+    mutable std::unordered_map<float, MetAlong> along;
+
     // The indices of those left edges across that stand from one to the other.
     std::pair<size_t, size_t> AcrossBetween(float from, float to) const {
       const auto first = std::ranges::lower_bound(across, from), last = std::ranges::upper_bound(across, to);
@@ -674,7 +752,8 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
     const Rect& sized = at.sized;
     const Vec2 size = sized.max - sized.min;
     const Rect template_ = Shifted(sized, stepped);
-    const auto consider = [&](float x, const KeptClear& near, float y, bool offLevel, float gap) {
+    // What a place meets, of what its column stands beside, as a `KeptClear` or a `MetAlong`.
+    const auto consider = [&](float x, const auto& near, float y, bool offLevel, float gap) {
       const Rect there{{x, y}, {x + size.x, y + size.y}};
       if (there.min.x < question.room.screen.min.x || there.max.x > question.room.screen.max.x) return;
       if (!Fits(there, question.room)) return;
@@ -692,7 +771,8 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
     const auto inColumn = [&](float x, Columns::Column& column, float lowest, float highest, float wanted,
                               const std::vector<float>& ups, const auto& tryAt) {
       if (!clearOnly) {
-        for (const float y : ups) tryAt(at.columns.Near(column), y);
+        const MetAlong& along = at.AlongAt(column, x);
+        for (const float y : ups) tryAt(along, y);
         return;
       }
       if (x < question.room.screen.min.x || x + size.x > question.room.screen.max.x) return;
@@ -734,7 +814,7 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
         const float gap = gapTo(x);
         if (gap < kLeastGap || gap > reach) continue;
         inColumn(x, *column, lowest, highest, std::clamp(template_.min.y, lowest, highest), up,
-                 [&](const KeptClear& near, float y) { consider(x, near, y, false, gap); });
+                 [&](const auto& near, float y) { consider(x, near, y, false, gap); });
       }
     }
 
@@ -760,7 +840,7 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
         std::ranges::copy_if(at.up, std::back_inserter(heights), [&](float y) { return y >= from && y <= to; });
       }
       for (const auto& [x, column] : over) {
-        inColumn(x, *column, from, to, wanted, heights, [&](const KeptClear& near, float y) {
+        inColumn(x, *column, from, to, wanted, heights, [&](const auto& near, float y) {
           const float gap = above ? y - her.max.y : her.min.y - (y + size.y);
           consider(x, near, y, true, gap - question.tail);
         });
@@ -850,6 +930,9 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
     std::optional<FigurePlace> best;
     for (FigurePlace& place : places) {
       // Her words can only add to what she covers, and her smaller places come after her larger ones that cover alike.
+      // Nor is a place hers, with her words, unless they leave all that must stay in sight: past her first place that
+      // covers some of it by herself, none is, and her words look for theirs alone.
+      if (place.covered.must > 0) break;
       if (best && (best->total < place.covered || (best->total == place.covered && best->total == Covered{} &&
                                                    !best->words->offLevel && place.scale < best->scale)))
         break;
