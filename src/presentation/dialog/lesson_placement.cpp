@@ -200,17 +200,21 @@ class CoveredAlong {
  public:
   // Of what stands beside the column `near`, what meets `column` across.
   CoveredAlong(const Rect& column, const Rect& near, const KeptInOrder& kept)
-      : column_(column), near_(near), kept_(kept) {
+      : column_(column), near_(near), kept_(kept), counted_(kept.upright && Upright(column)) {
     const auto meets = [&](const Rect& other) {
       return StandsBeside(other, near) && column.min.x < other.max.x + kTouch && other.min.x < column.max.x + kTouch;
     };
-    for (auto [all, met, tallies] :
-         {std::tuple(&kept.feet, &feet_, &feetTallies_), std::tuple(&kept.tops, &tops_, &topsTallies_)}) {
-      for (const KeptInOrder::Height& height : *all) {
-        if (!meets(*height.rect)) continue;
-        met->push_back(height.height);
-        tallies->push_back(tallies->back() + height.tally);
-      }
+    for (const KeptInOrder::Height& foot : kept.feet) {
+      if (!meets(*foot.rect)) continue;
+      feet_.push_back(foot.height);
+      feetTallies_.push_back(feetTallies_.back() + foot.tally);
+    }
+    for (const KeptInOrder::Height& top : kept.tops) {
+      if (!meets(*top.rect)) continue;
+      tops_.push_back(top.height);
+      topsTallies_.push_back(topsTallies_.back() + top.tally);
+      if (top.tally.covered.must > 0) mustTops_.emplace_back(top.height, top.rect->min.y);
+      mustWeighsUp_ = mustWeighsUp_ && top.tally.covered.must >= 0;
     }
   }
 
@@ -235,9 +239,23 @@ class CoveredAlong {
     return feetTallies_[entered_] - topsTallies_[left_];
   }
 
+  // How far a place rising from there, the last asked, goes on meeting all that it meets there of what must stay in
+  // sight: up to where it would rise past the lowest top of those, so that no place in the column below that covers
+  // less of it. None for a place that meets none of it, or that is not counted here.
+  float MeetsWhatMustStayUntil(const Rect& there) const {
+    constexpr float kNone = -std::numeric_limits<float>::infinity();
+    if (!Counted(there) || there != last_ || !mustWeighsUp_) return kNone;
+    const float foot = there.max.y + kTouch;
+    for (const auto& [top, bottom] : mustTops_) {
+      if (top > there.min.y && bottom < foot) return top;
+    }
+    return kNone;
+  }
+
   // Counts places in another column, which meets just what this one does across, as it stands beside itself.
   void MoveTo(const Rect& column) {
     column_ = near_ = column;
+    counted_ = kept_.upright && Upright(column);
     entered_ = left_ = 0;
     last_ = {Vec2(-std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
   }
@@ -259,9 +277,12 @@ class CoveredAlong {
     return feetTallies_[entered] - topsTallies_[left];
   }
 
+  // Whether a place there stands in the column, upright as it is, and is counted here: its edges across are the
+  // column's, which `counted_` has found upright with all that is kept clear.
   bool Counted(const Rect& there) const {
-    return kept_.upright && Upright(column_) && Upright(there) && there.min.x == column_.min.x &&
-           there.max.x == column_.max.x;
+    constexpr float kFar = 1e6f;
+    return counted_ && there.min.x == column_.min.x && there.max.x == column_.max.x && there.min.y <= there.max.y &&
+           std::abs(there.min.y) < kFar && std::abs(there.max.y) < kFar;
   }
 
   // What meets the column across, as it stands in what is kept clear.
@@ -278,10 +299,15 @@ class CoveredAlong {
 
   Rect column_, near_;
   const KeptInOrder& kept_;
+  bool counted_;
   // The feet of what meets the column and, past where it is met, their tops, each in order, with the running tallies
   // of what a place has met once it has risen past so many.
   std::vector<float> feet_, tops_;
   std::vector<Tally> feetTallies_{Tally{}}, topsTallies_{Tally{}};
+  // Of what must stay in sight, the tops, in order, and the feet; and whether none of it weighs less than nothing,
+  // so that a place meeting more of it covers no less.
+  std::vector<std::pair<float, float>> mustTops_;
+  bool mustWeighsUp_ = true;
   // How far the last place asked, rising, had risen past their feet and their tops.
   size_t entered_ = 0, left_ = 0;
   Rect last_{Vec2(-std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
@@ -493,11 +519,17 @@ WordsPlace SearchForWords(const WordsQuestion& question) {
           coversMeet = meet;
         }
         std::optional<CoveredAlong> crowds;  // what stands less than a gap from a place in it
+        // Below which each place in the column covers more than the best found of what must stay in sight.
+        float coversMoreUntil = -std::numeric_limits<float>::infinity();
         for (const float y : up) {
           const Rect there = Shifted(column, {0, y});
+          if (there.min.y < coversMoreUntil) continue;
           if (!Fits(there, question.room)) continue;
           const Covered covered = covers->Rising(there).covered;
-          if (best && best->covered < covered) continue;
+          if (best && best->covered < covered) {
+            if (covered.must > best->covered.must) coversMoreUntil = covers->MeetsWhatMustStayUntil(there);
+            continue;
+          }
           if (!crowds) crowds.emplace(WithinAGapOf(column), column, inOrder);
           const bool tight = crowds->MeetsMustOrShould(WithinAGapOf(there));
           const Candidate candidate{covered, FarFrom(there, question.speaker), scale, shape,
