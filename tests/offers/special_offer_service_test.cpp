@@ -104,6 +104,35 @@ TEST_F(SpecialOfferServiceTest, ALimitedTierStopsTheOfferOnceBought) {
   EXPECT_TRUE(Service().HaveActiveSpecialOffers());
 }
 
+// An offer is sold out once what is counted of it reaches its first tier's limit, where that is not 0, and one whose
+// limit is below 0 sells nothing: the active offers, the question whether any offer is left on sale and the shop's
+// question of an offer on sale give one answer, the shop's counting also the orders yet to come of the offer, an
+// earlier version's record, which names no offer, among them, and not those of another offer.
+TEST_F(SpecialOfferServiceTest, AnOfferIsSoldOutOnceItsFirstTiersLimitIsReached) {
+  struct Case {
+    int limit, bought, awaited, awaitedUnnamed;
+    bool active, onSale;
+  };
+  const Case cases[] = {
+      {0, 3, 1, 0, true, true},  {1, 0, 0, 0, true, true},   {1, 0, 1, 0, true, false},
+      {1, 0, 0, 1, true, false}, {1, 1, 0, 0, false, false}, {2, 1, 0, 0, true, true},
+      {2, 1, 1, 0, true, false}, {2, 3, 0, 0, false, false}, {-1, 0, 0, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(
+        fmt::format("limit {}, {} bought, {} awaited, {} unnamed", c.limit, c.bought, c.awaited, c.awaitedUnnamed));
+    G::userData->IapData.OfferPurchaseData.clear();
+    Refresh({{7, OccasionType::Regular, "pack01", fmt::format(R"({{"MaxPurchases":{}}})", c.limit)}});
+    for (int i = 0; i < c.bought; ++i) Purchases().IncreaseOfferPurchaseAmount(7, "offer01");
+    std::vector<Purchase> awaited = {{.ProductId = "offer01", .OfferId = 8}};
+    for (int i = 0; i < c.awaited; ++i) awaited.push_back({.ProductId = "offer01", .OfferId = 7});
+    for (int i = 0; i < c.awaitedUnnamed; ++i) awaited.push_back({.ProductId = "offer01"});
+    EXPECT_EQ(ActiveIds() == std::vector<int64_t>{7}, c.active) << "active";
+    EXPECT_EQ(Service().HaveActiveSpecialOffers(), c.active) << "any offer left on sale";
+    EXPECT_EQ(Service().IsOfferOnSale(7, awaited), c.onSale) << "on sale in the shop";
+  }
+}
+
 TEST_F(SpecialOfferServiceTest, AnOwnedManagerStaysOnSaleButIsNoLongerProposed) {
   Refresh(
       {{901, OccasionType::PremiumManager, "premiumManager", R"({"MaxPurchases":999})", {{PremiumManager, 1, 1}}, 26},
