@@ -237,7 +237,9 @@ void BundleDownloadManager::CheckSimilarExistingBundles() {
   }
 }
 
-// What cannot be moved is fetched again, and nothing reads a manifest, so no failure here matters.
+// A bundle moves with its manifest, and a download is current only where its size is the header's and its manifest
+// names the header's CRC (AssetUtil::DownloadIsOf): one that cannot be moved, that moves without its manifest, or that
+// the last version held at another CRC of the same size, is fetched again, so no failure here matters.
 void BundleDownloadManager::MoveSimilarExistingBundleAssets(const fs::path& lastBundleFolder,
                                                             const HeaderData& headerData) {
   std::error_code ignored;
