@@ -457,6 +457,10 @@ TEST_F(LobbyLessonTest, WhereNoPlaceLeavesPlayInSightSheStepsOutOfTheWay) {
   const std::optional<Rect> box = DrawnRect(Speaking());
   ASSERT_TRUE(box);
   EXPECT_FALSE(RectsMeet(*box, *grown)) << "her words at " << RectText(*box) << " hide Play at " << RectText(*grown);
+  // She has stepped out, and her words speak alone under her name, with no tail pointing at where she stood.
+  EXPECT_TRUE(LessonWords::ShownFigures().empty()) << "she stands beside her words";
+  const std::string alone = LessonWords::SpeaksAlone(Speaking());
+  EXPECT_TRUE(alone.empty()) << alone;
 }
 
 struct WindowLesson {
