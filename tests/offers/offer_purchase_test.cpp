@@ -2,6 +2,8 @@
 #include <fstream>
 #include <numeric>
 
+#include <fmt/ranges.h>
+
 #include "app/game_support.h"
 #include "app/scenes/scene_loader.h"
 #include "commerce/currency/player_currency_service.h"
@@ -886,6 +888,78 @@ TEST_F(OfferPurchaseTest, DeclinesToldAsTheGameStartsAreToldOnceEachOnceTheLobby
   }
   EXPECT_GT(closed, 0) << "the lobby opened no window of its own";
   EXPECT_GE(readFor, 2.5) << "the decline told over the lobby, for its time";
+}
+
+// A parent's decline that the store tells as the game runs is read for its time wherever the player is: in the lobby,
+// over the shop, under the cover as a level is entered, over the level's intro, which closes by itself, and in the
+// level's play; two declines told at once are read one after the other.
+TEST_F(OfferPurchaseTest, ADeclineToldAsTheGameRunsIsReadWhereverThePlayerIs) {
+  struct Moment {
+    std::string_view name;
+    std::string before;
+    std::function<bool()> at;
+  };
+  const auto inALevel = [] { return G::sceneLoader->StageType == StageType::Level && !G::sceneLoader->IsLoading; };
+  const std::string intoALevel =
+      "tap playButton\nuntil PreLevelWindowAdapter\nwait 1\ntap PreLevelWindowAdapter/playButton";
+  const Moment moments[] = {
+      {"in the lobby at rest", "", [] { return true; }},
+      {"over the shop", "tap shopButton\nuntil ShopWindow\nwait 1", [] { return true; }},
+      {"under the cover as a level is entered", intoALevel, [] { return G::sceneLoader->IsLoading; }},
+      {"over the level's intro", intoALevel, [=] { return inALevel() && Sees("LevelIntro"); }},
+      {"in the level's play", intoALevel, [=] { return inALevel() && !G::popupHandler->HasAnyOpenPopups(); }},
+  };
+  const std::string declined = Quoted(Zoq::Copy()->GetCopy("FloatingText_Purchase_Declined"));
+  for (const Moment& moment : moments) {
+    for (const bool twice : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}{}", moment.name, twice ? ", two at once" : ""));
+      StartAt(game, 60);
+      Play("until playButton\nwait 1");
+      std::ofstream(tempFolder / "ask.json")
+          << R"({"store": {"askToBuy": true, "approvalSeconds": 86400, "parentAnswer": "decline"}})";
+      Settings::Load(tempFolder / "ask.json");
+      const std::vector<OwnedOnce> asked = OwnedOnceProducts();
+      for (int i = 0; i < (twice ? 2 : 1); ++i) {
+        asked[i].ask();
+        Play("until StoreSheet\nwait 1\ntap buyButton\nwait 4");
+      }
+      Settings::Load({});
+      ASSERT_EQ(Store::DeferredOrders().size(), twice ? 2u : 1u);
+      if (Sees("SpaPassConfirmWindow")) Play("tap SpaPassConfirmWindow/closeButton\nuntil-gone SpaPassConfirmWindow");
+      if (!moment.before.empty()) Play(moment.before);
+      ASSERT_TRUE(StepUntil(moment.at, 20)) << "the moment met";
+      std::vector<Store::Order> due = Store::DeferredOrders();
+      for (Store::Order& order : due) order.approvesAt = 1;
+      Store::SetDeferredOrders(due);
+      // How long each notice of the decline raised is read, with no cover over it.
+      const std::string text = Zoq::Copy()->GetCopy("FloatingText_Purchase_Declined");
+      std::vector<std::pair<Ref<AlertView>, double>> notices;
+      std::optional<double> last;
+      StepUntil(
+          [&] {
+            const double now = Frame::Time();
+            const double step = last ? now - *last : 0;
+            last = now;
+            for (const Ref<AlertView>& notice : Scene::FindAll<AlertView>()) {
+              if (notice->Title() != text) continue;
+              auto known = std::ranges::find(notices, notice, &std::pair<Ref<AlertView>, double>::first);
+              if (known == notices.end()) known = notices.insert(notices.end(), {notice, 0.0});
+              if (!G::sceneLoader->IsLoading && Sees(declined)) known->second += step;
+            }
+            return false;
+          },
+          20);
+      std::vector<double> read;
+      for (const auto& [notice, seconds] : notices) read.push_back(seconds);
+      EXPECT_TRUE(Store::DeferredOrders().empty());
+      EXPECT_TRUE(G::userData->IapData.Purchases.empty());
+      // Its time, 3 seconds, less the frame that raises it.
+      const auto readForItsTime = std::ranges::count_if(read, [](double seconds) { return seconds >= 2.95; });
+      EXPECT_EQ(readForItsTime, twice ? 2 : 1) << "each decline read for its time: " << fmt::format("{}", read);
+      game.Quit();
+      std::filesystem::remove_all(game.Options().dataFolder);
+    }
+  }
 }
 
 // A backup of the game's files from before a request, put back while its order awaits a parent's approval, holds no

@@ -23,9 +23,10 @@
 #include "platform/storage/preferences.h"
 #include "server/social_manager.h"
 #include "services/tracking/tracking_handler.h"
-#include "ui/alerts/alert_service.h"
 #include "ui/alerts/alert_type.h"
+#include "ui/alerts/alert_ui.h"
 #include "ui/hub/ui_manager.h"
+#include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_queue.h"
 
 namespace {
@@ -33,9 +34,9 @@ namespace {
 constexpr float kDeclinedAlertSeconds = 3;
 
 // A notice raised now is read: the game is up and no load covers it, and the lobby is not opening windows of its own,
-// since the first to open would take away a notice raised over the lobby.
+// which the player reads first.
 bool AScreenCanTell() {
-  if (!G::gameReady || !G::alertService || !G::sceneLoader || G::sceneLoader->IsLoading) return false;
+  if (!G::gameReady || !G::uiRoot || !G::sceneLoader || G::sceneLoader->IsLoading) return false;
   return G::sceneLoader->StageType != StageType::Lobby || !G::lobbyQueue || !G::lobbyQueue->queueActive;
 }
 
@@ -401,10 +402,14 @@ void IAPHandler::OnPurchaseDeclined(std::string_view productId, std::string_view
   TellOfTheDeclined();
 }
 
-// Told as the shop tells a purchase that did not go through, once a screen is up that keeps the notice for its time.
+// Told as the shop tells a purchase that did not go through, once a screen is up. The decline speaks of a request
+// made earlier, not of the window in front, and stands its time whatever opens or closes meanwhile, as a level's intro
+// does by itself; raised over the intro, it left as the intro closed.
 void IAPHandler::TellOfTheDeclined() {
   if (declinedUntold == 0 || !declineTold.IsDone() || !AScreenCanTell()) return;
+  const auto alerts = G::uiRoot->AlertUi.GetWindow();
+  if (!alerts) return;
   --declinedUntold;
-  declineTold = G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy("FloatingText_Purchase_Declined"),
-                                               AlertType::Normal, kDeclinedAlertSeconds);
+  declineTold = alerts->CreateAlert(Zoq::Copy()->GetCopy("FloatingText_Purchase_Declined"), AlertType::Normal,
+                                    kDeclinedAlertSeconds, AlertUi::Speaks::OfTheDevice);
 }

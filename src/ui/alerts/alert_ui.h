@@ -1,7 +1,8 @@
 // The layer of floating alerts. Any number may show at once, near the top of the screen but never over the title of
 // the window in front. An alert raised over a window speaks of that window, so it leaves when the window closes rather
 // than stand over whatever opens next; one raised over the lobby speaks of the lobby, and leaves once a window opens.
-// An alert about the device, such as a disk with no room left, speaks of no window and stays its whole time.
+// An alert about the device, such as a disk with no room left, or about what was answered away from the game, such as a
+// parent's decline of a request, speaks of no window and stays its whole time.
 #pragma once
 
 #include <optional>
