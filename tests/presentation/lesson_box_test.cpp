@@ -707,11 +707,16 @@ TEST_P(LessonOverAWindow, SheAndHerWordsLeaveWhatSheTellsOfInSight) {
 }
 
 std::vector<WindowLesson> WindowLessons() {
+  // And a screen of 16 by 9, where the dim behind the window before a level, which spans it to within a rounding, was
+  // taken for the window's paper, and her words stood across the card's edge.
+  std::vector<Look> looks = EachLook();
+  for (const LangSupport language : {LangSupport::EN, LangSupport::FR, LangSupport::JA})
+    looks.push_back({1600, 900, language});
   std::vector<WindowLesson> lessons;
   for (const LessonMet& met : kWindowLessonsMet) {
-    for (const Look& look : EachLook())
+    for (const Look& look : looks)
       lessons.push_back(
-          {met.tutorial, met.level, met.place, look, met.crowdedWhenWide && look.width >= 2 * look.height});
+          {met.tutorial, met.level, met.place, look, met.crowdedWhenWide && look.width * 9 >= look.height * 16});
   }
   return lessons;
 }

@@ -11,8 +11,9 @@ struct LessonMet {
   const char* tutorial;
   int level;
   LessonPlace place;
-  bool keyless = false;          // told where the map has no keys
-  bool crowdedWhenWide = false;  // a lobby or a window crowded on the screens twice as wide as tall
+  bool keyless = false;  // told where the map has no keys
+  // A lobby crowded on the screens twice as wide as tall, or a window on those as wide as 16 by 9 and wider.
+  bool crowdedWhenWide = false;
 };
 
 inline constexpr LessonMet kWindowLessonsMet[] = {

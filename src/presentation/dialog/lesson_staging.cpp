@@ -116,8 +116,11 @@ Ref<SceneObject> FrontWindowsTitle() {
 }
 
 // The window in front's paper on the screen: the kit's frame, or, for a window of its own look, its largest picture
-// short of the dim that spans the screen behind it, as the card of the window before a level.
+// short of the dim that spans the screen behind it, as the card of the window before a level. The dim spans it to
+// within a rounding: on a screen of 16 by 9 it stood from 0.0001 to 1599.9999 and was taken for the paper, and her
+// words stood across the card's edge.
 std::optional<Rect> FrontWindowsPaper() {
+  constexpr float kSpanRounding = 0.5f;
   const Ref<UIPopup> front = FrontWindow();
   if (!front) return std::nullopt;
   if (const Ref<SceneObject> frame = front->Owner()->FindDescendant("Frame"); frame && frame->ActiveInHierarchy())
@@ -127,7 +130,7 @@ std::optional<Rect> FrontWindowsPaper() {
   for (const Ref<Image>& image : front->Owner()->GetComponentsInChildren<Image>()) {
     if (image->sprite && (image->sprite->name == "kit_glow" || image->sprite->name == "kit_rays")) continue;
     const auto shown = ScreenSpace::VisibleRectOf(image->Owner());
-    if (!shown || (shown->Width() >= screen.x && shown->Height() >= screen.y)) continue;
+    if (!shown || (shown->Width() + kSpanRounding >= screen.x && shown->Height() + kSpanRounding >= screen.y)) continue;
     if (!paper || shown->Width() * shown->Height() > paper->Width() * paper->Height()) paper = shown;
   }
   return paper;
