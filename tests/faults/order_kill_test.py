@@ -11,7 +11,10 @@ owned once, twice) come with the next start: that start is killed at steps sprea
 over to past the last one told, and the starts that follow must deliver each order charged exactly once, what is owned
 once charged once. And a manager's and the spa pass's purchase is killed at every step from the store's write of
 its deferred order to past the saves of its record's mark: after a start, the product asked for again must not go to
-the store while its order awaits, and the parent's approval, a while later, must bring the goods asked for once.
+the store while its order awaits, and the parent's approval, a while later, must bring the goods asked for once. And
+the start at which the store tells of a parent's decline of a manager or the spa pass is killed at every step from
+before the store drops the order to past the save that drops its record: after a start, the product tried again must
+go to the store, with nothing charged.
 
 A step is the start of a frame or a write asked of the game's stores, as in the other kill tests. Kills that leave the
 same files are damaged once: a start reads only the files."""
@@ -441,12 +444,77 @@ class DeferralSweep(ScratchCopies):
             shutil.rmtree(folder)
 
 
+# ---- A stop as a parent's decline is told.
+
+DECLINE_SETTINGS = {'store': {'askToBuy': True, 'parentAnswer': 'decline'}}
+# A parent declines what is owned once, which is then on sale again: a manager, and the spa pass.
+DECLINES = [
+    Order('a premium manager declined', APPROVAL_SETUP, MANAGER, managers),
+    Order('the spa pass declined', 'start-at 400\nuntil playButton\nwait 2\n', PASS, passes),
+]
+
+
+class DeclineSweep(ScratchCopies):
+    """Kills the start at which the store tells of a parent's decline at each step from before its write that drops
+    the order to past the save that drops the request's record. The starts after each kill must find the product on
+    sale again, asked of the store when tried, with nothing charged and no record or order left of the request."""
+
+    def __init__(self, driver, scratch, decline):
+        super().__init__(driver, scratch, decline.name)
+        self.decline = decline
+
+    def after_kill(self, steps, left):
+        folder = self.copy()
+        try:
+            kill_at(self.driver, folder, '', steps)
+            return left(folder)
+        finally:
+            shutil.rmtree(folder)
+
+    def steps(self):
+        settings = self.root / 'decline.json'
+        self.root.mkdir(parents=True, exist_ok=True)
+        settings.write_text(json.dumps(DECLINE_SETTINGS))
+        play(self.driver, self.root / 'setup', self.decline.setup)
+        self.base = save_on_disk(self.root / 'setup')
+        play(self.driver, self.root / 'setup', f'{self.decline.reach}tap buyButton\nwait 3\n', settings)
+        assert len(orders_deferred(self.root / 'setup')) == 1, f'{self.decline.name}: nothing awaits'
+        assert len(awaiting(save_on_disk(self.root / 'setup'))) == 1, f'{self.decline.name}: no record awaits'
+        declined = first_granting_moment(lambda steps: self.after_kill(steps, lambda f: orders_deferred(f) == []))
+        dropped = first_granting_moment(
+            lambda steps: self.after_kill(steps, lambda f: save_on_disk(f)['IapData']['Purchases'] == []), declined)
+        return list(range(declined - 1, dropped + 2))
+
+    def kill(self, steps):
+        """The step, and whether the kill left the order declined with its record still kept."""
+        folder = self.copy()
+        try:
+            kill_at(self.driver, folder, '', steps)
+            kept = orders_deferred(folder) == [] and save_on_disk(folder)['IapData']['Purchases'] != []
+            where = f'{self.decline.name}, the declining start killed at step {steps}'
+            done = run(self.driver, folder, SETTLE)
+            assert done.returncode == 0, f'{where}: the game failed:\n{done.stderr[-1500:]}'
+            shown = run(self.driver, folder, without_the_sheet(self.decline.reach))
+            assert shown.returncode == 0, f'{where}: the game failed:\n{shown.stderr[-1500:]}'
+            assert 'StoreSheet' in shown.stdout, f'{where}: tried again, the product was not asked of the store'
+            now = save_on_disk(folder)
+            delivered, counted = self.decline.delivered(self.base, now), bought(self.base, now)
+            assert (delivered, counted) == (0, 0), (
+                f'{where}: declined, the goods of {delivered} orders and {counted} deliveries counted')
+            assert orders_deferred(folder) == [] and orders_pending(folder) == [], f'{where}: an order is left'
+            assert awaiting(now) == [], f'{where}: a record awaits an order declined'
+            return steps, kept
+        finally:
+            shutil.rmtree(folder)
+
+
 def main(driver, *names):
     began = time.monotonic()
     with tempfile.TemporaryDirectory() as scratch:
         sweeps = [Sweep(driver, scratch, order) for order in ORDERS if not names or order.name in names]
         approvals = [ApprovalSweep(driver, scratch, each) for each in APPROVALS if not names or each.name in names]
         deferrals = [DeferralSweep(driver, scratch, each) for each in DEFERRALS if not names or each.name in names]
+        declines = [DeclineSweep(driver, scratch, each) for each in DECLINES if not names or each.name in names]
         with ThreadPoolExecutor(PLAYERS) as pool:
             steps = list(pool.map(Sweep.steps, sweeps))
             results = [[case for cases in pool.map(each.kill, its) for case in cases]
@@ -455,6 +523,13 @@ def main(driver, *names):
             approved = [list(pool.map(each.kill, its)) for each, its in zip(approvals, approval_steps)]
             deferral_steps = list(pool.map(DeferralSweep.steps, deferrals))
             deferred = [list(pool.map(each.kill, its)) for each, its in zip(deferrals, deferral_steps)]
+            decline_steps = list(pool.map(DeclineSweep.steps, declines))
+            declined = [list(pool.map(each.kill, its)) for each, its in zip(declines, decline_steps)]
+    for each, killed in zip(declines, declined):
+        assert any(kept for _, kept in killed), (
+            f'{each.decline.name}: no kill fell between the store\'s drop of the order and the save of its record')
+        print(f'{each.decline.name}: the declining start killed at each of {len(killed)} steps, the product on sale '
+              'again after each, nothing charged')
     for each, killed in zip(deferrals, deferred):
         assert any(unmarked for _, _, unmarked in killed), (
             f'{each.deferral.name}: no kill fell between the store\'s deferral and the save of its mark')
