@@ -186,7 +186,6 @@ TEST(LessonPlacementTest, OverAWindowHerFigureKeepsOffWhatItShows) {
     for (float x = 0; !room && x < kScreen.x; x += 100) kept.shown.push_back({{x, 0}, {x + 60, kScreen.y}});
     FigureQuestion question = Figure(kept);
     question.kept = KeptClearByFigure(kept);
-    question.stepsOutAt = 1;
     const std::optional<FigurePlace> place = SearchForFigure(question);
     ASSERT_TRUE(place);
     if (!room) {

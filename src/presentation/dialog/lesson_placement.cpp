@@ -943,8 +943,9 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
   }
   if (places.empty()) return std::nullopt;
   std::ranges::sort(places, [&](const FigurePlace& a, const FigurePlace& b) { return alone(a) < alone(b); });
-  // Where her every place hides so much that she steps out of the way, her words look for their place alone.
-  if (!question.words || places.front().covered.must >= question.stepsOutAt) return places.front();
+  // Where her least covering place hides some of what must stay in sight, no place of hers is taken with her words,
+  // which must leave all of it: they look for their place alone, and she may step out of the way.
+  if (!question.words || places.front().covered.must > 0) return places.front();
   const auto together = [](const FigurePlace& a) {
     return std::tuple(a.total, a.words->offLevel, -a.scale, -a.words->scale, a.words->shape, std::abs(a.aside), a.lift,
                       a.words->snug, a.words->distance);
@@ -1017,9 +1018,8 @@ std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question, FigureMem
            a->leastScale == b->leastScale;
   };
   if (memo && memo->first.framed == question.framed && memo->first.screen == question.screen &&
-      memo->first.stepsOutAt == question.stepsOutAt && Within(memo->first.holder, question.holder, kDrift) &&
-      Within(memo->first.drawn, question.drawn, kSway) && NearlySame(memo->first.kept, question.kept, kSway) &&
-      sameWords(memo->first.words, question.words)) {
+      Within(memo->first.holder, question.holder, kDrift) && Within(memo->first.drawn, question.drawn, kSway) &&
+      NearlySame(memo->first.kept, question.kept, kSway) && sameWords(memo->first.words, question.words)) {
     std::optional<FigurePlace> place = memo->second;
     if (!place) return place;
     const Vec2 by{place->aside, place->lift};

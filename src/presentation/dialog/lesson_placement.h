@@ -4,7 +4,6 @@
 // The screen's y grows upwards, from its foot.
 #pragma once
 
-#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -115,10 +114,6 @@ struct FigureQuestion {
   Vec2 screen;
   KeptClear kept;
   std::optional<WordsQuestion> words;  // her words, which stand beside her wherever she stands
-  // How much of what must stay in sight her least covering place may cover before she steps out of the way and her
-  // words speak alone: in the lobby, what the lesson points at or the way into the level to play; over a window,
-  // anything she must leave in sight. She never steps out where no figure frames her.
-  int stepsOutAt = std::numeric_limits<int>::max();
 };
 
 // A search's last question and its answer, kept from frame to frame.
@@ -164,8 +159,8 @@ WordsPlace SearchForWords(const WordsQuestion& question);
 // cover least come first, and then the larger, the nearer to the template's and the lower; her words beside
 // each are looked for in that order, and the place where both together cover least is hers, the larger of her
 // sizes and then of her words' first. Where her words find no place beside her that leaves what must be in
-// sight, or where the place that covers least by itself covers so much that she steps out of the way, her
-// figure's place is that one, and her words look for theirs anywhere.
+// sight, as wherever the place that covers least by itself hides some of it, her figure's place is that one, and her
+// words look for theirs anywhere; whether she then steps out of the way is the dialog's to say.
 std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question);
 
 // The search is long, and her figure sways, the hand bobs over the pin to play and the map drifts from frame to

@@ -436,9 +436,8 @@ void LessonStaging::Stage(const std::vector<DialogUIPositionData>& slots, const 
       // lesson points at or the way into the level to play does she step out of the way, and over a window, where
       // her every place would hide any of what she must leave in sight, its texts and pictures among them.
       const int stepsOutAt = kept.window ? 1 : kPlay;
-      const FigureQuestion question{*drawn,    ScreenSpace::RectOf(portrait), bool(frame),
-                                    screen,    KeptClearByFigure(kept),       wordsQuestion,
-                                    stepsOutAt};
+      const FigureQuestion question{*drawn, ScreenSpace::RectOf(portrait), bool(frame),
+                                    screen, KeptClearByFigure(kept),       wordsQuestion};
       const std::optional<FigurePlace> best = PlaceFigure(question, memo_->figures[slotIndex]);
       if (best && best->covered.must >= stepsOutAt && frame) {
         stepOut();
