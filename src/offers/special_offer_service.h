@@ -64,12 +64,12 @@ class SpecialOfferService {
 
   // --- On sale, counting the orders yet to come (IAPHandler::Awaited), which are not owned yet.
   // The one rule of an offer's limit: an offer sells until what is counted of it reaches its first tier's limit, where
-  // that is not 0. Counted are its first tier's purchases and the orders yet to come of it among those awaited; an
-  // offer without tiers has no limit. The active offers are those not sold out, but that a manager's offer counts its
-  // manager owned in place of its purchases.
+  // that is not 0, so that one whose limit is below 0 sells nothing. Counted are its first tier's purchases and the
+  // orders yet to come of it among those awaited; an offer without tiers has no limit. The active offers are those not
+  // sold out, but that a manager's offer counts its manager owned in place of its purchases.
   bool IsSoldOut(const ISpecialOffer& offer, const std::vector<Purchase>& awaited) const;
   bool IsSoldOut(const ISpecialOffer& offer) const;
-  // An offer that sells a given number of times, while fewer are sold or yet to come; any other offer, or none.
+  // An offer while it is not sold out, counting the orders yet to come of it; an offer not known, or none, always.
   bool IsOfferOnSale(int64_t offerId, const std::vector<Purchase>& awaited) const;
   // A manager is owned once: contents that bring one are not on sale while an order that brings it is yet to come.
   static bool AreManagersOnSale(const std::vector<PlayerCurrency>& contents, const std::vector<Purchase>& awaited);
