@@ -201,6 +201,8 @@ class CoveredAlong {
   // Of what stands beside the column `near`, what meets `column` across.
   CoveredAlong(const Rect& column, const Rect& near, const KeptInOrder& kept)
       : column_(column), near_(near), kept_(kept), counted_(kept.upright && Upright(column)) {
+    for (std::vector<float>* heights : {&feet_, &tops_}) heights->reserve(kept.feet.size());
+    for (std::vector<Tally>* tallies : {&feetTallies_, &topsTallies_}) tallies->reserve(kept.feet.size() + 1);
     const auto meets = [&](const Rect& other) {
       return StandsBeside(other, near) && column.min.x < other.max.x + kTouch && other.min.x < column.max.x + kTouch;
     };
@@ -252,7 +254,8 @@ class CoveredAlong {
     return kNone;
   }
 
-  // Counts places in another column, which meets just what this one does across, as it stands beside itself.
+  // Counts places in another column, which meets just what this one does across, as it stands beside itself: or,
+  // where this one was a gap wider than what it stood beside, as what it meets across is just what stands beside that.
   void MoveTo(const Rect& column) {
     column_ = near_ = column;
     counted_ = kept_.upright && Upright(column);
@@ -506,9 +509,9 @@ WordsPlace SearchForWords(const WordsQuestion& question) {
       const std::vector<float> across = StepsAlong(sized, inOrder, 0, question.room);
       const std::vector<float> up = StepsAlong(sized, inOrder, 1, question.room);
       // What a place in a column covers, counted over what the column meets across, which the next column, a step
-      // further, mostly meets too.
-      std::optional<CoveredAlong> covers;
-      std::optional<std::pair<size_t, size_t>> coversMeet;
+      // further, mostly meets too; and so what stands less than a gap from a place in it, once a place there asks.
+      std::optional<CoveredAlong> covers, crowds;
+      std::optional<std::pair<size_t, size_t>> coversMeet, crowdsMeet;
       for (const float x : across) {
         const Rect column = Shifted(sized, {x, 0});
         if (column.min.x < question.room.screen.min.x || column.max.x > question.room.screen.max.x) continue;
@@ -518,7 +521,20 @@ WordsPlace SearchForWords(const WordsQuestion& question) {
           covers.emplace(column, column, inOrder);
           coversMeet = meet;
         }
-        std::optional<CoveredAlong> crowds;  // what stands less than a gap from a place in it
+        bool crowdsHere = false;
+        const auto crowding = [&]() -> const CoveredAlong& {
+          if (crowdsHere) return *crowds;
+          crowdsHere = true;
+          // All within a gap of the column stands beside it, as `Beside` finds it: what meets the wider column across.
+          const Rect near = WithinAGapOf(column);
+          if (const auto meet = inOrder.Across(near); crowds && meet && meet == crowdsMeet) {
+            crowds->MoveTo(near);
+          } else {
+            crowds.emplace(near, column, inOrder);
+            crowdsMeet = meet;
+          }
+          return *crowds;
+        };
         // Below which each place in the column covers more than the best found of what must stay in sight.
         float coversMoreUntil = -std::numeric_limits<float>::infinity();
         for (const float y : up) {
@@ -530,8 +546,7 @@ WordsPlace SearchForWords(const WordsQuestion& question) {
             if (covered.must > best->covered.must) coversMoreUntil = covers->MeetsWhatMustStayUntil(there);
             continue;
           }
-          if (!crowds) crowds.emplace(WithinAGapOf(column), column, inOrder);
-          const bool tight = crowds->MeetsMustOrShould(WithinAGapOf(there));
+          const bool tight = crowding().MeetsMustOrShould(WithinAGapOf(there));
           const Candidate candidate{covered, FarFrom(there, question.speaker), scale, shape,
                                     tight,   std::abs(x) + std::abs(y),        {x, y}};
           if (!best || better(candidate, *best)) best = candidate;
@@ -942,9 +957,15 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
     }
   }
   if (places.empty()) return std::nullopt;
-  std::ranges::sort(places, [&](const FigurePlace& a, const FigurePlace& b) { return alone(a) < alone(b); });
   // Where her least covering place hides some of what must stay in sight, no place of hers is taken with her words,
-  // which must leave all of it: they look for their place alone, and she may step out of the way.
+  // which must leave all of it: they look for their place alone, and she may step out of the way. Only that place is
+  // hers then, found without sorting the rest where no other comes as early.
+  const auto first = std::ranges::min_element(places, {}, alone);
+  if (!question.words || first->covered.must > 0) {
+    if (std::ranges::count_if(places, [&](const FigurePlace& place) { return !(alone(*first) < alone(place)); }) == 1)
+      return *first;
+  }
+  std::ranges::sort(places, [&](const FigurePlace& a, const FigurePlace& b) { return alone(a) < alone(b); });
   if (!question.words || places.front().covered.must > 0) return places.front();
   const auto together = [](const FigurePlace& a) {
     return std::tuple(a.total, a.words->offLevel, -a.scale, -a.words->scale, a.words->shape, std::abs(a.aside), a.lift,
