@@ -142,14 +142,15 @@ struct KeptInOrder {
     float height;
     Tally tally;  // what a place meets of it
     const Rect* rect;
+    float left, right;  // its edges across, kept beside the height as every column asks of them
   };
 
   explicit KeptInOrder(const KeptClear& kept) : kept(kept) {
     upright = std::ranges::all_of(kept.must, [](const auto& must) { return Upright(must.rect); }) &&
               std::ranges::all_of(kept.should, Upright) && std::ranges::all_of(kept.spare, Upright);
     const auto add = [&](const Rect& rect, Tally tally) {
-      feet.push_back({rect.min.y, tally, &rect});
-      tops.push_back({rect.max.y + kTouch, tally, &rect});
+      feet.push_back({rect.min.y, tally, &rect, rect.min.x, rect.max.x});
+      tops.push_back({rect.max.y + kTouch, tally, &rect, rect.min.x, rect.max.x});
       lefts.push_back(rect.min.x);
       rights.push_back(rect.max.x);
     };
@@ -203,16 +204,18 @@ class CoveredAlong {
       : column_(column), near_(near), kept_(kept), counted_(kept.upright && Upright(column)) {
     for (std::vector<float>* heights : {&feet_, &tops_}) heights->reserve(kept.feet.size());
     for (std::vector<Tally>* tallies : {&feetTallies_, &topsTallies_}) tallies->reserve(kept.feet.size() + 1);
-    const auto meets = [&](const Rect& other) {
-      return StandsBeside(other, near) && column.min.x < other.max.x + kTouch && other.min.x < column.max.x + kTouch;
+    // As `StandsBeside` finds it, and meeting the column across.
+    const auto meets = [&](const KeptInOrder::Height& edge) {
+      return edge.left < near.max.x + kGap && near.min.x - kGap < edge.right && column.min.x < edge.right + kTouch &&
+             edge.left < column.max.x + kTouch;
     };
     for (const KeptInOrder::Height& foot : kept.feet) {
-      if (!meets(*foot.rect)) continue;
+      if (!meets(foot)) continue;
       feet_.push_back(foot.height);
       feetTallies_.push_back(feetTallies_.back() + foot.tally);
     }
     for (const KeptInOrder::Height& top : kept.tops) {
-      if (!meets(*top.rect)) continue;
+      if (!meets(top)) continue;
       tops_.push_back(top.height);
       topsTallies_.push_back(topsTallies_.back() + top.tally);
       if (top.tally.covered.must > 0) mustTops_.emplace_back(top.height, top.rect->min.y);
@@ -943,14 +946,22 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
     // Only a figure is drawn smaller: a picture's size is the line's, which marks who speaks.
     if (scale != 1 && !question.framed) break;
     const Rect sized = FigureThere(question, scale, {0, 0});
+    // What a rise in a column covers, counted over what the column meets across, as the next column often meets too.
+    std::optional<CoveredAlong> column;
+    std::optional<std::pair<size_t, size_t>> columnMeets;
     for (const float right : StepsAcross(question, sized)) {
       if (sized.max.x + right > screen.x || sized.min.x + right < 0) continue;
       const Rect beside = Shifted(sized, {right, 0});
       // All that a rise in this column may meet.
       const KeptClear near = Beside(beside, kept);
-      const CoveredAlong column(beside, beside, inOrder);
+      if (const auto meet = inOrder.Across(beside); column && meet && meet == columnMeets) {
+        column->MoveTo(beside);
+      } else {
+        column.emplace(beside, beside, inOrder);
+        columnMeets = meet;
+      }
       for (const float step : StepsPast(beside, near, 1)) {
-        const Rise rise = RiseBy(beside, step, column);
+        const Rise rise = RiseBy(beside, step, *column);
         if (rise.rect.max.y > screen.y || rise.rect.min.y < 0 || rise.rect.min.x < 0) continue;
         places.push_back({rise.covered, scale, right, rise.lift, rise.rect, std::nullopt, rise.covered});
       }
