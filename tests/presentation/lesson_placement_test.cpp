@@ -259,4 +259,33 @@ TEST(LessonPlacementTest, AWordsPlaceIsKeptUntilWhatItKeepsClearOfMovesOntoIt) {
   EXPECT_FALSE(Overlap(Placed(Words(kept), again), there)) << Text(Placed(Words(kept), again));
 }
 
+// A place kept from the frame before still has to fit where they may stand. All but a room 222 x 122 to her right must
+// stay in sight, and the paper's corner stands 12 px within that room, so her words fit there only flush against the
+// paper's edges; as their own question drifts by 2 px from frame to frame, the place kept would stand across the
+// paper's edge, so they look anew, both where all else stays as it was and where what else they keep clear of changes
+// too, so that only the kept place's covering nothing would keep it.
+TEST(LessonPlacementTest, AKeptWordsPlaceIsSoughtAnewWhereItWouldNoLongerFit) {
+  const Rect paper{{620, 100}, {980, 560}};
+  KeptClear kept;
+  for (const Rect& rect : {Rect{{0, 0}, {608, 600}}, Rect{{608, 210}, {1000, 600}}, Rect{{830, 0}, {1000, 210}},
+                           Rect{{608, 0}, {830, 88}}})
+    kept.must.push_back({rect, kTarget});
+  for (const bool elseMoves : {false, true})
+    for (const Vec2& drift : {Vec2{-2, 0}, Vec2{0, -2}, Vec2{-2, -2}}) {
+      WordsMemo memo;
+      const WordsPlace first = PlaceWords(Words(kept, paper), memo);
+      const Rect was = Placed(Words(kept, paper), first);
+      ASSERT_TRUE(Fits(was, {{{0, 0}, kScreen}, paper})) << Text(was);
+      ASSERT_EQ(CoveredBy(was, Words(kept, paper).kept), Covered{}) << Text(was);
+      WordsQuestion drifted = Words(kept, paper);
+      drifted.words = Shifted(drifted.words, drift);
+      drifted.pivot += drift;
+      if (elseMoves) drifted.kept.should.push_back({{0, 0}, {1, 1}});
+      const Rect there = Placed(drifted, PlaceWords(drifted, memo));
+      EXPECT_TRUE(Fits(there, drifted.room))
+          << "at " << Text(there) << ", kept from " << Text(was) << ", drifted " << drift.x << "," << drift.y
+          << (elseMoves ? " as what else it keeps clear of changes" : "");
+    }
+}
+
 }  // namespace

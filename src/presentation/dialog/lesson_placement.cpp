@@ -1079,7 +1079,8 @@ WordsPlace PlaceWords(WordsQuestion question, WordsMemo& memo) {
   // Where they stood they stay while all that the search looks at stands within a sway of where it stood when their
   // place was found and that place covers no more than it did then, or while it still covers nothing, as her figure
   // sways, the hand bobs over the pin to play and the map drifts: they neither jump about nor look for a place each
-  // frame.
+  // frame. Either way that place must still fit their room, as the words drift with her a little from frame to frame
+  // and a place flush against the paper's edge or the screen's would stand across it.
   const auto near = [](Vec2 a, Vec2 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec2(kDrift))); };
   const auto swayed = [](const std::optional<Rect>& a, const std::optional<Rect>& b) {
     return a && b ? Within(*a, *b, kSway) : a.has_value() == b.has_value();
@@ -1095,8 +1096,9 @@ WordsPlace PlaceWords(WordsQuestion question, WordsMemo& memo) {
     const bool templateFine =
         Fits(question.words, room) && CoveredBy(question.words, kept) == Covered{} && !FarFrom(question.words, speaker);
     const bool clear = now == std::pair(Covered{}, false);
-    if ((noWorse && NearlySame(memo->first.kept, kept, kSway) && swayed(memo->first.speaker, speaker)) ||
-        (clear && place != WordsPlace{} && !templateFine))
+    if (Fits(there, room) &&
+        ((noWorse && NearlySame(memo->first.kept, kept, kSway) && swayed(memo->first.speaker, speaker)) ||
+         (clear && place != WordsPlace{} && !templateFine)))
       return place;
   }
   const WordsPlace place = SearchForWords(question);
