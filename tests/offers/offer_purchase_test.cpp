@@ -87,6 +87,21 @@ class OfferPurchaseTest : public GameTest {
             {"the spa pass", [this] { AskForThePass(); }, [] { return G::spaPassService->IsSpaPassPaid(); }, true}};
   }
 
+  // The product asked for again while its order awaits a parent's approval: the player is told that it waits and the
+  // store is not asked again; once the parent approves, a day later, the order comes and leaves no record of it,
+  // nothing deferred and nothing pending. What it brought, and how many orders were paid for, the caller holds.
+  void AskAgainWhileItsOrderAwaits(const std::function<void()>& ask) {
+    ask();
+    EXPECT_TRUE(StepUntil([] { return Sees(Quoted(Zoq::Copy()->GetCopy("FloatingText_Purchase_Postponed"))); }, 3));
+    const bool askedAgain = StepUntil([] { return Store::IsAsking(); }, 3);
+    EXPECT_FALSE(askedAgain) << "asked of the store again while its order awaits";
+    if (askedAgain) Play("wait 1\ntap buyButton\nwait 4");
+    Play("skip 86400\nwait 8\nrestart\nwait 8");
+    EXPECT_TRUE(G::userData->IapData.Purchases.empty());
+    EXPECT_TRUE(Store::DeferredOrders().empty());
+    EXPECT_TRUE(Store::PendingOrders().empty());
+  }
+
   // A backup of the game's files, as a player's device takes and puts back: the store of the save and its copy, each
   // with its log. The store's own records are not the game's, and stay.
   static std::vector<std::filesystem::path> BackedUp(const std::filesystem::path& folder) {
@@ -595,17 +610,9 @@ TEST_F(OfferPurchaseTest, WhatARecordOfTheBuildBeforeRequestIdsAwaitsIsChargedOn
       Store::SetDeferredOrders(deferred);
     }
     Play("restart\nwait 5");
-    c.ask();
-    EXPECT_TRUE(StepUntil([] { return Sees(Quoted(Zoq::Copy()->GetCopy("FloatingText_Purchase_Postponed"))); }, 3));
-    const bool askedAgain = StepUntil([] { return Store::IsAsking(); }, 3);
-    EXPECT_FALSE(askedAgain) << "asked of the store again while its order awaits";
-    if (askedAgain) Play("wait 1\ntap buyButton\nwait 4");
-    Play("skip 86400\nwait 8\nrestart\nwait 8");
+    AskAgainWhileItsOrderAwaits(c.ask);
     EXPECT_EQ(c.owned(), 1);
     EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, 1) << "orders paid for what sells once";
-    EXPECT_TRUE(G::userData->IapData.Purchases.empty());
-    EXPECT_TRUE(Store::DeferredOrders().empty());
-    EXPECT_TRUE(Store::PendingOrders().empty());
   }
 }
 
@@ -981,17 +988,9 @@ TEST_F(OfferPurchaseTest, WhatAnOrderAwaitingApprovalBringsIsChargedOnceAfterABa
     PutBackTheBackup();
     Play("wait 5");
     ASSERT_TRUE(G::userData->IapData.Purchases.empty()) << "the backup, from before the request";
-    c.ask();
-    EXPECT_TRUE(StepUntil([] { return Sees(Quoted(Zoq::Copy()->GetCopy("FloatingText_Purchase_Postponed"))); }, 3));
-    const bool askedAgain = StepUntil([] { return Store::IsAsking(); }, 3);
-    EXPECT_FALSE(askedAgain) << "asked of the store again while its order awaits";
-    if (askedAgain) Play("wait 1\ntap buyButton\nwait 4");
-    Play("skip 86400\nwait 8\nrestart\nwait 8");
+    AskAgainWhileItsOrderAwaits(c.ask);
     EXPECT_TRUE(c.owned());
     EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, 1) << "orders paid for what is owned once";
-    EXPECT_TRUE(G::userData->IapData.Purchases.empty());
-    EXPECT_TRUE(Store::DeferredOrders().empty());
-    EXPECT_TRUE(Store::PendingOrders().empty());
   }
 }
 

@@ -40,6 +40,16 @@ WordsQuestion Words(const KeptClear& kept, std::optional<Rect> paper = std::null
   return {kWords, kWords.min, leastScale, Room{{{0, 0}, kScreen}, paper}, KeptClearByWords(kept, kHer), kHer};
 }
 
+// All of the screen but one room must stay in sight: the screen to its left and to its right, and below and above it.
+KeptClear AllButOneRoomMustStayInSight(const Rect& room) {
+  KeptClear kept;
+  for (const Rect& around :
+       {Rect{{0, 0}, {room.min.x, kScreen.y}}, Rect{{room.max.x, 0}, kScreen},
+        Rect{{room.min.x, 0}, {room.max.x, room.min.y}}, Rect{{room.min.x, room.max.y}, {room.max.x, kScreen.y}}})
+    kept.must.push_back({around, kTarget});
+  return kept;
+}
+
 Rect Answer(const WordsQuestion& question) { return Placed(question, SearchForWords(question)); }
 
 TEST(LessonPlacementTest, WordsThatCoverNothingBesideHerStayWhereTheTemplatePutsThem) {
@@ -100,10 +110,7 @@ TEST(LessonPlacementTest, OverAWindowWordsStandWithinItsPaperOrClearOfIt) {
 // one gap left, 150 x 90 to her right, takes them at six tenths of their size, which a least of eight tenths forbids.
 TEST(LessonPlacementTest, WordsAreDrawnSmallerOnlyAsFarAsTheLeastSize) {
   const Rect gap{{700, 255}, {850, 345}};
-  KeptClear kept;
-  for (const Rect& around : {Rect{{0, 0}, {700, 600}}, Rect{{850, 0}, {1000, 600}}, Rect{{700, 0}, {850, 255}},
-                             Rect{{700, 345}, {850, 600}}})
-    kept.must.push_back({around, kTarget});
+  const KeptClear kept = AllButOneRoomMustStayInSight(gap);
   struct Row {
     float least;
     bool inTheGap;
@@ -266,10 +273,7 @@ TEST(LessonPlacementTest, AWordsPlaceIsKeptUntilWhatItKeepsClearOfMovesOntoIt) {
 // too, so that only the kept place's covering nothing would keep it.
 TEST(LessonPlacementTest, AKeptWordsPlaceIsSoughtAnewWhereItWouldNoLongerFit) {
   const Rect paper{{620, 100}, {980, 560}};
-  KeptClear kept;
-  for (const Rect& rect : {Rect{{0, 0}, {608, 600}}, Rect{{608, 210}, {1000, 600}}, Rect{{830, 0}, {1000, 210}},
-                           Rect{{608, 0}, {830, 88}}})
-    kept.must.push_back({rect, kTarget});
+  const KeptClear kept = AllButOneRoomMustStayInSight({{608, 88}, {830, 210}});
   for (const bool elseMoves : {false, true})
     for (const Vec2& drift : {Vec2{-2, 0}, Vec2{0, -2}, Vec2{-2, -2}}) {
       WordsMemo memo;
