@@ -6,7 +6,6 @@
 
 #include "app/g.h"
 #include "engine/graphics/screen.h"
-#include "engine/graphics/sprite.h"
 #include "engine/host/window_limits.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
@@ -18,6 +17,7 @@
 #include "presentation/dialog/dialog_ui.h"
 #include "presentation/dialog/lesson_placement.h"
 #include "simulation/level_events/dialog_ui_factory.h"
+#include "ui/hub/front_window.h"
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_popup.h"
 #include "ui/lobby/lobby_ui.h"
@@ -47,9 +47,8 @@ std::vector<Rect> VisibleRectsOf(const std::vector<Ref<SceneObject>>& objects) {
 // its words, as the stars she may be telling of. Her words leave the buttons in sight as they do the lobby's controls,
 // and the window's words readable where they can. A catcher that spans the window's backdrop is no button.
 std::pair<std::vector<Rect>, std::vector<Rect>> FrontWindowsButtonsAndWords() {
-  if (!G::popupHandler || G::popupHandler->OpenPopups().empty()) return {};
-  const Ref<UIPopup>& front = G::popupHandler->OpenPopups().back();
-  if (!front || !front->IsAlive()) return {};
+  const Ref<UIPopup> front = FrontWindow();
+  if (!front) return {};
   std::vector<Ref<SceneObject>> buttons, words;
   for (const Ref<Button>& button : front->Owner()->GetComponentsInChildren<Button>())
     buttons.push_back(button->Owner());
@@ -59,13 +58,6 @@ std::pair<std::vector<Rect>, std::vector<Rect>> FrontWindowsButtonsAndWords() {
     if (rect.Width() < Screen::Width() / 2.0f && rect.Height() < Screen::Height() / 2.0f) controls.push_back(rect);
   }
   return {controls, VisibleRectsOf(words)};
-}
-
-// The window in front, if any.
-Ref<UIPopup> FrontWindow() {
-  if (!G::popupHandler || G::popupHandler->OpenPopups().empty()) return nullptr;
-  const Ref<UIPopup>& front = G::popupHandler->OpenPopups().back();
-  return front && front->IsAlive() ? front : nullptr;
 }
 
 // The window in front's buttons that carry a caption or a count, as its "Premium" or a booster's "2", which her figure
@@ -103,39 +95,6 @@ std::vector<Ref<SceneObject>> SubjectsInSight() {
   return subjects;
 }
 
-// The window in front's title, which tells what window it is: the kit's header, or the ribbon that holds the title of
-// a window of its own look, as the level's number over the window before it.
-Ref<SceneObject> FrontWindowsTitle() {
-  const Ref<UIPopup> front = FrontWindow();
-  if (!front) return nullptr;
-  if (const Ref<SceneObject> header = front->Owner()->FindDescendant("Header")) return header;
-  const Ref<SceneObject> title = front->Owner()->FindDescendant("titleText");
-  if (!title) return nullptr;
-  const Ref<SceneObject> holder = title->Parent();
-  return holder && holder->GetComponent<Image>() ? holder : title;
-}
-
-// The window in front's paper on the screen: the kit's frame, or, for a window of its own look, its largest picture
-// short of the dim that spans the screen behind it, as the card of the window before a level. The dim spans it to
-// within a rounding: on a screen of 16 by 9 it stood from 0.0001 to 1599.9999 and was taken for the paper, and her
-// words stood across the card's edge.
-std::optional<Rect> FrontWindowsPaper() {
-  constexpr float kSpanRounding = 0.5f;
-  const Ref<UIPopup> front = FrontWindow();
-  if (!front) return std::nullopt;
-  if (const Ref<SceneObject> frame = front->Owner()->FindDescendant("Frame"); frame && frame->ActiveInHierarchy())
-    return ScreenSpace::VisibleRectOf(frame);
-  const Vec2 screen = Screen::Size();
-  std::optional<Rect> paper;
-  for (const Ref<Image>& image : front->Owner()->GetComponentsInChildren<Image>()) {
-    if (image->sprite && (image->sprite->name == "kit_glow" || image->sprite->name == "kit_rays")) continue;
-    const auto shown = ScreenSpace::VisibleRectOf(image->Owner());
-    if (!shown || (shown->Width() + kSpanRounding >= screen.x && shown->Height() + kSpanRounding >= screen.y)) continue;
-    if (!paper || shown->Width() * shown->Height() > paper->Width() * paper->Height()) paper = shown;
-  }
-  return paper;
-}
-
 // The window in front's pictures that stand in it, as its stars and gifts: not those that span it, its frame and its
 // panels' backs.
 std::vector<Rect> FrontWindowsPictures() {
@@ -148,37 +107,6 @@ std::vector<Rect> FrontWindowsPictures() {
     if (rect.Width() < Screen::Width() / 4.0f && rect.Height() < Screen::Height() / 4.0f) small.push_back(rect);
   }
   return small;
-}
-
-// Where a label's characters are drawn on the screen, rather than its box: none for a label that shows nothing.
-std::optional<Rect> InkOf(const Text& label) {
-  if (label.PlainText().find_first_not_of(" \n") == std::string::npos) return std::nullopt;
-  if (!ScreenSpace::IsVisible(label.Owner())) return std::nullopt;
-  const Rect whole = ScreenSpace::RectOf(label.Owner()), local = label.Owner()->LocalRect(), ink = label.TextBounds();
-  if (local.Width() <= 0 || local.Height() <= 0) return std::nullopt;
-  const Vec2 scale = whole.Size() / local.Size();
-  return Rect{{whole.min.x + (ink.min.x - local.min.x) * scale.x, whole.min.y + (local.max.y - ink.max.y) * scale.y},
-              {whole.min.x + (ink.max.x - local.min.x) * scale.x, whole.min.y + (local.max.y - ink.min.y) * scale.y}};
-}
-
-// What the window in front shows the player, which her words never cover: the characters of each of its labels, as a
-// price, a timer or a caption, and each picture drawn whole from its sprite, as a gift, a star or a coin; not the
-// panels stretched over their nine slices, the plain colours, its light, nor what spans most of its paper.
-std::vector<Rect> FrontWindowsShows(const std::optional<Rect>& paper) {
-  const Ref<UIPopup> front = FrontWindow();
-  if (!front || !paper) return {};
-  std::vector<Rect> shown;
-  for (const Ref<Text>& text : front->Owner()->GetComponentsInChildren<Text>()) {
-    if (const std::optional<Rect> ink = InkOf(*text)) shown.push_back(*ink);
-  }
-  for (const Ref<Image>& image : front->Owner()->GetComponentsInChildren<Image>()) {
-    const Ref<Sprite>& sprite = image->sprite;
-    if (!sprite || sprite->Border() != Vec4(0) || sprite->name == "kit_glow" || sprite->name == "kit_rays") continue;
-    const std::optional<Rect> rect = ScreenSpace::VisibleRectOf(image->Owner());
-    if (!rect || (rect->Width() > paper->Width() * 0.6f && rect->Height() > paper->Height() * 0.6f)) continue;
-    shown.push_back(*rect);
-  }
-  return shown;
 }
 
 // What a lesson's speaker and her words keep clear of on the screen. What they must leave in sight, most of all what
