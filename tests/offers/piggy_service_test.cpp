@@ -54,6 +54,15 @@ class PiggyServiceTest : public GameTest {
       Piggy().OnPurchaseHandled("piggy");
     }
   }
+  // The pot asked for where a parent approves purchases: its order comes, approved, with the next start.
+  bool AskAParentForThePot() {
+    std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true}})";
+    Settings::Load(tempFolder / "ask.json");
+    const bool asked = Piggy().TryPurchase();
+    if (asked) Play("until StoreSheet\ntap buyButton\nwait 3");
+    Settings::Load({});
+    return asked;
+  }
   static DateTime Now() { return G::time->NowDateTime(); }
   static void Skip(TimeSpan span) { WallClock::Skip(span); }
 };
@@ -271,6 +280,44 @@ TEST_F(PiggyServiceTest, APotAwaitingApprovalIsPaidForOnceWithTheGemsAskedFor) {
   EXPECT_EQ(G::userData->IapData.iapBoughtTotal, 1);
   EXPECT_TRUE(G::userData->IapData.Purchases.empty());
   EXPECT_TRUE(Store::PendingOrders().empty());
+}
+
+// The pot goes on filling as levels are won while its order awaits a parent's approval, and is not on sale meanwhile:
+// the pot shown is the one that the order pays. Once the order comes, no gem that the pot showed is lost, whether the
+// order brings the pot as it stands then or the next pot keeps what came after the request.
+TEST_F(PiggyServiceTest, GemsThatFillAPotAwaitingApprovalAreNotLost) {
+  StartOver();
+  for (int win = 0; win < 12; ++win) Piggy().AddVictory();
+  const int64_t gems = G::userData->Currencies.Gems;
+  ASSERT_TRUE(AskAParentForThePot());
+  ASSERT_EQ(Store::DeferredOrders().size(), 1u);
+  for (int win = 0; win < 4; ++win) Piggy().AddVictory();
+  const int64_t shown = Piggy().GetCurrentGems();
+  ASSERT_GT(shown, 300) << "the pot, filled past what was asked for";
+  Play("restart\nwait 8");
+  ASSERT_TRUE(Store::DeferredOrders().empty());
+  EXPECT_GE(G::userData->Currencies.Gems - gems + Piggy().GetCurrentGems(), shown)
+      << "gems that the pot showed, lost: " << G::userData->Currencies.Gems - gems << " brought, "
+      << Piggy().GetCurrentGems() << " in the next pot";
+}
+
+// A pot whose order awaits approval may run out of time and pass the wait for the next: the next pot does not take its
+// place before the order comes, which pays the pot that the player asked for and watched.
+TEST_F(PiggyServiceTest, APotAwaitingApprovalIsNotReplacedByTheNextBeforeItsOrderComes) {
+  StartOver();
+  for (int win = 0; win < 14; ++win) Piggy().AddVictory();
+  const int64_t gems = G::userData->Currencies.Gems;
+  const int64_t pot = Piggy().GetCurrentGems();
+  ASSERT_TRUE(AskAParentForThePot());
+  Skip(TimeSpan::FromMinutes(27 * 60));
+  ASSERT_TRUE(Piggy().IsPiggyExpired(*Piggy().GetPiggyData()));
+  Piggy().SetLastChanceOfferToCurrentOffer();
+  Refresh(DefaultPiggy());
+  EXPECT_EQ(Piggy().GetCurrentGems(), pot) << "a new pot in place of the one awaited";
+  Play("restart\nwait 8");
+  ASSERT_TRUE(Store::DeferredOrders().empty());
+  EXPECT_EQ(G::userData->Currencies.Gems - gems, pot);
+  EXPECT_EQ(Piggy().GetCurrentGems(), 0) << "the next pot, once the order came";
 }
 
 }  // namespace

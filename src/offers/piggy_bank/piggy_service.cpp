@@ -162,6 +162,7 @@ bool PiggyService::SetCurrentGems(int64_t gems, bool addGems) {
     TryStartCollectTimer(tier.TierIdx);
     G::gameSupport->trackingHandler->TrackFTUEPiggyBankEnd();
   }
+  KeepTheOrderWithThePot();
   F::PiggyUpdated(addGems);
   return true;
 }
@@ -190,8 +191,10 @@ bool PiggyService::TryStartCollectTimer(int tierIdx) {
   return true;
 }
 
+// A new pot would take the place of the one that an order yet to come pays out.
 void PiggyService::CheckForReappear() {
   if (!cachedPiggy || BelowUnlockLevel(PiggyUnlockLevel)) return;
+  if (!IsPotOnSale(G::gameSupport->iapHandler->Awaited())) return;
   std::shared_ptr<const PiggyOfferData> piggy;
   PiggyOfferTierData tier;
   if (!GetPiggyAndTier(piggy, tier)) return;
@@ -285,6 +288,14 @@ bool PiggyService::TryPurchase() {
 
 bool PiggyService::IsPotOnSale(const std::vector<Purchase>& awaited) const {
   return std::ranges::none_of(awaited, [](const Purchase& record) { return record.Source == IapSourceReason::PIGGY; });
+}
+
+// The pot goes on filling while its order awaits a parent's approval, and the order pays the pot as it stands when it
+// comes, as one whose record is lost does: paid as it was asked for, the gems won meanwhile would go with the pot.
+void PiggyService::KeepTheOrderWithThePot() const {
+  for (Purchase& record : G::userData->IapData.Purchases) {
+    if (record.Source == IapSourceReason::PIGGY) record.Items = {{CurrencyType::Gems, GetCurrentGems(), 0}};
+  }
 }
 
 void PiggyService::OnPurchaseHandled(const std::string& reasonSource) {

@@ -103,7 +103,7 @@ class PiggyService {
   void TryCheckPiggyPopupCooldown();
   bool TryPurchase();
   // The pot is paid out once: while an order of it is yet to come (IAPHandler::Awaited), the pot shown is the one it
-  // pays, and it is not on sale.
+  // pays, as it stands when the order comes, and it is not on sale.
   bool IsPotOnSale(const std::vector<Purchase>& awaited) const;
 
   // --- The debug menu
@@ -120,6 +120,7 @@ class PiggyService {
   static std::shared_ptr<PiggyOfferData> BuildPiggy(const Offer& offer);
   static int32_t DynamicTierStart();
   void StartNewPot(std::optional<int> debugTargetSegment);
+  void KeepTheOrderWithThePot() const;
   static void RefreshLobbyBadge();
 
   std::shared_ptr<const PiggyOfferData> cachedPiggy;
