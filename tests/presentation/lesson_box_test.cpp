@@ -35,6 +35,7 @@
 #include "simulation/tutorials/tutorial_type.h"
 #include "support/game_test.h"
 #include "support/lesson_words.h"
+#include "support/what_windows_show.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/figure_portrait.h"
@@ -526,36 +527,6 @@ bool WithinOrClearOf(const Rect& rect, const Rect& paper) {
   const bool within =
       rect.min.x >= paper.min.x && rect.min.y >= paper.min.y && rect.max.x <= paper.max.x && rect.max.y <= paper.max.y;
   return within || !RectsMeet(rect, paper);
-}
-
-// Where a label's characters are drawn on the screen, rather than its box.
-std::optional<Rect> InkOf(const Text& label) {
-  const std::optional<Rect> box = ScreenSpace::VisibleRectOf(label.Owner());
-  if (!box || label.PlainText().find_first_not_of(" \n") == std::string::npos) return std::nullopt;
-  const Rect whole = ScreenSpace::RectOf(label.Owner()), local = label.Owner()->LocalRect(), ink = label.TextBounds();
-  if (local.Width() <= 0 || local.Height() <= 0) return std::nullopt;
-  const Vec2 scale = whole.Size() / local.Size();
-  return Rect{{whole.min.x + (ink.min.x - local.min.x) * scale.x, whole.min.y + (local.max.y - ink.max.y) * scale.y},
-              {whole.min.x + (ink.max.x - local.min.x) * scale.x, whole.min.y + (local.max.y - ink.min.y) * scale.y}};
-}
-
-// Every text and picture that a window draws, as the player sees them: the characters of each label, and each picture
-// drawn whole from its sprite, leaving out the panels that are stretched over their nine slices, the plain colours,
-// the light that the window spreads and what spans most of its paper as a backdrop.
-std::vector<std::pair<std::string, Rect>> WhatTheWindowShows(const Ref<SceneObject>& window, const Rect& paper) {
-  std::vector<std::pair<std::string, Rect>> shown;
-  for (const auto& text : window->GetComponentsInChildren<Text>()) {
-    if (const std::optional<Rect> ink = InkOf(*text))
-      shown.emplace_back(fmt::format("the text \"{}\"", text->PlainText()), *ink);
-  }
-  for (const auto& image : window->GetComponentsInChildren<Image>()) {
-    const Ref<Sprite>& sprite = image->sprite;
-    if (!sprite || sprite->Border() != Vec4(0) || sprite->name == "kit_glow" || sprite->name == "kit_rays") continue;
-    const std::optional<Rect> rect = ScreenSpace::VisibleRectOf(image->Owner());
-    if (!rect || (rect->Width() > paper.Width() * 0.6f && rect->Height() > paper.Height() * 0.6f)) continue;
-    shown.emplace_back(fmt::format("the picture {} ({})", image->Owner()->name, sprite->name), *rect);
-  }
-  return shown;
 }
 
 // A lesson told while a window stands in front: the window before a level, as the keys', the upgrades', the boosters'
