@@ -43,13 +43,6 @@ std::vector<Rect> VisibleRectsOf(const std::vector<Ref<SceneObject>>& objects) {
   return rects;
 }
 
-// The window in front, if any.
-Ref<UIPopup> FrontWindow() {
-  if (!G::popupHandler || G::popupHandler->OpenPopups().empty()) return nullptr;
-  const Ref<UIPopup>& front = G::popupHandler->OpenPopups().back();
-  return front && front->IsAlive() ? front : nullptr;
-}
-
 // The window in front, as a level's before it: its buttons, as its Play, which the player taps once she has spoken, and
 // its words, as the stars she may be telling of. Her words leave the buttons in sight as they do the lobby's controls,
 // and the window's words readable where they can. A catcher that spans the window's backdrop is no button.
