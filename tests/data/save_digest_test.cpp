@@ -4,6 +4,8 @@
 // one, keeping no balance beside what may have been a changed mark. A save of an earlier version, which wrote no
 // digest, is whole only when each member is one that its record declares, of its field's own kind.
 #include "data/save/save_digest.h"
+
+#include <fstream>
 #include <iostream>
 
 #include "app/parameter.h"
@@ -12,6 +14,8 @@
 #include "data/save/save_reading.h"
 #include "data/save/user_data.h"
 #include "engine/core/json.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "platform/storage/database.h"
 #include "platform/storage/preferences.h"
 #include "support/game_test.h"
@@ -295,4 +299,94 @@ TEST_F(SaveDigestTest, ASaveOfAnEarlierVersionIsWholeOnlyAsItsRecordsDeclareIt) 
   EXPECT_EQ(start.told, Reading::Lost);
   EXPECT_EQ(ToJson(start.record->Currencies), ToJson(UserData::NewUserData().Currencies));
   EXPECT_EQ(start.record->Settings.Music, FromJson<UserData>(saved.record)->Settings.Music);
+}
+
+// Damage that a disk does to both files at once changes their bytes where they lie, a letter of a name nested in one
+// member of each file's save, and of the save kept to stand in beside the store, so that no save reads whole and a
+// real start salvages one. What each salvage costs the player decides, not how many members each keeps: a salvage
+// that lost the saga's progress starts the player anew at the first level, and loses to one that lost only the
+// lessons' marks, or a setting; and of two that kept the progress, the one that lost no mark stands.
+TEST_F(SaveDigestTest, OfTwoDamagedFilesTheSalvageThatCostsThePlayerLeastStands) {
+  Preferences::Open(StoreFile());
+  const std::string kept = Preferences::CopyOf(Parameter::USERDATA_KEY).value_or("");
+  const std::string standIn = Preferences::GetString(Parameter::USERDATA_LAST_READ_KEY);
+  Preferences::Close();
+  ASSERT_EQ(kept, saved.record);
+  ASSERT_FALSE(standIn.empty()) << "the save kept to stand in";
+  // A letter of a name nested in a member changed in the file's own bytes, in each save that the file holds, wherever
+  // its page lies, the file's time kept: the first such name that lies whole on a page of each.
+  const auto damageInPlace = [&](const fs::path& file, const std::map<std::string, std::string_view>& records,
+                                 std::string_view member) {
+    const auto modified = fs::last_write_time(file);
+    std::string pristineBytes;
+    {
+      std::ifstream in(file, std::ios::binary);
+      pristineBytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    for (size_t nth = 0;; ++nth) {
+      std::string bytes = pristineBytes;
+      bool named = false;
+      for (const auto& [key, record] : records) {
+        std::vector<size_t> names;
+        for (const Spot& spot : SpotsOf(record)) {
+          if (spot.name && spot.path.starts_with(fmt::format("{}.", member))) names.push_back(spot.at);
+        }
+        ASSERT_FALSE(names.empty()) << member;
+        if (nth >= names.size()) continue;
+        named = true;
+        constexpr size_t kAround = 12;
+        const std::string around(record.substr(names[nth] - kAround, kAround + 2));
+        std::string changed = around;
+        changed[kAround] = Other(changed[kAround]);
+        for (size_t place = bytes.find(around); place != std::string::npos; place = bytes.find(around, place + 1)) {
+          bytes.replace(place, around.size(), changed);
+        }
+      }
+      ASSERT_TRUE(named) << "no name nested in " << member << " lies whole on a page of " << file.filename();
+      std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::ssize(bytes));
+      bool changedEach = true;
+      {
+        Database database(file);
+        for (const auto& [key, record] : records) {
+          const auto row = database.QueryOne("SELECT value FROM entries WHERE key = ?", {key});
+          changedEach = changedEach && row && row->Text(0) != record && row->Text(0).size() == record.size();
+        }
+      }
+      fs::remove(file.string() + "-shm");
+      fs::last_write_time(file, modified);
+      if (changedEach) return;
+    }
+  };
+
+  const UserData pristine = *FromJson<UserData>(saved.record);
+  struct Case {
+    std::string_view store, copy;
+    int level;
+    Reading told;
+    // A mark that the salvage taken keeps as the save had it.
+    std::string_view markKept;
+  };
+  const Case cases[] = {
+      {"Progress", "Tutorial", kLateLevel, Reading::ProgressKept, ""},
+      {"Tutorial", "Progress", kLateLevel, Reading::ProgressKept, ""},
+      {"Progress", "Settings", kLateLevel, Reading::ProgressKept, "Tutorial"},
+      {"Settings", "Tutorial", kLateLevel, Reading::ProgressKept, "Tutorial"},
+      {"Tutorial", "Settings", kLateLevel, Reading::ProgressKept, "Tutorial"},
+      {"Progress", "Progress", 1, Reading::Lost, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} damaged in the store, {} in its copy", c.store, c.copy));
+    Restore();
+    damageInPlace(StoreFile(), {{Parameter::USERDATA_KEY, saved.record}, {Parameter::USERDATA_LAST_READ_KEY, standIn}},
+                  c.store);
+    damageInPlace(Preferences::CopyFile(StoreFile()), {{Parameter::USERDATA_KEY, kept}}, c.copy);
+    game.Boot();
+    game.WaitUntilReady();
+    EXPECT_TRUE(
+        Sees(Quoted(Zoq::Copy()->GetCopy(c.told == Reading::Lost ? "Save_Lost" : "Save_CouldNotReadBalances"))));
+    EXPECT_EQ(G::userData->Progress.MaxUnlockedLevel, c.level);
+    if (c.markKept == "Tutorial") EXPECT_EQ(ToJson(G::userData->Tutorial), ToJson(pristine.Tutorial));
+    game.Quit();
+    if (::testing::Test::HasFailure()) return;
+  }
 }

@@ -510,7 +510,12 @@ struct Salvage {
   std::vector<std::string> kept, lost;
   bool goodsKept = false;
   std::optional<std::string> notes, tracking, orders;
+
+  bool Lost(std::string_view member) const { return std::ranges::find(lost, member) != lost.end(); }
 };
+
+// Without it the player starts again from the first level.
+constexpr std::string_view kProgress = "Progress";
 
 // Each member of the record that reads whole and fits its field is kept, and the others start anew, under one rule: a
 // claim pays into one member and marks itself in another, often a later one, and a grant is marked in the notes beside
@@ -573,12 +578,22 @@ std::optional<Salvage> SalvageOf(const Unit& unit, bool numbered) {
   return salvage;
 }
 
-// Of the units that none read whole, the one whose salvage keeps the most: what was paid first, then the most members,
-// then the freshest.
+// A member that marks, or one given no role, which is taken for a mark too.
+bool Marks(std::string_view name) {
+  const std::optional<Role> role = RoleOf(name);
+  return !role || role == Role::Marks;
+}
+
+// Of the units that none read whole, the one whose salvage costs the player least: the saga's progress first, whose
+// loss starts the player anew at the first level, then the fewest marks lost, then what was paid, then the fewest
+// members of any role lost, then the freshest. A count of the members kept would weigh a lost progress as one member
+// like any other, beside a lost setting.
 std::optional<std::pair<const Unit*, Salvage>> BestSalvage(const std::vector<Unit>& units, bool numbered) {
   std::optional<std::pair<const Unit*, Salvage>> best;
   const auto rank = [](const Unit& unit, const Salvage& salvage) {
-    return std::tuple(salvage.goodsKept, salvage.kept.size(), unit.Number().value_or(-1));
+    const auto marksLost = std::ranges::count_if(salvage.lost, Marks);
+    return std::tuple(!salvage.Lost(kProgress), -marksLost, salvage.goodsKept, -std::ssize(salvage.lost),
+                      unit.Number().value_or(-1));
   };
   for (const Unit& unit : units) {
     std::optional<Salvage> salvage = SalvageOf(unit, numbered);
@@ -628,8 +643,7 @@ Outcome KeepSalvage(const Unit& unit, Salvage salvage, int64_t highest) {
         NameOf(unit.place), salvage.lost.empty() ? "grant notes" : Listed(salvage.lost), Listed(salvage.kept));
     // Without the saga's progress the player starts from the first level, as after a save that was lost: that is
     // what they are told, though their name and settings stay.
-    const bool progressLost = std::ranges::find(salvage.lost, "Progress") != salvage.lost.end();
-    SaveNotices::Read(progressLost ? SaveNotices::Reading::Lost : SaveNotices::Reading::ProgressKept);
+    SaveNotices::Read(salvage.Lost(kProgress) ? SaveNotices::Reading::Lost : SaveNotices::Reading::ProgressKept);
   }
   return Taken(std::move(salvage.record), salvaged, stored, number);
 }
