@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "commerce/currency/player_currency_service.h"
+#include "commerce/shop/shop_data.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
@@ -86,6 +87,36 @@ TEST_F(WeeklySaleTest, ASaleAwaitingApprovalIsPaidForOnce) {
   EXPECT_EQ(G::playerCurrencyService->GetCount(Gems), gems + 300);
   EXPECT_EQ(G::userData->IapData.scheduledOfferPurchasesCountArray.at(ToInt(ScheduledOfferType::FlashSale)), 1);
   EXPECT_TRUE(Store::DeferredOrders().empty());
+}
+
+// An order of a sale whose request's record no save holds any more, as when another device's cloud save or a backup
+// put an older save in place of the one that held it, brings the sale's goods, as its order with the record does, and
+// never the goods of another request standing, here a manager's.
+TEST_F(WeeklySaleTest, ASalesOrderWhoseRecordIsLostBringsItsGoods) {
+  constexpr auto kMonday = ScheduledOfferType::BuyOneGetTwo;
+  const CurrentOfferPurchase none,
+      manager{.OfferId = 902, .ProductId = "premium_manager_a", .Items = {{PremiumManager, 1, 2}}, .Tier = 1};
+  for (const CurrentOfferPurchase* standing : {&none, &manager}) {
+    SCOPED_TRACE(standing->ProductId.empty() ? "no other request standing" : "a manager's request standing");
+    StartAt(game, 141);
+    Play("until playButton\nwait 2\nrestart\nuntil playButton");
+    const auto sale = Sales().GetScheduledOfferData(kMonday);
+    ASSERT_TRUE(sale && Sales().IsOfferActive(kMonday));
+    int64_t saleGems = 0;
+    for (const PlayerCurrency& item : sale->Tiers.at(0).FirstItems()) saleGems += item.type == Gems ? item.count : 0;
+    ASSERT_GT(saleGems, 0);
+    G::userData->IapData.CurrentOfferPurchase = *standing;
+    G::Save(false);
+    const int64_t gems = G::playerCurrencyService->GetCount(Gems);
+    const int32_t managers = G::userData->Currencies.PremiumManager.at(2);
+    Store::SetPendingOrders({{ShopData::FullId(sale->Tiers[0].ProductId), "lost.sale",
+                              R"({"Store":"Local","TransactionID":"lost.sale"})", "a request of no record"}});
+    Play("restart\nwait 5");
+    ASSERT_TRUE(Sales().IsOfferActive(kMonday)) << "the sale still runs";
+    EXPECT_TRUE(Store::PendingOrders().empty());
+    EXPECT_EQ(G::playerCurrencyService->GetCount(Gems) - gems, saleGems) << "the sale's goods, as with its record";
+    EXPECT_EQ(G::userData->Currencies.PremiumManager.at(2), managers) << "another request's goods";
+  }
 }
 
 // The local live-ops service runs one sale a day and the BlackFriday theme at the weekend.

@@ -49,7 +49,7 @@ bool IsOnSale(const std::string& productId, const IapSourceReason& context, cons
 }
 
 bool IsOfferProduct(const PurchaseAdditionalData& additional) {
-  return additional.SpecialOffer || additional.TieredOffer || additional.ProductType == ProductType::ChainedOffer;
+  return ProductSales::BringsItsOffersGoods(additional.ProductType);
 }
 
 // The offer that the request is made from. The offer purchase standing is the last one asked for, and stands until

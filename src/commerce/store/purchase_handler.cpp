@@ -9,6 +9,7 @@
 #include "commerce/shop/shop_data.h"
 #include "commerce/store/commerce_service.h"
 #include "commerce/store/iap_handler.h"
+#include "commerce/store/what_a_product_sells.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/liveevents/live_event_manager.h"
@@ -43,7 +44,7 @@ bool HasOfferPurchase(const CurrentOfferPurchase& offer) {
 // made: where a parent approves purchases, two orders asked for one after the other come together at a later start,
 // and the first of them is of another product than the request, which is left to the order that it was made for, or
 // an offer sold once would stay on sale. An order without an offer in its record, of an earlier version, is counted
-// as bought from the running offer that sells it.
+// as bought from the offer that an order of its product without a record is counted from.
 CurrentOfferPurchase TakeRequestOf(const std::string& shortId, const std::optional<Purchase>& record) {
   CurrentOfferPurchase& standing = G::userData->IapData.CurrentOfferPurchase;
   if (record && record->OfferId != 0) {
@@ -51,15 +52,9 @@ CurrentOfferPurchase TakeRequestOf(const std::string& shortId, const std::option
     return {.OfferId = record->OfferId, .ProductId = shortId, .Tier = record->Tier};
   }
   if (!HasOfferPurchase(standing) || standing.ProductId == shortId) return std::exchange(standing, {});
-  std::vector<SpecialOfferData> running;
-  G::specialOfferService->GetAllActiveOffers(running);
-  for (const SpecialOfferData& offer : running) {
-    const auto tier = std::ranges::find(offer.Tiers, shortId, &OfferTierData::ProductId);
-    if (tier != offer.Tiers.end()) {
-      return {.OfferId = offer.OfferId, .ProductId = shortId, .Tier = static_cast<int>(tier - offer.Tiers.begin())};
-    }
-  }
-  return {};
+  const std::vector<Purchase> sold = ProductSales::OffersThatSell(shortId);
+  if (sold.empty()) return {};
+  return {.OfferId = sold.front().OfferId, .ProductId = shortId, .Tier = sold.front().Tier};
 }
 
 void RecordPurchase(const PurchaseAdditionalData& additional, const std::string& productId, const std::string& shortId,
@@ -73,10 +68,6 @@ void RecordPurchase(const PurchaseAdditionalData& additional, const std::string&
     G::offerPurchaseService->IncreaseOfferPurchaseAmount(offer.OfferId, additional.SpecialOffer ? offer.ProductId : "");
   }
   if (additional.TieredOffer) F::TieredSpecialOfferPurchased(offer.OfferId, offer.Tier);
-}
-
-bool IsOffer(ProductType type) {
-  return type == SpecialOffer || type == TieredOffer || type == ChainedOffer || type == ScheduledOffer;
 }
 
 void ApplyGemPackPerks(const std::string& productId, double dollarValue, std::vector<PlayerCurrency>& rewards) {
@@ -162,7 +153,7 @@ std::optional<PlayerCurrencyCollection> PurchaseHandler::GetIapProductsMultiplie
 }
 
 bool PurchaseHandler::GetPurchaseItems(CommerceTarget target, std::vector<PlayerCurrency>& items) const {
-  if (!IsOffer(target.type)) {
+  if (!ProductSales::BringsItsOffersGoods(target.type)) {
     if (!G::commerceService->GetShopDataConfig(target)) return false;
     const auto contents = G::commerceService->GetPurchaseItems(target);
     items.insert(items.end(), contents.begin(), contents.end());

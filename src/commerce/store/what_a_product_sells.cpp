@@ -4,6 +4,7 @@
 #include "commerce/shop/shop_data.h"
 #include "commerce/store/commerce_service.h"
 #include "commerce/store/iap_source_reason.h"
+#include "data/liveevents/live_event_manager.h"
 #include "data/save/offer_records.h"
 #include "data/save/user_data.h"
 #include "events/spa_pass/spa_pass_service.h"
@@ -55,10 +56,25 @@ std::optional<Purchase> SoldByItsOwner(const std::string& productId, const std::
                     .OfferId = data.OfferId,
                     .Tier = chain.chainedOfferUserData().currTierIdx};
   }
+
+  // A weekly sale's product is its sale's, whether the sale runs or not: one that ended while its order waited still
+  // brings the tier that was paid for.
+  if (const ScheduledOfferProduct sale = G::liveEventManager->GetScheduledOfferData(shortId); sale.offer) {
+    return Purchase{.ProductId = productId,
+                    .Items = Serializable(sale.offer->Tiers.at(sale.tierIndex).FirstItems()),
+                    .Source = IapSourceReason::SCHEDULED_OFFER,
+                    .OfferId = sale.offer->OfferId,
+                    .Tier = sale.tierIndex};
+  }
   return std::nullopt;
 }
 
 }  // namespace
+
+bool BringsItsOffersGoods(ProductType type) {
+  return type == ProductType::SpecialOffer || type == ProductType::TieredOffer || type == ProductType::ChainedOffer ||
+         type == ProductType::ScheduledOffer;
+}
 
 std::vector<Purchase> WhatItMaySell(const std::string& productId) {
   const std::string shortId = ShopData::ShortId(productId);
@@ -66,10 +82,7 @@ std::vector<Purchase> WhatItMaySell(const std::string& productId) {
   if (auto owned = SoldByItsOwner(fullId, shortId)) return {std::move(*owned)};
 
   const std::optional<CommerceTarget> target = G::commerceService->GetIapCommerceTarget(fullId);
-  const bool offerProduct =
-      target && (target->type == ProductType::SpecialOffer || target->type == ProductType::TieredOffer ||
-                 target->type == ProductType::ChainedOffer);
-  if (!offerProduct) {
+  if (!target || !BringsItsOffersGoods(target->type)) {
     const std::vector<PlayerCurrency> contents =
         target ? G::commerceService->GetPurchaseItems(*target) : std::vector<PlayerCurrency>();
     return {{.ProductId = fullId, .Items = Serializable(contents)}};
@@ -84,8 +97,15 @@ std::vector<Purchase> WhatItMaySell(const std::string& productId) {
                     .OfferId = standing.OfferId,
                     .Tier = standing.Tier});
   }
-  // Then each running offer that sells it, one still on sale first: one sold out sells nothing more. Where none runs,
-  // as in a save from before its offers open, each offer that sells it, running or not.
+  std::ranges::move(OffersThatSell(fullId), std::back_inserter(sold));
+  if (sold.empty()) sold.push_back({.ProductId = fullId});
+  return sold;
+}
+
+std::vector<Purchase> OffersThatSell(const std::string& productId) {
+  const std::string shortId = ShopData::ShortId(productId);
+  const std::string fullId = ShopData::FullId(productId);
+  std::vector<Purchase> sold;
   const auto tiersOf = [&](std::vector<SpecialOfferData> offers) {
     std::ranges::stable_partition(
         offers, [](const SpecialOfferData& offer) { return !G::specialOfferService->IsSoldOut(offer); });
@@ -106,7 +126,6 @@ std::vector<Purchase> WhatItMaySell(const std::string& productId) {
   G::specialOfferService->GetAllActiveOffers(running);
   tiersOf(std::move(running));
   if (sold.empty()) tiersOf(G::specialOfferService->cachedOffers);
-  if (sold.empty()) sold.push_back({.ProductId = fullId});
   return sold;
 }
 
@@ -118,7 +137,7 @@ bool SaysWhatItBrings(const Purchase& record) {
   const auto bringsTheSame = [&](const Purchase& other) {
     using R = IapSourceReason;
     const auto owners = [](const std::string& source) {
-      return source == R::SPA_PASS || source == R::PIGGY || source == R::CHAINED_OFFER;
+      return source == R::SPA_PASS || source == R::PIGGY || source == R::CHAINED_OFFER || source == R::SCHEDULED_OFFER;
     };
     const bool sameOwner = owners(record.Source) || owners(other.Source) ? record.Source == other.Source : true;
     return sameOwner && other.Items == record.Items && other.OfferId == record.OfferId && other.Tier == record.Tier;

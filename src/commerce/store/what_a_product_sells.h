@@ -2,16 +2,26 @@
 // plays: one that a cloud save, a restored backup or damage put in place of the save that held the record.
 #pragma once
 
+#include "commerce/shop/commerce_target.h"
 #include "data/save/iap_data.h"
 
 namespace ProductSales {
 
+// An offer's product brings what its offer sells, which its request writes down, and nothing of its own: the offers'
+// tiers, the chained offer's steps and the weekly sales' tiers. Any other product brings its shop row's contents.
+bool BringsItsOffersGoods(ProductType type);
+
 // Everything that an order of the product may have been asked for, as a record of its request would hold it, the
 // likeliest first: the spa pass for the pass's product, the pot for the piggy bank's, the step on offer for the chained
-// offer's; for another offer's product the offer purchase standing where it is of that product, then the goods of a
-// tier of each running offer that sells it; and else the product's own contents.
+// offer's, the tier of the weekly sale that sells it; for another offer's product the offer purchase standing where it
+// is of that product, then the tiers of the offers that sell it (OffersThatSell); and else the product's own contents.
 std::vector<Purchase> WhatItMaySell(const std::string& productId);
-// What an order of the product brings once its record is lost: never nothing where the product sells something.
+// The tiers of the offers that sell the product, as an order of it is counted as bought: the running offers first,
+// one still on sale before one sold out, which sells nothing more; where none runs, as in a save from before its
+// offers open, every offer that sells it. Empty where no offer sells it.
+std::vector<Purchase> OffersThatSell(const std::string& productId);
+// What an order of the product brings once its record is lost, the likeliest of WhatItMaySell: a product that the
+// content sells is never answered with nothing, nor with another request's goods.
 Purchase WhatItSells(const std::string& productId);
 // Whether an order of the record's product would bring, without the record, what the record says it brings: the
 // record is then no more than its product already tells.
