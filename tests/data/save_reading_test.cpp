@@ -1006,17 +1006,24 @@ TEST_F(SaveReadingTest, ASaveThatADamagedLogHidIsToldAsLost) {
 // frames that read as written and write none of the pages of the save's number: the store reads as of its last save,
 // whole, the copy holds that save, nothing saved was lost, and the player is told nothing. Garbage over the page past
 // it as well leaves a page of the lost writes that does not read, which may have been the number's: what they wrote
-// cannot be told, and is taken for a later save lost.
+// cannot be told, and is taken for a later save lost. Garbage over the last page of the save's own write, before the
+// session's, leaves its earlier frames whole, that of the number's page among them, which SQLite read but never
+// applied, as the write never ended for it: that save is lost with the rest, and with no copy to stand in, the player
+// is told so.
 TEST_F(SaveReadingTest, WritesThatALogHidAndThatWereNoSaveAreNoSaveLost) {
   struct Case {
     std::string_view name;
-    // The frames of the session's first write given garbage, counted from its first.
-    std::vector<size_t> broken;
+    // The frames given garbage, counted from the first of the session's first write.
+    std::vector<int> broken;
+    bool copyGone;
+    int read;
     std::optional<Reading> told;
   };
   const Case cases[] = {
-      {"garbage over the first page of the session's first write", {0}, std::nullopt},
-      {"garbage over the first two pages of the session's first write", {0, 1}, Reading::RestoredEarlier},
+      {"garbage over the first page of the session's first write", {0}, false, 2, std::nullopt},
+      {"garbage over the first two pages of the session's first write", {0, 1}, false, 2, Reading::RestoredEarlier},
+      {"garbage over the first page of the session's first write, the copy gone", {0}, true, 2, std::nullopt},
+      {"garbage over the last page of the save's write, the copy gone", {-1}, true, 1, Reading::RestoredEarlier},
   };
   Preferences::DeleteAll();
   G::Load();
@@ -1025,9 +1032,11 @@ TEST_F(SaveReadingTest, WritesThatALogHidAndThatWereNoSaveAreNoSaveLost) {
   Preferences::Close();
   Preferences::Open(StoreFile());
   G::Load();
+  const size_t framesBefore = FramesInTheLog(StoreFile());
   MakeSave(2);
   Preferences::WaitForCopy();
   const size_t frames = FramesInTheLog(StoreFile());
+  ASSERT_GE(frames, framesBefore + 2) << "the save's write takes more than its last page";
   ASSERT_TRUE(Preferences::SetString("session.authToken", "first"));
   ASSERT_GE(FramesInTheLog(StoreFile()), frames + 2) << "the session's write takes two pages";
   ASSERT_TRUE(Preferences::SetString("session.authToken", "second"));
@@ -1042,14 +1051,15 @@ TEST_F(SaveReadingTest, WritesThatALogHidAndThatWereNoSaveAreNoSaveLost) {
     Preferences::Close();
     for (const fs::path& file : {StoreFile(), CopyFile()}) {
       RemoveDatabase(file);
+      if (file == CopyFile() && c.copyGone) continue;
       for (const char* suffix : {"", "-wal"})
         fs::copy_file((killed / file.filename()) += suffix, file.string() + suffix);
     }
-    for (const size_t frame : c.broken) BreakFrame(StoreFile(), frames + frame);
+    for (const int frame : c.broken) BreakFrame(StoreFile(), static_cast<size_t>(static_cast<int>(frames) + frame));
     Preferences::Open(StoreFile());
     G::Load();
     EXPECT_EQ(SaveNotices::TakeReadingDue(), c.told);
-    EXPECT_EQ(ToJson(*G::userData), saves.at(2).record);
+    EXPECT_EQ(ToJson(*G::userData), saves.at(c.read).record);
   }
   fs::remove_all(killed);
 }

@@ -1173,9 +1173,23 @@ TEST_F(DeviceStorage, TheWritesThatALogHidLeaveTheRowsOnThePagesThatNoneOfThemWr
     EXPECT_TRUE(store.Set("save", "2"));
     EXPECT_TRUE(store.Erase(fmt::format("row-{}", kRows / 2)));
   };
+  // A write of a row beside the save, on its page, and of one on the table's last page, then one of that last row
+  // alone.
+  const auto besideTheSaveAndOnTheLastPage = [&](KeyValueStore& store) {
+    const std::string other(300, 'o');
+    EXPECT_TRUE(store.SetAll({{"row-0", other}, {fmt::format("row-{}", kRows - 1), other}}));
+    EXPECT_TRUE(store.Set(fmt::format("row-{}", kRows - 1), row));
+  };
   const Log ofTokens = logOf(true, tokens), ofDeleted = logOf(true, tokensThenTheRowsDeleted),
-            ofTheLastSave = logOf(false, saveThenARowDeleted), ofTheFirstSave = logOf(true, saveThenARowDeleted);
-  for (const Log* log : {&ofTokens, &ofDeleted, &ofTheLastSave, &ofTheFirstSave}) ASSERT_GE(log->writes.size(), 3u);
+            ofTheLastSave = logOf(false, saveThenARowDeleted), ofTheFirstSave = logOf(true, saveThenARowDeleted),
+            besideTheSave = logOf(true, besideTheSaveAndOnTheLastPage);
+  for (const Log* log : {&ofTokens, &ofDeleted, &ofTheLastSave, &ofTheFirstSave, &besideTheSave}) {
+    ASSERT_GE(log->writes.size(), 3u);
+  }
+  // The save's page is written before the last page of that write, which the damage then stops at.
+  const size_t lastOfTheWrite = besideTheSave.writes[1] - kFrame;
+  ASSERT_NE(besideTheSave.log.substr(besideTheSave.writes[0], lastOfTheWrite - besideTheSave.writes[0]).find("save1"),
+            std::string::npos);
   ASSERT_GE(ofTokens.writes[1] - ofTokens.writes[0], 2 * kFrame) << "a token's write takes two pages";
   // The frame of the save's write that holds the page where its row lies now, the last of the write's: where the row
   // was the table's last, the page where it lay, and else a page after the one where it lay, which the write holds too.
@@ -1223,6 +1237,10 @@ TEST_F(DeviceStorage, TheWritesThatALogHidLeaveTheRowsOnThePagesThatNoneOfThemWr
        renumbered(ofTheLastSave, savesPage(ofTheLastSave)), std::nullopt},
       {"the number of a token's first page flipped in its frame", ofTokens, renumbered(ofTokens, ofTokens.writes[0]),
        "1"},
+      // The frames before the damage of the write that it stopped were read whole, and that write never ended: they
+      // are lost with it, and tell that it left the save as it was on the page that it wrote.
+      {"garbage over the last page of a write of a row beside the save and of one on the last page", besideTheSave,
+       garbage(besideTheSave, {lastOfTheWrite}), "1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
