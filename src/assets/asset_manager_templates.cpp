@@ -1,6 +1,8 @@
 #include "app/g.h"
 #include "assets/asset_bundle_manager.h"
 #include "assets/asset_manager.h"
+#include "assets/asset_util.h"
+#include "assets/bundle_download_manager.h"
 #include "assets/bundle_names.h"
 #include "data/save/user_data.h"
 #include "engine/scene/scene.h"
@@ -32,10 +34,20 @@ int32_t PlayedLocation() {
 
 }  // namespace
 
+// A template that a download lacks may be damage to its file rather than a fault of the content: a damaged download is
+// set aside and fetched again, and the bundle that ships with the game, where one does, stands in for it at once.
+// Until it is fetched again, a download set aside holds nothing, which is no fault of the content to report.
 Ref<SceneObject> AssetManager::GetOriginalPrefab(const std::string& name, const std::string& bundleName) const {
-  const auto original = Zoq::Asset()->GetPrefab(bundleName, name);
-  if (!original) ReportMissing("template", fmt::format("{}/{}", bundleName, name));
-  return original;
+  if (const auto original = Zoq::Asset()->GetPrefab(bundleName, name)) return original;
+  if (Zoq::Asset()->IsAssetLoaded(bundleName) && AssetUtil::SetAsideIfDamaged(bundleName)) {
+    Zoq::Asset()->UnloadBundle(bundleName, false);  // What was taken from it stays in use until it is replaced.
+    G::bundleDownloadManager->TryDownloadLocationBundles();
+    Zoq::Asset()->LoadBundle(bundleName, AssetUtil::FindBundle(bundleName));
+    if (const auto shipped = Zoq::Asset()->GetPrefab(bundleName, name)) return shipped;
+  }
+  if (!Zoq::Asset()->IsAssetLoaded(bundleName) && AssetUtil::setAside.contains(bundleName)) return nullptr;
+  ReportMissing("template", fmt::format("{}/{}", bundleName, name));
+  return nullptr;
 }
 
 Ref<SceneObject> AssetManager::GetOriginalPrefab(AssetPrefabType, const std::string& name,

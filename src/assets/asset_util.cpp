@@ -6,6 +6,7 @@
 
 #include "app/g.h"
 #include "app/parameter.h"
+#include "assets/download_manager.h"
 #include "assets/header_data.h"
 #include "assets/intact_downloads.h"
 #include "data/save/save_data_manager.h"
@@ -21,7 +22,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const ResetHook kReset = ResetHook::For(AssetUtil::crcRead, AssetUtil::currentBundleCRC, AssetUtil::streamingAssetsCRC);
+const ResetHook kReset = ResetHook::For(AssetUtil::crcRead, AssetUtil::currentBundleCRC, AssetUtil::streamingAssetsCRC,
+                                        AssetUtil::readAgain, AssetUtil::setAside);
 
 fs::path ShippedFolder() { return Content::Folder() / "shipped"; }
 
@@ -50,13 +52,41 @@ void AdoptBuildList() {
   Zoq::Save()->SetData(Parameter::STREAMING_ASSET_CRC_KEY, AssetUtil::streamingAssetsCRC);
 }
 
+// The manifest of a download names its entries after its CRC's line. Null where no header lists the download, or its
+// manifest is not there to read or names none.
+std::optional<std::set<std::string, std::less<>>> EntriesThatItsManifestNames(std::string_view bundleName) {
+  const auto& downloads = *Zoq::Download();
+  for (const auto* header : {&downloads.headerData, &downloads.headerDataForHomeDecor, &downloads.headerDataForTLS,
+                             &downloads.headerDataForLO, &downloads.headerDataForMiniGame}) {
+    if (!*header) continue;
+    const auto asset = std::ranges::find((*header)->assets, bundleName, &OnlineAsset::assetName);
+    if (asset == (*header)->assets.end()) continue;
+    std::ifstream manifest(AssetUtil::GetBundlePath(asset->manifestName));
+    std::string line;
+    if (!std::getline(manifest, line)) return std::nullopt;
+    std::set<std::string, std::less<>> entries;
+    while (std::getline(manifest, line)) entries.insert(line);
+    return entries.empty() ? std::nullopt : std::optional(std::move(entries));
+  }
+  return std::nullopt;
+}
+
+// Read whole, every entry of it, and holding the entries that its manifest names, no more and no fewer: a changed
+// letter of a name in its directory reads as another entry.
+bool Sound(const Bundle& bundle, std::string_view bundleName) {
+  if (!bundle.IsIntact()) return false;
+  const auto named = EntriesThatItsManifestNames(bundleName);
+  const std::vector<std::string> names = bundle.EntryNames();
+  return !named || std::set<std::string, std::less<>>(names.begin(), names.end()) == *named;
+}
+
 // Null when there is no such download, or no longer. What it finds sound is kept on the device at once, or by the
 // caller once it has looked at them all.
 Ref<Bundle> OpenIntactDownload(std::string_view bundleName, bool keepNow = true) {
   const fs::path file = AssetUtil::GetBundlePath(bundleName);
   const auto bundle = Bundle::Open(file);
   if (bundle && IntactDownloads::Vouch(file)) return bundle;
-  if (bundle && bundle->IsIntact()) {
+  if (bundle && Sound(*bundle, bundleName)) {
     IntactDownloads::Record(file, keepNow);
     return bundle;
   }
@@ -79,6 +109,8 @@ void SetAsideDamagedDownloads() {
 
 void AssetUtil::Init(bool firstTimePlaying) {
   Reset();
+  readAgain.clear();
+  setAside.clear();
   streamingAssetsCRC = LoadList(Parameter::STREAMING_ASSET_CRC_KEY);
   if (firstTimePlaying) DeleteDownloadedBundles();
   CreateDirectory(GetRootBundlePath());
@@ -154,6 +186,16 @@ bool AssetUtil::SetAsideDamagedBundle(std::string_view bundleName) {
   if (const CRCData* shipped = streamingAssetsCRC.GetCRCData(bundleName)) currentBundleCRC.files.push_back(*shipped);
   SaveCurrentBundleCRC();
   return !error;
+}
+
+bool AssetUtil::SetAsideIfDamaged(std::string_view bundleName) {
+  if (!BundleExistPersistent(bundleName) || !readAgain.emplace(bundleName).second) return false;
+  const auto bundle = Bundle::Open(GetBundlePath(bundleName));
+  const bool sound = bundle && Sound(*bundle, bundleName);
+  if (bundle) bundle->Unload(true);
+  if (sound || !SetAsideDamagedBundle(bundleName)) return false;
+  setAside.emplace(bundleName);
+  return true;
 }
 
 void AssetUtil::DeleteDownloadedBundles() { DeleteDirectory(GetRootBundlePath()); }

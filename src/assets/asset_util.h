@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 
 #include "assets/bundle_crc_list.h"
 #include "engine/core/task.h"
@@ -16,6 +17,8 @@ class AssetUtil {
   static inline bool crcRead = false;
   static inline BundleCRCList currentBundleCRC;    // The device list: every bundle in the version now in use.
   static inline BundleCRCList streamingAssetsCRC;  // The build list: the bundles that ship with the game.
+  static inline std::set<std::string, std::less<>> readAgain;  // Downloads read whole again in this run,
+  static inline std::set<std::string, std::less<>> setAside;   // and those of them found damaged.
 
   static void Init(bool firstTimePlaying);
   static void Reset();
@@ -41,6 +44,12 @@ class AssetUtil {
   static Ref<Bundle> OpenBundle(std::string_view bundleName);
   // Moves a damaged download aside, so that it is fetched again. False when there is no such download.
   static bool SetAsideDamagedBundle(std::string_view bundleName);
+  // For a download that lacks what the game asked of it. A start does not read again a download that it found sound
+  // before and whose file is unchanged since by its size, time and place, but a disk's damage can change its bytes and
+  // keep all three: it is read whole again, and its entries are held to those that its manifest names. A damaged one
+  // is set aside and fetched again; true then. Each download is read so once a run, as a template that a sound one
+  // lacks is a fault of the content that reading it again would not mend.
+  static bool SetAsideIfDamaged(std::string_view bundleName);
   static void DeleteDownloadedBundles();
 
   // These do nothing when the path already is as asked. They log a failure and go on.

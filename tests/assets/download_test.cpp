@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "app/parameter.h"
 #include "assets/assets_test.h"
 #include "assets/custom_web_client.h"
@@ -241,5 +243,66 @@ TEST_F(DownloadTest, ABundleTakesTheTriggerOfItsFirstGroupButTheFirstSpas) {
   for (const auto& [bundle, trigger] :
        {std::pair("shared", 65), {"early", 5}, {"late", 65}, {"latest", 225}, {"unlisted", 5}}) {
     EXPECT_EQ(G::bundleDownloadManager->GetLevelTrigger(bundle), trigger) << bundle;
+  }
+}
+
+// A start does not read again a download that it found sound, unchanged since by its size, time and place on the
+// disk, but a disk's damage can change its bytes and keep all three: a letter of an entry's name in the bundle's
+// directory, or a byte of what an entry holds. A template that the game then asks of it and does not find sets it
+// aside, to be fetched again at once; a sound download that lacks a template is a fault of the content, and stays.
+TEST_F(DownloadTest, ATemplateMissingFromAVouchedDownloadThatDamageChangedSetsItAsideAndFetchesItAgain) {
+  const std::string room = "<!-- test:1 -->\n<Template name='room'><Node name='Root'/></Template>";
+  const auto damaged = [](std::string bytes, std::string_view text, size_t offset) {
+    const size_t at = bytes.rfind(text);
+    bytes[at + offset] = static_cast<char>(bytes[at + offset] ^ 0x01);
+    return bytes;
+  };
+  struct Case {
+    std::string_view name;
+    std::function<std::string(std::string)> damage;
+    std::string_view asked;
+    bool setAside;
+  };
+  const Case cases[] = {
+      {"a letter of a template's name in the directory", [&](std::string b) { return damaged(b, "Xml/room", 7); },
+       "room", true},
+      {"a byte of a template's text", [&](std::string b) { return damaged(b, "Root", 1); }, "room", true},
+      {"nothing, and a template that the download never held asked", [](std::string b) { return b; }, "hall", false},
+  };
+  G::userData->Progress.Levels.assign(29, 1);  // won up to level 30
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string bundle = "rooms";
+    hostedFiles[bundle] = Zip({{"Xml/room", room}, {"TextAsset/version", "version a"}});
+    hostedFiles[bundle + ".manifest"] = "CRC: a\nTextAsset/version\nXml/room\n";
+    AssetUtil::DeleteFile(AssetUtil::GetBundlePath(bundle + ".damaged"));
+    Publish(Parameter::S3_FILENAME, {{bundle, bundle + ".manifest", "a", std::ssize(hostedFiles[bundle]),
+                                      std::ssize(hostedFiles[bundle + ".manifest"])}});
+    G::asset->UnloadBundle(bundle);
+    AssetUtil::DeleteFile(AssetUtil::GetBundlePath(bundle));
+    AssetUtil::currentBundleCRC.Remove(bundle);
+    ASSERT_THAT(FetchAtLevel(5), ElementsAre(bundle));
+    Restart();  // which reads it whole, and vouches for it
+
+    const auto file = AssetUtil::GetBundlePath(bundle);
+    const auto modified = std::filesystem::last_write_time(file);
+    const std::string changed = c.damage(OnDisk(bundle));
+    std::fstream(file, std::ios::binary | std::ios::in | std::ios::out).write(changed.data(), std::ssize(changed));
+    std::filesystem::last_write_time(file, modified);
+    Restart();
+    ASSERT_FALSE(AssetUtil::BundleExistPersistent(bundle + ".damaged")) << "a start reads it again";
+
+    ASSERT_TRUE(G::asset->LoadBundle(bundle));
+    requestedFiles.clear();
+    EXPECT_FALSE(G::asset->GetOriginalPrefab(std::string(c.asked), bundle));
+    EXPECT_EQ(AssetUtil::BundleExistPersistent(bundle + ".damaged"), c.setAside);
+    StepUntil([] { return !IsDownloading(); });
+    std::erase_if(requestedFiles, [](const std::string& name) { return name.ends_with(".manifest"); });
+    EXPECT_EQ(requestedFiles, c.setAside ? std::vector{bundle} : std::vector<std::string>{});
+    if (c.setAside) {
+      G::asset->LoadBundle(bundle);
+      EXPECT_TRUE(G::asset->GetOriginalPrefab("room", bundle)) << "from the download fetched again";
+    }
+    if (::testing::Test::HasFailure()) return;
   }
 }

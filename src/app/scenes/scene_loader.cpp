@@ -244,7 +244,9 @@ Task<> SceneLoader::LoadLevel(LevelInfoData levelInfo, bool firstLoad) {
   const auto storage = PrepareSagaLevel(levelInfo);
   ClearAssistantQueues();
   F::LevelStarted(levelInfo);
-  if (!co_await LoadLocationInternal(storage, false)) co_return co_await LeaveUnplayableLevel();
+  if (!co_await LoadLocationInternal(storage, false) && !co_await LoadFetchedAgain(storage)) {
+    co_return co_await LeaveUnplayableLevel();
+  }
   G::sagaMapService->SetLastLevelInfo(levelInfo);
   AddLoadingProgress("Finished load level scene");
   G::StartLevelManager();
@@ -374,6 +376,15 @@ Task<bool> SceneLoader::LoadLocationInternal(std::shared_ptr<LevelDataStorage> l
   cameraRig->SetParent(locationObject);
   F::LocationLoaded();
   co_return true;
+}
+
+// A download found damaged as the room was read from it is set aside and fetched again, while the loading cover
+// stands, and the room read once more from what was fetched. False where nothing was fetched, as without internet.
+Task<bool> SceneLoader::LoadFetchedAgain(std::shared_ptr<LevelDataStorage> levelDataStorage) {
+  const int32_t location = levelDataStorage->LevelInfo.Location;
+  if (G::bundleDownloadManager->BundleLocationIsDownloaded(location) || !IsMainContentDownloading()) co_return false;
+  co_await LoadLocationBundle(location);
+  co_return co_await LoadLocationInternal(std::move(levelDataStorage), false);
 }
 
 // A room that its bundle does not hold cannot be played: the asset manager has reported what is missing, and the

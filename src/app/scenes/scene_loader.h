@@ -94,6 +94,7 @@ class SceneLoader : public Component {
   Task<> LeaveForLevel(std::string caller);
   Task<> LoadLocationBundle(int location);
   // False, with nothing of the room left, when its bundle lacks the room's templates.
+  Task<bool> LoadFetchedAgain(std::shared_ptr<LevelDataStorage> levelDataStorage);
   Task<bool> LoadLocationInternal(std::shared_ptr<LevelDataStorage> levelDataStorage, bool isEndlessLevel,
                                   bool isTimeLimitedSpa = false);
   Task<bool> LoadTLSLocation(std::shared_ptr<LevelDataStorage> levelDataStorage);

@@ -103,6 +103,12 @@ Ref<Bundle> Bundle::FromEntries(std::map<std::string, std::string> entries) {
   return bundle;
 }
 
+std::vector<std::string> Bundle::EntryNames() const {
+  std::vector<std::string> names;
+  for (const auto& [entry, bytes] : archive_->entries) names.push_back(entry);
+  return names;
+}
+
 bool Bundle::HasEntry(std::string_view entry) const { return archive_->entries.contains(entry); }
 
 bool Bundle::MayHold(size_t nameHash) const { return archive_->nameHashes.contains(nameHash); }

@@ -26,6 +26,8 @@ class Bundle : public Object {
   // Of one kind ("Sprite", "Xml"), or of all.
   std::vector<std::string> AssetNames(std::string_view kind = {}) const;
   std::optional<std::string> ReadEntry(std::string_view entry) const;
+  // Every entry's full name, its kind's folder and all ("Xml/main_location").
+  std::vector<std::string> EntryNames() const;
   bool HasEntry(std::string_view entry) const;
   // False when no entry of any kind has a name of this hash, which a search of every bundle asks of most of them.
   bool MayHold(size_t nameHash) const;
