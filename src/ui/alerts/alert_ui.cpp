@@ -11,8 +11,10 @@
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "ui/alerts/alert_view.h"
+#include "ui/hub/front_window.h"
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_popup.h"
+#include "ui/widgets/figure_portrait.h"
 
 namespace {
 
@@ -32,8 +34,12 @@ constexpr float FootOf(float layerHeight) { return layerHeight - kEdgeMargin - k
 constexpr std::string_view kRibbonSprite = "kit_ribbon_";
 // A button at least this share of the screen's height is a tap on the dimmed screen, not one the player reads.
 constexpr float kScreenSizedButton = 0.9f;
+// A picture that spans more than this share of a window's paper both ways is its backdrop.
+constexpr float kBackdropShare = 0.6f;
 // The furthest below a window's title, in the layer's units, that a line of its words is the title's subtitle.
 constexpr float kSubtitleReach = 124;
+// How wide the stack may be wrapped over a window that leaves it no room at its own width, against that width.
+constexpr float kNarrower[] = {0.9f, 0.8f, 0.7f, 0.6f, 0.5f};
 
 bool IsRibbon(const Image& image) {
   return image.sprite && std::string_view(image.sprite->name).starts_with(kRibbonSprite);
@@ -69,6 +75,7 @@ void AlertUi::OnUpdate() {
 void AlertUi::Place() {
   KeepClearOfFrontWindowTitle();
   KeepTheStackOnScreen();
+  KeepOffWhatItLeavesInSight();
 }
 
 // Each alert showing stands whole on the screen, however many stand together and however narrow their column: two long
@@ -94,6 +101,102 @@ void AlertUi::KeepTheStackOnScreen() {
     }
   }
   if (layer->LocalScale().x != scale) layer->SetLocalScale(Vec3(scale, scale, 1));
+}
+
+// Over a window the alerts leave in sight all that it shows, its texts and pictures, as a lesson's words do, its title,
+// ribbons and buttons too, wherever the places above leave any of them under the alerts: "Your purchase is waiting
+// for approval" once stood over two of the spa pass's three benefits and its picture, and a parent's decline over the
+// title of a level's intro. The stack then takes the place that covers least, whole on the screen within its margins,
+// within the window's paper or clear of it, at its own size and width where one is left, else wrapped narrower and
+// drawn smaller, never below the least readable size, and of those the nearest to where the rules above stood it.
+void AlertUi::KeepOffWhatItLeavesInSight() {
+  using namespace LessonPlacement;
+  const Ref<SceneObject> layer = Owner();
+  const Ref<SceneObject> parent = layer->Parent();
+  const Ref<UIPopup> front = FrontWindow();
+  if (!parent || parent->Size().y <= 0 || !front || layer->ChildCount() == 0) return;
+  Layout::Rebuild(layer);
+  const std::optional<Rect> stack = StackOnScreen();
+  if (!stack) return;
+  const Rect screen = ScreenSpace::RectOf(parent);
+  const float pixelsPerUnit = screen.Height() / parent->Size().y;
+  const float margin = kEdgeMargin * pixelsPerUnit;
+  const std::optional<Rect> paper = FrontWindowsPaper();
+  const Room room{
+      {{screen.min.x + margin, screen.min.y + margin}, {screen.max.x - margin, screen.max.y - kGap * pixelsPerUnit}},
+      paper};
+  const KeptClear kept = WhatItLeavesInSight(front->Owner(), paper);
+  if (Fits(*stack, room) && CoveredBy(*stack, kept) == Covered{}) return placeOverWindow.reset();
+
+  // The stack's pivot, about which it is drawn smaller, stays where it is as it is wrapped narrower.
+  const Vec2 pivot = ScreenSpace::ToScreen(layer, layer->Position());
+  const float width = layer->Size().x, scale = layer->LocalScale().x;
+  std::string texts;
+  for (const auto& alert : layer->GetComponentsInChildren<AlertView>()) texts += alert->Title() + '\n';
+  if (shapes.texts != texts || shapes.screen != screen.Size() || shapes.width != width || shapes.scale != scale) {
+    shapes = {texts, screen.Size(), width, scale, {}};
+    for (const float narrower : kNarrower) {
+      SetWidth(width * narrower);
+      Layout::Rebuild(layer);
+      if (const auto shape = StackOnScreen()) shapes.fromPivot.push_back(Shifted(*shape, -pivot));
+    }
+    SetWidth(width);
+    Layout::Rebuild(layer);
+  }
+  WordsQuestion question{*stack, pivot, std::min(1.0f, LeastReadableScale() / scale), room, kept};
+  for (const Rect& shape : shapes.fromPivot) question.narrower.push_back(Shifted(shape, pivot));
+  const WordsPlace place = PlaceWords(std::move(question), placeOverWindow);
+  if (place.shape > 0) SetWidth(width * kNarrower[place.shape - 1]);
+  layer->SetAnchoredPosition(layer->AnchoredPosition() + place.by / pixelsPerUnit);
+  if (place.scale != 1) layer->SetLocalScale(Vec3(scale * place.scale, scale * place.scale, 1));
+}
+
+std::optional<Rect> AlertUi::StackOnScreen() const {
+  std::optional<Rect> around;
+  for (const Ref<SceneObject>& alert : Owner()->Children()) {
+    if (!alert->IsAlive() || !alert->ActiveInHierarchy()) continue;
+    const Ref<SceneObject> rim = alert->FindDescendant("Rim");
+    Rect rect = ScreenSpace::RectOf(rim ? rim : alert);
+    // It pops in from smaller about its pivot.
+    if (const float pop = alert->LocalScale().x; pop > 0 && pop != 1) {
+      const Vec2 pivot = ScreenSpace::ToScreen(alert, alert->Position());
+      rect = {pivot + (rect.min - pivot) / pop, pivot + (rect.max - pivot) / pop};
+    }
+    around = around ? Rect{glm::min(around->min, rect.min), glm::max(around->max, rect.max)} : rect;
+  }
+  return around;
+}
+
+// Its texts, pictures, figures and buttons first, then its title and ribbons, which tell what the window is and what
+// its cards are; where the alerts can, the edges of its panels too.
+LessonPlacement::KeptClear AlertUi::WhatItLeavesInSight(const Ref<SceneObject>& window,
+                                                        const std::optional<Rect>& paper) const {
+  using namespace LessonPlacement;
+  KeptClear kept;
+  for (const Rect& shown : FrontWindowsShows(paper)) kept.must.push_back({shown, kShown});
+  // A figure is a picture too, as the heroine beside the goals of a level's intro.
+  for (const auto& figure : window->GetComponentsInChildren<FigurePortrait>()) {
+    if (const auto drawn = ScreenSpace::IsVisible(figure->Owner()) ? figure->DrawnRect() : std::nullopt)
+      kept.must.push_back({*drawn, kShown});
+  }
+  if (const Ref<SceneObject> title = FrontWindowsTitle()) {
+    if (const auto rect = ScreenSpace::VisibleRectOf(title)) kept.must.push_back({*rect, kTitle});
+  }
+  for (const Rect& ribbon : RibbonsOf(window)) kept.must.push_back({ribbon, kTitle});
+  const float screenHeight = ScreenSpace::RectOf(Owner()->Parent()).Height();
+  for (const auto& button : window->GetComponentsInChildren<Button>()) {
+    const auto rect = ScreenSpace::VisibleRectOf(button->Owner());
+    if (rect && rect->Height() < kScreenSizedButton * screenHeight) kept.must.push_back({*rect, kControl});
+  }
+  // And the panels and cells that group what it shows, so that an alert over the paper stands in a gap between them
+  // rather than across their edges, as over the spa pass's rows.
+  for (const auto& image : window->GetComponentsInChildren<Image>()) {
+    if (!paper || !image->sprite || image->sprite->Border() == Vec4(0)) continue;
+    const auto rect = ScreenSpace::VisibleRectOf(image->Owner());
+    if (rect && (rect->Width() < paper->Width() * kBackdropShare || rect->Height() < paper->Height() * kBackdropShare))
+      kept.should.push_back(*rect);
+  }
+  return kept;
 }
 
 // The scale of the stack at which the smallest of its words is drawn at the least readable height.

@@ -1,13 +1,15 @@
 // The layer of floating alerts. Any number may show at once, near the top of the screen but never over the title of
-// the window in front. An alert raised over a window speaks of that window, so it leaves when the window closes rather
-// than stand over whatever opens next; one raised over the lobby speaks of the lobby, and leaves once a window opens.
-// An alert about the device, such as a disk with no room left, or about what was answered away from the game, such as a
-// parent's decline of a request, speaks of no window and stays its whole time.
+// the window in front, nor over any of its texts, pictures and buttons where the screen leaves them room. An alert
+// raised over a window speaks of that window, so it leaves when the window closes rather than stand over whatever opens
+// next; one raised over the lobby speaks of the lobby, and leaves once a window opens. An alert about the device, such
+// as a disk with no room left, or about what was answered away from the game, such as a parent's decline of a request,
+// speaks of no window and stays its whole time.
 #pragma once
 
 #include <optional>
 
 #include "engine/scene/component.h"
+#include "presentation/dialog/lesson_placement.h"
 #include "ui/alerts/alert_type.h"
 
 class UIPopup;
@@ -29,6 +31,12 @@ class AlertUi : public Component {
   void Place();
   void KeepClearOfFrontWindowTitle();
   void KeepTheStackOnScreen();
+  void KeepOffWhatItLeavesInSight();
+  // On the screen, the alerts showing, each as it stands once it has popped in.
+  std::optional<Rect> StackOnScreen() const;
+  // What the alerts leave in sight of the window in front.
+  LessonPlacement::KeptClear WhatItLeavesInSight(const Ref<SceneObject>& window,
+                                                 const std::optional<Rect>& paper) const;
   float LeastReadableScale() const;
   void DropAlertsOfClosedWindows();
   static std::optional<float> LowestContentOf(const Ref<SceneObject>& parts);
@@ -50,4 +58,16 @@ class AlertUi : public Component {
   std::optional<Vec2> restingPosition;
   std::optional<float> restingWidth;
   std::vector<RaisedAlert> raisedOverWindows;
+
+  // The stack wrapped narrower, each shape as it stands from the layer's pivot, measured once for each set of alerts,
+  // width and size of the screen.
+  struct Shapes {
+    std::string texts;
+    Vec2 screen{0};
+    float width = 0;
+    float scale = 0;
+    std::vector<Rect> fromPivot;
+  };
+  Shapes shapes;
+  LessonPlacement::WordsMemo placeOverWindow;
 };

@@ -1,0 +1,189 @@
+// A notice leaves in sight every text and picture that the window in front shows, and its title, as a lesson's words
+// do: each notice that the game tells, over each window it is told over, at the smallest and the widest screen, one of
+// 16 by 9 and a taller one, in each language. "Your purchase is waiting for approval" once covered two of the spa
+// pass's three benefits and its picture, and a parent's decline the title of a level's intro at 2960 x 1440.
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <functional>
+#include <tuple>
+
+#include "drive/on_screen.h"
+#include "engine/graphics/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/screen_space.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/lang_support.h"
+#include "framework/zoq.h"
+#include "offers/manager_pack_on_sale.h"
+#include "offers/piggy_bank/piggy_service.h"
+#include "support/game_test.h"
+#include "support/what_windows_show.h"
+#include "ui/alerts/alert_ui.h"
+#include "ui/alerts/alert_view.h"
+#include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_ui.h"
+#include "ui/widgets/figure_portrait.h"
+
+namespace {
+
+// Long enough to outlast every look the test takes.
+constexpr float kShowSeconds = 60;
+
+// What the store tells of a purchase asked for: waiting for a parent's approval, paid and arriving at the next start,
+// not started, not gone through, and declined by the parent.
+#define STORE_NOTICES                                                                                 \
+  "FloatingText_Purchase_Postponed", "FloatingText_Purchase_Later", "FloatingText_Purchase_TryAgain", \
+      "FloatingText_Purchase_Failed", "FloatingText_Purchase_Declined"
+
+// A window that notices are told over: how to open it, and the copy keys of the notices told there. The device's
+// notice of a save that failed, and a parent's decline, are told over whatever window stands in front.
+struct WindowToldOver {
+  const char* name;
+  int level;
+  std::function<void()> before;  // what the game does before the player opens it, if anything
+  const char* open;              // the driver's steps that open it and let it come to rest
+  const char* window;
+  std::vector<const char*> notices;
+};
+
+void PrintTo(const WindowToldOver& told, std::ostream* out) { *out << told.name; }
+
+std::vector<WindowToldOver> WindowsToldOver() {
+  const auto nothing = [] {};
+  return {
+      {"SpaPassOffer",
+       60,
+       nothing,
+       "tap spaPassBadge\nuntil SpaPassWindow\nwait 3\ntap SpaPassWindow/purchaseButton\nuntil spaPassBuyButton\nwait "
+       "1",
+       "SpaPassConfirmWindow",
+       {STORE_NOTICES, "Save_CannotWriteNow"}},
+      {"SpaPass",
+       60,
+       nothing,
+       "tap spaPassBadge\nuntil SpaPassWindow\nwait 3",
+       "SpaPassWindow",
+       {"FloatingText_Purchase_Declined", "Save_CannotWriteNow"}},
+      {"ManagerPack",
+       60,
+       [] {
+         if (const auto pack = ManagerPackOnSale()) G::uiRoot->ShowPremiumManagerOfferPackPopup(*pack, false);
+       },
+       "until SpecialOffer_ManagerPack/buyButton\nwait 1",
+       "SpecialOffer_ManagerPack",
+       {STORE_NOTICES}},
+      {"ManagerBundle",
+       60,
+       nothing,
+       "tap managerBundleBadge\nuntil bundleSide/buyButton\nwait 1",
+       "SpecialOffer_ManagerComboPack",
+       {STORE_NOTICES}},
+      {"Shop",
+       60,
+       nothing,
+       "tap shopButton\nuntil ShopWindow\nwait 1",
+       "ShopWindow",
+       {STORE_NOTICES, "Popup_Watch_Video_unavailable"}},
+      {"PiggyBank",
+       31,
+       [] {
+         for (int win = 0; win < 12; ++win) G::piggyService->AddVictory();
+         G::lobbyUI->SetupBadges();
+       },
+       "wait 2\ntap piggyBadgeButton\nuntil PiggyWindow\nwait 1.5",
+       "PiggyWindow",
+       {STORE_NOTICES, "Alert_PiggyBank_Insufficient"}},
+      {"Settings",
+       30,
+       nothing,
+       "tap settingsButton\nuntil Settings\nwait 1",
+       "Settings",
+       {"Popup_DeleteAcc_DataStillOnDevice", "Popup_Account_DataKept", "Popup_CloudSave_CheckFailed",
+        "Popup_CloudSave_UploadFailed", "Save_CannotWriteNow", "FloatingText_Purchase_Declined"}},
+      {"BeforeALevel",
+       31,
+       nothing,
+       "tap playButton\nuntil PreLevelWindowAdapter/playButton\nwait 1",
+       "PreLevelWindowAdapter",
+       {"FloatingText_Purchase_Declined", "Save_CannotWriteNow"}},
+      // It goes by itself after three seconds: time for the two notices told over it, at each size.
+      {"LevelIntro",
+       31,
+       nothing,
+       "tap playButton\nuntil PreLevelWindowAdapter/playButton\nwait 1\ntap PreLevelWindowAdapter/playButton\n"
+       "until LevelIntro\nwait 0.3",
+       "LevelIntro",
+       {"FloatingText_Purchase_Declined", "Save_CannotWriteNow"}},
+  };
+}
+
+constexpr std::pair<int, int> kSizes[] = {{1218, 562}, {2436, 1125}, {1600, 900}, {2960, 1440}};
+
+bool Cover(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+class NoticeOverAWindow : public GameTest, public testing::WithParamInterface<std::tuple<WindowToldOver, LangSupport>> {
+ protected:
+  void TearDown() override {
+    Zoq::Copy()->ChangeLanguage(LangSupport::EN, false);
+    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  }
+
+  // The notice on the screen leaves all that the window shows in sight, stands whole on the screen, and reads.
+  void LeavesTheWindowInSight(const std::string& where) {
+    const Ref<SceneObject> window = OnScreen::Find(std::get<0>(GetParam()).window);
+    ASSERT_TRUE(window) << where;
+    const Ref<SceneObject> frame = window->FindDescendant("Frame");
+    const auto paper = OnScreen::RectOf(frame && frame->ActiveInHierarchy() ? frame : window);
+    ASSERT_TRUE(paper) << where;
+    std::vector<std::pair<std::string, Rect>> shown = WhatTheWindowShows(window, *paper);
+    if (const auto header = OnScreen::RectOf(window->FindDescendant("Header")))
+      shown.emplace_back("its title", *header);
+    const Ref<SceneObject> layer = G::uiRoot->AlertUi.GetWindow()->Owner();
+    const auto notices = layer->GetComponentsInChildren<AlertView>();
+    ASSERT_EQ(notices.size(), 1u) << where;
+    const auto notice = OnScreen::RectOf(notices[0]->Owner()->FindDescendant("Rim"));
+    ASSERT_TRUE(notice) << where;
+    EXPECT_TRUE(SeesWhole(notices[0]->Owner())) << where;
+    for (const auto& [what, rect] : shown)
+      EXPECT_FALSE(Cover(*notice, rect)) << "the notice covers " << what << ", " << where;
+    const auto small = TextsTooSmall(layer);
+    EXPECT_TRUE(small.empty()) << where << ": " << fmt::format("{}", fmt::join(small, ", "));
+  }
+};
+
+TEST_P(NoticeOverAWindow, LeavesAllThatTheWindowShowsInSight) {
+  const auto& [told, language] = GetParam();
+  Play(fmt::format("start-at {}\nuntil playButton\nwait 1", told.level));
+  Zoq::Copy()->ChangeLanguage(language, false);
+  Play("wait 1");
+  told.before();
+  Play(told.open);
+  const Ref<AlertUi> alerts = G::uiRoot->AlertUi.GetWindow();
+  const char* folder = std::getenv("SPA_TEST_PICTURES");
+  for (const char* key : told.notices) {
+    const std::string text = Zoq::Copy()->GetCopy(key);
+    Detach(alerts->CreateAlert(text, AlertType::Normal, kShowSeconds, AlertUi::Speaks::OfTheDevice));
+    for (const auto& [width, height] : kSizes) {
+      Screen::Resize(width, height);
+      Play("wait 0.25");
+      LeavesTheWindowInSight(fmt::format("\"{}\" over {} at {}x{}", text, told.name, width, height));
+      if (folder && *folder)
+        Play(fmt::format("shot {}/notice_over_{}_{}_{}_{}x{}.png", folder, told.name, key, EnumName(language), width,
+                         height));
+    }
+    alerts->RemoveAlert(text);
+    Play("wait 0.1");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NoticeOverAWindow,
+                         testing::Combine(testing::ValuesIn(WindowsToldOver()),
+                                          testing::Values(LangSupport::EN, LangSupport::FR, LangSupport::JA)),
+                         [](const auto& info) {
+                           return fmt::format("{}_{}", std::get<0>(info.param).name, EnumName(std::get<1>(info.param)));
+                         });
+
+}  // namespace
