@@ -152,13 +152,17 @@ void DrawList::AddSprite(Sprite& sprite, const Rect& rect, Color color) {
   AddRect(rect, RegionFor(sprite, rect.Size()), color);
 }
 
+float DrawList::SlicedBorderScale(const Sprite& sprite, Vec2 size, float borderScale) {
+  const Vec2 fitting = size / (Vec2(sprite.Border()) + Vec2(sprite.Border().z, sprite.Border().w));
+  return std::min({borderScale, fitting.x, fitting.y});
+}
+
 void DrawList::AddSlicedSprite(Sprite& sprite, const Rect& rect, Color color, float borderScale) {
   if (!sprite.HasBorder()) return AddSprite(sprite, rect, color);
   if (rect.Width() <= 0 || rect.Height() <= 0) return;
 
   const Vec2 low(sprite.Border()), high(sprite.Border().z, sprite.Border().w);
-  const Vec2 fitting = rect.Size() / (low + high);
-  const float scale = std::min({borderScale, fitting.x, fitting.y});
+  const float scale = SlicedBorderScale(sprite, rect.Size(), borderScale);
   const TextureRegion region = sprite.Region(PixelsPerUnit() * scale);
   const Vec2 lines[] = {rect.min, rect.min + low * scale, rect.max - high * scale, rect.max};
   const Vec2 cuts[] = {Vec2(0), low / sprite.Size(), 1.0f - high / sprite.Size(), Vec2(1)};

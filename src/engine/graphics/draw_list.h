@@ -54,6 +54,8 @@ class DrawList {
   void AddSprite(Sprite& sprite, const Rect& rect, Color color);
   // The borders keep their size, times borderScale, and shrink together when the rectangle is too small for them.
   void AddSlicedSprite(Sprite& sprite, const Rect& rect, Color color, float borderScale = 1);
+  // The scale that those borders are drawn at in a rectangle of that size.
+  static float SlicedBorderScale(const Sprite& sprite, Vec2 size, float borderScale);
   // The sprite, sharp enough to be shown at that size under the transform; for fills and other shapes of one's own.
   TextureRegion RegionFor(Sprite& sprite, Vec2 size) const;
   // Meshes added one after another hide each other by depth, and cover whatever was added before them.

@@ -150,23 +150,53 @@ TextureRegion Sprite::Keep(int step, Raster raster) {
 }
 
 Sprite::Raster Sprite::Rasterise(int step) const {
-  const float pixelsPerUnit = std::exp2(step / kStepsPerDoubling);
-  Bitmap bitmap(std::max(1, RoundToInt(size_.x * pixelsPerUnit)), std::max(1, RoundToInt(size_.y * pixelsPerUnit)));
   Raster raster;
-  GError* error = nullptr;
-  if (RsvgHandle* svg = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg_.data()), svg_.size(), &error)) {
+  raster.picture = TextureAtlas::Cut(Paint(std::exp2(step / kStepsPerDoubling), raster.error));
+  return raster;
+}
+
+Bitmap Sprite::Paint(float pixelsPerUnit, std::string& error) const {
+  Bitmap bitmap(std::max(1, RoundToInt(size_.x * pixelsPerUnit)), std::max(1, RoundToInt(size_.y * pixelsPerUnit)));
+  GError* failure = nullptr;
+  if (RsvgHandle* svg =
+          rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg_.data()), svg_.size(), &failure)) {
     const CairoContext context = PaintOn(bitmap);
     cairo_scale(context.get(), bitmap.width / size_.x, bitmap.height / size_.y);
     const RsvgRectangle viewport{0, 0, size_.x, size_.y};
-    rsvg_handle_render_document(svg, context.get(), &viewport, &error);
+    rsvg_handle_render_document(svg, context.get(), &viewport, &failure);
     g_object_unref(svg);
   }
-  if (error) {
-    raster.error = error->message;
-    g_error_free(error);
+  if (failure) {
+    error = failure->message;
+    g_error_free(failure);
   }
-  raster.picture = TextureAtlas::Cut(std::move(bitmap));
-  return raster;
+  return bitmap;
+}
+
+Vec4 Sprite::ClearMargins() const {
+  Read();
+  if (margins_) return *margins_;
+  margins_ = Vec4(0);
+  if (svg_.empty()) return *margins_;
+  // A pixel to a unit, and no more than this many along its longer side, reads the margins to a unit or two.
+  constexpr float kLongestMeasured = 512;
+  // What is drawn at least half opaque is drawn: a soft shadow fades out beyond the paper's edge.
+  constexpr uint32_t kDrawnAlpha = 128;
+  std::string error;
+  const Bitmap bitmap = Paint(std::min(1.0f, kLongestMeasured / std::max(size_.x, size_.y)), error);
+  int left = bitmap.width, right = -1, top = bitmap.height, bottom = -1;
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      if ((bitmap.At(x, y) >> 24) < kDrawnAlpha) continue;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return *margins_;
+  // The raster's rows run down from the picture's top.
+  const Vec2 unit = size_ / Vec2(bitmap.width, bitmap.height);
+  margins_ =
+      Vec4(left * unit.x, (bitmap.height - 1 - bottom) * unit.y, (bitmap.width - 1 - right) * unit.x, top * unit.y);
+  return *margins_;
 }
 
 Ref<Sprite> SpriteAtlas::GetSprite(std::string_view spriteName) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/graphics/texture.h"
 #include "engine/graphics/texture_atlas.h"
@@ -22,6 +23,10 @@ class Sprite : public Asset {
   // The nine-slice borders in the same units: left, bottom, right, top.
   Vec4 Border() const { return Read().border_; }
   bool HasBorder() const { return Border() != Vec4(0); }
+  // How far within each of its edges the picture begins to draw, in the same units and order: a window's paper that
+  // leaves room round it for its shadow ends that far within its rectangle. Read off a raster the first time it is
+  // asked; none at all for a picture that draws nothing.
+  Vec4 ClearMargins() const;
   // The picture with about that many pixels to each of its units. For drawing only.
   TextureRegion Region(float pixelsPerUnit);
 
@@ -49,6 +54,7 @@ class Sprite : public Asset {
   int StepFor(float pixelsPerUnit) const;
   // Touches nothing but the sprite's own picture, so that it can run on a worker.
   Raster Rasterise(int step) const;
+  Bitmap Paint(float pixelsPerUnit, std::string& error) const;
   TextureRegion Keep(int step, Raster raster);
 
   mutable EntryReader read_;
@@ -57,6 +63,7 @@ class Sprite : public Asset {
   Vec2 size_{0};
   Vec4 border_{0};
   float sharpest_ = 0;                    // Pixels to a unit, or none.
+  mutable std::optional<Vec4> margins_;   // ClearMargins, once read.
   std::map<int, TextureRegion> rasters_;  // By step of scale.
 };
 

@@ -48,6 +48,31 @@ void Image::SetNativeSize() {
   if (sprite) Owner()->SetSize(sprite->Size());
 }
 
+Rect Image::DrawnRect() const {
+  const Rect rect = Owner()->LocalRect();
+  if (!sprite) return rect;
+  const Vec4 margins = sprite->ClearMargins();
+  const Vec2 low(margins), high(margins.z, margins.w), size = sprite->Size();
+  if (sprite->HasBorder() && fillMethod != FillMethod::Radial) {
+    const Vec2 borderLow(sprite->Border()), borderHigh(sprite->Border().z, sprite->Border().w);
+    const float scale = DrawList::SlicedBorderScale(*sprite, rect.Size(), borderScale);
+    const Vec2 middle = size - borderLow - borderHigh;
+    const Vec2 stretched = (rect.Size() - (borderLow + borderHigh) * scale) / glm::max(middle, Vec2(1e-6f));
+    const auto drawnFrom = [&](Vec2 margin, Vec2 border) {
+      return glm::min(margin, border) * scale + glm::max(margin - border, Vec2(0)) * stretched;
+    };
+    return {rect.min + drawnFrom(low, borderLow), rect.max - drawnFrom(high, borderHigh)};
+  }
+  // As it is painted: at its aspect about the middle, and cut to the rectangle.
+  const Vec2 ratio = rect.Size() / size;
+  Vec2 drawn = rect.Size();
+  if (aspect == ImageAspect::Keep) drawn = size * std::min(ratio.x, ratio.y);
+  if (aspect == ImageAspect::Cover) drawn = size * std::max(ratio.x, ratio.y);
+  const Rect picture = Around(rect.Center(), drawn);
+  const Vec2 perUnit = drawn / size;
+  return {glm::max(picture.min + low * perUnit, rect.min), glm::min(picture.max - high * perUnit, rect.max)};
+}
+
 void Image::OnCreated() {
   if (Layout::Resolve(Fit::Auto, *Owner()) == Fit::Both && !GetComponent<LayoutGroup>()) SetNativeSize();
 }

@@ -21,6 +21,9 @@ class Image : public Graphic {
 
   // An image that its template gives no size does this when it is created.
   void SetNativeSize();
+  // Where its picture draws, in its own space: its rectangle but for the clear margins round its sprite's picture, as
+  // far in as they are drawn. Those of a sliced sprite's borders keep the borders' size; the rest stretch with it.
+  Rect DrawnRect() const;
   void Paint(DrawList& list) override;
   bool HasContent() const override { return true; }
 

@@ -86,6 +86,16 @@ Rect RectOf(const Ref<SceneObject>& object) {
   return rect;
 }
 
+Rect RectOf(const Ref<SceneObject>& object, const Rect& local) {
+  const auto camera = CameraOf(object);
+  Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Vec2& corner : {local.min, Vec2(local.max.x, local.min.y), local.max, Vec2(local.min.x, local.max.y)}) {
+    const Vec2 pixel = Project(camera, object->TransformPoint(Vec3(corner, 0)));
+    rect = {glm::min(rect.min, pixel), glm::max(rect.max, pixel)};
+  }
+  return rect;
+}
+
 std::optional<Rect> VisibleRectOf(const Ref<SceneObject>& object) {
   if (!object || !object->ActiveInHierarchy()) return std::nullopt;
   const Vec3 scale = object->WorldScale();

@@ -17,6 +17,8 @@ Vec2 ToLocal(const Ref<SceneObject>& object, Vec2 screenPoint);
 bool Contains(const Ref<SceneObject>& object, Vec2 screenPoint);
 // Around the object's rectangle; for a world object, around its collider or else its renderers.
 Rect RectOf(const Ref<SceneObject>& object);
+// Around a rectangle in an interface object's own space, as where its picture draws within it.
+Rect RectOf(const Ref<SceneObject>& object, const Rect& local);
 // The part of that which is on the screen and inside its masks; none if it is inactive, faded out or scaled away.
 // What lies in front is not considered: ask EventSystem::RaycastAll.
 std::optional<Rect> VisibleRectOf(const Ref<SceneObject>& object);

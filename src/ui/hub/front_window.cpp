@@ -45,22 +45,29 @@ Ref<SceneObject> FrontWindowsTitle() {
 }
 
 // The dim spans the screen to within a rounding: on a screen of 16 by 9 it stood from 0.0001 to 1599.9999 and was
-// taken for the paper, and a lesson's words stood across the card's edge.
+// taken for the paper, and a lesson's words stood across the card's edge. The card's picture leaves room round it for
+// its shadow, across whose edge, inside the picture's rectangle, the hint to tap once stood.
 std::optional<Rect> FrontWindowsPaper() {
   constexpr float kSpanRounding = 0.5f;
   const Ref<UIPopup> front = FrontWindow();
   if (!front) return std::nullopt;
-  if (const Ref<SceneObject> frame = front->Owner()->FindDescendant("Frame"); frame && frame->ActiveInHierarchy())
-    return ScreenSpace::VisibleRectOf(frame);
+  Ref<Image> paper;
+  if (const Ref<SceneObject> frame = front->Owner()->FindDescendant("Frame"); frame && frame->ActiveInHierarchy()) {
+    const Ref<SceneObject> picture = frame->Find("Paper");
+    if (!picture || !ScreenSpace::IsVisible(picture) || !picture->GetComponent<Image>())
+      return ScreenSpace::VisibleRectOf(frame);
+    paper = picture->GetComponent<Image>();
+  }
   const Vec2 screen = Screen::Size();
-  std::optional<Rect> paper;
-  for (const Ref<Image>& image : front->Owner()->GetComponentsInChildren<Image>()) {
+  float largest = 0;
+  for (const Ref<Image>& image : paper ? std::vector<Ref<Image>>{} : front->Owner()->GetComponentsInChildren<Image>()) {
     if (image->sprite && IsLight(*image->sprite)) continue;
     const auto shown = ScreenSpace::VisibleRectOf(image->Owner());
     if (!shown || (shown->Width() + kSpanRounding >= screen.x && shown->Height() + kSpanRounding >= screen.y)) continue;
-    if (!paper || shown->Width() * shown->Height() > paper->Width() * paper->Height()) paper = shown;
+    if (shown->Width() * shown->Height() > largest) paper = image, largest = shown->Width() * shown->Height();
   }
-  return paper;
+  if (!paper) return std::nullopt;
+  return ScreenSpace::RectOf(paper->Owner(), paper->DrawnRect());
 }
 
 std::vector<Rect> FrontWindowsShows(const std::optional<Rect>& paper) {

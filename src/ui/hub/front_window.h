@@ -19,8 +19,9 @@ Ref<UIPopup> FrontWindow();
 // a window of its own look, as the level's number over the window before it.
 Ref<SceneObject> FrontWindowsTitle();
 
-// The window in front's paper on the screen: the kit's frame, or, for a window of its own look, its largest picture
-// short of the dim that spans the screen behind it, as the card of the window before a level.
+// The window in front's paper on the screen as the player sees it: what the picture of the kit's frame draws, or, for a
+// window of its own look, its largest picture short of the dim that spans the screen behind it, as the card of the
+// window before a level, within the margins that the picture leaves round itself for its shadow.
 std::optional<Rect> FrontWindowsPaper();
 
 // What the window in front shows the player: the characters of each of its labels, as a price, a timer or a caption,

@@ -3,6 +3,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/still_picture.h"
 
+#include <fmt/format.h>
+
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/sprite.h"
 #include "engine/host/screenshot.h"
@@ -26,6 +28,54 @@ TEST_F(CanvasDrawingTest, ASmallPlainSpriteStretchedOverThePageFillsIt) {
   const Bitmap shot = TakeScreenshot();
   for (const auto [x, y] : {std::pair(3, 3), std::pair(1218, 562), std::pair(2430, 1120)}) {
     EXPECT_EQ(shot.At(x, y), 0xFFFFFFFFu) << x;
+  }
+}
+
+// Where an image's picture draws, within the clear margins that its sprite leaves round it, is where its pixels show:
+// a sliced paper that leaves room round itself for its shadow keeps those margins at its borders' size, times their
+// scale, and shrinks them with its borders in a rectangle too small for them; a picture stretched over its rectangle
+// stretches them with it, and one kept to its aspect draws about the rectangle's middle.
+TEST_F(CanvasDrawingTest, AnImageDrawsItsPictureWhereItsDrawnRectStands) {
+  // Clear 20 units round it, but for 12 at its foot.
+  const auto paper = New<Sprite>(R"(<svg xmlns="http://www.w3.org/2000/svg" width="240" height="240"
+      data-slice="100 100 100 100"><rect x="20" y="20" width="200" height="208" fill="#fff"/></svg>)");
+  const auto flat = New<Sprite>(R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="60">
+      <rect x="10" y="10" width="100" height="44" fill="#fff"/></svg>)");
+  struct Row {
+    const char* what;
+    Ref<Sprite> sprite;
+    const char* attributes;
+  };
+  const Row rows[] = {
+      {"sliced", paper, R"(size="1000 600")"},
+      {"sliced, its borders twice as large", paper, R"(size="1000 600" borderScale="2")"},
+      {"sliced, in a rectangle smaller than its borders", paper, R"(size="150 150")"},
+      {"stretched", flat, R"(size="600 300" aspect="Stretch")"},
+      {"kept to its aspect", flat, R"(size="600 600")"},
+  };
+  Show(R"(<Image name="Back" anchor="fill" color="#000"/>)");
+  for (const Row& row : rows) {
+    const Ref<SceneObject> shown = Show(fmt::format("<Image {}/>", row.attributes));
+    const Ref<Image> image = shown->GetComponent<Image>();
+    image->sprite = row.sprite;
+    StepFrames();
+    const Bitmap shot = TakeScreenshot();
+    Rect lit{Vec2(shot.width, shot.height), Vec2(0)};
+    for (int y = 0; y < shot.height; ++y) {
+      for (int x = 0; x < shot.width; ++x) {
+        if ((shot.At(x, y) & 0xFF) < 0x80) continue;
+        // The screen's rows run down from its top, its y up from its foot.
+        lit = {glm::min(lit.min, Vec2(x, shot.height - 1 - y)), glm::max(lit.max, Vec2(x + 1, shot.height - y))};
+      }
+    }
+    const Rect drawn = ScreenSpace::RectOf(shown, image->DrawnRect());
+    for (int corner = 0; corner < 4; ++corner) {
+      const float at = corner < 2 ? drawn.min[corner] : drawn.max[corner - 2];
+      const float seen = corner < 2 ? lit.min[corner] : lit.max[corner - 2];
+      EXPECT_NEAR(at, seen, 1.5f) << row.what << ", edge " << corner << " of " << drawn.min.x << "," << drawn.min.y
+                                  << " to " << drawn.max.x << "," << drawn.max.y;
+    }
+    DestroyNow(shown.Get());
   }
 }
 
