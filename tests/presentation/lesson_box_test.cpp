@@ -523,9 +523,12 @@ std::vector<std::pair<std::string, Ref<SceneObject>>> SubjectsOf(LessonPlace ove
   return {};
 }
 
+// To within a rounding: words placed flush against the paper's edge are drawn a ten-thousandth of a pixel past it.
 bool WithinOrClearOf(const Rect& rect, const Rect& paper) {
-  const bool within =
-      rect.min.x >= paper.min.x && rect.min.y >= paper.min.y && rect.max.x <= paper.max.x && rect.max.y <= paper.max.y;
+  constexpr float kRounding = 0.01f;
+  const Rect around{paper.min - kRounding, paper.max + kRounding};
+  const bool within = rect.min.x >= around.min.x && rect.min.y >= around.min.y && rect.max.x <= around.max.x &&
+                      rect.max.y <= around.max.y;
   return within || !RectsMeet(rect, paper);
 }
 
@@ -561,13 +564,15 @@ TEST_P(LessonOverAWindow, SheAndHerWordsLeaveWhatSheTellsOfInSight) {
                                      static_cast<int>(look.language));
   const Ref<SceneObject> window = OnScreen::Find(name);
   ASSERT_TRUE(window) << at;
-  // The window's paper: the kit's frame, or the card of the window before a level.
-  const Ref<SceneObject> frame =
-      OnScreen::Find(name + (lesson.over == LessonPlace::LevelWindow     ? "/Classic/Card"
-                             : lesson.over == LessonPlace::UpgradeScreen ? "/UpgradeScreen/Card"
-                                                                         : "/Frame"));
-  ASSERT_TRUE(frame) << at;
-  const Rect paper = ScreenSpace::RectOf(frame);
+  // The window's paper as the player sees it: what the picture of the kit's frame, or of the card of the window before
+  // a level, draws, within the margins that it leaves round itself for its shadow, where the hint once stood across
+  // the card's foot while inside the card's rectangle.
+  const Ref<SceneObject> picture =
+      OnScreen::Find(name + (lesson.over == LessonPlace::LevelWindow     ? "/Classic/Card/backgroundImage"
+                             : lesson.over == LessonPlace::UpgradeScreen ? "/UpgradeScreen/Card/backgroundImage"
+                                                                         : "/Frame/Paper"));
+  ASSERT_TRUE(picture && picture->GetComponent<Image>()) << at;
+  const Rect paper = ScreenSpace::RectOf(picture, picture->GetComponent<Image>()->DrawnRect());
   const std::optional<Rect> box = DrawnRect(Speaking());
   ASSERT_TRUE(box) << at;
   EXPECT_TRUE(box->min.x >= 0 && box->min.y >= 0 && box->max.x <= look.width && box->max.y <= look.height)
