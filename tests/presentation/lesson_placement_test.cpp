@@ -181,6 +181,23 @@ TEST(LessonPlacementTest, HerWordsKeepOffWhatTheWindowShows) {
   EXPECT_TRUE(StandBeside(there, kHer)) << Text(there);
 }
 
+// Over a window her words keep off its pictures where they can, as the stars and gifts that the window before a level
+// draws on its panels, which are not whole pictures of their own: alone, and beside her wherever she stands.
+TEST(LessonPlacementTest, OverAWindowHerWordsKeepOffItsPictures) {
+  KeptClear kept;
+  kept.window = Rect{{0, 0}, kScreen};
+  kept.pictures = {{{620, 240}, {700, 320}}, {{720, 280}, {800, 360}}};
+  const Rect alone = Answer(Words(kept, kept.window));
+  const WordsQuestion words{kWords, kWords.min, 0.5f, WordsRoom(kept, kScreen), KeptClearByWords(kept, std::nullopt)};
+  const std::optional<FigurePlace> place = SearchForFigure({kHer, kHer, true, kScreen, KeptClearByFigure(kept), words});
+  ASSERT_TRUE(place && place->words);
+  for (const auto& [who, there] : {std::pair{"alone", alone}, std::pair{"beside her", place->words->rect}}) {
+    for (const Rect& picture : kept.pictures)
+      EXPECT_FALSE(Overlap(there, picture))
+          << "her words " << who << " at " << Text(there) << " over " << Text(picture);
+  }
+}
+
 // Over a window her figure keeps off its texts and pictures too, as her words do, where she once stood over the first
 // star before level 12; where her every place covers one, she covers as little as she can alone, and her words, which
 // she then steps out of the way of, look for their place by themselves.
