@@ -500,6 +500,17 @@ class LessonOverAWindow : public LobbyLessonTest, public testing::WithParamInter
     }
     return {};
   }
+  // The lesson from her line on: the steps before it open or wait for the window that stands open already.
+  static Task<int> TellFromHerLine(std::string_view tutorial) {
+    const auto& all = G::dbService->tutorialActions;
+    const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == tutorial; });
+    if (record == all.end()) throw std::runtime_error(fmt::format("there is no lesson {}", tutorial));
+    const auto& steps = (*record)->events;
+    const auto told =
+        std::ranges::find_if(steps, [](const auto& step) { return bool(step.template As<DialogEvent>()); });
+    if (told == steps.end()) throw std::runtime_error(fmt::format("the lesson {} says nothing", tutorial));
+    return G::tutorialService->ShowTutorial(*record, {}, told - steps.begin());
+  }
 };
 
 // What each window shows that the lessons told over it speak of: its stars, the new spa's picture and the ribbon with
@@ -551,14 +562,7 @@ TEST_P(LessonOverAWindow, SheAndHerWordsLeaveWhatSheTellsOfInSight) {
   const WindowLesson lesson = GetParam();
   const Look look = lesson.look;
   const std::string name = OpenTheWindow(lesson);
-  const auto& all = G::dbService->tutorialActions;
-  const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == lesson.tutorial; });
-  ASSERT_NE(record, all.end());
-  // From her line on: the steps before it open or wait for the window that stands open already.
-  const auto& steps = (*record)->events;
-  const auto told = std::ranges::find_if(steps, [](const auto& step) { return bool(step.template As<DialogEvent>()); });
-  ASSERT_NE(told, steps.end());
-  const Task<int> run = G::tutorialService->ShowTutorial(*record, {}, told - steps.begin());
+  const Task<int> run = TellFromHerLine(lesson.tutorial);
   UntilSheSpeaks(fmt::format("lesson_over_{}_{}", name, lesson.tutorial), look);
   const std::string at = fmt::format("{} at {}x{} in language {}", lesson.tutorial, look.width, look.height,
                                      static_cast<int>(look.language));
@@ -698,5 +702,43 @@ std::vector<WindowLesson> WindowLessons() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, LessonOverAWindow, testing::ValuesIn(WindowLessons()));
+
+// Over a window she steps out of the way wherever her every place would cover any of its texts and pictures, not only
+// where it would hide what she points at or the way into the level, as in the lobby: the coin of the level's goal,
+// grown into a band across the screen over its middle fifth and more, leaves her no place that keeps off it at seven
+// tenths of her size or more, and her words room above or below it. She steps out, and her words speak alone.
+class LessonOverAWindowSheCannotStandOn : public LessonOverAWindow {};
+
+TEST_F(LessonOverAWindowSheCannotStandOn, WhereHerEveryPlaceCoversAPictureSheStepsOutOfTheWay) {
+  const WindowLesson lesson{"key_intro", 6, LessonPlace::LevelWindow, {1218, 562, LangSupport::EN}};
+  const std::string name = OpenTheWindow(lesson);
+  Ref<SceneObject> coin;
+  for (const auto& image : OnScreen::Find(name + "/Goals")->GetComponentsInChildren<Image>()) {
+    if (image->Owner()->name == "image" && ScreenSpace::IsVisible(image->Owner())) coin = image->Owner();
+  }
+  ASSERT_TRUE(coin) << "the goal shows its coin";
+  const Rect was = ScreenSpace::RectOf(coin);
+  const Vec2 pivot = ScreenSpace::ToScreen(coin, coin->Position()), screen = Screen::Size();
+  constexpr float kFoot = 0.3f, kTop = 0.7f, kMore = 1.05f;
+  const float across = std::max(pivot.x / (pivot.x - was.min.x), (screen.x - pivot.x) / (was.max.x - pivot.x));
+  const float up = std::max((pivot.y - screen.y * kFoot) / (pivot.y - was.min.y),
+                            (screen.y * kTop - pivot.y) / (was.max.y - pivot.y));
+  coin->SetLocalScale(coin->LocalScale() * Vec3(across * kMore, up * kMore, 1));
+  const Task<int> run = TellFromHerLine(lesson.tutorial);
+  UntilSheSpeaks("lesson_over_a_band_across_the_window", lesson.look);
+  const Rect band = ScreenSpace::RectOf(coin);
+  ASSERT_TRUE(band.min.x <= 0 && band.max.x >= screen.x && band.min.y <= screen.y * kFoot &&
+              band.max.y >= screen.y * kTop)
+      << "the coin is grown to " << RectText(band);
+  for (const Ref<FigurePortrait>& figure : LessonWords::ShownFigures()) {
+    EXPECT_FALSE(RectsMeet(*figure->DrawnRect(), band))
+        << "her figure at " << RectText(*figure->DrawnRect()) << " stands over the coin at " << RectText(band);
+  }
+  EXPECT_TRUE(LessonWords::ShownFigures().empty()) << "she stands beside her words";
+  const std::string alone = LessonWords::SpeaksAlone(Speaking());
+  EXPECT_TRUE(alone.empty()) << alone;
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
 
 }  // namespace
