@@ -899,7 +899,7 @@ TEST_F(OfferPurchaseTest, DeclinesToldAsTheGameStartsAreToldOnceEachOnceTheLobby
 
 // A parent's decline that the store tells as the game runs is read for its time wherever the player is: in the lobby,
 // over the shop, under the cover as a level is entered, over the level's intro, which closes by itself, and in the
-// level's play; two declines told at once are read one after the other.
+// level's play; two declines told at once are read one after the other, never both at once.
 TEST_F(OfferPurchaseTest, ADeclineToldAsTheGameRunsIsReadWhereverThePlayerIs) {
   struct Moment {
     std::string_view name;
@@ -942,20 +942,26 @@ TEST_F(OfferPurchaseTest, ADeclineToldAsTheGameRunsIsReadWhereverThePlayerIs) {
       const std::string text = Zoq::Copy()->GetCopy("FloatingText_Purchase_Declined");
       std::vector<std::pair<Ref<AlertView>, double>> notices;
       std::optional<double> last;
+      // The most notices of the decline standing at once: two told together are told one after the other.
+      int together = 0;
       StepUntil(
           [&] {
             const double now = Frame::Time();
             const double step = last ? now - *last : 0;
             last = now;
+            int standing = 0;
             for (const Ref<AlertView>& notice : Scene::FindAll<AlertView>()) {
               if (notice->Title() != text) continue;
+              ++standing;
               auto known = std::ranges::find(notices, notice, &std::pair<Ref<AlertView>, double>::first);
               if (known == notices.end()) known = notices.insert(notices.end(), {notice, 0.0});
               if (!G::sceneLoader->IsLoading && Sees(declined)) known->second += step;
             }
+            together = std::max(together, standing);
             return false;
           },
           20);
+      EXPECT_EQ(together, 1) << "declines told over each other";
       std::vector<double> read;
       for (const auto& [notice, seconds] : notices) read.push_back(seconds);
       EXPECT_TRUE(Store::DeferredOrders().empty());
