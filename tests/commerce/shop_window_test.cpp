@@ -211,14 +211,15 @@ TEST_F(ShopAlertTest, TheBubbleThatSaysTheGemsAreTooFewStandsWholeOverItsItemAnd
       ASSERT_TRUE(tail && over) << where;
       EXPECT_GT(tail->Center().x, over->min.x) << where;
       EXPECT_LT(tail->Center().x, over->max.x) << where;
-      if (SeesWhole(item->Owner())) {
-        const Ref<SceneObject> alert = OnScreen::Find("ShopWindow/Alert");
-        ASSERT_TRUE(alert) << where;
-        const Vec2 placed = ScreenSpace::ToScreen(alert, alert->Position());
-        const Vec2 middle = ScreenSpace::ToScreen(item->Owner(), item->Owner()->Position());
-        EXPECT_NEAR(placed.x, middle.x, 1) << where;
-        EXPECT_NEAR(placed.y, middle.y, 1) << where;
-      }
+      // Placed at the item's middle; over one that the strip cuts, at the middle of what is seen of it, clear of the
+      // edge, and level with the item's middle as over a whole one, not raised to the item's top edge, from which its
+      // template would lift it as high again.
+      const Ref<SceneObject> alert = OnScreen::Find("ShopWindow/Alert");
+      ASSERT_TRUE(alert) << where;
+      const Vec2 placed = ScreenSpace::ToScreen(alert, alert->Position());
+      const Vec2 middle = ScreenSpace::ToScreen(item->Owner(), item->Owner()->Position());
+      EXPECT_NEAR(placed.x, SeesWhole(item->Owner()) ? middle.x : over->Center().x, 1) << where;
+      EXPECT_NEAR(placed.y, middle.y, 1) << where;
       const auto bubble = OnScreen::RectOf(OnScreen::Find("ShopWindow/Alert/Bubble"));
       ASSERT_TRUE(bubble) << where;
       for (const auto& text : OnScreen::Find("ShopWindow/Strip")->GetComponentsInChildren<Text>()) {
