@@ -10,6 +10,7 @@
 #include "commerce/shop/shop_opening.h"
 #include "commerce/store/commerce_service.h"
 #include "commerce/store/iap_handler.h"
+#include "commerce/store/sold_once.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
 #include "framework/time_manager.h"
@@ -65,6 +66,14 @@ void DropOwnedNoAds(std::vector<CurrencyDisplayData>& displays, OccasionType typ
   if (!G::userData->AdData.NoAds && type != NoAds) return;
   std::erase_if(displays,
                 [](const CurrencyDisplayData& display) { return display.Currency.type == CurrencyType::NoAdsToken; });
+}
+
+// Everything that the tier brings, from each of its containers.
+std::vector<PlayerCurrency> GoodsOf(const OfferTierData& tier) {
+  std::vector<PlayerCurrency> goods;
+  for (const PlayerCurrencyContainer& container : tier.Containers)
+    goods.insert(goods.end(), container.Items.begin(), container.Items.end());
+  return goods;
 }
 
 PriceViewData PriceOf(const OfferTierData& tier) {
@@ -418,6 +427,13 @@ bool OfferHandler::TryPurchaseSpecialOffer(int64_t offerId, int tierIndex, bool 
   const OfferTierData tier = offer->GetTiers()[tierIndex];
 
   if (tier.ProductId.empty()) {
+    // Paid in the game's currency or given, what sells once is had once, as through the store: its order yet to come
+    // brings it.
+    if (const auto held = SoldOnce::WhatHoldsItBack({.offerId = offerId, .goods = GoodsOf(tier)});
+        held != SoldOnce::HeldBack::Nothing) {
+      SoldOnce::Tell(held);
+      return false;
+    }
     if (tier.Cost.type == CurrencyType::None) {
       G::playerCurrencyService->TryDeposit(tier.Containers,
                                            CurrencyOperationContext::OfferFreePurchase(offerId, tierIndex));

@@ -449,19 +449,20 @@ bool SpecialOfferService::IsSoldOut(const ISpecialOffer& offer, const std::vecto
 
 bool SpecialOfferService::IsSoldOut(const ISpecialOffer& offer) const { return IsSoldOut(offer, {}); }
 
-bool SpecialOfferService::IsOfferOnSale(int64_t offerId, const std::vector<Purchase>& awaited) const {
-  const auto offer = offerId ? GetSpecialOfferById(offerId) : nullptr;
-  return !offer || !IsSoldOut(*offer, awaited);
+bool SpecialOfferService::MayOfferBeHad(int64_t offerId, const std::vector<Purchase>& awaited) const {
+  if (offerId == 0) return true;
+  const auto offer = GetSpecialOfferById(offerId);
+  return offer && !IsSoldOut(*offer, awaited);
 }
 
-bool SpecialOfferService::AreManagersOnSale(const std::vector<PlayerCurrency>& contents,
-                                            const std::vector<Purchase>& awaited) {
-  return std::ranges::none_of(contents, [&](const PlayerCurrency& item) {
-    const bool manager = item.type == CurrencyType::PremiumManager || item.type == CurrencyType::PremiumManagerTLS;
-    return manager && std::ranges::any_of(awaited, [&](const Purchase& record) {
-             return std::ranges::any_of(record.Items, [&](const SerializablePlayerCurrency& awaited) {
-               return awaited.Type == item.type && awaited.TargetId == item.id;
-             });
-           });
+bool SpecialOfferService::MayManagersBeHad(const std::vector<PlayerCurrency>& goods,
+                                           const std::vector<Purchase>& awaited) {
+  return std::ranges::none_of(goods, [&](const PlayerCurrency& item) {
+    const auto yetToCome = [&](const Purchase& record) {
+      return std::ranges::any_of(record.Items, [&](const SerializablePlayerCurrency& awaited) {
+        return awaited.Type == item.type && awaited.TargetId == item.id;
+      });
+    };
+    return IsManagerReward(item) && (OwnedCount(item.type, item.id) >= 1 || std::ranges::any_of(awaited, yetToCome));
   });
 }

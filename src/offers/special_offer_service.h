@@ -69,10 +69,12 @@ class SpecialOfferService {
   // sold out, but that a manager's offer counts its manager owned in place of its purchases.
   bool IsSoldOut(const ISpecialOffer& offer, const std::vector<Purchase>& awaited) const;
   bool IsSoldOut(const ISpecialOffer& offer) const;
-  // An offer while it is not sold out, counting the orders yet to come of it; an offer not known, or none, always.
-  bool IsOfferOnSale(int64_t offerId, const std::vector<Purchase>& awaited) const;
-  // A manager is owned once: contents that bring one are not on sale while an order that brings it is yet to come.
-  static bool AreManagersOnSale(const std::vector<PlayerCurrency>& contents, const std::vector<Purchase>& awaited);
+  // An offer's tier may be had while the offer is not sold out, counting the orders yet to come of it; what is asked
+  // from no offer (0), as a pack of the shop, always, and from an offer not known, never.
+  bool MayOfferBeHad(int64_t offerId, const std::vector<Purchase>& awaited) const;
+  // A manager is owned once: goods that bring one may not be had while it is owned, or an order that brings it is
+  // yet to come.
+  static bool MayManagersBeHad(const std::vector<PlayerCurrency>& goods, const std::vector<Purchase>& awaited);
 
   std::shared_ptr<OutOfCustomers> outOfCustomers;
   std::vector<SpecialOfferData> cachedOffers;  // By expire time, whatever their state.

@@ -505,6 +505,47 @@ TEST_F(OfferPurchaseTest, AManagerWhoseOrderWaitsBehindAnotherIsPaidForOnce) {
   EXPECT_TRUE(Store::PendingOrders().empty());
 }
 
+// A manager is owned once, whichever way it is paid for. While its store order is yet to come, awaiting a parent's
+// approval or waiting behind another order of its product, its offer's tier for gems does not sell it: the gems would
+// buy the manager, and the order, once it comes, would bring nothing for the money paid.
+TEST_F(OfferPurchaseTest, AManagerWhoseOrderIsYetToComeIsNotSoldForGemsMeanwhile) {
+  struct Way {
+    std::string_view name;
+    std::string settings;
+    std::vector<int64_t> asked;  // of the store, in turn: the last is the manager tried for gems
+    int manager;
+    std::string untilYetToCome, untilCome;
+  };
+  const Way ways[] = {
+      {"awaiting approval", R"({"store": {"askToBuy": true, "approvalSeconds": 86400}})", {kManager2Offer}, 2, "",
+       "skip 86400\nwait 8\nrestart\nwait 8"},
+      {"waiting behind another", R"({"store": {"askToBuy": true}})", {kManager2Offer, kManager1Offer}, 1,
+       "restart\nwait 8", "restart\nwait 8"},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    StartAt(game, 60);
+    Play("until playButton\nwait 1");
+    const int32_t bought = G::userData->IapData.iapBoughtTotal;
+    std::ofstream(tempFolder / "ask.json") << way.settings;
+    Settings::Load(tempFolder / "ask.json");
+    for (const int64_t offer : way.asked) {
+      ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(offer, kStoreTier, false));
+      Play("until StoreSheet\nwait 1\ntap buyButton\nwait 4");
+    }
+    Settings::Load({});
+    if (!way.untilYetToCome.empty()) Play(way.untilYetToCome);
+    ASSERT_EQ(Manager(way.manager), 0) << "its order yet to come";
+    SetGems(300);
+    Handler().TryPurchaseSpecialOffer(way.asked.back(), kGemTier, false);
+    Play("wait 2");
+    EXPECT_EQ(Count(Gems), 300) << "gems taken for a manager whose order is yet to come";
+    Play(way.untilCome);
+    EXPECT_EQ(Manager(way.manager), 1);
+    EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, std::ssize(way.asked)) << "orders paid, one a manager";
+  }
+}
+
 // A parent's approval of an earlier request may come while the store's sheet asks the player for another product. The
 // order approved is delivered, and the request under way stands until its own answer: no other request starts behind
 // the sheet, and the player's answer to it is heard.

@@ -129,7 +129,7 @@ TEST_F(SpecialOfferServiceTest, AnOfferIsSoldOutOnceItsFirstTiersLimitIsReached)
     for (int i = 0; i < c.awaitedUnnamed; ++i) awaited.push_back({.ProductId = "offer01"});
     EXPECT_EQ(ActiveIds() == std::vector<int64_t>{7}, c.active) << "active";
     EXPECT_EQ(Service().HaveActiveSpecialOffers(), c.active) << "any offer left on sale";
-    EXPECT_EQ(Service().IsOfferOnSale(7, awaited), c.onSale) << "on sale in the shop";
+    EXPECT_EQ(Service().MayOfferBeHad(7, awaited), c.onSale) << "on sale in the shop";
   }
 }
 

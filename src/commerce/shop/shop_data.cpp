@@ -8,19 +8,15 @@
 #include "commerce/store/iap_transaction.h"
 #include "commerce/store/purchase_data.h"
 #include "commerce/store/purchase_handler.h"
+#include "commerce/store/sold_once.h"
 #include "commerce/store/what_a_product_sells.h"
-#include "data/liveevents/live_event_manager.h"
 #include "data/save/iap_data.h"
 #include "data/save/user_data.h"
 #include "engine/core/log.h"
-#include "events/spa_pass/spa_pass_service.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/util/util.h"
 #include "framework/zoq.h"
-#include "offers/chained_offer/chained_offer_manager.h"
-#include "offers/piggy_bank/piggy_service.h"
 #include "offers/special_offer_data.h"
-#include "offers/special_offer_service.h"
 #include "ui/alerts/alert_service.h"
 #include "ui/alerts/alert_type.h"
 
@@ -30,23 +26,6 @@ constexpr float kAlertSeconds = 3;
 
 // A record that no paid order is waiting for would only lie in the save.
 void DropUnpaidRecord(const std::string& productId) { G::gameSupport->iapHandler->DropUnpaidIAPData(productId); }
-
-// What is owned once is charged once: while its order is yet to come it is not owned, and so still on sale as its
-// owner keeps it, and a second order would pay again for what the first brings. Each owner answers, counting the
-// orders yet to come: the pass is bought once, the chain's step and the piggy bank's pot each paid once, a weekly
-// sale's product sells once in its run, an offer (the starter offer among them) as many times as it says, and a
-// manager is owned once, whichever offer or pack brings it.
-bool IsOnSale(const std::string& productId, const IapSourceReason& context, const std::vector<PlayerCurrency>& contents,
-              int64_t offerId, const std::vector<Purchase>& awaited) {
-  using R = IapSourceReason;
-  const std::string& source = context.Source;
-  const bool sold = source == R::SPA_PASS          ? G::spaPassService->IsPassOnSale(awaited)
-                    : source == R::CHAINED_OFFER   ? G::ChainedOfferManager->IsStepOnSale(awaited)
-                    : source == R::PIGGY           ? G::piggyService->IsPotOnSale(awaited)
-                    : source == R::SCHEDULED_OFFER ? G::liveEventManager->IsScheduledOfferOnSale(productId, awaited)
-                                                   : G::specialOfferService->IsOfferOnSale(offerId, awaited);
-  return sold && SpecialOfferService::AreManagersOnSale(contents, awaited);
-}
 
 bool IsOfferProduct(const PurchaseAdditionalData& additional) {
   return ProductSales::BringsItsOffersGoods(additional.ProductType);
@@ -77,14 +56,19 @@ void ShopData::PurchaseProduct(const std::string& productId, const IapSourceReas
   const CurrentOfferPurchase offer = OfferAskedFor(productId, additional);
   // An offer's product brings what its offer sells, and no other offer's goods.
   if (IsOfferProduct(additional) && offer.ProductId.empty()) contents.clear();
-  // The player is told why: a parent's approval awaited, or an order paid that comes with the next start.
-  if (!IsOnSale(productId, context, contents, offer.OfferId, store.Awaited(true))) {
-    Log::Info("{} awaits a parent's approval already", productId);
-    return OnPurchasePostponed(productId);
-  }
-  if (!IsOnSale(productId, context, contents, offer.OfferId, store.Awaited())) {
-    Log::Info("{} is paid already and comes with the next start", productId);
-    return OnPurchaseWaits(productId);
+  // What is owned once is charged once: while its order is yet to come it is not owned yet, and a second order would
+  // pay again for what the first brings. The player is told why: it is owned already, a parent's approval is
+  // awaited, or an order paid comes with the next start.
+  using enum SoldOnce::HeldBack;
+  switch (SoldOnce::WhatHoldsItBack({productId, offer.OfferId, contents})) {
+    case Nothing: break;
+    case Owned: Log::Info("{} is owned or sold out already", productId); return OnPurchaseFailed(productId);
+    case AwaitingApproval:
+      Log::Info("{} awaits a parent's approval already", productId);
+      return OnPurchasePostponed(productId);
+    case ComingNextStart:
+      Log::Info("{} is paid already and comes with the next start", productId);
+      return OnPurchaseWaits(productId);
   }
   requestUnderWay = store.NewRequestId();
   store.AddIAPData(productId, Util::ToArray(contents, &PlayerCurrency::ToSerializable), context, requestUnderWay,

@@ -109,8 +109,10 @@ class LiveEventManager {
   double GetPlayerSpendingInPeriod(int64_t timeToCheckFromSecs, int& totalTransactionCount) const;
   bool TryPurchaseScheduledOffer(ScheduledOfferType scheduledOfferType, int tierIndex,
                                  const std::string& purchaseLocation);
-  // A weekly sale's product sells once in its run: not while an order of it is yet to come (IAPHandler::Awaited).
-  bool IsScheduledOfferOnSale(const std::string& productId, const std::vector<Purchase>& awaited) const;
+  // A weekly sale's product, by either form of its id, sells once in its run: it may be had while its sale runs, under
+  // the sale's limit, unbought in this run, and no order of it is yet to come (IAPHandler::Awaited), each such order
+  // of the sale counting towards its limit.
+  bool MaySaleBeHad(const std::string& productId, const std::vector<Purchase>& awaited) const;
   void OnScheduledOfferPurchaseHandled(const std::string& productId, const std::string& reasonSource);
   void TryToClosePopupOffer(ScheduledOfferType offerType);
 

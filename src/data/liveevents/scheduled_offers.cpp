@@ -6,6 +6,7 @@
 #include "assets/asset_manager.h"
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/shop/shop_bundle_panel.h"
+#include "commerce/shop/shop_data.h"
 #include "commerce/shop/shop_window.h"
 #include "commerce/store/commerce_service.h"
 #include "commerce/store/iap_manager.h"
@@ -256,9 +257,20 @@ bool LiveEventManager::TryPurchaseScheduledOffer(ScheduledOfferType scheduledOff
   return G::commerceService->TryPurchase(action, IapSourceReason::ScheduledOffer());
 }
 
-bool LiveEventManager::IsScheduledOfferOnSale(const std::string& productId,
-                                              const std::vector<Purchase>& awaited) const {
-  return std::ranges::count(awaited, productId, &Purchase::ProductId) == 0;
+bool LiveEventManager::MaySaleBeHad(const std::string& productId, const std::vector<Purchase>& awaited) const {
+  const std::string shortId = ShopData::ShortId(productId);
+  const ScheduledOfferProduct sale = GetScheduledOfferData(shortId);
+  if (!sale.offer) return false;
+  const ScheduledOfferType type = sale.offer->ScheduledOfferType;
+  if (!IsOfferActive(type) || IsOfferExpired(type) || !IsScheduledOfferProductAvailableToPurchase(shortId))
+    return false;
+  const auto ofTheSale = [&](const Purchase& record) {
+    return std::ranges::count(sale.offer->Tiers, ShopData::ShortId(record.ProductId), &OfferTierData::ProductId) > 0;
+  };
+  const auto ofTheProduct = [&](const Purchase& record) { return ShopData::ShortId(record.ProductId) == shortId; };
+  const int limit = EntryOrLast(Config().offerPurchaseLimit, ToInt(type));
+  const bool underTheLimit = limit == 0 || limit > PurchaseCount(type) + std::ranges::count_if(awaited, ofTheSale);
+  return underTheLimit && std::ranges::none_of(awaited, ofTheProduct);
 }
 
 void LiveEventManager::OnScheduledOfferPurchaseHandled(const std::string& productId, const std::string& reasonSource) {

@@ -8,6 +8,7 @@
 #include "commerce/store/commerce_service.h"
 #include "commerce/store/iap_handler.h"
 #include "commerce/store/iap_source_reason.h"
+#include "commerce/store/sold_once.h"
 #include "data/save/currencies.h"
 #include "data/save/iap_data.h"
 #include "data/save/save_batch.h"
@@ -242,9 +243,8 @@ void SpaPassService::TryPurchaseSpaPass(const std::string& productId) {
   G::commerceService->TryPurchase({*target, CurrencyOperationContext::Iap(productId)}, IapSourceReason::SpaPass());
 }
 
-bool SpaPassService::IsPassOnSale(const std::vector<Purchase>& awaited) const {
-  return std::ranges::none_of(awaited,
-                              [](const Purchase& record) { return record.Source == IapSourceReason::SPA_PASS; });
+bool SpaPassService::MayPassBeHad(const std::vector<Purchase>& awaited) const {
+  return Record() && !IsSpaPassPaid() && SoldOnce::NoneYetToCome(awaited, IapSourceReason::SPA_PASS);
 }
 
 void SpaPassService::OnPurchaseHandled(const std::string& reasonSource) {

@@ -89,8 +89,9 @@ class SpaPassService {
   bool IsSpaPassPremiumRewardActive() const;
   std::string GetSpaPassPremiumProductId() const;
   void TryPurchaseSpaPass(const std::string& productId);
-  // The pass is bought once: it is not on sale while an order of it is yet to come (IAPHandler::Awaited).
-  bool IsPassOnSale(const std::vector<Purchase>& awaited) const;
+  // The pass is bought once in its season: it may be had while a pass runs, unpaid, and no order of it is yet to come
+  // (IAPHandler::Awaited).
+  bool MayPassBeHad(const std::vector<Purchase>& awaited) const;
   void OnPurchaseHandled(const std::string& reasonSource);
   void OpenSpaPassConfirmPopup(OfferedSource offeredSource);
   std::optional<SpaPassConfirmViewData> TryGetSpaConfirmViewData() const;

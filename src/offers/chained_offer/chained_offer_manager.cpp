@@ -5,8 +5,10 @@
 #include "app/signals/f.h"
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
+#include "commerce/shop/shop_data.h"
 #include "commerce/store/commerce_service.h"
 #include "commerce/store/iap_source_reason.h"
+#include "commerce/store/sold_once.h"
 #include "data/save/iap_data.h"
 #include "data/save/save_batch.h"
 #include "data/save/user_data.h"
@@ -203,9 +205,10 @@ bool ChainedOfferManager::TryPurchase() {
   return G::commerceService->TryPurchase(action, IapSourceReason::ChainedOffer());
 }
 
-bool ChainedOfferManager::IsStepOnSale(const std::vector<Purchase>& awaited) const {
-  return std::ranges::none_of(awaited,
-                              [](const Purchase& record) { return record.Source == IapSourceReason::CHAINED_OFFER; });
+bool ChainedOfferManager::MayStepBeHad(std::string_view productId, const std::vector<Purchase>& awaited) const {
+  const OfferTierData* step = IsChainedOfferActive() ? CurrentTier() : nullptr;
+  const std::string asked = productId.empty() ? "" : ShopData::ShortId(productId);
+  return step && step->ProductId == asked && SoldOnce::NoneYetToCome(awaited, IapSourceReason::CHAINED_OFFER);
 }
 
 bool ChainedOfferManager::TryClaimFreeTier(std::vector<PlayerCurrency>& rewards) {
@@ -214,6 +217,12 @@ bool ChainedOfferManager::TryClaimFreeTier(std::vector<PlayerCurrency>& rewards)
   // A saved index past the tiers, a tier sold in the store, or a chain that no longer runs gives nothing.
   const OfferTierData* tier = IsChainedOfferActive() ? CurrentTier() : nullptr;
   if (!tier || !tier->ProductId.empty()) return false;
+  // A claim asks as a purchase does: while an order of the chain is yet to come, it pays for the step on offer.
+  if (const auto held = SoldOnce::WhatHoldsItBack({.offerId = cachedData->OfferId, .goods = tier->FirstItems()});
+      held != SoldOnce::HeldBack::Nothing) {
+    SoldOnce::Tell(held);
+    return false;
+  }
   rewards = tier->FirstItems();
   // The step's goods and the move to the next step reach the disk in one save, or a kill could pay the step and
   // leave it on offer.

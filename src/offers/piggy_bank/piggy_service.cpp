@@ -5,9 +5,11 @@
 #include "app/network_service.h"
 #include "app/signals/f.h"
 #include "commerce/currency/currency_operation_context.h"
+#include "commerce/shop/shop_data.h"
 #include "commerce/store/commerce_service.h"
 #include "commerce/store/iap_handler.h"
 #include "commerce/store/iap_source_reason.h"
+#include "commerce/store/sold_once.h"
 #include "data/config/game_config.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/iap_data.h"
@@ -194,7 +196,7 @@ bool PiggyService::TryStartCollectTimer(int tierIdx) {
 // A new pot would take the place of the one that an order yet to come pays out.
 void PiggyService::CheckForReappear() {
   if (!cachedPiggy || BelowUnlockLevel(PiggyUnlockLevel)) return;
-  if (!IsPotOnSale(G::gameSupport->iapHandler->Awaited())) return;
+  if (!SoldOnce::NoneYetToCome(G::gameSupport->iapHandler->Awaited(), IapSourceReason::PIGGY)) return;
   std::shared_ptr<const PiggyOfferData> piggy;
   PiggyOfferTierData tier;
   if (!GetPiggyAndTier(piggy, tier)) return;
@@ -286,8 +288,11 @@ bool PiggyService::TryPurchase() {
                                          IapSourceReason::Piggy());
 }
 
-bool PiggyService::IsPotOnSale(const std::vector<Purchase>& awaited) const {
-  return std::ranges::none_of(awaited, [](const Purchase& record) { return record.Source == IapSourceReason::PIGGY; });
+bool PiggyService::MayPotBeHad(std::string_view productId, const std::vector<Purchase>& awaited) const {
+  std::shared_ptr<const PiggyOfferData> piggy;
+  PiggyOfferTierData tier;
+  return GetPiggyAndTier(piggy, tier) && ShopData::ShortId(productId) == tier.ProductId &&
+         GetCurrentGems() >= tier.MinGems && SoldOnce::NoneYetToCome(awaited, IapSourceReason::PIGGY);
 }
 
 // The pot goes on filling while its order awaits a parent's approval, and the order pays the pot as it stands when it

@@ -103,8 +103,9 @@ class PiggyService {
   void TryCheckPiggyPopupCooldown();
   bool TryPurchase();
   // The pot is paid out once: while an order of it is yet to come (IAPHandler::Awaited), the pot shown is the one it
-  // pays, as it stands when the order comes, and it is not on sale.
-  bool IsPotOnSale(const std::vector<Purchase>& awaited) const;
+  // pays, as it stands when the order comes. It may be had, by its tier's product, once it holds its tier's minimum,
+  // while no such order is yet to come.
+  bool MayPotBeHad(std::string_view productId, const std::vector<Purchase>& awaited) const;
 
   // --- The debug menu
   void DEBUGExpirePiggy();
