@@ -1,0 +1,258 @@
+// What sells once is had once and paid for once, whichever way the player pays for it.
+#include "commerce/store/sold_once.h"
+
+#include <fstream>
+
+#include <fmt/ranges.h>
+
+#include "app/game_support.h"
+#include "commerce/currency/player_currency_service.h"
+#include "commerce/shop/shop_data.h"
+#include "commerce/store/iap_handler.h"
+#include "data/config/game_config.h"
+#include "data/liveevents/live_event_manager.h"
+#include "data/save/user_data.h"
+#include "drive/start_at.h"
+#include "events/spa_pass/spa_pass_service.h"
+#include "offers/chained_offer/chained_offer_manager.h"
+#include "offers/config/offer.h"
+#include "offers/offer_handler.h"
+#include "offers/piggy_bank/piggy_service.h"
+#include "offers/raw_offer_data_provider.h"
+#include "offers/special_offer_service.h"
+#include "platform/settings.h"
+#include "platform/storage/preferences.h"
+#include "platform/store/store.h"
+#include "support/game_test.h"
+
+namespace {
+
+using enum CurrencyType;
+
+constexpr int64_t kManager2Offer = 902, kStarterOffer = 182, kPiggyOffer = 814, kLimitedOffer = 77;
+constexpr int kGemTier = 0, kStoreTier = 1, kPackTier = 2;
+
+class SoldOnceTest : public GameTest {
+ protected:
+  // One way to pay for the product. The chain's free claim has the step after the one paid for once that one is
+  // delivered, which is another step, and so is tried only while the order is yet to come.
+  struct Way {
+    std::string_view name;
+    std::function<void()> pay;
+    bool whileYetToComeOnly = false;
+  };
+  // A product sold once, on sale at its level once set up, and set up again after each start where a start forgets it.
+  // Its first way makes the order.
+  struct Product {
+    std::string_view name;
+    int level;
+    std::function<void()> setUp, again;
+    std::vector<Way> ways;
+  };
+  // How its order is yet to come, or that it came.
+  enum class State { AwaitingApproval, WaitingBehindAnother, Delivered };
+
+  // Everything that a way to pay takes or gives: the player's currencies, what is counted as bought of the offers and
+  // the sales, the pass, the chain's step and the pot, and the orders delivered.
+  static std::string Holdings() {
+    const UserData& user = *G::userData;
+    std::vector<std::string> offers;
+    for (const OfferPurchaseData& entry : user.IapData.OfferPurchaseData)
+      offers.push_back(fmt::format("{}/{}:{}", entry.OfferId, entry.ProductId, entry.Amount));
+    return fmt::format(
+        "gems {}, coins {}, more customers {}, managers {} and {}, pass paid {}, chain step {}, pot {}, offers {}, "
+        "sales {}, orders {}",
+        user.Currencies.Gems, G::playerCurrencyService->GetCount(Coins),
+        G::playerCurrencyService->GetCount(MoreCustomers), user.Currencies.PremiumManager,
+        user.Currencies.PremiumManagerTLS, G::spaPassService->IsSpaPassPaid(), user.chainedOfferUserData.currTierIdx,
+        G::piggyService->GetCurrentGems(), offers, user.IapData.scheduledOfferPurchasesCountArray,
+        user.IapData.iapBoughtTotal);
+  }
+
+  // A second order of the product, asked for with a request of its own, as the store tells of it: it comes behind the
+  // first, which awaits approval.
+  static void OrderTwice() {
+    std::vector<Store::Order> orders = Store::DeferredOrders();
+    ASSERT_EQ(orders.size(), 1u);
+    Store::Order again = orders.front();
+    const std::string firstId = again.transactionId;
+    again.transactionId += ".again";
+    again.receipt.replace(again.receipt.find(firstId), firstId.size(), again.transactionId);
+    again.requestId += ".again";
+    orders.push_back(again);
+    Store::SetDeferredOrders(orders);
+    auto& records = G::userData->IapData.Purchases;
+    ASSERT_EQ(records.size(), 1u);
+    Purchase record = records.front();
+    record.RequestId = again.requestId;
+    records.push_back(record);
+    G::Save(false);
+    ASSERT_TRUE(Preferences::WaitForCopy());
+  }
+
+  void Restart(const Product& product, std::string_view script) {
+    Play(std::string(script));
+    if (product.again) product.again();
+  }
+
+  std::string paidProduct;    // The full id of the order's product.
+  ScheduledOfferType sale{};  // The one that runs.
+
+  std::vector<Product> Products() {
+    const auto paidStepOnOffer = [] {
+      std::vector<PlayerCurrency> rewards;
+      while (G::ChainedOfferManager->TryClaimFreeTier(rewards)) {
+      }
+      G::userData->chainedOfferUserData.lastPurchasedTierIdx = G::userData->chainedOfferUserData.currTierIdx;
+    };
+    const auto fullPot = [] {
+      G::userData->OfferCache = {};
+      G::userData->Stats.LastChancePoppedPiggyId = 0;
+      std::shared_ptr<Offer> piggy;
+      for (const Offer& offer : G::gameConfig->offerConfig.offers)
+        if (offer.Id == kPiggyOffer) piggy = std::make_shared<Offer>(offer);
+      G::piggyService->OnOccasionDataRefreshed({}, piggy, nullptr);
+      for (int win = 0; win < 12; ++win) G::piggyService->AddVictory();
+    };
+    // Sold once, from the store, for gems or free.
+    const auto limitedOffer = [] {
+      std::vector<Offer>& offers = G::gameConfig->offerConfig.offers;
+      if (std::ranges::count(offers, kLimitedOffer, &Offer::Id) == 0)
+        offers.push_back({.Id = kLimitedOffer,
+                          .validUntilDate = "9999-12-31T00:00:00.000Z",
+                          .Tiers = {{"offer01", {{Coins, 500}}, R"({"MaxPurchases":1})"},
+                                    {"", {{Coins, 500}}, R"({"TierCost":300})"},
+                                    {"", {{Coins, 500}}, "{}"}},
+                          .ExtraData = R"({"Type": 1, "Theme": "pack01", "DisplayType": 2})"});
+      Await(G::rawOfferDataProvider->RefreshOccasionData());
+      for (SpecialOfferData& offer : G::specialOfferService->cachedOffers)
+        if (offer.OfferId == kLimitedOffer) offer.Tiers.at(2).Cost = {};
+    };
+    // The owners that know their products by themselves: the shop's road asked for the product of the order, from
+    // no window of the owner's.
+    const Way byItsProductAlone{"the store, asked for its product alone",
+                                [this] { G::shopData->PurchaseProduct(paidProduct, IapSourceReason::Shop()); }};
+    const auto offer = [](std::string_view name, int64_t id, int tier, bool fromCollectionBook = false) {
+      return Way{name, [=] { G::offerHandler->TryPurchaseSpecialOffer(id, tier, fromCollectionBook); }};
+    };
+    return {
+        {"the spa pass",
+         60,
+         {},
+         {},
+         {{"the store, from the pass's window",
+           [] { G::spaPassService->TryPurchaseSpaPass(G::spaPassService->GetSpaPassPremiumProductId()); }},
+          byItsProductAlone}},
+        {"a manager",
+         60,
+         {},
+         {},
+         {offer("the store, alone", kManager2Offer, kStoreTier), offer("gems", kManager2Offer, kGemTier),
+          offer("the store, in a pack", kManager2Offer, kPackTier),
+          offer("the store, from the collection book", kManager2Offer, kStoreTier, true)}},
+        {"the starter offer", 60, {}, {}, {offer("the store", kStarterOffer, 0)}},
+        {"the chain's step",
+         45,
+         paidStepOnOffer,
+         {},
+         {{"the store", [] { G::ChainedOfferManager->TryPurchase(); }},
+          {"a free claim",
+           [] {
+             std::vector<PlayerCurrency> rewards;
+             G::ChainedOfferManager->TryClaimFreeTier(rewards);
+           },
+           true},
+          byItsProductAlone}},
+        {"the piggy bank's pot",
+         31,
+         fullPot,
+         {},
+         {{"the store", [] { G::piggyService->TryPurchase(); }}, byItsProductAlone}},
+        {"a weekly sale",
+         141,
+         [this] {
+           Play("wait 2\nrestart\nuntil playButton");
+           // The local live-ops service runs one sale a day.
+           const std::vector<ScheduledOfferType> running = G::liveEventManager->GetActiveOffers();
+           const auto active = std::ranges::find_if(
+               running, [](ScheduledOfferType type) { return G::liveEventManager->IsOfferActive(type); });
+           ASSERT_NE(active, running.end()) << "a sale runs";
+           sale = *active;
+         },
+         {},
+         {{"the store, from the sale's window",
+           [this] { G::liveEventManager->TryPurchaseScheduledOffer(sale, 0, "Popup"); }},
+          {"the store, from the shop's banner",
+           [this] { G::liveEventManager->TryPurchaseScheduledOffer(sale, 0, "Shop"); }},
+          byItsProductAlone}},
+        {"an offer at its limit",
+         60,
+         limitedOffer,
+         limitedOffer,
+         {offer("the store", kLimitedOffer, 0), offer("gems", kLimitedOffer, 1),
+          offer("a free tier", kLimitedOffer, 2)}},
+    };
+  }
+};
+
+// Every product sold once, by every way to pay for it, while its order awaits a parent's approval, while it waits
+// behind another order of its product, and once it is delivered: no way takes or gives anything, nor reaches the
+// store, and each order charged is delivered once.
+TEST_F(SoldOnceTest, NoWayToPayHasWhatIsSoldOnceTwiceOrPaysForItTwice) {
+  struct Case {
+    State state;
+    std::string_view name, settings, untilYetToCome, untilCome;
+    int orders;
+  };
+  const Case cases[] = {
+      {State::AwaitingApproval, "awaiting approval", R"({"store": {"askToBuy": true, "approvalSeconds": 86400}})", "",
+       "skip 86400\nwait 8\nrestart\nwait 8", 1},
+      {State::WaitingBehindAnother, "waiting behind another", R"({"store": {"askToBuy": true}})", "restart\nwait 8",
+       "restart\nwait 8", 2},
+      {State::Delivered, "delivered", "{}", "", "", 1},
+  };
+  for (const Product& product : Products()) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(fmt::format("{}, {}", product.name, c.name));
+      StartAt(game, product.level);
+      Play("until playButton\nwait 1");
+      if (product.setUp) product.setUp();
+      G::userData->Currencies.Gems = 1000;
+      const int32_t bought = G::userData->IapData.iapBoughtTotal;
+      std::ofstream(tempFolder / "ask.json") << c.settings;
+      Settings::Load(tempFolder / "ask.json");
+      product.ways.front().pay();
+      ASSERT_TRUE(StepUntil([] { return Store::IsAsking(); }, 3)) << "the product asked of the store";
+      paidProduct = G::userData->IapData.Purchases.back().ProductId;
+      Play("wait 1\ntap buyButton\nwait 4");
+      Settings::Load({});
+      if (c.state == State::WaitingBehindAnother) OrderTwice();
+      if (!c.untilYetToCome.empty()) Restart(product, c.untilYetToCome);
+      if (c.state == State::Delivered) {
+        ASSERT_EQ(G::userData->IapData.iapBoughtTotal - bought, 1) << "delivered";
+      } else {
+        ASSERT_FALSE(G::gameSupport->iapHandler->Awaited().empty()) << "its order yet to come";
+      }
+
+      for (const Way& way : product.ways) {
+        if (way.whileYetToComeOnly && c.state == State::Delivered) continue;
+        SCOPED_TRACE(way.name);
+        const std::string held = Holdings();
+        way.pay();
+        const bool asked = StepUntil([] { return Store::IsAsking(); }, 2);
+        EXPECT_FALSE(asked) << "asked of the store";
+        if (asked) Play("wait 1\ntap buyButton\nwait 4");
+        Play("wait 1");
+        EXPECT_EQ(Holdings(), held) << "had or paid for";
+      }
+
+      if (!c.untilCome.empty()) Restart(product, c.untilCome);
+      EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, c.orders) << "orders charged, each delivered once";
+      EXPECT_TRUE(G::userData->IapData.Purchases.empty());
+      EXPECT_TRUE(Store::DeferredOrders().empty());
+      EXPECT_TRUE(Store::PendingOrders().empty());
+    }
+  }
+}
+
+}  // namespace
