@@ -41,7 +41,7 @@ Ref<SceneObject> AssetManager::GetOriginalPrefab(const std::string& name, const 
   if (const auto original = Zoq::Asset()->GetPrefab(bundleName, name)) return original;
   if (Zoq::Asset()->IsAssetLoaded(bundleName) && AssetUtil::SetAsideIfDamaged(bundleName)) {
     Zoq::Asset()->UnloadBundle(bundleName, false);  // What was taken from it stays in use until it is replaced.
-    G::bundleDownloadManager->TryDownloadLocationBundles();
+    Detach(G::bundleDownloadManager->FetchWhatWasSetAside());
     Zoq::Asset()->LoadBundle(bundleName, AssetUtil::FindBundle(bundleName));
     if (const auto shipped = Zoq::Asset()->GetPrefab(bundleName, name)) return shipped;
   }

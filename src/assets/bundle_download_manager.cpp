@@ -84,6 +84,11 @@ void BundleDownloadManager::TryDownloadLocationBundles() {
   Detach(DownloadLocationBundles(Zoq::Download()->headerData, G::sagaMapService->GetMaxTotalUnlockedLevel()));
 }
 
+Task<> BundleDownloadManager::FetchWhatWasSetAside() {
+  co_await Until([this] { return !IsDownloading(Zoq::Download()->headerData); });
+  co_await DownloadLocationBundles(Zoq::Download()->headerData, G::sagaMapService->GetMaxTotalUnlockedLevel());
+}
+
 Task<> BundleDownloadManager::DownloadLocationBundles(Header headerData, int32_t currentLevel, bool forceDownload) {
   if (IsDownloading(headerData) && !forceDownload) co_return;
   const Batch batch = PlanBatch(headerData, currentLevel);

@@ -30,6 +30,9 @@ class BundleDownloadManager {
   void RefreshConfig();
 
   void TryDownloadLocationBundles();
+  // A location run of its own for a download set aside as damaged: once the run under way, which planned its files
+  // before, has ended. It ends as that run does.
+  Task<> FetchWhatWasSetAside();
   // Fetches the bundles whose level trigger has been reached. Unless forced, ends at once while the header downloads.
   Task<> DownloadLocationBundles(Header headerData, int32_t currentLevel, bool forceDownload = false);
   // Fetches all of the header's bundles; false when some are still missing. `source` names the caller in the log.

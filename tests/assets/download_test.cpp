@@ -262,11 +262,14 @@ TEST_F(DownloadTest, ATemplateMissingFromAVouchedDownloadThatDamageChangedSetsIt
     std::function<std::string(std::string)> damage;
     std::string_view asked;
     bool setAside;
+    // Another bundle being fetched as the template is asked for, by a run that planned its files before.
+    bool runUnderWay = false;
   };
+  const auto aName = [&](std::string b) { return damaged(b, "Xml/room", 7); };
   const Case cases[] = {
-      {"a letter of a template's name in the directory", [&](std::string b) { return damaged(b, "Xml/room", 7); },
-       "room", true},
+      {"a letter of a template's name in the directory", aName, "room", true},
       {"a byte of a template's text", [&](std::string b) { return damaged(b, "Root", 1); }, "room", true},
+      {"a letter of a template's name in the directory, while a run is under way", aName, "room", true, true},
       {"nothing, and a template that the download never held asked", [](std::string b) { return b; }, "hall", false},
   };
   G::userData->Progress.Levels.assign(29, 1);  // won up to level 30
@@ -277,11 +280,12 @@ TEST_F(DownloadTest, ATemplateMissingFromAVouchedDownloadThatDamageChangedSetsIt
     hostedFiles[bundle + ".manifest"] = "CRC: a\nTextAsset/version\nXml/room\n";
     AssetUtil::DeleteFile(AssetUtil::GetBundlePath(bundle + ".damaged"));
     Publish(Parameter::S3_FILENAME, {{bundle, bundle + ".manifest", "a", std::ssize(hostedFiles[bundle]),
-                                      std::ssize(hostedFiles[bundle + ".manifest"])}});
+                                      std::ssize(hostedFiles[bundle + ".manifest"])},
+                                     Host("other")});
     G::asset->UnloadBundle(bundle);
     AssetUtil::DeleteFile(AssetUtil::GetBundlePath(bundle));
     AssetUtil::currentBundleCRC.Remove(bundle);
-    ASSERT_THAT(FetchAtLevel(5), ElementsAre(bundle));
+    ASSERT_THAT(FetchAtLevel(5), testing::Contains(bundle));
     Restart();  // which reads it whole, and vouches for it
 
     const auto file = AssetUtil::GetBundlePath(bundle);
@@ -293,11 +297,18 @@ TEST_F(DownloadTest, ATemplateMissingFromAVouchedDownloadThatDamageChangedSetsIt
     ASSERT_FALSE(AssetUtil::BundleExistPersistent(bundle + ".damaged")) << "a start reads it again";
 
     ASSERT_TRUE(G::asset->LoadBundle(bundle));
+    if (c.runUnderWay) {
+      AssetUtil::DeleteFile(AssetUtil::GetBundlePath("other"));
+      Detach(G::bundleDownloadManager->DownloadLocationBundles(Zoq::Download()->headerData, 30));
+      ASSERT_TRUE(IsDownloading());
+    }
     requestedFiles.clear();
     EXPECT_FALSE(G::asset->GetOriginalPrefab(std::string(c.asked), bundle));
     EXPECT_EQ(AssetUtil::BundleExistPersistent(bundle + ".damaged"), c.setAside);
-    StepUntil([] { return !IsDownloading(); });
+    const auto fetched = [&] { return std::ranges::count(requestedFiles, bundle) > 0 && !IsDownloading(); };
+    EXPECT_EQ(StepUntil(fetched, 5), c.setAside);
     std::erase_if(requestedFiles, [](const std::string& name) { return name.ends_with(".manifest"); });
+    std::erase(requestedFiles, "other");
     EXPECT_EQ(requestedFiles, c.setAside ? std::vector{bundle} : std::vector<std::string>{});
     if (c.setAside) {
       G::asset->LoadBundle(bundle);

@@ -379,10 +379,14 @@ Task<bool> SceneLoader::LoadLocationInternal(std::shared_ptr<LevelDataStorage> l
 }
 
 // A download found damaged as the room was read from it is set aside and fetched again, while the loading cover
-// stands, and the room read once more from what was fetched. False where nothing was fetched, as without internet.
+// stands with its bar, and the room read once more from what was fetched. False where nothing was fetched, as without
+// internet.
 Task<bool> SceneLoader::LoadFetchedAgain(std::shared_ptr<LevelDataStorage> levelDataStorage) {
   const int32_t location = levelDataStorage->LevelInfo.Location;
-  if (G::bundleDownloadManager->BundleLocationIsDownloaded(location) || !IsMainContentDownloading()) co_return false;
+  if (G::bundleDownloadManager->BundleLocationIsDownloaded(location)) co_return false;
+  ShowProgressBar();
+  co_await G::bundleDownloadManager->FetchWhatWasSetAside();
+  if (!G::bundleDownloadManager->BundleLocationIsDownloaded(location)) co_return false;
   co_await LoadLocationBundle(location);
   co_return co_await LoadLocationInternal(std::move(levelDataStorage), false);
 }

@@ -1,0 +1,116 @@
+// A download that a start found sound is not read again while its file keeps its size, time and place, but a disk's
+// damage can change its bytes and keep all three. A real game at level 30, whose spa's room and saga map came as
+// downloads, has one of them damaged in place with its time kept and starts again: the download that lacks what the
+// game asks of it is set aside and fetched again, the map's own copy that ships with the game standing in meanwhile,
+// and Play opens the level. Without internet, Play goes back to the map, and once the device is online again it opens
+// the level with the room fetched again.
+#include <fstream>
+
+#include "app/parameter.h"
+#include "assets/asset_util.h"
+#include "support/game_test.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLevel = 30;
+
+// The byte at that place of the file changed, the file's size, time and place on the disk kept.
+void ChangeInPlace(const fs::path& file, size_t at) {
+  const auto modified = fs::last_write_time(file);
+  std::fstream bytes(file, std::ios::binary | std::ios::in | std::ios::out);
+  bytes.seekg(static_cast<std::streamoff>(at));
+  const char byte = static_cast<char>(bytes.get());
+  bytes.seekp(static_cast<std::streamoff>(at));
+  bytes.put(static_cast<char>(byte ^ 0x01));
+  bytes.close();
+  fs::last_write_time(file, modified);
+}
+
+std::string Read(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+}  // namespace
+
+class DamagedDownloadTest : public GameTest {
+ protected:
+  fs::path Download(std::string_view bundle) const {
+    return game.Options().dataFolder / "Bundle" / Parameter::GetFullAppVersion() / bundle;
+  }
+};
+
+TEST_F(DamagedDownloadTest, ADownloadThatDamageChangedInPlaceIsFetchedAgainAndTheLevelPlays) {
+  // What the damage changes: a letter of an entry's name in the bundle's directory, which then names another entry,
+  // or a byte of what the entry holds, which then fails its checksum.
+  enum class Damage { ANameInTheDirectory, ItsData };
+  struct Case {
+    std::string_view name, bundle, entry;
+    Damage damage;
+    bool online;
+  };
+  using enum Damage;
+  const Case cases[] = {
+      {"a letter of a station's name in the room's download", "location_1", "Xml/station_waiting_1",
+       ANameInTheDirectory, true},
+      {"a letter of the room's name in its download", "location_1", "Xml/main_location", ANameInTheDirectory, true},
+      {"a byte of the room in its download", "location_1", "Xml/main_location", ItsData, true},
+      {"a byte of the room in its download, offline", "location_1", "Xml/main_location", ItsData, false},
+      {"a letter of a place's name in the saga map's download", "map_1", "Xml/location_land_1", ANameInTheDirectory,
+       true},
+  };
+  // A zip's entry has its name twice: in its own header before its data, and in the directory at the file's end.
+  const auto placeOf = [](const std::string& bytes, const Case& c) {
+    if (c.damage == ANameInTheDirectory) return bytes.rfind(c.entry) + c.entry.size() - 2;
+    constexpr size_t kHeader = 30, kNameLength = 26, kExtraLength = 28, kIntoTheData = 20;
+    const size_t header = bytes.find(c.entry) - kHeader;
+    const auto twoBytes = [&](size_t at) {
+      return static_cast<uint8_t>(bytes[at]) | static_cast<size_t>(static_cast<uint8_t>(bytes[at + 1])) << 8;
+    };
+    return header + kHeader + twoBytes(header + kNameLength) + twoBytes(header + kExtraLength) + kIntoTheData;
+  };
+  const fs::path pristine = tempFolder / "pristine";
+  Play(fmt::format("start-at {}\nuntil playButton\nwait 20", kLevel));
+  game.Quit();
+  ASSERT_TRUE(fs::exists(Download("location_1"))) << "the room comes as a download";
+  // A start that reads every download whole once, as after one that fetched them.
+  game.Boot();
+  game.WaitUntilReady();
+  game.Quit();
+  fs::copy(game.Options().dataFolder, pristine, fs::copy_options::recursive);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(game.Options().dataFolder);
+    fs::copy(pristine, game.Options().dataFolder, fs::copy_options::recursive);
+    // A copy is a new file to the check that vouches for a download: a start reads them all whole again.
+    game.Boot();
+    game.WaitUntilReady();
+    game.Quit();
+    const fs::path file = Download(c.bundle);
+    ASSERT_NE(Read(file).find(c.entry), std::string::npos);
+    ChangeInPlace(file, placeOf(Read(file), c));
+
+    game.Boot();
+    game.WaitUntilReady();
+    if (!c.online) {
+      Play("network off");
+      Play(
+          "until NoInternetWindow\ntap \"Ok\"\nuntil-gone NoInternetWindow\nwait 1\ntap playButton\nuntil "
+          "Classic/playButton\ntap Classic/playButton\nwait 5\n"
+          "until playButton");
+      EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
+      EXPECT_FALSE(fs::exists(file)) << "fetched offline";
+      Play("network on");
+    }
+    Play(
+        "until playButton\nwait 3\ntap playButton\nuntil Classic/playButton\ntap Classic/playButton\nuntil LevelIntro");
+    EXPECT_TRUE(fs::exists(file.string() + ".damaged")) << "set aside";
+    EXPECT_TRUE(fs::exists(file)) << "fetched again";
+    EXPECT_NE(Read(file), Read(file.string() + ".damaged"));
+    game.Quit();
+    if (::testing::Test::HasFailure()) return;
+  }
+  fs::remove_all(pristine);
+}
