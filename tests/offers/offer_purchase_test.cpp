@@ -517,10 +517,18 @@ TEST_F(OfferPurchaseTest, AManagerWhoseOrderIsYetToComeIsNotSoldForGemsMeanwhile
     std::string untilYetToCome, untilCome;
   };
   const Way ways[] = {
-      {"awaiting approval", R"({"store": {"askToBuy": true, "approvalSeconds": 86400}})", {kManager2Offer}, 2, "",
+      {"awaiting approval",
+       R"({"store": {"askToBuy": true, "approvalSeconds": 86400}})",
+       {kManager2Offer},
+       2,
+       "",
        "skip 86400\nwait 8\nrestart\nwait 8"},
-      {"waiting behind another", R"({"store": {"askToBuy": true}})", {kManager2Offer, kManager1Offer}, 1,
-       "restart\nwait 8", "restart\nwait 8"},
+      {"waiting behind another",
+       R"({"store": {"askToBuy": true}})",
+       {kManager2Offer, kManager1Offer},
+       1,
+       "restart\nwait 8",
+       "restart\nwait 8"},
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
