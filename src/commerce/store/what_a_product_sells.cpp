@@ -10,6 +10,7 @@
 #include "events/spa_pass/spa_pass_service.h"
 #include "offers/chained_offer/chained_offer_manager.h"
 #include "offers/offer_handler.h"
+#include "offers/out_of_customers.h"
 #include "offers/piggy_bank/piggy_service.h"
 #include "offers/special_offer_data.h"
 #include "offers/special_offer_service.h"
@@ -104,28 +105,31 @@ std::vector<Purchase> WhatItMaySell(const std::string& productId) {
 
 std::vector<Purchase> OffersThatSell(const std::string& productId) {
   const std::string shortId = ShopData::ShortId(productId);
-  const std::string fullId = ShopData::FullId(productId);
   std::vector<Purchase> sold;
-  const auto tiersOf = [&](std::vector<SpecialOfferData> offers) {
+  const auto tiersOf = [&](const ISpecialOffer& offer) {
+    const std::vector<OfferTierData>& tiers = offer.GetTiers();
+    for (int tier = 0; tier < std::ssize(tiers); ++tier) {
+      if (tiers[tier].ProductId != shortId) continue;
+      std::vector<CurrencyItems> items;
+      OfferHandler::ConvertItems(tiers[tier].Containers, items);
+      sold.push_back({.ProductId = ShopData::FullId(productId),
+                      .Items = Serializable(items),
+                      .Source = G::offerHandler->PurchaseReason(offer.GetOfferId(), false).Source,
+                      .OfferId = offer.GetOfferId(),
+                      .Tier = tier});
+    }
+  };
+  const auto tiersOfEach = [&](std::vector<SpecialOfferData> offers) {
     std::ranges::stable_partition(
         offers, [](const SpecialOfferData& offer) { return !G::specialOfferService->IsSoldOut(offer); });
-    for (const SpecialOfferData& offer : offers) {
-      for (int tier = 0; tier < std::ssize(offer.Tiers); ++tier) {
-        if (offer.Tiers[tier].ProductId != shortId) continue;
-        std::vector<CurrencyItems> items;
-        OfferHandler::ConvertItems(offer.Tiers[tier].Containers, items);
-        sold.push_back({.ProductId = fullId,
-                        .Items = Serializable(items),
-                        .Source = G::offerHandler->PurchaseReason(offer.OfferId, false).Source,
-                        .OfferId = offer.OfferId,
-                        .Tier = tier});
-      }
-    }
+    for (const SpecialOfferData& offer : offers) tiersOf(offer);
   };
   std::vector<SpecialOfferData> running;
   G::specialOfferService->GetAllActiveOffers(running);
-  tiersOf(std::move(running));
-  if (sold.empty()) tiersOf(G::specialOfferService->cachedOffers);
+  tiersOfEach(std::move(running));
+  // The customers offer is sold around a near miss, never among the active offers.
+  if (const auto customers = G::specialOfferService->outOfCustomers) tiersOf(*customers);
+  if (sold.empty()) tiersOfEach(G::specialOfferService->cachedOffers);
   return sold;
 }
 

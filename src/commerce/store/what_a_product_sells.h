@@ -17,8 +17,9 @@ bool BringsItsOffersGoods(ProductType type);
 // is of that product, then the tiers of the offers that sell it (OffersThatSell); and else the product's own contents.
 std::vector<Purchase> WhatItMaySell(const std::string& productId);
 // The tiers of the offers that sell the product, as an order of it is counted as bought: the running offers first,
-// one still on sale before one sold out, which sells nothing more; where none runs, as in a save from before its
-// offers open, every offer that sells it. Empty where no offer sells it.
+// one still on sale before one sold out, which sells nothing more, and the customers offer, which sells around a near
+// miss; where none of them sells it, as in a save from before its offers open, every offer that does. Empty where no
+// offer sells it.
 std::vector<Purchase> OffersThatSell(const std::string& productId);
 // What an order of the product brings once its record is lost, the likeliest of WhatItMaySell: a product that the
 // content sells is never answered with nothing, nor with another request's goods.

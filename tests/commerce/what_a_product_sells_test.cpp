@@ -1,0 +1,245 @@
+// What an order brings by its product alone, where no save holds its request's record any more.
+#include <set>
+
+#include <fmt/ranges.h>
+
+#include "app/game_support.h"
+#include "commerce/currency/player_currency_service.h"
+#include "commerce/shop/shop_data.h"
+#include "commerce/store/commerce_service.h"
+#include "commerce/store/iap_handler.h"
+#include "commerce/store/iap_manager.h"
+#include "commerce/store/what_a_product_sells.h"
+#include "data/config/game_config.h"
+#include "data/db/db_service.h"
+#include "data/db/shop_rows.h"
+#include "data/liveevents/live_event_manager.h"
+#include "data/save/user_data.h"
+#include "drive/start_at.h"
+#include "engine/core/date_time.h"
+#include "engine/core/json.h"
+#include "events/spa_pass/spa_pass_service.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "framework/time_manager.h"
+#include "framework/zoq.h"
+#include "offers/chained_offer/chained_offer_manager.h"
+#include "offers/offer_handler.h"
+#include "offers/offer_purchase_service.h"
+#include "offers/out_of_customers.h"
+#include "offers/piggy_bank/piggy_service.h"
+#include "offers/special_offer_data.h"
+#include "offers/special_offer_service.h"
+#include "platform/store/store.h"
+#include "support/game_test.h"
+
+namespace {
+
+using enum CurrencyType;
+
+constexpr int64_t kADay = 86400;
+
+class WhatAProductSellsTest : public GameTest {
+ protected:
+  // Every request that the player may make now of a product not yet held: the product, who sells it, and the ask.
+  struct Request {
+    std::string product, seller;
+    std::function<bool()> ask;
+  };
+  std::vector<Request> WhatIsOnSale() const {
+    std::vector<Request> requests;
+    const auto add = [&](std::string seller, const std::string& product, std::function<bool()> ask) {
+      const std::string id = ShopData::FullId(product);
+      if (product.empty() || held.contains(id) || std::ranges::count(requests, id, &Request::product) > 0) return;
+      requests.push_back({id, std::move(seller), std::move(ask)});
+    };
+    if (G::spaPassService->IsSpaPassActive()) {
+      add("the spa pass", G::spaPassService->GetSpaPassPremiumProductId(), [] {
+        G::spaPassService->TryPurchaseSpaPass(G::spaPassService->GetSpaPassPremiumProductId());
+        return true;
+      });
+    }
+    std::shared_ptr<const PiggyOfferData> piggy;
+    if (PiggyOfferTierData pot; G::piggyService->GetPiggyAndTier(piggy, pot))
+      add("the piggy bank", pot.ProductId, [] { return G::piggyService->TryPurchase(); });
+    ChainedOfferData chain;
+    if (std::optional<OfferTierData> step; G::ChainedOfferManager->GetDataAndTier(chain, step) && step)
+      add("the chained offer", step->ProductId, [] { return G::ChainedOfferManager->TryPurchase(); });
+    for (const ScheduledOfferType type : G::liveEventManager->GetActiveOffers()) {
+      const auto sale = G::liveEventManager->GetScheduledOfferData(type);
+      for (int tier = 0; sale && tier < std::ssize(sale->Tiers); ++tier) {
+        add(fmt::format("a weekly sale at {} {}", EnumName(type), tier), sale->Tiers[tier].ProductId,
+            [type, tier] { return G::liveEventManager->TryPurchaseScheduledOffer(type, tier, "Shop"); });
+      }
+    }
+    // Where two running offers sell one product, the first, as an order of it without a record is counted. An event
+    // spa's manager is sold while its spa runs.
+    std::vector<SpecialOfferData> running;
+    G::specialOfferService->GetAllActiveOffers(running);
+    for (const SpecialOfferData& offer : running) {
+      if (!eventSpaRuns && SellsAnEventSpasManager(offer)) continue;
+      for (int tier = 0; tier < std::ssize(offer.Tiers); ++tier) {
+        add(fmt::format("an offer at {} {}", offer.OfferId, tier), offer.Tiers[tier].ProductId,
+            [id = offer.OfferId, tier] { return G::offerHandler->TryPurchaseSpecialOffer(id, tier, false); });
+      }
+    }
+    if (const auto customers = G::specialOfferService->outOfCustomers) {
+      add("the customers offer", customers->ProductId,
+          [id = customers->OfferId] { return G::offerHandler->TryPurchaseSpecialOffer(id, 0, false); });
+    }
+    for (const ShopProductDB& row : G::dbService->GetShopProductDBs()) {
+      const std::optional<CommerceTarget> target = G::commerceService->GetIapCommerceTarget(row.productId);
+      if (!target || ProductSales::BringsItsOffersGoods(target->type)) continue;
+      add("the shop", row.productId, [target = *target, product = row.productId] {
+        return G::commerceService->TryPurchase({target, CurrencyOperationContext::Iap(ShopData::ShortId(product))},
+                                               IapSourceReason::Shop());
+      });
+    }
+    return requests;
+  }
+
+  static bool SellsAnEventSpasManager(const SpecialOfferData& offer) {
+    return std::ranges::any_of(offer.Tiers, [](const OfferTierData& tier) {
+      return std::ranges::count(tier.FirstItems(), PremiumManagerTLS, &PlayerCurrency::type) > 0;
+    });
+  }
+
+  // What an order may bring or move on: the player's balances, what each offer and sale counts as bought, the pass,
+  // the chain's step, the piggy bank's pot and the adverts. A time that an order extends is told as the time left.
+  static std::map<std::string, std::string> Brought() {
+    std::map<std::string, std::string> brought;
+    const int64_t now = G::time->NowUnixTimeStamp();
+    const std::optional<Json> balances = Json::Parse(ToJson(G::userData->Currencies));
+    for (const auto& [name, value] : balances->AsMembers()) {
+      const bool timed = name.starts_with("Infinite") && value.IsNumber();
+      brought[name] = timed ? fmt::to_string(std::max<int64_t>(0, value.AsInteger() - now) / 60) : value.Dump();
+    }
+    const IAPData& iap = G::userData->IapData;
+    for (const auto* records : {&iap.OfferPurchaseData, &iap.BasicOfferPurchaseData}) {
+      for (const OfferPurchaseData& record : *records)
+        brought[fmt::format("bought {} {}", record.OfferId, record.ProductId)] = fmt::to_string(record.Amount);
+    }
+    brought["sales bought"] = fmt::format("{}", iap.scheduledOfferPurchasesCountArray);
+    for (const ScheduledOfferPurchaseData& sale : iap.ScheduledOfferPurchaseData) brought["sale " + sale.id] = "bought";
+    brought["the pass paid"] = fmt::to_string(G::spaPassService->IsSpaPassPaid());
+    brought["the chain's step"] = fmt::to_string(G::userData->chainedOfferUserData.currTierIdx);
+    brought["the pot"] =
+        fmt::format("{} at tier {}", G::piggyService->GetCurrentGems(), G::piggyService->GetCurrPiggyOfferTierIndex());
+    const AdData& ads = G::userData->AdData;
+    brought["no ads"] = fmt::to_string(ads.NoAds);
+    const int64_t noAdsLeft = DateTime{ads.TemporaryNoAdsExpiredTime}.UnixSeconds() - now;
+    brought["no ads for"] = fmt::to_string(std::max<int64_t>(0, noAdsLeft) / 60);
+    return brought;
+  }
+
+  // An order that the store reports of a request whose record no save holds, as one that an earlier run left; true
+  // once it has been delivered and the store told.
+  bool ALostOrderComes(const std::string& product) {
+    const std::string id = fmt::format("lost.{}", ++lostOrders);
+    Zoq::IAP()->ProcessPurchase({.productId = product,
+                                 .transactionId = id,
+                                 .receipt = fmt::format(R"({{"Store":"Local","TransactionID":"{}"}})", id),
+                                 .requestId = "a request of no record"});
+    return StepUntil([&] { return std::ranges::count(Zoq::IAP()->ConfirmedTransactionIds(), id) > 0; }, 5);
+  }
+  static bool Delivered() {
+    return G::userData->IapData.Purchases.empty() && !G::shopData->IsPurchaseInProgress() &&
+           Store::PendingOrders().empty();
+  }
+
+  // Asks for each product on sale and not yet held, and holds that its order brings the same with its record and
+  // without.
+  void HoldWhatIsOnSale() {
+    for (const Request& request : WhatIsOnSale()) {
+      SCOPED_TRACE(fmt::format("{} from {}", request.product, request.seller));
+      const std::string before = ToJson(*G::userData);
+      if (!request.ask()) continue;
+      const std::vector<Purchase> records = G::userData->IapData.Purchases;
+      ASSERT_EQ(records.size(), 1u);
+      const Purchase record = records.front();
+      const CurrentOfferPurchase standing = G::userData->IapData.CurrentOfferPurchase;
+      ASSERT_TRUE(StepUntil([] { return Store::IsAsking(); }, 3));
+      Play("tap buyButton");
+      ASSERT_TRUE(StepUntil(Delivered, 5)) << "the order, with its record";
+      const auto withItsRecord = Brought();
+      held.insert(request.product);
+      for (const bool standingKept : {false, true}) {
+        SCOPED_TRACE(standingKept ? "its request standing" : "a backup from before its request");
+        *G::userData = *FromJson<UserData>(before);
+        if (standingKept) G::userData->IapData.CurrentOfferPurchase = standing;
+        const Purchase sold = ProductSales::WhatItSells(request.product);
+        EXPECT_EQ(sold.Items, record.Items) << "what it brings";
+        EXPECT_EQ(std::pair(sold.OfferId, sold.Tier), std::pair(record.OfferId, record.Tier)) << "counted from";
+        ASSERT_TRUE(ALostOrderComes(request.product));
+        EXPECT_EQ(Brought(), withItsRecord);
+      }
+      *G::userData = *FromJson<UserData>(before);
+      Play("wait 1");
+    }
+  }
+
+  int lostOrders = 0;
+  std::set<std::string> held;  // The products whose orders were held.
+  bool eventSpaRuns = false;
+};
+
+// For every product that the content sells, an order whose record is lost (a backup from before its request put
+// back, or the record alone lost with its request standing, as an earlier version kept it) brings what the same
+// order with its record brings: the goods of the tier of the offer or the sale that sells it, the chain's step on
+// offer, the pot, the pass, a pack's contents; it is counted as bought from the same offer and tier, and it brings
+// neither nothing nor the goods of another request standing.
+TEST_F(WhatAProductSellsTest, AnOrderWhoseRecordIsLostBringsWhatItsRecordWould) {
+  // The chain runs from level 41, each of its paid steps in turn; the piggy bank at each of its pots.
+  StartAt(game, 45);
+  Play("until playButton\nwait 1");
+  HoldWhatIsOnSale();
+  ChainedOfferData chain;
+  ASSERT_TRUE(G::ChainedOfferManager->GetChainedOfferData(chain));
+  for (int step = 0; step < std::ssize(chain.Tiers); ++step) {
+    if (chain.Tiers[step].ProductId.empty()) continue;
+    G::userData->chainedOfferUserData.currTierIdx = step;
+    HoldWhatIsOnSale();
+  }
+  std::shared_ptr<const PiggyOfferData> piggy;
+  PiggyOfferTierData pot;
+  ASSERT_TRUE(G::piggyService->GetPiggyAndTier(piggy, pot));
+  for (const PiggyOfferTierData& tier : std::vector(piggy->Tiers)) {
+    G::userData->OfferCache.currPiggyTierIndex = tier.TierIdx;
+    G::userData->OfferCache.GemsInPiggy = tier.MinGems;
+    HoldWhatIsOnSale();
+  }
+  // The offers of a player who has seen an advert: the no-ads offers, either of a pass of days or of a ladder of them.
+  G::userData->AdData.InterstitialAdsTotal = 1;
+  for (const bool ladder : {false, true}) {
+    G::gameConfig->progressiveNoAdsConfig.useProgressiveSystem = ladder;
+    HoldWhatIsOnSale();
+  }
+  // An event spa's own offer and managers, their bundles of four among them.
+  StartAt(game, 141);
+  Play("until playButton\nwait 1");
+  G::timeLimitedSpaManager->DEBUGStartTLS("General1", 7 * kADay);
+  Play("wait 3");
+  TimeLimitedSpaManager::Data().currentLevel = G::gameConfig->timeLimitedSpaConfig.offerUnlockLevel;
+  G::timeLimitedSpaManager->CheckTlsOffer();
+  ASSERT_TRUE(G::timeLimitedSpaManager->IsTlsOfferActive());
+  eventSpaRuns = true;
+  HoldWhatIsOnSale();
+  eventSpaRuns = false;
+  // Every weekly sale, for each spending segment.
+  StartAt(game, 141);
+  Play("until playButton\nwait 2\nrestart\nuntil playButton\nwait 2");
+  HoldWhatIsOnSale();
+  for (int type = 1; type < ToInt(ScheduledOfferType::COUNT); ++type) {
+    for (int segment = 0; segment < 10; ++segment) {
+      Detach(G::liveEventManager->DebugStartOffer(static_cast<ScheduledOfferType>(type), 7 * kADay, "theme1", segment));
+      Play("wait 1");
+      HoldWhatIsOnSale();
+    }
+  }
+  std::vector<std::string> unheld;
+  for (const ShopProductDB& row : G::dbService->GetShopProductDBs()) {
+    if (!held.contains(row.productId)) unheld.push_back(ShopData::ShortId(row.productId));
+  }
+  EXPECT_EQ(unheld, std::vector<std::string>()) << held.size() << " held";
+}
+
+}  // namespace
