@@ -242,4 +242,37 @@ TEST_F(WhatAProductSellsTest, AnOrderWhoseRecordIsLostBringsWhatItsRecordWould) 
   EXPECT_EQ(unheld, std::vector<std::string>()) << held.size() << " held";
 }
 
+// A product that several offers sell, none of them running, as in a save from before their offers open, is counted as
+// bought from the first of them still on sale: the product of the bundles of four managers, whose first bundle is sold
+// out and its managers owned, brings the next bundle's managers, where the first bundle's would bring nothing, a
+// manager being owned once.
+TEST_F(WhatAProductSellsTest, AnOrderWithNoRecordIsCountedFromAnOfferStillOnSale) {
+  const std::string product = ShopData::FullId("offer13");
+  StartAt(game, 60);
+  Play("until playButton\nwait 1");
+  std::vector<SpecialOfferData> running;
+  G::specialOfferService->GetAllActiveOffers(running);
+  for (const SpecialOfferData& offer : running)
+    ASSERT_EQ(std::ranges::count(offer.Tiers, "offer13", &OfferTierData::ProductId), 0) << offer.OfferId;
+  const std::vector<Purchase> bundles = ProductSales::OffersThatSell(product);
+  ASSERT_GE(bundles.size(), 2u);
+  const Purchase &first = bundles[0], &next = bundles[1];
+  ASSERT_NE(first.OfferId, next.OfferId);
+  const auto managers = [](const Purchase& bundle) {
+    std::vector<int32_t> ids;
+    for (const SerializablePlayerCurrency& item : bundle.Items) {
+      if (item.Type == PremiumManager) ids.push_back(item.TargetId);
+    }
+    return ids;
+  };
+  ASSERT_EQ(managers(next).size(), 4u);
+  G::offerPurchaseService->IncreaseOfferPurchaseAmount(first.OfferId, "offer13");
+  for (const int32_t manager : managers(first)) G::userData->Currencies.PremiumManager.at(manager) = 1;
+  ASSERT_TRUE(G::specialOfferService->IsSoldOut(*G::specialOfferService->GetSpecialOfferById(first.OfferId)));
+  ASSERT_TRUE(ALostOrderComes(product));
+  for (const int32_t manager : managers(next))
+    EXPECT_EQ(G::userData->Currencies.PremiumManager.at(manager), 1) << "the next bundle's manager " << manager;
+  EXPECT_EQ(G::offerPurchaseService->GetSpecialOfferPurchaseCount(next.OfferId, "offer13"), 1);
+}
+
 }  // namespace
