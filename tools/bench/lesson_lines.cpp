@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "app/g.h"
 #include "app/signals/f.h"
+#include "bench/floor.h"
 #include "bench/measures.h"
 #include "bench/measuring.h"
 #include "data/config/game_config.h"
@@ -19,6 +21,7 @@
 #include "drive/script.h"
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
+#include "engine/host/screenshot.h"
 #include "engine/ui/screen_space.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
@@ -72,8 +75,10 @@ void OpenTheWindow(DrivenGame& game, const LessonMet& told) {
 }
 
 // The main thread's longest frame from the lesson's start until its hint to tap has shown half a second, on a fresh
-// game: the frames in which her figure and her words find their place, and the line's own.
-double LongestFrameAsItShows(const LessonMet& told, const Look& look) {
+// game: the frames in which her figure and her words find their place, and the line's own. The floor is drawn a few
+// times after each line, so that the lines and the floor meet the same moments of a busy machine.
+double LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optional<FloorPicture>& floor,
+                             Series& floors) {
   const TemporaryFolder folder;
   DrivenGame game{{.dataFolder = folder.Path()}};
   StartAt(game, told.level);
@@ -100,9 +105,13 @@ double LongestFrameAsItShows(const LessonMet& told, const Look& look) {
   };
   double longest = 0;
   const auto step = [&] {
-    const double start = ThreadMs();
+    const double start = ThreadMs(), wallStart = WallMs();
     game.Step();
-    longest = std::max(longest, ThreadMs() - start);
+    const double ms = ThreadMs() - start;
+    longest = std::max(longest, ms);
+    if (ms > SlowMs())
+      fmt::print(stderr, "slow frame of {} from {:.6f} to {:.6f} s: {:.3f} ms\n", told.tutorial, wallStart / 1e3,
+                 WallMs() / 1e3, ms);
   };
   constexpr int kFramesToShow = 600, kFramesShown = 30;
   int frame = 0;
@@ -110,6 +119,10 @@ double LongestFrameAsItShows(const LessonMet& told, const Look& look) {
   if (frame == kFramesToShow)
     throw DriveError(fmt::format("the lesson {} never showed its hint to tap", told.tutorial));
   for (int after = 0; after < kFramesShown; ++after) step();
+  constexpr int kFloorsEachLine = 4;
+  DrawOffscreen();  // which makes the GL context that the floor draws in
+  if (!floor) floor.emplace(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  for (int drawn = 0; drawn < kFloorsEachLine; ++drawn) floors.Add(floor->DrawMs());
   return longest;
 }
 
@@ -120,7 +133,9 @@ void MeasureLessonLines(const std::string& only) {
       {2436, 1125, LangSupport::EN}, {2436, 1125, LangSupport::FR}, {2436, 1125, LangSupport::JA},
       {1218, 562, LangSupport::EN},  {1218, 562, LangSupport::FR},  {1218, 562, LangSupport::JA},
       {1024, 768, LangSupport::EN},  {1024, 768, LangSupport::FR},  {1024, 768, LangSupport::JA}};
-  Series overWindows, inLobby;
+  Series overWindows, inLobby, floors;
+  std::optional<FloorPicture> floor;
+  std::vector<double> lines;
   std::pair<double, std::string> slowest;
   std::vector<LessonMet> lessons(std::begin(kWindowLessonsMet), std::end(kWindowLessonsMet));
   // The spa rating's lesson waits for a rating that only its test gives the lobby.
@@ -131,7 +146,8 @@ void MeasureLessonLines(const std::string& only) {
     const bool lobby = told.place == LessonPlace::Lobby;
     for (const Look& look : kLooks) {
       DrivenGame::MakeRepeatable(1);
-      const double ms = LongestFrameAsItShows(told, look);
+      const double ms = LongestFrameAsItShows(told, look, floor, floors);
+      lines.push_back(ms);
       const std::string at = fmt::format("{} {} at {}x{} in language {}", lobby ? "lobby" : "window", told.tutorial,
                                          look.width, look.height, static_cast<int>(look.language));
       fmt::print(stderr, "  {}: {:.1f} ms\n", at, ms);
@@ -148,4 +164,8 @@ void MeasureLessonLines(const std::string& only) {
     Report("lesson_line_lobby_ms_max", inLobby.Max());
   }
   fmt::print("lesson_line_slowest {}\n", slowest.second);
+  if (floors.Count() == 0) return;
+  Report("lesson_floor_ms", floors);
+  Report("lesson_lines_over_floor",
+         static_cast<double>(std::ranges::count_if(lines, [&](double ms) { return ms > floors.Median(); })));
 }

@@ -79,13 +79,6 @@ struct Session {
   DrivenGame game{{.dataFolder = folder.Path()}};
 };
 
-// SPA_BENCH_SLOW_MS names the opening frames and calls to find in a profile: those longer, with their span on the
-// monotonic clock, which is the one that perf record -k CLOCK_MONOTONIC stamps its samples with.
-double SlowMs() {
-  const char* ms = std::getenv("SPA_BENCH_SLOW_MS");
-  return ms ? std::atof(ms) : std::numeric_limits<double>::infinity();
-}
-
 bool IsLevelRunning() {
   return G::sceneLoader->StageType == StageType::Level && G::levelProgress->LevelState == LevelState::Running;
 }

@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 static double Read(clockid_t clock) {
@@ -18,6 +20,11 @@ static double Read(clockid_t clock) {
 double WallMs() { return Read(CLOCK_MONOTONIC); }
 double ThreadMs() { return Read(CLOCK_THREAD_CPUTIME_ID); }
 double ProcessMs() { return Read(CLOCK_PROCESS_CPUTIME_ID); }
+
+double SlowMs() {
+  const char* ms = std::getenv("SPA_BENCH_SLOW_MS");
+  return ms ? std::atof(ms) : std::numeric_limits<double>::infinity();
+}
 
 long TimesSwitchedOut() {
   rusage usage{};

@@ -12,6 +12,10 @@ double WallMs();
 double ThreadMs();   // Processor time of the caller, which leaves out the software rasteriser's threads.
 double ProcessMs();  // Processor time of all threads, since the process began.
 
+// SPA_BENCH_SLOW_MS names the frames and calls to find in a profile: those longer, with their span on the monotonic
+// clock, which is the one that perf record -k CLOCK_MONOTONIC stamps its samples with. Infinite where it is not set.
+double SlowMs();
+
 double ResidentMegabytes();
 // How often the system has taken the calling thread off its processor for other work. Such a frame pays for caches
 // that the other work emptied: on a busy machine its processor time rises although the game does no more.
