@@ -131,6 +131,9 @@ TEST_F(SpecialOfferServiceTest, AnOfferIsSoldOutOnceItsFirstTiersLimitIsReached)
     EXPECT_EQ(Service().HaveActiveSpecialOffers(), c.active) << "any offer left on sale";
     EXPECT_EQ(Service().MayOfferBeHad(7, awaited), c.onSale) << "on sale in the shop";
   }
+  // What is asked from no offer, as a pack of the shop, may be had; what is asked from an offer not known may not.
+  EXPECT_TRUE(Service().MayOfferBeHad(0, {}));
+  EXPECT_FALSE(Service().MayOfferBeHad(9, {})) << "an offer not known";
 }
 
 TEST_F(SpecialOfferServiceTest, AnOwnedManagerStaysOnSaleButIsNoLongerProposed) {
