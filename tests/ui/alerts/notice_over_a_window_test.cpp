@@ -1,4 +1,4 @@
-// A notice leaves in sight every text and picture that the window in front shows, and its title, as a lesson's words
+// A notice leaves in sight every text, picture, figure and button that the window in front shows, as a lesson's words
 // do: each notice that the game tells, over each window it is told over, at the smallest and the widest screen, one of
 // 16 by 9 and a taller one, in each language. "Your purchase is waiting for approval" once covered two of the spa
 // pass's three benefits and its picture, and a parent's decline the title of a level's intro at 2960 x 1440.
@@ -107,7 +107,7 @@ std::vector<WindowToldOver> WindowsToldOver() {
        "tap playButton\nuntil PreLevelWindowAdapter/playButton\nwait 1",
        "PreLevelWindowAdapter",
        {"FloatingText_Purchase_Declined", "Save_CannotWriteNow"}},
-      // It goes by itself after three seconds: time for the two notices told over it, at each size.
+      // It goes by itself after three seconds: time for the two notices told over it, alone and together, at each size.
       {"LevelIntro",
        31,
        nothing,
@@ -124,6 +124,10 @@ bool Cover(const Rect& a, const Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
+std::string Corners(const Rect& rect) {
+  return fmt::format("{:.0f},{:.0f} to {:.0f},{:.0f}", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+}
+
 class NoticeOverAWindow : public GameTest, public testing::WithParamInterface<std::tuple<WindowToldOver, LangSupport>> {
  protected:
   void TearDown() override {
@@ -131,24 +135,35 @@ class NoticeOverAWindow : public GameTest, public testing::WithParamInterface<st
     Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
   }
 
-  // The notice on the screen leaves all that the window shows in sight, stands whole on the screen, and reads.
-  void LeavesTheWindowInSight(const std::string& where) {
+  // The notices on the screen leave all that the window shows in sight, each stands whole on the screen, and reads.
+  void LeaveTheWindowInSight(size_t told, const std::string& where) {
     const Ref<SceneObject> window = OnScreen::Find(std::get<0>(GetParam()).window);
     ASSERT_TRUE(window) << where;
     const Ref<SceneObject> frame = window->FindDescendant("Frame");
     const auto paper = OnScreen::RectOf(frame && frame->ActiveInHierarchy() ? frame : window);
     ASSERT_TRUE(paper) << where;
     std::vector<std::pair<std::string, Rect>> shown = WhatTheWindowShows(window, *paper);
-    if (const auto header = OnScreen::RectOf(window->FindDescendant("Header")))
-      shown.emplace_back("its title", *header);
+    for (const auto& figure : window->GetComponentsInChildren<FigurePortrait>()) {
+      if (const auto drawn = Sees(figure->Owner()->Path()) ? figure->DrawnRect() : std::nullopt)
+        shown.emplace_back("a figure", *drawn);
+    }
+    // And what it gives the player to press, but for the dim that a tap closes it on.
+    for (const auto& button : window->GetComponentsInChildren<Button>()) {
+      const auto pressed = OnScreen::RectOf(button->Owner());
+      if (pressed && pressed->Height() < Screen::Height() * 0.9f)
+        shown.emplace_back("a button " + button->Owner()->name, *pressed);
+    }
     const Ref<SceneObject> layer = G::uiRoot->AlertUi.GetWindow()->Owner();
     const auto notices = layer->GetComponentsInChildren<AlertView>();
-    ASSERT_EQ(notices.size(), 1u) << where;
-    const auto notice = OnScreen::RectOf(notices[0]->Owner()->FindDescendant("Rim"));
-    ASSERT_TRUE(notice) << where;
-    EXPECT_TRUE(SeesWhole(notices[0]->Owner())) << where;
-    for (const auto& [what, rect] : shown)
-      EXPECT_FALSE(Cover(*notice, rect)) << "the notice covers " << what << ", " << where;
+    ASSERT_EQ(notices.size(), told) << where;
+    for (const auto& notice : notices) {
+      const auto drawn = OnScreen::RectOf(notice->Owner()->FindDescendant("Rim"));
+      ASSERT_TRUE(drawn) << where;
+      EXPECT_TRUE(SeesWhole(notice->Owner())) << where;
+      for (const auto& [what, rect] : shown)
+        EXPECT_FALSE(Cover(*drawn, rect)) << "\"" << notice->Title() << "\" at " << Corners(*drawn) << " covers "
+                                          << what << " at " << Corners(rect) << ", " << where;
+    }
     const auto small = TextsTooSmall(layer);
     EXPECT_TRUE(small.empty()) << where << ": " << fmt::format("{}", fmt::join(small, ", "));
   }
@@ -163,18 +178,28 @@ TEST_P(NoticeOverAWindow, LeavesAllThatTheWindowShowsInSight) {
   Play(told.open);
   const Ref<AlertUi> alerts = G::uiRoot->AlertUi.GetWindow();
   const char* folder = std::getenv("SPA_TEST_PICTURES");
-  for (const char* key : told.notices) {
-    const std::string text = Zoq::Copy()->GetCopy(key);
-    Detach(alerts->CreateAlert(text, AlertType::Normal, kShowSeconds, AlertUi::Speaks::OfTheDevice));
+  // Each notice alone, then the first two told together, one under the other.
+  std::vector<std::vector<const char*>> tellings;
+  for (const char* key : told.notices) tellings.push_back({key});
+  tellings.push_back({told.notices.at(0), told.notices.at(1)});
+  for (const auto& keys : tellings) {
+    std::vector<std::string> texts;
+    for (const char* key : keys) {
+      texts.push_back(Zoq::Copy()->GetCopy(key));
+      Detach(alerts->CreateAlert(texts.back(), AlertType::Normal, kShowSeconds, AlertUi::Speaks::OfTheDevice));
+    }
+    const std::string name = fmt::format("{}", fmt::join(keys, "+"));
+    // Looked at once they have popped in, which draws them larger for a moment as it ends.
+    Play("wait 0.25");
     for (const auto& [width, height] : kSizes) {
       Screen::Resize(width, height);
-      Play("wait 0.25");
-      LeavesTheWindowInSight(fmt::format("\"{}\" over {} at {}x{}", text, told.name, width, height));
+      Play("wait 0.15");
+      LeaveTheWindowInSight(keys.size(), fmt::format("{} over {} at {}x{}", name, told.name, width, height));
       if (folder && *folder)
-        Play(fmt::format("shot {}/notice_over_{}_{}_{}_{}x{}.png", folder, told.name, key, EnumName(language), width,
+        Play(fmt::format("shot {}/notice_over_{}_{}_{}_{}x{}.png", folder, told.name, name, EnumName(language), width,
                          height));
     }
-    alerts->RemoveAlert(text);
+    for (const std::string& text : texts) alerts->RemoveAlert(text);
     Play("wait 0.1");
   }
 }
