@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "events/win_streak/lo_win_streak_manager.h"
 #include "framework/util/util.h"
 #include "framework/zoq.h"
@@ -84,9 +85,28 @@ void BundleDownloadManager::TryDownloadLocationBundles() {
   Detach(DownloadLocationBundles(Zoq::Download()->headerData, G::sagaMapService->GetMaxTotalUnlockedLevel()));
 }
 
+// The header's run fetches it; the location run of the main header, and that of its own kind for any other.
 Task<> BundleDownloadManager::FetchWhatWasSetAside() {
-  co_await Until([this] { return !IsDownloading(Zoq::Download()->headerData); });
-  co_await DownloadLocationBundles(Zoq::Download()->headerData, G::sagaMapService->GetMaxTotalUnlockedLevel());
+  static constexpr std::pair<Header DownloadManager::*, const char*> kKinds[] = {
+      {&DownloadManager::headerData, nullptr},
+      {&DownloadManager::headerDataForTLS, TimeLimitedSpaManager::kDownloadGroup},
+      {&DownloadManager::headerDataForLO, "LO"},
+      {&DownloadManager::headerDataForHomeDecor, "META"},
+      {&DownloadManager::headerDataForMiniGame, "DownloadBundles"},
+  };
+  for (const auto& [slot, source] : kKinds) {
+    const Header header = (*Zoq::Download()).*slot;
+    const auto setAside = [](const OnlineAsset& asset) {
+      return AssetUtil::setAside.contains(asset.assetName) && !AssetUtil::BundleExistPersistent(asset.assetName);
+    };
+    if (!header || std::ranges::none_of(header->assets, setAside)) continue;
+    co_await Until([this, header] { return !IsDownloading(header); });
+    if (!source) {
+      co_await DownloadLocationBundles(header, G::sagaMapService->GetMaxTotalUnlockedLevel());
+    } else {
+      co_await DownloadBundles(header, source);
+    }
+  }
 }
 
 Task<> BundleDownloadManager::DownloadLocationBundles(Header headerData, int32_t currentLevel, bool forceDownload) {

@@ -30,8 +30,8 @@ class BundleDownloadManager {
   void RefreshConfig();
 
   void TryDownloadLocationBundles();
-  // A location run of its own for a download set aside as damaged: once the run under way, which planned its files
-  // before, has ended. It ends as that run does.
+  // A run of its own for each header that lists a download set aside as damaged, a location run for the main one:
+  // once the run under way of that header, which planned its files before, has ended. It ends as those runs do.
   Task<> FetchWhatWasSetAside();
   // Fetches the bundles whose level trigger has been reached. Unless forced, ends at once while the header downloads.
   Task<> DownloadLocationBundles(Header headerData, int32_t currentLevel, bool forceDownload = false);

@@ -317,3 +317,54 @@ TEST_F(DownloadTest, ATemplateMissingFromAVouchedDownloadThatDamageChangedSetsIt
     if (::testing::Test::HasFailure()) return;
   }
 }
+
+// The same damage to a download of the event spa, the live events or the home, whose headers fetch them on their own
+// runs, not the location run's: the download set aside is fetched again as one of the main header's would be.
+TEST_F(DownloadTest, ADownloadOfAnyHeaderThatDamageChangedIsFetchedAgainOnceItsTemplateIsMissing) {
+  const std::string room = "<!-- test:1 -->\n<Template name='room'><Node name='Root'/></Template>";
+  struct Case {
+    std::string_view name;
+    const std::string& headerFile;
+    std::shared_ptr<HeaderData> DownloadManager::* header;
+    std::string source;
+  };
+  const Case cases[] = {
+      {"the event spa's room", Parameter::S3_TLS_FILENAME, &DownloadManager::headerDataForTLS, "TLS"},
+      {"a live event's", Parameter::S3_LO_FILENAME, &DownloadManager::headerDataForLO, "LO"},
+      {"the home's", Parameter::S3_HOMEDECOR_FILENAME, &DownloadManager::headerDataForHomeDecor, "META"},
+  };
+  G::userData->Progress.Levels.assign(29, 1);  // won up to level 30
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string bundle = "rooms";
+    hostedFiles[bundle] = Zip({{"Xml/room", room}, {"TextAsset/version", "version a"}});
+    hostedFiles[bundle + ".manifest"] = "CRC: a\nTextAsset/version\nXml/room\n";
+    Publish(c.headerFile, {{bundle, bundle + ".manifest", "a", std::ssize(hostedFiles[bundle]),
+                            std::ssize(hostedFiles[bundle + ".manifest"])}});
+    ASSERT_TRUE(Await(G::bundleDownloadManager->DownloadBundles((*Zoq::Download()).*c.header, c.source)));
+    Restart();  // which reads it whole, and vouches for it
+
+    const auto file = AssetUtil::GetBundlePath(bundle);
+    const auto modified = std::filesystem::last_write_time(file);
+    std::string changed = OnDisk(bundle);
+    const size_t at = changed.rfind("Xml/room") + 7;
+    changed[at] = static_cast<char>(changed[at] ^ 0x01);
+    std::fstream(file, std::ios::binary | std::ios::in | std::ios::out).write(changed.data(), std::ssize(changed));
+    std::filesystem::last_write_time(file, modified);
+    Restart();
+
+    ASSERT_TRUE(G::asset->LoadBundle(bundle));
+    requestedFiles.clear();
+    EXPECT_FALSE(G::asset->GetOriginalPrefab("room", bundle));
+    EXPECT_TRUE(AssetUtil::BundleExistPersistent(bundle + ".damaged"));
+    EXPECT_TRUE(StepUntil([&] { return AssetUtil::BundleExistPersistent(bundle); }, 5)) << "fetched again";
+    G::asset->LoadBundle(bundle);
+    EXPECT_TRUE(G::asset->GetOriginalPrefab("room", bundle)) << "from the download fetched again";
+    // Gone from this header's list, so that the next kind's run fetches it as new.
+    Publish(c.headerFile, {});
+    G::asset->UnloadBundle(bundle);
+    for (const std::string suffix : {"", ".manifest", ".damaged"}) AssetUtil::DeleteFile(file.string() + suffix);
+    AssetUtil::currentBundleCRC.Remove(bundle);
+    if (::testing::Test::HasFailure()) return;
+  }
+}
