@@ -174,7 +174,7 @@ bool ChainedOfferManager::GetDataAndTier(ChainedOfferData& data, std::optional<O
   return true;
 }
 
-void ChainedOfferManager::OnPurchaseHandled(const std::string& reasonSource) {
+void ChainedOfferManager::OnPurchaseHandled(const std::string& productId, const std::string& reasonSource) {
   if (reasonSource != IapSourceReason::CHAINED_OFFER) return;
   TieredOfferViewData view;
   if (cachedData && G::offerHandler->GetTieredOfferViewData(*cachedData, view)) {
@@ -182,7 +182,10 @@ void ChainedOfferManager::OnPurchaseHandled(const std::string& reasonSource) {
     const auto entry = std::ranges::find(view.Tiers, bought, &TieredOfferEntryData::TierIndex);
     if (entry != view.Tiers.end()) Detach(G::uiRoot->ShowChainedOfferPurchasePopup(entry->Currencies));
   }
-  IncrementTier();
+  // The chain moves on from the step that the order paid. One that awaited a parent's approval may come once that
+  // run of the chain is over and the next stands at another step, which it does not take.
+  const OfferTierData* step = CurrentTier();
+  if (step && ShopData::ShortId(step->ProductId) == ShopData::ShortId(productId)) IncrementTier();
 }
 
 bool ChainedOfferManager::TryPurchase() {

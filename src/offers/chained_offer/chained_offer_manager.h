@@ -39,7 +39,7 @@ class ChainedOfferManager {
   bool IsExpired() const;
   void IncrementTier();
   static std::vector<OfferTierData> GetTiers(const Offer& offer);
-  void OnPurchaseHandled(const std::string& reasonSource);
+  void OnPurchaseHandled(const std::string& productId, const std::string& reasonSource);
   bool TryPurchase();
   // A step sells once, and the chain moves on only once its order is delivered: the step on offer may be had, by its
   // product (none for a free step), while the chain runs and no order of the chain is yet to come

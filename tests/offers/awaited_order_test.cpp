@@ -1,0 +1,148 @@
+// What goes on moving while an order awaits a parent's approval: the pot fills, the chain's run ends and comes back,
+// a ladder's time goes by, the pass's season ends. The order, once it comes, brings what the player was shown or
+// promised when asking, or what the rule carries it to, and nothing that the player saw is lost or had twice.
+#include <fstream>
+
+#include "commerce/currency/player_currency_service.h"
+#include "data/save/user_data.h"
+#include "drive/start_at.h"
+#include "events/spa_pass/spa_pass_service.h"
+#include "framework/time_manager.h"
+#include "offers/chained_offer/chained_offer_manager.h"
+#include "offers/offer_handler.h"
+#include "offers/offer_view_data.h"
+#include "offers/piggy_bank/piggy_service.h"
+#include "offers/special_offer_data.h"
+#include "offers/special_offer_service.h"
+#include "platform/settings.h"
+#include "platform/store/store.h"
+#include "support/game_test.h"
+
+namespace {
+
+using enum CurrencyType;
+
+constexpr int64_t kADay = 86400;
+// A ladder of four steps that runs two days: the store, gems, the store and gems.
+constexpr int64_t kLadder = 2001;
+
+// What the player is to have once an order has come.
+using Check = std::function<void()>;
+
+class AwaitedOrderTest : public GameTest {
+ protected:
+  // The pass bought in a season that ended before its order came is the pass of the season that runs then.
+  static Check PassCarried(int64_t season) {
+    return [season] {
+      ASSERT_TRUE(G::spaPassService->IsSpaPassActive());
+      EXPECT_NE(G::spaPassService->GetSpaPassStartTime(), season) << "the next season";
+      EXPECT_TRUE(G::spaPassService->IsSpaPassPaid()) << "the pass carried into the season that runs";
+    };
+  }
+  static int64_t Count(CurrencyType type) { return G::playerCurrencyService->GetCount(type); }
+  static ChainedOfferUserData& Chain() { return G::userData->chainedOfferUserData; }
+};
+
+// Each row asks for its product where a parent approves purchases, moves on what moves while the order awaits, and
+// returns the check of what the player has once the order has come: checked as it comes, and again a start later,
+// where nothing more may come.
+TEST_F(AwaitedOrderTest, WhatMovesOnWhileAnOrderAwaitsIsNeitherLostNorHadTwice) {
+  struct Row {
+    std::string_view name;
+    int level;
+    std::string_view before;    // the player's way to the lobby where it is asked for
+    std::function<void()> ask;  // up to the store's sheet
+    std::function<Check()> moveOn;
+    int64_t approvalSeconds = 0;  // 0: the parent's answer comes with the next start
+  };
+  constexpr int64_t kPassDays = 29;  // past a season
+  const auto askForThePass = [this] {
+    G::spaPassService->OpenSpaPassConfirmPopup(SpaPassService::OfferedSource::OfferPopup);
+    Play("until spaPassBuyButton\nwait 1\ntap spaPassBuyButton");
+  };
+  const Row rows[] = {
+      {"the pot fills", 31, "",
+       [] {
+         for (int win = 0; win < 12; ++win) G::piggyService->AddVictory();
+         G::piggyService->TryPurchase();
+       },
+       [] {
+         for (int win = 0; win < 4; ++win) G::piggyService->AddVictory();
+         return [gems = Count(Gems), shown = G::piggyService->GetCurrentGems()] {
+           EXPECT_EQ(Count(Gems) - gems, shown) << "the pot as the player saw it fill";
+           EXPECT_EQ(G::piggyService->GetCurrentGems(), 0) << "the next pot";
+         };
+       }},
+      {"the chain's run ends and comes back at its free step", 45, "",
+       [] {
+         std::vector<PlayerCurrency> rewards;
+         G::ChainedOfferManager->TryClaimFreeTier(rewards);
+         G::ChainedOfferManager->TryClaimFreeTier(rewards);
+         Chain().lastPurchasedTierIdx = Chain().currTierIdx;
+         G::ChainedOfferManager->TryPurchase();
+       },
+       [] {
+         const int32_t runs = Chain().recurrenceCount;
+         WallClock::Skip(TimeSpan::FromSeconds(8 * kADay));
+         return [gems = Count(Gems), runs] {
+           EXPECT_EQ(Count(Gems) - gems, 300) << "the paid step's goods";
+           EXPECT_EQ(Chain().recurrenceCount, runs + 1);
+           EXPECT_TRUE(G::ChainedOfferManager->IsChainedOfferActive());
+           EXPECT_EQ(Chain().currTierIdx, 0) << "the new run's free step, taken by the order of the run before";
+         };
+       }},
+      {"the ladder's time goes by", 60, "", [] { G::offerHandler->TryPurchaseSpecialOffer(kLadder, 0, false); },
+       [] {
+         WallClock::Skip(TimeSpan::FromSeconds(kADay));
+         return [gems = Count(Gems), coins = Count(Coins)] {
+           EXPECT_EQ(Count(Gems) - gems, 120) << "the first step's goods";
+           EXPECT_EQ(Count(Coins) - coins, 3000);
+           SpecialOfferData ladder;
+           ASSERT_TRUE(G::specialOfferService->GetActiveOfferById(kLadder, ladder));
+           TieredOfferViewData view;
+           ASSERT_TRUE(G::offerHandler->GetTieredOfferViewData(ladder, view));
+           EXPECT_EQ(view.CurrentTierIndex, 1) << "the step after the one paid";
+         };
+       }},
+      {"the pass's season ends", 60, "", askForThePass,
+       [] {
+         WallClock::Skip(TimeSpan::FromSeconds(kPassDays * kADay));
+         return PassCarried(G::spaPassService->GetSpaPassStartTime());
+       }},
+      {"the pass's season ends as the game runs, and its order comes in the next", 60, "", askForThePass,
+       [this] {
+         const int64_t season = G::spaPassService->GetSpaPassStartTime();
+         WallClock::Skip(TimeSpan::FromSeconds(kPassDays * kADay));
+         Play("wait 12");
+         EXPECT_TRUE(Store::DeferredOrders().empty()) << "approved as the game ran";
+         return PassCarried(season);
+       },
+       kPassDays * kADay},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::ofstream(tempFolder / "ask.json")
+        << (row.approvalSeconds
+                ? fmt::format(R"({{"store": {{"askToBuy": true, "approvalSeconds": {}}}}})", row.approvalSeconds)
+                : R"({"store": {"askToBuy": true}})");
+    StartAt(game, row.level);
+    Play("until playButton\nwait 1");
+    if (!row.before.empty()) Play(std::string(row.before));
+    const int32_t bought = G::userData->IapData.iapBoughtTotal;
+    Settings::Load(tempFolder / "ask.json");
+    row.ask();
+    ASSERT_TRUE(StepUntil([] { return Store::IsAsking(); }, 3));
+    Play("wait 1\ntap StoreSheet/buyButton\nwait 3");
+    Settings::Load({});
+    ASSERT_EQ(Store::DeferredOrders().size(), 1u);
+    const Check check = row.moveOn();
+    Play("restart\nwait 8");
+    ASSERT_TRUE(Store::DeferredOrders().empty());
+    check();
+    Play("restart\nwait 8");
+    check();
+    EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, 1);
+  }
+}
+
+}  // namespace
