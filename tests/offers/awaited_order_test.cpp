@@ -1,9 +1,11 @@
 // What goes on moving while an order awaits a parent's approval: the pot fills, the chain's run ends and comes back,
-// a ladder's time goes by, the pass's season ends. The order, once it comes, brings what the player was shown or
-// promised when asking, or what the rule carries it to, and nothing that the player saw is lost or had twice.
+// a sale ends and runs again, a ladder's time goes by, the pass's season ends. The order, once it comes, brings what
+// the player was shown or promised when asking, or what the rule carries it to, and nothing that the player saw is
+// lost or had twice.
 #include <fstream>
 
 #include "commerce/currency/player_currency_service.h"
+#include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "events/spa_pass/spa_pass_service.h"
@@ -41,6 +43,7 @@ class AwaitedOrderTest : public GameTest {
   }
   static int64_t Count(CurrencyType type) { return G::playerCurrencyService->GetCount(type); }
   static ChainedOfferUserData& Chain() { return G::userData->chainedOfferUserData; }
+  static LiveEventManager& Sales() { return *G::liveEventManager; }
 };
 
 // Each row asks for its product where a parent approves purchases, moves on what moves while the order awaits, and
@@ -55,12 +58,32 @@ TEST_F(AwaitedOrderTest, WhatMovesOnWhileAnOrderAwaitsIsNeitherLostNorHadTwice) 
     std::function<Check()> moveOn;
     int64_t approvalSeconds = 0;  // 0: the parent's answer comes with the next start
   };
+  constexpr auto kMonday = ScheduledOfferType::BuyOneGetTwo;
   constexpr int64_t kPassDays = 29;  // past a season
   const auto askForThePass = [this] {
     G::spaPassService->OpenSpaPassConfirmPopup(SpaPassService::OfferedSource::OfferPopup);
     Play("until spaPassBuyButton\nwait 1\ntap spaPassBuyButton");
   };
+  // The sale first, on the day that the game's clock starts on: the rows after it move the clock on by days.
   const Row rows[] = {
+      {"a sale ends and runs again", 141, "restart\nuntil playButton\nwait 2",
+       [] {
+         ASSERT_TRUE(Sales().IsOfferActive(kMonday));
+         ASSERT_TRUE(Sales().TryPurchaseScheduledOffer(kMonday, 0, "Popup"));
+       },
+       [] {
+         const auto sale = Sales().GetScheduledOfferData(kMonday);
+         int64_t saleGems = 0;
+         for (const PlayerCurrency& item : sale->Tiers.at(0).FirstItems())
+           saleGems += item.type == Gems ? item.count : 0;
+         WallClock::Skip(TimeSpan::FromSeconds(7 * kADay));
+         return [gems = Count(Gems), saleGems, product = sale->Tiers[0].ProductId] {
+           EXPECT_EQ(Count(Gems) - gems, saleGems) << "the sale's goods";
+           EXPECT_TRUE(Sales().IsOfferActive(kMonday)) << "the sale's next run";
+           EXPECT_TRUE(Sales().IsScheduledOfferProductAvailableToPurchase(product))
+               << "the sale's next run, taken by the order of the run before";
+         };
+       }},
       {"the pot fills", 31, "",
        [] {
          for (int win = 0; win < 12; ++win) G::piggyService->AddVictory();

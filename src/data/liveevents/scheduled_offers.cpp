@@ -9,6 +9,7 @@
 #include "commerce/shop/shop_data.h"
 #include "commerce/shop/shop_window.h"
 #include "commerce/store/commerce_service.h"
+#include "commerce/store/iap_handler.h"
 #include "commerce/store/iap_manager.h"
 #include "commerce/store/iap_source_reason.h"
 #include "data/config/entry_or_last.h"
@@ -68,6 +69,17 @@ std::shared_ptr<ScheduledOfferData> BuildVariant(const ScheduledOfferSegment& se
   return offer;
 }
 
+// An order yet to come, as one awaiting a parent's approval, counts for the run of the sale that it was asked in:
+// the next run starts once it has come, or it would be taken for a purchase of that run.
+bool AwaitsAnOrderOf(const std::vector<std::shared_ptr<ScheduledOfferData>>& variants) {
+  const auto sells = [&](const Purchase& record) {
+    return std::ranges::any_of(variants, [&](const std::shared_ptr<ScheduledOfferData>& variant) {
+      return std::ranges::count(variant->Tiers, ShopData::ShortId(record.ProductId), &OfferTierData::ProductId) > 0;
+    });
+  };
+  return std::ranges::any_of(G::gameSupport->iapHandler->Awaited(), sells);
+}
+
 int32_t& PurchaseCount(ScheduledOfferType type) {
   return G::userData->IapData.scheduledOfferPurchasesCountArray.at(ToInt(type));
 }
@@ -92,7 +104,9 @@ Task<> LiveEventManager::CheckScheduledOffer(ScheduledOfferType offer) {
   if (const Schedule entry = GetScheduledOfferConfig(offer); entry && !IsDownloading()) {
     const std::string id = GetOfferId(offer);
     const bool loaded = co_await G::asset->TryLoadAssetScheduledOffer(offer, entry->themeId);
-    if (loaded && CanJoin(Saved(offer), *entry, id)) {
+    const auto variants = cachedScheduledOffers.find(offer);
+    const bool awaited = variants != cachedScheduledOffers.end() && AwaitsAnOrderOf(variants->second);
+    if (loaded && CanJoin(Saved(offer), *entry, id) && !awaited) {
       JoinOffer(offer, *entry);
       Saved(offer).segment = GetOfferSegmentation(Saved(offer).startTimeInSec, false);
     }
@@ -299,6 +313,8 @@ void LiveEventManager::OnScheduledOfferPurchaseHandled(const std::string& produc
   if (G::offerHandler->GetSpecialOfferViewData(*bought.offer, bought.tierIndex, view, false))
     Detach(G::uiRoot->ShowScheduledOfferPurchasePopup(type, view.Rewards));
   if (shop && shop->BundlePanel() && !IsOfferAvailable(type)) shop->BundlePanel()->HideScheduledOfferBanner(type);
+  // A next run that waited for this order starts now, in the lobby; elsewhere the lobby's next visit starts it.
+  if (G::lobbyUI && activeScheduledOffers.contains(type)) Detach(CheckScheduledOffer(type));
 }
 
 void LiveEventManager::TryToClosePopupOffer(ScheduledOfferType offerType) {
