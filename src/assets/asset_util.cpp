@@ -71,13 +71,22 @@ std::optional<std::set<std::string, std::less<>>> EntriesThatItsManifestNames(st
   return std::nullopt;
 }
 
+enum class Soundness { Damaged, Sound, SoundButNotHeldToItsManifest };
+
 // Read whole, every entry of it, and holding the entries that its manifest names, no more and no fewer: a changed
-// letter of a name in its directory reads as another entry.
-bool Sound(const Bundle& bundle, std::string_view bundleName) {
-  if (!bundle.IsIntact()) return false;
+// letter of a name in its directory reads as another entry. Without a manifest to hold it to, as with no header at a
+// start without internet, such a change cannot be told.
+Soundness SoundnessOf(const Bundle& bundle, std::string_view bundleName) {
+  if (!bundle.IsIntact()) return Soundness::Damaged;
   const auto named = EntriesThatItsManifestNames(bundleName);
+  if (!named) return Soundness::SoundButNotHeldToItsManifest;
   const std::vector<std::string> names = bundle.EntryNames();
-  return !named || std::set<std::string, std::less<>>(names.begin(), names.end()) == *named;
+  return std::set<std::string, std::less<>>(names.begin(), names.end()) == *named ? Soundness::Sound
+                                                                                  : Soundness::Damaged;
+}
+
+bool Sound(const Bundle& bundle, std::string_view bundleName) {
+  return SoundnessOf(bundle, bundleName) != Soundness::Damaged;
 }
 
 // Null when there is no such download, or no longer. What it finds sound is kept on the device at once, or by the
@@ -189,11 +198,13 @@ bool AssetUtil::SetAsideDamagedBundle(std::string_view bundleName) {
 }
 
 bool AssetUtil::SetAsideIfDamaged(std::string_view bundleName) {
-  if (!BundleExistPersistent(bundleName) || !readAgain.emplace(bundleName).second) return false;
+  if (!BundleExistPersistent(bundleName) || readAgain.contains(bundleName)) return false;
   const auto bundle = Bundle::Open(GetBundlePath(bundleName));
-  const bool sound = bundle && Sound(*bundle, bundleName);
+  const Soundness soundness = bundle ? SoundnessOf(*bundle, bundleName) : Soundness::Damaged;
   if (bundle) bundle->Unload(true);
-  if (sound || !SetAsideDamagedBundle(bundleName)) return false;
+  // One that could not be held to its manifest is read again once its header has come.
+  if (soundness != Soundness::SoundButNotHeldToItsManifest) readAgain.emplace(bundleName);
+  if (soundness != Soundness::Damaged || !SetAsideDamagedBundle(bundleName)) return false;
   setAside.emplace(bundleName);
   return true;
 }

@@ -48,7 +48,8 @@ class AssetUtil {
   // before and whose file is unchanged since by its size, time and place, but a disk's damage can change its bytes and
   // keep all three: it is read whole again, and its entries are held to those that its manifest names. A damaged one
   // is set aside and fetched again; true then. Each download is read so once a run, as a template that a sound one
-  // lacks is a fault of the content that reading it again would not mend.
+  // lacks is a fault of the content that reading it again would not mend; but for one read with no header to name
+  // its manifest, as after a start without internet, which is read again once the header has come.
   static bool SetAsideIfDamaged(std::string_view bundleName);
   static void DeleteDownloadedBundles();
 

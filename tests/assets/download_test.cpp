@@ -368,3 +368,42 @@ TEST_F(DownloadTest, ADownloadOfAnyHeaderThatDamageChangedIsFetchedAgainOnceItsT
     if (::testing::Test::HasFailure()) return;
   }
 }
+
+// A start without internet has no header, and so no manifest to hold a download's entries to: a letter of a name
+// changed in its directory reads as sound. Read again once the header has come, it is set aside and fetched again,
+// where the read without it would have been the run's only one.
+TEST_F(DownloadTest, ADownloadReadAgainWithoutItsHeaderIsReadAgainOnceTheHeaderHasCome) {
+  G::userData->Progress.Levels.assign(29, 1);  // won up to level 30
+  const std::string bundle = "rooms";
+  hostedFiles[bundle] = Zip(
+      {{"Xml/room", "<!-- test:1 -->\n<Template name='room'><Node name='Root'/></Template>"}, {"TextAsset/v", "a"}});
+  hostedFiles[bundle + ".manifest"] = "CRC: a\nTextAsset/v\nXml/room\n";
+  const OnlineAsset asset{bundle, bundle + ".manifest", "a", std::ssize(hostedFiles[bundle]),
+                          std::ssize(hostedFiles[bundle + ".manifest"])};
+  Publish(Parameter::S3_FILENAME, {asset});
+  ASSERT_THAT(FetchAtLevel(5), ElementsAre(bundle));
+  Restart();
+  const auto file = AssetUtil::GetBundlePath(bundle);
+  const auto modified = std::filesystem::last_write_time(file);
+  std::string changed = OnDisk(bundle);
+  const size_t at = changed.rfind("Xml/room") + 7;
+  changed[at] = static_cast<char>(changed[at] ^ 0x01);
+  std::fstream(file, std::ios::binary | std::ios::in | std::ios::out).write(changed.data(), std::ssize(changed));
+  std::filesystem::last_write_time(file, modified);
+  Restart();
+
+  // As at a start without internet: no header came.
+  Zoq::Download()->headerData.reset();
+  G::internetAvailable = false;
+  ASSERT_TRUE(G::asset->LoadBundle(bundle));
+  EXPECT_FALSE(G::asset->GetOriginalPrefab("room", bundle));
+  EXPECT_FALSE(AssetUtil::BundleExistPersistent(bundle + ".damaged")) << "with nothing to hold it to";
+
+  G::internetAvailable = true;
+  Publish(Parameter::S3_FILENAME, {asset});
+  EXPECT_FALSE(G::asset->GetOriginalPrefab("room", bundle));
+  EXPECT_TRUE(AssetUtil::BundleExistPersistent(bundle + ".damaged")) << "set aside once its header came";
+  EXPECT_TRUE(StepUntil([&] { return AssetUtil::BundleExistPersistent(bundle); }, 5)) << "fetched again";
+  G::asset->LoadBundle(bundle);
+  EXPECT_TRUE(G::asset->GetOriginalPrefab("room", bundle));
+}
