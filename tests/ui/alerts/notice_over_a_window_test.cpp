@@ -41,78 +41,87 @@ constexpr float kShowSeconds = 60;
 struct WindowToldOver {
   const char* name;
   int level;
-  std::function<void()> before;  // what the game does before the player opens it, if anything
-  const char* open;              // the driver's steps that open it and let it come to rest
+  std::string open;  // the driver's steps that open it and let it come to rest
   const char* window;
   std::vector<const char*> notices;
+  std::function<void()> before = [] {};  // what the game does before the player opens it
 };
 
 void PrintTo(const WindowToldOver& told, std::ostream* out) { *out << told.name; }
 
 std::vector<WindowToldOver> WindowsToldOver() {
-  const auto nothing = [] {};
+  const auto managerOnSale = [] {
+    if (const auto pack = ManagerPackOnSale()) G::uiRoot->ShowPremiumManagerOfferPackPopup(*pack, false);
+  };
+  const auto piggyFilled = [] {
+    for (int win = 0; win < 12; ++win) G::piggyService->AddVictory();
+    G::lobbyUI->SetupBadges();
+  };
+  const std::string intoALevel = "tap playButton\nuntil PreLevelWindowAdapter/playButton\nwait 1";
   return {
       {"SpaPassOffer",
        60,
-       nothing,
        "tap spaPassBadge\nuntil SpaPassWindow\nwait 3\ntap SpaPassWindow/purchaseButton\nuntil spaPassBuyButton\nwait "
        "1",
        "SpaPassConfirmWindow",
        {STORE_NOTICES, "Save_CannotWriteNow"}},
       {"SpaPass",
        60,
-       nothing,
        "tap spaPassBadge\nuntil SpaPassWindow\nwait 3",
        "SpaPassWindow",
        {"FloatingText_Purchase_Declined", "Save_CannotWriteNow"}},
       {"ManagerPack",
        60,
-       [] {
-         if (const auto pack = ManagerPackOnSale()) G::uiRoot->ShowPremiumManagerOfferPackPopup(*pack, false);
-       },
        "until SpecialOffer_ManagerPack/buyButton\nwait 1",
        "SpecialOffer_ManagerPack",
-       {STORE_NOTICES}},
+       {STORE_NOTICES},
+       managerOnSale},
       {"ManagerBundle",
        60,
-       nothing,
        "tap managerBundleBadge\nuntil bundleSide/buyButton\nwait 1",
        "SpecialOffer_ManagerComboPack",
        {STORE_NOTICES}},
+      {"TieredOffer",
+       60,
+       "tap offerBadge_tiered_spaday\nuntil TieredOfferWindow\nwait 2",
+       "TieredOfferWindow",
+       {STORE_NOTICES}},
+      {"ChainedOffer",
+       42,
+       "until chainedOfferBadge\nwait 2\ntap chainedOfferBadge\nuntil ChainedOfferPopup/Slot0\nwait 1",
+       "ChainedOfferPopup",
+       {STORE_NOTICES, "Floatingtxt_ChainedOffer_Locked"}},
       {"Shop",
        60,
-       nothing,
        "tap shopButton\nuntil ShopWindow\nwait 1",
        "ShopWindow",
        {STORE_NOTICES, "Popup_Watch_Video_unavailable"}},
       {"PiggyBank",
        31,
-       [] {
-         for (int win = 0; win < 12; ++win) G::piggyService->AddVictory();
-         G::lobbyUI->SetupBadges();
-       },
        "wait 2\ntap piggyBadgeButton\nuntil PiggyWindow\nwait 1.5",
        "PiggyWindow",
-       {STORE_NOTICES, "Alert_PiggyBank_Insufficient"}},
+       {STORE_NOTICES, "Alert_PiggyBank_Insufficient"},
+       piggyFilled},
       {"Settings",
        30,
-       nothing,
        "tap settingsButton\nuntil Settings\nwait 1",
        "Settings",
        {"Popup_DeleteAcc_DataStillOnDevice", "Popup_Account_DataKept", "Popup_CloudSave_CheckFailed",
         "Popup_CloudSave_UploadFailed", "Save_CannotWriteNow", "FloatingText_Purchase_Declined"}},
+      {"Support",
+       30,
+       "tap settingsButton\nuntil Settings\ntap supportButton\nuntil SupportWindow\nwait 1",
+       "SupportWindow",
+       {"Alert_Support_MessageReady", "FloatingText_Purchase_Declined", "Save_CannotWriteNow"}},
       {"BeforeALevel",
        31,
-       nothing,
-       "tap playButton\nuntil PreLevelWindowAdapter/playButton\nwait 1",
+       intoALevel,
        "PreLevelWindowAdapter",
        {"FloatingText_Purchase_Declined", "Save_CannotWriteNow"}},
       // It goes by itself after three seconds: time for the two notices told over it, alone and together, at each size.
       {"LevelIntro",
        31,
-       nothing,
-       "tap playButton\nuntil PreLevelWindowAdapter/playButton\nwait 1\ntap PreLevelWindowAdapter/playButton\n"
-       "until LevelIntro\nwait 0.3",
+       intoALevel + "\ntap PreLevelWindowAdapter/playButton\nuntil LevelIntro\nwait 0.3",
        "LevelIntro",
        {"FloatingText_Purchase_Declined", "Save_CannotWriteNow"}},
   };
