@@ -14,6 +14,8 @@
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "events/spa_pass/spa_pass_service.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "offers/chained_offer/chained_offer_manager.h"
 #include "offers/config/offer.h"
 #include "offers/offer_handler.h"
@@ -197,7 +199,7 @@ class SoldOnceTest : public GameTest {
 
 // Every product sold once, by every way to pay for it, while its order awaits a parent's approval, while it waits
 // behind another order of its product, and once it is delivered: no way takes or gives anything, nor reaches the
-// store, and each order charged is delivered once.
+// store, nor tells that it awaits approval where it came, and each order charged is delivered once.
 TEST_F(SoldOnceTest, NoWayToPayHasWhatIsSoldOnceTwiceOrPaysForItTwice) {
   struct Case {
     State state;
@@ -216,6 +218,7 @@ TEST_F(SoldOnceTest, NoWayToPayHasWhatIsSoldOnceTwiceOrPaysForItTwice) {
       SCOPED_TRACE(fmt::format("{}, {}", product.name, c.name));
       StartAt(game, product.level);
       Play("until playButton\nwait 1");
+      const std::string awaits = Quoted(Zoq::Copy()->GetCopy("FloatingText_Purchase_Postponed"));
       if (product.setUp) product.setUp();
       G::userData->Currencies.Gems = 1000;
       const int32_t bought = G::userData->IapData.iapBoughtTotal;
@@ -239,6 +242,9 @@ TEST_F(SoldOnceTest, NoWayToPayHasWhatIsSoldOnceTwiceOrPaysForItTwice) {
         SCOPED_TRACE(way.name);
         const std::string held = Holdings();
         way.pay();
+        // Where it came, nothing awaits: the player is not told that it does.
+        const bool toldItAwaits = StepUntil([&] { return Sees(awaits); }, 1);
+        EXPECT_FALSE(toldItAwaits && c.state == State::Delivered) << "told that it awaits approval";
         const bool asked = StepUntil([] { return Store::IsAsking(); }, 2);
         EXPECT_FALSE(asked) << "asked of the store";
         if (asked) Play("wait 1\ntap buyButton\nwait 4");
