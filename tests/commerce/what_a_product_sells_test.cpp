@@ -162,10 +162,16 @@ class WhatAProductSellsTest : public GameTest {
       ASSERT_TRUE(StepUntil(Delivered, 5)) << "the order, with its record";
       const auto withItsRecord = Brought();
       held.insert(request.product);
-      for (const bool standingKept : {false, true}) {
-        SCOPED_TRACE(standingKept ? "its request standing" : "a backup from before its request");
+      // The record lost by a backup from before its request, alone as an earlier version kept only the request
+      // standing, or with another product's request standing since.
+      std::vector<std::pair<const char*, std::optional<CurrentOfferPurchase>>> losses = {
+          {"a backup from before its request", std::nullopt}, {"its request standing", standing}};
+      if (ShopData::FullId(anotherRequest.ProductId) != request.product)
+        losses.emplace_back("another request standing", anotherRequest);
+      for (const auto& [loss, standingThen] : losses) {
+        SCOPED_TRACE(loss);
         *G::userData = *FromJson<UserData>(before);
-        if (standingKept) G::userData->IapData.CurrentOfferPurchase = standing;
+        if (standingThen) G::userData->IapData.CurrentOfferPurchase = *standingThen;
         const Purchase sold = ProductSales::WhatItSells(request.product);
         EXPECT_EQ(sold.Items, record.Items) << "what it brings";
         EXPECT_EQ(std::pair(sold.OfferId, sold.Tier), std::pair(record.OfferId, record.Tier)) << "counted from";
@@ -173,6 +179,7 @@ class WhatAProductSellsTest : public GameTest {
         EXPECT_EQ(Brought(), withItsRecord);
       }
       *G::userData = *FromJson<UserData>(before);
+      if (!standing.ProductId.empty()) anotherRequest = standing;
       Play("wait 1");
     }
   }
@@ -180,13 +187,17 @@ class WhatAProductSellsTest : public GameTest {
   int lostOrders = 0;
   std::set<std::string> held;  // The products whose orders were held.
   bool eventSpaRuns = false;
+  // The offer purchase of another product's request: at first a manager's, then that of the last request of an
+  // offer's product held.
+  CurrentOfferPurchase anotherRequest{
+      .OfferId = 902, .ProductId = "premium_manager_a", .Items = {{PremiumManager, 1, 2}}, .Tier = 1};
 };
 
 // For every product that the content sells, an order whose record is lost (a backup from before its request put
-// back, or the record alone lost with its request standing, as an earlier version kept it) brings what the same
-// order with its record brings: the goods of the tier of the offer or the sale that sells it, the chain's step on
-// offer, the pot, the pass, a pack's contents; it is counted as bought from the same offer and tier, and it brings
-// neither nothing nor the goods of another request standing.
+// back, the record alone lost with its request standing, as an earlier version kept it, or with another product's
+// request standing) brings what the same order with its record brings: the goods of the tier of the offer or the sale
+// that sells it, the chain's step on offer, the pot, the pass, a pack's contents; it is counted as bought from the same
+// offer and tier, and it brings neither nothing nor the goods of another request standing.
 TEST_F(WhatAProductSellsTest, AnOrderWhoseRecordIsLostBringsWhatItsRecordWould) {
   // The chain runs from level 41, each of its paid steps in turn; the piggy bank at each of its pots.
   StartAt(game, 45);
