@@ -173,7 +173,7 @@ class WhatAProductSellsTest : public GameTest {
         *G::userData = *FromJson<UserData>(before);
         if (standingThen) G::userData->IapData.CurrentOfferPurchase = *standingThen;
         const Purchase sold = ProductSales::WhatItSells(request.product);
-        EXPECT_EQ(sold.Items, record.Items) << "what it brings";
+        EXPECT_EQ(ToJson(sold.Items), ToJson(record.Items)) << "what it brings";
         EXPECT_EQ(std::pair(sold.OfferId, sold.Tier), std::pair(record.OfferId, record.Tier)) << "counted from";
         ASSERT_TRUE(ALostOrderComes(request.product));
         EXPECT_EQ(Brought(), withItsRecord);
