@@ -15,6 +15,7 @@
 #include "data/save/user_data.h"
 #include "drive/lessons_met.h"
 #include "drive/on_screen.h"
+#include "drive/start_at.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/button.h"
@@ -118,6 +119,21 @@ bool RectsMeet(const Rect& a, const Rect& b) {
 // A lesson of the lobby told on a device of one look: its screen and its language.
 class LobbyLessonTest : public GameTest {
  protected:
+  // The lobby before that level as a new player's game shows it. A start there leaves the adverts unwatched, while a
+  // player who played that far has watched one from the level at which they start and been offered their removal:
+  // the lobby then tells that adverts are on and sells "No ads" beside the map, where her words once stood over the
+  // picture above pin 18 and, in Japanese, her figure over the wheel's caption.
+  void StartBefore(int level) {
+    StartAt(game, level);
+    if (level >= G::gameConfig->adsConfig.interstitial().unlockLevel) {
+      AdData& ads = G::userData->AdData;
+      ads.InterstitialUnlocked = ads.AdsOfferSeen = ads.hasShownUnlockNoAdsHUDAnimation = true;
+      ads.InterstitialAdsTotal = std::max(ads.InterstitialAdsTotal, 1);
+      G::Save(false);
+      Play("restart");
+    }
+    Play("until playButton\nwait 3");
+  }
   void TakeTheLook(const Look& look) {
     Zoq::Copy()->ChangeLanguage(look.language);
     Screen::Resize(look.width, look.height);
@@ -140,7 +156,7 @@ class LessonBoxBelowTheTopRow : public LobbyLessonTest, public testing::WithPara
 // the top row, in the column of the words.
 TEST_P(LessonBoxBelowTheTopRow, TheWordsStayWholeOnTheScreenWhereTheyStand) {
   const Look look = GetParam();
-  Play("start-at 40\nuntil playButton\nwait 3");
+  StartBefore(40);
   G::userData->Tutorial.ResetTutorial(TutorialType::NewCurrency);
   G::userData->Progress.SageLocationClaimedId = 0;
   ASSERT_FALSE(G::sagaMapService->IsCurrentMapFirstSpaClaimed());
@@ -191,7 +207,7 @@ class LessonInTheFirstLobby : public LobbyLessonTest, public testing::WithParamI
 
 TEST_P(LessonInTheFirstLobby, TheSpeakerAndHerWordsLeaveTheMapButtonTheNextSpaAndTheLevelToPlayInSight) {
   const Look look = GetParam();
-  Play("start-at 6\nuntil playButton\nwait 3");
+  StartBefore(6);
   G::userData->Tutorial.ResetTutorial(TutorialType::ReplayLevel);
   TakeTheLook(look);
   const Task<bool> lessons = G::tutorialService->StartTutorial();
@@ -274,20 +290,23 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LessonInTheFirstLobby, testing::ValuesIn(EachLoo
 // words hide what the lesson is about to point at, the Play button, the pin of the level to play or the hand over it,
 // the chests along the map, the Map button or the pill of the next spa, and both stand whole on the screen. She finds
 // room at each, so she is drawn at each. Both leave in sight as well every control and badge of the lobby with its
-// caption, and what the map shows that takes a tap, as the pins of the levels won and the spas' Upgrade buttons, where
-// her head once hid one as she told of the Double Cash. She always shows, where once in the crowded lobbies of level
-// 30 a box named after her spoke from nowhere, and at a size that reads as her. Her words stand beside her, leaving her
-// figure in sight, with their tail towards her, where once they hid her head or her legs, or spoke from across the
-// screen; neither she nor her words stand on the pins ahead or the gifts over them, where once she stood on the next
-// pins, and her words stood over pins 12 and 13 as she told of the upgrades. The hint to tap, where once it hid the
-// end of the next spa's pill in French, hides none of it either; at each size and in each language.
+// caption, and what the map shows that takes a tap, as the pins of the levels won, the spas' Upgrade buttons, where
+// her head once hid one as she told of the Double Cash, and the pictures over the pins of what their levels bring.
+// Each is played in the lobby that a new player's game shows there. She always shows, where once in the crowded lobbies
+// of level 30 a box named after her spoke from nowhere, and at a size that reads as her. Her words stand beside her,
+// leaving her figure in sight, with their tail towards her, where once they hid her head or her legs, or spoke from
+// across the screen; neither she nor her words stand on the pins ahead or the gifts over them, where once she stood on
+// the next pins, and her words stood over pins 12 and 13 as she told of the upgrades. The hint to tap, where once it
+// hid the end of the next spa's pill in French, hides none of it either; at each size and in each language.
 struct LobbyLesson {
   const char* tutorial;
   int level;
   Look look;
   bool keyless = false;  // played where the map has no keys, as the lessons told only there are
   // The lobby leaves her no place at a size that reads as her clear of every badge, with her words beside her: she
-  // may stand over one badge, and her words may stand off her level, clear of all else.
+  // may stand over one badge, and her words may stand off her level, clear of all else but the edge of one of the
+  // pictures over the pins, where the screen has no room for them clear of everything, as before level 50 at
+  // 1218 x 562.
   bool crowded = false;
 };
 
@@ -296,7 +315,7 @@ class LessonsInTheLobby : public LobbyLessonTest, public testing::WithParamInter
 TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
   const LobbyLesson lesson = GetParam();
   const Look look = lesson.look;
-  Play(fmt::format("start-at {}\nuntil playButton\nwait 3", lesson.level));
+  StartBefore(lesson.level);
   G::gameConfig->abTestConfig.removeKeys = lesson.keyless;
   if (lesson.keyless) {
     // The map without keys: no pill of the next spa, no keys on the pins nor on the chests.
@@ -387,9 +406,17 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
   // her figure, where the lobby leaves her no room at a size that reads as her, may stand over one, which stays in
   // reach on the path behind her, rather than over a badge.
   std::vector<std::pair<std::string, Ref<SceneObject>>> won;
+  std::vector<std::pair<std::string, Rect>> pictures;
   for (const auto& pin : G::sagaMapWindow->Owner()->GetComponentsInChildren<SagaMapLevelView>()) {
     if (pin->active->ActiveInHierarchy())
       won.emplace_back(fmt::format("the pin of level {}", pin->Level), pin->button->Owner());
+    // The picture over a pin of what its level brings, a station, a manager, a room or a VIP, which opens what it
+    // tells of: her words once covered half of the one over pin 18 as she told of the Double Cash.
+    for (const auto& bubble :
+         {pin->tooltipNewStation, pin->tooltipPremiumManager, pin->tooltipHomeDecor, pin->tooltipVIP}) {
+      const std::optional<Rect> shown = bubble ? OnScreen::RectOf(bubble.Get()) : std::nullopt;
+      if (shown) pictures.emplace_back(fmt::format("the picture over the pin of level {}", pin->Level), *shown);
+    }
   }
   const auto keptFrom = [&](const auto& marks, bool byHerFigure) {
     for (const auto& [what, object] : marks) {
@@ -404,6 +431,15 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
   };
   keptFrom(kept, true);
   keptFrom(won, false);
+  // Where the lobby leaves her words no room clear of all else, they may stand over the edge of one of those pictures.
+  int picturesUnderHerWords = 0;
+  for (const auto& [what, shown] : pictures) {
+    for (const auto& [who, rect] : seen) {
+      if (who == "her words" && lesson.crowded && RectsMeet(rect, shown) && ++picturesUnderHerWords <= 1) continue;
+      EXPECT_FALSE(RectsMeet(rect, shown))
+          << who << " at " << RectText(rect) << " hide " << what << " at " << RectText(shown) << ", " << at;
+    }
+  }
   // Her words, which may stand anywhere and be drawn smaller, leave every control and badge of the lobby in sight
   // too, with its caption, drawn no smaller than a text may be; and so do her figure and the hint.
   int badgesUnderHer = 0;
@@ -437,7 +473,7 @@ INSTANTIATE_TEST_SUITE_P(Met, LessonsInTheLobby, testing::ValuesIn(LobbyLessons(
 // steps out of the way rather than stand over it, as she would over a badge, and her words speak alone, clear of it.
 // Play is grown across the screen's width and over most of its height, which leaves her no room beside or above it.
 TEST_F(LobbyLessonTest, WhereNoPlaceLeavesPlayInSightSheStepsOutOfTheWay) {
-  Play("start-at 6\nuntil playButton\nwait 3");
+  StartBefore(6);
   G::userData->Tutorial.ResetTutorial(TutorialType::ReplayLevel);
   const Ref<SceneObject> play = G::lobbyUI->PlayButtonObject();
   const Rect was = *OnScreen::RectOf(play);
@@ -478,7 +514,7 @@ class LessonOverAWindow : public LobbyLessonTest, public testing::WithParamInter
  protected:
   // The window open and at rest, and its name.
   std::string OpenTheWindow(const WindowLesson& lesson) {
-    Play(fmt::format("start-at {}\nuntil playButton\nwait 3", lesson.level));
+    StartBefore(lesson.level);
     TakeTheLook(lesson.look);
     switch (lesson.over) {
       case LessonPlace::Lobby: break;  // no window

@@ -52,10 +52,12 @@ inline constexpr LessonMet kLobbyLessonsMet[] = {
     {"home_decor_unlock", 20, LessonPlace::Lobby},
     {"home_decor_new_room", 50, LessonPlace::Lobby, false, true},
     {"collection_book_vip_intro", 23, LessonPlace::Lobby},
-    // Once the first VIP's cards are all collected, before the book that it points into opens.
-    {"collection_book_vip_invite", 24, LessonPlace::Lobby},
+    // Once the first VIP's cards are all collected, before the book that it points into opens. Here, before level 26
+    // and before level 18, the time left without adverts and the badge that sells their removal, which a new player's
+    // lobby shows from level 13 on, leave her words no room beside her on the wide screens.
+    {"collection_book_vip_invite", 24, LessonPlace::Lobby, false, true},
     // In the lobby after the first VIP came to the spa, before the rating's window opens.
-    {"spa_rank", 26, LessonPlace::Lobby},
+    {"spa_rank", 26, LessonPlace::Lobby, false, true},
     // The wheel's first lesson, beside its reminder.
     {"lottery_tutorial", 15, LessonPlace::Lobby},
     {"endless_level_unlocked", 40, LessonPlace::Lobby},
@@ -63,5 +65,5 @@ inline constexpr LessonMet kLobbyLessonsMet[] = {
     // Where the stars for the home are still to be earned, beside the badge that counts them.
     {"home_decor_teaser", 30, LessonPlace::Lobby},
     // Told in the lobby, before the window that it points into opens.
-    {"booster_double_cash", 18, LessonPlace::Lobby},
+    {"booster_double_cash", 18, LessonPlace::Lobby, false, true},
 };

@@ -29,7 +29,11 @@ KeptClear KeptClearByWords(const KeptClear& kept, const std::optional<Rect>& fig
   std::ranges::copy(kept.pictures, std::back_inserter(byWords.should));
   for (const Rect& control : kept.controls) byWords.must.push_back({control, kControl});
   for (const Rect& shown : kept.shown) byWords.must.push_back({shown, kShown});
-  if (figure) byWords.should.push_back(*figure);
+  // The pins of the levels won, which her figure may stand over, stay in reach beside her words; and in the lobby,
+  // where she never steps out of their way, she stays in sight beside them as firmly as the pins ahead.
+  for (const Rect& won : kept.spare) byWords.must.push_back({won, kMark});
+  if (figure && !kept.window) byWords.must.push_back({*figure, kMark});
+  if (figure && kept.window) byWords.should.push_back(*figure);
   return byWords;
 }
 

@@ -41,7 +41,7 @@ struct KeptClear {
 
 // How much each of what must stay in sight weighs, against the others.
 constexpr int kTarget = 8, kSubject = 6, kPlay = 4, kFoot = 2, kControl = 2, kShown = 2, kChest = 1, kAhead = 1,
-              kTitle = 1;
+              kMark = 1, kTitle = 1;
 
 // How much a rectangle on the screen covers: less of what must stay in sight is better, then fewer of the rest, and
 // last fewer of what may be spared.
@@ -127,8 +127,9 @@ inline Rect Shifted(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max
 
 Covered CoveredBy(const Rect& rect, const KeptClear& kept);
 
-// What her words keep clear of: all that her figure does, and the lobby's controls as firmly as its foot's, and her
-// figure where she stands.
+// What her words keep clear of: all that her figure does, and the lobby's controls as firmly as its foot's, the pins of
+// the levels won that her figure may stand over, and her figure where she stands, firmly in the lobby and where they
+// can over a window, where she steps out of their way rather.
 KeptClear KeptClearByWords(const KeptClear& kept, const std::optional<Rect>& figure);
 
 // What her figure keeps clear of: all that is kept, and, as her words do, every text and picture of the window in

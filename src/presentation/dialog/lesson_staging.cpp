@@ -151,6 +151,14 @@ KeptClear WhatTheLessonKeepsClear() {
   kept.controls = G::lobbyUI->ControlsInSight();
   if (G::sagaMapWindow) kept.read = VisibleRectsOf(G::sagaMapWindow->TappableMarks());
   if (G::sagaMapWindow) kept.spare = VisibleRectsOf(G::sagaMapWindow->LevelsWonMarks());
+  // In a new player's lobby, with the time left without adverts and the badge that sells their removal, her figure
+  // once stood over the one and over the wheel's caption, and her words over half of the picture above pin 18: each
+  // control and what else of the map takes a tap, but for the pins of the levels won that her figure may stand over,
+  // stay in sight as firmly as the way ahead.
+  for (const Rect& control : kept.controls) kept.must.push_back({control, kMark});
+  for (const Rect& mark : kept.read) {
+    if (std::ranges::find(kept.spare, mark) == kept.spare.end()) kept.must.push_back({mark, kMark});
+  }
   // The top row whole, as her head is not to stand between its counters; and each control with its caption, and
   // what else of the map takes a tap.
   kept.should = VisibleRectsOf(G::lobbyUI->TopRowParts());

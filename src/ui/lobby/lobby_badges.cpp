@@ -65,6 +65,12 @@ std::optional<Rect> DrawnRectOf(const Ref<SceneObject>& badge) {
   return around;
 }
 
+// Around all that a thing over the map draws: a badge all that it draws, anything else its own rectangle.
+template <class Place>
+std::optional<Rect> DrawnRectOf(const Place& place) {
+  return place.isBadge && place.shown ? DrawnRectOf(place.thing) : place.shown;
+}
+
 // Around the pictures and texts that a control draws, leaving out its empty room.
 std::optional<Rect> PicturesRectOf(const Ref<SceneObject>& control) {
   std::optional<Rect> around;
@@ -165,7 +171,7 @@ const LobbyUI::MapCoverCache& LobbyUI::MapCoversNow() const {
     around = around ? Rect{glm::min(around->min, more.min), glm::max(around->max, more.max)} : more;
   };
   for (const auto& place : places) {
-    const auto drawn = place.isBadge && place.shown ? DrawnRectOf(place.thing) : place.shown;
+    const auto drawn = DrawnRectOf(place);
     if (!drawn) continue;
     mapCovers.drawn.push_back(*drawn);
     const Ref<SceneObject> panel = place.thing->Parent();
@@ -185,7 +191,13 @@ const LobbyUI::MapCoverCache& LobbyUI::MapCoversNow() const {
 }
 
 std::vector<Rect> LobbyUI::ControlsInSight() const {
-  std::vector<Rect> controls = MapCoversNow().drawn;
+  // Where the badges stand in this frame, rather than the map's covers, which are worked out again only as the
+  // badges come, go or move: a badge's picture pulses, as the wheel's, and a lesson's speaker once stood over the
+  // wheel's edge at the height of its pulse.
+  std::vector<Rect> controls;
+  for (const auto& place : MapCoverPlaces()) {
+    if (const auto drawn = DrawnRectOf(place)) controls.push_back(*drawn);
+  }
   // The top bar spans the screen's width with nothing drawn between its counters and the settings button, so each
   // of its parts counts alone.
   std::vector<Ref<SceneObject>> parts;
