@@ -8,6 +8,14 @@
 
 #include "app/parameter.h"
 #include "assets/asset_util.h"
+#include "data/liveevents/live_event_manager.h"
+#include "data/save/user_data.h"
+#include "engine/core/text.h"
+#include "events/endless_level/endless_level_manager.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
+#include "events/time_limited_spa/time_limited_spa_test.h"
+#include "framework/time_manager.h"
+#include "simulation/level/level_data_storage.h"
 #include "support/game_test.h"
 
 namespace fs = std::filesystem;
@@ -33,6 +41,21 @@ std::string Read(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// What the damage changes: a letter of an entry's name in the bundle's directory, which then names another entry, or
+// a byte of what the entry holds, which then fails its checksum.
+enum class Damage { ANameInTheDirectory, ItsData };
+
+// A zip's entry has its name twice: in its own header before its data, and in the directory at the file's end.
+size_t PlaceOf(const std::string& bytes, std::string_view entry, Damage damage) {
+  if (damage == Damage::ANameInTheDirectory) return bytes.rfind(entry) + entry.size() - 2;
+  constexpr size_t kHeader = 30, kNameLength = 26, kExtraLength = 28, kIntoTheData = 20;
+  const size_t header = bytes.find(entry) - kHeader;
+  const auto twoBytes = [&](size_t at) {
+    return static_cast<uint8_t>(bytes[at]) | static_cast<size_t>(static_cast<uint8_t>(bytes[at + 1])) << 8;
+  };
+  return header + kHeader + twoBytes(header + kNameLength) + twoBytes(header + kExtraLength) + kIntoTheData;
+}
+
 }  // namespace
 
 class DamagedDownloadTest : public GameTest {
@@ -43,9 +66,6 @@ class DamagedDownloadTest : public GameTest {
 };
 
 TEST_F(DamagedDownloadTest, ADownloadThatDamageChangedInPlaceIsFetchedAgainAndTheLevelPlays) {
-  // What the damage changes: a letter of an entry's name in the bundle's directory, which then names another entry,
-  // or a byte of what the entry holds, which then fails its checksum.
-  enum class Damage { ANameInTheDirectory, ItsData };
   struct Case {
     std::string_view name, bundle, entry;
     Damage damage;
@@ -60,16 +80,6 @@ TEST_F(DamagedDownloadTest, ADownloadThatDamageChangedInPlaceIsFetchedAgainAndTh
       {"a byte of the room in its download, offline", "location_1", "Xml/main_location", ItsData, false},
       {"a letter of a place's name in the saga map's download", "map_1", "Xml/location_land_1", ANameInTheDirectory,
        true},
-  };
-  // A zip's entry has its name twice: in its own header before its data, and in the directory at the file's end.
-  const auto placeOf = [](const std::string& bytes, const Case& c) {
-    if (c.damage == ANameInTheDirectory) return bytes.rfind(c.entry) + c.entry.size() - 2;
-    constexpr size_t kHeader = 30, kNameLength = 26, kExtraLength = 28, kIntoTheData = 20;
-    const size_t header = bytes.find(c.entry) - kHeader;
-    const auto twoBytes = [&](size_t at) {
-      return static_cast<uint8_t>(bytes[at]) | static_cast<size_t>(static_cast<uint8_t>(bytes[at + 1])) << 8;
-    };
-    return header + kHeader + twoBytes(header + kNameLength) + twoBytes(header + kExtraLength) + kIntoTheData;
   };
   const fs::path pristine = tempFolder / "pristine";
   Play(fmt::format("start-at {}\nuntil playButton\nwait 20", kLevel));
@@ -90,7 +100,7 @@ TEST_F(DamagedDownloadTest, ADownloadThatDamageChangedInPlaceIsFetchedAgainAndTh
     game.Quit();
     const fs::path file = Download(c.bundle);
     ASSERT_NE(Read(file).find(c.entry), std::string::npos);
-    ChangeInPlace(file, placeOf(Read(file), c));
+    ChangeInPlace(file, PlaceOf(Read(file), c.entry, c.damage));
 
     game.Boot();
     game.WaitUntilReady();
@@ -102,7 +112,7 @@ TEST_F(DamagedDownloadTest, ADownloadThatDamageChangedInPlaceIsFetchedAgainAndTh
           "until playButton");
       EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
       EXPECT_FALSE(fs::exists(file)) << "fetched offline";
-      Play("network on");
+      Play("network on\nwait 10\nshot /tmp/revdamage/tls_on.png");
     }
     Play(
         "until playButton\nwait 3\ntap playButton\nuntil Classic/playButton\ntap Classic/playButton\nuntil LevelIntro");
@@ -113,4 +123,60 @@ TEST_F(DamagedDownloadTest, ADownloadThatDamageChangedInPlaceIsFetchedAgainAndTh
     if (::testing::Test::HasFailure()) return;
   }
   fs::remove_all(pristine);
+}
+
+// The endless level is played in a spa that the player has passed, whose room is the saga's: damaged in place, it is
+// fetched again as the level is started, and the level waits for it as the saga's does.
+TEST_F(DamagedDownloadTest, TheEndlessLevelsRoomThatDamageChangedInPlaceIsFetchedAgainAndTheLevelPlays) {
+  Play(fmt::format("start-at {}\nuntil playButton\nwait 20", kLevel));
+  game.Quit();
+  game.Boot();  // which reads every download whole once, and vouches for them
+  game.WaitUntilReady();
+  game.Quit();
+  const fs::path file = Download("location_1");
+  ChangeInPlace(file, PlaceOf(Read(file), "Xml/main_location", Damage::ItsData));
+
+  game.Boot();
+  game.WaitUntilReady();
+  Play("until playButton\nwait 3");
+  auto event = std::make_shared<LiveEventScheduleConfig>();
+  event->liveEventType = "EndlessLevel";
+  event->startTimeInSec = G::time->NowUnixTimeStamp() - 3600;
+  event->endTimeInSec = G::time->NowUnixTimeStamp() + 30 * 3600;
+  G::liveEventManager->activeEndlessLevel = event;
+  Detach(G::EndlessLevelManager->CheckEndlessLevelEvent());
+  ASSERT_TRUE(G::EndlessLevelManager->endlessLevelExists);
+  G::userData->endlessLevelData.currentSpaId = 1;
+  Detach(G::EndlessLevelManager->LoadLevel(false));
+  Play("until PauseButton");
+  EXPECT_TRUE(G::levelDataStorage->isEndlessLevel);
+  EXPECT_TRUE(fs::exists(file.string() + ".damaged")) << "set aside";
+  EXPECT_TRUE(fs::exists(file)) << "fetched again";
+}
+
+// The event spa's room comes as a download of the event's own header, and its level is played from the event's map:
+// damaged in place, it is set aside and fetched again by that header's run, and the level waits for it.
+class DamagedEventSpaDownloadTest : public TimeLimitedSpaTest {};
+
+TEST_F(DamagedEventSpaDownloadTest, TheEventSpasRoomThatDamageChangedInPlaceIsFetchedAgainAndItsLevelPlays) {
+  StartAt(kUnlockedLevel);
+  Play("wait 20");
+  const fs::path file = game.Options().dataFolder / "Bundle" / Parameter::GetFullAppVersion() /
+                        ("tls_location_" + ToLower(G::timeLimitedSpaManager->currentEventBundleId()));
+  game.Quit();
+  ASSERT_TRUE(fs::exists(file)) << "the event's room comes as a download";
+  game.Boot();  // which reads every download whole once, and vouches for them
+  game.WaitUntilReady();
+  game.Quit();
+  ChangeInPlace(file, PlaceOf(Read(file), "Xml/main_location", Damage::ItsData));
+
+  game.Boot();
+  game.WaitUntilReady();
+  EnterEvent();
+  Play(
+      "tap tlsSagaMapWindow/Level1\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1\n"
+      "tap TimeLimitedSpaPreLevelPopup/btnPlay\nuntil LevelIntro");
+  EXPECT_TRUE(fs::exists(file.string() + ".damaged")) << "set aside";
+  EXPECT_TRUE(fs::exists(file)) << "fetched again";
+  EXPECT_NE(Read(file), Read(file.string() + ".damaged"));
 }

@@ -9,6 +9,7 @@
 #include "app/signals/f.h"
 #include "assets/asset_manager.h"
 #include "assets/bundle_download_manager.h"
+#include "assets/bundle_names.h"
 #include "assets/download_manager.h"
 #include "data/db/db_service.h"
 #include "data/save/save_notices.h"
@@ -244,7 +245,7 @@ Task<> SceneLoader::LoadLevel(LevelInfoData levelInfo, bool firstLoad) {
   const auto storage = PrepareSagaLevel(levelInfo);
   ClearAssistantQueues();
   F::LevelStarted(levelInfo);
-  if (!co_await LoadLocationInternal(storage, false) && !co_await LoadFetchedAgain(storage)) {
+  if (!co_await LoadLocationInternal(storage, false) && !co_await LoadFetchedAgain(storage, false)) {
     co_return co_await LeaveUnplayableLevel();
   }
   G::sagaMapService->SetLastLevelInfo(levelInfo);
@@ -268,7 +269,9 @@ Task<> SceneLoader::LoadEndlessLevel() {
       std::make_shared<LevelDataStorage>(levelInfo, 0, G::dbService->GetEndlessLevelDB(), false, false, false, buffed);
   storage->isEndlessLevel = true;
   F::LevelEndlessStarted();
-  if (!co_await LoadLocationInternal(storage, true)) co_return co_await LeaveUnplayableLevel();
+  if (!co_await LoadLocationInternal(storage, true) && !co_await LoadFetchedAgain(storage, true)) {
+    co_return co_await LeaveUnplayableLevel();
+  }
   AddLoadingProgress("Finished load level scene");
   G::StartLevelManager();
   FinishLoadingProgress("Load level");
@@ -296,7 +299,9 @@ Task<> SceneLoader::LoadLevelTimeLimitedSpa(int level) {
   G::userData->vipWinStreakData.winStreakAtStake = true;
   const auto storage = std::make_shared<LevelDataStorage>(level, G::dbService->GetTLSLevelDBFrom(level - 1));
   ClearAssistantQueues();
-  if (!co_await LoadTLSLocation(storage)) co_return co_await LeaveUnplayableLevel(/*timeLimitedSpa=*/true);
+  if (!co_await LoadTLSLocation(storage) && !co_await LoadFetchedAgain(storage, false, true)) {
+    co_return co_await LeaveUnplayableLevel(/*timeLimitedSpa=*/true);
+  }
   AddLoadingProgress("Finished load TLS scene");
   G::StartTLSLevelManager();
   G::hudPresentationFactory->inventory->SetEmptyInventory();
@@ -379,16 +384,26 @@ Task<bool> SceneLoader::LoadLocationInternal(std::shared_ptr<LevelDataStorage> l
 }
 
 // A download found damaged as the room was read from it is set aside and fetched again, while the loading cover
-// stands with its bar, and the room read once more from what was fetched. False where nothing was fetched, as without
-// internet.
-Task<bool> SceneLoader::LoadFetchedAgain(std::shared_ptr<LevelDataStorage> levelDataStorage) {
+// stands with its bar, and the room read once more from what was fetched: the saga's, the endless level's and the
+// event spa's alike. False where nothing was fetched, as without internet.
+Task<bool> SceneLoader::LoadFetchedAgain(std::shared_ptr<LevelDataStorage> levelDataStorage, bool isEndlessLevel,
+                                         bool isTimeLimitedSpa) {
   const int32_t location = levelDataStorage->LevelInfo.Location;
-  if (G::bundleDownloadManager->BundleLocationIsDownloaded(location)) co_return false;
+  const std::string eventId = G::timeLimitedSpaManager->currentEventBundleId();
+  const auto there = [location, isTimeLimitedSpa, eventId] {
+    return isTimeLimitedSpa ? G::bundleDownloadManager->BundleIsDownloaded(BundleNames::TLSLocation(eventId))
+                            : G::bundleDownloadManager->BundleLocationIsDownloaded(location);
+  };
+  if (there()) co_return false;
   ShowProgressBar();
   co_await G::bundleDownloadManager->FetchWhatWasSetAside();
-  if (!G::bundleDownloadManager->BundleLocationIsDownloaded(location)) co_return false;
-  co_await LoadLocationBundle(location);
-  co_return co_await LoadLocationInternal(std::move(levelDataStorage), false);
+  if (!there()) co_return false;
+  if (isTimeLimitedSpa) {
+    if (!co_await G::asset->TryLoadTLSBundleAsync(eventId)) co_return false;
+  } else {
+    co_await LoadLocationBundle(location);
+  }
+  co_return co_await LoadLocationInternal(std::move(levelDataStorage), isEndlessLevel, isTimeLimitedSpa);
 }
 
 // A room that its bundle does not hold cannot be played: the asset manager has reported what is missing, and the

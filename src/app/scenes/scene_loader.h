@@ -93,8 +93,10 @@ class SceneLoader : public Component {
   Task<> UnloadLobby();
   Task<> LeaveForLevel(std::string caller);
   Task<> LoadLocationBundle(int location);
+  // The room read again from its download fetched again, where the download was set aside as damaged.
+  Task<bool> LoadFetchedAgain(std::shared_ptr<LevelDataStorage> levelDataStorage, bool isEndlessLevel,
+                              bool isTimeLimitedSpa = false);
   // False, with nothing of the room left, when its bundle lacks the room's templates.
-  Task<bool> LoadFetchedAgain(std::shared_ptr<LevelDataStorage> levelDataStorage);
   Task<bool> LoadLocationInternal(std::shared_ptr<LevelDataStorage> levelDataStorage, bool isEndlessLevel,
                                   bool isTimeLimitedSpa = false);
   Task<bool> LoadTLSLocation(std::shared_ptr<LevelDataStorage> levelDataStorage);
