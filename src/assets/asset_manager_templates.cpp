@@ -36,16 +36,29 @@ int32_t PlayedLocation() {
 
 // A template that a download lacks may be damage to its file rather than a fault of the content: a damaged download is
 // set aside and fetched again, and the bundle that ships with the game, where one does, stands in for it at once.
-// Until it is fetched again, a download set aside holds nothing, which is no fault of the content to report.
+// Where none does, the damaged one stays in use for what of it still reads, as the event spa's map beside its damaged
+// room, until the one fetched again takes its place. Until then, what it lacks is no fault of the content to report.
 Ref<SceneObject> AssetManager::GetOriginalPrefab(const std::string& name, const std::string& bundleName) const {
+  if (AssetUtil::inUseWhileFetched.contains(bundleName) && AssetUtil::BundleExistPersistent(bundleName)) {
+    AssetUtil::inUseWhileFetched.erase(bundleName);
+    Zoq::Asset()->UnloadBundle(bundleName, false);  // What was taken from it stays in use until it is replaced.
+    Zoq::Asset()->LoadBundle(bundleName, AssetUtil::GetBundlePath(bundleName));
+  }
   if (const auto original = Zoq::Asset()->GetPrefab(bundleName, name)) return original;
   if (Zoq::Asset()->IsAssetLoaded(bundleName) && AssetUtil::SetAsideIfDamaged(bundleName)) {
-    Zoq::Asset()->UnloadBundle(bundleName, false);  // What was taken from it stays in use until it is replaced.
     Detach(G::bundleDownloadManager->FetchWhatWasSetAside());
-    Zoq::Asset()->LoadBundle(bundleName, AssetUtil::FindBundle(bundleName));
-    if (const auto shipped = Zoq::Asset()->GetPrefab(bundleName, name)) return shipped;
+    if (AssetUtil::BundleExistStreaming(bundleName)) {
+      Zoq::Asset()->UnloadBundle(bundleName, false);
+      Zoq::Asset()->LoadBundle(bundleName, AssetUtil::GetBundleStreamingAssetsPath(bundleName));
+      if (const auto shipped = Zoq::Asset()->GetPrefab(bundleName, name)) return shipped;
+    } else {
+      AssetUtil::inUseWhileFetched.emplace(bundleName);
+    }
   }
-  if (!Zoq::Asset()->IsAssetLoaded(bundleName) && AssetUtil::setAside.contains(bundleName)) return nullptr;
+  const bool awaited = AssetUtil::setAside.contains(bundleName) && !AssetUtil::BundleExistPersistent(bundleName);
+  if (awaited && (!Zoq::Asset()->IsAssetLoaded(bundleName) || AssetUtil::inUseWhileFetched.contains(bundleName))) {
+    return nullptr;
+  }
   ReportMissing("template", fmt::format("{}/{}", bundleName, name));
   return nullptr;
 }

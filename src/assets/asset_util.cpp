@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const ResetHook kReset = ResetHook::For(AssetUtil::crcRead, AssetUtil::currentBundleCRC, AssetUtil::streamingAssetsCRC,
-                                        AssetUtil::readAgain, AssetUtil::setAside);
+                                        AssetUtil::readAgain, AssetUtil::setAside, AssetUtil::inUseWhileFetched);
 
 fs::path ShippedFolder() { return Content::Folder() / "shipped"; }
 
@@ -120,6 +120,7 @@ void AssetUtil::Init(bool firstTimePlaying) {
   Reset();
   readAgain.clear();
   setAside.clear();
+  inUseWhileFetched.clear();
   streamingAssetsCRC = LoadList(Parameter::STREAMING_ASSET_CRC_KEY);
   if (firstTimePlaying) DeleteDownloadedBundles();
   CreateDirectory(GetRootBundlePath());

@@ -19,6 +19,9 @@ class AssetUtil {
   static inline BundleCRCList streamingAssetsCRC;  // The build list: the bundles that ship with the game.
   static inline std::set<std::string, std::less<>> readAgain;  // Downloads read whole again in this run,
   static inline std::set<std::string, std::less<>> setAside;   // and those of them found damaged.
+  // Those set aside with no shipped copy to stand in, whose damaged file stays in use for what of it reads until the
+  // one fetched again takes its place.
+  static inline std::set<std::string, std::less<>> inUseWhileFetched;
 
   static void Init(bool firstTimePlaying);
   static void Reset();

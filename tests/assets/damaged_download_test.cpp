@@ -154,8 +154,10 @@ TEST_F(DamagedDownloadTest, TheEndlessLevelsRoomThatDamageChangedInPlaceIsFetche
   EXPECT_TRUE(fs::exists(file)) << "fetched again";
 }
 
-// The event spa's room comes as a download of the event's own header, and its level is played from the event's map:
-// damaged in place, it is set aside and fetched again by that header's run, and the level waits for it.
+// The event spa's room comes as a download of the event's own header, and its level is played from the event's map,
+// which the same download holds: damaged in place, it is set aside and fetched again by that header's run, and the
+// level waits for it. Without internet, Play goes back to the event's map, drawn from what of the download still
+// reads, and once the device is online again it opens the level.
 class DamagedEventSpaDownloadTest : public TimeLimitedSpaTest {};
 
 TEST_F(DamagedEventSpaDownloadTest, TheEventSpasRoomThatDamageChangedInPlaceIsFetchedAgainAndItsLevelPlays) {
@@ -165,18 +167,35 @@ TEST_F(DamagedEventSpaDownloadTest, TheEventSpasRoomThatDamageChangedInPlaceIsFe
                         ("tls_location_" + ToLower(G::timeLimitedSpaManager->currentEventBundleId()));
   game.Quit();
   ASSERT_TRUE(fs::exists(file)) << "the event's room comes as a download";
-  game.Boot();  // which reads every download whole once, and vouches for them
-  game.WaitUntilReady();
-  game.Quit();
-  ChangeInPlace(file, PlaceOf(Read(file), "Xml/main_location", Damage::ItsData));
+  const fs::path pristine = tempFolder / "pristine";
+  fs::copy(file, pristine);
+  const std::string play =
+      "until tlsSagaMapWindow/Pins\nwait 2\ntap tlsSagaMapWindow/Level1\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\n"
+      "wait 1\ntap TimeLimitedSpaPreLevelPopup/btnPlay\n";
+  for (const bool online : {true, false}) {
+    SCOPED_TRACE(online ? "online" : "offline");
+    for (const std::string suffix : {"", ".damaged"}) fs::remove(file.string() + suffix);
+    fs::copy(pristine, file);  // a new file to the check that vouches, which a start then reads whole again
+    game.Boot();
+    game.WaitUntilReady();
+    game.Quit();
+    ChangeInPlace(file, PlaceOf(Read(file), "Xml/main_location", Damage::ItsData));
 
-  game.Boot();
-  game.WaitUntilReady();
-  EnterEvent();
-  Play(
-      "tap tlsSagaMapWindow/Level1\nuntil TimeLimitedSpaPreLevelPopup/btnPlay\nwait 1\n"
-      "tap TimeLimitedSpaPreLevelPopup/btnPlay\nuntil LevelIntro");
-  EXPECT_TRUE(fs::exists(file.string() + ".damaged")) << "set aside";
-  EXPECT_TRUE(fs::exists(file)) << "fetched again";
-  EXPECT_NE(Read(file), Read(file.string() + ".damaged"));
+    game.Boot();
+    game.WaitUntilReady();
+    EnterEvent();
+    if (!online) {
+      Play("network off\nwait 2\n" + play + "wait 5\nuntil tlsSagaMapWindow/Pins\nuntil tlsSagaMapWindow/Level1");
+      EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
+      EXPECT_FALSE(fs::exists(file)) << "fetched offline";
+      Play("network on");
+    }
+    Play(play + "until LevelIntro");
+    EXPECT_TRUE(fs::exists(file.string() + ".damaged")) << "set aside";
+    EXPECT_TRUE(fs::exists(file)) << "fetched again";
+    EXPECT_NE(Read(file), Read(file.string() + ".damaged"));
+    game.Quit();
+    if (::testing::Test::HasFailure()) return;
+  }
+  fs::remove(pristine);
 }
