@@ -181,6 +181,25 @@ TEST(LessonPlacementTest, HerWordsKeepOffWhatTheWindowShows) {
   EXPECT_TRUE(StandBeside(there, kHer)) << Text(there);
 }
 
+// In the lobby, where she never steps out of their way, her words leave her in sight as firmly as the way ahead:
+// small words that could stand over her middle, touching nothing else, rather stand where they cover only what had
+// better stay readable, marks set close together all over the map but where she stands.
+TEST(LessonPlacementTest, InTheLobbyHerWordsLeaveHerInSight) {
+  constexpr float kTile = 40, kStep = 50;
+  KeptClear kept;
+  for (float x = 0; x < kScreen.x; x += kStep) {
+    for (float y = 0; y < kScreen.y; y += kStep) {
+      const Rect mark{{x, y}, {x + kTile, y + kTile}};
+      if (!Overlap(mark, kHer)) kept.read.push_back(mark);
+    }
+  }
+  const Rect words{{440, 260}, {560, 340}};
+  const WordsQuestion question{words, words.min, 1, Room{{{0, 0}, kScreen}, std::nullopt}, KeptClearByWords(kept, kHer),
+                               kHer};
+  const Rect there = Answer(question);
+  EXPECT_FALSE(Overlap(there, kHer)) << "her words at " << Text(there) << " cover her at " << Text(kHer);
+}
+
 // Over a window her words keep off its pictures where they can, as the stars and gifts that the window before a level
 // draws on its panels, which are not whole pictures of their own: alone, and beside her wherever she stands.
 TEST(LessonPlacementTest, OverAWindowHerWordsKeepOffItsPictures) {
