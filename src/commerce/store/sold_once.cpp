@@ -25,7 +25,7 @@ constexpr float kNoticeSeconds = 3;
 enum class Owner { Pass, Piggy, Chain, Sale, Offer };
 
 // The owner is the one whose product or offer it is, however it is asked for: the shop's banner, a window of the
-// owner's own or a record of an earlier request name it alike.
+// owner's own or the shop's road asked for the product alone find the same owner.
 Owner OwnerOf(const Wanted& wanted) {
   const std::string shortId = wanted.productId.empty() ? "" : ShopData::ShortId(wanted.productId);
   const auto sells = [&](const std::string& productId) { return !shortId.empty() && productId == shortId; };
