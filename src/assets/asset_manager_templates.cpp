@@ -45,7 +45,17 @@ Ref<SceneObject> AssetManager::GetOriginalPrefab(const std::string& name, const 
     Zoq::Asset()->LoadBundle(bundleName, AssetUtil::GetBundlePath(bundleName));
   }
   if (const auto original = Zoq::Asset()->GetPrefab(bundleName, name)) return original;
-  if (Zoq::Asset()->IsAssetLoaded(bundleName) && AssetUtil::SetAsideIfDamaged(bundleName)) {
+  using enum AssetUtil::ReadAgain;
+  const AssetUtil::ReadAgain read =
+      Zoq::Asset()->IsAssetLoaded(bundleName) ? AssetUtil::SetAsideIfDamaged(bundleName) : NotRead;
+  if (read == Sound) {
+    // The file in the download's place may be another than the one read before: a second game on the same folder
+    // may have set that one aside and fetched it again.
+    Zoq::Asset()->UnloadBundle(bundleName, false);
+    Zoq::Asset()->LoadBundle(bundleName, AssetUtil::GetBundlePath(bundleName));
+    if (const auto fetched = Zoq::Asset()->GetPrefab(bundleName, name)) return fetched;
+  }
+  if (read == SetAside) {
     Detach(G::bundleDownloadManager->FetchWhatWasSetAside());
     if (AssetUtil::BundleExistStreaming(bundleName)) {
       Zoq::Asset()->UnloadBundle(bundleName, false);

@@ -198,16 +198,17 @@ bool AssetUtil::SetAsideDamagedBundle(std::string_view bundleName) {
   return !error;
 }
 
-bool AssetUtil::SetAsideIfDamaged(std::string_view bundleName) {
-  if (!BundleExistPersistent(bundleName) || readAgain.contains(bundleName)) return false;
+AssetUtil::ReadAgain AssetUtil::SetAsideIfDamaged(std::string_view bundleName) {
+  if (!BundleExistPersistent(bundleName) || readAgain.contains(bundleName)) return ReadAgain::NotRead;
   const auto bundle = Bundle::Open(GetBundlePath(bundleName));
   const Soundness soundness = bundle ? SoundnessOf(*bundle, bundleName) : Soundness::Damaged;
   if (bundle) bundle->Unload(true);
   // One that could not be held to its manifest is read again once its header has come.
   if (soundness != Soundness::SoundButNotHeldToItsManifest) readAgain.emplace(bundleName);
-  if (soundness != Soundness::Damaged || !SetAsideDamagedBundle(bundleName)) return false;
+  if (soundness != Soundness::Damaged) return ReadAgain::Sound;
+  if (!SetAsideDamagedBundle(bundleName)) return ReadAgain::NotRead;
   setAside.emplace(bundleName);
-  return true;
+  return ReadAgain::SetAside;
 }
 
 void AssetUtil::DeleteDownloadedBundles() { DeleteDirectory(GetRootBundlePath()); }

@@ -50,10 +50,11 @@ class AssetUtil {
   // For a download that lacks what the game asked of it. A start does not read again a download that it found sound
   // before and whose file is unchanged since by its size, time and place, but a disk's damage can change its bytes and
   // keep all three: it is read whole again, and its entries are held to those that its manifest names. A damaged one
-  // is set aside and fetched again; true then. Each download is read so once a run, as a template that a sound one
+  // is set aside and fetched again. Each download is read so once a run, as a template that a sound one
   // lacks is a fault of the content that reading it again would not mend; but for one read with no header to name
   // its manifest, as after a start without internet, which is read again once the header has come.
-  static bool SetAsideIfDamaged(std::string_view bundleName);
+  enum class ReadAgain { NotRead, Sound, SetAside };
+  static ReadAgain SetAsideIfDamaged(std::string_view bundleName);
   static void DeleteDownloadedBundles();
 
   // These do nothing when the path already is as asked. They log a failure and go on.

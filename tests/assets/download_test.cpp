@@ -31,6 +31,18 @@ class DownloadTest : public AssetsTest {
     AssetUtil::LoadCurrentBundleCRC();
     AssetUtil::Init(false);
   }
+
+  // A letter of the last place where the text lies in the download changed in the file's own bytes, as a disk's
+  // damage changes it, its size, time and place kept.
+  static void DamageInPlace(std::string_view bundleName, std::string_view text, size_t offset) {
+    const auto file = AssetUtil::GetBundlePath(bundleName);
+    const auto modified = std::filesystem::last_write_time(file);
+    std::string changed = OnDisk(bundleName);
+    const size_t at = changed.rfind(text) + offset;
+    changed[at] = static_cast<char>(changed[at] ^ 0x01);
+    std::fstream(file, std::ios::binary | std::ios::in | std::ios::out).write(changed.data(), std::ssize(changed));
+    std::filesystem::last_write_time(file, modified);
+  }
 };
 
 TEST(HeaderDataTest, RefusesNamesThatAreNotPlainFileNames) {
@@ -345,12 +357,7 @@ TEST_F(DownloadTest, ADownloadOfAnyHeaderThatDamageChangedIsFetchedAgainOnceItsT
     Restart();  // which reads it whole, and vouches for it
 
     const auto file = AssetUtil::GetBundlePath(bundle);
-    const auto modified = std::filesystem::last_write_time(file);
-    std::string changed = OnDisk(bundle);
-    const size_t at = changed.rfind("Xml/room") + 7;
-    changed[at] = static_cast<char>(changed[at] ^ 0x01);
-    std::fstream(file, std::ios::binary | std::ios::in | std::ios::out).write(changed.data(), std::ssize(changed));
-    std::filesystem::last_write_time(file, modified);
+    DamageInPlace(bundle, "Xml/room", 7);
     Restart();
 
     ASSERT_TRUE(G::asset->LoadBundle(bundle));
@@ -383,13 +390,7 @@ TEST_F(DownloadTest, ADownloadReadAgainWithoutItsHeaderIsReadAgainOnceTheHeaderH
   Publish(Parameter::S3_FILENAME, {asset});
   ASSERT_THAT(FetchAtLevel(5), ElementsAre(bundle));
   Restart();
-  const auto file = AssetUtil::GetBundlePath(bundle);
-  const auto modified = std::filesystem::last_write_time(file);
-  std::string changed = OnDisk(bundle);
-  const size_t at = changed.rfind("Xml/room") + 7;
-  changed[at] = static_cast<char>(changed[at] ^ 0x01);
-  std::fstream(file, std::ios::binary | std::ios::in | std::ios::out).write(changed.data(), std::ssize(changed));
-  std::filesystem::last_write_time(file, modified);
+  DamageInPlace(bundle, "Xml/room", 7);
   Restart();
 
   // As at a start without internet: no header came.
@@ -406,4 +407,33 @@ TEST_F(DownloadTest, ADownloadReadAgainWithoutItsHeaderIsReadAgainOnceTheHeaderH
   EXPECT_TRUE(StepUntil([&] { return AssetUtil::BundleExistPersistent(bundle); }, 5)) << "fetched again";
   G::asset->LoadBundle(bundle);
   EXPECT_TRUE(G::asset->GetOriginalPrefab("room", bundle));
+}
+
+// Two games on one data folder: the other found the download damaged, set it aside and fetched it again, while this
+// one still reads the damaged file that it opened before. The template that it then lacks is read from the file in
+// the download's place, which is sound, rather than reported missing for the rest of the run.
+TEST_F(DownloadTest, ADownloadThatAnotherGameFetchedAgainIsReadFromItsNewFile) {
+  G::userData->Progress.Levels.assign(29, 1);  // won up to level 30
+  const std::string bundle = "rooms";
+  hostedFiles[bundle] = Zip(
+      {{"Xml/room", "<!-- test:1 -->\n<Template name='room'><Node name='Root'/></Template>"}, {"TextAsset/v", "a"}});
+  hostedFiles[bundle + ".manifest"] = "CRC: a\nTextAsset/v\nXml/room\n";
+  Publish(Parameter::S3_FILENAME, {{bundle, bundle + ".manifest", "a", std::ssize(hostedFiles[bundle]),
+                                    std::ssize(hostedFiles[bundle + ".manifest"])}});
+  ASSERT_THAT(FetchAtLevel(5), ElementsAre(bundle));
+  Restart();
+  DamageInPlace(bundle, "Xml/room", 7);
+  Restart();
+  ASSERT_TRUE(G::asset->LoadBundle(bundle));
+
+  // What the other game did, as its download does it: the damaged file moved aside, a new one written beside the
+  // download's place and moved in.
+  const auto file = AssetUtil::GetBundlePath(bundle);
+  std::filesystem::rename(file, file.string() + ".damaged");
+  AssetUtil::WriteFile(hostedFiles[bundle], file.string() + ".tmp");
+  std::filesystem::rename(file.string() + ".tmp", file);
+  requestedFiles.clear();
+  EXPECT_TRUE(G::asset->GetOriginalPrefab("room", bundle));
+  StepUntil([] { return !IsDownloading(); }, 2);
+  EXPECT_THAT(requestedFiles, IsEmpty()) << "fetched once more";
 }
