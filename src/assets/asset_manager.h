@@ -122,6 +122,15 @@ class AssetManager {
   Ref<AudioClip> GetAudio(AudioType type) const;
   Ref<AudioClip> GetAudio(const std::string& key) const;
 
+  // --- A download that lacks what the game asks of it: asset_manager_templates.cpp.
+  // Read whole again (AssetUtil::SetAsideIfDamaged): true where the asking is worth making again, of the sound file
+  // now in the download's place or of the shipped copy that stands in for a damaged one.
+  static bool ReadAgainFor(const std::string& bundleName);
+  // A damaged download kept in use while it is fetched again gives way to the one fetched, once that has come.
+  static void TakeWhatWasFetchedAgain(const std::string& bundleName);
+  // Set aside and not fetched yet, with nothing else in its place: what it lacks is no fault of the content.
+  static bool AwaitsItsFetch(const std::string& bundleName);
+
   // --- Templates: asset_manager_templates.cpp. A miss gives null, and a clone is named like its template.
   Ref<SceneObject> GetOriginalPrefab(const std::string& name, const std::string& bundleName) const;
   Ref<SceneObject> GetOriginalPrefab(AssetPrefabType type, const std::string& name,

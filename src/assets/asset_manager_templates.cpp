@@ -34,17 +34,18 @@ int32_t PlayedLocation() {
 
 }  // namespace
 
-// A template that a download lacks may be damage to its file rather than a fault of the content: a damaged download is
-// set aside and fetched again, and the bundle that ships with the game, where one does, stands in for it at once.
-// Where none does, the damaged one stays in use for what of it still reads, as the event spa's map beside its damaged
-// room, until the one fetched again takes its place. Until then, what it lacks is no fault of the content to report.
-Ref<SceneObject> AssetManager::GetOriginalPrefab(const std::string& name, const std::string& bundleName) const {
-  if (AssetUtil::inUseWhileFetched.contains(bundleName) && AssetUtil::BundleExistPersistent(bundleName)) {
-    AssetUtil::inUseWhileFetched.erase(bundleName);
-    Zoq::Asset()->UnloadBundle(bundleName, false);  // What was taken from it stays in use until it is replaced.
-    Zoq::Asset()->LoadBundle(bundleName, AssetUtil::GetBundlePath(bundleName));
-  }
-  if (const auto original = Zoq::Asset()->GetPrefab(bundleName, name)) return original;
+void AssetManager::TakeWhatWasFetchedAgain(const std::string& bundleName) {
+  if (!AssetUtil::inUseWhileFetched.contains(bundleName) || !AssetUtil::BundleExistPersistent(bundleName)) return;
+  AssetUtil::inUseWhileFetched.erase(bundleName);
+  Zoq::Asset()->UnloadBundle(bundleName, false);  // What was taken from it stays in use until it is replaced.
+  Zoq::Asset()->LoadBundle(bundleName, AssetUtil::GetBundlePath(bundleName));
+}
+
+// What a download lacks may be damage to its file rather than a fault of the content: a damaged download is set aside
+// and fetched again, and the bundle that ships with the game, where one does, stands in for it at once. Where none
+// does, the damaged one stays in use for what of it still reads, as the event spa's map beside its damaged room, until
+// the one fetched again takes its place.
+bool AssetManager::ReadAgainFor(const std::string& bundleName) {
   using enum AssetUtil::ReadAgain;
   const AssetUtil::ReadAgain read =
       Zoq::Asset()->IsAssetLoaded(bundleName) ? AssetUtil::SetAsideIfDamaged(bundleName) : NotRead;
@@ -52,24 +53,31 @@ Ref<SceneObject> AssetManager::GetOriginalPrefab(const std::string& name, const 
     // The file in the download's place may be another than the one read before: a second game on the same folder
     // may have set that one aside and fetched it again.
     Zoq::Asset()->UnloadBundle(bundleName, false);
-    Zoq::Asset()->LoadBundle(bundleName, AssetUtil::GetBundlePath(bundleName));
-    if (const auto fetched = Zoq::Asset()->GetPrefab(bundleName, name)) return fetched;
+    return Zoq::Asset()->LoadBundle(bundleName, AssetUtil::GetBundlePath(bundleName));
   }
-  if (read == SetAside) {
-    Detach(G::bundleDownloadManager->FetchWhatWasSetAside());
-    if (AssetUtil::BundleExistStreaming(bundleName)) {
-      Zoq::Asset()->UnloadBundle(bundleName, false);
-      Zoq::Asset()->LoadBundle(bundleName, AssetUtil::GetBundleStreamingAssetsPath(bundleName));
-      if (const auto shipped = Zoq::Asset()->GetPrefab(bundleName, name)) return shipped;
-    } else {
-      AssetUtil::inUseWhileFetched.emplace(bundleName);
-    }
+  if (read != SetAside) return false;
+  Detach(G::bundleDownloadManager->FetchWhatWasSetAside());
+  if (!AssetUtil::BundleExistStreaming(bundleName)) {
+    AssetUtil::inUseWhileFetched.emplace(bundleName);
+    return false;
   }
-  const bool awaited = AssetUtil::setAside.contains(bundleName) && !AssetUtil::BundleExistPersistent(bundleName);
-  if (awaited && (!Zoq::Asset()->IsAssetLoaded(bundleName) || AssetUtil::inUseWhileFetched.contains(bundleName))) {
-    return nullptr;
+  Zoq::Asset()->UnloadBundle(bundleName, false);
+  return Zoq::Asset()->LoadBundle(bundleName, AssetUtil::GetBundleStreamingAssetsPath(bundleName));
+}
+
+// Until then, what it lacks is no fault of the content to report.
+bool AssetManager::AwaitsItsFetch(const std::string& bundleName) {
+  return AssetUtil::setAside.contains(bundleName) && !AssetUtil::BundleExistPersistent(bundleName) &&
+         (!Zoq::Asset()->IsAssetLoaded(bundleName) || AssetUtil::inUseWhileFetched.contains(bundleName));
+}
+
+Ref<SceneObject> AssetManager::GetOriginalPrefab(const std::string& name, const std::string& bundleName) const {
+  TakeWhatWasFetchedAgain(bundleName);
+  if (const auto original = Zoq::Asset()->GetPrefab(bundleName, name)) return original;
+  if (ReadAgainFor(bundleName)) {
+    if (const auto again = Zoq::Asset()->GetPrefab(bundleName, name)) return again;
   }
-  ReportMissing("template", fmt::format("{}/{}", bundleName, name));
+  if (!AwaitsItsFetch(bundleName)) ReportMissing("template", fmt::format("{}/{}", bundleName, name));
   return nullptr;
 }
 

@@ -199,3 +199,26 @@ TEST_F(DamagedEventSpaDownloadTest, TheEventSpasRoomThatDamageChangedInPlaceIsFe
   }
   fs::remove(pristine);
 }
+
+// The event's design data comes as a download of its own: damaged in place, it is set aside and fetched again, and
+// the event is there for the player, where a start that vouched for the damaged file would never find it again.
+TEST_F(DamagedEventSpaDownloadTest, TheEventsDesignDataThatDamageChangedInPlaceIsFetchedAgainAndTheEventOpens) {
+  StartAt(kUnlockedLevel);
+  Play("wait 20");
+  const fs::path file = game.Options().dataFolder / "Bundle" / Parameter::GetFullAppVersion() /
+                        ("tls_db_" + ToLower(G::timeLimitedSpaManager->currentEventBundleId()));
+  game.Quit();
+  ASSERT_TRUE(fs::exists(file)) << "the event's design data comes as a download";
+  game.Boot();  // which reads every download whole once, and vouches for them
+  game.WaitUntilReady();
+  game.Quit();
+  ChangeInPlace(file, PlaceOf(Read(file), "TextAsset/db_", Damage::ItsData));
+
+  game.Boot();
+  game.WaitUntilReady();
+  Play("wait 20");
+  EXPECT_TRUE(fs::exists(file.string() + ".damaged")) << "set aside";
+  EXPECT_TRUE(fs::exists(file)) << "fetched again";
+  EXPECT_TRUE(G::timeLimitedSpaManager->timeLimitedSpaExists);
+  EnterEvent();
+}

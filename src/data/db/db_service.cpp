@@ -1,6 +1,8 @@
 // Loading, the experiments' overrides and the design assets. The table lookups are in db_lookups.cpp.
 #include "data/db/db_service.h"
 
+#include "assets/asset_manager.h"
+
 #include "app/g.h"
 #include "assets/asset_bundle_manager.h"
 #include "assets/asset_util.h"
@@ -134,11 +136,17 @@ std::unique_ptr<GameConfig> DBService::LoadDefaultConfig() const {
 }
 
 bool DBService::LoadTLSDB(std::string_view bundleId) {
-  const std::string assetName = "db_" + ToLower(bundleId);
-  const Ref<TextAsset> text = Zoq::Asset()->GetText("tls_" + assetName, assetName);
+  const std::string assetName = "db_" + ToLower(bundleId), bundleName = "tls_" + assetName;
+  AssetManager::TakeWhatWasFetchedAgain(bundleName);
+  Ref<TextAsset> text = Zoq::Asset()->GetText(bundleName, assetName);
   // The start checks the event more than once; the text it decoded last time makes the same tables again.
   if (dbTls && text && text == dbTlsText) return true;
   auto loaded = Decode<TLSDBWrapper>(text, assetName);
+  // The download may have been damaged since a start found it sound.
+  if (!loaded && AssetManager::ReadAgainFor(bundleName)) {
+    text = Zoq::Asset()->GetText(bundleName, assetName);
+    loaded = Decode<TLSDBWrapper>(text, assetName);
+  }
   if (!loaded) return false;
   dbTls = std::move(loaded);
   dbTlsText = text;
