@@ -3,6 +3,9 @@
 
 #include "commerce/currency/player_currency_service.h"
 #include "commerce/shop/shop_data.h"
+#include "commerce/store/iap_source_reason.h"
+#include "data/config/entry_or_last.h"
+#include "data/config/game_config.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
@@ -178,6 +181,56 @@ TEST_F(WeeklySaleTest, ASalesWindowOpenAtItsEndClosesAndSellsNothing) {
   Play(fmt::format("skip {}\nwait 3", left + 1));
   EXPECT_FALSE(G::uiRoot->scheduledOfferBuyOneGetTwoPopup.IfOpen());
   EXPECT_FALSE(Sales().TryPurchaseScheduledOffer(kSale, 0, "Popup"));
+}
+
+// A sale with no limit of its own still sells each of its products once in its run: once one has come, neither the
+// sale's window, nor the shop's banner, nor its product asked alone has it again, while the sale's other products
+// still sell in that run, and the same product sells again in the sale's next run.
+TEST_F(WeeklySaleTest, AProductOfASaleWithNoLimitSellsOnceInEachRun) {
+  constexpr auto kSale = ScheduledOfferType::PopcornSale;
+  constexpr int64_t kADay = 86400;
+  const auto start = [this] {
+    Detach(Sales().DebugStartOffer(kSale, kADay, "theme1", 0));
+    Play("wait 1");
+    ASSERT_TRUE(Sales().IsOfferActive(kSale));
+  };
+  const auto asked = [this] {
+    const bool asked = StepUntil([] { return Store::IsAsking(); }, 2);
+    if (asked) Play("wait 1\ntap buyButton\nwait 3");
+    return asked;
+  };
+  const auto holdings = [] {
+    return fmt::format("gems {}, bought {}", G::playerCurrencyService->GetCount(Gems),
+                       G::userData->IapData.ScheduledOfferPurchaseData.size());
+  };
+  start();
+  ASSERT_EQ(EntryOrLast(G::gameConfig->liveEventConfig.offerPurchaseLimit, ToInt(kSale)), 0) << "no limit";
+  const auto sale = Sales().GetScheduledOfferData(kSale);
+  ASSERT_TRUE(sale && sale->Tiers.size() >= 2);
+  const std::string product = ShopData::FullId(sale->Tiers[0].ProductId);
+  Sales().TryPurchaseScheduledOffer(kSale, 0, "Popup");
+  ASSERT_TRUE(asked()) << "the first purchase";
+  ASSERT_FALSE(Sales().IsScheduledOfferProductAvailableToPurchase(sale->Tiers[0].ProductId)) << "it came";
+
+  const std::pair<std::string_view, std::function<void()>> ways[] = {
+      {"the sale's window", [] { Sales().TryPurchaseScheduledOffer(kSale, 0, "Popup"); }},
+      {"the shop's banner", [] { Sales().TryPurchaseScheduledOffer(kSale, 0, "Shop"); }},
+      {"its product alone", [&] { G::shopData->PurchaseProduct(product, IapSourceReason::Shop()); }},
+  };
+  for (const auto& [name, pay] : ways) {
+    SCOPED_TRACE(name);
+    const std::string held = holdings();
+    pay();
+    EXPECT_FALSE(asked()) << "asked of the store again in its run";
+    EXPECT_EQ(holdings(), held);
+  }
+  Sales().TryPurchaseScheduledOffer(kSale, 1, "Popup");
+  EXPECT_TRUE(asked()) << "the sale's next product in the same run";
+
+  Play("skip 60\nwait 1");
+  start();
+  Sales().TryPurchaseScheduledOffer(kSale, 0, "Popup");
+  EXPECT_TRUE(asked()) << "the same product in the sale's next run";
 }
 
 // Fewer variants than segments: the last one stands in.
