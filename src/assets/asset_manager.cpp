@@ -145,14 +145,26 @@ Task<> AssetManager::Track(std::string name, Task<T> request, std::function<void
   RemoveWaitLoadList(name);
 }
 
+// An atlas that a download lacks, or that does not read, may be damage to the download: read again, it is taken from
+// the sound file in its place or from the copy that ships with the game, and else it comes with the download fetched
+// again.
 void AssetManager::LoadSprites(bool global, const std::string& bundleName, const std::string& atlasName) {
-  AddAtlas(global, atlasName, Zoq::Asset()->GetSpriteAtlas(bundleName, atlasName));
+  TakeWhatWasFetchedAgain(bundleName);
+  Ref<SpriteAtlas> atlas = Zoq::Asset()->GetSpriteAtlas(bundleName, atlasName);
+  if (!atlas && ReadAgainFor(bundleName)) atlas = Zoq::Asset()->GetSpriteAtlas(bundleName, atlasName);
+  AddAtlas(global, atlasName, atlas);
 }
 
 void AssetManager::LoadSpritesAsync(bool global, const std::string& bundleName, const std::string& atlasName) {
+  TakeWhatWasFetchedAgain(bundleName);
   playerRequested.insert(atlasName);
   Detach(Track<Ref<SpriteAtlas>>(atlasName, Zoq::Asset()->GetSpritesAtlasAsync(bundleName, atlasName),
-                                 [=, this](Ref<SpriteAtlas> atlas) { AddAtlas(global, atlasName, atlas); }));
+                                 [=, this](Ref<SpriteAtlas> atlas) {
+                                   if (!atlas && ReadAgainFor(bundleName)) {
+                                     atlas = Zoq::Asset()->GetSpriteAtlas(bundleName, atlasName);
+                                   }
+                                   AddAtlas(global, atlasName, atlas);
+                                 }));
 }
 
 void AssetManager::LoadTLSSpritesAsync(const std::string& bundleId, const std::string& atlasName) {

@@ -126,8 +126,9 @@ class AssetManager {
   // Read whole again (AssetUtil::SetAsideIfDamaged): true where the asking is worth making again, of the sound file
   // now in the download's place or of the shipped copy that stands in for a damaged one.
   static bool ReadAgainFor(const std::string& bundleName);
-  // A damaged download kept in use while it is fetched again gives way to the one fetched, once that has come.
-  static void TakeWhatWasFetchedAgain(const std::string& bundleName);
+  // A damaged download kept in use while it is fetched again gives way to the one fetched, once that has come; true
+  // then.
+  static bool TakeWhatWasFetchedAgain(const std::string& bundleName);
   // Set aside and not fetched yet, with nothing else in its place: what it lacks is no fault of the content.
   static bool AwaitsItsFetch(const std::string& bundleName);
 

@@ -101,8 +101,10 @@ std::vector<int32_t> AssetManager::GetSpaLocationID(int32_t mapId) const {
   return locations;
 }
 
+// A download fetched again in place of a damaged one brings the pictures that the damaged one lacked.
 Task<> AssetManager::LoadSpaIconBundle(int32_t location) {
-  if (LoadBundle(SpaIconBundle(location))) LoadSpritesAsync(false, SpaIconBundle(location), SpaIconAtlas(location));
+  const std::string bundle = SpaIconBundle(location);
+  if (TakeWhatWasFetchedAgain(bundle) || LoadBundle(bundle)) LoadSpritesAsync(false, bundle, SpaIconAtlas(location));
   co_return;
 }
 

@@ -34,11 +34,13 @@ int32_t PlayedLocation() {
 
 }  // namespace
 
-void AssetManager::TakeWhatWasFetchedAgain(const std::string& bundleName) {
-  if (!AssetUtil::inUseWhileFetched.contains(bundleName) || !AssetUtil::BundleExistPersistent(bundleName)) return;
+bool AssetManager::TakeWhatWasFetchedAgain(const std::string& bundleName) {
+  if (!AssetUtil::inUseWhileFetched.contains(bundleName) || !AssetUtil::BundleExistPersistent(bundleName)) {
+    return false;
+  }
   AssetUtil::inUseWhileFetched.erase(bundleName);
   Zoq::Asset()->UnloadBundle(bundleName, false);  // What was taken from it stays in use until it is replaced.
-  Zoq::Asset()->LoadBundle(bundleName, AssetUtil::GetBundlePath(bundleName));
+  return Zoq::Asset()->LoadBundle(bundleName, AssetUtil::GetBundlePath(bundleName));
 }
 
 // What a download lacks may be damage to its file rather than a fault of the content: a damaged download is set aside

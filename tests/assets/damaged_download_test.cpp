@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/parameter.h"
+#include "assets/asset_manager.h"
 #include "assets/asset_util.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
@@ -221,4 +222,29 @@ TEST_F(DamagedEventSpaDownloadTest, TheEventsDesignDataThatDamageChangedInPlaceI
   EXPECT_TRUE(fs::exists(file)) << "fetched again";
   EXPECT_TRUE(G::timeLimitedSpaManager->timeLimitedSpaExists);
   EnterEvent();
+}
+
+// A spa's pictures come as a download of their own, an atlas that names them beside them: damaged in place, the atlas
+// that does not read has the download set aside and fetched again, and the pictures are there at the next lobby.
+TEST_F(DamagedDownloadTest, ASpasPicturesThatDamageChangedInPlaceAreFetchedAgain) {
+  constexpr int kLevelOfTheSecondMap = 140;
+  Play(fmt::format("start-at {}\nuntil playButton\nwait 20", kLevelOfTheSecondMap));
+  const std::string picture = "station_AromaCandle_0_5";
+  ASSERT_TRUE(G::asset->GetWorldSprite(picture)) << "the second map's lobby shows the fifth spa's pictures";
+  game.Quit();
+  game.Boot();  // which reads every download whole once, and vouches for them
+  game.WaitUntilReady();
+  game.Quit();
+  const fs::path file = Download("icon_spa_5");
+  ChangeInPlace(file, PlaceOf(Read(file), "SpriteAtlas/asseticonspa5", Damage::ItsData));
+
+  game.Boot();
+  game.WaitUntilReady();
+  Play("until playButton\nwait 10\ntap playButton\nuntil Classic/playButton\ntap Classic/playButton\nuntil LevelIntro");
+  EXPECT_TRUE(fs::exists(file.string() + ".damaged")) << "set aside";
+  EXPECT_TRUE(fs::exists(file)) << "fetched again";
+  Play("tap LevelIntro\nuntil PauseButton\ntap PauseButton/button\ntap lobbyButton\nwait 1");
+  if (Sees("AboutToLose/actionButton")) Play("tap AboutToLose/actionButton");
+  Play("until playButton\nwait 3");
+  EXPECT_TRUE(G::asset->GetWorldSprite(picture));
 }
