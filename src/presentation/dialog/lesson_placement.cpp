@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <numeric>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 
@@ -77,14 +79,15 @@ Covered CoveredBy(const Rect& rect, const KeptClear& kept) {
 
 namespace {
 
-// The steps that would take a rectangle a gap past each of the others: across (x) to either side of each, or upwards
-// (y) past it: none at all, and each that moves it that way.
-std::vector<float> StepsPast(const Rect& rect, const KeptClear& kept, int axis) {
+// The steps that would take a rectangle a gap past each of the others, or of those of them that `near` keeps: across
+// (x) to either side of each, or upwards (y) past it: none at all, and each that moves it that way.
+std::vector<float> StepsPast(const Rect& rect, const KeptClear& kept, int axis, const auto& near) {
   std::vector<float> steps{0};
   // And up onto the screen, for a figure whose legs reach below its foot, by a little more, as her figure sways.
   constexpr float kAboveTheFoot = 4;
   if (rect.min[axis] < 0) steps.push_back(kAboveTheFoot - rect.min[axis]);
   const auto past = [&](const Rect& other) {
+    if (!near(other)) return;
     const float step = other.max[axis] + kGap - rect.min[axis];
     if (step > 0) steps.push_back(step);
     // A speaker who stands at the right steps leftwards past what she would cover.
@@ -95,6 +98,10 @@ std::vector<float> StepsPast(const Rect& rect, const KeptClear& kept, int axis) 
   std::ranges::for_each(kept.should, past);
   std::ranges::for_each(kept.spare, past);
   return steps;
+}
+
+std::vector<float> StepsPast(const Rect& rect, const KeptClear& kept, int axis) {
+  return StepsPast(rect, kept, axis, [](const Rect&) { return true; });
 }
 
 // Whether a rectangle stands within a gap of a column of the screen.
@@ -204,27 +211,43 @@ struct KeptInOrder {
 class CoveredAlong {
  public:
   // Of what stands beside the column `near`, what meets `column` across.
-  CoveredAlong(const Rect& column, const Rect& near, const KeptInOrder& kept)
-      : column_(column), near_(near), kept_(kept), counted_(kept.upright && Upright(column)) {
-    for (std::vector<float>* heights : {&feet_, &tops_}) heights->reserve(kept.feet.size());
-    for (std::vector<Tally>* tallies : {&feetTallies_, &topsTallies_}) tallies->reserve(kept.feet.size() + 1);
+  CoveredAlong(const Rect& column, const Rect& near, const KeptInOrder& kept) : kept_(kept) { Count(column, near); }
+
+  // Counts anew for another column, in the room that the last count took.
+  void Count(const Rect& column, const Rect& near) {
+    column_ = column;
+    near_ = near;
+    counted_ = kept_.upright && Upright(column);
+    entered_ = left_ = 0;
+    last_ = {Vec2(-std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
+    mustTops_.clear();
+    mustWeighsUp_ = true;
     // As `StandsBeside` finds it, and meeting the column across.
+    const float nearLeft = near.min.x - kGap, nearRight = near.max.x + kGap, right = column.max.x + kTouch;
     const auto meets = [&](const KeptInOrder::Height& edge) {
-      return edge.left < near.max.x + kGap && near.min.x - kGap < edge.right && column.min.x < edge.right + kTouch &&
-             edge.left < column.max.x + kTouch;
+      return edge.left < nearRight && nearLeft < edge.right && column.min.x < edge.right + kTouch && edge.left < right;
     };
-    for (const KeptInOrder::Height& foot : kept.feet) {
-      if (!meets(foot)) continue;
-      feet_.push_back(foot.height);
-      feetTallies_.push_back(feetTallies_.back() + foot.tally);
-    }
-    for (const KeptInOrder::Height& top : kept.tops) {
-      if (!meets(top)) continue;
-      tops_.push_back(top.height);
-      topsTallies_.push_back(topsTallies_.back() + top.tally);
+    const size_t all = kept_.feet.size();
+    // Written in place rather than pushed, into the room that the first count made, as this runs for each of
+    // thousands of columns.
+    const auto keep = [&](const std::vector<KeptInOrder::Height>& edges, std::vector<float>& heights,
+                          std::vector<Tally>& tallies, size_t& count, const auto& also) {
+      heights.resize(all);
+      tallies.resize(all + 1);
+      count = 0;
+      for (const KeptInOrder::Height& edge : edges) {
+        if (!meets(edge)) continue;
+        heights[count] = edge.height;
+        tallies[count + 1] = tallies[count] + edge.tally;
+        ++count;
+        also(edge);
+      }
+    };
+    keep(kept_.feet, feet_, feetTallies_, feetCount_, [](const KeptInOrder::Height&) {});
+    keep(kept_.tops, tops_, topsTallies_, topsCount_, [&](const KeptInOrder::Height& top) {
       if (top.tally.covered.must > 0) mustTops_.emplace_back(top.height, top.rect->min.y);
       mustWeighsUp_ = mustWeighsUp_ && top.tally.covered.must >= 0;
-    }
+    });
   }
 
   // What a place in the column covers there: the column moved up or down.
@@ -242,8 +265,8 @@ class CoveredAlong {
     }
     if (there.min.y < last_.min.y || there.max.y < last_.max.y) entered_ = left_ = 0;
     const float foot = there.max.y + kTouch;
-    while (entered_ < feet_.size() && feet_[entered_] < foot) ++entered_;
-    while (left_ < tops_.size() && tops_[left_] <= there.min.y) ++left_;
+    entered_ = On(Feet(), entered_, [&](float height) { return height < foot; });
+    left_ = On(Tops(), left_, [&](float height) { return height <= there.min.y; });
     last_ = there;
     return feetTallies_[entered_] - topsTallies_[left_];
   }
@@ -255,8 +278,11 @@ class CoveredAlong {
     constexpr float kNone = -std::numeric_limits<float>::infinity();
     if (!Counted(there) || there != last_ || !mustWeighsUp_) return kNone;
     const float foot = there.max.y + kTouch;
-    for (const auto& [top, bottom] : mustTops_) {
-      if (top > there.min.y && bottom < foot) return top;
+    // As they stand in order of their tops, those at or below its foot's height come first.
+    const auto above =
+        std::ranges::partition_point(mustTops_, [&](const auto& must) { return must.first <= there.min.y; });
+    for (const auto& [top, bottom] : std::ranges::subrange(above, mustTops_.end())) {
+      if (bottom < foot) return top;
     }
     return kNone;
   }
@@ -282,8 +308,9 @@ class CoveredAlong {
  private:
   // Of what meets the column, those whose foot a place there has risen past, less those whose top it has.
   Tally Met(const Rect& there) const {
-    const auto entered = static_cast<size_t>(std::ranges::lower_bound(feet_, there.max.y + kTouch) - feet_.begin());
-    const auto left = static_cast<size_t>(std::ranges::upper_bound(tops_, there.min.y) - tops_.begin());
+    const std::span<const float> feet = Feet(), tops = Tops();
+    const auto entered = static_cast<size_t>(std::ranges::lower_bound(feet, there.max.y + kTouch) - feet.begin());
+    const auto left = static_cast<size_t>(std::ranges::upper_bound(tops, there.min.y) - tops.begin());
     return feetTallies_[entered] - topsTallies_[left];
   }
 
@@ -293,6 +320,18 @@ class CoveredAlong {
     constexpr float kFar = 1e6f;
     return counted_ && there.min.x == column_.min.x && there.max.x == column_.max.x && there.min.y <= there.max.y &&
            std::abs(there.min.y) < kFar && std::abs(there.max.y) < kFar;
+  }
+
+  // Past so many heights in order, those that a place has risen past: a few steps at a time, else by halving, as a
+  // place may rise far past the last one asked.
+  static size_t On(std::span<const float> heights, size_t from, const auto& risenPast) {
+    constexpr size_t kSteps = 8;
+    for (const size_t last = std::min(heights.size(), from + kSteps); from < last; ++from) {
+      if (!risenPast(heights[from])) return from;
+    }
+    return static_cast<size_t>(
+        std::partition_point(heights.begin() + static_cast<std::ptrdiff_t>(from), heights.end(), risenPast) -
+        heights.begin());
   }
 
   // What meets the column across, as it stands in what is kept clear.
@@ -307,13 +346,16 @@ class CoveredAlong {
     return met;
   }
 
-  Rect column_, near_;
   const KeptInOrder& kept_;
-  bool counted_;
+  Rect column_, near_;
+  bool counted_ = false;
   // The feet of what meets the column and, past where it is met, their tops, each in order, with the running tallies
   // of what a place has met once it has risen past so many.
+  std::span<const float> Feet() const { return {feet_.data(), feetCount_}; }
+  std::span<const float> Tops() const { return {tops_.data(), topsCount_}; }
   std::vector<float> feet_, tops_;
-  std::vector<Tally> feetTallies_{Tally{}}, topsTallies_{Tally{}};
+  std::vector<Tally> feetTallies_, topsTallies_;
+  size_t feetCount_ = 0, topsCount_ = 0;
   // Of what must stay in sight, the tops, in order, and the feet; and whether none of it weighs less than nothing,
   // so that a place meeting more of it covers no less.
   std::vector<std::pair<float, float>> mustTops_;
@@ -322,6 +364,15 @@ class CoveredAlong {
   size_t entered_ = 0, left_ = 0;
   Rect last_{Vec2(-std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
 };
+
+// Counts a column in the room of the last column counted, where there was one.
+void CountAlong(std::optional<CoveredAlong>& along, const Rect& column, const Rect& near, const KeptInOrder& kept) {
+  if (along) {
+    along->Count(column, near);
+  } else {
+    along.emplace(column, near, kept);
+  }
+}
 
 // A rise a gap past something, or, where the room above it is too short for the gap, just past it.
 struct Rise {
@@ -525,7 +576,7 @@ WordsPlace SearchForWords(const WordsQuestion& question) {
         if (const auto meet = inOrder.Across(column); covers && meet && meet == coversMeet) {
           covers->MoveTo(column);
         } else {
-          covers.emplace(column, column, inOrder);
+          CountAlong(covers, column, column, inOrder);
           coversMeet = meet;
         }
         bool crowdsHere = false;
@@ -537,20 +588,26 @@ WordsPlace SearchForWords(const WordsQuestion& question) {
           if (const auto meet = inOrder.Across(near); crowds && meet && meet == crowdsMeet) {
             crowds->MoveTo(near);
           } else {
-            crowds.emplace(near, column, inOrder);
+            CountAlong(crowds, near, column, inOrder);
             crowdsMeet = meet;
           }
           return *crowds;
         };
-        // Below which each place in the column covers more than the best found of what must stay in sight.
-        float coversMoreUntil = -std::numeric_limits<float>::infinity();
-        for (const float y : up) {
+        // Below which each place in the column covers more than the best found of what must stay in sight: the
+        // heights up to there are passed over at once, as they stand in order.
+        const auto coversMoreUntil = [&](size_t from, float until) {
+          const auto below = [&](float y) { return column.min.y + y < until; };
+          return static_cast<size_t>(
+              std::partition_point(up.begin() + static_cast<std::ptrdiff_t>(from), up.end(), below) - up.begin());
+        };
+        for (size_t index = 0; index < up.size(); ++index) {
+          const float y = up[index];
           const Rect there = Shifted(column, {0, y});
-          if (there.min.y < coversMoreUntil) continue;
           if (!Fits(there, question.room)) continue;
           const Covered covered = covers->Rising(there).covered;
           if (best && best->covered < covered) {
-            if (covered.must > best->covered.must) coversMoreUntil = covers->MeetsWhatMustStayUntil(there);
+            if (covered.must > best->covered.must)
+              index = coversMoreUntil(index + 1, covers->MeetsWhatMustStayUntil(there)) - 1;
             continue;
           }
           const bool tight = crowding().MeetsMustOrShould(WithinAGapOf(there));
@@ -938,6 +995,18 @@ std::vector<float> StepsAcross(const FigureQuestion& question, const Rect& her) 
   return steps;
 }
 
+// Sorts her places by a key, in the order that sorting the places themselves leaves them in, places of alike keys
+// too: the sort makes the same comparisons, and moves only the places' numbers, rather than each whole place.
+void SortBy(std::vector<FigurePlace>& places, const auto& key) {
+  std::vector<uint32_t> order(places.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::sort(order, [&](uint32_t a, uint32_t b) { return key(places[a]) < key(places[b]); });
+  std::vector<FigurePlace> sorted;
+  sorted.reserve(places.size());
+  for (const uint32_t index : order) sorted.push_back(std::move(places[index]));
+  places = std::move(sorted);
+}
+
 }  // namespace
 
 std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
@@ -956,15 +1025,15 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
     for (const float right : StepsAcross(question, sized)) {
       if (sized.max.x + right > screen.x || sized.min.x + right < 0) continue;
       const Rect beside = Shifted(sized, {right, 0});
-      // All that a rise in this column may meet.
-      const KeptClear near = Beside(beside, kept);
       if (const auto meet = inOrder.Across(beside); column && meet && meet == columnMeets) {
         column->MoveTo(beside);
       } else {
-        column.emplace(beside, beside, inOrder);
+        CountAlong(column, beside, beside, inOrder);
         columnMeets = meet;
       }
-      for (const float step : StepsPast(beside, near, 1)) {
+      // Past all that a rise in this column may meet.
+      for (const float step :
+           StepsPast(beside, kept, 1, [&](const Rect& other) { return StandsBeside(other, beside); })) {
         const Rise rise = RiseBy(beside, step, *column);
         if (rise.rect.max.y > screen.y || rise.rect.min.y < 0 || rise.rect.min.x < 0) continue;
         places.push_back({rise.covered, scale, right, rise.lift, rise.rect, std::nullopt, rise.covered});
@@ -980,7 +1049,7 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
     if (std::ranges::count_if(places, [&](const FigurePlace& place) { return !(alone(*first) < alone(place)); }) == 1)
       return *first;
   }
-  std::ranges::sort(places, [&](const FigurePlace& a, const FigurePlace& b) { return alone(a) < alone(b); });
+  SortBy(places, alone);
   if (!question.words || places.front().covered.must > 0) return places.front();
   const auto together = [](const FigurePlace& a) {
     return std::tuple(a.total, a.words->offLevel, -a.scale, -a.words->scale, a.words->shape, std::abs(a.aside), a.lift,
