@@ -1,6 +1,7 @@
 // The shop sells through the stand-in store: each paid order is granted once, however the game is stopped.
 #include <fstream>
 
+#include "app/game_support.h"
 #include "app/signals/f.h"
 #include "commerce/currency/currency_display_view.h"
 #include "commerce/currency/currency_exchange_service.h"
@@ -8,6 +9,7 @@
 #include "commerce/shop/shop_data.h"
 #include "commerce/shop/shop_opening.h"
 #include "commerce/shop/shop_service.h"
+#include "commerce/store/iap_handler.h"
 #include "commerce/store/purchase_handler.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
@@ -381,6 +383,45 @@ TEST_F(ShopPurchaseTest, TheStoreKeepsItsOrdersApartFromTheGamesPreferences) {
   EXPECT_TRUE(Store::PendingOrders().empty());
   Play("restart\nwait 5");
   EXPECT_EQ(Gems(), newPlayer + 300);
+}
+
+// A store request is one state, from the tap to what ends it: the store's side, which keeps the game from suspending
+// while it runs, the grant and the shop see it begin in the same frame and end in the same frame, whether its order is
+// delivered, the player cancels, or a parent's approval is awaited. The store's side ended as the store reported the
+// order, a second before its goods were delivered.
+TEST_F(ShopPurchaseTest, TheRequestUnderWayBeginsAndEndsAsOneForEveryPartOfTheGame) {
+  struct End {
+    std::string_view name;
+    std::string_view settings, answer;
+  };
+  const End ends[] = {{"delivered", "{}", "buyButton"},
+                      {"cancelled", "{}", "cancelButton"},
+                      {"awaiting approval", R"({"store": {"askToBuy": true}})", "buyButton"}};
+  for (const End& end : ends) {
+    SCOPED_TRACE(end.name);
+    Boot();
+    std::ofstream(tempFolder / "store.json") << end.settings;
+    Settings::Load(tempFolder / "store.json");
+    OpenShop();
+    Play("tap FirstPack\nuntil StoreSheet\nwait 1");
+    ASSERT_TRUE(G::shopData->IsPurchaseInProgress());
+    Play(fmt::format("tap {}", end.answer));
+    // Each frame, whether the shop, the store's side and the grant each see the request under way.
+    std::set<std::array<bool, 3>> seen;
+    for (int frame = 0; frame < 300; ++frame) {
+      seen.insert({G::shopData->IsPurchaseInProgress(), G::gameSupport->iapHandler->IsProcessingIAP(),
+                   G::purchaseHandler->PurchaseInProcess()});
+      StepFrames();
+    }
+    Settings::Load({});
+    EXPECT_TRUE(seen.contains({false, false, false})) << "the request never ended";
+    EXPECT_EQ(
+        std::ranges::count_if(seen, [](const auto& views) { return views[0] != views[1] || views[1] != views[2]; }), 0)
+        << "the store's side and the shop saw two states";
+    EXPECT_FALSE(G::gameSupport->HasAnyProcess());
+    game.Quit();
+    std::filesystem::remove_all(game.Options().dataFolder);
+  }
 }
 
 // An order of a product that the store no longer sells is kept for the day it is sold again, and grants nothing.

@@ -126,7 +126,7 @@ void ShopData::OnPurchaseExecuted(const PurchaseData& purchaseData, const IAPTra
   G::purchaseHandler->HandlePurchase(productId, details);
   ++G::userData->IapData.iapBoughtTotal;
   G::Save(true);
-  if (answersTheRequest) purchaseInProgress.exchange(False);
+  if (answersTheRequest) Free();
 }
 
 bool ShopData::IsAnsweredBy(std::string_view requestId) const {
@@ -147,9 +147,14 @@ void ShopData::OnPurchaseWaits(const std::string& productId) { EndRequest("Float
 
 void ShopData::OnPurchasePostponed(const std::string& productId) { EndRequest("FloatingText_Purchase_Postponed"); }
 
+void ShopData::Free() {
+  purchaseInProgress.exchange(False);
+  requestUnderWay.clear();
+}
+
 // Frees the player, and says why nothing came.
 void ShopData::EndRequest(const char* noticeKey) {
-  purchaseInProgress.exchange(False);
+  Free();
   F::BlockInput(false);
   Detach(G::alertService->ShowGameAlert(Zoq::Copy()->GetCopy(noticeKey), AlertType::Normal, kAlertSeconds));
 }

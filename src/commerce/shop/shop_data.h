@@ -36,7 +36,8 @@ class ShopData {
   void OnPurchaseWaits(const std::string& productId);
 
   // The request under way, from the player's ask to what ends it: its order delivered or waiting behind another of
-  // its product, a parent's approval awaited, or a failure. The store's side and the grant ask here.
+  // its product, a parent's approval awaited, or a failure. It is the game's one such state: the store's side
+  // (IAPManager::ProcessingIAP) and the grant (PurchaseHandler::PurchaseInProcess) ask here, and so end with it.
   bool IsPurchaseInProgress() const { return purchaseInProgress.load() == True; }
   // Whether an order, or a deferral, of that request id answers the request under way. An order of an earlier
   // version carries no id and answers none: it was asked for in an earlier run.
@@ -45,7 +46,9 @@ class ShopData {
  private:
   void OnPurchaseFailed(const std::string& productId);
   void EndRequest(const char* noticeKey);
+  // Ends the request under way, its id with it.
+  void Free();
 
   std::atomic<int64_t> purchaseInProgress = False;
-  std::string requestUnderWay;  // Its id, which the store keeps with the order that answers it.
+  std::string requestUnderWay;  // Its id, which the store keeps with the order that answers it; empty when none.
 };

@@ -174,7 +174,7 @@ const IAPDataItem* IAPHandler::FindBoughtItem(std::string_view productId) const 
 
 std::string IAPHandler::GetCurrencyCode(std::string_view iapID) const { return Zoq::IAP()->GetCurrencyCode(iapID); }
 
-bool IAPHandler::IsProcessingIAP() const { return Zoq::IAP()->processingIAP; }
+bool IAPHandler::IsProcessingIAP() const { return Zoq::IAP()->ProcessingIAP(); }
 
 void IAPHandler::PurchaseIAP(std::string productId, std::string requestId) {
   if (!G::internetAvailable) G::ui->QueuePopup(PopupState::NoInternet, {});

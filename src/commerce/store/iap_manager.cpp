@@ -104,13 +104,15 @@ void IAPManager::PurchaseIAP(const std::string& productID, const std::string& re
     ReInitialize();
     return ReportFailure(productID, PurchaseFailureReason::PurchasingUnavailable);
   }
-  if (processingIAP) return ReportFailure(productID, PurchaseFailureReason::ExistingPurchasePending);
+  if (ProcessingIAP()) return ReportFailure(productID, PurchaseFailureReason::ExistingPurchasePending);
   if (!storeController) return ReportFailure(productID, PurchaseFailureReason::PurchasingUnavailable);
   const Store::Product* product = GetProduct(productID);
   if (!product) return ReportFailure(productID, PurchaseFailureReason::ProductUnavailable);
-  processingIAP = true;
+  requestAsked = requestId;
   storeController->InitiatePurchase(*product, requestId);
 }
+
+bool IAPManager::ProcessingIAP() const { return G::shopData->IsAnsweredBy(requestAsked); }
 
 void IAPManager::ReportFailure(const std::string& productId, PurchaseFailureReason reason) {
   if (onIAPPurchaseFailed) onIAPPurchaseFailed(productId, reason);
@@ -131,33 +133,26 @@ void IAPManager::ProcessPurchase(const Store::Order& args) {
     lastTransaction.productTitle = product->title;
   }
   lastTransaction.fromPending = !onIAPPurchaseSuccess;
-  // A parent's approval of an earlier request may come while another is under way, which it does not end. Asked
-  // before the game hears of the order, which may end the request.
-  const bool answersTheRequest = G::shopData->IsAnsweredBy(args.requestId);
   if (onIAPPurchaseSuccess) {
     onIAPPurchaseSuccess(lastTransaction);
   } else if (onIAPPurchasePending) {
     onIAPPurchasePending(lastTransaction);
   }
-  if (answersTheRequest) processingIAP = false;
 }
 
 void IAPManager::OnPurchaseFailed(const Store::Product& product, PurchaseFailureReason reason) {
   ReportFailure(product.id, reason);
-  processingIAP = false;
 }
 
 void IAPManager::OnPurchaseFailed(const Store::Product& product, const Store::FailureDescription& failureDescription) {
   OnPurchaseFailed(product, failureDescription.reason);
 }
 
+// A deferral of the request under way ends it; one of an earlier request, told as the store comes up, only marks it.
 void IAPManager::OnPostponedPurchase(const Store::Product& product, const std::string& requestId) {
-  if (!processingIAP || !G::shopData->IsAnsweredBy(requestId)) {
-    if (onIAPPurchaseAwaitingApproval) onIAPPurchaseAwaitingApproval(product.id, requestId);
-    return;
-  }
-  processingIAP = false;
-  if (onIAPPurchasePostponed) onIAPPurchasePostponed(product.id, requestId);
+  const RequestCallback& told =
+      G::shopData->IsAnsweredBy(requestId) ? onIAPPurchasePostponed : onIAPPurchaseAwaitingApproval;
+  if (told) told(product.id, requestId);
 }
 
 // Everything on sale is consumed, so there is never anything to restore: the store is not asked.

@@ -56,8 +56,9 @@ class IAPManager : public Store::Listener {
   // earlier request that still awaits approval.
   void OnPostponedPurchase(const Store::Product& product, const std::string& requestId);
 
-  // The store has been asked for the request under way (ShopData) and has not answered it yet.
-  bool processingIAP = false;
+  // The store has been asked for the request under way, which ends once as ShopData ends it: what the store's side
+  // tells of is that one request, seen from here.
+  bool ProcessingIAP() const;
   // As the store comes up, once it has told of every order that still awaits approval; and when it tells that a
   // parent declined a request.
   std::function<void()> onIAPAwaitingApprovalTold;
@@ -67,6 +68,8 @@ class IAPManager : public Store::Listener {
   static constexpr std::string_view receivedTransactionsKey = "receivedTransactions";
 
   void ReportFailure(const std::string& productId, PurchaseFailureReason reason);
+
+  std::string requestAsked;  // The id of the last request that the store was asked for.
 
   ProductsCallback onIAPInitializeSuccess;
   std::function<void(const std::string&)> onIAPInitializeFailed;
