@@ -1,6 +1,8 @@
 // The shop sells through the stand-in store: each paid order is granted once, however the game is stopped.
 #include <fstream>
 
+#include <fmt/ranges.h>
+
 #include "app/game_support.h"
 #include "app/signals/f.h"
 #include "commerce/currency/currency_display_view.h"
@@ -10,10 +12,12 @@
 #include "commerce/shop/shop_opening.h"
 #include "commerce/shop/shop_service.h"
 #include "commerce/store/iap_handler.h"
+#include "commerce/store/iap_manager.h"
 #include "commerce/store/purchase_handler.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "engine/core/json.h"
+#include "engine/core/random.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/image.h"
@@ -421,6 +425,62 @@ TEST_F(ShopPurchaseTest, TheRequestUnderWayBeginsAndEndsAsOneForEveryPartOfTheGa
     EXPECT_FALSE(G::gameSupport->HasAnyProcess());
     game.Quit();
     std::filesystem::remove_all(game.Options().dataFolder);
+  }
+}
+
+// The stand-in store gives no order id twice, as a real store gives none: its records lost, as when store.db is
+// deleted, its next order in a run on the same seed was given the id of the first order of the lost records, and the
+// new pack, paid, was taken for the old one. Its records from before put back, as from a backup, it may still give an
+// id again in such a run: an order of an id that the game has delivered, reported for the request under way, then ends
+// that request as one that did not go through, where it brought nothing and left the player behind the blocker.
+TEST_F(ShopPurchaseTest, AnOrderIdGivenAgainAfterTheStoresRecordsWereLostHoldsNothing) {
+  namespace fs = std::filesystem;
+  constexpr uint64_t kSeed = 7;
+  struct Loss {
+    std::string_view name;
+    bool putBack;
+    int64_t gems;  // The first pack doubled, then the second single, or nothing more.
+  };
+  const Loss losses[] = {{"store.db deleted", false, 300}, {"store.db from before put back", true, 200}};
+  for (const Loss& loss : losses) {
+    SCOPED_TRACE(loss.name);
+    Boot();
+    const int64_t before = Gems();
+    const fs::path data = game.Options().dataFolder;
+    const auto storesFiles = [&](const fs::path& folder) {
+      return std::vector{folder / "store.db", folder / "store.db-wal", folder / "store.db-shm"};
+    };
+    game.Quit();
+    fs::create_directories(tempFolder / "backup");
+    for (const fs::path& file : storesFiles(data)) {
+      if (fs::exists(file)) fs::copy_file(file, tempFolder / "backup" / file.filename());
+    }
+    // Each run on the same seed, as the driver's are: the store's first order of each run draws the same.
+    const auto buyAPack = [&] {
+      Random::Seed(kSeed);
+      Boot();
+      OpenShop();
+      Play("tap FirstPack\ntap buyButton\nwait 4");
+      if (Sees("PurchaseSuccess")) Play("tap closeButton\nuntil-gone PurchaseSuccess\nwait 1");
+    };
+    buyAPack();
+    ASSERT_EQ(Gems(), before + 200);
+    const std::vector<std::string> delivered = Zoq::IAP()->ConfirmedTransactionIds();
+    game.Quit();
+    for (const fs::path& file : storesFiles(data)) fs::remove(file);
+    for (const fs::path& file : storesFiles(tempFolder / "backup")) {
+      if (loss.putBack && fs::exists(file)) fs::copy_file(file, data / file.filename());
+    }
+    buyAPack();
+    const std::vector<std::string> now = Zoq::IAP()->ConfirmedTransactionIds();
+    EXPECT_EQ(now.size(), loss.putBack ? 1u : 2u) << "the orders' ids: " << fmt::format("{}", now);
+    EXPECT_EQ(Gems(), before + loss.gems);
+    EXPECT_FALSE(game.IsInputBlocked());
+    EXPECT_FALSE(G::shopData->IsPurchaseInProgress());
+    EXPECT_TRUE(Store::PendingOrders().empty());
+    game.Quit();
+    fs::remove_all(data);
+    fs::remove_all(tempFolder / "backup");
   }
 }
 

@@ -1497,7 +1497,7 @@ int64_t ReadsMade() {
 TEST_F(DeviceStorage, AWriteThatChangesNothingReadsNothingOfTheFile) {
   constexpr int kPage = 4096;
   Platform::Shutdown();
-  const fs::path store = tempFolder / "store.db";
+  const fs::path store = tempFolder / "values.db";
   KeyValueStore::Entries written;
   for (int number = 0; number < 15; ++number) {
     written.emplace_back(fmt::format("key{}", number),

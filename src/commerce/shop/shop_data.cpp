@@ -145,6 +145,11 @@ void ShopData::OnPurchaseNotAsked(const std::string& productId) {
 
 void ShopData::OnPurchaseWaits(const std::string& productId) { EndRequest("FloatingText_Purchase_Later"); }
 
+void ShopData::OnPurchaseDeliveredBefore(const std::string& productId) {
+  Log::Warning("The store reported an order of {} that was delivered before", productId);
+  OnPurchaseFailed(productId);
+}
+
 void ShopData::OnPurchasePostponed(const std::string& productId) { EndRequest("FloatingText_Purchase_Postponed"); }
 
 void ShopData::Free() {

@@ -34,6 +34,9 @@ class ShopData {
   // The order of the request under way came, paid, behind another of its product: the request ends, and the order
   // is granted at the next start.
   void OnPurchaseWaits(const std::string& productId);
+  // The store reported, for the request under way, an order that the game had delivered already: it brings nothing
+  // new, and the request ends as one that did not go through.
+  void OnPurchaseDeliveredBefore(const std::string& productId);
 
   // The request under way, from the player's ask to what ends it: its order delivered or waiting behind another of
   // its product, a parent's approval awaited, or a failure. It is the game's one such state: the store's side

@@ -254,7 +254,11 @@ void IAPHandler::FinishPurchase() {
   for (IAPTransaction transaction : std::vector(pendingTransactions)) {
     if (!transaction.validated) continue;
     const std::string& id = transaction.receiptData.TransactionID;
-    if (!WasDelivered(transaction)) GrantNotes::Grant(kDeliveredOrders, id, [&] { Deliver(transaction); });
+    if (!WasDelivered(transaction)) {
+      GrantNotes::Grant(kDeliveredOrders, id, [&] { Deliver(transaction); });
+    } else if (G::shopData->IsAnsweredBy(transaction.requestId)) {
+      G::shopData->OnPurchaseDeliveredBefore(transaction.productID);
+    }
     if (!GrantNotes::Durable()) {
       G::Save(false);
       continue;

@@ -1,5 +1,7 @@
 #include "platform/store/store.h"
 
+#include <random>
+
 #include "engine/content/asset.h"
 #include "engine/content/bundle.h"
 #include "engine/core/class_registry.h"
@@ -26,6 +28,8 @@ constexpr std::string_view kPendingKey = "store.pendingOrders";
 // Orders that wait for a parent's approval.
 constexpr std::string_view kDeferredKey = "store.deferredOrders";
 constexpr std::string_view kCountKey = "store.orderCount";
+// What tells the ids of these records from those of any records before them.
+constexpr std::string_view kSeriesKey = "store.series";
 constexpr const char* kRecordsFile = "store.db";
 // How often a parent who approves after a delay is looked at while the game runs.
 constexpr float kApprovalLookSeconds = 1;
@@ -119,10 +123,22 @@ KeyValueStore& Records() {
 
 std::vector<Store::Order> ReadOrders(std::string_view key) { return ReadOrders(Records(), key); }
 
+// Records made anew, as after their file was lost, begin a series of their own. It is drawn from the device, not from
+// the game's seed, which two runs may share: a series drawn so would give the first order of the new records the id
+// of the first order of the lost ones.
+std::string Series(KeyValueStore& of) {
+  if (const auto series = of.Get(kSeriesKey)) return *series;
+  std::random_device entropy;
+  const std::string series = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+  of.Set(kSeriesKey, series);
+  return series;
+}
+
+// A real store gives no id twice, and the game takes an id that it has delivered for that order again. The count keeps
+// apart the ids of one series.
 Store::Order NewOrder(const std::string& productId, const std::string& requestId) {
-  // The count keeps ids apart between two runs that have the same seed.
   const int64_t count = ParseInteger(Records().Get(kCountKey).value_or("0")).value_or(0);
-  const std::string id = fmt::format("{}.{}", Random::Guid(), count);
+  const std::string id = fmt::format("{}.{}.{}", Random::Guid(), Series(Records()), count);
   Records().Set(kCountKey, std::to_string(count + 1));
   return {productId, id, Json::Map({{"Store", "Local"}, {"TransactionID", id}, {"Payload", productId}}).Dump(),
           requestId};
@@ -298,6 +314,7 @@ void OpenRecords() {
   records.reset();
   records.emplace(Platform::DataFolder() / kRecordsFile);
   CarryOverFromThePreferences(*records);
+  Series(*records);
 }
 
 void CloseRecords() { records.reset(); }
