@@ -872,6 +872,64 @@ TEST_F(OfferPurchaseTest, AMarkThatNoOrderWillAnswerHoldsItsProductBackNoLonger)
   }
 }
 
+// A request that expires unanswered while the game runs frees what it held back in that run: asked for again, the
+// product held back by its mark has the store tell whether its order still awaits, and the store, which tells of it no
+// more, is asked for it, where the player was told that it awaits approval until the next start. A mark is its
+// request's, not its product's: another manager's request of the managers' one product, still awaiting, keeps only
+// its own manager back.
+TEST_F(OfferPurchaseTest, ARequestThatExpiresAsTheGameRunsFreesItsProductInThatRun) {
+  constexpr int64_t kNewStarterOffer = 182;
+  const auto expireIn5Seconds = [this] {
+    std::ofstream(tempFolder / "ask.json")
+        << R"({"store": {"askToBuy": true, "approvalSeconds": 5, "parentAnswer": "expire"}})";
+    Settings::Load(tempFolder / "ask.json");
+  };
+  std::vector<OwnedOnce> kinds = OwnedOnceProducts();
+  kinds.push_back(
+      {"the starter offer", [] { Handler().TryPurchaseSpecialOffer(kNewStarterOffer, 0, false); },
+       [] { return G::offerPurchaseService->GetSpecialOfferPurchaseCount(kNewStarterOffer, "starterpack.0399") == 1; },
+       false});
+  for (const OwnedOnce& c : kinds) {
+    SCOPED_TRACE(c.product);
+    StartAt(game, 60);
+    Play("until playButton\nwait 1");
+    expireIn5Seconds();
+    c.ask();
+    Play("until StoreSheet\nwait 1\ntap buyButton\nwait 8");
+    Settings::Load({});
+    ASSERT_TRUE(Store::DeferredOrders().empty()) << "the request expired";
+    c.ask();
+    const bool onSale = StepUntil([] { return Store::IsAsking(); }, 3);
+    EXPECT_TRUE(onSale) << "on sale again in the run in which its request expired";
+    if (!onSale) continue;
+    Play("wait 1\ntap buyButton\nwait 4");
+    EXPECT_TRUE(c.owned());
+    EXPECT_TRUE(G::userData->IapData.Purchases.empty());
+  }
+
+  SCOPED_TRACE("two managers of one product, one request expired");
+  StartAt(game, 60);
+  Play("until playButton\nwait 1");
+  const int32_t bought = G::userData->IapData.iapBoughtTotal;
+  std::ofstream(tempFolder / "later.json") << R"({"store": {"askToBuy": true, "approvalSeconds": 86400}})";
+  Settings::Load(tempFolder / "later.json");
+  ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
+  Play("until StoreSheet\nwait 1\ntap buyButton\nwait 4");
+  expireIn5Seconds();
+  ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false));
+  Play("until StoreSheet\nwait 1\ntap buyButton\nwait 8");
+  Settings::Load({});
+  ASSERT_EQ(Store::DeferredOrders().size(), 1u) << "the second manager's request expired, the first's awaits";
+  ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false));
+  const bool onSale = StepUntil([] { return Store::IsAsking(); }, 3);
+  EXPECT_TRUE(onSale) << "the manager whose request expired, on sale again";
+  if (onSale) Play("wait 1\ntap buyButton\nwait 4");
+  EXPECT_EQ(Manager(1), 1);
+  AskAgainWhileItsOrderAwaits([] { Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false); });
+  EXPECT_EQ(Manager(2), 1);
+  EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, 2);
+}
+
 // A parent's decline that the store tells as the game starts, before any screen is up to tell it, is told once the
 // lobby is: once for each request declined, one after the other, and not again at the next start.
 TEST_F(OfferPurchaseTest, DeclinesToldAsTheGameStartsAreToldOnceEachOnceTheLobbyIsUp) {

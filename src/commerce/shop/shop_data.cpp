@@ -48,7 +48,11 @@ void ShopData::PurchaseProduct(const std::string& productId, const IapSourceReas
   if (!store.iapInitialized) return Log::Warning("PURCHASE_START_ERROR: {}", productId);
   int64_t idle = False;
   if (!purchaseInProgress.compare_exchange_strong(idle, True)) return;
+  AskTheStore(productId, context, true);
+}
 
+void ShopData::AskTheStore(const std::string& productId, const IapSourceReason& context, bool mayAskWhatAwaits) {
+  IAPHandler& store = *G::gameSupport->iapHandler;
   DropUnpaidRecord(productId);
   std::vector<PlayerCurrency> contents;
   PurchaseAdditionalData additional;
@@ -64,6 +68,11 @@ void ShopData::PurchaseProduct(const std::string& productId, const IapSourceReas
     case Nothing: break;
     case Owned: Log::Info("{} is owned or sold out already", productId); return OnPurchaseFailed(productId);
     case AwaitingApproval:
+      // The request that holds it back may have expired unanswered as the game ran: the store tells whether its order
+      // still awaits, and the product is asked for again once it has.
+      if (mayAskWhatAwaits) {
+        return store.AskWhatStillAwaitsApproval([this, productId, context] { AskTheStore(productId, context, false); });
+      }
       Log::Info("{} awaits a parent's approval already", productId);
       return OnPurchasePostponed(productId);
     case ComingNextStart:

@@ -47,6 +47,8 @@ class ShopData {
   bool IsAnsweredBy(std::string_view requestId) const;
 
  private:
+  // Past the request's start: asks the store for the product where it is on sale, else tells the player why not.
+  void AskTheStore(const std::string& productId, const IapSourceReason& context, bool mayAskWhatAwaits);
   void OnPurchaseFailed(const std::string& productId);
   void EndRequest(const char* noticeKey);
   // Ends the request under way, its id with it.

@@ -112,7 +112,7 @@ void IAPHandler::InitIAP(bool forceReinit) {
       },
       forceReinit);
   toldAwaiting.clear();
-  Zoq::IAP()->onIAPAwaitingApprovalTold = [this] { UnmarkTheUntold(); };
+  Zoq::IAP()->onIAPAwaitingApprovalTold = [this] { OnAwaitingApprovalAllTold(); };
   Zoq::IAP()->onIAPPurchaseDeclined = [this](const std::string& productId, const std::string& requestId) {
     OnPurchaseDeclined(productId, requestId);
   };
@@ -323,7 +323,9 @@ std::optional<Purchase> IAPHandler::GetIAPData(std::string_view productId, std::
 }
 
 void IAPHandler::RemoveIAPData(std::string_view productId, std::string_view requestId) {
-  std::erase(toldAwaiting, std::pair<std::string, std::string>(productId, requestId));
+  const std::pair<std::string, std::string> told(productId, requestId);
+  std::erase(toldAwaiting, told);
+  if (retold) std::erase(*retold, told);
   auto& records = G::userData->IapData.Purchases;
   const auto found =
       std::ranges::find_if(records, [&](const Purchase& record) { return IsRecordOf(record, productId, requestId); });
@@ -351,7 +353,9 @@ void IAPHandler::DropUnpaidIAPData(std::string_view productId) {
 // source alone, and a save that it wrote over this one's holds the record of a request without its id: the order
 // takes that record of its product as its own.
 void IAPHandler::MarkAwaitingApproval(std::string_view productId, std::string_view requestId) {
-  toldAwaiting.emplace_back(productId, requestId);
+  const std::pair<std::string, std::string> told(productId, requestId);
+  if (std::ranges::count(toldAwaiting, told) == 0) toldAwaiting.push_back(told);
+  if (retold) retold->push_back(told);
   auto& records = G::userData->IapData.Purchases;
   const auto unmarkedOf = [&](std::string_view request) {
     return std::ranges::find_if(records, [&](const Purchase& record) {
@@ -397,6 +401,20 @@ void IAPHandler::UnmarkTheUntold() {
     changed = true;
   }
   if (changed) G::Save(false);
+}
+
+void IAPHandler::AskWhatStillAwaitsApproval(std::function<void()> then) {
+  afterRetelling = std::move(then);
+  retold.emplace();
+  if (Zoq::IAP()->AskWhatAwaitsApproval()) return;
+  retold.reset();
+  std::exchange(afterRetelling, nullptr)();
+}
+
+void IAPHandler::OnAwaitingApprovalAllTold() {
+  if (retold) toldAwaiting = *std::exchange(retold, std::nullopt);
+  UnmarkTheUntold();
+  if (afterRetelling) std::exchange(afterRetelling, nullptr)();
 }
 
 void IAPHandler::OnPurchaseDeclined(std::string_view productId, std::string_view requestId) {

@@ -68,6 +68,10 @@ class IAPHandler {
   // As the store comes up, once it has told of every order that still awaits approval: a record marked so whose order
   // it did not tell of awaits nothing any more, and its product is on sale again.
   void UnmarkTheUntold();
+  // A mark holds its product back only while the store says so, and a request may expire while the game runs: the
+  // store is asked to tell again of the orders that still await approval, and `then` runs once it has told them all
+  // and the others are unmarked. At once where the store cannot be asked.
+  void AskWhatStillAwaitsApproval(std::function<void()> then);
   // A parent declined the request: its record goes, its product is on sale again, and the player is told.
   void OnPurchaseDeclined(std::string_view productId, std::string_view requestId);
   bool HasPendingTransaction(std::string_view productId) const;
@@ -89,6 +93,7 @@ class IAPHandler {
   void AddPendingTransactions(const IAPTransaction& transaction);
   void FinishPurchase();
   void TellOfTheDeclined();
+  void OnAwaitingApprovalAllTold();
 
   std::vector<IAPProduct> iapProducts;
   std::map<std::string, IAPDataItem, std::less<>> iapItems;
@@ -101,6 +106,10 @@ class IAPHandler {
   std::vector<IAPTransaction> waitingTransactions;
   // The requests that the store has told of as awaiting approval since it came up, by product and request id.
   std::vector<std::pair<std::string, std::string>> toldAwaiting;
+  // While the store tells them again: those told so far, which take the place of those told before once all are; and
+  // what waits for that.
+  std::optional<std::vector<std::pair<std::string, std::string>>> retold;
+  std::function<void()> afterRetelling;
   // The orders delivered whose confirmation waits for the copy of the save to hold them.
   std::vector<std::string> copyBehind;
   // The declines that the player is yet to be told of, each once, one after the other: the store tells of those that

@@ -53,6 +53,7 @@ void IAPManager::ReInitialize() { Store::Initialize(*this, builder); }
 
 void IAPManager::OnInitialized(Store::Controller& controller, Store::Extensions& extensions) {
   storeController = &controller;
+  storeExtensions = &extensions;
   extensions.onDeferred = [this](const Store::Product& product, const std::string& requestId) {
     OnPostponedPurchase(product, requestId);
   };
@@ -159,6 +160,12 @@ void IAPManager::OnPostponedPurchase(const Store::Product& product, const std::s
 void IAPManager::RestorePurchase(std::function<void(bool)> onRestored) {
   onIAPRestored = std::move(onRestored);
   OnTransactionsRestored(false);
+}
+
+bool IAPManager::AskWhatAwaitsApproval() const {
+  if (!initialized || !storeExtensions) return false;
+  storeExtensions->TellAgainOfTheDeferred();
+  return true;
 }
 
 void IAPManager::OnTransactionsRestored(bool success) {

@@ -52,6 +52,9 @@ class IAPManager : public Store::Listener {
   void OnPurchaseFailed(const Store::Product& product, PurchaseFailureReason reason);
   void OnPurchaseFailed(const Store::Product& product, const Store::FailureDescription& failureDescription) override;
   void OnTransactionsRestored(bool success);
+  // Has the store tell again of every order that still awaits approval (onIAPPurchaseAwaitingApproval), then that all
+  // were told (onIAPAwaitingApprovalTold). False when the store is not up to be asked.
+  bool AskWhatAwaitsApproval() const;
   // The store defers the request under way until a parent approves it, or tells, as it comes up, of an order of an
   // earlier request that still awaits approval.
   void OnPostponedPurchase(const Store::Product& product, const std::string& requestId);
@@ -79,6 +82,7 @@ class IAPManager : public Store::Listener {
   std::function<void(bool)> onIAPRestored;
   bool initialized = false;
   Store::Controller* storeController = nullptr;
+  Store::Extensions* storeExtensions = nullptr;
   std::vector<Store::ProductDefinition> builder;  // What the store was asked to sell.
   std::vector<std::string> processedProducts;
   ReceivedTransactions receivedTransactions;

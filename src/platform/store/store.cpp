@@ -185,15 +185,20 @@ void TellOfTheDeclined(const std::vector<Store::Order>& declined) {
   }
 }
 
+// The parents' answers given by now: the declines are told, and the orders approved come.
+void TellOfTheAnswers() {
+  const Answers answers = Answer(false);
+  TellOfTheDeclined(answers.declined);
+  for (const Store::Order& order : answers.approved) {
+    if (listener) listener->ProcessPurchase(order);
+  }
+}
+
 Task<> LookForApprovals(int run) {
   for (;;) {
     co_await RealDelay(kApprovalLookSeconds);
     if (run != runs || !listener) co_return;
-    const Answers answers = Answer(false);
-    TellOfTheDeclined(answers.declined);
-    for (const Store::Order& order : answers.approved) {
-      if (listener) listener->ProcessPurchase(order);
-    }
+    TellOfTheAnswers();
   }
 }
 
@@ -295,6 +300,14 @@ void Controller::ConfirmPendingPurchase(const Order& order) {
 void Controller::FetchAdditionalProducts(std::vector<ProductDefinition> definitions, std::function<void()> onSuccess,
                                          std::function<void(InitializationFailureReason)> onFailure) {
   Detach(Fetch(std::move(definitions), std::move(onSuccess), std::move(onFailure)));
+}
+
+void Extensions::TellAgainOfTheDeferred() const {
+  Post([] {
+    if (!listener) return;
+    TellOfTheAnswers();
+    TellOfTheDeferred();
+  });
 }
 
 void Extensions::RestoreTransactions(std::function<void(bool)> onRestored) const {

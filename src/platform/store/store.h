@@ -83,6 +83,10 @@ class Extensions {
   std::function<void()> onDeferredAllTold;
   // A parent declined the request: no order answers it.
   std::function<void(const Product&, const std::string& requestId)> onDeclined;
+  // Tells again, on a later frame, of every order that still awaits approval, then that all were told, as the store
+  // does as it comes up, the answers that parents have given by then told first: a request that expired while the
+  // game ran is told of no more.
+  void TellAgainOfTheDeferred() const;
   // Everything on sale is consumed, so there is never anything to restore.
   void RestoreTransactions(std::function<void(bool)> onRestored) const;
 };
