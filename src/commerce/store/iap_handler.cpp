@@ -62,11 +62,11 @@ bool WasDelivered(const IAPTransaction& transaction) {
          GrantNotes::Has(kDeliveredOrders, id);
 }
 
-// The copy beside the store is let catch up with the store's save, and the save kept to stand in for both is written
-// anew from it, so that whichever of them a later start takes holds what the store's save holds now. False when the
+// Lets the copy beside the store catch up with the store's save, and writes the save kept to stand in for both anew
+// from it, so that whichever of them a later start takes holds what the store's save holds now. False when the
 // store's save could not be kept so. Where the copy is known to be behind, as while another program holds it, it is
 // looked at without a wait, so that each try costs the frame nothing while that lasts.
-bool EverySaveThatMayStandInHoldsTheStores(bool waitForCopy = true) {
+bool BringTheSavesThatMayStandInUpToTheStores(bool waitForCopy = true) {
   const bool copied = waitForCopy ? Preferences::WaitForCopy() : Preferences::CopyHolds().value_or(false);
   const bool kept = SaveReading::KeepTheStoresAsLastRead();
   return copied && kept;
@@ -87,7 +87,7 @@ bool HeldByEverySaveThatMayStandIn(const IAPTransaction& transaction, bool waitF
     Zoq::IAP()->ReceiveTransaction(transaction);
     G::Save(false);
   }
-  return saved() && EverySaveThatMayStandInHoldsTheStores(waitForCopy);
+  return saved() && BringTheSavesThatMayStandInUpToTheStores(waitForCopy);
 }
 
 // A kill between telling the store of an order and forgetting its note leaves the note behind, and the store reports
@@ -190,7 +190,7 @@ void IAPHandler::PurchaseIAP(std::string productId, std::string requestId) {
   // cannot be written, on a full disk or while another program holds the copy.
   G::Save(false);
   const bool stored = SaveUnit::Held(SaveUnit::Place::Store).record == ToJson(*G::userData);
-  if (!EverySaveThatMayStandInHoldsTheStores() || !stored) {
+  if (!BringTheSavesThatMayStandInUpToTheStores() || !stored) {
     const std::optional<Purchase> record = GetIAPData(item->GetCurrentId(), requestId);
     if (record && !ProductSales::SaysWhatItBrings(*record)) {
       Log::Warning("{} is not asked of the store while the saves that may stand in lack its record", productId);
@@ -291,6 +291,13 @@ bool IsRecordOf(const Purchase& record, std::string_view productId, std::string_
   return record.ProductId == productId && record.RequestId == requestId;
 }
 
+// The record of that request among the saved ones, or their end.
+template <class Records>
+auto FindRecord(Records& records, std::string_view productId, std::string_view requestId) {
+  return std::ranges::find_if(records,
+                              [&](const Purchase& record) { return IsRecordOf(record, productId, requestId); });
+}
+
 }  // namespace
 
 std::string IAPHandler::NewRequestId() const {
@@ -317,8 +324,7 @@ bool IAPHandler::AddIAPData(const std::string& productId, std::vector<Serializab
 
 std::optional<Purchase> IAPHandler::GetIAPData(std::string_view productId, std::string_view requestId) const {
   const auto& records = G::userData->IapData.Purchases;
-  const auto found =
-      std::ranges::find_if(records, [&](const Purchase& record) { return IsRecordOf(record, productId, requestId); });
+  const auto found = FindRecord(records, productId, requestId);
   return found == records.end() ? std::nullopt : std::optional(*found);
 }
 
@@ -327,8 +333,7 @@ void IAPHandler::RemoveIAPData(std::string_view productId, std::string_view requ
   std::erase(toldAwaiting, told);
   if (retold) std::erase(*retold, told);
   auto& records = G::userData->IapData.Purchases;
-  const auto found =
-      std::ranges::find_if(records, [&](const Purchase& record) { return IsRecordOf(record, productId, requestId); });
+  const auto found = FindRecord(records, productId, requestId);
   if (found != records.end()) records.erase(found);
 }
 
