@@ -7,14 +7,14 @@ them, the starts that follow must deliver each order that the store charged exac
 does not hold as delivered is delivered again, and one that it holds never is.
 
 Then, where a parent approves purchases, orders asked for in one run (one pack twice, a pack and a manager, a manager,
-owned once, twice) come with the next start: that start is killed at steps spread from before the store hands them
-over to past the last one told, and the starts that follow must deliver each order charged exactly once, what is owned
-once charged once. And a manager's and the spa pass's purchase is killed at every step from the store's write of
-its deferred order to past the saves of its record's mark: after a start, the product asked for again must not go to
-the store while its order awaits, and the parent's approval, a while later, must bring the goods asked for once. And
-the start at which the store tells of a parent's decline of a manager or the spa pass is killed at every step from
-before the store drops the order to past the save that drops its record: after a start, the product tried again must
-go to the store, with nothing charged.
+owned once, twice) come with the next start: that start is killed at steps spread from before the store hands them over
+to past the last one told, and the starts that follow must deliver each order charged exactly once, what is owned once
+charged once. And a manager's and the spa pass's purchase is killed at every step from the store's write of its deferred
+order to past the saves of its record's mark, which must follow that write within a few steps: after a start, the
+product asked for again must not go to the store while its order awaits, and the parent's approval, a while later, must
+bring the goods asked for once. And the start at which the store tells of a parent's decline of a manager or the spa
+pass is killed at every step from before the store drops the order to past the save that drops its record: after a
+start, the product tried again must go to the store, with nothing charged.
 
 A step is the start of a frame or a write asked of the game's stores, as in the other kill tests. Kills that leave the
 same files are damaged once: a start reads only the files."""
@@ -370,6 +370,12 @@ DEFERRALS = [
 ]
 
 
+# The mark that a record awaits approval is saved as the store defers its order, in the store's save and then in its
+# copy, a few steps after the store's own write: a kill in between leaves the record unmarked, for the next start to
+# mark again once its store tells of the order. Left to the next save, the mark would wait some thousand steps.
+MARK_STEPS = 8
+
+
 def awaiting(save):
     return [record for record in save['IapData']['Purchases'] if record.get('AwaitsApproval')]
 
@@ -414,6 +420,9 @@ class DeferralSweep(ScratchCopies):
         self.base = save_on_disk(self.root / 'setup')
         deferred = first_granting_moment(lambda steps: self.after_kill(steps, lambda folder: orders_deferred(folder)))
         marked = first_granting_moment(lambda steps: self.after_kill(steps, self.marked_in_both), deferred)
+        assert marked - deferred <= MARK_STEPS, (
+            f'{self.deferral.name}: the mark reached both saves {marked - deferred} steps after the store deferred the '
+            'order')
         return list(range(deferred - 1, marked + 2))
 
     def kill(self, steps):
