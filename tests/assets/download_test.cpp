@@ -437,3 +437,28 @@ TEST_F(DownloadTest, ADownloadThatAnotherGameFetchedAgainIsReadFromItsNewFile) {
   StepUntil([] { return !IsDownloading(); }, 2);
   EXPECT_THAT(requestedFiles, IsEmpty()) << "fetched once more";
 }
+
+// A download fetched again that comes damaged once more, as from a host that serves it so, is not fetched without
+// end: it is read again once a run, and so fetched again once, however often the game asks it for what it lacks.
+TEST_F(DownloadTest, ADownloadFetchedAgainThatComesDamagedAgainIsFetchedOnceARun) {
+  G::userData->Progress.Levels.assign(29, 1);  // won up to level 30
+  const std::string bundle = "rooms";
+  hostedFiles[bundle] = Zip(
+      {{"Xml/room", "<!-- test:1 -->\n<Template name='room'><Node name='Root'/></Template>"}, {"TextAsset/v", "a"}});
+  hostedFiles[bundle + ".manifest"] = "CRC: a\nTextAsset/v\nXml/room\n";
+  Publish(Parameter::S3_FILENAME, {{bundle, bundle + ".manifest", "a", std::ssize(hostedFiles[bundle]),
+                                    std::ssize(hostedFiles[bundle + ".manifest"])}});
+  ASSERT_THAT(FetchAtLevel(5), ElementsAre(bundle));
+  Restart();
+  DamageInPlace(bundle, "Xml/room", 7);
+  hostedFiles[bundle] = OnDisk(bundle);  // what the host serves from now on
+  Restart();
+  ASSERT_TRUE(G::asset->LoadBundle(bundle));
+  requestedFiles.clear();
+  for (int ask = 0; ask < 5; ++ask) {
+    EXPECT_FALSE(G::asset->GetOriginalPrefab("room", bundle));
+    StepUntil([] { return false; }, 2);  // time for a fetch to come
+  }
+  std::erase_if(requestedFiles, [](const std::string& name) { return name.ends_with(".manifest"); });
+  EXPECT_THAT(requestedFiles, ElementsAre(bundle));
+}
