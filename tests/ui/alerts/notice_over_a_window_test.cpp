@@ -8,19 +8,30 @@
 #include <functional>
 #include <tuple>
 
+#include "app/signals/f.h"
+#include "commerce/shop/shop_opening.h"
+#include "data/liveevents/live_event_manager.h"
+#include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "engine/graphics/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/screen_space.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/lang_support.h"
+#include "framework/time_manager.h"
 #include "framework/zoq.h"
+#include "meta/upgrades/opened_from.h"
 #include "offers/manager_pack_on_sale.h"
+#include "offers/no_ads/ads_offer_view_data.h"
+#include "offers/offer_view_data.h"
 #include "offers/piggy_bank/piggy_service.h"
+#include "services/ads/interstitial_ad_handler.h"
+#include "social/teams/team_data_store.h"
 #include "support/game_test.h"
 #include "support/what_windows_show.h"
 #include "ui/alerts/alert_ui.h"
 #include "ui/alerts/alert_view.h"
+#include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/widgets/figure_portrait.h"
@@ -58,6 +69,34 @@ std::vector<WindowToldOver> WindowsToldOver() {
     G::lobbyUI->SetupBadges();
   };
   const std::string intoALevel = "tap playButton\nuntil PreLevelWindowAdapter/playButton\nwait 1";
+  const auto flashSale = [] {
+    Detach([]() -> Task<> {
+      co_await G::liveEventManager->DebugStartOffer(ScheduledOfferType::FlashSale, 86400, "theme1", 0);
+      G::uiRoot->ShowScheduledOfferFlashSalePopup();
+    }());
+  };
+  const auto starterOffer = [] {
+    OfferViewData view{.ExpireTime = G::time->NowDateTime().AddSeconds(3600), .OfferId = 182};
+    for (const PlayerCurrency& reward : {PlayerCurrency::Gems(500), PlayerCurrency::Coins(15000),
+                                         PlayerCurrency{CurrencyType::MoreCustomers, 4}, PlayerCurrency::BoostCoins(4)})
+      view.Rewards.push_back({.Currency = reward, .Count = reward.count});
+    view.PriceData = {.Price = "$3.99"};
+    view.ProductId = "starterpack.0399";
+    view.OldPriceData = {.OldPrice = "$4.99", .Discount = 11};
+    G::uiRoot->OpenNewStarterOfferPopup(view);
+  };
+  const auto noAds = [] {
+    G::userData->AdData.InterstitialUnlocked = true;
+    G::userData->AdData.InterstitialAdsTotal = 1;
+    G::popupHandler->ClearPopups();
+    if (const auto view = G::interstitialAdHandler->GetAdsOfferViewData(false))
+      Detach(G::uiRoot->OpenAdsOfferPopup(*view));
+  };
+  const auto shortOfGems = [] {
+    G::userData->Currencies.Gems = 0;
+    F::OpenExchange(150, {}, TrackingShopOpenSource::others, OpenShopReason::Upgrade, OpenedFrom::Building, false, 1);
+  };
+  const auto noTeamYet = [] { G::teamDataStore->MyTeam = nullptr; };
   return {
       {"SpaPassOffer",
        60,
@@ -124,6 +163,37 @@ std::vector<WindowToldOver> WindowsToldOver() {
        intoALevel + "\ntap PreLevelWindowAdapter/playButton\nuntil LevelIntro\nwait 0.3",
        "LevelIntro",
        {"FloatingText_Purchase_Declined", "Save_CannotWriteNow"}},
+      {"WeeklySale",
+       141,
+       "until ScheduledOfferFlashSalePopup/btnClose\nwait 1",
+       "ScheduledOfferFlashSalePopup",
+       {STORE_NOTICES},
+       flashSale},
+      {"StarterOffer",
+       31,
+       "until NewStarterOfferPopup/btnBuy\nwait 1",
+       "NewStarterOfferPopup",
+       {STORE_NOTICES},
+       starterOffer},
+      {"NoAds", 14, "until AdsOfferWindow/noAdsBuyButton\nwait 1", "AdsOfferWindow", {STORE_NOTICES}, noAds},
+      {"GemPack",
+       15,
+       "until CurrencyExchange/_confirmButton\nwait 1\ntap _confirmButton\nuntil GemsPackSinglePopup/btnBuy\nwait 1.5",
+       "GemsPackSinglePopup",
+       {STORE_NOTICES},
+       shortOfGems},
+      {"NearMiss",
+       40,
+       intoALevel + "\ntap PreLevelWindowAdapter/playButton\nuntil LevelIntro\ntap LevelIntro\nuntil-gone "
+                    "LevelIntro\nwait 100\nuntil NearMiss\nwait 2",
+       "NearMiss",
+       {STORE_NOTICES, "Popup_Watch_Video_unavailable", "Save_CannotWriteNow"}},
+      {"Teams",
+       40,
+       "until teamButton\ntap teamButton\nuntil TeamsWindow\nwait 1",
+       "TeamsWindow",
+       {"Alert_Teams_LoadFailed", "Alert_Invite_Friends_Sent", "FloatingText_Purchase_Declined", "Save_CannotWriteNow"},
+       noTeamYet},
   };
 }
 
