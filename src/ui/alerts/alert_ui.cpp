@@ -2,6 +2,7 @@
 
 #include "app/g.h"
 #include "engine/core/class_registry.h"
+#include "engine/core/frame.h"
 #include "engine/graphics/sprite.h"
 #include "engine/host/window_limits.h"
 #include "engine/scene/scene.h"
@@ -38,6 +39,11 @@ constexpr float kScreenSizedButton = 0.9f;
 constexpr float kBackdropShare = 0.6f;
 // The furthest below a window's title, in the layer's units, that a line of its words is the title's subtitle.
 constexpr float kSubtitleReach = 124;
+// How long a window that has opened stands at rest before the alerts take their place over it, in seconds: the spa pass
+// lays out its rows in the frames after its opening ends. And the longest that a window's opening keeps the alerts
+// where they stand: past it they are placed over it however it moves, as over one whose animation never ends.
+constexpr double kSettling = 0.1;
+constexpr double kLongestOpening = 1;
 // How wide the stack may be wrapped over a window that leaves it no room at its own width, against that width.
 constexpr float kNarrower[] = {0.9f, 0.8f, 0.7f, 0.6f, 0.5f};
 
@@ -68,14 +74,43 @@ void AlertUi::RemoveAlert(const std::string& text) {
 }
 
 void AlertUi::OnUpdate() {
+  WatchTheFrontWindow();
   DropAlertsOfClosedWindows();
   if (Owner()->ChildCount() > 0) Place();
 }
 
 void AlertUi::Place() {
+  if (WaitsForTheFrontWindowToRest()) return;
   KeepClearOfFrontWindowTitle();
   KeepTheStackOnScreen();
   KeepOffWhatItLeavesInSight();
+}
+
+// A window opening grows and slides in from frame to frame, and its texts and pictures with it, and it lays out what it
+// shows once it has opened: placed over each of its frames, two notices told over the spa pass before its confirmation
+// opened took turns at standing left and right of it a dozen times in a quarter of a second. The alerts hold where they
+// stand from the frame a window comes to the front until it has come to rest, and then move once, to their place over
+// it. The window in front is watched each frame, alerts or none, so that one told over a window long at rest takes its
+// place at once.
+void AlertUi::WatchTheFrontWindow() {
+  const Ref<UIPopup> front = FrontWindow();
+  const double now = Frame::RealTime();
+  if (front != frontWindow) {
+    frontWindow = front;
+    frontSince = now;
+    frontRestingSince.reset();
+  }
+  if (!front || front->isAnimating)
+    frontRestingSince.reset();
+  else if (!frontRestingSince)
+    frontRestingSince = now;
+}
+
+bool AlertUi::WaitsForTheFrontWindowToRest() const {
+  if (!frontWindow) return false;
+  const double now = Frame::RealTime();
+  if (now - frontSince >= kLongestOpening) return false;
+  return !frontRestingSince || now - *frontRestingSince < kSettling;
 }
 
 // Each alert showing stands whole on the screen, however many stand together and however narrow their column: two long

@@ -29,6 +29,8 @@ class AlertUi : public Component {
 
  private:
   void Place();
+  void WatchTheFrontWindow();
+  bool WaitsForTheFrontWindowToRest() const;
   void KeepClearOfFrontWindowTitle();
   void KeepTheStackOnScreen();
   void KeepOffWhatItLeavesInSight();
@@ -70,4 +72,8 @@ class AlertUi : public Component {
   };
   Shapes shapes;
   LessonPlacement::WordsMemo placeOverWindow;
+  // The window in front, since when it has stood there, and since when at rest.
+  Ref<UIPopup> frontWindow;
+  double frontSince = 0;
+  std::optional<double> frontRestingSince;
 };

@@ -291,3 +291,72 @@ INSTANTIATE_TEST_SUITE_P(Windows, NoticeOverAWindow,
                          });
 
 }  // namespace
+
+namespace {
+
+// Where the notices stand, as they stand once popped in.
+std::vector<Rect> NoticesOnScreen() {
+  std::vector<Rect> rims;
+  for (const auto& notice : G::uiRoot->AlertUi.GetWindow()->Owner()->GetComponentsInChildren<AlertView>()) {
+    if (const auto rim = OnScreen::RectOf(notice->Owner()->FindDescendant("Rim"))) rims.push_back(*rim);
+  }
+  return rims;
+}
+
+bool Moved(const std::vector<Rect>& a, const std::vector<Rect>& b) {
+  constexpr float kStill = 2;
+  if (a.size() != b.size()) return true;
+  for (size_t at = 0; at < a.size(); ++at) {
+    if (glm::any(glm::greaterThan(glm::abs(a[at].min - b[at].min), Vec2(kStill))) ||
+        glm::any(glm::greaterThan(glm::abs(a[at].max - b[at].max), Vec2(kStill))))
+      return true;
+  }
+  return false;
+}
+
+class NoticeAsAWindowOpens : public GameTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  void TearDown() override { Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
+
+  // The notices showing move at most once from the tap that opens a window until it has come to rest and some time
+  // after: to their place over it at rest, not after each frame of its opening, where the window grows and a place
+  // left of it and one right of it take turns at covering least.
+  void MoveOnceAsItOpens(const std::string& tap, const char* window, const std::string& where) {
+    std::vector<Rect> was = NoticesOnScreen();
+    ASSERT_FALSE(was.empty()) << where;
+    Play(tap);
+    std::vector<std::string> places;
+    constexpr int kFrames = 60;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      Play("wait 0.017");
+      const std::vector<Rect> now = NoticesOnScreen();
+      if (Moved(was, now)) places.push_back(fmt::format("{} at frame {}", Corners(now.front()), frame));
+      was = now;
+    }
+    EXPECT_TRUE(Sees(window)) << where;
+    EXPECT_LE(places.size(), 1u) << where << ": " << fmt::format("{}", fmt::join(places, "; "));
+  }
+};
+
+TEST_P(NoticeAsAWindowOpens, MovesOnceToItsPlaceOverTheWindowAtRest) {
+  const auto [width, height] = GetParam();
+  Screen::Resize(width, height);
+  Play("start-at 60\nuntil playButton\nwait 2");
+  const Ref<AlertUi> alerts = G::uiRoot->AlertUi.GetWindow();
+  // A parent's decline and a failed save stay over whatever opens.
+  for (const char* key : {"FloatingText_Purchase_Declined", "Save_CannotWriteNow"})
+    Detach(
+        alerts->CreateAlert(Zoq::Copy()->GetCopy(key), AlertType::Normal, kShowSeconds, AlertUi::Speaks::OfTheDevice));
+  Play("wait 0.5");
+  const std::string size = fmt::format(" at {}x{}", width, height);
+  MoveOnceAsItOpens("tap spaPassBadge", "SpaPassWindow", "the spa pass over the lobby" + size);
+  Play("wait 3");
+  // A window over another: the pass's confirmation over the pass.
+  MoveOnceAsItOpens("tap SpaPassWindow/purchaseButton", "SpaPassConfirmWindow",
+                    "the confirmation over the pass" + size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, NoticeAsAWindowOpens, testing::ValuesIn(kSizes),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
+
+}  // namespace
