@@ -6,11 +6,15 @@
 
 int main(int argc, char** argv) try {
   // Memory comes first, while nothing else has grown the process.
-  const std::vector<std::pair<std::string, void (*)()>> scenes = {
-      {"memory", MeasureMemory},    {"level", MeasureCrowdedLevel},
-      {"windows", MeasureWindows},  {"late", MeasureLateGame},
-      {"home", MeasureHomeDecor},   {"storage", MeasureDamagedStore},
-      {"text", MeasureTextSetting}, {"lessons", [] { MeasureLessonLines(); }}};
+  const std::vector<std::pair<std::string, void (*)()>> scenes = {{"memory", MeasureMemory},
+                                                                  {"level", MeasureCrowdedLevel},
+                                                                  {"windows", MeasureWindows},
+                                                                  {"late", MeasureLateGame},
+                                                                  {"home", MeasureHomeDecor},
+                                                                  {"storage", MeasureDamagedStore},
+                                                                  {"text", MeasureTextSetting},
+                                                                  {"lessons", [] { MeasureLessonLines(); }},
+                                                                  {"notices", MeasureNoticesOverWindows}};
   std::string only;
   std::filesystem::path bootFolder;
   int lobbyLevel = 0, lobbyFrames = 200;

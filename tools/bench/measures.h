@@ -19,6 +19,10 @@ void MeasureTextSetting();
 // only that lesson's, where one is named.
 void MeasureLessonLines(const std::string& only = "");
 
+// The frames of two notices' three seconds over the spa pass and over its confirmation, drawn, beside the same
+// window's without them, at two sizes and in three languages.
+void MeasureNoticesOverWindows();
+
 // The lobby's frames before one level alone, to profile them: each frame's wall time and the main thread's time
 // before and in the drawing; with a lesson named, while that lesson's speaker stands in the lobby with her words.
 void MeasureLobby(int level, int frames, const std::string& lesson = "");
