@@ -156,5 +156,8 @@ Ref<SceneObject> AssetManager::GetCustomerParticle(const std::string& name) cons
 }
 
 Ref<LocationLevelData> AssetManager::GetTLSLocationLevelData(const std::string& bundleId) const {
-  return Zoq::Asset()->GetLocationLevelData(TLS(bundleId), "LocationLevelData");
+  const std::string bundle = TLS(bundleId);
+  TakeWhatWasFetchedAgain(bundle);
+  if (const auto layout = Zoq::Asset()->GetLocationLevelData(bundle, "LocationLevelData")) return layout;
+  return ReadAgainFor(bundle) ? Zoq::Asset()->GetLocationLevelData(bundle, "LocationLevelData") : nullptr;
 }

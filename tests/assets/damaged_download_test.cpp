@@ -201,27 +201,46 @@ TEST_F(DamagedEventSpaDownloadTest, TheEventSpasRoomThatDamageChangedInPlaceIsFe
   fs::remove(pristine);
 }
 
-// The event's design data comes as a download of its own: damaged in place, it is set aside and fetched again, and
-// the event is there for the player, where a start that vouched for the damaged file would never find it again.
-TEST_F(DamagedEventSpaDownloadTest, TheEventsDesignDataThatDamageChangedInPlaceIsFetchedAgainAndTheEventOpens) {
+// The event's design data and its levels' layout come as downloads of the event's own: damaged in place, the one that
+// does not read is set aside and fetched again, and the event is there for the player, where a start that vouched
+// for the damaged file would never find it again.
+TEST_F(DamagedEventSpaDownloadTest, TheEventsDataThatDamageChangedInPlaceIsFetchedAgainAndTheEventOpens) {
+  struct Case {
+    std::string_view name, bundle, entry;
+  };
+  const Case cases[] = {
+      {"the event's design data", "tls_db_", "TextAsset/db_"},
+      {"the layout of the event's levels", "tls_", "Xml/LocationLevelData"},
+  };
   StartAt(kUnlockedLevel);
   Play("wait 20");
-  const fs::path file = game.Options().dataFolder / "Bundle" / Parameter::GetFullAppVersion() /
-                        ("tls_db_" + ToLower(G::timeLimitedSpaManager->currentEventBundleId()));
+  const std::string event = ToLower(G::timeLimitedSpaManager->currentEventBundleId());
   game.Quit();
-  ASSERT_TRUE(fs::exists(file)) << "the event's design data comes as a download";
-  game.Boot();  // which reads every download whole once, and vouches for them
-  game.WaitUntilReady();
-  game.Quit();
-  ChangeInPlace(file, PlaceOf(Read(file), "TextAsset/db_", Damage::ItsData));
+  const fs::path pristine = tempFolder / "pristine";
+  fs::copy(game.Options().dataFolder, pristine, fs::copy_options::recursive);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(game.Options().dataFolder);
+    fs::copy(pristine, game.Options().dataFolder, fs::copy_options::recursive);
+    const fs::path file =
+        game.Options().dataFolder / "Bundle" / Parameter::GetFullAppVersion() / (std::string(c.bundle) + event);
+    ASSERT_TRUE(fs::exists(file)) << "it comes as a download";
+    game.Boot();  // which reads every download whole once, as a copy's, and vouches for them
+    game.WaitUntilReady();
+    game.Quit();
+    ChangeInPlace(file, PlaceOf(Read(file), c.entry, Damage::ItsData));
 
-  game.Boot();
-  game.WaitUntilReady();
-  Play("wait 20");
-  EXPECT_TRUE(fs::exists(file.string() + ".damaged")) << "set aside";
-  EXPECT_TRUE(fs::exists(file)) << "fetched again";
-  EXPECT_TRUE(G::timeLimitedSpaManager->timeLimitedSpaExists);
-  EnterEvent();
+    game.Boot();
+    game.WaitUntilReady();
+    Play("wait 20");
+    EXPECT_TRUE(fs::exists(file.string() + ".damaged")) << "set aside";
+    EXPECT_TRUE(fs::exists(file)) << "fetched again";
+    EXPECT_TRUE(G::timeLimitedSpaManager->timeLimitedSpaExists);
+    EnterEvent();
+    game.Quit();
+    if (::testing::Test::HasFailure()) return;
+  }
+  fs::remove_all(pristine);
 }
 
 // A spa's pictures come as a download of their own, an atlas that names them beside them: damaged in place, the atlas
