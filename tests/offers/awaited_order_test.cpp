@@ -4,7 +4,10 @@
 // lost or had twice.
 #include <fstream>
 
+#include "app/game_support.h"
 #include "commerce/currency/player_currency_service.h"
+#include "commerce/store/iap_handler.h"
+#include "commerce/store/sold_once.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
@@ -165,6 +168,65 @@ TEST_F(AwaitedOrderTest, WhatMovesOnWhileAnOrderAwaitsIsNeitherLostNorHadTwice) 
     Play("restart\nwait 8");
     check();
     EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, 1);
+  }
+}
+
+// A sale's next run starts on its day while an order of the run before awaits a parent's approval, however long the
+// parent takes: the player may buy it at once, and the order, approved, counts for the run that it was asked in and is
+// no purchase of the next. Declined or expired, the order brings nothing and counts for no run. Each answer is
+// tried a fortnight after the one before, on the sale's day.
+TEST_F(AwaitedOrderTest, ASalesNextRunStartsWhileAnOrderOfTheRunBeforeAwaits) {
+  constexpr auto kMonday = ScheduledOfferType::BuyOneGetTwo;
+  for (const std::string_view answer : {"approve", "decline", "expire"}) {
+    SCOPED_TRACE(answer);
+    std::ofstream(tempFolder / "ask.json") << fmt::format(
+        R"({{"store": {{"askToBuy": true, "approvalSeconds": {}, "parentAnswer": "{}"}}}})", 8 * kADay, answer);
+    StartAt(game, 141);
+    Play("until playButton\nwait 1\nrestart\nuntil playButton\nwait 2");
+    ASSERT_TRUE(Sales().IsOfferActive(kMonday));
+    const auto sale = Sales().GetScheduledOfferData(kMonday);
+    const std::string product = sale->Tiers.at(0).ProductId;
+    int64_t saleGems = 0;
+    for (const PlayerCurrency& item : sale->Tiers[0].FirstItems()) saleGems += item.type == Gems ? item.count : 0;
+    const std::string runBefore = Sales().GetScheduledOfferUniqueId(product);
+    const size_t recorded = G::userData->IapData.ScheduledOfferPurchaseData.size();
+
+    Settings::Load(tempFolder / "ask.json");
+    ASSERT_TRUE(Sales().TryPurchaseScheduledOffer(kMonday, 0, "Popup"));
+    ASSERT_TRUE(StepUntil([] { return Store::IsAsking(); }, 3));
+    Play("wait 1\ntap StoreSheet/buyButton\nwait 3");
+    ASSERT_EQ(Store::DeferredOrders().size(), 1u);
+    WallClock::Skip(TimeSpan::FromSeconds(7 * kADay));
+    Play("wait 5");
+    ASSERT_EQ(Store::DeferredOrders().size(), 1u) << "the parent yet to answer";
+    EXPECT_TRUE(Sales().IsOfferActive(kMonday)) << "the next run, held back by the order of the run before";
+    ASSERT_NE(Sales().GetScheduledOfferUniqueId(product), runBefore) << "the next run";
+    const int64_t gems = Count(Gems);
+    EXPECT_TRUE(Sales().TryPurchaseScheduledOffer(kMonday, 0, "Popup"));
+    EXPECT_TRUE(StepUntil([] { return Store::IsAsking(); }, 3)) << "the next run's product, held back meanwhile";
+    if (Store::IsAsking()) Play("wait 1\ntap StoreSheet/cancelButton\nwait 2");
+    Settings::Load({});
+
+    WallClock::Skip(TimeSpan::FromSeconds(kADay + 1));
+    Play("wait 5");
+    ASSERT_TRUE(Store::DeferredOrders().empty()) << "the parent's answer";
+    const auto check = [&] {
+      const bool approved = answer == "approve";
+      EXPECT_EQ(Count(Gems) - gems, approved ? saleGems : 0);
+      const auto& purchases = G::userData->IapData.ScheduledOfferPurchaseData;
+      ASSERT_EQ(purchases.size(), recorded + (approved ? 1 : 0));
+      if (approved) EXPECT_EQ(purchases.back().id, runBefore) << "counted for the run it was asked in";
+      EXPECT_EQ(G::userData->IapData.scheduledOfferPurchasesCountArray.at(ToInt(kMonday)), 0)
+          << "the next run's purchases";
+      EXPECT_TRUE(Sales().IsScheduledOfferProductAvailableToPurchase(product));
+    };
+    check();
+    Play("restart\nuntil playButton\nwait 2");
+    check();
+    EXPECT_TRUE(SoldOnce::MayBeHad({product}, G::gameSupport->iapHandler->Awaited()))
+        << "the next run's product, once the order's request is over";
+    // On to the day of the week that the next answer's sale starts on, a week on.
+    WallClock::Skip(TimeSpan::FromSeconds(6 * kADay - 1));
   }
 }
 

@@ -9,9 +9,11 @@
 #include "commerce/currency/serializable_player_currency.h"
 #include "commerce/shop/shop_data.h"
 #include "commerce/store/iap_manager.h"
+#include "commerce/store/iap_source_reason.h"
 #include "commerce/store/what_a_product_sells.h"
 #include "data/db/db_service.h"
 #include "data/db/shop_rows.h"
+#include "data/liveevents/live_event_manager.h"
 #include "data/save/grant_notes.h"
 #include "data/save/save_reading.h"
 #include "data/save/save_unit.h"
@@ -313,12 +315,16 @@ bool IAPHandler::AddIAPData(const std::string& productId, std::vector<Serializab
                             const IapSourceReason& context, const std::string& requestId, int64_t offerId,
                             int32_t tier) {
   if (productId.empty()) return false;
-  G::userData->IapData.Purchases.push_back({.ProductId = productId,
-                                            .Items = std::move(items),
-                                            .Source = context.Source,
-                                            .RequestId = requestId,
-                                            .OfferId = offerId,
-                                            .Tier = tier});
+  G::userData->IapData.Purchases.push_back(
+      {.ProductId = productId,
+       .Items = std::move(items),
+       .Source = context.Source,
+       .RequestId = requestId,
+       .OfferId = offerId,
+       .Tier = tier,
+       .SaleRun = context.Source == IapSourceReason::SCHEDULED_OFFER
+                      ? G::liveEventManager->GetScheduledOfferUniqueId(ShopData::ShortId(productId))
+                      : ""});
   return true;
 }
 

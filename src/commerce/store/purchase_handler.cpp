@@ -27,12 +27,19 @@ namespace {
 
 using enum ProductType;
 
-void RecordScheduledOffer(const std::string& productId, const std::string& shortId) {
+// A sale's order counts for the run that it was asked in, as its record names it: one that awaited a parent's approval
+// past the end of that run is no purchase of the next, whose product and limit it leaves as they are. An order whose
+// record names no run counts for the run standing.
+void RecordScheduledOffer(const std::string& productId, const std::string& shortId,
+                          const std::optional<Purchase>& record) {
   IAPData& records = G::userData->IapData;
-  records.ScheduledOfferPurchaseData.push_back(
-      {G::liveEventManager->GetScheduledOfferUniqueId(shortId), productId, G::time->NowUnixTimeStamp()});
-  const auto offer = G::liveEventManager->GetScheduledOfferData(shortId).offer;
-  if (offer && ToInt(offer->ScheduledOfferType) < std::ssize(records.scheduledOfferPurchasesCountArray))
+  LiveEventManager& sales = *G::liveEventManager;
+  const bool ofTheRunStanding = !record || sales.IsOfTheRunStanding(*record);
+  const std::string run = ofTheRunStanding ? sales.GetScheduledOfferUniqueId(shortId) : record->SaleRun;
+  records.ScheduledOfferPurchaseData.push_back({run, productId, G::time->NowUnixTimeStamp()});
+  const auto offer = sales.GetScheduledOfferData(shortId).offer;
+  if (ofTheRunStanding && offer &&
+      ToInt(offer->ScheduledOfferType) < std::ssize(records.scheduledOfferPurchasesCountArray))
     ++records.scheduledOfferPurchasesCountArray[ToInt(offer->ScheduledOfferType)];
 }
 
@@ -61,7 +68,7 @@ void RecordPurchase(const PurchaseAdditionalData& additional, const std::string&
                     const std::optional<Purchase>& record) {
   if (!additional.SpecialOffer && !additional.TieredOffer && !additional.ScheduledOffer)
     return G::offerPurchaseService->IncreaseBasicOfferPurchaseAmount(shortId);
-  if (additional.ScheduledOffer) return RecordScheduledOffer(productId, shortId);
+  if (additional.ScheduledOffer) return RecordScheduledOffer(productId, shortId, record);
 
   const CurrentOfferPurchase offer = TakeRequestOf(shortId, record);
   if (HasOfferPurchase(offer)) {

@@ -110,9 +110,12 @@ class LiveEventManager {
   bool TryPurchaseScheduledOffer(ScheduledOfferType scheduledOfferType, int tierIndex,
                                  const std::string& purchaseLocation);
   // A weekly sale's product, by either form of its id, sells once in its run: it may be had while its sale runs, under
-  // the sale's limit, unbought in this run, and no order of it is yet to come (IAPHandler::Awaited), each such order
-  // of the sale counting towards its limit.
+  // the sale's limit, unbought in this run, and no order of it asked in this run is yet to come
+  // (IAPHandler::Awaited), each such order of the sale counting towards its limit.
   bool MaySaleBeHad(const std::string& productId, const std::vector<Purchase>& awaited) const;
+  // The record of a sale's request was made in the run that stands now: an order counts for the run it was asked in,
+  // which the next run need not wait for.
+  bool IsOfTheRunStanding(const Purchase& record) const;
   void OnScheduledOfferPurchaseHandled(const std::string& productId, const std::string& reasonSource);
   void TryToClosePopupOffer(ScheduledOfferType offerType);
 

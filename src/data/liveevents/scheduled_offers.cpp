@@ -9,7 +9,6 @@
 #include "commerce/shop/shop_data.h"
 #include "commerce/shop/shop_window.h"
 #include "commerce/store/commerce_service.h"
-#include "commerce/store/iap_handler.h"
 #include "commerce/store/iap_manager.h"
 #include "commerce/store/iap_source_reason.h"
 #include "data/config/entry_or_last.h"
@@ -69,17 +68,6 @@ std::shared_ptr<ScheduledOfferData> BuildVariant(const ScheduledOfferSegment& se
   return offer;
 }
 
-// An order yet to come, as one awaiting a parent's approval, counts for the run of the sale that it was asked in:
-// the next run starts once it has come, or it would be taken for a purchase of that run.
-bool AwaitsAnOrderOf(const std::vector<std::shared_ptr<ScheduledOfferData>>& variants) {
-  const auto sells = [&](const Purchase& record) {
-    return std::ranges::any_of(variants, [&](const std::shared_ptr<ScheduledOfferData>& variant) {
-      return std::ranges::count(variant->Tiers, ShopData::ShortId(record.ProductId), &OfferTierData::ProductId) > 0;
-    });
-  };
-  return std::ranges::any_of(G::gameSupport->iapHandler->Awaited(), sells);
-}
-
 int32_t& PurchaseCount(ScheduledOfferType type) {
   return G::userData->IapData.scheduledOfferPurchasesCountArray.at(ToInt(type));
 }
@@ -104,9 +92,7 @@ Task<> LiveEventManager::CheckScheduledOffer(ScheduledOfferType offer) {
   if (const Schedule entry = GetScheduledOfferConfig(offer); entry && !IsDownloading()) {
     const std::string id = GetOfferId(offer);
     const bool loaded = co_await G::asset->TryLoadAssetScheduledOffer(offer, entry->themeId);
-    const auto variants = cachedScheduledOffers.find(offer);
-    const bool awaited = variants != cachedScheduledOffers.end() && AwaitsAnOrderOf(variants->second);
-    if (loaded && CanJoin(Saved(offer), *entry, id) && !awaited) {
+    if (loaded && CanJoin(Saved(offer), *entry, id)) {
       JoinOffer(offer, *entry);
       Saved(offer).segment = GetOfferSegmentation(Saved(offer).startTimeInSec, false);
     }
@@ -200,6 +186,11 @@ bool LiveEventManager::IsScheduledOfferProductAvailableToPurchase(std::string_vi
   return std::ranges::count(purchases, GetScheduledOfferUniqueId(productId), &ScheduledOfferPurchaseData::id) == 0;
 }
 
+// A record of an earlier version names no run: it is taken for one of the run standing, as its order counts for it.
+bool LiveEventManager::IsOfTheRunStanding(const Purchase& record) const {
+  return record.SaleRun.empty() || record.SaleRun == GetScheduledOfferUniqueId(ShopData::ShortId(record.ProductId));
+}
+
 std::string LiveEventManager::GetOfferTitle(ScheduledOfferType type, std::string_view theme) const {
   return Zoq::Copy()->GetCopy(PrefixesOf(type).window + std::string(theme));
 }
@@ -278,10 +269,15 @@ bool LiveEventManager::MaySaleBeHad(const std::string& productId, const std::vec
   const ScheduledOfferType type = sale.offer->ScheduledOfferType;
   if (!IsOfferActive(type) || IsOfferExpired(type) || !IsScheduledOfferProductAvailableToPurchase(shortId))
     return false;
+  // An order yet to come counts for the run that it was asked in: one of a run before holds back none of this run's.
+  const auto ofThisRun = [&](const Purchase& record) { return IsOfTheRunStanding(record); };
   const auto ofTheSale = [&](const Purchase& record) {
-    return std::ranges::count(sale.offer->Tiers, ShopData::ShortId(record.ProductId), &OfferTierData::ProductId) > 0;
+    return ofThisRun(record) &&
+           std::ranges::count(sale.offer->Tiers, ShopData::ShortId(record.ProductId), &OfferTierData::ProductId) > 0;
   };
-  const auto ofTheProduct = [&](const Purchase& record) { return ShopData::ShortId(record.ProductId) == shortId; };
+  const auto ofTheProduct = [&](const Purchase& record) {
+    return ofThisRun(record) && ShopData::ShortId(record.ProductId) == shortId;
+  };
   const int limit = EntryOrLast(Config().offerPurchaseLimit, ToInt(type));
   const bool underTheLimit = limit == 0 || limit > PurchaseCount(type) + std::ranges::count_if(awaited, ofTheSale);
   return underTheLimit && std::ranges::none_of(awaited, ofTheProduct);
@@ -313,8 +309,6 @@ void LiveEventManager::OnScheduledOfferPurchaseHandled(const std::string& produc
   if (G::offerHandler->GetSpecialOfferViewData(*bought.offer, bought.tierIndex, view, false))
     Detach(G::uiRoot->ShowScheduledOfferPurchasePopup(type, view.Rewards));
   if (shop && shop->BundlePanel() && !IsOfferAvailable(type)) shop->BundlePanel()->HideScheduledOfferBanner(type);
-  // A next run that waited for this order starts now, in the lobby; elsewhere the lobby's next visit starts it.
-  if (G::lobbyUI && activeScheduledOffers.contains(type)) Detach(CheckScheduledOffer(type));
 }
 
 void LiveEventManager::TryToClosePopupOffer(ScheduledOfferType offerType) {

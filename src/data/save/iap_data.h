@@ -16,7 +16,11 @@ struct Purchase {
   // The offer and its tier that the request was made from, 0 for none.
   int64_t OfferId = 0;
   int32_t Tier = 0;
-  FIELDS(ProductId, Items, Source, RequestId, AwaitsApproval, OfferId, Tier)
+  // A weekly sale's run that the request was made in, as its purchase is recorded (the product and the run's start):
+  // an order that comes once the next run is on counts for its own. Empty for what no sale sells, and in a record of
+  // an earlier version.
+  std::string SaleRun;
+  FIELDS(ProductId, Items, Source, RequestId, AwaitsApproval, OfferId, Tier, SaleRun)
 };
 
 struct OfferPurchaseData {
