@@ -9,6 +9,7 @@
 #include "data/config/game_config.h"
 #include "data/save/grant_notes.h"
 #include "data/save/user_data.h"
+#include "drive/start_at.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
 #include "offers/config/offer.h"
@@ -299,6 +300,36 @@ TEST_F(PiggyServiceTest, GemsThatFillAPotAwaitingApprovalAreNotLost) {
   EXPECT_GE(G::userData->Currencies.Gems - gems + Piggy().GetCurrentGems(), shown)
       << "gems that the pot showed, lost: " << G::userData->Currencies.Gems - gems << " brought, "
       << Piggy().GetCurrentGems() << " in the next pot";
+}
+
+// The build before kept the record of the pot's request as it was asked for while the pot went on filling: a player
+// who updates while its order awaits, whether that build asked for it or only wrote the save over this one's record,
+// is paid the pot as it stands when the order comes, at the first start of this one, before any level is won.
+TEST_F(PiggyServiceTest, APotWhoseRecordTheBuildBeforeLeftAsAskedIsPaidAsItStands) {
+  for (const bool requestIds : {true, false}) {
+    SCOPED_TRACE(requestIds ? "the build before, with request ids" : "the build before request ids");
+    StartOver();
+    for (int win = 0; win < 12; ++win) Piggy().AddVictory();
+    const int64_t gems = G::userData->Currencies.Gems;
+    const int32_t bought = G::userData->IapData.iapBoughtTotal;
+    const int64_t asked = Piggy().GetCurrentGems();
+    ASSERT_TRUE(AskAParentForThePot());
+    for (int win = 0; win < 4; ++win) Piggy().AddVictory();
+    const int64_t shown = Piggy().GetCurrentGems();
+    ASSERT_GT(shown, asked);
+    ASSERT_EQ(G::userData->IapData.Purchases.size(), 1u);
+    Purchase& record = G::userData->IapData.Purchases[0];
+    record.Items = {{CurrencyType::Gems, asked, 0}};
+    if (!requestIds) record = {record.ProductId, record.Items, record.Source};
+    G::Save(false);
+    ASSERT_TRUE(Preferences::WaitForCopy());
+    Play("restart\nwait 8");
+    ASSERT_TRUE(Store::DeferredOrders().empty());
+    EXPECT_EQ(G::userData->Currencies.Gems - gems, shown) << "the pot as the player saw it fill";
+    EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, 1);
+    StartAt(game, 31);
+    Play("until playButton");
+  }
 }
 
 // A pot whose order awaits approval may run out of time and pass the wait for the next: the next pot does not take its

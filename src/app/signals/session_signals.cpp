@@ -60,7 +60,7 @@ void F::PlayerDataLoaded(bool shouldUpdate, const std::string& loadedDataAppVers
   G::loWinStreakBuffManager->OnPlayerDataLoaded();
   G::ChainedOfferManager->OnPlayerDataLoaded();
   G::liveEventManager->OnPlayerDataLoaded();
-  G::piggyService->checkUpdateVersion = shouldUpdate;
+  G::piggyService->OnPlayerDataLoaded(shouldUpdate);
   G::homeDecorManager->OnPlayerDataLoaded(loadedDataAppVersion);
   G::timeLimitedSpaManager->OnPlayerDataLoaded();
   G::collectionBookManager->OnPlayerDataLoaded();

@@ -96,6 +96,13 @@ void PiggyService::OnOccasionDataRefreshed(const std::vector<std::shared_ptr<Off
   F::PiggyUpdated(false);
 }
 
+// A save that an earlier build wrote holds the record of the pot's request as it was asked for, the pot filled since:
+// the order, which may come at this very start, pays the pot as it stands.
+void PiggyService::OnPlayerDataLoaded(bool shouldUpdate) {
+  checkUpdateVersion = shouldUpdate;
+  KeepTheOrderWithThePot();
+}
+
 void PiggyService::Reset() {
   AfterLevelShow = false;
   cachedPiggy = nullptr;

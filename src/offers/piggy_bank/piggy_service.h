@@ -68,7 +68,7 @@ class PiggyService {
   // --- Signals
   void OnOccasionDataRefreshed(const std::vector<std::shared_ptr<Offer>>& offers, std::shared_ptr<Offer> piggy,
                                std::shared_ptr<Offer> chainedOffer);
-  void OnPlayerDataLoaded(bool shouldUpdate) { checkUpdateVersion = shouldUpdate; }
+  void OnPlayerDataLoaded(bool shouldUpdate);
   // The save was replaced: nothing is known until the next refresh.
   void Reset();
   void OnPurchaseHandled(const std::string& reasonSource);
