@@ -200,6 +200,21 @@ TEST(LessonPlacementTest, InTheLobbyHerWordsLeaveHerInSight) {
   EXPECT_FALSE(Overlap(there, kHer)) << "her words at " << Text(there) << " cover her at " << Text(kHer);
 }
 
+// In the lobby, where she never steps out of their way, her words stand over her only where every other place covers
+// more of what must stay in sight: where a place beside her covers as much, the corner of one picture over a pin, they
+// stand there, where before level 24 on the wide screens they stood over her legs with their tail turned from her.
+TEST(LessonPlacementTest, InTheLobbyHerWordsStandOverHerLast) {
+  KeptClear kept = AllButOneRoomMustStayInSight({{400, 100}, {830, 360}});
+  const Rect picture{{640, 180}, {820, 260}};
+  kept.read.push_back(picture);
+  kept.must.push_back({picture, kMark});
+  const WordsQuestion question = Words(kept, std::nullopt, 1);
+  const Rect there = Answer(question);
+  EXPECT_EQ(CoveredBy(there, question.kept).must, kMark) << Text(there);
+  EXPECT_FALSE(Overlap(there, kHer)) << "her words at " << Text(there) << " cover her at " << Text(kHer);
+  EXPECT_TRUE(StandBeside(there, kHer)) << Text(there);
+}
+
 // Over a window her words keep off its pictures where they can, as the stars and gifts that the window before a level
 // draws on its panels, which are not whole pictures of their own: alone, and beside her wherever she stands.
 TEST(LessonPlacementTest, OverAWindowHerWordsKeepOffItsPictures) {

@@ -543,6 +543,7 @@ WordsPlace SearchForWords(const WordsQuestion& question) {
     return {};
   struct Candidate {
     Covered covered;
+    bool overHer;
     bool far;
     float scale;
     int shape;
@@ -551,8 +552,8 @@ WordsPlace SearchForWords(const WordsQuestion& question) {
     Vec2 by;
   };
   const auto better = [](const Candidate& a, const Candidate& b) {
-    return std::tuple(a.covered, a.far, -a.scale, a.shape, a.tight, a.distance) <
-           std::tuple(b.covered, b.far, -b.scale, b.shape, b.tight, b.distance);
+    return std::tuple(a.covered.must, a.overHer, a.covered, a.far, -a.scale, a.shape, a.tight, a.distance) <
+           std::tuple(b.covered.must, b.overHer, b.covered, b.far, -b.scale, b.shape, b.tight, b.distance);
   };
   std::optional<Candidate> best;
   const KeptInOrder inOrder(kept);
@@ -605,14 +606,19 @@ WordsPlace SearchForWords(const WordsQuestion& question) {
           const Rect there = Shifted(column, {0, y});
           if (!Fits(there, question.room)) continue;
           const Covered covered = covers->Rising(there).covered;
-          if (best && best->covered < covered) {
+          // In the lobby, where she never steps out of their way, her words stand over her only where every other
+          // place covers more of what must stay in sight: before level 24 they once stood over her legs, their tail
+          // turned away from her, where a place beside her head touched one picture's corner.
+          const bool overHer = !question.room.paper && question.speaker && Meet(there, *question.speaker);
+          if (best && std::tuple(best->covered.must, best->overHer, best->covered) <
+                          std::tuple(covered.must, overHer, covered)) {
             if (covered.must > best->covered.must)
               index = coversMoreUntil(index + 1, covers->MeetsWhatMustStayUntil(there)) - 1;
             continue;
           }
           const bool tight = crowding().MeetsMustOrShould(WithinAGapOf(there));
-          const Candidate candidate{covered, FarFrom(there, question.speaker), scale, shape,
-                                    tight,   std::abs(x) + std::abs(y),        {x, y}};
+          const Candidate candidate{covered, overHer, FarFrom(there, question.speaker), scale,
+                                    shape,   tight,   std::abs(x) + std::abs(y),        {x, y}};
           if (!best || better(candidate, *best)) best = candidate;
         }
       }
