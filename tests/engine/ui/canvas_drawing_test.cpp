@@ -41,6 +41,10 @@ TEST_F(CanvasDrawingTest, AnImageDrawsItsPictureWhereItsDrawnRectStands) {
       data-slice="100 100 100 100"><rect x="20" y="20" width="200" height="208" fill="#fff"/></svg>)");
   const auto flat = New<Sprite>(R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="60">
       <rect x="10" y="10" width="100" height="44" fill="#fff"/></svg>)");
+  const auto narrow = New<Sprite>(R"(<svg xmlns="http://www.w3.org/2000/svg" width="240" height="240"
+      data-slice="10 10 10 10"><rect x="30" y="40" width="150" height="170" fill="#fff"/></svg>)");
+  const auto plain = New<Sprite>(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="60">
+      <rect x="0" y="0" width="100" height="60" fill="#fff"/></svg>)");
   struct Row {
     const char* what;
     Ref<Sprite> sprite;
@@ -52,6 +56,11 @@ TEST_F(CanvasDrawingTest, AnImageDrawsItsPictureWhereItsDrawnRectStands) {
       {"sliced, in a rectangle smaller than its borders", paper, R"(size="150 150")"},
       {"stretched", flat, R"(size="600 300" aspect="Stretch")"},
       {"kept to its aspect", flat, R"(size="600 600")"},
+      {"covering", flat, R"(size="300 600" aspect="Cover")"},
+      {"sliced, margins past borders", narrow, R"(size="1000 600")"},
+      {"sliced, turned", paper, R"(size="600 400" rotation="0 0 30")"},
+      {"sliced, scaled", paper, R"(size="600 400" scale="1.5 0.7")"},
+      {"no margin", plain, R"(size="500 300")"},
   };
   Show(R"(<Image name="Back" anchor="fill" color="#000"/>)");
   for (const Row& row : rows) {
