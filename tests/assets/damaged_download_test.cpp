@@ -126,6 +126,33 @@ TEST_F(DamagedDownloadTest, ADownloadThatDamageChangedInPlaceIsFetchedAgainAndTh
   fs::remove_all(pristine);
 }
 
+// A template that a level asks of its room's download once it is under way, damaged in place, sets the download aside
+// there and then: the rest of the room's templates, which the level goes on asking for, still come from what of the
+// damaged file reads until the download fetched again takes its place, and the one that lacked comes from that.
+TEST_F(DamagedDownloadTest, ATemplateDamagedInPlaceThatALevelAsksOnceUnderWayLeavesTheRestOfTheRoom) {
+  Play(fmt::format("start-at {}\nuntil playButton\nwait 20", kLevel));
+  game.Quit();
+  game.Boot();  // which reads every download whole once, and vouches for them
+  game.WaitUntilReady();
+  game.Quit();
+  const fs::path file = Download("location_1");
+  ChangeInPlace(file, PlaceOf(Read(file), "Xml/hand_item_cream_2", Damage::ItsData));
+
+  game.Boot();
+  game.WaitUntilReady();
+  Play("until playButton\nwait 3\ntap playButton\nuntil Classic/playButton\ntap Classic/playButton\nuntil LevelIntro");
+  const auto ask = [](const std::string& name) {
+    return G::asset->GetOriginalLocationPrefab(AssetPrefabType::HandItem, name);
+  };
+  EXPECT_FALSE(ask("hand_item_cream_2"));
+  EXPECT_TRUE(fs::exists(file.string() + ".damaged")) << "set aside";
+  EXPECT_TRUE(ask("hand_item_coffee_0")) << "the rest of the room, while it is fetched again";
+  Play("wait 5");
+  ASSERT_TRUE(fs::exists(file)) << "fetched again";
+  EXPECT_TRUE(ask("hand_item_cream_2"));
+  EXPECT_TRUE(ask("hand_item_coffee_0"));
+}
+
 // The endless level is played in a spa that the player has passed, whose room is the saga's: damaged in place, it is
 // fetched again as the level is started, and the level waits for it as the saga's does.
 TEST_F(DamagedDownloadTest, TheEndlessLevelsRoomThatDamageChangedInPlaceIsFetchedAgainAndTheLevelPlays) {
