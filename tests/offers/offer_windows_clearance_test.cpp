@@ -50,6 +50,7 @@ TEST_P(OfferWindowsClearance, TheWelcomeOfAManagerShowsItsFaceOnceTheCoinsAndGem
   StartAt(60);
   const std::optional<OfferViewData> pack = ManagerPackOnSale();
   ASSERT_TRUE(pack);
+  const std::vector<int32_t> managers = G::userData->Currencies.PremiumManager;
   for (const auto& [width, height] : PictureSizes()) {
     Screen::Resize(width, height);
     G::uiRoot->ShowPremiumManagerOfferPackPopup(*pack, false);
@@ -69,6 +70,8 @@ TEST_P(OfferWindowsClearance, TheWelcomeOfAManagerShowsItsFaceOnceTheCoinsAndGem
       Play(fmt::format("shot {}/manager_welcome_{}_{}x{}.png", folder, EnumName(GetParam()), width, height));
     Play("tap ManagerObtainedPopup/confirmButton\nuntil-gone ManagerObtainedPopup\nwait 1");
     G::popupHandler->ClearPopups();
+    // A manager is had once: the next size welcomes the same manager to a player who has none yet.
+    G::userData->Currencies.PremiumManager = managers;
     Play("wait 1");
   }
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
