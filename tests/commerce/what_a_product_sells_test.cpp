@@ -31,6 +31,7 @@
 #include "offers/special_offer_service.h"
 #include "platform/store/store.h"
 #include "support/game_test.h"
+#include "ui/animation/currency_tweens.h"
 
 namespace {
 
@@ -284,6 +285,76 @@ TEST_F(WhatAProductSellsTest, AnOrderWithNoRecordIsCountedFromAnOfferStillOnSale
   for (const int32_t manager : managers(next))
     EXPECT_EQ(G::userData->Currencies.PremiumManager.at(manager), 1) << "the next bundle's manager " << manager;
   EXPECT_EQ(G::offerPurchaseService->GetSpecialOfferPurchaseCount(next.OfferId, "offer13"), 1);
+}
+
+// An order of the chain's step or of a pot whose record is lost with a save that stands elsewhere on the chain or the
+// piggy bank brings the step or the pot that its product sells, and leaves the save's own step and pot as they were:
+// a backup from before the chain's free steps were claimed, another device's cloud save a step further on or a pot at
+// another tier, an account made anew before either opens. A pot other than the save's brings the least that it is
+// sold at, as its gems went with the lost save.
+TEST_F(WhatAProductSellsTest, AnOrderOfAStepOrAPotElsewhereThanTheSavesBringsIt) {
+  struct Row {
+    const char* loss;
+    int level;
+    int chainStep;  // The save's step on the chain, -1 for the one that the level gives.
+    bool pot;       // An order of a pot rather than of the chain's step.
+  };
+  const Row rows[] = {
+      {"a backup from before the free steps were claimed", 45, 0, false},
+      {"another device's cloud save a step further on", 45, 6, false},
+      {"an account made anew before the chain opens", 12, -1, false},
+      {"another device's cloud save with a pot at another tier", 45, -1, true},
+      {"an account made anew before the piggy bank opens", 12, -1, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.loss);
+    StartAt(game, row.level);
+    Play("until playButton\nwait 1");
+    ChainedOfferData chain;
+    ASSERT_TRUE(G::ChainedOfferManager->GetChainedOfferData(chain));
+    const std::shared_ptr<const PiggyOfferData> piggy = G::piggyService->GetPiggyData();
+    ASSERT_TRUE(piggy);
+    if (row.chainStep >= 0) G::userData->chainedOfferUserData.currTierIdx = row.chainStep;
+    // The chain's first paid step; the piggy bank's last pot, never the save's.
+    std::string product;
+    std::vector<PlayerCurrency> goods;
+    if (row.pot) {
+      const PiggyOfferTierData& pot = piggy->Tiers.back();
+      ASSERT_NE(pot.TierIdx, G::piggyService->GetCurrPiggyOfferTierIndex());
+      product = pot.ProductId;
+      goods = {{Gems, pot.MinGems}};
+    } else {
+      const auto paid =
+          std::ranges::find_if(chain.Tiers, [](const OfferTierData& step) { return !step.ProductId.empty(); });
+      ASSERT_NE(paid, chain.Tiers.end());
+      ASSERT_NE(paid - chain.Tiers.begin(), G::userData->chainedOfferUserData.currTierIdx);
+      product = paid->ProductId;
+      goods = paid->FirstItems();
+    }
+    std::map<CurrencyType, int64_t> expected;
+    for (const PlayerCurrency& item : goods) expected[item.type] += item.count;
+    for (auto& [type, count] : expected) count += G::playerCurrencyService->GetCount(type);
+    const int step = G::userData->chainedOfferUserData.currTierIdx;
+    const std::string thePot =
+        fmt::format("{} at tier {}", G::piggyService->GetCurrentGems(), G::piggyService->GetCurrPiggyOfferTierIndex());
+    ASSERT_TRUE(ALostOrderComes(ShopData::FullId(product)));
+    for (const auto& [type, count] : expected)
+      EXPECT_EQ(G::playerCurrencyService->GetCount(type), count)
+          << "the goods of " << product << ": " << EnumName(type);
+    if (!row.pot) {
+      // The chain's window shows the step paid for, whose goods fly to their counters as it is claimed.
+      Play("until ChainedOfferPurchase/btnClaim\nwait 1\ntap btnClaim\nuntil-gone ChainedOfferPurchase");
+      for (const PlayerCurrency& item : goods) {
+        const CurrencyDisplayValue& shown = G::currencyTweens->GetOrCreateDisplayValue(item.type);
+        EXPECT_FALSE(shown.DisplayFrozen.Value()) << "the counter of " << EnumName(item.type);
+      }
+    }
+    EXPECT_EQ(G::userData->chainedOfferUserData.currTierIdx, step) << "the save's step on the chain";
+    EXPECT_EQ(
+        fmt::format("{} at tier {}", G::piggyService->GetCurrentGems(), G::piggyService->GetCurrPiggyOfferTierIndex()),
+        thePot)
+        << "the save's pot";
+  }
 }
 
 }  // namespace

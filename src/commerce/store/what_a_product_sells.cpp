@@ -32,30 +32,48 @@ std::vector<SerializablePlayerCurrency> Serializable(const std::vector<PlayerCur
 }
 
 // What the owners that know the product by their own state sell: each product of theirs is sold by them alone. The
-// pass's product is the pass's whether a pass runs or not: one bought while none can run brings what it may.
+// pass's product is the pass's whether a pass runs or not: one bought while none can run brings what it may. A pot or a
+// step of the chain other than the one that the save stands at, as in a backup from before the chain moved on, another
+// device's cloud save or an account made anew, is still theirs: the step brings its goods, and the pot the least that
+// it is sold at, its gems having gone with the save that held them. Neither is the save's own, whose pot and step are
+// left as they are.
 std::optional<Purchase> SoldByItsOwner(const std::string& productId, const std::string& shortId) {
   if (G::spaPassService->GetSpaPassPremiumProductId() == shortId)
     return Purchase{.ProductId = productId, .Source = IapSourceReason::SPA_PASS};
 
-  std::shared_ptr<const PiggyOfferData> piggy;
-  PiggyOfferTierData tier;
-  if (G::piggyService->GetPiggyAndTier(piggy, tier) && tier.ProductId == shortId) {
-    return Purchase{.ProductId = productId,
-                    .Items = {{CurrencyType::Gems, G::piggyService->GetCurrentGems(), 0}},
-                    .Source = IapSourceReason::PIGGY,
-                    .OfferId = piggy->OfferId,
-                    .Tier = tier.TierIdx};
+  if (const std::shared_ptr<const PiggyOfferData> piggy = G::piggyService->GetPiggyData()) {
+    std::shared_ptr<const PiggyOfferData> current;
+    PiggyOfferTierData tier;
+    if (G::piggyService->GetPiggyAndTier(current, tier) && tier.ProductId == shortId) {
+      return Purchase{.ProductId = productId,
+                      .Items = {{CurrencyType::Gems, G::piggyService->GetCurrentGems(), 0}},
+                      .Source = IapSourceReason::PIGGY,
+                      .OfferId = piggy->OfferId,
+                      .Tier = tier.TierIdx};
+    }
+    const auto pot = std::ranges::find(piggy->Tiers, shortId, &PiggyOfferTierData::ProductId);
+    if (pot != piggy->Tiers.end()) {
+      return Purchase{.ProductId = productId,
+                      .Items = {{CurrencyType::Gems, pot->MinGems, 0}},
+                      .OfferId = piggy->OfferId,
+                      .Tier = pot->TierIdx};
+    }
   }
 
   ChainedOfferManager& chain = *G::ChainedOfferManager;
-  ChainedOfferData data;
-  std::optional<OfferTierData> step;
-  if (chain.IsChainedOfferActive() && chain.GetDataAndTier(data, step) && step && step->ProductId == shortId) {
-    return Purchase{.ProductId = productId,
-                    .Items = Serializable(step->FirstItems()),
-                    .Source = IapSourceReason::CHAINED_OFFER,
-                    .OfferId = data.OfferId,
-                    .Tier = chain.chainedOfferUserData().currTierIdx};
+  if (ChainedOfferData data; chain.GetChainedOfferData(data)) {
+    const int onOffer = chain.chainedOfferUserData().currTierIdx;
+    const bool stepOnOffer = chain.IsChainedOfferActive() && onOffer >= 0 && onOffer < std::ssize(data.Tiers) &&
+                             data.Tiers[onOffer].ProductId == shortId;
+    const auto step =
+        stepOnOffer ? data.Tiers.begin() + onOffer : std::ranges::find(data.Tiers, shortId, &OfferTierData::ProductId);
+    if (step != data.Tiers.end()) {
+      return Purchase{.ProductId = productId,
+                      .Items = Serializable(step->FirstItems()),
+                      .Source = IapSourceReason::CHAINED_OFFER,
+                      .OfferId = data.OfferId,
+                      .Tier = static_cast<int32_t>(step - data.Tiers.begin())};
+    }
   }
 
   // A weekly sale's product is its sale's, whether the sale runs or not: one that ended while its order waited still

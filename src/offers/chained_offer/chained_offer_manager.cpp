@@ -178,7 +178,11 @@ void ChainedOfferManager::OnPurchaseHandled(const std::string& productId, const 
   if (reasonSource != IapSourceReason::CHAINED_OFFER) return;
   TieredOfferViewData view;
   if (cachedData && G::offerHandler->GetTieredOfferViewData(*cachedData, view)) {
-    const int bought = chainedOfferUserData().lastPurchasedTierIdx;
+    // The window shows the step that the order paid, whose goods it lets fly to their counters: a save that another
+    // device's cloud save or a backup put in place stands at a step of its own, and named the last step bought there.
+    const auto paid = std::ranges::find(cachedData->Tiers, ShopData::ShortId(productId), &OfferTierData::ProductId);
+    const int bought = paid != cachedData->Tiers.end() ? static_cast<int>(paid - cachedData->Tiers.begin())
+                                                       : chainedOfferUserData().lastPurchasedTierIdx;
     const auto entry = std::ranges::find(view.Tiers, bought, &TieredOfferEntryData::TierIndex);
     if (entry != view.Tiers.end()) Detach(G::uiRoot->ShowChainedOfferPurchasePopup(entry->Currencies));
   }
