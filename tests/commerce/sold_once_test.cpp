@@ -37,11 +37,13 @@ constexpr int kGemTier = 0, kStoreTier = 1, kPackTier = 2;
 class SoldOnceTest : public GameTest {
  protected:
   // One way to pay for the product. The chain's free claim has the step after the one paid for once that one is
-  // delivered, which is another step, and so is tried only while the order is yet to come.
+  // delivered, which is another step, and so is tried only while the order is yet to come; while the order awaits
+  // approval it finds the paid step on offer, which it does not claim, and so has nothing to tell.
   struct Way {
     std::string_view name;
     std::function<void()> pay;
     bool whileYetToComeOnly = false;
+    bool toldWhileAwaitingApproval = true;
   };
   // A product sold once, on sale at its level once set up, and set up again after each start where a start forgets it.
   // Its first way makes the order.
@@ -163,7 +165,7 @@ class SoldOnceTest : public GameTest {
              std::vector<PlayerCurrency> rewards;
              G::ChainedOfferManager->TryClaimFreeTier(rewards);
            },
-           true},
+           true, false},
           byItsProductAlone}},
         {"the piggy bank's pot",
          31,
@@ -242,9 +244,12 @@ TEST_F(SoldOnceTest, NoWayToPayHasWhatIsSoldOnceTwiceOrPaysForItTwice) {
         SCOPED_TRACE(way.name);
         const std::string held = Holdings();
         way.pay();
-        // Where it came, nothing awaits: the player is not told that it does.
+        // The player is told why nothing happens: while its order awaits approval, that it does, and where it came,
+        // not that it awaits.
         const bool toldItAwaits = StepUntil([&] { return Sees(awaits); }, 1);
         EXPECT_FALSE(toldItAwaits && c.state == State::Delivered) << "told that it awaits approval";
+        EXPECT_TRUE(toldItAwaits || c.state != State::AwaitingApproval || !way.toldWhileAwaitingApproval)
+            << "not told that it awaits approval";
         const bool asked = StepUntil([] { return Store::IsAsking(); }, 2);
         EXPECT_FALSE(asked) << "asked of the store";
         if (asked) Play("wait 1\ntap buyButton\nwait 4");
