@@ -9,6 +9,7 @@
 #include "commerce/currency/player_currency_service.h"
 #include "commerce/shop/shop_data.h"
 #include "commerce/store/iap_handler.h"
+#include "data/config/entry_or_last.h"
 #include "data/config/game_config.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
@@ -263,6 +264,93 @@ TEST_F(SoldOnceTest, NoWayToPayHasWhatIsSoldOnceTwiceOrPaysForItTwice) {
       EXPECT_TRUE(Store::DeferredOrders().empty());
       EXPECT_TRUE(Store::PendingOrders().empty());
     }
+  }
+}
+
+// What its owner does not sell now is not asked of the store, whichever way asks for it: a weekly sale once it has
+// ended, another product of a sale sold once in its run while the order of its first awaits approval, the piggy bank's
+// pot before it holds its minimum, and the chain's step once the chain has ended.
+TEST_F(SoldOnceTest, WhatItsOwnerDoesNotSellNowIsNotAskedOfTheStore) {
+  const auto runningSale = [] {
+    for (const ScheduledOfferType type : G::liveEventManager->GetActiveOffers())
+      if (G::liveEventManager->IsOfferActive(type)) return type;
+    return ScheduledOfferType{};
+  };
+  const auto fullId = [](const std::string& productId) { return ShopData::FullId(productId); };
+  struct Case {
+    std::string_view name;
+    int level;
+    std::function<void()> setUp, pay;
+  };
+  const Case cases[] = {
+      {"a weekly sale that ended, its product asked alone", 141,
+       [&] {
+         Play("wait 2\nrestart\nuntil playButton");
+         sale = runningSale();
+         ASSERT_NE(sale, ScheduledOfferType{}) << "a sale runs";
+         paidProduct = fullId(G::liveEventManager->GetScheduledOfferData(sale)->Tiers.at(0).ProductId);
+         const int64_t left = G::liveEventManager->GetScheduledOfferTimeRemaining(sale).TotalSeconds();
+         Play(fmt::format("skip {}\nwait 3", left + 1));
+         ASSERT_FALSE(G::liveEventManager->IsOfferActive(sale)) << "the sale ended";
+       },
+       [&] { G::shopData->PurchaseProduct(paidProduct, IapSourceReason::Shop()); }},
+      {"a sale of one product a run, another product while the first awaits approval", 60,
+       [&] {
+         sale = ScheduledOfferType::BuyAll;
+         Detach(G::liveEventManager->DebugStartOffer(sale, 86400, "theme1", 0));
+         Play("wait 1");
+         ASSERT_EQ(EntryOrLast(G::gameConfig->liveEventConfig.offerPurchaseLimit, ToInt(sale)), 1);
+         std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true, "approvalSeconds": 86400}})";
+         Settings::Load(tempFolder / "ask.json");
+         G::liveEventManager->TryPurchaseScheduledOffer(sale, 0, "Popup");
+         ASSERT_TRUE(StepUntil([] { return Store::IsAsking(); }, 3));
+         Play("wait 1\ntap buyButton\nwait 4");
+         Settings::Load({});
+         ASSERT_EQ(Store::DeferredOrders().size(), 1u);
+       },
+       [&] { G::liveEventManager->TryPurchaseScheduledOffer(sale, 1, "Popup"); }},
+      {"the piggy bank's pot below its minimum, its product asked alone", 31,
+       [&] {
+         G::userData->OfferCache = {};
+         std::shared_ptr<Offer> piggy;
+         for (const Offer& offer : G::gameConfig->offerConfig.offers)
+           if (offer.Id == kPiggyOffer) piggy = std::make_shared<Offer>(offer);
+         G::piggyService->OnOccasionDataRefreshed({}, piggy, nullptr);
+         const auto pot = G::piggyService->GetPiggyData();
+         ASSERT_TRUE(pot);
+         const auto& tier = pot->Tiers.at(G::piggyService->GetCurrPiggyOfferTierIndex());
+         ASSERT_LT(G::piggyService->GetCurrentGems(), tier.MinGems) << "below its minimum";
+         paidProduct = fullId(tier.ProductId);
+       },
+       [&] { G::shopData->PurchaseProduct(paidProduct, IapSourceReason::Shop()); }},
+      {"the chain's step once the chain ended, its product asked alone", 45,
+       [&] {
+         std::vector<PlayerCurrency> rewards;
+         while (G::ChainedOfferManager->TryClaimFreeTier(rewards)) {
+         }
+         ChainedOfferData chain;
+         ASSERT_TRUE(G::ChainedOfferManager->GetChainedOfferData(chain));
+         paidProduct = fullId(chain.Tiers.at(G::userData->chainedOfferUserData.currTierIdx).ProductId);
+         ASSERT_NE(paidProduct, fullId("")) << "the paid step on offer";
+         G::ChainedOfferManager->EndOffer();
+         ASSERT_FALSE(G::ChainedOfferManager->IsChainedOfferActive());
+       },
+       [&] { G::shopData->PurchaseProduct(paidProduct, IapSourceReason::Shop()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAt(game, c.level);
+    Play("until playButton\nwait 1");
+    c.setUp();
+    if (HasFatalFailure()) continue;
+    G::userData->Currencies.Gems = 1000;
+    const std::string held = Holdings();
+    c.pay();
+    const bool asked = StepUntil([] { return Store::IsAsking(); }, 2);
+    EXPECT_FALSE(asked) << "asked of the store";
+    if (asked) Play("wait 1\ntap buyButton\nwait 4");
+    Play("wait 1");
+    EXPECT_EQ(Holdings(), held) << "had or paid for";
   }
 }
 
