@@ -15,6 +15,7 @@
 #include "ui/hub/front_window.h"
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_popup.h"
+#include "ui/lobby/lobby_ui.h"
 #include "ui/widgets/figure_portrait.h"
 
 namespace {
@@ -222,6 +223,15 @@ LessonPlacement::KeptClear AlertUi::WhatItLeavesInSight(const Ref<SceneObject>& 
   for (const auto& button : window->GetComponentsInChildren<Button>()) {
     const auto rect = ScreenSpace::VisibleRectOf(button->Owner());
     if (rect && rect->Height() < kScreenSizedButton * screenHeight) kept.must.push_back({*rect, kControl});
+  }
+  // Beside the window, the lobby's counters, where a player told "Not enough gems" looks for their gems. The bar that
+  // holds them spans the screen with nothing between its counters, so each of its parts counts alone.
+  if (G::lobbyUI) {
+    for (const Ref<SceneObject>& part : G::lobbyUI->TopRowParts()) {
+      for (const Ref<SceneObject>& piece : part->name == "TopBar" ? part->Children() : std::vector{part}) {
+        if (const auto rect = ScreenSpace::VisibleRectOf(piece)) kept.must.push_back({*rect, kControl});
+      }
+    }
   }
   // And the panels and cells that group what it shows, so that an alert over the paper stands in a gap between them
   // rather than across their edges, as over the spa pass's rows.
