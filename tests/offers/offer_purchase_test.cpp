@@ -28,6 +28,7 @@
 #include "offers/offer_handler.h"
 #include "offers/offer_price_format.h"
 #include "offers/offer_purchase_service.h"
+#include "offers/piggy_bank/piggy_service.h"
 #include "offers/raw_offer_data_provider.h"
 #include "offers/special_offer_data.h"
 #include "offers/special_offer_service.h"
@@ -1104,6 +1105,49 @@ TEST_F(OfferPurchaseTest, WhatAnOrderAwaitingApprovalBringsIsChargedOnceAfterABa
     AskAgainWhileItsOrderAwaits(c.ask);
     EXPECT_TRUE(c.owned());
     EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, 1) << "orders paid for what is owned once";
+  }
+}
+
+// The pot is bought once it holds its tier's minimum. A backup put back while its order awaits a parent's approval
+// holds no record of the request and the pot as it stood before, maybe fresh and empty: the order pays no less than
+// the pot could be bought for, nor less than the pot filled since the backup.
+TEST_F(OfferPurchaseTest, APotsOrderWhoseRecordABackupLostPaysNoLessThanThePotWasBoughtFor) {
+  std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true, "approvalSeconds": 86400}})";
+  struct Case {
+    std::string_view name;
+    int winsBeforeTheBackup;
+    int winsAfterItIsPutBack;
+  };
+  const Case cases[] = {{"a fresh pot", 0, 0}, {"a pot below its minimum", 10, 0}, {"a pot filled since", 10, 14}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAt(game, 60);
+    Play("until playButton\nwait 1");
+    PiggyService& piggy = *G::piggyService;
+    std::shared_ptr<const PiggyOfferData> offer;
+    PiggyOfferTierData tier;
+    ASSERT_TRUE(piggy.GetPiggyAndTier(offer, tier));
+    for (int win = 0; win < c.winsBeforeTheBackup; ++win) piggy.AddVictory();
+    ASSERT_LT(piggy.GetCurrentGems(), tier.MinGems);
+    G::Save(false);
+    TakeBackup();
+    while (piggy.GetCurrentGems() < tier.MinGems) piggy.AddVictory();
+    const int64_t asked = piggy.GetCurrentGems();
+    Settings::Load(tempFolder / "ask.json");
+    ASSERT_TRUE(piggy.TryPurchase());
+    Play("until StoreSheet\nwait 1\ntap buyButton\nwait 4");
+    Settings::Load({});
+    ASSERT_EQ(Store::DeferredOrders().size(), 1u);
+    PutBackTheBackup();
+    Play("wait 5");
+    ASSERT_TRUE(G::userData->IapData.Purchases.empty()) << "the backup, from before the request";
+    for (int win = 0; win < c.winsAfterItIsPutBack; ++win) G::piggyService->AddVictory();
+    const int64_t filled = G::piggyService->GetCurrentGems();
+    const int64_t gems = Count(Gems);
+    WallClock::Skip(TimeSpan::FromSeconds(86401));
+    Play("wait 5");
+    ASSERT_TRUE(Store::DeferredOrders().empty()) << "approved";
+    EXPECT_EQ(Count(Gems) - gems, std::max(asked, filled));
   }
 }
 

@@ -46,7 +46,7 @@ std::optional<Purchase> SoldByItsOwner(const std::string& productId, const std::
     PiggyOfferTierData tier;
     if (G::piggyService->GetPiggyAndTier(current, tier) && tier.ProductId == shortId) {
       return Purchase{.ProductId = productId,
-                      .Items = {{CurrencyType::Gems, G::piggyService->GetCurrentGems(), 0}},
+                      .Items = {{CurrencyType::Gems, G::piggyService->PotAnOrderPays(), 0}},
                       .Source = IapSourceReason::PIGGY,
                       .OfferId = piggy->OfferId,
                       .Tier = tier.TierIdx};

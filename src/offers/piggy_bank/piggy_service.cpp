@@ -306,8 +306,17 @@ bool PiggyService::MayPotBeHad(std::string_view productId, const std::vector<Pur
 // comes, as one whose record is lost does: paid as it was asked for, the gems won meanwhile would go with the pot.
 void PiggyService::KeepTheOrderWithThePot() const {
   for (Purchase& record : G::userData->IapData.Purchases) {
-    if (record.Source == IapSourceReason::PIGGY) record.Items = {{CurrencyType::Gems, GetCurrentGems(), 0}};
+    if (record.Source == IapSourceReason::PIGGY) record.Items = {{CurrencyType::Gems, PotAnOrderPays(), 0}};
   }
+}
+
+// The pot was bought once it held its tier's minimum: a backup or another device's save put back under its order may
+// hold the pot as it stood before, fresh or short of it.
+int64_t PiggyService::PotAnOrderPays() const {
+  std::shared_ptr<const PiggyOfferData> piggy;
+  PiggyOfferTierData tier;
+  const int64_t pot = GetCurrentGems();
+  return GetPiggyAndTier(piggy, tier) ? std::max(pot, tier.MinGems) : pot;
 }
 
 void PiggyService::OnPurchaseHandled(const std::string& reasonSource) {

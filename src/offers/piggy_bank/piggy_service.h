@@ -106,6 +106,8 @@ class PiggyService {
   // pays, as it stands when the order comes. It may be had, by its tier's product, once it holds its tier's minimum,
   // while no such order is yet to come.
   bool MayPotBeHad(std::string_view productId, const std::vector<Purchase>& awaited) const;
+  // What an order of the pot pays: the pot as it stands, and never less than its tier's minimum.
+  int64_t PotAnOrderPays() const;
 
   // --- The debug menu
   void DEBUGExpirePiggy();
