@@ -9,11 +9,15 @@
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
+#include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
+#include "framework/zoq.h"
 #include "offers/scheduled_offers/scheduled_offer_badge.h"
 #include "offers/scheduled_offers/scheduled_offer_buy_one_get_two_popup.h"
 #include "offers/thematic_offer_manager.h"
 #include "platform/settings.h"
+#include "platform/storage/database.h"
+#include "platform/storage/preferences.h"
 #include "platform/store/store.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
@@ -120,6 +124,39 @@ TEST_F(WeeklySaleTest, ASalesOrderWhoseRecordIsLostBringsItsGoods) {
     EXPECT_EQ(G::playerCurrencyService->GetCount(Gems) - gems, saleGems) << "the sale's goods, as with its record";
     EXPECT_EQ(G::userData->Currencies.PremiumManager.at(2), managers) << "another request's goods";
   }
+}
+
+// A sale's order counts for the run that its request's record names, which its product does not: one whose record is
+// lost counts for the run standing when it comes, which may be a later run of the sale, whose product it would take.
+// So while another program, a backup or a sync of the folder, holds the copy of the save, and the record would lie in
+// the store's save alone, a sale is not asked of the store: the player is told to try again and nothing is charged;
+// asked again once the copy can be written, it is sold and brings its goods once.
+TEST_F(WeeklySaleTest, ASaleAskedForWhileTheCopyIsHeldIsNotChargedUntilItIsWritten) {
+  constexpr auto kMonday = ScheduledOfferType::BuyOneGetTwo;
+  StartAt(game, 141);
+  Play("until playButton\nwait 2\nrestart\nuntil playButton\nwait 2");
+  ASSERT_TRUE(Sales().IsOfferActive(kMonday));
+  const auto sale = Sales().GetScheduledOfferData(kMonday);
+  int64_t saleGems = 0;
+  for (const PlayerCurrency& item : sale->Tiers.at(0).FirstItems()) saleGems += item.type == Gems ? item.count : 0;
+  const int64_t gems = G::playerCurrencyService->GetCount(Gems);
+  const int32_t bought = G::userData->IapData.iapBoughtTotal;
+  ASSERT_TRUE(Preferences::WaitForCopy());
+  {
+    Database other(Preferences::CopyFile(game.Options().dataFolder / "preferences.db"));
+    other.RunScript("BEGIN IMMEDIATE; INSERT INTO entries VALUES ('theirs', 'x')");
+    const std::string tryAgain = Quoted(Zoq::Copy()->GetCopy("FloatingText_Purchase_TryAgain"));
+    ASSERT_TRUE(Sales().TryPurchaseScheduledOffer(kMonday, 0, "Popup"));
+    ASSERT_TRUE(StepUntil([&] { return Store::IsAsking() || Sees(tryAgain); }, 10));
+    EXPECT_FALSE(Store::IsAsking()) << "asked of the store while the record of its run lies in one save";
+    if (Store::IsAsking()) Play("wait 1\ntap StoreSheet/buyButton\nwait 4");
+  }
+  Play("wait 3");
+  ASSERT_TRUE(Sales().TryPurchaseScheduledOffer(kMonday, 0, "Popup"));
+  Play("until StoreSheet\nwait 1\ntap StoreSheet/buyButton\nwait 4");
+  EXPECT_EQ(G::playerCurrencyService->GetCount(Gems) - gems, saleGems);
+  EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, 1);
+  EXPECT_TRUE(Store::PendingOrders().empty());
 }
 
 // The local live-ops service runs one sale a day and the BlackFriday theme at the weekend.

@@ -154,6 +154,9 @@ std::vector<Purchase> OffersThatSell(const std::string& productId) {
 Purchase WhatItSells(const std::string& productId) { return WhatItMaySell(productId).front(); }
 
 bool SaysWhatItBrings(const Purchase& record) {
+  // A sale's record names the run that its order counts for, which its product does not: without the record the order
+  // would count for the run standing as it comes, which may be a later one, whose product it would take.
+  if (!record.SaleRun.empty()) return false;
   const std::vector<Purchase> sold = WhatItMaySell(record.ProductId);
   // Where the source is the owner's, as the pass's, it is what the order brings; elsewhere it only names a window.
   const auto bringsTheSame = [&](const Purchase& other) {

@@ -24,8 +24,9 @@ std::vector<Purchase> OffersThatSell(const std::string& productId);
 // What an order of the product brings once its record is lost, the likeliest of WhatItMaySell: a product that the
 // content sells is never answered with nothing, nor with another request's goods.
 Purchase WhatItSells(const std::string& productId);
-// Whether an order of the record's product would bring, without the record, what the record says it brings: the
-// record is then no more than its product already tells.
+// Whether an order of the record's product would bring, without the record, what the record says it brings, and count
+// as the record says: the record is then no more than its product already tells. A sale's, which names its run, says
+// more.
 bool SaysWhatItBrings(const Purchase& record);
 
 }  // namespace ProductSales
