@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include "app/g.h"
+#include "app/game_support.h"
 #include "app/signals/f.h"
+#include "commerce/store/iap_handler.h"
 #include "commerce/store/iap_manager.h"
 #include "data/config/game_config.h"
 #include "data/save/grant_notes.h"
@@ -327,6 +329,37 @@ TEST_F(PiggyServiceTest, APotWhoseRecordTheBuildBeforeLeftAsAskedIsPaidAsItStand
     ASSERT_TRUE(Store::DeferredOrders().empty());
     EXPECT_EQ(G::userData->Currencies.Gems - gems, shown) << "the pot as the player saw it fill";
     EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, 1);
+    StartAt(game, 31);
+    Play("until playButton");
+  }
+}
+
+// A parent who declines the pot, or lets the request expire, takes nothing from it: the pot, filled meanwhile, stays
+// as the player saw it, on sale again once the request is over, the expired one's a start later, and nothing comes.
+TEST_F(PiggyServiceTest, APotDeclinedOrExpiredWhileItFilledStaysAsItStood) {
+  for (const std::string_view answer : {"decline", "expire"}) {
+    SCOPED_TRACE(answer);
+    StartOver();
+    for (int win = 0; win < 12; ++win) Piggy().AddVictory();
+    const int64_t gems = G::userData->Currencies.Gems;
+    std::ofstream(tempFolder / "answer.json")
+        << fmt::format(R"({{"store": {{"askToBuy": true, "approvalSeconds": 60, "parentAnswer": "{}"}}}})", answer);
+    Settings::Load(tempFolder / "answer.json");
+    ASSERT_TRUE(Piggy().TryPurchase());
+    Play("until StoreSheet\ntap buyButton\nwait 3");
+    Settings::Load({});
+    ASSERT_EQ(Store::DeferredOrders().size(), 1u);
+    for (int win = 0; win < 4; ++win) Piggy().AddVictory();
+    const int64_t shown = Piggy().GetCurrentGems();
+    Skip(TimeSpan::FromSeconds(61));
+    Play("wait 4");
+    ASSERT_TRUE(Store::DeferredOrders().empty()) << "the parent's answer";
+    if (answer == "expire") Play("restart\nwait 8");
+    EXPECT_EQ(G::userData->Currencies.Gems, gems);
+    EXPECT_EQ(Piggy().GetCurrentGems(), shown);
+    EXPECT_TRUE(Piggy().MayPotBeHad(Piggy().GetPiggyData()->Tiers.at(Piggy().GetCurrPiggyOfferTierIndex()).ProductId,
+                                    G::gameSupport->iapHandler->Awaited()))
+        << "the pot, held back by a request that is over";
     StartAt(game, 31);
     Play("until playButton");
   }
