@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "ui/alerts/alert_view.h"
@@ -47,6 +48,8 @@ constexpr double kSettling = 0.1;
 constexpr double kLongestOpening = 1;
 // How wide the stack may be wrapped over a window that leaves it no room at its own width, against that width.
 constexpr float kNarrower[] = {0.9f, 0.8f, 0.7f, 0.6f, 0.5f};
+// And how wide each of them may stand in a row side by side, against the width of the one column.
+constexpr float kSideBySide[] = {1.0f, 0.75f, 0.5f};
 
 bool IsRibbon(const Image& image) {
   return image.sprite && std::string_view(image.sprite->name).starts_with(kRibbonSprite);
@@ -171,18 +174,38 @@ void AlertUi::KeepOffWhatItLeavesInSight() {
   for (const auto& alert : layer->GetComponentsInChildren<AlertView>()) texts += alert->Title() + '\n';
   if (shapes.texts != texts || shapes.screen != screen.Size() || shapes.width != width || shapes.scale != scale) {
     shapes = {texts, screen.Size(), width, scale, {}};
-    for (const float narrower : kNarrower) {
-      SetWidth(width * narrower);
+    const auto measure = [&](float shapeWidth, float wrap) {
+      SetWidth(shapeWidth);
+      SetWrap(wrap);
       Layout::Rebuild(layer);
-      if (const auto shape = StackOnScreen()) shapes.fromPivot.push_back(Shifted(*shape, -pivot));
+      if (const auto shape = StackOnScreen()) shapes.tried.push_back({shapeWidth, wrap, Shifted(*shape, -pivot)});
+    };
+    for (const float narrower : kNarrower) measure(width * narrower, 0);
+    // Several alerts may also stand side by side, each in a column of its own, where no room is as tall as all of
+    // them one under the other: three told at once over the smallest screen's shop stood over the piggy bank's button
+    // wherever they stood in one column, and fit in a row under its cards.
+    if (const int alerts = layer->ChildCount(); alerts > 1) {
+      for (const float narrower : kSideBySide) {
+        const float each = width * narrower;
+        SetWidth(each);
+        Layout::Rebuild(layer);
+        float tallest = 0;
+        for (const Ref<SceneObject>& alert : layer->Children()) tallest = std::max(tallest, alert->Size().y);
+        measure(each, tallest + kGap / 2);
+      }
     }
     SetWidth(width);
+    SetWrap(0);
     Layout::Rebuild(layer);
   }
   WordsQuestion question{*stack, pivot, std::min(1.0f, LeastReadableScale() / scale), room, kept};
-  for (const Rect& shape : shapes.fromPivot) question.narrower.push_back(Shifted(shape, pivot));
+  for (const Shape& shape : shapes.tried) question.narrower.push_back(Shifted(shape.fromPivot, pivot));
   const WordsPlace place = PlaceWords(std::move(question), placeOverWindow);
-  if (place.shape > 0) SetWidth(width * kNarrower[place.shape - 1]);
+  if (place.shape > 0) {
+    const Shape& shape = shapes.tried.at(place.shape - 1);
+    SetWidth(shape.width);
+    SetWrap(shape.wrap);
+  }
   layer->SetAnchoredPosition(layer->AnchoredPosition() + place.by / pixelsPerUnit);
   if (place.scale != 1) layer->SetLocalScale(Vec3(scale * place.scale, scale * place.scale, 1));
 }
@@ -328,6 +351,11 @@ std::vector<Rect> AlertUi::ReadablePartsOf(const Ref<SceneObject>& window) const
   return parts;
 }
 
+// The length past which the column of alerts flows into another beside it; none at 0.
+void AlertUi::SetWrap(float length) {
+  if (const auto column = Owner()->GetComponent<LinearLayout>()) column->SetWrapLength(length);
+}
+
 void AlertUi::SetWidth(float width) {
   const Ref<SceneObject> layer = Owner();
   if (layer->Size().x == width) return;
@@ -351,6 +379,7 @@ void AlertUi::KeepClearOfFrontWindowTitle() {
   if (!restingWidth) restingWidth = layer->Size().x;
   layer->SetAnchoredPosition(*restingPosition);
   SetWidth(*restingWidth);
+  SetWrap(0);
   const Ref<SceneObject> parent = layer->Parent();
   if (!parent || parent->Size().y <= 0 || !G::popupHandler) return;
   const auto& popups = G::popupHandler->OpenPopups();

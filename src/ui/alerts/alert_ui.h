@@ -48,6 +48,7 @@ class AlertUi : public Component {
   std::vector<Rect> ReadablePartsOf(const Ref<SceneObject>& window) const;
   // The alerts wrap their lines within that width.
   void SetWidth(float width);
+  void SetWrap(float length);
 
   struct RaisedAlert {
     Ref<SceneObject> alert;
@@ -61,14 +62,20 @@ class AlertUi : public Component {
   std::optional<float> restingWidth;
   std::vector<RaisedAlert> raisedOverWindows;
 
-  // The stack wrapped narrower, each shape as it stands from the layer's pivot, measured once for each set of alerts,
-  // width and size of the screen.
+  // The stack wrapped narrower, or flowed into columns side by side, each shape as it stands from the layer's pivot,
+  // with its width and the length that the column wraps at, measured once for each set of alerts, width and size of
+  // the screen.
+  struct Shape {
+    float width;
+    float wrap;
+    Rect fromPivot;
+  };
   struct Shapes {
     std::string texts;
     Vec2 screen{0};
     float width = 0;
     float scale = 0;
-    std::vector<Rect> fromPivot;
+    std::vector<Shape> tried;
   };
   Shapes shapes;
   LessonPlacement::WordsMemo placeOverWindow;

@@ -56,6 +56,8 @@ struct WindowToldOver {
   const char* window;
   std::vector<const char*> notices;
   std::function<void()> before = [] {};  // what the game does before the player opens it
+  // Whether the smallest screen leaves room for three of its notices at once, at the least readable size.
+  bool roomForThree = true;
 };
 
 void PrintTo(const WindowToldOver& told, std::ostream* out) { *out << told.name; }
@@ -119,7 +121,9 @@ std::vector<WindowToldOver> WindowsToldOver() {
        60,
        "tap managerBundleBadge\nuntil bundleSide/buyButton\nwait 1",
        "SpecialOffer_ManagerComboPack",
-       {STORE_NOTICES}},
+       {STORE_NOTICES},
+       [] {},
+       false},
       {"TieredOffer",
        60,
        "tap offerBadge_tiered_spaday\nuntil TieredOfferWindow\nwait 2",
@@ -129,7 +133,9 @@ std::vector<WindowToldOver> WindowsToldOver() {
        42,
        "until chainedOfferBadge\nwait 2\ntap chainedOfferBadge\nuntil ChainedOfferPopup/Slot0\nwait 1",
        "ChainedOfferPopup",
-       {STORE_NOTICES, "Floatingtxt_ChainedOffer_Locked"}},
+       {STORE_NOTICES, "Floatingtxt_ChainedOffer_Locked"},
+       [] {},
+       false},
       {"Shop",
        60,
        "tap shopButton\nuntil ShopWindow\nwait 1",
@@ -257,10 +263,15 @@ TEST_P(NoticeOverAWindow, LeavesAllThatTheWindowShowsInSight) {
   Play(told.open);
   const Ref<AlertUi> alerts = G::uiRoot->AlertUi.GetWindow();
   const char* folder = std::getenv("SPA_TEST_PICTURES");
-  // Each notice alone, then the first two told together, one under the other.
+  // Each notice alone, then the first two told together, one under the other, and the first three, for which no column
+  // of three left room over the smallest screen's shop and tiered offer; they stand side by side there. The manager
+  // bundle and the chained offer leave none for three even so: their cards fill the paper, which leaves some forty
+  // pixels above and below it.
   std::vector<std::vector<const char*>> tellings;
   for (const char* key : told.notices) tellings.push_back({key});
   tellings.push_back({told.notices.at(0), told.notices.at(1)});
+  if (told.notices.size() > 2 && told.roomForThree)
+    tellings.push_back({told.notices.at(0), told.notices.at(1), told.notices.at(2)});
   for (const auto& keys : tellings) {
     std::vector<std::string> texts;
     for (const char* key : keys) {
