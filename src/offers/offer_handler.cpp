@@ -426,24 +426,7 @@ bool OfferHandler::TryPurchaseSpecialOffer(int64_t offerId, int tierIndex, bool 
   if (!offer || tierIndex < 0 || tierIndex >= std::ssize(offer->GetTiers())) return false;
   const OfferTierData tier = offer->GetTiers()[tierIndex];
 
-  if (tier.ProductId.empty()) {
-    // Paid in the game's currency or given, what sells once is had once, as through the store: its order yet to come
-    // brings it.
-    if (const auto held = SoldOnce::WhatHoldsItBack({.offerId = offerId, .goods = GoodsOf(tier)});
-        held != SoldOnce::HeldBack::Nothing) {
-      SoldOnce::Tell(held);
-      return false;
-    }
-    if (tier.Cost.type == CurrencyType::None) {
-      G::playerCurrencyService->TryDeposit(tier.Containers,
-                                           CurrencyOperationContext::OfferFreePurchase(offerId, tierIndex));
-      G::offerPurchaseService->IncreaseOfferPurchaseAmount(offerId, "");
-      F::TieredSpecialOfferPurchased(offerId, tierIndex);
-    } else {
-      OfferCurrencyTransaction(offerId, tierIndex, tier.Cost, tier.Containers, false);
-    }
-    return true;
-  }
+  if (tier.ProductId.empty()) return HaveInTheGame(offerId, tierIndex, true);
 
   const CommerceActionContext action{
       .Target = G::commerceService->GetCommerceTarget(tier.ProductId).value_or(CommerceTarget::None()),
@@ -453,6 +436,34 @@ bool OfferHandler::TryPurchaseSpecialOffer(int64_t offerId, int tierIndex, bool 
   G::userData->IapData.CurrentOfferPurchase = std::move(pending);
 
   return G::commerceService->TryPurchase(action, PurchaseReason(offerId, fromCollectionBook));
+}
+
+// Paid in the game's currency or given, what sells once is had once, as through the store: its order yet to come
+// brings it. A mark holds it back only while the store says that its order awaits approval, which it is asked first.
+bool OfferHandler::HaveInTheGame(int64_t offerId, int tierIndex, bool mayAskWhatAwaits) {
+  const auto offer = G::specialOfferService->GetSpecialOfferById(offerId);
+  if (!offer || tierIndex < 0 || tierIndex >= std::ssize(offer->GetTiers())) return false;
+  const OfferTierData tier = offer->GetTiers()[tierIndex];
+  using enum SoldOnce::HeldBack;
+  const SoldOnce::HeldBack held = SoldOnce::WhatHoldsItBack({.offerId = offerId, .goods = GoodsOf(tier)});
+  if (held == AwaitingApproval && mayAskWhatAwaits) {
+    G::gameSupport->iapHandler->AskWhatStillAwaitsApproval(
+        [this, offerId, tierIndex] { HaveInTheGame(offerId, tierIndex, false); });
+    return true;
+  }
+  if (held != Nothing) {
+    SoldOnce::Tell(held);
+    return false;
+  }
+  if (tier.Cost.type == CurrencyType::None) {
+    G::playerCurrencyService->TryDeposit(tier.Containers,
+                                         CurrencyOperationContext::OfferFreePurchase(offerId, tierIndex));
+    G::offerPurchaseService->IncreaseOfferPurchaseAmount(offerId, "");
+    F::TieredSpecialOfferPurchased(offerId, tierIndex);
+  } else {
+    OfferCurrencyTransaction(offerId, tierIndex, tier.Cost, tier.Containers, false);
+  }
+  return true;
 }
 
 IapSourceReason OfferHandler::PurchaseReason(int64_t offerId, bool fromCollectionBook) const {

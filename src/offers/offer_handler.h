@@ -53,12 +53,15 @@ class OfferHandler {
   bool CanPopNewStarterOffer() const { return !hasPoppedNewStarterOffer; }
   bool TryPopTieredOffers();
 
-  // --- Buying. True for a free or game-currency tier whatever the payment's outcome, and for a store tier when the
-  // store purchase was started.
+  // --- Buying. True for a free or game-currency tier whatever the payment's outcome, or while the store tells whether
+  // what holds it back still awaits approval, and for a store tier when the store purchase was started.
   bool TryPurchaseSpecialOffer(int64_t offerId, int tierIndex, bool fromCollectionBook);
   // Where a store purchase of a running offer says it was started.
   IapSourceReason PurchaseReason(int64_t offerId, bool fromCollectionBook) const;
   void OfferCurrencyTransaction(int64_t offerId, int tier, PlayerCurrency cost,
                                 std::vector<PlayerCurrencyContainer> containers, bool tryAgain);
   static void ConvertItems(const std::vector<PlayerCurrencyContainer>& containers, std::vector<CurrencyItems>& buffer);
+
+ private:
+  bool HaveInTheGame(int64_t offerId, int tierIndex, bool mayAskWhatAwaits);
 };

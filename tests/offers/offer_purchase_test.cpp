@@ -931,6 +931,40 @@ TEST_F(OfferPurchaseTest, ARequestThatExpiresAsTheGameRunsFreesItsProductInThatR
   EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, 2);
 }
 
+// Every way to have a product asks the store whether what holds it back still awaits approval: a manager whose store
+// request expired as the game ran sells for gems in that run. Asked for in the same frame by the store's road and for
+// gems, the store tells once, and each ask is answered.
+TEST_F(OfferPurchaseTest, AProductWhoseRequestExpiredAsTheGameRanSellsForGemsInThatRun) {
+  std::ofstream(tempFolder / "expire.json")
+      << R"({"store": {"askToBuy": true, "approvalSeconds": 5, "parentAnswer": "expire"}})";
+  Settings::Load(tempFolder / "expire.json");
+  ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
+  Play("until StoreSheet\nwait 1\ntap buyButton\nwait 4");
+  AskForThePass();
+  Play("until StoreSheet\nwait 1\ntap buyButton\nwait 8");
+  Settings::Load({});
+  ASSERT_TRUE(Store::DeferredOrders().empty()) << "both requests expired";
+  ASSERT_EQ(G::userData->IapData.Purchases.size(), 2u);
+
+  int toldAll = 0;
+  auto& told = Zoq::IAP()->onIAPAwaitingApprovalTold;
+  told = [toldAll = &toldAll, then = told] { ++*toldAll, then(); };
+  SetGems(300);
+  const int32_t bought = G::userData->IapData.iapBoughtTotal;
+  AskForThePass();
+  Handler().TryPurchaseSpecialOffer(kManager2Offer, kGemTier, false);
+  Handler().TryPurchaseSpecialOffer(kManager2Offer, kGemTier, false);
+  const bool onSale = StepUntil([] { return Store::IsAsking(); }, 3);
+  EXPECT_TRUE(onSale) << "the pass, on sale again through the store";
+  if (onSale) Play("wait 1\ntap buyButton\nwait 4");
+  EXPECT_EQ(toldAll, 1) << "times the store told again which orders await";
+  EXPECT_EQ(Manager(2), 1) << "the manager, for gems in the run in which its request expired";
+  EXPECT_EQ(Count(Gems), 0) << "paid once";
+  EXPECT_TRUE(G::spaPassService->IsSpaPassPaid());
+  EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, 1);
+  EXPECT_FALSE(G::shopData->IsPurchaseInProgress());
+}
+
 // A parent's decline that the store tells as the game starts, before any screen is up to tell it, is told once the
 // lobby is: once for each request declined, one after the other, and not again at the next start.
 TEST_F(OfferPurchaseTest, DeclinesToldAsTheGameStartsAreToldOnceEachOnceTheLobbyIsUp) {

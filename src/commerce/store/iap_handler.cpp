@@ -415,17 +415,23 @@ void IAPHandler::UnmarkTheUntold() {
 }
 
 void IAPHandler::AskWhatStillAwaitsApproval(std::function<void()> then) {
-  afterRetelling = std::move(then);
+  afterRetelling.push_back(std::move(then));
+  // Asked again while the store tells them, as by a second tap, the ask waits for the same telling.
+  if (retold) return;
   retold.emplace();
   if (Zoq::IAP()->AskWhatAwaitsApproval()) return;
   retold.reset();
-  std::exchange(afterRetelling, nullptr)();
+  AfterRetelling();
 }
 
 void IAPHandler::OnAwaitingApprovalAllTold() {
   if (retold) toldAwaiting = *std::exchange(retold, std::nullopt);
   UnmarkTheUntold();
-  if (afterRetelling) std::exchange(afterRetelling, nullptr)();
+  AfterRetelling();
+}
+
+void IAPHandler::AfterRetelling() {
+  for (const std::function<void()>& then : std::exchange(afterRetelling, {})) then();
 }
 
 void IAPHandler::OnPurchaseDeclined(std::string_view productId, std::string_view requestId) {
