@@ -965,6 +965,24 @@ TEST_F(OfferPurchaseTest, AProductWhoseRequestExpiredAsTheGameRanSellsForGemsInT
   EXPECT_FALSE(G::shopData->IsPurchaseInProgress());
 }
 
+// A store that never finishes telling again which orders await approval holds the player a few seconds at most: the
+// marks stand as they were, the player is told that the purchase awaits approval, and another product is asked of the
+// store.
+TEST_F(OfferPurchaseTest, AStoreThatNeverTellsAgainWhatAwaitsLeavesNoRequestUnderWay) {
+  std::ofstream(tempFolder / "later.json") << R"({"store": {"askToBuy": true, "approvalSeconds": 86400}})";
+  Settings::Load(tempFolder / "later.json");
+  AskForThePass();
+  Play("until StoreSheet\nwait 1\ntap buyButton\nwait 4");
+  Settings::Load({});
+  ASSERT_EQ(Store::DeferredOrders().size(), 1u);
+  Zoq::IAP()->onIAPAwaitingApprovalTold = [] {};
+  AskForThePass();
+  EXPECT_TRUE(StepUntil([] { return Sees(Quoted(Zoq::Copy()->GetCopy("FloatingText_Purchase_Postponed"))); }, 15));
+  EXPECT_FALSE(G::shopData->IsPurchaseInProgress()) << "the request under way, ended";
+  ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false));
+  EXPECT_TRUE(StepUntil([] { return Store::IsAsking(); }, 3)) << "another product, asked of the store";
+}
+
 // A parent's decline that the store tells as the game starts, before any screen is up to tell it, is told once the
 // lobby is: once for each request declined, one after the other, and not again at the next start.
 TEST_F(OfferPurchaseTest, DeclinesToldAsTheGameStartsAreToldOnceEachOnceTheLobbyIsUp) {

@@ -34,6 +34,8 @@
 namespace {
 
 constexpr float kDeclinedAlertSeconds = 3;
+// How long the store may take to tell again which orders await approval.
+constexpr float kRetellingSeconds = 10;
 
 // A notice raised now is read: the game is up and no load covers it, and the lobby is not opening windows of its own,
 // which the player reads first.
@@ -244,6 +246,7 @@ bool IAPHandler::HasPendingTransaction(std::string_view productId) const {
 
 void IAPHandler::Update(float dtSec) {
   TellOfTheDeclined();
+  WaitForTheRetelling(dtSec);
   dtBuff += dtSec;
   if (dtBuff < pendingPurchaseTimeCheck || !iapInitialized || !G::gameReady) return;
   dtBuff = 0;
@@ -419,6 +422,7 @@ void IAPHandler::AskWhatStillAwaitsApproval(std::function<void()> then) {
   // Asked again while the store tells them, as by a second tap, the ask waits for the same telling.
   if (retold) return;
   retold.emplace();
+  retellingWaited = 0;
   if (Zoq::IAP()->AskWhatAwaitsApproval()) return;
   retold.reset();
   AfterRetelling();
@@ -427,6 +431,14 @@ void IAPHandler::AskWhatStillAwaitsApproval(std::function<void()> then) {
 void IAPHandler::OnAwaitingApprovalAllTold() {
   if (retold) toldAwaiting = *std::exchange(retold, std::nullopt);
   UnmarkTheUntold();
+  AfterRetelling();
+}
+
+// A store that does not finish telling keeps the marks as they were, and those who asked are answered by them.
+void IAPHandler::WaitForTheRetelling(float dtSec) {
+  if (!retold || (retellingWaited += dtSec) < kRetellingSeconds) return;
+  Log::Warning("The store did not tell again which orders await approval");
+  retold.reset();
   AfterRetelling();
 }
 

@@ -70,8 +70,8 @@ class IAPHandler {
   void UnmarkTheUntold();
   // A mark holds its product back only while the store says so, and a request may expire while the game runs: the
   // store is asked to tell again of the orders that still await approval, and `then` runs once it has told them all
-  // and the others are unmarked. At once where the store cannot be asked. Asked again meanwhile, the store is not asked
-  // twice.
+  // and the others are unmarked. At once where the store cannot be asked; with the marks as they were where it has not
+  // told them all within a few seconds. Asked again meanwhile, the store is not asked twice.
   void AskWhatStillAwaitsApproval(std::function<void()> then);
   // A parent declined the request: its record goes, its product is on sale again, and the player is told.
   void OnPurchaseDeclined(std::string_view productId, std::string_view requestId);
@@ -95,6 +95,7 @@ class IAPHandler {
   void FinishPurchase();
   void TellOfTheDeclined();
   void OnAwaitingApprovalAllTold();
+  void WaitForTheRetelling(float dtSec);
   void AfterRetelling();
 
   std::vector<IAPProduct> iapProducts;
@@ -112,6 +113,7 @@ class IAPHandler {
   // what waits for that.
   std::optional<std::vector<std::pair<std::string, std::string>>> retold;
   std::vector<std::function<void()>> afterRetelling;
+  float retellingWaited = 0;  // Seconds since the store was asked to tell them again.
   // The orders delivered whose confirmation waits for the copy of the save to hold them.
   std::vector<std::string> copyBehind;
   // The declines that the player is yet to be told of, each once, one after the other: the store tells of those that
