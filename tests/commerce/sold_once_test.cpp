@@ -38,12 +38,12 @@ constexpr int kGemTier = 0, kStoreTier = 1, kPackTier = 2;
 class SoldOnceTest : public GameTest {
  protected:
   // One way to pay for the product. The chain's free claim has the step after the one paid for once that one is
-  // delivered, which is another step, and so is tried only while the order is yet to come; while the order awaits
-  // approval it finds the paid step on offer, which it does not claim, and so has nothing to tell.
+  // delivered, as it is once the first of two orders came, which is another step, and so is tried only while the
+  // order awaits approval; it then finds the paid step on offer, which it does not claim, and so has nothing to tell.
   struct Way {
     std::string_view name;
     std::function<void()> pay;
-    bool whileYetToComeOnly = false;
+    bool whileAwaitingApprovalOnly = false;
     bool toldWhileAwaitingApproval = true;
   };
   // A product sold once, on sale at its level once set up, and set up again after each start where a start forgets it.
@@ -241,7 +241,7 @@ TEST_F(SoldOnceTest, NoWayToPayHasWhatIsSoldOnceTwiceOrPaysForItTwice) {
       }
 
       for (const Way& way : product.ways) {
-        if (way.whileYetToComeOnly && c.state == State::Delivered) continue;
+        if (way.whileAwaitingApprovalOnly && c.state != State::AwaitingApproval) continue;
         SCOPED_TRACE(way.name);
         const std::string held = Holdings();
         way.pay();

@@ -230,4 +230,50 @@ TEST_F(AwaitedOrderTest, ASalesNextRunStartsWhileAnOrderOfTheRunBeforeAwaits) {
   }
 }
 
+// The chain's run may end, and the next begin at its free steps, while the order of a paid step of the run before
+// awaits a parent's approval. That order moves the chain on only from the step that it paid, so it pays for none of
+// the new run's free steps: the player claims them meanwhile, the paid step that they lead to is not asked of the
+// store again, and the order, approved, brings its goods once and moves the chain on from that step.
+TEST_F(AwaitedOrderTest, TheChainsNextRunsFreeStepsAreClaimedWhileAnOrderOfTheRunBeforeAwaits) {
+  std::ofstream(tempFolder / "ask.json") << fmt::format(R"({{"store": {{"askToBuy": true, "approvalSeconds": {}}}}})",
+                                                        9 * kADay);
+  StartAt(game, 45);
+  Play("until playButton\nwait 1");
+  std::vector<PlayerCurrency> rewards;
+  while (G::ChainedOfferManager->TryClaimFreeTier(rewards)) {
+  }
+  const int32_t paidStep = Chain().currTierIdx;
+  Chain().lastPurchasedTierIdx = paidStep;
+  Settings::Load(tempFolder / "ask.json");
+  ASSERT_TRUE(G::ChainedOfferManager->TryPurchase());
+  ASSERT_TRUE(StepUntil([] { return Store::IsAsking(); }, 3));
+  Play("wait 1\ntap StoreSheet/buyButton\nwait 3");
+  Settings::Load({});
+  ASSERT_EQ(Store::DeferredOrders().size(), 1u);
+
+  const int32_t runs = Chain().recurrenceCount;
+  WallClock::Skip(TimeSpan::FromSeconds(8 * kADay));
+  Play("restart\nuntil playButton\nwait 3");
+  ASSERT_EQ(Chain().recurrenceCount, runs + 1) << "the next run";
+  ASSERT_EQ(Chain().currTierIdx, 0) << "at its free step";
+  ASSERT_EQ(Store::DeferredOrders().size(), 1u) << "the order of the run before, yet to be answered";
+  for (int step = 0; step < paidStep; ++step) {
+    SCOPED_TRACE(fmt::format("free step {}", step));
+    const int64_t boosts = Count(BoostAssistantSpeed) + Count(BoostStationSpeed);
+    EXPECT_TRUE(G::ChainedOfferManager->TryClaimFreeTier(rewards)) << "claimed while the order awaits";
+    EXPECT_EQ(Count(BoostAssistantSpeed) + Count(BoostStationSpeed) - boosts, 1);
+  }
+  ASSERT_EQ(Chain().currTierIdx, paidStep) << "the paid step on offer";
+  Chain().lastPurchasedTierIdx = paidStep;
+  G::ChainedOfferManager->TryPurchase();
+  EXPECT_FALSE(StepUntil([] { return Store::IsAsking(); }, 2)) << "asked of the store while its order awaits";
+
+  const int64_t gems = Count(Gems);
+  WallClock::Skip(TimeSpan::FromSeconds(kADay + 1));
+  Play("wait 12");
+  EXPECT_TRUE(Store::DeferredOrders().empty()) << "approved as the game ran";
+  EXPECT_EQ(Count(Gems) - gems, 300) << "the paid step's goods";
+  EXPECT_EQ(Chain().currTierIdx, paidStep + 1) << "moved on from the step that the order paid";
+}
+
 }  // namespace

@@ -34,7 +34,7 @@ HeldBack WhatHoldsItBack(const Wanted& wanted);
 const char* NoticeOf(HeldBack held);
 void Tell(HeldBack held);
 
-// No order of that owner's is yet to come: the pass, the chain's step and the piggy bank's pot each sell one at a time.
+// No order of that owner's is yet to come: the pass and the piggy bank's pot each sell one at a time.
 bool NoneYetToCome(const std::vector<Purchase>& awaited, std::string_view source);
 
 }  // namespace SoldOnce

@@ -215,7 +215,12 @@ bool ChainedOfferManager::TryPurchase() {
 bool ChainedOfferManager::MayStepBeHad(std::string_view productId, const std::vector<Purchase>& awaited) const {
   const OfferTierData* step = IsChainedOfferActive() ? CurrentTier() : nullptr;
   const std::string asked = productId.empty() ? "" : ShopData::ShortId(productId);
-  return step && step->ProductId == asked && SoldOnce::NoneYetToCome(awaited, IapSourceReason::CHAINED_OFFER);
+  if (!step || step->ProductId != asked) return false;
+  // An order moves the chain on only from the step that it paid: one yet to come pays for the step on offer where it
+  // is of that step's product, and for no free step, as those of a run before that the next run's free steps lead to.
+  return asked.empty() || std::ranges::none_of(awaited, [&](const Purchase& record) {
+           return ShopData::ShortId(record.ProductId) == asked;
+         });
 }
 
 bool ChainedOfferManager::TryClaimFreeTier(std::vector<PlayerCurrency>& rewards) {
@@ -224,7 +229,7 @@ bool ChainedOfferManager::TryClaimFreeTier(std::vector<PlayerCurrency>& rewards)
   // A saved index past the tiers, a tier sold in the store, or a chain that no longer runs gives nothing.
   const OfferTierData* tier = IsChainedOfferActive() ? CurrentTier() : nullptr;
   if (!tier || !tier->ProductId.empty()) return false;
-  // A claim asks as a purchase does: while an order of the chain is yet to come, it pays for the step on offer.
+  // A claim asks as a purchase does, though no order pays for a free step.
   if (const auto held = SoldOnce::WhatHoldsItBack({.offerId = cachedData->OfferId, .goods = tier->FirstItems()});
       held != SoldOnce::HeldBack::Nothing) {
     SoldOnce::Tell(held);

@@ -41,9 +41,9 @@ class ChainedOfferManager {
   static std::vector<OfferTierData> GetTiers(const Offer& offer);
   void OnPurchaseHandled(const std::string& productId, const std::string& reasonSource);
   bool TryPurchase();
-  // A step sells once, and the chain moves on only once its order is delivered: the step on offer may be had, by its
-  // product (none for a free step), while the chain runs and no order of the chain is yet to come
-  // (IAPHandler::Awaited), which pays for that step.
+  // A step sells once, and the chain moves on only once its order is delivered, from the step that it paid: the step
+  // on offer may be had, by its product (none for a free step), while the chain runs and, for a paid step, no order of
+  // its product is yet to come (IAPHandler::Awaited), which pays for that step.
   bool MayStepBeHad(std::string_view productId, const std::vector<Purchase>& awaited) const;
   bool TryClaimFreeTier(std::vector<PlayerCurrency>& rewards);
   // False without an offer; the tier is null when the current one is not in the list.
