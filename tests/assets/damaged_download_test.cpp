@@ -113,7 +113,7 @@ TEST_F(DamagedDownloadTest, ADownloadThatDamageChangedInPlaceIsFetchedAgainAndTh
           "until playButton");
       EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
       EXPECT_FALSE(fs::exists(file)) << "fetched offline";
-      Play("network on\nwait 10\nshot /tmp/revdamage/tls_on.png");
+      Play("network on\nwait 10");
     }
     Play(
         "until playButton\nwait 3\ntap playButton\nuntil Classic/playButton\ntap Classic/playButton\nuntil LevelIntro");
