@@ -32,6 +32,18 @@ class DownloadTest : public AssetsTest {
     AssetUtil::Init(false);
   }
 
+  // The download "rooms", hosted with its manifest, that a location run at level 5 fetches for a player past level
+  // 29, its one template "room".
+  OnlineAsset HostTheRooms() {
+    G::userData->Progress.Levels.assign(29, 1);  // won up to level 30
+    const std::string bundle = "rooms";
+    hostedFiles[bundle] = Zip(
+        {{"Xml/room", "<!-- test:1 -->\n<Template name='room'><Node name='Root'/></Template>"}, {"TextAsset/v", "a"}});
+    hostedFiles[bundle + ".manifest"] = "CRC: a\nTextAsset/v\nXml/room\n";
+    return {bundle, bundle + ".manifest", "a", std::ssize(hostedFiles[bundle]),
+            std::ssize(hostedFiles[bundle + ".manifest"])};
+  }
+
   // A letter of the last place where the text lies in the download changed in the file's own bytes, as a disk's
   // damage changes it, its size, time and place kept.
   static void DamageInPlace(std::string_view bundleName, std::string_view text, size_t offset) {
@@ -380,13 +392,8 @@ TEST_F(DownloadTest, ADownloadOfAnyHeaderThatDamageChangedIsFetchedAgainOnceItsT
 // changed in its directory reads as sound. Read again once the header has come, it is set aside and fetched again,
 // where the read without it would have been the run's only one.
 TEST_F(DownloadTest, ADownloadReadAgainWithoutItsHeaderIsReadAgainOnceTheHeaderHasCome) {
-  G::userData->Progress.Levels.assign(29, 1);  // won up to level 30
-  const std::string bundle = "rooms";
-  hostedFiles[bundle] = Zip(
-      {{"Xml/room", "<!-- test:1 -->\n<Template name='room'><Node name='Root'/></Template>"}, {"TextAsset/v", "a"}});
-  hostedFiles[bundle + ".manifest"] = "CRC: a\nTextAsset/v\nXml/room\n";
-  const OnlineAsset asset{bundle, bundle + ".manifest", "a", std::ssize(hostedFiles[bundle]),
-                          std::ssize(hostedFiles[bundle + ".manifest"])};
+  const OnlineAsset asset = HostTheRooms();
+  const std::string bundle = asset.assetName;
   Publish(Parameter::S3_FILENAME, {asset});
   ASSERT_THAT(FetchAtLevel(5), ElementsAre(bundle));
   Restart();
@@ -413,13 +420,9 @@ TEST_F(DownloadTest, ADownloadReadAgainWithoutItsHeaderIsReadAgainOnceTheHeaderH
 // one still reads the damaged file that it opened before. The template that it then lacks is read from the file in
 // the download's place, which is sound, rather than reported missing for the rest of the run.
 TEST_F(DownloadTest, ADownloadThatAnotherGameFetchedAgainIsReadFromItsNewFile) {
-  G::userData->Progress.Levels.assign(29, 1);  // won up to level 30
-  const std::string bundle = "rooms";
-  hostedFiles[bundle] = Zip(
-      {{"Xml/room", "<!-- test:1 -->\n<Template name='room'><Node name='Root'/></Template>"}, {"TextAsset/v", "a"}});
-  hostedFiles[bundle + ".manifest"] = "CRC: a\nTextAsset/v\nXml/room\n";
-  Publish(Parameter::S3_FILENAME, {{bundle, bundle + ".manifest", "a", std::ssize(hostedFiles[bundle]),
-                                    std::ssize(hostedFiles[bundle + ".manifest"])}});
+  const OnlineAsset asset = HostTheRooms();
+  const std::string bundle = asset.assetName;
+  Publish(Parameter::S3_FILENAME, {asset});
   ASSERT_THAT(FetchAtLevel(5), ElementsAre(bundle));
   Restart();
   DamageInPlace(bundle, "Xml/room", 7);
@@ -441,13 +444,9 @@ TEST_F(DownloadTest, ADownloadThatAnotherGameFetchedAgainIsReadFromItsNewFile) {
 // A download fetched again that comes damaged once more, as from a host that serves it so, is not fetched without
 // end: it is read again once a run, and so fetched again once, however often the game asks it for what it lacks.
 TEST_F(DownloadTest, ADownloadFetchedAgainThatComesDamagedAgainIsFetchedOnceARun) {
-  G::userData->Progress.Levels.assign(29, 1);  // won up to level 30
-  const std::string bundle = "rooms";
-  hostedFiles[bundle] = Zip(
-      {{"Xml/room", "<!-- test:1 -->\n<Template name='room'><Node name='Root'/></Template>"}, {"TextAsset/v", "a"}});
-  hostedFiles[bundle + ".manifest"] = "CRC: a\nTextAsset/v\nXml/room\n";
-  Publish(Parameter::S3_FILENAME, {{bundle, bundle + ".manifest", "a", std::ssize(hostedFiles[bundle]),
-                                    std::ssize(hostedFiles[bundle + ".manifest"])}});
+  const OnlineAsset asset = HostTheRooms();
+  const std::string bundle = asset.assetName;
+  Publish(Parameter::S3_FILENAME, {asset});
   ASSERT_THAT(FetchAtLevel(5), ElementsAre(bundle));
   Restart();
   DamageInPlace(bundle, "Xml/room", 7);
