@@ -425,6 +425,8 @@ bool OfferHandler::TryPurchaseSpecialOffer(int64_t offerId, int tierIndex, bool 
   const auto offer = G::specialOfferService->GetSpecialOfferById(offerId);
   if (!offer || tierIndex < 0 || tierIndex >= std::ssize(offer->GetTiers())) return false;
   const OfferTierData tier = offer->GetTiers()[tierIndex];
+  // Before the offer purchase standing is this request's, which an order of the same tier delivered later would take.
+  G::gameSupport->iapHandler->DeliverWhatHasCome();
 
   if (tier.ProductId.empty()) return HaveInTheGame(offerId, tierIndex, true);
 

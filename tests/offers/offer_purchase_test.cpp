@@ -965,6 +965,24 @@ TEST_F(OfferPurchaseTest, AProductWhoseRequestExpiredAsTheGameRanSellsForGemsInT
   EXPECT_FALSE(G::shopData->IsPurchaseInProgress());
 }
 
+// An order that a parent approved a moment ago, which the store has handed over, comes in this run: the product asked
+// for again before its delivery is delivered first, and the player is not told that it comes with the next start.
+TEST_F(OfferPurchaseTest, AnOrderApprovedAMomentAgoIsNotSaidToComeWithTheNextStart) {
+  std::ofstream(tempFolder / "soon.json") << R"({"store": {"askToBuy": true, "approvalSeconds": 5}})";
+  Settings::Load(tempFolder / "soon.json");
+  ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
+  Play("until StoreSheet\nwait 1\ntap buyButton\nwait 1");
+  Settings::Load({});
+  ASSERT_EQ(Manager(2), 0);
+  ASSERT_TRUE(StepUntil([] { return Store::DeferredOrders().empty(); }, 10)) << "approved";
+  ASSERT_EQ(Manager(2), 0) << "handed over, not delivered yet";
+  Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false);
+  const std::string later = Quoted(Zoq::Copy()->GetCopy("FloatingText_Purchase_Later"));
+  EXPECT_FALSE(StepUntil([&] { return Sees(later); }, 3)) << "told that it comes with the next start";
+  EXPECT_EQ(Manager(2), 1);
+  EXPECT_FALSE(Store::IsAsking());
+}
+
 // A store that never finishes telling again which orders await approval holds the player a few seconds at most: the
 // marks stand as they were, the player is told that the purchase awaits approval, and another product is asked of the
 // store.

@@ -253,6 +253,10 @@ void IAPHandler::Update(float dtSec) {
   FinishPurchase();
 }
 
+void IAPHandler::DeliverWhatHasCome() {
+  if (iapInitialized && G::gameReady) FinishPurchase();
+}
+
 // Delivering needs no network, and a player who has paid is waiting behind a blocker, so it does not wait for one.
 // The store is told only once the goods are on disk: it reports an order again at each start until then.
 void IAPHandler::FinishPurchase() {

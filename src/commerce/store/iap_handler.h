@@ -75,6 +75,9 @@ class IAPHandler {
   void AskWhatStillAwaitsApproval(std::function<void()> then);
   // A parent declined the request: its record goes, its product is on sale again, and the player is told.
   void OnPurchaseDeclined(std::string_view productId, std::string_view requestId);
+  // Delivers now the orders that the store has handed over, which would come within the second: asked for again
+  // meanwhile, their product is had already rather than told to come with the next start.
+  void DeliverWhatHasCome();
   bool HasPendingTransaction(std::string_view productId) const;
 
   bool iapInitialized = false;
