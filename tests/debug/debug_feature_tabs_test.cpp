@@ -26,6 +26,7 @@
 #include "meta/home_decor/home_decor_test.h"
 #include "meta/home_decor/room/home_decor_furniture_slot.h"
 #include "meta/home_decor/room/home_decor_room_manager.h"
+#include "support/endless_level_event.h"
 #include "ui/hub/ui_root.h"
 
 namespace {
@@ -47,12 +48,7 @@ class DebugFeatureTabsTest : public HomeDecorTest {
 
 TEST_F(DebugFeatureTabsTest, TheEndlessLevelTabClaimsRemindsResetsAndLoadsTheLevel) {
   StartAt(41);
-  auto event = std::make_shared<LiveEventScheduleConfig>();
-  event->liveEventType = "EndlessLevel";
-  event->startTimeInSec = G::time->NowUnixTimeStamp() - 3600;
-  event->endTimeInSec = G::time->NowUnixTimeStamp() + 30 * 3600;
-  G::liveEventManager->activeEndlessLevel = event;
-  Detach(G::EndlessLevelManager->CheckEndlessLevelEvent());
+  RunEndlessLevelEvent();
   ASSERT_TRUE(G::EndlessLevelManager->endlessLevelExists);
   DebugManager& debug = BuildMenu();
   EndlessLevelData& record = G::userData->endlessLevelData;

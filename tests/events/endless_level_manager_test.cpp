@@ -21,6 +21,7 @@
 #include "simulation/level/level_progress.h"
 #include "simulation/stations/customer_station.h"
 #include "simulation/stations/station_factory.h"
+#include "support/endless_level_event.h"
 #include "support/game_test.h"
 #include "ui/animation/ui_animation_view.h"
 #include "ui/hub/popup_handler.h"
@@ -37,15 +38,7 @@ class EndlessLevelTest : public GameTest {
   static EndlessLevelManager& Endless() { return *G::EndlessLevelManager; }
   static EndlessLevelData& Data() { return G::userData->endlessLevelData; }
   // An event that started an hour ago and ends that many hours from now.
-  static void Schedule(double hoursLeft) {
-    auto event = std::make_shared<LiveEventScheduleConfig>();
-    event->liveEventType = "EndlessLevel";
-    const int64_t now = G::time->NowUnixTimeStamp();
-    event->startTimeInSec = now - 3600;
-    event->endTimeInSec = now + static_cast<int64_t>(hoursLeft * 3600);
-    G::liveEventManager->activeEndlessLevel = event;
-    Detach(Endless().CheckEndlessLevelEvent());
-  }
+  static void Schedule(double hoursLeft) { RunEndlessLevelEvent(hoursLeft); }
   static int64_t Count(CurrencyType type) { return G::playerCurrencyService->GetCount(type); }
   // The points on their way from the endless level's window to its chests, each a particle of its own.
   static std::vector<Ref<ParticleSystem>> PointFlights() {

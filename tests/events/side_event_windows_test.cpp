@@ -47,6 +47,7 @@
 #include "meta/saga/saga_map_window.h"
 #include "meta/upgrades/upgrade_service.h"
 #include "simulation/tutorials/tutorial_type.h"
+#include "support/endless_level_event.h"
 #include "support/window_pictures.h"
 #include "ui/animation/ui_animation_view.h"
 #include "ui/hub/popup_handler.h"
@@ -99,13 +100,7 @@ class SideEventWindowsTest : public WindowPicturesTest {
   static int64_t Count(CurrencyType type) { return G::playerCurrencyService->GetCount(type); }
   // An endless level that started an hour ago and ends in 30 hours, at the given spa.
   static void ScheduleEndless(int spa) {
-    auto event = std::make_shared<LiveEventScheduleConfig>();
-    event->liveEventType = "EndlessLevel";
-    const int64_t now = G::time->NowUnixTimeStamp();
-    event->startTimeInSec = now - 3600;
-    event->endTimeInSec = now + 30 * 3600;
-    G::liveEventManager->activeEndlessLevel = event;
-    Detach(Endless().CheckEndlessLevelEvent());
+    RunEndlessLevelEvent();
     G::userData->endlessLevelData.currentSpaId = spa;
   }
   // How many points are in flight from the endless level's window to its chests.

@@ -27,6 +27,7 @@
 #include "offers/premium_managers/manager_offer_badges.h"
 #include "offers/scheduled_offers/scheduled_offer_badge.h"
 #include "offers/thematic_offer_manager.h"
+#include "support/endless_level_event.h"
 #include "support/game_test.h"
 #include "ui/hub/hud_view.h"
 #include "ui/hub/popup_handler.h"
@@ -145,12 +146,7 @@ class LobbyBadgeRoomTest : public GameTest, public testing::WithParamInterface<L
 TEST_P(LobbyBadgeRoomTest, NoBadgeLiesOverAnotherNorOverTheNextChest) {
   Play("start-at 140\nuntil playButton\nwait 2");
   Zoq::Copy()->ChangeLanguage(GetParam(), false);
-  auto endless = std::make_shared<LiveEventScheduleConfig>();
-  endless->liveEventType = "EndlessLevel";
-  endless->startTimeInSec = G::time->NowUnixTimeStamp() - 3600;
-  endless->endTimeInSec = G::time->NowUnixTimeStamp() + 30 * 3600;
-  G::liveEventManager->activeEndlessLevel = endless;
-  Detach(G::EndlessLevelManager->CheckEndlessLevelEvent());
+  RunEndlessLevelEvent();
   Await(G::liveEventManager->DebugStartOffer(ScheduledOfferType::ProgressiveSale, 2 * kDay, "theme1", 0));
   G::lobbyUI->SetupBadges();
   Play("wait 2");
