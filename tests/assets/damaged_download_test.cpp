@@ -17,6 +17,7 @@
 #include "events/time_limited_spa/time_limited_spa_test.h"
 #include "framework/time_manager.h"
 #include "simulation/level/level_data_storage.h"
+#include "support/endless_level_event.h"
 #include "support/game_test.h"
 
 namespace fs = std::filesystem;
@@ -57,12 +58,39 @@ size_t PlaceOf(const std::string& bytes, std::string_view entry, Damage damage) 
   return header + kHeader + twoBytes(header + kNameLength) + twoBytes(header + kExtraLength) + kIntoTheData;
 }
 
+// A start that reads every download whole once, as after one that fetched them or copied them in, and vouches for
+// those that are sound.
+void VouchForTheDownloads(DrivenGame& game) {
+  game.Boot();
+  game.WaitUntilReady();
+  game.Quit();
+}
+
+// The damaged file kept aside, and a sound one fetched again in its place.
+void ExpectSetAsideAndFetchedAgain(const fs::path& file) {
+  EXPECT_TRUE(fs::exists(fs::path(file.string() + ".damaged"))) << "set aside";
+  EXPECT_TRUE(fs::exists(file)) << "fetched again";
+  if (fs::exists(file)) EXPECT_NE(Read(file), Read(file.string() + ".damaged"));
+}
+
 }  // namespace
 
 class DamagedDownloadTest : public GameTest {
  protected:
   fs::path Download(std::string_view bundle) const {
     return game.Options().dataFolder / "Bundle" / Parameter::GetFullAppVersion() / bundle;
+  }
+
+  // The game, played to the lobby and quit, its downloads vouched for by the next start; then the entry of that
+  // download damaged in place, and the game started again on it. The download's file.
+  fs::path DamagedOnceVouchedFor(std::string_view bundle, std::string_view entry) {
+    game.Quit();
+    VouchForTheDownloads(game);
+    const fs::path file = Download(bundle);
+    ChangeInPlace(file, PlaceOf(Read(file), entry, Damage::ItsData));
+    game.Boot();
+    game.WaitUntilReady();
+    return file;
   }
 };
 
@@ -86,19 +114,14 @@ TEST_F(DamagedDownloadTest, ADownloadThatDamageChangedInPlaceIsFetchedAgainAndTh
   Play(fmt::format("start-at {}\nuntil playButton\nwait 20", kLevel));
   game.Quit();
   ASSERT_TRUE(fs::exists(Download("location_1"))) << "the room comes as a download";
-  // A start that reads every download whole once, as after one that fetched them.
-  game.Boot();
-  game.WaitUntilReady();
-  game.Quit();
+  VouchForTheDownloads(game);
   fs::copy(game.Options().dataFolder, pristine, fs::copy_options::recursive);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(game.Options().dataFolder);
     fs::copy(pristine, game.Options().dataFolder, fs::copy_options::recursive);
     // A copy is a new file to the check that vouches for a download: a start reads them all whole again.
-    game.Boot();
-    game.WaitUntilReady();
-    game.Quit();
+    VouchForTheDownloads(game);
     const fs::path file = Download(c.bundle);
     ASSERT_NE(Read(file).find(c.entry), std::string::npos);
     ChangeInPlace(file, PlaceOf(Read(file), c.entry, c.damage));
@@ -117,9 +140,7 @@ TEST_F(DamagedDownloadTest, ADownloadThatDamageChangedInPlaceIsFetchedAgainAndTh
     }
     Play(
         "until playButton\nwait 3\ntap playButton\nuntil Classic/playButton\ntap Classic/playButton\nuntil LevelIntro");
-    EXPECT_TRUE(fs::exists(file.string() + ".damaged")) << "set aside";
-    EXPECT_TRUE(fs::exists(file)) << "fetched again";
-    EXPECT_NE(Read(file), Read(file.string() + ".damaged"));
+    ExpectSetAsideAndFetchedAgain(file);
     game.Quit();
     if (::testing::Test::HasFailure()) return;
   }
@@ -131,15 +152,7 @@ TEST_F(DamagedDownloadTest, ADownloadThatDamageChangedInPlaceIsFetchedAgainAndTh
 // damaged file reads until the download fetched again takes its place, and the one that lacked comes from that.
 TEST_F(DamagedDownloadTest, ATemplateDamagedInPlaceThatALevelAsksOnceUnderWayLeavesTheRestOfTheRoom) {
   Play(fmt::format("start-at {}\nuntil playButton\nwait 20", kLevel));
-  game.Quit();
-  game.Boot();  // which reads every download whole once, and vouches for them
-  game.WaitUntilReady();
-  game.Quit();
-  const fs::path file = Download("location_1");
-  ChangeInPlace(file, PlaceOf(Read(file), "Xml/hand_item_cream_2", Damage::ItsData));
-
-  game.Boot();
-  game.WaitUntilReady();
+  const fs::path file = DamagedOnceVouchedFor("location_1", "Xml/hand_item_cream_2");
   Play("until playButton\nwait 3\ntap playButton\nuntil Classic/playButton\ntap Classic/playButton\nuntil LevelIntro");
   const auto ask = [](const std::string& name) {
     return G::asset->GetOriginalLocationPrefab(AssetPrefabType::HandItem, name);
@@ -157,29 +170,15 @@ TEST_F(DamagedDownloadTest, ATemplateDamagedInPlaceThatALevelAsksOnceUnderWayLea
 // fetched again as the level is started, and the level waits for it as the saga's does.
 TEST_F(DamagedDownloadTest, TheEndlessLevelsRoomThatDamageChangedInPlaceIsFetchedAgainAndTheLevelPlays) {
   Play(fmt::format("start-at {}\nuntil playButton\nwait 20", kLevel));
-  game.Quit();
-  game.Boot();  // which reads every download whole once, and vouches for them
-  game.WaitUntilReady();
-  game.Quit();
-  const fs::path file = Download("location_1");
-  ChangeInPlace(file, PlaceOf(Read(file), "Xml/main_location", Damage::ItsData));
-
-  game.Boot();
-  game.WaitUntilReady();
+  const fs::path file = DamagedOnceVouchedFor("location_1", "Xml/main_location");
   Play("until playButton\nwait 3");
-  auto event = std::make_shared<LiveEventScheduleConfig>();
-  event->liveEventType = "EndlessLevel";
-  event->startTimeInSec = G::time->NowUnixTimeStamp() - 3600;
-  event->endTimeInSec = G::time->NowUnixTimeStamp() + 30 * 3600;
-  G::liveEventManager->activeEndlessLevel = event;
-  Detach(G::EndlessLevelManager->CheckEndlessLevelEvent());
+  RunEndlessLevelEvent();
   ASSERT_TRUE(G::EndlessLevelManager->endlessLevelExists);
   G::userData->endlessLevelData.currentSpaId = 1;
   Detach(G::EndlessLevelManager->LoadLevel(false));
   Play("until PauseButton");
   EXPECT_TRUE(G::levelDataStorage->isEndlessLevel);
-  EXPECT_TRUE(fs::exists(file.string() + ".damaged")) << "set aside";
-  EXPECT_TRUE(fs::exists(file)) << "fetched again";
+  ExpectSetAsideAndFetchedAgain(file);
 }
 
 // The event spa's room comes as a download of the event's own header, and its level is played from the event's map,
@@ -204,9 +203,7 @@ TEST_F(DamagedEventSpaDownloadTest, TheEventSpasRoomThatDamageChangedInPlaceIsFe
     SCOPED_TRACE(online ? "online" : "offline");
     for (const std::string suffix : {"", ".damaged"}) fs::remove(file.string() + suffix);
     fs::copy(pristine, file);  // a new file to the check that vouches, which a start then reads whole again
-    game.Boot();
-    game.WaitUntilReady();
-    game.Quit();
+    VouchForTheDownloads(game);
     ChangeInPlace(file, PlaceOf(Read(file), "Xml/main_location", Damage::ItsData));
 
     game.Boot();
@@ -219,9 +216,7 @@ TEST_F(DamagedEventSpaDownloadTest, TheEventSpasRoomThatDamageChangedInPlaceIsFe
       Play("network on");
     }
     Play(play + "until LevelIntro");
-    EXPECT_TRUE(fs::exists(file.string() + ".damaged")) << "set aside";
-    EXPECT_TRUE(fs::exists(file)) << "fetched again";
-    EXPECT_NE(Read(file), Read(file.string() + ".damaged"));
+    ExpectSetAsideAndFetchedAgain(file);
     game.Quit();
     if (::testing::Test::HasFailure()) return;
   }
@@ -252,16 +247,13 @@ TEST_F(DamagedEventSpaDownloadTest, TheEventsDataThatDamageChangedInPlaceIsFetch
     const fs::path file =
         game.Options().dataFolder / "Bundle" / Parameter::GetFullAppVersion() / (std::string(c.bundle) + event);
     ASSERT_TRUE(fs::exists(file)) << "it comes as a download";
-    game.Boot();  // which reads every download whole once, as a copy's, and vouches for them
-    game.WaitUntilReady();
-    game.Quit();
+    VouchForTheDownloads(game);  // which reads the copies whole
     ChangeInPlace(file, PlaceOf(Read(file), c.entry, Damage::ItsData));
 
     game.Boot();
     game.WaitUntilReady();
     Play("wait 20");
-    EXPECT_TRUE(fs::exists(file.string() + ".damaged")) << "set aside";
-    EXPECT_TRUE(fs::exists(file)) << "fetched again";
+    ExpectSetAsideAndFetchedAgain(file);
     EXPECT_TRUE(G::timeLimitedSpaManager->timeLimitedSpaExists);
     EnterEvent();
     game.Quit();
@@ -277,18 +269,9 @@ TEST_F(DamagedDownloadTest, ASpasPicturesThatDamageChangedInPlaceAreFetchedAgain
   Play(fmt::format("start-at {}\nuntil playButton\nwait 20", kLevelOfTheSecondMap));
   const std::string picture = "station_AromaCandle_0_5";
   ASSERT_TRUE(G::asset->GetWorldSprite(picture)) << "the second map's lobby shows the fifth spa's pictures";
-  game.Quit();
-  game.Boot();  // which reads every download whole once, and vouches for them
-  game.WaitUntilReady();
-  game.Quit();
-  const fs::path file = Download("icon_spa_5");
-  ChangeInPlace(file, PlaceOf(Read(file), "SpriteAtlas/asseticonspa5", Damage::ItsData));
-
-  game.Boot();
-  game.WaitUntilReady();
+  const fs::path file = DamagedOnceVouchedFor("icon_spa_5", "SpriteAtlas/asseticonspa5");
   Play("until playButton\nwait 10\ntap playButton\nuntil Classic/playButton\ntap Classic/playButton\nuntil LevelIntro");
-  EXPECT_TRUE(fs::exists(file.string() + ".damaged")) << "set aside";
-  EXPECT_TRUE(fs::exists(file)) << "fetched again";
+  ExpectSetAsideAndFetchedAgain(file);
   Play("tap LevelIntro\nuntil PauseButton\ntap PauseButton/button\ntap lobbyButton\nwait 1");
   if (Sees("AboutToLose/actionButton")) Play("tap AboutToLose/actionButton");
   Play("until playButton\nwait 3");

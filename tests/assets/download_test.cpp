@@ -44,6 +44,18 @@ class DownloadTest : public AssetsTest {
             std::ssize(hostedFiles[bundle + ".manifest"])};
   }
 
+  // The rooms fetched and vouched for, then a letter of their template's name changed in the download's directory as
+  // a disk's damage changes it, and the game started again on it.
+  OnlineAsset FetchTheRoomsAndDamageThem() {
+    const OnlineAsset asset = HostTheRooms();
+    Publish(Parameter::S3_FILENAME, {asset});
+    EXPECT_THAT(FetchAtLevel(5), ElementsAre(asset.assetName));
+    Restart();
+    DamageInPlace(asset.assetName, "Xml/room", 7);
+    Restart();
+    return asset;
+  }
+
   // A letter of the last place where the text lies in the download changed in the file's own bytes, as a disk's
   // damage changes it, its size, time and place kept.
   static void DamageInPlace(std::string_view bundleName, std::string_view text, size_t offset) {
@@ -275,7 +287,6 @@ TEST_F(DownloadTest, ABundleTakesTheTriggerOfItsFirstGroupButTheFirstSpas) {
 // directory, or a byte of what an entry holds. A template that the game then asks of it and does not find sets it
 // aside, to be fetched again at once; a sound download that lacks a template is a fault of the content, and stays.
 TEST_F(DownloadTest, ATemplateMissingFromAVouchedDownloadThatDamageChangedSetsItAsideAndFetchesItAgain) {
-  const std::string room = "<!-- test:1 -->\n<Template name='room'><Node name='Root'/></Template>";
   const auto damaged = [](std::string bytes, std::string_view text, size_t offset) {
     const size_t at = bytes.rfind(text);
     bytes[at + offset] = static_cast<char>(bytes[at + offset] ^ 0x01);
@@ -299,13 +310,10 @@ TEST_F(DownloadTest, ATemplateMissingFromAVouchedDownloadThatDamageChangedSetsIt
   G::userData->Progress.Levels.assign(29, 1);  // won up to level 30
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string bundle = "rooms";
-    hostedFiles[bundle] = Zip({{"Xml/room", room}, {"TextAsset/version", "version a"}});
-    hostedFiles[bundle + ".manifest"] = "CRC: a\nTextAsset/version\nXml/room\n";
+    const OnlineAsset asset = HostTheRooms();
+    const std::string& bundle = asset.assetName;
     AssetUtil::DeleteFile(AssetUtil::GetBundlePath(bundle + ".damaged"));
-    Publish(Parameter::S3_FILENAME, {{bundle, bundle + ".manifest", "a", std::ssize(hostedFiles[bundle]),
-                                      std::ssize(hostedFiles[bundle + ".manifest"])},
-                                     Host("other")});
+    Publish(Parameter::S3_FILENAME, {asset, Host("other")});
     G::asset->UnloadBundle(bundle);
     AssetUtil::DeleteFile(AssetUtil::GetBundlePath(bundle));
     AssetUtil::currentBundleCRC.Remove(bundle);
@@ -345,7 +353,6 @@ TEST_F(DownloadTest, ATemplateMissingFromAVouchedDownloadThatDamageChangedSetsIt
 // The same damage to a download of the event spa, the live events or the home, whose headers fetch them on their own
 // runs, not the location run's: the download set aside is fetched again as one of the main header's would be.
 TEST_F(DownloadTest, ADownloadOfAnyHeaderThatDamageChangedIsFetchedAgainOnceItsTemplateIsMissing) {
-  const std::string room = "<!-- test:1 -->\n<Template name='room'><Node name='Root'/></Template>";
   struct Case {
     std::string_view name;
     const std::string& headerFile;
@@ -360,11 +367,9 @@ TEST_F(DownloadTest, ADownloadOfAnyHeaderThatDamageChangedIsFetchedAgainOnceItsT
   G::userData->Progress.Levels.assign(29, 1);  // won up to level 30
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string bundle = "rooms";
-    hostedFiles[bundle] = Zip({{"Xml/room", room}, {"TextAsset/version", "version a"}});
-    hostedFiles[bundle + ".manifest"] = "CRC: a\nTextAsset/version\nXml/room\n";
-    Publish(c.headerFile, {{bundle, bundle + ".manifest", "a", std::ssize(hostedFiles[bundle]),
-                            std::ssize(hostedFiles[bundle + ".manifest"])}});
+    const OnlineAsset asset = HostTheRooms();
+    const std::string& bundle = asset.assetName;
+    Publish(c.headerFile, {asset});
     ASSERT_TRUE(Await(G::bundleDownloadManager->DownloadBundles((*Zoq::Download()).*c.header, c.source)));
     Restart();  // which reads it whole, and vouches for it
 
@@ -392,13 +397,8 @@ TEST_F(DownloadTest, ADownloadOfAnyHeaderThatDamageChangedIsFetchedAgainOnceItsT
 // changed in its directory reads as sound. Read again once the header has come, it is set aside and fetched again,
 // where the read without it would have been the run's only one.
 TEST_F(DownloadTest, ADownloadReadAgainWithoutItsHeaderIsReadAgainOnceTheHeaderHasCome) {
-  const OnlineAsset asset = HostTheRooms();
-  const std::string bundle = asset.assetName;
-  Publish(Parameter::S3_FILENAME, {asset});
-  ASSERT_THAT(FetchAtLevel(5), ElementsAre(bundle));
-  Restart();
-  DamageInPlace(bundle, "Xml/room", 7);
-  Restart();
+  const OnlineAsset asset = FetchTheRoomsAndDamageThem();
+  const std::string& bundle = asset.assetName;
 
   // As at a start without internet: no header came.
   Zoq::Download()->headerData.reset();
@@ -420,13 +420,7 @@ TEST_F(DownloadTest, ADownloadReadAgainWithoutItsHeaderIsReadAgainOnceTheHeaderH
 // one still reads the damaged file that it opened before. The template that it then lacks is read from the file in
 // the download's place, which is sound, rather than reported missing for the rest of the run.
 TEST_F(DownloadTest, ADownloadThatAnotherGameFetchedAgainIsReadFromItsNewFile) {
-  const OnlineAsset asset = HostTheRooms();
-  const std::string bundle = asset.assetName;
-  Publish(Parameter::S3_FILENAME, {asset});
-  ASSERT_THAT(FetchAtLevel(5), ElementsAre(bundle));
-  Restart();
-  DamageInPlace(bundle, "Xml/room", 7);
-  Restart();
+  const std::string bundle = FetchTheRoomsAndDamageThem().assetName;
   ASSERT_TRUE(G::asset->LoadBundle(bundle));
 
   // What the other game did, as its download does it: the damaged file moved aside, a new one written beside the
@@ -444,14 +438,8 @@ TEST_F(DownloadTest, ADownloadThatAnotherGameFetchedAgainIsReadFromItsNewFile) {
 // A download fetched again that comes damaged once more, as from a host that serves it so, is not fetched without
 // end: it is read again once a run, and so fetched again once, however often the game asks it for what it lacks.
 TEST_F(DownloadTest, ADownloadFetchedAgainThatComesDamagedAgainIsFetchedOnceARun) {
-  const OnlineAsset asset = HostTheRooms();
-  const std::string bundle = asset.assetName;
-  Publish(Parameter::S3_FILENAME, {asset});
-  ASSERT_THAT(FetchAtLevel(5), ElementsAre(bundle));
-  Restart();
-  DamageInPlace(bundle, "Xml/room", 7);
+  const std::string bundle = FetchTheRoomsAndDamageThem().assetName;
   hostedFiles[bundle] = OnDisk(bundle);  // what the host serves from now on
-  Restart();
   ASSERT_TRUE(G::asset->LoadBundle(bundle));
   requestedFiles.clear();
   for (int ask = 0; ask < 5; ++ask) {
