@@ -88,6 +88,22 @@ class OfferPurchaseTest : public GameTest {
             {"the spa pass", [this] { AskForThePass(); }, [] { return G::spaPassService->IsSpaPassPaid(); }, true}};
   }
 
+  // A manager asked of the store where a parent approves purchases that many seconds after the request, the store's
+  // sheet answered and the game's settings put back: its order is then deferred.
+  void AskForAManagerWhereAParentApproves(int64_t offer, int approvalSeconds, double secondsAfter) {
+    AskWhereAParentApproves([&] { ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(offer, kStoreTier, false)); },
+                            approvalSeconds, secondsAfter);
+  }
+  // The same of whatever the ask asks of the store.
+  void AskWhereAParentApproves(const std::function<void()>& ask, int approvalSeconds = 86400, double secondsAfter = 4) {
+    std::ofstream(tempFolder / "ask.json")
+        << fmt::format(R"({{"store": {{"askToBuy": true, "approvalSeconds": {}}}}})", approvalSeconds);
+    Settings::Load(tempFolder / "ask.json");
+    ask();
+    Play(fmt::format("until StoreSheet\nwait 1\ntap buyButton\nwait {}", secondsAfter));
+    Settings::Load({});
+  }
+
   // The product asked for again while its order awaits a parent's approval: the player is told that it waits and the
   // store is not asked again; once the parent approves, a day later, the order comes and leaves no record of it,
   // nothing deferred and nothing pending. What it brought, and how many orders were paid for, the caller holds.
@@ -304,11 +320,7 @@ TEST_F(OfferPurchaseTest, AnOrderThatWaitsBehindAnotherKeepsItsRecordThroughAnot
 // and the order, once approved, brings the manager paid for. The parent here approves a day later, and the store tells
 // of the order as awaiting approval at each start until then.
 TEST_F(OfferPurchaseTest, AnOrderApprovedAfterARestartBringsWhatItWasAskedFor) {
-  std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true, "approvalSeconds": 86400}})";
-  Settings::Load(tempFolder / "ask.json");
-  ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
-  Play("until StoreSheet\ntap buyButton\nwait 4");
-  Settings::Load({});
+  AskForAManagerWhereAParentApproves(kManager2Offer, 86400, 4);
   ASSERT_EQ(Store::DeferredOrders().size(), 1u);
   Play("restart\nwait 8");
   ASSERT_EQ(Manager(2), 0);
@@ -560,11 +572,7 @@ TEST_F(OfferPurchaseTest, AManagerWhoseOrderIsYetToComeIsNotSoldForGemsMeanwhile
 // the sheet, and the player's answer to it is heard.
 TEST_F(OfferPurchaseTest, AnApprovalThatComesWhileAnotherProductIsAskedForLeavesThatRequestUnderWay) {
   G::userData->IapData.doubleGemsPurchased = true;
-  std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true, "approvalSeconds": 5}})";
-  Settings::Load(tempFolder / "ask.json");
-  ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager1Offer, kStoreTier, false));
-  Play("until StoreSheet\ntap buyButton\nwait 1");
-  Settings::Load({});
+  AskForAManagerWhereAParentApproves(kManager1Offer, 5, 1);
   ASSERT_EQ(Store::DeferredOrders().size(), 1);
   const int64_t gems = Count(Gems);
   G::shopData->PurchaseProduct("co.vornlab.spa.gem03", IapSourceReason::Shop());
@@ -640,16 +648,12 @@ TEST_F(OfferPurchaseTest, WhatARecordOfTheBuildBeforeRequestIdsAwaitsIsChargedOn
        [] { Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false); }, false,
        [] { return int64_t{Manager(2)}; }},
   };
-  std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true, "approvalSeconds": 86400}})";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StartAt(game, 60);
     Play("until playButton\nwait 1");
     const int32_t bought = G::userData->IapData.iapBoughtTotal;
-    Settings::Load(tempFolder / "ask.json");
-    c.ask();
-    Play("until StoreSheet\nwait 1\ntap buyButton\nwait 4");
-    Settings::Load({});
+    AskWhereAParentApproves(c.ask);
     ASSERT_EQ(G::userData->IapData.Purchases.size(), 1u);
     for (Purchase& record : G::userData->IapData.Purchases) record = {record.ProductId, record.Items, record.Source};
     G::Save(false);
@@ -968,11 +972,7 @@ TEST_F(OfferPurchaseTest, AProductWhoseRequestExpiredAsTheGameRanSellsForGemsInT
 // An order that a parent approved a moment ago, which the store has handed over, comes in this run: the product asked
 // for again before its delivery is delivered first, and the player is not told that it comes with the next start.
 TEST_F(OfferPurchaseTest, AnOrderApprovedAMomentAgoIsNotSaidToComeWithTheNextStart) {
-  std::ofstream(tempFolder / "soon.json") << R"({"store": {"askToBuy": true, "approvalSeconds": 5}})";
-  Settings::Load(tempFolder / "soon.json");
-  ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
-  Play("until StoreSheet\nwait 1\ntap buyButton\nwait 1");
-  Settings::Load({});
+  AskForAManagerWhereAParentApproves(kManager2Offer, 5, 1);
   ASSERT_EQ(Manager(2), 0);
   ASSERT_TRUE(StepUntil([] { return Store::DeferredOrders().empty(); }, 10)) << "approved";
   ASSERT_EQ(Manager(2), 0) << "handed over, not delivered yet";
@@ -1157,17 +1157,13 @@ TEST_F(OfferPurchaseTest, ADeclineToldAsTheGameRunsIsReadWhereverThePlayerIs) {
 // record of it: what it brings, owned once, is not charged again while the store tells of the order, and the parent's
 // approval brings it once.
 TEST_F(OfferPurchaseTest, WhatAnOrderAwaitingApprovalBringsIsChargedOnceAfterABackupFromBeforeItsRequest) {
-  std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true, "approvalSeconds": 86400}})";
   for (const OwnedOnce& c : OwnedOnceProducts()) {
     SCOPED_TRACE(c.product);
     StartAt(game, 60);
     Play("until playButton\nwait 1");
     const int32_t bought = G::userData->IapData.iapBoughtTotal;
     TakeBackup();
-    Settings::Load(tempFolder / "ask.json");
-    c.ask();
-    Play("until StoreSheet\nwait 1\ntap buyButton\nwait 4");
-    Settings::Load({});
+    AskWhereAParentApproves(c.ask);
     ASSERT_EQ(Store::DeferredOrders().size(), 1u);
     PutBackTheBackup();
     Play("wait 5");
@@ -1182,7 +1178,6 @@ TEST_F(OfferPurchaseTest, WhatAnOrderAwaitingApprovalBringsIsChargedOnceAfterABa
 // holds no record of the request and the pot as it stood before, maybe fresh and empty: the order pays no less than
 // the pot could be bought for, nor less than the pot filled since the backup.
 TEST_F(OfferPurchaseTest, APotsOrderWhoseRecordABackupLostPaysNoLessThanThePotWasBoughtFor) {
-  std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true, "approvalSeconds": 86400}})";
   struct Case {
     std::string_view name;
     int winsBeforeTheBackup;
@@ -1203,10 +1198,7 @@ TEST_F(OfferPurchaseTest, APotsOrderWhoseRecordABackupLostPaysNoLessThanThePotWa
     TakeBackup();
     while (piggy.GetCurrentGems() < tier.MinGems) piggy.AddVictory();
     const int64_t asked = piggy.GetCurrentGems();
-    Settings::Load(tempFolder / "ask.json");
-    ASSERT_TRUE(piggy.TryPurchase());
-    Play("until StoreSheet\nwait 1\ntap buyButton\nwait 4");
-    Settings::Load({});
+    AskWhereAParentApproves([&] { ASSERT_TRUE(piggy.TryPurchase()); });
     ASSERT_EQ(Store::DeferredOrders().size(), 1u);
     PutBackTheBackup();
     Play("wait 5");
