@@ -7,21 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
-
-namespace {
-
-// Where a label's characters are drawn on the screen, rather than its box.
-std::optional<Rect> InkOf(const Text& label) {
-  const std::optional<Rect> box = ScreenSpace::VisibleRectOf(label.Owner());
-  if (!box || label.PlainText().find_first_not_of(" \n") == std::string::npos) return std::nullopt;
-  const Rect whole = ScreenSpace::RectOf(label.Owner()), local = label.Owner()->LocalRect(), ink = label.TextBounds();
-  if (local.Width() <= 0 || local.Height() <= 0) return std::nullopt;
-  const Vec2 scale = whole.Size() / local.Size();
-  return Rect{{whole.min.x + (ink.min.x - local.min.x) * scale.x, whole.min.y + (local.max.y - ink.max.y) * scale.y},
-              {whole.min.x + (ink.max.x - local.min.x) * scale.x, whole.min.y + (local.max.y - ink.min.y) * scale.y}};
-}
-
-}  // namespace
+#include "ui/hub/front_window.h"
 
 std::vector<std::pair<std::string, Rect>> WhatTheWindowShows(const Ref<SceneObject>& window, const Rect& paper) {
   std::vector<std::pair<std::string, Rect>> shown;

@@ -15,7 +15,8 @@ namespace {
 // The light behind a window's picture, drawn over its paper, which shows nothing of its own.
 bool IsLight(const Sprite& sprite) { return sprite.name == "kit_glow" || sprite.name == "kit_rays"; }
 
-// Where a label's characters are drawn on the screen, rather than its box: none for a label that shows nothing.
+}  // namespace
+
 std::optional<Rect> InkOf(const Text& label) {
   if (label.PlainText().find_first_not_of(" \n") == std::string::npos) return std::nullopt;
   if (!ScreenSpace::IsVisible(label.Owner())) return std::nullopt;
@@ -25,8 +26,6 @@ std::optional<Rect> InkOf(const Text& label) {
   return Rect{{whole.min.x + (ink.min.x - local.min.x) * scale.x, whole.min.y + (local.max.y - ink.max.y) * scale.y},
               {whole.min.x + (ink.max.x - local.min.x) * scale.x, whole.min.y + (local.max.y - ink.min.y) * scale.y}};
 }
-
-}  // namespace
 
 Ref<UIPopup> FrontWindow() {
   if (!G::popupHandler || G::popupHandler->OpenPopups().empty()) return nullptr;

@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 
 class SceneObject;
+class Text;
 class UIPopup;
 
 // The window in front, if any.
@@ -28,3 +29,6 @@ std::optional<Rect> FrontWindowsPaper();
 // and each picture drawn whole from its sprite, as a gift, a star or a coin; not the panels stretched over their nine
 // slices, the plain colours, its light, nor what spans most of its paper.
 std::vector<Rect> FrontWindowsShows(const std::optional<Rect>& paper);
+
+// Where a label's characters are drawn on the screen, rather than its box: none for a label that shows nothing.
+std::optional<Rect> InkOf(const Text& label);
