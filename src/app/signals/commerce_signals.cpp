@@ -160,7 +160,7 @@ void F::PurchaseHandled(std::string productId, std::string reasonSource) {
   UIRoot& ui = *G::uiRoot;
   G::spaPassService->OnPurchaseHandled(reasonSource);
   G::piggyService->OnPurchaseHandled(reasonSource);
-  G::ChainedOfferManager->OnPurchaseHandled(productId, reasonSource);
+  G::ChainedOfferManager->OnPurchaseHandled(reasonSource);
   G::liveEventManager->OnScheduledOfferPurchaseHandled(productId, reasonSource);
   TellIfOpen(ui.SpecialOfferUi, reasonSource);
   TellIfOpen(ui.NoAdsOfferUi, reasonSource);

@@ -100,7 +100,8 @@ void PurchaseHandler::HandlePurchase(const std::string& productId, const IAPTran
   std::vector<PlayerCurrency> rewards = details.Received.Currencies;
   const bool showSuccess = details.Reason.Source != IapSourceReason::NO_ADS && IsPurchaseSuccessNeeded(type, rewards);
   IAPHandler& store = *G::gameSupport->iapHandler;
-  RecordPurchase(details.AdditionalData, productId, shortId, store.GetIAPData(productId, details.RequestId));
+  const std::optional<Purchase> record = store.GetIAPData(productId, details.RequestId);
+  RecordPurchase(details.AdditionalData, productId, shortId, record);
 
   // The counters rise when the window's rewards fly to them.
   if (showSuccess || details.AdditionalData.ScheduledOffer || type == ChainedOffer) {
@@ -119,7 +120,9 @@ void PurchaseHandler::HandlePurchase(const std::string& productId, const IAPTran
     F::OpenPurchaseSuccess(rewards, !hadNoAds, GetExtraRewardList());
   }
   F::BlockInput(false);
+  orderBeingHandled = record;
   F::PurchaseHandled(shortId, details.Reason.Source);
+  orderBeingHandled.reset();
   G::userData->IapData.currentLTV += dollarValue;
   G::interstitialAdHandler->OnIAPPurchased();
 }

@@ -4,6 +4,7 @@
 #include "commerce/currency/player_currency_collection.h"
 #include "commerce/shop/commerce_target.h"
 #include "commerce/store/iap_source_reason.h"
+#include "data/save/iap_data.h"
 
 struct CurrencyItems;
 
@@ -47,7 +48,11 @@ class PurchaseHandler {
 
   // A store request is under way, until its order is granted or it ends otherwise (ShopData).
   bool PurchaseInProcess() const;
+  // The record of the order being handled, as the services and windows hear of it: which offer and tier it paid,
+  // which a save that moved on since the request no longer tells. Empty outside the handling of an order.
+  const std::optional<Purchase>& OrderBeingHandled() const { return orderBeingHandled; }
 
  private:
   std::vector<PlayerCurrency> extraRewardList;
+  std::optional<Purchase> orderBeingHandled;
 };

@@ -8,6 +8,7 @@
 #include "commerce/shop/shop_data.h"
 #include "commerce/store/commerce_service.h"
 #include "commerce/store/iap_source_reason.h"
+#include "commerce/store/purchase_handler.h"
 #include "commerce/store/sold_once.h"
 #include "data/save/iap_data.h"
 #include "data/save/save_batch.h"
@@ -174,22 +175,34 @@ bool ChainedOfferManager::GetDataAndTier(ChainedOfferData& data, std::optional<O
   return true;
 }
 
-void ChainedOfferManager::OnPurchaseHandled(const std::string& productId, const std::string& reasonSource) {
+int ChainedOfferManager::PaidStep(const Purchase& record) const {
+  if (!cachedData) return -1;
+  const std::vector<OfferTierData>& steps = cachedData->Tiers;
+  const std::string product = ShopData::ShortId(record.ProductId);
+  // The record names the step asked for, which another step of the same product does not stand for; a record of an
+  // earlier version, which names no offer, is known by its product.
+  if (record.OfferId == cachedData->OfferId && record.Tier >= 0 && record.Tier < std::ssize(steps) &&
+      steps[record.Tier].ProductId == product)
+    return record.Tier;
+  const auto step = std::ranges::find(steps, product, &OfferTierData::ProductId);
+  return step != steps.end() ? static_cast<int>(step - steps.begin()) : -1;
+}
+
+void ChainedOfferManager::OnPurchaseHandled(const std::string& reasonSource) {
   if (reasonSource != IapSourceReason::CHAINED_OFFER) return;
+  const std::optional<Purchase>& order = G::purchaseHandler->OrderBeingHandled();
+  const int paid = order ? PaidStep(*order) : -1;
   TieredOfferViewData view;
   if (cachedData && G::offerHandler->GetTieredOfferViewData(*cachedData, view)) {
     // The window shows the step that the order paid, whose goods it lets fly to their counters: a save that another
     // device's cloud save or a backup put in place stands at a step of its own, and named the last step bought there.
-    const auto paid = std::ranges::find(cachedData->Tiers, ShopData::ShortId(productId), &OfferTierData::ProductId);
-    const int bought = paid != cachedData->Tiers.end() ? static_cast<int>(paid - cachedData->Tiers.begin())
-                                                       : chainedOfferUserData().lastPurchasedTierIdx;
+    const int bought = paid >= 0 ? paid : chainedOfferUserData().lastPurchasedTierIdx;
     const auto entry = std::ranges::find(view.Tiers, bought, &TieredOfferEntryData::TierIndex);
     if (entry != view.Tiers.end()) Detach(G::uiRoot->ShowChainedOfferPurchasePopup(entry->Currencies));
   }
   // The chain moves on from the step that the order paid. One that awaited a parent's approval may come once that
   // run of the chain is over and the next stands at another step, which it does not take.
-  const OfferTierData* step = CurrentTier();
-  if (step && ShopData::ShortId(step->ProductId) == ShopData::ShortId(productId)) IncrementTier();
+  if (paid >= 0 && CurrentTier() && chainedOfferUserData().currTierIdx == paid) IncrementTier();
 }
 
 bool ChainedOfferManager::TryPurchase() {

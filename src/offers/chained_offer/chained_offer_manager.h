@@ -39,7 +39,9 @@ class ChainedOfferManager {
   bool IsExpired() const;
   void IncrementTier();
   static std::vector<OfferTierData> GetTiers(const Offer& offer);
-  void OnPurchaseHandled(const std::string& productId, const std::string& reasonSource);
+  // Shows the step that the order being handled paid and moves the chain on from it
+  // (PurchaseHandler::OrderBeingHandled).
+  void OnPurchaseHandled(const std::string& reasonSource);
   bool TryPurchase();
   // A step sells once, and the chain moves on only once its order is delivered, from the step that it paid: the step
   // on offer may be had, by its product (none for a free step), while the chain runs and, for a paid step, no order of
@@ -60,6 +62,8 @@ class ChainedOfferManager {
  private:
   bool IsUnlocked() const;
   void EndIfPastLastTier();
+  // The step that an order of the chain paid, as its record names it; -1 where the record names none of the steps.
+  int PaidStep(const Purchase& record) const;
   // The current tier, when the saved index names one of the offer's tiers.
   const OfferTierData* CurrentTier() const;
 
