@@ -118,7 +118,7 @@ Task<> BundleDownloadManager::DownloadLocationBundles(Header headerData, int32_t
     G::sceneLoader->UpdateLoadingProgress(progress->Report(handle, received));
   };
   if (!co_await FetchBatch(batch, &activeDownloadsLocationBundles, onProgress)) {
-    OfferRetry(*headerData, "DownloadLocationBundles",
+    OfferRetry(*headerData, batch, "DownloadLocationBundles",
                [=, this] { Detach(DownloadLocationBundles(headerData, currentLevel, true)); });
     co_return;
   }
@@ -144,7 +144,7 @@ Task<bool> BundleDownloadManager::DownloadBundles(Header headerData, std::string
   };
   if (!co_await FetchBatch(batch, &activeDownloadsBundles, onProgress)) {
     Log::Warning("The {} bundles are incomplete", source);
-    OfferRetry(*headerData, "DownloadBundles", [=, this] { Detach(DownloadBundles(headerData, source, true)); });
+    OfferRetry(*headerData, batch, "DownloadBundles", [=, this] { Detach(DownloadBundles(headerData, source, true)); });
     co_return false;
   }
 
@@ -192,10 +192,14 @@ Task<bool> BundleDownloadManager::FetchBatch(Batch batch, TaskList* activeDownlo
   co_return true;
 }
 
-void BundleDownloadManager::OfferRetry(const HeaderData& headerData, const std::string& caller,
+// A file that came and found no room to be kept is told as the device's want of room, which the player can cure, and
+// not as a fault of the connection.
+void BundleDownloadManager::OfferRetry(const HeaderData& headerData, const Batch& batch, const std::string& caller,
                                        std::function<void()> retry) const {
-  if (G::sceneLoader->IsLoading)
-    F::OpenNoInternet(NoInternetReason::FailedDownloadBundle, headerData.url, retry, caller);
+  if (!G::sceneLoader->IsLoading) return;
+  const NoInternetReason reason = AnyFailedForWantOfRoom(batch.handles) ? NoInternetReason::NoRoomForDownload
+                                                                        : NoInternetReason::FailedDownloadBundle;
+  F::OpenNoInternet(reason, headerData.url, retry, caller);
 }
 
 void BundleDownloadManager::EnqueueDownload(DownloadQueue& downloadQueue, DownloadHandlesPtr handle,

@@ -68,7 +68,8 @@ class BundleDownloadManager {
 
   Batch PlanBatch(const Header& headerData, int32_t currentLevel);
   Task<bool> FetchBatch(Batch batch, TaskList* activeDownloads, DownloadProgressCallback onProgress);
-  void OfferRetry(const HeaderData& headerData, const std::string& caller, std::function<void()> retry) const;
+  void OfferRetry(const HeaderData& headerData, const Batch& batch, const std::string& caller,
+                  std::function<void()> retry) const;
   static void EnqueueDownload(DownloadQueue& downloadQueue, DownloadHandlesPtr handle,
                               DownloadProgressCallback onProgressDownload);
   static Task<> ProcessDownloads(DownloadQueue downloadQueue, TaskList* activeDownloads);

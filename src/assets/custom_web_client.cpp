@@ -26,6 +26,6 @@ Task<std::string> CustomWebClient::RunWithTimeout(Task<WebResponse> task) {
     throw DownloadError("timed out");
   }
   WebResponse response = task.Result();
-  if (!response.Ok()) throw DownloadError(response.error);
+  if (!response.Ok()) throw DownloadError(response.error, response.result == WebResult::NoRoom);
   co_return std::move(response.body);
 }

@@ -7,6 +7,12 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 
+bool AnyFailedForWantOfRoom(const std::vector<DownloadHandlesPtr>& handles) {
+  return std::ranges::any_of(handles, [](const DownloadHandlesPtr& handle) {
+    return handle->status == DownloadStatus::ERROR && handle->failedForWantOfRoom;
+  });
+}
+
 // There is no certificate check to install: the platform's web requests always verify the server's chain and name.
 void DownloadManager::Init() {
   pendingAssetBundles.clear();
@@ -70,9 +76,13 @@ Task<> DownloadManager::DownloadFile(DownloadHandlesPtr handle, DownloadProgress
   };
 
   std::optional<std::string> failure;
+  handle->failedForWantOfRoom = false;
   try {
     co_await client->DownloadFileTaskAsync(handle->url, temporary, reportProgress);
     AssetUtil::FileMove(temporary, handle->savePath);
+  } catch (const DownloadError& error) {
+    failure = error.what();
+    handle->failedForWantOfRoom = error.forWantOfRoom;
   } catch (const std::runtime_error& error) {
     failure = error.what();
   }
@@ -81,7 +91,7 @@ Task<> DownloadManager::DownloadFile(DownloadHandlesPtr handle, DownloadProgress
   handle->_webClient = nullptr;
   std::erase(runningWebClients, client);
   if (onComplete) onComplete(handle);
-  if (failure) throw DownloadError(*failure);
+  if (failure) throw DownloadError(*failure, handle->failedForWantOfRoom);
 }
 
 Task<> DownloadManager::CreateDownloadTask(DownloadHandlesPtr handle, DownloadProgressCallback onProgressDownload) {

@@ -11,13 +11,18 @@
 #include "assets/asset_util.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "engine/core/text.h"
+#include "engine/ui/text.h"
 #include "events/endless_level/endless_level_manager.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "events/time_limited_spa/time_limited_spa_test.h"
+#include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
+#include "framework/zoq.h"
 #include "simulation/level/level_data_storage.h"
 #include "support/endless_level_event.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace fs = std::filesystem;
@@ -276,4 +281,31 @@ TEST_F(DamagedDownloadTest, ASpasPicturesThatDamageChangedInPlaceAreFetchedAgain
   if (Sees("AboutToLose/actionButton")) Play("tap AboutToLose/actionButton");
   Play("until playButton\nwait 3");
   EXPECT_TRUE(G::asset->GetWorldSprite(picture));
+}
+
+// The room damaged in place is fetched again as Play is tapped, but on a full disk the file that comes cannot be kept:
+// the player is told that the device has no room for it, not to check a connection that works, and nothing
+// half-written takes the room's place. Once there is room again, Retry fetches the room, and Play opens the level.
+TEST_F(DamagedDownloadTest, ADownloadThatFindsNoRoomIsToldAsAFullDeviceAndFetchedWithRoom) {
+  Play(fmt::format("start-at {}\nuntil playButton\nwait 20", kLevel));
+  const fs::path file = DamagedOnceVouchedFor("location_1", "Xml/main_location");
+  const std::string damaged = Read(file);
+  const auto says = [](const char* key) {
+    const std::string text = Zoq::Copy()->GetCopy(key);
+    const auto labels = OnScreen::Find("NoInternetWindow")->GetComponentsInChildren<Text>();
+    return std::ranges::any_of(labels, [&](const auto& label) { return label->GetText() == text; });
+  };
+  Play("until playButton\nwait 3");
+  {
+    const FullDisk full(1);
+    Play("tap playButton\nuntil Classic/playButton\ntap Classic/playButton\nuntil NoInternetWindow\nwait 1");
+    EXPECT_TRUE(Sees(Quoted(Zoq::Copy()->GetCopy("Popup_NoRoom_Download_Title"))));
+    EXPECT_TRUE(says("Popup_NoRoom_Download_Desc"));
+    EXPECT_FALSE(says("Popup_Failed_Download_Desc"));
+    EXPECT_FALSE(fs::exists(file)) << "a room that did not come whole stands in the download's place";
+  }
+  Play("tap NoInternetWindow/closeButton\nuntil-gone NoInternetWindow\nuntil playButton\nwait 5");
+  ASSERT_TRUE(fs::exists(file)) << "fetched with room";
+  EXPECT_NE(Read(file), damaged);
+  Play("tap playButton\nuntil Classic/playButton\ntap Classic/playButton\nuntil LevelIntro");
 }

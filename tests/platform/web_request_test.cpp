@@ -11,6 +11,7 @@
 #include "platform/web/curl_library.h"
 #include "platform/web/network.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 
 namespace {
 
@@ -77,6 +78,37 @@ TEST_F(WebRequests, OnlyAWholeSuccessfulAnswerReplacesTheFile) {
 
   EXPECT_EQ(Downloaded(), "whole");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+}
+
+// A download that comes whole and finds no room to be kept is told apart from one that cannot be kept for another
+// fault, as a folder standing in the file's place, so that the player can be told to free room rather than to check
+// the connection; neither leaves a part of itself, nor touches the file in its place.
+TEST_F(WebRequests, AnAnswerWithNoRoomToBeKeptIsToldApartFromOtherFaultsOfTheFile) {
+  const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nwhole";
+  ASSERT_TRUE(Download(answer).Ok());
+  const std::filesystem::path folder = file.parent_path() / "folder";
+  std::filesystem::create_directory(folder);
+  Web::SetResponder([](const WebRequest& request) {
+    return request.url.ends_with("/local") ? std::optional(WebResponse{.status = 200, .body = "local"}) : std::nullopt;
+  });
+  using Fetch = std::function<WebResult(const std::filesystem::path&)>;
+  const Fetch fromTheNetwork = [&](const std::filesystem::path& to) {
+    const OneAnswerServer server(answer);
+    return Await(Web::Send({.url = server.url, .downloadTo = to})).result;
+  };
+  const Fetch fromTheResponder = [](const std::filesystem::path& to) {
+    return Await(Web::Send({.url = Platform::ServerUrl() + "/local", .downloadTo = to})).result;
+  };
+  for (const auto& [name, fetch] : {std::pair{"the network", fromTheNetwork}, {"the responder", fromTheResponder}}) {
+    SCOPED_TRACE(name);
+    {
+      const FullDisk full;
+      EXPECT_EQ(fetch(file), WebResult::NoRoom);
+    }
+    EXPECT_EQ(fetch(folder), WebResult::FileError);
+    EXPECT_EQ(Downloaded(), "whole");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 2);
+  }
 }
 
 TEST_F(WebRequests, TheResponderAnswersOnALaterFrameUnlessCancelledOrOffline) {

@@ -48,18 +48,22 @@ void ContentCheck::RetryDownloadHeaderData() {
 }
 
 Task<> ContentCheck::DownloadBundles() {
-  const auto offerRetry = [](std::function<void()> retry) {
-    F::OpenNoInternet(NoInternetReason::FailedDownloadBundle, Zoq::Download()->headerData->url, std::move(retry),
-                      "DownloadBundles");
+  // A file that came and found no room to be kept is told as the device's want of room, not as the connection's fault.
+  const auto offerRetry = [](const Handles& handles, std::function<void()> retry) {
+    const NoInternetReason reason =
+        AnyFailedForWantOfRoom(handles) ? NoInternetReason::NoRoomForDownload : NoInternetReason::FailedDownloadBundle;
+    F::OpenNoInternet(reason, Zoq::Download()->headerData->url, std::move(retry), "DownloadBundles");
   };
   G::bundleDownloadManager->CheckSimilarExistingBundles();
-  if (!co_await Fetch(PlanDataAndCopy(), "Validate Data")) co_return offerRetry([this] { Detach(DownloadBundles()); });
+  const Handles dataAndCopy = PlanDataAndCopy();
+  if (!co_await Fetch(dataAndCopy, "Validate Data"))
+    co_return offerRetry(dataAndCopy, [this] { Detach(DownloadBundles()); });
 
   const Handles builtIn = PlanBuiltInBundles();
   // The run that still holds the bar gives it to the download. With none, the bar stays where the check left it:
   // ending no run would glide it to full, and write its figure as a run's, over the check's.
   if (!builtIn.empty() && loader.loadingInProgress) loader.FinishLoadingProgress(std::string(loader.actionName));
-  if (!co_await Fetch(builtIn, "Downloading")) co_return offerRetry([this] { RetryDownloadHeaderData(); });
+  if (!co_await Fetch(builtIn, "Downloading")) co_return offerRetry(builtIn, [this] { RetryDownloadHeaderData(); });
 
   if (loader.StageType == StageType::Splash) Detach(Finish());
   AssetUtil::SaveCurrentBundleCRC();

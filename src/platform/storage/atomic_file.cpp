@@ -7,6 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+// A quota and a file size limit leave the player as short of room as a full disk does.
+bool IsWantOfRoom(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
+
+}  // namespace
+
 AtomicFile::AtomicFile(std::filesystem::path file) : file_(std::move(file)), partial_(file_.string() + ".partXXXXXX") {
   std::error_code reportedOnOpening;
   std::filesystem::create_directories(file_.parent_path(), reportedOnOpening);
@@ -27,12 +34,17 @@ bool AtomicFile::Append(std::string_view bytes) {
       bytes.remove_prefix(written);
     } else {
       sound_ = errno == EINTR;
+      noRoom_ = noRoom_ || IsWantOfRoom(errno);
     }
   }
   return sound_;
 }
 
 bool AtomicFile::Commit() {
-  sound_ = sound_ && fsync(descriptor_) == 0 && std::rename(partial_.c_str(), file_.c_str()) == 0;
+  if (sound_ && fsync(descriptor_) != 0) {
+    sound_ = false;
+    noRoom_ = IsWantOfRoom(errno);
+  }
+  sound_ = sound_ && std::rename(partial_.c_str(), file_.c_str()) == 0;
   return sound_;
 }

@@ -15,10 +15,13 @@ class AtomicFile {
   // Once one of these has failed, the later ones fail too.
   bool Append(std::string_view bytes);
   bool Commit();
+  // Whether what failed failed for want of room on the disk, which the player can free, rather than for a fault of it.
+  bool FailedForRoom() const { return noRoom_; }
 
  private:
   std::filesystem::path file_;
   std::string partial_;
   int descriptor_;
   bool sound_;
+  bool noRoom_ = false;
 };

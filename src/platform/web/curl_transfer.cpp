@@ -94,10 +94,11 @@ void CurlTransfer::ReportProgress() {
 }
 
 WebResponse CurlTransfer::Finish() {
+  if (*outcome_ == CURLE_WRITE_ERROR && file_ && file_->FailedForRoom()) return WebResponse::Unsaved(true);
   if (*outcome_ != CURLE_OK) return WebResponse::Failure(ResultOf(*outcome_), curl_.easy_strerror(*outcome_));
   long status = 0;
   curl_.easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
   WebResponse response = WebResponse::FromStatus(static_cast<int>(status), std::move(body_));
-  if (response.Ok() && file_ && !file_->Commit()) return WebResponse::Unsaved();
+  if (response.Ok() && file_ && !file_->Commit()) return WebResponse::Unsaved(file_->FailedForRoom());
   return response;
 }

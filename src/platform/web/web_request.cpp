@@ -33,7 +33,8 @@ WebResponse Deliver(const WebRequest& request, WebResponse answer) {
   if (request.onProgress) request.onProgress(std::ssize(response.body), std::ssize(response.body));
   if (request.downloadTo.empty()) return response;
   AtomicFile file(request.downloadTo);
-  return file.Append(std::exchange(response.body, {})) && file.Commit() ? response : WebResponse::Unsaved();
+  return file.Append(std::exchange(response.body, {})) && file.Commit() ? response
+                                                                        : WebResponse::Unsaved(file.FailedForRoom());
 }
 
 // Nothing when the request is one for the network.

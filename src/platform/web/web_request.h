@@ -26,6 +26,7 @@ enum class WebResult {
   TimedOut,
   ProtocolError,  // The server answered, with a status outside 2xx.
   FileError,
+  NoRoom,  // The file could not be kept for want of room on the device.
   Cancelled,
 };
 
@@ -37,7 +38,10 @@ struct WebResponse {
 
   static WebResponse FromStatus(int status, std::string body = {});
   static WebResponse Failure(WebResult result, std::string error) { return {result, 0, {}, std::move(error)}; }
-  static WebResponse Unsaved() { return Failure(WebResult::FileError, "The download could not be saved"); }
+  static WebResponse Unsaved(bool forWantOfRoom) {
+    return forWantOfRoom ? Failure(WebResult::NoRoom, "The device has no room left for the download")
+                         : Failure(WebResult::FileError, "The download could not be saved");
+  }
   bool Ok() const { return result == WebResult::Success; }
 };
 

@@ -19,6 +19,7 @@ std::string NoInternetReasonText(NoInternetReason reason) {
     case NoInternetReason::FailedGetTime: return "Failed get time";
     case NoInternetReason::FailedDownloadHeader: return "Failed download header data";
     case NoInternetReason::FailedDownloadBundle: return "Failed download asset bundle";
+    case NoInternetReason::NoRoomForDownload: return "No room for asset bundle";
     default: return "No internet connection";
   }
 }

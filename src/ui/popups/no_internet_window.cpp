@@ -27,6 +27,7 @@ Wording WordingFor(NoInternetReason reason) {
     case NoInternetReason::FailedGetTime: return fromCopy("Popup_Failed_Server");
     case NoInternetReason::FailedDownloadHeader: return fromCopy("Popup_Failed_Header");
     case NoInternetReason::FailedDownloadBundle: return fromCopy("Popup_Failed_Download");
+    case NoInternetReason::NoRoomForDownload: return fromCopy("Popup_NoRoom_Download");
     default: return fromCopy("Popup_No_Internet");
   }
 }
