@@ -44,3 +44,4 @@ for name, (look, position, scale, turn) in FIGURES.items():
     xml(f'<Template name="splash_figure_{name}"><Node position="{position}"><person_{look} scale="{scale}" '
         f'rotation="0 {turn} 0"/></Node></Template>', bundle="prefab")
 sprite("no_internet", icon("📡", disc=TEAL, badge="!"))
+sprite("no_room", icon("💾", disc=TEAL, badge="!"))

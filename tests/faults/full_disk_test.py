@@ -4,7 +4,9 @@ that it comes back at each return to the lobby while the writes fail and stands 
 that the last save stands, and that saving resumes by itself once there is room. Then starts the game on a disk with no
 room left, where it shows what is wrong and what to do, in each language, and starts on the same save once the player
 has made room; and on one with a few pages' room left, where it either shows the same or starts with every store of
-its data folder on the disk.
+its data folder on the disk. Last, a download that the game fetches as the player taps Play, on a full disk: the player
+is told in each language that the device has no room for it, not to check the connection, and once there is room
+Retry fetches it and the level plays.
 
 The data folder lies on a small tmpfs of the test's own, mounted in a user and mount namespace, which needs no root.
 Where the system allows no such namespace, the test says so and is skipped."""
@@ -13,9 +15,11 @@ import json
 import os
 import shutil
 import sqlite3
+import struct
 import subprocess
 import sys
 import tempfile
+import zipfile
 from contextlib import closing, contextmanager
 from pathlib import Path
 
@@ -268,6 +272,49 @@ def at_start(driver, disk, pictures):
     print('a full disk at the start is told; the save opens once there is room')
 
 
+def damage_in_place(file, entry):
+    """Changes a byte of what the entry holds, the file's size, time and place on the disk kept, as a disk's damage
+    does: a start that vouched for the download does not read it again."""
+    with zipfile.ZipFile(file) as bundle:
+        info = bundle.getinfo(entry)
+    kept = file.stat()
+    with open(file, 'r+b') as bytes_:
+        bytes_.seek(info.header_offset + 26)
+        name_length, extra_length = struct.unpack('<HH', bytes_.read(4))
+        bytes_.seek(info.header_offset + 30 + name_length + extra_length + info.compress_size // 2)
+        byte = bytes_.read(1)[0]
+        bytes_.seek(-1, os.SEEK_CUR)
+        bytes_.write(bytes([byte ^ 1]))
+    os.utime(file, ns=(kept.st_atime_ns, kept.st_mtime_ns))
+
+
+def downloading(driver, disk, pictures):
+    """The room of level 30, damaged in place, is set aside and fetched again as Play is tapped, on a full disk."""
+    for language in LANGUAGES:
+        folder = disk / f'download_{language}'
+        options = ['--settings', str(settings_for(language, pictures)), '--size', '1218x562']
+        for script in ('start-at 30\nuntil playButton\nwait 20\n', 'until playButton\nwait 2\n'):
+            with contextmanager(playing)(driver, folder, *options) as game:
+                game.run(script)  # the second start reads the downloads whole, and vouches for them
+                game.end()
+        damage_in_place(next(folder.glob('Bundle/*/location_1')), 'Xml/main_location')
+        no_room = copy_text('Popup_NoRoom_Download_Title', 'scene/start_up.copy', language)
+        no_connection = copy_text('Popup_Failed_Download_Title', 'scene/start_up.copy', language)
+        with contextmanager(playing)(driver, folder, *options) as game:
+            game.run('until playButton\nwait 3\n')
+            filler = fill(disk)
+            game.run(f'{INTO_LEVEL}until NoInternetWindow\nwait 1\n')
+            assert game.sees(no_room), f'{language}: a download with no room to be kept is not told so'
+            assert not game.sees(no_connection), f'{language}: a full disk is told as a failed connection'
+            game.run(f'shot {pictures}/full_disk_download_{language}.png\n')
+            filler.unlink()
+            game.run('tap NoInternetWindow/closeButton\nuntil-gone NoInternetWindow\nuntil playButton\nwait 5\n')
+            game.run(f'{INTO_LEVEL}until LevelIntro\n')
+            game.end()
+        shutil.rmtree(folder)
+    print('a download on a full disk is told as the want of room; with room it is fetched and the level plays')
+
+
 def main(driver):
     in_own_namespace()
     with tempfile.TemporaryDirectory() as scratch, tempfile.TemporaryDirectory() as own_pictures:
@@ -277,6 +324,7 @@ def main(driver):
         try:
             in_play(driver, disk, pictures)
             at_start(driver, disk, pictures)
+            downloading(driver, disk, pictures)
         finally:
             subprocess.run(['umount', str(disk)])
 

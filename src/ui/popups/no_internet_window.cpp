@@ -1,7 +1,10 @@
 #include "ui/popups/no_internet_window.h"
 
 #include "app/signals/f.h"
+#include "engine/content/bundle.h"
 #include "engine/core/class_registry.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
@@ -41,6 +44,8 @@ void NoInternetWindow::Setup(NoInternetReason reason, std::function<void()> cust
   actionDelay = actionDelayInSecond;
 
   const Wording wording = WordingFor(reason);
+  // A full device is no fault of the connection, and its picture does not show one.
+  picture->sprite = Content::Find<Sprite>(reason == NoInternetReason::NoRoomForDownload ? "no_room" : "no_internet");
   titleText->SetText(wording.title);
   descText->SetText(wording.description);
   closeButton->txt->SetText(wording.button);

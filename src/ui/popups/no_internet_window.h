@@ -5,6 +5,7 @@
 #include "ui/popups/no_internet_reason.h"
 
 class CustomButton;
+class Image;
 class Text;
 
 class NoInternetWindow : public UIPopup {
@@ -19,7 +20,8 @@ class NoInternetWindow : public UIPopup {
   Ref<Text> titleText;
   Ref<Text> descText;
   Ref<CustomButton> closeButton;
-  FIELDS(titleText, descText, closeButton)
+  Ref<Image> picture;
+  FIELDS(titleText, descText, closeButton, picture)
 
   std::vector<std::function<void()>> customAction;
   float actionDelay = 0;
