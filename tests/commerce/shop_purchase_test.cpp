@@ -1,5 +1,6 @@
 // The shop sells through the stand-in store: each paid order is granted once, however the game is stopped.
 #include <fstream>
+#include <sstream>
 
 #include <fmt/ranges.h>
 
@@ -16,11 +17,13 @@
 #include "commerce/store/purchase_handler.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
+#include "drive/start_at.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/image.h"
+#include "events/spa_pass/spa_pass_service.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
 #include "local_server/embedded_server.h"
@@ -390,38 +393,70 @@ TEST_F(ShopPurchaseTest, TheStoreKeepsItsOrdersApartFromTheGamesPreferences) {
 }
 
 // A store request is one state, from the tap to what ends it: the store's side, which keeps the game from suspending
-// while it runs, the grant and the shop see it begin in the same frame and end in the same frame, whether its order is
-// delivered, the player cancels, or a parent's approval is awaited. The store's side ended as the store reported the
-// order, a second before its goods were delivered.
+// and the level's pause menu from opening while it runs, the grant and the shop see it begin in the same frame and end
+// in the same frame, whether its order is delivered, the player cancels, a parent's approval is awaited, or the pack,
+// held back by a request that awaits approval, has the store tell again which orders still await. The store's side
+// ended as the store reported the order, a second before its goods were delivered, and saw no request while the store
+// told again.
 TEST_F(ShopPurchaseTest, TheRequestUnderWayBeginsAndEndsAsOneForEveryPartOfTheGame) {
+  constexpr std::string_view kAskToBuy = R"({"store": {"askToBuy": true, "approvalSeconds": 86400}})";
+  constexpr std::string_view kToTheSheet = "until StoreSheet\nwait 1\n";
+  const auto packs = [this] { OpenShop(); };
+  // The pass is sold once: asked for again while a request of it awaits approval, the store tells again what awaits.
+  const auto passAwaitingApproval = [this] {
+    G::spaPassService->OpenSpaPassConfirmPopup(SpaPassService::OfferedSource::OfferPopup);
+    Play("until spaPassBuyButton\nwait 1\ntap spaPassBuyButton\nuntil StoreSheet\nwait 1\ntap buyButton\nwait 4");
+    ASSERT_EQ(Store::DeferredOrders().size(), 1u);
+    G::spaPassService->OpenSpaPassConfirmPopup(SpaPassService::OfferedSource::OfferPopup);
+    Play("until spaPassBuyButton\nwait 1");
+  };
   struct End {
     std::string_view name;
-    std::string_view settings, answer;
+    std::string_view settings;
+    std::function<void()> before;
+    std::string ask;
   };
-  const End ends[] = {{"delivered", "{}", "buyButton"},
-                      {"cancelled", "{}", "cancelButton"},
-                      {"awaiting approval", R"({"store": {"askToBuy": true}})", "buyButton"}};
+  const End ends[] = {
+      {"delivered", "{}", packs, fmt::format("tap FirstPack\n{}tap buyButton", kToTheSheet)},
+      {"cancelled", "{}", packs, fmt::format("tap FirstPack\n{}tap cancelButton", kToTheSheet)},
+      {"awaiting approval", kAskToBuy, packs, fmt::format("tap FirstPack\n{}tap buyButton", kToTheSheet)},
+      {"held back while the store tells again what awaits approval", kAskToBuy, passAwaitingApproval,
+       "tap spaPassBuyButton"},
+  };
   for (const End& end : ends) {
     SCOPED_TRACE(end.name);
-    Boot();
+    StartAt(game, 60);
+    Play("until playButton\nwait 1");
     std::ofstream(tempFolder / "store.json") << end.settings;
     Settings::Load(tempFolder / "store.json");
-    OpenShop();
-    Play("tap FirstPack\nuntil StoreSheet\nwait 1");
-    ASSERT_TRUE(G::shopData->IsPurchaseInProgress());
-    Play(fmt::format("tap {}", end.answer));
-    // Each frame, whether the shop, the store's side and the grant each see the request under way.
+    end.before();
+    if (HasFatalFailure()) return;
+    const bool heldBack = Store::DeferredOrders().size() == 1;
+    int retold = 0;
+    auto& told = Zoq::IAP()->onIAPAwaitingApprovalTold;
+    told = [&retold, then = told] { ++retold, then(); };
+    // Each frame from the ask on, whether the shop, the store's side and the grant each see the request under way.
     std::set<std::array<bool, 3>> seen;
-    for (int frame = 0; frame < 300; ++frame) {
+    const auto look = [&] {
       seen.insert({G::shopData->IsPurchaseInProgress(), G::gameSupport->iapHandler->IsProcessingIAP(),
                    G::purchaseHandler->PurchaseInProcess()});
+    };
+    std::istringstream lines(end.ask);
+    for (std::string line; std::getline(lines, line);) {
+      Play(line);
+      look();
+    }
+    for (int frame = 0; frame < 300; ++frame) {
       StepFrames();
+      look();
     }
     Settings::Load({});
+    EXPECT_TRUE(std::ranges::any_of(seen, [](const auto& views) { return views[0]; })) << "no request seen under way";
     EXPECT_TRUE(seen.contains({false, false, false})) << "the request never ended";
     EXPECT_EQ(
         std::ranges::count_if(seen, [](const auto& views) { return views[0] != views[1] || views[1] != views[2]; }), 0)
         << "the store's side and the shop saw two states";
+    EXPECT_EQ(retold, heldBack ? 1 : 0) << "times the store told again which orders await";
     EXPECT_FALSE(G::gameSupport->HasAnyProcess());
     game.Quit();
     std::filesystem::remove_all(game.Options().dataFolder);

@@ -39,8 +39,9 @@ class ShopData {
   void OnPurchaseDeliveredBefore(const std::string& productId);
 
   // The request under way, from the player's ask to what ends it: its order delivered or waiting behind another of
-  // its product, a parent's approval awaited, or a failure. It is the game's one such state: the store's side
-  // (IAPManager::ProcessingIAP) and the grant (PurchaseHandler::PurchaseInProcess) ask here, and so end with it.
+  // its product, a parent's approval awaited, or a failure; while the store tells again which orders await approval
+  // too. It is the game's one such state: the store's side (IAPManager::ProcessingIAP) and the grant
+  // (PurchaseHandler::PurchaseInProcess) ask here, and so end with it.
   bool IsPurchaseInProgress() const { return purchaseInProgress.load() == True; }
   // Whether an order, or a deferral, of that request id answers the request under way. An order of an earlier
   // version carries no id and answers none: it was asked for in an earlier run.

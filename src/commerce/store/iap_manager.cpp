@@ -105,15 +105,13 @@ void IAPManager::PurchaseIAP(const std::string& productID, const std::string& re
     ReInitialize();
     return ReportFailure(productID, PurchaseFailureReason::PurchasingUnavailable);
   }
-  if (ProcessingIAP()) return ReportFailure(productID, PurchaseFailureReason::ExistingPurchasePending);
   if (!storeController) return ReportFailure(productID, PurchaseFailureReason::PurchasingUnavailable);
   const Store::Product* product = GetProduct(productID);
   if (!product) return ReportFailure(productID, PurchaseFailureReason::ProductUnavailable);
-  requestAsked = requestId;
   storeController->InitiatePurchase(*product, requestId);
 }
 
-bool IAPManager::ProcessingIAP() const { return G::shopData->IsAnsweredBy(requestAsked); }
+bool IAPManager::ProcessingIAP() const { return G::shopData->IsPurchaseInProgress(); }
 
 void IAPManager::ReportFailure(const std::string& productId, PurchaseFailureReason reason) {
   if (onIAPPurchaseFailed) onIAPPurchaseFailed(productId, reason);

@@ -26,7 +26,8 @@ class IAPManager : public Store::Listener {
   const Store::Product* GetProduct(std::string_view productID) const;
   std::string GetCurrencyCode(std::string_view iapID) const;
 
-  // The store keeps the request's id with the order that answers it.
+  // The store keeps the request's id with the order that answers it. One request goes to the store at a time: the
+  // purchase road starts one only while none is under way, and it alone calls this.
   void PurchaseIAP(const std::string& productID, const std::string& requestId, TransactionCallback onPurchaseSuccess,
                    FailureCallback onPurchaseFailed, RequestCallback onPurchasePostponed);
   void RestorePurchase(std::function<void(bool)> onRestored);
@@ -59,8 +60,8 @@ class IAPManager : public Store::Listener {
   // earlier request that still awaits approval.
   void OnPostponedPurchase(const Store::Product& product, const std::string& requestId);
 
-  // The store has been asked for the request under way, which ends once as ShopData ends it: what the store's side
-  // tells of is that one request, seen from here.
+  // A request is under way, from the player's ask to what ends it, the store's round of telling again what awaits
+  // approval included: the purchase road's one state, as every part of the game reads it.
   bool ProcessingIAP() const;
   // As the store comes up, once it has told of every order that still awaits approval; and when it tells that a
   // parent declined a request.
@@ -71,8 +72,6 @@ class IAPManager : public Store::Listener {
   static constexpr std::string_view receivedTransactionsKey = "receivedTransactions";
 
   void ReportFailure(const std::string& productId, PurchaseFailureReason reason);
-
-  std::string requestAsked;  // The id of the last request that the store was asked for.
 
   ProductsCallback onIAPInitializeSuccess;
   std::function<void(const std::string&)> onIAPInitializeFailed;
