@@ -97,7 +97,7 @@ Task<> AssetManager::ReloadBaseContent(Task<> previousLoad) {
   locationSpriteMap.clear();
   pendingAtlasCallback.clear();
   // The pictures of the bundles that stay, a running event's among them, are still wanted: only the base ones change.
-  for (const char* atlas : kInterfaceAtlases) loadedAtlas.erase(atlas);
+  for (const char* atlas : kInterfaceAtlases) ForgetAtlas(atlas);
   for (const auto& [name, atlas] : loadedAtlas) {
     if (atlas) OnLoadSpriteCompleted(atlas->Sprites(), !locationAtlases.contains(name));
   }
@@ -150,6 +150,7 @@ Task<> AssetManager::Track(std::string name, Task<T> request, std::function<void
 // again.
 void AssetManager::LoadSprites(bool global, const std::string& bundleName, const std::string& atlasName) {
   TakeWhatWasFetchedAgain(bundleName);
+  askedAtlases[atlasName] = {bundleName, global};
   Ref<SpriteAtlas> atlas = Zoq::Asset()->GetSpriteAtlas(bundleName, atlasName);
   if (!atlas && ReadAgainFor(bundleName)) atlas = Zoq::Asset()->GetSpriteAtlas(bundleName, atlasName);
   AddAtlas(global, atlasName, atlas);
@@ -158,6 +159,7 @@ void AssetManager::LoadSprites(bool global, const std::string& bundleName, const
 void AssetManager::LoadSpritesAsync(bool global, const std::string& bundleName, const std::string& atlasName) {
   TakeWhatWasFetchedAgain(bundleName);
   playerRequested.insert(atlasName);
+  askedAtlases[atlasName] = {bundleName, global};
   Detach(Track<Ref<SpriteAtlas>>(atlasName, Zoq::Asset()->GetSpritesAtlasAsync(bundleName, atlasName),
                                  [=, this](Ref<SpriteAtlas> atlas) {
                                    if (!atlas && ReadAgainFor(bundleName)) {
@@ -177,6 +179,14 @@ void AssetManager::LoadAudioAsync(const std::string& bundleName, AudioType type)
                                [=, this](Ref<AudioClip> clip) { globalAudioMap[name] = clip; }));
 }
 
+void AssetManager::TakeAgainWhatCameFrom(const std::string& bundleName) {
+  for (const auto& [atlasName, asked] : std::map(askedAtlases)) {
+    if (asked.bundle == bundleName) LoadSprites(asked.global, bundleName, atlasName);
+  }
+  if (bundleName != kAudio) return;
+  for (auto& [name, clip] : globalAudioMap) clip = Zoq::Asset()->GetAudioClip(bundleName, name);
+}
+
 void AssetManager::AddAtlas(bool global, const std::string& atlasName, const Ref<SpriteAtlas>& atlas) {
   if (!atlas) return;
   loadedAtlas[atlasName] = atlas;
@@ -186,6 +196,11 @@ void AssetManager::AddAtlas(bool global, const std::string& atlasName, const Ref
     locationAtlases.insert(atlasName);
   }
   OnLoadSpriteCompleted(atlas->Sprites(), global);
+}
+
+void AssetManager::ForgetAtlas(const std::string& atlasName) {
+  loadedAtlas.erase(atlasName);
+  askedAtlases.erase(atlasName);
 }
 
 Ref<SpriteAtlas> AssetManager::FindAtlas(const std::string& atlasName) const {

@@ -131,6 +131,9 @@ class AssetManager {
   static bool TakeWhatWasFetchedAgain(const std::string& bundleName);
   // Set aside and not fetched yet, with nothing else in its place: what it lacks is no fault of the content.
   static bool AwaitsItsFetch(const std::string& bundleName);
+  // The atlases and sounds that came from the bundle, taken again from the file now loaded under its name, in place
+  // of those of the one that it replaced.
+  void TakeAgainWhatCameFrom(const std::string& bundleName);
 
   // --- Templates: asset_manager_templates.cpp. A miss gives null, and a clone is named like its template.
   Ref<SceneObject> GetOriginalPrefab(const std::string& name, const std::string& bundleName) const;
@@ -189,6 +192,7 @@ class AssetManager {
   Task<> Track(std::string name, Task<T> request, std::function<void(T)> onLoaded);
   void AddAtlas(bool global, const std::string& atlasName, const Ref<SpriteAtlas>& atlas);
   Ref<SpriteAtlas> FindAtlas(const std::string& atlasName) const;
+  void ForgetAtlas(const std::string& atlasName);
 
   void SwitchSlot(std::string& slot, const std::string& bundleName);
   // These end with false when the bundle is missing or unreadable.
@@ -210,6 +214,12 @@ class AssetManager {
   std::unordered_map<std::string, Ref<Sprite>> locationSpriteMap;  // Spa icons and the event spa's sprites.
   std::unordered_map<std::string, Ref<AudioClip>> globalAudioMap;
   std::map<std::string, Ref<SpriteAtlas>> loadedAtlas;
+  // The bundle that each atlas, loaded or not found, was asked of, and the map of sprites it was asked for.
+  struct AskedAtlas {
+    std::string bundle;
+    bool global = true;
+  };
+  std::map<std::string, AskedAtlas> askedAtlases;
   std::set<std::string> locationAtlases;  // Those of loadedAtlas whose sprites are in locationSpriteMap.
   std::map<std::string, AtlasCallback> pendingAtlasCallback;
   std::set<std::string> playerRequested;  // Every atlas whose asynchronous load was ever started.

@@ -110,7 +110,7 @@ Task<> AssetManager::LoadSpaIconBundle(int32_t location) {
 
 void AssetManager::UnloadSpaIconBundle(int32_t location) {
   UnloadBundle(SpaIconBundle(location));
-  loadedAtlas.erase(SpaIconAtlas(location));
+  ForgetAtlas(SpaIconAtlas(location));
 }
 
 Task<> AssetManager::TryLoadSpaIcon(int32_t mapId) {
@@ -192,7 +192,7 @@ Task<bool> AssetManager::TryLoadTLSBundleAsync(std::string bundleId) {
 }
 
 // The bundles stay loaded, so that coming back to the event is quick.
-void AssetManager::TryToUnloadTLSBundle(const std::string& bundleId) { loadedAtlas.erase(TLSAtlas(bundleId)); }
+void AssetManager::TryToUnloadTLSBundle(const std::string& bundleId) { ForgetAtlas(TLSAtlas(bundleId)); }
 
 // The bundle is registered a few frames before its pictures are read: a window opened in between, as the first tap
 // on Play after a start may be, would draw the event without them.

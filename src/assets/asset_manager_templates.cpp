@@ -40,7 +40,10 @@ bool AssetManager::TakeWhatWasFetchedAgain(const std::string& bundleName) {
   }
   AssetUtil::inUseWhileFetched.erase(bundleName);
   Zoq::Asset()->UnloadBundle(bundleName, false);  // What was taken from it stays in use until it is replaced.
-  return Zoq::Asset()->LoadBundle(bundleName, AssetUtil::GetBundlePath(bundleName));
+  const bool taken = Zoq::Asset()->LoadBundle(bundleName, AssetUtil::GetBundlePath(bundleName));
+  if (taken) G::asset->TakeAgainWhatCameFrom(bundleName);
+  AssetUtil::FetchedAgain(bundleName);
+  return taken;
 }
 
 // What a download lacks may be damage to its file rather than a fault of the content: a damaged download is set aside

@@ -104,6 +104,22 @@ Ref<Bundle> OpenIntactDownload(std::string_view bundleName, bool keepNow = true)
   return nullptr;
 }
 
+fs::path SetAsidePath(std::string_view bundleName) {
+  return AssetUtil::GetBundlePath(bundleName).string() + ".damaged";
+}
+
+// A damaged download set aside by an earlier run is of no more use: the game reads the one fetched in its place, or
+// fetches one. Left, they would pile up on the player's disk.
+void RemoveSetAsideByEarlierRuns() {
+  std::error_code error;
+  std::vector<fs::path> setAside;
+  for (const auto& entry : fs::directory_iterator(AssetUtil::GetRootBundlePath(), error)) {
+    if (entry.path().extension() == ".damaged") setAside.push_back(entry.path());
+  }
+  WarnOf(error, "list", AssetUtil::GetRootBundlePath());
+  for (const fs::path& file : setAside) AssetUtil::DeleteFile(file);
+}
+
 // Found now, a damaged bundle is simply fetched again. Found by a level that needs it, it would be too late. A download
 // already found sound and unchanged since is not even opened: opening reads its whole directory into fresh memory.
 void SetAsideDamagedDownloads() {
@@ -124,6 +140,7 @@ void AssetUtil::Init(bool firstTimePlaying) {
   streamingAssetsCRC = LoadList(Parameter::STREAMING_ASSET_CRC_KEY);
   if (firstTimePlaying) DeleteDownloadedBundles();
   CreateDirectory(GetRootBundlePath());
+  RemoveSetAsideByEarlierRuns();
   // Without a build list no shipped bundle would ever be found, so a lost one is read again too.
   if (firstTimePlaying || G::userData->updateUser || streamingAssetsCRC.files.empty()) Detach(ReadCRCList());
   SetAsideDamagedDownloads();
@@ -188,7 +205,7 @@ bool AssetUtil::SetAsideDamagedBundle(std::string_view bundleName) {
   Log::Warning("The downloaded bundle '{}' is damaged; setting it aside", bundleName);
   IntactDownloads::Forget(file);
   std::error_code error;
-  fs::rename(file, file.string() + ".damaged", error);
+  fs::rename(file, SetAsidePath(bundleName), error);
   WarnOf(error, "move", file);
 
   // The version in use is now the shipped one, if there is one.
@@ -196,6 +213,12 @@ bool AssetUtil::SetAsideDamagedBundle(std::string_view bundleName) {
   if (const CRCData* shipped = streamingAssetsCRC.GetCRCData(bundleName)) currentBundleCRC.files.push_back(*shipped);
   SaveCurrentBundleCRC();
   return !error;
+}
+
+void AssetUtil::FetchedAgain(std::string_view bundleName) {
+  if (!inUseWhileFetched.contains(bundleName) && FileExists(SetAsidePath(bundleName))) {
+    DeleteFile(SetAsidePath(bundleName));
+  }
 }
 
 AssetUtil::ReadAgain AssetUtil::SetAsideIfDamaged(std::string_view bundleName) {

@@ -180,6 +180,7 @@ Task<bool> BundleDownloadManager::FetchBatch(Batch batch, TaskList* activeDownlo
   for (const auto& handle : batch.handles) EnqueueDownload(queue, handle, onProgress);
   Detach(ProcessDownloads(std::move(queue), activeDownloads));
   co_await Until([&batch] { return std::ranges::all_of(batch.handles, &DownloadHandles::HasEnded); });
+  TakeWhatCameInPlaceOfTheDamaged(batch);
 
   if (std::ranges::count(batch.handles, DownloadStatus::ERROR, &DownloadHandles::status) > 0) {
     downloadProgress.erase(batch.header);
@@ -194,6 +195,16 @@ Task<bool> BundleDownloadManager::FetchBatch(Batch batch, TaskList* activeDownlo
 
 // A file that came and found no room to be kept is told as the device's want of room, which the player can cure, and
 // not as a fault of the connection.
+// A damaged download that the game still reads while it is fetched again gives way to the one fetched as soon as it
+// has come, whichever run brought it, rather than at the next template asked of it: the damaged file is then removed.
+void BundleDownloadManager::TakeWhatCameInPlaceOfTheDamaged(const Batch& batch) {
+  for (const DownloadHandlesPtr& handle : batch.handles) {
+    if (handle->status == DownloadStatus::FINISHED) {
+      AssetManager::TakeWhatWasFetchedAgain(handle->savePath.filename().string());
+    }
+  }
+}
+
 void BundleDownloadManager::OfferRetry(const HeaderData& headerData, const Batch& batch, const std::string& caller,
                                        std::function<void()> retry) const {
   if (!G::sceneLoader->IsLoading) return;

@@ -68,6 +68,7 @@ class BundleDownloadManager {
 
   Batch PlanBatch(const Header& headerData, int32_t currentLevel);
   Task<bool> FetchBatch(Batch batch, TaskList* activeDownloads, DownloadProgressCallback onProgress);
+  static void TakeWhatCameInPlaceOfTheDamaged(const Batch& batch);
   void OfferRetry(const HeaderData& headerData, const Batch& batch, const std::string& caller,
                   std::function<void()> retry) const;
   static void EnqueueDownload(DownloadQueue& downloadQueue, DownloadHandlesPtr handle,

@@ -110,6 +110,7 @@ void DownloadManager::RecordCRC(const DownloadHandles& handle) {
   const std::string fileName = handle.url.substr(handle.url.rfind('/') + 1);
   if (handle.status != DownloadStatus::FINISHED || Contains(fileName, ".manifest")) return;
   AssetUtil::currentBundleCRC.Set(fileName, handle.crc);
+  AssetUtil::FetchedAgain(fileName);
 
   // Whoever runs a batch saves once more at its end.
   const auto now = static_cast<int64_t>(static_cast<float>(Frame::RealTime()) * 1000);

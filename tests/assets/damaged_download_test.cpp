@@ -31,8 +31,10 @@ namespace {
 
 constexpr int kLevel = 30;
 
-// The byte at that place of the file changed, the file's size, time and place on the disk kept.
-void ChangeInPlace(const fs::path& file, size_t at) {
+std::string Read(const fs::path& file);
+
+// The byte at that place of the file changed, the file's size, time and place on the disk kept. The damaged bytes.
+std::string ChangeInPlace(const fs::path& file, size_t at) {
   const auto modified = fs::last_write_time(file);
   std::fstream bytes(file, std::ios::binary | std::ios::in | std::ios::out);
   bytes.seekg(static_cast<std::streamoff>(at));
@@ -41,6 +43,7 @@ void ChangeInPlace(const fs::path& file, size_t at) {
   bytes.put(static_cast<char>(byte ^ 0x01));
   bytes.close();
   fs::last_write_time(file, modified);
+  return Read(file);
 }
 
 std::string Read(const fs::path& file) {
@@ -71,11 +74,12 @@ void VouchForTheDownloads(DrivenGame& game) {
   game.Quit();
 }
 
-// The damaged file kept aside, and a sound one fetched again in its place.
-void ExpectSetAsideAndFetchedAgain(const fs::path& file) {
-  EXPECT_TRUE(fs::exists(fs::path(file.string() + ".damaged"))) << "set aside";
-  EXPECT_TRUE(fs::exists(file)) << "fetched again";
-  if (fs::exists(file)) EXPECT_NE(Read(file), Read(file.string() + ".damaged"));
+// A sound download fetched again in the place of the damaged one, which is removed once the one fetched has taken its
+// place rather than left on the player's disk.
+void ExpectSetAsideAndFetchedAgain(const fs::path& file, const std::string& damaged) {
+  ASSERT_TRUE(fs::exists(file)) << "fetched again";
+  EXPECT_NE(Read(file), damaged);
+  EXPECT_FALSE(fs::exists(file.string() + ".damaged")) << "the damaged one left on the disk";
 }
 
 }  // namespace
@@ -92,11 +96,13 @@ class DamagedDownloadTest : public GameTest {
     game.Quit();
     VouchForTheDownloads(game);
     const fs::path file = Download(bundle);
-    ChangeInPlace(file, PlaceOf(Read(file), entry, Damage::ItsData));
+    damaged = ChangeInPlace(file, PlaceOf(Read(file), entry, Damage::ItsData));
     game.Boot();
     game.WaitUntilReady();
     return file;
   }
+
+  std::string damaged;  // What DamagedOnceVouchedFor left in the download's place.
 };
 
 TEST_F(DamagedDownloadTest, ADownloadThatDamageChangedInPlaceIsFetchedAgainAndTheLevelPlays) {
@@ -129,7 +135,7 @@ TEST_F(DamagedDownloadTest, ADownloadThatDamageChangedInPlaceIsFetchedAgainAndTh
     VouchForTheDownloads(game);
     const fs::path file = Download(c.bundle);
     ASSERT_NE(Read(file).find(c.entry), std::string::npos);
-    ChangeInPlace(file, PlaceOf(Read(file), c.entry, c.damage));
+    damaged = ChangeInPlace(file, PlaceOf(Read(file), c.entry, c.damage));
 
     game.Boot();
     game.WaitUntilReady();
@@ -145,7 +151,7 @@ TEST_F(DamagedDownloadTest, ADownloadThatDamageChangedInPlaceIsFetchedAgainAndTh
     }
     Play(
         "until playButton\nwait 3\ntap playButton\nuntil Classic/playButton\ntap Classic/playButton\nuntil LevelIntro");
-    ExpectSetAsideAndFetchedAgain(file);
+    ExpectSetAsideAndFetchedAgain(file, damaged);
     game.Quit();
     if (::testing::Test::HasFailure()) return;
   }
@@ -183,7 +189,7 @@ TEST_F(DamagedDownloadTest, TheEndlessLevelsRoomThatDamageChangedInPlaceIsFetche
   Detach(G::EndlessLevelManager->LoadLevel(false));
   Play("until PauseButton");
   EXPECT_TRUE(G::levelDataStorage->isEndlessLevel);
-  ExpectSetAsideAndFetchedAgain(file);
+  ExpectSetAsideAndFetchedAgain(file, damaged);
 }
 
 // The event spa's room comes as a download of the event's own header, and its level is played from the event's map,
@@ -209,7 +215,7 @@ TEST_F(DamagedEventSpaDownloadTest, TheEventSpasRoomThatDamageChangedInPlaceIsFe
     for (const std::string suffix : {"", ".damaged"}) fs::remove(file.string() + suffix);
     fs::copy(pristine, file);  // a new file to the check that vouches, which a start then reads whole again
     VouchForTheDownloads(game);
-    ChangeInPlace(file, PlaceOf(Read(file), "Xml/main_location", Damage::ItsData));
+    const std::string damaged = ChangeInPlace(file, PlaceOf(Read(file), "Xml/main_location", Damage::ItsData));
 
     game.Boot();
     game.WaitUntilReady();
@@ -221,7 +227,7 @@ TEST_F(DamagedEventSpaDownloadTest, TheEventSpasRoomThatDamageChangedInPlaceIsFe
       Play("network on");
     }
     Play(play + "until LevelIntro");
-    ExpectSetAsideAndFetchedAgain(file);
+    ExpectSetAsideAndFetchedAgain(file, damaged);
     game.Quit();
     if (::testing::Test::HasFailure()) return;
   }
@@ -253,12 +259,12 @@ TEST_F(DamagedEventSpaDownloadTest, TheEventsDataThatDamageChangedInPlaceIsFetch
         game.Options().dataFolder / "Bundle" / Parameter::GetFullAppVersion() / (std::string(c.bundle) + event);
     ASSERT_TRUE(fs::exists(file)) << "it comes as a download";
     VouchForTheDownloads(game);  // which reads the copies whole
-    ChangeInPlace(file, PlaceOf(Read(file), c.entry, Damage::ItsData));
+    const std::string damaged = ChangeInPlace(file, PlaceOf(Read(file), c.entry, Damage::ItsData));
 
     game.Boot();
     game.WaitUntilReady();
     Play("wait 20");
-    ExpectSetAsideAndFetchedAgain(file);
+    ExpectSetAsideAndFetchedAgain(file, damaged);
     EXPECT_TRUE(G::timeLimitedSpaManager->timeLimitedSpaExists);
     EnterEvent();
     game.Quit();
@@ -276,7 +282,7 @@ TEST_F(DamagedDownloadTest, ASpasPicturesThatDamageChangedInPlaceAreFetchedAgain
   ASSERT_TRUE(G::asset->GetWorldSprite(picture)) << "the second map's lobby shows the fifth spa's pictures";
   const fs::path file = DamagedOnceVouchedFor("icon_spa_5", "SpriteAtlas/asseticonspa5");
   Play("until playButton\nwait 10\ntap playButton\nuntil Classic/playButton\ntap Classic/playButton\nuntil LevelIntro");
-  ExpectSetAsideAndFetchedAgain(file);
+  ExpectSetAsideAndFetchedAgain(file, damaged);
   Play("tap LevelIntro\nuntil PauseButton\ntap PauseButton/button\ntap lobbyButton\nwait 1");
   if (Sees("AboutToLose/actionButton")) Play("tap AboutToLose/actionButton");
   Play("until playButton\nwait 3");
@@ -289,7 +295,6 @@ TEST_F(DamagedDownloadTest, ASpasPicturesThatDamageChangedInPlaceAreFetchedAgain
 TEST_F(DamagedDownloadTest, ADownloadThatFindsNoRoomIsToldAsAFullDeviceAndFetchedWithRoom) {
   Play(fmt::format("start-at {}\nuntil playButton\nwait 20", kLevel));
   const fs::path file = DamagedOnceVouchedFor("location_1", "Xml/main_location");
-  const std::string damaged = Read(file);
   const auto says = [](const char* key) {
     const std::string text = Zoq::Copy()->GetCopy(key);
     const auto labels = OnScreen::Find("NoInternetWindow")->GetComponentsInChildren<Text>();
@@ -305,7 +310,6 @@ TEST_F(DamagedDownloadTest, ADownloadThatFindsNoRoomIsToldAsAFullDeviceAndFetche
     EXPECT_FALSE(fs::exists(file)) << "a room that did not come whole stands in the download's place";
   }
   Play("tap NoInternetWindow/closeButton\nuntil-gone NoInternetWindow\nuntil playButton\nwait 5");
-  ASSERT_TRUE(fs::exists(file)) << "fetched with room";
-  EXPECT_NE(Read(file), damaged);
+  ExpectSetAsideAndFetchedAgain(file, damaged);
   Play("tap playButton\nuntil Classic/playButton\ntap Classic/playButton\nuntil LevelIntro");
 }

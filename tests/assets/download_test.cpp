@@ -449,3 +449,38 @@ TEST_F(DownloadTest, ADownloadFetchedAgainThatComesDamagedAgainIsFetchedOnceARun
   std::erase_if(requestedFiles, [](const std::string& name) { return name.ends_with(".manifest"); });
   EXPECT_THAT(requestedFiles, ElementsAre(bundle));
 }
+
+// A damaged download that is set aside stays on the disk only while the game may still read what of it reads: it goes
+// once the one fetched again has come and taken its place, and a start removes those of earlier runs, as one that a
+// run without internet could not fetch again; else they would pile up on the player's disk.
+TEST_F(DownloadTest, ADamagedDownloadSetAsideGoesOnceTheOneFetchedAgainTakesItsPlace) {
+  const auto setAside = [](const std::string& bundle) { return AssetUtil::BundleExistPersistent(bundle + ".damaged"); };
+
+  // Set aside at a start, and so never read: it goes as the run fetches it again.
+  Publish(Parameter::S3_FILENAME, {Host("truncated")});
+  FetchAtLevel(5);
+  AssetUtil::WriteFile(OnDisk("truncated").substr(0, 20), AssetUtil::GetBundlePath("truncated"));
+  Restart();
+  ASSERT_TRUE(setAside("truncated"));
+  EXPECT_THAT(FetchAtLevel(5), ElementsAre("truncated"));
+  EXPECT_FALSE(setAside("truncated"));
+
+  // Set aside while the game reads what of it reads, with no copy that ships with the game to stand in: kept until
+  // the one fetched again takes its place, as soon as it comes.
+  const std::string rooms = FetchTheRoomsAndDamageThem().assetName;
+  ASSERT_TRUE(G::asset->LoadBundle(rooms));
+  G::internetAvailable = false;
+  EXPECT_FALSE(G::asset->GetOriginalPrefab("room", rooms));
+  StepUntil([] { return false; }, 2);
+  EXPECT_TRUE(setAside(rooms)) << "while it is read and not fetched again";
+  G::internetAvailable = true;
+  Detach(G::bundleDownloadManager->FetchWhatWasSetAside());
+  EXPECT_TRUE(StepUntil([&] { return AssetUtil::BundleExistPersistent(rooms) && !setAside(rooms); }, 5));
+  EXPECT_TRUE(G::asset->GetOriginalPrefab("room", rooms)) << "from the one fetched again";
+
+  // Left by an earlier run, killed before the fetch came or without internet.
+  AssetUtil::WriteFile("what a damaged download held", AssetUtil::GetBundlePath("earlier.damaged"));
+  Restart();
+  EXPECT_FALSE(setAside("earlier"));
+  EXPECT_TRUE(AssetUtil::BundleExistPersistent(rooms));
+}
