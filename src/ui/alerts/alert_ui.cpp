@@ -60,7 +60,6 @@ bool IsRibbon(const Image& image) {
 REGISTER_CLASS(AlertUi, Component);
 
 Task<> AlertUi::CreateAlert(std::string text, AlertType type, float showTime, Speaks about) {
-  Place();
   const auto alert = Clone(type == AlertType::Error ? errorAlertObject : normalAlertObject, Owner());
   alert->GetComponent<AlertView>()->SetTitle(std::move(text));
   if (G::popupHandler && about == Speaks::OfWhatIsOnShow) {
@@ -77,17 +76,56 @@ void AlertUi::RemoveAlert(const std::string& text) {
   }
 }
 
+// Looking for a place takes a few milliseconds over a window, and what it looks at stands still while the window
+// rests: laid out again in every frame, two notices over the spa pass took its median frame from 1.3 to 1.9 ms. A
+// change is followed for a moment, as the window in front lays itself out again in the frames after it: a screen made
+// smaller moves the settings' close button a frame after its paper.
 void AlertUi::OnUpdate() {
   WatchTheFrontWindow();
   DropAlertsOfClosedWindows();
-  if (Owner()->ChildCount() > 0) Place();
+  if (Owner()->ChildCount() == 0) return placedFor.reset();
+  Clearance now = WhatItKeepsClearOf();
+  if (now.waits) return;
+  const double time = Frame::RealTime();
+  if (now != placedFor) {
+    placedFor = std::move(now);
+    changedAt = time;
+  } else if (time - changedAt > kSettling) {
+    return;
+  }
+  Place();
+}
+
+AlertUi::Clearance AlertUi::WhatItKeepsClearOf() const {
+  Clearance clearance{ScreenSpace::RectOf(Owner()->Parent()).Size(),
+                      frontWindow,
+                      WaitsForTheFrontWindowToRest(),
+                      FrontWindowsPaper(),
+                      {}};
+  for (const Ref<SceneObject>& alert : Owner()->Children()) {
+    if (alert->IsAlive() && alert->ActiveSelf()) clearance.alerts.push_back(alert);
+  }
+  return clearance;
 }
 
 void AlertUi::Place() {
-  if (WaitsForTheFrontWindowToRest()) return;
+  ++placings;
+  StandAtRest();
   KeepClearOfFrontWindowTitle();
   KeepTheStackOnScreen();
   KeepOffWhatItLeavesInSight();
+}
+
+// Where the template stands the alerts, at its width, laid out now so that their sizes are read as they stand there.
+void AlertUi::StandAtRest() {
+  const Ref<SceneObject> layer = Owner();
+  if (!restingPosition) restingPosition = layer->AnchoredPosition();
+  if (!restingWidth) restingWidth = layer->Size().x;
+  layer->SetAnchoredPosition(*restingPosition);
+  layer->SetLocalScale(Vec3(1));
+  SetWidth(*restingWidth);
+  SetWrap(0);
+  Layout::Rebuild(layer);
 }
 
 // A window opening grows and slides in from frame to frame, and its texts and pictures with it, and it lays out what it
@@ -124,6 +162,8 @@ bool AlertUi::WaitsForTheFrontWindowToRest() const {
 void AlertUi::KeepTheStackOnScreen() {
   const Ref<SceneObject> layer = Owner();
   const Ref<SceneObject> parent = layer->Parent();
+  // Beside a window the alerts may stand narrower, and so taller.
+  Layout::Rebuild(layer);
   float scale = 1;
   const float height = layer->Size().y;
   if (parent && parent->Size().y > 0 && height > 0) {
@@ -375,11 +415,6 @@ void AlertUi::SetWidth(float width) {
 // purchase did not go through" once stood over it; the dollar dash's goal, under its title, was once hidden as well.
 void AlertUi::KeepClearOfFrontWindowTitle() {
   const Ref<SceneObject> layer = Owner();
-  if (!restingPosition) restingPosition = layer->AnchoredPosition();
-  if (!restingWidth) restingWidth = layer->Size().x;
-  layer->SetAnchoredPosition(*restingPosition);
-  SetWidth(*restingWidth);
-  SetWrap(0);
   const Ref<SceneObject> parent = layer->Parent();
   if (!parent || parent->Size().y <= 0 || !G::popupHandler) return;
   const auto& popups = G::popupHandler->OpenPopups();

@@ -21,14 +21,28 @@ class AlertUi : public Component {
   Task<> CreateAlert(std::string text, AlertType type, float showTime, Speaks about = Speaks::OfWhatIsOnShow);
   // Takes the alerts of that text away before their time.
   void RemoveAlert(const std::string& text);
+  // How many times the alerts have looked for their place since the game began: in the frames just after each change
+  // of what they keep clear of, not in every frame.
+  int Placings() const { return placings; }
 
  protected:
-  // Places the alerts again in each frame that shows one: the window in front may still be opening, or laying itself
-  // out for a screen that has just changed its size.
+  // Places the alerts again once what they keep clear of has changed: an alert came or went, the window in front came,
+  // came to rest or moved, or the screen changed its size.
   void OnUpdate() override;
 
  private:
+  // What the alerts' place is worked out from, as it stands in a frame.
+  struct Clearance {
+    Vec2 screen{0};
+    Ref<UIPopup> front;
+    bool waits = false;
+    std::optional<Rect> window;  // where the window in front stands on the screen
+    std::vector<Ref<SceneObject>> alerts;
+    bool operator==(const Clearance&) const = default;
+  };
+  Clearance WhatItKeepsClearOf() const;
   void Place();
+  void StandAtRest();
   void WatchTheFrontWindow();
   bool WaitsForTheFrontWindowToRest() const;
   void KeepClearOfFrontWindowTitle();
@@ -83,4 +97,8 @@ class AlertUi : public Component {
   Ref<UIPopup> frontWindow;
   double frontSince = 0;
   std::optional<double> frontRestingSince;
+  // What the alerts were last placed for, and since when it has stood so.
+  std::optional<Clearance> placedFor;
+  double changedAt = 0;
+  int placings = 0;
 };

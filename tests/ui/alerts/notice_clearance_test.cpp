@@ -60,10 +60,10 @@ TEST_P(NoticeClearance, ANoticeKeepsOffTheLineUnderTheTitle) {
 }
 
 // Beside the settings the notice that the device could not remove its data yet stands in the room between the window
-// and the screen's side, keeping from the side at least as far as from the window: in French it once ended 6 pixels
-// from the side of a 1218 x 562 screen. From the window it keeps the alerts' gap, counted from its rim to the close
-// button that stands out over the window's corner, where a room counted without the rim let the French notice's rim
-// stand within 10 units of the button.
+// and the screen's side, where the screen leaves none under the window, keeping from the side at least as far as from
+// the window: in French it once ended 6 pixels from the side of a 1218 x 562 screen. From the window it keeps the
+// alerts' gap, counted from its rim to the close button that stands out over the window's corner, where a room counted
+// without the rim let the French notice's rim stand within 10 units of the button.
 TEST_P(NoticeClearance, ANoticeBesideAWindowKeepsAMarginFromTheScreensSide) {
   StartInLobby(30);
   Play("tap settingsButton\nuntil Settings\nwait 1");
@@ -75,6 +75,11 @@ TEST_P(NoticeClearance, ANoticeBesideAWindowKeepsAMarginFromTheScreensSide) {
     const auto notice = OnScreen::RectOf(OnScreen::Find("ErrorAlert/Rim"));
     const auto window = OnScreen::RectOf(OnScreen::Find("Settings/Frame"));
     ASSERT_TRUE(notice && window);
+    // The squarest screen leaves it room under the window, where it stood whatever size the screen had before.
+    if (width * 3 <= height * 4) {
+      EXPECT_LT(notice->max.y, window->min.y) << "the notice stands under the window at " << width << "x" << height;
+      continue;
+    }
     ASSERT_GT(notice->min.x, window->max.x) << "the notice stands beside the window at " << width << "x" << height;
     const float fromSide = static_cast<float>(width) - notice->max.x;
     const auto closeButton = OnScreen::RectOf(OnScreen::Find("Settings/closeButton"));

@@ -367,6 +367,44 @@ TEST_P(NoticeAsAWindowOpens, MovesOnceToItsPlaceOverTheWindowAtRest) {
                     "the confirmation over the pass" + size);
 }
 
+// The notices look for their place as what they keep clear of changes, not in each frame that the window in front
+// rests: laid out again in every frame, two of them over the spa pass took a third more of its frames' time. A window
+// that moves at rest has them look again, and they keep clear of it where it stands then.
+TEST_P(NoticeAsAWindowOpens, LooksForItsPlaceAgainOnlyAsTheWindowMoves) {
+  const auto [width, height] = GetParam();
+  Screen::Resize(width, height);
+  Play("start-at 60\nuntil playButton\nwait 2\ntap spaPassBadge\nuntil SpaPassWindow\nwait 3");
+  const Ref<AlertUi> alerts = G::uiRoot->AlertUi.GetWindow();
+  for (const char* key : {"FloatingText_Purchase_Postponed", "FloatingText_Purchase_Declined"})
+    Detach(
+        alerts->CreateAlert(Zoq::Copy()->GetCopy(key), AlertType::Normal, kShowSeconds, AlertUi::Speaks::OfTheDevice));
+  Play("wait 0.5");
+  const std::string size = fmt::format(" at {}x{}", width, height);
+  const int placed = alerts->Placings();
+  Play("wait 1");
+  EXPECT_EQ(alerts->Placings(), placed) << "over the pass at rest" << size;
+
+  const std::vector<Rect> before = NoticesOnScreen();
+  const Ref<SceneObject> window = OnScreen::Find("SpaPassWindow");
+  ASSERT_TRUE(window);
+  window->SetLocalPosition(window->LocalPosition() + Vec3(0, -window->Size().y / 4, 0));
+  Play("wait 0.5");
+  EXPECT_GT(alerts->Placings(), placed) << size;
+  const std::vector<Rect> after = NoticesOnScreen();
+  EXPECT_TRUE(Moved(before, after)) << size;
+  const Ref<SceneObject> frame = window->FindDescendant("Frame");
+  const auto paper = OnScreen::RectOf(frame);
+  ASSERT_TRUE(paper) << size;
+  for (const Rect& notice : after) {
+    for (const auto& [what, rect] : WhatTheWindowShows(window, *paper))
+      EXPECT_FALSE(Cover(notice, rect)) << "a notice at " << Corners(notice) << " covers " << what << " at "
+                                        << Corners(rect) << " over the pass moved down" << size;
+  }
+  const int moved = alerts->Placings();
+  Play("wait 1");
+  EXPECT_EQ(alerts->Placings(), moved) << "over the pass moved and at rest" << size;
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, NoticeAsAWindowOpens, testing::ValuesIn(kSizes),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
 
