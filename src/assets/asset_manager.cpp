@@ -8,7 +8,10 @@
 #include "assets/bundle_download_manager.h"
 #include "assets/bundle_names.h"
 #include "assets/download_manager.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/content/bundle.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/graphics/sprite.h"
 #include "events/mini_game/mini_game_manager.h"
 #include "framework/audio/audio_type.h"
@@ -47,9 +50,30 @@ constexpr std::array kInterfaceAtlases = {"teams",
                                           "shop",
                                           "rays"};
 
+// Many pictures of one download may be drawn in the frame that finds them damaged: the download is looked into once,
+// after that frame.
+std::set<std::string> damagedToLookInto;
+const ResetHook kResetDamaged = ResetHook::For(damagedToLookInto);
+
+Task<> LookIntoDamageAfterThisFrame() {
+  co_await NextFrame();
+  for (const std::string& bundleName : std::exchange(damagedToLookInto, {})) {
+    if (G::asset) G::asset->ReadAgainForDamage(bundleName);
+  }
+}
+
+void OnEntryDamaged(const std::filesystem::path& file, std::string_view) {
+  if (file.parent_path() != AssetUtil::GetRootBundlePath()) return;  // only a download can be fetched again
+  if (damagedToLookInto.empty()) Detach(LookIntoDamageAfterThisFrame());
+  damagedToLookInto.insert(file.filename().string());
+}
+
 }  // namespace
 
-Task<> AssetManager::Init(bool firstTimePlaying) { return startUp = LoadBaseContent(firstTimePlaying); }
+Task<> AssetManager::Init(bool firstTimePlaying) {
+  Bundle::ListenForDamage(OnEntryDamaged);
+  return startUp = LoadBaseContent(firstTimePlaying);
+}
 
 // In three batches, so that the loading screen keeps moving.
 Task<> AssetManager::LoadBaseContent(bool firstTimePlaying) {
@@ -183,8 +207,40 @@ void AssetManager::TakeAgainWhatCameFrom(const std::string& bundleName) {
   for (const auto& [atlasName, asked] : std::map(askedAtlases)) {
     if (asked.bundle == bundleName) LoadSprites(asked.global, bundleName, atlasName);
   }
+  if (bundleName != kAudio || globalAudioMap.empty()) return;
+  for (int32_t sound = 0; sound < ToInt(AudioType::AudioType_Count); ++sound) {
+    const std::string name = EnumName(AudioType{sound});
+    globalAudioMap[name] = Zoq::Asset()->GetAudioClip(bundleName, name);
+    awaitingFetch.erase(name);
+  }
+}
+
+void AssetManager::ReadAgainForDamage(const std::string& bundleName) {
+  if (ReadAgainFor(bundleName)) return TakeAgainWhatCameFrom(bundleName);
+  if (AwaitsItsFetch(bundleName)) LeaveOutWhatIsDamaged(bundleName);
+}
+
+// Each picture and sound taken from it is read now, to tell the damaged ones: a second reading of what setting it aside
+// read whole, once a run, and only of a download that turned out damaged.
+void AssetManager::LeaveOutWhatIsDamaged(const std::string& bundleName) {
+  for (const auto& [atlasName, asked] : askedAtlases) {
+    const Ref<SpriteAtlas> atlas = asked.bundle == bundleName ? FindAtlas(atlasName) : nullptr;
+    if (!atlas) continue;
+    auto& spriteMap = asked.global ? globalSpriteMap : locationSpriteMap;
+    for (const Ref<Sprite>& sprite : atlas->Sprites()) {
+      const std::string id = Replace(sprite->name, "(Clone)", "");
+      const auto entry = spriteMap.find(id);
+      if (entry == spriteMap.end() || entry->second != sprite || !sprite->Damaged()) continue;
+      spriteMap.erase(entry);
+      awaitingFetch.insert(id);
+    }
+  }
   if (bundleName != kAudio) return;
-  for (auto& [name, clip] : globalAudioMap) clip = Zoq::Asset()->GetAudioClip(bundleName, name);
+  std::erase_if(globalAudioMap, [this](const auto& entry) {
+    if (!entry.second || !entry.second->Damaged()) return false;
+    awaitingFetch.insert(entry.first);
+    return true;
+  });
 }
 
 void AssetManager::AddAtlas(bool global, const std::string& atlasName, const Ref<SpriteAtlas>& atlas) {
@@ -211,7 +267,10 @@ Ref<SpriteAtlas> AssetManager::FindAtlas(const std::string& atlasName) const {
 void AssetManager::OnLoadSpriteCompleted(const std::vector<Ref<Sprite>>& sprites, bool global) {
   auto& spriteMap = global ? globalSpriteMap : locationSpriteMap;
   for (const auto& sprite : sprites) {
-    if (sprite) spriteMap[Replace(sprite->name, "(Clone)", "")] = sprite;
+    if (!sprite) continue;
+    const std::string id = Replace(sprite->name, "(Clone)", "");
+    spriteMap[id] = sprite;
+    awaitingFetch.erase(id);
   }
 }
 

@@ -134,6 +134,11 @@ class AssetManager {
   // The atlases and sounds that came from the bundle, taken again from the file now loaded under its name, in place
   // of those of the one that it replaced.
   void TakeAgainWhatCameFrom(const std::string& bundleName);
+  // A picture or a sound of a download found damaged as it was first drawn or played, whose download is then read
+  // whole again as one that lacks a template is. Where nothing stands in for it while it is fetched again, the
+  // pictures and sounds of it that are damaged are missing until then: a lookup gives null, as for any missing one,
+  // and is not reported, the fault being none of the content's.
+  void ReadAgainForDamage(const std::string& bundleName);
 
   // --- Templates: asset_manager_templates.cpp. A miss gives null, and a clone is named like its template.
   Ref<SceneObject> GetOriginalPrefab(const std::string& name, const std::string& bundleName) const;
@@ -203,6 +208,7 @@ class AssetManager {
   std::string LoadFurnitureBundle(int32_t bundleIndex);
 
   void ReportMissing(std::string_view kind, std::string_view name) const;
+  void LeaveOutWhatIsDamaged(const std::string& bundleName);
   template <class T>
   static Ref<T> ComponentOrDestroy(const Ref<SceneObject>& clone) {
     const Ref<T> component = clone ? clone->GetComponent<T>() : nullptr;
@@ -224,6 +230,7 @@ class AssetManager {
   std::map<std::string, AtlasCallback> pendingAtlasCallback;
   std::set<std::string> playerRequested;  // Every atlas whose asynchronous load was ever started.
   mutable std::set<std::string> reportedMissing;
+  std::set<std::string> awaitingFetch;  // The sprites and sounds left out until their download is fetched again.
   Task<> startUp;
 
   // One bundle of each of these kinds is loaded at a time.

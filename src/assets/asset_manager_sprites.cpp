@@ -65,7 +65,7 @@ void AssetManager::ReportMissing(std::string_view kind, std::string_view name) c
 Ref<Sprite> AssetManager::GetSprite(const std::string& id, bool disableLog) const {
   const auto sprite = Find(globalSpriteMap, id);
   if (sprite || disableLog) return sprite;
-  ReportMissing("sprite", id);
+  if (!awaitingFetch.contains(id)) ReportMissing("sprite", id);
   return RecordMiss(id, nullptr);
 }
 
@@ -78,7 +78,7 @@ Ref<Sprite> AssetManager::GetWorldSprite(const std::string& id) const {
 
 Ref<Sprite> AssetManager::RequireWorldSprite(const std::string& id) const {
   auto sprite = GetWorldSprite(id);
-  if (!sprite) ReportMissing("sprite", id);
+  if (!sprite && !awaitingFetch.contains(id)) ReportMissing("sprite", id);
   return sprite;
 }
 
@@ -184,6 +184,6 @@ Ref<AudioClip> AssetManager::GetAudio(AudioType type) const {
 Ref<AudioClip> AssetManager::GetAudio(const std::string& key) const {
   const auto clip = Find(globalAudioMap, key);
   // A button on the loading screen may well be pressed before the sounds are there.
-  if (!clip && initialized) ReportMissing("sound", key);
+  if (!clip && initialized && !awaitingFetch.contains(key)) ReportMissing("sound", key);
   return clip;
 }

@@ -12,7 +12,9 @@
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/text.h"
+#include "engine/graphics/sprite.h"
 #include "engine/ui/text.h"
 #include "events/endless_level/endless_level_manager.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
@@ -312,4 +314,57 @@ TEST_F(DamagedDownloadTest, ADownloadThatFindsNoRoomIsToldAsAFullDeviceAndFetche
   Play("tap NoInternetWindow/closeButton\nuntil-gone NoInternetWindow\nuntil playButton\nwait 5");
   ExpectSetAsideAndFetchedAgain(file, damaged);
   Play("tap playButton\nuntil Classic/playButton\ntap Classic/playButton\nuntil LevelIntro");
+}
+
+// A single picture or sound of a download, damaged in place once the download was vouched for, is found as it is
+// first measured, drawn or played: its download is set aside and fetched again, once a run. Meanwhile the copy that
+// ships with the game stands in, or, with none, the picture is missing as any missing one is, a lookup giving null
+// that no one reports, rather than a picture drawn as nothing; and the download fetched again brings it.
+TEST_F(DamagedDownloadTest, APictureOrASoundThatDamageChangedInPlaceIsFetchedAgain) {
+  struct Case {
+    std::string_view name;
+    int level;
+    std::string bundle, asset;
+    bool shipped;  // with a copy that ships with the game to stand in meanwhile
+    bool global = true;
+  };
+  const Case cases[] = {
+      {"a spa's picture", 140, "icon_spa_5", "station_AromaCandle_0_5", false, false},
+      {"a picture of the collection book", 140, "collection_book", "ui_collectionbook_backdrop", false},
+      {"a picture of the interface", kLevel, "ui", "lobby_play", true},
+      {"a sound", kLevel, "audio", "play_btn", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool sound = c.bundle == "audio";
+    const auto lookUp = [&]() -> Ref<Asset> {
+      if (sound) return G::asset->GetAudio(c.asset);
+      return c.global ? G::asset->GetSprite(c.asset) : G::asset->GetWorldSprite(c.asset);
+    };
+    // Whether the game has it now, and sound: a damaged one tells so as it is first read.
+    const auto has = [&] {
+      const Ref<Asset> asset = lookUp();
+      if (!asset) return false;
+      return sound ? !asset.As<AudioClip>()->Damaged() : !asset.As<Sprite>()->Damaged();
+    };
+    game.Quit();
+    fs::remove_all(game.Options().dataFolder);
+    Play(fmt::format("start-at {}\nuntil playButton\nwait 20", c.level));
+    const std::string entry = (sound ? "AudioClip/" : "Sprite/") + c.asset;
+    const fs::path file = DamagedOnceVouchedFor(c.bundle, entry);
+    Play("until playButton\nwait 1");
+
+    // Read as it is first measured, if the lobby has not drawn it yet: the interface's picture it has.
+    EXPECT_FALSE(has() && fs::exists(file) && Read(file) == damaged) << "the damage not found as it was read";
+    Play("wait 0.05");
+    if (!c.shipped) {
+      EXPECT_TRUE(fs::exists(file.string() + ".damaged")) << "set aside and not fetched yet";
+      EXPECT_FALSE(lookUp()) << "missing meanwhile, not a picture of nothing";
+    }
+    EXPECT_EQ(has(), c.shipped) << "what stands in meanwhile";
+    Play("wait 5");
+    ExpectSetAsideAndFetchedAgain(file, damaged);
+    EXPECT_TRUE(has()) << "brought by the download fetched again, or standing in still";
+    if (::testing::Test::HasFailure()) return;
+  }
 }

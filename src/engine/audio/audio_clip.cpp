@@ -44,9 +44,12 @@ const AudioClip& AudioClip::Read() const {
   auto& clip = const_cast<AudioClip&>(*this);
   try {
     // The bundle has said which entry it found damaged.
-    if (const auto bytes = std::exchange(clip.read_, {})()) clip.Decode(*bytes);
+    const auto bytes = std::exchange(clip.read_, {})();
+    clip.damaged_ = !bytes;
+    if (bytes) clip.Decode(*bytes);
   } catch (const std::exception& error) {
     Log::Error("Cannot load {}: {}", name, error.what());
+    clip.damaged_ = true;
     clip.samples_.clear();
   }
   return *this;

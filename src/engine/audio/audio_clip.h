@@ -15,6 +15,8 @@ class AudioClip : public Asset {
   // Reads and decodes the entry now, where a loading screen can spare the time, rather than in the frame that first
   // plays it: a piece of music takes milliseconds.
   void Prepare() const { Read(); }
+  // Whether its entry turned out damaged as it was read, or was no sound: it sounds as silence.
+  bool Damaged() const { return Read().damaged_; }
   float Length() const;  // Seconds.
   int Channels() const { return Read().channels_; }
   int SampleRate() const { return Read().sampleRate_; }
@@ -28,4 +30,5 @@ class AudioClip : public Asset {
   int channels_ = 1;
   int sampleRate_ = 44100;
   std::vector<int16_t> samples_;
+  bool damaged_ = false;
 };

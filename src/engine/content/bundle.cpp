@@ -43,9 +43,12 @@ struct Library {
   std::vector<Ref<Bundle>> open;
 } library;
 
+Bundle::DamageListener damageListener;
+
 const ResetHook reset([] {
   for (const auto& bundle : std::vector(library.open)) bundle->Unload(true);
   library = {};
+  damageListener = nullptr;
 });
 
 const AssetLoader textLoader("TextAsset", [](Bundle&, std::string bytes) -> Ref<Asset> {
@@ -64,6 +67,7 @@ AssetLoader::AssetLoader(std::string kind, LoadLater load) { Loaders()[std::move
 
 struct Bundle::Archive {
   std::unique_ptr<zip_t, decltype(&zip_discard)> zip{nullptr, zip_discard};
+  std::filesystem::path file;  // Empty for a bundle made of entries.
   // With a zip the values are unused: its entries are read on demand.
   std::map<std::string, std::string, std::less<>> entries;
   std::unordered_set<size_t> nameHashes;
@@ -86,6 +90,7 @@ Ref<Bundle> Bundle::Open(const std::filesystem::path& file) {
   if (!zip) return nullptr;
   const auto bundle = New<Bundle>();
   bundle->archive_->zip.reset(zip);
+  bundle->archive_->file = file;
   for (zip_int64_t i = 0, count = zip_get_num_entries(zip, 0); i < count; ++i) {
     if (const char* name = zip_get_name(zip, i, ZIP_FL_ENC_RAW)) bundle->archive_->Add(name);
   }
@@ -131,6 +136,7 @@ std::optional<std::string> Bundle::Archive::Read(std::string_view entry) const {
     }
   }
   Log::Warning("The bundle entry {} is damaged", entry);
+  if (damageListener) damageListener(file, entry);
   return std::nullopt;
 }
 
@@ -143,6 +149,8 @@ std::shared_ptr<const void> Bundle::ParsedEntry(std::string_view entry, const Pa
   const std::shared_ptr<Archive> archive = archive_;  // parse may unload this bundle
   return archive->parsed[std::string(entry)] = parse(std::move(*text));
 }
+
+void Bundle::ListenForDamage(DamageListener listener) { damageListener = std::move(listener); }
 
 bool Bundle::IsIntact() const {
   return std::ranges::all_of(archive_->entries,

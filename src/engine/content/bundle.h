@@ -38,6 +38,10 @@ class Bundle : public Object {
   std::shared_ptr<const void> ParsedEntry(std::string_view entry, const Parse& parse);
   // Reads every entry, to find the damage that opening the file does not show.
   bool IsIntact() const;
+  // Told of each entry of an opened file that is found damaged as it is read, whenever that is, as a picture that is
+  // first drawn long after its bundle opened: the game can then have the file fetched again.
+  using DamageListener = std::function<void(const std::filesystem::path& file, std::string_view entry)>;
+  static void ListenForDamage(DamageListener listener);
   // What was taken from the bundle is either destroyed with it or stays usable.
   void Unload(bool destroyLoadedAssets);
 

@@ -74,10 +74,13 @@ const Sprite& Sprite::Read() const {
   auto& sprite = const_cast<Sprite&>(*this);
   try {
     // The bundle has said which entry it found damaged.
-    sprite.svg_ = std::exchange(read_, {})().value_or(std::string(kNothing));
+    std::optional<std::string> svg = std::exchange(read_, {})();
+    sprite.damaged_ = !svg;
+    sprite.svg_ = std::move(svg).value_or(std::string(kNothing));
     sprite.Parse();
   } catch (const std::exception& error) {
     Log::Error("Cannot load {}: {}", name, error.what());
+    sprite.damaged_ = true;
     sprite.svg_ = kNothing;
     sprite.Parse();
   }

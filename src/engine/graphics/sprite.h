@@ -18,6 +18,8 @@ class Sprite : public Asset {
   // screen shows a few. A picture that turns out damaged or without a size is logged and drawn as nothing.
   explicit Sprite(EntryReader read);
 
+  // Whether its entry turned out damaged as it was read, or its picture without a size: it is drawn as nothing.
+  bool Damaged() const { return Read().damaged_; }
   // In the picture's own units.
   Vec2 Size() const { return Read().size_; }
   // The nine-slice borders in the same units: left, bottom, right, top.
@@ -62,7 +64,8 @@ class Sprite : public Asset {
   Ref<Texture> texture_;
   Vec2 size_{0};
   Vec4 border_{0};
-  float sharpest_ = 0;                    // Pixels to a unit, or none.
+  float sharpest_ = 0;  // Pixels to a unit, or none.
+  bool damaged_ = false;
   mutable std::optional<Vec4> margins_;   // ClearMargins, once read.
   std::map<int, TextureRegion> rasters_;  // By step of scale.
 };
