@@ -516,10 +516,51 @@ class MetAlong {
     return *crowds_;
   }
 
+  // Where a place in the column with its foot at that height surely covers some of what must stay in sight, up to the
+  // height at which its foot may stop doing so: none where it may not.
+  std::optional<float> SurelyCoversWhatMustStayUntil(float foot) const {
+    if (!mustCovered_) mustCovered_ = StretchesCoveringWhatMustStay();
+    const auto after = std::ranges::upper_bound(*mustCovered_, foot, {}, &std::pair<float, float>::first);
+    if (after == mustCovered_->begin() || std::prev(after)->second < foot) return std::nullopt;
+    return std::prev(after)->second;
+  }
+
  private:
+  // The stretches of heights at which the foot of a place in the column meets one of what must stay in sight that
+  // weighs something, each drawn in by more than a rounding of where it meets, so that a place within one meets it
+  // whatever the rounding. None where any of it weighs less than nothing, as meeting it may then cover less.
+  std::vector<std::pair<float, float>> StretchesCoveringWhatMustStay() const {
+    const std::vector<KeptClear::Must>& must = kept_.kept.must;
+    if (std::ranges::any_of(must, [](const KeptClear::Must& one) { return one.weight < 0; })) return {};
+    const float height = column_.max.y - column_.min.y;
+    std::vector<std::pair<float, float>> stretches;
+    for (const KeptClear::Must& one : must) {
+      const Rect& other = one.rect;
+      // Across as `Meet` finds it, for a place whose left and right edges are the column's.
+      if (one.weight == 0 || !(column_.min.x < other.max.x + kTouch && other.min.x < column_.max.x + kTouch)) continue;
+      const float from = other.min.y - height - kTouch, to = other.max.y + kTouch;
+      const float rounding = kSureOfARounding * (1 + std::abs(from) + std::abs(to));
+      if (to - from > 2 * rounding) stretches.emplace_back(from + rounding, to - rounding);
+    }
+    std::ranges::sort(stretches);
+    std::vector<std::pair<float, float>> merged;
+    for (const auto& [from, to] : stretches) {
+      if (!merged.empty() && from <= merged.back().second) {
+        merged.back().second = std::max(merged.back().second, to);
+      } else {
+        merged.emplace_back(from, to);
+      }
+    }
+    return merged;
+  }
+
+  // Far more than a float's rounding, as a share of the heights it is drawn in by.
+  static constexpr float kSureOfARounding = 1e-5f;
+
   Rect column_, near_;
   const KeptInOrder& kept_;
   mutable std::optional<CoveredAlong> covers_, crowds_;
+  mutable std::optional<std::vector<std::pair<float, float>>> mustCovered_;
 };
 
 bool MeetsAny(const Rect& rect, const MetAlong& column) { return column.Rising(rect).all > 0; }
@@ -842,6 +883,8 @@ struct Bar {
 };
 // Any spot level with her.
 constexpr Bar::Spot kAnyLevel{false, 0, 0};
+// Whatever covers none of what must stay in sight, with her.
+constexpr Covered kLeavingAllThatMustStay{0, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
 
 // The place beside her figure, where it stands, that is best for her words: to her left or to her right, no nearer
 // to her than the least gap and no further than their tail reaches, level with her, whole on the screen; covering
@@ -885,11 +928,28 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
           there,   {}};
       if (!best || better(spot, *best)) best = spot;
     };
+    // Whether a spot that covers some of what must stay in sight does no better than what was found: none is looked at.
+    const auto mustLeaveAll = [&] {
+      return (bar && bar->best.must <= bar->figure.must) || (best && best->covered.must == 0);
+    };
+    // Tried at the heights `ups`, of which those from `inOrder` on stand in order, the lowest first. Where no spot that
+    // covers some of what must stay in sight will do, the heights at which one surely does are passed over: of those
+    // in order, the whole stretch at once.
     const auto inColumn = [&](float x, Columns::Column& column, float lowest, float highest, float wanted,
-                              const std::vector<float>& ups, const auto& tryAt) {
+                              const std::vector<float>& ups, size_t inOrder, const auto& tryAt) {
       if (!clearOnly) {
         const MetAlong& along = at.AlongAt(column, x);
-        for (const float y : ups) tryAt(along, y);
+        for (size_t index = 0; index < ups.size(); ++index) {
+          const std::optional<float> until =
+              mustLeaveAll() ? along.SurelyCoversWhatMustStayUntil(ups[index]) : std::nullopt;
+          if (!until) {
+            tryAt(along, ups[index]);
+          } else if (index >= inOrder) {
+            const auto past = std::partition_point(ups.begin() + static_cast<std::ptrdiff_t>(index), ups.end(),
+                                                   [&](float y) { return y <= *until; });
+            index = static_cast<size_t>(past - ups.begin()) - 1;
+          }
+        }
         return;
       }
       if (x < question.room.screen.min.x || x + size.x > question.room.screen.max.x) return;
@@ -922,15 +982,17 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
     const float lowest = her.min.y - size.y / 2 + 1, highest = her.max.y - size.y / 2 - 1;
     if (highest >= lowest) {
       std::vector<float> up;
+      size_t inOrder = 0;
       if (!clearOnly) {
         up = {lowest, highest, std::clamp(template_.min.y, lowest, highest),
               std::clamp(her.max.y - size.y, lowest, highest)};
+        inOrder = up.size();
         std::ranges::copy_if(at.up, std::back_inserter(up), [&](float y) { return y >= lowest && y <= highest; });
       }
       for (const auto& [x, column] : across) {
         const float gap = gapTo(x);
         if (gap < kLeastGap || gap > reach) continue;
-        inColumn(x, *column, lowest, highest, std::clamp(template_.min.y, lowest, highest), up,
+        inColumn(x, *column, lowest, highest, std::clamp(template_.min.y, lowest, highest), up, inOrder,
                  [&](const auto& near, float y) { consider(x, near, y, false, gap); });
       }
     }
@@ -952,12 +1014,14 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
       const float to = above ? her.max.y + far : her.min.y - clear - size.y;
       const float wanted = above ? her.max.y + question.tail + kGap : her.min.y - question.tail - kGap - size.y;
       std::vector<float> heights;
+      size_t inOrder = 0;
       if (!clearOnly) {
         heights = {from, to, wanted};
+        inOrder = heights.size();
         std::ranges::copy_if(at.up, std::back_inserter(heights), [&](float y) { return y >= from && y <= to; });
       }
       for (const auto& [x, column] : over) {
-        inColumn(x, *column, from, to, wanted, heights, [&](const auto& near, float y) {
+        inColumn(x, *column, from, to, wanted, heights, inOrder, [&](const auto& near, float y) {
           const float gap = above ? y - her.max.y : her.min.y - (y + size.y);
           consider(x, near, y, true, gap - question.tail);
         });
@@ -1091,6 +1155,8 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
       // better than beside her there, level with her where she is drawn smaller.
       std::optional<Bar> bar;
       if (best) bar = Bar{place.covered, best->total, std::nullopt};
+      // Nor is a place hers with her words that cover some of what must stay in sight: such spots are not looked at.
+      if (!best) bar = Bar{place.covered, kLeavingAllThatMustStay, std::nullopt};
       if (clearOnly && best && best->total == place.covered) {
         const WordsSpot& there = *best->words;
         if (place.scale < best->scale && !there.offLevel) continue;
