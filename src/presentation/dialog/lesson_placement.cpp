@@ -381,11 +381,14 @@ struct Rise {
   Rect rect;
 };
 
+// The lift a least gap past, rather than a gap.
+float CloserBy(float lift) { return std::max(lift - (kGap - kLeastGap), 0.0f); }
+
 Rise RiseBy(const Rect& rect, float lift, const CoveredAlong& column) {
   const Rect there = Shifted(rect, {0, lift});
   Rise rise{lift, column.At(there), there};
   if (lift <= 0) return rise;
-  const float closer = std::max(lift - (kGap - kLeastGap), 0.0f);
+  const float closer = CloserBy(lift);
   const Rect nearer = Shifted(rect, {0, closer});
   if (const Covered covered = column.At(nearer); covered < rise.covered) rise = {closer, covered, nearer};
   return rise;
@@ -1066,11 +1069,15 @@ std::vector<float> StepsAcross(const FigureQuestion& question, const Rect& her) 
 }
 
 // Sorts her places by a key, in the order that sorting the places themselves leaves them in, places of alike keys
-// too: the sort makes the same comparisons, and moves only the places' numbers, rather than each whole place.
+// too: the sort makes the same comparisons, and moves only the places' numbers, over their keys worked out once,
+// rather than each whole place.
 void SortBy(std::vector<FigurePlace>& places, const auto& key) {
+  std::vector<decltype(key(places.front()))> keys;
+  keys.reserve(places.size());
+  for (const FigurePlace& place : places) keys.push_back(key(place));
   std::vector<uint32_t> order(places.size());
   std::iota(order.begin(), order.end(), 0);
-  std::ranges::sort(order, [&](uint32_t a, uint32_t b) { return key(places[a]) < key(places[b]); });
+  std::ranges::sort(order, [&](uint32_t a, uint32_t b) { return keys[a] < keys[b]; });
   std::vector<FigurePlace> sorted;
   sorted.reserve(places.size());
   for (const uint32_t index : order) sorted.push_back(std::move(places[index]));
@@ -1104,6 +1111,10 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
       // Past all that a rise in this column may meet.
       for (const float step :
            StepsPast(beside, kept, 1, [&](const Rect& other) { return StandsBeside(other, beside); })) {
+        // Where both the rise and the one a least gap past stand off the screen, neither is counted.
+        if (Shifted(beside, {0, step > 0 ? CloserBy(step) : step}).max.y > screen.y ||
+            Shifted(beside, {0, step}).min.y < 0)
+          continue;
         const Rise rise = RiseBy(beside, step, *column);
         if (rise.rect.max.y > screen.y || rise.rect.min.y < 0 || rise.rect.min.x < 0) continue;
         places.push_back({rise.covered, scale, right, rise.lift, rise.rect, std::nullopt, rise.covered});
