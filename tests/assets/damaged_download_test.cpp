@@ -9,6 +9,7 @@
 #include "app/parameter.h"
 #include "assets/asset_manager.h"
 #include "assets/asset_util.h"
+#include "assets/bundle_download_manager.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
@@ -316,11 +317,14 @@ TEST_F(DamagedDownloadTest, ADownloadThatFindsNoRoomIsToldAsAFullDeviceAndFetche
   Play("tap playButton\nuntil Classic/playButton\ntap Classic/playButton\nuntil LevelIntro");
 }
 
-// A single picture or sound of a download, damaged in place once the download was vouched for, is found as it is
-// first measured, drawn or played: its download is set aside and fetched again, once a run. Meanwhile the copy that
-// ships with the game stands in, or, with none, the picture is missing as any missing one is, a lookup giving null
-// that no one reports, rather than a picture drawn as nothing; and the download fetched again brings it.
-TEST_F(DamagedDownloadTest, APictureOrASoundThatDamageChangedInPlaceIsFetchedAgain) {
+// A single picture or sound of a download, or the download itself, as a player's disk may leave it: a byte of the
+// picture or sound changed in place once the download was vouched for, found as it is first measured, drawn or played;
+// the file cut short, as a copy or a disk cut off in mid-write leaves it, found by the start; or the picture or sound
+// changed in place and the disk full as the download is fetched again. The damaged download is set aside and fetched
+// again, once a run. Meanwhile the copy that ships with the game stands in, or, with none, the picture or sound is
+// missing as any missing one is, a lookup giving null that no one reports, rather than a picture drawn as nothing;
+// nothing half-written takes the download's place on the full disk, and once there is room the next run brings it.
+TEST_F(DamagedDownloadTest, APictureOrASoundOfADamagedDownloadIsFetchedAgain) {
   struct Case {
     std::string_view name;
     int level;
@@ -334,37 +338,67 @@ TEST_F(DamagedDownloadTest, APictureOrASoundThatDamageChangedInPlaceIsFetchedAga
       {"a picture of the interface", kLevel, "ui", "lobby_play", true},
       {"a sound", kLevel, "audio", "play_btn", true},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const bool sound = c.bundle == "audio";
-    const auto lookUp = [&]() -> Ref<Asset> {
-      if (sound) return G::asset->GetAudio(c.asset);
-      return c.global ? G::asset->GetSprite(c.asset) : G::asset->GetWorldSprite(c.asset);
-    };
-    // Whether the game has it now, and sound: a damaged one tells so as it is first read.
-    const auto has = [&] {
-      const Ref<Asset> asset = lookUp();
-      if (!asset) return false;
-      return sound ? !asset.As<AudioClip>()->Damaged() : !asset.As<Sprite>()->Damaged();
-    };
-    game.Quit();
-    fs::remove_all(game.Options().dataFolder);
-    Play(fmt::format("start-at {}\nuntil playButton\nwait 20", c.level));
-    const std::string entry = (sound ? "AudioClip/" : "Sprite/") + c.asset;
-    const fs::path file = DamagedOnceVouchedFor(c.bundle, entry);
-    Play("until playButton\nwait 1");
+  enum class Befalls { DamageInPlace, CutShort, FullDisk };
+  for (const Befalls befalls : {Befalls::DamageInPlace, Befalls::CutShort, Befalls::FullDisk}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(fmt::format("{}, {}", c.name, static_cast<int>(befalls)));
+      const bool sound = c.bundle == "audio";
+      const auto lookUp = [&]() -> Ref<Asset> {
+        if (sound) return G::asset->GetAudio(c.asset);
+        return c.global ? G::asset->GetSprite(c.asset) : G::asset->GetWorldSprite(c.asset);
+      };
+      // Whether the game has it now, and sound: a damaged one tells so as it is first read.
+      const auto has = [&] {
+        const Ref<Asset> asset = lookUp();
+        if (!asset) return false;
+        return sound ? !asset.As<AudioClip>()->Damaged() : !asset.As<Sprite>()->Damaged();
+      };
+      game.Quit();
+      fs::remove_all(game.Options().dataFolder);
+      Play(fmt::format("start-at {}\nuntil playButton\nwait 20", c.level));
+      const std::string entry = (sound ? "AudioClip/" : "Sprite/") + c.asset;
+      fs::path file;
+      if (befalls == Befalls::CutShort) {
+        game.Quit();
+        file = Download(c.bundle);
+        fs::resize_file(file, fs::file_size(file) / 2);
+        damaged = Read(file);
+        game.Boot();
+        game.WaitUntilReady();
+      } else {
+        file = DamagedOnceVouchedFor(c.bundle, entry);
+      }
+      Play("until playButton\nwait 1");
 
-    // Read as it is first measured, if the lobby has not drawn it yet: the interface's picture it has.
-    EXPECT_FALSE(has() && fs::exists(file) && Read(file) == damaged) << "the damage not found as it was read";
-    Play("wait 0.05");
-    if (!c.shipped) {
-      EXPECT_TRUE(fs::exists(file.string() + ".damaged")) << "set aside and not fetched yet";
-      EXPECT_FALSE(lookUp()) << "missing meanwhile, not a picture of nothing";
+      if (befalls == Befalls::FullDisk) {
+        const FullDisk full(1);
+        has();  // read as it is first measured, if the lobby has not drawn it yet
+        Play("wait 5");
+        EXPECT_FALSE(fs::exists(file)) << "what did not come whole stands in the download's place";
+        EXPECT_TRUE(fs::exists(file.string() + ".damaged")) << "kept while it is not fetched again";
+        for (const auto& left : fs::directory_iterator(file.parent_path())) {
+          EXPECT_FALSE(left.path().string().find(".tmp") != std::string::npos ||
+                       left.path().string().find(".part") != std::string::npos)
+              << left.path() << " left on the full disk";
+        }
+        if (!c.shipped) EXPECT_FALSE(lookUp()) << "missing meanwhile, not a picture of nothing";
+        EXPECT_EQ(has(), c.shipped) << "what stands in meanwhile";
+      }
+      if (befalls == Befalls::DamageInPlace) {
+        // Read as it is first measured, if the lobby has not drawn it yet: the interface's picture it has.
+        EXPECT_FALSE(has() && fs::exists(file) && Read(file) == damaged) << "the damage not found as it was read";
+        Play("wait 0.05");
+        if (!c.shipped) {
+          EXPECT_TRUE(fs::exists(file.string() + ".damaged")) << "set aside and not fetched yet";
+          EXPECT_FALSE(lookUp()) << "missing meanwhile, not a picture of nothing";
+        }
+        EXPECT_EQ(has(), c.shipped) << "what stands in meanwhile";
+      }
+      if (befalls == Befalls::FullDisk) G::bundleDownloadManager->TryDownloadLocationBundles();  // as the lobby does
+      Play("wait 5");
+      ExpectSetAsideAndFetchedAgain(file, damaged);
+      EXPECT_TRUE(has()) << "brought by the download fetched again, or standing in still";
+      if (::testing::Test::HasFailure()) return;
     }
-    EXPECT_EQ(has(), c.shipped) << "what stands in meanwhile";
-    Play("wait 5");
-    ExpectSetAsideAndFetchedAgain(file, damaged);
-    EXPECT_TRUE(has()) << "brought by the download fetched again, or standing in still";
-    if (::testing::Test::HasFailure()) return;
   }
 }
