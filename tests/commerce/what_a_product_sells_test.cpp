@@ -134,12 +134,12 @@ class WhatAProductSellsTest : public GameTest {
 
   // An order that the store reports of a request whose record no save holds, as one that an earlier run left; true
   // once it has been delivered and the store told.
-  bool ALostOrderComes(const std::string& product) {
+  bool ALostOrderComes(const std::string& product, const std::string& requestId = "a request of no record") {
     const std::string id = fmt::format("lost.{}", ++lostOrders);
     Zoq::IAP()->ProcessPurchase({.productId = product,
                                  .transactionId = id,
                                  .receipt = fmt::format(R"({{"Store":"Local","TransactionID":"{}"}})", id),
-                                 .requestId = "a request of no record"});
+                                 .requestId = requestId});
     return StepUntil([&] { return std::ranges::count(Zoq::IAP()->ConfirmedTransactionIds(), id) > 0; }, 5);
   }
   static bool Delivered() {
@@ -179,11 +179,38 @@ class WhatAProductSellsTest : public GameTest {
         ASSERT_TRUE(ALostOrderComes(request.product));
         EXPECT_EQ(Brought(), withItsRecord);
       }
+      // The order of a request whose record holds more than its product tells comes once the game has moved on: it
+      // brings the same without its record, as the store keeps the request's id with it, and nothing is lost.
+      for (const MovedOn& moved : movedOn) {
+        if (!moved.appliesTo(record)) continue;
+        SCOPED_TRACE(moved.name);
+        *G::userData = *FromJson<UserData>(before);
+        moved.moveOn(record);
+        const std::string movedOnSave = ToJson(*G::userData);
+        G::userData->IapData.Purchases = {record};
+        ASSERT_TRUE(ALostOrderComes(request.product, record.RequestId)) << "with its record";
+        const auto withItsRecord = Brought();
+        moved.check(record);
+        *G::userData = *FromJson<UserData>(movedOnSave);
+        ASSERT_TRUE(ALostOrderComes(request.product, record.RequestId)) << "without its record";
+        EXPECT_EQ(Brought(), withItsRecord);
+        moved.check(record);
+      }
       *G::userData = *FromJson<UserData>(before);
       if (!standing.ProductId.empty()) anotherRequest = standing;
       Play("wait 1");
     }
   }
+
+  // What the game moves on to between a request and its order, for the requests that it applies to, and what the
+  // player is to have once the order has come.
+  struct MovedOn {
+    const char* name;
+    std::function<bool(const Purchase&)> appliesTo;
+    std::function<void(const Purchase&)> moveOn;
+    std::function<void(const Purchase&)> check;
+  };
+  std::vector<MovedOn> movedOn;
 
   int lostOrders = 0;
   std::set<std::string> held;  // The products whose orders were held.
@@ -234,9 +261,50 @@ TEST_F(WhatAProductSellsTest, AnOrderWhoseRecordIsLostBringsWhatItsRecordWould) 
   G::timeLimitedSpaManager->CheckTlsOffer();
   ASSERT_TRUE(G::timeLimitedSpaManager->IsTlsOfferActive());
   eventSpaRuns = true;
+  // Its manager's order may come into a save from before the player joined it, as a backup put back or an account
+  // made anew leaves, or once an event of another theme is joined, as after a parent's approval that took days: the
+  // manager is kept for its event's theme, and works as the player joins an event of that theme, as one bought in an
+  // earlier event of the theme does.
+  const int theme = G::timeLimitedSpaManager->GetTLSManagerIndexFrom("General1");
+  const auto holdsTheManager = [](const Purchase& record) {
+    return std::ranges::count(record.Items, PremiumManagerTLS, &SerializablePlayerCurrency::Type) > 0;
+  };
+  const auto keptForItsTheme = [theme](const Purchase&) {
+    EXPECT_EQ(G::userData->Currencies.TLSManagerPurchasedIndexList, std::vector{theme})
+        << "the manager kept for its event's theme";
+    EXPECT_EQ(G::userData->Currencies.PremiumManagerTLS, 0) << "had in the event joined";
+  };
+  const auto joined = [](std::string event) {
+    return [event](const Purchase&) {
+      G::userData->timeLimitedSpaData = {.bundleId = event, .isActive = !event.empty()};
+      G::userData->Currencies.PremiumManagerTLS = 0;
+      G::userData->Currencies.TLSManagerPurchasedIndexList.clear();
+    };
+  };
+  movedOn = {{"a save from before the event spa was joined", holdsTheManager, joined(""), keptForItsTheme},
+             {"an event of another theme joined", holdsTheManager, joined("Halloween"), keptForItsTheme}};
   HoldWhatIsOnSale();
+  movedOn.clear();
   eventSpaRuns = false;
-  // Every weekly sale, for each spending segment.
+  // Every weekly sale, for each spending segment. A sale's order may come once its next run is on, as after a parent's
+  // approval that took days: it counts for the run that it was asked in, and leaves the next run's product on sale.
+  movedOn = {
+      {"the sale's next run", [](const Purchase& record) { return !record.SaleRun.empty(); },
+       [this](const Purchase& record) {
+         const auto sale = G::liveEventManager->GetScheduledOfferData(ShopData::ShortId(record.ProductId)).offer;
+         ASSERT_TRUE(sale);
+         Play("wait 1");
+         const ScheduledOfferType type = sale->ScheduledOfferType;
+         const int segment = G::userData->liveEventData.scheduledOfferDatas.at(ToInt(type)).segment;
+         Detach(G::liveEventManager->DebugStartOffer(type, 7 * kADay, "theme1", segment));
+         Play("wait 1");
+         ASSERT_NE(G::liveEventManager->GetScheduledOfferUniqueId(ShopData::ShortId(record.ProductId)), record.SaleRun);
+       },
+       [](const Purchase& record) {
+         EXPECT_TRUE(
+             G::liveEventManager->IsScheduledOfferProductAvailableToPurchase(ShopData::ShortId(record.ProductId)))
+             << "the next run's product";
+       }}};
   StartAt(game, 141);
   Play("until playButton\nwait 2\nrestart\nuntil playButton\nwait 2");
   HoldWhatIsOnSale();

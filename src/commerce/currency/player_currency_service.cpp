@@ -104,11 +104,18 @@ bool HireManager(const PlayerCurrency& manager) {
   return true;
 }
 
-void HireEventManager(int64_t count) {
-  Wallet().PremiumManagerTLS = static_cast<int32_t>(Added(Wallet().PremiumManagerTLS, count, 1));
-  const int index = G::timeLimitedSpaManager->GetTLSManagerIndexFrom(G::userData->timeLimitedSpaData.bundleId);
+// The event's manager is recorded by its theme, which gives it back at each event of that theme; a theme that the
+// event spa does not know records nothing.
+void RecordEventManager(const std::string& theme) {
+  const int index = G::timeLimitedSpaManager->GetTLSManagerIndexFrom(theme);
+  if (index < 0) return;
   Util::SafeAdd(Wallet().TLSManagerPurchasedIndexList, index);
   if (const auto entry = G::collectionBookManager->GetManagerTLSGeneralInfo(index)) entry->data().isNew = true;
+}
+
+void HireEventManager(int64_t count) {
+  Wallet().PremiumManagerTLS = static_cast<int32_t>(Added(Wallet().PremiumManagerTLS, count, 1));
+  RecordEventManager(G::userData->timeLimitedSpaData.bundleId);
 }
 
 bool StoreFurniture(const PlayerCurrency& furniture) {
@@ -253,6 +260,11 @@ bool PlayerCurrencyService::TryWithdraw(const CurrencyOperationContext& context,
   if (!Missing(currencies).empty()) return false;
   for (const PlayerCurrency& currency : currencies) Withdraw({context, currency});
   return true;
+}
+
+void PlayerCurrencyService::KeepEventManagerFor(const std::string& theme) {
+  if (G::timeLimitedSpaManager->GetTLSManagerIndexFrom(theme) >= 0) return RecordEventManager(theme);
+  Wallet().PremiumManagerTLS = 1;
 }
 
 void PlayerCurrencyService::DEBUGResetGems() { Wallet().Gems = 0; }

@@ -38,6 +38,10 @@ class PlayerCurrencyService {
   // All or nothing.
   bool TryWithdraw(const CurrencyOperationContext& context, std::vector<PlayerCurrency> currencies);
 
+  // The event spa's manager bought for the events of that theme, which the player has as one of them is joined; one
+  // whose theme no event names is held for the next event joined. Neither signals nor saves.
+  void KeepEventManagerFor(const std::string& theme);
+
   // These neither signal nor save.
   bool DepositCurrency(const CurrencyOperation& operation);
   bool WithdrawCurrency(const PlayerCurrency& currency);

@@ -79,9 +79,8 @@ void ShopData::AskTheStore(const std::string& productId, const IapSourceReason& 
       Log::Info("{} is paid already and comes with the next start", productId);
       return OnPurchaseWaits(productId);
   }
-  requestUnderWay = store.NewRequestId();
-  store.AddIAPData(productId, Util::ToArray(contents, &PlayerCurrency::ToSerializable), context, requestUnderWay,
-                   offer.OfferId, offer.Tier);
+  requestUnderWay = store.AddIAPData(productId, Util::ToArray(contents, &PlayerCurrency::ToSerializable), context,
+                                     store.NewRequestId(), offer.OfferId, offer.Tier);
   F::BlockInput(true, true);
   Log::Info("PURCHASE_START");
   store.PurchaseIAP(productId, requestUnderWay);
@@ -118,10 +117,8 @@ void ShopData::OnPurchaseExecuted(const PurchaseData& purchaseData, const IAPTra
   IAPHandler& store = *G::gameSupport->iapHandler;
   // An order whose record went with the save that held it, as when another device's cloud save or damage put an
   // older save in its place, brings what its product sells, never nothing.
-  if (!store.GetIAPData(productId, details.RequestId)) {
-    const Purchase sold = ProductSales::WhatItSells(productId);
-    store.AddIAPData(productId, sold.Items, {sold.Source}, details.RequestId, sold.OfferId, sold.Tier);
-  }
+  if (!store.GetIAPData(productId, details.RequestId))
+    store.AddIAPData(ProductSales::WhatItSells(productId, details.RequestId));
   if (const auto record = store.GetIAPData(productId, details.RequestId)) {
     details.Reason.Source = record->Source;
     // The goods of an offer's product were its offer's as the request was made, none among them: the offer purchase

@@ -318,22 +318,19 @@ std::string IAPHandler::NewRequestId() const {
   return id;
 }
 
-bool IAPHandler::AddIAPData(const std::string& productId, std::vector<SerializablePlayerCurrency> items,
-                            const IapSourceReason& context, const std::string& requestId, int64_t offerId,
-                            int32_t tier) {
-  if (productId.empty()) return false;
-  G::userData->IapData.Purchases.push_back(
-      {.ProductId = productId,
-       .Items = std::move(items),
-       .Source = context.Source,
-       .RequestId = requestId,
-       .OfferId = offerId,
-       .Tier = tier,
-       .SaleRun = context.Source == IapSourceReason::SCHEDULED_OFFER
-                      ? G::liveEventManager->GetScheduledOfferUniqueId(ShopData::ShortId(productId))
-                      : ""});
-  return true;
+std::string IAPHandler::AddIAPData(const std::string& productId, std::vector<SerializablePlayerCurrency> items,
+                                   const IapSourceReason& context, const std::string& requestId, int64_t offerId,
+                                   int32_t tier) {
+  if (productId.empty()) return "";
+  Purchase record{
+      .ProductId = productId, .Items = std::move(items), .Source = context.Source, .OfferId = offerId, .Tier = tier};
+  ProductSales::NameWhatItCountsFor(record);
+  record.RequestId = ProductSales::IdCarrying(requestId, record);
+  G::userData->IapData.Purchases.push_back(record);
+  return record.RequestId;
 }
+
+void IAPHandler::AddIAPData(Purchase record) { G::userData->IapData.Purchases.push_back(std::move(record)); }
 
 std::optional<Purchase> IAPHandler::GetIAPData(std::string_view productId, std::string_view requestId) const {
   const auto& records = G::userData->IapData.Purchases;

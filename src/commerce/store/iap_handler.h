@@ -46,9 +46,13 @@ class IAPHandler {
   // An id for a new request, that no record holds.
   std::string NewRequestId() const;
   // What was promised for a product when its request was made, kept for the order that answers it: each request has a
-  // record of its own, found again by the request's id.
-  bool AddIAPData(const std::string& productId, std::vector<SerializablePlayerCurrency> items,
-                  const IapSourceReason& context, const std::string& requestId, int64_t offerId = 0, int32_t tier = 0);
+  // record of its own, found again by the request's id, which carries what the order counts for beyond its product
+  // (ProductSales::IdCarrying). Returns that id, empty where nothing was recorded.
+  std::string AddIAPData(const std::string& productId, std::vector<SerializablePlayerCurrency> items,
+                         const IapSourceReason& context, const std::string& requestId, int64_t offerId = 0,
+                         int32_t tier = 0);
+  // A record as it stands, as that of an order whose own record was lost.
+  void AddIAPData(Purchase record);
   // The record of the request that the order answers. An order of an earlier version, which carries no request id,
   // takes the first record of its product that has none either.
   std::optional<Purchase> GetIAPData(std::string_view productId, std::string_view requestId) const;

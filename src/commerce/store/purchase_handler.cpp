@@ -14,7 +14,9 @@
 #include "data/db/db_service.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/iap_data.h"
+#include "data/save/live_event_records.h"
 #include "data/save/user_data.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "framework/time_manager.h"
 #include "offers/offer_purchase_service.h"
 #include "offers/special_offer_data.h"
@@ -77,6 +79,22 @@ void RecordPurchase(const PurchaseAdditionalData& additional, const std::string&
   if (additional.TieredOffer) F::TieredSpecialOfferPurchased(offer.OfferId, offer.Tier);
 }
 
+// The event spa's manager works in the events of the theme that it was bought in. An order that comes into a save
+// which has not joined that event, as a backup put back or an account made anew leaves, or that awaited a parent's
+// approval into an event of another theme, keeps the manager for its theme, as one bought in an earlier event of the
+// theme is kept: the player has it as an event of the theme is joined, and is not shown it as had now. The order's
+// event is the one that its record names, else the save's, else the one that the schedule runs.
+void KeepEventManagersForTheirEvent(std::vector<PlayerCurrency>& rewards, const std::optional<Purchase>& record) {
+  const auto isEventManager = [](const PlayerCurrency& item) { return item.type == CurrencyType::PremiumManagerTLS; };
+  if (std::ranges::none_of(rewards, isEventManager)) return;
+  const std::string& joined = TimeLimitedSpaManager::Data().bundleId;
+  std::string event = record ? record->Event : "";
+  if (event.empty()) event = !joined.empty() ? joined : G::timeLimitedSpaManager->currentEventBundleId();
+  if (!joined.empty() && event == joined) return;
+  std::erase_if(rewards, isEventManager);
+  G::playerCurrencyService->KeepEventManagerFor(event);
+}
+
 void ApplyGemPackPerks(const std::string& productId, double dollarValue, std::vector<PlayerCurrency>& rewards) {
   IAPData& records = G::userData->IapData;
   const auto& config = G::gameConfig->offerConfig;
@@ -97,10 +115,11 @@ void PurchaseHandler::HandlePurchase(const std::string& productId, const IAPTran
   const std::string shortId = ShopData::ShortId(productId);
   const bool hadNoAds = G::userData->AdData.NoAds;
   const double dollarValue = G::dbService->GetShopProductDollarValue(productId);
-  std::vector<PlayerCurrency> rewards = details.Received.Currencies;
-  const bool showSuccess = details.Reason.Source != IapSourceReason::NO_ADS && IsPurchaseSuccessNeeded(type, rewards);
   IAPHandler& store = *G::gameSupport->iapHandler;
   const std::optional<Purchase> record = store.GetIAPData(productId, details.RequestId);
+  std::vector<PlayerCurrency> rewards = details.Received.Currencies;
+  KeepEventManagersForTheirEvent(rewards, record);
+  const bool showSuccess = details.Reason.Source != IapSourceReason::NO_ADS && IsPurchaseSuccessNeeded(type, rewards);
   RecordPurchase(details.AdditionalData, productId, shortId, record);
 
   // The counters rise when the window's rewards fly to them.

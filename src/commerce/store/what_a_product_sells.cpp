@@ -8,6 +8,7 @@
 #include "data/save/offer_records.h"
 #include "data/save/user_data.h"
 #include "events/spa_pass/spa_pass_service.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "offers/chained_offer/chained_offer_manager.h"
 #include "offers/offer_handler.h"
 #include "offers/out_of_customers.h"
@@ -151,7 +152,44 @@ std::vector<Purchase> OffersThatSell(const std::string& productId) {
   return sold;
 }
 
-Purchase WhatItSells(const std::string& productId) { return WhatItMaySell(productId).front(); }
+namespace {
+
+// What a request's id carries follows its last mark; a plain id carries nothing.
+constexpr char kCarries = '#';
+
+std::string_view CarriedBy(std::string_view requestId) {
+  const size_t mark = requestId.rfind(kCarries);
+  return mark == std::string_view::npos ? std::string_view() : requestId.substr(mark + 1);
+}
+
+}  // namespace
+
+Purchase WhatItSells(const std::string& productId, std::string_view requestId) {
+  Purchase sold = WhatItMaySell(productId).front();
+  sold.RequestId = requestId;
+  const std::string_view carried = CarriedBy(requestId);
+  if (sold.Source == IapSourceReason::SCHEDULED_OFFER) {
+    sold.SaleRun = carried;
+  } else if (HoldsTheEventSpasManager(sold.Items)) {
+    sold.Event = carried;
+  }
+  return sold;
+}
+
+void NameWhatItCountsFor(Purchase& record) {
+  if (record.Source == IapSourceReason::SCHEDULED_OFFER)
+    record.SaleRun = G::liveEventManager->GetScheduledOfferUniqueId(ShopData::ShortId(record.ProductId));
+  if (HoldsTheEventSpasManager(record.Items)) record.Event = G::timeLimitedSpaManager->currentEventBundleId();
+}
+
+std::string IdCarrying(std::string requestId, const Purchase& record) {
+  const std::string& carried = !record.SaleRun.empty() ? record.SaleRun : record.Event;
+  return carried.empty() ? requestId : fmt::format("{}{}{}", requestId, kCarries, carried);
+}
+
+bool HoldsTheEventSpasManager(const std::vector<SerializablePlayerCurrency>& items) {
+  return std::ranges::count(items, CurrencyType::PremiumManagerTLS, &SerializablePlayerCurrency::Type) > 0;
+}
 
 bool SaysWhatItBrings(const Purchase& record) {
   // A sale's record names the run that its order counts for, which its product does not: without the record the order

@@ -22,8 +22,17 @@ std::vector<Purchase> WhatItMaySell(const std::string& productId);
 // offer sells it.
 std::vector<Purchase> OffersThatSell(const std::string& productId);
 // What an order of the product brings once its record is lost, the likeliest of WhatItMaySell: a product that the
-// content sells is never answered with nothing, nor with another request's goods.
-Purchase WhatItSells(const std::string& productId);
+// content sells is never answered with nothing, nor with another request's goods. It counts for what the request's
+// id carries (IdCarrying), which the store keeps with the order.
+Purchase WhatItSells(const std::string& productId, std::string_view requestId = "");
+// Names in a request's record what its order counts for beyond its product, as the game stands while it is asked
+// for: a weekly sale's run, and the event spa whose manager it brings.
+void NameWhatItCountsFor(Purchase& record);
+// The request's id, carrying what its record counts for beyond its product, so that an order whose record is lost
+// still counts for it. An id of an earlier version carries nothing.
+std::string IdCarrying(std::string requestId, const Purchase& record);
+// Whether the goods hold the event spa's manager.
+bool HoldsTheEventSpasManager(const std::vector<SerializablePlayerCurrency>& items);
 // Whether an order of the record's product would bring, without the record, what the record says it brings, and count
 // as the record says: the record is then no more than its product already tells. A sale's, which names its run, says
 // more.

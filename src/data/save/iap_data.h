@@ -20,7 +20,11 @@ struct Purchase {
   // an order that comes once the next run is on counts for its own. Empty for what no sale sells, and in a record of
   // an earlier version.
   std::string SaleRun;
-  FIELDS(ProductId, Items, Source, RequestId, AwaitsApproval, OfferId, Tier, SaleRun)
+  // The theme of the event spa that the request was made in, for a request of the event spa's manager, who works in
+  // the events of that theme: an order that comes into a save that has not joined it keeps the manager for it. Empty
+  // for what holds no such manager, and in a record of an earlier version.
+  std::string Event;
+  FIELDS(ProductId, Items, Source, RequestId, AwaitsApproval, OfferId, Tier, SaleRun, Event)
 };
 
 struct OfferPurchaseData {

@@ -187,6 +187,7 @@ void TimeLimitedSpaManager::ResetForNewEvent(const std::string& bundleId, int64_
   // The new event and the manager given back reach the disk in one write, so a kill cannot take the manager away.
   const SaveBatch batch;
   TimeLimitedSpaData& data = Data();
+  const bool firstEvent = data.bundleId.empty();
   data.startTime = start;
   data.endTime = end;
   data.currentLevel = data.maxReachedLevel = data.lastCheckpoint = 1;
@@ -203,6 +204,9 @@ void TimeLimitedSpaManager::ResetForNewEvent(const std::string& bundleId, int64_
 
   const auto context = CurrencyOperationContext::ResetPremiumManagerTLS();
   const PlayerCurrency manager(CurrencyType::PremiumManagerTLS, 1);
+  // A manager that came before the player joined any event, whose order named no event, is the first event's.
+  if (firstEvent && G::userData->Currencies.PremiumManagerTLS > 0)
+    G::playerCurrencyService->KeepEventManagerFor(bundleId);
   if (G::playerCurrencyService->CanWithdraw(manager)) G::playerCurrencyService->Withdraw({context, manager});
   G::gameSupport->trackingHandler->trackingData->PremiumManagerTLSBuyWithGems = false;
   // A manager bought in an earlier event of this theme works again.

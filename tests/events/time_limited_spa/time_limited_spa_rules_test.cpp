@@ -186,6 +186,41 @@ TEST_F(TlsRules, ANewEventSettlesTheOneThatEndedWhileThePlayerWasAwayAndThenJoin
   EXPECT_EQ(G::userData->Currencies.CoinsTLS, 0);
 }
 
+// The manager works in the events of the theme that it was bought for: joining one gives it back, joining another
+// takes it away, and one that came before any event was joined, whose order named no event, is the first event's.
+TEST_F(TlsRules, AJoinedEventHasTheManagerBoughtForItsTheme) {
+  const std::string theme = G::liveEventManager->activeTimeLimitedSpa->themeId;
+  const std::string other = theme == "Halloween" ? "Christmas" : "Halloween";
+  const int ofTheme = EventSpa().GetTLSManagerIndexFrom(theme), ofOther = EventSpa().GetTLSManagerIndexFrom(other);
+  ASSERT_GE(ofTheme, 0);
+  struct Row {
+    const char* name;
+    std::string eventBefore;
+    int32_t held;
+    std::vector<int32_t> boughtFor;
+    int64_t had;
+    std::vector<int32_t> boughtForAfter;
+  };
+  const Row rows[] = {
+      {"none bought", other, 0, {}, 0, {}},
+      {"bought in an earlier event of the theme", other, 1, {ofOther, ofTheme}, 1, {ofOther, ofTheme}},
+      {"bought in an event of another theme", other, 1, {ofOther}, 0, {ofOther}},
+      {"come before any event was joined", "", 1, {}, 1, {ofTheme}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Saved() = {.bundleId = row.eventBefore, .startTime = Now() - 8 * 86400, .endTime = Now() - 86400};
+    G::userData->Currencies.PremiumManagerTLS = row.held;
+    G::userData->Currencies.TLSManagerPurchasedIndexList = row.boughtFor;
+    Detach(EventSpa().CheckTimeLimitedSpaEvent());
+    Play("wait 5");
+    ASSERT_TRUE(Saved().isActive);
+    ASSERT_EQ(Saved().bundleId, theme);
+    EXPECT_EQ(Count(CurrencyType::PremiumManagerTLS), row.had);
+    EXPECT_EQ(G::userData->Currencies.TLSManagerPurchasedIndexList, row.boughtForAfter);
+  }
+}
+
 TEST_F(TlsRules, ATeaserThatRunsOutOfTimeToJoinLeavesNoBadgeBehind) {
   Saved() = {};
   G::liveEventManager->activeTimeLimitedSpa->endTimeInSec = Now() + 600;
