@@ -33,7 +33,8 @@ add_test(NAME home_events_kill COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR
                                        $<TARGET_FILE:spa-drive>)
 add_test(NAME deletion_kill COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/faults/deletion_kill_test.py
                                     $<TARGET_FILE:spa-server> $<TARGET_FILE:spa-drive>)
-add_test(NAME full_disk COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/faults/full_disk_test.py $<TARGET_FILE:spa-drive>)
+add_test(NAME full_disk COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/faults/full_disk_test.py $<TARGET_FILE:spa-drive>
+                                $<TARGET_FILE:spa-server>)
 # Where the system allows no user namespace, no small file system can be mounted to fill.
 set_tests_properties(full_disk PROPERTIES SKIP_RETURN_CODE 77)
 # Where there is no virtual X server or window manager, there is no frame to keep on the desktop.

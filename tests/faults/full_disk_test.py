@@ -1,12 +1,12 @@
-"""full_disk_test.py SPA_DRIVE: fills a real file system under the playing game, in each language, and checks that the
+"""full_disk_test.py SPA_DRIVE SPA_SERVER: fills a real file system under the playing game, in each language, and checks that the
 player is told that progress cannot be saved, that the notice stays its whole time whatever windows close meanwhile,
 that it comes back at each return to the lobby while the writes fail and stands above the cover of the next load,
 that the last save stands, and that saving resumes by itself once there is room. Then starts the game on a disk with no
 room left, where it shows what is wrong and what to do, in each language, and starts on the same save once the player
 has made room; and on one with a few pages' room left, where it either shows the same or starts with every store of
-its data folder on the disk. Last, a download that the game fetches as the player taps Play, on a full disk: the player
-is told in each language that the device has no room for it, not to check the connection, and once there is room
-Retry fetches it and the level plays.
+its data folder on the disk. Last, a download that the game fetches from a spa-server on loopback as the player taps Play,
+on a full disk: the player is told in each language that the device has no room for it, not to check the connection,
+and once there is room Retry fetches it and the level plays.
 
 The data folder lies on a small tmpfs of the test's own, mounted in a user and mount namespace, which needs no root.
 Where the system allows no such namespace, the test says so and is skipped."""
@@ -25,6 +25,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parents[1] / 'support'))
 from build_speed import allowing  # noqa: E402
+from served_games import served  # noqa: E402
 
 SKIPPED = 77
 INSIDE = 'SPA_FULL_DISK_NAMESPACE'
@@ -288,34 +289,39 @@ def damage_in_place(file, entry):
     os.utime(file, ns=(kept.st_atime_ns, kept.st_mtime_ns))
 
 
-def downloading(driver, disk, pictures):
+def downloading(driver, server, disk, pictures):
     """The room of level 30, damaged in place, is set aside and fetched again as Play is tapped, on a full disk."""
-    for language in LANGUAGES:
-        folder = disk / f'download_{language}'
-        options = ['--settings', str(settings_for(language, pictures)), '--size', '1218x562']
-        for script in ('start-at 30\nuntil playButton\nwait 20\n', 'until playButton\nwait 2\n'):
-            with contextmanager(playing)(driver, folder, *options) as game:
-                game.run(script)  # the second start reads the downloads whole, and vouches for them
-                game.end()
-        damage_in_place(next(folder.glob('Bundle/*/location_1')), 'Xml/main_location')
-        no_room = copy_text('Popup_NoRoom_Download_Title', 'scene/start_up.copy', language)
-        no_connection = copy_text('Popup_Failed_Download_Title', 'scene/start_up.copy', language)
-        with contextmanager(playing)(driver, folder, *options) as game:
-            game.run('until playButton\nwait 3\n')
-            filler = fill(disk)
-            game.run(f'{INTO_LEVEL}until NoInternetWindow\nwait 1\n')
-            assert game.sees(no_room), f'{language}: a download with no room to be kept is not told so'
-            assert not game.sees(no_connection), f'{language}: a full disk is told as a failed connection'
-            game.run(f'shot {pictures}/full_disk_download_{language}.png\n')
-            filler.unlink()
-            game.run('tap NoInternetWindow/closeButton\nuntil-gone NoInternetWindow\nuntil playButton\nwait 5\n')
-            game.run(f'{INTO_LEVEL}until LevelIntro\n')
-            game.end()
-        shutil.rmtree(folder)
+    with served(server) as (_, url):
+        for language in LANGUAGES:
+            fetch_on_a_full_disk(driver, url, disk, pictures, language)
     print('a download on a full disk is told as the want of room; with room it is fetched and the level plays')
 
 
-def main(driver):
+def fetch_on_a_full_disk(driver, url, disk, pictures, language):
+    folder = disk / f'download_{language}'
+    options = ['--settings', str(settings_for(language, pictures)), '--size', '1218x562', '--server', url]
+    for script in ('start-at 30\nuntil playButton\nwait 20\n', 'until playButton\nwait 2\n'):
+        with contextmanager(playing)(driver, folder, *options) as game:
+            game.run(script)  # the second start reads the downloads whole, and vouches for them
+            game.end()
+    damage_in_place(next(folder.glob('Bundle/*/location_1')), 'Xml/main_location')
+    no_room = copy_text('Popup_NoRoom_Download_Title', 'scene/start_up.copy', language)
+    no_connection = copy_text('Popup_Failed_Download_Title', 'scene/start_up.copy', language)
+    with contextmanager(playing)(driver, folder, *options) as game:
+        game.run('until playButton\nwait 3\n')
+        filler = fill(disk)
+        game.run(f'{INTO_LEVEL}until NoInternetWindow\nwait 1\n')
+        assert game.sees(no_room), f'{language}: a download with no room to be kept is not told so'
+        assert not game.sees(no_connection), f'{language}: a full disk is told as a failed connection'
+        game.run(f'shot {pictures}/full_disk_download_{language}.png\n')
+        filler.unlink()
+        game.run('tap NoInternetWindow/closeButton\nuntil-gone NoInternetWindow\nuntil playButton\nwait 5\n')
+        game.run(f'{INTO_LEVEL}until LevelIntro\n')
+        game.end()
+    shutil.rmtree(folder)
+
+
+def main(driver, server):
     in_own_namespace()
     with tempfile.TemporaryDirectory() as scratch, tempfile.TemporaryDirectory() as own_pictures:
         pictures = Path(os.environ.get('SPA_TEST_PICTURES') or own_pictures)
@@ -324,7 +330,7 @@ def main(driver):
         try:
             in_play(driver, disk, pictures)
             at_start(driver, disk, pictures)
-            downloading(driver, disk, pictures)
+            downloading(driver, server, disk, pictures)
         finally:
             subprocess.run(['umount', str(disk)])
 
