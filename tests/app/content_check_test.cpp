@@ -14,6 +14,7 @@
 #include "data/db/db_service.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace {
@@ -34,6 +35,23 @@ TEST_F(ContentCheckTest, AChangedDatabaseOrCopyIsReadAgain) {
     EXPECT_EQ(Zoq::Copy()->shouldReInit, changed && std::string_view(bundle) == "copy");
     EXPECT_NE(AssetUtil::currentBundleCRC.GetCRCData("db")->crc, "an older one");
   }
+}
+
+// The start's fetch of a changed design database finds no room on the device to keep it: the player is told that the
+// device is full, not to check the connection, and with room Retry fetches it.
+TEST_F(ContentCheckTest, AFetchWithNoRoomToBeKeptIsToldAsAFullDevice) {
+  Boot();
+  AssetUtil::currentBundleCRC.Set("db", "an older one");
+  ContentCheck check(*G::sceneLoader);
+  {
+    const FullDisk full(1);
+    Await(check.WaitHeaderData());
+    Play("until NoInternetWindow\nwait 1");
+    EXPECT_TRUE(Sees(Quoted(Zoq::Copy()->GetCopy("Popup_NoRoom_Download_Title"))));
+    EXPECT_FALSE(Sees(Quoted(Zoq::Copy()->GetCopy("Popup_Failed_Download_Title"))));
+  }
+  Play("tap NoInternetWindow/closeButton\nuntil-gone NoInternetWindow\nwait 5");
+  EXPECT_NE(AssetUtil::currentBundleCRC.GetCRCData("db")->crc, "an older one");
 }
 
 namespace fs = std::filesystem;
