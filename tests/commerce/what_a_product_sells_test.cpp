@@ -18,6 +18,7 @@
 #include "drive/start_at.h"
 #include "engine/core/date_time.h"
 #include "engine/core/json.h"
+#include "engine/core/random.h"
 #include "events/spa_pass/spa_pass_service.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "framework/time_manager.h"
@@ -320,6 +321,17 @@ TEST_F(WhatAProductSellsTest, AnOrderWhoseRecordIsLostBringsWhatItsRecordWould) 
     if (!held.contains(row.productId)) unheld.push_back(ShopData::ShortId(row.productId));
   }
   EXPECT_EQ(unheld, std::vector<std::string>()) << held.size() << " held";
+}
+
+// A request's id that carries its sale's run or its event is still its own: a new request in a run on the same seed
+// as the one that made it takes another id, where its twin's order would take the new request's record.
+TEST_F(WhatAProductSellsTest, ANewRequestTakesNoIdThatARecordCarriesAlready) {
+  Boot();
+  Random::Seed(7);
+  const std::string twin = Random::Guid();
+  G::userData->IapData.Purchases = {{.ProductId = ShopData::FullId("manager_pack"), .RequestId = twin + "#Halloween"}};
+  Random::Seed(7);
+  EXPECT_NE(G::gameSupport->iapHandler->NewRequestId(), twin);
 }
 
 // A product that several offers sell, none of them running, as in a save from before their offers open, is counted as

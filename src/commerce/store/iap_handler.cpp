@@ -314,7 +314,8 @@ std::string IAPHandler::NewRequestId() const {
   std::string id;
   do {
     id = Random::Guid();
-  } while (std::ranges::count(G::userData->IapData.Purchases, id, &Purchase::RequestId) > 0);
+  } while (std::ranges::any_of(G::userData->IapData.Purchases,
+                               [&](const Purchase& record) { return ProductSales::OwnId(record.RequestId) == id; }));
   return id;
 }
 

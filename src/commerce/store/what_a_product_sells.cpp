@@ -164,6 +164,8 @@ std::string_view CarriedBy(std::string_view requestId) {
 
 }  // namespace
 
+std::string_view OwnId(std::string_view requestId) { return requestId.substr(0, requestId.rfind(kCarries)); }
+
 Purchase WhatItSells(const std::string& productId, std::string_view requestId) {
   Purchase sold = WhatItMaySell(productId).front();
   sold.RequestId = requestId;
