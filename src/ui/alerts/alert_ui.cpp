@@ -50,6 +50,8 @@ constexpr double kLongestOpening = 1;
 constexpr float kNarrower[] = {0.9f, 0.8f, 0.7f, 0.6f, 0.5f};
 // And how wide each of them may stand in a row side by side, against the width of the one column.
 constexpr float kSideBySide[] = {1.0f, 0.75f, 0.5f};
+// And how narrow the column may be wrapped, last of all, to stand in the dim beside a window.
+constexpr float kBesideAFullWindow[] = {0.45f, 0.4f, 0.35f};
 
 bool IsRibbon(const Image& image) {
   return image.sprite && std::string_view(image.sprite->name).starts_with(kRibbonSprite);
@@ -193,7 +195,8 @@ void AlertUi::KeepOffWhatItLeavesInSight() {
   const Ref<SceneObject> layer = Owner();
   const Ref<SceneObject> parent = layer->Parent();
   const Ref<UIPopup> front = FrontWindow();
-  if (!parent || parent->Size().y <= 0 || !front || layer->ChildCount() == 0) return;
+  const bool overTheLobby = !front && G::lobbyUI && G::lobbyUI->Owner()->ActiveInHierarchy();
+  if (!parent || parent->Size().y <= 0 || (!front && !overTheLobby) || layer->ChildCount() == 0) return;
   Layout::Rebuild(layer);
   const std::optional<Rect> stack = StackOnScreen();
   if (!stack) return;
@@ -204,7 +207,7 @@ void AlertUi::KeepOffWhatItLeavesInSight() {
   const Room room{
       {{screen.min.x + margin, screen.min.y + margin}, {screen.max.x - margin, screen.max.y - kGap * pixelsPerUnit}},
       paper};
-  const KeptClear kept = WhatItLeavesInSight(front->Owner(), paper);
+  const KeptClear kept = front ? WhatItLeavesInSight(front->Owner(), paper) : WhatTheLobbyLeavesInSight();
   if (Fits(*stack, room) && CoveredBy(*stack, kept) == Covered{}) return placeOverWindow.reset();
 
   // The stack's pivot, about which it is drawn smaller, stays where it is as it is wrapped narrower.
@@ -234,6 +237,9 @@ void AlertUi::KeepOffWhatItLeavesInSight() {
         measure(each, tallest + kGap / 2);
       }
     }
+    // Last, a column narrow enough to stand beside a window whose cards fill its paper, drawn as small as reads: three
+    // told at once over the smallest screen's manager bundle covered its title wherever they stood.
+    for (const float narrower : kBesideAFullWindow) measure(width * narrower, 0);
     SetWidth(width);
     SetWrap(0);
     Layout::Rebuild(layer);
@@ -287,15 +293,8 @@ LessonPlacement::KeptClear AlertUi::WhatItLeavesInSight(const Ref<SceneObject>& 
     const auto rect = ScreenSpace::VisibleRectOf(button->Owner());
     if (rect && rect->Height() < kScreenSizedButton * screenHeight) kept.must.push_back({*rect, kControl});
   }
-  // Beside the window, the lobby's counters, where a player told "Not enough gems" looks for their gems. The bar that
-  // holds them spans the screen with nothing between its counters, so each of its parts counts alone.
-  if (G::lobbyUI) {
-    for (const Ref<SceneObject>& part : G::lobbyUI->TopRowParts()) {
-      for (const Ref<SceneObject>& piece : part->name == "TopBar" ? part->Children() : std::vector{part}) {
-        if (const auto rect = ScreenSpace::VisibleRectOf(piece)) kept.must.push_back({*rect, kControl});
-      }
-    }
-  }
+  // Beside the window, the lobby's counters, where a player told "Not enough gems" looks for their gems.
+  KeepTheLobbysCountersInSight(kept);
   // And the panels and cells that group what it shows, so that an alert over the paper stands in a gap between them
   // rather than across their edges, as over the spa pass's rows.
   for (const auto& image : window->GetComponentsInChildren<Image>()) {
@@ -304,6 +303,34 @@ LessonPlacement::KeptClear AlertUi::WhatItLeavesInSight(const Ref<SceneObject>& 
     if (rect && (rect->Width() < paper->Width() * kBackdropShare || rect->Height() < paper->Height() * kBackdropShare))
       kept.should.push_back(*rect);
   }
+  return kept;
+}
+
+// The bar that holds the lobby's counters spans the screen with nothing between them, so each of its parts counts
+// alone.
+void AlertUi::KeepTheLobbysCountersInSight(LessonPlacement::KeptClear& kept) {
+  if (!G::lobbyUI) return;
+  for (const Ref<SceneObject>& part : G::lobbyUI->TopRowParts()) {
+    for (const Ref<SceneObject>& piece : part->name == "TopBar" ? part->Children() : std::vector{part}) {
+      if (const auto rect = ScreenSpace::VisibleRectOf(piece)) kept.must.push_back({*rect, LessonPlacement::kControl});
+    }
+  }
+}
+
+// Over the lobby the alerts stand over the map, which goes on behind them, but leave its controls in sight: three
+// long notices in French over the smallest screen once stood over the top of Play.
+LessonPlacement::KeptClear AlertUi::WhatTheLobbyLeavesInSight() {
+  using namespace LessonPlacement;
+  KeptClear kept;
+  if (const Ref<SceneObject> play = G::lobbyUI->PlayButtonObject()) {
+    if (const auto rect = ScreenSpace::VisibleRectOf(play)) kept.must.push_back({*rect, kPlay});
+  }
+  for (const Ref<SceneObject>& control : G::lobbyUI->FootControls()) {
+    if (const auto rect = control ? ScreenSpace::VisibleRectOf(control) : std::nullopt)
+      kept.must.push_back({*rect, kFoot});
+  }
+  for (const Rect& control : G::lobbyUI->ControlsInSight()) kept.must.push_back({control, kControl});
+  KeepTheLobbysCountersInSight(kept);
   return kept;
 }
 

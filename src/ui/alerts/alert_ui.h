@@ -53,6 +53,8 @@ class AlertUi : public Component {
   // What the alerts leave in sight of the window in front.
   LessonPlacement::KeptClear WhatItLeavesInSight(const Ref<SceneObject>& window,
                                                  const std::optional<Rect>& paper) const;
+  static LessonPlacement::KeptClear WhatTheLobbyLeavesInSight();
+  static void KeepTheLobbysCountersInSight(LessonPlacement::KeptClear& kept);
   float LeastReadableScale() const;
   void DropAlertsOfClosedWindows();
   static std::optional<float> LowestContentOf(const Ref<SceneObject>& parts);
