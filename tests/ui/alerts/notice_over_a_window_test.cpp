@@ -6,6 +6,7 @@
 #include <fmt/ranges.h>
 
 #include <functional>
+#include <optional>
 #include <tuple>
 
 #include "app/signals/f.h"
@@ -56,8 +57,8 @@ struct WindowToldOver {
   const char* window;
   std::vector<const char*> notices;
   std::function<void()> before = [] {};  // what the game does before the player opens it
-  // Whether the smallest screen leaves room for three of its notices at once, at the least readable size.
-  bool roomForThree = true;
+  // The language, if any, in which the smallest screen leaves no room for three of its notices at once.
+  std::optional<LangSupport> noRoomForThreeIn;
 };
 
 void PrintTo(const WindowToldOver& told, std::ostream* out) { *out << told.name; }
@@ -133,7 +134,7 @@ std::vector<WindowToldOver> WindowsToldOver() {
        "ChainedOfferPopup",
        {STORE_NOTICES, "Floatingtxt_ChainedOffer_Locked"},
        [] {},
-       false},
+       LangSupport::EN},
       {"Shop",
        60,
        "tap shopButton\nuntil ShopWindow\nwait 1",
@@ -262,14 +263,14 @@ TEST_P(NoticeOverAWindow, LeavesAllThatTheWindowShowsInSight) {
   const Ref<AlertUi> alerts = G::uiRoot->AlertUi.GetWindow();
   const char* folder = std::getenv("SPA_TEST_PICTURES");
   // Each notice alone, then the first two told together, one under the other, and the first three, for which no column
-  // of three left room over the smallest screen's shop and tiered offer; they stand side by side there. The manager
-  // bundle and the chained offer leave none for three even so: their cards fill the paper, which leaves some forty
-  // pixels above and below it.
+  // of three left room over the smallest screen's shop and tiered offer; they stand side by side there, and beside the
+  // manager bundle, whose cards fill its paper, in a narrow column. The chained offer's cards fill its paper too, which
+  // leaves a band above it and one beside its timer: there three stand side by side at the least readable size, but
+  // for the smallest screen in English, whose longest notice takes a third line.
   std::vector<std::vector<const char*>> tellings;
   for (const char* key : told.notices) tellings.push_back({key});
   tellings.push_back({told.notices.at(0), told.notices.at(1)});
-  if (told.notices.size() > 2 && told.roomForThree)
-    tellings.push_back({told.notices.at(0), told.notices.at(1), told.notices.at(2)});
+  if (told.notices.size() > 2) tellings.push_back({told.notices.at(0), told.notices.at(1), told.notices.at(2)});
   for (const auto& keys : tellings) {
     std::vector<std::string> texts;
     for (const char* key : keys) {
@@ -280,6 +281,7 @@ TEST_P(NoticeOverAWindow, LeavesAllThatTheWindowShowsInSight) {
     // Looked at once they have popped in, which draws them larger for a moment as it ends.
     Play("wait 0.25");
     for (const auto& [width, height] : kSizes) {
+      if (keys.size() > 2 && told.noRoomForThreeIn == language && width == kSizes[0].first) continue;
       Screen::Resize(width, height);
       Play("wait 0.15");
       LeaveTheWindowInSight(keys.size(), fmt::format("{} over {} at {}x{}", name, told.name, width, height));
