@@ -173,12 +173,15 @@ TEST_F(AwaitedOrderTest, WhatMovesOnWhileAnOrderAwaitsIsNeitherLostNorHadTwice) 
 
 // A sale's next run starts on its day while an order of the run before awaits a parent's approval, however long the
 // parent takes: the player may buy it at once, and the order, approved, counts for the run that it was asked in and is
-// no purchase of the next. Declined or expired, the order brings nothing and counts for no run. Each answer is
-// tried a fortnight after the one before, on the sale's day.
+// no purchase of the next. Declined or expired, the order brings nothing and counts for no run. The same holds where
+// the request's record is lost while its order awaits, as a backup from before it put back leaves: the store tells of
+// the order with its request's id, which names its run. Each answer is tried a fortnight after the one before, on the
+// sale's day.
 TEST_F(AwaitedOrderTest, ASalesNextRunStartsWhileAnOrderOfTheRunBeforeAwaits) {
   constexpr auto kMonday = ScheduledOfferType::BuyOneGetTwo;
-  for (const std::string_view answer : {"approve", "decline", "expire"}) {
-    SCOPED_TRACE(answer);
+  for (const auto& [answer, recordLost] : std::vector<std::pair<std::string_view, bool>>{
+           {"approve", false}, {"decline", false}, {"expire", false}, {"approve", true}, {"decline", true}}) {
+    SCOPED_TRACE(fmt::format("{}{}", answer, recordLost ? ", its record lost" : ""));
     std::ofstream(tempFolder / "ask.json") << fmt::format(
         R"({{"store": {{"askToBuy": true, "approvalSeconds": {}, "parentAnswer": "{}"}}}})", 8 * kADay, answer);
     StartAt(game, 141);
@@ -196,6 +199,11 @@ TEST_F(AwaitedOrderTest, ASalesNextRunStartsWhileAnOrderOfTheRunBeforeAwaits) {
     ASSERT_TRUE(StepUntil([] { return Store::IsAsking(); }, 3));
     Play("wait 1\ntap StoreSheet/buyButton\nwait 3");
     ASSERT_EQ(Store::DeferredOrders().size(), 1u);
+    if (recordLost) {
+      G::userData->IapData.Purchases.clear();
+      G::Save(true);
+      Play("restart\nuntil playButton\nwait 2");
+    }
     WallClock::Skip(TimeSpan::FromSeconds(7 * kADay));
     Play("wait 5");
     ASSERT_EQ(Store::DeferredOrders().size(), 1u) << "the parent yet to answer";

@@ -396,7 +396,7 @@ std::vector<Purchase> IAPHandler::Awaited(bool approvalOnly) const {
   for (const auto& [productId, requestId] : toldAwaiting) {
     if (GetIAPData(productId, requestId)) continue;
     for (Purchase sold : ProductSales::WhatItMaySell(productId)) {
-      sold.RequestId = requestId;
+      ProductSales::CountForWhatTheIdCarries(sold, requestId);
       sold.AwaitsApproval = true;
       awaited.push_back(std::move(sold));
     }

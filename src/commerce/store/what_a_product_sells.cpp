@@ -168,6 +168,11 @@ std::string_view OwnId(std::string_view requestId) { return requestId.substr(0, 
 
 Purchase WhatItSells(const std::string& productId, std::string_view requestId) {
   Purchase sold = WhatItMaySell(productId).front();
+  CountForWhatTheIdCarries(sold, requestId);
+  return sold;
+}
+
+void CountForWhatTheIdCarries(Purchase& sold, std::string_view requestId) {
   sold.RequestId = requestId;
   const std::string_view carried = CarriedBy(requestId);
   if (sold.Source == IapSourceReason::SCHEDULED_OFFER) {
@@ -175,7 +180,6 @@ Purchase WhatItSells(const std::string& productId, std::string_view requestId) {
   } else if (HoldsTheEventSpasManager(sold.Items)) {
     sold.Event = carried;
   }
-  return sold;
 }
 
 void NameWhatItCountsFor(Purchase& record) {

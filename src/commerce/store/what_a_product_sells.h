@@ -31,6 +31,8 @@ void NameWhatItCountsFor(Purchase& record);
 // The request's id, carrying what its record counts for beyond its product, so that an order whose record is lost
 // still counts for it. An id of an earlier version carries nothing.
 std::string IdCarrying(std::string requestId, const Purchase& record);
+// Counts what an order of the product may have been asked for (WhatItMaySell) for what the request's id carries.
+void CountForWhatTheIdCarries(Purchase& sold, std::string_view requestId);
 // The request's own id, without what it carries.
 std::string_view OwnId(std::string_view requestId);
 // Whether the goods hold the event spa's manager.
