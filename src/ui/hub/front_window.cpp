@@ -76,11 +76,14 @@ std::vector<Rect> FrontWindowsShows(const std::optional<Rect>& paper) {
   for (const Ref<Text>& text : front->Owner()->GetComponentsInChildren<Text>()) {
     if (const std::optional<Rect> ink = InkOf(*text)) shown.push_back(*ink);
   }
+  // Whether a picture shows is asked before its borders, which read its sprite: a window holds many a hidden one, as
+  // the pages and states it is not on, that has never been read.
   for (const Ref<Image>& image : front->Owner()->GetComponentsInChildren<Image>()) {
     const Ref<Sprite>& sprite = image->sprite;
-    if (!sprite || sprite->Border() != Vec4(0) || IsLight(*sprite)) continue;
+    if (!sprite || IsLight(*sprite)) continue;
     const std::optional<Rect> rect = ScreenSpace::VisibleRectOf(image->Owner());
-    if (!rect || (rect->Width() > paper->Width() * 0.6f && rect->Height() > paper->Height() * 0.6f)) continue;
+    if (!rect || sprite->HasBorder()) continue;
+    if (rect->Width() > paper->Width() * 0.6f && rect->Height() > paper->Height() * 0.6f) continue;
     shown.push_back(*rect);
   }
   return shown;
